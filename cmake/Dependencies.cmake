@@ -1,0 +1,59 @@
+# Finds the libraries Hexmaker links and gathers them in the target hx::deps.
+# A missing one stops the configure step with the Debian package to install.
+
+add_library(hx_deps INTERFACE)
+add_library(hx::deps ALIAS hx_deps)
+
+function(hx_missing what package)
+  message(FATAL_ERROR "${what} not found: install the Debian package ${package} "
+                      "(scripts/setup installs everything the build needs)")
+endfunction()
+
+# netCDF (classic format) for block and part data files.
+find_package(netCDF CONFIG QUIET)
+if(TARGET netCDF::netcdf)
+  target_link_libraries(hx_deps INTERFACE netCDF::netcdf)
+else()
+  find_path(NETCDF_INCLUDE netcdf.h)
+  find_library(NETCDF_LIB netcdf)
+  if(NOT NETCDF_INCLUDE OR NOT NETCDF_LIB)
+    hx_missing("netCDF" libnetcdf-dev)
+  endif()
+  target_include_directories(hx_deps INTERFACE ${NETCDF_INCLUDE})
+  target_link_libraries(hx_deps INTERFACE ${NETCDF_LIB})
+endif()
+
+# ExodusII for the EXODUS II writer.
+find_path(EXODUS_INCLUDE exodusII.h)
+find_library(EXODUS_LIB exoIIv2c)
+if(NOT EXODUS_INCLUDE OR NOT EXODUS_LIB)
+  hx_missing("ExodusII (exodusII.h, libexoIIv2c)" libexodusii-dev)
+endif()
+
+# Silo with the HDF5 driver for SAMI files.
+find_path(SILO_INCLUDE silo.h)
+find_library(SILO_LIB siloh5)
+if(NOT SILO_INCLUDE OR NOT SILO_LIB)
+  hx_missing("Silo (silo.h, libsiloh5)" libsilo-dev)
+endif()
+
+# HDF5 (Silo's driver) and zlib (HDF5's deflate filter).
+find_package(HDF5 QUIET COMPONENTS C)
+if(NOT HDF5_FOUND)
+  hx_missing("HDF5" libhdf5-dev)
+endif()
+find_package(ZLIB QUIET)
+if(NOT ZLIB_FOUND)
+  hx_missing("zlib" zlib1g-dev)
+endif()
+
+# Xlib for the interface.
+find_package(X11 QUIET)
+if(NOT X11_FOUND OR NOT X11_X11_LIB)
+  hx_missing("Xlib" libx11-dev)
+endif()
+
+target_include_directories(hx_deps INTERFACE ${EXODUS_INCLUDE} ${SILO_INCLUDE}
+                           ${HDF5_C_INCLUDE_DIRS} ${X11_INCLUDE_DIR})
+target_link_libraries(hx_deps INTERFACE ${EXODUS_LIB} ${SILO_LIB} ${HDF5_C_LIBRARIES}
+                      ZLIB::ZLIB ${X11_X11_LIB} m)

@@ -1,0 +1,19 @@
+// Operating-system services: the thin layer between the program and libc.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The process arguments, kept at entry for the argument readers.
+void setprogargs(int argc, char** argv);
+// Number of arguments after the program's name.
+hxint progargc();
+// Argument n (0 is the program's name) into buf, blank-filled to len
+// characters and cut at len; n outside the arguments gives all blanks.
+void progarg(hxint n, char* buf, hxint len);
+
+// Hands the version, date and year texts to the version record.
+void verstrings();
+
+}  // namespace hx

@@ -1,0 +1,2 @@
+c Hexmaker example: control-phase commands.
+end

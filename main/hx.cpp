@@ -1,0 +1,17 @@
+// Process entry of the program hx.
+#include <cstdio>
+
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "main/startup.h"
+
+int main(int argc, char** argv) {
+  hx::setprogargs(argc, argv);
+  try {
+    hx::mainprog();
+  } catch (const hx::RunEnd& end) {
+    std::fflush(stdout);
+    return end.status;
+  }
+  return 0;
+}

@@ -1,0 +1,31 @@
+// Program start-up: option words, version record, work-space size.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Version text, version date and year, blank-filled.
+struct Versionrec {
+  char version[8];
+  char date[8];
+  char year[4];
+};
+inline Versionrec versionrec{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                             {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                             {' ', ' ', ' ', ' '}};
+
+// Interface flag: 1 unless "-nogui" was given.
+inline hxint guiflag = 1;
+
+// Fills the version record; a length of 0 or less leaves that field alone.
+void setversion(const char* version, hxint vlen, const char* date, hxint dlen,
+                const char* year, hxint ylen);
+
+// Reads "-nogui", "-v" and "-h"; "-v" and "-h" print their text and end the program.
+void cmdopts();
+
+// Start-up, then the phase loop; every run ends by throwing RunEnd.
+void mainprog();
+
+}  // namespace hx

@@ -1,0 +1,1 @@
+s| /[^ ]*/hx \[option(s)\] | hx [option(s)] |
