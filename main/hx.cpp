@@ -1,6 +1,4 @@
 // Process entry of the program hx.
-#include <cstdio>
-
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "main/startup.h"
@@ -10,7 +8,6 @@ int main(int argc, char** argv) {
   try {
     hx::mainprog();
   } catch (const hx::RunEnd& end) {
-    std::fflush(stdout);
     return end.status;
   }
   return 0;

@@ -1,12 +1,12 @@
 // Program start-up: the order of the start-up steps and the option words.
 #include "main/startup.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
+#include "core/units.h"
 
 namespace hx {
 
@@ -36,22 +36,22 @@ void printversion() {
   line += " X-windows graphics)";
   line += "  DATE ";
   line.append(versionrec.date, 8);
-  std::printf("%s\n", line.c_str());
-  std::printf(" COPYRIGHT %.4s\n", versionrec.year);
+  (void)unitwriteline(termout, line);
+  (void)unitwriteline(termout, " COPYRIGHT " + std::string(versionrec.year, 4));
 }
 
 void printhelp() {
-  std::printf("\n");
-  std::printf(" %s [option(s)] \n", argword(0).c_str());
-  std::printf("       where [options]      may be zero or more of:\n");
-  std::printf("         i=<hx input>  Input file name (default: no file)\n");
-  std::printf("         o=<hx output> Output file name (default: hexmkro)\n");
-  std::printf("         s=<hx save>   Save file name (default: hsave)\n");
-  std::printf("         -nogui        Disable graphical user interface\n");
-  std::printf("       or [option]          may be one of:\n");
-  std::printf("         -v            Print version and quit\n");
-  std::printf("         -h            Print this help and quit\n");
-  std::printf("\n");
+  (void)unitwriteline(termout, "");
+  (void)unitwriteline(termout, " " + argword(0) + " [option(s)] ");
+  (void)unitwriteline(termout, "       where [options]      may be zero or more of:");
+  (void)unitwriteline(termout, "         i=<hx input>  Input file name (default: no file)");
+  (void)unitwriteline(termout, "         o=<hx output> Output file name (default: hexmkro)");
+  (void)unitwriteline(termout, "         s=<hx save>   Save file name (default: hsave)");
+  (void)unitwriteline(termout, "         -nogui        Disable graphical user interface");
+  (void)unitwriteline(termout, "       or [option]          may be one of:");
+  (void)unitwriteline(termout, "         -v            Print version and quit");
+  (void)unitwriteline(termout, "         -h            Print this help and quit");
+  (void)unitwriteline(termout, "");
 }
 
 }  // namespace
@@ -86,8 +86,9 @@ void cmdopts() {
 void mainprog() {
   verstrings();
   cmdopts();
-  std::printf(" Hexmaker : Error : this build stops after the option words;"
-              " the rest of the start-up is not built yet\n");
+  (void)unitwriteline(termout,
+                      " Hexmaker : Error : this build stops after the option words;"
+                      " the rest of the start-up is not built yet");
   progexit(1);
 }
 

@@ -1,0 +1,505 @@
+// The file layer: see units.h.
+#include "core/units.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace hx {
+
+namespace {
+
+constexpr std::size_t bufsize = 1 << 16;
+
+struct Unit {
+  int fd = -1;
+  bool connected = false;  // a file (or the terminal) is open on the unit
+  bool scratch = false;
+  bool terminal = false;
+  bool atomic = false;
+  bool writable = false;
+  bool readable = false;
+  Faccess access = Faccess::sequential;
+  Fform form = Fform::formatted;
+  hxint recl = 0;
+  hxint nextrec = 1;
+  std::string name;     // name given (scratch: the temporary name it had)
+  std::string tmpname;  // atomic files: where the data is written until the close
+  // Sequential buffering: either writing (wbuf holds unwritten bytes) or
+  // reading (rbuf[rpos..rend) holds bytes read ahead), never both.
+  std::unique_ptr<char[]> wbuf;
+  std::size_t wlen = 0;
+  std::unique_ptr<char[]> rbuf;
+  std::size_t rpos = 0;
+  std::size_t rend = 0;
+  bool eof = false;
+};
+
+Unit units[unitmax + 1];
+bool terminals_ready = false;
+
+void initterminals() {
+  if (terminals_ready) return;
+  terminals_ready = true;
+  Unit& in = units[termin];
+  in.fd = 0;
+  in.connected = in.terminal = in.readable = true;
+  Unit& out = units[termout];
+  out.fd = 1;
+  out.connected = out.terminal = out.writable = true;
+}
+
+Unit* getunit(hxint unit, hxint& status) {
+  initterminals();
+  if (unit < 1 || unit > unitmax) {
+    status = iostat_badunit;
+    return nullptr;
+  }
+  Unit& u = units[unit];
+  if (!u.connected) {
+    status = iostat_notopen;
+    return nullptr;
+  }
+  status = 0;
+  return &u;
+}
+
+// Writes all n bytes, retrying after interrupted or short writes.
+hxint writeall(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t k = ::write(fd, p, n);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += k;
+    n -= static_cast<std::size_t>(k);
+  }
+  return 0;
+}
+
+hxint preadall(int fd, char* p, std::size_t n, off_t off, std::size_t& got) {
+  got = 0;
+  while (got < n) {
+    const ssize_t k = ::pread(fd, p + got, n - got, off + static_cast<off_t>(got));
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (k == 0) break;
+    got += static_cast<std::size_t>(k);
+  }
+  return 0;
+}
+
+hxint pwriteall(int fd, const char* p, std::size_t n, off_t off) {
+  while (n > 0) {
+    const ssize_t k = ::pwrite(fd, p, n, off);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += k;
+    off += k;
+    n -= static_cast<std::size_t>(k);
+  }
+  return 0;
+}
+
+hxint flushwrite(Unit& u) {
+  if (u.wlen == 0) return 0;
+  const hxint st = writeall(u.fd, u.wbuf.get(), u.wlen);
+  u.wlen = 0;
+  return st;
+}
+
+// Leaves read mode: the descriptor goes back to the first unread byte.
+hxint dropreadahead(Unit& u) {
+  if (u.rend > u.rpos && !u.terminal) {
+    if (::lseek(u.fd, -static_cast<off_t>(u.rend - u.rpos), SEEK_CUR) < 0) return errno;
+  }
+  u.rpos = u.rend = 0;
+  return 0;
+}
+
+hxint putbytes(Unit& u, const char* p, std::size_t n) {
+  if (u.rend > 0) {
+    if (const hxint st = dropreadahead(u)) return st;
+  }
+  if (!u.wbuf) u.wbuf = std::make_unique<char[]>(bufsize);
+  if (u.wlen + n > bufsize) {
+    if (const hxint st = flushwrite(u)) return st;
+    if (n >= bufsize) return writeall(u.fd, p, n);
+  }
+  std::memcpy(u.wbuf.get() + u.wlen, p, n);
+  u.wlen += n;
+  return 0;
+}
+
+// Refills the read buffer; 0 with rend == rpos means end of file.
+hxint fillread(Unit& u) {
+  if (u.wlen > 0) {
+    if (const hxint st = flushwrite(u)) return st;
+  }
+  if (!u.rbuf) u.rbuf = std::make_unique<char[]>(bufsize);
+  u.rpos = u.rend = 0;
+  for (;;) {
+    const ssize_t k = ::read(u.fd, u.rbuf.get(), bufsize);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    u.rend = static_cast<std::size_t>(k);
+    return 0;
+  }
+}
+
+hxint getbytes(Unit& u, char* p, std::size_t n, std::size_t& got) {
+  got = 0;
+  while (got < n) {
+    if (u.rpos == u.rend) {
+      if (const hxint st = fillread(u)) return st;
+      if (u.rend == 0) return 0;
+    }
+    const std::size_t k = std::min(n - got, u.rend - u.rpos);
+    std::memcpy(p + got, u.rbuf.get() + u.rpos, k);
+    u.rpos += k;
+    got += k;
+  }
+  return 0;
+}
+
+void reset(Unit& u) {
+  u.fd = -1;
+  u.connected = u.scratch = u.terminal = u.atomic = false;
+  u.writable = u.readable = false;
+  u.access = Faccess::sequential;
+  u.form = Fform::formatted;
+  u.recl = 0;
+  u.nextrec = 1;
+  u.name.clear();
+  u.tmpname.clear();
+  u.wlen = u.rpos = u.rend = 0;
+  u.eof = false;
+}
+
+std::string scratchdir() {
+  const char* t = std::getenv("TMPDIR");
+  if (t != nullptr && *t != '\0') return t;
+  return "/tmp";
+}
+
+mode_t filemode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
+  initterminals();
+  if (unit < 1 || unit > unitmax) return iostat_badunit;
+  Unit& u = units[unit];
+  if (u.connected) return iostat_isopen;
+  if (how.access == Faccess::direct && how.recl <= 0) return iostat_badop;
+
+  int flags = O_CLOEXEC;
+  switch (how.action) {
+    case Faction::read: flags |= O_RDONLY; break;
+    case Faction::write: flags |= O_WRONLY; break;
+    case Faction::readwrite: flags |= O_RDWR; break;
+  }
+  const std::string path(name);
+  int fd = -1;
+  std::string tmpname;
+
+  if (how.status == Fstatus::scratch) {
+    std::string templ = scratchdir() + "/hxscratch.XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    fd = ::mkostemp(buf.data(), O_CLOEXEC);  // mode 0600
+    if (fd < 0) return errno;
+    // Unlinked at once: the file vanishes however the process ends.
+    ::unlink(buf.data());
+    tmpname = buf.data();
+  } else if (how.atomic) {
+    if (how.action == Faction::read) return iostat_badop;
+    if (how.status == Fstatus::old && ::access(path.c_str(), F_OK) != 0) return errno;
+    if (how.status == Fstatus::fresh && ::access(path.c_str(), F_OK) == 0) return EEXIST;
+    std::vector<char> buf(path.begin(), path.end());
+    const char suffix[] = ".hxpart.XXXXXX";
+    buf.insert(buf.end(), suffix, suffix + sizeof suffix);
+    fd = ::mkostemp(buf.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::fchmod(fd, filemode());
+    tmpname = buf.data();
+  } else {
+    switch (how.status) {
+      case Fstatus::old: break;
+      case Fstatus::fresh: flags |= O_CREAT | O_EXCL; break;
+      case Fstatus::unknown: flags |= O_CREAT; break;
+      case Fstatus::replace: flags |= O_CREAT | O_TRUNC; break;
+      case Fstatus::scratch: break;
+    }
+    if (how.action == Faction::read) flags &= ~(O_CREAT | O_TRUNC | O_EXCL);
+    if (how.append) flags |= O_APPEND;
+    fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) return errno;
+  }
+
+  reset(u);
+  u.fd = fd;
+  u.connected = true;
+  u.scratch = how.status == Fstatus::scratch;
+  u.atomic = how.atomic && !u.scratch;
+  u.readable = how.action != Faction::write || u.scratch;
+  u.writable = how.action != Faction::read;
+  u.access = how.access;
+  u.form = how.form;
+  u.recl = how.access == Faccess::direct ? how.recl : 0;
+  u.name = u.scratch ? tmpname : path;
+  u.tmpname = u.atomic ? tmpname : std::string();
+  return 0;
+}
+
+hxint unitclose(hxint unit, bool remove) {
+  initterminals();
+  if (unit < 1 || unit > unitmax) return iostat_badunit;
+  Unit& u = units[unit];
+  if (!u.connected) return 0;
+  if (u.terminal) return flushwrite(u);
+  hxint st = remove ? 0 : flushwrite(u);
+  if (::close(u.fd) != 0 && st == 0) st = errno;
+  if (u.atomic) {
+    if (remove || st != 0) {
+      ::unlink(u.tmpname.c_str());
+    } else if (::rename(u.tmpname.c_str(), u.name.c_str()) != 0) {
+      st = errno;
+      ::unlink(u.tmpname.c_str());
+    }
+  } else if (remove && !u.scratch) {
+    if (::unlink(u.name.c_str()) != 0 && st == 0) st = errno;
+  }
+  reset(u);
+  return st;
+}
+
+hxint unitwritetext(hxint unit, std::string_view text) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->writable || u->access != Faccess::sequential) return iostat_badop;
+  st = putbytes(*u, text.data(), text.size());
+  if (st == 0 && u->terminal) st = flushwrite(*u);
+  return st;
+}
+
+hxint unitwriteline(hxint unit, std::string_view text) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->writable || u->access != Faccess::sequential || u->form != Fform::formatted)
+    return iostat_badop;
+  st = putbytes(*u, text.data(), text.size());
+  if (st == 0) st = putbytes(*u, "\n", 1);
+  if (st == 0) ++u->nextrec;
+  if (st == 0 && u->terminal) st = flushwrite(*u);
+  return st;
+}
+
+hxint unitreadline(hxint unit, std::string& text) {
+  text.clear();
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->readable || u->access != Faccess::sequential || u->form != Fform::formatted)
+    return iostat_badop;
+  if (u->terminal) {
+    // Whatever was prompted must be visible before the program waits.
+    if (const hxint ost = flushwrite(units[termout])) (void)ost;
+  }
+  bool any = false;
+  for (;;) {
+    if (u->rpos == u->rend) {
+      if ((st = fillread(*u)) != 0) return st;
+      if (u->rend == 0) {
+        if (!any) return iostat_eof;
+        break;  // a last line without its line end
+      }
+    }
+    const char* start = u->rbuf.get() + u->rpos;
+    const std::size_t avail = u->rend - u->rpos;
+    const void* nl = std::memchr(start, '\n', avail);
+    if (nl != nullptr) {
+      const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+      text.append(start, k);
+      u->rpos += k + 1;
+      break;
+    }
+    text.append(start, avail);
+    u->rpos = u->rend;
+    any = true;
+  }
+  ++u->nextrec;
+  return 0;
+}
+
+hxint unitwritebin(hxint unit, const void* data, hxint nbytes) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->writable || u->access != Faccess::sequential || u->form != Fform::unformatted ||
+      nbytes < 0)
+    return iostat_badop;
+  const std::int64_t len = nbytes;
+  st = putbytes(*u, reinterpret_cast<const char*>(&len), sizeof len);
+  if (st == 0) st = putbytes(*u, static_cast<const char*>(data), static_cast<std::size_t>(nbytes));
+  if (st == 0) st = putbytes(*u, reinterpret_cast<const char*>(&len), sizeof len);
+  if (st == 0) ++u->nextrec;
+  return st;
+}
+
+hxint unitreadbin(hxint unit, void* data, hxint maxbytes, hxint& got) {
+  got = 0;
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->readable || u->access != Faccess::sequential || u->form != Fform::unformatted ||
+      maxbytes < 0)
+    return iostat_badop;
+  std::int64_t len = 0;
+  std::size_t k = 0;
+  if ((st = getbytes(*u, reinterpret_cast<char*>(&len), sizeof len, k)) != 0) return st;
+  if (k == 0) return iostat_eof;
+  if (k != sizeof len || len < 0) return iostat_short;
+  const std::size_t keep = static_cast<std::size_t>(std::min<std::int64_t>(len, maxbytes));
+  if ((st = getbytes(*u, static_cast<char*>(data), keep, k)) != 0) return st;
+  if (k != keep) return iostat_short;
+  // Skip the rest of a longer record, then its trailing length.
+  std::size_t rest = static_cast<std::size_t>(len) - keep + sizeof len;
+  char skip[256];
+  while (rest > 0) {
+    const std::size_t n = std::min(rest, sizeof skip);
+    if ((st = getbytes(*u, skip, n, k)) != 0) return st;
+    if (k != n) return iostat_short;
+    rest -= n;
+  }
+  got = len;
+  ++u->nextrec;
+  return 0;
+}
+
+hxint unitwriterec(hxint unit, hxint recno, const void* data, hxint nbytes) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->writable || u->access != Faccess::direct || recno < 1 || nbytes < 0 ||
+      nbytes > u->recl)
+    return iostat_badop;
+  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
+  if (nbytes == u->recl) {
+    st = pwriteall(u->fd, static_cast<const char*>(data), static_cast<std::size_t>(nbytes), off);
+  } else {
+    std::vector<char> rec(static_cast<std::size_t>(u->recl), 0);
+    std::memcpy(rec.data(), data, static_cast<std::size_t>(nbytes));
+    st = pwriteall(u->fd, rec.data(), rec.size(), off);
+  }
+  if (st == 0) u->nextrec = recno + 1;
+  return st;
+}
+
+hxint unitreadrec(hxint unit, hxint recno, void* data, hxint nbytes) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->readable || u->access != Faccess::direct || recno < 1 || nbytes < 0 ||
+      nbytes > u->recl)
+    return iostat_badop;
+  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
+  std::size_t got = 0;
+  st = preadall(u->fd, static_cast<char*>(data), static_cast<std::size_t>(nbytes), off, got);
+  if (st != 0) return st;
+  if (got == 0 && nbytes > 0) return iostat_eof;
+  if (got < static_cast<std::size_t>(nbytes)) return iostat_short;
+  u->nextrec = recno + 1;
+  return 0;
+}
+
+hxint unitrewind(hxint unit) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (u->terminal) return 0;
+  if ((st = flushwrite(*u)) != 0) return st;
+  u->rpos = u->rend = 0;
+  if (::lseek(u->fd, 0, SEEK_SET) < 0) return errno;
+  u->nextrec = 1;
+  return 0;
+}
+
+hxint unitflush(hxint unit) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  return flushwrite(*u);
+}
+
+Unitinfo unitinquire(hxint unit) {
+  initterminals();
+  Unitinfo info;
+  if (unit < 1 || unit > unitmax) return info;
+  info.exists = true;
+  const Unit& u = units[unit];
+  if (!u.connected) return info;
+  info.opened = true;
+  info.name = u.name;
+  info.access = u.access == Faccess::direct ? "DIRECT" : "SEQUENTIAL";
+  info.form = u.form == Fform::formatted ? "FORMATTED" : "UNFORMATTED";
+  info.recl = u.recl;
+  info.nextrec = u.nextrec;
+  return info;
+}
+
+bool unitisopen(hxint unit) {
+  initterminals();
+  return unit >= 1 && unit <= unitmax && units[unit].connected;
+}
+
+void unitcloseall() {
+  for (hxint n = 1; n <= unitmax; ++n) {
+    Unit& u = units[n];
+    if (!u.connected) continue;
+    if (u.terminal) {
+      (void)flushwrite(u);
+      continue;
+    }
+    // An atomic file still open here was not finished: drop it.
+    (void)unitclose(n, u.atomic);
+  }
+}
+
+void unitsignalclose() {
+  for (hxint n = 1; n <= unitmax; ++n) {
+    Unit& u = units[n];
+    if (!u.connected) continue;
+    if (u.wlen > 0 && !u.scratch && !u.atomic) {
+      (void)writeall(u.fd, u.wbuf.get(), u.wlen);
+      u.wlen = 0;
+    }
+    if (u.terminal) continue;
+    ::close(u.fd);
+    if (u.atomic) ::unlink(u.tmpname.c_str());
+    u.connected = false;
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,102 @@
+// The file layer: files addressed by unit numbers.
+//
+// Units 1..999 exist. Unit 5 is the terminal input and unit 6 the terminal
+// output, connected from the start. A file is opened on a unit by name or as
+// a scratch file; its records are text lines (formatted sequential), binary
+// records (unformatted sequential) or fixed-length records addressed by
+// number (direct access). Every operation returns a status, 0 for success;
+// callers test it and hand failures to the I/O error reports.
+//
+// The layer keeps raw descriptors with buffers of its own, so that the end
+// of a run started by a signal can still write out and close what is open
+// (unitsignalclose), using only calls that are safe inside a signal handler.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint termin = 5;
+inline constexpr hxint termout = 6;
+inline constexpr hxint unitmax = 999;
+
+// Status codes besides the system's error numbers (which are positive).
+inline constexpr hxint iostat_eof = -1;        // end of file on a read
+inline constexpr hxint iostat_badunit = 9001;  // unit number outside 1..999
+inline constexpr hxint iostat_notopen = 9002;  // no file open on the unit
+inline constexpr hxint iostat_isopen = 9003;   // a file is already open on the unit
+inline constexpr hxint iostat_badop = 9004;    // operation does not suit the file's kind
+inline constexpr hxint iostat_short = 9005;    // record shorter than asked for
+
+enum class Fstatus {
+  old,      // must exist
+  fresh,    // must not exist
+  unknown,  // opened if it exists, created if not (not cut)
+  replace,  // created, or cut to zero length
+  scratch   // a nameless file that vanishes when closed or when the process ends
+};
+enum class Faccess { sequential, direct };
+enum class Fform { formatted, unformatted };
+enum class Faction { read, write, readwrite };
+
+struct Fopen {
+  Fstatus status = Fstatus::unknown;
+  Faccess access = Faccess::sequential;
+  Fform form = Fform::formatted;
+  Faction action = Faction::readwrite;
+  hxint recl = 0;       // record length in bytes (direct access)
+  bool append = false;  // sequential writes go to the end of an existing file
+  // Written under a temporary name beside the real one and renamed into
+  // place by unitclose(unit, false); any other end of the file deletes it,
+  // so a failed run never leaves a half-written file under the real name.
+  bool atomic = false;
+};
+
+// What is known about a unit.
+struct Unitinfo {
+  bool exists = false;  // the unit number is valid
+  bool opened = false;  // a file is open on it
+  std::string name;     // the file's name (a scratch file's temporary name)
+  std::string access;   // "SEQUENTIAL" or "DIRECT"
+  std::string form;     // "FORMATTED" or "UNFORMATTED"
+  hxint recl = 0;       // record length in bytes (direct access), else 0
+  hxint nextrec = 0;    // number of the record after the last one read or written
+};
+
+[[nodiscard]] hxint unitopen(hxint unit, std::string_view name, const Fopen& how);
+// Closes the unit; with remove the file is deleted (an atomic file is then
+// dropped instead of renamed into place). Closing a unit with no file is 0.
+[[nodiscard]] hxint unitclose(hxint unit, bool remove = false);
+
+// Text records. A read fills text without its line end; iostat_eof at the end.
+[[nodiscard]] hxint unitwriteline(hxint unit, std::string_view text);
+[[nodiscard]] hxint unitreadline(hxint unit, std::string& text);
+// Writes text with no line end (a prompt on the terminal).
+[[nodiscard]] hxint unitwritetext(hxint unit, std::string_view text);
+
+// Unformatted sequential records; a read of a longer record keeps the first
+// maxbytes, got is the record's full length.
+[[nodiscard]] hxint unitwritebin(hxint unit, const void* data, hxint nbytes);
+[[nodiscard]] hxint unitreadbin(hxint unit, void* data, hxint maxbytes, hxint& got);
+
+// Direct-access records, numbered from 1; nbytes at most the record length
+// (a shorter write leaves the rest of the record zero).
+[[nodiscard]] hxint unitwriterec(hxint unit, hxint recno, const void* data, hxint nbytes);
+[[nodiscard]] hxint unitreadrec(hxint unit, hxint recno, void* data, hxint nbytes);
+
+[[nodiscard]] hxint unitrewind(hxint unit);
+[[nodiscard]] hxint unitflush(hxint unit);
+
+Unitinfo unitinquire(hxint unit);
+bool unitisopen(hxint unit);
+
+// Closes every unit at the end of the program: buffers written, scratch
+// files gone, atomic files dropped unless they were closed normally.
+void unitcloseall();
+// The same, from a signal handler: only write, close and unlink.
+void unitsignalclose();
+
+}  // namespace hx

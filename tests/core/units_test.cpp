@@ -1,0 +1,130 @@
+// The file layer: records of every kind, scratch and atomic files, inquiry.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/units.h"
+
+namespace {
+
+using namespace hx;
+
+struct UnitsTest : ::testing::Test {
+  std::string dir;
+  void SetUp() override {
+    char templ[] = "/tmp/hxunits.XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir = templ;
+  }
+  void TearDown() override {
+    std::string cmd = "rm -rf " + dir;  // test clean-up only
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  static bool exists(const std::string& p) { return ::access(p.c_str(), F_OK) == 0; }
+};
+
+TEST_F(UnitsTest, TextLinesRoundTripAndEndOfFile) {
+  const std::string f = dir + "/a.txt";
+  ASSERT_EQ(unitopen(30, f, {.status = Fstatus::replace}), 0);
+  EXPECT_EQ(unitopen(30, f, {}), iostat_isopen);
+  ASSERT_EQ(unitwriteline(30, "first line"), 0);
+  ASSERT_EQ(unitwriteline(30, ""), 0);
+  ASSERT_EQ(unitwriteline(30, std::string(70000, 'x')), 0);  // longer than a buffer
+  ASSERT_EQ(unitrewind(30), 0);
+  std::string s;
+  ASSERT_EQ(unitreadline(30, s), 0);
+  EXPECT_EQ(s, "first line");
+  ASSERT_EQ(unitreadline(30, s), 0);
+  EXPECT_EQ(s, "");
+  ASSERT_EQ(unitreadline(30, s), 0);
+  EXPECT_EQ(s.size(), 70000u);
+  EXPECT_EQ(unitreadline(30, s), iostat_eof);
+  ASSERT_EQ(unitclose(30), 0);
+  EXPECT_EQ(unitreadline(30, s), iostat_notopen);
+  EXPECT_EQ(unitreadline(1000, s), iostat_badunit);
+  EXPECT_EQ(unitopen(31, dir + "/missing", {.status = Fstatus::old}), ENOENT);
+}
+
+TEST_F(UnitsTest, DirectAndUnformattedRecords) {
+  const std::string f = dir + "/d.bin";
+  ASSERT_EQ(unitopen(31, f, {.status = Fstatus::replace, .access = Faccess::direct,
+                             .form = Fform::unformatted, .recl = 16}),
+            0);
+  const double a[2] = {1.5, -2.25};
+  ASSERT_EQ(unitwriterec(31, 3, a, sizeof a), 0);
+  ASSERT_EQ(unitwriterec(31, 1, a, 8), 0);  // short record: the rest is zero
+  double b[2] = {9, 9};
+  ASSERT_EQ(unitreadrec(31, 3, b, sizeof b), 0);
+  EXPECT_EQ(b[0], 1.5);
+  EXPECT_EQ(b[1], -2.25);
+  ASSERT_EQ(unitreadrec(31, 1, b, sizeof b), 0);
+  EXPECT_EQ(b[1], 0.0);
+  EXPECT_EQ(unitreadrec(31, 4, b, sizeof b), iostat_eof);
+  EXPECT_EQ(unitwriterec(31, 1, a, 17), iostat_badop);
+  const Unitinfo info = unitinquire(31);
+  EXPECT_TRUE(info.opened);
+  EXPECT_EQ(info.access, "DIRECT");
+  EXPECT_EQ(info.recl, 16);
+  EXPECT_EQ(info.nextrec, 2);
+  ASSERT_EQ(unitclose(31, true), 0);
+  EXPECT_FALSE(exists(f));
+
+  ASSERT_EQ(unitopen(32, dir + "/s.bin", {.status = Fstatus::replace, .form = Fform::unformatted}),
+            0);
+  const std::vector<hxint> rec{1, 2, 3, 4, 5};
+  ASSERT_EQ(unitwritebin(32, rec.data(), 40), 0);
+  ASSERT_EQ(unitwritebin(32, rec.data(), 8), 0);
+  ASSERT_EQ(unitrewind(32), 0);
+  hxint got = 0;
+  hxint two[2] = {0, 0};
+  ASSERT_EQ(unitreadbin(32, two, sizeof two, got), 0);  // longer record: first 16 bytes kept
+  EXPECT_EQ(got, 40);
+  EXPECT_EQ(two[1], 2);
+  ASSERT_EQ(unitreadbin(32, two, sizeof two, got), 0);
+  EXPECT_EQ(got, 8);
+  EXPECT_EQ(two[0], 1);
+  EXPECT_EQ(unitreadbin(32, two, sizeof two, got), iostat_eof);
+  ASSERT_EQ(unitclose(32), 0);
+}
+
+TEST_F(UnitsTest, ScratchFilesLeaveNothingAndAtomicFilesAppearOnlyWhenClosed) {
+  ::setenv("TMPDIR", dir.c_str(), 1);
+  ASSERT_EQ(unitopen(40, "", {.status = Fstatus::scratch, .access = Faccess::direct,
+                              .form = Fform::unformatted, .recl = 8}),
+            0);
+  const Unitinfo info = unitinquire(40);
+  EXPECT_NE(info.name.find("hxscratch"), std::string::npos);
+  EXPECT_FALSE(exists(info.name));  // unlinked at once
+  const hxint v = 42;
+  ASSERT_EQ(unitwriterec(40, 1, &v, 8), 0);
+  hxint w = 0;
+  ASSERT_EQ(unitreadrec(40, 1, &w, 8), 0);
+  EXPECT_EQ(w, 42);
+  ASSERT_EQ(unitclose(40, true), 0);
+  ::unsetenv("TMPDIR");
+
+  const std::string deck = dir + "/deck";
+  ASSERT_EQ(unitopen(41, deck, {.status = Fstatus::replace, .action = Faction::write,
+                                .atomic = true}),
+            0);
+  ASSERT_EQ(unitwriteline(41, "*KEYWORD"), 0);
+  EXPECT_FALSE(exists(deck));
+  ASSERT_EQ(unitclose(41), 0);
+  EXPECT_TRUE(exists(deck));
+
+  ASSERT_EQ(unitopen(41, dir + "/half", {.status = Fstatus::replace, .action = Faction::write,
+                                         .atomic = true}),
+            0);
+  ASSERT_EQ(unitwriteline(41, "half a deck"), 0);
+  unitcloseall();  // the run ended before the writer finished
+  EXPECT_FALSE(exists(dir + "/half"));
+  // Only the finished deck is left in the directory.
+  ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = deck").c_str()), 0);
+}
+
+}  // namespace
