@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "main/runstate.h"
 
 namespace hx {
 
@@ -14,9 +15,6 @@ struct Versionrec {
 inline Versionrec versionrec{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
                              {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
                              {' ', ' ', ' ', ' '}};
-
-// Interface flag: 1 unless "-nogui" was given.
-inline hxint guiflag = 1;
 
 // Fills the version record; a length of 0 or less leaves that field alone.
 void setversion(const char* version, hxint vlen, const char* date, hxint dlen,

@@ -1,0 +1,54 @@
+// Run state of the main driver: start-up options, phase, and the control-phase
+// settings that other subsystems read. Written only by main/.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Runnames {
+  // 1 input file ("i="), 2 output file ("o="), 3 journal ("s="), 4 unused,
+  // 5 graphics mode (key "g"); each blank-filled.
+  char name[5][257];
+  Runnames() {
+    for (auto& n : name)
+      for (char& c : n) c = ' ';
+    put(2, "hexmkro");
+    put(3, "hsave");
+  }
+  void put(int slot, const char* text) {
+    char* n = name[slot - 1];
+    for (int i = 0; i < 257; ++i) n[i] = ' ';
+    for (int i = 0; i < 257 && text[i] != '\0'; ++i) n[i] = text[i];
+  }
+};
+inline Runnames runnames;
+
+// Interface flag: 1 unless "-nogui" was given.
+inline hxint guiflag = 1;
+// Command phase: 1 control, 2 part, 3 merge, 100002 a part begun without the interface.
+inline hxint cmdphase = 1;
+// 0 outside a part, 5 while a block-type part is in its command loop, 12 while a blude is built.
+inline hxint partphasecode = 0;
+
+// The global node transform applied to every node stored for the merge phase:
+// new coordinate i = old coordinate globaxes[i] * globscale[i] + globoffset[i].
+struct Nodexform {
+  double globscale[3] = {1.0, 1.0, 1.0};
+  double globoffset[3] = {0.0, 0.0, 0.0};
+  hxint globaxes[3] = {1, 2, 3};
+};
+inline Nodexform nodexform;
+
+// Materials: default material of new parts, current material of the material
+// commands, highest material for which work arrays 44 and 45 are sized.
+inline hxint defmatno = 1;
+inline hxint curmatno = 1;
+inline hxint maxmatno = 1;
+
+// 0 standard mode, 1 interval mode for parts created after the command.
+inline hxint partmodeflag = 0;
+// Coordinates whose magnitude does not exceed this are written as 0.
+inline double zerotol = 0.0;
+
+}  // namespace hx
