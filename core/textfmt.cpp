@@ -1,0 +1,86 @@
+// Fixed-width text helpers: see textfmt.h.
+#include "core/textfmt.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace hx {
+
+namespace {
+
+std::string fitright(std::string s, int w) {
+  if (w <= 0) return s;
+  if (static_cast<int>(s.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+std::string fmti(hxint v, int w) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return fitright(std::string(buf, r.ptr), w);
+}
+
+std::string fmtf(double v, int w, int d) {
+  if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.*f", d, v);
+  std::string s = buf;
+  // Fixed notation drops the zero before the point when the field is just too narrow for it.
+  if (static_cast<int>(s.size()) > w) {
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  }
+  return fitright(s, w);
+}
+
+std::string fmte(double v, int w, int d) {
+  if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
+  // printf gives d.ddd e; the exponent form wants 0.dddd with the exponent one higher.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", d > 0 ? d - 1 : 0, v);
+  const char* e = std::strchr(buf, 'e');
+  int exp10 = std::atoi(e + 1);
+  std::string mant(static_cast<const char*>(buf), e);
+  bool neg = false;
+  if (!mant.empty() && mant[0] == '-') {
+    neg = true;
+    mant.erase(0, 1);
+  }
+  std::string digits;
+  for (char c : mant)
+    if (c != '.') digits += c;
+  if (v != 0.0) ++exp10;
+  digits.resize(static_cast<std::size_t>(d > 0 ? d : 0), '0');
+  char ex[16];
+  std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+  std::string s = std::string(neg ? "-" : "") + "0." + digits + ex;
+  if (static_cast<int>(s.size()) > w && s.rfind("0.", neg ? 1 : 0) == (neg ? 1u : 0u))
+    s.erase(neg ? 1 : 0, 1);
+  return fitright(s, w);
+}
+
+void putfield(char* field, std::size_t width, std::string_view text) {
+  const std::size_t n = text.size() < width ? text.size() : width;
+  std::memcpy(field, text.data(), n);
+  std::memset(field + n, ' ', width - n);
+}
+
+std::size_t trimlen(const char* field, std::size_t width) {
+  while (width > 0 && field[width - 1] == ' ') --width;
+  return width;
+}
+
+bool wordis(const char* word8, std::string_view keyword) {
+  if (keyword.size() > 8) return false;
+  if (std::memcmp(word8, keyword.data(), keyword.size()) != 0) return false;
+  for (std::size_t i = keyword.size(); i < 8; ++i)
+    if (word8[i] != ' ') return false;
+  return true;
+}
+
+}  // namespace hx

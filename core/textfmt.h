@@ -1,0 +1,31 @@
+// Fixed-width text helpers: the integer and real edit fields of messages and
+// decks (a value that does not fit fills its field with asterisks), blank-
+// padded fields and the comparison of 8-character command words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+// v right-justified in w columns; w asterisks when it does not fit.
+std::string fmti(hxint v, int w);
+// v with d decimals right-justified in w columns (fixed notation); asterisks when too wide.
+std::string fmtf(double v, int w, int d);
+// v in exponent form 0.ddddE+xx (d digits) right-justified in w columns; asterisks when too wide.
+std::string fmte(double v, int w, int d);
+
+// Copies text into a field of width characters, blank-padded and cut at width.
+void putfield(char* field, std::size_t width, std::string_view text);
+// The field's length without its trailing blanks.
+std::size_t trimlen(const char* field, std::size_t width);
+inline std::string_view trimmed(const char* field, std::size_t width) {
+  return std::string_view(field, trimlen(field, width));
+}
+
+// True when the 8-character blank-padded word equals the keyword (padded to 8).
+bool wordis(const char* word8, std::string_view keyword);
+
+}  // namespace hx

@@ -1,0 +1,35 @@
+// Fixed-width edit fields and word helpers.
+#include <gtest/gtest.h>
+
+#include "core/textfmt.h"
+
+namespace {
+
+using namespace hx;
+
+TEST(Textfmt, EditFields) {
+  struct Case {
+    std::string got, want;
+  } cases[] = {
+      {fmti(15, 3), " 15"},         {fmti(1000, 3), "***"},       {fmti(-28, 8), "     -28"},
+      {fmti(0, 1), "0"},            {fmtf(3.14159, 8, 3), "   3.142"}, {fmtf(-0.5, 4, 2), "-.50"},
+      {fmtf(123456.0, 5, 1), "*****"}, {fmte(1234.56, 12, 4), "  0.1235E+04"},
+      {fmte(-0.000123, 11, 3), " -0.123E-03"}, {fmte(0.0, 10, 3), " 0.000E+00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(Textfmt, FieldsAndWords) {
+  char f[6];
+  putfield(f, 6, "ab");
+  EXPECT_EQ(std::string(f, 6), "ab    ");
+  EXPECT_EQ(trimlen(f, 6), 2u);
+  putfield(f, 6, "abcdefgh");
+  EXPECT_EQ(std::string(f, 6), "abcdef");
+  EXPECT_TRUE(wordis("block   ", "block"));
+  EXPECT_FALSE(wordis("blocks  ", "block"));
+  EXPECT_FALSE(wordis("bloc    ", "block"));
+  EXPECT_TRUE(wordis("cylinder", "cylinder"));
+}
+
+}  // namespace
