@@ -23,6 +23,11 @@ inline constexpr hxint termin = 5;
 inline constexpr hxint termout = 6;
 inline constexpr hxint unitmax = 999;
 
+// Fixed units of the run's own files.
+inline constexpr hxint journalunit = 44;  // the journal (a replayable command file)
+inline constexpr hxint histunit = 22;     // the history file
+inline constexpr hxint infileunit = 12;   // the input file named by "i="
+
 // Status codes besides the system's error numbers (which are positive).
 inline constexpr hxint iostat_eof = -1;        // end of file on a read
 inline constexpr hxint iostat_badunit = 9001;  // unit number outside 1..999

@@ -1,15 +1,43 @@
 // The work space: one block of 8-byte words holding up to 300 numbered arrays.
 //
 // Words are numbered from 1. A word holds a signed 64-bit integer or a
-// double; read it as the type that was stored there. Keep array numbers,
-// never word positions, across any call that may grow an array: growth moves
-// the arrays above the growing one and reallocation may move the whole block.
+// double; read it as the type that was stored there. The array numbers and
+// their meanings are in core/wacatalog.h (wa::xcoord ...).
+//
+// Keep array numbers, never word positions, across any call that may grow an
+// array: growth moves the arrays above the growing one and reallocation may
+// move the whole block. A typical caller sets the lengths it needs
+// (wasetlen for several arrays then one wacommit, or waensure for one), then
+// takes wabase and reads and writes words from there.
+//
+// Words gained by growth read as zero, also when an array grows again inside
+// capacity it already owns. The node sets 123, 118 and 119 stay at the top of
+// the space: arrays created after them are placed below them.
+//
+// Checked builds (no NDEBUG, or AddressSanitizer builds): every word access
+// is checked against the block, every element access against the array's
+// capacity, and Waview/Wapin catch a position kept across growth. The
+// directory counts every event that may have moved words (`moves`: a gain of
+// capacity, a new array, a compaction, a reallocation). A Waview takes the
+// base of its array once and checks the count on every access; a Wapin
+// records the count where a caller takes a raw position and check() fails
+// when anything that may move words happened since. A failed check prints
+// what happened on standard error and aborts.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <string_view>
 
 #include "core/types.h"
+
+#ifndef HX_WACHECK
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+#define HX_WACHECK 1
+#else
+#define HX_WACHECK 0
+#endif
+#endif
 
 namespace hx {
 
@@ -22,18 +50,71 @@ struct Workcom {
 };
 inline Workcom workcom;
 
+// The directory of the arrays; per-array fields are indexed by array number
+// 1..300 (entry 0 unused).
+struct Arraydir {
+  hxint base[wamaxarrays + 1] = {};  // first word; 0: the array does not exist
+  hxint len[wamaxarrays + 1] = {};   // words in use
+  hxint cap[wamaxarrays + 1] = {};   // words owned: even, >= 2, >= len
+  hxint pend[wamaxarrays + 1] = {};  // growth still to be realised by wacommit
+  hxint pendcount = 0;               // arrays with pend > 0
+  hxint order[wamaxarrays] = {};     // existing arrays, lowest in the space first
+  hxint norder = 0;
+  hxint top = 0;        // last word owned by any array
+  hxint hwm = 0;        // last word reserved and cleared so far
+  hxint requested = 0;  // running total of all reservations
+  hxint allocated = 0;  // size of the block in words
+  hxint moves = 0;      // events that may have moved words (see the checked builds above)
+};
+inline Arraydir arraydir;
+
+// Heads of the linked lists kept inside the arrays (-1: empty); the heads are
+// reset to -1 before the first push of the run.
+struct Walisthead {
+  hxint head[wamaxarrays + 1] = {};
+  bool reset = true;
+};
+inline Walisthead walisthead;
+
+[[noreturn]] void wacheckfail(const char* what, hxint a, hxint b);
+
+inline void wacheckword(hxint w) {
+  if constexpr (HX_WACHECK) {
+    if (w < 1 || w > workcom.size) wacheckfail("word outside the work space", w, workcom.size);
+  }
+}
+
 // Typed access to word w (1-based) of the work space.
-inline hxint wgeti(hxint w) { return workcom.block[w - 1]; }
-inline double wgetr(hxint w) { return std::bit_cast<double>(workcom.block[w - 1]); }
-inline void wseti(hxint w, hxint v) { workcom.block[w - 1] = v; }
-inline void wsetr(hxint w, double v) { workcom.block[w - 1] = std::bit_cast<std::int64_t>(v); }
+inline hxint wgeti(hxint w) {
+  wacheckword(w);
+  return workcom.block[w - 1];
+}
+inline double wgetr(hxint w) {
+  wacheckword(w);
+  return std::bit_cast<double>(workcom.block[w - 1]);
+}
+inline void wseti(hxint w, hxint v) {
+  wacheckword(w);
+  workcom.block[w - 1] = v;
+}
+inline void wsetr(hxint w, double v) {
+  wacheckword(w);
+  workcom.block[w - 1] = std::bit_cast<std::int64_t>(v);
+}
+// Address of word w, for loops that cannot afford an accessor call; take it
+// again after anything that may grow an array (guard it with a Wapin).
+inline std::int64_t* wordptr(hxint w) {
+  wacheckword(w);
+  return workcom.block + (w - 1);
+}
 
 // Base word of array n; 1 for n outside 1..300 or an absent array.
 hxint wabase(hxint n);
 // Length of array n in words; 0 for n outside 1..300.
 hxint walen(hxint n);
 // Deferred set-length: creates an absent array at once, shortens at once,
-// records longer lengths as pending growth until wacommit.
+// records longer lengths as pending growth until wacommit (walen then
+// returns the capacity).
 void wasetlen(hxint n, hxint len);
 // Realises all pending growth in one pass.
 void wacommit();
@@ -41,19 +122,94 @@ void wacommit();
 void waensure(hxint n, hxint len);
 // Grows n by d words at once (creating it when absent); d < 0 shortens.
 void wagrow(hxint n, hxint d);
-// Pushes v onto the linked list kept in array n at offset pos.
+// Pushes v onto the linked list kept in array n at offset pos: element pos+1
+// takes the previous head (the link), element pos+2 the value.
 void walistpush(hxint n, hxint pos, hxint v);
-// Hands the slack of the node arrays 1..5 to the array below them.
+// Hands the slack of the node arrays 1..5 to the array directly below them.
 void wacompact();
 // Reserves c more words and clears words s+1..s+c; n names the array for the report.
 void wareserve(hxint s, hxint c, hxint n);
 // Writes the memory usage table (array n, or 0) to the journal.
 void wareport(hxint n);
+// Ends the run when address a lies an odd number of words after the start
+// of the block; name is the caller's name for the report.
+void waalign(std::string_view name, const void* a);
+
+// A new block of count x size bytes; nullptr when the product overflows or
+// the system has none.
+void* memalloc(hxint count, hxint size);
+// The block resized to count x size bytes, its contents kept; nullptr when
+// the product overflows or the system has no memory, the old block then
+// still valid.
+void* memresize(void* block, hxint count, hxint size);
+
+// Start-up of the work space: a new block of `words` words (any old block is
+// freed and the directory emptied). False when no block could be had.
+[[nodiscard]] bool wainit(hxint words);
 
 // Element j (1-based) of array n.
-inline hxint waint(hxint n, hxint j) { return wgeti(wabase(n) + j - 1); }
-inline double wareal(hxint n, hxint j) { return wgetr(wabase(n) + j - 1); }
-inline void wasetint(hxint n, hxint j, hxint v) { wseti(wabase(n) + j - 1, v); }
-inline void wasetreal(hxint n, hxint j, double v) { wsetr(wabase(n) + j - 1, v); }
+inline void wacheckelem(hxint n, hxint j) {
+  if constexpr (HX_WACHECK) {
+    if (n >= 1 && n <= wamaxarrays && arraydir.base[n] != 0 && (j < 1 || j > arraydir.cap[n]))
+      wacheckfail("element outside its array (array, element)", n, j);
+  }
+}
+inline hxint waint(hxint n, hxint j) {
+  wacheckelem(n, j);
+  return wgeti(wabase(n) + j - 1);
+}
+inline double wareal(hxint n, hxint j) {
+  wacheckelem(n, j);
+  return wgetr(wabase(n) + j - 1);
+}
+inline void wasetint(hxint n, hxint j, hxint v) {
+  wacheckelem(n, j);
+  wseti(wabase(n) + j - 1, v);
+}
+inline void wasetreal(hxint n, hxint j, double v) {
+  wacheckelem(n, j);
+  wsetr(wabase(n) + j - 1, v);
+}
+
+// Records the move count where a caller takes a raw position (wabase,
+// wordptr); check() fails in checked builds when words may have moved since.
+class Wapin {
+ public:
+  Wapin() : moves_(arraydir.moves) {}
+  bool stale() const { return arraydir.moves != moves_; }
+  void check() const {
+    if constexpr (HX_WACHECK) {
+      if (stale()) wacheckfail("work-space position kept across growth (moves then, now)", moves_,
+                               arraydir.moves);
+    }
+  }
+
+ private:
+  hxint moves_;
+};
+
+// Array n seen from its base, taken once: elements are numbered from 1. In
+// checked builds every access fails when words may have moved since the view
+// was made, or when j lies outside the array's capacity.
+class Waview {
+ public:
+  explicit Waview(hxint n) : n_(n), base_(wabase(n)) {}
+  hxint geti(hxint j) const { return wgeti(at(j)); }
+  double getr(hxint j) const { return wgetr(at(j)); }
+  void seti(hxint j, hxint v) const { wseti(at(j), v); }
+  void setr(hxint j, double v) const { wsetr(at(j), v); }
+  hxint base() const { return base_; }
+  hxint array() const { return n_; }
+
+ private:
+  hxint at(hxint j) const {
+    pin_.check();
+    wacheckelem(n_, j);
+    return base_ + j - 1;
+  }
+  hxint n_;
+  hxint base_;
+  Wapin pin_;
+};
 
 }  // namespace hx

@@ -1,0 +1,456 @@
+// The work-space manager: see workspace.h.
+//
+// The arrays lie one after another in the order of the order list, each
+// base the previous base plus the previous capacity, the first at word 1.
+// Capacities are even, so double data keeps 16-byte alignment relative to
+// the block. Words above the top are zero up to the high-water mark, which
+// runs 20,000 words ahead of the top. Every size is checked for 64-bit
+// overflow before it is used: an overflowing request ends the run with the
+// overflow report instead of wrapping around.
+#include "core/workspace.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/endrun.h"
+#include "core/textfmt.h"
+#include "core/units.h"
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint margin = 20000;  // reserved and cleared words kept above the top
+constexpr hxint nodesettop = 123;  // first of the node sets 123, 118, 119 kept at the top
+
+Arraydir& dir = arraydir;
+
+// Position of each array in the order list (0-based); -1 when absent.
+hxint orderpos[wamaxarrays + 1];
+bool orderpos_ready = false;
+
+void readyorderpos() {
+  if (orderpos_ready) return;
+  for (hxint& p : orderpos) p = -1;
+  for (hxint i = 0; i < dir.norder; ++i) orderpos[dir.order[i]] = i;
+  orderpos_ready = true;
+}
+
+void toterm(std::string_view line) { (void)unitwriteline(termout, line); }
+
+// The line to standard output, then through the message printer.
+void reportline(const std::string& line) {
+  toterm(line);
+  putmsgtext(line);
+}
+
+std::string field20(__int128 v) {
+  if (v > INT64_MAX || v < INT64_MIN) return std::string(20, '*');
+  return fmti(static_cast<hxint>(v), 20);
+}
+
+void adviselines() {
+  reportline("   Re-execute Hexmaker using the len=m option on the");
+  reportline("   execution line, where m is the number of megabytes");
+  reportline("   for Hexmaker to use as work space.");
+}
+
+// The summed growth does not fit 64 bits: report and end the run.
+[[noreturn]] void waoverflow(__int128 newtop) {
+  wareport(0);
+  reportline(" error - integer overflow, too much memory requested");
+  reportline("   Words of memory in use = " + field20(dir.requested) + ".");
+  reportline("   Words of additional memory requested = " +
+             field20(newtop + margin - dir.hwm) + ".");
+  adviselines();
+  endrun(2);
+}
+
+[[noreturn]] void badarray(hxint n) {
+  const std::string line =
+      " Hexmaker ( Internal Error ) : work array number " + fmti(n, 12) + " out of range";
+  toterm(line);
+  putmsgtext(line);
+  endrun(2);
+}
+
+void checkarray(hxint n) {
+  if (n < 1 || n > wamaxarrays) badarray(n);
+}
+
+// Smallest even number not below x (x > 0), or the overflow report.
+hxint even(hxint x, hxint top) {
+  if (x >= INT64_MAX) waoverflow(static_cast<__int128>(top) + x);
+  return (x + 1) & ~hxint{1};
+}
+
+hxint addchecked(hxint a, hxint b) {
+  hxint r = 0;
+  if (__builtin_add_overflow(a, b, &r)) waoverflow(static_cast<__int128>(a) + b);
+  return r;
+}
+
+// Clears words w..w+c-1.
+void clearwords(hxint w, hxint c) {
+  if (c > 0) std::memset(workcom.block + (w - 1), 0, static_cast<std::size_t>(c) * 8);
+}
+
+// Moves words from..to (inclusive) up by s; the ranges may overlap.
+void moveup(hxint from, hxint to, hxint s) {
+  if (to < from || s == 0) return;
+  std::memmove(workcom.block + (from - 1 + s), workcom.block + (from - 1),
+               static_cast<std::size_t>(to - from + 1) * 8);
+}
+
+// Minimum growth: the increment h (already even) adjusted by the rule of
+// array n. deferred selects the table of wacommit; d is the requested growth
+// and newlen the length after the request (immediate growth only).
+hxint minimumgrowth(hxint n, hxint h, bool deferred, hxint d, hxint newlen) {
+  const hxint cap = dir.cap[n];
+  auto atleast = [&h](hxint m) {
+    if (h < m) h = m;
+  };
+  switch (n) {
+    case 14: case 55: case 77: case 85: atleast(1000); break;
+    case 80: case 121: atleast(1200); break;
+    case 83: atleast(1400); break;
+    case 84: atleast(10000); break;
+    case 92: atleast(1300); break;
+    case 100: atleast(800); break;
+    case 115: atleast(700); break;
+    case 116: case 117: atleast(20); break;
+    case 118: atleast(30); break;
+    case 119: atleast(200); break;
+    case 120: atleast(100); break;
+    case 128: if (!deferred) atleast(100); break;
+    case 166: atleast(500); break;
+    case 64: case 65: atleast(2 * (cap / 4)); break;
+    case 78: h = (h % 1000) * 2000 + 4000; break;
+    case 46: case 94:
+      if (!deferred) {
+        // The smaller of 2 cap and 8 d, without forming 8 d when it is the larger.
+        atleast(d > cap / 4 ? 2 * cap : 8 * d);
+      }
+      break;
+    case 149:
+      if (!deferred) {
+        const hxint q = newlen / 4 > 8000 ? newlen / 4 : 8000;
+        atleast((q + 1) & ~hxint{1});
+      }
+      break;
+    case 156:
+      if (!deferred) {
+        const hxint q = newlen / 3 > 3000 ? newlen / 3 : 3000;
+        atleast((q + 1) & ~hxint{1});
+      }
+      break;
+    default: break;
+  }
+  return h;
+}
+
+void warealloc(hxint r) {
+  double f = 0.5;
+  for (;;) {
+    const double want = (1.0 + f) * static_cast<double>(r);
+    // A size beyond 64 bits of words cannot be asked for at all.
+    if (want < 9.2e18) {
+      const auto words = static_cast<hxint>(want);
+      void* p = memresize(workcom.block, words, 8);
+      if (p != nullptr) {
+        // Without the start-up's reservation the mark can lie a word past
+        // the old block: that word was never cleared.
+        const hxint oldsize = workcom.size;
+        workcom.block = static_cast<std::int64_t*>(p);
+        workcom.size = words;
+        dir.allocated = words;
+        const hxint upto = dir.hwm < words ? dir.hwm : words;
+        clearwords(oldsize + 1, upto - oldsize);
+        ++dir.moves;
+        return;
+      }
+    }
+    if (f <= 0.01) return;
+    f *= 0.5;
+  }
+}
+
+// Raises the top to t and keeps the space reserved and cleared 20,000 words
+// beyond it; n names the array being grown for the report.
+void waroom(hxint t, hxint n) {
+  if (dir.hwm == 0) dir.hwm = 1;
+  dir.top = t;
+  if (t >= dir.hwm) {
+    const hxint newmark = addchecked(t, margin);
+    wareserve(dir.hwm, newmark - dir.hwm, n);
+    dir.hwm = newmark;
+  }
+}
+
+// The length of n rises to newlen: the words between the old length and the
+// capacity may hold data from before a shortening (or slack handed over by
+// wacompact), so they are cleared; words beyond the capacity are cleared
+// where they are gained.
+void lengthen(hxint n, hxint newlen) {
+  const hxint oldlen = dir.len[n] > 0 ? dir.len[n] : 0;
+  const hxint upto = newlen < dir.cap[n] ? newlen : dir.cap[n];
+  if (upto > oldlen) clearwords(dir.base[n] + oldlen, upto - oldlen);
+  dir.len[n] = newlen;
+}
+
+void createarray(hxint n, hxint d) {
+  readyorderpos();
+  const hxint cap = even(d, dir.top);
+  const hxint oldtop = dir.top;
+  const hxint newtop = addchecked(oldtop, cap);
+  dir.len[n] = d;
+  dir.cap[n] = cap;
+  dir.base[n] = oldtop + 1;
+  dir.order[dir.norder] = n;
+  orderpos[n] = dir.norder;
+  ++dir.norder;
+  ++dir.moves;
+  waroom(newtop, n);
+  if (dir.base[nodesettop] != 0 && n != 118 && n != 119 && n != nodesettop) {
+    // The node sets and whatever lies above them move up by the new array's
+    // capacity; the new array takes their old place.
+    const hxint from = dir.base[nodesettop];
+    const hxint first = orderpos[nodesettop];
+    moveup(from, oldtop, cap);
+    for (hxint i = dir.norder - 1; i > first; --i) {
+      dir.order[i] = dir.order[i - 1];
+      orderpos[dir.order[i]] = i;
+      dir.base[dir.order[i]] += cap;
+    }
+    dir.order[first] = n;
+    orderpos[n] = first;
+    dir.base[n] = from;
+    clearwords(from, cap);
+  }
+}
+
+}  // namespace
+
+void wacheckfail(const char* what, hxint a, hxint b) {
+  std::string text = " Hexmaker ( Internal Error ) : ";
+  text += what;
+  text += ": " + std::to_string(a) + ", " + std::to_string(b) + "\n";
+  (void)!::write(2, text.data(), text.size());
+  std::abort();
+}
+
+hxint wabase(hxint n) {
+  if (n < 1 || n > wamaxarrays || dir.base[n] < 2) return 1;
+  return dir.base[n];
+}
+
+hxint walen(hxint n) {
+  if (n < 1 || n > wamaxarrays) return 0;
+  return dir.len[n];
+}
+
+void wasetlen(hxint n, hxint len) {
+  checkarray(n);
+  if (dir.base[n] == 0) {
+    wagrow(n, len);
+    return;
+  }
+  if (len < 0) len = 0;
+  if (len <= dir.cap[n]) {
+    lengthen(n, len);
+    if (dir.pend[n] > 0) {
+      dir.pend[n] = 0;
+      --dir.pendcount;
+    }
+    return;
+  }
+  if (dir.pend[n] == 0) ++dir.pendcount;
+  lengthen(n, dir.cap[n]);
+  dir.pend[n] = len - dir.cap[n];
+}
+
+void wacommit() {
+  if (dir.pendcount == 0) return;
+  // First pass: the total increment, summed wide so that a wrap is seen.
+  __int128 total128 = 0;
+  for (hxint i = 0; i < dir.norder; ++i) {
+    const hxint n = dir.order[i];
+    if (dir.pend[n] > 0) total128 += minimumgrowth(n, even(dir.pend[n], dir.top), true, 0, 0);
+  }
+  const hxint oldtop = dir.top;
+  if (oldtop + total128 > INT64_MAX) waoverflow(oldtop + total128);
+  const auto total = static_cast<hxint>(total128);
+  ++dir.moves;
+  waroom(oldtop + total, 0);
+
+  // Second pass, from the highest array down: every word moves at most once.
+  hxint s = total;
+  hxint e_limit = oldtop + 1;
+  for (hxint i = dir.norder - 1; i >= 0 && s > 0; --i) {
+    const hxint n = dir.order[i];
+    const hxint p = dir.pend[n];
+    if (p <= 0) {
+      dir.base[n] += s;
+      continue;
+    }
+    const hxint e = dir.base[n] + dir.cap[n];
+    if (e_limit > e) moveup(e, e_limit - 1, s);
+    const hxint h = minimumgrowth(n, even(p, dir.top), true, 0, 0);
+    dir.len[n] += p;
+    dir.cap[n] += h;
+    s -= h;
+    clearwords(e + s, h);
+    dir.pend[n] = 0;
+    if (s == 0) break;
+    dir.base[n] += s;
+    e_limit = e;
+  }
+  dir.pendcount = 0;
+}
+
+void waensure(hxint n, hxint len) {
+  checkarray(n);
+  // A length below 0 shortens to 0; it asks for no memory and cannot wrap.
+  wagrow(n, (len > 0 ? len : 0) - dir.len[n]);
+}
+
+void wagrow(hxint n, hxint d) {
+  checkarray(n);
+  if (dir.base[n] == 0) {
+    if (d > 0) createarray(n, d);
+    return;
+  }
+  if (d < 0) {
+    const hxint l = dir.len[n] + d;  // len >= 0 and d < 0: no overflow
+    dir.len[n] = l > 0 ? l : 0;
+    return;
+  }
+  const hxint slack = dir.cap[n] - dir.len[n];
+  const hxint newlen = addchecked(dir.len[n], d);
+  if (d <= slack) {
+    lengthen(n, newlen);
+    return;
+  }
+  const hxint oldcap = dir.cap[n];
+  const hxint h = minimumgrowth(n, even(d - slack, dir.top), false, d, newlen);
+  const hxint newcap = addchecked(oldcap, h);
+  const hxint oldtop = dir.top;
+  const hxint newtop = addchecked(oldtop, h);
+  lengthen(n, newlen);
+  dir.cap[n] = newcap;
+  ++dir.moves;
+  waroom(newtop, n);
+  const hxint end = dir.base[n] + oldcap;
+  if (oldtop >= end) {
+    readyorderpos();
+    moveup(end, oldtop, h);
+    for (hxint i = orderpos[n] + 1; i < dir.norder; ++i) dir.base[dir.order[i]] += h;
+    clearwords(end, h);
+  }
+}
+
+void walistpush(hxint n, hxint pos, hxint v) {
+  if (walisthead.reset) {
+    for (hxint& h : walisthead.head) h = -1;
+    walisthead.reset = false;
+  }
+  wasetint(n, pos + 1, walisthead.head[n]);
+  walisthead.head[n] = pos;
+  wasetint(n, pos + 2, v);
+}
+
+void wacompact() {
+  hxint slack = 0;
+  for (hxint n = 1; n <= 5; ++n) slack += dir.cap[n] - dir.len[n];
+  if (slack <= 10000) return;
+  // Sound only when arrays 1..5 lie one after another in that order above
+  // some other array, which then takes the freed words; any other layout is
+  // left alone.
+  readyorderpos();
+  const hxint p1 = orderpos[1];
+  if (p1 < 1) return;
+  for (hxint n = 2; n <= 5; ++n)
+    if (orderpos[n] != p1 + n - 1) return;
+  const hxint below = dir.order[p1 - 1];
+  hxint s = 0;
+  for (hxint n = 5; n >= 1; --n) {
+    // Capacities stay even and at least 2.
+    hxint keep = (dir.len[n] + 1) & ~hxint{1};
+    if (keep < 2) keep = 2;
+    s += dir.cap[n] - keep;
+    if (s > 0) {
+      moveup(dir.base[n], dir.base[n] + dir.len[n] - 1, s);
+      dir.base[n] += s;
+    }
+    dir.cap[n] = keep;
+  }
+  dir.cap[below] += s;
+  if (s > 0) ++dir.moves;
+}
+
+void wareserve(hxint s, hxint c, hxint n) {
+  const hxint before = dir.requested;
+  dir.requested = addchecked(dir.requested, c);
+  if (dir.requested > dir.allocated) {
+    warealloc(dir.requested);
+    if (dir.requested > dir.allocated) {
+      wareport(n);
+      reportline(" error - too much memory requested");
+      reportline("   Words of memory in use = " + fmti(before, 20) + ".");
+      reportline("   Words of additional memory requested = " + fmti(c, 20) + ".");
+      adviselines();
+      putmsgtext("");
+      endrun(2);
+    }
+  }
+  // The words cleared run one past the words requested (the mark starts at
+  // word 1); without the start-up's reservation of 200 words that last word
+  // can lie beyond the block, and is cleared when the block grows.
+  hxint last = s + c;
+  if (last > workcom.size) last = workcom.size;
+  clearwords(s + 1, last - s);
+}
+
+void waalign(std::string_view name, const void* a) {
+  const auto off = reinterpret_cast<std::uintptr_t>(a) - reinterpret_cast<std::uintptr_t>(workcom.block);
+  if ((off / 8) % 2 == 0) return;
+  std::string line = " Hexmaker ( Internal Error ) : ";
+  line += name;
+  toterm(line);
+  toterm(" MISALLIGNED DOUBLE PRECISION DATA");
+  endrun(2);
+}
+
+void* memalloc(hxint count, hxint size) {
+  hxint bytes = 0;
+  if (count < 0 || size < 0 || __builtin_mul_overflow(count, size, &bytes)) return nullptr;
+  return std::malloc(bytes > 0 ? static_cast<std::size_t>(bytes) : 1);
+}
+
+void* memresize(void* block, hxint count, hxint size) {
+  hxint bytes = 0;
+  if (count < 0 || size < 0 || __builtin_mul_overflow(count, size, &bytes)) return nullptr;
+  return std::realloc(block, bytes > 0 ? static_cast<std::size_t>(bytes) : 1);
+}
+
+bool wainit(hxint words) {
+  std::free(workcom.block);
+  workcom = Workcom{};
+  arraydir = Arraydir{};
+  walisthead = Walisthead{};
+  orderpos_ready = false;
+  if (words < 1) return false;
+  void* p = memalloc(words, 8);
+  if (p == nullptr) return false;
+  workcom.block = static_cast<std::int64_t*>(p);
+  workcom.size = words;
+  workcom.block[0] = 0;  // word 1 is never cleared by the manager
+  arraydir.allocated = words;
+  return true;
+}
+
+}  // namespace hx

@@ -1,0 +1,599 @@
+// The work space: packing, deferred and immediate growth, the growth rules,
+// the node sets at the top, compaction, reallocation, exhaustion and
+// overflow, the memory usage report and the checks of positions kept across
+// growth.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "capture.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+
+namespace {
+
+using namespace hx;
+
+// Checks the invariants of the directory: no gap, no overlap, even
+// capacities of at least 2 holding the length, the top at the last word
+// owned, zero words above the top up to the mark, and the node sets last.
+void expectpacked() {
+  const Arraydir& d = arraydir;
+  hxint next = 1;
+  for (hxint i = 0; i < d.norder; ++i) {
+    const hxint n = d.order[i];
+    ASSERT_EQ(d.base[n], next) << "array " << n;
+    ASSERT_EQ(d.cap[n] % 2, 0) << "array " << n;
+    ASSERT_GE(d.cap[n], 2) << "array " << n;
+    ASSERT_LE(d.len[n], d.cap[n]) << "array " << n;
+    next += d.cap[n];
+  }
+  ASSERT_EQ(d.top, next - 1);
+  const hxint upto = d.hwm < workcom.size ? d.hwm : workcom.size;
+  for (hxint w = d.top + 1; w <= upto; ++w) ASSERT_EQ(wgeti(w), 0) << "word " << w << " above the top";
+  if (d.base[123] != 0 && d.base[118] != 0 && d.base[119] != 0) {
+    ASSERT_EQ(d.order[d.norder - 3], 123);
+    ASSERT_EQ(d.order[d.norder - 2], 118);
+    ASSERT_EQ(d.order[d.norder - 1], 119);
+  }
+}
+
+void fill(hxint n, hxint seed) {
+  for (hxint j = 1; j <= walen(n); ++j) wasetint(n, j, seed * 1000003 + j);
+}
+
+void expectfilled(hxint n, hxint seed, hxint upto) {
+  for (hxint j = 1; j <= upto; ++j) ASSERT_EQ(waint(n, j), seed * 1000003 + j) << "array " << n << " element " << j;
+}
+
+struct WorkspaceTest : ::testing::Test {
+  void SetUp() override { ASSERT_TRUE(wainit(200000)); }
+};
+
+TEST_F(WorkspaceTest, AbsentArraysAndNumbersOutsideTheDirectory) {
+  for (hxint n : {hxint{0}, hxint{301}, hxint{-4}, hxint{17}}) EXPECT_EQ(wabase(n), 1) << n;
+  EXPECT_EQ(walen(0), 0);
+  EXPECT_EQ(walen(301), 0);
+  wasetlen(17, 3);  // created at once
+  EXPECT_EQ(walen(17), 3);
+  EXPECT_EQ(arraydir.cap[17], 4);
+  EXPECT_EQ(wabase(17), 1);  // the first array starts at word 1
+  wasetlen(18, 1);
+  EXPECT_EQ(arraydir.cap[18], 2);
+  EXPECT_EQ(wabase(18), 5);
+  wagrow(19, 0);  // nothing to create
+  wagrow(19, -5);
+  EXPECT_EQ(arraydir.base[19], 0);
+  expectpacked();
+}
+
+TEST_F(WorkspaceTest, DeferredGrowthWaitsForTheCommitAndCanBeCancelled) {
+  waensure(wa::zbuffer, 6);
+  waensure(wa::work7, 10);
+  waensure(wa::work8, 4);
+  fill(wa::zbuffer, 1);
+  fill(wa::work7, 2);
+  fill(wa::work8, 3);
+
+  wasetlen(wa::zbuffer, 50);
+  wasetlen(wa::work8, 9);
+  EXPECT_EQ(walen(wa::zbuffer), 6);  // the capacity, until the commit
+  EXPECT_EQ(arraydir.pendcount, 2);
+  wasetlen(wa::work8, 3);  // shorter: cancels its pending growth
+  EXPECT_EQ(arraydir.pendcount, 1);
+  EXPECT_EQ(walen(wa::work8), 3);
+  wasetlen(wa::work8, 40);
+  wasetlen(wa::work7, 30);
+  wacommit();
+  EXPECT_EQ(arraydir.pendcount, 0);
+  EXPECT_EQ(walen(wa::zbuffer), 50);
+  EXPECT_EQ(walen(wa::work7), 30);
+  EXPECT_EQ(walen(wa::work8), 40);
+  expectfilled(wa::zbuffer, 1, 6);
+  expectfilled(wa::work7, 2, 10);
+  expectfilled(wa::work8, 3, 3);
+  for (hxint j = 7; j <= 50; ++j) EXPECT_EQ(waint(wa::zbuffer, j), 0);
+  for (hxint j = 11; j <= 30; ++j) EXPECT_EQ(waint(wa::work7, j), 0);
+  for (hxint j = 4; j <= 40; ++j) EXPECT_EQ(waint(wa::work8, j), 0);  // word 4 held data before
+  expectpacked();
+  wacommit();  // nothing pending: nothing changes
+  expectpacked();
+}
+
+// The minimum growth of each rule, on both growth paths: the array starts
+// with length len0 = its capacity and grows by d.
+TEST_F(WorkspaceTest, MinimumGrowthRules) {
+  struct Case {
+    hxint n, len0, d, immediate, deferred;
+  };
+  const Case cases[] = {
+      {14, 10, 1, 1000, 1000},  {55, 10, 1, 1000, 1000},   {80, 10, 1, 1200, 1200},
+      {121, 10, 1, 1200, 1200}, {83, 10, 1, 1400, 1400},   {84, 10, 1, 10000, 10000},
+      {92, 10, 1, 1300, 1300},  {100, 10, 1, 800, 800},    {115, 10, 1, 700, 700},
+      {116, 10, 1, 20, 20},     {118, 10, 1, 30, 30},      {119, 10, 1, 200, 200},
+      {120, 10, 1, 100, 100},   {128, 10, 1, 100, 2},      {166, 10, 1, 500, 500},
+      {14, 10, 1500, 1500, 1500},
+      {64, 4000, 1, 2000, 2000}, {65, 4002, 3, 2000, 2000},
+      {78, 10, 2, 8000, 8000},  {78, 10, 1000, 4000, 4000}, {78, 10, 998, 2000000, 2000000},
+      {46, 100, 1, 8, 2},       {94, 100, 30, 200, 30},    {46, 100, 25, 200, 26},
+      {149, 10, 1, 8000, 2},    {149, 40000, 1, 10000, 2}, {149, 40002, 3, 10002, 4},
+      {156, 10, 1, 3000, 2},    {156, 30000, 1, 10000, 2}, {7, 10, 3, 4, 4},
+  };
+  for (const Case& c : cases) {
+    for (bool deferred : {false, true}) {
+      ASSERT_TRUE(wainit(200000));
+      waensure(wa::zbuffer, 2);  // something below
+      waensure(c.n, c.len0);
+      waensure(wa::work8, 2);  // something above, to be moved
+      ASSERT_EQ(arraydir.cap[c.n], c.len0);
+      if (deferred) {
+        wasetlen(c.n, c.len0 + c.d);
+        wacommit();
+      } else {
+        wagrow(c.n, c.d);
+      }
+      EXPECT_EQ(arraydir.cap[c.n] - c.len0, deferred ? c.deferred : c.immediate)
+          << "array " << c.n << " len " << c.len0 << " d " << c.d << (deferred ? " deferred" : " immediate");
+      EXPECT_EQ(walen(c.n), c.len0 + c.d);
+      expectpacked();
+    }
+  }
+}
+
+TEST_F(WorkspaceTest, NodeSetsStayAtTheTopWithTheirContents) {
+  waensure(wa::zbuffer, 10);
+  waensure(wa::nodesets, 7);
+  waensure(wa::nodeset118, 5);
+  waensure(wa::nodeset119, 9);
+  fill(wa::nodesets, 1);
+  fill(wa::nodeset118, 2);
+  fill(wa::nodeset119, 3);
+  const hxint base123 = wabase(wa::nodesets);
+
+  waensure(wa::xcoord, 100);
+  expectpacked();
+  EXPECT_EQ(wabase(wa::xcoord), base123);
+  EXPECT_EQ(wabase(wa::nodesets), base123 + 100);
+  for (hxint j = 1; j <= 100; ++j) ASSERT_EQ(waint(wa::xcoord, j), 0);
+  expectfilled(wa::nodesets, 1, 7);
+  expectfilled(wa::nodeset118, 2, 5);
+  expectfilled(wa::nodeset119, 3, 9);
+
+  // Growing the topmost array moves nothing.
+  const hxint b118 = wabase(wa::nodeset118);
+  wagrow(wa::nodeset119, 1000);
+  EXPECT_EQ(wabase(wa::nodeset118), b118);
+  expectpacked();
+  for (hxint j = 10; j <= walen(wa::nodeset119); ++j) ASSERT_EQ(waint(wa::nodeset119, j), 0);
+
+  // Growing a lower array moves every array above it by the increment.
+  const hxint b123 = wabase(wa::nodesets);
+  const hxint b119 = wabase(wa::nodeset119);
+  wagrow(wa::zbuffer, 500);
+  EXPECT_EQ(wabase(wa::xcoord), base123 + 500);
+  EXPECT_EQ(wabase(wa::nodesets), b123 + 500);
+  EXPECT_EQ(wabase(wa::nodeset119), b119 + 500);
+  expectpacked();
+  expectfilled(wa::nodesets, 1, 7);
+  expectfilled(wa::nodeset118, 2, 5);
+  expectfilled(wa::nodeset119, 3, 9);
+  for (hxint j = 11; j <= 510; ++j) ASSERT_EQ(waint(wa::zbuffer, j), 0);
+}
+
+TEST_F(WorkspaceTest, WordsRegainedInsideTheCapacityReadAsZero) {
+  waensure(wa::work7, 20);
+  waensure(wa::work8, 20);
+  fill(wa::work7, 4);
+  fill(wa::work8, 5);
+  wagrow(wa::work7, -8);  // shortened: capacity kept
+  EXPECT_EQ(walen(wa::work7), 12);
+  wagrow(wa::work7, 5);  // back inside the capacity
+  expectfilled(wa::work7, 4, 12);
+  for (hxint j = 13; j <= 17; ++j) EXPECT_EQ(waint(wa::work7, j), 0) << j;
+  wasetlen(wa::work8, 3);
+  waensure(wa::work8, 20);
+  for (hxint j = 4; j <= 20; ++j) EXPECT_EQ(waint(wa::work8, j), 0) << j;
+  fill(wa::work8, 6);
+  wasetlen(wa::work8, 2);
+  wasetlen(wa::work8, 30);  // past the capacity: the old slack becomes length now
+  for (hxint j = 3; j <= walen(wa::work8); ++j) EXPECT_EQ(waint(wa::work8, j), 0) << j;
+  wacommit();
+  for (hxint j = 3; j <= 30; ++j) EXPECT_EQ(waint(wa::work8, j), 0) << j;
+  wagrow(wa::work7, -100);
+  EXPECT_EQ(walen(wa::work7), 0);
+  wasetlen(wa::work7, -3);
+  EXPECT_EQ(walen(wa::work7), 0);
+  expectpacked();
+}
+
+// Random sequences of every operation against a plain model of the arrays.
+TEST_F(WorkspaceTest, RandomOperationsKeepContentsAndInvariants) {
+  ASSERT_TRUE(wainit(30000));  // small: the block must grow several times
+  std::mt19937_64 rng(12345);
+  const hxint pool[] = {1, 2, 3, 4, 5, 7, 14, 25, 46, 64, 119, 118, 123, 149, 156, 174, 216, 300};
+  std::map<hxint, std::vector<hxint>> model;
+  auto pick = [&] { return pool[rng() % (sizeof pool / sizeof pool[0])]; };
+  auto resize = [&](hxint n, hxint len) {
+    std::vector<hxint>& v = model[n];
+    if (len < 0) len = 0;
+    v.resize(static_cast<std::size_t>(len), 0);
+  };
+  waensure(wa::nodesets, 3);  // the node sets first, as the start-up makes them
+  waensure(wa::nodeset118, 3);
+  waensure(wa::nodeset119, 3);
+  resize(123, 3);
+  resize(118, 3);
+  resize(119, 3);
+  for (int step = 0; step < 600; ++step) {
+    const hxint n = pick();
+    const bool exists = arraydir.base[n] != 0;
+    switch (rng() % 5) {
+      case 0: {
+        const hxint d = static_cast<hxint>(rng() % 700) - 200;
+        wagrow(n, d);
+        if (exists) resize(n, static_cast<hxint>(model[n].size()) + d);
+        else if (d > 0) resize(n, d);
+        break;
+      }
+      case 1: {
+        const hxint len = static_cast<hxint>(rng() % 900);
+        waensure(n, len);
+        if (exists || len > 0) resize(n, len);
+        break;
+      }
+      case 2: {
+        const int k = 1 + static_cast<int>(rng() % 4);
+        std::map<hxint, hxint> want;
+        for (int i = 0; i < k; ++i) {
+          const hxint m = pick();
+          const hxint len = static_cast<hxint>(rng() % 1200);
+          wasetlen(m, len);
+          want[m] = len;
+          if (arraydir.base[m] != 0) resize(m, len);  // created or set, as the commit will leave it
+        }
+        wacommit();
+        break;
+      }
+      case 3:
+        if (exists) {
+          std::vector<hxint>& v = model[n];
+          for (std::size_t j = 0; j < v.size(); j += 1 + rng() % 7) {
+            v[j] = static_cast<hxint>(rng());
+            wasetint(n, static_cast<hxint>(j) + 1, v[j]);
+          }
+        }
+        break;
+      default:
+        wacompact();
+        break;
+    }
+    ASSERT_EQ(arraydir.pendcount, 0);
+    for (const auto& [m, v] : model) {
+      ASSERT_EQ(walen(m), static_cast<hxint>(v.size())) << "array " << m << " step " << step;
+      for (std::size_t j = 0; j < v.size(); ++j)
+        ASSERT_EQ(waint(m, static_cast<hxint>(j) + 1), v[j]) << "array " << m << " element " << j + 1 << " step " << step;
+    }
+    expectpacked();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(workcom.size, 30000);
+}
+
+TEST_F(WorkspaceTest, CompactionHandsTheNodeSlackToTheArrayBelow) {
+  waensure(wa::zbuffer, 4);
+  waensure(wa::work7, 6);
+  for (hxint n = 1; n <= 5; ++n) waensure(n, 4000);
+  waensure(wa::nodesets, 8);
+  for (hxint n = 1; n <= 5; ++n) fill(n, n);
+  fill(wa::nodesets, 9);
+
+  // A total slack of exactly 10,000 words is left alone.
+  for (hxint n = 1; n <= 5; ++n) {
+    wagrow(n, 2000);
+    wagrow(n, -2000);
+  }
+  hxint slack = 0;
+  for (hxint n = 1; n <= 5; ++n) slack += arraydir.cap[n] - walen(n);
+  ASSERT_EQ(slack, 10000);
+  const Arraydir before = arraydir;
+  wacompact();
+  for (hxint n = 1; n <= 300; ++n) {
+    EXPECT_EQ(arraydir.base[n], before.base[n]);
+    EXPECT_EQ(arraydir.cap[n], before.cap[n]);
+  }
+
+  wagrow(wa::zcoord, -1);  // one more word of slack, and an odd length
+  const hxint cap7 = arraydir.cap[wa::work7];
+  wacompact();
+  expectpacked();
+  hxint freed = 0;
+  for (hxint n = 1; n <= 5; ++n) {
+    EXPECT_EQ(arraydir.cap[n], 4000) << n;  // capacities stay even
+    freed += before.cap[n] - arraydir.cap[n];
+    expectfilled(n, n, walen(n));
+  }
+  EXPECT_EQ(freed, 10000);
+  EXPECT_EQ(arraydir.cap[wa::work7], cap7 + freed);
+  EXPECT_EQ(wabase(wa::xcoord), wabase(wa::work7) + arraydir.cap[wa::work7]);
+  expectfilled(wa::nodesets, 9, 8);
+  // The array below takes the slack over; growing into it shows zeros.
+  waensure(wa::work7, 6 + freed);
+  for (hxint j = 7; j <= 6 + freed; ++j) ASSERT_EQ(waint(wa::work7, j), 0) << j;
+}
+
+TEST_F(WorkspaceTest, CompactionLeavesOtherLayoutsAlone) {
+  waensure(wa::work7, 6);
+  waensure(wa::xcoord, 8000);
+  waensure(wa::ycoord, 8000);
+  waensure(wa::zbuffer, 2);  // between 2 and 3
+  waensure(wa::zcoord, 8000);
+  waensure(wa::nodenum, 8000);
+  waensure(wa::nodecons, 8000);
+  for (hxint n = 1; n <= 5; ++n) wagrow(n, -4000);
+  const Arraydir before = arraydir;
+  wacompact();
+  for (hxint n = 1; n <= 300; ++n) {
+    EXPECT_EQ(arraydir.base[n], before.base[n]);
+    EXPECT_EQ(arraydir.cap[n], before.cap[n]);
+  }
+  ASSERT_TRUE(wainit(200000));
+  waensure(wa::xcoord, 8000);  // array 1 lowest: nothing below to take the slack
+  for (hxint n = 2; n <= 5; ++n) waensure(n, 8000);
+  for (hxint n = 1; n <= 5; ++n) wagrow(n, -4000);
+  wacompact();
+  EXPECT_EQ(arraydir.cap[1], 8000);
+  expectpacked();
+}
+
+TEST_F(WorkspaceTest, ReallocationKeepsTheContents) {
+  ASSERT_TRUE(wainit(25000));
+  wareserve(1, 200, 0);
+  waensure(wa::zbuffer, 1000);
+  fill(wa::zbuffer, 7);
+  waensure(wa::work7, 40000);  // past the block: it grows by half the request
+  EXPECT_EQ(workcom.size, static_cast<hxint>(1.5 * static_cast<double>(arraydir.requested)));
+  EXPECT_EQ(arraydir.allocated, workcom.size);
+  expectfilled(wa::zbuffer, 7, 1000);
+  for (hxint j = 1; j <= 40000; ++j) ASSERT_EQ(waint(wa::work7, j), 0);
+  expectpacked();
+}
+
+std::vector<std::string> advice() {
+  return {"   Re-execute Hexmaker using the len=m option on the",
+          "   execution line, where m is the number of megabytes",
+          "   for Hexmaker to use as work space."};
+}
+
+// Each report line goes to the terminal and again through the message
+// printer (which without the interface prints it on the terminal too).
+std::vector<std::string> twice(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines) {
+    out.push_back(l);
+    out.push_back(l);
+  }
+  return out;
+}
+
+TEST_F(WorkspaceTest, ExhaustionReportsAndEndsTheRun) {
+  waensure(wa::work7, 10);
+  const hxint before = arraydir.requested;
+  const hxint want = hxint{1} << 61;  // more than any block can hold
+  int status = 0;
+  const auto out = hxtest::capturestdout([&] { wagrow(wa::work7, want); }, status);
+  EXPECT_EQ(status, 1);
+  std::vector<std::string> expect = {" error - too much memory requested",
+                                     "   Words of memory in use = " + std::string(20 - std::to_string(before).size(), ' ') +
+                                         std::to_string(before) + ".",
+                                     "   Words of additional memory requested = " +
+                                         std::string(20 - std::to_string(want).size(), ' ') +
+                                         std::to_string(want) + "."};
+  for (const auto& l : advice()) expect.push_back(l);
+  expect = twice(expect);
+  expect.push_back(" ");  // the empty line, through the message printer only
+  ASSERT_GE(out.size(), expect.size());
+  EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + static_cast<long>(expect.size())), expect);
+  EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+}
+
+TEST_F(WorkspaceTest, OverflowingSizesAreRefused) {
+  struct Case {
+    const char* what;
+    void (*op)();
+  };
+  const Case cases[] = {
+      {"immediate growth", [] { wagrow(wa::work7, INT64_MAX - 2); }},
+      {"new array", [] { wagrow(wa::work8, INT64_MAX); }},
+      {"ensure", [] { waensure(wa::work7, INT64_MAX); }},
+      {"deferred growth", [] {
+         wasetlen(wa::work7, INT64_MAX / 2 + 5);
+         wasetlen(wa::zbuffer, INT64_MAX / 2 + 5);
+         wacommit();
+       }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(wainit(200000));
+    waensure(wa::zbuffer, 10);
+    waensure(wa::work7, 10);
+    const Arraydir saved = arraydir;
+    int status = 0;
+    const auto out = hxtest::capturestdout(c.op, status);
+    EXPECT_EQ(status, 1) << c.what;
+    ASSERT_FALSE(out.empty()) << c.what;
+    EXPECT_EQ(out[0], " error - integer overflow, too much memory requested") << c.what;
+    EXPECT_EQ(out.back(), "  ERROR TERMINATION") << c.what;
+    // Nothing was moved or written beyond the block.
+    EXPECT_EQ(arraydir.base[wa::work7], saved.base[wa::work7]) << c.what;
+    EXPECT_LE(arraydir.top, workcom.size) << c.what;
+  }
+  // A huge shortening is no request for memory.
+  ASSERT_TRUE(wainit(200000));
+  waensure(wa::work7, 10);
+  waensure(wa::work7, INT64_MIN);
+  EXPECT_EQ(walen(wa::work7), 0);
+}
+
+TEST_F(WorkspaceTest, MemoryBlocksRefuseOverflowingSizes) {
+  EXPECT_EQ(memalloc(hxint{1} << 61, 8), nullptr);
+  EXPECT_EQ(memalloc(-1, 8), nullptr);
+  void* p = memalloc(4, 8);
+  ASSERT_NE(p, nullptr);
+  static_cast<hxint*>(p)[3] = 42;
+  EXPECT_EQ(memresize(p, INT64_MAX, 8), nullptr);
+  EXPECT_EQ(static_cast<hxint*>(p)[3], 42);  // the old block stays valid
+  void* q = memresize(p, 1000, 8);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(static_cast<hxint*>(q)[3], 42);
+  std::free(q);
+}
+
+TEST_F(WorkspaceTest, ListPushResetsTheHeadsOnce) {
+  waensure(wa::lists, 20);
+  walisthead.head[wa::lists] = 77;  // whatever it held before the first push
+  walistpush(wa::lists, 0, 500);
+  walistpush(wa::lists, 4, 501);
+  walistpush(wa::lists, 10, 502);
+  EXPECT_EQ(walisthead.head[wa::lists], 10);
+  EXPECT_EQ(walisthead.head[wa::faceset], -1);
+  // Walk the list: link at pos + 1, value at pos + 2.
+  std::vector<hxint> values;
+  for (hxint pos = walisthead.head[wa::lists]; pos != -1; pos = waint(wa::lists, pos + 1))
+    values.push_back(waint(wa::lists, pos + 2));
+  EXPECT_EQ(values, (std::vector<hxint>{502, 501, 500}));
+}
+
+TEST_F(WorkspaceTest, TypedWordsKeepTheirBits) {
+  waensure(wa::work7, 4);
+  wasetreal(wa::work7, 1, -0.0);
+  wasetreal(wa::work7, 2, -3.16e18);
+  wasetint(wa::work7, 3, INT64_MIN);
+  EXPECT_TRUE(std::signbit(wareal(wa::work7, 1)));
+  EXPECT_EQ(wareal(wa::work7, 2), -3.16e18);
+  EXPECT_EQ(waint(wa::work7, 3), INT64_MIN);
+  EXPECT_EQ(wgeti(wabase(wa::work7) + 1), std::bit_cast<hxint>(-3.16e18));
+}
+
+TEST_F(WorkspaceTest, PositionsKeptAcrossGrowthAreCaught) {
+  waensure(wa::zbuffer, 10);
+  waensure(wa::work7, 10);
+  const Wapin pin;
+  const Waview v(wa::work7);
+  v.seti(3, 5);
+  wagrow(wa::work7, -2);
+  wagrow(wa::work7, 2);  // inside the capacity: nothing can move
+  EXPECT_FALSE(pin.stale());
+  wagrow(wa::zbuffer, 100);  // moves array 7
+  EXPECT_TRUE(pin.stale());
+  EXPECT_EQ(Waview(wa::work7).geti(3), 5);
+  if (!HX_WACHECK) GTEST_SKIP() << "positions are checked in checked builds only";
+  EXPECT_DEATH(v.geti(3), "kept across growth");
+  EXPECT_DEATH(pin.check(), "kept across growth");
+  EXPECT_DEATH(Waview(wa::work7).geti(11), "outside its array");
+  EXPECT_DEATH(wgeti(workcom.size + 1), "outside the work space");
+}
+
+TEST_F(WorkspaceTest, BadArrayNumbersEndTheRun) {
+  for (hxint n : {hxint{0}, hxint{301}}) {
+    int status = 0;
+    const auto out = hxtest::capturestdout([&] { waensure(n, 5); }, status);
+    EXPECT_EQ(status, 1);
+    ASSERT_FALSE(out.empty());
+    EXPECT_NE(out[0].find("work array number"), std::string::npos);
+  }
+}
+
+TEST_F(WorkspaceTest, MisalignedDataEndsTheRun) {
+  waensure(wa::work7, 4);
+  int status = 0;
+  auto out = hxtest::capturestdout([] { waalign("probe", wordptr(3)); }, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_TRUE(out.empty());
+  out = hxtest::capturestdout([] { waalign("probe", wordptr(2)); }, status);
+  EXPECT_EQ(status, 1);
+  ASSERT_GE(out.size(), 2u);
+  EXPECT_EQ(out[0], " Hexmaker ( Internal Error ) : probe");
+  EXPECT_EQ(out[1], " MISALLIGNED DOUBLE PRECISION DATA");
+}
+
+struct ReportTest : WorkspaceTest {
+  std::string path;
+  void SetUp() override {
+    WorkspaceTest::SetUp();
+    char templ[] = "/tmp/hxreport.XXXXXX";
+    const int fd = mkstemp(templ);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    path = templ;
+    ASSERT_EQ(unitopen(journalunit, path, {.status = Fstatus::replace}), 0);
+  }
+  void TearDown() override {
+    (void)unitclose(journalunit);
+    ::unlink(path.c_str());
+  }
+  std::vector<std::string> journal() {
+    EXPECT_EQ(unitclose(journalunit), 0);
+    std::vector<std::string> lines;
+    EXPECT_EQ(unitopen(journalunit, path, {.status = Fstatus::old}), 0);
+    for (std::string s; unitreadline(journalunit, s) == 0;) lines.push_back(s);
+    return lines;
+  }
+};
+
+TEST_F(ReportTest, ListsTheNamedArraysInNumberOrder) {
+  waensure(wa::zbuffer, 3);
+  waensure(wa::work7, 10);
+  waensure(216, 2);  // no name: never listed
+  waensure(wa::zcoord, 4);
+  wareport(0);
+  EXPECT_EQ(journal(), (std::vector<std::string>{
+                           "c",
+                           "c  MEMORY USAGE TABLE",
+                           "c",
+                           "c   3 z-coordinates ...................... " "           4 words at           17",
+                           "c   7 work space ......................... " "          10 words at            5",
+                           "c  25 z-buffer array ..................... " "           4 words at            1",
+                       }));
+}
+
+TEST_F(ReportTest, ShowsTheArrayBeingGrownAndPendingGrowth) {
+  waensure(wa::zbuffer, 3);
+  waensure(wa::zcoord, 4);
+  wasetlen(wa::zcoord, 11);  // 7 words pending
+  wareport(wa::surf);        // singled out, not created
+  EXPECT_EQ(journal(), (std::vector<std::string>{
+                           "c",
+                           "c  MEMORY USAGE TABLE",
+                           "c",
+                           "c   3 z-coordinates ...................... " "           4 words at            5",
+                           "c" + std::string(21, ' ') + "           8 words requested",
+                           "c  12 surface ............................ " "           0 words at            0",
+                           "c  25 z-buffer array ..................... " "           4 words at            1",
+                       }));
+}
+
+TEST(WorkArrayLabels, FollowTheRuleOrStandAsGiven) {
+  EXPECT_EQ(walabel(97), "c  97  material pairs for mtv ............ ");
+  EXPECT_EQ(walabel(162), "c 162  spot welds - 3 words per spot weld  ");
+  EXPECT_EQ(walabel(42), "c  42 sliding interface................... ");
+  EXPECT_EQ(walabel(122), "c i22 brick element highlighting ......... ");
+  EXPECT_EQ(walabel(206), "c 206  Center Coord for quad elm HW(merge).");
+  for (hxint n : {hxint{0}, hxint{211}, hxint{216}, hxint{300}}) EXPECT_EQ(walabel(n), "") << n;
+  for (hxint n = 1; n <= 215; ++n) {
+    if (n == 211) continue;
+    const std::string l = walabel(n);
+    EXPECT_EQ(l.size(), 43u) << n;
+    EXPECT_EQ(l[0], 'c') << n;
+  }
+}
+
+}  // namespace
