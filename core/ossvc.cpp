@@ -2,6 +2,11 @@
 #include "core/ossvc.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/endrun.h"
+#include "core/units.h"
 
 #include "main/startup.h"
 
@@ -29,5 +34,16 @@ void progarg(hxint n, char* buf, hxint len) {
 }
 
 void verstrings() { setversion(" 4.0.1", 6, " 6/01/19", 8, "2019", 4); }
+
+void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& typed) {
+  hxint k = 0;
+  while (k < plen && prompt[k] != '\0') ++k;
+  (void)unitwritetext(termout, std::string_view(prompt, static_cast<std::size_t>(k)));
+  std::string text;
+  if (unitreadline(termin, text) != 0) endrun(1);
+  typed = static_cast<hxint>(text.size());
+  len = typed < 80 ? typed : 80;
+  std::memcpy(buf, text.data(), static_cast<std::size_t>(len));
+}
 
 }  // namespace hx

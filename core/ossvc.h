@@ -16,4 +16,11 @@ void progarg(hxint n, char* buf, hxint len);
 // Hands the version, date and year texts to the version record.
 void verstrings();
 
+// The terminal line of the program without its interface: writes the prompt
+// (plen characters, or up to a zero byte) to the standard output without a
+// line end, reads a line from the standard input and keeps its first 80
+// characters in buf; len is the number kept, typed the length of the line as
+// typed. The end of the input ends the run normally.
+void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& typed);
+
 }  // namespace hx

@@ -1,10 +1,21 @@
-// The current command line and the state of its source.
+// The current command line and the state of its source; the line reader
+// (nextline) and the journal echo.
+//
+// Lines come from the first source that has one: the stored block of a
+// loop while it has lines, then the current command file ("include" files
+// above the input file), then the terminal. Each line used is echoed into
+// the journal (unit 44) when the next line is requested, so that the journal
+// can be run again as a command file.
 #pragma once
+
+#include <string_view>
 
 #include "core/types.h"
 #include "core/units.h"
 
 namespace hx {
+
+inline constexpr char escchar = 27;
 
 struct Cmdline {
   char line[256];      // the line as the readers see it: lower case unless verbatim
@@ -15,15 +26,55 @@ struct Cmdline {
   bool verbatim = false;
   hxint tokstart = 0;  // columns of the last token taken
   hxint tokend = 0;
-  hxint resumepos = -1;  // column where a suspended line continues; -1: none
+  hxint txtstart = 0;  // columns of the last operand as typed
+  hxint txtend = 0;
+  char quotetext[256];  // text of the last quoted word, case kept
+  hxint quotelen = 0;
+  hxint bracecount = 0;  // open "{" comments
+  // A command file interrupted by "interrupt" (or suspended after an input
+  // error): where its line continues, its unit and line count, the rest of
+  // the line (both copies).
+  hxint resumepos = -1;  // -1: no command file is interrupted
   hxint resumeunit = 0;
+  hxint resumelinecount = 0;
   char resttext[256];
-  hxint keepblockcount = 0;
-  hxint resumed = 0;
+  char restraw[256];
+  hxint keepblockcount = 0;  // the stored block's line count, parked
+  hxint resumed = 0;         // 1 after "resume" until the command file ends
   Cmdline() {
-    for (int i = 0; i < 256; ++i) line[i] = rawline[i] = resttext[i] = ' ';
+    for (int i = 0; i < 256; ++i)
+      line[i] = rawline[i] = resttext[i] = restraw[i] = quotetext[i] = ' ';
   }
 };
 inline Cmdline cmdline;
+
+// Column c (1-based) of the current line.
+inline char& linecol(hxint c) { return cmdline.line[c - 1]; }
+
+// True when the graphics value of the start-up ("g" key) is "nogui".
+bool gnogui();
+
+// Fills the line from the next source; the prompt is shown only when the
+// line comes from the terminal or the interface.
+void nextline(std::string_view prompt);
+// After an input error: cuts the line at the bad token, echoes what is left
+// and replaces the line by "escape".
+void saveline();
+
+// Filters for the journal echo.
+enum class Echofilter { none, include, display };
+// Echoes columns 1..n of text into the journal (cut after the last non-blank,
+// at least 2 columns) through the filter; nothing when the filter empties it.
+void journalecho(const char* text, hxint n, Echofilter filter);
+// The echo filter of lines from a command file: blanks every upper-case
+// "INCLUDE" with the file name after it; empty is 1 when something was
+// blanked and only blanks are left in columns first..last.
+void inclfilter(char* text, hxint first, hxint last, hxint& empty);
+// Each carriage return among n characters becomes a blank.
+void crtoblank(char* text, hxint n);
+
+// The line-level words, carried out by the token scanner.
+void cmdinterrupt();
+void cmdresume();
 
 }  // namespace hx

@@ -1,29 +1,95 @@
-// The message printer: see message.h.
+// The message printer and the input-error report: see message.h.
 #include "input/message.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "core/endrun.h"
+#include "core/textfmt.h"
 #include "core/units.h"
+#include "gui/ctlpanel.h"
+#include "gui/events.h"
 #include "input/cmdline.h"
+#include "input/dispfilter.h"
+#include "main/runstate.h"
 
 namespace hx {
 
+namespace {
+
+constexpr hxint journal = journalunit;
+
+// Writes characters 1..n of msgbuf as lines of at most 256 characters, each
+// with the given lead; n below 1 writes the lead alone.
+void writechunks(hxint unit, std::string_view lead, hxint n) {
+  if (n < 1) {
+    (void)unitwriteline(unit, lead);
+    return;
+  }
+  for (hxint b = 0; b < n; b += 256) {
+    const hxint k = std::min<hxint>(256, n - b);
+    std::string rec(lead);
+    rec.append(msgbuf + b, static_cast<std::size_t>(k));
+    (void)unitwriteline(unit, rec);
+  }
+}
+
+// The text window: the message becomes one closed line of the ring.
+void ringput(hxint n) {
+  postevent(1);
+  Textring& r = textring;
+  hxint p = r.charpos;
+  hxint& c = r.linecount;
+  const hxint last = c > 0 ? r.linestart[(c - 1) % Textring::maxlines] : 0;
+  if (p > last) {
+    // The last line holds text that was never closed: close it first.
+    r.linestart[c % Textring::maxlines] = p;
+    ++c;
+  }
+  for (hxint i = 0; i < n; ++i) r.ring[(p + i) % Textring::ringsize] = msgbuf[i];
+  hxint d = 0;
+  for (hxint i = n; i >= 1; --i) {
+    if (msgbuf[i - 1] != ' ') {
+      d = i;
+      break;
+    }
+  }
+  if (d == 0) {
+    d = 1;
+    r.ring[p % Textring::ringsize] = ' ';
+  }
+  p += d;
+  r.charpos = p;
+  r.linestart[c % Textring::maxlines] = p;
+  r.linechars[c % Textring::maxlines] = 0;
+  ++c;
+}
+
+}  // namespace
+
 void putmsg(hxint n) {
-  (void)n;
   if (msgstate.msgquiet == 1) return;
+  n = std::min<hxint>(n, sizeof msgbuf);
   const bool fromfile = cmdline.curunit != termin;
+  const bool quiet = msgstate.errmode == 1 || msgstate.errmode == 3;
   if (std::memcmp(msgbuf, " error", 6) == 0) {
     if (fromfile) ++msgstate.errcount;
   } else if (std::memcmp(msgbuf, " warning ", 9) == 0) {
     if (fromfile && msgbuf[9] == '-') ++msgstate.warncount;
-    if (msgstate.errmode == 1 || msgstate.errmode == 3) return;
+    if (quiet) return;
   }
-  // Without the interface: the line cut after its last non-blank of 256.
-  std::size_t k = 256;
-  while (k > 0 && msgbuf[k - 1] == ' ') --k;
-  (void)unitwriteline(termout, k == 0 ? std::string_view(" ") : std::string_view(msgbuf, k));
+  if (guiflag == 0) {
+    // Without the interface: the line cut after its last non-blank of 256.
+    std::size_t k = 256;
+    while (k > 0 && msgbuf[k - 1] == ' ') --k;
+    (void)unitwriteline(termout, k == 0 ? std::string_view(" ") : std::string_view(msgbuf, k));
+    return;
+  }
+  if (gnogui()) writechunks(termout, "", n);
+  else ringput(n);
+  writechunks(journal, "c ", n);
 }
 
 void putmsgtext(std::string_view text) {
@@ -31,6 +97,63 @@ void putmsgtext(std::string_view text) {
   std::memset(msgbuf, ' ', sizeof msgbuf);
   std::memcpy(msgbuf, text.data(), n);
   putmsg(static_cast<hxint>(n));
+}
+
+void showcaret(hxint col) {
+  hxint k = static_cast<hxint>(trimlen(cmdline.line, 256));
+  if (k < 1) k = 1;
+  putmsgtext(std::string_view(cmdline.line, static_cast<std::size_t>(k)));
+  if (col >= 2) {
+    const hxint c = std::min<hxint>(col, sizeof msgbuf);
+    std::memset(msgbuf, ' ', sizeof msgbuf);
+    msgbuf[c - 1] = '^';
+    putmsg(c);
+  } else {
+    putmsgtext(" ^");
+  }
+}
+
+void inputerr(hxint stop) {
+  dispfilter.pending = 0;
+  const bool fromfile = cmdline.curunit != termin;
+  if (fromfile) {
+    const std::string stars(40, '*');
+    putmsgtext(stars);
+    putmsgtext("INPUT FILE NAME:");
+    std::string name = unitinquire(cmdline.curunit).name;
+    if (name.size() > 256) name.resize(256);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    putmsgtext(name.empty() ? std::string(" Unknown") : name);
+    putmsgtext(stars);
+    putmsgtext(" This error was found on line number " + fmti(cmdline.linecount, 8) +
+               " near the caret.");
+  }
+  showcaret(cmdline.tokstart);
+  if (fromfile && (msgstate.errmode == 2 || msgstate.errmode == 3)) {
+    // Suspend the command file as "interrupt" does; the bad line's rest is
+    // lost, so "resume" goes on with the file's next line.
+    saveline();
+    panelbtnlock(-1);
+    std::memset(cmdline.restraw, ' ', 256);
+    cmdline.resumeunit = cmdline.curunit;
+    cmdline.resumelinecount = cmdline.linecount;
+    cmdline.curunit = termin;
+    cmdline.resumepos = 81;
+    cmdline.pos = 81;
+    return;
+  }
+  if (fromfile && stop != 0) endrun(2);
+  saveline();
+}
+
+void fatalmsg(const char* text, hxint n) {
+  const hxint k = n >= 511 ? 511 : n;
+  if (k >= 1) {
+    std::memset(msgbuf, ' ', sizeof msgbuf);
+    std::memcpy(msgbuf, text, static_cast<std::size_t>(k));
+    putmsg(k);
+  }
+  endrun(2);
 }
 
 }  // namespace hx

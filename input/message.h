@@ -1,7 +1,10 @@
 // The message printer and the input-error report.
 //
 // A caller fills msgbuf (blank-padded) and calls putmsg with the number of
-// characters to print.
+// characters to print. Without the interface the line goes to the standard
+// output only; with it, to the command text window (or the terminal under
+// the graphics value "nogui") and, as a "c " comment line, to the journal.
+// Errors and warnings are counted while commands come from a command file.
 #pragma once
 
 #include <string_view>
@@ -24,5 +27,16 @@ inline Msgstate msgstate;
 void putmsg(hxint n);
 // Fills msgbuf with text (blank-padded) and prints it with its length.
 void putmsgtext(std::string_view text);
+// Prints the current input line and a caret under column col.
+void showcaret(hxint col);
+// Reports an input error at the current token. In a command file the report
+// names the file and the line; then, in error modes 2 and 3, the file is
+// suspended and input goes to the terminal; otherwise a non-zero stop ends
+// the run; at the terminal (or with stop 0) the line is reset to "escape".
+// The caller abandons its command.
+void inputerr(hxint stop);
+// Prints the first n characters of text (511 at most) and ends the run with
+// the error code.
+[[noreturn]] void fatalmsg(const char* text, hxint n);
 
 }  // namespace hx

@@ -1,0 +1,8 @@
+// Control window, first form: see ctlpanel.h.
+#include "gui/ctlpanel.h"
+
+namespace hx {
+
+void panelbtnlock(hxint flag) { panelbtnlocked = (flag & 1) != 0 ? -1 : 0; }
+
+}  // namespace hx

@@ -1,0 +1,16 @@
+// Control window, first form: the lock of its button that stays locked
+// while a command file is interrupted. The window itself is not built yet;
+// the state is kept for its later redraws.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// -1 locked (a command file is interrupted), 0 released.
+inline hxint panelbtnlocked = 0;
+
+// A true flag (-1) locks the button, false (0) releases it.
+void panelbtnlock(hxint flag);
+
+}  // namespace hx

@@ -1,0 +1,47 @@
+// Windows and text window, first form: the command text window's ring of
+// text, the event queue and the interface main loop as the command reader
+// and the message printer use them. The windows themselves are not built
+// yet; the main loop reads the terminal.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+// The command text window's ring: character p (counted from 0 over the run)
+// lies in slot p mod 80,000; line k starts at linestart[k mod 500].
+struct Textring {
+  static constexpr hxint ringsize = 80000;
+  static constexpr hxint maxlines = 500;
+  char ring[ringsize];
+  hxint charpos = 0;    // characters written so far
+  hxint linecount = 0;  // lines started so far
+  hxint linestart[maxlines] = {};
+  hxint linechars[maxlines] = {};  // per-line count beside the line starts
+};
+inline Textring textring;
+
+// Queues an event code for the interface main loop; nothing without the
+// interface. Code 1 (bring the text window up to date) is queued only when
+// it is not already waiting.
+void postevent(hxint code);
+// Number of events waiting (the queue of the first form).
+hxint pendingevents();
+
+// Waits for a command line: shows the prompt, and returns the line (256
+// columns, the rest blank) with its length and done non-zero. kind is 1 for
+// the command prompts, -1 for any other. Without the interface (and, in this
+// first form, with it too) the line comes from the terminal through
+// termreadline, 80 characters at most; a longer typed line is cut with a
+// warning. The end of the input ends the run normally.
+void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt);
+
+// 1 flushes the window output now, 0 defers it, -1 flushes a deferred one.
+void winflush(hxint mode);
+// Redraws the computational window; draws its frame.
+void compwinredraw(hxint mode1, hxint mode2);
+void compwinframe();
+
+}  // namespace hx

@@ -1,0 +1,293 @@
+// The line reader and the journal echo: see cmdline.h.
+#include "input/cmdline.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/endrun.h"
+#include "core/textfmt.h"
+#include "gui/ctlpanel.h"
+#include "gui/events.h"
+#include "input/dispfilter.h"
+#include "input/lexutil.h"
+#include "input/message.h"
+#include "main/runstate.h"
+#include "part/picstate.h"
+
+namespace hx {
+
+namespace {
+
+// An "INCLUDE" met at the end of an echoed line whose file name is still to come.
+bool inclnamepending = false;
+
+void blankcols(char* text, hxint from, hxint to) {
+  for (hxint c = std::max<hxint>(from, 1); c <= std::min<hxint>(to, 256); ++c) text[c - 1] = ' ';
+}
+
+// Puts a text read from a source into the 256 columns of the line.
+void fillline(const std::string& rec) {
+  const std::size_t k = std::min<std::size_t>(rec.size(), 256);
+  std::memcpy(cmdline.line, rec.data(), k);
+  std::memset(cmdline.line + k, ' ', 256 - k);
+}
+
+// The common end of a line taken from a file or the terminal.
+void acceptline() {
+  Cmdline& c = cmdline;
+  crtoblank(c.line, 256);
+  ++c.linecount;
+  tabtoblank(c.line, 256);
+  std::memcpy(c.rawline, c.line, 256);
+  if (!c.verbatim) lowercopy(c.line, c.line, 256);
+  c.pos = 1;
+}
+
+bool wordeq(const char* w8, const char* kw) { return wordis(w8, kw); }
+
+// The picture word of the part phase when input comes back to the terminal.
+const char* refreshword() {
+  const hxint k = picstate.pictkind;
+  const char* w = picstate.lastpicword;
+  if (k == 10 || (k == 0 && wordeq(w, "zzzz"))) return "zzzz";
+  if (k == 8 || (k == 0 && wordeq(w, "zzz"))) return "zzz";
+  if (k == 6 || (k == 0 && wordeq(w, "tvv"))) return "tvv";
+  if (k == 4 || (k == 0 && wordeq(w, "disp"))) return "disp";
+  return "draw";
+}
+
+void putword(hxint col, const char* w) {
+  for (hxint i = 0; w[i] != '\0' && col + i <= 256; ++i)
+    cmdline.line[col + i - 1] = cmdline.rawline[col + i - 1] = w[i];
+}
+
+bool redrawwanted() { return picstate.redrawflags[0] == 1 || picstate.redrawflags[1] == 1; }
+
+// A read error on a command file ends the run after the report.
+[[noreturn]] void readfailed(hxint unit, hxint status) {
+  putmsgtext(" Error : Read error on unit number " + fmti(unit, 3) + " (iostat=" +
+             fmti(status, 8) + ")");
+  endrun(2);
+}
+
+void terminalline(std::string_view prompt) {
+  Cmdline& c = cmdline;
+  if (gnogui()) {
+    (void)unitwritetext(termout, prompt);
+    std::string rec;
+    const hxint st = unitreadline(termin, rec);
+    // The end of the terminal input ends the run, as it does without the
+    // interface; the same read would otherwise fail again and again.
+    if (st == iostat_eof) endrun(1);
+    if (st != 0) readfailed(termin, st);
+    fillline(rec);
+    if (rec.size() > 256)
+      putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
+  } else {
+    hxint kind = -1;
+    const std::size_t n = prompt.size();
+    if ((n == 7 && (prompt == " block>" || prompt == " blude>" || prompt == " merge>")) ||
+        (n == 9 && prompt == " control>") || (n == 10 && prompt == " cylinder>") ||
+        (n == 14 && prompt == " next CI line>"))
+      kind = 1;
+    winflush(-1);
+    hxint done = 0;
+    hxint len = 0;
+    char buf[256];
+    do {
+      uimainloop(done, buf, len, kind, prompt);
+      winflush(-1);
+    } while (done == 0);
+    len = std::clamp<hxint>(len, 0, 256);
+    std::memcpy(c.line, buf, static_cast<std::size_t>(len));
+    std::memset(c.line + len, ' ', static_cast<std::size_t>(256 - len));
+  }
+  acceptline();
+}
+
+}  // namespace
+
+bool gnogui() {
+  const char* g = runnames.name[4];
+  if (std::memcmp(g, "nogui", 5) != 0) return false;
+  for (int i = 5; i < 257; ++i)
+    if (g[i] != ' ') return false;
+  return true;
+}
+
+void crtoblank(char* text, hxint n) {
+  for (hxint i = 0; i < n; ++i)
+    if (text[i] == '\r') text[i] = ' ';
+}
+
+void inclfilter(char* text, hxint first, hxint last, hxint& empty) {
+  empty = 0;
+  bool blanked = false;
+  hxint j = first;
+  for (;;) {
+    if (!inclnamepending) {
+      hxint k = 0;
+      for (hxint c = j; c + 6 <= last; ++c) {
+        if (std::memcmp(text + c - 1, "INCLUDE", 7) == 0) {
+          k = c;
+          break;
+        }
+      }
+      if (k == 0) break;
+      inclnamepending = true;
+      blankcols(text, k, k + 6);
+      blanked = true;
+      j = k + 7;
+    }
+    while (j <= last && text[j - 1] == ' ') ++j;
+    if (j > last) break;
+    inclnamepending = false;
+    while (j <= last && text[j - 1] != ' ') text[(j++) - 1] = ' ';
+    blanked = true;
+    if (j > last) break;
+    j += 1;
+  }
+  if (blanked) {
+    bool all = true;
+    for (hxint c = first; c <= last && all; ++c) all = text[c - 1] == ' ';
+    empty = all ? 1 : 0;
+  }
+}
+
+void journalecho(const char* text, hxint n, Echofilter filter) {
+  char buf[256];
+  n = std::clamp<hxint>(n, 0, 256);
+  std::memcpy(buf, text, static_cast<std::size_t>(n));
+  hxint len = static_cast<hxint>(trimlen(buf, static_cast<std::size_t>(n)));
+  if (len < 2) {
+    std::memset(buf + len, ' ', static_cast<std::size_t>(2 - len));
+    len = 2;
+  }
+  hxint empty = 0;
+  if (filter == Echofilter::include) {
+    inclfilter(buf, 1, len, empty);
+  } else if (filter == Echofilter::display) {
+    hxint from = 1;
+    dispwordcode(buf, from, len, empty);
+  }
+  if (empty == 1) return;
+  (void)unitwriteline(journalunit, std::string_view(buf, static_cast<std::size_t>(len)));
+}
+
+void nextline(std::string_view prompt) {
+  Cmdline& c = cmdline;
+  bool suppress = false;
+  while (c.curunit != termin) {
+    if (c.linecount > 0 && !suppress) journalecho(c.line, 256, Echofilter::include);
+    suppress = false;
+    std::string rec;
+    const hxint st = unitreadline(c.curunit, rec);
+    if (st == 0) {
+      fillline(rec);
+      acceptline();
+      return;
+    }
+    if (st != iostat_eof) readfailed(c.curunit, st);
+    c.curunit = termin;
+    blankcols(c.line, 1, c.pos - 1);
+    blankcols(c.rawline, 1, c.pos - 1);
+    if (c.curunit == termin && cmdphase == 2 && redrawwanted()) {
+      blankcols(c.line, 1, 4);
+      blankcols(c.rawline, 1, 4);
+      putword(1, refreshword());
+      c.pos = 1;
+      return;
+    }
+    bool rest = false;
+    for (hxint k = std::max<hxint>(c.pos, 1); k <= 256 && !rest; ++k) rest = c.line[k - 1] != ' ';
+    if (rest) return;
+    if (c.curunit != termin) {
+      suppress = true;
+      continue;
+    }
+    if (c.resumed == 1 && !gnogui() && cmdphase == 2) compwinredraw(2, 0);
+    c.resumed = 0;
+    suppress = true;
+  }
+  if (c.linecount > 0 && !suppress)
+    journalecho(c.line, 256, c.verbatim ? Echofilter::none : Echofilter::display);
+  const std::string keep(prompt);
+  terminalline(keep);
+}
+
+void saveline() {
+  Cmdline& c = cmdline;
+  // The rest of an interrupted command file's line is parked in resttext;
+  // an error typed at the terminal meanwhile must not destroy it.
+  const bool parked = c.resumepos >= 0;
+  blankcols(c.line, c.tokstart, 256);
+  if (!parked) blankcols(c.resttext, c.tokstart, 256);
+  journalecho(c.line, 256, Echofilter::include);
+  std::memset(c.line, ' ', 256);
+  std::memcpy(c.line, "escape ", 7);
+  if (!parked) {
+    std::memset(c.resttext, ' ', 256);
+    std::memcpy(c.resttext, "escape ", 7);
+  }
+  c.tokstart = 7;
+  c.pos = 257;
+}
+
+void cmdinterrupt() {
+  Cmdline& c = cmdline;
+  hxint after = c.tokend + 1;
+  while (after <= 256 && c.line[after - 1] == ' ') ++after;
+  const bool semi = after <= 256 && c.line[after - 1] == ';';
+  for (hxint k = 1; k <= 256; ++k) {
+    c.resttext[k - 1] = k <= c.tokend ? ' ' : c.line[k - 1];
+    c.restraw[k - 1] = k <= c.tokend ? ' ' : c.rawline[k - 1];
+  }
+  blankcols(c.line, c.tokstart, 256);
+  panelbtnlock(-1);
+  c.resumepos = c.tokend;
+  c.resumeunit = c.curunit;
+  c.resumelinecount = c.linecount;
+  c.resumed = 0;
+  c.pos = 257;
+  c.curunit = termin;
+  if (cmdphase == 2 && redrawwanted()) putword(c.tokstart, refreshword());
+  if (picstate.mergepickind > 0 && (cmdphase == 2 || cmdphase == 3) && !semi) {
+    const char* w = picstate.lastpicword;
+    const char* pic = nullptr;
+    if (wordeq(w, "poor")) pic = "poor";
+    else if (wordeq(w, "view") || wordeq(w, "disp") || wordeq(w, "display")) pic = "disp";
+    else if (wordeq(w, "wire") || wordeq(w, "draw")) pic = "draw";
+    else if (wordeq(w, "tvv")) pic = "tvv";
+    if (pic != nullptr) {
+      c.pos = c.tokstart;
+      putword(c.tokstart, pic);
+    }
+  }
+  if (!gnogui() && cmdphase == 2) compwinredraw(2, 0);
+}
+
+void cmdresume() {
+  Cmdline& c = cmdline;
+  if (c.tokstart > 1) journalecho(c.line, c.tokstart - 1, Echofilter::display);
+  std::memset(c.line, ' ', 256);
+  std::memset(c.rawline, ' ', 256);
+  for (hxint k = c.resumepos; k <= 256; ++k) {
+    c.line[k - c.resumepos] = c.resttext[k - 1];
+    c.rawline[k - c.resumepos] = c.restraw[k - 1];
+  }
+  c.pos = 1;
+  c.resumed = 1;
+  panelbtnlock(0);
+  c.resumepos = -1;
+  c.curunit = c.resumeunit;
+  // The file's own line count goes on where it stopped, so that its later
+  // input errors name the right line.
+  c.linecount = c.resumelinecount;
+  if (!gnogui() && cmdphase == 2) {
+    compwinframe();
+    compwinredraw(0, 0);
+  }
+}
+
+}  // namespace hx

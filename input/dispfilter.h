@@ -1,0 +1,28 @@
+// The journal filter of display commands: removes from a line typed at the
+// terminal the display commands that an interpreter marked as executed (by
+// turning the word into upper case, uptoken), with their operands, so that
+// the journal holds only the commands that repeat the run.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Dispfilter {
+  // 0 looking for a command word; n > 0 operands still to remove; -1 remove
+  // up to the next ";"; -4 label sub-words; -5 condition sub-words.
+  hxint pending = 0;
+  hxint semicount = 0;   // ";" still to pass before a -1 removal ends
+  char listword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // word of a three-list removal
+};
+inline Dispfilter dispfilter;
+
+// Removes the marked display commands from columns from..last of text (256
+// columns), squeezes the rest (runs of blanks become one blank) and shortens
+// last to its end; empty is 1 when nothing but blanks is left.
+void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty);
+// Blanks every ";" from column first on, skipping blanks, up to the first
+// other character (not beyond last).
+void dropsemis(char* text, hxint first, hxint last);
+
+}  // namespace hx

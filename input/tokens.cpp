@@ -1,0 +1,516 @@
+// The token scanner and the operand readers: see tokens.h.
+#include "input/tokens.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "input/cmdline.h"
+#include "input/dispfilter.h"
+#include "input/lexutil.h"
+#include "input/message.h"
+#include "input/numform.h"
+
+namespace hx {
+
+namespace {
+
+// Column of the closing quote of the last quoted token, 0 when it has none.
+hxint quoteclose = 0;
+
+char col(hxint c) { return c >= 1 && c <= 256 ? cmdline.line[c - 1] : ' '; }
+
+bool endstoken(char ch) { return std::strchr(" (,:;=[", ch) != nullptr || ch == escchar; }
+
+bool tokenis(std::string_view word) {
+  const Cmdline& c = cmdline;
+  const hxint n = c.tokend - c.tokstart + 1;
+  return n == static_cast<hxint>(word.size()) &&
+         std::memcmp(c.line + c.tokstart - 1, word.data(), word.size()) == 0;
+}
+
+void blank(char* text, hxint from, hxint to) {
+  for (hxint c = std::max<hxint>(from, 1); c <= std::min<hxint>(to, 256); ++c) text[c - 1] = ' ';
+}
+
+void putword(char* word, hxint width, const char* src, hxint n) {
+  n = std::clamp<hxint>(n, 0, width);
+  std::memcpy(word, src, static_cast<std::size_t>(n));
+  std::memset(word + n, ' ', static_cast<std::size_t>(width - n));
+}
+
+// Reports an operand error with its message and the input-error report.
+void operanderror(std::string_view message, hxint& status) {
+  putmsgtext(message);
+  inputerr(1);
+  status = 1;
+}
+
+// A brace comment from column pos: to the matching "}", nested, over lines.
+void bracecomment(std::string_view prompt) {
+  Cmdline& c = cmdline;
+  c.bracecount = 0;
+  for (;;) {
+    for (; c.pos <= 256; ++c.pos) {
+      const char ch = c.line[c.pos - 1];
+      if (ch == '{') {
+        ++c.bracecount;
+      } else if (ch == '}' && --c.bracecount == 0) {
+        ++c.pos;
+        return;
+      }
+    }
+    nextline(prompt);
+  }
+}
+
+// Skips blanks and (for readname and readfilename) comments, taking new
+// lines when pos reaches newlineat, and sets the token start for escapetoken.
+void namestart(std::string_view prompt, bool comments, hxint newlineat) {
+  Cmdline& c = cmdline;
+  for (;;) {
+    if (c.pos >= newlineat) nextline(prompt);
+    while (c.line[c.pos - 1] == ' ') {
+      if (++c.pos >= newlineat) nextline(prompt);
+    }
+    const char ch = c.line[c.pos - 1];
+    if (comments && (ch == 'c' || ch == '$') && col(c.pos + 1) == ' ') {
+      c.pos = 257;
+      continue;
+    }
+    if (comments && ch == '{') {
+      // Without nesting: to the first "}".
+      for (;;) {
+        while (c.pos <= 256 && c.line[c.pos - 1] != '}') ++c.pos;
+        if (c.pos <= 256) break;
+        nextline(prompt);
+      }
+      ++c.pos;
+      continue;
+    }
+    break;
+  }
+  c.tokstart = c.tokend = c.pos;
+}
+
+// The columns of a name token from pos: quoted (text between the quotes) or
+// up to an ender; lastcol bounds an unquoted token. first/last are the text
+// columns, after the column after the token.
+void nametoken(bool blanksend, hxint lastcol, bool quoteupto_esc, hxint& first, hxint& last,
+               hxint& after, bool& quoted) {
+  Cmdline& c = cmdline;
+  const hxint b = c.pos;
+  quoted = c.line[b - 1] == '"';
+  if (quoted) {
+    hxint e = b + 1;
+    while (e <= 256 && c.line[e - 1] != '"' && !(quoteupto_esc && c.line[e - 1] == escchar)) ++e;
+    first = b + 1;
+    last = e - 1;
+    after = (e <= 256 && c.line[e - 1] == '"') ? e + 1 : e;
+    c.tokend = std::min<hxint>(e, 256);
+    return;
+  }
+  hxint e = b;
+  while (e <= lastcol) {
+    const char ch = c.line[e - 1];
+    if (ch == ';' || ch == escchar || (blanksend && ch == ' ')) break;
+    ++e;
+  }
+  first = b;
+  last = e - 1;
+  after = e;
+  c.tokend = std::max(last, b);
+}
+
+// The columns first..last of the case-kept line into a field, and back into
+// the line so that the journal keeps their case. Returns the text length.
+hxint takename(hxint first, hxint last, char* field, hxint width) {
+  Cmdline& c = cmdline;
+  const hxint n = std::max<hxint>(last - first + 1, 0);
+  for (hxint k = first; k <= last; ++k) c.line[k - 1] = c.rawline[k - 1];
+  putword(field, width, c.rawline + first - 1, n);
+  return n;
+}
+
+// The integer of a real read by the operand readers.
+hxint readerint(double x) {
+  bool fits = false;
+  return realtoint(x, fits);
+}
+
+void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue,
+                 hxint& kind, hxint& status) {
+  Cmdline& c = cmdline;
+  hxint ts = 0;
+  hxint te = 0;
+  nexttoken(prompt, ts, te, false, status);
+  if (status == 1) return;
+  if (kind == kindpeek) {
+    const char ch = c.line[ts - 1];
+    if (ts == te && (ch == ';' || ch == ':')) kind = kindterm;
+    return;
+  }
+  c.txtstart = ts;
+  c.txtend = te;
+  c.pos = te + 1;
+  const std::string_view tok(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
+  if (kind == kindword) {
+    putword(word8, 8, tok.data(), static_cast<hxint>(tok.size()));
+    return;
+  }
+  if (kind == kindint) {
+    hxint v = 0;
+    if (!numtoint(tok, v)) return operanderror(" error - expecting an integer", status);
+    ivalue = v;
+    rvalue = static_cast<double>(v);
+    return;
+  }
+  double x = 0.0;
+  if (!numtoreal(tok, x)) {
+    return operanderror(kind == kindreal ? " error - expecting a floating point number"
+                                         : " error - decode",
+                        status);
+  }
+  rvalue = x;
+  ivalue = readerint(x);
+}
+
+}  // namespace
+
+void escapetoken(hxint& status) {
+  Cmdline& c = cmdline;
+  const hxint t = c.tokstart;
+  const char ch = col(t);
+  if (ch == escchar && t == 1 && std::memcmp(c.line + 2, "end", 3) == 0) {
+    dispfilter.pending = 0;
+    status = 1;
+    c.pos = 1;
+    c.line[0] = ' ';
+    return;
+  }
+  if (ch == escchar) {
+    c.line[t - 1] = ' ';
+    hxint after = 0;
+    if (t > 250) {
+      // No room for the word after it: what came before goes to the journal now.
+      journalecho(c.line, t - 1,
+                  c.curunit == termin ? Echofilter::display : Echofilter::include);
+      std::memcpy(c.line, "escape", 6);
+      after = 7;
+    } else {
+      std::memcpy(c.line + t, "escape", 6);
+      after = t + 7;
+    }
+    blank(c.line, after, 256);
+    c.pos = 257;
+    status = 1;
+    dispfilter.pending = 0;
+    return;
+  }
+  if (t <= 251 && std::memcmp(c.line + t - 1, "escape", 6) == 0 && endstoken(col(t + 6))) {
+    status = 1;
+    dispfilter.pending = 0;
+    c.pos = 257;
+  }
+}
+
+void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource,
+               hxint& status) {
+  Cmdline& c = cmdline;
+  status = 0;
+  for (;;) {
+    if (c.pos >= 257) nextline(prompt);
+    if (!c.verbatim) {
+      while (c.line[c.pos - 1] == ' ') {
+        if (++c.pos >= 257) nextline(prompt);
+      }
+    }
+    c.tokstart = c.tokend = c.pos;
+    tstart = tend = c.pos;
+    const char ch = c.line[c.pos - 1];
+    if (std::strchr(";:[,=", ch) != nullptr) return;
+    escapetoken(status);
+    if (status == 1) return;
+    if ((ch == 'c' || (ch == '$' && !c.verbatim)) && col(c.pos + 1) == ' ') {
+      c.pos = 257;
+      continue;
+    }
+    if (ch == '{') {
+      bracecomment(prompt);
+      continue;
+    }
+    if (ch == '"') {
+      hxint e = c.pos + 1;
+      while (e <= 256 && c.line[e - 1] != '"') ++e;
+      quoteclose = e <= 256 ? e : 0;
+      c.tokend = std::min<hxint>(e + 1, 257);
+    } else {
+      hxint e = c.pos;
+      while (e + 1 <= 256 && !endstoken(c.line[e])) ++e;
+      c.tokend = e;
+    }
+    tend = c.tokend;
+    if (!nosource) {
+      if (tokenis("interrupt") && c.curunit != termin) {
+        cmdinterrupt();
+        continue;
+      }
+      if (tokenis("resume") && c.curunit == termin && c.resumepos >= 0) {
+        cmdresume();
+        continue;
+      }
+    }
+    return;
+  }
+}
+
+void readvalue(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
+               hxint& status) {
+  readvalueas(prompt, word8, ivalue, rvalue, kind, status);
+}
+
+void readvalue2(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
+                hxint& status) {
+  // The second real conversion reads every real form as a "d" field, which
+  // accepts the same texts and gives the same correctly rounded values.
+  readvalueas(prompt, word8, ivalue, rvalue, kind, status);
+}
+
+void readreal(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status) {
+  char word[8];
+  hxint kind = kindreal;
+  readvalue(prompt, word, ivalue, rvalue, kind, status);
+}
+
+void readreal2(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status) {
+  char word[8];
+  hxint kind = kindreal;
+  readvalue2(prompt, word, ivalue, rvalue, kind, status);
+}
+
+void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text,
+                 hxint& status) {
+  readreal(prompt, rvalue, ivalue, status);
+  if (status != 0) return;
+  const Cmdline& c = cmdline;
+  if (!text.empty()) text += ' ';
+  text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
+}
+
+void readword(std::string_view prompt, char* word8, hxint& status) {
+  Cmdline& c = cmdline;
+  hxint ts = 0;
+  hxint te = 0;
+  nexttoken(prompt, ts, te, false, status);
+  if (status == 1) return;
+  c.txtstart = ts;
+  c.txtend = te;
+  c.pos = te + 1;
+  putword(word8, 8, c.line + ts - 1, te - ts + 1);
+  if (c.line[ts - 1] == '"') {
+    const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
+    c.quotelen = std::max<hxint>(last - ts, 0);
+    putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
+    putword(word8, 8, "\"", 1);
+  }
+}
+
+void readwordtxt(std::string_view prompt, char* word8, std::string& text, hxint& status) {
+  readword(prompt, word8, status);
+  if (status != 0) return;
+  const Cmdline& c = cmdline;
+  if (!text.empty()) text += ' ';
+  text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
+}
+
+void readword16(std::string_view prompt, char* word16, hxint& status) {
+  Cmdline& c = cmdline;
+  hxint ts = 0;
+  hxint te = 0;
+  nexttoken(prompt, ts, te, false, status);
+  if (status == 1) return;
+  c.txtstart = ts;
+  c.txtend = te;
+  c.pos = te + 1;
+  putword(word16, 16, c.line + ts - 1, te - ts + 1);
+  if (c.line[ts - 1] == '"') {
+    const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
+    c.quotelen = std::max<hxint>(last - ts, 0);
+    putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
+    putword(word16, 16, "\"", 1);
+  }
+}
+
+void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* text24,
+                 hxint& kind, hxint& status) {
+  Cmdline& c = cmdline;
+  kind = 3;
+  std::memset(text24, ' ', 24);
+  hxint ts = 0;
+  hxint te = 0;
+  nexttoken(prompt, ts, te, true, status);
+  if (status == 1) return;
+  const char first = c.line[ts - 1];
+  if (first == '[' || first == '%') {
+    kind = 2;
+    ivalue = 0;
+    rvalue = 0.0;
+    text24[0] = first;
+    return;
+  }
+  const hxint n = te - ts + 1;
+  putword(text24, 24, c.line + ts - 1, n);
+  // A letter makes it a word; a single "e" after the first character and
+  // before any other letter is an exponent.
+  bool seene = false;
+  for (hxint k = 0; k < n; ++k) {
+    const char ch = c.line[ts - 1 + k];
+    if (ch < 'a' || ch > 'z') continue;
+    if (ch == 'e' && k > 0 && !seene) {
+      seene = true;
+      continue;
+    }
+    return;
+  }
+  hxint iv = 0;
+  hxint st = 0;
+  textnum(text24, iv, st);
+  if (st == 0) {
+    kind = 2;
+    ivalue = iv;
+    rvalue = static_cast<double>(iv);
+    return;
+  }
+  double x = 0.0;
+  textreal(text24, x, st);
+  if (st == 0) {
+    kind = 2;
+    rvalue = x;
+    ivalue = readerint(x);
+  }
+}
+
+void readname(std::string_view prompt, char* name80, hxint& status) {
+  status = 0;
+  namestart(prompt, true, 257);
+  escapetoken(status);
+  if (status == 1) return;
+  hxint first = 0;
+  hxint last = 0;
+  hxint after = 0;
+  bool quoted = false;
+  nametoken(true, 256, false, first, last, after, quoted);
+  takename(first, std::min(last, first + 79), name80, 80);
+  cmdline.pos = after;
+}
+
+void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& status) {
+  status = 0;
+  namestart(prompt, true, 257);
+  escapetoken(status);
+  if (status == 1) return;
+  hxint first = 0;
+  hxint last = 0;
+  hxint after = 0;
+  bool quoted = false;
+  nametoken(true, 256, false, first, last, after, quoted);
+  if (last - first + 1 > namelen) {
+    std::memset(name, ' ', static_cast<std::size_t>(namelen));
+    cmdline.pos = after;
+    status = -1;
+    return;
+  }
+  takename(first, last, name, namelen);
+  cmdline.pos = after;
+}
+
+void readpath(std::string_view prompt, char* path, hxint& len, hxint& status) {
+  status = 0;
+  namestart(prompt, false, 256);
+  escapetoken(status);
+  if (status == 1) return;
+  hxint first = 0;
+  hxint last = 0;
+  hxint after = 0;
+  bool quoted = false;
+  nametoken(true, 255, true, first, last, after, quoted);
+  len = takename(first, last, path, 256);
+  path[256] = '\0';
+  cmdline.pos = after;
+}
+
+void restofline(char* field, hxint start, hxint n) {
+  Cmdline& c = cmdline;
+  const hxint old = c.pos;
+  c.pos = 257;
+  std::memset(field + start - 1, ' ', static_cast<std::size_t>(n));
+  hxint b = std::max<hxint>(old, 1);
+  while (b <= 256 && c.rawline[b - 1] == ' ') ++b;
+  for (hxint k = 0; k < n && b + k <= 256; ++k) field[start - 1 + k] = c.rawline[b - 1 + k];
+}
+
+void droptoken(const char* text, hxint n) {
+  Cmdline& c = cmdline;
+  auto squeeze = [](const char* src, hxint from, hxint to, std::string& out) {
+    bool inblank = false;
+    for (hxint k = from; k <= to; ++k) {
+      const char ch = src[k - 1];
+      if (ch == ' ') {
+        if (inblank) continue;
+        inblank = true;
+      } else {
+        inblank = false;
+      }
+      out += ch;
+    }
+  };
+  auto rebuild = [&](char* buf, bool insert) {
+    std::string pre;
+    std::string post;
+    squeeze(buf, 1, c.tokstart - 1, pre);
+    squeeze(buf, c.tokend + 1, 256, post);
+    while (!post.empty() && post.front() == ' ') post.erase(0, 1);
+    if (!pre.empty() && pre.back() != ' ') pre += ' ';
+    std::string out = pre;
+    const hxint at = static_cast<hxint>(pre.size()) + 1;
+    if (insert) {
+      out.append(text, static_cast<std::size_t>(n));
+      out += ' ';
+    }
+    out += post;
+    out.resize(256, ' ');
+    std::memcpy(buf, out.data(), 256);
+    return at;
+  };
+  // The text goes in only when it fits into the squeezed line.
+  std::string probe;
+  {
+    std::string pre;
+    std::string post;
+    squeeze(c.line, 1, c.tokstart - 1, pre);
+    squeeze(c.line, c.tokend + 1, 256, post);
+    while (!post.empty() && post.back() == ' ') post.pop_back();
+    while (!post.empty() && post.front() == ' ') post.erase(0, 1);
+    probe = pre + ' ' + post;
+  }
+  const bool fits = static_cast<hxint>(probe.size()) + n + 1 <= 256;
+  const hxint at = rebuild(c.line, fits);
+  rebuild(c.rawline, fits);
+  if (fits) {
+    c.tokstart = at;
+    c.tokend = at + n - 1;
+    c.pos = c.tokend + 1;
+  } else {
+    c.tokstart = c.tokend = at;
+    c.pos = at;
+  }
+}
+
+void uptoken() {
+  Cmdline& c = cmdline;
+  for (hxint k = c.pos - 1; k >= 1 && c.line[k - 1] != ' '; --k) {
+    char& ch = c.line[k - 1];
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+}
+
+}  // namespace hx

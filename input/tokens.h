@@ -1,0 +1,73 @@
+// The token scanner and the operand readers.
+//
+// A reader takes the next token from the current line; only when the line is
+// used up does it ask nextline for a new one, showing its prompt. So a whole
+// command may stand on one line with no prompt, or each operand may be
+// prompted for. ";" is a token of its own. Every reader returns a status:
+// 0 read, 1 the command is abandoned (escape, or an error already reported
+// through inputerr).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+// Kind codes of readvalue (in and out).
+inline constexpr hxint kindpeek = 0;  // look whether the next token is ";" or ":"
+inline constexpr hxint kindword = 1;
+inline constexpr hxint kindint = 2;
+inline constexpr hxint kindreal = 3;
+inline constexpr hxint kindterm = 4;  // the next token is ";" or ":" (not taken)
+
+// The next token's columns; nosource forbids "interrupt", "resume" and
+// "include". Comments, escapes and the words that change the line source or
+// start a stored block are carried out here. The token is not taken: pos
+// stays at its first column.
+void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource, hxint& status);
+// The escape at the token start: the escape character or the word "escape"
+// abandons the command (status 1).
+void escapetoken(hxint& status);
+
+// The core reader: a word (kind 1), an integer (2), a real (3), or a look
+// at the next token (0). A "%" parameter or a bracketed expression stands
+// for a number.
+void readvalue(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
+               hxint& status);
+// The same with the second real conversion.
+void readvalue2(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
+                hxint& status);
+// A real; ivalue is its integer (the value truncated, when it fits in 64 bits).
+void readreal(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status);
+void readreal2(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status);
+// readreal, then the operand as typed appended to text after one blank (no
+// blank before the first).
+void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text,
+                 hxint& status);
+// The next word (8 characters), with conditional input, quoted texts (the
+// word is a double quote; the text goes to quotetext) and "%" values.
+void readword(std::string_view prompt, char* word8, hxint& status);
+void readwordtxt(std::string_view prompt, char* word8, std::string& text, hxint& status);
+// As readword with 16 characters and without "%" values.
+void readword16(std::string_view prompt, char* word16, hxint& status);
+// Looks at the next token without taking it: kind 2 a number (or "[", "%"),
+// 3 a word; text gets at most 24 characters of it.
+void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* text24,
+                 hxint& kind, hxint& status);
+
+// Names with their case, from the case-kept line.
+void readname(std::string_view prompt, char* name80, hxint& status);
+// status -1 when the name does not fit in namelen characters.
+void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& status);
+// path: 256 characters and a terminating zero; len its length.
+void readpath(std::string_view prompt, char* path, hxint& len, hxint& status);
+// The rest of the line (case kept) into n columns of field from column start.
+void restofline(char* field, hxint start, hxint n);
+// Replaces the last token in the line by text (n characters).
+void droptoken(const char* text, hxint n);
+// Marks the word just read as an executed display command (upper case).
+void uptoken();
+
+}  // namespace hx

@@ -1,0 +1,152 @@
+// Number conversion: the correctly rounded readers and the digit-by-digit parsers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "input/lexutil.h"
+
+namespace {
+
+using namespace hx;
+
+std::string field24(const std::string& s) {
+  std::string f = s;
+  f.resize(24, ' ');
+  return f;
+}
+
+double pr(void (*f)(const char*, hxint, double&), const std::string& s) {
+  double x = -99.0;
+  f(s.data(), static_cast<hxint>(s.size()), x);
+  return x;
+}
+
+TEST(Parsereal, DigitByDigit) {
+  EXPECT_EQ(pr(parsereal, "1.5e2"), 150.0);
+  EXPECT_EQ(pr(parsereal, "2.5D-3"), 2.5 / 1000.0);
+  EXPECT_EQ(pr(parsereal, "1e-39"), 0.0);
+  EXPECT_EQ(pr(parsereal, "-0.25"), -0.25);
+  EXPECT_EQ(pr(parsereal, "+3"), 3.0);
+  // The fraction sums digit times a weight of repeated tenths: 0.3 is not the
+  // correctly rounded 0.3.
+  EXPECT_EQ(pr(parsereal, "0.3"), 0.30000000000000004);
+  EXPECT_EQ(pr(parsereal2, "1e-39"), 1e-39);
+  EXPECT_EQ(pr(parsereal2, "1e-2048"), 0.0);
+  EXPECT_EQ(pr(parsereal3, "12x5"), 12.0);
+  EXPECT_EQ(pr(parsereal3, "1.25e1"), 12.5);
+}
+
+TEST(Parseint, NineDigitsAtMost) {
+  hxint v = 0;
+  parseint("1234567890", 10, v);
+  EXPECT_EQ(v, 123456789);
+  parseint("-42", 3, v);
+  EXPECT_EQ(v, -42);
+  parseint("+7", 2, v);
+  EXPECT_EQ(v, 7);
+}
+
+TEST(Textnum, IntegersOfTokens) {
+  struct Case {
+    const char* text;
+    hxint status;
+    hxint value;
+  } cases[] = {
+      {"2.9", 0, 2},      {"-2.9", 0, -2},  {"  17", 0, 17},  {"1e12", 1, 0},
+      {"abc", 1, 0},      {"1069999999", 0, 1069999999},      {"1.07e9", 1, 0},
+      {"9223372036854775807", 0, 9223372036854775807LL},   {"9223372036854775808", 1, 0},
+      {"12 x", 1, 0},
+  };
+  for (const Case& c : cases) {
+    hxint v = -1;
+    hxint st = -1;
+    textnum(field24(c.text).data(), v, st);
+    EXPECT_EQ(st, c.status) << c.text;
+    if (c.status == 0) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}
+
+TEST(Textreal, CorrectlyRounded) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"0.3", 0.3},  {"1.5d2", 150.0}, {"-2.5E-3", -0.0025}, {".", 0.0},
+      {"e5", 0.0},   {"7", 7.0},        {"1e-320", 1e-320},   {"1.5e-400", 0.0},
+  };
+  for (const Case& c : cases) {
+    double x = -1.0;
+    hxint st = -1;
+    textreal(field24(c.text).data(), x, st);
+    EXPECT_EQ(st, 0) << c.text;
+    EXPECT_EQ(x, c.value) << c.text;
+  }
+  double x = 0;
+  hxint st = 0;
+  textreal(field24("1.5.2").data(), x, st);
+  EXPECT_EQ(st, 1);
+}
+
+TEST(Tokennum, Kinds) {
+  double r = 0;
+  hxint i = 0;
+  hxint st = 0;
+  tokennum("3.0", 3, 2, r, i, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(i, 3);
+  tokennum("2.75", 4, 2, r, i, st);
+  EXPECT_EQ(i, 2);
+  tokennum("1e18", 4, 2, r, i, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(i, 1000000000000000000LL);
+  tokennum("1e19", 4, 2, r, i, st);
+  EXPECT_EQ(st, 1);  // beyond 64 bits
+  tokennum("42", 2, 1, r, i, st);
+  EXPECT_EQ(r, 42.0);
+  tokennum("0.3", 3, 1, r, i, st);
+  EXPECT_EQ(r, 0.30000000000000004);
+  tokennum("1.5e-1", 6, 1, r, i, st);
+  EXPECT_EQ(r, 0.15);  // divided by ten
+  tokennum("1.5e-1", 6, 3, r, i, st);
+  EXPECT_EQ(r, 1.5 * 0.1);  // the alternative parser multiplies by a power of ten
+  tokennum("abc", 3, 1, r, i, st);
+  EXPECT_EQ(st, 1);
+  tokennum("12", 2, 0, r, i, st);
+  EXPECT_EQ(i, 12);
+}
+
+TEST(Lexbits, LeftjustLowerTabs) {
+  char out[24];
+  const std::string in = field24("   12");
+  leftjust24(out, in.data());
+  EXPECT_EQ(std::string(out, 24), field24("12"));
+  const std::string blanks(24, ' ');
+  leftjust24(out, blanks.data());
+  EXPECT_EQ(std::string(out, 24), blanks);
+  char t[] = "AZaz09+-";
+  char u[9] = {};
+  lowercopy(t, u, 8);
+  EXPECT_STREQ(u, "azaz09+-");
+  char tabs[] = "a\tb\t";
+  tabtoblank(tabs, 4);
+  EXPECT_STREQ(tabs, "a b ");
+}
+
+TEST(Realtoint, NudgeAndLimits) {
+  bool fits = false;
+  EXPECT_EQ(realtoint(2.9999999999999996, fits), 3);
+  EXPECT_TRUE(fits);
+  EXPECT_EQ(realtoint(1.5, fits), 1);
+  EXPECT_EQ(realtoint(-1.5, fits), -1);
+  EXPECT_EQ(realtoint(1e9, fits), 1000000000);
+  EXPECT_EQ(realtoint(4e18, fits), 4000000000000000000LL);
+  EXPECT_TRUE(fits);
+  EXPECT_EQ(realtoint(-9007199254740993.0, fits), -9007199254740992LL);
+  realtoint(1e19, fits);
+  EXPECT_FALSE(fits);
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+// The line reader, its journal echo and the operand readers, driven through
+// a small command loop over readword and readreal.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "input/tokens.h"
+#include "session.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Session;
+
+// The test's command loop: each word read is kept; "val" reads a real and
+// keeps it; "end" ends the run; an abandoned command is kept as "<esc>".
+struct Loop {
+  std::vector<std::string> words;
+  void operator()() {
+    for (;;) {
+      char w[8];
+      hxint st = 0;
+      readword(" control>", w, st);
+      if (st != 0) {
+        words.push_back("<esc>");
+        continue;
+      }
+      const std::string t(trimmed(w, 8));
+      if (t == "end") endrun(1);
+      if (t == "val") {
+        double r = 0;
+        hxint i = 0;
+        readreal(" value:", r, i, st);
+        words.push_back(st != 0 ? "val?" : "val=" + std::to_string(i));
+        continue;
+      }
+      words.push_back(t);
+    }
+  }
+};
+
+using Words = std::vector<std::string>;
+
+const std::string normalend = "       0 OUTPUT FILE(S) WRITTEN\n  NORMAL TERMINATION\n";
+
+TEST(Nextline, FileLinesLowerCaseTabsCarriageReturnsAndEcho) {
+  Session s;
+  s.input("in.hx", "Abc  DEF\r\n\tx;y\n\nend\n");
+  Loop loop;
+  s.run("", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"abc", "def", "x", ";", "y"}));
+  EXPECT_EQ(s.status, 0);
+  // Each line is echoed when the next is requested; a blank line as two blanks.
+  EXPECT_EQ(s.journal, "abc  def\n x;y\n  \n");
+  EXPECT_EQ(std::string(cmdline.rawline, 3), "end");
+}
+
+TEST(Nextline, RawLineKeepsTheCase) {
+  Session s;
+  s.input("in.hx", "Name File.TXT\nend\n");
+  std::string name;
+  s.run("", [&] {
+    char w[8];
+    hxint st = 0;
+    readword(" control>", w, st);
+    char n80[80];
+    readname(" name:", n80, st);
+    name = std::string(trimmed(n80, 80));
+    EXPECT_EQ(std::string(cmdline.line, 13), "name File.TXT");
+  });
+  EXPECT_EQ(name, "File.TXT");
+}
+
+TEST(Nextline, EndOfFileGoesToTheTerminalAndEndOfInputEndsTheRun) {
+  Session s;
+  s.input("in.hx", "x\n");
+  Loop loop;
+  s.run("y\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"x", "y"}));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.out, " control> control>" + normalend);
+  EXPECT_EQ(s.journal, "x \ny \n");  // an echo keeps at least two columns
+}
+
+TEST(Nextline, GraphicsNoguiPromptWithoutLineEndAndEndOfInput) {
+  Session s;
+  Session::setgnogui();
+  Loop loop;
+  s.run("rx 30\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"rx", "30"}));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.out, " control> control>" + normalend);
+}
+
+TEST(Nextline, LongTerminalLinesAreCutWithAWarning) {
+  const std::string longline = "aa " + std::string(97, 'b');  // 100 characters
+  Session s;
+  Loop loop;
+  s.run(longline + "\nend\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"aa", std::string(8, 'b')}));
+  EXPECT_EQ(s.out, " control> warning - input line longer than 80 characters: the rest is ignored\n"
+                   " control>" + normalend);
+  EXPECT_EQ(s.journal, "aa " + std::string(77, 'b') + "\n");
+
+  Session g;
+  Session::setgnogui();
+  Loop gl;
+  g.run("aa " + std::string(297, 'b') + "\nend\n", std::ref(gl));
+  EXPECT_NE(g.journal.find("\naa " + std::string(253, 'b') + "\n"), std::string::npos);
+  EXPECT_NE(g.out.find(" warning - input line longer than 256 characters"), std::string::npos);
+}
+
+TEST(Nextline, CarriageReturnIsABlankOnTheTerminal) {
+  Session s;
+  Loop loop;
+  s.run("x\r\nend\r\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"x"}));
+  EXPECT_EQ(s.status, 0);
+}
+
+TEST(Interrupt, TerminalLinesRunUntilResumeThenTheRestOfTheLine) {
+  Session s;
+  s.input("in.hx", "aa interrupt bb\ndd\nend\n");
+  Loop loop;
+  s.run("tt\nresume\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"aa", "tt", "bb", "dd"}));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.out, " control> control>" + normalend);
+  EXPECT_EQ(s.journal, "aa\ntt\n  bb\ndd\n");
+  EXPECT_EQ(panelbtnlocked, 0);
+}
+
+TEST(Interrupt, OrdinaryWordAtTheTerminal) {
+  Session s;
+  Loop loop;
+  s.run("interrupt resume\nend\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"interrup", "resume"}));
+}
+
+TEST(Interrupt, LineNumbersOfTheFileGoOnAfterResume) {
+  Session s;
+  s.input("in.hx", "aa interrupt\nval x\n");
+  Loop loop;
+  s.run("tt\ntt2\nresume\n", std::ref(loop));
+  EXPECT_EQ(s.status, 1);
+  EXPECT_NE(s.out.find(" This error was found on line number        2 near the caret."),
+            std::string::npos)
+      << s.out;
+}
+
+TEST(Interrupt, ATerminalErrorKeepsTheInterruptedRest) {
+  Session s;
+  s.input("in.hx", "aa interrupt bb\nend\n");
+  Loop loop;
+  s.run("val x\nresume\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"aa", "val?", "bb"}));
+  EXPECT_EQ(s.status, 0);
+}
+
+TEST(Inputerr, CommandFileReportNamesFileLineAndCaretAndEndsTheRun) {
+  Session s;
+  s.input("in.hx", "aa\nval  xyz\nbb\n");
+  Loop loop;
+  s.run("", std::ref(loop));
+  EXPECT_EQ(s.status, 1);
+  const std::string stars(40, '*');
+  EXPECT_EQ(s.out, " error - expecting a floating point number\n" + stars +
+                       "\nINPUT FILE NAME:\n" + s.path("in.hx") + "\n" + stars +
+                       "\n This error was found on line number        2 near the caret.\n"
+                       "val  xyz\n     ^\n"
+                       "       0 OUTPUT FILE(S) WRITTEN\n       1 ERROR(S)\n  ERROR TERMINATION\n");
+}
+
+TEST(Inputerr, TerminalErrorResetsTheLineAndEchoesEscape) {
+  Session s;
+  Loop loop;
+  s.run("val 1 val x more\nend\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"val=1", "val?"}));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(msgstate.errcount, 0);  // terminal errors are not counted
+  EXPECT_EQ(s.out, " control> error - expecting a floating point number\n"
+                   "val 1 val x more\n          ^\n control>" + normalend);
+  EXPECT_EQ(s.journal, "val 1 val\nescape\n");
+}
+
+TEST(Inputerr, ErrorModeTwoSuspendsTheFileUntilResume) {
+  Session s;
+  s.input("in.hx", "aa\nval x\nbb\nend\n");
+  msgstate.errmode = 2;
+  Loop loop;
+  s.run("tt\nresume\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"aa", "val?", "tt", "bb"}));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(msgstate.errcount, 1);
+  EXPECT_NE(s.out.find("line number        2 near"), std::string::npos);
+  EXPECT_EQ(s.journal, "aa\nval\nescape\ntt\n  \nbb\n");
+}
+
+TEST(Escape, TheCharacterAndTheWordAbandonTheCommand) {
+  Session s;
+  s.input("in.hx", "val \x1b 5\naa escape bb\n\x1b end\n");
+  Loop loop;
+  s.run("", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"val?", "aa", "<esc>", "<esc>"}));
+  EXPECT_EQ(s.status, 0);  // column 1 escape before "end": "end" is read next
+  EXPECT_EQ(s.journal, "val  escape\naa escape bb\n");
+}
+
+TEST(Tokens, ScannerTable) {
+  struct Case {
+    const char* line;
+    Words tokens;
+  } cases[] = {
+      {"rx 30", {"rx", "30"}},
+      {"name(1,2) x", {"name", "(1", ",", "2)", "x"}},
+      {"a=5", {"a", "=", "5"}},
+      {"x; y", {"x", ";", "y"}},
+      {"$a b $ rest", {"$a", "b"}},
+      {"aa c bb", {"aa"}},
+      {"aa cc", {"aa", "cc"}},
+      {"\"Quoted Text\";z", {"\"quoted text\";", "z"}},
+      {"a [b c] d", {"a", "[", "b", "c]", "d"}},
+      {"abc:def", {"abc", ":", "def"}},
+      {"a { skip } b", {"a", "b"}},
+      {"a {x{y}z} b", {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.input("in.hx", std::string(c.line) + "\nzzzz\n");
+    Words got;
+    s.run("", [&] {
+      for (;;) {
+        hxint ts = 0;
+        hxint te = 0;
+        hxint st = 0;
+        nexttoken(" control>", ts, te, false, st);
+        const std::string tok(cmdline.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
+        if (tok == "zzzz") break;
+        got.push_back(tok);
+        cmdline.pos = te + 1;
+      }
+    });
+    EXPECT_EQ(got, c.tokens) << c.line;
+  }
+}
+
+TEST(Tokens, BraceCommentOverThreeLines) {
+  Session s;
+  s.input("in.hx", "aa { one\n two {nested}\n three } bb\nend\n");
+  Loop loop;
+  s.run("", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"aa", "bb"}));
+}
+
+TEST(Readers, OperandsOnTheLineOrPrompted) {
+  Session s;
+  Loop loop;
+  s.run("val 30\nval\n40\nend\n", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"val=30", "val=40"}));
+  EXPECT_EQ(s.out, " control> control> value: control>" + normalend);
+}
+
+TEST(Readers, RealsAndTheirIntegers) {
+  struct Case {
+    const char* text;
+    double real;
+    hxint integer;
+  } cases[] = {
+      {"1.5", 1.5, 1},
+      {"2.9999999999999996", 2.9999999999999996, 3},
+      {"1000000000", 1e9, 1000000000},
+      {"-1e12", -1e12, -1000000000000},
+      {"1.5d2", 150.0, 150},
+      {"5.", 5.0, 5},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    double r = 0;
+    hxint i = 0;
+    hxint st = -1;
+    s.input("in.hx", std::string(c.text) + "\n");
+    s.run("", [&] { readreal(" value:", r, i, st); });
+    EXPECT_EQ(st, 0) << c.text;
+    EXPECT_EQ(r, c.real) << c.text;
+    EXPECT_EQ(i, c.integer) << c.text;
+  }
+}
+
+TEST(Readers, IntegerKind) {
+  struct Case {
+    const char* text;
+    hxint status;
+    hxint integer;
+  } cases[] = {
+      {"12", 0, 12},
+      {"2.9", 0, 2},
+      {"1e10", 0, 10000000000},
+      {"9223372036854775807", 0, 9223372036854775807LL},
+      {"99999999999999999999", 1, 0},
+      {"abc", 1, 0},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    hxint i = -1;
+    double r = 0;
+    hxint st = -1;
+    hxint kind = kindint;
+    char w[8];
+    s.input("in.hx", std::string(c.text) + "\n");
+    msgstate.errmode = 2;  // an error suspends the file instead of ending the run
+    s.run("", [&] { readvalue(" n:", w, i, r, kind, st); });
+    EXPECT_EQ(st, c.status) << c.text;
+    if (c.status == 0) {
+      EXPECT_EQ(i, c.integer) << c.text;
+    } else {
+      EXPECT_NE(s.out.find(" error - expecting an integer"), std::string::npos) << c.text;
+    }
+  }
+}
+
+TEST(Readers, QuotedWordKeepsItsText) {
+  Session s;
+  s.input("in.hx", "\"AbC\" next\n");
+  char w[8];
+  hxint st = -1;
+  char w2[8];
+  s.run("", [&] {
+    readword(" w:", w, st);
+    readword(" w:", w2, st);
+  });
+  EXPECT_EQ(std::string(w, 8), "\"       ");
+  EXPECT_EQ(std::string(cmdline.quotetext, 3), "AbC");
+  EXPECT_EQ(cmdline.quotelen, 3);
+  EXPECT_EQ(std::string(w2, 8), "next    ");
+}
+
+TEST(Readers, NumwordLooksWithoutTaking) {
+  struct Case {
+    const char* text;
+    hxint kind;
+    hxint integer;
+  } cases[] = {
+      {"1e5", 2, 100000}, {"e5", 3, 0},       {"1d5", 3, 0},  {"12.5", 2, 12},
+      {"[1+2]", 2, 0},    {"%abc", 2, 0},     {"abc", 3, 0},  {"5e3e", 3, 0},
+      {"2e9", 2, 2000000000},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.input("in.hx", std::string(c.text) + "\n");
+    hxint i = -1;
+    double r = -1;
+    hxint kind = 0;
+    hxint st = -1;
+    char t24[24];
+    s.run("", [&] { readnumword(" x:", i, r, t24, kind, st); });
+    EXPECT_EQ(st, 0) << c.text;
+    EXPECT_EQ(kind, c.kind) << c.text;
+    if (c.kind == 2) {
+      EXPECT_EQ(i, c.integer) << c.text;
+    }
+    EXPECT_EQ(cmdline.pos, 1) << c.text;
+  }
+}
+
+TEST(Readers, NamesPathsAndTheRestOfTheLine) {
+  Session s;
+  s.input("in.hx", "\"/A b/c\" x\nFile.Txt;y\ncmd Rest Of Line\nabcdef\n");
+  char path[257];
+  hxint len = 0;
+  hxint st = -1;
+  char name[80];
+  char field[20];
+  hxint fst = 0;
+  char small[5];
+  s.run("", [&] {
+    readpath(" path:", path, len, st);
+    cmdline.pos = 257;
+    readname(" name:", name, st);
+    EXPECT_EQ(cmdline.pos, 9);
+    cmdline.pos = 257;
+    char w[8];
+    readword(" w:", w, st);
+    restofline(field, 1, 20);
+    readfilename(" file:", small, 5, fst);
+  });
+  EXPECT_EQ(std::string(path, static_cast<std::size_t>(len)), "/A b/c");
+  EXPECT_EQ(path[256], '\0');
+  EXPECT_EQ(std::string(trimmed(name, 80)), "File.Txt");
+  EXPECT_EQ(std::string(field, 20), "Rest Of Line        ");
+  EXPECT_EQ(fst, -1);
+}
+
+TEST(Readers, DroptokenAndUptoken) {
+  Session s;
+  s.input("in.hx", "aa  bb   cc\ndraw x\n");
+  s.run("", [] {
+    char w[8];
+    hxint st = 0;
+    readword(" w:", w, st);
+    readword(" w:", w, st);
+    droptoken("XYZ", 3);
+    EXPECT_EQ(std::string(cmdline.line, 10), "aa XYZ cc ");
+    EXPECT_EQ(cmdline.tokstart, 4);
+    EXPECT_EQ(cmdline.tokend, 6);
+    EXPECT_EQ(cmdline.pos, 7);
+    cmdline.pos = 257;
+    readword(" w:", w, st);
+    uptoken();
+    EXPECT_EQ(std::string(cmdline.line, 6), "DRAW x");
+  });
+}
+
+}  // namespace

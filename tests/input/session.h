@@ -1,0 +1,125 @@
+// A command-reading session run inside the test process: fresh reader
+// state, a command file as the input file (unit 12), a journal (unit 44),
+// the terminal input from a text and the terminal output captured.
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "core/endrun.h"
+#include "core/units.h"
+#include "gui/ctlpanel.h"
+#include "gui/events.h"
+#include "input/cmdline.h"
+#include "input/dispfilter.h"
+#include "input/message.h"
+#include "main/runstate.h"
+#include "part/picstate.h"
+
+namespace hxtest {
+
+inline std::string readfile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline void writefile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+struct Session {
+  std::string dir;
+  std::string out;      // what went to the terminal output
+  std::string journal;  // the journal file when the session has ended
+  int status = -1;      // exit status, -1 when the body returned without ending the run
+
+  Session() {
+    char templ[] = "/tmp/hxinput.XXXXXX";
+    if (mkdtemp(templ) == nullptr) std::abort();
+    dir = templ;
+    reset();
+  }
+  ~Session() {
+    hx::unitcloseall();
+    const std::string cmd = "rm -rf '" + dir + "'";  // test clean-up only
+    (void)std::system(cmd.c_str());
+  }
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+
+  // Fresh state of the reader, the printer and the run.
+  static void reset() {
+    hx::unitcloseall();
+    hx::cmdline = hx::Cmdline{};
+    hx::msgstate = hx::Msgstate{};
+    hx::dispfilter = hx::Dispfilter{};
+    hx::picstate = hx::Picstate{};
+    hx::runnames = hx::Runnames{};
+    hx::guiflag = 0;
+    hx::cmdphase = 1;
+    hx::partphasecode = 0;
+    hx::panelbtnlocked = 0;
+    hx::textring.charpos = 0;
+    hx::textring.linecount = 0;
+  }
+
+  // The graphics value "nogui" with the interface flag on.
+  static void setgnogui() {
+    hx::guiflag = 1;
+    hx::runnames.put(5, "nogui");
+  }
+
+  // Makes a file the input file of the run (unit 12).
+  void input(const std::string& name, const std::string& text) {
+    writefile(path(name), text);
+    if (hx::unitopen(12, path(name), {.status = hx::Fstatus::old, .action = hx::Faction::read}) != 0)
+      std::abort();
+    hx::cmdline.curunit = 12;
+  }
+
+  // Runs body with the terminal input from stdin and the terminal output
+  // captured; the journal (unit 44) is open meanwhile.
+  void run(const std::string& stdin_text, const std::function<void()>& body) {
+    if (!hx::unitisopen(44) &&
+        hx::unitopen(44, path("hsave"), {.status = hx::Fstatus::replace}) != 0)
+      std::abort();
+    writefile(path("stdin"), stdin_text);
+    std::fflush(stdout);
+    const int in = ::open(path("stdin").c_str(), O_RDONLY);
+    const int outfd = ::open(path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int savein = ::dup(0);
+    const int saveout = ::dup(1);
+    ::dup2(in, 0);
+    ::dup2(outfd, 1);
+    ::close(in);
+    ::close(outfd);
+    try {
+      body();
+    } catch (const hx::RunEnd& end) {
+      status = end.status;
+    }
+    (void)hx::unitflush(hx::termout);
+    // Nothing read ahead on the terminal may reach the next session.
+    std::string rest;
+    while (hx::unitreadline(hx::termin, rest) == 0) {
+    }
+    ::dup2(savein, 0);
+    ::dup2(saveout, 1);
+    ::close(savein);
+    ::close(saveout);
+    out = readfile(path("stdout"));
+    if (hx::unitisopen(44)) (void)hx::unitflush(44);
+    journal = readfile(path("hsave"));
+  }
+};
+
+}  // namespace hxtest
