@@ -19,6 +19,7 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "main/runstate.h"
 
 namespace {
 
@@ -57,7 +58,10 @@ void expectfilled(hxint n, hxint seed, hxint upto) {
 }
 
 struct WorkspaceTest : ::testing::Test {
-  void SetUp() override { ASSERT_TRUE(wainit(200000)); }
+  void SetUp() override {
+    guiflag = 0;  // messages on the terminal only, as under "-nogui"
+    ASSERT_TRUE(wainit(200000));
+  }
 };
 
 TEST_F(WorkspaceTest, AbsentArraysAndNumbersOutsideTheDirectory) {
