@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/numfield.h"
+
 namespace hx {
 
 namespace {
@@ -26,16 +28,16 @@ std::string fmti(hxint v, int w) {
 }
 
 std::string fmtf(double v, int w, int d) {
-  if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", d, v);
-  std::string s = buf;
-  // Fixed notation drops the zero before the point when the field is just too narrow for it.
-  if (static_cast<int>(s.size()) > w) {
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  // The deck fields' fixed form; a width of 0 or less takes what the number needs.
+  if (w > 0) {
+    std::string s(static_cast<std::size_t>(w), ' ');
+    fieldf(s.data(), w, v, d);
+    return s;
   }
-  return fitright(s, w);
+  const int wide = 330 + (d > 0 ? d : 0);
+  std::string s(static_cast<std::size_t>(wide), ' ');
+  fieldf(s.data(), wide, v, d);
+  return s.substr(s.find_first_not_of(' '));
 }
 
 std::string fmte(double v, int w, int d) {

@@ -12,7 +12,8 @@ namespace hx {
 
 // v right-justified in w columns; w asterisks when it does not fit.
 std::string fmti(hxint v, int w);
-// v with d decimals right-justified in w columns (fixed notation); asterisks when too wide.
+// v with d decimals right-justified in w columns (fixed notation, the point always
+// shown: 123 with d = 0 is "123."); asterisks when too wide.
 std::string fmtf(double v, int w, int d);
 // v in exponent form 0.ddddE+xx (d digits) right-justified in w columns; asterisks when too wide.
 std::string fmte(double v, int w, int d);
