@@ -1,37 +1,147 @@
 // Ending the run: see endrun.h.
 #include "core/endrun.h"
 
-#include <cstdio>
-#include <string>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "core/settings.h"
 #include "core/units.h"
+#include "gui/stowfiles.h"
+#include "gui/xdisplay.h"
+#include "input/cmdline.h"
 #include "input/message.h"
+#include "main/runstate.h"
 
 namespace hx {
 
 namespace {
 
-std::string countline(hxint count, const char* what) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "  %6lld %s", static_cast<long long>(count), what);
-  return buf;
+// Units closed at the end, in this order; the scratch units lose their files.
+struct Closing {
+  hxint unit;
+  bool remove;
+};
+constexpr Closing closeorder[] = {
+    {82, false}, {84, false}, {7, true},  {8, true},  {9, true},  {14, true},
+    {15, true},  {16, true},  {17, true}, {18, true}, {12, false}, {87, true},
+    {88, true},  {89, true},  {90, true}, {19, true}, {46, false},
+};
+
+// The lines are built in fixed buffers with no allocation, so that the
+// signal path can share them.
+struct Line {
+  char text[300];
+  std::size_t n = 0;
+  void add(const char* s) {
+    while (*s != '\0' && n < sizeof text) text[n++] = *s++;
+  }
+  void add(const char* s, std::size_t k) {
+    for (std::size_t i = 0; i < k && n < sizeof text; ++i) text[n++] = s[i];
+  }
+  // v right-aligned in w columns; asterisks when it does not fit.
+  void addint(hxint v, int w) {
+    char digits[24];
+    int k = 0;
+    const bool neg = v < 0;
+    unsigned long long u = neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+      digits[k++] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (neg) digits[k++] = '-';
+    if (k > w) {
+      for (int i = 0; i < w; ++i) add("*");
+      return;
+    }
+    for (int i = k; i < w; ++i) add(" ");
+    while (k > 0) add(&digits[--k], 1);
+  }
+};
+
+// The last command line, cut after its last non-blank but at least 2 columns.
+std::size_t lastlinelength() {
+  std::size_t k = sizeof cmdline.line;
+  while (k > 0 && cmdline.line[k - 1] == ' ') --k;
+  return k < 2 ? 2 : k;
 }
+
+// The count lines and the verdict, in the terminal form ("  ...") and the
+// journal form ("c ..."): each terminal line is followed by its journal
+// copy, except the verdict, whose journal copy comes first.
+template <class Put>
+void endlines(hxint verdict, Put put) {
+  const auto count = [&](hxint v, const char* what) {
+    Line term;
+    term.add("  ");
+    term.addint(v, 6);
+    term.add(what);
+    Line jour;
+    jour.add("c ");
+    jour.add(term.text + 2, term.n - 2);
+    put(termout, term);
+    put(journalunit, jour);
+  };
+  count(parmget(18), " OUTPUT FILE(S) WRITTEN");
+  if (msgstate.errcount > 0) count(msgstate.errcount, " ERROR(S)");
+  if (msgstate.warncount > 0) count(msgstate.warncount, " WARNING(S)");
+  const char* word = verdict == 1 ? "NORMAL TERMINATION" : verdict == 2 ? "ERROR TERMINATION" : nullptr;
+  if (word != nullptr) {
+    Line jour;
+    jour.add("c  ");
+    jour.add(word);
+    Line term;
+    term.add("  ");
+    term.add(word);
+    put(journalunit, jour);
+    put(termout, term);
+  }
+}
+
+hxint verdictof(hxint code) { return code == 1 && msgstate.errcount > 0 ? 2 : code; }
 
 }  // namespace
 
 void endrun(hxint code) {
-  (void)unitwriteline(termout, countline(parmget(18), "OUTPUT FILE(S) WRITTEN"));
-  if (msgstate.errcount > 0) (void)unitwriteline(termout, countline(msgstate.errcount, "ERROR(S)"));
-  if (msgstate.warncount > 0)
-    (void)unitwriteline(termout, countline(msgstate.warncount, "WARNING(S)"));
-  if (code == 1) (void)unitwriteline(termout, "  NORMAL TERMINATION");
-  if (code == 2) (void)unitwriteline(termout, "  ERROR TERMINATION");
-  progexit(static_cast<int>(code - 1));
+  if (runending != 0) progexit(1);  // a failure inside the end itself
+  runending = 1;
+  const hxint verdict = verdictof(code);
+
+  // The last line into the journal. Display commands typed at the terminal
+  // are to be filtered out of it (dispwordcode) once the journal filter is
+  // on main; with the interface on the include files are then closed here
+  // (inclcloseall).
+  (void)unitwriteline(journalunit, std::string_view(cmdline.line, lastlinelength()));
+
+  for (const Closing& c : closeorder) (void)unitclose(c.unit, c.remove);
+  if (guiflag == 1) stowclean();
+
+  endlines(verdict, [](hxint unit, const Line& l) {
+    (void)unitwriteline(unit, std::string_view(l.text, l.n));
+  });
+
+  (void)unitclose(journalunit);
+  (void)unitclose(histunit);
+  if (guiflag == 1) xdisplayclose();
+  progexit(static_cast<int>(verdict - 1));
+}
+
+void endrunsafe(hxint code) noexcept {
+  runending = 1;
+  const hxint verdict = verdictof(code);
+  // The same lines through write(2) only; the files are closed last, which
+  // changes nothing that can be seen: scratch files vanished when they were
+  // created, and unfinished output files are dropped. The include files,
+  // the stow files and the display are left to the end of the process.
+  unitsignalwriteline(journalunit, cmdline.line, lastlinelength());
+  endlines(verdict, [](hxint unit, const Line& l) { unitsignalwriteline(unit, l.text, l.n); });
+  unitsignalclose();
+  ::_exit(static_cast<int>(verdict - 1));
 }
 
 void progexit(int status) {
   unitcloseall();
+  runending = 0;
   throw RunEnd{status};
 }
 

@@ -1,7 +1,11 @@
 // Ending the run. A run never calls exit(): it throws RunEnd, which the
 // process entry catches and turns into the exit status, so whole sessions can
-// run inside a test process.
+// run inside a test process. A signal that ends the run takes the same steps
+// inside its handler, with calls that are safe there, and leaves through
+// _exit.
 #pragma once
+
+#include <csignal>
 
 #include "core/types.h"
 
@@ -11,8 +15,20 @@ struct RunEnd {
   int status;
 };
 
-// The end-of-run routine: code 1 a normal end, 2 an error end.
+// Non-zero while the end of the run is under way; a signal that arrives then
+// does not start it again.
+inline volatile std::sig_atomic_t runending = 0;
+
+// The end-of-run routine: code 1 a normal end, 2 an error end. Echoes the
+// last line into the journal, closes the files (scratch files deleted),
+// prints the counts of files written, errors and warnings and the verdict,
+// and ends the program with status code - 1. A normal end with errors
+// counted is an error end.
 [[noreturn]] void endrun(hxint code);
+
+// The same steps from a signal handler, with write(2), close and _exit only;
+// code as for endrun.
+[[noreturn]] void endrunsafe(hxint code) noexcept;
 
 // Ends the program at once with the given exit status, without the
 // end-of-run routine, after the file layer has written out and closed what

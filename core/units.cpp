@@ -502,4 +502,19 @@ void unitsignalclose() {
   }
 }
 
+void unitsignalwriteline(hxint unit, const char* text, std::size_t n) {
+  initterminals();
+  if (unit < 1 || unit > unitmax) return;
+  Unit& u = units[unit];
+  if (!u.connected || !u.writable || u.access != Faccess::sequential ||
+      u.form != Fform::formatted || u.fd < 0)
+    return;
+  if (u.wlen > 0) {
+    (void)writeall(u.fd, u.wbuf.get(), u.wlen);
+    u.wlen = 0;
+  }
+  (void)writeall(u.fd, text, n);
+  (void)writeall(u.fd, "\n", 1);
+}
+
 }  // namespace hx

@@ -103,5 +103,9 @@ bool unitisopen(hxint unit);
 void unitcloseall();
 // The same, from a signal handler: only write, close and unlink.
 void unitsignalclose();
+// From a signal handler: writes out what the unit holds buffered, then the
+// n characters of text and a line end, with write(2) only. Does nothing
+// when the unit holds no text file open for writing.
+void unitsignalwriteline(hxint unit, const char* text, std::size_t n);
 
 }  // namespace hx

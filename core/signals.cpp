@@ -1,0 +1,164 @@
+// Signal handling: see signals.h.
+#include "core/signals.h"
+
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/endrun.h"
+#include "core/units.h"
+
+namespace hx {
+
+namespace {
+
+enum class Act {
+  end,      // the run ends
+  goon,     // work continues
+  dflstop,  // work continues; the default action is installed again
+};
+
+struct Sigrow {
+  int sig;
+  const char* msg;  // nullptr: nothing printed
+  Act act;
+};
+
+// Linux x86-64 numbers.
+constexpr Sigrow sigtable[] = {
+    {1, "Hexmaker : HANGUP signal - goodbye", Act::end},
+    {2, "Hexmaker : INTERRUPT signal received", Act::end},
+    {3, "Hexmaker : QUIT signal received", Act::end},
+    {4, "Hexmaker : Internal Error # 4", Act::end},
+    {5, "Hexmaker : Internal Error # 5", Act::end},
+    {6, "Hexmaker : ABORT signal received", Act::end},
+    {7, "Hexmaker : Unrecoverable Error # 1", Act::end},
+    {8, "Hexmaker : Internal Error # 8", Act::end},
+    {10, nullptr, Act::goon},
+    {11, "Hexmaker : Unrecoverable Error # 2", Act::end},
+    {12, nullptr, Act::goon},
+    {13, "Hexmaker : Broken Pipe", Act::end},
+    {14, nullptr, Act::goon},
+    {15, "Hexmaker : TERMINATION signal received", Act::end},
+    {17, "Hexmaker : Internal Error # 20", Act::goon},
+    {18, "Hexmaker : Execution resuming", Act::goon},
+    {20, nullptr, Act::dflstop},
+    {21, nullptr, Act::goon},
+    {22, nullptr, Act::goon},
+    {23, nullptr, Act::goon},
+    {24, "Hexmaker : CPU Time Limit Exceeded - Aborting", Act::end},
+    {25, "Hexmaker : File Size Limit Exceeded - Aborting", Act::end},
+    {26, nullptr, Act::goon},
+    {27, "Hexmaker : System Error", Act::end},
+    {28, nullptr, Act::goon},
+    {29, nullptr, Act::goon},
+    {31, "Hexmaker : Internal Error # 12", Act::end},
+};
+
+// Faults raised by the instruction that was running: returning from their
+// handler would raise them again.
+bool synchronous(int sig) {
+  return sig == SIGILL || sig == SIGTRAP || sig == SIGBUS || sig == SIGFPE || sig == SIGSEGV ||
+         sig == SIGSYS;
+}
+
+void say(const char* msg) {
+  std::size_t n = std::strlen(msg);
+  const char* p = msg;
+  while (n > 0) {
+    const ssize_t k = ::write(2, p, n);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    p += k;
+    n -= static_cast<std::size_t>(k);
+  }
+}
+
+void install(int sig, void (*handler)(int)) {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = handler;
+  sigfillset(&sa.sa_mask);  // nothing interrupts the handler
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(sig, &sa, nullptr);
+}
+
+volatile std::sig_atomic_t alarmflag = 0;
+bool catcherinstalled = false;
+
+void alarmcatcher(int) { alarmflag = 1; }
+
+}  // namespace
+
+void sighandler(int sig) {
+  const int saved = errno;  // the interrupted work may be about to read it
+  const Sigrow* row = nullptr;
+  for (const Sigrow& r : sigtable)
+    if (r.sig == sig) row = &r;
+  const char* msg = row != nullptr ? row->msg : "Hexmaker : Unknown System Signal - Aborting";
+  const Act act = row != nullptr ? row->act : Act::end;
+  if (act == Act::end && runending != 0) {
+    if (synchronous(sig)) ::_exit(1);
+    return;
+  }
+  if (msg != nullptr) {
+    say(msg);
+    say("\n");
+  }
+  if (act == Act::dflstop) std::signal(sig, SIG_DFL);
+  if (act == Act::end) endrunsafe(2);
+  errno = saved;
+}
+
+void siginit() {
+  (void)unitisopen(termout);  // the terminal units exist before any handler runs
+  for (int s : {1, 2, 3, 4, 5, 6, 8}) install(s, sighandler);
+  if (std::getenv("HX_CORE_DUMP") == nullptr) {
+    install(SIGBUS, sighandler);
+    install(SIGSEGV, sighandler);
+    struct rlimit lim;
+    if (::getrlimit(RLIMIT_CORE, &lim) == 0) {
+      lim.rlim_cur = 0;
+      ::setrlimit(RLIMIT_CORE, &lim);
+    }
+  }
+  for (int s : {31, 13, 14, 15, 23, 18, 24, 25, 27, 10, 12}) install(s, sighandler);
+  std::signal(SIGTSTP, SIG_DFL);
+  std::signal(SIGTTIN, SIG_IGN);
+  std::signal(SIGTTOU, SIG_IGN);
+}
+
+void timerwait(hxint n) {
+  if (n <= 0) return;
+  if (!catcherinstalled) {
+    install(SIGALRM, alarmcatcher);
+    catcherinstalled = true;
+  }
+  // The alarm stays blocked until the wait begins, so it cannot slip in
+  // between the test of the flag and the wait.
+  sigset_t block;
+  sigset_t old;
+  sigemptyset(&block);
+  sigaddset(&block, SIGALRM);
+  ::sigprocmask(SIG_BLOCK, &block, &old);
+  alarmflag = 0;
+  struct itimerval it;
+  std::memset(&it, 0, sizeof it);
+  it.it_value.tv_sec = static_cast<time_t>(n / 1000000);
+  it.it_value.tv_usec = static_cast<suseconds_t>(n % 1000000);
+  if (::setitimer(ITIMER_REAL, &it, nullptr) == 0) {
+    sigset_t none;
+    sigemptyset(&none);
+    while (alarmflag == 0) ::sigsuspend(&none);
+  }
+  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+}  // namespace hx

@@ -1,0 +1,312 @@
+// The end of the run: journal echo, closes, counts, verdict and exit status,
+// in-process and from the signal handler (in a child process).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "capture.h"
+#include "core/endrun.h"
+#include "core/settings.h"
+#include "core/signals.h"
+#include "core/units.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "main/runstate.h"
+
+namespace {
+
+using namespace hx;
+using Lines = std::vector<std::string>;
+
+std::string tempdir() {
+  char templ[] = "/tmp/hxendrun.XXXXXX";
+  return ::mkdtemp(templ);
+}
+
+bool exists(const std::string& p) { return ::access(p.c_str(), F_OK) == 0; }
+
+Lines readlines(const std::string& path) {
+  Lines out;
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (f == nullptr) return out;
+  char buf[1024];
+  while (std::fgets(buf, sizeof buf, f) != nullptr) {
+    std::string s(buf);
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    out.push_back(s);
+  }
+  std::fclose(f);
+  return out;
+}
+
+void setline(const char* text) {
+  std::memset(cmdline.line, ' ', sizeof cmdline.line);
+  std::memcpy(cmdline.line, text, std::strlen(text));
+}
+
+struct EndrunTest : ::testing::Test {
+  std::string dir;
+  std::string journal;
+  void SetUp() override {
+    dir = tempdir();
+    journal = dir + "/hsave";
+    fresh();
+  }
+  // A clean state for the next case: no unit open but a new journal.
+  void fresh() {
+    unitcloseall();
+    msgstate = Msgstate{};
+    parmtab = Parmtab{};
+    guiflag = 0;
+    cmdline.curunit = termin;
+    setline("end");
+    ASSERT_EQ(unitopen(journalunit, journal, {.status = Fstatus::replace}), 0);
+  }
+  void TearDown() override {
+    unitcloseall();
+    std::string cmd = "rm -rf " + dir;  // test clean-up only
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+};
+
+TEST_F(EndrunTest, CountsAndVerdict) {
+  struct Case {
+    hxint code, files, errors, warnings;
+    int status;
+    Lines out;
+    Lines jour;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, 0,
+       {"       0 OUTPUT FILE(S) WRITTEN", "  NORMAL TERMINATION"},
+       {"end", "c      0 OUTPUT FILE(S) WRITTEN", "c  NORMAL TERMINATION"}},
+      {1, 1, 0, 3, 0,
+       {"       1 OUTPUT FILE(S) WRITTEN", "       3 WARNING(S)", "  NORMAL TERMINATION"},
+       {"end", "c      1 OUTPUT FILE(S) WRITTEN", "c      3 WARNING(S)", "c  NORMAL TERMINATION"}},
+      // A normal end with errors counted is no success.
+      {1, 2, 4, 1, 1,
+       {"       2 OUTPUT FILE(S) WRITTEN", "       4 ERROR(S)", "       1 WARNING(S)", "  ERROR TERMINATION"},
+       {"end", "c      2 OUTPUT FILE(S) WRITTEN", "c      4 ERROR(S)", "c      1 WARNING(S)",
+        "c  ERROR TERMINATION"}},
+      {2, 0, 0, 0, 1,
+       {"       0 OUTPUT FILE(S) WRITTEN", "  ERROR TERMINATION"},
+       {"end", "c      0 OUTPUT FILE(S) WRITTEN", "c  ERROR TERMINATION"}},
+      {3, 0, 0, 0, 2, {"       0 OUTPUT FILE(S) WRITTEN"}, {"end", "c      0 OUTPUT FILE(S) WRITTEN"}},
+      {1, 1234567, 0, 0, 0,
+       {"  ****** OUTPUT FILE(S) WRITTEN", "  NORMAL TERMINATION"},
+       {"end", "c ****** OUTPUT FILE(S) WRITTEN", "c  NORMAL TERMINATION"}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    parmset(18, c.files);
+    msgstate.errcount = c.errors;
+    msgstate.warncount = c.warnings;
+    int status = 0;
+    const Lines out = hxtest::capturestdout([&] { endrun(c.code); }, status);
+    EXPECT_EQ(status, c.status) << c.code << " " << c.errors;
+    EXPECT_EQ(out, c.out) << c.code << " " << c.errors;
+    EXPECT_FALSE(unitisopen(journalunit));
+    EXPECT_EQ(readlines(journal), c.jour) << c.code << " " << c.errors;
+    EXPECT_EQ(runending, 0);
+  }
+}
+
+TEST_F(EndrunTest, LastLineKeepsAtLeastTwoColumns) {
+  for (const auto& [text, echo] : {std::pair<const char*, const char*>{"", "  "}, {"x", "x "},
+                                   {"block 1 2;1 2;  ", "block 1 2;1 2;"}}) {
+    fresh();
+    setline(text);
+    cmdline.curunit = infileunit;
+    int status = 0;
+    (void)hxtest::capturestdout([] { endrun(2); }, status);
+    const Lines j = readlines(journal);
+    ASSERT_FALSE(j.empty());
+    EXPECT_EQ(j[0], echo);
+  }
+}
+
+TEST_F(EndrunTest, ScratchUnitsLoseTheirFilesOthersKeepThem) {
+  const std::string kept = dir + "/kept82";
+  const std::string named15 = dir + "/named15";
+  const std::string input = dir + "/input";
+  const std::string deck = dir + "/deck";
+  ASSERT_EQ(unitopen(82, kept, {.status = Fstatus::replace}), 0);
+  ASSERT_EQ(unitopen(15, named15, {.status = Fstatus::replace}), 0);
+  ASSERT_EQ(unitopen(infileunit, input, {.status = Fstatus::replace}), 0);
+  ASSERT_EQ(unitopen(7, "", {.status = Fstatus::scratch, .access = Faccess::direct, .recl = 64}), 0);
+  ASSERT_EQ(unitopen(30, deck, {.status = Fstatus::replace, .atomic = true}), 0);
+  ASSERT_EQ(unitwriteline(82, "kept text"), 0);
+  ASSERT_EQ(unitwriteline(30, "half a deck"), 0);
+  int status = 0;
+  (void)hxtest::capturestdout([] { endrun(1); }, status);
+  EXPECT_EQ(status, 0);
+  for (hxint u : {hxint{82}, hxint{15}, infileunit, hxint{7}, hxint{30}}) EXPECT_FALSE(unitisopen(u)) << u;
+  EXPECT_EQ(readlines(kept), Lines{"kept text"});
+  EXPECT_TRUE(exists(input));
+  EXPECT_FALSE(exists(named15));
+  EXPECT_FALSE(exists(deck));  // never finished: not left under its name
+}
+
+// Runs body in a child process with siginit's dispositions, its standard
+// output and error sent to files in dir, then sends it sig. Returns the wait
+// status; the child exits 42 when the signal let it continue.
+int inchild(const std::string& dir, int sig, const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int out = ::open((dir + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = ::open((dir + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    struct rlimit nocore = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &nocore);
+    siginit();
+    body();
+    ::raise(sig);
+    (void)unitwriteline(termout, "continued");
+    (void)unitflush(termout);
+    ::_exit(42);
+  }
+  int ws = 0;
+  ::waitpid(pid, &ws, 0);
+  return ws;
+}
+
+TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
+  const std::string end2 = "  ERROR TERMINATION";
+  struct Case {
+    int sig;
+    const char* msg;  // "" for none
+    bool ends;
+  };
+  const Case cases[] = {
+      {SIGTERM, "Hexmaker : TERMINATION signal received", true},
+      {SIGHUP, "Hexmaker : HANGUP signal - goodbye", true},
+      {SIGINT, "Hexmaker : INTERRUPT signal received", true},
+      {SIGQUIT, "Hexmaker : QUIT signal received", true},
+      {SIGABRT, "Hexmaker : ABORT signal received", true},
+      {SIGPIPE, "Hexmaker : Broken Pipe", true},
+      {SIGSEGV, "Hexmaker : Unrecoverable Error # 2", true},
+      {SIGFPE, "Hexmaker : Internal Error # 8", true},
+      {SIGXCPU, "Hexmaker : CPU Time Limit Exceeded - Aborting", true},
+      {SIGSYS, "Hexmaker : Internal Error # 12", true},
+      {SIGUSR1, "", false},
+      {SIGCONT, "Hexmaker : Execution resuming", false},
+      {SIGALRM, "", false},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const std::string deck = dir + "/deck";
+    const int ws = inchild(dir, c.sig, [&] {
+      setline("mof out.k");
+      cmdline.curunit = infileunit;
+      parmset(18, 2);
+      (void)unitopen(30, deck, {.status = Fstatus::replace, .atomic = true});
+      (void)unitwriteline(30, "half a deck");
+      (void)unitwriteline(journalunit, "earlier line");  // still buffered when the signal comes
+    });
+    ASSERT_TRUE(WIFEXITED(ws)) << c.sig;
+    const Lines err = readlines(dir + "/stderr");
+    const Lines out = readlines(dir + "/stdout");
+    if (c.ends) {
+      EXPECT_EQ(WEXITSTATUS(ws), 1) << c.sig;
+      EXPECT_EQ(err, Lines{c.msg}) << c.sig;
+      EXPECT_EQ(out, (Lines{"       2 OUTPUT FILE(S) WRITTEN", end2})) << c.sig;
+      EXPECT_EQ(readlines(journal), (Lines{"earlier line", "mof out.k", "c      2 OUTPUT FILE(S) WRITTEN",
+                                           "c  ERROR TERMINATION"}))
+          << c.sig;
+      EXPECT_FALSE(exists(deck)) << c.sig;
+    } else {
+      EXPECT_EQ(WEXITSTATUS(ws), 42) << c.sig;
+      EXPECT_EQ(err, c.msg[0] == '\0' ? Lines{} : Lines{c.msg}) << c.sig;
+      EXPECT_EQ(out, Lines{"continued"}) << c.sig;
+    }
+  }
+}
+
+TEST_F(EndrunTest, HandlerDoesNotStartTheEndAgain) {
+  // Standard output is a pipe nobody reads: printing the verdict raises a
+  // broken pipe inside the end of the run, which must not start it again.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);
+  for (bool fromsignal : {true, false}) {
+    fresh();
+    const int ws = inchild(dir, fromsignal ? SIGTERM : 0, [&] {
+      ::dup2(fds[1], 1);
+      if (!fromsignal) {
+        try {
+          endrun(1);
+        } catch (const RunEnd& e) {
+          ::_exit(e.status);
+        }
+      }
+    });
+    ASSERT_TRUE(WIFEXITED(ws)) << fromsignal;
+    EXPECT_EQ(WEXITSTATUS(ws), fromsignal ? 1 : 0);
+    EXPECT_EQ(readlines(dir + "/stderr"),
+              fromsignal ? Lines{"Hexmaker : TERMINATION signal received"} : Lines{});
+    const Lines j = readlines(journal);
+    ASSERT_FALSE(j.empty());
+    EXPECT_EQ(j.back(), fromsignal ? "c  ERROR TERMINATION" : "c  NORMAL TERMINATION");
+  }
+  ::close(fds[1]);
+}
+
+TEST_F(EndrunTest, CoreDumpSettingLeavesFaultsToTheSystem) {
+  // The child's exit code has bit 0 set when the segmentation fault's
+  // disposition is wrong, bit 1 for the termination's, bit 2 for the core
+  // file limit.
+  for (bool coredump : {false, true}) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (coredump) ::setenv("HX_CORE_DUMP", "", 1);
+      else ::unsetenv("HX_CORE_DUMP");
+      struct rlimit lim = {RLIM_INFINITY, RLIM_INFINITY};
+      ::getrlimit(RLIMIT_CORE, &lim);
+      lim.rlim_cur = lim.rlim_max;
+      ::setrlimit(RLIMIT_CORE, &lim);
+      const rlim_t before = lim.rlim_cur;
+      siginit();
+      struct sigaction segv, term;
+      ::sigaction(SIGSEGV, nullptr, &segv);
+      ::sigaction(SIGTERM, nullptr, &term);
+      ::getrlimit(RLIMIT_CORE, &lim);
+      const bool segvok = (segv.sa_handler == sighandler) != coredump;
+      const bool termok = term.sa_handler == sighandler;
+      const bool coreok = lim.rlim_cur == (coredump ? before : 0);
+      ::_exit((segvok ? 0 : 1) | (termok ? 0 : 2) | (coreok ? 0 : 4));
+    }
+    int ws = 0;
+    ::waitpid(pid, &ws, 0);
+    ASSERT_TRUE(WIFEXITED(ws));
+    EXPECT_EQ(WEXITSTATUS(ws), 0) << coredump;
+  }
+}
+
+TEST(Timerwait, WaitsAboutTheTimeAsked) {
+  using clock = std::chrono::steady_clock;
+  const auto t0 = clock::now();
+  timerwait(30000);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - t0).count();
+  EXPECT_GE(ms, 29);
+  EXPECT_LT(ms, 2000);
+  const auto t1 = clock::now();
+  timerwait(0);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - t1).count(), 20);
+}
+
+}  // namespace
