@@ -54,7 +54,7 @@ TEST(Nextline, FileLinesLowerCaseTabsCarriageReturnsAndEcho) {
   EXPECT_EQ(loop.words, (Words{"abc", "def", "x", ";", "y"}));
   EXPECT_EQ(s.status, 0);
   // Each line is echoed when the next is requested; a blank line as two blanks.
-  EXPECT_EQ(s.journal, "abc  def\n x;y\n  \n");
+  EXPECT_EQ(s.journal, "abc  def\n x;y\n  \nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
   EXPECT_EQ(std::string(cmdline.rawline, 3), "end");
 }
 
@@ -82,7 +82,7 @@ TEST(Nextline, EndOfFileGoesToTheTerminalAndEndOfInputEndsTheRun) {
   EXPECT_EQ(loop.words, (Words{"x", "y"}));
   EXPECT_EQ(s.status, 0);
   EXPECT_EQ(s.out, " control> control>" + normalend);
-  EXPECT_EQ(s.journal, "x \ny \n");  // an echo keeps at least two columns
+  EXPECT_EQ(s.journal, "x \ny \ny \nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");  // an echo keeps at least two columns
 }
 
 TEST(Nextline, GraphicsNoguiPromptWithoutLineEndAndEndOfInput) {
@@ -103,7 +103,7 @@ TEST(Nextline, LongTerminalLinesAreCutWithAWarning) {
   EXPECT_EQ(loop.words, (Words{"aa", std::string(8, 'b')}));
   EXPECT_EQ(s.out, " control> warning - input line longer than 80 characters: the rest is ignored\n"
                    " control>" + normalend);
-  EXPECT_EQ(s.journal, "aa " + std::string(77, 'b') + "\n");
+  EXPECT_EQ(s.journal, "aa " + std::string(77, 'b') + "\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
 
   Session g;
   Session::setgnogui();
@@ -129,7 +129,7 @@ TEST(Interrupt, TerminalLinesRunUntilResumeThenTheRestOfTheLine) {
   EXPECT_EQ(loop.words, (Words{"aa", "tt", "bb", "dd"}));
   EXPECT_EQ(s.status, 0);
   EXPECT_EQ(s.out, " control> control>" + normalend);
-  EXPECT_EQ(s.journal, "aa\ntt\n  bb\ndd\n");
+  EXPECT_EQ(s.journal, "aa\ntt\n  bb\ndd\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
   EXPECT_EQ(panelbtnlocked, 0);
 }
 
@@ -183,7 +183,7 @@ TEST(Inputerr, TerminalErrorResetsTheLineAndEchoesEscape) {
   EXPECT_EQ(msgstate.errcount, 0);  // terminal errors are not counted
   EXPECT_EQ(s.out, " control> error - expecting a floating point number\n"
                    "val 1 val x more\n          ^\n control>" + normalend);
-  EXPECT_EQ(s.journal, "val 1 val\nescape\n");
+  EXPECT_EQ(s.journal, "val 1 val\nescape\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
 }
 
 TEST(Inputerr, ErrorModeTwoSuspendsTheFileUntilResume) {
@@ -193,10 +193,12 @@ TEST(Inputerr, ErrorModeTwoSuspendsTheFileUntilResume) {
   Loop loop;
   s.run("tt\nresume\n", std::ref(loop));
   EXPECT_EQ(loop.words, (Words{"aa", "val?", "tt", "bb"}));
-  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.status, 1);  // an error was counted: no normal end
   EXPECT_EQ(msgstate.errcount, 1);
   EXPECT_NE(s.out.find("line number        2 near"), std::string::npos);
-  EXPECT_EQ(s.journal, "aa\nval\nescape\ntt\n  \nbb\n");
+  EXPECT_EQ(s.journal,
+            "aa\nval\nescape\ntt\n  \nbb\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc      1 ERROR(S)\n"
+            "c  ERROR TERMINATION\n");
 }
 
 TEST(Escape, TheCharacterAndTheWordAbandonTheCommand) {
@@ -206,7 +208,7 @@ TEST(Escape, TheCharacterAndTheWordAbandonTheCommand) {
   s.run("", std::ref(loop));
   EXPECT_EQ(loop.words, (Words{"val?", "aa", "<esc>", "<esc>"}));
   EXPECT_EQ(s.status, 0);  // column 1 escape before "end": "end" is read next
-  EXPECT_EQ(s.journal, "val  escape\naa escape bb\n");
+  EXPECT_EQ(s.journal, "val  escape\naa escape bb\n  end\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
 }
 
 TEST(Tokens, ScannerTable) {
