@@ -1,20 +1,67 @@
 // Operating-system services: see ossvc.h.
 #include "core/ossvc.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/endrun.h"
 #include "core/units.h"
-
+#include "gui/xdisplay.h"
 #include "main/startup.h"
 
 namespace hx {
 
 namespace {
+
 int savedargc = 0;
 char** savedargv = nullptr;
+
+// The window decorations: horizontal and vertical offset, title height,
+// border width.
+hxint wingeom[4] = {5, 22, 17, 5};
+char markeddir[257] = "";
+char pusheddir[257] = "";
+
+// A text handed to the system: the first len characters and a zero byte.
+std::string ztext(const char* s, hxint len) {
+  if (len < 0) len = 0;
+  return std::string(s, static_cast<std::size_t>(len));
+}
+
+hxint placed(char* buf, hxint n, const char* text) {
+  if (text == nullptr || n <= 0) return 0;
+  hxint k = 0;
+  while (k < n && text[k] != '\0') {
+    buf[k] = text[k];
+    ++k;
+  }
+  return k;
+}
+
+hxint writeall(hxint fd, const char* p, hxint n) {
+  while (n > 0) {
+    const ssize_t k = ::write(static_cast<int>(fd), p, static_cast<std::size_t>(n));
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return 1;
+    }
+    p += k;
+    n -= k;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void setprogargs(int argc, char** argv) {
@@ -44,6 +91,222 @@ void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& 
   typed = static_cast<hxint>(text.size());
   len = typed < 80 ? typed : 80;
   std::memcpy(buf, text.data(), static_cast<std::size_t>(len));
+}
+
+void getenvf(const char* name, hxint namelen, char* buf, hxint cap, hxint& len) {
+  len = 0;
+  const char* v = std::getenv(ztext(name, namelen < 127 ? namelen : 127).c_str());
+  if (v == nullptr) return;
+  len = placed(buf, cap, v);
+}
+
+void chdirf(const char* path, hxint len, hxint& ok, char* buf, hxint& outlen) {
+  if (len > 256) len = 256;
+  if (len < 0) len = 0;
+  const std::string p = ztext(path, len);
+  ok = ::chdir(p.c_str()) == 0 ? 1 : 0;
+  std::memcpy(buf, p.data(), p.size());
+  buf[p.size()] = '\0';
+  outlen = static_cast<hxint>(p.size());
+}
+
+void getcwdf(char* buf, hxint& len) {
+  if (::getcwd(buf, 256) == nullptr) {
+    buf[0] = '\0';
+    len = 0;
+    return;
+  }
+  len = static_cast<hxint>(std::strlen(buf));
+}
+
+void dirmark() {
+  if (::getcwd(markeddir, sizeof markeddir - 1) == nullptr) markeddir[0] = '\0';
+}
+
+void dirpush() {
+  if (::getcwd(pusheddir, sizeof pusheddir - 1) == nullptr) pusheddir[0] = '\0';
+  if (markeddir[0] != '\0') (void)::chdir(markeddir);
+}
+
+void dirpop() {
+  if (pusheddir[0] != '\0') (void)::chdir(pusheddir);
+}
+
+hxint fdopenname(const char* name, hxint len, hxint access, const char* mode) {
+  int flags = 0;
+  switch (access) {
+    case 4: flags = O_RDONLY; break;
+    case 6: flags = O_RDWR | O_CREAT; break;
+    case 2: flags = O_WRONLY | O_CREAT; break;
+    default: return -1;
+  }
+  const std::string path = ztext(name, len);
+  const bool isnew = std::strncmp(mode, "new", 3) == 0;
+  const bool isold = std::strncmp(mode, "old", 3) == 0;
+  if (isnew || isold) {
+    const bool there = ::access(path.c_str(), F_OK) == 0;
+    if (isnew && there) return -1;
+    if (isold && !there) return -1;
+  }
+  return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+}
+
+void fdclose(hxint fd) { ::close(static_cast<int>(fd)); }
+
+hxint fdtruncate(hxint fd, hxint length) {
+  return ::ftruncate(static_cast<int>(fd), static_cast<off_t>(length)) == 0 ? 0 : -1;
+}
+
+hxint fdseek(hxint fd, hxint offset) { return ::lseek(static_cast<int>(fd), offset, SEEK_SET); }
+hxint fdseekrel(hxint fd, hxint offset) { return ::lseek(static_cast<int>(fd), offset, SEEK_CUR); }
+hxint fdseekend(hxint fd, hxint offset) { return ::lseek(static_cast<int>(fd), offset, SEEK_END); }
+hxint fdtell(hxint fd) { return ::lseek(static_cast<int>(fd), 0, SEEK_CUR); }
+
+hxint fdsize(hxint fd) {
+  struct stat st;
+  if (::fstat(static_cast<int>(fd), &st) != 0) return -1;
+  return static_cast<hxint>(st.st_size);
+}
+
+hxint fdwritetxt(hxint fd, const void* bytes, hxint n) {
+  return writeall(fd, static_cast<const char*>(bytes), n);
+}
+
+hxint fdwrite(hxint fd, const void* bytes, hxint n) {
+  return writeall(fd, static_cast<const char*>(bytes), n);
+}
+
+hxint fdwritez(hxint fd, const void* bytes, hxint n) {
+  if (writeall(fd, static_cast<const char*>(bytes), n) != 0) return 1;
+  return writeall(fd, "", 1);
+}
+
+hxint fdread(hxint fd, void* buf, hxint count) {
+  if (count < 0) return -1;
+  for (;;) {
+    const ssize_t k = ::read(static_cast<int>(fd), buf, static_cast<std::size_t>(count));
+    if (k < 0 && errno == EINTR) continue;
+    return k;
+  }
+}
+
+hxint fileexists(const char* name, hxint len) {
+  struct stat st;
+  return ::stat(ztext(name, len).c_str(), &st) == 0 ? 1 : 0;
+}
+
+void unitfilename(char* buf128, hxint unit) {
+  std::memset(buf128, ' ', 128);
+  const Unitinfo info = unitinquire(unit);
+  if (!info.exists || !info.opened) return;
+  std::memcpy(buf128, info.name.data(), info.name.size() < 128 ? info.name.size() : 128);
+}
+
+void swap2(void* w) {
+  auto* b = static_cast<unsigned char*>(w);
+  std::swap(b[0], b[1]);
+}
+
+void swap4(void* w) {
+  auto* b = static_cast<unsigned char*>(w);
+  std::swap(b[0], b[3]);
+  std::swap(b[1], b[2]);
+}
+
+hxint sysopen(const char* path, hxint flags, hxint mode) {
+  if (flags == 0) return ::open(path, O_RDONLY);
+  return ::open(path, static_cast<int>(flags), static_cast<mode_t>(mode));
+}
+
+hxint sysread(hxint fd, void* buf, hxint count) { return fdread(fd, buf, count); }
+
+hxint sysclose(hxint fd) { return ::close(static_cast<int>(fd)); }
+
+void bytemove(void* dst, hxint doff, const void* src, hxint soff, hxint count) {
+  if (count <= 0) return;
+  std::memmove(static_cast<char*>(dst) + doff, static_cast<const char*>(src) + soff,
+               static_cast<std::size_t>(count));
+}
+
+void bytemove2(void* dst, hxint doff, const void* src, hxint soff, hxint count) {
+  bytemove(dst, doff, src, soff, count);
+}
+
+hxint worddist(const void* p, const void* q) {
+  return (reinterpret_cast<std::intptr_t>(q) - reinterpret_cast<std::intptr_t>(p)) / 8;
+}
+
+hxint loginname(char* buf, hxint n) { return placed(buf, n, ::getlogin()); }
+
+hxint username(char* buf, hxint n) {
+  if (const char* l = ::getlogin()) return placed(buf, n, l);
+  if (const passwd* pw = ::getpwuid(::getuid())) return placed(buf, n, pw->pw_name);
+  return 0;
+}
+
+hxint hostname(char* buf, hxint n) {
+  if (n <= 0) return 0;
+  char host[256];
+  if (::gethostname(host, sizeof host) != 0) return 0;
+  host[sizeof host - 1] = '\0';
+  return placed(buf, n, host);
+}
+
+hxint hostnamelc(char* buf, hxint n) {
+  char lower[64];
+  lower[0] = '\0';
+  if (::gethostname(lower, sizeof lower) != 0) lower[0] = '\0';
+  lower[63] = '\0';
+  for (char* p = lower; *p != '\0'; ++p)
+    if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
+  return placed(buf, n, lower);
+}
+
+hxint datetime(hxint& year, hxint& month, hxint& day, hxint& hour, hxint& minute, hxint& second) {
+  const std::time_t now = std::time(nullptr);
+  if (now == static_cast<std::time_t>(-1)) return 0;
+  std::tm t;
+  if (::localtime_r(&now, &t) == nullptr) return 0;
+  year = t.tm_year + 1900;
+  month = t.tm_mon + 1;
+  day = t.tm_mday;
+  hour = t.tm_hour;
+  minute = t.tm_min;
+  second = t.tm_sec;
+  return static_cast<hxint>(now);
+}
+
+void cseed(hxint seed) { ::srand48(static_cast<long>(seed)); }
+
+double crand() { return ::drand48(); }
+
+void errnotext(char* buf, hxint n) {
+  const char* text = std::strerror(errno);
+  if (n > 0) {
+    const hxint k = placed(buf, n, text != nullptr ? text : "");
+    if (k < n) buf[k] = '\0';
+  }
+  errno = 0;
+}
+
+void syserrtext(char* buf, hxint n) {
+  if (n > 0) std::memset(buf, ' ', static_cast<std::size_t>(n));
+  errnotext(buf, n);
+}
+
+void wingeomenv(hxint& horizontal, hxint& vertical, hxint& title, hxint& border, hxint flags) {
+  hxint* value[4] = {&horizontal, &vertical, &title, &border};
+  static const char* const names[4] = {"HXHORIZONTAL", "HXVERTICAL", "HXTITLE", "HXBORDER"};
+  for (int i = 0; i < 4; ++i) {
+    if ((flags >> i) & 1) {
+      wingeom[i] = *value[i];
+      continue;
+    }
+    *value[i] = wingeom[i];
+    if (const char* env = std::getenv(names[i])) {
+      if (const auto v = xenvint(env)) *value[i] = *v;
+    }
+  }
 }
 
 }  // namespace hx
