@@ -1,0 +1,274 @@
+// Part index lists and reduced indices: see partidx.h.
+#include "input/partidx.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/textfmt.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+
+hxint mag(hxint v) { return v < 0 ? -v : v; }
+
+// red(d, r) with r outside 1..300 read as 0.
+hxint redat(int d, hxint r) {
+  return r >= 1 && r <= maxpartitions ? idxtab.red[d][r - 1] : 0;
+}
+
+void listerror(std::string_view text, hxint& status, hxint code) {
+  putmsgtext(text);
+  inputerr(1);
+  status = code;
+}
+
+// Reads a ";" or ":" found at the next token as a word; true when one was there.
+bool taketerm(std::string_view prompt, hxint& status) {
+  char w[8];
+  hxint iv = 0;
+  double rv = 0.0;
+  hxint kind = kindpeek;
+  readvalue(prompt, w, iv, rv, kind, status);
+  if (status != 0 || kind != kindterm) return false;
+  readword(prompt, w, status);
+  return status == 0;
+}
+
+hxint fullindex(int d, hxint f) {
+  // f equal to a partition's full index, scanning upward.
+  for (hxint r = 1; r <= idxtab.nred[d]; ++r) {
+    const hxint v = mag(redat(d, r));
+    if (v == 0) continue;
+    if (v == f) return 1;
+    if (v > f) return 0;
+  }
+  return 0;
+}
+
+hxint firstatleast(int d, hxint f, hxint dflt) {
+  for (hxint r = 1; r <= idxtab.nred[d]; ++r)
+    if (redat(d, r) != 0 && mag(redat(d, r)) >= f) return r;
+  return dflt;
+}
+
+hxint intervalof(int d, hxint f, hxint dflt) {
+  const hxint n = idxtab.nred[d];
+  if (n >= 1 && f == mag(redat(d, n))) return n;
+  for (hxint r = 1; r < n; ++r) {
+    const hxint lo = redat(d, r) != 0 ? mag(redat(d, r)) : mag(redat(d, r - 1));
+    const hxint hi = redat(d, r + 1) != 0 ? mag(redat(d, r + 1)) : mag(redat(d, r + 2));
+    if (lo <= f && f < hi) return r;
+  }
+  return dflt;
+}
+
+hxint roundof(hxint mode, int d, hxint f, hxint dflt) {
+  const hxint n = idxtab.nred[d];
+  if (n >= 1 && f == mag(redat(d, n))) return n;
+  if (f == 1) return 1;
+  for (hxint r = 1; r < n; ++r) {
+    const hxint lo = redat(d, r) != 0 ? r : r - 1;
+    const hxint hi = redat(d, r + 1) != 0 ? r + 1 : r + 2;
+    const hxint flo = mag(redat(d, lo));
+    const hxint fhi = mag(redat(d, hi));
+    if (mode == 0 ? (flo <= f && f < fhi) : (flo < f && f <= fhi)) return mode == 0 ? lo : hi;
+  }
+  return dflt;
+}
+
+}  // namespace
+
+void partcheck(hxint* list, hxint& count, hxint mode, hxint& status) {
+  status = 0;
+  if (mode == 1) {
+    for (hxint k = 0; k < count; ++k) {
+      if (list[k] <= 0) return listerror(" error - illegal reduced index interval", status, 3);
+    }
+    if (count >= maxpartitions) {
+      // The positions of 300 lengths would need 301 entries.
+      return listerror(" error - too many indices - must not exceed " + fmti(maxpartitions, 4),
+                       status, 2);
+    }
+    hxint p = 1;
+    for (hxint k = count; k >= 1; --k) list[k] = list[k - 1];
+    list[0] = 1;
+    for (hxint k = 1; k <= count; ++k) {
+      p += list[k];
+      list[k] = p;
+    }
+    ++count;
+    return;
+  }
+  hxint prev = 0;
+  for (hxint k = 0; k < count; ++k) {
+    if (list[k] == 0) continue;
+    if (prev != 0 && mag(list[k]) <= prev)
+      return listerror(" error - reduced index list out of order", status, 3);
+    prev = mag(list[k]);
+  }
+}
+
+void partnorm(hxint& count, hxint& lastfull, hxint* list, hxint& status) {
+  status = 0;
+  hxint m = 0;
+  bool any = false;
+  for (hxint k = 0; k < count; ++k) any = any || list[k] != 0;
+  if (!any) return listerror(" error - index sequence is empty", status, 4);
+  // Leading zeros dropped, runs of zeros made single, a trailing zero dropped.
+  for (hxint k = 0; k < count; ++k) {
+    if (list[k] == 0 && (m == 0 || list[m - 1] == 0)) continue;
+    list[m++] = list[k];
+  }
+  if (list[m - 1] == 0) --m;
+  hxint renum[maxpartitions];
+  renum[0] = list[0] > 0 ? 1 : -1;
+  for (hxint k = 1; k < m; ++k) {
+    const hxint v = list[k];
+    if (v == 0) {
+      renum[k] = 0;
+      continue;
+    }
+    const hxint a = list[k - 1] != 0 ? mag(renum[k - 1]) + mag(v) - mag(list[k - 1])
+                                      : mag(renum[k - 2]) + 2;
+    renum[k] = v < 0 ? -a : a;
+  }
+  if (m >= 2) {
+    bool bad = list[0] > 0 && list[1] == 0;
+    for (hxint k = 1; k + 1 < m && !bad; ++k)
+      bad = list[k] > 0 && list[k - 1] == 0 && list[k + 1] == 0;
+    bad = bad || (list[m - 1] > 0 && list[m - 2] == 0);
+    if (bad) return listerror(" error - null interval in index progression", status, 5);
+  }
+  if (nodestep == 2 && m >= 2) {
+    for (hxint k = 0; k < m; ++k) {
+      if (renum[k] == 0) continue;
+      const hxint a = 2 * mag(renum[k]) - 1;
+      renum[k] = renum[k] < 0 ? -a : a;
+    }
+  }
+  if (m == 1 && renum[0] > 0) renum[0] = -renum[0];
+  for (hxint k = 0; k < m; ++k) list[k] = renum[k];
+  for (hxint k = m; k < count; ++k) list[k] = 0;
+  count = m;
+  lastfull = mag(renum[m - 1]);
+}
+
+void readpartpt(hxint dim, hxint cs, hxint& lastfulli, hxint& lastfullj, hxint& lastfullk,
+                hxint mode, hxint& status) {
+  std::string prompts[3] = {" x-coordinate:", " y-coordinate:", " z-coordinate:"};
+  if (cs == 2 || cs == 3) {
+    prompts[0] = " radial-coordinate:";
+    prompts[1] = " theta angular-coordinate:";
+    if (cs == 3) prompts[2] = " phi angular-coordinate:";
+  }
+  const int ndir = dim == 2 ? 2 : 3;
+  for (int d = 0; d < 3; ++d) {
+    if (d < ndir) {
+      idxtab.nred[d] = 0;
+      for (hxint& v : idxtab.red[d]) v = 0;
+    }
+  }
+  static const char* const indexprompts[3] = {" i-index:", " j-index:", " k-index:"};
+  hxint* last[3] = {&lastfulli, &lastfullj, &lastfullk};
+  for (int d = 0; d < ndir; ++d) {
+    hxint n = 0;
+    readnumlist(indexprompts[d], idxtab.red[d], maxpartitions, n, status);
+    if (status != 0) return;
+    partcheck(idxtab.red[d], n, mode, status);
+    if (status != 0) return;
+    partnorm(n, *last[d], idxtab.red[d], status);
+    if (status != 0) return;
+    idxtab.nred[d] = n;
+  }
+  if (dim == 2) {
+    idxtab.nred[2] = 1;
+    for (hxint& v : idxtab.red[2]) v = 0;
+    idxtab.red[2][0] = -1;
+    lastfullk = 1;
+  }
+  for (int d = 0; d < ndir; ++d) {
+    partcoord.given[d] = 0;
+    if (taketerm(prompts[d], status)) continue;
+    if (status != 0) return;
+    hxint n = idxtab.nred[d];
+    readnumlist(prompts[d], partcoord.value[d], n, n, status);
+    if (status != 0) return;
+    partcoord.given[d] = 1;
+    if (d < 2) {
+      (void)taketerm(prompts[d + 1], status);
+      if (status != 0) return;
+    }
+  }
+  if (dim == 2) {
+    partcoord.given[2] = 1;
+    partcoord.value[2][0] = 0.0;
+  }
+}
+
+void inregfull(hxint& status) {
+  status = 0;
+  for (int w = 0; w < 6; ++w) {
+    const hxint v = redat(w % 3, idxtab.regin[w]);
+    idxtab.regin[w] = v;
+    if (v == 0) status = 1;
+  }
+  if (status == 1) putmsgtext(" warning - function applied to zero index");
+}
+
+void curregfull() {
+  for (int d = 0; d < 3; ++d) {
+    const hxint m = pbi(d + 1);
+    const hxint M = pbi(d + 4);
+    hxint lo = m;
+    if (redat(d, m) == 0 && m < M) lo = m + 1;
+    hxint hi = M;
+    if (redat(d, M) == 0 && lo < M) hi = M - 1;
+    pbseti(d + 1, redat(d, lo));
+    pbseti(d + 4, redat(d, hi));
+  }
+}
+
+hxint lastfulli() { return redat(0, idxtab.nred[0]); }
+hxint lastfullj() { return redat(1, idxtab.nred[1]); }
+hxint lastfullk() { return redat(2, idxtab.nred[2]); }
+
+hxint isiindex(hxint f) { return fullindex(0, f); }
+hxint isjindex(hxint f) { return fullindex(1, f); }
+hxint iskindex(hxint f) { return fullindex(2, f); }
+
+void redindex(hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk) {
+  ri = firstatleast(0, fi, ri);
+  rj = firstatleast(1, fj, rj);
+  rk = firstatleast(2, fk, rk);
+}
+
+void redinterval(hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk) {
+  ri = intervalof(0, fi, ri);
+  rj = intervalof(1, fj, rj);
+  rk = intervalof(2, fk, rk);
+}
+
+void redround(hxint mode, hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk) {
+  ri = roundof(mode, 0, fi, ri);
+  rj = roundof(mode, 1, fj, rj);
+  rk = roundof(mode, 2, fk, rk);
+}
+
+double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hxint nj, hxint nk) {
+  hxint r[3] = {fi, fj, fk};
+  const hxint n[3] = {ni, nj, nk};
+  for (int d = 0; d < 3; ++d) {
+    r[d] = firstatleast(d, r[d], idxtab.nred[d]);
+    if (r[d] < 1) r[d] = 1;
+    if (r[d] > n[d]) r[d] = n[d];
+  }
+  const double v = values[(r[0] - 1) + ni * ((r[1] - 1) + nj * (r[2] - 1))];
+  return v > 0.0 ? v : 1.0;
+}
+
+}  // namespace hx

@@ -1,0 +1,66 @@
+// Part index lists and reduced indices.
+//
+// A block-type part is a grid of full indices i, j, k; the part command lists
+// per direction the full indices of its partitions, and partition r is
+// reduced index r. A list entry 0 marks a null interval, a negative entry -n
+// a face partition at full index n. Part-phase commands address the part by
+// reduced indices; the end-of-part steps turn them into full indices.
+#pragma once
+
+#include "core/types.h"
+#include "part/buildstate.h"
+
+namespace hx {
+
+inline constexpr hxint maxpartitions = 300;
+
+struct Idxtab {
+  hxint nred[3] = {};                // reduced indices per direction
+  hxint red[3][maxpartitions] = {};  // full index of reduced index r at red[d][r-1]
+  hxint savednred[3] = {};           // the copy rebuildidx takes
+  hxint saved[3][maxpartitions] = {};
+  hxint regin[6] = {};  // region just read: minimum i, j, k, maximum i, j, k
+};
+inline Idxtab idxtab;
+
+// The part's coordinate lists (x, y, z; or radius, theta, z; or radius,
+// theta, phi), one value per reduced index, and whether each was given.
+struct Partcoord {
+  double value[3][maxpartitions] = {};
+  hxint given[3] = {};
+};
+inline Partcoord partcoord;
+
+// Reads the index lists and coordinate lists of a new part. dim 3 for
+// block-type parts, 2 for plate and disk parts (no k list); cs the part's
+// coordinate system (0 Cartesian, 2 cylindrical, 3 spherical); mode 0
+// standard, 1 interval lengths. lastfull* get the last full index of each
+// direction. status 0, else the list reader's status, 3 bad order or
+// interval, 4 empty list, 5 null interval.
+void readpartpt(hxint dim, hxint cs, hxint& lastfulli, hxint& lastfullj, hxint& lastfullk,
+                hxint mode, hxint& status);
+// The two steps applied to each index list.
+void partcheck(hxint* list, hxint& count, hxint mode, hxint& status);
+void partnorm(hxint& count, hxint& lastfull, hxint* list, hxint& status);
+
+// Reduced to full. inregfull converts regin in place (status 1 and a warning
+// when a word lands on a null interval); curregfull converts the region in
+// words 1-6 of the record buffer, stepping past null intervals.
+void inregfull(hxint& status);
+void curregfull();
+hxint lastfulli();
+hxint lastfullj();
+hxint lastfullk();
+
+// Full to reduced.
+hxint isiindex(hxint f);
+hxint isjindex(hxint f);
+hxint iskindex(hxint f);
+void redindex(hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk);
+void redinterval(hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk);
+void redround(hxint mode, hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk);
+// The value of an ni x nj x nk array (first index fastest) at the reduced
+// position of a full index; 1.0 where the stored value is zero or negative.
+double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hxint nj, hxint nk);
+
+}  // namespace hx

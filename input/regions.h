@@ -1,0 +1,31 @@
+// Regions, cells and repeated region commands: a region is a box of reduced
+// indices (minimum i, j, k, maximum i, j, k) read into idxtab.regin.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The entered copy (as last read) and the last-used copy (as last read or
+// repeated) for "+" and "+o".
+struct Regsave {
+  hxint entered[6] = {};
+  hxint lastused[6] = {};
+};
+inline Regsave regsave;
+
+// Reads or repeats a region into regin. Unless mode is 1 each direction's
+// two indices are put in increasing order. status 0, 1 on end of input or
+// an error (reported here).
+void readregion(hxint mode, hxint& status);
+// The offset or switch step of a repeated region.
+void regionoffset(hxint& status);
+// One node position: 0 in a direction means its whole range.
+void readijk(hxint& status);
+// One cell layer (positive v: v..v+1) or plane (negative v: at v).
+void readcell(hxint& status);
+// Exactly one flag set by the number of directions in which the maximum
+// exceeds the minimum: none a point, one an edge, two a face, three a volume.
+void regiontype(const hxint* region, hxint& point, hxint& edge, hxint& face, hxint& volume);
+
+}  // namespace hx

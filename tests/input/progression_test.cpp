@@ -1,0 +1,277 @@
+// Index progressions (their reading, shapes, regions, membership and text)
+// and regions of reduced indices.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "input/partidx.h"
+#include "input/progression.h"
+#include "input/regions.h"
+#include "session.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Session;
+using V = std::vector<hxint>;
+using Box = std::vector<hxint>;
+
+void setpart(const V& i, const V& j, const V& k) {
+  idxtab = Idxtab{};
+  const V* l[3] = {&i, &j, &k};
+  for (int d = 0; d < 3; ++d) {
+    idxtab.nred[d] = static_cast<hxint>(l[d]->size());
+    for (std::size_t r = 0; r < l[d]->size(); ++r) idxtab.red[d][r] = (*l[d])[r];
+  }
+}
+
+void setprog(const V& i, const V& j, const V& k) {
+  progtab = Progtab{};
+  const V* l[3] = {&i, &j, &k};
+  for (int d = 0; d < 3; ++d) {
+    progtab.n[d] = static_cast<hxint>(l[d]->size());
+    for (std::size_t e = 0; e < l[d]->size(); ++e) progtab.list[d][e] = (*l[d])[e];
+  }
+}
+
+std::vector<Box> regions() {
+  std::vector<Progregion> r;
+  progregions(r);
+  std::vector<Box> out;
+  for (const Progregion& p : r) out.push_back(Box(p.box, p.box + 6));
+  return out;
+}
+
+TEST(Progression, ShapesAndRegions) {
+  struct Case {
+    V i, j, k;
+    const char* shape;
+    std::vector<Box> boxes;
+  } cases[] = {
+      {{1, 3, 5}, {1, 2}, {1, 2}, "volumes",
+       {{1, 1, 1, 3, 2, 2}, {3, 1, 1, 5, 2, 2}}},
+      {{-1, -3}, {-1, -3}, {-1, -3}, "faces",
+       {{1, 1, 1, 1, 3, 3}, {3, 1, 1, 3, 3, 3}, {1, 1, 1, 3, 1, 3}, {1, 3, 1, 3, 3, 3},
+        {1, 1, 1, 3, 3, 1}, {1, 1, 3, 3, 3, 3}}},
+      {{1, 3}, {-2}, {-4}, "edges", {{1, 2, 4, 3, 2, 4}}},
+      {{-2, 0, -4}, {-1}, {-1}, "points", {{2, 1, 1, 2, 1, 1}, {4, 1, 1, 4, 1, 1}}},
+      {{-2, -4}, {-1}, {-1}, "points", {}},
+      {{1, 2, 0, 4, 5}, {1, 2}, {1, 2}, "volumes",
+       {{1, 1, 1, 2, 2, 2}, {4, 1, 1, 5, 2, 2}}},
+      // Volumes need two consecutive positive entries: a face entry between
+      // them leaves only the face.
+      {{1, -3, 5}, {1, 2}, {1, 2}, "faces", {{3, 1, 1, 3, 2, 2}}},
+      {{1, 3, -3, 5}, {1, 2}, {1, 2}, "volumes",
+       {{1, 1, 1, 3, 2, 2}, {3, 1, 1, 3, 2, 2}}},
+      {{-2, 2}, {-1, 1}, {-3, 3}, "points", {{2, 1, 3, 2, 1, 3}}},
+  };
+  for (Case& c : cases) {
+    setprog(c.i, c.j, c.k);
+    hxint p = 0, e = 0, f = 0, v = 0;
+    progkind(p, e, f, v);
+    const std::string shape = v ? "volumes" : f ? "faces" : e ? "edges" : p ? "points" : "none";
+    EXPECT_EQ(shape, c.shape) << ::testing::PrintToString(c.i);
+    setprog(c.i, c.j, c.k);
+    EXPECT_EQ(regions(), c.boxes) << ::testing::PrintToString(c.i);
+    setprog(c.i, c.j, c.k);
+    hxint n = -1;
+    progcount(n);
+    EXPECT_EQ(n, static_cast<hxint>(c.boxes.size()));
+  }
+}
+
+TEST(Readprog, DefaultListsAndRangeChecks) {
+  setpart({1, 5, 0, 7, 11}, {1, 5, 9}, {-1});
+  Session s;
+  s.input("in.hx", "; 0 ; ;\n");
+  hxint st = -1;
+  s.run("", [&] { readprog(st); });
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(V(progtab.list[0], progtab.list[0] + progtab.n[0]), (V{1, 2, 0, 4, 5}));
+  EXPECT_EQ(V(progtab.list[1], progtab.list[1] + progtab.n[1]), (V{1, 3}));
+  EXPECT_EQ(V(progtab.list[2], progtab.list[2] + progtab.n[2]), (V{-1, 1}));
+  EXPECT_EQ(progsave.entered.n[0], 5);
+
+  struct Bad {
+    const char* text;
+    hxint status;
+  } bads[] = {{"1 6 ; ; ;", 5}, {"; 1 4 ; ;", 6}, {"3 1 ; ; ;", 1}, {"; 3 -1 ; ;", 2}};
+  for (const Bad& b : bads) {
+    Session e;
+    e.input("in.hx", std::string(b.text) + "\n");
+    msgstate.errmode = 2;
+    hxint st2 = -1;
+    e.run("", [&] { readprog(st2); });
+    EXPECT_EQ(st2, b.status) << b.text;
+    EXPECT_NE(e.out.find(" error - index progression out of range"), std::string::npos);
+  }
+}
+
+TEST(Readprog, RepeatsShiftTheLastUsedOrTheEnteredCopy) {
+  setpart({1, 5, 9, 13}, {1, 5, 9}, {1, 3});
+  Session s;
+  s.input("in.hx", "1 2 ; 1 2 ; 1 2 ;\ni 1\ni 1\ni 1\ni 1\nsij\n");
+  V after[5];
+  s.run("", [&] {
+    hxint st = 0;
+    readprog(st);
+    std::memcpy(picstate.repeatword, "+       ", 8);
+    readprog(st);
+    after[0] = V(progtab.list[0], progtab.list[0] + 2);
+    readprog(st);
+    after[1] = V(progtab.list[0], progtab.list[0] + 2);
+    std::memcpy(picstate.repeatword, "+o      ", 8);
+    readprog(st);
+    after[2] = V(progtab.list[0], progtab.list[0] + 2);
+    readprog(st);
+    after[3] = V(progtab.list[0], progtab.list[0] + 2);
+    std::memcpy(picstate.repeatword, "+       ", 8);
+    readprog(st);
+    after[4] = V(progtab.list[1], progtab.list[1] + 2);
+  });
+  EXPECT_EQ(after[0], (V{2, 3}));
+  EXPECT_EQ(after[1], (V{3, 4}));
+  EXPECT_EQ(after[2], (V{2, 3}));
+  EXPECT_EQ(after[3], (V{2, 3}));
+  EXPECT_EQ(after[4], (V{2, 3}));  // sij: the shifted i list became the j list
+  EXPECT_EQ(progtab.list[0][0], 1);
+}
+
+TEST(Readprog, AShiftOutOfThePartIsRefused) {
+  setpart({1, 5, 9}, {1, 5}, {1, 3});
+  Session s;
+  s.input("in.hx", "1 -2 ; ; ;\ni 2\n");
+  msgstate.errmode = 2;
+  hxint st = -1;
+  s.run("", [&] {
+    readprog(st);
+    std::memcpy(picstate.repeatword, "+       ", 8);
+    readprog(st);
+  });
+  std::memcpy(picstate.repeatword, "        ", 8);
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(V(progsave.lastused.list[0], progsave.lastused.list[0] + 2), (V{1, -2}));
+}
+
+TEST(Inprog, NodesCellsAndFaces) {
+  const hxint il[] = {1, 3, 0, 5, 6};
+  const hxint jl[] = {-2};
+  const hxint kl[] = {1, 4};
+  // Mode 1: nodes on entries only.
+  EXPECT_EQ(inprog(1, 3, 2, 4, 0, 0, 0, il, 5, jl, 1, kl, 2), -1);
+  EXPECT_EQ(inprog(1, 2, 2, 4, 0, 0, 0, il, 5, jl, 1, kl, 2), 0);
+  EXPECT_EQ(inprog(1, 3, 2, 4, 1, 0, 0, il, 5, jl, 1, kl, 2), 0);
+  // Mode 2: cells within one group; a list beginning with a face entry needs a flat box on it.
+  EXPECT_EQ(inprog(2, 2, 2, 1, 1, 0, 1, il, 5, jl, 1, kl, 2), -1);
+  EXPECT_EQ(inprog(2, 3, 2, 1, 1, 0, 1, il, 5, jl, 1, kl, 2), 0);  // 3..4 crosses the break
+  EXPECT_EQ(inprog(2, 5, 2, 3, 1, 0, 1, il, 5, jl, 1, kl, 2), -1);
+  EXPECT_EQ(inprog(2, 5, 2, 3, 1, 1, 1, il, 5, jl, 1, kl, 2), 0);
+  EXPECT_EQ(inprog(2, 5, 2, 3, 1, 0, 1, il, 5, jl, 1, nullptr, 0), -1);  // empty list passes
+  // Other modes: a face group holds only boxes flat on its face entry.
+  const hxint fl[] = {1, -3, 5};
+  const hxint all[] = {1, 9};
+  EXPECT_EQ(inprog(3, 3, 1, 1, 0, 1, 1, fl, 3, all, 2, all, 2), -1);
+  EXPECT_EQ(inprog(3, 2, 1, 1, 1, 1, 0, fl, 3, all, 2, all, 2), 0);
+  EXPECT_EQ(inprog(3, 2, 1, 1, 1, 1, 1, all, 2, all, 2, all, 2), -1);
+  EXPECT_EQ(inprog2(3, 3, 1, 0, 1, fl, 3, all, 2), -1);
+  EXPECT_EQ(inprog2(3, 2, 1, 1, 1, fl, 3, all, 2), 0);
+}
+
+TEST(Progtext, FullIndicesBreaksAndOverflow) {
+  const hxint full[] = {1, 5, 9};
+  const hxint list[] = {1, -2, 0, 3};
+  char text[40];
+  std::memset(text, ' ', 40);
+  hxint pos = 0;
+  progtext(full, list, 4, text, 40, pos);
+  EXPECT_EQ(std::string(text, 11), "1 -5 0 9 ; ");
+  EXPECT_EQ(pos, 10);
+  std::memset(text, ' ', 40);
+  progtext(full, list, 4, text, 6, pos);
+  EXPECT_EQ(std::string(text, 6), "1 -5 *");
+  EXPECT_EQ(pos, 6);
+  progtext(full, list, 0, text, 6, pos);
+  EXPECT_EQ(text[0], ';');
+  EXPECT_EQ(pos, 1);
+  pos = 7;
+  progtext(full, list, 4, text, 0, pos);
+  EXPECT_EQ(pos, 0);
+}
+
+TEST(Regions, ReadRegionOrderAndLimits) {
+  setpart({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
+  struct Case {
+    const char* text;
+    hxint mode;
+    hxint status;
+    Box box;
+  } cases[] = {
+      {"0 0 0 0 0 0", 0, 0, {1, 1, 1, 3, 4, 5}},
+      {"3 1 1 1 4 5", 0, 0, {1, 1, 1, 3, 4, 5}},
+      {"3 1 1 1 4 5", 1, 0, {3, 1, 1, 1, 4, 5}},
+      {"1 1 1 4 4 5", 0, 1, {}},
+      {"-1 1 1 2 2 2", 0, 1, {}},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.input("in.hx", std::string(c.text) + "\n");
+    msgstate.errmode = 2;
+    hxint st = -1;
+    s.run("", [&] { readregion(c.mode, st); });
+    EXPECT_EQ(st, c.status) << c.text;
+    if (c.status == 0) {
+      EXPECT_EQ(Box(idxtab.regin, idxtab.regin + 6), c.box) << c.text;
+    } else {
+      EXPECT_NE(s.out.find(" error - function index is out of range"), std::string::npos);
+    }
+  }
+}
+
+TEST(Regions, RepeatsIjkAndCells) {
+  setpart({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
+  Session s;
+  s.input("in.hx", "1 1 1 2 2 1\nij 1 2\nsij\nij 1 2\n2 0 1\n2 -3 1\n3 1 1\n");
+  msgstate.errmode = 2;
+  Box got[5];
+  hxint st[6] = {};
+  s.run("resume\n", [&] {
+    readregion(0, st[0]);
+    std::memcpy(picstate.repeatword, "+       ", 8);
+    readregion(0, st[1]);
+    got[0] = Box(idxtab.regin, idxtab.regin + 6);
+    readregion(0, st[2]);
+    got[1] = Box(idxtab.regin, idxtab.regin + 6);
+    readregion(0, st[3]);  // 3..4 in i leaves the part
+    std::memcpy(picstate.repeatword, "        ", 8);
+    readijk(st[4]);
+    got[2] = Box(idxtab.regin, idxtab.regin + 6);
+    readcell(st[5]);
+    got[3] = Box(idxtab.regin, idxtab.regin + 6);
+  });
+  EXPECT_EQ(got[0], (Box{2, 3, 1, 3, 4, 1}));
+  EXPECT_EQ(got[1], (Box{3, 2, 1, 4, 3, 1}));
+  EXPECT_EQ(st[3], 1);
+  EXPECT_EQ(Box(regsave.lastused, regsave.lastused + 6), (Box{3, 2, 1, 4, 3, 1}));
+  EXPECT_EQ(got[2], (Box{2, 1, 1, 2, 4, 1}));
+  EXPECT_EQ(got[3], (Box{2, 3, 1, 3, 3, 2}));
+
+  Session t;
+  t.input("in.hx", "3 1 1\n");
+  msgstate.errmode = 2;
+  hxint cst = -1;
+  t.run("", [&] { readcell(cst); });
+  EXPECT_EQ(cst, 1);  // no layer beyond the last partition
+}
+
+TEST(Regions, Regiontype) {
+  const hxint boxes[4][6] = {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 3, 1, 1}, {1, 1, 1, 3, 3, 1}, {1, 1, 1, 2, 2, 2}};
+  for (int b = 0; b < 4; ++b) {
+    hxint flags[4] = {};
+    regiontype(boxes[b], flags[0], flags[1], flags[2], flags[3]);
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(flags[f], f == b ? 1 : 0) << b;
+  }
+}
+
+}  // namespace
