@@ -1,0 +1,248 @@
+// Geometry of single mesh entities: see elemgeom.h.
+#include "core/elemgeom.h"
+
+#include <cmath>
+
+#include "core/vecops.h"
+#include "geometry/quadclosest.h"
+
+namespace hx {
+
+namespace {
+
+struct P3 {
+  double x, y, z;
+};
+
+P3 at(Realarr x, Realarr y, Realarr z, hxint k) { return {x(k), y(k), z(k)}; }
+
+// Normal at corner k of the face p[0..3]: (next - p) x (previous - p), unit
+// or zero. Returns whether the cross product had a length.
+bool cornernormal(const P3 p[4], int k, double n[3]) {
+  const P3& c = p[k];
+  const P3& nx = p[(k + 1) % 4];
+  const P3& pv = p[(k + 3) % 4];
+  const double a[3] = {nx.x - c.x, nx.y - c.y, nx.z - c.z};
+  const double b[3] = {pv.x - c.x, pv.y - c.y, pv.z - c.z};
+  unitcross(a, b, n);
+  return n[0] * n[0] + n[1] * n[1] + n[2] * n[2] > 0;
+}
+
+void unitof(const double a[3], const double b[3], double n[3]) { unitcross(a, b, n); }
+
+// Volume and centroid sums of the tetrahedron (a, b, c, m).
+void addtet(const P3& a, const P3& b, const P3& c, const P3& m, double& vol, P3& mom) {
+  const double x[4] = {a.x, b.x, c.x, m.x}, y[4] = {a.y, b.y, c.y, m.y}, z[4] = {a.z, b.z, c.z, m.z};
+  const double v = tetvol(x, y, z);
+  double cx, cy, cz;
+  centroid4(x, y, z, cx, cy, cz);
+  vol += v;
+  mom.x += cx * v;
+  mom.y += cy * v;
+  mom.z += cz * v;
+}
+
+P3 mean(const P3* p, int n) {
+  P3 s{0, 0, 0};
+  for (int i = 0; i < n; ++i) s.x += p[i].x, s.y += p[i].y, s.z += p[i].z;
+  return {s.x / n, s.y / n, s.z / n};
+}
+
+// The centroid of the solid over the corners p[0..np-1], cut into the
+// tetrahedra of tris (1-based point numbers into pts) and the centre point.
+void bytets(const P3* pts, const int (*tris)[3], int ntri, const P3& centre, const P3* corners,
+            int np, double& cx, double& cy, double& cz) {
+  double vol = 0;
+  P3 mom{0, 0, 0};
+  for (int t = 0; t < ntri; ++t)
+    addtet(pts[tris[t][0] - 1], pts[tris[t][1] - 1], pts[tris[t][2] - 1], centre, vol, mom);
+  if (vol <= 0) {
+    const P3 m = mean(corners, np);
+    cx = m.x, cy = m.y, cz = m.z;
+    return;
+  }
+  cx = mom.x / vol, cy = mom.y / vol, cz = mom.z / vol;
+}
+
+}  // namespace
+
+void facecornorm(Realarr x, Realarr y, Realarr z, const hxint nodes[4], double nrm[4][3]) {
+  P3 p[4];
+  for (int k = 0; k < 4; ++k) p[k] = at(x, y, z, nodes[k]);
+  for (int k = 0; k < 4; ++k) cornernormal(p, k, nrm[k]);
+}
+
+void cylcornorm(Realarr r, Realarr theta, Realarr z, const hxint nodes[4], double nrm[4][3]) {
+  constexpr double rad = 0.017453292519943295;
+  P3 p[4];
+  for (int k = 0; k < 4; ++k) {
+    const double rr = r(nodes[k]), th = theta(nodes[k]) * rad;
+    p[k] = {rr * std::cos(th), rr * std::sin(th), z(nodes[k])};
+  }
+  for (int k = 0; k < 4; ++k) cornernormal(p, k, nrm[k]);
+}
+
+void quadnormal(const double x[4], const double y[4], const double z[4], double& nx, double& ny,
+                double& nz) {
+  P3 p[4];
+  for (int k = 0; k < 4; ++k) p[k] = {x[k], y[k], z[k]};
+  double s[3] = {0, 0, 0};
+  bool any = false;
+  for (int k = 0; k < 4; ++k) {
+    double n[3];
+    if (!cornernormal(p, k, n)) continue;
+    any = true;
+    s[0] += n[0], s[1] += n[1], s[2] += n[2];
+  }
+  const double l2 = s[0] * s[0] + s[1] * s[1] + s[2] * s[2];
+  if (!any || !(l2 > 0)) {
+    nx = ny = nz = 0;
+    return;
+  }
+  const double l = std::sqrt(l2);
+  nx = s[0] / l, ny = s[1] / l, nz = s[2] / l;
+}
+
+void face8cornorm(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double nrm[8][3]) {
+  P3 p[9];  // p[1..8]
+  for (int k = 1; k <= 8; ++k) p[k] = at(x, y, z, nodes[k - 1]);
+  auto comb = [&](double a, int i, double b, int j, double c, int k, double out[3]) {
+    out[0] = a * p[i].x + b * p[j].x + c * p[k].x;
+    out[1] = a * p[i].y + b * p[j].y + c * p[k].y;
+    out[2] = a * p[i].z + b * p[j].z + c * p[k].z;
+  };
+  // Derivative at the start (p, m, q in order) and at the end of a quadratic edge.
+  auto start = [&](int i, int m, int q, double out[3]) { comb(-1.5, i, 2.0, m, -0.5, q, out); };
+  auto end = [&](int i, int m, int q, double out[3]) { comb(0.5, i, -2.0, m, 1.5, q, out); };
+  double dxi[3], deta[3];
+  start(1, 2, 3, dxi), start(1, 8, 7, deta), unitof(dxi, deta, nrm[0]);
+  end(1, 2, 3, dxi), start(3, 4, 5, deta), unitof(dxi, deta, nrm[2]);
+  end(7, 6, 5, dxi), end(3, 4, 5, deta), unitof(dxi, deta, nrm[4]);
+  start(7, 6, 5, dxi), end(1, 8, 7, deta), unitof(dxi, deta, nrm[6]);
+  // Mid-side nodes: along the edge half the difference of its corners,
+  // across it the serendipity derivative.
+  auto coord = [&p](int k, int c) { return c == 0 ? p[k].x : (c == 1 ? p[k].y : p[k].z); };
+  double sx[3];  // the sum of the corners
+  for (int c = 0; c < 3; ++c) sx[c] = coord(1, c) + coord(3, c) + coord(5, c) + coord(7, c);
+  for (int c = 0; c < 3; ++c) {
+    const double s = sx[c];
+    dxi[c] = 0.5 * (coord(3, c) - coord(1, c));
+    deta[c] = 0.5 * (coord(6, c) - coord(2, c)) - 0.5 * s + coord(4, c) + coord(8, c);
+  }
+  unitof(dxi, deta, nrm[1]);
+  for (int c = 0; c < 3; ++c) {
+    const double s = sx[c];
+    dxi[c] = 0.5 * s + 0.5 * (coord(4, c) - coord(8, c)) - coord(2, c) - coord(6, c);
+    deta[c] = 0.5 * (coord(5, c) - coord(3, c));
+  }
+  unitof(dxi, deta, nrm[3]);
+  for (int c = 0; c < 3; ++c) {
+    const double s = sx[c];
+    dxi[c] = 0.5 * (coord(5, c) - coord(7, c));
+    deta[c] = 0.5 * s + 0.5 * (coord(6, c) - coord(2, c)) - coord(4, c) - coord(8, c);
+  }
+  unitof(dxi, deta, nrm[5]);
+  for (int c = 0; c < 3; ++c) {
+    const double s = sx[c];
+    dxi[c] = -0.5 * s + 0.5 * (coord(4, c) - coord(8, c)) + coord(2, c) + coord(6, c);
+    deta[c] = 0.5 * (coord(7, c) - coord(1, c));
+  }
+  unitof(dxi, deta, nrm[7]);
+}
+
+double triarea(const double x[3], const double y[3], const double z[3]) {
+  const double ux = x[1] - x[0], uy = y[1] - y[0], uz = z[1] - z[0];
+  const double vx = x[2] - x[0], vy = y[2] - y[0], vz = z[2] - z[0];
+  const double uu = ux * ux + uy * uy + uz * uz;
+  if (!(uu > 0)) return 0;
+  const double lu = std::sqrt(uu);
+  const double proj = (ux * vx + uy * vy + uz * vz) / lu;
+  const double h2 = vx * vx + vy * vy + vz * vz - proj * proj;
+  if (!(h2 > 0)) return 0;
+  return 0.5 * lu * std::sqrt(h2);
+}
+
+double tetvol(const double x[4], const double y[4], const double z[4]) {
+  const double area = triarea(x, y, z);
+  const double a[3] = {x[1] - x[0], y[1] - y[0], z[1] - z[0]};
+  const double b[3] = {x[2] - x[0], y[2] - y[0], z[2] - z[0]};
+  double n[3];
+  unitcross(a, b, n);
+  const double h = (x[3] - x[0]) * n[0] + (y[3] - y[0]) * n[1] + (z[3] - z[0]) * n[2];
+  return std::fabs(h) * area / 3;
+}
+
+void centroid4(const double x[4], const double y[4], const double z[4], double& cx, double& cy,
+               double& cz) {
+  cx = (x[0] + x[1] + x[2] + x[3]) / 4;
+  cy = (y[0] + y[1] + y[2] + y[3]) / 4;
+  cz = (z[0] + z[1] + z[2] + z[3]) / 4;
+}
+
+void pyrcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[5], double& cx, double& cy,
+                 double& cz) {
+  P3 p[5];
+  for (int k = 0; k < 5; ++k) p[k] = at(x, y, z, nodes[k]);
+  const P3 base = mean(p, 4);
+  static constexpr int tris[4][3] = {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 1, 5}};
+  bytets(p, tris, 4, base, p, 5, cx, cy, cz);
+}
+
+void wedgecentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[6], double& cx, double& cy,
+                   double& cz) {
+  P3 p[9];
+  for (int k = 0; k < 6; ++k) p[k] = at(x, y, z, nodes[k]);
+  const P3 centre = mean(p, 6);
+  auto face = [&p](int a, int b, int c, int d) {
+    const P3 q[4] = {p[a - 1], p[b - 1], p[c - 1], p[d - 1]};
+    return mean(q, 4);
+  };
+  p[6] = face(1, 2, 5, 4);
+  p[7] = face(2, 3, 6, 5);
+  p[8] = face(3, 1, 4, 6);
+  static constexpr int tris[14][3] = {{1, 7, 2}, {2, 7, 5}, {5, 7, 4}, {4, 7, 1}, {2, 8, 3},
+                                      {3, 8, 6}, {6, 8, 5}, {5, 8, 2}, {3, 9, 6}, {6, 9, 4},
+                                      {4, 9, 1}, {1, 9, 3}, {1, 2, 3}, {6, 5, 4}};
+  bytets(p, tris, 14, centre, p, 6, cx, cy, cz);
+}
+
+void brickcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx, double& cy,
+                   double& cz) {
+  P3 p[14];
+  for (int k = 0; k < 8; ++k) p[k] = at(x, y, z, nodes[k]);
+  const P3 centre = mean(p, 8);
+  static constexpr int faces[6][4] = {{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7},
+                                      {1, 4, 8, 5}, {1, 2, 3, 4}, {5, 6, 7, 8}};
+  for (int f = 0; f < 6; ++f) {
+    const P3 q[4] = {p[faces[f][0] - 1], p[faces[f][1] - 1], p[faces[f][2] - 1],
+                     p[faces[f][3] - 1]};
+    p[8 + f] = mean(q, 4);
+  }
+  static constexpr int tris[24][3] = {
+      {1, 5, 9},   {5, 6, 9},   {6, 2, 9},   {2, 1, 9},   {2, 6, 10},  {6, 7, 10},
+      {7, 3, 10},  {3, 2, 10},  {3, 7, 11},  {7, 8, 11},  {8, 4, 11},  {4, 3, 11},
+      {4, 8, 12},  {8, 5, 12},  {5, 1, 12},  {1, 4, 12},  {1, 2, 13},  {2, 3, 13},
+      {3, 4, 13},  {4, 1, 13},  {5, 8, 14},  {8, 7, 14},  {7, 6, 14},  {6, 5, 14}};
+  bytets(p, tris, 24, centre, p, 8, cx, cy, cz);
+}
+
+double hexfacedist(const double x[8], const double y[8], const double z[8], double px, double py,
+                   double pz) {
+  static constexpr int faces[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
+                                      {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+  double best = 3.16e18;
+  for (const auto& f : faces) {
+    double fx[4], fy[4], fz[4];
+    for (int k = 0; k < 4; ++k) fx[k] = x[f[k] - 1], fy[k] = y[f[k] - 1], fz[k] = z[f[k] - 1];
+    double qx, qy, qz, s = 0, t = 0;
+    (void)quadclosest(fx, fy, fz, px, py, pz, qx, qy, qz, s, t);
+    double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+    double cx = 0, cy = 0, cz = 0;
+    for (int k = 0; k < 4; ++k) cx += w[k] * fx[k], cy += w[k] * fy[k], cz += w[k] * fz[k];
+    const double d2 = (cx - px) * (cx - px) + (cy - py) * (cy - py) + (cz - pz) * (cz - pz);
+    if (d2 < best) best = d2;
+  }
+  return best > 0 ? std::sqrt(best) : 0.0;
+}
+
+}  // namespace hx

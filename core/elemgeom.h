@@ -1,0 +1,48 @@
+// Geometry of single mesh entities: unit normals of quadrilateral faces
+// (as a whole, at the corners of 4-node faces, at the nodes of 8-node
+// faces), the area of a triangle, the volume of a tetrahedron, volume
+// centroids of pyramids, wedges and hexahedra, and the distance from a point
+// to the faces of a hexahedron.
+//
+// Node-list forms take the node coordinate arrays x, y, z (indexed by node
+// number) with the entity's node numbers; corner-array forms take short
+// arrays of just the corners. Corner orders: a 4-node face 1-2-3-4 around
+// it; an 8-node face around it with the corners at 1, 3, 5, 7; a hexahedron
+// 1-4 below 5-8 (k + 4 above k); a wedge 1-2-3 below 4-5-6; a pyramid base
+// 1-2-3-4 and apex 5. A normal that cannot be formed is the zero vector.
+#pragma once
+
+#include "core/realarr.h"
+#include "core/types.h"
+
+namespace hx {
+
+// Unit normal of the face as a whole: the normalised sum of the corner normals.
+void quadnormal(const double x[4], const double y[4], const double z[4], double& nx, double& ny,
+                double& nz);
+// Unit normals at the four corners: (next - p) x (previous - p).
+void facecornorm(Realarr x, Realarr y, Realarr z, const hxint nodes[4], double nrm[4][3]);
+// The same for nodes given as r, theta (degrees), z.
+void cylcornorm(Realarr r, Realarr theta, Realarr z, const hxint nodes[4], double nrm[4][3]);
+// Unit normals at the eight nodes of the serendipity face.
+void face8cornorm(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double nrm[8][3]);
+
+double triarea(const double x[3], const double y[3], const double z[3]);
+// Never negative.
+double tetvol(const double x[4], const double y[4], const double z[4]);
+void centroid4(const double x[4], const double y[4], const double z[4], double& cx, double& cy,
+               double& cz);
+// Volume centroids from a cut into tetrahedra; the mean of the nodes when
+// the volume is not positive.
+void pyrcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[5], double& cx, double& cy,
+                 double& cz);
+void wedgecentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[6], double& cx, double& cy,
+                   double& cz);
+void brickcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx, double& cy,
+                   double& cz);
+
+// Distance from p to the nearest of the six (bilinear) faces of a hexahedron.
+double hexfacedist(const double x[8], const double y[8], const double z[8], double px, double py,
+                   double pz);
+
+}  // namespace hx

@@ -1,0 +1,48 @@
+// Views of real arrays numbered from 1 that may lie in ordinary double
+// storage or in words of the work space (work arrays 1 to 3 hold the node
+// coordinates). Elements are read and written by their bit pattern, so a
+// kernel can take either without type punning.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/types.h"
+
+namespace hx {
+
+// Read-only: x(k) is element k.
+class Realarr {
+ public:
+  Realarr(const double* p) : p_(p) {}        // NOLINT: implicit by design
+  Realarr(const std::int64_t* p) : p_(p) {}  // NOLINT
+  double operator()(hxint k) const {
+    double v;
+    std::memcpy(&v, static_cast<const unsigned char*>(p_) + 8 * (k - 1), sizeof v);
+    return v;
+  }
+
+ private:
+  const void* p_;
+};
+
+// Writable: set(k, v) stores element k.
+class Realout {
+ public:
+  Realout(double* p) : p_(p) {}        // NOLINT
+  Realout(std::int64_t* p) : p_(p) {}  // NOLINT
+  double operator()(hxint k) const {
+    double v;
+    std::memcpy(&v, static_cast<const unsigned char*>(p_) + 8 * (k - 1), sizeof v);
+    return v;
+  }
+  void set(hxint k, double v) const {
+    std::memcpy(static_cast<unsigned char*>(p_) + 8 * (k - 1), &v, sizeof v);
+  }
+  operator Realarr() const { return Realarr(static_cast<const double*>(p_)); }
+
+ private:
+  void* p_;
+};
+
+}  // namespace hx

@@ -1,0 +1,186 @@
+// Face normals, areas, volumes and centroids of elements.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "core/elemgeom.h"
+
+namespace {
+
+using namespace hx;
+
+void expectvec(const double* got, double x, double y, double z, double tol = 1e-15) {
+  EXPECT_NEAR(got[0], x, tol);
+  EXPECT_NEAR(got[1], y, tol);
+  EXPECT_NEAR(got[2], z, tol);
+}
+
+TEST(Elemgeom, QuadNormals) {
+  const double sx[4] = {0, 1, 1, 0}, sy[4] = {0, 0, 1, 1}, sz[4] = {0, 0, 0, 0};
+  double nx, ny, nz;
+  quadnormal(sx, sy, sz, nx, ny, nz);
+  const double n[3] = {nx, ny, nz};
+  expectvec(n, 0, 0, 1);
+  const double px[4] = {2, 2, 2, 2};
+  quadnormal(px, px, px, nx, ny, nz);
+  EXPECT_EQ(nx, 0);
+  EXPECT_EQ(ny, 0);
+  EXPECT_EQ(nz, 0);
+  // A warped face: the mean of its corner normals.
+  const double wz[4] = {0, 0.2, 0, 0.2};
+  quadnormal(sx, sy, wz, nx, ny, nz);
+  EXPECT_NEAR(nx, 0, 1e-15);
+  EXPECT_NEAR(ny, 0, 1e-15);
+  EXPECT_NEAR(nz, 1, 1e-15);
+
+  // Node arrays, nodes listed out of storage order.
+  const double x[5] = {9, 0, 1, 1, 0}, y[5] = {9, 0, 0, 1, 1}, z[5] = {9, 0, 0, 0, 0};
+  const hxint nodes[4] = {2, 3, 4, 5};
+  double nrm[4][3];
+  facecornorm(x, y, z, nodes, nrm);
+  for (auto& v : nrm) expectvec(v, 0, 0, 1);
+  const hxint deg[4] = {2, 3, 4, 2};  // corner 4 on corner 1
+  facecornorm(x, y, z, deg, nrm);
+  expectvec(nrm[0], 0, 0, 0);
+  expectvec(nrm[3], 0, 0, 0);
+  expectvec(nrm[1], 0, 0, 1);
+  expectvec(nrm[2], 0, 0, 1);
+  // Work-space words serve as coordinate arrays too.
+  std::int64_t wx[5], wy[5], wz2[5];
+  for (int i = 0; i < 5; ++i) {
+    wx[i] = std::bit_cast<std::int64_t>(x[i]);
+    wy[i] = std::bit_cast<std::int64_t>(y[i]);
+    wz2[i] = std::bit_cast<std::int64_t>(z[i]);
+  }
+  facecornorm(wx, wy, wz2, nodes, nrm);
+  expectvec(nrm[2], 0, 0, 1);
+
+  // A cylinder face from 0 to 90 degrees: its chord plane faces (1, 1, 0).
+  const double r[4] = {1, 1, 1, 1}, th[4] = {0, 90, 90, 0}, cz[4] = {0, 0, 1, 1};
+  const hxint cn[4] = {1, 2, 3, 4};
+  cylcornorm(r, th, cz, cn, nrm);
+  const double h = 1 / std::sqrt(2.0);
+  for (auto& v : nrm) expectvec(v, h, h, 0, 1e-15);
+}
+
+TEST(Elemgeom, EightNodeFaceNormals) {
+  // A flat quadrilateral in a tilted plane, mid-side nodes off the middle of
+  // their edges but on them: every node has the plane's normal.
+  const double c[4][2] = {{0, 0}, {3, 0.5}, {2.5, 2}, {-0.5, 1.5}};
+  const double frac[4] = {0.4, 0.55, 0.5, 0.45};
+  double u[8], v[8];
+  for (int k = 0; k < 4; ++k) {
+    u[2 * k] = c[k][0], v[2 * k] = c[k][1];
+    const int m = (k + 1) % 4;
+    u[2 * k + 1] = c[k][0] + frac[k] * (c[m][0] - c[k][0]);
+    v[2 * k + 1] = c[k][1] + frac[k] * (c[m][1] - c[k][1]);
+  }
+  // Plane spanned by e1 = (1, 0, 1)/sqrt2 and e2 = (0, 1, 0): normal e1 x e2.
+  const double s = 1 / std::sqrt(2.0);
+  double x[8], y[8], z[8];
+  for (int k = 0; k < 8; ++k) x[k] = s * u[k], y[k] = v[k], z[k] = s * u[k] + 5;
+  const hxint nodes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  double nrm[8][3];
+  face8cornorm(x, y, z, nodes, nrm);
+  for (int k = 0; k < 8; ++k) expectvec(nrm[k], -s, 0, s, 1e-14);
+
+  const double sx[8] = {0, 0.5, 1, 1, 1, 0.5, 0, 0}, sy[8] = {0, 0, 0, 0.5, 1, 1, 1, 0.5};
+  const double sz[8] = {};
+  face8cornorm(sx, sy, sz, nodes, nrm);
+  for (auto& n : nrm) expectvec(n, 0, 0, 1);
+  // A bent face on the cylinder x^2 + z^2 = 1, from +30 to -30 degrees: the
+  // nodes on the middle line are normal to the cylinder; at the corners the
+  // quadratic edge through three points of the arc gives the tangent
+  // (2 - 2 cos a, 0, -sin a) across.
+  const double a = std::acos(-1.0) / 6;
+  const double cx[8] = {std::cos(a), std::cos(a), std::cos(a), 1, std::cos(-a), std::cos(-a), std::cos(-a), 1};
+  const double cy[8] = {0, 0.5, 1, 1, 1, 0.5, 0, 0};
+  const double czz[8] = {std::sin(a), std::sin(a), std::sin(a), 0, -std::sin(a), -std::sin(a), -std::sin(a), 0};
+  // Nodes around: 1 (a, y0), 2 (a, mid), 3 (a, y1), 4 (0, y1), 5 (-a, y1), ...
+  face8cornorm(cx, cy, czz, nodes, nrm);
+  const double ex = -std::sin(a) / 2, ez = std::cos(a) - 1, el = std::sqrt(ex * ex + ez * ez);
+  for (int k : {0, 1, 2}) expectvec(nrm[k], ex / el, 0, ez / el, 1e-14);
+  expectvec(nrm[3], -1, 0, 0, 1e-14);
+  expectvec(nrm[7], -1, 0, 0, 1e-14);
+}
+
+TEST(Elemgeom, AreasAndVolumes) {
+  const double tx[3] = {0, 2, 0}, ty[3] = {0, 0, 3}, tz[3] = {0, 0, 0};
+  EXPECT_NEAR(triarea(tx, ty, tz), 3, 1e-15);
+  const double lx[3] = {0, 1, 2}, ly[3] = {0, 1, 2}, lz[3] = {0, 1, 2};
+  EXPECT_EQ(triarea(lx, ly, lz), 0);
+  EXPECT_EQ(triarea(tz, tz, tz), 0);
+
+  const double p[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  int ord[4] = {0, 1, 2, 3};
+  do {
+    double x[4], y[4], z[4];
+    for (int k = 0; k < 4; ++k) x[k] = p[ord[k]][0], y[k] = p[ord[k]][1], z[k] = p[ord[k]][2];
+    EXPECT_NEAR(tetvol(x, y, z), 1.0 / 6, 1e-15);
+  } while (std::next_permutation(ord, ord + 4));
+  double cx, cy, cz;
+  const double x4[4] = {0, 1, 2, 5}, y4[4] = {0, 0, 4, 4}, z4[4] = {1, 1, 1, 1};
+  centroid4(x4, y4, z4, cx, cy, cz);
+  EXPECT_EQ(cx, 2);
+  EXPECT_EQ(cy, 2);
+  EXPECT_EQ(cz, 1);
+}
+
+TEST(Elemgeom, Centroids) {
+  double cx, cy, cz;
+  // An axis-parallel box, nodes numbered out of order in the arrays.
+  const double bx[9] = {0, 3, 1, 1, 3, 3, 1, 1, 3}, by[9] = {0, 2, 2, 5, 5, 2, 2, 5, 5};
+  const double bz[9] = {0, -1, -1, -1, -1, 4, 4, 4, 4};
+  const hxint box[8] = {3, 2, 5, 4, 7, 6, 9, 8};
+  brickcentroid(bx, by, bz, box, cx, cy, cz);
+  EXPECT_NEAR(cx, 2, 1e-14);
+  EXPECT_NEAR(cy, 3.5, 1e-14);
+  EXPECT_NEAR(cz, 1.5, 1e-14);
+  // A hexahedron with a small top: the volume centroid lies below the node mean.
+  const double hx_[8] = {0, 2, 2, 0, 0.5, 1.5, 1.5, 0.5}, hy[8] = {0, 0, 2, 2, 0.5, 0.5, 1.5, 1.5};
+  const double hz[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+  const hxint h8[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  brickcentroid(hx_, hy, hz, h8, cx, cy, cz);
+  EXPECT_NEAR(cx, 1, 1e-14);
+  EXPECT_NEAR(cy, 1, 1e-14);
+  EXPECT_NEAR(cz, 11.0 / 28, 1e-14);  // frustum of a pyramid, side 2 below and 1 above
+  // Collapsed to a plane: the mean of the nodes.
+  const double flat[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  brickcentroid(hx_, hy, flat, h8, cx, cy, cz);
+  EXPECT_NEAR(cx, 1, 1e-15);
+  EXPECT_EQ(cz, 0);
+
+  const double px[5] = {0, 1, 1, 0, 0.5}, py[5] = {0, 0, 1, 1, 0.5}, pz[5] = {0, 0, 0, 0, 1};
+  const hxint p5[5] = {1, 2, 3, 4, 5};
+  pyrcentroid(px, py, pz, p5, cx, cy, cz);
+  EXPECT_NEAR(cx, 0.5, 1e-15);
+  EXPECT_NEAR(cy, 0.5, 1e-15);
+  EXPECT_NEAR(cz, 0.25, 1e-15);
+  const double fz[5] = {0, 0, 0, 0, 0};
+  pyrcentroid(px, py, fz, p5, cx, cy, cz);
+  EXPECT_NEAR(cx, 0.5, 1e-15);
+  EXPECT_NEAR(cy, 0.5, 1e-15);
+
+  const double wx[6] = {0, 1, 0, 0, 1, 0}, wy[6] = {0, 0, 1, 0, 0, 1}, wz[6] = {0, 0, 0, 2, 2, 2};
+  const hxint w6[6] = {1, 2, 3, 4, 5, 6};
+  wedgecentroid(wx, wy, wz, w6, cx, cy, cz);
+  EXPECT_NEAR(cx, 1.0 / 3, 1e-15);
+  EXPECT_NEAR(cy, 1.0 / 3, 1e-15);
+  EXPECT_NEAR(cz, 1, 1e-15);
+}
+
+TEST(Elemgeom, DistanceToHexFaces) {
+  const double x[8] = {0, 1, 1, 0, 0, 1, 1, 0}, y[8] = {0, 0, 1, 1, 0, 0, 1, 1};
+  const double z[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+  EXPECT_NEAR(hexfacedist(x, y, z, 0.5, 0.5, 0.5), 0.5, 1e-14);
+  EXPECT_NEAR(hexfacedist(x, y, z, 0.5, 0.5, 0.9), 0.1, 1e-14);
+  EXPECT_NEAR(hexfacedist(x, y, z, 0.5, 0.5, 3), 2, 1e-14);
+  EXPECT_NEAR(hexfacedist(x, y, z, 2, 2, 0.5), std::sqrt(2.0), 1e-14);
+  EXPECT_EQ(hexfacedist(x, y, z, 1, 0.5, 0.5), 0);
+}
+
+}  // namespace
