@@ -1,0 +1,57 @@
+// The keyed integer store: see keystore.h. The entries are hashed by their
+// key pair; the keys are ordered, (5, 7) and (7, 5) are different entries.
+#include "core/keystore.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace hx {
+
+namespace {
+
+struct Keyhash {
+  std::size_t operator()(const std::pair<hxint, hxint>& k) const {
+    const auto a = static_cast<std::size_t>(k.first);
+    const auto b = static_cast<std::size_t>(k.second);
+    return a * 0x9E3779B97F4A7C15ULL ^ (b + 0x7F4A7C15ULL + (a << 6) + (a >> 2));
+  }
+};
+
+std::unordered_map<std::pair<hxint, hxint>, std::vector<hxint>, Keyhash>& entries() {
+  static std::unordered_map<std::pair<hxint, hxint>, std::vector<hxint>, Keyhash> map;
+  return map;
+}
+
+}  // namespace
+
+void keystore(hxint key1, hxint key2, hxint n, const hxint* values) {
+  if (n <= 0) return;
+  try {
+    auto [it, made] = entries().try_emplace({key1, key2});
+    if (made) it->second.assign(static_cast<std::size_t>(n), 0);
+    const auto k = std::min<std::size_t>(static_cast<std::size_t>(n), it->second.size());
+    std::copy(values, values + k, it->second.begin());
+  } catch (const std::bad_alloc&) {
+    // Nothing stored: a later fetch misses and the caller makes the nodes anew.
+    entries().erase({key1, key2});
+  }
+}
+
+void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status) {
+  status = 1;
+  const auto it = entries().find({key1, key2});
+  if (it == entries().end() || static_cast<hxint>(it->second.size()) != n) return;
+  std::copy(it->second.begin(), it->second.end(), values);
+  status = 0;
+}
+
+void keyclear() {
+  // Swapped out so that the memory is given back, not only the entries.
+  std::unordered_map<std::pair<hxint, hxint>, std::vector<hxint>, Keyhash>().swap(entries());
+}
+
+}  // namespace hx

@@ -1,0 +1,22 @@
+// The keyed integer store: arrays of integers (node numbers) kept under a
+// pair of 64-bit keys while one part is built, so that a transition
+// generator can reuse the nodes another one made on a shared face or edge.
+// The end-of-part driver empties it as its last step.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Stores values under (key1, key2). Keys not yet stored make a new entry of
+// n values (zeroed, then filled); an existing entry keeps the count it was
+// made with and takes the first min(n, count) values. n of 0 or less
+// stores nothing.
+void keystore(hxint key1, hxint key2, hxint n, const hxint* values);
+// status 0 and the n values when an entry with both keys holds exactly n
+// values; otherwise status 1 and values untouched.
+void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status);
+// Frees every entry.
+void keyclear();
+
+}  // namespace hx
