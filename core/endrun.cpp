@@ -10,6 +10,7 @@
 #include "gui/stowfiles.h"
 #include "gui/xdisplay.h"
 #include "input/cmdline.h"
+#include "input/dispfilter.h"
 #include "input/message.h"
 #include "main/runstate.h"
 
@@ -107,11 +108,11 @@ void endrun(hxint code) {
   runending = 1;
   const hxint verdict = verdictof(code);
 
-  // The last line into the journal. Display commands typed at the terminal
-  // are to be filtered out of it (dispwordcode) once the journal filter is
-  // on main; with the interface on the include files are then closed here
-  // (inclcloseall).
-  (void)unitwriteline(journalunit, std::string_view(cmdline.line, lastlinelength()));
+  // The last line into the journal, without the display commands typed at
+  // the terminal. With the interface on, the include files are to be closed
+  // here (inclcloseall) once they are built.
+  journalecho(cmdline.line, sizeof cmdline.line,
+              cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
 
   for (const Closing& c : closeorder) (void)unitclose(c.unit, c.remove);
   if (guiflag == 1) stowclean();
@@ -133,7 +134,14 @@ void endrunsafe(hxint code) noexcept {
   // changes nothing that can be seen: scratch files vanished when they were
   // created, and unfinished output files are dropped. The include files,
   // the stow files and the display are left to the end of the process.
-  unitsignalwriteline(journalunit, cmdline.line, lastlinelength());
+  // The display filter only rearranges the characters of its buffer.
+  char last[sizeof cmdline.line];
+  std::memcpy(last, cmdline.line, sizeof last);
+  hxint from = 1;
+  hxint len = static_cast<hxint>(lastlinelength());
+  hxint empty = 0;
+  if (cmdline.curunit == termin) dispwordcode(last, from, len, empty);
+  if (empty == 0) unitsignalwriteline(journalunit, last, static_cast<std::size_t>(len));
   endlines(verdict, [](hxint unit, const Line& l) { unitsignalwriteline(unit, l.text, l.n); });
   unitsignalclose();
   ::_exit(static_cast<int>(verdict - 1));

@@ -22,6 +22,7 @@
 #include "core/signals.h"
 #include "core/units.h"
 #include "input/cmdline.h"
+#include "input/dispfilter.h"
 #include "input/message.h"
 #include "main/runstate.h"
 
@@ -56,6 +57,31 @@ void setline(const char* text) {
   std::memcpy(cmdline.line, text, std::strlen(text));
 }
 
+// Runs body in a child process with siginit's dispositions, its standard
+// output and error sent to files in dir, then sends it sig. Returns the wait
+// status; the child exits 42 when the signal let it continue.
+int inchild(const std::string& dir, int sig, const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int out = ::open((dir + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = ::open((dir + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    struct rlimit nocore = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &nocore);
+    siginit();
+    body();
+    ::raise(sig);
+    (void)unitwriteline(termout, "continued");
+    (void)unitflush(termout);
+    ::_exit(42);
+  }
+  int ws = 0;
+  ::waitpid(pid, &ws, 0);
+  return ws;
+}
+
 struct EndrunTest : ::testing::Test {
   std::string dir;
   std::string journal;
@@ -71,6 +97,7 @@ struct EndrunTest : ::testing::Test {
     parmtab = Parmtab{};
     guiflag = 0;
     cmdline.curunit = termin;
+    dispfilter = Dispfilter{};
     setline("end");
     ASSERT_EQ(unitopen(journalunit, journal, {.status = Fstatus::replace}), 0);
   }
@@ -137,6 +164,39 @@ TEST_F(EndrunTest, LastLineKeepsAtLeastTwoColumns) {
   }
 }
 
+// A last line typed at the terminal loses the display commands marked as
+// done; from a command file it is written unchanged. Both ends of the run.
+TEST_F(EndrunTest, DisplayCommandsTypedAtTheTerminalStayOutOfTheJournal) {
+  struct Case {
+    const char* line;
+    hxint unit;
+    Lines echo;
+  };
+  const Case cases[] = {
+      {"DRAW RX 30", termin, {}},
+      {"RX 30 ; rz 40", termin, {" rz 40"}},
+      {"DRAW RX 30", infileunit, {"DRAW RX 30"}},
+  };
+  for (bool fromsignal : {false, true}) {
+    for (const Case& c : cases) {
+      fresh();
+      setline(c.line);
+      cmdline.curunit = c.unit;
+      if (fromsignal) {
+        const int ws = inchild(dir, SIGTERM, [] {});
+        ASSERT_TRUE(WIFEXITED(ws));
+      } else {
+        int status = 0;
+        (void)hxtest::capturestdout([] { endrun(1); }, status);
+      }
+      Lines want = c.echo;
+      want.push_back("c      0 OUTPUT FILE(S) WRITTEN");
+      want.push_back(fromsignal ? "c  ERROR TERMINATION" : "c  NORMAL TERMINATION");
+      EXPECT_EQ(readlines(journal), want) << c.line << " unit " << c.unit << (fromsignal ? " signal" : "");
+    }
+  }
+}
+
 TEST_F(EndrunTest, ScratchUnitsLoseTheirFilesOthersKeepThem) {
   const std::string kept = dir + "/kept82";
   const std::string named15 = dir + "/named15";
@@ -157,31 +217,6 @@ TEST_F(EndrunTest, ScratchUnitsLoseTheirFilesOthersKeepThem) {
   EXPECT_TRUE(exists(input));
   EXPECT_FALSE(exists(named15));
   EXPECT_FALSE(exists(deck));  // never finished: not left under its name
-}
-
-// Runs body in a child process with siginit's dispositions, its standard
-// output and error sent to files in dir, then sends it sig. Returns the wait
-// status; the child exits 42 when the signal let it continue.
-int inchild(const std::string& dir, int sig, const std::function<void()>& body) {
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int out = ::open((dir + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = ::open((dir + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    struct rlimit nocore = {0, 0};
-    ::setrlimit(RLIMIT_CORE, &nocore);
-    siginit();
-    body();
-    ::raise(sig);
-    (void)unitwriteline(termout, "continued");
-    (void)unitflush(termout);
-    ::_exit(42);
-  }
-  int ws = 0;
-  ::waitpid(pid, &ws, 0);
-  return ws;
 }
 
 TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
