@@ -10,7 +10,7 @@
 #include "gui/stowfiles.h"
 #include "gui/xdisplay.h"
 #include "input/cmdline.h"
-#include "input/dispfilter.h"
+#include "input/include.h"
 #include "input/message.h"
 #include "main/runstate.h"
 
@@ -108,11 +108,12 @@ void endrun(hxint code) {
   runending = 1;
   const hxint verdict = verdictof(code);
 
-  // The last line into the journal, without the display commands typed at
-  // the terminal. With the interface on, the include files are to be closed
-  // here (inclcloseall) once they are built.
-  journalecho(cmdline.line, sizeof cmdline.line,
+  // The last line into the journal: a typed line without its display
+  // commands, a command file's line as it stands. With the interface on the
+  // include files are closed here.
+  journalecho(cmdline.line, 256,
               cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
+  if (guiflag == 1) inclcloseall();
 
   for (const Closing& c : closeorder) (void)unitclose(c.unit, c.remove);
   if (guiflag == 1) stowclean();

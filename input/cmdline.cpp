@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/endrun.h"
+#include "core/ioerr.h"
 #include "core/textfmt.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
 #include "input/dispfilter.h"
+#include "input/include.h"
 #include "input/lexutil.h"
 #include "input/message.h"
 #include "main/runstate.h"
@@ -64,13 +66,6 @@ void putword(hxint col, const char* w) {
 
 bool redrawwanted() { return picstate.redrawflags[0] == 1 || picstate.redrawflags[1] == 1; }
 
-// A read error on a command file ends the run after the report.
-[[noreturn]] void readfailed(hxint unit, hxint status) {
-  putmsgtext(" Error : Read error on unit number " + fmti(unit, 3) + " (iostat=" +
-             fmti(status, 8) + ")");
-  endrun(2);
-}
-
 void terminalline(std::string_view prompt) {
   Cmdline& c = cmdline;
   if (gnogui()) {
@@ -80,7 +75,10 @@ void terminalline(std::string_view prompt) {
     // The end of the terminal input ends the run, as it does without the
     // interface; the same read would otherwise fail again and again.
     if (st == iostat_eof) endrun(1);
-    if (st != 0) readfailed(termin, st);
+    if (st != 0) {
+      ioerrread(termin, st, false);
+      endrun(1);
+    }
     fillline(rec);
     if (rec.size() > 256)
       putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
@@ -188,8 +186,9 @@ void nextline(std::string_view prompt) {
       acceptline();
       return;
     }
-    if (st != iostat_eof) readfailed(c.curunit, st);
-    c.curunit = termin;
+    if (st != iostat_eof) ioerrread(c.curunit, st, true);
+    hxint cs = 0;
+    chginfl(0, cs);
     blankcols(c.line, 1, c.pos - 1);
     blankcols(c.rawline, 1, c.pos - 1);
     if (c.curunit == termin && cmdphase == 2 && redrawwanted()) {
@@ -212,6 +211,9 @@ void nextline(std::string_view prompt) {
   }
   if (c.linecount > 0 && !suppress)
     journalecho(c.line, 256, c.verbatim ? Echofilter::none : Echofilter::display);
+  // The line is in the journal now: should the terminal input end here, the
+  // end of the run must not write it a second time.
+  std::memset(c.line, ' ', 256);
   const std::string keep(prompt);
   terminalline(keep);
 }
@@ -265,6 +267,27 @@ void cmdinterrupt() {
     }
   }
   if (!gnogui() && cmdphase == 2) compwinredraw(2, 0);
+}
+
+void cmdinclude() {
+  Cmdline& c = cmdline;
+  blankcols(c.line, c.tokstart, c.tokend);
+  blankcols(c.rawline, c.tokstart, c.tokend);
+  if (c.tokstart > 1) {
+    journalecho(c.line, c.tokstart - 1, Echofilter::display);
+    // A typed line counts as taken once it is in the journal; a command
+    // file's count must stay the file's line number.
+    if (c.curunit == termin) ++c.linecount;
+  }
+  const hxint depth = inclstack.depth;
+  hxint st = 0;
+  chginfl(-1, st);
+  // The file name is read; unless an error reset the line, blank it so that
+  // neither the word nor the name is read or echoed again.
+  if (inclstack.depth > depth || st == 1) {
+    blankcols(c.line, c.tokstart, c.tokend);
+    blankcols(c.rawline, c.tokstart, c.tokend);
+  }
 }
 
 void cmdresume() {

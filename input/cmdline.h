@@ -76,5 +76,6 @@ void crtoblank(char* text, hxint n);
 // The line-level words, carried out by the token scanner.
 void cmdinterrupt();
 void cmdresume();
+void cmdinclude();
 
 }  // namespace hx

@@ -118,7 +118,7 @@ void nametoken(bool blanksend, hxint lastcol, bool quoteupto_esc, hxint& first, 
   first = b;
   last = e - 1;
   after = e;
-  c.tokend = std::max(last, b);
+  c.tokend = last;  // before tokstart for an empty name
 }
 
 // The columns first..last of the case-kept line into a field, and back into
@@ -256,6 +256,10 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
       }
       if (tokenis("resume") && c.curunit == termin && c.resumepos >= 0) {
         cmdresume();
+        continue;
+      }
+      if (tokenis("include")) {
+        cmdinclude();
         continue;
       }
     }

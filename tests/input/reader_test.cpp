@@ -15,33 +15,7 @@ namespace {
 using namespace hx;
 using hxtest::Session;
 
-// The test's command loop: each word read is kept; "val" reads a real and
-// keeps it; "end" ends the run; an abandoned command is kept as "<esc>".
-struct Loop {
-  std::vector<std::string> words;
-  void operator()() {
-    for (;;) {
-      char w[8];
-      hxint st = 0;
-      readword(" control>", w, st);
-      if (st != 0) {
-        words.push_back("<esc>");
-        continue;
-      }
-      const std::string t(trimmed(w, 8));
-      if (t == "end") endrun(1);
-      if (t == "val") {
-        double r = 0;
-        hxint i = 0;
-        readreal(" value:", r, i, st);
-        words.push_back(st != 0 ? "val?" : "val=" + std::to_string(i));
-        continue;
-      }
-      words.push_back(t);
-    }
-  }
-};
-
+using Loop = hxtest::Wordloop;
 using Words = std::vector<std::string>;
 
 const std::string normalend = "       0 OUTPUT FILE(S) WRITTEN\n  NORMAL TERMINATION\n";
@@ -82,7 +56,9 @@ TEST(Nextline, EndOfFileGoesToTheTerminalAndEndOfInputEndsTheRun) {
   EXPECT_EQ(loop.words, (Words{"x", "y"}));
   EXPECT_EQ(s.status, 0);
   EXPECT_EQ(s.out, " control> control>" + normalend);
-  EXPECT_EQ(s.journal, "x \ny \ny \nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");  // an echo keeps at least two columns
+  // An echo keeps at least two columns; the last typed line is written once,
+  // although the end of the input came after it.
+  EXPECT_EQ(s.journal, "x \ny \nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
 }
 
 TEST(Nextline, GraphicsNoguiPromptWithoutLineEndAndEndOfInput) {

@@ -12,14 +12,19 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/endrun.h"
+#include "core/textfmt.h"
 #include "core/units.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
+#include "input/include.h"
+#include "core/unitpool.h"
 #include "input/message.h"
+#include "input/tokens.h"
 #include "main/runstate.h"
 #include "part/picstate.h"
 
@@ -68,6 +73,8 @@ struct Session {
     hx::cmdphase = 1;
     hx::partphasecode = 0;
     hx::panelbtnlocked = 0;
+    hx::inclstack = hx::Inclstack{};
+    hx::unitpool = hx::Unitpool{};
     hx::textring.charpos = 0;
     hx::textring.linecount = 0;
   }
@@ -119,6 +126,33 @@ struct Session {
     out = readfile(path("stdout"));
     if (hx::unitisopen(44)) (void)hx::unitflush(44);
     journal = readfile(path("hsave"));
+  }
+};
+
+// The test's command loop: each word read is kept; "val" reads a real and
+// keeps it; "end" ends the run; an abandoned command is kept as "<esc>".
+struct Wordloop {
+  std::vector<std::string> words;
+  void operator()() {
+    for (;;) {
+      char w[8];
+      hx::hxint st = 0;
+      hx::readword(" control>", w, st);
+      if (st != 0) {
+        words.push_back("<esc>");
+        continue;
+      }
+      const std::string t(hx::trimmed(w, 8));
+      if (t == "end") hx::endrun(1);
+      if (t == "val") {
+        double r = 0;
+        hx::hxint i = 0;
+        hx::readreal(" value:", r, i, st);
+        words.push_back(st != 0 ? "val?" : "val=" + std::to_string(i));
+        continue;
+      }
+      words.push_back(t);
+    }
   }
 };
 

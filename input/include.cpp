@@ -1,0 +1,141 @@
+// Include files: see include.h.
+#include "input/include.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/ioerr.h"
+#include "core/textfmt.h"
+#include "core/unitpool.h"
+#include "core/units.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+void openfailed(std::string_view name) {
+  putmsgtext(" error - unable to open input file:");
+  putmsgtext(name);
+  inputerr(1);
+}
+
+bool isreadablefile(const std::string& name) {
+  struct stat st {};
+  return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+void enter(hxint& status) {
+  Cmdline& c = cmdline;
+  status = 0;
+  char name[257];
+  std::memset(name, ' ', sizeof name);
+  hxint st = 0;
+  readfilename(" File name to INCLUDE:", name, 256, st);
+  if (st == -1) {
+    putmsgtext(" error - filename too long (max of 256 characters)");
+    inputerr(1);
+    return;
+  }
+  if (st != 0) {
+    status = st;
+    return;
+  }
+  const std::size_t k = trimlen(name, 256);
+  if (k == 0) {
+    status = 1;
+    return;
+  }
+  const std::string file(name, k);
+  if (inclstack.depth >= maxincludes) {
+    putmsgtext(" error - too many nested INCLUDE statements");
+    inputerr(1);
+    return;
+  }
+  if (!isreadablefile(file)) return openfailed(file);
+  const hxint u = unitfind(1);
+  if (u == 0) {
+    putmsgtext(" error - no available file units");
+    inputerr(1);
+    return;
+  }
+  if (unitopen(u, file, {.status = Fstatus::old, .action = Faction::read}) != 0) {
+    return openfailed(file);
+  }
+  hxint rst = 0;
+  unitreserve(u, rst);
+  if (rst != 0) {
+    if (const hxint cst = unitclose(u)) ioerrclose(u, cst, false);
+    putmsgtext(" error - no available file units");
+    inputerr(1);
+    status = 1;
+    return;
+  }
+  // The journal keeps the include as a comment; the file's own lines follow
+  // as they are read, so the journal runs without the file.
+  for (std::size_t b = 0; b == 0 || b < k; b += 80) {
+    std::string rec = "c ****  include ";
+    rec.append(file, b, 80);
+    if (const hxint wst = unitwriteline(journalunit, rec)) {
+      if (const hxint cst = unitclose(u)) ioerrclose(u, cst, false);
+      unitrelease(u, rst);
+      ioerrwrite(journalunit, wst, false);
+      putmsgtext(" Error writing to save file");
+      inputerr(1);
+      return;
+    }
+  }
+  Incllevel& lv = inclstack.level[inclstack.depth++];
+  std::memcpy(lv.line, c.line, 256);
+  std::memcpy(lv.rawline, c.rawline, 256);
+  lv.pos = c.pos;
+  lv.unit = c.curunit;
+  lv.linecount = getlineno();
+  setlineno(0);
+  c.pos = 257;
+  c.curunit = u;
+}
+
+void leave(hxint& status) {
+  Cmdline& c = cmdline;
+  if (inclstack.depth == 0) {
+    status = 1;
+    c.curunit = termin;
+    return;
+  }
+  status = 0;
+  // A failed close or release is reported, but the level is left all the
+  // same: the unit is no longer usable as a source.
+  if (unitclose(c.curunit) != 0) putmsgtext(" error - Hexmaker internal file error (chginfl 2)");
+  hxint rst = 0;
+  unitrelease(c.curunit, rst);
+  if (rst != 0) putmsgtext(" Error - Hexmaker internal file error (chginfl 1)");
+  const Incllevel& lv = inclstack.level[--inclstack.depth];
+  c.curunit = lv.unit;
+  std::memcpy(c.line, lv.line, 256);
+  setlineno(lv.linecount);
+  std::memcpy(c.rawline, lv.rawline, 256);
+  c.pos = lv.pos;
+}
+
+}  // namespace
+
+void chginfl(hxint mode, hxint& status) {
+  if ((mode & 1) != 0) enter(status);
+  else leave(status);
+}
+
+void inclcloseall() {
+  hxint st = 0;
+  while (cmdline.curunit != termin) chginfl(0, st);
+}
+
+hxint getlineno() { return cmdline.linecount; }
+
+void setlineno(hxint n) { cmdline.linecount = n; }
+
+}  // namespace hx

@@ -1,0 +1,38 @@
+// Include files: the stack of open "include" files. Opening one makes it
+// the current command source and keeps the including line with its read
+// position, unit and line count, so that the rest of that line is read when
+// the included file ends.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint maxincludes = 10;
+
+struct Incllevel {
+  char line[256];
+  char rawline[256];
+  hxint pos = 257;
+  hxint unit = 0;
+  hxint linecount = 0;
+};
+
+struct Inclstack {
+  hxint depth = 0;
+  Incllevel level[maxincludes];
+};
+inline Inclstack inclstack;
+
+// mode true (odd) opens the file named next on the line and enters it; false
+// (0) leaves the current one at its end. status 0 entered or left; 1 a blank
+// name (open) or no include file open (close: the input now comes from the
+// terminal). Errors are reported here (status 0 then, 1 when the unit could
+// not be reserved).
+void chginfl(hxint mode, hxint& status);
+// Leaves every open include file; called at the end of the run.
+void inclcloseall();
+hxint getlineno();
+void setlineno(hxint n);
+
+}  // namespace hx
