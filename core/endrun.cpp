@@ -10,6 +10,7 @@
 #include "gui/stowfiles.h"
 #include "gui/xdisplay.h"
 #include "input/cmdline.h"
+#include "input/dispfilter.h"
 #include "input/include.h"
 #include "input/message.h"
 #include "main/runstate.h"
