@@ -243,16 +243,6 @@ void wacheckfail(const char* what, hxint a, hxint b) {
   std::abort();
 }
 
-hxint wabase(hxint n) {
-  if (n < 1 || n > wamaxarrays || dir.base[n] < 2) return 1;
-  return dir.base[n];
-}
-
-hxint walen(hxint n) {
-  if (n < 1 || n > wamaxarrays) return 0;
-  return dir.len[n];
-}
-
 void wasetlen(hxint n, hxint len) {
   checkarray(n);
   if (dir.base[n] == 0) {

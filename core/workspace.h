@@ -109,9 +109,15 @@ inline std::int64_t* wordptr(hxint w) {
 }
 
 // Base word of array n; 1 for n outside 1..300 or an absent array.
-hxint wabase(hxint n);
+inline hxint wabase(hxint n) {
+  if (n < 1 || n > wamaxarrays || arraydir.base[n] < 2) return 1;
+  return arraydir.base[n];
+}
 // Length of array n in words; 0 for n outside 1..300.
-hxint walen(hxint n);
+inline hxint walen(hxint n) {
+  if (n < 1 || n > wamaxarrays) return 0;
+  return arraydir.len[n];
+}
 // Deferred set-length: creates an absent array at once, shortens at once,
 // records longer lengths as pending growth until wacommit (walen then
 // returns the capacity).
