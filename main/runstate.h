@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/units.h"
 
 namespace hx {
 
@@ -26,10 +27,40 @@ inline Runnames runnames;
 
 // Interface flag: 1 unless "-nogui" was given.
 inline hxint guiflag = 1;
+// Unit from which command lines are read when no "include" file is open:
+// the terminal, or the input file once it is open.
+inline hxint inunit = termin;
+// The word handed between the phase loops: the word that ended a phase
+// ("merge", or a part word from the merge phase), blank-filled.
+inline char cmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+// The word that ended a part's command loop when it is a part word or
+// "merge": the control phase takes it as its next command. Blank when none.
+inline char pendword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+// Element order (1 linear, 2 quadratic) and element kind (1, 2 particles,
+// 3 triquadratic, 4 ...) of the parts made from now on: the commands of every
+// phase set the pending pair, and each part start takes it over.
+struct Elemorder {
+  hxint order = 1;
+  hxint kind = 1;
+  hxint pendorder = 1;
+  hxint pendkind = 1;
+};
+inline Elemorder elemorder;
+// Output decks written in the run (mirrored in setting 18) and the base name
+// of the next numbered one.
+inline hxint outcount = 0;
+inline char outname[257];
 // Command phase: 1 control, 2 part, 3 merge, 100002 a part begun without the interface.
 inline hxint cmdphase = 1;
 // 0 outside a part, 5 while a block-type part is in its command loop, 12 while a blude is built.
 inline hxint partphasecode = 0;
+
+// Name of the current menu data file; blank and 0 until the interface sets it.
+struct Menufile {
+  char name[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  hxint len = 0;
+};
+inline Menufile menufile;
 
 // The global node transform applied to every node stored for the merge phase:
 // new coordinate i = old coordinate globaxes[i] * globscale[i] + globoffset[i].

@@ -1,12 +1,25 @@
 // Program start-up: the order of the start-up steps and the option words.
+// Later steps rely on earlier ones: the work space must exist before the run
+// files are opened, the run files before the constants are set, the
+// constants before the interface starts.
 #include "main/startup.h"
+
+#include <pmmintrin.h>
+#include <xmmintrin.h>
 
 #include <cstring>
 #include <string>
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
+#include "core/settings.h"
 #include "core/units.h"
+#include "core/workspace.h"
+#include "graphics/psdevice.h"
+#include "main/initconst.h"
+#include "main/meshcounts.h"
+#include "main/phaseloop.h"
+#include "main/runfiles.h"
 
 namespace hx {
 
@@ -20,7 +33,7 @@ void setfield(char* field, std::size_t width, const char* src, hxint len) {
     field[i] = src[i];
 }
 
-// An argument word with its trailing blanks cut.
+// Argument n in an 80-character buffer, with its trailing blanks cut.
 std::string argword(hxint n) {
   char buf[80];
   progarg(n, buf, sizeof buf);
@@ -29,6 +42,8 @@ std::string argword(hxint n) {
   return std::string(buf, k);
 }
 
+void toterm(const std::string& line) { (void)unitwriteline(termout, line); }
+
 void printversion() {
   std::string line = " HEXMAKER VERSION";
   line.append(versionrec.version, 8);
@@ -36,22 +51,90 @@ void printversion() {
   line += " X-windows graphics)";
   line += "  DATE ";
   line.append(versionrec.date, 8);
-  (void)unitwriteline(termout, line);
-  (void)unitwriteline(termout, " COPYRIGHT " + std::string(versionrec.year, 4));
+  toterm(line);
+  toterm(" COPYRIGHT " + std::string(versionrec.year, 4));
 }
 
 void printhelp() {
-  (void)unitwriteline(termout, "");
-  (void)unitwriteline(termout, " " + argword(0) + " [option(s)] ");
-  (void)unitwriteline(termout, "       where [options]      may be zero or more of:");
-  (void)unitwriteline(termout, "         i=<hx input>  Input file name (default: no file)");
-  (void)unitwriteline(termout, "         o=<hx output> Output file name (default: hexmkro)");
-  (void)unitwriteline(termout, "         s=<hx save>   Save file name (default: hsave)");
-  (void)unitwriteline(termout, "         -nogui        Disable graphical user interface");
-  (void)unitwriteline(termout, "       or [option]          may be one of:");
-  (void)unitwriteline(termout, "         -v            Print version and quit");
-  (void)unitwriteline(termout, "         -h            Print this help and quit");
-  (void)unitwriteline(termout, "");
+  toterm("");
+  toterm(" " + argword(0) + " [option(s)] ");
+  toterm("       where [options]      may be zero or more of:");
+  toterm("         i=<hx input>  Input file name (default: no file)");
+  toterm("         o=<hx output> Output file name (default: hexmkro)");
+  toterm("         s=<hx save>   Save file name (default: hsave)");
+  toterm("         -nogui        Disable graphical user interface");
+  toterm("       or [option]          may be one of:");
+  toterm("         -v            Print version and quit");
+  toterm("         -h            Print this help and quit");
+  toterm("");
+}
+
+// Appends the non-blank characters of an argument to buf; false when buf
+// would hold more than 80 characters.
+bool collect(std::string& buf, const char* arg, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (arg[i] == ' ') continue;
+    if (buf.size() >= 80) return false;
+    buf += arg[i];
+  }
+  return true;
+}
+
+// The megabytes of a "len" specifier starting at argument k, 0 when invalid.
+hxint lenvalue(hxint k) {
+  const hxint nargs = progargc();
+  char arg[80];
+  progarg(k, arg, sizeof arg);
+  std::string buf;
+  (void)collect(buf, arg + 3, sizeof arg - 3);
+  hxint next = k + 1;
+  if (buf.empty()) {
+    // "len" alone: the rest is in the next argument ("len =20", "len = 20").
+    if (next > nargs) return 0;
+    progarg(next++, arg, sizeof arg);
+    if (!collect(buf, arg, sizeof arg)) return 0;
+  }
+  if (buf == "=") {
+    if (next > nargs) return 0;
+    progarg(next, arg, sizeof arg);
+    if (!collect(buf, arg, sizeof arg)) return 0;
+  }
+  if (buf.size() < 2 || buf[0] != '=') return 0;
+  hxint m = 0;
+  for (std::size_t i = 1; i < buf.size(); ++i) {
+    const char c = buf[i];
+    if (c < '0' || c > '9') return 0;
+    m = m * 10 + (c - '0');
+    if (m > 200000) return 0;
+  }
+  return m >= 1 ? m : 0;
+}
+
+// Denormal results and operands are taken as zero: the mesh kernels would
+// otherwise crawl through underflowing relaxation sweeps.
+void flushdenormals() { _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | _MM_DENORMALS_ZERO_ON); }
+
+// The run state as a new process has it, so that a session run inside a
+// test process starts like a real one.
+void freshrun() {
+  parmtab = Parmtab{};
+  runnames = Runnames{};
+  inunit = termin;
+  cmdphase = 1;
+  partphasecode = 0;
+  std::memset(cmdword, ' ', sizeof cmdword);
+  std::memset(pendword, ' ', sizeof pendword);
+  outcount = 0;
+  std::memset(outname, ' ', sizeof outname);
+  elemorder = Elemorder{};
+  menufile = Menufile{};
+  nodexform = Nodexform{};
+  defmatno = 1;
+  curmatno = 1;
+  maxmatno = 1;
+  partmodeflag = 0;
+  zerotol = 0.0;
+  mesh = Meshcounts{};
 }
 
 }  // namespace
@@ -83,13 +166,41 @@ void cmdopts() {
   }
 }
 
+hxint worklen() {
+  for (hxint n = 1; n <= progargc(); ++n) {
+    char arg[80];
+    progarg(n, arg, sizeof arg);
+    if (std::memcmp(arg, "len", 3) != 0) continue;
+    const hxint m = lenvalue(n);
+    if (m > 0) return m * wordspermb;
+    toterm(" Hexmaker : Warning : Invalid \"len=\" specifier");
+    toterm("            Using Default Size : " + std::to_string(defaultworklen / wordspermb) +
+           " Megabytes");
+    return defaultworklen;
+  }
+  return defaultworklen;
+}
+
 void mainprog() {
+  flushdenormals();
+  freshrun();
   verstrings();
   cmdopts();
-  (void)unitwriteline(termout,
-                      " Hexmaker : Error : this build stops after the option words;"
-                      " the rest of the start-up is not built yet");
-  progexit(1);
+
+  const hxint words = worklen();
+  if (!wainit(words)) {
+    toterm(" Hexmaker : Error : Too Much Memory Requested");
+    toterm("            Current Setting : " + std::to_string(words / wordspermb) + " Megabytes");
+    progexit(1);
+  }
+
+  setepsf(0);
+  parmset(14, 1 - guiflag);
+  openrunfiles(runnames, inunit, 257);
+  initconst();
+
+  std::memset(cmdword, ' ', sizeof cmdword);
+  phaseloop();
 }
 
 }  // namespace hx

@@ -1,4 +1,5 @@
-// Program start-up: option words, version record, work-space size.
+// Program start-up: option words, version record, work-space size, and the
+// order of the start-up steps.
 #pragma once
 
 #include "core/types.h"
@@ -16,12 +17,20 @@ inline Versionrec versionrec{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
                              {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
                              {' ', ' ', ' ', ' '}};
 
+// Words of one megabyte of work space, and the size without "len=".
+inline constexpr hxint wordspermb = 125000;
+inline constexpr hxint defaultworklen = 5000000;
+
 // Fills the version record; a length of 0 or less leaves that field alone.
 void setversion(const char* version, hxint vlen, const char* date, hxint dlen,
                 const char* year, hxint ylen);
 
 // Reads "-nogui", "-v" and "-h"; "-v" and "-h" print their text and end the program.
 void cmdopts();
+
+// The work-space size in words from the "len=" option; an invalid option
+// warns and gives the default.
+hxint worklen();
 
 // Start-up, then the phase loop; every run ends by throwing RunEnd.
 void mainprog();

@@ -1,0 +1,83 @@
+// File services of the X layer: see xfiles.h.
+#include "gui/xfiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace hx {
+
+namespace {
+
+// Closes a descriptor on every way out of the copy.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+hxint copyfile(const char* from, const char* to) {
+  Fd src;
+  src.fd = ::open(from, O_RDONLY | O_CLOEXEC);
+  if (src.fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(src.fd, &st) != 0) return errno;
+  // O_NOFOLLOW: a link planted under the back-up name is refused, so the
+  // copy can never overwrite the file it points to.
+  Fd dst;
+  dst.fd = ::open(to, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+  if (dst.fd < 0) return errno;
+  char buf[65536];
+  for (;;) {
+    const ssize_t got = ::read(src.fd, buf, sizeof buf);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    ssize_t done = 0;
+    while (done < got) {
+      const ssize_t put = ::write(dst.fd, buf + done, static_cast<std::size_t>(got - done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      done += put;
+    }
+  }
+  const int fd = dst.fd;
+  dst.fd = -1;
+  if (::close(fd) != 0) return errno;
+  return 0;
+}
+
+}  // namespace
+
+void filewritable(const char* name, hxint len, hxint& flag) {
+  flag = 0;
+  if (len <= 0) return;
+  const std::string file(name, static_cast<std::size_t>(len < 255 ? len : 255));
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return;
+  const uid_t uid = ::getuid();
+  if (uid == 0) {
+    flag = 1;
+    return;
+  }
+  mode_t bit = S_IWOTH;
+  if (st.st_uid == uid) bit = S_IWUSR;
+  else if (st.st_gid == ::getgid()) bit = S_IWGRP;
+  flag = (st.st_mode & bit) != 0 ? 1 : 0;
+}
+
+hxint journalbackup(hxint code) {
+  if (code == 1) return copyfile("hsave", "hsave#");
+  if (code == 2) return copyfile("hsave#", "hsave##");
+  return 0;
+}
+
+}  // namespace hx

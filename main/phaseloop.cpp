@@ -1,0 +1,268 @@
+// The loop of phases, the " control>" loop and the output file: see
+// phaseloop.h.
+#include "main/phaseloop.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "gui/events.h"
+#include "gui/xfiles.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "main/ctlinterp.h"
+#include "main/meshcounts.h"
+#include "main/outdispatch.h"
+#include "main/partdispatch.h"
+#include "main/runstate.h"
+#include "merge/features.h"
+#include "merge/mergecmds.h"
+#include "merge/namedsets.h"
+#include "output/tascflow.h"
+
+namespace hx {
+
+namespace {
+
+bool anyof(const char* w, std::initializer_list<const char*> words) {
+  for (const char* k : words)
+    if (wordis(w, k)) return true;
+  return false;
+}
+
+void toterm(const std::string& line) { (void)unitwriteline(termout, line); }
+
+// The work arrays of the merge phase, asked for all at once so that the
+// arrays move once for all of them.
+void mergearrays() {
+  const hxint m = maxmatno;
+  const hxint n = mesh.nnode;
+  wasetlen(wa::matheader, 11 * m);
+  wasetlen(wa::matparams, 240 * m);
+  wasetlen(wa::work7, 5 * n);
+  wasetlen(wa::work8, std::max<hxint>(n, 200) +
+                          std::max(2 * n, mesh.nlinface + mesh.nbeam2 + mesh.nshell4) + 2 * n + 5);
+  wacommit();
+}
+
+void atleast(hxint a, hxint len) {
+  if (walen(a) < len) waensure(a, len);
+}
+
+// Room that three writers need beyond the common arrays.
+void writerroom(hxint code) {
+  const hxint n = mesh.nnode;
+  const hxint f = mesh.nlinface;
+  if (code == 33) {
+    atleast(wa::work8, n + std::max(n, f) + 6 * f + 8);
+  } else if (code == 24) {
+    atleast(wa::work8, std::max<hxint>(7 * n, 7000));
+    hxint r = std::max<hxint>(3 * n, 3000);
+    hxint i = std::max<hxint>(4 * n, 4000);
+    hxint st = 0;
+    tascsize(trimmed(runnames.name[1], 257), r, i, st);
+    atleast(wa::work8, r + i);
+  } else if (code == 37) {
+    atleast(wa::work8, 6 * n);
+  }
+  atleast(wa::zbuffer, n);
+}
+
+std::string fourdigits(hxint n) {
+  std::string s = fmti(n, 4);
+  std::replace(s.begin(), s.end(), ' ', '0');
+  return s;
+}
+
+bool exists(const std::string& name) {
+  return fileexists(name.data(), static_cast<hxint>(name.size())) == 1;
+}
+
+void countfiles(hxint k) {
+  outcount += k;
+  parmset(18, outcount);
+}
+
+// Names and opens the deck on unit 13. The first deck of a run (or after
+// "mof") takes the output name itself, later ones the name with "." and
+// the count in four digits.
+void opendeck(hxint code) {
+  const std::string oname(trimmed(runnames.name[1], 257));
+  if (code == 56) {
+    countfiles(2);
+    return;
+  }
+  if (code <= 0 || oname.empty()) return;
+  const std::string base = code == 55 ? std::string("sapmesh.igs") : oname;
+  std::memset(outname, ' ', sizeof outname);
+  std::memcpy(outname, base.data(), std::min(base.size(), sizeof outname));
+  if (code >= 61 && code <= 64) {
+    countfiles(1);
+    return;
+  }
+  std::string file = oname;
+  if (outcount >= 1) {
+    if (outcount > 9999 || base.size() + 5 > 256) {
+      putmsgtext(" error - output file name " + base.substr(0, 40) +
+                 " cannot take its numbered suffix");
+      endrun(2);
+    }
+    file = base + "." + fourdigits(outcount);
+  }
+  if (exists(file)) {
+    hxint flag = 0;
+    filewritable(file.data(), static_cast<hxint>(file.size()), flag);
+    if (flag == 0) {
+      toterm(" Hexmaker : Error: Cannot write output file");
+      toterm(" " + file + " is readonly file");
+      endrun(2);
+    }
+  }
+  Fopen how;
+  how.status = Fstatus::unknown;
+  how.atomic = true;
+  if (unitopen(deckunit, file, how) != 0) {
+    std::string text = " error - cannot create output file " + file.substr(0, 40);
+    text.resize(75, ' ');
+    putmsgtext(text);
+    endrun(2);
+  }
+  const bool quiet = outcount == 0 ? (code == 24 || code == 51) : code == 24;
+  if (!quiet) putmsgtext(" output file name is " + file);
+  countfiles(1);
+}
+
+// Writes one deck: the steps between a "write" (or "cont") and the next
+// entry of the merge phase.
+void writedeck() {
+  slideindex();
+  if (failcount > 0) {
+    wasetlen(wa::failnodes, 4 * failcount);
+    wasetlen(wa::failstrain52, failcount);
+    wasetlen(wa::failstrain53, 1);
+    wacommit();
+    failprep1();
+    failprep2();
+  }
+  const hxint code = parmget(1);
+  writerroom(code);
+  setsprep();
+  opendeck(code);
+  outdispatch(mesh.nnode);
+  if (const hxint st = unitclose(deckunit); st != 0) {
+    putmsgtext(" Hexmaker : Error : Cannot write output file " +
+               std::string(trimmed(outname, sizeof outname)));
+    endrun(2);
+  }
+}
+
+// A part: counted, its element order settled, its records made room for,
+// then the whole part phase inside the dispatcher.
+void startpart(char* word) {
+  const hxint parts = parmget(16) + 1;
+  parmset(16, parts);
+
+  Elemorder& e = elemorder;
+  if (e.pendkind == 2 || e.pendkind == 4) {
+    const hxint kind = e.kind;
+    e.pendorder = e.order;
+    e.order = 1;
+    e.kind = e.pendkind;
+    e.pendkind = kind;
+  } else {
+    e.order = e.pendorder;
+    e.kind = e.pendkind;
+  }
+
+  if (parts == 1) {
+    const hxint code = parmget(1);
+    const bool blocks = code == 24 || code == 29 || code == 35 || code == 38 || code == 39 ||
+                        code == 40 || code == 43 || code == 46 || code == 57;
+    parmset(19, blocks ? 1 : 0);
+  }
+  if (walen(wa::part29) < 44 * parts) {
+    wasetlen(wa::part29, 44 * parts);
+    wasetlen(wa::part30, 25 * parts);
+    wacommit();
+  }
+
+  partdispatch(word);
+
+  // "sparticl" and "demicle" apply to one part only.
+  if (e.kind == 2 || e.kind == 4) {
+    e.kind = e.pendkind;
+    e.order = e.pendorder;
+  }
+  if (!gnogui()) postevent(2);
+  cmdphase = 1;
+}
+
+}  // namespace
+
+bool ispartword(const char* word) {
+  return anyof(word, {"beam", "cbeam", "sbeam", "bloc", "block", "blude", "cyli", "cylinder",
+                      "lattice", "readmesh", "plate", "disk", "aquad"});
+}
+
+void controlphase(char* word) {
+  partphasecode = 0;
+  bool start = ispartword(word);
+  for (;;) {
+    if (start) {
+      start = false;
+      startpart(word);
+      if (!ispartword(pendword) && !wordis(pendword, "merge")) {
+        std::memset(pendword, ' ', sizeof pendword);
+        partphasecode = 0;
+        continue;
+      }
+      std::memcpy(word, pendword, 8);
+      std::memset(pendword, ' ', sizeof pendword);
+      partphasecode = 0;
+    } else {
+      hxint st = 0;
+      readword(" control>", word, st);
+      if (st == 1) continue;
+      ctlinterp(word, st);
+      if (st == 1) continue;
+    }
+    if (ispartword(word)) {
+      start = true;
+    } else if (wordis(word, "merge")) {
+      return;
+    } else if (anyof(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
+      uptoken();
+      endrun(1);
+    } else if (!wordis(word, ";")) {
+      putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
+      inputerr(1);
+    }
+  }
+}
+
+void phaseloop() {
+  hxint goon = 0;
+  hxint back = 0;
+  for (;;) {
+    controlphase(cmdword);
+    mergearrays();
+    jointpack();
+    for (;;) {
+      mergecmds(goon, back, cmdword);
+      parmset(2, mesh.nnode);
+      if ((back & 1) != 0) break;
+      writedeck();
+      if ((goon & 1) == 0) endrun(1);
+    }
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,24 @@
+// The loop of phases of a run: the control phase, in which parts are made
+// one after another, and the merge phase, from which the output decks are
+// written; the " control>" loop; the naming and opening of each deck.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Unit of the output deck while it is written.
+inline constexpr hxint deckunit = 13;
+
+// The phase loop; it never returns: the run ends through endrun.
+[[noreturn]] void phaseloop();
+
+// The " control>" loop; returns when "merge" is given, with "merge" in word;
+// ends the run on the end words. A part word in word on entry starts that
+// part at once.
+void controlphase(char* word);
+
+// True for the words that start a part at " control>".
+bool ispartword(const char* word);
+
+}  // namespace hx

@@ -1,0 +1,320 @@
+// The run files: see runfiles.h.
+#include "main/runfiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/units.h"
+#include "gui/xfiles.h"
+#include "input/cmdline.h"
+#include "main/startup.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::size_t linewidth = 256;
+
+void toterm(std::string_view line) { (void)unitwriteline(termout, line); }
+
+// The system's text of error st (a status of the file layer), or empty.
+std::string errtext(hxint st) {
+  if (st <= 0 || st >= iostat_badunit) return {};
+  errno = static_cast<int>(st);
+  char buf[256];
+  syserrtext(buf, sizeof buf - 1);
+  buf[sizeof buf - 1] = '\0';
+  std::string text(buf, std::strlen(buf));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// Prints the lines of a failure, the system's text after 20 blanks when
+// there is one, and ends the run with an error.
+[[noreturn]] void openfailed(std::initializer_list<std::string_view> lines, hxint st) {
+  for (std::string_view l : lines) toterm(l);
+  const std::string text = errtext(st);
+  if (!text.empty()) toterm(std::string(20, ' ') + text);
+  endrun(2);
+}
+
+std::string slotname(const Runnames& names, int slot) {
+  return std::string(trimmed(names.name[slot - 1], 257));
+}
+
+bool writable(const std::string& name) {
+  hxint flag = 0;
+  filewritable(name.data(), static_cast<hxint>(name.size()), flag);
+  return flag != 0;
+}
+
+bool exists(const std::string& name) {
+  return fileexists(name.data(), static_cast<hxint>(name.size())) == 1;
+}
+
+// Text right-aligned in w columns, cut to its first w characters.
+std::string rjust(std::string text, std::size_t w) {
+  if (text.size() > w) text.resize(w);
+  return std::string(w - text.size(), ' ') + text;
+}
+
+std::string two(hxint v) { return fmti(v, 2); }
+
+void banner() {
+  toterm("");
+  toterm("");
+  std::string line = " HEXMAKER VERSION";
+  line.append(versionrec.version, 8);
+  line += " (64 bit, X-windows graphics)  DATE ";
+  line.append(versionrec.date, 8);
+  toterm(line);
+  toterm(" COPYRIGHT " + std::string(versionrec.year, 4));
+  toterm(" ");
+}
+
+// The older journals move to their back-up names, hsave# to hsave## first.
+void journalbackups() {
+  struct Step {
+    const char* from;
+    const char* to;
+    hxint code;
+  };
+  static constexpr Step steps[] = {{"hsave#", "hsave##", 2}, {"hsave", "hsave#", 1}};
+  for (const Step& s : steps) {
+    if (!exists(s.from)) continue;
+    if (exists(s.to) && !writable(s.to)) {
+      toterm(std::string(" Hexmaker : Warning ") + s.to + " file does not have write permission");
+      continue;
+    }
+    const hxint st = journalbackup(s.code);
+    if (st != 0) {
+      toterm(std::string(" Hexmaker : Warning : Cannot copy ") + s.from + " to " + s.to);
+      const std::string text = errtext(st);
+      if (!text.empty()) toterm(std::string(20, ' ') + text);
+    }
+  }
+}
+
+void journalheader(const Runnames& names, const std::string& user, const std::string& host,
+                   hxint y, hxint mo, hxint d, hxint h, hxint mi) {
+  const std::string dash(55, '-');
+  const std::string input = slotname(names, 1);
+  std::string time = two(h) + ":" + two(mi);
+  time.resize(8, ' ');
+  const hxint yy = y > 1999 ? y - 2000 : y - 1900;
+  const std::string lines[] = {
+      "",
+      "c " + dash + " c",
+      "c ",
+      "c HEXMAKER LINUX VERSION" + std::string(versionrec.version, 8) + "  DATE " +
+          std::string(versionrec.date, 8),
+      "c      ( 64 bit, X-windows graphics)",
+      "c      User: " + rjust(user, 12) + "     Machine: " + rjust(host, 12),
+      "c      Run Date: " + two(mo) + "/" + two(d) + "/" + two(yy) + "     Run Time: " + time,
+      "c ",
+      input.empty() ? std::string("c Input File: NONE") : "c Input File: " + input.substr(0, 43),
+      "c ",
+      "c " + dash + " c",
+      "c ",
+  };
+  for (const std::string& l : lines) {
+    const hxint st = unitwriteline(journalunit, l);
+    if (st != 0) openfailed({" Hexmaker : Error : Cannot write session file"}, st);
+  }
+}
+
+std::string sysname(hxint (*get)(char*, hxint)) {
+  char buf[14];
+  const hxint k = get(buf, sizeof buf);
+  return k > 0 ? std::string(buf, static_cast<std::size_t>(k)) : std::string("none");
+}
+
+}  // namespace
+
+bool keyvalueopts(Runnames& names, char& lastkey) {
+  // The arguments joined, each ended by a NUL, a quoted stretch kept whole.
+  std::string line;
+  for (hxint n = 1; n <= progargc(); ++n) {
+    char arg[linewidth + 1];
+    progarg(n, arg, sizeof arg);
+    if (arg[linewidth] != ' ') return false;
+    const std::size_t k = trimlen(arg, linewidth);
+    bool closed = false;
+    for (std::size_t i = 0; i < k; ++i) {
+      line += arg[i];
+      if (arg[i] != '"') continue;
+      std::size_t j = i + 1;
+      while (j < k && arg[j] != '"') line += arg[j++];
+      if (j < k) {
+        line += '"';
+        closed = true;
+      }
+      break;
+    }
+    if (!closed) line += '\0';
+    if (line.size() > linewidth) return false;
+  }
+
+  lastkey = 0;
+  const std::size_t len = line.size();
+  auto blankish = [](char c) { return c == ' ' || c == '\0'; };
+  std::size_t i = 0;
+  while (i < len) {
+    if (line[i] != '=') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j > 0 && blankish(line[j - 1])) --j;
+    const char key = j > 0 ? line[j - 1] : '\0';
+    std::size_t v = i + 1;
+    while (v < len && blankish(line[v])) ++v;
+    std::size_t first = v;
+    std::size_t last = v;  // one past the value
+    std::size_t next = v;
+    if (v < len && line[v] == '"') {
+      first = v + 1;
+      last = line.find('"', first);
+      if (last == std::string::npos) last = len;
+      next = last + 1;
+    } else {
+      while (last < len && line[last] != '\0' && line[last] != ',') ++last;
+      next = last;
+    }
+    int slot = 0;
+    switch (key) {
+      case 'i': case 'I': slot = 1; break;
+      case 'o': case 'O': slot = 2; break;
+      case 's': case 'S': slot = 3; break;
+      case 'g': case 'G': slot = 5; break;
+      default: break;
+    }
+    lastkey = slot != 0 ? key : '\0';
+    // An option whose value is missing at the end of the line keeps its slot.
+    if (slot != 0 && first < len) {
+      const std::string value = line.substr(first, std::min<std::size_t>(last - first, 256));
+      names.put(slot, value.c_str());
+      if (slot == 5 && value == "nogui") parmset(14, 1);
+    }
+    i = next;
+  }
+  return true;
+}
+
+void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
+  (void)n;
+  char lastkey = 0;
+  if (!keyvalueopts(names, lastkey)) {
+    toterm(" Hexmaker : Error : The options of the command line do not fit in 256 characters");
+    endrun(2);
+  }
+  banner();
+
+  Fopen scratch;
+  scratch.status = Fstatus::scratch;
+  scratch.form = Fform::unformatted;
+  for (hxint u : scratchunits) {
+    const hxint st = unitopen(u, "", scratch);
+    if (st != 0)
+      openfailed({" Hexmaker : Error : Cannot create temporary file",
+                  "                    (unit = " + std::to_string(u) + ")"},
+                 st);
+  }
+
+  Fopen text;
+  text.status = Fstatus::replace;
+  if (exists("hxhist") && !writable("hxhist")) {
+    toterm(" Hexmaker : Error: Cannot write hxhist file");
+    toterm(" hxhist file does not have write permission");
+    endrun(2);
+  }
+  if (const hxint st = unitopen(histunit, "hxhist", text); st != 0)
+    openfailed({" Hexmaker : Error : Cannot create hxhist file"}, st);
+
+  if (lastkey != 's' && lastkey != 'S') journalbackups();
+
+  const std::string journal = slotname(names, 3);
+  if (exists(journal) && !writable(journal)) {
+    toterm(" Hexmaker : Error: Cannot write session file");
+    toterm(" " + journal + " file does not have write permission");
+    endrun(2);
+  }
+  if (const hxint st = unitopen(journalunit, journal, text); st != 0)
+    openfailed({" Hexmaker : Error : Cannot create session file"}, st);
+
+  const std::string user = sysname(username);
+  const std::string host = sysname(hostname);
+  hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  (void)datetime(y, mo, d, h, mi, s);
+
+  const std::string input = slotname(names, 1);
+  if (!input.empty()) {
+    if (!exists(input)) {
+      toterm(" Hexmaker : Error : Specified input file does not exist");
+      endrun(2);
+    }
+    Fopen old;
+    old.status = Fstatus::old;
+    old.action = Faction::read;
+    if (const hxint st = unitopen(infileunit, input, old); st != 0)
+      openfailed({" Hexmaker : Error : Cannot open specified input file"}, st);
+    inunit = infileunit;
+    cmdline.curunit = infileunit;
+    cmdline.linecount = 0;
+  }
+
+  journalheader(names, user, host, y, mo, d, h, mi);
+
+  struct Recfile {
+    hxint unit;
+    hxint recl;  // 0: sequential
+  };
+  static constexpr Recfile recfiles[] = {{14, 208},   {15, 72000}, {16, 232},
+                                         {17, 0},     {18, 20000}, {19, 74400},
+                                         {7, 4104},   {8, 27200},  {9, 20000}};
+  for (const Recfile& r : recfiles) {
+    Fopen how = scratch;
+    if (r.recl > 0) {
+      how.access = Faccess::direct;
+      how.recl = r.recl;
+    }
+    const hxint st = unitopen(r.unit, "", how);
+    if (st != 0)
+      openfailed({" Hexmaker : Error : Cannot create temporary file",
+                  "                    (unit = " + fmti(r.unit, 2) + ")"},
+                 st);
+  }
+}
+
+void namesuffix(char* name, hxint n) {
+  std::size_t k = 0;
+  while (k < 80 && name[k] != ' ') ++k;
+  if (k > 75) k = 75;
+  std::string num = fmti(n, 4);
+  for (char& c : num)
+    if (c == ' ') c = '0';
+  const std::string suffix = "." + num;
+  for (std::size_t i = 0; i < suffix.size() && k + i < 80; ++i) name[k + i] = suffix[i];
+}
+
+hxint freesuffix(const char* name) {
+  std::size_t k = 0;
+  while (k < 80 && name[k] != ' ') ++k;
+  if (trimlen(name, 80) == 0) return -1;
+  const std::string word(name, k);
+  for (hxint n = 0;; ++n) {
+    std::string num = fmti(n, 4);
+    for (char& c : num)
+      if (c == ' ') c = '0';
+    const std::string probe = word + "." + num;
+    if (!exists(probe)) return n;
+  }
+}
+
+}  // namespace hx

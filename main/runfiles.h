@@ -1,0 +1,35 @@
+// The run files: the key=value options of the command line, the banner, the
+// files that live for the whole run (scratch files, history file, journal
+// with its back-ups, input file, scratch-record files) and the journal's
+// header; and the numbered suffixes that writers give their output files.
+#pragma once
+
+#include "core/types.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+// Fixed units of the run's scratch files.
+inline constexpr hxint scratchunits[3] = {87, 88, 89};
+
+// Reads the key=value options of the command line into names: "i=" slot 1,
+// "o=" slot 2, "s=" slot 3, key "g" slot 5, keys in either case. lastkey is
+// the key of the last "=" on the line, 0 when it selects no slot. Returns
+// false, changing nothing, when the joined arguments do not fit in the 256
+// characters of the option line.
+[[nodiscard]] bool keyvalueopts(Runnames& names, char& lastkey);
+
+// Reads the key=value options, prints the banner and opens the run files;
+// inunit becomes 12 when an input file is opened. n is the width of a slot
+// of names (257). Returns when every file is open; otherwise ends the run.
+void openrunfiles(Runnames& names, hxint& inunit, hxint n);
+
+// Appends to the first word of the 80-character name "." and n in four
+// digits (blanks as "0"): out with 7 gives out.0007. The first word is the
+// text before the first blank, cut to 75 characters.
+void namesuffix(char* name, hxint n);
+// -1 for a blank name; otherwise the smallest n = 0, 1, 2, ... for which the
+// name's first word with "." and n in four digits names no existing file.
+hxint freesuffix(const char* name);
+
+}  // namespace hx

@@ -1,0 +1,59 @@
+// The merge phase, first form: see mergecmds.h.
+#include "merge/mergecmds.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/endrun.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "gui/events.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+namespace {
+
+bool anyof(const char* w, std::initializer_list<const char*> words) {
+  for (const char* k : words)
+    if (wordis(w, k)) return true;
+  return false;
+}
+
+}  // namespace
+
+void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
+  goonflag = 0;
+  toctlflag = 0;
+  partphasecode = -1;
+  if (parmget(14) == 0 && !gnogui()) postevent(4);
+  cmdphase = 3;
+  for (;;) {
+    hxint st = 0;
+    readword(" merge>", word, st);
+    if (st == 1 || wordis(word, ";")) continue;
+    if (anyof(word, {"cont", "continue"})) return;
+    if (anyof(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
+      uptoken();
+      endrun(1);
+    }
+    if (wordis(word, "write")) {
+      goonflag = -1;
+      return;
+    }
+    if (anyof(word, {"control", "block", "blude", "beam", "cbeam", "sbeam", "readmesh", "lattice",
+                     "extrude", "cylinder"})) {
+      if (!gnogui()) postevent(2);
+      cmdphase = 1;
+      toctlflag = -1;
+      return;
+    }
+    putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
+    inputerr(1);
+  }
+}
+
+}  // namespace hx

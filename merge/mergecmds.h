@@ -1,0 +1,17 @@
+// The merge phase, first form: the " merge>" loop with the words that leave
+// the phase. The merging of nodes and the merge-phase commands are not built
+// yet; every other word is reported as not recognized.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Runs the " merge>" loop. goonflag: set (-1) by "write", cleared on entry;
+// toctlflag: set (-1) by "control" and the part words, cleared on entry;
+// word: the command word buffer shared with the main program, holding the
+// word that left the phase. "cont"/"continue" return with both flags clear;
+// the end words end the run.
+void mergecmds(hxint& goonflag, hxint& toctlflag, char* word);
+
+}  // namespace hx

@@ -1,0 +1,11 @@
+// Named sets, first form: see namedsets.h.
+#include "merge/namedsets.h"
+
+namespace hx {
+
+void setsprep() {}
+void fsettmpclr() {}
+void esettmpclr() {}
+void nsettmpclr() {}
+
+}  // namespace hx

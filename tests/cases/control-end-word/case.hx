@@ -1,0 +1,6 @@
+c blank commands and comments before an end word
+;
+  ; ;
+
+adios
+blox

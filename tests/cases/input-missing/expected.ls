@@ -1,0 +1,2 @@
+hsave
+hxhist

@@ -1,0 +1,5 @@
+case.hx
+hsave
+hsave#
+hxhist
+myrun
