@@ -13,6 +13,8 @@
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/settings.h"
+#include "core/signals.h"
+#include "core/sortrand.h"
 #include "core/units.h"
 #include "core/workspace.h"
 #include "graphics/psdevice.h"
@@ -137,6 +139,15 @@ void freshrun() {
   mesh = Meshcounts{};
 }
 
+// The generator is seeded from the clock; its first four numbers are
+// dropped, so that every user continues from the fifth.
+void seedrandom() {
+  hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  const hxint seconds = datetime(y, mo, d, h, mi, s);
+  if (seconds != 0) rndseed(seconds);
+  for (int k = 0; k < 4; ++k) (void)rndnext();
+}
+
 }  // namespace
 
 void setversion(const char* version, hxint vlen, const char* date, hxint dlen,
@@ -183,6 +194,7 @@ hxint worklen() {
 
 void mainprog() {
   flushdenormals();
+  siginit();
   freshrun();
   verstrings();
   cmdopts();
@@ -198,6 +210,7 @@ void mainprog() {
   parmset(14, 1 - guiflag);
   openrunfiles(runnames, inunit, 257);
   initconst();
+  seedrandom();
 
   std::memset(cmdword, ' ', sizeof cmdword);
   phaseloop();
