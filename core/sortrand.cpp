@@ -1,7 +1,7 @@
 // Sorting, search trees, binary search and random numbers: see sortrand.h.
 #include "core/sortrand.h"
 
-#include <cstdlib>
+#include "core/ossvc.h"
 
 namespace hx {
 
@@ -156,8 +156,8 @@ hxint treeinsert4(hxint* tree, hxint& count, const hxint key[4]) {
   }
 }
 
-void rndseed(hxint seed) { srand48(static_cast<long>(seed)); }
+void rndseed(hxint seed) { cseed(seed); }
 
-double rndnext() { return drand48(); }
+double rndnext() { return crand(); }
 
 }  // namespace hx

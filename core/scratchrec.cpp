@@ -1,0 +1,379 @@
+// Paged scratch-record files: see scratchrec.h.
+#include "core/scratchrec.h"
+
+#include <cstring>
+
+#include "core/ioerr.h"
+#include "core/units.h"
+#include "merge/quality.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint markbit = hxint{1} << 6;
+
+hxint* slot(std::vector<hxint>& buf, const Scrpaged& k, hxint s) {
+  return buf.data() + (s - 1) * k.words;
+}
+
+void writepage(Scrpaged& k, std::vector<hxint>& buf, hxint p) {
+  if (const hxint st = unitwriterec(k.unit, p, buf.data(), k.pagebytes()); st != 0)
+    ioerrwrite(k.unit, st, true);
+}
+
+// Brings written page p into the read buffer unless it is there already.
+void loadpage(Scrpaged& k, hxint p) {
+  if (k.loaded == p) return;
+  if (const hxint st = unitreadrec(k.unit, p, k.rbuf.data(), k.pagebytes()); st != 0) {
+    k.loaded = 0;
+    ioerrread(k.unit, st, true);
+    return;
+  }
+  k.loaded = p;
+}
+
+// Where record n (1 <= n <= count) lies: its buffer and slot, after loading
+// its page when it is a written one; p is its page number.
+struct Where {
+  std::vector<hxint>* buf;
+  hxint s, p;
+  bool written;
+};
+Where locate(Scrpaged& k, hxint n) {
+  const hxint inpages = k.pages * k.perpage;
+  if (n > inpages) return {&k.wbuf, n - inpages, k.pages + 1, false};
+  // A sequential pass stays on the loaded page for perpage records.
+  const hxint first = (k.loaded - 1) * k.perpage;
+  if (k.loaded > 0 && n > first && n <= first + k.perpage)
+    return {&k.rbuf, n - first, k.loaded, true};
+  const hxint p = (n - 1) / k.perpage + 1;
+  loadpage(k, p);
+  return {&k.rbuf, n - (p - 1) * k.perpage, p, true};
+}
+
+// The record functions take the record's word count as a constant, so that
+// each copy is a fixed-size move.
+template <hxint nw>
+void pput(Scrpaged& k, const hxint* rec) {
+  const hxint s = k.count - k.pages * k.perpage + 1;
+  std::memcpy(slot(k.wbuf, k, s), rec, nw * 8);
+  ++k.count;
+  if (s == k.perpage) {
+    ++k.pages;
+    writepage(k, k.wbuf, k.pages);
+  }
+}
+
+template <hxint nw>
+void pfetch(Scrpaged& k, hxint n, hxint* out) {
+  const Where w = locate(k, n);
+  std::memcpy(out, slot(*w.buf, k, w.s), nw * 8);
+}
+
+template <hxint nw>
+bool pnext(Scrpaged& k, hxint* out) {
+  if (k.cursor >= k.count) return false;
+  ++k.cursor;
+  pfetch<nw>(k, k.cursor, out);
+  return true;
+}
+
+template <hxint nw>
+void pgetn(Scrpaged& k, hxint n, hxint* out) {
+  if (n >= 1 && n <= k.count) pfetch<nw>(k, n, out);
+}
+
+template <hxint nw>
+void pupd(Scrpaged& k, hxint n, const hxint* rec) {
+  if (n < 1 || n > k.count) return;
+  const Where w = locate(k, n);
+  std::memcpy(slot(*w.buf, k, w.s), rec, nw * 8);
+  if (w.written) writepage(k, k.rbuf, w.p);
+}
+
+// A record of 27 or 28 words followed by its group of 3 in one page slot.
+template <hxint nw>
+void putgrp(Scrpaged& k, const hxint* rec, const hxint grp[3]) {
+  hxint buf[nw + 3];
+  std::memcpy(buf, rec, nw * 8);
+  std::memcpy(buf + nw, grp, 3 * 8);
+  pput<nw + 3>(k, buf);
+}
+
+template <hxint nw>
+void getgrp(Scrpaged& k, hxint* rec, hxint grp[3]) {
+  hxint buf[nw + 3];
+  if (!pnext<nw + 3>(k, buf)) return;
+  std::memcpy(rec, buf, nw * 8);
+  std::memcpy(grp, buf + nw, 3 * 8);
+}
+
+template <hxint nw>
+void updgrp(Scrpaged& k, hxint n, const hxint* rec, const hxint grp[3]) {
+  hxint buf[nw + 3];
+  std::memcpy(buf, rec, nw * 8);
+  std::memcpy(buf + nw, grp, 3 * 8);
+  pupd<nw + 3>(k, n, buf);
+}
+
+void uput(Scrunpaged& k, const hxint* rec) {
+  ++k.count;
+  if (const hxint st = unitwriterec(k.unit, k.count, rec, k.recbytes()); st != 0)
+    ioerrwrite(k.unit, st, true);
+}
+
+void uread(Scrunpaged& k, hxint n, hxint* out) {
+  hxint buf[29];
+  if (const hxint st = unitreadrec(k.unit, n, buf, k.recbytes()); st != 0) {
+    ioerrread(k.unit, st, true);
+    return;
+  }
+  std::memcpy(out, buf, static_cast<std::size_t>(k.recbytes()));
+}
+
+void unext(Scrunpaged& k, hxint* out) {
+  if (k.cursor >= k.count) return;
+  ++k.cursor;
+  uread(k, k.cursor, out);
+}
+
+void ugetn(Scrunpaged& k, hxint n, hxint* out) {
+  if (n >= 1 && n <= k.count) uread(k, n, out);
+}
+
+void uupd(Scrunpaged& k, hxint n, const hxint* rec) {
+  if (n < 1 || n > k.count) return;
+  if (const hxint st = unitwriterec(k.unit, n, rec, k.recbytes()); st != 0)
+    ioerrwrite(k.unit, st, true);
+}
+
+// The decision of the orientation check: the mode in bits 6-7 of the flag
+// word measures the brick (1), forgets (2) or keeps the last measure.
+template <class Measure>
+bool inverted(hxint flags, double& kept, Measure measure) {
+  const hxint mode = (flags >> 6) & 3;
+  if (mode == 1)
+    kept = measure();
+  else if (mode == 2)
+    kept = 0.0;
+  return kept < 0;
+}
+
+void swapwords(hxint* rec, int a, int b, int n) {
+  for (int i = 0; i < n; ++i) {
+    const hxint t = rec[a - 1 + i];
+    rec[a - 1 + i] = rec[b - 1 + i];
+    rec[b - 1 + i] = t;
+  }
+}
+
+}  // namespace
+
+void scrreset() {
+  for (Scrpaged* k : {&scrstate.fc4, &scrstate.br8, &scrstate.bm2, &scrstate.nc, &scrstate.bm3})
+    k->count = k->cursor = k->pages = k->loaded = 0;
+  for (Scrunpaged* k : {&scrstate.fc8, &scrstate.br20}) k->count = k->cursor = 0;
+  scrstate.br8mark = false;
+  scrstate.br8measure = 1.0;
+  scrstate.br20measure = 1.0;
+}
+
+void scrfc4put(const hxint rec[17]) { pput<17>(scrstate.fc4, rec); }
+void scrfc4get(hxint rec[17]) { pnext<17>(scrstate.fc4, rec); }
+void scrfc4getn(hxint n, hxint rec[17]) { pgetn<17>(scrstate.fc4, n, rec); }
+void scrfc4upd(hxint n, const hxint rec[17]) { pupd<17>(scrstate.fc4, n, rec); }
+void scrfc4rew() { scrstate.fc4.cursor = 0; }
+
+void scrbr8put(const hxint rec[10]) {
+  if (!scrstate.br8mark) return pput<10>(scrstate.br8, rec);
+  hxint marked[10];
+  std::memcpy(marked, rec, sizeof marked);
+  marked[9] |= markbit;
+  scrstate.br8mark = false;
+  pput<10>(scrstate.br8, marked);
+}
+
+void scrbr8getraw(hxint rec[10]) { pnext<10>(scrstate.br8, rec); }
+
+void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z) {
+  hxint r[10];
+  if (!pnext<10>(scrstate.br8, r)) return;
+  const bool flip = inverted(r[9], scrstate.br8measure, [&] {
+    double m = 0;
+    hxint net = 0;
+    hexgauss(1, x, y, z, r, m, net, 1);
+    return m * static_cast<double>(net);
+  });
+  if (flip) swapwords(r, 1, 5, 4);
+  reordered = flip ? 1 : 0;
+  std::memcpy(rec, r, sizeof r);
+}
+
+void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(scrstate.br8, n, rec); }
+
+void scrbr8upd(hxint n, const hxint rec[10]) {
+  Scrpaged& k = scrstate.br8;
+  if (n < 1 || n > k.count) return;
+  Where w = locate(k, n);
+  hxint* s = slot(*w.buf, k, w.s);
+  const bool oldmark = (s[9] & markbit) != 0;
+  std::memcpy(s, rec, 10 * 8);
+  if (n == k.count) {
+    // The last record: a mark it held goes to the next brick put.
+    if (w.written) writepage(k, k.rbuf, w.p);
+    if (oldmark) scrstate.br8mark = true;
+    return;
+  }
+  if (oldmark && w.s < k.perpage) {
+    slot(*w.buf, k, w.s + 1)[9] |= markbit;
+    if (w.written) writepage(k, k.rbuf, w.p);
+  } else if (oldmark) {
+    // The last slot of a written page: the mark goes to the first record of
+    // the next page, or of the write buffer.
+    writepage(k, k.rbuf, w.p);
+    if (w.p < k.pages) {
+      loadpage(k, w.p + 1);
+      slot(k.rbuf, k, 1)[9] |= markbit;
+      writepage(k, k.rbuf, w.p + 1);
+    } else {
+      slot(k.wbuf, k, 1)[9] |= markbit;
+    }
+  } else if (w.written) {
+    writepage(k, k.rbuf, w.p);
+  }
+  scrstate.br8mark = false;
+}
+
+void scrbr8rew() {
+  scrstate.br8.cursor = 0;
+  // A new pass decides afresh: unmarked bricks before the first checked one
+  // must not take the orientation of whichever brick a former pass ended on.
+  scrstate.br8measure = 1.0;
+}
+
+void scrfc8put(const hxint rec[26]) { uput(scrstate.fc8, rec); }
+void scrfc8get(hxint rec[26]) { unext(scrstate.fc8, rec); }
+void scrfc8getn(hxint n, hxint rec[26]) { ugetn(scrstate.fc8, n, rec); }
+void scrfc8upd(hxint n, const hxint rec[26]) { uupd(scrstate.fc8, n, rec); }
+void scrfc8rew() { scrstate.fc8.cursor = 0; }
+
+void scrbm2put(const hxint rec[27], const hxint grp[3]) { putgrp<27>(scrstate.bm2, rec, grp); }
+void scrbm2get(hxint rec[27], hxint grp[3]) { getgrp<27>(scrstate.bm2, rec, grp); }
+void scrbm2upd(hxint n, const hxint rec[27], const hxint grp[3]) {
+  updgrp<27>(scrstate.bm2, n, rec, grp);
+}
+void scrbm2rew() { scrstate.bm2.cursor = 0; }
+
+void scrbr20put(const hxint rec[29]) { uput(scrstate.br20, rec); }
+
+void scrbr20get(hxint rec[29]) { unext(scrstate.br20, rec); }
+void scrbr20getn(hxint n, hxint rec[29]) { ugetn(scrstate.br20, n, rec); }
+void scrbr20upd(hxint n, const hxint rec[29]) { uupd(scrstate.br20, n, rec); }
+void scrbr20rew() {
+  scrstate.br20.cursor = 0;
+  scrstate.br20measure = 1.0;
+}
+
+void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realarr z) {
+  const bool flip = inverted(rec[21], scrstate.br20measure, [&] {
+    double m = 0;
+    hxint net = 0;
+    hex20gauss(1, x, y, z, rec, m, net, 1);
+    return m * static_cast<double>(net);
+  });
+  if (flip) {
+    swapwords(rec, 1, 5, 4);
+    swapwords(rec, 9, 13, 4);
+  }
+  reordered = flip ? 1 : 0;
+}
+
+void scrncput(const hxint rec[10]) { pput<10>(scrstate.nc, rec); }
+void scrncget(hxint rec[10]) { pnext<10>(scrstate.nc, rec); }
+void scrncgetn(hxint n, hxint rec[10]) { pgetn<10>(scrstate.nc, n, rec); }
+void scrncupd(hxint n, const hxint rec[10]) { pupd<10>(scrstate.nc, n, rec); }
+void scrncrew() { scrstate.nc.cursor = 0; }
+
+void scrbm3put(const hxint rec[28], const hxint grp[3]) { putgrp<28>(scrstate.bm3, rec, grp); }
+void scrbm3get(hxint rec[28], hxint grp[3]) { getgrp<28>(scrstate.bm3, rec, grp); }
+void scrbm3upd(hxint n, const hxint rec[28], const hxint grp[3]) {
+  updgrp<28>(scrstate.bm3, n, rec, grp);
+}
+void scrbm3rew() { scrstate.bm3.cursor = 0; }
+
+namespace {
+
+// The chunk buffer keeps what it last held: a short last chunk is written
+// with the words after it as they stand.
+hxint snapbuf[snapchunk];
+
+void snapwrite(const void* a, hxint n) {
+  const auto* p = static_cast<const unsigned char*>(a);
+  hxint left = n;
+  do {
+    const hxint k = left < snapchunk ? (left > 0 ? left : 0) : snapchunk;
+    if (k > 0) std::memcpy(snapbuf, p, static_cast<std::size_t>(k) * 8);
+    if (const hxint st = unitwritebin(snapunit, snapbuf, snapchunk * 8); st != 0)
+      ioerrwrite(snapunit, st, true);
+    p += k * 8;
+    left -= k;
+  } while (left > 0);
+}
+
+void snapread(void* a, hxint n) {
+  auto* p = static_cast<unsigned char*>(a);
+  hxint left = n;
+  do {
+    hxint got = 0;
+    hxint st = unitreadbin(snapunit, snapbuf, snapchunk * 8, got);
+    if (st == 0 && got != snapchunk * 8) st = iostat_short;
+    if (st != 0) {
+      ioerrread(snapunit, st, true);
+      return;
+    }
+    const hxint k = left < snapchunk ? (left > 0 ? left : 0) : snapchunk;
+    if (k > 0) std::memcpy(p, snapbuf, static_cast<std::size_t>(k) * 8);
+    p += k * 8;
+    left -= k;
+  } while (left > 0);
+}
+
+void snaprewind() {
+  if (const hxint st = unitrewind(snapunit); st != 0) ioerrrewind(snapunit, st, false);
+}
+
+}  // namespace
+
+void scrsnapput(const void* a1, const void* a2, const void* a3, const void* a4, hxint n,
+                const void* b1, const void* b2, const void* b3, hxint m) {
+  if (n <= 0) return;
+  snaprewind();
+  for (const void* a : {a1, a2, a3, a4}) snapwrite(a, n);
+  for (const void* b : {b1, b2, b3}) snapwrite(b, m);
+}
+
+void scrsnapget(void* a1, void* a2, void* a3, void* a4, hxint n, void* b1, void* b2, void* b3,
+                hxint m) {
+  if (n <= 0) return;
+  snaprewind();
+  for (void* a : {a1, a2, a3, a4}) snapread(a, n);
+  for (void* b : {b1, b2, b3}) snapread(b, m);
+}
+
+void scrplsnapput(const void* a1, const void* a2, const void* a3, hxint n, const void* b1,
+                  const void* b2, hxint m) {
+  if (n <= 0) return;
+  snaprewind();
+  for (const void* a : {a1, a2, a3}) snapwrite(a, n);
+  for (const void* b : {b1, b2}) snapwrite(b, m);
+}
+
+void scrplsnapget(void* a1, void* a2, void* a3, hxint n, void* b1, void* b2, hxint m) {
+  if (n <= 0) return;
+  snaprewind();
+  for (void* a : {a1, a2, a3}) snapread(a, n);
+  for (void* b : {b1, b2}) snapread(b, m);
+}
+
+}  // namespace hx

@@ -1,0 +1,139 @@
+// Paged scratch-record files: the elements, faces and conditions of the mesh
+// kept outside the work space, one file of fixed-size records per kind, and
+// the snapshot file of a part's node arrays.
+//
+// Five kinds are paged: records collect in a one-page write buffer and a full
+// page is written as one direct-access record of the kind's file; a read
+// buffer holds one written page for reading and updating. The 8-node faces
+// and the 20-node bricks write every record as a file record of its own.
+// Records are numbered from 1 in the order they were put. A record is an
+// array of 8-byte words (integers, reals by bit pattern, packed text), stored
+// as given. The files are scratch files opened at start-up on fixed units;
+// a failed read or write ends the run through the I/O error reports.
+//
+// Readers rewind and take get-next exactly count times (there is no end
+// mark); get and update of record n leave the cursor alone. Requests for
+// records outside 1..count do nothing and leave the outputs as they were.
+#pragma once
+
+#include <vector>
+
+#include "core/realarr.h"
+#include "core/types.h"
+
+namespace hx {
+
+// A paged kind: unit, words a record, records a page, and its state.
+struct Scrpaged {
+  hxint unit, words, perpage;
+  hxint count = 0;   // records put so far
+  hxint cursor = 0;  // records taken by get-next since the last rewind
+  hxint pages = 0;   // pages written; always count / perpage
+  hxint loaded = 0;  // page held in the read buffer; 0 or -1 for none
+  std::vector<hxint> wbuf, rbuf;
+  Scrpaged(hxint u, hxint w, hxint r)
+      : unit(u), words(w), perpage(r), wbuf(static_cast<std::size_t>(w * r)),
+        rbuf(static_cast<std::size_t>(w * r)) {}
+  hxint pagebytes() const { return 8 * words * perpage; }
+};
+
+// An unpaged kind: one file record per record.
+struct Scrunpaged {
+  hxint unit, words;
+  hxint count = 0;
+  hxint cursor = 0;
+  hxint recbytes() const { return 8 * words; }
+};
+
+struct Scrstate {
+  Scrpaged fc4{8, 17, 200};    // 4-node faces
+  Scrpaged br8{9, 10, 250};    // 8-node bricks
+  Scrunpaged fc8{14, 26};      // 8-node faces
+  Scrpaged bm2{15, 30, 300};   // 2-node beams (27 words and a group of 3)
+  Scrunpaged br20{16, 29};     // 20-node bricks
+  Scrpaged nc{18, 10, 250};    // nodal conditions
+  Scrpaged bm3{19, 31, 300};   // 3-node beams (28 words and a group of 3)
+  bool br8mark = false;        // one-shot: the next 8-node brick put is marked
+  double br8measure = 1.0;     // orientation measure of the last checked brick
+  double br20measure = 1.0;
+};
+inline Scrstate scrstate;
+
+inline constexpr hxint snapunit = 17;      // snapshots, unformatted sequential
+inline constexpr hxint snapchunk = 512;    // words a snapshot record
+
+// Start-up state: counts, cursors, pages and loaded pages 0, no mark, both
+// kept orientation measures 1.0. The files are not touched.
+void scrreset();
+
+// 4-node faces, 17 words.
+void scrfc4put(const hxint rec[17]);
+void scrfc4get(hxint rec[17]);
+void scrfc4getn(hxint n, hxint rec[17]);
+void scrfc4upd(hxint n, const hxint rec[17]);
+void scrfc4rew();
+
+// 8-node bricks, 10 words: nodes 1-8, material, flag word (bits 0-5 the face
+// flags, face 1 in bit 5; bits 6-7 the orientation-check mode).
+void scrbr8put(const hxint rec[10]);
+void scrbr8getraw(hxint rec[10]);
+// Get-next with the orientation check: a brick whose kept orientation
+// measure is negative comes back with its two layers exchanged and
+// reordered = 1 (the file keeps the stored order). Mode 1 measures the
+// brick (x, y, z: node coordinates by node number), mode 2 keeps 0, modes 0
+// and 3 keep the measure of the last checked brick.
+void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z);
+void scrbr8getn(hxint n, hxint rec[10]);
+// Stores record n; a check mark (bit 6) it replaces moves to record n + 1.
+void scrbr8upd(hxint n, const hxint rec[10]);
+void scrbr8rew();
+
+// 8-node faces, 26 words, unpaged.
+void scrfc8put(const hxint rec[26]);
+void scrfc8get(hxint rec[26]);
+void scrfc8getn(hxint n, hxint rec[26]);
+void scrfc8upd(hxint n, const hxint rec[26]);
+void scrfc8rew();
+
+// 2-node beams: 27 words and a group of 3.
+void scrbm2put(const hxint rec[27], const hxint grp[3]);
+void scrbm2get(hxint rec[27], hxint grp[3]);
+void scrbm2upd(hxint n, const hxint rec[27], const hxint grp[3]);
+void scrbm2rew();
+
+// 20-node bricks, 29 words, unpaged: corners 1-8, mid-side nodes 9-20,
+// material 21, flag word 22, further nodes of 27-node bricks 23-29.
+void scrbr20put(const hxint rec[29]);
+void scrbr20get(hxint rec[29]);
+void scrbr20getn(hxint n, hxint rec[29]);
+void scrbr20upd(hxint n, const hxint rec[29]);
+void scrbr20rew();
+// The orientation check of a 20-node brick already read, in place.
+void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realarr z);
+
+// Nodal conditions, 10 words.
+void scrncput(const hxint rec[10]);
+void scrncget(hxint rec[10]);
+void scrncgetn(hxint n, hxint rec[10]);
+void scrncupd(hxint n, const hxint rec[10]);
+void scrncrew();
+
+// 3-node beams: 28 words and a group of 3.
+void scrbm3put(const hxint rec[28], const hxint grp[3]);
+void scrbm3get(hxint rec[28], hxint grp[3]);
+void scrbm3upd(hxint n, const hxint rec[28], const hxint grp[3]);
+void scrbm3rew();
+
+// Snapshots of a part's node arrays on unit 17, from the file's start: the a
+// arrays of n words, then the b arrays of m words, each in records of 512
+// words. The same sizes read it back. Nothing happens when n <= 0.
+void scrsnapput(const void* a1, const void* a2, const void* a3, const void* a4, hxint n,
+                const void* b1, const void* b2, const void* b3, hxint m);
+void scrsnapget(void* a1, void* a2, void* a3, void* a4, hxint n, void* b1, void* b2, void* b3,
+                hxint m);
+// The same for plate and disk parts: three arrays of n words, two of m.
+void scrplsnapput(const void* a1, const void* a2, const void* a3, hxint n, const void* b1,
+                  const void* b2, hxint m);
+void scrplsnapget(void* a1, void* a2, void* a3, hxint n, void* b1, void* b2, hxint m);
+
+}  // namespace hx

@@ -1,0 +1,409 @@
+// Paged scratch-record files: paging, random access, updates, orientation
+// checks and marks of the bricks, snapshots, and failed writes.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "capture.h"
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "main/runstate.h"
+
+namespace {
+
+using namespace hx;
+using Rec = std::vector<hxint>;
+
+// Opens the record files as the start-up does.
+void openunits() {
+  struct Recfile {
+    hxint unit, recl;
+  };
+  static constexpr Recfile recfiles[] = {{14, 208},   {15, 72000}, {16, 232},  {17, 0},
+                                         {18, 20000}, {19, 74400}, {8, 27200}, {9, 20000}};
+  for (const Recfile& r : recfiles) {
+    Fopen how{.status = Fstatus::scratch, .form = Fform::unformatted};
+    if (r.recl > 0) {
+      how.access = Faccess::direct;
+      how.recl = r.recl;
+    }
+    ASSERT_EQ(unitopen(r.unit, "", how), 0) << r.unit;
+  }
+}
+
+struct ScratchrecTest : ::testing::Test {
+  void SetUp() override {
+    openunits();
+    scrreset();
+  }
+  void TearDown() override {
+    for (hxint u : {8, 9, 14, 15, 16, 17, 18, 19}) (void)unitclose(u, true);
+    scrreset();
+  }
+};
+
+// Record i of a kind: word w is 1000 i + w, so every word tells where it belongs.
+Rec record(hxint i, hxint words) {
+  Rec r(static_cast<std::size_t>(words));
+  for (hxint w = 0; w < words; ++w) r[static_cast<std::size_t>(w)] = 1000 * i + w + 1;
+  return r;
+}
+
+// Overwrites file page p of a unit with a pattern nothing else produces.
+void spoilpage(hxint unit, hxint p, hxint bytes) {
+  std::vector<hxint> junk(static_cast<std::size_t>(bytes / 8), -77);
+  ASSERT_EQ(unitwriterec(unit, p, junk.data(), bytes), 0);
+}
+
+TEST_F(ScratchrecTest, SequentialPassesAcrossPageBoundaries) {
+  // 4-node faces: 200 a page. 401 records: two pages written, one in memory.
+  for (hxint i = 1; i <= 401; ++i) scrfc4put(record(i, 17).data());
+  EXPECT_EQ(scrstate.fc4.count, 401);
+  EXPECT_EQ(scrstate.fc4.pages, 2);
+  for (int pass = 0; pass < 2; ++pass) {
+    scrfc4rew();
+    for (hxint i = 1; i <= 401; ++i) {
+      Rec r(17, 0);
+      scrfc4get(r.data());
+      ASSERT_EQ(r, record(i, 17)) << "pass " << pass << " record " << i;
+    }
+    Rec after(17, 5);
+    scrfc4get(after.data());
+    EXPECT_EQ(after, Rec(17, 5)) << "a get-next past the count leaves the outputs";
+  }
+  // Nodal conditions, 250 a page: the same through their own file.
+  for (hxint i = 1; i <= 600; ++i) scrncput(record(i, 10).data());
+  scrncrew();
+  Rec r(10);
+  for (hxint i = 1; i <= 600; ++i) {
+    scrncget(r.data());
+    ASSERT_EQ(r, record(i, 10));
+  }
+}
+
+TEST_F(ScratchrecTest, FullPagesAreReadFromTheFileAndTheTailFromMemory) {
+  for (hxint i = 1; i <= 200; ++i) scrfc4put(record(i, 17).data());
+  // The write buffer still holds page 1, but record 200 comes from the file.
+  spoilpage(8, 1, 27200);
+  Rec r(17);
+  scrfc4getn(200, r.data());
+  EXPECT_EQ(r, Rec(17, -77));
+  scrfc4put(record(201, 17).data());
+  scrfc4getn(201, r.data());
+  EXPECT_EQ(r, record(201, 17));
+}
+
+TEST_F(ScratchrecTest, OnePageInTheReadBuffer) {
+  for (hxint i = 1; i <= 500; ++i) scrbr8put(record(i, 10).data());
+  Rec r(10);
+  auto nextrec = [] { return unitinquire(9).nextrec; };
+  scrbr8getn(250, r.data());
+  EXPECT_EQ(r, record(250, 10));
+  EXPECT_EQ(nextrec(), 2) << "page 1 read";
+  scrbr8getn(251, r.data());
+  EXPECT_EQ(r, record(251, 10));
+  EXPECT_EQ(nextrec(), 3) << "page 2 read";
+  scrbr8getn(250, r.data());
+  EXPECT_EQ(r, record(250, 10));
+  EXPECT_EQ(nextrec(), 2) << "page 1 read again";
+  // First and last records of every kind are reachable; outside nothing moves.
+  scrbr8getn(1, r.data());
+  EXPECT_EQ(r, record(1, 10));
+  scrbr8getn(500, r.data());
+  EXPECT_EQ(r, record(500, 10));
+  for (hxint n : {0, -3, 501}) {
+    Rec keep(10, 9);
+    scrbr8getn(n, keep.data());
+    EXPECT_EQ(keep, Rec(10, 9));
+  }
+  // Random access leaves the cursor alone.
+  scrbr8rew();
+  scrbr8getraw(r.data());
+  scrbr8getn(400, r.data());
+  scrbr8getraw(r.data());
+  EXPECT_EQ(r, record(2, 10));
+}
+
+TEST_F(ScratchrecTest, Updates) {
+  for (hxint i = 1; i <= 450; ++i) scrfc4put(record(i, 17).data());
+  Rec r(17);
+  // A written page: written back at once, kept loaded.
+  scrfc4upd(150, record(9150, 17).data());
+  std::vector<hxint> page(200 * 17);
+  ASSERT_EQ(unitreadrec(8, 1, page.data(), 27200), 0);
+  EXPECT_EQ(Rec(page.begin() + 149 * 17, page.begin() + 150 * 17), record(9150, 17));
+  // The loaded page serves the next read without the file.
+  spoilpage(8, 1, 27200);
+  scrfc4rew();
+  for (hxint i = 1; i <= 150; ++i) scrfc4get(r.data());
+  EXPECT_EQ(r, record(9150, 17));
+  // The unwritten tail: only memory changes until the page fills.
+  scrfc4upd(420, record(9420, 17).data());
+  EXPECT_NE(unitreadrec(8, 3, page.data(), 27200), 0) << "page 3 is not written yet";
+  scrfc4getn(420, r.data());
+  EXPECT_EQ(r, record(9420, 17));
+  for (hxint i = 451; i <= 600; ++i) scrfc4put(record(i, 17).data());
+  ASSERT_EQ(unitreadrec(8, 3, page.data(), 27200), 0);
+  EXPECT_EQ(Rec(page.begin() + 19 * 17, page.begin() + 20 * 17), record(9420, 17));
+  // Outside 1..count nothing happens.
+  scrfc4upd(601, record(1, 17).data());
+  scrfc4upd(0, record(1, 17).data());
+  EXPECT_EQ(scrstate.fc4.count, 600);
+}
+
+TEST_F(ScratchrecTest, BeamsCarryTheirGroupOfThree) {
+  for (hxint i = 1; i <= 301; ++i) {
+    const Rec a = record(i, 27), g = record(-i, 3);
+    scrbm2put(a.data(), g.data());
+    const Rec b = record(i, 28);
+    scrbm3put(b.data(), g.data());
+  }
+  const Rec na = record(7, 27), ng = {1, 2, 3};
+  scrbm2upd(299, na.data(), ng.data());
+  scrbm2rew();
+  scrbm3rew();
+  Rec a(27), g(3), b(28), h(3);
+  for (hxint i = 1; i <= 301; ++i) {
+    scrbm2get(a.data(), g.data());
+    scrbm3get(b.data(), h.data());
+    ASSERT_EQ(a, i == 299 ? na : record(i, 27));
+    ASSERT_EQ(g, i == 299 ? ng : record(-i, 3));
+    ASSERT_EQ(b, record(i, 28));
+    ASSERT_EQ(h, record(-i, 3));
+  }
+}
+
+TEST_F(ScratchrecTest, UnpagedKinds) {
+  for (hxint i = 1; i <= 3; ++i) {
+    scrfc8put(record(i, 26).data());
+    scrbr20put(record(i, 29).data());
+  }
+  Rec r(26), s(29);
+  scrfc8getn(1, r.data());
+  EXPECT_EQ(r, record(1, 26));
+  scrfc8getn(3, r.data());
+  EXPECT_EQ(r, record(3, 26));
+  scrfc8upd(2, record(42, 26).data());
+  scrbr20upd(3, record(43, 29).data());
+  scrfc8rew();
+  scrbr20rew();
+  for (hxint i = 1; i <= 3; ++i) {
+    scrfc8get(r.data());
+    scrbr20get(s.data());
+    EXPECT_EQ(r, record(i == 2 ? 42 : i, 26));
+    EXPECT_EQ(s, record(i == 3 ? 43 : i, 29));
+  }
+  Rec keep(26, 8);
+  scrfc8get(keep.data());
+  scrfc8getn(4, keep.data());
+  EXPECT_EQ(keep, Rec(26, 8));
+  scrbr20getn(1, s.data());
+  EXPECT_EQ(s, record(1, 29));
+}
+
+// A unit cube as nodes 1-8, and the same cube with its layers exchanged.
+struct Cube {
+  double x[8] = {0, 1, 1, 0, 0, 1, 1, 0}, y[8] = {0, 0, 1, 1, 0, 0, 1, 1};
+  double z[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+};
+
+Rec brick(bool inverted, hxint mode, hxint faces = 0) {
+  Rec r = inverted ? Rec{5, 6, 7, 8, 1, 2, 3, 4} : Rec{1, 2, 3, 4, 5, 6, 7, 8};
+  r.push_back(3);  // material
+  r.push_back(faces | (mode << 6));
+  return r;
+}
+
+Rec exchanged(Rec r) {
+  for (int i = 0; i < 4; ++i) std::swap(r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(i + 4)]);
+  return r;
+}
+
+TEST_F(ScratchrecTest, BrickOrientation) {
+  const Cube c;
+  // Inverted and checked; two unchecked after it; one forgetting (mode 2);
+  // an unchecked one; a proper checked one; an unchecked inverted one.
+  const Rec put[] = {brick(true, 1, 5), brick(false, 0), brick(true, 3), brick(true, 2),
+                     brick(true, 0),    brick(false, 1), brick(true, 0)};
+  const bool flipped[] = {true, true, true, false, false, false, false};
+  for (const Rec& r : put) scrbr8put(r.data());
+  scrbr8rew();
+  for (std::size_t i = 0; i < std::size(put); ++i) {
+    Rec got(10);
+    hxint reordered = -1;
+    scrbr8get(got.data(), reordered, c.x, c.y, c.z);
+    EXPECT_EQ(reordered, flipped[i] ? 1 : 0) << i;
+    EXPECT_EQ(got, flipped[i] ? exchanged(put[i]) : put[i]) << i;
+  }
+  // The file keeps the stored order.
+  Rec raw(10);
+  scrbr8getn(1, raw.data());
+  EXPECT_EQ(raw, put[0]);
+
+}
+
+TEST_F(ScratchrecTest, EveryPassDecidesAfresh) {
+  // An unchecked brick first, then an inverted checked one: a second pass
+  // must not turn the first brick by the decision the first pass ended on.
+  const Cube c;
+  scrbr8put(brick(false, 0).data());
+  scrbr8put(brick(true, 1).data());
+  for (int pass = 0; pass < 2; ++pass) {
+    scrbr8rew();
+    Rec got(10);
+    hxint reordered = -1;
+    scrbr8get(got.data(), reordered, c.x, c.y, c.z);
+    EXPECT_EQ(reordered, 0) << "pass " << pass;
+    scrbr8get(got.data(), reordered, c.x, c.y, c.z);
+    EXPECT_EQ(reordered, 1) << "pass " << pass;
+  }
+}
+
+TEST_F(ScratchrecTest, BrickMarks) {
+  Rec r = brick(false, 0);
+  const Rec mine = r;
+  scrstate.br8mark = true;
+  scrbr8put(r.data());
+  EXPECT_EQ(r, mine) << "the caller's array keeps its words";
+  EXPECT_FALSE(scrstate.br8mark);
+  scrbr8put(r.data());
+  Rec got(10);
+  scrbr8getn(1, got.data());
+  EXPECT_EQ(got[9], 1 << 6);
+  scrbr8getn(2, got.data());
+  EXPECT_EQ(got[9], 0);
+
+  // Replacing a marked record moves its mark to the next one: inside a page,
+  // from the last slot of a written page to the next page, and to the write
+  // buffer.
+  for (hxint i = 3; i <= 760; ++i) scrbr8put(brick(false, 0).data());
+  auto mark = [&](hxint n) {
+    Rec w(10);
+    scrbr8getn(n, w.data());
+    return (w[9] >> 6) & 1;
+  };
+  scrbr8upd(1, brick(false, 0).data());
+  EXPECT_EQ(mark(1), 0);
+  EXPECT_EQ(mark(2), 1);
+  scrbr8upd(250, brick(false, 1).data());
+  scrbr8upd(250, brick(false, 0).data());
+  EXPECT_EQ(mark(251), 1);
+  scrbr8upd(750, brick(false, 1).data());
+  scrbr8upd(750, brick(false, 0).data());
+  EXPECT_EQ(mark(751), 1);
+  EXPECT_EQ(mark(750), 0);
+  // The moved marks reached the file: a fresh read of page 2 shows them.
+  scrstate.br8.loaded = -1;
+  EXPECT_EQ(mark(251), 1);
+  // The last record: its mark waits for the next brick put.
+  scrbr8upd(760, brick(false, 1).data());
+  scrbr8upd(760, brick(false, 0).data());
+  EXPECT_TRUE(scrstate.br8mark);
+  scrbr8put(brick(false, 0).data());
+  EXPECT_EQ(mark(761), 1);
+  // An unmarked record replaced: no mark moves, and a pending flag is cleared.
+  scrstate.br8mark = true;
+  scrbr8upd(10, brick(false, 0).data());
+  EXPECT_EQ(mark(11), 0);
+  EXPECT_FALSE(scrstate.br8mark);
+}
+
+TEST_F(ScratchrecTest, TwentyNodeBricks) {
+  const double nat[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1},
+                             {1, -1, 1},   {1, 1, 1},   {-1, 1, 1},  {0, -1, -1}, {1, 0, -1},
+                             {0, 1, -1},   {-1, 0, -1}, {0, -1, 1},  {1, 0, 1},   {0, 1, 1},
+                             {-1, 0, 1},   {-1, -1, 0}, {1, -1, 0},  {1, 1, 0},   {-1, 1, 0}};
+  double x[20], y[20], z[20];
+  for (int k = 0; k < 20; ++k) x[k] = nat[k][0], y[k] = nat[k][1], z[k] = nat[k][2];
+  Rec up(29), down(29);
+  for (int k = 0; k < 29; ++k) up[static_cast<std::size_t>(k)] = k + 1;
+  up[20] = 4;  // material
+  up[21] = 0;
+  down = up;
+  for (int k = 0; k < 4; ++k) {
+    std::swap(down[static_cast<std::size_t>(k)], down[static_cast<std::size_t>(k + 4)]);
+    std::swap(down[static_cast<std::size_t>(k + 8)], down[static_cast<std::size_t>(k + 12)]);
+  }
+  struct Step {
+    Rec rec;
+    hxint mode;
+    bool flipped;
+  } steps[] = {{down, 1, true},  {up, 0, true},  {down, 3, true}, {down, 2, false},
+               {down, 0, false}, {up, 1, false}, {down, 1, true}};
+  for (auto& s : steps) {
+    Rec r = s.rec;
+    r[21] = s.mode << 6;
+    hxint reordered = -1;
+    br20fixorient(r.data(), reordered, x, y, z);
+    EXPECT_EQ(reordered, s.flipped ? 1 : 0);
+    Rec want = s.rec;
+    want[21] = s.mode << 6;
+    if (s.flipped) {
+      for (int k = 0; k < 4; ++k) {
+        std::swap(want[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k + 4)]);
+        std::swap(want[static_cast<std::size_t>(k + 8)], want[static_cast<std::size_t>(k + 12)]);
+      }
+    }
+    EXPECT_EQ(r, want);
+  }
+}
+
+TEST_F(ScratchrecTest, Snapshots) {
+  std::vector<hxint> a[4], b[3];
+  const hxint n = 1100, m = 0;
+  for (int i = 0; i < 4; ++i) {
+    a[i].resize(n);
+    for (hxint k = 0; k < n; ++k) a[i][static_cast<std::size_t>(k)] = 100000 * i + k;
+  }
+  for (auto& v : b) v.resize(1);
+  scrsnapput(a[0].data(), a[1].data(), a[2].data(), a[3].data(), n, b[0].data(), b[1].data(),
+             b[2].data(), m);
+  std::vector<hxint> c[4];
+  for (auto& v : c) v.assign(n, -1);
+  std::vector<hxint> d(1, -5);
+  scrsnapget(c[0].data(), c[1].data(), c[2].data(), c[3].data(), n, d.data(), d.data(), d.data(),
+             m);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c[i], a[i]);
+  EXPECT_EQ(d[0], -5) << "arrays of no words get nothing";
+  // Seven records of 512 words for the block: 3 + 3 + 3 + 3 chunks, then one for each empty array.
+  EXPECT_EQ(unitinquire(17).nextrec, 4 * 3 + 3 + 1);
+
+  // A plate snapshot of reals, rewritten from the file's start.
+  std::vector<double> p(10), q(10), r(10), s(600), t(600);
+  for (int k = 0; k < 10; ++k) p[static_cast<std::size_t>(k)] = k * 0.5, q[static_cast<std::size_t>(k)] = -k, r[static_cast<std::size_t>(k)] = k * k;
+  for (int k = 0; k < 600; ++k) s[static_cast<std::size_t>(k)] = k / 3.0, t[static_cast<std::size_t>(k)] = 1e300 / (k + 1);
+  scrplsnapput(p.data(), q.data(), r.data(), 10, s.data(), t.data(), 600);
+  std::vector<double> p2(10), q2(10), r2(10), s2(600), t2(600);
+  scrplsnapget(p2.data(), q2.data(), r2.data(), 10, s2.data(), t2.data(), 600);
+  EXPECT_EQ(p2, p);
+  EXPECT_EQ(q2, q);
+  EXPECT_EQ(r2, r);
+  EXPECT_EQ(s2, s);
+  EXPECT_EQ(t2, t);
+  // No nodes: nothing is written or read.
+  std::vector<double> u(10, 7.0);
+  scrplsnapget(u.data(), u.data(), u.data(), 0, u.data(), u.data(), 10);
+  EXPECT_EQ(u[0], 7.0);
+}
+
+TEST_F(ScratchrecTest, FailedWriteEndsTheRun) {
+  (void)unitclose(9, true);
+  guiflag = 0;  // messages on the standard output, as under "-nogui"
+  int status = 0;
+  const auto out = hxtest::capturestdout(
+      [] {
+        for (hxint i = 1; i <= 250; ++i) scrbr8put(record(i, 10).data());
+      },
+      status);
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out[0], " Error : Write error on unit number   9 (iostat=    9002)");
+  EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+  guiflag = 1;
+  openunits();
+}
+
+}  // namespace
