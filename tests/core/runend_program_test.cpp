@@ -1,0 +1,211 @@
+// The program hx run as a process: a run ended by "end", and runs ended by
+// a signal while hx waits at the terminal. The scratch files must be open
+// but invisible while it runs, and nothing may be left behind.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The program beside the test programs' folder (build/hx for build/tests/).
+std::string hxpath() {
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return "";
+  std::string p(exe, static_cast<std::size_t>(n));
+  p = p.substr(0, p.rfind('/'));
+  p = p.substr(0, p.rfind('/'));
+  return p + "/hx";
+}
+
+std::string readfile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Lines lines(const std::string& text) {
+  Lines out;
+  std::stringstream ss(text);
+  for (std::string l; std::getline(ss, l);) out.push_back(l);
+  return out;
+}
+
+Lines entries(const std::string& dir) {
+  Lines out;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (const dirent* e = ::readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) out.push_back(e->d_name);
+    ::closedir(d);
+  }
+  return out;
+}
+
+struct Program : ::testing::Test {
+  std::string dir;
+  std::string tmp;  // the run's TMPDIR: where its scratch files would appear
+  pid_t pid = -1;
+  int feed = -1;  // write end of hx's standard input
+
+  void SetUp() override {
+    char templ[] = "/tmp/hxprogram.XXXXXX";
+    dir = ::mkdtemp(templ);
+    tmp = dir + "/tmp";
+    ASSERT_EQ(::mkdir(tmp.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((dir + "/run").c_str(), 0700), 0);
+    if (::access(hxpath().c_str(), X_OK) != 0) GTEST_SKIP() << "no program at " << hxpath();
+  }
+  void TearDown() override {
+    if (pid > 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    if (feed >= 0) ::close(feed);
+    std::string cmd = "rm -rf " + dir;  // test clean-up only
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+
+  // Starts hx in dir/run with the arguments; its standard input is a pipe
+  // kept open, so that it waits at the terminal.
+  void start(const std::vector<std::string>& args) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string prog = hxpath();
+    // Emptied here, before the child exists, so that no earlier run's
+    // output is taken for this one's.
+    for (const char* f : {"/stdout", "/stderr"}) ::close(::open((dir + f).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+    std::fflush(nullptr);
+    pid = ::fork();
+    if (pid == 0) {
+      ::dup2(fds[0], 0);
+      ::close(fds[0]);
+      ::close(fds[1]);
+      const int out = ::open((dir + "/stdout").c_str(), O_WRONLY);
+      const int err = ::open((dir + "/stderr").c_str(), O_WRONLY);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      if (::chdir((dir + "/run").c_str()) != 0) ::_exit(125);
+      ::setenv("TMPDIR", tmp.c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(prog.c_str())};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(prog.c_str(), argv.data());
+      ::_exit(126);
+    }
+    ::close(fds[0]);
+    feed = fds[1];
+  }
+
+  // Waits up to 30 seconds for the output to hold text.
+  bool waitfor(const std::string& text) {
+    for (int i = 0; i < 3000; ++i) {
+      if (readfile(dir + "/stdout").find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // The exit status, or -1 when hx did not end within 30 seconds.
+  int finish() {
+    for (int i = 0; i < 3000; ++i) {
+      int ws = 0;
+      if (::waitpid(pid, &ws, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+  }
+
+  // Scratch files that hx holds open: unlinked, so they show as deleted.
+  int openscratch() const {
+    int n = 0;
+    const std::string fd = "/proc/" + std::to_string(pid) + "/fd";
+    for (const std::string& e : entries(fd)) {
+      char target[PATH_MAX];
+      const ssize_t k = ::readlink((fd + "/" + e).c_str(), target, sizeof target - 1);
+      if (k <= 0) continue;
+      const std::string t(target, static_cast<std::size_t>(k));
+      if (t.rfind(tmp + "/", 0) == 0 && t.size() > 10 && t.substr(t.size() - 10) == " (deleted)") ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(Program, EndPrintsTheCountsAndLeavesNoScratchFile) {
+  {
+    std::ofstream f(dir + "/run/case.hx");
+    f << "end\n";
+  }
+  start({"-nogui", "i=case.hx"});
+  const int status = finish();
+  EXPECT_EQ(status, 0);
+  const Lines out = lines(readfile(dir + "/stdout"));
+  ASSERT_GE(out.size(), 2u);
+  EXPECT_EQ(out[out.size() - 2], "       0 OUTPUT FILE(S) WRITTEN");
+  EXPECT_EQ(out.back(), "  NORMAL TERMINATION");
+  EXPECT_EQ(readfile(dir + "/stderr"), "");
+  EXPECT_EQ(entries(tmp), Lines{});
+  const Lines journal = lines(readfile(dir + "/run/hsave"));
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(Lines(journal.end() - 2, journal.end()),
+            (Lines{"c      0 OUTPUT FILE(S) WRITTEN", "c  NORMAL TERMINATION"}));
+}
+
+TEST_F(Program, SignalsWhileWaitingAtTheTerminalEndTheRunAsAnError) {
+  struct Case {
+    int sig;
+    const char* msg;
+  };
+  const Case cases[] = {
+      {SIGTERM, "Hexmaker : TERMINATION signal received"},
+      {SIGHUP, "Hexmaker : HANGUP signal - goodbye"},
+      {SIGINT, "Hexmaker : INTERRUPT signal received"},
+  };
+  for (const Case& c : cases) {
+    {
+      std::ofstream f(dir + "/run/case.hx");
+      f << "c waits at the terminal after this line\n";
+    }
+    start({"-nogui", "i=case.hx"});
+    ASSERT_TRUE(waitfor(" control>")) << "no prompt: " << readfile(dir + "/stdout");
+    EXPECT_GT(openscratch(), 0) << "scratch files open, and unlinked";
+    EXPECT_EQ(entries(tmp), Lines{});
+    ASSERT_EQ(::kill(pid, c.sig), 0);
+    const int status = finish();
+    EXPECT_EQ(status, 1) << c.msg;
+    EXPECT_EQ(readfile(dir + "/stderr"), std::string(c.msg) + "\n");
+    const Lines out = lines(readfile(dir + "/stdout"));
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), "  ERROR TERMINATION") << c.msg;
+    EXPECT_NE(readfile(dir + "/stdout").find(" control>       0 OUTPUT FILE(S) WRITTEN\n"), std::string::npos);
+    const Lines journal = lines(readfile(dir + "/run/hsave"));
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(Lines(journal.end() - 2, journal.end()),
+              (Lines{"c      0 OUTPUT FILE(S) WRITTEN", "c  ERROR TERMINATION"}))
+        << c.msg;
+    EXPECT_EQ(entries(tmp), Lines{});
+    ::close(feed);
+    feed = -1;
+  }
+}
+
+}  // namespace
