@@ -1,11 +1,51 @@
 // The X display layer, first form: see xdisplay.h.
 #include "gui/xdisplay.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/endrun.h"
+
 namespace hx {
 
 namespace {
 bool displayclosed = false;
+std::string displayname;
+std::string fontname;
+
+std::string envtext(const char* var) {
+  const char* v = std::getenv(var);
+  return v != nullptr ? std::string(v) : std::string();
+}
 }  // namespace
+
+void xopendisplay() {
+  // The name Xlib would derive: the given one, else DISPLAY.
+  std::string name = xdisplayname();
+  if (name.empty()) name = envtext("DISPLAY");
+  if (name.empty()) name = ":0";
+  const std::string line = " Hexmaker : Error : Cannot connect to X server " + name + "\n";
+  (void)!::write(2, line.data(), line.size());
+  endrun(2);
+}
+
+void xsetdisplayname(const char* text, hxint len) {
+  displayname.assign(text, static_cast<std::size_t>(len > 0 ? len : 0));
+}
+
+void xsetfontname(const char* text, hxint len) {
+  fontname.assign(text, static_cast<std::size_t>(len > 0 ? len : 0));
+}
+
+std::string xdisplayname() { return !displayname.empty() ? displayname : envtext("HXDISPLAY"); }
+
+std::string xfontname() {
+  if (!fontname.empty()) return fontname;
+  const std::string env = envtext("HXFONT");
+  return !env.empty() ? env : std::string("9x15bold");
+}
 
 void xdisplayclose() {
   if (displayclosed) return;

@@ -4,13 +4,27 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/types.h"
 
 namespace hx {
 
+// Opens the display. The display layer is not built yet: the connection
+// always fails, with " Hexmaker : Error : Cannot connect to X server" and
+// the display name on the standard error stream, and the run ends with an
+// error through endrun.
+void xopendisplay();
 // Closes the display connection, once; later calls return at once.
 void xdisplayclose();
+
+// The display and the font to use instead of HXDISPLAY and HXFONT.
+void xsetdisplayname(const char* text, hxint len);
+void xsetfontname(const char* text, hxint len);
+// The stored display name, else the value of HXDISPLAY (may be empty).
+std::string xdisplayname();
+// The stored font name, else HXFONT, else "9x15bold".
+std::string xfontname();
 
 // Reads a zero-terminated text as an integer: every character a decimal
 // digit, or a minus sign met before any digit (each one flips the sign); an

@@ -27,6 +27,9 @@ inline Runnames runnames;
 
 // Interface flag: 1 unless "-nogui" was given.
 inline hxint guiflag = 1;
+// Interface phase code: 2 control, 3 part, 4 merge (the menu chooser also
+// accepts 5 and 6); changed through the queued interface events.
+inline hxint guiphase = 0;
 // Unit from which command lines are read when no "include" file is open:
 // the terminal, or the input file once it is open.
 inline hxint inunit = termin;

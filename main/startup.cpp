@@ -18,6 +18,8 @@
 #include "core/units.h"
 #include "core/workspace.h"
 #include "graphics/psdevice.h"
+#include "input/cmdline.h"
+#include "main/guistart.h"
 #include "main/initconst.h"
 #include "main/meshcounts.h"
 #include "main/phaseloop.h"
@@ -130,6 +132,8 @@ void freshrun() {
   std::memset(outname, ' ', sizeof outname);
   elemorder = Elemorder{};
   menufile = Menufile{};
+  guiphase = 0;
+  guistate = Guistate{};
   nodexform = Nodexform{};
   defmatno = 1;
   curmatno = 1;
@@ -211,6 +215,7 @@ void mainprog() {
   openrunfiles(runnames, inunit, 257);
   initconst();
   seedrandom();
+  if (!gnogui()) guistart();
 
   std::memset(cmdword, ' ', sizeof cmdword);
   phaseloop();

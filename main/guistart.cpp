@@ -1,0 +1,221 @@
+// Interface start-up: see guistart.h. The windows themselves are built by
+// the X layer, the window manager and the menus (subsystems 15, 16 and 32);
+// until the X layer exists, opening the display ends the run with its
+// message, so the steps after it are not reached.
+#include "main/guistart.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "core/units.h"
+#include "gui/ctlpanel.h"
+#include "gui/xdisplay.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+namespace {
+
+constexpr const char* datafiles[] = {"menu.data1", "menu.data2", "menu.data3",
+                                     "box.data1",  "box.data2",  "box.data3"};
+
+void toterm(const std::string& line) { (void)unitwriteline(termout, line); }
+
+std::string env(const char* name) {
+  char buf[257];
+  hxint len = 0;
+  getenvf(name, static_cast<hxint>(std::strlen(name)), buf, 256, len);
+  return std::string(buf, static_cast<std::size_t>(len));
+}
+
+bool isset(const char* name) { return std::getenv(name) != nullptr; }
+
+// Tries a candidate directory; on success it becomes dir.
+bool trydir(std::string cand, char* dir, hxint& len, hxint n) {
+  if (cand.empty()) return false;
+  if (cand.back() != '/') cand += '/';
+  if (static_cast<hxint>(cand.size()) > n - 11) return false;  // room for a file name
+  std::memset(dir, ' ', static_cast<std::size_t>(n));
+  std::memcpy(dir, cand.data(), cand.size());
+  len = static_cast<hxint>(cand.size());
+  if (hasdatafiles(dir, len, n)) return true;
+  len = 0;
+  return false;
+}
+
+void notfound() {
+  const std::string b(17, ' ');
+  const char* lines[] = {"Data files are not found in",
+                         "",
+                         "   (a) your current working directory",
+                         "   (b) directory containing Hexmaker program",
+                         "   (c) your home directory",
+                         "   (d) /usr/hexmaker",
+                         "   (e) /usr/Hexmaker",
+                         "   (f) /usr/Hexmaker",
+                         "   (g) /usr/HEXMAKER",
+                         "",
+                         "The Environment Variable HXHOME should be ",
+                         "set equal to the directory containing the",
+                         "required data files:",
+                         "",
+                         "      box.data1              menu.data1",
+                         "      box.data2              menu.data2",
+                         "      box.data3              menu.data3",
+                         "",
+                         "Do this using the UNIX \"setenv\" command."};
+  for (const char* l : lines) toterm(*l != '\0' ? b + l : std::string());
+  toterm("  ");
+  toterm(b + "   E R R O R   T E R M I N A T I O N ");
+}
+
+void hxhomewarning(const std::string& value) {
+  const std::string b(17, ' ');
+  toterm(b + "The Environment Variable HXHOME is currently");
+  toterm(b + "set to:");
+  toterm("");
+  toterm(b + std::string(8, ' ') + value);
+  toterm("");
+  toterm(b + "This directory does not contain the necessary data files");
+  toterm("");
+}
+
+// An argument as the NUL-ended text of its lentrim0 length.
+std::string xarg(const char* buf, hxint n) {
+  const hxint k = lentrim0(buf, n);
+  std::string s(buf, static_cast<std::size_t>(k));
+  const std::size_t nul = s.find('\0');
+  if (nul != std::string::npos) s.resize(nul);
+  return s;
+}
+
+}  // namespace
+
+void backingstore(hxint& mode) {
+  if (mode == 0) guistate.backing = -1;
+  else if (mode == 1) guistate.backing = 1;
+  else if (mode == 2) guistate.backing = 2;
+  else if (mode == -1) mode = guistate.backing;
+}
+
+hxint lentrim0(const char* text, hxint n) {
+  hxint k = n;
+  while (k > 0 && text[k - 1] == ' ') --k;
+  if (k == 0) return 1;
+  return text[k - 1] == '\0' ? k - 1 : k;
+}
+
+void xoptions() {
+  const hxint nargs = progargc();
+  for (hxint a = 0; a <= nargs; ++a) {
+    char buf[128];
+    progarg(a, buf, sizeof buf);
+    const bool font = std::memcmp(buf, "-font", 5) == 0;
+    const bool display = std::memcmp(buf, "-display", 8) == 0;
+    const bool backing = std::memcmp(buf, "-backing", 8) == 0 && buf[8] == ' ';
+    if (!font && !display && !backing) continue;
+    if (a == nargs) break;  // an option with no value is ignored
+    char val[128];
+    progarg(++a, val, sizeof val);
+    const std::string v = xarg(val, sizeof val);
+    if (font) {
+      xsetfontname(v.data(), static_cast<hxint>(v.size()));
+    } else if (display) {
+      xsetdisplayname(v.data(), static_cast<hxint>(v.size()));
+    } else {
+      hxint mode = v == "WhenMapped" ? 1 : v == "Always" ? 2 : 3;
+      backingstore(mode);
+    }
+  }
+}
+
+bool hasdatafiles(char* dir, hxint len, hxint n) {
+  for (const char* f : datafiles) {
+    const hxint k = static_cast<hxint>(std::strlen(f));
+    if (len + k > n) return false;
+    std::memset(dir + len, ' ', static_cast<std::size_t>(n - len));
+    std::memcpy(dir + len, f, static_cast<std::size_t>(k));
+    if (fileexists(dir, len + k) != 1) return false;
+  }
+  return true;
+}
+
+void finddatadir(char* dir, hxint& len, hxint n) {
+  len = 0;
+  if (isset("OCWDHX") && trydir(env("OCWDHX"), dir, len, n)) return;
+  if (isset("HXHOME")) {
+    const std::string home = env("HXHOME");
+    if (trydir(home, dir, len, n)) return;
+    hxhomewarning(home);
+  }
+  if (isset("LCHXEX") && trydir(env("LCHXEX"), dir, len, n)) return;
+  if (isset("HOME") && trydir(env("HOME"), dir, len, n)) return;
+  for (const char* fixed : {"/usr/hexmaker/", "/usr/Hexmaker/", "/usr/Hexmaker/", "/usr/HEXMAKER/"})
+    if (trydir(fixed, dir, len, n)) return;
+  notfound();
+  progexit(1);
+}
+
+void gfxwinsize(hxint w, hxint h, hxint& size, hxint& wsize1, hxint& wsize2) {
+  wsize1 = 5;
+  wsize2 = 4;
+  if (w <= 640) {
+    size = 352;
+    wsize1 = 1;
+    wsize2 = 0;
+  } else if (w <= 800) {
+    size = 475;
+    wsize1 = wsize2 = 1;
+  } else if (w <= 900) {
+    size = 525;
+    wsize1 = wsize2 = 1;
+  } else if (w <= 1024) {
+    size = 585;
+    wsize2 = 2;
+  } else if (w <= 1152) {
+    size = 640;
+  } else if (w <= 1280) {
+    size = 750;
+  } else {
+    size = 750 + std::min(std::max<hxint>(w - 1280, 0), std::max<hxint>(h - 1024, 0));
+  }
+}
+
+hxint hxdelayvalue(const char* value, hxint old) {
+  if (value == nullptr) return std::max<hxint>(old, 1);
+  hxint v = 0;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (v > 100000000) break;  // a delay of more than that many units is no delay anyone wants
+    v = v * 10 + (*p - '0');
+  }
+  return std::max<hxint>(v, 1);
+}
+
+std::string winconfname() {
+  if (!isset("HOME")) return "/.hxwindowsizes";
+  std::string home = env("HOME");
+  if (!home.empty() && home.back() == '/') home.pop_back();
+  return home + "/.hxwindowsizes";
+}
+
+void guistart() {
+  if (guiflag == 0) return;
+  panelbtnlock(0);
+  guistate.borderwidth = 3;
+  std::memset(menufile.name, ' ', sizeof menufile.name);
+  std::memcpy(menufile.name, "menu.data1", 10);
+  menufile.len = 10;
+  guiphase = 2;
+  xoptions();
+  xopendisplay();
+  std::memset(guistate.datadir, ' ', sizeof guistate.datadir);
+  guistate.datadirlen = 0;
+  finddatadir(guistate.datadir, guistate.datadirlen, 257);
+  guistate.redrawdelay = hxdelayvalue(std::getenv("HXDELAY"), guistate.redrawdelay);
+}
+
+}  // namespace hx

@@ -1,0 +1,52 @@
+// Interface start-up: the X options of the command line, the directory of
+// the data files of the menus and dialogues, and the default window sizes.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Guistate {
+  char datadir[257];      // the data-file directory, ending in "/" once found
+  hxint datadirlen = 0;   // only its first datadirlen characters count
+  hxint borderwidth = 0;  // of the windows: 3 once the interface starts
+  hxint backing = -1;     // backing store: -1 none, 1 "WhenMapped", 2 "Always"
+  hxint redrawdelay = 1;  // at least 1 ("HXDELAY")
+  hxint gfxsize = 0;      // default size of the graphics windows in pixels
+  Guistate() {
+    for (char& c : datadir) c = ' ';
+  }
+};
+inline Guistate guistate;
+
+// Starts the interface; nothing when guiflag is 0.
+void guistart();
+// Reads "-font", "-display" and "-backing" from the command line.
+void xoptions();
+// mode 0, 1 or 2 stores -1, 1 or 2; mode -1 returns the stored value in
+// mode; other values change nothing.
+void backingstore(hxint& mode);
+// The position of the text's last character that is not a blank, less one
+// when that character is a NUL; 1 for an all-blank text.
+hxint lentrim0(const char* text, hxint n);
+// True when the six data files exist in the first len characters of dir
+// (n characters); the buffer after len is blanked and each file's name is
+// written there in turn.
+bool hasdatafiles(char* dir, hxint len, hxint n);
+// Fills dir (n = 257 characters) and len with the first directory that holds
+// the data files; when none does, prints where it looked and ends the
+// program with status 1, without the end of the run.
+void finddatadir(char* dir, hxint& len, hxint n);
+// The default size of the graphics windows and the two widget text-size
+// settings for a screen of w by h pixels.
+void gfxwinsize(hxint w, hxint h, hxint& size, hxint& wsize1, hxint& wsize2);
+// The redraw delay from the value of "HXDELAY" (its decimal digits in
+// order, others skipped), raised to at least 1; unset keeps old, raised to 1.
+hxint hxdelayvalue(const char* value, hxint old);
+// The window configuration file: "HOME" with one trailing "/" removed, then
+// "/.hxwindowsizes".
+std::string winconfname();
+
+}  // namespace hx
