@@ -1,0 +1,40 @@
+// Part options: material, shell thickness, the global and local repeat lists
+// that replicate a part, initial velocity and rotation, temperature, local
+// transformations and the tolerances of the merge.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint repmax = 500;     // entries of a repeat list
+inline constexpr hxint bnstolmax = 100;  // "bnstol" entries
+
+struct Repopts {
+  double zoning = 1.0;  // "res"; nothing else reads it
+  hxint partmat = 0;    // material of the part being generated
+  double thick = 0.0;   // shell thickness of the part being generated
+  hxint grep[repmax] = {};  // global transformation numbers ("repe")
+  hxint ngrep = 0;
+  hxint lrep[repmax] = {};  // local transformation numbers ("lrep")
+  hxint nlrep = 0;
+  hxint csys = 0;  // coordinate system of the part: 0 Cartesian, 2 cylindrical, 3 spherical
+  hxint velgiven = 0;
+  hxint tempgiven = 0;
+  // Increments per step of the global and local repeat positions
+  // ("gmi", "gsii", "lmi", "lsii").
+  hxint gmi = 0, gsii = 0, lmi = 0, lsii = 0;
+  // Part-pair tolerances live in work arrays 212 and 213.
+  hxint npairtol = 0;
+  hxint pairtolcap = 0;
+  // Node-set-pair tolerances ("bnstol").
+  char bnsname1[bnstolmax][8] = {};
+  char bnsname2[bnstolmax][8] = {};
+  double bnstol[bnstolmax] = {};
+  hxint bnsseq[bnstolmax] = {};
+  hxint nbnstol = 0;
+  hxint tolseq = 0;  // shared sequence counter of "ptol", "bptol" and "bnstol"
+};
+inline Repopts repopts;
+
+}  // namespace hx

@@ -1,0 +1,82 @@
+// Level transformations and the transformation stack that places every copy
+// of a part.
+//
+// A transformation record is 17 reals: the kind (0 identity, 1 affine,
+// 2 cylindrical to Cartesian, 3 spherical to Cartesian, -1 invalid: a refused
+// product), the 3x3 matrix by rows, the translation, four spare words.
+//
+// Levels are numbered lists of records kept in the work space: array
+// wa::partdup22 holds all records one after another (record j at words
+// 17(j-1)+1..17j), arrays wa::partdup23 and wa::partdup24 give the first
+// record and the record count of each level 1..50. The stack holds one
+// position per active level ("pslv") followed by the part's own positions
+// (its global and local repeat lists and its coordinate system); two
+// odometers step through all combinations, the last position fastest.
+#pragma once
+
+#include "core/realarr.h"
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint xfrecwords = 17;
+inline constexpr hxint xfstackroom = 20;
+inline constexpr hxint xfmaxlevels = 50;  // level numbers 1..50, and "pslv"'s own limit
+
+// Kinds of a transformation record (word 1).
+inline constexpr double xfkind_invalid = -1.0;
+inline constexpr double xfkind_identity = 0.0;
+inline constexpr double xfkind_affine = 1.0;
+inline constexpr double xfkind_cyl = 2.0;
+inline constexpr double xfkind_sph = 3.0;
+
+// Codes of the part's own positions.
+inline constexpr hxint xfpos_grep = 1;
+inline constexpr hxint xfpos_lrep = 2;
+inline constexpr hxint xfpos_csys = 3;
+
+struct Xfstack {
+  hxint actcount = 0;    // active levels: positions 1..actcount
+  hxint stackcount = 0;  // positions in use
+  // Per position (index p-1): the selected record, its 1-based counter in the
+  // position's list, the list's length, the level number or own-position
+  // code, and the material and sliding-interface increments per step.
+  double rec[xfstackroom][xfrecwords] = {};
+  hxint counter[xfstackroom] = {};
+  hxint limit[xfstackroom] = {};
+  hxint code[xfstackroom] = {};
+  hxint matinc[xfstackroom] = {};
+  hxint siinc[xfstackroom] = {};
+  double handed = 1.0;  // -1 when the stack's matrices reverse orientation
+  hxint maxlevel = 0;   // largest level number defined with "lev" so far
+};
+inline Xfstack xfstack;
+
+// One record applied to one point (kinds 1, 2, 3; any other kind leaves it).
+void xfrecpoint(const double* rec, double& x, double& y, double& z);
+// The output placement of the control phase applied to one point.
+void xfglobplace(double& x, double& y, double& z);
+
+// Transforms points 1..n in place: every record from the last position down to
+// the first, then the output placement (also with an empty stack).
+void xfstackapply(Realout x, Realout y, Realout z, hxint n);
+// Transforms n vectors in place by the matrices of the affine records.
+void xfstackvec(Realout x, Realout y, Realout z, hxint n);
+// Sets xfstack.handed from the determinants of the affine records.
+void xfhanded();
+// Transforms one point by global (kind 1) or local (kind 2) transformation k.
+void xfnumpoint(double& x, double& y, double& z, hxint kind, hxint k);
+
+// Record operations on the records kept in work array `records`.
+// Field `field` (1..17) of record r.
+void xfrecset(hxint records, hxint field, hxint r, double value);
+// Matrix k of array mats and translation k of array vecs into fields 2-13 of record r.
+void xfrecload(hxint records, hxint mats, hxint vecs, hxint r, hxint k);
+// The odometer over the active levels (records = array 22, starts = array 23).
+void levinit(hxint records, hxint starts);
+void levadvance(hxint records, hxint starts, hxint& status);
+// The odometer over the part's own positions (arrays 31, 32, 33, 34).
+void repinit(hxint gmat, hxint gvec, hxint lmat, hxint lvec);
+void repadvance(hxint& status, hxint gmat, hxint gvec, hxint lmat, hxint lvec);
+
+}  // namespace hx
