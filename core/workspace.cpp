@@ -99,6 +99,14 @@ void clearwords(hxint w, hxint c) {
   if (c > 0) std::memset(workcom.block + (w - 1), 0, static_cast<std::size_t>(c) * 8);
 }
 
+// Clears the words of w..w+c-1 that lie at or below the old top; the words
+// above it are zero already (they lie above the top and below the mark),
+// and clearing them again would touch every gained page twice.
+void clearstale(hxint w, hxint c, hxint oldtop) {
+  const hxint upto = w + c - 1 < oldtop ? w + c - 1 : oldtop;
+  if (upto >= w) clearwords(w, upto - w + 1);
+}
+
 // Moves words from..to (inclusive) up by s; the ranges may overlap.
 void moveup(hxint from, hxint to, hxint s) {
   if (to < from || s == 0) return;
@@ -229,7 +237,7 @@ void createarray(hxint n, hxint d) {
     dir.order[first] = n;
     orderpos[n] = first;
     dir.base[n] = from;
-    clearwords(from, cap);
+    clearstale(from, cap, oldtop);
   }
 }
 
@@ -293,7 +301,7 @@ void wacommit() {
     dir.len[n] += p;
     dir.cap[n] += h;
     s -= h;
-    clearwords(e + s, h);
+    clearstale(e + s, h, oldtop);
     dir.pend[n] = 0;
     if (s == 0) break;
     dir.base[n] += s;
@@ -339,7 +347,7 @@ void wagrow(hxint n, hxint d) {
     readyorderpos();
     moveup(end, oldtop, h);
     for (hxint i = orderpos[n] + 1; i < dir.norder; ++i) dir.base[dir.order[i]] += h;
-    clearwords(end, h);
+    clearstale(end, h, oldtop);
   }
 }
 
