@@ -66,6 +66,19 @@ std::string fmte(double v, int w, int d) {
   return fitright(s, w);
 }
 
+std::string fmtpe(double v, int w, int d, char letter) {
+  if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", d < 0 ? 0 : d, v);
+  const char* e = std::strchr(buf, 'e');
+  const int exp10 = std::atoi(e + 1);
+  std::string s(static_cast<const char*>(buf), e);
+  char ex[16];
+  if (std::abs(exp10) <= 99) std::snprintf(ex, sizeof ex, "%c%c%02d", letter, exp10 < 0 ? '-' : '+', std::abs(exp10));
+  else std::snprintf(ex, sizeof ex, "%c%03d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+  return fitright(s + ex, w);
+}
+
 void putfield(char* field, std::size_t width, std::string_view text) {
   const std::size_t n = text.size() < width ? text.size() : width;
   std::memcpy(field, text.data(), n);

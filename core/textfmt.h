@@ -18,6 +18,11 @@ std::string fmtf(double v, int w, int d);
 // v in exponent form 0.ddddE+xx (d digits) right-justified in w columns; asterisks when too wide.
 std::string fmte(double v, int w, int d);
 
+// v in scaled exponent form d.dddE+xx (one digit before the point, d after)
+// right-justified in w columns; a three-digit exponent drops its letter
+// (d.ddd+xxx); letter 'D' gives the D form. Asterisks when too wide.
+std::string fmtpe(double v, int w, int d, char letter = 'E');
+
 // Copies text into a field of width characters, blank-padded and cut at width.
 void putfield(char* field, std::size_t width, std::string_view text);
 // The field's length without its trailing blanks.

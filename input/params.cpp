@@ -1,0 +1,342 @@
+// Parameters of the command language and parameter arrays: see params.h.
+#include "input/params.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "core/ossvc.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/builtins.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+std::string key(const char* name16) { return std::string(name16, 16); }
+
+bool isarray(const Paramentry& e) { return e.kind[0] == 'a' && trimlen(e.kind, 8) == 1; }
+
+void fullerror() {
+  putmsgtext(" error - exceeded maximum number of " + std::to_string(maxparams) + " parameters");
+  inputerr(1);
+}
+
+// Appends a new parameter; 0 when the table is full (reported).
+hxint append(const char* name16) {
+  if (static_cast<hxint>(paramtab.entry.size()) >= maxparams) {
+    fullerror();
+    return 0;
+  }
+  Paramentry e{};
+  std::memcpy(e.name, name16, 16);
+  std::memset(e.kind, ' ', 8);
+  paramtab.entry.push_back(e);
+  const hxint p = static_cast<hxint>(paramtab.entry.size());
+  paramtab.index[key(name16)] = p;
+  return p;
+}
+
+// Word w (1-based) of descriptor a.
+hxint descword(hxint a, hxint w) { return waint(wa::arrdesc, (a - 1) * arrdescwords + w); }
+
+hxint definitions() { return walen(wa::arrdesc) / arrdescwords; }
+
+// The latest definition of parameter p, 0 when it has none.
+hxint latestdef(hxint p) {
+  for (hxint a = definitions(); a >= 1; --a)
+    if (descword(a, 1) == p) return a;
+  return 0;
+}
+
+// The word offset in work array 215 of an element; -1 for illegal indices.
+hxint elementpos(hxint a, const hxint* indices) {
+  const hxint n = descword(a, 3);
+  hxint lin = 0;
+  for (hxint d = n; d >= 1; --d) {
+    const hxint e = descword(a, 3 + d);
+    const hxint i = indices[d - 1];
+    if (i < 1 || i > e) return -1;
+    lin = lin * e + (i - 1);
+  }
+  return descword(a, 2) + 1 + lin;
+}
+
+hxint realint(double v) {
+  if (!(std::fabs(v) <= 2.147e9)) return 0;
+  return static_cast<hxint>(std::trunc(v + 1.110223e-16 * v));
+}
+
+void arrayerror(std::string_view text) {
+  putmsgtext(text);
+  inputerr(1);
+}
+
+// Looks at the next token: true when it begins with ";" or ":" (not taken).
+bool peekterm(hxint& status) {
+  char w[8];
+  hxint iv = 0;
+  double rv = 0.0;
+  hxint kind = kindpeek;
+  readvalue(" ; or value:", w, iv, rv, kind, status);
+  return status == 0 && kind == kindterm;
+}
+
+// Reads the ";" that closes the values; false (reported) for ":".
+bool takesemicolon(hxint& status) {
+  char w[8];
+  readword(";:", w, status);
+  if (status != 0) return false;
+  if (wordis(w, ";")) return true;
+  arrayerror(" error - missing closing ;");
+  status = 1;
+  return false;
+}
+
+}  // namespace
+
+hxint paramfind(const char* name16) {
+  const auto it = paramtab.index.find(key(name16));
+  return it == paramtab.index.end() ? 0 : it->second;
+}
+
+void paramset(const char* name16, double real, hxint integer, const char* kind8) {
+  hxint p = paramfind(name16);
+  if (p == 0 && (p = append(name16)) == 0) return;
+  Paramentry& e = paramtab.entry[static_cast<std::size_t>(p - 1)];
+  e.real = real;
+  e.integer = integer;
+  std::memcpy(e.kind, kind8, 8);
+}
+
+void paramlookup(const char* name16, double& real, hxint& integer, hxint& arraycode) {
+  real = 0.0;
+  integer = 0;
+  arraycode = builtinarrcode(name16);
+  if (arraycode != 0) return;
+  if (const hxint p = paramfind(name16)) {
+    const Paramentry& e = paramtab.entry[static_cast<std::size_t>(p - 1)];
+    if (isarray(e)) {
+      arraycode = p + 11;
+    } else {
+      real = e.real;
+      integer = e.integer;
+    }
+    return;
+  }
+  if (builtinword(name16, real, integer)) return;
+  putmsgtext(" warning - parameter " + key(name16) + " not assigned a value - using 0.0");
+}
+
+void builtinarr(const char* name16, hxint& code, hxint& nidx) {
+  if (const hxint b = builtinarrcode(name16)) {
+    code = b;
+    nidx = builtinarrrank(b);
+    return;
+  }
+  const hxint p = paramfind(name16);
+  if (p == 0) {
+    code = -1;
+    nidx = 0;
+    return;
+  }
+  const Paramentry& e = paramtab.entry[static_cast<std::size_t>(p - 1)];
+  const hxint a = isarray(e) ? latestdef(p) : 0;
+  if (a == 0) {
+    code = 0;
+    return;
+  }
+  code = a + 11;
+  nidx = descword(a, 3);
+}
+
+void arrrank(hxint code, hxint& nidx) {
+  if (code >= 1 && code <= 11) nidx = builtinarrrank(code);
+  else if (code >= 12 && code - 11 <= definitions()) nidx = descword(code - 11, 3);
+}
+
+void arrget(hxint code, const hxint* indices, double& real, hxint& integer, hxint& status) {
+  status = 0;
+  if (code >= 1 && code <= 11) {
+    builtinarrget(code, indices, real, status);
+  } else if (code >= 12 && code - 11 <= definitions()) {
+    const hxint w = elementpos(code - 11, indices);
+    if (w < 0) {
+      status = 1;
+      return;
+    }
+    real = wareal(wa::arrdata, w);
+  } else {
+    status = 2;
+    return;
+  }
+  if (status == 0) integer = realint(real);
+}
+
+void arrparamset(hxint code, const hxint* indices, double value, hxint& status) {
+  if (code <= 11 || code - 11 > definitions()) {
+    status = 2;
+    return;
+  }
+  const hxint w = elementpos(code - 11, indices);
+  if (w < 0) {
+    status = 1;
+    return;
+  }
+  wasetreal(wa::arrdata, w, value);
+  status = 0;
+}
+
+void paramlist() {
+  if (paramtab.entry.empty()) {
+    putmsgtext(" There Are No Defined Parameters");
+    return;
+  }
+  putmsgtext(" PARAMETERS");
+  for (const Paramentry& e : paramtab.entry) {
+    const std::string name = "   " + std::string(e.name, 16);
+    if (isarray(e)) putmsgtext(name + " array parameter values skipped");
+    else
+      putmsgtext(name + " has real value " + fmtpe(e.real, 12, 5) + " and integer value " +
+                 fmti(e.integer, 10));
+  }
+}
+
+void showcwd() {
+  char buf[257];
+  hxint len = 0;
+  getcwdf(buf, len);
+  if (len > 256) len = 256;
+  putmsgtext("Current directory is  " + std::string(buf, static_cast<std::size_t>(len)));
+}
+
+void arraydef() {
+  Cmdline& c = cmdline;
+  hxint b = c.pos;
+  while (b <= 256 && c.line[b - 1] == ' ') ++b;
+  if (b > 256) return;
+  hxint e = b;
+  while (e <= 256 && c.line[e - 1] != ' ' && c.line[e - 1] != '(') ++e;
+  if (e > 256) return;
+  hxint open = e;
+  while (open <= 256 && c.line[open - 1] != '(') ++open;
+  if (open > 256) return;
+  // The name as the "%" readers see it: its first 16 characters.
+  char name[16];
+  putfield(name, 16, std::string_view(c.line + b - 1, static_cast<std::size_t>(std::min<hxint>(e - b, 16))));
+  c.pos = open + 1;
+
+  hxint p = paramfind(name);
+  if (p == 0) p = append(name);
+  if (p != 0) {
+    Paramentry& en = paramtab.entry[static_cast<std::size_t>(p - 1)];
+    en.real = 0.0;
+    en.integer = 0;
+    putfield(en.kind, 8, "a");
+  }
+
+  // The extents. Each separator is blanked while its extent is read, so
+  // that the extent's token ends there, and put back afterwards.
+  hxint sepcol[maxarraydims];
+  hxint extent[maxarraydims];
+  hxint nd = 0;
+  hxint total = 1;
+  auto restore = [&] {
+    for (hxint d = 0; d < nd; ++d) c.line[sepcol[d] - 1] = d + 1 < nd ? ',' : ')';
+  };
+  for (;;) {
+    hxint s = c.pos;
+    while (s <= 256 && c.line[s - 1] == ' ') ++s;
+    if (s > 256) return restore();
+    if (c.line[s - 1] == '[') {
+      int depth = 0;
+      for (; s <= 256; ++s) {
+        if (c.line[s - 1] == '[') ++depth;
+        else if (c.line[s - 1] == ']' && --depth == 0) break;
+      }
+      if (s > 256) return restore();
+    }
+    ++s;
+    while (s <= 256 && c.line[s - 1] != ',' && c.line[s - 1] != ')') ++s;
+    if (s > 256) return restore();
+    if (nd == maxarraydims) {
+      restore();
+      return arrayerror(" error - too many array dimensions (at most 20)");
+    }
+    const char sep = c.line[s - 1];
+    sepcol[nd] = s;
+    c.line[s - 1] = ' ';
+    double r = 0.0;
+    hxint ext = 0;
+    hxint st = 0;
+    readreal(" next dimension:", r, ext, st);
+    if (st != 0) {
+      // The line may have been reset by an error report: put back only what
+      // is still ours.
+      if (c.line[s - 1] == ' ') c.line[s - 1] = sep;
+      return;
+    }
+    extent[nd++] = ext;
+    if (ext < 1) {
+      restore();
+      return arrayerror(" error - an array dimension must be at least 1");
+    }
+    if (__builtin_mul_overflow(total, ext, &total) || total > INT64_MAX / 8) {
+      restore();
+      return arrayerror(" error - array too large");
+    }
+    c.pos = s + 1;
+    if (sep != ',') break;
+  }
+  restore();
+  c.pos = sepcol[nd - 1] + 1;
+
+  const hxint off = walen(wa::arrdata);
+  wasetlen(wa::arrdesc, walen(wa::arrdesc) + arrdescwords);
+  wasetlen(wa::arrdata, off + total);
+  wacommit();
+  const hxint a = definitions();
+  wasetint(wa::arrdesc, (a - 1) * arrdescwords + 1, p);
+  wasetint(wa::arrdesc, (a - 1) * arrdescwords + 2, off);
+  wasetint(wa::arrdesc, (a - 1) * arrdescwords + 3, nd);
+  for (hxint d = 0; d < nd; ++d) wasetint(wa::arrdesc, (a - 1) * arrdescwords + 4 + d, extent[d]);
+
+  auto fill = [&](hxint from, double v) {
+    for (hxint k = from; k <= total; ++k) wasetreal(wa::arrdata, off + k, v);
+  };
+  hxint st = 0;
+  if (peekterm(st)) {
+    if (takesemicolon(st)) fill(1, undefinedelement);
+    return;
+  }
+  if (st != 0) return;
+  double v = 0.0;
+  hxint iv = 0;
+  readreal(" first value:", v, iv, st);
+  if (st != 0) return;
+  if (peekterm(st)) {
+    if (takesemicolon(st)) fill(1, v);
+    return;
+  }
+  if (st != 0) return;
+  wasetreal(wa::arrdata, off + 1, v);
+  for (hxint k = 2; k <= total; ++k) {
+    if (peekterm(st)) {
+      if (takesemicolon(st)) fill(k, v);
+      return;
+    }
+    if (st != 0) return;
+    readreal(" next value:", v, iv, st);
+    if (st != 0) return;
+    wasetreal(wa::arrdata, off + k, v);
+  }
+}
+
+}  // namespace hx

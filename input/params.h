@@ -1,0 +1,71 @@
+// Parameters of the command language and parameter arrays.
+//
+// A parameter is a named value: a 16-character name, a real, an integer and
+// an 8-character kind ("a" an array, any other kind a scalar). An operand
+// "%name" takes its value. Array parameters keep a 23-word descriptor per
+// definition in work array 214 (parameter number, data offset, number of
+// dimensions, the extents) and their elements, reals with the first index
+// fastest, in work array 215. Array codes 1..11 are the built-in data arrays,
+// a + 11 the user array of definition a.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint maxparams = 10000;
+inline constexpr hxint maxarraydims = 20;
+inline constexpr hxint arrdescwords = 23;
+// The value of array elements defined without values.
+inline constexpr double undefinedelement = 3.16e18;
+
+struct Paramentry {
+  char name[16];
+  double real = 0.0;
+  hxint integer = 0;
+  char kind[8];
+};
+
+struct Paramtab {
+  std::vector<Paramentry> entry;  // in order of first definition
+  std::unordered_map<std::string, hxint> index;  // name -> parameter number (1-based)
+};
+inline Paramtab paramtab;
+
+// Defines or redefines a scalar parameter (names and kinds blank-filled
+// fields of 16 and 8 characters). A new name beyond 10000 parameters is an
+// input error and nothing is stored.
+void paramset(const char* name16, double real, hxint integer, const char* kind8);
+// The value of a name: a built-in data array (arraycode 1..11, values 0), a
+// defined parameter (a scalar's values and arraycode 0; an array: arraycode
+// non-zero, values 0), a built-in function word, or else a warning and 0.
+void paramlookup(const char* name16, double& real, hxint& integer, hxint& arraycode);
+// Classifies a name for indexing: code 1..11 a built-in data array, a + 11
+// the latest definition of a user array, with its number of indices; 0 a
+// defined scalar; -1 any other name.
+void builtinarr(const char* name16, hxint& code, hxint& nidx);
+// Number of indices of an array code.
+void arrrank(hxint code, hxint& nidx);
+// One element: status 0 found, 1 illegal indices, 2 array not available.
+// The integer is the real nudged and truncated while its magnitude is at most
+// 2.147e9, else 0.
+void arrget(hxint code, const hxint* indices, double& real, hxint& integer, hxint& status);
+// Stores into one element of a user array: status 0, 1 illegal indices,
+// 2 not a user array.
+void arrparamset(hxint code, const hxint* indices, double value, hxint& status);
+
+// The command "painfo": the defined parameters.
+void paramlist();
+// The command "pwd": the current directory.
+void showcwd();
+// The command "array", read from the current line after the word.
+void arraydef();
+
+// The parameter number (1-based) of a name, 0 when it is not defined.
+hxint paramfind(const char* name16);
+
+}  // namespace hx
