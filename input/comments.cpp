@@ -22,7 +22,8 @@ void commentput(hxint key1, hxint key2, const char* text80) {
 
 void commentget(hxint key1, hxint key2, char* field, hxint n, hxint& status) {
   status = 1;
-  if (n > 0) std::memset(field, ' ', static_cast<std::size_t>(n));
+  if (n <= 0) return;
+  std::memset(field, ' ', static_cast<std::size_t>(n));
   for (const Commentline& l : commentstore.line) {
     if (l.key1 != key1 || (key2 != -1 && l.key2 != key2)) continue;
     const hxint k = n < 78 ? n : 78;

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "core/textfmt.h"
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
 #include "input/lexutil.h"
 #include "input/message.h"
 #include "input/numform.h"
+#include "input/params.h"
 
 namespace hx {
 
@@ -137,6 +140,20 @@ hxint readerint(double x) {
   return realtoint(x, fits);
 }
 
+// The value of a "%" parameter token: the name is the next up to 16
+// characters. False when an error was reported (status 1).
+bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint& status) {
+  char name[16];
+  putfield(name, 16, tok.substr(1, 16));
+  putword(word8, 8, name, 8);
+  hxint code = 0;
+  paramlookup(name, r, i, code);
+  if (code == 0) return true;
+  // A parameter array: its element is named by the index list that follows.
+  operanderror(" error - parameter array not available", status);
+  return false;
+}
+
 void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue,
                  hxint& kind, hxint& status) {
   Cmdline& c = cmdline;
@@ -153,6 +170,14 @@ void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rv
   c.txtend = te;
   c.pos = te + 1;
   const std::string_view tok(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
+  if (tok[0] == '%') {
+    double r = 0.0;
+    hxint i = 0;
+    if (!percentvalue(tok, word8, r, i, status)) return;
+    rvalue = r;
+    ivalue = i;
+    return;
+  }
   if (kind == kindword) {
     putword(word8, 8, tok.data(), static_cast<hxint>(tok.size()));
     return;
@@ -315,6 +340,19 @@ void readword(std::string_view prompt, char* word8, hxint& status) {
     c.quotelen = std::max<hxint>(last - ts, 0);
     putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
     putword(word8, 8, "\"", 1);
+    return;
+  }
+  if (c.line[ts - 1] == '%') {
+    // The parameter's integer value as the word, left-justified.
+    double r = 0.0;
+    hxint i = 0;
+    char name8[8];
+    if (!percentvalue(std::string_view(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1)), name8,
+                      r, i, status))
+      return;
+    const std::string digits = std::to_string(i);
+    if (digits.size() > 8) return operanderror(" error - parameter value too long for a word", status);
+    putword(word8, 8, digits.data(), static_cast<hxint>(digits.size()));
   }
 }
 

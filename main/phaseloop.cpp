@@ -19,6 +19,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/ctlinterp.h"
+#include "main/globalcmds.h"
 #include "main/meshcounts.h"
 #include "main/outdispatch.h"
 #include "main/partdispatch.h"
@@ -232,6 +233,8 @@ void controlphase(char* word) {
       readword(" control>", word, st);
       if (st == 1) continue;
       ctlinterp(word, st);
+      if (st == 1) continue;
+      globalcmds(word, st);
       if (st == 1) continue;
     }
     if (ispartword(word)) {

@@ -11,6 +11,7 @@
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "main/globalcmds.h"
 #include "main/runstate.h"
 
 namespace hx {
@@ -51,6 +52,8 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
       toctlflag = -1;
       return;
     }
+    globalcmds(word, st);
+    if (st == 1) continue;
     putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
     inputerr(1);
   }

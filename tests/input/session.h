@@ -22,6 +22,8 @@
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
 #include "input/include.h"
+#include "input/params.h"
+#include "core/workspace.h"
 #include "core/unitpool.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -75,6 +77,8 @@ struct Session {
     hx::panelbtnlocked = 0;
     hx::inclstack = hx::Inclstack{};
     hx::unitpool = hx::Unitpool{};
+    hx::paramtab = hx::Paramtab{};
+    if (!hx::wainit(200000)) std::abort();
     hx::textring.charpos = 0;
     hx::textring.linecount = 0;
   }

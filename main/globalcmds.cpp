@@ -1,0 +1,85 @@
+// The interpreter of the commands valid in every phase, first form: see
+// globalcmds.h. Each command is one entry of the table, tested in order.
+#include "main/globalcmds.h"
+
+#include <string>
+
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "core/textfmt.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/builtins.h"
+#include "input/message.h"
+#include "input/params.h"
+#include "input/tokens.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+namespace {
+
+// "errmod": the error mode, 0 to 3.
+void errmod() {
+  char w[8];
+  hxint mode = 0;
+  double r = 0.0;
+  hxint kind = kindint;
+  hxint st = 0;
+  readvalue(" error mode:", w, mode, r, kind, st);
+  if (st != 0) return;
+  if (mode < 0 || mode > 3) {
+    putmsgtext(" warning - illegal error mode option");
+    return;
+  }
+  msgstate.errmode = mode;
+}
+
+// "save": the journal is closed, so that all of it is on disk, and opened
+// again at its end.
+void save() {
+  const std::string name(trimmed(runnames.name[2], 256));
+  dirpush();
+  if (unitclose(journalunit) != 0) {
+    dirpop();
+    putmsgtext(" Hexmaker : Error : cannot close the save file " + name);
+    endrun(2);
+  }
+  if (unitopen(journalunit, name, {.status = Fstatus::old, .action = Faction::write, .append = true}) != 0) {
+    dirpop();
+    putmsgtext(" Hexmaker : Error : cannot open the save file " + name);
+    endrun(2);
+  }
+  dirpop();
+}
+
+struct Command {
+  const char* word;
+  void (*run)();
+};
+
+const Command commands[] = {
+    {"report", [] { wareport(0); }},
+    {"save", save},
+    {"errmod", errmod},
+    {"array", arraydef},
+    {"painfo", paramlist},
+    {"apainfo", builtinlist},
+    {"pwd", showcwd},
+};
+
+}  // namespace
+
+void globalcmds(const char* word, hxint& status) {
+  status = 0;
+  for (const Command& c : commands) {
+    if (wordis(word, c.word)) {
+      status = 1;
+      c.run();
+      return;
+    }
+  }
+}
+
+}  // namespace hx

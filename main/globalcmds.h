@@ -1,0 +1,15 @@
+// The interpreter of the commands valid in every phase, first form: the
+// commands of the command reader and its parameters. The command loops of
+// every phase offer it a word their own interpreter did not know.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Offers the 8-character word to the commands of every phase; status 1 when
+// one took it (also when the command then failed with a message), 0 when
+// none did.
+void globalcmds(const char* word, hxint& status);
+
+}  // namespace hx
