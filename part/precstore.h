@@ -1,6 +1,16 @@
-// The store of recorded part commands, first form: the record buffer that
-// parsers fill before appending a record and that the iterators fill when
-// they return one. The store itself is not built yet.
+// The store of recorded part commands: 65 typed lists of data records in
+// work array 14, one region record per command in work array 77, the
+// command counter, and the iterators that read the lists back.
+//
+// A data record of n data words at position p of array 14: words p..p+n-1
+// the data, p+n the command number as a real (negated while the command is
+// deactivated), p+n+1 the position of the next record of the list (0 last).
+// Records of all lists are interleaved in the order they were appended.
+//
+// A region record at position q of array 77: q its length L, q+1 the command
+// number, q+2 the form (0 none, 1 a box, 2 an index progression), then the
+// box i1 j1 k1 i2 j2 k2 (form 1) or the three counts and the three lists
+// (form 2). The word after the last record is 0.
 #pragma once
 
 #include <bit>
@@ -10,13 +20,71 @@
 
 namespace hx {
 
-// The record buffer: words 1-6 the region of the current record (minimum
-// i, j, k, maximum i, j, k), word 7 onward further data words.
+inline constexpr int preckinds = 65;
+
+struct Partrecords {
+  hxint first[preckinds] = {};   // first record of list k (index k-1); 0 when empty
+  hxint cursor[preckinds] = {};  // record the next step of list k returns; 0 at the end
+  hxint reclen[preckinds] = {};  // data words + 1 of the records of list k
+  hxint fillpos = 1;             // next free word of work array 14
+  hxint cmdcount = 0;            // number of the command being recorded
+  hxint lastdescribed = 0;       // last command the append hook described
+};
+inline Partrecords partrecords;
+
+// The record buffer: parsers put a command's data words in words 1..n before
+// appending; the iterators copy the data words of the record they return.
 inline constexpr int precbufwords = 64;
 inline std::int64_t precbuf[precbufwords] = {};
 inline hxint pbi(hxint w) { return precbuf[w - 1]; }
 inline double pbr(hxint w) { return std::bit_cast<double>(precbuf[w - 1]); }
 inline void pbseti(hxint w, hxint v) { precbuf[w - 1] = v; }
 inline void pbsetr(hxint w, double v) { precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
+
+// Number of the last recorded command already applied to the part preview.
+inline hxint previewseq = 0;
+
+// Data words a record of list k takes in the store. Kinds that receive
+// records of two lengths (7, 9, 38) store every record at the longer length,
+// the missing words zero, so that every record of a list has one length.
+hxint precstorelen(hxint k, hxint n);
+
+// k = 0 empties the store; k = -65..-1 empties list -k (its records stay in
+// array 14, unreachable); k = 1..65 rewinds list k; other k do nothing.
+void precrewind(hxint k);
+// Starts the recording of a command: advances the counter and appends a
+// region record of the given form (0 none, 1 the box in precbuf words 1-6,
+// 2 the current index progression); any other form stores no record.
+void precregion(hxint form);
+// Appends words 1..n of precbuf as a record of list k under cmdcount, and
+// refreshes the history window for a command not yet described.
+void precadd(hxint k, hxint n);
+// The same append under the number x, without the history refresh.
+void precaddseq(hxint k, hxint x, hxint n);
+// The next active record of list k: data words to precbuf, its command number
+// to number, end 0; end 1 at the end of the list.
+void precnextrec(hxint k, hxint& number, hxint& end);
+void precnext(hxint k, hxint& end);
+// The iterator of the generation passes: precnext with the region tests and
+// marks of the one-bit map groups (bfpassmode).
+void precnextlive(hxint k, hxint& end);
+// Sets bits 0..L-1 of the bit map, L the number of records of list k with a
+// positive number; the list's cursor is left at its end.
+void preclivebits(hxint k, std::int64_t* bits);
+// The command counter.
+hxint precseq();
+// The box of command n's region record; false (box untouched) when command n
+// has no region record of form 1.
+[[nodiscard]] bool precregionget(hxint n, hxint box[6]);
+// Restores command n's progression into the command reader's current
+// progression; false (nothing changed) when command n has no form-2 record.
+[[nodiscard]] bool precprogget(hxint n);
+
+// Position in work array 77 of command n's region record; 0 when there is
+// none. The walk stops at the end mark.
+hxint precregionpos(hxint n);
+// Record position p of list k: its command number (signed) and its link.
+hxint precrecnumber(hxint k, hxint p);
+hxint precreclink(hxint k, hxint p);
 
 }  // namespace hx

@@ -1,0 +1,378 @@
+// The history table of the recorded part commands: see histtable.h.
+#include "part/histtable.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/numfield.h"
+#include "core/wordops.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "gui/events.h"
+#include "gui/histwin.h"
+#include "gui/idxsel.h"
+#include "input/partidx.h"
+#include "input/progression.h"
+#include "part/histtext.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint argfield = 300;
+constexpr hxint regfield = 300;
+
+// Writes text into a blank-padded field from 1-based position p, cut at the
+// field's end.
+void put(char* field, hxint width, hxint p, std::string_view text) {
+  for (std::size_t c = 0; c < text.size(); ++c) {
+    const hxint at = p + static_cast<hxint>(c);
+    if (at < 1 || at > width) break;
+    field[at - 1] = text[c];
+  }
+}
+
+std::string nodeblanks(std::string s) {
+  std::string t;
+  for (char c : s)
+    if (c != ' ') t += c;
+  return t;
+}
+
+// Four-character rule for an index value: one leading blank unless the
+// value fills the whole field.
+std::string fourchar(hxint v) {
+  const std::string f = fmti(v, 4);
+  if (f[2] == ' ') return f.substr(2);
+  if (f[1] == ' ') return f.substr(1);
+  return f;
+}
+
+hxint fullentry(int d, hxint v) { return v >= 1 && v <= 300 ? idxtab.red[d][v - 1] : 0; }
+
+// Region text of one box appended to a field from position p; a value whose
+// text would end beyond the field is left out.
+void boxtext(char* field, hxint& p, const hxint box[6], bool full) {
+  for (int w = 0; w < 6; ++w) {
+    const hxint v = full ? fullentry(w % 3, box[w]) : box[w];
+    const std::string t = fourchar(v);
+    const hxint end = p + static_cast<hxint>(t.size()) - 1;
+    if (end > regfield) continue;
+    put(field, regfield, p, t);
+    p = end + 1;
+  }
+}
+
+void progressiontext(Histrow& row, hxint q) {
+  hxint cnt[3], at[3];
+  hxint p = q + 3;
+  for (int d = 0; d < 3; ++d) cnt[d] = waint(wa::histtable, p++);
+  for (int d = 0; d < 3; ++d) {
+    at[d] = p;
+    p += cnt[d];
+  }
+  put(row.regred, regfield, 1, "progression ");
+  put(row.regfull, regfield, 1, "progression ");
+  hxint pos = 12;
+  bool stopped = false;
+  for (int d = 0; d < 3 && !stopped; ++d) {
+    for (hxint e = 0; e < cnt[d] && !stopped; ++e) {
+      const std::string t = fourchar(waint(wa::histtable, at[d] + e));
+      const hxint end = pos + static_cast<hxint>(t.size()) - 1;
+      if (end >= regfield) {
+        put(row.regred, regfield, regfield - 1, " *");
+        stopped = true;
+        break;
+      }
+      put(row.regred, regfield, pos, t);
+      pos = end + 1;
+    }
+    if (!stopped && pos - 1 < regfield) put(row.regred, regfield, pos++, ";");
+  }
+  // Full text: each list through the command reader's progression text.
+  pos = 13;
+  for (int d = 0; d < 3; ++d) {
+    const hxint room = regfield - pos + 1;
+    if (room < 1) break;
+    std::vector<hxint> list(static_cast<std::size_t>(cnt[d]) + 1);
+    for (hxint e = 0; e < cnt[d]; ++e) list[static_cast<std::size_t>(e)] = waint(wa::histtable, at[d] + e);
+    std::string text(static_cast<std::size_t>(room), ' ');
+    hxint written = 0;
+    progtext(idxtab.red[d], list.data(), cnt[d], text.data(), room, written);
+    const hxint len = static_cast<hxint>(trimlen(text.data(), text.size()));
+    put(row.regfull, regfield, pos, text.substr(0, static_cast<std::size_t>(len)));
+    pos += len;
+  }
+}
+
+// True when a record of this list and sub-type carries a box list (data
+// word 11 of list 10 sub-types 1, 5, 6 and of list 62).
+bool hasboxlist(hxint k, const Histout& o) {
+  const hxint sub = o.wi(7);
+  if (!(k == 62 || (k == 10 && (sub == 1 || sub == 5 || sub == 6)))) return false;
+  return o.wi(11) >= 0;
+}
+
+bool filterbox(const hxint box[6]) {
+  const hxint il[2] = {box[0], box[3]}, jl[2] = {box[1], box[4]}, kl[2] = {box[2], box[5]};
+  return histmatch(il, 2, jl, 2, kl, 2);
+}
+
+void boxofist(hxint at, hxint b, hxint box[6]) {
+  for (int w = 0; w < 6; ++w) box[w] = waint(wa::multiregion, at + 2 + 6 * b + w);
+}
+
+}  // namespace
+
+Histrow::Histrow() {
+  std::memset(state, ' ', sizeof state);
+  std::memset(number, ' ', sizeof number);
+  std::memset(word, ' ', sizeof word);
+  std::memset(descr, ' ', sizeof descr);
+  std::memset(regred, ' ', sizeof regred);
+  std::memset(regfull, ' ', sizeof regfull);
+  std::memset(args, ' ', sizeof args);
+}
+
+double Histout::wr(hxint m) const {
+  return m >= 1 && m <= n ? std::bit_cast<double>(rec[m - 1]) : 0.0;
+}
+
+void Histout::lit(std::string_view s) {
+  for (char c : s) {
+    if (pos >= 1 && pos <= static_cast<hxint>(line.size())) line[static_cast<std::size_t>(pos - 1)] = c;
+    ++pos;
+  }
+}
+
+void Histout::intval(hxint v) {
+  const std::int64_t w = v;
+  precints(&w, 1, pos, line);
+}
+
+void Histout::realval(double v) { precreals(&v, 1, pos, line); }
+
+void Histout::ints(hxint m1, hxint m2) {
+  for (hxint m = m1; m <= m2; ++m) intval(wi(m));
+}
+
+void Histout::reals(hxint m1, hxint m2) {
+  for (hxint m = m1; m <= m2; ++m) realval(wr(m));
+}
+
+void Histout::name(hxint index) { precname(index, pos, line); }
+
+void Histout::letter(hxint v) {
+  if (v == 1) lit("i ");
+  else if (v == 2) lit("j ");
+  else if (v == 3) lit("k ");
+}
+
+void Histout::flags(hxint code, const char* const names[6]) {
+  hxint f[6];
+  octunpack6(f, code);
+  for (int d = 0; d < 6; ++d)
+    if (f[d] == 1) lit(names[d]);
+}
+
+hxint nintr(double x) { return static_cast<hxint>(std::llround(x)); }
+
+std::string storedtext(hxint p, hxint L) {
+  if (L <= 0 || p < 1) return {};
+  const hxint m = (L + 7) / 8;
+  if (p + m - 1 > walen(wa::expressions)) return {};
+  std::vector<std::int64_t> words(static_cast<std::size_t>(m));
+  for (hxint w = 0; w < m; ++w) words[static_cast<std::size_t>(w)] = waint(wa::expressions, p + w);
+  std::string text(static_cast<std::size_t>(L), ' ');
+  hxint len = L;
+  unpacktext(words.data(), m, text.data(), len);
+  text.resize(static_cast<std::size_t>(len < L ? len : L));
+  return text;
+}
+
+void precints(const std::int64_t* values, hxint n, hxint& pos, std::string& line) {
+  Histout o(nullptr, 0);
+  for (hxint i = 0; i < n; ++i) {
+    const std::string t = nodeblanks(fmti(values[i], 10)) + " ";
+    for (char c : t) {
+      if (pos >= 1 && pos <= static_cast<hxint>(line.size())) line[static_cast<std::size_t>(pos - 1)] = c;
+      ++pos;
+    }
+  }
+}
+
+void precreals(const double* values, hxint n, hxint& pos, std::string& line) {
+  for (hxint i = 0; i < n; ++i) {
+    char field[12];
+    realfmt12(field, values[i]);
+    const std::string t = nodeblanks(std::string(field, 12)) + " ";
+    for (char c : t) {
+      if (pos >= 1 && pos <= static_cast<hxint>(line.size())) line[static_cast<std::size_t>(pos - 1)] = c;
+      ++pos;
+    }
+  }
+}
+
+void precname(hxint index, hxint& pos, std::string& line) {
+  if (index < 1 || index > walen(wa::expressions)) return;
+  const std::string t = storedtext(index + 1, waint(wa::expressions, index)) + " ";
+  for (char c : t) {
+    if (pos >= 1 && pos <= static_cast<hxint>(line.size())) line[static_cast<std::size_t>(pos - 1)] = c;
+    ++pos;
+  }
+}
+
+void histclear() {
+  histtable.rows.clear();
+  histtable.nrows = 0;
+  if (histtable.clearonce) {
+    histwin.sortset = 0;
+    histtable.clearonce = false;
+  }
+}
+
+void precdescribe(hxint mode) {
+  if (histresetflag != 0) {
+    for (auto& w : histregion) w = 0;
+    histreset();
+    histresetflag = 0;
+  }
+  if (mode != 2) {
+    if (histwin.showchoice && histwin.showopt == 1) std::memcpy(histregion, compidxsel, sizeof histregion);
+    else if (!histwin.menuchoice && mode == 1) std::memcpy(histregion, compidxsel, sizeof histregion);
+  }
+  histselsave(1);
+  std::memcpy(compidxsel, histregion, sizeof histregion);
+  histclear();
+  winflush(-1);
+  for (hxint k = 1; k <= preckinds; ++k) precrewind(k);
+
+  Partrecords& pr = partrecords;
+  std::vector<Histrow>& rows = histtable.rows;
+  hxint r = 1;
+  hxint q = 1;  // region record walk
+  const hxint reglen = walen(wa::histtable);
+  for (hxint c = 2; c <= pr.cmdcount && r <= histmaxrows; ++c) {
+    while (q + 1 <= reglen && waint(wa::histtable, q) > 0 && waint(wa::histtable, q + 1) < c)
+      q += waint(wa::histtable, q);
+    if (q + 1 > reglen || waint(wa::histtable, q) <= 0) break;
+    const bool ownregion = waint(wa::histtable, q + 1) == c;
+    const hxint form = waint(wa::histtable, q + 2);
+    bool made = false;
+    for (hxint k = 3; k <= preckinds && !made; ++k) {
+      if (k == 14 || k == 49) continue;
+      hxint& cur = pr.cursor[k - 1];
+      const hxint n = pr.reclen[k - 1] - 1;
+      while (cur > 0) {
+        const hxint p = cur;
+        const double numw = wareal(wa::command, p + n);
+        const hxint num = static_cast<hxint>(std::fabs(numw));
+        if (num < c) {
+          cur = precreclink(k, p);
+          continue;
+        }
+        if (num > c) break;
+        std::vector<std::int64_t> rec(static_cast<std::size_t>(n));
+        for (hxint w = 0; w < n; ++w) rec[static_cast<std::size_t>(w)] = waint(wa::command, p + w);
+        Histout o(rec.data(), n);
+        if (k == 8 && o.wi(29) != 0) {
+          cur = precreclink(k, p);
+          continue;
+        }
+        // The region filter.
+        const bool boxlist = hasboxlist(k, o);
+        const hxint at = boxlist ? o.wi(11) : -1;
+        const hxint nbox = boxlist ? waint(wa::multiregion, at + 1) : 0;
+        bool pass = true;
+        if (boxlist && nbox <= 0) {
+          pass = false;
+        } else if (ownregion && mode != 2) {
+          if (boxlist) {
+            pass = false;
+            for (hxint b = 0; b < nbox && !pass; ++b) {
+              hxint box[6];
+              boxofist(at, b, box);
+              pass = filterbox(box);
+            }
+          } else if (form == 1) {
+            hxint box[6];
+            for (int w = 0; w < 6; ++w) box[w] = waint(wa::histtable, q + 3 + w);
+            pass = filterbox(box);
+          } else if (form == 2) {
+            const hxint ni = waint(wa::histtable, q + 3), nj = waint(wa::histtable, q + 4),
+                        nk = waint(wa::histtable, q + 5);
+            std::vector<hxint> l(static_cast<std::size_t>(ni + nj + nk) + 1);
+            for (hxint e = 0; e < ni + nj + nk; ++e) l[static_cast<std::size_t>(e)] = waint(wa::histtable, q + 6 + e);
+            pass = histmatch(l.data(), ni, l.data() + ni, nj, l.data() + ni + nj, nk);
+          }
+        }
+        if (!pass) break;
+
+        // The row of command c.
+        rows.resize(static_cast<std::size_t>(r));
+        Histrow& row = rows[static_cast<std::size_t>(r - 1)];
+        row.kind = k;
+        row.box = 1;
+        const char* st = num <= previewseq ? "inactive    " : numw > 0 ? "active      " : "deactivated ";
+        put(row.state, 15, 1, st);
+        put(row.number, 10, 1, fmti(num, 5) + " ");
+        const bool text = histtext3(k, o) || histtext17(k, o) || histtext24(k, o) || histtext20(k, o);
+        if (!text) o.descr = "unknown ";
+        std::string word = o.word;
+        if (form == 2 && ownregion) {
+          while (!word.empty() && word.back() == ' ') word.pop_back();
+          word += "i";
+        }
+        put(row.word, 10, 1, word);
+        put(row.descr, 30, 1, o.descr);
+        const hxint last = (o.pos < argfield ? o.pos : argfield) - 1;
+        put(row.args, argfield, 1, o.line.substr(0, static_cast<std::size_t>(last > 0 ? last : 0)));
+        cur = precreclink(k, p);
+        if (ownregion) {
+          if (form == 0) {
+            put(row.regred, regfield, 1, "no domain");
+            put(row.regfull, regfield, 1, "no domain");
+          } else if (form == 1) {
+            hxint box[6];
+            for (int w = 0; w < 6; ++w) box[w] = waint(wa::histtable, q + 3 + w);
+            put(row.regred, regfield, 1, "region ");
+            put(row.regfull, regfield, 1, "region ");
+            hxint pr1 = 8, pf1 = 8;
+            boxtext(row.regred, pr1, box, false);
+            boxtext(row.regfull, pf1, box, true);
+            for (hxint b = 1; boxlist && b < nbox; ++b) {
+              Histrow& prev = rows[static_cast<std::size_t>(r - 1)];
+              if (pr1 + 2 <= regfield) put(prev.regred, regfield, pr1, " & ");
+              if (pf1 + 2 <= regfield) put(prev.regfull, regfield, pf1, " & ");
+              if (r + 1 > histmaxrows) break;
+              ++r;
+              rows.resize(static_cast<std::size_t>(r));
+              Histrow& next = rows[static_cast<std::size_t>(r - 1)];
+              next.kind = k;
+              next.box = b + 1;
+              hxint bb[6];
+              boxofist(at, b, bb);
+              pr1 = pf1 = 8;
+              boxtext(next.regred, pr1, bb, false);
+              boxtext(next.regfull, pf1, bb, true);
+            }
+          } else if (form == 2) {
+            progressiontext(row, q);
+          }
+        }
+        ++r;
+        made = true;
+        break;
+      }
+    }
+  }
+  histselsave(-1);
+  histtable.nrows = r - 1;
+  if (static_cast<hxint>(rows.size()) > histtable.nrows) rows.resize(static_cast<std::size_t>(histtable.nrows));
+  if (mode == 2) histlist();
+  else histshow();
+}
+
+}  // namespace hx

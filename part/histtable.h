@@ -1,0 +1,66 @@
+// The history table of the recorded part commands: one row per recorded
+// command with its state, number, command word, description, region or
+// progression text (reduced and full) and arguments, rebuilt from the
+// recorded-command store by precdescribe. Every text field is blank-padded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint histmaxrows = 10000;
+
+struct Histrow {
+  char state[15];
+  char number[10];
+  char word[10];
+  char descr[30];
+  char regred[300];   // region text in reduced indices
+  char regfull[300];  // the same in full indices
+  char args[300];
+  hxint kind = 0;  // list kind of the record shown
+  hxint box = 0;   // box number: 1 for a command's first row, then 2, 3 ... for its further boxes
+  Histrow();
+};
+
+struct Histtable {
+  std::vector<Histrow> rows;  // row r is rows[r - 1]; rows past nrows do not exist
+  hxint nrows = 0;
+  bool clearonce = true;  // histclear's one-time reset of the window's sort order
+};
+inline Histtable histtable;
+
+// The index region whose related commands the history window shows, in the
+// layout of the computational window's index selection; all zero: every
+// command.
+inline std::int64_t histregion[1803] = {};
+
+// Set by the command reader when it takes a new command line; the next
+// rebuild resets the window's view and the history region and clears it.
+inline hxint histresetflag = 0;
+
+// Blanks the table; the first call of the run also puts the window's sort
+// order back to sorting by command number.
+void histclear();
+// Rebuilds the table: mode 0 (a new command recorded) and 1 (asked for) with
+// the history-region filter, then shows the window; mode 2 without a filter,
+// then writes the part's listing into the history file.
+void precdescribe(hxint mode);
+
+// Argument text: each appends its text to line at position pos (1-based)
+// and moves pos past it. line is the 1024-character scratch line; what
+// would pass its end is dropped.
+// Integers right-justified in 10 characters, blanks dropped, then a blank
+// (ten asterisks when one does not fit).
+void precints(const std::int64_t* values, hxint n, hxint& pos, std::string& line);
+// Reals in the 12-character real field, blanks dropped, then a blank.
+void precreals(const double* values, hxint n, hxint& pos, std::string& line);
+// The stored text of the text store (work array 43) at index, then a blank;
+// nothing for a negative index.
+void precname(hxint index, hxint& pos, std::string& line);
+
+}  // namespace hx
