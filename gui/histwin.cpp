@@ -10,7 +10,6 @@
 #include "core/units.h"
 #include "gui/idxsel.h"
 #include "input/partidx.h"
-#include "main/partstate.h"
 #include "part/histtable.h"
 
 namespace hx {
@@ -201,7 +200,7 @@ void histshow() {}
 void histlist() {
   writeline("PART #:" + fmti(parmget(16), 6));
   writeline("");
-  writeline(parttype == 2 ? "blude" : coordkind == 2 ? "cylinder" : "block");
+  writeline(histwin.partkind == 2 ? "blude" : histwin.partkind == 1 ? "cylinder" : "block");
   for (int d = 0; d < 3; ++d) {
     std::vector<std::string> items;
     for (hxint r = 0; r < idxtab.nred[d]; ++r) items.push_back(blankless(fmti(idxtab.red[d][r], 5)));
@@ -211,7 +210,7 @@ void histlist() {
     std::vector<std::string> items;
     for (hxint r = 0; r < idxtab.nred[d]; ++r) {
       char f[12];
-      realfmt12(f, partcoord.c[d][r]);
+      realfmt12(f, partcoord.value[d][r]);
       items.push_back(blankless(std::string(f, 12)));
     }
     listlines(items, false);

@@ -24,6 +24,7 @@ struct Histwin {
   hxint selcol = 1;           // selected column
   hxint firstcol = 1;         // first column drawn
   hxint hscroll[6] = {};      // sideways scroll of each column
+  hxint partkind = 0;         // part of the listing: 0 block, 1 cylinder, 2 blude (set by the part set-up)
 };
 inline Histwin histwin;
 

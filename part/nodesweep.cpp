@@ -4,7 +4,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/partidx.h"
-#include "main/partstate.h"
+#include "part/buildstate.h"
 #include "part/bbstore.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"

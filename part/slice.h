@@ -28,10 +28,6 @@ struct Sectionlists {
   hxint ovf;
 };
 
-// Cuts every brick of parts 1..P (ranges of the part table) with the plane
-// of the picture parameters. x, y, z: the merged node coordinates, node n at
-// index n - 1. Counts and the overflow flag are cleared first.
-void sliceelems(const double* x, const double* y, const double* z, hxint P, Sectionlists& out);
 // Cuts one hexahedron whose corners are indices (from 1) into x, y, z, with
 // the plane (Ax, Ay, Az, A0).
 void hexslice(const double* x, const double* y, const double* z, const hxint corners[8], hxint elem,

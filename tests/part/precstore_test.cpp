@@ -154,7 +154,9 @@ TEST_F(Store, KindsWithTwoLengthsStoreTheLongerOne) {
       EXPECT_EQ(num, c);
       const hxint n = c % 2 == 1 ? kl[1] : kl[2];
       EXPECT_EQ(pbi(n), 100 * c + n);
-      if (n < kl[2]) EXPECT_EQ(pbi(kl[2]), 0);  // the missing words read as zero
+      if (n < kl[2]) {
+        EXPECT_EQ(pbi(kl[2]), 0);  // the missing words read as zero
+      }
     }
     precnextrec(kl[0], num, end);
     EXPECT_EQ(end, 1);
