@@ -6,6 +6,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/scratchrec.h"
+#include "core/vecops.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/grafpar.h"
+#include "main/meshcounts.h"
 
 namespace hx {
 
@@ -95,16 +101,16 @@ void writepolygon(Sectionlists& out, const std::vector<hxint>& v, hxint elem, hx
 
 void emptyhook() {}
 
-void hexslice(const double* x, const double* y, const double* z, const hxint corners[8], hxint elem,
-              hxint part, hxint mat, const double plane[4], Sectionlists& out) {
+void hexslice(Realarr x, Realarr y, Realarr z, const hxint corners[8], hxint elem, hxint part,
+              hxint mat, const double plane[4], Sectionlists& out) {
   const double n[3] = {plane[0], plane[1], plane[2]};
   Point P[9];
   double d[9];
   int above = 0;
   double mean[3] = {0, 0, 0};
   for (int c = 1; c <= 8; ++c) {
-    const hxint i = corners[c - 1] - 1;
-    P[c] = {{x[i], y[i], z[i]}};
+    const hxint i = corners[c - 1];
+    P[c] = {{x(i), y(i), z(i)}};
     d[c] = n[0] * P[c].c[0] + n[1] * P[c].c[1] + n[2] * P[c].c[2] + plane[3];
     if (d[c] >= 0) ++above;
     for (int e = 0; e < 3; ++e) mean[e] += std::fabs(P[c].c[e]) / 8.0;
@@ -234,15 +240,102 @@ void hexslice(const double* x, const double* y, const double* z, const hxint cor
       poly = kept;
       if (poly.size() >= 3) {
         const Point &q1 = ep.at(poly[0]), &q2 = ep.at(poly[1]), &q3 = ep.at(poly[2]);
-        const double a[3] = {q3.c[0] - q2.c[0], q3.c[1] - q2.c[1], q3.c[2] - q2.c[2]};
-        const double b[3] = {q1.c[0] - q2.c[0], q1.c[1] - q2.c[1], q1.c[2] - q2.c[2]};
-        const double cx = a[1] * b[2] - a[2] * b[1], cy = a[2] * b[0] - a[0] * b[2], cz = a[0] * b[1] - a[1] * b[0];
+        double cx, cy, cz;
+        crossprod(cx, cy, cz, q3.c[0] - q2.c[0], q3.c[1] - q2.c[1], q3.c[2] - q2.c[2], q1.c[0] - q2.c[0],
+                  q1.c[1] - q2.c[1], q1.c[2] - q2.c[2]);
         if (cx * n[0] + cy * n[1] + cz * n[2] > 0) std::reverse(poly.begin(), poly.end());
       }
     }
     std::erase_if(polys, [](const std::vector<hxint>& p) { return p.size() < 3; });
   }
   for (const auto& poly : polys) writepolygon(out, poly, elem, part, mat);
+}
+
+void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
+  out.npoly = 0;
+  out.npt = 0;
+  out.ovf = 0;
+  const double plane[4] = {grafpar.slice[0], grafpar.slice[1], grafpar.slice[2], grafpar.slice[3]};
+  auto partword = [](hxint p, hxint w) { return waint(wa::part29, 44 * (p - 1) + w); };
+  hxint elem = 0;
+  if (mesh.nbrick8 > 0) {
+    scrbr8rew();
+    for (hxint p = 1; p <= P; ++p)
+      for (hxint b = partword(p, 7); b <= partword(p, 8); ++b) {
+        ++elem;
+        hxint rec[10] = {};
+        hxint reordered = 0;
+        // Records of material 0 or less hold no element of the range.
+        do {
+          scrbr8get(rec, reordered, x, y, z);
+        } while (rec[8] <= 0 && scrstate.br8.cursor < scrstate.br8.count);
+        hexslice(x, y, z, rec, elem, p, rec[8], plane, out);
+      }
+  }
+  if (mesh.nbrick20 > 0) {
+    scrbr20rew();
+    for (hxint p = 1; p <= P; ++p)
+      for (hxint b = partword(p, 28); b <= partword(p, 29); ++b) {
+        ++elem;
+        hxint rec[29] = {};
+        do {
+          scrbr20get(rec);
+        } while (rec[20] <= 0 && scrstate.br20.cursor < scrstate.br20.count);
+        // The 27-point lattice: corners, mid-side points, body and face centres.
+        double L[28][3] = {};
+        for (int n = 1; n <= 20; ++n) {
+          L[n][0] = x(rec[n - 1]);
+          L[n][1] = y(rec[n - 1]);
+          L[n][2] = z(rec[n - 1]);
+        }
+        for (int k = 0; k < 3; ++k) {
+          double mid = 0, cor = 0;
+          for (int n = 9; n <= 20; ++n) mid += L[n][k];
+          for (int n = 1; n <= 8; ++n) cor += L[n][k];
+          L[21][k] = mid / 4 - cor / 4;
+        }
+        static constexpr int facecentre[6][8] = {
+            {9, 10, 11, 12, 1, 2, 3, 4},  {9, 13, 17, 18, 1, 2, 5, 6},  {10, 14, 18, 19, 2, 3, 6, 7},
+            {11, 15, 19, 20, 3, 4, 7, 8}, {12, 16, 17, 20, 1, 4, 5, 8}, {13, 14, 15, 16, 5, 6, 7, 8}};
+        for (int f = 0; f < 6; ++f)
+          for (int k = 0; k < 3; ++k) {
+            double mid = 0, cor = 0;
+            for (int e = 0; e < 4; ++e) mid += L[facecentre[f][e]][k];
+            for (int e = 4; e < 8; ++e) cor += L[facecentre[f][e]][k];
+            L[22 + f][k] = mid / 2 - cor / 4;
+          }
+        // Collapsed corners, then the points between collapsed points.
+        int id[28];
+        for (int nn = 1; nn <= 27; ++nn) id[nn] = nn;
+        for (int s = 1; s <= 7; ++s) {
+          if (id[s] != s) continue;
+          for (int t = s + 1; t <= 8; ++t)
+            if (rec[t - 1] == rec[s - 1]) id[t] = id[s];
+        }
+        static constexpr int collapse[18][3] = {
+            {1, 9, 2},   {2, 10, 3},  {3, 11, 4},  {4, 12, 1},  {5, 13, 6},  {6, 14, 7},
+            {7, 15, 8},  {8, 16, 5},  {1, 17, 5},  {2, 18, 6},  {3, 19, 7},  {4, 20, 8},
+            {12, 22, 10}, {17, 23, 18}, {18, 24, 19}, {19, 25, 20}, {20, 26, 17}, {16, 27, 14}};
+        for (const auto& t : collapse)
+          if (id[t[0]] == id[t[2]]) id[t[1]] = id[t[0]];
+        static constexpr int subhex[8][8] = {
+            {17, 23, 21, 26, 5, 13, 27, 16}, {26, 21, 25, 20, 16, 27, 15, 8},
+            {23, 18, 24, 21, 13, 6, 14, 27}, {21, 24, 19, 25, 27, 14, 7, 15},
+            {1, 9, 22, 12, 17, 23, 21, 26},  {12, 22, 11, 4, 26, 21, 25, 20},
+            {9, 2, 10, 22, 23, 18, 24, 21},  {22, 10, 3, 11, 21, 24, 19, 25}};
+        double lx[27], ly[27], lz[27];
+        for (int nn = 1; nn <= 27; ++nn) {
+          lx[nn - 1] = L[nn][0];
+          ly[nn - 1] = L[nn][1];
+          lz[nn - 1] = L[nn][2];
+        }
+        for (const auto& sh : subhex) {
+          hxint c[8];
+          for (int k = 0; k < 8; ++k) c[k] = id[sh[k]];
+          hexslice(lx, ly, lz, c, elem, p, rec[20], plane, out);
+        }
+      }
+  }
 }
 
 }  // namespace hx

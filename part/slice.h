@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/realarr.h"
 #include "core/types.h"
 
 namespace hx {
@@ -28,10 +29,14 @@ struct Sectionlists {
   hxint ovf;
 };
 
+// Cuts every brick of parts 1..P (ranges of the part table) with the plane
+// of the picture parameters. x, y, z: the merged node coordinates by node
+// number. Counts and the overflow flag are cleared first.
+void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out);
 // Cuts one hexahedron whose corners are indices (from 1) into x, y, z, with
 // the plane (Ax, Ay, Az, A0).
-void hexslice(const double* x, const double* y, const double* z, const hxint corners[8], hxint elem,
-              hxint part, hxint mat, const double plane[4], Sectionlists& out);
+void hexslice(Realarr x, Realarr y, Realarr z, const hxint corners[8], hxint elem, hxint part,
+              hxint mat, const double plane[4], Sectionlists& out);
 // Does nothing: the interpreters and the part redraw call it at fixed points.
 void emptyhook();
 

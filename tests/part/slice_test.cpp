@@ -5,6 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/grafpar.h"
+#include "main/meshcounts.h"
 #include "part/slice.h"
 
 namespace {
@@ -180,6 +186,100 @@ TEST(Slice, WarpedElementKeepsAllItsSegments) {
     EXPECT_EQ(v.size(), 4u);
     for (hxint q : v) EXPECT_DOUBLE_EQ(s.point(q)[2], 0.5);
     EXPECT_LE(turn(s, p, plane), 0.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+// Sum of the areas of the stored polygons, projected on the x-y plane.
+double sectionarea(const Section& s) {
+  double total = 0;
+  for (hxint p = 0; p < s.lists.npoly; ++p) {
+    const auto v = s.vertices(p);
+    double a = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const auto q = s.point(v[i]), r = s.point(v[(i + 1) % v.size()]);
+      a += q[0] * r[1] - r[0] * q[1];
+    }
+    total += std::fabs(a) / 2;
+  }
+  return total;
+}
+
+struct SliceMesh : ::testing::Test {
+  void SetUp() override {
+    for (hxint u : {9, 16}) {
+      Fopen how{.status = Fstatus::scratch, .form = Fform::unformatted};
+      how.access = Faccess::direct;
+      how.recl = u == 9 ? 20000 : 232;
+      ASSERT_EQ(unitopen(u, "", how), 0);
+    }
+    scrreset();
+  }
+  void TearDown() override {
+    for (hxint u : {9, 16}) (void)unitclose(u, true);
+    scrreset();
+    mesh = Meshcounts{};
+  }
+};
+
+TEST_F(SliceMesh, BricksOfEveryKindThroughTheFiles) {
+  // Nodes 1-8 the unit brick, 9-20 the mid-side points of its edges.
+  std::vector<double> x{0, 1, 1, 0, 0, 1, 1, 0}, y{0, 0, 1, 1, 0, 0, 1, 1}, z{0, 0, 0, 0, 1, 1, 1, 1};
+  const int mid[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+  for (const auto& e : mid) {
+    x.push_back((x[e[0] - 1] + x[e[1] - 1]) / 2);
+    y.push_back((y[e[0] - 1] + y[e[1] - 1]) / 2);
+    z.push_back((z[e[0] - 1] + z[e[1] - 1]) / 2);
+  }
+  // An 8-node brick, after a record of material 0 that the gathering skips.
+  const hxint skipped[10] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 0};
+  const hxint brick[10] = {1, 2, 3, 4, 5, 6, 7, 8, 5, 0};
+  scrbr8put(skipped);
+  scrbr8put(brick);
+  // A 20-node brick collapsed to a wedge: corners 4 and 8 on 3 and 7, the
+  // mid-side nodes of the collapsed edges on them too.
+  hxint wedge[29] = {1, 2, 3, 3, 5, 6, 7, 7, 9, 10, 3, 12, 13, 14, 7, 16, 17, 18, 19, 19, 6, 0};
+  // Mid-side points of the edges 4-1 and 8-5 now run from corner 3 (7).
+  x[11] = 0.5, y[11] = 0.5, z[11] = 0;
+  x[15] = 0.5, y[15] = 0.5, z[15] = 1;
+  scrbr20put(wedge);
+  mesh.nbrick8 = 1;
+  mesh.nbrick20 = 1;
+  waensure(wa::part29, 44);
+  for (hxint w = 1; w <= 44; ++w) wasetint(wa::part29, w, 0);
+  wasetint(wa::part29, 7, 1);
+  wasetint(wa::part29, 8, 1);
+  wasetint(wa::part29, 28, 1);
+  wasetint(wa::part29, 29, 1);
+  grafpar.slice[0] = 0, grafpar.slice[1] = 0, grafpar.slice[2] = 1, grafpar.slice[3] = -0.25;
+
+  Section s(100, 200);
+  s.lists.npoly = s.lists.npt = s.lists.ovf = 99;
+  sliceelems(x.data(), y.data(), z.data(), 1, s.lists);
+  EXPECT_EQ(s.lists.ovf, 0);
+  ASSERT_GE(s.lists.npoly, 2);
+  EXPECT_EQ(s.polys[7], 1);  // the 8-node brick is element 1
+  EXPECT_EQ(s.polys[6], 5);
+  Section brickpart = s, wedgepart = s;
+  brickpart.lists.npoly = 1;
+  EXPECT_NEAR(sectionarea(brickpart), 1.0, 1e-12);
+  // The wedge's pieces: element 2 of part 1, each with three distinct
+  // vertices at least, tiling the triangle of area 0.5.
+  double wedgearea = sectionarea(s) - 1.0;
+  EXPECT_NEAR(wedgearea, 0.5, 1e-12);
+  for (hxint p = 1; p < s.lists.npoly; ++p) {
+    EXPECT_EQ(s.polys[static_cast<std::size_t>(10 * p + 7)], 2);
+    EXPECT_EQ(s.polys[static_cast<std::size_t>(10 * p + 8)], 1);
+    EXPECT_EQ(s.polys[static_cast<std::size_t>(10 * p + 6)], 6);
+    const auto v = s.vertices(p);
+    ASSERT_GE(v.size(), 3u);
+    for (std::size_t i = 0; i < v.size(); ++i) EXPECT_NE(s.point(v[i]), s.point(v[(i + 1) % v.size()]));
+    for (hxint q : v) EXPECT_DOUBLE_EQ(s.point(q)[2], 0.25);
   }
 }
 
