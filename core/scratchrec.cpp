@@ -5,6 +5,7 @@
 
 #include "core/ioerr.h"
 #include "core/units.h"
+#include "input/xfstack.h"
 #include "merge/quality.h"
 
 namespace hx {
@@ -266,6 +267,24 @@ void scrbm2upd(hxint n, const hxint rec[27], const hxint grp[3]) {
 void scrbm2rew() { scrstate.bm2.cursor = 0; }
 
 void scrbr20put(const hxint rec[29]) { uput(scrstate.br20, rec); }
+
+void scrbr20putgen(hxint rec[29], const hxint flags[6]) {
+  const hxint* f = flags;
+  // The orientation-check mode in bits 6-7 stays as the caller set it.
+  const hxint mode = rec[21] & (3 * markbit);
+  if (xfstack.handed < 0) {
+    hxint r[29];
+    std::memcpy(r, rec, sizeof r);
+    swapwords(r, 1, 5, 4);
+    swapwords(r, 9, 13, 4);
+    swapwords(r, 28, 29, 1);
+    r[21] = mode | (32 * f[1] + 16 * f[0] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5]);
+    uput(scrstate.br20, r);
+    return;
+  }
+  rec[21] = mode | (32 * f[0] + 16 * f[1] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5]);
+  uput(scrstate.br20, rec);
+}
 
 void scrbr20get(hxint rec[29]) { unext(scrstate.br20, rec); }
 void scrbr20getn(hxint n, hxint rec[29]) { ugetn(scrstate.br20, n, rec); }

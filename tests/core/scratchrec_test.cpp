@@ -10,6 +10,7 @@
 #include "capture.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
+#include "input/xfstack.h"
 #include "main/runstate.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct ScratchrecTest : ::testing::Test {
   void SetUp() override {
     openunits();
     scrreset();
+    xfstack = Xfstack{};
   }
   void TearDown() override {
     for (hxint u : {8, 9, 14, 15, 16, 17, 18, 19}) (void)unitclose(u, true);
@@ -349,6 +351,38 @@ TEST_F(ScratchrecTest, TwentyNodeBricks) {
     }
     EXPECT_EQ(r, want);
   }
+}
+
+TEST_F(ScratchrecTest, GeneratedTwentyNodeBricks) {
+  const hxint flags[6] = {1, 0, 1, 0, 0, 1};
+  Rec r(29);
+  for (int k = 0; k < 29; ++k) r[static_cast<std::size_t>(k)] = k + 1;
+  r[21] = 1 << 6;  // a check mode set by the caller survives the face flags
+  Rec mine = r;
+  xfstack.handed = 1.0;
+  scrbr20putgen(r.data(), flags);
+  mine[21] = (1 << 6) | 32 | 8 | 1;
+  EXPECT_EQ(r, mine) << "with a positive sign the caller's word 22 is set";
+  Rec got(29);
+  scrbr20getn(1, got.data());
+  EXPECT_EQ(got, mine);
+
+  xfstack.handed = -1.0;
+  Rec s(29);
+  for (int k = 0; k < 29; ++k) s[static_cast<std::size_t>(k)] = k + 1;
+  s[21] = 0;
+  const Rec before = s;
+  scrbr20putgen(s.data(), flags);
+  EXPECT_EQ(s, before) << "with a negative sign the caller's array is left alone";
+  scrbr20getn(2, got.data());
+  Rec want = before;
+  for (int k = 0; k < 4; ++k) {
+    std::swap(want[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k + 4)]);
+    std::swap(want[static_cast<std::size_t>(k + 8)], want[static_cast<std::size_t>(k + 12)]);
+  }
+  std::swap(want[27], want[28]);
+  want[21] = 16 | 8 | 1;  // faces 1 and 2 exchanged
+  EXPECT_EQ(got, want);
 }
 
 TEST_F(ScratchrecTest, Snapshots) {

@@ -1,0 +1,143 @@
+// The node scratch file: see nodescratch.h.
+#include "core/nodescratch.h"
+
+#include "core/ioerr.h"
+#include "core/units.h"
+#include "input/xfstack.h"
+
+namespace hx {
+
+namespace {
+
+bool placeholder(const Nodeentry& e) { return !(e.x < nodeplaceholder); }
+
+void writepage(const Nodepage& pg, hxint p) {
+  if (const hxint st = unitwriterec(nodeunit, p, &pg, sizeof pg); st != 0)
+    ioerrwrite(nodeunit, st, true);
+}
+
+void readpage(Nodepage& pg, hxint p) {
+  if (const hxint st = unitreadrec(nodeunit, p, &pg, sizeof pg); st != 0) {
+    ioerrread(nodeunit, st, true);
+    pg.count = 0;
+  }
+}
+
+// Entries of a page that hold nodes; a count outside 0..128 is not trusted.
+hxint used(const Nodepage& pg) {
+  return pg.count < 0 ? 0 : (pg.count > nodepagesize ? nodepagesize : pg.count);
+}
+
+void emptybox(Realout boxes, hxint part) {
+  const hxint b = 25 * (part - 1);
+  for (hxint i = 1; i <= 3; ++i) {
+    boxes.set(b + i, nodeplaceholder);
+    boxes.set(b + 3 + i, -nodeplaceholder);
+  }
+}
+
+void growbox(Realout boxes, hxint part, double x, double y, double z) {
+  const hxint b = 25 * (part - 1);
+  const double c[3] = {x, y, z};
+  for (hxint i = 0; i < 3; ++i) {
+    if (c[i] < boxes(b + 1 + i)) boxes.set(b + 1 + i, c[i]);
+    if (c[i] > boxes(b + 4 + i)) boxes.set(b + 4 + i, c[i]);
+  }
+}
+
+// Page areas of the readers, apart from the pending buffer.
+Nodepage readarea;
+
+}  // namespace
+
+void scrndflush(Realout boxes, hxint part) {
+  Nodepage& pg = scrnodes.page;
+  const hxint n = used(pg);
+  // The stack's records, the last one first: the same point transformation
+  // as the stack applies to single points, so both paths give one result.
+  for (hxint p = xfstack.stackcount; p >= 1; --p) {
+    const double* rec = xfstack.rec[p - 1];
+    for (hxint i = 0; i < n; ++i) {
+      Nodeentry& e = pg.entry[i];
+      if (!placeholder(e)) xfrecpoint(rec, e.x, e.y, e.z);
+    }
+  }
+  // The output placement and the box. A placeholder is known by its x
+  // before the axes are exchanged, and keeps its mark.
+  for (hxint i = 0; i < n; ++i) {
+    Nodeentry& e = pg.entry[i];
+    if (placeholder(e)) continue;
+    xfglobplace(e.x, e.y, e.z);
+    if (!placeholder(e)) growbox(boxes, part, e.x, e.y, e.z);
+  }
+  ++scrnodes.pages;
+  writepage(pg, scrnodes.pages);
+  pg.count = 0;
+}
+
+void scrndflushraw() {
+  if (scrnodes.page.count <= 0) return;
+  ++scrnodes.pages;
+  writepage(scrnodes.page, scrnodes.pages);
+  scrnodes.page.count = 0;
+}
+
+void scrndreset() { scrnodes.page.count = 0; }
+
+void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first) {
+  hxint k = 0;
+  for (hxint p = first < 1 ? 1 : first; p <= scrnodes.pages; ++p) {
+    readpage(readarea, p);
+    const hxint c = used(readarea);
+    for (hxint i = 0; i < c; ++i) {
+      const Nodeentry& e = readarea.entry[i];
+      ++k;
+      x.set(k, e.x);
+      y.set(k, e.y);
+      z.set(k, e.z);
+      code[k - 1] = e.code;
+    }
+  }
+}
+
+void scrndreadcode(hxint* code, hxint first) {
+  hxint k = 0;
+  for (hxint p = first < 1 ? 1 : first; p <= scrnodes.pages; ++p) {
+    readpage(readarea, p);
+    const hxint c = used(readarea);
+    for (hxint i = 0; i < c; ++i) code[k++] = readarea.entry[i].code;
+  }
+}
+
+void scrndpartbox(Realout x, Realout y, Realout z, hxint part, const double matrix[9],
+                  const double shift[3], const hxint* records, Realout boxes, hxint nparts) {
+  if (scrnodes.pages < 1 || part < 1 || part > nparts) return;
+  const hxint first = records[44 * (part - 1)];
+  const hxint last = records[44 * (part - 1) + 1];
+  emptybox(boxes, part);
+  const double* m = matrix;
+  hxint k = 0;
+  for (hxint p = 1; p <= scrnodes.pages; ++p) {
+    readpage(readarea, p);
+    const hxint c = used(readarea);
+    bool changed = false;
+    for (hxint i = 0; i < c; ++i) {
+      Nodeentry& e = readarea.entry[i];
+      ++k;
+      // Placeholders stay where they are and out of the box.
+      if (k < first || k > last || placeholder(e)) continue;
+      const double px = e.x, py = e.y, pz = e.z;
+      e.x = m[0] * px + m[1] * py + m[2] * pz + shift[0];
+      e.y = m[3] * px + m[4] * py + m[5] * pz + shift[1];
+      e.z = m[6] * px + m[7] * py + m[8] * pz + shift[2];
+      x.set(k, e.x);
+      y.set(k, e.y);
+      z.set(k, e.z);
+      growbox(boxes, part, e.x, e.y, e.z);
+      changed = true;
+    }
+    if (changed) writepage(readarea, p);
+  }
+}
+
+}  // namespace hx

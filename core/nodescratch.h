@@ -1,0 +1,61 @@
+// The node scratch file: every node a part creates goes into a page buffer
+// of 128 nodes; a full page (or a part's last nodes) is written to the node
+// file (unit 7), and writing it is when the part's transformations are
+// applied and its bounding box grows. The merge phase reads the pages back
+// into the coordinate arrays of the merged mesh.
+//
+// Producers append a node themselves: entry count + 1 of scrnodes.page gets
+// x, y, z and the code, the count goes up, and at 128 they flush at once.
+// Nodes are numbered from 1 in file order, page after page; a short page
+// leaves no gap. A node whose x is 3.16e18 or more is a placeholder: no
+// transformation moves it and no box counts it.
+#pragma once
+
+#include "core/realarr.h"
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint nodeunit = 7;
+inline constexpr hxint nodepagesize = 128;
+inline constexpr double nodeplaceholder = 3.16e18;
+
+struct Nodeentry {
+  double x, y, z;
+  hxint code;  // what the merge phase loads into its node-constraint array
+};
+
+// A page and file record: the count, then 128 entries (4,104 bytes).
+struct Nodepage {
+  hxint count = 0;
+  Nodeentry entry[nodepagesize] = {};
+};
+static_assert(sizeof(Nodepage) == 4104);
+
+struct Scrnodes {
+  Nodepage page;    // the pending nodes
+  hxint pages = 0;  // pages written so far
+};
+inline Scrnodes scrnodes;
+
+// Writes the pending nodes as the next page (also when there are none),
+// after the transformation stack, the active local coordinate system and the
+// output placement have moved them, growing the bounding box of the part in
+// boxes (words 1-3 minima, 4-6 maxima of each 25-word part record).
+void scrndflush(Realout boxes, hxint part);
+// Writes the pending nodes unchanged as the next page; nothing when none is pending.
+void scrndflushraw();
+// Empties the buffer without writing.
+void scrndreset();
+// Reads the pages from page first on into x, y, z and code from index 1.
+void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first);
+// The same for the code alone.
+void scrndreadcode(hxint* code, hxint first);
+// Moves the nodes of the part already in the file by matrix (row after row)
+// and shift, in the file and in x, y, z, and sets the part's box anew;
+// records are the 44-word part records (words 1 and 2: its first and last
+// node), boxes the 25-word ones.
+void scrndpartbox(Realout x, Realout y, Realout z, hxint part, const double matrix[9],
+                  const double shift[3], const hxint* records, Realout boxes, hxint nparts);
+
+}  // namespace hx

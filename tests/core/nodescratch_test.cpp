@@ -1,0 +1,245 @@
+// The node scratch file: paging, the transformations of a flush, boxes,
+// reading back, and moving a part in the file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "capture.h"
+#include "core/nodescratch.h"
+#include "core/units.h"
+#include "input/coordsys.h"
+#include "input/xfstack.h"
+#include "main/runstate.h"
+
+namespace {
+
+using namespace hx;
+
+struct NodescratchTest : ::testing::Test {
+  std::vector<double> boxes = std::vector<double>(50, 0.0);  // two 25-word part records
+  void SetUp() override {
+    ASSERT_EQ(unitopen(nodeunit, "",
+                       {.status = Fstatus::scratch, .access = Faccess::direct,
+                        .form = Fform::unformatted, .recl = 4104}),
+              0);
+    scrnodes = Scrnodes{};
+    xfstack = Xfstack{};
+    lcsys = Lcsys{};
+    nodexform = Nodexform{};
+    emptybox(1);
+    emptybox(2);
+  }
+  void TearDown() override {
+    (void)unitclose(nodeunit, true);
+    scrnodes = Scrnodes{};
+    xfstack = Xfstack{};
+    lcsys = Lcsys{};
+    nodexform = Nodexform{};
+  }
+  void emptybox(int part) {
+    for (int i = 0; i < 3; ++i) {
+      boxes[static_cast<std::size_t>(25 * (part - 1) + i)] = 3.16e18;
+      boxes[static_cast<std::size_t>(25 * (part - 1) + 3 + i)] = -3.16e18;
+    }
+  }
+  std::vector<double> box(int part) const {
+    return {boxes.begin() + 25 * (part - 1), boxes.begin() + 25 * (part - 1) + 6};
+  }
+  // Appends a node as a producer does, flushing a full page for part.
+  void add(double x, double y, double z, hxint code, hxint part = 1) {
+    Nodepage& p = scrnodes.page;
+    p.entry[p.count] = {x, y, z, code};
+    if (++p.count == nodepagesize) scrndflush(boxes.data(), part);
+  }
+  struct All {
+    std::vector<double> x, y, z;
+    std::vector<hxint> code;
+  };
+  All readall(hxint first, std::size_t room) const {
+    All a{std::vector<double>(room, -1), std::vector<double>(room, -1),
+          std::vector<double>(room, -1), std::vector<hxint>(room, -1)};
+    scrndreadall(a.x.data(), a.y.data(), a.z.data(), a.code.data(), first);
+    return a;
+  }
+};
+
+TEST_F(NodescratchTest, PagesOf128) {
+  for (int i = 1; i <= 128; ++i) add(i, 2 * i, 3 * i, i % 5);
+  EXPECT_EQ(scrnodes.pages, 1);
+  EXPECT_EQ(scrnodes.page.count, 0);
+  add(129, 258, 387, 4);
+  scrndflush(boxes.data(), 1);
+  EXPECT_EQ(scrnodes.pages, 2);
+  Nodepage pg;
+  ASSERT_EQ(unitreadrec(nodeunit, 2, &pg, sizeof pg), 0);
+  EXPECT_EQ(pg.count, 1);
+  EXPECT_EQ(pg.entry[0].x, 129);
+  const All a = readall(1, 131);
+  for (int k = 1; k <= 129; ++k) {
+    EXPECT_EQ(a.x[static_cast<std::size_t>(k - 1)], k);
+    EXPECT_EQ(a.z[static_cast<std::size_t>(k - 1)], 3 * k);
+    EXPECT_EQ(a.code[static_cast<std::size_t>(k - 1)], k % 5);
+  }
+  EXPECT_EQ(a.x[129], -1) << "nothing beyond the nodes in the file";
+  EXPECT_EQ(box(1), (std::vector<double>{1, 2, 3, 129, 258, 387}));
+  // From page 2 on: node 129 lands at index 1.
+  const All b = readall(2, 2);
+  EXPECT_EQ(b.x[0], 129);
+  EXPECT_EQ(b.x[1], -1);
+  std::vector<hxint> codes(3, -1);
+  scrndreadcode(codes.data(), 2);
+  EXPECT_EQ(codes[0], 4);
+  EXPECT_EQ(codes[1], -1);
+  // Past the last page nothing is read.
+  const All c = readall(3, 1);
+  EXPECT_EQ(c.x[0], -1);
+}
+
+TEST_F(NodescratchTest, EmptyFlushes) {
+  scrndflush(boxes.data(), 1);
+  EXPECT_EQ(scrnodes.pages, 1) << "a flush always writes a page";
+  scrndflushraw();
+  EXPECT_EQ(scrnodes.pages, 1) << "a raw flush of nothing writes nothing";
+  add(1, 1, 1, 0);
+  scrndflushraw();
+  EXPECT_EQ(scrnodes.pages, 2);
+  EXPECT_EQ(box(1), (std::vector<double>{3.16e18, 3.16e18, 3.16e18, -3.16e18, -3.16e18, -3.16e18}))
+      << "a raw flush grows no box";
+  add(5, 5, 5, 0);
+  scrndreset();
+  EXPECT_EQ(scrnodes.page.count, 0);
+  EXPECT_EQ(scrnodes.pages, 2);
+}
+
+TEST_F(NodescratchTest, StackRecordsLastFirst) {
+  // Position 1: a shift by (10, 0, 0); position 2: cylindrical. The
+  // cylindrical record applies first.
+  double shift[xfrecwords] = {1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 10, 0, 0};
+  double cyl[xfrecwords] = {2};
+  std::copy(shift, shift + xfrecwords, xfstack.rec[0]);
+  std::copy(cyl, cyl + xfrecwords, xfstack.rec[1]);
+  xfstack.stackcount = 2;
+  add(2, 90, 5, 0);
+  add(3.16e18, 7, 8, 0);  // a placeholder
+  scrndflush(boxes.data(), 2);
+  const All a = readall(1, 2);
+  EXPECT_NEAR(a.x[0], 10, 1e-15);
+  EXPECT_EQ(a.x[0], 10 + 2 * std::cos(90 * 0.017453292519943295));
+  EXPECT_EQ(a.y[0], 2 * std::sin(90 * 0.017453292519943295));
+  EXPECT_EQ(a.z[0], 5);
+  EXPECT_EQ(a.x[1], 3.16e18);
+  EXPECT_EQ(a.y[1], 7);
+  EXPECT_EQ(a.z[1], 8);
+  EXPECT_EQ(box(2)[3], a.x[0]) << "the placeholder stays out of the box";
+  EXPECT_EQ(box(1)[0], 3.16e18) << "only the given part's box grows";
+
+  // The same points through the stack's own point transformation agree.
+  double x = 2, y = 90, z = 5;
+  xfstackapply(&x, &y, &z, 1);
+  EXPECT_EQ(x, a.x[0]);
+  EXPECT_EQ(y, a.y[0]);
+}
+
+TEST_F(NodescratchTest, CylindricalThroughTheLocalSystem) {
+  double cyl[xfrecwords] = {2};
+  std::copy(cyl, cyl + xfrecwords, xfstack.rec[0]);
+  xfstack.stackcount = 1;
+  // Local system: a quarter turn about z and an origin at (1, 2, 3).
+  lcsys.flag = 1;
+  const double r[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  std::copy(r, r + 9, lcsys.r);
+  lcsys.o[0] = 1, lcsys.o[1] = 2, lcsys.o[2] = 3;
+  add(2, 0, 5, 0);
+  scrndflush(boxes.data(), 1);
+  const All a = readall(1, 1);
+  EXPECT_NEAR(a.x[0], 1, 1e-15);
+  EXPECT_NEAR(a.y[0], 4, 1e-15);
+  EXPECT_NEAR(a.z[0], 8, 1e-15);
+}
+
+TEST_F(NodescratchTest, OutputPlacement) {
+  nodexform.globaxes[0] = 2, nodexform.globaxes[1] = 1, nodexform.globaxes[2] = 3;
+  add(1, 2, 3, 0);
+  add(3.16e18, 0, 0, 0);  // a placeholder keeps its mark when the axes change
+  scrndflush(boxes.data(), 1);
+  nodexform.globaxes[0] = 1, nodexform.globaxes[1] = 2;
+  nodexform.globscale[2] = 2, nodexform.globoffset[0] = -1;
+  add(1, 2, 3, 0);
+  scrndflush(boxes.data(), 1);
+  const All a = readall(1, 3);
+  EXPECT_EQ(a.x[0], 2);
+  EXPECT_EQ(a.y[0], 1);
+  EXPECT_EQ(a.z[0], 3);
+  EXPECT_EQ(a.x[1], 3.16e18);
+  EXPECT_EQ(a.y[1], 0);
+  EXPECT_EQ(a.x[2], 0);
+  EXPECT_EQ(a.y[2], 2);
+  EXPECT_EQ(a.z[2], 6);
+  EXPECT_EQ(box(1), (std::vector<double>{0, 1, 3, 2, 2, 6}));
+}
+
+TEST_F(NodescratchTest, InvalidStackRecordLeavesNodes) {
+  double bad[xfrecwords] = {-1, 2, 0, 0, 0, 2, 0, 0, 0, 2, 5, 5, 5};
+  std::copy(bad, bad + xfrecwords, xfstack.rec[0]);
+  xfstack.stackcount = 1;
+  add(1, 2, 3, 0);
+  scrndflush(boxes.data(), 1);
+  const All a = readall(1, 1);
+  EXPECT_EQ(a.x[0], 1);
+  EXPECT_EQ(a.y[0], 2);
+  EXPECT_EQ(a.z[0], 3);
+}
+
+TEST_F(NodescratchTest, MovingAPart) {
+  // Part 1: nodes 1-300 (pages 1-3, the third short); part 2: nodes 301-400.
+  for (int k = 1; k <= 300; ++k) add(k, 0, 0, 0, 1);
+  scrndflush(boxes.data(), 1);
+  for (int k = 301; k <= 400; ++k) add(k, 0, 0, 0, 2);
+  add(3.16e18, 0, 0, 0, 2);  // node 401, a placeholder inside part 2's range
+  scrndflush(boxes.data(), 2);
+  ASSERT_EQ(scrnodes.pages, 4);
+  std::vector<hxint> records(88, 0);
+  records[0] = 1, records[1] = 300, records[44] = 301, records[45] = 401;
+  std::vector<double> x(401, -1), y(401, -1), z(401, -1);
+  const double rot[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  const double shift[3] = {0, 0, 7};
+  scrndpartbox(x.data(), y.data(), z.data(), 2, rot, shift, records.data(), boxes.data(), 2);
+  // Part 2 turned a quarter about z and lifted; part 1 untouched, in the file too.
+  EXPECT_EQ(x[300], 0);
+  EXPECT_EQ(y[300], 301);
+  EXPECT_EQ(z[300], 7);
+  EXPECT_EQ(x[0], -1) << "nodes of other parts are not stored";
+  EXPECT_EQ(x[400], -1) << "the placeholder is not moved";
+  EXPECT_EQ(box(2), (std::vector<double>{0, 301, 7, 0, 400, 7}));
+  const All a = readall(1, 401);
+  EXPECT_EQ(a.x[299], 300);
+  EXPECT_EQ(a.y[299], 0);
+  EXPECT_EQ(a.y[399], 400);
+  EXPECT_EQ(a.z[399], 7);
+  EXPECT_EQ(a.x[400], 3.16e18);
+  EXPECT_EQ(a.z[400], 0);
+
+  // Part numbers outside 1..nparts do nothing.
+  std::vector<double> keep = boxes;
+  scrndpartbox(x.data(), y.data(), z.data(), 3, rot, shift, records.data(), boxes.data(), 2);
+  scrndpartbox(x.data(), y.data(), z.data(), 0, rot, shift, records.data(), boxes.data(), 2);
+  EXPECT_EQ(boxes, keep);
+}
+
+TEST_F(NodescratchTest, FailedWriteEndsTheRun) {
+  (void)unitclose(nodeunit, true);
+  guiflag = 0;
+  int status = 0;
+  const auto out = hxtest::capturestdout([this] { scrndflush(boxes.data(), 1); }, status);
+  guiflag = 1;
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out[0], " Error : Write error on unit number   7 (iostat=    9002)");
+  ASSERT_EQ(unitopen(nodeunit, "",
+                     {.status = Fstatus::scratch, .access = Faccess::direct,
+                      .form = Fform::unformatted, .recl = 4104}),
+            0);
+}
+
+}  // namespace
