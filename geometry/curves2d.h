@@ -1,5 +1,7 @@
 // 2D curves, first form: the curve count and the result of the last 2D
-// curve intersection, as the command language reads them.
+// curve intersection, as the command language reads them, and the entry
+// through which the command loops offer a word to the 2D-curve commands.
+// The commands are not built yet, so no word is taken.
 #pragma once
 
 #include <array>
@@ -17,5 +19,13 @@ struct Int2drec {
   std::vector<std::array<double, 4>> points;
 };
 inline Int2drec int2drec;
+
+// The command word from which the 2D-curve commands and the material
+// commands read the current word.
+inline char matcmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+// found 1 when the word in matcmdword is a 2D-curve command and was carried
+// out, 0 otherwise.
+void crv2dcmd(hxint& found);
 
 }  // namespace hx

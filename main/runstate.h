@@ -80,6 +80,10 @@ inline hxint defmatno = 1;
 inline hxint curmatno = 1;
 inline hxint maxmatno = 1;
 
+// Node numbering of the elements the end-of-part driver builds: 0 the
+// default, 1, 2 and 3 the numberings named by the pairs "st", "rt" and "rs".
+inline hxint flipopt = 0;
+
 // 0 standard mode, 1 interval mode for parts created after the command.
 inline hxint partmodeflag = 0;
 // Coordinates whose magnitude does not exceed this are written as 0.

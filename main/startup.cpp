@@ -139,6 +139,7 @@ void freshrun() {
   curmatno = 1;
   maxmatno = 1;
   partmodeflag = 0;
+  flipopt = 0;
   zerotol = 0.0;
   mesh = Meshcounts{};
 }

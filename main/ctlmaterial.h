@@ -1,0 +1,17 @@
+// Control-phase material dialects: the material-family words choose the code
+// whose material commands take words (setting 17, the definition code); every
+// word is then offered to the 2D-curve commands and to the material handler
+// of that code.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Rows 12 to 14 of the control-phase interpreter. found: the interpreter's
+// found flag (set by the handlers); defcode: the definition code of the word,
+// read once and used again by the option dispatch. True when the word was
+// taken.
+bool ctlmaterial(const char* word, hxint& found, hxint& defcode);
+
+}  // namespace hx

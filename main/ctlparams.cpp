@@ -1,0 +1,163 @@
+// Control-phase settings: see ctlparams.h.
+#include "main/ctlparams.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/wordops.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+namespace {
+
+bool anyof(const char* w, std::initializer_list<const char*> words) {
+  for (const char* k : words)
+    if (wordis(w, k)) return true;
+  return false;
+}
+
+void refuse(const std::string& text) {
+  putmsgtext(text);
+  inputerr(1);
+}
+
+// Reads a permutation of 1, 2, 3 as its first two indices; false when the
+// read or the check failed (the check reports its error).
+bool readaxes(hxint& i, hxint& j) {
+  double r = 0.0;
+  hxint st = 0;
+  readreal(" index of first coordinate (1,2,3):", r, i, st);
+  if (st != 0) return false;
+  if (i < 1 || i > 3) {
+    refuse(" error - index must be 1, 2, or 3");
+    return false;
+  }
+  readreal(" second index different from the first:", r, j, st);
+  if (st != 0) return false;
+  if (j < 1 || j > 3 || j == i) {
+    refuse(" error - index must be 1, 2, or 3 but not equal to " + std::to_string(i));
+    return false;
+  }
+  return true;
+}
+
+void exchange() {
+  hxint i = 0, j = 0;
+  if (!readaxes(i, j)) return;
+  parmset(4, i);
+  parmset(5, j);
+  parmset(6, 6 - i - j);
+}
+
+void globalexchange() {
+  hxint i = 0, j = 0;
+  if (!readaxes(i, j)) return;
+  nodexform.globaxes[0] = i;
+  nodexform.globaxes[1] = j;
+  nodexform.globaxes[2] = 6 - i - j;
+}
+
+// Room for n materials: 11 header words and 240 parameter words each. A
+// count too large for 64 bits asks for the most there is, which the work
+// space refuses with its report.
+void materialroom(hxint n) {
+  hxint h = 0;
+  hxint p = 0;
+  if (__builtin_mul_overflow(n, hxint{11}, &h)) h = INT64_MAX;
+  if (__builtin_mul_overflow(n, hxint{240}, &p)) p = INT64_MAX;
+  wasetlen(wa::matheader, h);
+  wasetlen(wa::matparams, p);
+  wacommit();
+}
+
+void density() {
+  double r = 0.0;
+  hxint n = 0;
+  hxint st = 0;
+  readreal(" material number:", r, n, st);
+  if (st != 0) return;
+  // A refused number leaves the current material alone: the material
+  // commands address the material arrays through it.
+  if (n <= 0) {
+    refuse(" error - material number must be positive");
+    return;
+  }
+  curmatno = n;
+  if (n > maxmatno) {
+    maxmatno = n;
+    materialroom(n);
+  }
+  double d = 0.0;
+  hxint id = 0;
+  readreal(" density:", d, id, st);
+  if (st != 0) return;
+  hxint unused = 0;
+  matword(wordptr(wabase(wa::matheader)), wordptr(wabase(wa::matparams)), 0, 1, d, unused, 4, n);
+}
+
+void flip() {
+  char w[8];
+  hxint st = 0;
+  readword(" flip option:", w, st);
+  if (st != 0) return;
+  if (wordis(w, "default")) flipopt = 0;
+  else if (anyof(w, {"st", "ts"})) flipopt = 1;
+  else if (anyof(w, {"rt", "tr"})) flipopt = 2;
+  else if (anyof(w, {"rs", "sr"})) flipopt = 3;
+}
+
+void readinto(const char* prompt, double& v) {
+  double r = 0.0;
+  hxint i = 0;
+  hxint st = 0;
+  readreal(prompt, r, i, st);
+  if (st == 0) v = r;
+}
+
+}  // namespace
+
+bool ctlparams(const char* word) {
+  Nodexform& x = nodexform;
+  if (anyof(word, {"exch", "exchange"})) {
+    exchange();
+  } else if (anyof(word, {"ro", "rho"})) {
+    density();
+  } else if (wordis(word, "fllomaax")) {
+    flip();
+  } else if (wordis(word, "csca")) {
+    double s = 0.0;
+    double r = 0.0;
+    hxint i = 0;
+    hxint st = 0;
+    readreal(" global scale factor:", r, i, st);
+    if (st != 0) return true;
+    s = r;
+    x.globscale[0] = x.globscale[1] = x.globscale[2] = s;
+  } else if (wordis(word, "xsca")) {
+    readinto(" scale factor for x-coordinte:", x.globscale[0]);
+  } else if (wordis(word, "ysca")) {
+    readinto(" scale factor for y-coordinte:", x.globscale[1]);
+  } else if (wordis(word, "zsca")) {
+    readinto(" scale factor for z-coordinte:", x.globscale[2]);
+  } else if (wordis(word, "xoff")) {
+    readinto(" offset in the x-direction:", x.globoffset[0]);
+  } else if (wordis(word, "yoff")) {
+    readinto(" offset in the y-direction:", x.globoffset[1]);
+  } else if (wordis(word, "zoff")) {
+    readinto(" offset in the z-direction:", x.globoffset[2]);
+  } else if (anyof(word, {"gexc", "gexch"})) {
+    globalexchange();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hx

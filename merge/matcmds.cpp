@@ -1,0 +1,21 @@
+// Material commands, first form: see matcmds.h.
+#include "merge/matcmds.h"
+
+namespace hx {
+
+void matlsnike(hxint& found) { found = 0; }
+void matnike(hxint& found) { found = 0; }
+void matdyna3d(hxint& found) { found = 0; }
+void matlsdyna(hxint& found) { found = 0; }
+void matnastran(const char*, hxint& found, hxint) { found = 0; }
+void mattopaz(const char*, hxint& found, hxint) { found = 0; }
+void matnenastran(const char*, hxint& found, hxint) { found = 0; }
+void matabaqus(const char*, hxint& found, hxint) { found = 0; }
+void matansys(const char*, hxint& found, hxint) { found = 0; }
+void matpatran(const char*, hxint& found, hxint) { found = 0; }
+void matmarc(const char*, hxint& found, hxint) { found = 0; }
+void matfluent(const char*, hxint& found, hxint) { found = 0; }
+void matstarcd(const char*, hxint& found, hxint) { found = 0; }
+void maticfep(const char*, hxint& found, hxint) { found = 0; }
+
+}  // namespace hx

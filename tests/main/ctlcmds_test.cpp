@@ -1,0 +1,154 @@
+// Control-phase commands: what each group leaves in the run state, and the
+// order in which the interpreter tests the words.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/psdevice.h"
+#include "main/ctlinterp.h"
+#include "main/ctlpicture.h"
+#include "main/runstate.h"
+#include "tests/main/hxrun.h"
+
+namespace {
+
+using namespace hx;
+
+std::string field(const char* f, std::size_t n) { return std::string(trimmed(f, n)); }
+
+// Runs a command file to its end and hands the final state to check.
+void session(const std::string& commands, const std::function<void(const std::string&)>& check) {
+  picsettings = Picsettings{};
+  psdevice = Psdevice{};
+  hxtest::Hxrun r;
+  r.put("case.hx", commands + "\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << commands << "\n" << r.out;
+  check(r.out);
+}
+
+TEST(Ctlcommands, PostscriptFamily) {
+  session("ps abcdef", [](const std::string&) {
+    EXPECT_EQ(field(picsettings.psfamname, 80), "abcdef");
+    EXPECT_EQ(picsettings.psfamlen, 6);
+  });
+  session("postscri abcdef\nps off", [](const std::string&) {
+    EXPECT_EQ(field(picsettings.psfamname, 80), "none");
+    EXPECT_EQ(field(picsettings.psfamsave, 80), "abcdef");
+    EXPECT_EQ(picsettings.psfamlen, 4);
+  });
+  session("ps abcdef\nps off\nps on", [](const std::string&) {
+    EXPECT_EQ(field(picsettings.psfamname, 80), "abcdef");
+    EXPECT_EQ(picsettings.psfamlen, 6);
+    EXPECT_EQ(picsettings.psfamseq, 0);
+  });
+  // The case is kept: "OFF" is a family name, not the switch.
+  session("ps OFF", [](const std::string&) { EXPECT_EQ(field(picsettings.psfamname, 80), "OFF"); });
+  session("ps " + std::string(80, 'q'), [](const std::string&) { EXPECT_EQ(picsettings.psfamlen, 77); });
+}
+
+TEST(Ctlcommands, PartModeAndDisplaySettings) {
+  session("partmode interval\nset tv view\nset cblind on\nset bgcolr on\nset thick 10.0\n"
+          "set mesh red\nset tax yellow",
+          [](const std::string&) {
+            EXPECT_EQ(partmodeflag, 1);
+            EXPECT_EQ(field(picsettings.deftv, 8), "view");
+            EXPECT_EQ(picsettings.cblindflag, 1);
+            EXPECT_EQ(picsettings.bgcolorflag, 1);
+            EXPECT_EQ(picsettings.linethick, 10.0);
+            EXPECT_EQ(psdevice.itemcolor[0], 2);
+            EXPECT_EQ(psdevice.itemcolor[5], 7);
+          });
+  session("partmode i\npartmode s\nset thick 0", [](const std::string&) {
+    EXPECT_EQ(partmodeflag, 0);
+    EXPECT_EQ(picsettings.linethick, 0.0);
+  });
+}
+
+// A failed setting keeps the previous value (read at the terminal, where
+// the error does not end the run).
+TEST(Ctlcommands, RefusedValuesKeepThePreviousOne) {
+  picsettings = Picsettings{};
+  hxtest::Hxrun r;
+  ASSERT_EQ(r.run({"-nogui"}, "set thick 2.5\nset thick 10.5\nset thick -1\npartmode i\n"
+                              "partmode int\nmate 5\nmate 0\nset tv what\nend\n"),
+            0);
+  EXPECT_EQ(picsettings.linethick, 2.5);
+  EXPECT_EQ(partmodeflag, 1);
+  EXPECT_EQ(defmatno, 5);
+  EXPECT_EQ(field(picsettings.deftv, 8), "none");
+}
+
+TEST(Ctlcommands, DialectsAndOutputCodes) {
+  // A material family sets only the definition code; "flowmats" is taken at once.
+  session("lsdyna keyword\nflowmats", [](const std::string&) {
+    EXPECT_EQ(parmget(1), 9);
+    EXPECT_EQ(parmget(17), 29);
+  });
+  session("dynaopts", [](const std::string&) {
+    EXPECT_EQ(parmget(17), 5);
+    EXPECT_EQ(parmget(1), 0);
+  });
+  session("flueopts", [](const std::string&) { EXPECT_EQ(parmget(17), 30); });
+  session("lsdyna3d fixed", [](const std::string&) { EXPECT_EQ(parmget(1), 8); });
+  session("stl 3", [](const std::string&) { EXPECT_EQ(parmget(1), 63); });
+  session("universal\nviewpoint", [](const std::string&) { EXPECT_EQ(parmget(1), 44); });
+  session("cfx5a", [](const std::string&) { EXPECT_EQ(parmget(1), 52); });
+  session("icfep", [](const std::string&) {
+    EXPECT_EQ(parmget(1), 54);
+    EXPECT_EQ(elemorder.pendorder, 2);
+    EXPECT_EQ(elemorder.pendkind, 1);
+  });
+  session("cosim", [](const std::string&) { EXPECT_EQ(elemorder.pendkind, 1); });
+  session("icfep\ncosim", [](const std::string&) { EXPECT_EQ(elemorder.pendkind, 3); });
+  session("mate 5", [](const std::string&) { EXPECT_EQ(defmatno, 5); });
+}
+
+TEST(Ctlcommands, CoordinateOrderAndGlobalTransform) {
+  session("exch 2 1\ngexch 1 3\ncsca 2\nxoff 10\nysca 3\nzoff -1", [](const std::string&) {
+    EXPECT_EQ(parmget(4), 2);
+    EXPECT_EQ(parmget(5), 1);
+    EXPECT_EQ(parmget(6), 3);
+    EXPECT_EQ(nodexform.globaxes[0], 1);
+    EXPECT_EQ(nodexform.globaxes[1], 3);
+    EXPECT_EQ(nodexform.globaxes[2], 2);
+    EXPECT_EQ(nodexform.globscale[0], 2.0);
+    EXPECT_EQ(nodexform.globscale[1], 3.0);
+    EXPECT_EQ(nodexform.globscale[2], 2.0);
+    EXPECT_EQ(nodexform.globoffset[0], 10.0);
+    EXPECT_EQ(nodexform.globoffset[2], -1.0);
+  });
+  session("fllomaax ts", [](const std::string&) { EXPECT_EQ(flipopt, 1); });
+  session("fllomaax rs\nfllomaax nonsense", [](const std::string&) { EXPECT_EQ(flipopt, 3); });
+}
+
+TEST(Ctlcommands, DensityGrowsTheMaterialArrays) {
+  session("rho 12 7.8e-9", [](const std::string&) {
+    EXPECT_EQ(maxmatno, 12);
+    EXPECT_EQ(curmatno, 12);
+    EXPECT_GE(walen(wa::matheader), 132);
+    EXPECT_GE(walen(wa::matparams), 2880);
+    EXPECT_EQ(wareal(wa::matparams, 11 * 240 + 4), 7.8e-9);
+  });
+  // A refused material number leaves the current one as it was.
+  hxtest::Hxrun r;
+  ASSERT_EQ(r.run({"-nogui"}, "ro 3 1.5\nro 0\nro -4\nend\n"), 0);
+  EXPECT_EQ(curmatno, 3);
+  EXPECT_EQ(wareal(wa::matparams, 2 * 240 + 4), 1.5);
+}
+
+TEST(Ctlcommands, WordsNoRowTakesAreLeftForTheCaller) {
+  for (const char* w : {"post    ", "veloc   ", "mat     ", "blox    ", "bloc    ", "merge   "}) {
+    hxint st = -1;
+    parmset(17, 0);
+    ctlinterp(w, st);
+    EXPECT_EQ(st, 0) << w;
+  }
+}
+
+}  // namespace
