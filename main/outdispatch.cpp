@@ -1,17 +1,304 @@
 // The output-format dispatcher: see outdispatch.h.
 #include "main/outdispatch.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/realarr.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/mergeoct.h"
+#include "gui/mrgpic.h"
 #include "input/message.h"
+#include "main/meshcounts.h"
+#include "main/phaseloop.h"
+#include "merge/matcmds.h"
+#include "output/symplanes.h"
+#include "output/tascflow.h"
+#include "output/writers.h"
+#include "main/runstate.h"
 
 namespace hx {
 
-void outdispatch(hxint n) {
+namespace {
+
+// Work array 7: block b (1 x, 2 y, 3 z, 4 merged number, 5 code), element i.
+hxint colpos(hxint n, hxint b, hxint i) { return (b - 1) * n + i; }
+hxint nmap(hxint n, hxint i) { return waint(wa::work7, colpos(n, 4, i)); }
+hxint nodecode(hxint n, hxint i) { return waint(wa::work7, colpos(n, 5, i)); }
+void setcode(hxint n, hxint i, hxint v) { wasetint(wa::work7, colpos(n, 5, i), v); }
+double coord(hxint n, hxint b, hxint i) { return wareal(wa::work7, colpos(n, b, i)); }
+
+// The merged number of a node number, 0 for an unset one.
+hxint merged(hxint n, hxint node) { return node >= 1 && node <= n ? nmap(n, node) : 0; }
+
+void markcode(hxint n, hxint node, hxint mark) {
+  const hxint m = merged(n, node);
+  if (m >= 1 && m <= n) setcode(n, m, nodecode(n, m) | mark);
+}
+
+void atleast(hxint a, hxint len) {
+  if (walen(a) < len) waensure(a, len);
+}
+
+bool tooroomy(hxint estimate) {
+  if (estimate <= roomlimit) return false;
+  putmsgtext(" error - the room estimate of the deck writer exceeds the largest work space");
+  deckstate.failed = 1;
+  return true;
+}
+
+void symmetry(hxint n) {
+  symtabreset();
+  hxint taken = 0;
+  for (hxint i = 1; i <= n; ++i) {
+    const hxint m = nmap(n, i);
+    if (m <= taken) continue;
+    ++taken;
+    hxint flags[6];
+    const hxint c = nodecode(n, m);
+    for (int d = 0; d < 6; ++d) flags[d] = (c >> (3 * d)) & 1;
+    symtest(i, coord(n, 1, i), coord(n, 2, i), coord(n, 3, i), flags);
+    hxint nc = 0;
+    for (int d = 0; d < 6; ++d) nc |= std::max<hxint>((c >> (3 * d)) & 1, flags[d] != 0 ? 1 : 0) << (3 * d);
+    setcode(n, m, nc);
+  }
+}
+
+void tascflow(hxint n) {
+  hxint a = std::max<hxint>(3 * n, 3000);
+  hxint b = std::max<hxint>(4 * n, 4000);
+  hxint st = 0;
+  tascsize(std::string_view(runnames.name[1], 257), a, b, st);
+  if (st != 0) return;
+  wrtascflow(st);
+  for (hxint i = 1; i <= n; ++i) wasetint(wa::work7, colpos(n, 4, i), i);
+  if (st != 0) putmsgtext(" warning - TASCFLOW data base write failed");
+}
+
+void ansys(hxint n) {
+  for (hxint k = 0; k < 2; ++k) {
+    if (ansysreq[k] != 1) continue;
+    matadd14(static_cast<double>(k));
+    ansysreq[k] = -maxmatno;
+  }
+  const bool masses = walen(wa::ptmass116) >= 8 || walen(wa::ptmass117) >= 8;
+  if (masses) matadd21();
+  atleast(wa::eleminvert, n);
+  wransys();
+  if (masses) matdroplast();
+}
+
+void cfx4(hxint n) {
   (void)n;
+  hxint e = 20000;
+  for (;;) {
+    const hxint blocks = parm16val();
+    atleast(wa::zbuffer, 42 * blocks + (blkmaxsize() - 1) / 64 + 1 + (blocks - 1) / 64 + 1);
+    hxint st = 0;
+    wrcfx4(e, st);
+    if (st == 0) return;
+    e *= 2;
+    if (tooroomy(e)) return;
+  }
+}
+
+void fluent(hxint n) {
+  hxint e = 10 * (3 * mesh.nbrick8 + mesh.nlinface / 2) + 100;
+  for (;;) {
+    atleast(wa::work8, e + 2 * n + mesh.nbrick8);
+    hxint st = 0;
+    wrfluent(e, st);
+    if (st != 2) return;
+    e = static_cast<hxint>(1.1 * static_cast<double>(e));
+    if (tooroomy(e)) return;
+    (void)unitrewind(deckunit);
+  }
+}
+
+// The writer of the code, with its preparation.
+void writer(hxint code, hxint n) {
+  switch (code) {
+    case 2: wrautodyn(); break;
+    case 3: wrlsnike(); break;
+    case 4: wrnike3d(); break;
+    case 5: wrdyna3d(); break;
+    case 6: wronike3d(); break;
+    case 7: wrnastran(); break;
+    case 8: wrlsdynafx(); break;
+    case 9:
+      if (lskwitems() > 0) lskwprep();
+      wrlsdynakw();
+      break;
+    case 10: wrenike3d(); break;
+    case 12: wrtopaz3d(); wrfacet(); break;
+    case 13: exopsets(); wrexodus(); break;
+    case 14: wres3d(); break;
+    case 15: wrsami(); break;
+    case 16: wrnenastran(); break;
+    case 17: wrale3d(); break;
+    case 23: wrpoly3d(); break;
+    case 24: tascflow(n); break;
+    case 25: wruniversal(); break;
+    case 27: wrabaqus(); break;
+    case 28: ansys(n); break;
+    case 29: cfx4(n); break;
+    case 31:
+      atleast(wa::eleminvert, (mesh.nshell4 + mesh.nbrick8 + mesh.nbrick20 + mesh.nshell8 - 1) / 64 + 1);
+      wrneutral();
+      break;
+    case 32: wrmarc(); break;
+    case 33: wrnekton3d(); break;
+    case 34: wrnekton2d(); break;
+    case 35: wrgridgen(); break;
+    case 36: fluent(n); break;
+    case 37: wrgemini(); break;
+    case 38: wrplot3d(0); break;
+    case 39: wrrefleqs(); break;
+    case 40:
+      wrplot3d(1);
+      if (const hxint st = unitclose(deckunit); st != 0) {
+        putmsgtext(" error - cannot close the PLOT3D part of the CFD-ACE files");
+        deckstate.failed = 1;
+        return;
+      }
+      wrcfdace();
+      break;
+    case 41: wrstarcd(); break;
+    case 42: wrfidap(); break;
+    case 43: wriri(); break;
+    case 44: wrviewpoint(); break;
+    case 45: wrgila(); break;
+    case 46: wrcrc(); break;
+    case 47: wrcf3d(); break;
+    case 48: wrotopaz(); wrfacet(); break;
+    case 49: wrtopaz3d2(); break;
+    case 50: wrdynain(); break;
+    case 51: {
+      const hxint s = parmget(13);
+      atleast(wa::work8, std::max(2 * ((s - 1) / 64) + 8 * mesh.nnodecond + 2,
+                                  17 * mesh.nbrick8 + 2 * n + 3));
+      wrkiva();
+      break;
+    }
+    case 52:
+    case 53:
+      atleast(wa::work8, mesh.nbrick8 + n);
+      wrcfx5(code - 52);
+      break;
+    case 54: wricfep(); break;
+    case 55: {
+      char name[80];
+      std::fill(name, name + 80, ' ');
+      std::copy_n("sapmesh", 7, name);
+      wrsap2000(name);
+      break;
+    }
+    case 56: wrmpacta(); break;
+    case 57: wrkiva3v(); break;
+    case 58: wrmpact(); break;
+    case 59: wrcosim(); break;
+    case 60: wrnek5000(); break;
+    case 61: case 62: case 63: case 64: wrstl(code - 60); break;
+    default: break;  // codes without a writer
+  }
+}
+
+}  // namespace
+
+void markbeamnodes(hxint n) {
+  scrbm2rew();
+  hxint rec[27];
+  hxint grp[3];
+  for (hxint k = 0; k < scrstate.bm2.count; ++k) {
+    scrbm2get(rec, grp);
+    if (rec[0] <= 0 || rec[3] <= 0) continue;
+    markcode(n, rec[0], beammark);
+    markcode(n, rec[1], beammark);
+  }
+}
+
+void markshellnodes(hxint n) {
+  scrfc4rew();
+  hxint rec[17];
+  for (hxint k = 0; k < scrstate.fc4.count; ++k) {
+    scrfc4get(rec);
+    if (rec[4] <= 0 || rec[0] <= 0) continue;
+    const hxint kind = rec[5] == 0 ? 1 : rec[5];
+    // Nodes 5 to 8 of an 8-node record follow the record's first real.
+    hxint nodes[8] = {rec[0], rec[1], rec[2], rec[3], rec[7], rec[8], rec[9], rec[10]};
+    const hxint count = kind < 0 && rec[7] > 0 ? 8 : rec[3] == 0 ? 3 : 4;
+    if (kind == -1) continue;
+    for (hxint j = 0; j < count; ++j) markcode(n, nodes[j], shellmark);
+  }
+}
+
+void countbricks(hxint n, hxint code) {
+  Outcounts& c = outcounts;
+  c.tshellcount = 0;
+  const bool thick = code == 5 || code == 8 || code == 9;
+  const bool rotations = code == 4 || code == 6 || code == 37;
+  if (!thick && !rotations) {
+    c.solidcount = mesh.nbrick8;
+    return;
+  }
+  c.solidcount = 0;
+  scrbr8rew();
+  hxint rec[10];
+  for (hxint k = 0; k < scrstate.br8.count; ++k) {
+    hxint reordered = 0;
+    const Wapin pin;
+    const std::int64_t* base = wordptr(wabase(wa::work7));
+    scrbr8get(rec, reordered, Realarr(base), Realarr(base + n), Realarr(base + 2 * n));
+    pin.check();
+    const hxint m = rec[8];
+    if (m <= 0) continue;
+    if (thick && m <= maxmatno && waint(wa::matheader, 11 * (m - 1) + 3) == 1) ++c.tshellcount;
+    else ++c.solidcount;
+    if (!rotations) continue;
+    for (int j = 0; j < 8; ++j) {
+      const hxint t = merged(n, rec[j]);
+      if (t < 1 || t > n) continue;
+      const hxint cd = nodecode(n, t);
+      if ((cd & (beammark | shellmark)) == 0) setcode(n, t, cd | rotfixed);
+    }
+  }
+}
+
+void outdispatch(hxint n) {
   const hxint code = parmget(1);
   if (code == 0) {
     putmsgtext(" warning - no output option was specified");
     return;
+  }
+  // The node data as the merge phase left it, put back at the end.
+  std::vector<hxint> keepmap(static_cast<std::size_t>(n));
+  std::vector<hxint> keepcode(static_cast<std::size_t>(n));
+  for (hxint i = 1; i <= n; ++i) {
+    keepmap[i - 1] = nmap(n, i);
+    keepcode[i - 1] = waint(wa::work7, colpos(n, 5, i));
+  }
+
+  if (n > 0) {
+    const Wapin pin;
+    const hxint base = wabase(wa::work7);
+    mergeoctmax(wordptr(base + 3 * n), wordptr(base + 4 * n), n);
+    pin.check();
+  }
+  if (mesh.nbeam2 > 0) markbeamnodes(n);
+  if (mesh.nshell4 > 0) markshellnodes(n);
+  if (mesh.nbrick8 > 0) countbricks(n, code);
+  symmetry(n);
+  writer(code, n);
+  mrgpicsetup();
+
+  for (hxint i = 1; i <= n; ++i) {
+    wasetint(wa::work7, colpos(n, 4, i), keepmap[i - 1]);
+    wasetint(wa::work7, colpos(n, 5, i), keepcode[i - 1]);
   }
 }
 

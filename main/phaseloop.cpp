@@ -28,6 +28,7 @@
 #include "merge/mergecmds.h"
 #include "merge/namedsets.h"
 #include "output/tascflow.h"
+#include "output/writers.h"
 
 namespace hx {
 
@@ -92,12 +93,18 @@ void countfiles(hxint k) {
   parmset(18, outcount);
 }
 
-// Names and opens the deck on unit 13. The first deck of a run (or after
-// "mof") takes the output name itself, later ones the name with "." and
-// the count in four digits.
+// Output files counted for the deck being written.
+hxint deckfiles = 0;
+
+}  // namespace
+
+// The first deck of a run (or after "mof") takes the output name itself,
+// later ones the name with "." and the count in four digits.
 void opendeck(hxint code) {
   const std::string oname(trimmed(runnames.name[1], 257));
+  deckfiles = 0;
   if (code == 56) {
+    deckfiles = 2;
     countfiles(2);
     return;
   }
@@ -106,6 +113,7 @@ void opendeck(hxint code) {
   std::memset(outname, ' ', sizeof outname);
   std::memcpy(outname, base.data(), std::min(base.size(), sizeof outname));
   if (code >= 61 && code <= 64) {
+    deckfiles = 1;
     countfiles(1);
     return;
   }
@@ -138,8 +146,11 @@ void opendeck(hxint code) {
   }
   const bool quiet = outcount == 0 ? (code == 24 || code == 51) : code == 24;
   if (!quiet) putmsgtext(" output file name is " + file);
+  deckfiles = 1;
   countfiles(1);
 }
+
+namespace {
 
 // Writes one deck: the steps between a "write" (or "cont") and the next
 // entry of the merge phase.
@@ -156,8 +167,15 @@ void writedeck() {
   const hxint code = parmget(1);
   writerroom(code);
   setsprep();
+  deckstate.failed = 0;
   opendeck(code);
   outdispatch(mesh.nnode);
+  if (deckstate.failed != 0) {
+    // A deck its writer could not finish is dropped, not counted.
+    (void)unitclose(deckunit, true);
+    countfiles(-deckfiles);
+    return;
+  }
   if (const hxint st = unitclose(deckunit); st != 0) {
     putmsgtext(" Hexmaker : Error : Cannot write output file " +
                std::string(trimmed(outname, sizeof outname)));

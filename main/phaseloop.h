@@ -18,6 +18,10 @@ inline constexpr hxint deckunit = 13;
 // part at once.
 void controlphase(char* word);
 
+// Names and opens the deck of output code `code` on unit 13 and counts it
+// (settings 18 and outcount); some codes open nothing here.
+void opendeck(hxint code);
+
 // True for the words that start a part at " control>".
 bool ispartword(const char* word);
 

@@ -18,4 +18,8 @@ void matfluent(const char*, hxint& found, hxint) { found = 0; }
 void matstarcd(const char*, hxint& found, hxint) { found = 0; }
 void maticfep(const char*, hxint& found, hxint) { found = 0; }
 
+void matadd14(double) {}
+void matadd21() {}
+void matdroplast() {}
+
 }  // namespace hx

@@ -24,4 +24,13 @@ void matfluent(const char* word, hxint& found, hxint n);
 void matstarcd(const char* word, hxint& found, hxint n);
 void maticfep(const char* word, hxint& found, hxint n);
 
+// The ANSYS deck's temporary materials: the two request words of the ANSYS
+// material set-up (1 when a command needs the material), a material of
+// model code 14 with the value v and one of model code 21 added, and the
+// last added material dropped. No command requests them yet.
+inline hxint ansysreq[2] = {0, 0};
+void matadd14(double v);
+void matadd21();
+void matdroplast();
+
 }  // namespace hx

@@ -13,6 +13,7 @@
 #include "input/tokens.h"
 #include "main/globalcmds.h"
 #include "main/runstate.h"
+#include "merge/outcodes.h"
 
 namespace hx {
 
@@ -52,6 +53,9 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
       toctlflag = -1;
       return;
     }
+    hxint found = 0;
+    setoutfmt(word, found);
+    if (found == 1) continue;
     globalcmds(word, st);
     if (st == 1) continue;
     putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");

@@ -1,6 +1,7 @@
 // The merge phase, first form: the " merge>" loop with the words that leave
 // the phase. The merging of nodes and the merge-phase commands are not built
-// yet; every other word is reported as not recognized.
+// yet; the output-code names are taken, every other word is reported as not
+// recognized.
 #pragma once
 
 #include "core/types.h"

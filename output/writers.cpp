@@ -1,0 +1,89 @@
+// Deck writers, first form: see writers.h.
+#include "output/writers.h"
+
+#include <string>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+void notbuilt() {
+  deckstate.failed = 1;
+  putmsgtext(" error - the deck writer of output code " + std::to_string(parmget(1)) +
+             " is not built yet: no deck is written");
+}
+
+}  // namespace
+
+void wrautodyn() { notbuilt(); }
+void wrlsnike() { notbuilt(); }
+void wrnike3d() { notbuilt(); }
+void wrdyna3d() { notbuilt(); }
+void wronike3d() { notbuilt(); }
+void wrnastran() { notbuilt(); }
+void wrlsdynafx() { notbuilt(); }
+void wrlsdynakw() { notbuilt(); }
+void wrenike3d() { notbuilt(); }
+void wrtopaz3d() { notbuilt(); }
+void wrexodus() { notbuilt(); }
+void wres3d() { notbuilt(); }
+void wrsami() { notbuilt(); }
+void wrnenastran() { notbuilt(); }
+void wrale3d() { notbuilt(); }
+void wrpoly3d() { notbuilt(); }
+void wruniversal() { notbuilt(); }
+void wrabaqus() { notbuilt(); }
+void wransys() { notbuilt(); }
+void wrneutral() { notbuilt(); }
+void wrmarc() { notbuilt(); }
+void wrnekton3d() { notbuilt(); }
+void wrnekton2d() { notbuilt(); }
+void wrgridgen() { notbuilt(); }
+void wrgemini() { notbuilt(); }
+void wrrefleqs() { notbuilt(); }
+void wrcfdace() { notbuilt(); }
+void wrstarcd() { notbuilt(); }
+void wrfidap() { notbuilt(); }
+void wriri() { notbuilt(); }
+void wrviewpoint() { notbuilt(); }
+void wrgila() { notbuilt(); }
+void wrcrc() { notbuilt(); }
+void wrcf3d() { notbuilt(); }
+void wrotopaz() { notbuilt(); }
+void wrtopaz3d2() { notbuilt(); }
+void wrdynain() { notbuilt(); }
+void wrkiva() { notbuilt(); }
+void wricfep() { notbuilt(); }
+void wrmpacta() { notbuilt(); }
+void wrkiva3v() { notbuilt(); }
+void wrmpact() { notbuilt(); }
+void wrcosim() { notbuilt(); }
+void wrnek5000() { notbuilt(); }
+void wrsap2000(const char*) { notbuilt(); }
+void wrfacet() {}
+void wrplot3d(hxint) { notbuilt(); }
+void wrcfx5(hxint) { notbuilt(); }
+void wrstl(hxint) { notbuilt(); }
+void wrfluent(hxint, hxint& status) {
+  status = 0;
+  notbuilt();
+}
+void wrcfx4(hxint, hxint& status) {
+  status = 0;
+  notbuilt();
+}
+void wrtascflow(hxint& status) {
+  status = 1;
+  notbuilt();
+}
+hxint blkmaxsize() { return 0; }
+hxint parm16val() { return parmget(16); }
+hxint lskwitems() { return 0; }
+void lskwprep() {}
+void exopsets() {}
+
+}  // namespace hx

@@ -1,0 +1,212 @@
+// The output file of each write and the dispatcher's passes over the node
+// data of the merged mesh.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/mergeoct.h"
+#include "main/meshcounts.h"
+#include "main/outdispatch.h"
+#include "main/phaseloop.h"
+#include "main/runstate.h"
+#include "output/writers.h"
+#include "tests/main/hxrun.h"
+
+namespace {
+
+using namespace hx;
+
+// opendeck in a directory of its own, its messages captured.
+struct Decks : ::testing::Test {
+  hxtest::Hxrun tmp;
+  char cwd[4096] = {};
+  void SetUp() override {
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(tmp.dir.c_str()), 0);
+    runnames = Runnames{};
+    outcount = 0;
+    parmset(18, 0);
+    guiflag = 0;
+  }
+  void TearDown() override { ASSERT_EQ(::chdir(cwd), 0); }
+  std::string open(hxint code) {
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+    opendeck(code);
+    (void)unitflush(termout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    if (unitisopen(deckunit)) {
+      EXPECT_EQ(unitclose(deckunit), 0);
+    }
+    return out;
+  }
+};
+
+TEST_F(Decks, FirstDeckTakesTheNameLaterOnesANumber) {
+  runnames.put(2, "run");
+  EXPECT_EQ(open(9), " output file name is run\n");
+  EXPECT_EQ(open(9), " output file name is run.0001\n");
+  EXPECT_EQ(open(9), " output file name is run.0002\n");
+  EXPECT_TRUE(hxtest::fileexists(tmp.path("run")));
+  EXPECT_TRUE(hxtest::fileexists(tmp.path("run.0002")));
+  EXPECT_EQ(outcount, 3);
+  EXPECT_EQ(parmget(18), 3);
+}
+
+TEST_F(Decks, CodesThatOpenNothingOrNameOtherwise) {
+  runnames.put(2, "run");
+  EXPECT_EQ(open(0), "");  // no code: nothing opened, nothing counted
+  EXPECT_EQ(outcount, 0);
+  EXPECT_EQ(open(56), "");  // two files, opened by the writer
+  EXPECT_EQ(outcount, 2);
+  EXPECT_EQ(open(62), "");  // one, opened by the writer
+  EXPECT_EQ(outcount, 3);
+  outcount = 0;
+  // SAP2000: the first file is the o= name itself, and the message says so.
+  EXPECT_EQ(open(55), " output file name is run\n");
+  EXPECT_EQ(open(55), " output file name is sapmesh.igs.0001\n");
+  outcount = 0;
+  EXPECT_EQ(open(24), "");  // TASCflow names its files itself
+  EXPECT_TRUE(hxtest::fileexists(tmp.path("run")));
+}
+
+TEST_F(Decks, LongNamesKeepTheirWholeLength) {
+  const std::string dir = std::string(50, 'd');
+  ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+  const std::string name = dir + "/deck";
+  runnames.put(2, name.c_str());
+  EXPECT_EQ(open(9), " output file name is " + name + "\n");
+  EXPECT_EQ(open(9), " output file name is " + name + ".0001\n");
+  EXPECT_TRUE(hxtest::fileexists(tmp.path(name + ".0001")));
+}
+
+TEST_F(Decks, ANameWithNoRoomForItsSuffixIsAnError) {
+  const std::string name(253, 'n');
+  runnames.put(2, name.c_str());
+  outcount = 1;
+  int status = -1;
+  std::fflush(stdout);
+  testing::internal::CaptureStdout();
+  try {
+    opendeck(9);
+  } catch (const RunEnd& e) {
+    status = e.status;
+  }
+  (void)unitflush(termout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(out.find(" cannot take its numbered suffix"), std::string::npos) << out;
+}
+
+TEST(Mergeoct, DigitwiseLargerAndCompaction) {
+  EXPECT_EQ(octmax6(0123, 0321), 0323);
+  EXPECT_EQ(octmax6(07000000 | 01, 0), 01);  // digits above the sixth are dropped
+  std::vector<hxint> num = {1, 2, 1, 0, 2};
+  std::vector<hxint> codes = {01, 020, 04, 0777, 0300};
+  mergeoctmax(num.data(), codes.data(), 5);
+  EXPECT_EQ(codes[0], 04);
+  EXPECT_EQ(codes[1], 0320);
+}
+
+// A work space with n merged nodes in work array 7, all of them their own
+// merged node, with the given codes.
+void nodes(const std::vector<hxint>& codes, const std::vector<hxint>& map) {
+  const hxint n = static_cast<hxint>(codes.size());
+  ASSERT_TRUE(wainit(100000));
+  waensure(wa::work7, 5 * n);
+  waensure(wa::matheader, 11);
+  for (hxint i = 1; i <= n; ++i) {
+    wasetreal(wa::work7, i, static_cast<double>(i));
+    wasetint(wa::work7, 3 * n + i, map[i - 1]);
+    wasetint(wa::work7, 4 * n + i, codes[i - 1]);
+  }
+  mesh = Meshcounts{};
+  mesh.nnode = n;
+}
+
+hxint codeof(hxint n, hxint i) { return waint(wa::work7, 4 * n + i); }
+
+TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
+  // Nodes 1..8 a brick, 9..10 a beam, 1, 2, 11, 12 a shell.
+  nodes(std::vector<hxint>(12, 0), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  scrreset();
+  // Scratch-record units as the start-up opens them.
+  for (auto [u, recl] : std::vector<std::pair<hxint, hxint>>{{8, 27200}, {9, 20000}, {15, 72000}}) {
+    if (unitisopen(u)) (void)unitclose(u, true);
+    ASSERT_EQ(unitopen(u, "", {.status = Fstatus::scratch, .access = Faccess::direct,
+                               .form = Fform::unformatted, .recl = recl}),
+              0);
+  }
+  const hxint n = 12;
+  hxint brick[10] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 0};
+  scrbr8put(brick);
+  hxint beam[27] = {9, 10, 0, 1};
+  hxint grp[3] = {};
+  scrbm2put(beam, grp);
+  hxint shell[17] = {1, 2, 11, 12, 1};
+  scrfc4put(shell);
+  mesh.nbrick8 = 1;
+  mesh.nbeam2 = 1;
+  mesh.nshell4 = 1;
+  markbeamnodes(n);
+  markshellnodes(n);
+  EXPECT_EQ(codeof(n, 9), beammark);
+  EXPECT_EQ(codeof(n, 11), shellmark);
+  EXPECT_EQ(codeof(n, 1), shellmark);
+  // NIKE3D: brick-only nodes get their rotations fixed, marked nodes do not.
+  countbricks(n, 4);
+  EXPECT_EQ(outcounts.solidcount, 1);
+  EXPECT_EQ(codeof(n, 3), rotfixed);
+  EXPECT_EQ(codeof(n, 1), shellmark);
+  // DYNA3D with a thick-shell material: counted as thick shell.
+  wasetint(wa::matheader, 3, 1);
+  countbricks(n, 5);
+  EXPECT_EQ(outcounts.tshellcount, 1);
+  EXPECT_EQ(outcounts.solidcount, 0);
+  // Other codes count every brick as a solid.
+  countbricks(n, 27);
+  EXPECT_EQ(outcounts.solidcount, 1);
+  for (hxint u : {8, 9, 15}) (void)unitclose(u, true);
+}
+
+// The dispatcher normalises the codes for its writer and then gives the node
+// data back unchanged, so that a later write for another code sees what the
+// merge phase left.
+TEST(Outdispatch, ChangesToTheNodeCodesDoNotOutliveTheDeck) {
+  const std::vector<hxint> codes = {0123, 0321, 02, 0};
+  const std::vector<hxint> map = {1, 1, 2, 3};
+  nodes(codes, map);
+  parmset(1, 24);  // TASCflow renumbers every node to itself
+  std::fflush(stdout);
+  testing::internal::CaptureStdout();
+  outdispatch(4);
+  (void)unitflush(termout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find(" warning - TASCFLOW data base write failed"), std::string::npos);
+  for (hxint i = 1; i <= 4; ++i) {
+    EXPECT_EQ(codeof(4, i), codes[i - 1]) << i;
+    EXPECT_EQ(waint(wa::work7, 12 + i), map[i - 1]) << i;
+  }
+  parmset(1, 0);
+}
+
+TEST(Outdispatch, NoOutputCodeWarnsAndLeavesTheCodes) {
+  nodes({05, 07}, {1, 2});
+  parmset(1, 0);
+  std::fflush(stdout);
+  testing::internal::CaptureStdout();
+  outdispatch(2);
+  (void)unitflush(termout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), " warning - no output option was specified\n");
+  EXPECT_EQ(codeof(2, 1), 05);
+}
+
+}  // namespace
