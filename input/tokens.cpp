@@ -11,6 +11,7 @@
 #include "input/lexutil.h"
 #include "input/message.h"
 #include "input/numform.h"
+#include "main/runstate.h"
 #include "input/params.h"
 
 namespace hx {
@@ -462,6 +463,23 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
     return;
   }
   takename(first, last, name, namelen);
+  cmdline.pos = after;
+}
+
+void readoutname(std::string_view prompt, hxint& status) {
+  status = 0;
+  namestart(prompt, false, 256);
+  escapetoken(status);
+  if (status == 1) return;
+  hxint first = 0;
+  hxint last = 0;
+  hxint after = 0;
+  bool quoted = false;
+  nametoken(false, 255, false, first, last, after, quoted);
+  char name[257];
+  takename(first, last, name, 257);
+  runnames.put(2, std::string(name, trimlen(name, 257)).c_str());
+  outcount = 0;
   cmdline.pos = after;
 }
 

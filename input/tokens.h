@@ -61,6 +61,10 @@ void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* t
 void readname(std::string_view prompt, char* name80, hxint& status);
 // status -1 when the name does not fit in namelen characters.
 void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& status);
+// The name of the mesh output file: a quoted text, or the token up to ";" or
+// the escape character (blanks belong to it), case kept. It replaces the
+// "o=" name of the run and the count of output files written becomes 0.
+void readoutname(std::string_view prompt, hxint& status);
 // path: 256 characters and a terminating zero; len its length.
 void readpath(std::string_view prompt, char* path, hxint& len, hxint& status);
 // The rest of the line (case kept) into n columns of field from column start.

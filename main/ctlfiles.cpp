@@ -1,19 +1,56 @@
 // The last tests of the control-phase interpreter: see ctlfiles.h.
 #include "main/ctlfiles.h"
 
+#include <string>
+
 #include "core/endrun.h"
+#include "core/ossvc.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/params.h"
+#include "input/tokens.h"
 
 namespace hx {
 
-bool ctlfiles(const char* word) {
-  if (wordis(word, "glinfo")) {
-    putmsgtext(" warning - GLINFO is not available in the X only version");
-    return true;
+namespace {
+
+void changedir() {
+  char path[257];
+  hxint len = 0;
+  hxint st = 0;
+  readpath(" change directory to:", path, len, st);
+  if (st != 0) return;
+  hxint ok = 0;
+  char buf[268];
+  hxint blen = 0;
+  chdirf(path, len, ok, buf, blen);
+  if (ok == 1) {
+    showcwd();
+    return;
   }
-  if (wordis(word, "stop")) endrun(1);
-  return false;
+  const std::string shown(path, static_cast<std::size_t>(std::min<hxint>(len, 80)));
+  putmsgtext(" error - \"cd\" was failed. The directory not exists: " + shown);
+  inputerr(1);
+}
+
+}  // namespace
+
+bool ctlfiles(const char* word) {
+  if (wordis(word, "mof")) {
+    hxint st = 0;
+    readoutname(" Mesh Output File-name:", st);
+  } else if (wordis(word, "cd")) {
+    changedir();
+  } else if (wordis(word, "pwd")) {
+    showcwd();
+  } else if (wordis(word, "glinfo")) {
+    putmsgtext(" warning - GLINFO is not available in the X only version");
+  } else if (wordis(word, "stop")) {
+    endrun(1);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace hx

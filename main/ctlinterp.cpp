@@ -6,6 +6,7 @@
 
 #include "main/ctlfiles.h"
 #include "main/ctlmaterial.h"
+#include "main/ctlmotion.h"
 #include "main/ctloptions.h"
 #include "main/ctlparams.h"
 #include "main/ctlpicture.h"
@@ -17,6 +18,7 @@ void ctlinterp(const char* word, hxint& status) {
   hxint found = 0;
   hxint defcode = 0;
   if (ctlpicture(word)) return;
+  if (ctlmotion(word)) return;
   if (ctlmaterial(word, found, defcode)) return;
   if (ctloptions(word, found, defcode)) return;
   if (ctlparams(word)) return;

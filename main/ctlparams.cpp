@@ -10,6 +10,7 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "input/message.h"
+#include "input/params.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
 
@@ -102,6 +103,29 @@ void density() {
   matword(wordptr(wabase(wa::matheader)), wordptr(wabase(wa::matparams)), 0, 1, d, unused, 4, n);
 }
 
+// Parameters, as many as follow, until ";". An array element needs the
+// reader of index lists, which the command reader does not offer yet.
+void parameters() {
+  for (;;) {
+    char name[16];
+    hxint st = 0;
+    readword16(" parameter name:", name, st);
+    if (st != 0 || trimmed(name, 16) == ";") return;
+    hxint code = 0;
+    hxint nidx = 0;
+    builtinarr(name, code, nidx);
+    if (code > 0) {
+      refuse(" error - elements of parameter arrays cannot be set by this build");
+      return;
+    }
+    double v = 0.0;
+    hxint iv = 0;
+    readreal(" parameter value:", v, iv, st);
+    if (st != 0) return;
+    paramset(name, v, iv, "b       ");
+  }
+}
+
 void flip() {
   char w[8];
   hxint st = 0;
@@ -129,6 +153,8 @@ bool ctlparams(const char* word) {
     exchange();
   } else if (anyof(word, {"ro", "rho"})) {
     density();
+  } else if (anyof(word, {"para", "paramete"})) {
+    parameters();
   } else if (wordis(word, "fllomaax")) {
     flip();
   } else if (wordis(word, "csca")) {

@@ -11,6 +11,9 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/psdevice.h"
+#include "input/params.h"
+#include "input/partopts.h"
+#include "main/ctlmotion.h"
 #include "main/ctlinterp.h"
 #include "main/ctlpicture.h"
 #include "main/runstate.h"
@@ -149,6 +152,78 @@ TEST(Ctlcommands, WordsNoRowTakesAreLeftForTheCaller) {
     ctlinterp(w, st);
     EXPECT_EQ(st, 0) << w;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+TEST(Ctlmotion, VelocityRotationAndZeroTolerance) {
+  hxtest::Hxrun r;
+  partvel = Partvel{};
+  repopts = Repopts{};
+  ASSERT_EQ(r.run({"-nogui"}, "velo 1 0 0\nrota 1 2 3 0 0 1e-10\nztol 1e-6\nend\n"), 0);
+  EXPECT_EQ(partvel.flag, 1);
+  EXPECT_EQ(partvel.value[0], 1.0);
+  EXPECT_EQ(partvel.value[8], 0.0);  // the near-zero axis was refused
+  EXPECT_NE(r.out.find(" error - axis of rotation is zero"), std::string::npos);
+  EXPECT_EQ(zerotol, 1e-6);
+  ASSERT_EQ(r.run({"-nogui"}, "rota 1 2 3 0 0 1e-8\nend\n"), 0);
+  EXPECT_EQ(partvel.value[3], 1.0);
+  EXPECT_EQ(partvel.value[8], 1e-8);
+  EXPECT_EQ(repopts.velgiven, 1);
+}
+
+TEST(Ctlmotion, TolerancesShareOneSequence) {
+  hxtest::Hxrun r;
+  repopts = Repopts{};
+  ASSERT_EQ(r.run({"-nogui"}, "ptol 7 0.01\nbptol 2 5 0.1\nbnstol left right 0.2\n"
+                              "bptol 5 2 0.3\nbpto 0 3 0.4\nptol -1\nend\n"),
+            0);
+  // ptol for a part not made yet grows the part records to it.
+  EXPECT_GE(walen(wa::part29), 44 * 7);
+  EXPECT_EQ(wareal(wa::part30, 25 * 6 + 9), 0.01);
+  EXPECT_EQ(waint(wa::part29, 44 * 6 + 17), 1);
+  // One pair, replaced by the later command with its stamp.
+  EXPECT_EQ(repopts.npairtol, 1);
+  EXPECT_EQ(waint(wa::bptolint, 1), 5);
+  EXPECT_EQ(waint(wa::bptolint, 2), 2);
+  EXPECT_EQ(waint(wa::bptolint, 3), 4);
+  EXPECT_EQ(wareal(wa::bptolreal, 1), 0.3);
+  EXPECT_EQ(repopts.nbnstol, 1);
+  EXPECT_EQ(repopts.bnsseq[0], 3);
+  EXPECT_EQ(std::string(repopts.bnsname2[0], 8), "right   ");
+  EXPECT_EQ(repopts.tolseq, 4);
+  EXPECT_EQ(repopts.pairtolcap, 100);
+}
+
+TEST(Ctlmotion, TheHundredAndFirstBnstolIsRefused) {
+  hxtest::Hxrun r;
+  repopts = Repopts{};
+  std::string in;
+  for (int k = 0; k < 101; ++k) in += "bnstol a b 1\n";
+  ASSERT_EQ(r.run({"-nogui"}, in + "end\n"), 0);
+  EXPECT_EQ(repopts.nbnstol, 100);
+  EXPECT_NE(r.out.find(" error - exceeded the maximum number of bnstol commands"), std::string::npos);
+}
+
+TEST(Ctlparams, ScalarParameters) {
+  hxtest::Hxrun r;
+  paramtab = Paramtab{};
+  ASSERT_EQ(r.run({"-nogui"}, "para a 1 b 2.5 ;\nend\n"), 0) << r.out;
+  char name[16];
+  putfield(name, 16, "a");
+  double v = 0.0;
+  hxint iv = 0;
+  hxint code = -1;
+  paramlookup(name, v, iv, code);
+  EXPECT_EQ(v, 1.0);
+  EXPECT_EQ(iv, 1);
+  putfield(name, 16, "b");
+  paramlookup(name, v, iv, code);
+  EXPECT_EQ(v, 2.5);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// Control-phase initial velocities and merge tolerances: see ctlmotion.h.
+#include "main/ctlmotion.h"
+
+#include <cstring>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/partopts.h"
+#include "input/tokens.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+namespace {
+
+bool anyof(const char* w, std::initializer_list<const char*> words) {
+  for (const char* k : words)
+    if (wordis(w, k)) return true;
+  return false;
+}
+
+// Reads the reals of the prompts into v; false when a read failed.
+bool readreals(std::initializer_list<const char*> prompts, double* v) {
+  for (const char* p : prompts) {
+    hxint i = 0;
+    hxint st = 0;
+    readreal(p, *v++, i, st);
+    if (st != 0) return false;
+  }
+  return true;
+}
+
+hxint readint(const char* prompt, bool& ok) {
+  double r = 0.0;
+  hxint i = 0;
+  hxint st = 0;
+  readreal(prompt, r, i, st);
+  ok = st == 0;
+  return i;
+}
+
+void velocity() {
+  repopts.velgiven = 1;
+  double v[3];
+  if (!readreals({" x-component of velocity:", " y-component of velocity:",
+                  " z-component of velocity:"},
+                 v))
+    return;
+  std::memcpy(partvel.value, v, sizeof v);
+  partvel.flag = 1;
+}
+
+void rotation() {
+  repopts.velgiven = 1;
+  double v[6];
+  if (!readreals({" x-coordinate of local system:", " y-coordinate of local system:",
+                  " z-coordinate of local system:", " x-component of rotation vector:",
+                  " y-component of rotation vector:", " z-component of rotation vector:"},
+                 v))
+    return;
+  if (v[3] * v[3] + v[4] * v[4] + v[5] * v[5] <= 3.16e-18) {
+    putmsgtext(" error - axis of rotation is zero");
+    inputerr(1);
+    return;
+  }
+  std::memcpy(partvel.value + 3, v, sizeof v);
+  partvel.flag = 1;
+}
+
+// Room for between-part pairs, 100 more at a time.
+void pairroom() {
+  Repopts& r = repopts;
+  if (r.npairtol < r.pairtolcap) return;
+  waensure(wa::bptolint, 3 * r.npairtol + 300);
+  waensure(wa::bptolreal, r.npairtol + 100);
+  r.pairtolcap = r.npairtol + 100;
+}
+
+void parttolerance() {
+  bool ok = false;
+  const hxint n = readint(" part number:", ok);
+  if (!ok) return;
+  if (n <= 0) {
+    putmsgtext(" error - part number must be positive");
+    inputerr(1);
+    return;
+  }
+  // A tolerance may be given for a part that is made later.
+  if (walen(wa::part29) < 44 * n) {
+    hxint a = 0;
+    hxint b = 0;
+    if (__builtin_mul_overflow(n, hxint{44}, &a)) a = INT64_MAX;
+    if (__builtin_mul_overflow(n, hxint{25}, &b)) b = INT64_MAX;
+    wasetlen(wa::part29, a);
+    wasetlen(wa::part30, b);
+    wacommit();
+  }
+  pairroom();
+  double t = 0.0;
+  hxint it = 0;
+  hxint st = 0;
+  readreal(" part tolerance:", t, it, st);
+  if (st != 0) return;
+  wasetreal(wa::part30, 25 * (n - 1) + 9, t);
+  ++repopts.tolseq;
+  wasetint(wa::part29, 44 * (n - 1) + 17, repopts.tolseq);
+}
+
+void pairtolerance() {
+  bool ok = false;
+  const hxint a = readint(" first part number:", ok);
+  if (!ok) return;
+  const hxint b = readint(" second part number:", ok);
+  if (!ok) return;
+  if (a <= 0 || b <= 0) {
+    putmsgtext(" error - part number must be positive");
+    inputerr(0);
+    return;
+  }
+  double t = 0.0;
+  hxint it = 0;
+  hxint st = 0;
+  readreal(" tolerance:", t, it, st);
+  if (st != 0) return;
+  Repopts& r = repopts;
+  ++r.tolseq;
+  pairroom();
+  hxint k = 1;
+  for (; k <= r.npairtol; ++k) {
+    const hxint p = waint(wa::bptolint, 3 * k - 2);
+    const hxint q = waint(wa::bptolint, 3 * k - 1);
+    if ((p == a && q == b) || (p == b && q == a)) break;
+  }
+  if (k > r.npairtol) r.npairtol = k;
+  wasetint(wa::bptolint, 3 * k - 2, a);
+  wasetint(wa::bptolint, 3 * k - 1, b);
+  wasetint(wa::bptolint, 3 * k, r.tolseq);
+  wasetreal(wa::bptolreal, k, t);
+}
+
+void setpairtolerance() {
+  Repopts& r = repopts;
+  if (r.nbnstol >= bnstolmax) {
+    putmsgtext(" error - exceeded the maximum number of bnstol commands");
+    inputerr(0);
+    return;
+  }
+  const hxint e = r.nbnstol;
+  hxint st = 0;
+  readword(" first node set name:", r.bnsname1[e], st);
+  if (st != 0) return;
+  readword(" second node set name:", r.bnsname2[e], st);
+  if (st != 0) return;
+  hxint it = 0;
+  readreal(" tolerance:", r.bnstol[e], it, st);
+  if (st != 0) return;
+  ++r.nbnstol;
+  ++r.tolseq;
+  r.bnsseq[e] = r.tolseq;
+}
+
+}  // namespace
+
+bool ctlmotion(const char* word) {
+  if (anyof(word, {"velo", "velocity"})) {
+    velocity();
+  } else if (wordis(word, "ptol")) {
+    parttolerance();
+  } else if (anyof(word, {"bpto", "bptol"})) {
+    pairtolerance();
+  } else if (wordis(word, "bnstol")) {
+    setpairtolerance();
+  } else if (wordis(word, "ztol")) {
+    double v = 0.0;
+    hxint i = 0;
+    hxint st = 0;
+    readreal(" zero tolerance:", v, i, st);
+    if (st == 0) zerotol = v;
+  } else if (anyof(word, {"rota", "rotation"})) {
+    rotation();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hx
