@@ -91,6 +91,9 @@ TEST_F(NodescratchTest, PagesOf128) {
   scrndreadcode(codes.data(), 2);
   EXPECT_EQ(codes[0], 4);
   EXPECT_EQ(codes[1], -1);
+  // A first page below 1 reads from page 1.
+  const All d = readall(0, 131);
+  EXPECT_EQ(d.x[0], 1);
   // Past the last page nothing is read.
   const All c = readall(3, 1);
   EXPECT_EQ(c.x[0], -1);

@@ -113,6 +113,12 @@ TEST(Numfield, GeneralWidth) {
       {12, 1.0e-100, " 1.-100             "},
   };
   for (const auto& c : cases) EXPECT_EQ(runw(c.w, c.v), c.want) << c.w << " " << c.v;
+  // Widths outside 8..99 are taken as the nearest of those, within the
+  // field the caller must provide.
+  EXPECT_EQ(runw(3, 1.5), runw(8, 1.5));
+  std::string wide(202, '#');
+  realfmtw(150, wide.data() + 1, -1.0 / 3.0);
+  EXPECT_EQ(wide.substr(100), std::string(102, '#')) << "at most 99 characters";
   // Wider than 20: the number may use all w characters.
   EXPECT_EQ(runw(30, -1.0 / 3.0), "-0.33333333333333331482962    ");
 }

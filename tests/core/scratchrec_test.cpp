@@ -353,6 +353,30 @@ TEST_F(ScratchrecTest, TwentyNodeBricks) {
   }
 }
 
+TEST_F(ScratchrecTest, TwentyNodeRewindDecidesAfresh) {
+  const double nat[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1},
+                             {1, -1, 1},   {1, 1, 1},   {-1, 1, 1},  {0, -1, -1}, {1, 0, -1},
+                             {0, 1, -1},   {-1, 0, -1}, {0, -1, 1},  {1, 0, 1},   {0, 1, 1},
+                             {-1, 0, 1},   {-1, -1, 0}, {1, -1, 0},  {1, 1, 0},   {-1, 1, 0}};
+  double x[20], y[20], z[20];
+  for (int k = 0; k < 20; ++k) x[k] = nat[k][0], y[k] = nat[k][1], z[k] = nat[k][2];
+  Rec down(29, 0);
+  const int order[20] = {5, 6, 7, 8, 1, 2, 3, 4, 13, 14, 15, 16, 9, 10, 11, 12, 17, 18, 19, 20};
+  for (int k = 0; k < 20; ++k) down[static_cast<std::size_t>(k)] = order[k];
+  down[21] = 1 << 6;
+  hxint reordered = -1;
+  br20fixorient(down.data(), reordered, x, y, z);
+  ASSERT_EQ(reordered, 1);
+  // An unchecked brick after a rewind keeps its own order.
+  scrbr20rew();
+  Rec up(29, 0);
+  for (int k = 0; k < 20; ++k) up[static_cast<std::size_t>(k)] = k + 1;
+  const Rec before = up;
+  br20fixorient(up.data(), reordered, x, y, z);
+  EXPECT_EQ(reordered, 0);
+  EXPECT_EQ(up, before);
+}
+
 TEST_F(ScratchrecTest, GeneratedTwentyNodeBricks) {
   const hxint flags[6] = {1, 0, 1, 0, 0, 1};
   Rec r(29);
