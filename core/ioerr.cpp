@@ -20,7 +20,7 @@ std::string padded(const std::string& s, std::size_t w) {
   return r;
 }
 
-void report(const char* verb, hxint unit, hxint code, bool stop) {
+void report(const char* verb, hxint unit, hxint code, bool stop, const std::string* file = nullptr) {
   // The system's text first, before anything else can change it. The text
   // ends at its zero byte; the rest of the 80 columns stays blank.
   char errtext[80];
@@ -32,7 +32,11 @@ void report(const char* verb, hxint unit, hxint code, bool stop) {
 
   const Unitinfo info = unitinquire(unit);
   const std::string v = verb;
-  if (!info.exists) {
+  if (file != nullptr) {
+    putmsgtext(" Error : " + v + " error on unit number " + fmti(unit, 3) + " (iostat=" +
+               fmti(code, 8) + ")");
+    putmsgtext("   file=" + padded(*file, 72));
+  } else if (!info.exists) {
     putmsgtext(" Error : " + v + " error : bad unit number (" + fmti(unit, 8) + ") (iostat=" +
                fmti(code, 8) + ")");
   } else {
@@ -58,5 +62,18 @@ void ioerrwrite(hxint unit, hxint code, bool stop) { report("Write", unit, code,
 void ioerrread(hxint unit, hxint code, bool stop) { report("Read", unit, code, stop); }
 void ioerrrewind(hxint unit, hxint code, bool stop) { report("Rewind", unit, code, stop); }
 void ioerrclose(hxint unit, hxint code, bool stop) { report("Close", unit, code, stop); }
+
+void ioerrreadfile(hxint unit, hxint code, std::string_view name, bool stop) {
+  const std::string file(name);
+  report("Read", unit, code, stop, &file);
+}
+void ioerrwritefile(hxint unit, hxint code, std::string_view name, bool stop) {
+  const std::string file(name);
+  report("Write", unit, code, stop, &file);
+}
+void ioerrclosefile(hxint unit, hxint code, std::string_view name, bool stop) {
+  const std::string file(name);
+  report("Close", unit, code, stop, &file);
+}
 
 }  // namespace hx

@@ -1,0 +1,322 @@
+// Part and block data files: the header in its order, the data written and
+// read back, the interface lookup and its statuses, and the failure reports.
+#include <gtest/gtest.h>
+#include <netcdf.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/partidx.h"
+#include "main/runstate.h"
+#include "part/bbstore.h"
+#include "part/datafiles.h"
+#include "tests/core/capture.h"
+
+namespace {
+
+using namespace hx;
+namespace fs = std::filesystem;
+
+// A part with index lists i 1 3, j 1 2, k 1 2 (3 x 2 x 2 full nodes) and two
+// block-boundary interfaces, 1 (2 x 3 nodes) and 12 (1 x 2 nodes).
+struct Partfile : ::testing::Test {
+  fs::path dir;
+  std::string name;
+  std::vector<double> x, y, z, temp, pres;
+  std::vector<hxint> nodes, cons, a14;
+  std::vector<hxint> bblist{12, 1};
+
+  void SetUp() override {
+    guiflag = 0;  // messages on the terminal only, as under "-nogui"
+    dir = fs::temp_directory_path() / ("hxpart" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    name = (dir / "block.nc").string();
+    idxtab = Idxtab{};
+    const hxint lists[3][2] = {{1, 3}, {1, 2}, {1, 2}};
+    for (int d = 0; d < 3; ++d) {
+      idxtab.nred[d] = 2;
+      for (int r = 0; r < 2; ++r) {
+        idxtab.red[d][r] = lists[d][r];
+        partcoord.value[d][r] = 0.5 * (r + 1) + d;
+      }
+    }
+    for (hxint p = 0; p < 12; ++p) {
+      x.push_back(0.25 * p);
+      y.push_back(-1.5 * p);
+      z.push_back(p * p);
+      temp.push_back(300 + p);
+      pres.push_back(-p);
+      nodes.push_back(p == 5 ? 1000000000 : p + 1);
+      cons.push_back(p % 3);
+    }
+    a14 = {1, -1, std::int64_t{1} << 40, 0x7fffffff00000005};
+    bbstorage = Bbstorage{};
+    waensure(wa::bbif99, 27 * 12);
+    waensure(wa::bbifint, 12 * 12);
+    waensure(wa::surfaces, 0);
+    const hxint shapes[2][3] = {{1, 2, 3}, {12, 1, 2}};  // v, ni, nj
+    hxint pos = 0;
+    for (const auto& s : shapes) {
+      const hxint v = s[0], ni = s[1], nj = s[2], np = ni * nj;
+      for (hxint w = 1; w <= 27; ++w) wasetreal(wa::bbif99, 27 * (v - 1) + w, v * 100 + w + 0.5);
+      wasetreal(wa::bbif99, 27 * (v - 1) + 1, static_cast<double>(np));
+      wasetreal(wa::bbif99, 27 * (v - 1) + 14, static_cast<double>(ni));
+      wasetreal(wa::bbif99, 27 * (v - 1) + 15, static_cast<double>(nj));
+      const hxint info[5] = {0, 1, ni, nj, pos};
+      for (int w = 0; w < 5; ++w) wasetint(wa::bbifint, 12 * (v - 1) + w + 1, info[w]);
+      wagrow(wa::surfaces, 4 * np);
+      for (hxint p = 1; p <= 3 * np; ++p) wasetreal(wa::surfaces, pos + p, v + 0.125 * p);
+      pos += 4 * np;
+    }
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void write(hxint first, hxint last, hxint tflag, hxint pflag) {
+    prtfilewrite(name, bblist.data(), last, first, x.data(), y.data(), z.data(), nodes.data(), cons.data(),
+                 a14.data(), temp.data(), pres.data(), static_cast<hxint>(a14.size()), tflag, pflag);
+  }
+};
+
+struct Var {
+  std::string name;
+  nc_type type;
+  std::vector<std::string> dims;
+};
+
+// Dimensions (name, size) and variables of a file, in their order.
+void header(const std::string& file, std::vector<std::pair<std::string, std::size_t>>& dims, std::vector<Var>& vars) {
+  int id = -1;
+  ASSERT_EQ(nc_open(file.c_str(), NC_NOWRITE, &id), NC_NOERR);
+  int format = 0;
+  nc_inq_format(id, &format);
+  EXPECT_EQ(format, NC_FORMAT_CLASSIC);
+  int nd = 0, nv = 0;
+  nc_inq_ndims(id, &nd);
+  nc_inq_nvars(id, &nv);
+  std::vector<std::string> dimname;
+  for (int d = 0; d < nd; ++d) {
+    char n[NC_MAX_NAME + 1];
+    std::size_t len = 0;
+    nc_inq_dim(id, d, n, &len);
+    dims.emplace_back(n, len);
+    dimname.emplace_back(n);
+  }
+  for (int v = 0; v < nv; ++v) {
+    char n[NC_MAX_NAME + 1];
+    nc_type t;
+    int ndims = 0, dimids[NC_MAX_VAR_DIMS], natts = 0;
+    nc_inq_var(id, v, n, &t, &ndims, dimids, &natts);
+    Var var{n, t, {}};
+    for (int k = 0; k < ndims; ++k) var.dims.push_back(dimname[static_cast<std::size_t>(dimids[k])]);
+    vars.push_back(var);
+  }
+  nc_close(id);
+}
+
+template <class T>
+std::vector<T> readvar(const std::string& file, const char* var) {
+  int id = -1, v = -1;
+  EXPECT_EQ(nc_open(file.c_str(), NC_NOWRITE, &id), NC_NOERR);
+  EXPECT_EQ(nc_inq_varid(id, var, &v), NC_NOERR) << var;
+  int ndims = 0, dimids[NC_MAX_VAR_DIMS];
+  nc_inq_varndims(id, v, &ndims);
+  nc_inq_vardimid(id, v, dimids);
+  std::size_t n = 1;
+  for (int k = 0; k < ndims; ++k) {
+    std::size_t len = 0;
+    nc_inq_dimlen(id, dimids[k], &len);
+    n *= len;
+  }
+  std::vector<T> out(n);
+  if constexpr (std::is_same_v<T, double>) nc_get_var_double(id, v, out.data());
+  else nc_get_var_int(id, v, out.data());
+  nc_close(id);
+  return out;
+}
+
+TEST_F(Partfile, HeaderInTheFileOrder) {
+  write(0, 2, 1, 1);
+  std::vector<std::pair<std::string, std::size_t>> dims;
+  std::vector<Var> vars;
+  header(name, dims, vars);
+  const std::vector<std::pair<std::string, std::size_t>> wantdims = {
+      {"dninf", 1}, {"dim", 27}, {"dim20", 3}, {"dim30", 2}, {"dim211", 2}, {"dim311", 1}, {"dn1", 1},
+      {"dim14", 8}, {"ifdim", 3}, {"jfdim", 2}, {"kfdim", 2}, {"irdim", 2}, {"jrdim", 2}, {"krdim", 2}};
+  EXPECT_EQ(dims, wantdims);
+  const std::vector<std::string> full = {"kfdim", "jfdim", "ifdim"};
+  const std::vector<Var> want = {
+      {"area99_0", NC_FLOAT, {"dim"}},         {"x_0", NC_FLOAT, {"dim20", "dim30"}},
+      {"y_0", NC_FLOAT, {"dim20", "dim30"}},   {"z_0", NC_FLOAT, {"dim20", "dim30"}},
+      {"area99_11", NC_FLOAT, {"dim"}},        {"x_11", NC_FLOAT, {"dim211", "dim311"}},
+      {"y_11", NC_FLOAT, {"dim211", "dim311"}}, {"z_11", NC_FLOAT, {"dim211", "dim311"}},
+      {"numinf", NC_INT, {"dninf"}},           {"a14", NC_INT, {"dim14"}},
+      {"n1", NC_INT, {"dn1"}},                 {"n2", NC_INT, {"dn1"}},
+      {"n3", NC_INT, {"dn1"}},                 {"x", NC_FLOAT, full},
+      {"y", NC_FLOAT, full},                   {"z", NC_FLOAT, full},
+      {"node_flag", NC_INT, full},             {"cons", NC_INT, full},
+      {"temp", NC_FLOAT, full},                {"pressure", NC_FLOAT, full},
+      {"ii", NC_INT, {"irdim"}},               {"jj", NC_INT, {"jrdim"}},
+      {"kk", NC_INT, {"krdim"}},               {"xx", NC_FLOAT, {"irdim"}},
+      {"yy", NC_FLOAT, {"jrdim"}},             {"zz", NC_FLOAT, {"krdim"}}};
+  ASSERT_EQ(vars.size(), want.size());
+  for (std::size_t v = 0; v < want.size(); ++v) {
+    EXPECT_EQ(vars[v].name, want[v].name) << v;
+    EXPECT_EQ(vars[v].type, want[v].type) << want[v].name;
+    EXPECT_EQ(vars[v].dims, want[v].dims) << want[v].name;
+  }
+  EXPECT_FALSE(fs::exists(name + ".hxtmp"));
+}
+
+TEST_F(Partfile, DataReadBack) {
+  write(0, 2, 1, 0);
+  auto asfloat = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  const auto xs = readvar<double>(name, "x"), zs = readvar<double>(name, "z"), ts = readvar<double>(name, "temp");
+  for (std::size_t p = 0; p < 12; ++p) {
+    EXPECT_EQ(xs[p], asfloat(x[p]));
+    EXPECT_EQ(zs[p], asfloat(z[p]));
+    EXPECT_EQ(ts[p], asfloat(temp[p]));
+  }
+  EXPECT_EQ(readvar<int>(name, "node_flag"), std::vector<int>(nodes.begin(), nodes.end()));
+  EXPECT_EQ(readvar<int>(name, "cons"), std::vector<int>(cons.begin(), cons.end()));
+  // Work array 14 word by word, each as its low and then its high half.
+  EXPECT_EQ(readvar<int>(name, "a14"), (std::vector<int>{1, 0, -1, -1, 0, 256, 5, 0x7fffffff}));
+  EXPECT_EQ(readvar<int>(name, "numinf"), std::vector<int>{2});
+  EXPECT_EQ(readvar<int>(name, "n2"), std::vector<int>{2});
+  EXPECT_EQ(readvar<int>(name, "ii"), (std::vector<int>{1, 3}));
+  EXPECT_EQ(readvar<double>(name, "yy"), (std::vector<double>{1.5, 2.0}));
+  const auto area = readvar<double>(name, "area99_11");
+  ASSERT_EQ(area.size(), 27u);
+  EXPECT_EQ(area[1], 1202.5);
+  EXPECT_EQ(readvar<double>(name, "y_11"), (std::vector<double>{12.375, 12.5}));
+  int id = -1, v = -1;
+  ASSERT_EQ(nc_open(name.c_str(), NC_NOWRITE, &id), NC_NOERR);
+  EXPECT_NE(nc_inq_varid(id, "pressure", &v), NC_NOERR);  // not asked for
+  nc_close(id);
+}
+
+TEST_F(Partfile, InterfaceReadBackIntoASlot) {
+  write(0, 2, 0, 0);
+  hxint status = -1;
+  bbfileread(name, 0, 0, status, 2);
+  EXPECT_EQ(status, 0);
+  bbfileread(name + "x", 0, 0, status, 2);
+  EXPECT_EQ(status, 1);
+  bbfileread(name, 7, 0, status, 3);
+  EXPECT_EQ(status, 2);
+  bbfileread(name, 1, 0, status, 3);
+  ASSERT_EQ(status, 0);
+  const hxint before = walen(wa::surfaces);
+  bbfileread(name, 1, 5, status, 0);
+  ASSERT_EQ(status, 0);
+  EXPECT_TRUE(bbdefined(5));
+  EXPECT_EQ(bbstorage.highest, 5);
+  for (hxint w = 2; w <= 27; ++w) {
+    const double want = w == 14 ? 2.0 : w == 15 ? 3.0 : 100 + w + 0.5;
+    EXPECT_EQ(wareal(wa::bbif99, 27 * 4 + w), want) << w;
+  }
+  const hxint info[5] = {0, 1, 2, 3, before};
+  for (int w = 0; w < 5; ++w) EXPECT_EQ(waint(wa::bbifint, 12 * 4 + w + 1), info[w]);
+  ASSERT_EQ(walen(wa::surfaces), before + 24);
+  for (hxint p = 1; p <= 18; ++p) EXPECT_EQ(wareal(wa::surfaces, before + p), 1 + 0.125 * p);
+  for (hxint p = 1; p <= 6; ++p) EXPECT_EQ(wareal(wa::surfaces, before + 18 + p), static_cast<double>(p));
+  EXPECT_GE(walen(wa::surfpiccoord), 18);
+  // A defined slot is left alone in mode 0 and taken over in mode 1.
+  wasetreal(wa::bbif99, 27 * 4 + 2, -9.0);
+  bbfileread(name, 1, 5, status, 0);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(wareal(wa::bbif99, 27 * 4 + 2), -9.0);
+  EXPECT_EQ(walen(wa::surfaces), before + 24);
+  bbfileread(name, 1, 5, status, 1);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(wareal(wa::bbif99, 27 * 4 + 2), 102.5);
+}
+
+TEST_F(Partfile, FilesWithoutInterfaces) {
+  write(0, 0, 0, 0);
+  std::vector<std::pair<std::string, std::size_t>> dims;
+  std::vector<Var> vars;
+  header(name, dims, vars);
+  EXPECT_EQ(dims.front().first, "dn1");
+  EXPECT_EQ(vars.front().name, "a14");
+  hxint np = 0, dimid = 0;
+  EXPECT_EQ(gtnmnd(name, np, 1, dimid), -6);
+  hxint status = -1;
+  bbfileread(name, 1, 0, status, 3);
+  EXPECT_EQ(status, 4);
+  // A file whose interface count is 0 has no interface to find.
+  const std::string empty = (dir / "empty.nc").string();
+  int id = -1, d = -1, v = -1;
+  ASSERT_EQ(nc_create(empty.c_str(), NC_CLOBBER, &id), NC_NOERR);
+  nc_def_dim(id, "dninf", 1, &d);
+  nc_def_var(id, "numinf", NC_INT, 1, &d, &v);
+  nc_enddef(id);
+  const int zero = 0;
+  nc_put_var_int(id, v, &zero);
+  nc_close(id);
+  EXPECT_EQ(gtnmnd(empty, np, 1, dimid), -5);
+  EXPECT_EQ(dimid, 2);
+}
+
+TEST_F(Partfile, FailuresNameTheFile) {
+  int status = 0;
+  const std::string missing = (dir / "nothere.nc").string();
+  auto out = hxtest::capturestdout(
+      [&] {
+        hxint st = 0;
+        bbfileread(missing, 1, 0, st, 3);
+      },
+      status);
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out[0], " Hexmaker : Error : Cannot open block data file " + missing);
+
+  // An interface dimension without its variables: a failed netCDF read,
+  // reported with the real file's name.
+  const std::string broken = (dir / "broken.nc").string();
+  int id = -1, d0 = -1, d1 = -1, d2 = -1, v = -1;
+  ASSERT_EQ(nc_create(broken.c_str(), NC_CLOBBER, &id), NC_NOERR);
+  nc_def_dim(id, "dninf", 1, &d0);
+  nc_def_dim(id, "dim", 27, &d1);
+  nc_def_dim(id, "dim20", 2, &d2);
+  nc_def_var(id, "numinf", NC_INT, 1, &d0, &v);
+  nc_enddef(id);
+  const int one = 1;
+  nc_put_var_int(id, v, &one);
+  nc_close(id);
+  out = hxtest::capturestdout(
+      [&] {
+        hxint st = 0;
+        bbfileread(broken, 1, 0, st, 3);
+      },
+      status);
+  EXPECT_EQ(status, 1);
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[0], "read error from " + broken + " in gtnmnd");
+  EXPECT_EQ(out[1], "status=" + std::to_string(NC_ENOTVAR));
+  EXPECT_NE(out[3].find(broken), std::string::npos);
+
+  // A part data file that cannot be created.
+  out = hxtest::capturestdout([&] { prtfilewrite((dir / "no" / "such.nc").string(), bblist.data(), 0, 0, x.data(), y.data(), z.data(), nodes.data(), cons.data(), a14.data(), temp.data(), pres.data(), 4, 0, 0); }, status);
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out[0], " Hexmaker : Error : Cannot open part data file " + (dir / "no" / "such.nc").string());
+}
+
+TEST_F(Partfile, FailedWriteLeavesNoFile) {
+  // A node number beyond the file's 32-bit integers fails the write: the
+  // run ends, and neither the file nor its temporary name is left.
+  nodes[3] = std::int64_t{1} << 40;
+  int status = 0;
+  const auto out = hxtest::capturestdout([&] { write(0, 2, 0, 0); }, status);
+  EXPECT_EQ(status, 1);
+  ASSERT_GE(out.size(), 2u);
+  EXPECT_EQ(out[0], "write error to " + name + " in wrtprt");
+  EXPECT_FALSE(fs::exists(name));
+  EXPECT_FALSE(fs::exists(name + ".hxtmp"));
+}
+
+}  // namespace
