@@ -59,7 +59,11 @@ std::string fmte(double v, int w, int d) {
   if (v != 0.0) ++exp10;
   digits.resize(static_cast<std::size_t>(d > 0 ? d : 0), '0');
   char ex[16];
-  std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+  // A three-digit exponent takes the place of the letter, as the E field does.
+  if (std::abs(exp10) > 99)
+    std::snprintf(ex, sizeof ex, "%c%03d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+  else
+    std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
   std::string s = std::string(neg ? "-" : "") + "0." + digits + ex;
   if (static_cast<int>(s.size()) > w && s.rfind("0.", neg ? 1 : 0) == (neg ? 1u : 0u))
     s.erase(neg ? 1 : 0, 1);
