@@ -7,6 +7,11 @@
 
 namespace hx {
 
+// Settings of new parts that the commands of every phase change: the
+// default temperature ("temp") and the mesh scale factor ("meshscal").
+inline double deftemp = 0.0;
+inline hxint meshscale = 1;
+
 // Offers the 8-character word to the commands of every phase; status 1 when
 // one took it (also when the command then failed with a message), 0 when
 // none did.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/nodescratch.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -130,6 +131,7 @@ void initconst() {
   raster();
   constants();
   // The node page buffer starts empty; 200 words are reserved.
+  scrndreset();
   wareserve(1, 200, 0);
   settings();
   arrays();

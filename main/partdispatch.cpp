@@ -1,16 +1,460 @@
-// The part-type dispatcher: see partdispatch.h.
+// The part table and the part-type dispatcher: see partdispatch.h.
 #include "main/partdispatch.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "core/nodescratch.h"
+#include "core/realarr.h"
 #include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/igesfirst.h"
+#include "input/comments.h"
+#include "input/coordsys.h"
 #include "input/message.h"
+#include "input/partopts.h"
+#include "input/tokens.h"
+#include "input/xfstack.h"
+#include "main/beamparts.h"
+#include "main/blockparts.h"
+#include "main/ctlmotion.h"
+#include "main/globalcmds.h"
+#include "main/initconst.h"
+#include "main/meshcounts.h"
+#include "main/runstate.h"
+#include "merge/mergecmds.h"
+#include "merge/namedsets.h"
+#include "part/enddriver.h"
+#include "part/endsteps.h"
+#include "part/histtable.h"
+#include "readers/meshreaders.h"
 
 namespace hx {
 
+namespace {
+
+enum class Kind { none, beam, blude, block, plate, aquad, cylinder, disk, readmesh, lattice };
+enum class Mesh { other, viewpoint, nastran, dyna3d, lsdyna, dynain, iges, neutral };
+
+hxint w44(hxint n, hxint w) { return pt44 * (n - 1) + w; }
+hxint w25(hxint n, hxint w) { return pt25 * (n - 1) + w; }
+
+// Words of a part's 44-word record that hold the first (odd list) and the
+// last (even list) number of each kind of mesh item.
+constexpr hxint firstwords[13] = {1, 3, 5, 7, 9, 13, 18, 26, 28, 30, 32, 36, 38};
+constexpr hxint lastwords[13] = {2, 4, 6, 8, 10, 14, 19, 27, 29, 31, 33, 37, 39};
+
+void counts(hxint c[13]) {
+  const Meshcounts& m = mesh;
+  const hxint v[13] = {m.nnode,     m.nbeam2,  m.nface4rec, m.nbrick8,  m.nnode,
+                       m.nnodecond, m.nbeam3,  m.nshell4,   m.nbrick20, m.nshell8,
+                       m.nface8rec, m.nlinface, m.nquadface};
+  std::memcpy(c, v, sizeof v);
+}
+
+Kind kindof(const char* w, hxint& csys) {
+  csys = 0;
+  if (wordis(w, "beam")) return Kind::beam;
+  if (wordis(w, "cbeam")) {
+    csys = 2;
+    return Kind::beam;
+  }
+  if (wordis(w, "sbeam")) {
+    csys = 3;
+    return Kind::beam;
+  }
+  if (wordis(w, "blude")) return Kind::blude;
+  if (wordis(w, "bloc") || wordis(w, "block")) return Kind::block;
+  if (wordis(w, "plate")) return Kind::plate;
+  if (wordis(w, "aquad")) return Kind::aquad;
+  if (wordis(w, "cyli") || wordis(w, "cylinder")) {
+    csys = 2;
+    return Kind::cylinder;
+  }
+  if (wordis(w, "disk")) {
+    csys = 2;
+    return Kind::disk;
+  }
+  if (wordis(w, "readmesh")) return Kind::readmesh;
+  if (wordis(w, "lattice")) return Kind::lattice;
+  return Kind::none;
+}
+
+Mesh meshkind(const char* t) {
+  static constexpr struct {
+    const char* word;
+    Mesh kind;
+  } types[] = {{"viewpoin", Mesh::viewpoint}, {"nastran", Mesh::nastran}, {"dyna3d", Mesh::dyna3d},
+               {"lsdyna", Mesh::lsdyna},      {"dynain", Mesh::dynain},   {"iges", Mesh::iges},
+               {"neutral", Mesh::neutral}};
+  for (const auto& m : types)
+    if (wordis(t, m.word)) return m.kind;
+  return Mesh::other;
+}
+
+void meshend(Mesh m) {
+  switch (m) {
+    case Mesh::nastran: rdnastranend(); break;
+    case Mesh::dyna3d: rddyna3dend(); break;
+    case Mesh::lsdyna: rdlsdynaend(); break;
+    case Mesh::dynain: rddynainend(); break;
+    case Mesh::iges: rdigesend(); break;
+    case Mesh::neutral: rdneutralend(); break;
+    default: break;
+  }
+}
+
+void drop() { parmset(16, parmget(16) - 1); }
+
+void flushnodes(hxint n) {
+  if (scrnodes.page.count <= 0) return;
+  const Wapin pin;
+  scrndflush(Realout(wordptr(wabase(wa::part30))), n);
+  pin.check();
+}
+
+// The two ViewPoint file names; false when the part is not read.
+bool viewpointnames() {
+  for (char* name : {partstate.vpname1, partstate.vpname2}) {
+    hxint st = 0;
+    readfilename(" Viewpoint element file:", name, 256, st);
+    if (st == -1) {
+      putmsgtext(" error - filename too long (max of 256 characters)");
+      inputerr(1);
+      return false;
+    }
+    if (st != 0) return false;
+  }
+  return true;
+}
+
+// The opening step of "readmesh"; false when the part is to be dropped.
+bool openmesh(Mesh& m, hxint n) {
+  hxint st = 0;
+  readword(" type of file:", partstate.meshtype, st);
+  if (st != 0) return false;
+  m = meshkind(partstate.meshtype);
+  switch (m) {
+    case Mesh::viewpoint:
+      if (!viewpointnames()) return false;
+      partstate.vpname1[256] = partstate.vpname2[256] = '\0';
+      rdviewpoint(partstate.vpname1, partstate.vpname2, st);
+      if (st != 0) return false;
+      flushnodes(n);
+      return true;
+    case Mesh::nastran: rdnastranscan(st); break;
+    case Mesh::dyna3d: rddyna3dopen(st); break;
+    case Mesh::lsdyna: rdlsdynaopen(st); break;
+    case Mesh::dynain: rddynainopen(st); break;
+    case Mesh::iges:
+      rdigesopen(st);
+      if (st == 0) flushnodes(n);
+      break;
+    case Mesh::neutral: rdneutralopen(st); break;
+    case Mesh::other:
+      // A type no reader knows would make an empty part: refused instead.
+      putmsgtext(" error - unknown type of file: " + std::string(trimmed(partstate.meshtype, 8)));
+      inputerr(1);
+      return false;
+  }
+  if (st != 0) {
+    meshend(m);
+    return false;
+  }
+  return true;
+}
+
+// The per-part state at a part command, and the part's two records with
+// the first numbers of every kind of mesh item.
+void openrecords(hxint n) {
+  partstate = Partstate{};
+  repopts.partmat = defmatno;
+  repopts.csys = 0;
+  repopts.ngrep = 0;
+  repopts.nlrep = 0;
+  repopts.thick = 0.0;
+  xfstack.handed = 1.0;
+  lcsys.flag = 0;
+  parmset(29, 0);
+  parmset(30, 0);
+
+  for (hxint w = 1; w <= 3; ++w) {
+    wasetreal(wa::part30, w25(n, w), unsetreal);
+    wasetreal(wa::part30, w25(n, w + 3), -unsetreal);
+  }
+  wasetreal(wa::part30, w25(n, 7), deftemp);
+  if (partvel.flag == 1) {
+    for (hxint w = 0; w < 9; ++w) wasetreal(wa::part30, w25(n, 11 + w), partvel.value[w]);
+    // A record left by a dropped part must not keep saying "no velocity".
+    wasetint(wa::part29, w44(n, 15), 0);
+  } else {
+    wasetint(wa::part29, w44(n, 15), -1);
+  }
+  fsettmpclr();
+  esettmpclr();
+  if (walen(wa::multiregion) > 0) waensure(wa::multiregion, 0);
+  hxint c[13];
+  counts(c);
+  for (int k = 0; k < 13; ++k) wasetint(wa::part29, w44(n, firstwords[k]), c[k] + 1);
+  wasetint(wa::part29, w44(n, 34), 0);
+  wasetint(wa::part29, w44(n, 35), 0);
+}
+
+// The build step of one copy; false when the part is dropped.
+bool buildcopy(Kind kind, Mesh m, hxint n, hxint copy, hxint msum, hxint& outl) {
+  hxint st = 0;
+  switch (kind) {
+    case Kind::beam: beambuild(copy); return true;
+    case Kind::block:
+    case Kind::cylinder: endpartprep(1, copy, outl); return true;
+    case Kind::blude:
+      bludesetup(partstate.bludemode, st);
+      if (st != 0) {
+        blockend();
+        return false;
+      }
+      endpartprep(2, copy, outl);
+      bludebuild(partstate.bludemode, copy, outl);
+      return true;
+    case Kind::plate:
+    case Kind::disk: platebuild(copy, outl); return true;
+    case Kind::lattice: latticebuild(copy); return true;
+    case Kind::readmesh: break;
+    default: return true;
+  }
+  switch (m) {
+    case Mesh::nastran: rdnastran(copy, n, st); break;
+    case Mesh::dyna3d: rddyna3d(st); break;
+    case Mesh::lsdyna: {
+      // The deck's materials are offset by the copy's increments alone.
+      const hxint m0 = repopts.partmat;
+      repopts.partmat = msum;
+      rdlsdyna(st);
+      repopts.partmat = m0 + msum;
+      break;
+    }
+    case Mesh::dynain:
+      if (copy == 0) rddynain(st);
+      break;
+    case Mesh::iges: rdiges(st); break;
+    case Mesh::neutral: rdneutral(msum, st); break;
+    default: return true;
+  }
+  if (st != 0) {
+    meshend(m);
+    return false;
+  }
+  return true;
+}
+
+// Every copy that the level transformations and the part's repeats ask
+// for; false when the part was dropped.
+bool buildstage(Kind kind, Mesh m, hxint n, hxint& outl) {
+  levinit(wa::partdup22, wa::partdup23);
+  hxint copy = 0;
+  for (;;) {
+    hxint so = 0;
+    levadvance(wa::partdup22, wa::partdup23, so);
+    if (so == 2) return true;
+    repinit(wa::globrot, wa::globtrans, wa::locrot, wa::loctrans);
+    for (;;) {
+      hxint si = 0;
+      repadvance(si, wa::globrot, wa::globtrans, wa::locrot, wa::loctrans);
+      if (si == 2) {
+        if (so == 0) return true;
+        break;
+      }
+      xfhanded();
+      hxint msum = 0;
+      hxint ssum = 0;
+      for (hxint p = 0; p < xfstack.stackcount; ++p) {
+        msum += xfstack.matinc[p] * (xfstack.counter[p] - 1);
+        ssum += xfstack.siinc[p] * (xfstack.counter[p] - 1);
+      }
+      const hxint m0 = repopts.partmat;
+      partstate.sioffset = ssum;
+      repopts.partmat = m0 + msum;
+      if (!buildcopy(kind, m, n, copy, msum, outl)) return false;
+      flushnodes(n);
+      ++copy;
+      repopts.partmat = m0;
+      ++partstate.copycount;
+      if (si != 0) continue;
+      if (so != 0) break;
+      return true;
+    }
+  }
+}
+
+void cleanup(Kind kind, Mesh m) {
+  switch (kind) {
+    case Kind::beam: beamend(); break;
+    case Kind::plate:
+    case Kind::disk: plateend(); break;
+    case Kind::block:
+    case Kind::cylinder:
+    case Kind::blude: blockend(); break;
+    case Kind::lattice: latticeend(); break;
+    case Kind::readmesh: meshend(m); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool blockcode(hxint code) {
+  return code == 2 || code == 24 || code == 29 || code == 38 || code == 40 || code == 43 ||
+         code == 46 || code == 57;
+}
+
 void partdispatch(const char* word) {
-  putmsgtext(" error - parts of kind " + std::string(word, 8) + " cannot be built yet");
-  parmset(16, parmget(16) - 1);
+  histclear();
+  igesreset();
+  const hxint code = parmget(1);
+  const hxint n = parmget(16);
+  hxint csys = 0;
+  const Kind kind = kindof(word, csys);
+  openrecords(n);
+  repopts.csys = csys;
+
+  Mesh m = Mesh::other;
+  hxint st = 0;
+  switch (kind) {
+    case Kind::beam:
+      beamsetup(st);
+      if (st == -1) return drop();
+      break;
+    case Kind::blude: {
+      double id = 0.0;
+      hxint iid = 0;
+      readreal(" initial face id:", id, iid, st);
+      if (st != 0) return drop();
+      partstate.bludeid = id;
+      partstate.bludemode = iid;
+      readword(" Face set name:", partstate.bludeface, st);
+      if (st != 0) return drop();
+      blockphase(2, st);
+      if (st == -1) {
+        blockend();
+        return drop();
+      }
+      break;
+    }
+    case Kind::block:
+    case Kind::cylinder:
+      blockphase(1, st);
+      if (st == -1) {
+        blockend();
+        return drop();
+      }
+      break;
+    case Kind::plate:
+    case Kind::disk:
+      platephase(st);
+      if (st == -1) {
+        plateend();
+        return drop();
+      }
+      break;
+    case Kind::aquad: aquadpart(st); break;
+    case Kind::readmesh:
+      if (!openmesh(m, n)) return drop();
+      break;
+    case Kind::lattice:
+      latticeopts(st);
+      if (st != 0) {
+        latticeend();
+        return drop();
+      }
+      break;
+    case Kind::none: return drop();
+  }
+
+  hxint outl = 0;
+  const hxint outline = walen(wa::wirecoord);
+  if (!(kind == Kind::readmesh && m == Mesh::viewpoint) && !buildstage(kind, m, n, outl))
+    return drop();
+
+  if (walen(wa::bitarrays) < (mesh.nnode - 1) / 64 + 1)
+    waensure(wa::bitarrays, (mesh.nnode - 1) / 64 + 1);
+  pnsets();
+  nsettmpclr();
+  pfsets();
+  pesets();
+  repopts.csys = 0;
+  cleanup(kind, m);
+  const bool blocky = kind == Kind::block || kind == Kind::cylinder || kind == Kind::blude;
+  // A driver that split the part into no structured block leaves the part
+  // one record of its own.
+  if (blocky && blockcode(code) && blockcount >= n) {
+    partblocks(n);
+    return;
+  }
+  if (outline >= 1) wasetint(wa::wirecoord, outline, outl + 1);
+  waensure(wa::wirecoord, walen(wa::wirecoord) + 2);
+  partlastnums(n);
+}
+
+void partblocks(hxint n) {
+  const hxint nb = blockcount;
+  if (walen(wa::part29) < pt44 * nb) {
+    waensure(wa::wirecoord, walen(wa::wirecoord) + nb - n);
+    // The records of the blocks need their room in the part table itself.
+    wasetlen(wa::part29, pt44 * nb);
+    wasetlen(wa::part30, pt25 * nb);
+    wacommit();
+  }
+  const Meshcounts& m = mesh;
+  for (hxint b = 1; b <= nb; ++b) {
+    if (b < n) continue;
+    char text[78];
+    hxint st = 0;
+    commentget(1, b, text, 78, st);
+    if (st != 0) continue;
+    long long e[6] = {};
+    const std::string s(text, 78);
+    if (std::sscanf(s.c_str(), "%lld %lld %lld %lld %lld %lld", &e[0], &e[1], &e[2], &e[3], &e[4],
+                    &e[5]) != 6)
+      continue;
+    const hxint a = e[1] - e[0], bb = e[3] - e[2], c = e[5] - e[4];
+    const hxint nodes = (a + 1) * (bb + 1) * (c + 1);
+    auto put = [&](hxint w, hxint v) { wasetint(wa::part29, w44(b, w), v); };
+    auto prev = [&](hxint w) { return waint(wa::part29, w44(b - 1, w)); };
+    const hxint current[7][2] = {{4, m.nbeam2},  {6, m.nface4rec}, {14, m.nnodecond}, {19, m.nbeam3},
+                                 {29, m.nbrick20}, {31, m.nshell8}, {33, m.nface8rec}};
+    const hxint shell = a == 0 ? bb * c : bb == 0 ? c * a : c == 0 ? a * bb : 0;
+    const bool solid = a != 0 && bb != 0 && c != 0;
+    const hxint faces = 2 * (a * bb + bb * c + c * a);
+    if (b == 1 && n == 1) {
+      for (hxint w : firstwords) put(w, 1);
+      put(2, nodes);
+      put(10, nodes);
+      for (const auto& cw : current) put(cw[0], cw[1]);
+      put(39, m.nquadface);
+      put(27, solid ? 0 : shell);
+      put(8, solid ? a * bb * c : 0);
+      put(37, solid ? faces : 0);
+    } else {
+      for (int k = 0; k < 13; ++k) put(firstwords[k], prev(lastwords[k]) + 1);
+      put(2, prev(2) + nodes);
+      put(10, prev(10) + nodes);
+      for (const auto& cw : current) put(cw[0], cw[1]);
+      put(39, prev(39));
+      put(8, prev(8) + (solid ? a * bb * c : 0));
+      put(27, prev(27) + (solid ? 0 : shell));
+      put(37, prev(37) + (solid ? faces : shell));
+    }
+    if (b >= n && n < nb) {
+      for (hxint w = 1; w <= 3; ++w) {
+        wasetreal(wa::part30, w25(b, w), unsetreal);
+        wasetreal(wa::part30, w25(b, w + 3), -unsetreal);
+      }
+    }
+  }
+  parmset(16, nb);
 }
 
 }  // namespace hx

@@ -1,13 +1,47 @@
 // The part table and the part-type dispatcher: every part command of the
-// control phase creates its part here and runs the part's whole command loop.
+// control phase creates its part here and runs the part's whole command loop,
+// then builds the part once for every copy its level transformations and
+// repeats ask for.
+//
+// The part table: work array 29 holds a 44-word integer record per part,
+// work array 30 a 25-word real record, record n for part n. A range is a
+// pair of words, first and last number of a kind of mesh item; a part
+// without items of a kind has last = first - 1.
 #pragma once
 
 #include "core/types.h"
 
 namespace hx {
 
+inline constexpr hxint pt44 = 44;
+inline constexpr hxint pt25 = 25;
+
+// Per-part state reset by the dispatcher at every part command. The part's
+// material and coordinate kind are the part options' (repopts.partmat and
+// repopts.csys, input/partopts.h).
+struct Partstate {
+  hxint orient = 1;     // the part's orientation sign
+  hxint sioffset = 0;   // sliding-interface number offset of the copy being built
+  hxint copycount = 0;  // copies built so far
+  char bludeface[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // blude face-set name
+  double bludeid = 0.0;  // "initial face id"
+  hxint bludemode = 0;   // its integer value
+  char meshtype[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // "readmesh" file type
+  char vpname1[257] = {};  // the two ViewPoint file names
+  char vpname2[257] = {};
+};
+inline Partstate partstate;
+
 // Creates the part named by the 8-character part word as part number
 // setting 16; lowers setting 16 again when the part is dropped.
 void partdispatch(const char* word);
+
+// The block records of the block-structured output codes: one part-table
+// record per structured block of the part n.
+void partblocks(hxint n);
+
+// True for the block-structured output codes, whose writers take each
+// structured block of a part as a part of its own.
+bool blockcode(hxint code);
 
 }  // namespace hx

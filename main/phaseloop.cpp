@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/endrun.h"
+#include "core/nodescratch.h"
 #include "core/ossvc.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -278,7 +279,9 @@ void phaseloop() {
     jointpack();
     for (;;) {
       mergecmds(goon, back, cmdword);
+      scrndflushraw();
       parmset(2, mesh.nnode);
+      parmset(3, scrnodes.pages);
       if ((back & 1) != 0) break;
       writedeck();
       if ((goon & 1) == 0) endrun(1);

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "core/endrun.h"
+#include "core/nodescratch.h"
 #include "core/ossvc.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/signals.h"
 #include "core/sortrand.h"
@@ -142,6 +144,8 @@ void freshrun() {
   flipopt = 0;
   zerotol = 0.0;
   mesh = Meshcounts{};
+  scrnodes = Scrnodes{};
+  scrreset();
 }
 
 // The generator is seeded from the clock; its first four numbers are

@@ -12,6 +12,9 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "main/meshcounts.h"
 #include "main/runstate.h"
 #include "merge/outcodes.h"
 
@@ -61,6 +64,15 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
     putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
     inputerr(1);
   }
+}
+
+void partlastnums(hxint n) {
+  const Meshcounts& m = mesh;
+  const hxint words[] = {2, 4, 6, 8, 10, 14, 19, 27, 29, 31, 33, 37, 39};
+  const hxint counts[] = {m.nnode,   m.nbeam2,  m.nface4rec, m.nbrick8,  m.nnode,
+                          m.nnodecond, m.nbeam3, m.nshell4,   m.nbrick20, m.nshell8,
+                          m.nface8rec, m.nlinface, m.nquadface};
+  for (int k = 0; k < 13; ++k) wasetint(wa::part29, 44 * (n - 1) + words[k], counts[k]);
 }
 
 }  // namespace hx

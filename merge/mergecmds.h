@@ -15,4 +15,18 @@ namespace hx {
 // the end words end the run.
 void mergecmds(hxint& goonflag, hxint& toctlflag, char* word);
 
+// The counts the merge phase keeps beside its scratch columns in work
+// array 8: q, the nodes it added for output code 33, and the two layout
+// counts a and b (a is also set by the block part set-up).
+struct Mrgcounts {
+  hxint q = 0;
+  hxint a = 0;
+  hxint b = 1;
+};
+inline Mrgcounts mrgcounts;
+
+// Words 2, 4, 6, 8, 10, 14, 19, 27, 29, 31, 33, 37 and 39 of part n's
+// 44-word record := the current mesh counts (its last numbers).
+void partlastnums(hxint n);
+
 }  // namespace hx

@@ -17,4 +17,6 @@ void relaxkernel3d(hxint, hxint, hxint, hxint, Regionlists&, hxint, hxint, hxint
 
 void regresultpost(hxint, hxint, hxint&) {}
 
+hxint unifmsize() { return 0; }
+
 }  // namespace hx

@@ -31,4 +31,8 @@ void relaxkernel3d(hxint workarr, hxint NI, hxint NJ, hxint NK, Regionlists& lis
 // (first form: none).
 void regresultpost(hxint pairarr, hxint npairs, hxint& nresults);
 
+// Words the uniform relaxation of the part needs (its recorded records of
+// sub-type 6); first form: no uniform relaxation is recorded, so none.
+hxint unifmsize();
+
 }  // namespace hx

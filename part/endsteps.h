@@ -16,4 +16,21 @@ hxint indeleted(const hxint box[6]);
 // kind of property, else 0. Rewinds list 7 and overwrites the record buffer.
 hxint inbcregion(const hxint box[6]);
 
+// Not built yet (first forms): the named sets that the part's set commands
+// ask for, the room of its point masses and surfaces, the follow-up steps of
+// the driver. No command records any of them yet.
+void pnsets();
+void pfsets();
+void pesets();
+// Point-mass records present, and present plus those the part adds.
+void pmasssize(hxint& present, hxint& total);
+hxint psurfsize();
+// Prepares a surface region as polygons for the quad mesher: the surface,
+// the orientation point and the point counts of the nc boundary curves;
+// status non-zero on failure.
+void srftopolys(hxint surface, const double orient[3], const hxint* npoints, hxint nc,
+                hxint& status);
+void epfollow1();
+void epfollow2();
+
 }  // namespace hx

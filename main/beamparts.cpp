@@ -1,0 +1,175 @@
+// Beam, aquad and lattice parts: see beamparts.h.
+#include "main/beamparts.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/wordops.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "main/initconst.h"
+#include "main/partdispatch.h"
+#include "core/settings.h"
+#include "part/endsteps.h"
+#include "part/variants.h"
+
+namespace hx {
+
+namespace {
+
+// The first words of the six blocks of array 6, taken afresh (the array may
+// have moved since the last call).
+void beamblocks(hxint blocks[6]) {
+  const hxint b = beamblockroom;
+  const hxint base = wabase(wa::beamnodes);
+  const hxint off[6] = {0, b, 2 * b, 3 * b, 4 * b, 10 * b};
+  for (int k = 0; k < 6; ++k) blocks[k] = base + off[k];
+}
+
+bool readreals(std::initializer_list<const char*> prompts, double* v) {
+  for (const char* p : prompts) {
+    hxint i = 0;
+    hxint st = 0;
+    readreal(p, *v++, i, st);
+    if (st != 0) return false;
+  }
+  return true;
+}
+
+bool readint(const char* prompt, hxint& v) {
+  double r = 0.0;
+  hxint st = 0;
+  readreal(prompt, r, v, st);
+  return st == 0;
+}
+
+void unitlength(double* n) {
+  const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (len > 0.0)
+    for (int k = 0; k < 3; ++k) n[k] /= len;
+}
+
+}  // namespace
+
+void beamsetup(hxint& st) {
+  const hxint b = beamblockroom;
+  waensure(wa::beamnodes, 55000);
+  const Wapin pin;
+  zerowords(wordptr(wabase(wa::beamnodes)), 10 * b + 1);
+  pin.check();
+  hxint blocks[6];
+  beamblocks(blocks);
+  beamloop(blocks, st);
+}
+
+void beambuild(hxint copy) {
+  hxint blocks[6];
+  beamblocks(blocks);
+  beambuilder(blocks, copy);
+}
+
+void beamend() { waensure(wa::beamnodes, 0); }
+
+void aquadpart(hxint& st) {
+  Aquadops& a = aquadops;
+  a = Aquadops{};
+  hxint nc = 0;
+  if (!readint(" surface number:", a.surface) || !readint(" material number:", a.material) ||
+      !readreals({" x-component of orientation point:", " y-component of orientation point:",
+                  " z-component of orientation point:"},
+                 a.orient) ||
+      !readint(" number of curves:", nc))
+    return;
+  for (hxint c = 0; c < nc; ++c) {
+    hxint np = 0;
+    if (!readint(" number of points in next curves:", np)) return;
+    a.npoints.push_back(np);
+  }
+  for (hxint c = 0; c < nc; ++c) {
+    hxint t = 0;
+    if (!readint(" curve type:", t)) return;
+    a.type.push_back(t);
+    for (hxint p = 0; p < a.npoints[static_cast<std::size_t>(c)]; ++p) {
+      double v[3];
+      if (!readreals({" x-coordinate of the next point:", " y-coordinate of the next point:",
+                      " z-coordinate of the next point:"},
+                     v))
+        return;
+      a.x.push_back(v[0]);
+      a.y.push_back(v[1]);
+      a.z.push_back(v[2]);
+    }
+  }
+  const hxint f = nc > 0 ? a.npoints[0] : 0;
+  if (walen(228) < 3 * f) wasetlen(228, 3 * f);
+  const hxint parts = parmget(16);
+  if (walen(wa::part29) < pt44 * parts) wasetlen(wa::part29, pt44 * parts);
+  if (walen(wa::part30) < pt25 * parts) wasetlen(wa::part30, pt25 * parts);
+  wacommit();
+  for (hxint p = 1; p <= f; ++p) {
+    wasetreal(228, p, a.x[static_cast<std::size_t>(p - 1)]);
+    wasetreal(228, f + p, a.y[static_cast<std::size_t>(p - 1)]);
+    wasetreal(228, 2 * f + p, a.z[static_cast<std::size_t>(p - 1)]);
+  }
+  hxint sst = 0;
+  srftopolys(a.surface, a.orient, a.npoints.data(), nc, sst);
+  if (sst != 0) return;
+  aquadmesh();
+  st = 0;
+}
+
+void latticeopts(hxint& st) {
+  Latticeops& l = latticeops;
+  l = Latticeops{};
+  st = 1;
+  if (!readint(" type:", l.type) || !readint(" shape:", l.shape) || !readint(" mode:", l.mode) ||
+      !readint(" surface number:", l.surface) || !readreals({" angle:"}, &l.angle) ||
+      !readreals({" center x-coordinate:", " center y-coordinate:", " center z-coordinate:"},
+                 l.centre) ||
+      !readreals({" center x-component of normal:", " center y-component of normal:",
+                  " center z-component of normal:"},
+                 l.normal))
+    return;
+  unitlength(l.normal);
+  if (!readint(" 3D curve number:", l.curve) || !readreals({" edge length:"}, &l.edge) ||
+      !readint(" number of intermediate nodes:", l.inter))
+    return;
+  st = 0;
+}
+
+void latticebuild(hxint copy) {
+  (void)copy;
+  Latticeops& l = latticeops;
+  const double angle = l.angle * shconst.degrad;
+  (void)angle;
+  char word[8];
+  for (;;) {
+    hxint st = 0;
+    readword(" lattice>", word, st);
+    if (st != 0) return;
+    if (wordis(word, "endpart")) break;
+    if (!wordis(word, "tape")) continue;
+    double v[7];
+    hxint first = 0;
+    if (!readreals({" x-coordinate of point:", " y-coordinate of point:", " z-coordinate of point:",
+                    " x-component of normal:", " y-component of normal:", " z-component of normal:",
+                    " tape width:"},
+                   v) ||
+        !readint(" starting curve number for new curves:", first))
+      return;
+    unitlength(v + 3);
+    putmsgtext(" error - tape curves cannot be laid yet: the surface tracing is not built");
+  }
+  hxint nodes = 0, lines = 0, cells1 = 0, cells2 = 0;
+  latsize(nodes, lines, cells1, cells2);
+}
+
+void latticeend() {
+  for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum})
+    if (walen(a) > 0) waensure(a, 0);
+}
+
+}  // namespace hx

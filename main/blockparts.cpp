@@ -1,0 +1,471 @@
+// Block, cylinder, blude, plate and disk parts: see blockparts.h.
+#include "main/blockparts.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/nodescratch.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/wordops.h"
+#include "core/workspace.h"
+#include "gui/events.h"
+#include "gui/zbufseg.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/partidx.h"
+#include "input/partopts.h"
+#include "main/globalcmds.h"
+#include "main/initconst.h"
+#include "main/meshcounts.h"
+#include "main/phaseloop.h"
+#include "main/runstate.h"
+#include "meshgen/regionpass.h"
+#include "merge/mergecmds.h"
+#include "part/bitfield.h"
+#include "part/buildstate.h"
+#include "part/enddriver.h"
+#include "part/endsteps.h"
+#include "part/partloops.h"
+#include "part/precstore.h"
+#include "part/variants.h"
+
+namespace hx {
+
+namespace {
+
+// The most words a part's index space may take: beyond this the products of
+// its sizes would no longer be counted safely.
+constexpr hxint maxpartwords = hxint{1} << 50;
+
+void atleast(hxint a, hxint len) {
+  if (walen(a) < len) wasetlen(a, len);
+}
+
+// Sizes of the current part from its index lists; false (with an error)
+// when they are too large to be held.
+bool setsizes(hxint ii, hxint jj, hxint kk, bool plate) {
+  Blockpart& b = blockpart;
+  b.plate = plate;
+  b.ni = idxtab.nred[0];
+  b.nj = idxtab.nred[1];
+  b.nk = plate ? 1 : idxtab.nred[2];
+  b.ii = ii;
+  b.jj = jj;
+  b.kk = plate ? 1 : kk;
+  __int128 ijk = static_cast<__int128>(b.ii) * b.jj * b.kk;
+  if (b.ii < 1 || b.jj < 1 || b.kk < 1 || ijk > maxpartwords) {
+    putmsgtext(" error - the part is too large for the work space");
+    inputerr(1);
+    return false;
+  }
+  b.nn = static_cast<hxint>(ijk) + static_cast<hxint>(ijk % 2);
+  b.nr = b.ni * b.nj * b.nk;
+  const hxint ij = b.ii * b.jj, jk = b.jj * b.kk, ik = b.ii * b.kk;
+  b.ff = std::max({ij, jk, ik});
+  return true;
+}
+
+// The longest line room of blocks, and of plates when first sized or resized.
+hxint blockline() {
+  const Blockpart& b = blockpart;
+  return std::max(7 * std::max({b.ii, b.jj, b.kk}) + 9, 2 * b.ff + 4);
+}
+hxint plateline(bool first) {
+  const Blockpart& b = blockpart;
+  return std::max(7 * std::max(b.ii, b.jj) + 9, 2 * b.ii * b.jj + (first ? 8 : 4));
+}
+
+hxint seg3words(bool always30) {
+  const Blockpart& b = blockpart;
+  const hxint planes = b.ii * (b.jj + b.kk) + b.jj * b.kk;
+  const bool thin = b.ii == 1 || b.jj == 1 || b.kk == 1;
+  return 14 * b.nr + (thin && !always30 ? 5 : 30) * planes;
+}
+
+void clearwords(hxint a, hxint n) {
+  if (n <= 0) return;
+  const Wapin pin;
+  zerowords(wordptr(wabase(a)), std::min(n, walen(a)));
+  pin.check();
+}
+
+// Words of array 100 reserved beyond its length, which stays.
+void reserveblocks(hxint extra) { wasetlen(wa::blockinfo, walen(wa::blockinfo) + extra); }
+
+// The node file's pages that work array 7 does not mirror yet are read
+// into it, five blocks of nnode words.
+void mirrornodes() {
+  const hxint n = mesh.nnode;
+  atleast(wa::work7, 5 * n);
+  wacommit();
+  if (parmget(3) >= scrnodes.pages) return;
+  const hxint first = parmget(3) + 1;
+  const hxint old = parmget(2);
+  // The blocks move from the old stride to the new one, the last first.
+  if (old != n && old > 0) {
+    for (hxint blk = 4; blk >= 1; --blk)
+      for (hxint i = old; i >= 1; --i)
+        wasetint(wa::work7, blk * n + i, waint(wa::work7, blk * old + i));
+  }
+  const Wapin pin;
+  std::int64_t* base = wordptr(wabase(wa::work7));
+  scrndreadall(Realout(base + old), Realout(base + n + old), Realout(base + 2 * n + old),
+               base + 4 * n + old, first);
+  pin.check();
+  parmset(2, n);
+  parmset(3, scrnodes.pages);
+}
+
+// The nodes moved in the merge phase take their new coordinates.
+void mergemoved() {
+  const hxint n = mesh.nnode;
+  const hxint records = walen(wa::mergemoved) / 7;
+  for (hxint r = 1; r <= records; ++r) {
+    const hxint node = waint(wa::mergemoved, 7 * (r - 1) + 1);
+    if (node < 1 || node > n) continue;
+    for (hxint c = 0; c < 3; ++c)
+      wasetreal(wa::work7, c * n + node, wareal(wa::mergemoved, 7 * (r - 1) + 5 + c));
+  }
+}
+
+// The room of step 8 of the set-up and of the re-sizing after a partition
+// change (resize), then realised at once.
+void partroom(bool resize) {
+  const Blockpart& b = blockpart;
+  const hxint nn = b.nn;
+  const hxint nr = b.nr;
+  atleast(wa::work7, 5 * mesh.nnode);
+  if (resize) {
+    atleast(wa::work8, std::max(3 * nn, 3 * mesh.nnode));
+  } else {
+    mrgcounts.a = std::max<hxint>(mesh.nnode, 200) + 3;
+    atleast(wa::work8, std::max(3 * nn, 3 * (mesh.nnode + mrgcounts.b) + mrgcounts.a));
+  }
+  wasetlen(wa::piccoord, 3 * nr);
+  zbufsegreq(3, seg3words(resize), 1);
+  wasetlen(wa::hidline37, 30 * (b.ni * (b.nj + b.nk) + b.nj * b.nk) + 8 * nr);
+  wasetlen(wa::drawhilite, 14 * nr);
+  wasetlen(wa::work71, 2 * nn);
+  wasetlen(wa::temparr, 6 * b.ll);
+  wasetlen(wa::command, 1000);
+  wasetlen(wa::edgeratio, 3 * nr);
+  wasetlen(wa::smoothbits, 64 * nr - 63);
+  wasetlen(wa::redidxnodes, 5 * (nr + (walen(wa::redidxnodes) >= 1 ? waint(wa::redidxnodes, 1) : 0)) + 5);
+  if (!resize) {
+    zbufsegreq(2, std::max(3 * nn, 24 * b.ff), 1);
+  } else if (partflags.unifrelax != 0) {
+    zbufsegreq(2, std::max(6 * nn, 24 * b.ff) + 1, 1);
+  } else {
+    zbufsegreq(2, std::max(24 * b.ff, 3 * nn + (nn - 1) / 64 + 1) + 1, 1);
+  }
+  const hxint keep100 = walen(wa::blockinfo);
+  reserveblocks(8 * nr);
+  wasetlen(wa::delflags, bflayout());
+  if (!resize) {
+    atleast(wa::matheader, 11 * maxmatno);
+    atleast(wa::matparams, 240 * maxmatno);
+  }
+  wacommit();
+  wasetlen(wa::blockinfo, keep100);
+  clearwords(wa::drawhilite, 12 * nr);
+  clearwords(wa::edgeratio, 3 * nr);
+  clearwords(wa::delflags, walen(wa::delflags));
+  if (resize) bflayout1();
+}
+
+// The node arrays of the part: coordinates nn + max(nn, 2L), node numbers
+// and constraints nn (plates: no z array).
+void nodearrays(bool plate) {
+  const Blockpart& b = blockpart;
+  const hxint nn = b.nn;
+  const hxint xyz = nn + std::max(nn, 2 * b.ll);
+  for (hxint a : {wa::xcoord, wa::ycoord}) wasetlen(a, plate ? nn : xyz);
+  if (!plate) wasetlen(wa::zcoord, xyz);
+  wasetlen(wa::nodenum, nn);
+  wasetlen(wa::nodecons, nn);
+}
+
+// The element faces of the face-shaped index blocks of the part (list 2 of
+// the recorded commands), counted in full indices.
+hxint facecells() {
+  const hxint s = nodestep;
+  hxint count = 0;
+  precrewind(2);
+  for (;;) {
+    hxint end = 0;
+    precnext(2, end);
+    if (end == 1) break;
+    curregfull();
+    hxint box[6];
+    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    // A block not marked as kept whole may lie in a deleted region.
+    if (pbi(7) != 1 && indeleted(box) == 1) continue;
+    const hxint di = box[3] - box[0], dj = box[4] - box[1], dk = box[5] - box[2];
+    if (di == 0) count += dj * dk / (s * s);
+    else if (dj == 0) count += di * dk / (s * s);
+    else if (dk == 0) count += di * dj / (s * s);
+  }
+  return count;
+}
+
+void beginpart() {
+  if (parmget(14) == 0 && !gnogui()) {
+    postevent(3);
+    cmdphase = 2;
+  } else {
+    cmdphase = 100002;
+  }
+}
+
+const char* loopprompt() {
+  if (blockpart.plate) return repopts.csys == 2 ? " disk>" : " plate>";
+  if (blockpart.parttype == 2) return " blude>";
+  return repopts.csys == 2 ? " cylinder>" : " block>";
+}
+
+// The command loop, resized after every partition change, until "endpart"
+// or an abort.
+void runloop(hxint& st) {
+  Blockpart& b = blockpart;
+  for (;;) {
+    for (hxint& c : partflags.endcounters) c = 0;
+    parmset(43, meshscale);
+    atleast(wa::matheader, 11 * maxmatno);
+    atleast(wa::matparams, 240 * maxmatno);
+    wacommit();
+    const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(loopprompt());
+    if (c == 0) return;
+    if (c == -1) {
+      st = -1;
+      return;
+    }
+    if (c == 1 || c == 4) b.ii = lastfulli();
+    else if (c == 2 || c == 5) b.jj = lastfullj();
+    else if (!b.plate) b.kk = lastfullk();
+    if (!setsizes(b.ii, b.jj, b.kk, b.plate)) {
+      st = -1;
+      return;
+    }
+    b.ll = b.plate ? plateline(false) : blockline();
+    nodearrays(b.plate);
+    partroom(true);
+  }
+}
+
+}  // namespace
+
+void blockphase(hxint type, hxint& st) {
+  Blockpart& b = blockpart;
+  b = Blockpart{};
+  b.parttype = type;
+  partphasecode = 5;
+  partflags = Partflags{};
+  st = 0;
+  atleast(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
+  atleast(wa::work7, 5 * mesh.nnode);
+  wacommit();
+  precrewind(0);
+  hxint ii = 0, jj = 0, kk = 0, rst = 0;
+  readpartpt(3, repopts.csys, ii, jj, kk, partmodeflag, rst);
+  if (rst != 0 || !setsizes(ii, jj, kk, false)) {
+    st = -1;
+    return;
+  }
+  beginpart();
+  b.ll = blockline();
+  const hxint nn = b.nn;
+  if (walen(wa::xcoord) > 2 * nn && walen(wa::work7) < 5 * mesh.nnode) {
+    // The slack of the node arrays goes to the arrays below them.
+    const hxint a = (5 * mesh.nnode - walen(wa::work7)) / 8;
+    for (hxint n : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum, wa::nodecons})
+      wasetlen(n, nn + a);
+    wacompact();
+  } else {
+    nodearrays(false);
+  }
+  for (hxint n : {226, 227, 229, 230})
+    if (walen(n) > 0) waensure(n, 0);
+  partroom(false);
+  mirrornodes();
+  mergemoved();
+  runloop(st);
+}
+
+void platephase(hxint& st) {
+  Blockpart& b = blockpart;
+  const hxint type = b.parttype;
+  b = Blockpart{};
+  b.parttype = type;
+  partphasecode = 5;
+  partflags = Partflags{};
+  st = 0;
+  atleast(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
+  atleast(wa::work7, 5 * mesh.nnode);
+  wacommit();
+  precrewind(0);
+  hxint ii = 0, jj = 0, kk = 0, rst = 0;
+  readpartpt(2, repopts.csys, ii, jj, kk, partmodeflag, rst);
+  if (rst != 0 || !setsizes(ii, jj, 1, true)) {
+    st = -1;
+    return;
+  }
+  beginpart();
+  b.ll = plateline(true);
+  const hxint nn = b.nn;
+  const hxint nr = b.nr;
+  for (hxint a : {wa::xcoord, wa::ycoord, wa::nodenum, wa::nodecons}) wasetlen(a, nn);
+  atleast(wa::work7, 5 * mesh.nnode);
+  wasetlen(wa::piccoord, 2 * nr);
+  wasetlen(wa::work71, 2 * nn);
+  wasetlen(wa::temparr, 4 * b.ll);
+  wasetlen(wa::command, 1000);
+  wasetlen(wa::edgeratio, 2 * nr);
+  wasetlen(wa::redidxnodes, 5 * (nr + (walen(wa::redidxnodes) >= 1 ? waint(wa::redidxnodes, 1) : 0)) + 5);
+  zbufsegreq(2, std::max(2 * nn, 24 * b.ii * b.jj), 1);
+  const hxint keep100 = walen(wa::blockinfo);
+  reserveblocks(8 * b.ni * b.nj);
+  wasetlen(wa::delflags, bflayout());
+  wacommit();
+  wasetlen(wa::blockinfo, keep100);
+  clearwords(wa::delflags, walen(wa::delflags));
+  clearwords(wa::edgeratio, 2 * nr);
+  mirrornodes();
+  mergemoved();
+  runloop(st);
+}
+
+void endpartprep(hxint type, hxint copy, hxint& outl) {
+  Blockpart& b = blockpart;
+  if (copy == 0 && meshscale != 1) {
+    // The mesh scale factor multiplies the intervals of every index list.
+    const hxint a = meshscale;
+    b.ii = a * (b.ii - 1) + 1;
+    b.jj = a * (b.jj - 1) + 1;
+    b.kk = a * (b.kk - 1) + 1;
+    for (int d = 0; d < 3; ++d) {
+      for (hxint r = 0; r < idxtab.nred[d]; ++r) {
+        hxint& f = idxtab.red[d][r];
+        if (f > 0) f = a * (f - 1) + 1;
+        else if (f < 0) f = a * (f + 1) - 1;
+      }
+    }
+    if (!setsizes(b.ii, b.jj, b.kk, false)) return;
+    b.ll = blockline();
+    for (hxint n = 1; n <= 5; ++n) wasetlen(n, b.nn);
+    zbufsegreq(3, seg3words(true), 1);
+    wasetlen(wa::work71, 2 * b.nn);
+    wasetlen(wa::temparr, 6 * b.ll);
+    atleast(wa::work8, std::max(3 * b.nn, 3 * mesh.nnode));
+    zbufsegreq(2, (partflags.unifrelax != 0 ? std::max(6 * b.nn, 24 * b.ff)
+                                            : std::max(3 * b.nn, 24 * b.ff)) + 1,
+               1);
+    wasetlen(wa::delflags, bflayout());
+    wacommit();
+    clearwords(wa::delflags, walen(wa::delflags));
+    clearwords(wa::drawhilite, 12 * b.nr);
+    clearwords(wa::edgeratio, 3 * b.nr);
+    bflayout1();
+    partnodeinit();
+  }
+
+  // The outline words of the part: over the intervals of each direction.
+  hxint est = 0;
+  const hxint across[3] = {b.nj * b.nk, b.ni * b.nk, b.ni * b.nj};
+  for (int d = 0; d < 3; ++d) {
+    for (hxint r = 1; r < idxtab.nred[d]; ++r) {
+      const hxint p = idxtab.red[d][r - 1];
+      const hxint q = idxtab.red[d][r];
+      if (p != 0 && q != 0) est += (std::abs(q) - std::abs(p) + 2) * across[d];
+    }
+  }
+  est *= 4;
+  const hxint code = parmget(1);
+  if (code == 24 || code == 29 || code == 35 || code == 38 || code == 39 || code == 40 ||
+      code == 43 || code == 46 || code == 57)
+    est *= 2;
+  else if (code == 2)
+    est *= 5;
+  const hxint keep102 = walen(wa::wirecoord);
+  const hxint keep116 = walen(wa::ptmass116);
+  const hxint keep117 = walen(wa::ptmass117);
+  wasetlen(wa::wirecoord, keep102 + est);
+  hxint present = 0, total = 0;
+  pmasssize(present, total);
+  if (present > 0 || total > 0) {
+    wasetlen(wa::ptmass116, 8 * std::max(present, total));
+    wasetlen(wa::ptmass117, 8 * std::max(present, total));
+  }
+  const hxint q = 3 * std::max(b.nn, 8 * b.ff);
+  const hxint h = partflags.holecount;
+  zbufsegroom(2, 2 * q + (h > 0 ? h + (b.ff * h - 1) / 64 + 1 : 0), 1);
+  const hxint nfaces = facecells();
+  atleast(wa::facesetopbits, 4 * ((nfaces - 1) / 64) + 4);
+  if (partflags.unifrelax != 0) {
+    const hxint u = unifmsize();
+    if (u > 0) atleast(wa::work7, 5 * mesh.nnode + b.nn + u);
+  }
+  atleast(226, 34 * h);
+  wacommit();
+  wasetlen(wa::wirecoord, keep102);
+  wasetlen(wa::ptmass116, std::min(keep116, walen(wa::ptmass116)));
+  wasetlen(wa::ptmass117, std::min(keep117, walen(wa::ptmass117)));
+  bflayout1();
+
+  if (copy == 0) {
+    const hxint keep46 = walen(wa::surfaces);
+    wasetlen(wa::surfaces, keep46 + psurfsize());
+    if (partflags.periodicbb != 0) {
+      const hxint keep132 = walen(wa::delbrick132);
+      wasetlen(wa::delbrick132, keep132 + bbspace());
+      wacommit();
+      wasetlen(wa::delbrick132, keep132);
+    }
+    wacommit();
+    wasetlen(wa::surfaces, keep46);
+  }
+  atleast(wa::zbuffer, epwordcount());
+  wacommit();
+  if (copy == 0) clearwords(wa::nodecons, b.nn);
+
+  for (hxint& c : partflags.endcounters) c = 0;
+  parmset(43, 1);
+  enddriver(type, b.ii, b.jj, b.kk, copy, nfaces, outl);
+
+  atleast(wa::bitarrays, (mesh.nnode - 1) / 64 + 1);
+  wacommit();
+  epfollow1();
+  epfollow2();
+  if (code == 40) bbmatch();
+}
+
+void platebuild(hxint, hxint&) {}
+
+void bludesetup(hxint mode, hxint& st) {
+  mirrornodes();
+  partphasecode = 12;
+  parmset(44, mode);
+  st = -1;
+  atleast(wa::compmesh, 77825);
+  wasetlen(wa::command, std::max<hxint>(walen(wa::command), 1000));
+  wacommit();
+  bludeprep(mode, st);
+}
+
+void bludebuild(hxint mode, hxint copy, hxint& outl) {
+  (void)outl;
+  bludebuilder(mode, 0, copy);
+}
+
+void blockend() {
+  for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum, wa::nodecons, wa::command,
+                  wa::piccoord, wa::temparr, wa::edgeratio, wa::work71})
+    if (walen(a) > 0) waensure(a, 0);
+  // Segment 2 of the part data keeps its room: segment 3 lies behind it.
+  waensure(wa::histtable, 1);
+  if (walen(wa::delflags) > 0) waensure(wa::delflags, 0);
+}
+
+void plateend() { blockend(); }
+
+}  // namespace hx

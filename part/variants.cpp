@@ -1,0 +1,57 @@
+// Part variants, first form: see variants.h.
+#include "part/variants.h"
+
+#include <string>
+
+#include "core/endrun.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "main/globalcmds.h"
+
+namespace hx {
+
+namespace {
+
+void notbuilt(const char* what) {
+  putmsgtext(std::string(" error - ") + what + " cannot be built yet: the part has none");
+}
+
+}  // namespace
+
+void beamloop(const hxint*, hxint& status) {
+  status = 0;
+  char word[8];
+  for (;;) {
+    hxint st = 0;
+    readword(" beam>", word, st);
+    if (st == 1 || wordis(word, ";")) continue;
+    if (wordis(word, "endpart")) return;
+    for (const char* w : {"end", "stop", "quit", "exit", "bye", "adio", "adios"}) {
+      if (wordis(word, w)) {
+        uptoken();
+        endrun(1);
+      }
+    }
+    globalcmds(word, st);
+    if (st == 1) continue;
+    putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
+    inputerr(1);
+  }
+}
+
+void beambuilder(const hxint*, hxint copy) {
+  if (copy == 0) notbuilt("beams");
+}
+void aquadmesh() { notbuilt("aquad shells"); }
+void bludeprep(hxint, hxint& status) {
+  notbuilt("blude extrusions");
+  status = 1;
+}
+void bludebuilder(hxint, hxint, hxint) {}
+void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2) {
+  notbuilt("lattice nodes, beams and shells");
+  nodes = lines = cells1 = cells2 = 0;
+}
+
+}  // namespace hx

@@ -1,0 +1,38 @@
+// Foreign mesh readers, first form: see meshreaders.h.
+#include "readers/meshreaders.h"
+
+#include <string>
+
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+void notbuilt(const char* kind, hxint& status) {
+  putmsgtext(std::string(" error - the ") + kind + " mesh reader is not built yet");
+  status = 1;
+}
+
+}  // namespace
+
+void rdnastranscan(hxint& status) { notbuilt("NASTRAN", status); }
+void rddyna3dopen(hxint& status) { notbuilt("DYNA3D", status); }
+void rdlsdynaopen(hxint& status) { notbuilt("LS-DYNA", status); }
+void rddynainopen(hxint& status) { notbuilt("DYNAIN", status); }
+void rdigesopen(hxint& status) { notbuilt("IGES", status); }
+void rdneutralopen(hxint& status) { notbuilt("NEUTRAL", status); }
+void rdnastran(hxint, hxint, hxint& status) { status = 1; }
+void rddyna3d(hxint& status) { status = 1; }
+void rdlsdyna(hxint& status) { status = 1; }
+void rddynain(hxint& status) { status = 1; }
+void rdiges(hxint& status) { status = 1; }
+void rdneutral(hxint, hxint& status) { status = 1; }
+void rdnastranend() {}
+void rddyna3dend() {}
+void rdlsdynaend() {}
+void rddynainend() {}
+void rdigesend() {}
+void rdneutralend() {}
+
+}  // namespace hx

@@ -1,0 +1,93 @@
+// The part table and the part-type dispatcher: the records a part command
+// leaves, dropped parts, and the block records of block-structured codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/comments.h"
+#include "main/ctlmotion.h"
+#include "main/meshcounts.h"
+#include "main/partdispatch.h"
+#include "part/enddriver.h"
+#include "tests/main/hxrun.h"
+
+namespace {
+
+using namespace hx;
+
+hxint r44(hxint n, hxint w) { return waint(wa::part29, 44 * (n - 1) + w); }
+double r25(hxint n, hxint w) { return wareal(wa::part30, 25 * (n - 1) + w); }
+
+const char* block = "block 1 3; 1 3; 1 2; 0 1 0 1 0 1\nendpart\n";
+
+TEST(Partdispatch, RecordsOfAPartWithoutItems) {
+  hxtest::Hxrun r;
+  partvel = Partvel{};
+  ASSERT_EQ(r.run({"-nogui"}, std::string(block) + "velo 1 2 3\n" + block + "end\n"), 0) << r.out;
+  EXPECT_EQ(parmget(16), 2);
+  for (hxint n : {1, 2}) {
+    // Every range of a part with no items has last = first - 1.
+    for (hxint w : {1, 3, 5, 7, 9, 13, 18, 26, 28, 30, 32, 36, 38}) {
+      EXPECT_EQ(r44(n, w), 1) << n << " " << w;
+      EXPECT_EQ(r44(n, w + 1), 0) << n << " " << w;
+    }
+    EXPECT_EQ(r25(n, 1), 3.16e18);
+    EXPECT_EQ(r25(n, 6), -3.16e18);
+  }
+  EXPECT_EQ(r44(1, 15), -1);  // made before "velo"
+  EXPECT_EQ(r44(2, 15), 0);
+  EXPECT_EQ(r25(2, 11), 1.0);
+  EXPECT_EQ(r25(2, 13), 3.0);
+}
+
+TEST(Partdispatch, DroppedPartsAreNotCounted) {
+  hxtest::Hxrun r;
+  ASSERT_EQ(r.run({"-nogui"}, std::string(block) +
+                                  "readmesh nosuchtype\nreadmesh nastran\nlattice 1 1\nend\n"),
+            0);
+  EXPECT_EQ(parmget(16), 1);
+  EXPECT_NE(r.out.find(" error - unknown type of file: nosuchty"), std::string::npos);
+  // A part command abandoned at its operands is dropped too.
+  ASSERT_EQ(r.run({"-nogui"}, "block 1 3; escape\nend\n"), 0);
+  EXPECT_EQ(parmget(16), 0);
+}
+
+TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
+  ASSERT_TRUE(wainit(100000));
+  waensure(wa::part29, 88);
+  waensure(wa::part30, 50);
+  mesh = Meshcounts{};
+  mesh.nbeam2 = 5;
+  commentstore = Commentstore{};
+  char text[80];
+  auto line = [&](const char* s) {
+    std::fill(text, text + 80, ' ');
+    std::copy(s, s + std::char_traits<char>::length(s), text + 2);
+    return text;
+  };
+  commentput(1, 1, line("1 3 1 3 1 1"));  // a face block: 4 shells
+  commentput(1, 2, line("1 2 1 2 1 2"));  // a volume block: 1 brick, 6 faces
+  blockcount = 2;
+  partblocks(1);
+  EXPECT_EQ(parmget(16), 2);
+  EXPECT_EQ(r44(1, 1), 1);
+  EXPECT_EQ(r44(1, 2), 9);
+  EXPECT_EQ(r44(1, 4), 5);
+  EXPECT_EQ(r44(1, 27), 4);
+  EXPECT_EQ(r44(1, 8), 0);
+  EXPECT_EQ(r44(1, 37), 0);
+  EXPECT_EQ(r44(2, 1), 10);
+  EXPECT_EQ(r44(2, 2), 17);
+  EXPECT_EQ(r44(2, 3), 6);
+  EXPECT_EQ(r44(2, 7), 1);
+  EXPECT_EQ(r44(2, 8), 1);
+  EXPECT_EQ(r44(2, 27), 4);
+  EXPECT_EQ(r44(2, 37), 6);
+  EXPECT_EQ(r25(2, 1), 3.16e18);
+  blockcount = 0;
+}
+
+}  // namespace
