@@ -45,12 +45,6 @@ void atleast(hxint a, hxint len) {
   if (walen(a) < len) waensure(a, len);
 }
 
-bool tooroomy(hxint estimate) {
-  if (estimate <= roomlimit) return false;
-  putmsgtext(" error - the room estimate of the deck writer exceeds the largest work space");
-  deckstate.failed = 1;
-  return true;
-}
 
 void symmetry(hxint n) {
   symtabreset();
@@ -102,8 +96,7 @@ void cfx4(hxint n) {
     hxint st = 0;
     wrcfx4(e, st);
     if (st == 0) return;
-    e *= 2;
-    if (tooroomy(e)) return;
+    if (!growroom(e, true)) return;
   }
 }
 
@@ -114,8 +107,7 @@ void fluent(hxint n) {
     hxint st = 0;
     wrfluent(e, st);
     if (st != 2) return;
-    e = static_cast<hxint>(1.1 * static_cast<double>(e));
-    if (tooroomy(e)) return;
+    if (!growroom(e, false)) return;
     (void)unitrewind(deckunit);
   }
 }
@@ -209,6 +201,18 @@ void writer(hxint code, hxint n) {
 }
 
 }  // namespace
+
+bool growroom(hxint& estimate, bool doubling) {
+  const hxint next = doubling ? 2 * estimate : static_cast<hxint>(1.1 * static_cast<double>(estimate));
+  if (estimate > roomlimit / 2 || next > roomlimit) {
+    putmsgtext(" error - the room estimate of the deck writer exceeds the largest work space");
+    deckstate.failed = 1;
+    return false;
+  }
+  // An estimate too small to grow by a tenth still grows by one word.
+  estimate = next > estimate ? next : estimate + 1;
+  return true;
+}
 
 void markbeamnodes(hxint n) {
   scrbm2rew();

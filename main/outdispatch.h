@@ -17,6 +17,11 @@ inline Outcounts outcounts;
 // space the "len=" option can give.
 inline constexpr hxint roomlimit = 25000000000;
 
+// The next room estimate of a writer's retry loop: doubled (CFX-4) or the
+// integer part of 1.1 times (FLUENT). False, with an error, when it would
+// pass roomlimit: the loop stops there instead of growing without end.
+[[nodiscard]] bool growroom(hxint& estimate, bool doubling);
+
 // Runs the pre-passes and the writer of the code in setting 1 for the n
 // merged nodes held in work array 7 (five blocks of n words: x, y, z, the
 // merged number and the constraint code of each node). The node codes are

@@ -15,6 +15,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/events.h"
+#include "gui/idxsel.h"
 #include "gui/xfiles.h"
 #include "input/cmdline.h"
 #include "input/message.h"
@@ -29,6 +30,7 @@
 #include "merge/mergecmds.h"
 #include "merge/namedsets.h"
 #include "output/tascflow.h"
+#include "part/histtable.h"
 #include "output/writers.h"
 
 namespace hx {
@@ -221,7 +223,11 @@ void startpart(char* word) {
     e.kind = e.pendkind;
     e.order = e.pendorder;
   }
-  if (!gnogui()) postevent(2);
+  if (!gnogui()) {
+    postevent(2);
+    std::fill(std::begin(compidxsel), std::end(compidxsel), 0);
+    std::fill(std::begin(histregion), std::end(histregion), 0);
+  }
   cmdphase = 1;
 }
 

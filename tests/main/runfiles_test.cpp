@@ -220,3 +220,22 @@ TEST(Journal, WithoutAnInputFileTheHeaderSaysNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controlphase, EveryEndWordEndsTheRunNormally) {
+  for (const char* w : {"end", "stop", "quit", "exit", "bye", "adio", "adios"}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string("c before the end word\n") + w + "\nblox\n");
+    EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << w << "\n" << r.out;
+    EXPECT_NE(r.out.find("NORMAL TERMINATION"), std::string::npos) << w;
+    // The journal shows the end word as carried out: in upper case, except
+    // "stop", which the control-phase interpreter takes before the loop.
+    std::string upper(w);
+    if (upper != "stop")
+      for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    EXPECT_NE(r.file("hsave").find("\n" + upper + "\n"), std::string::npos) << w;
+  }
+}
+
+}  // namespace
