@@ -155,6 +155,7 @@ void precnextrec(hxint k, hxint& number, hxint& end) {
     const hxint base = wabase(wa::command) + p - 1;
     for (hxint w = 1; w <= n; ++w) pbseti(w, wgeti(base + w - 1));
     number = num;
+    partrecords.lastpos = p;
     end = 0;
     return;
   }
@@ -236,6 +237,7 @@ void precnextlive(hxint k, hxint& end) {
       for (hxint w = 1; w <= n; ++w) precbuf[w - 1] = rec[w - 1];
     };
     auto accept = [&] {
+      partrecords.lastpos = p;
       partrecords.cursor[k - 1] = link;
       end = 0;
     };

@@ -29,6 +29,7 @@ struct Partrecords {
   hxint fillpos = 1;             // next free word of work array 14
   hxint cmdcount = 0;            // number of the command being recorded
   hxint lastdescribed = 0;       // last command the append hook described
+  hxint lastpos = 0;             // position of the record the last iterator step returned
 };
 inline Partrecords partrecords;
 

@@ -1,0 +1,214 @@
+// Maintenance of the recorded commands: shifts and splits after a partition
+// insertion, supersede tests, surface references, rows sorted by kind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "gui/histwin.h"
+#include "input/partidx.h"
+#include "input/progression.h"
+#include "part/histtable.h"
+#include "part/precmaint.h"
+#include "part/precstore.h"
+
+namespace {
+
+using namespace hx;
+
+class Maint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    precrewind(0);
+    waensure(wa::command, 1000);
+    waensure(wa::histtable, 1);
+    wasetint(wa::histtable, 1, 0);
+    previewseq = 0;
+    histwin = Histwin{};
+    idxtab = Idxtab{};
+    for (int d = 0; d < 3; ++d) {
+      idxtab.nred[d] = 6;
+      for (int r = 0; r < 6; ++r) idxtab.red[d][r] = 2 * r + 1;
+    }
+  }
+  // A command with a box region and one record of list k (words 7.. given).
+  static void command(hxint k, hxint n, std::array<hxint, 6> box, std::vector<std::pair<int, hxint>> words = {}) {
+    for (int w = 0; w < 41; ++w) precbuf[w] = 0;
+    for (int w = 0; w < 6; ++w) precbuf[w] = box[static_cast<std::size_t>(w)];
+    for (auto [w, v] : words) pbseti(w, v);
+    precregion(1);
+    precadd(k, n);
+  }
+  // Boxes and numbers of the records of list k, in list order.
+  static std::vector<std::vector<hxint>> records(hxint k) {
+    std::vector<std::vector<hxint>> out;
+    precrewind(k);
+    hxint num = 0, end = 0;
+    for (precnextrec(k, num, end); end == 0; precnextrec(k, num, end))
+      out.push_back({pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6), num});
+    return out;
+  }
+};
+
+TEST_F(Maint, ShiftRaisesIndicesAtTheInsertion) {
+  command(3, 15, {3, 1, 1, 5, 2, 2});
+  command(3, 15, {1, 1, 1, 2, 2, 2});
+  command(5, 27, {3, 3, 3, 5, 5, 5}, {{7, 4}});            // a partition insertion record: not moved
+  command(20, 17, {3, 3, 3, 5, 5, 5}, {{8, 1}, {9, 4}});   // a joint node by indices
+  precshift(1, 3);
+  const auto b3 = records(3);
+  EXPECT_EQ(b3[0], (std::vector<hxint>{4, 1, 1, 6, 2, 2, 1}));
+  EXPECT_EQ(b3[1], (std::vector<hxint>{1, 1, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(records(5)[0][0], 3);
+  precrewind(20);
+  hxint end = 0;
+  precnext(20, end);
+  EXPECT_EQ(pbi(9), 5);
+  EXPECT_EQ(pbi(1), 3);  // the joint's words 1-6 are not a box
+  hxint box[6];
+  ASSERT_TRUE(precregionget(1, box));
+  EXPECT_EQ(box[0], 4);
+  EXPECT_EQ(box[3], 6);
+  precshift(2, 4);  // even m: only indices above 4
+  EXPECT_EQ(records(3)[0], (std::vector<hxint>{4, 1, 1, 7, 2, 2, 1}));
+}
+
+TEST_F(Maint, ShiftOfProgressionsAndBoxLists) {
+  progtab = Progtab{};
+  progtab.n[0] = 4;
+  const hxint list[4] = {-3, 0, 1, 2};
+  for (int e = 0; e < 4; ++e) progtab.list[0][e] = list[e];
+  precregion(2);
+  waensure(wa::multiregion, 10);
+  wasetint(wa::multiregion, 2, 1);
+  const hxint extra[6] = {2, 1, 1, 3, 2, 2};
+  for (int w = 0; w < 6; ++w) wasetint(wa::multiregion, 3 + w, extra[w]);
+  for (int w = 0; w < 41; ++w) precbuf[w] = 0;
+  pbseti(11, 1);
+  pbseti(4, 2);
+  precadd(10, 34);
+  precshift(1, 2);
+  EXPECT_TRUE(precprogget(1));
+  EXPECT_EQ(progtab.list[0][0], -4);
+  EXPECT_EQ(progtab.list[0][1], 0);
+  EXPECT_EQ(progtab.list[0][2], 1);
+  EXPECT_EQ(progtab.list[0][3], 3);
+  EXPECT_EQ(waint(wa::multiregion, 3), 3);
+  EXPECT_EQ(waint(wa::multiregion, 6), 4);
+  EXPECT_EQ(records(10)[0][3], 3);
+}
+
+TEST_F(Maint, SplitCopiesLineRecordsAcrossTheNewPartition) {
+  idxtab.red[2][1] = 0;  // k entry 2 is a null interval
+  command(12, 10, {1, 2, 1, 1, 4, 3}, {{8, 1}, {9, 1}});
+  precsplit(12, 2, 3);
+  const auto r = records(12);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0], (std::vector<hxint>{1, 2, 1, 1, 4, 3, 1}));
+  EXPECT_EQ(r[1], (std::vector<hxint>{1, 3, 1, 1, 3, 1, 1}));
+  EXPECT_EQ(r[2], (std::vector<hxint>{1, 3, 3, 1, 3, 3, 1}));
+  // Lines along the direction of the insertion are not copied.
+  precsplit(12, 1, 1);
+  EXPECT_EQ(records(12).size(), 3u);
+}
+
+TEST_F(Maint, SplitCutsEdgeRecords) {
+  command(32, 18, {2, 1, 1, 6, 1, 1}, {{8, 1}});
+  command(32, 18, {2, 2, 1, 6, 2, 1}, {{8, 4}});
+  for (hxint m : {2, 6}) {
+    precsplit(32, 1, m);
+    EXPECT_EQ(records(32).size(), 2u) << m;
+  }
+  precsplit(32, 1, 4);
+  const auto r = records(32);
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[0], (std::vector<hxint>{2, 1, 1, 4, 1, 1, 1}));
+  EXPECT_EQ(r[1], (std::vector<hxint>{2, 2, 1, 4, 2, 1, 2}));
+  EXPECT_EQ(r[2], (std::vector<hxint>{4, 1, 1, 6, 1, 1, 1}));  // the same command
+  EXPECT_EQ(r[3], (std::vector<hxint>{4, 2, 1, 6, 2, 1, 3}));  // a new command with its region
+  hxint box[6];
+  ASSERT_TRUE(precregionget(2, box));
+  EXPECT_EQ(box[3], 4);
+  ASSERT_TRUE(precregionget(3, box));
+  EXPECT_EQ(box[0], 4);
+  EXPECT_EQ(box[3], 6);
+  EXPECT_FALSE(precregionget(4, box));
+}
+
+TEST_F(Maint, SupersedeLooksAheadAndIntoList22) {
+  command(22, 12, {1, 1, 1, 3, 1, 1});
+  command(12, 10, {1, 1, 1, 2, 1, 1});
+  command(12, 10, {2, 1, 1, 3, 1, 1});
+  precrewind(22);
+  hxint end = 0;
+  precnext(22, end);  // list 22 is past its only record
+  precrewind(12);
+  precnext(12, end);
+  pbseti(8, 99);
+  const hxint cursor = partrecords.cursor[11];
+  hxint found = -1;
+  precsupersede(12, found);
+  EXPECT_EQ(found, 0);  // nothing later has the box (1 1 1)-(2 1 1)
+  EXPECT_EQ(pbi(8), 99);
+  EXPECT_EQ(partrecords.cursor[11], cursor);
+  for (int w = 0; w < 6; ++w) precbuf[w] = std::array<hxint, 6>{1, 1, 1, 3, 1, 1}[static_cast<std::size_t>(w)];
+  precsupersede(12, found);
+  EXPECT_EQ(found, 1);
+  precsupersede(12, found);
+  EXPECT_EQ(partrecords.cursor[21], 0);
+}
+
+TEST_F(Maint, SurfaceReferences) {
+  waensure(wa::compsurf, 3);
+  wasetint(wa::compsurf, 2, 7);
+  command(8, 30, {1, 1, 1, 2, 2, 1}, {{7, 1}, {27, 7}});
+  for (int w = 0; w < 41; ++w) precbuf[w] = 0;
+  pbseti(7, 10);
+  pbsetr(11, 1.0);
+  pbsetr(12, 2.0);
+  pbseti(27, 9);
+  precregion(1);
+  precadd(8, 30);
+  double values[20];
+  for (int w = 0; w < 20; ++w) values[w] = 0.5 * w;
+  values[19] = 7;
+  hxint found = 0;
+  srfrefupd(7, 11, values, found);
+  EXPECT_EQ(found, 1);
+  precrewind(8);
+  hxint end = 0;
+  precnext(8, end);
+  EXPECT_EQ(pbi(7), 11);
+  EXPECT_EQ(pbr(10), 1.0);
+  found = 0;
+  srfrefupd(3, 1, values, found);  // no record names 3 and the composite 9 lacks it
+  EXPECT_EQ(found, 0);
+}
+
+TEST_F(Maint, RowsSortedByApplicationOrder) {
+  histtable.rows.assign(5, Histrow());
+  const hxint kinds[5] = {3, 12, 4, 10, 12};
+  for (int r = 0; r < 5; ++r) histtable.rows[static_cast<std::size_t>(r)].kind = kinds[r];
+  histtable.nrows = 5;
+  histkindsort();
+  EXPECT_TRUE(histwin.order.empty());  // sorting is off
+  histwin.sortset = 1;
+  histkindsort();
+  EXPECT_EQ(histwin.order, (std::vector<hxint>{3, 2, 5, 4, 1}));
+}
+
+TEST_F(Maint, CharacterCopyRunsForward) {
+  char s[] = "abcdef";
+  substrcopy(s, 2, s, 1, 4);
+  EXPECT_STREQ(s, "aaaaaf");
+  char d[] = "xxxx";
+  substrcopy(d, 2, "pq", 1, 2);
+  substrcopy(d, 1, "z", 1, 0);
+  EXPECT_STREQ(d, "xpqx");
+}
+
+}  // namespace
