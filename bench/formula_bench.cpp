@@ -1,0 +1,78 @@
+// Compiled formulas evaluated at 10^7 points: a node condition in x, y and
+// z through expreval and a load curve in u through exprevalx, each compiled
+// once from command text as a command would.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "input/cmdline.h"
+#include "input/formeval.h"
+#include "input/formula.h"
+
+namespace {
+
+// The best of three runs: the machine may be busy with other work.
+template <class F>
+double seconds(F&& f) {
+  double best = 1e300;
+  for (int r = 0; r < 3; ++r) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    const auto t1 = std::chrono::steady_clock::now();
+    const double t = std::chrono::duration<double>(t1 - t0).count();
+    if (t < best) best = t;
+  }
+  return best;
+}
+
+bool compile(const char* text, const char* names, hx::hxint nnames, hx::Exprcode& c) {
+  std::memset(hx::cmdline.line, ' ', 256);
+  std::memcpy(hx::cmdline.line, text, std::strlen(text));
+  hx::cmdline.pos = 1;
+  hx::hxint err = 0, lasttok = 0;
+  hx::exprparse(names, nnames, c.ops, c.consts, c.nops, err, lasttok);
+  if (err != 0) std::printf("compilation of \"%s\" failed: %lld\n", text, static_cast<long long>(err));
+  return err == 0;
+}
+
+}  // namespace
+
+int main() {
+  constexpr long n = 10'000'000;
+  const char* node = "sqrt(x*x + y*y) * cos(z) + 0.5 * (x - 1) ** 2 - max(x, y, z) / 3";
+  const char* curve = "1000 * (1 - exp(-u / 0.002)) * sin(u * 3600) + u ** 3";
+  hx::Exprcode nc, cc;
+  if (!compile(node, "x       y       z       ", 3, nc) || !compile(curve, "u       ", 1, cc)) return 1;
+
+  std::vector<double> x(n), y(n), z(n);
+  for (long k = 0; k < n; ++k) {
+    x[k] = -10.0 + 20.0 * static_cast<double>(k % 1009) / 1009.0;
+    y[k] = -5.0 + 10.0 * static_cast<double>(k % 997) / 997.0;
+    z[k] = 360.0 * static_cast<double>(k % 991) / 991.0;
+  }
+  double sum = 0.0;
+  const double tn = seconds([&] {
+    sum = 0.0;
+    for (long k = 0; k < n; ++k) {
+      double r = 0.0;
+      hx::expreval(r, x[k], y[k], z[k], 0, 0, 0, 0, 0, 0, nc.ops, nc.consts, nc.nops);
+      sum += r;
+    }
+  });
+  std::printf("expreval   %2lld codes: %ld points in %.3f s: %.3g points per second (checksum %.6g)\n",
+              static_cast<long long>(nc.nops), n, tn, static_cast<double>(n) / tn, sum);
+  const double tc = seconds([&] {
+    sum = 0.0;
+    for (long k = 0; k < n; ++k) {
+      double r = 0.0;
+      hx::hxint err = 0;
+      hx::exprevalx(static_cast<double>(k) * 1e-7, cc.ops, cc.consts, cc.nops, r, err);
+      sum += r;
+    }
+  });
+  std::printf("exprevalx  %2lld codes: %ld points in %.3f s: %.3g points per second (checksum %.6g)\n",
+              static_cast<long long>(cc.nops), n, tc, static_cast<double>(n) / tc, sum);
+  return 0;
+}

@@ -1,0 +1,27 @@
+// The evaluators of the command language's token lists (exprscan.h): a
+// bracketed expression gives a real and an integer, a condition a truth
+// value. They print their own failure messages and store the code of the
+// first failure in err:
+//   1 division by zero, 2 power of a negative number, 3 coordinate of no
+//   node or modulo by zero, 4 arcsin, 5 arccos, 6 logarithm, 7 square root,
+//   8 wrong number of indices, 9 indices out of range, 10 array not
+//   available, or the status of a failing user-defined function.
+// The values are written in every case (after a failure that stops the
+// evaluation, from the bottom of the stack at that moment).
+#pragma once
+
+#include "core/types.h"
+#include "input/exprscan.h"
+
+namespace hx {
+
+// rvalue: the result; ivalue: rvalue + 1.110223e-16 rvalue truncated toward
+// zero when its magnitude is below 2.147e9, else 0.
+void cmdexpreval(const Cmdtokens& tok, hxint& ivalue, double& rvalue, hxint& err);
+// True when the result is not 0 (a not-a-number result counts as true).
+// condeval compares with a relative tolerance of one rounding unit,
+// condeval16 exactly.
+[[nodiscard]] bool condeval(const Cmdtokens& tok, hxint& err);
+[[nodiscard]] bool condeval16(const Cmdtokens& tok, hxint& err);
+
+}  // namespace hx

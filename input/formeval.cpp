@@ -1,0 +1,381 @@
+// The evaluators of compiled formulas: see formeval.h and formcore.h.
+#include "input/formeval.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/sortrand.h"
+#include "core/textfmt.h"
+#include "input/formcore.h"
+#include "input/message.h"
+#include "input/params.h"
+#include "input/userfunc.h"
+#include "part/buildstate.h"
+
+namespace hx {
+
+// Whole powers are formed by repeated multiplication, as the command
+// language always has, so that results keep their last bits. The loop stops
+// as soon as the value can no longer change (0, an infinity, NaN, a base of
+// 1 or -1, a value that rounds back to itself); a count that would still run
+// past powcap steps falls back to the library power.
+namespace {
+constexpr double powcap = 1.0e7;
+
+bool samebits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+double wholepow(double a, double c, bool up) {
+  if (a == 1.0) return 1.0;
+  if (a == -1.0) return std::fmod(c, 2.0) == 1.0 ? -1.0 : 1.0;
+  double r = 1.0;
+  for (double i = 0.0; i < c; i += 1.0) {
+    if (i >= powcap) return std::pow(a, up ? c : -c);
+    const double nr = up ? r * a : r / a;
+    if (samebits(nr, r) || std::isnan(nr)) return nr;
+    if (samebits(std::fabs(nr), std::fabs(r))) {
+      // The magnitude is fixed and the sign alternates with every further step.
+      const double left = c - i - 1.0;
+      return std::fmod(left, 2.0) == 0.0 ? nr : -nr;
+    }
+    r = nr;
+  }
+  return r;
+}
+}  // namespace
+
+bool exprpower(double a, double b, double& r) {
+  if (a == 0.0) {
+    r = 0.0;
+    return true;
+  }
+  if (std::fabs(std::trunc(b) - b) <= ev_wholetol * std::fabs(b)) {
+    if (b == 0.0) {
+      r = 1.0;
+      return true;
+    }
+    r = wholepow(a, std::round(std::fabs(b)), b > 0.0);
+    return true;
+  }
+  if (a < 0.0) return false;
+  r = std::pow(a, b);
+  return true;
+}
+
+double exprrandu() { return rndnext() - 0.5 + rndstate.mean; }
+
+double exprrandn() {
+  double s = 0.0;
+  for (int k = 0; k < 20; ++k) s += rndnext();
+  return rndstate.sigma * (s - 10.0) + rndstate.mean;
+}
+
+void exprreseed(double seed) {
+  rndstate.seed = seed;
+  // Whole seeds of the generator's 32-bit range start their own sequence;
+  // any other value is folded into that range from its bits, so that equal
+  // values still give equal sequences.
+  hxint s;
+  if (std::trunc(seed) == seed && std::fabs(seed) < 2147483648.0) {
+    s = static_cast<hxint>(seed);
+  } else {
+    const std::uint64_t b = std::bit_cast<std::uint64_t>(seed);
+    s = static_cast<hxint>((b ^ (b >> 32)) & 0xffffffffu);
+  }
+  rndseed(s);
+}
+
+namespace {
+
+void printmsg(std::string_view a, std::string_view b = {}) {
+  std::string t(a);
+  t += b;
+  putmsgtext(t);
+}
+
+// The messages of expreval (0), exprevalvec and exprevalvec2 (1), and of
+// exprevalijk before the node's indices (2), by failure code 1..7.
+constexpr std::string_view failtext[3][7] = {
+    {" error -  division by zero", " error - exponentiation of negative number",
+     " error - modulo by zero", " error - number not in domain of arcsin",
+     " error - number not in domain of arccos", " error - logarithm of non-positive number",
+     " error - square root of negative number"},
+    {" error -  division by zero in surface evaluation",
+     " error - exponentiation of negative number in surface evaluation",
+     " error - modulo by zero at node in surface evaluation",
+     " error - number not in domain of arcsin in surafce evaluation",
+     " error - number not in domain of arccos in surface evaluation",
+     " error - logarithm of non-positive number in surface evaluation",
+     " error - square root of negative number in surface evaluation"},
+    {" error -  division by zero at node i=", " error - exponentiation of negative number at node i=",
+     " error - modulo by zero at node i=", " error - number not in domain of arcsin at node i=",
+     " error - number not in domain of arccos at node i=",
+     " error - logarithm of non-positive number at node i=",
+     " error - square root of negative number at node i="}};
+
+void countwarning(hxint count, std::string_view what) {
+  printmsg(" warning - there were " + fmti(count, 8), what);
+}
+
+// A call of user-defined function m: its arguments are the top values.
+// status receives the function's status. Once ten failures have been
+// counted the function's own messages are not printed.
+Evfail userfncall(hxint m, double* st, hxint& sp, hxint& status, hxint count = 0) {
+  const hxint c = fntabword(m);
+  if (c < 0 || sp < c) return Evfail::limit;
+  sp -= c;
+  const hxint quiet = msgstate.msgquiet;
+  if (count >= 10) msgstate.msgquiet = 1;
+  const double v = fneval(st + sp, m, status);
+  msgstate.msgquiet = quiet;
+  if (sp >= exprmaxstack) return Evfail::limit;
+  st[sp++] = v;
+  return Evfail::none;
+}
+
+struct Xpolicy {
+  static constexpr bool sysatan2 = true;
+  static constexpr bool modzerofails = false;
+  double u;
+  hxint& err;
+  bool var(hxint code, double& v) const {
+    if (code != op_u) return false;
+    v = u;
+    return true;
+  }
+  Seeding seeding(hxint) const { return Seeding::discard; }
+  Evfail other(hxint op, double, double* st, hxint& sp) {
+    if (op >= 0) return Evfail::none;
+    hxint status = 0;
+    const Evfail f = userfncall(-op, st, sp, status);
+    if (status != 0 && err == 0) err = status;
+    return f;
+  }
+};
+
+// The evaluators that count the failures of user-defined functions.
+struct Countbase {
+  hxint count = 0;
+  Evfail other(hxint op, double, double* st, hxint& sp) {
+    if (op >= 0) return Evfail::none;
+    hxint status = 0;
+    const Evfail f = userfncall(-op, st, sp, status, count);
+    if (status != 0) ++count;
+    return f;
+  }
+};
+
+struct Uvpolicy : Countbase {
+  static constexpr bool modzerofails = false;
+  double u, v;
+  bool var(hxint code, double& val) const {
+    if (code == op_u) val = u;
+    else if (code == op_v) val = v;
+    else return false;
+    return true;
+  }
+  Seeding seeding(hxint) const { return Seeding::discard; }
+};
+struct Vecpolicy : Uvpolicy {
+  static constexpr bool sysatan2 = false;
+};
+struct Vec2policy : Uvpolicy {
+  static constexpr bool sysatan2 = true;
+};
+
+struct Nodepolicy : Countbase {
+  static constexpr bool sysatan2 = false;
+  static constexpr bool modzerofails = false;
+  double val[9];  // x y z i j k t1 t2 t3 (codes 2..10)
+  bool var(hxint code, double& v) const {
+    if (code < op_x || code > op_t3) return false;
+    v = val[code - op_x];
+    return true;
+  }
+  Seeding seeding(hxint) const { return Seeding::apply; }
+};
+
+// Ends an evaluation of expreval, exprevalvec or exprevalvec2.
+void finish(Evfail f, hxint count, double* st, double& result, int table,
+            std::string_view countwhat) {
+  if (f == Evfail::limit) return;
+  if (f != Evfail::none) {
+    ++count;
+    if (count <= 10)
+      printmsg(failtext[table][static_cast<int>(f) - 1]);
+    else
+      countwarning(count, countwhat);
+    return;
+  }
+  result = st[0];
+  if (count > 10) countwarning(count, countwhat);
+}
+
+}  // namespace
+
+void exprevalx(double u, const hxint* ops, const double* consts, hxint nops, double& result,
+               hxint& err) {
+  err = 0;
+  double st[exprmaxstack];
+  hxint sp = 0;
+  Xpolicy p{u, err};
+  const Evfail f = exprrun(p, ops, consts, nops, st, sp);
+  if (f != Evfail::none) {
+    err = static_cast<hxint>(f);
+    return;
+  }
+  result = st[0];
+}
+
+void exprevalvec(double u, double v, const hxint* ops, const double* consts, hxint nops,
+                 double& result) {
+  double st[exprmaxstack];
+  hxint sp = 0;
+  Vecpolicy p;
+  p.u = u;
+  p.v = v;
+  const Evfail f = exprrun(p, ops, consts, nops, st, sp);
+  finish(f, p.count, st, result, 1, " surafce evaluation errors");
+}
+
+void exprevalvec2(double u, double v, const hxint* ops, const double* consts, hxint nops,
+                  double& result) {
+  double st[exprmaxstack];
+  hxint sp = 0;
+  Vec2policy p;
+  p.u = u;
+  p.v = v;
+  const Evfail f = exprrun(p, ops, consts, nops, st, sp);
+  finish(f, p.count, st, result, 1, " surafce evaluation errors");
+}
+
+void expreval(double& result, double x, double y, double z, double t1, double t2, double t3,
+              double i, double j, double k, const hxint* ops, const double* consts, hxint nops) {
+  double st[exprmaxstack];
+  hxint sp = 0;
+  Nodepolicy p;
+  const double vals[9] = {x, y, z, i, j, k, t1, t2, t3};
+  std::memcpy(p.val, vals, sizeof vals);
+  const Evfail f = exprrun(p, ops, consts, nops, st, sp);
+  finish(f, p.count, st, result, 0, " edit expression errors");
+}
+
+namespace {
+
+// exprevalijk at one node: the node's values, and the data arrays.
+struct Ijkpolicy {
+  static constexpr bool sysatan2 = false;
+  static constexpr bool modzerofails = false;
+  double val[10];  // x y z i j k t1 t2 t3 (codes 2..10), pramp
+  bool first = false;  // the first node evaluated in the region applies the seeds
+  hxint count = 0;
+  std::string_view arrmsg;  // set when a data array failed
+  bool var(hxint code, double& v) const {
+    if (code >= op_x && code <= op_t3) v = val[code - op_x];
+    else if (code == op_pramp) v = val[9];
+    else return false;
+    return true;
+  }
+  Seeding seeding(hxint) const { return first ? Seeding::apply : Seeding::discard; }
+  Evfail other(hxint op, double c, double* st, hxint& sp) {
+    if (op < 0) {
+      hxint status = 0;
+      const Evfail f = userfncall(-op, st, sp, status);
+      if (status != 0) ++count;
+      return f;
+    }
+    if (op <= op_array) return Evfail::none;
+    const hxint a = op - op_array;
+    const hxint m = static_cast<hxint>(std::trunc(c + 0.5));
+    if (m < 1 || sp < m) return Evfail::limit;
+    hxint nidx = 0;
+    arrrank(a, nidx);
+    if (m != nidx || m > 20) {
+      arrmsg = " error - wrong number of indices";
+      return Evfail::indices;
+    }
+    hxint idx[20];
+    for (hxint q = 0; q < m; ++q) {
+      const double r = std::round(st[sp - m + q]);
+      idx[q] = std::fabs(r) < 9.0e18 ? static_cast<hxint>(r) : 0;
+    }
+    double real = 0.0;
+    hxint integer = 0, status = 0;
+    arrget(a, idx, real, integer, status);
+    if (status == 1) {
+      arrmsg = " error - indices out of range";
+      return Evfail::indices;
+    }
+    if (status != 0) {
+      arrmsg = " error - parameter array not available";
+      return Evfail::indices;
+    }
+    sp -= m;
+    st[sp++] = real;
+    return Evfail::none;
+  }
+};
+
+}  // namespace
+
+void exprevalijk(double* target, const double* x, const double* y, const double* z,
+                 const double* t1, const double* t2, const double* t3, const double* pramp,
+                 hxint ni, hxint nj, hxint nk, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2,
+                 hxint k2, const hxint* ops, const double* consts, hxint nops,
+                 const hxint* nodecode, hxint kind) {
+  const hxint step = nodestep;
+  auto word = [&](hxint i, hxint j, hxint k) { return (i - 1) + ni * (j - 1) + ni * nj * (k - 1); };
+  auto index = [&](hxint i) {
+    return step == 1 ? static_cast<double>(i) : static_cast<double>(i + 1) / static_cast<double>(step);
+  };
+  hxint count = 0;
+  bool first = true;
+  double st[exprmaxstack];
+  for (hxint i = i1; i <= i2; ++i) {
+    for (hxint j = j1; j <= j2; ++j) {
+      for (hxint k = k1; k <= k2; ++k) {
+        const hxint w = word(i, j, k);
+        if (nodecode[w] < -99 || nodecode[w] > -1) continue;
+        Ijkpolicy p;
+        const double vals[10] = {x[w], y[w], z[w], index(i), index(j), index(k),
+                                 t1[w], t2[w], t3[w], pramp[w]};
+        std::memcpy(p.val, vals, sizeof vals);
+        p.first = first;
+        first = false;
+        hxint sp = 0;
+        const Evfail f = exprrun(p, ops, consts, nops, st, sp);
+        count += p.count;
+        if (f == Evfail::limit) continue;
+        if (f != Evfail::none) {
+          ++count;
+          if (count > 10) continue;
+          if (f == Evfail::indices)
+            printmsg(p.arrmsg);
+          else
+            printmsg(failtext[2][static_cast<int>(f) - 1],
+                     fmti(i, 4) + ",j=" + fmti(j, 4) + ",k=" + fmti(k, 4));
+          continue;
+        }
+        const double old = target[w];
+        target[w] = st[0];
+        if (step == 2 && kind >= 1 && kind <= 3) {
+          const double half = 0.5 * (st[0] - old);
+          if (i == i1 && i1 > 1) target[word(i - 1, j, k)] += half;
+          if (i == i2 && i2 < ni) target[word(i + 1, j, k)] += half;
+          if (j == j1 && j1 > 1) target[word(i, j - 1, k)] += half;
+          if (j == j2 && j2 < nj) target[word(i, j + 1, k)] += half;
+          if (k == k1 && k1 > 1) target[word(i, j, k - 1)] += half;
+          if (k == k2 && k2 < nk) target[word(i, j, k + 1)] += half;
+        }
+      }
+    }
+  }
+  if (count >= 11) countwarning(count, " edit expression errors");
+}
+
+}  // namespace hx

@@ -1,0 +1,75 @@
+// The evaluators of compiled formulas (formula.h). One stack machine; each
+// evaluator differs in the variables it binds, the two-argument arc tangent,
+// when the seeded random forms reseed, and how it reports a failure:
+//
+//   exprevalx     u              load curves, distributions: error code, no message
+//   exprevalvec   u, v           curves and surfaces from formulas: message
+//   exprevalvec2  u, v           projection onto formula surfaces: message
+//   expreval      x y z i j k t1 t2 t3   node conditions, loads: message
+//   exprevalijk   node arrays    part edits over a region: message per node
+//
+// Angles are degrees; results in degrees use the program's factor
+// 57.2957792130523.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The random-number state shared by every evaluator of the program: the
+// centre of uniform and the mean of normal numbers, the scale of normal
+// numbers and the last seed given.
+struct Rndstate {
+  double mean = 0.0;
+  double sigma = 1.0;
+  double seed = 0.0;
+};
+inline Rndstate rndstate;
+
+// Failure codes of exprevalx.
+inline constexpr hxint evfail_division = 1;
+inline constexpr hxint evfail_power = 2;
+inline constexpr hxint evfail_modulo = 3;
+inline constexpr hxint evfail_arcsin = 4;
+inline constexpr hxint evfail_arccos = 5;
+inline constexpr hxint evfail_log = 6;
+inline constexpr hxint evfail_sqrt = 7;
+inline constexpr hxint evfail_limit = 8;  // a program that over- or underruns the stack
+
+// result is written only when the evaluation ends without a failure that stops it.
+void exprevalx(double u, const hxint* ops, const double* consts, hxint nops, double& result,
+               hxint& err);
+void exprevalvec(double u, double v, const hxint* ops, const double* consts, hxint nops,
+                 double& result);
+void exprevalvec2(double u, double v, const hxint* ops, const double* consts, hxint nops,
+                  double& result);
+void expreval(double& result, double x, double y, double z, double t1, double t2, double t3,
+              double i, double j, double k, const hxint* ops, const double* consts, hxint nops);
+
+// Edits one value array of a part over the region (i1, j1, k1)-(i2, j2, k2)
+// of full indices. target and the seven value arrays hold ni x nj x nk
+// values, i fastest; only nodes whose code lies in -99..-1 are edited. kind
+// is the target word: 1 x, 2 y, 3 z, 4 t1, 5 t2, 6 t3, 7 pramp.
+void exprevalijk(double* target, const double* x, const double* y, const double* z,
+                 const double* t1, const double* t2, const double* t3, const double* pramp,
+                 hxint ni, hxint nj, hxint nk, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2,
+                 hxint k2, const hxint* ops, const double* consts, hxint nops,
+                 const hxint* nodecode, hxint kind);
+
+// Shared arithmetic of the evaluators of the program.
+inline constexpr double ev_deg2rad = 0.0174532925199433;
+inline constexpr double ev_rad2deg = 57.2957792130523;
+inline constexpr double ev_divtol = 3.16e-18;
+inline constexpr double ev_wholetol = 1.110223e-16;
+
+// a to the power b; false for a negative base with a fractional exponent.
+// A whole exponent multiplies (or divides) repeatedly.
+[[nodiscard]] bool exprpower(double a, double b, double& r);
+// A uniform number r - 0.5 + mean and a normal number sigma (s - 10) + mean,
+// s the sum of 20 uniform draws.
+double exprrandu();
+double exprrandn();
+// Sets the seed and restarts the generator from it.
+void exprreseed(double seed);
+
+}  // namespace hx
