@@ -37,4 +37,9 @@ struct Repopts {
 };
 inline Repopts repopts;
 
+// Reads and stores the option named by the 8-character word in hand.
+// status: 0 not an option (nothing read), 1 read and stored, 2 the input
+// ended at an operand (what was read before stays), 3 an error was reported.
+void readrepopts(const char* word, hxint& status);
+
 }  // namespace hx

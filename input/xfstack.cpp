@@ -1,12 +1,21 @@
 // The transformation stack, its odometers and the level records: see xfstack.h.
 #include "input/xfstack.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "core/settings.h"
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
+#include "input/lists.h"
+#include "input/message.h"
 #include "input/partopts.h"
+#include "input/tokens.h"
+#include "input/xform.h"
 #include "main/runstate.h"
 
 namespace hx {
@@ -67,6 +76,40 @@ void ownreload(hxint p, hxint gmat, hxint gvec, hxint lmat, hxint lvec) {
     recfromarrays(rec, gmat, gvec, repopts.grep[c - 1]);
   else if (xfstack.code[p - 1] == xfpos_lrep)
     recfromarrays(rec, lmat, lvec, repopts.lrep[c - 1]);
+}
+
+// Appends a record to the level records; returns its number.
+hxint recappend(hxint records, const double* rec) {
+  const hxint r = walen(records) / xfrecwords + 1;
+  waensure(records, xfrecwords * r);
+  for (hxint f = 0; f < xfrecwords; ++f) wasetreal(records, xfrecwords * (r - 1) + 1 + f, rec[f]);
+  return r;
+}
+
+void report(const std::string& msg) {
+  putmsgtext(msg);
+  inputerr(1);
+}
+
+// An integer operand; false at the end of input.
+bool readint(std::string_view prompt, hxint& v) {
+  double r = 0.0;
+  hxint st = 0;
+  readreal(prompt, r, v, st);
+  return st == 0;
+}
+
+// A level number of "add" or "prod": true when it names a level with records.
+bool levelref(hxint k, hxint M) {
+  if (k < 1 || k > M) {
+    report(" error - level number " + fmti(k, 8) + " not defined");
+    return false;
+  }
+  if (waint(wa::partdup24, k) < 1) {
+    putmsgtext(" warning - level number " + fmti(k, 2) + " is not defined");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -164,6 +207,162 @@ void xfrecload(hxint records, hxint mats, hxint vecs, hxint r, hxint k) {
     wasetreal(records, xfrecwords * (r - 1) + 2 + f, wareal(mats, 9 * (k - 1) + 1 + f));
   for (hxint f = 0; f < 3; ++f)
     wasetreal(records, xfrecwords * (r - 1) + 11 + f, wareal(vecs, 3 * (k - 1) + 1 + f));
+}
+
+void xfrecprod(hxint records, hxint a, hxint b, hxint r) {
+  double ra[xfrecwords], rb[xfrecwords], out[xfrecwords];
+  recfromlevel(ra, records, a);
+  recfromlevel(rb, records, b);
+  for (double* q : {ra, rb})
+    if (q[0] == xfkind_identity) recidentity(q, xfkind_identity);
+  if (ra[0] >= xfkind_cyl || rb[0] >= xfkind_cyl || ra[0] < 0.0 || rb[0] < 0.0) {
+    for (hxint f = 0; f < xfrecwords; ++f) out[f] = 0.0;
+    out[0] = xfkind_invalid;
+    for (hxint f = 0; f < xfrecwords; ++f) xfrecset(records, f + 1, r, out[f]);
+    // A product that involves an invalid record has been reported already.
+    if (ra[0] >= xfkind_cyl || rb[0] >= xfkind_cyl) report(" error - product of levels not allowed");
+    return;
+  }
+  recidentity(out, ra[0] == xfkind_identity && rb[0] == xfkind_identity ? xfkind_identity
+                                                                          : xfkind_affine);
+  const double* ma = ra + 1;
+  const double* mb = rb + 1;
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k)
+      out[1 + 3 * i + k] = mb[3 * i] * ma[k] + mb[3 * i + 1] * ma[3 + k] + mb[3 * i + 2] * ma[6 + k];
+    out[10 + i] = mb[3 * i] * ra[10] + mb[3 * i + 1] * ra[11] + mb[3 * i + 2] * ra[12] + rb[10 + i];
+  }
+  for (hxint f = 0; f < xfrecwords; ++f) xfrecset(records, f + 1, r, out[f]);
+}
+
+void levdef(hxint L, hxint M) {
+  const hxint records = wa::partdup22;
+  wasetint(wa::partdup23, L, walen(records) / xfrecwords + 1);
+  wasetint(wa::partdup24, L, 0);
+  hxint c = 0;
+  double rec[xfrecwords];
+  auto finish = [&] { wasetint(wa::partdup24, L, c); };
+  for (;;) {
+    char w[8];
+    hxint st = 0;
+    readword(" level transformation type:", w, st);
+    if (st != 0) return finish();
+    if (wordis(w, ";")) return finish();
+    if (wordis(w, "cyli") || wordis(w, "sphe")) {
+      recidentity(rec, wordis(w, "cyli") ? xfkind_cyl : xfkind_sph);
+      recappend(records, rec);
+      ++c;
+    } else if (wordis(w, "grep") || wordis(w, "grepeat")) {
+      hxint list[300];
+      hxint n = 0;
+      readlist2(" global transformation number:", list, 300, n, st);
+      if (st != 0) return finish();
+      const hxint count = parmget(8);
+      for (hxint q = 0; q < n; ++q) {
+        const hxint g = list[q];
+        if (g < 0 || g > count) {
+          putmsgtext(" warning - global transformation " + fmti(g, 6) + " not defined");
+          continue;
+        }
+        recfromarrays(rec, wa::globrot, wa::globtrans, g);
+        recappend(records, rec);
+        ++c;
+      }
+    } else if (wordis(w, "levct")) {
+      hxint n = 0;
+      if (!readint(" number of level transformations:", n)) return finish();
+      if (n < 1) {
+        report(" error - number of level transformations must be positive");
+        continue;
+      }
+      // The scratch transformations: new entries start as the identity.
+      const hxint had = std::min(walen(wa::scrlev40) / 9, walen(wa::scrlev41) / 3);
+      if (had < n) {
+        wasetlen(wa::scrlev40, 9 * n);
+        wasetlen(wa::scrlev41, 3 * n);
+        wacommit();
+        for (hxint k = had + 1; k <= n; ++k) {
+          for (hxint f = 1; f <= 9; ++f) wasetreal(wa::scrlev40, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
+          for (hxint f = 1; f <= 3; ++f) wasetreal(wa::scrlev41, 3 * (k - 1) + f, 0.0);
+        }
+      }
+      parmset(9, std::max(parmget(9), n));
+      std::vector<double> m(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
+      double normrec[5];
+      hxint got = n;
+      readxform(m.data(), t.data(), got, normrec);
+      for (hxint k = 1; k <= got; ++k) {
+        for (hxint f = 0; f < 9; ++f) wasetreal(wa::scrlev40, 9 * (k - 1) + 1 + f, m[static_cast<std::size_t>(9 * (k - 1) + f)]);
+        for (hxint f = 0; f < 3; ++f) wasetreal(wa::scrlev41, 3 * (k - 1) + 1 + f, t[static_cast<std::size_t>(3 * (k - 1) + f)]);
+      }
+      for (hxint k = 1; k <= n; ++k) {
+        if (k <= got)
+          recfromarrays(rec, wa::scrlev40, wa::scrlev41, k);
+        else
+          recidentity(rec, xfkind_affine);
+        recappend(records, rec);
+        ++c;
+      }
+      if (got < 0) return finish();
+    } else if (wordis(w, "add")) {
+      hxint k = 0;
+      if (!readint(" level sequence number:", k)) return finish();
+      if (!levelref(k, M)) continue;
+      const hxint first = waint(wa::partdup23, k), n = waint(wa::partdup24, k);
+      for (hxint q = 0; q < n; ++q) {
+        recfromlevel(rec, records, first + q);
+        recappend(records, rec);
+        ++c;
+      }
+    } else if (wordis(w, "prod") || wordis(w, "product")) {
+      hxint k1 = 0, k2 = 0;
+      if (!readint(" first level sequence number:", k1)) return finish();
+      if (!readint(" second level sequence number:", k2)) return finish();
+      if (!levelref(k1, M) || !levelref(k2, M)) continue;
+      const hxint f1 = waint(wa::partdup23, k1), n1 = waint(wa::partdup24, k1);
+      const hxint f2 = waint(wa::partdup23, k2), n2 = waint(wa::partdup24, k2);
+      for (hxint a = 0; a < n1; ++a) {
+        for (hxint b = 0; b < n2; ++b) {
+          recidentity(rec, xfkind_identity);
+          const hxint r = recappend(records, rec);
+          xfrecprod(records, f1 + a, f2 + b, r);
+          ++c;
+        }
+      }
+    } else {
+      report(" error - illegal command in level definition");
+    }
+  }
+}
+
+void levpush(hxint counts) {
+  hxint L = 0;
+  if (!readint(" level sequence number:", L)) return;
+  if (xfstack.actcount >= xfmaxlevels || xfstack.actcount >= xfmaxactive) {
+    const hxint most = std::min(xfmaxlevels, xfmaxactive);
+    report(" warning - exceeded the maximum of " + fmti(most, 3) + " active levels");
+    return;
+  }
+  if (L < 1 || L > xfmaxlevels) {
+    report(" error - illegal level number " + fmti(L, 10));
+    return;
+  }
+  if (L > walen(counts) || waint(counts, L) < 1) {
+    report(" error - level number " + fmti(L, 10) + " is not defined");
+    return;
+  }
+  const hxint p = ++xfstack.actcount;
+  xfstack.code[p - 1] = L;
+  xfstack.limit[p - 1] = waint(counts, L);
+  xfstack.counter[p - 1] = 1;
+  xfstack.matinc[p - 1] = xfstack.siinc[p - 1] = 0;
+}
+
+void levpop() {
+  if (xfstack.actcount > 0)
+    --xfstack.actcount;
+  else
+    putmsgtext(" warning - no active levels");
 }
 
 void levinit(hxint records, hxint starts) {

@@ -72,6 +72,21 @@ void xfnumpoint(double& x, double& y, double& z, hxint kind, hxint k);
 void xfrecset(hxint records, hxint field, hxint r, double value);
 // Matrix k of array mats and translation k of array vecs into fields 2-13 of record r.
 void xfrecload(hxint records, hxint mats, hxint vecs, hxint r, hxint k);
+// Record r = record a applied first, then record b. Records of kind 2 and
+// up cannot be combined: r becomes invalid and the error is reported.
+void xfrecprod(hxint records, hxint a, hxint b, hxint r);
+
+// The body of "lev" for level L (arrays 23 and 24 already hold L entries);
+// M is the largest level number in use.
+void levdef(hxint L, hxint M);
+// "pslv": reads a level number and makes that level active; counts is array 24.
+void levpush(hxint counts);
+// "pplv": the last active level becomes inactive.
+void levpop();
+// Active levels "pslv" accepts: the stack keeps three positions for the
+// part's own lists and coordinate system.
+inline constexpr hxint xfmaxactive = xfstackroom - 3;
+
 // The odometer over the active levels (records = array 22, starts = array 23).
 void levinit(hxint records, hxint starts);
 void levadvance(hxint records, hxint starts, hxint& status);

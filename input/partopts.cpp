@@ -1,0 +1,243 @@
+// The part options: see partopts.h.
+#include "input/partopts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "input/xform.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint rec44 = 44, rec25 = 25;
+
+bool real(std::string_view prompt, double& r) {
+  hxint st = 0, i = 0;
+  readreal(prompt, r, i, st);
+  return st == 0;
+}
+bool integer(std::string_view prompt, hxint& v) {
+  hxint st = 0;
+  double r = 0.0;
+  readreal(prompt, r, v, st);
+  return st == 0;
+}
+
+void report(std::string_view msg, hxint& status) {
+  putmsgtext(msg);
+  inputerr(1);
+  status = 3;
+}
+
+// Makes the part records of arrays 29 and 30 hold part k.
+void partroom(hxint k) {
+  if (walen(wa::part29) < rec44 * k || walen(wa::part30) < rec25 * k) {
+    wasetlen(wa::part29, std::max(walen(wa::part29), rec44 * k));
+    wasetlen(wa::part30, std::max(walen(wa::part30), rec25 * k));
+    wacommit();
+  }
+}
+
+// Word w of the 25-word record of the current part; nothing without a part.
+void setcurrent25(hxint w, double v) {
+  const hxint k = parmget(16);
+  if (k < 1) return;
+  partroom(k);
+  wasetreal(wa::part30, rec25 * (k - 1) + w, v);
+}
+void clearcurrent44(hxint w) {
+  const hxint k = parmget(16);
+  if (k < 1) return;
+  partroom(k);
+  wasetint(wa::part29, rec44 * (k - 1) + w, 0);
+}
+
+// A repeat list: numbers outside 0..count are dropped with a warning.
+hxint repeatlist(std::string_view prompt, std::string_view what, hxint count, hxint* list,
+                 hxint& n) {
+  hxint got[repmax];
+  hxint m = 0, st = 0;
+  readlist2(prompt, got, repmax, m, st);
+  if (st != 0) return st == 1 ? 2 : 3;
+  n = 0;
+  for (hxint q = 0; q < m; ++q) {
+    if (got[q] < 0 || got[q] > count) {
+      putmsgtext(" warning - " + std::string(what) + " transformation number " + fmti(got[q], 6) +
+                 " not defined");
+      continue;
+    }
+    list[n++] = got[q];
+  }
+  return 1;
+}
+
+void localtransformations(hxint& status) {
+  hxint n = 0;
+  if (!integer(" number of transformations:", n)) {
+    status = 2;
+    return;
+  }
+  if (n < 1) return report(" error - number of transformations must be positive", status);
+  const hxint old = parmget(7);
+  const hxint have = std::min(walen(wa::locrot) / 9, walen(wa::loctrans) / 3);
+  if (have < n) {
+    wasetlen(wa::locrot, 9 * n);
+    wasetlen(wa::loctrans, 3 * n);
+    wacommit();
+    for (hxint k = have + 1; k <= n; ++k) {
+      for (hxint f = 1; f <= 9; ++f) wasetreal(wa::locrot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
+      for (hxint f = 1; f <= 3; ++f) wasetreal(wa::loctrans, 3 * (k - 1) + f, 0.0);
+    }
+  }
+  // Read into memory of our own: the input may move the work space.
+  std::vector<double> m(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
+  double normrec[5];
+  hxint got = n;
+  readxform(m.data(), t.data(), got, normrec);
+  if (got < 0) {
+    status = 2;
+    return;
+  }
+  for (hxint k = 1; k <= got; ++k) {
+    for (hxint f = 0; f < 9; ++f)
+      wasetreal(wa::locrot, 9 * (k - 1) + 1 + f, m[static_cast<std::size_t>(9 * (k - 1) + f)]);
+    for (hxint f = 0; f < 3; ++f)
+      wasetreal(wa::loctrans, 3 * (k - 1) + 1 + f, t[static_cast<std::size_t>(3 * (k - 1) + f)]);
+  }
+  parmset(7, std::max(old, got));
+  status = 1;
+}
+
+void pairtolerance(hxint& status) {
+  hxint a = 0, b = 0;
+  double tol = 0.0;
+  if (!integer(" first part number:", a)) return void(status = 2);
+  if (!integer(" second part number:", b)) return void(status = 2);
+  if (a < 1 || b < 1) return report(" error - part number must be positive", status);
+  if (!real(" between part tolerance:", tol)) return void(status = 2);
+  Repopts& o = repopts;
+  const hxint seq = ++o.tolseq;
+  hxint e = 0;
+  for (hxint q = 1; q <= o.npairtol && e == 0; ++q) {
+    const hxint qa = waint(wa::bptolint, 3 * q - 2), qb = waint(wa::bptolint, 3 * q - 1);
+    if ((qa == a && qb == b) || (qa == b && qb == a)) e = q;
+  }
+  if (e == 0) {
+    if (o.npairtol >= o.pairtolcap) {
+      o.pairtolcap += 100;
+      wasetlen(wa::bptolint, 3 * o.pairtolcap);
+      wasetlen(wa::bptolreal, o.pairtolcap);
+      wacommit();
+    }
+    e = ++o.npairtol;
+  }
+  wasetint(wa::bptolint, 3 * e - 2, a);
+  wasetint(wa::bptolint, 3 * e - 1, b);
+  wasetint(wa::bptolint, 3 * e, seq);
+  wasetreal(wa::bptolreal, e, tol);
+  status = 1;
+}
+
+}  // namespace
+
+void readrepopts(const char* word, hxint& status) {
+  status = 0;
+  Repopts& o = repopts;
+  auto is = [&](std::initializer_list<std::string_view> words) {
+    for (auto w : words)
+      if (wordis(word, w)) return true;
+    return false;
+  };
+  double r = 0.0;
+  hxint n = 0;
+  if (is({"res"})) {
+    if (!real(" zoning ratio:", r)) return void(status = 2);
+    o.zoning = r;
+  } else if (is({"mate", "material"})) {
+    if (!integer(" material number:", n)) return void(status = 2);
+    if (n < 0) return report(" error - illegal material number", status);
+    o.partmat = n;
+    maxmatno = std::max(maxmatno, n);
+  } else if (is({"thic", "thick"})) {
+    if (!real(" shell thickness for this part:", r)) return void(status = 2);
+    o.thick = r;
+  } else if (is({"repe", "grep", "repeat", "grepeat"})) {
+    status = repeatlist(" global transformation number:", "global", parmget(8), o.grep, o.ngrep);
+    return;
+  } else if (is({"lrep", "lrepeat"})) {
+    status = repeatlist(" local transformation number:", "local", parmget(7), o.lrep, o.nlrep);
+    return;
+  } else if (is({"velo", "velocity"})) {
+    static constexpr std::string_view p[3] = {" x-component of velocity:", " y-component of velocity:",
+                                              " z-component of velocity:"};
+    for (int c = 0; c < 3; ++c) {
+      if (!real(p[c], r)) return void(status = 2);
+      setcurrent25(11 + c, r);
+    }
+    o.velgiven = 1;
+    clearcurrent44(15);
+  } else if (is({"rota", "rotation"})) {
+    static constexpr std::string_view p[6] = {
+        " x-coordinate of local system:", " y-coordinate of local system:",
+        " z-coordinate of local system:", " x-component of axis:",
+        " y-component of axis:",          " z-component of axis:"};
+    for (int c = 0; c < 6; ++c) {
+      if (!real(p[c], r)) return void(status = 2);
+      setcurrent25(14 + c, r);
+    }
+    o.velgiven = 1;
+    clearcurrent44(15);
+  } else if (is({"lct"})) {
+    localtransformations(status);
+    return;
+  } else if (is({"temp"})) {
+    if (!real(" temperature:", r)) return void(status = 2);
+    setcurrent25(7, r);
+    o.tempgiven = 1;
+  } else if (is({"ptol"})) {
+    if (!integer(" part number:", n)) return void(status = 2);
+    if (n < 1) return report(" error - part number must be positive", status);
+    if (!real(" part tolerance:", r)) return void(status = 2);
+    partroom(n);
+    wasetreal(wa::part30, rec25 * (n - 1) + 9, r);
+    wasetint(wa::part29, rec44 * (n - 1) + 17, ++o.tolseq);
+  } else if (is({"bpto", "bptol"})) {
+    pairtolerance(status);
+    return;
+  } else if (is({"bnstol"})) {
+    if (o.nbnstol >= bnstolmax)
+      return report(" error - exceeded the maximum number of bnstol commands", status);
+    char a[8], b[8];
+    hxint st = 0;
+    readword(" first node set name:", a, st);
+    if (st != 0) return void(status = 2);
+    readword(" second node set name:", b, st);
+    if (st != 0) return void(status = 2);
+    if (!real(" tolerance:", r)) return void(status = 2);
+    const hxint e = o.nbnstol++;
+    std::memcpy(o.bnsname1[e], a, 8);
+    std::memcpy(o.bnsname2[e], b, 8);
+    o.bnstol[e] = r;
+    o.bnsseq[e] = ++o.tolseq;
+  } else if (is({"ztol"})) {
+    if (!real(" zero tolerance:", r)) return void(status = 2);
+    zerotol = r;
+  } else {
+    return;
+  }
+  status = 1;
+}
+
+}  // namespace hx

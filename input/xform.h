@@ -1,0 +1,53 @@
+// The coordinate transformation language: a list of affine transformations
+// (a 3x3 matrix M by rows and a translation t, mapping x to M.x + t), each
+// built from elementary operations read from the command line ("rx" 30,
+// "mz" 1, "raxis", "tf", "repeat" ...) or from three points ("rt", "cy",
+// "sp"). Each operation is applied after the ones before it.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint xftextmax = 16384;
+
+// The words and numbers of the last transformations read, as typed,
+// separated by one blank. Callers that store a transformation keep its text.
+struct Xftext {
+  char text[xftextmax];
+  hxint len = 0;
+  std::string str() const { return std::string(text, static_cast<std::size_t>(len)); }
+};
+inline Xftext xftext;
+
+// The orientation setting of the command "orpt" (code 1 "+", -1 "-",
+// 2 "flip", 0 "off", and its reference point), copied by the word "normal".
+struct Orient {
+  hxint code = 0;
+  double pt[3] = {0.0, 0.0, 0.0};
+};
+inline Orient orient;
+
+// Reads up to n transformations (n >= 1 on entry) into m (9 per
+// transformation) and t (3 per transformation), memory of the caller's own.
+// On return n is the number read, or -1 when the input ended at the first
+// word (the caller abandons its command). normrec (5 reals): the offset in
+// the normal direction (0 unless "normal" was given), the orientation code
+// and the reference point.
+void readxform(double* m, double* t, hxint& n, double* normrec);
+// Reads one transformation with the smaller word set of the surface
+// transformations; status is 1 on entry and 0 when it was read completely.
+void readxform1(double* m, double* t, hxint& status);
+// Transformation k of m and t from three points: e1 along P1-P2, e3 normal
+// to the plane of the three points, e2 = e3 x e1, translation P1. False
+// (after the message and the input-error report) when the points do not
+// span a plane.
+[[nodiscard]] bool xfthreept(const double* x, const double* y, const double* z, double* m,
+                             double* t, hxint k);
+// Applies a rotation about coordinate axis 1 (x), 2 (y) or 3 (z) by angle
+// degrees to the transformation (m, t).
+void xfrotate(double* m, double* t, hxint axis, double angle);
+
+}  // namespace hx
