@@ -101,7 +101,7 @@ bool readint(std::string_view prompt, hxint& v) {
 
 // A level number of "add" or "prod": true when it names a level with records.
 bool levelref(hxint k, hxint M) {
-  if (k < 1 || k > M) {
+  if (k < 1 || k > M || k > walen(wa::partdup24)) {
     report(" error - level number " + fmti(k, 8) + " not defined");
     return false;
   }
@@ -209,7 +209,18 @@ void xfrecload(hxint records, hxint mats, hxint vecs, hxint r, hxint k) {
     wasetreal(records, xfrecwords * (r - 1) + 11 + f, wareal(vecs, 3 * (k - 1) + 1 + f));
 }
 
-void xfrecprod(hxint records, hxint a, hxint b, hxint r) {
+namespace {
+
+// The product of xfrecprod; quiet leaves a refused product unreported.
+void recprod(hxint records, hxint a, hxint b, hxint r, bool quiet);
+
+}  // namespace
+
+void xfrecprod(hxint records, hxint a, hxint b, hxint r) { recprod(records, a, b, r, false); }
+
+namespace {
+
+void recprod(hxint records, hxint a, hxint b, hxint r, bool quiet) {
   double ra[xfrecwords], rb[xfrecwords], out[xfrecwords];
   recfromlevel(ra, records, a);
   recfromlevel(rb, records, b);
@@ -220,7 +231,8 @@ void xfrecprod(hxint records, hxint a, hxint b, hxint r) {
     out[0] = xfkind_invalid;
     for (hxint f = 0; f < xfrecwords; ++f) xfrecset(records, f + 1, r, out[f]);
     // A product that involves an invalid record has been reported already.
-    if (ra[0] >= xfkind_cyl || rb[0] >= xfkind_cyl) report(" error - product of levels not allowed");
+    if (!quiet && (ra[0] >= xfkind_cyl || rb[0] >= xfkind_cyl))
+      report(" error - product of levels not allowed");
     return;
   }
   recidentity(out, ra[0] == xfkind_identity && rb[0] == xfkind_identity ? xfkind_identity
@@ -235,8 +247,16 @@ void xfrecprod(hxint records, hxint a, hxint b, hxint r) {
   for (hxint f = 0; f < xfrecwords; ++f) xfrecset(records, f + 1, r, out[f]);
 }
 
+}  // namespace
+
 void levdef(hxint L, hxint M) {
   const hxint records = wa::partdup22;
+  // The command sizes arrays 23 and 24 for L; make sure of it all the same.
+  if (walen(wa::partdup23) < L || walen(wa::partdup24) < L) {
+    wasetlen(wa::partdup23, std::max(walen(wa::partdup23), L));
+    wasetlen(wa::partdup24, std::max(walen(wa::partdup24), L));
+    wacommit();
+  }
   wasetint(wa::partdup23, L, walen(records) / xfrecwords + 1);
   wasetint(wa::partdup24, L, 0);
   hxint c = 0;
@@ -321,11 +341,15 @@ void levdef(hxint L, hxint M) {
       if (!levelref(k1, M) || !levelref(k2, M)) continue;
       const hxint f1 = waint(wa::partdup23, k1), n1 = waint(wa::partdup24, k1);
       const hxint f2 = waint(wa::partdup23, k2), n2 = waint(wa::partdup24, k2);
+      // One refused product is reported for the command; the others are
+      // marked invalid as well.
+      bool refused = false;
       for (hxint a = 0; a < n1; ++a) {
         for (hxint b = 0; b < n2; ++b) {
           recidentity(rec, xfkind_identity);
           const hxint r = recappend(records, rec);
-          xfrecprod(records, f1 + a, f2 + b, r);
+          recprod(records, f1 + a, f2 + b, r, refused);
+          refused = refused || wareal(records, xfrecwords * (r - 1) + 1) == xfkind_invalid;
           ++c;
         }
       }

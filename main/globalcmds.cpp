@@ -13,8 +13,10 @@
 #include "input/builtins.h"
 #include "input/message.h"
 #include "input/params.h"
+#include "input/partopts.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
+#include "main/xfcmds.h"
 
 namespace hx {
 
@@ -80,6 +82,14 @@ void globalcmds(const char* word, hxint& status) {
       return;
     }
   }
+  if (xfcmds(word)) {
+    status = 1;
+    return;
+  }
+  // A word no command knows may be a part option.
+  hxint st = 0;
+  readrepopts(word, st);
+  if (st != 0) status = 1;
 }
 
 }  // namespace hx

@@ -10,6 +10,7 @@
 
 #include "input/cmdline.h"
 #include "input/formula.h"
+#include "session.h"
 
 namespace hxtest {
 
@@ -63,6 +64,17 @@ inline std::string render(const hx::Exprcode& c) {
       o << '/' << c.consts[n];
   }
   return o.str();
+}
+
+// Runs body in the session s with text as the command file (or as the
+// terminal input), after any earlier command file of the session.
+inline void feed(Session& s, const std::string& text, bool terminal,
+                 const std::function<void()>& body) {
+  if (hx::unitisopen(12)) (void)hx::unitclose(12);
+  hx::cmdline.curunit = hx::termin;
+  hx::cmdline.pos = 257;
+  if (!terminal) s.input("in.hx", text);
+  s.run(terminal ? text : "", body);
 }
 
 }  // namespace hxtest

@@ -14,6 +14,7 @@
 #include "input/partopts.h"
 #include "input/xfstack.h"
 #include "main/runstate.h"
+#include "exprtest.h"
 #include "session.h"
 
 namespace {
@@ -22,9 +23,8 @@ using namespace hx;
 using hxtest::Session;
 
 struct LevelsTest : ::testing::Test {
+  Session s;  // one session: its start empties the work space
   void SetUp() override {
-    Session::reset();
-    ASSERT_TRUE(wainit(100000));
     xfstack = Xfstack{};
     repopts = Repopts{};
     lcsys = Lcsys{};
@@ -55,14 +55,11 @@ struct LevelsTest : ::testing::Test {
       waensure(wa::partdup24, L);
     }
     xfstack.maxlevel = std::max(xfstack.maxlevel, L);
-    Session s;
-    if (!terminal) s.input("in.hx", text);
-    s.run(terminal ? text : "", [&] { levdef(L, xfstack.maxlevel); });
+    hxtest::feed(s, text, terminal, [&] { levdef(L, xfstack.maxlevel); });
     return s.out;
   }
   std::string push(const std::string& text) {
-    Session s;
-    s.run(text, [&] { levpush(wa::partdup24); });
+    hxtest::feed(s, text, true, [&] { levpush(wa::partdup24); });
     return s.out;
   }
   hxint count(hxint L) const { return waint(wa::partdup24, L); }
@@ -207,8 +204,7 @@ TEST_F(LevelsTest, PushAndPopWithTheirLimits) {
   EXPECT_EQ(xfstack.stackcount, xfstackroom);
   for (int k = 0; k < xfmaxactive; ++k) levpop();
   EXPECT_EQ(xfstack.actcount, 0);
-  Session s;
-  s.run("", [] { levpop(); });
+  hxtest::feed(s, "", true, [] { levpop(); });
   EXPECT_NE(s.out.find(" warning - no active levels"), std::string::npos);
 }
 

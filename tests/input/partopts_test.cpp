@@ -12,6 +12,7 @@
 #include "core/workspace.h"
 #include "input/partopts.h"
 #include "main/runstate.h"
+#include "exprtest.h"
 #include "session.h"
 
 namespace {
@@ -20,9 +21,8 @@ using namespace hx;
 using hxtest::Session;
 
 struct PartoptsTest : ::testing::Test {
+  Session s;  // one session: its start empties the work space
   void SetUp() override {
-    Session::reset();
-    ASSERT_TRUE(wainit(100000));
     repopts = Repopts{};
     maxmatno = 1;
     zerotol = 0.0;
@@ -39,13 +39,11 @@ struct PartoptsTest : ::testing::Test {
     std::string out;
   };
   Result option(const char* word, const std::string& operands, bool terminal = false) {
-    Session s;
     Result r;
-    if (!terminal) s.input("in.hx", operands);
     char w[8];
     std::memset(w, ' ', 8);
     std::memcpy(w, word, std::strlen(word));
-    s.run(terminal ? operands : "", [&] { readrepopts(w, r.status); });
+    hxtest::feed(s, operands, terminal, [&] { readrepopts(w, r.status); });
     r.out = s.out;
     return r;
   }

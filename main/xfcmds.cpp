@@ -1,0 +1,199 @@
+// Transformation, level and definition commands of every phase: see xfcmds.h.
+#include "main/xfcmds.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/partopts.h"
+#include "input/tokens.h"
+#include "input/userfunc.h"
+#include "input/xform.h"
+#include "input/xfstack.h"
+#include "main/runstate.h"
+
+namespace hx {
+
+namespace {
+
+void report(std::string_view msg) {
+  putmsgtext(msg);
+  inputerr(1);
+}
+
+bool integer(std::string_view prompt, hxint& v) {
+  double r = 0.0;
+  hxint st = 0;
+  readreal(prompt, r, v, st);
+  return st == 0;
+}
+
+bool partphase() { return cmdphase == 2 || cmdphase == 100002; }
+
+void lev() {
+  hxint n = 0;
+  if (!integer(" transformation sequence level:", n)) return;
+  if (n < 1) return report(" error - level number must be positive");
+  if (n > xfmaxlevels) return report(" error - level number cannot exceed " + fmti(xfmaxlevels, 10));
+  if (n > xfstack.maxlevel) {
+    const hxint old = xfstack.maxlevel;
+    wasetlen(wa::partdup24, n);
+    wasetlen(wa::partdup23, n);
+    wacommit();
+    for (hxint k = old + 1; k <= n; ++k) {
+      wasetint(wa::partdup23, k, 0);
+      wasetint(wa::partdup24, k, 0);
+    }
+    xfstack.maxlevel = n;
+  }
+  levdef(n, xfstack.maxlevel);
+}
+
+void pslv() {
+  if (partphase()) return report(" error - Level transformations not invoked in the part phase");
+  if (walen(wa::partdup24) < 1) return report(" error - no levels to push");
+  levpush(wa::partdup24);
+}
+
+void pplv() {
+  if (partphase()) return report(" error - Level transformations not invoked in the part phase");
+  levpop();
+}
+
+void increment(std::string_view prompt, hxint& target) {
+  hxint n = 0;
+  if (integer(prompt, n)) target = n;
+}
+
+void orpt() {
+  char w[8];
+  hxint st = 0;
+  readword(" orientation (+, -, flip, off):", w, st);
+  if (st != 0) return;
+  if (wordis(w, "+") || wordis(w, "-")) {
+    static constexpr std::string_view prompts[3] = {" x-coordinate:", " y-coordinate:",
+                                                    " z-coordinate:"};
+    for (int c = 0; c < 3; ++c) {
+      hxint i = 0;
+      readreal(prompts[c], orient.pt[c], i, st);
+      if (st != 0) return;
+    }
+    orient.code = wordis(w, "+") ? 1 : -1;
+  } else if (wordis(w, "flip")) {
+    orient.code = 2;
+  } else if (wordis(w, "off")) {
+    orient.code = 0;
+  } else {
+    report(" error - illegal orpt option");
+  }
+}
+
+void def() {
+  hxint status = 0;
+  fndefine(status);
+}
+
+void gct() {
+  hxint n = 0;
+  if (!integer(" number of global transformations:", n)) return;
+  if (n < 1) return report(" error - number of transformations must be positive");
+  const hxint m = parmget(8);
+  if (m < n) {
+    wasetlen(wa::globrot, 9 * n);
+    wasetlen(wa::globtrans, 3 * n);
+    wacommit();
+    for (hxint k = m + 1; k <= n; ++k) {
+      for (hxint f = 1; f <= 9; ++f) wasetreal(wa::globrot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
+      for (hxint f = 1; f <= 3; ++f) wasetreal(wa::globtrans, 3 * (k - 1) + f, 0.0);
+    }
+  }
+  // Read into memory of our own: the input may move the work space.
+  std::vector<double> a(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
+  double normrec[5];
+  hxint got = n;
+  readxform(a.data(), t.data(), got, normrec);
+  for (hxint k = 1; k <= got; ++k) {
+    for (hxint f = 0; f < 9; ++f)
+      wasetreal(wa::globrot, 9 * (k - 1) + 1 + f, a[static_cast<std::size_t>(9 * (k - 1) + f)]);
+    for (hxint f = 0; f < 3; ++f)
+      wasetreal(wa::globtrans, 3 * (k - 1) + 1 + f, t[static_cast<std::size_t>(3 * (k - 1) + f)]);
+  }
+  parmset(8, std::max(m, got));
+}
+
+void trapt() {
+  static constexpr std::string_view prompts[3] = {
+      " x-component of point:", " y-component of point:", " z-component of point:"};
+  double p[3];
+  hxint st = 0, i = 0;
+  for (int c = 0; c < 3; ++c) {
+    readreal(prompts[c], p[c], i, st);
+    if (st != 0) return;
+  }
+  char w[8];
+  readword(" type of transformation:", w, st);
+  if (st != 0) return;
+  hxint kind = 0;
+  if (wordis(w, "gct"))
+    kind = 1;
+  else if (wordis(w, "lct"))
+    kind = 2;
+  else
+    return report(" error - illegal transformation type");
+  hxint n = 0;
+  if (!integer(" transformation number:", n)) return;
+  if (n < 1) return report(" error - transformation number must be positive");
+  if (n > parmget(kind == 1 ? 8 : 7)) return report(" error - transformation number too large");
+  xfnumpoint(p[0], p[1], p[2], kind, n);
+  std::string line = " transformed coordinates:";
+  for (double v : p) {
+    char f[13];
+    fielde(f, 13, v, 6);
+    line += ' ';
+    line.append(f, 13);
+  }
+  putmsgtext(line);
+  parmsetr(26, p[0]);
+  parmsetr(27, p[1]);
+  parmsetr(28, p[2]);
+}
+
+struct Command {
+  const char* word;
+  void (*run)();
+};
+
+const Command commands[] = {
+    {"lev", lev},
+    {"pslv", pslv},
+    {"pplv", pplv},
+    {"gmi", [] { increment(" global material increment:", repopts.gmi); }},
+    {"gsii", [] { increment(" global sliding interface increment:", repopts.gsii); }},
+    {"lmi", [] { increment(" local material increment:", repopts.lmi); }},
+    {"lsii", [] { increment(" local sliding interface increment:", repopts.lsii); }},
+    {"orpt", orpt},
+    {"def", def},
+    {"gct", gct},
+    {"trapt", trapt},
+};
+
+}  // namespace
+
+bool xfcmds(const char* word) {
+  for (const Command& c : commands) {
+    if (wordis(word, c.word)) {
+      c.run();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace hx
