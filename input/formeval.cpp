@@ -39,9 +39,10 @@ double wholepow(double a, double c, bool up) {
     const double nr = up ? r * a : r / a;
     if (samebits(nr, r) || std::isnan(nr)) return nr;
     if (samebits(std::fabs(nr), std::fabs(r))) {
-      // The magnitude is fixed and the sign alternates with every further step.
-      const double left = c - i - 1.0;
-      return std::fmod(left, 2.0) == 0.0 ? nr : -nr;
+      // The magnitude is fixed and the sign alternates with every further
+      // step: c - (i + 1) steps remain, whose parity is taken exactly.
+      const bool flip = std::fmod(c, 2.0) != std::fmod(i + 1.0, 2.0);
+      return flip ? -nr : nr;
     }
     r = nr;
   }

@@ -154,6 +154,11 @@ TEST_F(FormevalTest, WholePowersKeepEveryBitAndNeverHang) {
   EXPECT_TRUE(std::signbit(r));  // the sign of the product with an odd count
   ASSERT_TRUE(exprpower(-0.5, 1e15, r));
   EXPECT_FALSE(std::signbit(r));
+  // Counts beyond 2^53 are even, whatever remains after the loop stops.
+  ASSERT_TRUE(exprpower(-0.5, 0x1p60, r));
+  EXPECT_FALSE(std::signbit(r));
+  ASSERT_TRUE(exprpower(-3.0, 0x1p60 + 0x1p8, r));
+  EXPECT_EQ(r, INFINITY);
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 5.0);
 }
 
