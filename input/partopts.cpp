@@ -43,9 +43,9 @@ void report(std::string_view msg, hxint& status) {
 
 // Makes the part records of arrays 29 and 30 hold part k.
 void partroom(hxint k) {
-  if (walen(wa::part29) < rec44 * k || walen(wa::part30) < rec25 * k) {
-    wasetlen(wa::part29, std::max(walen(wa::part29), rec44 * k));
-    wasetlen(wa::part30, std::max(walen(wa::part30), rec25 * k));
+  if (walen(wa::part29) < xfwords(k, rec44) || walen(wa::part30) < xfwords(k, rec25)) {
+    wasetlen(wa::part29, std::max(walen(wa::part29), xfwords(k, rec44)));
+    wasetlen(wa::part30, std::max(walen(wa::part30), xfwords(k, rec25)));
     wacommit();
   }
 }
@@ -93,8 +93,8 @@ void localtransformations(hxint& status) {
   const hxint old = parmget(7);
   const hxint have = std::min(walen(wa::locrot) / 9, walen(wa::loctrans) / 3);
   if (have < n) {
-    wasetlen(wa::locrot, 9 * n);
-    wasetlen(wa::loctrans, 3 * n);
+    wasetlen(wa::locrot, xfwords(n, 9));
+    wasetlen(wa::loctrans, xfwords(n, 3));
     wacommit();
     for (hxint k = have + 1; k <= n; ++k) {
       for (hxint f = 1; f <= 9; ++f) wasetreal(wa::locrot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);

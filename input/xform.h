@@ -5,6 +5,7 @@
 // "sp"). Each operation is applied after the ones before it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/types.h"
@@ -49,5 +50,13 @@ void readxform1(double* m, double* t, hxint& status);
 // Applies a rotation about coordinate axis 1 (x), 2 (y) or 3 (z) by angle
 // degrees to the transformation (m, t).
 void xfrotate(double* m, double* t, hxint axis, double angle);
+
+// The words of n records of per words each, saturated: a count typed too
+// large for any work space reaches the work space's own refusal instead of
+// wrapping around.
+inline hxint xfwords(hxint n, hxint per) {
+  hxint w = 0;
+  return __builtin_mul_overflow(n, per, &w) ? INT64_MAX : w;
+}
 
 }  // namespace hx

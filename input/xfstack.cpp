@@ -298,8 +298,8 @@ void levdef(hxint L, hxint M) {
       // The scratch transformations: new entries start as the identity.
       const hxint had = std::min(walen(wa::scrlev40) / 9, walen(wa::scrlev41) / 3);
       if (had < n) {
-        wasetlen(wa::scrlev40, 9 * n);
-        wasetlen(wa::scrlev41, 3 * n);
+        wasetlen(wa::scrlev40, xfwords(n, 9));
+        wasetlen(wa::scrlev41, xfwords(n, 3));
         wacommit();
         for (hxint k = had + 1; k <= n; ++k) {
           for (hxint f = 1; f <= 9; ++f) wasetreal(wa::scrlev40, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);

@@ -106,8 +106,8 @@ void gct() {
   if (n < 1) return report(" error - number of transformations must be positive");
   const hxint m = parmget(8);
   if (m < n) {
-    wasetlen(wa::globrot, 9 * n);
-    wasetlen(wa::globtrans, 3 * n);
+    wasetlen(wa::globrot, xfwords(n, 9));
+    wasetlen(wa::globtrans, xfwords(n, 3));
     wacommit();
     for (hxint k = m + 1; k <= n; ++k) {
       for (hxint f = 1; f <= 9; ++f) wasetreal(wa::globrot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);

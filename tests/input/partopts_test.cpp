@@ -95,6 +95,10 @@ TEST_F(PartoptsTest, LocalTransformations) {
   r = option("lct", "0\n", true);
   EXPECT_EQ(r.status, 3);
   EXPECT_NE(r.out.find(" error - number of transformations must be positive"), std::string::npos);
+  // A count whose arrays no work space can hold is refused by the work space.
+  r = option("lct", "2000000000000000000 mx 1 ;\n");
+  EXPECT_EQ(s.status, 1);
+  EXPECT_NE(r.out.find("too much memory requested"), std::string::npos) << r.out;
 }
 
 TEST_F(PartoptsTest, RecordsOfTheCurrentPart) {
