@@ -277,12 +277,9 @@ void arraydef() {
     hxint ext = 0;
     hxint st = 0;
     readreal(" next dimension:", r, ext, st);
-    if (st != 0) {
-      // The line may have been reset by an error report: put back only what
-      // is still ours.
-      if (c.line[s - 1] == ' ') c.line[s - 1] = sep;
-      return;
-    }
+    // A failed read has reset the line (an error report or an escape):
+    // nothing of it is ours to put back.
+    if (st != 0) return;
     extent[nd++] = ext;
     if (ext < 1) {
       restore();

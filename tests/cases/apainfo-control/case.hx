@@ -1,0 +1,3 @@
+c the built-in words outside a part
+apainfo
+end

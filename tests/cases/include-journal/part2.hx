@@ -1,0 +1,3 @@
+c second file
+array Second(3) 4 ;
+painfo

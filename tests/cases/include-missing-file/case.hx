@@ -1,0 +1,4 @@
+c an include whose file does not exist
+painfo
+include missing.hx ; painfo
+painfo

@@ -1,0 +1,2 @@
+c level 1
+include n2.hx

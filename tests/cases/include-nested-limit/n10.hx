@@ -1,0 +1,2 @@
+c level 10
+include n11.hx

@@ -1,0 +1,2 @@
+c level 11
+painfo

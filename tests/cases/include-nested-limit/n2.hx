@@ -1,0 +1,2 @@
+c level 2
+include n3.hx

@@ -1,0 +1,2 @@
+c level 3
+include n4.hx

@@ -1,0 +1,2 @@
+c level 4
+include n5.hx

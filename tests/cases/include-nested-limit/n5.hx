@@ -1,0 +1,2 @@
+c level 5
+include n6.hx

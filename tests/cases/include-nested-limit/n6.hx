@@ -1,0 +1,2 @@
+c level 6
+include n7.hx

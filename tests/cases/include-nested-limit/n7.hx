@@ -1,0 +1,2 @@
+c level 7
+include n8.hx

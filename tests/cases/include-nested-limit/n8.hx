@@ -1,0 +1,2 @@
+c level 8
+include n9.hx

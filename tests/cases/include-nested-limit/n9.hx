@@ -1,0 +1,2 @@
+c level 9
+include n10.hx
