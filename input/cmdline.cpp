@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
+#include "input/blocks.h"
 #include "input/dispfilter.h"
 #include "input/include.h"
 #include "input/lexutil.h"
@@ -176,6 +177,21 @@ void journalecho(const char* text, hxint n, Echofilter filter) {
 void nextline(std::string_view prompt) {
   Cmdline& c = cmdline;
   bool suppress = false;
+  if (storedblock.linecount > 0) {
+    if (blockforcut()) {
+      // A loop statement's operands must stand on its own line.
+      std::memset(c.line, ' ', 256);
+      std::memcpy(c.line, "escape", 6);
+      c.pos = 1;
+      return;
+    }
+    if (blockreplay()) {
+      c.pos = 1;
+      return;
+    }
+    storedblock.loopcount = 0;
+    suppress = true;
+  }
   while (c.curunit != termin) {
     if (c.linecount > 0 && !suppress) journalecho(c.line, 256, Echofilter::include);
     suppress = false;
@@ -238,6 +254,7 @@ void saveline() {
 
 void cmdinterrupt() {
   Cmdline& c = cmdline;
+  blockpark();
   hxint after = c.tokend + 1;
   while (after <= 256 && c.line[after - 1] == ' ') ++after;
   const bool semi = after <= 256 && c.line[after - 1] == ';';
@@ -292,6 +309,7 @@ void cmdinclude() {
 
 void cmdresume() {
   Cmdline& c = cmdline;
+  blockunpark();
   if (c.tokstart > 1) journalecho(c.line, c.tokstart - 1, Echofilter::display);
   std::memset(c.line, ' ', 256);
   std::memset(c.rawline, ' ', 256);

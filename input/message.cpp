@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
+#include "input/blocks.h"
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
 #include "main/runstate.h"
@@ -133,6 +134,7 @@ void inputerr(hxint stop) {
     // Suspend the command file as "interrupt" does; the bad line's rest is
     // lost, so "resume" goes on with the file's next line.
     saveline();
+    blockpark();
     panelbtnlock(-1);
     std::memset(cmdline.restraw, ' ', 256);
     cmdline.resumeunit = cmdline.curunit;

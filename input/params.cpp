@@ -13,8 +13,11 @@
 #include "core/workspace.h"
 #include "input/builtins.h"
 #include "input/cmdline.h"
+#include "input/expreval.h"
+#include "input/exprscan.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "input/exprmsg.h"
 
 namespace hx {
 
@@ -100,7 +103,112 @@ bool takesemicolon(hxint& status) {
   return false;
 }
 
+// Evaluates the text of one index argument as a bracketed expression in
+// place of the command line, which is put back afterwards.
+bool evalargument(const std::string& text, double& value) {
+  Cmdline& c = cmdline;
+  if (text.size() > 256) return false;
+  const Cmdline saved = c;
+  std::memset(c.line, ' ', 256);
+  std::memcpy(c.line, text.data(), text.size());
+  std::memcpy(c.rawline, c.line, 256);
+  c.pos = 1;
+  static Cmdtokens tok;
+  hxint err = 0;
+  hxint endcol = -1;
+  cmdexprscan(tok, err, 1, endcol);
+  std::memcpy(c.line, saved.line, 256);
+  std::memcpy(c.rawline, saved.rawline, 256);
+  c.pos = saved.pos;
+  c.tokstart = saved.tokstart;
+  c.tokend = saved.tokend;
+  if (err != 0) {
+    putmsgtext(exprscanmessage(err));
+    return false;
+  }
+  hxint iv = 0;
+  cmdexpreval(tok, iv, value, err);
+  return err == 0;
+}
+
 }  // namespace
+
+void readarglist(double* values, hxint max, hxint& count, hxint& status) {
+  Cmdline& c = cmdline;
+  count = 0;
+  status = 1;
+  hxint col = c.pos + 1;
+  for (;;) {
+    std::string arg = "[";
+    hxint parens = 0;
+    hxint brackets = 0;
+    bool bracketed = false;
+    char ended = 0;
+    while (ended == 0) {
+      if (col > 256) {
+        c.pos = 257;
+        return;
+      }
+      const char ch = c.line[col - 1];
+      if (ch == '&') {
+        nextline("expression continued:");
+        col = 1;
+        continue;
+      }
+      ++col;
+      if (brackets > 0) {
+        if (ch == '[') {
+          ++brackets;
+        } else if (ch == ']') {
+          if (--brackets == 0 && bracketed) ended = ']';
+        } else {
+          arg += ch;
+        }
+        continue;
+      }
+      if (ch == '[') {
+        bracketed = arg.size() == 1;
+        brackets = 1;
+      } else if (ch == '(') {
+        ++parens;
+        arg += ch;
+      } else if (ch == ')' && parens > 0) {
+        --parens;
+        arg += ch;
+      } else if ((ch == ',' || ch == ')') && parens == 0) {
+        ended = ch;
+      } else {
+        arg += ch;
+      }
+    }
+    arg += ']';
+    if (count >= max) return;
+    double v = 0.0;
+    if (!evalargument(arg, v)) {
+      status = 2;
+      return;
+    }
+    values[count++] = v;
+    // After a bracketed argument the separator is still to come.
+    if (ended == ']') {
+      for (;;) {
+        while (col <= 256 && c.line[col - 1] == ' ') ++col;
+        if (col <= 256 && c.line[col - 1] == '&') {
+          nextline("expression continued:");
+          col = 1;
+          continue;
+        }
+        break;
+      }
+      ended = col <= 256 ? c.line[col - 1] : 0;
+      ++col;
+    }
+    if (ended == ',') continue;
+    c.pos = std::min<hxint>(col, 257);
+    if (ended == ')') status = 0;
+    return;
+  }
+}
 
 hxint paramfind(const char* name16) {
   const auto it = paramtab.index.find(key(name16));

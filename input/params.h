@@ -58,6 +58,15 @@ void arrget(hxint code, const hxint* indices, double& real, hxint& integer, hxin
 // 2 not a user array.
 void arrparamset(hxint code, const hxint* indices, double value, hxint& status);
 
+// Reads the index list of an array reference from the command line, starting
+// one column after pos (which stands on the "(" that ends the name): each
+// argument, up to a "," or ")" outside parentheses and brackets (or a whole
+// bracketed text), is evaluated as an expression; "&" continues on the next
+// line. status 0 when the list ended with ")" (pos then after it); 1 when
+// it is unterminated, malformed or longer than max; 2 when an argument's
+// expression failed (its error printed already). values gets count values.
+void readarglist(double* values, hxint max, hxint& count, hxint& status);
+
 // The command "painfo": the defined parameters.
 void paramlist();
 // The command "pwd": the current directory.

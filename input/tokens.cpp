@@ -13,6 +13,11 @@
 #include "input/numform.h"
 #include "main/runstate.h"
 #include "input/params.h"
+#include "input/blocks.h"
+#include "input/condinput.h"
+#include "input/expreval.h"
+#include "input/exprmsg.h"
+#include "input/exprscan.h"
 
 namespace hx {
 
@@ -151,8 +156,73 @@ bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint&
   paramlookup(name, r, i, code);
   if (code == 0) return true;
   // A parameter array: its element is named by the index list that follows.
-  operanderror(" error - parameter array not available", status);
-  return false;
+  hxint acode = 0;
+  hxint nidx = 0;
+  builtinarr(name, acode, nidx);
+  double values[maxarraydims];
+  hxint count = 0;
+  hxint st = 0;
+  readarglist(values, maxarraydims, count, st);
+  if (st == 2) {
+    inputerr(1);
+    status = 1;
+    return false;
+  }
+  if (st != 0) {
+    operanderror(" error - illegal indices for array", status);
+    return false;
+  }
+  if (count != nidx) {
+    operanderror(" error - wrong number of indices for array", status);
+    return false;
+  }
+  hxint idx[maxarraydims];
+  for (hxint k = 0; k < count; ++k) {
+    bool fits = false;
+    idx[k] = realtoint(values[k], fits);
+  }
+  arrget(acode, idx, r, i, st);
+  if (st == 1) {
+    operanderror(" error - illegal indices for array", status);
+    return false;
+  }
+  if (st != 0) {
+    operanderror(" error - parameter array not available", status);
+    return false;
+  }
+  cmdline.txtend = cmdline.pos - 1;
+  bool fits = false;
+  i = realtoint(r, fits);
+  return true;
+}
+
+// A bracketed expression from the token's "[": its value. False when an
+// error was reported (status 1).
+bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
+  Cmdline& c = cmdline;
+  static Cmdtokens tok;
+  hxint err = 0;
+  hxint endcol = -1;
+  cmdexprscan(tok, err, ts, endcol);
+  if (err != 0) {
+    // The caret goes to the token at which the expression failed.
+    if (endcol >= 1) c.tokstart = endcol;
+    operanderror(exprscanmessage(err), status);
+    return false;
+  }
+  c.tokend = c.txtend = endcol;
+  c.pos = endcol + 1;
+  hxint iv = 0;
+  cmdexpreval(tok, iv, r, err);
+  if (err != 0) {
+    // The evaluator has printed its failure; its value is not used.
+    inputerr(1);
+    status = 1;
+    return false;
+  }
+  bool fits = false;
+  i = realtoint(r, fits);
+  return true;
 }
 
 void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue,
@@ -171,10 +241,20 @@ void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rv
   c.txtend = te;
   c.pos = te + 1;
   const std::string_view tok(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
-  if (tok[0] == '%') {
+  if (tok[0] == '%' || tok[0] == '[') {
     double r = 0.0;
     hxint i = 0;
-    if (!percentvalue(tok, word8, r, i, status)) return;
+    if (tok[0] == '[') {
+      putword(word8, 8, tok.data(), static_cast<hxint>(tok.size()));
+      if (!bracketvalue(ts, r, i, status)) return;
+      if (kind == kindint) {
+        bool fits = false;
+        (void)realtoint(r, fits);
+        if (!fits) return operanderror(" error - expecting an integer", status);
+      }
+    } else if (!percentvalue(tok, word8, r, i, status)) {
+      return;
+    }
     rvalue = r;
     ivalue = i;
     return;
@@ -275,7 +355,21 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
       c.tokend = e;
     }
     tend = c.tokend;
-    if (!nosource) {
+    if (tokenis("for") || tokenis("while") || tokenis("when")) {
+      if (storedblock.linecount > 0) {
+        // Inside a block the statements begin their lines: one met later
+        // in a line would start a block that replays itself without end.
+        const std::string word(c.line + c.tokstart - 1, static_cast<std::size_t>(c.tokend - c.tokstart + 1));
+        blockfree();
+        storedblock.linecount = 0;
+        storedblock.loopcount = 0;
+        operanderror(" error - illegal " + word + " statement", status);
+        return;
+      }
+      blockcollect();
+      continue;
+    }
+    if (!nosource && condstate.ifactive == -1) {
       if (tokenis("interrupt") && c.curunit != termin) {
         cmdinterrupt();
         continue;
@@ -330,12 +424,17 @@ void readword(std::string_view prompt, char* word8, hxint& status) {
   Cmdline& c = cmdline;
   hxint ts = 0;
   hxint te = 0;
-  nexttoken(prompt, ts, te, false, status);
-  if (status == 1) return;
-  c.txtstart = ts;
-  c.txtend = te;
-  c.pos = te + 1;
-  putword(word8, 8, c.line + ts - 1, te - ts + 1);
+  for (;;) {
+    nexttoken(prompt, ts, te, false, status);
+    if (status == 1) return;
+    c.txtstart = ts;
+    c.txtend = te;
+    c.pos = te + 1;
+    putword(word8, 8, c.line + ts - 1, te - ts + 1);
+    if (!condinput(word8, false, status)) break;
+    if (status != 0) return;
+    c.pos = 257;
+  }
   if (c.line[ts - 1] == '"') {
     const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
     c.quotelen = std::max<hxint>(last - ts, 0);
@@ -369,17 +468,24 @@ void readword16(std::string_view prompt, char* word16, hxint& status) {
   Cmdline& c = cmdline;
   hxint ts = 0;
   hxint te = 0;
-  nexttoken(prompt, ts, te, false, status);
-  if (status == 1) return;
-  c.txtstart = ts;
-  c.txtend = te;
-  c.pos = te + 1;
-  putword(word16, 16, c.line + ts - 1, te - ts + 1);
-  if (c.line[ts - 1] == '"') {
-    const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
-    c.quotelen = std::max<hxint>(last - ts, 0);
-    putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
-    putword(word16, 16, "\"", 1);
+  for (;;) {
+    nexttoken(prompt, ts, te, false, status);
+    if (status == 1) return;
+    c.txtstart = ts;
+    c.txtend = te;
+    c.pos = te + 1;
+    putword(word16, 16, c.line + ts - 1, te - ts + 1);
+    // A quoted text is a word even while a branch is skipped.
+    if (c.line[ts - 1] == '"') {
+      const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
+      c.quotelen = std::max<hxint>(last - ts, 0);
+      putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
+      putword(word16, 16, "\"", 1);
+      return;
+    }
+    if (!condinput(word16, true, status)) return;
+    if (status != 0) return;
+    c.pos = 257;
   }
 }
 

@@ -22,11 +22,14 @@
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
 #include "input/include.h"
+#include "input/blocks.h"
+#include "input/condinput.h"
 #include "input/params.h"
 #include "core/workspace.h"
 #include "core/unitpool.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "main/globalcmds.h"
 #include "main/runstate.h"
 #include "part/picstate.h"
 
@@ -78,6 +81,11 @@ struct Session {
     hx::inclstack = hx::Inclstack{};
     hx::unitpool = hx::Unitpool{};
     hx::paramtab = hx::Paramtab{};
+    hx::condstate = hx::Condstate{};
+    hx::whenstate = hx::Whenstate{};
+    hx::storedblock = hx::Storedblock{};
+    hx::blockpark();  // nothing parked from an earlier session
+    hx::storedblock = hx::Storedblock{};
     if (!hx::wainit(200000)) std::abort();
     hx::textring.charpos = 0;
     hx::textring.linecount = 0;
@@ -153,6 +161,11 @@ struct Wordloop {
         hx::hxint i = 0;
         hx::readreal(" value:", r, i, st);
         words.push_back(st != 0 ? "val?" : "val=" + std::to_string(i));
+        continue;
+      }
+      hx::globalcmds(w, st);
+      if (st == 1) {
+        words.push_back(t);
         continue;
       }
       words.push_back(t);
