@@ -16,6 +16,7 @@
 #include "input/lexutil.h"
 #include "input/message.h"
 #include "main/runstate.h"
+#include "part/histtable.h"
 #include "part/picstate.h"
 
 namespace hx {
@@ -319,6 +320,7 @@ void cmdresume() {
   }
   c.pos = 1;
   c.resumed = 1;
+  histresetflag = 1;  // the command descriptions rebuild the history table
   panelbtnlock(0);
   c.resumepos = -1;
   c.curunit = c.resumeunit;

@@ -2,9 +2,12 @@
 #include "input/partidx.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -257,6 +260,67 @@ void redround(hxint mode, hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hx
   ri = roundof(mode, 0, fi, ri);
   rj = roundof(mode, 1, fj, rj);
   rk = roundof(mode, 2, fk, rk);
+}
+
+void rebuildidx() {
+  for (int d = 0; d < 3; ++d) {
+    idxtab.savednred[d] = idxtab.nred[d];
+    std::memcpy(idxtab.saved[d], idxtab.red[d], sizeof idxtab.red[d]);
+  }
+  pbseti(7, 0);
+  pbseti(8, 0);
+  // Cells per direction: one fewer than the partitions, unless the last is
+  // a face partition (a break stands after it).
+  hxint cells[3];
+  for (int d = 0; d < 3; ++d) {
+    const hxint n = idxtab.nred[d];
+    cells[d] = n >= 1 && redat(d, n) > 0 ? n - 1 : n;
+  }
+  const hxint room = 9 * cells[0] * cells[1] * cells[2];
+  wagrow(wa::command, room);
+  wagrow(wa::command, -room);
+  bool first = true;
+  auto block = [&](hxint a0, hxint b0, hxint c0, hxint a1, hxint b1, hxint c1) {
+    if (first) precregion(-1);
+    first = false;
+    const hxint box[6] = {a0, b0, c0, a1, b1, c1};
+    for (int w = 0; w < 6; ++w) pbseti(w + 1, box[w]);
+    pbseti(7, 0);
+    pbseti(8, 0);
+    precadd(2, 8);
+  };
+  for (hxint a = 1; a <= cells[0]; ++a) {
+    for (hxint b = 1; b <= cells[1]; ++b) {
+      for (hxint c = 1; c <= cells[2]; ++c) {
+        const hxint f = redat(0, a);
+        const hxint g = redat(1, b);
+        const hxint l = redat(2, c);
+        if (f == 0 || g == 0 || l == 0) continue;
+        const hxint e = redat(0, a + 1);
+        const hxint gn = redat(1, b + 1);
+        const hxint m = redat(2, c + 1);
+        auto kface = [&] {
+          if (e != 0 && gn != 0) block(a, b, c, a + 1, b + 1, c);
+        };
+        auto jface = [&] {
+          if (e == 0) return;
+          if (m != 0) block(a, b, c, a + 1, b, c + 1);
+          if (l < 0) kface();
+        };
+        if (f > 0 && g > 0 && l > 0) {
+          if (e > 0 && gn > 0 && m > 0) block(a, b, c, a + 1, b + 1, c + 1);
+        } else if (f < 0) {
+          if (gn != 0 && m != 0) block(a, b, c, a, b + 1, c + 1);
+          if (g < 0) jface();
+          else if (l < 0) kface();
+        } else if (g < 0) {
+          jface();
+        } else {
+          kface();
+        }
+      }
+    }
+  }
 }
 
 double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hxint nj, hxint nk) {

@@ -59,6 +59,11 @@ hxint iskindex(hxint f);
 void redindex(hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk);
 void redinterval(hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk);
 void redround(hxint mode, hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hxint& rk);
+// Rebuilds the part's index blocks, list 2 of the part-record store: the
+// volume blocks between positive partitions and the face blocks at face
+// partitions, each as a record of 8 words (the six reduced indices, then 0).
+void rebuildidx();
+
 // The value of an ni x nj x nk array (first index fastest) at the reduced
 // position of a full index; 1.0 where the stored value is zero or negative.
 double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hxint nj, hxint nk);

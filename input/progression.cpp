@@ -11,6 +11,7 @@
 #include "input/partidx.h"
 #include "input/tokens.h"
 #include "part/picstate.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -392,6 +393,19 @@ void progcount(hxint& count) {
   std::vector<Progregion> regions;
   progregions(regions);
   count = static_cast<hxint>(regions.size());
+}
+
+void progstore(hxint kind, hxint nwords, hxint& before) {
+  std::vector<Progregion> regions;
+  progregions(regions);
+  for (const Progregion& r : regions) {
+    if (kind > 0) {
+      if (before == 0) precregion(2);
+      for (int w = 0; w < 6; ++w) pbseti(w + 1, r.box[w]);
+      precadd(kind, nwords);
+    }
+    ++before;
+  }
 }
 
 hxint inprog(hxint mode, hxint i, hxint j, hxint k, hxint di, hxint dj, hxint dk,

@@ -2,13 +2,17 @@
 #include "input/regions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/partidx.h"
+#include "input/progression.h"
 #include "input/tokens.h"
 #include "part/picstate.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -141,6 +145,110 @@ void readcell(hxint& status) {
     }
   }
   status = 0;
+}
+
+void blockhit(hxint form, hxint pointmode, hxint edgemode, hxint& onface, hxint& involume,
+              hxint& direction) {
+  onface = 0;
+  involume = 0;
+  direction = 0;
+  const bool points = pointmode == 1;
+  const bool edges = !points && edgemode == 1;
+  if (!points && !edges) return;
+  struct Edge {
+    int d;          // direction of the edge
+    hxint from, to;  // its range along d
+    hxint at[3];    // its index in the other directions
+  };
+  std::vector<std::array<hxint, 3>> pts;
+  std::vector<Edge> edgelist;
+  const hxint* rg = idxtab.regin;
+  if (form == 1) {
+    if (points) {
+      pts.push_back({rg[0], rg[1], rg[2]});
+    } else {
+      for (int d = 0; d < 3; ++d) {
+        if (rg[d + 3] > rg[d]) {
+          Edge e{d, rg[d], rg[d + 3], {rg[0], rg[1], rg[2]}};
+          edgelist.push_back(e);
+          break;
+        }
+      }
+    }
+  } else {
+    const Progtab& p = progtab;
+    if (points) {
+      for (hxint a = 0; a < p.n[0]; ++a)
+        for (hxint b = 0; b < p.n[1]; ++b)
+          for (hxint c = 0; c < p.n[2]; ++c)
+            if (p.list[0][a] < 0 && p.list[1][b] < 0 && p.list[2][c] < 0)
+              pts.push_back({-p.list[0][a], -p.list[1][b], -p.list[2][c]});
+    } else {
+      for (int d = 0; d < 3; ++d) {
+        const int e1 = (d + 1) % 3;
+        const int e2 = (d + 2) % 3;
+        for (hxint q = 0; q + 1 < p.n[d]; ++q) {
+          if (p.list[d][q] <= 0 || p.list[d][q + 1] <= 0) continue;
+          for (hxint b = 0; b < p.n[e1]; ++b) {
+            if (p.list[e1][b] >= 0) continue;
+            for (hxint c = 0; c < p.n[e2]; ++c) {
+              if (p.list[e2][c] >= 0) continue;
+              Edge e{d, p.list[d][q], p.list[d][q + 1], {0, 0, 0}};
+              e.at[e1] = -p.list[e1][b];
+              e.at[e2] = -p.list[e2][c];
+              edgelist.push_back(e);
+            }
+          }
+        }
+      }
+    }
+  }
+  precrewind(2);
+  for (;;) {
+    hxint end = 0;
+    precnext(2, end);
+    if (end == 1) return;
+    hxint lo[3];
+    hxint hi[3];
+    bool flat = false;
+    for (int d = 0; d < 3; ++d) {
+      lo[d] = pbi(d + 1);
+      hi[d] = pbi(d + 4);
+      flat = flat || lo[d] == hi[d];
+    }
+    bool hit = false;
+    for (const auto& pt : pts) {
+      bool in = true;
+      for (int d = 0; d < 3; ++d) in = in && pt[d] >= lo[d] && pt[d] <= hi[d];
+      if (in) {
+        hit = true;
+        break;
+      }
+    }
+    for (const Edge& e : edgelist) {
+      if (hit) break;
+      bool within = true;
+      for (int d = 0; d < 3; ++d) {
+        if (d == e.d) continue;
+        if (form == 1) within = within && rg[d] >= lo[d] && rg[d + 3] <= hi[d];
+        else within = within && e.at[d] >= lo[d] && e.at[d] <= hi[d];
+      }
+      if (!within) continue;
+      if (form == 1) {
+        // Each unit step of the edge that overlaps the block with positive length.
+        for (hxint n = e.from + 1; n <= e.to && !hit; ++n)
+          hit = std::max(n - 1, lo[e.d]) < std::min(n, hi[e.d]);
+      } else {
+        hit = std::max(e.from, lo[e.d]) < std::min(e.to, hi[e.d]);
+      }
+      if (hit) direction = e.d + 1;
+    }
+    if (hit) {
+      if (flat) onface = 1;
+      else involume = 1;
+      return;
+    }
+  }
 }
 
 void regiontype(const hxint* region, hxint& point, hxint& edge, hxint& face, hxint& volume) {

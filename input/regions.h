@@ -28,4 +28,11 @@ void readcell(hxint& status);
 // exceeds the minimum: none a point, one an edge, two a face, three a volume.
 void regiontype(const hxint* region, hxint& point, hxint& edge, hxint& face, hxint& volume);
 
+// Whether the points or edges of a command meet the part's index blocks
+// (list 2 of the part-record store): form 1 the region in regin, form 2 the
+// current progression. The first block hit sets onface (a flat block) or
+// involume; direction 1, 2 or 3 is the direction of the edge that hit.
+void blockhit(hxint form, hxint pointmode, hxint edgemode, hxint& onface, hxint& involume,
+              hxint& direction);
+
 }  // namespace hx

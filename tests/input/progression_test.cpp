@@ -9,6 +9,7 @@
 #include "input/partidx.h"
 #include "input/progression.h"
 #include "input/regions.h"
+#include "part/precstore.h"
 #include "session.h"
 
 namespace {
@@ -272,6 +273,123 @@ TEST(Regions, Regiontype) {
     regiontype(boxes[b], flags[0], flags[1], flags[2], flags[3]);
     for (int f = 0; f < 4; ++f) EXPECT_EQ(flags[f], f == b ? 1 : 0) << b;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+using Box = std::vector<hxint>;
+
+std::vector<Box> list2() {
+  std::vector<Box> out;
+  precrewind(2);
+  for (;;) {
+    hxint end = 0;
+    precnext(2, end);
+    if (end == 1) break;
+    out.push_back(Box(precbuf, precbuf + 8));
+  }
+  return out;
+}
+
+void partof(const std::vector<hxint>& i, const std::vector<hxint>& j, const std::vector<hxint>& k) {
+  idxtab = Idxtab{};
+  const std::vector<hxint>* l[3] = {&i, &j, &k};
+  for (int d = 0; d < 3; ++d) {
+    idxtab.nred[d] = static_cast<hxint>(l[d]->size());
+    for (std::size_t r = 0; r < l[d]->size(); ++r) idxtab.red[d][r] = (*l[d])[r];
+  }
+}
+
+TEST(Rebuildidx, VolumeAndFaceBlocks) {
+  struct Case {
+    std::vector<hxint> i, j, k;
+    std::vector<Box> blocks;
+  } cases[] = {
+      {{1, 5, 9}, {1, 5}, {-1}, {{1, 1, 1, 2, 2, 1, 0, 0}, {2, 1, 1, 3, 2, 1, 0, 0}}},
+      {{1, 5, 9}, {1, 5}, {1, 3}, {{1, 1, 1, 2, 2, 2, 0, 0}, {2, 1, 1, 3, 2, 2, 0, 0}}},
+      {{-1}, {1, 5}, {1, 5}, {{1, 1, 1, 1, 2, 2, 0, 0}}},
+      {{1, 5, 0, 7, 11}, {1, 3}, {1, 3},
+       {{1, 1, 1, 2, 2, 2, 0, 0}, {4, 1, 1, 5, 2, 2, 0, 0}}},
+      {{1, -5, 9}, {1, 3}, {1, 3}, {{2, 1, 1, 2, 2, 2, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    s.run("", [&] {
+      precrewind(0);
+      partof(c.i, c.j, c.k);
+      rebuildidx();
+      EXPECT_EQ(list2(), c.blocks) << ::testing::PrintToString(c.i);
+      EXPECT_EQ(idxtab.savednred[0], idxtab.nred[0]);
+    });
+  }
+}
+
+TEST(Progstore, OneRecordPerRegionAndTheProgressionOnce) {
+  hxtest::Session s;
+  s.run("", [] {
+    precrewind(0);
+    partof({1, 3, 5}, {1, 2}, {1, 2});
+    setprog({1, 3, 5}, {1, 2}, {1, 2});
+    const hxint seq = precseq();
+    hxint before = 0;
+    pbseti(7, 42);
+    progstore(5, 7, before);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(precseq(), seq + 1);  // one command: the progression recorded once
+    std::vector<Box> got;
+    precrewind(5);
+    for (;;) {
+      hxint end = 0;
+      precnext(5, end);
+      if (end == 1) break;
+      got.push_back(Box(precbuf, precbuf + 7));
+    }
+    EXPECT_EQ(got, (std::vector<Box>{{1, 1, 1, 3, 2, 2, 42}, {3, 1, 1, 5, 2, 2, 42}}));
+    hxint counted = 0;
+    setprog({1, 3, 5}, {1, 2}, {1, 2});
+    progstore(0, 7, counted);
+    EXPECT_EQ(counted, 2);
+    EXPECT_EQ(precseq(), seq + 1);  // counting stores nothing
+  });
+}
+
+TEST(Blockhit, PointsAndEdgesMeetTheBlocks) {
+  hxtest::Session s;
+  s.run("", [] {
+    precrewind(0);
+    // A volume between i 1..2 and a face block at i 3.
+    partof({1, 5, -9}, {1, 5}, {1, 5});
+    rebuildidx();
+    hxint face = -1, vol = -1, dir = -1;
+    const hxint inside[6] = {1, 1, 1, 1, 1, 1};
+    std::copy(inside, inside + 6, idxtab.regin);
+    blockhit(1, 1, 0, face, vol, dir);
+    EXPECT_EQ(face, 0);
+    EXPECT_EQ(vol, 1);
+    EXPECT_EQ(dir, 0);
+    const hxint onface[6] = {3, 2, 2, 3, 2, 2};
+    std::copy(onface, onface + 6, idxtab.regin);
+    blockhit(1, 1, 0, face, vol, dir);
+    EXPECT_EQ(vol, 0);
+    EXPECT_EQ(face, 1);  // on the face block at i 3
+    const hxint edge[6] = {1, 1, 1, 2, 1, 1};
+    std::copy(edge, edge + 6, idxtab.regin);
+    blockhit(1, 0, 1, face, vol, dir);
+    EXPECT_EQ(vol, 1);
+    EXPECT_EQ(dir, 1);
+    blockhit(1, 0, 0, face, vol, dir);
+    EXPECT_EQ(vol + face + dir, 0);  // neither mode: nothing is hit
+    setprog({-3}, {-1}, {-2});
+    blockhit(2, 1, 0, face, vol, dir);
+    EXPECT_EQ(face, 1);  // the point (3, 1, 2) lies on the face block at i 3
+    setprog({1, 2}, {-1}, {-2});
+    blockhit(2, 0, 1, face, vol, dir);
+    EXPECT_EQ(vol, 1);
+    EXPECT_EQ(dir, 1);
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the terminal input from a text and the terminal output captured.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -127,6 +128,7 @@ struct Session {
       status = end.status;
     }
     (void)hx::unitflush(hx::termout);
+    std::fflush(stdout);
     // Nothing read ahead on the terminal may reach the next session.
     std::string rest;
     while (hx::unitreadline(hx::termin, rest) == 0) {
@@ -136,6 +138,8 @@ struct Session {
     ::close(savein);
     ::close(saveout);
     out = readfile(path("stdout"));
+    // Failures inside the body were printed into the captured output.
+    if (::testing::Test::HasFailure()) std::fprintf(stderr, "captured output:\n%s\n", out.c_str());
     if (hx::unitisopen(44)) (void)hx::unitflush(44);
     journal = readfile(path("hsave"));
   }
