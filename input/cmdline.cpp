@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
+#include "gui/xdisplay.h"
 #include "input/blocks.h"
 #include "input/dispfilter.h"
 #include "input/include.h"
@@ -91,6 +92,7 @@ void terminalline(std::string_view prompt) {
         (n == 9 && prompt == " control>") || (n == 10 && prompt == " cylinder>") ||
         (n == 14 && prompt == " next CI line>"))
       kind = 1;
+    if (guiflag == 1) xnormcursor();
     winflush(-1);
     hxint done = 0;
     hxint len = 0;
@@ -99,6 +101,7 @@ void terminalline(std::string_view prompt) {
       uimainloop(done, buf, len, kind, prompt);
       winflush(-1);
     } while (done == 0);
+    if (guiflag == 1) xbusycursor();
     len = std::clamp<hxint>(len, 0, 256);
     std::memcpy(c.line, buf, static_cast<std::size_t>(len));
     std::memset(c.line + len, ' ', static_cast<std::size_t>(256 - len));
