@@ -22,13 +22,13 @@ const std::string normalend = "       0 OUTPUT FILE(S) WRITTEN\n  NORMAL TERMINA
 
 TEST(Nextline, FileLinesLowerCaseTabsCarriageReturnsAndEcho) {
   Session s;
-  s.input("in.hx", "Abc  DEF\r\n\tx;y\n\nend\n");
+  s.input("in.hx", "Abc  GHI\r\n\tx;y\n\nend\n");
   Loop loop;
   s.run("", std::ref(loop));
-  EXPECT_EQ(loop.words, (Words{"abc", "def", "x", ";", "y"}));
+  EXPECT_EQ(loop.words, (Words{"abc", "ghi", "x", ";", "y"}));
   EXPECT_EQ(s.status, 0);
   // Each line is echoed when the next is requested; a blank line as two blanks.
-  EXPECT_EQ(s.journal, "abc  def\n x;y\n  \nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
+  EXPECT_EQ(s.journal, "abc  ghi\n x;y\n  \nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
   EXPECT_EQ(std::string(cmdline.rawline, 3), "end");
 }
 
