@@ -154,7 +154,14 @@ bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint&
   putword(word8, 8, name, 8);
   hxint code = 0;
   paramlookup(name, r, i, code);
-  if (code == 0) return true;
+  if (code == 0) {
+    // A built-in word's integer is that of its real, wherever it fits.
+    if (paramfind(name) == 0) {
+      bool fits = false;
+      i = realtoint(r, fits);
+    }
+    return true;
+  }
   // A parameter array: its element is named by the index list that follows.
   hxint acode = 0;
   hxint nidx = 0;

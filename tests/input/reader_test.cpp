@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/tokens.h"
 #include "session.h"
@@ -389,6 +390,74 @@ TEST(Readers, DroptokenAndUptoken) {
     uptoken();
     EXPECT_EQ(std::string(cmdline.line, 6), "DRAW x");
   });
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+using hxtest::Session;
+
+TEST(Readers, SixteenCharacterWordsQuotesAndConditions) {
+  Session s;
+  s.input("in.hx", "if (0 > 1)\nskipped\n\"Kept Text\" x\nendif\nAbcdefghijklmnopqr\n");
+  char w1[16];
+  char w2[16];
+  hxint st = -1;
+  s.run("", [&] {
+    readword16(" w:", w1, st);
+    readword16(" w:", w2, st);
+  });
+  // A quoted text is a word even in a skipped branch.
+  EXPECT_EQ(std::string(w1, 16), "\"" + std::string(15, ' '));
+  EXPECT_EQ(std::string(cmdline.quotetext, 9), "Kept Text");
+  EXPECT_EQ(std::string(w2, 16), "abcdefghijklmnop");
+}
+
+TEST(Readers, OperandsAsTypedAreAppended) {
+  Session s;
+  s.input("in.hx", "rx 1.50 Word [2*3]\n");
+  std::string text;
+  double r = 0;
+  hxint i = 0;
+  hxint st = -1;
+  s.run("", [&] {
+    char w[8];
+    readwordtxt(" w:", w, text, st);
+    readrealtxt(" r:", r, i, text, st);
+    readwordtxt(" w:", w, text, st);
+    readrealtxt(" r:", r, i, text, st);
+  });
+  EXPECT_EQ(text, "rx 1.50 Word [2*3]");
+  EXPECT_EQ(r, 6.0);
+}
+
+TEST(Readers, BuiltinRealWordsGiveTheirWholeInteger) {
+  Session s;
+  s.input("in.hx", "val %distance\nend\n");
+  hxtest::Wordloop loop;
+  parmsetr(41, 3e9);
+  s.run("", std::ref(loop));
+  parmsetr(41, 0.0);
+  EXPECT_EQ(loop.words, (std::vector<std::string>{"val=3000000000"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Journal, TypedDisplayCommandsAreLeftOutFileOnesKept) {
+  hxtest::Session typed;
+  hxtest::Wordloop a;
+  typed.run("draw\nval 2 ; draw\ndraw ; val 3\nend\n", std::ref(a));
+  // The squeezed rest keeps one blank where a removed word stood.
+  EXPECT_EQ(typed.journal, "val 2 ; \n val 3\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
+  hxtest::Session file;
+  file.input("in.hx", "draw\nval 2 ; draw\nend\n");
+  hxtest::Wordloop b;
+  file.run("", std::ref(b));
+  EXPECT_EQ(file.journal, "DRAW\nval 2 ; DRAW\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
 }
 
 }  // namespace

@@ -146,7 +146,9 @@ struct Session {
 };
 
 // The test's command loop: each word read is kept; "val" reads a real and
-// keeps it; "end" ends the run; an abandoned command is kept as "<esc>".
+// keeps it; "draw" is marked as a display command; the commands of every
+// phase are carried out; "end" ends the run; an abandoned command is kept as
+// "<esc>".
 struct Wordloop {
   std::vector<std::string> words;
   void operator()() {
@@ -160,6 +162,7 @@ struct Wordloop {
       }
       const std::string t(hx::trimmed(w, 8));
       if (t == "end") hx::endrun(1);
+      if (t == "draw") hx::uptoken();  // carried out as a display command
       if (t == "val") {
         double r = 0;
         hx::hxint i = 0;
