@@ -133,3 +133,17 @@ TEST(Include, TheEndOfTheRunClosesOpenFilesWithTheInterfaceOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Include, AnIncludeAfterOtherCommandsKeepsTheFileLineCount) {
+  hxtest::Session s;
+  hxtest::writefile(s.path("inc.hx"), "bb\n");
+  s.input("in.hx", "aa ; include " + s.path("inc.hx") + "\nval x\n");
+  hxtest::Wordloop loop;
+  s.run("", std::ref(loop));
+  EXPECT_NE(s.out.find(" This error was found on line number        2 near the caret."), std::string::npos)
+      << s.out;
+}
+
+}  // namespace

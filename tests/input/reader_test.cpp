@@ -254,6 +254,8 @@ TEST(Readers, RealsAndTheirIntegers) {
       {"-1e12", -1e12, -1000000000000},
       {"1.5d2", 150.0, 150},
       {"5.", 5.0, 5},
+      // Longer than 24 characters: converted whole, the exponent kept.
+      {"1.2345678901234567890123e5", 123456.78901234567890123, 123456},
   };
   for (const Case& c : cases) {
     Session s;
@@ -458,6 +460,28 @@ TEST(Journal, TypedDisplayCommandsAreLeftOutFileOnesKept) {
   hxtest::Wordloop b;
   file.run("", std::ref(b));
   EXPECT_EQ(file.journal, "DRAW\nval 2 ; DRAW\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Interrupt, NamesAfterResumeKeepTheirCase) {
+  hxtest::Session s;
+  s.input("in.hx", "aa interrupt Name.TXT\n");
+  char name[80];
+  s.run("resume\n", [&] {
+    char w[8];
+    hx::hxint st = 0;
+    hx::readword(" control>", w, st);
+    // A look at the next token carries out "interrupt", then "resume".
+    hx::hxint iv = 0;
+    double rv = 0;
+    hx::hxint kind = hx::kindpeek;
+    hx::readvalue(" name:", w, iv, rv, kind, st);
+    hx::readname(" name:", name, st);
+  });
+  EXPECT_EQ(std::string(hx::trimmed(name, 80)), "Name.TXT");
 }
 
 }  // namespace
