@@ -377,3 +377,27 @@ TEST(Comments, SavedLinesByKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Params, APercentWordMustFitInEightCharacters) {
+  Session s;
+  s.input("in.hx", "%small %big\n");
+  msgstate.errmode = 2;
+  char w1[8];
+  char w2[8];
+  hxint st1 = -1;
+  hxint st2 = -1;
+  s.run("", [&] {
+    paramset(f16("small").data(), 12.0, 12, b8);
+    paramset(f16("big").data(), 123456789.0, 123456789, b8);
+    readword(" w:", w1, st1);
+    readword(" w:", w2, st2);
+  });
+  EXPECT_EQ(st1, 0);
+  EXPECT_EQ(std::string(w1, 8), "12      ");
+  EXPECT_EQ(st2, 1);  // its digits would be cut to another number
+  EXPECT_EQ(s.out.substr(0, s.out.find('\n')), " error - parameter value too long for a word");
+}
+
+}  // namespace
