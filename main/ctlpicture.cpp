@@ -1,13 +1,19 @@
 // Control-phase commands of the pictures: see ctlpicture.h.
 #include "main/ctlpicture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "core/textfmt.h"
 #include "graphics/psdevice.h"
+#include "input/cmdline.h"
+#include "input/expreval.h"
+#include "input/exprscan.h"
+#include "input/formula.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "input/userfunc.h"
 #include "main/runstate.h"
 
 namespace hx {
@@ -129,6 +135,44 @@ void set() {
   refuse(" warning -  illegal set option - no action taken", 48);
 }
 
+// "dc": the rest of the line as a bracketed expression, and its value.
+void deskcalc() {
+  Cmdline& c = cmdline;
+  const hxint at = std::min<hxint>(c.pos, 256);
+  // The two columns that bracket the expression are put back afterwards as
+  // they were, so that the journal keeps the line as typed.
+  const char keepat = c.line[at - 1];
+  const char keepend = c.line[255];
+  c.line[at - 1] = '[';
+  c.line[255] = ']';
+  Cmdtokens tok;
+  hxint err = 0;
+  hxint errcol = 0;
+  cmdexprscan(tok, err, at, errcol);
+  c.line[at - 1] = keepat;
+  c.line[255] = keepend;
+  if (err != 0) {
+    if (c.curunit == termin) {
+      hxint last = static_cast<hxint>(trimlen(c.line, 255));
+      const hxint after = last > 0 ? last + 1 : 80;
+      showcaret(std::min(errcol, after));
+    }
+    if (err >= 1 && err <= 7) putmsgtext(exprerrtext(err));
+  } else {
+    hxint iv = 0;
+    double v = 0.0;
+    hxint e = 0;
+    cmdexpreval(tok, iv, v, e);
+    if (e == 0) putmsgtext(" = " + fmtpe(v, 13, 6));
+  }
+  c.pos = 257;
+}
+
+void userfunction() {
+  hxint st = 0;
+  fndefine(st);
+}
+
 }  // namespace
 
 Picsettings::Picsettings() {
@@ -141,6 +185,8 @@ bool ctlpicture(const char* word) {
   if (anyof(word, {"postscri", "ps"})) postscript();
   else if (wordis(word, "partmode")) partmode();
   else if (wordis(word, "set")) set();
+  else if (wordis(word, "dc")) deskcalc();
+  else if (wordis(word, "def")) userfunction();
   else return false;
   return true;
 }

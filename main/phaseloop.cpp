@@ -67,7 +67,7 @@ void writerroom(hxint code) {
   const hxint n = mesh.nnode;
   const hxint f = mesh.nlinface;
   if (code == 33) {
-    atleast(wa::work8, n + std::max(n, f) + 6 * f + 8);
+    atleast(wa::work8, n + std::max(n, f) + 6 * f + 4 * mrgcounts.q + 8);
   } else if (code == 24) {
     atleast(wa::work8, std::max<hxint>(7 * n, 7000));
     hxint r = std::max<hxint>(3 * n, 3000);
