@@ -1,6 +1,7 @@
 // Control-phase settings: see ctlparams.h.
 #include "main/ctlparams.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -103,8 +104,44 @@ void density() {
   matword(wordptr(wabase(wa::matheader)), wordptr(wabase(wa::matparams)), 0, 1, d, unused, 4, n);
 }
 
-// Parameters, as many as follow, until ";". An array element needs the
-// reader of index lists, which the command reader does not offer yet.
+// One element of a parameter array: its index list, then its value; false
+// when the command ends.
+bool arrayelement(hxint code, hxint nidx) {
+  double values[maxarraydims];
+  hxint count = 0;
+  hxint st = 0;
+  readarglist(values, maxarraydims, count, st);
+  if (st != 0) {
+    refuse(" error - incorrct form for parameter array indices");
+    return false;
+  }
+  if (count != nidx) {
+    refuse(" error - incorrct number of indices for parameter array");
+    return false;
+  }
+  hxint idx[maxarraydims];
+  for (hxint k = 0; k < count; ++k) {
+    const double v = values[k];
+    idx[k] = std::fabs(v) <= 2.147e9 ? static_cast<hxint>(std::trunc(v + 1.110223e-16 * v)) : 0;
+  }
+  double v = 0.0;
+  hxint iv = 0;
+  readreal(" parameter value:", v, iv, st);
+  if (st != 0) return false;
+  hxint result = 0;
+  arrparamset(code, idx, v, result);
+  if (result == 1) {
+    refuse(" error - invalid indices for parameter array");
+    return false;
+  }
+  if (result == 2) {
+    refuse(" error - parameter array cannot be set");
+    return false;
+  }
+  return true;
+}
+
+// Parameters and elements of parameter arrays, as many as follow, until ";".
 void parameters() {
   for (;;) {
     char name[16];
@@ -115,8 +152,8 @@ void parameters() {
     hxint nidx = 0;
     builtinarr(name, code, nidx);
     if (code > 0) {
-      refuse(" error - elements of parameter arrays cannot be set by this build");
-      return;
+      if (!arrayelement(code, nidx)) return;
+      continue;
     }
     double v = 0.0;
     hxint iv = 0;
