@@ -43,6 +43,27 @@ TEST(Partdispatch, RecordsOfAPartWithoutItems) {
   EXPECT_EQ(r25(2, 13), 3.0);
 }
 
+// The record of a dropped part is taken by the next part; a velocity given
+// in between must reach it, not the dropped part's "no velocity".
+TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
+  hxtest::Hxrun r;
+  partvel = Partvel{};
+  ASSERT_EQ(r.run({"-nogui"}, "readmesh nastran\nvelo 4 5 6\n" + std::string(block) + "end\n"), 0);
+  EXPECT_EQ(parmget(16), 1);
+  EXPECT_EQ(r44(1, 15), 0);
+  EXPECT_EQ(r25(1, 11), 4.0);
+}
+
+// Sizes whose products would not fit a count are refused, not wrapped.
+TEST(Partdispatch, APartTooLargeIsRefused) {
+  hxtest::Hxrun r;
+  ASSERT_EQ(r.run({"-nogui"}, "block 1 3000000000; 1 3000000000; 1 3000000000; 0 1 0 1 0 1\nend\n"),
+            0);
+  EXPECT_EQ(parmget(16), 0);
+  EXPECT_NE(r.out.find(" error - the part is too large for the work space"), std::string::npos)
+      << r.out;
+}
+
 TEST(Partdispatch, DroppedPartsAreNotCounted) {
   hxtest::Hxrun r;
   ASSERT_EQ(r.run({"-nogui"}, std::string(block) +
