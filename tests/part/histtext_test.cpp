@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/numfield.h"
+#include "core/settings.h"
+#include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/histwin.h"
@@ -360,6 +362,78 @@ TEST_F(History, FilterByTheHistoryRegion) {
   EXPECT_EQ(rtrim(row(1).word, 10), "lin");
   precdescribe(2);  // no filter when listing
   EXPECT_EQ(histtable.nrows, 2);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+TEST_F(History, TextLimits) {
+  // An integer argument too wide for its field, and a progression whose
+  // reduced text passes the end of its field.
+  command(6, Words().i(7, 123456789012).r(8, 0).r(9, 0).r(10, 0).r(11, 0).r(12, 0));
+  idxtab.nred[0] = 200;
+  for (int r = 0; r < 200; ++r) idxtab.red[0][r] = r + 1;
+  progtab = Progtab{};
+  progtab.n[0] = 75;
+  for (int e = 0; e < 75; ++e) progtab.list[0][e] = 101 + e;
+  progtab.n[1] = 1;
+  progtab.list[1][0] = 1;
+  progtab.n[2] = 1;
+  progtab.list[2][0] = 1;
+  precregion(2);
+  precadd(11, 7);
+  precdescribe(2);
+  ASSERT_EQ(histtable.nrows, 2);
+  EXPECT_EQ(rtrim(row(1).args, 300).substr(0, 11), "********** ");
+  const std::string red(row(2).regred, 300);
+  EXPECT_EQ(red.substr(0, 16), "progression 101 ");
+  EXPECT_EQ(red.substr(298, 2), " *");
+  EXPECT_EQ(red.find(';'), std::string::npos);
+  EXPECT_EQ(row(2).regfull[299], '*');
+  EXPECT_EQ(rtrim(row(2).word, 10), "lini");
+}
+
+TEST_F(History, ListingInTheHistoryFile) {
+  const std::string file = ::testing::TempDir() + "hxhist_listing";
+  ASSERT_EQ(unitopen(22, file, {.status = Fstatus::replace}), 0);
+  parmset(16, 3);
+  histwin = Histwin{};
+  for (int d = 0; d < 3; ++d)
+    for (int r = 0; r < idxtab.nred[d]; ++r) partcoord.value[d][r] = 0.5 * r;
+  command(4, Words());
+  command(6, Words().i(7, 2).r(8, 1).r(9, 0).r(10, 0).r(11, 1).r(12, 1));
+  precdescribe(2);
+  ASSERT_EQ(unitclose(22), 0);
+  std::vector<std::string> lines;
+  ASSERT_EQ(unitopen(22, file, {.status = Fstatus::old}), 0);
+  for (std::string l; unitreadline(22, l) == 0;) lines.push_back(l);
+  ASSERT_EQ(unitclose(22, true), 0);
+  const std::string cmd = "CMD    ", reg = "Region/Pro", arg = "Arguments  ", num = " CMD# ", act = "Act/Deact   ";
+  const std::vector<std::string> want = {
+      "PART #:     3",
+      "",
+      "block",
+      "1 5 9 13 ;",
+      "1 3 ;",
+      "1 11 21 ;",
+      "0.0 0.5 1.0 1.5 ",
+      "0.0 0.5 ",
+      "0.0 0.5 1.0 ",
+      "",
+      // The Arguments column is as wide as its longest text (21 characters).
+      cmd + " " + reg + "    " + arg + std::string(10, ' ') + "    " + num + "   " + act + " ",
+      std::string(80, '-'),
+      "de      " + std::string(" 1 1 1 2 2 2") + "  " + std::string(22, ' ') + "   c " + "    2  " +
+          "active" + std::string(7, ' '),
+      "ll      " + std::string(" 1 1 1 2 2 2") + "  " + "2 1.0 0.0 0.0 1.0 1.0 " + "   c " + "    3  " +
+          "active" + std::string(7, ' '),
+      "",
+      "",
+  };
+  EXPECT_EQ(lines, want);
 }
 
 }  // namespace
