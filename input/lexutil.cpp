@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "input/numform.h"
@@ -285,15 +286,24 @@ void parsereal3(const char* text, hxint n, double& x) {
   if (n > 0 && text[0] == '-') x = -x;
 }
 
-void parseint(const char* text, hxint n, hxint& v) {
+bool parseint(const char* text, hxint n, hxint& v) {
+  // All digits are taken: a number is never silently cut to its first digits.
   v = 0;
   hxint i = 0;
+  const bool neg = n > 0 && text[0] == '-';
   if (n > 0 && (text[0] == '-' || text[0] == '+')) i = 1;
-  for (int used = 0; i < n && used < 9; ++i, ++used) {
+  for (; i < n; ++i) {
     if (!isdigitch(text[i])) break;
-    v = v * 10 + (text[i] - '0');
+    const int d = text[i] - '0';
+    // Accumulate negatively so that the most negative value fits too.
+    if (v < (std::numeric_limits<hxint>::min() + d) / 10) return false;
+    v = v * 10 - d;
   }
-  if (n > 0 && text[0] == '-') v = -v;
+  if (!neg) {
+    if (v == std::numeric_limits<hxint>::min()) return false;
+    v = -v;
+  }
+  return true;
 }
 
 void tokennum(const char* text, hxint n, hxint kind, double& rvalue, hxint& ivalue,
@@ -303,8 +313,15 @@ void tokennum(const char* text, hxint n, hxint kind, double& rvalue, hxint& ival
   if (c == numnone) return;
   hxint v = 0;
   double x = 0.0;
+  bool intfits = true;
   if (c == numint) {
-    parseint(text, n, v);
+    intfits = parseint(text, n, v);
+    if (!intfits) {
+      // Too many digits for an integer: an integer is refused, a real is
+      // read from all of them.
+      if (kind == 2) return;
+      parsereal(text, n, x);
+    }
   } else if (kind == 3 && (c == numpoint || c == numdexp)) {
     parsereal2(text, n, rvalue);
     ivalue = 0;
@@ -315,7 +332,7 @@ void tokennum(const char* text, hxint n, hxint kind, double& rvalue, hxint& ival
   }
   switch (kind) {
     case 1:
-      rvalue = c == numint ? static_cast<double>(v) : x;
+      rvalue = c == numint && intfits ? static_cast<double>(v) : x;
       ivalue = 0;
       break;
     case 2: {
@@ -330,13 +347,13 @@ void tokennum(const char* text, hxint n, hxint kind, double& rvalue, hxint& ival
       break;
     }
     case 3:
-      if (c == numint) rvalue = static_cast<double>(v);
+      if (c == numint) rvalue = intfits ? static_cast<double>(v) : x;
       else if (c == numexp || c == numexpwhole) parsereal3(text, n, rvalue);
       else rvalue = x;
       ivalue = 0;
       break;
     default:
-      if (c == numint) {
+      if (c == numint && intfits) {
         ivalue = v;
         rvalue = static_cast<double>(v);
       } else {

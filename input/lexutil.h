@@ -35,7 +35,9 @@ void textreal2(const char* text24, double& value, hxint& status);
 void parsereal(const char* text, hxint n, double& x);
 void parsereal2(const char* text, hxint n, double& x);
 void parsereal3(const char* text, hxint n, double& x);
-void parseint(const char* text, hxint n, hxint& v);
+// Every digit counts; false (v unchanged past the digits that fit) when the
+// value does not fit in 64 bits.
+[[nodiscard]] bool parseint(const char* text, hxint n, hxint& v);
 
 // Value of a number token of n characters: kind 1 a real, 2 an integer
 // (ivalue; rvalue holds the same value), 3 a real by the alternative parsers,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "input/lexutil.h"
@@ -37,14 +38,34 @@ TEST(Parsereal, DigitByDigit) {
   EXPECT_EQ(pr(parsereal3, "1.25e1"), 12.5);
 }
 
-TEST(Parseint, NineDigitsAtMost) {
+TEST(Parseint, EveryDigitCountsOrTheValueIsRefused) {
   hxint v = 0;
-  parseint("1234567890", 10, v);
-  EXPECT_EQ(v, 123456789);
-  parseint("-42", 3, v);
+  EXPECT_TRUE(parseint("1234567890", 10, v));
+  EXPECT_EQ(v, 1234567890);
+  EXPECT_TRUE(parseint("-42", 3, v));
   EXPECT_EQ(v, -42);
-  parseint("+7", 2, v);
+  EXPECT_TRUE(parseint("+7", 2, v));
   EXPECT_EQ(v, 7);
+  EXPECT_TRUE(parseint("9223372036854775807", 19, v));
+  EXPECT_EQ(v, std::numeric_limits<hxint>::max());
+  EXPECT_TRUE(parseint("-9223372036854775808", 20, v));
+  EXPECT_EQ(v, std::numeric_limits<hxint>::min());
+  EXPECT_FALSE(parseint("9223372036854775808", 19, v));
+  EXPECT_FALSE(parseint("123456789012345678901", 21, v));
+}
+
+TEST(Tokennum, LongIntegerTokens) {
+  double r = 0;
+  hxint i = 0, st = 0;
+  tokennum("1234567890", 10, 1, r, i, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(r, 1234567890.0);
+  // Beyond 64 bits a real is still read from every digit; an integer is refused.
+  tokennum("123456789012345678901", 21, 1, r, i, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_NEAR(r, 1.23456789012345678901e20, 1e6);
+  tokennum("123456789012345678901", 21, 2, r, i, st);
+  EXPECT_EQ(st, 1);
 }
 
 TEST(Textnum, IntegersOfTokens) {
