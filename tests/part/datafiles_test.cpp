@@ -320,3 +320,32 @@ TEST_F(Partfile, FailedWriteLeavesNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Partfile, InterfaceNumbersOfFiveDigits) {
+  // Interface 10001 is stored under "dim210000" and found again by its number.
+  const hxint v = 10001;
+  waensure(wa::bbif99, 27 * v);
+  waensure(wa::bbifint, 12 * v);
+  for (hxint w = 1; w <= 27; ++w) wasetreal(wa::bbif99, 27 * (v - 1) + w, 0.0);
+  wasetreal(wa::bbif99, 27 * (v - 1) + 1, 2.0);
+  wasetreal(wa::bbif99, 27 * (v - 1) + 14, 2.0);
+  wasetreal(wa::bbif99, 27 * (v - 1) + 15, 1.0);
+  const hxint info[5] = {0, 1, 2, 1, 0};
+  for (int w = 0; w < 5; ++w) wasetint(wa::bbifint, 12 * (v - 1) + w + 1, info[w]);
+  bblist = {v, 1};
+  write(0, 2, 0, 0);
+  std::vector<std::pair<std::string, std::size_t>> dims;
+  std::vector<Var> vars;
+  header(name, dims, vars);
+  EXPECT_EQ(dims[4].first, "dim210000");
+  EXPECT_EQ(vars[4].name, "area99_10000");
+  hxint np = 0, dimid = 0;
+  EXPECT_EQ(gtnmnd(name, np, v, dimid), 0);
+  EXPECT_EQ(np, 2);
+  EXPECT_EQ(dimid, 4);
+  EXPECT_EQ(gtnmnd(name, np, 1001, dimid), -5);  // not confused with the first four digits
+}
+
+}  // namespace
