@@ -69,6 +69,19 @@ void putword(hxint col, const char* w) {
 
 bool redrawwanted() { return picstate.redrawflags[0] == 1 || picstate.redrawflags[1] == 1; }
 
+// A line longer than the 256 columns of the command line is cut; the user
+// hears of it whenever the cut loses more than blanks.
+void warnifcut(const std::string& rec) {
+  if (rec.size() <= 256) return;
+  for (std::size_t i = 256; i < rec.size(); ++i) {
+    const char ch = rec[i];
+    if (ch != ' ' && ch != '\t' && ch != '\r') {
+      putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
+      return;
+    }
+  }
+}
+
 void terminalline(std::string_view prompt) {
   Cmdline& c = cmdline;
   if (gnogui()) {
@@ -83,8 +96,7 @@ void terminalline(std::string_view prompt) {
       endrun(1);
     }
     fillline(rec);
-    if (rec.size() > 256)
-      putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
+    warnifcut(rec);
   } else {
     hxint kind = -1;
     const std::size_t n = prompt.size();
@@ -204,6 +216,7 @@ void nextline(std::string_view prompt) {
     if (st == 0) {
       fillline(rec);
       acceptline();
+      warnifcut(rec);
       return;
     }
     if (st != iostat_eof) ioerrread(c.curunit, st, true);
