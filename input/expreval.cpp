@@ -130,15 +130,13 @@ class Machine {
     std::memcpy(name, t + 1, 15);
     hxint code = 0, nidx = 0;
     builtinarr(name, code, nidx);
-    if (m != nidx || m > 20) {
+    double real = 0.0;
+    hxint status = 0;
+    arrgetreal(code, st_ + sp_ - m, m, real, status);
+    if (status == 3) {
       failure(f_indices, " error - wrong number of indices", true);
       return;
     }
-    hxint idx[20];
-    for (hxint q = 0; q < m; ++q) idx[q] = toindex(std::round(st_[sp_ - m + q]));
-    double real = 0.0;
-    hxint integer = 0, status = 0;
-    arrget(code, idx, real, integer, status);
     if (status == 0) {
       replace(m, real);
       return;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
 
 #include "core/types.h"
 #include "core/vecops.h"
@@ -37,6 +38,37 @@ enum class Evfail : int {
 // apply: set the mean (and scale) and reseed; setonly: set them without
 // reseeding; discard: drop the arguments.
 enum class Seeding { apply, setonly, discard };
+
+// The messages of the evaluators of part edits (exprevalijk, and the edits
+// at transition nodes) for failure codes 1..7; the node's indices follow.
+inline constexpr std::string_view exprnodefailtext[7] = {
+    " error -  division by zero at node i=", " error - exponentiation of negative number at node i=",
+    " error - modulo by zero at node i=", " error - number not in domain of arcsin at node i=",
+    " error - number not in domain of arccos at node i=",
+    " error - logarithm of non-positive number at node i=",
+    " error - square root of negative number at node i="};
+
+// A call of user-defined function m: its arguments are the top values of
+// the stack, which its value replaces. status receives the function's
+// status. With count at 10 or more (failures already counted) the
+// function's own messages are not printed.
+Evfail exprfncall(hxint m, double* st, hxint& sp, hxint& status, hxint count = 0);
+
+// The element of data array op - op_array (op past op_array) whose c
+// indices are the top values of the stack; status as arrgetreal
+// (input/params.h). On status 0 the indices are replaced by the element, on
+// 1 and 2 by the first index's value; on 3 the stack is left as it is.
+// Evfail::limit when c is below 1 or the stack holds fewer values.
+Evfail exprarrelem(hxint op, double c, double* st, hxint& sp, hxint& status);
+
+// What the evaluators of part edits do with the codes past their variables:
+// user-defined functions, whose failures they count, and data-array
+// elements, whose failure stops the evaluation with its message kept.
+struct Editcalls {
+  hxint fnfailures = 0;
+  std::string_view arrmsg;  // set when a data array failed
+  Evfail other(hxint op, double c, double* st, hxint& sp);
+};
 
 // Runs the codes on the stack st (room for exprmaxstack values); sp receives
 // the values left. The result is st[0].

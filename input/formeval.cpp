@@ -91,6 +91,47 @@ void exprreseed(double seed) {
   rndseed(s);
 }
 
+Evfail exprfncall(hxint m, double* st, hxint& sp, hxint& status, hxint count) {
+  const hxint c = fntabword(m);
+  if (c < 0 || sp < c) return Evfail::limit;
+  sp -= c;
+  const hxint quiet = msgstate.msgquiet;
+  if (count >= 10) msgstate.msgquiet = 1;
+  const double v = fneval(st + sp, m, status);
+  msgstate.msgquiet = quiet;
+  if (sp >= exprmaxstack) return Evfail::limit;
+  st[sp++] = v;
+  return Evfail::none;
+}
+
+Evfail exprarrelem(hxint op, double c, double* st, hxint& sp, hxint& status) {
+  const hxint m = static_cast<hxint>(std::trunc(c + 0.5));
+  if (m < 1 || sp < m) return Evfail::limit;
+  double real = 0.0;
+  arrgetreal(op - op_array, st + sp - m, m, real, status);
+  if (status == 3) return Evfail::none;
+  if (status != 0) real = st[sp - m];
+  sp -= m;
+  st[sp++] = real;
+  return Evfail::none;
+}
+
+Evfail Editcalls::other(hxint op, double c, double* st, hxint& sp) {
+  hxint status = 0;
+  if (op < 0) {
+    const Evfail f = exprfncall(-op, st, sp, status);
+    if (status != 0) ++fnfailures;
+    return f;
+  }
+  if (op <= op_array) return Evfail::none;
+  const Evfail f = exprarrelem(op, c, st, sp, status);
+  if (f != Evfail::none || status == 0) return f;
+  arrmsg = status == 1   ? " error - indices out of range"
+           : status == 2 ? " error - parameter array not available"
+                         : " error - wrong number of indices";
+  return Evfail::indices;
+}
+
 namespace {
 
 void printmsg(std::string_view a, std::string_view b = {}) {
@@ -99,9 +140,9 @@ void printmsg(std::string_view a, std::string_view b = {}) {
   putmsgtext(t);
 }
 
-// The messages of expreval (0), exprevalvec and exprevalvec2 (1), and of
-// exprevalijk before the node's indices (2), by failure code 1..7.
-constexpr std::string_view failtext[3][7] = {
+// The messages of expreval (0), exprevalvec and exprevalvec2 (1) by
+// failure code 1..7.
+constexpr std::string_view failtext[2][7] = {
     {" error -  division by zero", " error - exponentiation of negative number",
      " error - modulo by zero", " error - number not in domain of arcsin",
      " error - number not in domain of arccos", " error - logarithm of non-positive number",
@@ -113,30 +154,10 @@ constexpr std::string_view failtext[3][7] = {
      " error - number not in domain of arccos in surface evaluation",
      " error - logarithm of non-positive number in surface evaluation",
      " error - square root of negative number in surface evaluation"},
-    {" error -  division by zero at node i=", " error - exponentiation of negative number at node i=",
-     " error - modulo by zero at node i=", " error - number not in domain of arcsin at node i=",
-     " error - number not in domain of arccos at node i=",
-     " error - logarithm of non-positive number at node i=",
-     " error - square root of negative number at node i="}};
+};
 
 void countwarning(hxint count, std::string_view what) {
   printmsg(" warning - there were " + fmti(count, 8), what);
-}
-
-// A call of user-defined function m: its arguments are the top values.
-// status receives the function's status. Once ten failures have been
-// counted the function's own messages are not printed.
-Evfail userfncall(hxint m, double* st, hxint& sp, hxint& status, hxint count = 0) {
-  const hxint c = fntabword(m);
-  if (c < 0 || sp < c) return Evfail::limit;
-  sp -= c;
-  const hxint quiet = msgstate.msgquiet;
-  if (count >= 10) msgstate.msgquiet = 1;
-  const double v = fneval(st + sp, m, status);
-  msgstate.msgquiet = quiet;
-  if (sp >= exprmaxstack) return Evfail::limit;
-  st[sp++] = v;
-  return Evfail::none;
 }
 
 struct Xpolicy {
@@ -153,7 +174,7 @@ struct Xpolicy {
   Evfail other(hxint op, double, double* st, hxint& sp) {
     if (op >= 0) return Evfail::none;
     hxint status = 0;
-    const Evfail f = userfncall(-op, st, sp, status);
+    const Evfail f = exprfncall(-op, st, sp, status);
     if (status != 0 && err == 0) err = status;
     return f;
   }
@@ -165,7 +186,7 @@ struct Countbase {
   Evfail other(hxint op, double, double* st, hxint& sp) {
     if (op >= 0) return Evfail::none;
     hxint status = 0;
-    const Evfail f = userfncall(-op, st, sp, status, count);
+    const Evfail f = exprfncall(-op, st, sp, status, count);
     if (status != 0) ++count;
     return f;
   }
@@ -269,13 +290,11 @@ void expreval(double& result, double x, double y, double z, double t1, double t2
 namespace {
 
 // exprevalijk at one node: the node's values, and the data arrays.
-struct Ijkpolicy {
+struct Ijkpolicy : Editcalls {
   static constexpr bool sysatan2 = false;
   static constexpr bool modzerofails = false;
   double val[10];  // x y z i j k t1 t2 t3 (codes 2..10), pramp
   bool first = false;  // the first node evaluated in the region applies the seeds
-  hxint count = 0;
-  std::string_view arrmsg;  // set when a data array failed
   bool var(hxint code, double& v) const {
     if (code >= op_x && code <= op_t3) v = val[code - op_x];
     else if (code == op_pramp) v = val[9];
@@ -283,43 +302,6 @@ struct Ijkpolicy {
     return true;
   }
   Seeding seeding(hxint) const { return first ? Seeding::apply : Seeding::discard; }
-  Evfail other(hxint op, double c, double* st, hxint& sp) {
-    if (op < 0) {
-      hxint status = 0;
-      const Evfail f = userfncall(-op, st, sp, status);
-      if (status != 0) ++count;
-      return f;
-    }
-    if (op <= op_array) return Evfail::none;
-    const hxint a = op - op_array;
-    const hxint m = static_cast<hxint>(std::trunc(c + 0.5));
-    if (m < 1 || sp < m) return Evfail::limit;
-    hxint nidx = 0;
-    arrrank(a, nidx);
-    if (m != nidx || m > 20) {
-      arrmsg = " error - wrong number of indices";
-      return Evfail::indices;
-    }
-    hxint idx[20];
-    for (hxint q = 0; q < m; ++q) {
-      const double r = std::round(st[sp - m + q]);
-      idx[q] = std::fabs(r) < 9.0e18 ? static_cast<hxint>(r) : 0;
-    }
-    double real = 0.0;
-    hxint integer = 0, status = 0;
-    arrget(a, idx, real, integer, status);
-    if (status == 1) {
-      arrmsg = " error - indices out of range";
-      return Evfail::indices;
-    }
-    if (status != 0) {
-      arrmsg = " error - parameter array not available";
-      return Evfail::indices;
-    }
-    sp -= m;
-    st[sp++] = real;
-    return Evfail::none;
-  }
 };
 
 }  // namespace
@@ -350,7 +332,7 @@ void exprevalijk(double* target, const double* x, const double* y, const double*
         first = false;
         hxint sp = 0;
         const Evfail f = exprrun(p, ops, consts, nops, st, sp);
-        count += p.count;
+        count += p.fnfailures;
         if (f == Evfail::limit) continue;
         if (f != Evfail::none) {
           ++count;
@@ -358,7 +340,7 @@ void exprevalijk(double* target, const double* x, const double* y, const double*
           if (f == Evfail::indices)
             printmsg(p.arrmsg);
           else
-            printmsg(failtext[2][static_cast<int>(f) - 1],
+            printmsg(exprnodefailtext[static_cast<int>(f) - 1],
                      fmti(i, 4) + ",j=" + fmti(j, 4) + ",k=" + fmti(k, 4));
           continue;
         }

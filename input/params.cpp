@@ -288,6 +288,22 @@ void arrget(hxint code, const hxint* indices, double& real, hxint& integer, hxin
   if (status == 0) integer = realint(real);
 }
 
+void arrgetreal(hxint code, const double* values, hxint m, double& real, hxint& status) {
+  hxint nidx = 0;
+  arrrank(code, nidx);
+  if (m != nidx || m > maxarraydims) {
+    status = 3;
+    return;
+  }
+  hxint idx[maxarraydims];
+  for (hxint q = 0; q < m; ++q) {
+    const double r = std::round(values[q]);
+    idx[q] = std::fabs(r) < 9.0e18 ? static_cast<hxint>(r) : 0;
+  }
+  hxint integer = 0;
+  arrget(code, idx, real, integer, status);
+}
+
 void arrparamset(hxint code, const hxint* indices, double value, hxint& status) {
   if (code <= 11 || code - 11 > definitions()) {
     status = 2;

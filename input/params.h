@@ -54,6 +54,11 @@ void arrrank(hxint code, hxint& nidx);
 // The integer is the real nudged and truncated while its magnitude is at most
 // 2.147e9, else 0.
 void arrget(hxint code, const hxint* indices, double& real, hxint& integer, hxint& status);
+// The element at indices given as reals, as the evaluators hold them on
+// their stacks: each value rounded to the nearest whole number (a magnitude
+// beyond 9e18 counts as 0). status as arrget, or 3 when m is not the array's
+// number of indices (or more than maxarraydims).
+void arrgetreal(hxint code, const double* values, hxint m, double& real, hxint& status);
 // Stores into one element of a user array: status 0, 1 illegal indices,
 // 2 not a user array.
 void arrparamset(hxint code, const hxint* indices, double value, hxint& status);

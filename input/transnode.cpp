@@ -2,20 +2,16 @@
 #include "input/transnode.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/formcore.h"
 #include "input/message.h"
-#include "input/params.h"
 #include "input/partidx.h"
-#include "input/userfunc.h"
 #include "main/runstate.h"
 #include "part/buildstate.h"
 
@@ -44,69 +40,20 @@ double partnodexyz(hxint c, hxint i, hxint j, hxint k, hxint& status) {
 
 namespace {
 
-constexpr std::string_view trfailtext[7] = {
-    " error -  division by zero at node i=",
-    " error - exponentiation of negative number at node i=",
-    " error - modulo by zero at node i=",
-    " error - number not in domain of arcsin at node i=",
-    " error - number not in domain of arccos at node i=",
-    " error - logarithm of non-positive number at node i=",
-    " error - square root of negative number at node i="};
-
-struct Trpolicy {
+// User-defined functions and data arrays are evaluated as in the part edits
+// themselves, so that an edit gives the same values at the nodes of the
+// transition blocks.
+struct Trpolicy : Editcalls {
   static constexpr bool sysatan2 = false;
   static constexpr bool modzerofails = false;
   double val[9];  // x y z i j k t1 t2 t3 (codes 2..10)
   bool first = false;
-  hxint failures = 0;  // failures of user-defined functions
-  std::string_view arrmsg;
   bool var(hxint code, double& v) const {
     if (code < op_x || code > op_t3) return false;
     v = val[code - op_x];
     return true;
   }
   Seeding seeding(hxint) const { return first ? Seeding::apply : Seeding::discard; }
-  // User-defined functions and data arrays are evaluated as in the part
-  // edits themselves, so that an edit gives the same values at the nodes of
-  // the transition blocks.
-  Evfail other(hxint op, double c, double* st, hxint& sp) {
-    if (op < 0) {
-      const hxint nargs = fntabword(-op);
-      if (nargs < 0 || sp < nargs) return Evfail::limit;
-      sp -= nargs;
-      hxint status = 0;
-      const double v = fneval(st + sp, -op, status);
-      if (status != 0) ++failures;
-      if (sp >= exprmaxstack) return Evfail::limit;
-      st[sp++] = v;
-      return Evfail::none;
-    }
-    if (op <= op_array) return Evfail::none;
-    const hxint a = op - op_array;
-    const hxint m = static_cast<hxint>(std::trunc(c + 0.5));
-    if (m < 1 || sp < m) return Evfail::limit;
-    hxint nidx = 0;
-    arrrank(a, nidx);
-    if (m != nidx || m > 20) {
-      arrmsg = " error - wrong number of indices";
-      return Evfail::indices;
-    }
-    hxint idx[20];
-    for (hxint q = 0; q < m; ++q) {
-      const double r = std::round(st[sp - m + q]);
-      idx[q] = std::fabs(r) < 9.0e18 ? static_cast<hxint>(r) : 0;
-    }
-    double real = 0.0;
-    hxint integer = 0, status = 0;
-    arrget(a, idx, real, integer, status);
-    if (status != 0) {
-      arrmsg = status == 1 ? " error - indices out of range" : " error - parameter array not available";
-      return Evfail::indices;
-    }
-    sp -= m;
-    st[sp++] = real;
-    return Evfail::none;
-  }
 };
 
 double edgeindex(double v) {
@@ -128,7 +75,7 @@ bool trnodeeval(hxint counter, hxint l, hxint m, double i, double j, double k, c
   p.first = counter == 1;
   hxint sp = 0;
   const Evfail f = exprrun(p, ops, consts, nops, stack, sp);
-  errcount += p.failures;
+  errcount += p.fnfailures;
   if (f == Evfail::none) return true;
   if (f == Evfail::limit) return false;
   ++errcount;
@@ -136,7 +83,7 @@ bool trnodeeval(hxint counter, hxint l, hxint m, double i, double j, double k, c
   if (f == Evfail::indices) {
     putmsgtext(p.arrmsg);
   } else {
-    std::string t(trfailtext[static_cast<int>(f) - 1]);
+    std::string t(exprnodefailtext[static_cast<int>(f) - 1]);
     t += fmtf(i, 6, 1) + ",j=" + fmtf(j, 6, 1) + ",k=" + fmtf(k, 6, 1);
     putmsgtext(t);
   }

@@ -201,32 +201,16 @@ struct Fnpolicy {
       return Evfail::none;
     }
     if (op <= op_array) return Evfail::none;
-    const hxint a = op - op_array;
-    const hxint m = static_cast<hxint>(std::trunc(c + 0.5));
-    if (m < 1 || sp < m) return Evfail::limit;
-    hxint nidx = 0;
-    arrrank(a, nidx);
-    if (m != nidx || m > 20) {
+    hxint status = 0;
+    const Evfail f = exprarrelem(op, c, st, sp, status);
+    if (f != Evfail::none) return f;
+    if (status == 3) {
       counted(8, " error - wrong number of indices in parameter array");
       return Evfail::indices;
     }
-    hxint idx[20];
-    for (hxint q = 0; q < m; ++q) {
-      const double r = std::round(st[sp - m + q]);
-      idx[q] = std::fabs(r) < 9.0e18 ? static_cast<hxint>(r) : 0;
-    }
-    double real = st[sp - m];
-    hxint integer = 0, status = 0;
-    arrget(a, idx, real, integer, status);
-    if (status == 1) {
-      real = st[sp - m];
-      counted(1, " error - indices out of range in parameter array");
-    } else if (status != 0) {
-      real = st[sp - m];
-      counted(1, " error - parameter array not available");
-    }
-    sp -= m;
-    st[sp++] = real;
+    // An element that cannot be had stands as its first index's value.
+    if (status == 1) counted(1, " error - indices out of range in parameter array");
+    else if (status != 0) counted(1, " error - parameter array not available");
     if (count > 10) return Evfail::limit;
     return Evfail::none;
   }

@@ -319,6 +319,23 @@ TEST_F(ExprscanTest, FailuresOfBracketedExpressions) {
                        " error - in expression, coordinate uninitialized or non-existent"});
 }
 
+TEST_F(ExprscanTest, DataArrayElementsOfBracketedExpressions) {
+  hxtest::definearray("b(2,3) 1 2 3 4 5 6 ;");  // b(i, j) = i + 2 (j - 1)
+  Value v = evalexpr("[%b(2, 2.6) * 10]");  // 2.6 rounds to 3
+  EXPECT_EQ(v.err, 0);
+  EXPECT_EQ(v.r, 60.0);
+  // An element that cannot be had stands as its first index; the
+  // evaluation goes on.
+  int st = 0;
+  auto lines = hxtest::capturestdout([&] { v = evalexpr("[%b(3, 1) + 1]"); }, st);
+  EXPECT_NE(v.err, 0);
+  EXPECT_EQ(v.r, 4.0);
+  EXPECT_EQ(lines, std::vector<std::string>{" error - indices out of range"});
+  lines = hxtest::capturestdout([&] { v = evalexpr("[%b(1) + 1]"); }, st);
+  EXPECT_NE(v.err, 0);
+  EXPECT_EQ(lines, std::vector<std::string>{" error - wrong number of indices"});
+}
+
 TEST_F(ExprscanTest, RandomNumbersReseedAtEveryEvaluation) {
   rndseed(5);
   double s = 0.0;

@@ -10,6 +10,7 @@
 
 #include "input/cmdline.h"
 #include "input/formula.h"
+#include "input/params.h"
 #include "session.h"
 
 namespace hxtest {
@@ -21,6 +22,13 @@ inline void setline(std::string_view text, hx::hxint pos = 1) {
   std::memcpy(c.line, text.data(), text.size() < 256 ? text.size() : 256);
   std::memcpy(c.rawline, c.line, 256);
   c.pos = pos;
+}
+
+// Defines a data array by the text that follows the word "array"
+// (e.g. "b(2,3) 1 2 3 4 5 6 ;").
+inline void definearray(std::string_view text) {
+  setline("array " + std::string(text), 7);
+  hx::arraydef();
 }
 
 struct Formula {

@@ -321,6 +321,24 @@ TEST_F(FormevalTest, EditsOverARegion) {
   EXPECT_EQ(q.x[Part::w(2, 2, 2)], 2.5);  // above in k; there is no node below k = 1
 }
 
+TEST_F(FormevalTest, DataArrayElementsInEdits) {
+  hxtest::definearray("b(2,3) 1 2 3 4 5 6 ;");  // b(i, j) = i + 2 (j - 1)
+  Part p;
+  p.edit(p.t1, "%b(2, 3) * 10 + %b(i, 1.6)", 4, 1, 1, 1, 2, 1, 1);  // 1.6 rounds to 2
+  EXPECT_EQ(p.t1[Part::w(1, 1, 1)], 63.0);
+  EXPECT_EQ(p.t1[Part::w(2, 1, 1)], 64.0);
+  // A failure leaves the node as it was and is reported once per node.
+  int st = 0;
+  auto lines = hxtest::capturestdout([&] { p.edit(p.t2, "%b(i, 3)", 5, 1, 1, 1, 3, 1, 1); }, st);
+  EXPECT_EQ(p.t2[Part::w(1, 1, 1)], 5.0);
+  EXPECT_EQ(p.t2[Part::w(2, 1, 1)], 6.0);
+  EXPECT_EQ(p.t2[Part::w(3, 1, 1)], 0.25);
+  EXPECT_EQ(lines, std::vector<std::string>{" error - indices out of range"});
+  lines = hxtest::capturestdout([&] { p.edit(p.t3, "%b(1) + 1", 6, 1, 1, 1, 2, 1, 1); }, st);
+  EXPECT_EQ(lines, std::vector<std::string>(2, " error - wrong number of indices"));
+  EXPECT_EQ(p.t3[Part::w(1, 1, 1)], 0.125);
+}
+
 TEST_F(FormevalTest, EditFailuresAreCountedPerNode) {
   Part p;
   int st = 0;

@@ -115,6 +115,21 @@ TEST_F(TransnodeTest, SteppedBlocksTakeThePartsNodes) {
   EXPECT_EQ(b.target, (std::vector<double>{-1, 3271, 5272, -1, 3474, 5475}));
 }
 
+TEST_F(TransnodeTest, DataArrayElementsAsInThePartEdits) {
+  hxtest::definearray("b(3) 10 20 30 ;");
+  Block b(4, 1);
+  int st = 0;
+  const auto lines = hxtest::capturestdout(
+      [&] { b.edit("%b(i) + x", {1, 1, 1, 4, 1, 1}, {1, 1, 1, 4, 1, 1}, 0, 0, 0); }, st);
+  EXPECT_EQ(b.target, (std::vector<double>{10, 21, 32, -1}));
+  EXPECT_EQ(lines, std::vector<std::string>{" error - indices out of range"});
+  Block c(2, 1);
+  const auto wrong = hxtest::capturestdout(
+      [&] { c.edit("%b(i, j)", {1, 1, 1, 2, 1, 1}, {1, 1, 1, 2, 1, 1}, 0, 0, 0); }, st);
+  EXPECT_EQ(wrong, std::vector<std::string>(2, " error - wrong number of indices"));
+  EXPECT_EQ(c.target, (std::vector<double>{-1, -1}));
+}
+
 TEST_F(TransnodeTest, FailuresAndReseeding) {
   Block b(12, 1);
   int st = 0;

@@ -246,6 +246,25 @@ TEST_F(UserfuncTest, FailuresInsideAFunction) {
   EXPECT_EQ(r, 2.0);
 }
 
+TEST_F(UserfuncTest, DataArrayElementsInsideAFunction) {
+  hxtest::definearray("b(2,3) 1 2 3 4 5 6 ;");  // b(i, j) = i + 2 (j - 1)
+  ASSERT_EQ(define("g(a) = %b(a, 3)"), 0);
+  Value v = evalexpr("[g(2) * 10]");
+  EXPECT_EQ(v.err, 0);
+  EXPECT_EQ(v.r, 60.0);
+  EXPECT_TRUE(v.lines.empty());
+  // Past the end the element stands as its first index and the call goes on.
+  v = evalexpr("[g(7) + 1]");
+  EXPECT_EQ(v.r, 8.0);
+  EXPECT_EQ(v.lines, std::vector<std::string>{" error - indices out of range in parameter array"});
+  // The wrong number of indices stops the function, which gives 0.
+  ASSERT_EQ(define("h(a) = %b(a) + 1"), 0);
+  v = evalexpr("[h(1) + 5]");
+  EXPECT_EQ(v.r, 5.0);
+  EXPECT_NE(v.err, 0);
+  EXPECT_EQ(v.lines, std::vector<std::string>{" error - wrong number of indices in parameter array"});
+}
+
 TEST_F(UserfuncTest, OnlyTheFirstSeededFormOfAFamilyReseeds) {
   ASSERT_EQ(define("nn(a) = norm(1,0,1) + 1000 * norm(1,5,2)"), 0);
   rndseed(1);
