@@ -7,7 +7,7 @@
 
 #include "input/cmdline.h"
 #include "input/expreval.h"
-#include "input/exprmsg.h"
+#include "input/formula.h"
 #include "input/exprscan.h"
 #include "input/message.h"
 
@@ -70,7 +70,7 @@ bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure
         " error - unbalanced parenthesis in expression in WHILE",
         " error - missing an operator in expression in WHILE",
         " error - missing an operand in expression in WHILE"};
-    failure = whilemsg && err >= 1 && err <= 7 ? std::string_view(whiletexts[err]) : exprscanmessage(err);
+    failure = whilemsg && err >= 1 && err <= 7 ? std::string_view(whiletexts[err]) : exprerrtext(err);
     status = 1;
     return false;
   }

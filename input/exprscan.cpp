@@ -36,6 +36,7 @@
 #include "input/exprscan.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -54,12 +55,17 @@ namespace {
 constexpr std::string_view exprseps = " ;=+*-/,()[]^";
 constexpr std::string_view condseps = " ;=+*-/,()^!<>|&";
 constexpr std::string_view contprompt = " expression continued:";
-constexpr hxint maxlevels = 400;
 
-constexpr std::string_view cmdfuncs[26] = {
-    "abs",  "sqrt", "exp",  "log",   "sin",  "cos",  "tan",   "asin", "mod",
-    "sign", "max",  "min",  "sinh",  "cosh", "tanh", "log10", "acos", "atan",
-    "atan2", "int", "nint", "rand",  "norm", "x",    "y",     "z"};
+// The function words of the scanner: those of the formulas, then the
+// coordinates of a part's node.
+constexpr auto cmdfuncs = [] {
+  std::array<std::string_view, std::size(exprfuncwords) + 3> w{};
+  std::copy(std::begin(exprfuncwords), std::end(exprfuncwords), w.begin());
+  w[w.size() - 3] = "x";
+  w[w.size() - 2] = "y";
+  w[w.size() - 1] = "z";
+  return w;
+}();
 
 enum class Mode { expr, cond, cond16 };
 
@@ -138,7 +144,7 @@ class Scanner {
   bool wparam_ = false;
   hxint wcol_ = -1;
   // The machine.
-  Level lv_[maxlevels + 2];  // levels 1..400 and the pending slot above the top
+  Level lv_[exprmaxlevels + 2];  // levels 1..400 and the pending slot above the top
   hxint sp_ = 0;
   hxint step_ = 1;
   hxint depth_ = 0;
@@ -271,7 +277,7 @@ class Scanner {
   }
 
   bool push(hxint r) {
-    if (sp_ >= maxlevels) {
+    if (sp_ >= exprmaxlevels) {
       error(experr_limit);
       return false;
     }

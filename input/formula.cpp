@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "input/cmdline.h"
 #include "input/lexutil.h"
@@ -22,13 +23,9 @@ namespace {
 constexpr std::string_view formdelims = " ;=+*-/,()[]^";
 constexpr std::string_view bodydelims = " ;=+*-/,()^";
 constexpr std::string_view contprompt = "expression continued:";
-constexpr hxint maxlevels = 400;
 
-// The function words, in the order of their codes below.
-constexpr std::string_view funcwords[23] = {
-    "abs",  "sqrt", "exp",   "log",  "sin",  "cos",   "tan",  "asin",  "mod",  "sign", "max", "min",
-    "sinh", "cosh", "tanh", "log10", "acos", "atan", "atan2", "int", "nint", "rand", "norm"};
-constexpr hxint funccodes[23] = {op_abs,  op_sqrt,  op_exp,  op_log,   op_sin,  op_cos,
+// The codes of the function words exprfuncwords, in their order.
+constexpr hxint funccodes[std::size(exprfuncwords)] = {op_abs,  op_sqrt,  op_exp,  op_log,   op_sin,  op_cos,
                                  op_tan,  op_asin,  op_mod,  op_sign,  op_max,  op_min,
                                  op_sinh, op_cosh,  op_tanh, op_log10, op_acos, op_atan,
                                  op_atan2, op_int,  op_nint, op_rand0, op_norm0};
@@ -203,7 +200,7 @@ class Compiler {
   }
 
   bool expression() {
-    if (++levels_ > maxlevels) return fail(experr_limit, true);
+    if (++levels_ > exprmaxlevels) return fail(experr_limit, true);
     bool neg = false;
     if (cur_.is("-")) {
       neg = true;
@@ -249,7 +246,7 @@ class Compiler {
       n = 1;
       return operand();
     }
-    if (++levels_ > maxlevels) return fail(experr_limit, true);
+    if (++levels_ > exprmaxlevels) return fail(experr_limit, true);
     next();
     for (;;) {
       if (!expression()) return false;
@@ -270,8 +267,8 @@ class Compiler {
 
   bool operand() {
     // 1. a function word
-    for (int f = 0; f < 23; ++f) {
-      if (!cur_.is8(funcwords[f])) continue;
+    for (std::size_t f = 0; f < std::size(exprfuncwords); ++f) {
+      if (!cur_.is8(exprfuncwords[f])) continue;
       const hxint code = funccodes[f];
       next();
       if ((code == op_rand0 || code == op_norm0) && !cur_.is("(")) return emit(code, 0.0, 0);
@@ -322,7 +319,7 @@ class Compiler {
     if (cur_.blank()) return fail(experr_operand, false);
     // 5. a parenthesis
     if (cur_.is("(")) {
-      if (++levels_ > maxlevels) return fail(experr_limit, true);
+      if (++levels_ > exprmaxlevels) return fail(experr_limit, true);
       next();
       if (!expression()) return false;
       if (cur_.is(")")) {

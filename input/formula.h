@@ -20,8 +20,9 @@
 
 namespace hx {
 
-inline constexpr hxint exprmaxops = 400;    // entries of ops and consts
-inline constexpr hxint exprmaxstack = 100;  // values of an evaluation stack
+inline constexpr hxint exprmaxops = 400;     // entries of ops and consts
+inline constexpr hxint exprmaxstack = 100;   // values of an evaluation stack
+inline constexpr hxint exprmaxlevels = 400;  // nested levels of the compilers and scanners
 inline constexpr hxint exprtextmax = 1024;
 
 // Error codes of the compilers and scanners.
@@ -57,6 +58,11 @@ inline constexpr std::string_view exprops[47] = {
     "sin",  "cos",   "tan",   "asin",  "acos",  "atan",  "atan2", "sinh",  "cosh", "tanh",
     "log",  "log10", "exp",   "sqrt",  "abs",   "int",   "nint",  "norm3", "norm2", "norm1",
     "norm0", "rand2", "rand1", "rand0", "u",    "v",     "pramp"};
+
+// The function words of formulas and of the command language's expressions.
+inline constexpr std::string_view exprfuncwords[23] = {
+    "abs",  "sqrt", "exp",   "log",  "sin",  "cos",   "tan",  "asin",  "mod",  "sign", "max", "min",
+    "sinh", "cosh", "tanh", "log10", "acos", "atan", "atan2", "int", "nint", "rand", "norm"};
 
 // A compiled formula as callers usually keep it.
 struct Exprcode {

@@ -17,7 +17,7 @@
 #include "input/exprscan.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "input/exprmsg.h"
+#include "input/formula.h"
 
 namespace hx {
 
@@ -123,7 +123,7 @@ bool evalargument(const std::string& text, double& value) {
   c.tokstart = saved.tokstart;
   c.tokend = saved.tokend;
   if (err != 0) {
-    putmsgtext(exprscanmessage(err));
+    putmsgtext(exprerrtext(err));
     return false;
   }
   hxint iv = 0;

@@ -16,7 +16,7 @@
 #include "input/blocks.h"
 #include "input/condinput.h"
 #include "input/expreval.h"
-#include "input/exprmsg.h"
+#include "input/formula.h"
 #include "input/exprscan.h"
 
 namespace hx {
@@ -214,7 +214,7 @@ bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
   if (err != 0) {
     // The caret goes to the token at which the expression failed.
     if (endcol >= 1) c.tokstart = endcol;
-    operanderror(exprscanmessage(err), status);
+    operanderror(exprerrtext(err), status);
     return false;
   }
   c.tokend = c.txtend = endcol;
