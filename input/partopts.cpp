@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -92,29 +91,10 @@ void localtransformations(hxint& status) {
   if (n < 1) return report(" error - number of transformations must be positive", status);
   const hxint old = parmget(7);
   const hxint have = std::min(walen(wa::locrot) / 9, walen(wa::loctrans) / 3);
-  if (have < n) {
-    wasetlen(wa::locrot, xfwords(n, 9));
-    wasetlen(wa::loctrans, xfwords(n, 3));
-    wacommit();
-    for (hxint k = have + 1; k <= n; ++k) {
-      for (hxint f = 1; f <= 9; ++f) wasetreal(wa::locrot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
-      for (hxint f = 1; f <= 3; ++f) wasetreal(wa::loctrans, 3 * (k - 1) + f, 0.0);
-    }
-  }
-  // Read into memory of our own: the input may move the work space.
-  std::vector<double> m(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
-  double normrec[5];
-  hxint got = n;
-  readxform(m.data(), t.data(), got, normrec);
+  const hxint got = readxformarrays(wa::locrot, wa::loctrans, have, n);
   if (got < 0) {
     status = 2;
     return;
-  }
-  for (hxint k = 1; k <= got; ++k) {
-    for (hxint f = 0; f < 9; ++f)
-      wasetreal(wa::locrot, 9 * (k - 1) + 1 + f, m[static_cast<std::size_t>(9 * (k - 1) + f)]);
-    for (hxint f = 0; f < 3; ++f)
-      wasetreal(wa::loctrans, 3 * (k - 1) + 1 + f, t[static_cast<std::size_t>(3 * (k - 1) + f)]);
   }
   parmset(7, std::max(old, got));
   status = 1;

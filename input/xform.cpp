@@ -5,9 +5,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/linsolve.h"
 #include "core/textfmt.h"
+#include "core/workspace.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -474,6 +476,29 @@ class Reader {
 void readxform(double* m, double* t, hxint& n, double* normrec) {
   Reader r(false, m, t, n < 1 ? 1 : n, normrec);
   n = r.run();
+}
+
+hxint readxformarrays(hxint rot, hxint trans, hxint have, hxint n) {
+  if (have < n) {
+    wasetlen(rot, xfwords(n, 9));
+    wasetlen(trans, xfwords(n, 3));
+    wacommit();
+    for (hxint k = have + 1; k <= n; ++k) {
+      for (hxint f = 1; f <= 9; ++f) wasetreal(rot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
+      for (hxint f = 1; f <= 3; ++f) wasetreal(trans, 3 * (k - 1) + f, 0.0);
+    }
+  }
+  std::vector<double> m(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
+  double normrec[5];
+  hxint got = n;
+  readxform(m.data(), t.data(), got, normrec);
+  for (hxint k = 1; k <= got; ++k) {
+    for (hxint f = 0; f < 9; ++f)
+      wasetreal(rot, 9 * (k - 1) + 1 + f, m[static_cast<std::size_t>(9 * (k - 1) + f)]);
+    for (hxint f = 0; f < 3; ++f)
+      wasetreal(trans, 3 * (k - 1) + 1 + f, t[static_cast<std::size_t>(3 * (k - 1) + f)]);
+  }
+  return got;
 }
 
 void readxform1(double* m, double* t, hxint& status) {

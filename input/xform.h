@@ -38,6 +38,12 @@ inline Orient orient;
 // the normal direction (0 unless "normal" was given), the orientation code
 // and the reference point.
 void readxform(double* m, double* t, hxint& n, double* normrec);
+// readxform into the work arrays rot (9 words a transformation) and trans
+// (3 words), which first grow to hold n; entries past the first `have` start
+// as the identity. The input is read into memory of our own and copied
+// after, since reading it may move the work space. Returns the number read,
+// -1 when the input ended at the first word.
+hxint readxformarrays(hxint rot, hxint trans, hxint have, hxint n);
 // Reads one transformation with the smaller word set of the surface
 // transformations; status is 1 on entry and 0 when it was read completely.
 void readxform1(double* m, double* t, hxint& status);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -296,25 +295,9 @@ void levdef(hxint L, hxint M) {
         continue;
       }
       // The scratch transformations: new entries start as the identity.
-      const hxint had = std::min(walen(wa::scrlev40) / 9, walen(wa::scrlev41) / 3);
-      if (had < n) {
-        wasetlen(wa::scrlev40, xfwords(n, 9));
-        wasetlen(wa::scrlev41, xfwords(n, 3));
-        wacommit();
-        for (hxint k = had + 1; k <= n; ++k) {
-          for (hxint f = 1; f <= 9; ++f) wasetreal(wa::scrlev40, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
-          for (hxint f = 1; f <= 3; ++f) wasetreal(wa::scrlev41, 3 * (k - 1) + f, 0.0);
-        }
-      }
       parmset(9, std::max(parmget(9), n));
-      std::vector<double> m(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
-      double normrec[5];
-      hxint got = n;
-      readxform(m.data(), t.data(), got, normrec);
-      for (hxint k = 1; k <= got; ++k) {
-        for (hxint f = 0; f < 9; ++f) wasetreal(wa::scrlev40, 9 * (k - 1) + 1 + f, m[static_cast<std::size_t>(9 * (k - 1) + f)]);
-        for (hxint f = 0; f < 3; ++f) wasetreal(wa::scrlev41, 3 * (k - 1) + 1 + f, t[static_cast<std::size_t>(3 * (k - 1) + f)]);
-      }
+      const hxint had = std::min(walen(wa::scrlev40) / 9, walen(wa::scrlev41) / 3);
+      const hxint got = readxformarrays(wa::scrlev40, wa::scrlev41, had, n);
       for (hxint k = 1; k <= n; ++k) {
         if (k <= got)
           recfromarrays(rec, wa::scrlev40, wa::scrlev41, k);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/numfield.h"
 #include "core/settings.h"
@@ -105,26 +104,7 @@ void gct() {
   if (!integer(" number of global transformations:", n)) return;
   if (n < 1) return report(" error - number of transformations must be positive");
   const hxint m = parmget(8);
-  if (m < n) {
-    wasetlen(wa::globrot, xfwords(n, 9));
-    wasetlen(wa::globtrans, xfwords(n, 3));
-    wacommit();
-    for (hxint k = m + 1; k <= n; ++k) {
-      for (hxint f = 1; f <= 9; ++f) wasetreal(wa::globrot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
-      for (hxint f = 1; f <= 3; ++f) wasetreal(wa::globtrans, 3 * (k - 1) + f, 0.0);
-    }
-  }
-  // Read into memory of our own: the input may move the work space.
-  std::vector<double> a(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
-  double normrec[5];
-  hxint got = n;
-  readxform(a.data(), t.data(), got, normrec);
-  for (hxint k = 1; k <= got; ++k) {
-    for (hxint f = 0; f < 9; ++f)
-      wasetreal(wa::globrot, 9 * (k - 1) + 1 + f, a[static_cast<std::size_t>(9 * (k - 1) + f)]);
-    for (hxint f = 0; f < 3; ++f)
-      wasetreal(wa::globtrans, 3 * (k - 1) + 1 + f, t[static_cast<std::size_t>(3 * (k - 1) + f)]);
-  }
+  const hxint got = readxformarrays(wa::globrot, wa::globtrans, m, n);
   parmset(8, std::max(m, got));
 }
 
