@@ -102,4 +102,16 @@ bool wordis(const char* word8, std::string_view keyword) {
   return true;
 }
 
+bool wordin(const char* word8, std::initializer_list<std::string_view> keywords) {
+  for (std::string_view k : keywords)
+    if (wordis(word8, k)) return true;
+  return false;
+}
+
+hxint wordcode(const char* word8, std::span<const Wordcode> table) {
+  for (const Wordcode& e : table)
+    if (wordis(word8, e.word)) return e.code;
+  return 0;
+}
+
 }  // namespace hx

@@ -3,6 +3,8 @@
 // padded fields and the comparison of 8-character command words.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,5 +35,15 @@ inline std::string_view trimmed(const char* field, std::size_t width) {
 
 // True when the 8-character blank-padded word equals the keyword (padded to 8).
 bool wordis(const char* word8, std::string_view keyword);
+// True when the word equals one of the keywords.
+bool wordin(const char* word8, std::initializer_list<std::string_view> keywords);
+
+// A keyword and the code it stands for, in tables of command words.
+struct Wordcode {
+  std::string_view word;
+  hxint code;
+};
+// The code of the first entry whose keyword the word equals; 0 when none does.
+hxint wordcode(const char* word8, std::span<const Wordcode> table);
 
 }  // namespace hx

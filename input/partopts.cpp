@@ -135,11 +135,7 @@ void pairtolerance(hxint& status) {
 void readrepopts(const char* word, hxint& status) {
   status = 0;
   Repopts& o = repopts;
-  auto is = [&](std::initializer_list<std::string_view> words) {
-    for (auto w : words)
-      if (wordis(word, w)) return true;
-    return false;
-  };
+  auto is = [&](std::initializer_list<std::string_view> words) { return wordin(word, words); };
   double r = 0.0;
   hxint n = 0;
   if (is({"res"})) {

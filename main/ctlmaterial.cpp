@@ -12,12 +12,8 @@ namespace hx {
 
 namespace {
 
-struct Family {
-  const char* word;
-  hxint code;
-};
 // Tested in this order.
-constexpr Family families[] = {
+constexpr Wordcode families[] = {
     {"dynamats", 5},  {"dynaeos", 5},   {"lsnkmats", 3},  {"nikemats", 4},  {"nastmats", 7},
     {"nensmats", 16}, {"lsdymats", 8},  {"lsdyeos", 8},   {"lsdythmt", 8},  {"icfepmat", 54},
     {"fluemats", 36}, {"starmats", 41}, {"flowmats", 29}, {"ansymats", 28}, {"abaqmats", 27},
@@ -48,11 +44,9 @@ void materialhandler(hxint code, const char* word, hxint& found) {
 }  // namespace
 
 bool ctlmaterial(const char* word, hxint& found, hxint& defcode) {
-  for (const Family& f : families) {
-    if (!wordis(word, f.word)) continue;
-    parmset(17, f.code);
+  if (const hxint code = wordcode(word, families)) {
+    parmset(17, code);
     if (wordis(word, "flowmats")) return true;  // no handler
-    break;
   }
   std::memcpy(matcmdword, word, 8);
   crv2dcmd(found);

@@ -16,12 +16,6 @@ namespace hx {
 
 namespace {
 
-bool anyof(const char* w, std::initializer_list<const char*> words) {
-  for (const char* k : words)
-    if (wordis(w, k)) return true;
-  return false;
-}
-
 // Reads the reals of the prompts into v; false when a read failed.
 bool readreals(std::initializer_list<const char*> prompts, double* v) {
   for (const char* p : prompts) {
@@ -165,11 +159,11 @@ void setpairtolerance() {
 }  // namespace
 
 bool ctlmotion(const char* word) {
-  if (anyof(word, {"velo", "velocity"})) {
+  if (wordin(word, {"velo", "velocity"})) {
     velocity();
   } else if (wordis(word, "ptol")) {
     parttolerance();
-  } else if (anyof(word, {"bpto", "bptol"})) {
+  } else if (wordin(word, {"bpto", "bptol"})) {
     pairtolerance();
   } else if (wordis(word, "bnstol")) {
     setpairtolerance();
@@ -179,7 +173,7 @@ bool ctlmotion(const char* word) {
     hxint st = 0;
     readreal(" zero tolerance:", v, i, st);
     if (st == 0) zerotol = v;
-  } else if (anyof(word, {"rota", "rotation"})) {
+  } else if (wordin(word, {"rota", "rotation"})) {
     rotation();
   } else {
     return false;

@@ -13,11 +13,7 @@ namespace hx {
 
 namespace {
 
-struct Family {
-  const char* word;
-  hxint code;
-};
-constexpr Family families[] = {
+constexpr Wordcode families[] = {
     {"dynaopts", 5},  {"lsnkopts", 3},  {"nikeopts", 4},  {"nastopts", 7}, {"nenstopt", 16},
     {"lsdyopts", 8},  {"flueopts", 30}, {"flowopts", 29}, {"ansyopts", 28}, {"abaqstep", 27},
     {"tz3dopts", 12}, {"marcopts", 32}, {"nekopts", 33},  {"otz3dops", 48},
@@ -66,11 +62,9 @@ bool ctloptions(const char* word, hxint& found, hxint defcode) {
     defaultmaterial();
     return true;
   }
-  for (const Family& f : families) {
-    if (wordis(word, f.word)) {
-      parmset(17, f.code);
-      return true;
-    }
+  if (const hxint code = wordcode(word, families)) {
+    parmset(17, code);
+    return true;
   }
   optionhandler(defcode, word, found);
   if (found == 1) return true;

@@ -19,12 +19,6 @@ namespace hx {
 
 namespace {
 
-bool anyof(const char* w, std::initializer_list<const char*> words) {
-  for (const char* k : words)
-    if (wordis(w, k)) return true;
-  return false;
-}
-
 void refuse(const std::string& text) {
   putmsgtext(text);
   inputerr(1);
@@ -169,9 +163,9 @@ void flip() {
   readword(" flip option:", w, st);
   if (st != 0) return;
   if (wordis(w, "default")) flipopt = 0;
-  else if (anyof(w, {"st", "ts"})) flipopt = 1;
-  else if (anyof(w, {"rt", "tr"})) flipopt = 2;
-  else if (anyof(w, {"rs", "sr"})) flipopt = 3;
+  else if (wordin(w, {"st", "ts"})) flipopt = 1;
+  else if (wordin(w, {"rt", "tr"})) flipopt = 2;
+  else if (wordin(w, {"rs", "sr"})) flipopt = 3;
 }
 
 void readinto(const char* prompt, double& v) {
@@ -186,11 +180,11 @@ void readinto(const char* prompt, double& v) {
 
 bool ctlparams(const char* word) {
   Nodexform& x = nodexform;
-  if (anyof(word, {"exch", "exchange"})) {
+  if (wordin(word, {"exch", "exchange"})) {
     exchange();
-  } else if (anyof(word, {"ro", "rho"})) {
+  } else if (wordin(word, {"ro", "rho"})) {
     density();
-  } else if (anyof(word, {"para", "paramete"})) {
+  } else if (wordin(word, {"para", "paramete"})) {
     parameters();
   } else if (wordis(word, "fllomaax")) {
     flip();
@@ -215,7 +209,7 @@ bool ctlparams(const char* word) {
     readinto(" offset in the y-direction:", x.globoffset[1]);
   } else if (wordis(word, "zoff")) {
     readinto(" offset in the z-direction:", x.globoffset[2]);
-  } else if (anyof(word, {"gexc", "gexch"})) {
+  } else if (wordin(word, {"gexc", "gexch"})) {
     globalexchange();
   } else {
     return false;

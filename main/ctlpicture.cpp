@@ -22,12 +22,6 @@ namespace {
 
 void setname(char* field, const char* text) { putfield(field, 80, text); }
 
-bool anyof(const char* w, std::initializer_list<const char*> words) {
-  for (const char* k : words)
-    if (wordis(w, k)) return true;
-  return false;
-}
-
 // Prints a message at the stated length and reports the input error.
 void refuse(std::string text, std::size_t n) {
   text.resize(n, ' ');
@@ -71,8 +65,8 @@ void partmode() {
   hxint st = 0;
   readword(" Standard or Interval mode:", w, st);
   if (st != 0) return;
-  if (anyof(w, {"s", "standard"})) partmodeflag = 0;
-  else if (anyof(w, {"i", "interval"})) partmodeflag = 1;
+  if (wordin(w, {"s", "standard"})) partmodeflag = 0;
+  else if (wordin(w, {"i", "interval"})) partmodeflag = 1;
   else refuse(" error - illegal part mode", 26);
 }
 
@@ -96,14 +90,14 @@ void set() {
   if (wordis(opt, "tv")) {
     readword(" default tv:", p.deftv, st);
     if (st != 0) return;
-    if (!anyof(p.deftv, {"v", "view", "tvv", "disp", "display", "none", "poor", "draw"})) {
+    if (!wordin(p.deftv, {"v", "view", "tvv", "disp", "display", "none", "poor", "draw"})) {
       refuse(" error - illegal default graphics option " + std::string(p.deftv, 8), 49);
       std::memcpy(p.deftv, "none    ", 8);
     }
     return;
   }
   if (wordis(opt, "cblind")) return colourswitch(p.cblindflag, " error - illegal color set(cblind) option");
-  if (anyof(opt, {"bgcolr", "bgcolor"}))
+  if (wordin(opt, {"bgcolr", "bgcolor"}))
     return colourswitch(p.bgcolorflag, " error - illegal color set(bgcolr) option");
   static constexpr const char* classes[] = {"mesh", "grid", "marker", "rax", "sax", "tax"};
   for (hxint c = 1; c <= 6; ++c) {
@@ -182,7 +176,7 @@ Picsettings::Picsettings() {
 }
 
 bool ctlpicture(const char* word) {
-  if (anyof(word, {"postscri", "ps"})) postscript();
+  if (wordin(word, {"postscri", "ps"})) postscript();
   else if (wordis(word, "partmode")) partmode();
   else if (wordis(word, "set")) set();
   else if (wordis(word, "dc")) deskcalc();

@@ -37,12 +37,6 @@ namespace hx {
 
 namespace {
 
-bool anyof(const char* w, std::initializer_list<const char*> words) {
-  for (const char* k : words)
-    if (wordis(w, k)) return true;
-  return false;
-}
-
 void toterm(const std::string& line) { (void)unitwriteline(termout, line); }
 
 // The work arrays of the merge phase, asked for all at once so that the
@@ -234,7 +228,7 @@ void startpart(char* word) {
 }  // namespace
 
 bool ispartword(const char* word) {
-  return anyof(word, {"beam", "cbeam", "sbeam", "bloc", "block", "blude", "cyli", "cylinder",
+  return wordin(word, {"beam", "cbeam", "sbeam", "bloc", "block", "blude", "cyli", "cylinder",
                       "lattice", "readmesh", "plate", "disk", "aquad"});
 }
 
@@ -266,7 +260,7 @@ void controlphase(char* word) {
       start = true;
     } else if (wordis(word, "merge")) {
       return;
-    } else if (anyof(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
+    } else if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
       uptoken();
       endrun(1);
     } else if (!wordis(word, ";")) {

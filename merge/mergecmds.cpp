@@ -20,16 +20,6 @@
 
 namespace hx {
 
-namespace {
-
-bool anyof(const char* w, std::initializer_list<const char*> words) {
-  for (const char* k : words)
-    if (wordis(w, k)) return true;
-  return false;
-}
-
-}  // namespace
-
 void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
   goonflag = 0;
   toctlflag = 0;
@@ -40,8 +30,8 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
     hxint st = 0;
     readword(" merge>", word, st);
     if (st == 1 || wordis(word, ";")) continue;
-    if (anyof(word, {"cont", "continue"})) return;
-    if (anyof(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
+    if (wordin(word, {"cont", "continue"})) return;
+    if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
       uptoken();
       endrun(1);
     }
@@ -49,7 +39,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
       goonflag = -1;
       return;
     }
-    if (anyof(word, {"control", "block", "blude", "beam", "cbeam", "sbeam", "readmesh", "lattice",
+    if (wordin(word, {"control", "block", "blude", "beam", "cbeam", "sbeam", "readmesh", "lattice",
                      "extrude", "cylinder"})) {
       if (!gnogui()) postevent(2);
       cmdphase = 1;

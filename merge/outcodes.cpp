@@ -11,13 +11,9 @@ namespace hx {
 
 namespace {
 
-struct Name {
-  const char* word;
-  hxint code;
-};
 // A keyword of eight characters also stands for every longer word that
 // begins with it: the reader hands over the first eight characters.
-constexpr Name names[] = {
+constexpr Wordcode names[] = {
     {"autodyn", 2},   {"autodyne", 2},  {"lsnike3d", 3}, {"nike3d", 4},   {"fnike3d", 4},
     {"dyna3d", 5},    {"onike3d", 6},   {"nnike3d", 6},  {"nastran", 7},  {"enike3d", 10},
     {"topaz3d", 12},  {"exodusii", 13}, {"es3d", 14},    {"sami", 15},    {"ne/nastr", 16},
@@ -68,12 +64,7 @@ void setoutfmt(const char* word, hxint& found) {
     }
     code = 60 + m;
   } else {
-    for (const Name& n : names) {
-      if (wordis(word, n.word)) {
-        code = n.code;
-        break;
-      }
-    }
+    code = wordcode(word, names);
     if (code == 0) return;
     Elemorder& e = elemorder;
     if (code == 54) {
