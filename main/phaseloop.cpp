@@ -232,6 +232,17 @@ bool ispartword(const char* word) {
                       "lattice", "readmesh", "plate", "disk", "aquad"});
 }
 
+void endrunword(const char* word) {
+  if (!wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) return;
+  uptoken();
+  endrun(1);
+}
+
+void unknownword(const char* word) {
+  putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
+  inputerr(1);
+}
+
 void controlphase(char* word) {
   partphasecode = 0;
   bool start = ispartword(word);
@@ -260,12 +271,9 @@ void controlphase(char* word) {
       start = true;
     } else if (wordis(word, "merge")) {
       return;
-    } else if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
-      uptoken();
-      endrun(1);
     } else if (!wordis(word, ";")) {
-      putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
-      inputerr(1);
+      endrunword(word);
+      unknownword(word);
     }
   }
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/endrun.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "gui/events.h"
@@ -15,6 +14,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "main/meshcounts.h"
+#include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "merge/outcodes.h"
 
@@ -31,10 +31,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
     readword(" merge>", word, st);
     if (st == 1 || wordis(word, ";")) continue;
     if (wordin(word, {"cont", "continue"})) return;
-    if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
-      uptoken();
-      endrun(1);
-    }
+    endrunword(word);
     if (wordis(word, "write")) {
       goonflag = -1;
       return;
@@ -51,8 +48,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
     if (found == 1) continue;
     globalcmds(word, st);
     if (st == 1) continue;
-    putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
-    inputerr(1);
+    unknownword(word);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/endrun.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -27,16 +26,10 @@ hxint partloop(const char* prompt) {
       std::memcpy(pendword, word, 8);
       return 0;
     }
-    for (const char* w : {"end", "stop", "quit", "exit", "bye", "adio", "adios"}) {
-      if (wordis(word, w)) {
-        uptoken();
-        endrun(1);
-      }
-    }
+    endrunword(word);
     globalcmds(word, st);
     if (st == 1) continue;
-    putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
-    inputerr(1);
+    unknownword(word);
   }
 }
 

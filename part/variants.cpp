@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/endrun.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
+#include "main/phaseloop.h"
 
 namespace hx {
 
@@ -27,16 +27,10 @@ void beamloop(const hxint*, hxint& status) {
     readword(" beam>", word, st);
     if (st == 1 || wordis(word, ";")) continue;
     if (wordis(word, "endpart")) return;
-    for (const char* w : {"end", "stop", "quit", "exit", "bye", "adio", "adios"}) {
-      if (wordis(word, w)) {
-        uptoken();
-        endrun(1);
-      }
-    }
+    endrunword(word);
     globalcmds(word, st);
     if (st == 1) continue;
-    putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
-    inputerr(1);
+    unknownword(word);
   }
 }
 
