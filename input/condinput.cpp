@@ -22,8 +22,7 @@ bool wordat(const char* word, std::string_view kw, bool open) {
 }
 
 void conderror(std::string_view text, hxint& status) {
-  putmsgtext(text);
-  inputerr(1);
+  inputerrtext(text);
   status = 1;
 }
 

@@ -10,6 +10,11 @@
 
 namespace hx {
 
+void listerror(std::string_view text, hxint& status, hxint code) {
+  inputerrtext(text);
+  status = code;
+}
+
 namespace {
 
 // Prompt buffers hold 80 characters.
@@ -19,22 +24,6 @@ std::string prompt80(std::string_view a, std::string_view b, std::string_view c 
   p += c;
   if (p.size() > 80) p.resize(80);
   return p;
-}
-
-void listerror(std::string_view text, hxint& status, hxint code) {
-  putmsgtext(text);
-  inputerr(1);
-  status = code;
-}
-
-// Looks at the next token: true when it is ";" or ":".
-bool peekterm(std::string_view prompt, hxint& status) {
-  char w[8];
-  hxint iv = 0;
-  double rv = 0.0;
-  hxint kind = kindpeek;
-  readvalue(prompt, w, iv, rv, kind, status);
-  return status == 0 && kind == kindterm;
 }
 
 template <class T>

@@ -24,4 +24,8 @@ void readlist2(std::string_view name, hxint* values, hxint max, hxint& count, hx
 // Surface numbers, given by number or by name, with ranges as readlist2.
 void readsurflist(std::string_view name, hxint* values, hxint max, hxint& count, hxint& status);
 
+// An error of a list being read: the message, the input-error report, and
+// the reader's status set to code.
+void listerror(std::string_view text, hxint& status, hxint code);
+
 }  // namespace hx

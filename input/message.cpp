@@ -100,6 +100,11 @@ void putmsgtext(std::string_view text) {
   putmsg(static_cast<hxint>(n));
 }
 
+void inputerrtext(std::string_view text, hxint stop) {
+  putmsgtext(text);
+  inputerr(stop);
+}
+
 void showcaret(hxint col) {
   hxint k = static_cast<hxint>(trimlen(cmdline.line, 256));
   if (k < 1) k = 1;

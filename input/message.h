@@ -35,6 +35,8 @@ void showcaret(hxint col);
 // the run; at the terminal (or with stop 0) the line is reset to "escape".
 // The caller abandons its command.
 void inputerr(hxint stop);
+// putmsgtext, then inputerr(stop): a message and the input-error report.
+void inputerrtext(std::string_view text, hxint stop = 1);
 // Prints the first n characters of text (511 at most) and ends the run with
 // the error code.
 [[noreturn]] void fatalmsg(const char* text, hxint n);

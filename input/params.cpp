@@ -77,28 +77,13 @@ hxint realint(double v) {
   return static_cast<hxint>(std::trunc(v + 1.110223e-16 * v));
 }
 
-void arrayerror(std::string_view text) {
-  putmsgtext(text);
-  inputerr(1);
-}
-
-// Looks at the next token: true when it begins with ";" or ":" (not taken).
-bool peekterm(hxint& status) {
-  char w[8];
-  hxint iv = 0;
-  double rv = 0.0;
-  hxint kind = kindpeek;
-  readvalue(" ; or value:", w, iv, rv, kind, status);
-  return status == 0 && kind == kindterm;
-}
-
 // Reads the ";" that closes the values; false (reported) for ":".
 bool takesemicolon(hxint& status) {
   char w[8];
   readword(";:", w, status);
   if (status != 0) return false;
   if (wordis(w, ";")) return true;
-  arrayerror(" error - missing closing ;");
+  inputerrtext(" error - missing closing ;");
   status = 1;
   return false;
 }
@@ -392,7 +377,7 @@ void arraydef() {
     if (s > 256) return restore();
     if (nd == maxarraydims) {
       restore();
-      return arrayerror(" error - too many array dimensions (at most 20)");
+      return inputerrtext(" error - too many array dimensions (at most 20)");
     }
     const char sep = c.line[s - 1];
     sepcol[nd] = s;
@@ -407,11 +392,11 @@ void arraydef() {
     extent[nd++] = ext;
     if (ext < 1) {
       restore();
-      return arrayerror(" error - an array dimension must be at least 1");
+      return inputerrtext(" error - an array dimension must be at least 1");
     }
     if (__builtin_mul_overflow(total, ext, &total) || total > INT64_MAX / 8) {
       restore();
-      return arrayerror(" error - array too large");
+      return inputerrtext(" error - array too large");
     }
     c.pos = s + 1;
     if (sep != ',') break;
@@ -433,7 +418,7 @@ void arraydef() {
     for (hxint k = from; k <= total; ++k) wasetreal(wa::arrdata, off + k, v);
   };
   hxint st = 0;
-  if (peekterm(st)) {
+  if (peekterm(" ; or value:", st)) {
     if (takesemicolon(st)) fill(1, undefinedelement);
     return;
   }
@@ -442,14 +427,14 @@ void arraydef() {
   hxint iv = 0;
   readreal(" first value:", v, iv, st);
   if (st != 0) return;
-  if (peekterm(st)) {
+  if (peekterm(" ; or value:", st)) {
     if (takesemicolon(st)) fill(1, v);
     return;
   }
   if (st != 0) return;
   wasetreal(wa::arrdata, off + 1, v);
   for (hxint k = 2; k <= total; ++k) {
-    if (peekterm(st)) {
+    if (peekterm(" ; or value:", st)) {
       if (takesemicolon(st)) fill(k, v);
       return;
     }

@@ -24,20 +24,10 @@ hxint redat(int d, hxint r) {
   return r >= 1 && r <= maxpartitions ? idxtab.red[d][r - 1] : 0;
 }
 
-void listerror(std::string_view text, hxint& status, hxint code) {
-  putmsgtext(text);
-  inputerr(1);
-  status = code;
-}
-
 // Reads a ";" or ":" found at the next token as a word; true when one was there.
 bool taketerm(std::string_view prompt, hxint& status) {
+  if (!peekterm(prompt, status)) return false;
   char w[8];
-  hxint iv = 0;
-  double rv = 0.0;
-  hxint kind = kindpeek;
-  readvalue(prompt, w, iv, rv, kind, status);
-  if (status != 0 || kind != kindterm) return false;
   readword(prompt, w, status);
   return status == 0;
 }

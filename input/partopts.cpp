@@ -22,21 +22,8 @@ namespace {
 
 constexpr hxint rec44 = 44, rec25 = 25;
 
-bool real(std::string_view prompt, double& r) {
-  hxint st = 0, i = 0;
-  readreal(prompt, r, i, st);
-  return st == 0;
-}
-bool integer(std::string_view prompt, hxint& v) {
-  hxint st = 0;
-  double r = 0.0;
-  readreal(prompt, r, v, st);
-  return st == 0;
-}
-
 void report(std::string_view msg, hxint& status) {
-  putmsgtext(msg);
-  inputerr(1);
+  inputerrtext(msg);
   status = 3;
 }
 
@@ -84,7 +71,7 @@ hxint repeatlist(std::string_view prompt, std::string_view what, hxint count, hx
 
 void localtransformations(hxint& status) {
   hxint n = 0;
-  if (!integer(" number of transformations:", n)) {
+  if (!readintval(" number of transformations:", n)) {
     status = 2;
     return;
   }
@@ -103,10 +90,10 @@ void localtransformations(hxint& status) {
 void pairtolerance(hxint& status) {
   hxint a = 0, b = 0;
   double tol = 0.0;
-  if (!integer(" first part number:", a)) return void(status = 2);
-  if (!integer(" second part number:", b)) return void(status = 2);
+  if (!readintval(" first part number:", a)) return void(status = 2);
+  if (!readintval(" second part number:", b)) return void(status = 2);
   if (a < 1 || b < 1) return report(" error - part number must be positive", status);
-  if (!real(" between part tolerance:", tol)) return void(status = 2);
+  if (!readrealval(" between part tolerance:", tol)) return void(status = 2);
   Repopts& o = repopts;
   const hxint seq = ++o.tolseq;
   hxint e = 0;
@@ -139,15 +126,15 @@ void readrepopts(const char* word, hxint& status) {
   double r = 0.0;
   hxint n = 0;
   if (is({"res"})) {
-    if (!real(" zoning ratio:", r)) return void(status = 2);
+    if (!readrealval(" zoning ratio:", r)) return void(status = 2);
     o.zoning = r;
   } else if (is({"mate", "material"})) {
-    if (!integer(" material number:", n)) return void(status = 2);
+    if (!readintval(" material number:", n)) return void(status = 2);
     if (n < 0) return report(" error - illegal material number", status);
     o.partmat = n;
     maxmatno = std::max(maxmatno, n);
   } else if (is({"thic", "thick"})) {
-    if (!real(" shell thickness for this part:", r)) return void(status = 2);
+    if (!readrealval(" shell thickness for this part:", r)) return void(status = 2);
     o.thick = r;
   } else if (is({"repe", "grep", "repeat", "grepeat"})) {
     status = repeatlist(" global transformation number:", "global", parmget(8), o.grep, o.ngrep);
@@ -159,7 +146,7 @@ void readrepopts(const char* word, hxint& status) {
     static constexpr std::string_view p[3] = {" x-component of velocity:", " y-component of velocity:",
                                               " z-component of velocity:"};
     for (int c = 0; c < 3; ++c) {
-      if (!real(p[c], r)) return void(status = 2);
+      if (!readrealval(p[c], r)) return void(status = 2);
       setcurrent25(11 + c, r);
     }
     o.velgiven = 1;
@@ -170,7 +157,7 @@ void readrepopts(const char* word, hxint& status) {
         " z-coordinate of local system:", " x-component of axis:",
         " y-component of axis:",          " z-component of axis:"};
     for (int c = 0; c < 6; ++c) {
-      if (!real(p[c], r)) return void(status = 2);
+      if (!readrealval(p[c], r)) return void(status = 2);
       setcurrent25(14 + c, r);
     }
     o.velgiven = 1;
@@ -179,13 +166,13 @@ void readrepopts(const char* word, hxint& status) {
     localtransformations(status);
     return;
   } else if (is({"temp"})) {
-    if (!real(" temperature:", r)) return void(status = 2);
+    if (!readrealval(" temperature:", r)) return void(status = 2);
     setcurrent25(7, r);
     o.tempgiven = 1;
   } else if (is({"ptol"})) {
-    if (!integer(" part number:", n)) return void(status = 2);
+    if (!readintval(" part number:", n)) return void(status = 2);
     if (n < 1) return report(" error - part number must be positive", status);
-    if (!real(" part tolerance:", r)) return void(status = 2);
+    if (!readrealval(" part tolerance:", r)) return void(status = 2);
     partroom(n);
     wasetreal(wa::part30, rec25 * (n - 1) + 9, r);
     wasetint(wa::part29, rec44 * (n - 1) + 17, ++o.tolseq);
@@ -201,14 +188,14 @@ void readrepopts(const char* word, hxint& status) {
     if (st != 0) return void(status = 2);
     readword(" second node set name:", b, st);
     if (st != 0) return void(status = 2);
-    if (!real(" tolerance:", r)) return void(status = 2);
+    if (!readrealval(" tolerance:", r)) return void(status = 2);
     const hxint e = o.nbnstol++;
     std::memcpy(o.bnsname1[e], a, 8);
     std::memcpy(o.bnsname2[e], b, 8);
     o.bnstol[e] = r;
     o.bnsseq[e] = ++o.tolseq;
   } else if (is({"ztol"})) {
-    if (!real(" zero tolerance:", r)) return void(status = 2);
+    if (!readrealval(" zero tolerance:", r)) return void(status = 2);
     zerotol = r;
   } else {
     return;

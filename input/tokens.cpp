@@ -49,8 +49,7 @@ void putword(char* word, hxint width, const char* src, hxint n) {
 
 // Reports an operand error with its message and the input-error report.
 void operanderror(std::string_view message, hxint& status) {
-  putmsgtext(message);
-  inputerr(1);
+  inputerrtext(message);
   status = 1;
 }
 
@@ -418,6 +417,30 @@ void readreal2(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& st
   readvalue2(prompt, word, ivalue, rvalue, kind, status);
 }
 
+bool readrealval(std::string_view prompt, double& v) {
+  double r = 0.0;
+  hxint i = 0, st = 0;
+  readreal(prompt, r, i, st);
+  if (st != 0) return false;
+  v = r;
+  return true;
+}
+
+bool readintval(std::string_view prompt, hxint& v) {
+  double r = 0.0;
+  hxint i = 0, st = 0;
+  readreal(prompt, r, i, st);
+  if (st != 0) return false;
+  v = i;
+  return true;
+}
+
+bool readrealvals(std::initializer_list<std::string_view> prompts, double* v) {
+  for (std::string_view p : prompts)
+    if (!readrealval(p, *v++)) return false;
+  return true;
+}
+
 void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text,
                  hxint& status) {
   readreal(prompt, rvalue, ivalue, status);
@@ -425,6 +448,15 @@ void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::st
   const Cmdline& c = cmdline;
   if (!text.empty()) text += ' ';
   text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
+}
+
+bool peekterm(std::string_view prompt, hxint& status) {
+  char w[8];
+  hxint iv = 0;
+  double rv = 0.0;
+  hxint kind = kindpeek;
+  readvalue(prompt, w, iv, rv, kind, status);
+  return status == 0 && kind == kindterm;
 }
 
 void readword(std::string_view prompt, char* word8, hxint& status) {

@@ -8,6 +8,7 @@
 // through inputerr).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,12 @@ void readvalue2(std::string_view prompt, char* word8, hxint& ivalue, double& rva
 // A real; ivalue is its integer (the value truncated, when it fits in 64 bits).
 void readreal(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status);
 void readreal2(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status);
+// One real, or the integer of one real, alone: v is set only when it was
+// read; false when the command is abandoned.
+bool readrealval(std::string_view prompt, double& v);
+bool readintval(std::string_view prompt, hxint& v);
+// One real for each prompt into v, in order; false at the first that fails.
+[[nodiscard]] bool readrealvals(std::initializer_list<std::string_view> prompts, double* v);
 // readreal, then the operand as typed appended to text after one blank (no
 // blank before the first).
 void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text,
@@ -52,6 +59,9 @@ void readword(std::string_view prompt, char* word8, hxint& status);
 void readwordtxt(std::string_view prompt, char* word8, std::string& text, hxint& status);
 // As readword with 16 characters and without "%" values.
 void readword16(std::string_view prompt, char* word16, hxint& status);
+// Looks at the next token without taking it: true when it is ";" or ":"
+// (status 0).
+bool peekterm(std::string_view prompt, hxint& status);
 // Looks at the next token without taking it: kind 2 a number (or "[", "%"),
 // 3 a word; text gets at most 24 characters of it.
 void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* text24,

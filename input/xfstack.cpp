@@ -85,23 +85,10 @@ hxint recappend(hxint records, const double* rec) {
   return r;
 }
 
-void report(const std::string& msg) {
-  putmsgtext(msg);
-  inputerr(1);
-}
-
-// An integer operand; false at the end of input.
-bool readint(std::string_view prompt, hxint& v) {
-  double r = 0.0;
-  hxint st = 0;
-  readreal(prompt, r, v, st);
-  return st == 0;
-}
-
 // A level number of "add" or "prod": true when it names a level with records.
 bool levelref(hxint k, hxint M) {
   if (k < 1 || k > M || k > walen(wa::partdup24)) {
-    report(" error - level number " + fmti(k, 8) + " not defined");
+    inputerrtext(" error - level number " + fmti(k, 8) + " not defined");
     return false;
   }
   if (waint(wa::partdup24, k) < 1) {
@@ -231,7 +218,7 @@ void recprod(hxint records, hxint a, hxint b, hxint r, bool quiet) {
     for (hxint f = 0; f < xfrecwords; ++f) xfrecset(records, f + 1, r, out[f]);
     // A product that involves an invalid record has been reported already.
     if (!quiet && (ra[0] >= xfkind_cyl || rb[0] >= xfkind_cyl))
-      report(" error - product of levels not allowed");
+      inputerrtext(" error - product of levels not allowed");
     return;
   }
   recidentity(out, ra[0] == xfkind_identity && rb[0] == xfkind_identity ? xfkind_identity
@@ -289,9 +276,9 @@ void levdef(hxint L, hxint M) {
       }
     } else if (wordis(w, "levct")) {
       hxint n = 0;
-      if (!readint(" number of level transformations:", n)) return finish();
+      if (!readintval(" number of level transformations:", n)) return finish();
       if (n < 1) {
-        report(" error - number of level transformations must be positive");
+        inputerrtext(" error - number of level transformations must be positive");
         continue;
       }
       // The scratch transformations: new entries start as the identity.
@@ -309,7 +296,7 @@ void levdef(hxint L, hxint M) {
       if (got < 0) return finish();
     } else if (wordis(w, "add")) {
       hxint k = 0;
-      if (!readint(" level sequence number:", k)) return finish();
+      if (!readintval(" level sequence number:", k)) return finish();
       if (!levelref(k, M)) continue;
       const hxint first = waint(wa::partdup23, k), n = waint(wa::partdup24, k);
       for (hxint q = 0; q < n; ++q) {
@@ -319,8 +306,8 @@ void levdef(hxint L, hxint M) {
       }
     } else if (wordis(w, "prod") || wordis(w, "product")) {
       hxint k1 = 0, k2 = 0;
-      if (!readint(" first level sequence number:", k1)) return finish();
-      if (!readint(" second level sequence number:", k2)) return finish();
+      if (!readintval(" first level sequence number:", k1)) return finish();
+      if (!readintval(" second level sequence number:", k2)) return finish();
       if (!levelref(k1, M) || !levelref(k2, M)) continue;
       const hxint f1 = waint(wa::partdup23, k1), n1 = waint(wa::partdup24, k1);
       const hxint f2 = waint(wa::partdup23, k2), n2 = waint(wa::partdup24, k2);
@@ -337,25 +324,25 @@ void levdef(hxint L, hxint M) {
         }
       }
     } else {
-      report(" error - illegal command in level definition");
+      inputerrtext(" error - illegal command in level definition");
     }
   }
 }
 
 void levpush(hxint counts) {
   hxint L = 0;
-  if (!readint(" level sequence number:", L)) return;
+  if (!readintval(" level sequence number:", L)) return;
   if (xfstack.actcount >= xfmaxlevels || xfstack.actcount >= xfmaxactive) {
     const hxint most = std::min(xfmaxlevels, xfmaxactive);
-    report(" warning - exceeded the maximum of " + fmti(most, 3) + " active levels");
+    inputerrtext(" warning - exceeded the maximum of " + fmti(most, 3) + " active levels");
     return;
   }
   if (L < 1 || L > xfmaxlevels) {
-    report(" error - illegal level number " + fmti(L, 10));
+    inputerrtext(" error - illegal level number " + fmti(L, 10));
     return;
   }
   if (L > walen(counts) || waint(counts, L) < 1) {
-    report(" error - level number " + fmti(L, 10) + " is not defined");
+    inputerrtext(" error - level number " + fmti(L, 10) + " is not defined");
     return;
   }
   const hxint p = ++xfstack.actcount;

@@ -16,32 +16,12 @@ namespace hx {
 
 namespace {
 
-// Reads the reals of the prompts into v; false when a read failed.
-bool readreals(std::initializer_list<const char*> prompts, double* v) {
-  for (const char* p : prompts) {
-    hxint i = 0;
-    hxint st = 0;
-    readreal(p, *v++, i, st);
-    if (st != 0) return false;
-  }
-  return true;
-}
-
-hxint readint(const char* prompt, bool& ok) {
-  double r = 0.0;
-  hxint i = 0;
-  hxint st = 0;
-  readreal(prompt, r, i, st);
-  ok = st == 0;
-  return i;
-}
-
 void velocity() {
   repopts.velgiven = 1;
   double v[3];
-  if (!readreals({" x-component of velocity:", " y-component of velocity:",
-                  " z-component of velocity:"},
-                 v))
+  if (!readrealvals({" x-component of velocity:", " y-component of velocity:",
+                     " z-component of velocity:"},
+                    v))
     return;
   std::memcpy(partvel.value, v, sizeof v);
   partvel.flag = 1;
@@ -50,10 +30,10 @@ void velocity() {
 void rotation() {
   repopts.velgiven = 1;
   double v[6];
-  if (!readreals({" x-coordinate of local system:", " y-coordinate of local system:",
-                  " z-coordinate of local system:", " x-component of rotation vector:",
-                  " y-component of rotation vector:", " z-component of rotation vector:"},
-                 v))
+  if (!readrealvals({" x-coordinate of local system:", " y-coordinate of local system:",
+                     " z-coordinate of local system:", " x-component of rotation vector:",
+                     " y-component of rotation vector:", " z-component of rotation vector:"},
+                    v))
     return;
   if (v[3] * v[3] + v[4] * v[4] + v[5] * v[5] <= 3.16e-18) {
     putmsgtext(" error - axis of rotation is zero");
@@ -74,9 +54,8 @@ void pairroom() {
 }
 
 void parttolerance() {
-  bool ok = false;
-  const hxint n = readint(" part number:", ok);
-  if (!ok) return;
+  hxint n = 0;
+  if (!readintval(" part number:", n)) return;
   if (n <= 0) {
     putmsgtext(" error - part number must be positive");
     inputerr(1);
@@ -104,11 +83,8 @@ void parttolerance() {
 }
 
 void pairtolerance() {
-  bool ok = false;
-  const hxint a = readint(" first part number:", ok);
-  if (!ok) return;
-  const hxint b = readint(" second part number:", ok);
-  if (!ok) return;
+  hxint a = 0, b = 0;
+  if (!readintval(" first part number:", a) || !readintval(" second part number:", b)) return;
   if (a <= 0 || b <= 0) {
     putmsgtext(" error - part number must be positive");
     inputerr(0);

@@ -19,11 +19,6 @@ namespace hx {
 
 namespace {
 
-void refuse(const std::string& text) {
-  putmsgtext(text);
-  inputerr(1);
-}
-
 // Reads a permutation of 1, 2, 3 as its first two indices; false when the
 // read or the check failed (the check reports its error).
 bool readaxes(hxint& i, hxint& j) {
@@ -32,13 +27,13 @@ bool readaxes(hxint& i, hxint& j) {
   readreal(" index of first coordinate (1,2,3):", r, i, st);
   if (st != 0) return false;
   if (i < 1 || i > 3) {
-    refuse(" error - index must be 1, 2, or 3");
+    inputerrtext(" error - index must be 1, 2, or 3");
     return false;
   }
   readreal(" second index different from the first:", r, j, st);
   if (st != 0) return false;
   if (j < 1 || j > 3 || j == i) {
-    refuse(" error - index must be 1, 2, or 3 but not equal to " + std::to_string(i));
+    inputerrtext(" error - index must be 1, 2, or 3 but not equal to " + std::to_string(i));
     return false;
   }
   return true;
@@ -82,7 +77,7 @@ void density() {
   // A refused number leaves the current material alone: the material
   // commands address the material arrays through it.
   if (n <= 0) {
-    refuse(" error - material number must be positive");
+    inputerrtext(" error - material number must be positive");
     return;
   }
   curmatno = n;
@@ -106,11 +101,11 @@ bool arrayelement(hxint code, hxint nidx) {
   hxint st = 0;
   readarglist(values, maxarraydims, count, st);
   if (st != 0) {
-    refuse(" error - incorrct form for parameter array indices");
+    inputerrtext(" error - incorrct form for parameter array indices");
     return false;
   }
   if (count != nidx) {
-    refuse(" error - incorrct number of indices for parameter array");
+    inputerrtext(" error - incorrct number of indices for parameter array");
     return false;
   }
   hxint idx[maxarraydims];
@@ -125,11 +120,11 @@ bool arrayelement(hxint code, hxint nidx) {
   hxint result = 0;
   arrparamset(code, idx, v, result);
   if (result == 1) {
-    refuse(" error - invalid indices for parameter array");
+    inputerrtext(" error - invalid indices for parameter array");
     return false;
   }
   if (result == 2) {
-    refuse(" error - parameter array cannot be set");
+    inputerrtext(" error - parameter array cannot be set");
     return false;
   }
   return true;
@@ -168,14 +163,6 @@ void flip() {
   else if (wordin(w, {"rs", "sr"})) flipopt = 3;
 }
 
-void readinto(const char* prompt, double& v) {
-  double r = 0.0;
-  hxint i = 0;
-  hxint st = 0;
-  readreal(prompt, r, i, st);
-  if (st == 0) v = r;
-}
-
 }  // namespace
 
 bool ctlparams(const char* word) {
@@ -190,25 +177,19 @@ bool ctlparams(const char* word) {
     flip();
   } else if (wordis(word, "csca")) {
     double s = 0.0;
-    double r = 0.0;
-    hxint i = 0;
-    hxint st = 0;
-    readreal(" global scale factor:", r, i, st);
-    if (st != 0) return true;
-    s = r;
-    x.globscale[0] = x.globscale[1] = x.globscale[2] = s;
+    if (readrealval(" global scale factor:", s)) x.globscale[0] = x.globscale[1] = x.globscale[2] = s;
   } else if (wordis(word, "xsca")) {
-    readinto(" scale factor for x-coordinte:", x.globscale[0]);
+    readrealval(" scale factor for x-coordinte:", x.globscale[0]);
   } else if (wordis(word, "ysca")) {
-    readinto(" scale factor for y-coordinte:", x.globscale[1]);
+    readrealval(" scale factor for y-coordinte:", x.globscale[1]);
   } else if (wordis(word, "zsca")) {
-    readinto(" scale factor for z-coordinte:", x.globscale[2]);
+    readrealval(" scale factor for z-coordinte:", x.globscale[2]);
   } else if (wordis(word, "xoff")) {
-    readinto(" offset in the x-direction:", x.globoffset[0]);
+    readrealval(" offset in the x-direction:", x.globoffset[0]);
   } else if (wordis(word, "yoff")) {
-    readinto(" offset in the y-direction:", x.globoffset[1]);
+    readrealval(" offset in the y-direction:", x.globoffset[1]);
   } else if (wordis(word, "zoff")) {
-    readinto(" offset in the z-direction:", x.globoffset[2]);
+    readrealval(" offset in the z-direction:", x.globoffset[2]);
   } else if (wordin(word, {"gexc", "gexch"})) {
     globalexchange();
   } else {

@@ -25,8 +25,7 @@ void setname(char* field, const char* text) { putfield(field, 80, text); }
 // Prints a message at the stated length and reports the input error.
 void refuse(std::string text, std::size_t n) {
   text.resize(n, ' ');
-  putmsgtext(text);
-  inputerr(1);
+  inputerrtext(text);
 }
 
 void postscript() {

@@ -18,8 +18,7 @@ namespace {
 constexpr double deg2rad = 3.141592653589793 / 180.0;
 
 void refuse(std::string_view msg, hxint& status) {
-  putmsgtext(msg);
-  inputerr(1);
+  inputerrtext(msg);
   status = 1;
 }
 

@@ -22,25 +22,13 @@ namespace hx {
 
 namespace {
 
-void report(std::string_view msg) {
-  putmsgtext(msg);
-  inputerr(1);
-}
-
-bool integer(std::string_view prompt, hxint& v) {
-  double r = 0.0;
-  hxint st = 0;
-  readreal(prompt, r, v, st);
-  return st == 0;
-}
-
 bool partphase() { return cmdphase == 2 || cmdphase == 100002; }
 
 void lev() {
   hxint n = 0;
-  if (!integer(" transformation sequence level:", n)) return;
-  if (n < 1) return report(" error - level number must be positive");
-  if (n > xfmaxlevels) return report(" error - level number cannot exceed " + fmti(xfmaxlevels, 10));
+  if (!readintval(" transformation sequence level:", n)) return;
+  if (n < 1) return inputerrtext(" error - level number must be positive");
+  if (n > xfmaxlevels) return inputerrtext(" error - level number cannot exceed " + fmti(xfmaxlevels, 10));
   if (n > xfstack.maxlevel) {
     const hxint old = xfstack.maxlevel;
     wasetlen(wa::partdup24, n);
@@ -56,19 +44,19 @@ void lev() {
 }
 
 void pslv() {
-  if (partphase()) return report(" error - Level transformations not invoked in the part phase");
-  if (walen(wa::partdup24) < 1) return report(" error - no levels to push");
+  if (partphase()) return inputerrtext(" error - Level transformations not invoked in the part phase");
+  if (walen(wa::partdup24) < 1) return inputerrtext(" error - no levels to push");
   levpush(wa::partdup24);
 }
 
 void pplv() {
-  if (partphase()) return report(" error - Level transformations not invoked in the part phase");
+  if (partphase()) return inputerrtext(" error - Level transformations not invoked in the part phase");
   levpop();
 }
 
 void increment(std::string_view prompt, hxint& target) {
   hxint n = 0;
-  if (integer(prompt, n)) target = n;
+  if (readintval(prompt, n)) target = n;
 }
 
 void orpt() {
@@ -90,7 +78,7 @@ void orpt() {
   } else if (wordis(w, "off")) {
     orient.code = 0;
   } else {
-    report(" error - illegal orpt option");
+    inputerrtext(" error - illegal orpt option");
   }
 }
 
@@ -101,8 +89,8 @@ void def() {
 
 void gct() {
   hxint n = 0;
-  if (!integer(" number of global transformations:", n)) return;
-  if (n < 1) return report(" error - number of transformations must be positive");
+  if (!readintval(" number of global transformations:", n)) return;
+  if (n < 1) return inputerrtext(" error - number of transformations must be positive");
   const hxint m = parmget(8);
   const hxint got = readxformarrays(wa::globrot, wa::globtrans, m, n);
   parmset(8, std::max(m, got));
@@ -126,11 +114,11 @@ void trapt() {
   else if (wordis(w, "lct"))
     kind = 2;
   else
-    return report(" error - illegal transformation type");
+    return inputerrtext(" error - illegal transformation type");
   hxint n = 0;
-  if (!integer(" transformation number:", n)) return;
-  if (n < 1) return report(" error - transformation number must be positive");
-  if (n > parmget(kind == 1 ? 8 : 7)) return report(" error - transformation number too large");
+  if (!readintval(" transformation number:", n)) return;
+  if (n < 1) return inputerrtext(" error - transformation number must be positive");
+  if (n > parmget(kind == 1 ? 8 : 7)) return inputerrtext(" error - transformation number too large");
   xfnumpoint(p[0], p[1], p[2], kind, n);
   std::string line = " transformed coordinates:";
   for (double v : p) {
