@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "core/endrun.h"
 #include "core/settings.h"
 #include "core/signals.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "core/ioerr.h"
 #include "core/units.h"
 #include "input/message.h"

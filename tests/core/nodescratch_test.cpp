@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "core/nodescratch.h"
 #include "core/units.h"
 #include "input/coordsys.h"

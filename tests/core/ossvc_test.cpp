@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "core/ossvc.h"
 #include "core/units.h"
 #include "input/message.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
 #include "input/xfstack.h"

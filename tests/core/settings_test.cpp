@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "core/settings.h"
 #include "main/runstate.h"
 

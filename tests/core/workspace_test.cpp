@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"

@@ -8,7 +8,7 @@
 #include "input/blocks.h"
 #include "input/condinput.h"
 #include "input/params.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

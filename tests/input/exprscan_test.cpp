@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/capture.h"
+#include "tests/support/capture.h"
 #include "core/sortrand.h"
 #include "exprtest.h"
 #include "input/expreval.h"
@@ -17,7 +17,7 @@
 #include "input/formeval.h"
 #include "input/params.h"
 #include "main/runstate.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

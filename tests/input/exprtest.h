@@ -11,7 +11,7 @@
 #include "input/cmdline.h"
 #include "input/formula.h"
 #include "input/params.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace hxtest {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "../core/capture.h"
+#include "tests/support/capture.h"
 #include "core/sortrand.h"
 #include "exprtest.h"
 #include "input/formeval.h"
 #include "input/formula.h"
 #include "main/runstate.h"
 #include "part/buildstate.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

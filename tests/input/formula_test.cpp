@@ -9,7 +9,7 @@
 #include "exprtest.h"
 #include "input/formula.h"
 #include "input/params.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

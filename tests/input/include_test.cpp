@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "input/include.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

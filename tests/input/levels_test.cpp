@@ -15,7 +15,7 @@
 #include "input/xfstack.h"
 #include "main/runstate.h"
 #include "exprtest.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "input/lists.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "input/params.h"
 #include "input/partidx.h"
 #include "main/globalcmds.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

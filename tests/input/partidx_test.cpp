@@ -7,7 +7,7 @@
 
 #include "input/partidx.h"
 #include "part/precstore.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "input/partopts.h"
 #include "main/runstate.h"
 #include "exprtest.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

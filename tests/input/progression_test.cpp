@@ -10,7 +10,7 @@
 #include "input/progression.h"
 #include "input/regions.h"
 #include "part/precstore.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/tokens.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

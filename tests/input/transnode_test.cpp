@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/capture.h"
+#include "tests/support/capture.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "exprtest.h"
@@ -15,7 +15,7 @@
 #include "input/transnode.h"
 #include "main/runstate.h"
 #include "part/buildstate.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/capture.h"
+#include "tests/support/capture.h"
 #include "core/sortrand.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -21,7 +21,7 @@
 #include "input/params.h"
 #include "input/userfunc.h"
 #include "main/runstate.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "input/xform.h"
 #include "main/runstate.h"
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "main/ctlinterp.h"
 #include "main/ctlpicture.h"
 #include "main/runstate.h"
-#include "tests/main/hxrun.h"
+#include "tests/support/session.h"
 
 namespace {
 

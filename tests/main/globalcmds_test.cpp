@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../input/session.h"
+#include "tests/support/session.h"
 #include "main/globalcmds.h"
 #include "main/runstate.h"
 

@@ -13,7 +13,7 @@
 #include "core/units.h"
 #include "gui/xdisplay.h"
 #include "main/guistart.h"
-#include "tests/main/hxrun.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "output/writers.h"
-#include "tests/main/hxrun.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "main/meshcounts.h"
 #include "main/partdispatch.h"
 #include "part/enddriver.h"
-#include "tests/main/hxrun.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "main/runfiles.h"
-#include "tests/main/hxrun.h"
+#include "tests/support/session.h"
 
 namespace {
 

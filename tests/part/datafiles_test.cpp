@@ -15,7 +15,7 @@
 #include "main/runstate.h"
 #include "part/bbstore.h"
 #include "part/datafiles.h"
-#include "tests/core/capture.h"
+#include "tests/support/capture.h"
 
 namespace {
 

@@ -1,0 +1,241 @@
+// Runs command sessions inside the test process, with the terminal input
+// from a text and the terminal output captured: Session, the command reader
+// alone (a command file as the input file, a journal); Hxrun, the whole
+// program with its arguments in a working directory of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "core/textfmt.h"
+#include "core/unitpool.h"
+#include "core/units.h"
+#include "core/workspace.h"
+#include "gui/ctlpanel.h"
+#include "gui/events.h"
+#include "input/blocks.h"
+#include "input/cmdline.h"
+#include "input/condinput.h"
+#include "input/dispfilter.h"
+#include "input/include.h"
+#include "input/message.h"
+#include "input/params.h"
+#include "input/tokens.h"
+#include "main/globalcmds.h"
+#include "main/runstate.h"
+#include "main/startup.h"
+#include "part/picstate.h"
+
+namespace hxtest {
+
+inline std::string readfile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline void writefile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+inline bool fileexists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// A directory of its own for a test, removed with everything in it.
+struct Tempdir {
+  std::string dir;
+  explicit Tempdir(const char* prefix) {
+    std::string templ = std::string("/tmp/") + prefix + ".XXXXXX";
+    if (mkdtemp(templ.data()) == nullptr) std::abort();
+    dir = templ;
+  }
+  ~Tempdir() {
+    hx::unitcloseall();
+    const std::string cmd = "rm -rf '" + dir + "'";  // test clean-up only
+    (void)std::system(cmd.c_str());
+  }
+  Tempdir(const Tempdir&) = delete;
+  Tempdir& operator=(const Tempdir&) = delete;
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+};
+
+// Fresh state of the command reader and the message printer.
+inline void resetreader() {
+  hx::unitcloseall();
+  hx::cmdline = hx::Cmdline{};
+  hx::msgstate = hx::Msgstate{};
+  hx::dispfilter = hx::Dispfilter{};
+  hx::picstate = hx::Picstate{};
+  hx::panelbtnlocked = 0;
+  hx::textring.charpos = 0;
+  hx::textring.linecount = 0;
+}
+
+// Runs body with the file stdinpath as the terminal input and the terminal
+// output written to the file stdoutpath; returns the exit status when body
+// ended the run, else -1. Nothing read ahead on the terminal reaches the
+// next run.
+inline int runterminal(const std::string& stdinpath, const std::string& stdoutpath,
+                       const std::function<void()>& body) {
+  std::fflush(stdout);
+  const int in = ::open(stdinpath.c_str(), O_RDONLY);
+  const int outfd = ::open(stdoutpath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int savein = ::dup(0);
+  const int saveout = ::dup(1);
+  ::dup2(in, 0);
+  ::dup2(outfd, 1);
+  ::close(in);
+  ::close(outfd);
+  int status = -1;
+  try {
+    body();
+  } catch (const hx::RunEnd& end) {
+    status = end.status;
+  }
+  (void)hx::unitflush(hx::termout);
+  std::fflush(stdout);
+  std::string rest;
+  while (hx::unitreadline(hx::termin, rest) == 0) {
+  }
+  ::dup2(savein, 0);
+  ::dup2(saveout, 1);
+  ::close(savein);
+  ::close(saveout);
+  return status;
+}
+
+struct Session : Tempdir {
+  std::string out;      // what went to the terminal output
+  std::string journal;  // the journal file when the session has ended
+  int status = -1;      // exit status, -1 when the body returned without ending the run
+
+  Session() : Tempdir("hxinput") { reset(); }
+
+  // Fresh state of the reader, the printer and the run.
+  static void reset() {
+    resetreader();
+    hx::runnames = hx::Runnames{};
+    hx::guiflag = 0;
+    hx::cmdphase = 1;
+    hx::partphasecode = 0;
+    hx::inclstack = hx::Inclstack{};
+    hx::unitpool = hx::Unitpool{};
+    hx::paramtab = hx::Paramtab{};
+    hx::condstate = hx::Condstate{};
+    hx::whenstate = hx::Whenstate{};
+    hx::storedblock = hx::Storedblock{};
+    hx::blockpark();  // nothing parked from an earlier session
+    hx::storedblock = hx::Storedblock{};
+    if (!hx::wainit(200000)) std::abort();
+  }
+
+  // The graphics value "nogui" with the interface flag on.
+  static void setgnogui() {
+    hx::guiflag = 1;
+    hx::runnames.put(5, "nogui");
+  }
+
+  // Makes a file the input file of the run (unit 12).
+  void input(const std::string& name, const std::string& text) {
+    writefile(path(name), text);
+    if (hx::unitopen(12, path(name), {.status = hx::Fstatus::old, .action = hx::Faction::read}) != 0)
+      std::abort();
+    hx::cmdline.curunit = 12;
+  }
+
+  // Runs body with the terminal input from stdin and the terminal output
+  // captured; the journal (unit 44) is open meanwhile.
+  void run(const std::string& stdin_text, const std::function<void()>& body) {
+    if (!hx::unitisopen(44) &&
+        hx::unitopen(44, path("hsave"), {.status = hx::Fstatus::replace}) != 0)
+      std::abort();
+    writefile(path("stdin"), stdin_text);
+    status = runterminal(path("stdin"), path("stdout"), body);
+    out = readfile(path("stdout"));
+    // Failures inside the body were printed into the captured output.
+    if (::testing::Test::HasFailure()) std::fprintf(stderr, "captured output:\n%s\n", out.c_str());
+    if (hx::unitisopen(44)) (void)hx::unitflush(44);
+    journal = readfile(path("hsave"));
+  }
+};
+
+// The test's command loop: each word read is kept; "val" reads a real and
+// keeps it; "draw" is marked as a display command; the commands of every
+// phase are carried out; "end" ends the run; an abandoned command is kept as
+// "<esc>".
+struct Wordloop {
+  std::vector<std::string> words;
+  void operator()() {
+    for (;;) {
+      char w[8];
+      hx::hxint st = 0;
+      hx::readword(" control>", w, st);
+      if (st != 0) {
+        words.push_back("<esc>");
+        continue;
+      }
+      const std::string t(hx::trimmed(w, 8));
+      if (t == "end") hx::endrun(1);
+      if (t == "draw") hx::uptoken();  // carried out as a display command
+      if (t == "val") {
+        double r = 0;
+        hx::hxint i = 0;
+        hx::readreal(" value:", r, i, st);
+        words.push_back(st != 0 ? "val?" : "val=" + std::to_string(i));
+        continue;
+      }
+      hx::globalcmds(w, st);
+      if (st == 1) {
+        words.push_back(t);
+        continue;
+      }
+      words.push_back(t);
+    }
+  }
+};
+
+struct Hxrun : Tempdir {
+  std::string out;  // terminal output of the last run
+  int status = -1;  // exit status of the last run
+
+  Hxrun() : Tempdir("hxmain") {}
+  std::string file(const std::string& name) const { return readfile(path(name)); }
+  void put(const std::string& name, const std::string& text) const { writefile(path(name), text); }
+
+  // hx with these arguments (after the program's name) and terminal input.
+  int run(const std::vector<std::string>& args, const std::string& stdin_text = "") {
+    resetreader();
+    std::vector<std::string> words{"hx"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    hx::setprogargs(static_cast<int>(words.size()), argv.data());
+
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd) == nullptr) std::abort();
+    if (::chdir(dir.c_str()) != 0) std::abort();
+    writefile(".stdin", stdin_text);
+    status = runterminal(".stdin", ".stdout", [] { hx::mainprog(); });
+    out = readfile(".stdout");
+    ::unlink(".stdin");
+    ::unlink(".stdout");
+    if (::chdir(cwd) != 0) std::abort();
+    hx::setprogargs(0, nullptr);
+    return status;
+  }
+};
+
+}  // namespace hxtest
