@@ -8,6 +8,7 @@
 #include "input/partidx.h"
 #include "part/precstore.h"
 #include "tests/support/session.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -127,14 +128,7 @@ TEST(Readpartpt, TooManyIndicesAbandonTheCommand) {
   EXPECT_NE(s.out.find(" error - list of numbers exceeds the maximum of      300"), std::string::npos);
 }
 
-void setpart(const V& i, const V& j, const V& k) {
-  idxtab = Idxtab{};
-  const V* l[3] = {&i, &j, &k};
-  for (int d = 0; d < 3; ++d) {
-    idxtab.nred[d] = static_cast<hxint>(l[d]->size());
-    for (std::size_t r = 0; r < l[d]->size(); ++r) idxtab.red[d][r] = (*l[d])[r];
-  }
-}
+void setpart(const V& i, const V& j, const V& k) { hxtest::setpartlists(i, j, k); }
 
 TEST(Reduced, FullToReduced) {
   setpart({1, 5, 9}, {1, 5, 0, 7, 11}, {-1});

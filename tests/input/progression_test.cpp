@@ -11,6 +11,7 @@
 #include "input/regions.h"
 #include "part/precstore.h"
 #include "tests/support/session.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -19,14 +20,7 @@ using hxtest::Session;
 using V = std::vector<hxint>;
 using Box = std::vector<hxint>;
 
-void setpart(const V& i, const V& j, const V& k) {
-  idxtab = Idxtab{};
-  const V* l[3] = {&i, &j, &k};
-  for (int d = 0; d < 3; ++d) {
-    idxtab.nred[d] = static_cast<hxint>(l[d]->size());
-    for (std::size_t r = 0; r < l[d]->size(); ++r) idxtab.red[d][r] = (*l[d])[r];
-  }
-}
+void setpart(const V& i, const V& j, const V& k) { hxtest::setpartlists(i, j, k); }
 
 void setprog(const V& i, const V& j, const V& k) {
   progtab = Progtab{};
@@ -294,14 +288,6 @@ std::vector<Box> list2() {
   return out;
 }
 
-void partof(const std::vector<hxint>& i, const std::vector<hxint>& j, const std::vector<hxint>& k) {
-  idxtab = Idxtab{};
-  const std::vector<hxint>* l[3] = {&i, &j, &k};
-  for (int d = 0; d < 3; ++d) {
-    idxtab.nred[d] = static_cast<hxint>(l[d]->size());
-    for (std::size_t r = 0; r < l[d]->size(); ++r) idxtab.red[d][r] = (*l[d])[r];
-  }
-}
 
 TEST(Rebuildidx, VolumeAndFaceBlocks) {
   struct Case {
@@ -319,7 +305,7 @@ TEST(Rebuildidx, VolumeAndFaceBlocks) {
     hxtest::Session s;
     s.run("", [&] {
       precrewind(0);
-      partof(c.i, c.j, c.k);
+      setpart(c.i, c.j, c.k);
       rebuildidx();
       EXPECT_EQ(list2(), c.blocks) << ::testing::PrintToString(c.i);
       EXPECT_EQ(idxtab.savednred[0], idxtab.nred[0]);
@@ -331,7 +317,7 @@ TEST(Progstore, OneRecordPerRegionAndTheProgressionOnce) {
   hxtest::Session s;
   s.run("", [] {
     precrewind(0);
-    partof({1, 3, 5}, {1, 2}, {1, 2});
+    setpart({1, 3, 5}, {1, 2}, {1, 2});
     setprog({1, 3, 5}, {1, 2}, {1, 2});
     const hxint seq = precseq();
     hxint before = 0;
@@ -361,7 +347,7 @@ TEST(Blockhit, PointsAndEdgesMeetTheBlocks) {
   s.run("", [] {
     precrewind(0);
     // A volume between i 1..2 and a face block at i 3.
-    partof({1, 5, -9}, {1, 5}, {1, 5});
+    setpart({1, 5, -9}, {1, 5}, {1, 5});
     rebuildidx();
     hxint face = -1, vol = -1, dir = -1;
     const hxint inside[6] = {1, 1, 1, 1, 1, 1};

@@ -6,6 +6,7 @@
 #include "input/partidx.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -15,11 +16,8 @@ using namespace hx;
 class Groups : public ::testing::Test {
  protected:
   void SetUp() override {
-    idxtab = Idxtab{};
-    for (int d = 0; d < 3; ++d) {
-      idxtab.nred[d] = 8;
-      for (int r = 0; r < 8; ++r) idxtab.red[d][r] = r + 1;
-    }
+    const std::vector<hxint> all = {1, 2, 3, 4, 5, 6, 7, 8};
+    hxtest::setpartlists(all, all, all);
     bflayout1();
     for (hxint g = 1; g <= 4; ++g) bfclear1(g);
   }

@@ -10,6 +10,7 @@
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -20,25 +21,12 @@ using namespace hx;
 class Delflags : public ::testing::Test {
  protected:
   void SetUp() override {
-    idxtab = Idxtab{};
-    const hxint lists[3][3] = {{1, 3, 5}, {1, 3, 0}, {1, 3, 0}};
-    idxtab.nred[0] = 3;
-    idxtab.nred[1] = idxtab.nred[2] = 2;
-    for (int d = 0; d < 3; ++d)
-      for (int r = 0; r < 3; ++r) idxtab.red[d][r] = lists[d][r];
-    precrewind(0);
-    waensure(wa::command, 1000);
-    waensure(wa::histtable, 1);
-    wasetint(wa::histtable, 1, 0);
+    hxtest::setpartlists({1, 3, 5}, {1, 3}, {1, 3});
+    hxtest::emptystore();
     waensure(wa::delflags, bflayout());
   }
   static void block(hxint kind, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2) {
-    const hxint box[6] = {i1, j1, k1, i2, j2, k2};
-    for (int w = 0; w < 6; ++w) pbseti(w + 1, box[w]);
-    pbseti(7, 0);
-    pbseti(8, 0);
-    precregion(1);
-    precadd(kind, kind == 2 ? 8 : 7);
+    hxtest::recordbox(kind, kind == 2 ? 8 : 7, {i1, j1, k1, i2, j2, k2});
   }
   static hxint node(hxint i, hxint j, hxint k) {
     hxint v = -1;

@@ -11,6 +11,7 @@
 #include "part/delflags.h"
 #include "part/dispmaps.h"
 #include "part/precstore.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -19,24 +20,18 @@ using namespace hx;
 // A part of the given reduced sizes, built of one volume block per cell (or
 // face blocks on a single layer), with all its flags present.
 void part(hxint ni, hxint nj, hxint nk) {
-  idxtab = Idxtab{};
-  const hxint n[3] = {ni, nj, nk};
-  for (int d = 0; d < 3; ++d) {
-    idxtab.nred[d] = n[d];
-    for (hxint r = 0; r < n[d]; ++r) idxtab.red[d][r] = r + 1;
-  }
-  precrewind(0);
-  waensure(wa::command, 1000);
-  waensure(wa::histtable, 1);
-  wasetint(wa::histtable, 1, 0);
+  auto upto = [](hxint n) {
+    std::vector<hxint> l;
+    for (hxint r = 1; r <= n; ++r) l.push_back(r);
+    return l;
+  };
+  hxtest::setpartlists(upto(ni), upto(nj), upto(nk));
+  hxtest::emptystore();
   waensure(wa::delflags, bflayout());
   for (hxint k = 1; k <= (nk > 1 ? nk - 1 : 1); ++k)
     for (hxint j = 1; j < nj; ++j)
       for (hxint i = 1; i < ni; ++i) {
-        const hxint box[6] = {i, j, k, i + 1, j + 1, nk > 1 ? k + 1 : k};
-        for (int w = 0; w < 6; ++w) pbseti(w + 1, box[w]);
-        precregion(1);
-        precadd(2, 8);
+        hxtest::recordbox(2, 8, {i, j, k, i + 1, j + 1, nk > 1 ? k + 1 : k});
       }
   bfbuild(0);
 }

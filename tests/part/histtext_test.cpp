@@ -20,6 +20,7 @@
 #include "input/progression.h"
 #include "part/histtable.h"
 #include "part/precstore.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -77,19 +78,9 @@ void packinto(Words& w, int first, const std::string& t) {
 class History : public ::testing::Test {
  protected:
   void SetUp() override {
-    precrewind(0);
-    waensure(wa::command, 1000);
-    waensure(wa::histtable, 1);
-    wasetint(wa::histtable, 1, 0);
-    previewseq = 0;
+    hxtest::emptystore();
     histresetflag = 0;
-    idxtab = Idxtab{};
-    const hxint lists[3][4] = {{1, 5, 9, 13}, {1, 3, 0, 0}, {1, 11, 21, 0}};
-    const hxint counts[3] = {4, 2, 3};
-    for (int d = 0; d < 3; ++d) {
-      idxtab.nred[d] = counts[d];
-      for (int r = 0; r < 4; ++r) idxtab.red[d][r] = lists[d][r];
-    }
+    hxtest::setpartlists({1, 5, 9, 13}, {1, 3}, {1, 11, 21});
     for (auto& w : compidxsel) w = 0;
     precregion(0);  // command 1 is never shown
   }

@@ -14,6 +14,7 @@
 #include "part/buildstate.h"
 #include "part/nodesweep.h"
 #include "part/precstore.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -21,19 +22,10 @@ using namespace hx;
 
 // Index lists of the part; the groups laid out and cleared; the store empty.
 void setpart(std::vector<hxint> il, std::vector<hxint> jl, std::vector<hxint> kl) {
-  idxtab = Idxtab{};
-  const std::vector<hxint>* l[3] = {&il, &jl, &kl};
-  for (int d = 0; d < 3; ++d) {
-    idxtab.nred[d] = static_cast<hxint>(l[d]->size());
-    for (std::size_t r = 0; r < l[d]->size(); ++r) idxtab.red[d][r] = (*l[d])[r];
-  }
+  hxtest::setpartlists(il, jl, kl);
   bflayout1();
   for (hxint g = 1; g <= 4; ++g) bfclear1(g);
-  precrewind(0);
-  waensure(wa::command, 1000);
-  waensure(wa::histtable, 1);
-  wasetint(wa::histtable, 1, 0);
-  previewseq = 0;
+  hxtest::emptystore();
   bfpassmode = 0;
   bfnewmarks = 0;
   bfpass = 0;
@@ -44,11 +36,7 @@ void setpart(std::vector<hxint> il, std::vector<hxint> jl, std::vector<hxint> kl
 }
 
 void record(hxint kind, std::array<hxint, 6> box, std::vector<std::pair<int, hxint>> words = {}) {
-  for (int w = 0; w < 41; ++w) precbuf[w] = 0;
-  for (int w = 0; w < 6; ++w) precbuf[w] = box[static_cast<std::size_t>(w)];
-  for (auto [w, v] : words) pbseti(w, v);
-  precregion(1);
-  precadd(kind, 41);
+  hxtest::recordbox(kind, 41, box, words);
 }
 
 std::vector<hxint> live(hxint k) {

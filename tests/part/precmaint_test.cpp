@@ -15,6 +15,7 @@
 #include "part/histtable.h"
 #include "part/precmaint.h"
 #include "part/precstore.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -23,25 +24,10 @@ using namespace hx;
 class Maint : public ::testing::Test {
  protected:
   void SetUp() override {
-    precrewind(0);
-    waensure(wa::command, 1000);
-    waensure(wa::histtable, 1);
-    wasetint(wa::histtable, 1, 0);
-    previewseq = 0;
+    hxtest::emptystore();
     histwin = Histwin{};
-    idxtab = Idxtab{};
-    for (int d = 0; d < 3; ++d) {
-      idxtab.nred[d] = 6;
-      for (int r = 0; r < 6; ++r) idxtab.red[d][r] = 2 * r + 1;
-    }
-  }
-  // A command with a box region and one record of list k (words 7.. given).
-  static void command(hxint k, hxint n, std::array<hxint, 6> box, std::vector<std::pair<int, hxint>> words = {}) {
-    for (int w = 0; w < 41; ++w) precbuf[w] = 0;
-    for (int w = 0; w < 6; ++w) precbuf[w] = box[static_cast<std::size_t>(w)];
-    for (auto [w, v] : words) pbseti(w, v);
-    precregion(1);
-    precadd(k, n);
+    const std::vector<hxint> odd = {1, 3, 5, 7, 9, 11};
+    hxtest::setpartlists(odd, odd, odd);
   }
   // Boxes and numbers of the records of list k, in list order.
   static std::vector<std::vector<hxint>> records(hxint k) {
@@ -55,10 +41,10 @@ class Maint : public ::testing::Test {
 };
 
 TEST_F(Maint, ShiftRaisesIndicesAtTheInsertion) {
-  command(3, 15, {3, 1, 1, 5, 2, 2});
-  command(3, 15, {1, 1, 1, 2, 2, 2});
-  command(5, 27, {3, 3, 3, 5, 5, 5}, {{7, 4}});            // a partition insertion record: not moved
-  command(20, 17, {3, 3, 3, 5, 5, 5}, {{8, 1}, {9, 4}});   // a joint node by indices
+  hxtest::recordbox(3, 15, {3, 1, 1, 5, 2, 2});
+  hxtest::recordbox(3, 15, {1, 1, 1, 2, 2, 2});
+  hxtest::recordbox(5, 27, {3, 3, 3, 5, 5, 5}, {{7, 4}});            // a partition insertion record: not moved
+  hxtest::recordbox(20, 17, {3, 3, 3, 5, 5, 5}, {{8, 1}, {9, 4}});   // a joint node by indices
   precshift(1, 3);
   const auto b3 = records(3);
   EXPECT_EQ(b3[0], (std::vector<hxint>{4, 1, 1, 6, 2, 2, 1}));
@@ -104,7 +90,7 @@ TEST_F(Maint, ShiftOfProgressionsAndBoxLists) {
 
 TEST_F(Maint, SplitCopiesLineRecordsAcrossTheNewPartition) {
   idxtab.red[2][1] = 0;  // k entry 2 is a null interval
-  command(12, 10, {1, 2, 1, 1, 4, 3}, {{8, 1}, {9, 1}});
+  hxtest::recordbox(12, 10, {1, 2, 1, 1, 4, 3}, {{8, 1}, {9, 1}});
   precsplit(12, 2, 3);
   const auto r = records(12);
   ASSERT_EQ(r.size(), 3u);
@@ -117,8 +103,8 @@ TEST_F(Maint, SplitCopiesLineRecordsAcrossTheNewPartition) {
 }
 
 TEST_F(Maint, SplitCutsEdgeRecords) {
-  command(32, 18, {2, 1, 1, 6, 1, 1}, {{8, 1}});
-  command(32, 18, {2, 2, 1, 6, 2, 1}, {{8, 4}});
+  hxtest::recordbox(32, 18, {2, 1, 1, 6, 1, 1}, {{8, 1}});
+  hxtest::recordbox(32, 18, {2, 2, 1, 6, 2, 1}, {{8, 4}});
   for (hxint m : {2, 6}) {
     precsplit(32, 1, m);
     EXPECT_EQ(records(32).size(), 2u) << m;
@@ -140,9 +126,9 @@ TEST_F(Maint, SplitCutsEdgeRecords) {
 }
 
 TEST_F(Maint, SupersedeLooksAheadAndIntoList22) {
-  command(22, 12, {1, 1, 1, 3, 1, 1});
-  command(12, 10, {1, 1, 1, 2, 1, 1});
-  command(12, 10, {2, 1, 1, 3, 1, 1});
+  hxtest::recordbox(22, 12, {1, 1, 1, 3, 1, 1});
+  hxtest::recordbox(12, 10, {1, 1, 1, 2, 1, 1});
+  hxtest::recordbox(12, 10, {2, 1, 1, 3, 1, 1});
   precrewind(22);
   hxint end = 0;
   precnext(22, end);  // list 22 is past its only record
@@ -165,7 +151,7 @@ TEST_F(Maint, SupersedeLooksAheadAndIntoList22) {
 TEST_F(Maint, SurfaceReferences) {
   waensure(wa::compsurf, 3);
   wasetint(wa::compsurf, 2, 7);
-  command(8, 30, {1, 1, 1, 2, 2, 1}, {{7, 1}, {27, 7}});
+  hxtest::recordbox(8, 30, {1, 1, 1, 2, 2, 1}, {{7, 1}, {27, 7}});
   for (int w = 0; w < 41; ++w) precbuf[w] = 0;
   pbseti(7, 10);
   pbsetr(11, 1.0);

@@ -7,6 +7,7 @@
 #include "core/workspace.h"
 #include "input/progression.h"
 #include "part/precstore.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using namespace hx;
 class Store : public ::testing::Test {
  protected:
   void SetUp() override {
-    precrewind(0);
-    waensure(wa::command, 1000);
-    waensure(wa::histtable, 1);
-    wasetint(wa::histtable, 1, 0);
-    previewseq = 0;
+    hxtest::emptystore();
   }
   // Records command with a box region and one data record of n words whose
   // word w holds base + w.
