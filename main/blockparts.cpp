@@ -253,26 +253,35 @@ void runloop(hxint& st) {
   }
 }
 
-}  // namespace
-
-void blockphase(hxint type, hxint& st) {
+// The start that blocks and plates share: the part's state, the first
+// room, the index lists read (three, or two for a plate) and the sizes set.
+// False when the lists could not be read or their part could not be held.
+bool partstart(hxint type, bool plate) {
   Blockpart& b = blockpart;
   b = Blockpart{};
   b.parttype = type;
   partphasecode = 5;
   partflags = Partflags{};
-  st = 0;
   atleast(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
   atleast(wa::work7, 5 * mesh.nnode);
   wacommit();
   precrewind(0);
   hxint ii = 0, jj = 0, kk = 0, rst = 0;
-  readpartpt(3, repopts.csys, ii, jj, kk, partmodeflag, rst);
-  if (rst != 0 || !setsizes(ii, jj, kk, false)) {
+  readpartpt(plate ? 2 : 3, repopts.csys, ii, jj, kk, partmodeflag, rst);
+  if (rst != 0 || !setsizes(ii, jj, plate ? 1 : kk, plate)) return false;
+  beginpart();
+  return true;
+}
+
+}  // namespace
+
+void blockphase(hxint type, hxint& st) {
+  st = 0;
+  if (!partstart(type, false)) {
     st = -1;
     return;
   }
-  beginpart();
+  Blockpart& b = blockpart;
   b.ll = blockline();
   const hxint nn = b.nn;
   if (walen(wa::xcoord) > 2 * nn && walen(wa::work7) < 5 * mesh.nnode) {
@@ -293,24 +302,12 @@ void blockphase(hxint type, hxint& st) {
 }
 
 void platephase(hxint& st) {
-  Blockpart& b = blockpart;
-  const hxint type = b.parttype;
-  b = Blockpart{};
-  b.parttype = type;
-  partphasecode = 5;
-  partflags = Partflags{};
   st = 0;
-  atleast(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
-  atleast(wa::work7, 5 * mesh.nnode);
-  wacommit();
-  precrewind(0);
-  hxint ii = 0, jj = 0, kk = 0, rst = 0;
-  readpartpt(2, repopts.csys, ii, jj, kk, partmodeflag, rst);
-  if (rst != 0 || !setsizes(ii, jj, 1, true)) {
+  if (!partstart(blockpart.parttype, true)) {
     st = -1;
     return;
   }
-  beginpart();
+  Blockpart& b = blockpart;
   b.ll = plateline(true);
   const hxint nn = b.nn;
   const hxint nr = b.nr;
