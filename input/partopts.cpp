@@ -94,6 +94,19 @@ void pairtolerance(hxint& status) {
   if (!readintval(" second part number:", b)) return void(status = 2);
   if (a < 1 || b < 1) return report(" error - part number must be positive", status);
   if (!readrealval(" between part tolerance:", tol)) return void(status = 2);
+  pairtolset(a, b, tol);
+  status = 1;
+}
+
+}  // namespace
+
+void parttolset(hxint n, double tol) {
+  partroom(n);
+  wasetreal(wa::part30, rec25 * (n - 1) + 9, tol);
+  wasetint(wa::part29, rec44 * (n - 1) + 17, ++repopts.tolseq);
+}
+
+void pairtolset(hxint a, hxint b, double tol) {
   Repopts& o = repopts;
   const hxint seq = ++o.tolseq;
   hxint e = 0;
@@ -114,10 +127,16 @@ void pairtolerance(hxint& status) {
   wasetint(wa::bptolint, 3 * e - 1, b);
   wasetint(wa::bptolint, 3 * e, seq);
   wasetreal(wa::bptolreal, e, tol);
-  status = 1;
 }
 
-}  // namespace
+void bnstolset(const char* name1, const char* name2, double tol) {
+  Repopts& o = repopts;
+  const hxint e = o.nbnstol++;
+  std::memcpy(o.bnsname1[e], name1, 8);
+  std::memcpy(o.bnsname2[e], name2, 8);
+  o.bnstol[e] = tol;
+  o.bnsseq[e] = ++o.tolseq;
+}
 
 void readrepopts(const char* word, hxint& status) {
   status = 0;
@@ -173,9 +192,7 @@ void readrepopts(const char* word, hxint& status) {
     if (!readintval(" part number:", n)) return void(status = 2);
     if (n < 1) return report(" error - part number must be positive", status);
     if (!readrealval(" part tolerance:", r)) return void(status = 2);
-    partroom(n);
-    wasetreal(wa::part30, rec25 * (n - 1) + 9, r);
-    wasetint(wa::part29, rec44 * (n - 1) + 17, ++o.tolseq);
+    parttolset(n, r);
   } else if (is({"bpto", "bptol"})) {
     pairtolerance(status);
     return;
@@ -189,11 +206,7 @@ void readrepopts(const char* word, hxint& status) {
     readword(" second node set name:", b, st);
     if (st != 0) return void(status = 2);
     if (!readrealval(" tolerance:", r)) return void(status = 2);
-    const hxint e = o.nbnstol++;
-    std::memcpy(o.bnsname1[e], a, 8);
-    std::memcpy(o.bnsname2[e], b, 8);
-    o.bnstol[e] = r;
-    o.bnsseq[e] = ++o.tolseq;
+    bnstolset(a, b, r);
   } else if (is({"ztol"})) {
     if (!readrealval(" zero tolerance:", r)) return void(status = 2);
     zerotol = r;

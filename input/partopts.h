@@ -37,6 +37,17 @@ struct Repopts {
 };
 inline Repopts repopts;
 
+// The tolerance stores, shared with the control phase's own "ptol",
+// "bptol" and "bnstol"; each entry takes the next number of tolseq.
+// Part n's tolerance, in its part records (grown to hold part n).
+void parttolset(hxint n, double tol);
+// The tolerance of the pair of parts a and b, in either order: the pair's
+// entry is replaced, or one is appended.
+void pairtolset(hxint a, hxint b, double tol);
+// A node-set-pair tolerance; the caller has made sure that the table has
+// room (nbnstol below bnstolmax).
+void bnstolset(const char* name1, const char* name2, double tol);
+
 // Reads and stores the option named by the 8-character word in hand.
 // status: 0 not an option (nothing read), 1 read and stored, 2 the input
 // ended at an operand (what was read before stays), 3 an error was reported.

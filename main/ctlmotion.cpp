@@ -73,13 +73,7 @@ void parttolerance() {
   }
   pairroom();
   double t = 0.0;
-  hxint it = 0;
-  hxint st = 0;
-  readreal(" part tolerance:", t, it, st);
-  if (st != 0) return;
-  wasetreal(wa::part30, 25 * (n - 1) + 9, t);
-  ++repopts.tolseq;
-  wasetint(wa::part29, 44 * (n - 1) + 17, repopts.tolseq);
+  if (readrealval(" part tolerance:", t)) parttolset(n, t);
 }
 
 void pairtolerance() {
@@ -91,45 +85,25 @@ void pairtolerance() {
     return;
   }
   double t = 0.0;
-  hxint it = 0;
-  hxint st = 0;
-  readreal(" tolerance:", t, it, st);
-  if (st != 0) return;
-  Repopts& r = repopts;
-  ++r.tolseq;
+  if (!readrealval(" tolerance:", t)) return;
   pairroom();
-  hxint k = 1;
-  for (; k <= r.npairtol; ++k) {
-    const hxint p = waint(wa::bptolint, 3 * k - 2);
-    const hxint q = waint(wa::bptolint, 3 * k - 1);
-    if ((p == a && q == b) || (p == b && q == a)) break;
-  }
-  if (k > r.npairtol) r.npairtol = k;
-  wasetint(wa::bptolint, 3 * k - 2, a);
-  wasetint(wa::bptolint, 3 * k - 1, b);
-  wasetint(wa::bptolint, 3 * k, r.tolseq);
-  wasetreal(wa::bptolreal, k, t);
+  pairtolset(a, b, t);
 }
 
 void setpairtolerance() {
-  Repopts& r = repopts;
-  if (r.nbnstol >= bnstolmax) {
+  if (repopts.nbnstol >= bnstolmax) {
     putmsgtext(" error - exceeded the maximum number of bnstol commands");
     inputerr(0);
     return;
   }
-  const hxint e = r.nbnstol;
+  char a[8], b[8];
   hxint st = 0;
-  readword(" first node set name:", r.bnsname1[e], st);
+  readword(" first node set name:", a, st);
   if (st != 0) return;
-  readword(" second node set name:", r.bnsname2[e], st);
+  readword(" second node set name:", b, st);
   if (st != 0) return;
-  hxint it = 0;
-  readreal(" tolerance:", r.bnstol[e], it, st);
-  if (st != 0) return;
-  ++r.nbnstol;
-  ++r.tolseq;
-  r.bnsseq[e] = r.tolseq;
+  double t = 0.0;
+  if (readrealval(" tolerance:", t)) bnstolset(a, b, t);
 }
 
 }  // namespace
