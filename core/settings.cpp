@@ -12,7 +12,7 @@ namespace hx {
 
 void parmbadslot(hxint k) {
   const std::string line = " Hexmaker ( Internal Error ) : settings slot " + fmti(k, 12) + " out of range";
-  (void)unitwriteline(termout, line);
+  termline(line);
   putmsgtext(line);
   endrun(2);
 }

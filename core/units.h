@@ -78,6 +78,9 @@ struct Unitinfo {
 
 // Text records. A read fills text without its line end; iostat_eof at the end.
 [[nodiscard]] hxint unitwriteline(hxint unit, std::string_view text);
+// A line to the terminal output (unit 6). Nothing is reported when it
+// cannot be written: there is nowhere left to report it.
+inline void termline(std::string_view text) { (void)unitwriteline(termout, text); }
 [[nodiscard]] hxint unitreadline(hxint unit, std::string& text);
 // Writes text with no line end (a prompt on the terminal).
 [[nodiscard]] hxint unitwritetext(hxint unit, std::string_view text);

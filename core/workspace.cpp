@@ -40,11 +40,9 @@ void readyorderpos() {
   orderpos_ready = true;
 }
 
-void toterm(std::string_view line) { (void)unitwriteline(termout, line); }
-
 // The line to standard output, then through the message printer.
 void reportline(const std::string& line) {
-  toterm(line);
+  termline(line);
   putmsgtext(line);
 }
 
@@ -73,7 +71,7 @@ void adviselines() {
 [[noreturn]] void badarray(hxint n) {
   const std::string line =
       " Hexmaker ( Internal Error ) : work array number " + fmti(n, 12) + " out of range";
-  toterm(line);
+  termline(line);
   putmsgtext(line);
   endrun(2);
 }
@@ -418,8 +416,8 @@ void waalign(std::string_view name, const void* a) {
   if ((off / 8) % 2 == 0) return;
   std::string line = " Hexmaker ( Internal Error ) : ";
   line += name;
-  toterm(line);
-  toterm(" MISALLIGNED DOUBLE PRECISION DATA");
+  termline(line);
+  termline(" MISALLIGNED DOUBLE PRECISION DATA");
   endrun(2);
 }
 

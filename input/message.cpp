@@ -85,7 +85,7 @@ void putmsg(hxint n) {
     // Without the interface: the line cut after its last non-blank of 256.
     std::size_t k = 256;
     while (k > 0 && msgbuf[k - 1] == ' ') --k;
-    (void)unitwriteline(termout, k == 0 ? std::string_view(" ") : std::string_view(msgbuf, k));
+    termline(k == 0 ? std::string_view(" ") : std::string_view(msgbuf, k));
     return;
   }
   if (gnogui()) writechunks(termout, "", n);

@@ -22,8 +22,6 @@ namespace {
 constexpr const char* datafiles[] = {"menu.data1", "menu.data2", "menu.data3",
                                      "box.data1",  "box.data2",  "box.data3"};
 
-void toterm(const std::string& line) { (void)unitwriteline(termout, line); }
-
 std::string env(const char* name) {
   char buf[257];
   hxint len = 0;
@@ -67,20 +65,20 @@ void notfound() {
                          "      box.data3              menu.data3",
                          "",
                          "Do this using the UNIX \"setenv\" command."};
-  for (const char* l : lines) toterm(*l != '\0' ? b + l : std::string());
-  toterm("  ");
-  toterm(b + "   E R R O R   T E R M I N A T I O N ");
+  for (const char* l : lines) termline(*l != '\0' ? b + l : std::string());
+  termline("  ");
+  termline(b + "   E R R O R   T E R M I N A T I O N ");
 }
 
 void hxhomewarning(const std::string& value) {
   const std::string b(17, ' ');
-  toterm(b + "The Environment Variable HXHOME is currently");
-  toterm(b + "set to:");
-  toterm("");
-  toterm(b + std::string(8, ' ') + value);
-  toterm("");
-  toterm(b + "This directory does not contain the necessary data files");
-  toterm("");
+  termline(b + "The Environment Variable HXHOME is currently");
+  termline(b + "set to:");
+  termline("");
+  termline(b + std::string(8, ' ') + value);
+  termline("");
+  termline(b + "This directory does not contain the necessary data files");
+  termline("");
 }
 
 // An argument as the NUL-ended text of its lentrim0 length.

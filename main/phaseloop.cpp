@@ -37,8 +37,6 @@ namespace hx {
 
 namespace {
 
-void toterm(const std::string& line) { (void)unitwriteline(termout, line); }
-
 // The work arrays of the merge phase, asked for all at once so that the
 // arrays move once for all of them.
 void mergearrays() {
@@ -127,8 +125,8 @@ void opendeck(hxint code) {
     hxint flag = 0;
     filewritable(file.data(), static_cast<hxint>(file.size()), flag);
     if (flag == 0) {
-      toterm(" Hexmaker : Error: Cannot write output file");
-      toterm(" " + file + " is readonly file");
+      termline(" Hexmaker : Error: Cannot write output file");
+      termline(" " + file + " is readonly file");
       endrun(2);
     }
   }

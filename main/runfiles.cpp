@@ -21,8 +21,6 @@ namespace {
 
 constexpr std::size_t linewidth = 256;
 
-void toterm(std::string_view line) { (void)unitwriteline(termout, line); }
-
 // The system's text of error st (a status of the file layer), or empty.
 std::string errtext(hxint st) {
   if (st <= 0 || st >= iostat_badunit) return {};
@@ -38,9 +36,9 @@ std::string errtext(hxint st) {
 // Prints the lines of a failure, the system's text after 20 blanks when
 // there is one, and ends the run with an error.
 [[noreturn]] void openfailed(std::initializer_list<std::string_view> lines, hxint st) {
-  for (std::string_view l : lines) toterm(l);
+  for (std::string_view l : lines) termline(l);
   const std::string text = errtext(st);
-  if (!text.empty()) toterm(std::string(20, ' ') + text);
+  if (!text.empty()) termline(std::string(20, ' ') + text);
   endrun(2);
 }
 
@@ -67,15 +65,15 @@ std::string rjust(std::string text, std::size_t w) {
 std::string two(hxint v) { return fmti(v, 2); }
 
 void banner() {
-  toterm("");
-  toterm("");
+  termline("");
+  termline("");
   std::string line = " HEXMAKER VERSION";
   line.append(versionrec.version, 8);
   line += " (64 bit, X-windows graphics)  DATE ";
   line.append(versionrec.date, 8);
-  toterm(line);
-  toterm(" COPYRIGHT " + std::string(versionrec.year, 4));
-  toterm(" ");
+  termline(line);
+  termline(" COPYRIGHT " + std::string(versionrec.year, 4));
+  termline(" ");
 }
 
 // The older journals move to their back-up names, hsave# to hsave## first.
@@ -89,14 +87,14 @@ void journalbackups() {
   for (const Step& s : steps) {
     if (!exists(s.from)) continue;
     if (exists(s.to) && !writable(s.to)) {
-      toterm(std::string(" Hexmaker : Warning ") + s.to + " file does not have write permission");
+      termline(std::string(" Hexmaker : Warning ") + s.to + " file does not have write permission");
       continue;
     }
     const hxint st = journalbackup(s.code);
     if (st != 0) {
-      toterm(std::string(" Hexmaker : Warning : Cannot copy ") + s.from + " to " + s.to);
+      termline(std::string(" Hexmaker : Warning : Cannot copy ") + s.from + " to " + s.to);
       const std::string text = errtext(st);
-      if (!text.empty()) toterm(std::string(20, ' ') + text);
+      if (!text.empty()) termline(std::string(20, ' ') + text);
     }
   }
 }
@@ -211,7 +209,7 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
   (void)n;
   char lastkey = 0;
   if (!keyvalueopts(names, lastkey)) {
-    toterm(" Hexmaker : Error : The options of the command line do not fit in 256 characters");
+    termline(" Hexmaker : Error : The options of the command line do not fit in 256 characters");
     endrun(2);
   }
   banner();
@@ -230,8 +228,8 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
   Fopen text;
   text.status = Fstatus::replace;
   if (exists("hxhist") && !writable("hxhist")) {
-    toterm(" Hexmaker : Error: Cannot write hxhist file");
-    toterm(" hxhist file does not have write permission");
+    termline(" Hexmaker : Error: Cannot write hxhist file");
+    termline(" hxhist file does not have write permission");
     endrun(2);
   }
   if (const hxint st = unitopen(histunit, "hxhist", text); st != 0)
@@ -241,8 +239,8 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
 
   const std::string journal = slotname(names, 3);
   if (exists(journal) && !writable(journal)) {
-    toterm(" Hexmaker : Error: Cannot write session file");
-    toterm(" " + journal + " file does not have write permission");
+    termline(" Hexmaker : Error: Cannot write session file");
+    termline(" " + journal + " file does not have write permission");
     endrun(2);
   }
   if (const hxint st = unitopen(journalunit, journal, text); st != 0)
@@ -256,7 +254,7 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
   const std::string input = slotname(names, 1);
   if (!input.empty()) {
     if (!exists(input)) {
-      toterm(" Hexmaker : Error : Specified input file does not exist");
+      termline(" Hexmaker : Error : Specified input file does not exist");
       endrun(2);
     }
     Fopen old;

@@ -48,8 +48,6 @@ std::string argword(hxint n) {
   return std::string(buf, k);
 }
 
-void toterm(const std::string& line) { (void)unitwriteline(termout, line); }
-
 void printversion() {
   std::string line = " HEXMAKER VERSION";
   line.append(versionrec.version, 8);
@@ -57,22 +55,22 @@ void printversion() {
   line += " X-windows graphics)";
   line += "  DATE ";
   line.append(versionrec.date, 8);
-  toterm(line);
-  toterm(" COPYRIGHT " + std::string(versionrec.year, 4));
+  termline(line);
+  termline(" COPYRIGHT " + std::string(versionrec.year, 4));
 }
 
 void printhelp() {
-  toterm("");
-  toterm(" " + argword(0) + " [option(s)] ");
-  toterm("       where [options]      may be zero or more of:");
-  toterm("         i=<hx input>  Input file name (default: no file)");
-  toterm("         o=<hx output> Output file name (default: hexmkro)");
-  toterm("         s=<hx save>   Save file name (default: hsave)");
-  toterm("         -nogui        Disable graphical user interface");
-  toterm("       or [option]          may be one of:");
-  toterm("         -v            Print version and quit");
-  toterm("         -h            Print this help and quit");
-  toterm("");
+  termline("");
+  termline(" " + argword(0) + " [option(s)] ");
+  termline("       where [options]      may be zero or more of:");
+  termline("         i=<hx input>  Input file name (default: no file)");
+  termline("         o=<hx output> Output file name (default: hexmkro)");
+  termline("         s=<hx save>   Save file name (default: hsave)");
+  termline("         -nogui        Disable graphical user interface");
+  termline("       or [option]          may be one of:");
+  termline("         -v            Print version and quit");
+  termline("         -h            Print this help and quit");
+  termline("");
 }
 
 // Appends the non-blank characters of an argument to buf; false when buf
@@ -193,8 +191,8 @@ hxint worklen() {
     if (std::memcmp(arg, "len", 3) != 0) continue;
     const hxint m = lenvalue(n);
     if (m > 0) return m * wordspermb;
-    toterm(" Hexmaker : Warning : Invalid \"len=\" specifier");
-    toterm("            Using Default Size : " + std::to_string(defaultworklen / wordspermb) +
+    termline(" Hexmaker : Warning : Invalid \"len=\" specifier");
+    termline("            Using Default Size : " + std::to_string(defaultworklen / wordspermb) +
            " Megabytes");
     return defaultworklen;
   }
@@ -210,8 +208,8 @@ void mainprog() {
 
   const hxint words = worklen();
   if (!wainit(words)) {
-    toterm(" Hexmaker : Error : Too Much Memory Requested");
-    toterm("            Current Setting : " + std::to_string(words / wordspermb) + " Megabytes");
+    termline(" Hexmaker : Error : Too Much Memory Requested");
+    termline("            Current Setting : " + std::to_string(words / wordspermb) + " Megabytes");
     progexit(1);
   }
 

@@ -48,13 +48,13 @@ struct Ncfile {
 
 // "read error from <file> in <routine>" and "status=<n>".
 void readerror(const std::string& name, const char* routine, int st) {
-  (void)unitwriteline(termout, "read error from " + name + " in " + routine);
-  (void)unitwriteline(termout, "status=" + std::to_string(st));
+  termline("read error from " + name + " in " + routine);
+  termline("status=" + std::to_string(st));
 }
 
 void writeerror(const std::string& name, int st) {
-  (void)unitwriteline(termout, "write error to " + name + " in wrtprt");
-  (void)unitwriteline(termout, "status=" + std::to_string(st));
+  termline("write error to " + name + " in wrtprt");
+  termline("status=" + std::to_string(st));
 }
 
 // Interface v's name in a file: the decimal form of v - 1.
