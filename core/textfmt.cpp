@@ -27,6 +27,13 @@ std::string fmti(hxint v, int w) {
   return fitright(std::string(buf, r.ptr), w);
 }
 
+std::string fmtiz(hxint v, int w) {
+  std::string s = fmti(v, w);
+  for (char& c : s)
+    if (c == ' ') c = '0';
+  return s;
+}
+
 std::string fmtf(double v, int w, int d) {
   // The deck fields' fixed form; a width of 0 or less takes what the number needs.
   if (w > 0) {

@@ -14,6 +14,9 @@ namespace hx {
 
 // v right-justified in w columns; w asterisks when it does not fit.
 std::string fmti(hxint v, int w);
+// fmti with its leading blanks as zeros ("0007"), for counts and numbers in
+// file names.
+std::string fmtiz(hxint v, int w);
 // v with d decimals right-justified in w columns (fixed notation, the point always
 // shown: 123 with d = 0 is "123."); asterisks when too wide.
 std::string fmtf(double v, int w, int d);

@@ -73,12 +73,6 @@ void writerroom(hxint code) {
   atleast(wa::zbuffer, n);
 }
 
-std::string fourdigits(hxint n) {
-  std::string s = fmti(n, 4);
-  std::replace(s.begin(), s.end(), ' ', '0');
-  return s;
-}
-
 bool exists(const std::string& name) {
   return fileexists(name.data(), static_cast<hxint>(name.size())) == 1;
 }
@@ -119,7 +113,7 @@ void opendeck(hxint code) {
                  " cannot take its numbered suffix");
       endrun(2);
     }
-    file = base + "." + fourdigits(outcount);
+    file = base + "." + fmtiz(outcount, 4);
   }
   if (exists(file)) {
     hxint flag = 0;

@@ -294,10 +294,7 @@ void namesuffix(char* name, hxint n) {
   std::size_t k = 0;
   while (k < 80 && name[k] != ' ') ++k;
   if (k > 75) k = 75;
-  std::string num = fmti(n, 4);
-  for (char& c : num)
-    if (c == ' ') c = '0';
-  const std::string suffix = "." + num;
+  const std::string suffix = "." + fmtiz(n, 4);
   for (std::size_t i = 0; i < suffix.size() && k + i < 80; ++i) name[k + i] = suffix[i];
 }
 
@@ -307,10 +304,7 @@ hxint freesuffix(const char* name) {
   if (trimlen(name, 80) == 0) return -1;
   const std::string word(name, k);
   for (hxint n = 0;; ++n) {
-    std::string num = fmti(n, 4);
-    for (char& c : num)
-      if (c == ' ') c = '0';
-    const std::string probe = word + "." + num;
+    const std::string probe = word + "." + fmtiz(n, 4);
     if (!exists(probe)) return n;
   }
 }

@@ -27,6 +27,8 @@ TEST(Textfmt, FieldsAndWords) {
   EXPECT_EQ(trimlen(f, 6), 2u);
   putfield(f, 6, "abcdefgh");
   EXPECT_EQ(std::string(f, 6), "abcdef");
+  EXPECT_EQ(fmtiz(7, 4), "0007");
+  EXPECT_EQ(fmtiz(12345, 4), "****");
   EXPECT_TRUE(wordis("block   ", "block"));
   EXPECT_FALSE(wordis("blocks  ", "block"));
   EXPECT_FALSE(wordis("bloc    ", "block"));
