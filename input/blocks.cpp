@@ -44,10 +44,6 @@ hxint firstnonblank() {
   return 0;
 }
 
-void blank(char* text, hxint from, hxint to) {
-  for (hxint k = std::max<hxint>(from, 1); k <= std::min<hxint>(to, 256); ++k) text[k - 1] = ' ';
-}
-
 // Ends the block: nothing of it is replayed any more, and the source's line
 // count is again that of the lines read from it.
 void endblock() {
@@ -180,15 +176,15 @@ void blockcollect() {
       continue;
     }
     if (at(col, "include") && colchar(col + 7) == ' ') {
-      blank(c.line, col, col + 6);
-      blank(c.rawline, col, col + 6);
+      blankcols(c.line, col, col + 6);
+      blankcols(c.rawline, col, col + 6);
       c.pos = col + 7;
       const hxint depth = inclstack.depth;
       hxint st = 0;
       chginfl(-1, st);
       if (inclstack.depth > depth || st == 1) {
-        blank(c.line, c.tokstart, c.tokend);
-        blank(c.rawline, c.tokstart, c.tokend);
+        blankcols(c.line, c.tokstart, c.tokend);
+        blankcols(c.rawline, c.tokstart, c.tokend);
       }
       nextcollected();
       col = 0;
@@ -358,7 +354,7 @@ bool blockreplay() {
           endblock();
           return false;
         }
-        lowerstr(name, 80);
+        lowercopy(name, name, 80);
         char var[16];
         std::memcpy(var, name, 16);
         if (trimlen(var, 16) == 0 || builtinarrcode(var) != 0)

@@ -27,10 +27,6 @@ namespace {
 // An "INCLUDE" met at the end of an echoed line whose file name is still to come.
 bool inclnamepending = false;
 
-void blankcols(char* text, hxint from, hxint to) {
-  for (hxint c = std::max<hxint>(from, 1); c <= std::min<hxint>(to, 256); ++c) text[c - 1] = ' ';
-}
-
 // Puts a text read from a source into the 256 columns of the line.
 void fillline(const std::string& rec) {
   const std::size_t k = std::min<std::size_t>(rec.size(), 256);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "input/cmdline.h"
+#include "input/lexutil.h"
 #include "main/runstate.h"
 
 namespace hx {
@@ -99,10 +100,6 @@ bool commentat(const char* text, hxint j, hxint last) {
   return (ch == 'c' || ch == '$') && (j == last || text[j] == ' ');
 }
 
-void blank(char* text, hxint b, hxint e) {
-  for (hxint c = b; c <= e; ++c) text[c - 1] = ' ';
-}
-
 void setlistword(const char* w) {
   std::memset(dispfilter.listword, ' ', 8);
   std::memcpy(dispfilter.listword, w, std::strlen(w));
@@ -150,7 +147,7 @@ void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty) {
         j = e + 1;
         continue;
       }
-      blank(text, j, e);
+      blankcols(text, j, e);
       hxint value = en->operands;
       std::memset(f.listword, ' ', 8);
       if (value == threelists) {
@@ -177,7 +174,7 @@ void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty) {
     if (ch == '[') {
       hxint e = j;
       while (e <= last && text[e - 1] != ']') ++e;
-      blank(text, j, std::min(e, last));
+      blankcols(text, j, std::min(e, last));
       j = e + 1;
       if (f.pending > 0 && --f.pending == 0) dropsemis(text, j, last);
       continue;
@@ -204,14 +201,14 @@ void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty) {
     if (f.pending > 0 || f.pending == tosemi) {
       // A counted operand goes with the blank or ";" that ends it.
       const hxint end = (f.pending > 0 && e < last) ? e + 1 : e;
-      blank(text, j, end);
+      blankcols(text, j, end);
       j = end + 1;
       if (f.pending > 0 && --f.pending == 0) dropsemis(text, j, last);
       continue;
     }
     const Entry* en = f.pending == labels ? lookup(labeltable, text, j, e, true)
                                            : lookup(conditiontable, text, j, e, true);
-    blank(text, j, e);
+    blankcols(text, j, e);
     j = e + 1;
     if (en != nullptr) {
       f.pending = en->operands;

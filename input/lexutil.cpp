@@ -1,6 +1,8 @@
 // Lexical utilities and number conversion: see lexutil.h.
 #include "input/lexutil.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -13,8 +15,6 @@
 namespace hx {
 
 namespace {
-
-bool isexpletter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
 // The token of a 24-character field: left-justified, up to its first blank.
 // False when anything but blanks follows that first blank.
@@ -40,6 +40,10 @@ void lowercopy(const char* src, char* dst, hxint n) {
 
 void lowerchar(const char& src, char& dst) {
   dst = (src >= 'A' && src <= 'Z') ? static_cast<char>(src - 'A' + 'a') : src;
+}
+
+void blankcols(char* line256, hxint from, hxint to) {
+  for (hxint c = std::max<hxint>(from, 1); c <= std::min<hxint>(to, 256); ++c) line256[c - 1] = ' ';
 }
 
 void tabtoblank(char* text, hxint n) {

@@ -10,8 +10,6 @@ namespace hx {
 
 namespace {
 
-bool isexpletter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
-
 // Whole-number test of the number classes: the value differs from its
 // truncation by no more than the relative rounding of one unit.
 bool wholevalue(double v) {
@@ -133,11 +131,6 @@ hxint wordlen(const char* text, hxint n) {
   for (hxint i = 0; i < n; ++i)
     if (text[i] == ' ') return i;
   return n;
-}
-
-void lowerstr(char* text, hxint n) {
-  for (hxint i = 0; i < n; ++i)
-    if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
 }
 
 void exprsplit(const char* text, std::string_view delims, hxint* start, hxint* len, hxint& count) {

@@ -32,8 +32,6 @@ bool exprdelim(char c);
 void token24(const char* text, hxint start, hxint n, char* out);
 // Characters before the first blank, or n when there is none.
 hxint wordlen(const char* text, hxint n);
-// Turns A-Z into a-z in place.
-void lowerstr(char* text, hxint n);
 
 // Splits a 256-column text into items: start columns (1-based) and lengths
 // into start[] and len[] (room for 256 each), their number into count.

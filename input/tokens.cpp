@@ -37,10 +37,6 @@ bool tokenis(std::string_view word) {
          std::memcmp(c.line + c.tokstart - 1, word.data(), word.size()) == 0;
 }
 
-void blank(char* text, hxint from, hxint to) {
-  for (hxint c = std::max<hxint>(from, 1); c <= std::min<hxint>(to, 256); ++c) text[c - 1] = ' ';
-}
-
 void putword(char* word, hxint width, const char* src, hxint n) {
   n = std::clamp<hxint>(n, 0, width);
   std::memcpy(word, src, static_cast<std::size_t>(n));
@@ -312,7 +308,7 @@ void escapetoken(hxint& status) {
       std::memcpy(c.line + t, "escape", 6);
       after = t + 7;
     }
-    blank(c.line, after, 256);
+    blankcols(c.line, after, 256);
     c.pos = 257;
     status = 1;
     dispfilter.pending = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "input/lexutil.h"
 #include "input/numform.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(Textbits, WordlenToken24Lower) {
   token24("xxhello", 3, 5, out);
   EXPECT_EQ(std::string(out, 24), "hello" + std::string(19, ' '));
   char t[] = "AbC-9z";
-  lowerstr(t, 6);
+  lowercopy(t, t, 6);  // in place
   EXPECT_STREQ(t, "abc-9z");
   EXPECT_TRUE(exprdelim('^'));
   EXPECT_FALSE(exprdelim('.'));
