@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/types.h"
 
@@ -77,6 +78,9 @@ hxint fdwritez(hxint fd, const void* bytes, hxint n);
 hxint fdread(hxint fd, void* buf, hxint count);
 // 1 when a file of that name exists, 0 when not or when the test fails.
 hxint fileexists(const char* name, hxint len);
+inline bool fileexists(std::string_view name) {
+  return fileexists(name.data(), static_cast<hxint>(name.size())) == 1;
+}
 // The name of the file on the unit into 128 characters, blank-padded; all
 // blanks when no named file is open on it.
 void unitfilename(char* buf128, hxint unit);

@@ -73,10 +73,6 @@ void writerroom(hxint code) {
   atleast(wa::zbuffer, n);
 }
 
-bool exists(const std::string& name) {
-  return fileexists(name.data(), static_cast<hxint>(name.size())) == 1;
-}
-
 void countfiles(hxint k) {
   outcount += k;
   parmset(18, outcount);
@@ -115,7 +111,7 @@ void opendeck(hxint code) {
     }
     file = base + "." + fmtiz(outcount, 4);
   }
-  if (exists(file)) {
+  if (fileexists(file)) {
     hxint flag = 0;
     filewritable(file.data(), static_cast<hxint>(file.size()), flag);
     if (flag == 0) {

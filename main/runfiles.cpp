@@ -52,10 +52,6 @@ bool writable(const std::string& name) {
   return flag != 0;
 }
 
-bool exists(const std::string& name) {
-  return fileexists(name.data(), static_cast<hxint>(name.size())) == 1;
-}
-
 // Text right-aligned in w columns, cut to its first w characters.
 std::string rjust(std::string text, std::size_t w) {
   if (text.size() > w) text.resize(w);
@@ -85,8 +81,8 @@ void journalbackups() {
   };
   static constexpr Step steps[] = {{"hsave#", "hsave##", 2}, {"hsave", "hsave#", 1}};
   for (const Step& s : steps) {
-    if (!exists(s.from)) continue;
-    if (exists(s.to) && !writable(s.to)) {
+    if (!fileexists(s.from)) continue;
+    if (fileexists(s.to) && !writable(s.to)) {
       termline(std::string(" Hexmaker : Warning ") + s.to + " file does not have write permission");
       continue;
     }
@@ -227,7 +223,7 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
 
   Fopen text;
   text.status = Fstatus::replace;
-  if (exists("hxhist") && !writable("hxhist")) {
+  if (fileexists("hxhist") && !writable("hxhist")) {
     termline(" Hexmaker : Error: Cannot write hxhist file");
     termline(" hxhist file does not have write permission");
     endrun(2);
@@ -238,7 +234,7 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
   if (lastkey != 's' && lastkey != 'S') journalbackups();
 
   const std::string journal = slotname(names, 3);
-  if (exists(journal) && !writable(journal)) {
+  if (fileexists(journal) && !writable(journal)) {
     termline(" Hexmaker : Error: Cannot write session file");
     termline(" " + journal + " file does not have write permission");
     endrun(2);
@@ -253,7 +249,7 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
 
   const std::string input = slotname(names, 1);
   if (!input.empty()) {
-    if (!exists(input)) {
+    if (!fileexists(input)) {
       termline(" Hexmaker : Error : Specified input file does not exist");
       endrun(2);
     }
@@ -305,7 +301,7 @@ hxint freesuffix(const char* name) {
   const std::string word(name, k);
   for (hxint n = 0;; ++n) {
     const std::string probe = word + "." + fmtiz(n, 4);
-    if (!exists(probe)) return n;
+    if (!fileexists(probe)) return n;
   }
 }
 

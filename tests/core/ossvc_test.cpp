@@ -135,6 +135,8 @@ TEST_F(OssvcTest, OpeningByDescriptor) {
   EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
   EXPECT_EQ(fileexists(f.c_str(), static_cast<hxint>(f.size())), 1);
   EXPECT_EQ(fileexists((f + "x").c_str(), static_cast<hxint>(f.size()) + 1), 0);
+  EXPECT_TRUE(fileexists(f));
+  EXPECT_FALSE(fileexists(f + "x"));
   EXPECT_EQ(fdsize(-1), -1);
 }
 
