@@ -128,6 +128,14 @@ void wacommit();
 void waensure(hxint n, hxint len);
 // Grows n by d words at once (creating it when absent); d < 0 shortens.
 void wagrow(hxint n, hxint d);
+// At least len words in n, at once (waensure) or deferred (wasetlen); a
+// longer array is left as it is.
+inline void waensuremin(hxint n, hxint len) {
+  if (walen(n) < len) waensure(n, len);
+}
+inline void wasetlenmin(hxint n, hxint len) {
+  if (walen(n) < len) wasetlen(n, len);
+}
 // Pushes v onto the linked list kept in array n at offset pos: element pos+1
 // takes the previous head (the link), element pos+2 the value.
 void walistpush(hxint n, hxint pos, hxint v);

@@ -38,10 +38,6 @@ namespace {
 // its sizes would no longer be counted safely.
 constexpr hxint maxpartwords = hxint{1} << 50;
 
-void atleast(hxint a, hxint len) {
-  if (walen(a) < len) wasetlen(a, len);
-}
-
 // Sizes of the current part from its index lists; false (with an error)
 // when they are too large to be held.
 bool setsizes(hxint ii, hxint jj, hxint kk, bool plate) {
@@ -97,7 +93,7 @@ void reserveblocks(hxint extra) { wasetlen(wa::blockinfo, walen(wa::blockinfo) +
 // into it, five blocks of nnode words.
 void mirrornodes() {
   const hxint n = mesh.nnode;
-  atleast(wa::work7, 5 * n);
+  wasetlenmin(wa::work7, 5 * n);
   wacommit();
   if (parmget(3) >= scrnodes.pages) return;
   const hxint first = parmget(3) + 1;
@@ -135,12 +131,12 @@ void partroom(bool resize) {
   const Blockpart& b = blockpart;
   const hxint nn = b.nn;
   const hxint nr = b.nr;
-  atleast(wa::work7, 5 * mesh.nnode);
+  wasetlenmin(wa::work7, 5 * mesh.nnode);
   if (resize) {
-    atleast(wa::work8, std::max(3 * nn, 3 * mesh.nnode));
+    wasetlenmin(wa::work8, std::max(3 * nn, 3 * mesh.nnode));
   } else {
     mrgcounts.a = std::max<hxint>(mesh.nnode, 200) + 3;
-    atleast(wa::work8, std::max(3 * nn, 3 * (mesh.nnode + mrgcounts.b) + mrgcounts.a));
+    wasetlenmin(wa::work8, std::max(3 * nn, 3 * (mesh.nnode + mrgcounts.b) + mrgcounts.a));
   }
   wasetlen(wa::piccoord, 3 * nr);
   zbufsegreq(3, seg3words(resize), 1);
@@ -163,8 +159,8 @@ void partroom(bool resize) {
   reserveblocks(8 * nr);
   wasetlen(wa::delflags, bflayout());
   if (!resize) {
-    atleast(wa::matheader, 11 * maxmatno);
-    atleast(wa::matparams, 240 * maxmatno);
+    wasetlenmin(wa::matheader, 11 * maxmatno);
+    wasetlenmin(wa::matparams, 240 * maxmatno);
   }
   wacommit();
   wasetlen(wa::blockinfo, keep100);
@@ -231,8 +227,8 @@ void runloop(hxint& st) {
   for (;;) {
     for (hxint& c : partflags.endcounters) c = 0;
     parmset(43, meshscale);
-    atleast(wa::matheader, 11 * maxmatno);
-    atleast(wa::matparams, 240 * maxmatno);
+    wasetlenmin(wa::matheader, 11 * maxmatno);
+    wasetlenmin(wa::matparams, 240 * maxmatno);
     wacommit();
     const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(loopprompt());
     if (c == 0) return;
@@ -262,8 +258,8 @@ bool partstart(hxint type, bool plate) {
   b.parttype = type;
   partphasecode = 5;
   partflags = Partflags{};
-  atleast(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
-  atleast(wa::work7, 5 * mesh.nnode);
+  wasetlenmin(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
+  wasetlenmin(wa::work7, 5 * mesh.nnode);
   wacommit();
   precrewind(0);
   hxint ii = 0, jj = 0, kk = 0, rst = 0;
@@ -312,7 +308,7 @@ void platephase(hxint& st) {
   const hxint nn = b.nn;
   const hxint nr = b.nr;
   for (hxint a : {wa::xcoord, wa::ycoord, wa::nodenum, wa::nodecons}) wasetlen(a, nn);
-  atleast(wa::work7, 5 * mesh.nnode);
+  wasetlenmin(wa::work7, 5 * mesh.nnode);
   wasetlen(wa::piccoord, 2 * nr);
   wasetlen(wa::work71, 2 * nn);
   wasetlen(wa::temparr, 4 * b.ll);
@@ -353,7 +349,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     zbufsegreq(3, seg3words(true), 1);
     wasetlen(wa::work71, 2 * b.nn);
     wasetlen(wa::temparr, 6 * b.ll);
-    atleast(wa::work8, std::max(3 * b.nn, 3 * mesh.nnode));
+    wasetlenmin(wa::work8, std::max(3 * b.nn, 3 * mesh.nnode));
     zbufsegreq(2, (partflags.unifrelax != 0 ? std::max(6 * b.nn, 24 * b.ff)
                                             : std::max(3 * b.nn, 24 * b.ff)) + 1,
                1);
@@ -397,12 +393,12 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   const hxint h = partflags.holecount;
   zbufsegroom(2, 2 * q + (h > 0 ? h + (b.ff * h - 1) / 64 + 1 : 0), 1);
   const hxint nfaces = facecells();
-  atleast(wa::facesetopbits, 4 * ((nfaces - 1) / 64) + 4);
+  wasetlenmin(wa::facesetopbits, 4 * ((nfaces - 1) / 64) + 4);
   if (partflags.unifrelax != 0) {
     const hxint u = unifmsize();
-    if (u > 0) atleast(wa::work7, 5 * mesh.nnode + b.nn + u);
+    if (u > 0) wasetlenmin(wa::work7, 5 * mesh.nnode + b.nn + u);
   }
-  atleast(226, 34 * h);
+  wasetlenmin(226, 34 * h);
   wacommit();
   wasetlen(wa::wirecoord, keep102);
   wasetlen(wa::ptmass116, std::min(keep116, walen(wa::ptmass116)));
@@ -421,7 +417,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     wacommit();
     wasetlen(wa::surfaces, keep46);
   }
-  atleast(wa::zbuffer, epwordcount());
+  wasetlenmin(wa::zbuffer, epwordcount());
   wacommit();
   if (copy == 0) clearwords(wa::nodecons, b.nn);
 
@@ -429,7 +425,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   parmset(43, 1);
   enddriver(type, b.ii, b.jj, b.kk, copy, nfaces, outl);
 
-  atleast(wa::bitarrays, (mesh.nnode - 1) / 64 + 1);
+  wasetlenmin(wa::bitarrays, (mesh.nnode - 1) / 64 + 1);
   wacommit();
   epfollow1();
   epfollow2();
@@ -443,7 +439,7 @@ void bludesetup(hxint mode, hxint& st) {
   partphasecode = 12;
   parmset(44, mode);
   st = -1;
-  atleast(wa::compmesh, 77825);
+  wasetlenmin(wa::compmesh, 77825);
   wasetlen(wa::command, std::max<hxint>(walen(wa::command), 1000));
   wacommit();
   bludeprep(mode, st);

@@ -41,10 +41,6 @@ void markcode(hxint n, hxint node, hxint mark) {
   if (m >= 1 && m <= n) setcode(n, m, nodecode(n, m) | mark);
 }
 
-void atleast(hxint a, hxint len) {
-  if (walen(a) < len) waensure(a, len);
-}
-
 
 void symmetry(hxint n) {
   symtabreset();
@@ -82,7 +78,7 @@ void ansys(hxint n) {
   }
   const bool masses = walen(wa::ptmass116) >= 8 || walen(wa::ptmass117) >= 8;
   if (masses) matadd21();
-  atleast(wa::eleminvert, n);
+  waensuremin(wa::eleminvert, n);
   wransys();
   if (masses) matdroplast();
 }
@@ -92,7 +88,7 @@ void cfx4(hxint n) {
   hxint e = 20000;
   for (;;) {
     const hxint blocks = parm16val();
-    atleast(wa::zbuffer, 42 * blocks + (blkmaxsize() - 1) / 64 + 1 + (blocks - 1) / 64 + 1);
+    waensuremin(wa::zbuffer, 42 * blocks + (blkmaxsize() - 1) / 64 + 1 + (blocks - 1) / 64 + 1);
     hxint st = 0;
     wrcfx4(e, st);
     if (st == 0) return;
@@ -103,7 +99,7 @@ void cfx4(hxint n) {
 void fluent(hxint n) {
   hxint e = 10 * (3 * mesh.nbrick8 + mesh.nlinface / 2) + 100;
   for (;;) {
-    atleast(wa::work8, e + 2 * n + mesh.nbrick8);
+    waensuremin(wa::work8, e + 2 * n + mesh.nbrick8);
     hxint st = 0;
     wrfluent(e, st);
     if (st != 2) return;
@@ -140,7 +136,7 @@ void writer(hxint code, hxint n) {
     case 28: ansys(n); break;
     case 29: cfx4(n); break;
     case 31:
-      atleast(wa::eleminvert, (mesh.nshell4 + mesh.nbrick8 + mesh.nbrick20 + mesh.nshell8 - 1) / 64 + 1);
+      waensuremin(wa::eleminvert, (mesh.nshell4 + mesh.nbrick8 + mesh.nbrick20 + mesh.nshell8 - 1) / 64 + 1);
       wrneutral();
       break;
     case 32: wrmarc(); break;
@@ -172,14 +168,14 @@ void writer(hxint code, hxint n) {
     case 50: wrdynain(); break;
     case 51: {
       const hxint s = parmget(13);
-      atleast(wa::work8, std::max(2 * ((s - 1) / 64) + 8 * mesh.nnodecond + 2,
+      waensuremin(wa::work8, std::max(2 * ((s - 1) / 64) + 8 * mesh.nnodecond + 2,
                                   17 * mesh.nbrick8 + 2 * n + 3));
       wrkiva();
       break;
     }
     case 52:
     case 53:
-      atleast(wa::work8, mesh.nbrick8 + n);
+      waensuremin(wa::work8, mesh.nbrick8 + n);
       wrcfx5(code - 52);
       break;
     case 54: wricfep(); break;

@@ -50,27 +50,23 @@ void mergearrays() {
   wacommit();
 }
 
-void atleast(hxint a, hxint len) {
-  if (walen(a) < len) waensure(a, len);
-}
-
 // Room that three writers need beyond the common arrays.
 void writerroom(hxint code) {
   const hxint n = mesh.nnode;
   const hxint f = mesh.nlinface;
   if (code == 33) {
-    atleast(wa::work8, n + std::max(n, f) + 6 * f + 4 * mrgcounts.q + 8);
+    waensuremin(wa::work8, n + std::max(n, f) + 6 * f + 4 * mrgcounts.q + 8);
   } else if (code == 24) {
-    atleast(wa::work8, std::max<hxint>(7 * n, 7000));
+    waensuremin(wa::work8, std::max<hxint>(7 * n, 7000));
     hxint r = std::max<hxint>(3 * n, 3000);
     hxint i = std::max<hxint>(4 * n, 4000);
     hxint st = 0;
     tascsize(trimmed(runnames.name[1], 257), r, i, st);
-    atleast(wa::work8, r + i);
+    waensuremin(wa::work8, r + i);
   } else if (code == 37) {
-    atleast(wa::work8, 6 * n);
+    waensuremin(wa::work8, 6 * n);
   }
-  atleast(wa::zbuffer, n);
+  waensuremin(wa::zbuffer, n);
 }
 
 void countfiles(hxint k) {

@@ -412,15 +412,15 @@ void bbfileread(const std::string& name, hxint fileno, hxint alias, hxint& statu
       return;
     }
     const hxint np = lastfound.np;
-    if (walen(wa::bbif99) < 27 * alias) waensure(wa::bbif99, 27 * alias);
-    if (walen(wa::bbifint) < 12 * alias) waensure(wa::bbifint, 12 * alias);
+    waensuremin(wa::bbif99, 27 * alias);
+    waensuremin(wa::bbifint, 12 * alias);
     const hxint offset = walen(wa::surfaces);
     wagrow(wa::surfaces, 4 * np);
     st = transf(Realout(workcom.block + wabase(wa::bbif99) - 1), Realout(workcom.block + wabase(wa::surfaces) - 1),
                 workcom.block + wabase(wa::bbifint) - 1, 12, 27, name, offset, lastfound.dimid, alias);
     if (st == 0) {
       bbstorage.highest = std::max(bbstorage.highest, alias);
-      if (walen(wa::surfpiccoord) < 3 * np) waensure(wa::surfpiccoord, 3 * np);
+      waensuremin(wa::surfpiccoord, 3 * np);
       bbsetdefined(alias);
       status = 0;
       return;
