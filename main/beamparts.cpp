@@ -12,6 +12,7 @@
 #include "input/tokens.h"
 #include "main/initconst.h"
 #include "main/partdispatch.h"
+#include "main/tape.h"
 #include "core/settings.h"
 #include "part/endsteps.h"
 #include "part/variants.h"
@@ -161,7 +162,20 @@ void latticebuild(hxint copy) {
         !readint(" starting curve number for new curves:", first))
       return;
     unitlength(v + 3);
-    putmsgtext(" error - tape curves cannot be laid yet: the surface tracing is not built");
+    // Curve numbers below 1 have no record, and a width of 0 or less would
+    // repeat the first row up to the row limit over the following numbers.
+    if (first < 1) {
+      putmsgtext(" error - curve definition number must be positive");
+      inputerr(1);
+      continue;
+    }
+    if (!(v[6] > 0.0)) {
+      putmsgtext(" error - tape width must be positive");
+      inputerr(1);
+      continue;
+    }
+    hxint tst = 0;
+    tapecurves(l.surface, l.curve, {v[0], v[1], v[2]}, {v[3], v[4], v[5]}, v[6], first, tst);
   }
   hxint nodes = 0, lines = 0, cells1 = 0, cells2 = 0;
   latsize(nodes, lines, cells1, cells2);
