@@ -153,27 +153,28 @@ void latticebuild(hxint copy) {
     if (st != 0) return;
     if (wordis(word, "endpart")) break;
     if (!wordis(word, "tape")) continue;
+    // A width of 0 or less would lay the first row again and again up to
+    // the row limit, over the curves of the numbers that follow; curve
+    // numbers below 1 have no record.
     double v[7];
     hxint first = 0;
     if (!readreals({" x-coordinate of point:", " y-coordinate of point:", " z-coordinate of point:",
                     " x-component of normal:", " y-component of normal:", " z-component of normal:",
                     " tape width:"},
-                   v) ||
-        !readint(" starting curve number for new curves:", first))
+                   v))
       return;
-    unitlength(v + 3);
-    // Curve numbers below 1 have no record, and a width of 0 or less would
-    // repeat the first row up to the row limit over the following numbers.
-    if (first < 1) {
-      putmsgtext(" error - curve definition number must be positive");
-      inputerr(1);
-      continue;
-    }
     if (!(v[6] > 0.0)) {
       putmsgtext(" error - tape width must be positive");
       inputerr(1);
       continue;
     }
+    if (!readint(" starting curve number for new curves:", first)) return;
+    if (first < 1) {
+      putmsgtext(" error - curve definition number must be positive");
+      inputerr(1);
+      continue;
+    }
+    unitlength(v + 3);
     hxint tst = 0;
     tapecurves(l.surface, l.curve, {v[0], v[1], v[2]}, {v[3], v[4], v[5]}, v[6], first, tst);
   }
