@@ -17,8 +17,8 @@ double srfparm(hxint n, hxint k) { return wareal(wa::surf, srfparmwords * (n - 1
 void srfgrow(hxint n) {
   if (n <= nsurf) return;
   nsurf = n;
-  if (walen(wa::surf) < srfparmwords * n) wasetlen(wa::surf, srfparmwords * n);
-  if (walen(wa::surfptr) < srfentrywords * n) wasetlen(wa::surfptr, srfentrywords * n);
+  wasetlenmin(wa::surf, srfparmwords * n);
+  wasetlenmin(wa::surfptr, srfentrywords * n);
   wacommit();
 }
 

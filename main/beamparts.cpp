@@ -2,8 +2,8 @@
 #include "main/beamparts.h"
 
 #include <cmath>
-#include <initializer_list>
 
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
@@ -13,7 +13,6 @@
 #include "main/initconst.h"
 #include "main/partdispatch.h"
 #include "main/tape.h"
-#include "core/settings.h"
 #include "part/endsteps.h"
 #include "part/variants.h"
 
@@ -28,23 +27,6 @@ void beamblocks(hxint blocks[6]) {
   const hxint base = wabase(wa::beamnodes);
   const hxint off[6] = {0, b, 2 * b, 3 * b, 4 * b, 10 * b};
   for (int k = 0; k < 6; ++k) blocks[k] = base + off[k];
-}
-
-bool readreals(std::initializer_list<const char*> prompts, double* v) {
-  for (const char* p : prompts) {
-    hxint i = 0;
-    hxint st = 0;
-    readreal(p, *v++, i, st);
-    if (st != 0) return false;
-  }
-  return true;
-}
-
-bool readint(const char* prompt, hxint& v) {
-  double r = 0.0;
-  hxint st = 0;
-  readreal(prompt, r, v, st);
-  return st == 0;
 }
 
 void unitlength(double* n) {
@@ -78,26 +60,26 @@ void aquadpart(hxint& st) {
   Aquadops& a = aquadops;
   a = Aquadops{};
   hxint nc = 0;
-  if (!readint(" surface number:", a.surface) || !readint(" material number:", a.material) ||
-      !readreals({" x-component of orientation point:", " y-component of orientation point:",
-                  " z-component of orientation point:"},
-                 a.orient) ||
-      !readint(" number of curves:", nc))
+  if (!readintval(" surface number:", a.surface) || !readintval(" material number:", a.material) ||
+      !readrealvals({" x-component of orientation point:", " y-component of orientation point:",
+                     " z-component of orientation point:"},
+                    a.orient) ||
+      !readintval(" number of curves:", nc))
     return;
   for (hxint c = 0; c < nc; ++c) {
     hxint np = 0;
-    if (!readint(" number of points in next curves:", np)) return;
+    if (!readintval(" number of points in next curves:", np)) return;
     a.npoints.push_back(np);
   }
   for (hxint c = 0; c < nc; ++c) {
     hxint t = 0;
-    if (!readint(" curve type:", t)) return;
+    if (!readintval(" curve type:", t)) return;
     a.type.push_back(t);
     for (hxint p = 0; p < a.npoints[static_cast<std::size_t>(c)]; ++p) {
       double v[3];
-      if (!readreals({" x-coordinate of the next point:", " y-coordinate of the next point:",
-                      " z-coordinate of the next point:"},
-                     v))
+      if (!readrealvals({" x-coordinate of the next point:", " y-coordinate of the next point:",
+                         " z-coordinate of the next point:"},
+                        v))
         return;
       a.x.push_back(v[0]);
       a.y.push_back(v[1]);
@@ -105,10 +87,10 @@ void aquadpart(hxint& st) {
     }
   }
   const hxint f = nc > 0 ? a.npoints[0] : 0;
-  if (walen(228) < 3 * f) wasetlen(228, 3 * f);
+  wasetlenmin(228, 3 * f);
   const hxint parts = parmget(16);
-  if (walen(wa::part29) < pt44 * parts) wasetlen(wa::part29, pt44 * parts);
-  if (walen(wa::part30) < pt25 * parts) wasetlen(wa::part30, pt25 * parts);
+  wasetlenmin(wa::part29, pt44 * parts);
+  wasetlenmin(wa::part30, pt25 * parts);
   wacommit();
   for (hxint p = 1; p <= f; ++p) {
     wasetreal(228, p, a.x[static_cast<std::size_t>(p - 1)]);
@@ -126,17 +108,18 @@ void latticeopts(hxint& st) {
   Latticeops& l = latticeops;
   l = Latticeops{};
   st = 1;
-  if (!readint(" type:", l.type) || !readint(" shape:", l.shape) || !readint(" mode:", l.mode) ||
-      !readint(" surface number:", l.surface) || !readreals({" angle:"}, &l.angle) ||
-      !readreals({" center x-coordinate:", " center y-coordinate:", " center z-coordinate:"},
-                 l.centre) ||
-      !readreals({" center x-component of normal:", " center y-component of normal:",
-                  " center z-component of normal:"},
-                 l.normal))
+  if (!readintval(" type:", l.type) || !readintval(" shape:", l.shape) ||
+      !readintval(" mode:", l.mode) || !readintval(" surface number:", l.surface) ||
+      !readrealval(" angle:", l.angle) ||
+      !readrealvals({" center x-coordinate:", " center y-coordinate:", " center z-coordinate:"},
+                    l.centre) ||
+      !readrealvals({" center x-component of normal:", " center y-component of normal:",
+                     " center z-component of normal:"},
+                    l.normal))
     return;
   unitlength(l.normal);
-  if (!readint(" 3D curve number:", l.curve) || !readreals({" edge length:"}, &l.edge) ||
-      !readint(" number of intermediate nodes:", l.inter))
+  if (!readintval(" 3D curve number:", l.curve) || !readrealval(" edge length:", l.edge) ||
+      !readintval(" number of intermediate nodes:", l.inter))
     return;
   st = 0;
 }
@@ -158,20 +141,18 @@ void latticebuild(hxint copy) {
     // numbers below 1 have no record.
     double v[7];
     hxint first = 0;
-    if (!readreals({" x-coordinate of point:", " y-coordinate of point:", " z-coordinate of point:",
-                    " x-component of normal:", " y-component of normal:", " z-component of normal:",
-                    " tape width:"},
-                   v))
+    if (!readrealvals({" x-coordinate of point:", " y-coordinate of point:",
+                       " z-coordinate of point:", " x-component of normal:",
+                       " y-component of normal:", " z-component of normal:", " tape width:"},
+                      v))
       return;
     if (!(v[6] > 0.0)) {
-      putmsgtext(" error - tape width must be positive");
-      inputerr(1);
+      inputerrtext(" error - tape width must be positive");
       continue;
     }
-    if (!readint(" starting curve number for new curves:", first)) return;
+    if (!readintval(" starting curve number for new curves:", first)) return;
     if (first < 1) {
-      putmsgtext(" error - curve definition number must be positive");
-      inputerr(1);
+      inputerrtext(" error - curve definition number must be positive");
       continue;
     }
     unitlength(v + 3);

@@ -223,7 +223,7 @@ void crvstore(hxint k, std::span<const Vec3> pts, hxint& pos) {
     // A number whose records could not be counted asks for more words than
     // there are; the work space refuses that and ends the run.
     const hxint words = k > INT64_MAX / crv3dwords ? INT64_MAX : crv3dwords * k;
-    if (walen(wa::c3dptr) < words) waensure(wa::c3dptr, words);
+    waensuremin(wa::c3dptr, words);
     for (hxint j = crv3dwords * ncrv3d + 1; j <= crv3dwords * k; ++j) wasetint(wa::c3dptr, j, 0);
     ncrv3d = k;
   }

@@ -12,7 +12,7 @@
 #include "geometry/surftable.h"
 #include "core/units.h"
 #include "main/runstate.h"
-#include "tests/core/capture.h"
+#include "tests/support/capture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
 #include "main/runstate.h"
-#include "tests/core/capture.h"
+#include "tests/support/capture.h"
 
 namespace {
 
