@@ -179,13 +179,7 @@ void blockcollect() {
       blankcols(c.line, col, col + 6);
       blankcols(c.rawline, col, col + 6);
       c.pos = col + 7;
-      const hxint depth = inclstack.depth;
-      hxint st = 0;
-      chginfl(-1, st);
-      if (inclstack.depth > depth || st == 1) {
-        blankcols(c.line, c.tokstart, c.tokend);
-        blankcols(c.rawline, c.tokstart, c.tokend);
-      }
+      inclopen();
       nextcollected();
       col = 0;
       continue;

@@ -309,15 +309,7 @@ void cmdinclude() {
     // file's count must stay the file's line number.
     if (c.curunit == termin) ++c.linecount;
   }
-  const hxint depth = inclstack.depth;
-  hxint st = 0;
-  chginfl(-1, st);
-  // The file name is read; unless an error reset the line, blank it so that
-  // neither the word nor the name is read or echoed again.
-  if (inclstack.depth > depth || st == 1) {
-    blankcols(c.line, c.tokstart, c.tokend);
-    blankcols(c.rawline, c.tokstart, c.tokend);
-  }
+  inclopen();
 }
 
 void cmdresume() {

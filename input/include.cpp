@@ -11,6 +11,7 @@
 #include "core/unitpool.h"
 #include "core/units.h"
 #include "input/cmdline.h"
+#include "input/lexutil.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -127,6 +128,17 @@ void leave(hxint& status) {
 void chginfl(hxint mode, hxint& status) {
   if ((mode & 1) != 0) enter(status);
   else leave(status);
+}
+
+void inclopen() {
+  Cmdline& c = cmdline;
+  const hxint depth = inclstack.depth;
+  hxint st = 0;
+  chginfl(-1, st);
+  if (inclstack.depth > depth || st == 1) {
+    blankcols(c.line, c.tokstart, c.tokend);
+    blankcols(c.rawline, c.tokstart, c.tokend);
+  }
 }
 
 void inclcloseall() {

@@ -30,6 +30,11 @@ inline Inclstack inclstack;
 // terminal). Errors are reported here (status 0 then, 1 when the unit could
 // not be reserved).
 void chginfl(hxint mode, hxint& status);
+// chginfl(-1) for the word "include" just passed on the current line; once
+// the name is read (the file entered, or a blank name) its columns are
+// blanked, so that it is neither read nor echoed again. An
+// error that reset the line leaves it as it is.
+void inclopen();
 // Leaves every open include file; called at the end of the run.
 void inclcloseall();
 hxint getlineno();
