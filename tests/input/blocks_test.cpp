@@ -96,6 +96,21 @@ TEST(Blocks, ForLoops) {
   }
 }
 
+TEST(Blocks, AnIncludeInsideABlockIsCollected) {
+  // The included lines become lines of the block; the name is not read as
+  // a word, neither while collecting nor at the replay.
+  Session s;
+  hxtest::writefile(s.path("body.hx"), "val [%i*10]\n");
+  const std::string text = "for i 1 2 1\ninclude " + s.path("body.hx") + "\nval %i\nendfor\nend\n";
+  EXPECT_EQ(run(s, text), (Words{"val=10", "val=1", "val=20", "val=2"}));
+  EXPECT_EQ(s.status, 0);
+  // A name that cannot be opened is an error that runs nothing.
+  Session t;
+  run(t, "for i 1 2 1\ninclude " + t.path("none.hx") + "\nendfor\nend\n");
+  EXPECT_NE(t.out.find(" error - unable to open input file:"), std::string::npos);
+  EXPECT_EQ(t.status, 1);
+}
+
 TEST(Blocks, WhileAndWhen) {
   struct Case {
     const char* text;
