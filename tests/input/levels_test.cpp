@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "copywalk.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -72,23 +73,11 @@ struct LevelsTest : ::testing::Test {
 // steps the odometers.
 std::vector<std::vector<double>> copies(std::vector<double> p) {
   std::vector<std::vector<double>> out;
-  levinit(wa::partdup22, wa::partdup23);
-  hxint ls = 0;
-  for (;;) {
-    levadvance(wa::partdup22, wa::partdup23, ls);
-    if (ls == 2) break;
-    repinit(wa::globrot, wa::globtrans, wa::locrot, wa::loctrans);
-    hxint rs = 0;
-    for (;;) {
-      repadvance(rs, wa::globrot, wa::globtrans, wa::locrot, wa::loctrans);
-      if (rs == 2) break;
-      double x = p[0], y = p[1], z = p[2];
-      xfstackapply(&x, &y, &z, 1);
-      out.push_back({x, y, z});
-      if (rs != 1) break;
-    }
-    if (ls != 1) break;
-  }
+  hxtest::eachcopy([&] {
+    double x = p[0], y = p[1], z = p[2];
+    xfstackapply(&x, &y, &z, 1);
+    out.push_back({x, y, z});
+  });
   return out;
 }
 

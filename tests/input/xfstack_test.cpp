@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "copywalk.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
@@ -165,24 +166,12 @@ TEST_F(XfstackTest, NumberedGlobalAndLocalTransformations) {
 // each copy, the counters of all positions.
 std::vector<std::string> copies() {
   std::vector<std::string> out;
-  levinit(wa::partdup22, wa::partdup23);
-  hxint ls = 0;
-  for (;;) {
-    levadvance(wa::partdup22, wa::partdup23, ls);
-    if (ls == 2) break;
-    repinit(wa::globrot, wa::globtrans, wa::locrot, wa::loctrans);
-    hxint rs = 0;
-    for (;;) {
-      repadvance(rs, wa::globrot, wa::globtrans, wa::locrot, wa::loctrans);
-      if (rs == 2) break;
-      xfhanded();
-      std::string c;
-      for (hxint p = 0; p < xfstack.stackcount; ++p) c += std::to_string(xfstack.counter[p]);
-      out.push_back(c);
-      if (rs != 1) break;
-    }
-    if (ls != 1) break;
-  }
+  hxtest::eachcopy([&] {
+    xfhanded();
+    std::string c;
+    for (hxint p = 0; p < xfstack.stackcount; ++p) c += std::to_string(xfstack.counter[p]);
+    out.push_back(c);
+  });
   return out;
 }
 
