@@ -1,31 +1,19 @@
 // Compiled formulas evaluated at 10^7 points: a node condition in x, y and
 // z through expreval and a load curve in u through exprevalx, each compiled
 // once from command text as a command would.
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "bench/besttime.h"
 #include "input/cmdline.h"
 #include "input/formeval.h"
 #include "input/formula.h"
 
 namespace {
 
-// The best of three runs: the machine may be busy with other work.
-template <class F>
-double seconds(F&& f) {
-  double best = 1e300;
-  for (int r = 0; r < 3; ++r) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double t = std::chrono::duration<double>(t1 - t0).count();
-    if (t < best) best = t;
-  }
-  return best;
-}
+using hxbench::seconds;
 
 bool compile(const char* text, const char* names, hx::hxint nnames, hx::Exprcode& c) {
   std::memset(hx::cmdline.line, ' ', 256);

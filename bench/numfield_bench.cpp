@@ -6,12 +6,12 @@
 // -1000 and 1000 with about seven significant digits, some near zero and a
 // few large or tiny ones that take the exponent forms.
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "bench/besttime.h"
 #include "core/numfield.h"
 
 namespace {
@@ -25,19 +25,7 @@ std::uint64_t next() {  // splitmix64
 }
 double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
-// The best of three runs: the machine may be busy with other work.
-template <class F>
-double seconds(F&& f) {
-  double best = 1e300;
-  for (int r = 0; r < 3; ++r) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double t = std::chrono::duration<double>(t1 - t0).count();
-    if (t < best) best = t;
-  }
-  return best;
-}
+using hxbench::seconds;
 
 }  // namespace
 

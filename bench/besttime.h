@@ -1,0 +1,23 @@
+// The timing of the benchmark programs.
+#pragma once
+
+#include <chrono>
+
+namespace hxbench {
+
+// The best of three runs of f, in seconds: the machine may be busy with
+// other work.
+template <class F>
+double seconds(F&& f) {
+  double best = 1e300;
+  for (int r = 0; r < 3; ++r) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    const auto t1 = std::chrono::steady_clock::now();
+    const double t = std::chrono::duration<double>(t1 - t0).count();
+    if (t < best) best = t;
+  }
+  return best;
+}
+
+}  // namespace hxbench
