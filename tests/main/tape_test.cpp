@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -366,6 +367,36 @@ TEST_F(Tape, RowEnds) {
       EXPECT_NEAR(row[j].y, c.fitted[j].y, 1e-14) << c.what << " " << j;
     }
   }
+}
+
+// Tape curves stored over the bounding curve's number do not move the
+// bounding curve under the sweep: the rows come out as with another number.
+TEST_F(Tape, RowsStoredOverTheBoundingCurve) {
+  hxint pos = 0;
+  crvstore(first + 2, square, pos);
+  hxint st = -1;
+  tapecurves(plane, first + 2, {0.35, 0, 0}, {1, 0, 0}, 0.1, first, st);
+  ASSERT_EQ(st, tapelaid);
+  ASSERT_EQ(ncrv3d, first + 9);
+  const double xs[] = {0.35, 0.25, 0.15, 0.05, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95};
+  for (hxint k = 0; k < 10; ++k) {
+    const Poly row = curve(first + k);
+    ASSERT_EQ(row.size(), 2u) << k;
+    EXPECT_NEAR(row[0].x, xs[k], 1e-12) << k;
+    EXPECT_NEAR(row[1].y, 1.0, 1e-12) << k;
+  }
+}
+
+// A curve number whose records could not be counted is refused by the work
+// space, which ends the run, instead of wrapping round.
+TEST_F(Tape, ACurveNumberBeyondAllRoom) {
+  hxint pos = 0;
+  int status = 0;
+  const auto out = hxtest::capturestdout([&] { crvstore(INT64_MAX / 2, square, pos); }, status);
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out[0], " error - integer overflow, too much memory requested");
+  EXPECT_EQ(ncrv3d, 0);
 }
 
 // The record of a stored curve: a polyline of one segment at the end of the
