@@ -239,12 +239,7 @@ class Scanner {
       return;
     }
     if (s[0] == '%') {
-      char name[16];
-      std::memset(name, ' ', sizeof name);
-      std::memcpy(name, s + 1, static_cast<std::size_t>(std::min<hxint>(n - 1, 16)));
-      hxint code = 0, nidx = 0;
-      builtinarr(name, code, nidx);
-      if (code <= 0) {
+      if (percentarray(s, n) <= 0) {
         wparam_ = true;
         ++s;
         --n;

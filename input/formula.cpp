@@ -147,11 +147,7 @@ class Compiler {
         return;
       }
       if (s[0] == '%') {
-        char name[16];
-        std::memset(name, ' ', sizeof name);
-        std::memcpy(name, s + 1, static_cast<std::size_t>(std::min<hxint>(n - 1, 16)));
-        hxint code = 0, nidx = 0;
-        builtinarr(name, code, nidx);
+        const hxint code = percentarray(s, n);
         if (code > 0) {
           w.arrcode = code;
           w.len = std::min<hxint>(n, 24);

@@ -250,6 +250,15 @@ void builtinarr(const char* name16, hxint& code, hxint& nidx) {
   nidx = descword(a, 3);
 }
 
+hxint percentarray(const char* word, hxint n) {
+  char name[16];
+  std::memset(name, ' ', sizeof name);
+  std::memcpy(name, word + 1, static_cast<std::size_t>(std::clamp<hxint>(n - 1, 0, 16)));
+  hxint code = 0, nidx = 0;
+  builtinarr(name, code, nidx);
+  return code;
+}
+
 void arrrank(hxint code, hxint& nidx) {
   if (code >= 1 && code <= 11) nidx = builtinarrrank(code);
   else if (code >= 12 && code - 11 <= definitions()) nidx = descword(code - 11, 3);

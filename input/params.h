@@ -48,6 +48,9 @@ void paramlookup(const char* name16, double& real, hxint& integer, hxint& arrayc
 // the latest definition of a user array, with its number of indices; 0 a
 // defined scalar; -1 any other name.
 void builtinarr(const char* name16, hxint& code, hxint& nidx);
+// builtinarr's code for the name of a "%" word of n characters (the "%"
+// and the name, of which 16 characters are taken).
+hxint percentarray(const char* word, hxint n);
 // Number of indices of an array code.
 void arrrank(hxint code, hxint& nidx);
 // One element: status 0 found, 1 illegal indices, 2 array not available.
