@@ -254,26 +254,31 @@ void exprevalx(double u, const hxint* ops, const double* consts, hxint nops, dou
   result = st[0];
 }
 
-void exprevalvec(double u, double v, const hxint* ops, const double* consts, hxint nops,
-                 double& result) {
+namespace {
+
+// exprevalvec and exprevalvec2, which differ in their arc tangent only.
+template <class P>
+void evaluv(double u, double v, const hxint* ops, const double* consts, hxint nops,
+            double& result) {
   double st[exprmaxstack];
   hxint sp = 0;
-  Vecpolicy p;
+  P p;
   p.u = u;
   p.v = v;
   const Evfail f = exprrun(p, ops, consts, nops, st, sp);
   finish(f, p.count, st, result, 1, " surafce evaluation errors");
 }
 
+}  // namespace
+
+void exprevalvec(double u, double v, const hxint* ops, const double* consts, hxint nops,
+                 double& result) {
+  evaluv<Vecpolicy>(u, v, ops, consts, nops, result);
+}
+
 void exprevalvec2(double u, double v, const hxint* ops, const double* consts, hxint nops,
                   double& result) {
-  double st[exprmaxstack];
-  hxint sp = 0;
-  Vec2policy p;
-  p.u = u;
-  p.v = v;
-  const Evfail f = exprrun(p, ops, consts, nops, st, sp);
-  finish(f, p.count, st, result, 1, " surafce evaluation errors");
+  evaluv<Vec2policy>(u, v, ops, consts, nops, result);
 }
 
 void expreval(double& result, double x, double y, double z, double t1, double t2, double t3,
