@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/linsolve.h"
+#include "core/vec3.h"
 
 namespace hx {
 
@@ -13,18 +14,8 @@ namespace {
 constexpr double halfpi = 1.570796326794897;
 constexpr double sqrt3 = 1.7320508075688772;
 
-struct V3 {
-  double x, y, z;
-};
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
-double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double norm(V3 a) { return std::sqrt(dot(a, a)); }
-
 // Distance from p to the segment from a along the unit u over length len.
-double pointseg(V3 p, V3 a, V3 u, double len) {
+double pointseg(Vec3 p, Vec3 a, Vec3 u, double len) {
   double t = dot(p - a, u);
   t = t < 0 ? 0 : (t > len ? len : t);
   return norm(p - (a + t * u));
@@ -79,12 +70,12 @@ void dirframe(double dx, double dy, double dz, double f[9]) {
     return;
   }
   const double r = std::sqrt(s);
-  const V3 d{dx / r, dy / r, dz / r};
-  const V3 e = 1 - std::fabs(d.x) > 0.05 ? V3{1, 0, 0} : V3{0, 1, 0};
-  V3 e1 = e - dot(e, d) * d;
+  const Vec3 d{dx / r, dy / r, dz / r};
+  const Vec3 e = 1 - std::fabs(d.x) > 0.05 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  Vec3 e1 = e - dot(e, d) * d;
   const double l = norm(e1);
-  e1 = V3{e1.x / l, e1.y / l, e1.z / l};
-  const V3 e2 = cross(d, e1);
+  e1 = Vec3{e1.x / l, e1.y / l, e1.z / l};
+  const Vec3 e2 = cross(d, e1);
   const double w[9] = {e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, d.x, d.y, d.z};
   for (int i = 0; i < 9; ++i) f[i] = w[i];
 }
@@ -92,16 +83,16 @@ void dirframe(double dx, double dy, double dz, double f[9]) {
 void perpaxes(double dx, double dy, double dz, double& ax, double& ay, double& az, double& bx,
               double& by, double& bz) {
   const double adx = std::fabs(dx), ady = std::fabs(dy), adz = std::fabs(dz);
-  V3 e{0, 0, 1};
+  Vec3 e{0, 0, 1};
   if (adx <= ady && adx <= adz)
     e = {1, 0, 0};
   else if (ady <= adz)
     e = {0, 1, 0};
-  V3 u{dx, dy, dz};
+  Vec3 u{dx, dy, dz};
   const double l = norm(u);
-  if (l > 0) u = V3{dx / l, dy / l, dz / l};
-  const V3 a = e - dot(e, u) * u;
-  const V3 b = cross(u, a);
+  if (l > 0) u = Vec3{dx / l, dy / l, dz / l};
+  const Vec3 a = e - dot(e, u) * u;
+  const Vec3 b = cross(u, a);
   ax = a.x, ay = a.y, az = a.z;
   bx = b.x, by = b.y, bz = b.z;
 }
@@ -150,7 +141,7 @@ double safeatan2b(double y, double x) { return safeatan2(y, x); }
 
 double vtxangle(double x1, double y1, double z1, double x0, double y0, double z0, double x2,
                 double y2, double z2) {
-  const V3 u{x1 - x0, y1 - y0, z1 - z0}, v{x2 - x0, y2 - y0, z2 - z0};
+  const Vec3 u{x1 - x0, y1 - y0, z1 - z0}, v{x2 - x0, y2 - y0, z2 - z0};
   const double uu = dot(u, u), vv = dot(v, v);
   if (!(uu > 0) || !(vv > 0)) return 0;
   double c = dot(u, v) / (std::sqrt(uu) * std::sqrt(vv));
@@ -165,7 +156,7 @@ double vtxangleb(double x1, double y1, double z1, double x0, double y0, double z
 
 void vtxangledeg(double x1, double y1, double z1, double x0, double y0, double z0, double x2,
                  double y2, double z2, double& angle, hxint& flag) {
-  const V3 u{x1 - x0, y1 - y0, z1 - z0}, v{x2 - x0, y2 - y0, z2 - z0};
+  const Vec3 u{x1 - x0, y1 - y0, z1 - z0}, v{x2 - x0, y2 - y0, z2 - z0};
   const double uu = dot(u, u), vv = dot(v, v);
   if (!(uu > 0) || !(vv > 0)) {
     angle = 0;
@@ -263,8 +254,8 @@ void idxlinelen(Realarr x, Realarr y, Realarr z, hxint idim, hxint jdim, hxint /
 
 hxint lineline(double x1, double y1, double z1, double dx1, double dy1, double dz1, double x2,
                double y2, double z2, double dx2, double dy2, double dz2, double& t1, double& t2) {
-  const V3 d1{dx1, dy1, dz1}, d2{dx2, dy2, dz2};
-  const V3 c = cross(d1, d2);
+  const Vec3 d1{dx1, dy1, dz1}, d2{dx2, dy2, dz2};
+  const Vec3 c = cross(d1, d2);
   // Rows d1, -d2 and d1 x d2, stored by columns.
   const double m[9] = {d1.x, -d2.x, c.x, d1.y, -d2.y, c.y, d1.z, -d2.z, c.z};
   double mi[9];
@@ -283,20 +274,20 @@ hxint lineline(double x1, double y1, double z1, double dx1, double dy1, double d
 hxint linelinemid(double ax1, double ay1, double az1, double bx1, double by1, double bz1,
                   double ax2, double ay2, double az2, double bx2, double by2, double bz2,
                   double& mx, double& my, double& mz) {
-  const V3 a1{ax1, ay1, az1}, a2{ax2, ay2, az2};
-  V3 d1 = V3{bx1, by1, bz1} - a1, d2 = V3{bx2, by2, bz2} - a2;
+  const Vec3 a1{ax1, ay1, az1}, a2{ax2, ay2, az2};
+  Vec3 d1 = Vec3{bx1, by1, bz1} - a1, d2 = Vec3{bx2, by2, bz2} - a2;
   const double l1 = norm(d1), l2 = norm(d2);
   if (!(l1 > 0) || !(l2 > 0)) return 1;
   d1 = (1 / l1) * d1;
   d2 = (1 / l2) * d2;
   const double b = dot(d1, d2);
-  const V3 w = a1 - a2;
+  const Vec3 w = a1 - a2;
   const double d = dot(d1, w), e = dot(d2, w);
   if (std::fabs(d - b * e) * 1e-6 >= std::fabs(1 - b * b)) return 1;
   const double s = (b * e - d) / (1 - b * b);
-  const V3 q1 = a1 + s * d1;
+  const Vec3 q1 = a1 + s * d1;
   const double t = dot(q1 - a2, d2);
-  const V3 q2 = a2 + t * d2;
+  const Vec3 q2 = a2 + t * d2;
   mx = (q1.x + q2.x) / 2;
   my = (q1.y + q2.y) / 2;
   mz = (q1.z + q2.z) / 2;
@@ -305,15 +296,15 @@ hxint linelinemid(double ax1, double ay1, double az1, double bx1, double by1, do
 
 double segdist(double ax1, double ay1, double az1, double bx1, double by1, double bz1, double ax2,
                double ay2, double az2, double bx2, double by2, double bz2) {
-  const V3 a1{ax1, ay1, az1}, b1{bx1, by1, bz1}, a2{ax2, ay2, az2}, b2{bx2, by2, bz2};
+  const Vec3 a1{ax1, ay1, az1}, b1{bx1, by1, bz1}, a2{ax2, ay2, az2}, b2{bx2, by2, bz2};
   const double l1 = norm(b1 - a1), l2 = norm(b2 - a2);
   if (!(l1 > 0) && !(l2 > 0)) return norm(a1 - a2);
   if (!(l1 > 0)) return pointseg(a1, a2, (1 / l2) * (b2 - a2), l2);
-  const V3 u1 = (1 / l1) * (b1 - a1);
+  const Vec3 u1 = (1 / l1) * (b1 - a1);
   if (!(l2 > 0)) return pointseg(a2, a1, u1, l1);
-  const V3 u2 = (1 / l2) * (b2 - a2);
+  const Vec3 u2 = (1 / l2) * (b2 - a2);
   const double b = dot(u1, u2);
-  const V3 w = a1 - a2;
+  const Vec3 w = a1 - a2;
   const double d = dot(u1, w), e = dot(u2, w);
   const double num = b * e - d;
   if (std::fabs(num) * 1e-6 >= std::fabs(1 - b * b)) {
@@ -329,7 +320,7 @@ double segdist(double ax1, double ay1, double az1, double bx1, double by1, doubl
   const double s = num / (1 - b * b);
   if (s < 0) return pointseg(a1, a2, u2, l2);
   if (s > l1) return pointseg(b1, a2, u2, l2);
-  const V3 q1 = a1 + s * u1;
+  const Vec3 q1 = a1 + s * u1;
   const double t = dot(q1 - a2, u2);
   if (t < 0) return pointseg(a2, a1, u1, l1);
   if (t > l2) return pointseg(b2, a1, u1, l1);
@@ -338,14 +329,14 @@ double segdist(double ax1, double ay1, double az1, double bx1, double by1, doubl
 
 bool segincyl(double x0, double y0, double z0, double dx, double dy, double dz, double radius,
               double x1, double y1, double z1, double x2, double y2, double z2) {
-  V3 e1{1, 0, 0}, e2{0, 1, 0};
+  Vec3 e1{1, 0, 0}, e2{0, 1, 0};
   if (dx * dx + dy * dy > 0) {
     const double al = std::atan2(dy, dx), el = std::atan2(dz, std::sqrt(dx * dx + dy * dy));
     e1 = {std::cos(al) * std::sin(el), std::sin(al) * std::sin(el), -std::cos(el)};
     e2 = {-std::sin(al), std::cos(al), 0};
   }
-  const V3 p0{x0, y0, z0};
-  const V3 r1 = V3{x1, y1, z1} - p0, r2 = V3{x2, y2, z2} - p0;
+  const Vec3 p0{x0, y0, z0};
+  const Vec3 r1 = Vec3{x1, y1, z1} - p0, r2 = Vec3{x2, y2, z2} - p0;
   const double q1x = dot(e1, r1), q1y = dot(e2, r1), q2x = dot(e1, r2), q2y = dot(e2, r2);
   const double ex = q1x - q2x, ey = q1y - q2y;
   const double k = ex * ex + ey * ey;
@@ -381,25 +372,25 @@ hxint circum2d(double& r, double& xc, double& yc, double x1, double y1, double x
 hxint circlecross3d(double x1, double y1, double z1, double r1, double x2, double y2, double z2,
                     double r2, double qx, double qy, double qz, double nx, double ny, double nz,
                     double& ax, double& ay, double& az, double& bx, double& by, double& bz) {
-  const V3 q{qx, qy, qz}, n{nx, ny, nz};
-  const V3 c1{x1, y1, z1}, c2{x2, y2, z2};
+  const Vec3 q{qx, qy, qz}, n{nx, ny, nz};
+  const Vec3 c1{x1, y1, z1}, c2{x2, y2, z2};
   const double h1 = dot(c1 - q, n), h2 = dot(c2 - q, n);
-  const V3 p1 = c1 - h1 * n, p2 = c2 - h2 * n;
+  const Vec3 p1 = c1 - h1 * n, p2 = c2 - h2 * n;
   // The radius of each circle in the plane; a sphere that does not reach the
   // plane keeps its (non-positive) r^2 - h^2 in place of the radius.
   double g1 = r1 * r1 - h1 * h1, g2 = r2 * r2 - h2 * h2;
   g1 = g1 > 0 ? std::sqrt(g1) : g1;
   g2 = g2 > 0 ? std::sqrt(g2) : g2;
-  const V3 dc = p2 - p1;
+  const Vec3 dc = p2 - p1;
   const double dd = norm(dc);
   if (!(dd > 0)) return 1;
   const double a = (g1 * g1 - g2 * g2 + dd * dd) / (2 * dd);
   const double k2 = g1 * g1 - a * a;
-  const V3 u = (1 / dd) * dc;
-  const V3 m = p1 + a * u;
-  V3 pa = m, pb = m;
+  const Vec3 u = (1 / dd) * dc;
+  const Vec3 m = p1 + a * u;
+  Vec3 pa = m, pb = m;
   if (k2 > 0) {
-    const V3 w = cross(u, n);
+    const Vec3 w = cross(u, n);
     const double k = std::sqrt(k2);
     pa = m + k * w;
     pb = m - k * w;
@@ -418,21 +409,21 @@ double quadarea2d(double x1, double y1, double x2, double y2, double x3, double 
 
 hxint fermatpt(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
                double y3, double z3, hxint mode, double& fx, double& fy, double& fz) {
-  V3 q1{x1, y1, z1}, q2{x2, y2, z2}, q3{x3, y3, z3};
+  Vec3 q1{x1, y1, z1}, q2{x2, y2, z2}, q3{x3, y3, z3};
   if (mode == 1) {
-    const V3 m12 = 0.5 * (q1 + q2), m23 = 0.5 * (q2 + q3), m13 = 0.5 * (q1 + q3);
+    const Vec3 m12 = 0.5 * (q1 + q2), m23 = 0.5 * (q2 + q3), m13 = 0.5 * (q1 + q3);
     q1 = m12, q2 = m23, q3 = m13;
   }
-  const V3 u = q2 - q1, v = q3 - q1;
+  const Vec3 u = q2 - q1, v = q3 - q1;
   if (dot(u, u) == 0 || dot(v, v) == 0) return 1;
   const double s = norm(u);
-  const V3 eh = (1 / s) * u;
+  const Vec3 eh = (1 / s) * u;
   const double c = dot(v, eh);
-  const V3 vp = v - c * eh;
+  const Vec3 vp = v - c * eh;
   const double h = norm(vp);
   // Corners in a line leave only rounding in the perpendicular part.
   if (!(h > 1e-14 * norm(v))) return 1;
-  const V3 vh = (1 / h) * vp;
+  const Vec3 vh = (1 / h) * vp;
   // Circles through q1 on which the sides q1q2 and q1q3 are seen at 120 degrees.
   const double o1x = s / 2, o1y = -s / (2 * sqrt3), r1 = s / sqrt3;
   const double o2x = (c - h / sqrt3) / 2, o2y = (c / sqrt3 + h) / 2;
@@ -446,7 +437,7 @@ hxint fermatpt(double x1, double y1, double z1, double x2, double y2, double z2,
   const double k = std::sqrt(k2);
   const double px = o1x + (a / dd) * dx + (k / dd) * dy;
   const double py = o1y + (a / dd) * dy + (k / dd) * (-dx);
-  const V3 f = q1 + px * eh + py * vh;
+  const Vec3 f = q1 + px * eh + py * vh;
   fx = f.x, fy = f.y, fz = f.z;
   return 0;
 }
