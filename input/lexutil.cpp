@@ -169,7 +169,13 @@ void textreal2(const char* text24, double& value, hxint& status) {
   textreal(text24, value, status);
 }
 
-void parsereal(const char* text, hxint n, double& x) {
+namespace {
+
+// The digit-by-digit conversion of parsereal and parsereal2: sign, whole
+// digits, fraction digits each weighted by a running 0.1, then the
+// exponent, which the two apply their own way (scale(x, e, negative)).
+template <class Scale>
+void parsedecimal(const char* text, hxint n, double& x, Scale scale) {
   hxint i = 0;
   if (n > 0 && (text[0] == '-' || text[0] == '+')) i = 1;
   double acc = 0.0;
@@ -198,49 +204,25 @@ void parsereal(const char* text, hxint n, double& x) {
     }
     double e = 0.0;
     for (; i < n; ++i) e = e * 10.0 + static_cast<double>(text[i] - 48);
-    if (e != 0.0) {
-      if (neg) x = e > 38.0 ? 0.0 : x / std::pow(10.0, e);
-      else x = x * std::pow(10.0, e);
-    }
+    if (e != 0.0) x = scale(x, e, neg);
   }
   if (n > 0 && text[0] == '-') x = -x;
 }
 
+}  // namespace
+
+void parsereal(const char* text, hxint n, double& x) {
+  parsedecimal(text, n, x, [](double v, double e, bool neg) {
+    if (neg) return e > 38.0 ? 0.0 : v / std::pow(10.0, e);
+    return v * std::pow(10.0, e);
+  });
+}
+
 void parsereal2(const char* text, hxint n, double& x) {
-  hxint i = 0;
-  if (n > 0 && (text[0] == '-' || text[0] == '+')) i = 1;
-  double acc = 0.0;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (c == '.' || isexpletter(c)) break;
-    acc = acc * 10.0 + static_cast<double>(c - 48);
-  }
-  x = acc;
-  if (i < n && text[i] == '.') {
-    ++i;
-    double frac = 0.0;
-    double w = 1.0;
-    for (; i < n && !isexpletter(text[i]); ++i) {
-      w = w * 0.1;
-      frac = frac + static_cast<double>(text[i] - 48) * w;
-    }
-    x = x + frac;
-  }
-  if (i < n && isexpletter(text[i])) {
-    ++i;
-    bool neg = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-      neg = text[i] == '-';
-      ++i;
-    }
-    double e = 0.0;
-    for (; i < n; ++i) e = e * 10.0 + static_cast<double>(text[i] - 48);
-    if (e != 0.0) {
-      if (neg && e > 2047.0) x = 0.0;
-      else x = x * std::pow(10.0, neg ? -e : e);
-    }
-  }
-  if (n > 0 && text[0] == '-') x = -x;
+  parsedecimal(text, n, x, [](double v, double e, bool neg) {
+    if (neg && e > 2047.0) return 0.0;
+    return v * std::pow(10.0, neg ? -e : e);
+  });
 }
 
 void parsereal3(const char* text, hxint n, double& x) {

@@ -43,6 +43,32 @@ void putword(char* word, hxint width, const char* src, hxint n) {
   std::memset(word + n, ' ', static_cast<std::size_t>(width - n));
 }
 
+// The token in columns ts..te is taken: its text is the operand's, and
+// the scan goes on after it.
+void taketoken(hxint ts, hxint te) {
+  Cmdline& c = cmdline;
+  c.txtstart = ts;
+  c.txtend = te;
+  c.pos = te + 1;
+}
+
+// A quoted token at column ts: its text, as typed and without the quotes,
+// into the quote buffer; the word itself is a lone '"'.
+void takequoted(hxint ts, char* word, hxint width) {
+  Cmdline& c = cmdline;
+  const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
+  c.quotelen = std::max<hxint>(last - ts, 0);
+  putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
+  putword(word, width, "\"", 1);
+}
+
+// The last operand's text, as typed, added to text after a blank.
+void appendtoken(std::string& text) {
+  const Cmdline& c = cmdline;
+  if (!text.empty()) text += ' ';
+  text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
+}
+
 // Reports an operand error with its message and the input-error report.
 void operanderror(std::string_view message, hxint& status) {
   inputerrtext(message);
@@ -239,9 +265,7 @@ void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rv
     if (ts == te && (ch == ';' || ch == ':')) kind = kindterm;
     return;
   }
-  c.txtstart = ts;
-  c.txtend = te;
-  c.pos = te + 1;
+  taketoken(ts, te);
   const std::string_view tok(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
   if (tok[0] == '%' || tok[0] == '[') {
     double r = 0.0;
@@ -441,9 +465,7 @@ void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::st
                  hxint& status) {
   readreal(prompt, rvalue, ivalue, status);
   if (status != 0) return;
-  const Cmdline& c = cmdline;
-  if (!text.empty()) text += ' ';
-  text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
+  appendtoken(text);
 }
 
 bool peekterm(std::string_view prompt, hxint& status) {
@@ -462,21 +484,13 @@ void readword(std::string_view prompt, char* word8, hxint& status) {
   for (;;) {
     nexttoken(prompt, ts, te, false, status);
     if (status == 1) return;
-    c.txtstart = ts;
-    c.txtend = te;
-    c.pos = te + 1;
+    taketoken(ts, te);
     putword(word8, 8, c.line + ts - 1, te - ts + 1);
     if (!condinput(word8, false, status)) break;
     if (status != 0) return;
     c.pos = 257;
   }
-  if (c.line[ts - 1] == '"') {
-    const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
-    c.quotelen = std::max<hxint>(last - ts, 0);
-    putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
-    putword(word8, 8, "\"", 1);
-    return;
-  }
+  if (c.line[ts - 1] == '"') return takequoted(ts, word8, 8);
   if (c.line[ts - 1] == '%') {
     // The parameter's integer value as the word, left-justified.
     double r = 0.0;
@@ -494,9 +508,7 @@ void readword(std::string_view prompt, char* word8, hxint& status) {
 void readwordtxt(std::string_view prompt, char* word8, std::string& text, hxint& status) {
   readword(prompt, word8, status);
   if (status != 0) return;
-  const Cmdline& c = cmdline;
-  if (!text.empty()) text += ' ';
-  text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
+  appendtoken(text);
 }
 
 void readword16(std::string_view prompt, char* word16, hxint& status) {
@@ -506,18 +518,10 @@ void readword16(std::string_view prompt, char* word16, hxint& status) {
   for (;;) {
     nexttoken(prompt, ts, te, false, status);
     if (status == 1) return;
-    c.txtstart = ts;
-    c.txtend = te;
-    c.pos = te + 1;
+    taketoken(ts, te);
     putword(word16, 16, c.line + ts - 1, te - ts + 1);
     // A quoted text is a word even while a branch is skipped.
-    if (c.line[ts - 1] == '"') {
-      const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
-      c.quotelen = std::max<hxint>(last - ts, 0);
-      putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
-      putword(word16, 16, "\"", 1);
-      return;
-    }
+    if (c.line[ts - 1] == '"') return takequoted(ts, word16, 16);
     if (!condinput(word16, true, status)) return;
     if (status != 0) return;
     c.pos = 257;
