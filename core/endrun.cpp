@@ -84,7 +84,7 @@ void endlines(hxint verdict, Put put) {
     put(termout, term);
     put(journalunit, jour);
   };
-  count(parmget(18), " OUTPUT FILE(S) WRITTEN");
+  count(parmget(parm::outfiles), " OUTPUT FILE(S) WRITTEN");
   if (msgstate.errcount > 0) count(msgstate.errcount, " ERROR(S)");
   if (msgstate.warncount > 0) count(msgstate.warncount, " WARNING(S)");
   const char* word = verdict == 1 ? "NORMAL TERMINATION" : verdict == 2 ? "ERROR TERMINATION" : nullptr;

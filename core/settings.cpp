@@ -1,20 +1,28 @@
 // The settings table: see settings.h.
 #include "core/settings.h"
 
-#include <string>
-
-#include "core/endrun.h"
-#include "core/textfmt.h"
-#include "core/units.h"
-#include "input/message.h"
+#include <bit>
+#include <cstdint>
 
 namespace hx {
 
-void parmbadslot(hxint k) {
-  const std::string line = " Hexmaker ( Internal Error ) : settings slot " + fmti(k, 12) + " out of range";
-  termline(line);
-  putmsgtext(line);
-  endrun(2);
+namespace {
+
+std::int64_t slots[parmslots] = {};
+
+std::int64_t& slot(hxint k) { return slots[k - 1]; }
+
+}  // namespace
+
+hxint parmget(Intslot s) { return slot(s.number()); }
+Outcode parmget(Codeslot s) { return static_cast<Outcode>(slot(s.number())); }
+double parmgetr(Realslot s) { return std::bit_cast<double>(slot(s.number())); }
+void parmset(Intslot s, hxint v) { slot(s.number()) = v; }
+void parmset(Codeslot s, Outcode v) { slot(s.number()) = static_cast<std::int64_t>(v); }
+void parmsetr(Realslot s, double v) { slot(s.number()) = std::bit_cast<std::int64_t>(v); }
+
+void parmreset() {
+  for (std::int64_t& w : slots) w = 0;
 }
 
 }  // namespace hx

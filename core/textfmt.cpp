@@ -115,10 +115,4 @@ bool wordin(const char* word8, std::initializer_list<std::string_view> keywords)
   return false;
 }
 
-hxint wordcode(const char* word8, std::span<const Wordcode> table) {
-  for (const Wordcode& e : table)
-    if (wordis(word8, e.word)) return e.code;
-  return 0;
-}
-
 }  // namespace hx

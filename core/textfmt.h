@@ -4,7 +4,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,11 +41,17 @@ bool wordis(const char* word8, std::string_view keyword);
 bool wordin(const char* word8, std::initializer_list<std::string_view> keywords);
 
 // A keyword and the code it stands for, in tables of command words.
+template <class T = hxint>
 struct Wordcode {
   std::string_view word;
-  hxint code;
+  T code;
 };
-// The code of the first entry whose keyword the word equals; 0 when none does.
-hxint wordcode(const char* word8, std::span<const Wordcode> table);
+// The code of the first entry whose keyword the word equals; T{} (0) when none does.
+template <class T, std::size_t N>
+T wordcode(const char* word8, const Wordcode<T> (&table)[N]) {
+  for (const Wordcode<T>& e : table)
+    if (wordis(word8, e.word)) return e.code;
+  return T{};
+}
 
 }  // namespace hx

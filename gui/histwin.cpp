@@ -198,7 +198,7 @@ bool histmatch(const hxint* il, hxint ni, const hxint* jl, hxint nj, const hxint
 void histshow() {}
 
 void histlist() {
-  writeline("PART #:" + fmti(parmget(16), 6));
+  writeline("PART #:" + fmti(parmget(parm::nparts), 6));
   writeline("");
   writeline(histwin.partkind == 2 ? "blude" : histwin.partkind == 1 ? "cylinder" : "block");
   for (int d = 0; d < 3; ++d) {

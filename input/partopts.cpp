@@ -38,13 +38,13 @@ void partroom(hxint k) {
 
 // Word w of the 25-word record of the current part; nothing without a part.
 void setcurrent25(hxint w, double v) {
-  const hxint k = parmget(16);
+  const hxint k = parmget(parm::nparts);
   if (k < 1) return;
   partroom(k);
   wasetreal(wa::part30, rec25 * (k - 1) + w, v);
 }
 void clearcurrent44(hxint w) {
-  const hxint k = parmget(16);
+  const hxint k = parmget(parm::nparts);
   if (k < 1) return;
   partroom(k);
   wasetint(wa::part29, rec44 * (k - 1) + w, 0);
@@ -76,14 +76,14 @@ void localtransformations(hxint& status) {
     return;
   }
   if (n < 1) return report(" error - number of transformations must be positive", status);
-  const hxint old = parmget(7);
+  const hxint old = parmget(parm::nlocxf);
   const hxint have = std::min(walen(wa::locrot) / 9, walen(wa::loctrans) / 3);
   const hxint got = readxformarrays(wa::locrot, wa::loctrans, have, n);
   if (got < 0) {
     status = 2;
     return;
   }
-  parmset(7, std::max(old, got));
+  parmset(parm::nlocxf, std::max(old, got));
   status = 1;
 }
 
@@ -156,14 +156,16 @@ void readrepopts(const char* word, hxint& status) {
     if (!readrealval(" shell thickness for this part:", r)) return void(status = 2);
     o.thick = r;
   } else if (is({"repe", "grep", "repeat", "grepeat"})) {
-    status = repeatlist(" global transformation number:", "global", parmget(8), o.grep, o.ngrep);
+    status = repeatlist(" global transformation number:", "global", parmget(parm::nglobxf), o.grep,
+                        o.ngrep);
     return;
   } else if (is({"lrep", "lrepeat"})) {
-    status = repeatlist(" local transformation number:", "local", parmget(7), o.lrep, o.nlrep);
+    status = repeatlist(" local transformation number:", "local", parmget(parm::nlocxf), o.lrep,
+                        o.nlrep);
     return;
   } else if (is({"velo", "velocity"})) {
-    static constexpr std::string_view p[3] = {" x-component of velocity:", " y-component of velocity:",
-                                              " z-component of velocity:"};
+    static constexpr std::string_view p[3] = {
+        " x-component of velocity:", " y-component of velocity:", " z-component of velocity:"};
     for (int c = 0; c < 3; ++c) {
       if (!readrealval(p[c], r)) return void(status = 2);
       setcurrent25(11 + c, r);

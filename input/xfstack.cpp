@@ -263,7 +263,7 @@ void levdef(hxint L, hxint M) {
       hxint n = 0;
       readlist2(" global transformation number:", list, 300, n, st);
       if (st != 0) return finish();
-      const hxint count = parmget(8);
+      const hxint count = parmget(parm::nglobxf);
       for (hxint q = 0; q < n; ++q) {
         const hxint g = list[q];
         if (g < 0 || g > count) {
@@ -282,7 +282,7 @@ void levdef(hxint L, hxint M) {
         continue;
       }
       // The scratch transformations: new entries start as the identity.
-      parmset(9, std::max(parmget(9), n));
+      parmset(parm::nlevxf, std::max(parmget(parm::nlevxf), n));
       const hxint had = std::min(walen(wa::scrlev40) / 9, walen(wa::scrlev41) / 3);
       const hxint got = readxformarrays(wa::scrlev40, wa::scrlev41, had, n);
       for (hxint k = 1; k <= n; ++k) {

@@ -88,7 +88,7 @@ void aquadpart(hxint& st) {
   }
   const hxint f = nc > 0 ? a.npoints[0] : 0;
   wasetlenmin(228, 3 * f);
-  const hxint parts = parmget(16);
+  const hxint parts = parmget(parm::nparts);
   wasetlenmin(wa::part29, pt44 * parts);
   wasetlenmin(wa::part30, pt25 * parts);
   wacommit();

@@ -95,9 +95,9 @@ void mirrornodes() {
   const hxint n = mesh.nnode;
   wasetlenmin(wa::work7, 5 * n);
   wacommit();
-  if (parmget(3) >= scrnodes.pages) return;
-  const hxint first = parmget(3) + 1;
-  const hxint old = parmget(2);
+  if (parmget(parm::nodepages) >= scrnodes.pages) return;
+  const hxint first = parmget(parm::nodepages) + 1;
+  const hxint old = parmget(parm::nodesize);
   // The blocks move from the old stride to the new one, the last first.
   if (old != n && old > 0) {
     for (hxint blk = 4; blk >= 1; --blk)
@@ -109,8 +109,8 @@ void mirrornodes() {
   scrndreadall(Realout(base + old), Realout(base + n + old), Realout(base + 2 * n + old),
                base + 4 * n + old, first);
   pin.check();
-  parmset(2, n);
-  parmset(3, scrnodes.pages);
+  parmset(parm::nodesize, n);
+  parmset(parm::nodepages, scrnodes.pages);
 }
 
 // The nodes moved in the merge phase take their new coordinates.
@@ -206,7 +206,7 @@ hxint facecells() {
 }
 
 void beginpart() {
-  if (parmget(14) == 0 && !gnogui()) {
+  if (parmget(parm::noplot) == 0 && !gnogui()) {
     postevent(3);
     cmdphase = 2;
   } else {
@@ -226,7 +226,7 @@ void runloop(hxint& st) {
   Blockpart& b = blockpart;
   for (;;) {
     for (hxint& c : partflags.endcounters) c = 0;
-    parmset(43, meshscale);
+    parmset(parm::meshscale, meshscale);
     wasetlenmin(wa::matheader, 11 * maxmatno);
     wasetlenmin(wa::matparams, 240 * maxmatno);
     wacommit();
@@ -373,11 +373,10 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     }
   }
   est *= 4;
-  const hxint code = parmget(1);
-  if (code == 24 || code == 29 || code == 35 || code == 38 || code == 39 || code == 40 ||
-      code == 43 || code == 46 || code == 57)
+  const Outcode code = parmget(parm::outcode);
+  if (outcodes::blockfiles.has(code))
     est *= 2;
-  else if (code == 2)
+  else if (code == Outcode::autodyn)
     est *= 5;
   const hxint keep102 = walen(wa::wirecoord);
   const hxint keep116 = walen(wa::ptmass116);
@@ -422,14 +421,14 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   if (copy == 0) clearwords(wa::nodecons, b.nn);
 
   for (hxint& c : partflags.endcounters) c = 0;
-  parmset(43, 1);
+  parmset(parm::meshscale, 1);
   enddriver(type, b.ii, b.jj, b.kk, copy, nfaces, outl);
 
   wasetlenmin(wa::bitarrays, (mesh.nnode - 1) / 64 + 1);
   wacommit();
   epfollow1();
   epfollow2();
-  if (code == 40) bbmatch();
+  if (code == Outcode::cfdace) bbmatch();
 }
 
 void platebuild(hxint, hxint&) {}
@@ -437,7 +436,7 @@ void platebuild(hxint, hxint&) {}
 void bludesetup(hxint mode, hxint& st) {
   mirrornodes();
   partphasecode = 12;
-  parmset(44, mode);
+  parmset(parm::bludemode, mode);
   st = -1;
   wasetlenmin(wa::compmesh, 77825);
   wasetlen(wa::command, std::max<hxint>(walen(wa::command), 1000));

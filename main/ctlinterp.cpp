@@ -16,7 +16,7 @@ namespace hx {
 void ctlinterp(const char* word, hxint& status) {
   status = 1;
   hxint found = 0;
-  hxint defcode = 0;
+  Outcode defcode = Outcode::none;
   if (ctlpicture(word)) return;
   if (ctlmotion(word)) return;
   if (ctlmaterial(word, found, defcode)) return;

@@ -13,45 +13,56 @@ namespace hx {
 namespace {
 
 // Tested in this order.
-constexpr Wordcode families[] = {
-    {"dynamats", 5},  {"dynaeos", 5},   {"lsnkmats", 3},  {"nikemats", 4},  {"nastmats", 7},
-    {"nensmats", 16}, {"lsdymats", 8},  {"lsdyeos", 8},   {"lsdythmt", 8},  {"icfepmat", 54},
-    {"fluemats", 36}, {"starmats", 41}, {"flowmats", 29}, {"ansymats", 28}, {"abaqmats", 27},
-    {"tz3dmats", 12}, {"patmats", 31},  {"marcmats", 32}, {"otz3dmat", 48},
+constexpr Wordcode<Outcode> families[] = {
+    {"dynamats", Outcode::dyna3d},       {"dynaeos", Outcode::dyna3d},
+    {"lsnkmats", Outcode::lsnike3d},     {"nikemats", Outcode::nike3d},
+    {"nastmats", Outcode::nastran},      {"nensmats", Outcode::nenastran},
+    {"lsdymats", Outcode::lsdyna_fixed}, {"lsdyeos", Outcode::lsdyna_fixed},
+    {"lsdythmt", Outcode::lsdyna_fixed}, {"icfepmat", Outcode::icfep},
+    {"fluemats", Outcode::fluent},       {"starmats", Outcode::starcd},
+    {"flowmats", Outcode::cfx4},         {"ansymats", Outcode::ansys},
+    {"abaqmats", Outcode::abaqus},       {"tz3dmats", Outcode::topaz3d},
+    {"patmats", Outcode::neutral},       {"marcmats", Outcode::marc},
+    {"otz3dmat", Outcode::otopaz3d},
 };
 
 // The material handler of a definition code.
-void materialhandler(hxint code, const char* word, hxint& found) {
+void materialhandler(Outcode code, const char* word, hxint& found) {
   switch (code) {
-    case 3: matlsnike(found); break;
-    case 4: case 6: case 10: matnike(found); break;
-    case 5: matdyna3d(found); break;
-    case 7: matnastran(word, found, 8); break;
-    case 8: case 9: matlsdyna(found); break;
-    case 12: case 14: case 48: mattopaz(word, found, 8); break;
-    case 16: matnenastran(word, found, 8); break;
-    case 27: matabaqus(word, found, 8); break;
-    case 28: matansys(word, found, 8); break;
-    case 31: matpatran(word, found, 8); break;
-    case 32: matmarc(word, found, 8); break;
-    case 36: matfluent(word, found, 8); break;
-    case 41: matstarcd(word, found, 8); break;
-    case 54: maticfep(word, found, 8); break;
+    case Outcode::lsnike3d: matlsnike(found); break;
+    case Outcode::nike3d:
+    case Outcode::onike3d:
+    case Outcode::enike3d: matnike(found); break;
+    case Outcode::dyna3d: matdyna3d(found); break;
+    case Outcode::nastran: matnastran(word, found, 8); break;
+    case Outcode::lsdyna_fixed:
+    case Outcode::lsdyna_keyword: matlsdyna(found); break;
+    case Outcode::topaz3d:
+    case Outcode::es3d:
+    case Outcode::otopaz3d: mattopaz(word, found, 8); break;
+    case Outcode::nenastran: matnenastran(word, found, 8); break;
+    case Outcode::abaqus: matabaqus(word, found, 8); break;
+    case Outcode::ansys: matansys(word, found, 8); break;
+    case Outcode::neutral: matpatran(word, found, 8); break;
+    case Outcode::marc: matmarc(word, found, 8); break;
+    case Outcode::fluent: matfluent(word, found, 8); break;
+    case Outcode::starcd: matstarcd(word, found, 8); break;
+    case Outcode::icfep: maticfep(word, found, 8); break;
     default: break;
   }
 }
 
 }  // namespace
 
-bool ctlmaterial(const char* word, hxint& found, hxint& defcode) {
-  if (const hxint code = wordcode(word, families)) {
-    parmset(17, code);
+bool ctlmaterial(const char* word, hxint& found, Outcode& defcode) {
+  if (const Outcode code = wordcode(word, families); code != Outcode::none) {
+    parmset(parm::defcode, code);
     if (wordis(word, "flowmats")) return true;  // no handler
   }
   std::memcpy(matcmdword, word, 8);
   crv2dcmd(found);
   if (found == 1) return true;
-  defcode = parmget(17);
+  defcode = parmget(parm::defcode);
   materialhandler(defcode, word, found);
   return found == 1;
 }

@@ -1,9 +1,10 @@
 // Control-phase material dialects: the material-family words choose the code
-// whose material commands take words (setting 17, the definition code); every
+// whose material commands take words (parm::defcode, the definition code); every
 // word is then offered to the 2D-curve commands and to the material handler
 // of that code.
 #pragma once
 
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -12,6 +13,6 @@ namespace hx {
 // found flag (set by the handlers); defcode: the definition code of the word,
 // read once and used again by the option dispatch. True when the word was
 // taken.
-bool ctlmaterial(const char* word, hxint& found, hxint& defcode);
+bool ctlmaterial(const char* word, hxint& found, Outcode& defcode);
 
 }  // namespace hx

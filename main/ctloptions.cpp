@@ -13,29 +13,38 @@ namespace hx {
 
 namespace {
 
-constexpr Wordcode families[] = {
-    {"dynaopts", 5},  {"lsnkopts", 3},  {"nikeopts", 4},  {"nastopts", 7}, {"nenstopt", 16},
-    {"lsdyopts", 8},  {"flueopts", 30}, {"flowopts", 29}, {"ansyopts", 28}, {"abaqstep", 27},
-    {"tz3dopts", 12}, {"marcopts", 32}, {"nekopts", 33},  {"otz3dops", 48},
+constexpr Wordcode<Outcode> families[] = {
+    {"dynaopts", Outcode::dyna3d},     {"lsnkopts", Outcode::lsnike3d},
+    {"nikeopts", Outcode::nike3d},     {"nastopts", Outcode::nastran},
+    {"nenstopt", Outcode::nenastran},  {"lsdyopts", Outcode::lsdyna_fixed},
+    {"flueopts", Outcode::fluentopts}, {"flowopts", Outcode::cfx4},
+    {"ansyopts", Outcode::ansys},      {"abaqstep", Outcode::abaqus},
+    {"tz3dopts", Outcode::topaz3d},    {"marcopts", Outcode::marc},
+    {"nekopts", Outcode::nekton3d},    {"otz3dops", Outcode::otopaz3d},
 };
 
-void optionhandler(hxint code, const char* word, hxint& found) {
+void optionhandler(Outcode code, const char* word, hxint& found) {
   switch (code) {
-    case 3: optlsnike(word, found); break;
-    case 4: case 6: case 10: optnike(word, found); break;
-    case 5: optdyna3d(word, found); break;
-    case 7: optnastran(word, found); break;
-    case 8: case 9: optlsdyna(word, found); break;
-    case 12: case 14: opttopaz(word, found); break;
-    case 16: optnenastran(word, found); break;
-    case 24: opttascint(word, found); break;
-    case 27: optabaqstep(word, found); break;
-    case 28: optansys(word, found); break;
-    case 29: optflow(word, found); break;
-    case 30: optfluent(word, found); break;
-    case 32: optmarc(word, found); break;
-    case 33: case 34: optnekton(word, found); break;
-    case 48: optotopaz(word, found); break;
+    case Outcode::lsnike3d: optlsnike(word, found); break;
+    case Outcode::nike3d:
+    case Outcode::onike3d:
+    case Outcode::enike3d: optnike(word, found); break;
+    case Outcode::dyna3d: optdyna3d(word, found); break;
+    case Outcode::nastran: optnastran(word, found); break;
+    case Outcode::lsdyna_fixed:
+    case Outcode::lsdyna_keyword: optlsdyna(word, found); break;
+    case Outcode::topaz3d:
+    case Outcode::es3d: opttopaz(word, found); break;
+    case Outcode::nenastran: optnenastran(word, found); break;
+    case Outcode::tascflow: opttascint(word, found); break;
+    case Outcode::abaqus: optabaqstep(word, found); break;
+    case Outcode::ansys: optansys(word, found); break;
+    case Outcode::cfx4: optflow(word, found); break;
+    case Outcode::fluentopts: optfluent(word, found); break;
+    case Outcode::marc: optmarc(word, found); break;
+    case Outcode::nekton3d:
+    case Outcode::nekton2d: optnekton(word, found); break;
+    case Outcode::otopaz3d: optotopaz(word, found); break;
     default: break;
   }
 }
@@ -56,14 +65,14 @@ void defaultmaterial() {
 
 }  // namespace
 
-bool ctloptions(const char* word, hxint& found, hxint defcode) {
+bool ctloptions(const char* word, hxint& found, Outcode defcode) {
   if (found == 1) return true;
   if (wordis(word, "mate") || wordis(word, "material")) {
     defaultmaterial();
     return true;
   }
-  if (const hxint code = wordcode(word, families)) {
-    parmset(17, code);
+  if (const Outcode code = wordcode(word, families); code != Outcode::none) {
+    parmset(parm::defcode, code);
     return true;
   }
   optionhandler(defcode, word, found);

@@ -1,9 +1,10 @@
 // Control-phase option dialects and the default material: "mate"/"material",
 // the option-family words, which choose the code whose analysis options take
-// words (setting 17), the option handler of that code, and the output-code
+// words (parm::defcode), the option handler of that code, and the output-code
 // names.
 #pragma once
 
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -11,6 +12,6 @@ namespace hx {
 // Rows 15 to 17 of the control-phase interpreter, given the found flag and
 // the definition code of the word left by the material dialects. True when
 // the word was taken.
-bool ctloptions(const char* word, hxint& found, hxint defcode);
+bool ctloptions(const char* word, hxint& found, Outcode defcode);
 
 }  // namespace hx

@@ -42,9 +42,9 @@ bool readaxes(hxint& i, hxint& j) {
 void exchange() {
   hxint i = 0, j = 0;
   if (!readaxes(i, j)) return;
-  parmset(4, i);
-  parmset(5, j);
-  parmset(6, 6 - i - j);
+  parmset(parm::exch1, i);
+  parmset(parm::exch2, j);
+  parmset(parm::exch3, 6 - i - j);
 }
 
 void globalexchange() {

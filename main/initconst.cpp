@@ -65,12 +65,16 @@ void constants() {
 }
 
 void settings() {
-  static constexpr struct {
-    hxint slot;
-    hxint value;
-  } init[] = {{1, 0},  {2, 0},  {3, 0},  {4, 1},  {5, 2},  {6, 3},        {7, 0},  {8, 0},
-              {9, 0},  {10, 0}, {12, 0}, {16, 0}, {23, 2000000}, {24, 0}, {30, 0}, {31, 0}};
-  for (const auto& s : init) parmset(s.slot, s.value);
+  static constexpr Intslot zero[] = {parm::nodesize,  parm::nodepages,  parm::nlocxf,
+                                     parm::nglobxf,   parm::nlevxf,     parm::mergesize,
+                                     parm::numrule,   parm::nparts,     parm::igescatia,
+                                     parm::parttepro, parm::igesunigraf};
+  parmset(parm::outcode, Outcode::none);
+  for (const Intslot s : zero) parmset(s, 0);
+  parmset(parm::exch1, 1);
+  parmset(parm::exch2, 2);
+  parmset(parm::exch3, 3);
+  parmset(parm::igesltrim, 2000000);
 }
 
 void arrays() {

@@ -109,45 +109,45 @@ void fluent(hxint n) {
 }
 
 // The writer of the code, with its preparation.
-void writer(hxint code, hxint n) {
+void writer(Outcode code, hxint n) {
   switch (code) {
-    case 2: wrautodyn(); break;
-    case 3: wrlsnike(); break;
-    case 4: wrnike3d(); break;
-    case 5: wrdyna3d(); break;
-    case 6: wronike3d(); break;
-    case 7: wrnastran(); break;
-    case 8: wrlsdynafx(); break;
-    case 9:
+    case Outcode::autodyn: wrautodyn(); break;
+    case Outcode::lsnike3d: wrlsnike(); break;
+    case Outcode::nike3d: wrnike3d(); break;
+    case Outcode::dyna3d: wrdyna3d(); break;
+    case Outcode::onike3d: wronike3d(); break;
+    case Outcode::nastran: wrnastran(); break;
+    case Outcode::lsdyna_fixed: wrlsdynafx(); break;
+    case Outcode::lsdyna_keyword:
       if (lskwitems() > 0) lskwprep();
       wrlsdynakw();
       break;
-    case 10: wrenike3d(); break;
-    case 12: wrtopaz3d(); wrfacet(); break;
-    case 13: exopsets(); wrexodus(); break;
-    case 14: wres3d(); break;
-    case 15: wrsami(); break;
-    case 16: wrnenastran(); break;
-    case 17: wrale3d(); break;
-    case 23: wrpoly3d(); break;
-    case 24: tascflow(n); break;
-    case 25: wruniversal(); break;
-    case 27: wrabaqus(); break;
-    case 28: ansys(n); break;
-    case 29: cfx4(n); break;
-    case 31:
+    case Outcode::enike3d: wrenike3d(); break;
+    case Outcode::topaz3d: wrtopaz3d(); wrfacet(); break;
+    case Outcode::exodus: exopsets(); wrexodus(); break;
+    case Outcode::es3d: wres3d(); break;
+    case Outcode::sami: wrsami(); break;
+    case Outcode::nenastran: wrnenastran(); break;
+    case Outcode::ale3d: wrale3d(); break;
+    case Outcode::poly3d: wrpoly3d(); break;
+    case Outcode::tascflow: tascflow(n); break;
+    case Outcode::universal: wruniversal(); break;
+    case Outcode::abaqus: wrabaqus(); break;
+    case Outcode::ansys: ansys(n); break;
+    case Outcode::cfx4: cfx4(n); break;
+    case Outcode::neutral:
       waensuremin(wa::eleminvert, (mesh.nshell4 + mesh.nbrick8 + mesh.nbrick20 + mesh.nshell8 - 1) / 64 + 1);
       wrneutral();
       break;
-    case 32: wrmarc(); break;
-    case 33: wrnekton3d(); break;
-    case 34: wrnekton2d(); break;
-    case 35: wrgridgen(); break;
-    case 36: fluent(n); break;
-    case 37: wrgemini(); break;
-    case 38: wrplot3d(0); break;
-    case 39: wrrefleqs(); break;
-    case 40:
+    case Outcode::marc: wrmarc(); break;
+    case Outcode::nekton3d: wrnekton3d(); break;
+    case Outcode::nekton2d: wrnekton2d(); break;
+    case Outcode::gridgen: wrgridgen(); break;
+    case Outcode::fluent: fluent(n); break;
+    case Outcode::gemini: wrgemini(); break;
+    case Outcode::plot3d: wrplot3d(0); break;
+    case Outcode::refleqs: wrrefleqs(); break;
+    case Outcode::cfdace:
       wrplot3d(1);
       if (const hxint st = unitclose(deckunit); st != 0) {
         putmsgtext(" error - cannot close the PLOT3D part of the CFD-ACE files");
@@ -156,42 +156,45 @@ void writer(hxint code, hxint n) {
       }
       wrcfdace();
       break;
-    case 41: wrstarcd(); break;
-    case 42: wrfidap(); break;
-    case 43: wriri(); break;
-    case 44: wrviewpoint(); break;
-    case 45: wrgila(); break;
-    case 46: wrcrc(); break;
-    case 47: wrcf3d(); break;
-    case 48: wrotopaz(); wrfacet(); break;
-    case 49: wrtopaz3d2(); break;
-    case 50: wrdynain(); break;
-    case 51: {
-      const hxint s = parmget(13);
+    case Outcode::starcd: wrstarcd(); break;
+    case Outcode::fidap: wrfidap(); break;
+    case Outcode::iri: wriri(); break;
+    case Outcode::viewpoint: wrviewpoint(); break;
+    case Outcode::gila: wrgila(); break;
+    case Outcode::crc: wrcrc(); break;
+    case Outcode::cf3d: wrcf3d(); break;
+    case Outcode::otopaz3d: wrotopaz(); wrfacet(); break;
+    case Outcode::topaz3d2: wrtopaz3d2(); break;
+    case Outcode::dynain: wrdynain(); break;
+    case Outcode::kiva: {
+      const hxint s = parmget(parm::lastnode);
       waensuremin(wa::work8, std::max(2 * ((s - 1) / 64) + 8 * mesh.nnodecond + 2,
                                   17 * mesh.nbrick8 + 2 * n + 3));
       wrkiva();
       break;
     }
-    case 52:
-    case 53:
+    case Outcode::cfx5:
+    case Outcode::cfx5b:
       waensuremin(wa::work8, mesh.nbrick8 + n);
-      wrcfx5(code - 52);
+      wrcfx5(code == Outcode::cfx5b ? 1 : 0);
       break;
-    case 54: wricfep(); break;
-    case 55: {
+    case Outcode::icfep: wricfep(); break;
+    case Outcode::sap2000: {
       char name[80];
       std::fill(name, name + 80, ' ');
       std::copy_n("sapmesh", 7, name);
       wrsap2000(name);
       break;
     }
-    case 56: wrmpacta(); break;
-    case 57: wrkiva3v(); break;
-    case 58: wrmpact(); break;
-    case 59: wrcosim(); break;
-    case 60: wrnek5000(); break;
-    case 61: case 62: case 63: case 64: wrstl(code - 60); break;
+    case Outcode::mpacta: wrmpacta(); break;
+    case Outcode::kiva3v: wrkiva3v(); break;
+    case Outcode::mpact: wrmpact(); break;
+    case Outcode::cosim: wrcosim(); break;
+    case Outcode::nek5000: wrnek5000(); break;
+    case Outcode::stl1:
+    case Outcode::stl2:
+    case Outcode::stl3:
+    case Outcode::stl4: wrstl(stlmode(code)); break;
     default: break;  // codes without a writer
   }
 }
@@ -237,11 +240,11 @@ void markshellnodes(hxint n) {
   }
 }
 
-void countbricks(hxint n, hxint code) {
+void countbricks(hxint n, Outcode code) {
   Outcounts& c = outcounts;
   c.tshellcount = 0;
-  const bool thick = code == 5 || code == 8 || code == 9;
-  const bool rotations = code == 4 || code == 6 || code == 37;
+  const bool thick = outcodes::thickshells.has(code);
+  const bool rotations = outcodes::brickrotfixed.has(code);
   if (!thick && !rotations) {
     c.solidcount = mesh.nbrick8;
     return;
@@ -270,8 +273,8 @@ void countbricks(hxint n, hxint code) {
 }
 
 void outdispatch(hxint n) {
-  const hxint code = parmget(1);
-  if (code == 0) {
+  const Outcode code = parmget(parm::outcode);
+  if (code == Outcode::none) {
     putmsgtext(" warning - no output option was specified");
     return;
   }

@@ -2,6 +2,7 @@
 // ready for every code and runs the writer of the chosen output code.
 #pragma once
 
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -9,7 +10,7 @@ namespace hx {
 // Counts kept for the writers, recomputed on every call.
 struct Outcounts {
   hxint solidcount = 0;   // 8-node bricks written as solids
-  hxint tshellcount = 0;  // 8-node bricks of a thick-shell material (codes 5, 8, 9)
+  hxint tshellcount = 0;  // 8-node bricks of a thick-shell material (outcodes::thickshells)
 };
 inline Outcounts outcounts;
 
@@ -22,7 +23,7 @@ inline constexpr hxint roomlimit = 25000000000;
 // pass roomlimit: the loop stops there instead of growing without end.
 [[nodiscard]] bool growroom(hxint& estimate, bool doubling);
 
-// Runs the pre-passes and the writer of the code in setting 1 for the n
+// Runs the pre-passes and the writer of the code in parm::outcode for the n
 // merged nodes held in work array 7 (five blocks of n words: x, y, z, the
 // merged number and the constraint code of each node). The node codes are
 // merged, marked and normalised for the writer; afterwards the merged
@@ -39,6 +40,6 @@ inline constexpr hxint rotfixed = 0111000;
 // The pre-passes, on the blocks of work array 7.
 void markbeamnodes(hxint n);
 void markshellnodes(hxint n);
-void countbricks(hxint n, hxint code);
+void countbricks(hxint n, Outcode code);
 
 }  // namespace hx

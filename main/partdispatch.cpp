@@ -108,7 +108,7 @@ void meshend(Mesh m) {
   }
 }
 
-void drop() { parmset(16, parmget(16) - 1); }
+void drop() { parmset(parm::nparts, parmget(parm::nparts) - 1); }
 
 void flushnodes(hxint n) {
   if (scrnodes.page.count <= 0) return;
@@ -179,8 +179,8 @@ void openrecords(hxint n) {
   repopts.thick = 0.0;
   xfstack.handed = 1.0;
   lcsys.flag = 0;
-  parmset(29, 0);
-  parmset(30, 0);
+  parmset(parm::partexprs, 0);
+  parmset(parm::parttepro, 0);
 
   for (hxint w = 1; w <= 3; ++w) {
     wasetreal(wa::part30, w25(n, w), unsetreal);
@@ -306,16 +306,11 @@ void cleanup(Kind kind, Mesh m) {
 
 }  // namespace
 
-bool blockcode(hxint code) {
-  return code == 2 || code == 24 || code == 29 || code == 38 || code == 40 || code == 43 ||
-         code == 46 || code == 57;
-}
-
 void partdispatch(const char* word) {
   histclear();
   igesreset();
-  const hxint code = parmget(1);
-  const hxint n = parmget(16);
+  const Outcode code = parmget(parm::outcode);
+  const hxint n = parmget(parm::nparts);
   hxint csys = 0;
   const Kind kind = kindof(word, csys);
   openrecords(n);
@@ -393,7 +388,7 @@ void partdispatch(const char* word) {
   const bool blocky = kind == Kind::block || kind == Kind::cylinder || kind == Kind::blude;
   // A driver that split the part into no structured block leaves the part
   // one record of its own.
-  if (blocky && blockcode(code) && blockcount >= n) {
+  if (blocky && outcodes::blockrecords.has(code) && blockcount >= n) {
     partblocks(n);
     return;
   }
@@ -458,7 +453,7 @@ void partblocks(hxint n) {
       }
     }
   }
-  parmset(16, nb);
+  parmset(parm::nparts, nb);
 }
 
 }  // namespace hx

@@ -33,15 +33,11 @@ struct Partstate {
 inline Partstate partstate;
 
 // Creates the part named by the 8-character part word as part number
-// setting 16; lowers setting 16 again when the part is dropped.
+// parm::nparts; lowers parm::nparts again when the part is dropped.
 void partdispatch(const char* word);
 
 // The block records of the block-structured output codes: one part-table
 // record per structured block of the part n.
 void partblocks(hxint n);
-
-// True for the block-structured output codes, whose writers take each
-// structured block of a part as a part of its own.
-bool blockcode(hxint code);
 
 }  // namespace hx

@@ -51,19 +51,19 @@ void mergearrays() {
 }
 
 // Room that three writers need beyond the common arrays.
-void writerroom(hxint code) {
+void writerroom(Outcode code) {
   const hxint n = mesh.nnode;
   const hxint f = mesh.nlinface;
-  if (code == 33) {
+  if (code == Outcode::nekton3d) {
     waensuremin(wa::work8, n + std::max(n, f) + 6 * f + 4 * mrgcounts.q + 8);
-  } else if (code == 24) {
+  } else if (code == Outcode::tascflow) {
     waensuremin(wa::work8, std::max<hxint>(7 * n, 7000));
     hxint r = std::max<hxint>(3 * n, 3000);
     hxint i = std::max<hxint>(4 * n, 4000);
     hxint st = 0;
     tascsize(trimmed(runnames.name[1], 257), r, i, st);
     waensuremin(wa::work8, r + i);
-  } else if (code == 37) {
+  } else if (code == Outcode::gemini) {
     waensuremin(wa::work8, 6 * n);
   }
   waensuremin(wa::zbuffer, n);
@@ -71,7 +71,7 @@ void writerroom(hxint code) {
 
 void countfiles(hxint k) {
   outcount += k;
-  parmset(18, outcount);
+  parmset(parm::outfiles, outcount);
 }
 
 // Output files counted for the deck being written.
@@ -81,19 +81,19 @@ hxint deckfiles = 0;
 
 // The first deck of a run (or after "mof") takes the output name itself,
 // later ones the name with "." and the count in four digits.
-void opendeck(hxint code) {
+void opendeck(Outcode code) {
   const std::string oname(trimmed(runnames.name[1], 257));
   deckfiles = 0;
-  if (code == 56) {
+  if (code == Outcode::mpacta) {
     deckfiles = 2;
     countfiles(2);
     return;
   }
-  if (code <= 0 || oname.empty()) return;
-  const std::string base = code == 55 ? std::string("sapmesh.igs") : oname;
+  if (codenum(code) <= 0 || oname.empty()) return;
+  const std::string base = code == Outcode::sap2000 ? std::string("sapmesh.igs") : oname;
   std::memset(outname, ' ', sizeof outname);
   std::memcpy(outname, base.data(), std::min(base.size(), sizeof outname));
-  if (code >= 61 && code <= 64) {
+  if (outcodes::stl.has(code)) {
     deckfiles = 1;
     countfiles(1);
     return;
@@ -125,7 +125,7 @@ void opendeck(hxint code) {
     putmsgtext(text);
     endrun(2);
   }
-  const bool quiet = outcount == 0 ? (code == 24 || code == 51) : code == 24;
+  const bool quiet = code == Outcode::tascflow || (outcount == 0 && code == Outcode::kiva);
   if (!quiet) putmsgtext(" output file name is " + file);
   deckfiles = 1;
   countfiles(1);
@@ -145,7 +145,7 @@ void writedeck() {
     failprep1();
     failprep2();
   }
-  const hxint code = parmget(1);
+  const Outcode code = parmget(parm::outcode);
   writerroom(code);
   setsprep();
   deckstate.failed = 0;
@@ -167,8 +167,8 @@ void writedeck() {
 // A part: counted, its element order settled, its records made room for,
 // then the whole part phase inside the dispatcher.
 void startpart(char* word) {
-  const hxint parts = parmget(16) + 1;
-  parmset(16, parts);
+  const hxint parts = parmget(parm::nparts) + 1;
+  parmset(parm::nparts, parts);
 
   Elemorder& e = elemorder;
   if (e.pendkind == 2 || e.pendkind == 4) {
@@ -183,10 +183,7 @@ void startpart(char* word) {
   }
 
   if (parts == 1) {
-    const hxint code = parmget(1);
-    const bool blocks = code == 24 || code == 29 || code == 35 || code == 38 || code == 39 ||
-                        code == 40 || code == 43 || code == 46 || code == 57;
-    parmset(19, blocks ? 1 : 0);
+    parmset(parm::blockfiles, outcodes::blockfiles.has(parmget(parm::outcode)) ? 1 : 0);
   }
   if (walen(wa::part29) < 44 * parts) {
     wasetlen(wa::part29, 44 * parts);
@@ -272,8 +269,8 @@ void phaseloop() {
     for (;;) {
       mergecmds(goon, back, cmdword);
       scrndflushraw();
-      parmset(2, mesh.nnode);
-      parmset(3, scrnodes.pages);
+      parmset(parm::nodesize, mesh.nnode);
+      parmset(parm::nodepages, scrnodes.pages);
       if ((back & 1) != 0) break;
       writedeck();
       if ((goon & 1) == 0) endrun(1);

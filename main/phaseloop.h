@@ -3,6 +3,7 @@
 // written; the " control>" loop; the naming and opening of each deck.
 #pragma once
 
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -19,8 +20,8 @@ inline constexpr hxint deckunit = 13;
 void controlphase(char* word);
 
 // Names and opens the deck of output code `code` on unit 13 and counts it
-// (settings 18 and outcount); some codes open nothing here.
-void opendeck(hxint code);
+// (parm::outfiles and outcount); some codes open nothing here.
+void opendeck(Outcode code);
 
 // True for the words that start a part at " control>".
 bool ispartword(const char* word);

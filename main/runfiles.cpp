@@ -194,7 +194,7 @@ bool keyvalueopts(Runnames& names, char& lastkey) {
     if (slot != 0 && first < len) {
       const std::string value = line.substr(first, std::min<std::size_t>(last - first, 256));
       names.put(slot, value.c_str());
-      if (slot == 5 && value == "nogui") parmset(14, 1);
+      if (slot == 5 && value == "nogui") parmset(parm::noplot, 1);
     }
     i = next;
   }

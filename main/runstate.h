@@ -49,7 +49,7 @@ struct Elemorder {
   hxint pendkind = 1;
 };
 inline Elemorder elemorder;
-// Output decks written in the run (mirrored in setting 18) and the base name
+// Output decks written in the run (mirrored in parm::outfiles) and the base name
 // of the next numbered one.
 inline hxint outcount = 0;
 inline char outname[257];

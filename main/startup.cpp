@@ -121,7 +121,7 @@ void flushdenormals() { _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | _MM_DENORM
 // The run state as a new process has it, so that a session run inside a
 // test process starts like a real one.
 void freshrun() {
-  parmtab = Parmtab{};
+  parmreset();
   runnames = Runnames{};
   inunit = termin;
   cmdphase = 1;
@@ -214,7 +214,7 @@ void mainprog() {
   }
 
   setepsf(0);
-  parmset(14, 1 - guiflag);
+  parmset(parm::noplot, 1 - guiflag);
   openrunfiles(runnames, inunit, 257);
   initconst();
   seedrandom();

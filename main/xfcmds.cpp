@@ -91,9 +91,9 @@ void gct() {
   hxint n = 0;
   if (!readintval(" number of global transformations:", n)) return;
   if (n < 1) return inputerrtext(" error - number of transformations must be positive");
-  const hxint m = parmget(8);
+  const hxint m = parmget(parm::nglobxf);
   const hxint got = readxformarrays(wa::globrot, wa::globtrans, m, n);
-  parmset(8, std::max(m, got));
+  parmset(parm::nglobxf, std::max(m, got));
 }
 
 void trapt() {
@@ -118,7 +118,8 @@ void trapt() {
   hxint n = 0;
   if (!readintval(" transformation number:", n)) return;
   if (n < 1) return inputerrtext(" error - transformation number must be positive");
-  if (n > parmget(kind == 1 ? 8 : 7)) return inputerrtext(" error - transformation number too large");
+  if (n > parmget(kind == 1 ? parm::nglobxf : parm::nlocxf))
+    return inputerrtext(" error - transformation number too large");
   xfnumpoint(p[0], p[1], p[2], kind, n);
   std::string line = " transformed coordinates:";
   for (double v : p) {
@@ -128,9 +129,9 @@ void trapt() {
     line.append(f, 13);
   }
   putmsgtext(line);
-  parmsetr(26, p[0]);
-  parmsetr(27, p[1]);
-  parmsetr(28, p[2]);
+  parmsetr(parm::xprj, p[0]);
+  parmsetr(parm::yprj, p[1]);
+  parmsetr(parm::zprj, p[2]);
 }
 
 struct Command {

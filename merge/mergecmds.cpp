@@ -24,7 +24,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
   goonflag = 0;
   toctlflag = 0;
   partphasecode = -1;
-  if (parmget(14) == 0 && !gnogui()) postevent(4);
+  if (parmget(parm::noplot) == 0 && !gnogui()) postevent(4);
   cmdphase = 3;
   for (;;) {
     hxint st = 0;

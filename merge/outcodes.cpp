@@ -13,26 +13,70 @@ namespace {
 
 // A keyword of eight characters also stands for every longer word that
 // begins with it: the reader hands over the first eight characters.
-constexpr Wordcode names[] = {
-    {"autodyn", 2},   {"autodyne", 2},  {"lsnike3d", 3}, {"nike3d", 4},   {"fnike3d", 4},
-    {"dyna3d", 5},    {"onike3d", 6},   {"nnike3d", 6},  {"nastran", 7},  {"enike3d", 10},
-    {"topaz3d", 12},  {"exodusii", 13}, {"es3d", 14},    {"sami", 15},    {"ne/nastr", 16},
-    {"ale3d", 17},    {"poly3d", 23},   {"tascflow", 24}, {"universa", 25}, {"abaqus", 27},
-    {"ansys", 28},    {"cfx4", 29},     {"flow3d", 29},  {"neutral", 31}, {"marc", 32},
-    {"nekton3d", 33}, {"nekton2d", 34}, {"gridgen3", 35}, {"fluent", 36},  {"gemini", 37},
-    {"plot3d", 38},   {"refleqs", 39},  {"cfd_ace", 40}, {"cfd-ace", 40}, {"starcd", 41},
-    {"fidap", 42},    {"iri", 43},      {"viewpoin", 44}, {"gila", 45},    {"crc", 46},
-    {"cf3d", 47},     {"otopaz3d", 48}, {"topaz3d2", 49}, {"dynain", 50},  {"kiva", 51},
-    {"kiva5", 51},    {"cfx5", 52},     {"cfx5a", 52},   {"cfx5b", 53},   {"icfep", 54},
-    {"sap2000", 55},  {"mpacta", 56},   {"kiva3v", 57},  {"mpact", 58},   {"cosim", 59},
-    {"nek5000", 60},
+constexpr Wordcode<Outcode> names[] = {
+    {"autodyn", Outcode::autodyn},
+    {"autodyne", Outcode::autodyn},
+    {"lsnike3d", Outcode::lsnike3d},
+    {"nike3d", Outcode::nike3d},
+    {"fnike3d", Outcode::nike3d},
+    {"dyna3d", Outcode::dyna3d},
+    {"onike3d", Outcode::onike3d},
+    {"nnike3d", Outcode::onike3d},
+    {"nastran", Outcode::nastran},
+    {"enike3d", Outcode::enike3d},
+    {"topaz3d", Outcode::topaz3d},
+    {"exodusii", Outcode::exodus},
+    {"es3d", Outcode::es3d},
+    {"sami", Outcode::sami},
+    {"ne/nastr", Outcode::nenastran},
+    {"ale3d", Outcode::ale3d},
+    {"poly3d", Outcode::poly3d},
+    {"tascflow", Outcode::tascflow},
+    {"universa", Outcode::universal},
+    {"abaqus", Outcode::abaqus},
+    {"ansys", Outcode::ansys},
+    {"cfx4", Outcode::cfx4},
+    {"flow3d", Outcode::cfx4},
+    {"neutral", Outcode::neutral},
+    {"marc", Outcode::marc},
+    {"nekton3d", Outcode::nekton3d},
+    {"nekton2d", Outcode::nekton2d},
+    {"gridgen3", Outcode::gridgen},
+    {"fluent", Outcode::fluent},
+    {"gemini", Outcode::gemini},
+    {"plot3d", Outcode::plot3d},
+    {"refleqs", Outcode::refleqs},
+    {"cfd_ace", Outcode::cfdace},
+    {"cfd-ace", Outcode::cfdace},
+    {"starcd", Outcode::starcd},
+    {"fidap", Outcode::fidap},
+    {"iri", Outcode::iri},
+    {"viewpoin", Outcode::viewpoint},
+    {"gila", Outcode::gila},
+    {"crc", Outcode::crc},
+    {"cf3d", Outcode::cf3d},
+    {"otopaz3d", Outcode::otopaz3d},
+    {"topaz3d2", Outcode::topaz3d2},
+    {"dynain", Outcode::dynain},
+    {"kiva", Outcode::kiva},
+    {"kiva5", Outcode::kiva},
+    {"cfx5", Outcode::cfx5},
+    {"cfx5a", Outcode::cfx5},
+    {"cfx5b", Outcode::cfx5b},
+    {"icfep", Outcode::icfep},
+    {"sap2000", Outcode::sap2000},
+    {"mpacta", Outcode::mpacta},
+    {"kiva3v", Outcode::kiva3v},
+    {"mpact", Outcode::mpact},
+    {"cosim", Outcode::cosim},
+    {"nek5000", Outcode::nek5000},
 };
 
 }  // namespace
 
 void setoutfmt(const char* word, hxint& found) {
   found = 0;
-  hxint code = 0;
+  Outcode code = Outcode::none;
   if (wordis(word, "lsdyna") || wordis(word, "lsdyna3d")) {
     char answer[8];
     hxint st = 0;
@@ -41,9 +85,9 @@ void setoutfmt(const char* word, hxint& found) {
     found = 1;
     if (st != 0) return;
     if (wordis(answer, "fixed")) {
-      code = 8;
+      code = Outcode::lsdyna_fixed;
     } else if (wordis(answer, "keyword")) {
-      code = 9;
+      code = Outcode::lsdyna_keyword;
     } else {
       putmsgtext(" error - illegal LS-DYNA output option");
       inputerr(1);
@@ -62,21 +106,21 @@ void setoutfmt(const char* word, hxint& found) {
       putmsgtext(" error - illegal STL mode");
       return;
     }
-    code = 60 + m;
+    code = stlcode(m);
   } else {
     code = wordcode(word, names);
-    if (code == 0) return;
+    if (code == Outcode::none) return;
     Elemorder& e = elemorder;
-    if (code == 54) {
+    if (code == Outcode::icfep) {
       e.pendorder = 2;
       e.pendkind = 1;
-    } else if ((code == 56 || code == 58 || code == 59) && e.pendorder == 2) {
+    } else if (outcodes::triquadratic.has(code) && e.pendorder == 2) {
       e.pendkind = 3;
     }
   }
   found = 1;
-  parmset(1, code);
-  parmset(17, code);
+  parmset(parm::outcode, code);
+  parmset(parm::defcode, code);
 }
 
 }  // namespace hx

@@ -7,7 +7,7 @@
 namespace hx {
 
 // found 1 when the word named an output code and the code was stored in
-// settings 1 and 17; 0 when it names none, and after an illegal STL mode.
+// parm::outcode and parm::defcode; 0 when it names none, and after an illegal STL mode.
 // "lsdyna"/"lsdyna3d" ask " fixed or keyword:", "stl" asks " STL mode:".
 void setoutfmt(const char* word, hxint& found);
 

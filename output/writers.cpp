@@ -13,7 +13,8 @@ namespace {
 
 void notbuilt() {
   deckstate.failed = 1;
-  putmsgtext(" error - the deck writer of output code " + std::to_string(parmget(1)) +
+  putmsgtext(" error - the deck writer of output code " +
+             std::to_string(codenum(parmget(parm::outcode))) +
              " is not built yet: no deck is written");
 }
 
@@ -81,7 +82,7 @@ void wrtascflow(hxint& status) {
   notbuilt();
 }
 hxint blkmaxsize() { return 0; }
-hxint parm16val() { return parmget(16); }
+hxint parm16val() { return parmget(parm::nparts); }
 hxint lskwitems() { return 0; }
 void lskwprep() {}
 void exopsets() {}

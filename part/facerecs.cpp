@@ -151,7 +151,7 @@ std::int64_t quadword(hxint mat, hxint part) {
 
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,
                    std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt, hxint P) {
-  const hxint sp = parmget(45);
+  const hxint sp = parmget(parm::facelistparts);
   const hxint N = mesh.nnode;
   hxint c = sp == 0 ? 0 : partword(pt, sp + 1, 7) - 1;
   const hxint b0 = nbf;
@@ -275,8 +275,8 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
         facerecput(nrec, recs, 0, none);
       }
   }
-  parmset(15, nbf);
-  parmset(45, P);
+  parmset(parm::facelistcount, nbf);
+  parmset(parm::facelistparts, P);
 }
 
 void quadfacekey(const std::int64_t* rec, hxint key[6]) {

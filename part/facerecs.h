@@ -24,11 +24,11 @@
 
 namespace hx {
 
-// Gathers the first-order elements of the parts that setting 45 does not
+// Gathers the first-order elements of the parts that parm::facelistparts does not
 // cover yet, up to part P (bricks and shells; the beams of all parts anew).
 // counts: N + 2 scratch words (N the node count), order: one word per new
 // record; recs: the records (work array 17); pt: the first word of the part
-// table (work array 29). Sets settings 15 (nbf) and 45 (P).
+// table (work array 29). Sets parm::facelistcount (nbf) and parm::facelistparts (P).
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,
                    std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt, hxint P);
 // Gathers the second-order elements of parts 1..P anew into recs (work array

@@ -94,7 +94,7 @@ struct EndrunTest : ::testing::Test {
   void fresh() {
     unitcloseall();
     msgstate = Msgstate{};
-    parmtab = Parmtab{};
+    parmreset();
     guiflag = 0;
     cmdline.curunit = termin;
     dispfilter = Dispfilter{};
@@ -137,7 +137,7 @@ TEST_F(EndrunTest, CountsAndVerdict) {
   };
   for (const Case& c : cases) {
     fresh();
-    parmset(18, c.files);
+    parmset(parm::outfiles, c.files);
     msgstate.errcount = c.errors;
     msgstate.warncount = c.warnings;
     int status = 0;
@@ -247,7 +247,7 @@ TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
     const int ws = inchild(dir, c.sig, [&] {
       setline("mof out.k");
       cmdline.curunit = infileunit;
-      parmset(18, 2);
+      parmset(parm::outfiles, 2);
       (void)unitopen(30, deck, {.status = Fstatus::replace, .atomic = true});
       (void)unitwriteline(30, "half a deck");
       (void)unitwriteline(journalunit, "earlier line");  // still buffered when the signal comes

@@ -1,49 +1,59 @@
-// The settings table: typed slots and the bounds of the table.
+// The settings table: typed slots by name.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <string>
 
-#include "tests/support/capture.h"
 #include "core/settings.h"
-#include "main/runstate.h"
 
 namespace {
 
 using namespace hx;
 
-TEST(Settings, SlotsKeepTheirBits) {
-  parmtab = Parmtab{};
-  parmsetr(41, -0.0);
-  EXPECT_TRUE(std::signbit(parmgetr(41)));
-  EXPECT_EQ(parmget(41), std::bit_cast<hxint>(-0.0));
-  parmsetr(26, 1.0 / 3.0);
-  EXPECT_EQ(parmgetr(26), 1.0 / 3.0);
-  parmset(55, -7);
-  parmset(1, 9);
-  EXPECT_EQ(parmget(55), -7);
-  EXPECT_EQ(parmget(1), 9);
-  EXPECT_EQ(parmget(54), 0);
-  parmtab = Parmtab{};
+// A slot can be read and written only as its own type: the wrong accessor
+// does not compile.
+template <class S>
+concept readsint = requires(S s) { parmget(s); };
+template <class S>
+concept readsreal = requires(S s) { parmgetr(s); };
+template <class S, class V>
+concept writes = requires(S s, V v) { parmset(s, v); };
+template <class S, class V>
+concept writesreal = requires(S s, V v) { parmsetr(s, v); };
+
+static_assert(readsint<Intslot> && readsint<Codeslot> && readsreal<Realslot>);
+static_assert(!readsreal<Intslot> && !readsreal<Codeslot> && !readsint<Realslot>);
+static_assert(writes<Intslot, hxint> && writes<Codeslot, Outcode> && writesreal<Realslot, double>);
+static_assert(!writesreal<Intslot, double> && !writes<Realslot, double>);
+// An output-code slot takes a named code, never a bare number.
+static_assert(!writes<Codeslot, int> && !writes<Intslot, Outcode>);
+
+TEST(Settings, SlotsKeepTheirValues) {
+  parmreset();
+  parmsetr(parm::distance, -0.0);
+  EXPECT_TRUE(std::signbit(parmgetr(parm::distance)));
+  parmsetr(parm::xprj, 1.0 / 3.0);
+  EXPECT_EQ(parmgetr(parm::xprj), 1.0 / 3.0);
+  parmset(parm::pickedelem, -7);
+  parmset(parm::outcode, Outcode::lsdyna_keyword);
+  EXPECT_EQ(parmget(parm::pickedelem), -7);
+  EXPECT_EQ(parmget(parm::outcode), Outcode::lsdyna_keyword);
+  EXPECT_EQ(parmget(parm::defcode), Outcode::none);
+  EXPECT_EQ(parmget(parm::projdrv3), 0);
+  parmreset();
+  EXPECT_EQ(parmget(parm::outcode), Outcode::none);
+  EXPECT_EQ(parmgetr(parm::xprj), 0.0);
+  EXPECT_EQ(parmget(parm::pickedelem), 0);
 }
 
-TEST(Settings, SlotsOutsideTheTableEndTheRun) {
-  guiflag = 0;
-  const Parmtab before = parmtab;
-  for (hxint k : {hxint{0}, hxint{56}, hxint{-1}}) {
-    int status = 0;
-    const auto out = hxtest::capturestdout([&] { parmset(k, 12345); }, status);
-    EXPECT_EQ(status, 1) << k;
-    ASSERT_FALSE(out.empty());
-    EXPECT_EQ(out[0], " Hexmaker ( Internal Error ) : settings slot " + std::string(12 - std::to_string(k).size(), ' ') +
-                          std::to_string(k) + " out of range");
-    EXPECT_EQ(out.back(), "  ERROR TERMINATION");
-  }
-  int status = 0;
-  (void)hxtest::capturestdout([] { (void)parmgetr(56); }, status);
-  EXPECT_EQ(status, 1);
-  for (int i = 0; i < parmslots; ++i) EXPECT_EQ(parmtab.slot[i], before.slot[i]);
+TEST(Settings, CodeSets) {
+  EXPECT_TRUE(outcodes::blockrecords.has(Outcode::autodyn));
+  EXPECT_FALSE(outcodes::blockfiles.has(Outcode::autodyn));
+  EXPECT_TRUE(outcodes::blockfiles.has(Outcode::gridgen));
+  EXPECT_TRUE(outcodes::stl.has(Outcode::stl4));
+  EXPECT_FALSE(outcodes::stl.has(Outcode::nek5000));
+  EXPECT_FALSE(outcodes::stl.has(static_cast<Outcode>(-1)));
+  EXPECT_EQ(stlcode(3), Outcode::stl3);
+  EXPECT_EQ(stlmode(Outcode::stl2), 2);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(Textfmt, FieldsAndWords) {
   EXPECT_FALSE(wordin("rotation", {"velo", "rota"}));
   EXPECT_FALSE(wordin("velo    ", {}));
   // The first entry that matches gives the code; no match gives 0.
-  constexpr Wordcode table[] = {{"kiva", 51}, {"kiva5", 52}, {"kiva", 53}};
+  constexpr Wordcode<> table[] = {{"kiva", 51}, {"kiva5", 52}, {"kiva", 53}};
   EXPECT_EQ(wordcode("kiva    ", table), 51);
   EXPECT_EQ(wordcode("kiva5   ", table), 52);
   EXPECT_EQ(wordcode("kiva3v  ", table), 0);

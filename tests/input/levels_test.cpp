@@ -30,8 +30,8 @@ struct LevelsTest : ::testing::Test {
     repopts = Repopts{};
     lcsys = Lcsys{};
     nodexform = Nodexform{};
-    parmset(8, 0);
-    parmset(9, 0);
+    parmset(parm::nglobxf, 0);
+    parmset(parm::nlevxf, 0);
   }
   void TearDown() override {
     xfstack = Xfstack{};
@@ -47,7 +47,7 @@ struct LevelsTest : ::testing::Test {
       wasetreal(wa::globtrans, 3 * (k - 1) + 1, moves[static_cast<std::size_t>(k - 1)].first);
       wasetreal(wa::globtrans, 3 * (k - 1) + 2, moves[static_cast<std::size_t>(k - 1)].second);
     }
-    parmset(8, n);
+    parmset(parm::nglobxf, n);
   }
   // The body of "lev" L, from a command file (or the terminal).
   std::string define(hxint L, const std::string& text, bool terminal = false) {
@@ -151,7 +151,7 @@ TEST_F(LevelsTest, ProductsWithCoordinateSystemsAreRefused) {
 TEST_F(LevelsTest, LevelTransformationsReadInPlace) {
   define(1, "levct 2 mx 1 ; rz 90 ; ;\n");
   ASSERT_EQ(count(1), 2);
-  EXPECT_EQ(parmget(9), 2);
+  EXPECT_EQ(parmget(parm::nlevxf), 2);
   EXPECT_EQ(recword(1, 1, 11), 1.0);
   EXPECT_NEAR(recword(1, 2, 3), -1.0, 1e-15);  // m12 of the rotation
   EXPECT_EQ(wareal(wa::scrlev41, 1), 1.0);

@@ -264,15 +264,15 @@ TEST(Builtins, ArraysByPhase) {
 TEST(Builtins, WordsReadTheRunState) {
   Session s;
   s.run("", [] {
-    parmsetr(41, 2.75);
-    parmset(16, 4);
+    parmsetr(parm::distance, 2.75);
+    parmset(parm::nparts, 4);
     EXPECT_EQ(lookup("distance").real, 2.75);
     EXPECT_EQ(lookup("distance").integer, 2);
     EXPECT_EQ(lookup("nextprt").integer, 5);
     EXPECT_EQ(lookup("pi").real, 3.141592653589793);
     EXPECT_EQ(lookup("pi").integer, 3);
-    parmsetr(41, 0.0);
-    parmset(16, 0);
+    parmsetr(parm::distance, 0.0);
+    parmset(parm::nparts, 0);
   });
 }
 

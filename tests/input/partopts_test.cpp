@@ -26,7 +26,7 @@ struct PartoptsTest : ::testing::Test {
     repopts = Repopts{};
     maxmatno = 1;
     zerotol = 0.0;
-    for (hxint k : {7, 8, 16}) parmset(k, 0);
+    for (const Intslot k : {parm::nlocxf, parm::nglobxf, parm::nparts}) parmset(k, 0);
   }
   void TearDown() override {
     repopts = Repopts{};
@@ -50,7 +50,7 @@ struct PartoptsTest : ::testing::Test {
 };
 
 TEST_F(PartoptsTest, RepeatListsDropUndefinedTransformations) {
-  parmset(8, 2);
+  parmset(parm::nglobxf, 2);
   Result r = option("repe", "1 7 2 ;\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find(" warning - global transformation number      7 not defined"), std::string::npos)
@@ -58,7 +58,7 @@ TEST_F(PartoptsTest, RepeatListsDropUndefinedTransformations) {
   ASSERT_EQ(repopts.ngrep, 2);
   EXPECT_EQ(repopts.grep[0], 1);
   EXPECT_EQ(repopts.grep[1], 2);
-  parmset(7, 1);
+  parmset(parm::nlocxf, 1);
   r = option("lrepeat", "0 -1 1 ;\n");
   EXPECT_NE(r.out.find(" warning - local transformation number     -1 not defined"), std::string::npos)
       << r.out;
@@ -84,11 +84,11 @@ TEST_F(PartoptsTest, Materials) {
 TEST_F(PartoptsTest, LocalTransformations) {
   Result r = option("lct", "2 mx 1 ; my 2 ;\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(parmget(7), 2);
+  EXPECT_EQ(parmget(parm::nlocxf), 2);
   EXPECT_EQ(wareal(wa::loctrans, 1), 1.0);
   EXPECT_EQ(wareal(wa::loctrans, 5), 2.0);
   r = option("lct", "1 mz 3 ;\n");
-  EXPECT_EQ(parmget(7), 2);  // the count stays
+  EXPECT_EQ(parmget(parm::nlocxf), 2);  // the count stays
   EXPECT_EQ(wareal(wa::loctrans, 3), 3.0);
   EXPECT_EQ(wareal(wa::loctrans, 5), 2.0);
   EXPECT_EQ(wareal(wa::locrot, 9 + 5), 1.0);
@@ -102,7 +102,7 @@ TEST_F(PartoptsTest, LocalTransformations) {
 }
 
 TEST_F(PartoptsTest, RecordsOfTheCurrentPart) {
-  parmset(16, 2);
+  parmset(parm::nparts, 2);
   EXPECT_EQ(option("velo", "1 2 3\n").status, 1);
   EXPECT_EQ(option("rotation", "4 5 6 7 8 9\n").status, 1);
   EXPECT_EQ(option("temp", "300\n").status, 1);

@@ -439,9 +439,9 @@ TEST(Readers, BuiltinRealWordsGiveTheirWholeInteger) {
   Session s;
   s.input("in.hx", "val %distance\nend\n");
   hxtest::Wordloop loop;
-  parmsetr(41, 3e9);
+  parmsetr(parm::distance, 3e9);
   s.run("", std::ref(loop));
-  parmsetr(41, 0.0);
+  parmsetr(parm::distance, 0.0);
   EXPECT_EQ(loop.words, (std::vector<std::string>{"val=3000000000"}));
 }
 

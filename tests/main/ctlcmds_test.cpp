@@ -90,20 +90,23 @@ TEST(Ctlcommands, RefusedValuesKeepThePreviousOne) {
 TEST(Ctlcommands, DialectsAndOutputCodes) {
   // A material family sets only the definition code; "flowmats" is taken at once.
   session("lsdyna keyword\nflowmats", [](const std::string&) {
-    EXPECT_EQ(parmget(1), 9);
-    EXPECT_EQ(parmget(17), 29);
+    EXPECT_EQ(parmget(parm::outcode), Outcode::lsdyna_keyword);
+    EXPECT_EQ(parmget(parm::defcode), Outcode::cfx4);
   });
   session("dynaopts", [](const std::string&) {
-    EXPECT_EQ(parmget(17), 5);
-    EXPECT_EQ(parmget(1), 0);
+    EXPECT_EQ(parmget(parm::defcode), Outcode::dyna3d);
+    EXPECT_EQ(parmget(parm::outcode), Outcode::none);
   });
-  session("flueopts", [](const std::string&) { EXPECT_EQ(parmget(17), 30); });
-  session("lsdyna3d fixed", [](const std::string&) { EXPECT_EQ(parmget(1), 8); });
-  session("stl 3", [](const std::string&) { EXPECT_EQ(parmget(1), 63); });
-  session("universal\nviewpoint", [](const std::string&) { EXPECT_EQ(parmget(1), 44); });
-  session("cfx5a", [](const std::string&) { EXPECT_EQ(parmget(1), 52); });
+  session("flueopts",
+          [](const std::string&) { EXPECT_EQ(parmget(parm::defcode), Outcode::fluentopts); });
+  session("lsdyna3d fixed",
+          [](const std::string&) { EXPECT_EQ(parmget(parm::outcode), Outcode::lsdyna_fixed); });
+  session("stl 3", [](const std::string&) { EXPECT_EQ(parmget(parm::outcode), Outcode::stl3); });
+  session("universal\nviewpoint",
+          [](const std::string&) { EXPECT_EQ(parmget(parm::outcode), Outcode::viewpoint); });
+  session("cfx5a", [](const std::string&) { EXPECT_EQ(parmget(parm::outcode), Outcode::cfx5); });
   session("icfep", [](const std::string&) {
-    EXPECT_EQ(parmget(1), 54);
+    EXPECT_EQ(parmget(parm::outcode), Outcode::icfep);
     EXPECT_EQ(elemorder.pendorder, 2);
     EXPECT_EQ(elemorder.pendkind, 1);
   });
@@ -114,9 +117,9 @@ TEST(Ctlcommands, DialectsAndOutputCodes) {
 
 TEST(Ctlcommands, CoordinateOrderAndGlobalTransform) {
   session("exch 2 1\ngexch 1 3\ncsca 2\nxoff 10\nysca 3\nzoff -1", [](const std::string&) {
-    EXPECT_EQ(parmget(4), 2);
-    EXPECT_EQ(parmget(5), 1);
-    EXPECT_EQ(parmget(6), 3);
+    EXPECT_EQ(parmget(parm::exch1), 2);
+    EXPECT_EQ(parmget(parm::exch2), 1);
+    EXPECT_EQ(parmget(parm::exch3), 3);
     EXPECT_EQ(nodexform.globaxes[0], 1);
     EXPECT_EQ(nodexform.globaxes[1], 3);
     EXPECT_EQ(nodexform.globaxes[2], 2);
@@ -148,7 +151,7 @@ TEST(Ctlcommands, DensityGrowsTheMaterialArrays) {
 TEST(Ctlcommands, WordsNoRowTakesAreLeftForTheCaller) {
   for (const char* w : {"post    ", "veloc   ", "mat     ", "blox    ", "bloc    ", "merge   "}) {
     hxint st = -1;
-    parmset(17, 0);
+    parmset(parm::defcode, Outcode::none);
     ctlinterp(w, st);
     EXPECT_EQ(st, 0) << w;
   }

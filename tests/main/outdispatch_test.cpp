@@ -33,11 +33,11 @@ struct Decks : ::testing::Test {
     ASSERT_EQ(::chdir(tmp.dir.c_str()), 0);
     runnames = Runnames{};
     outcount = 0;
-    parmset(18, 0);
+    parmset(parm::outfiles, 0);
     guiflag = 0;
   }
   void TearDown() override { ASSERT_EQ(::chdir(cwd), 0); }
-  std::string open(hxint code) {
+  std::string open(Outcode code) {
     std::fflush(stdout);
     testing::internal::CaptureStdout();
     opendeck(code);
@@ -52,29 +52,29 @@ struct Decks : ::testing::Test {
 
 TEST_F(Decks, FirstDeckTakesTheNameLaterOnesANumber) {
   runnames.put(2, "run");
-  EXPECT_EQ(open(9), " output file name is run\n");
-  EXPECT_EQ(open(9), " output file name is run.0001\n");
-  EXPECT_EQ(open(9), " output file name is run.0002\n");
+  EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is run\n");
+  EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is run.0001\n");
+  EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is run.0002\n");
   EXPECT_TRUE(hxtest::fileexists(tmp.path("run")));
   EXPECT_TRUE(hxtest::fileexists(tmp.path("run.0002")));
   EXPECT_EQ(outcount, 3);
-  EXPECT_EQ(parmget(18), 3);
+  EXPECT_EQ(parmget(parm::outfiles), 3);
 }
 
 TEST_F(Decks, CodesThatOpenNothingOrNameOtherwise) {
   runnames.put(2, "run");
-  EXPECT_EQ(open(0), "");  // no code: nothing opened, nothing counted
+  EXPECT_EQ(open(Outcode::none), "");  // no code: nothing opened, nothing counted
   EXPECT_EQ(outcount, 0);
-  EXPECT_EQ(open(56), "");  // two files, opened by the writer
+  EXPECT_EQ(open(Outcode::mpacta), "");  // two files, opened by the writer
   EXPECT_EQ(outcount, 2);
-  EXPECT_EQ(open(62), "");  // one, opened by the writer
+  EXPECT_EQ(open(Outcode::stl2), "");  // one, opened by the writer
   EXPECT_EQ(outcount, 3);
   outcount = 0;
   // SAP2000: the first file is the o= name itself, and the message says so.
-  EXPECT_EQ(open(55), " output file name is run\n");
-  EXPECT_EQ(open(55), " output file name is sapmesh.igs.0001\n");
+  EXPECT_EQ(open(Outcode::sap2000), " output file name is run\n");
+  EXPECT_EQ(open(Outcode::sap2000), " output file name is sapmesh.igs.0001\n");
   outcount = 0;
-  EXPECT_EQ(open(24), "");  // TASCflow names its files itself
+  EXPECT_EQ(open(Outcode::tascflow), "");  // TASCflow names its files itself
   EXPECT_TRUE(hxtest::fileexists(tmp.path("run")));
 }
 
@@ -83,8 +83,8 @@ TEST_F(Decks, LongNamesKeepTheirWholeLength) {
   ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
   const std::string name = dir + "/deck";
   runnames.put(2, name.c_str());
-  EXPECT_EQ(open(9), " output file name is " + name + "\n");
-  EXPECT_EQ(open(9), " output file name is " + name + ".0001\n");
+  EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is " + name + "\n");
+  EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is " + name + ".0001\n");
   EXPECT_TRUE(hxtest::fileexists(tmp.path(name + ".0001")));
 }
 
@@ -96,7 +96,7 @@ TEST_F(Decks, ANameWithNoRoomForItsSuffixIsAnError) {
   std::fflush(stdout);
   testing::internal::CaptureStdout();
   try {
-    opendeck(9);
+    opendeck(Outcode::lsdyna_keyword);
   } catch (const RunEnd& e) {
     status = e.status;
   }
@@ -162,17 +162,17 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
   EXPECT_EQ(codeof(n, 11), shellmark);
   EXPECT_EQ(codeof(n, 1), shellmark);
   // NIKE3D: brick-only nodes get their rotations fixed, marked nodes do not.
-  countbricks(n, 4);
+  countbricks(n, Outcode::nike3d);
   EXPECT_EQ(outcounts.solidcount, 1);
   EXPECT_EQ(codeof(n, 3), rotfixed);
   EXPECT_EQ(codeof(n, 1), shellmark);
   // DYNA3D with a thick-shell material: counted as thick shell.
   wasetint(wa::matheader, 3, 1);
-  countbricks(n, 5);
+  countbricks(n, Outcode::dyna3d);
   EXPECT_EQ(outcounts.tshellcount, 1);
   EXPECT_EQ(outcounts.solidcount, 0);
   // Other codes count every brick as a solid.
-  countbricks(n, 27);
+  countbricks(n, Outcode::abaqus);
   EXPECT_EQ(outcounts.solidcount, 1);
   for (hxint u : {8, 9, 15}) (void)unitclose(u, true);
 }
@@ -184,7 +184,7 @@ TEST(Outdispatch, ChangesToTheNodeCodesDoNotOutliveTheDeck) {
   const std::vector<hxint> codes = {0123, 0321, 02, 0};
   const std::vector<hxint> map = {1, 1, 2, 3};
   nodes(codes, map);
-  parmset(1, 24);  // TASCflow renumbers every node to itself
+  parmset(parm::outcode, Outcode::tascflow);  // TASCflow renumbers every node to itself
   std::fflush(stdout);
   testing::internal::CaptureStdout();
   outdispatch(4);
@@ -195,12 +195,12 @@ TEST(Outdispatch, ChangesToTheNodeCodesDoNotOutliveTheDeck) {
     EXPECT_EQ(codeof(4, i), codes[i - 1]) << i;
     EXPECT_EQ(waint(wa::work7, 12 + i), map[i - 1]) << i;
   }
-  parmset(1, 0);
+  parmset(parm::outcode, Outcode::none);
 }
 
 TEST(Outdispatch, NoOutputCodeWarnsAndLeavesTheCodes) {
   nodes({05, 07}, {1, 2});
-  parmset(1, 0);
+  parmset(parm::outcode, Outcode::none);
   std::fflush(stdout);
   testing::internal::CaptureStdout();
   outdispatch(2);

@@ -27,7 +27,7 @@ TEST(Partdispatch, RecordsOfAPartWithoutItems) {
   hxtest::Hxrun r;
   partvel = Partvel{};
   ASSERT_EQ(r.run({"-nogui"}, std::string(block) + "velo 1 2 3\n" + block + "end\n"), 0) << r.out;
-  EXPECT_EQ(parmget(16), 2);
+  EXPECT_EQ(parmget(parm::nparts), 2);
   for (hxint n : {1, 2}) {
     // Every range of a part with no items has last = first - 1.
     for (hxint w : {1, 3, 5, 7, 9, 13, 18, 26, 28, 30, 32, 36, 38}) {
@@ -49,7 +49,7 @@ TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
   hxtest::Hxrun r;
   partvel = Partvel{};
   ASSERT_EQ(r.run({"-nogui"}, "readmesh nastran\nvelo 4 5 6\n" + std::string(block) + "end\n"), 0);
-  EXPECT_EQ(parmget(16), 1);
+  EXPECT_EQ(parmget(parm::nparts), 1);
   EXPECT_EQ(r44(1, 15), 0);
   EXPECT_EQ(r25(1, 11), 4.0);
 }
@@ -59,7 +59,7 @@ TEST(Partdispatch, APartTooLargeIsRefused) {
   hxtest::Hxrun r;
   ASSERT_EQ(r.run({"-nogui"}, "block 1 3000000000; 1 3000000000; 1 3000000000; 0 1 0 1 0 1\nend\n"),
             0);
-  EXPECT_EQ(parmget(16), 0);
+  EXPECT_EQ(parmget(parm::nparts), 0);
   EXPECT_NE(r.out.find(" error - the part is too large for the work space"), std::string::npos)
       << r.out;
 }
@@ -69,11 +69,11 @@ TEST(Partdispatch, DroppedPartsAreNotCounted) {
   ASSERT_EQ(r.run({"-nogui"}, std::string(block) +
                                   "readmesh nosuchtype\nreadmesh nastran\nlattice 1 1\nend\n"),
             0);
-  EXPECT_EQ(parmget(16), 1);
+  EXPECT_EQ(parmget(parm::nparts), 1);
   EXPECT_NE(r.out.find(" error - unknown type of file: nosuchty"), std::string::npos);
   // A part command abandoned at its operands is dropped too.
   ASSERT_EQ(r.run({"-nogui"}, "block 1 3; escape\nend\n"), 0);
-  EXPECT_EQ(parmget(16), 0);
+  EXPECT_EQ(parmget(parm::nparts), 0);
 }
 
 TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
@@ -93,7 +93,7 @@ TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   commentput(1, 2, line("1 2 1 2 1 2"));  // a volume block: 1 brick, 6 faces
   blockcount = 2;
   partblocks(1);
-  EXPECT_EQ(parmget(16), 2);
+  EXPECT_EQ(parmget(parm::nparts), 2);
   EXPECT_EQ(r44(1, 1), 1);
   EXPECT_EQ(r44(1, 2), 9);
   EXPECT_EQ(r44(1, 4), 5);

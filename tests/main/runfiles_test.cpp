@@ -106,22 +106,22 @@ TEST(Keyvalueopts, SlotsKeysQuotesAndTheLastKey) {
 }
 
 TEST(Keyvalueopts, GraphicsValueNoguiTurnsPicturesOff) {
-  parmset(14, 0);
+  parmset(parm::noplot, 0);
   {
     Args a({"G=nogui"});
     Runnames names;
     char lastkey = 0;
     ASSERT_TRUE(keyvalueopts(names, lastkey));
   }
-  EXPECT_EQ(parmget(14), 1);
-  parmset(14, 0);
+  EXPECT_EQ(parmget(parm::noplot), 1);
+  parmset(parm::noplot, 0);
   {
     Args a({"g=noguix"});
     Runnames names;
     char lastkey = 0;
     ASSERT_TRUE(keyvalueopts(names, lastkey));
   }
-  EXPECT_EQ(parmget(14), 0);
+  EXPECT_EQ(parmget(parm::noplot), 0);
 }
 
 TEST(Keyvalueopts, AnOptionLineTooLongIsRefusedWhole) {

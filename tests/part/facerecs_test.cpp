@@ -54,7 +54,7 @@ struct Faces : ::testing::Test {
     counts.assign(200, 0);
     order.assign(200, 0);
     recs.assign(6 * 100, 0);
-    parmset(45, 0);
+    parmset(parm::facelistparts, 0);
   }
   void TearDown() override {
     for (hxint u : {8, 9, 14, 15, 16, 19}) (void)unitclose(u, true);
@@ -109,8 +109,8 @@ TEST_F(Faces, SharedFacesOfOnePartAndMaterialDisappear) {
     EXPECT_EQ(nbf, c.faces);
     EXPECT_EQ(nrec, c.faces);
     EXPECT_EQ(ncbb, c.faces);
-    EXPECT_EQ(parmget(15), c.faces);
-    EXPECT_EQ(parmget(45), c.twoparts ? 2 : 1);
+    EXPECT_EQ(parmget(parm::facelistcount), c.faces);
+    EXPECT_EQ(parmget(parm::facelistparts), c.twoparts ? 2 : 1);
     const std::set<hxint> shared{node(2, 1, 1), node(2, 2, 1), node(2, 1, 2), node(2, 2, 2)};
     int sharedfaces = 0;
     for (hxint r = 1; r <= nbf; ++r) sharedfaces += nodes(r) == shared;

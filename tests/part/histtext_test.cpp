@@ -390,7 +390,7 @@ TEST_F(History, TextLimits) {
 TEST_F(History, ListingInTheHistoryFile) {
   const std::string file = ::testing::TempDir() + "hxhist_listing";
   ASSERT_EQ(unitopen(22, file, {.status = Fstatus::replace}), 0);
-  parmset(16, 3);
+  parmset(parm::nparts, 3);
   histwin = Histwin{};
   for (int d = 0; d < 3; ++d)
     for (int r = 0; r < idxtab.nred[d]; ++r) partcoord.value[d][r] = 0.5 * r;
