@@ -1,8 +1,8 @@
 // The work-array catalogue: the meaning of every array number of the work
 // space (core/workspace.h), the shared vocabulary of all subsystems. Use
 // these names, never bare numbers. Numbers 211 and 216 to 300 carry no name
-// in the memory usage report; the subsystems that use 226 to 236 add their
-// constants here.
+// in the memory usage report; those that subsystems use have their constant
+// here all the same, and a subsystem that takes a new one adds it here.
 #pragma once
 
 #include <string>
@@ -40,8 +40,8 @@ inline constexpr hxint zbuffer = 25;      // z-buffer array
 inline constexpr hxint slideif26 = 26;    // sliding interface
 inline constexpr hxint piccoord = 27;     // picture coordinates
 inline constexpr hxint temparr = 28;      // temporary arrays
-inline constexpr hxint part29 = 29;       // part
-inline constexpr hxint part30 = 30;       // part
+inline constexpr hxint parttab44 = 29;  // part (the part table: 44 integer words a part)
+inline constexpr hxint parttab25 = 30;  // part (the part table: 25 real words a part)
 inline constexpr hxint globrot = 31;      // global rotations
 inline constexpr hxint globtrans = 32;    // global translations
 inline constexpr hxint locrot = 33;       // local rotations
@@ -226,6 +226,16 @@ inline constexpr hxint bptolint = 212;    // Between Part Tol integer data
 inline constexpr hxint bptolreal = 213;   // Between Part Tol real data
 inline constexpr hxint arrdesc = 214;     // Dimension of arrays
 inline constexpr hxint arrdata = 215;     // Contents of arrays
+// Not named in the memory usage report.
+inline constexpr hxint holepiece = 226;    // hole pieces of the part, 34 words each
+inline constexpr hxint holepoints = 227;   // outline and ring points of the hole groups
+inline constexpr hxint latcurve = 228;     // points of the lattice curve: x, y, z blocks
+inline constexpr hxint holegroup = 229;    // hole groups, 7 words each
+inline constexpr hxint holemaps = 230;     // cell maps of the hole groups
+inline constexpr hxint mergedfirst = 233;  // the lowest node of each merged number
+inline constexpr hxint qualnodes = 234;    // nodal values of the quality measures
+inline constexpr hxint mpcerec = 235;      // constraint equations
+inline constexpr hxint regpairtab = 236;   // region pairs of the part, 24 words each
 }  // namespace wa
 
 // The 43-character label of array n in the memory usage report; empty for

@@ -18,6 +18,7 @@
 #include "core/endrun.h"
 #include "core/textfmt.h"
 #include "core/units.h"
+#include "core/wacatalog.h"
 #include "input/message.h"
 
 namespace hx {
@@ -25,7 +26,7 @@ namespace hx {
 namespace {
 
 constexpr hxint margin = 20000;  // reserved and cleared words kept above the top
-constexpr hxint nodesettop = 123;  // first of the node sets 123, 118, 119 kept at the top
+constexpr hxint nodesettop = wa::nodesets;  // first of the node sets kept at the top
 
 Arraydir& dir = arraydir;
 
@@ -121,34 +122,43 @@ hxint minimumgrowth(hxint n, hxint h, bool deferred, hxint d, hxint newlen) {
     if (h < m) h = m;
   };
   switch (n) {
-    case 14: case 55: case 77: case 85: atleast(1000); break;
-    case 80: case 121: atleast(1200); break;
-    case 83: atleast(1400); break;
-    case 84: atleast(10000); break;
-    case 92: atleast(1300); break;
-    case 100: atleast(800); break;
-    case 115: atleast(700); break;
-    case 116: case 117: atleast(20); break;
-    case 118: atleast(30); break;
-    case 119: atleast(200); break;
-    case 120: atleast(100); break;
-    case 128: if (!deferred) atleast(100); break;
-    case 166: atleast(500); break;
-    case 64: case 65: atleast(2 * (cap / 4)); break;
-    case 78: h = (h % 1000) * 2000 + 4000; break;
-    case 46: case 94:
+    case wa::command:
+    case wa::distrib55:
+    case wa::histtable:
+    case wa::compcurves: atleast(1000); break;
+    case wa::nurbsparm:
+    case wa::springdamp: atleast(1200); break;
+    case wa::c3dptr: atleast(1400); break;
+    case wa::c3ddata: atleast(10000); break;
+    case wa::lcsystems: atleast(1300); break;
+    case wa::blockinfo: atleast(800); break;
+    case wa::mergemoved: atleast(700); break;
+    case wa::ptmass116:
+    case wa::ptmass117: atleast(20); break;
+    case wa::nodeset118: atleast(30); break;
+    case wa::nodeset119: atleast(200); break;
+    case wa::nodecond: atleast(100); break;
+    case wa::surffit:
+      if (!deferred) atleast(100);
+      break;
+    case wa::mergepartid: atleast(500); break;
+    case wa::iges64:
+    case wa::iges65: atleast(2 * (cap / 4)); break;
+    case wa::compsurf: h = (h % 1000) * 2000 + 4000; break;
+    case wa::surfaces:
+    case wa::igesbindir:
       if (!deferred) {
         // The smaller of 2 cap and 8 d, without forming 8 d when it is the larger.
         atleast(d > cap / 4 ? 2 * cap : 8 * d);
       }
       break;
-    case 149:
+    case wa::facesetlist:
       if (!deferred) {
         const hxint q = newlen / 4 > 8000 ? newlen / 4 : 8000;
         atleast((q + 1) & ~hxint{1});
       }
       break;
-    case 156:
+    case wa::elemsetmass:
       if (!deferred) {
         const hxint q = newlen / 3 > 3000 ? newlen / 3 : 3000;
         atleast((q + 1) & ~hxint{1});
@@ -221,7 +231,7 @@ void createarray(hxint n, hxint d) {
   ++dir.norder;
   ++dir.moves;
   waroom(newtop, n);
-  if (dir.base[nodesettop] != 0 && n != 118 && n != 119 && n != nodesettop) {
+  if (dir.base[nodesettop] != 0 && n != wa::nodeset118 && n != wa::nodeset119 && n != nodesettop) {
     // The node sets and whatever lies above them move up by the new array's
     // capacity; the new array takes their old place.
     const hxint from = dir.base[nodesettop];
@@ -361,19 +371,19 @@ void walistpush(hxint n, hxint pos, hxint v) {
 
 void wacompact() {
   hxint slack = 0;
-  for (hxint n = 1; n <= 5; ++n) slack += dir.cap[n] - dir.len[n];
+  for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) slack += dir.cap[n] - dir.len[n];
   if (slack <= 10000) return;
-  // Sound only when arrays 1..5 lie one after another in that order above
-  // some other array, which then takes the freed words; any other layout is
-  // left alone.
+  // Sound only when the node arrays (coordinates, node numbers and node
+  // constraints) lie one after another in that order above some other
+  // array, which then takes the freed words; any other layout is left alone.
   readyorderpos();
-  const hxint p1 = orderpos[1];
+  const hxint p1 = orderpos[wa::xcoord];
   if (p1 < 1) return;
-  for (hxint n = 2; n <= 5; ++n)
-    if (orderpos[n] != p1 + n - 1) return;
+  for (hxint n = wa::xcoord + 1; n <= wa::nodecons; ++n)
+    if (orderpos[n] != p1 + n - wa::xcoord) return;
   const hxint below = dir.order[p1 - 1];
   hxint s = 0;
-  for (hxint n = 5; n >= 1; --n) {
+  for (hxint n = wa::nodecons; n >= wa::xcoord; --n) {
     // Capacities stay even and at least 2.
     hxint keep = (dir.len[n] + 1) & ~hxint{1};
     if (keep < 2) keep = 2;

@@ -29,9 +29,9 @@ void report(std::string_view msg, hxint& status) {
 
 // Makes the part records of arrays 29 and 30 hold part k.
 void partroom(hxint k) {
-  if (walen(wa::part29) < xfwords(k, rec44) || walen(wa::part30) < xfwords(k, rec25)) {
-    wasetlen(wa::part29, std::max(walen(wa::part29), xfwords(k, rec44)));
-    wasetlen(wa::part30, std::max(walen(wa::part30), xfwords(k, rec25)));
+  if (walen(wa::parttab44) < xfwords(k, rec44) || walen(wa::parttab25) < xfwords(k, rec25)) {
+    wasetlen(wa::parttab44, std::max(walen(wa::parttab44), xfwords(k, rec44)));
+    wasetlen(wa::parttab25, std::max(walen(wa::parttab25), xfwords(k, rec25)));
     wacommit();
   }
 }
@@ -41,13 +41,13 @@ void setcurrent25(hxint w, double v) {
   const hxint k = parmget(parm::nparts);
   if (k < 1) return;
   partroom(k);
-  wasetreal(wa::part30, rec25 * (k - 1) + w, v);
+  wasetreal(wa::parttab25, rec25 * (k - 1) + w, v);
 }
 void clearcurrent44(hxint w) {
   const hxint k = parmget(parm::nparts);
   if (k < 1) return;
   partroom(k);
-  wasetint(wa::part29, rec44 * (k - 1) + w, 0);
+  wasetint(wa::parttab44, rec44 * (k - 1) + w, 0);
 }
 
 // A repeat list: numbers outside 0..count are dropped with a warning.
@@ -102,8 +102,8 @@ void pairtolerance(hxint& status) {
 
 void parttolset(hxint n, double tol) {
   partroom(n);
-  wasetreal(wa::part30, rec25 * (n - 1) + 9, tol);
-  wasetint(wa::part29, rec44 * (n - 1) + 17, ++repopts.tolseq);
+  wasetreal(wa::parttab25, rec25 * (n - 1) + 9, tol);
+  wasetint(wa::parttab44, rec44 * (n - 1) + 17, ++repopts.tolseq);
 }
 
 void pairtolset(hxint a, hxint b, double tol) {

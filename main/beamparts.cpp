@@ -87,15 +87,15 @@ void aquadpart(hxint& st) {
     }
   }
   const hxint f = nc > 0 ? a.npoints[0] : 0;
-  wasetlenmin(228, 3 * f);
+  wasetlenmin(wa::latcurve, 3 * f);
   const hxint parts = parmget(parm::nparts);
-  wasetlenmin(wa::part29, pt44 * parts);
-  wasetlenmin(wa::part30, pt25 * parts);
+  wasetlenmin(wa::parttab44, pt44 * parts);
+  wasetlenmin(wa::parttab25, pt25 * parts);
   wacommit();
   for (hxint p = 1; p <= f; ++p) {
-    wasetreal(228, p, a.x[static_cast<std::size_t>(p - 1)]);
-    wasetreal(228, f + p, a.y[static_cast<std::size_t>(p - 1)]);
-    wasetreal(228, 2 * f + p, a.z[static_cast<std::size_t>(p - 1)]);
+    wasetreal(wa::latcurve, p, a.x[static_cast<std::size_t>(p - 1)]);
+    wasetreal(wa::latcurve, f + p, a.y[static_cast<std::size_t>(p - 1)]);
+    wasetreal(wa::latcurve, 2 * f + p, a.z[static_cast<std::size_t>(p - 1)]);
   }
   hxint sst = 0;
   srftopolys(a.surface, a.orient, a.npoints.data(), nc, sst);

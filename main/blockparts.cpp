@@ -289,7 +289,7 @@ void blockphase(hxint type, hxint& st) {
   } else {
     nodearrays(false);
   }
-  for (hxint n : {226, 227, 229, 230})
+  for (hxint n : {wa::holepiece, wa::holepoints, wa::holegroup, wa::holemaps})
     if (walen(n) > 0) waensure(n, 0);
   partroom(false);
   mirrornodes();
@@ -345,7 +345,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     }
     if (!setsizes(b.ii, b.jj, b.kk, false)) return;
     b.ll = blockline();
-    for (hxint n = 1; n <= 5; ++n) wasetlen(n, b.nn);
+    for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) wasetlen(n, b.nn);
     zbufsegreq(3, seg3words(true), 1);
     wasetlen(wa::work71, 2 * b.nn);
     wasetlen(wa::temparr, 6 * b.ll);
@@ -397,7 +397,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     const hxint u = unifmsize();
     if (u > 0) wasetlenmin(wa::work7, 5 * mesh.nnode + b.nn + u);
   }
-  wasetlenmin(226, 34 * h);
+  wasetlenmin(wa::holepiece, 34 * h);
   wacommit();
   wasetlen(wa::wirecoord, keep102);
   wasetlen(wa::ptmass116, std::min(keep116, walen(wa::ptmass116)));

@@ -62,13 +62,13 @@ void parttolerance() {
     return;
   }
   // A tolerance may be given for a part that is made later.
-  if (walen(wa::part29) < 44 * n) {
+  if (walen(wa::parttab44) < 44 * n) {
     hxint a = 0;
     hxint b = 0;
     if (__builtin_mul_overflow(n, hxint{44}, &a)) a = INT64_MAX;
     if (__builtin_mul_overflow(n, hxint{25}, &b)) b = INT64_MAX;
-    wasetlen(wa::part29, a);
-    wasetlen(wa::part30, b);
+    wasetlen(wa::parttab44, a);
+    wasetlen(wa::parttab25, b);
     wacommit();
   }
   pairroom();

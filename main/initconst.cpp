@@ -79,54 +79,59 @@ void settings() {
 
 void arrays() {
   // a
-  for (hxint n : {10}) create(n, 3);
-  for (hxint n : {11, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 20, 21, 42, 44, 45, 47, 69, 70,
-                  71, 72, 73, 78})
+  for (hxint n : {wa::c2ddef}) create(n, 3);
+  for (hxint n :
+       {wa::c2dptr,   wa::temparr,  wa::parttab44, wa::parttab25, wa::globrot,     wa::globtrans,
+        wa::locrot,   wa::loctrans, wa::deton,     wa::hidline36, wa::hidline37,   wa::edgeratio,
+        wa::lcptr,    wa::lcdata,   wa::slideif42, wa::matheader, wa::matparams,   wa::surfpiccoord,
+        wa::shmatang, wa::eosdata,  wa::work71,    wa::bitarrays, wa::redidxnodes, wa::compsurf})
     create(n, 1);
-  create(80, 4);
-  for (hxint n : {99, 193, 160, 46}) create(n, 1);
-  create(65, 2);
-  create(64, 1);
-  waensure(80, 1);
-  for (hxint n : {81, 83, 84, 85, 86, 87, 88, 94, 102, 77}) create(n, 1);
+  create(wa::nurbsparm, 4);
+  for (hxint n : {wa::bbif99, wa::rebuild, wa::bbifint, wa::surfaces}) create(n, 1);
+  create(wa::iges65, 2);
+  create(wa::iges64, 1);
+  waensure(wa::nurbsparm, 1);
+  for (hxint n : {wa::nurbswork, wa::c3dptr, wa::c3ddata, wa::compcurves, wa::specpoly,
+                  wa::beamintrule, wa::shellintrule, wa::igesbindir, wa::wirecoord, wa::histtable})
+    create(n, 1);
   // b
-  create(133, 100);
-  create(136, 0);
-  create(137, 1);
-  waensure(94, 0);
-  for (hxint n = 138; n <= 145; ++n) create(n, 13);
+  create(wa::ptoldata, 100);
+  create(wa::buoyancy, 0);
+  create(wa::lists, 1);
+  waensure(wa::igesbindir, 0);
+  for (hxint n = wa::tvv138; n <= wa::tvv145; ++n) create(n, 13);
   // c
-  for (hxint n : {76, 128, 127, 7, 8, 12, 13, 230}) {
+  for (hxint n : {wa::beamxsect, wa::surffit, wa::beamxdata, wa::work7, wa::work8, wa::surf, wa::surfptr, wa::holemaps}) {
     waensure(n, 1);
     waensure(n, 0);
   }
-  create(166, 500);
+  create(wa::mergepartid, 500);
   // d
-  for (hxint n : {42, 69, 87, 88}) wasetreal(n, 1, -1.0);
-  wasetint(73, 1, 0);
+  for (hxint n : {wa::slideif42, wa::shmatang, wa::beamintrule, wa::shellintrule}) wasetreal(n, 1, -1.0);
+  wasetint(wa::redidxnodes, 1, 0);
   // e: coordinates, node numbers and node constraints, created empty
-  for (hxint n = 1; n <= 5; ++n) create(n, 0);
+  for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) create(n, 0);
   // f
-  waensure(159, 3);
-  waensure(159, 0);
-  create(123, 0);
-  setwords(118, {0, 0, -1, 0});
-  create(119, 0);
-  waensure(133, 0);
+  waensure(wa::surfcolor, 3);
+  waensure(wa::surfcolor, 0);
+  create(wa::nodesets, 0);
+  setwords(wa::nodeset118, {0, 0, -1, 0});
+  create(wa::nodeset119, 0);
+  waensure(wa::ptoldata, 0);
   // g
   setcounts.nfsets = 1;
-  setwords(148, {0, 0, -1, -1, -1, -1});
-  waensure(149, 16);
-  waensure(149, 0);
+  setwords(wa::faceset, {0, 0, -1, -1, -1, -1});
+  waensure(wa::facesetlist, 16);
+  waensure(wa::facesetlist, 0);
   // h
   setcounts.nesets = 1;
-  setwords(155, {0, 0, -1, -1, -1, -1, -1, -1});
-  waensure(156, 16);
-  waensure(156, 0);
+  setwords(wa::elemsetname, {0, 0, -1, -1, -1, -1, -1, -1});
+  waensure(wa::elemsetmass, 16);
+  waensure(wa::elemsetmass, 0);
   // i
-  waensure(191, 3);
-  wasetint(191, 3, -1);
-  create(17, 1);
+  waensure(wa::polysetdata, 3);
+  wasetint(wa::polysetdata, 3, -1);
+  create(wa::extpoly, 1);
 }
 
 }  // namespace

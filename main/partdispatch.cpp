@@ -113,7 +113,7 @@ void drop() { parmset(parm::nparts, parmget(parm::nparts) - 1); }
 void flushnodes(hxint n) {
   if (scrnodes.page.count <= 0) return;
   const Wapin pin;
-  scrndflush(Realout(wordptr(wabase(wa::part30))), n);
+  scrndflush(Realout(wordptr(wabase(wa::parttab25))), n);
   pin.check();
 }
 
@@ -183,25 +183,25 @@ void openrecords(hxint n) {
   parmset(parm::parttepro, 0);
 
   for (hxint w = 1; w <= 3; ++w) {
-    wasetreal(wa::part30, w25(n, w), unsetreal);
-    wasetreal(wa::part30, w25(n, w + 3), -unsetreal);
+    wasetreal(wa::parttab25, w25(n, w), unsetreal);
+    wasetreal(wa::parttab25, w25(n, w + 3), -unsetreal);
   }
-  wasetreal(wa::part30, w25(n, 7), deftemp);
+  wasetreal(wa::parttab25, w25(n, 7), deftemp);
   if (partvel.flag == 1) {
-    for (hxint w = 0; w < 9; ++w) wasetreal(wa::part30, w25(n, 11 + w), partvel.value[w]);
+    for (hxint w = 0; w < 9; ++w) wasetreal(wa::parttab25, w25(n, 11 + w), partvel.value[w]);
     // A record left by a dropped part must not keep saying "no velocity".
-    wasetint(wa::part29, w44(n, 15), 0);
+    wasetint(wa::parttab44, w44(n, 15), 0);
   } else {
-    wasetint(wa::part29, w44(n, 15), -1);
+    wasetint(wa::parttab44, w44(n, 15), -1);
   }
   fsettmpclr();
   esettmpclr();
   if (walen(wa::multiregion) > 0) waensure(wa::multiregion, 0);
   hxint c[13];
   counts(c);
-  for (int k = 0; k < 13; ++k) wasetint(wa::part29, w44(n, firstwords[k]), c[k] + 1);
-  wasetint(wa::part29, w44(n, 34), 0);
-  wasetint(wa::part29, w44(n, 35), 0);
+  for (int k = 0; k < 13; ++k) wasetint(wa::parttab44, w44(n, firstwords[k]), c[k] + 1);
+  wasetint(wa::parttab44, w44(n, 34), 0);
+  wasetint(wa::parttab44, w44(n, 35), 0);
 }
 
 // The build step of one copy; false when the part is dropped.
@@ -399,11 +399,11 @@ void partdispatch(const char* word) {
 
 void partblocks(hxint n) {
   const hxint nb = blockcount;
-  if (walen(wa::part29) < pt44 * nb) {
+  if (walen(wa::parttab44) < pt44 * nb) {
     waensure(wa::wirecoord, walen(wa::wirecoord) + nb - n);
     // The records of the blocks need their room in the part table itself.
-    wasetlen(wa::part29, pt44 * nb);
-    wasetlen(wa::part30, pt25 * nb);
+    wasetlen(wa::parttab44, pt44 * nb);
+    wasetlen(wa::parttab25, pt25 * nb);
     wacommit();
   }
   const Meshcounts& m = mesh;
@@ -420,8 +420,8 @@ void partblocks(hxint n) {
       continue;
     const hxint a = e[1] - e[0], bb = e[3] - e[2], c = e[5] - e[4];
     const hxint nodes = (a + 1) * (bb + 1) * (c + 1);
-    auto put = [&](hxint w, hxint v) { wasetint(wa::part29, w44(b, w), v); };
-    auto prev = [&](hxint w) { return waint(wa::part29, w44(b - 1, w)); };
+    auto put = [&](hxint w, hxint v) { wasetint(wa::parttab44, w44(b, w), v); };
+    auto prev = [&](hxint w) { return waint(wa::parttab44, w44(b - 1, w)); };
     const hxint current[7][2] = {{4, m.nbeam2},  {6, m.nface4rec}, {14, m.nnodecond}, {19, m.nbeam3},
                                  {29, m.nbrick20}, {31, m.nshell8}, {33, m.nface8rec}};
     const hxint shell = a == 0 ? bb * c : bb == 0 ? c * a : c == 0 ? a * bb : 0;
@@ -448,8 +448,8 @@ void partblocks(hxint n) {
     }
     if (b >= n && n < nb) {
       for (hxint w = 1; w <= 3; ++w) {
-        wasetreal(wa::part30, w25(b, w), unsetreal);
-        wasetreal(wa::part30, w25(b, w + 3), -unsetreal);
+        wasetreal(wa::parttab25, w25(b, w), unsetreal);
+        wasetreal(wa::parttab25, w25(b, w + 3), -unsetreal);
       }
     }
   }

@@ -185,9 +185,9 @@ void startpart(char* word) {
   if (parts == 1) {
     parmset(parm::blockfiles, outcodes::blockfiles.has(parmget(parm::outcode)) ? 1 : 0);
   }
-  if (walen(wa::part29) < 44 * parts) {
-    wasetlen(wa::part29, 44 * parts);
-    wasetlen(wa::part30, 25 * parts);
+  if (walen(wa::parttab44) < 44 * parts) {
+    wasetlen(wa::parttab44, 44 * parts);
+    wasetlen(wa::parttab25, 25 * parts);
     wacommit();
   }
 

@@ -58,7 +58,7 @@ void partlastnums(hxint n) {
   const hxint counts[] = {m.nnode,   m.nbeam2,  m.nface4rec, m.nbrick8,  m.nnode,
                           m.nnodecond, m.nbeam3, m.nshell4,   m.nbrick20, m.nshell8,
                           m.nface8rec, m.nlinface, m.nquadface};
-  for (int k = 0; k < 13; ++k) wasetint(wa::part29, 44 * (n - 1) + words[k], counts[k]);
+  for (int k = 0; k < 13; ++k) wasetint(wa::parttab44, 44 * (n - 1) + words[k], counts[k]);
 }
 
 }  // namespace hx

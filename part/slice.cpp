@@ -256,7 +256,7 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
   out.npt = 0;
   out.ovf = 0;
   const double plane[4] = {grafpar.slice[0], grafpar.slice[1], grafpar.slice[2], grafpar.slice[3]};
-  auto partword = [](hxint p, hxint w) { return waint(wa::part29, 44 * (p - 1) + w); };
+  auto partword = [](hxint p, hxint w) { return waint(wa::parttab44, 44 * (p - 1) + w); };
   hxint elem = 0;
   if (mesh.nbrick8 > 0) {
     scrbr8rew();

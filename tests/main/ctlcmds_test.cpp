@@ -186,9 +186,9 @@ TEST(Ctlmotion, TolerancesShareOneSequence) {
                               "bptol 5 2 0.3\nbpto 0 3 0.4\nptol -1\nend\n"),
             0);
   // ptol for a part not made yet grows the part records to it.
-  EXPECT_GE(walen(wa::part29), 44 * 7);
-  EXPECT_EQ(wareal(wa::part30, 25 * 6 + 9), 0.01);
-  EXPECT_EQ(waint(wa::part29, 44 * 6 + 17), 1);
+  EXPECT_GE(walen(wa::parttab44), 44 * 7);
+  EXPECT_EQ(wareal(wa::parttab25, 25 * 6 + 9), 0.01);
+  EXPECT_EQ(waint(wa::parttab44, 44 * 6 + 17), 1);
   // One pair, replaced by the later command with its stamp.
   EXPECT_EQ(repopts.npairtol, 1);
   EXPECT_EQ(waint(wa::bptolint, 1), 5);

@@ -18,8 +18,8 @@ namespace {
 
 using namespace hx;
 
-hxint r44(hxint n, hxint w) { return waint(wa::part29, 44 * (n - 1) + w); }
-double r25(hxint n, hxint w) { return wareal(wa::part30, 25 * (n - 1) + w); }
+hxint r44(hxint n, hxint w) { return waint(wa::parttab44, 44 * (n - 1) + w); }
+double r25(hxint n, hxint w) { return wareal(wa::parttab25, 25 * (n - 1) + w); }
 
 const char* block = "block 1 3; 1 3; 1 2; 0 1 0 1 0 1\nendpart\n";
 
@@ -78,8 +78,8 @@ TEST(Partdispatch, DroppedPartsAreNotCounted) {
 
 TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   ASSERT_TRUE(wainit(100000));
-  waensure(wa::part29, 88);
-  waensure(wa::part30, 50);
+  waensure(wa::parttab44, 88);
+  waensure(wa::parttab25, 50);
   mesh = Meshcounts{};
   mesh.nbeam2 = 5;
   commentstore = Commentstore{};
