@@ -18,7 +18,7 @@ namespace hx {
 
 inline constexpr hxint nodeunit = 7;
 inline constexpr hxint nodepagesize = 128;
-inline constexpr double nodeplaceholder = 3.16e18;
+inline constexpr double nodeplaceholder = bigreal;
 
 struct Nodeentry {
   double x, y, z;

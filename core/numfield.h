@@ -14,7 +14,7 @@
 namespace hx {
 
 // The unset real of the records (bits 0xC3C5ED49A0F91E00).
-inline constexpr double unsetreal = -3.16e18;
+inline constexpr double unsetreal = -bigreal;
 
 void realfmt5(char* field, double v);
 void realfmt6(char* field, double v);

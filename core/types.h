@@ -8,4 +8,9 @@ namespace hx {
 // Counts, indices and integer words of the work space are 8 bytes.
 using hxint = std::int64_t;
 
+// 3.16e18: an empty box runs from +bigreal to -bigreal, a node whose x is
+// bigreal or more is a placeholder, and -bigreal marks an unset real in
+// records (unsetreal, core/numfield.h).
+inline constexpr double bigreal = 3.16e18;
+
 }  // namespace hx

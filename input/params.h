@@ -21,7 +21,7 @@ inline constexpr hxint maxparams = 10000;
 inline constexpr hxint maxarraydims = 20;
 inline constexpr hxint arrdescwords = 23;
 // The value of array elements defined without values.
-inline constexpr double undefinedelement = 3.16e18;
+inline constexpr double undefinedelement = bigreal;
 
 struct Paramentry {
   char name[16];

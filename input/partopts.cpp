@@ -15,39 +15,29 @@
 #include "input/tokens.h"
 #include "input/xform.h"
 #include "main/runstate.h"
+#include "part/parttable.h"
 
 namespace hx {
 
 namespace {
-
-constexpr hxint rec44 = 44, rec25 = 25;
 
 void report(std::string_view msg, hxint& status) {
   inputerrtext(msg);
   status = 3;
 }
 
-// Makes the part records of arrays 29 and 30 hold part k.
-void partroom(hxint k) {
-  if (walen(wa::parttab44) < xfwords(k, rec44) || walen(wa::parttab25) < xfwords(k, rec25)) {
-    wasetlen(wa::parttab44, std::max(walen(wa::parttab44), xfwords(k, rec44)));
-    wasetlen(wa::parttab25, std::max(walen(wa::parttab25), xfwords(k, rec25)));
-    wacommit();
-  }
-}
-
-// Word w of the 25-word record of the current part; nothing without a part.
-void setcurrent25(hxint w, double v) {
+// A word of the current part's records; nothing without a part.
+void setcurrentreal(Partreal w, double v) {
   const hxint k = parmget(parm::nparts);
   if (k < 1) return;
   partroom(k);
-  wasetreal(wa::parttab25, rec25 * (k - 1) + w, v);
+  setpartreal(k, w, v);
 }
-void clearcurrent44(hxint w) {
+void clearcurrentint(Partint w) {
   const hxint k = parmget(parm::nparts);
   if (k < 1) return;
   partroom(k);
-  wasetint(wa::parttab44, rec44 * (k - 1) + w, 0);
+  setpartint(k, w, 0);
 }
 
 // A repeat list: numbers outside 0..count are dropped with a warning.
@@ -102,8 +92,8 @@ void pairtolerance(hxint& status) {
 
 void parttolset(hxint n, double tol) {
   partroom(n);
-  wasetreal(wa::parttab25, rec25 * (n - 1) + 9, tol);
-  wasetint(wa::parttab44, rec44 * (n - 1) + 17, ++repopts.tolseq);
+  setpartreal(n, Partreal::tol, tol);
+  setpartint(n, Partint::tolstamp, ++repopts.tolseq);
 }
 
 void pairtolset(hxint a, hxint b, double tol) {
@@ -168,10 +158,10 @@ void readrepopts(const char* word, hxint& status) {
         " x-component of velocity:", " y-component of velocity:", " z-component of velocity:"};
     for (int c = 0; c < 3; ++c) {
       if (!readrealval(p[c], r)) return void(status = 2);
-      setcurrent25(11 + c, r);
+      setcurrentreal(partvelword(c), r);
     }
     o.velgiven = 1;
-    clearcurrent44(15);
+    clearcurrentint(Partint::velocity);
   } else if (is({"rota", "rotation"})) {
     static constexpr std::string_view p[6] = {
         " x-coordinate of local system:", " y-coordinate of local system:",
@@ -179,16 +169,16 @@ void readrepopts(const char* word, hxint& status) {
         " y-component of axis:",          " z-component of axis:"};
     for (int c = 0; c < 6; ++c) {
       if (!readrealval(p[c], r)) return void(status = 2);
-      setcurrent25(14 + c, r);
+      setcurrentreal(partvelword(3 + c), r);
     }
     o.velgiven = 1;
-    clearcurrent44(15);
+    clearcurrentint(Partint::velocity);
   } else if (is({"lct"})) {
     localtransformations(status);
     return;
   } else if (is({"temp"})) {
     if (!readrealval(" temperature:", r)) return void(status = 2);
-    setcurrent25(7, r);
+    setcurrentreal(Partreal::temp, r);
     o.tempgiven = 1;
   } else if (is({"ptol"})) {
     if (!readintval(" part number:", n)) return void(status = 2);

@@ -14,6 +14,7 @@
 #include "main/partdispatch.h"
 #include "main/tape.h"
 #include "part/endsteps.h"
+#include "part/parttable.h"
 #include "part/variants.h"
 
 namespace hx {
@@ -89,8 +90,8 @@ void aquadpart(hxint& st) {
   const hxint f = nc > 0 ? a.npoints[0] : 0;
   wasetlenmin(wa::latcurve, 3 * f);
   const hxint parts = parmget(parm::nparts);
-  wasetlenmin(wa::parttab44, pt44 * parts);
-  wasetlenmin(wa::parttab25, pt25 * parts);
+  wasetlenmin(wa::parttab44, partintwords * parts);
+  wasetlenmin(wa::parttab25, partrealwords * parts);
   wacommit();
   for (hxint p = 1; p <= f; ++p) {
     wasetreal(wa::latcurve, p, a.x[static_cast<std::size_t>(p - 1)]);

@@ -17,7 +17,7 @@
 #include "input/partopts.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
-#include "main/meshcounts.h"
+#include "part/meshcounts.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "meshgen/regionpass.h"

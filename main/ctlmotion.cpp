@@ -11,6 +11,7 @@
 #include "input/partopts.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
+#include "part/parttable.h"
 
 namespace hx {
 
@@ -62,15 +63,7 @@ void parttolerance() {
     return;
   }
   // A tolerance may be given for a part that is made later.
-  if (walen(wa::parttab44) < 44 * n) {
-    hxint a = 0;
-    hxint b = 0;
-    if (__builtin_mul_overflow(n, hxint{44}, &a)) a = INT64_MAX;
-    if (__builtin_mul_overflow(n, hxint{25}, &b)) b = INT64_MAX;
-    wasetlen(wa::parttab44, a);
-    wasetlen(wa::parttab25, b);
-    wacommit();
-  }
+  partroom(n);
   pairroom();
   double t = 0.0;
   if (readrealval(" part tolerance:", t)) parttolset(n, t);

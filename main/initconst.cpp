@@ -59,8 +59,8 @@ void constants() {
   shconst.twopithirds = 2.0 * pi / 3.0;
   shconst.expmax = 88.722839111673;
   for (int i = 0; i < 3; ++i) {
-    shconst.emptybox[i] = unsetreal;
-    shconst.emptybox[3 + i] = -unsetreal;
+    shconst.emptybox[i] = bigreal;
+    shconst.emptybox[3 + i] = -bigreal;
   }
 }
 

@@ -28,10 +28,6 @@ inline constexpr hxint rasterwidth = 512;
 inline constexpr hxint rasterheight = 512;
 inline constexpr hxint rastercells = rasterwidth * rasterheight;
 
-// Reals that were not given are held as -unsetreal; an empty box runs from
-// +unsetreal to -unsetreal.
-inline constexpr double unsetreal = 3.16e18;
-
 // Constants, settings and initial work arrays, in the fixed order that
 // decides where each array lies in the work space.
 void initconst();

@@ -14,7 +14,7 @@
 #include "geometry/mergeoct.h"
 #include "gui/mrgpic.h"
 #include "input/message.h"
-#include "main/meshcounts.h"
+#include "part/meshcounts.h"
 #include "main/phaseloop.h"
 #include "merge/matcmds.h"
 #include "output/symplanes.h"

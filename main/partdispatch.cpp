@@ -24,13 +24,14 @@
 #include "main/ctlmotion.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
-#include "main/meshcounts.h"
+#include "part/meshcounts.h"
 #include "main/runstate.h"
 #include "merge/mergecmds.h"
 #include "merge/namedsets.h"
 #include "part/enddriver.h"
 #include "part/endsteps.h"
 #include "part/histtable.h"
+#include "part/parttable.h"
 #include "readers/meshreaders.h"
 
 namespace hx {
@@ -39,22 +40,6 @@ namespace {
 
 enum class Kind { none, beam, blude, block, plate, aquad, cylinder, disk, readmesh, lattice };
 enum class Mesh { other, viewpoint, nastran, dyna3d, lsdyna, dynain, iges, neutral };
-
-hxint w44(hxint n, hxint w) { return pt44 * (n - 1) + w; }
-hxint w25(hxint n, hxint w) { return pt25 * (n - 1) + w; }
-
-// Words of a part's 44-word record that hold the first (odd list) and the
-// last (even list) number of each kind of mesh item.
-constexpr hxint firstwords[13] = {1, 3, 5, 7, 9, 13, 18, 26, 28, 30, 32, 36, 38};
-constexpr hxint lastwords[13] = {2, 4, 6, 8, 10, 14, 19, 27, 29, 31, 33, 37, 39};
-
-void counts(hxint c[13]) {
-  const Meshcounts& m = mesh;
-  const hxint v[13] = {m.nnode,     m.nbeam2,  m.nface4rec, m.nbrick8,  m.nnode,
-                       m.nnodecond, m.nbeam3,  m.nshell4,   m.nbrick20, m.nshell8,
-                       m.nface8rec, m.nlinface, m.nquadface};
-  std::memcpy(c, v, sizeof v);
-}
 
 Kind kindof(const char* w, hxint& csys) {
   csys = 0;
@@ -182,26 +167,21 @@ void openrecords(hxint n) {
   parmset(parm::partexprs, 0);
   parmset(parm::parttepro, 0);
 
-  for (hxint w = 1; w <= 3; ++w) {
-    wasetreal(wa::parttab25, w25(n, w), unsetreal);
-    wasetreal(wa::parttab25, w25(n, w + 3), -unsetreal);
-  }
-  wasetreal(wa::parttab25, w25(n, 7), deftemp);
+  partemptybox(n);
+  setpartreal(n, Partreal::temp, deftemp);
   if (partvel.flag == 1) {
-    for (hxint w = 0; w < 9; ++w) wasetreal(wa::parttab25, w25(n, 11 + w), partvel.value[w]);
+    for (int w = 0; w < 9; ++w) setpartreal(n, partvelword(w), partvel.value[w]);
     // A record left by a dropped part must not keep saying "no velocity".
-    wasetint(wa::parttab44, w44(n, 15), 0);
+    setpartint(n, Partint::velocity, 0);
   } else {
-    wasetint(wa::parttab44, w44(n, 15), -1);
+    setpartint(n, Partint::velocity, -1);
   }
   fsettmpclr();
   esettmpclr();
   if (walen(wa::multiregion) > 0) waensure(wa::multiregion, 0);
-  hxint c[13];
-  counts(c);
-  for (int k = 0; k < 13; ++k) wasetint(wa::parttab44, w44(n, firstwords[k]), c[k] + 1);
-  wasetint(wa::parttab44, w44(n, 34), 0);
-  wasetint(wa::parttab44, w44(n, 35), 0);
+  for (const Partrange& r : partranges) setpartint(n, r.first, mesh.*r.count + 1);
+  setpartint(n, Partint::spare1, 0);
+  setpartint(n, Partint::spare2, 0);
 }
 
 // The build step of one copy; false when the part is dropped.
@@ -399,11 +379,11 @@ void partdispatch(const char* word) {
 
 void partblocks(hxint n) {
   const hxint nb = blockcount;
-  if (walen(wa::parttab44) < pt44 * nb) {
+  if (walen(wa::parttab44) < partintwords * nb) {
     waensure(wa::wirecoord, walen(wa::wirecoord) + nb - n);
     // The records of the blocks need their room in the part table itself.
-    wasetlen(wa::parttab44, pt44 * nb);
-    wasetlen(wa::parttab25, pt25 * nb);
+    wasetlen(wa::parttab44, partintwords * nb);
+    wasetlen(wa::parttab25, partrealwords * nb);
     wacommit();
   }
   const Meshcounts& m = mesh;
@@ -420,38 +400,39 @@ void partblocks(hxint n) {
       continue;
     const hxint a = e[1] - e[0], bb = e[3] - e[2], c = e[5] - e[4];
     const hxint nodes = (a + 1) * (bb + 1) * (c + 1);
-    auto put = [&](hxint w, hxint v) { wasetint(wa::parttab44, w44(b, w), v); };
-    auto prev = [&](hxint w) { return waint(wa::parttab44, w44(b - 1, w)); };
-    const hxint current[7][2] = {{4, m.nbeam2},  {6, m.nface4rec}, {14, m.nnodecond}, {19, m.nbeam3},
-                                 {29, m.nbrick20}, {31, m.nshell8}, {33, m.nface8rec}};
+    using enum Partint;
+    auto put = [&](Partint w, hxint v) { setpartint(b, w, v); };
+    auto prev = [&](Partint w) { return partint(b - 1, w); };
+    // The ranges that take the current counts in every block record.
+    const struct {
+      Partint word;
+      hxint count;
+    } current[] = {{lastbeam2, m.nbeam2},   {lastface4, m.nface4rec},  {lastnodecond, m.nnodecond},
+                   {lastbeam3, m.nbeam3},   {lastbrick20, m.nbrick20}, {lastshell8, m.nshell8},
+                   {lastface8, m.nface8rec}};
     const hxint shell = a == 0 ? bb * c : bb == 0 ? c * a : c == 0 ? a * bb : 0;
     const bool solid = a != 0 && bb != 0 && c != 0;
     const hxint faces = 2 * (a * bb + bb * c + c * a);
     if (b == 1 && n == 1) {
-      for (hxint w : firstwords) put(w, 1);
-      put(2, nodes);
-      put(10, nodes);
-      for (const auto& cw : current) put(cw[0], cw[1]);
-      put(39, m.nquadface);
-      put(27, solid ? 0 : shell);
-      put(8, solid ? a * bb * c : 0);
-      put(37, solid ? faces : 0);
+      for (const Partrange& r : partranges) put(r.first, 1);
+      put(lastnode, nodes);
+      put(lastnode2, nodes);
+      for (const auto& cw : current) put(cw.word, cw.count);
+      put(lastquadface, m.nquadface);
+      put(lastshell4, solid ? 0 : shell);
+      put(lastbrick8, solid ? a * bb * c : 0);
+      put(lastlinface, solid ? faces : 0);
     } else {
-      for (int k = 0; k < 13; ++k) put(firstwords[k], prev(lastwords[k]) + 1);
-      put(2, prev(2) + nodes);
-      put(10, prev(10) + nodes);
-      for (const auto& cw : current) put(cw[0], cw[1]);
-      put(39, prev(39));
-      put(8, prev(8) + (solid ? a * bb * c : 0));
-      put(27, prev(27) + (solid ? 0 : shell));
-      put(37, prev(37) + (solid ? faces : shell));
+      for (const Partrange& r : partranges) put(r.first, prev(r.last) + 1);
+      put(lastnode, prev(lastnode) + nodes);
+      put(lastnode2, prev(lastnode2) + nodes);
+      for (const auto& cw : current) put(cw.word, cw.count);
+      put(lastquadface, prev(lastquadface));
+      put(lastbrick8, prev(lastbrick8) + (solid ? a * bb * c : 0));
+      put(lastshell4, prev(lastshell4) + (solid ? 0 : shell));
+      put(lastlinface, prev(lastlinface) + (solid ? faces : shell));
     }
-    if (b >= n && n < nb) {
-      for (hxint w = 1; w <= 3; ++w) {
-        wasetreal(wa::parttab25, w25(b, w), unsetreal);
-        wasetreal(wa::parttab25, w25(b, w + 3), -unsetreal);
-      }
-    }
+    if (b >= n && n < nb) partemptybox(b);
   }
   parmset(parm::nparts, nb);
 }

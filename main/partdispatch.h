@@ -1,20 +1,13 @@
 // The part table and the part-type dispatcher: every part command of the
 // control phase creates its part here and runs the part's whole command loop,
 // then builds the part once for every copy its level transformations and
-// repeats ask for.
-//
-// The part table: work array 29 holds a 44-word integer record per part,
-// work array 30 a 25-word real record, record n for part n. A range is a
-// pair of words, first and last number of a kind of mesh item; a part
-// without items of a kind has last = first - 1.
+// repeats ask for. The part's records in the part table (part/parttable.h)
+// are opened and closed here.
 #pragma once
 
 #include "core/types.h"
 
 namespace hx {
-
-inline constexpr hxint pt44 = 44;
-inline constexpr hxint pt25 = 25;
 
 // Per-part state reset by the dispatcher at every part command. The part's
 // material and coordinate kind are the part options' (repopts.partmat and

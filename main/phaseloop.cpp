@@ -22,7 +22,7 @@
 #include "input/tokens.h"
 #include "main/ctlinterp.h"
 #include "main/globalcmds.h"
-#include "main/meshcounts.h"
+#include "part/meshcounts.h"
 #include "main/outdispatch.h"
 #include "main/partdispatch.h"
 #include "main/runstate.h"
@@ -31,6 +31,7 @@
 #include "merge/namedsets.h"
 #include "output/tascflow.h"
 #include "part/histtable.h"
+#include "part/parttable.h"
 #include "output/writers.h"
 
 namespace hx {
@@ -185,11 +186,7 @@ void startpart(char* word) {
   if (parts == 1) {
     parmset(parm::blockfiles, outcodes::blockfiles.has(parmget(parm::outcode)) ? 1 : 0);
   }
-  if (walen(wa::parttab44) < 44 * parts) {
-    wasetlen(wa::parttab44, 44 * parts);
-    wasetlen(wa::parttab25, 25 * parts);
-    wacommit();
-  }
+  partroom(parts);
 
   partdispatch(word);
 

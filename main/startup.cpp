@@ -23,7 +23,7 @@
 #include "input/cmdline.h"
 #include "main/guistart.h"
 #include "main/initconst.h"
-#include "main/meshcounts.h"
+#include "part/meshcounts.h"
 #include "main/phaseloop.h"
 #include "main/runfiles.h"
 

@@ -13,7 +13,7 @@
 #include "main/globalcmds.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "main/meshcounts.h"
+#include "part/parttable.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "merge/outcodes.h"
@@ -53,12 +53,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
 }
 
 void partlastnums(hxint n) {
-  const Meshcounts& m = mesh;
-  const hxint words[] = {2, 4, 6, 8, 10, 14, 19, 27, 29, 31, 33, 37, 39};
-  const hxint counts[] = {m.nnode,   m.nbeam2,  m.nface4rec, m.nbrick8,  m.nnode,
-                          m.nnodecond, m.nbeam3, m.nshell4,   m.nbrick20, m.nshell8,
-                          m.nface8rec, m.nlinface, m.nquadface};
-  for (int k = 0; k < 13; ++k) wasetint(wa::parttab44, 44 * (n - 1) + words[k], counts[k]);
+  for (const Partrange& r : partranges) setpartint(n, r.last, mesh.*r.count);
 }
 
 }  // namespace hx

@@ -10,7 +10,7 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "input/partidx.h"
-#include "main/meshcounts.h"
+#include "part/parttable.h"
 #include "merge/quality.h"
 
 namespace hx {
@@ -29,8 +29,6 @@ constexpr int neighbour[6][4] = {{6, 3, 5, 4}, {6, 4, 5, 3}, {6, 2, 5, 1},
 
 // The face flags of a brick record: face 1 in bit 5 down to face 6 in bit 0.
 bool faceflag(hxint flags, int j) { return ((flags >> (6 - j)) & 1) != 0; }
-
-hxint partword(const std::int64_t* pt, hxint p, hxint w) { return pt[44 * (p - 1) + w - 1]; }
 
 // The gathering's current element.
 struct Facegather {
@@ -150,19 +148,23 @@ std::int64_t quadword(hxint mat, hxint part) {
 }  // namespace
 
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,
-                   std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt, hxint P) {
+                   std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt,
+                   hxint P) {
   const hxint sp = parmget(parm::facelistparts);
   const hxint N = mesh.nnode;
-  hxint c = sp == 0 ? 0 : partword(pt, sp + 1, 7) - 1;
+  hxint c = sp == 0 ? 0 : partint(pt, sp + 1, Partint::firstbrick8) - 1;
   const hxint b0 = nbf;
   const hxint oldnrec = nrec, oldncbb = ncbb;
   // Room for the new brick faces: the records behind them move up.
-  const hxint F = sp + 1 <= P ? partword(pt, P, 37) - partword(pt, sp + 1, 36) + 1 : 0;
+  const hxint F = sp + 1 <= P ? partint(pt, P, Partint::lastlinface) -
+                                    partint(pt, sp + 1, Partint::firstlinface) + 1
+                              : 0;
   const bool moved = nbf < ncbb && F > 0;
   if (moved) shiftwords(recs + 6 * nbf, 6 * F, 6 * (nrec - nbf));
 
   for (hxint p = sp + 1; p <= P; ++p)
-    for (hxint b = partword(pt, p, 7); b <= partword(pt, p, 8); ++b) {
+    for (hxint b = partint(pt, p, Partint::firstbrick8); b <= partint(pt, p, Partint::lastbrick8);
+         ++b) {
       hxint rec[10] = {};
       scrbr8getn(b, rec);
       if (rec[8] <= 0) continue;
@@ -217,14 +219,17 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
     }
     nbf = keep;
   }
-  if (moved && nbf - b0 < F) shiftwordsdown(recs + 6 * nbf, 6 * (F - (nbf - b0)), 6 * (oldnrec - b0));
+  if (moved && nbf - b0 < F)
+    shiftwordsdown(recs + 6 * nbf, 6 * (F - (nbf - b0)), 6 * (oldnrec - b0));
   nrec = nbf - b0 + oldncbb;
 
-  if (sp + 1 <= P && partword(pt, P, 27) - partword(pt, sp + 1, 26) >= 0) {
-    c = partword(pt, sp + 1, 26) - 1;
+  if (sp + 1 <= P &&
+      partint(pt, P, Partint::lastshell4) - partint(pt, sp + 1, Partint::firstshell4) >= 0) {
+    c = partint(pt, sp + 1, Partint::firstshell4) - 1;
     static constexpr int shellrow[3][4] = {{6, 3, 5, 4}, {6, 1, 5, 2}, {4, 1, 3, 2}};
     for (hxint p = sp + 1; p <= P; ++p)
-      for (hxint f = partword(pt, p, 5); f <= partword(pt, p, 6); ++f) {
+      for (hxint f = partint(pt, p, Partint::firstface4); f <= partint(pt, p, Partint::lastface4);
+           ++f) {
         hxint rec[17] = {};
         scrfc4getn(f, rec);
         if (rec[4] <= 0) continue;
@@ -258,7 +263,8 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
     c = 0;
     const hxint none[4] = {0, 0, 0, 0};
     for (hxint p = 1; p <= P; ++p)
-      for (hxint b = partword(pt, p, 3); b <= partword(pt, p, 4); ++b) {
+      for (hxint b = partint(pt, p, Partint::firstbeam2); b <= partint(pt, p, Partint::lastbeam2);
+           ++b) {
         hxint rec[27] = {}, grp[3] = {};
         do {
           scrbm2get(rec, grp);
@@ -318,12 +324,14 @@ hxint br20orient(const std::int64_t* rec, Realarr x, Realarr y, Realarr z) {
     j[c] = P(11, c) + P(20, c) + P(15, c) + P(19, c) - P(9, c) - P(18, c) - P(13, c) - P(17, c);
     k[c] = P(13, c) + P(14, c) + P(15, c) + P(16, c) - P(9, c) - P(10, c) - P(11, c) - P(12, c);
   }
-  const double cx = i[1] * j[2] - i[2] * j[1], cy = i[2] * j[0] - i[0] * j[2], cz = i[0] * j[1] - i[1] * j[0];
+  const double cx = i[1] * j[2] - i[2] * j[1], cy = i[2] * j[0] - i[0] * j[2],
+               cz = i[0] * j[1] - i[1] * j[0];
   return k[0] * cx + k[1] * cy + k[2] * cz < 0 ? 2 : 1;
 }
 
 void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int64_t* counts,
-                   std::int64_t* order, hxint& qbf, hxint& qsh, hxint& qrec, const std::int64_t* pt, hxint P) {
+                   std::int64_t* order, hxint& qbf, hxint& qsh, hxint& qrec, const std::int64_t* pt,
+                   hxint P) {
   qbf = qsh = qrec = 0;
   const hxint N = mesh.nnode;
   hxint n = 0;
@@ -332,7 +340,8 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
     scrbr20rew();
     hxint c = 0;
     for (hxint p = 1; p <= P; ++p)
-      for (hxint b = partword(pt, p, 28); b <= partword(pt, p, 29); ++b) {
+      for (hxint b = partint(pt, p, Partint::firstbrick20);
+           b <= partint(pt, p, Partint::lastbrick20); ++b) {
         hxint br[29] = {};
         do {
           scrbr20get(br);
@@ -342,7 +351,8 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
         for (int f = 1; f <= 6; ++f) {
           if (!faceflag(br[21], f)) continue;
           const int* row = br20row[e - 1][f - 1];
-          const hxint c1 = br[row[0] - 1], c2 = br[row[2] - 1], c3 = br[row[4] - 1], c4 = br[row[6] - 1];
+          const hxint c1 = br[row[0] - 1], c2 = br[row[2] - 1], c3 = br[row[4] - 1],
+                      c4 = br[row[6] - 1];
           if (c1 == c3 || c2 == c4 || (c1 == c2 && c3 == c4) || (c1 == c4 && c2 == c3)) continue;
           std::int64_t* r = rec(++n);
           for (int w = 0; w < 9; ++w) r[w] = br[row[w] - 1];
@@ -390,7 +400,7 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
     scrfc8rew();
     hxint c = 0;
     for (hxint p = 1; p <= P; ++p)
-      while (c < partword(pt, p, 31)) {
+      while (c < partint(pt, p, Partint::lastshell8)) {
         ++c;
         hxint sh[26] = {};
         do {
@@ -409,7 +419,8 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
     scrbm3rew();
     hxint c = 0;
     for (hxint p = 1; p <= P; ++p)
-      for (hxint b = partword(pt, p, 18); b <= partword(pt, p, 19); ++b) {
+      for (hxint b = partint(pt, p, Partint::firstbeam3); b <= partint(pt, p, Partint::lastbeam3);
+           ++b) {
         hxint bm[28] = {}, grp[3] = {};
         do {
           scrbm3get(bm, grp);

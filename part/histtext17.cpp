@@ -7,13 +7,12 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "core/numfield.h"
 #include "part/histtext.h"
 
 namespace hx {
 
 namespace {
-
-constexpr double unsetreal = -3.16e18;
 
 void kind17(Histout& o) {
   const hxint dir = o.wi(7) < 0 ? -o.wi(7) : o.wi(7);

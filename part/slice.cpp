@@ -11,7 +11,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/grafpar.h"
-#include "main/meshcounts.h"
+#include "part/parttable.h"
 
 namespace hx {
 
@@ -256,12 +256,11 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
   out.npt = 0;
   out.ovf = 0;
   const double plane[4] = {grafpar.slice[0], grafpar.slice[1], grafpar.slice[2], grafpar.slice[3]};
-  auto partword = [](hxint p, hxint w) { return waint(wa::parttab44, 44 * (p - 1) + w); };
   hxint elem = 0;
   if (mesh.nbrick8 > 0) {
     scrbr8rew();
     for (hxint p = 1; p <= P; ++p)
-      for (hxint b = partword(p, 7); b <= partword(p, 8); ++b) {
+      for (hxint b = partint(p, Partint::firstbrick8); b <= partint(p, Partint::lastbrick8); ++b) {
         ++elem;
         hxint rec[10] = {};
         hxint reordered = 0;
@@ -275,7 +274,7 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
   if (mesh.nbrick20 > 0) {
     scrbr20rew();
     for (hxint p = 1; p <= P; ++p)
-      for (hxint b = partword(p, 28); b <= partword(p, 29); ++b) {
+      for (hxint b = partint(p, Partint::firstbrick20); b <= partint(p, Partint::lastbrick20); ++b) {
         ++elem;
         hxint rec[29] = {};
         do {

@@ -12,6 +12,7 @@
 #include "core/workspace.h"
 #include "input/partopts.h"
 #include "main/runstate.h"
+#include "part/parttable.h"
 #include "exprtest.h"
 #include "tests/support/session.h"
 
@@ -108,8 +109,8 @@ TEST_F(PartoptsTest, RecordsOfTheCurrentPart) {
   EXPECT_EQ(option("temp", "300\n").status, 1);
   EXPECT_EQ(repopts.velgiven, 1);
   EXPECT_EQ(repopts.tempgiven, 1);
-  EXPECT_EQ(wareal(wa::parttab25, 25 + 7), 300.0);
-  for (hxint w = 11; w <= 19; ++w) EXPECT_EQ(wareal(wa::parttab25, 25 + w), static_cast<double>(w - 10));
+  EXPECT_EQ(partreal(2, Partreal::temp), 300.0);
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(partreal(2, partvelword(k)), static_cast<double>(k + 1));
   EXPECT_EQ(option("thick", "0.5\n").status, 1);
   EXPECT_EQ(repopts.thick, 0.5);
   EXPECT_EQ(option("res", "2\n").status, 1);
@@ -118,14 +119,14 @@ TEST_F(PartoptsTest, RecordsOfTheCurrentPart) {
   EXPECT_EQ(zerotol, 1e-6);
   // The end of input at an operand keeps what was read.
   EXPECT_EQ(option("velo", "9 escape\n").status, 2);
-  EXPECT_EQ(wareal(wa::parttab25, 25 + 11), 9.0);
-  EXPECT_EQ(wareal(wa::parttab25, 25 + 12), 2.0);
+  EXPECT_EQ(partreal(2, Partreal::velx), 9.0);
+  EXPECT_EQ(partreal(2, Partreal::vely), 2.0);
 }
 
 TEST_F(PartoptsTest, Tolerances) {
   EXPECT_EQ(option("ptol", "3 0.25\n").status, 1);
-  EXPECT_EQ(wareal(wa::parttab25, 2 * 25 + 9), 0.25);
-  EXPECT_EQ(waint(wa::parttab44, 2 * 44 + 17), 1);
+  EXPECT_EQ(partreal(3, Partreal::tol), 0.25);
+  EXPECT_EQ(partint(3, Partint::tolstamp), 1);
   EXPECT_EQ(option("bptol", "2 3 0.1\n").status, 1);
   EXPECT_EQ(option("bpto", "3 2 0.2\n").status, 1);
   ASSERT_EQ(repopts.npairtol, 1);

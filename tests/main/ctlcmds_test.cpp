@@ -17,6 +17,7 @@
 #include "main/ctlinterp.h"
 #include "main/ctlpicture.h"
 #include "main/runstate.h"
+#include "part/parttable.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -186,9 +187,9 @@ TEST(Ctlmotion, TolerancesShareOneSequence) {
                               "bptol 5 2 0.3\nbpto 0 3 0.4\nptol -1\nend\n"),
             0);
   // ptol for a part not made yet grows the part records to it.
-  EXPECT_GE(walen(wa::parttab44), 44 * 7);
-  EXPECT_EQ(wareal(wa::parttab25, 25 * 6 + 9), 0.01);
-  EXPECT_EQ(waint(wa::parttab44, 44 * 6 + 17), 1);
+  EXPECT_GE(walen(wa::parttab44), partintwords * 7);
+  EXPECT_EQ(partreal(7, Partreal::tol), 0.01);
+  EXPECT_EQ(partint(7, Partint::tolstamp), 1);
   // One pair, replaced by the later command with its stamp.
   EXPECT_EQ(repopts.npairtol, 1);
   EXPECT_EQ(waint(wa::bptolint, 1), 5);

@@ -13,7 +13,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/mergeoct.h"
-#include "main/meshcounts.h"
+#include "part/meshcounts.h"
 #include "main/outdispatch.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"

@@ -9,7 +9,7 @@
 #include "core/workspace.h"
 #include "input/comments.h"
 #include "main/ctlmotion.h"
-#include "main/meshcounts.h"
+#include "part/parttable.h"
 #include "main/partdispatch.h"
 #include "part/enddriver.h"
 #include "tests/support/session.h"
@@ -18,8 +18,6 @@ namespace {
 
 using namespace hx;
 
-hxint r44(hxint n, hxint w) { return waint(wa::parttab44, 44 * (n - 1) + w); }
-double r25(hxint n, hxint w) { return wareal(wa::parttab25, 25 * (n - 1) + w); }
 
 const char* block = "block 1 3; 1 3; 1 2; 0 1 0 1 0 1\nendpart\n";
 
@@ -30,17 +28,17 @@ TEST(Partdispatch, RecordsOfAPartWithoutItems) {
   EXPECT_EQ(parmget(parm::nparts), 2);
   for (hxint n : {1, 2}) {
     // Every range of a part with no items has last = first - 1.
-    for (hxint w : {1, 3, 5, 7, 9, 13, 18, 26, 28, 30, 32, 36, 38}) {
-      EXPECT_EQ(r44(n, w), 1) << n << " " << w;
-      EXPECT_EQ(r44(n, w + 1), 0) << n << " " << w;
+    for (const Partrange& w : partranges) {
+      EXPECT_EQ(partint(n, w.first), 1) << n << " " << static_cast<hxint>(w.first);
+      EXPECT_EQ(partint(n, w.last), 0) << n << " " << static_cast<hxint>(w.last);
     }
-    EXPECT_EQ(r25(n, 1), 3.16e18);
-    EXPECT_EQ(r25(n, 6), -3.16e18);
+    EXPECT_EQ(partreal(n, Partreal::minx), bigreal);
+    EXPECT_EQ(partreal(n, Partreal::maxz), -bigreal);
   }
-  EXPECT_EQ(r44(1, 15), -1);  // made before "velo"
-  EXPECT_EQ(r44(2, 15), 0);
-  EXPECT_EQ(r25(2, 11), 1.0);
-  EXPECT_EQ(r25(2, 13), 3.0);
+  EXPECT_EQ(partint(1, Partint::velocity), -1);  // made before "velo"
+  EXPECT_EQ(partint(2, Partint::velocity), 0);
+  EXPECT_EQ(partreal(2, Partreal::velx), 1.0);
+  EXPECT_EQ(partreal(2, Partreal::velz), 3.0);
 }
 
 // The record of a dropped part is taken by the next part; a velocity given
@@ -50,8 +48,8 @@ TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
   partvel = Partvel{};
   ASSERT_EQ(r.run({"-nogui"}, "readmesh nastran\nvelo 4 5 6\n" + std::string(block) + "end\n"), 0);
   EXPECT_EQ(parmget(parm::nparts), 1);
-  EXPECT_EQ(r44(1, 15), 0);
-  EXPECT_EQ(r25(1, 11), 4.0);
+  EXPECT_EQ(partint(1, Partint::velocity), 0);
+  EXPECT_EQ(partreal(1, Partreal::velx), 4.0);
 }
 
 // Sizes whose products would not fit a count are refused, not wrapped.
@@ -78,8 +76,8 @@ TEST(Partdispatch, DroppedPartsAreNotCounted) {
 
 TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   ASSERT_TRUE(wainit(100000));
-  waensure(wa::parttab44, 88);
-  waensure(wa::parttab25, 50);
+  waensure(wa::parttab44, 2 * partintwords);
+  waensure(wa::parttab25, 2 * partrealwords);
   mesh = Meshcounts{};
   mesh.nbeam2 = 5;
   commentstore = Commentstore{};
@@ -94,20 +92,20 @@ TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   blockcount = 2;
   partblocks(1);
   EXPECT_EQ(parmget(parm::nparts), 2);
-  EXPECT_EQ(r44(1, 1), 1);
-  EXPECT_EQ(r44(1, 2), 9);
-  EXPECT_EQ(r44(1, 4), 5);
-  EXPECT_EQ(r44(1, 27), 4);
-  EXPECT_EQ(r44(1, 8), 0);
-  EXPECT_EQ(r44(1, 37), 0);
-  EXPECT_EQ(r44(2, 1), 10);
-  EXPECT_EQ(r44(2, 2), 17);
-  EXPECT_EQ(r44(2, 3), 6);
-  EXPECT_EQ(r44(2, 7), 1);
-  EXPECT_EQ(r44(2, 8), 1);
-  EXPECT_EQ(r44(2, 27), 4);
-  EXPECT_EQ(r44(2, 37), 6);
-  EXPECT_EQ(r25(2, 1), 3.16e18);
+  EXPECT_EQ(partint(1, Partint::firstnode), 1);
+  EXPECT_EQ(partint(1, Partint::lastnode), 9);
+  EXPECT_EQ(partint(1, Partint::lastbeam2), 5);
+  EXPECT_EQ(partint(1, Partint::lastshell4), 4);
+  EXPECT_EQ(partint(1, Partint::lastbrick8), 0);
+  EXPECT_EQ(partint(1, Partint::lastlinface), 0);
+  EXPECT_EQ(partint(2, Partint::firstnode), 10);
+  EXPECT_EQ(partint(2, Partint::lastnode), 17);
+  EXPECT_EQ(partint(2, Partint::firstbeam2), 6);
+  EXPECT_EQ(partint(2, Partint::firstbrick8), 1);
+  EXPECT_EQ(partint(2, Partint::lastbrick8), 1);
+  EXPECT_EQ(partint(2, Partint::lastshell4), 4);
+  EXPECT_EQ(partint(2, Partint::lastlinface), 6);
+  EXPECT_EQ(partreal(2, Partreal::minx), bigreal);
   blockcount = 0;
 }
 

@@ -14,12 +14,14 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/partidx.h"
-#include "main/meshcounts.h"
+#include "part/parttable.h"
 #include "part/facerecs.h"
 
 namespace {
 
 using namespace hx;
+// The words of the part records the tests build.
+using enum Partint;
 using u64 = std::uint64_t;
 
 // Nodes of a 3 x 2 x 2 grid: n(i, j, k) = i + 3 (j - 1) + 6 (k - 1) at (i - 1, j - 1, k - 1).
@@ -62,9 +64,9 @@ struct Faces : ::testing::Test {
     mesh = Meshcounts{};
   }
   // Part p's record with the ranges given as (word, value).
-  void part(hxint p, std::initializer_list<std::pair<int, hxint>> words) {
-    pt.resize(static_cast<std::size_t>(44 * p), 0);
-    for (auto [w, v] : words) pt[static_cast<std::size_t>(44 * (p - 1) + w - 1)] = v;
+  void part(hxint p, std::initializer_list<std::pair<Partint, hxint>> words) {
+    pt.resize(static_cast<std::size_t>(partintwords * p), 0);
+    for (auto [w, v] : words) pt[static_cast<std::size_t>(partintpos(p, w) - 1)] = v;
   }
   static std::vector<hxint> brick(int which, hxint mat, hxint flags) {
     const hxint i0 = which;  // brick 1 spans i 1..2, brick 2 i 2..3
@@ -100,10 +102,25 @@ TEST_F(Faces, SharedFacesOfOnePartAndMaterialDisappear) {
     putbrick(brick(1, 3, 63));
     putbrick(brick(2, c.mat2, 63));
     if (c.twoparts) {
-      part(1, {{7, 1}, {8, 1}, {36, 1}, {37, 6}, {26, 1}, {27, 0}});
-      part(2, {{7, 2}, {8, 2}, {36, 7}, {37, 12}, {26, 1}, {27, 0}});
+      part(1, {{firstbrick8, 1},
+               {lastbrick8, 1},
+               {firstlinface, 1},
+               {lastlinface, 6},
+               {firstshell4, 1},
+               {lastshell4, 0}});
+      part(2, {{firstbrick8, 2},
+               {lastbrick8, 2},
+               {firstlinface, 7},
+               {lastlinface, 12},
+               {firstshell4, 1},
+               {lastshell4, 0}});
     } else {
-      part(1, {{7, 1}, {8, 2}, {36, 1}, {37, 12}, {26, 1}, {27, 0}});
+      part(1, {{firstbrick8, 1},
+               {lastbrick8, 2},
+               {firstlinface, 1},
+               {lastlinface, 12},
+               {firstshell4, 1},
+               {lastshell4, 0}});
     }
     gather(c.twoparts ? 2 : 1);
     EXPECT_EQ(nbf, c.faces);
@@ -121,7 +138,12 @@ TEST_F(Faces, SharedFacesOfOnePartAndMaterialDisappear) {
 TEST_F(Faces, StagedNodesCodesAndEdgeFlags) {
   // Faces 4 (y = 0) and 5 (z = 1) of brick 1 only.
   putbrick(brick(1, 3, (1 << 2) | (1 << 1)));
-  part(1, {{7, 1}, {8, 1}, {36, 1}, {37, 6}, {26, 1}, {27, 0}});
+  part(1, {{firstbrick8, 1},
+           {lastbrick8, 1},
+           {firstlinface, 1},
+           {lastlinface, 6},
+           {firstshell4, 1},
+           {lastshell4, 0}});
   gather(1);
   ASSERT_EQ(nbf, 2);
   // Face 4: corners 1 2 6 5 = nodes 1 2 8 7, smallest first; its edge
@@ -143,7 +165,12 @@ TEST_F(Faces, InvertedBrickIsTurnedBack) {
   std::vector<hxint> b = brick(1, 3, 1 << 1);
   std::rotate(b.begin(), b.begin() + 4, b.begin() + 8);
   putbrick(b);
-  part(1, {{7, 1}, {8, 1}, {36, 1}, {37, 6}, {26, 1}, {27, 0}});
+  part(1, {{firstbrick8, 1},
+           {lastbrick8, 1},
+           {firstlinface, 1},
+           {lastlinface, 6},
+           {firstshell4, 1},
+           {lastshell4, 0}});
   gather(1);
   ASSERT_EQ(nbf, 1);
   // After the turn it is face 6 at z = 0: corners 4 3 2 1.
@@ -162,7 +189,12 @@ TEST_F(Faces, DegenerateAndRepeatedFaces) {
   std::vector<hxint> empty = brick(2, 3, 0);  // no face flagged: still an element
   putbrick(empty);
   for (int t = 0; t < 3; ++t) putbrick(brick(2, 5, 1 << 0));
-  part(1, {{7, 1}, {8, 5}, {36, 1}, {37, 30}, {26, 1}, {27, 0}});
+  part(1, {{firstbrick8, 1},
+           {lastbrick8, 5},
+           {firstlinface, 1},
+           {lastlinface, 30},
+           {firstshell4, 1},
+           {lastshell4, 0}});
   gather(1);
   ASSERT_EQ(nbf, 2);
   EXPECT_EQ(nodes(1).size(), 3u);  // face 4 of the wedge: 1 2 7 7 with corners 6 and 5 joined
@@ -175,7 +207,8 @@ TEST_F(Faces, ShellsBeamsAndGatheringAgain) {
   putbrick(brick(1, 3, 63));
   // Shells: one marked across its first side pair (field 1 = 2), one with
   // no pair marked (code 5); a face condition (material 0) is passed over.
-  hxint s1[17] = {1, 2, 5, 4, 7, 2 | (1 << 8), 0}, s2[17] = {7, 8, 11, 10, 7, 0}, cond[17] = {1, 2, 3, 4, -1, 0};
+  hxint s1[17] = {1, 2, 5, 4, 7, 2 | (1 << 8), 0}, s2[17] = {7, 8, 11, 10, 7, 0},
+        cond[17] = {1, 2, 3, 4, -1, 0};
   scrfc4put(s1);
   scrfc4put(cond);
   scrfc4put(s2);
@@ -185,7 +218,16 @@ TEST_F(Faces, ShellsBeamsAndGatheringAgain) {
   scrbm2put(b1, grp);
   scrbm2put(b0, grp);
   mesh.nbeam2 = 2;
-  part(1, {{7, 1}, {8, 1}, {5, 1}, {6, 3}, {26, 1}, {27, 2}, {36, 1}, {37, 8}, {3, 1}, {4, 2}});
+  part(1, {{firstbrick8, 1},
+           {lastbrick8, 1},
+           {firstface4, 1},
+           {lastface4, 3},
+           {firstshell4, 1},
+           {lastshell4, 2},
+           {firstlinface, 1},
+           {lastlinface, 8},
+           {firstbeam2, 1},
+           {lastbeam2, 2}});
   gather(1);
   EXPECT_EQ(nbf, 6);
   EXPECT_EQ(ncbb, 8);
@@ -205,7 +247,16 @@ TEST_F(Faces, ShellsBeamsAndGatheringAgain) {
   putbrick(brick(2, 4, 1 << 5));
   hxint s3[17] = {2, 3, 6, 5, 8, 0};
   scrfc4put(s3);
-  part(2, {{7, 2}, {8, 2}, {5, 4}, {6, 4}, {26, 3}, {27, 3}, {36, 9}, {37, 9}, {3, 3}, {4, 2}});
+  part(2, {{firstbrick8, 2},
+           {lastbrick8, 2},
+           {firstface4, 4},
+           {lastface4, 4},
+           {firstshell4, 3},
+           {lastshell4, 3},
+           {firstlinface, 9},
+           {lastlinface, 9},
+           {firstbeam2, 3},
+           {lastbeam2, 2}});
   gather(2);
   EXPECT_EQ(nbf, 7);
   EXPECT_EQ(ncbb, 10);
@@ -221,7 +272,12 @@ TEST_F(Faces, ShellsBeamsAndGatheringAgain) {
 
 TEST_F(Faces, PackedFieldsStayInTheirBits) {
   putbrick(brick(1, (hxint{1} << 28) + 5, 1 << 5));
-  part(1, {{7, 1}, {8, 1}, {36, 1}, {37, 6}, {26, 1}, {27, 0}});
+  part(1, {{firstbrick8, 1},
+           {lastbrick8, 1},
+           {firstlinface, 1},
+           {lastlinface, 6},
+           {firstshell4, 1},
+           {lastshell4, 0}});
   gather(1);
   ASSERT_EQ(nbf, 1);
   EXPECT_EQ(mat(rec(1)), 5);
@@ -242,7 +298,8 @@ TEST_F(Faces, QuadraticRecords) {
   for (int which = 1; which <= 2; ++which) {
     std::vector<hxint> c = brick(which, 3, 63);
     std::vector<hxint> r(c.begin(), c.begin() + 8);
-    const int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+    const int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
+                              {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
     for (const auto& e : edges) {
       const hxint a = r[e[0] - 1], b = r[e[1] - 1];
       hxint m = 0;
@@ -251,7 +308,8 @@ TEST_F(Faces, QuadraticRecords) {
           if (m == 0) {
             const int oe = w - 8;
             const hxint oa = other[edges[oe][0] - 1], ob = other[edges[oe][1] - 1];
-            if ((oa == a && ob == b) || (oa == b && ob == a)) m = other[static_cast<std::size_t>(w)];
+            if ((oa == a && ob == b) || (oa == b && ob == a))
+              m = other[static_cast<std::size_t>(w)];
           }
       r.push_back(m != 0 ? m : midnode(a, b));
     }
@@ -266,13 +324,16 @@ TEST_F(Faces, QuadraticRecords) {
   counts.assign(static_cast<std::size_t>(mesh.nnode) + 2, 0);
   EXPECT_EQ(br20orient(br[0].data(), x.data(), y.data(), z.data()), 1);
   std::vector<hxint> turned = br[0];
-  for (int w = 0; w < 4; ++w) std::swap(turned[static_cast<std::size_t>(w)], turned[static_cast<std::size_t>(w + 4)]);
-  for (int w = 8; w < 12; ++w) std::swap(turned[static_cast<std::size_t>(w)], turned[static_cast<std::size_t>(w + 4)]);
+  for (int w = 0; w < 4; ++w)
+    std::swap(turned[static_cast<std::size_t>(w)], turned[static_cast<std::size_t>(w + 4)]);
+  for (int w = 8; w < 12; ++w)
+    std::swap(turned[static_cast<std::size_t>(w)], turned[static_cast<std::size_t>(w + 4)]);
   EXPECT_EQ(br20orient(turned.data(), x.data(), y.data(), z.data()), 2);
-  part(1, {{28, 1}, {29, 2}});
+  part(1, {{firstbrick20, 1}, {lastbrick20, 2}});
   std::vector<std::int64_t> q(11 * 40, 0);
   hxint qbf = -1, qsh = -1, qrec = -1;
-  elemfacelist2(x.data(), y.data(), z.data(), q.data(), counts.data(), order.data(), qbf, qsh, qrec, pt.data(), 1);
+  elemfacelist2(x.data(), y.data(), z.data(), q.data(), counts.data(), order.data(), qbf, qsh, qrec,
+                pt.data(), 1);
   EXPECT_EQ(qbf, 10);
   EXPECT_EQ(qsh, 10);
   EXPECT_EQ(qrec, 10);

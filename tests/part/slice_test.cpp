@@ -10,7 +10,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/grafpar.h"
-#include "main/meshcounts.h"
+#include "part/parttable.h"
 #include "part/slice.h"
 
 namespace {
@@ -250,12 +250,12 @@ TEST_F(SliceMesh, BricksOfEveryKindThroughTheFiles) {
   scrbr20put(wedge);
   mesh.nbrick8 = 1;
   mesh.nbrick20 = 1;
-  waensure(wa::parttab44, 44);
-  for (hxint w = 1; w <= 44; ++w) wasetint(wa::parttab44, w, 0);
-  wasetint(wa::parttab44, 7, 1);
-  wasetint(wa::parttab44, 8, 1);
-  wasetint(wa::parttab44, 28, 1);
-  wasetint(wa::parttab44, 29, 1);
+  waensure(wa::parttab44, partintwords);
+  for (hxint w = 1; w <= partintwords; ++w) wasetint(wa::parttab44, w, 0);
+  setpartint(1, Partint::firstbrick8, 1);
+  setpartint(1, Partint::lastbrick8, 1);
+  setpartint(1, Partint::firstbrick20, 1);
+  setpartint(1, Partint::lastbrick20, 1);
   grafpar.slice[0] = 0, grafpar.slice[1] = 0, grafpar.slice[2] = 1, grafpar.slice[3] = -0.25;
 
   Section s(100, 200);
