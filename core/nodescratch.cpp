@@ -28,20 +28,18 @@ hxint used(const Nodepage& pg) {
   return pg.count < 0 ? 0 : (pg.count > nodepagesize ? nodepagesize : pg.count);
 }
 
-void emptybox(Realout boxes, hxint part) {
-  const hxint b = 25 * (part - 1);
+void emptybox(Realout box) {
   for (hxint i = 1; i <= 3; ++i) {
-    boxes.set(b + i, nodeplaceholder);
-    boxes.set(b + 3 + i, -nodeplaceholder);
+    box.set(i, nodeplaceholder);
+    box.set(3 + i, -nodeplaceholder);
   }
 }
 
-void growbox(Realout boxes, hxint part, double x, double y, double z) {
-  const hxint b = 25 * (part - 1);
+void growbox(Realout box, double x, double y, double z) {
   const double c[3] = {x, y, z};
   for (hxint i = 0; i < 3; ++i) {
-    if (c[i] < boxes(b + 1 + i)) boxes.set(b + 1 + i, c[i]);
-    if (c[i] > boxes(b + 4 + i)) boxes.set(b + 4 + i, c[i]);
+    if (c[i] < box(1 + i)) box.set(1 + i, c[i]);
+    if (c[i] > box(4 + i)) box.set(4 + i, c[i]);
   }
 }
 
@@ -50,7 +48,7 @@ Nodepage readarea;
 
 }  // namespace
 
-void scrndflush(Realout boxes, hxint part) {
+void scrndflush(Realout box) {
   Nodepage& pg = scrnodes.page;
   const hxint n = used(pg);
   // The stack's records, the last one first: the same point transformation
@@ -68,7 +66,7 @@ void scrndflush(Realout boxes, hxint part) {
     Nodeentry& e = pg.entry[i];
     if (placeholder(e)) continue;
     xfglobplace(e.x, e.y, e.z);
-    if (!placeholder(e)) growbox(boxes, part, e.x, e.y, e.z);
+    if (!placeholder(e)) growbox(box, e.x, e.y, e.z);
   }
   ++scrnodes.pages;
   writepage(pg, scrnodes.pages);
@@ -109,12 +107,10 @@ void scrndreadcode(hxint* code, hxint first) {
   }
 }
 
-void scrndpartbox(Realout x, Realout y, Realout z, hxint part, const double matrix[9],
-                  const double shift[3], const hxint* records, Realout boxes, hxint nparts) {
-  if (scrnodes.pages < 1 || part < 1 || part > nparts) return;
-  const hxint first = records[44 * (part - 1)];
-  const hxint last = records[44 * (part - 1) + 1];
-  emptybox(boxes, part);
+void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
+                  const double matrix[9], const double shift[3], Realout box) {
+  if (scrnodes.pages < 1) return;
+  emptybox(box);
   const double* m = matrix;
   hxint k = 0;
   for (hxint p = 1; p <= scrnodes.pages; ++p) {
@@ -133,7 +129,7 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint part, const double matr
       x.set(k, e.x);
       y.set(k, e.y);
       z.set(k, e.z);
-      growbox(boxes, part, e.x, e.y, e.z);
+      growbox(box, e.x, e.y, e.z);
       changed = true;
     }
     if (changed) writepage(readarea, p);

@@ -7,7 +7,7 @@
 // Producers append a node themselves: entry count + 1 of scrnodes.page gets
 // x, y, z and the code, the count goes up, and at 128 they flush at once.
 // Nodes are numbered from 1 in file order, page after page; a short page
-// leaves no gap. A node whose x is 3.16e18 or more is a placeholder: no
+// leaves no gap. A node whose x is bigreal or more is a placeholder: no
 // transformation moves it and no box counts it.
 #pragma once
 
@@ -40,9 +40,9 @@ inline Scrnodes scrnodes;
 
 // Writes the pending nodes as the next page (also when there are none),
 // after the transformation stack, the active local coordinate system and the
-// output placement have moved them, growing the bounding box of the part in
-// boxes (words 1-3 minima, 4-6 maxima of each 25-word part record).
-void scrndflush(Realout boxes, hxint part);
+// output placement have moved them, growing the bounding box of their part:
+// box(1..3) the minima, box(4..6) the maxima.
+void scrndflush(Realout box);
 // Writes the pending nodes unchanged as the next page; nothing when none is pending.
 void scrndflushraw();
 // Empties the buffer without writing.
@@ -51,11 +51,10 @@ void scrndreset();
 void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first);
 // The same for the code alone.
 void scrndreadcode(hxint* code, hxint first);
-// Moves the nodes of the part already in the file by matrix (row after row)
-// and shift, in the file and in x, y, z, and sets the part's box anew;
-// records are the 44-word part records (words 1 and 2: its first and last
-// node), boxes the 25-word ones.
-void scrndpartbox(Realout x, Realout y, Realout z, hxint part, const double matrix[9],
-                  const double shift[3], const hxint* records, Realout boxes, hxint nparts);
+// Moves the nodes first..last of a part already in the file by matrix (row
+// after row) and shift, in the file and in x, y, z, and sets the part's box
+// (as for scrndflush) anew.
+void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
+                  const double matrix[9], const double shift[3], Realout box);
 
 }  // namespace hx

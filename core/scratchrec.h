@@ -59,6 +59,40 @@ struct Scrstate {
 };
 inline Scrstate scrstate;
 
+// Words of the element and face records, as indices into the record arrays
+// (from 0); node words hold node numbers.
+struct Fc4w {  // 4-node faces: shells and face conditions
+  static constexpr int nodes = 0;   // nodes 1-4 (node 4 is 0 for a triangle)
+  static constexpr int mat = 4;     // the material (> 0, a shell), or a condition code (<= 0)
+  static constexpr int kind = 5;    // the kind of the record
+  static constexpr int nodes5 = 7;  // nodes 5-8 of an 8-node record
+};
+struct Br8w {  // 8-node bricks
+  static constexpr int nodes = 0;  // nodes 1-8
+  static constexpr int mat = 8;
+  static constexpr int flags = 9;  // bits 0-5 the face flags (face 1 in bit 5), 6-7 the check mode
+};
+struct Fc8w {  // 8-node faces
+  static constexpr int nodes = 0;  // corners 1-4, mid-side nodes 5-8
+  static constexpr int kind = 9;   // 0 for a shell
+  static constexpr int mat = 10;
+};
+struct Bm2w {  // 2-node beams
+  static constexpr int nodes = 0;   // the two end nodes
+  static constexpr int orient = 2;  // the orientation node
+  static constexpr int mat = 3;
+};
+struct Bm3w {  // 3-node beams
+  static constexpr int nodes = 0;  // the three nodes
+  static constexpr int orient = 3;
+  static constexpr int mat = 4;
+};
+struct Br20w {  // 20-node bricks
+  static constexpr int nodes = 0;  // corners 1-8, mid-side nodes 9-20
+  static constexpr int mat = 20;
+  static constexpr int flags = 21;  // the six face flags in bits 0-5
+};
+
 inline constexpr hxint snapunit = 17;      // snapshots, unformatted sequential
 inline constexpr hxint snapchunk = 512;    // words a snapshot record
 

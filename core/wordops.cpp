@@ -1,6 +1,8 @@
 // Word-array operations: see wordops.h.
 #include "core/wordops.h"
 
+#include "core/matrec.h"
+
 #include <utility>
 
 namespace hx {
@@ -105,11 +107,11 @@ void nibbletransp(const std::int64_t* w, std::uint16_t* h) {
 void matword(std::int64_t* hdr, std::int64_t* rec, hxint getflag, hxint recflag, double& rval,
              hxint& ival, hxint k, hxint m) {
   if (recflag != 0) {
-    std::int64_t& w = rec[240 * (m - 1) + k - 1];
+    std::int64_t& w = rec[matparamwords * (m - 1) + k - 1];
     if (getflag != 0) rval = std::bit_cast<double>(w);
     else w = std::bit_cast<std::int64_t>(rval);
   } else {
-    std::int64_t& w = hdr[11 * (m - 1) + k - 1];
+    std::int64_t& w = hdr[matheaderwords * (m - 1) + k - 1];
     if (getflag != 0) ival = w;
     else w = ival;
   }

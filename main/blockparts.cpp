@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/nodescratch.h"
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
@@ -21,6 +22,7 @@
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "meshgen/regionpass.h"
+#include "merge/nodetable.h"
 #include "merge/mergecmds.h"
 #include "part/bitfield.h"
 #include "part/buildstate.h"
@@ -89,25 +91,29 @@ void clearwords(hxint a, hxint n) {
 // Words of array 100 reserved beyond its length, which stays.
 void reserveblocks(hxint extra) { wasetlen(wa::blockinfo, walen(wa::blockinfo) + extra); }
 
-// The node file's pages that work array 7 does not mirror yet are read
-// into it, five blocks of nnode words.
+// The node file's pages that the merged node table (work array 7) does not
+// mirror yet are read into it.
 void mirrornodes() {
   const hxint n = mesh.nnode;
-  wasetlenmin(wa::work7, 5 * n);
+  wasetlenmin(wa::work7, nodecols * n);
   wacommit();
   if (parmget(parm::nodepages) >= scrnodes.pages) return;
   const hxint first = parmget(parm::nodepages) + 1;
   const hxint old = parmget(parm::nodesize);
-  // The blocks move from the old stride to the new one, the last first.
+  // The columns move from the old stride to the new one, the last first.
   if (old != n && old > 0) {
-    for (hxint blk = 4; blk >= 1; --blk)
+    for (hxint c = nodecols; c >= 2; --c) {
+      const auto col = static_cast<Nodecol>(c);
       for (hxint i = old; i >= 1; --i)
-        wasetint(wa::work7, blk * n + i, waint(wa::work7, blk * old + i));
+        wasetint(wa::work7, nodecolpos(n, col, i), waint(wa::work7, nodecolpos(old, col, i)));
+    }
   }
   const Wapin pin;
   std::int64_t* base = wordptr(wabase(wa::work7));
-  scrndreadall(Realout(base + old), Realout(base + n + old), Realout(base + 2 * n + old),
-               base + 4 * n + old, first);
+  // Column c from row old + 1 on.
+  auto rows = [&](Nodecol c) { return base + nodecolpos(n, c, old + 1) - 1; };
+  scrndreadall(Realout(rows(Nodecol::x)), Realout(rows(Nodecol::y)), Realout(rows(Nodecol::z)),
+               rows(Nodecol::code), first);
   pin.check();
   parmset(parm::nodesize, n);
   parmset(parm::nodepages, scrnodes.pages);
@@ -116,12 +122,14 @@ void mirrornodes() {
 // The nodes moved in the merge phase take their new coordinates.
 void mergemoved() {
   const hxint n = mesh.nnode;
-  const hxint records = walen(wa::mergemoved) / 7;
+  const hxint records = walen(wa::mergemoved) / movedwords;
   for (hxint r = 1; r <= records; ++r) {
-    const hxint node = waint(wa::mergemoved, 7 * (r - 1) + 1);
+    const hxint node = waint(wa::mergemoved, movedpos(r, Moved::row));
     if (node < 1 || node > n) continue;
-    for (hxint c = 0; c < 3; ++c)
-      wasetreal(wa::work7, c * n + node, wareal(wa::mergemoved, 7 * (r - 1) + 5 + c));
+    for (int c = 0; c < 3; ++c) {
+      const Moved w = static_cast<Moved>(static_cast<hxint>(Moved::newx) + c);
+      wasetreal(wa::work7, nodecolpos(n, coordcol(c), node), wareal(wa::mergemoved, movedpos(r, w)));
+    }
   }
 }
 
@@ -159,8 +167,8 @@ void partroom(bool resize) {
   reserveblocks(8 * nr);
   wasetlen(wa::delflags, bflayout());
   if (!resize) {
-    wasetlenmin(wa::matheader, 11 * maxmatno);
-    wasetlenmin(wa::matparams, 240 * maxmatno);
+    wasetlenmin(wa::matheader, matheaderwords * maxmatno);
+    wasetlenmin(wa::matparams, matparamwords * maxmatno);
   }
   wacommit();
   wasetlen(wa::blockinfo, keep100);
@@ -227,8 +235,8 @@ void runloop(hxint& st) {
   for (;;) {
     for (hxint& c : partflags.endcounters) c = 0;
     parmset(parm::meshscale, meshscale);
-    wasetlenmin(wa::matheader, 11 * maxmatno);
-    wasetlenmin(wa::matparams, 240 * maxmatno);
+    wasetlenmin(wa::matheader, matheaderwords * maxmatno);
+    wasetlenmin(wa::matparams, matparamwords * maxmatno);
     wacommit();
     const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(loopprompt());
     if (c == 0) return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -55,19 +56,6 @@ void globalexchange() {
   nodexform.globaxes[2] = 6 - i - j;
 }
 
-// Room for n materials: 11 header words and 240 parameter words each. A
-// count too large for 64 bits asks for the most there is, which the work
-// space refuses with its report.
-void materialroom(hxint n) {
-  hxint h = 0;
-  hxint p = 0;
-  if (__builtin_mul_overflow(n, hxint{11}, &h)) h = INT64_MAX;
-  if (__builtin_mul_overflow(n, hxint{240}, &p)) p = INT64_MAX;
-  wasetlen(wa::matheader, h);
-  wasetlen(wa::matparams, p);
-  wacommit();
-}
-
 void density() {
   double r = 0.0;
   hxint n = 0;
@@ -83,14 +71,16 @@ void density() {
   curmatno = n;
   if (n > maxmatno) {
     maxmatno = n;
-    materialroom(n);
+    matroom(n);
+    wacommit();
   }
   double d = 0.0;
   hxint id = 0;
   readreal(" density:", d, id, st);
   if (st != 0) return;
   hxint unused = 0;
-  matword(wordptr(wabase(wa::matheader)), wordptr(wabase(wa::matparams)), 0, 1, d, unused, 4, n);
+  matword(wordptr(wabase(wa::matheader)), wordptr(wabase(wa::matparams)), 0, 1, d, unused,
+          static_cast<hxint>(Matreal::density), n);
 }
 
 // One element of a parameter array: its index list, then its value; false

@@ -7,6 +7,7 @@
 
 #include "core/realarr.h"
 #include "core/scratchrec.h"
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -17,6 +18,7 @@
 #include "part/meshcounts.h"
 #include "main/phaseloop.h"
 #include "merge/matcmds.h"
+#include "merge/nodetable.h"
 #include "output/symplanes.h"
 #include "output/tascflow.h"
 #include "output/writers.h"
@@ -26,12 +28,12 @@ namespace hx {
 
 namespace {
 
-// Work array 7: block b (1 x, 2 y, 3 z, 4 merged number, 5 code), element i.
-hxint colpos(hxint n, hxint b, hxint i) { return (b - 1) * n + i; }
-hxint nmap(hxint n, hxint i) { return waint(wa::work7, colpos(n, 4, i)); }
-hxint nodecode(hxint n, hxint i) { return waint(wa::work7, colpos(n, 5, i)); }
-void setcode(hxint n, hxint i, hxint v) { wasetint(wa::work7, colpos(n, 5, i), v); }
-double coord(hxint n, hxint b, hxint i) { return wareal(wa::work7, colpos(n, b, i)); }
+// The merged node table (work array 7) of n rows.
+hxint colpos(hxint n, Nodecol c, hxint i) { return nodecolpos(n, c, i); }
+hxint nmap(hxint n, hxint i) { return waint(wa::work7, colpos(n, Nodecol::merged, i)); }
+hxint nodecode(hxint n, hxint i) { return waint(wa::work7, colpos(n, Nodecol::code, i)); }
+void setcode(hxint n, hxint i, hxint v) { wasetint(wa::work7, colpos(n, Nodecol::code, i), v); }
+double coord(hxint n, Nodecol c, hxint i) { return wareal(wa::work7, colpos(n, c, i)); }
 
 // The merged number of a node number, 0 for an unset one.
 hxint merged(hxint n, hxint node) { return node >= 1 && node <= n ? nmap(n, node) : 0; }
@@ -40,7 +42,6 @@ void markcode(hxint n, hxint node, hxint mark) {
   const hxint m = merged(n, node);
   if (m >= 1 && m <= n) setcode(n, m, nodecode(n, m) | mark);
 }
-
 
 void symmetry(hxint n) {
   symtabreset();
@@ -52,9 +53,10 @@ void symmetry(hxint n) {
     hxint flags[6];
     const hxint c = nodecode(n, m);
     for (int d = 0; d < 6; ++d) flags[d] = (c >> (3 * d)) & 1;
-    symtest(i, coord(n, 1, i), coord(n, 2, i), coord(n, 3, i), flags);
+    symtest(i, coord(n, Nodecol::x, i), coord(n, Nodecol::y, i), coord(n, Nodecol::z, i), flags);
     hxint nc = 0;
-    for (int d = 0; d < 6; ++d) nc |= std::max<hxint>((c >> (3 * d)) & 1, flags[d] != 0 ? 1 : 0) << (3 * d);
+    for (int d = 0; d < 6; ++d)
+      nc |= std::max<hxint>((c >> (3 * d)) & 1, flags[d] != 0 ? 1 : 0) << (3 * d);
     setcode(n, m, nc);
   }
 }
@@ -66,7 +68,7 @@ void tascflow(hxint n) {
   tascsize(std::string_view(runnames.name[1], 257), a, b, st);
   if (st != 0) return;
   wrtascflow(st);
-  for (hxint i = 1; i <= n; ++i) wasetint(wa::work7, colpos(n, 4, i), i);
+  for (hxint i = 1; i <= n; ++i) wasetint(wa::work7, colpos(n, Nodecol::merged, i), i);
   if (st != 0) putmsgtext(" warning - TASCFLOW data base write failed");
 }
 
@@ -219,9 +221,9 @@ void markbeamnodes(hxint n) {
   hxint grp[3];
   for (hxint k = 0; k < scrstate.bm2.count; ++k) {
     scrbm2get(rec, grp);
-    if (rec[0] <= 0 || rec[3] <= 0) continue;
-    markcode(n, rec[0], beammark);
-    markcode(n, rec[1], beammark);
+    if (rec[Bm2w::nodes] <= 0 || rec[Bm2w::mat] <= 0) continue;
+    markcode(n, rec[Bm2w::nodes], beammark);
+    markcode(n, rec[Bm2w::nodes + 1], beammark);
   }
 }
 
@@ -230,11 +232,13 @@ void markshellnodes(hxint n) {
   hxint rec[17];
   for (hxint k = 0; k < scrstate.fc4.count; ++k) {
     scrfc4get(rec);
-    if (rec[4] <= 0 || rec[0] <= 0) continue;
-    const hxint kind = rec[5] == 0 ? 1 : rec[5];
+    const hxint* node = rec + Fc4w::nodes;
+    const hxint* node5 = rec + Fc4w::nodes5;
+    if (rec[Fc4w::mat] <= 0 || node[0] <= 0) continue;
+    const hxint kind = rec[Fc4w::kind] == 0 ? 1 : rec[Fc4w::kind];
     // Nodes 5 to 8 of an 8-node record follow the record's first real.
-    hxint nodes[8] = {rec[0], rec[1], rec[2], rec[3], rec[7], rec[8], rec[9], rec[10]};
-    const hxint count = kind < 0 && rec[7] > 0 ? 8 : rec[3] == 0 ? 3 : 4;
+    hxint nodes[8] = {node[0], node[1], node[2], node[3], node5[0], node5[1], node5[2], node5[3]};
+    const hxint count = kind < 0 && node5[0] > 0 ? 8 : node[3] == 0 ? 3 : 4;
     if (kind == -1) continue;
     for (hxint j = 0; j < count; ++j) markcode(n, nodes[j], shellmark);
   }
@@ -256,15 +260,16 @@ void countbricks(hxint n, Outcode code) {
     hxint reordered = 0;
     const Wapin pin;
     const std::int64_t* base = wordptr(wabase(wa::work7));
-    scrbr8get(rec, reordered, Realarr(base), Realarr(base + n), Realarr(base + 2 * n));
+    scrbr8get(rec, reordered, Realarr(base + colpos(n, Nodecol::x, 0)),
+              Realarr(base + colpos(n, Nodecol::y, 0)), Realarr(base + colpos(n, Nodecol::z, 0)));
     pin.check();
-    const hxint m = rec[8];
+    const hxint m = rec[Br8w::mat];
     if (m <= 0) continue;
-    if (thick && m <= maxmatno && waint(wa::matheader, 11 * (m - 1) + 3) == 1) ++c.tshellcount;
+    if (thick && m <= maxmatno && matint(m, Matint::elclass) == 1) ++c.tshellcount;
     else ++c.solidcount;
     if (!rotations) continue;
     for (int j = 0; j < 8; ++j) {
-      const hxint t = merged(n, rec[j]);
+      const hxint t = merged(n, rec[Br8w::nodes + j]);
       if (t < 1 || t > n) continue;
       const hxint cd = nodecode(n, t);
       if ((cd & (beammark | shellmark)) == 0) setcode(n, t, cd | rotfixed);
@@ -283,13 +288,14 @@ void outdispatch(hxint n) {
   std::vector<hxint> keepcode(static_cast<std::size_t>(n));
   for (hxint i = 1; i <= n; ++i) {
     keepmap[i - 1] = nmap(n, i);
-    keepcode[i - 1] = waint(wa::work7, colpos(n, 5, i));
+    keepcode[i - 1] = waint(wa::work7, colpos(n, Nodecol::code, i));
   }
 
   if (n > 0) {
     const Wapin pin;
     const hxint base = wabase(wa::work7);
-    mergeoctmax(wordptr(base + 3 * n), wordptr(base + 4 * n), n);
+    mergeoctmax(wordptr(base + colpos(n, Nodecol::merged, 0)),
+                wordptr(base + colpos(n, Nodecol::code, 0)), n);
     pin.check();
   }
   if (mesh.nbeam2 > 0) markbeamnodes(n);
@@ -300,8 +306,8 @@ void outdispatch(hxint n) {
   mrgpicsetup();
 
   for (hxint i = 1; i <= n; ++i) {
-    wasetint(wa::work7, colpos(n, 4, i), keepmap[i - 1]);
-    wasetint(wa::work7, colpos(n, 5, i), keepcode[i - 1]);
+    wasetint(wa::work7, colpos(n, Nodecol::merged, i), keepmap[i - 1]);
+    wasetint(wa::work7, colpos(n, Nodecol::code, i), keepcode[i - 1]);
   }
 }
 

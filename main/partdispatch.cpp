@@ -98,7 +98,7 @@ void drop() { parmset(parm::nparts, parmget(parm::nparts) - 1); }
 void flushnodes(hxint n) {
   if (scrnodes.page.count <= 0) return;
   const Wapin pin;
-  scrndflush(Realout(wordptr(wabase(wa::parttab25))), n);
+  scrndflush(partbox(n));
   pin.check();
 }
 

@@ -9,6 +9,7 @@
 #include "core/endrun.h"
 #include "core/nodescratch.h"
 #include "core/ossvc.h"
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -43,8 +44,7 @@ namespace {
 void mergearrays() {
   const hxint m = maxmatno;
   const hxint n = mesh.nnode;
-  wasetlen(wa::matheader, 11 * m);
-  wasetlen(wa::matparams, 240 * m);
+  matroom(m);
   wasetlen(wa::work7, 5 * n);
   wasetlen(wa::work8, std::max<hxint>(n, 200) +
                           std::max(2 * n, mesh.nlinface + mesh.nbeam2 + mesh.nshell4) + 2 * n + 5);

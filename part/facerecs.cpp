@@ -167,9 +167,9 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
          ++b) {
       hxint rec[10] = {};
       scrbr8getn(b, rec);
-      if (rec[8] <= 0) continue;
+      if (rec[Br8w::mat] <= 0) continue;
       ++c;
-      hxint flags = rec[9];
+      hxint flags = rec[Br8w::flags];
       if (flags == 0) continue;
       double measure = 0.0;
       hxint net = 0;
@@ -183,7 +183,7 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
         flags |= (f5 ? 1 : 0) | (f6 ? 2 : 0);
       }
       facegather.part = p;
-      facegather.mat = rec[8];
+      facegather.mat = rec[Br8w::mat];
       facegather.elem = c;
       for (int j = 1; j <= 6; ++j) {
         if (!faceflag(flags, j)) continue;
@@ -232,10 +232,10 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
            ++f) {
         hxint rec[17] = {};
         scrfc4getn(f, rec);
-        if (rec[4] <= 0) continue;
+        if (rec[Fc4w::mat] <= 0) continue;
         ++c;
         hxint field[7];
-        for (int j = 1; j <= 6; ++j) field[j] = (rec[5] >> (2 * j - 2)) & 3;
+        for (int j = 1; j <= 6; ++j) field[j] = (rec[Fc4w::kind] >> (2 * j - 2)) & 3;
         int row = 2, code = 5;
         if (field[1] == 2) {
           row = 0, code = 1;
@@ -251,7 +251,7 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
         for (int B = 0; B < 4; ++B) e[B] = field[shellrow[row][B]] & 1;
         for (int B = 0; B < 4; ++B) facegather.nodes[B] = rec[B];
         facegather.part = p;
-        facegather.mat = rec[4];
+        facegather.mat = rec[Fc4w::mat];
         facegather.elem = c;
         facerecput(nrec, recs, code, e);
       }
@@ -268,15 +268,15 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
         hxint rec[27] = {}, grp[3] = {};
         do {
           scrbm2get(rec, grp);
-        } while (rec[3] <= 0 && scrstate.bm2.cursor < scrstate.bm2.count);
-        if (rec[0] <= 0) continue;
+        } while (rec[Bm2w::mat] <= 0 && scrstate.bm2.cursor < scrstate.bm2.count);
+        if (rec[Bm2w::nodes] <= 0) continue;
         ++c;
-        facegather.nodes[0] = rec[0];
-        facegather.nodes[1] = rec[1];
-        facegather.nodes[2] = rec[1];
-        facegather.nodes[3] = rec[0];
+        facegather.nodes[0] = rec[Bm2w::nodes];
+        facegather.nodes[1] = rec[Bm2w::nodes + 1];
+        facegather.nodes[2] = rec[Bm2w::nodes + 1];
+        facegather.nodes[3] = rec[Bm2w::nodes];
         facegather.part = p;
-        facegather.mat = rec[3];
+        facegather.mat = rec[Bm2w::mat];
         facegather.elem = c;
         facerecput(nrec, recs, 0, none);
       }
@@ -345,18 +345,18 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
         hxint br[29] = {};
         do {
           scrbr20get(br);
-        } while (br[20] < 1 && scrstate.br20.cursor < scrstate.br20.count);
+        } while (br[Br20w::mat] < 1 && scrstate.br20.cursor < scrstate.br20.count);
         ++c;
         const hxint e = br20orient(br, x, y, z);
         for (int f = 1; f <= 6; ++f) {
-          if (!faceflag(br[21], f)) continue;
+          if (!faceflag(br[Br20w::flags], f)) continue;
           const int* row = br20row[e - 1][f - 1];
           const hxint c1 = br[row[0] - 1], c2 = br[row[2] - 1], c3 = br[row[4] - 1],
                       c4 = br[row[6] - 1];
           if (c1 == c3 || c2 == c4 || (c1 == c2 && c3 == c4) || (c1 == c4 && c2 == c3)) continue;
           std::int64_t* r = rec(++n);
           for (int w = 0; w < 9; ++w) r[w] = br[row[w] - 1];
-          r[9] = quadword(br[20], p);
+          r[9] = quadword(br[Br20w::mat], p);
           r[10] = c;
         }
       }
@@ -405,12 +405,13 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
         hxint sh[26] = {};
         do {
           scrfc8get(sh);
-        } while ((sh[9] != 0 || sh[10] <= 0) && scrstate.fc8.cursor < scrstate.fc8.count);
+        } while ((sh[Fc8w::kind] != 0 || sh[Fc8w::mat] <= 0) &&
+                 scrstate.fc8.cursor < scrstate.fc8.count);
         std::int64_t* r = rec(++n);
         const int nodes[8] = {1, 5, 2, 6, 3, 7, 4, 8};
         for (int w = 0; w < 8; ++w) r[w] = sh[nodes[w] - 1];
         r[8] = sh[8];
-        r[9] = quadword(sh[10], p);
+        r[9] = quadword(sh[Fc8w::mat], p);
         r[10] = c;
       }
   }
@@ -424,14 +425,14 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
         hxint bm[28] = {}, grp[3] = {};
         do {
           scrbm3get(bm, grp);
-        } while (bm[4] < 1 && scrstate.bm3.cursor < scrstate.bm3.count);
-        if (bm[0] <= 0) continue;
+        } while (bm[Bm3w::mat] < 1 && scrstate.bm3.cursor < scrstate.bm3.count);
+        if (bm[Bm3w::nodes] <= 0) continue;
         ++c;
         std::int64_t* r = rec(++n);
-        const hxint a = bm[0], mid = bm[1], e = bm[2];
+        const hxint a = bm[Bm3w::nodes], mid = bm[Bm3w::nodes + 1], e = bm[Bm3w::nodes + 2];
         const hxint w[9] = {a, mid, e, mid, a, mid, e, mid, 0};
         for (int q = 0; q < 9; ++q) r[q] = w[q];
-        r[9] = quadword(bm[4], p);
+        r[9] = quadword(bm[Bm3w::mat], p);
         r[10] = c;
       }
   }

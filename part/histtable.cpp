@@ -67,7 +67,7 @@ void boxtext(char* field, hxint& p, const hxint box[6], bool full) {
 
 void progressiontext(Histrow& row, hxint q) {
   hxint cnt[3], at[3];
-  hxint p = q + 3;
+  hxint p = q + Regw::counts;
   for (int d = 0; d < 3; ++d) cnt[d] = waint(wa::histtable, p++);
   for (int d = 0; d < 3; ++d) {
     at[d] = p;
@@ -121,7 +121,7 @@ bool filterbox(const hxint box[6]) {
 }
 
 void boxofist(hxint at, hxint b, hxint box[6]) {
-  for (int w = 0; w < 6; ++w) box[w] = waint(wa::multiregion, at + 2 + 6 * b + w);
+  for (int w = 0; w < 6; ++w) box[w] = waint(wa::multiregion, boxlistbox(at, b) + w);
 }
 
 }  // namespace
@@ -255,11 +255,12 @@ void precdescribe(hxint mode) {
   hxint q = 1;  // region record walk
   const hxint reglen = walen(wa::histtable);
   for (hxint c = 2; c <= pr.cmdcount && r <= histmaxrows; ++c) {
-    while (q + 1 <= reglen && waint(wa::histtable, q) > 0 && waint(wa::histtable, q + 1) < c)
-      q += waint(wa::histtable, q);
-    if (q + 1 > reglen || waint(wa::histtable, q) <= 0) break;
-    const bool ownregion = waint(wa::histtable, q + 1) == c;
-    const hxint form = waint(wa::histtable, q + 2);
+    auto regword = [&](hxint w) { return waint(wa::histtable, q + w); };
+    while (q + 1 <= reglen && regword(Regw::len) > 0 && regword(Regw::number) < c)
+      q += regword(Regw::len);
+    if (q + 1 > reglen || regword(Regw::len) <= 0) break;
+    const bool ownregion = regword(Regw::number) == c;
+    const hxint form = regword(Regw::form);
     bool made = false;
     for (hxint k = 3; k <= preckinds && !made; ++k) {
       if (k == 14 || k == 49) continue;
@@ -284,7 +285,7 @@ void precdescribe(hxint mode) {
         // The region filter.
         const bool boxlist = hasboxlist(k, o);
         const hxint at = boxlist ? o.wi(11) : -1;
-        const hxint nbox = boxlist ? waint(wa::multiregion, at + 1) : 0;
+        const hxint nbox = boxlist ? waint(wa::multiregion, boxlistcount(at)) : 0;
         bool pass = true;
         if (boxlist && nbox <= 0) {
           pass = false;
@@ -298,13 +299,14 @@ void precdescribe(hxint mode) {
             }
           } else if (form == 1) {
             hxint box[6];
-            for (int w = 0; w < 6; ++w) box[w] = waint(wa::histtable, q + 3 + w);
+            for (int w = 0; w < 6; ++w) box[w] = regword(Regw::box + w);
             pass = filterbox(box);
           } else if (form == 2) {
-            const hxint ni = waint(wa::histtable, q + 3), nj = waint(wa::histtable, q + 4),
-                        nk = waint(wa::histtable, q + 5);
+            const hxint ni = regword(Regw::counts), nj = regword(Regw::counts + 1),
+                        nk = regword(Regw::counts + 2);
             std::vector<hxint> l(static_cast<std::size_t>(ni + nj + nk) + 1);
-            for (hxint e = 0; e < ni + nj + nk; ++e) l[static_cast<std::size_t>(e)] = waint(wa::histtable, q + 6 + e);
+            for (hxint e = 0; e < ni + nj + nk; ++e)
+              l[static_cast<std::size_t>(e)] = regword(Regw::lists + e);
             pass = histmatch(l.data(), ni, l.data() + ni, nj, l.data() + ni + nj, nk);
           }
         }
@@ -336,7 +338,7 @@ void precdescribe(hxint mode) {
             put(row.regfull, regfield, 1, "no domain");
           } else if (form == 1) {
             hxint box[6];
-            for (int w = 0; w < 6; ++w) box[w] = waint(wa::histtable, q + 3 + w);
+            for (int w = 0; w < 6; ++w) box[w] = regword(Regw::box + w);
             put(row.regred, regfield, 1, "region ");
             put(row.regfull, regfield, 1, "region ");
             hxint pr1 = 8, pf1 = 8;

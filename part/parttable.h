@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/realarr.h"
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -106,6 +107,11 @@ inline void partemptybox(hxint n) {
     setpartreal(n, static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + k), bigreal);
     setpartreal(n, static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + k), -bigreal);
   }
+}
+// The six box words of part n (minima, then maxima) as a view for the node
+// scratch file; valid until the work space next grows.
+inline Realout partbox(hxint n) {
+  return Realout(wordptr(wabase(wa::parttab25) + partrealpos(n, Partreal::minx) - 1));
 }
 // Part n's integer word in a record array taken at its first word (pt).
 inline hxint partint(const std::int64_t* pt, hxint n, Partint w) { return pt[partintpos(n, w) - 1]; }

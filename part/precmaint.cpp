@@ -66,24 +66,24 @@ void precshift(hxint m, hxint q) {
       if (k == 10 && words(k) >= 11) {
         const hxint at = waint(wa::command, p + 10);
         if (at >= 0) {
-          const hxint c = waint(wa::multiregion, at + 1);
-          for (hxint b = 0; b < c; ++b) shiftbox(wa::multiregion, at + 2 + 6 * b, d, m, q);
+          const hxint c = waint(wa::multiregion, boxlistcount(at));
+          for (hxint b = 0; b < c; ++b) shiftbox(wa::multiregion, boxlistbox(at, b), d, m, q);
         }
       }
     }
   }
   const hxint len = walen(wa::histtable);
   for (hxint r = 1; r + 2 <= len;) {
-    const hxint L = waint(wa::histtable, r);
+    const hxint L = waint(wa::histtable, r + Regw::len);
     if (L <= 0) break;
-    const hxint form = waint(wa::histtable, r + 2);
+    const hxint form = waint(wa::histtable, r + Regw::form);
     if (form == 1) {
-      shiftbox(wa::histtable, r + 3, d, m, q);
+      shiftbox(wa::histtable, r + Regw::box, d, m, q);
     } else if (form == 2) {
       const hxint t = m % 2 == 1 ? q : q + 1;
-      hxint at = r + 6;
-      for (hxint e = 1; e < d; ++e) at += waint(wa::histtable, r + 2 + e);
-      const hxint cnt = waint(wa::histtable, r + 2 + d);
+      hxint at = r + Regw::lists;
+      for (hxint e = 1; e < d; ++e) at += waint(wa::histtable, r + Regw::counts + e - 1);
+      const hxint cnt = waint(wa::histtable, r + Regw::counts + d - 1);
       for (hxint e = 0; e < cnt; ++e) {
         const hxint v = waint(wa::histtable, at + e);
         if (v > 0 && v >= t) wasetint(wa::histtable, at + e, v + 1);
@@ -140,14 +140,14 @@ void precsplit(hxint k, hxint d, hxint m) {
     const hxint sub = pbi(8);
     if (sub != 1 && sub != 4) continue;
     const hxint q = precregionpos(num);
-    if (q == 0 || waint(wa::histtable, q + 2) != 1) continue;
+    if (q == 0 || waint(wa::histtable, q + Regw::form) != 1) continue;
     const hxint lo = waint(wa::command, p + d - 1), hi = waint(wa::command, p + d + 2);
     if (!(lo < m && m < hi)) continue;
     wasetint(wa::command, p + d + 2, m);
     pbseti(d, m);
     const hxint saved = partrecords.cursor[31];
     if (sub == 4) {
-      wasetint(wa::histtable, q + 3 + d + 2, m);
+      wasetint(wa::histtable, q + Regw::box + d + 2, m);
       precregion(1);
       precadd(32, n);
     } else {

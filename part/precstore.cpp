@@ -112,13 +112,13 @@ void precregion(hxint form) {
   // The new record replaces the end mark, which is the last word of the array.
   const hxint q = walen(wa::histtable) >= 1 ? walen(wa::histtable) : 1;
   waensure(wa::histtable, q + len);
-  wasetint(wa::histtable, q, len);
-  wasetint(wa::histtable, q + 1, partrecords.cmdcount);
-  wasetint(wa::histtable, q + 2, form);
+  wasetint(wa::histtable, q + Regw::len, len);
+  wasetint(wa::histtable, q + Regw::number, partrecords.cmdcount);
+  wasetint(wa::histtable, q + Regw::form, form);
   if (form == 1) {
-    for (hxint w = 1; w <= 6; ++w) wasetint(wa::histtable, q + 2 + w, pbi(w));
+    for (hxint w = 1; w <= 6; ++w) wasetint(wa::histtable, q + Regw::box + w - 1, pbi(w));
   } else if (form == 2) {
-    hxint p = q + 3;
+    hxint p = q + Regw::counts;
     for (int d = 0; d < 3; ++d) wasetint(wa::histtable, p++, progtab.n[d]);
     for (int d = 0; d < 3; ++d)
       for (hxint e = 0; e < progtab.n[d]; ++e) wasetint(wa::histtable, p++, progtab.list[d][e]);
@@ -186,9 +186,9 @@ hxint precregionpos(hxint n) {
   const hxint len = walen(wa::histtable);
   hxint q = 1;
   while (q + 1 <= len) {
-    const hxint l = waint(wa::histtable, q);
+    const hxint l = waint(wa::histtable, q + Regw::len);
     if (l <= 0) break;
-    const hxint num = waint(wa::histtable, q + 1);
+    const hxint num = waint(wa::histtable, q + Regw::number);
     if (num == n) return q;
     if (num > n) break;
     q += l;
@@ -198,15 +198,15 @@ hxint precregionpos(hxint n) {
 
 bool precregionget(hxint n, hxint box[6]) {
   const hxint q = precregionpos(n);
-  if (q == 0 || waint(wa::histtable, q + 2) != 1) return false;
-  for (hxint w = 0; w < 6; ++w) box[w] = waint(wa::histtable, q + 3 + w);
+  if (q == 0 || waint(wa::histtable, q + Regw::form) != 1) return false;
+  for (hxint w = 0; w < 6; ++w) box[w] = waint(wa::histtable, q + Regw::box + w);
   return true;
 }
 
 bool precprogget(hxint n) {
   const hxint q = precregionpos(n);
-  if (q == 0 || waint(wa::histtable, q + 2) != 2) return false;
-  hxint p = q + 3;
+  if (q == 0 || waint(wa::histtable, q + Regw::form) != 2) return false;
+  hxint p = q + Regw::counts;
   for (int d = 0; d < 3; ++d) progtab.n[d] = waint(wa::histtable, p++);
   for (int d = 0; d < 3; ++d)
     for (hxint e = 0; e < progtab.n[d]; ++e) progtab.list[d][e] = waint(wa::histtable, p++);
@@ -269,10 +269,11 @@ void precnextlive(hxint k, hxint& end) {
       if (dim == 3) return accept();
       const hxint at = rec[10];
       if (at >= 0) {
-        const hxint c = waint(wa::multiregion, at + 1);
+        const hxint c = waint(wa::multiregion, boxlistcount(at));
         rl.count = 0;
         for (hxint b = 0; b < c && rl.count < regionlistmax; ++b, ++rl.count)
-          for (int w = 0; w < 6; ++w) rl.r[w][rl.count] = waint(wa::multiregion, at + 2 + 6 * b + w);
+          for (int w = 0; w < 6; ++w)
+            rl.r[w][rl.count] = waint(wa::multiregion, boxlistbox(at, b) + w);
       }
       regsplitdel(rl, rl.count);
       regbbpairs(rl, rl.count, wa::zbuffer, npairs);

@@ -22,6 +22,20 @@ namespace hx {
 
 inline constexpr int preckinds = 65;
 
+// Words of a region record, as offsets from its position q in work array 77.
+struct Regw {
+  static constexpr hxint len = 0;     // L, the record's length
+  static constexpr hxint number = 1;  // the command number
+  static constexpr hxint form = 2;    // 0 none, 1 a box, 2 an index progression
+  static constexpr hxint box = 3;     // form 1: i1 j1 k1 i2 j2 k2
+  static constexpr hxint counts = 3;  // form 2: the three list counts ...
+  static constexpr hxint lists = 6;   // ... then the three lists
+};
+// A box list in work array 161 (multiple region storage) at position at:
+// word at + 1 the number of boxes, then six words a box (b from 0).
+constexpr hxint boxlistcount(hxint at) { return at + 1; }
+constexpr hxint boxlistbox(hxint at, hxint b) { return at + 2 + 6 * b; }
+
 struct Partrecords {
   hxint first[preckinds] = {};   // first record of list k (index k-1); 0 when empty
   hxint cursor[preckinds] = {};  // record the next step of list k returns; 0 at the end

@@ -267,8 +267,8 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
         // Records of material 0 or less hold no element of the range.
         do {
           scrbr8get(rec, reordered, x, y, z);
-        } while (rec[8] <= 0 && scrstate.br8.cursor < scrstate.br8.count);
-        hexslice(x, y, z, rec, elem, p, rec[8], plane, out);
+        } while (rec[Br8w::mat] <= 0 && scrstate.br8.cursor < scrstate.br8.count);
+        hexslice(x, y, z, rec + Br8w::nodes, elem, p, rec[Br8w::mat], plane, out);
       }
   }
   if (mesh.nbrick20 > 0) {
@@ -279,7 +279,7 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
         hxint rec[29] = {};
         do {
           scrbr20get(rec);
-        } while (rec[20] <= 0 && scrstate.br20.cursor < scrstate.br20.count);
+        } while (rec[Br20w::mat] <= 0 && scrstate.br20.cursor < scrstate.br20.count);
         // The 27-point lattice: corners, mid-side points, body and face centres.
         double L[28][3] = {};
         for (int n = 1; n <= 20; ++n) {
@@ -331,7 +331,7 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
         for (const auto& sh : subhex) {
           hxint c[8];
           for (int k = 0; k < 8; ++k) c[k] = id[sh[k]];
-          hexslice(lx, ly, lz, c, elem, p, rec[20], plane, out);
+          hexslice(lx, ly, lz, c, elem, p, rec[Br20w::mat], plane, out);
         }
       }
   }

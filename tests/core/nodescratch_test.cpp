@@ -17,7 +17,7 @@ namespace {
 using namespace hx;
 
 struct NodescratchTest : ::testing::Test {
-  std::vector<double> boxes = std::vector<double>(50, 0.0);  // two 25-word part records
+  std::vector<double> boxes = std::vector<double>(12, 0.0);  // the boxes of two parts
   void SetUp() override {
     ASSERT_EQ(unitopen(nodeunit, "",
                        {.status = Fstatus::scratch, .access = Faccess::direct,
@@ -39,18 +39,19 @@ struct NodescratchTest : ::testing::Test {
   }
   void emptybox(int part) {
     for (int i = 0; i < 3; ++i) {
-      boxes[static_cast<std::size_t>(25 * (part - 1) + i)] = 3.16e18;
-      boxes[static_cast<std::size_t>(25 * (part - 1) + 3 + i)] = -3.16e18;
+      boxes[static_cast<std::size_t>(6 * (part - 1) + i)] = 3.16e18;
+      boxes[static_cast<std::size_t>(6 * (part - 1) + 3 + i)] = -3.16e18;
     }
   }
   std::vector<double> box(int part) const {
-    return {boxes.begin() + 25 * (part - 1), boxes.begin() + 25 * (part - 1) + 6};
+    return {boxes.begin() + 6 * (part - 1), boxes.begin() + 6 * (part - 1) + 6};
   }
+  Realout boxof(hxint part) { return boxes.data() + 6 * (part - 1); }
   // Appends a node as a producer does, flushing a full page for part.
   void add(double x, double y, double z, hxint code, hxint part = 1) {
     Nodepage& p = scrnodes.page;
     p.entry[p.count] = {x, y, z, code};
-    if (++p.count == nodepagesize) scrndflush(boxes.data(), part);
+    if (++p.count == nodepagesize) scrndflush(boxof(part));
   }
   struct All {
     std::vector<double> x, y, z;
@@ -69,7 +70,7 @@ TEST_F(NodescratchTest, PagesOf128) {
   EXPECT_EQ(scrnodes.pages, 1);
   EXPECT_EQ(scrnodes.page.count, 0);
   add(129, 258, 387, 4);
-  scrndflush(boxes.data(), 1);
+  scrndflush(boxof(1));
   EXPECT_EQ(scrnodes.pages, 2);
   Nodepage pg;
   ASSERT_EQ(unitreadrec(nodeunit, 2, &pg, sizeof pg), 0);
@@ -100,7 +101,7 @@ TEST_F(NodescratchTest, PagesOf128) {
 }
 
 TEST_F(NodescratchTest, EmptyFlushes) {
-  scrndflush(boxes.data(), 1);
+  scrndflush(boxof(1));
   EXPECT_EQ(scrnodes.pages, 1) << "a flush always writes a page";
   scrndflushraw();
   EXPECT_EQ(scrnodes.pages, 1) << "a raw flush of nothing writes nothing";
@@ -125,7 +126,7 @@ TEST_F(NodescratchTest, StackRecordsLastFirst) {
   xfstack.stackcount = 2;
   add(2, 90, 5, 0);
   add(3.16e18, 7, 8, 0);  // a placeholder
-  scrndflush(boxes.data(), 2);
+  scrndflush(boxof(2));
   const All a = readall(1, 2);
   EXPECT_NEAR(a.x[0], 10, 1e-15);
   EXPECT_EQ(a.x[0], 10 + 2 * std::cos(90 * 0.017453292519943295));
@@ -154,7 +155,7 @@ TEST_F(NodescratchTest, CylindricalThroughTheLocalSystem) {
   std::copy(r, r + 9, lcsys.r);
   lcsys.o[0] = 1, lcsys.o[1] = 2, lcsys.o[2] = 3;
   add(2, 0, 5, 0);
-  scrndflush(boxes.data(), 1);
+  scrndflush(boxof(1));
   const All a = readall(1, 1);
   EXPECT_NEAR(a.x[0], 1, 1e-15);
   EXPECT_NEAR(a.y[0], 4, 1e-15);
@@ -165,11 +166,11 @@ TEST_F(NodescratchTest, OutputPlacement) {
   nodexform.globaxes[0] = 2, nodexform.globaxes[1] = 1, nodexform.globaxes[2] = 3;
   add(1, 2, 3, 0);
   add(3.16e18, 0, 0, 0);  // a placeholder keeps its mark when the axes change
-  scrndflush(boxes.data(), 1);
+  scrndflush(boxof(1));
   nodexform.globaxes[0] = 1, nodexform.globaxes[1] = 2;
   nodexform.globscale[2] = 2, nodexform.globoffset[0] = -1;
   add(1, 2, 3, 0);
-  scrndflush(boxes.data(), 1);
+  scrndflush(boxof(1));
   const All a = readall(1, 3);
   EXPECT_EQ(a.x[0], 2);
   EXPECT_EQ(a.y[0], 1);
@@ -187,7 +188,7 @@ TEST_F(NodescratchTest, InvalidStackRecordLeavesNodes) {
   std::copy(bad, bad + xfrecwords, xfstack.rec[0]);
   xfstack.stackcount = 1;
   add(1, 2, 3, 0);
-  scrndflush(boxes.data(), 1);
+  scrndflush(boxof(1));
   const All a = readall(1, 1);
   EXPECT_EQ(a.x[0], 1);
   EXPECT_EQ(a.y[0], 2);
@@ -197,17 +198,15 @@ TEST_F(NodescratchTest, InvalidStackRecordLeavesNodes) {
 TEST_F(NodescratchTest, MovingAPart) {
   // Part 1: nodes 1-300 (pages 1-3, the third short); part 2: nodes 301-400.
   for (int k = 1; k <= 300; ++k) add(k, 0, 0, 0, 1);
-  scrndflush(boxes.data(), 1);
+  scrndflush(boxof(1));
   for (int k = 301; k <= 400; ++k) add(k, 0, 0, 0, 2);
   add(3.16e18, 0, 0, 0, 2);  // node 401, a placeholder inside part 2's range
-  scrndflush(boxes.data(), 2);
+  scrndflush(boxof(2));
   ASSERT_EQ(scrnodes.pages, 4);
-  std::vector<hxint> records(88, 0);
-  records[0] = 1, records[1] = 300, records[44] = 301, records[45] = 401;
   std::vector<double> x(401, -1), y(401, -1), z(401, -1);
   const double rot[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
   const double shift[3] = {0, 0, 7};
-  scrndpartbox(x.data(), y.data(), z.data(), 2, rot, shift, records.data(), boxes.data(), 2);
+  scrndpartbox(x.data(), y.data(), z.data(), 301, 401, rot, shift, boxof(2));
   // Part 2 turned a quarter about z and lifted; part 1 untouched, in the file too.
   EXPECT_EQ(x[300], 0);
   EXPECT_EQ(y[300], 301);
@@ -222,19 +221,13 @@ TEST_F(NodescratchTest, MovingAPart) {
   EXPECT_EQ(a.z[399], 7);
   EXPECT_EQ(a.x[400], 3.16e18);
   EXPECT_EQ(a.z[400], 0);
-
-  // Part numbers outside 1..nparts do nothing.
-  std::vector<double> keep = boxes;
-  scrndpartbox(x.data(), y.data(), z.data(), 3, rot, shift, records.data(), boxes.data(), 2);
-  scrndpartbox(x.data(), y.data(), z.data(), 0, rot, shift, records.data(), boxes.data(), 2);
-  EXPECT_EQ(boxes, keep);
 }
 
 TEST_F(NodescratchTest, FailedWriteEndsTheRun) {
   (void)unitclose(nodeunit, true);
   guiflag = 0;
   int status = 0;
-  const auto out = hxtest::capturestdout([this] { scrndflush(boxes.data(), 1); }, status);
+  const auto out = hxtest::capturestdout([this] { scrndflush(boxof(1)); }, status);
   guiflag = 1;
   EXPECT_EQ(status, 1);
   ASSERT_FALSE(out.empty());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -167,7 +168,7 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
   EXPECT_EQ(codeof(n, 3), rotfixed);
   EXPECT_EQ(codeof(n, 1), shellmark);
   // DYNA3D with a thick-shell material: counted as thick shell.
-  wasetint(wa::matheader, 3, 1);
+  wasetint(wa::matheader, matintpos(1, Matint::elclass), 1);
   countbricks(n, Outcode::dyna3d);
   EXPECT_EQ(outcounts.tshellcount, 1);
   EXPECT_EQ(outcounts.solidcount, 0);

@@ -1,0 +1,29 @@
+// The merged node table of the merge phase and the records of the nodes the
+// merge phase moves: the layouts that the dispatchers, the part set-ups and
+// the deck writers share with the merge phase.
+//
+// Work array work7 holds five columns of N rows (N the node count, settings
+// parm::nodesize): x, y, z, the merged node number and the node code; row n
+// is node n. Work array mergemoved holds 7-word records: the row, the old x,
+// y, z and the new x, y, z of a node moved in the merge phase.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+enum class Nodecol : hxint { x = 1, y = 2, z = 3, merged = 4, code = 5 };
+inline constexpr hxint nodecols = 5;
+
+// Word of row i in column c of a table of n rows.
+constexpr hxint nodecolpos(hxint n, Nodecol c, hxint i) {
+  return (static_cast<hxint>(c) - 1) * n + i;
+}
+// Coordinate column k (0 x, 1 y, 2 z).
+constexpr Nodecol coordcol(int k) { return static_cast<Nodecol>(k + 1); }
+
+inline constexpr hxint movedwords = 7;
+enum class Moved : hxint { row = 1, oldx = 2, oldy = 3, oldz = 4, newx = 5, newy = 6, newz = 7 };
+constexpr hxint movedpos(hxint r, Moved w) { return movedwords * (r - 1) + static_cast<hxint>(w); }
+
+}  // namespace hx
