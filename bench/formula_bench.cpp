@@ -16,7 +16,7 @@ namespace {
 using hxbench::seconds;
 
 bool compile(const char* text, const char* names, hx::hxint nnames, hx::Exprcode& c) {
-  std::memset(hx::cmdline.line, ' ', 256);
+  std::memset(hx::cmdline.line, ' ', linelen);
   std::memcpy(hx::cmdline.line, text, std::strlen(text));
   hx::cmdline.pos = 1;
   hx::hxint err = 0, lasttok = 0;

@@ -112,7 +112,7 @@ void endrun(hxint code) {
   // The last line into the journal: a typed line without its display
   // commands, a command file's line as it stands. With the interface on the
   // include files are closed here.
-  journalecho(cmdline.line, 256,
+  journalecho(cmdline.line, linelen,
               cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
   if (guiflag == 1) inclcloseall();
 

@@ -30,8 +30,8 @@ char** savedargv = nullptr;
 // The window decorations: horizontal and vertical offset, title height,
 // border width.
 hxint wingeom[4] = {5, 22, 17, 5};
-char markeddir[257] = "";
-char pusheddir[257] = "";
+char markeddir[linelen + 1] = "";
+char pusheddir[linelen + 1] = "";
 
 // A text handed to the system: the first len characters and a zero byte.
 std::string ztext(const char* s, hxint len) {
@@ -101,7 +101,7 @@ void getenvf(const char* name, hxint namelen, char* buf, hxint cap, hxint& len) 
 }
 
 void chdirf(const char* path, hxint len, hxint& ok, char* buf, hxint& outlen) {
-  if (len > 256) len = 256;
+  if (len > linelen) len = linelen;
   if (len < 0) len = 0;
   const std::string p = ztext(path, len);
   ok = ::chdir(p.c_str()) == 0 ? 1 : 0;
@@ -111,7 +111,7 @@ void chdirf(const char* path, hxint len, hxint& ok, char* buf, hxint& outlen) {
 }
 
 void getcwdf(char* buf, hxint& len) {
-  if (::getcwd(buf, 256) == nullptr) {
+  if (::getcwd(buf, linelen) == nullptr) {
     buf[0] = '\0';
     len = 0;
     return;

@@ -38,11 +38,11 @@ void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& 
 // name are used) into buf, at most cap characters; len is the number placed
 // and the rest of buf is left as it was. Unset: len 0, buf untouched.
 void getenvf(const char* name, hxint namelen, char* buf, hxint cap, hxint& len);
-// Changes the working directory to the path (up to 256 characters); ok is 1
-// on success, 0 on failure. Either way buf (257 bytes at least) receives the
+// Changes the working directory to the path (up to linelen characters); ok is 1
+// on success, 0 on failure. Either way buf (linelen + 1 bytes at least) receives the
 // path and a zero byte, and outlen the path's length.
 void chdirf(const char* path, hxint len, hxint& ok, char* buf, hxint& outlen);
-// The working directory into buf (256 bytes, zero-terminated) and its length.
+// The working directory into buf (linelen bytes, zero-terminated) and its length.
 void getcwdf(char* buf, hxint& len);
 // dirmark stores the current directory; dirpush notes the current directory
 // and changes to the stored one; dirpop changes back. Nothing is stored

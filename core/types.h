@@ -8,6 +8,11 @@ namespace hx {
 // Counts, indices and integer words of the work space are 8 bytes.
 using hxint = std::int64_t;
 
+// The longest line: command lines, journal records, message lines and file
+// names hold at most linelen characters; a name field has one more place
+// for its terminator.
+inline constexpr hxint linelen = 256;
+
 // 3.16e18: an empty box runs from +bigreal to -bigreal, a node whose x is
 // bigreal or more is a placeholder, and -bigreal marks an unset real in
 // records (unsetreal, core/numfield.h).

@@ -35,7 +35,7 @@ void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_
   (void)kind;
   // No window handles the queued events yet: the text window is current.
   queued = 0;
-  std::memset(line, ' ', 256);
+  std::memset(line, ' ', linelen);
   hxint typed = 0;
   termreadline(prompt.data(), static_cast<hxint>(prompt.size()), line, length, typed);
   if (typed > length) {

@@ -30,7 +30,7 @@ void postevent(hxint code);
 // Number of events waiting (the queue of the first form).
 hxint pendingevents();
 
-// Waits for a command line: shows the prompt, and returns the line (256
+// Waits for a command line: shows the prompt, and returns the line (linelen
 // columns, the rest blank) with its length and done non-zero. kind is 1 for
 // the command prompts, -1 for any other. Without the interface (and, in this
 // first form, with it too) the line comes from the terminal through

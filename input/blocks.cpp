@@ -26,11 +26,11 @@ constexpr std::string_view nextprompt = " next CI line>";
 Storedblock parked;
 
 bool at(hxint col, std::string_view w) {
-  return col >= 1 && col + static_cast<hxint>(w.size()) - 1 <= 256 &&
+  return col >= 1 && col + static_cast<hxint>(w.size()) - 1 <= linelen &&
          std::memcmp(cmdline.line + col - 1, w.data(), w.size()) == 0;
 }
 
-char colchar(hxint col) { return col >= 1 && col <= 256 ? cmdline.line[col - 1] : ' '; }
+char colchar(hxint col) { return col >= 1 && col <= linelen ? cmdline.line[col - 1] : ' '; }
 
 // "(" or a blank after the word of n letters at col.
 bool openafter(hxint col, hxint n) {
@@ -39,7 +39,7 @@ bool openafter(hxint col, hxint n) {
 }
 
 hxint firstnonblank() {
-  for (hxint k = 1; k <= 256; ++k)
+  for (hxint k = 1; k <= linelen; ++k)
     if (cmdline.line[k - 1] != ' ') return k;
   return 0;
 }
@@ -48,8 +48,8 @@ hxint firstnonblank() {
 // count is again that of the lines read from it.
 void endblock() {
   Storedblock& b = storedblock;
-  std::memset(cmdline.line, ' ', 256);
-  std::memset(cmdline.rawline, ' ', 256);
+  std::memset(cmdline.line, ' ', linelen);
+  std::memset(cmdline.rawline, ' ', linelen);
   if (b.linecount > 0 && cmdline.curunit == b.sourceunit) cmdline.linecount = b.sourcecount;
   b.loopcount = 0;
   b.linecount = 0;
@@ -102,7 +102,7 @@ void blockstore(hxint stored, const char* text, hxint len, hxint& index) {
     b.srcunit.clear();
     b.srcline.clear();
   }
-  b.lines.emplace_back(text, static_cast<std::size_t>(std::clamp<hxint>(len, 0, 256)));
+  b.lines.emplace_back(text, static_cast<std::size_t>(std::clamp<hxint>(len, 0, linelen)));
   b.srcunit.push_back(cmdline.curunit);
   b.srcline.push_back(cmdline.linecount);
   index = static_cast<hxint>(b.lines.size()) - 1;
@@ -160,10 +160,10 @@ void blockcollect() {
     c.tokstart = col;
     putmsgtext(text);
     inputerr(1);
-    c.pos = 257;
+    c.pos = lineend;
   };
   auto nextcollected = [&] {
-    c.pos = 257;
+    c.pos = lineend;
     nextline(nextprompt);
   };
   // The first line starts at the statement word: what stood before it on
@@ -192,17 +192,17 @@ void blockcollect() {
     }
     if (at(col, "else") && col < 251 && colchar(col + 4) == ' ') {
       hxint k = col + 5;
-      while (k <= 256 && colchar(k) == ' ') ++k;
+      while (k <= linelen && colchar(k) == ' ') ++k;
       if (at(k, "when")) {
         // "else when" is stored as "elsewhen".
         const hxint shift = k - (col + 4);
         for (char* t : {c.line, c.rawline}) {
-          std::memmove(t + col + 3, t + k - 1, static_cast<std::size_t>(256 - (k - 1)));
-          std::memset(t + 256 - shift, ' ', static_cast<std::size_t>(shift));
+          std::memmove(t + col + 3, t + k - 1, static_cast<std::size_t>(linelen - (k - 1)));
+          std::memset(t + linelen - shift, ' ', static_cast<std::size_t>(shift));
         }
       }
     }
-    const hxint len = static_cast<hxint>(trimlen(c.rawline, 256)) - (col - 1);
+    const hxint len = static_cast<hxint>(trimlen(c.rawline, linelen)) - (col - 1);
     hxint idx = 0;
     blockstore(count, c.rawline + col - 1, len, idx);
     ++count;
@@ -246,14 +246,14 @@ void blockcollect() {
     nextcollected();
     col = 0;
   }
-  c.pos = 257;
+  c.pos = lineend;
   b.restart = 0;
   b.loopcount = static_cast<hxint>(b.loops.size());
   b.linecount = count;
   b.ifdepth = 0;
   b.sourceunit = c.curunit;
   b.sourcecount = c.linecount;
-  journalecho(c.line, 256, Echofilter::display);
+  journalecho(c.line, linelen, Echofilter::display);
 }
 
 bool blockreplay() {
@@ -270,15 +270,15 @@ bool blockreplay() {
       endblock();
       return false;
     }
-    char text[256];
+    char text[linelen];
     hxint len = 0;
     blockfetch(b.cursor, text, len);
     if (b.srcunit[static_cast<std::size_t>(b.cursor)] == c.curunit)
       c.linecount = b.srcline[static_cast<std::size_t>(b.cursor)];
     ++b.cursor;
-    std::memset(c.rawline, ' ', 256);
+    std::memset(c.rawline, ' ', linelen);
     std::memcpy(c.rawline, text, static_cast<std::size_t>(len));
-    lowercopy(c.rawline, c.line, 256);
+    lowercopy(c.rawline, c.line, linelen);
     if (c.bracecount > 0) return true;
     const hxint col = firstnonblank();
     if (col == 0) continue;
@@ -316,7 +316,7 @@ bool blockreplay() {
       --b.ifdepth;
     } else if (running && at(col, "while")) {
       hxint k = col + 5;
-      while (k <= 256 && colchar(k) == ' ') ++k;
+      while (k <= linelen && colchar(k) == ' ') ++k;
       if (colchar(k) != '(') return replayerror(" error - illegal while statement", col);
       enterloop();
       hxint st = 0;

@@ -31,7 +31,7 @@ struct Blockloop {
 };
 
 struct Storedblock {
-  std::vector<std::string> lines;  // case kept, each up to 256 characters
+  std::vector<std::string> lines;  // case kept, each up to linelen characters
   // Where each line was read (unit and line number), so that the reports of
   // a replayed line name its own line; the source's count after the block.
   std::vector<hxint> srcunit;

@@ -27,21 +27,21 @@ namespace {
 // An "INCLUDE" met at the end of an echoed line whose file name is still to come.
 bool inclnamepending = false;
 
-// Puts a text read from a source into the 256 columns of the line.
+// Puts a text read from a source into the linelen columns of the line.
 void fillline(const std::string& rec) {
-  const std::size_t k = std::min<std::size_t>(rec.size(), 256);
+  const std::size_t k = std::min<std::size_t>(rec.size(), linelen);
   std::memcpy(cmdline.line, rec.data(), k);
-  std::memset(cmdline.line + k, ' ', 256 - k);
+  std::memset(cmdline.line + k, ' ', linelen - k);
 }
 
 // The common end of a line taken from a file or the terminal.
 void acceptline() {
   Cmdline& c = cmdline;
-  crtoblank(c.line, 256);
+  crtoblank(c.line, linelen);
   ++c.linecount;
-  tabtoblank(c.line, 256);
-  std::memcpy(c.rawline, c.line, 256);
-  if (!c.verbatim) lowercopy(c.line, c.line, 256);
+  tabtoblank(c.line, linelen);
+  std::memcpy(c.rawline, c.line, linelen);
+  if (!c.verbatim) lowercopy(c.line, c.line, linelen);
   c.pos = 1;
 }
 
@@ -59,17 +59,17 @@ const char* refreshword() {
 }
 
 void putword(hxint col, const char* w) {
-  for (hxint i = 0; w[i] != '\0' && col + i <= 256; ++i)
+  for (hxint i = 0; w[i] != '\0' && col + i <= linelen; ++i)
     cmdline.line[col + i - 1] = cmdline.rawline[col + i - 1] = w[i];
 }
 
 bool redrawwanted() { return picstate.redrawflags[0] == 1 || picstate.redrawflags[1] == 1; }
 
-// A line longer than the 256 columns of the command line is cut; the user
+// A line longer than the linelen columns of the command line is cut; the user
 // hears of it whenever the cut loses more than blanks.
 void warnifcut(const std::string& rec) {
-  if (rec.size() <= 256) return;
-  for (std::size_t i = 256; i < rec.size(); ++i) {
+  if (rec.size() <= linelen) return;
+  for (std::size_t i = linelen; i < rec.size(); ++i) {
     const char ch = rec[i];
     if (ch != ' ' && ch != '\t' && ch != '\r') {
       putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
@@ -104,15 +104,15 @@ void terminalline(std::string_view prompt) {
     winflush(-1);
     hxint done = 0;
     hxint len = 0;
-    char buf[256];
+    char buf[linelen];
     do {
       uimainloop(done, buf, len, kind, prompt);
       winflush(-1);
     } while (done == 0);
     if (guiflag == 1) xbusycursor();
-    len = std::clamp<hxint>(len, 0, 256);
+    len = std::clamp<hxint>(len, 0, linelen);
     std::memcpy(c.line, buf, static_cast<std::size_t>(len));
-    std::memset(c.line + len, ' ', static_cast<std::size_t>(256 - len));
+    std::memset(c.line + len, ' ', static_cast<std::size_t>(linelen - len));
   }
   acceptline();
 }
@@ -122,7 +122,7 @@ void terminalline(std::string_view prompt) {
 bool gnogui() {
   const char* g = runnames.name[4];
   if (std::memcmp(g, "nogui", 5) != 0) return false;
-  for (int i = 5; i < 257; ++i)
+  for (int i = 5; i < linelen + 1; ++i)
     if (g[i] != ' ') return false;
   return true;
 }
@@ -167,8 +167,8 @@ void inclfilter(char* text, hxint first, hxint last, hxint& empty) {
 }
 
 void journalecho(const char* text, hxint n, Echofilter filter) {
-  char buf[256];
-  n = std::clamp<hxint>(n, 0, 256);
+  char buf[linelen];
+  n = std::clamp<hxint>(n, 0, linelen);
   std::memcpy(buf, text, static_cast<std::size_t>(n));
   hxint len = static_cast<hxint>(trimlen(buf, static_cast<std::size_t>(n)));
   if (len < 2) {
@@ -192,7 +192,7 @@ void nextline(std::string_view prompt) {
   if (storedblock.linecount > 0) {
     if (blockforcut()) {
       // A loop statement's operands must stand on its own line.
-      std::memset(c.line, ' ', 256);
+      std::memset(c.line, ' ', linelen);
       std::memcpy(c.line, "escape", 6);
       c.pos = 1;
       return;
@@ -205,7 +205,7 @@ void nextline(std::string_view prompt) {
     suppress = true;
   }
   while (c.curunit != termin) {
-    if (c.linecount > 0 && !suppress) journalecho(c.line, 256, Echofilter::include);
+    if (c.linecount > 0 && !suppress) journalecho(c.line, linelen, Echofilter::include);
     suppress = false;
     std::string rec;
     const hxint st = unitreadline(c.curunit, rec);
@@ -228,7 +228,7 @@ void nextline(std::string_view prompt) {
       return;
     }
     bool rest = false;
-    for (hxint k = std::max<hxint>(c.pos, 1); k <= 256 && !rest; ++k) rest = c.line[k - 1] != ' ';
+    for (hxint k = std::max<hxint>(c.pos, 1); k <= linelen && !rest; ++k) rest = c.line[k - 1] != ' ';
     if (rest) return;
     if (c.curunit != termin) {
       suppress = true;
@@ -239,10 +239,10 @@ void nextline(std::string_view prompt) {
     suppress = true;
   }
   if (c.linecount > 0 && !suppress)
-    journalecho(c.line, 256, c.verbatim ? Echofilter::none : Echofilter::display);
+    journalecho(c.line, linelen, c.verbatim ? Echofilter::none : Echofilter::display);
   // The line is in the journal now: should the terminal input end here, the
   // end of the run must not write it a second time.
-  std::memset(c.line, ' ', 256);
+  std::memset(c.line, ' ', linelen);
   const std::string keep(prompt);
   terminalline(keep);
 }
@@ -252,36 +252,36 @@ void saveline() {
   // The rest of an interrupted command file's line is parked in resttext;
   // an error typed at the terminal meanwhile must not destroy it.
   const bool parked = c.resumepos >= 0;
-  blankcols(c.line, c.tokstart, 256);
-  if (!parked) blankcols(c.resttext, c.tokstart, 256);
-  journalecho(c.line, 256, Echofilter::include);
-  std::memset(c.line, ' ', 256);
+  blankcols(c.line, c.tokstart, linelen);
+  if (!parked) blankcols(c.resttext, c.tokstart, linelen);
+  journalecho(c.line, linelen, Echofilter::include);
+  std::memset(c.line, ' ', linelen);
   std::memcpy(c.line, "escape ", 7);
   if (!parked) {
-    std::memset(c.resttext, ' ', 256);
+    std::memset(c.resttext, ' ', linelen);
     std::memcpy(c.resttext, "escape ", 7);
   }
   c.tokstart = 7;
-  c.pos = 257;
+  c.pos = lineend;
 }
 
 void cmdinterrupt() {
   Cmdline& c = cmdline;
   blockpark();
   hxint after = c.tokend + 1;
-  while (after <= 256 && c.line[after - 1] == ' ') ++after;
-  const bool semi = after <= 256 && c.line[after - 1] == ';';
-  for (hxint k = 1; k <= 256; ++k) {
+  while (after <= linelen && c.line[after - 1] == ' ') ++after;
+  const bool semi = after <= linelen && c.line[after - 1] == ';';
+  for (hxint k = 1; k <= linelen; ++k) {
     c.resttext[k - 1] = k <= c.tokend ? ' ' : c.line[k - 1];
     c.restraw[k - 1] = k <= c.tokend ? ' ' : c.rawline[k - 1];
   }
-  blankcols(c.line, c.tokstart, 256);
+  blankcols(c.line, c.tokstart, linelen);
   panelbtnlock(-1);
   c.resumepos = c.tokend;
   c.resumeunit = c.curunit;
   c.resumelinecount = c.linecount;
   c.resumed = 0;
-  c.pos = 257;
+  c.pos = lineend;
   c.curunit = termin;
   if (cmdphase == 2 && redrawwanted()) putword(c.tokstart, refreshword());
   if (picstate.mergepickind > 0 && (cmdphase == 2 || cmdphase == 3) && !semi) {
@@ -316,9 +316,9 @@ void cmdresume() {
   Cmdline& c = cmdline;
   blockunpark();
   if (c.tokstart > 1) journalecho(c.line, c.tokstart - 1, Echofilter::display);
-  std::memset(c.line, ' ', 256);
-  std::memset(c.rawline, ' ', 256);
-  for (hxint k = c.resumepos; k <= 256; ++k) {
+  std::memset(c.line, ' ', linelen);
+  std::memset(c.rawline, ' ', linelen);
+  for (hxint k = c.resumepos; k <= linelen; ++k) {
     c.line[k - c.resumepos] = c.resttext[k - 1];
     c.rawline[k - c.resumepos] = c.restraw[k - 1];
   }

@@ -17,10 +17,13 @@ namespace hx {
 
 inline constexpr char escchar = 27;
 
+// The read position of a used-up line.
+inline constexpr hxint lineend = linelen + 1;
+
 struct Cmdline {
-  char line[256];      // the line as the readers see it: lower case unless verbatim
-  char rawline[256];   // the same columns with their case kept (names, file names)
-  hxint pos = 257;     // next column to read, 1..257 (257: used up)
+  char line[linelen];     // the line as the readers see it: lower case unless verbatim
+  char rawline[linelen];  // the same columns with their case kept (names, file names)
+  hxint pos = lineend;    // next column to read, 1..lineend (lineend: used up)
   hxint curunit = termin;
   hxint linecount = 0;  // lines taken from the current source
   bool verbatim = false;
@@ -28,7 +31,7 @@ struct Cmdline {
   hxint tokend = 0;
   hxint txtstart = 0;  // columns of the last operand as typed
   hxint txtend = 0;
-  char quotetext[256];  // text of the last quoted word, case kept
+  char quotetext[linelen];  // text of the last quoted word, case kept
   hxint quotelen = 0;
   hxint bracecount = 0;  // open "{" comments
   // A command file interrupted by "interrupt" (or suspended after an input
@@ -37,12 +40,12 @@ struct Cmdline {
   hxint resumepos = -1;  // -1: no command file is interrupted
   hxint resumeunit = 0;
   hxint resumelinecount = 0;
-  char resttext[256];
-  char restraw[256];
+  char resttext[linelen];
+  char restraw[linelen];
   hxint keepblockcount = 0;  // the stored block's line count, parked
   hxint resumed = 0;         // 1 after "resume" until the command file ends
   Cmdline() {
-    for (int i = 0; i < 256; ++i)
+    for (int i = 0; i < linelen; ++i)
       line[i] = rawline[i] = resttext[i] = restraw[i] = quotetext[i] = ' ';
   }
 };

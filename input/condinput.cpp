@@ -46,9 +46,9 @@ bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure
   const Cmdline& c = cmdline;
   hxint first = 0;
   hxint last = 0;
-  for (hxint k = 1; k <= 256 && first == 0; ++k)
+  for (hxint k = 1; k <= linelen && first == 0; ++k)
     if (c.line[k - 1] == '(') first = k;
-  for (hxint k = 256; k >= 1 && last == 0; --k)
+  for (hxint k = linelen; k >= 1 && last == 0; --k)
     if (c.line[k - 1] == ')') last = k;
   static Cmdtokens tok;
   hxint err = 0;

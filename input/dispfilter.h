@@ -17,7 +17,7 @@ struct Dispfilter {
 };
 inline Dispfilter dispfilter;
 
-// Removes the marked display commands from columns from..last of text (256
+// Removes the marked display commands from columns from..last of text (linelen
 // columns), squeezes the rest (runs of blanks become one blank) and shortens
 // last to its end; empty is 1 when nothing but blanks is left.
 void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty);

@@ -114,9 +114,9 @@ class Scanner {
   }
 
   void runcond(hxint startcol, hxint endcol) {
-    char work[256];
+    char work[linelen];
     std::memset(work, ' ', sizeof work);
-    const hxint a = std::max<hxint>(startcol, 1), b = std::min<hxint>(endcol, 256);
+    const hxint a = std::max<hxint>(startcol, 1), b = std::min<hxint>(endcol, linelen);
     for (hxint c = a; c <= b; ++c) work[c - 1] = cmdline.line[c - 1];
     dotwords(work);
     split(work);
@@ -133,9 +133,9 @@ class Scanner {
   hxint& err_;
   hxint width_ = 8;
   // Tokens of the text being scanned.
-  char text_[256];
-  hxint tstart_[256];
-  hxint tlen_[256];
+  char text_[linelen];
+  hxint tstart_[linelen];
+  hxint tlen_[linelen];
   hxint ntk_ = 0;
   hxint tnext_ = 0;
   // The word in hand.
@@ -156,7 +156,7 @@ class Scanner {
   bool cond() const { return mode_ != Mode::expr; }
 
   void split(const char* src) {
-    std::memcpy(text_, src, 256);
+    std::memcpy(text_, src, linelen);
     exprsplit(text_, cond() ? condseps : exprseps, tstart_, tlen_, ntk_);
   }
 
@@ -168,14 +168,14 @@ class Scanner {
                                                   " != ", " == ", " || ", " &&  ",
                                                   "  !  ", " ev  ", "  xo  "};
     hxint c = 0;
-    while (c < 256) {
+    while (c < linelen) {
       if (t[c] != '.') {
         ++c;
         continue;
       }
       hxint e = c + 1;
-      while (e < 256 && t[e] != '.') ++e;
-      if (e >= 256) break;
+      while (e < linelen && t[e] != '.') ++e;
+      if (e >= linelen) break;
       const std::string_view inside(t + c + 1, static_cast<std::size_t>(e - c - 1));
       bool found = false;
       for (int k = 0; k < 11; ++k) {
@@ -222,7 +222,7 @@ class Scanner {
     wparam_ = false;
     while (tnext_ >= ntk_) {
       if (cond()) {
-        wcol_ = 257;
+        wcol_ = lineend;
         return;
       }
       nextline(contprompt);

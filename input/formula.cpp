@@ -83,9 +83,9 @@ class Compiler {
   hxint depth_ = 0;     // values on the evaluation stack after the codes so far
   hxint maxdepth_ = 0;  // the most the stack will hold
   // The tokens of the current line.
-  char work_[256];
-  hxint start_[256];
-  hxint len_[256];
+  char work_[linelen];
+  hxint start_[linelen];
+  hxint len_[linelen];
   hxint ntok_ = 0;
   hxint next_ = 0;  // index of the next token
   Word cur_;
@@ -94,7 +94,7 @@ class Compiler {
   // tokens; takes further lines while a line gives none.
   void prepare(hxint from) {
     for (;;) {
-      for (hxint c = 0; c < 256; ++c) work_[c] = c + 1 < from ? ' ' : cmdline.line[c];
+      for (hxint c = 0; c < linelen; ++c) work_[c] = c + 1 < from ? ' ' : cmdline.line[c];
       exprsplit(work_, body_ ? bodydelims : formdelims, start_, len_, ntok_);
       next_ = 0;
       if (ntok_ > 0) break;
@@ -125,14 +125,14 @@ class Compiler {
       if (next_ >= ntok_) {
         w.tokord = ntok_ + 1;
         lasttok_ = w.tokord;
-        cmdline.pos = 257;
+        cmdline.pos = lineend;
         cur_ = w;
         return;
       }
       const hxint t = next_++;
       w.tokord = t + 1;
       lasttok_ = w.tokord;
-      cmdline.pos = next_ < ntok_ ? start_[next_] : 257;
+      cmdline.pos = next_ < ntok_ ? start_[next_] : lineend;
       cmdline.tokstart = start_[t];
       cmdline.tokend = start_[t] + len_[t] - 1;
       const char* s = work_ + start_[t] - 1;
@@ -167,7 +167,7 @@ class Compiler {
   }
 
   // Records error e. With skip, the rest of the line (and of any line
-  // continued from it) is passed over and the read position becomes 257.
+  // continued from it) is passed over and the read position becomes lineend.
   bool fail(hxint e, bool skip) {
     if (err_ == 0) err_ = e;
     if (skip) {
@@ -176,7 +176,7 @@ class Compiler {
         prepare(1);
       }
       next_ = ntok_;
-      cmdline.pos = 257;
+      cmdline.pos = lineend;
     }
     return false;
   }

@@ -90,7 +90,7 @@ inline Exprtext exprtext;
 // (the lists then hold an unfinished program that must not be run); lasttok:
 // the ordinal on the last line read of the token at which compilation
 // stopped. On return the read position is the column after that token, or
-// 257. The input-error caret (cmdline.tokstart) is left on the last token taken.
+// lineend. The input-error caret (cmdline.tokstart) is left on the last token taken.
 void exprparse(const char* names, hxint nnames, hxint* ops, double* consts, hxint& nops,
                hxint& err, hxint& lasttok);
 

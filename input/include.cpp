@@ -33,10 +33,10 @@ bool isreadablefile(const std::string& name) {
 void enter(hxint& status) {
   Cmdline& c = cmdline;
   status = 0;
-  char name[257];
+  char name[linelen + 1];
   std::memset(name, ' ', sizeof name);
   hxint st = 0;
-  readfilename(" File name to INCLUDE:", name, 256, st);
+  readfilename(" File name to INCLUDE:", name, linelen, st);
   if (st == -1) {
     putmsgtext(" error - filename too long (max of 256 characters)");
     inputerr(1);
@@ -46,7 +46,7 @@ void enter(hxint& status) {
     status = st;
     return;
   }
-  const std::size_t k = trimlen(name, 256);
+  const std::size_t k = trimlen(name, linelen);
   if (k == 0) {
     status = 1;
     return;
@@ -91,13 +91,13 @@ void enter(hxint& status) {
     }
   }
   Incllevel& lv = inclstack.level[inclstack.depth++];
-  std::memcpy(lv.line, c.line, 256);
-  std::memcpy(lv.rawline, c.rawline, 256);
+  std::memcpy(lv.line, c.line, linelen);
+  std::memcpy(lv.rawline, c.rawline, linelen);
   lv.pos = c.pos;
   lv.unit = c.curunit;
   lv.linecount = getlineno();
   setlineno(0);
-  c.pos = 257;
+  c.pos = lineend;
   c.curunit = u;
 }
 
@@ -117,9 +117,9 @@ void leave(hxint& status) {
   if (rst != 0) putmsgtext(" Error - Hexmaker internal file error (chginfl 1)");
   const Incllevel& lv = inclstack.level[--inclstack.depth];
   c.curunit = lv.unit;
-  std::memcpy(c.line, lv.line, 256);
+  std::memcpy(c.line, lv.line, linelen);
   setlineno(lv.linecount);
-  std::memcpy(c.rawline, lv.rawline, 256);
+  std::memcpy(c.rawline, lv.rawline, linelen);
   c.pos = lv.pos;
 }
 

@@ -11,9 +11,9 @@ namespace hx {
 inline constexpr hxint maxincludes = 10;
 
 struct Incllevel {
-  char line[256];
-  char rawline[256];
-  hxint pos = 257;
+  char line[linelen];
+  char rawline[linelen];
+  hxint pos = linelen + 1;  // the read position, as cmdline.pos
   hxint unit = 0;
   hxint linecount = 0;
 };

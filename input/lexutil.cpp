@@ -43,7 +43,7 @@ void lowerchar(const char& src, char& dst) {
 }
 
 void blankcols(char* line256, hxint from, hxint to) {
-  for (hxint c = std::max<hxint>(from, 1); c <= std::min<hxint>(to, 256); ++c) line256[c - 1] = ' ';
+  for (hxint c = std::max<hxint>(from, 1); c <= std::min<hxint>(to, linelen); ++c) line256[c - 1] = ' ';
 }
 
 void tabtoblank(char* text, hxint n) {

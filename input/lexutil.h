@@ -20,8 +20,8 @@ void lowercopy(const char* src, char* dst, hxint n);
 void lowerchar(const char& src, char& dst);
 // Every tab among the n characters becomes a blank.
 void tabtoblank(char* text, hxint n);
-// Blanks columns from..to (1-based, inclusive) of a 256-column line;
-// columns outside 1..256 are passed over.
+// Blanks columns from..to (1-based, inclusive) of a linelen-column line;
+// columns outside 1..linelen are passed over.
 void blankcols(char* line256, hxint from, hxint to);
 // True for the letters that begin an exponent: e, E, d, D.
 inline bool isexpletter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }

@@ -22,15 +22,15 @@ namespace {
 
 constexpr hxint journal = journalunit;
 
-// Writes characters 1..n of msgbuf as lines of at most 256 characters, each
+// Writes characters 1..n of msgbuf as lines of at most linelen characters, each
 // with the given lead; n below 1 writes the lead alone.
 void writechunks(hxint unit, std::string_view lead, hxint n) {
   if (n < 1) {
     (void)unitwriteline(unit, lead);
     return;
   }
-  for (hxint b = 0; b < n; b += 256) {
-    const hxint k = std::min<hxint>(256, n - b);
+  for (hxint b = 0; b < n; b += linelen) {
+    const hxint k = std::min<hxint>(linelen, n - b);
     std::string rec(lead);
     rec.append(msgbuf + b, static_cast<std::size_t>(k));
     (void)unitwriteline(unit, rec);
@@ -82,8 +82,8 @@ void putmsg(hxint n) {
     if (quiet) return;
   }
   if (guiflag == 0) {
-    // Without the interface: the line cut after its last non-blank of 256.
-    std::size_t k = 256;
+    // Without the interface: the line cut after its last non-blank of the first linelen.
+    std::size_t k = linelen;
     while (k > 0 && msgbuf[k - 1] == ' ') --k;
     termline(k == 0 ? std::string_view(" ") : std::string_view(msgbuf, k));
     return;
@@ -106,7 +106,7 @@ void inputerrtext(std::string_view text, hxint stop) {
 }
 
 void showcaret(hxint col) {
-  hxint k = static_cast<hxint>(trimlen(cmdline.line, 256));
+  hxint k = static_cast<hxint>(trimlen(cmdline.line, linelen));
   if (k < 1) k = 1;
   putmsgtext(std::string_view(cmdline.line, static_cast<std::size_t>(k)));
   if (col >= 2) {
@@ -127,7 +127,7 @@ void inputerr(hxint stop) {
     putmsgtext(stars);
     putmsgtext("INPUT FILE NAME:");
     std::string name = unitinquire(cmdline.curunit).name;
-    if (name.size() > 256) name.resize(256);
+    if (name.size() > linelen) name.resize(linelen);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     putmsgtext(name.empty() ? std::string(" Unknown") : name);
     putmsgtext(stars);
@@ -141,7 +141,7 @@ void inputerr(hxint stop) {
     saveline();
     blockpark();
     panelbtnlock(-1);
-    std::memset(cmdline.restraw, ' ', 256);
+    std::memset(cmdline.restraw, ' ', linelen);
     cmdline.resumeunit = cmdline.curunit;
     cmdline.resumelinecount = cmdline.linecount;
     cmdline.curunit = termin;

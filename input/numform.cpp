@@ -134,7 +134,7 @@ hxint wordlen(const char* text, hxint n) {
 }
 
 void exprsplit(const char* text, std::string_view delims, hxint* start, hxint* len, hxint& count) {
-  splitcols(text, 256, delims, start, len, count);
+  splitcols(text, linelen, delims, start, len, count);
 }
 
 void cardsplit(const char* text, hxint n, std::string_view delims, hxint* start, hxint* len,

@@ -33,8 +33,8 @@ void token24(const char* text, hxint start, hxint n, char* out);
 // Characters before the first blank, or n when there is none.
 hxint wordlen(const char* text, hxint n);
 
-// Splits a 256-column text into items: start columns (1-based) and lengths
-// into start[] and len[] (room for 256 each), their number into count.
+// Splits a linelen-column text into items: start columns (1-based) and lengths
+// into start[] and len[] (room for linelen each), their number into count.
 // Blanks separate items; each delimiter character is an item of its own
 // ("**" one item of two); an exponent sign split off a number is joined back.
 void exprsplit(const char* text, std::string_view delims, hxint* start, hxint* len, hxint& count);

@@ -92,18 +92,18 @@ bool takesemicolon(hxint& status) {
 // place of the command line, which is put back afterwards.
 bool evalargument(const std::string& text, double& value) {
   Cmdline& c = cmdline;
-  if (text.size() > 256) return false;
+  if (text.size() > linelen) return false;
   const Cmdline saved = c;
-  std::memset(c.line, ' ', 256);
+  std::memset(c.line, ' ', linelen);
   std::memcpy(c.line, text.data(), text.size());
-  std::memcpy(c.rawline, c.line, 256);
+  std::memcpy(c.rawline, c.line, linelen);
   c.pos = 1;
   static Cmdtokens tok;
   hxint err = 0;
   hxint endcol = -1;
   cmdexprscan(tok, err, 1, endcol);
-  std::memcpy(c.line, saved.line, 256);
-  std::memcpy(c.rawline, saved.rawline, 256);
+  std::memcpy(c.line, saved.line, linelen);
+  std::memcpy(c.rawline, saved.rawline, linelen);
   c.pos = saved.pos;
   c.tokstart = saved.tokstart;
   c.tokend = saved.tokend;
@@ -130,8 +130,8 @@ void readarglist(double* values, hxint max, hxint& count, hxint& status) {
     bool bracketed = false;
     char ended = 0;
     while (ended == 0) {
-      if (col > 256) {
-        c.pos = 257;
+      if (col > linelen) {
+        c.pos = lineend;
         return;
       }
       const char ch = c.line[col - 1];
@@ -177,19 +177,19 @@ void readarglist(double* values, hxint max, hxint& count, hxint& status) {
     // After a bracketed argument the separator is still to come.
     if (ended == ']') {
       for (;;) {
-        while (col <= 256 && c.line[col - 1] == ' ') ++col;
-        if (col <= 256 && c.line[col - 1] == '&') {
+        while (col <= linelen && c.line[col - 1] == ' ') ++col;
+        if (col <= linelen && c.line[col - 1] == '&') {
           nextline("expression continued:");
           col = 1;
           continue;
         }
         break;
       }
-      ended = col <= 256 ? c.line[col - 1] : 0;
+      ended = col <= linelen ? c.line[col - 1] : 0;
       ++col;
     }
     if (ended == ',') continue;
-    c.pos = std::min<hxint>(col, 257);
+    c.pos = std::min<hxint>(col, linelen + 1);
     if (ended == ')') status = 0;
     return;
   }
@@ -328,24 +328,24 @@ void paramlist() {
 }
 
 void showcwd() {
-  char buf[257];
+  char buf[linelen + 1];
   hxint len = 0;
   getcwdf(buf, len);
-  if (len > 256) len = 256;
+  if (len > linelen) len = linelen;
   putmsgtext("Current directory is  " + std::string(buf, static_cast<std::size_t>(len)));
 }
 
 void arraydef() {
   Cmdline& c = cmdline;
   hxint b = c.pos;
-  while (b <= 256 && c.line[b - 1] == ' ') ++b;
-  if (b > 256) return;
+  while (b <= linelen && c.line[b - 1] == ' ') ++b;
+  if (b > linelen) return;
   hxint e = b;
-  while (e <= 256 && c.line[e - 1] != ' ' && c.line[e - 1] != '(') ++e;
-  if (e > 256) return;
+  while (e <= linelen && c.line[e - 1] != ' ' && c.line[e - 1] != '(') ++e;
+  if (e > linelen) return;
   hxint open = e;
-  while (open <= 256 && c.line[open - 1] != '(') ++open;
-  if (open > 256) return;
+  while (open <= linelen && c.line[open - 1] != '(') ++open;
+  if (open > linelen) return;
   // The name as the "%" readers see it: its first 16 characters.
   char name[16];
   putfield(name, 16, std::string_view(c.line + b - 1, static_cast<std::size_t>(std::min<hxint>(e - b, 16))));
@@ -371,19 +371,19 @@ void arraydef() {
   };
   for (;;) {
     hxint s = c.pos;
-    while (s <= 256 && c.line[s - 1] == ' ') ++s;
-    if (s > 256) return restore();
+    while (s <= linelen && c.line[s - 1] == ' ') ++s;
+    if (s > linelen) return restore();
     if (c.line[s - 1] == '[') {
       int depth = 0;
-      for (; s <= 256; ++s) {
+      for (; s <= linelen; ++s) {
         if (c.line[s - 1] == '[') ++depth;
         else if (c.line[s - 1] == ']' && --depth == 0) break;
       }
-      if (s > 256) return restore();
+      if (s > linelen) return restore();
     }
     ++s;
-    while (s <= 256 && c.line[s - 1] != ',' && c.line[s - 1] != ')') ++s;
-    if (s > 256) return restore();
+    while (s <= linelen && c.line[s - 1] != ',' && c.line[s - 1] != ')') ++s;
+    if (s > linelen) return restore();
     if (nd == maxarraydims) {
       restore();
       return inputerrtext(" error - too many array dimensions (at most 20)");

@@ -26,7 +26,7 @@ namespace {
 // Column of the closing quote of the last quoted token, 0 when it has none.
 hxint quoteclose = 0;
 
-char col(hxint c) { return c >= 1 && c <= 256 ? cmdline.line[c - 1] : ' '; }
+char col(hxint c) { return c >= 1 && c <= linelen ? cmdline.line[c - 1] : ' '; }
 
 bool endstoken(char ch) { return std::strchr(" (,:;=[", ch) != nullptr || ch == escchar; }
 
@@ -56,9 +56,9 @@ void taketoken(hxint ts, hxint te) {
 // into the quote buffer; the word itself is a lone '"'.
 void takequoted(hxint ts, char* word, hxint width) {
   Cmdline& c = cmdline;
-  const hxint last = quoteclose > 0 ? quoteclose - 1 : 256;
+  const hxint last = quoteclose > 0 ? quoteclose - 1 : linelen;
   c.quotelen = std::max<hxint>(last - ts, 0);
-  putword(c.quotetext, 256, c.rawline + ts, c.quotelen);
+  putword(c.quotetext, linelen, c.rawline + ts, c.quotelen);
   putword(word, width, "\"", 1);
 }
 
@@ -80,7 +80,7 @@ void bracecomment(std::string_view prompt) {
   Cmdline& c = cmdline;
   c.bracecount = 0;
   for (;;) {
-    for (; c.pos <= 256; ++c.pos) {
+    for (; c.pos <= linelen; ++c.pos) {
       const char ch = c.line[c.pos - 1];
       if (ch == '{') {
         ++c.bracecount;
@@ -104,14 +104,14 @@ void namestart(std::string_view prompt, bool comments, hxint newlineat) {
     }
     const char ch = c.line[c.pos - 1];
     if (comments && (ch == 'c' || ch == '$') && col(c.pos + 1) == ' ') {
-      c.pos = 257;
+      c.pos = lineend;
       continue;
     }
     if (comments && ch == '{') {
       // Without nesting: to the first "}".
       for (;;) {
-        while (c.pos <= 256 && c.line[c.pos - 1] != '}') ++c.pos;
-        if (c.pos <= 256) break;
+        while (c.pos <= linelen && c.line[c.pos - 1] != '}') ++c.pos;
+        if (c.pos <= linelen) break;
         nextline(prompt);
       }
       ++c.pos;
@@ -132,11 +132,11 @@ void nametoken(bool blanksend, hxint lastcol, bool quoteupto_esc, hxint& first, 
   quoted = c.line[b - 1] == '"';
   if (quoted) {
     hxint e = b + 1;
-    while (e <= 256 && c.line[e - 1] != '"' && !(quoteupto_esc && c.line[e - 1] == escchar)) ++e;
+    while (e <= linelen && c.line[e - 1] != '"' && !(quoteupto_esc && c.line[e - 1] == escchar)) ++e;
     first = b + 1;
     last = e - 1;
-    after = (e <= 256 && c.line[e - 1] == '"') ? e + 1 : e;
-    c.tokend = std::min<hxint>(e, 256);
+    after = (e <= linelen && c.line[e - 1] == '"') ? e + 1 : e;
+    c.tokend = std::min<hxint>(e, linelen);
     return;
   }
   hxint e = b;
@@ -332,8 +332,8 @@ void escapetoken(hxint& status) {
       std::memcpy(c.line + t, "escape", 6);
       after = t + 7;
     }
-    blankcols(c.line, after, 256);
-    c.pos = 257;
+    blankcols(c.line, after, linelen);
+    c.pos = lineend;
     status = 1;
     dispfilter.pending = 0;
     return;
@@ -341,7 +341,7 @@ void escapetoken(hxint& status) {
   if (t <= 251 && std::memcmp(c.line + t - 1, "escape", 6) == 0 && endstoken(col(t + 6))) {
     status = 1;
     dispfilter.pending = 0;
-    c.pos = 257;
+    c.pos = lineend;
   }
 }
 
@@ -350,10 +350,10 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
   Cmdline& c = cmdline;
   status = 0;
   for (;;) {
-    if (c.pos >= 257) nextline(prompt);
+    if (c.pos >= lineend) nextline(prompt);
     if (!c.verbatim) {
       while (c.line[c.pos - 1] == ' ') {
-        if (++c.pos >= 257) nextline(prompt);
+        if (++c.pos >= lineend) nextline(prompt);
       }
     }
     c.tokstart = c.tokend = c.pos;
@@ -363,7 +363,7 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
     escapetoken(status);
     if (status == 1) return;
     if ((ch == 'c' || (ch == '$' && !c.verbatim)) && col(c.pos + 1) == ' ') {
-      c.pos = 257;
+      c.pos = lineend;
       continue;
     }
     if (ch == '{') {
@@ -372,12 +372,12 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
     }
     if (ch == '"') {
       hxint e = c.pos + 1;
-      while (e <= 256 && c.line[e - 1] != '"') ++e;
-      quoteclose = e <= 256 ? e : 0;
-      c.tokend = std::min<hxint>(e + 1, 257);
+      while (e <= linelen && c.line[e - 1] != '"') ++e;
+      quoteclose = e <= linelen ? e : 0;
+      c.tokend = std::min<hxint>(e + 1, lineend);
     } else {
       hxint e = c.pos;
-      while (e + 1 <= 256 && !endstoken(c.line[e])) ++e;
+      while (e + 1 <= linelen && !endstoken(c.line[e])) ++e;
       c.tokend = e;
     }
     tend = c.tokend;
@@ -488,7 +488,7 @@ void readword(std::string_view prompt, char* word8, hxint& status) {
     putword(word8, 8, c.line + ts - 1, te - ts + 1);
     if (!condinput(word8, false, status)) break;
     if (status != 0) return;
-    c.pos = 257;
+    c.pos = lineend;
   }
   if (c.line[ts - 1] == '"') return takequoted(ts, word8, 8);
   if (c.line[ts - 1] == '%') {
@@ -524,7 +524,7 @@ void readword16(std::string_view prompt, char* word16, hxint& status) {
     if (c.line[ts - 1] == '"') return takequoted(ts, word16, 16);
     if (!condinput(word16, true, status)) return;
     if (status != 0) return;
-    c.pos = 257;
+    c.pos = lineend;
   }
 }
 
@@ -579,28 +579,28 @@ void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* t
 
 void readname(std::string_view prompt, char* name80, hxint& status) {
   status = 0;
-  namestart(prompt, true, 257);
+  namestart(prompt, true, linelen + 1);
   escapetoken(status);
   if (status == 1) return;
   hxint first = 0;
   hxint last = 0;
   hxint after = 0;
   bool quoted = false;
-  nametoken(true, 256, false, first, last, after, quoted);
+  nametoken(true, linelen, false, first, last, after, quoted);
   takename(first, std::min(last, first + 79), name80, 80);
   cmdline.pos = after;
 }
 
 void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& status) {
   status = 0;
-  namestart(prompt, true, 257);
+  namestart(prompt, true, linelen + 1);
   escapetoken(status);
   if (status == 1) return;
   hxint first = 0;
   hxint last = 0;
   hxint after = 0;
   bool quoted = false;
-  nametoken(true, 256, false, first, last, after, quoted);
+  nametoken(true, linelen, false, first, last, after, quoted);
   if (last - first + 1 > namelen) {
     std::memset(name, ' ', static_cast<std::size_t>(namelen));
     cmdline.pos = after;
@@ -613,7 +613,7 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
 
 void readoutname(std::string_view prompt, hxint& status) {
   status = 0;
-  namestart(prompt, false, 256);
+  namestart(prompt, false, linelen);
   escapetoken(status);
   if (status == 1) return;
   hxint first = 0;
@@ -621,16 +621,16 @@ void readoutname(std::string_view prompt, hxint& status) {
   hxint after = 0;
   bool quoted = false;
   nametoken(false, 255, false, first, last, after, quoted);
-  char name[257];
-  takename(first, last, name, 257);
-  runnames.put(2, std::string(name, trimlen(name, 257)).c_str());
+  char name[linelen + 1];
+  takename(first, last, name, linelen + 1);
+  runnames.put(2, std::string(name, trimlen(name, linelen + 1)).c_str());
   outcount = 0;
   cmdline.pos = after;
 }
 
 void readpath(std::string_view prompt, char* path, hxint& len, hxint& status) {
   status = 0;
-  namestart(prompt, false, 256);
+  namestart(prompt, false, linelen);
   escapetoken(status);
   if (status == 1) return;
   hxint first = 0;
@@ -638,19 +638,19 @@ void readpath(std::string_view prompt, char* path, hxint& len, hxint& status) {
   hxint after = 0;
   bool quoted = false;
   nametoken(true, 255, true, first, last, after, quoted);
-  len = takename(first, last, path, 256);
-  path[256] = '\0';
+  len = takename(first, last, path, linelen);
+  path[linelen] = '\0';
   cmdline.pos = after;
 }
 
 void restofline(char* field, hxint start, hxint n) {
   Cmdline& c = cmdline;
   const hxint old = c.pos;
-  c.pos = 257;
+  c.pos = lineend;
   std::memset(field + start - 1, ' ', static_cast<std::size_t>(n));
   hxint b = std::max<hxint>(old, 1);
-  while (b <= 256 && c.rawline[b - 1] == ' ') ++b;
-  for (hxint k = 0; k < n && b + k <= 256; ++k) field[start - 1 + k] = c.rawline[b - 1 + k];
+  while (b <= linelen && c.rawline[b - 1] == ' ') ++b;
+  for (hxint k = 0; k < n && b + k <= linelen; ++k) field[start - 1 + k] = c.rawline[b - 1 + k];
 }
 
 void droptoken(const char* text, hxint n) {
@@ -672,7 +672,7 @@ void droptoken(const char* text, hxint n) {
     std::string pre;
     std::string post;
     squeeze(buf, 1, c.tokstart - 1, pre);
-    squeeze(buf, c.tokend + 1, 256, post);
+    squeeze(buf, c.tokend + 1, linelen, post);
     while (!post.empty() && post.front() == ' ') post.erase(0, 1);
     if (!pre.empty() && pre.back() != ' ') pre += ' ';
     std::string out = pre;
@@ -682,8 +682,8 @@ void droptoken(const char* text, hxint n) {
       out += ' ';
     }
     out += post;
-    out.resize(256, ' ');
-    std::memcpy(buf, out.data(), 256);
+    out.resize(linelen, ' ');
+    std::memcpy(buf, out.data(), linelen);
     return at;
   };
   // The text goes in only when it fits into the squeezed line.
@@ -692,12 +692,12 @@ void droptoken(const char* text, hxint n) {
     std::string pre;
     std::string post;
     squeeze(c.line, 1, c.tokstart - 1, pre);
-    squeeze(c.line, c.tokend + 1, 256, post);
+    squeeze(c.line, c.tokend + 1, linelen, post);
     while (!post.empty() && post.back() == ' ') post.pop_back();
     while (!post.empty() && post.front() == ' ') post.erase(0, 1);
     probe = pre + ' ' + post;
   }
-  const bool fits = static_cast<hxint>(probe.size()) + n + 1 <= 256;
+  const bool fits = static_cast<hxint>(probe.size()) + n + 1 <= linelen;
   const hxint at = rebuild(c.line, fits);
   rebuild(c.rawline, fits);
   if (fits) {

@@ -75,7 +75,7 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
 // the escape character (blanks belong to it), case kept. It replaces the
 // "o=" name of the run and the count of output files written becomes 0.
 void readoutname(std::string_view prompt, hxint& status);
-// path: 256 characters and a terminating zero; len its length.
+// path: linelen characters and a terminating zero; len its length.
 void readpath(std::string_view prompt, char* path, hxint& len, hxint& status);
 // The rest of the line (case kept) into n columns of field from column start.
 void restofline(char* field, hxint start, hxint n);

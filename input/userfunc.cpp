@@ -40,9 +40,9 @@ void definitionerror(hxint code, hxint& status) {
 
 void fndefine(hxint& status) {
   status = 0;
-  char work[256];
-  for (hxint c = 0; c < 256; ++c) work[c] = c + 1 < cmdline.pos ? ' ' : cmdline.line[c];
-  hxint start[256], len[256], n = 0;
+  char work[linelen];
+  for (hxint c = 0; c < linelen; ++c) work[c] = c + 1 < cmdline.pos ? ' ' : cmdline.line[c];
+  hxint start[linelen], len[linelen], n = 0;
   exprsplit(work, defdelims, start, len, n);
   auto tok = [&](hxint t) {
     return t < n ? std::string_view(work + start[t] - 1, static_cast<std::size_t>(len[t]))
@@ -88,7 +88,7 @@ void fndefine(hxint& status) {
     if (t < n) cmdline.tokstart = start[t];
     return definitionerror(3, status);
   }
-  cmdline.pos = t + 1 < n ? start[t + 1] : 257;
+  cmdline.pos = t + 1 < n ? start[t + 1] : lineend;
 
   hxint codes[exprmaxops];
   double consts[exprmaxops];

@@ -15,7 +15,7 @@ namespace hx {
 namespace {
 
 void changedir() {
-  char path[257];
+  char path[linelen + 1];
   hxint len = 0;
   hxint st = 0;
   readpath(" change directory to:", path, len, st);

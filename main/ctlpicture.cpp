@@ -131,7 +131,7 @@ void set() {
 // "dc": the rest of the line as a bracketed expression, and its value.
 void deskcalc() {
   Cmdline& c = cmdline;
-  const hxint at = std::min<hxint>(c.pos, 256);
+  const hxint at = std::min<hxint>(c.pos, linelen);
   // The two columns that bracket the expression are put back afterwards as
   // they were, so that the journal keeps the line as typed.
   const char keepat = c.line[at - 1];
@@ -158,7 +158,7 @@ void deskcalc() {
     cmdexpreval(tok, iv, v, e);
     if (e == 0) putmsgtext(" = " + fmtpe(v, 13, 6));
   }
-  c.pos = 257;
+  c.pos = lineend;
 }
 
 void userfunction() {

@@ -41,7 +41,7 @@ void errmod() {
 // "save": the journal is closed, so that all of it is on disk, and opened
 // again at its end.
 void save() {
-  const std::string name(trimmed(runnames.name[2], 256));
+  const std::string name(trimmed(runnames.name[2], linelen));
   dirpush();
   if (unitclose(journalunit) != 0) {
     dirpop();

@@ -23,9 +23,9 @@ constexpr const char* datafiles[] = {"menu.data1", "menu.data2", "menu.data3",
                                      "box.data1",  "box.data2",  "box.data3"};
 
 std::string env(const char* name) {
-  char buf[257];
+  char buf[linelen + 1];
   hxint len = 0;
-  getenvf(name, static_cast<hxint>(std::strlen(name)), buf, 256, len);
+  getenvf(name, static_cast<hxint>(std::strlen(name)), buf, linelen, len);
   return std::string(buf, static_cast<std::size_t>(len));
 }
 
@@ -212,7 +212,7 @@ void guistart() {
   xopendisplay();
   std::memset(guistate.datadir, ' ', sizeof guistate.datadir);
   guistate.datadirlen = 0;
-  finddatadir(guistate.datadir, guistate.datadirlen, 257);
+  finddatadir(guistate.datadir, guistate.datadirlen, linelen + 1);
   guistate.redrawdelay = hxdelayvalue(std::getenv("HXDELAY"), guistate.redrawdelay);
 }
 

@@ -9,7 +9,7 @@
 namespace hx {
 
 struct Guistate {
-  char datadir[257];      // the data-file directory, ending in "/" once found
+  char datadir[linelen + 1];      // the data-file directory, ending in "/" once found
   hxint datadirlen = 0;   // only its first datadirlen characters count
   hxint borderwidth = 0;  // of the windows: 3 once the interface starts
   hxint backing = -1;     // backing store: -1 none, 1 "WhenMapped", 2 "Always"
@@ -35,7 +35,7 @@ hxint lentrim0(const char* text, hxint n);
 // (n characters); the buffer after len is blanked and each file's name is
 // written there in turn.
 bool hasdatafiles(char* dir, hxint len, hxint n);
-// Fills dir (n = 257 characters) and len with the first directory that holds
+// Fills dir (n = linelen + 1 characters) and len with the first directory that holds
 // the data files; when none does, prints where it looked and ends the
 // program with status 1, without the end of the run.
 void finddatadir(char* dir, hxint& len, hxint n);

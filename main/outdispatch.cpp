@@ -65,7 +65,7 @@ void tascflow(hxint n) {
   hxint a = std::max<hxint>(3 * n, 3000);
   hxint b = std::max<hxint>(4 * n, 4000);
   hxint st = 0;
-  tascsize(std::string_view(runnames.name[1], 257), a, b, st);
+  tascsize(std::string_view(runnames.name[1], linelen + 1), a, b, st);
   if (st != 0) return;
   wrtascflow(st);
   for (hxint i = 1; i <= n; ++i) wasetint(wa::work7, colpos(n, Nodecol::merged, i), i);

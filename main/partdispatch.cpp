@@ -106,7 +106,7 @@ void flushnodes(hxint n) {
 bool viewpointnames() {
   for (char* name : {partstate.vpname1, partstate.vpname2}) {
     hxint st = 0;
-    readfilename(" Viewpoint element file:", name, 256, st);
+    readfilename(" Viewpoint element file:", name, linelen, st);
     if (st == -1) {
       putmsgtext(" error - filename too long (max of 256 characters)");
       inputerr(1);
@@ -126,7 +126,7 @@ bool openmesh(Mesh& m, hxint n) {
   switch (m) {
     case Mesh::viewpoint:
       if (!viewpointnames()) return false;
-      partstate.vpname1[256] = partstate.vpname2[256] = '\0';
+      partstate.vpname1[linelen] = partstate.vpname2[linelen] = '\0';
       rdviewpoint(partstate.vpname1, partstate.vpname2, st);
       if (st != 0) return false;
       flushnodes(n);

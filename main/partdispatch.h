@@ -20,8 +20,8 @@ struct Partstate {
   double bludeid = 0.0;  // "initial face id"
   hxint bludemode = 0;   // its integer value
   char meshtype[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // "readmesh" file type
-  char vpname1[257] = {};  // the two ViewPoint file names
-  char vpname2[257] = {};
+  char vpname1[linelen + 1] = {};  // the two ViewPoint file names
+  char vpname2[linelen + 1] = {};
 };
 inline Partstate partstate;
 

@@ -62,7 +62,7 @@ void writerroom(Outcode code) {
     hxint r = std::max<hxint>(3 * n, 3000);
     hxint i = std::max<hxint>(4 * n, 4000);
     hxint st = 0;
-    tascsize(trimmed(runnames.name[1], 257), r, i, st);
+    tascsize(trimmed(runnames.name[1], linelen + 1), r, i, st);
     waensuremin(wa::work8, r + i);
   } else if (code == Outcode::gemini) {
     waensuremin(wa::work8, 6 * n);
@@ -83,7 +83,7 @@ hxint deckfiles = 0;
 // The first deck of a run (or after "mof") takes the output name itself,
 // later ones the name with "." and the count in four digits.
 void opendeck(Outcode code) {
-  const std::string oname(trimmed(runnames.name[1], 257));
+  const std::string oname(trimmed(runnames.name[1], linelen + 1));
   deckfiles = 0;
   if (code == Outcode::mpacta) {
     deckfiles = 2;
@@ -101,7 +101,7 @@ void opendeck(Outcode code) {
   }
   std::string file = oname;
   if (outcount >= 1) {
-    if (outcount > 9999 || base.size() + 5 > 256) {
+    if (outcount > 9999 || base.size() + 5 > linelen) {
       putmsgtext(" error - output file name " + base.substr(0, 40) +
                  " cannot take its numbered suffix");
       endrun(2);

@@ -19,13 +19,11 @@ namespace hx {
 
 namespace {
 
-constexpr std::size_t linewidth = 256;
-
 // The system's text of error st (a status of the file layer), or empty.
 std::string errtext(hxint st) {
   if (st <= 0 || st >= iostat_badunit) return {};
   errno = static_cast<int>(st);
-  char buf[256];
+  char buf[linelen];
   syserrtext(buf, sizeof buf - 1);
   buf[sizeof buf - 1] = '\0';
   std::string text(buf, std::strlen(buf));
@@ -43,7 +41,7 @@ std::string errtext(hxint st) {
 }
 
 std::string slotname(const Runnames& names, int slot) {
-  return std::string(trimmed(names.name[slot - 1], 257));
+  return std::string(trimmed(names.name[slot - 1], linelen + 1));
 }
 
 bool writable(const std::string& name) {
@@ -135,10 +133,10 @@ bool keyvalueopts(Runnames& names, char& lastkey) {
   // The arguments joined, each ended by a NUL, a quoted stretch kept whole.
   std::string line;
   for (hxint n = 1; n <= progargc(); ++n) {
-    char arg[linewidth + 1];
+    char arg[linelen + 1];
     progarg(n, arg, sizeof arg);
-    if (arg[linewidth] != ' ') return false;
-    const std::size_t k = trimlen(arg, linewidth);
+    if (arg[linelen] != ' ') return false;
+    const std::size_t k = trimlen(arg, linelen);
     bool closed = false;
     for (std::size_t i = 0; i < k; ++i) {
       line += arg[i];
@@ -152,7 +150,7 @@ bool keyvalueopts(Runnames& names, char& lastkey) {
       break;
     }
     if (!closed) line += '\0';
-    if (line.size() > linewidth) return false;
+    if (line.size() > static_cast<std::size_t>(linelen)) return false;
   }
 
   lastkey = 0;
@@ -192,7 +190,7 @@ bool keyvalueopts(Runnames& names, char& lastkey) {
     lastkey = slot != 0 ? key : '\0';
     // An option whose value is missing at the end of the line keeps its slot.
     if (slot != 0 && first < len) {
-      const std::string value = line.substr(first, std::min<std::size_t>(last - first, 256));
+      const std::string value = line.substr(first, std::min<std::size_t>(last - first, linelen));
       names.put(slot, value.c_str());
       if (slot == 5 && value == "nogui") parmset(parm::noplot, 1);
     }

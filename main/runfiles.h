@@ -15,13 +15,13 @@ inline constexpr hxint scratchunits[3] = {87, 88, 89};
 // Reads the key=value options of the command line into names: "i=" slot 1,
 // "o=" slot 2, "s=" slot 3, key "g" slot 5, keys in either case. lastkey is
 // the key of the last "=" on the line, 0 when it selects no slot. Returns
-// false, changing nothing, when the joined arguments do not fit in the 256
+// false, changing nothing, when the joined arguments do not fit in the linelen
 // characters of the option line.
 [[nodiscard]] bool keyvalueopts(Runnames& names, char& lastkey);
 
 // Reads the key=value options, prints the banner and opens the run files;
 // inunit becomes 12 when an input file is opened. n is the width of a slot
-// of names (257). Returns when every file is open; otherwise ends the run.
+// of names (linelen + 1). Returns when every file is open; otherwise ends the run.
 void openrunfiles(Runnames& names, hxint& inunit, hxint n);
 
 // Appends to the first word of the 80-character name "." and n in four

@@ -10,7 +10,7 @@ namespace hx {
 struct Runnames {
   // 1 input file ("i="), 2 output file ("o="), 3 journal ("s="), 4 unused,
   // 5 graphics mode (key "g"); each blank-filled.
-  char name[5][257];
+  char name[5][linelen + 1];
   Runnames() {
     for (auto& n : name)
       for (char& c : n) c = ' ';
@@ -19,8 +19,8 @@ struct Runnames {
   }
   void put(int slot, const char* text) {
     char* n = name[slot - 1];
-    for (int i = 0; i < 257; ++i) n[i] = ' ';
-    for (int i = 0; i < 257 && text[i] != '\0'; ++i) n[i] = text[i];
+    for (int i = 0; i < linelen + 1; ++i) n[i] = ' ';
+    for (int i = 0; i < linelen + 1 && text[i] != '\0'; ++i) n[i] = text[i];
   }
 };
 inline Runnames runnames;
@@ -52,7 +52,7 @@ inline Elemorder elemorder;
 // Output decks written in the run (mirrored in parm::outfiles) and the base name
 // of the next numbered one.
 inline hxint outcount = 0;
-inline char outname[257];
+inline char outname[linelen + 1];
 // Command phase: 1 control, 2 part, 3 merge, 100002 a part begun without the interface.
 inline hxint cmdphase = 1;
 // 0 outside a part, 5 while a block-type part is in its command loop, 12 while a blude is built.

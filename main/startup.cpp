@@ -215,7 +215,7 @@ void mainprog() {
 
   setepsf(0);
   parmset(parm::noplot, 1 - guiflag);
-  openrunfiles(runnames, inunit, 257);
+  openrunfiles(runnames, inunit, linelen + 1);
   initconst();
   seedrandom();
   if (!gnogui()) guistart();
