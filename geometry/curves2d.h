@@ -13,6 +13,16 @@ namespace hx {
 
 inline hxint ncrv2d = 0;
 
+// The tabulated points of 2D curve c: array 130 holds 5 words a curve (word
+// 1 the position in array 10 of the x of its first point, word 2 the number
+// of points); point i (from 0) is the pair at array-10 words pos + 2i and
+// pos + 2i + 1. count is 0 when c is no curve number.
+struct Crv2dref {
+  hxint pos = 0;
+  hxint count = 0;
+};
+Crv2dref crv2dref(hxint c);
+
 // Per intersection: x, y and two further values set by the intersection
 // command.
 struct Int2drec {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "core/vec3.h"
 
 namespace hx {
 
@@ -48,5 +49,12 @@ struct Splrec {
   std::vector<double> weights;
 };
 inline Splrec splrec;
+
+// The circle through the points p1, p2, p3: its centre, the unit normal of
+// its plane ((p2 - p1) x (p3 - p1) made unit) and its radius. Status 1
+// (outputs untouched) when two points coincide or the three are collinear,
+// relative to the lengths of two edges (|(p2 - p1) x (p3 - p1)| <= 1e-10
+// |p2 - p1| |p3 - p1|).
+[[nodiscard]] hxint arc3pt(Vec3 p1, Vec3 p2, Vec3 p3, Vec3& centre, Vec3& normal, double& radius);
 
 }  // namespace hx

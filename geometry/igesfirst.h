@@ -7,6 +7,13 @@
 
 namespace hx {
 
+// The counts of loaded IGES NURBS surfaces, other IGES surfaces and planar
+// IGES surfaces, which bound the numbers that "sd" accepts for "nurbs",
+// "igess" and "igesp": none can be loaded yet.
+inline hxint igesnurbscount() { return 0; }
+inline hxint igesothercount() { return 0; }
+inline hxint igesplanecount() { return 0; }
+
 // Resets the per-entity state of the loaded IGES data before a part is read.
 void igesreset();
 // Reads the first file as the part's vertices and the second as polygons

@@ -22,7 +22,7 @@ void srfsrfcurve(hxint s1, hxint s2, double* x, double* y, double* z, hxint& n, 
     }
   }
   for (hxint s : {s1, s2}) {
-    if (srftype(s) != srfplanetype) {
+    if (srftype(s) != stype::plane) {
       putmsgtext(" error - the intersection with surface " + std::to_string(s) +
                  " cannot be traced yet: only planes are built");
       status = srfcurvenotbuilt;

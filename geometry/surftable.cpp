@@ -1,18 +1,40 @@
-// The surface table, first form: see surftable.h.
+// The surface table: see surftable.h.
 #include "geometry/surftable.h"
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/surfnames.h"
 
 namespace hx {
 
+namespace {
+hxint ebase(hxint n) { return srfentrywords * (n - 1); }
+hxint pbase(hxint n) { return srfparmwords * (n - 1); }
+}  // namespace
+
 hxint srftype(hxint n) {
   if (n < 1 || n > nsurf) return 0;
-  return waint(wa::surfptr, srfentrywords * (n - 1) + 1);
+  return waint(wa::surfptr, ebase(n) + srfword::type);
 }
 
-double srfparm(hxint n, hxint k) { return wareal(wa::surf, srfparmwords * (n - 1) + k); }
+double srfparm(hxint n, hxint k) { return wareal(wa::surf, pbase(n) + k); }
+
+hxint srfentryword(hxint n, hxint w) { return waint(wa::surfptr, ebase(n) + w); }
+
+void srfsetword(hxint n, hxint w, hxint v) { wasetint(wa::surfptr, ebase(n) + w, v); }
+
+Srfentry srfentryof(hxint n) {
+  Srfentry e;
+  if (n < 1 || n > nsurf) return e;
+  e.type = srfentryword(n, srfword::type);
+  const hxint p = pbase(n);
+  for (hxint k = 0; k < srfparmwords; ++k) e.p[k] = wareal(wa::surf, p + k + 1);
+  return e;
+}
+
+void srfsetparms(hxint n, const double* p) {
+  const hxint b = pbase(n);
+  for (hxint k = 0; k < srfparmwords; ++k) wasetreal(wa::surf, b + k + 1, p[k]);
+}
 
 void srfgrow(hxint n) {
   if (n <= nsurf) return;
@@ -22,6 +44,13 @@ void srfgrow(hxint n) {
   wacommit();
 }
 
+void surfclear(hxint n) {
+  if (n < 1 || n > nsurf) return;
+  for (hxint w = 1; w <= srfentrywords; ++w) srfsetword(n, w, 0);
+  const double zero[srfparmwords] = {};
+  srfsetparms(n, zero);
+}
+
 void srfdroplast() {
   if (nsurf < 1) return;
   --nsurf;
@@ -29,19 +58,36 @@ void srfdroplast() {
   waensure(wa::surfptr, srfentrywords * nsurf);
 }
 
+void ptsbox(const double* x, const double* y, const double* z, hxint n, double& xmin,
+            double& ymin, double& zmin, double& xmax, double& ymax, double& zmax) {
+  xmin = ymin = zmin = 3.16e18;
+  xmax = ymax = zmax = -3.16e18;
+  for (hxint i = 0; i < n; ++i) {
+    if (x[i] < xmin) xmin = x[i];
+    if (x[i] > xmax) xmax = x[i];
+    if (y[i] < ymin) ymin = y[i];
+    if (y[i] > ymax) ymax = y[i];
+    if (z[i] < zmin) zmin = z[i];
+    if (z[i] > zmax) zmax = z[i];
+  }
+}
+
+hxint srfmember(const Srfentry& e, hxint m) {
+  const hxint w = srfint(e.parm(4)) + m;
+  if (w < 1 || w > walen(wa::compsurf)) return 0;
+  return waint(wa::compsurf, w);
+}
+
 void srfsetplane(hxint n, Vec3 point, Vec3 normal) {
-  const hxint e = srfentrywords * (n - 1);
-  const hxint p = srfparmwords * (n - 1);
-  for (hxint k = 1; k <= srfentrywords; ++k) wasetint(wa::surfptr, e + k, 0);
-  for (hxint k = 1; k <= srfparmwords; ++k) wasetreal(wa::surf, p + k, 0.0);
-  wasetint(wa::surfptr, e + 1, srfplanetype);
-  wasetint(wa::surfptr, e + 3, -1);  // no data in array 46
-  wasetint(wa::surfptr, e + 5, -1);
-  wasetint(wa::surfptr, e + 9, -1);
+  for (hxint w = 1; w <= srfentrywords; ++w) srfsetword(n, w, 0);
+  srfsetword(n, srfword::type, stype::plane);
+  srfsetword(n, srfword::offset, -1);  // no data in array 46
+  srfsetword(n, srfword::igesdir, -1);
+  srfsetword(n, srfword::offset2, -1);
   const Vec3 u = unit(normal);
-  const double v[6] = {point.x, point.y, point.z, u.x, u.y, u.z};
-  for (hxint k = 0; k < 6; ++k) wasetreal(wa::surf, p + k + 1, v[k]);
-  wasetreal(wa::surf, p + 8, 1.0);  // variant: point and normal
+  double p[srfparmwords] = {point.x, point.y, point.z, u.x, u.y, u.z};
+  p[7] = 1.0;  // variant: point and normal
+  srfsetparms(n, p);
 }
 
 Vec3 srfplanepoint(hxint n) { return {srfparm(n, 1), srfparm(n, 2), srfparm(n, 3)}; }

@@ -1,7 +1,6 @@
-// Projection of a point onto one defined surface with the surface normal
-// there, first form: it projects onto plane surfaces only and refuses every
-// other surface kind with an error. The projection subsystem's drivers
-// replace it; the arguments stay.
+// Projection of a point onto one defined surface by number, with the unit
+// surface normal there, for the callers that hold a surface number rather
+// than an entry (the tape command, the quad mesher).
 #pragma once
 
 #include "core/types.h"
@@ -10,8 +9,8 @@
 namespace hx {
 
 // q is p projected onto surface n and normal the unit surface normal there.
-// An undefined surface leaves q = p with a zero normal; so does a surface of
-// a kind not built yet, which is reported.
+// A surface that is not defined, or that cannot take the point, leaves q = p
+// with a zero normal; nothing is reported.
 void projcurve(Vec3 p, hxint n, Vec3& q, Vec3& normal);
 
 }  // namespace hx

@@ -1,41 +1,24 @@
-// Constrained placement on a surface, first form: see srfplaneproj.h.
+// Constrained placement on a surface: see srfplaneproj.h.
 #include "quadmesh/srfplaneproj.h"
 
-#include <cmath>
-#include <string>
-
+#include "geometry/projisect.h"
 #include "geometry/surftable.h"
-#include "input/message.h"
 
 namespace hx {
 
 void srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q) {
-  const Vec3 start = p + d * b;
-  q = start;
-  const hxint type = srftype(s);
-  if (type < 1) return;
-  if (type != srfplanetype) {
-    putmsgtext(" error - points cannot be placed on surface " + std::to_string(s) +
-               " yet: only planes are built");
-    return;
-  }
-  const Vec3 p0 = srfplanepoint(s);
-  const Vec3 nrm = unit(srfplanenormal(s));
-  const Vec3 m = unit(cross(a, b));
-  const Vec3 dir = cross(nrm, m);
-  if (norm2(dir) < 1e-14) {
-    q = start - dot(start - p0, nrm) * nrm;
-    return;
-  }
-  const Vec3 foot = planesmeet(p, p0, nrm, p, m);
-  const double h2 = d * d - norm2(foot - p);
-  if (h2 <= 0.0) {
-    q = foot;
-    return;
-  }
-  const Vec3 t = std::sqrt(h2) * unit(dir);
-  const Vec3 q1 = foot + t, q2 = foot - t;
-  q = norm2(q1 - start) <= norm2(q2 - start) ? q1 : q2;
+  Srfentry sphere;
+  sphere.type = stype::sphere;
+  sphere.p[0] = p.x, sphere.p[1] = p.y, sphere.p[2] = p.z;
+  sphere.p[3] = d;
+  Srfentry plane;
+  plane.type = stype::plane;
+  plane.p[0] = p.x, plane.p[1] = p.y, plane.p[2] = p.z;
+  const Vec3 n = unit(cross(a, b));
+  plane.p[3] = n.x, plane.p[4] = n.y, plane.p[5] = n.z;
+  q = p + d * b;
+  hxint nwarn = 0;
+  projmulti(q, sphere, plane, srfentryof(s), 15, 0.001, {-1, 0, 0}, nwarn);
 }
 
 }  // namespace hx

@@ -1,7 +1,6 @@
-// Placement of a point on a surface under a plane constraint, first form:
-// it places points on plane surfaces only and refuses every other surface
-// kind with an error. The quad mesher's constrained projections replace it
-// with the iterating search; the arguments stay.
+// Placement of a point on a surface under two constraints: a sphere about a
+// given point (a step of given length) and a plane through it, the three
+// handed to the three-surface projection.
 #pragma once
 
 #include "core/types.h"
@@ -10,12 +9,10 @@
 namespace hx {
 
 // q is the point of surface s on the sphere of radius d about p that lies in
-// the plane through p with normal unit(a x b), the one nearer the start of
-// the search p + d b. When the sphere misses the line where that plane meets
-// the surface, q is the line's point nearest p; when the plane does not cut
-// the surface (or a x b is zero), q is the start projected onto it. An
-// undefined surface, or one of a kind not built yet (reported), leaves q at
-// the start.
+// the plane through p with normal unit(a x b), searched from p + d b (15
+// iterations, tolerance 0.001); a zero a x b constrains nothing. The result
+// is the point the search ends at, converged or not (the search warns when
+// it stays off); a surface that cannot take the point leaves q at the start.
 void srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q);
 
 }  // namespace hx

@@ -1,15 +1,13 @@
-// Placement on a surface under a plane constraint, first form: planes only.
+// Placement on a surface at a distance from a point, in a constraint plane.
 #include "quadmesh/srfplaneproj.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/wacatalog.h"
-#include "core/workspace.h"
-#include "geometry/surfnames.h"
-#include "geometry/surftable.h"
 #include "core/units.h"
+#include "core/workspace.h"
+#include "geometry/surftable.h"
 #include "main/runstate.h"
 #include "tests/support/capture.h"
 
@@ -21,45 +19,60 @@ TEST(Srfplaneproj, PointOnTheSphereInTheConstraintPlane) {
   ASSERT_TRUE(wainit(100000));
   guiflag = 0;  // messages to the terminal output only
   nsurf = 0;
-  srfgrow(2);
-  srfsetplane(1, {0, 0, 1}, {0, 0, 1});          // z = 1
-  wasetint(wa::surfptr, srfentrywords + 1, 14);  // surface 2: a torus
+  srfgrow(3);
+  srfsetplane(1, {0, 0, 1}, {0, 0, 1});  // z = 1
+  // Surface 2: the sphere of radius 5 about the origin.
+  srfsetword(2, srfword::type, stype::sphere);
+  const double sph[srfparmwords] = {0, 0, 0, 5};
+  srfsetparms(2, sph);
   const double r = std::sqrt(0.5);
   struct Case {
+    hxint s;
     Vec3 p, a, b;
     double d;
     Vec3 q;
   } cases[] = {
       // The constraint plane x = 0 (normal a x b = +-x) meets z = 1 in the
       // y line; of its two points at distance 2 from p, the one on b's side.
-      {{0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 2, {0, 2, 1}},
-      {{0, 0, 1}, {0, 0, 1}, {0, -1, 0}, 2, {0, -2, 1}},
+      {1, {0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 2, {0, 2, 1}},
+      {1, {0, 0, 1}, {0, 0, 1}, {0, -1, 0}, 2, {0, -2, 1}},
       // A point off the surface: the sphere meets the line at distance 1.
-      {{0, 0, 1 + std::sqrt(3.0)}, {0, 0, 1}, {0, 1, 0}, 2, {0, 1, 1}},
+      {1, {0, 0, 1 + std::sqrt(3.0)}, {0, 0, 1}, {0, 1, 0}, 2, {0, 1, 1}},
       // A slanted b: still the side nearer p + d b.
-      {{3, 4, 1}, {0, 0, 1}, {r, r, 0}, 1, {3 + r, 4 + r, 1}},
-      // The sphere misses the line: its point nearest p.
-      {{0, 0, 5}, {0, 0, 1}, {0, 1, 0}, 2, {0, 0, 1}},
-      // a x b along the surface normal: no line; the start projected.
-      {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 2, {0, 2, 1}},
+      {1, {3, 4, 1}, {0, 0, 1}, {r, r, 0}, 1, {3 + r, 4 + r, 1}},
+      // A step of 5 along the great circle x = 0 of the sphere from its top.
+      {2, {0, 0, 5}, {0, 0, 1}, {0, 1, 0}, 5, {0, 5 * std::sin(2 * std::asin(0.5)), 5 * std::cos(2 * std::asin(0.5))}},
   };
   for (const Case& c : cases) {
     Vec3 q;
-    srfplaneproj(c.p, c.a, c.b, c.d, 1, q);
-    EXPECT_NEAR(q.x, c.q.x, 1e-14) << c.p.x << " " << c.p.z;
-    EXPECT_NEAR(q.y, c.q.y, 1e-14) << c.p.x << " " << c.p.z;
-    EXPECT_NEAR(q.z, c.q.z, 1e-14) << c.p.x << " " << c.p.z;
+    int status = 0;
+    const auto out = hxtest::capturestdout([&] { srfplaneproj(c.p, c.a, c.b, c.d, c.s, q); }, status);
+    EXPECT_TRUE(out.empty()) << out[0];
+    // The search stops within a few millionths of the coordinates' size.
+    EXPECT_NEAR(q.x, c.q.x, 2e-5) << c.p.x << " " << c.p.z;
+    EXPECT_NEAR(q.y, c.q.y, 2e-5) << c.p.x << " " << c.p.z;
+    EXPECT_NEAR(q.z, c.q.z, 2e-5) << c.p.x << " " << c.p.z;
   }
+  // The sphere of radius 2 about (0, 0, 5) misses the plane z = 1: the
+  // search stays off and says so; the point ends near the line.
   int status = 0;
   Vec3 q;
+  (void)unitflush(termout);
   const auto out = hxtest::capturestdout(
       [&] {
-        srfplaneproj({0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 2, 2, q);
+        srfplaneproj({0, 0, 5}, {0, 0, 1}, {0, 1, 0}, 2, 1, q);
+        (void)unitflush(termout);
       },
       status);
-  ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0], " error - points cannot be placed on surface 2 yet: only planes are built");
-  EXPECT_EQ(q.y, 2.0);  // left at the start of the search
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0], " warning - numerical error when intersecting 3 surfaces");
+  EXPECT_EQ(out[1], " warning   at node i=    -1, j=     0, k=     0 in part      0");
+  EXPECT_EQ(out[2].substr(0, 47), " warning   with approximate numerical error of ");
+  EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
+  // An undefined surface: the point stays at the start of the search.
+  srfplaneproj({0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 2, 3, q);
+  EXPECT_EQ(q.y, 2.0);
+  EXPECT_EQ(q.z, 1.0);
   guiflag = 1;
 }
 

@@ -1,0 +1,22 @@
+// The settings of the geometry code: see geomset.h.
+#include "geometry/geomset.h"
+
+namespace hx {
+
+namespace {
+Geomset state;
+}  // namespace
+
+const Geomset& geomset() { return state; }
+
+void setgetol(double g) { state.getol = g; }
+void setacclevel(double a) { state.acclevel = a; }
+void setnpll(hxint n) { state.npll = n; }
+void setsmgap(double g) { state.smgap = g; }
+void setfetol(double f) { state.fetol = f; }
+void raisepicgrid(hxint n) {
+  if (n > state.maxpicgrid) state.maxpicgrid = n;
+}
+void geomsetreset() { state = Geomset{}; }
+
+}  // namespace hx
