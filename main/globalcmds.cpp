@@ -16,6 +16,8 @@
 #include "input/partopts.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
+#include "main/settingcmds.h"
+#include "main/surfcmds.h"
 #include "main/xfcmds.h"
 
 namespace hx {
@@ -82,7 +84,7 @@ void globalcmds(const char* word, hxint& status) {
       return;
     }
   }
-  if (xfcmds(word)) {
+  if (settingcmds(word) || surfcmds(word) || xfcmds(word)) {
     status = 1;
     return;
   }

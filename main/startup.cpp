@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/endrun.h"
+#include "core/gensettings.h"
 #include "core/nodescratch.h"
 #include "core/ossvc.h"
 #include "core/scratchrec.h"
@@ -19,13 +20,20 @@
 #include "core/sortrand.h"
 #include "core/units.h"
 #include "core/workspace.h"
+#include "geometry/analytic.h"
+#include "geometry/geomset.h"
+#include "geometry/projsurf.h"
+#include "geometry/sdcommand.h"
+#include "geometry/surftable.h"
 #include "graphics/psdevice.h"
 #include "input/cmdline.h"
 #include "main/guistart.h"
 #include "main/initconst.h"
 #include "part/meshcounts.h"
 #include "main/phaseloop.h"
+#include "main/pointinput.h"
 #include "main/runfiles.h"
+#include "part/precmaint.h"
 
 namespace hx {
 
@@ -144,6 +152,13 @@ void freshrun() {
   mesh = Meshcounts{};
   scrnodes = Scrnodes{};
   scrreset();
+  nsurf = 0;
+  geomsetreset();
+  projsurfreset();
+  setgensettings(Gensettings{});
+  // The services of higher layers that the surface definitions call.
+  setpointreader(readcoord);
+  setsrfrefhook(srfrefupd);
 }
 
 // The generator is seeded from the clock; its first four numbers are

@@ -1,0 +1,13 @@
+// The generation and output settings: see gensettings.h.
+#include "core/gensettings.h"
+
+namespace hx {
+
+namespace {
+Gensettings state;
+}  // namespace
+
+const Gensettings& gensettings() { return state; }
+void setgensettings(const Gensettings& g) { state = g; }
+
+}  // namespace hx

@@ -1,0 +1,229 @@
+// The "sd" command: see sdcommand.h.
+#include "geometry/sdcommand.h"
+
+#include <string>
+
+#include "core/textfmt.h"
+#include "geometry/analytic.h"
+#include "geometry/igesfirst.h"
+#include "geometry/projsurf.h"
+#include "geometry/surfnames.h"
+#include "geometry/surftable.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+Srfrefhook srfrefhook = nullptr;
+
+// What a keyword of the sd command runs.
+enum class Sdkind {
+  parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
+  cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
+  notbuilt
+};
+
+struct Sdkeyword {
+  std::string_view word;
+  Sdkind kind;
+};
+
+// In the order of comparison; the first whole-word match runs.
+constexpr Sdkeyword keywords[] = {
+    {"pr", Sdkind::parab},       {"function", Sdkind::notbuilt}, {"cr", Sdkind::rev2d},
+    {"crx", Sdkind::rev2d},      {"cry", Sdkind::rev2d},         {"crz", Sdkind::rev2d},
+    {"cp", Sdkind::cyl2d},       {"sp", Sdkind::sphere},         {"sphe", Sdkind::sphere},
+    {"er", Sdkind::ellips},      {"mesh", Sdkind::notbuilt},     {"plan", Sdkind::plane1},
+    {"plane", Sdkind::plane1},   {"xyplan", Sdkind::plane2},     {"yxplan", Sdkind::plane2},
+    {"yzplan", Sdkind::plane3},  {"zyplan", Sdkind::plane3},     {"xzplan", Sdkind::plane4},
+    {"zxplan", Sdkind::plane4},  {"sds", Sdkind::comp},          {"cy", Sdkind::cyl1},
+    {"cyli", Sdkind::cyl1},      {"xcy", Sdkind::cyl2},          {"ycy", Sdkind::cyl3},
+    {"zcy", Sdkind::cyl4},       {"cy3", Sdkind::cyl5},          {"cyr2", Sdkind::cyl6},
+    {"cyr3", Sdkind::cyl7},      {"cone", Sdkind::cone},         {"cn2p", Sdkind::cone},
+    {"rule2d", Sdkind::notbuilt}, {"rule3d", Sdkind::notbuilt},  {"crule3d", Sdkind::notbuilt},
+    {"ts", Sdkind::torus},       {"toru", Sdkind::torus},        {"pl3", Sdkind::plane3pt},
+    {"pl3o", Sdkind::plane3pt},  {"nurbs", Sdkind::nurbs},       {"swept", Sdkind::notbuilt},
+    {"igess", Sdkind::igess},    {"iplan", Sdkind::iplane},      {"igesp", Sdkind::igesp},
+    {"intp", Sdkind::notbuilt},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::notbuilt},
+    {"blend3", Sdkind::notbuilt}, {"blend4", Sdkind::notbuilt},  {"face", Sdkind::notbuilt},
+    {"csps", Sdkind::notbuilt},  {"bsps", Sdkind::notbuilt},     {"nrbs", Sdkind::notbuilt},
+    {"stl", Sdkind::notbuilt},   {"bstl", Sdkind::notbuilt},     {"r3dc", Sdkind::notbuilt},
+    {"hermite", Sdkind::notbuilt}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::notbuilt},
+};
+
+// The keywords whose surfaces keep their data in array 46 under their own
+// number, which goes into P4.
+bool ownnumber(const char* w) {
+  return wordin(w, {"function", "rule2d", "rule3d", "crule3d", "mesh", "swept", "igess", "r3dc",
+                    "csps", "hermite", "bsps", "nrbs", "intp", "pipe", "blend3", "blend4",
+                    "faceset", "stl", "bstl", "poly", "nurbs"});
+}
+
+// The number of an IGES table entry, checked against the count loaded: the
+// IGES surface constructors run only for a number within it, and no IGES
+// data can be loaded yet.
+hxint igessurf(std::string_view prompt, std::string_view what, hxint count) {
+  double r = 0.0;
+  hxint k = 0;
+  hxint st = 0;
+  readreal(prompt, r, k, st);
+  if (st != 0) return 2;
+  const std::string head = " error - " + std::string(what) + " surface number " + fmti(k, 8);
+  if (k < 1) {
+    inputerrtext(head + " must be positive");
+    return 1;
+  }
+  if (k > count) {
+    inputerrtext(head + " does not exist");
+    return 1;
+  }
+  return 1;
+}
+
+hxint construct(Sdkind kind, const char* word, hxint display, hxint& offset, Srfentry& e) {
+  switch (kind) {
+    case Sdkind::parab: return srfparab(offset, 1, e);
+    case Sdkind::rev2d: return srfrev2d(word, offset, 1, e);
+    case Sdkind::cyl2d: return srfcyl2d(offset, 1, e);
+    case Sdkind::sphere: return srfsphere(offset, 1, e);
+    case Sdkind::ellips: return srfellips(offset, 1, e);
+    case Sdkind::plane1: return srfplane(offset, 1, 1, e);
+    case Sdkind::plane2: return srfplane(offset, 1, 2, e);
+    case Sdkind::plane3: return srfplane(offset, 1, 3, e);
+    case Sdkind::plane4: return srfplane(offset, 1, 4, e);
+    case Sdkind::comp: return srfcomp(display, e);
+    case Sdkind::cyl1: return srfcyl(offset, 1, 1, e);
+    case Sdkind::cyl2: return srfcyl(offset, 1, 2, e);
+    case Sdkind::cyl3: return srfcyl(offset, 1, 3, e);
+    case Sdkind::cyl4: return srfcyl(offset, 1, 4, e);
+    case Sdkind::cyl5: return srfcyl(offset, 1, 5, e);
+    case Sdkind::cyl6: return srfcyl(offset, 1, 6, e);
+    case Sdkind::cyl7: return srfcyl(offset, 1, 7, e);
+    case Sdkind::cone: return srfcone(word, offset, 1, e);
+    case Sdkind::torus: return srftorus(offset, 1, e);
+    case Sdkind::plane3pt: return srfplane3(word, offset, 1, e);
+    case Sdkind::iplane: return srfiplane(offset, 1, e);
+    case Sdkind::plane2pt: return srfplane2(offset, 1, e);
+    case Sdkind::nurbs: return igessurf(" NURBS surface number:", "NURBS", igesnurbscount());
+    case Sdkind::igess:
+      return igessurf(" non-NURBS IGES surface number:", "non-NURBS IGES", igesothercount());
+    case Sdkind::igesp:
+      return igessurf(" planar IGES surface number:", "planar IGES", igesplanecount());
+    case Sdkind::notbuilt: break;
+  }
+  inputerrtext(" error - surfaces of type " + std::string(trimmed(word, 8)) + " are not built yet");
+  return 1;
+}
+
+// The overwrite question for an existing surface; true when it may be
+// replaced.
+bool overwrite() {
+  constexpr std::string_view prompt = " overwrite old surface (YES or NO)?";
+  if (cmdline.curunit != termin) {
+    // From a file the old surface is replaced unless the next word is "no".
+    hxint iv = 0, kind = 0, st = 0;
+    double rv = 0.0;
+    char text[24];
+    readnumword(prompt, iv, rv, text, kind, st);
+    if (st != 0) return false;
+    if (kind == 3 && wordis(text, "no")) {
+      char w[8];
+      readword(prompt, w, st);
+      return false;
+    }
+    return true;
+  }
+  for (;;) {
+    char w[8];
+    hxint st = 0;
+    readword(prompt, w, st);
+    if (st != 0 || wordis(w, "no")) return false;
+    if (wordin(w, {"poor", "disp", "tvv"})) {
+      uptoken();
+      continue;
+    }
+    if (wordis(w, ";")) continue;
+    if (wordis(w, "yes")) {
+      uptoken();
+      return true;
+    }
+    inputerrtext(" warning - illegal response", 0);
+  }
+}
+
+}  // namespace
+
+void setsrfrefhook(Srfrefhook hook) { srfrefhook = hook; }
+
+bool sdcommand(hxint n, hxint& found, hxint display) {
+  found = 0;
+  closestcacheclear(n);
+  const bool existed = srftype(n) >= 1;
+  char word[8];
+  hxint st = 0;
+  readword(" surface type:", word, st);
+  if (st != 0) return false;
+  const Sdkeyword* match = nullptr;
+  for (const Sdkeyword& k : keywords) {
+    if (wordis(word, k.word)) {
+      match = &k;
+      break;
+    }
+  }
+  if (match == nullptr) {
+    inputerrtext(" error - unknown surface type: " + std::string(trimmed(word, 4)));
+    return false;
+  }
+  Srfentry e;
+  hxint offset = -1;
+  if (construct(match->kind, word, display, offset, e) != 0) return false;
+  if (existed && !overwrite()) return false;
+  if (ownnumber(word)) e.p[3] = static_cast<double>(n);
+  srfsetparms(n, e.p);
+  if (existed && srfrefhook != nullptr) srfrefhook(n, e.type, e.p, found);
+  srfsetword(n, srfword::type, e.type);
+  srfsetword(n, srfword::display, display);
+  srfsetword(n, srfword::offset, offset);
+  srfsetword(n, srfword::igesdir, -1);
+  srfsetword(n, srfword::offset2, offset);
+  return true;
+}
+
+void sdinterp(std::string_view numprompt, hxint display, hxint& found) {
+  found = 0;
+  hxint iv = 0, kind = 0, st = 0;
+  double rv = 0.0;
+  char text[24];
+  readnumword(" surface number or name:", iv, rv, text, kind, st);
+  if (st != 0) return;
+  bool named = false;
+  char name[8];
+  if (kind == 3) {
+    readword(" surface name:", name, st);
+    if (st != 0) return;
+    named = !wordis(name, "(none)");
+  }
+  hxint n = 0;
+  readreal(numprompt, rv, n, st);
+  if (st != 0) return;
+  if (n < 1) {
+    inputerrtext(" error - surface definition number must be positive");
+    return;
+  }
+  srfgrow(n);
+  if (!sdcommand(n, found, display)) return;
+  const Srfkey key = named ? srfnamekey(std::string_view(name, 8)) : Srfkey{};
+  srfsetword(n, srfword::key1, key.w1);
+  srfsetword(n, srfword::key2, key.w2);
+  if (key.empty()) {
+    srfsetword(n, srfword::namestate, 0);
+    return;
+  }
+  srfsetword(n, srfword::namestate, 1);
+  surfnameindex();
+}
+
+}  // namespace hx

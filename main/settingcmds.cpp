@@ -1,0 +1,241 @@
+// The tolerance and generation settings: see settingcmds.h.
+#include "main/settingcmds.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string_view>
+
+#include "core/gensettings.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "geometry/geomset.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "main/globalcmds.h"
+
+namespace hx {
+
+namespace {
+
+// One real and its integer; false when the input ended.
+bool number(std::string_view prompt, double& r, hxint& i) {
+  hxint st = 0;
+  readreal(prompt, r, i, st);
+  return st == 0;
+}
+
+// A word of a table of words and codes; false when the input ended or the
+// word is none of them (after the message).
+bool choice(std::string_view prompt, std::initializer_list<Wordcode<>> table, std::string_view bad,
+            hxint& code) {
+  char w[8];
+  hxint st = 0;
+  readword(prompt, w, st);
+  if (st != 0) return false;
+  for (const Wordcode<>& c : table) {
+    if (wordis(w, c.word)) {
+      code = c.code;
+      return true;
+    }
+  }
+  putmsgtext(bad);
+  return false;
+}
+
+// Changes one field of the generation settings.
+template <class F>
+void setgen(F f) {
+  Gensettings g = gensettings();
+  f(g);
+  setgensettings(g);
+}
+
+void smgap() {
+  double r = 0.0;
+  hxint i = 0;
+  if (number(" small gaps tolerance:", r, i)) setsmgap(r);
+}
+
+void fetol() {
+  double a = 0.0;
+  hxint i = 0;
+  if (!number(" feature tolerance in degrees:", a, i)) return;
+  setfetol(a > 180.0 ? -2.0 : a < 0.0 ? 2.0 : -std::cos(a * std::numbers::pi / 180.0));
+}
+
+void accuracy() {
+  double a = 0.0;
+  hxint i = 0;
+  if (!number(" accuracy level:", a, i)) return;
+  if (a <= 0.0) {
+    putmsgtext(" error - accuracy level must be greater than 0");
+    return;
+  }
+  if (a > 1.0e9) {
+    putmsgtext(" warning - accuracy exceeds machine limits");
+    putmsgtext("           it is reduced to 1000000000");
+    a = 1.0e9;
+  }
+  setacclevel(a);
+}
+
+void ndigits() {
+  double r = 0.0;
+  hxint n = 0;
+  if (!number(" number of digits:", r, n)) return;
+  setgen([n](Gensettings& g) {
+    g.ndigits = n < 6 ? 5 : n > 14 ? 14 : n;
+    g.digitsflag = 1;
+  });
+}
+
+void getol() {
+  double g = 0.0;
+  hxint i = 0;
+  if (!number(" relative geometry tolerance:", g, i)) return;
+  if (g <= 0.0) {
+    putmsgtext(" error - accuracy level must be greater than 0");
+    return;
+  }
+  setgetol(g);
+}
+
+void nektol() {
+  double c = 0.0;
+  hxint i = 0;
+  if (!number(" Absolute tolerance for curvature:", c, i) || c < 0.0) return;
+  setgen([c](Gensettings& g) { g.nektol2 = c * c; });
+}
+
+void npll() {
+  double r = 0.0;
+  hxint n = 0;
+  if (number(" maximum # polygons in linear list:", r, n)) setnpll(n);
+}
+
+void inttr() {
+  double p = 0.0;
+  hxint i = 0;
+  if (!number(" transition interpolation parameter:", p, i)) return;
+  if (p <= 0.0 || p >= 1.0) {
+    putmsgtext(" error - interpolation parameter must be between 0 and 1");
+    return;
+  }
+  setgen([p](Gensettings& g) { g.inttr = p; });
+}
+
+void mxp() {
+  double r = 0.0;
+  hxint n = 0;
+  if (!number(" maximum number of passes:", r, n)) return;
+  if (n < 1) {
+    putmsgtext(" error - maximum number of passes must be positive");
+    return;
+  }
+  setgen([n](Gensettings& g) { g.maxpasses = n; });
+}
+
+void intyp() {
+  double r = 0.0;
+  hxint n = 0;
+  if (!number(" type of default interpolation:", r, n)) return;
+  if (n != 1 && n != 2) {
+    putmsgtext(" error - illegal interpolation option");
+    return;
+  }
+  setgen([n](Gensettings& g) { g.interptype = n; });
+}
+
+void curtyp() {
+  hxint c = 0;
+  if (choice(" type of curve attachment:", {{"cur", 0}, {"curs", 1}, {"cure", 2}, {"curf", 3}},
+             " error - illegal curve attachment type", c))
+    setgen([c](Gensettings& g) { g.curvetype = c; });
+}
+
+void chkfolds() {
+  hxint c = 0;
+  if (choice(" on or off:", {{"on", -1}, {"off", 0}}, " error - illegal fold checking option", c))
+    setgen([c](Gensettings& g) { g.foldcheck = c; });
+}
+
+void prtrnd() {
+  hxint c = 0;
+  if (choice(" on or off:", {{"on", -1}, {"off", 0}}, " error - illegal toggle", c))
+    setgen([c](Gensettings& g) { g.shellproj = c; });
+}
+
+void elvotest() {
+  hxint c = 0;
+  if (choice("on or off:", {{"on", 1}, {"off", 0}}, " error - illegal element volume test option",
+             c))
+    setgen([c](Gensettings& g) { g.elvotest = c; });
+}
+
+void vigq() {
+  double r = 0.0;
+  hxint n = 0;
+  if (!number(" Order of Integration:", r, n)) return;
+  if (n < 1 || n > 5) {
+    inputerrtext(" error - illegal order of integration");
+    return;
+  }
+  setgen([n](Gensettings& g) { g.intorder = n; });
+}
+
+void nerl() {
+  double r = 0.0;
+  hxint n = 0;
+  if (!number(" node/element numbering rule:", r, n)) return;
+  if (n < -3 || n > 3) {
+    inputerrtext(" error - illegal node numbering rule");
+    return;
+  }
+  parmset(parm::numrule, n);
+}
+
+void meshscal() {
+  double r = 0.0;
+  hxint s = 0;
+  if (!number(" mesh scale factor:", r, s)) return;
+  if (s < 1) {
+    inputerrtext(" error - mesh scale factor must be positive");
+    return;
+  }
+  meshscale = s;
+}
+
+// The tangency angle of the MPACT files is read; no writer uses it.
+void tanglemp() {
+  double a = 0.0;
+  hxint i = 0;
+  (void)number(" Tangency Angle for MPACT output:", a, i);
+}
+
+struct Command {
+  std::string_view word;
+  void (*run)();
+};
+
+constexpr Command commands[] = {
+    {"nerl", nerl},         {"vigq", vigq},         {"meshscal", meshscal}, {"smgap", smgap},
+    {"fetol", fetol},       {"mxp", mxp},           {"intyp", intyp},       {"curtyp", curtyp},
+    {"chkfolds", chkfolds}, {"accuracy", accuracy}, {"ndigits", ndigits},   {"getol", getol},
+    {"inttr", inttr},       {"npll", npll},         {"prtrnd", prtrnd},     {"elvotest", elvotest},
+    {"tanglemp", tanglemp}, {"nektol", nektol},
+};
+
+}  // namespace
+
+bool settingcmds(const char* word8) {
+  for (const Command& c : commands) {
+    if (wordis(word8, c.word)) {
+      c.run();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace hx

@@ -1,0 +1,103 @@
+// The tolerance and generation settings of the commands of every phase.
+#include "main/settingcmds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/gensettings.h"
+#include "core/settings.h"
+#include "geometry/geomset.h"
+#include "main/globalcmds.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Session;
+
+TEST(Settingcmds, ValuesChecksAndMessages) {
+  struct Case {
+    const char* text;
+    std::function<bool()> holds;
+    const char* message;  // nullptr: nothing printed
+  } cases[] = {
+      {"ndigits 3", [] { return gensettings().ndigits == 5 && gensettings().digitsflag == 1; }, nullptr},
+      {"ndigits 20", [] { return gensettings().ndigits == 14; }, nullptr},
+      {"ndigits 9", [] { return gensettings().ndigits == 9; }, nullptr},
+      {"accuracy 2.0e9", [] { return geomset().acclevel == 1.0e9; },
+       " warning - accuracy exceeds machine limits\n           it is reduced to 1000000000\n"},
+      {"accuracy 0", [] { return geomset().acclevel == 1.0; },
+       " error - accuracy level must be greater than 0\n"},
+      {"getol -1", [] { return geomset().getol == 1.0; },
+       " error - accuracy level must be greater than 0\n"},
+      {"getol 2", [] { return geomset().getol == 2.0; }, nullptr},
+      {"fetol 200", [] { return geomset().fetol == -2.0; }, nullptr},
+      {"fetol -5", [] { return geomset().fetol == 2.0; }, nullptr},
+      {"fetol 90", [] { return std::fabs(geomset().fetol) < 1e-15; }, nullptr},
+      {"smgap 1e-4", [] { return geomset().smgap == 1e-4; }, nullptr},
+      {"npll 45", [] { return geomset().npll == 45; }, nullptr},
+      {"nektol 0.01", [] { return std::fabs(gensettings().nektol2 - 1e-4) < 1e-19; }, nullptr},
+      {"nektol -1", [] { return gensettings().nektol2 == 1e-8; }, nullptr},
+      {"inttr 1", [] { return gensettings().inttr == 0.5; },
+       " error - interpolation parameter must be between 0 and 1\n"},
+      {"inttr 0.25", [] { return gensettings().inttr == 0.25; }, nullptr},
+      {"mxp 0", [] { return gensettings().maxpasses == 4; },
+       " error - maximum number of passes must be positive\n"},
+      {"intyp 3", [] { return gensettings().interptype == 1; }, " error - illegal interpolation option\n"},
+      {"curtyp curf", [] { return gensettings().curvetype == 3; }, nullptr},
+      {"curtyp curx", [] { return gensettings().curvetype == 1; },
+       " error - illegal curve attachment type\n"},
+      {"chkfolds on", [] { return gensettings().foldcheck == -1; }, nullptr},
+      {"prtrnd off", [] { return gensettings().shellproj == 0; }, nullptr},
+      {"elvotest maybe", [] { return gensettings().elvotest == 1; },
+       " error - illegal element volume test option\n"},
+      {"nerl 3", [] { return parmget(parm::numrule) == 3; }, nullptr},
+      {"nerl -3", [] { return parmget(parm::numrule) == -3; }, nullptr},
+      {"tanglemp 30", [] { return true; }, nullptr},
+      {"meshscal 2", [] { return meshscale == 2; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    geomsetreset();
+    setgensettings({});
+    parmset(parm::numrule, 0);
+    meshscale = 1;
+    s.run(std::string(c.text) + "\n", [] {
+      char w[8];
+      hxint st = 0;
+      readword(" control>", w, st);
+      globalcmds(w, st);
+      EXPECT_EQ(st, 1);
+    });
+    EXPECT_TRUE(c.holds()) << c.text;
+    EXPECT_EQ(s.out, std::string(" control>") + (c.message ? c.message : "")) << c.text;
+  }
+  meshscale = 1;
+  geomsetreset();
+  setgensettings({});
+}
+
+TEST(Settingcmds, RefusalsWithTheInputErrorReport) {
+  for (const char* text : {"nerl 4", "vigq 6", "meshscal 0"}) {
+    Session s;
+    parmset(parm::numrule, 1);
+    setgensettings({});
+    meshscale = 1;
+    s.run(std::string(text) + "\n", [] {
+      char w[8];
+      hxint st = 0;
+      readword(" control>", w, st);
+      globalcmds(w, st);
+    });
+    EXPECT_NE(s.out.find(" error - "), std::string::npos) << text;
+    EXPECT_NE(s.out.find("^"), std::string::npos) << text;  // the caret of the report
+    EXPECT_EQ(parmget(parm::numrule), 1) << text;
+    EXPECT_EQ(gensettings().intorder, 2) << text;
+    EXPECT_EQ(meshscale, 1) << text;
+  }
+}
+
+}  // namespace
