@@ -62,9 +62,9 @@ bool ownnumber(const char* w) {
                     "faceset", "stl", "bstl", "poly", "nurbs"});
 }
 
-// The number of an IGES table entry, checked against the count loaded: the
-// IGES surface constructors run only for a number within it, and no IGES
-// data can be loaded yet.
+// The number of an IGES table entry, checked against the count loaded; the
+// IGES surface constructors would run for a number within it (no IGES data
+// can be loaded yet).
 hxint igessurf(std::string_view prompt, std::string_view what, hxint count) {
   double r = 0.0;
   hxint k = 0;
@@ -80,6 +80,7 @@ hxint igessurf(std::string_view prompt, std::string_view what, hxint count) {
     inputerrtext(head + " does not exist");
     return 1;
   }
+  inputerrtext(" error - IGES surfaces are not built yet");
   return 1;
 }
 

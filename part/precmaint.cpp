@@ -193,10 +193,10 @@ void srfrefupd(hxint n, hxint type, const double values[20], hxint& found) {
       found = 1;
     } else if (waint(wa::command, p + 6) == 10) {
       // A composite surface: its members are the elements of work array 78
-      // from the start in word 11, as many as word 12 says.
+      // after the offset in word 11, as many as word 12 says.
       const hxint from = static_cast<hxint>(wareal(wa::command, p + 10) + 0.5);
       const hxint count = static_cast<hxint>(wareal(wa::command, p + 11) + 0.5);
-      for (hxint e = from; e < from + count; ++e)
+      for (hxint e = from + 1; e <= from + count; ++e)
         if (e >= 1 && e <= walen(wa::compsurf) && waint(wa::compsurf, e) == n) found = 1;
     }
   }

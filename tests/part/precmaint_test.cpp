@@ -173,6 +173,16 @@ TEST_F(Maint, SurfaceReferences) {
   found = 0;
   srfrefupd(3, 1, values, found);  // no record names 3 and the composite 9 lacks it
   EXPECT_EQ(found, 0);
+  // The composite's members are the words after its offset: its last
+  // member counts, the word at the offset does not.
+  wasetint(wa::compsurf, 1, 4);
+  wasetint(wa::compsurf, 3, 5);
+  found = 0;
+  srfrefupd(5, 1, values, found);
+  EXPECT_EQ(found, 1);
+  found = 0;
+  srfrefupd(4, 1, values, found);
+  EXPECT_EQ(found, 0);
 }
 
 TEST_F(Maint, RowsSortedByApplicationOrder) {
