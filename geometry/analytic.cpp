@@ -109,8 +109,10 @@ double keepxftext() {
 
 // The sizes of the picture grids, from the relative geometry tolerance.
 hxint gridsize(hxint least, double c) {
-  const hxint m = static_cast<hxint>(c / geomset().getol);
-  return std::max(least, m);
+  // A tolerance so small that the grid cannot be held is left to the work
+  // space's report; the count itself must stay a number.
+  const double m = std::fmin(c / geomset().getol, 1e9);
+  return std::max(least, static_cast<hxint>(m));
 }
 
 // Appends a picture record of m1 x m2 points to array 46 (all words 0 but
@@ -152,10 +154,11 @@ double turn(hxint k, hxint m) { return k == m - 1 ? 0.0 : static_cast<double>(k)
 
 // The points of 2D curve c, after the checks of its number; status ok or refused.
 hxint curvecheck(double v, Crv2dref& ref) {
-  const hxint c = static_cast<hxint>(v);
-  if (c <= 0) return fail(refused, " error - 2D curve definition number must greater than 0");
-  if (c > ncrv2d) return fail(refused, " error - 2D curve definition number is too large");
-  ref = crv2dref(c);
+  const double c = std::trunc(v);
+  if (!(c > 0.0)) return fail(refused, " error - 2D curve definition number must greater than 0");
+  if (c > static_cast<double>(ncrv2d))
+    return fail(refused, " error - 2D curve definition number is too large");
+  ref = crv2dref(static_cast<hxint>(c));
   if (ref.count < 2) return fail(refused, " error - numbered line is not defined");
   return ok;
 }

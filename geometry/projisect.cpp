@@ -371,6 +371,7 @@ hxint powellmin(Vec3& x, Vec3 dirs[3], std::span<const Srfentry> list, hxint itm
 
 void projsrf2(Vec3& xyz, const Srfentry& sa, const Srfentry& sb, hxint niter, double sizeref,
               Projnode node, hxint& nwarn, hxint& bflag) {
+  bflag = 0;
   const double acc = geomset().acclevel;
   const hxint itmax = budget(niter, accbudget());
   const double reltol = 1e-6 / acc;

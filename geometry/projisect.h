@@ -26,7 +26,8 @@ namespace hx {
 // The point x (in/out) onto the intersection of A and B, from the caller's
 // budget niter (15, 20, 90 or 1 by the callers); sizeref stands for the size
 // of the coordinates when the point lies at the origin. bflag (out) is 1
-// when the last projection onto A or B was clamped at a boundary, else 0.
+// when the last projection onto A or B was clamped at a boundary, else 0
+// (also after an early return).
 // A failed projection ends the call with x unchanged. A point left more
 // than 0.001 of its coordinates' size off the intersection is reported for
 // a node i > 0 while nwarn is below 10.

@@ -69,8 +69,10 @@ struct Srfentry {
 };
 
 // An integer kept in a real parameter (surface, curve and list numbers,
-// counts): its value rounded up from .5.
-inline hxint srfint(double v) { return static_cast<hxint>(v + 0.5); }
+// counts): its value rounded up from .5; 0 for a value that is no count.
+inline hxint srfint(double v) {
+  return v > -1e18 && v < 1e18 ? static_cast<hxint>(v + 0.5) : 0;
+}
 
 // The type code of surface n; 0 when n is not a surface number of the table.
 hxint srftype(hxint n);

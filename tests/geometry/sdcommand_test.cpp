@@ -168,6 +168,8 @@ TEST_F(Sd, ConstructorErrorsDefineNothing) {
       {"sd 1 cy3 0 0 0 1 1 1 2 2 2", " error - points are co-linear"},
       {"sd 1 cr 0 0 0 0 0 1 1", " error - 2D curve definition number is too large"},
       {"sd 1 crx 0", " error - 2D curve definition number must greater than 0"},
+      {"sd 1 crz 0.5", " error - 2D curve definition number must greater than 0"},
+      {"sd 1 cry 1e19", " error - 2D curve definition number is too large"},
       {"sd 1 sds 4 ;", " error - null composite surface"},
       {"sd 1 nurbs 0", " error - NURBS surface number        0 must be positive"},
       {"sd 1 igesp 3", " error - planar IGES surface number        3 does not exist"},
