@@ -69,6 +69,11 @@ TEST(Srfplaneproj, PointOnTheSphereInTheConstraintPlane) {
   EXPECT_EQ(out[1], " warning   at node i=    -1, j=     0, k=     0 in part      0");
   EXPECT_EQ(out[2].substr(0, 47), " warning   with approximate numerical error of ");
   EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
+  // Parallel a and b give no plane: the point where the surface meets the
+  // sphere, here the start itself.
+  srfplaneproj({0, 0, 1}, {0, 1, 0}, {0, 1, 0}, 2, 1, q);
+  EXPECT_NEAR(q.y, 2.0, 1e-12);
+  EXPECT_NEAR(q.z, 1.0, 1e-12);
   // An undefined surface: the point stays at the start of the search.
   srfplaneproj({0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 2, 3, q);
   EXPECT_EQ(q.y, 2.0);
