@@ -164,6 +164,13 @@ TEST(Binfacet, TrianglesAndQuadsOfOneSurface) {
   EXPECT_TRUE(cellentries(g.cellof({9.5, 1.5, 0.5})).count(3));
   EXPECT_GT(fill, 0.0);
   EXPECT_LT(fill, 0.5);
+  // A four-word record whose fourth node is 0 is a triangle (no point 0 is read).
+  const std::vector<hxint> tri{1, 2, 3, 0};
+  const Facetlist fl4{tri, 4, 1, -1};
+  ASSERT_EQ(binfacetcnt(x, y, z, fl4, g, 7, start, list, total, fill), 0);
+  entries.assign(static_cast<std::size_t>(total - 1), 0);
+  ASSERT_EQ(binfacetfill(x, y, z, fl4, g, 7, start, entries, list), 0);
+  EXPECT_TRUE(cellentries(g.cellof({5.5, 0.6, 0.5})).count(-1));
 }
 
 }  // namespace
