@@ -17,5 +17,8 @@ inline constexpr hxint linelen = 256;
 // bigreal or more is a placeholder, and -bigreal marks an unset real in
 // records (unsetreal, core/numfield.h).
 inline constexpr double bigreal = 3.16e18;
+// 3.16e-18: the smallest size admitted where a size must not vanish (a
+// length, a determinant or a radius compared with it).
+inline constexpr double smallreal = 3.16e-18;
 
 }  // namespace hx

@@ -35,7 +35,7 @@ namespace hx {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double tiny = 3.16e-18;
+constexpr double tiny = smallreal;
 constexpr hxint ok = 0, failed = 1, ended = 2, refused = 3, badcone = 4;
 
 Pointreader pointreader = nullptr;

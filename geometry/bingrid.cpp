@@ -186,7 +186,7 @@ double binsize(hxint n, double a, double b, double c) {
     return e == 0.0 ? l : e;
   }
   if (s <= flat * l) {
-    if (m * l / nr == 0.0) return 3.16e-18;
+    if (m * l / nr == 0.0) return smallreal;
     double e = std::sqrt(m * l / nr);
     while (tr(l / e + 1.0) * tr(m / e + 1.0) > nr) e *= 1.0001;
     return e;

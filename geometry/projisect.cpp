@@ -15,8 +15,8 @@ namespace hx {
 
 namespace {
 
-constexpr double tiny = 3.16e-18;
-constexpr double huge = 3.16e18;
+constexpr double tiny = smallreal;
+constexpr double huge = bigreal;
 constexpr double gold = 1.618034;
 
 // One projection onto an entry in global coordinates.

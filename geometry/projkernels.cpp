@@ -8,7 +8,7 @@
 namespace hx {
 
 namespace {
-constexpr double tiny = 3.16e-18;
+constexpr double tiny = smallreal;
 }  // namespace
 
 void parabrev(Vec3& p, Vec3 a, double c2, double c1, double c0, Vec3& n) {

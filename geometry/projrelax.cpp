@@ -18,7 +18,7 @@ Vec3 manysurfaces(Vec3 p, std::span<const Srfentry> list, Projnode node, double 
   const std::size_t m = list.size();
   if (m == 4) {
     double s = maxabs(p);
-    if (s < 3.16e-18) s = sizeref;
+    if (s < smallreal) s = sizeref;
     const double tol4 = 1e-5 * s / geomset().acclevel;
     const int trials[4][3] = {{0, 1, 2}, {3, 1, 2}, {0, 3, 2}, {0, 1, 3}};
     Vec3 res[4];

@@ -167,7 +167,7 @@ hxint composite(Vec3& pt, Vec3& nrm, const double* p, Warn& w) {
     w.always(" warning - projection onto null composite surface");
     return projfailed;
   }
-  double best = 3.16e18;
+  double best = bigreal;
   Vec3 bestpt, bestn;
   hxint istat = projok;
   hxint chosen = 0;

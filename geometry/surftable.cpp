@@ -60,8 +60,8 @@ void srfdroplast() {
 
 void ptsbox(const double* x, const double* y, const double* z, hxint n, double& xmin,
             double& ymin, double& zmin, double& xmax, double& ymax, double& zmax) {
-  xmin = ymin = zmin = 3.16e18;
-  xmax = ymax = zmax = -3.16e18;
+  xmin = ymin = zmin = bigreal;
+  xmax = ymax = zmax = -bigreal;
   for (hxint i = 0; i < n; ++i) {
     if (x[i] < xmin) xmin = x[i];
     if (x[i] > xmax) xmax = x[i];
