@@ -110,10 +110,12 @@ void endrun(hxint code) {
   const hxint verdict = verdictof(code);
 
   // The last line into the journal: a typed line without its display
-  // commands, a command file's line as it stands. With the interface on the
-  // include files are closed here.
-  journalecho(cmdline.line, linelen,
-              cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
+  // commands, a command file's line as it stands; a line of a stored block
+  // is in the journal with its block. With the interface on the include
+  // files are closed here.
+  if (!cmdline.replayed)
+    journalecho(cmdline.line, linelen,
+                cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
   if (guiflag == 1) inclcloseall();
 
   for (const Closing& c : closeorder) (void)unitclose(c.unit, c.remove);
@@ -143,7 +145,8 @@ void endrunsafe(hxint code) noexcept {
   hxint len = static_cast<hxint>(lastlinelength());
   hxint empty = 0;
   if (cmdline.curunit == termin) dispwordcode(last, from, len, empty);
-  if (empty == 0) unitsignalwriteline(journalunit, last, static_cast<std::size_t>(len));
+  if (empty == 0 && !cmdline.replayed)
+    unitsignalwriteline(journalunit, last, static_cast<std::size_t>(len));
   endlines(verdict, [](hxint unit, const Line& l) { unitsignalwriteline(unit, l.text, l.n); });
   unitsignalclose();
   ::_exit(static_cast<int>(verdict - 1));

@@ -56,15 +56,32 @@ void endblock() {
   blockfree();
 }
 
+// Gives the block up: it ends, and the "when" levels it opened are closed
+// again, so that later blocks run as if it had never been.
+void giveup() {
+  whenstate.depth = storedblock.whendepth0;
+  whenstate.active = storedblock.whenactive0;
+  endblock();
+}
+
 // A statement of the block that cannot be carried out: the block is given up
 // first, so that the error is reported once and nothing replays it; the
-// report names the statement's own line. failure empty: printed already.
+// report shows the statement's own line and number. The statement is in the
+// journal already, as part of the block: nothing more of it goes there.
+// failure empty: printed already.
 bool replayerror(std::string_view failure, hxint col) {
   Cmdline& c = cmdline;
   const hxint shown = c.linecount;
   const hxint unit = storedblock.sourceunit;
   const hxint count = storedblock.sourcecount;
-  endblock();
+  char text[linelen];
+  char raw[linelen];
+  std::memcpy(text, c.line, linelen);
+  std::memcpy(raw, c.rawline, linelen);
+  giveup();
+  std::memcpy(c.line, text, linelen);
+  std::memcpy(c.rawline, raw, linelen);
+  c.replayed = true;
   c.tokstart = col;
   if (!failure.empty()) putmsgtext(failure);
   const bool same = c.curunit == unit;
@@ -86,6 +103,11 @@ bool levelruns(hxint level) {
 // must not hand out a line of the block then. forcut: it was asked for one.
 bool readingfor = false;
 bool forcut = false;
+
+// True while blockcollect stores a block; parked: the command file was
+// suspended meanwhile, and the collection ends.
+bool collecting = false;
+bool collectparked = false;
 
 }  // namespace
 
@@ -123,10 +145,16 @@ void blockfree() {
 }
 
 void blockpark() {
+  if (collecting) {
+    // The block is not complete: there is nothing to park, and blockcollect
+    // ends the collection.
+    collectparked = true;
+    return;
+  }
   if (readingfor) {
     // An error in a loop statement's own operands: that block is given up,
     // and there is nothing to bring back at "resume".
-    endblock();
+    giveup();
     parked = Storedblock{};
     cmdline.keepblockcount = 0;
     return;
@@ -146,6 +174,10 @@ void blockcollect() {
   Cmdline& c = cmdline;
   Storedblock& b = storedblock;
   b = Storedblock{};
+  struct Collecting {
+    Collecting() { collecting = true, collectparked = false; }
+    ~Collecting() { collecting = false, collectparked = false; }
+  } during;
   hxint count = 0;
   struct Openloop {
     hxint loop;   // index in b.loops
@@ -161,6 +193,15 @@ void blockcollect() {
     putmsgtext(text);
     inputerr(1);
     c.pos = lineend;
+  };
+  // The command file was suspended after an input error: the lines stored
+  // so far are dropped, and reading goes on where the suspension left it.
+  auto parkedaway = [&] {
+    if (!collectparked) return false;
+    b.loopcount = 0;
+    b.linecount = 0;
+    blockfree();
+    return true;
   };
   auto nextcollected = [&] {
     c.pos = lineend;
@@ -180,6 +221,7 @@ void blockcollect() {
       blankcols(c.rawline, col, col + 6);
       c.pos = col + 7;
       inclopen();
+      if (parkedaway()) return;
       nextcollected();
       col = 0;
       continue;
@@ -253,6 +295,8 @@ void blockcollect() {
   b.ifdepth = 0;
   b.sourceunit = c.curunit;
   b.sourcecount = c.linecount;
+  b.whendepth0 = whenstate.depth;
+  b.whenactive0 = whenstate.active;
   journalecho(c.line, linelen, Echofilter::display);
 }
 
@@ -345,7 +389,7 @@ bool blockreplay() {
         c.pos = keep;
         if (forcut) return replayerror(" error - illegal for statement", col);
         if (st != 0) {
-          endblock();
+          giveup();
           return false;
         }
         lowercopy(name, name, 80);
@@ -374,6 +418,8 @@ bool blockreplay() {
       if (!go && leaveloop()) return false;
       continue;
     } else if (running && at(col, "break")) {
+      if (b.loopdepth < 1)
+        return replayerror(" error - BREAK is outside a running FOR or WHILE loop", col);
       Blockloop& l = runningloop();
       std::memset(l.var, ' ', 16);
       b.cursor = l.end;
@@ -388,6 +434,7 @@ bool blockreplay() {
       }
       continue;
     } else if (running && (at(col, "endwhile") || at(col, "endfor"))) {
+      if (b.loopdepth < 1) return replayerror(" error - missing a while statement", col);
       b.restart = -1;
       b.cursor = runningloop().start - 1;
       continue;

@@ -46,6 +46,10 @@ struct Storedblock {
   std::vector<Blockloop> loops;
   hxint loopstack[maxloopnest + 1] = {};  // loop number (from 1) at each depth
   hxint ifdepth = 0;    // lines opening and closing "if" blocks
+  // The "when" state when the block was collected: giving the block up
+  // puts it back, so that levels the block opened do not outlive it.
+  hxint whendepth0 = 0;
+  hxint whenactive0 = -1;
 };
 inline Storedblock storedblock;
 
@@ -74,7 +78,8 @@ void blockfree();
 bool blockforcut();
 
 // "interrupt" and the suspension of a command file after an input error
-// park the block being replayed; "resume" brings it back.
+// park the block being replayed; "resume" brings it back. A block still
+// being collected is given up instead: its collection ends.
 void blockpark();
 void blockunpark();
 

@@ -37,6 +37,7 @@ void fillline(const std::string& rec) {
 // The common end of a line taken from a file or the terminal.
 void acceptline() {
   Cmdline& c = cmdline;
+  c.replayed = false;
   crtoblank(c.line, linelen);
   ++c.linecount;
   tabtoblank(c.line, linelen);
@@ -199,6 +200,7 @@ void nextline(std::string_view prompt) {
     }
     if (blockreplay()) {
       c.pos = 1;
+      c.replayed = true;
       return;
     }
     storedblock.loopcount = 0;
@@ -254,7 +256,7 @@ void saveline() {
   const bool parked = c.resumepos >= 0;
   blankcols(c.line, c.tokstart, linelen);
   if (!parked) blankcols(c.resttext, c.tokstart, linelen);
-  journalecho(c.line, linelen, Echofilter::include);
+  if (!c.replayed) journalecho(c.line, linelen, Echofilter::include);
   std::memset(c.line, ' ', linelen);
   std::memcpy(c.line, "escape ", 7);
   if (!parked) {

@@ -43,6 +43,9 @@ struct Cmdline {
   char resttext[linelen];
   char restraw[linelen];
   hxint keepblockcount = 0;  // the stored block's line count, parked
+  // The line came from a stored block, which is in the journal as typed:
+  // the line itself is never echoed, not even cut by an input error.
+  bool replayed = false;
   hxint resumed = 0;         // 1 after "resume" until the command file ends
   Cmdline() {
     for (int i = 0; i < linelen; ++i)
