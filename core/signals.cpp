@@ -121,8 +121,12 @@ void siginit() {
   (void)unitisopen(termout);  // the terminal units exist before any handler runs
   for (int s : {1, 2, 3, 4, 5, 6, 8}) install(s, sighandler);
   if (std::getenv("HX_CORE_DUMP") == nullptr) {
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build keeps the sanitizer's own handlers for these: its
+    // report of the faulting access is what the test run must see.
     install(SIGBUS, sighandler);
     install(SIGSEGV, sighandler);
+#endif
     struct rlimit lim;
     if (::getrlimit(RLIMIT_CORE, &lim) == 0) {
       lim.rlim_cur = 0;

@@ -17,7 +17,8 @@ namespace hx {
 
 // Installs the dispositions; first thing in the program. With HX_CORE_DUMP
 // set, bus errors and segmentation faults keep the system's action (a core
-// file); otherwise they are caught and core files are turned off.
+// file); otherwise they are caught and core files are turned off. In the
+// sanitizer build they are left to the sanitizer, which reports them.
 void siginit();
 
 // The handler installed by siginit.

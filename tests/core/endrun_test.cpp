@@ -233,7 +233,9 @@ TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
       {SIGQUIT, "Hexmaker : QUIT signal received", true},
       {SIGABRT, "Hexmaker : ABORT signal received", true},
       {SIGPIPE, "Hexmaker : Broken Pipe", true},
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer build leaves it to the sanitizer
       {SIGSEGV, "Hexmaker : Unrecoverable Error # 2", true},
+#endif
       {SIGFPE, "Hexmaker : Internal Error # 8", true},
       {SIGXCPU, "Hexmaker : CPU Time Limit Exceeded - Aborting", true},
       {SIGSYS, "Hexmaker : Internal Error # 12", true},
@@ -320,7 +322,11 @@ TEST_F(EndrunTest, CoreDumpSettingLeavesFaultsToTheSystem) {
       ::sigaction(SIGSEGV, nullptr, &segv);
       ::sigaction(SIGTERM, nullptr, &term);
       ::getrlimit(RLIMIT_CORE, &lim);
+#if defined(__SANITIZE_ADDRESS__)
+      const bool segvok = segv.sa_handler != sighandler;  // the sanitizer's, always
+#else
       const bool segvok = (segv.sa_handler == sighandler) != coredump;
+#endif
       const bool termok = term.sa_handler == sighandler;
       const bool coreok = lim.rlim_cur == (coredump ? before : 0);
       ::_exit((segvok ? 0 : 1) | (termok ? 0 : 2) | (coreok ? 0 : 4));

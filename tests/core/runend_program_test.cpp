@@ -208,4 +208,27 @@ TEST_F(Program, SignalsWhileWaitingAtTheTerminalEndTheRunAsAnError) {
   }
 }
 
+// A segmentation fault: the program's own report and an error end, except
+// in the sanitizer build, where the sanitizer's report must be seen.
+TEST_F(Program, SegmentationFaultGoesToTheSanitizerInItsBuild) {
+  {
+    std::ofstream f(dir + "/run/case.hx");
+    f << "c waits at the terminal after this line\n";
+  }
+  start({"-nogui", "i=case.hx"});
+  ASSERT_TRUE(waitfor(" control>")) << "no prompt: " << readfile(dir + "/stdout");
+  ASSERT_EQ(::kill(pid, SIGSEGV), 0);
+  const int status = finish();
+  const std::string err = readfile(dir + "/stderr");
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_NE(err.find("AddressSanitizer"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Unrecoverable Error"), std::string::npos) << err;
+  EXPECT_NE(status, 0);
+#else
+  EXPECT_EQ(err, "Hexmaker : Unrecoverable Error # 2\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(lines(readfile(dir + "/stdout")).back(), "  ERROR TERMINATION");
+#endif
+}
+
 }  // namespace
