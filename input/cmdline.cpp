@@ -38,6 +38,7 @@ void fillline(const std::string& rec) {
 void acceptline() {
   Cmdline& c = cmdline;
   c.replayed = false;
+  c.cutcol = 0;
   crtoblank(c.line, linelen);
   ++c.linecount;
   tabtoblank(c.line, linelen);
@@ -254,8 +255,10 @@ void saveline() {
   // The rest of an interrupted command file's line is parked in resttext;
   // an error typed at the terminal meanwhile must not destroy it.
   const bool parked = c.resumepos >= 0;
-  blankcols(c.line, c.tokstart, linelen);
-  if (!parked) blankcols(c.resttext, c.tokstart, linelen);
+  const hxint cut = c.cutcol > 0 ? c.cutcol : c.tokstart;
+  c.cutcol = 0;
+  blankcols(c.line, cut, linelen);
+  if (!parked) blankcols(c.resttext, cut, linelen);
   if (!c.replayed) journalecho(c.line, linelen, Echofilter::include);
   std::memset(c.line, ' ', linelen);
   std::memcpy(c.line, "escape ", 7);

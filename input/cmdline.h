@@ -46,6 +46,10 @@ struct Cmdline {
   // The line came from a stored block, which is in the journal as typed:
   // the line itself is never echoed, not even cut by an input error.
   bool replayed = false;
+  // Where an input error cuts the line (0: at tokstart). A bracketed
+  // expression is cut at its "[" although the caret shows the bad token
+  // inside it, so that the journal keeps no half expression.
+  hxint cutcol = 0;
   hxint resumed = 0;         // 1 after "resume" until the command file ends
   Cmdline() {
     for (int i = 0; i < linelen; ++i)

@@ -233,8 +233,10 @@ bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
   hxint endcol = -1;
   cmdexprscan(tok, err, ts, endcol);
   if (err != 0) {
-    // The caret goes to the token at which the expression failed.
+    // The caret goes to the token at which the expression failed; the
+    // line is cut where the expression began.
     if (endcol >= 1) c.tokstart = endcol;
+    c.cutcol = ts;
     operanderror(exprerrtext(err), status);
     return false;
   }
