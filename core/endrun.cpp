@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/settings.h"
 #include "core/units.h"
@@ -68,11 +69,10 @@ std::size_t lastlinelength() {
   return k < 2 ? 2 : k;
 }
 
-// The count lines and the verdict, in the terminal form ("  ...") and the
-// journal form ("c ..."): each terminal line is followed by its journal
-// copy, except the verdict, whose journal copy comes first.
+// The count lines, in the terminal form ("  ...") and the journal form
+// ("c ..."): each terminal line is followed by its journal copy.
 template <class Put>
-void endlines(hxint verdict, Put put) {
+void countlines(Put put) {
   const auto count = [&](hxint v, const char* what) {
     Line term;
     term.add("  ");
@@ -87,27 +87,36 @@ void endlines(hxint verdict, Put put) {
   count(parmget(parm::outfiles), " OUTPUT FILE(S) WRITTEN");
   if (msgstate.errcount > 0) count(msgstate.errcount, " ERROR(S)");
   if (msgstate.warncount > 0) count(msgstate.warncount, " WARNING(S)");
+}
+
+// The verdict line of code 1 or 2 after lead ("  " or "c  "); empty for
+// any other code.
+Line verdictline(hxint verdict, const char* lead) {
+  Line l;
   const char* word = verdict == 1 ? "NORMAL TERMINATION" : verdict == 2 ? "ERROR TERMINATION" : nullptr;
   if (word != nullptr) {
-    Line jour;
-    jour.add("c  ");
-    jour.add(word);
-    Line term;
-    term.add("  ");
-    term.add(word);
-    put(journalunit, jour);
-    put(termout, term);
+    l.add(lead);
+    l.add(word);
   }
+  return l;
 }
 
 hxint verdictof(hxint code) { return code == 1 && msgstate.errcount > 0 ? 2 : code; }
 
 }  // namespace
 
+void journalfailreport(hxint st) {
+  termline(" Hexmaker : Error : Cannot write session file");
+  if (st > 0 && st < iostat_badunit) {
+    const char* text = std::strerror(static_cast<int>(st));
+    if (text != nullptr && *text != '\0') termline(std::string(20, ' ') + text);
+  }
+}
+
 void endrun(hxint code) {
   if (runending != 0) progexit(1);  // a failure inside the end itself
   runending = 1;
-  const hxint verdict = verdictof(code);
+  hxint verdict = verdictof(code);
 
   // The last line into the journal: a typed line without its display
   // commands, a command file's line as it stands; a line of a stored block
@@ -121,11 +130,27 @@ void endrun(hxint code) {
   for (const Closing& c : closeorder) (void)unitclose(c.unit, c.remove);
   if (guiflag == 1) stowclean();
 
-  endlines(verdict, [](hxint unit, const Line& l) {
+  const auto put = [](hxint unit, const Line& l) {
     (void)unitwriteline(unit, std::string_view(l.text, l.n));
-  });
+  };
+  // A journal that could not be written in full does not repeat the run:
+  // that is an error end, reported before the counts. The journal is closed
+  // before the verdict is printed, so that a failed close counts too.
+  const hxint jst = unitwritefailure(journalunit);
+  if (jst != 0) {
+    journalfailreport(jst);
+    verdict = 2;
+  }
+  countlines(put);
+  if (verdict == 1 || verdict == 2) put(journalunit, verdictline(verdict, "c  "));
+  const hxint late = unitisopen(journalunit) ? unitwritefailure(journalunit) : 0;
+  const hxint cst = unitclose(journalunit);
+  if (jst == 0 && (late != 0 || cst != 0)) {
+    journalfailreport(late != 0 ? late : cst);
+    verdict = 2;
+  }
+  if (verdict == 1 || verdict == 2) put(termout, verdictline(verdict, "  "));
 
-  (void)unitclose(journalunit);
   (void)unitclose(histunit);
   if (guiflag == 1) xdisplayclose();
   progexit(static_cast<int>(verdict - 1));
@@ -147,7 +172,12 @@ void endrunsafe(hxint code) noexcept {
   if (cmdline.curunit == termin) dispwordcode(last, from, len, empty);
   if (empty == 0 && !cmdline.replayed)
     unitsignalwriteline(journalunit, last, static_cast<std::size_t>(len));
-  endlines(verdict, [](hxint unit, const Line& l) { unitsignalwriteline(unit, l.text, l.n); });
+  const auto put = [](hxint unit, const Line& l) { unitsignalwriteline(unit, l.text, l.n); };
+  countlines(put);
+  if (verdict == 1 || verdict == 2) {
+    put(journalunit, verdictline(verdict, "c  "));
+    put(termout, verdictline(verdict, "  "));
+  }
   unitsignalclose();
   ::_exit(static_cast<int>(verdict - 1));
 }

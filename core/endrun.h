@@ -26,6 +26,11 @@ inline volatile std::sig_atomic_t runending = 0;
 // counted is an error end.
 [[noreturn]] void endrun(hxint code);
 
+// The report of a journal that could not be written, st the status of the
+// failed write: printed on the terminal by the end of the run, which then
+// is an error end.
+void journalfailreport(hxint st);
+
 // The same steps from a signal handler, with write(2), close and _exit only;
 // code as for endrun.
 [[noreturn]] void endrunsafe(hxint code) noexcept;

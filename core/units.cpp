@@ -27,6 +27,8 @@ struct Unit {
   bool atomic = false;
   bool writable = false;
   bool readable = false;
+  bool flusheach = false;  // each record written out at once
+  hxint writefailure = 0;  // the first failed write since the open
   Faccess access = Faccess::sequential;
   Fform form = Fform::formatted;
   hxint recl = 0;
@@ -114,11 +116,16 @@ hxint pwriteall(int fd, const char* p, std::size_t n, off_t off) {
   return 0;
 }
 
+hxint failed(Unit& u, hxint st) {
+  if (st != 0 && u.writefailure == 0) u.writefailure = st;
+  return st;
+}
+
 hxint flushwrite(Unit& u) {
   if (u.wlen == 0) return 0;
   const hxint st = writeall(u.fd, u.wbuf.get(), u.wlen);
   u.wlen = 0;
-  return st;
+  return failed(u, st);
 }
 
 // Leaves read mode: the descriptor goes back to the first unread byte.
@@ -137,7 +144,7 @@ hxint putbytes(Unit& u, const char* p, std::size_t n) {
   if (!u.wbuf) u.wbuf = std::make_unique<char[]>(bufsize);
   if (u.wlen + n > bufsize) {
     if (const hxint st = flushwrite(u)) return st;
-    if (n >= bufsize) return writeall(u.fd, p, n);
+    if (n >= bufsize) return failed(u, writeall(u.fd, p, n));
   }
   std::memcpy(u.wbuf.get() + u.wlen, p, n);
   u.wlen += n;
@@ -181,6 +188,8 @@ void reset(Unit& u) {
   u.fd = -1;
   u.connected = u.scratch = u.terminal = u.atomic = false;
   u.writable = u.readable = false;
+  u.flusheach = false;
+  u.writefailure = 0;
   u.access = Faccess::sequential;
   u.form = Fform::formatted;
   u.recl = 0;
@@ -252,6 +261,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
     }
     if (how.action == Faction::read) flags &= ~(O_CREAT | O_TRUNC | O_EXCL);
     if (how.append) flags |= O_APPEND;
+    if (how.nofollow) flags |= O_NOFOLLOW;
     fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) return errno;
   }
@@ -266,6 +276,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   u.access = how.access;
   u.form = how.form;
   u.recl = how.access == Faccess::direct ? how.recl : 0;
+  u.flusheach = how.writethrough;
   u.name = u.scratch ? tmpname : path;
   u.tmpname = u.atomic ? tmpname : std::string();
   return 0;
@@ -312,7 +323,7 @@ hxint unitwriteline(hxint unit, std::string_view text) {
   st = putbytes(*u, text.data(), text.size());
   if (st == 0) st = putbytes(*u, "\n", 1);
   if (st == 0) ++u->nextrec;
-  if (st == 0 && u->terminal) st = flushwrite(*u);
+  if (st == 0 && (u->terminal || u->flusheach)) st = flushwrite(*u);
   return st;
 }
 
@@ -451,6 +462,12 @@ hxint unitflush(hxint unit) {
   Unit* u = getunit(unit, st);
   if (u == nullptr) return st;
   return flushwrite(*u);
+}
+
+hxint unitwritefailure(hxint unit) {
+  initterminals();
+  if (unit < 1 || unit > unitmax || !units[unit].connected) return 0;
+  return units[unit].writefailure;
 }
 
 Unitinfo unitinquire(hxint unit) {

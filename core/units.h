@@ -58,6 +58,12 @@ struct Fopen {
   // place by unitclose(unit, false); any other end of the file deletes it,
   // so a failed run never leaves a half-written file under the real name.
   bool atomic = false;
+  // The open refuses a symbolic link in the name's last place (the link and
+  // its target stay untouched): for the run's own files at fixed names.
+  bool nofollow = false;
+  // Every record is written out when it is written, not kept in the buffer:
+  // what the journal holds is on disk at once.
+  bool writethrough = false;
 };
 
 // What is known about a unit.
@@ -97,6 +103,9 @@ inline void termline(std::string_view text) { (void)unitwriteline(termout, text)
 
 [[nodiscard]] hxint unitrewind(hxint unit);
 [[nodiscard]] hxint unitflush(hxint unit);
+// The status of the first write on the unit that failed since it was
+// opened, also of writes whose caller ignored it; 0 when none failed.
+hxint unitwritefailure(hxint unit);
 
 Unitinfo unitinquire(hxint unit);
 bool unitisopen(hxint unit);

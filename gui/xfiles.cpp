@@ -20,38 +20,47 @@ struct Fd {
   }
 };
 
+// Copies from to to through a new file beside to, renamed over it when
+// the copy is complete: a failed copy leaves to as it was, and a link at
+// either name is never followed (the source is refused, the destination
+// replaced).
 hxint copyfile(const char* from, const char* to) {
   Fd src;
-  src.fd = ::open(from, O_RDONLY | O_CLOEXEC);
+  src.fd = ::open(from, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (src.fd < 0) return errno;
   struct stat st {};
   if (::fstat(src.fd, &st) != 0) return errno;
-  // O_NOFOLLOW: a link planted under the back-up name is refused, so the
-  // copy can never overwrite the file it points to.
+  std::string tmp = std::string(to) + ".XXXXXX";
   Fd dst;
-  dst.fd = ::open(to, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+  dst.fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (dst.fd < 0) return errno;
+  const auto fail = [&tmp](int err) {
+    ::unlink(tmp.c_str());
+    return static_cast<hxint>(err);
+  };
+  if (::fchmod(dst.fd, st.st_mode & 0777) != 0) return fail(errno);
   char buf[65536];
   for (;;) {
     const ssize_t got = ::read(src.fd, buf, sizeof buf);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return fail(errno);
     }
     ssize_t done = 0;
     while (done < got) {
       const ssize_t put = ::write(dst.fd, buf + done, static_cast<std::size_t>(got - done));
       if (put < 0) {
         if (errno == EINTR) continue;
-        return errno;
+        return fail(errno);
       }
       done += put;
     }
   }
   const int fd = dst.fd;
   dst.fd = -1;
-  if (::close(fd) != 0) return errno;
+  if (::close(fd) != 0) return fail(errno);
+  if (::rename(tmp.c_str(), to) != 0) return fail(errno);
   return 0;
 }
 
@@ -60,7 +69,7 @@ hxint copyfile(const char* from, const char* to) {
 void filewritable(const char* name, hxint len, hxint& flag) {
   flag = 0;
   if (len <= 0) return;
-  const std::string file(name, static_cast<std::size_t>(len < 255 ? len : 255));
+  const std::string file(name, static_cast<std::size_t>(len));
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return;
   const uid_t uid = ::getuid();

@@ -186,6 +186,9 @@ void journalecho(const char* text, hxint n, Echofilter filter) {
   }
   if (empty == 1) return;
   (void)unitwriteline(journalunit, std::string_view(buf, static_cast<std::size_t>(len)));
+  // A journal that lost a line no longer repeats the run: the run ends,
+  // and the end of the run reports the failure.
+  if (unitwritefailure(journalunit) != 0 && runending == 0) endrun(2);
 }
 
 void nextline(std::string_view prompt) {

@@ -41,7 +41,7 @@ void errmod() {
 }
 
 // "save": the journal is closed, so that all of it is on disk, and opened
-// again at its end.
+// again at its end, in the directory where the run began.
 void save() {
   const std::string name(trimmed(runnames.name[2], linelen));
   dirpush();
@@ -50,7 +50,9 @@ void save() {
     putmsgtext(" Hexmaker : Error : cannot close the save file " + name);
     endrun(2);
   }
-  if (unitopen(journalunit, name, {.status = Fstatus::old, .action = Faction::write, .append = true}) != 0) {
+  if (unitopen(journalunit, name,
+               {.status = Fstatus::old, .action = Faction::write, .append = true, .nofollow = true,
+                .writethrough = true}) != 0) {
     dirpop();
     putmsgtext(" Hexmaker : Error : cannot open the save file " + name);
     endrun(2);

@@ -1,6 +1,8 @@
 // The run files: see runfiles.h.
 #include "main/runfiles.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -31,13 +33,32 @@ std::string errtext(hxint st) {
   return text;
 }
 
-// Prints the lines of a failure, the system's text after 20 blanks when
-// there is one, and ends the run with an error.
-[[noreturn]] void openfailed(std::initializer_list<std::string_view> lines, hxint st) {
-  for (std::string_view l : lines) termline(l);
+// The system's text of failure st after 20 blanks, when there is one; a
+// symbolic link refused in place of a run file is named as such.
+void failuretext(hxint st, const std::string& name) {
+  if (st == ELOOP && !name.empty()) {
+    termline(std::string(20, ' ') + name + " is a symbolic link");
+    return;
+  }
   const std::string text = errtext(st);
   if (!text.empty()) termline(std::string(20, ' ') + text);
+}
+
+// Prints the lines of a failure, the system's text after 20 blanks when
+// there is one, and ends the run with an error.
+[[noreturn]] void openfailed(std::initializer_list<std::string_view> lines, hxint st,
+                             const std::string& name = {}) {
+  for (std::string_view l : lines) termline(l);
+  failuretext(st, name);
   endrun(2);
+}
+
+// The same file under two names (a link, or the same name written twice).
+bool samefile(const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 std::string slotname(const Runnames& names, int slot) {
@@ -71,6 +92,8 @@ void banner() {
 }
 
 // The older journals move to their back-up names, hsave# to hsave## first.
+// A journal that cannot be backed up ends the run before anything replaces
+// it: the back-up and the journal stay as they were.
 void journalbackups() {
   struct Step {
     const char* from;
@@ -85,11 +108,8 @@ void journalbackups() {
       continue;
     }
     const hxint st = journalbackup(s.code);
-    if (st != 0) {
-      termline(std::string(" Hexmaker : Warning : Cannot copy ") + s.from + " to " + s.to);
-      const std::string text = errtext(st);
-      if (!text.empty()) termline(std::string(20, ' ') + text);
-    }
+    if (st != 0)
+      openfailed({std::string(" Hexmaker : Error : Cannot copy ") + s.from + " to " + s.to}, st, s.from);
   }
 }
 
@@ -116,8 +136,8 @@ void journalheader(const Runnames& names, const std::string& user, const std::st
       "c ",
   };
   for (const std::string& l : lines) {
-    const hxint st = unitwriteline(journalunit, l);
-    if (st != 0) openfailed({" Hexmaker : Error : Cannot write session file"}, st);
+    // The end of the run reports the journal that cannot be written.
+    if (unitwriteline(journalunit, l) != 0) endrun(2);
   }
 }
 
@@ -219,33 +239,48 @@ void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
                  st);
   }
 
+  // The history file and the journal have fixed names in the working
+  // directory: a symbolic link planted there is refused, never written
+  // through.
   Fopen text;
   text.status = Fstatus::replace;
+  text.nofollow = true;
   if (fileexists("hxhist") && !writable("hxhist")) {
     termline(" Hexmaker : Error: Cannot write hxhist file");
     termline(" hxhist file does not have write permission");
     endrun(2);
   }
   if (const hxint st = unitopen(histunit, "hxhist", text); st != 0)
-    openfailed({" Hexmaker : Error : Cannot create hxhist file"}, st);
+    openfailed({" Hexmaker : Error : Cannot create hxhist file"}, st, "hxhist");
+
+  // Opening the journal would empty the input file before it is read.
+  const std::string journal = slotname(names, 3);
+  const std::string input = slotname(names, 1);
+  if (!input.empty() && samefile(journal, input)) {
+    termline(" Hexmaker : Error : Cannot create session file");
+    termline(std::string(20, ' ') + journal + " is the input file");
+    endrun(2);
+  }
 
   if (lastkey != 's' && lastkey != 'S') journalbackups();
 
-  const std::string journal = slotname(names, 3);
   if (fileexists(journal) && !writable(journal)) {
     termline(" Hexmaker : Error: Cannot write session file");
     termline(" " + journal + " file does not have write permission");
     endrun(2);
   }
-  if (const hxint st = unitopen(journalunit, journal, text); st != 0)
-    openfailed({" Hexmaker : Error : Cannot create session file"}, st);
+  // "save" comes back to this directory to open the journal again.
+  dirmark();
+  Fopen session = text;
+  session.writethrough = true;  // on disk line by line: a lost session loses nothing
+  if (const hxint st = unitopen(journalunit, journal, session); st != 0)
+    openfailed({" Hexmaker : Error : Cannot create session file"}, st, journal);
 
   const std::string user = sysname(username);
   const std::string host = sysname(hostname);
   hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   (void)datetime(y, mo, d, h, mi, s);
 
-  const std::string input = slotname(names, 1);
   if (!input.empty()) {
     if (!fileexists(input)) {
       termline(" Hexmaker : Error : Specified input file does not exist");

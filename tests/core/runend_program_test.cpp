@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,8 +84,9 @@ struct Program : ::testing::Test {
   }
 
   // Starts hx in dir/run with the arguments; its standard input is a pipe
-  // kept open, so that it waits at the terminal.
-  void start(const std::vector<std::string>& args) {
+  // kept open, so that it waits at the terminal. limitfsize > 0: the most
+  // bytes hx may write into any one file.
+  void start(const std::vector<std::string>& args, rlim_t limitfsize = 0) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const std::string prog = hxpath();
@@ -103,6 +105,10 @@ struct Program : ::testing::Test {
       ::dup2(err, 2);
       if (::chdir((dir + "/run").c_str()) != 0) ::_exit(125);
       ::setenv("TMPDIR", tmp.c_str(), 1);
+      if (limitfsize > 0) {
+        const struct rlimit lim = {limitfsize, limitfsize};
+        if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) ::_exit(125);
+      }
       std::vector<char*> argv{const_cast<char*>(prog.c_str())};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
@@ -229,6 +235,38 @@ TEST_F(Program, SegmentationFaultGoesToTheSanitizerInItsBuild) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(lines(readfile(dir + "/stdout")).back(), "  ERROR TERMINATION");
 #endif
+}
+
+// The journal is on disk line by line: while hx waits at the terminal
+// after a hundred lines of its command file, every one of them is there.
+TEST_F(Program, JournalIsOnDiskWhileTheTerminalIsAwaited) {
+  {
+    std::ofstream f(dir + "/run/case.hx");
+    for (int k = 1; k <= 100; ++k) f << "c line " << k << "\n";
+  }
+  start({"-nogui", "i=case.hx"});
+  ASSERT_TRUE(waitfor(" control>")) << "no prompt: " << readfile(dir + "/stdout");
+  const std::string journal = readfile(dir + "/run/hsave");
+  EXPECT_NE(journal.find("\nc line 1\n"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("\nc line 100\n"), std::string::npos) << journal;
+  ::close(feed);
+  feed = -1;
+  EXPECT_EQ(finish(), 0);
+}
+
+// A journal that the file-size limit stops is no normal end.
+TEST_F(Program, JournalCutByTheFileSizeLimitEndsTheRunAsAnError) {
+  {
+    std::ofstream f(dir + "/run/case.hx");
+    for (int k = 1; k <= 100; ++k) f << "c line " << k << "\n";
+    f << "end\n";
+  }
+  start({"-nogui", "i=case.hx"}, 1000);
+  const int status = finish();
+  EXPECT_EQ(status, 1);
+  const Lines out = lines(readfile(dir + "/stdout"));
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), "  ERROR TERMINATION");
 }
 
 }  // namespace

@@ -484,4 +484,35 @@ TEST(Interrupt, NamesAfterResumeKeepTheirCase) {
   EXPECT_EQ(std::string(hx::trimmed(name, 80)), "Name.TXT");
 }
 
+// A journal that cannot take a line (a full disk) ends the run at that
+// line, as an error, with the report; the terminal lines are still printed.
+TEST(Journal, AFailedJournalWriteEndsTheRunAsAnError) {
+  Session s;
+  ASSERT_EQ(unitopen(journalunit, "/dev/full", {.status = Fstatus::replace, .writethrough = true}), 0);
+  s.input("in.hx", "aa\nbb\ncc\nend\n");
+  Loop loop;
+  s.run("", std::ref(loop));
+  EXPECT_EQ(loop.words, (Words{"aa"}));
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.out, " Hexmaker : Error : Cannot write session file\n"
+                   "                    No space left on device\n"
+                   "       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION\n");
+}
+
+// A failed write that nobody was told of (a message's journal copy) makes
+// the end of the run an error end all the same.
+TEST(Journal, AnUnreportedJournalFailureMakesTheEndAnError) {
+  Session s;
+  Session::setgnogui();
+  ASSERT_EQ(unitopen(journalunit, "/dev/full", {.status = Fstatus::replace, .writethrough = true}), 0);
+  s.run("", [] {
+    putmsgtext(" a message");
+    endrun(1);
+  });
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.out, " a message\n Hexmaker : Error : Cannot write session file\n"
+                   "                    No space left on device\n"
+                   "       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION\n");
+}
+
 }  // namespace

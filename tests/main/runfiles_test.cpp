@@ -167,22 +167,94 @@ TEST(Journal, BackupsOverThreeRuns) {
   EXPECT_EQ(r.file("hsave").find("c run 2"), std::string::npos);
 }
 
-// A link planted under a back-up name is not followed: the file it points
-// to keeps its contents, and the failed copy is a warning only.
-TEST(Journal, BackupNeverWritesThroughALink) {
+// A symbolic link planted under the name of a run file is refused: the run
+// ends with an error naming it, and the file it points to is untouched.
+TEST(Journal, RunFilesNeverFollowALink) {
+  struct Case {
+    const char* link;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"hsave#", {"-nogui", "i=case.hx"}, " Hexmaker : Error : Cannot copy hsave# to hsave##"},
+      {"hsave", {"-nogui", "i=case.hx"}, " Hexmaker : Error : Cannot copy hsave to hsave#"},
+      {"hsave", {"-nogui", "i=case.hx", "s=hsave"}, " Hexmaker : Error : Cannot create session file"},
+      {"hxhist", {"-nogui", "i=case.hx"}, " Hexmaker : Error : Cannot create hxhist file"},
+  };
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    r.put("victim", "not a journal\n");
+    if (std::string(c.link) != "hsave") {
+      r.put("hsave", "old journal\n");
+    }
+    ASSERT_EQ(::symlink("victim", r.path(c.link).c_str()), 0);
+    r.put("case.hx", "end\n");
+    EXPECT_EQ(r.run(c.args), 1) << c.link << "\n" << r.out;
+    EXPECT_EQ(r.file("victim"), "not a journal\n") << c.link;
+    EXPECT_NE(r.out.find(std::string(c.message) + "\n                    " + c.link +
+                         " is a symbolic link\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("ERROR TERMINATION"), std::string::npos) << c.link;
+    struct stat st {};
+    ASSERT_EQ(::lstat(r.path(c.link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.link;
+    if (std::string(c.link) != "hsave") {
+      EXPECT_EQ(r.file("hsave"), "old journal\n") << c.link;
+    }
+  }
+}
+
+// A journal that cannot be backed up (here the back-up name is taken by a
+// directory) is left as it was, and the run ends.
+TEST(Journal, AFailedBackupKeepsTheOldJournals) {
+  hxtest::Hxrun r;
+  r.put("hsave", "old journal\n");
+  r.put("hsave#", "older journal\n");
+  ASSERT_EQ(::mkdir(r.path("hsave##").c_str(), 0700), 0);
+  r.put("case.hx", "end\n");
+  EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << r.out;
+  EXPECT_NE(r.out.find(" Hexmaker : Error : Cannot copy hsave# to hsave##\n                    Is a directory\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.file("hsave"), "old journal\n");
+  EXPECT_EQ(r.file("hsave#"), "older journal\n");
+  EXPECT_NE(r.out.find("ERROR TERMINATION"), std::string::npos);
+}
+
+// A back-up name that holds a link is replaced by the back-up itself.
+TEST(Journal, BackupReplacesALinkAtItsName) {
   hxtest::Hxrun r;
   r.put("victim", "not a journal\n");
   r.put("hsave", "old journal\n");
-  ASSERT_EQ(::symlink("victim", r.path("hsave#").c_str()), 0);
+  ASSERT_EQ(::symlink("victim", r.path("hsave##").c_str()), 0);
+  r.put("hsave#", "older journal\n");
   r.put("case.hx", "end\n");
   ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << r.out;
   EXPECT_EQ(r.file("victim"), "not a journal\n");
-  EXPECT_NE(r.out.find(" Hexmaker : Warning : Cannot copy hsave to hsave#"), std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("NORMAL TERMINATION"), std::string::npos);
+  EXPECT_EQ(r.file("hsave##"), "older journal\n");
+  EXPECT_EQ(r.file("hsave#"), "old journal\n");
   struct stat st {};
-  ASSERT_EQ(::lstat(r.path("hsave#").c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::lstat(r.path("hsave##").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
+// The journal named as the input file (by its own name or through a link)
+// is refused before anything is opened: the input file keeps its lines.
+TEST(Journal, TheInputFileIsNeverTheJournal) {
+  for (const std::string journal : {"case.hx", "other.hx"}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", "c a command file\nend\n");
+    if (journal == "other.hx") {
+      ASSERT_EQ(::link(r.path("case.hx").c_str(), r.path("other.hx").c_str()), 0);
+    }
+    EXPECT_EQ(r.run({"-nogui", "i=case.hx", "s=" + journal}), 1) << r.out;
+    EXPECT_EQ(r.file("case.hx"), "c a command file\nend\n");
+    EXPECT_NE(r.out.find(" Hexmaker : Error : Cannot create session file\n                    " + journal +
+                         " is the input file\n"),
+              std::string::npos)
+        << r.out;
+  }
 }
 
 TEST(Journal, HeaderNamesTheInputFileAndTheRun) {

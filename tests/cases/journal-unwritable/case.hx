@@ -1,0 +1,3 @@
+c the journal is a device that takes nothing
+painfo
+end
