@@ -2,6 +2,8 @@
 #include "core/units.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,8 +123,33 @@ hxint failed(Unit& u, hxint st) {
   return st;
 }
 
+// The signals that may end the run stay blocked while a buffer is written
+// out and emptied: the end of a run started by a signal writes out what is
+// still buffered, and must never find bytes there that were written already.
+// Faults raised by the running instruction cannot wait and are left alone.
+class Nosignals {
+ public:
+  Nosignals() { ::pthread_sigmask(SIG_BLOCK, &set(), &old_); }
+  ~Nosignals() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  Nosignals(const Nosignals&) = delete;
+  Nosignals& operator=(const Nosignals&) = delete;
+
+ private:
+  static const sigset_t& set() {
+    static const sigset_t s = [] {
+      sigset_t m;
+      sigfillset(&m);
+      for (int f : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGSYS}) sigdelset(&m, f);
+      return m;
+    }();
+    return s;
+  }
+  sigset_t old_;
+};
+
 hxint flushwrite(Unit& u) {
   if (u.wlen == 0) return 0;
+  const Nosignals quiet;
   const hxint st = writeall(u.fd, u.wbuf.get(), u.wlen);
   u.wlen = 0;
   return failed(u, st);

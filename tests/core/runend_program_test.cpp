@@ -269,4 +269,31 @@ TEST_F(Program, JournalCutByTheFileSizeLimitEndsTheRunAsAnError) {
   EXPECT_EQ(out.back(), "  ERROR TERMINATION");
 }
 
+// An interrupt while the terminal output is being written: the end of the
+// run writes out what is still buffered, and no line comes out twice.
+TEST_F(Program, InterruptWritesEveryOutputLineOnce) {
+  {
+    std::ofstream f(dir + "/run/case.hx");
+    f << "for i 1 100000000 1\npainfo\nendfor\n";
+  }
+  for (int run = 0; run < 10; ++run) {
+    start({"-nogui", "i=case.hx"});
+    ASSERT_TRUE(waitfor("integer value")) << readfile(dir + "/stdout");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * run));
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    EXPECT_EQ(finish(), 1);
+    const Lines out = lines(readfile(dir + "/stdout"));
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+    for (std::size_t k = 1; k < out.size(); ++k) {
+      if (!out[k].empty() && out[k] == out[k - 1]) {
+        ADD_FAILURE() << "run " << run << ": line " << k << " twice: " << out[k];
+        break;
+      }
+    }
+    ::close(feed);
+    feed = -1;
+  }
+}
+
 }  // namespace
