@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/endrun.h"
+#include "core/ioerr.h"
 #include "core/units.h"
 #include "gui/xdisplay.h"
 #include "main/startup.h"
@@ -87,9 +88,16 @@ void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& 
   while (k < plen && prompt[k] != '\0') ++k;
   (void)unitwritetext(termout, std::string_view(prompt, static_cast<std::size_t>(k)));
   std::string text;
-  if (unitreadline(termin, text) != 0) endrun(1);
-  typed = static_cast<hxint>(text.size());
-  len = typed < 80 ? typed : 80;
+  Linerest rest;
+  const hxint st = unitreadline(termin, text, 80, rest);
+  if (st == iostat_eof) endrun(1);
+  if (st != 0) {
+    // A terminal that cannot be read (a directory, say) is no end of input.
+    ioerrread(termin, st, false);
+    endrun(2);
+  }
+  len = static_cast<hxint>(text.size());
+  typed = len + static_cast<hxint>(rest.dropped);
   std::memcpy(buf, text.data(), static_cast<std::size_t>(len));
 }
 

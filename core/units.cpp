@@ -355,7 +355,13 @@ hxint unitwriteline(hxint unit, std::string_view text) {
 }
 
 hxint unitreadline(hxint unit, std::string& text) {
+  Linerest rest;
+  return unitreadline(unit, text, recordmax, rest);
+}
+
+hxint unitreadline(hxint unit, std::string& text, std::size_t keep, Linerest& rest) {
   text.clear();
+  rest = Linerest{};
   hxint st = 0;
   Unit* u = getunit(unit, st);
   if (u == nullptr) return st;
@@ -366,6 +372,7 @@ hxint unitreadline(hxint unit, std::string& text) {
     if (const hxint ost = flushwrite(units[termout])) (void)ost;
   }
   bool any = false;
+  std::size_t total = 0;  // characters of the record so far
   for (;;) {
     if (u->rpos == u->rend) {
       if ((st = fillread(*u)) != 0) return st;
@@ -377,13 +384,21 @@ hxint unitreadline(hxint unit, std::string& text) {
     const char* start = u->rbuf.get() + u->rpos;
     const std::size_t avail = u->rend - u->rpos;
     const void* nl = std::memchr(start, '\n', avail);
+    const std::size_t k = nl != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : avail;
+    const std::size_t kept = total < keep ? std::min(k, keep - total) : 0;
+    text.append(start, kept);
+    for (std::size_t i = kept; i < k && !rest.text; ++i)
+      rest.text = start[i] != ' ' && start[i] != '\t' && start[i] != '\r';
+    rest.dropped += k - kept;
+    total += k;
+    if (total > recordmax) {
+      errno = EMSGSIZE;
+      return EMSGSIZE;
+    }
     if (nl != nullptr) {
-      const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-      text.append(start, k);
       u->rpos += k + 1;
       break;
     }
-    text.append(start, avail);
     u->rpos = u->rend;
     any = true;
   }

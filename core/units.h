@@ -88,6 +88,17 @@ struct Unitinfo {
 // cannot be written: there is nowhere left to report it.
 inline void termline(std::string_view text) { (void)unitwriteline(termout, text); }
 [[nodiscard]] hxint unitreadline(hxint unit, std::string& text);
+// What a bounded read dropped of a longer record.
+struct Linerest {
+  std::size_t dropped = 0;  // characters after the first keep
+  bool text = false;        // some of them were not blanks, tabs or carriage returns
+};
+// A text record of which only the first keep characters are kept; the rest
+// is read and dropped, so that a record without a line end cannot fill the
+// memory. A record of more than recordmax characters (a device that never
+// ends its line, say) is a read error, EMSGSIZE.
+inline constexpr std::size_t recordmax = std::size_t{1} << 20;
+[[nodiscard]] hxint unitreadline(hxint unit, std::string& text, std::size_t keep, Linerest& rest);
 // Writes text with no line end (a prompt on the terminal).
 [[nodiscard]] hxint unitwritetext(hxint unit, std::string_view text);
 

@@ -69,15 +69,8 @@ bool redrawwanted() { return picstate.redrawflags[0] == 1 || picstate.redrawflag
 
 // A line longer than the linelen columns of the command line is cut; the user
 // hears of it whenever the cut loses more than blanks.
-void warnifcut(const std::string& rec) {
-  if (rec.size() <= linelen) return;
-  for (std::size_t i = linelen; i < rec.size(); ++i) {
-    const char ch = rec[i];
-    if (ch != ' ' && ch != '\t' && ch != '\r') {
-      putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
-      return;
-    }
-  }
+void warnifcut(const Linerest& rest) {
+  if (rest.text) putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
 }
 
 void terminalline(std::string_view prompt) {
@@ -85,16 +78,18 @@ void terminalline(std::string_view prompt) {
   if (gnogui()) {
     (void)unitwritetext(termout, prompt);
     std::string rec;
-    const hxint st = unitreadline(termin, rec);
+    Linerest rest;
+    const hxint st = unitreadline(termin, rec, 256, rest);
     // The end of the terminal input ends the run, as it does without the
-    // interface; the same read would otherwise fail again and again.
+    // interface; the same read would otherwise fail again and again. Any
+    // other failure is reported, and the run ends as an error.
     if (st == iostat_eof) endrun(1);
     if (st != 0) {
       ioerrread(termin, st, false);
-      endrun(1);
+      endrun(2);
     }
     fillline(rec);
-    warnifcut(rec);
+    warnifcut(rest);
   } else {
     hxint kind = -1;
     const std::size_t n = prompt.size();
@@ -214,11 +209,12 @@ void nextline(std::string_view prompt) {
     if (c.linecount > 0 && !suppress) journalecho(c.line, linelen, Echofilter::include);
     suppress = false;
     std::string rec;
-    const hxint st = unitreadline(c.curunit, rec);
+    Linerest dropped;
+    const hxint st = unitreadline(c.curunit, rec, 256, dropped);
     if (st == 0) {
       fillline(rec);
       acceptline();
-      warnifcut(rec);
+      warnifcut(dropped);
       return;
     }
     if (st != iostat_eof) ioerrread(c.curunit, st, true);

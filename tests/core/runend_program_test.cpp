@@ -86,7 +86,8 @@ struct Program : ::testing::Test {
   // Starts hx in dir/run with the arguments; its standard input is a pipe
   // kept open, so that it waits at the terminal. limitfsize > 0: the most
   // bytes hx may write into any one file.
-  void start(const std::vector<std::string>& args, rlim_t limitfsize = 0) {
+  // input: a file to read as the standard input instead of the pipe.
+  void start(const std::vector<std::string>& args, rlim_t limitfsize = 0, const std::string& input = "") {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const std::string prog = hxpath();
@@ -96,6 +97,11 @@ struct Program : ::testing::Test {
     std::fflush(nullptr);
     pid = ::fork();
     if (pid == 0) {
+      if (!input.empty()) {
+        ::close(fds[0]);
+        fds[0] = ::open(input.c_str(), O_RDONLY);
+        if (fds[0] < 0) ::_exit(125);
+      }
       ::dup2(fds[0], 0);
       ::close(fds[0]);
       ::close(fds[1]);
@@ -291,6 +297,33 @@ TEST_F(Program, InterruptWritesEveryOutputLineOnce) {
         break;
       }
     }
+    ::close(feed);
+    feed = -1;
+  }
+}
+
+// A terminal that cannot be read is no end of input: the failure is
+// reported and the run ends as an error, with and without the interface
+// flag; a terminal line that never ends is such a failure too.
+TEST_F(Program, TerminalReadFailuresEndTheRunAsAnError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"-nogui"}, dir + "/tmp", "   Is a directory"},
+      {{"-nogui", "g=nogui"}, dir + "/tmp", "   Is a directory"},
+      {{"-nogui"}, "/dev/zero", "   Message too long"},
+      {{"-nogui", "g=nogui"}, "/dev/zero", "   Message too long"},
+  };
+  for (const Case& c : cases) {
+    start(c.args, 0, c.input);
+    EXPECT_EQ(finish(), 1) << c.input;
+    const std::string out = readfile(dir + "/stdout");
+    EXPECT_NE(out.find(" Error : Read error on unit number   5"), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string(c.text) + "\n"), std::string::npos) << out;
+    EXPECT_EQ(lines(out).back(), "  ERROR TERMINATION") << c.input;
     ::close(feed);
     feed = -1;
   }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,6 +49,35 @@ TEST_F(UnitsTest, TextLinesRoundTripAndEndOfFile) {
   EXPECT_EQ(unitreadline(30, s), iostat_notopen);
   EXPECT_EQ(unitreadline(1000, s), iostat_badunit);
   EXPECT_EQ(unitopen(31, dir + "/missing", {.status = Fstatus::old}), ENOENT);
+}
+
+// A bounded read keeps the first characters of a record and drops the
+// rest, telling whether the rest held more than blanks; a record longer
+// than any line can be is a read error.
+TEST_F(UnitsTest, BoundedLineReadsDropTheRest) {
+  const std::string f = dir + "/long.txt";
+  ASSERT_EQ(unitopen(30, f, {.status = Fstatus::replace}), 0);
+  ASSERT_EQ(unitwriteline(30, std::string(256, 'a') + " \t\r "), 0);
+  ASSERT_EQ(unitwriteline(30, std::string(300, 'b')), 0);
+  ASSERT_EQ(unitwriteline(30, "short"), 0);
+  ASSERT_EQ(unitwriteline(30, std::string(recordmax + 1, ' ')), 0);
+  ASSERT_EQ(unitrewind(30), 0);
+  std::string s;
+  Linerest rest;
+  ASSERT_EQ(unitreadline(30, s, 256, rest), 0);
+  EXPECT_EQ(s, std::string(256, 'a'));
+  EXPECT_EQ(rest.dropped, 4u);
+  EXPECT_FALSE(rest.text);
+  ASSERT_EQ(unitreadline(30, s, 256, rest), 0);
+  EXPECT_EQ(s, std::string(256, 'b'));
+  EXPECT_EQ(rest.dropped, 44u);
+  EXPECT_TRUE(rest.text);
+  ASSERT_EQ(unitreadline(30, s, 256, rest), 0);
+  EXPECT_EQ(s, "short");
+  EXPECT_EQ(rest.dropped, 0u);
+  EXPECT_EQ(unitreadline(30, s, 256, rest), EMSGSIZE);
+  EXPECT_LE(s.size(), 256u);
+  ASSERT_EQ(unitclose(30), 0);
 }
 
 TEST_F(UnitsTest, DirectAndUnformattedRecords) {
