@@ -305,7 +305,10 @@ void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rv
                         status);
   }
   rvalue = x;
-  ivalue = readerint(x);
+  // An integer written out keeps its exact value, also where a double has
+  // no room for every digit (beyond 2^53).
+  hxint exact = 0;
+  ivalue = numclass(tok) == numint && numtoint(tok, exact) ? exact : readerint(x);
 }
 
 }  // namespace

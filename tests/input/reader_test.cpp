@@ -256,6 +256,9 @@ TEST(Readers, RealsAndTheirIntegers) {
       {"5.", 5.0, 5},
       // Longer than 24 characters: converted whole, the exponent kept.
       {"1.2345678901234567890123e5", 123456.78901234567890123, 123456},
+      // An integer keeps every digit, where its real cannot.
+      {"9007199254740993", 9007199254740992.0, 9007199254740993},
+      {"-9007199254740995", -9007199254740996.0, -9007199254740995},
   };
   for (const Case& c : cases) {
     Session s;
