@@ -16,6 +16,7 @@
 #include "input/message.h"
 #include "input/partidx.h"
 #include "input/partopts.h"
+#include "input/xform.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
 #include "part/meshcounts.h"
@@ -167,8 +168,8 @@ void partroom(bool resize) {
   reserveblocks(8 * nr);
   wasetlen(wa::delflags, bflayout());
   if (!resize) {
-    wasetlenmin(wa::matheader, matheaderwords * maxmatno);
-    wasetlenmin(wa::matparams, matparamwords * maxmatno);
+    wasetlenmin(wa::matheader, xfwords(maxmatno, matheaderwords));
+    wasetlenmin(wa::matparams, xfwords(maxmatno, matparamwords));
   }
   wacommit();
   wasetlen(wa::blockinfo, keep100);
@@ -235,8 +236,8 @@ void runloop(hxint& st) {
   for (;;) {
     for (hxint& c : partflags.endcounters) c = 0;
     parmset(parm::meshscale, meshscale);
-    wasetlenmin(wa::matheader, matheaderwords * maxmatno);
-    wasetlenmin(wa::matparams, matparamwords * maxmatno);
+    wasetlenmin(wa::matheader, xfwords(maxmatno, matheaderwords));
+    wasetlenmin(wa::matparams, xfwords(maxmatno, matparamwords));
     wacommit();
     const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(loopprompt());
     if (c == 0) return;
