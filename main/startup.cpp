@@ -8,6 +8,8 @@
 #include <xmmintrin.h>
 
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "core/endrun.h"
@@ -27,6 +29,7 @@
 #include "geometry/surftable.h"
 #include "graphics/psdevice.h"
 #include "input/cmdline.h"
+#include "input/message.h"
 #include "main/guistart.h"
 #include "main/initconst.h"
 #include "part/meshcounts.h"
@@ -228,15 +231,26 @@ void mainprog() {
     progexit(1);
   }
 
-  setepsf(0);
-  parmset(parm::noplot, 1 - guiflag);
-  openrunfiles(runnames, inunit, linelen + 1);
-  initconst();
-  seedrandom();
-  if (!gnogui()) guistart();
+  // Memory asked of the system outside the work space may be refused as
+  // well, and the standard library reports its other failures the same
+  // way: the run then ends as an error through the end of the run.
+  try {
+    setepsf(0);
+    parmset(parm::noplot, 1 - guiflag);
+    openrunfiles(runnames, inunit, linelen + 1);
+    initconst();
+    seedrandom();
+    if (!gnogui()) guistart();
 
-  std::memset(cmdword, ' ', sizeof cmdword);
-  phaseloop();
+    std::memset(cmdword, ' ', sizeof cmdword);
+    phaseloop();
+  } catch (const std::bad_alloc&) {
+    putmsgtext(" Hexmaker : Error : Out of memory: the system refused a request for more");
+    endrun(2);
+  } catch (const std::exception& e) {
+    putmsgtext(std::string(" Hexmaker ( Internal Error ) : ") + e.what());
+    endrun(2);
+  }
 }
 
 }  // namespace hx

@@ -8,10 +8,12 @@
 #include <limits.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -87,7 +89,9 @@ struct Program : ::testing::Test {
   // kept open, so that it waits at the terminal. limitfsize > 0: the most
   // bytes hx may write into any one file.
   // input: a file to read as the standard input instead of the pipe.
-  void start(const std::vector<std::string>& args, rlim_t limitfsize = 0, const std::string& input = "") {
+  // limitas > 0: the most bytes of memory hx may map.
+  void start(const std::vector<std::string>& args, rlim_t limitfsize = 0, const std::string& input = "",
+             rlim_t limitas = 0) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const std::string prog = hxpath();
@@ -114,6 +118,10 @@ struct Program : ::testing::Test {
       if (limitfsize > 0) {
         const struct rlimit lim = {limitfsize, limitfsize};
         if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) ::_exit(125);
+      }
+      if (limitas > 0) {
+        const struct rlimit lim = {limitas, limitas};
+        if (::setrlimit(RLIMIT_AS, &lim) != 0) ::_exit(125);
       }
       std::vector<char*> argv{const_cast<char*>(prog.c_str())};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -328,5 +336,37 @@ TEST_F(Program, TerminalReadFailuresEndTheRunAsAnError) {
     feed = -1;
   }
 }
+
+// Memory refused outside the work space (here the lines of a loop block
+// that never ends, collected under a limit of the memory) ends the run
+// through the end of the run, with a message, not through an abort. The
+// sanitizer build maps far more memory than any such limit allows.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(Program, MemoryRefusedOutsideTheWorkSpaceEndsTheRunAsAnError) {
+  const std::string fifo = dir + "/run/lines";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    std::ofstream f(dir + "/run/case.hx");
+    f << "while (0)\ninclude lines\n";
+  }
+  start({"-nogui", "len=1", "i=case.hx"}, 0, "", rlim_t{64} << 20);
+  const int w = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(w, 0);
+  void (*old)(int) = std::signal(SIGPIPE, SIG_IGN);
+  const std::string line = "c " + std::string(240, 'x') + "\n";
+  std::string chunk;
+  for (int k = 0; k < 256; ++k) chunk += line;
+  // At most a gigabyte: the limit ends the run long before.
+  for (int k = 0; k < 16384; ++k)
+    if (::write(w, chunk.data(), chunk.size()) < 0) break;
+  ::close(w);
+  std::signal(SIGPIPE, old);
+  EXPECT_EQ(finish(), 1);
+  const std::string out = readfile(dir + "/stdout");
+  EXPECT_NE(out.find(" Hexmaker : Error : Out of memory"), std::string::npos) << out;
+  EXPECT_EQ(lines(out).back(), "  ERROR TERMINATION") << out;
+  EXPECT_EQ(readfile(dir + "/stderr"), "");
+}
+#endif
 
 }  // namespace
