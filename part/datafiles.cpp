@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,47 @@ bool varsize(int id, int var, std::size_t& n) {
   return true;
 }
 
+// A count stored in the file as a real: a whole number from 0 to most,
+// else no count (a file that was damaged or not written by this program).
+bool filecount(double r, hxint most, hxint& count) {
+  if (!std::isfinite(r) || r < 0.0 || r != std::floor(r) || r > static_cast<double>(most)) return false;
+  count = static_cast<hxint>(r);
+  return count <= most;
+}
+
+// The lengths of dimensions d and d + 1: an interface's "dim2" (its nodes
+// along the second direction) and "dim3" (along the first).
+bool ifdims(int id, int d, std::size_t& len2, std::size_t& len3) {
+  return nc_inq_dimlen(id, d, &len2) == NC_NOERR && nc_inq_dimlen(id, d + 1, &len3) == NC_NOERR;
+}
+
+// The most nodes an interface of len2 x len3 can hold, within what the work
+// space can count four words a node for.
+hxint mostnodes(std::size_t len2, std::size_t len3) {
+  const auto most = static_cast<std::size_t>(INT64_MAX / 4);
+  if (len2 != 0 && len3 > most / len2) return INT64_MAX / 4;
+  return static_cast<hxint>(len2 * len3);
+}
+
+// Creates a new dataset beside name under a name of its own that no file
+// had (so no link planted in the directory is followed), as the writers of
+// the decks do. False when none could be made.
+bool createunique(const std::string& name, std::string& tmp, int& id) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    tmp = name + ".hxpart.XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    // The name is free now: netCDF creates the dataset itself, and fails
+    // rather than follow or replace anything put there meanwhile.
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    const int st = nc_create(tmp.c_str(), NC_NOCLOBBER, &id);
+    if (st == NC_NOERR) return true;
+    if (st != NC_EEXIST) return false;
+  }
+  return false;
+}
+
 struct Lastfound {
   hxint np = 0;
   hxint dimid = 0;
@@ -121,6 +163,13 @@ hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
     readerror(name, "gtnmnd", st);
     return -1;
   }
+  // Two dimensions an interface after "dninf" and "dim".
+  int ndims = 0;
+  if (const int st = nc_inq_ndims(f.id, &ndims); st != NC_NOERR) {
+    readerror(name, "gtnmnd", st);
+    return -1;
+  }
+  if (n > (ndims - 2) / 2) return -7;
   std::vector<int> work;
   try {
     work.resize(static_cast<std::size_t>(std::max(n, 0)));
@@ -149,7 +198,9 @@ hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
       readerror(name, "gtnmnd", st);
       return -1;
     }
-    np = static_cast<hxint>(r);
+    std::size_t len2 = 0, len3 = 0;
+    if (!ifdims(f.id, static_cast<int>(d), len2, len3) || !filecount(r, mostnodes(len2, len3), np))
+      return -7;
     found = true;
     break;
   }
@@ -197,12 +248,18 @@ hxint transf(Realout area, Realout coords, hxint* info, hxint ldinfo, hxint ldar
   };
   std::vector<double> a;
   if (const int st = readall(vars[0], a); st != NC_NOERR) return fail(st);
+  // The counts of the area record must fit the interface's dimensions
+  // before anything is stored.
+  std::size_t len2 = 0, len3 = 0;
+  if (!ifdims(f.id, static_cast<int>(dimid), len2, len3)) return -7;
+  hxint ni = 0, nj = 0, np = 0;
+  if ((a.size() >= 14 && !filecount(a[13], static_cast<hxint>(std::min<std::size_t>(len3, INT64_MAX / 4)), ni)) ||
+      (a.size() >= 15 && !filecount(a[14], static_cast<hxint>(std::min<std::size_t>(len2, INT64_MAX / 4)), nj)) ||
+      (!a.empty() && !filecount(a[0], mostnodes(len2, len3), np)))
+    return -7;
   const hxint col = ldarea * (v - 1);
   for (hxint w = 1; w <= ldarea; ++w)
     area.set(col + w, w <= static_cast<hxint>(a.size()) ? a[static_cast<std::size_t>(w - 1)] : 0.0);
-  const hxint ni = a.size() >= 14 ? static_cast<hxint>(a[13]) : 0;
-  const hxint nj = a.size() >= 15 ? static_cast<hxint>(a[14]) : 0;
-  const hxint np = a.empty() ? 0 : static_cast<hxint>(a[0]);
   hxint* in = info + ldinfo * (v - 1);
   in[0] = 0;
   in[1] = 1;
@@ -235,9 +292,9 @@ hxint wrtprt(const Prtdata& d, const std::string& name) {
   }
   // The file is written under a temporary name and renamed into place when
   // it is complete, so that a failed write never leaves a partial file.
-  const std::string tmp = name + ".hxtmp";
+  std::string tmp;
   Ncfile f;
-  if (nc_create(tmp.c_str(), NC_CLOBBER, &f.id) != NC_NOERR) {
+  if (!createunique(name, tmp, f.id)) {
     f.id = -1;
     return -3;
   }
@@ -435,6 +492,9 @@ void bbfileread(const std::string& name, hxint fileno, hxint alias, hxint& statu
       endrun(2);
     case -1: ioerrreadfile(dataunit, -1, name, true); break;
     case -2: ioerrclosefile(dataunit, -2, name, true); break;
+    case -7:
+      putmsgtext(" Hexmaker : Error : Counts that do not fit the dimensions in block data file " + name);
+      endrun(2);
     default: break;
   }
 }

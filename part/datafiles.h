@@ -20,8 +20,10 @@ namespace hx {
 // The low-level routines return 0, or: -1 a netCDF call failed (reported on
 // the terminal), -2 the close failed, -3 the file could not be opened or
 // created, -4 out of memory; gtnmnd also -5 not found (dimid then
-// 2 numinf + 2) and -6 the file has no variable "numinf". Files that are
-// only read are opened read-only.
+// 2 numinf + 2) and -6 the file has no variable "numinf"; gtnmnd and transf
+// -7 a count of the file (interfaces, nodes) that is no whole number or
+// does not fit the file's dimensions. Files that are only read are opened
+// read-only.
 
 // Finds interface number target: np its node count, dimid the id of its
 // "dim2" dimension.
@@ -52,7 +54,7 @@ struct Prtdata {
 // not a block data file, 0 found) and keeps it for the next call. modes 0
 // and 1: reads that interface into interface slot alias; mode 0 leaves a
 // defined slot alone with status 3. Open failures, memory and netCDF errors
-// are reported and end the run.
+// and counts that do not fit the file are reported and end the run.
 void bbfileread(const std::string& name, hxint fileno, hxint alias, hxint& status, hxint mode);
 // Writes the part data file of the current part (index and coordinate
 // lists from the part's index space). bblist entries first + 1 .. last are

@@ -4,7 +4,9 @@
 #include <netcdf.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +77,13 @@ struct Partfile : ::testing::Test {
     }
   }
   void TearDown() override { fs::remove_all(dir); }
+  // Files left beside the part file under a temporary name.
+  std::vector<std::string> temporaries() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().find(".hxpart.") != std::string::npos) out.push_back(e.path().string());
+    return out;
+  }
   void write(hxint first, hxint last, hxint tflag, hxint pflag) {
     prtfilewrite(name, bblist.data(), last, first, x.data(), y.data(), z.data(), nodes.data(), cons.data(),
                  a14.data(), temp.data(), pres.data(), static_cast<hxint>(a14.size()), tflag, pflag);
@@ -168,7 +177,7 @@ TEST_F(Partfile, HeaderInTheFileOrder) {
     EXPECT_EQ(vars[v].type, want[v].type) << want[v].name;
     EXPECT_EQ(vars[v].dims, want[v].dims) << want[v].name;
   }
-  EXPECT_FALSE(fs::exists(name + ".hxtmp"));
+  EXPECT_EQ(temporaries(), std::vector<std::string>{});
 }
 
 TEST_F(Partfile, DataReadBack) {
@@ -277,11 +286,12 @@ TEST_F(Partfile, FailuresNameTheFile) {
   // An interface dimension without its variables: a failed netCDF read,
   // reported with the real file's name.
   const std::string broken = (dir / "broken.nc").string();
-  int id = -1, d0 = -1, d1 = -1, d2 = -1, v = -1;
+  int id = -1, d0 = -1, d1 = -1, d2 = -1, d3 = -1, v = -1;
   ASSERT_EQ(nc_create(broken.c_str(), NC_CLOBBER, &id), NC_NOERR);
   nc_def_dim(id, "dninf", 1, &d0);
   nc_def_dim(id, "dim", 27, &d1);
   nc_def_dim(id, "dim20", 2, &d2);
+  nc_def_dim(id, "dim30", 1, &d3);
   nc_def_var(id, "numinf", NC_INT, 1, &d0, &v);
   nc_enddef(id);
   const int one = 1;
@@ -316,7 +326,76 @@ TEST_F(Partfile, FailedWriteLeavesNoFile) {
   ASSERT_GE(out.size(), 2u);
   EXPECT_EQ(out[0], "write error to " + name + " in wrtprt");
   EXPECT_FALSE(fs::exists(name));
-  EXPECT_FALSE(fs::exists(name + ".hxtmp"));
+  EXPECT_EQ(temporaries(), std::vector<std::string>{});
+}
+
+// The temporary file has a name of its own: a link planted where a fixed
+// temporary name would be is never written through.
+TEST_F(Partfile, WritingFollowsNoPlantedLink) {
+  const std::string victim = (dir / "victim").string();
+  {
+    std::FILE* f = std::fopen(victim.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("keep me\n", f);
+    std::fclose(f);
+  }
+  fs::create_symlink(victim, name + ".hxtmp");
+  write(0, 2, 0, 0);
+  EXPECT_EQ(fs::file_size(victim), 8u);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+  EXPECT_EQ(readvar<int>(name, "numinf"), std::vector<int>{2});
+  EXPECT_EQ(temporaries(), std::vector<std::string>{});
+}
+
+// Counts of a block data file that are no whole numbers, negative, or
+// larger than the interface's dimensions end the run with an error naming
+// the file, before anything is grown or stored.
+TEST_F(Partfile, CountsThatDoNotFitTheFileAreRefused) {
+  struct Case {
+    std::size_t index;  // in the area record (0: the node count)
+    double value;
+    int mode;           // the bbfileread mode that meets it
+  };
+  const Case cases[] = {
+      {0, 1e30, 3}, {0, -7.0, 3}, {0, 7.0, 3}, {0, 2.5, 3}, {0, std::nan(""), 3},
+      {13, 1e30, 0}, {13, 3.0, 0}, {14, -1.0, 0}, {14, std::nan(""), 0},
+  };
+  for (const Case& c : cases) {
+    write(0, 2, 0, 0);
+    int id = -1, v = -1;
+    ASSERT_EQ(nc_open(name.c_str(), NC_WRITE, &id), NC_NOERR);
+    ASSERT_EQ(nc_inq_varid(id, "area99_0", &v), NC_NOERR);
+    const std::size_t at[1] = {c.index};
+    ASSERT_EQ(nc_put_var1_double(id, v, at, &c.value), NC_NOERR);
+    ASSERT_EQ(nc_close(id), NC_NOERR);
+    const hxint before = walen(wa::surfaces);
+    int status = 0;
+    const auto out = hxtest::capturestdout(
+        [&] {
+          hxint st = 0;
+          bbfileread(name, 1, 0, st, 3);
+          if (c.mode == 0) bbfileread(name, 1, 6, st, 0);
+        },
+        status);
+    EXPECT_EQ(status, 1) << c.index << " " << c.value;
+    ASSERT_FALSE(out.empty()) << c.index << " " << c.value;
+    EXPECT_EQ(out[0], " Hexmaker : Error : Counts that do not fit the dimensions in block data file " + name)
+        << c.index << " " << c.value;
+    if (c.mode == 3) {
+      EXPECT_EQ(walen(wa::surfaces), before) << c.value;
+    }
+    EXPECT_FALSE(bbdefined(6)) << c.index << " " << c.value;
+  }
+  // More interfaces than the file has dimensions for.
+  write(0, 2, 0, 0);
+  int id = -1, v = -1;
+  ASSERT_EQ(nc_open(name.c_str(), NC_WRITE, &id), NC_NOERR);
+  ASSERT_EQ(nc_inq_varid(id, "numinf", &v), NC_NOERR);
+  const int many = 1000000000;
+  ASSERT_EQ(nc_put_var_int(id, v, &many), NC_NOERR);
+  ASSERT_EQ(nc_close(id), NC_NOERR);
+  hxint np = 0, dimid = 0;
+  EXPECT_EQ(gtnmnd(name, np, 12, dimid), -7);
 }
 
 }  // namespace
