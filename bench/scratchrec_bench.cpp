@@ -111,9 +111,9 @@ int main() {
                 2 * mb / plain);
     const double ratio = plain / recs;
     std::printf("record throughput %.2f x that of the plain write and read%s\n", ratio,
-                ratio >= 0.5 ? "" : "  (below one half)");
+                ratio >= 0.7 ? "" : "  (below the goal of 0.7)");
     std::printf("(checksum %llu)\n", static_cast<unsigned long long>(check));
-    return ratio >= 0.5 ? 0 : 1;
+    return ratio >= 0.7 ? 0 : 1;
   } catch (const hx::RunEnd& e) {
     return e.status;
   }

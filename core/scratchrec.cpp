@@ -1,6 +1,7 @@
 // Paged scratch-record files: see scratchrec.h.
 #include "core/scratchrec.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/ioerr.h"
@@ -14,61 +15,92 @@ namespace {
 
 constexpr hxint markbit = hxint{1} << 6;
 
+// Slot s (from 1) of a buffer: the buffers hold whole pages one after the
+// other, so slots run on across their pages.
 hxint* slot(std::vector<hxint>& buf, const Scrpaged& k, hxint s) {
   return buf.data() + (s - 1) * k.words;
 }
 
-void writepage(Scrpaged& k, std::vector<hxint>& buf, hxint p) {
-  if (const hxint st = unitwriterec(k.unit, p, buf.data(), k.pagebytes()); st != 0)
+std::size_t pagewords(const Scrpaged& k) { return static_cast<std::size_t>(k.words * k.perpage); }
+
+// Writes the full pages of the write buffer as the next records of the file.
+void flushpages(Scrpaged& k) {
+  const hxint n = k.pages - k.flushed;
+  if (n <= 0) return;
+  if (const hxint st = unitwriterecs(k.unit, k.flushed + 1, k.wbuf.data(), n); st != 0)
     ioerrwrite(k.unit, st, true);
+  k.flushed = k.pages;
 }
 
-// Brings written page p into the read buffer unless it is there already.
-void loadpage(Scrpaged& k, hxint p) {
-  if (k.loaded == p) return;
-  if (const hxint st = unitreadrec(k.unit, p, k.rbuf.data(), k.pagebytes()); st != 0) {
-    k.loaded = 0;
+// Writes page p of the read buffer back to the file.
+void writeback(Scrpaged& k, hxint p) {
+  const hxint* page = k.rbuf.data() + static_cast<std::size_t>(p - k.loaded) * pagewords(k);
+  if (const hxint st = unitwriterec(k.unit, p, page, k.pagebytes()); st != 0) ioerrwrite(k.unit, st, true);
+}
+
+bool inread(const Scrpaged& k, hxint p) { return k.loaded > 0 && p >= k.loaded && p < k.loaded + k.nloaded; }
+
+// Brings written page p into the read buffer unless it is there already,
+// with up to ahead - 1 written pages after it.
+void loadpage(Scrpaged& k, hxint p, hxint ahead) {
+  if (inread(k, p)) return;
+  if (k.rbuf.empty()) k.rbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
+  const hxint n = std::min(ahead, k.flushed - p + 1);
+  if (const hxint st = unitreadrecs(k.unit, p, k.rbuf.data(), n); st != 0) {
+    k.loaded = k.nloaded = 0;
     ioerrread(k.unit, st, true);
     return;
   }
   k.loaded = p;
+  k.nloaded = n;
 }
 
 // Where record n (1 <= n <= count) lies: its buffer and slot, after loading
-// its page when it is a written one; p is its page number.
+// its page (and for get-next the written pages after it) when it is in the
+// file; p is its page number when written.
 struct Where {
   std::vector<hxint>* buf;
   hxint s, p;
   bool written;
 };
-Where locate(Scrpaged& k, hxint n) {
-  const hxint inpages = k.pages * k.perpage;
-  if (n > inpages) return {&k.wbuf, n - inpages, k.pages + 1, false};
-  // A sequential pass stays on the loaded page for perpage records.
+Where locate(Scrpaged& k, hxint n, hxint ahead = 1) {
+  const hxint ondisk = k.flushed * k.perpage;
+  if (n > ondisk) return {&k.wbuf, n - ondisk, 0, false};
+  // A pass stays inside the read buffer for many records: no division then.
   const hxint first = (k.loaded - 1) * k.perpage;
-  if (k.loaded > 0 && n > first && n <= first + k.perpage)
-    return {&k.rbuf, n - first, k.loaded, true};
+  if (k.loaded > 0 && n > first && n <= first + k.nloaded * k.perpage) {
+    const hxint s = n - first;
+    return {&k.rbuf, s, k.loaded + (s - 1) / k.perpage, true};
+  }
   const hxint p = (n - 1) / k.perpage + 1;
-  loadpage(k, p);
-  return {&k.rbuf, n - (p - 1) * k.perpage, p, true};
+  loadpage(k, p, ahead);
+  return {&k.rbuf, n - (k.loaded - 1) * k.perpage, p, true};
 }
 
 // The record functions take the record's word count as a constant, so that
 // each copy is a fixed-size move.
 template <hxint nw>
 void pput(Scrpaged& k, const hxint* rec) {
-  const hxint s = k.count - k.pages * k.perpage + 1;
+  if (k.wbuf.empty()) k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
+  const hxint s = k.count - k.flushed * k.perpage + 1;
   std::memcpy(slot(k.wbuf, k, s), rec, nw * 8);
   ++k.count;
-  if (s == k.perpage) {
+  if (k.count == (k.pages + 1) * k.perpage) {
     ++k.pages;
-    writepage(k, k.wbuf, k.pages);
+    if (k.pages - k.flushed == k.batch) flushpages(k);
   }
 }
 
 template <hxint nw>
-void pfetch(Scrpaged& k, hxint n, hxint* out) {
-  const Where w = locate(k, n);
+void pfetch(Scrpaged& k, hxint n, hxint* out, hxint ahead = 1) {
+  // The slot of a record held in the read buffer, found without the page
+  // number: a sequential pass takes this way for all but a batch's first.
+  const hxint first = (k.loaded - 1) * k.perpage;
+  if (k.loaded > 0 && n > first && n <= first + k.nloaded * k.perpage) {
+    std::memcpy(out, slot(k.rbuf, k, n - first), nw * 8);
+    return;
+  }
+  const Where w = locate(k, n, ahead);
   std::memcpy(out, slot(*w.buf, k, w.s), nw * 8);
 }
 
@@ -76,7 +108,7 @@ template <hxint nw>
 bool pnext(Scrpaged& k, hxint* out) {
   if (k.cursor >= k.count) return false;
   ++k.cursor;
-  pfetch<nw>(k, k.cursor, out);
+  pfetch<nw>(k, k.cursor, out, k.batch);
   return true;
 }
 
@@ -90,7 +122,7 @@ void pupd(Scrpaged& k, hxint n, const hxint* rec) {
   if (n < 1 || n > k.count) return;
   const Where w = locate(k, n);
   std::memcpy(slot(*w.buf, k, w.s), rec, nw * 8);
-  if (w.written) writepage(k, k.rbuf, w.p);
+  if (w.written) writeback(k, w.p);
 }
 
 // A record of 27 or 28 words followed by its group of 3 in one page slot.
@@ -173,7 +205,7 @@ void swapwords(hxint* rec, int a, int b, int n) {
 
 void scrreset() {
   for (Scrpaged* k : {&scrstate.fc4, &scrstate.br8, &scrstate.bm2, &scrstate.nc, &scrstate.bm3})
-    k->count = k->cursor = k->pages = k->loaded = 0;
+    k->count = k->cursor = k->pages = k->flushed = k->loaded = k->nloaded = 0;
   for (Scrunpaged* k : {&scrstate.fc8, &scrstate.br20}) k->count = k->cursor = 0;
   scrstate.br8mark = false;
   scrstate.br8measure = 1.0;
@@ -216,32 +248,28 @@ void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(scrstate.br8, n, rec); }
 void scrbr8upd(hxint n, const hxint rec[10]) {
   Scrpaged& k = scrstate.br8;
   if (n < 1 || n > k.count) return;
-  Where w = locate(k, n);
+  const Where w = locate(k, n);
   hxint* s = slot(*w.buf, k, w.s);
   const bool oldmark = (s[9] & markbit) != 0;
   std::memcpy(s, rec, 10 * 8);
   if (n == k.count) {
     // The last record: a mark it held goes to the next brick put.
-    if (w.written) writepage(k, k.rbuf, w.p);
+    if (w.written) writeback(k, w.p);
     if (oldmark) scrstate.br8mark = true;
     return;
   }
-  if (oldmark && w.s < k.perpage) {
-    slot(*w.buf, k, w.s + 1)[9] |= markbit;
-    if (w.written) writepage(k, k.rbuf, w.p);
-  } else if (oldmark) {
-    // The last slot of a written page: the mark goes to the first record of
-    // the next page, or of the write buffer.
-    writepage(k, k.rbuf, w.p);
-    if (w.p < k.pages) {
-      loadpage(k, w.p + 1);
-      slot(k.rbuf, k, 1)[9] |= markbit;
-      writepage(k, k.rbuf, w.p + 1);
-    } else {
-      slot(k.wbuf, k, 1)[9] |= markbit;
-    }
-  } else if (w.written) {
-    writepage(k, k.rbuf, w.p);
+  // A mark it held moves to record n + 1: in the same buffer when that
+  // holds its page, else on its own page (the first of the next page, read
+  // from the file or in the write buffer).
+  const hxint q = n / k.perpage + 1;  // the page of record n + 1
+  const bool along = !w.written || inread(k, q);
+  if (oldmark && along) slot(*w.buf, k, w.s + 1)[9] |= markbit;
+  if (w.written) writeback(k, w.p);
+  if (oldmark && along && w.written && q != w.p) writeback(k, q);
+  if (oldmark && !along) {
+    const Where w1 = locate(k, n + 1);
+    slot(*w1.buf, k, w1.s)[9] |= markbit;
+    if (w1.written) writeback(k, w1.p);
   }
   scrstate.br8mark = false;
 }

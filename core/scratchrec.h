@@ -2,10 +2,12 @@
 // kept outside the work space, one file of fixed-size records per kind, and
 // the snapshot file of a part's node arrays.
 //
-// Five kinds are paged: records collect in a one-page write buffer and a full
-// page is written as one direct-access record of the kind's file; a read
-// buffer holds one written page for reading and updating. The 8-node faces
-// and the 20-node bricks write every record as a file record of its own.
+// Five kinds are paged: each page of records is one direct-access record of
+// the kind's file. Records collect in a write buffer of several pages, which
+// is written out in one call when its pages are full; get-next reads several
+// written pages ahead in one call, get and update of record n read just its
+// page. The 8-node faces and the 20-node bricks write every record as a file
+// record of its own.
 // Records are numbered from 1 in the order they were put. A record is an
 // array of 8-byte words (integers, reals by bit pattern, packed text), stored
 // as given. The files are scratch files opened at start-up on fixed units;
@@ -23,17 +25,23 @@
 
 namespace hx {
 
+// Bytes moved by one call for the paged kinds (about what a plain copy of
+// a file moves per call), as a whole number of pages.
+inline constexpr hxint scrbatchbytes = hxint{1} << 20;
+
 // A paged kind: unit, words a record, records a page, and its state.
 struct Scrpaged {
   hxint unit, words, perpage;
-  hxint count = 0;   // records put so far
-  hxint cursor = 0;  // records taken by get-next since the last rewind
-  hxint pages = 0;   // pages written; always count / perpage
-  hxint loaded = 0;  // page held in the read buffer; 0 or -1 for none
-  std::vector<hxint> wbuf, rbuf;
+  hxint count = 0;    // records put so far
+  hxint cursor = 0;   // records taken by get-next since the last rewind
+  hxint pages = 0;    // full pages; always count / perpage
+  hxint flushed = 0;  // full pages in the file; the records after them are in wbuf
+  hxint loaded = 0;   // first page held in the read buffer; 0 or -1 for none
+  hxint nloaded = 0;  // pages held there, from loaded on
+  hxint batch;        // pages of the write buffer and of a read ahead
+  std::vector<hxint> wbuf, rbuf;  // batch pages each, taken at their first use
   Scrpaged(hxint u, hxint w, hxint r)
-      : unit(u), words(w), perpage(r), wbuf(static_cast<std::size_t>(w * r)),
-        rbuf(static_cast<std::size_t>(w * r)) {}
+      : unit(u), words(w), perpage(r), batch(scrbatchbytes / (8 * w * r) > 1 ? scrbatchbytes / (8 * w * r) : 1) {}
   hxint pagebytes() const { return 8 * words * perpage; }
 };
 
@@ -97,7 +105,8 @@ inline constexpr hxint snapunit = 17;      // snapshots, unformatted sequential
 inline constexpr hxint snapchunk = 512;    // words a snapshot record
 
 // Start-up state: counts, cursors, pages and loaded pages 0, no mark, both
-// kept orientation measures 1.0. The files are not touched.
+// kept orientation measures 1.0. The files are not touched: records still
+// in a write buffer are dropped with the rest.
 void scrreset();
 
 // 4-node faces, 17 words.

@@ -487,6 +487,38 @@ hxint unitreadrec(hxint unit, hxint recno, void* data, hxint nbytes) {
   return 0;
 }
 
+hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  hxint bytes = 0;
+  if (!u->writable || u->access != Faccess::direct || recno < 1 || n < 0 ||
+      __builtin_mul_overflow(n, u->recl, &bytes))
+    return iostat_badop;
+  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
+  st = pwriteall(u->fd, static_cast<const char*>(data), static_cast<std::size_t>(bytes), off);
+  if (st == 0) u->nextrec = recno + n;
+  return st;
+}
+
+hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  hxint bytes = 0;
+  if (!u->readable || u->access != Faccess::direct || recno < 1 || n < 0 ||
+      __builtin_mul_overflow(n, u->recl, &bytes))
+    return iostat_badop;
+  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
+  std::size_t got = 0;
+  st = preadall(u->fd, static_cast<char*>(data), static_cast<std::size_t>(bytes), off, got);
+  if (st != 0) return st;
+  if (got == 0 && bytes > 0) return iostat_eof;
+  if (got < static_cast<std::size_t>(bytes)) return iostat_short;
+  u->nextrec = recno + n;
+  return 0;
+}
+
 hxint unitrewind(hxint unit) {
   hxint st = 0;
   Unit* u = getunit(unit, st);

@@ -111,6 +111,10 @@ inline constexpr std::size_t recordmax = std::size_t{1} << 20;
 // (a shorter write leaves the rest of the record zero).
 [[nodiscard]] hxint unitwriterec(hxint unit, hxint recno, const void* data, hxint nbytes);
 [[nodiscard]] hxint unitreadrec(hxint unit, hxint recno, void* data, hxint nbytes);
+// n whole records from record recno on, in one call: the same file as n
+// calls of one record each.
+[[nodiscard]] hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n);
+[[nodiscard]] hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n);
 
 [[nodiscard]] hxint unitrewind(hxint unit);
 [[nodiscard]] hxint unitflush(hxint unit);

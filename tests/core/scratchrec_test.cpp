@@ -76,30 +76,47 @@ TEST_F(ScratchrecTest, SequentialPassesAcrossPageBoundaries) {
     scrfc4get(after.data());
     EXPECT_EQ(after, Rec(17, 5)) << "a get-next past the count leaves the outputs";
   }
-  // Nodal conditions, 250 a page: the same through their own file.
-  for (hxint i = 1; i <= 600; ++i) scrncput(record(i, 10).data());
+  // Nodal conditions, 250 a page: the same through their own file, over
+  // more pages than one write takes, so that a pass runs from the file into
+  // the write buffer.
+  const hxint n = (scrstate.nc.batch + 1) * 250 + 17;
+  for (hxint i = 1; i <= n; ++i) scrncput(record(i, 10).data());
+  EXPECT_EQ(scrstate.nc.flushed, scrstate.nc.batch);
   scrncrew();
   Rec r(10);
-  for (hxint i = 1; i <= 600; ++i) {
+  for (hxint i = 1; i <= n; ++i) {
     scrncget(r.data());
-    ASSERT_EQ(r, record(i, 10));
+    ASSERT_EQ(r, record(i, 10)) << i;
   }
 }
 
-TEST_F(ScratchrecTest, FullPagesAreReadFromTheFileAndTheTailFromMemory) {
+// The write buffer takes a batch of pages (about a megabyte) before they go
+// to the file in one write, as the same records one page each.
+TEST_F(ScratchrecTest, FullPagesAreWrittenABatchAtATime) {
+  const hxint b = scrstate.fc4.batch;
+  ASSERT_GT(b, 1);
   for (hxint i = 1; i <= 200; ++i) scrfc4put(record(i, 17).data());
-  // The write buffer still holds page 1, but record 200 comes from the file.
+  std::vector<hxint> page(200 * 17);
+  EXPECT_NE(unitreadrec(8, 1, page.data(), 27200), 0) << "page 1 waits in the write buffer";
+  for (hxint i = 201; i <= 200 * b + 1; ++i) scrfc4put(record(i, 17).data());
+  EXPECT_EQ(scrstate.fc4.flushed, b);
+  EXPECT_EQ(unitinquire(8).nextrec, b + 1) << "one write of the batch";
+  for (hxint p = 1; p <= b; p += b - 1) {
+    ASSERT_EQ(unitreadrec(8, p, page.data(), 27200), 0);
+    EXPECT_EQ(Rec(page.begin(), page.begin() + 17), record(200 * (p - 1) + 1, 17)) << p;
+  }
+  // Written pages are read from the file, the rest from memory.
   spoilpage(8, 1, 27200);
   Rec r(17);
   scrfc4getn(200, r.data());
   EXPECT_EQ(r, Rec(17, -77));
-  scrfc4put(record(201, 17).data());
-  scrfc4getn(201, r.data());
-  EXPECT_EQ(r, record(201, 17));
+  scrfc4getn(200 * b + 1, r.data());
+  EXPECT_EQ(r, record(200 * b + 1, 17));
 }
 
-TEST_F(ScratchrecTest, OnePageInTheReadBuffer) {
-  for (hxint i = 1; i <= 500; ++i) scrbr8put(record(i, 10).data());
+TEST_F(ScratchrecTest, GetReadsItsPageGetNextReadsAhead) {
+  const hxint b = scrstate.br8.batch;
+  for (hxint i = 1; i <= 250 * b + 250; ++i) scrbr8put(record(i, 10).data());
   Rec r(10);
   auto nextrec = [] { return unitinquire(9).nextrec; };
   scrbr8getn(250, r.data());
@@ -114,9 +131,10 @@ TEST_F(ScratchrecTest, OnePageInTheReadBuffer) {
   // First and last records of every kind are reachable; outside nothing moves.
   scrbr8getn(1, r.data());
   EXPECT_EQ(r, record(1, 10));
-  scrbr8getn(500, r.data());
-  EXPECT_EQ(r, record(500, 10));
-  for (hxint n : {0, -3, 501}) {
+  const hxint last = 250 * b + 250;
+  scrbr8getn(last, r.data());
+  EXPECT_EQ(r, record(last, 10));
+  for (hxint n : {hxint{0}, hxint{-3}, last + 1}) {
     Rec keep(10, 9);
     scrbr8getn(n, keep.data());
     EXPECT_EQ(keep, Rec(10, 9));
@@ -127,10 +145,19 @@ TEST_F(ScratchrecTest, OnePageInTheReadBuffer) {
   scrbr8getn(400, r.data());
   scrbr8getraw(r.data());
   EXPECT_EQ(r, record(2, 10));
+  // A pass from the start reads the written pages a batch at a time.
+  scrstate.br8.loaded = -1;
+  scrbr8rew();
+  scrbr8getraw(r.data());
+  EXPECT_EQ(nextrec(), b + 1) << "the batch read at once";
+  for (hxint i = 2; i <= 250 * b; ++i) scrbr8getraw(r.data());
+  EXPECT_EQ(r, record(250 * b, 10));
+  EXPECT_EQ(nextrec(), b + 1) << "nothing more read";
 }
 
 TEST_F(ScratchrecTest, Updates) {
-  for (hxint i = 1; i <= 450; ++i) scrfc4put(record(i, 17).data());
+  const hxint b = scrstate.fc4.batch;
+  for (hxint i = 1; i <= 200 * b + 250; ++i) scrfc4put(record(i, 17).data());
   Rec r(17);
   // A written page: written back at once, kept loaded.
   scrfc4upd(150, record(9150, 17).data());
@@ -142,18 +169,19 @@ TEST_F(ScratchrecTest, Updates) {
   scrfc4rew();
   for (hxint i = 1; i <= 150; ++i) scrfc4get(r.data());
   EXPECT_EQ(r, record(9150, 17));
-  // The unwritten tail: only memory changes until the page fills.
-  scrfc4upd(420, record(9420, 17).data());
-  EXPECT_NE(unitreadrec(8, 3, page.data(), 27200), 0) << "page 3 is not written yet";
-  scrfc4getn(420, r.data());
+  // The unwritten tail: only memory changes until the buffer is written.
+  const hxint tail = 200 * b + 220;
+  scrfc4upd(tail, record(9420, 17).data());
+  EXPECT_NE(unitreadrec(8, b + 2, page.data(), 27200), 0) << "page b + 2 is not written yet";
+  scrfc4getn(tail, r.data());
   EXPECT_EQ(r, record(9420, 17));
-  for (hxint i = 451; i <= 600; ++i) scrfc4put(record(i, 17).data());
-  ASSERT_EQ(unitreadrec(8, 3, page.data(), 27200), 0);
+  for (hxint i = 200 * b + 251; i <= 400 * b; ++i) scrfc4put(record(i, 17).data());
+  ASSERT_EQ(unitreadrec(8, b + 2, page.data(), 27200), 0);
   EXPECT_EQ(Rec(page.begin() + 19 * 17, page.begin() + 20 * 17), record(9420, 17));
   // Outside 1..count nothing happens.
-  scrfc4upd(601, record(1, 17).data());
+  scrfc4upd(400 * b + 1, record(1, 17).data());
   scrfc4upd(0, record(1, 17).data());
-  EXPECT_EQ(scrstate.fc4.count, 600);
+  EXPECT_EQ(scrstate.fc4.count, 400 * b);
 }
 
 TEST_F(ScratchrecTest, BeamsCarryTheirGroupOfThree) {
@@ -281,7 +309,8 @@ TEST_F(ScratchrecTest, BrickMarks) {
   // Replacing a marked record moves its mark to the next one: inside a page,
   // from the last slot of a written page to the next page, and to the write
   // buffer.
-  for (hxint i = 3; i <= 760; ++i) scrbr8put(brick(false, 0).data());
+  const hxint w = 250 * scrstate.br8.batch;  // the last record of the written pages
+  for (hxint i = 3; i <= w + 10; ++i) scrbr8put(brick(false, 0).data());
   auto mark = [&](hxint n) {
     Rec w(10);
     scrbr8getn(n, w.data());
@@ -293,19 +322,37 @@ TEST_F(ScratchrecTest, BrickMarks) {
   scrbr8upd(250, brick(false, 1).data());
   scrbr8upd(250, brick(false, 0).data());
   EXPECT_EQ(mark(251), 1);
-  scrbr8upd(750, brick(false, 1).data());
-  scrbr8upd(750, brick(false, 0).data());
-  EXPECT_EQ(mark(751), 1);
-  EXPECT_EQ(mark(750), 0);
-  // The moved marks reached the file: a fresh read of page 2 shows them.
+  scrbr8upd(w, brick(false, 1).data());
+  scrbr8upd(w, brick(false, 0).data());
+  EXPECT_EQ(mark(w + 1), 1);
+  EXPECT_EQ(mark(w), 0);
+  // Inside the write buffer, across one of its page boundaries.
+  for (hxint i = w + 11; i <= w + 260; ++i) scrbr8put(brick(false, 0).data());
+  scrbr8upd(w + 250, brick(false, 1).data());
+  scrbr8upd(w + 250, brick(false, 0).data());
+  EXPECT_EQ(mark(w + 251), 1);
+  // Pages read ahead together: the mark moves inside the read buffer and
+  // reaches the file on both pages.
+  scrstate.br8.loaded = -1;
+  scrbr8rew();
+  Rec g(10);
+  scrbr8getraw(g.data());
+  scrbr8upd(500, brick(false, 1).data());
+  scrbr8upd(500, brick(false, 0).data());
+  EXPECT_EQ(mark(501), 1);
+  // The moved marks reached the file: a fresh read of the pages shows them.
   scrstate.br8.loaded = -1;
   EXPECT_EQ(mark(251), 1);
+  scrstate.br8.loaded = -1;
+  EXPECT_EQ(mark(501), 1);
+  EXPECT_EQ(mark(500), 0);
   // The last record: its mark waits for the next brick put.
-  scrbr8upd(760, brick(false, 1).data());
-  scrbr8upd(760, brick(false, 0).data());
+  const hxint last = w + 260;
+  scrbr8upd(last, brick(false, 1).data());
+  scrbr8upd(last, brick(false, 0).data());
   EXPECT_TRUE(scrstate.br8mark);
   scrbr8put(brick(false, 0).data());
-  EXPECT_EQ(mark(761), 1);
+  EXPECT_EQ(mark(last + 1), 1);
   // An unmarked record replaced: no mark moves, and a pending flag is cleared.
   scrstate.br8mark = true;
   scrbr8upd(10, brick(false, 0).data());
@@ -453,7 +500,7 @@ TEST_F(ScratchrecTest, FailedWriteEndsTheRun) {
   int status = 0;
   const auto out = hxtest::capturestdout(
       [] {
-        for (hxint i = 1; i <= 250; ++i) scrbr8put(record(i, 10).data());
+        for (hxint i = 1; i <= 250 * scrstate.br8.batch; ++i) scrbr8put(record(i, 10).data());
       },
       status);
   EXPECT_EQ(status, 1);
