@@ -79,7 +79,7 @@ void terminalline(std::string_view prompt) {
     (void)unitwritetext(termout, prompt);
     std::string rec;
     Linerest rest;
-    const hxint st = unitreadline(termin, rec, 256, rest);
+    const hxint st = unitreadline(termin, rec, linelen, rest);
     // The end of the terminal input ends the run, as it does without the
     // interface; the same read would otherwise fail again and again. Any
     // other failure is reported, and the run ends as an error.
@@ -210,7 +210,7 @@ void nextline(std::string_view prompt) {
     suppress = false;
     std::string rec;
     Linerest dropped;
-    const hxint st = unitreadline(c.curunit, rec, 256, dropped);
+    const hxint st = unitreadline(c.curunit, rec, linelen, dropped);
     if (st == 0) {
       fillline(rec);
       acceptline();
