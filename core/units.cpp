@@ -470,6 +470,23 @@ hxint unitwriterec(hxint unit, hxint recno, const void* data, hxint nbytes) {
   return st;
 }
 
+namespace {
+
+// Reads nbytes from the start of record recno of a direct-access unit that
+// allows reading; the next record then lies nrecs records further.
+hxint readrecords(Unit& u, hxint recno, void* data, hxint nbytes, hxint nrecs) {
+  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u.recl);
+  std::size_t got = 0;
+  if (const hxint st = preadall(u.fd, static_cast<char*>(data), static_cast<std::size_t>(nbytes), off, got))
+    return st;
+  if (got == 0 && nbytes > 0) return iostat_eof;
+  if (got < static_cast<std::size_t>(nbytes)) return iostat_short;
+  u.nextrec = recno + nrecs;
+  return 0;
+}
+
+}  // namespace
+
 hxint unitreadrec(hxint unit, hxint recno, void* data, hxint nbytes) {
   hxint st = 0;
   Unit* u = getunit(unit, st);
@@ -477,14 +494,7 @@ hxint unitreadrec(hxint unit, hxint recno, void* data, hxint nbytes) {
   if (!u->readable || u->access != Faccess::direct || recno < 1 || nbytes < 0 ||
       nbytes > u->recl)
     return iostat_badop;
-  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
-  std::size_t got = 0;
-  st = preadall(u->fd, static_cast<char*>(data), static_cast<std::size_t>(nbytes), off, got);
-  if (st != 0) return st;
-  if (got == 0 && nbytes > 0) return iostat_eof;
-  if (got < static_cast<std::size_t>(nbytes)) return iostat_short;
-  u->nextrec = recno + 1;
-  return 0;
+  return readrecords(*u, recno, data, nbytes, 1);
 }
 
 hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n) {
@@ -509,14 +519,7 @@ hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n) {
   if (!u->readable || u->access != Faccess::direct || recno < 1 || n < 0 ||
       __builtin_mul_overflow(n, u->recl, &bytes))
     return iostat_badop;
-  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
-  std::size_t got = 0;
-  st = preadall(u->fd, static_cast<char*>(data), static_cast<std::size_t>(bytes), off, got);
-  if (st != 0) return st;
-  if (got == 0 && bytes > 0) return iostat_eof;
-  if (got < static_cast<std::size_t>(bytes)) return iostat_short;
-  u->nextrec = recno + n;
-  return 0;
+  return readrecords(*u, recno, data, bytes, n);
 }
 
 hxint unitrewind(hxint unit) {
