@@ -271,7 +271,7 @@ TEST_F(OssvcTest, TerminalLinesKeepEightyCharactersAndEndOfInputEndsTheRun) {
   const std::string in = dir + "/stdin";
   {
     FILE* f = std::fopen(in.c_str(), "w");
-    std::fputs((std::string(100, 'a') + "\nshort\n").c_str(), f);
+    std::fputs(std::string(100, 'a').append("\nshort\n").c_str(), f);
     std::fclose(f);
   }
   const int fd = ::open(in.c_str(), O_RDONLY);

@@ -28,7 +28,7 @@ TEST(Putmsg, WithoutInterfaceCutAt256NothingInJournal) {
     std::memset(msgbuf, ' ', sizeof msgbuf);
     putmsg(5);
   });
-  EXPECT_EQ(s.out, std::string(256, 'a') + "\nab\n \n");
+  EXPECT_EQ(s.out, std::string(256, 'a').append("\nab\n \n"));
   EXPECT_EQ(s.journal, "");
 }
 

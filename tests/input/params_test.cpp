@@ -28,14 +28,14 @@ std::string f16(const std::string& s) {
 }
 const char* b8 = "b       ";
 
-struct Value {
+struct Paramvalue {
   double real;
   hxint integer;
   hxint code;
 };
 
-Value lookup(const std::string& name) {
-  Value v{-1, -1, -1};
+Paramvalue lookup(const std::string& name) {
+  Paramvalue v{-1, -1, -1};
   const std::string n = f16(name);
   paramlookup(n.data(), v.real, v.integer, v.code);
   return v;
@@ -53,7 +53,7 @@ TEST(Params, LookupOrderAndHiding) {
     EXPECT_EQ(lookup("r").real, 4.5);
     EXPECT_EQ(lookup("r").integer, 4);
     EXPECT_EQ(lookup("nextsrf").integer, nsurf + 1);
-    const Value u = lookup("nosuch");
+    const Paramvalue u = lookup("nosuch");
     EXPECT_EQ(u.real, 0.0);
     EXPECT_EQ(u.integer, 0);
     EXPECT_EQ(u.code, 0);

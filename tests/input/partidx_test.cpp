@@ -128,10 +128,10 @@ TEST(Readpartpt, TooManyIndicesAbandonTheCommand) {
   EXPECT_NE(s.out.find(" error - list of numbers exceeds the maximum of      300"), std::string::npos);
 }
 
-void setpart(const V& i, const V& j, const V& k) { hxtest::setpartlists(i, j, k); }
+using hxtest::setpartlists;
 
 TEST(Reduced, FullToReduced) {
-  setpart({1, 5, 9}, {1, 5, 0, 7, 11}, {-1});
+  setpartlists({1, 5, 9}, {1, 5, 0, 7, 11}, {-1});
   hxint ri = -1;
   hxint rj = -1;
   hxint rk = -1;
@@ -163,7 +163,7 @@ TEST(Reduced, FullToReduced) {
 }
 
 TEST(Reduced, ReducedToFull) {
-  setpart({1, 5, 9}, {1, 5, 0, 7, 11}, {-1});
+  setpartlists({1, 5, 9}, {1, 5, 0, 7, 11}, {-1});
   Session s;
   s.run("", [] {
     const hxint box[6] = {1, 2, 1, 3, 3, 1};
@@ -187,7 +187,7 @@ TEST(Reduced, ReducedToFull) {
 }
 
 TEST(Reduced, ValueAtAReducedPosition) {
-  setpart({1, 5, 9}, {1, 5}, {1, 3});
+  setpartlists({1, 5, 9}, {1, 5}, {1, 3});
   const double v[3 * 2 * 2] = {1, 2, 3, 4, 5, 6, 7, 0, -1, 10, 11, 12};
   EXPECT_EQ(redvalat(5, 1, 1, v, 3, 2, 2), 2.0);
   EXPECT_EQ(redvalat(9, 5, 3, v, 3, 2, 2), 12.0);

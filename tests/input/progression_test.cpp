@@ -20,7 +20,7 @@ using hxtest::Session;
 using V = std::vector<hxint>;
 using Box = std::vector<hxint>;
 
-void setpart(const V& i, const V& j, const V& k) { hxtest::setpartlists(i, j, k); }
+using hxtest::setpartlists;
 
 void setprog(const V& i, const V& j, const V& k) {
   progtab = Progtab{};
@@ -78,7 +78,7 @@ TEST(Progression, ShapesAndRegions) {
 }
 
 TEST(Readprog, DefaultListsAndRangeChecks) {
-  setpart({1, 5, 0, 7, 11}, {1, 5, 9}, {-1});
+  setpartlists({1, 5, 0, 7, 11}, {1, 5, 9}, {-1});
   Session s;
   s.input("in.hx", "; 0 ; ;\n");
   hxint st = -1;
@@ -105,7 +105,7 @@ TEST(Readprog, DefaultListsAndRangeChecks) {
 }
 
 TEST(Readprog, RepeatsShiftTheLastUsedOrTheEnteredCopy) {
-  setpart({1, 5, 9, 13}, {1, 5, 9}, {1, 3});
+  setpartlists({1, 5, 9, 13}, {1, 5, 9}, {1, 3});
   Session s;
   s.input("in.hx", "1 2 ; 1 2 ; 1 2 ;\ni 1\ni 1\ni 1\ni 1\nsij\n");
   V after[5];
@@ -135,7 +135,7 @@ TEST(Readprog, RepeatsShiftTheLastUsedOrTheEnteredCopy) {
 }
 
 TEST(Readprog, AShiftOutOfThePartIsRefused) {
-  setpart({1, 5, 9}, {1, 5}, {1, 3});
+  setpartlists({1, 5, 9}, {1, 5}, {1, 3});
   Session s;
   s.input("in.hx", "1 -2 ; ; ;\ni 2\n");
   msgstate.errmode = 2;
@@ -196,7 +196,7 @@ TEST(Progtext, FullIndicesBreaksAndOverflow) {
 }
 
 TEST(Regions, ReadRegionOrderAndLimits) {
-  setpart({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
+  setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
   struct Case {
     const char* text;
     hxint mode;
@@ -225,7 +225,7 @@ TEST(Regions, ReadRegionOrderAndLimits) {
 }
 
 TEST(Regions, RepeatsIjkAndCells) {
-  setpart({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
+  setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
   Session s;
   s.input("in.hx", "1 1 1 2 2 1\nij 1 2\nsij\nij 1 2\n2 0 1\n2 -3 1\n3 1 1\n");
   msgstate.errmode = 2;
@@ -305,7 +305,7 @@ TEST(Rebuildidx, VolumeAndFaceBlocks) {
     hxtest::Session s;
     s.run("", [&] {
       precrewind(0);
-      setpart(c.i, c.j, c.k);
+      setpartlists(c.i, c.j, c.k);
       rebuildidx();
       EXPECT_EQ(list2(), c.blocks) << ::testing::PrintToString(c.i);
       EXPECT_EQ(idxtab.savednred[0], idxtab.nred[0]);
@@ -317,7 +317,7 @@ TEST(Progstore, OneRecordPerRegionAndTheProgressionOnce) {
   hxtest::Session s;
   s.run("", [] {
     precrewind(0);
-    setpart({1, 3, 5}, {1, 2}, {1, 2});
+    setpartlists({1, 3, 5}, {1, 2}, {1, 2});
     setprog({1, 3, 5}, {1, 2}, {1, 2});
     const hxint seq = precseq();
     hxint before = 0;
@@ -347,7 +347,7 @@ TEST(Blockhit, PointsAndEdgesMeetTheBlocks) {
   s.run("", [] {
     precrewind(0);
     // A volume between i 1..2 and a face block at i 3.
-    setpart({1, 5, -9}, {1, 5}, {1, 5});
+    setpartlists({1, 5, -9}, {1, 5}, {1, 5});
     rebuildidx();
     hxint face = -1, vol = -1, dir = -1;
     const hxint inside[6] = {1, 1, 1, 1, 1, 1};

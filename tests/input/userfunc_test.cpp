@@ -55,15 +55,15 @@ hxint define(const std::string& rest, std::vector<std::string>* lines = nullptr)
   return status;
 }
 
-struct Value {
+struct Fnvalue {
   double r = 0.0;
   hxint i = 0;
   hxint err = -1;
   std::vector<std::string> lines;
   hxint scanerr = -1;
 };
-Value evalexpr(const std::string& text) {
-  Value v;
+Fnvalue fnexpreval(const std::string& text) {
+  Fnvalue v;
   int st = 0;
   v.lines = hxtest::capturestdout(
       [&] {
@@ -100,7 +100,7 @@ TEST_F(UserfuncTest, DefinitionsAreStoredAndCalled) {
   EXPECT_EQ(fnlookup("g       ", nargs), 0);
   EXPECT_EQ(nargs, -1);
 
-  Value v = evalexpr("[f(3,4)]");
+  Fnvalue v = fnexpreval("[f(3,4)]");
   EXPECT_EQ(v.err, 0);
   EXPECT_EQ(v.r, 17.0);
   // In a compiled formula the call is code -m.
@@ -121,9 +121,9 @@ TEST_F(UserfuncTest, DefinitionsAreStoredAndCalled) {
 TEST_F(UserfuncTest, FunctionsWithoutArgumentsCannotBeCalled) {
   EXPECT_EQ(define("g() = 5"), 0);
   EXPECT_EQ(waint(wa::fntable, 3), 0);
-  EXPECT_EQ(evalexpr("[g()]").scanerr, 7);
-  EXPECT_EQ(evalexpr("[g]").scanerr, 7);
-  EXPECT_EQ(evalexpr("[g 1]").scanerr, 2);
+  EXPECT_EQ(fnexpreval("[g()]").scanerr, 7);
+  EXPECT_EQ(fnexpreval("[g]").scanerr, 7);
+  EXPECT_EQ(fnexpreval("[g 1]").scanerr, 2);
 }
 
 TEST_F(UserfuncTest, ParametersAreTakenWhenDefined) {
@@ -133,7 +133,7 @@ TEST_F(UserfuncTest, ParametersAreTakenWhenDefined) {
   paramset(name, 10.0, 10, "b       ");
   EXPECT_EQ(define("h(x) = x + %p"), 0);
   paramset(name, 20.0, 20, "b       ");
-  EXPECT_EQ(evalexpr("[h(1)]").r, 11.0);
+  EXPECT_EQ(fnexpreval("[h(1)]").r, 11.0);
 }
 
 TEST_F(UserfuncTest, SyntaxErrorsOfADefinition) {
@@ -170,17 +170,17 @@ TEST_F(UserfuncTest, ErrorsOfTheBodyStoreNothing) {
   // An argument name is compared on 8 characters.
   EXPECT_EQ(define("k(alpha123) = alpha123"), 0);
   EXPECT_EQ(define("k2(alphabeta9) = alphabeta9", &lines), 3);
-  EXPECT_EQ(evalexpr("[k(4)]").r, 4.0);
+  EXPECT_EQ(fnexpreval("[k(4)]").r, 4.0);
 }
 
 TEST_F(UserfuncTest, NamesAreComparedOnEightCharacters) {
   ASSERT_EQ(define("longfunction(a) = a + 1"), 0);
-  EXPECT_EQ(evalexpr("[longfunc(1)]").r, 2.0);
-  EXPECT_EQ(evalexpr("[longfunczzz(1)]").r, 2.0);
+  EXPECT_EQ(fnexpreval("[longfunc(1)]").r, 2.0);
+  EXPECT_EQ(fnexpreval("[longfunczzz(1)]").r, 2.0);
   // A second definition of a name is stored but the first stays in force.
   ASSERT_EQ(define("longfunction(a) = a + 100"), 0);
   EXPECT_EQ(fnstate.fncount, 2);
-  EXPECT_EQ(evalexpr("[longfunction(1)]").r, 2.0);
+  EXPECT_EQ(fnexpreval("[longfunction(1)]").r, 2.0);
 }
 
 TEST_F(UserfuncTest, BodiesContinueAfterAnAmpersand) {
@@ -192,16 +192,16 @@ TEST_F(UserfuncTest, BodiesContinueAfterAnAmpersand) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_NE(t.out.find("expression continued:"), std::string::npos) << t.out;
-  EXPECT_EQ(evalexpr("[q(2)]").r, 8.0);
+  EXPECT_EQ(fnexpreval("[q(2)]").r, 8.0);
 }
 
 TEST_F(UserfuncTest, FailuresInsideAFunction) {
   ASSERT_EQ(define("d(a,b) = a / b"), 0);
-  Value v = evalexpr("[d(0,0)]");  // not a number, no message
+  Fnvalue v = fnexpreval("[d(0,0)]");  // not a number, no message
   EXPECT_EQ(v.err, 0);
   EXPECT_TRUE(std::isnan(v.r));
   EXPECT_TRUE(v.lines.empty());
-  v = evalexpr("[d(1,0) + 5]");
+  v = fnexpreval("[d(1,0) + 5]");
   EXPECT_EQ(v.err, 1);
   EXPECT_EQ(v.r, 5.0);  // the call gives 0 and the evaluation goes on
   EXPECT_EQ(v.lines, std::vector<std::string>{" error -  division by zero in user defined function"});
@@ -221,7 +221,7 @@ TEST_F(UserfuncTest, FailuresInsideAFunction) {
   for (const Case& c : cases) {
     ASSERT_EQ(define(c.def), 0) << c.def;
     const std::string call = std::string("[") + std::string(c.def, 2) + "(2)]";
-    v = evalexpr(call);
+    v = fnexpreval(call);
     EXPECT_EQ(v.err, 1) << c.def;
     EXPECT_EQ(v.lines, std::vector<std::string>{c.message}) << c.def;
   }
@@ -230,7 +230,7 @@ TEST_F(UserfuncTest, FailuresInsideAFunction) {
   std::string many = "[1";
   for (int k = 0; k < 11; ++k) many += "+d(1,0)";
   many += "]";
-  v = evalexpr(many);
+  v = fnexpreval(many);
   ASSERT_EQ(v.lines.size(), 11u);
   EXPECT_EQ(v.lines[9], " error -  division by zero in user defined function");
   EXPECT_EQ(v.lines[10], "       11 expression errors");
@@ -249,17 +249,17 @@ TEST_F(UserfuncTest, FailuresInsideAFunction) {
 TEST_F(UserfuncTest, DataArrayElementsInsideAFunction) {
   hxtest::definearray("b(2,3) 1 2 3 4 5 6 ;");  // b(i, j) = i + 2 (j - 1)
   ASSERT_EQ(define("g(a) = %b(a, 3)"), 0);
-  Value v = evalexpr("[g(2) * 10]");
+  Fnvalue v = fnexpreval("[g(2) * 10]");
   EXPECT_EQ(v.err, 0);
   EXPECT_EQ(v.r, 60.0);
   EXPECT_TRUE(v.lines.empty());
   // Past the end the element stands as its first index and the call goes on.
-  v = evalexpr("[g(7) + 1]");
+  v = fnexpreval("[g(7) + 1]");
   EXPECT_EQ(v.r, 8.0);
   EXPECT_EQ(v.lines, std::vector<std::string>{" error - indices out of range in parameter array"});
   // The wrong number of indices stops the function, which gives 0.
   ASSERT_EQ(define("h(a) = %b(a) + 1"), 0);
-  v = evalexpr("[h(1) + 5]");
+  v = fnexpreval("[h(1) + 5]");
   EXPECT_EQ(v.r, 5.0);
   EXPECT_NE(v.err, 0);
   EXPECT_EQ(v.lines, std::vector<std::string>{" error - wrong number of indices in parameter array"});
@@ -273,12 +273,12 @@ TEST_F(UserfuncTest, OnlyTheFirstSeededFormOfAFamilyReseeds) {
   for (int k = 0; k < 20; ++k) s2 += rndnext();
   const double want = (1.0 * (s1 - 10.0) + 0.0) + 1000.0 * (2.0 * (s2 - 10.0) + 5.0);
   rndseed(42);
-  EXPECT_EQ(evalexpr("[nn(0)]").r, want);
+  EXPECT_EQ(fnexpreval("[nn(0)]").r, want);
   EXPECT_EQ(rndstate.mean, 5.0);
   EXPECT_EQ(rndstate.sigma, 2.0);
   // Every call is a run of its own: it reseeds again.
   rndseed(43);
-  EXPECT_EQ(evalexpr("[nn(0)]").r, want);
+  EXPECT_EQ(fnexpreval("[nn(0)]").r, want);
 }
 
 }  // namespace
