@@ -13,34 +13,16 @@
 #include "core/workspace.h"
 #include "geometry/geomset.h"
 #include "main/runstate.h"
+#include "tests/geometry/srfentries.h"
 #include "tests/support/capture.h"
 
 namespace {
 
 using namespace hx;
 
-Srfentry plane(Vec3 p, Vec3 n) {
-  Srfentry e;
-  e.type = stype::plane;
-  const Vec3 u = unit(n);
-  const double v[6] = {p.x, p.y, p.z, u.x, u.y, u.z};
-  for (int k = 0; k < 6; ++k) e.p[k] = v[k];
-  return e;
-}
-Srfentry sphere(Vec3 c, double r) {
-  Srfentry e;
-  e.type = stype::sphere;
-  e.p[0] = c.x, e.p[1] = c.y, e.p[2] = c.z, e.p[3] = r;
-  return e;
-}
-Srfentry cylinder(Vec3 p, Vec3 axis, double r) {
-  Srfentry e;
-  e.type = stype::cylinder;
-  const Vec3 a = unit(axis);
-  const double v[7] = {p.x, p.y, p.z, a.x, a.y, a.z, r};
-  for (int k = 0; k < 7; ++k) e.p[k] = v[k];
-  return e;
-}
+using hxtest::cylinder;
+using hxtest::plane;
+using hxtest::sphere;
 
 struct Projisect : ::testing::Test {
   void SetUp() override {

@@ -8,19 +8,13 @@
 
 #include "core/workspace.h"
 #include "geometry/geomset.h"
+#include "tests/geometry/srfentries.h"
 
 namespace {
 
 using namespace hx;
 
-Srfentry plane(Vec3 p, Vec3 n) {
-  Srfentry e;
-  e.type = stype::plane;
-  const Vec3 u = unit(n);
-  const double v[6] = {p.x, p.y, p.z, u.x, u.y, u.z};
-  for (int k = 0; k < 6; ++k) e.p[k] = v[k];
-  return e;
-}
+using hxtest::plane;
 
 struct Projrelax : ::testing::Test {
   void SetUp() override {
