@@ -57,7 +57,8 @@ inline bool fileexists(const std::string& path) { return ::access(path.c_str(), 
 struct Tempdir {
   std::string dir;
   explicit Tempdir(const char* prefix) {
-    std::string templ = std::string("/tmp/") + prefix + ".XXXXXX";
+    std::string templ = "/tmp/";
+    templ.append(prefix).append(".XXXXXX");
     if (mkdtemp(templ.data()) == nullptr) std::abort();
     dir = templ;
   }
