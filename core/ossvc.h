@@ -7,7 +7,6 @@
 // File sizes, positions and times are 64-bit.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "core/types.h"

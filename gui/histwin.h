@@ -4,7 +4,6 @@
 // yet; histlist writes the part's listing to the history file.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/types.h"

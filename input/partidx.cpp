@@ -11,6 +11,7 @@
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "part/buildstate.h"
 #include "part/precstore.h"
 
 namespace hx {

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "core/types.h"
-#include "part/buildstate.h"
 
 namespace hx {
 

@@ -3,8 +3,6 @@
 // "stop".
 #pragma once
 
-#include "core/types.h"
-
 namespace hx {
 
 // Rows 25 to 29: true when the word was one of their commands.

@@ -4,8 +4,6 @@
 // coordinate exchange).
 #pragma once
 
-#include "core/types.h"
-
 namespace hx {
 
 // Rows 18 to 24 of the control-phase interpreter: true when the word was one

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/types.h"
-#include "main/runstate.h"
 
 namespace hx {
 

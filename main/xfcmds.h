@@ -6,8 +6,6 @@
 // ("trapt").
 #pragma once
 
-#include "core/types.h"
-
 namespace hx {
 
 // Offers the 8-character word to these commands; true when one took it

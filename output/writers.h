@@ -4,8 +4,6 @@
 // program drops the file instead of leaving an empty deck under the name.
 #pragma once
 
-#include <string_view>
-
 #include "core/types.h"
 
 namespace hx {

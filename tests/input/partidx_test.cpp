@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/partidx.h"
+#include "part/buildstate.h"
 #include "part/precstore.h"
 #include "tests/support/session.h"
 #include "tests/support/partfixture.h"
