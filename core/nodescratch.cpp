@@ -3,7 +3,7 @@
 
 #include "core/ioerr.h"
 #include "core/units.h"
-#include "input/xfstack.h"
+#include "part/xfstack.h"
 
 namespace hx {
 

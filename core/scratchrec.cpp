@@ -6,7 +6,7 @@
 
 #include "core/ioerr.h"
 #include "core/units.h"
-#include "input/xfstack.h"
+#include "part/xfstack.h"
 #include "merge/quality.h"
 
 namespace hx {

@@ -8,8 +8,8 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
-#include "gui/idxsel.h"
-#include "input/partidx.h"
+#include "part/idxsel.h"
+#include "part/partidx.h"
 #include "part/histtable.h"
 
 namespace hx {

@@ -14,12 +14,12 @@
 #include "geometry/surfnames.h"
 #include "graphics/picbox.h"
 #include "input/message.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "main/runstate.h"
 #include "merge/loadcurves.h"
 #include "merge/quality.h"
-#include "part/buildstate.h"
-#include "part/parsestate.h"
+#include "partphase/buildstate.h"
+#include "partphase/parsestate.h"
 
 namespace hx {
 

@@ -18,7 +18,7 @@
 #include "input/message.h"
 #include "main/runstate.h"
 #include "part/histtable.h"
-#include "part/picstate.h"
+#include "input/picstate.h"
 
 namespace hx {
 

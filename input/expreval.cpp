@@ -13,7 +13,7 @@
 #include "input/formula.h"
 #include "input/message.h"
 #include "input/params.h"
-#include "input/transnode.h"
+#include "part/transnode.h"
 #include "input/userfunc.h"
 
 namespace hx {

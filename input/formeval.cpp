@@ -14,7 +14,6 @@
 #include "input/message.h"
 #include "input/params.h"
 #include "input/userfunc.h"
-#include "part/buildstate.h"
 
 namespace hx {
 
@@ -315,8 +314,7 @@ void exprevalijk(double* target, const double* x, const double* y, const double*
                  const double* t1, const double* t2, const double* t3, const double* pramp,
                  hxint ni, hxint nj, hxint nk, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2,
                  hxint k2, const hxint* ops, const double* consts, hxint nops,
-                 const hxint* nodecode, hxint kind) {
-  const hxint step = nodestep;
+                 const hxint* nodecode, hxint kind, hxint step) {
   auto word = [&](hxint i, hxint j, hxint k) { return (i - 1) + ni * (j - 1) + ni * nj * (k - 1); };
   auto index = [&](hxint i) {
     return step == 1 ? static_cast<double>(i) : static_cast<double>(i + 1) / static_cast<double>(step);

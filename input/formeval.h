@@ -49,12 +49,14 @@ void expreval(double& result, double x, double y, double z, double t1, double t2
 // Edits one value array of a part over the region (i1, j1, k1)-(i2, j2, k2)
 // of full indices. target and the seven value arrays hold ni x nj x nk
 // values, i fastest; only nodes whose code lies in -99..-1 are edited. kind
-// is the target word: 1 x, 2 y, 3 z, 4 t1, 5 t2, 6 t3, 7 pramp.
+// is the target word: 1 x, 2 y, 3 z, 4 t1, 5 t2, 6 t3, 7 pramp. step is the
+// part's node step (nodestep, part/partidx.h): with step 2 the formula's i,
+// j, k of full index n are (n + 1) / 2.
 void exprevalijk(double* target, const double* x, const double* y, const double* z,
                  const double* t1, const double* t2, const double* t3, const double* pramp,
                  hxint ni, hxint nj, hxint nk, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2,
                  hxint k2, const hxint* ops, const double* consts, hxint nops,
-                 const hxint* nodecode, hxint kind);
+                 const hxint* nodecode, hxint kind, hxint step);
 
 // Shared arithmetic of the evaluators of the program.
 inline constexpr double ev_deg2rad = 0.0174532925199433;

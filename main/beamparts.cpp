@@ -13,9 +13,9 @@
 #include "main/initconst.h"
 #include "main/partdispatch.h"
 #include "main/tape.h"
-#include "part/endsteps.h"
+#include "partphase/endsteps.h"
 #include "part/parttable.h"
-#include "part/variants.h"
+#include "partphase/variants.h"
 
 namespace hx {
 

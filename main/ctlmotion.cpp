@@ -8,7 +8,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
-#include "input/partopts.h"
+#include "part/partopts.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
 #include "part/parttable.h"

@@ -13,7 +13,7 @@
 #include "input/builtins.h"
 #include "input/message.h"
 #include "input/params.h"
-#include "input/partopts.h"
+#include "part/partopts.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
 #include "main/settingcmds.h"

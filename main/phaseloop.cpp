@@ -16,7 +16,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/events.h"
-#include "gui/idxsel.h"
+#include "part/idxsel.h"
 #include "gui/xfiles.h"
 #include "input/cmdline.h"
 #include "input/message.h"

@@ -11,11 +11,11 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
-#include "input/partopts.h"
+#include "part/partopts.h"
 #include "input/tokens.h"
 #include "input/userfunc.h"
 #include "input/xform.h"
-#include "input/xfstack.h"
+#include "part/xfstack.h"
 #include "main/runstate.h"
 
 namespace hx {

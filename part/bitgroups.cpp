@@ -5,7 +5,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "meshgen/regionpass.h"
 #include "part/bitfield.h"
 

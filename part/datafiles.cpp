@@ -21,7 +21,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/bbstore.h"
 
 namespace hx {

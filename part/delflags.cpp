@@ -3,10 +3,10 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
-#include "part/buildstate.h"
+#include "part/partidx.h"
+#include "part/partidx.h"
 #include "part/bitfield.h"
-#include "part/endsteps.h"
+#include "part/regiontests.h"
 #include "part/precstore.h"
 
 namespace hx {

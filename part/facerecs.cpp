@@ -9,7 +9,7 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 #include "merge/quality.h"
 

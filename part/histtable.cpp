@@ -11,9 +11,9 @@
 #include "core/workspace.h"
 #include "gui/events.h"
 #include "gui/histwin.h"
-#include "gui/idxsel.h"
-#include "input/partidx.h"
-#include "input/progression.h"
+#include "part/idxsel.h"
+#include "part/partidx.h"
+#include "part/progression.h"
 #include "part/histtext.h"
 #include "part/precstore.h"
 

@@ -3,8 +3,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
-#include "part/buildstate.h"
+#include "part/partidx.h"
+#include "part/partidx.h"
 #include "part/bbstore.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"

@@ -7,7 +7,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/histwin.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/histtable.h"
 #include "part/precstore.h"
 

@@ -9,7 +9,7 @@
 #include "core/nodescratch.h"
 #include "core/units.h"
 #include "input/coordsys.h"
-#include "input/xfstack.h"
+#include "part/xfstack.h"
 #include "main/runstate.h"
 
 namespace {

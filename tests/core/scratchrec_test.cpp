@@ -10,7 +10,7 @@
 #include "tests/support/capture.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
-#include "input/xfstack.h"
+#include "part/xfstack.h"
 #include "main/runstate.h"
 
 namespace {

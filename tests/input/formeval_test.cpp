@@ -17,7 +17,7 @@
 #include "input/formeval.h"
 #include "input/formula.h"
 #include "main/runstate.h"
-#include "part/buildstate.h"
+#include "part/partidx.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -287,7 +287,7 @@ struct Part {
     ASSERT_EQ(f.err, 0) << text;
     exprevalijk(target.data(), x.data(), y.data(), z.data(), t1.data(), t2.data(), t3.data(),
                 pramp.data(), ni, nj, nk, i1, j1, k1, i2, j2, k2, f.code.ops, f.code.consts,
-                f.code.nops, code.data(), kind);
+                f.code.nops, code.data(), kind, nodestep);
   }
 };
 

@@ -12,7 +12,7 @@
 #include "input/builtins.h"
 #include "input/comments.h"
 #include "input/params.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "main/globalcmds.h"
 #include "tests/support/session.h"
 

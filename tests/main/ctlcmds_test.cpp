@@ -12,7 +12,7 @@
 #include "core/workspace.h"
 #include "graphics/psdevice.h"
 #include "input/params.h"
-#include "input/partopts.h"
+#include "part/partopts.h"
 #include "main/ctlmotion.h"
 #include "main/ctlinterp.h"
 #include "main/ctlpicture.h"

@@ -11,7 +11,7 @@
 #include "main/ctlmotion.h"
 #include "part/parttable.h"
 #include "main/partdispatch.h"
-#include "part/enddriver.h"
+#include "partphase/enddriver.h"
 #include "tests/support/session.h"
 
 namespace {

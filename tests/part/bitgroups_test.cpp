@@ -3,7 +3,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
 #include "tests/support/partfixture.h"

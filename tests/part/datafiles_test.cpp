@@ -13,7 +13,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "main/runstate.h"
 #include "part/bbstore.h"
 #include "part/datafiles.h"

@@ -6,7 +6,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "part/precstore.h"

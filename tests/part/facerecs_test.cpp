@@ -13,7 +13,7 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 #include "part/facerecs.h"
 

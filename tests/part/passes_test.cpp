@@ -7,11 +7,11 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/bbstore.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
-#include "part/buildstate.h"
+#include "partphase/buildstate.h"
 #include "part/nodesweep.h"
 #include "part/precstore.h"
 #include "tests/support/partfixture.h"

@@ -5,7 +5,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/progression.h"
+#include "part/progression.h"
 #include "part/precstore.h"
 #include "tests/support/partfixture.h"
 

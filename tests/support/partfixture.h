@@ -11,7 +11,7 @@
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
 
 namespace hxtest {

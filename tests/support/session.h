@@ -33,7 +33,7 @@
 #include "main/globalcmds.h"
 #include "main/runstate.h"
 #include "main/startup.h"
-#include "part/picstate.h"
+#include "input/picstate.h"
 
 namespace hxtest {
 

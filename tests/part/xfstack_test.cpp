@@ -11,8 +11,8 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
-#include "input/partopts.h"
-#include "input/xfstack.h"
+#include "part/partopts.h"
+#include "part/xfstack.h"
 #include "main/runstate.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Regions, cells and repeated region commands: see regions.h.
-#include "input/regions.h"
+#include "part/regions.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
-#include "input/partidx.h"
-#include "input/progression.h"
+#include "part/partidx.h"
+#include "part/progression.h"
 #include "input/tokens.h"
-#include "part/picstate.h"
+#include "input/picstate.h"
 #include "part/precstore.h"
 
 namespace hx {

@@ -1,5 +1,5 @@
 // Part-phase command loops, first form: see partloops.h.
-#include "part/partloops.h"
+#include "partphase/partloops.h"
 
 #include <cstring>
 #include <string>

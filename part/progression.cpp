@@ -1,5 +1,5 @@
 // Index progressions: see progression.h.
-#include "input/progression.h"
+#include "part/progression.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,9 +8,9 @@
 #include "core/textfmt.h"
 #include "input/lists.h"
 #include "input/message.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "input/tokens.h"
-#include "part/picstate.h"
+#include "input/picstate.h"
 #include "part/precstore.h"
 
 namespace hx {

@@ -1,5 +1,5 @@
 // The transformation stack, its odometers and the level records: see xfstack.h.
-#include "input/xfstack.h"
+#include "part/xfstack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "input/coordsys.h"
 #include "input/lists.h"
 #include "input/message.h"
-#include "input/partopts.h"
+#include "part/partopts.h"
 #include "input/tokens.h"
 #include "input/xform.h"
 #include "main/runstate.h"

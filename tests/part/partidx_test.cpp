@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "input/partidx.h"
-#include "part/buildstate.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
 #include "tests/support/session.h"
 #include "tests/support/partfixture.h"

@@ -6,7 +6,7 @@
 
 #include "core/types.h"
 #include "core/wacatalog.h"
-#include "input/xfstack.h"
+#include "part/xfstack.h"
 
 namespace hxtest {
 

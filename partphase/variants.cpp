@@ -1,5 +1,5 @@
 // Part variants, first form: see variants.h.
-#include "part/variants.h"
+#include "partphase/variants.h"
 
 #include <string>
 

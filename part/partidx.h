@@ -13,6 +13,10 @@ namespace hx {
 
 inline constexpr hxint maxpartitions = 300;
 
+// 1 for parts of linear elements, 2 for quadratic ones (every second index a
+// mid-side node); set by the end-of-part driver.
+inline hxint nodestep = 1;
+
 struct Idxtab {
   hxint nred[3] = {};                // reduced indices per direction
   hxint red[3][maxpartitions] = {};  // full index of reduced index r at red[d][r-1]

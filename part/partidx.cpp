@@ -1,5 +1,5 @@
 // Part index lists and reduced indices: see partidx.h.
-#include "input/partidx.h"
+#include "part/partidx.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +11,6 @@
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "part/buildstate.h"
 #include "part/precstore.h"
 
 namespace hx {

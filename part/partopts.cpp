@@ -1,5 +1,5 @@
 // The part options: see partopts.h.
-#include "input/partopts.h"
+#include "part/partopts.h"
 
 #include <algorithm>
 #include <cstring>

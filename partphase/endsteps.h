@@ -1,20 +1,12 @@
-// Region tests of the end-of-part steps over the recorded part commands
-// (first form: the end-of-part steps subsystem replaces this file with its
-// own and keeps these names).
+// End-of-part steps, first form (the end-of-part steps subsystem replaces
+// this file with its own and keeps these names); their region tests over
+// the recorded commands are part/regiontests.
 #pragma once
 
 #include "core/types.h"
+#include "part/regiontests.h"
 
 namespace hx {
-
-// 1 when the box (full indices i1, j1, k1, i2, j2, k2) lies inside the region
-// of a recorded delete command (list kind 4), else 0. Rewinds list 4 and
-// overwrites the record buffer.
-hxint indeleted(const hxint box[6]);
-// Walks the element-property records (list kind 7) whose regions contain the
-// box: 1 at the first material assignment of material 2 met before any other
-// kind of property, else 0. Rewinds list 7 and overwrites the record buffer.
-hxint inbcregion(const hxint box[6]);
 
 // Not built yet (first forms): the named sets that the part's set commands
 // ask for, the room of its point masses and surfaces, the follow-up steps of

@@ -1,8 +1,7 @@
-// Region tests of the end-of-part steps: see endsteps.h (first form).
-#include "part/endsteps.h"
+// Region tests over the recorded part commands: see regiontests.h.
+#include "part/regiontests.h"
 
-#include "input/message.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -37,17 +36,5 @@ hxint inbcregion(const hxint box[6]) {
   }
   return 0;
 }
-
-void pnsets() {}
-void pfsets() {}
-void pesets() {}
-void pmasssize(hxint& present, hxint& total) { present = total = 0; }
-hxint psurfsize() { return 0; }
-void srftopolys(hxint, const double*, const hxint*, hxint, hxint& status) {
-  putmsgtext(" error - surface regions cannot be turned into polygons yet");
-  status = 1;
-}
-void epfollow1() {}
-void epfollow2() {}
 
 }  // namespace hx

@@ -10,10 +10,10 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/partopts.h"
+#include "part/partopts.h"
 #include "main/runstate.h"
 #include "part/parttable.h"
-#include "exprtest.h"
+#include "tests/input/exprtest.h"
 #include "tests/support/session.h"
 
 namespace {

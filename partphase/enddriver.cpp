@@ -1,5 +1,5 @@
 // Part build driver, first form: see enddriver.h.
-#include "part/enddriver.h"
+#include "partphase/enddriver.h"
 
 #include "input/message.h"
 

@@ -1,5 +1,5 @@
 // Node coordinates for expressions and edits at transition nodes: see transnode.h.
-#include "input/transnode.h"
+#include "part/transnode.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,9 +11,9 @@
 #include "core/workspace.h"
 #include "input/formcore.h"
 #include "input/message.h"
-#include "input/partidx.h"
+#include "part/partidx.h"
 #include "main/runstate.h"
-#include "part/buildstate.h"
+#include "part/partidx.h"
 
 namespace hx {
 

@@ -9,12 +9,12 @@
 #include "tests/support/capture.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "exprtest.h"
+#include "tests/input/exprtest.h"
 #include "input/formeval.h"
-#include "input/partidx.h"
-#include "input/transnode.h"
+#include "part/partidx.h"
+#include "part/transnode.h"
 #include "main/runstate.h"
-#include "part/buildstate.h"
+#include "part/partidx.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "input/partidx.h"
-#include "input/progression.h"
-#include "input/regions.h"
+#include "part/partidx.h"
+#include "part/progression.h"
+#include "part/regions.h"
 #include "part/precstore.h"
 #include "tests/support/session.h"
 #include "tests/support/partfixture.h"

@@ -12,10 +12,10 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
-#include "input/partopts.h"
-#include "input/xfstack.h"
+#include "part/partopts.h"
+#include "part/xfstack.h"
 #include "main/runstate.h"
-#include "exprtest.h"
+#include "tests/input/exprtest.h"
 #include "tests/support/session.h"
 
 namespace {
