@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/endrun.h"
+#include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "main/runstate.h"
@@ -114,7 +115,7 @@ void copytimes(hxint n, double& fresh, double& touched) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  guiflag = 0;
+  setguiflag(0);
   const hxint total = argc > 1 ? std::atoll(argv[1]) : 100000000;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
   try {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "gui/stowfiles.h"
@@ -125,10 +126,10 @@ void endrun(hxint code) {
   if (!cmdline.replayed)
     journalecho(cmdline.line, linelen,
                 cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
-  if (guiflag == 1) inclcloseall();
+  if (runmode.guiflag == 1) inclcloseall();
 
   for (const Closing& c : closeorder) (void)unitclose(c.unit, c.remove);
-  if (guiflag == 1) stowclean();
+  if (runmode.guiflag == 1) stowclean();
 
   const auto put = [](hxint unit, const Line& l) {
     (void)unitwriteline(unit, std::string_view(l.text, l.n));
@@ -152,7 +153,7 @@ void endrun(hxint code) {
   if (verdict == 1 || verdict == 2) put(termout, verdictline(verdict, "  "));
 
   (void)unitclose(histunit);
-  if (guiflag == 1) xdisplayclose();
+  if (runmode.guiflag == 1) xdisplayclose();
   progexit(static_cast<int>(verdict - 1));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ossvc.h"
+#include "core/runmode.h"
 #include "input/message.h"
 #include "main/runstate.h"
 
@@ -21,7 +22,7 @@ hxint deferredflush = 0;
 }  // namespace
 
 void postevent(hxint code) {
-  if (guiflag == 0) return;
+  if (runmode.guiflag == 0) return;
   if (code == 1) {
     for (hxint i = 0; i < queued; ++i)
       if (queue[i] == 1) return;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "geometry/curves2d.h"
@@ -31,7 +32,7 @@ constexpr std::string_view arraynames[11] = {"idxlist", "jdxlist", "kdxlist", "s
 
 std::string_view nameof(const char* name16) { return trimmed(name16, 16); }
 
-bool inpart() { return cmdphase == 2 || cmdphase == 100002; }
+bool inpart() { return runmode.cmdphase == 2 || runmode.cmdphase == 100002; }
 
 bool splinedefined() { return splrec.type >= 1 && splrec.type <= 3; }
 

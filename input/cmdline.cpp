@@ -7,6 +7,7 @@
 
 #include "core/endrun.h"
 #include "core/ioerr.h"
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
@@ -97,7 +98,7 @@ void terminalline(std::string_view prompt) {
         (n == 9 && prompt == " control>") || (n == 10 && prompt == " cylinder>") ||
         (n == 14 && prompt == " next CI line>"))
       kind = 1;
-    if (guiflag == 1) xnormcursor();
+    if (runmode.guiflag == 1) xnormcursor();
     winflush(-1);
     hxint done = 0;
     hxint len = 0;
@@ -106,7 +107,7 @@ void terminalline(std::string_view prompt) {
       uimainloop(done, buf, len, kind, prompt);
       winflush(-1);
     } while (done == 0);
-    if (guiflag == 1) xbusycursor();
+    if (runmode.guiflag == 1) xbusycursor();
     len = std::clamp<hxint>(len, 0, linelen);
     std::memcpy(c.line, buf, static_cast<std::size_t>(len));
     std::memset(c.line + len, ' ', static_cast<std::size_t>(linelen - len));
@@ -115,14 +116,6 @@ void terminalline(std::string_view prompt) {
 }
 
 }  // namespace
-
-bool gnogui() {
-  const char* g = runnames.name[4];
-  if (std::memcmp(g, "nogui", 5) != 0) return false;
-  for (int i = 5; i < linelen + 1; ++i)
-    if (g[i] != ' ') return false;
-  return true;
-}
 
 void crtoblank(char* text, hxint n) {
   for (hxint i = 0; i < n; ++i)
@@ -222,7 +215,7 @@ void nextline(std::string_view prompt) {
     chginfl(0, cs);
     blankcols(c.line, 1, c.pos - 1);
     blankcols(c.rawline, 1, c.pos - 1);
-    if (c.curunit == termin && cmdphase == 2 && redrawwanted()) {
+    if (c.curunit == termin && runmode.cmdphase == 2 && redrawwanted()) {
       blankcols(c.line, 1, 4);
       blankcols(c.rawline, 1, 4);
       putword(1, refreshword());
@@ -236,7 +229,7 @@ void nextline(std::string_view prompt) {
       suppress = true;
       continue;
     }
-    if (c.resumed == 1 && !gnogui() && cmdphase == 2) compwinredraw(2, 0);
+    if (c.resumed == 1 && !gnogui() && runmode.cmdphase == 2) compwinredraw(2, 0);
     c.resumed = 0;
     suppress = true;
   }
@@ -287,8 +280,8 @@ void cmdinterrupt() {
   c.resumed = 0;
   c.pos = lineend;
   c.curunit = termin;
-  if (cmdphase == 2 && redrawwanted()) putword(c.tokstart, refreshword());
-  if (picstate.mergepickind > 0 && (cmdphase == 2 || cmdphase == 3) && !semi) {
+  if (runmode.cmdphase == 2 && redrawwanted()) putword(c.tokstart, refreshword());
+  if (picstate.mergepickind > 0 && (runmode.cmdphase == 2 || runmode.cmdphase == 3) && !semi) {
     const char* w = picstate.lastpicword;
     const char* pic = nullptr;
     if (wordeq(w, "poor")) pic = "poor";
@@ -300,7 +293,7 @@ void cmdinterrupt() {
       putword(c.tokstart, pic);
     }
   }
-  if (!gnogui() && cmdphase == 2) compwinredraw(2, 0);
+  if (!gnogui() && runmode.cmdphase == 2) compwinredraw(2, 0);
 }
 
 void cmdinclude() {
@@ -335,7 +328,7 @@ void cmdresume() {
   // The file's own line count goes on where it stopped, so that its later
   // input errors name the right line.
   c.linecount = c.resumelinecount;
-  if (!gnogui() && cmdphase == 2) {
+  if (!gnogui() && runmode.cmdphase == 2) {
     compwinframe();
     compwinredraw(0, 0);
   }

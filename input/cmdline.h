@@ -61,9 +61,6 @@ inline Cmdline cmdline;
 // Column c (1-based) of the current line.
 inline char& linecol(hxint c) { return cmdline.line[c - 1]; }
 
-// True when the graphics value of the start-up ("g" key) is "nogui".
-bool gnogui();
-
 // Fills the line from the next source; the prompt is shown only when the
 // line comes from the terminal or the interface.
 void nextline(std::string_view prompt);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/runmode.h"
 #include "input/cmdline.h"
 #include "input/lexutil.h"
 #include "main/runstate.h"
@@ -157,7 +158,7 @@ void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty) {
         value = tosemi;
         f.semicount = 2;
       } else if (value == byphase) {
-        value = partphasecode == 5 ? 7 : partphasecode == -1 ? 1 : 0;
+        value = runmode.partphasecode == 5 ? 7 : runmode.partphasecode == -1 ? 1 : 0;
       } else if (value == tosemi) {
         f.semicount = 0;
       }

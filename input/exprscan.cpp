@@ -40,6 +40,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/runmode.h"
 #include "input/cmdline.h"
 #include "input/formula.h"
 #include "input/lexutil.h"
@@ -380,7 +381,7 @@ class Scanner {
           }
           return;
         }
-        if ((f == "x" || f == "y" || f == "z") && partphasecode == 0) {
+        if ((f == "x" || f == "y" || f == "z") && runmode.partphasecode == 0) {
           error(experr_symbol);
           return;
         }

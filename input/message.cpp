@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/endrun.h"
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "gui/ctlpanel.h"
@@ -81,7 +82,7 @@ void putmsg(hxint n) {
     if (fromfile && msgbuf[9] == '-') ++msgstate.warncount;
     if (quiet) return;
   }
-  if (guiflag == 0) {
+  if (runmode.guiflag == 0) {
     // Without the interface: the line cut after its last non-blank of the first linelen.
     std::size_t k = linelen;
     while (k > 0 && msgbuf[k - 1] == ' ') --k;

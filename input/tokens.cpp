@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
@@ -628,8 +629,7 @@ void readoutname(std::string_view prompt, hxint& status) {
   nametoken(false, 255, false, first, last, after, quoted);
   char name[linelen + 1];
   takename(first, last, name, linelen + 1);
-  runnames.put(2, std::string(name, trimlen(name, linelen + 1)).c_str());
-  outcount = 0;
+  setoutname(std::string_view(name, trimlen(name, linelen + 1)));
   cmdline.pos = after;
 }
 

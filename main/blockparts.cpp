@@ -6,6 +6,7 @@
 
 #include "core/nodescratch.h"
 #include "core/matrec.h"
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
@@ -217,9 +218,9 @@ hxint facecells() {
 void beginpart() {
   if (parmget(parm::noplot) == 0 && !gnogui()) {
     postevent(3);
-    cmdphase = 2;
+    setcmdphase(2);
   } else {
-    cmdphase = 100002;
+    setcmdphase(100002);
   }
 }
 
@@ -265,7 +266,7 @@ bool partstart(hxint type, bool plate) {
   Blockpart& b = blockpart;
   b = Blockpart{};
   b.parttype = type;
-  partphasecode = 5;
+  setpartphasecode(5);
   partflags = Partflags{};
   wasetlenmin(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
   wasetlenmin(wa::work7, 5 * mesh.nnode);
@@ -444,7 +445,7 @@ void platebuild(hxint, hxint&) {}
 
 void bludesetup(hxint mode, hxint& st) {
   mirrornodes();
-  partphasecode = 12;
+  setpartphasecode(12);
   parmset(parm::bludemode, mode);
   st = -1;
   wasetlenmin(wa::compmesh, 77825);

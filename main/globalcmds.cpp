@@ -6,6 +6,7 @@
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -43,7 +44,7 @@ void errmod() {
 // "save": the journal is closed, so that all of it is on disk, and opened
 // again at its end, in the directory where the run began.
 void save() {
-  const std::string name(trimmed(runnames.name[2], linelen));
+  const std::string name(trimmed(runmode.names.name[2], linelen));
   dirpush();
   if (unitclose(journalunit) != 0) {
     dirpop();

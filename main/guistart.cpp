@@ -10,6 +10,7 @@
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
+#include "core/runmode.h"
 #include "core/units.h"
 #include "gui/ctlpanel.h"
 #include "gui/xdisplay.h"
@@ -201,7 +202,7 @@ std::string winconfname() {
 }
 
 void guistart() {
-  if (guiflag == 0) return;
+  if (runmode.guiflag == 0) return;
   panelbtnlock(0);
   guistate.borderwidth = 3;
   std::memset(menufile.name, ' ', sizeof menufile.name);

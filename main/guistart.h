@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/runmode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -21,7 +22,7 @@ struct Guistate {
 };
 inline Guistate guistate;
 
-// Starts the interface; nothing when guiflag is 0.
+// Starts the interface; nothing when runmode.guiflag is 0.
 void guistart();
 // Reads "-font", "-display" and "-backing" from the command line.
 void xoptions();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/realarr.h"
+#include "core/runmode.h"
 #include "core/scratchrec.h"
 #include "core/matrec.h"
 #include "core/settings.h"
@@ -65,7 +66,7 @@ void tascflow(hxint n) {
   hxint a = std::max<hxint>(3 * n, 3000);
   hxint b = std::max<hxint>(4 * n, 4000);
   hxint st = 0;
-  tascsize(std::string_view(runnames.name[1], linelen + 1), a, b, st);
+  tascsize(std::string_view(runmode.names.name[1], linelen + 1), a, b, st);
   if (st != 0) return;
   wrtascflow(st);
   for (hxint i = 1; i <= n; ++i) wasetint(wa::work7, colpos(n, Nodecol::merged, i), i);

@@ -10,6 +10,7 @@
 #include "core/nodescratch.h"
 #include "core/ossvc.h"
 #include "core/matrec.h"
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -62,7 +63,7 @@ void writerroom(Outcode code) {
     hxint r = std::max<hxint>(3 * n, 3000);
     hxint i = std::max<hxint>(4 * n, 4000);
     hxint st = 0;
-    tascsize(trimmed(runnames.name[1], linelen + 1), r, i, st);
+    tascsize(trimmed(runmode.names.name[1], linelen + 1), r, i, st);
     waensuremin(wa::work8, r + i);
   } else if (code == Outcode::gemini) {
     waensuremin(wa::work8, 6 * n);
@@ -70,10 +71,7 @@ void writerroom(Outcode code) {
   waensuremin(wa::zbuffer, n);
 }
 
-void countfiles(hxint k) {
-  outcount += k;
-  parmset(parm::outfiles, outcount);
-}
+void countfiles(hxint k) { countdecks(k); }
 
 // Output files counted for the deck being written.
 hxint deckfiles = 0;
@@ -83,7 +81,7 @@ hxint deckfiles = 0;
 // The first deck of a run (or after "mof") takes the output name itself,
 // later ones the name with "." and the count in four digits.
 void opendeck(Outcode code) {
-  const std::string oname(trimmed(runnames.name[1], linelen + 1));
+  const std::string oname(trimmed(runmode.names.name[1], linelen + 1));
   deckfiles = 0;
   if (code == Outcode::mpacta) {
     deckfiles = 2;
@@ -100,13 +98,13 @@ void opendeck(Outcode code) {
     return;
   }
   std::string file = oname;
-  if (outcount >= 1) {
-    if (outcount > 9999 || base.size() + 5 > linelen) {
+  if (runmode.outcount >= 1) {
+    if (runmode.outcount > 9999 || base.size() + 5 > linelen) {
       putmsgtext(" error - output file name " + base.substr(0, 40) +
                  " cannot take its numbered suffix");
       endrun(2);
     }
-    file = base + "." + fmtiz(outcount, 4);
+    file = base + "." + fmtiz(runmode.outcount, 4);
   }
   if (fileexists(file)) {
     hxint flag = 0;
@@ -126,7 +124,7 @@ void opendeck(Outcode code) {
     putmsgtext(text);
     endrun(2);
   }
-  const bool quiet = code == Outcode::tascflow || (outcount == 0 && code == Outcode::kiva);
+  const bool quiet = code == Outcode::tascflow || (runmode.outcount == 0 && code == Outcode::kiva);
   if (!quiet) putmsgtext(" output file name is " + file);
   deckfiles = 1;
   countfiles(1);
@@ -200,7 +198,7 @@ void startpart(char* word) {
     std::fill(std::begin(compidxsel), std::end(compidxsel), 0);
     std::fill(std::begin(histregion), std::end(histregion), 0);
   }
-  cmdphase = 1;
+  setcmdphase(1);
 }
 
 }  // namespace
@@ -222,7 +220,7 @@ void unknownword(const char* word) {
 }
 
 void controlphase(char* word) {
-  partphasecode = 0;
+  setpartphasecode(0);
   bool start = ispartword(word);
   for (;;) {
     if (start) {
@@ -230,12 +228,12 @@ void controlphase(char* word) {
       startpart(word);
       if (!ispartword(pendword) && !wordis(pendword, "merge")) {
         std::memset(pendword, ' ', sizeof pendword);
-        partphasecode = 0;
+        setpartphasecode(0);
         continue;
       }
       std::memcpy(word, pendword, 8);
       std::memset(pendword, ' ', sizeof pendword);
-      partphasecode = 0;
+      setpartphasecode(0);
     } else {
       hxint st = 0;
       readword(" control>", word, st);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/outcode.h"
+#include "core/runmode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -20,7 +21,7 @@ inline constexpr hxint deckunit = 13;
 void controlphase(char* word);
 
 // Names and opens the deck of output code `code` on unit 13 and counts it
-// (parm::outfiles and outcount); some codes open nothing here.
+// (parm::outfiles and runmode.outcount); some codes open nothing here.
 void opendeck(Outcode code);
 
 // True for the words that start a part at " control>".

@@ -10,6 +10,7 @@
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -219,13 +220,16 @@ bool keyvalueopts(Runnames& names, char& lastkey) {
   return true;
 }
 
-void openrunfiles(Runnames& names, hxint& inunit, hxint n) {
+void openrunfiles(hxint& inunit, hxint n) {
   (void)n;
   char lastkey = 0;
-  if (!keyvalueopts(names, lastkey)) {
+  Runnames given = runmode.names;
+  if (!keyvalueopts(given, lastkey)) {
     termline(" Hexmaker : Error : The options of the command line do not fit in 256 characters");
     endrun(2);
   }
+  setrunnames(given);
+  const Runnames& names = runmode.names;
   banner();
 
   Fopen scratch;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/runmode.h"
 #include "main/runstate.h"
 
 namespace hx {
@@ -19,10 +20,11 @@ inline constexpr hxint scratchunits[3] = {87, 88, 89};
 // characters of the option line.
 [[nodiscard]] bool keyvalueopts(Runnames& names, char& lastkey);
 
-// Reads the key=value options, prints the banner and opens the run files;
-// inunit becomes 12 when an input file is opened. n is the width of a slot
-// of names (linelen + 1). Returns when every file is open; otherwise ends the run.
-void openrunfiles(Runnames& names, hxint& inunit, hxint n);
+// Reads the key=value options into the run's names (runmode.names), prints
+// the banner and opens the run files; inunit becomes 12 when an input file
+// is opened. n is the width of a slot of names (linelen + 1). Returns when
+// every file is open; otherwise ends the run.
+void openrunfiles(hxint& inunit, hxint n);
 
 // Appends to the first word of the 80-character name "." and n in four
 // digits (blanks as "0"): out with 7 gives out.0007. The first word is the

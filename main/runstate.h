@@ -1,32 +1,14 @@
-// Run state of the main driver: start-up options, phase, and the control-phase
-// settings that other subsystems read. Written only by main/.
+// Run state of the main driver: what the start-up, the phase loop and the
+// control phase keep for themselves (the mode of the run that every layer
+// reads is core/runmode.h).
 #pragma once
 
+#include "core/runmode.h"
 #include "core/types.h"
 #include "core/units.h"
 
 namespace hx {
 
-struct Runnames {
-  // 1 input file ("i="), 2 output file ("o="), 3 journal ("s="), 4 unused,
-  // 5 graphics mode (key "g"); each blank-filled.
-  char name[5][linelen + 1];
-  Runnames() {
-    for (auto& n : name)
-      for (char& c : n) c = ' ';
-    put(2, "hexmkro");
-    put(3, "hsave");
-  }
-  void put(int slot, const char* text) {
-    char* n = name[slot - 1];
-    for (int i = 0; i < linelen + 1; ++i) n[i] = ' ';
-    for (int i = 0; i < linelen + 1 && text[i] != '\0'; ++i) n[i] = text[i];
-  }
-};
-inline Runnames runnames;
-
-// Interface flag: 1 unless "-nogui" was given.
-inline hxint guiflag = 1;
 // Interface phase code: 2 control, 3 part, 4 merge (the menu chooser also
 // accepts 5 and 6); changed through the queued interface events.
 inline hxint guiphase = 0;
@@ -49,14 +31,8 @@ struct Elemorder {
   hxint pendkind = 1;
 };
 inline Elemorder elemorder;
-// Output decks written in the run (mirrored in parm::outfiles) and the base name
-// of the next numbered one.
-inline hxint outcount = 0;
+// The base name of the next numbered output deck.
 inline char outname[linelen + 1];
-// Command phase: 1 control, 2 part, 3 merge, 100002 a part begun without the interface.
-inline hxint cmdphase = 1;
-// 0 outside a part, 5 while a block-type part is in its command loop, 12 while a blude is built.
-inline hxint partphasecode = 0;
 
 // Name of the current menu data file; blank and 0 until the interface sets it.
 struct Menufile {

@@ -16,6 +16,8 @@
 #include "core/gensettings.h"
 #include "core/nodescratch.h"
 #include "core/ossvc.h"
+#include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/signals.h"
@@ -132,14 +134,11 @@ void flushdenormals() { _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | _MM_DENORM
 // The run state as a new process has it, so that a session run inside a
 // test process starts like a real one.
 void freshrun() {
+  runresetall();
   parmreset();
-  runnames = Runnames{};
   inunit = termin;
-  cmdphase = 1;
-  partphasecode = 0;
   std::memset(cmdword, ' ', sizeof cmdword);
   std::memset(pendword, ' ', sizeof pendword);
-  outcount = 0;
   std::memset(outname, ' ', sizeof outname);
   elemorder = Elemorder{};
   menufile = Menufile{};
@@ -183,12 +182,12 @@ void setversion(const char* version, hxint vlen, const char* date, hxint dlen,
 }
 
 void cmdopts() {
-  guiflag = 1;
+  setguiflag(1);
   bool wantversion = false;
   bool wanthelp = false;
   for (hxint n = 1; n <= progargc(); ++n) {
     const std::string w = argword(n);
-    if (w == "-nogui") guiflag = 0;
+    if (w == "-nogui") setguiflag(0);
     else if (w == "-v") wantversion = true;
     else if (w == "-h") wanthelp = true;
   }
@@ -236,8 +235,8 @@ void mainprog() {
   // way: the run then ends as an error through the end of the run.
   try {
     setepsf(0);
-    parmset(parm::noplot, 1 - guiflag);
-    openrunfiles(runnames, inunit, linelen + 1);
+    parmset(parm::noplot, 1 - runmode.guiflag);
+    openrunfiles(inunit, linelen + 1);
     initconst();
     seedrandom();
     if (!gnogui()) guistart();

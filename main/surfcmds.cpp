@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -23,7 +24,7 @@ namespace {
 // The display value of a surface defined now: shown while a part-phase or
 // merge-phase picture is up and commands come from the terminal.
 hxint displayvalue() {
-  const bool picture = parmget(parm::noplot) == 0 && (cmdphase == 2 || cmdphase == 3);
+  const bool picture = parmget(parm::noplot) == 0 && (runmode.cmdphase == 2 || runmode.cmdphase == 3);
   return picture && cmdline.curunit == termin ? sdshown : sdnotshown;
 }
 
@@ -90,7 +91,7 @@ bool surfcmds(const char* word8) {
     cosurf();
     return true;
   }
-  if (wordis(word8, "purge") && cmdphase != 2) {
+  if (wordis(word8, "purge") && runmode.cmdphase != 2) {
     purge();
     return true;
   }

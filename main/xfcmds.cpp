@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/numfield.h"
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -22,7 +23,7 @@ namespace hx {
 
 namespace {
 
-bool partphase() { return cmdphase == 2 || cmdphase == 100002; }
+bool partphase() { return runmode.cmdphase == 2 || runmode.cmdphase == 100002; }
 
 void lev() {
   hxint n = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "gui/events.h"
@@ -23,9 +24,9 @@ namespace hx {
 void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
   goonflag = 0;
   toctlflag = 0;
-  partphasecode = -1;
+  setpartphasecode(-1);
   if (parmget(parm::noplot) == 0 && !gnogui()) postevent(4);
-  cmdphase = 3;
+  setcmdphase(3);
   for (;;) {
     hxint st = 0;
     readword(" merge>", word, st);
@@ -39,7 +40,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
     if (wordin(word, {"control", "block", "blude", "beam", "cbeam", "sbeam", "readmesh", "lattice",
                      "extrude", "cylinder"})) {
       if (!gnogui()) postevent(2);
-      cmdphase = 1;
+      setcmdphase(1);
       toctlflag = -1;
       return;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -20,7 +21,7 @@ namespace hx {
 double partnodexyz(hxint c, hxint i, hxint j, hxint k, hxint& status) {
   status = 1;
   if (c < 1 || c > 3) return 0.0;
-  if (partphasecode != 5 && partphasecode != 12) return 0.0;
+  if (runmode.partphasecode != 5 && runmode.partphasecode != 12) return 0.0;
   const hxint r[3] = {i, j, k};
   hxint full[3];
   for (int d = 0; d < 3; ++d) {

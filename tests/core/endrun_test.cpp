@@ -18,6 +18,7 @@
 
 #include "tests/support/capture.h"
 #include "core/endrun.h"
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/signals.h"
 #include "core/units.h"
@@ -95,7 +96,7 @@ struct EndrunTest : ::testing::Test {
     unitcloseall();
     msgstate = Msgstate{};
     parmreset();
-    guiflag = 0;
+    setguiflag(0);
     cmdline.curunit = termin;
     dispfilter = Dispfilter{};
     setline("end");

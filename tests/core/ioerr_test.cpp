@@ -12,6 +12,7 @@
 
 #include "tests/support/capture.h"
 #include "core/ioerr.h"
+#include "core/runmode.h"
 #include "core/units.h"
 #include "input/message.h"
 #include "main/runstate.h"
@@ -27,14 +28,14 @@ struct IoerrTest : ::testing::Test {
     char templ[] = "/tmp/hxioerr.XXXXXX";
     dir = ::mkdtemp(templ);
     // Messages printed with their exact lengths (the graphics value "nogui").
-    guiflag = 1;
-    runnames.put(5, "nogui");
+    setguiflag(1);
+    core::runmode.names.put(5, "nogui");
     msgstate = Msgstate{};
   }
   void TearDown() override {
     unitcloseall();
-    guiflag = 0;
-    runnames = Runnames{};
+    setguiflag(0);
+    core::runmode.names = Runnames{};
     std::string cmd = "rm -rf " + dir;  // test clean-up only
     ASSERT_EQ(std::system(cmd.c_str()), 0);
   }

@@ -7,6 +7,7 @@
 
 #include "tests/support/capture.h"
 #include "core/nodescratch.h"
+#include "core/runmode.h"
 #include "core/units.h"
 #include "input/coordsys.h"
 #include "part/xfstack.h"
@@ -225,10 +226,10 @@ TEST_F(NodescratchTest, MovingAPart) {
 
 TEST_F(NodescratchTest, FailedWriteEndsTheRun) {
   (void)unitclose(nodeunit, true);
-  guiflag = 0;
+  setguiflag(0);
   int status = 0;
   const auto out = hxtest::capturestdout([this] { scrndflush(boxof(1)); }, status);
-  guiflag = 1;
+  setguiflag(1);
   EXPECT_EQ(status, 1);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0], " Error : Write error on unit number   7 (iostat=    9002)");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "core/runmode.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
 #include "part/xfstack.h"
@@ -496,7 +497,7 @@ TEST_F(ScratchrecTest, Snapshots) {
 
 TEST_F(ScratchrecTest, FailedWriteEndsTheRun) {
   (void)unitclose(9, true);
-  guiflag = 0;  // messages on the standard output, as under "-nogui"
+  setguiflag(0);  // messages on the standard output, as under "-nogui"
   int status = 0;
   const auto out = hxtest::capturestdout(
       [] {
@@ -507,7 +508,7 @@ TEST_F(ScratchrecTest, FailedWriteEndsTheRun) {
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0], " Error : Write error on unit number   9 (iostat=    9002)");
   EXPECT_EQ(out.back(), "  ERROR TERMINATION");
-  guiflag = 1;
+  setguiflag(1);
   openunits();
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "core/runmode.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -59,7 +60,7 @@ void expectfilled(hxint n, hxint seed, hxint upto) {
 
 struct WorkspaceTest : ::testing::Test {
   void SetUp() override {
-    guiflag = 0;  // messages on the terminal only, as under "-nogui"
+    setguiflag(0);  // messages on the terminal only, as under "-nogui"
     ASSERT_TRUE(wainit(200000));
   }
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "core/workspace.h"
@@ -27,12 +28,12 @@ using hxtest::sphere;
 struct Projisect : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(wainit(100000));
-    guiflag = 0;
+    setguiflag(0);
     geomsetreset();
     parmset(parm::nparts, 3);
   }
   void TearDown() override {
-    guiflag = 1;
+    setguiflag(1);
     geomsetreset();
   }
   std::vector<std::string> printed(const std::function<void()>& f) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -20,11 +21,11 @@ using namespace hx;
 struct Projsurf : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(wainit(100000));
-    guiflag = 0;  // messages to the terminal output only
+    setguiflag(0);  // messages to the terminal output only
     nsurf = 0;
     projsurfreset();
   }
-  void TearDown() override { guiflag = 1; }
+  void TearDown() override { setguiflag(1); }
   // What f printed.
   std::vector<std::string> printed(const std::function<void()>& f) {
     int status = 0;

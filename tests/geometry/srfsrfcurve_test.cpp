@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/surfnames.h"
@@ -21,7 +22,7 @@ using namespace hx;
 class Srfsrfcurve : public ::testing::Test {
  protected:
   void SetUp() override {
-    guiflag = 0;  // messages to the terminal output only
+    setguiflag(0);  // messages to the terminal output only
     ASSERT_TRUE(wainit(100000));
     nsurf = 0;
     srfgrow(4);
@@ -30,7 +31,7 @@ class Srfsrfcurve : public ::testing::Test {
     srfsetplane(3, {0, 0, -5}, {0, 0, -1});  // z = -5, parallel to 1
     // Surface 4 stays undefined.
   }
-  void TearDown() override { guiflag = 1; }
+  void TearDown() override { setguiflag(1); }
   std::vector<double> x = std::vector<double>(10), y = x, z = x;
   void put(std::size_t j, double a, double b, double c) { x[j] = a, y[j] = b, z[j] = c; }
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runmode.h"
 #include "input/dispfilter.h"
 #include "main/runstate.h"
 
@@ -54,7 +55,7 @@ TEST(Dispwordcode, RemovesMarkedCommandsWithTheirOperands) {
   };
   for (const Case& c : cases) {
     dispfilter = Dispfilter{};
-    partphasecode = 0;
+    setpartphasecode(0);
     const Filtered f = filter(c.in);
     if (*c.out == '\0') {
       EXPECT_EQ(f.empty, 1) << c.in;
@@ -68,11 +69,11 @@ TEST(Dispwordcode, RemovesMarkedCommandsWithTheirOperands) {
 
 TEST(Dispwordcode, MeasureOperandsFollowThePartState) {
   dispfilter = Dispfilter{};
-  partphasecode = 5;
+  setpartphasecode(5);
   EXPECT_EQ(filter("MEASURE 1 2 3 4 5 6 7 x").text, " x");
-  partphasecode = -1;
+  setpartphasecode(-1);
   EXPECT_EQ(filter("MEA 1 x").text, " x");
-  partphasecode = 0;
+  setpartphasecode(0);
 }
 
 TEST(Dispwordcode, OperandsContinueOnTheNextLine) {

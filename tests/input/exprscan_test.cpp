@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "core/runmode.h"
 #include "core/sortrand.h"
 #include "exprtest.h"
 #include "input/expreval.h"
@@ -70,7 +71,7 @@ struct ExprscanTest : ::testing::Test {
     rndstate = Rndstate{};
   }
   void TearDown() override {
-    partphasecode = 0;
+    setpartphasecode(0);
     rndstate = Rndstate{};
   }
 };
@@ -147,9 +148,9 @@ TEST_F(ExprscanTest, ParametersArraysAndNodeCoordinates) {
   // A bare name is no parameter.
   EXPECT_EQ(scanexpr("[abc]").err, 3);
   // The coordinates of a node need a part.
-  partphasecode = 0;
+  setpartphasecode(0);
   EXPECT_EQ(scanexpr("[x(1,1,1)]").err, 3);
-  partphasecode = 5;
+  setpartphasecode(5);
   s = scanexpr("[x(1,1,1)]");
   EXPECT_EQ(s.err, 0);
   EXPECT_EQ(render(s.tok), "1 1 1 x");
@@ -312,7 +313,7 @@ TEST_F(ExprscanTest, FailuresOfBracketedExpressions) {
   EXPECT_EQ(v.r, 5.0);
   EXPECT_EQ(v.i, 5);
   // The node coordinates: no part open.
-  partphasecode = 5;
+  setpartphasecode(5);
   const auto lines = hxtest::capturestdout([&] { v = evalexpr("[x(1,1,1)]"); }, st);
   EXPECT_EQ(v.err, 3);
   EXPECT_EQ(lines, std::vector<std::string>{

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runmode.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(Putmsg, GraphicsNoguiLinesOf256AndJournalComments) {
 
 TEST(Putmsg, TextWindowRingClosesEachMessageAsALine) {
   Session s;
-  guiflag = 1;
+  setguiflag(1);
   s.run("", [] {
     putmsgtext(" first   ");
     putmsg(0);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "geometry/curves2d.h"
 #include "geometry/curves3d.h"
@@ -240,11 +241,11 @@ TEST(Builtins, ArraysByPhase) {
     hxint st = 0;
     const hxint two = 2;
     const hxint four = 4;
-    cmdphase = 1;
+    setcmdphase(1);
     arrget(1, &two, r, iv, st);
     EXPECT_EQ(st, 2);  // not available outside a part
     EXPECT_EQ(lookup("maxrudi").code, 0);
-    cmdphase = 2;
+    setcmdphase(2);
     arrget(1, &two, r, iv, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(r, 5.0);
@@ -256,7 +257,7 @@ TEST(Builtins, ArraysByPhase) {
     const hxint one = 1;
     arrget(4, &one, r, iv, st);
     EXPECT_EQ(st, 1);  // no spline defined
-    cmdphase = 1;
+    setcmdphase(1);
   });
   EXPECT_EQ(s.out, " warning - parameter maxrudi          not assigned a value - using 0.0\n");
 }
@@ -313,9 +314,9 @@ TEST(Apainfo, PartListsAndSpline) {
   idxtab.nred[2] = 1;
   idxtab.red[2][0] = -1;
   splrec = Splrec{2, 7, 2, {0, 0, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1}, {}};
-  cmdphase = 2;
+  setcmdphase(2);
   s.run("", [] { builtinlist(); });
-  cmdphase = 1;
+  setcmdphase(1);
   splrec = Splrec{};
   const std::string head =
       "List of full i-indices of the part\n"

@@ -41,7 +41,7 @@ TEST(Globalcmds, ErrorModes) {
 
 TEST(Globalcmds, SaveKeepsTheJournalAndGoesOnAtItsEnd) {
   Session s;
-  runnames.put(3, s.path("hsave").c_str());
+  core::runmode.names.put(3, s.path("hsave").c_str());
   s.run("aa\nsave\nbb\nend\n", [] {
     // The fourth word only makes the third one go into the journal.
     for (int k = 0; k < 4; ++k) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/matrec.h"
+#include "core/runmode.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -32,10 +33,10 @@ struct Decks : ::testing::Test {
   void SetUp() override {
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     ASSERT_EQ(::chdir(tmp.dir.c_str()), 0);
-    runnames = Runnames{};
-    outcount = 0;
+    core::runmode.names = Runnames{};
+    core::runmode.outcount = 0;
     parmset(parm::outfiles, 0);
-    guiflag = 0;
+    setguiflag(0);
   }
   void TearDown() override { ASSERT_EQ(::chdir(cwd), 0); }
   std::string open(Outcode code) {
@@ -52,29 +53,29 @@ struct Decks : ::testing::Test {
 };
 
 TEST_F(Decks, FirstDeckTakesTheNameLaterOnesANumber) {
-  runnames.put(2, "run");
+  core::runmode.names.put(2, "run");
   EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is run\n");
   EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is run.0001\n");
   EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is run.0002\n");
   EXPECT_TRUE(hxtest::fileexists(tmp.path("run")));
   EXPECT_TRUE(hxtest::fileexists(tmp.path("run.0002")));
-  EXPECT_EQ(outcount, 3);
+  EXPECT_EQ(runmode.outcount, 3);
   EXPECT_EQ(parmget(parm::outfiles), 3);
 }
 
 TEST_F(Decks, CodesThatOpenNothingOrNameOtherwise) {
-  runnames.put(2, "run");
+  core::runmode.names.put(2, "run");
   EXPECT_EQ(open(Outcode::none), "");  // no code: nothing opened, nothing counted
-  EXPECT_EQ(outcount, 0);
+  EXPECT_EQ(runmode.outcount, 0);
   EXPECT_EQ(open(Outcode::mpacta), "");  // two files, opened by the writer
-  EXPECT_EQ(outcount, 2);
+  EXPECT_EQ(runmode.outcount, 2);
   EXPECT_EQ(open(Outcode::stl2), "");  // one, opened by the writer
-  EXPECT_EQ(outcount, 3);
-  outcount = 0;
+  EXPECT_EQ(runmode.outcount, 3);
+  core::runmode.outcount = 0;
   // SAP2000: the first file is the o= name itself, and the message says so.
   EXPECT_EQ(open(Outcode::sap2000), " output file name is run\n");
   EXPECT_EQ(open(Outcode::sap2000), " output file name is sapmesh.igs.0001\n");
-  outcount = 0;
+  core::runmode.outcount = 0;
   EXPECT_EQ(open(Outcode::tascflow), "");  // TASCflow names its files itself
   EXPECT_TRUE(hxtest::fileexists(tmp.path("run")));
 }
@@ -83,7 +84,7 @@ TEST_F(Decks, LongNamesKeepTheirWholeLength) {
   const std::string dir = std::string(50, 'd');
   ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
   const std::string name = dir + "/deck";
-  runnames.put(2, name.c_str());
+  core::runmode.names.put(2, name.c_str());
   EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is " + name + "\n");
   EXPECT_EQ(open(Outcode::lsdyna_keyword), " output file name is " + name + ".0001\n");
   EXPECT_TRUE(hxtest::fileexists(tmp.path(name + ".0001")));
@@ -91,8 +92,8 @@ TEST_F(Decks, LongNamesKeepTheirWholeLength) {
 
 TEST_F(Decks, ANameWithNoRoomForItsSuffixIsAnError) {
   const std::string name(253, 'n');
-  runnames.put(2, name.c_str());
-  outcount = 1;
+  core::runmode.names.put(2, name.c_str());
+  core::runmode.outcount = 1;
   int status = -1;
   std::fflush(stdout);
   testing::internal::CaptureStdout();

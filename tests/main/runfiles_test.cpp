@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "main/runfiles.h"

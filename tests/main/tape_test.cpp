@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -75,7 +76,7 @@ Poly curve(hxint c) {
 class Tape : public ::testing::Test {
  protected:
   void SetUp() override {
-    guiflag = 0;  // messages to the terminal output only
+    setguiflag(0);  // messages to the terminal output only
     ASSERT_TRUE(wainit(2000000));
     nsurf = 0;
     ncrv3d = 0;
@@ -99,7 +100,7 @@ class Tape : public ::testing::Test {
         status);
     return st;
   }
-  void TearDown() override { guiflag = 1; }
+  void TearDown() override { setguiflag(1); }
   std::vector<std::string> out;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/runmode.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -16,7 +17,7 @@ using namespace hx;
 
 TEST(Projcurve, SurfacesByNumber) {
   ASSERT_TRUE(wainit(100000));
-  guiflag = 0;  // messages to the terminal output only
+  setguiflag(0);  // messages to the terminal output only
   nsurf = 0;
   srfgrow(4);
   srfsetplane(1, {1, 2, 3}, {0, 0, -4});
@@ -54,7 +55,7 @@ TEST(Projcurve, SurfacesByNumber) {
     EXPECT_NEAR(normal.z, c.normal.z, 1e-15) << c.surface;
     EXPECT_TRUE(out.empty()) << out[0];
   }
-  guiflag = 1;
+  setguiflag(1);
 }
 
 }  // namespace

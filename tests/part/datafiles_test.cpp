@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/partidx.h"
@@ -34,7 +35,7 @@ struct Partfile : ::testing::Test {
   std::vector<hxint> bblist{12, 1};
 
   void SetUp() override {
-    guiflag = 0;  // messages on the terminal only, as under "-nogui"
+    setguiflag(0);  // messages on the terminal only, as under "-nogui"
     dir = fs::temp_directory_path() / ("hxpart" + std::to_string(::getpid()));
     fs::create_directories(dir);
     name = (dir / "block.nc").string();

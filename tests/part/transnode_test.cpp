@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "tests/input/exprtest.h"
@@ -32,7 +33,7 @@ struct TransnodeTest : ::testing::Test {
   void TearDown() override {
     idxtab = Idxtab{};
     nodestep = 1;
-    partphasecode = 0;
+    setpartphasecode(0);
     rndstate = Rndstate{};
   }
 };
@@ -49,13 +50,13 @@ TEST_F(TransnodeTest, CoordinatesByReducedIndices) {
     waensure(a, 15);
     for (hxint w = 1; w <= 15; ++w) wasetreal(a, w, static_cast<double>(100 * a + w));
   }
-  partphasecode = 5;
+  setpartphasecode(5);
   hxint st = -1;
   EXPECT_EQ(partnodexyz(1, 2, 3, 1, st), 100 + 3 + 5 * 2);
   EXPECT_EQ(st, 0);
   EXPECT_EQ(partnodexyz(3, 3, 1, 1, st), 300 + 5);
   EXPECT_EQ(st, 0);
-  partphasecode = 12;
+  setpartphasecode(12);
   EXPECT_EQ(partnodexyz(2, 1, 1, 1, st), 201);
   struct Bad {
     hxint c, i, j, k, phase;
@@ -63,7 +64,7 @@ TEST_F(TransnodeTest, CoordinatesByReducedIndices) {
   const Bad bad[] = {{4, 1, 1, 1, 5}, {0, 1, 1, 1, 5}, {1, 1, 1, 1, 0}, {1, 1, 1, 1, -1},
                      {1, 0, 1, 1, 5}, {1, 4, 1, 1, 5}, {1, 1, 2, 1, 5}, {1, 1, 1, 2, 5}};
   for (const Bad& b : bad) {
-    partphasecode = b.phase;
+    setpartphasecode(b.phase);
     st = -1;
     EXPECT_EQ(partnodexyz(b.c, b.i, b.j, b.k, st), 0.0);
     EXPECT_EQ(st, 1) << b.c << " " << b.i << " " << b.j << " " << b.k << " " << b.phase;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "copywalk.h"
+#include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
@@ -33,7 +34,7 @@ const double zero3[3] = {0, 0, 0};
 
 struct XfstackTest : ::testing::Test {
   void SetUp() override {
-    guiflag = 0;
+    setguiflag(0);
     ASSERT_TRUE(wainit(100000));
     xfstack = Xfstack{};
     repopts = Repopts{};

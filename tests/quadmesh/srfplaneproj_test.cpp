@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/runmode.h"
 #include "core/units.h"
 #include "core/workspace.h"
 #include "geometry/surftable.h"
@@ -17,7 +18,7 @@ using namespace hx;
 
 TEST(Srfplaneproj, PointOnTheSphereInTheConstraintPlane) {
   ASSERT_TRUE(wainit(100000));
-  guiflag = 0;  // messages to the terminal output only
+  setguiflag(0);  // messages to the terminal output only
   nsurf = 0;
   srfgrow(3);
   srfsetplane(1, {0, 0, 1}, {0, 0, 1});  // z = 1
@@ -78,7 +79,7 @@ TEST(Srfplaneproj, PointOnTheSphereInTheConstraintPlane) {
   srfplaneproj({0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 2, 3, q);
   EXPECT_EQ(q.y, 2.0);
   EXPECT_EQ(q.z, 1.0);
-  guiflag = 1;
+  setguiflag(1);
 }
 
 }  // namespace

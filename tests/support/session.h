@@ -16,6 +16,7 @@
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/unitpool.h"
 #include "core/units.h"
@@ -132,10 +133,10 @@ struct Session : Tempdir {
   // Fresh state of the reader, the printer and the run.
   static void reset() {
     resetreader();
-    hx::runnames = hx::Runnames{};
-    hx::guiflag = 0;
-    hx::cmdphase = 1;
-    hx::partphasecode = 0;
+    hx::core::runmode.names = hx::Runnames{};
+    hx::setguiflag(0);
+    hx::setcmdphase(1);
+    hx::setpartphasecode(0);
     hx::inclstack = hx::Inclstack{};
     hx::unitpool = hx::Unitpool{};
     hx::paramtab = hx::Paramtab{};
@@ -149,8 +150,8 @@ struct Session : Tempdir {
 
   // The graphics value "nogui" with the interface flag on.
   static void setgnogui() {
-    hx::guiflag = 1;
-    hx::runnames.put(5, "nogui");
+    hx::setguiflag(1);
+    hx::core::runmode.names.put(5, "nogui");
   }
 
   // Makes a file the input file of the run (unit 12).
