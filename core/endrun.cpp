@@ -7,15 +7,10 @@
 #include <string>
 
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/settings.h"
+#include "core/uihooks.h"
 #include "core/units.h"
-#include "gui/stowfiles.h"
-#include "gui/xdisplay.h"
-#include "input/cmdline.h"
-#include "input/dispfilter.h"
-#include "input/include.h"
-#include "input/message.h"
-#include "main/runstate.h"
 
 namespace hx {
 
@@ -63,12 +58,8 @@ struct Line {
   }
 };
 
-// The last command line, cut after its last non-blank but at least 2 columns.
-std::size_t lastlinelength() {
-  std::size_t k = sizeof cmdline.line;
-  while (k > 0 && cmdline.line[k - 1] == ' ') --k;
-  return k < 2 ? 2 : k;
-}
+const bool resetcounts = runreset([] { core::runcounts = Runcounts{}; });
+Endhooks hooks;
 
 // The count lines, in the terminal form ("  ...") and the journal form
 // ("c ..."): each terminal line is followed by its journal copy.
@@ -86,8 +77,8 @@ void countlines(Put put) {
     put(journalunit, jour);
   };
   count(parmget(parm::outfiles), " OUTPUT FILE(S) WRITTEN");
-  if (msgstate.errcount > 0) count(msgstate.errcount, " ERROR(S)");
-  if (msgstate.warncount > 0) count(msgstate.warncount, " WARNING(S)");
+  if (runcounts.errors > 0) count(runcounts.errors, " ERROR(S)");
+  if (runcounts.warnings > 0) count(runcounts.warnings, " WARNING(S)");
 }
 
 // The verdict line of code 1 or 2 after lead ("  " or "c  "); empty for
@@ -102,7 +93,7 @@ Line verdictline(hxint verdict, const char* lead) {
   return l;
 }
 
-hxint verdictof(hxint code) { return code == 1 && msgstate.errcount > 0 ? 2 : code; }
+hxint verdictof(hxint code) { return code == 1 && runcounts.errors > 0 ? 2 : code; }
 
 }  // namespace
 
@@ -114,22 +105,24 @@ void journalfailreport(hxint st) {
   }
 }
 
+Runcounts core::runcounts;
+void counterror() { ++core::runcounts.errors; }
+void countwarning() { ++core::runcounts.warnings; }
+void setendhooks(const Endhooks& h) { hooks = h; }
+
 void endrun(hxint code) {
   if (runending != 0) progexit(1);  // a failure inside the end itself
   runending = 1;
   hxint verdict = verdictof(code);
 
-  // The last line into the journal: a typed line without its display
+  // The last line into the journal (a typed line without its display
   // commands, a command file's line as it stands; a line of a stored block
-  // is in the journal with its block. With the interface on the include
+  // is in the journal with its block); with the interface on the include
   // files are closed here.
-  if (!cmdline.replayed)
-    journalecho(cmdline.line, linelen,
-                cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
-  if (runmode.guiflag == 1) inclcloseall();
+  if (hooks.echo != nullptr) hooks.echo();
 
   for (const Closing& c : closeorder) (void)unitclose(c.unit, c.remove);
-  if (runmode.guiflag == 1) stowclean();
+  if (runmode.guiflag == 1) uihooks.stowclean();
 
   const auto put = [](hxint unit, const Line& l) {
     (void)unitwriteline(unit, std::string_view(l.text, l.n));
@@ -153,7 +146,7 @@ void endrun(hxint code) {
   if (verdict == 1 || verdict == 2) put(termout, verdictline(verdict, "  "));
 
   (void)unitclose(histunit);
-  if (runmode.guiflag == 1) xdisplayclose();
+  if (runmode.guiflag == 1) uihooks.displayclose();
   progexit(static_cast<int>(verdict - 1));
 }
 
@@ -164,15 +157,9 @@ void endrunsafe(hxint code) noexcept {
   // changes nothing that can be seen: scratch files vanished when they were
   // created, and unfinished output files are dropped. The include files,
   // the stow files and the display are left to the end of the process.
-  // The display filter only rearranges the characters of its buffer.
-  char last[sizeof cmdline.line];
-  std::memcpy(last, cmdline.line, sizeof last);
-  hxint from = 1;
-  hxint len = static_cast<hxint>(lastlinelength());
-  hxint empty = 0;
-  if (cmdline.curunit == termin) dispwordcode(last, from, len, empty);
-  if (empty == 0 && !cmdline.replayed)
-    unitsignalwriteline(journalunit, last, static_cast<std::size_t>(len));
+  char last[linelen];
+  const std::size_t len = hooks.lastline != nullptr ? hooks.lastline(last, sizeof last) : 0;
+  if (len > 0) unitsignalwriteline(journalunit, last, len);
   const auto put = [](hxint unit, const Line& l) { unitsignalwriteline(unit, l.text, l.n); };
   countlines(put);
   if (verdict == 1 || verdict == 2) {

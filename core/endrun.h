@@ -6,10 +6,36 @@
 #pragma once
 
 #include <csignal>
+#include <cstddef>
 
 #include "core/types.h"
 
 namespace hx {
+
+// The errors and warnings counted while commands came from a command file:
+// the message printer counts them, the end of the run prints them.
+struct Runcounts {
+  hxint errors = 0;
+  hxint warnings = 0;
+};
+namespace core {
+extern Runcounts runcounts;  // the mutable instance: core/ only
+}
+inline const Runcounts& runcounts = core::runcounts;
+void counterror();
+void countwarning();
+
+// The command reader's step of the end of the run, which it registers at
+// start-up: the last command line into the journal (a typed line without
+// its display commands) and, with the interface on, the include files
+// closed. lastline is the same for the signal path: it copies the line to
+// echo into buf (cap characters) and returns its length, 0 for none, with
+// nothing but copies, so that it may run inside a signal handler.
+struct Endhooks {
+  void (*echo)() = nullptr;
+  std::size_t (*lastline)(char* buf, std::size_t cap) = nullptr;
+};
+void setendhooks(const Endhooks& hooks);
 
 struct RunEnd {
   int status;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/endrun.h"
+#include "core/msghook.h"
 #include "core/ossvc.h"
 #include "core/textfmt.h"
 #include "core/units.h"
-#include "input/message.h"
 
 namespace hx {
 
@@ -33,26 +33,26 @@ void report(const char* verb, hxint unit, hxint code, bool stop, const std::stri
   const Unitinfo info = unitinquire(unit);
   const std::string v = verb;
   if (file != nullptr) {
-    putmsgtext(" Error : " + v + " error on unit number " + fmti(unit, 3) + " (iostat=" +
+    coremsg(" Error : " + v + " error on unit number " + fmti(unit, 3) + " (iostat=" +
                fmti(code, 8) + ")");
-    putmsgtext("   file=" + padded(*file, 72));
+    coremsg("   file=" + padded(*file, 72));
   } else if (!info.exists) {
-    putmsgtext(" Error : " + v + " error : bad unit number (" + fmti(unit, 8) + ") (iostat=" +
+    coremsg(" Error : " + v + " error : bad unit number (" + fmti(unit, 8) + ") (iostat=" +
                fmti(code, 8) + ")");
   } else {
-    putmsgtext(" Error : " + v + " error on unit number " + fmti(unit, 3) + " (iostat=" +
+    coremsg(" Error : " + v + " error on unit number " + fmti(unit, 3) + " (iostat=" +
                fmti(code, 8) + ")");
     if (info.opened) {
-      putmsgtext("   file=" + padded(info.name, 72));
+      coremsg("   file=" + padded(info.name, 72));
       std::string line = "   access=" + padded(info.access, 10) + ", form=" + padded(info.form, 11);
       if (info.access == "DIRECT")
         line += ", recl=" + fmti(info.recl, 4) + ", nextrec=" + fmti(info.nextrec, 8);
-      putmsgtext(line);
+      coremsg(line);
     } else {
-      putmsgtext("   Unopened file");
+      coremsg("   Unopened file");
     }
   }
-  if (trimlen(errtext, sizeof errtext) > 0) putmsgtext("   " + std::string(errtext, 77));
+  if (trimlen(errtext, sizeof errtext) > 0) coremsg("   " + std::string(errtext, 77));
   if (stop) endrun(2);
 }
 

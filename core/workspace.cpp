@@ -16,10 +16,10 @@
 #include <string>
 
 #include "core/endrun.h"
+#include "core/msghook.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
-#include "input/message.h"
 
 namespace hx {
 
@@ -44,7 +44,7 @@ void readyorderpos() {
 // The line to standard output, then through the message printer.
 void reportline(const std::string& line) {
   termline(line);
-  putmsgtext(line);
+  coremsg(line);
 }
 
 std::string field20(__int128 v) {
@@ -73,7 +73,7 @@ void adviselines() {
   const std::string line =
       " Hexmaker ( Internal Error ) : work array number " + fmti(n, 12) + " out of range";
   termline(line);
-  putmsgtext(line);
+  coremsg(line);
   endrun(2);
 }
 
@@ -409,7 +409,7 @@ void wareserve(hxint s, hxint c, hxint n) {
       reportline("   Words of memory in use = " + fmti(before, 20) + ".");
       reportline("   Words of additional memory requested = " + fmti(c, 20) + ".");
       adviselines();
-      putmsgtext("");
+      coremsg("");
       endrun(2);
     }
   }

@@ -1,7 +1,7 @@
-// Windows and text window, first form: the command text window's ring of
-// text, the event queue and the interface main loop as the command reader
-// and the message printer use them. The windows themselves are not built
-// yet; the main loop reads the terminal.
+// Windows and text window, first form: the event queue and the interface
+// main loop as the command reader and the message printer use them (through
+// core/uihooks.h); the ring of the text window is input/message.h. The windows
+// are not built yet; the main loop reads the terminal.
 #pragma once
 
 #include <string_view>
@@ -9,19 +9,6 @@
 #include "core/types.h"
 
 namespace hx {
-
-// The command text window's ring: character p (counted from 0 over the run)
-// lies in slot p mod 80,000; line k starts at linestart[k mod 500].
-struct Textring {
-  static constexpr hxint ringsize = 80000;
-  static constexpr hxint maxlines = 500;
-  char ring[ringsize];
-  hxint charpos = 0;    // characters written so far
-  hxint linecount = 0;  // lines started so far
-  hxint linestart[maxlines] = {};
-  hxint linechars[maxlines] = {};  // per-line count beside the line starts
-};
-inline Textring textring;
 
 // Queues an event code for the interface main loop; nothing without the
 // interface. Code 1 (bring the text window up to date) is queued only when

@@ -9,16 +9,12 @@
 #include "core/ioerr.h"
 #include "core/runmode.h"
 #include "core/textfmt.h"
-#include "gui/ctlpanel.h"
-#include "gui/events.h"
-#include "gui/xdisplay.h"
+#include "core/uihooks.h"
 #include "input/blocks.h"
 #include "input/dispfilter.h"
 #include "input/include.h"
 #include "input/lexutil.h"
 #include "input/message.h"
-#include "main/runstate.h"
-#include "part/histtable.h"
 #include "input/picstate.h"
 
 namespace hx {
@@ -98,16 +94,16 @@ void terminalline(std::string_view prompt) {
         (n == 9 && prompt == " control>") || (n == 10 && prompt == " cylinder>") ||
         (n == 14 && prompt == " next CI line>"))
       kind = 1;
-    if (runmode.guiflag == 1) xnormcursor();
-    winflush(-1);
+    if (runmode.guiflag == 1) uihooks.normcursor();
+    uihooks.winflush(-1);
     hxint done = 0;
     hxint len = 0;
     char buf[linelen];
     do {
-      uimainloop(done, buf, len, kind, prompt);
-      winflush(-1);
+      uihooks.mainloop(done, buf, len, kind, prompt);
+      uihooks.winflush(-1);
     } while (done == 0);
-    if (runmode.guiflag == 1) xbusycursor();
+    if (runmode.guiflag == 1) uihooks.busycursor();
     len = std::clamp<hxint>(len, 0, linelen);
     std::memcpy(c.line, buf, static_cast<std::size_t>(len));
     std::memset(c.line + len, ' ', static_cast<std::size_t>(linelen - len));
@@ -229,7 +225,7 @@ void nextline(std::string_view prompt) {
       suppress = true;
       continue;
     }
-    if (c.resumed == 1 && !gnogui() && runmode.cmdphase == 2) compwinredraw(2, 0);
+    if (c.resumed == 1 && !gnogui() && runmode.cmdphase == 2) uihooks.compwinredraw(2, 0);
     c.resumed = 0;
     suppress = true;
   }
@@ -273,7 +269,7 @@ void cmdinterrupt() {
     c.restraw[k - 1] = k <= c.tokend ? ' ' : c.rawline[k - 1];
   }
   blankcols(c.line, c.tokstart, linelen);
-  panelbtnlock(-1);
+  uihooks.panellock(-1);
   c.resumepos = c.tokend;
   c.resumeunit = c.curunit;
   c.resumelinecount = c.linecount;
@@ -293,7 +289,7 @@ void cmdinterrupt() {
       putword(c.tokstart, pic);
     }
   }
-  if (!gnogui() && runmode.cmdphase == 2) compwinredraw(2, 0);
+  if (!gnogui() && runmode.cmdphase == 2) uihooks.compwinredraw(2, 0);
 }
 
 void cmdinclude() {
@@ -321,17 +317,42 @@ void cmdresume() {
   }
   c.pos = 1;
   c.resumed = 1;
-  histresetflag = 1;  // the command descriptions rebuild the history table
-  panelbtnlock(0);
+  c.histreset = 1;  // the command descriptions rebuild the history table
+  uihooks.panellock(0);
   c.resumepos = -1;
   c.curunit = c.resumeunit;
   // The file's own line count goes on where it stopped, so that its later
   // input errors name the right line.
   c.linecount = c.resumelinecount;
   if (!gnogui() && runmode.cmdphase == 2) {
-    compwinframe();
-    compwinredraw(0, 0);
+    uihooks.compwinframe();
+    uihooks.compwinredraw(0, 0);
   }
+}
+
+void clearhistreset() { cmdline.histreset = 0; }
+
+void journalend() {
+  // A line of a stored block is in the journal with its block.
+  if (!cmdline.replayed)
+    journalecho(cmdline.line, linelen,
+                cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
+  if (runmode.guiflag == 1) inclcloseall();
+}
+
+std::size_t journallastline(char* buf, std::size_t cap) {
+  // The line cut after its last non-blank, but at least 2 columns. The
+  // display filter only rearranges the characters of its buffer.
+  std::size_t k = sizeof cmdline.line;
+  while (k > 0 && cmdline.line[k - 1] == ' ') --k;
+  if (k < 2) k = 2;
+  const std::size_t n = std::min(cap, sizeof cmdline.line);
+  std::memcpy(buf, cmdline.line, n);
+  hxint from = 1;
+  hxint len = static_cast<hxint>(std::min(k, n));
+  hxint empty = 0;
+  if (cmdline.curunit == termin) dispwordcode(buf, from, len, empty);
+  return empty == 0 && !cmdline.replayed ? static_cast<std::size_t>(len) : 0;
 }
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 // can be run again as a command file.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/types.h"
@@ -51,6 +52,9 @@ struct Cmdline {
   // inside it, so that the journal keeps no half expression.
   hxint cutcol = 0;
   hxint resumed = 0;         // 1 after "resume" until the command file ends
+  // Set at "resume": the next rebuild of the history table resets the
+  // window's view and the history region, and clears it (histreset).
+  hxint histreset = 0;
   Cmdline() {
     for (int i = 0; i < linelen; ++i)
       line[i] = rawline[i] = resttext[i] = restraw[i] = quotetext[i] = ' ';
@@ -73,6 +77,14 @@ enum class Echofilter { none, include, display };
 // Echoes columns 1..n of text into the journal (cut after the last non-blank,
 // at least 2 columns) through the filter; nothing when the filter empties it.
 void journalecho(const char* text, hxint n, Echofilter filter);
+// The reader's steps of the end of the run (registered in core/endrun.h):
+// the last line into the journal, a typed one without its display commands,
+// and with the interface on the include files closed; and for the signal
+// path the line to echo, copied into buf, with its length (0: none).
+void journalend();
+// Clears cmdline.histreset.
+void clearhistreset();
+std::size_t journallastline(char* buf, std::size_t cap);
 // The echo filter of lines from a command file: blanks every upper-case
 // "INCLUDE" with the file name after it; empty is 1 when something was
 // blanked and only blanks are left in columns first..last.

@@ -9,9 +9,8 @@
 #include "core/endrun.h"
 #include "core/runmode.h"
 #include "core/textfmt.h"
+#include "core/uihooks.h"
 #include "core/units.h"
-#include "gui/ctlpanel.h"
-#include "gui/events.h"
 #include "input/blocks.h"
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
@@ -40,7 +39,7 @@ void writechunks(hxint unit, std::string_view lead, hxint n) {
 
 // The text window: the message becomes one closed line of the ring.
 void ringput(hxint n) {
-  postevent(1);
+  uihooks.postevent(1);
   Textring& r = textring;
   hxint p = r.charpos;
   hxint& c = r.linecount;
@@ -77,9 +76,9 @@ void putmsg(hxint n) {
   const bool fromfile = cmdline.curunit != termin;
   const bool quiet = msgstate.errmode == 1 || msgstate.errmode == 3;
   if (std::memcmp(msgbuf, " error", 6) == 0) {
-    if (fromfile) ++msgstate.errcount;
+    if (fromfile) counterror();
   } else if (std::memcmp(msgbuf, " warning ", 9) == 0) {
-    if (fromfile && msgbuf[9] == '-') ++msgstate.warncount;
+    if (fromfile && msgbuf[9] == '-') countwarning();
     if (quiet) return;
   }
   if (runmode.guiflag == 0) {
@@ -141,7 +140,7 @@ void inputerr(hxint stop) {
     // lost, so "resume" goes on with the file's next line.
     saveline();
     blockpark();
-    panelbtnlock(-1);
+    uihooks.panellock(-1);
     std::memset(cmdline.restraw, ' ', linelen);
     cmdline.resumeunit = cmdline.curunit;
     cmdline.resumelinecount = cmdline.linecount;

@@ -15,9 +15,23 @@ namespace hx {
 
 inline char msgbuf[512];
 
+// The command text window's ring of text, which the message printer fills
+// and the text window shows: character p (counted from 0 over the run) lies
+// in slot p mod 80,000; line k starts at linestart[k mod 500].
+struct Textring {
+  static constexpr hxint ringsize = 80000;
+  static constexpr hxint maxlines = 500;
+  char ring[ringsize];
+  hxint charpos = 0;    // characters written so far
+  hxint linecount = 0;  // lines started so far
+  hxint linestart[maxlines] = {};
+  hxint linechars[maxlines] = {};  // per-line count beside the line starts
+};
+inline Textring textring;
+
+// The errors and warnings counted are core's (runcounts, core/endrun.h),
+// which the end of the run prints.
 struct Msgstate {
-  hxint errcount = 0;   // " error" messages while commands came from a command file
-  hxint warncount = 0;  // " warning -" messages likewise
   hxint errmode = 0;    // 0..3: bit 1 hides warnings, bit 2 suspends a command file on errors
   hxint msgquiet = 0;   // 1: putmsg prints and counts nothing
 };

@@ -33,6 +33,7 @@
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "main/guistart.h"
+#include "main/hooks.h"
 #include "main/initconst.h"
 #include "part/meshcounts.h"
 #include "main/phaseloop.h"
@@ -217,6 +218,7 @@ hxint worklen() {
 }
 
 void mainprog() {
+  hookinit();
   flushdenormals();
   siginit();
   freshrun();

@@ -7,17 +7,17 @@
 #include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
-#include "gui/events.h"
+#include "core/uihooks.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
-#include "part/parttable.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "merge/outcodes.h"
+#include "part/parttable.h"
 
 namespace hx {
 
@@ -25,7 +25,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
   goonflag = 0;
   toctlflag = 0;
   setpartphasecode(-1);
-  if (parmget(parm::noplot) == 0 && !gnogui()) postevent(4);
+  if (parmget(parm::noplot) == 0 && !gnogui()) uihooks.postevent(4);
   setcmdphase(3);
   for (;;) {
     hxint st = 0;
@@ -39,7 +39,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
     }
     if (wordin(word, {"control", "block", "blude", "beam", "cbeam", "sbeam", "readmesh", "lattice",
                      "extrude", "cylinder"})) {
-      if (!gnogui()) postevent(2);
+      if (!gnogui()) uihooks.postevent(2);
       setcmdphase(1);
       toctlflag = -1;
       return;

@@ -5,17 +5,18 @@
 #include <cstring>
 
 #include "core/numfield.h"
-#include "core/wordops.h"
 #include "core/textfmt.h"
+#include "core/uihooks.h"
 #include "core/wacatalog.h"
+#include "core/wordops.h"
 #include "core/workspace.h"
-#include "gui/events.h"
 #include "gui/histwin.h"
+#include "input/cmdline.h"
+#include "part/histtext.h"
 #include "part/idxsel.h"
 #include "part/partidx.h"
-#include "part/progression.h"
-#include "part/histtext.h"
 #include "part/precstore.h"
+#include "part/progression.h"
 
 namespace hx {
 
@@ -234,10 +235,10 @@ void histclear() {
 }
 
 void precdescribe(hxint mode) {
-  if (histresetflag != 0) {
+  if (cmdline.histreset != 0) {
     for (auto& w : histregion) w = 0;
     histreset();
-    histresetflag = 0;
+    clearhistreset();
   }
   if (mode != 2) {
     if (histwin.showchoice && histwin.showopt == 1) std::memcpy(histregion, compidxsel, sizeof histregion);
@@ -246,7 +247,7 @@ void precdescribe(hxint mode) {
   histselsave(1);
   std::memcpy(compidxsel, histregion, sizeof histregion);
   histclear();
-  winflush(-1);
+  uihooks.winflush(-1);
   for (hxint k = 1; k <= preckinds; ++k) precrewind(k);
 
   Partrecords& pr = partrecords;

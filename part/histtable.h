@@ -39,10 +39,6 @@ inline Histtable histtable;
 // command.
 inline std::int64_t histregion[1803] = {};
 
-// Set by the command reader when it takes a new command line; the next
-// rebuild resets the window's view and the history region and clears it.
-inline hxint histresetflag = 0;
-
 // Blanks the table; the first call of the run also puts the window's sort
 // order back to sorting by command number.
 void histclear();

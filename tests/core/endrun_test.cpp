@@ -95,6 +95,7 @@ struct EndrunTest : ::testing::Test {
   void fresh() {
     unitcloseall();
     msgstate = Msgstate{};
+    core::runcounts = Runcounts{};
     parmreset();
     setguiflag(0);
     cmdline.curunit = termin;
@@ -139,8 +140,7 @@ TEST_F(EndrunTest, CountsAndVerdict) {
   for (const Case& c : cases) {
     fresh();
     parmset(parm::outfiles, c.files);
-    msgstate.errcount = c.errors;
-    msgstate.warncount = c.warnings;
+    core::runcounts = {c.errors, c.warnings};
     int status = 0;
     const Lines out = hxtest::capturestdout([&] { endrun(c.code); }, status);
     EXPECT_EQ(status, c.status) << c.code << " " << c.errors;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/runmode.h"
 #include "core/units.h"
@@ -31,6 +32,7 @@ struct IoerrTest : ::testing::Test {
     setguiflag(1);
     core::runmode.names.put(5, "nogui");
     msgstate = Msgstate{};
+    core::runcounts = Runcounts{};
   }
   void TearDown() override {
     unitcloseall();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/support/capture.h"
+#include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/units.h"
 #include "input/message.h"
@@ -279,6 +280,7 @@ TEST_F(OssvcTest, TerminalLinesKeepEightyCharactersAndEndOfInputEndsTheRun) {
   ::dup2(fd, 0);
   ::close(fd);
   msgstate = Msgstate{};
+  core::runcounts = Runcounts{};
   char buf[80];
   hxint len = 0, typed = 0;
   std::string got;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/endrun.h"
 #include "core/runmode.h"
 #include "tests/support/session.h"
 
@@ -96,8 +97,8 @@ TEST(Putmsg, CountingAndFilteringByErrorMode) {
     msgstate.errmode = c.mode;
     s.run("", [&] { putmsgtext(c.text); });
     EXPECT_EQ(s.out.empty(), !c.printed) << c.text << " mode " << c.mode;
-    EXPECT_EQ(msgstate.errcount, c.errors) << c.text << " mode " << c.mode;
-    EXPECT_EQ(msgstate.warncount, c.warnings) << c.text << " mode " << c.mode;
+    EXPECT_EQ(runcounts.errors, c.errors) << c.text << " mode " << c.mode;
+    EXPECT_EQ(runcounts.warnings, c.warnings) << c.text << " mode " << c.mode;
   }
 }
 
@@ -107,7 +108,7 @@ TEST(Putmsg, QuietPrintsAndCountsNothing) {
   msgstate.msgquiet = 1;
   s.run("", [] { putmsgtext(" error - hidden"); });
   EXPECT_EQ(s.out, "");
-  EXPECT_EQ(msgstate.errcount, 0);
+  EXPECT_EQ(runcounts.errors, 0);
 }
 
 TEST(Showcaret, CaretUnderColumnAndColumnOneMovesToTwo) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/endrun.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/tokens.h"
@@ -157,7 +158,7 @@ TEST(Inputerr, TerminalErrorResetsTheLineAndEchoesEscape) {
   s.run("val 1 val x more\nend\n", std::ref(loop));
   EXPECT_EQ(loop.words, (Words{"val=1", "val?"}));
   EXPECT_EQ(s.status, 0);
-  EXPECT_EQ(msgstate.errcount, 0);  // terminal errors are not counted
+  EXPECT_EQ(runcounts.errors, 0);  // terminal errors are not counted
   EXPECT_EQ(s.out, " control> error - expecting a floating point number\n"
                    "val 1 val x more\n          ^\n control>" + normalend);
   EXPECT_EQ(s.journal, "val 1 val\nescape\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc  NORMAL TERMINATION\n");
@@ -171,7 +172,7 @@ TEST(Inputerr, ErrorModeTwoSuspendsTheFileUntilResume) {
   s.run("tt\nresume\n", std::ref(loop));
   EXPECT_EQ(loop.words, (Words{"aa", "val?", "tt", "bb"}));
   EXPECT_EQ(s.status, 1);  // an error was counted: no normal end
-  EXPECT_EQ(msgstate.errcount, 1);
+  EXPECT_EQ(runcounts.errors, 1);
   EXPECT_NE(s.out.find("line number        2 near"), std::string::npos);
   EXPECT_EQ(s.journal,
             "aa\nval\nescape\ntt\n  \nbb\nend\nc      0 OUTPUT FILE(S) WRITTEN\nc      1 ERROR(S)\n"

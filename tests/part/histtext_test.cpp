@@ -12,6 +12,7 @@
 #include "core/numfield.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "input/cmdline.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/histwin.h"
@@ -79,7 +80,7 @@ class History : public ::testing::Test {
  protected:
   void SetUp() override {
     hxtest::emptystore();
-    histresetflag = 0;
+    clearhistreset();
     hxtest::setpartlists({1, 5, 9, 13}, {1, 3}, {1, 11, 21});
     for (auto& w : compidxsel) w = 0;
     precregion(0);  // command 1 is never shown

@@ -83,6 +83,7 @@ inline void resetreader() {
   hx::unitcloseall();
   hx::cmdline = hx::Cmdline{};
   hx::msgstate = hx::Msgstate{};
+  hx::core::runcounts = hx::Runcounts{};
   hx::dispfilter = hx::Dispfilter{};
   hx::picstate = hx::Picstate{};
   hx::panelbtnlocked = 0;
