@@ -4,9 +4,17 @@
 #include <cmath>
 
 #include "core/vecops.h"
-#include "geometry/quadclosest.h"
 
 namespace hx {
+
+namespace {
+
+Hexmeasures measures;
+
+}  // namespace
+
+const Hexmeasures& hexmeasures = measures;
+void sethexmeasures(const Hexmeasures& m) { measures = m; }
 
 namespace {
 
@@ -224,25 +232,6 @@ void brickcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double
       {4, 8, 12},  {8, 5, 12},  {5, 1, 12},  {1, 4, 12},  {1, 2, 13},  {2, 3, 13},
       {3, 4, 13},  {4, 1, 13},  {5, 8, 14},  {8, 7, 14},  {7, 6, 14},  {6, 5, 14}};
   bytets(p, tris, 24, centre, p, 8, cx, cy, cz);
-}
-
-double hexfacedist(const double x[8], const double y[8], const double z[8], double px, double py,
-                   double pz) {
-  static constexpr int faces[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
-                                      {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
-  double best = 3.16e18;
-  for (const auto& f : faces) {
-    double fx[4], fy[4], fz[4];
-    for (int k = 0; k < 4; ++k) fx[k] = x[f[k] - 1], fy[k] = y[f[k] - 1], fz[k] = z[f[k] - 1];
-    double qx, qy, qz, s = 0, t = 0;
-    (void)quadclosest(fx, fy, fz, px, py, pz, qx, qy, qz, s, t);
-    double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
-    double cx = 0, cy = 0, cz = 0;
-    for (int k = 0; k < 4; ++k) cx += w[k] * fx[k], cy += w[k] * fy[k], cz += w[k] * fz[k];
-    const double d2 = (cx - px) * (cx - px) + (cy - py) * (cy - py) + (cz - pz) * (cz - pz);
-    if (d2 < best) best = d2;
-  }
-  return best > 0 ? std::sqrt(best) : 0.0;
 }
 
 }  // namespace hx

@@ -1,8 +1,9 @@
 // Geometry of single mesh entities: unit normals of quadrilateral faces
 // (as a whole, at the corners of 4-node faces, at the nodes of 8-node
 // faces), the area of a triangle, the volume of a tetrahedron, volume
-// centroids of pyramids, wedges and hexahedra, and the distance from a point
-// to the faces of a hexahedron.
+// centroids of pyramids, wedges and hexahedra (the distance from a point to
+// the faces of a hexahedron is geometry/quadclosest, beside the closest-point
+// numerics it needs).
 //
 // Node-list forms take the node coordinate arrays x, y, z (indexed by node
 // number) with the entity's node numbers; corner-array forms take short
@@ -16,6 +17,21 @@
 #include "core/types.h"
 
 namespace hx {
+
+// The signed volumes of 8- and 20-node hexahedra by Gauss integration
+// (hexgauss and hex20gauss of the mesh-quality subsystem, which registers
+// them at start-up): n x n x n points; in mode 1 measure is the signed
+// volume and net the count of points with a non-negative Jacobian less the
+// others. The orientation checks of the scratch files and the face lists
+// call them.
+using Hexgauss = void (*)(hxint n, Realarr x, Realarr y, Realarr z, const hxint* nodes,
+                          double& measure, hxint& net, hxint mode);
+struct Hexmeasures {
+  Hexgauss hex8 = nullptr;
+  Hexgauss hex20 = nullptr;
+};
+extern const Hexmeasures& hexmeasures;
+void sethexmeasures(const Hexmeasures& m);
 
 // Unit normal of the face as a whole: the normalised sum of the corner normals.
 void quadnormal(const double x[4], const double y[4], const double z[4], double& nx, double& ny,
@@ -40,9 +56,5 @@ void wedgecentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[6], double
                    double& cz);
 void brickcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx, double& cy,
                    double& cz);
-
-// Distance from p to the nearest of the six (bilinear) faces of a hexahedron.
-double hexfacedist(const double x[8], const double y[8], const double z[8], double px, double py,
-                   double pz);
 
 }  // namespace hx

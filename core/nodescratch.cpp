@@ -3,13 +3,12 @@
 
 #include "core/ioerr.h"
 #include "core/units.h"
-#include "part/xfstack.h"
 
 namespace hx {
 
 namespace {
 
-bool placeholder(const Nodeentry& e) { return !(e.x < nodeplaceholder); }
+bool placeholder(const Nodeentry& e) { return nodeisplaceholder(e); }
 
 void writepage(const Nodepage& pg, hxint p) {
   if (const hxint st = unitwriterec(nodeunit, p, &pg, sizeof pg); st != 0)
@@ -46,27 +45,23 @@ void growbox(Realout box, double x, double y, double z) {
 // Page areas of the readers, apart from the pending buffer.
 Nodepage readarea;
 
+Nodeplacer placer = nullptr;
+
 }  // namespace
+
+void setnodeplacer(Nodeplacer p) { placer = p; }
 
 void scrndflush(Realout box) {
   Nodepage& pg = scrnodes.page;
   const hxint n = used(pg);
-  // The stack's records, the last one first: the same point transformation
-  // as the stack applies to single points, so both paths give one result.
-  for (hxint p = xfstack.stackcount; p >= 1; --p) {
-    const double* rec = xfstack.rec[p - 1];
-    for (hxint i = 0; i < n; ++i) {
-      Nodeentry& e = pg.entry[i];
-      if (!placeholder(e)) xfrecpoint(rec, e.x, e.y, e.z);
-    }
-  }
-  // The output placement and the box. A placeholder is known by its x
-  // before the axes are exchanged, and keeps its mark.
+  // A placeholder is known by its x before the nodes are placed, and keeps
+  // its mark.
+  bool held[nodepagesize];
+  for (hxint i = 0; i < n; ++i) held[i] = placeholder(pg.entry[i]);
+  if (placer != nullptr) placer(pg.entry, n);
   for (hxint i = 0; i < n; ++i) {
-    Nodeentry& e = pg.entry[i];
-    if (placeholder(e)) continue;
-    xfglobplace(e.x, e.y, e.z);
-    if (!placeholder(e)) growbox(box, e.x, e.y, e.z);
+    const Nodeentry& e = pg.entry[i];
+    if (!held[i] && !placeholder(e)) growbox(box, e.x, e.y, e.z);
   }
   ++scrnodes.pages;
   writepage(pg, scrnodes.pages);

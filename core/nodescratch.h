@@ -25,6 +25,17 @@ struct Nodeentry {
   hxint code;  // what the merge phase loads into its node-constraint array
 };
 
+// True for a placeholder entry, which no transformation moves and no box
+// counts.
+inline bool nodeisplaceholder(const Nodeentry& e) { return !(e.x < nodeplaceholder); }
+
+// The placement of the nodes of a page being written: the part's
+// transformation stack, the active local coordinate system and the output
+// placement (part/xfstack, which registers it at start-up). It moves the n
+// entries in place and leaves the placeholders alone.
+using Nodeplacer = void (*)(Nodeentry* entries, hxint n);
+void setnodeplacer(Nodeplacer placer);
+
 // A page and file record: the count, then 128 entries (4,104 bytes).
 struct Nodepage {
   hxint count = 0;

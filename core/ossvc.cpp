@@ -18,8 +18,6 @@
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/units.h"
-#include "gui/xdisplay.h"
-#include "main/startup.h"
 
 namespace hx {
 
@@ -81,7 +79,28 @@ void progarg(hxint n, char* buf, hxint len) {
   std::memcpy(buf, savedargv[n], k);
 }
 
-void verstrings() { setversion(" 4.0.1", 6, " 6/01/19", 8, "2019", 4); }
+void verstrings(Versionput put) { put(" 4.0.1", 6, " 6/01/19", 8, "2019", 4); }
+
+std::optional<hxint> xenvint(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  hxint v = 0;
+  bool negative = false;
+  bool digits = false;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      const hxint d = *p - '0';
+      // A value past 64 bits is no number either.
+      if (v > (INT64_MAX - d) / 10) return std::nullopt;
+      v = v * 10 + d;
+      digits = true;
+    } else if (*p == '-' && !digits) {
+      negative = !negative;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return negative ? -v : v;
+}
 
 void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& typed) {
   hxint k = 0;

@@ -7,6 +7,7 @@
 // File sizes, positions and times are 64-bit.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/types.h"
@@ -21,8 +22,17 @@ hxint progargc();
 // characters and cut at len; n outside the arguments gives all blanks.
 void progarg(hxint n, char* buf, hxint len);
 
-// Hands the version, date and year texts to the version record.
-void verstrings();
+// Hands the version, date and year texts (with their lengths) to the
+// version record through put (the start-up's setversion).
+using Versionput = void (*)(const char* version, hxint vlen, const char* date, hxint dlen,
+                            const char* year, hxint ylen);
+void verstrings(Versionput put);
+
+// Reads a zero-terminated text (an environment value of the window layer)
+// as an integer: every character a decimal digit, or a minus sign met before
+// any digit (each one flips the sign); an empty text is 0. No value when the
+// text is absent or holds anything else.
+std::optional<hxint> xenvint(const char* text);
 
 // The terminal line of the program without its interface: writes the prompt
 // (plen characters, or up to a zero byte) to the standard output without a

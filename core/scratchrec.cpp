@@ -6,8 +6,7 @@
 
 #include "core/ioerr.h"
 #include "core/units.h"
-#include "part/xfstack.h"
-#include "merge/quality.h"
+#include "core/elemgeom.h"
 
 namespace hx {
 
@@ -235,7 +234,7 @@ void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z)
   const bool flip = inverted(r[9], scrstate.br8measure, [&] {
     double m = 0;
     hxint net = 0;
-    hexgauss(1, x, y, z, r, m, net, 1);
+    hexmeasures.hex8(1, x, y, z, r, m, net, 1);
     return m * static_cast<double>(net);
   });
   if (flip) swapwords(r, 1, 5, 4);
@@ -296,11 +295,11 @@ void scrbm2rew() { scrstate.bm2.cursor = 0; }
 
 void scrbr20put(const hxint rec[29]) { uput(scrstate.br20, rec); }
 
-void scrbr20putgen(hxint rec[29], const hxint flags[6]) {
+void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored) {
   const hxint* f = flags;
   // The orientation-check mode in bits 6-7 stays as the caller set it.
   const hxint mode = rec[21] & (3 * markbit);
-  if (xfstack.handed < 0) {
+  if (mirrored) {
     hxint r[29];
     std::memcpy(r, rec, sizeof r);
     swapwords(r, 1, 5, 4);
@@ -326,7 +325,7 @@ void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realar
   const bool flip = inverted(rec[21], scrstate.br20measure, [&] {
     double m = 0;
     hxint net = 0;
-    hex20gauss(1, x, y, z, rec, m, net, 1);
+    hexmeasures.hex20(1, x, y, z, rec, m, net, 1);
     return m * static_cast<double>(net);
   });
   if (flip) {

@@ -148,10 +148,11 @@ void scrbm2rew();
 // material 21, flag word 22, further nodes of 27-node bricks 23-29.
 void scrbr20put(const hxint rec[29]);
 // Put of a generated brick with its six face flags (0 or 1): the flags go
-// into word 22 (face 1 in bit 5); under a negative handedness of the
-// transformation stack the stored copy has its layers and the flags of
-// faces 1 and 2 exchanged, and the caller's array is left alone.
-void scrbr20putgen(hxint rec[29], const hxint flags[6]);
+// into word 22 (face 1 in bit 5); mirrored (a negative handedness of the
+// transformation stack, xfstack.handed < 0) stores a copy with its layers
+// and the flags of faces 1 and 2 exchanged, and leaves the caller's array
+// alone.
+void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored);
 void scrbr20get(hxint rec[29]);
 void scrbr20getn(hxint n, hxint rec[29]);
 void scrbr20upd(hxint n, const hxint rec[29]);

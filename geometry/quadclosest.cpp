@@ -105,4 +105,23 @@ hxint quadclosest(const double x[4], const double y[4], const double z[4], doubl
   return 0;
 }
 
+double hexfacedist(const double x[8], const double y[8], const double z[8], double px, double py,
+                   double pz) {
+  static constexpr int faces[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
+                                      {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+  double best = bigreal;
+  for (const auto& f : faces) {
+    double fx[4], fy[4], fz[4];
+    for (int k = 0; k < 4; ++k) fx[k] = x[f[k] - 1], fy[k] = y[f[k] - 1], fz[k] = z[f[k] - 1];
+    double qx, qy, qz, s = 0, t = 0;
+    (void)quadclosest(fx, fy, fz, px, py, pz, qx, qy, qz, s, t);
+    double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+    double cx = 0, cy = 0, cz = 0;
+    for (int k = 0; k < 4; ++k) cx += w[k] * fx[k], cy += w[k] * fy[k], cz += w[k] * fz[k];
+    const double d2 = (cx - px) * (cx - px) + (cy - py) * (cy - py) + (cz - pz) * (cz - pz);
+    if (d2 < best) best = d2;
+  }
+  return best > 0 ? std::sqrt(best) : 0.0;
+}
+
 }  // namespace hx

@@ -1,7 +1,9 @@
-// Closest point of a bilinear quadrilateral patch to a point.
+// Closest point of a bilinear quadrilateral patch to a point, and the
+// distance from a point to the faces of a hexahedron that the element
+// geometry measures with it.
 //
-// First form for the element-geometry kernels of core/: the projection
-// subsystem replaces it with its own closest-point numerics.
+// quadclosest is a first form: the projection subsystem replaces it with its
+// own closest-point numerics.
 #pragma once
 
 #include "core/types.h"
@@ -12,5 +14,10 @@ namespace hx {
 // (1-s)t c4 nearest to p, with its parameters s and t in [0, 1]. Status 0.
 hxint quadclosest(const double x[4], const double y[4], const double z[4], double px, double py,
                   double pz, double& cx, double& cy, double& cz, double& s, double& t);
+
+// Distance from p to the nearest of the six (bilinear) faces of a hexahedron
+// (corners 1-4 below 5-8).
+double hexfacedist(const double x[8], const double y[8], const double z[8], double px, double py,
+                   double pz);
 
 }  // namespace hx

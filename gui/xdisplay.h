@@ -1,9 +1,9 @@
 // The X display layer, first form: what the core services and the command
 // reader use of it. No display is opened yet, so closing it and the cursors
-// do nothing; the integer reader of environment values is complete.
+// do nothing. The integer reader of its environment values is xenvint of
+// core/ossvc.h.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/types.h"
@@ -25,11 +25,6 @@ void xsetfontname(const char* text, hxint len);
 std::string xdisplayname();
 // The stored font name, else HXFONT, else "9x15bold".
 std::string xfontname();
-
-// Reads a zero-terminated text as an integer: every character a decimal
-// digit, or a minus sign met before any digit (each one flips the sign); an
-// empty text is 0. No value when the text is absent or holds anything else.
-std::optional<hxint> xenvint(const char* text);
 
 // The busy cursor in every open window, and back to the default one.
 void xbusycursor();

@@ -3,11 +3,15 @@
 
 #include "gui/hooks.h"
 #include "input/hooks.h"
+#include "merge/hooks.h"
+#include "part/hooks.h"
 
 namespace hx {
 
 void hookinit() {
   inputhooks();
+  parthooks();
+  mergehooks();
   guihooks();
 }
 

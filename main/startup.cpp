@@ -222,7 +222,7 @@ void mainprog() {
   flushdenormals();
   siginit();
   freshrun();
-  verstrings();
+  verstrings(setversion);
   cmdopts();
 
   const hxint words = worklen();

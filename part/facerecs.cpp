@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/elemgeom.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -11,7 +12,6 @@
 #include "core/workspace.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
-#include "merge/quality.h"
 
 namespace hx {
 
@@ -173,7 +173,7 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
       if (flags == 0) continue;
       double measure = 0.0;
       hxint net = 0;
-      hexgauss(2, x, y, z, rec, measure, net, 1);
+      hexmeasures.hex8(2, x, y, z, rec, measure, net, 1);
       // The volume measure times the net count of Gauss points with a
       // non-negative Jacobian is negative for a brick turned inside out.
       if (measure * static_cast<double>(net) < 0) {

@@ -130,6 +130,22 @@ void xfglobplace(double& x, double& y, double& z) {
   z = g.globscale[2] * v[g.globaxes[2] - 1] + g.globoffset[2];
 }
 
+void xfpageplace(Nodeentry* entries, hxint n) {
+  // The same point transformation as the stack applies to single points, so
+  // both paths give one result.
+  for (hxint p = xfstack.stackcount; p >= 1; --p) {
+    const double* rec = xfstack.rec[p - 1];
+    for (hxint i = 0; i < n; ++i) {
+      Nodeentry& e = entries[i];
+      if (!nodeisplaceholder(e)) xfrecpoint(rec, e.x, e.y, e.z);
+    }
+  }
+  for (hxint i = 0; i < n; ++i) {
+    Nodeentry& e = entries[i];
+    if (!nodeisplaceholder(e)) xfglobplace(e.x, e.y, e.z);
+  }
+}
+
 void xfstackapply(Realout x, Realout y, Realout z, hxint n) {
   for (hxint m = 1; m <= n; ++m) {
     double a = x(m), b = y(m), c = z(m);

@@ -14,6 +14,7 @@
 // odometers step through all combinations, the last position fastest.
 #pragma once
 
+#include "core/nodescratch.h"
 #include "core/realarr.h"
 #include "core/types.h"
 
@@ -56,6 +57,10 @@ inline Xfstack xfstack;
 void xfrecpoint(const double* rec, double& x, double& y, double& z);
 // The output placement of the control phase applied to one point.
 void xfglobplace(double& x, double& y, double& z);
+// The placement of the n entries of a node page as the node scratch file
+// writes it (registered there, core/nodescratch.h): the stack's records,
+// the last one first, then the output placement; placeholders stay.
+void xfpageplace(Nodeentry* entries, hxint n);
 
 // Transforms points 1..n in place: every record from the last position down to
 // the first, then the output placement (also with an empty stack).

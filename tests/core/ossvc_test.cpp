@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <optional>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -302,6 +303,20 @@ TEST_F(OssvcTest, TerminalLinesKeepEightyCharactersAndEndOfInputEndsTheRun) {
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0], " control> next> control>       0 OUTPUT FILE(S) WRITTEN");
   EXPECT_EQ(out.back(), "  NORMAL TERMINATION");
+}
+
+TEST(Xenvint, DigitsAndLeadingMinusSigns) {
+  struct Case {
+    const char* text;
+    std::optional<hxint> value;
+  };
+  const Case cases[] = {
+      {"12", 12},          {"-12", -12},     {"--12", 12},        {"", 0},
+      {"-", 0},            {"12a", std::nullopt}, {"1-2", std::nullopt}, {" 12", std::nullopt},
+      {"+5", std::nullopt}, {"007", 7},        {"99999999999999999999", std::nullopt},
+      {nullptr, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(xenvint(c.text), c.value) << (c.text ? c.text : "(absent)");
 }
 
 }  // namespace

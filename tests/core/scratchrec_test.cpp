@@ -431,20 +431,18 @@ TEST_F(ScratchrecTest, GeneratedTwentyNodeBricks) {
   for (int k = 0; k < 29; ++k) r[static_cast<std::size_t>(k)] = k + 1;
   r[21] = 1 << 6;  // a check mode set by the caller survives the face flags
   Rec mine = r;
-  xfstack.handed = 1.0;
-  scrbr20putgen(r.data(), flags);
+  scrbr20putgen(r.data(), flags, false);
   mine[21] = (1 << 6) | 32 | 8 | 1;
   EXPECT_EQ(r, mine) << "with a positive sign the caller's word 22 is set";
   Rec got(29);
   scrbr20getn(1, got.data());
   EXPECT_EQ(got, mine);
 
-  xfstack.handed = -1.0;
   Rec s(29);
   for (int k = 0; k < 29; ++k) s[static_cast<std::size_t>(k)] = k + 1;
   s[21] = 0;
   const Rec before = s;
-  scrbr20putgen(s.data(), flags);
+  scrbr20putgen(s.data(), flags, true);
   EXPECT_EQ(s, before) << "with a negative sign the caller's array is left alone";
   scrbr20getn(2, got.data());
   Rec want = before;

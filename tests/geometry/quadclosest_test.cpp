@@ -46,4 +46,14 @@ TEST(Quadclosest, FlatAndTwistedPatches) {
   }
 }
 
+TEST(Quadclosest, DistanceToHexFaces) {
+  const double x[8] = {0, 1, 1, 0, 0, 1, 1, 0}, y[8] = {0, 0, 1, 1, 0, 0, 1, 1};
+  const double z[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+  EXPECT_NEAR(hexfacedist(x, y, z, 0.5, 0.5, 0.5), 0.5, 1e-14);
+  EXPECT_NEAR(hexfacedist(x, y, z, 0.5, 0.5, 0.9), 0.1, 1e-14);
+  EXPECT_NEAR(hexfacedist(x, y, z, 0.5, 0.5, 3), 2, 1e-14);
+  EXPECT_NEAR(hexfacedist(x, y, z, 2, 2, 0.5), std::sqrt(2.0), 1e-14);
+  EXPECT_EQ(hexfacedist(x, y, z, 1, 0.5, 0.5), 0);
+}
+
 }  // namespace

@@ -1,0 +1,9 @@
+// What the merge phase and its definitions register at start-up for the
+// lower layers to call: the volumes of the mesh-quality measures.
+#pragma once
+
+namespace hx {
+
+void mergehooks();
+
+}  // namespace hx

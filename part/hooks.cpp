@@ -1,0 +1,11 @@
+// What the part data model registers at start-up: see hooks.h.
+#include "part/hooks.h"
+
+#include "core/nodescratch.h"
+#include "part/xfstack.h"
+
+namespace hx {
+
+void parthooks() { setnodeplacer(xfpageplace); }
+
+}  // namespace hx
