@@ -15,6 +15,24 @@ namespace hx {
 inline constexpr hxint matheaderwords = 11;
 inline constexpr hxint matparamwords = 240;
 
+// The material numbers: the default material of new parts ("mate"), the
+// current material of the material commands, and the highest material for
+// which the records are sized.
+struct Matnums {
+  hxint defmatno = 1;
+  hxint curmatno = 1;
+  hxint maxmatno = 1;
+};
+namespace core {
+extern Matnums matnums;  // the mutable instance: core/ only
+}
+inline const Matnums& matnums = core::matnums;
+void setdefmatno(hxint m);
+void setcurmatno(hxint m);
+// Raises the highest material number to m when it is higher.
+void raisemaxmatno(hxint m);
+void setmaxmatno(hxint m);
+
 // Words of the header.
 enum class Matint : hxint {
   number = 1,   // the material number

@@ -7,7 +7,6 @@
 #include "core/ossvc.h"
 #include "core/runmode.h"
 #include "input/message.h"
-#include "main/runstate.h"
 
 namespace hx {
 

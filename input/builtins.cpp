@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/matrec.h"
 #include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -63,7 +64,7 @@ const Word words[] = {
     {"nextcrv", false, none, [] { return ncrv3d + 1; }},
     {"nextlc", false, none, [] { return nlcrv + 1; }},
     {"nextln", false, none, [] { return ncrv2d + 1; }},
-    {"nextmat", false, none, [] { return maxmatno + 1; }},
+    {"nextmat", false, none, [] { return matnums.maxmatno + 1; }},
     {"nextbb", false, none, [] { return nbbid + 1; }},
     {"nextprt", false, none, [] { return parmget(parm::nparts) + 1; }},
     {"node", false, none, [] { return parmget(parm::pickednode); }},

@@ -4,10 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/runreset.h"
 #include "core/vecops.h"
-#include "main/runstate.h"
 
 namespace hx {
+
+Coordtol input::coordtol;
+
+namespace {
+
+const bool reset = runreset([] { input::coordtol = Coordtol{}; });
+
+}  // namespace
+
+void setzerotol(double tol) { input::coordtol.zerotol = tol; }
 
 namespace {
 
@@ -72,7 +82,7 @@ void carttocylnear(double& x, double& y, double& z, double ref, double onaxis) {
   globaltolcs(x, y, z);
   double r = std::sqrt(x * x + y * y);
   double t;
-  if (r <= zerotol) {
+  if (r <= coordtol.zerotol) {
     r = 0.0;
     t = onaxis;
   } else {

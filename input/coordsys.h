@@ -25,6 +25,17 @@ struct Lcsys {
 };
 inline Lcsys lcsys;
 
+// Radii whose magnitude does not exceed zerotol ("ztol") are taken as 0 in
+// the conversions to polar angles.
+struct Coordtol {
+  double zerotol = 0.0;
+};
+namespace input {
+extern Coordtol coordtol;  // the mutable instance: input/ only
+}
+inline const Coordtol& coordtol = input::coordtol;
+void setzerotol(double tol);
+
 // Point arrays of n points (elements 1..n, in doubles or in work-space
 // words), converted in place.
 void tocyl(Realout x, Realout y, hxint n);                  // x, y -> rho, theta

@@ -8,7 +8,6 @@
 #include "core/runmode.h"
 #include "input/cmdline.h"
 #include "input/lexutil.h"
-#include "main/runstate.h"
 
 namespace hx {
 

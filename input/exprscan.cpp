@@ -47,7 +47,6 @@
 #include "input/numform.h"
 #include "input/params.h"
 #include "input/userfunc.h"
-#include "main/runstate.h"
 
 namespace hx {
 

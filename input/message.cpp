@@ -14,7 +14,6 @@
 #include "input/blocks.h"
 #include "input/cmdline.h"
 #include "input/dispfilter.h"
-#include "main/runstate.h"
 
 namespace hx {
 

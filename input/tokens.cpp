@@ -12,7 +12,6 @@
 #include "input/lexutil.h"
 #include "input/message.h"
 #include "input/numform.h"
-#include "main/runstate.h"
 #include "input/params.h"
 #include "input/blocks.h"
 #include "input/condinput.h"

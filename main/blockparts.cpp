@@ -169,8 +169,8 @@ void partroom(bool resize) {
   reserveblocks(8 * nr);
   wasetlen(wa::delflags, bflayout());
   if (!resize) {
-    wasetlenmin(wa::matheader, xfwords(maxmatno, matheaderwords));
-    wasetlenmin(wa::matparams, xfwords(maxmatno, matparamwords));
+    wasetlenmin(wa::matheader, xfwords(matnums.maxmatno, matheaderwords));
+    wasetlenmin(wa::matparams, xfwords(matnums.maxmatno, matparamwords));
   }
   wacommit();
   wasetlen(wa::blockinfo, keep100);
@@ -237,8 +237,8 @@ void runloop(hxint& st) {
   for (;;) {
     for (hxint& c : partflags.endcounters) c = 0;
     parmset(parm::meshscale, meshscale);
-    wasetlenmin(wa::matheader, xfwords(maxmatno, matheaderwords));
-    wasetlenmin(wa::matparams, xfwords(maxmatno, matparamwords));
+    wasetlenmin(wa::matheader, xfwords(matnums.maxmatno, matheaderwords));
+    wasetlenmin(wa::matparams, xfwords(matnums.maxmatno, matparamwords));
     wacommit();
     const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(loopprompt());
     if (c == 0) return;

@@ -7,6 +7,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partopts.h"
 #include "input/tokens.h"
@@ -115,7 +116,7 @@ bool ctlmotion(const char* word) {
     hxint i = 0;
     hxint st = 0;
     readreal(" zero tolerance:", v, i, st);
-    if (st == 0) zerotol = v;
+    if (st == 0) setzerotol(v);
   } else if (wordin(word, {"rota", "rotation"})) {
     rotation();
   } else {

@@ -1,6 +1,7 @@
 // Control-phase option dialects and the default material: see ctloptions.h.
 #include "main/ctloptions.h"
 
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -60,7 +61,7 @@ void defaultmaterial() {
     inputerr(1);
     return;
   }
-  defmatno = m;
+  setdefmatno(m);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "input/params.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
+#include "part/xfstack.h"
 
 namespace hx {
 
@@ -51,9 +52,11 @@ void exchange() {
 void globalexchange() {
   hxint i = 0, j = 0;
   if (!readaxes(i, j)) return;
-  nodexform.globaxes[0] = i;
-  nodexform.globaxes[1] = j;
-  nodexform.globaxes[2] = 6 - i - j;
+  Nodexform x = nodexform;
+  x.globaxes[0] = i;
+  x.globaxes[1] = j;
+  x.globaxes[2] = 6 - i - j;
+  setnodexform(x);
 }
 
 void density() {
@@ -68,9 +71,9 @@ void density() {
     inputerrtext(" error - material number must be positive");
     return;
   }
-  curmatno = n;
-  if (n > maxmatno) {
-    maxmatno = n;
+  setcurmatno(n);
+  if (n > matnums.maxmatno) {
+    setmaxmatno(n);
     matroom(n);
     wacommit();
   }
@@ -156,7 +159,10 @@ void flip() {
 }  // namespace
 
 bool ctlparams(const char* word) {
-  Nodexform& x = nodexform;
+  // The scale and offset words change the output placement: read into a
+  // copy, which then replaces it.
+  Nodexform x = nodexform;
+  auto place = [&x] { setnodexform(x); };
   if (wordin(word, {"exch", "exchange"})) {
     exchange();
   } else if (wordin(word, {"ro", "rho"})) {
@@ -168,18 +174,25 @@ bool ctlparams(const char* word) {
   } else if (wordis(word, "csca")) {
     double s = 0.0;
     if (readrealval(" global scale factor:", s)) x.globscale[0] = x.globscale[1] = x.globscale[2] = s;
+    place();
   } else if (wordis(word, "xsca")) {
     readrealval(" scale factor for x-coordinte:", x.globscale[0]);
+    place();
   } else if (wordis(word, "ysca")) {
     readrealval(" scale factor for y-coordinte:", x.globscale[1]);
+    place();
   } else if (wordis(word, "zsca")) {
     readrealval(" scale factor for z-coordinte:", x.globscale[2]);
+    place();
   } else if (wordis(word, "xoff")) {
     readrealval(" offset in the x-direction:", x.globoffset[0]);
+    place();
   } else if (wordis(word, "yoff")) {
     readrealval(" offset in the y-direction:", x.globoffset[1]);
+    place();
   } else if (wordis(word, "zoff")) {
     readrealval(" offset in the z-direction:", x.globoffset[2]);
+    place();
   } else if (wordin(word, {"gexc", "gexch"})) {
     globalexchange();
   } else {

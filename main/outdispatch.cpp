@@ -77,7 +77,7 @@ void ansys(hxint n) {
   for (hxint k = 0; k < 2; ++k) {
     if (ansysreq[k] != 1) continue;
     matadd14(static_cast<double>(k));
-    ansysreq[k] = -maxmatno;
+    ansysreq[k] = -matnums.maxmatno;
   }
   const bool masses = walen(wa::ptmass116) >= 8 || walen(wa::ptmass117) >= 8;
   if (masses) matadd21();
@@ -266,7 +266,7 @@ void countbricks(hxint n, Outcode code) {
     pin.check();
     const hxint m = rec[Br8w::mat];
     if (m <= 0) continue;
-    if (thick && m <= maxmatno && matint(m, Matint::elclass) == 1) ++c.tshellcount;
+    if (thick && m <= matnums.maxmatno && matint(m, Matint::elclass) == 1) ++c.tshellcount;
     else ++c.solidcount;
     if (!rotations) continue;
     for (int j = 0; j < 8; ++j) {

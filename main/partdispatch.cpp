@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
 #include "core/settings.h"
@@ -157,7 +158,7 @@ bool openmesh(Mesh& m, hxint n) {
 // the first numbers of every kind of mesh item.
 void openrecords(hxint n) {
   partstate = Partstate{};
-  repopts.partmat = defmatno;
+  repopts.partmat = matnums.defmatno;
   repopts.csys = 0;
   repopts.ngrep = 0;
   repopts.nlrep = 0;

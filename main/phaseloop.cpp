@@ -33,6 +33,7 @@
 #include "merge/namedsets.h"
 #include "output/tascflow.h"
 #include "part/histtable.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 #include "output/writers.h"
 
@@ -43,7 +44,7 @@ namespace {
 // The work arrays of the merge phase, asked for all at once so that the
 // arrays move once for all of them.
 void mergearrays() {
-  const hxint m = maxmatno;
+  const hxint m = matnums.maxmatno;
   const hxint n = mesh.nnode;
   matroom(m);
   wasetlen(wa::work7, 5 * n);
@@ -169,7 +170,7 @@ void startpart(char* word) {
   const hxint parts = parmget(parm::nparts) + 1;
   parmset(parm::nparts, parts);
 
-  Elemorder& e = elemorder;
+  Elemorder e = elemorder;
   if (e.pendkind == 2 || e.pendkind == 4) {
     const hxint kind = e.kind;
     e.pendorder = e.order;
@@ -180,6 +181,7 @@ void startpart(char* word) {
     e.order = e.pendorder;
     e.kind = e.pendkind;
   }
+  setelemorder(e);
 
   if (parts == 1) {
     parmset(parm::blockfiles, outcodes::blockfiles.has(parmget(parm::outcode)) ? 1 : 0);
@@ -189,9 +191,11 @@ void startpart(char* word) {
   partdispatch(word);
 
   // "sparticl" and "demicle" apply to one part only.
+  e = elemorder;
   if (e.kind == 2 || e.kind == 4) {
     e.kind = e.pendkind;
     e.order = e.pendorder;
+    setelemorder(e);
   }
   if (!gnogui()) {
     postevent(2);

@@ -21,16 +21,6 @@ inline char cmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 // The word that ended a part's command loop when it is a part word or
 // "merge": the control phase takes it as its next command. Blank when none.
 inline char pendword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-// Element order (1 linear, 2 quadratic) and element kind (1, 2 particles,
-// 3 triquadratic, 4 ...) of the parts made from now on: the commands of every
-// phase set the pending pair, and each part start takes it over.
-struct Elemorder {
-  hxint order = 1;
-  hxint kind = 1;
-  hxint pendorder = 1;
-  hxint pendkind = 1;
-};
-inline Elemorder elemorder;
 // The base name of the next numbered output deck.
 inline char outname[linelen + 1];
 
@@ -41,28 +31,11 @@ struct Menufile {
 };
 inline Menufile menufile;
 
-// The global node transform applied to every node stored for the merge phase:
-// new coordinate i = old coordinate globaxes[i] * globscale[i] + globoffset[i].
-struct Nodexform {
-  double globscale[3] = {1.0, 1.0, 1.0};
-  double globoffset[3] = {0.0, 0.0, 0.0};
-  hxint globaxes[3] = {1, 2, 3};
-};
-inline Nodexform nodexform;
-
-// Materials: default material of new parts, current material of the material
-// commands, highest material for which work arrays 44 and 45 are sized.
-inline hxint defmatno = 1;
-inline hxint curmatno = 1;
-inline hxint maxmatno = 1;
-
 // Node numbering of the elements the end-of-part driver builds: 0 the
 // default, 1, 2 and 3 the numberings named by the pairs "st", "rt" and "rs".
 inline hxint flipopt = 0;
 
 // 0 standard mode, 1 interval mode for parts created after the command.
 inline hxint partmodeflag = 0;
-// Coordinates whose magnitude does not exceed this are written as 0.
-inline double zerotol = 0.0;
 
 }  // namespace hx

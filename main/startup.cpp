@@ -141,17 +141,11 @@ void freshrun() {
   std::memset(cmdword, ' ', sizeof cmdword);
   std::memset(pendword, ' ', sizeof pendword);
   std::memset(outname, ' ', sizeof outname);
-  elemorder = Elemorder{};
   menufile = Menufile{};
   guiphase = 0;
   guistate = Guistate{};
-  nodexform = Nodexform{};
-  defmatno = 1;
-  curmatno = 1;
-  maxmatno = 1;
   partmodeflag = 0;
   flipopt = 0;
-  zerotol = 0.0;
   mesh = Meshcounts{};
   scrnodes = Scrnodes{};
   scrreset();

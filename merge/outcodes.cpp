@@ -5,7 +5,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "main/runstate.h"
+#include "part/partidx.h"
 
 namespace hx {
 
@@ -110,13 +110,14 @@ void setoutfmt(const char* word, hxint& found) {
   } else {
     code = wordcode(word, names);
     if (code == Outcode::none) return;
-    Elemorder& e = elemorder;
+    Elemorder e = elemorder;
     if (code == Outcode::icfep) {
       e.pendorder = 2;
       e.pendkind = 1;
     } else if (outcodes::triquadratic.has(code) && e.pendorder == 2) {
       e.pendkind = 3;
     }
+    setelemorder(e);
   }
   found = 1;
   parmset(parm::outcode, code);

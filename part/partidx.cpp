@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -14,6 +15,16 @@
 #include "part/precstore.h"
 
 namespace hx {
+
+Elemorder part::elemorder;
+
+namespace {
+
+const bool resetorder = runreset([] { part::elemorder = Elemorder{}; });
+
+}  // namespace
+
+void setelemorder(const Elemorder& e) { part::elemorder = e; }
 
 namespace {
 

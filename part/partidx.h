@@ -17,6 +17,21 @@ inline constexpr hxint maxpartitions = 300;
 // mid-side node); set by the end-of-part driver.
 inline hxint nodestep = 1;
 
+// Element order (1 linear, 2 quadratic) and element kind (1, 2 particles,
+// 3 triquadratic, 4 ...) of the parts made from now on: the commands of every
+// phase set the pending pair, and each part start takes it over.
+struct Elemorder {
+  hxint order = 1;
+  hxint kind = 1;
+  hxint pendorder = 1;
+  hxint pendkind = 1;
+};
+namespace part {
+extern Elemorder elemorder;  // the mutable instance: part/ only
+}
+inline const Elemorder& elemorder = part::elemorder;
+void setelemorder(const Elemorder& e);
+
 struct Idxtab {
   hxint nred[3] = {};                // reduced indices per direction
   hxint red[3][maxpartitions] = {};  // full index of reduced index r at red[d][r-1]

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/coordsys.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -141,7 +143,7 @@ void readrepopts(const char* word, hxint& status) {
     if (!readintval(" material number:", n)) return void(status = 2);
     if (n < 0) return report(" error - illegal material number", status);
     o.partmat = n;
-    maxmatno = std::max(maxmatno, n);
+    raisemaxmatno(n);
   } else if (is({"thic", "thick"})) {
     if (!readrealval(" shell thickness for this part:", r)) return void(status = 2);
     o.thick = r;
@@ -201,7 +203,7 @@ void readrepopts(const char* word, hxint& status) {
     bnstolset(a, b, r);
   } else if (is({"ztol"})) {
     if (!readrealval(" zero tolerance:", r)) return void(status = 2);
-    zerotol = r;
+    setzerotol(r);
   } else {
     return;
   }

@@ -13,7 +13,6 @@
 #include "input/formcore.h"
 #include "input/message.h"
 #include "part/partidx.h"
-#include "main/runstate.h"
 #include "part/partidx.h"
 
 namespace hx {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -12,12 +13,21 @@
 #include "input/coordsys.h"
 #include "input/lists.h"
 #include "input/message.h"
-#include "part/partopts.h"
 #include "input/tokens.h"
 #include "input/xform.h"
-#include "main/runstate.h"
+#include "part/partopts.h"
 
 namespace hx {
+
+Nodexform part::nodexform;
+
+namespace {
+
+const bool resetplace = runreset([] { part::nodexform = Nodexform{}; });
+
+}  // namespace
+
+void setnodexform(const Nodexform& x) { part::nodexform = x; }
 
 namespace {
 

@@ -53,6 +53,20 @@ struct Xfstack {
 };
 inline Xfstack xfstack;
 
+// The global node transform applied to every node stored for the merge phase:
+// new coordinate i = old coordinate globaxes[i] * globscale[i] + globoffset[i].
+struct Nodexform {
+  double globscale[3] = {1.0, 1.0, 1.0};
+  double globoffset[3] = {0.0, 0.0, 0.0};
+  hxint globaxes[3] = {1, 2, 3};
+};
+namespace part {
+extern Nodexform nodexform;  // the mutable instance: part/ only
+}
+inline const Nodexform& nodexform = part::nodexform;
+// The output placement of the control phase ("exch", "csca", "xoff" ...).
+void setnodexform(const Nodexform& x);
+
 // One record applied to one point (kinds 1, 2, 3; any other kind leaves it).
 void xfrecpoint(const double* rec, double& x, double& y, double& z);
 // The output placement of the control phase applied to one point.

@@ -27,7 +27,7 @@ struct NodescratchTest : ::testing::Test {
     scrnodes = Scrnodes{};
     xfstack = Xfstack{};
     lcsys = Lcsys{};
-    nodexform = Nodexform{};
+    part::nodexform = Nodexform{};
     emptybox(1);
     emptybox(2);
   }
@@ -36,7 +36,7 @@ struct NodescratchTest : ::testing::Test {
     scrnodes = Scrnodes{};
     xfstack = Xfstack{};
     lcsys = Lcsys{};
-    nodexform = Nodexform{};
+    part::nodexform = Nodexform{};
   }
   void emptybox(int part) {
     for (int i = 0; i < 3; ++i) {
@@ -164,12 +164,12 @@ TEST_F(NodescratchTest, CylindricalThroughTheLocalSystem) {
 }
 
 TEST_F(NodescratchTest, OutputPlacement) {
-  nodexform.globaxes[0] = 2, nodexform.globaxes[1] = 1, nodexform.globaxes[2] = 3;
+  part::nodexform.globaxes[0] = 2, part::nodexform.globaxes[1] = 1, part::nodexform.globaxes[2] = 3;
   add(1, 2, 3, 0);
   add(3.16e18, 0, 0, 0);  // a placeholder keeps its mark when the axes change
   scrndflush(boxof(1));
-  nodexform.globaxes[0] = 1, nodexform.globaxes[1] = 2;
-  nodexform.globscale[2] = 2, nodexform.globoffset[0] = -1;
+  part::nodexform.globaxes[0] = 1, part::nodexform.globaxes[1] = 2;
+  part::nodexform.globscale[2] = 2, part::nodexform.globoffset[0] = -1;
   add(1, 2, 3, 0);
   scrndflush(boxof(1));
   const All a = readall(1, 3);

@@ -19,11 +19,11 @@ using namespace hx;
 struct CoordsysTest : ::testing::Test {
   void SetUp() override {
     lcsys = Lcsys{};
-    zerotol = 0.0;
+    setzerotol(0.0);
   }
   void TearDown() override {
     lcsys = Lcsys{};
-    zerotol = 0.0;
+    setzerotol(0.0);
   }
 };
 
@@ -154,7 +154,7 @@ TEST_F(CoordsysTest, ContinuousAnglesAlongLines) {
     // On the axis (radius within the zero tolerance) the reference angle holds.
     std::vector<double> x(12, 0.0), y(12, 0.0), z(12, 0.0);
     x[word(2, 2, 1)] = 1e-9;
-    zerotol = 1e-6;
+    setzerotol(1e-6);
     const double ref[2] = {33.0, 0.0};
     cart2cylline(x.data(), y.data(), z.data(), ref, idim, jdim, 2, 2, 1, 0, 0, 1, 1);
     EXPECT_EQ(x[word(2, 2, 1)], 0.0);

@@ -6,18 +6,22 @@
 #include <functional>
 #include <string>
 
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/psdevice.h"
+#include "input/coordsys.h"
 #include "input/params.h"
+#include "part/partidx.h"
 #include "part/partopts.h"
 #include "main/ctlmotion.h"
 #include "main/ctlinterp.h"
 #include "main/ctlpicture.h"
 #include "main/runstate.h"
 #include "part/parttable.h"
+#include "part/xfstack.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -84,7 +88,7 @@ TEST(Ctlcommands, RefusedValuesKeepThePreviousOne) {
             0);
   EXPECT_EQ(picsettings.linethick, 2.5);
   EXPECT_EQ(partmodeflag, 1);
-  EXPECT_EQ(defmatno, 5);
+  EXPECT_EQ(matnums.defmatno, 5);
   EXPECT_EQ(field(picsettings.deftv, 8), "none");
 }
 
@@ -113,7 +117,7 @@ TEST(Ctlcommands, DialectsAndOutputCodes) {
   });
   session("cosim", [](const std::string&) { EXPECT_EQ(elemorder.pendkind, 1); });
   session("icfep\ncosim", [](const std::string&) { EXPECT_EQ(elemorder.pendkind, 3); });
-  session("mate 5", [](const std::string&) { EXPECT_EQ(defmatno, 5); });
+  session("mate 5", [](const std::string&) { EXPECT_EQ(matnums.defmatno, 5); });
 }
 
 TEST(Ctlcommands, CoordinateOrderAndGlobalTransform) {
@@ -136,8 +140,8 @@ TEST(Ctlcommands, CoordinateOrderAndGlobalTransform) {
 
 TEST(Ctlcommands, DensityGrowsTheMaterialArrays) {
   session("rho 12 7.8e-9", [](const std::string&) {
-    EXPECT_EQ(maxmatno, 12);
-    EXPECT_EQ(curmatno, 12);
+    EXPECT_EQ(matnums.maxmatno, 12);
+    EXPECT_EQ(matnums.curmatno, 12);
     EXPECT_GE(walen(wa::matheader), 132);
     EXPECT_GE(walen(wa::matparams), 2880);
     EXPECT_EQ(wareal(wa::matparams, 11 * 240 + 4), 7.8e-9);
@@ -145,7 +149,7 @@ TEST(Ctlcommands, DensityGrowsTheMaterialArrays) {
   // A refused material number leaves the current one as it was.
   hxtest::Hxrun r;
   ASSERT_EQ(r.run({"-nogui"}, "ro 3 1.5\nro 0\nro -4\nend\n"), 0);
-  EXPECT_EQ(curmatno, 3);
+  EXPECT_EQ(matnums.curmatno, 3);
   EXPECT_EQ(wareal(wa::matparams, 2 * 240 + 4), 1.5);
 }
 
@@ -173,7 +177,7 @@ TEST(Ctlmotion, VelocityRotationAndZeroTolerance) {
   EXPECT_EQ(partvel.value[0], 1.0);
   EXPECT_EQ(partvel.value[8], 0.0);  // the near-zero axis was refused
   EXPECT_NE(r.out.find(" error - axis of rotation is zero"), std::string::npos);
-  EXPECT_EQ(zerotol, 1e-6);
+  EXPECT_EQ(coordtol.zerotol, 1e-6);
   ASSERT_EQ(r.run({"-nogui"}, "rota 1 2 3 0 0 1e-8\nend\n"), 0);
   EXPECT_EQ(partvel.value[3], 1.0);
   EXPECT_EQ(partvel.value[8], 1e-8);

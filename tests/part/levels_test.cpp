@@ -29,7 +29,7 @@ struct LevelsTest : ::testing::Test {
     xfstack = Xfstack{};
     repopts = Repopts{};
     lcsys = Lcsys{};
-    nodexform = Nodexform{};
+    part::nodexform = Nodexform{};
     parmset(parm::nglobxf, 0);
     parmset(parm::nlevxf, 0);
   }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/coordsys.h"
 #include "part/partopts.h"
 #include "main/runstate.h"
 #include "part/parttable.h"
@@ -25,14 +27,14 @@ struct PartoptsTest : ::testing::Test {
   Session s;  // one session: its start empties the work space
   void SetUp() override {
     repopts = Repopts{};
-    maxmatno = 1;
-    zerotol = 0.0;
+    core::matnums.maxmatno = 1;
+    setzerotol(0.0);
     for (const Intslot k : {parm::nlocxf, parm::nglobxf, parm::nparts}) parmset(k, 0);
   }
   void TearDown() override {
     repopts = Repopts{};
-    maxmatno = 1;
-    zerotol = 0.0;
+    core::matnums.maxmatno = 1;
+    setzerotol(0.0);
   }
   // Offers the option word with its operands; status and messages.
   struct Result {
@@ -73,9 +75,9 @@ TEST_F(PartoptsTest, Materials) {
   EXPECT_EQ(repopts.partmat, 0);
   r = option("material", "7\n");
   EXPECT_EQ(repopts.partmat, 7);
-  EXPECT_EQ(maxmatno, 7);
+  EXPECT_EQ(matnums.maxmatno, 7);
   r = option("mate", "3\n");
-  EXPECT_EQ(maxmatno, 7);  // never lowered
+  EXPECT_EQ(matnums.maxmatno, 7);  // never lowered
   r = option("mate", "-1\n", true);
   EXPECT_EQ(r.status, 3);
   EXPECT_NE(r.out.find(" error - illegal material number"), std::string::npos);
@@ -116,7 +118,7 @@ TEST_F(PartoptsTest, RecordsOfTheCurrentPart) {
   EXPECT_EQ(option("res", "2\n").status, 1);
   EXPECT_EQ(repopts.zoning, 2.0);
   EXPECT_EQ(option("ztol", "1e-6\n").status, 1);
-  EXPECT_EQ(zerotol, 1e-6);
+  EXPECT_EQ(coordtol.zerotol, 1e-6);
   // The end of input at an operand keeps what was read.
   EXPECT_EQ(option("velo", "9 escape\n").status, 2);
   EXPECT_EQ(partreal(2, Partreal::velx), 9.0);

@@ -39,13 +39,13 @@ struct XfstackTest : ::testing::Test {
     xfstack = Xfstack{};
     repopts = Repopts{};
     lcsys = Lcsys{};
-    nodexform = Nodexform{};
+    part::nodexform = Nodexform{};
   }
   void TearDown() override {
     xfstack = Xfstack{};
     repopts = Repopts{};
     lcsys = Lcsys{};
-    nodexform = Nodexform{};
+    part::nodexform = Nodexform{};
   }
 };
 
@@ -98,11 +98,11 @@ TEST_F(XfstackTest, CylindricalSphericalAndInertRecords) {
 }
 
 TEST_F(XfstackTest, OutputPlacementAlsoWithAnEmptyStack) {
-  nodexform.globaxes[0] = 2;
-  nodexform.globaxes[1] = 1;
-  nodexform.globaxes[2] = 3;
-  nodexform.globscale[2] = 2.0;
-  nodexform.globoffset[0] = 0.5;
+  part::nodexform.globaxes[0] = 2;
+  part::nodexform.globaxes[1] = 1;
+  part::nodexform.globaxes[2] = 3;
+  part::nodexform.globscale[2] = 2.0;
+  part::nodexform.globoffset[0] = 0.5;
   double x = 1, y = 2, z = 3;
   xfstackapply(&x, &y, &z, 1);
   EXPECT_EQ(x, 2.5);
