@@ -13,12 +13,13 @@
 #include "input/formula.h"
 #include "input/message.h"
 #include "input/params.h"
-#include "part/transnode.h"
 #include "input/userfunc.h"
 
 namespace hx {
 
 namespace {
+
+Nodexyz nodexyz = nullptr;
 
 enum class Kind { expr, cond, cond16 };
 
@@ -238,7 +239,7 @@ class Machine {
       const hxint j = toindex(std::trunc(st_[sp_ - 2] + 1e-5));
       const hxint k = toindex(std::trunc(st_[sp_ - 1] + 1e-5));
       hxint status = 0;
-      const double v = partnodexyz(c, i, j, k, status);
+      const double v = nodexyz(c, i, j, k, status);
       if (status != 0)
         return failure(f_coord, " error - in expression, coordinate uninitialized or non-existent",
                        true);
@@ -327,5 +328,7 @@ bool condeval16(const Cmdtokens& tok, hxint& err) {
   Machine m(Kind::cond16, err);
   return m.run(tok) != 0.0;
 }
+
+void setnodexyz(Nodexyz reader) { nodexyz = reader; }
 
 }  // namespace hx

@@ -15,6 +15,13 @@
 
 namespace hx {
 
+// The coordinate c (1 x, 2 y, 3 z) of the node at reduced indices i, j, k
+// of the part being defined, for "x(i, j, k)" (partnodexyz of the part's
+// index space, which registers it at start-up); status 0, else 1 (no such
+// value).
+using Nodexyz = double (*)(hxint c, hxint i, hxint j, hxint k, hxint& status);
+void setnodexyz(Nodexyz reader);
+
 // rvalue: the result; ivalue: rvalue + 1.110223e-16 rvalue truncated toward
 // zero when its magnitude is below 2.147e9, else 0.
 void cmdexpreval(const Cmdtokens& tok, hxint& ivalue, double& rvalue, hxint& err);

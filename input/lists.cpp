@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/textfmt.h"
-#include "geometry/surfnames.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -16,6 +15,8 @@ void listerror(std::string_view text, hxint& status, hxint code) {
 }
 
 namespace {
+
+Surfacereader surfacereader = nullptr;
 
 // Prompt buffers hold 80 characters.
 std::string prompt80(std::string_view a, std::string_view b, std::string_view c = {}) {
@@ -81,7 +82,7 @@ void termlist(std::string_view name, T* values, hxint max, hxint& count, hxint& 
     hxint iv = 0;
     if (what == Itemkind::surface) {
       hxint sn = 0;
-      readsurface(take, sn, status);
+      surfacereader(take, sn, status);
       if (status == 0) v = static_cast<T>(sn);
       return;
     }
@@ -163,5 +164,7 @@ void readlist2(std::string_view name, hxint* values, hxint max, hxint& count, hx
 void readsurflist(std::string_view name, hxint* values, hxint max, hxint& count, hxint& status) {
   termlist(name, values, max, count, status, Itemkind::surface);
 }
+
+void setsurfacereader(Surfacereader reader) { surfacereader = reader; }
 
 }  // namespace hx

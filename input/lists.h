@@ -24,6 +24,12 @@ void readlist2(std::string_view name, hxint* values, hxint max, hxint& count, hx
 // Surface numbers, given by number or by name, with ranges as readlist2.
 void readsurflist(std::string_view name, hxint* values, hxint max, hxint& count, hxint& status);
 
+// The reader of one surface number, given by number or by name (the
+// surfaces' readsurface, which registers it at start-up): status 1 when the
+// command is abandoned, and the number is then not set.
+using Surfacereader = void (*)(std::string_view prompt, hxint& number, hxint& status);
+void setsurfacereader(Surfacereader reader);
+
 // An error of a list being read: the message, the input-error report, and
 // the reader's status set to code.
 void listerror(std::string_view text, hxint& status, hxint code);

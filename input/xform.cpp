@@ -13,11 +13,12 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "main/pointinput.h"
 
 namespace hx {
 
 namespace {
+
+Coordreader coordreader = nullptr;
 
 constexpr double deg2rad = 3.141592653589793 / 180.0;
 // Entries of a repeated matrix this much smaller than the largest product
@@ -401,7 +402,7 @@ class Reader {
   // Reads a point of "tf" or "ftf"; false when the command is lost.
   bool readpoint(double* p) {
     hxint st = 0;
-    readcoord(p[0], p[1], p[2], txt_, st);
+    coordreader(p[0], p[1], p[2], txt_, st);
     keeptext();
     return st == 0;
   }
@@ -561,5 +562,7 @@ void xfrotate(double* m, double* t, hxint axis, double angle) {
   t[a] = sa > 0 ? c * ta + s * tb : c * ta - s * tb;
   t[b] = sa > 0 ? -s * ta + c * tb : s * ta + c * tb;
 }
+
+void setcoordreader(Coordreader reader) { coordreader = reader; }
 
 }  // namespace hx

@@ -8,9 +8,19 @@
 #include <cstdint>
 #include <string>
 
+#include <string>
+
 #include "core/types.h"
 
 namespace hx {
+
+// The point input of "tf" and "ftf" (readcoord of the commands of every
+// phase, which registers it at start-up): " coordinate option
+// (rt,cy,sp,pt):" and the point in that form, in Cartesian coordinates,
+// with every word and number read appended to text; status 0 set, 2 the
+// input ended, 3 refused (after the message and the input-error report).
+using Coordreader = void (*)(double& x, double& y, double& z, std::string& text, hxint& status);
+void setcoordreader(Coordreader reader);
 
 inline constexpr hxint xftextmax = 16384;
 

@@ -1,5 +1,6 @@
-// What the part data model registers at start-up for the core services to
-// call: the placement of the nodes the node scratch file writes.
+// What the part data model registers at start-up for the lower layers to
+// call: the placement of the nodes the node scratch file writes, the node
+// coordinates of the command language's "x(i, j, k)".
 #pragma once
 
 namespace hx {
