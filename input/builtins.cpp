@@ -11,17 +11,7 @@
 #include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
-#include "geometry/curves2d.h"
-#include "geometry/curves3d.h"
-#include "geometry/surfnames.h"
-#include "graphics/picbox.h"
 #include "input/message.h"
-#include "part/partidx.h"
-#include "main/runstate.h"
-#include "merge/loadcurves.h"
-#include "merge/quality.h"
-#include "partphase/buildstate.h"
-#include "partphase/parsestate.h"
 
 namespace hx {
 
@@ -34,17 +24,6 @@ constexpr std::string_view arraynames[11] = {"idxlist", "jdxlist", "kdxlist", "s
 std::string_view nameof(const char* name16) { return trimmed(name16, 16); }
 
 bool inpart() { return runmode.cmdphase == 2 || runmode.cmdphase == 100002; }
-
-bool splinedefined() { return splrec.type >= 1 && splrec.type <= 3; }
-
-hxint nknots() { return static_cast<hxint>(splrec.knots.size()); }
-
-// Counts of the spline's point lists by its type.
-hxint nknotpoints() {
-  return splrec.type == 1 ? nknots() : nknots() - 2 * splrec.order + 2;
-}
-hxint ncontrolpoints() { return splrec.type == 1 ? 0 : nknots() - splrec.order; }
-hxint nweights() { return splrec.type == 3 ? nknots() - splrec.order : 0; }
 
 // The integer of a real word: its truncation while below 2.147e9, else 0.
 hxint truncint(double v) { return std::fabs(v) < 2.147e9 ? static_cast<hxint>(std::trunc(v)) : 0; }
@@ -59,13 +38,15 @@ struct Word {
 double none() { return 0.0; }
 hxint inone() { return 0; }
 
-const Word words[] = {
-    {"nextsrf", false, none, [] { return nsurf + 1; }},
-    {"nextcrv", false, none, [] { return ncrv3d + 1; }},
-    {"nextlc", false, none, [] { return nlcrv + 1; }},
-    {"nextln", false, none, [] { return ncrv2d + 1; }},
+// The words in the order "apainfo" knows them; the values that higher
+// layers keep are given by them (builtinint, builtinreal), until then 0.
+Word words[] = {
+    {"nextsrf", false, nullptr, nullptr},
+    {"nextcrv", false, nullptr, nullptr},
+    {"nextlc", false, nullptr, nullptr},
+    {"nextln", false, nullptr, nullptr},
     {"nextmat", false, none, [] { return matnums.maxmatno + 1; }},
-    {"nextbb", false, none, [] { return nbbid + 1; }},
+    {"nextbb", false, nullptr, nullptr},
     {"nextprt", false, none, [] { return parmget(parm::nparts) + 1; }},
     {"node", false, none, [] { return parmget(parm::pickednode); }},
     {"element", false, none, [] { return parmget(parm::pickedelem); }},
@@ -81,66 +62,61 @@ const Word words[] = {
     {"inprod", true, [] { return parmgetr(parm::inprod); }, inone},
     {"distance", true, [] { return parmgetr(parm::distance); }, inone},
     {"subang", true, [] { return parmgetr(parm::subang); }, inone},
-    {"mxiridx", false, none, [] { return idxtab.nred[0]; }},
-    {"mxjridx", false, none, [] { return idxtab.nred[1]; }},
-    {"mxkridx", false, none, [] { return idxtab.nred[2]; }},
+    {"mxiridx", false, nullptr, nullptr},
+    {"mxjridx", false, nullptr, nullptr},
+    {"mxkridx", false, nullptr, nullptr},
     {"minmea", true, [] { return parmgetr(parm::minmea); }, inone},
     {"maxmea", true, [] { return parmgetr(parm::maxmea); }, inone},
     {"mean", true, [] { return parmgetr(parm::mean); }, inone},
     {"standev", true, [] { return parmgetr(parm::standev); }, inone},
     {"pi", true, [] { return 3.141592653589793; }, inone},
-    {"xboxmin", true, [] { return picbox[0]; }, inone},
-    {"yboxmin", true, [] { return picbox[1]; }, inone},
-    {"zboxmin", true, [] { return picbox[2]; }, inone},
-    {"xboxmax", true, [] { return picbox[3]; }, inone},
-    {"yboxmax", true, [] { return picbox[4]; }, inone},
-    {"zboxmax", true, [] { return picbox[5]; }, inone},
-    {"maxrudi", false, none, [] { return idxtab.nred[0]; }},
-    {"maxrudj", false, none, [] { return idxtab.nred[1]; }},
-    {"maxrudk", false, none, [] { return idxtab.nred[2]; }},
+    {"xboxmin", true, nullptr, nullptr},
+    {"yboxmin", true, nullptr, nullptr},
+    {"zboxmin", true, nullptr, nullptr},
+    {"xboxmax", true, nullptr, nullptr},
+    {"yboxmax", true, nullptr, nullptr},
+    {"zboxmax", true, nullptr, nullptr},
+    {"maxrudi", false, nullptr, nullptr},
+    {"maxrudj", false, nullptr, nullptr},
+    {"maxrudk", false, nullptr, nullptr},
     {"nextnode", false, none, [] { return parmget(parm::lastnode) + 1; }},
-    {"nextlbrick", false, none, [] { return elemcounts.linbricks + 1; }},
-    {"nextlshell", false, none, [] { return elemcounts.linshells + 1; }},
-    {"nextqbrick", false, none, [] { return elemcounts.quadbricks + 1; }},
-    {"nextqshell", false, none, [] { return elemcounts.quadshells + 1; }},
-    {"nextlbeam", false, none, [] { return elemcounts.linbeams + 1; }},
-    {"nextqbeam", false, none, [] { return elemcounts.quadbeams + 1; }},
-    {"splord", false, none, [] { return splrec.order; }},
-    {"splcn", false, none, [] { return splrec.curve; }},
-    {"spltyp", false, none, [] { return splrec.type; }},
-    {"splnk", false, none, [] { return nknots(); }},
-    {"n2dint", false, none, [] { return static_cast<hxint>(int2drec.points.size()); }},
-    {"mass", true, [] { return qualstate.lastmass; }, inone},
+    {"nextlbrick", false, nullptr, nullptr},
+    {"nextlshell", false, nullptr, nullptr},
+    {"nextqbrick", false, nullptr, nullptr},
+    {"nextqshell", false, nullptr, nullptr},
+    {"nextlbeam", false, nullptr, nullptr},
+    {"nextqbeam", false, nullptr, nullptr},
+    {"splord", false, nullptr, nullptr},
+    {"splcn", false, nullptr, nullptr},
+    {"spltyp", false, nullptr, nullptr},
+    {"splnk", false, nullptr, nullptr},
+    {"n2dint", false, nullptr, nullptr},
+    {"mass", true, nullptr, nullptr},
 };
+
+// The getters of the data arrays by code (index code - 1), and the sections
+// of "apainfo" that higher layers print.
+Builtinarr arrays[11] = {};
+void (*sections[3])() = {};
+
+double realof(const Word& w) { return w.real != nullptr ? w.real() : 0.0; }
+hxint intof(const Word& w) { return w.integer != nullptr ? w.integer() : 0; }
 
 bool partword(std::string_view n) {
   return n == "mxiridx" || n == "mxjridx" || n == "mxkridx" || n == "maxrudi" ||
          n == "maxrudj" || n == "maxrudk";
 }
 
-const Word* findword(std::string_view n) {
-  for (const Word& w : words)
+Word* findword(std::string_view n) {
+  for (Word& w : words)
     if (w.name == n) return &w;
   return nullptr;
 }
 
-// The layouts of the "apainfo" lines.
-void description(std::string_view text) {
-  std::memset(msgbuf, ' ', sizeof msgbuf);
-  std::memcpy(msgbuf, text.data(), std::min<std::size_t>(text.size(), 60));
-  putmsg(60);
-}
 
-// The name in 8 columns; the element-count words take 10.
-std::string label(std::string_view name) {
-  std::string l(name);
-  l.resize(l.size() > 8 ? 10 : 8, ' ');
-  return "     " + l + "=";
-}
 
-void intline(std::string_view name, hxint v) { putmsgtext(label(name) + fmti(v, 8)); }
 
-void realline(std::string_view name, double v) { putmsgtext(label(name) + fmtpe(v, 13, 6)); }
+void realline(std::string_view name, double v) { putmsgtext(apalabel(name) + fmtpe(v, 13, 6)); }
 
 void wordline(std::string_view name) {
   double r = 0.0;
@@ -148,35 +124,12 @@ void wordline(std::string_view name) {
   const Word* w = findword(name);
   if (w == nullptr) return;
   if (w->isreal) {
-    r = w->real();
+    r = realof(*w);
     realline(name, r);
   } else {
-    i = w->integer();
-    intline(name, i);
+    i = intof(*w);
+    apaint(name, i);
   }
-}
-
-// Values in D form, a blank before each, on a line of a fixed length.
-void dline(std::string_view name, const double* v, int n, int length) {
-  std::string s = label(name);
-  for (int k = 0; k < n; ++k) s += " " + fmtpe(v[k], 13, 6, 'D');
-  std::memset(msgbuf, ' ', sizeof msgbuf);
-  std::memcpy(msgbuf, s.data(), std::min<std::size_t>(s.size(), sizeof msgbuf));
-  putmsg(length);
-}
-
-void indexlist(std::string_view title, std::string_view name, int d) {
-  description(title);
-  std::string s = label(name);
-  const hxint n = idxtab.nred[d];
-  for (hxint r = 1; r <= n; ++r) {
-    if (r > 1 && (r - 1) % 9 == 0) {
-      putmsgtext(s);
-      s = std::string(14, ' ');
-    }
-    s += fmti(idxtab.red[d][r - 1], 6);
-  }
-  putmsgtext(s);
 }
 
 }  // namespace
@@ -192,55 +145,16 @@ hxint builtinarrrank(hxint code) { return code == 5 || code == 6 ? 2 : 1; }
 
 void builtinarrget(hxint code, const hxint* indices, double& real, hxint& status) {
   status = 0;
-  const hxint n = indices[0];
-  if (code >= 1 && code <= 3) {
-    if (!inpart()) {
-      status = 2;
-      return;
-    }
-    const int d = static_cast<int>(code - 1);
-    if (n < 1 || n > idxtab.nred[d]) {
-      status = 1;
-      return;
-    }
-    real = static_cast<double>(idxtab.red[d][n - 1]);
+  // The part's index lists are arrays only while a part is defined.
+  if (code >= 1 && code <= 3 && !inpart()) {
+    status = 2;
     return;
   }
-  if (code >= 4 && code <= 7) {
-    if (!splinedefined()) {
-      status = 1;
-      return;
-    }
-    if (code == 5 || code == 6) {
-      const hxint c = indices[0];
-      const hxint p = indices[1];
-      const hxint count = code == 5 ? nknotpoints() : ncontrolpoints();
-      const std::vector<double>& pts = code == 5 ? splrec.knotpoints : splrec.controlpoints;
-      if (c < 1 || c > 3 || p < 1 || p > count || 3 * p > static_cast<hxint>(pts.size())) {
-        status = 1;
-        return;
-      }
-      real = pts[static_cast<std::size_t>(3 * (p - 1) + c - 1)];
-      return;
-    }
-    const std::vector<double>& v = code == 4 ? splrec.knots : splrec.weights;
-    const hxint count = code == 4 ? nknots() : nweights();
-    if (n < 1 || n > count || n > static_cast<hxint>(v.size())) {
-      status = 1;
-      return;
-    }
-    real = v[static_cast<std::size_t>(n - 1)];
+  if (code < 1 || code > 11 || arrays[code - 1] == nullptr) {
+    status = 2;
     return;
   }
-  if (code >= 8 && code <= 11) {
-    if (n < 1 || n > static_cast<hxint>(int2drec.points.size())) {
-      status = 1;
-      return;
-    }
-    real = int2drec.points[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(code - 8)];
-    return;
-  }
-  status = 2;
+  arrays[code - 1](code, indices, real, status);
 }
 
 bool builtinword(const char* name16, double& real, hxint& integer) {
@@ -248,47 +162,19 @@ bool builtinword(const char* name16, double& real, hxint& integer) {
   const Word* w = findword(n);
   if (w == nullptr || (partword(n) && !inpart())) return false;
   if (w->isreal) {
-    real = w->real();
+    real = realof(*w);
     integer = truncint(real);
   } else {
-    integer = w->integer();
+    integer = intof(*w);
     real = static_cast<double>(integer);
   }
   return true;
 }
 
 void builtinlist() {
-  if (inpart()) {
-    indexlist("List of full i-indices of the part", "idxlist", 0);
-    indexlist("List of full j-indices of the part", "jdxlist", 1);
-    indexlist("List of full k-indices of the part", "kdxlist", 2);
-    description("Maximun reduced index in the i-direction");
-    intline("maxrudi", idxtab.nred[0]);
-    description("Maximun reduced index in the j-direction");
-    intline("maxrudj", idxtab.nred[1]);
-    description("Maximun reduced index in the k-direction");
-    intline("maxrudk", idxtab.nred[2]);
-  }
-  if (splinedefined() && splrec.curve > 0) {
-    static const char* const titles[3] = {"Cubic Spline Data", "B-Spline Data", "NURBS Curve Data"};
-    description(titles[splrec.type - 1]);
-    intline("Curve # ", splrec.curve);
-    intline("Order   ", splrec.order);
-    intline("#_Knots ", nknots());
-    auto values = [](const char* first, const std::vector<double>& v, hxint count, int per) {
-      for (hxint k = 0; k < count && (k + 1) * per <= static_cast<hxint>(v.size()); ++k)
-        dline(k == 0 ? first : "        ", v.data() + k * per, per, 56);
-    };
-    values("Knots   ", splrec.knots, nknots(), 1);
-    values("K Points", splrec.knotpoints, nknotpoints(), 3);
-    if (splrec.type >= 2) values("C Points", splrec.controlpoints, ncontrolpoints(), 3);
-    if (splrec.type == 3) values("W Points", splrec.weights, nweights(), 1);
-  }
-  if (!int2drec.points.empty()) {
-    putmsgtext("2D curve intersections");
-    for (std::size_t k = 0; k < int2drec.points.size(); ++k)
-      dline(k == 0 ? "c2Dint  " : "        ", int2drec.points[k].data(), 4, 70);
-  }
+  if (inpart() && sections[0] != nullptr) sections[0]();
+  for (int k = 1; k < 3; ++k)
+    if (sections[k] != nullptr) sections[k]();
   struct Row {
     const char* text;
     const char* name;  // nullptr: a description line alone
@@ -340,9 +226,53 @@ void builtinlist() {
       {"Next quadratic beam element", "nextqbeam"},
   };
   for (const Row& r : rows) {
-    description(r.text);
+    apadescription(r.text);
     if (r.name != nullptr) wordline(r.name);
   }
+}
+
+void builtinint(std::string_view name, hxint (*value)()) {
+  if (Word* w = findword(name)) {
+    w->real = none;
+    w->integer = value;
+  }
+}
+
+void builtinreal(std::string_view name, double (*value)()) {
+  if (Word* w = findword(name)) {
+    w->real = value;
+    w->integer = inone;
+  }
+}
+
+void builtinarrays(hxint first, hxint last, Builtinarr get) {
+  for (hxint c = first; c <= last; ++c)
+    if (c >= 1 && c <= 11) arrays[c - 1] = get;
+}
+
+void builtinsection(Apasection s, void (*print)()) { sections[static_cast<int>(s)] = print; }
+
+void apadescription(std::string_view text) {
+  std::memset(msgbuf, ' ', sizeof msgbuf);
+  std::memcpy(msgbuf, text.data(), std::min<std::size_t>(text.size(), 60));
+  putmsg(60);
+}
+
+std::string apalabel(std::string_view name) {
+  // The name in 8 columns; the element-count words take 10.
+  std::string l(name);
+  l.resize(l.size() > 8 ? 10 : 8, ' ');
+  return "     " + l + "=";
+}
+
+void apaint(std::string_view name, hxint v) { putmsgtext(apalabel(name) + fmti(v, 8)); }
+
+void apadline(std::string_view name, const double* v, int n, int length) {
+  std::string s = apalabel(name);
+  for (int k = 0; k < n; ++k) s += " " + fmtpe(v[k], 13, 6, 'D');
+  std::memset(msgbuf, ' ', sizeof msgbuf);
+  std::memcpy(msgbuf, s.data(), std::min<std::size_t>(s.size(), sizeof msgbuf));
+  putmsg(length);
 }
 
 }  // namespace hx

@@ -2,12 +2,14 @@
 #include "main/hooks.h"
 
 #include "geometry/hooks.h"
+#include "graphics/hooks.h"
 #include "gui/hooks.h"
 #include "input/hooks.h"
 #include "input/xform.h"
 #include "main/pointinput.h"
 #include "merge/hooks.h"
 #include "part/hooks.h"
+#include "partphase/hooks.h"
 
 namespace hx {
 
@@ -23,6 +25,8 @@ void hookinit() {
   inputhooks();
   parthooks();
   geometryhooks();
+  graphicshooks();
+  partphasehooks();
   mergehooks();
   guihooks();
   mainhooks();

@@ -2,10 +2,16 @@
 #include "merge/hooks.h"
 
 #include "core/elemgeom.h"
+#include "input/builtins.h"
+#include "merge/loadcurves.h"
 #include "merge/quality.h"
 
 namespace hx {
 
-void mergehooks() { sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss}); }
+void mergehooks() {
+  sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});
+  builtinint("nextlc", [] { return nlcrv + 1; });
+  builtinreal("mass", [] { return qualstate.lastmass; });
+}
 
 }  // namespace hx
