@@ -8,6 +8,7 @@
 #include "input/xform.h"
 #include "main/pointinput.h"
 #include "merge/hooks.h"
+#include "meshgen/hooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
 
@@ -25,6 +26,7 @@ void hookinit() {
   inputhooks();
   parthooks();
   geometryhooks();
+  meshgenhooks();
   graphicshooks();
   partphasehooks();
   mergehooks();

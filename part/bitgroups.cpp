@@ -6,10 +6,18 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/partidx.h"
-#include "meshgen/regionpass.h"
 #include "part/bitfield.h"
 
 namespace hx {
+
+namespace {
+
+Relaxhooks relax;
+
+}  // namespace
+
+const Relaxhooks& relaxhooks = relax;
+void setrelaxhooks(const Relaxhooks& hooks) { relax = hooks; }
 
 namespace {
 
@@ -255,10 +263,10 @@ void bfmarkregions(hxint n, Regionlists& lists, hxint count, hxint workarr, hxin
   const hxint NJ = nj > 0 ? idxtab.red[1][nj - 1] : 0;
   const hxint NK = nk > 0 ? idxtab.red[2][nk - 1] : 0;
   hxint nres = 0;
-  relaxregclass(lists, count, pairarr, m, workarr);
-  relaxkernel3d(workarr, NI < 0 ? -NI : NI, NJ < 0 ? -NJ : NJ, NK < 0 ? -NK : NK, lists, count,
-                pairarr, m, nres);
-  regresultpost(pairarr, m, nres);
+  relaxhooks.regclass(lists, count, pairarr, m, workarr);
+  relaxhooks.kernel3d(workarr, NI < 0 ? -NI : NI, NJ < 0 ? -NJ : NJ, NK < 0 ? -NK : NK, lists,
+                      count, pairarr, m, nres);
+  relaxhooks.resultpost(pairarr, m, nres);
   for (hxint q = 0; q < nres; ++q) {
     const hxint at = 14 * m + 51 * q + 1;
     auto markpoint = [&](hxint w) {

@@ -28,6 +28,30 @@ struct Regionlists {
 };
 inline Regionlists regionlists;
 
+// The region services of the relaxation passes that the region pass here
+// and the iterator of the generation passes (precnextlive) call; the
+// relaxation (meshgen/regionpass) registers them at start-up. Pair records
+// of 14 words from word 1 of the pair array, result records of 51 words
+// behind them.
+struct Relaxhooks {
+  // The face regions of the lists split at deleted faces.
+  void (*splitdel)(Regionlists& lists, hxint& count) = nullptr;
+  // The pair records of the block-boundary interfaces, and of the regions,
+  // that touch a region (the first clears the pair count).
+  void (*bbpairs)(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs) = nullptr;
+  void (*touchpairs)(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs) = nullptr;
+  // The regions classified against the pairs before the kernel runs.
+  void (*regclass)(Regionlists& lists, hxint count, hxint pairarr, hxint npairs,
+                   hxint workarr) = nullptr;
+  // The relaxation of the regions, with its result records behind the pairs.
+  void (*kernel3d)(hxint workarr, hxint NI, hxint NJ, hxint NK, Regionlists& lists, hxint count,
+                   hxint pairarr, hxint npairs, hxint& nresults) = nullptr;
+  // The result records of the reduced nodes along the pair regions.
+  void (*resultpost)(hxint pairarr, hxint npairs, hxint& nresults) = nullptr;
+};
+extern const Relaxhooks& relaxhooks;
+void setrelaxhooks(const Relaxhooks& hooks);
+
 void bfclear1(hxint n);
 // Sets the bit, in group n, of the entity that the unit box names.
 void bfsetunit1(hxint n, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2);

@@ -16,7 +16,6 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "input/xform.h"
-#include "main/runstate.h"
 #include "part/parttable.h"
 
 namespace hx {

@@ -4,12 +4,11 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/histwin.h"
-#include "part/partidx.h"
-#include "part/progression.h"
-#include "meshgen/regionpass.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
 #include "part/histtable.h"
+#include "part/partidx.h"
+#include "part/progression.h"
 
 namespace hx {
 
@@ -275,9 +274,9 @@ void precnextlive(hxint k, hxint& end) {
           for (int w = 0; w < 6; ++w)
             rl.r[w][rl.count] = waint(wa::multiregion, boxlistbox(at, b) + w);
       }
-      regsplitdel(rl, rl.count);
-      regbbpairs(rl, rl.count, wa::zbuffer, npairs);
-      regtouchpairs(rl, rl.count, wa::zbuffer, npairs);
+      relaxhooks.splitdel(rl, rl.count);
+      relaxhooks.bbpairs(rl, rl.count, wa::zbuffer, npairs);
+      relaxhooks.touchpairs(rl, rl.count, wa::zbuffer, npairs);
     }
     auto markrecord = [&] {
       hxint cnt = 0;

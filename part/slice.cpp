@@ -10,7 +10,6 @@
 #include "core/vecops.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/grafpar.h"
 #include "part/parttable.h"
 
 namespace hx {
@@ -251,11 +250,11 @@ void hexslice(Realarr x, Realarr y, Realarr z, const hxint corners[8], hxint ele
   for (const auto& poly : polys) writepolygon(out, poly, elem, part, mat);
 }
 
-void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out) {
+void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, const double plane[4],
+                Sectionlists& out) {
   out.npoly = 0;
   out.npt = 0;
   out.ovf = 0;
-  const double plane[4] = {grafpar.slice[0], grafpar.slice[1], grafpar.slice[2], grafpar.slice[3]};
   hxint elem = 0;
   if (mesh.nbrick8 > 0) {
     scrbr8rew();

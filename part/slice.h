@@ -30,9 +30,11 @@ struct Sectionlists {
 };
 
 // Cuts every brick of parts 1..P (ranges of the part table) with the plane
-// of the picture parameters. x, y, z: the merged node coordinates by node
-// number. Counts and the overflow flag are cleared first.
-void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, Sectionlists& out);
+// Ax x + Ay y + Az z + A0 = 0 (plane: Ax, Ay, Az, A0; the pictures give
+// their slicing plane, grafpar.slice). x, y, z: the merged node coordinates
+// by node number. Counts and the overflow flag are cleared first.
+void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, const double plane[4],
+                Sectionlists& out);
 // Cuts one hexahedron whose corners are indices (from 1) into x, y, z, with
 // the plane (Ax, Ay, Az, A0).
 void hexslice(Realarr x, Realarr y, Realarr z, const hxint corners[8], hxint elem, hxint part,

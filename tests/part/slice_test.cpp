@@ -9,7 +9,6 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/grafpar.h"
 #include "part/parttable.h"
 #include "part/slice.h"
 
@@ -256,11 +255,11 @@ TEST_F(SliceMesh, BricksOfEveryKindThroughTheFiles) {
   setpartint(1, Partint::lastbrick8, 1);
   setpartint(1, Partint::firstbrick20, 1);
   setpartint(1, Partint::lastbrick20, 1);
-  grafpar.slice[0] = 0, grafpar.slice[1] = 0, grafpar.slice[2] = 1, grafpar.slice[3] = -0.25;
+  const double plane[4] = {0, 0, 1, -0.25};
 
   Section s(100, 200);
   s.lists.npoly = s.lists.npt = s.lists.ovf = 99;
-  sliceelems(x.data(), y.data(), z.data(), 1, s.lists);
+  sliceelems(x.data(), y.data(), z.data(), 1, plane, s.lists);
   EXPECT_EQ(s.lists.ovf, 0);
   ASSERT_GE(s.lists.npoly, 2);
   EXPECT_EQ(s.polys[7], 1);  // the 8-node brick is element 1

@@ -1,0 +1,18 @@
+// What the interpolation and relaxation register at start-up: see hooks.h.
+#include "meshgen/hooks.h"
+
+#include "meshgen/regionpass.h"
+#include "part/bitgroups.h"
+
+namespace hx {
+
+void meshgenhooks() {
+  setrelaxhooks({.splitdel = regsplitdel,
+                 .bbpairs = regbbpairs,
+                 .touchpairs = regtouchpairs,
+                 .regclass = relaxregclass,
+                 .kernel3d = relaxkernel3d,
+                 .resultpost = regresultpost});
+}
+
+}  // namespace hx
