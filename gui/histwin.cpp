@@ -161,16 +161,18 @@ std::string rtrim(const char* f, std::size_t n) { return std::string(f, trimlen(
 }  // namespace
 
 void histreset() {
-  histwin.firstrow = 1;
-  histwin.page = 1;
-  histwin.selcol = 1;
-  histwin.firstcol = 1;
-  for (hxint& h : histwin.hscroll) h = 0;
+  Histwin w = histwin;
+  w.firstrow = 1;
+  w.page = 1;
+  w.selcol = 1;
+  w.firstcol = 1;
+  for (hxint& h : w.hscroll) h = 0;
+  sethistwin(w);
 }
 
 void histselsave(hxint mode) {
   if (mode == 1) std::memcpy(savedsel, compidxsel, sizeof savedsel);
-  else if (mode == -1) std::memcpy(compidxsel, savedsel, sizeof savedsel);
+  else if (mode == -1) setidxsel(savedsel);
 }
 
 bool histmatch(const hxint* il, hxint ni, const hxint* jl, hxint nj, const hxint* kl, hxint nk) {
@@ -179,7 +181,7 @@ bool histmatch(const hxint* il, hxint ni, const hxint* jl, hxint nj, const hxint
   for (int d = 0; d < 3; ++d) sel.n[d] = cmd.n[d] = idxtab.nred[d];
   sel.defaults();
   // The defaults stay in the selection; the caller brackets the build with histselsave.
-  std::memcpy(compidxsel, sel.w, sizeof sel.w);
+  setidxsel(sel.w);
   marklist(cmd, 0, il, ni);
   marklist(cmd, 1, jl, nj);
   marklist(cmd, 2, kl, nk);

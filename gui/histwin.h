@@ -1,31 +1,14 @@
-// The history window's state and the services that the history table of the
-// recorded part commands calls (first form: the menus, dialogues and history
-// subsystem replaces this file and keeps these names). No window is drawn
-// yet; histlist writes the part's listing to the history file.
+// The services of the history window that the history table of the recorded
+// part commands calls (first form: the menus, dialogues and history
+// subsystem replaces this file and keeps these names); they reach the table
+// through the hooks of part/histtable.h, where the window's view state is
+// kept beside the table it shows. No window is drawn yet; histlist writes
+// the part's listing to the history file.
 #pragma once
-
-#include <vector>
 
 #include "core/types.h"
 
 namespace hx {
-
-struct Histwin {
-  bool open = false;          // the history window is up
-  hxint sortset = 0;          // 1: rows shown sorted by kind
-  std::vector<hxint> order;   // row numbers in the order the window shows them
-  hxint idxopt = 0;           // 0 shows the reduced region text, 1 the full one
-  hxint showopt = 0;          // 0 all commands, 1 related commands only
-  bool menuchoice = false;    // a menu choice was just made in the window
-  bool showchoice = false;    // that choice was of the show option
-  hxint firstrow = 1;         // first row shown
-  hxint page = 1;             // view page
-  hxint selcol = 1;           // selected column
-  hxint firstcol = 1;         // first column drawn
-  hxint hscroll[6] = {};      // sideways scroll of each column
-  hxint partkind = 0;         // part of the listing: 0 block, 1 cylinder, 2 blude (set by the part set-up)
-};
-inline Histwin histwin;
 
 // Puts the window's first shown row and page back to 1 and clears its
 // column scrolling.

@@ -4,8 +4,10 @@
 #include "core/uihooks.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
+#include "gui/histwin.h"
 #include "gui/stowfiles.h"
 #include "gui/xdisplay.h"
+#include "part/histtable.h"
 
 namespace hx {
 
@@ -22,6 +24,11 @@ void guihooks() {
   h.stowclean = stowclean;
   h.displayclose = xdisplayclose;
   setuihooks(h);
+  sethisthooks({.reset = histreset,
+                .selsave = histselsave,
+                .match = histmatch,
+                .show = histshow,
+                .list = histlist});
 }
 
 }  // namespace hx

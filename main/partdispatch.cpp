@@ -13,7 +13,6 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/igesfirst.h"
-#include "gui/histwin.h"
 #include "input/comments.h"
 #include "input/coordsys.h"
 #include "input/message.h"
@@ -313,7 +312,7 @@ void partdispatch(const char* word) {
       partstate.bludemode = iid;
       readword(" Face set name:", partstate.bludeface, st);
       if (st != 0) return drop();
-      histwin.partkind = 2;
+      sethistpartkind(2);
       blockphase(2, st);
       if (st == -1) {
         blockend();
@@ -324,7 +323,7 @@ void partdispatch(const char* word) {
     case Kind::block:
     case Kind::cylinder:
       // The history listing names the kind of the part it lists.
-      histwin.partkind = kind == Kind::cylinder ? 1 : 0;
+      sethistpartkind(kind == Kind::cylinder ? 1 : 0);
       blockphase(1, st);
       if (st == -1) {
         blockend();

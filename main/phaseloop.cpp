@@ -199,8 +199,8 @@ void startpart(char* word) {
   }
   if (!gnogui()) {
     postevent(2);
-    std::fill(std::begin(compidxsel), std::end(compidxsel), 0);
-    std::fill(std::begin(histregion), std::end(histregion), 0);
+    clearidxsel();
+    clearhistregion();
   }
   setcmdphase(1);
 }

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "core/numfield.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
-#include "gui/histwin.h"
 #include "input/cmdline.h"
 #include "part/histtext.h"
 #include "part/idxsel.h"
@@ -19,6 +19,23 @@
 #include "part/progression.h"
 
 namespace hx {
+
+Histwin part::histwin;
+
+namespace {
+
+Histhooks hooks;
+const bool reset = runreset([] {
+  part::histwin = Histwin{};
+  clearhistregion();
+});
+
+}  // namespace
+
+const Histhooks& histhooks = hooks;
+void sethisthooks(const Histhooks& h) { hooks = h; }
+void sethistwin(const Histwin& w) { part::histwin = w; }
+void sethistpartkind(hxint kind) { part::histwin.partkind = kind; }
 
 namespace {
 
@@ -118,7 +135,7 @@ bool hasboxlist(hxint k, const Histout& o) {
 
 bool filterbox(const hxint box[6]) {
   const hxint il[2] = {box[0], box[3]}, jl[2] = {box[1], box[4]}, kl[2] = {box[2], box[5]};
-  return histmatch(il, 2, jl, 2, kl, 2);
+  return histhooks.match(il, 2, jl, 2, kl, 2);
 }
 
 void boxofist(hxint at, hxint b, hxint box[6]) {
@@ -229,7 +246,7 @@ void histclear() {
   histtable.rows.clear();
   histtable.nrows = 0;
   if (histtable.clearonce) {
-    histwin.sortset = 0;
+    part::histwin.sortset = 0;
     histtable.clearonce = false;
   }
 }
@@ -237,15 +254,15 @@ void histclear() {
 void precdescribe(hxint mode) {
   if (cmdline.histreset != 0) {
     for (auto& w : histregion) w = 0;
-    histreset();
+    histhooks.reset();
     clearhistreset();
   }
   if (mode != 2) {
     if (histwin.showchoice && histwin.showopt == 1) std::memcpy(histregion, compidxsel, sizeof histregion);
     else if (!histwin.menuchoice && mode == 1) std::memcpy(histregion, compidxsel, sizeof histregion);
   }
-  histselsave(1);
-  std::memcpy(compidxsel, histregion, sizeof histregion);
+  histhooks.selsave(1);
+  std::memcpy(part::compidxsel, histregion, sizeof histregion);
   histclear();
   uihooks.winflush(-1);
   for (hxint k = 1; k <= preckinds; ++k) precrewind(k);
@@ -308,7 +325,7 @@ void precdescribe(hxint mode) {
             std::vector<hxint> l(static_cast<std::size_t>(ni + nj + nk) + 1);
             for (hxint e = 0; e < ni + nj + nk; ++e)
               l[static_cast<std::size_t>(e)] = regword(Regw::lists + e);
-            pass = histmatch(l.data(), ni, l.data() + ni, nj, l.data() + ni + nj, nk);
+            pass = histhooks.match(l.data(), ni, l.data() + ni, nj, l.data() + ni + nj, nk);
           }
         }
         if (!pass) break;
@@ -371,11 +388,11 @@ void precdescribe(hxint mode) {
       }
     }
   }
-  histselsave(-1);
+  histhooks.selsave(-1);
   histtable.nrows = r - 1;
   if (static_cast<hxint>(rows.size()) > histtable.nrows) rows.resize(static_cast<std::size_t>(histtable.nrows));
-  if (mode == 2) histlist();
-  else histshow();
+  if (mode == 2) histhooks.list();
+  else histhooks.show();
 }
 
 }  // namespace hx

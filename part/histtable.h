@@ -38,6 +38,56 @@ inline Histtable histtable;
 // layout of the computational window's index selection; all zero: every
 // command.
 inline std::int64_t histregion[1803] = {};
+// Every command shown again (a new part starts).
+inline void clearhistregion() {
+  for (std::int64_t& w : histregion) w = 0;
+}
+
+// The history window's view of the table: set by the window and by the
+// part's set-up (the kind of part listed), read and written by the builds
+// of the table.
+struct Histwin {
+  bool open = false;          // the history window is up
+  hxint sortset = 0;          // 1: rows shown sorted by kind
+  std::vector<hxint> order;   // row numbers in the order the window shows them
+  hxint idxopt = 0;           // 0 shows the reduced region text, 1 the full one
+  hxint showopt = 0;          // 0 all commands, 1 related commands only
+  bool menuchoice = false;    // a menu choice was just made in the window
+  bool showchoice = false;    // that choice was of the show option
+  hxint firstrow = 1;         // first row shown
+  hxint page = 1;             // view page
+  hxint selcol = 1;           // selected column
+  hxint firstcol = 1;         // first column drawn
+  hxint hscroll[6] = {};      // sideways scroll of each column
+  hxint partkind = 0;         // part of the listing: 0 block, 1 cylinder, 2 blude (set by the part set-up)
+};
+namespace part {
+extern Histwin histwin;  // the mutable instance: part/ only
+}
+inline const Histwin& histwin = part::histwin;
+void sethistwin(const Histwin& w);
+// The kind of part the listing names: 0 block, 1 cylinder, 2 blude.
+void sethistpartkind(hxint kind);
+
+// The services of the history window that the builds call; the window
+// (gui/histwin) registers them at start-up.
+struct Histhooks {
+  // The window's first shown row and page back to 1, its column scrolling
+  // cleared.
+  void (*reset)() = nullptr;
+  // 1 saves the index selection into a save area, -1 copies it back.
+  void (*selsave)(hxint mode) = nullptr;
+  // True when the region of three index lists touches the index region of
+  // the computational window's index selection.
+  bool (*match)(const hxint* il, hxint ni, const hxint* jl, hxint nj, const hxint* kl,
+                hxint nk) = nullptr;
+  // The rebuilt table shown in the window; the table listed into the
+  // history file.
+  void (*show)() = nullptr;
+  void (*list)() = nullptr;
+};
+extern const Histhooks& histhooks;
+void sethisthooks(const Histhooks& hooks);
 
 // Blanks the table; the first call of the run also puts the window's sort
 // order back to sorting by command number.

@@ -6,10 +6,24 @@
 
 #include <cstdint>
 
+#include "core/runreset.h"
+
 namespace hx {
 
 inline constexpr int idxselwords = 1803;
-inline std::int64_t compidxsel[idxselwords] = {};
+namespace part {
+inline std::int64_t compidxsel[idxselwords] = {};  // the mutable instance: part/ only
+}
+inline const std::int64_t (&compidxsel)[idxselwords] = part::compidxsel;
+// The selection made (by picking, or put back from a saved copy), and
+// cleared.
+inline void setidxsel(const std::int64_t (&w)[idxselwords]) {
+  for (int k = 0; k < idxselwords; ++k) part::compidxsel[k] = w[k];
+}
+inline void clearidxsel() {
+  for (std::int64_t& w : part::compidxsel) w = 0;
+}
+inline const bool idxselreset = runreset(clearidxsel);
 
 // Node mark of reduced index p (1..301) and span mark of s (1..300) of
 // direction d (0..2), as positions in an 1803-word selection.

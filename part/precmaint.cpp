@@ -6,9 +6,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/histwin.h"
-#include "part/partidx.h"
 #include "part/histtable.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -205,7 +204,7 @@ void srfrefupd(hxint n, hxint type, const double values[20], hxint& found) {
 void histkindsort() {
   if (histwin.sortset != 1) return;
   const hxint R = histtable.nrows;
-  std::vector<hxint>& order = histwin.order;
+  std::vector<hxint>& order = part::histwin.order;
   if (static_cast<hxint>(order.size()) != R) {
     order.resize(static_cast<std::size_t>(R));
     for (hxint r = 0; r < R; ++r) order[static_cast<std::size_t>(r)] = r + 1;

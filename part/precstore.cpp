@@ -3,7 +3,6 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/histwin.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
 #include "part/histtable.h"

@@ -12,15 +12,14 @@
 #include "core/numfield.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "input/cmdline.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/histwin.h"
+#include "input/cmdline.h"
+#include "part/histtable.h"
 #include "part/idxsel.h"
 #include "part/partidx.h"
-#include "part/progression.h"
-#include "part/histtable.h"
 #include "part/precstore.h"
+#include "part/progression.h"
 #include "tests/support/partfixture.h"
 
 namespace {
@@ -82,7 +81,7 @@ class History : public ::testing::Test {
     hxtest::emptystore();
     clearhistreset();
     hxtest::setpartlists({1, 5, 9, 13}, {1, 3}, {1, 11, 21});
-    for (auto& w : compidxsel) w = 0;
+    clearidxsel();
     precregion(0);  // command 1 is never shown
   }
   // Records a command of one kind with the box (1, 1, 1)-(2, 2, 2).
@@ -347,8 +346,8 @@ TEST_F(History, FilterByTheHistoryRegion) {
   for (int m = 0; m < 6; ++m) precbuf[m] = std::array<hxint, 6>{3, 1, 1, 4, 2, 2}[static_cast<std::size_t>(m)];
   precregion(1);
   precadd(11, 7);
-  compidxsel[idxselspan(0, 3)] = 1;
-  histwin = Histwin{};
+  part::compidxsel[idxselspan(0, 3)] = 1;
+  part::histwin = Histwin{};
   precdescribe(1);
   ASSERT_EQ(histtable.nrows, 1);
   EXPECT_EQ(rtrim(row(1).word, 10), "lin");
@@ -392,7 +391,7 @@ TEST_F(History, ListingInTheHistoryFile) {
   const std::string file = ::testing::TempDir() + "hxhist_listing";
   ASSERT_EQ(unitopen(22, file, {.status = Fstatus::replace}), 0);
   parmset(parm::nparts, 3);
-  histwin = Histwin{};
+  part::histwin = Histwin{};
   for (int d = 0; d < 3; ++d)
     for (int r = 0; r < idxtab.nred[d]; ++r) partcoord.value[d][r] = 0.5 * r;
   command(4, Words());

@@ -9,12 +9,11 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/histwin.h"
-#include "part/partidx.h"
-#include "part/progression.h"
 #include "part/histtable.h"
+#include "part/partidx.h"
 #include "part/precmaint.h"
 #include "part/precstore.h"
+#include "part/progression.h"
 #include "tests/support/partfixture.h"
 
 namespace {
@@ -25,7 +24,7 @@ class Maint : public ::testing::Test {
  protected:
   void SetUp() override {
     hxtest::emptystore();
-    histwin = Histwin{};
+    part::histwin = Histwin{};
     const std::vector<hxint> odd = {1, 3, 5, 7, 9, 11};
     hxtest::setpartlists(odd, odd, odd);
   }
@@ -192,7 +191,7 @@ TEST_F(Maint, RowsSortedByApplicationOrder) {
   histtable.nrows = 5;
   histkindsort();
   EXPECT_TRUE(histwin.order.empty());  // sorting is off
-  histwin.sortset = 1;
+  part::histwin.sortset = 1;
   histkindsort();
   EXPECT_EQ(histwin.order, (std::vector<hxint>{3, 2, 5, 4, 1}));
 }
