@@ -4,8 +4,10 @@
 #include "geometry/hooks.h"
 #include "graphics/hooks.h"
 #include "gui/hooks.h"
+#include "input/cmdwords.h"
 #include "input/hooks.h"
 #include "input/xform.h"
+#include "main/globalcmds.h"
 #include "main/pointinput.h"
 #include "merge/hooks.h"
 #include "meshgen/hooks.h"
@@ -16,9 +18,12 @@ namespace hx {
 
 namespace {
 
-// What main registers for the lower layers: the point input of the
-// commands of every phase.
-void mainhooks() { setcoordreader(readcoord); }
+// What main registers for the lower layers: the commands of every phase,
+// which the part and merge loops offer their words, and their point input.
+void mainhooks() {
+  setcoordreader(readcoord);
+  seteveryphase(globalcmds);
+}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/events.h"
+#include "input/cmdwords.h"
 #include "part/idxsel.h"
 #include "gui/xfiles.h"
 #include "input/cmdline.h"
@@ -36,6 +37,7 @@
 #include "part/partidx.h"
 #include "part/parttable.h"
 #include "output/writers.h"
+#include "partphase/partloops.h"
 
 namespace hx {
 
@@ -207,22 +209,6 @@ void startpart(char* word) {
 
 }  // namespace
 
-bool ispartword(const char* word) {
-  return wordin(word, {"beam", "cbeam", "sbeam", "bloc", "block", "blude", "cyli", "cylinder",
-                      "lattice", "readmesh", "plate", "disk", "aquad"});
-}
-
-void endrunword(const char* word) {
-  if (!wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) return;
-  uptoken();
-  endrun(1);
-}
-
-void unknownword(const char* word) {
-  putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
-  inputerr(1);
-}
-
 void controlphase(char* word) {
   setpartphasecode(0);
   bool start = ispartword(word);
@@ -231,12 +217,12 @@ void controlphase(char* word) {
       start = false;
       startpart(word);
       if (!ispartword(pendword) && !wordis(pendword, "merge")) {
-        std::memset(pendword, ' ', sizeof pendword);
+        clearpendword();
         setpartphasecode(0);
         continue;
       }
       std::memcpy(word, pendword, 8);
-      std::memset(pendword, ' ', sizeof pendword);
+      clearpendword();
       setpartphasecode(0);
     } else {
       hxint st = 0;

@@ -24,15 +24,5 @@ void controlphase(char* word);
 // (parm::outfiles and runmode.outcount); some codes open nothing here.
 void opendeck(Outcode code);
 
-// True for the words that start a part at " control>".
-bool ispartword(const char* word);
-
-// The end words ("end", "stop", "quit", ...) end the run at every command
-// prompt: for one of them the word is marked as carried out and the run
-// ends; any other word returns.
-void endrunword(const char* word);
-// Reports a word that no command of the prompt's phase knows, as an input
-// error.
-void unknownword(const char* word);
 
 }  // namespace hx

@@ -18,9 +18,6 @@ inline hxint inunit = termin;
 // The word handed between the phase loops: the word that ended a phase
 // ("merge", or a part word from the merge phase), blank-filled.
 inline char cmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-// The word that ended a part's command loop when it is a part word or
-// "merge": the control phase takes it as its next command. Blank when none.
-inline char pendword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 // The base name of the next numbered output deck.
 inline char outname[linelen + 1];
 

@@ -139,7 +139,6 @@ void freshrun() {
   parmreset();
   inunit = termin;
   std::memset(cmdword, ' ', sizeof cmdword);
-  std::memset(pendword, ' ', sizeof pendword);
   std::memset(outname, ' ', sizeof outname);
   menufile = Menufile{};
   guiphase = 0;

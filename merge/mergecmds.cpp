@@ -11,11 +11,9 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/cmdline.h"
+#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "main/globalcmds.h"
-#include "main/phaseloop.h"
-#include "main/runstate.h"
 #include "merge/outcodes.h"
 #include "part/parttable.h"
 
@@ -47,7 +45,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
     hxint found = 0;
     setoutfmt(word, found);
     if (found == 1) continue;
-    globalcmds(word, st);
+    everyphase(word, st);
     if (st == 1) continue;
     unknownword(word);
   }

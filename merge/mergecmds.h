@@ -25,8 +25,8 @@ struct Mrgcounts {
 };
 inline Mrgcounts mrgcounts;
 
-// Words 2, 4, 6, 8, 10, 14, 19, 27, 29, 31, 33, 37 and 39 of part n's
-// 44-word record := the current mesh counts (its last numbers).
+// The last word of every range of part n's record in the part table
+// (partranges) := the current mesh count of its kind.
 void partlastnums(hxint n);
 
 }  // namespace hx

@@ -4,16 +4,19 @@
 #include <cstring>
 #include <string>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
+#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "main/globalcmds.h"
-#include "main/phaseloop.h"
-#include "main/runstate.h"
 
 namespace hx {
 
+char partphase::pendword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
 namespace {
+
+const bool reset = runreset(clearpendword);
 
 hxint partloop(const char* prompt) {
   char word[8];
@@ -23,17 +26,19 @@ hxint partloop(const char* prompt) {
     if (st == 1 || wordis(word, ";")) continue;
     if (wordis(word, "endpart")) return 0;
     if (ispartword(word) || wordis(word, "merge")) {
-      std::memcpy(pendword, word, 8);
+      std::memcpy(partphase::pendword, word, 8);
       return 0;
     }
     endrunword(word);
-    globalcmds(word, st);
+    everyphase(word, st);
     if (st == 1) continue;
     unknownword(word);
   }
 }
 
 }  // namespace
+
+void clearpendword() { std::memset(partphase::pendword, ' ', sizeof partphase::pendword); }
 
 hxint blockloop(const char* prompt) { return partloop(prompt); }
 hxint plateloop(const char* prompt) { return partloop(prompt); }

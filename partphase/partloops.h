@@ -17,6 +17,14 @@ struct Partflags {
 };
 inline Partflags partflags;
 
+// The word that ended a part's command loop when it is a part word or
+// "merge": the control phase takes it as its next command. Blank when none.
+namespace partphase {
+extern char pendword[8];  // the mutable instance: partphase/ only
+}
+inline const char (&pendword)[8] = partphase::pendword;
+void clearpendword();
+
 // The command loop of block, cylinder and blude parts (prompt by the part's
 // kind). Returns 0 after "endpart" (and after a part word or "merge", left
 // in pendword), -1 after an abort, 1 to 6 after a partition change.

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "core/textfmt.h"
+#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "main/globalcmds.h"
-#include "main/phaseloop.h"
 
 namespace hx {
 
@@ -28,7 +27,7 @@ void beamloop(const hxint*, hxint& status) {
     if (st == 1 || wordis(word, ";")) continue;
     if (wordis(word, "endpart")) return;
     endrunword(word);
-    globalcmds(word, st);
+    everyphase(word, st);
     if (st == 1) continue;
     unknownword(word);
   }

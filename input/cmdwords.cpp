@@ -1,0 +1,42 @@
+// The words that every command loop judges alike: see cmdwords.h.
+#include "input/cmdwords.h"
+
+#include <string>
+
+#include "core/endrun.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+Everyphase commands = nullptr;
+
+}  // namespace
+
+bool ispartword(const char* word) {
+  return wordin(word, {"beam", "cbeam", "sbeam", "bloc", "block", "blude", "cyli", "cylinder",
+                       "lattice", "readmesh", "plate", "disk", "aquad"});
+}
+
+void endrunword(const char* word) {
+  if (!wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) return;
+  uptoken();
+  endrun(1);
+}
+
+void unknownword(const char* word) {
+  putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
+  inputerr(1);
+}
+
+void seteveryphase(Everyphase c) { commands = c; }
+
+void everyphase(const char* word, hxint& status) {
+  status = 0;
+  if (commands != nullptr) commands(word, status);
+}
+
+}  // namespace hx
