@@ -2,9 +2,16 @@
 #include "core/nodescratch.h"
 
 #include "core/ioerr.h"
+#include "core/runreset.h"
 #include "core/units.h"
 
 namespace hx {
+
+namespace {
+
+const bool reset = runreset([] { core::scrnodes = Scrnodes{}; });
+
+}  // namespace
 
 namespace {
 
@@ -52,7 +59,7 @@ Nodeplacer placer = nullptr;
 void setnodeplacer(Nodeplacer p) { placer = p; }
 
 void scrndflush(Realout box) {
-  Nodepage& pg = scrnodes.page;
+  Nodepage& pg = core::scrnodes.page;
   const hxint n = used(pg);
   // A placeholder is known by its x before the nodes are placed, and keeps
   // its mark.
@@ -63,23 +70,30 @@ void scrndflush(Realout box) {
     const Nodeentry& e = pg.entry[i];
     if (!held[i] && !placeholder(e)) growbox(box, e.x, e.y, e.z);
   }
-  ++scrnodes.pages;
-  writepage(pg, scrnodes.pages);
+  ++core::scrnodes.pages;
+  writepage(pg, core::scrnodes.pages);
   pg.count = 0;
 }
 
-void scrndflushraw() {
-  if (scrnodes.page.count <= 0) return;
-  ++scrnodes.pages;
-  writepage(scrnodes.page, scrnodes.pages);
-  scrnodes.page.count = 0;
+void scrndadd(double x, double y, double z, hxint code, Realout box) {
+  Nodepage& p = core::scrnodes.page;
+  p.entry[used(p)] = {x, y, z, code};
+  p.count = used(p) + 1;
+  if (p.count == nodepagesize) scrndflush(box);
 }
 
-void scrndreset() { scrnodes.page.count = 0; }
+void scrndflushraw() {
+  if (core::scrnodes.page.count <= 0) return;
+  ++core::scrnodes.pages;
+  writepage(core::scrnodes.page, core::scrnodes.pages);
+  core::scrnodes.page.count = 0;
+}
+
+void scrndreset() { core::scrnodes.page.count = 0; }
 
 void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first) {
   hxint k = 0;
-  for (hxint p = first < 1 ? 1 : first; p <= scrnodes.pages; ++p) {
+  for (hxint p = first < 1 ? 1 : first; p <= core::scrnodes.pages; ++p) {
     readpage(readarea, p);
     const hxint c = used(readarea);
     for (hxint i = 0; i < c; ++i) {
@@ -95,7 +109,7 @@ void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first) {
 
 void scrndreadcode(hxint* code, hxint first) {
   hxint k = 0;
-  for (hxint p = first < 1 ? 1 : first; p <= scrnodes.pages; ++p) {
+  for (hxint p = first < 1 ? 1 : first; p <= core::scrnodes.pages; ++p) {
     readpage(readarea, p);
     const hxint c = used(readarea);
     for (hxint i = 0; i < c; ++i) code[k++] = readarea.entry[i].code;
@@ -104,11 +118,11 @@ void scrndreadcode(hxint* code, hxint first) {
 
 void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
                   const double matrix[9], const double shift[3], Realout box) {
-  if (scrnodes.pages < 1) return;
+  if (core::scrnodes.pages < 1) return;
   emptybox(box);
   const double* m = matrix;
   hxint k = 0;
-  for (hxint p = 1; p <= scrnodes.pages; ++p) {
+  for (hxint p = 1; p <= core::scrnodes.pages; ++p) {
     readpage(readarea, p);
     const hxint c = used(readarea);
     bool changed = false;

@@ -4,8 +4,7 @@
 // applied and its bounding box grows. The merge phase reads the pages back
 // into the coordinate arrays of the merged mesh.
 //
-// Producers append a node themselves: entry count + 1 of scrnodes.page gets
-// x, y, z and the code, the count goes up, and at 128 they flush at once.
+// Producers append a node with scrndadd, which writes a full page at once.
 // Nodes are numbered from 1 in file order, page after page; a short page
 // leaves no gap. A node whose x is bigreal or more is a placeholder: no
 // transformation moves it and no box counts it.
@@ -47,13 +46,19 @@ struct Scrnodes {
   Nodepage page;    // the pending nodes
   hxint pages = 0;  // pages written so far
 };
-inline Scrnodes scrnodes;
+namespace core {
+inline Scrnodes scrnodes;  // the mutable instance: core/ only
+}
+inline const Scrnodes& scrnodes = core::scrnodes;
 
 // Writes the pending nodes as the next page (also when there are none),
 // after the transformation stack, the active local coordinate system and the
 // output placement have moved them, growing the bounding box of their part:
 // box(1..3) the minima, box(4..6) the maxima.
 void scrndflush(Realout box);
+// Appends a node to the pending page; a page made full is written as
+// scrndflush writes it, growing box.
+void scrndadd(double x, double y, double z, hxint code, Realout box);
 // Writes the pending nodes unchanged as the next page; nothing when none is pending.
 void scrndflushraw();
 // Empties the buffer without writing.

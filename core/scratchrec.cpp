@@ -5,10 +5,17 @@
 #include <cstring>
 
 #include "core/ioerr.h"
+#include "core/runreset.h"
 #include "core/units.h"
 #include "core/elemgeom.h"
 
 namespace hx {
+
+namespace {
+
+const bool reset = runreset(scrreset);
+
+}  // namespace
 
 namespace {
 
@@ -203,35 +210,35 @@ void swapwords(hxint* rec, int a, int b, int n) {
 }  // namespace
 
 void scrreset() {
-  for (Scrpaged* k : {&scrstate.fc4, &scrstate.br8, &scrstate.bm2, &scrstate.nc, &scrstate.bm3})
+  for (Scrpaged* k : {&core::scrstate.fc4, &core::scrstate.br8, &core::scrstate.bm2, &core::scrstate.nc, &core::scrstate.bm3})
     k->count = k->cursor = k->pages = k->flushed = k->loaded = k->nloaded = 0;
-  for (Scrunpaged* k : {&scrstate.fc8, &scrstate.br20}) k->count = k->cursor = 0;
-  scrstate.br8mark = false;
-  scrstate.br8measure = 1.0;
-  scrstate.br20measure = 1.0;
+  for (Scrunpaged* k : {&core::scrstate.fc8, &core::scrstate.br20}) k->count = k->cursor = 0;
+  core::scrstate.br8mark = false;
+  core::scrstate.br8measure = 1.0;
+  core::scrstate.br20measure = 1.0;
 }
 
-void scrfc4put(const hxint rec[17]) { pput<17>(scrstate.fc4, rec); }
-void scrfc4get(hxint rec[17]) { pnext<17>(scrstate.fc4, rec); }
-void scrfc4getn(hxint n, hxint rec[17]) { pgetn<17>(scrstate.fc4, n, rec); }
-void scrfc4upd(hxint n, const hxint rec[17]) { pupd<17>(scrstate.fc4, n, rec); }
-void scrfc4rew() { scrstate.fc4.cursor = 0; }
+void scrfc4put(const hxint rec[17]) { pput<17>(core::scrstate.fc4, rec); }
+void scrfc4get(hxint rec[17]) { pnext<17>(core::scrstate.fc4, rec); }
+void scrfc4getn(hxint n, hxint rec[17]) { pgetn<17>(core::scrstate.fc4, n, rec); }
+void scrfc4upd(hxint n, const hxint rec[17]) { pupd<17>(core::scrstate.fc4, n, rec); }
+void scrfc4rew() { core::scrstate.fc4.cursor = 0; }
 
 void scrbr8put(const hxint rec[10]) {
-  if (!scrstate.br8mark) return pput<10>(scrstate.br8, rec);
+  if (!core::scrstate.br8mark) return pput<10>(core::scrstate.br8, rec);
   hxint marked[10];
   std::memcpy(marked, rec, sizeof marked);
   marked[9] |= markbit;
-  scrstate.br8mark = false;
-  pput<10>(scrstate.br8, marked);
+  core::scrstate.br8mark = false;
+  pput<10>(core::scrstate.br8, marked);
 }
 
-void scrbr8getraw(hxint rec[10]) { pnext<10>(scrstate.br8, rec); }
+void scrbr8getraw(hxint rec[10]) { pnext<10>(core::scrstate.br8, rec); }
 
 void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z) {
   hxint r[10];
-  if (!pnext<10>(scrstate.br8, r)) return;
-  const bool flip = inverted(r[9], scrstate.br8measure, [&] {
+  if (!pnext<10>(core::scrstate.br8, r)) return;
+  const bool flip = inverted(r[9], core::scrstate.br8measure, [&] {
     double m = 0;
     hxint net = 0;
     hexmeasures.hex8(1, x, y, z, r, m, net, 1);
@@ -242,10 +249,10 @@ void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z)
   std::memcpy(rec, r, sizeof r);
 }
 
-void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(scrstate.br8, n, rec); }
+void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(core::scrstate.br8, n, rec); }
 
 void scrbr8upd(hxint n, const hxint rec[10]) {
-  Scrpaged& k = scrstate.br8;
+  Scrpaged& k = core::scrstate.br8;
   if (n < 1 || n > k.count) return;
   const Where w = locate(k, n);
   hxint* s = slot(*w.buf, k, w.s);
@@ -254,7 +261,7 @@ void scrbr8upd(hxint n, const hxint rec[10]) {
   if (n == k.count) {
     // The last record: a mark it held goes to the next brick put.
     if (w.written) writeback(k, w.p);
-    if (oldmark) scrstate.br8mark = true;
+    if (oldmark) core::scrstate.br8mark = true;
     return;
   }
   // A mark it held moves to record n + 1: in the same buffer when that
@@ -270,30 +277,30 @@ void scrbr8upd(hxint n, const hxint rec[10]) {
     slot(*w1.buf, k, w1.s)[9] |= markbit;
     if (w1.written) writeback(k, w1.p);
   }
-  scrstate.br8mark = false;
+  core::scrstate.br8mark = false;
 }
 
 void scrbr8rew() {
-  scrstate.br8.cursor = 0;
+  core::scrstate.br8.cursor = 0;
   // A new pass decides afresh: unmarked bricks before the first checked one
   // must not take the orientation of whichever brick a former pass ended on.
-  scrstate.br8measure = 1.0;
+  core::scrstate.br8measure = 1.0;
 }
 
-void scrfc8put(const hxint rec[26]) { uput(scrstate.fc8, rec); }
-void scrfc8get(hxint rec[26]) { unext(scrstate.fc8, rec); }
-void scrfc8getn(hxint n, hxint rec[26]) { ugetn(scrstate.fc8, n, rec); }
-void scrfc8upd(hxint n, const hxint rec[26]) { uupd(scrstate.fc8, n, rec); }
-void scrfc8rew() { scrstate.fc8.cursor = 0; }
+void scrfc8put(const hxint rec[26]) { uput(core::scrstate.fc8, rec); }
+void scrfc8get(hxint rec[26]) { unext(core::scrstate.fc8, rec); }
+void scrfc8getn(hxint n, hxint rec[26]) { ugetn(core::scrstate.fc8, n, rec); }
+void scrfc8upd(hxint n, const hxint rec[26]) { uupd(core::scrstate.fc8, n, rec); }
+void scrfc8rew() { core::scrstate.fc8.cursor = 0; }
 
-void scrbm2put(const hxint rec[27], const hxint grp[3]) { putgrp<27>(scrstate.bm2, rec, grp); }
-void scrbm2get(hxint rec[27], hxint grp[3]) { getgrp<27>(scrstate.bm2, rec, grp); }
+void scrbm2put(const hxint rec[27], const hxint grp[3]) { putgrp<27>(core::scrstate.bm2, rec, grp); }
+void scrbm2get(hxint rec[27], hxint grp[3]) { getgrp<27>(core::scrstate.bm2, rec, grp); }
 void scrbm2upd(hxint n, const hxint rec[27], const hxint grp[3]) {
-  updgrp<27>(scrstate.bm2, n, rec, grp);
+  updgrp<27>(core::scrstate.bm2, n, rec, grp);
 }
-void scrbm2rew() { scrstate.bm2.cursor = 0; }
+void scrbm2rew() { core::scrstate.bm2.cursor = 0; }
 
-void scrbr20put(const hxint rec[29]) { uput(scrstate.br20, rec); }
+void scrbr20put(const hxint rec[29]) { uput(core::scrstate.br20, rec); }
 
 void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored) {
   const hxint* f = flags;
@@ -306,23 +313,23 @@ void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored) {
     swapwords(r, 9, 13, 4);
     swapwords(r, 28, 29, 1);
     r[21] = mode | (32 * f[1] + 16 * f[0] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5]);
-    uput(scrstate.br20, r);
+    uput(core::scrstate.br20, r);
     return;
   }
   rec[21] = mode | (32 * f[0] + 16 * f[1] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5]);
-  uput(scrstate.br20, rec);
+  uput(core::scrstate.br20, rec);
 }
 
-void scrbr20get(hxint rec[29]) { unext(scrstate.br20, rec); }
-void scrbr20getn(hxint n, hxint rec[29]) { ugetn(scrstate.br20, n, rec); }
-void scrbr20upd(hxint n, const hxint rec[29]) { uupd(scrstate.br20, n, rec); }
+void scrbr20get(hxint rec[29]) { unext(core::scrstate.br20, rec); }
+void scrbr20getn(hxint n, hxint rec[29]) { ugetn(core::scrstate.br20, n, rec); }
+void scrbr20upd(hxint n, const hxint rec[29]) { uupd(core::scrstate.br20, n, rec); }
 void scrbr20rew() {
-  scrstate.br20.cursor = 0;
-  scrstate.br20measure = 1.0;
+  core::scrstate.br20.cursor = 0;
+  core::scrstate.br20measure = 1.0;
 }
 
 void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realarr z) {
-  const bool flip = inverted(rec[21], scrstate.br20measure, [&] {
+  const bool flip = inverted(rec[21], core::scrstate.br20measure, [&] {
     double m = 0;
     hxint net = 0;
     hexmeasures.hex20(1, x, y, z, rec, m, net, 1);
@@ -335,18 +342,18 @@ void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realar
   reordered = flip ? 1 : 0;
 }
 
-void scrncput(const hxint rec[10]) { pput<10>(scrstate.nc, rec); }
-void scrncget(hxint rec[10]) { pnext<10>(scrstate.nc, rec); }
-void scrncgetn(hxint n, hxint rec[10]) { pgetn<10>(scrstate.nc, n, rec); }
-void scrncupd(hxint n, const hxint rec[10]) { pupd<10>(scrstate.nc, n, rec); }
-void scrncrew() { scrstate.nc.cursor = 0; }
+void scrncput(const hxint rec[10]) { pput<10>(core::scrstate.nc, rec); }
+void scrncget(hxint rec[10]) { pnext<10>(core::scrstate.nc, rec); }
+void scrncgetn(hxint n, hxint rec[10]) { pgetn<10>(core::scrstate.nc, n, rec); }
+void scrncupd(hxint n, const hxint rec[10]) { pupd<10>(core::scrstate.nc, n, rec); }
+void scrncrew() { core::scrstate.nc.cursor = 0; }
 
-void scrbm3put(const hxint rec[28], const hxint grp[3]) { putgrp<28>(scrstate.bm3, rec, grp); }
-void scrbm3get(hxint rec[28], hxint grp[3]) { getgrp<28>(scrstate.bm3, rec, grp); }
+void scrbm3put(const hxint rec[28], const hxint grp[3]) { putgrp<28>(core::scrstate.bm3, rec, grp); }
+void scrbm3get(hxint rec[28], hxint grp[3]) { getgrp<28>(core::scrstate.bm3, rec, grp); }
 void scrbm3upd(hxint n, const hxint rec[28], const hxint grp[3]) {
-  updgrp<28>(scrstate.bm3, n, rec, grp);
+  updgrp<28>(core::scrstate.bm3, n, rec, grp);
 }
-void scrbm3rew() { scrstate.bm3.cursor = 0; }
+void scrbm3rew() { core::scrstate.bm3.cursor = 0; }
 
 namespace {
 

@@ -65,7 +65,10 @@ struct Scrstate {
   double br8measure = 1.0;     // orientation measure of the last checked brick
   double br20measure = 1.0;
 };
-inline Scrstate scrstate;
+namespace core {
+inline Scrstate scrstate;  // the mutable instance: core/ only
+}
+inline const Scrstate& scrstate = core::scrstate;
 
 // Words of the element and face records, as indices into the record arrays
 // (from 0); node words hold node numbers.

@@ -1,14 +1,21 @@
 // The pool of file units: see unitpool.h.
+#include "core/runreset.h"
 #include "core/unitpool.h"
 
 #include "core/units.h"
 
 namespace hx {
 
+namespace {
+
+const bool reset = runreset([] { core::unitpool = Unitpool{}; });
+
+}  // namespace
+
 bool unitlist(hxint unit, hxint op) {
   if (op < -1 || op > 1) return false;
   const hxint u = unit < 0 ? -unit : unit;
-  Unitpool& p = unitpool;
+  Unitpool& p = core::unitpool;
   hxint at = -1;
   for (hxint i = 0; i < p.count; ++i)
     if (p.reserved[i] == u) at = i;

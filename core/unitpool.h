@@ -16,7 +16,10 @@ struct Unitpool {
   hxint reserved[unitpoolsize] = {};  // in the order reserved; a unit's sign is ignored
   hxint count = 0;
 };
-inline Unitpool unitpool;
+namespace core {
+inline Unitpool unitpool;  // the mutable instance: core/ only
+}
+inline const Unitpool& unitpool = core::unitpool;
 
 // status 0 when the unit was added; 1 when it was in the list already or
 // the list is full.

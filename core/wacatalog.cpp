@@ -272,7 +272,7 @@ std::string walabel(hxint n) {
 }
 
 void wareport(hxint n) {
-  const Arraydir& d = arraydir;
+  const Arraydir& d = core::arraydir;
   auto put = [](const std::string& line) { (void)unitwriteline(journalunit, line); };
   put("c");
   put("c  MEMORY USAGE TABLE");

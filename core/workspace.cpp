@@ -28,7 +28,7 @@ namespace {
 constexpr hxint margin = 20000;  // reserved and cleared words kept above the top
 constexpr hxint nodesettop = wa::nodesets;  // first of the node sets kept at the top
 
-Arraydir& dir = arraydir;
+Arraydir& dir = core::arraydir;
 
 // Position of each array in the order list (0-based); -1 when absent.
 hxint orderpos[wamaxarrays + 1];
@@ -95,7 +95,7 @@ hxint addchecked(hxint a, hxint b) {
 
 // Clears words w..w+c-1.
 void clearwords(hxint w, hxint c) {
-  if (c > 0) std::memset(workcom.block + (w - 1), 0, static_cast<std::size_t>(c) * 8);
+  if (c > 0) std::memset(core::workcom.block + (w - 1), 0, static_cast<std::size_t>(c) * 8);
 }
 
 // Clears the words of w..w+c-1 that lie at or below the old top; the words
@@ -109,7 +109,7 @@ void clearstale(hxint w, hxint c, hxint oldtop) {
 // Moves words from..to (inclusive) up by s; the ranges may overlap.
 void moveup(hxint from, hxint to, hxint s) {
   if (to < from || s == 0) return;
-  std::memmove(workcom.block + (from - 1 + s), workcom.block + (from - 1),
+  std::memmove(core::workcom.block + (from - 1 + s), core::workcom.block + (from - 1),
                static_cast<std::size_t>(to - from + 1) * 8);
 }
 
@@ -176,13 +176,13 @@ void warealloc(hxint r) {
     // A size beyond 64 bits of words cannot be asked for at all.
     if (want < 9.2e18) {
       const auto words = static_cast<hxint>(want);
-      void* p = memresize(workcom.block, words, 8);
+      void* p = memresize(core::workcom.block, words, 8);
       if (p != nullptr) {
         // Without the start-up's reservation the mark can lie a word past
         // the old block: that word was never cleared.
-        const hxint oldsize = workcom.size;
-        workcom.block = static_cast<std::int64_t*>(p);
-        workcom.size = words;
+        const hxint oldsize = core::workcom.size;
+        core::workcom.block = static_cast<std::int64_t*>(p);
+        core::workcom.size = words;
         dir.allocated = words;
         const hxint upto = dir.hwm < words ? dir.hwm : words;
         clearwords(oldsize + 1, upto - oldsize);
@@ -360,12 +360,12 @@ void wagrow(hxint n, hxint d) {
 }
 
 void walistpush(hxint n, hxint pos, hxint v) {
-  if (walisthead.reset) {
-    for (hxint& h : walisthead.head) h = -1;
-    walisthead.reset = false;
+  if (core::walisthead.reset) {
+    for (hxint& h : core::walisthead.head) h = -1;
+    core::walisthead.reset = false;
   }
-  wasetint(n, pos + 1, walisthead.head[n]);
-  walisthead.head[n] = pos;
+  wasetint(n, pos + 1, core::walisthead.head[n]);
+  core::walisthead.head[n] = pos;
   wasetint(n, pos + 2, v);
 }
 
@@ -417,12 +417,12 @@ void wareserve(hxint s, hxint c, hxint n) {
   // word 1); without the start-up's reservation of 200 words that last word
   // can lie beyond the block, and is cleared when the block grows.
   hxint last = s + c;
-  if (last > workcom.size) last = workcom.size;
+  if (last > core::workcom.size) last = core::workcom.size;
   clearwords(s + 1, last - s);
 }
 
 void waalign(std::string_view name, const void* a) {
-  const auto off = reinterpret_cast<std::uintptr_t>(a) - reinterpret_cast<std::uintptr_t>(workcom.block);
+  const auto off = reinterpret_cast<std::uintptr_t>(a) - reinterpret_cast<std::uintptr_t>(core::workcom.block);
   if ((off / 8) % 2 == 0) return;
   std::string line = " Hexmaker ( Internal Error ) : ";
   line += name;
@@ -444,18 +444,18 @@ void* memresize(void* block, hxint count, hxint size) {
 }
 
 bool wainit(hxint words) {
-  std::free(workcom.block);
-  workcom = Workcom{};
-  arraydir = Arraydir{};
-  walisthead = Walisthead{};
+  std::free(core::workcom.block);
+  core::workcom = Workcom{};
+  core::arraydir = Arraydir{};
+  core::walisthead = Walisthead{};
   orderpos_ready = false;
   if (words < 1) return false;
   void* p = memalloc(words, 8);
   if (p == nullptr) return false;
-  workcom.block = static_cast<std::int64_t*>(p);
-  workcom.size = words;
-  workcom.block[0] = 0;  // word 1 is never cleared by the manager
-  arraydir.allocated = words;
+  core::workcom.block = static_cast<std::int64_t*>(p);
+  core::workcom.size = words;
+  core::workcom.block[0] = 0;  // word 1 is never cleared by the manager
+  core::arraydir.allocated = words;
   return true;
 }
 

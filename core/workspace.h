@@ -48,7 +48,10 @@ struct Workcom {
   std::int64_t* block = nullptr;
   hxint size = 0;
 };
-inline Workcom workcom;
+namespace core {
+inline Workcom workcom;  // the mutable instance: core/ only
+}
+inline const Workcom& workcom = core::workcom;
 
 // The directory of the arrays; per-array fields are indexed by array number
 // 1..300 (entry 0 unused).
@@ -66,7 +69,10 @@ struct Arraydir {
   hxint allocated = 0;  // size of the block in words
   hxint moves = 0;      // events that may have moved words (see the checked builds above)
 };
-inline Arraydir arraydir;
+namespace core {
+inline Arraydir arraydir;  // the mutable instance: core/ only
+}
+inline const Arraydir& arraydir = core::arraydir;
 
 // Heads of the linked lists kept inside the arrays (-1: empty); the heads are
 // reset to -1 before the first push of the run.
@@ -74,49 +80,52 @@ struct Walisthead {
   hxint head[wamaxarrays + 1] = {};
   bool reset = true;
 };
-inline Walisthead walisthead;
+namespace core {
+inline Walisthead walisthead;  // the mutable instance: core/ only
+}
+inline const Walisthead& walisthead = core::walisthead;
 
 [[noreturn]] void wacheckfail(const char* what, hxint a, hxint b);
 
 inline void wacheckword(hxint w) {
   if constexpr (HX_WACHECK) {
-    if (w < 1 || w > workcom.size) wacheckfail("word outside the work space", w, workcom.size);
+    if (w < 1 || w > core::workcom.size) wacheckfail("word outside the work space", w, core::workcom.size);
   }
 }
 
 // Typed access to word w (1-based) of the work space.
 inline hxint wgeti(hxint w) {
   wacheckword(w);
-  return workcom.block[w - 1];
+  return core::workcom.block[w - 1];
 }
 inline double wgetr(hxint w) {
   wacheckword(w);
-  return std::bit_cast<double>(workcom.block[w - 1]);
+  return std::bit_cast<double>(core::workcom.block[w - 1]);
 }
 inline void wseti(hxint w, hxint v) {
   wacheckword(w);
-  workcom.block[w - 1] = v;
+  core::workcom.block[w - 1] = v;
 }
 inline void wsetr(hxint w, double v) {
   wacheckword(w);
-  workcom.block[w - 1] = std::bit_cast<std::int64_t>(v);
+  core::workcom.block[w - 1] = std::bit_cast<std::int64_t>(v);
 }
 // Address of word w, for loops that cannot afford an accessor call; take it
 // again after anything that may grow an array (guard it with a Wapin).
 inline std::int64_t* wordptr(hxint w) {
   wacheckword(w);
-  return workcom.block + (w - 1);
+  return core::workcom.block + (w - 1);
 }
 
 // Base word of array n; 1 for n outside 1..300 or an absent array.
 inline hxint wabase(hxint n) {
-  if (n < 1 || n > wamaxarrays || arraydir.base[n] < 2) return 1;
-  return arraydir.base[n];
+  if (n < 1 || n > wamaxarrays || core::arraydir.base[n] < 2) return 1;
+  return core::arraydir.base[n];
 }
 // Length of array n in words; 0 for n outside 1..300.
 inline hxint walen(hxint n) {
   if (n < 1 || n > wamaxarrays) return 0;
-  return arraydir.len[n];
+  return core::arraydir.len[n];
 }
 // Deferred set-length: creates an absent array at once, shortens at once,
 // records longer lengths as pending growth until wacommit (walen then
@@ -164,7 +173,7 @@ void* memresize(void* block, hxint count, hxint size);
 // Element j (1-based) of array n.
 inline void wacheckelem(hxint n, hxint j) {
   if constexpr (HX_WACHECK) {
-    if (n >= 1 && n <= wamaxarrays && arraydir.base[n] != 0 && (j < 1 || j > arraydir.cap[n]))
+    if (n >= 1 && n <= wamaxarrays && core::arraydir.base[n] != 0 && (j < 1 || j > core::arraydir.cap[n]))
       wacheckfail("element outside its array (array, element)", n, j);
   }
 }
@@ -189,12 +198,12 @@ inline void wasetreal(hxint n, hxint j, double v) {
 // wordptr); check() fails in checked builds when words may have moved since.
 class Wapin {
  public:
-  Wapin() : moves_(arraydir.moves) {}
-  bool stale() const { return arraydir.moves != moves_; }
+  Wapin() : moves_(core::arraydir.moves) {}
+  bool stale() const { return core::arraydir.moves != moves_; }
   void check() const {
     if constexpr (HX_WACHECK) {
       if (stale()) wacheckfail("work-space position kept across growth (moves then, now)", moves_,
-                               arraydir.moves);
+                               core::arraydir.moves);
     }
   }
 

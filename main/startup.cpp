@@ -146,8 +146,6 @@ void freshrun() {
   partmodeflag = 0;
   flipopt = 0;
   mesh = Meshcounts{};
-  scrnodes = Scrnodes{};
-  scrreset();
   nsurf = 0;
   geomsetreset();
   projsurfreset();

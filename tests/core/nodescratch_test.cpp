@@ -24,7 +24,7 @@ struct NodescratchTest : ::testing::Test {
                        {.status = Fstatus::scratch, .access = Faccess::direct,
                         .form = Fform::unformatted, .recl = 4104}),
               0);
-    scrnodes = Scrnodes{};
+    core::scrnodes = Scrnodes{};
     xfstack = Xfstack{};
     lcsys = Lcsys{};
     part::nodexform = Nodexform{};
@@ -33,7 +33,7 @@ struct NodescratchTest : ::testing::Test {
   }
   void TearDown() override {
     (void)unitclose(nodeunit, true);
-    scrnodes = Scrnodes{};
+    core::scrnodes = Scrnodes{};
     xfstack = Xfstack{};
     lcsys = Lcsys{};
     part::nodexform = Nodexform{};
@@ -50,9 +50,7 @@ struct NodescratchTest : ::testing::Test {
   Realout boxof(hxint part) { return boxes.data() + 6 * (part - 1); }
   // Appends a node as a producer does, flushing a full page for part.
   void add(double x, double y, double z, hxint code, hxint part = 1) {
-    Nodepage& p = scrnodes.page;
-    p.entry[p.count] = {x, y, z, code};
-    if (++p.count == nodepagesize) scrndflush(boxof(part));
+    scrndadd(x, y, z, code, boxof(part));
   }
   struct All {
     std::vector<double> x, y, z;

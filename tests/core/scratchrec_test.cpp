@@ -147,7 +147,7 @@ TEST_F(ScratchrecTest, GetReadsItsPageGetNextReadsAhead) {
   scrbr8getraw(r.data());
   EXPECT_EQ(r, record(2, 10));
   // A pass from the start reads the written pages a batch at a time.
-  scrstate.br8.loaded = -1;
+  core::scrstate.br8.loaded = -1;
   scrbr8rew();
   scrbr8getraw(r.data());
   EXPECT_EQ(nextrec(), b + 1) << "the batch read at once";
@@ -296,7 +296,7 @@ TEST_F(ScratchrecTest, EveryPassDecidesAfresh) {
 TEST_F(ScratchrecTest, BrickMarks) {
   Rec r = brick(false, 0);
   const Rec mine = r;
-  scrstate.br8mark = true;
+  core::scrstate.br8mark = true;
   scrbr8put(r.data());
   EXPECT_EQ(r, mine) << "the caller's array keeps its words";
   EXPECT_FALSE(scrstate.br8mark);
@@ -334,7 +334,7 @@ TEST_F(ScratchrecTest, BrickMarks) {
   EXPECT_EQ(mark(w + 251), 1);
   // Pages read ahead together: the mark moves inside the read buffer and
   // reaches the file on both pages.
-  scrstate.br8.loaded = -1;
+  core::scrstate.br8.loaded = -1;
   scrbr8rew();
   Rec g(10);
   scrbr8getraw(g.data());
@@ -342,9 +342,9 @@ TEST_F(ScratchrecTest, BrickMarks) {
   scrbr8upd(500, brick(false, 0).data());
   EXPECT_EQ(mark(501), 1);
   // The moved marks reached the file: a fresh read of the pages shows them.
-  scrstate.br8.loaded = -1;
+  core::scrstate.br8.loaded = -1;
   EXPECT_EQ(mark(251), 1);
-  scrstate.br8.loaded = -1;
+  core::scrstate.br8.loaded = -1;
   EXPECT_EQ(mark(501), 1);
   EXPECT_EQ(mark(500), 0);
   // The last record: its mark waits for the next brick put.
@@ -355,7 +355,7 @@ TEST_F(ScratchrecTest, BrickMarks) {
   scrbr8put(brick(false, 0).data());
   EXPECT_EQ(mark(last + 1), 1);
   // An unmarked record replaced: no mark moves, and a pending flag is cleared.
-  scrstate.br8mark = true;
+  core::scrstate.br8mark = true;
   scrbr8upd(10, brick(false, 0).data());
   EXPECT_EQ(mark(11), 0);
   EXPECT_FALSE(scrstate.br8mark);

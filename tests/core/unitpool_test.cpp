@@ -13,10 +13,10 @@ namespace {
 using namespace hx;
 
 struct UnitpoolTest : ::testing::Test {
-  void SetUp() override { unitpool = Unitpool{}; }
+  void SetUp() override { core::unitpool = Unitpool{}; }
   void TearDown() override {
     unitcloseall();
-    unitpool = Unitpool{};
+    core::unitpool = Unitpool{};
   }
   static std::vector<hxint> listed() { return {unitpool.reserved, unitpool.reserved + unitpool.count}; }
 };

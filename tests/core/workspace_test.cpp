@@ -464,7 +464,7 @@ TEST_F(WorkspaceTest, MemoryBlocksRefuseOverflowingSizes) {
 
 TEST_F(WorkspaceTest, ListPushResetsTheHeadsOnce) {
   waensure(wa::lists, 20);
-  walisthead.head[wa::lists] = 77;  // whatever it held before the first push
+  core::walisthead.head[wa::lists] = 77;  // whatever it held before the first push
   walistpush(wa::lists, 0, 500);
   walistpush(wa::lists, 4, 501);
   walistpush(wa::lists, 10, 502);

@@ -139,7 +139,7 @@ struct Session : Tempdir {
     hx::setcmdphase(1);
     hx::setpartphasecode(0);
     hx::inclstack = hx::Inclstack{};
-    hx::unitpool = hx::Unitpool{};
+    hx::core::unitpool = hx::Unitpool{};
     hx::paramtab = hx::Paramtab{};
     hx::condstate = hx::Condstate{};
     hx::whenstate = hx::Whenstate{};
