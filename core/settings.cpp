@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/runreset.h"
+
 namespace hx {
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 std::int64_t slots[parmslots] = {};
 
 std::int64_t& slot(hxint k) { return slots[k - 1]; }
+
+const bool reset = runreset(parmreset);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/builtins.h"
 #include "input/cmdline.h"
@@ -27,10 +28,10 @@ Storedblock parked;
 
 bool at(hxint col, std::string_view w) {
   return col >= 1 && col + static_cast<hxint>(w.size()) - 1 <= linelen &&
-         std::memcmp(cmdline.line + col - 1, w.data(), w.size()) == 0;
+         std::memcmp(input::cmdline.line + col - 1, w.data(), w.size()) == 0;
 }
 
-char colchar(hxint col) { return col >= 1 && col <= linelen ? cmdline.line[col - 1] : ' '; }
+char colchar(hxint col) { return col >= 1 && col <= linelen ? input::cmdline.line[col - 1] : ' '; }
 
 // "(" or a blank after the word of n letters at col.
 bool openafter(hxint col, hxint n) {
@@ -40,17 +41,17 @@ bool openafter(hxint col, hxint n) {
 
 hxint firstnonblank() {
   for (hxint k = 1; k <= linelen; ++k)
-    if (cmdline.line[k - 1] != ' ') return k;
+    if (input::cmdline.line[k - 1] != ' ') return k;
   return 0;
 }
 
 // Ends the block: nothing of it is replayed any more, and the source's line
 // count is again that of the lines read from it.
 void endblock() {
-  Storedblock& b = storedblock;
-  std::memset(cmdline.line, ' ', linelen);
-  std::memset(cmdline.rawline, ' ', linelen);
-  if (b.linecount > 0 && cmdline.curunit == b.sourceunit) cmdline.linecount = b.sourcecount;
+  Storedblock& b = input::storedblock;
+  std::memset(input::cmdline.line, ' ', linelen);
+  std::memset(input::cmdline.rawline, ' ', linelen);
+  if (b.linecount > 0 && input::cmdline.curunit == b.sourceunit) input::cmdline.linecount = b.sourcecount;
   b.loopcount = 0;
   b.linecount = 0;
   blockfree();
@@ -59,8 +60,8 @@ void endblock() {
 // Gives the block up: it ends, and the "when" levels it opened are closed
 // again, so that later blocks run as if it had never been.
 void giveup() {
-  whenstate.depth = storedblock.whendepth0;
-  whenstate.active = storedblock.whenactive0;
+  input::whenstate.depth = input::storedblock.whendepth0;
+  input::whenstate.active = input::storedblock.whenactive0;
   endblock();
 }
 
@@ -70,10 +71,10 @@ void giveup() {
 // journal already, as part of the block: nothing more of it goes there.
 // failure empty: printed already.
 bool replayerror(std::string_view failure, hxint col) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   const hxint shown = c.linecount;
-  const hxint unit = storedblock.sourceunit;
-  const hxint count = storedblock.sourcecount;
+  const hxint unit = input::storedblock.sourceunit;
+  const hxint count = input::storedblock.sourcecount;
   char text[linelen];
   char raw[linelen];
   std::memcpy(text, c.line, linelen);
@@ -96,7 +97,7 @@ bool replayerror(std::string_view failure, hxint col) {
 
 // The level now current executes (its state is even).
 bool levelruns(hxint level) {
-  return level < 1 || (whenstate.state[level - 1] & 1) == 0;
+  return level < 1 || (input::whenstate.state[level - 1] & 1) == 0;
 }
 
 // True while the "for" statement's own operands are read: the line reader
@@ -109,6 +110,16 @@ bool forcut = false;
 bool collecting = false;
 bool collectparked = false;
 
+const bool reset = runreset([] {
+  input::storedblock = Storedblock{};
+  input::whenstate = Whenstate{};
+  parked = Storedblock{};
+  readingfor = false;
+  forcut = false;
+  collecting = false;
+  collectparked = false;
+});
+
 }  // namespace
 
 bool blockforcut() {
@@ -118,30 +129,30 @@ bool blockforcut() {
 }
 
 void blockstore(hxint stored, const char* text, hxint len, hxint& index) {
-  Storedblock& b = storedblock;
+  Storedblock& b = input::storedblock;
   if (stored == 0) {
     b.lines.clear();
     b.srcunit.clear();
     b.srcline.clear();
   }
   b.lines.emplace_back(text, static_cast<std::size_t>(std::clamp<hxint>(len, 0, linelen)));
-  b.srcunit.push_back(cmdline.curunit);
-  b.srcline.push_back(cmdline.linecount);
+  b.srcunit.push_back(input::cmdline.curunit);
+  b.srcline.push_back(input::cmdline.linecount);
   index = static_cast<hxint>(b.lines.size()) - 1;
 }
 
 void blockfetch(hxint k, char* text, hxint& len) {
-  const std::string& s = storedblock.lines[static_cast<std::size_t>(k)];
+  const std::string& s = input::storedblock.lines[static_cast<std::size_t>(k)];
   len = static_cast<hxint>(s.size());
   std::memcpy(text, s.data(), s.size());
 }
 
 void blockfree() {
-  storedblock.lines.clear();
-  storedblock.lines.shrink_to_fit();
-  storedblock.srcunit.clear();
-  storedblock.srcline.clear();
-  storedblock.loops.clear();
+  input::storedblock.lines.clear();
+  input::storedblock.lines.shrink_to_fit();
+  input::storedblock.srcunit.clear();
+  input::storedblock.srcline.clear();
+  input::storedblock.loops.clear();
 }
 
 void blockpark() {
@@ -156,23 +167,23 @@ void blockpark() {
     // and there is nothing to bring back at "resume".
     giveup();
     parked = Storedblock{};
-    cmdline.keepblockcount = 0;
+    input::cmdline.keepblockcount = 0;
     return;
   }
-  parked = std::move(storedblock);
-  storedblock = Storedblock{};
-  cmdline.keepblockcount = parked.linecount;
+  parked = std::move(input::storedblock);
+  input::storedblock = Storedblock{};
+  input::cmdline.keepblockcount = parked.linecount;
 }
 
 void blockunpark() {
-  storedblock = std::move(parked);
+  input::storedblock = std::move(parked);
   parked = Storedblock{};
-  cmdline.keepblockcount = 0;
+  input::cmdline.keepblockcount = 0;
 }
 
 void blockcollect() {
-  Cmdline& c = cmdline;
-  Storedblock& b = storedblock;
+  Cmdline& c = input::cmdline;
+  Storedblock& b = input::storedblock;
   b = Storedblock{};
   struct Collecting {
     Collecting() { collecting = true, collectparked = false; }
@@ -295,16 +306,16 @@ void blockcollect() {
   b.ifdepth = 0;
   b.sourceunit = c.curunit;
   b.sourcecount = c.linecount;
-  b.whendepth0 = whenstate.depth;
-  b.whenactive0 = whenstate.active;
+  b.whendepth0 = input::whenstate.depth;
+  b.whenactive0 = input::whenstate.active;
   journalecho(c.line, linelen, Echofilter::display);
 }
 
 bool blockreplay() {
-  Cmdline& c = cmdline;
-  Storedblock& b = storedblock;
-  Whenstate& w = whenstate;
-  if (condstate.ifdepth > 0) {
+  Cmdline& c = input::cmdline;
+  Storedblock& b = input::storedblock;
+  Whenstate& w = input::whenstate;
+  if (input::condstate.ifdepth > 0) {
     putmsgtext(" error - cannot embed while or for statement within an if block");
     inputerr(1);
     return false;

@@ -51,7 +51,10 @@ struct Storedblock {
   hxint whendepth0 = 0;
   hxint whenactive0 = -1;
 };
-inline Storedblock storedblock;
+namespace input {
+inline Storedblock storedblock;  // the mutable instance: input/ only
+}
+inline const Storedblock& storedblock = input::storedblock;
 
 // The state of "when", shared by every block.
 struct Whenstate {
@@ -61,7 +64,10 @@ struct Whenstate {
   // rest), 2 the "else" branch runs, 3 an "else" after a taken branch.
   hxint state[maxwhenlevels] = {};
 };
-inline Whenstate whenstate;
+namespace input {
+inline Whenstate whenstate;  // the mutable instance: input/ only
+}
+inline const Whenstate& whenstate = input::whenstate;
 
 // Collects the block that begins with the statement word just scanned.
 void blockcollect();

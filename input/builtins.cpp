@@ -253,8 +253,8 @@ void builtinarrays(hxint first, hxint last, Builtinarr get) {
 void builtinsection(Apasection s, void (*print)()) { sections[static_cast<int>(s)] = print; }
 
 void apadescription(std::string_view text) {
-  std::memset(msgbuf, ' ', sizeof msgbuf);
-  std::memcpy(msgbuf, text.data(), std::min<std::size_t>(text.size(), 60));
+  std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+  std::memcpy(input::msgbuf, text.data(), std::min<std::size_t>(text.size(), 60));
   putmsg(60);
 }
 
@@ -270,8 +270,8 @@ void apaint(std::string_view name, hxint v) { putmsgtext(apalabel(name) + fmti(v
 void apadline(std::string_view name, const double* v, int n, int length) {
   std::string s = apalabel(name);
   for (int k = 0; k < n; ++k) s += " " + fmtpe(v[k], 13, 6, 'D');
-  std::memset(msgbuf, ' ', sizeof msgbuf);
-  std::memcpy(msgbuf, s.data(), std::min<std::size_t>(s.size(), sizeof msgbuf));
+  std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+  std::memcpy(input::msgbuf, s.data(), std::min<std::size_t>(s.size(), sizeof input::msgbuf));
   putmsg(length);
 }
 

@@ -8,6 +8,7 @@
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
 #include "input/blocks.h"
@@ -27,13 +28,13 @@ bool inclnamepending = false;
 // Puts a text read from a source into the linelen columns of the line.
 void fillline(const std::string& rec) {
   const std::size_t k = std::min<std::size_t>(rec.size(), linelen);
-  std::memcpy(cmdline.line, rec.data(), k);
-  std::memset(cmdline.line + k, ' ', linelen - k);
+  std::memcpy(input::cmdline.line, rec.data(), k);
+  std::memset(input::cmdline.line + k, ' ', linelen - k);
 }
 
 // The common end of a line taken from a file or the terminal.
 void acceptline() {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   c.replayed = false;
   c.cutcol = 0;
   crtoblank(c.line, linelen);
@@ -48,8 +49,8 @@ bool wordeq(const char* w8, const char* kw) { return wordis(w8, kw); }
 
 // The picture word of the part phase when input comes back to the terminal.
 const char* refreshword() {
-  const hxint k = picstate.pictkind;
-  const char* w = picstate.lastpicword;
+  const hxint k = input::picstate.pictkind;
+  const char* w = input::picstate.lastpicword;
   if (k == 10 || (k == 0 && wordeq(w, "zzzz"))) return "zzzz";
   if (k == 8 || (k == 0 && wordeq(w, "zzz"))) return "zzz";
   if (k == 6 || (k == 0 && wordeq(w, "tvv"))) return "tvv";
@@ -59,10 +60,10 @@ const char* refreshword() {
 
 void putword(hxint col, const char* w) {
   for (hxint i = 0; w[i] != '\0' && col + i <= linelen; ++i)
-    cmdline.line[col + i - 1] = cmdline.rawline[col + i - 1] = w[i];
+    input::cmdline.line[col + i - 1] = input::cmdline.rawline[col + i - 1] = w[i];
 }
 
-bool redrawwanted() { return picstate.redrawflags[0] == 1 || picstate.redrawflags[1] == 1; }
+bool redrawwanted() { return input::picstate.redrawflags[0] == 1 || input::picstate.redrawflags[1] == 1; }
 
 // A line longer than the linelen columns of the command line is cut; the user
 // hears of it whenever the cut loses more than blanks.
@@ -71,7 +72,7 @@ void warnifcut(const Linerest& rest) {
 }
 
 void terminalline(std::string_view prompt) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   if (gnogui()) {
     (void)unitwritetext(termout, prompt);
     std::string rec;
@@ -111,6 +112,11 @@ void terminalline(std::string_view prompt) {
   acceptline();
 }
 
+
+const bool reset = runreset([] {
+  input::cmdline = Cmdline{};
+  inclnamepending = false;
+});
 }  // namespace
 
 void crtoblank(char* text, hxint n) {
@@ -176,9 +182,9 @@ void journalecho(const char* text, hxint n, Echofilter filter) {
 }
 
 void nextline(std::string_view prompt) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   bool suppress = false;
-  if (storedblock.linecount > 0) {
+  if (input::storedblock.linecount > 0) {
     if (blockforcut()) {
       // A loop statement's operands must stand on its own line.
       std::memset(c.line, ' ', linelen);
@@ -191,7 +197,7 @@ void nextline(std::string_view prompt) {
       c.replayed = true;
       return;
     }
-    storedblock.loopcount = 0;
+    input::storedblock.loopcount = 0;
     suppress = true;
   }
   while (c.curunit != termin) {
@@ -239,7 +245,7 @@ void nextline(std::string_view prompt) {
 }
 
 void saveline() {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   // The rest of an interrupted command file's line is parked in resttext;
   // an error typed at the terminal meanwhile must not destroy it.
   const bool parked = c.resumepos >= 0;
@@ -259,7 +265,7 @@ void saveline() {
 }
 
 void cmdinterrupt() {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   blockpark();
   hxint after = c.tokend + 1;
   while (after <= linelen && c.line[after - 1] == ' ') ++after;
@@ -277,8 +283,8 @@ void cmdinterrupt() {
   c.pos = lineend;
   c.curunit = termin;
   if (runmode.cmdphase == 2 && redrawwanted()) putword(c.tokstart, refreshword());
-  if (picstate.mergepickind > 0 && (runmode.cmdphase == 2 || runmode.cmdphase == 3) && !semi) {
-    const char* w = picstate.lastpicword;
+  if (input::picstate.mergepickind > 0 && (runmode.cmdphase == 2 || runmode.cmdphase == 3) && !semi) {
+    const char* w = input::picstate.lastpicword;
     const char* pic = nullptr;
     if (wordeq(w, "poor")) pic = "poor";
     else if (wordeq(w, "view") || wordeq(w, "disp") || wordeq(w, "display")) pic = "disp";
@@ -293,7 +299,7 @@ void cmdinterrupt() {
 }
 
 void cmdinclude() {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   blankcols(c.line, c.tokstart, c.tokend);
   blankcols(c.rawline, c.tokstart, c.tokend);
   if (c.tokstart > 1) {
@@ -306,7 +312,7 @@ void cmdinclude() {
 }
 
 void cmdresume() {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   blockunpark();
   if (c.tokstart > 1) journalecho(c.line, c.tokstart - 1, Echofilter::display);
   std::memset(c.line, ' ', linelen);
@@ -330,29 +336,34 @@ void cmdresume() {
   }
 }
 
-void clearhistreset() { cmdline.histreset = 0; }
+void clearhistreset() { input::cmdline.histreset = 0; }
+
+void setinputunit(hxint unit) {
+  input::cmdline.curunit = unit;
+  input::cmdline.linecount = 0;
+}
 
 void journalend() {
   // A line of a stored block is in the journal with its block.
-  if (!cmdline.replayed)
-    journalecho(cmdline.line, linelen,
-                cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
+  if (!input::cmdline.replayed)
+    journalecho(input::cmdline.line, linelen,
+                input::cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
   if (runmode.guiflag == 1) inclcloseall();
 }
 
 std::size_t journallastline(char* buf, std::size_t cap) {
   // The line cut after its last non-blank, but at least 2 columns. The
   // display filter only rearranges the characters of its buffer.
-  std::size_t k = sizeof cmdline.line;
-  while (k > 0 && cmdline.line[k - 1] == ' ') --k;
+  std::size_t k = sizeof input::cmdline.line;
+  while (k > 0 && input::cmdline.line[k - 1] == ' ') --k;
   if (k < 2) k = 2;
-  const std::size_t n = std::min(cap, sizeof cmdline.line);
-  std::memcpy(buf, cmdline.line, n);
+  const std::size_t n = std::min(cap, sizeof input::cmdline.line);
+  std::memcpy(buf, input::cmdline.line, n);
   hxint from = 1;
   hxint len = static_cast<hxint>(std::min(k, n));
   hxint empty = 0;
-  if (cmdline.curunit == termin) dispwordcode(buf, from, len, empty);
-  return empty == 0 && !cmdline.replayed ? static_cast<std::size_t>(len) : 0;
+  if (input::cmdline.curunit == termin) dispwordcode(buf, from, len, empty);
+  return empty == 0 && !input::cmdline.replayed ? static_cast<std::size_t>(len) : 0;
 }
 
 }  // namespace hx

@@ -60,10 +60,13 @@ struct Cmdline {
       line[i] = rawline[i] = resttext[i] = restraw[i] = quotetext[i] = ' ';
   }
 };
-inline Cmdline cmdline;
+namespace input {
+inline Cmdline cmdline;  // the mutable instance: input/ only
+}
+inline const Cmdline& cmdline = input::cmdline;
 
 // Column c (1-based) of the current line.
-inline char& linecol(hxint c) { return cmdline.line[c - 1]; }
+inline char& linecol(hxint c) { return input::cmdline.line[c - 1]; }
 
 // Fills the line from the next source; the prompt is shown only when the
 // line comes from the terminal or the interface.
@@ -84,6 +87,9 @@ void journalecho(const char* text, hxint n, Echofilter filter);
 void journalend();
 // Clears cmdline.histreset.
 void clearhistreset();
+// The reader takes its next lines from unit (the input file once it is
+// open), counting them from 0.
+void setinputunit(hxint unit);
 std::size_t journallastline(char* buf, std::size_t cap);
 // The echo filter of lines from a command file: blanks every upper-case
 // "INCLUDE" with the file name after it; empty is 1 when something was

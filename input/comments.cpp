@@ -3,13 +3,20 @@
 
 #include <cstring>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 
 namespace hx {
 
+namespace {
+
+const bool reset = runreset([] { input::commentstore = Commentstore{}; });
+
+}  // namespace
+
 void commentput(hxint key1, hxint key2, const char* text80) {
-  if (static_cast<hxint>(commentstore.line.size()) >= maxcomments) {
+  if (static_cast<hxint>(input::commentstore.line.size()) >= maxcomments) {
     putmsgtext(" warning - number of saved comments have exceeded " + fmti(maxcomments, 8));
     return;
   }
@@ -17,14 +24,14 @@ void commentput(hxint key1, hxint key2, const char* text80) {
   l.key1 = key1;
   l.key2 = key2;
   std::memcpy(l.text.data(), text80, 80);
-  commentstore.line.push_back(l);
+  input::commentstore.line.push_back(l);
 }
 
 void commentget(hxint key1, hxint key2, char* field, hxint n, hxint& status) {
   status = 1;
   if (n <= 0) return;
   std::memset(field, ' ', static_cast<std::size_t>(n));
-  for (const Commentline& l : commentstore.line) {
+  for (const Commentline& l : input::commentstore.line) {
     if (l.key1 != key1 || (key2 != -1 && l.key2 != key2)) continue;
     const hxint k = n < 78 ? n : 78;
     if (k > 0) std::memcpy(field, l.text.data() + 2, static_cast<std::size_t>(k));
@@ -34,11 +41,11 @@ void commentget(hxint key1, hxint key2, char* field, hxint n, hxint& status) {
 }
 
 void commentline(hxint n, char* text80) {
-  if (n < 1 || n > static_cast<hxint>(commentstore.line.size())) {
+  if (n < 1 || n > static_cast<hxint>(input::commentstore.line.size())) {
     std::memset(text80, ' ', 80);
     return;
   }
-  std::memcpy(text80, commentstore.line[static_cast<std::size_t>(n - 1)].text.data(), 80);
+  std::memcpy(text80, input::commentstore.line[static_cast<std::size_t>(n - 1)].text.data(), 80);
 }
 
 }  // namespace hx

@@ -20,7 +20,10 @@ struct Commentline {
 struct Commentstore {
   std::vector<Commentline> line;  // in order of saving; never removed or changed
 };
-inline Commentstore commentstore;
+namespace input {
+inline Commentstore commentstore;  // the mutable instance: input/ only
+}
+inline const Commentstore& commentstore = input::commentstore;
 
 // Appends an 80-character line; beyond 20000 lines a warning and the line is dropped.
 void commentput(hxint key1, hxint key2, const char* text80);

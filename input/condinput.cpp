@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/runreset.h"
 #include "input/cmdline.h"
 #include "input/expreval.h"
-#include "input/formula.h"
 #include "input/exprscan.h"
+#include "input/formula.h"
 #include "input/message.h"
 
 namespace hx {
@@ -27,7 +28,7 @@ void conderror(std::string_view text, hxint& status) {
 }
 
 // The state of the level now current executes.
-bool enclosingruns(hxint level) { return level <= 1 || condstate.ifstate[level - 2] == 0; }
+bool enclosingruns(hxint level) { return level <= 1 || input::condstate.ifstate[level - 2] == 0; }
 
 // The condition of the current line, its failure reported.
 bool condition(bool wide, hxint& status) {
@@ -40,10 +41,12 @@ bool condition(bool wide, hxint& status) {
   return v;
 }
 
+
+const bool reset = runreset([] { input::condstate = Condstate{}; });
 }  // namespace
 
 bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure) {
-  const Cmdline& c = cmdline;
+  const Cmdline& c = input::cmdline;
   hxint first = 0;
   hxint last = 0;
   for (hxint k = 1; k <= linelen && first == 0; ++k)
@@ -85,7 +88,7 @@ bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure
 }
 
 bool condinput(const char* word, bool wide, hxint& status) {
-  Condstate& s = condstate;
+  Condstate& s = input::condstate;
   status = 0;
   const bool running = s.ifactive == -1;
   if (wordat(word, "if", true)) {

@@ -18,7 +18,10 @@ struct Condstate {
   // was taken or the whole block lies in skipped text.
   hxint ifstate[maxiflevels] = {};
 };
-inline Condstate condstate;
+namespace input {
+inline Condstate condstate;  // the mutable instance: input/ only
+}
+inline const Condstate& condstate = input::condstate;
 
 // Handles the word just read by readword (wide: readword16, 16 characters).
 // True when the word belongs to conditional input or lies in a skipped

@@ -13,11 +13,15 @@ Coordtol input::coordtol;
 
 namespace {
 
-const bool reset = runreset([] { input::coordtol = Coordtol{}; });
+const bool reset = runreset([] {
+  input::coordtol = Coordtol{};
+  input::lcsys = Lcsys{};
+});
 
 }  // namespace
 
 void setzerotol(double tol) { input::coordtol.zerotol = tol; }
+void lcsysoff() { input::lcsys.flag = 0; }
 
 namespace {
 
@@ -174,18 +178,18 @@ void pol2cartip(double& x, double& y) { cyltocart(x, y); }
 void sph2cart1(double& x, double& y, double& z) { sphtocart(x, y, z); }
 
 void lcstoglobal(double& x, double& y, double& z) {
-  if (lcsys.flag != 1) return;
-  const double* r = lcsys.r;
+  if (input::lcsys.flag != 1) return;
+  const double* r = input::lcsys.r;
   const double px = x, py = y, pz = z;
-  x = r[0] * px + r[1] * py + r[2] * pz + lcsys.o[0];
-  y = r[3] * px + r[4] * py + r[5] * pz + lcsys.o[1];
-  z = r[6] * px + r[7] * py + r[8] * pz + lcsys.o[2];
+  x = r[0] * px + r[1] * py + r[2] * pz + input::lcsys.o[0];
+  y = r[3] * px + r[4] * py + r[5] * pz + input::lcsys.o[1];
+  z = r[6] * px + r[7] * py + r[8] * pz + input::lcsys.o[2];
 }
 
 void globaltolcs(double& x, double& y, double& z) {
-  if (lcsys.flag != 1) return;
-  const double* r = lcsys.r;
-  const double px = x - lcsys.o[0], py = y - lcsys.o[1], pz = z - lcsys.o[2];
+  if (input::lcsys.flag != 1) return;
+  const double* r = input::lcsys.r;
+  const double px = x - input::lcsys.o[0], py = y - input::lcsys.o[1], pz = z - input::lcsys.o[2];
   x = r[0] * px + r[3] * py + r[6] * pz;
   y = r[1] * px + r[4] * py + r[7] * pz;
   z = r[2] * px + r[5] * py + r[8] * pz;

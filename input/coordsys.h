@@ -23,7 +23,12 @@ struct Lcsys {
   double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   double o[3] = {0, 0, 0};
 };
-inline Lcsys lcsys;
+namespace input {
+inline Lcsys lcsys;  // the mutable instance: input/ only
+}
+inline const Lcsys& lcsys = input::lcsys;
+// The local coordinate system switched off (a new part starts).
+void lcsysoff();
 
 // Radii whose magnitude does not exceed zerotol ("ztol") are taken as 0 in
 // the conversions to polar angles.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "input/cmdline.h"
 #include "input/lexutil.h"
 
@@ -101,18 +102,20 @@ bool commentat(const char* text, hxint j, hxint last) {
 }
 
 void setlistword(const char* w) {
-  std::memset(dispfilter.listword, ' ', 8);
-  std::memcpy(dispfilter.listword, w, std::strlen(w));
+  std::memset(input::dispfilter.listword, ' ', 8);
+  std::memcpy(input::dispfilter.listword, w, std::strlen(w));
 }
 
 bool listis(const char* w) {
   const std::size_t n = std::strlen(w);
-  if (std::memcmp(dispfilter.listword, w, n) != 0) return false;
+  if (std::memcmp(input::dispfilter.listword, w, n) != 0) return false;
   for (std::size_t i = n; i < 8; ++i)
-    if (dispfilter.listword[i] != ' ') return false;
+    if (input::dispfilter.listword[i] != ' ') return false;
   return true;
 }
 
+
+const bool reset = runreset([] { input::dispfilter = Dispfilter{}; });
 }  // namespace
 
 void dropsemis(char* text, hxint first, hxint last) {
@@ -123,7 +126,7 @@ void dropsemis(char* text, hxint first, hxint last) {
 }
 
 void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty) {
-  Dispfilter& f = dispfilter;
+  Dispfilter& f = input::dispfilter;
   empty = 0;
   if (text[0] == escchar) text[0] = ' ';
   hxint j = from;

@@ -15,7 +15,10 @@ struct Dispfilter {
   hxint semicount = 0;   // ";" still to pass before a -1 removal ends
   char listword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // word of a three-list removal
 };
-inline Dispfilter dispfilter;
+namespace input {
+inline Dispfilter dispfilter;  // the mutable instance: input/ only
+}
+inline const Dispfilter& dispfilter = input::dispfilter;
 
 // Removes the marked display commands from columns from..last of text (linelen
 // columns), squeezes the rest (runs of blanks become one blank) and shortens

@@ -116,8 +116,8 @@ class Machine {
     const hxint nargs = t[4] - '0';
     if (!need(nargs)) return;
     const double* args = st_ + sp_ - nargs;
-    if (nargs >= 2) rndstate.mean = args[1];
-    if (nargs == 3) rndstate.sigma = args[2];
+    if (nargs >= 2) input::rndstate.mean = args[1];
+    if (nargs == 3) input::rndstate.sigma = args[2];
     if (nargs >= 1) exprreseed(args[0]);
     sp_ -= nargs;
     push(normal ? exprrandn() : exprrandu());
@@ -157,10 +157,10 @@ class Machine {
     sp_ -= c;
     hxint status = 0;
     // Past ten failures the function's own messages are not printed either.
-    const hxint quiet = msgstate.msgquiet;
-    if (count_ >= 10) msgstate.msgquiet = 1;
+    const hxint quiet = input::msgstate.msgquiet;
+    if (count_ >= 10) input::msgstate.msgquiet = 1;
     const double v = fneval(st_ + sp_, m, status);
-    msgstate.msgquiet = quiet;
+    input::msgstate.msgquiet = quiet;
     push(v);
     if (status != 0) {
       ++count_;

@@ -95,7 +95,7 @@ class Scanner {
 
   // Bracketed expression: returns endcol.
   hxint runexpr(hxint startcol) {
-    split(cmdline.line);
+    split(input::cmdline.line);
     // From the first token at or after startcol, the first that begins with
     // "["; without one, the first token of the line.
     hxint t = 0;
@@ -117,7 +117,7 @@ class Scanner {
     char work[linelen];
     std::memset(work, ' ', sizeof work);
     const hxint a = std::max<hxint>(startcol, 1), b = std::min<hxint>(endcol, linelen);
-    for (hxint c = a; c <= b; ++c) work[c - 1] = cmdline.line[c - 1];
+    for (hxint c = a; c <= b; ++c) work[c - 1] = input::cmdline.line[c - 1];
     dotwords(work);
     split(work);
     joinpairs();
@@ -226,7 +226,7 @@ class Scanner {
         return;
       }
       nextline(contprompt);
-      split(cmdline.line);
+      split(input::cmdline.line);
       tnext_ = 0;
     }
     const hxint t = tnext_++;
@@ -645,6 +645,32 @@ void cmdexprscan(Cmdtokens& tok, hxint& err, hxint startcol, hxint& endcol) {
   endcol = -1;
   Scanner s(Mode::expr, tok, err);
   endcol = s.runexpr(startcol);
+}
+
+void restexprscan(Cmdtokens& tok, hxint& err, hxint& errcol) {
+  Cmdline& c = input::cmdline;
+  const hxint at = std::min<hxint>(c.pos, linelen);
+  // The line is put back afterwards as it was, so that the journal keeps it
+  // as typed.
+  char keep[linelen];
+  std::memcpy(keep, c.line, sizeof keep);
+  // When the expression reaches the last column, the "]" has no column of
+  // its own: the expression moves one column to the left for the scan (over
+  // the separator, the "[" over the last letter of the command word), and
+  // the columns of the scan are one less than the line's.
+  hxint open = at;
+  hxint shift = 0;
+  if (c.line[linelen - 1] != ' ' && at >= 2) {
+    std::memmove(c.line + at - 1, c.line + at, static_cast<std::size_t>(linelen - at));
+    open = at - 1;
+    shift = 1;
+  }
+  c.line[open - 1] = '[';
+  c.line[linelen - 1] = ']';
+  cmdexprscan(tok, err, open, errcol);
+  std::memcpy(c.line, keep, sizeof keep);
+  if (errcol >= 1) errcol += shift;
+  c.pos = lineend;
 }
 
 void condscan(Cmdtokens& tok, hxint& err, hxint startcol, hxint endcol) {

@@ -34,6 +34,11 @@ struct Cmdtokens {
 // closed. endcol: the column of the closing "]" (the caller goes on after
 // it), or after an error the column of the token at which it was found.
 void cmdexprscan(Cmdtokens& tok, hxint& err, hxint startcol, hxint& endcol);
+// The rest of the command line from the read position on as one bracketed
+// expression (the two columns that bracket it are put back afterwards, so
+// that the journal keeps the line as typed); errcol as endcol above. The
+// line is used up afterwards.
+void restexprscan(Cmdtokens& tok, hxint& err, hxint& errcol);
 // Scan columns startcol..endcol of the command line as a condition
 // (arithmetic, comparisons, logical operators); the line is not changed.
 // condscan16 compares words on 16 characters and keeps a work state of its own.

@@ -247,8 +247,8 @@ inline Evfail exprrun(P& pol, const hxint* ops, const double* consts, hxint nops
         const double* args = st + sp - nargs;
         const Seeding s = pol.seeding(op);
         if (s != Seeding::discard) {
-          if (nargs >= 2) rndstate.mean = args[1];
-          if (nargs == 3) rndstate.sigma = args[2];
+          if (nargs >= 2) input::rndstate.mean = args[1];
+          if (nargs == 3) input::rndstate.sigma = args[2];
           if (s == Seeding::apply) exprreseed(args[0]);
         }
         sp -= nargs;

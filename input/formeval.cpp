@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/runreset.h"
 #include "core/sortrand.h"
 #include "core/textfmt.h"
 #include "input/formcore.h"
@@ -47,6 +48,8 @@ double wholepow(double a, double c, bool up) {
   }
   return r;
 }
+
+const bool reset = runreset([] { input::rndstate = Rndstate{}; });
 }  // namespace
 
 bool exprpower(double a, double b, double& r) {
@@ -67,16 +70,16 @@ bool exprpower(double a, double b, double& r) {
   return true;
 }
 
-double exprrandu() { return rndnext() - 0.5 + rndstate.mean; }
+double exprrandu() { return rndnext() - 0.5 + input::rndstate.mean; }
 
 double exprrandn() {
   double s = 0.0;
   for (int k = 0; k < 20; ++k) s += rndnext();
-  return rndstate.sigma * (s - 10.0) + rndstate.mean;
+  return input::rndstate.sigma * (s - 10.0) + input::rndstate.mean;
 }
 
 void exprreseed(double seed) {
-  rndstate.seed = seed;
+  input::rndstate.seed = seed;
   // Whole seeds of the generator's 32-bit range start their own sequence;
   // any other value is folded into that range from its bits, so that equal
   // values still give equal sequences.
@@ -94,10 +97,10 @@ Evfail exprfncall(hxint m, double* st, hxint& sp, hxint& status, hxint count) {
   const hxint c = fntabword(m);
   if (c < 0 || sp < c) return Evfail::limit;
   sp -= c;
-  const hxint quiet = msgstate.msgquiet;
-  if (count >= 10) msgstate.msgquiet = 1;
+  const hxint quiet = input::msgstate.msgquiet;
+  if (count >= 10) input::msgstate.msgquiet = 1;
   const double v = fneval(st + sp, m, status);
-  msgstate.msgquiet = quiet;
+  input::msgstate.msgquiet = quiet;
   if (sp >= exprmaxstack) return Evfail::limit;
   st[sp++] = v;
   return Evfail::none;

@@ -24,7 +24,10 @@ struct Rndstate {
   double sigma = 1.0;
   double seed = 0.0;
 };
-inline Rndstate rndstate;
+namespace input {
+inline Rndstate rndstate;  // the mutable instance: input/ only
+}
+inline const Rndstate& rndstate = input::rndstate;
 
 // Failure codes of exprevalx.
 inline constexpr hxint evfail_division = 1;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/runreset.h"
 #include "input/cmdline.h"
 #include "input/lexutil.h"
 #include "input/numform.h"
@@ -57,10 +58,10 @@ class Compiler {
       : body_(body), names_(names), nnames_(nnames), ops_(ops), consts_(consts) {}
 
   void run(hxint& nops, hxint& err, hxint& lasttok) {
-    exprtext = Exprtext();
-    std::memcpy(exprtext.text, "     =", 6);
-    exprtext.len = 6;
-    prepare(cmdline.pos);
+    input::exprtext = Exprtext();
+    std::memcpy(input::exprtext.text, "     =", 6);
+    input::exprtext.len = 6;
+    prepare(input::cmdline.pos);
     next();
     // A complete expression must be followed by the end of the formula.
     if (expression() && !cur_.blank()) fail(experr_operator, true);
@@ -94,7 +95,7 @@ class Compiler {
   // tokens; takes further lines while a line gives none.
   void prepare(hxint from) {
     for (;;) {
-      for (hxint c = 0; c < linelen; ++c) work_[c] = c + 1 < from ? ' ' : cmdline.line[c];
+      for (hxint c = 0; c < linelen; ++c) work_[c] = c + 1 < from ? ' ' : input::cmdline.line[c];
       exprsplit(work_, body_ ? bodydelims : formdelims, start_, len_, ntok_);
       next_ = 0;
       if (ntok_ > 0) break;
@@ -107,8 +108,8 @@ class Compiler {
     if (tokis(last, "&")) --last;
     if (last >= 0) {
       const hxint a = start_[0], b = start_[last] + len_[last] - 1;
-      for (hxint c = a; c <= b && exprtext.len < exprtextmax; ++c)
-        exprtext.text[exprtext.len++] = cmdline.line[c - 1];
+      for (hxint c = a; c <= b && input::exprtext.len < exprtextmax; ++c)
+        input::exprtext.text[input::exprtext.len++] = input::cmdline.line[c - 1];
     }
   }
 
@@ -125,16 +126,16 @@ class Compiler {
       if (next_ >= ntok_) {
         w.tokord = ntok_ + 1;
         lasttok_ = w.tokord;
-        cmdline.pos = lineend;
+        input::cmdline.pos = lineend;
         cur_ = w;
         return;
       }
       const hxint t = next_++;
       w.tokord = t + 1;
       lasttok_ = w.tokord;
-      cmdline.pos = next_ < ntok_ ? start_[next_] : lineend;
-      cmdline.tokstart = start_[t];
-      cmdline.tokend = start_[t] + len_[t] - 1;
+      input::cmdline.pos = next_ < ntok_ ? start_[next_] : lineend;
+      input::cmdline.tokstart = start_[t];
+      input::cmdline.tokend = start_[t] + len_[t] - 1;
       const char* s = work_ + start_[t] - 1;
       const hxint n = len_[t];
       if (n == 1 && s[0] == '&') {
@@ -176,7 +177,7 @@ class Compiler {
         prepare(1);
       }
       next_ = ntok_;
-      cmdline.pos = lineend;
+      input::cmdline.pos = lineend;
     }
     return false;
   }
@@ -385,6 +386,8 @@ class Compiler {
   }
 };
 
+
+const bool reset = runreset([] { input::exprtext = Exprtext{}; });
 }  // namespace
 
 void exprparse(const char* names, hxint nnames, hxint* ops, double* consts, hxint& nops,

@@ -81,7 +81,10 @@ struct Exprtext {
     for (char& c : text) c = ' ';
   }
 };
-inline Exprtext exprtext;
+namespace input {
+inline Exprtext exprtext;  // the mutable instance: input/ only
+}
+inline const Exprtext& exprtext = input::exprtext;
 
 // Compiles the formula that starts at the read position of the command line
 // (further lines are taken after a final "&", or when the line is used up).

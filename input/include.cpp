@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ioerr.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/unitpool.h"
 #include "core/units.h"
@@ -31,7 +32,7 @@ bool isreadablefile(const std::string& name) {
 }
 
 void enter(hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   status = 0;
   char name[linelen + 1];
   std::memset(name, ' ', sizeof name);
@@ -52,7 +53,7 @@ void enter(hxint& status) {
     return;
   }
   const std::string file(name, k);
-  if (inclstack.depth >= maxincludes) {
+  if (input::inclstack.depth >= maxincludes) {
     putmsgtext(" error - too many nested INCLUDE statements");
     inputerr(1);
     return;
@@ -90,7 +91,7 @@ void enter(hxint& status) {
       return;
     }
   }
-  Incllevel& lv = inclstack.level[inclstack.depth++];
+  Incllevel& lv = input::inclstack.level[input::inclstack.depth++];
   std::memcpy(lv.line, c.line, linelen);
   std::memcpy(lv.rawline, c.rawline, linelen);
   lv.pos = c.pos;
@@ -102,8 +103,8 @@ void enter(hxint& status) {
 }
 
 void leave(hxint& status) {
-  Cmdline& c = cmdline;
-  if (inclstack.depth == 0) {
+  Cmdline& c = input::cmdline;
+  if (input::inclstack.depth == 0) {
     status = 1;
     c.curunit = termin;
     return;
@@ -115,7 +116,7 @@ void leave(hxint& status) {
   hxint rst = 0;
   unitrelease(c.curunit, rst);
   if (rst != 0) putmsgtext(" Error - Hexmaker internal file error (chginfl 1)");
-  const Incllevel& lv = inclstack.level[--inclstack.depth];
+  const Incllevel& lv = input::inclstack.level[--input::inclstack.depth];
   c.curunit = lv.unit;
   std::memcpy(c.line, lv.line, linelen);
   setlineno(lv.linecount);
@@ -123,6 +124,8 @@ void leave(hxint& status) {
   c.pos = lv.pos;
 }
 
+
+const bool reset = runreset([] { input::inclstack = Inclstack{}; });
 }  // namespace
 
 void chginfl(hxint mode, hxint& status) {
@@ -131,11 +134,11 @@ void chginfl(hxint mode, hxint& status) {
 }
 
 void inclopen() {
-  Cmdline& c = cmdline;
-  const hxint depth = inclstack.depth;
+  Cmdline& c = input::cmdline;
+  const hxint depth = input::inclstack.depth;
   hxint st = 0;
   chginfl(-1, st);
-  if (inclstack.depth > depth || st == 1) {
+  if (input::inclstack.depth > depth || st == 1) {
     blankcols(c.line, c.tokstart, c.tokend);
     blankcols(c.rawline, c.tokstart, c.tokend);
   }
@@ -143,11 +146,11 @@ void inclopen() {
 
 void inclcloseall() {
   hxint st = 0;
-  while (cmdline.curunit != termin) chginfl(0, st);
+  while (input::cmdline.curunit != termin) chginfl(0, st);
 }
 
-hxint getlineno() { return cmdline.linecount; }
+hxint getlineno() { return input::cmdline.linecount; }
 
-void setlineno(hxint n) { cmdline.linecount = n; }
+void setlineno(hxint n) { input::cmdline.linecount = n; }
 
 }  // namespace hx

@@ -22,7 +22,10 @@ struct Inclstack {
   hxint depth = 0;
   Incllevel level[maxincludes];
 };
-inline Inclstack inclstack;
+namespace input {
+inline Inclstack inclstack;  // the mutable instance: input/ only
+}
+inline const Inclstack& inclstack = input::inclstack;
 
 // mode true (odd) opens the file named next on the line and enters it; false
 // (0) leaves the current one at its end. status 0 entered or left; 1 a blank

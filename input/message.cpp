@@ -8,6 +8,7 @@
 
 #include "core/endrun.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
 #include "core/units.h"
@@ -31,7 +32,7 @@ void writechunks(hxint unit, std::string_view lead, hxint n) {
   for (hxint b = 0; b < n; b += linelen) {
     const hxint k = std::min<hxint>(linelen, n - b);
     std::string rec(lead);
-    rec.append(msgbuf + b, static_cast<std::size_t>(k));
+    rec.append(input::msgbuf + b, static_cast<std::size_t>(k));
     (void)unitwriteline(unit, rec);
   }
 }
@@ -39,7 +40,7 @@ void writechunks(hxint unit, std::string_view lead, hxint n) {
 // The text window: the message becomes one closed line of the ring.
 void ringput(hxint n) {
   uihooks.postevent(1);
-  Textring& r = textring;
+  Textring& r = input::textring;
   hxint p = r.charpos;
   hxint& c = r.linecount;
   const hxint last = c > 0 ? r.linestart[(c - 1) % Textring::maxlines] : 0;
@@ -48,10 +49,10 @@ void ringput(hxint n) {
     r.linestart[c % Textring::maxlines] = p;
     ++c;
   }
-  for (hxint i = 0; i < n; ++i) r.ring[(p + i) % Textring::ringsize] = msgbuf[i];
+  for (hxint i = 0; i < n; ++i) r.ring[(p + i) % Textring::ringsize] = input::msgbuf[i];
   hxint d = 0;
   for (hxint i = n; i >= 1; --i) {
-    if (msgbuf[i - 1] != ' ') {
+    if (input::msgbuf[i - 1] != ' ') {
       d = i;
       break;
     }
@@ -67,24 +68,34 @@ void ringput(hxint n) {
   ++c;
 }
 
+
+const bool reset = runreset([] {
+  std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+  input::textring.charpos = 0;
+  input::textring.linecount = 0;
+  input::msgstate = Msgstate{};
+});
 }  // namespace
 
+void seterrmode(hxint mode) { input::msgstate.errmode = mode; }
+void setmsgquiet(hxint quiet) { input::msgstate.msgquiet = quiet; }
+
 void putmsg(hxint n) {
-  if (msgstate.msgquiet == 1) return;
-  n = std::min<hxint>(n, sizeof msgbuf);
-  const bool fromfile = cmdline.curunit != termin;
-  const bool quiet = msgstate.errmode == 1 || msgstate.errmode == 3;
-  if (std::memcmp(msgbuf, " error", 6) == 0) {
+  if (input::msgstate.msgquiet == 1) return;
+  n = std::min<hxint>(n, sizeof input::msgbuf);
+  const bool fromfile = input::cmdline.curunit != termin;
+  const bool quiet = input::msgstate.errmode == 1 || input::msgstate.errmode == 3;
+  if (std::memcmp(input::msgbuf, " error", 6) == 0) {
     if (fromfile) counterror();
-  } else if (std::memcmp(msgbuf, " warning ", 9) == 0) {
-    if (fromfile && msgbuf[9] == '-') countwarning();
+  } else if (std::memcmp(input::msgbuf, " warning ", 9) == 0) {
+    if (fromfile && input::msgbuf[9] == '-') countwarning();
     if (quiet) return;
   }
   if (runmode.guiflag == 0) {
     // Without the interface: the line cut after its last non-blank of the first linelen.
     std::size_t k = linelen;
-    while (k > 0 && msgbuf[k - 1] == ' ') --k;
-    termline(k == 0 ? std::string_view(" ") : std::string_view(msgbuf, k));
+    while (k > 0 && input::msgbuf[k - 1] == ' ') --k;
+    termline(k == 0 ? std::string_view(" ") : std::string_view(input::msgbuf, k));
     return;
   }
   if (gnogui()) writechunks(termout, "", n);
@@ -93,9 +104,9 @@ void putmsg(hxint n) {
 }
 
 void putmsgtext(std::string_view text) {
-  const std::size_t n = std::min(text.size(), sizeof msgbuf);
-  std::memset(msgbuf, ' ', sizeof msgbuf);
-  std::memcpy(msgbuf, text.data(), n);
+  const std::size_t n = std::min(text.size(), sizeof input::msgbuf);
+  std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+  std::memcpy(input::msgbuf, text.data(), n);
   putmsg(static_cast<hxint>(n));
 }
 
@@ -105,13 +116,13 @@ void inputerrtext(std::string_view text, hxint stop) {
 }
 
 void showcaret(hxint col) {
-  hxint k = static_cast<hxint>(trimlen(cmdline.line, linelen));
+  hxint k = static_cast<hxint>(trimlen(input::cmdline.line, linelen));
   if (k < 1) k = 1;
-  putmsgtext(std::string_view(cmdline.line, static_cast<std::size_t>(k)));
+  putmsgtext(std::string_view(input::cmdline.line, static_cast<std::size_t>(k)));
   if (col >= 2) {
-    const hxint c = std::min<hxint>(col, sizeof msgbuf);
-    std::memset(msgbuf, ' ', sizeof msgbuf);
-    msgbuf[c - 1] = '^';
+    const hxint c = std::min<hxint>(col, sizeof input::msgbuf);
+    std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+    input::msgbuf[c - 1] = '^';
     putmsg(c);
   } else {
     putmsgtext(" ^");
@@ -119,33 +130,33 @@ void showcaret(hxint col) {
 }
 
 void inputerr(hxint stop) {
-  dispfilter.pending = 0;
-  const bool fromfile = cmdline.curunit != termin;
+  input::dispfilter.pending = 0;
+  const bool fromfile = input::cmdline.curunit != termin;
   if (fromfile) {
     const std::string stars(40, '*');
     putmsgtext(stars);
     putmsgtext("INPUT FILE NAME:");
-    std::string name = unitinquire(cmdline.curunit).name;
+    std::string name = unitinquire(input::cmdline.curunit).name;
     if (name.size() > linelen) name.resize(linelen);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     putmsgtext(name.empty() ? std::string(" Unknown") : name);
     putmsgtext(stars);
-    putmsgtext(" This error was found on line number " + fmti(cmdline.linecount, 8) +
+    putmsgtext(" This error was found on line number " + fmti(input::cmdline.linecount, 8) +
                " near the caret.");
   }
-  showcaret(cmdline.tokstart);
-  if (fromfile && (msgstate.errmode == 2 || msgstate.errmode == 3)) {
+  showcaret(input::cmdline.tokstart);
+  if (fromfile && (input::msgstate.errmode == 2 || input::msgstate.errmode == 3)) {
     // Suspend the command file as "interrupt" does; the bad line's rest is
     // lost, so "resume" goes on with the file's next line.
     saveline();
     blockpark();
     uihooks.panellock(-1);
-    std::memset(cmdline.restraw, ' ', linelen);
-    cmdline.resumeunit = cmdline.curunit;
-    cmdline.resumelinecount = cmdline.linecount;
-    cmdline.curunit = termin;
-    cmdline.resumepos = 81;
-    cmdline.pos = 81;
+    std::memset(input::cmdline.restraw, ' ', linelen);
+    input::cmdline.resumeunit = input::cmdline.curunit;
+    input::cmdline.resumelinecount = input::cmdline.linecount;
+    input::cmdline.curunit = termin;
+    input::cmdline.resumepos = 81;
+    input::cmdline.pos = 81;
     return;
   }
   if (fromfile && stop != 0) endrun(2);
@@ -155,8 +166,8 @@ void inputerr(hxint stop) {
 void fatalmsg(const char* text, hxint n) {
   const hxint k = n >= 511 ? 511 : n;
   if (k >= 1) {
-    std::memset(msgbuf, ' ', sizeof msgbuf);
-    std::memcpy(msgbuf, text, static_cast<std::size_t>(k));
+    std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+    std::memcpy(input::msgbuf, text, static_cast<std::size_t>(k));
     putmsg(k);
   }
   endrun(2);

@@ -13,7 +13,10 @@
 
 namespace hx {
 
-inline char msgbuf[512];
+namespace input {
+inline char msgbuf[512];  // the mutable instance: input/ only
+}
+inline const char (&msgbuf)[512] = input::msgbuf;
 
 // The command text window's ring of text, which the message printer fills
 // and the text window shows: character p (counted from 0 over the run) lies
@@ -27,7 +30,10 @@ struct Textring {
   hxint linestart[maxlines] = {};
   hxint linechars[maxlines] = {};  // per-line count beside the line starts
 };
-inline Textring textring;
+namespace input {
+inline Textring textring;  // the mutable instance: input/ only
+}
+inline const Textring& textring = input::textring;
 
 // The errors and warnings counted are core's (runcounts, core/endrun.h),
 // which the end of the run prints.
@@ -35,7 +41,15 @@ struct Msgstate {
   hxint errmode = 0;    // 0..3: bit 1 hides warnings, bit 2 suspends a command file on errors
   hxint msgquiet = 0;   // 1: putmsg prints and counts nothing
 };
-inline Msgstate msgstate;
+namespace input {
+inline Msgstate msgstate;  // the mutable instance: input/ only
+}
+inline const Msgstate& msgstate = input::msgstate;
+
+// The error mode of "errmod" (0 to 3); the silence of putmsg (1 while a
+// search of the projection must not report, 0 again after it).
+void seterrmode(hxint mode);
+void setmsgquiet(hxint quiet);
 
 // Prints characters 1..n of msgbuf.
 void putmsg(hxint n);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/ossvc.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -15,9 +16,9 @@
 #include "input/cmdline.h"
 #include "input/expreval.h"
 #include "input/exprscan.h"
+#include "input/formula.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "input/formula.h"
 
 namespace hx {
 
@@ -34,16 +35,16 @@ void fullerror() {
 
 // Appends a new parameter; 0 when the table is full (reported).
 hxint append(const char* name16) {
-  if (static_cast<hxint>(paramtab.entry.size()) >= maxparams) {
+  if (static_cast<hxint>(input::paramtab.entry.size()) >= maxparams) {
     fullerror();
     return 0;
   }
   Paramentry e{};
   std::memcpy(e.name, name16, 16);
   std::memset(e.kind, ' ', 8);
-  paramtab.entry.push_back(e);
-  const hxint p = static_cast<hxint>(paramtab.entry.size());
-  paramtab.index[key(name16)] = p;
+  input::paramtab.entry.push_back(e);
+  const hxint p = static_cast<hxint>(input::paramtab.entry.size());
+  input::paramtab.index[key(name16)] = p;
   return p;
 }
 
@@ -91,7 +92,7 @@ bool takesemicolon(hxint& status) {
 // Evaluates the text of one index argument as a bracketed expression in
 // place of the command line, which is put back afterwards.
 bool evalargument(const std::string& text, double& value) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   if (text.size() > linelen) return false;
   const Cmdline saved = c;
   std::memset(c.line, ' ', linelen);
@@ -116,10 +117,12 @@ bool evalargument(const std::string& text, double& value) {
   return err == 0;
 }
 
+
+const bool reset = runreset([] { input::paramtab = Paramtab{}; });
 }  // namespace
 
 void readarglist(double* values, hxint max, hxint& count, hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   count = 0;
   status = 1;
   hxint col = c.pos + 1;
@@ -196,14 +199,14 @@ void readarglist(double* values, hxint max, hxint& count, hxint& status) {
 }
 
 hxint paramfind(const char* name16) {
-  const auto it = paramtab.index.find(key(name16));
-  return it == paramtab.index.end() ? 0 : it->second;
+  const auto it = input::paramtab.index.find(key(name16));
+  return it == input::paramtab.index.end() ? 0 : it->second;
 }
 
 void paramset(const char* name16, double real, hxint integer, const char* kind8) {
   hxint p = paramfind(name16);
   if (p == 0 && (p = append(name16)) == 0) return;
-  Paramentry& e = paramtab.entry[static_cast<std::size_t>(p - 1)];
+  Paramentry& e = input::paramtab.entry[static_cast<std::size_t>(p - 1)];
   e.real = real;
   e.integer = integer;
   std::memcpy(e.kind, kind8, 8);
@@ -215,7 +218,7 @@ void paramlookup(const char* name16, double& real, hxint& integer, hxint& arrayc
   arraycode = builtinarrcode(name16);
   if (arraycode != 0) return;
   if (const hxint p = paramfind(name16)) {
-    const Paramentry& e = paramtab.entry[static_cast<std::size_t>(p - 1)];
+    const Paramentry& e = input::paramtab.entry[static_cast<std::size_t>(p - 1)];
     if (isarray(e)) {
       arraycode = p + 11;
     } else {
@@ -240,7 +243,7 @@ void builtinarr(const char* name16, hxint& code, hxint& nidx) {
     nidx = 0;
     return;
   }
-  const Paramentry& e = paramtab.entry[static_cast<std::size_t>(p - 1)];
+  const Paramentry& e = input::paramtab.entry[static_cast<std::size_t>(p - 1)];
   const hxint a = isarray(e) ? latestdef(p) : 0;
   if (a == 0) {
     code = 0;
@@ -313,12 +316,12 @@ void arrparamset(hxint code, const hxint* indices, double value, hxint& status) 
 }
 
 void paramlist() {
-  if (paramtab.entry.empty()) {
+  if (input::paramtab.entry.empty()) {
     putmsgtext(" There Are No Defined Parameters");
     return;
   }
   putmsgtext(" PARAMETERS");
-  for (const Paramentry& e : paramtab.entry) {
+  for (const Paramentry& e : input::paramtab.entry) {
     const std::string name = "   " + std::string(e.name, 16);
     if (isarray(e)) putmsgtext(name + " array parameter values skipped");
     else
@@ -336,7 +339,7 @@ void showcwd() {
 }
 
 void arraydef() {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   hxint b = c.pos;
   while (b <= linelen && c.line[b - 1] == ' ') ++b;
   if (b > linelen) return;
@@ -354,7 +357,7 @@ void arraydef() {
   hxint p = paramfind(name);
   if (p == 0) p = append(name);
   if (p != 0) {
-    Paramentry& en = paramtab.entry[static_cast<std::size_t>(p - 1)];
+    Paramentry& en = input::paramtab.entry[static_cast<std::size_t>(p - 1)];
     en.real = 0.0;
     en.integer = 0;
     putfield(en.kind, 8, "a");

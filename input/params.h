@@ -34,7 +34,10 @@ struct Paramtab {
   std::vector<Paramentry> entry;  // in order of first definition
   std::unordered_map<std::string, hxint> index;  // name -> parameter number (1-based)
 };
-inline Paramtab paramtab;
+namespace input {
+inline Paramtab paramtab;  // the mutable instance: input/ only
+}
+inline const Paramtab& paramtab = input::paramtab;
 
 // Defines or redefines a scalar parameter (names and kinds blank-filled
 // fields of 16 and 8 characters). A new name beyond 10000 parameters is an

@@ -1,8 +1,9 @@
-// Part-phase command loops, first form: the picture state that the command
-// reader consults and the repeat word of the part commands. Written by the
-// part and merge command loops.
+// The picture state that the command reader consults and the repeat word of
+// the part commands, kept with the reader; the part and merge command loops
+// and the pictures set it (setpicstate).
 #pragma once
 
+#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -19,6 +20,11 @@ struct Picstate {
   // "+" or "+o" while a part command is being repeated, blank otherwise.
   char repeatword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 };
-inline Picstate picstate;
+namespace input {
+inline Picstate picstate;  // the mutable instance: input/ only
+}
+inline const Picstate& picstate = input::picstate;
+inline void setpicstate(const Picstate& p) { input::picstate = p; }
+inline const bool picstatereset = runreset([] { input::picstate = Picstate{}; });
 
 }  // namespace hx

@@ -6,18 +6,19 @@
 #include <string>
 
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
+#include "input/blocks.h"
 #include "input/cmdline.h"
+#include "input/condinput.h"
 #include "input/dispfilter.h"
+#include "input/expreval.h"
+#include "input/exprscan.h"
+#include "input/formula.h"
 #include "input/lexutil.h"
 #include "input/message.h"
 #include "input/numform.h"
 #include "input/params.h"
-#include "input/blocks.h"
-#include "input/condinput.h"
-#include "input/expreval.h"
-#include "input/formula.h"
-#include "input/exprscan.h"
 
 namespace hx {
 
@@ -26,12 +27,12 @@ namespace {
 // Column of the closing quote of the last quoted token, 0 when it has none.
 hxint quoteclose = 0;
 
-char col(hxint c) { return c >= 1 && c <= linelen ? cmdline.line[c - 1] : ' '; }
+char col(hxint c) { return c >= 1 && c <= linelen ? input::cmdline.line[c - 1] : ' '; }
 
 bool endstoken(char ch) { return std::strchr(" (,:;=[", ch) != nullptr || ch == escchar; }
 
 bool tokenis(std::string_view word) {
-  const Cmdline& c = cmdline;
+  const Cmdline& c = input::cmdline;
   const hxint n = c.tokend - c.tokstart + 1;
   return n == static_cast<hxint>(word.size()) &&
          std::memcmp(c.line + c.tokstart - 1, word.data(), word.size()) == 0;
@@ -46,7 +47,7 @@ void putword(char* word, hxint width, const char* src, hxint n) {
 // The token in columns ts..te is taken: its text is the operand's, and
 // the scan goes on after it.
 void taketoken(hxint ts, hxint te) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   c.txtstart = ts;
   c.txtend = te;
   c.pos = te + 1;
@@ -55,7 +56,7 @@ void taketoken(hxint ts, hxint te) {
 // A quoted token at column ts: its text, as typed and without the quotes,
 // into the quote buffer; the word itself is a lone '"'.
 void takequoted(hxint ts, char* word, hxint width) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   const hxint last = quoteclose > 0 ? quoteclose - 1 : linelen;
   c.quotelen = std::max<hxint>(last - ts, 0);
   putword(c.quotetext, linelen, c.rawline + ts, c.quotelen);
@@ -64,7 +65,7 @@ void takequoted(hxint ts, char* word, hxint width) {
 
 // The last operand's text, as typed, added to text after a blank.
 void appendtoken(std::string& text) {
-  const Cmdline& c = cmdline;
+  const Cmdline& c = input::cmdline;
   if (!text.empty()) text += ' ';
   text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
 }
@@ -77,7 +78,7 @@ void operanderror(std::string_view message, hxint& status) {
 
 // A brace comment from column pos: to the matching "}", nested, over lines.
 void bracecomment(std::string_view prompt) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   c.bracecount = 0;
   for (;;) {
     for (; c.pos <= linelen; ++c.pos) {
@@ -96,7 +97,7 @@ void bracecomment(std::string_view prompt) {
 // Skips blanks and (for readname and readfilename) comments, taking new
 // lines when pos reaches newlineat, and sets the token start for escapetoken.
 void namestart(std::string_view prompt, bool comments, hxint newlineat) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   for (;;) {
     if (c.pos >= newlineat) nextline(prompt);
     while (c.line[c.pos - 1] == ' ') {
@@ -127,7 +128,7 @@ void namestart(std::string_view prompt, bool comments, hxint newlineat) {
 // columns, after the column after the token.
 void nametoken(bool blanksend, hxint lastcol, bool quoteupto_esc, hxint& first, hxint& last,
                hxint& after, bool& quoted) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   const hxint b = c.pos;
   quoted = c.line[b - 1] == '"';
   if (quoted) {
@@ -154,7 +155,7 @@ void nametoken(bool blanksend, hxint lastcol, bool quoteupto_esc, hxint& first, 
 // The columns first..last of the case-kept line into a field, and back into
 // the line so that the journal keeps their case. Returns the text length.
 hxint takename(hxint first, hxint last, char* field, hxint width) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   const hxint n = std::max<hxint>(last - first + 1, 0);
   for (hxint k = first; k <= last; ++k) c.line[k - 1] = c.rawline[k - 1];
   putword(field, width, c.rawline + first - 1, n);
@@ -218,7 +219,7 @@ bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint&
     operanderror(" error - parameter array not available", status);
     return false;
   }
-  cmdline.txtend = cmdline.pos - 1;
+  input::cmdline.txtend = input::cmdline.pos - 1;
   bool fits = false;
   i = realtoint(r, fits);
   return true;
@@ -227,7 +228,7 @@ bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint&
 // A bracketed expression from the token's "[": its value. False when an
 // error was reported (status 1).
 bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   static Cmdtokens tok;
   hxint err = 0;
   hxint endcol = -1;
@@ -257,7 +258,7 @@ bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
 
 void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue,
                  hxint& kind, hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   hxint ts = 0;
   hxint te = 0;
   nexttoken(prompt, ts, te, false, status);
@@ -311,14 +312,16 @@ void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rv
   ivalue = numclass(tok) == numint && numtoint(tok, exact) ? exact : readerint(x);
 }
 
+
+const bool reset = runreset([] { quoteclose = 0; });
 }  // namespace
 
 void escapetoken(hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   const hxint t = c.tokstart;
   const char ch = col(t);
   if (ch == escchar && t == 1 && std::memcmp(c.line + 2, "end", 3) == 0) {
-    dispfilter.pending = 0;
+    input::dispfilter.pending = 0;
     status = 1;
     c.pos = 1;
     c.line[0] = ' ';
@@ -340,19 +343,19 @@ void escapetoken(hxint& status) {
     blankcols(c.line, after, linelen);
     c.pos = lineend;
     status = 1;
-    dispfilter.pending = 0;
+    input::dispfilter.pending = 0;
     return;
   }
   if (t <= 251 && std::memcmp(c.line + t - 1, "escape", 6) == 0 && endstoken(col(t + 6))) {
     status = 1;
-    dispfilter.pending = 0;
+    input::dispfilter.pending = 0;
     c.pos = lineend;
   }
 }
 
 void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource,
                hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   status = 0;
   for (;;) {
     if (c.pos >= lineend) nextline(prompt);
@@ -387,20 +390,20 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
     }
     tend = c.tokend;
     if (tokenis("for") || tokenis("while") || tokenis("when")) {
-      if (storedblock.linecount > 0) {
+      if (input::storedblock.linecount > 0) {
         // Inside a block the statements begin their lines: one met later
         // in a line would start a block that replays itself without end.
         const std::string word(c.line + c.tokstart - 1, static_cast<std::size_t>(c.tokend - c.tokstart + 1));
         blockfree();
-        storedblock.linecount = 0;
-        storedblock.loopcount = 0;
+        input::storedblock.linecount = 0;
+        input::storedblock.loopcount = 0;
         operanderror(" error - illegal " + word + " statement", status);
         return;
       }
       blockcollect();
       continue;
     }
-    if (!nosource && condstate.ifactive == -1) {
+    if (!nosource && input::condstate.ifactive == -1) {
       if (tokenis("interrupt") && c.curunit != termin) {
         cmdinterrupt();
         continue;
@@ -483,7 +486,7 @@ bool peekterm(std::string_view prompt, hxint& status) {
 }
 
 void readword(std::string_view prompt, char* word8, hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   hxint ts = 0;
   hxint te = 0;
   for (;;) {
@@ -517,7 +520,7 @@ void readwordtxt(std::string_view prompt, char* word8, std::string& text, hxint&
 }
 
 void readword16(std::string_view prompt, char* word16, hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   hxint ts = 0;
   hxint te = 0;
   for (;;) {
@@ -535,7 +538,7 @@ void readword16(std::string_view prompt, char* word16, hxint& status) {
 
 void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* text24,
                  hxint& kind, hxint& status) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   kind = 3;
   std::memset(text24, ' ', 24);
   hxint ts = 0;
@@ -593,7 +596,7 @@ void readname(std::string_view prompt, char* name80, hxint& status) {
   bool quoted = false;
   nametoken(true, linelen, false, first, last, after, quoted);
   takename(first, std::min(last, first + 79), name80, 80);
-  cmdline.pos = after;
+  input::cmdline.pos = after;
 }
 
 void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& status) {
@@ -608,12 +611,12 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
   nametoken(true, linelen, false, first, last, after, quoted);
   if (last - first + 1 > namelen) {
     std::memset(name, ' ', static_cast<std::size_t>(namelen));
-    cmdline.pos = after;
+    input::cmdline.pos = after;
     status = -1;
     return;
   }
   takename(first, last, name, namelen);
-  cmdline.pos = after;
+  input::cmdline.pos = after;
 }
 
 void readoutname(std::string_view prompt, hxint& status) {
@@ -629,7 +632,7 @@ void readoutname(std::string_view prompt, hxint& status) {
   char name[linelen + 1];
   takename(first, last, name, linelen + 1);
   setoutname(std::string_view(name, trimlen(name, linelen + 1)));
-  cmdline.pos = after;
+  input::cmdline.pos = after;
 }
 
 void readpath(std::string_view prompt, char* path, hxint& len, hxint& status) {
@@ -644,11 +647,11 @@ void readpath(std::string_view prompt, char* path, hxint& len, hxint& status) {
   nametoken(true, 255, true, first, last, after, quoted);
   len = takename(first, last, path, linelen);
   path[linelen] = '\0';
-  cmdline.pos = after;
+  input::cmdline.pos = after;
 }
 
 void restofline(char* field, hxint start, hxint n) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   const hxint old = c.pos;
   c.pos = lineend;
   std::memset(field + start - 1, ' ', static_cast<std::size_t>(n));
@@ -658,7 +661,7 @@ void restofline(char* field, hxint start, hxint n) {
 }
 
 void droptoken(const char* text, hxint n) {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   auto squeeze = [](const char* src, hxint from, hxint to, std::string& out) {
     bool inblank = false;
     for (hxint k = from; k <= to; ++k) {
@@ -715,7 +718,7 @@ void droptoken(const char* text, hxint n) {
 }
 
 void uptoken() {
-  Cmdline& c = cmdline;
+  Cmdline& c = input::cmdline;
   for (hxint k = c.pos - 1; k >= 1 && c.line[k - 1] != ' '; --k) {
     char& ch = c.line[k - 1];
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');

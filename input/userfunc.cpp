@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/numfield.h"
+#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/cmdline.h"
@@ -36,12 +37,14 @@ void definitionerror(hxint code, hxint& status) {
   status = code;
 }
 
+
+const bool reset = runreset([] { input::fnstate = Fnstate{}; });
 }  // namespace
 
 void fndefine(hxint& status) {
   status = 0;
   char work[linelen];
-  for (hxint c = 0; c < linelen; ++c) work[c] = c + 1 < cmdline.pos ? ' ' : cmdline.line[c];
+  for (hxint c = 0; c < linelen; ++c) work[c] = c + 1 < input::cmdline.pos ? ' ' : input::cmdline.line[c];
   hxint start[linelen], len[linelen], n = 0;
   exprsplit(work, defdelims, start, len, n);
   auto tok = [&](hxint t) {
@@ -53,7 +56,7 @@ void fndefine(hxint& status) {
   std::memset(name, ' ', sizeof name);
   if (n > 0) std::memcpy(name, tok(0).data(), std::min<std::size_t>(tok(0).size(), 8));
   if (tok(1) != "(") {
-    if (n > 1) cmdline.tokstart = start[1];
+    if (n > 1) input::cmdline.tokstart = start[1];
     return definitionerror(1, status);
   }
   char args[exprmaxops][16];
@@ -65,7 +68,7 @@ void fndefine(hxint& status) {
     for (;;) {
       if (t >= n) return definitionerror(3, status);
       if (nargs >= exprmaxops) {
-        cmdline.tokstart = start[t];
+        input::cmdline.tokstart = start[t];
         return definitionerror(experr_limit, status);
       }
       std::memset(args[nargs], ' ', 16);
@@ -80,15 +83,15 @@ void fndefine(hxint& status) {
         break;
       }
       if (t + 1 >= n) return definitionerror(3, status);
-      cmdline.tokstart = start[t + 1];
+      input::cmdline.tokstart = start[t + 1];
       return definitionerror(2, status);
     }
   }
   if (tok(t) != "=") {
-    if (t < n) cmdline.tokstart = start[t];
+    if (t < n) input::cmdline.tokstart = start[t];
     return definitionerror(3, status);
   }
-  cmdline.pos = t + 1 < n ? start[t + 1] : lineend;
+  input::cmdline.pos = t + 1 < n ? start[t + 1] : lineend;
 
   hxint codes[exprmaxops];
   double consts[exprmaxops];
@@ -101,7 +104,7 @@ void fndefine(hxint& status) {
     return;
   }
 
-  const hxint m = ++fnstate.fncount;
+  const hxint m = ++input::fnstate.fncount;
   const hxint o = walen(wa::fncodes);
   wasetlen(wa::fntable, 5 * m);
   wasetlen(wa::fncodes, o + 2 * c);
@@ -124,7 +127,7 @@ void fncompile(const char* argnames, hxint nargs, hxint* codes, double* consts, 
 
 hxint fnlookup(const char* name, hxint& nargs) {
   const hxint key = packname(name);
-  for (hxint m = 1; m <= fnstate.fncount; ++m) {
+  for (hxint m = 1; m <= input::fnstate.fncount; ++m) {
     if (waint(wa::fntable, 5 * m - 4) == key) {
       nargs = waint(wa::fntable, 5 * m - 2);
       return m;
@@ -135,13 +138,13 @@ hxint fnlookup(const char* name, hxint& nargs) {
 }
 
 hxint fntabword(hxint m) {
-  if (m < 1 || m > fnstate.fncount) return -1;
+  if (m < 1 || m > input::fnstate.fncount) return -1;
   return waint(wa::fntable, 5 * m - 2);
 }
 
 void fnname(hxint m, char* text) {
   std::memset(text, ' ', 8);
-  if (m < 1 || m > fnstate.fncount) return;
+  if (m < 1 || m > input::fnstate.fncount) return;
   const hxint w = waint(wa::fntable, 5 * m - 4);
   hxint len = 8;
   unpacktext(&w, 1, text, len);
@@ -149,7 +152,7 @@ void fnname(hxint m, char* text) {
 
 double fneval(const double* fnargs, hxint m, hxint& status) {
   status = 0;
-  if (m < 1 || m > fnstate.fncount) return 0.0;
+  if (m < 1 || m > input::fnstate.fncount) return 0.0;
   const hxint c = waint(wa::fntable, 5 * m - 1);
   const hxint o = waint(wa::fntable, 5 * m);
   hxint codes[exprmaxops];

@@ -14,7 +14,10 @@ namespace hx {
 struct Fnstate {
   hxint fncount = 0;  // functions defined so far
 };
-inline Fnstate fnstate;
+namespace input {
+inline Fnstate fnstate;  // the mutable instance: input/ only
+}
+inline const Fnstate& fnstate = input::fnstate;
 
 // Reads a definition from the command line after the word "def". status 0
 // when stored; 1 no "(" after the name, 2 an argument not followed by "," or

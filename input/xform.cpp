@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/linsolve.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
@@ -88,7 +89,7 @@ class Reader {
 
   // Reads the list; returns the count read, or -1.
   hxint run() {
-    xftext.len = 0;
+    input::xftext.len = 0;
     if (normrec_ != nullptr) normrec_[0] = 0.0;
     hxint c = 0;
     for (;;) {
@@ -120,8 +121,8 @@ class Reader {
 
   void keeptext() {
     const std::size_t n = std::min<std::size_t>(txt_.size(), static_cast<std::size_t>(xftextmax));
-    std::memcpy(xftext.text, txt_.data(), n);
-    xftext.len = static_cast<hxint>(n);
+    std::memcpy(input::xftext.text, txt_.data(), n);
+    input::xftext.len = static_cast<hxint>(n);
   }
 
   // A word of the language; false at the end of input.
@@ -363,8 +364,8 @@ class Reader {
       if (!real(" translation in the normal direction:", d)) return End::lost;
       if (normrec_ != nullptr) {
         normrec_[0] = d;
-        normrec_[1] = static_cast<double>(orient.code);
-        for (int c = 0; c < 3; ++c) normrec_[2 + c] = orient.pt[c];
+        normrec_[1] = static_cast<double>(input::orient.code);
+        for (int c = 0; c < 3; ++c) normrec_[2 + c] = input::orient.pt[c];
       }
       return End::done;
     }
@@ -472,6 +473,11 @@ class Reader {
   }
 };
 
+
+const bool reset = runreset([] {
+  input::xftext = Xftext{};
+  input::orient = Orient{};
+});
 }  // namespace
 
 void readxform(double* m, double* t, hxint& n, double* normrec) {
@@ -564,5 +570,7 @@ void xfrotate(double* m, double* t, hxint axis, double angle) {
 }
 
 void setcoordreader(Coordreader reader) { coordreader = reader; }
+
+void setorient(const Orient& o) { input::orient = o; }
 
 }  // namespace hx

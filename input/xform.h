@@ -31,7 +31,10 @@ struct Xftext {
   hxint len = 0;
   std::string str() const { return std::string(text, static_cast<std::size_t>(len)); }
 };
-inline Xftext xftext;
+namespace input {
+inline Xftext xftext;  // the mutable instance: input/ only
+}
+inline const Xftext& xftext = input::xftext;
 
 // The orientation setting of the command "orpt" (code 1 "+", -1 "-",
 // 2 "flip", 0 "off", and its reference point), copied by the word "normal".
@@ -39,7 +42,11 @@ struct Orient {
   hxint code = 0;
   double pt[3] = {0.0, 0.0, 0.0};
 };
-inline Orient orient;
+namespace input {
+inline Orient orient;  // the mutable instance: input/ only
+}
+inline const Orient& orient = input::orient;
+void setorient(const Orient& o);
 
 // Reads up to n transformations (n >= 1 on entry) into m (9 per
 // transformation) and t (3 per transformation), memory of the caller's own.

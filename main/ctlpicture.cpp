@@ -130,34 +130,14 @@ void set() {
 
 // "dc": the rest of the line as a bracketed expression, and its value.
 void deskcalc() {
-  Cmdline& c = cmdline;
-  const hxint at = std::min<hxint>(c.pos, linelen);
-  // The line is put back afterwards as it was, so that the journal keeps it
-  // as typed.
-  char keep[linelen];
-  std::memcpy(keep, c.line, sizeof keep);
-  // When the expression reaches the last column, the "]" has no column of
-  // its own: the expression moves one column to the left for the scan (over
-  // the separator, the "[" over the last letter of "dc"), and the columns of
-  // the scan are one less than the line's.
-  hxint open = at;
-  hxint shift = 0;
-  if (c.line[linelen - 1] != ' ' && at >= 2) {
-    std::memmove(c.line + at - 1, c.line + at, static_cast<std::size_t>(linelen - at));
-    open = at - 1;
-    shift = 1;
-  }
-  c.line[open - 1] = '[';
-  c.line[255] = ']';
+  const Cmdline& c = cmdline;
   Cmdtokens tok;
   hxint err = 0;
   hxint errcol = 0;
-  cmdexprscan(tok, err, open, errcol);
-  std::memcpy(c.line, keep, sizeof keep);
-  if (errcol >= 1) errcol += shift;
+  restexprscan(tok, err, errcol);
   if (err != 0) {
     if (c.curunit == termin) {
-      hxint last = static_cast<hxint>(trimlen(c.line, 255));
+      hxint last = static_cast<hxint>(trimlen(c.line, linelen - 1));
       const hxint after = last > 0 ? last + 1 : 80;
       showcaret(std::min(errcol, after));
     }
@@ -169,7 +149,6 @@ void deskcalc() {
     cmdexpreval(tok, iv, v, e);
     if (e == 0) putmsgtext(" = " + fmtpe(v, 13, 6));
   }
-  c.pos = lineend;
 }
 
 void userfunction() {

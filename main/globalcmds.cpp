@@ -14,12 +14,12 @@
 #include "input/builtins.h"
 #include "input/message.h"
 #include "input/params.h"
-#include "part/partopts.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
 #include "main/settingcmds.h"
 #include "main/surfcmds.h"
 #include "main/xfcmds.h"
+#include "part/partopts.h"
 
 namespace hx {
 
@@ -38,7 +38,7 @@ void errmod() {
     putmsgtext(" warning - illegal error mode option");
     return;
   }
-  msgstate.errmode = mode;
+  seterrmode(mode);
 }
 
 // "save": the journal is closed, so that all of it is on disk, and opened

@@ -16,22 +16,22 @@
 #include "input/comments.h"
 #include "input/coordsys.h"
 #include "input/message.h"
-#include "part/partopts.h"
 #include "input/tokens.h"
-#include "part/xfstack.h"
 #include "main/beamparts.h"
 #include "main/blockparts.h"
 #include "main/ctlmotion.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
-#include "part/meshcounts.h"
 #include "main/runstate.h"
 #include "merge/mergecmds.h"
 #include "merge/namedsets.h"
+#include "part/histtable.h"
+#include "part/meshcounts.h"
+#include "part/partopts.h"
+#include "part/parttable.h"
+#include "part/xfstack.h"
 #include "partphase/enddriver.h"
 #include "partphase/endsteps.h"
-#include "part/histtable.h"
-#include "part/parttable.h"
 #include "readers/meshreaders.h"
 
 namespace hx {
@@ -163,7 +163,7 @@ void openrecords(hxint n) {
   repopts.nlrep = 0;
   repopts.thick = 0.0;
   xfstack.handed = 1.0;
-  lcsys.flag = 0;
+  lcsysoff();
   parmset(parm::partexprs, 0);
   parmset(parm::parttepro, 0);
 

@@ -296,8 +296,7 @@ void openrunfiles(hxint& inunit, hxint n) {
     if (const hxint st = unitopen(infileunit, input, old); st != 0)
       openfailed({" Hexmaker : Error : Cannot open specified input file"}, st);
     inunit = infileunit;
-    cmdline.curunit = infileunit;
-    cmdline.linecount = 0;
+    setinputunit(infileunit);
   }
 
   journalheader(names, user, host, y, mo, d, h, mi);

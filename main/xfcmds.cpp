@@ -12,12 +12,12 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
-#include "part/partopts.h"
 #include "input/tokens.h"
 #include "input/userfunc.h"
 #include "input/xform.h"
-#include "part/xfstack.h"
 #include "main/runstate.h"
+#include "part/partopts.h"
+#include "part/xfstack.h"
 
 namespace hx {
 
@@ -68,16 +68,19 @@ void orpt() {
   if (wordis(w, "+") || wordis(w, "-")) {
     static constexpr std::string_view prompts[3] = {" x-coordinate:", " y-coordinate:",
                                                     " z-coordinate:"};
+    Orient o = orient;
     for (int c = 0; c < 3; ++c) {
       hxint i = 0;
-      readreal(prompts[c], orient.pt[c], i, st);
+      readreal(prompts[c], o.pt[c], i, st);
       if (st != 0) return;
+      setorient(o);
     }
-    orient.code = wordis(w, "+") ? 1 : -1;
+    o.code = wordis(w, "+") ? 1 : -1;
+    setorient(o);
   } else if (wordis(w, "flip")) {
-    orient.code = 2;
+    setorient({2, {orient.pt[0], orient.pt[1], orient.pt[2]}});
   } else if (wordis(w, "off")) {
-    orient.code = 0;
+    setorient({0, {orient.pt[0], orient.pt[1], orient.pt[2]}});
   } else {
     inputerrtext(" error - illegal orpt option");
   }

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/endrun.h"
 #include "core/runmode.h"
 #include "core/settings.h"
@@ -26,6 +25,7 @@
 #include "input/dispfilter.h"
 #include "input/message.h"
 #include "main/runstate.h"
+#include "tests/support/capture.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ Lines readlines(const std::string& path) {
 }
 
 void setline(const char* text) {
-  std::memset(cmdline.line, ' ', sizeof cmdline.line);
-  std::memcpy(cmdline.line, text, std::strlen(text));
+  std::memset(input::cmdline.line, ' ', sizeof input::cmdline.line);
+  std::memcpy(input::cmdline.line, text, std::strlen(text));
 }
 
 // Runs body in a child process with siginit's dispositions, its standard
@@ -94,12 +94,12 @@ struct EndrunTest : ::testing::Test {
   // A clean state for the next case: no unit open but a new journal.
   void fresh() {
     unitcloseall();
-    msgstate = Msgstate{};
+    input::msgstate = Msgstate{};
     core::runcounts = Runcounts{};
     parmreset();
     setguiflag(0);
-    cmdline.curunit = termin;
-    dispfilter = Dispfilter{};
+    input::cmdline.curunit = termin;
+    input::dispfilter = Dispfilter{};
     setline("end");
     ASSERT_EQ(unitopen(journalunit, journal, {.status = Fstatus::replace}), 0);
   }
@@ -156,7 +156,7 @@ TEST_F(EndrunTest, LastLineKeepsAtLeastTwoColumns) {
                                    {"block 1 2;1 2;  ", "block 1 2;1 2;"}}) {
     fresh();
     setline(text);
-    cmdline.curunit = infileunit;
+    input::cmdline.curunit = infileunit;
     int status = 0;
     (void)hxtest::capturestdout([] { endrun(2); }, status);
     const Lines j = readlines(journal);
@@ -182,7 +182,7 @@ TEST_F(EndrunTest, DisplayCommandsTypedAtTheTerminalStayOutOfTheJournal) {
     for (const Case& c : cases) {
       fresh();
       setline(c.line);
-      cmdline.curunit = c.unit;
+      input::cmdline.curunit = c.unit;
       if (fromsignal) {
         const int ws = inchild(dir, SIGTERM, [] {});
         ASSERT_TRUE(WIFEXITED(ws));
@@ -249,7 +249,7 @@ TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
     const std::string deck = dir + "/deck";
     const int ws = inchild(dir, c.sig, [&] {
       setline("mof out.k");
-      cmdline.curunit = infileunit;
+      input::cmdline.curunit = infileunit;
       parmset(parm::outfiles, 2);
       (void)unitopen(30, deck, {.status = Fstatus::replace, .atomic = true});
       (void)unitwriteline(30, "half a deck");

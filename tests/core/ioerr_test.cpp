@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/runmode.h"
 #include "core/units.h"
 #include "input/message.h"
 #include "main/runstate.h"
+#include "tests/support/capture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct IoerrTest : ::testing::Test {
     // Messages printed with their exact lengths (the graphics value "nogui").
     setguiflag(1);
     core::runmode.names.put(5, "nogui");
-    msgstate = Msgstate{};
+    input::msgstate = Msgstate{};
     core::runcounts = Runcounts{};
   }
   void TearDown() override {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/nodescratch.h"
 #include "core/runmode.h"
 #include "core/units.h"
 #include "input/coordsys.h"
-#include "part/xfstack.h"
 #include "main/runstate.h"
+#include "part/xfstack.h"
+#include "tests/support/capture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct NodescratchTest : ::testing::Test {
               0);
     core::scrnodes = Scrnodes{};
     xfstack = Xfstack{};
-    lcsys = Lcsys{};
+    input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
     emptybox(1);
     emptybox(2);
@@ -35,7 +35,7 @@ struct NodescratchTest : ::testing::Test {
     (void)unitclose(nodeunit, true);
     core::scrnodes = Scrnodes{};
     xfstack = Xfstack{};
-    lcsys = Lcsys{};
+    input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
   }
   void emptybox(int part) {
@@ -149,10 +149,10 @@ TEST_F(NodescratchTest, CylindricalThroughTheLocalSystem) {
   std::copy(cyl, cyl + xfrecwords, xfstack.rec[0]);
   xfstack.stackcount = 1;
   // Local system: a quarter turn about z and an origin at (1, 2, 3).
-  lcsys.flag = 1;
+  input::lcsys.flag = 1;
   const double r[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
-  std::copy(r, r + 9, lcsys.r);
-  lcsys.o[0] = 1, lcsys.o[1] = 2, lcsys.o[2] = 3;
+  std::copy(r, r + 9, input::lcsys.r);
+  input::lcsys.o[0] = 1, input::lcsys.o[1] = 2, input::lcsys.o[2] = 3;
   add(2, 0, 5, 0);
   scrndflush(boxof(1));
   const All a = readall(1, 1);

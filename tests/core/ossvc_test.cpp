@@ -14,11 +14,11 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/capture.h"
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/units.h"
 #include "input/message.h"
+#include "tests/support/capture.h"
 
 namespace {
 
@@ -280,7 +280,7 @@ TEST_F(OssvcTest, TerminalLinesKeepEightyCharactersAndEndOfInputEndsTheRun) {
   const int saved = ::dup(0);
   ::dup2(fd, 0);
   ::close(fd);
-  msgstate = Msgstate{};
+  input::msgstate = Msgstate{};
   core::runcounts = Runcounts{};
   char buf[80];
   hxint len = 0, typed = 0;

@@ -33,7 +33,7 @@ struct Sd : ::testing::Test {
   }
   // The commands typed at the terminal, then "end"; what was printed.
   std::string term(const std::string& text) {
-    cmdline.curunit = termin;
+    input::cmdline.curunit = termin;
     hxtest::Wordloop loop;
     s.run(text + "end\n", loop);
     return s.out;

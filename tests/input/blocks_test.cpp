@@ -37,7 +37,7 @@ TEST(Condinput, BranchesAndNesting) {
   };
   for (const Case& c : cases) {
     Session s;
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     EXPECT_EQ(run(s, c.text, "resume\n"), c.words) << c.text;
   }
 }
@@ -166,7 +166,7 @@ TEST(Blocks, ReplayErrorsAreReportedOnce) {
   };
   for (const Case& c : cases) {
     Session s;
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     const Words w = run(s, c.text, "resume\nendif\nresume\n");
     EXPECT_EQ(s.out.substr(0, s.out.find('\n')), c.message) << c.text;
     EXPECT_EQ(std::string(s.out).find(c.message, 1), std::string::npos) << "reported twice: " << c.text;
@@ -182,7 +182,7 @@ TEST(Blocks, ReplayErrorsAreReportedOnce) {
 TEST(Blocks, AnIfInsideABlockRefusesTheReplayButKeepsTheBlock) {
   // While collecting, the "else" of an "if" is no "else" of a "when".
   Session s;
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   run(s, "when (1 > 0)\nif (1 > 0)\naa\nelse\nbb\nendif\nendwhen\nend\n");
   EXPECT_EQ(s.out.substr(0, s.out.find('\n')),
             " error - cannot embed while or for statement within an if block");
@@ -191,7 +191,7 @@ TEST(Blocks, AnIfInsideABlockRefusesTheReplayButKeepsTheBlock) {
 
 TEST(Blocks, ReplayedLinesReportTheirOwnLineNumbers) {
   Session s;
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   run(s, "c first\nfor i 1 2 1\nval x\nendfor\nval y\n", "resume\nresume\nresume\n");
   const std::string l3 = " This error was found on line number        3 near the caret.";
   const std::string l5 = " This error was found on line number        5 near the caret.";
@@ -238,7 +238,7 @@ TEST(Blocks, InterruptParksTheBlockAndResumeBringsItBack) {
   EXPECT_EQ(w, (Words{"val=1", "val=2", "val=3"}));
   EXPECT_NE(s.out.find(" warning - interrupt not allowed here"), std::string::npos);
   Session t;
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   const Words v = run(t, "for i 1 3 1\nval [%i * 10]\nval x\nendfor\nend\n",
                       "tt\nresume\ntt\nresume\ntt\nresume\n");
   EXPECT_EQ(v, (Words{"val=10", "val?", "tt", "val=20", "val?", "tt", "val=30", "val?", "tt"}));

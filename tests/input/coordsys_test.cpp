@@ -18,11 +18,11 @@ using namespace hx;
 
 struct CoordsysTest : ::testing::Test {
   void SetUp() override {
-    lcsys = Lcsys{};
+    input::lcsys = Lcsys{};
     setzerotol(0.0);
   }
   void TearDown() override {
-    lcsys = Lcsys{};
+    input::lcsys = Lcsys{};
     setzerotol(0.0);
   }
 };
@@ -91,12 +91,12 @@ TEST_F(CoordsysTest, SphericalAndCylindricalConversions) {
 
 TEST_F(CoordsysTest, LocalSystemOnlyWhileItsFlagIsOne) {
   // A rotation by 90 degrees about z and an origin (1, 2, 3).
-  lcsys.r[0] = 0, lcsys.r[1] = -1, lcsys.r[2] = 0;
-  lcsys.r[3] = 1, lcsys.r[4] = 0, lcsys.r[5] = 0;
-  lcsys.r[6] = 0, lcsys.r[7] = 0, lcsys.r[8] = 1;
-  lcsys.o[0] = 1, lcsys.o[1] = 2, lcsys.o[2] = 3;
+  input::lcsys.r[0] = 0, input::lcsys.r[1] = -1, input::lcsys.r[2] = 0;
+  input::lcsys.r[3] = 1, input::lcsys.r[4] = 0, input::lcsys.r[5] = 0;
+  input::lcsys.r[6] = 0, input::lcsys.r[7] = 0, input::lcsys.r[8] = 1;
+  input::lcsys.o[0] = 1, input::lcsys.o[1] = 2, input::lcsys.o[2] = 3;
   for (hxint flag : {hxint{0}, hxint{2}, hxint{-1}}) {
-    lcsys.flag = flag;
+    input::lcsys.flag = flag;
     double x = 1, y = 0, z = 0;
     lcstoglobal(x, y, z);
     EXPECT_EQ(x, 1.0);
@@ -104,7 +104,7 @@ TEST_F(CoordsysTest, LocalSystemOnlyWhileItsFlagIsOne) {
     globaltolcs(x, y, z);
     EXPECT_EQ(x, 1.0);
   }
-  lcsys.flag = 1;
+  input::lcsys.flag = 1;
   double x = 1, y = 0, z = 0;
   lcstoglobal(x, y, z);
   EXPECT_EQ(x, 1.0);

@@ -54,7 +54,7 @@ TEST(Dispwordcode, RemovesMarkedCommandsWithTheirOperands) {
       {"MEASURE x", " x"},  // no operands outside a part
   };
   for (const Case& c : cases) {
-    dispfilter = Dispfilter{};
+    input::dispfilter = Dispfilter{};
     setpartphasecode(0);
     const Filtered f = filter(c.in);
     if (*c.out == '\0') {
@@ -68,7 +68,7 @@ TEST(Dispwordcode, RemovesMarkedCommandsWithTheirOperands) {
 }
 
 TEST(Dispwordcode, MeasureOperandsFollowThePartState) {
-  dispfilter = Dispfilter{};
+  input::dispfilter = Dispfilter{};
   setpartphasecode(5);
   EXPECT_EQ(filter("MEASURE 1 2 3 4 5 6 7 x").text, " x");
   setpartphasecode(-1);
@@ -77,7 +77,7 @@ TEST(Dispwordcode, MeasureOperandsFollowThePartState) {
 }
 
 TEST(Dispwordcode, OperandsContinueOnTheNextLine) {
-  dispfilter = Dispfilter{};
+  input::dispfilter = Dispfilter{};
   EXPECT_EQ(filter("RX").empty, 1);
   EXPECT_EQ(dispfilter.pending, 1);
   EXPECT_EQ(filter("30 y").text, " y");

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/runmode.h"
 #include "core/sortrand.h"
+#include "tests/support/capture.h"
 #include "exprtest.h"
 #include "input/expreval.h"
 #include "input/exprscan.h"
@@ -68,11 +68,11 @@ Scan scancond(const std::string& text, bool sixteen = false) {
 struct ExprscanTest : ::testing::Test {
   void SetUp() override {
     hxtest::Session::reset();
-    rndstate = Rndstate{};
+    input::rndstate = Rndstate{};
   }
   void TearDown() override {
     setpartphasecode(0);
-    rndstate = Rndstate{};
+    input::rndstate = Rndstate{};
   }
 };
 

@@ -17,7 +17,7 @@ namespace hxtest {
 
 // Makes text the current command line, to be read from column pos.
 inline void setline(std::string_view text, hx::hxint pos = 1) {
-  hx::Cmdline& c = hx::cmdline;
+  hx::Cmdline& c = hx::input::cmdline;
   std::memset(c.line, ' ', 256);
   std::memcpy(c.line, text.data(), text.size() < 256 ? text.size() : 256);
   std::memcpy(c.rawline, c.line, 256);
@@ -79,8 +79,8 @@ inline std::string render(const hx::Exprcode& c) {
 inline void feed(Session& s, const std::string& text, bool terminal,
                  const std::function<void()>& body) {
   if (hx::unitisopen(12)) (void)hx::unitclose(12);
-  hx::cmdline.curunit = hx::termin;
-  hx::cmdline.pos = 257;
+  hx::input::cmdline.curunit = hx::termin;
+  hx::input::cmdline.pos = 257;
   if (!terminal) s.input("in.hx", text);
   s.run(terminal ? text : "", body);
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/sortrand.h"
+#include "tests/support/capture.h"
 #include "exprtest.h"
 #include "input/formeval.h"
 #include "input/formula.h"
@@ -28,11 +28,11 @@ using hxtest::compile;
 struct FormevalTest : ::testing::Test {
   void SetUp() override {
     hxtest::Session::reset();
-    rndstate = Rndstate{};
+    input::rndstate = Rndstate{};
     nodestep = 1;
   }
   void TearDown() override {
-    rndstate = Rndstate{};
+    input::rndstate = Rndstate{};
     nodestep = 1;
   }
 };

@@ -57,7 +57,7 @@ TEST(Include, LineNumbersAreThoseOfTheInnermostFile) {
   Session s;
   writefile(s.path("inc.hx"), "aa\nbb\nval x\n");
   s.input("in.hx", "one\ninclude " + s.path("inc.hx") + "\ntwo\nval y\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   hxtest::Wordloop loop;
   s.run("resume\nresume\n", std::ref(loop));
   EXPECT_EQ(loop.words, (Words{"one", "aa", "bb", "val?", "two", "val?"}));

@@ -55,7 +55,7 @@ TEST(Readnumlist, OverflowIsAnErrorThatStopsTheCommand) {
   for (int i = 1; i <= 609; ++i) items += std::to_string(i) + (i % 20 == 0 ? "\n" : " ");
   Session s;
   s.input("in.hx", items + ";\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   std::vector<hxint> v(608);
   hxint n = 0;
   hxint st = -1;
@@ -95,7 +95,7 @@ TEST(Readlist2, RangesAndLimits) {
   for (const Listcase& c : cases) {
     Session s;
     s.input("in.hx", std::string(c.text) + "\n");
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     hxint v[12] = {};
     hxint n = -1;
     hxint st = -1;
@@ -108,7 +108,7 @@ TEST(Readlist2, RangesAndLimits) {
 TEST(Readlist, RealsTerminationAndTooMany) {
   Session s;
   s.input("in.hx", "1.5 2.5 ;\n1.5 :\n1 2 3 ;\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   double v[4] = {};
   double w[4] = {};
   hxint n = 0;

@@ -15,8 +15,8 @@ using namespace hx;
 using hxtest::Session;
 
 void fill(char ch, hxint n) {
-  std::memset(msgbuf, ' ', sizeof msgbuf);
-  std::memset(msgbuf, ch, static_cast<std::size_t>(n));
+  std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+  std::memset(input::msgbuf, ch, static_cast<std::size_t>(n));
 }
 
 TEST(Putmsg, WithoutInterfaceCutAt256NothingInJournal) {
@@ -24,10 +24,10 @@ TEST(Putmsg, WithoutInterfaceCutAt256NothingInJournal) {
   s.run("", [] {
     fill('a', 300);
     putmsg(300);
-    std::memset(msgbuf, ' ', sizeof msgbuf);
-    std::memcpy(msgbuf, "ab  ", 4);
+    std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+    std::memcpy(input::msgbuf, "ab  ", 4);
     putmsg(0);  // the count is not used on this path
-    std::memset(msgbuf, ' ', sizeof msgbuf);
+    std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
     putmsg(5);
   });
   EXPECT_EQ(s.out, std::string(256, 'a').append("\nab\n \n"));
@@ -94,7 +94,7 @@ TEST(Putmsg, CountingAndFilteringByErrorMode) {
   for (const Case& c : cases) {
     Session s;
     if (c.fromfile) s.input("f.hx", "");
-    msgstate.errmode = c.mode;
+    input::msgstate.errmode = c.mode;
     s.run("", [&] { putmsgtext(c.text); });
     EXPECT_EQ(s.out.empty(), !c.printed) << c.text << " mode " << c.mode;
     EXPECT_EQ(runcounts.errors, c.errors) << c.text << " mode " << c.mode;
@@ -105,7 +105,7 @@ TEST(Putmsg, CountingAndFilteringByErrorMode) {
 TEST(Putmsg, QuietPrintsAndCountsNothing) {
   Session s;
   s.input("f.hx", "");
-  msgstate.msgquiet = 1;
+  input::msgstate.msgquiet = 1;
   s.run("", [] { putmsgtext(" error - hidden"); });
   EXPECT_EQ(s.out, "");
   EXPECT_EQ(runcounts.errors, 0);
@@ -113,7 +113,7 @@ TEST(Putmsg, QuietPrintsAndCountsNothing) {
 
 TEST(Showcaret, CaretUnderColumnAndColumnOneMovesToTwo) {
   Session s;
-  std::memcpy(cmdline.line, "abc def", 7);
+  std::memcpy(input::cmdline.line, "abc def", 7);
   s.run("", [] {
     showcaret(5);
     showcaret(1);

@@ -13,8 +13,8 @@
 #include "input/builtins.h"
 #include "input/comments.h"
 #include "input/params.h"
-#include "part/partidx.h"
 #include "main/globalcmds.h"
+#include "part/partidx.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST(Params, LookupOrderAndHiding) {
 TEST(Params, TheTableHolds10000) {
   Session s;
   s.input("in.hx", "");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   s.run("", [] {
     for (int n = 1; n <= 10000; ++n) paramset(f16("p" + std::to_string(n)).data(), n, n, b8);
     EXPECT_EQ(paramtab.entry.size(), 10000u);
@@ -170,7 +170,7 @@ TEST(Arrays, ErrorsOfTheDefinition) {
   for (const Case& c : cases) {
     Session s;
     s.input("in.hx", std::string(c.text) + "\n");
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     s.run("", [] {
       char w[8];
       hxint st = 0;
@@ -339,7 +339,7 @@ TEST(Apainfo, PartListsAndSpline) {
 
 TEST(Comments, SavedLinesByKeys) {
   Session s;
-  commentstore = Commentstore{};
+  input::commentstore = Commentstore{};
   auto line = [](const std::string& t) {
     std::string l = t;
     l.resize(80, ' ');
@@ -374,7 +374,7 @@ TEST(Comments, SavedLinesByKeys) {
     EXPECT_EQ(st, 0);
   });
   EXPECT_EQ(s.out, " warning - number of saved comments have exceeded    20000\n");
-  commentstore = Commentstore{};
+  input::commentstore = Commentstore{};
 }
 
 }  // namespace
@@ -384,7 +384,7 @@ namespace {
 TEST(Params, APercentWordMustFitInEightCharacters) {
   Session s;
   s.input("in.hx", "%small %big\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   char w1[8];
   char w2[8];
   hxint st1 = -1;

@@ -167,7 +167,7 @@ TEST(Inputerr, TerminalErrorResetsTheLineAndEchoesEscape) {
 TEST(Inputerr, ErrorModeTwoSuspendsTheFileUntilResume) {
   Session s;
   s.input("in.hx", "aa\nval x\nbb\nend\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   Loop loop;
   s.run("tt\nresume\n", std::ref(loop));
   EXPECT_EQ(loop.words, (Words{"aa", "val?", "tt", "bb"}));
@@ -220,7 +220,7 @@ TEST(Tokens, ScannerTable) {
         const std::string tok(cmdline.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
         if (tok == "zzzz") break;
         got.push_back(tok);
-        cmdline.pos = te + 1;
+        input::cmdline.pos = te + 1;
       }
     });
     EXPECT_EQ(got, c.tokens) << c.line;
@@ -295,7 +295,7 @@ TEST(Readers, IntegerKind) {
     hxint kind = kindint;
     char w[8];
     s.input("in.hx", std::string(c.text) + "\n");
-    msgstate.errmode = 2;  // an error suspends the file instead of ending the run
+    input::msgstate.errmode = 2;  // an error suspends the file instead of ending the run
     s.run("", [&] { readvalue(" n:", w, i, r, kind, st); });
     EXPECT_EQ(st, c.status) << c.text;
     if (c.status == 0) {
@@ -362,10 +362,10 @@ TEST(Readers, NamesPathsAndTheRestOfTheLine) {
   char small[5];
   s.run("", [&] {
     readpath(" path:", path, len, st);
-    cmdline.pos = 257;
+    input::cmdline.pos = 257;
     readname(" name:", name, st);
     EXPECT_EQ(cmdline.pos, 9);
-    cmdline.pos = 257;
+    input::cmdline.pos = 257;
     char w[8];
     readword(" w:", w, st);
     restofline(field, 1, 20);
@@ -391,7 +391,7 @@ TEST(Readers, DroptokenAndUptoken) {
     EXPECT_EQ(cmdline.tokstart, 4);
     EXPECT_EQ(cmdline.tokend, 6);
     EXPECT_EQ(cmdline.pos, 7);
-    cmdline.pos = 257;
+    input::cmdline.pos = 257;
     readword(" w:", w, st);
     uptoken();
     EXPECT_EQ(std::string(cmdline.line, 6), "DRAW x");

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/sortrand.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "tests/support/capture.h"
 #include "exprtest.h"
 #include "input/expreval.h"
 #include "input/exprscan.h"
@@ -32,12 +32,12 @@ struct UserfuncTest : ::testing::Test {
   void SetUp() override {
     hxtest::Session::reset();
     ASSERT_TRUE(wainit(100000));
-    fnstate = Fnstate{};
-    rndstate = Rndstate{};
+    input::fnstate = Fnstate{};
+    input::rndstate = Rndstate{};
   }
   void TearDown() override {
-    fnstate = Fnstate{};
-    rndstate = Rndstate{};
+    input::fnstate = Fnstate{};
+    input::rndstate = Rndstate{};
   }
 };
 

@@ -33,9 +33,12 @@ struct Xf {
 };
 
 // Reads up to nmax transformations from a command file holding text (or,
-// with terminal, from the terminal).
+// with terminal, from the terminal), with the orientation ("orpt") the test
+// has set.
 Xf readfrom(const std::string& text, hxint nmax, bool terminal = false) {
+  const Orient keep = orient;
   Session s;
+  setorient(keep);
   Xf x;
   x.m.assign(static_cast<std::size_t>(9 * nmax), -7.0);
   x.t.assign(static_cast<std::size_t>(3 * nmax), -7.0);
@@ -55,9 +58,9 @@ void expectpoint(const std::vector<double>& got, const std::vector<double>& want
 struct XformTest : ::testing::Test {
   void SetUp() override {
     Session::reset();
-    orient = Orient{};
+    input::orient = Orient{};
   }
-  void TearDown() override { orient = Orient{}; }
+  void TearDown() override { input::orient = Orient{}; }
 };
 
 TEST_F(XformTest, MapsOfGivenPoints) {
@@ -169,10 +172,7 @@ TEST_F(XformTest, FramesOfThreePoints) {
 }
 
 TEST_F(XformTest, NormalOffset) {
-  orient.code = -1;
-  orient.pt[0] = 4;
-  orient.pt[1] = 5;
-  orient.pt[2] = 6;
+  setorient({-1, {4, 5, 6}});
   Xf x = readfrom("mx 1 ;\n", 1);
   EXPECT_EQ(x.normrec[0], 0.0);
   x = readfrom("normal 2.5 ;\n", 1);

@@ -14,12 +14,12 @@
 #include "graphics/psdevice.h"
 #include "input/coordsys.h"
 #include "input/params.h"
-#include "part/partidx.h"
-#include "part/partopts.h"
-#include "main/ctlmotion.h"
 #include "main/ctlinterp.h"
+#include "main/ctlmotion.h"
 #include "main/ctlpicture.h"
 #include "main/runstate.h"
+#include "part/partidx.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
 #include "part/xfstack.h"
 #include "tests/support/session.h"
@@ -219,7 +219,7 @@ TEST(Ctlmotion, TheHundredAndFirstBnstolIsRefused) {
 
 TEST(Ctlparams, ScalarParameters) {
   hxtest::Hxrun r;
-  paramtab = Paramtab{};
+  input::paramtab = Paramtab{};
   ASSERT_EQ(r.run({"-nogui"}, "para a 1 b 2.5 ;\nend\n"), 0) << r.out;
   char name[16];
   putfield(name, 16, "a");

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tests/support/session.h"
 #include "main/globalcmds.h"
 #include "main/runstate.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(Globalcmds, ErrorModes) {
   };
   for (const Case& c : cases) {
     Session s;
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     s.run(std::string(c.text) + "\n", [] {
       char w[8];
       hxint st = 0;

@@ -9,8 +9,8 @@
 #include "core/workspace.h"
 #include "input/comments.h"
 #include "main/ctlmotion.h"
-#include "part/parttable.h"
 #include "main/partdispatch.h"
+#include "part/parttable.h"
 #include "partphase/enddriver.h"
 #include "tests/support/session.h"
 
@@ -80,7 +80,7 @@ TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   waensure(wa::parttab25, 2 * partrealwords);
   mesh = Meshcounts{};
   mesh.nbeam2 = 5;
-  commentstore = Commentstore{};
+  input::commentstore = Commentstore{};
   char text[80];
   auto line = [&](const char* s) {
     std::fill(text, text + 80, ' ');

@@ -12,9 +12,9 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
+#include "main/runstate.h"
 #include "part/partopts.h"
 #include "part/xfstack.h"
-#include "main/runstate.h"
 #include "tests/input/exprtest.h"
 #include "tests/support/session.h"
 
@@ -28,7 +28,7 @@ struct LevelsTest : ::testing::Test {
   void SetUp() override {
     xfstack = Xfstack{};
     repopts = Repopts{};
-    lcsys = Lcsys{};
+    input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
     parmset(parm::nglobxf, 0);
     parmset(parm::nlevxf, 0);

@@ -7,8 +7,8 @@
 
 #include "part/partidx.h"
 #include "part/precstore.h"
-#include "tests/support/session.h"
 #include "tests/support/partfixture.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(Partlists, CheckAndNormalise) {
   for (const Normcase& c : cases) {
     Session s;
     s.input("in.hx", "");
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     hxint list[300] = {};
     hxint n = static_cast<hxint>(c.in.size());
     for (hxint k = 0; k < n; ++k) list[k] = c.in[static_cast<std::size_t>(k)];
@@ -118,7 +118,7 @@ TEST(Readpartpt, TooManyIndicesAbandonTheCommand) {
   for (int i = 1; i <= 301; ++i) items += std::to_string(i) + (i % 25 == 0 ? "\n" : " ");
   Session s;
   s.input("in.hx", items + ";\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   hxint li = 0;
   hxint lj = 0;
   hxint lk = 0;

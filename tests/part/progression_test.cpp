@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "part/partidx.h"
+#include "part/precstore.h"
 #include "part/progression.h"
 #include "part/regions.h"
-#include "part/precstore.h"
-#include "tests/support/session.h"
 #include "tests/support/partfixture.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(Readprog, DefaultListsAndRangeChecks) {
   for (const Bad& b : bads) {
     Session e;
     e.input("in.hx", std::string(b.text) + "\n");
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     hxint st2 = -1;
     e.run("", [&] { readprog(st2); });
     EXPECT_EQ(st2, b.status) << b.text;
@@ -112,17 +112,17 @@ TEST(Readprog, RepeatsShiftTheLastUsedOrTheEnteredCopy) {
   s.run("", [&] {
     hxint st = 0;
     readprog(st);
-    std::memcpy(picstate.repeatword, "+       ", 8);
+    std::memcpy(input::picstate.repeatword, "+       ", 8);
     readprog(st);
     after[0] = V(progtab.list[0], progtab.list[0] + 2);
     readprog(st);
     after[1] = V(progtab.list[0], progtab.list[0] + 2);
-    std::memcpy(picstate.repeatword, "+o      ", 8);
+    std::memcpy(input::picstate.repeatword, "+o      ", 8);
     readprog(st);
     after[2] = V(progtab.list[0], progtab.list[0] + 2);
     readprog(st);
     after[3] = V(progtab.list[0], progtab.list[0] + 2);
-    std::memcpy(picstate.repeatword, "+       ", 8);
+    std::memcpy(input::picstate.repeatword, "+       ", 8);
     readprog(st);
     after[4] = V(progtab.list[1], progtab.list[1] + 2);
   });
@@ -138,14 +138,14 @@ TEST(Readprog, AShiftOutOfThePartIsRefused) {
   setpartlists({1, 5, 9}, {1, 5}, {1, 3});
   Session s;
   s.input("in.hx", "1 -2 ; ; ;\ni 2\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   hxint st = -1;
   s.run("", [&] {
     readprog(st);
-    std::memcpy(picstate.repeatword, "+       ", 8);
+    std::memcpy(input::picstate.repeatword, "+       ", 8);
     readprog(st);
   });
-  std::memcpy(picstate.repeatword, "        ", 8);
+  std::memcpy(input::picstate.repeatword, "        ", 8);
   EXPECT_EQ(st, 1);
   EXPECT_EQ(V(progsave.lastused.list[0], progsave.lastused.list[0] + 2), (V{1, -2}));
 }
@@ -212,7 +212,7 @@ TEST(Regions, ReadRegionOrderAndLimits) {
   for (const Case& c : cases) {
     Session s;
     s.input("in.hx", std::string(c.text) + "\n");
-    msgstate.errmode = 2;
+    input::msgstate.errmode = 2;
     hxint st = -1;
     s.run("", [&] { readregion(c.mode, st); });
     EXPECT_EQ(st, c.status) << c.text;
@@ -228,18 +228,18 @@ TEST(Regions, RepeatsIjkAndCells) {
   setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
   Session s;
   s.input("in.hx", "1 1 1 2 2 1\nij 1 2\nsij\nij 1 2\n2 0 1\n2 -3 1\n3 1 1\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   Box got[5];
   hxint st[6] = {};
   s.run("resume\n", [&] {
     readregion(0, st[0]);
-    std::memcpy(picstate.repeatword, "+       ", 8);
+    std::memcpy(input::picstate.repeatword, "+       ", 8);
     readregion(0, st[1]);
     got[0] = Box(idxtab.regin, idxtab.regin + 6);
     readregion(0, st[2]);
     got[1] = Box(idxtab.regin, idxtab.regin + 6);
     readregion(0, st[3]);  // 3..4 in i leaves the part
-    std::memcpy(picstate.repeatword, "        ", 8);
+    std::memcpy(input::picstate.repeatword, "        ", 8);
     readijk(st[4]);
     got[2] = Box(idxtab.regin, idxtab.regin + 6);
     readcell(st[5]);
@@ -254,7 +254,7 @@ TEST(Regions, RepeatsIjkAndCells) {
 
   Session t;
   t.input("in.hx", "3 1 1\n");
-  msgstate.errmode = 2;
+  input::msgstate.errmode = 2;
   hxint cst = -1;
   t.run("", [&] { readcell(cst); });
   EXPECT_EQ(cst, 1);  // no layer beyond the last partition

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "tests/input/exprtest.h"
 #include "input/formeval.h"
-#include "part/partidx.h"
-#include "part/transnode.h"
 #include "main/runstate.h"
 #include "part/partidx.h"
+#include "part/transnode.h"
+#include "tests/input/exprtest.h"
+#include "tests/support/capture.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -28,13 +27,13 @@ struct TransnodeTest : ::testing::Test {
     ASSERT_TRUE(wainit(100000));
     idxtab = Idxtab{};
     nodestep = 1;
-    rndstate = Rndstate{};
+    input::rndstate = Rndstate{};
   }
   void TearDown() override {
     idxtab = Idxtab{};
     nodestep = 1;
     setpartphasecode(0);
-    rndstate = Rndstate{};
+    input::rndstate = Rndstate{};
   }
 };
 

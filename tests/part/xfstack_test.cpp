@@ -12,9 +12,9 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
+#include "main/runstate.h"
 #include "part/partopts.h"
 #include "part/xfstack.h"
-#include "main/runstate.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ struct XfstackTest : ::testing::Test {
     ASSERT_TRUE(wainit(100000));
     xfstack = Xfstack{};
     repopts = Repopts{};
-    lcsys = Lcsys{};
+    input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
   }
   void TearDown() override {
     xfstack = Xfstack{};
     repopts = Repopts{};
-    lcsys = Lcsys{};
+    input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
   }
 };
@@ -88,8 +88,8 @@ TEST_F(XfstackTest, CylindricalSphericalAndInertRecords) {
     EXPECT_NEAR(z, c.out[2], 1e-15) << c.kind;
   }
   // The cylindrical record passes the point through the local system.
-  lcsys.flag = 1;
-  lcsys.o[2] = 10.0;
+  input::lcsys.flag = 1;
+  input::lcsys.o[2] = 10.0;
   xfstack.rec[0][0] = 2.0;
   double x = 1, y = 0, z = 1;
   xfstackapply(&x, &y, &z, 1);

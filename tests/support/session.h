@@ -17,6 +17,7 @@
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/unitpool.h"
 #include "core/units.h"
@@ -30,11 +31,11 @@
 #include "input/include.h"
 #include "input/message.h"
 #include "input/params.h"
+#include "input/picstate.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
 #include "main/runstate.h"
 #include "main/startup.h"
-#include "input/picstate.h"
 
 namespace hxtest {
 
@@ -78,17 +79,11 @@ struct Tempdir {
   std::string path(const std::string& name) const { return dir + "/" + name; }
 };
 
-// Fresh state of the command reader and the message printer.
+// Fresh state of every subsystem, as the start of a run has it (the
+// per-run resets), with no file open.
 inline void resetreader() {
   hx::unitcloseall();
-  hx::cmdline = hx::Cmdline{};
-  hx::msgstate = hx::Msgstate{};
-  hx::core::runcounts = hx::Runcounts{};
-  hx::dispfilter = hx::Dispfilter{};
-  hx::picstate = hx::Picstate{};
-  hx::panelbtnlocked = 0;
-  hx::textring.charpos = 0;
-  hx::textring.linecount = 0;
+  hx::runresetall();
 }
 
 // Runs body with the file stdinpath as the terminal input and the terminal
@@ -134,18 +129,7 @@ struct Session : Tempdir {
   // Fresh state of the reader, the printer and the run.
   static void reset() {
     resetreader();
-    hx::core::runmode.names = hx::Runnames{};
     hx::setguiflag(0);
-    hx::setcmdphase(1);
-    hx::setpartphasecode(0);
-    hx::inclstack = hx::Inclstack{};
-    hx::core::unitpool = hx::Unitpool{};
-    hx::paramtab = hx::Paramtab{};
-    hx::condstate = hx::Condstate{};
-    hx::whenstate = hx::Whenstate{};
-    hx::storedblock = hx::Storedblock{};
-    hx::blockpark();  // nothing parked from an earlier session
-    hx::storedblock = hx::Storedblock{};
     if (!hx::wainit(200000)) std::abort();
   }
 
@@ -160,7 +144,7 @@ struct Session : Tempdir {
     writefile(path(name), text);
     if (hx::unitopen(12, path(name), {.status = hx::Fstatus::old, .action = hx::Faction::read}) != 0)
       std::abort();
-    hx::cmdline.curunit = 12;
+    hx::input::cmdline.curunit = 12;
   }
 
   // Runs body with the terminal input from stdin and the terminal output
