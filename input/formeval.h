@@ -53,7 +53,7 @@ void expreval(double& result, double x, double y, double z, double t1, double t2
 // of full indices. target and the seven value arrays hold ni x nj x nk
 // values, i fastest; only nodes whose code lies in -99..-1 are edited. kind
 // is the target word: 1 x, 2 y, 3 z, 4 t1, 5 t2, 6 t3, 7 pramp. step is the
-// part's node step (nodestep, part/partidx.h): with step 2 the formula's i,
+// part's node step (idxtab.nodestep, part/partidx.h): with step 2 the formula's i,
 // j, k of full index n are (n + 1) / 2.
 void exprevalijk(double* target, const double* x, const double* y, const double* z,
                  const double* t1, const double* t2, const double* t3, const double* pramp,

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/nodescratch.h"
 #include "core/matrec.h"
+#include "core/nodescratch.h"
 #include "core/runmode.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -16,22 +16,22 @@
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/xform.h"
-#include "part/partidx.h"
-#include "part/partopts.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
-#include "part/meshcounts.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
-#include "meshgen/regionpass.h"
-#include "merge/nodetable.h"
 #include "merge/mergecmds.h"
+#include "merge/nodetable.h"
+#include "meshgen/regionpass.h"
 #include "part/bitfield.h"
+#include "part/meshcounts.h"
+#include "part/partidx.h"
+#include "part/partopts.h"
+#include "part/precstore.h"
 #include "partphase/buildstate.h"
 #include "partphase/enddriver.h"
 #include "partphase/endsteps.h"
 #include "partphase/partloops.h"
-#include "part/precstore.h"
 #include "partphase/variants.h"
 
 namespace hx {
@@ -195,7 +195,7 @@ void nodearrays(bool plate) {
 // The element faces of the face-shaped index blocks of the part (list 2 of
 // the recorded commands), counted in full indices.
 hxint facecells() {
-  const hxint s = nodestep;
+  const hxint s = idxtab.nodestep;
   hxint count = 0;
   precrewind(2);
   for (;;) {
@@ -346,13 +346,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     b.ii = a * (b.ii - 1) + 1;
     b.jj = a * (b.jj - 1) + 1;
     b.kk = a * (b.kk - 1) + 1;
-    for (int d = 0; d < 3; ++d) {
-      for (hxint r = 0; r < idxtab.nred[d]; ++r) {
-        hxint& f = idxtab.red[d][r];
-        if (f > 0) f = a * (f - 1) + 1;
-        else if (f < 0) f = a * (f + 1) - 1;
-      }
-    }
+    idxscale(a);
     if (!setsizes(b.ii, b.jj, b.kk, false)) return;
     b.ll = blockline();
     for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) wasetlen(n, b.nn);

@@ -9,9 +9,9 @@
 #include "core/workspace.h"
 #include "input/coordsys.h"
 #include "input/message.h"
-#include "part/partopts.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
 
 namespace hx {
@@ -19,7 +19,7 @@ namespace hx {
 namespace {
 
 void velocity() {
-  repopts.velgiven = 1;
+  setvelgiven();
   double v[3];
   if (!readrealvals({" x-component of velocity:", " y-component of velocity:",
                      " z-component of velocity:"},
@@ -30,7 +30,7 @@ void velocity() {
 }
 
 void rotation() {
-  repopts.velgiven = 1;
+  setvelgiven();
   double v[6];
   if (!readrealvals({" x-coordinate of local system:", " y-coordinate of local system:",
                      " z-coordinate of local system:", " x-component of rotation vector:",
@@ -46,15 +46,6 @@ void rotation() {
   partvel.flag = 1;
 }
 
-// Room for between-part pairs, 100 more at a time.
-void pairroom() {
-  Repopts& r = repopts;
-  if (r.npairtol < r.pairtolcap) return;
-  waensure(wa::bptolint, 3 * r.npairtol + 300);
-  waensure(wa::bptolreal, r.npairtol + 100);
-  r.pairtolcap = r.npairtol + 100;
-}
-
 void parttolerance() {
   hxint n = 0;
   if (!readintval(" part number:", n)) return;
@@ -65,7 +56,7 @@ void parttolerance() {
   }
   // A tolerance may be given for a part that is made later.
   partroom(n);
-  pairroom();
+  pairtolroom();
   double t = 0.0;
   if (readrealval(" part tolerance:", t)) parttolset(n, t);
 }
@@ -80,7 +71,7 @@ void pairtolerance() {
   }
   double t = 0.0;
   if (!readrealval(" tolerance:", t)) return;
-  pairroom();
+  pairtolroom();
   pairtolset(a, b, t);
 }
 

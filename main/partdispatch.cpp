@@ -157,12 +157,8 @@ bool openmesh(Mesh& m, hxint n) {
 // the first numbers of every kind of mesh item.
 void openrecords(hxint n) {
   partstate = Partstate{};
-  repopts.partmat = matnums.defmatno;
-  repopts.csys = 0;
-  repopts.ngrep = 0;
-  repopts.nlrep = 0;
-  repopts.thick = 0.0;
-  xfstack.handed = 1.0;
+  partoptsstart(matnums.defmatno);
+  sethanded(1.0);
   lcsysoff();
   parmset(parm::partexprs, 0);
   parmset(parm::parttepro, 0);
@@ -212,9 +208,9 @@ bool buildcopy(Kind kind, Mesh m, hxint n, hxint copy, hxint msum, hxint& outl) 
     case Mesh::lsdyna: {
       // The deck's materials are offset by the copy's increments alone.
       const hxint m0 = repopts.partmat;
-      repopts.partmat = msum;
+      setpartmat(msum);
       rdlsdyna(st);
-      repopts.partmat = m0 + msum;
+      setpartmat(m0 + msum);
       break;
     }
     case Mesh::dynain:
@@ -257,11 +253,11 @@ bool buildstage(Kind kind, Mesh m, hxint n, hxint& outl) {
       }
       const hxint m0 = repopts.partmat;
       partstate.sioffset = ssum;
-      repopts.partmat = m0 + msum;
+      setpartmat(m0 + msum);
       if (!buildcopy(kind, m, n, copy, msum, outl)) return false;
       flushnodes(n);
       ++copy;
-      repopts.partmat = m0;
+      setpartmat(m0);
       ++partstate.copycount;
       if (si != 0) continue;
       if (so != 0) break;
@@ -294,7 +290,7 @@ void partdispatch(const char* word) {
   hxint csys = 0;
   const Kind kind = kindof(word, csys);
   openrecords(n);
-  repopts.csys = csys;
+  setpartcsys(csys);
 
   Mesh m = Mesh::other;
   hxint st = 0;
@@ -363,7 +359,7 @@ void partdispatch(const char* word) {
   nsettmpclr();
   pfsets();
   pesets();
-  repopts.csys = 0;
+  setpartcsys(0);
   cleanup(kind, m);
   const bool blocky = kind == Kind::block || kind == Kind::cylinder || kind == Kind::blude;
   // A driver that split the part into no structured block leaves the part

@@ -35,10 +35,10 @@
 #include "main/guistart.h"
 #include "main/hooks.h"
 #include "main/initconst.h"
-#include "part/meshcounts.h"
 #include "main/phaseloop.h"
 #include "main/pointinput.h"
 #include "main/runfiles.h"
+#include "part/meshcounts.h"
 #include "part/precmaint.h"
 
 namespace hx {
@@ -145,7 +145,6 @@ void freshrun() {
   guistate = Guistate{};
   partmodeflag = 0;
   flipopt = 0;
-  mesh = Meshcounts{};
   nsurf = 0;
   geomsetreset();
   projsurfreset();

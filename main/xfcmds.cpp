@@ -30,17 +30,7 @@ void lev() {
   if (!readintval(" transformation sequence level:", n)) return;
   if (n < 1) return inputerrtext(" error - level number must be positive");
   if (n > xfmaxlevels) return inputerrtext(" error - level number cannot exceed " + fmti(xfmaxlevels, 10));
-  if (n > xfstack.maxlevel) {
-    const hxint old = xfstack.maxlevel;
-    wasetlen(wa::partdup24, n);
-    wasetlen(wa::partdup23, n);
-    wacommit();
-    for (hxint k = old + 1; k <= n; ++k) {
-      wasetint(wa::partdup23, k, 0);
-      wasetint(wa::partdup24, k, 0);
-    }
-    xfstack.maxlevel = n;
-  }
+  levroom(n);
   levdef(n, xfstack.maxlevel);
 }
 
@@ -55,9 +45,9 @@ void pplv() {
   levpop();
 }
 
-void increment(std::string_view prompt, hxint& target) {
+void increment(std::string_view prompt, hxint Repopts::*target) {
   hxint n = 0;
-  if (readintval(prompt, n)) target = n;
+  if (readintval(prompt, n)) setrepinc(target, n);
 }
 
 void orpt() {
@@ -147,10 +137,10 @@ const Command commands[] = {
     {"lev", lev},
     {"pslv", pslv},
     {"pplv", pplv},
-    {"gmi", [] { increment(" global material increment:", repopts.gmi); }},
-    {"gsii", [] { increment(" global sliding interface increment:", repopts.gsii); }},
-    {"lmi", [] { increment(" local material increment:", repopts.lmi); }},
-    {"lsii", [] { increment(" local sliding interface increment:", repopts.lsii); }},
+    {"gmi", [] { increment(" global material increment:", &Repopts::gmi); }},
+    {"gsii", [] { increment(" global sliding interface increment:", &Repopts::gsii); }},
+    {"lmi", [] { increment(" local material increment:", &Repopts::lmi); }},
+    {"lsii", [] { increment(" local sliding interface increment:", &Repopts::lsii); }},
     {"orpt", orpt},
     {"def", def},
     {"gct", gct},

@@ -1,4 +1,5 @@
 // Block-boundary interface storage and node tests: see bbstore.h (first form).
+#include "core/runreset.h"
 #include "part/bbstore.h"
 
 #include "part/bitfield.h"
@@ -10,7 +11,7 @@ namespace {
 
 bool nodein(hxint kind, hxint word, hxint value, hxint extra, hxint extravalue, hxint i, hxint j,
             hxint k) {
-  if (bbstorage.ifcount <= 0) return false;
+  if (part::bbstorage.ifcount <= 0) return false;
   precrewind(kind);
   hxint end = 0;
   for (precnext(kind, end); end == 0; precnext(kind, end)) {
@@ -21,12 +22,14 @@ bool nodein(hxint kind, hxint word, hxint value, hxint extra, hxint extravalue, 
   return false;
 }
 
+
+const bool reset = runreset([] { part::bbstorage = Bbstorage{}; });
 }  // namespace
 
-bool bbdefined(hxint v) { return v >= 1 && v <= bbmaxinterfaces && bfget1(bbstorage.defined, v - 1) != 0; }
+bool bbdefined(hxint v) { return v >= 1 && v <= bbmaxinterfaces && bfget1(part::bbstorage.defined, v - 1) != 0; }
 
 void bbsetdefined(hxint v) {
-  if (v >= 1 && v <= bbmaxinterfaces) bfput1(bbstorage.defined, v - 1, 1);
+  if (v >= 1 && v <= bbmaxinterfaces) bfput1(part::bbstorage.defined, v - 1, 1);
 }
 
 bool bbmapnodein(hxint i, hxint j, hxint k) { return nodein(24, 8, 2, 30, 1, i, j, k); }

@@ -23,7 +23,10 @@ struct Bbstorage {
   hxint highest = 0;                                   // highest interface number defined
   hxint ifcount = 0;  // interfaces recorded by the interface commands of the part
 };
-inline Bbstorage bbstorage;
+namespace part {
+inline Bbstorage bbstorage;  // the mutable instance: part/ only
+}
+inline const Bbstorage& bbstorage = part::bbstorage;
 
 bool bbdefined(hxint v);
 void bbsetdefined(hxint v);

@@ -1,4 +1,5 @@
 // Packed bit fields and the map layouts of the current part: see bitfield.h.
+#include "core/runreset.h"
 #include "part/bitfield.h"
 
 #include "core/wacatalog.h"
@@ -15,6 +16,8 @@ constexpr int delwidth[8] = {4, 4, 4, 4, 2, 2, 2, 1};
 
 inline u64 word(const std::int64_t* map, hxint w) { return static_cast<u64>(map[w]); }
 
+
+const bool reset = runreset([] { part::bfmaptab = Bfmaptab{}; });
 }  // namespace
 
 void bfmask1(std::int64_t* complements, std::int64_t* bits) {
@@ -115,31 +118,31 @@ hxint bfgrpfield(int m, hxint i, hxint j, hxint k, hxint ni, hxint nj, hxint nk)
 hxint bflayoutfor(hxint ni, hxint nj, hxint nk) {
   hxint off = 0;
   for (int m = 0; m < 8; ++m) {
-    bfmaptab.deloff[m] = off;
-    bfmaptab.delsize[m] = bfwords(delwidth[m], bffields(m, ni, nj, nk));
-    off += bfmaptab.delsize[m];
+    part::bfmaptab.deloff[m] = off;
+    part::bfmaptab.delsize[m] = bfwords(delwidth[m], bffields(m, ni, nj, nk));
+    off += part::bfmaptab.delsize[m];
   }
   return off;
 }
 
 hxint bflayout1for(hxint ni, hxint nj, hxint nk) {
-  for (int m = 0; m < 8; ++m) bfsize1[static_cast<std::size_t>(m)] = bfwords(1, bffields(m, ni, nj, nk));
+  for (int m = 0; m < 8; ++m) part::bfmaptab.size1[static_cast<std::size_t>(m)] = bfwords(1, bffields(m, ni, nj, nk));
   hxint off = 0;
   for (int g = 0; g < 4; ++g) {
     const int n = g == 0 ? 8 : 7;
-    for (int e = 0; e < 8; ++e) bfmaptab.group[g][e] = 0;
+    for (int e = 0; e < 8; ++e) part::bfmaptab.group[g][e] = 0;
     for (int e = 0; e < n; ++e) {
-      bfmaptab.group[g][e] = off;
-      off += bfsize1[static_cast<std::size_t>(e)];
+      part::bfmaptab.group[g][e] = off;
+      off += part::bfmaptab.size1[static_cast<std::size_t>(e)];
     }
   }
   return off;
 }
 
 void bfdims(hxint& ni, hxint& nj, hxint& nk) {
-  ni = idxtab.nred[0];
-  nj = idxtab.nred[1];
-  nk = idxtab.nred[2];
+  ni = part::idxtab.nred[0];
+  nj = part::idxtab.nred[1];
+  nk = part::idxtab.nred[2];
 }
 
 hxint bflayout() {

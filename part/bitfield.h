@@ -76,15 +76,17 @@ struct Bfmaptab {
   hxint deloff[8] = {};
   hxint delsize[8] = {};
   hxint group[4][8] = {};
+  std::array<hxint, 8> size1{};  // sizes in words of the eight one-bit maps of the current part
 };
-inline Bfmaptab bfmaptab;
-// Sizes in words of the eight one-bit maps of the current part.
-inline std::array<hxint, 8> bfsize1{};
+namespace part {
+inline Bfmaptab bfmaptab;  // the mutable instance: part/ only
+}
+inline const Bfmaptab& bfmaptab = part::bfmaptab;
 
 // The deletion-flag layout of the current part into bfmaptab; returns the
 // total number of words.
 hxint bflayout();
-// bfsize1 and the group offsets of the current part; work array 193 becomes
+// bfmaptab.size1 and the group offsets of the current part; work array 193 becomes
 // exactly as long as the four groups.
 void bflayout1();
 // The same two computations for explicit reduced dimensions (bflayout and

@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
+#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/partidx.h"
 #include "part/bitfield.h"
+#include "part/partidx.h"
 
 namespace hx {
 
@@ -14,6 +15,11 @@ namespace {
 
 Relaxhooks relax;
 
+
+const bool reset = runreset([] {
+  part::passstate = Bfpass{};
+  part::regionlists.count = 0;
+});
 }  // namespace
 
 const Relaxhooks& relaxhooks = relax;
@@ -24,12 +30,12 @@ namespace {
 // Words of group n; groups 2..4 have no cell map.
 hxint groupwords(hxint n) {
   hxint w = 0;
-  for (int m = 0; m < (n == 1 ? 8 : 7); ++m) w += bfsize1[static_cast<std::size_t>(m)];
+  for (int m = 0; m < (n == 1 ? 8 : 7); ++m) w += part::bfmaptab.size1[static_cast<std::size_t>(m)];
   return w;
 }
 
 std::int64_t* groupmap(hxint n, int m) {
-  return workcom.block + (wabase(wa::rebuild) - 1) + bfmaptab.group[n - 1][m];
+  return workcom.block + (wabase(wa::rebuild) - 1) + part::bfmaptab.group[n - 1][m];
 }
 
 bool validgroup(hxint n) { return n >= 1 && n <= 4; }
@@ -203,7 +209,7 @@ bool bfanybound1(hxint n, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxin
 
 bool bfoutsidepairs(hxint pairarr, hxint m, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2,
                     hxint k2) {
-  auto full = [](int d, hxint r) { return r >= 1 && r <= 300 ? idxtab.red[d][r - 1] : 0; };
+  auto full = [](int d, hxint r) { return r >= 1 && r <= 300 ? part::idxtab.red[d][r - 1] : 0; };
   const hxint blo[3] = {full(0, i1), full(1, j1), full(2, k1)};
   const hxint bhi[3] = {full(0, i2), full(1, j2), full(2, k2)};
   auto within = [&](const hxint lo[3], const hxint hi[3]) {
@@ -258,10 +264,10 @@ void bfmarkregions(hxint n, Regionlists& lists, hxint count, hxint workarr, hxin
         for (hxint j = j1; j < j2; ++j) inpair(ii, j, k1, ii, j + 1, k2);
     }
   }
-  const hxint ni = idxtab.nred[0], nj = idxtab.nred[1], nk = idxtab.nred[2];
-  const hxint NI = ni > 0 ? idxtab.red[0][ni - 1] : 0;
-  const hxint NJ = nj > 0 ? idxtab.red[1][nj - 1] : 0;
-  const hxint NK = nk > 0 ? idxtab.red[2][nk - 1] : 0;
+  const hxint ni = part::idxtab.nred[0], nj = part::idxtab.nred[1], nk = part::idxtab.nred[2];
+  const hxint NI = ni > 0 ? part::idxtab.red[0][ni - 1] : 0;
+  const hxint NJ = nj > 0 ? part::idxtab.red[1][nj - 1] : 0;
+  const hxint NK = nk > 0 ? part::idxtab.red[2][nk - 1] : 0;
   hxint nres = 0;
   relaxhooks.regclass(lists, count, pairarr, m, workarr);
   relaxhooks.kernel3d(workarr, NI < 0 ? -NI : NI, NJ < 0 ? -NJ : NJ, NK < 0 ? -NK : NK, lists,

@@ -13,12 +13,18 @@
 namespace hx {
 
 // Pass state of the part preview and the end-of-part driver.
-inline hxint bfpassmode = 0;   // 0 no region checks, 2 later passes, else the first pass
-inline hxint bftestgroup = 2;  // group tested (the marks of the previous pass)
-inline hxint bfmarkgroup = 3;  // group marked in the current pass
-inline hxint bfnewmarks = 0;   // entities newly marked in the current pass
-inline hxint bfpass = 0;       // pass number, 0 on the first pass
-inline hxint bfresets = 0;     // resets next to an interface node counted by the node sweep
+struct Bfpass {
+  hxint passmode = 0;   // 0 no region checks, 2 later passes, else the first pass
+  hxint testgroup = 2;  // group tested (the marks of the previous pass)
+  hxint markgroup = 3;  // group marked in the current pass
+  hxint newmarks = 0;   // entities newly marked in the current pass
+  hxint pass = 0;       // pass number, 0 on the first pass
+  hxint resets = 0;     // resets next to an interface node counted by the node sweep
+};
+namespace part {
+inline Bfpass passstate;  // the mutable instance: part/ only
+}
+inline const Bfpass& passstate = part::passstate;
 
 // Six parallel region lists i1, j1, k1, i2, j2, k2 (r[0..5]) and their count.
 inline constexpr hxint regionlistmax = 5000;
@@ -26,7 +32,10 @@ struct Regionlists {
   hxint r[6][regionlistmax] = {};
   hxint count = 0;
 };
-inline Regionlists regionlists;
+namespace part {
+inline Regionlists regionlists;  // the mutable instance: part/ only
+}
+inline const Regionlists& regionlists = part::regionlists;
 
 // The region services of the relaxation passes that the region pass here
 // and the iterator of the generation passes (precnextlive) call; the

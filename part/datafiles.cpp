@@ -16,13 +16,14 @@
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/ossvc.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
-#include "part/partidx.h"
 #include "part/bbstore.h"
+#include "part/partidx.h"
 
 namespace hx {
 
@@ -148,6 +149,8 @@ void cannotopen(const char* what, const std::string& name) {
   endrun(2);
 }
 
+
+const bool reset = runreset([] { lastfound = Lastfound{}; });
 }  // namespace
 
 hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
@@ -311,10 +314,10 @@ hxint wrtprt(const Prtdata& d, const std::string& name) {
     }                                              \
   } while (0)
 
-  const hxint n[3] = {idxtab.nred[0], idxtab.nred[1], idxtab.nred[2]};
+  const hxint n[3] = {part::idxtab.nred[0], part::idxtab.nred[1], part::idxtab.nred[2]};
   hxint N[3];
   for (int c = 0; c < 3; ++c) {
-    const hxint e = n[c] > 0 ? idxtab.red[c][n[c] - 1] : 0;
+    const hxint e = n[c] > 0 ? part::idxtab.red[c][n[c] - 1] : 0;
     N[c] = e < 0 ? -e : e;
   }
   struct Iface {
@@ -419,12 +422,12 @@ hxint wrtprt(const Prtdata& d, const std::string& name) {
   }
   for (int c = 0; c < 3; ++c) {
     if (n[c] <= 0) continue;
-    std::vector<long long> l(idxtab.red[c], idxtab.red[c] + n[c]);
+    std::vector<long long> l(part::idxtab.red[c], part::idxtab.red[c] + n[c]);
     HXNC(nc_put_var_longlong(f.id, vidx[c], l.data()));
   }
   for (int c = 0; c < 3; ++c) {
     if (n[c] <= 0) continue;
-    HXNC(nc_put_var_double(f.id, vcoord[c], partcoord.value[c]));
+    HXNC(nc_put_var_double(f.id, vcoord[c], part::partcoord.value[c]));
   }
 #undef HXNC
   if (f.close() != NC_NOERR) {
@@ -476,7 +479,7 @@ void bbfileread(const std::string& name, hxint fileno, hxint alias, hxint& statu
     st = transf(Realout(workcom.block + wabase(wa::bbif99) - 1), Realout(workcom.block + wabase(wa::surfaces) - 1),
                 workcom.block + wabase(wa::bbifint) - 1, 12, 27, name, offset, lastfound.dimid, alias);
     if (st == 0) {
-      bbstorage.highest = std::max(bbstorage.highest, alias);
+      part::bbstorage.highest = std::max(part::bbstorage.highest, alias);
       waensuremin(wa::surfpiccoord, 3 * np);
       bbsetdefined(alias);
       status = 0;

@@ -3,18 +3,17 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/partidx.h"
-#include "part/partidx.h"
 #include "part/bitfield.h"
-#include "part/regiontests.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
+#include "part/regiontests.h"
 
 namespace hx {
 
 namespace {
 
 std::int64_t* delmap(int m) {
-  return workcom.block + (wabase(wa::delflags) - 1) + bfmaptab.deloff[m];
+  return workcom.block + (wabase(wa::delflags) - 1) + part::bfmaptab.deloff[m];
 }
 
 // The field of entity (i, j, k) of map m: its count, or -1 outside the map.
@@ -52,8 +51,8 @@ void countup(int m, hxint i, hxint j, hxint k) {
 // full index f; 0 when none has.
 hxint reducedof(int d, hxint f) {
   const hxint a = f < 0 ? -f : f;
-  for (hxint r = 1; r <= idxtab.nred[d]; ++r) {
-    const hxint e = idxtab.red[d][r - 1];
+  for (hxint r = 1; r <= part::idxtab.nred[d]; ++r) {
+    const hxint e = part::idxtab.red[d][r - 1];
     if ((e < 0 ? -e : e) == a) return r;
   }
   return 0;
@@ -108,7 +107,7 @@ void addblock(const hxint lo[3], const bool ext[3]) {
 void bfbuild(hxint flag) {
   for (int m = 0; m < 8; ++m) {
     std::int64_t* map = delmap(m);
-    for (hxint w = 0; w < bfmaptab.delsize[m]; ++w) map[w] = 0;
+    for (hxint w = 0; w < part::bfmaptab.delsize[m]; ++w) map[w] = 0;
   }
   precrewind(2);
   hxint end = 0;
@@ -189,13 +188,13 @@ void bfmarkdel(std::int64_t* codes, hxint NI, hxint NJ, hxint NK) {
   hxint n[3];
   bfdims(n[0], n[1], n[2]);
   const hxint N[3] = {NI, NJ, NK};
-  auto entry = [](int d, hxint r) { return idxtab.red[d][r - 1]; };
+  auto entry = [](int d, hxint r) { return part::idxtab.red[d][r - 1]; };
   // full(r): the list entry, or the previous full index plus the node step
   // for a 0 entry.
   auto full = [&](int d, hxint r) {
     const hxint e = entry(d, r);
     if (e != 0 || r == 1) return e;
-    return entry(d, r - 1) + nodestep;
+    return entry(d, r - 1) + part::idxtab.nodestep;
   };
   // The open interval behind reduced index r; false when it is not used.
   auto interval = [&](int d, hxint r, hxint& a, hxint& b) {

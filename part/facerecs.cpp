@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/elemgeom.h"
+#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -145,13 +146,15 @@ std::int64_t quadword(hxint mat, hxint part) {
                                    ((static_cast<std::uint64_t>(part) & 0x7fffu) << 12));
 }
 
+
+const bool reset = runreset([] { facegather = Facegather{}; });
 }  // namespace
 
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,
                    std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt,
                    hxint P) {
   const hxint sp = parmget(parm::facelistparts);
-  const hxint N = mesh.nnode;
+  const hxint N = part::mesh.nnode;
   hxint c = sp == 0 ? 0 : partint(pt, sp + 1, Partint::firstbrick8) - 1;
   const hxint b0 = nbf;
   const hxint oldnrec = nrec, oldncbb = ncbb;
@@ -258,7 +261,7 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
   }
   ncbb = nrec;
 
-  if (mesh.nbeam2 > 0) {
+  if (part::mesh.nbeam2 > 0) {
     scrbm2rew();
     c = 0;
     const hxint none[4] = {0, 0, 0, 0};
@@ -333,10 +336,10 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
                    std::int64_t* order, hxint& qbf, hxint& qsh, hxint& qrec, const std::int64_t* pt,
                    hxint P) {
   qbf = qsh = qrec = 0;
-  const hxint N = mesh.nnode;
+  const hxint N = part::mesh.nnode;
   hxint n = 0;
   auto rec = [&](hxint r) { return recs + 11 * (r - 1); };
-  if (mesh.nbrick20 >= 1) {
+  if (part::mesh.nbrick20 >= 1) {
     scrbr20rew();
     hxint c = 0;
     for (hxint p = 1; p <= P; ++p)
@@ -396,7 +399,7 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
     n = keep;
   }
   qbf = n;
-  if (mesh.nshell8 > 0) {
+  if (part::mesh.nshell8 > 0) {
     scrfc8rew();
     hxint c = 0;
     for (hxint p = 1; p <= P; ++p)
@@ -416,7 +419,7 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
       }
   }
   qsh = n;
-  if (mesh.nbeam3 >= 1) {
+  if (part::mesh.nbeam3 >= 1) {
     scrbm3rew();
     hxint c = 0;
     for (hxint p = 1; p <= P; ++p)
@@ -441,10 +444,10 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int
 
 void partnodelist(const std::int64_t* nodes, hxint ni, hxint nj, hxint part) {
   hxint count = waint(wa::redidxnodes, 1);
-  for (hxint i = 1; i <= idxtab.nred[0]; ++i)
-    for (hxint j = 1; j <= idxtab.nred[1]; ++j)
-      for (hxint k = 1; k <= idxtab.nred[2]; ++k) {
-        const hxint I = idxtab.red[0][i - 1], J = idxtab.red[1][j - 1], K = idxtab.red[2][k - 1];
+  for (hxint i = 1; i <= part::idxtab.nred[0]; ++i)
+    for (hxint j = 1; j <= part::idxtab.nred[1]; ++j)
+      for (hxint k = 1; k <= part::idxtab.nred[2]; ++k) {
+        const hxint I = part::idxtab.red[0][i - 1], J = part::idxtab.red[1][j - 1], K = part::idxtab.red[2][k - 1];
         if (I == 0 || J == 0 || K == 0) continue;
         const hxint ai = I < 0 ? -I : I, aj = J < 0 ? -J : J, ak = K < 0 ? -K : K;
         const hxint node = nodes[(ai - 1) + ni * (aj - 1) + ni * nj * (ak - 1)];

@@ -27,7 +27,7 @@ namespace {
 Histhooks hooks;
 const bool reset = runreset([] {
   part::histwin = Histwin{};
-  clearhistregion();
+  part::histtable = Histtable{};
 });
 
 }  // namespace
@@ -35,6 +35,9 @@ const bool reset = runreset([] {
 const Histhooks& histhooks = hooks;
 void sethisthooks(const Histhooks& h) { hooks = h; }
 void sethistwin(const Histwin& w) { part::histwin = w; }
+void clearhistregion() {
+  for (std::int64_t& w : part::histtable.region) w = 0;
+}
 void sethistpartkind(hxint kind) { part::histwin.partkind = kind; }
 
 namespace {
@@ -68,7 +71,7 @@ std::string fourchar(hxint v) {
   return f;
 }
 
-hxint fullentry(int d, hxint v) { return v >= 1 && v <= 300 ? idxtab.red[d][v - 1] : 0; }
+hxint fullentry(int d, hxint v) { return v >= 1 && v <= 300 ? part::idxtab.red[d][v - 1] : 0; }
 
 // Region text of one box appended to a field from position p; a value whose
 // text would end beyond the field is left out.
@@ -118,7 +121,7 @@ void progressiontext(Histrow& row, hxint q) {
     for (hxint e = 0; e < cnt[d]; ++e) list[static_cast<std::size_t>(e)] = waint(wa::histtable, at[d] + e);
     std::string text(static_cast<std::size_t>(room), ' ');
     hxint written = 0;
-    progtext(idxtab.red[d], list.data(), cnt[d], text.data(), room, written);
+    progtext(part::idxtab.red[d], list.data(), cnt[d], text.data(), room, written);
     const hxint len = static_cast<hxint>(trimlen(text.data(), text.size()));
     put(row.regfull, regfield, pos, text.substr(0, static_cast<std::size_t>(len)));
     pos += len;
@@ -243,32 +246,32 @@ void precname(hxint index, hxint& pos, std::string& line) {
 }
 
 void histclear() {
-  histtable.rows.clear();
-  histtable.nrows = 0;
-  if (histtable.clearonce) {
+  part::histtable.rows.clear();
+  part::histtable.nrows = 0;
+  if (part::histtable.clearonce) {
     part::histwin.sortset = 0;
-    histtable.clearonce = false;
+    part::histtable.clearonce = false;
   }
 }
 
 void precdescribe(hxint mode) {
   if (cmdline.histreset != 0) {
-    for (auto& w : histregion) w = 0;
+    for (auto& w : part::histtable.region) w = 0;
     histhooks.reset();
     clearhistreset();
   }
   if (mode != 2) {
-    if (histwin.showchoice && histwin.showopt == 1) std::memcpy(histregion, compidxsel, sizeof histregion);
-    else if (!histwin.menuchoice && mode == 1) std::memcpy(histregion, compidxsel, sizeof histregion);
+    if (histwin.showchoice && histwin.showopt == 1) std::memcpy(part::histtable.region, compidxsel, sizeof part::histtable.region);
+    else if (!histwin.menuchoice && mode == 1) std::memcpy(part::histtable.region, compidxsel, sizeof part::histtable.region);
   }
   histhooks.selsave(1);
-  std::memcpy(part::compidxsel, histregion, sizeof histregion);
+  std::memcpy(part::compidxsel, part::histtable.region, sizeof part::histtable.region);
   histclear();
   uihooks.winflush(-1);
   for (hxint k = 1; k <= preckinds; ++k) precrewind(k);
 
-  Partrecords& pr = partrecords;
-  std::vector<Histrow>& rows = histtable.rows;
+  Partrecords& pr = part::partrecords;
+  std::vector<Histrow>& rows = part::histtable.rows;
   hxint r = 1;
   hxint q = 1;  // region record walk
   const hxint reglen = walen(wa::histtable);
@@ -335,7 +338,7 @@ void precdescribe(hxint mode) {
         Histrow& row = rows[static_cast<std::size_t>(r - 1)];
         row.kind = k;
         row.box = 1;
-        const char* st = num <= previewseq ? "inactive    " : numw > 0 ? "active      " : "deactivated ";
+        const char* st = num <= part::partrecords.previewseq ? "inactive    " : numw > 0 ? "active      " : "deactivated ";
         put(row.state, 15, 1, st);
         put(row.number, 10, 1, fmti(num, 5) + " ");
         const bool text = histtext3(k, o) || histtext17(k, o) || histtext24(k, o) || histtext20(k, o);
@@ -389,8 +392,8 @@ void precdescribe(hxint mode) {
     }
   }
   histhooks.selsave(-1);
-  histtable.nrows = r - 1;
-  if (static_cast<hxint>(rows.size()) > histtable.nrows) rows.resize(static_cast<std::size_t>(histtable.nrows));
+  part::histtable.nrows = r - 1;
+  if (static_cast<hxint>(rows.size()) > part::histtable.nrows) rows.resize(static_cast<std::size_t>(part::histtable.nrows));
   if (mode == 2) histhooks.list();
   else histhooks.show();
 }

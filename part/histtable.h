@@ -31,17 +31,18 @@ struct Histtable {
   std::vector<Histrow> rows;  // row r is rows[r - 1]; rows past nrows do not exist
   hxint nrows = 0;
   bool clearonce = true;  // histclear's one-time reset of the window's sort order
+  // The index region whose related commands the history window shows, in
+  // the layout of the computational window's index selection; all zero:
+  // every command.
+  std::int64_t region[1803] = {};
 };
-inline Histtable histtable;
-
-// The index region whose related commands the history window shows, in the
-// layout of the computational window's index selection; all zero: every
-// command.
-inline std::int64_t histregion[1803] = {};
-// Every command shown again (a new part starts).
-inline void clearhistregion() {
-  for (std::int64_t& w : histregion) w = 0;
+namespace part {
+inline Histtable histtable;  // the mutable instance: part/ only
 }
+inline const Histtable& histtable = part::histtable;
+
+// Every command shown again (a new part starts).
+void clearhistregion();
 
 // The history window's view of the table: set by the window and by the
 // part's set-up (the kind of part listed), read and written by the builds

@@ -21,23 +21,23 @@ namespace {
 void indexarray(hxint code, const hxint* indices, double& real, hxint& status) {
   const int d = static_cast<int>(code - 1);
   const hxint n = indices[0];
-  if (n < 1 || n > idxtab.nred[d]) {
+  if (n < 1 || n > part::idxtab.nred[d]) {
     status = 1;
     return;
   }
-  real = static_cast<double>(idxtab.red[d][n - 1]);
+  real = static_cast<double>(part::idxtab.red[d][n - 1]);
 }
 
 void indexlist(std::string_view title, std::string_view name, int d) {
   apadescription(title);
   std::string s = apalabel(name);
-  const hxint n = idxtab.nred[d];
+  const hxint n = part::idxtab.nred[d];
   for (hxint r = 1; r <= n; ++r) {
     if (r > 1 && (r - 1) % 9 == 0) {
       putmsgtext(s);
       s = std::string(14, ' ');
     }
-    s += fmti(idxtab.red[d][r - 1], 6);
+    s += fmti(part::idxtab.red[d][r - 1], 6);
   }
   putmsgtext(s);
 }
@@ -48,11 +48,11 @@ void partsection() {
   indexlist("List of full j-indices of the part", "jdxlist", 1);
   indexlist("List of full k-indices of the part", "kdxlist", 2);
   apadescription("Maximun reduced index in the i-direction");
-  apaint("maxrudi", idxtab.nred[0]);
+  apaint("maxrudi", part::idxtab.nred[0]);
   apadescription("Maximun reduced index in the j-direction");
-  apaint("maxrudj", idxtab.nred[1]);
+  apaint("maxrudj", part::idxtab.nred[1]);
   apadescription("Maximun reduced index in the k-direction");
-  apaint("maxrudk", idxtab.nred[2]);
+  apaint("maxrudk", part::idxtab.nred[2]);
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ void partsection() {
 void parthooks() {
   setnodeplacer(xfpageplace);
   setnodexyz(partnodexyz);
-  for (const char* w : {"mxiridx", "maxrudi"}) builtinint(w, [] { return idxtab.nred[0]; });
-  for (const char* w : {"mxjridx", "maxrudj"}) builtinint(w, [] { return idxtab.nred[1]; });
-  for (const char* w : {"mxkridx", "maxrudk"}) builtinint(w, [] { return idxtab.nred[2]; });
+  for (const char* w : {"mxiridx", "maxrudi"}) builtinint(w, [] { return part::idxtab.nred[0]; });
+  for (const char* w : {"mxjridx", "maxrudj"}) builtinint(w, [] { return part::idxtab.nred[1]; });
+  for (const char* w : {"mxkridx", "maxrudk"}) builtinint(w, [] { return part::idxtab.nred[2]; });
   builtinarrays(1, 3, indexarray);
   builtinsection(Apasection::part, partsection);
 }

@@ -4,6 +4,7 @@
 // dispatcher and the writers.
 #pragma once
 
+#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -22,6 +23,10 @@ struct Meshcounts {
   hxint nlinface = 0;   // faces of linear elements: 6 per 8-node brick, 1 per 4-node shell
   hxint nquadface = 0;  // faces of quadratic elements: 6 per 20-node brick, 1 per 8-node shell
 };
-inline Meshcounts mesh;
+namespace part {
+inline Meshcounts mesh;  // the mutable instance: part/ only
+}
+inline const Meshcounts& mesh = part::mesh;
+inline const bool meshreset = runreset([] { part::mesh = Meshcounts{}; });
 
 }  // namespace hx

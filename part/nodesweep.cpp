@@ -3,11 +3,10 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/partidx.h"
-#include "part/partidx.h"
 #include "part/bbstore.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
+#include "part/partidx.h"
 
 namespace hx {
 
@@ -20,7 +19,7 @@ struct Sweep {
   hxint s;
   std::int64_t* codes;
 
-  hxint full(int d, hxint r) const { return idxtab.red[d][r - 1]; }
+  hxint full(int d, hxint r) const { return part::idxtab.red[d][r - 1]; }
   bool live(int d, hxint r) const { return r >= 1 && r <= nr[d] && full(d, r) != 0; }
   bool inside(const hxint f[3]) const {
     for (int d = 0; d < 3; ++d)
@@ -35,7 +34,7 @@ struct Sweep {
   bool groupbit(hxint g, int m, const hxint r[3]) const {
     hxint ni = nr[0], nj = nr[1], nk = nr[2];
     if (!bfvalid(m, r[0], r[1], r[2], ni, nj, nk)) return false;
-    const std::int64_t* map = workcom.block + (wabase(wa::rebuild) - 1) + bfmaptab.group[g - 1][m];
+    const std::int64_t* map = workcom.block + (wabase(wa::rebuild) - 1) + part::bfmaptab.group[g - 1][m];
     return bfget1(map, bfgrpfield(m, r[0], r[1], r[2], ni, nj, nk)) != 0;
   }
 };
@@ -49,9 +48,9 @@ bool activeedgecode(hxint c) { return c == -4 || c == -5 || c == -8 || (c <= -10
 }  // namespace
 
 void bfnodesweep(hxint n, hxint NI, hxint NJ, hxint NK, std::int64_t* codes) {
-  bfresets = 0;
+  part::passstate.resets = 0;
   if (n < 1 || n > 4) return;
-  Sweep sw{n, {NI, NJ, NK}, {idxtab.nred[0], idxtab.nred[1], idxtab.nred[2]}, nodestep, codes};
+  Sweep sw{n, {NI, NJ, NK}, {part::idxtab.nred[0], part::idxtab.nred[1], part::idxtab.nred[2]}, part::idxtab.nodestep, codes};
 
   // Phase 1: nodes marked in group n.
   hxint r[3];
@@ -83,14 +82,14 @@ void bfnodesweep(hxint n, hxint NI, hxint NJ, hxint NK, std::int64_t* codes) {
             e0[d] = sw.full(d, lo[d]);
             e1[d] = sw.full(d, lo[d] + 1);
             const bool endfive = (sw.inside(e0) && sw.code(e0) == -5) || (sw.inside(e1) && sw.code(e1) == -5);
-            const bool fl = endfive && bfpass < 1;
+            const bool fl = endfive && part::passstate.pass < 1;
             flag[d][side] = fl;
             if (!hasroom) continue;
             if ((cp == -6 || cp == -7) && !fl) continue;
             if (cp < -99) continue;
             if (sw.groupbit(4, bfedgei + d, lo)) continue;
             sw.code(p) = 0;
-            if (fl) ++bfresets;
+            if (fl) ++part::passstate.resets;
           }
 
         for (int d = 0; d < 3; ++d) {

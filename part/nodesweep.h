@@ -10,7 +10,7 @@
 namespace hx {
 
 // Sweeps after a pass whose marks are in group n. codes: the part's node
-// codes over NI x NJ x NK full indices, i fastest. Sets bfresets to the
+// codes over NI x NJ x NK full indices, i fastest. Sets passstate.resets to the
 // resets next to an interface node (code -5) counted on the first pass.
 void bfnodesweep(hxint n, hxint NI, hxint NJ, hxint NK, std::int64_t* codes);
 

@@ -22,9 +22,24 @@ namespace {
 
 const bool resetorder = runreset([] { part::elemorder = Elemorder{}; });
 
+
+const bool resetidx = runreset([] {
+  part::idxtab = Idxtab{};
+  part::partcoord = Partcoord{};
+});
 }  // namespace
 
 void setelemorder(const Elemorder& e) { part::elemorder = e; }
+
+void idxscale(hxint a) {
+  for (int d = 0; d < 3; ++d) {
+    for (hxint r = 0; r < part::idxtab.nred[d]; ++r) {
+      hxint& f = part::idxtab.red[d][r];
+      if (f > 0) f = a * (f - 1) + 1;
+      else if (f < 0) f = a * (f + 1) - 1;
+    }
+  }
+}
 
 namespace {
 
@@ -32,7 +47,7 @@ hxint mag(hxint v) { return v < 0 ? -v : v; }
 
 // red(d, r) with r outside 1..300 read as 0.
 hxint redat(int d, hxint r) {
-  return r >= 1 && r <= maxpartitions ? idxtab.red[d][r - 1] : 0;
+  return r >= 1 && r <= maxpartitions ? part::idxtab.red[d][r - 1] : 0;
 }
 
 // Reads a ";" or ":" found at the next token as a word; true when one was there.
@@ -45,7 +60,7 @@ bool taketerm(std::string_view prompt, hxint& status) {
 
 hxint fullindex(int d, hxint f) {
   // f equal to a partition's full index, scanning upward.
-  for (hxint r = 1; r <= idxtab.nred[d]; ++r) {
+  for (hxint r = 1; r <= part::idxtab.nred[d]; ++r) {
     const hxint v = mag(redat(d, r));
     if (v == 0) continue;
     if (v == f) return 1;
@@ -55,13 +70,13 @@ hxint fullindex(int d, hxint f) {
 }
 
 hxint firstatleast(int d, hxint f, hxint dflt) {
-  for (hxint r = 1; r <= idxtab.nred[d]; ++r)
+  for (hxint r = 1; r <= part::idxtab.nred[d]; ++r)
     if (redat(d, r) != 0 && mag(redat(d, r)) >= f) return r;
   return dflt;
 }
 
 hxint intervalof(int d, hxint f, hxint dflt) {
-  const hxint n = idxtab.nred[d];
+  const hxint n = part::idxtab.nred[d];
   if (n >= 1 && f == mag(redat(d, n))) return n;
   for (hxint r = 1; r < n; ++r) {
     const hxint lo = redat(d, r) != 0 ? mag(redat(d, r)) : mag(redat(d, r - 1));
@@ -72,7 +87,7 @@ hxint intervalof(int d, hxint f, hxint dflt) {
 }
 
 hxint roundof(hxint mode, int d, hxint f, hxint dflt) {
-  const hxint n = idxtab.nred[d];
+  const hxint n = part::idxtab.nred[d];
   if (n >= 1 && f == mag(redat(d, n))) return n;
   if (f == 1) return 1;
   for (hxint r = 1; r < n; ++r) {
@@ -148,7 +163,7 @@ void partnorm(hxint& count, hxint& lastfull, hxint* list, hxint& status) {
     bad = bad || (list[m - 1] > 0 && list[m - 2] == 0);
     if (bad) return listerror(" error - null interval in index progression", status, 5);
   }
-  if (nodestep == 2 && m >= 2) {
+  if (part::idxtab.nodestep == 2 && m >= 2) {
     for (hxint k = 0; k < m; ++k) {
       if (renum[k] == 0) continue;
       const hxint a = 2 * mag(renum[k]) - 1;
@@ -173,52 +188,52 @@ void readpartpt(hxint dim, hxint cs, hxint& lastfulli, hxint& lastfullj, hxint& 
   const int ndir = dim == 2 ? 2 : 3;
   for (int d = 0; d < 3; ++d) {
     if (d < ndir) {
-      idxtab.nred[d] = 0;
-      for (hxint& v : idxtab.red[d]) v = 0;
+      part::idxtab.nred[d] = 0;
+      for (hxint& v : part::idxtab.red[d]) v = 0;
     }
   }
   static const char* const indexprompts[3] = {" i-index:", " j-index:", " k-index:"};
   hxint* last[3] = {&lastfulli, &lastfullj, &lastfullk};
   for (int d = 0; d < ndir; ++d) {
     hxint n = 0;
-    readnumlist(indexprompts[d], idxtab.red[d], maxpartitions, n, status);
+    readnumlist(indexprompts[d], part::idxtab.red[d], maxpartitions, n, status);
     if (status != 0) return;
-    partcheck(idxtab.red[d], n, mode, status);
+    partcheck(part::idxtab.red[d], n, mode, status);
     if (status != 0) return;
-    partnorm(n, *last[d], idxtab.red[d], status);
+    partnorm(n, *last[d], part::idxtab.red[d], status);
     if (status != 0) return;
-    idxtab.nred[d] = n;
+    part::idxtab.nred[d] = n;
   }
   if (dim == 2) {
-    idxtab.nred[2] = 1;
-    for (hxint& v : idxtab.red[2]) v = 0;
-    idxtab.red[2][0] = -1;
+    part::idxtab.nred[2] = 1;
+    for (hxint& v : part::idxtab.red[2]) v = 0;
+    part::idxtab.red[2][0] = -1;
     lastfullk = 1;
   }
   for (int d = 0; d < ndir; ++d) {
-    partcoord.given[d] = 0;
+    part::partcoord.given[d] = 0;
     if (taketerm(prompts[d], status)) continue;
     if (status != 0) return;
-    hxint n = idxtab.nred[d];
-    readnumlist(prompts[d], partcoord.value[d], n, n, status);
+    hxint n = part::idxtab.nred[d];
+    readnumlist(prompts[d], part::partcoord.value[d], n, n, status);
     if (status != 0) return;
-    partcoord.given[d] = 1;
+    part::partcoord.given[d] = 1;
     if (d < 2) {
       (void)taketerm(prompts[d + 1], status);
       if (status != 0) return;
     }
   }
   if (dim == 2) {
-    partcoord.given[2] = 1;
-    partcoord.value[2][0] = 0.0;
+    part::partcoord.given[2] = 1;
+    part::partcoord.value[2][0] = 0.0;
   }
 }
 
 void inregfull(hxint& status) {
   status = 0;
   for (int w = 0; w < 6; ++w) {
-    const hxint v = redat(w % 3, idxtab.regin[w]);
-    idxtab.regin[w] = v;
+    const hxint v = redat(w % 3, part::idxtab.regin[w]);
+    part::idxtab.regin[w] = v;
     if (v == 0) status = 1;
   }
   if (status == 1) putmsgtext(" warning - function applied to zero index");
@@ -237,9 +252,9 @@ void curregfull() {
   }
 }
 
-hxint lastfulli() { return redat(0, idxtab.nred[0]); }
-hxint lastfullj() { return redat(1, idxtab.nred[1]); }
-hxint lastfullk() { return redat(2, idxtab.nred[2]); }
+hxint lastfulli() { return redat(0, part::idxtab.nred[0]); }
+hxint lastfullj() { return redat(1, part::idxtab.nred[1]); }
+hxint lastfullk() { return redat(2, part::idxtab.nred[2]); }
 
 hxint isiindex(hxint f) { return fullindex(0, f); }
 hxint isjindex(hxint f) { return fullindex(1, f); }
@@ -265,8 +280,8 @@ void redround(hxint mode, hxint fi, hxint fj, hxint fk, hxint& ri, hxint& rj, hx
 
 void rebuildidx() {
   for (int d = 0; d < 3; ++d) {
-    idxtab.savednred[d] = idxtab.nred[d];
-    std::memcpy(idxtab.saved[d], idxtab.red[d], sizeof idxtab.red[d]);
+    part::idxtab.savednred[d] = part::idxtab.nred[d];
+    std::memcpy(part::idxtab.saved[d], part::idxtab.red[d], sizeof part::idxtab.red[d]);
   }
   pbseti(7, 0);
   pbseti(8, 0);
@@ -274,7 +289,7 @@ void rebuildidx() {
   // a face partition (a break stands after it).
   hxint cells[3];
   for (int d = 0; d < 3; ++d) {
-    const hxint n = idxtab.nred[d];
+    const hxint n = part::idxtab.nred[d];
     cells[d] = n >= 1 && redat(d, n) > 0 ? n - 1 : n;
   }
   const hxint room = 9 * cells[0] * cells[1] * cells[2];
@@ -328,7 +343,7 @@ double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hx
   hxint r[3] = {fi, fj, fk};
   const hxint n[3] = {ni, nj, nk};
   for (int d = 0; d < 3; ++d) {
-    r[d] = firstatleast(d, r[d], idxtab.nred[d]);
+    r[d] = firstatleast(d, r[d], part::idxtab.nred[d]);
     if (r[d] < 1) r[d] = 1;
     if (r[d] > n[d]) r[d] = n[d];
   }

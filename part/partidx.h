@@ -13,9 +13,6 @@ namespace hx {
 
 inline constexpr hxint maxpartitions = 300;
 
-// 1 for parts of linear elements, 2 for quadratic ones (every second index a
-// mid-side node); set by the end-of-part driver.
-inline hxint nodestep = 1;
 
 // Element order (1 linear, 2 quadratic) and element kind (1, 2 particles,
 // 3 triquadratic, 4 ...) of the parts made from now on: the commands of every
@@ -33,13 +30,23 @@ inline const Elemorder& elemorder = part::elemorder;
 void setelemorder(const Elemorder& e);
 
 struct Idxtab {
+  // 1 for parts of linear elements, 2 for quadratic ones (every second index
+  // a mid-side node); set by the end-of-part driver.
+  hxint nodestep = 1;
   hxint nred[3] = {};                // reduced indices per direction
   hxint red[3][maxpartitions] = {};  // full index of reduced index r at red[d][r-1]
   hxint savednred[3] = {};           // the copy rebuildidx takes
   hxint saved[3][maxpartitions] = {};
   hxint regin[6] = {};  // region just read: minimum i, j, k, maximum i, j, k
 };
-inline Idxtab idxtab;
+namespace part {
+inline Idxtab idxtab;  // the mutable instance: part/ only
+}
+inline const Idxtab& idxtab = part::idxtab;
+// Multiplies the intervals of every index list of the part by a (the mesh
+// scale factor): a full index f becomes a (f - 1) + 1, a face partition -f
+// -(a (f - 1) + 1).
+void idxscale(hxint a);
 
 // The part's coordinate lists (x, y, z; or radius, theta, z; or radius,
 // theta, phi), one value per reduced index, and whether each was given.
@@ -47,7 +54,10 @@ struct Partcoord {
   double value[3][maxpartitions] = {};
   hxint given[3] = {};
 };
-inline Partcoord partcoord;
+namespace part {
+inline Partcoord partcoord;  // the mutable instance: part/ only
+}
+inline const Partcoord& partcoord = part::partcoord;
 
 // Reads the index lists and coordinate lists of a new part. dim 3 for
 // block-type parts, 2 for plate and disk parts (no k list); cs the part's

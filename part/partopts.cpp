@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/matrec.h"
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -89,16 +90,40 @@ void pairtolerance(hxint& status) {
   status = 1;
 }
 
+
+const bool reset = runreset([] { part::repopts = Repopts{}; });
 }  // namespace
 
 void parttolset(hxint n, double tol) {
   partroom(n);
   setpartreal(n, Partreal::tol, tol);
-  setpartint(n, Partint::tolstamp, ++repopts.tolseq);
+  setpartint(n, Partint::tolstamp, ++part::repopts.tolseq);
+}
+
+void partoptsstart(hxint partmat) {
+  Repopts& o = part::repopts;
+  o.partmat = partmat;
+  o.csys = 0;
+  o.ngrep = 0;
+  o.nlrep = 0;
+  o.thick = 0.0;
+}
+
+void setpartmat(hxint m) { part::repopts.partmat = m; }
+void setpartcsys(hxint csys) { part::repopts.csys = csys; }
+void setvelgiven() { part::repopts.velgiven = 1; }
+void setrepinc(hxint Repopts::*increment, hxint v) { part::repopts.*increment = v; }
+
+void pairtolroom() {
+  Repopts& r = part::repopts;
+  if (r.npairtol < r.pairtolcap) return;
+  waensure(wa::bptolint, 3 * r.npairtol + 300);
+  waensure(wa::bptolreal, r.npairtol + 100);
+  r.pairtolcap = r.npairtol + 100;
 }
 
 void pairtolset(hxint a, hxint b, double tol) {
-  Repopts& o = repopts;
+  Repopts& o = part::repopts;
   const hxint seq = ++o.tolseq;
   hxint e = 0;
   for (hxint q = 1; q <= o.npairtol && e == 0; ++q) {
@@ -121,7 +146,7 @@ void pairtolset(hxint a, hxint b, double tol) {
 }
 
 void bnstolset(const char* name1, const char* name2, double tol) {
-  Repopts& o = repopts;
+  Repopts& o = part::repopts;
   const hxint e = o.nbnstol++;
   std::memcpy(o.bnsname1[e], name1, 8);
   std::memcpy(o.bnsname2[e], name2, 8);
@@ -131,7 +156,7 @@ void bnstolset(const char* name1, const char* name2, double tol) {
 
 void readrepopts(const char* word, hxint& status) {
   status = 0;
-  Repopts& o = repopts;
+  Repopts& o = part::repopts;
   auto is = [&](std::initializer_list<std::string_view> words) { return wordin(word, words); };
   double r = 0.0;
   hxint n = 0;

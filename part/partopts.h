@@ -35,7 +35,26 @@ struct Repopts {
   hxint nbnstol = 0;
   hxint tolseq = 0;  // shared sequence counter of "ptol", "bptol" and "bnstol"
 };
-inline Repopts repopts;
+namespace part {
+inline Repopts repopts;  // the mutable instance: part/ only
+}
+inline const Repopts& repopts = part::repopts;
+
+// The part options the dispatcher resets for every part: the material (the
+// default material), the coordinate system, the repeat lists and the
+// thickness.
+void partoptsstart(hxint partmat);
+// The material of the part (of the copy being generated) and its coordinate
+// system.
+void setpartmat(hxint m);
+void setpartcsys(hxint csys);
+// A velocity was given ("velo", "rota").
+void setvelgiven();
+// An increment per step of the repeat positions (&Repopts::gmi, gsii, lmi,
+// lsii).
+void setrepinc(hxint Repopts::*increment, hxint v);
+// Room for the between-part pairs, 100 more at a time.
+void pairtolroom();
 
 // The tolerance stores, shared with the control phase's own "ptol",
 // "bptol" and "bnstol"; each entry takes the next number of tolseq.

@@ -14,7 +14,7 @@ namespace hx {
 
 namespace {
 
-hxint words(hxint k) { return partrecords.reclen[k - 1] - 1; }
+hxint words(hxint k) { return part::partrecords.reclen[k - 1] - 1; }
 
 // Raises index v by one when it lies at or beyond the insertion.
 hxint shifted(hxint v, hxint m, hxint q) { return (m % 2 == 1 ? v >= q : v > q) ? v + 1 : v; }
@@ -51,7 +51,7 @@ void precshift(hxint m, hxint q) {
   for (hxint k = 1; k <= preckinds; ++k) precrewind(k);
   for (hxint k = 3; k <= preckinds; ++k) {
     if (k == 14) continue;
-    hxint& cur = partrecords.cursor[k - 1];
+    hxint& cur = part::partrecords.cursor[k - 1];
     while (cur > 0) {
       const hxint p = cur;
       cur = precreclink(k, p);
@@ -119,14 +119,14 @@ void precsplit(hxint k, hxint d, hxint m) {
     if (m < box[d - 1] || m > box[d + 2]) continue;
     pbseti(d, m);
     pbseti(d + 3, m);
-    const hxint saved = partrecords.cursor[k - 1];
-    for (hxint t = 1; t <= idxtab.nred[f - 1]; ++t) {
-      if (t < box[f - 1] || t > box[f + 2] || idxtab.red[f - 1][t - 1] == 0) continue;
+    const hxint saved = part::partrecords.cursor[k - 1];
+    for (hxint t = 1; t <= part::idxtab.nred[f - 1]; ++t) {
+      if (t < box[f - 1] || t > box[f + 2] || part::idxtab.red[f - 1][t - 1] == 0) continue;
       pbseti(f, t);
       pbseti(f + 3, t);
       precaddseq(k, num, n);
     }
-    partrecords.cursor[k - 1] = saved;
+    part::partrecords.cursor[k - 1] = saved;
   }
   if (k != 32) return;
   // Phase 2: edge records of sub-types 1 and 4 that run across m are cut there.
@@ -135,7 +135,7 @@ void precsplit(hxint k, hxint d, hxint m) {
     hxint num = 0, end = 0;
     precnextrec(32, num, end);
     if (end == 1) break;
-    const hxint p = partrecords.lastpos;
+    const hxint p = part::partrecords.lastpos;
     const hxint sub = pbi(8);
     if (sub != 1 && sub != 4) continue;
     const hxint q = precregionpos(num);
@@ -144,18 +144,18 @@ void precsplit(hxint k, hxint d, hxint m) {
     if (!(lo < m && m < hi)) continue;
     wasetint(wa::command, p + d + 2, m);
     pbseti(d, m);
-    const hxint saved = partrecords.cursor[31];
+    const hxint saved = part::partrecords.cursor[31];
     if (sub == 4) {
       wasetint(wa::histtable, q + Regw::box + d + 2, m);
       precregion(1);
       precadd(32, n);
     } else {
-      const hxint count = partrecords.cmdcount;
-      partrecords.cmdcount = num;
+      const hxint count = part::partrecords.cmdcount;
+      part::partrecords.cmdcount = num;
       precadd(32, n);
-      partrecords.cmdcount = count;
+      part::partrecords.cmdcount = count;
     }
-    partrecords.cursor[31] = saved;
+    part::partrecords.cursor[31] = saved;
   }
 }
 
@@ -163,13 +163,13 @@ void precsupersede(hxint k, hxint& found) {
   found = 0;
   if (k < 1 || k > preckinds) return;
   std::int64_t keep[42];
-  for (int w = 0; w < 42; ++w) keep[w] = precbuf[w];
-  const hxint cursor = partrecords.cursor[k - 1];
+  for (int w = 0; w < 42; ++w) keep[w] = part::precbuf[w];
+  const hxint cursor = part::partrecords.cursor[k - 1];
   auto scan = [&](hxint list) {
     hxint num = 0, end = 0;
     for (precnextrec(list, num, end); end == 0; precnextrec(list, num, end)) {
       bool same = true;
-      for (int w = 0; w < 6; ++w) same = same && precbuf[w] == keep[w];
+      for (int w = 0; w < 6; ++w) same = same && part::precbuf[w] == keep[w];
       if (same) found = 1;
     }
   };
@@ -178,13 +178,13 @@ void precsupersede(hxint k, hxint& found) {
     precrewind(22);
     scan(22);
   }
-  for (int w = 0; w < 42; ++w) precbuf[w] = keep[w];
-  partrecords.cursor[k - 1] = cursor;
+  for (int w = 0; w < 42; ++w) part::precbuf[w] = keep[w];
+  part::partrecords.cursor[k - 1] = cursor;
 }
 
 void srfrefupd(hxint n, hxint type, const double values[20], hxint& found) {
-  if (partrecords.first[7] <= 0) return;
-  for (hxint p = partrecords.first[7]; p > 0; p = precreclink(8, p)) {
+  if (part::partrecords.first[7] <= 0) return;
+  for (hxint p = part::partrecords.first[7]; p > 0; p = precreclink(8, p)) {
     const hxint s = waint(wa::command, p + 26);
     if (s == n) {
       wasetint(wa::command, p + 6, type);
@@ -203,7 +203,7 @@ void srfrefupd(hxint n, hxint type, const double values[20], hxint& found) {
 
 void histkindsort() {
   if (histwin.sortset != 1) return;
-  const hxint R = histtable.nrows;
+  const hxint R = part::histtable.nrows;
   std::vector<hxint>& order = part::histwin.order;
   if (static_cast<hxint>(order.size()) != R) {
     order.resize(static_cast<std::size_t>(R));
@@ -211,7 +211,7 @@ void histkindsort() {
   }
   // A stable sort by the position of each row's kind in the application order.
   std::stable_sort(order.begin(), order.end(), [](hxint a, hxint b) {
-    const auto& rows = histtable.rows;
+    const auto& rows = part::histtable.rows;
     return applposition(rows[static_cast<std::size_t>(a - 1)].kind) <
            applposition(rows[static_cast<std::size_t>(b - 1)].kind);
   });

@@ -1,4 +1,5 @@
 // The store of recorded part commands: see precstore.h.
+#include "core/runreset.h"
 #include "part/precstore.h"
 
 #include "core/wacatalog.h"
@@ -40,16 +41,16 @@ bool isactive(hxint k, hxint number) {
   switch (activity(k)) {
     case Activity::all: return true;
     case Activity::positive: return number > 0;
-    case Activity::afterpreview: return number > previewseq;
+    case Activity::afterpreview: return number > part::partrecords.previewseq;
   }
   return false;
 }
 
-hxint datawords(hxint k) { return partrecords.reclen[k - 1] - 1; }
+hxint datawords(hxint k) { return part::partrecords.reclen[k - 1] - 1; }
 
 // Appends words 1..n of precbuf to list k under number x.
 void append(hxint k, hxint x, hxint n) {
-  Partrecords& pr = partrecords;
+  Partrecords& pr = part::partrecords;
   const hxint len = precstorelen(k, n);
   pr.reclen[k - 1] = len + 1;
   const hxint pos = pr.fillpos;
@@ -69,6 +70,11 @@ void append(hxint k, hxint x, hxint n) {
   pr.fillpos = pos + len + 2;
 }
 
+
+const bool reset = runreset([] {
+  part::partrecords = Partrecords{};
+  for (std::int64_t& w : part::precbuf) w = 0;
+});
 }  // namespace
 
 hxint precstorelen(hxint k, hxint n) {
@@ -84,7 +90,7 @@ hxint precrecnumber(hxint k, hxint p) {
 hxint precreclink(hxint k, hxint p) { return waint(wa::command, p + datawords(k) + 1); }
 
 void precrewind(hxint k) {
-  Partrecords& pr = partrecords;
+  Partrecords& pr = part::partrecords;
   if (k == 0) {
     pr.cmdcount = 0;
     for (int i = 0; i < preckinds; ++i) {
@@ -102,33 +108,33 @@ void precrewind(hxint k) {
 }
 
 void precregion(hxint form) {
-  ++partrecords.cmdcount;
+  ++part::partrecords.cmdcount;
   if (form < 0 || form > 2) return;
   hxint len = 3;
   if (form == 1) len = 9;
-  if (form == 2) len = 6 + progtab.n[0] + progtab.n[1] + progtab.n[2];
+  if (form == 2) len = 6 + part::progtab.n[0] + part::progtab.n[1] + part::progtab.n[2];
   // The new record replaces the end mark, which is the last word of the array.
   const hxint q = walen(wa::histtable) >= 1 ? walen(wa::histtable) : 1;
   waensure(wa::histtable, q + len);
   wasetint(wa::histtable, q + Regw::len, len);
-  wasetint(wa::histtable, q + Regw::number, partrecords.cmdcount);
+  wasetint(wa::histtable, q + Regw::number, part::partrecords.cmdcount);
   wasetint(wa::histtable, q + Regw::form, form);
   if (form == 1) {
     for (hxint w = 1; w <= 6; ++w) wasetint(wa::histtable, q + Regw::box + w - 1, pbi(w));
   } else if (form == 2) {
     hxint p = q + Regw::counts;
-    for (int d = 0; d < 3; ++d) wasetint(wa::histtable, p++, progtab.n[d]);
+    for (int d = 0; d < 3; ++d) wasetint(wa::histtable, p++, part::progtab.n[d]);
     for (int d = 0; d < 3; ++d)
-      for (hxint e = 0; e < progtab.n[d]; ++e) wasetint(wa::histtable, p++, progtab.list[d][e]);
+      for (hxint e = 0; e < part::progtab.n[d]; ++e) wasetint(wa::histtable, p++, part::progtab.list[d][e]);
   }
   wasetint(wa::histtable, q + len, 0);
 }
 
 void precadd(hxint k, hxint n) {
   if (k < 1 || k > preckinds) return;
-  append(k, partrecords.cmdcount, n);
-  if (partrecords.cmdcount != partrecords.lastdescribed) {
-    partrecords.lastdescribed = partrecords.cmdcount;
+  append(k, part::partrecords.cmdcount, n);
+  if (part::partrecords.cmdcount != part::partrecords.lastdescribed) {
+    part::partrecords.lastdescribed = part::partrecords.cmdcount;
     if (histwin.open) precdescribe(0);
   }
 }
@@ -143,7 +149,7 @@ void precnextrec(hxint k, hxint& number, hxint& end) {
     end = 1;
     return;
   }
-  hxint& cur = partrecords.cursor[k - 1];
+  hxint& cur = part::partrecords.cursor[k - 1];
   while (cur > 0) {
     const hxint p = cur;
     const hxint num = precrecnumber(k, p);
@@ -153,7 +159,7 @@ void precnextrec(hxint k, hxint& number, hxint& end) {
     const hxint base = wabase(wa::command) + p - 1;
     for (hxint w = 1; w <= n; ++w) pbseti(w, wgeti(base + w - 1));
     number = num;
-    partrecords.lastpos = p;
+    part::partrecords.lastpos = p;
     end = 0;
     return;
   }
@@ -169,7 +175,7 @@ void preclivebits(hxint k, std::int64_t* bits) {
   if (k < 1 || k > preckinds) return;
   precrewind(k);
   hxint count = 0;
-  hxint& cur = partrecords.cursor[k - 1];
+  hxint& cur = part::partrecords.cursor[k - 1];
   while (cur > 0) {
     const hxint p = cur;
     if (precrecnumber(k, p) > 0) ++count;
@@ -178,7 +184,7 @@ void preclivebits(hxint k, std::int64_t* bits) {
   for (hxint b = 0; b < count; ++b) bfput1(bits, b, 1);
 }
 
-hxint precseq() { return partrecords.cmdcount; }
+hxint precseq() { return part::partrecords.cmdcount; }
 
 hxint precregionpos(hxint n) {
   const hxint len = walen(wa::histtable);
@@ -205,9 +211,9 @@ bool precprogget(hxint n) {
   const hxint q = precregionpos(n);
   if (q == 0 || waint(wa::histtable, q + Regw::form) != 2) return false;
   hxint p = q + Regw::counts;
-  for (int d = 0; d < 3; ++d) progtab.n[d] = waint(wa::histtable, p++);
+  for (int d = 0; d < 3; ++d) part::progtab.n[d] = waint(wa::histtable, p++);
   for (int d = 0; d < 3; ++d)
-    for (hxint e = 0; e < progtab.n[d]; ++e) progtab.list[d][e] = waint(wa::histtable, p++);
+    for (hxint e = 0; e < part::progtab.n[d]; ++e) part::progtab.list[d][e] = waint(wa::histtable, p++);
   return true;
 }
 
@@ -218,29 +224,29 @@ void precnextlive(hxint k, hxint& end) {
   }
   const hxint n = datawords(k);
   for (;;) {
-    const hxint p = partrecords.cursor[k - 1];
+    const hxint p = part::partrecords.cursor[k - 1];
     if (p <= 0) {
       end = 1;
       return;
     }
     const hxint link = precreclink(k, p);
-    if (precrecnumber(k, p) <= previewseq) {
-      partrecords.cursor[k - 1] = link;
+    if (precrecnumber(k, p) <= part::partrecords.previewseq) {
+      part::partrecords.cursor[k - 1] = link;
       continue;
     }
     std::int64_t rec[precbufwords] = {};
     const hxint base = wabase(wa::command) + p - 1;
     for (hxint w = 1; w <= n; ++w) rec[w - 1] = wgeti(base + w - 1);
     auto restore = [&] {
-      for (hxint w = 1; w <= n; ++w) precbuf[w - 1] = rec[w - 1];
+      for (hxint w = 1; w <= n; ++w) part::precbuf[w - 1] = rec[w - 1];
     };
     auto accept = [&] {
-      partrecords.lastpos = p;
-      partrecords.cursor[k - 1] = link;
+      part::partrecords.lastpos = p;
+      part::partrecords.cursor[k - 1] = link;
       end = 0;
     };
     restore();
-    if (bfpassmode == 0) return accept();
+    if (part::passstate.passmode == 0) return accept();
 
     // The record's box and the mode word of the marking routines; records
     // that need no region check are accepted as they stand.
@@ -254,7 +260,7 @@ void precnextlive(hxint k, hxint& end) {
     else return accept();
 
     const bool lists = k == 10 || k == 62;
-    Regionlists& rl = regionlists;
+    Regionlists& rl = part::regionlists;
     rl.count = 1;
     rl.r[0][0] = i1;
     rl.r[1][0] = j1;
@@ -279,22 +285,22 @@ void precnextlive(hxint k, hxint& end) {
     }
     auto markrecord = [&] {
       hxint cnt = 0;
-      if (lists) bfmarkregions(bfmarkgroup, rl, rl.count, 0, wa::zbuffer, npairs, cnt);
-      else bfmarkinner(bfmarkgroup, i1, j1, k1, i2, j2, k2, cnt, 0, x);
+      if (lists) bfmarkregions(part::passstate.markgroup, rl, rl.count, 0, wa::zbuffer, npairs, cnt);
+      else bfmarkinner(part::passstate.markgroup, i1, j1, k1, i2, j2, k2, cnt, 0, x);
       return cnt;
     };
-    if (bfpassmode == 2) {
-      const bool hit = lists ? bfboundhit(rl, rl.count, bftestgroup, wa::zbuffer, npairs)
-                             : bfanybound1(bftestgroup, i1, j1, k1, i2, j2, k2, x);
+    if (part::passstate.passmode == 2) {
+      const bool hit = lists ? bfboundhit(rl, rl.count, part::passstate.testgroup, wa::zbuffer, npairs)
+                             : bfanybound1(part::passstate.testgroup, i1, j1, k1, i2, j2, k2, x);
       if (!hit) {
         // Nothing around the record changed in the last pass: its region is
         // marked as set, and the record is not applied again.
         markrecord();
-        partrecords.cursor[k - 1] = link;
+        part::partrecords.cursor[k - 1] = link;
         continue;
       }
     }
-    bfnewmarks += markrecord();
+    part::passstate.newmarks += markrecord();
     restore();
     return accept();
   }

@@ -44,20 +44,25 @@ struct Partrecords {
   hxint cmdcount = 0;            // number of the command being recorded
   hxint lastdescribed = 0;       // last command the append hook described
   hxint lastpos = 0;             // position of the record the last iterator step returned
+  hxint previewseq = 0;  // the last recorded command already applied to the part preview
 };
-inline Partrecords partrecords;
+namespace part {
+inline Partrecords partrecords;  // the mutable instance: part/ only
+}
+inline const Partrecords& partrecords = part::partrecords;
 
 // The record buffer: parsers put a command's data words in words 1..n before
 // appending; the iterators copy the data words of the record they return.
 inline constexpr int precbufwords = 64;
-inline std::int64_t precbuf[precbufwords] = {};
-inline hxint pbi(hxint w) { return precbuf[w - 1]; }
-inline double pbr(hxint w) { return std::bit_cast<double>(precbuf[w - 1]); }
-inline void pbseti(hxint w, hxint v) { precbuf[w - 1] = v; }
-inline void pbsetr(hxint w, double v) { precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
+namespace part {
+inline std::int64_t precbuf[precbufwords] = {};  // the mutable instance: part/ only
+}
+inline const std::int64_t (&precbuf)[precbufwords] = part::precbuf;
+inline hxint pbi(hxint w) { return part::precbuf[w - 1]; }
+inline double pbr(hxint w) { return std::bit_cast<double>(part::precbuf[w - 1]); }
+inline void pbseti(hxint w, hxint v) { part::precbuf[w - 1] = v; }
+inline void pbsetr(hxint w, double v) { part::precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
 
-// Number of the last recorded command already applied to the part preview.
-inline hxint previewseq = 0;
 
 // Data words a record of list k takes in the store. Kinds that receive
 // records of two lengths (7, 9, 38) store every record at the longer length,
@@ -81,7 +86,7 @@ void precaddseq(hxint k, hxint x, hxint n);
 void precnextrec(hxint k, hxint& number, hxint& end);
 void precnext(hxint k, hxint& end);
 // The iterator of the generation passes: precnext with the region tests and
-// marks of the one-bit map groups (bfpassmode).
+// marks of the one-bit map groups (passstate.passmode).
 void precnextlive(hxint k, hxint& end);
 // Sets bits 0..L-1 of the bit map, L the number of records of list k with a
 // positive number; the list's cursor is left at its end.

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/lists.h"
 #include "input/message.h"
-#include "part/partidx.h"
-#include "input/tokens.h"
 #include "input/picstate.h"
+#include "input/tokens.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -53,8 +54,8 @@ struct Facts {
 Facts facts() {
   Facts f{};
   for (int d = 0; d < 3; ++d) {
-    const hxint* l = progtab.list[d];
-    const hxint n = progtab.n[d];
+    const hxint* l = part::progtab.list[d];
+    const hxint n = part::progtab.n[d];
     for (hxint e = 0; e < n; ++e) f.N[d] = f.N[d] || l[e] < 0;
     for (hxint e = 0; e + 1 < n; ++e) {
       if (l[e] != 0 && l[e + 1] != 0 && mag(l[e + 1]) > mag(l[e])) f.A[d] = true;
@@ -74,7 +75,7 @@ void putbox(std::vector<Progregion>& out, const hxint lo[3], const hxint hi[3]) 
 }
 
 void progvols(std::vector<Progregion>& out) {
-  const Progtab& p = progtab;
+  const Progtab& p = part::progtab;
   for (hxint a = 0; a + 1 < p.n[0]; ++a) {
     if (p.list[0][a] <= 0 || p.list[0][a + 1] <= 0) continue;
     for (hxint b = 0; b + 1 < p.n[1]; ++b) {
@@ -94,7 +95,7 @@ void progvols(std::vector<Progregion>& out) {
 bool spans(const hxint* l, hxint e) { return l[e] != 0 && mag(l[e]) < mag(l[e + 1]); }
 
 void progfaces(int d, std::vector<Progregion>& out) {
-  const Progtab& p = progtab;
+  const Progtab& p = part::progtab;
   const int e = (d + 1) % 3;
   const int f = (d + 2) % 3;
   for (hxint a = 0; a < p.n[d]; ++a) {
@@ -117,7 +118,7 @@ void progfaces(int d, std::vector<Progregion>& out) {
 }
 
 void progedges(int d, std::vector<Progregion>& out) {
-  const Progtab& p = progtab;
+  const Progtab& p = part::progtab;
   const int e = (d + 1) % 3;
   const int f = (d + 2) % 3;
   for (hxint a = 0; a + 1 < p.n[d]; ++a) {
@@ -139,7 +140,7 @@ void progedges(int d, std::vector<Progregion>& out) {
 }
 
 void progpoints(std::vector<Progregion>& out) {
-  const Progtab& p = progtab;
+  const Progtab& p = part::progtab;
   for (int d = 0; d < 3; ++d) {
     if (p.n[d] <= 1) continue;
     for (hxint e = 0; e < p.n[d]; ++e) {
@@ -219,6 +220,11 @@ hxint inside(hxint mode, int ndir, const hxint* x, const hxint* ext, const hxint
   return 0;
 }
 
+
+const bool reset = runreset([] {
+  part::progtab = Progtab{};
+  part::progsave = Progsave{};
+});
 }  // namespace
 
 void progrange(hxint& count, const hxint* list, hxint nred, hxint& status) {
@@ -236,7 +242,7 @@ void progoffset(hxint& status) {
   char w[8];
   readword(" offset i,j,k,ij,jk,ki,ijk,sij,sjk,ski:", w, status);
   if (status != 0) return;
-  Progtab& p = progtab;
+  Progtab& p = part::progtab;
   auto swap = [&](int a, int b) {
     std::swap(p.n[a], p.n[b]);
     std::swap(p.list[a], p.list[b]);
@@ -261,7 +267,7 @@ void progoffset(hxint& status) {
       const hxint v = p.list[d][e];
       if (v == 0) continue;
       const hxint s = mag(v) + off[d];
-      if (s < 1 || s > idxtab.nred[d]) return progerror(status);
+      if (s < 1 || s > part::idxtab.nred[d]) return progerror(status);
     }
   }
   for (int d = 0; d < 3; ++d) {
@@ -275,36 +281,36 @@ void progoffset(hxint& status) {
 
 void readprog(hxint& status) {
   if (repeatis("+") || repeatis("+o")) {
-    progtab = repeatis("+") ? progsave.lastused : progsave.entered;
+    part::progtab = repeatis("+") ? part::progsave.lastused : part::progsave.entered;
     progoffset(status);
-    if (status == 0) progsave.lastused = progtab;
+    if (status == 0) part::progsave.lastused = part::progtab;
     return;
   }
   status = 1;
-  progtab = Progtab{};
+  part::progtab = Progtab{};
   static const char* const prompts[3] = {" i-index in progression:", " j-index in progression:",
                                          " k-index in progression:"};
   for (int d = 0; d < 3; ++d) {
     hxint n = 0;
     hxint st = 0;
-    readnumlist(prompts[d], progtab.list[d], maxprogentries, n, st);
+    readnumlist(prompts[d], part::progtab.list[d], maxprogentries, n, st);
     if (st != 0) return;
-    progtab.n[d] = n;
+    part::progtab.n[d] = n;
   }
   hxint bad = 0;
   for (int d = 0; d < 3 && bad == 0; ++d) {
     hxint st = 0;
-    progrange(progtab.n[d], progtab.list[d], idxtab.nred[d], st);
+    progrange(part::progtab.n[d], part::progtab.list[d], part::idxtab.nred[d], st);
     if (st != 0) bad = 5 + d;
   }
   if (bad == 0) {
     for (int d = 0; d < 3; ++d) {
-      hxint* l = progtab.list[d];
-      hxint& n = progtab.n[d];
+      hxint* l = part::progtab.list[d];
+      hxint& n = part::progtab.n[d];
       if (n == 0 || (n == 1 && l[0] == 0)) {
         // The whole part in this direction.
-        const hxint nr = idxtab.nred[d];
-        const hxint* red = idxtab.red[d];
+        const hxint nr = part::idxtab.nred[d];
+        const hxint* red = part::idxtab.red[d];
         n = 0;
         l[n++] = nr == 1 ? -1 : 1;
         for (hxint r = 2; r <= nr; ++r) {
@@ -320,8 +326,8 @@ void readprog(hxint& status) {
     }
     for (int d = 0; d < 3 && bad == 0; ++d) {
       hxint prev = 0;
-      for (hxint e = 0; e < progtab.n[d]; ++e) {
-        const hxint v = mag(progtab.list[d][e]);
+      for (hxint e = 0; e < part::progtab.n[d]; ++e) {
+        const hxint v = mag(part::progtab.list[d][e]);
         if (v == 0) continue;
         if (v < prev) {
           bad = 1 + d;
@@ -335,8 +341,8 @@ void readprog(hxint& status) {
     status = bad;
     return progerror(status);
   }
-  progsave.entered = progtab;
-  progsave.lastused = progtab;
+  part::progsave.entered = part::progtab;
+  part::progsave.lastused = part::progtab;
   status = 0;
 }
 
@@ -358,7 +364,7 @@ void progkind(hxint& points, hxint& edges, hxint& faces, hxint& volumes) {
   points = f.N[0] && f.N[1] && f.N[2];
   if (points) {
     for (int d = 0; d < 3; ++d) {
-      if (progtab.n[d] == 2 && progtab.list[d][1] == -progtab.list[d][0]) progtab.n[d] = 1;
+      if (part::progtab.n[d] == 2 && part::progtab.list[d][1] == -part::progtab.list[d][0]) part::progtab.n[d] = 1;
     }
   }
 }
@@ -376,8 +382,8 @@ void progregions(std::vector<Progregion>& regions) {
     return;
   }
   for (int d = 0; d < 3; ++d) {
-    hxint* l = progtab.list[d];
-    hxint& n = progtab.n[d];
+    hxint* l = part::progtab.list[d];
+    hxint& n = part::progtab.n[d];
     if (n == 1) {
       l[1] = mag(l[0]);
       n = 2;

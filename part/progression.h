@@ -16,7 +16,10 @@ struct Progtab {
   hxint list[3][maxprogentries] = {};     // the i, j and k lists
 };
 // The progression of the command being parsed.
-inline Progtab progtab;
+namespace part {
+inline Progtab progtab;  // the mutable instance: part/ only
+}
+inline const Progtab& progtab = part::progtab;
 
 // The entered copy (as last read) and the last-used copy (as last read or
 // shifted) for repeated commands.
@@ -24,7 +27,10 @@ struct Progsave {
   Progtab entered;
   Progtab lastused;
 };
-inline Progsave progsave;
+namespace part {
+inline Progsave progsave;  // the mutable instance: part/ only
+}
+inline const Progsave& progsave = part::progsave;
 
 // Reads the progression of the command being parsed, or for a repeated
 // command ("+", "+o" in the repeat word) shifts the saved one. status 0

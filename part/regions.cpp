@@ -6,13 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/message.h"
-#include "part/partidx.h"
-#include "part/progression.h"
-#include "input/tokens.h"
 #include "input/picstate.h"
+#include "input/tokens.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
+#include "part/progression.h"
 
 namespace hx {
 
@@ -37,17 +38,19 @@ bool readints(const char* const* prompts, int n, hxint* out, hxint& status) {
   return true;
 }
 
-bool inpart(int d, hxint v, hxint lo) { return v >= lo && v <= idxtab.nred[d]; }
+bool inpart(int d, hxint v, hxint lo) { return v >= lo && v <= part::idxtab.nred[d]; }
 
+
+const bool reset = runreset([] { part::regsave = Regsave{}; });
 }  // namespace
 
 void readregion(hxint mode, hxint& status) {
-  hxint* rg = idxtab.regin;
+  hxint* rg = part::idxtab.regin;
   if (wordis(picstate.repeatword, "+") || wordis(picstate.repeatword, "+o")) {
-    std::memcpy(rg, wordis(picstate.repeatword, "+") ? regsave.lastused : regsave.entered,
-                sizeof regsave.entered);
+    std::memcpy(rg, wordis(picstate.repeatword, "+") ? part::regsave.lastused : part::regsave.entered,
+                sizeof part::regsave.entered);
     regionoffset(status);
-    if (status == 0) std::memcpy(regsave.lastused, rg, sizeof regsave.lastused);
+    if (status == 0) std::memcpy(part::regsave.lastused, rg, sizeof part::regsave.lastused);
     return;
   }
   static const char* const prompts[6] = {" minimum i:", " minimum j:", " minimum k:",
@@ -55,7 +58,7 @@ void readregion(hxint mode, hxint& status) {
   if (!readints(prompts, 6, rg, status)) return;
   for (int d = 0; d < 3; ++d) {
     if (rg[d] == 0) rg[d] = 1;
-    if (rg[d + 3] == 0) rg[d + 3] = idxtab.nred[d];
+    if (rg[d + 3] == 0) rg[d + 3] = part::idxtab.nred[d];
   }
   for (int w = 0; w < 6; ++w)
     if (!inpart(w % 3, rg[w], 1)) return rangeerror(status);
@@ -63,13 +66,13 @@ void readregion(hxint mode, hxint& status) {
     for (int d = 0; d < 3; ++d)
       if (rg[d + 3] < rg[d]) std::swap(rg[d], rg[d + 3]);
   }
-  std::memcpy(regsave.entered, rg, sizeof regsave.entered);
-  std::memcpy(regsave.lastused, rg, sizeof regsave.lastused);
+  std::memcpy(part::regsave.entered, rg, sizeof part::regsave.entered);
+  std::memcpy(part::regsave.lastused, rg, sizeof part::regsave.lastused);
   status = 0;
 }
 
 void regionoffset(hxint& status) {
-  hxint* rg = idxtab.regin;
+  hxint* rg = part::idxtab.regin;
   char w[8];
   readword(" i/j/k offset or ij/ik/jk switch:", w, status);
   if (status != 0) {
@@ -110,7 +113,7 @@ void regionoffset(hxint& status) {
 }
 
 void readijk(hxint& status) {
-  hxint* rg = idxtab.regin;
+  hxint* rg = part::idxtab.regin;
   static const char* const prompts[3] = {" i-index:", " j-index:", " k-index:"};
   if (!readints(prompts, 3, rg, status)) return;
   for (int d = 0; d < 3; ++d)
@@ -118,7 +121,7 @@ void readijk(hxint& status) {
   for (int d = 0; d < 3; ++d) {
     if (rg[d] == 0) {
       rg[d] = 1;
-      rg[d + 3] = idxtab.nred[d];
+      rg[d + 3] = part::idxtab.nred[d];
     } else {
       rg[d + 3] = rg[d];
     }
@@ -127,14 +130,14 @@ void readijk(hxint& status) {
 }
 
 void readcell(hxint& status) {
-  hxint* rg = idxtab.regin;
+  hxint* rg = part::idxtab.regin;
   static const char* const prompts[3] = {" i:", " j:", " k:"};
   if (!readints(prompts, 3, rg, status)) return;
   for (int d = 0; d < 3; ++d) {
     const hxint v = rg[d];
     const hxint m = v < 0 ? -v : v;
     // No layer lies beyond the last partition.
-    if (v == 0 || m > idxtab.nred[d] || v == idxtab.nred[d]) return rangeerror(status);
+    if (v == 0 || m > part::idxtab.nred[d] || v == part::idxtab.nred[d]) return rangeerror(status);
   }
   for (int d = 0; d < 3; ++d) {
     const hxint v = rg[d];
@@ -162,7 +165,7 @@ void blockhit(hxint form, hxint pointmode, hxint edgemode, hxint& onface, hxint&
   };
   std::vector<std::array<hxint, 3>> pts;
   std::vector<Edge> edgelist;
-  const hxint* rg = idxtab.regin;
+  const hxint* rg = part::idxtab.regin;
   if (form == 1) {
     if (points) {
       pts.push_back({rg[0], rg[1], rg[2]});
@@ -176,7 +179,7 @@ void blockhit(hxint form, hxint pointmode, hxint edgemode, hxint& onface, hxint&
       }
     }
   } else {
-    const Progtab& p = progtab;
+    const Progtab& p = part::progtab;
     if (points) {
       for (hxint a = 0; a < p.n[0]; ++a)
         for (hxint b = 0; b < p.n[1]; ++b)

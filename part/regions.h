@@ -12,7 +12,10 @@ struct Regsave {
   hxint entered[6] = {};
   hxint lastused[6] = {};
 };
-inline Regsave regsave;
+namespace part {
+inline Regsave regsave;  // the mutable instance: part/ only
+}
+inline const Regsave& regsave = part::regsave;
 
 // Reads or repeats a region into regin. Unless mode is 1 each direction's
 // two indices are put in increasing order. status 0, 1 on end of input or

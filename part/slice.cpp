@@ -256,7 +256,7 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, const double plane[4],
   out.npt = 0;
   out.ovf = 0;
   hxint elem = 0;
-  if (mesh.nbrick8 > 0) {
+  if (part::mesh.nbrick8 > 0) {
     scrbr8rew();
     for (hxint p = 1; p <= P; ++p)
       for (hxint b = partint(p, Partint::firstbrick8); b <= partint(p, Partint::lastbrick8); ++b) {
@@ -270,7 +270,7 @@ void sliceelems(Realarr x, Realarr y, Realarr z, hxint P, const double plane[4],
         hexslice(x, y, z, rec + Br8w::nodes, elem, p, rec[Br8w::mat], plane, out);
       }
   }
-  if (mesh.nbrick20 > 0) {
+  if (part::mesh.nbrick20 > 0) {
     scrbr20rew();
     for (hxint p = 1; p <= P; ++p)
       for (hxint b = partint(p, Partint::firstbrick20); b <= partint(p, Partint::lastbrick20); ++b) {

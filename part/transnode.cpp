@@ -13,7 +13,6 @@
 #include "input/formcore.h"
 #include "input/message.h"
 #include "part/partidx.h"
-#include "part/partidx.h"
 
 namespace hx {
 
@@ -24,13 +23,13 @@ double partnodexyz(hxint c, hxint i, hxint j, hxint k, hxint& status) {
   const hxint r[3] = {i, j, k};
   hxint full[3];
   for (int d = 0; d < 3; ++d) {
-    if (r[d] < 1 || r[d] > idxtab.nred[d] || r[d] > maxpartitions) return 0.0;
+    if (r[d] < 1 || r[d] > part::idxtab.nred[d] || r[d] > maxpartitions) return 0.0;
     // A face partition -n lies at full index n.
-    full[d] = std::abs(idxtab.red[d][r[d] - 1]);
+    full[d] = std::abs(part::idxtab.red[d][r[d] - 1]);
     if (full[d] == 0) return 0.0;
   }
-  const hxint idim = std::abs(idxtab.red[0][idxtab.nred[0] - 1]);
-  const hxint jdim = std::abs(idxtab.red[1][idxtab.nred[1] - 1]);
+  const hxint idim = std::abs(part::idxtab.red[0][part::idxtab.nred[0] - 1]);
+  const hxint jdim = std::abs(part::idxtab.red[1][part::idxtab.nred[1] - 1]);
   const hxint w = full[0] + idim * (full[1] - 1) + idim * jdim * (full[2] - 1);
   const hxint arr = c == 1 ? wa::xcoord : c == 2 ? wa::ycoord : wa::zcoord;
   if (w > walen(arr)) return 0.0;
@@ -57,7 +56,7 @@ struct Trpolicy : Editcalls {
 };
 
 double edgeindex(double v) {
-  return nodestep == 1 ? v : (v + 1.0) / static_cast<double>(nodestep);
+  return part::idxtab.nodestep == 1 ? v : (v + 1.0) / static_cast<double>(part::idxtab.nodestep);
 }
 
 }  // namespace

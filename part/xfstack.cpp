@@ -23,11 +23,28 @@ Nodexform part::nodexform;
 
 namespace {
 
-const bool resetplace = runreset([] { part::nodexform = Nodexform{}; });
+const bool resetplace = runreset([] {
+  part::nodexform = Nodexform{};
+  part::xfstack = Xfstack{};
+});
 
 }  // namespace
 
 void setnodexform(const Nodexform& x) { part::nodexform = x; }
+void sethanded(double handed) { part::xfstack.handed = handed; }
+
+void levroom(hxint n) {
+  if (n <= xfstack.maxlevel) return;
+  const hxint old = xfstack.maxlevel;
+  wasetlen(wa::partdup24, n);
+  wasetlen(wa::partdup23, n);
+  wacommit();
+  for (hxint k = old + 1; k <= n; ++k) {
+    wasetint(wa::partdup23, k, 0);
+    wasetint(wa::partdup24, k, 0);
+  }
+  part::xfstack.maxlevel = n;
+}
 
 namespace {
 
@@ -62,29 +79,29 @@ void recfromlevel(double* rec, hxint records, hxint r) {
 // last fastest. Returns the position advanced, or 0 when all are at their limit.
 hxint odostep(hxint first, hxint last) {
   for (hxint p = last; p >= first; --p) {
-    if (xfstack.counter[p - 1] < xfstack.limit[p - 1]) {
-      ++xfstack.counter[p - 1];
+    if (part::xfstack.counter[p - 1] < part::xfstack.limit[p - 1]) {
+      ++part::xfstack.counter[p - 1];
       return p;
     }
-    xfstack.counter[p - 1] = 1;
+    part::xfstack.counter[p - 1] = 1;
   }
   return 0;
 }
 
 hxint odostatus(hxint first, hxint last) {
   for (hxint p = first; p <= last; ++p)
-    if (xfstack.counter[p - 1] < xfstack.limit[p - 1]) return 1;
+    if (part::xfstack.counter[p - 1] < part::xfstack.limit[p - 1]) return 1;
   return 0;
 }
 
 // The own position p takes the transformation its counter selects.
 void ownreload(hxint p, hxint gmat, hxint gvec, hxint lmat, hxint lvec) {
-  double* rec = xfstack.rec[p - 1];
-  const hxint c = xfstack.counter[p - 1];
-  if (xfstack.code[p - 1] == xfpos_grep)
-    recfromarrays(rec, gmat, gvec, repopts.grep[c - 1]);
-  else if (xfstack.code[p - 1] == xfpos_lrep)
-    recfromarrays(rec, lmat, lvec, repopts.lrep[c - 1]);
+  double* rec = part::xfstack.rec[p - 1];
+  const hxint c = part::xfstack.counter[p - 1];
+  if (part::xfstack.code[p - 1] == xfpos_grep)
+    recfromarrays(rec, gmat, gvec, part::repopts.grep[c - 1]);
+  else if (part::xfstack.code[p - 1] == xfpos_lrep)
+    recfromarrays(rec, lmat, lvec, part::repopts.lrep[c - 1]);
 }
 
 // Appends a record to the level records; returns its number.
@@ -143,8 +160,8 @@ void xfglobplace(double& x, double& y, double& z) {
 void xfpageplace(Nodeentry* entries, hxint n) {
   // The same point transformation as the stack applies to single points, so
   // both paths give one result.
-  for (hxint p = xfstack.stackcount; p >= 1; --p) {
-    const double* rec = xfstack.rec[p - 1];
+  for (hxint p = part::xfstack.stackcount; p >= 1; --p) {
+    const double* rec = part::xfstack.rec[p - 1];
     for (hxint i = 0; i < n; ++i) {
       Nodeentry& e = entries[i];
       if (!nodeisplaceholder(e)) xfrecpoint(rec, e.x, e.y, e.z);
@@ -159,7 +176,7 @@ void xfpageplace(Nodeentry* entries, hxint n) {
 void xfstackapply(Realout x, Realout y, Realout z, hxint n) {
   for (hxint m = 1; m <= n; ++m) {
     double a = x(m), b = y(m), c = z(m);
-    for (hxint p = xfstack.stackcount; p >= 1; --p) xfrecpoint(xfstack.rec[p - 1], a, b, c);
+    for (hxint p = part::xfstack.stackcount; p >= 1; --p) xfrecpoint(part::xfstack.rec[p - 1], a, b, c);
     xfglobplace(a, b, c);
     x.set(m, a);
     y.set(m, b);
@@ -170,8 +187,8 @@ void xfstackapply(Realout x, Realout y, Realout z, hxint n) {
 void xfstackvec(Realout x, Realout y, Realout z, hxint n) {
   for (hxint m = 1; m <= n; ++m) {
     double px = x(m), py = y(m), pz = z(m);
-    for (hxint p = xfstack.stackcount; p >= 1; --p) {
-      const double* rec = xfstack.rec[p - 1];
+    for (hxint p = part::xfstack.stackcount; p >= 1; --p) {
+      const double* rec = part::xfstack.rec[p - 1];
       if (rec[0] != xfkind_affine) continue;
       const double* a = rec + 1;
       const double qx = px, qy = py, qz = pz;
@@ -187,15 +204,15 @@ void xfstackvec(Realout x, Realout y, Realout z, hxint n) {
 
 void xfhanded() {
   double sign = 1.0;
-  for (hxint p = 1; p <= xfstack.stackcount; ++p) {
-    const double* rec = xfstack.rec[p - 1];
+  for (hxint p = 1; p <= part::xfstack.stackcount; ++p) {
+    const double* rec = part::xfstack.rec[p - 1];
     if (rec[0] != xfkind_affine) continue;
     const double* a = rec + 1;
     const double det = a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6]) +
                        a[2] * (a[3] * a[7] - a[4] * a[6]);
     if (det < 0.0) sign = -sign;
   }
-  xfstack.handed = sign;
+  part::xfstack.handed = sign;
 }
 
 void xfnumpoint(double& x, double& y, double& z, hxint kind, hxint k) {
@@ -358,7 +375,7 @@ void levdef(hxint L, hxint M) {
 void levpush(hxint counts) {
   hxint L = 0;
   if (!readintval(" level sequence number:", L)) return;
-  if (xfstack.actcount >= xfmaxlevels || xfstack.actcount >= xfmaxactive) {
+  if (part::xfstack.actcount >= xfmaxlevels || part::xfstack.actcount >= xfmaxactive) {
     const hxint most = std::min(xfmaxlevels, xfmaxactive);
     inputerrtext(" warning - exceeded the maximum of " + fmti(most, 3) + " active levels");
     return;
@@ -371,33 +388,33 @@ void levpush(hxint counts) {
     inputerrtext(" error - level number " + fmti(L, 10) + " is not defined");
     return;
   }
-  const hxint p = ++xfstack.actcount;
-  xfstack.code[p - 1] = L;
-  xfstack.limit[p - 1] = waint(counts, L);
-  xfstack.counter[p - 1] = 1;
-  xfstack.matinc[p - 1] = xfstack.siinc[p - 1] = 0;
+  const hxint p = ++part::xfstack.actcount;
+  part::xfstack.code[p - 1] = L;
+  part::xfstack.limit[p - 1] = waint(counts, L);
+  part::xfstack.counter[p - 1] = 1;
+  part::xfstack.matinc[p - 1] = part::xfstack.siinc[p - 1] = 0;
 }
 
 void levpop() {
-  if (xfstack.actcount > 0)
-    --xfstack.actcount;
+  if (part::xfstack.actcount > 0)
+    --part::xfstack.actcount;
   else
     putmsgtext(" warning - no active levels");
 }
 
 void levinit(hxint records, hxint starts) {
-  const hxint a = xfstack.actcount;
+  const hxint a = part::xfstack.actcount;
   if (a < 1) return;
   for (hxint p = 1; p <= a; ++p) {
-    xfstack.counter[p - 1] = 1;
-    recfromlevel(xfstack.rec[p - 1], records, waint(starts, xfstack.code[p - 1]));
+    part::xfstack.counter[p - 1] = 1;
+    recfromlevel(part::xfstack.rec[p - 1], records, waint(starts, part::xfstack.code[p - 1]));
   }
-  xfstack.counter[a - 1] = 0;
-  xfstack.stackcount = a;
+  part::xfstack.counter[a - 1] = 0;
+  part::xfstack.stackcount = a;
 }
 
 void levadvance(hxint records, hxint starts, hxint& status) {
-  const hxint a = xfstack.actcount;
+  const hxint a = part::xfstack.actcount;
   if (a < 1) {
     status = 0;
     return;
@@ -408,41 +425,41 @@ void levadvance(hxint records, hxint starts, hxint& status) {
     return;
   }
   for (hxint q = p; q <= a; ++q)
-    recfromlevel(xfstack.rec[q - 1], records,
-                 waint(starts, xfstack.code[q - 1]) + xfstack.counter[q - 1] - 1);
+    recfromlevel(part::xfstack.rec[q - 1], records,
+                 waint(starts, part::xfstack.code[q - 1]) + part::xfstack.counter[q - 1] - 1);
   status = odostatus(1, a);
 }
 
 void repinit(hxint gmat, hxint gvec, hxint lmat, hxint lvec) {
-  xfstack.stackcount = xfstack.actcount;
-  for (hxint p = 0; p < xfstackroom; ++p) xfstack.matinc[p] = xfstack.siinc[p] = 0;
+  part::xfstack.stackcount = part::xfstack.actcount;
+  for (hxint p = 0; p < xfstackroom; ++p) part::xfstack.matinc[p] = part::xfstack.siinc[p] = 0;
   auto addpos = [&](hxint code, hxint limit, hxint mi, hxint si) -> hxint {
-    const hxint p = ++xfstack.stackcount;
-    xfstack.code[p - 1] = code;
-    xfstack.counter[p - 1] = 1;
-    xfstack.limit[p - 1] = limit;
-    xfstack.matinc[p - 1] = mi;
-    xfstack.siinc[p - 1] = si;
+    const hxint p = ++part::xfstack.stackcount;
+    part::xfstack.code[p - 1] = code;
+    part::xfstack.counter[p - 1] = 1;
+    part::xfstack.limit[p - 1] = limit;
+    part::xfstack.matinc[p - 1] = mi;
+    part::xfstack.siinc[p - 1] = si;
     return p;
   };
   // The level pushes leave room for the three own positions.
-  if (repopts.ngrep > 0) {
-    const hxint p = addpos(xfpos_grep, repopts.ngrep, repopts.gmi, repopts.gsii);
+  if (part::repopts.ngrep > 0) {
+    const hxint p = addpos(xfpos_grep, part::repopts.ngrep, part::repopts.gmi, part::repopts.gsii);
     ownreload(p, gmat, gvec, lmat, lvec);
   }
-  if (repopts.nlrep > 0) {
-    const hxint p = addpos(xfpos_lrep, repopts.nlrep, repopts.lmi, repopts.lsii);
+  if (part::repopts.nlrep > 0) {
+    const hxint p = addpos(xfpos_lrep, part::repopts.nlrep, part::repopts.lmi, part::repopts.lsii);
     ownreload(p, gmat, gvec, lmat, lvec);
   }
-  if (repopts.csys > 0) {
+  if (part::repopts.csys > 0) {
     const hxint p = addpos(xfpos_csys, 1, 0, 0);
-    recidentity(xfstack.rec[p - 1], static_cast<double>(repopts.csys));
+    recidentity(part::xfstack.rec[p - 1], static_cast<double>(part::repopts.csys));
   }
-  if (xfstack.stackcount > xfstack.actcount) xfstack.counter[xfstack.stackcount - 1] = 0;
+  if (part::xfstack.stackcount > part::xfstack.actcount) part::xfstack.counter[part::xfstack.stackcount - 1] = 0;
 }
 
 void repadvance(hxint& status, hxint gmat, hxint gvec, hxint lmat, hxint lvec) {
-  const hxint first = xfstack.actcount + 1, last = xfstack.stackcount;
+  const hxint first = part::xfstack.actcount + 1, last = part::xfstack.stackcount;
   if (last < first) {
     status = 0;
     return;

@@ -51,7 +51,16 @@ struct Xfstack {
   double handed = 1.0;  // -1 when the stack's matrices reverse orientation
   hxint maxlevel = 0;   // largest level number defined with "lev" so far
 };
-inline Xfstack xfstack;
+namespace part {
+inline Xfstack xfstack;  // the mutable instance: part/ only
+}
+inline const Xfstack& xfstack = part::xfstack;
+// Makes the level records (work arrays partdup23 and partdup24) hold level
+// n, the new levels empty.
+void levroom(hxint n);
+// The handedness sign of the stack (1.0 when a part starts; xfhanded sets it
+// from the stack's matrices).
+void sethanded(double handed);
 
 // The global node transform applied to every node stored for the merge phase:
 // new coordinate i = old coordinate globaxes[i] * globscale[i] + globoffset[i].

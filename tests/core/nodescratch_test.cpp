@@ -25,7 +25,7 @@ struct NodescratchTest : ::testing::Test {
                         .form = Fform::unformatted, .recl = 4104}),
               0);
     core::scrnodes = Scrnodes{};
-    xfstack = Xfstack{};
+    part::xfstack = Xfstack{};
     input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
     emptybox(1);
@@ -34,7 +34,7 @@ struct NodescratchTest : ::testing::Test {
   void TearDown() override {
     (void)unitclose(nodeunit, true);
     core::scrnodes = Scrnodes{};
-    xfstack = Xfstack{};
+    part::xfstack = Xfstack{};
     input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
   }
@@ -120,9 +120,9 @@ TEST_F(NodescratchTest, StackRecordsLastFirst) {
   // cylindrical record applies first.
   double shift[xfrecwords] = {1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 10, 0, 0};
   double cyl[xfrecwords] = {2};
-  std::copy(shift, shift + xfrecwords, xfstack.rec[0]);
-  std::copy(cyl, cyl + xfrecwords, xfstack.rec[1]);
-  xfstack.stackcount = 2;
+  std::copy(shift, shift + xfrecwords, part::xfstack.rec[0]);
+  std::copy(cyl, cyl + xfrecwords, part::xfstack.rec[1]);
+  part::xfstack.stackcount = 2;
   add(2, 90, 5, 0);
   add(3.16e18, 7, 8, 0);  // a placeholder
   scrndflush(boxof(2));
@@ -146,8 +146,8 @@ TEST_F(NodescratchTest, StackRecordsLastFirst) {
 
 TEST_F(NodescratchTest, CylindricalThroughTheLocalSystem) {
   double cyl[xfrecwords] = {2};
-  std::copy(cyl, cyl + xfrecwords, xfstack.rec[0]);
-  xfstack.stackcount = 1;
+  std::copy(cyl, cyl + xfrecwords, part::xfstack.rec[0]);
+  part::xfstack.stackcount = 1;
   // Local system: a quarter turn about z and an origin at (1, 2, 3).
   input::lcsys.flag = 1;
   const double r[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
@@ -184,8 +184,8 @@ TEST_F(NodescratchTest, OutputPlacement) {
 
 TEST_F(NodescratchTest, InvalidStackRecordLeavesNodes) {
   double bad[xfrecwords] = {-1, 2, 0, 0, 0, 2, 0, 0, 0, 2, 5, 5, 5};
-  std::copy(bad, bad + xfrecwords, xfstack.rec[0]);
-  xfstack.stackcount = 1;
+  std::copy(bad, bad + xfrecwords, part::xfstack.rec[0]);
+  part::xfstack.stackcount = 1;
   add(1, 2, 3, 0);
   scrndflush(boxof(1));
   const All a = readall(1, 1);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/capture.h"
 #include "core/runmode.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
-#include "part/xfstack.h"
 #include "main/runstate.h"
+#include "part/xfstack.h"
+#include "tests/support/capture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct ScratchrecTest : ::testing::Test {
   void SetUp() override {
     openunits();
     scrreset();
-    xfstack = Xfstack{};
+    part::xfstack = Xfstack{};
   }
   void TearDown() override {
     for (hxint u : {8, 9, 14, 15, 16, 17, 18, 19}) (void)unitclose(u, true);

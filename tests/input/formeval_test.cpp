@@ -29,11 +29,11 @@ struct FormevalTest : ::testing::Test {
   void SetUp() override {
     hxtest::Session::reset();
     input::rndstate = Rndstate{};
-    nodestep = 1;
+    part::idxtab.nodestep = 1;
   }
   void TearDown() override {
     input::rndstate = Rndstate{};
-    nodestep = 1;
+    part::idxtab.nodestep = 1;
   }
 };
 
@@ -287,7 +287,7 @@ struct Part {
     ASSERT_EQ(f.err, 0) << text;
     exprevalijk(target.data(), x.data(), y.data(), z.data(), t1.data(), t2.data(), t3.data(),
                 pramp.data(), ni, nj, nk, i1, j1, k1, i2, j2, k2, f.code.ops, f.code.consts,
-                f.code.nops, code.data(), kind, nodestep);
+                f.code.nops, code.data(), kind, idxtab.nodestep);
   }
 };
 
@@ -306,7 +306,7 @@ TEST_F(FormevalTest, EditsOverARegion) {
 
   // With node step 2 the indices are (index + 1) / 2, and half of a
   // coordinate change reaches the mid-side node outside each face.
-  nodestep = 2;
+  part::idxtab.nodestep = 2;
   Part q;
   q.edit(q.t2, "i", 5, 4, 1, 1, 4, 1, 1);
   EXPECT_EQ(q.t2[Part::w(4, 1, 1)], 2.5);

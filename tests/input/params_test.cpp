@@ -231,11 +231,11 @@ TEST(Builtins, ArraysByPhase) {
   Session s;
   s.input("in.hx", "");
   s.run("", [] {
-    idxtab = Idxtab{};
-    idxtab.nred[0] = 3;
-    idxtab.red[0][0] = 1;
-    idxtab.red[0][1] = 5;
-    idxtab.red[0][2] = 9;
+    part::idxtab = Idxtab{};
+    part::idxtab.nred[0] = 3;
+    part::idxtab.red[0][0] = 1;
+    part::idxtab.red[0][1] = 5;
+    part::idxtab.red[0][2] = 9;
     double r = 0;
     hxint iv = 0;
     hxint st = 0;
@@ -306,13 +306,13 @@ TEST(Apainfo, OutsideAPartWithIntersections) {
 
 TEST(Apainfo, PartListsAndSpline) {
   Session s;
-  idxtab = Idxtab{};
-  idxtab.nred[0] = 11;
-  for (int r = 0; r < 11; ++r) idxtab.red[0][r] = 1 + 2 * r;
-  idxtab.nred[1] = 1;
-  idxtab.red[1][0] = -1;
-  idxtab.nred[2] = 1;
-  idxtab.red[2][0] = -1;
+  part::idxtab = Idxtab{};
+  part::idxtab.nred[0] = 11;
+  for (int r = 0; r < 11; ++r) part::idxtab.red[0][r] = 1 + 2 * r;
+  part::idxtab.nred[1] = 1;
+  part::idxtab.red[1][0] = -1;
+  part::idxtab.nred[2] = 1;
+  part::idxtab.red[2][0] = -1;
   splrec = Splrec{2, 7, 2, {0, 0, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1}, {}};
   setcmdphase(2);
   s.run("", [] { builtinlist(); });

@@ -171,7 +171,7 @@ using namespace hx;
 TEST(Ctlmotion, VelocityRotationAndZeroTolerance) {
   hxtest::Hxrun r;
   partvel = Partvel{};
-  repopts = Repopts{};
+  part::repopts = Repopts{};
   ASSERT_EQ(r.run({"-nogui"}, "velo 1 0 0\nrota 1 2 3 0 0 1e-10\nztol 1e-6\nend\n"), 0);
   EXPECT_EQ(partvel.flag, 1);
   EXPECT_EQ(partvel.value[0], 1.0);
@@ -186,7 +186,7 @@ TEST(Ctlmotion, VelocityRotationAndZeroTolerance) {
 
 TEST(Ctlmotion, TolerancesShareOneSequence) {
   hxtest::Hxrun r;
-  repopts = Repopts{};
+  part::repopts = Repopts{};
   ASSERT_EQ(r.run({"-nogui"}, "ptol 7 0.01\nbptol 2 5 0.1\nbnstol left right 0.2\n"
                               "bptol 5 2 0.3\nbpto 0 3 0.4\nptol -1\nend\n"),
             0);
@@ -209,7 +209,7 @@ TEST(Ctlmotion, TolerancesShareOneSequence) {
 
 TEST(Ctlmotion, TheHundredAndFirstBnstolIsRefused) {
   hxtest::Hxrun r;
-  repopts = Repopts{};
+  part::repopts = Repopts{};
   std::string in;
   for (int k = 0; k < 101; ++k) in += "bnstol a b 1\n";
   ASSERT_EQ(r.run({"-nogui"}, in + "end\n"), 0);

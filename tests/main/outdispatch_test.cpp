@@ -15,11 +15,11 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/mergeoct.h"
-#include "part/meshcounts.h"
 #include "main/outdispatch.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "output/writers.h"
+#include "part/meshcounts.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -130,8 +130,8 @@ void nodes(const std::vector<hxint>& codes, const std::vector<hxint>& map) {
     wasetint(wa::work7, 3 * n + i, map[i - 1]);
     wasetint(wa::work7, 4 * n + i, codes[i - 1]);
   }
-  mesh = Meshcounts{};
-  mesh.nnode = n;
+  part::mesh = Meshcounts{};
+  part::mesh.nnode = n;
 }
 
 hxint codeof(hxint n, hxint i) { return waint(wa::work7, 4 * n + i); }
@@ -155,9 +155,9 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
   scrbm2put(beam, grp);
   hxint shell[17] = {1, 2, 11, 12, 1};
   scrfc4put(shell);
-  mesh.nbrick8 = 1;
-  mesh.nbeam2 = 1;
-  mesh.nshell4 = 1;
+  part::mesh.nbrick8 = 1;
+  part::mesh.nbeam2 = 1;
+  part::mesh.nshell4 = 1;
   markbeamnodes(n);
   markshellnodes(n);
   EXPECT_EQ(codeof(n, 9), beammark);

@@ -78,8 +78,8 @@ TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   ASSERT_TRUE(wainit(100000));
   waensure(wa::parttab44, 2 * partintwords);
   waensure(wa::parttab25, 2 * partrealwords);
-  mesh = Meshcounts{};
-  mesh.nbeam2 = 5;
+  part::mesh = Meshcounts{};
+  part::mesh.nbeam2 = 5;
   input::commentstore = Commentstore{};
   char text[80];
   auto line = [&](const char* s) {

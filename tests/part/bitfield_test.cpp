@@ -109,10 +109,10 @@ TEST(Bitfield, LayoutWithOneIndexInI) {
 TEST(Bitfield, GroupsSizeTheirArray) {
   const hxint total = bflayout1for(5, 4, 3);
   hxint sum = 0;
-  for (int e = 0; e < 8; ++e) sum += bfsize1[static_cast<std::size_t>(e)];
-  for (int e = 0; e < 7; ++e) sum += 3 * bfsize1[static_cast<std::size_t>(e)];
+  for (int e = 0; e < 8; ++e) sum += bfmaptab.size1[static_cast<std::size_t>(e)];
+  for (int e = 0; e < 7; ++e) sum += 3 * bfmaptab.size1[static_cast<std::size_t>(e)];
   EXPECT_EQ(total, sum);
-  EXPECT_EQ(bfsize1[0], (5 * 4 * 3 - 1) / 64 + 1);
+  EXPECT_EQ(bfmaptab.size1[0], (5 * 4 * 3 - 1) / 64 + 1);
 }
 
 TEST(Bitfield, FieldNumbersFollowEachMapsOrder) {

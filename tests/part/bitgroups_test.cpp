@@ -3,9 +3,9 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/partidx.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
+#include "part/partidx.h"
 #include "tests/support/partfixture.h"
 
 namespace {
@@ -127,7 +127,7 @@ TEST_F(Groups, PairRegions) {
 }
 
 TEST_F(Groups, BoundaryHitNeedsAMarkedEndNode) {
-  Regionlists& rl = regionlists;
+  Regionlists& rl = part::regionlists;
   rl.count = 1;
   const hxint face[6] = {2, 2, 3, 6, 6, 3};
   for (int w = 0; w < 6; ++w) rl.r[w][0] = face[w];
@@ -140,7 +140,7 @@ TEST_F(Groups, BoundaryHitNeedsAMarkedEndNode) {
 }
 
 TEST_F(Groups, RegionPassMarksRegionsAndBoundaryStrips) {
-  Regionlists& rl = regionlists;
+  Regionlists& rl = part::regionlists;
   rl.count = 1;
   const hxint face[6] = {2, 2, 3, 5, 5, 3};
   for (int w = 0; w < 6; ++w) rl.r[w][0] = face[w];

@@ -14,10 +14,10 @@
 #include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/partidx.h"
 #include "main/runstate.h"
 #include "part/bbstore.h"
 #include "part/datafiles.h"
+#include "part/partidx.h"
 #include "tests/support/capture.h"
 
 namespace {
@@ -39,13 +39,13 @@ struct Partfile : ::testing::Test {
     dir = fs::temp_directory_path() / ("hxpart" + std::to_string(::getpid()));
     fs::create_directories(dir);
     name = (dir / "block.nc").string();
-    idxtab = Idxtab{};
+    part::idxtab = Idxtab{};
     const hxint lists[3][2] = {{1, 3}, {1, 2}, {1, 2}};
     for (int d = 0; d < 3; ++d) {
-      idxtab.nred[d] = 2;
+      part::idxtab.nred[d] = 2;
       for (int r = 0; r < 2; ++r) {
-        idxtab.red[d][r] = lists[d][r];
-        partcoord.value[d][r] = 0.5 * (r + 1) + d;
+        part::idxtab.red[d][r] = lists[d][r];
+        part::partcoord.value[d][r] = 0.5 * (r + 1) + d;
       }
     }
     for (hxint p = 0; p < 12; ++p) {
@@ -58,7 +58,7 @@ struct Partfile : ::testing::Test {
       cons.push_back(p % 3);
     }
     a14 = {1, -1, std::int64_t{1} << 40, 0x7fffffff00000005};
-    bbstorage = Bbstorage{};
+    part::bbstorage = Bbstorage{};
     waensure(wa::bbif99, 27 * 12);
     waensure(wa::bbifint, 12 * 12);
     waensure(wa::surfaces, 0);

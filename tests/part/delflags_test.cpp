@@ -6,9 +6,9 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/partidx.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
 #include "tests/support/partfixture.h"
 
@@ -46,7 +46,7 @@ class Delflags : public ::testing::Test {
 };
 
 TEST_F(Delflags, OneVolumeBlockCountsEverythingOnce) {
-  idxtab.nred[0] = 2;
+  part::idxtab.nred[0] = 2;
   waensure(wa::delflags, bflayout());
   block(2, 1, 1, 1, 2, 2, 2);
   bfbuild(0);

@@ -13,9 +13,9 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "part/facerecs.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
-#include "part/facerecs.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Faces : ::testing::Test {
       ASSERT_EQ(unitopen(r.unit, "", how), 0);
     }
     scrreset();
-    mesh = Meshcounts{};
+    part::mesh = Meshcounts{};
     for (hxint k = 1; k <= 2; ++k)
       for (hxint j = 1; j <= 2; ++j)
         for (hxint i = 1; i <= 3; ++i) {
@@ -52,7 +52,7 @@ struct Faces : ::testing::Test {
           y.push_back(static_cast<double>(j - 1));
           z.push_back(static_cast<double>(k - 1));
         }
-    mesh.nnode = 12;
+    part::mesh.nnode = 12;
     counts.assign(200, 0);
     order.assign(200, 0);
     recs.assign(6 * 100, 0);
@@ -61,7 +61,7 @@ struct Faces : ::testing::Test {
   void TearDown() override {
     for (hxint u : {8, 9, 14, 15, 16, 19}) (void)unitclose(u, true);
     scrreset();
-    mesh = Meshcounts{};
+    part::mesh = Meshcounts{};
   }
   // Part p's record with the ranges given as (word, value).
   void part(hxint p, std::initializer_list<std::pair<Partint, hxint>> words) {
@@ -75,7 +75,7 @@ struct Faces : ::testing::Test {
   }
   void putbrick(const std::vector<hxint>& b) {
     scrbr8put(b.data());
-    ++mesh.nbrick8;
+    ++part::mesh.nbrick8;
   }
   void gather(hxint P) {
     elemfacelist1(x.data(), y.data(), z.data(), counts.data(), order.data(), recs.data(), nrec, nbf, ncbb, pt.data(), P);
@@ -217,7 +217,7 @@ TEST_F(Faces, ShellsBeamsAndGatheringAgain) {
   scrbm2put(skip, grp);
   scrbm2put(b1, grp);
   scrbm2put(b0, grp);
-  mesh.nbeam2 = 2;
+  part::mesh.nbeam2 = 2;
   part(1, {{firstbrick8, 1},
            {lastbrick8, 1},
            {firstface4, 1},
@@ -319,8 +319,8 @@ TEST_F(Faces, QuadraticRecords) {
     br.push_back(r);
     scrbr20put(r.data());
   }
-  mesh.nbrick20 = 2;
-  mesh.nnode = static_cast<hxint>(x.size());
+  part::mesh.nbrick20 = 2;
+  part::mesh.nnode = static_cast<hxint>(x.size());
   counts.assign(static_cast<std::size_t>(mesh.nnode) + 2, 0);
   EXPECT_EQ(br20orient(br[0].data(), x.data(), y.data(), z.data()), 1);
   std::vector<hxint> turned = br[0];
@@ -355,14 +355,14 @@ TEST_F(Faces, QuadraticRecords) {
 }
 
 TEST_F(Faces, ReducedIndexNodeList) {
-  idxtab = Idxtab{};
-  idxtab.nred[0] = 2;
-  idxtab.nred[1] = 3;
-  idxtab.nred[2] = 1;
+  part::idxtab = Idxtab{};
+  part::idxtab.nred[0] = 2;
+  part::idxtab.nred[1] = 3;
+  part::idxtab.nred[2] = 1;
   const hxint il[2] = {1, 3}, jl[3] = {1, 0, 2}, kl[1] = {-1};
-  for (int r = 0; r < 2; ++r) idxtab.red[0][r] = il[r];
-  for (int r = 0; r < 3; ++r) idxtab.red[1][r] = jl[r];
-  idxtab.red[2][0] = kl[0];
+  for (int r = 0; r < 2; ++r) part::idxtab.red[0][r] = il[r];
+  for (int r = 0; r < 3; ++r) part::idxtab.red[1][r] = jl[r];
+  part::idxtab.red[2][0] = kl[0];
   // Full space 3 x 2 x 1; node (3, 2, 1) is missing.
   const std::int64_t nodes[6] = {11, 12, 13, 14, 15, 1000000000000000};
   waensure(wa::redidxnodes, 40);

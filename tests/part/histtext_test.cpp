@@ -86,13 +86,13 @@ class History : public ::testing::Test {
   }
   // Records a command of one kind with the box (1, 1, 1)-(2, 2, 2).
   static void command(hxint kind, const Words& w, hxint form = 1) {
-    for (int m = 0; m < 41; ++m) precbuf[m] = w.w[m];
+    for (int m = 0; m < 41; ++m) part::precbuf[m] = w.w[m];
     const hxint box[6] = {1, 1, 1, 2, 2, 2};
     std::int64_t keep[6];
     for (int m = 0; m < 6; ++m) keep[m] = precbuf[m];
-    for (int m = 0; m < 6; ++m) precbuf[m] = box[m];
+    for (int m = 0; m < 6; ++m) part::precbuf[m] = box[m];
     precregion(form);
-    for (int m = 0; m < 6; ++m) precbuf[m] = keep[m];
+    for (int m = 0; m < 6; ++m) part::precbuf[m] = keep[m];
     precadd(kind, 41);
   }
   static const Histrow& row(hxint r) { return histtable.rows[static_cast<std::size_t>(r - 1)]; }
@@ -270,12 +270,12 @@ TEST_F(History, RegionTexts) {
   command(4, Words());
   precregion(0);
   precadd(11, 7);
-  progtab.n[0] = 3;
-  progtab.n[1] = 2;
-  progtab.n[2] = 1;
+  part::progtab.n[0] = 3;
+  part::progtab.n[1] = 2;
+  part::progtab.n[2] = 1;
   const hxint lists[3][3] = {{1, -3, 4}, {1, 2, 0}, {-3, 0, 0}};
   for (int d = 0; d < 3; ++d)
-    for (int e = 0; e < 3; ++e) progtab.list[d][e] = lists[d][e];
+    for (int e = 0; e < 3; ++e) part::progtab.list[d][e] = lists[d][e];
   precregion(2);
   precadd(3, 15);
   precdescribe(2);
@@ -307,7 +307,7 @@ TEST_F(History, StatesAndRows) {
   EXPECT_EQ(rtrim(row(1).word, 10), "res");
   EXPECT_EQ(rtrim(row(2).state, 15), "deactivated");
   EXPECT_EQ(rtrim(row(2).number, 10), "    4");
-  previewseq = 4;
+  part::partrecords.previewseq = 4;
   precdescribe(2);
   EXPECT_EQ(rtrim(row(1).state, 15), "inactive");
   EXPECT_EQ(rtrim(row(2).state, 15), "inactive");
@@ -343,7 +343,7 @@ TEST_F(History, FilterByTheHistoryRegion) {
   // Two commands: one in the first i interval, one in the third; with the
   // selection on the third interval only the second is shown (mode 1).
   command(4, Words());
-  for (int m = 0; m < 6; ++m) precbuf[m] = std::array<hxint, 6>{3, 1, 1, 4, 2, 2}[static_cast<std::size_t>(m)];
+  for (int m = 0; m < 6; ++m) part::precbuf[m] = std::array<hxint, 6>{3, 1, 1, 4, 2, 2}[static_cast<std::size_t>(m)];
   precregion(1);
   precadd(11, 7);
   part::compidxsel[idxselspan(0, 3)] = 1;
@@ -365,15 +365,15 @@ TEST_F(History, TextLimits) {
   // An integer argument too wide for its field, and a progression whose
   // reduced text passes the end of its field.
   command(6, Words().i(7, 123456789012).r(8, 0).r(9, 0).r(10, 0).r(11, 0).r(12, 0));
-  idxtab.nred[0] = 200;
-  for (int r = 0; r < 200; ++r) idxtab.red[0][r] = r + 1;
-  progtab = Progtab{};
-  progtab.n[0] = 75;
-  for (int e = 0; e < 75; ++e) progtab.list[0][e] = 101 + e;
-  progtab.n[1] = 1;
-  progtab.list[1][0] = 1;
-  progtab.n[2] = 1;
-  progtab.list[2][0] = 1;
+  part::idxtab.nred[0] = 200;
+  for (int r = 0; r < 200; ++r) part::idxtab.red[0][r] = r + 1;
+  part::progtab = Progtab{};
+  part::progtab.n[0] = 75;
+  for (int e = 0; e < 75; ++e) part::progtab.list[0][e] = 101 + e;
+  part::progtab.n[1] = 1;
+  part::progtab.list[1][0] = 1;
+  part::progtab.n[2] = 1;
+  part::progtab.list[2][0] = 1;
   precregion(2);
   precadd(11, 7);
   precdescribe(2);
@@ -393,7 +393,7 @@ TEST_F(History, ListingInTheHistoryFile) {
   parmset(parm::nparts, 3);
   part::histwin = Histwin{};
   for (int d = 0; d < 3; ++d)
-    for (int r = 0; r < idxtab.nred[d]; ++r) partcoord.value[d][r] = 0.5 * r;
+    for (int r = 0; r < part::idxtab.nred[d]; ++r) part::partcoord.value[d][r] = 0.5 * r;
   command(4, Words());
   command(6, Words().i(7, 2).r(8, 1).r(9, 0).r(10, 0).r(11, 1).r(12, 1));
   precdescribe(2);

@@ -26,16 +26,16 @@ using hxtest::Session;
 struct LevelsTest : ::testing::Test {
   Session s;  // one session: its start empties the work space
   void SetUp() override {
-    xfstack = Xfstack{};
-    repopts = Repopts{};
+    part::xfstack = Xfstack{};
+    part::repopts = Repopts{};
     input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
     parmset(parm::nglobxf, 0);
     parmset(parm::nlevxf, 0);
   }
   void TearDown() override {
-    xfstack = Xfstack{};
-    repopts = Repopts{};
+    part::xfstack = Xfstack{};
+    part::repopts = Repopts{};
   }
   // Global transformations k = 1.. moving by (dx, dy, 0).
   void globals(const std::vector<std::pair<double, double>>& moves) {
@@ -55,7 +55,7 @@ struct LevelsTest : ::testing::Test {
       waensure(wa::partdup23, L);
       waensure(wa::partdup24, L);
     }
-    xfstack.maxlevel = std::max(xfstack.maxlevel, L);
+    part::xfstack.maxlevel = std::max(part::xfstack.maxlevel, L);
     hxtest::feed(s, text, terminal, [&] { levdef(L, xfstack.maxlevel); });
     return s.out;
   }
@@ -185,9 +185,9 @@ TEST_F(LevelsTest, PushAndPopWithTheirLimits) {
   EXPECT_NE(out.find(" warning - exceeded the maximum of  17 active levels"), std::string::npos) << out;
   EXPECT_EQ(xfstack.actcount, xfmaxactive);
   // With all own positions the stack is full, not overrun.
-  repopts.ngrep = 1;
-  repopts.nlrep = 1;
-  repopts.csys = 3;
+  part::repopts.ngrep = 1;
+  part::repopts.nlrep = 1;
+  part::repopts.csys = 3;
   const auto c = copies({1, 0, 0});
   EXPECT_EQ(c.size(), 1u);
   EXPECT_EQ(xfstack.stackcount, xfstackroom);

@@ -69,9 +69,9 @@ TEST(Partlists, QuadraticPartsDoubleTheSpacing) {
   hxint n = 3;
   hxint last = 0;
   hxint st = -1;
-  nodestep = 2;
+  part::idxtab.nodestep = 2;
   partnorm(n, last, list, st);
-  nodestep = 1;
+  part::idxtab.nodestep = 1;
   EXPECT_EQ(st, 0);
   EXPECT_EQ(V(list, list + 3), (V{1, 9, 17}));
   EXPECT_EQ(last, 17);
@@ -163,11 +163,11 @@ TEST(Reduced, FullToReduced) {
 }
 
 TEST(Reduced, ReducedToFull) {
-  setpartlists({1, 5, 9}, {1, 5, 0, 7, 11}, {-1});
   Session s;
+  setpartlists({1, 5, 9}, {1, 5, 0, 7, 11}, {-1});
   s.run("", [] {
     const hxint box[6] = {1, 2, 1, 3, 3, 1};
-    for (int w = 0; w < 6; ++w) idxtab.regin[w] = box[w];
+    for (int w = 0; w < 6; ++w) part::idxtab.regin[w] = box[w];
     hxint st = -1;
     inregfull(st);
     EXPECT_EQ(st, 1);

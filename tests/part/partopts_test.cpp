@@ -12,8 +12,8 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
-#include "part/partopts.h"
 #include "main/runstate.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
 #include "tests/input/exprtest.h"
 #include "tests/support/session.h"
@@ -26,13 +26,13 @@ using hxtest::Session;
 struct PartoptsTest : ::testing::Test {
   Session s;  // one session: its start empties the work space
   void SetUp() override {
-    repopts = Repopts{};
+    part::repopts = Repopts{};
     core::matnums.maxmatno = 1;
     setzerotol(0.0);
     for (const Intslot k : {parm::nlocxf, parm::nglobxf, parm::nparts}) parmset(k, 0);
   }
   void TearDown() override {
-    repopts = Repopts{};
+    part::repopts = Repopts{};
     core::matnums.maxmatno = 1;
     setzerotol(0.0);
   }

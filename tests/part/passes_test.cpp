@@ -7,13 +7,13 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/partidx.h"
 #include "part/bbstore.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
-#include "partphase/buildstate.h"
 #include "part/nodesweep.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
+#include "partphase/buildstate.h"
 #include "tests/support/partfixture.h"
 
 namespace {
@@ -26,13 +26,13 @@ void setpart(std::vector<hxint> il, std::vector<hxint> jl, std::vector<hxint> kl
   bflayout1();
   for (hxint g = 1; g <= 4; ++g) bfclear1(g);
   hxtest::emptystore();
-  bfpassmode = 0;
-  bfnewmarks = 0;
-  bfpass = 0;
-  bftestgroup = 2;
-  bfmarkgroup = 3;
-  nodestep = 1;
-  bbstorage = Bbstorage{};
+  part::passstate.passmode = 0;
+  part::passstate.newmarks = 0;
+  part::passstate.pass = 0;
+  part::passstate.testgroup = 2;
+  part::passstate.markgroup = 3;
+  part::idxtab.nodestep = 1;
+  part::bbstorage = Bbstorage{};
 }
 
 void record(hxint kind, std::array<hxint, 6> box, std::vector<std::pair<int, hxint>> words = {}) {
@@ -50,7 +50,7 @@ std::vector<hxint> live(hxint k) {
 TEST(Live, WithoutRegionChecksItSkipsWhatThePreviewApplied) {
   setpart({1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2});
   for (hxint c = 1; c <= 3; ++c) record(12, {1, 1, 1, 2, 1, 1}, {{41, c}, {8, 1}});
-  previewseq = 1;
+  part::partrecords.previewseq = 1;
   EXPECT_EQ(live(12), (std::vector<hxint>{2, 3}));
 }
 
@@ -59,18 +59,18 @@ TEST(Live, FirstPassMarksLaterPassesTest) {
   // A distribution along i over the line (2, 2)-(4, 2) and one over (2, 4)-(4, 4).
   record(12, {2, 2, 1, 4, 2, 1}, {{41, 1}, {8, 1}});
   record(12, {2, 4, 1, 4, 4, 1}, {{41, 2}, {8, 1}});
-  bfpassmode = 1;
+  part::passstate.passmode = 1;
   EXPECT_EQ(live(12), (std::vector<hxint>{1, 2}));
-  EXPECT_EQ(bfnewmarks, 6);  // for each line its inner node and its two edges along i (mode 1, keep 0)
+  EXPECT_EQ(passstate.newmarks, 6);  // for each line its inner node and its two edges along i (mode 1, keep 0)
   // A later pass: only a record whose end nodes were marked in the last
   // pass (the test group) is applied again; the other is marked quietly.
-  bfpassmode = 2;
-  bfnewmarks = 0;
+  part::passstate.passmode = 2;
+  part::passstate.newmarks = 0;
   bfclear1(2);
   bfclear1(3);
   bfsetunit1(2, 4, 4, 1, 4, 4, 1);  // an end node of the second line
   EXPECT_EQ(live(12), (std::vector<hxint>{2}));
-  EXPECT_EQ(bfnewmarks, 3);
+  EXPECT_EQ(passstate.newmarks, 3);
   // Records the checks do not concern come back unchecked.
   record(3, {1, 1, 1, 2, 2, 1}, {{41, 3}});
   EXPECT_EQ(live(3), (std::vector<hxint>{3}));
@@ -96,7 +96,7 @@ TEST(Sweep, ResetsFirstInnerNodesNextToMarkedNodes) {
   EXPECT_EQ(k.at(1, 2), -8);   // its edge along j is set in group 4
   EXPECT_EQ(k.at(2, 2), 0);    // first inner node of the face next to the node
   EXPECT_EQ(k.at(5, 2), -8);   // nothing around the plain node
-  EXPECT_EQ(bfresets, 0);
+  EXPECT_EQ(passstate.resets, 0);
 }
 
 TEST(Sweep, RoomAndNodeStep) {
@@ -107,7 +107,7 @@ TEST(Sweep, RoomAndNodeStep) {
   } cases[] = {{{3, 4}, 1, 0}, {{1, 5}, 2, 3}, {{1, 5}, 1, 2}, {{1, 2}, 2, 0}};
   for (const Case& c : cases) {
     setpart(c.il, {1}, {1});
-    nodestep = c.step;
+    part::idxtab.nodestep = c.step;
     std::vector<std::int64_t> codes(6, -8);
     codes[static_cast<std::size_t>(c.il[0] - 1)] = -4;
     bfsetunit1(2, 1, 1, 1, 1, 1, 1);
@@ -123,7 +123,7 @@ TEST(Sweep, InterfaceNodesOnTheFirstPass) {
   // later pass it stays. A first inner node of code -5 is never reset.
   for (hxint pass : {0, 1}) {
     setpart({1, 4}, {1, 4}, {1});
-    bfpass = pass;
+    part::passstate.pass = pass;
     Codes k;
     k.at(1, 1) = -4;
     k.at(4, 1) = -5;
@@ -133,7 +133,7 @@ TEST(Sweep, InterfaceNodesOnTheFirstPass) {
     bfsetunit1(3, 1, 1, 1, 1, 1, 1);
     bfnodesweep(3, 6, 4, 1, k.c.data());
     EXPECT_EQ(k.at(2, 1), pass == 0 ? 0 : -6);
-    EXPECT_EQ(bfresets, pass == 0 ? 1 : 0);
+    EXPECT_EQ(passstate.resets, pass == 0 ? 1 : 0);
     EXPECT_EQ(k.at(1, 2), -5);
     EXPECT_EQ(k.at(2, 2), -150);
   }
@@ -154,7 +154,7 @@ TEST(Sweep, MarkedEdges) {
   Codes m;
   bfnodesweep(3, 6, 4, 1, m.c.data());
   EXPECT_EQ(m.c, std::vector<std::int64_t>(24, -8));
-  EXPECT_EQ(bfresets, 0);
+  EXPECT_EQ(passstate.resets, 0);
 }
 
 }  // namespace

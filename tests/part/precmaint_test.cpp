@@ -63,16 +63,16 @@ TEST_F(Maint, ShiftRaisesIndicesAtTheInsertion) {
 }
 
 TEST_F(Maint, ShiftOfProgressionsAndBoxLists) {
-  progtab = Progtab{};
-  progtab.n[0] = 4;
+  part::progtab = Progtab{};
+  part::progtab.n[0] = 4;
   const hxint list[4] = {-3, 0, 1, 2};
-  for (int e = 0; e < 4; ++e) progtab.list[0][e] = list[e];
+  for (int e = 0; e < 4; ++e) part::progtab.list[0][e] = list[e];
   precregion(2);
   waensure(wa::multiregion, 10);
   wasetint(wa::multiregion, 2, 1);
   const hxint extra[6] = {2, 1, 1, 3, 2, 2};
   for (int w = 0; w < 6; ++w) wasetint(wa::multiregion, 3 + w, extra[w]);
-  for (int w = 0; w < 41; ++w) precbuf[w] = 0;
+  for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
   pbseti(11, 1);
   pbseti(4, 2);
   precadd(10, 34);
@@ -88,7 +88,7 @@ TEST_F(Maint, ShiftOfProgressionsAndBoxLists) {
 }
 
 TEST_F(Maint, SplitCopiesLineRecordsAcrossTheNewPartition) {
-  idxtab.red[2][1] = 0;  // k entry 2 is a null interval
+  part::idxtab.red[2][1] = 0;  // k entry 2 is a null interval
   hxtest::recordbox(12, 10, {1, 2, 1, 1, 4, 3}, {{8, 1}, {9, 1}});
   precsplit(12, 2, 3);
   const auto r = records(12);
@@ -140,7 +140,7 @@ TEST_F(Maint, SupersedeLooksAheadAndIntoList22) {
   EXPECT_EQ(found, 0);  // nothing later has the box (1 1 1)-(2 1 1)
   EXPECT_EQ(pbi(8), 99);
   EXPECT_EQ(partrecords.cursor[11], cursor);
-  for (int w = 0; w < 6; ++w) precbuf[w] = std::array<hxint, 6>{1, 1, 1, 3, 1, 1}[static_cast<std::size_t>(w)];
+  for (int w = 0; w < 6; ++w) part::precbuf[w] = std::array<hxint, 6>{1, 1, 1, 3, 1, 1}[static_cast<std::size_t>(w)];
   precsupersede(12, found);
   EXPECT_EQ(found, 1);
   precsupersede(12, found);
@@ -151,7 +151,7 @@ TEST_F(Maint, SurfaceReferences) {
   waensure(wa::compsurf, 3);
   wasetint(wa::compsurf, 2, 7);
   hxtest::recordbox(8, 30, {1, 1, 1, 2, 2, 1}, {{7, 1}, {27, 7}});
-  for (int w = 0; w < 41; ++w) precbuf[w] = 0;
+  for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
   pbseti(7, 10);
   pbsetr(11, 1.0);
   pbsetr(12, 2.0);
@@ -185,10 +185,10 @@ TEST_F(Maint, SurfaceReferences) {
 }
 
 TEST_F(Maint, RowsSortedByApplicationOrder) {
-  histtable.rows.assign(5, Histrow());
+  part::histtable.rows.assign(5, Histrow());
   const hxint kinds[5] = {3, 12, 4, 10, 12};
-  for (int r = 0; r < 5; ++r) histtable.rows[static_cast<std::size_t>(r)].kind = kinds[r];
-  histtable.nrows = 5;
+  for (int r = 0; r < 5; ++r) part::histtable.rows[static_cast<std::size_t>(r)].kind = kinds[r];
+  part::histtable.nrows = 5;
   histkindsort();
   EXPECT_TRUE(histwin.order.empty());  // sorting is off
   part::histwin.sortset = 1;

@@ -5,8 +5,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "part/progression.h"
 #include "part/precstore.h"
+#include "part/progression.h"
 #include "tests/support/partfixture.h"
 
 namespace {
@@ -93,10 +93,10 @@ TEST_F(Store, ActivityByKind) {
     const hxint n = partrecords.reclen[k - 1] - 1;
     wasetreal(wa::command, p + n, -2.0);
   }
-  previewseq = 5;
+  part::partrecords.previewseq = 5;
   EXPECT_EQ(numbers(3), (std::vector<hxint>{1, 3, 4, 5, 6}));  // active ones, whatever the preview did
   EXPECT_EQ(numbers(8), (std::vector<hxint>{6}));              // only those after the preview
-  previewseq = 0;
+  part::partrecords.previewseq = 0;
   EXPECT_EQ(numbers(8), (std::vector<hxint>{1, 3, 4, 5, 6}));
   // Index blocks and kind 14 are never deactivated: every record comes back.
   for (hxint c = 1; c <= 3; ++c) {
@@ -167,12 +167,12 @@ TEST_F(Store, RegionRecords) {
   EXPECT_EQ(waint(wa::histtable, 4), 0);
   for (hxint w = 1; w <= 6; ++w) pbseti(w, w + 10);
   precregion(1);  // command 2: a box
-  progtab.n[0] = 2;
-  progtab.n[1] = 3;
-  progtab.n[2] = 1;
+  part::progtab.n[0] = 2;
+  part::progtab.n[1] = 3;
+  part::progtab.n[2] = 1;
   const hxint lists[3][3] = {{1, -3, 0}, {2, 0, 4}, {-1, 0, 0}};
   for (int d = 0; d < 3; ++d)
-    for (int e = 0; e < 3; ++e) progtab.list[d][e] = lists[d][e];
+    for (int e = 0; e < 3; ++e) part::progtab.list[d][e] = lists[d][e];
   precregion(2);  // command 3: a progression of 2, 3 and 1 entries
   precregion(7);  // command 4: no record, the counter still advances
   EXPECT_EQ(precseq(), 4);
@@ -184,7 +184,7 @@ TEST_F(Store, RegionRecords) {
   hxint box[6] = {};
   ASSERT_TRUE(precregionget(2, box));
   for (int w = 0; w < 6; ++w) EXPECT_EQ(box[w], w + 11);
-  progtab = Progtab{};
+  part::progtab = Progtab{};
   ASSERT_TRUE(precprogget(3));
   EXPECT_EQ(progtab.n[1], 3);
   EXPECT_EQ(progtab.list[0][1], -3);

@@ -23,11 +23,11 @@ using Box = std::vector<hxint>;
 using hxtest::setpartlists;
 
 void setprog(const V& i, const V& j, const V& k) {
-  progtab = Progtab{};
+  part::progtab = Progtab{};
   const V* l[3] = {&i, &j, &k};
   for (int d = 0; d < 3; ++d) {
-    progtab.n[d] = static_cast<hxint>(l[d]->size());
-    for (std::size_t e = 0; e < l[d]->size(); ++e) progtab.list[d][e] = (*l[d])[e];
+    part::progtab.n[d] = static_cast<hxint>(l[d]->size());
+    for (std::size_t e = 0; e < l[d]->size(); ++e) part::progtab.list[d][e] = (*l[d])[e];
   }
 }
 
@@ -78,8 +78,8 @@ TEST(Progression, ShapesAndRegions) {
 }
 
 TEST(Readprog, DefaultListsAndRangeChecks) {
-  setpartlists({1, 5, 0, 7, 11}, {1, 5, 9}, {-1});
   Session s;
+  setpartlists({1, 5, 0, 7, 11}, {1, 5, 9}, {-1});
   s.input("in.hx", "; 0 ; ;\n");
   hxint st = -1;
   s.run("", [&] { readprog(st); });
@@ -95,6 +95,7 @@ TEST(Readprog, DefaultListsAndRangeChecks) {
   } bads[] = {{"1 6 ; ; ;", 5}, {"; 1 4 ; ;", 6}, {"3 1 ; ; ;", 1}, {"; 3 -1 ; ;", 2}};
   for (const Bad& b : bads) {
     Session e;
+    setpartlists({1, 5, 0, 7, 11}, {1, 5, 9}, {-1});
     e.input("in.hx", std::string(b.text) + "\n");
     input::msgstate.errmode = 2;
     hxint st2 = -1;
@@ -105,8 +106,8 @@ TEST(Readprog, DefaultListsAndRangeChecks) {
 }
 
 TEST(Readprog, RepeatsShiftTheLastUsedOrTheEnteredCopy) {
-  setpartlists({1, 5, 9, 13}, {1, 5, 9}, {1, 3});
   Session s;
+  setpartlists({1, 5, 9, 13}, {1, 5, 9}, {1, 3});
   s.input("in.hx", "1 2 ; 1 2 ; 1 2 ;\ni 1\ni 1\ni 1\ni 1\nsij\n");
   V after[5];
   s.run("", [&] {
@@ -135,8 +136,8 @@ TEST(Readprog, RepeatsShiftTheLastUsedOrTheEnteredCopy) {
 }
 
 TEST(Readprog, AShiftOutOfThePartIsRefused) {
-  setpartlists({1, 5, 9}, {1, 5}, {1, 3});
   Session s;
+  setpartlists({1, 5, 9}, {1, 5}, {1, 3});
   s.input("in.hx", "1 -2 ; ; ;\ni 2\n");
   input::msgstate.errmode = 2;
   hxint st = -1;
@@ -196,7 +197,6 @@ TEST(Progtext, FullIndicesBreaksAndOverflow) {
 }
 
 TEST(Regions, ReadRegionOrderAndLimits) {
-  setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
   struct Case {
     const char* text;
     hxint mode;
@@ -211,6 +211,7 @@ TEST(Regions, ReadRegionOrderAndLimits) {
   };
   for (const Case& c : cases) {
     Session s;
+    setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
     s.input("in.hx", std::string(c.text) + "\n");
     input::msgstate.errmode = 2;
     hxint st = -1;
@@ -225,8 +226,8 @@ TEST(Regions, ReadRegionOrderAndLimits) {
 }
 
 TEST(Regions, RepeatsIjkAndCells) {
-  setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
   Session s;
+  setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
   s.input("in.hx", "1 1 1 2 2 1\nij 1 2\nsij\nij 1 2\n2 0 1\n2 -3 1\n3 1 1\n");
   input::msgstate.errmode = 2;
   Box got[5];
@@ -351,18 +352,18 @@ TEST(Blockhit, PointsAndEdgesMeetTheBlocks) {
     rebuildidx();
     hxint face = -1, vol = -1, dir = -1;
     const hxint inside[6] = {1, 1, 1, 1, 1, 1};
-    std::copy(inside, inside + 6, idxtab.regin);
+    std::copy(inside, inside + 6, part::idxtab.regin);
     blockhit(1, 1, 0, face, vol, dir);
     EXPECT_EQ(face, 0);
     EXPECT_EQ(vol, 1);
     EXPECT_EQ(dir, 0);
     const hxint onface[6] = {3, 2, 2, 3, 2, 2};
-    std::copy(onface, onface + 6, idxtab.regin);
+    std::copy(onface, onface + 6, part::idxtab.regin);
     blockhit(1, 1, 0, face, vol, dir);
     EXPECT_EQ(vol, 0);
     EXPECT_EQ(face, 1);  // on the face block at i 3
     const hxint edge[6] = {1, 1, 1, 2, 1, 1};
-    std::copy(edge, edge + 6, idxtab.regin);
+    std::copy(edge, edge + 6, part::idxtab.regin);
     blockhit(1, 0, 1, face, vol, dir);
     EXPECT_EQ(vol, 1);
     EXPECT_EQ(dir, 1);

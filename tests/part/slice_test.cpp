@@ -222,7 +222,7 @@ struct SliceMesh : ::testing::Test {
   void TearDown() override {
     for (hxint u : {9, 16}) (void)unitclose(u, true);
     scrreset();
-    mesh = Meshcounts{};
+    part::mesh = Meshcounts{};
   }
 };
 
@@ -247,8 +247,8 @@ TEST_F(SliceMesh, BricksOfEveryKindThroughTheFiles) {
   x[11] = 0.5, y[11] = 0.5, z[11] = 0;
   x[15] = 0.5, y[15] = 0.5, z[15] = 1;
   scrbr20put(wedge);
-  mesh.nbrick8 = 1;
-  mesh.nbrick20 = 1;
+  part::mesh.nbrick8 = 1;
+  part::mesh.nbrick20 = 1;
   waensure(wa::parttab44, partintwords);
   for (hxint w = 1; w <= partintwords; ++w) wasetint(wa::parttab44, w, 0);
   setpartint(1, Partint::firstbrick8, 1);

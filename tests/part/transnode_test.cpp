@@ -25,13 +25,13 @@ struct TransnodeTest : ::testing::Test {
   void SetUp() override {
     hxtest::Session::reset();
     ASSERT_TRUE(wainit(100000));
-    idxtab = Idxtab{};
-    nodestep = 1;
+    part::idxtab = Idxtab{};
+    part::idxtab.nodestep = 1;
     input::rndstate = Rndstate{};
   }
   void TearDown() override {
-    idxtab = Idxtab{};
-    nodestep = 1;
+    part::idxtab = Idxtab{};
+    part::idxtab.nodestep = 1;
     setpartphasecode(0);
     input::rndstate = Rndstate{};
   }
@@ -39,12 +39,12 @@ struct TransnodeTest : ::testing::Test {
 
 TEST_F(TransnodeTest, CoordinatesByReducedIndices) {
   // Partitions i 1 3 5, j 1 0 3 (a null interval), k -1: a 5 x 3 x 1 part.
-  idxtab.nred[0] = 3;
-  idxtab.red[0][0] = 1, idxtab.red[0][1] = 3, idxtab.red[0][2] = 5;
-  idxtab.nred[1] = 3;
-  idxtab.red[1][0] = 1, idxtab.red[1][1] = 0, idxtab.red[1][2] = 3;
-  idxtab.nred[2] = 1;
-  idxtab.red[2][0] = -1;
+  part::idxtab.nred[0] = 3;
+  part::idxtab.red[0][0] = 1, part::idxtab.red[0][1] = 3, part::idxtab.red[0][2] = 5;
+  part::idxtab.nred[1] = 3;
+  part::idxtab.red[1][0] = 1, part::idxtab.red[1][1] = 0, part::idxtab.red[1][2] = 3;
+  part::idxtab.nred[2] = 1;
+  part::idxtab.red[2][0] = -1;
   for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord}) {
     waensure(a, 15);
     for (hxint w = 1; w <= 15; ++w) wasetreal(a, w, static_cast<double>(100 * a + w));
@@ -102,7 +102,7 @@ TEST_F(TransnodeTest, FaceBlocksSubdivideTheirFace) {
   d.edit("i + 10 * j", {1, 1, 4, 2, 2, 4}, {1, 1, 4, 2, 2, 4}, 0, 0, 0);
   EXPECT_EQ(d.target, (std::vector<double>{11, 11.5, 12, 16, 16.5, 17, 21, 21.5, 22}));
   // With node step 2 the index of a node at 4.5 is 2.75.
-  nodestep = 2;
+  part::idxtab.nodestep = 2;
   Block e(5, 2);
   e.edit("j", {2, 3, 1, 2, 5, 2}, {2, 3, 1, 2, 5, 2}, 1, 1, 1);
   EXPECT_EQ(e.target[3], 2.75);

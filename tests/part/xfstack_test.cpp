@@ -36,14 +36,14 @@ struct XfstackTest : ::testing::Test {
   void SetUp() override {
     setguiflag(0);
     ASSERT_TRUE(wainit(100000));
-    xfstack = Xfstack{};
-    repopts = Repopts{};
+    part::xfstack = Xfstack{};
+    part::repopts = Repopts{};
     input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
   }
   void TearDown() override {
-    xfstack = Xfstack{};
-    repopts = Repopts{};
+    part::xfstack = Xfstack{};
+    part::repopts = Repopts{};
     input::lcsys = Lcsys{};
     part::nodexform = Nodexform{};
   }
@@ -51,9 +51,9 @@ struct XfstackTest : ::testing::Test {
 
 TEST_F(XfstackTest, RecordsApplyLastPositionFirst) {
   const double shift[3] = {1, 0, 0};
-  setaffine(xfstack.rec[0], ident, shift);
-  setaffine(xfstack.rec[1], rotz90, zero3);
-  xfstack.stackcount = 2;
+  setaffine(part::xfstack.rec[0], ident, shift);
+  setaffine(part::xfstack.rec[1], rotz90, zero3);
+  part::xfstack.stackcount = 2;
   double x[2] = {1, 0}, y[2] = {0, 0}, z[2] = {0, 4};
   xfstackapply(x, y, z, 2);
   // Rotated first (position 2), then moved (position 1).
@@ -78,9 +78,9 @@ TEST_F(XfstackTest, CylindricalSphericalAndInertRecords) {
       {-1.0, {2, 90, 5}, {2, 90, 5}},  // a refused product leaves points alone
   };
   for (const Case& c : cases) {
-    setaffine(xfstack.rec[0], mirrorx, zero3);  // the matrix words must not matter
-    xfstack.rec[0][0] = c.kind;
-    xfstack.stackcount = 1;
+    setaffine(part::xfstack.rec[0], mirrorx, zero3);  // the matrix words must not matter
+    part::xfstack.rec[0][0] = c.kind;
+    part::xfstack.stackcount = 1;
     double x = c.in[0], y = c.in[1], z = c.in[2];
     xfstackapply(&x, &y, &z, 1);
     EXPECT_NEAR(x, c.out[0], 1e-15) << c.kind;
@@ -90,7 +90,7 @@ TEST_F(XfstackTest, CylindricalSphericalAndInertRecords) {
   // The cylindrical record passes the point through the local system.
   input::lcsys.flag = 1;
   input::lcsys.o[2] = 10.0;
-  xfstack.rec[0][0] = 2.0;
+  part::xfstack.rec[0][0] = 2.0;
   double x = 1, y = 0, z = 1;
   xfstackapply(&x, &y, &z, 1);
   EXPECT_EQ(x, 1.0);
@@ -110,9 +110,9 @@ TEST_F(XfstackTest, OutputPlacementAlsoWithAnEmptyStack) {
   EXPECT_EQ(z, 6.0);
   // Vectors take neither translations nor the placement.
   const double shift[3] = {5, 5, 5};
-  setaffine(xfstack.rec[0], rotz90, shift);
-  xfstack.rec[1][0] = 2.0;
-  xfstack.stackcount = 2;
+  setaffine(part::xfstack.rec[0], rotz90, shift);
+  part::xfstack.rec[1][0] = 2.0;
+  part::xfstack.stackcount = 2;
   double vx = 1, vy = 0, vz = 0;
   xfstackvec(&vx, &vy, &vz, 1);
   EXPECT_EQ(vx, 0.0);
@@ -123,17 +123,17 @@ TEST_F(XfstackTest, OutputPlacementAlsoWithAnEmptyStack) {
 TEST_F(XfstackTest, HandednessCountsReflectingMatrices) {
   xfhanded();
   EXPECT_EQ(xfstack.handed, 1.0);
-  setaffine(xfstack.rec[0], mirrorx, zero3);
-  xfstack.stackcount = 1;
+  setaffine(part::xfstack.rec[0], mirrorx, zero3);
+  part::xfstack.stackcount = 1;
   xfhanded();
   EXPECT_EQ(xfstack.handed, -1.0);
-  setaffine(xfstack.rec[1], rotz90, zero3);
-  xfstack.rec[2][0] = 2.0;  // coordinate-system records do not count
-  xfstack.stackcount = 3;
+  setaffine(part::xfstack.rec[1], rotz90, zero3);
+  part::xfstack.rec[2][0] = 2.0;  // coordinate-system records do not count
+  part::xfstack.stackcount = 3;
   xfhanded();
   EXPECT_EQ(xfstack.handed, -1.0);
-  setaffine(xfstack.rec[3], mirrorx, zero3);
-  xfstack.stackcount = 4;
+  setaffine(part::xfstack.rec[3], mirrorx, zero3);
+  part::xfstack.stackcount = 4;
   xfhanded();
   EXPECT_EQ(xfstack.handed, 1.0);
 }
@@ -194,9 +194,9 @@ void deflevel(hxint level, hxint n) {
 }
 
 void activate(hxint level) {
-  const hxint p = ++xfstack.actcount;
-  xfstack.code[p - 1] = level;
-  xfstack.limit[p - 1] = waint(wa::partdup24, level);
+  const hxint p = ++part::xfstack.actcount;
+  part::xfstack.code[p - 1] = level;
+  part::xfstack.limit[p - 1] = waint(wa::partdup24, level);
 }
 
 TEST_F(XfstackTest, OdometersVisitEveryCombinationLastPositionFastest) {
@@ -219,12 +219,12 @@ TEST_F(XfstackTest, OdometersVisitEveryCombinationLastPositionFastest) {
     wasetreal(wa::globrot, 1 + f, ident[f]);
     wasetreal(wa::globrot, 10 + f, mirrorx[f]);
   }
-  xfstack.actcount = 1;
-  repopts.ngrep = 2;
-  repopts.grep[0] = 0;
-  repopts.grep[1] = 2;
-  repopts.gmi = 4;
-  repopts.csys = 2;
+  part::xfstack.actcount = 1;
+  part::repopts.ngrep = 2;
+  part::repopts.grep[0] = 0;
+  part::repopts.grep[1] = 2;
+  part::repopts.gmi = 4;
+  part::repopts.csys = 2;
   EXPECT_EQ(copies(), (V{"111", "121", "211", "221"}));
   EXPECT_EQ(xfstack.stackcount, 3);
   EXPECT_EQ(xfstack.code[1], xfpos_grep);

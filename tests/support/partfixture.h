@@ -20,11 +20,11 @@ namespace hxtest {
 // index table cleared.
 inline void setpartlists(const std::vector<hx::hxint>& i, const std::vector<hx::hxint>& j,
                          const std::vector<hx::hxint>& k) {
-  hx::idxtab = hx::Idxtab{};
+  hx::part::idxtab = hx::Idxtab{};
   const std::vector<hx::hxint>* l[3] = {&i, &j, &k};
   for (int d = 0; d < 3; ++d) {
-    hx::idxtab.nred[d] = static_cast<hx::hxint>(l[d]->size());
-    for (std::size_t r = 0; r < l[d]->size(); ++r) hx::idxtab.red[d][r] = (*l[d])[r];
+    hx::part::idxtab.nred[d] = static_cast<hx::hxint>(l[d]->size());
+    for (std::size_t r = 0; r < l[d]->size(); ++r) hx::part::idxtab.red[d][r] = (*l[d])[r];
   }
 }
 
@@ -35,15 +35,15 @@ inline void emptystore() {
   hx::waensure(hx::wa::command, 1000);
   hx::waensure(hx::wa::histtable, 1);
   hx::wasetint(hx::wa::histtable, 1, 0);
-  hx::previewseq = 0;
+  hx::part::partrecords.previewseq = 0;
 }
 
 // Records a command of list k with a box region: n data words, words 1-6
 // the box, the given (word, value) pairs, every other word 0.
 inline void recordbox(hx::hxint k, hx::hxint n, std::array<hx::hxint, 6> box,
                       const std::vector<std::pair<int, hx::hxint>>& words = {}) {
-  for (int w = 0; w < 41; ++w) hx::precbuf[w] = 0;
-  for (int w = 0; w < 6; ++w) hx::precbuf[w] = box[static_cast<std::size_t>(w)];
+  for (int w = 0; w < 41; ++w) hx::part::precbuf[w] = 0;
+  for (int w = 0; w < 6; ++w) hx::part::precbuf[w] = box[static_cast<std::size_t>(w)];
   for (auto [w, v] : words) hx::pbseti(w, v);
   hx::precregion(1);
   hx::precadd(k, n);
