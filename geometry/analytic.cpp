@@ -156,7 +156,7 @@ double turn(hxint k, hxint m) { return k == m - 1 ? 0.0 : static_cast<double>(k)
 hxint curvecheck(double v, Crv2dref& ref) {
   const double c = std::trunc(v);
   if (!(c > 0.0)) return fail(refused, " error - 2D curve definition number must greater than 0");
-  if (c > static_cast<double>(ncrv2d))
+  if (c > static_cast<double>(geometry::ncrv2d))
     return fail(refused, " error - 2D curve definition number is too large");
   ref = crv2dref(static_cast<hxint>(c));
   if (ref.count < 2) return fail(refused, " error - numbered line is not defined");
@@ -464,7 +464,7 @@ hxint srfcomp(hxint display, Srfentry& e) {
     const hxint s = given[static_cast<std::size_t>(k)];
     if (s <= 0) {
       putmsgtext(" error - surface number must be positive");
-    } else if (s > nsurf) {
+    } else if (s > geometry::nsurf) {
       putmsgtext(" error - surface number too large");
     } else if (srftype(s) < 1) {
       putmsgtext(" warning - non-existent surface " + fmti(s, 6) + " referenced in SDS option");

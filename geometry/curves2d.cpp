@@ -1,18 +1,33 @@
 // 2D curves, first form: see curves2d.h.
 #include "geometry/curves2d.h"
 
+#include <cstring>
+
+#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 
 namespace hx {
 
+namespace {
+
+const bool reset = runreset([] {
+  geometry::ncrv2d = 0;
+  geometry::int2drec = Int2drec{};
+  std::memset(geometry::matcmdword, ' ', sizeof geometry::matcmdword);
+});
+
+}  // namespace
+
 void crv2dcmd(hxint& found) { found = 0; }
 
 Crv2dref crv2dref(hxint c) {
-  if (c < 1 || c > ncrv2d || walen(wa::c2d130) < 5 * c) return {};
+  if (c < 1 || c > geometry::ncrv2d || walen(wa::c2d130) < 5 * c) return {};
   const Crv2dref r{waint(wa::c2d130, 5 * (c - 1) + 1), waint(wa::c2d130, 5 * (c - 1) + 2)};
   if (r.count < 1 || r.pos < 1 || r.pos + 2 * r.count - 1 > walen(wa::c2ddef)) return {};
   return r;
 }
+
+void setmatcmdword(const char* word8) { std::memcpy(geometry::matcmdword, word8, 8); }
 
 }  // namespace hx

@@ -11,7 +11,10 @@
 
 namespace hx {
 
-inline hxint ncrv2d = 0;
+namespace geometry {
+inline hxint ncrv2d = 0;  // the mutable instance: geometry/ only
+}
+inline const hxint& ncrv2d = geometry::ncrv2d;
 
 // The tabulated points of 2D curve c: array 130 holds 5 words a curve (word
 // 1 the position in array 10 of the x of its first point, word 2 the number
@@ -28,11 +31,18 @@ Crv2dref crv2dref(hxint c);
 struct Int2drec {
   std::vector<std::array<double, 4>> points;
 };
-inline Int2drec int2drec;
+namespace geometry {
+inline Int2drec int2drec;  // the mutable instance: geometry/ only
+}
+inline const Int2drec& int2drec = geometry::int2drec;
 
 // The command word from which the 2D-curve commands and the material
 // commands read the current word.
-inline char matcmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+namespace geometry {
+inline char matcmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // the mutable instance: geometry/ only
+}
+inline const char (&matcmdword)[8] = geometry::matcmdword;
+void setmatcmdword(const char* word8);
 
 // found 1 when the word in matcmdword is a 2D-curve command and was carried
 // out, 0 otherwise.

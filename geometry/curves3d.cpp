@@ -3,14 +3,24 @@
 
 #include <cmath>
 
+#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 
 namespace hx {
 
+namespace {
+
+const bool reset = runreset([] {
+  geometry::crv3dtab = Crv3dtab{};
+  geometry::splrec = Splrec{};
+});
+
+}  // namespace
+
 std::vector<double> crv3dpoints(hxint c) {
   std::vector<double> pts;
-  if (c < 1 || c > ncrv3d || walen(wa::c3dptr) < crv3dwords * c) return pts;
+  if (c < 1 || c > geometry::crv3dtab.ncrv3d || walen(wa::c3dptr) < crv3dwords * c) return pts;
   const hxint rec = crv3dwords * (c - 1);
   const hxint n = waint(wa::c3dptr, rec + crv3dword::npoints);
   const hxint off = waint(wa::c3dptr, rec + crv3dword::ptoffset);
@@ -33,6 +43,11 @@ hxint arc3pt(Vec3 p1, Vec3 p2, Vec3 p3, Vec3& centre, Vec3& normal, double& radi
   normal = (1.0 / std::sqrt(n2)) * n;
   radius = norm(c - p1);
   return 0;
+}
+
+void setncrv3d(hxint n) { geometry::crv3dtab.ncrv3d = n; }
+void raisecrvmaxpts(hxint n) {
+  if (n > geometry::crv3dtab.crvmaxpts) geometry::crv3dtab.crvmaxpts = n;
 }
 
 }  // namespace hx

@@ -14,10 +14,18 @@
 
 namespace hx {
 
-// The highest 3D curve number: the curves have records 1..ncrv3d in array 83.
-inline hxint ncrv3d = 0;
-// The largest point count that any 3D curve has reached.
-inline hxint crvmaxpts = 0;
+// The counts of the 3D curves.
+struct Crv3dtab {
+  hxint ncrv3d = 0;     // the highest curve number: records 1..ncrv3d in array 83
+  hxint crvmaxpts = 0;  // the largest point count that any curve has reached
+};
+namespace geometry {
+inline Crv3dtab crv3dtab;  // the mutable instance: geometry/ only
+}
+inline const Crv3dtab& crv3dtab = geometry::crv3dtab;
+// The highest curve number; the largest point count raised to n.
+void setncrv3d(hxint n);
+void raisecrvmaxpts(hxint n);
 
 inline constexpr hxint crv3dwords = 13;   // words of a curve's record in array 83
 inline constexpr hxint crvsegwords = 10;  // words of a segment in array 85
@@ -48,7 +56,10 @@ struct Splrec {
   std::vector<double> controlpoints;  // x, y, z of each control point
   std::vector<double> weights;
 };
-inline Splrec splrec;
+namespace geometry {
+inline Splrec splrec;  // the mutable instance: geometry/ only
+}
+inline const Splrec& splrec = geometry::splrec;
 
 // The circle through the points p1, p2, p3: its centre, the unit normal of
 // its plane ((p2 - p1) x (p3 - p1) made unit) and its radius. Status 1

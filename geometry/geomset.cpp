@@ -1,10 +1,13 @@
 // The settings of the geometry code: see geomset.h.
+#include "core/runreset.h"
 #include "geometry/geomset.h"
 
 namespace hx {
 
 namespace {
 Geomset state;
+
+const bool reset = runreset(geomsetreset);
 }  // namespace
 
 const Geomset& geomset() { return state; }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -248,5 +249,11 @@ void closestcacheclear(hxint n) {
 void projsurfreset() {
   for (bool& r : reported) r = false;
 }
+
+namespace {
+
+const bool reset = runreset(projsurfreset);
+
+}  // namespace
 
 }  // namespace hx

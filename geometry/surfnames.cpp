@@ -71,14 +71,14 @@ bool samemembers(hxint s, std::vector<hxint> members) {
 
 // A new named composite surface at nsurf + 1 for key, with its tree node.
 void newcomposite(Srfkey key, const std::vector<hxint>& members) {
-  const hxint n = nsurf + 1;
+  const hxint n = geometry::nsurf + 1;
   putmsgtext(" Using surface number " + fmti(n, 6));
   putmsgtext(" to define named composite surface " + srfkeytext(key));
   hxint parent = -1;
   bool right = false;
   (void)treefind(key, parent, right);
   const hxint o = walen(wa::compsurfname);
-  nsurf = n;
+  geometry::nsurf = n;
   wasetlen(wa::surf, srfparmwords * n);
   wasetlen(wa::surfptr, srfentrywords * n);
   wasetlen(wa::compsurfname, o + nodewords);
@@ -137,7 +137,7 @@ hxint surfbyname(Srfkey key) {
   bool right = false;
   const hxint o = treefind(key, parent, right);
   if (o >= 0) return waint(wa::compsurfname, o + 5);
-  for (hxint n = 1; n <= nsurf; ++n)
+  for (hxint n = 1; n <= geometry::nsurf; ++n)
     if (srfentryword(n, srfword::namestate) == 1 && srfkeyof(n) == key) return n;
   return -1;
 }
@@ -147,7 +147,7 @@ void surfnameindex() {
   // appearance, each with its surfaces in increasing number.
   std::vector<Srfkey> keys;
   std::map<std::pair<hxint, hxint>, std::vector<hxint>> carriers;
-  for (hxint n = 1; n <= nsurf; ++n) {
+  for (hxint n = 1; n <= geometry::nsurf; ++n) {
     const hxint t = srftype(n);
     if (t < 1 || t == stype::composite || srfentryword(n, srfword::namestate) == 0) continue;
     const Srfkey k = srfkeyof(n);
@@ -166,10 +166,10 @@ void surfnameindex() {
       continue;
     }
     const hxint s = waint(wa::compsurfname, o + 5);
-    if (s < 1 || s > nsurf) continue;  // a node left behind by a shorter table
+    if (s < 1 || s > geometry::nsurf) continue;  // a node left behind by a shorter table
     if (!samemembers(s, members)) putmembers(s, members);
   }
-  for (hxint n = 1; n <= nsurf; ++n) {
+  for (hxint n = 1; n <= geometry::nsurf; ++n) {
     const hxint t = srftype(n);
     if (t < 1 || t == stype::composite) continue;
     const Srfkey k = srfkeyof(n);
@@ -186,7 +186,7 @@ hxint srfload(hxint& n, Srfentry& e) {
     readsurface(" surface name/number:", n, st);
     if (st != 0) return 2;
   }
-  if (n < 1 || n > nsurf || srftype(n) < 1) {
+  if (n < 1 || n > geometry::nsurf || srftype(n) < 1) {
     inputerrtext(" error - non-existent surface requested");
     return 1;
   }

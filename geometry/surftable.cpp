@@ -1,4 +1,5 @@
 // The surface table: see surftable.h.
+#include "core/runreset.h"
 #include "geometry/surftable.h"
 
 #include "core/wacatalog.h"
@@ -9,10 +10,12 @@ namespace hx {
 namespace {
 hxint ebase(hxint n) { return srfentrywords * (n - 1); }
 hxint pbase(hxint n) { return srfparmwords * (n - 1); }
+
+const bool reset = runreset([] { geometry::nsurf = 0; });
 }  // namespace
 
 hxint srftype(hxint n) {
-  if (n < 1 || n > nsurf) return 0;
+  if (n < 1 || n > geometry::nsurf) return 0;
   return waint(wa::surfptr, ebase(n) + srfword::type);
 }
 
@@ -24,7 +27,7 @@ void srfsetword(hxint n, hxint w, hxint v) { wasetint(wa::surfptr, ebase(n) + w,
 
 Srfentry srfentryof(hxint n) {
   Srfentry e;
-  if (n < 1 || n > nsurf) return e;
+  if (n < 1 || n > geometry::nsurf) return e;
   e.type = srfentryword(n, srfword::type);
   const hxint p = pbase(n);
   for (hxint k = 0; k < srfparmwords; ++k) e.p[k] = wareal(wa::surf, p + k + 1);
@@ -37,25 +40,25 @@ void srfsetparms(hxint n, const double* p) {
 }
 
 void srfgrow(hxint n) {
-  if (n <= nsurf) return;
-  nsurf = n;
+  if (n <= geometry::nsurf) return;
+  geometry::nsurf = n;
   wasetlenmin(wa::surf, srfparmwords * n);
   wasetlenmin(wa::surfptr, srfentrywords * n);
   wacommit();
 }
 
 void surfclear(hxint n) {
-  if (n < 1 || n > nsurf) return;
+  if (n < 1 || n > geometry::nsurf) return;
   for (hxint w = 1; w <= srfentrywords; ++w) srfsetword(n, w, 0);
   const double zero[srfparmwords] = {};
   srfsetparms(n, zero);
 }
 
 void srfdroplast() {
-  if (nsurf < 1) return;
-  --nsurf;
-  waensure(wa::surf, srfparmwords * nsurf);
-  waensure(wa::surfptr, srfentrywords * nsurf);
+  if (geometry::nsurf < 1) return;
+  --geometry::nsurf;
+  waensure(wa::surf, srfparmwords * geometry::nsurf);
+  waensure(wa::surfptr, srfentrywords * geometry::nsurf);
 }
 
 void ptsbox(const double* x, const double* y, const double* z, hxint n, double& xmin,
@@ -92,5 +95,7 @@ void srfsetplane(hxint n, Vec3 point, Vec3 normal) {
 
 Vec3 srfplanepoint(hxint n) { return {srfparm(n, 1), srfparm(n, 2), srfparm(n, 3)}; }
 Vec3 srfplanenormal(hxint n) { return {srfparm(n, 4), srfparm(n, 5), srfparm(n, 6)}; }
+
+void setnsurf(hxint n) { geometry::nsurf = n; }
 
 }  // namespace hx

@@ -20,7 +20,11 @@
 namespace hx {
 
 // The highest surface number that has room in arrays 12 and 13.
-inline hxint nsurf = 0;
+namespace geometry {
+inline hxint nsurf = 0;  // the mutable instance: geometry/ only
+}
+inline const hxint& nsurf = geometry::nsurf;
+void setnsurf(hxint n);
 
 inline constexpr hxint srfentrywords = 10;  // words of a surface in array 13
 inline constexpr hxint srfparmwords = 20;   // words of a surface in array 12

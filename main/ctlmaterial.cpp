@@ -59,7 +59,7 @@ bool ctlmaterial(const char* word, hxint& found, Outcode& defcode) {
     parmset(parm::defcode, code);
     if (wordis(word, "flowmats")) return true;  // no handler
   }
-  std::memcpy(matcmdword, word, 8);
+  setmatcmdword(word);
   crv2dcmd(found);
   if (found == 1) return true;
   defcode = parmget(parm::defcode);

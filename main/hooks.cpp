@@ -1,6 +1,7 @@
 // The hooks of the whole program: see hooks.h.
 #include "main/hooks.h"
 
+#include "geometry/analytic.h"
 #include "geometry/hooks.h"
 #include "graphics/hooks.h"
 #include "gui/hooks.h"
@@ -19,9 +20,11 @@ namespace hx {
 namespace {
 
 // What main registers for the lower layers: the commands of every phase,
-// which the part and merge loops offer their words, and their point input.
+// which the part and merge loops offer their words, and their point input,
+// which the transformations and the surface definitions read.
 void mainhooks() {
   setcoordreader(readcoord);
+  setpointreader(readcoord);
   seteveryphase(globalcmds);
 }
 

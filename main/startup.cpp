@@ -145,13 +145,6 @@ void freshrun() {
   guistate = Guistate{};
   partmodeflag = 0;
   flipopt = 0;
-  nsurf = 0;
-  geomsetreset();
-  projsurfreset();
-  setgensettings(Gensettings{});
-  // The services of higher layers that the surface definitions call.
-  setpointreader(readcoord);
-  setsrfrefhook(srfrefupd);
 }
 
 // The generator is seeded from the clock; its first four numbers are

@@ -70,8 +70,8 @@ void purge() {
     wasetint(wa::surfptr, w, 0);
   for (const hxint a : {wa::igesnurbsptr, wa::c3dptr})
     for (hxint w = 1; w <= walen(a); ++w) wasetint(a, w, 0);
-  nsurf = 0;
-  ncrv3d = 0;
+  setnsurf(0);
+  setncrv3d(0);
   for (const hxint a : {wa::surf, wa::surfptr, wa::igesnurbsptr, wa::igesothptr, wa::igesplaneptr,
                         wa::igescurveptr})
     waensure(a, 0);

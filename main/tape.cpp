@@ -219,13 +219,13 @@ void crvstore(hxint k, std::span<const Vec3> pts, hxint& pos) {
   const auto n = static_cast<hxint>(pts.size());
   pos = -1;
   if (k < 1 || n < 1) return;
-  if (k > ncrv3d) {
+  if (k > crv3dtab.ncrv3d) {
     // A number whose records could not be counted asks for more words than
     // there are; the work space refuses that and ends the run.
     const hxint words = k > INT64_MAX / crv3dwords ? INT64_MAX : crv3dwords * k;
     waensuremin(wa::c3dptr, words);
-    for (hxint j = crv3dwords * ncrv3d + 1; j <= crv3dwords * k; ++j) wasetint(wa::c3dptr, j, 0);
-    ncrv3d = k;
+    for (hxint j = crv3dwords * crv3dtab.ncrv3d + 1; j <= crv3dwords * k; ++j) wasetint(wa::c3dptr, j, 0);
+    setncrv3d(k);
   }
   pos = walen(wa::c3ddata);
   const hxint seg = walen(wa::compcurves);
@@ -253,7 +253,7 @@ void crvstore(hxint k, std::span<const Vec3> pts, hxint& pos) {
   wasetint(wa::c3dptr, rec + crv3dword::segoffset, seg);
   const double box[6] = {lo.x, hi.x, lo.y, hi.y, lo.z, hi.z};
   for (hxint j = 0; j < 6; ++j) wasetreal(wa::c3dptr, rec + crv3dword::box + j, box[j]);
-  crvmaxpts = std::max(crvmaxpts, n);
+  raisecrvmaxpts(n);
 }
 
 void taperow(Vec3 P, Vec3 V, hxint s, std::vector<Vec3>& row, const double* cp, hxint cn) {

@@ -22,7 +22,7 @@ struct Projsurf : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(wainit(100000));
     setguiflag(0);  // messages to the terminal output only
-    nsurf = 0;
+    geometry::nsurf = 0;
     projsurfreset();
   }
   void TearDown() override { setguiflag(1); }

@@ -25,7 +25,7 @@ using hxtest::Session;
 struct Sd : ::testing::Test {
   Session s;
   void SetUp() override {
-    nsurf = 0;
+    geometry::nsurf = 0;
     geomsetreset();
     projsurfreset();
     setpointreader(readcoord);
@@ -178,7 +178,7 @@ TEST_F(Sd, ConstructorErrorsDefineNothing) {
       {"sd 0 sp 0 0 0 1", " error - surface definition number must be positive"},
   };
   for (const auto& c : cases) {
-    nsurf = 0;
+    geometry::nsurf = 0;
     const std::string out = term(std::string(c.cmd) + "\n");
     EXPECT_TRUE(has(out, c.msg)) << c.cmd << "\n" << out;
     EXPECT_EQ(srftype(1), 0) << c.cmd;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/runmode.h"
+#include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
-#include "core/units.h"
 #include "main/runstate.h"
 #include "tests/support/capture.h"
 
@@ -24,7 +24,7 @@ class Srfsrfcurve : public ::testing::Test {
   void SetUp() override {
     setguiflag(0);  // messages to the terminal output only
     ASSERT_TRUE(wainit(100000));
-    nsurf = 0;
+    geometry::nsurf = 0;
     srfgrow(4);
     srfsetplane(1, {0, 0, 2}, {0, 0, 3});    // z = 2
     srfsetplane(2, {1, 0, 0}, {1, 1, 0});    // x + y = 1

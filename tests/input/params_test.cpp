@@ -279,7 +279,7 @@ TEST(Builtins, WordsReadTheRunState) {
 
 TEST(Apainfo, OutsideAPartWithIntersections) {
   Session s;
-  int2drec.points = {{1.5, -2.0, 0.25, 1e-3}, {3.0, 4.0, 5.0, 6.0}, {0, 0, 0, 0}};
+  geometry::int2drec.points = {{1.5, -2.0, 0.25, 1e-3}, {3.0, 4.0, 5.0, 6.0}, {0, 0, 0, 0}};
   s.input("in.hx", "apainfo\n");
   s.run("", [] {
     char w[8];
@@ -287,7 +287,7 @@ TEST(Apainfo, OutsideAPartWithIntersections) {
     readword(" control>", w, st);
     globalcmds(w, st);
   });
-  int2drec.points.clear();
+  geometry::int2drec.points.clear();
   const std::string head = "2D curve intersections\n"
                            "     c2Dint  =  1.500000D+00 -2.000000D+00  2.500000D-01  1.000000D-03\n"
                            "             =  3.000000D+00  4.000000D+00  5.000000D+00  6.000000D+00\n"
@@ -313,11 +313,11 @@ TEST(Apainfo, PartListsAndSpline) {
   part::idxtab.red[1][0] = -1;
   part::idxtab.nred[2] = 1;
   part::idxtab.red[2][0] = -1;
-  splrec = Splrec{2, 7, 2, {0, 0, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1}, {}};
+  geometry::splrec = Splrec{2, 7, 2, {0, 0, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1}, {}};
   setcmdphase(2);
   s.run("", [] { builtinlist(); });
   setcmdphase(1);
-  splrec = Splrec{};
+  geometry::splrec = Splrec{};
   const std::string head =
       "List of full i-indices of the part\n"
       "     idxlist =     1     3     5     7     9    11    13    15    17\n"

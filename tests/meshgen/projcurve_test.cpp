@@ -18,7 +18,7 @@ using namespace hx;
 TEST(Projcurve, SurfacesByNumber) {
   ASSERT_TRUE(wainit(100000));
   setguiflag(0);  // messages to the terminal output only
-  nsurf = 0;
+  geometry::nsurf = 0;
   srfgrow(4);
   srfsetplane(1, {1, 2, 3}, {0, 0, -4});
   srfsetplane(2, {0, 0, 0}, {1, 1, 0});

@@ -19,7 +19,7 @@ using namespace hx;
 TEST(Srfplaneproj, PointOnTheSphereInTheConstraintPlane) {
   ASSERT_TRUE(wainit(100000));
   setguiflag(0);  // messages to the terminal output only
-  nsurf = 0;
+  geometry::nsurf = 0;
   srfgrow(3);
   srfsetplane(1, {0, 0, 1}, {0, 0, 1});  // z = 1
   // Surface 2: the sphere of radius 5 about the origin.
