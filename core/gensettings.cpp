@@ -8,6 +8,7 @@ namespace {
 Gensettings state;
 
 const bool reset = runreset([] { state = Gensettings{}; });
+
 }  // namespace
 
 const Gensettings& gensettings() { return state; }

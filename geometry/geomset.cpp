@@ -8,6 +8,7 @@ namespace {
 Geomset state;
 
 const bool reset = runreset(geomsetreset);
+
 }  // namespace
 
 const Geomset& geomset() { return state; }

@@ -12,6 +12,7 @@ hxint ebase(hxint n) { return srfentrywords * (n - 1); }
 hxint pbase(hxint n) { return srfparmwords * (n - 1); }
 
 const bool reset = runreset([] { geometry::nsurf = 0; });
+
 }  // namespace
 
 hxint srftype(hxint n) {

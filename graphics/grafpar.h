@@ -4,6 +4,7 @@
 // coefficients, divided by the length of (Ax, Ay, Az) when that is positive.
 #pragma once
 
+#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -12,6 +13,10 @@ struct Grafpar {
   double slice[4] = {0.0, 0.0, 0.0, 0.0};  // Ax, Ay, Az, A0 of Ax x + Ay y + Az z + A0 = 0
   hxint sliceon = 0;                       // 1 while the slicing is on
 };
-inline Grafpar grafpar;
+namespace graphics {
+inline Grafpar grafpar;  // the mutable instance: graphics/ only
+}
+inline const Grafpar& grafpar = graphics::grafpar;
+inline const bool grafparreset = runreset([] { graphics::grafpar = Grafpar{}; });
 
 }  // namespace hx

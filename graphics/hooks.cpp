@@ -7,12 +7,12 @@
 namespace hx {
 
 void graphicshooks() {
-  builtinreal("xboxmin", [] { return picbox[0]; });
-  builtinreal("yboxmin", [] { return picbox[1]; });
-  builtinreal("zboxmin", [] { return picbox[2]; });
-  builtinreal("xboxmax", [] { return picbox[3]; });
-  builtinreal("yboxmax", [] { return picbox[4]; });
-  builtinreal("zboxmax", [] { return picbox[5]; });
+  builtinreal("xboxmin", [] { return graphics::picbox[0]; });
+  builtinreal("yboxmin", [] { return graphics::picbox[1]; });
+  builtinreal("zboxmin", [] { return graphics::picbox[2]; });
+  builtinreal("xboxmax", [] { return graphics::picbox[3]; });
+  builtinreal("yboxmax", [] { return graphics::picbox[4]; });
+  builtinreal("zboxmax", [] { return graphics::picbox[5]; });
 }
 
 }  // namespace hx

@@ -11,7 +11,10 @@ struct Psdevice {
   hxint epsf = 0;              // -1: pictures are written as EPS files, 0: plain PostScript
   hxint itemcolor[6] = {};     // colour number of drawing classes 1..6 (0: the default)
 };
-inline Psdevice psdevice;
+namespace graphics {
+inline Psdevice psdevice;  // the mutable instance: graphics/ only
+}
+inline const Psdevice& psdevice = graphics::psdevice;
 
 // Sets the EPSF option of PostScript output (-1 on, 0 off).
 void setepsf(hxint v);

@@ -8,7 +8,10 @@
 namespace hx {
 
 // -1 locked (a command file is interrupted), 0 released.
-inline hxint panelbtnlocked = 0;
+namespace gui {
+inline hxint panelbtnlocked = 0;  // the mutable instance: gui/ only
+}
+inline const hxint& panelbtnlocked = gui::panelbtnlocked;
 
 // A true flag (-1) locks the button, false (0) releases it.
 void panelbtnlock(hxint flag);

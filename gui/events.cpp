@@ -6,6 +6,7 @@
 
 #include "core/ossvc.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "input/message.h"
 
 namespace hx {
@@ -17,6 +18,11 @@ constexpr hxint queuesize = 64;
 hxint queue[queuesize];
 hxint queued = 0;
 hxint deferredflush = 0;
+
+const bool reset = runreset([] {
+  queued = 0;
+  deferredflush = 0;
+});
 
 }  // namespace
 

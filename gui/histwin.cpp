@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numfield.h"
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -157,6 +158,10 @@ void listlines(const std::vector<std::string>& items, bool semicolon) {
 }
 
 std::string rtrim(const char* f, std::size_t n) { return std::string(f, trimlen(f, n)); }
+
+const bool reset = runreset([] {
+  for (std::int64_t& w : savedsel) w = 0;
+});
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/endrun.h"
+#include "core/runreset.h"
 
 namespace hx {
 
@@ -19,6 +20,13 @@ std::string envtext(const char* var) {
   const char* v = std::getenv(var);
   return v != nullptr ? std::string(v) : std::string();
 }
+
+const bool reset = runreset([] {
+  displayclosed = false;
+  displayname.clear();
+  fontname.clear();
+});
+
 }  // namespace
 
 void xopendisplay() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
@@ -42,6 +43,10 @@ void check(hxint k) {
     reset(h, valid);
   }
 }
+
+const bool runresetheads = runreset([] {
+  for (Zbufhead& h : heads) h = Zbufhead{};
+});
 
 }  // namespace
 

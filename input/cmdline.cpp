@@ -112,11 +112,11 @@ void terminalline(std::string_view prompt) {
   acceptline();
 }
 
-
 const bool reset = runreset([] {
   input::cmdline = Cmdline{};
   inclnamepending = false;
 });
+
 }  // namespace
 
 void crtoblank(char* text, hxint n) {

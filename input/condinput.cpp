@@ -41,8 +41,8 @@ bool condition(bool wide, hxint& status) {
   return v;
 }
 
-
 const bool reset = runreset([] { input::condstate = Condstate{}; });
+
 }  // namespace
 
 bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure) {

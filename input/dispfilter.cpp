@@ -114,8 +114,8 @@ bool listis(const char* w) {
   return true;
 }
 
-
 const bool reset = runreset([] { input::dispfilter = Dispfilter{}; });
+
 }  // namespace
 
 void dropsemis(char* text, hxint first, hxint last) {

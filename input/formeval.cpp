@@ -50,6 +50,7 @@ double wholepow(double a, double c, bool up) {
 }
 
 const bool reset = runreset([] { input::rndstate = Rndstate{}; });
+
 }  // namespace
 
 bool exprpower(double a, double b, double& r) {

@@ -386,8 +386,8 @@ class Compiler {
   }
 };
 
-
 const bool reset = runreset([] { input::exprtext = Exprtext{}; });
+
 }  // namespace
 
 void exprparse(const char* names, hxint nnames, hxint* ops, double* consts, hxint& nops,

@@ -124,8 +124,8 @@ void leave(hxint& status) {
   c.pos = lv.pos;
 }
 
-
 const bool reset = runreset([] { input::inclstack = Inclstack{}; });
+
 }  // namespace
 
 void chginfl(hxint mode, hxint& status) {

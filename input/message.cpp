@@ -68,13 +68,13 @@ void ringput(hxint n) {
   ++c;
 }
 
-
 const bool reset = runreset([] {
   std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
   input::textring.charpos = 0;
   input::textring.linecount = 0;
   input::msgstate = Msgstate{};
 });
+
 }  // namespace
 
 void seterrmode(hxint mode) { input::msgstate.errmode = mode; }

@@ -117,8 +117,8 @@ bool evalargument(const std::string& text, double& value) {
   return err == 0;
 }
 
-
 const bool reset = runreset([] { input::paramtab = Paramtab{}; });
+
 }  // namespace
 
 void readarglist(double* values, hxint max, hxint& count, hxint& status) {

@@ -312,8 +312,8 @@ void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rv
   ivalue = numclass(tok) == numint && numtoint(tok, exact) ? exact : readerint(x);
 }
 
-
 const bool reset = runreset([] { quoteclose = 0; });
+
 }  // namespace
 
 void escapetoken(hxint& status) {

@@ -37,8 +37,8 @@ void definitionerror(hxint code, hxint& status) {
   status = code;
 }
 
-
 const bool reset = runreset([] { input::fnstate = Fnstate{}; });
+
 }  // namespace
 
 void fndefine(hxint& status) {

@@ -473,11 +473,11 @@ class Reader {
   }
 };
 
-
 const bool reset = runreset([] {
   input::xftext = Xftext{};
   input::orient = Orient{};
 });
+
 }  // namespace
 
 void readxform(double* m, double* t, hxint& n, double* normrec) {

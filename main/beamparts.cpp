@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -35,6 +36,11 @@ void unitlength(double* n) {
   if (len > 0.0)
     for (int k = 0; k < 3; ++k) n[k] /= len;
 }
+
+const bool reset = runreset([] {
+  aquadops = Aquadops{};
+  latticeops = Latticeops{};
+});
 
 }  // namespace
 

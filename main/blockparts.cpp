@@ -7,6 +7,7 @@
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
@@ -145,7 +146,7 @@ void partroom(bool resize) {
   if (resize) {
     wasetlenmin(wa::work8, std::max(3 * nn, 3 * mesh.nnode));
   } else {
-    mrgcounts.a = std::max<hxint>(mesh.nnode, 200) + 3;
+    setmrglayout(std::max<hxint>(mesh.nnode, 200) + 3);
     wasetlenmin(wa::work8, std::max(3 * nn, 3 * (mesh.nnode + mrgcounts.b) + mrgcounts.a));
   }
   wasetlen(wa::piccoord, 3 * nr);
@@ -235,8 +236,8 @@ const char* loopprompt() {
 void runloop(hxint& st) {
   Blockpart& b = blockpart;
   for (;;) {
-    for (hxint& c : partflags.endcounters) c = 0;
-    parmset(parm::meshscale, meshscale);
+    clearendcounters();
+    parmset(parm::meshscale, newparts.meshscale);
     wasetlenmin(wa::matheader, xfwords(matnums.maxmatno, matheaderwords));
     wasetlenmin(wa::matparams, xfwords(matnums.maxmatno, matparamwords));
     wacommit();
@@ -267,17 +268,19 @@ bool partstart(hxint type, bool plate) {
   b = Blockpart{};
   b.parttype = type;
   setpartphasecode(5);
-  partflags = Partflags{};
+  setpartflags(Partflags{});
   wasetlenmin(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
   wasetlenmin(wa::work7, 5 * mesh.nnode);
   wacommit();
   precrewind(0);
   hxint ii = 0, jj = 0, kk = 0, rst = 0;
-  readpartpt(plate ? 2 : 3, repopts.csys, ii, jj, kk, partmodeflag, rst);
+  readpartpt(plate ? 2 : 3, repopts.csys, ii, jj, kk, runstate.partmodeflag, rst);
   if (rst != 0 || !setsizes(ii, jj, plate ? 1 : kk, plate)) return false;
   beginpart();
   return true;
 }
+
+const bool runresetpart = runreset([] { blockpart = Blockpart{}; });
 
 }  // namespace
 
@@ -340,9 +343,9 @@ void platephase(hxint& st) {
 
 void endpartprep(hxint type, hxint copy, hxint& outl) {
   Blockpart& b = blockpart;
-  if (copy == 0 && meshscale != 1) {
+  if (copy == 0 && newparts.meshscale != 1) {
     // The mesh scale factor multiplies the intervals of every index list.
-    const hxint a = meshscale;
+    const hxint a = newparts.meshscale;
     b.ii = a * (b.ii - 1) + 1;
     b.jj = a * (b.jj - 1) + 1;
     b.kk = a * (b.kk - 1) + 1;
@@ -424,7 +427,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   wacommit();
   if (copy == 0) clearwords(wa::nodecons, b.nn);
 
-  for (hxint& c : partflags.endcounters) c = 0;
+  clearendcounters();
   parmset(parm::meshscale, 1);
   enddriver(type, b.ii, b.jj, b.kk, copy, nfaces, outl);
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -90,6 +91,8 @@ void setpairtolerance() {
   double t = 0.0;
   if (readrealval(" tolerance:", t)) bnstolset(a, b, t);
 }
+
+const bool reset = runreset([] { partvel = Partvel{}; });
 
 }  // namespace
 

@@ -150,10 +150,10 @@ void flip() {
   hxint st = 0;
   readword(" flip option:", w, st);
   if (st != 0) return;
-  if (wordis(w, "default")) flipopt = 0;
-  else if (wordin(w, {"st", "ts"})) flipopt = 1;
-  else if (wordin(w, {"rt", "tr"})) flipopt = 2;
-  else if (wordin(w, {"rs", "sr"})) flipopt = 3;
+  if (wordis(w, "default")) runstate.flipopt = 0;
+  else if (wordin(w, {"st", "ts"})) runstate.flipopt = 1;
+  else if (wordin(w, {"rt", "tr"})) runstate.flipopt = 2;
+  else if (wordin(w, {"rs", "sr"})) runstate.flipopt = 3;
 }
 
 }  // namespace

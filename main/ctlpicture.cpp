@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "graphics/psdevice.h"
 #include "input/cmdline.h"
@@ -64,8 +65,8 @@ void partmode() {
   hxint st = 0;
   readword(" Standard or Interval mode:", w, st);
   if (st != 0) return;
-  if (wordin(w, {"s", "standard"})) partmodeflag = 0;
-  else if (wordin(w, {"i", "interval"})) partmodeflag = 1;
+  if (wordin(w, {"s", "standard"})) runstate.partmodeflag = 0;
+  else if (wordin(w, {"i", "interval"})) runstate.partmodeflag = 1;
   else refuse(" error - illegal part mode", 26);
 }
 
@@ -155,6 +156,8 @@ void userfunction() {
   hxint st = 0;
   fndefine(st);
 }
+
+const bool reset = runreset([] { picsettings = Picsettings{}; });
 
 }  // namespace
 

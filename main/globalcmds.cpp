@@ -7,6 +7,7 @@
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -75,6 +76,8 @@ const Command commands[] = {
     {"apainfo", builtinlist},
     {"pwd", showcwd},
 };
+
+const bool reset = runreset([] { newparts = Newparts{}; });
 
 }  // namespace
 

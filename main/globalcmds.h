@@ -7,10 +7,12 @@
 
 namespace hx {
 
-// Settings of new parts that the commands of every phase change: the
-// default temperature ("temp") and the mesh scale factor ("meshscal").
-inline double deftemp = 0.0;
-inline hxint meshscale = 1;
+// Settings of new parts that the commands of every phase change.
+struct Newparts {
+  double deftemp = 0.0;  // the default temperature ("temp")
+  hxint meshscale = 1;   // the mesh scale factor ("meshscal")
+};
+inline Newparts newparts;
 
 // Offers the 8-character word to the commands of every phase; status 1 when
 // one took it (also when the command then failed with a message), 0 when

@@ -11,6 +11,7 @@
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/units.h"
 #include "gui/ctlpanel.h"
 #include "gui/xdisplay.h"
@@ -90,6 +91,8 @@ std::string xarg(const char* buf, hxint n) {
   if (nul != std::string::npos) s.resize(nul);
   return s;
 }
+
+const bool reset = runreset([] { guistate = Guistate{}; });
 
 }  // namespace
 
@@ -205,10 +208,10 @@ void guistart() {
   if (runmode.guiflag == 0) return;
   panelbtnlock(0);
   guistate.borderwidth = 3;
-  std::memset(menufile.name, ' ', sizeof menufile.name);
-  std::memcpy(menufile.name, "menu.data1", 10);
-  menufile.len = 10;
-  guiphase = 2;
+  std::memset(runstate.menufile.name, ' ', sizeof runstate.menufile.name);
+  std::memcpy(runstate.menufile.name, "menu.data1", 10);
+  runstate.menufile.len = 10;
+  runstate.guiphase = 2;
   xoptions();
   xopendisplay();
   std::memset(guistate.datadir, ' ', sizeof guistate.datadir);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/nodescratch.h"
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -119,12 +120,12 @@ void arrays() {
   create(wa::nodeset119, 0);
   waensure(wa::ptoldata, 0);
   // g
-  setcounts.nfsets = 1;
+  setnfsets(1);
   setwords(wa::faceset, {0, 0, -1, -1, -1, -1});
   waensure(wa::facesetlist, 16);
   waensure(wa::facesetlist, 0);
   // h
-  setcounts.nesets = 1;
+  setnesets(1);
   setwords(wa::elemsetname, {0, 0, -1, -1, -1, -1, -1, -1});
   waensure(wa::elemsetmass, 16);
   waensure(wa::elemsetmass, 0);
@@ -133,6 +134,8 @@ void arrays() {
   wasetint(wa::polysetdata, 3, -1);
   create(wa::extpoly, 1);
 }
+
+const bool reset = runreset([] { shconst = Shconst{}; });
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "core/realarr.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/matrec.h"
 #include "core/settings.h"
@@ -77,7 +78,7 @@ void ansys(hxint n) {
   for (hxint k = 0; k < 2; ++k) {
     if (ansysreq[k] != 1) continue;
     matadd14(static_cast<double>(k));
-    ansysreq[k] = -matnums.maxmatno;
+    setansysreq(static_cast<int>(k), -matnums.maxmatno);
   }
   const bool masses = walen(wa::ptmass116) >= 8 || walen(wa::ptmass117) >= 8;
   if (masses) matadd21();
@@ -154,7 +155,7 @@ void writer(Outcode code, hxint n) {
       wrplot3d(1);
       if (const hxint st = unitclose(deckunit); st != 0) {
         putmsgtext(" error - cannot close the PLOT3D part of the CFD-ACE files");
-        deckstate.failed = 1;
+        setdeckfailed(1);
         return;
       }
       wrcfdace();
@@ -202,13 +203,15 @@ void writer(Outcode code, hxint n) {
   }
 }
 
+const bool reset = runreset([] { outcounts = Outcounts{}; });
+
 }  // namespace
 
 bool growroom(hxint& estimate, bool doubling) {
   const hxint next = doubling ? 2 * estimate : static_cast<hxint>(1.1 * static_cast<double>(estimate));
   if (estimate > roomlimit / 2 || next > roomlimit) {
     putmsgtext(" error - the room estimate of the deck writer exceeds the largest work space");
-    deckstate.failed = 1;
+    setdeckfailed(1);
     return false;
   }
   // An estimate too small to grow by a tenth still grows by one word.

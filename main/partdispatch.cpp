@@ -8,6 +8,7 @@
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -164,7 +165,7 @@ void openrecords(hxint n) {
   parmset(parm::parttepro, 0);
 
   partemptybox(n);
-  setpartreal(n, Partreal::temp, deftemp);
+  setpartreal(n, Partreal::temp, newparts.deftemp);
   if (partvel.flag == 1) {
     for (int w = 0; w < 9; ++w) setpartreal(n, partvelword(w), partvel.value[w]);
     // A record left by a dropped part must not keep saying "no velocity".
@@ -279,6 +280,8 @@ void cleanup(Kind kind, Mesh m) {
     default: break;
   }
 }
+
+const bool reset = runreset([] { partstate = Partstate{}; });
 
 }  // namespace
 

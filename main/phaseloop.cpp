@@ -11,6 +11,7 @@
 #include "core/ossvc.h"
 #include "core/matrec.h"
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -79,6 +80,8 @@ void countfiles(hxint k) { countdecks(k); }
 // Output files counted for the deck being written.
 hxint deckfiles = 0;
 
+const bool reset = runreset([] { deckfiles = 0; });
+
 }  // namespace
 
 // The first deck of a run (or after "mof") takes the output name itself,
@@ -93,8 +96,8 @@ void opendeck(Outcode code) {
   }
   if (codenum(code) <= 0 || oname.empty()) return;
   const std::string base = code == Outcode::sap2000 ? std::string("sapmesh.igs") : oname;
-  std::memset(outname, ' ', sizeof outname);
-  std::memcpy(outname, base.data(), std::min(base.size(), sizeof outname));
+  std::memset(runstate.outname, ' ', sizeof runstate.outname);
+  std::memcpy(runstate.outname, base.data(), std::min(base.size(), sizeof runstate.outname));
   if (outcodes::stl.has(code)) {
     deckfiles = 1;
     countfiles(1);
@@ -150,7 +153,7 @@ void writedeck() {
   const Outcode code = parmget(parm::outcode);
   writerroom(code);
   setsprep();
-  deckstate.failed = 0;
+  setdeckfailed(0);
   opendeck(code);
   outdispatch(mesh.nnode);
   if (deckstate.failed != 0) {
@@ -161,7 +164,7 @@ void writedeck() {
   }
   if (const hxint st = unitclose(deckunit); st != 0) {
     putmsgtext(" Hexmaker : Error : Cannot write output file " +
-               std::string(trimmed(outname, sizeof outname)));
+               std::string(trimmed(runstate.outname, sizeof runstate.outname)));
     endrun(2);
   }
 }
@@ -248,11 +251,11 @@ void phaseloop() {
   hxint goon = 0;
   hxint back = 0;
   for (;;) {
-    controlphase(cmdword);
+    controlphase(runstate.cmdword);
     mergearrays();
     jointpack();
     for (;;) {
-      mergecmds(goon, back, cmdword);
+      mergecmds(goon, back, runstate.cmdword);
       scrndflushraw();
       parmset(parm::nodesize, mesh.nnode);
       parmset(parm::nodepages, scrnodes.pages);

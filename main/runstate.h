@@ -9,30 +9,34 @@
 
 namespace hx {
 
-// Interface phase code: 2 control, 3 part, 4 merge (the menu chooser also
-// accepts 5 and 6); changed through the queued interface events.
-inline hxint guiphase = 0;
-// Unit from which command lines are read when no "include" file is open:
-// the terminal, or the input file once it is open.
-inline hxint inunit = termin;
-// The word handed between the phase loops: the word that ended a phase
-// ("merge", or a part word from the merge phase), blank-filled.
-inline char cmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-// The base name of the next numbered output deck.
-inline char outname[linelen + 1];
-
 // Name of the current menu data file; blank and 0 until the interface sets it.
 struct Menufile {
   char name[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   hxint len = 0;
 };
-inline Menufile menufile;
 
-// Node numbering of the elements the end-of-part driver builds: 0 the
-// default, 1, 2 and 3 the numberings named by the pairs "st", "rt" and "rs".
-inline hxint flipopt = 0;
-
-// 0 standard mode, 1 interval mode for parts created after the command.
-inline hxint partmodeflag = 0;
+struct Runstate {
+  // Interface phase code: 2 control, 3 part, 4 merge (the menu chooser also
+  // accepts 5 and 6); changed through the queued interface events.
+  hxint guiphase = 0;
+  // Unit from which command lines are read when no "include" file is open:
+  // the terminal, or the input file once it is open.
+  hxint inunit = termin;
+  // The word handed between the phase loops: the word that ended a phase
+  // ("merge", or a part word from the merge phase), blank-filled.
+  char cmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  // The base name of the next numbered output deck, blank-filled.
+  char outname[linelen + 1];
+  Menufile menufile;
+  // Node numbering of the elements the end-of-part driver builds: 0 the
+  // default, 1, 2 and 3 the numberings named by the pairs "st", "rt" and "rs".
+  hxint flipopt = 0;
+  // 0 standard mode, 1 interval mode for parts created after the command.
+  hxint partmodeflag = 0;
+  Runstate() {
+    for (char& c : outname) c = ' ';
+  }
+};
+inline Runstate runstate;
 
 }  // namespace hx

@@ -203,7 +203,7 @@ void meshscal() {
     inputerrtext(" error - mesh scale factor must be positive");
     return;
   }
-  meshscale = s;
+  newparts.meshscale = s;
 }
 
 // The tangency angle of the MPACT files is read; no writer uses it.

@@ -134,18 +134,7 @@ void flushdenormals() { _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | _MM_DENORM
 
 // The run state as a new process has it, so that a session run inside a
 // test process starts like a real one.
-void freshrun() {
-  runresetall();
-  parmreset();
-  inunit = termin;
-  std::memset(cmdword, ' ', sizeof cmdword);
-  std::memset(outname, ' ', sizeof outname);
-  menufile = Menufile{};
-  guiphase = 0;
-  guistate = Guistate{};
-  partmodeflag = 0;
-  flipopt = 0;
-}
+void freshrun() { runresetall(); }
 
 // The generator is seeded from the clock; its first four numbers are
 // dropped, so that every user continues from the fifth.
@@ -155,6 +144,13 @@ void seedrandom() {
   if (seconds != 0) rndseed(seconds);
   for (int k = 0; k < 4; ++k) (void)rndnext();
 }
+
+const bool reset = runreset([] {
+  runstate = Runstate{};
+  versionrec = Versionrec{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                          {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                          {' ', ' ', ' ', ' '}};
+});
 
 }  // namespace
 
@@ -221,12 +217,12 @@ void mainprog() {
   try {
     setepsf(0);
     parmset(parm::noplot, 1 - runmode.guiflag);
-    openrunfiles(inunit, linelen + 1);
+    openrunfiles(runstate.inunit, linelen + 1);
     initconst();
     seedrandom();
     if (!gnogui()) guistart();
 
-    std::memset(cmdword, ' ', sizeof cmdword);
+    std::memset(runstate.cmdword, ' ', sizeof runstate.cmdword);
     phaseloop();
   } catch (const std::bad_alloc&) {
     putmsgtext(" Hexmaker : Error : Out of memory: the system refused a request for more");

@@ -8,7 +8,10 @@
 namespace hx {
 
 // Number of failure nodes defined.
-inline hxint failcount = 0;
+namespace merge {
+inline hxint failcount = 0;  // the mutable instance: merge/ only
+}
+inline const hxint& failcount = merge::failcount;
 
 // Gathers the entries of the shared-constraint joints into a compact list.
 void jointpack();

@@ -10,8 +10,8 @@ namespace hx {
 
 void mergehooks() {
   sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});
-  builtinint("nextlc", [] { return nlcrv + 1; });
-  builtinreal("mass", [] { return qualstate.lastmass; });
+  builtinint("nextlc", [] { return merge::nlcrv + 1; });
+  builtinreal("mass", [] { return merge::qualstate.lastmass; });
 }
 
 }  // namespace hx

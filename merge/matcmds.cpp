@@ -1,7 +1,16 @@
 // Material commands, first form: see matcmds.h.
+#include "core/runreset.h"
 #include "merge/matcmds.h"
 
 namespace hx {
+
+namespace {
+
+const bool reset = runreset([] {
+  merge::ansysreq[0] = merge::ansysreq[1] = 0;
+});
+
+}  // namespace
 
 void matlsnike(hxint& found) { found = 0; }
 void matnike(hxint& found) { found = 0; }
@@ -21,5 +30,7 @@ void maticfep(const char*, hxint& found, hxint) { found = 0; }
 void matadd14(double) {}
 void matadd21() {}
 void matdroplast() {}
+
+void setansysreq(int k, hxint v) { merge::ansysreq[k] = v; }
 
 }  // namespace hx

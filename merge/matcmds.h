@@ -28,7 +28,11 @@ void maticfep(const char* word, hxint& found, hxint n);
 // material set-up (1 when a command needs the material), a material of
 // model code 14 with the value v and one of model code 21 added, and the
 // last added material dropped. No command requests them yet.
-inline hxint ansysreq[2] = {0, 0};
+namespace merge {
+inline hxint ansysreq[2] = {0, 0};  // the mutable instance: merge/ only
+}
+inline const hxint (&ansysreq)[2] = merge::ansysreq;
+void setansysreq(int k, hxint v);
 void matadd14(double v);
 void matadd21();
 void matdroplast();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
@@ -18,6 +19,12 @@
 #include "part/parttable.h"
 
 namespace hx {
+
+namespace {
+
+const bool reset = runreset([] { merge::mrgcounts = Mrgcounts{}; });
+
+}  // namespace
 
 void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
   goonflag = 0;
@@ -54,5 +61,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
 void partlastnums(hxint n) {
   for (const Partrange& r : partranges) setpartint(n, r.last, mesh.*r.count);
 }
+
+void setmrglayout(hxint a) { merge::mrgcounts.a = a; }
 
 }  // namespace hx

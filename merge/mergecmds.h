@@ -23,7 +23,12 @@ struct Mrgcounts {
   hxint a = 0;
   hxint b = 1;
 };
-inline Mrgcounts mrgcounts;
+namespace merge {
+inline Mrgcounts mrgcounts;  // the mutable instance: merge/ only
+}
+inline const Mrgcounts& mrgcounts = merge::mrgcounts;
+// The layout count a, which the block part set-up sets.
+void setmrglayout(hxint a);
 
 // The last word of every range of part n's record in the part table
 // (partranges) := the current mesh count of its kind.

@@ -11,7 +11,13 @@ struct Setcounts {
   hxint nfsets = 0;  // face sets: 1 once work array 148 is created
   hxint nesets = 0;  // element sets: 1 once work array 155 is created
 };
-inline Setcounts setcounts;
+namespace merge {
+inline Setcounts setcounts;  // the mutable instance: merge/ only
+}
+inline const Setcounts& setcounts = merge::setcounts;
+// The set counts (the start-up makes the first face set and element set).
+void setnfsets(hxint n);
+void setnesets(hxint n);
 
 // Brings the named sets up to date before an output deck is written.
 void setsprep();

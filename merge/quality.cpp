@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/runreset.h"
+
 namespace hx {
 
 namespace {
@@ -90,6 +92,8 @@ void gaussvolume(int nn, Dshape dshape, hxint n, Realarr x, Realarr y, Realarr z
       }
   if (net < 0) measure = -measure;
 }
+
+const bool reset = runreset([] { merge::qualstate = Qualstate{}; });
 
 }  // namespace
 

@@ -13,7 +13,10 @@ namespace hx {
 struct Qualstate {
   double lastmass = 0.0;  // mass of the last mass-property computation
 };
-inline Qualstate qualstate;
+namespace merge {
+inline Qualstate qualstate;  // the mutable instance: merge/ only
+}
+inline const Qualstate& qualstate = merge::qualstate;
 
 // Integrates over n x n x n Gauss points (n = 1, 2 or 3) of the 8-node
 // hexahedron whose node numbers are nodes (coordinates x, y, z by node

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -12,11 +13,13 @@ namespace hx {
 namespace {
 
 void notbuilt() {
-  deckstate.failed = 1;
+  output::deckstate.failed = 1;
   putmsgtext(" error - the deck writer of output code " +
              std::to_string(codenum(parmget(parm::outcode))) +
              " is not built yet: no deck is written");
 }
+
+const bool reset = runreset([] { output::deckstate = Deckstate{}; });
 
 }  // namespace
 
@@ -86,5 +89,7 @@ hxint parm16val() { return parmget(parm::nparts); }
 hxint lskwitems() { return 0; }
 void lskwprep() {}
 void exopsets() {}
+
+void setdeckfailed(hxint failed) { output::deckstate.failed = failed; }
 
 }  // namespace hx

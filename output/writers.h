@@ -13,7 +13,12 @@ namespace hx {
 struct Deckstate {
   hxint failed = 0;
 };
-inline Deckstate deckstate;
+namespace output {
+inline Deckstate deckstate;  // the mutable instance: output/ only
+}
+inline const Deckstate& deckstate = output::deckstate;
+// The deck marked as failed (1), or cleared (0) before the next one.
+void setdeckfailed(hxint failed);
 
 void wrautodyn();  // AUTODYN
 void wrlsnike();  // LS-NIKE3D

@@ -22,8 +22,8 @@ bool nodein(hxint kind, hxint word, hxint value, hxint extra, hxint extravalue, 
   return false;
 }
 
-
 const bool reset = runreset([] { part::bbstorage = Bbstorage{}; });
+
 }  // namespace
 
 bool bbdefined(hxint v) { return v >= 1 && v <= bbmaxinterfaces && bfget1(part::bbstorage.defined, v - 1) != 0; }

@@ -16,8 +16,8 @@ constexpr int delwidth[8] = {4, 4, 4, 4, 2, 2, 2, 1};
 
 inline u64 word(const std::int64_t* map, hxint w) { return static_cast<u64>(map[w]); }
 
-
 const bool reset = runreset([] { part::bfmaptab = Bfmaptab{}; });
+
 }  // namespace
 
 void bfmask1(std::int64_t* complements, std::int64_t* bits) {

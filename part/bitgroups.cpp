@@ -15,11 +15,11 @@ namespace {
 
 Relaxhooks relax;
 
-
 const bool reset = runreset([] {
   part::passstate = Bfpass{};
   part::regionlists.count = 0;
 });
+
 }  // namespace
 
 const Relaxhooks& relaxhooks = relax;

@@ -149,8 +149,8 @@ void cannotopen(const char* what, const std::string& name) {
   endrun(2);
 }
 
-
 const bool reset = runreset([] { lastfound = Lastfound{}; });
+
 }  // namespace
 
 hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {

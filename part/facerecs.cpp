@@ -146,8 +146,8 @@ std::int64_t quadword(hxint mat, hxint part) {
                                    ((static_cast<std::uint64_t>(part) & 0x7fffu) << 12));
 }
 
-
 const bool reset = runreset([] { facegather = Facegather{}; });
+
 }  // namespace
 
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,

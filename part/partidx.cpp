@@ -22,11 +22,11 @@ namespace {
 
 const bool resetorder = runreset([] { part::elemorder = Elemorder{}; });
 
-
 const bool resetidx = runreset([] {
   part::idxtab = Idxtab{};
   part::partcoord = Partcoord{};
 });
+
 }  // namespace
 
 void setelemorder(const Elemorder& e) { part::elemorder = e; }

@@ -90,8 +90,8 @@ void pairtolerance(hxint& status) {
   status = 1;
 }
 
-
 const bool reset = runreset([] { part::repopts = Repopts{}; });
+
 }  // namespace
 
 void parttolset(hxint n, double tol) {

@@ -70,11 +70,11 @@ void append(hxint k, hxint x, hxint n) {
   pr.fillpos = pos + len + 2;
 }
 
-
 const bool reset = runreset([] {
   part::partrecords = Partrecords{};
   for (std::int64_t& w : part::precbuf) w = 0;
 });
+
 }  // namespace
 
 hxint precstorelen(hxint k, hxint n) {

@@ -220,11 +220,11 @@ hxint inside(hxint mode, int ndir, const hxint* x, const hxint* ext, const hxint
   return 0;
 }
 
-
 const bool reset = runreset([] {
   part::progtab = Progtab{};
   part::progsave = Progsave{};
 });
+
 }  // namespace
 
 void progrange(hxint& count, const hxint* list, hxint nred, hxint& status) {

@@ -40,8 +40,8 @@ bool readints(const char* const* prompts, int n, hxint* out, hxint& status) {
 
 bool inpart(int d, hxint v, hxint lo) { return v >= lo && v <= part::idxtab.nred[d]; }
 
-
 const bool reset = runreset([] { part::regsave = Regsave{}; });
+
 }  // namespace
 
 void readregion(hxint mode, hxint& status) {

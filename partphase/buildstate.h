@@ -3,6 +3,7 @@
 // the end-of-part driver.
 #pragma once
 
+#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -16,6 +17,10 @@ struct Elemcounts {
   hxint quadshells = 0;
   hxint quadbeams = 0;
 };
-inline Elemcounts elemcounts;
+namespace partphase {
+inline Elemcounts elemcounts;  // the mutable instance: partphase/ only
+}
+inline const Elemcounts& elemcounts = partphase::elemcounts;
+inline const bool elemcountsreset = runreset([] { partphase::elemcounts = Elemcounts{}; });
 
 }  // namespace hx

@@ -9,7 +9,10 @@ namespace hx {
 
 // Structured blocks counted over all parts for the block-structured output
 // codes (the driver splits each part into them).
-inline hxint blockcount = 0;
+namespace partphase {
+inline hxint blockcount = 0;  // the mutable instance: partphase/ only
+}
+inline const hxint& blockcount = partphase::blockcount;
 
 // Applies the recorded commands and stores the part's nodes and elements;
 // copy 0 is the part's first copy; outl is raised by the outline words added

@@ -8,13 +8,13 @@
 namespace hx {
 
 void partphasehooks() {
-  builtinint("nextbb", [] { return nbbid + 1; });
-  builtinint("nextlbrick", [] { return elemcounts.linbricks + 1; });
-  builtinint("nextlshell", [] { return elemcounts.linshells + 1; });
-  builtinint("nextqbrick", [] { return elemcounts.quadbricks + 1; });
-  builtinint("nextqshell", [] { return elemcounts.quadshells + 1; });
-  builtinint("nextlbeam", [] { return elemcounts.linbeams + 1; });
-  builtinint("nextqbeam", [] { return elemcounts.quadbeams + 1; });
+  builtinint("nextbb", [] { return partphase::nbbid + 1; });
+  builtinint("nextlbrick", [] { return partphase::elemcounts.linbricks + 1; });
+  builtinint("nextlshell", [] { return partphase::elemcounts.linshells + 1; });
+  builtinint("nextqbrick", [] { return partphase::elemcounts.quadbricks + 1; });
+  builtinint("nextqshell", [] { return partphase::elemcounts.quadshells + 1; });
+  builtinint("nextlbeam", [] { return partphase::elemcounts.linbeams + 1; });
+  builtinint("nextqbeam", [] { return partphase::elemcounts.quadbeams + 1; });
 }
 
 }  // namespace hx

@@ -16,7 +16,10 @@ char partphase::pendword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
 namespace {
 
-const bool reset = runreset(clearpendword);
+const bool reset = runreset([] {
+  clearpendword();
+  partphase::partflags = Partflags{};
+});
 
 hxint partloop(const char* prompt) {
   char word[8];
@@ -37,6 +40,12 @@ hxint partloop(const char* prompt) {
 }
 
 }  // namespace
+
+void setpartflags(const Partflags& f) { partphase::partflags = f; }
+
+void clearendcounters() {
+  for (hxint& c : partphase::partflags.endcounters) c = 0;
+}
 
 void clearpendword() { std::memset(partphase::pendword, ' ', sizeof partphase::pendword); }
 

@@ -15,7 +15,12 @@ struct Partflags {
   hxint holecount = 0;   // hole commands of the part
   hxint endcounters[4] = {};
 };
-inline Partflags partflags;
+namespace partphase {
+inline Partflags partflags;  // the mutable instance: partphase/ only
+}
+inline const Partflags& partflags = partphase::partflags;
+void setpartflags(const Partflags& f);
+void clearendcounters();
 
 // The word that ended a part's command loop when it is a part word or
 // "merge": the control phase takes it as its next command. Blank when none.

@@ -33,7 +33,7 @@ std::string field(const char* f, std::size_t n) { return std::string(trimmed(f, 
 // Runs a command file to its end and hands the final state to check.
 void session(const std::string& commands, const std::function<void(const std::string&)>& check) {
   picsettings = Picsettings{};
-  psdevice = Psdevice{};
+  graphics::psdevice = Psdevice{};
   hxtest::Hxrun r;
   r.put("case.hx", commands + "\nend\n");
   ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << commands << "\n" << r.out;
@@ -64,7 +64,7 @@ TEST(Ctlcommands, PartModeAndDisplaySettings) {
   session("partmode interval\nset tv view\nset cblind on\nset bgcolr on\nset thick 10.0\n"
           "set mesh red\nset tax yellow",
           [](const std::string&) {
-            EXPECT_EQ(partmodeflag, 1);
+            EXPECT_EQ(runstate.partmodeflag, 1);
             EXPECT_EQ(field(picsettings.deftv, 8), "view");
             EXPECT_EQ(picsettings.cblindflag, 1);
             EXPECT_EQ(picsettings.bgcolorflag, 1);
@@ -73,7 +73,7 @@ TEST(Ctlcommands, PartModeAndDisplaySettings) {
             EXPECT_EQ(psdevice.itemcolor[5], 7);
           });
   session("partmode i\npartmode s\nset thick 0", [](const std::string&) {
-    EXPECT_EQ(partmodeflag, 0);
+    EXPECT_EQ(runstate.partmodeflag, 0);
     EXPECT_EQ(picsettings.linethick, 0.0);
   });
 }
@@ -87,7 +87,7 @@ TEST(Ctlcommands, RefusedValuesKeepThePreviousOne) {
                               "partmode int\nmate 5\nmate 0\nset tv what\nend\n"),
             0);
   EXPECT_EQ(picsettings.linethick, 2.5);
-  EXPECT_EQ(partmodeflag, 1);
+  EXPECT_EQ(runstate.partmodeflag, 1);
   EXPECT_EQ(matnums.defmatno, 5);
   EXPECT_EQ(field(picsettings.deftv, 8), "none");
 }
@@ -134,8 +134,8 @@ TEST(Ctlcommands, CoordinateOrderAndGlobalTransform) {
     EXPECT_EQ(nodexform.globoffset[0], 10.0);
     EXPECT_EQ(nodexform.globoffset[2], -1.0);
   });
-  session("fllomaax ts", [](const std::string&) { EXPECT_EQ(flipopt, 1); });
-  session("fllomaax rs\nfllomaax nonsense", [](const std::string&) { EXPECT_EQ(flipopt, 3); });
+  session("fllomaax ts", [](const std::string&) { EXPECT_EQ(runstate.flipopt, 1); });
+  session("fllomaax rs\nfllomaax nonsense", [](const std::string&) { EXPECT_EQ(runstate.flipopt, 3); });
 }
 
 TEST(Ctlcommands, DensityGrowsTheMaterialArrays) {

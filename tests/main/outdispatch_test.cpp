@@ -227,7 +227,7 @@ TEST(Outdispatch, RetryEstimatesStopAtTheWorkSpaceLimit) {
   e = 5;
   ASSERT_TRUE(hx::growroom(e, false));
   EXPECT_EQ(e, 6);
-  hx::deckstate.failed = 0;
+  hx::output::deckstate.failed = 0;
   e = hx::roomlimit / 2 + 1;
   std::fflush(stdout);
   testing::internal::CaptureStdout();

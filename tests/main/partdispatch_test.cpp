@@ -89,7 +89,7 @@ TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   };
   commentput(1, 1, line("1 3 1 3 1 1"));  // a face block: 4 shells
   commentput(1, 2, line("1 2 1 2 1 2"));  // a volume block: 1 brick, 6 faces
-  blockcount = 2;
+  partphase::blockcount = 2;
   partblocks(1);
   EXPECT_EQ(parmget(parm::nparts), 2);
   EXPECT_EQ(partint(1, Partint::firstnode), 1);
@@ -106,7 +106,7 @@ TEST(Partdispatch, BlockRecordsOfBlockStructuredCodes) {
   EXPECT_EQ(partint(2, Partint::lastshell4), 4);
   EXPECT_EQ(partint(2, Partint::lastlinface), 6);
   EXPECT_EQ(partreal(2, Partreal::minx), bigreal);
-  blockcount = 0;
+  partphase::blockcount = 0;
 }
 
 }  // namespace

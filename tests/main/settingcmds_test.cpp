@@ -57,14 +57,14 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
       {"nerl 3", [] { return parmget(parm::numrule) == 3; }, nullptr},
       {"nerl -3", [] { return parmget(parm::numrule) == -3; }, nullptr},
       {"tanglemp 30", [] { return true; }, nullptr},
-      {"meshscal 2", [] { return meshscale == 2; }, nullptr},
+      {"meshscal 2", [] { return newparts.meshscale == 2; }, nullptr},
   };
   for (const Case& c : cases) {
     Session s;
     geomsetreset();
     setgensettings({});
     parmset(parm::numrule, 0);
-    meshscale = 1;
+    newparts.meshscale = 1;
     s.run(std::string(c.text) + "\n", [] {
       char w[8];
       hxint st = 0;
@@ -75,7 +75,7 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
     EXPECT_TRUE(c.holds()) << c.text;
     EXPECT_EQ(s.out, std::string(" control>") + (c.message ? c.message : "")) << c.text;
   }
-  meshscale = 1;
+  newparts.meshscale = 1;
   geomsetreset();
   setgensettings({});
 }
@@ -85,7 +85,7 @@ TEST(Settingcmds, RefusalsWithTheInputErrorReport) {
     Session s;
     parmset(parm::numrule, 1);
     setgensettings({});
-    meshscale = 1;
+    newparts.meshscale = 1;
     s.run(std::string(text) + "\n", [] {
       char w[8];
       hxint st = 0;
@@ -96,7 +96,7 @@ TEST(Settingcmds, RefusalsWithTheInputErrorReport) {
     EXPECT_NE(s.out.find("^"), std::string::npos) << text;  // the caret of the report
     EXPECT_EQ(parmget(parm::numrule), 1) << text;
     EXPECT_EQ(gensettings().intorder, 2) << text;
-    EXPECT_EQ(meshscale, 1) << text;
+    EXPECT_EQ(newparts.meshscale, 1) << text;
   }
 }
 
