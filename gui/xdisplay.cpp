@@ -34,7 +34,8 @@ void xopendisplay() {
   std::string name = xdisplayname();
   if (name.empty()) name = envtext("DISPLAY");
   if (name.empty()) name = ":0";
-  const std::string line = " Hexmaker : Error : Cannot connect to X server " + name + "\n";
+  const std::string line = " Hexmaker : Error : The X interface is not built yet: use \"-nogui\" (display " +
+                           name + ")\n";
   (void)!::write(2, line.data(), line.size());
   endrun(2);
 }

@@ -10,10 +10,10 @@
 
 namespace hx {
 
-// Opens the display. The display layer is not built yet: the connection
-// always fails, with " Hexmaker : Error : Cannot connect to X server" and
-// the display name on the standard error stream, and the run ends with an
-// error through endrun.
+// Opens the display. The display layer is not built yet: the standard error
+// stream hears so (" Hexmaker : Error : The X interface is not built yet:
+// use "-nogui"", with the display that would be opened), and the run ends
+// with an error through endrun.
 void xopendisplay();
 // Closes the display connection, once; later calls return at once.
 void xdisplayclose();

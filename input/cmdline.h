@@ -65,9 +65,6 @@ inline Cmdline cmdline;  // the mutable instance: input/ only
 }
 inline const Cmdline& cmdline = input::cmdline;
 
-// Column c (1-based) of the current line.
-inline char& linecol(hxint c) { return input::cmdline.line[c - 1]; }
-
 // Fills the line from the next source; the prompt is shown only when the
 // line comes from the terminal or the interface.
 void nextline(std::string_view prompt);
