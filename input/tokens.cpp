@@ -628,7 +628,7 @@ void readoutname(std::string_view prompt, hxint& status) {
   hxint last = 0;
   hxint after = 0;
   bool quoted = false;
-  nametoken(false, 255, false, first, last, after, quoted);
+  nametoken(false, linelen - 1, false, first, last, after, quoted);
   char name[linelen + 1];
   takename(first, last, name, linelen + 1);
   setoutname(std::string_view(name, trimlen(name, linelen + 1)));
@@ -644,7 +644,7 @@ void readpath(std::string_view prompt, char* path, hxint& len, hxint& status) {
   hxint last = 0;
   hxint after = 0;
   bool quoted = false;
-  nametoken(true, 255, true, first, last, after, quoted);
+  nametoken(true, linelen - 1, true, first, last, after, quoted);
   len = takename(first, last, path, linelen);
   path[linelen] = '\0';
   input::cmdline.pos = after;
