@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,10 +36,20 @@ inline std::string_view trimmed(const char* field, std::size_t width) {
   return std::string_view(field, trimlen(field, width));
 }
 
+// An 8-character blank-padded command word in the caller's buffer, as the
+// readers fill it (Wordspan) and the command loops judge it (Wordview): a
+// buffer of any other size does not convert.
+using Wordspan = std::span<char, 8>;
+using Wordview = std::span<const char, 8>;
+
 // True when the 8-character blank-padded word equals the keyword (padded to 8).
 bool wordis(const char* word8, std::string_view keyword);
+inline bool wordis(Wordview word, std::string_view keyword) { return wordis(word.data(), keyword); }
 // True when the word equals one of the keywords.
 bool wordin(const char* word8, std::initializer_list<std::string_view> keywords);
+inline bool wordin(Wordview word, std::initializer_list<std::string_view> keywords) {
+  return wordin(word.data(), keywords);
+}
 
 // A keyword and the code it stands for, in tables of command words.
 template <class T = hxint>
@@ -52,6 +63,10 @@ T wordcode(const char* word8, const Wordcode<T> (&table)[N]) {
   for (const Wordcode<T>& e : table)
     if (wordis(word8, e.word)) return e.code;
   return T{};
+}
+template <class T, std::size_t N>
+T wordcode(Wordview word, const Wordcode<T> (&table)[N]) {
+  return wordcode(word.data(), table);
 }
 
 }  // namespace hx

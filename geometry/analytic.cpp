@@ -50,9 +50,7 @@ hxint fail(hxint status, std::string_view text) {
 bool real(std::string_view prompt, double& v) {
   double r = 0.0;
   hxint iv = 0;
-  hxint st = 0;
-  readreal(prompt, r, iv, st);
-  if (st != 0) return false;
+  if (readreal(prompt, r, iv) != Status::ok) return false;
   v = r;
   return true;
 }

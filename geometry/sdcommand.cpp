@@ -68,9 +68,7 @@ bool ownnumber(const char* w) {
 hxint igessurf(std::string_view prompt, std::string_view what, hxint count) {
   double r = 0.0;
   hxint k = 0;
-  hxint st = 0;
-  readreal(prompt, r, k, st);
-  if (st != 0) return 2;
+  if (readreal(prompt, r, k) != Status::ok) return 2;
   const std::string head = " error - " + std::string(what) + " surface number " + fmti(k, 8);
   if (k < 1) {
     inputerrtext(head + " must be positive");
@@ -125,23 +123,20 @@ bool overwrite() {
   constexpr std::string_view prompt = " overwrite old surface (YES or NO)?";
   if (cmdline.curunit != termin) {
     // From a file the old surface is replaced unless the next word is "no".
-    hxint iv = 0, kind = 0, st = 0;
+    hxint iv = 0, kind = 0;
     double rv = 0.0;
     char text[24];
-    readnumword(prompt, iv, rv, text, kind, st);
-    if (st != 0) return false;
+    if (readnumword(prompt, iv, rv, text, kind) != Status::ok) return false;
     if (kind == 3 && wordis(text, "no")) {
       char w[8];
-      readword(prompt, w, st);
+      (void)readword(prompt, w);  // the "no" itself
       return false;
     }
     return true;
   }
   for (;;) {
     char w[8];
-    hxint st = 0;
-    readword(prompt, w, st);
-    if (st != 0 || wordis(w, "no")) return false;
+    if (readword(prompt, w) != Status::ok || wordis(w, "no")) return false;
     if (wordin(w, {"poor", "disp", "tvv"})) {
       uptoken();
       continue;
@@ -164,9 +159,7 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
   closestcacheclear(n);
   const bool existed = srftype(n) >= 1;
   char word[8];
-  hxint st = 0;
-  readword(" surface type:", word, st);
-  if (st != 0) return false;
+  if (readword(" surface type:", word) != Status::ok) return false;
   const Sdkeyword* match = nullptr;
   for (const Sdkeyword& k : keywords) {
     if (wordis(word, k.word)) {
@@ -195,21 +188,18 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
 
 void sdinterp(std::string_view numprompt, hxint display, hxint& found) {
   found = 0;
-  hxint iv = 0, kind = 0, st = 0;
+  hxint iv = 0, kind = 0;
   double rv = 0.0;
   char text[24];
-  readnumword(" surface number or name:", iv, rv, text, kind, st);
-  if (st != 0) return;
+  if (readnumword(" surface number or name:", iv, rv, text, kind) != Status::ok) return;
   bool named = false;
   char name[8];
   if (kind == 3) {
-    readword(" surface name:", name, st);
-    if (st != 0) return;
+    if (readword(" surface name:", name) != Status::ok) return;
     named = !wordis(name, "(none)");
   }
   hxint n = 0;
-  readreal(numprompt, rv, n, st);
-  if (st != 0) return;
+  if (readreal(numprompt, rv, n) != Status::ok) return;
   if (n < 1) {
     inputerrtext(" error - surface definition number must be positive");
     return;

@@ -114,22 +114,21 @@ std::string srfkeytext(Srfkey k) {
 
 Srfkey srfkeyof(hxint n) { return {srfentryword(n, srfword::key1), srfentryword(n, srfword::key2)}; }
 
-void readsurface(std::string_view prompt, hxint& number, hxint& status) {
+Status readsurface(std::string_view prompt, hxint& number) {
   hxint iv = 0;
   double rv = 0.0;
   char text[24];
   hxint kind = 0;
-  readnumword(prompt, iv, rv, text, kind, status);
-  if (status != 0) return;
+  if (readnumword(prompt, iv, rv, text, kind) != Status::ok) return Status::failed;
   if (kind == 3) {
     char word[8];
-    readword(prompt, word, status);
-    if (status != 0) return;
+    if (readword(prompt, word) != Status::ok) return Status::failed;
     number = surfbyname(srfnamekey(std::string_view(word, 8)));
-    return;
+    return Status::ok;
   }
-  readreal(prompt, rv, iv, status);
-  if (status == 0) number = iv;
+  if (readreal(prompt, rv, iv) != Status::ok) return Status::failed;
+  number = iv;
+  return Status::ok;
 }
 
 hxint surfbyname(Srfkey key) {
@@ -182,9 +181,7 @@ void surfnameindex() {
 
 hxint srfload(hxint& n, Srfentry& e) {
   if (n == 0) {
-    hxint st = 0;
-    readsurface(" surface name/number:", n, st);
-    if (st != 0) return 2;
+    if (readsurface(" surface name/number:", n) != Status::ok) return 2;
   }
   if (n < 1 || n > geometry::nsurf || srftype(n) < 1) {
     inputerrtext(" error - non-existent surface requested");

@@ -15,6 +15,7 @@
 
 #include <string_view>
 
+#include "core/status.h"
 #include "core/types.h"
 #include "geometry/surftable.h"
 
@@ -36,9 +37,9 @@ Srfkey srfkeyof(hxint n);
 
 // A surface by number or by name from the next token: a number, "%" value
 // or bracketed expression gives its integer; a word is looked up as a name
-// (number -1 when no surface carries it, without a message). status 1 when
+// (number -1 when no surface carries it, without a message). Failed when
 // the command is abandoned; the number is then not set.
-void readsurface(std::string_view prompt, hxint& number, hxint& status);
+Status readsurface(std::string_view prompt, hxint& number);
 // The surface a key names: the named composite of a shared key, else the
 // first named surface that carries it; -1 when none does.
 hxint surfbyname(Srfkey key);

@@ -374,10 +374,10 @@ bool blockreplay() {
       while (k <= linelen && colchar(k) == ' ') ++k;
       if (colchar(k) != '(') return replayerror(" error - illegal while statement", col);
       enterloop();
-      hxint st = 0;
+      Status st = Status::ok;
       std::string failure;
       const bool go = linecondition(false, true, st, failure);
-      if (st != 0) return replayerror(failure, col);
+      if (st != Status::ok) return replayerror(failure, col);
       b.restart = 0;
       if (!go && leaveloop()) return false;
       continue;
@@ -391,15 +391,15 @@ bool blockreplay() {
         char name[80];
         double r = 0.0;
         hxint bounds[3] = {0, 0, 0};
-        hxint st = 0;
+        Status st = Status::ok;
         readingfor = true;
         forcut = false;
-        readname(".", name, st);
-        for (int n = 0; n < 3 && st == 0; ++n) readreal(".", r, bounds[n], st);
+        st = readname(".", name);
+        for (int n = 0; n < 3 && st == Status::ok; ++n) st = readreal(".", r, bounds[n]);
         readingfor = false;
         c.pos = keep;
         if (forcut) return replayerror(" error - illegal for statement", col);
-        if (st != 0) {
+        if (st != Status::ok) {
           giveup();
           return false;
         }
@@ -453,10 +453,10 @@ bool blockreplay() {
       if (w.depth < 1) return replayerror(" error - ELSEWHEN has no matching WHEN statement", col);
       hxint& s = w.state[w.depth - 1];
       if (s == -1) {
-        hxint st = 0;
+        Status st = Status::ok;
         std::string failure;
         const bool v = linecondition(false, false, st, failure);
-        if (st != 0) return replayerror(failure, col);
+        if (st != Status::ok) return replayerror(failure, col);
         if (v) {
           s = 0;
           w.active = levelruns(w.depth - 1) ? -1 : 0;
@@ -499,10 +499,10 @@ bool blockreplay() {
         s = 1;
         continue;
       }
-      hxint st = 0;
+      Status st = Status::ok;
       std::string failure;
       const bool v = linecondition(false, false, st, failure);
-      if (st != 0) {
+      if (st != Status::ok) {
         --w.depth;
         return replayerror(failure, col);
       }

@@ -16,27 +16,26 @@ Everyphase commands = nullptr;
 
 }  // namespace
 
-bool ispartword(const char* word) {
+bool ispartword(Wordview word) {
   return wordin(word, {"beam", "cbeam", "sbeam", "bloc", "block", "blude", "cyli", "cylinder",
                        "lattice", "readmesh", "plate", "disk", "aquad"});
 }
 
-void endrunword(const char* word) {
+void endrunword(Wordview word) {
   if (!wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) return;
   uptoken();
   endrun(1);
 }
 
-void unknownword(const char* word) {
-  putmsgtext(" error - keyword " + std::string(word, 8) + " is not a recognized command");
+void unknownword(Wordview word) {
+  putmsgtext(" error - keyword " + std::string(word.data(), 8) + " is not a recognized command");
   inputerr(1);
 }
 
 void seteveryphase(Everyphase c) { commands = c; }
 
-void everyphase(const char* word, hxint& status) {
-  status = 0;
-  if (commands != nullptr) commands(word, status);
+Status everyphase(Wordview word) {
+  return commands != nullptr ? commands(word) : Status::notmine;
 }
 
 }  // namespace hx

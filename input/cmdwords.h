@@ -5,26 +5,27 @@
 // start-up).
 #pragma once
 
-#include "core/types.h"
+#include "core/status.h"
+#include "core/textfmt.h"
 
 namespace hx {
 
 // True for the words that start a part at " control>".
-bool ispartword(const char* word);
+bool ispartword(Wordview word);
 
 // The end words ("end", "stop", "quit", ...) end the run at every command
 // prompt: for one of them the word is marked as carried out and the run
 // ends; any other word returns.
-void endrunword(const char* word);
+void endrunword(Wordview word);
 // Reports a word that no command of the prompt's phase knows, as an input
 // error.
-void unknownword(const char* word);
+void unknownword(Wordview word);
 
-// Offers the 8-character word to the commands of every phase; status 1 when
-// one took it (also when the command then failed with a message), 0 when
-// none did.
-using Everyphase = void (*)(const char* word, hxint& status);
+// Offers the word to the commands of every phase: ok when one took it (also
+// when the command then failed with a message), notmine when none did (and
+// when none are registered).
+using Everyphase = Status (*)(Wordview word);
 void seteveryphase(Everyphase commands);
-void everyphase(const char* word, hxint& status);
+Status everyphase(Wordview word);
 
 }  // namespace hx

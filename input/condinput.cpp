@@ -22,19 +22,19 @@ bool wordat(const char* word, std::string_view kw, bool open) {
   return next == ' ' || (open && next == '(');
 }
 
-void conderror(std::string_view text, hxint& status) {
+void conderror(std::string_view text, Status& status) {
   inputerrtext(text);
-  status = 1;
+  status = Status::failed;
 }
 
 // The state of the level now current executes.
 bool enclosingruns(hxint level) { return level <= 1 || input::condstate.ifstate[level - 2] == 0; }
 
 // The condition of the current line, its failure reported.
-bool condition(bool wide, hxint& status) {
+bool condition(bool wide, Status& status) {
   std::string failure;
   const bool v = linecondition(wide, false, status, failure);
-  if (status != 0) {
+  if (status != Status::ok) {
     if (!failure.empty()) putmsgtext(failure);
     inputerr(1);
   }
@@ -45,7 +45,7 @@ const bool reset = runreset([] { input::condstate = Condstate{}; });
 
 }  // namespace
 
-bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure) {
+bool linecondition(bool wide, bool whilemsg, Status& status, std::string& failure) {
   const Cmdline& c = input::cmdline;
   hxint first = 0;
   hxint last = 0;
@@ -73,7 +73,7 @@ bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure
         " error - missing an operator in expression in WHILE",
         " error - missing an operand in expression in WHILE"};
     failure = whilemsg && err >= 1 && err <= 7 ? std::string_view(whiletexts[err]) : exprerrtext(err);
-    status = 1;
+    status = Status::failed;
     return false;
   }
   const bool value = wide ? condeval16(tok, err) : condeval(tok, err);
@@ -81,15 +81,15 @@ bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure
     // The evaluator has printed its failure; a condition that cannot be
     // evaluated must not choose a branch.
     failure.clear();
-    status = 1;
+    status = Status::failed;
     return false;
   }
   return value;
 }
 
-bool condinput(const char* word, bool wide, hxint& status) {
+bool condinput(const char* word, bool wide, Status& status) {
   Condstate& s = input::condstate;
-  status = 0;
+  status = Status::ok;
   const bool running = s.ifactive == -1;
   if (wordat(word, "if", true)) {
     if (s.ifdepth >= maxiflevels) {
@@ -102,7 +102,7 @@ bool condinput(const char* word, bool wide, hxint& status) {
       return true;
     }
     const bool v = condition(wide, status);
-    if (status != 0) {
+    if (status != Status::ok) {
       --s.ifdepth;
       return true;
     }
@@ -118,7 +118,7 @@ bool condinput(const char* word, bool wide, hxint& status) {
     hxint& st = s.ifstate[s.ifdepth - 1];
     if (st == -1) {
       const bool v = condition(wide, status);
-      if (status != 0) return true;
+      if (status != Status::ok) return true;
       if (v) {
         st = 0;
         s.ifactive = enclosingruns(s.ifdepth) ? -1 : 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/status.h"
 #include "core/types.h"
 
 namespace hx {
@@ -26,14 +27,14 @@ inline const Condstate& condstate = input::condstate;
 // Handles the word just read by readword (wide: readword16, 16 characters).
 // True when the word belongs to conditional input or lies in a skipped
 // branch: the reader then drops the rest of the line and reads on. An error
-// is reported here and sets status 1.
-bool condinput(const char* word, bool wide, hxint& status);
+// is reported here and sets status failed.
+bool condinput(const char* word, bool wide, Status& status);
 
 // Evaluates the condition between the first "(" and the last ")" of the
 // current line (wide: the 16-character scanner and evaluator). On a failure
-// status is 1 and failure holds the message to print (empty when the
+// status is failed and failure holds the message to print (empty when the
 // evaluator has printed its own); the caller prints it and reports the input
 // error. whilemsg selects the messages of "while".
-bool linecondition(bool wide, bool whilemsg, hxint& status, std::string& failure);
+bool linecondition(bool wide, bool whilemsg, Status& status, std::string& failure);
 
 }  // namespace hx

@@ -18,6 +18,9 @@ namespace {
 
 Surfacereader surfacereader = nullptr;
 
+// The list code of a reader's status: 0 read, 1 abandoned.
+hxint listcode(Status st) { return st == Status::ok ? 0 : 1; }
+
 // Prompt buffers hold 80 characters.
 std::string prompt80(std::string_view a, std::string_view b, std::string_view c = {}) {
   std::string p(a);
@@ -37,7 +40,7 @@ void numlist(std::string_view name, T* values, hxint max, hxint& count, hxint ki
     hxint iv = 0;
     double rv = 0.0;
     hxint k = kind;
-    readvalue(prompt, w, iv, rv, k, status);
+    status = listcode(readvalue(prompt, w, iv, rv, k));
     if (status == 0) v = kind == kindint ? static_cast<T>(iv) : static_cast<T>(rv);
   };
   status = 0;
@@ -47,14 +50,16 @@ void numlist(std::string_view name, T* values, hxint max, hxint& count, hxint ki
     return;
   }
   for (;;) {
-    const bool term = peekterm(count == 0 ? first : next, status);
+    Status st = Status::ok;
+    const bool term = peekterm(count == 0 ? first : next, st);
+    status = listcode(st);
     if (status != 0) return;
     if (term) {
       char w[8];
       hxint iv = 0;
       double rv = 0.0;
       hxint k = kindword;
-      readvalue(next, w, iv, rv, k, status);
+      status = listcode(readvalue(next, w, iv, rv, k));
       return;
     }
     if (count == max) {
@@ -82,24 +87,23 @@ void termlist(std::string_view name, T* values, hxint max, hxint& count, hxint& 
     hxint iv = 0;
     if (what == Itemkind::surface) {
       hxint sn = 0;
-      surfacereader(take, sn, status);
+      status = listcode(surfacereader(take, sn));
       if (status == 0) v = static_cast<T>(sn);
       return;
     }
-    if (what == Itemkind::real2) readreal2(take, rv, iv, status);
-    else readreal(take, rv, iv, status);
+    status = listcode(what == Itemkind::real2 ? readreal2(take, rv, iv) : readreal(take, rv, iv));
     if (status == 0) v = what == Itemkind::integer ? static_cast<T>(iv) : static_cast<T>(rv);
   };
   for (;;) {
-    const bool term = peekterm(look, status);
-    if (status != 0) {
+    Status st = Status::ok;
+    const bool term = peekterm(look, st);
+    if (st != Status::ok) {
       status = 1;
       return;
     }
     if (term) {
       char w[8];
-      readword(look, w, status);
-      if (status != 0) {
+      if (readword(look, w) != Status::ok) {
         status = 1;
         return;
       }

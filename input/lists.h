@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/status.h"
 #include "core/types.h"
 
 namespace hx {
@@ -25,9 +26,9 @@ void readlist2(std::string_view name, hxint* values, hxint max, hxint& count, hx
 void readsurflist(std::string_view name, hxint* values, hxint max, hxint& count, hxint& status);
 
 // The reader of one surface number, given by number or by name (the
-// surfaces' readsurface, which registers it at start-up): status 1 when the
+// surfaces' readsurface, which registers it at start-up): failed when the
 // command is abandoned, and the number is then not set.
-using Surfacereader = void (*)(std::string_view prompt, hxint& number, hxint& status);
+using Surfacereader = Status (*)(std::string_view prompt, hxint& number);
 void setsurfacereader(Surfacereader reader);
 
 // An error of a list being read: the message, the input-error report, and

@@ -78,14 +78,13 @@ hxint realint(double v) {
   return static_cast<hxint>(std::trunc(v + 1.110223e-16 * v));
 }
 
-// Reads the ";" that closes the values; false (reported) for ":".
-bool takesemicolon(hxint& status) {
+// Reads the ";" that closes the values; false (reported) for ":", and when
+// the command is abandoned.
+bool takesemicolon() {
   char w[8];
-  readword(";:", w, status);
-  if (status != 0) return false;
+  if (readword(";:", w) != Status::ok) return false;
   if (wordis(w, ";")) return true;
   inputerrtext(" error - missing closing ;");
-  status = 1;
   return false;
 }
 
@@ -396,11 +395,9 @@ void arraydef() {
     c.line[s - 1] = ' ';
     double r = 0.0;
     hxint ext = 0;
-    hxint st = 0;
-    readreal(" next dimension:", r, ext, st);
     // A failed read has reset the line (an error report or an escape):
     // nothing of it is ours to put back.
-    if (st != 0) return;
+    if (readreal(" next dimension:", r, ext) != Status::ok) return;
     extent[nd++] = ext;
     if (ext < 1) {
       restore();
@@ -429,30 +426,28 @@ void arraydef() {
   auto fill = [&](hxint from, double v) {
     for (hxint k = from; k <= total; ++k) wasetreal(wa::arrdata, off + k, v);
   };
-  hxint st = 0;
+  Status st = Status::ok;
   if (peekterm(" ; or value:", st)) {
-    if (takesemicolon(st)) fill(1, undefinedelement);
+    if (takesemicolon()) fill(1, undefinedelement);
     return;
   }
-  if (st != 0) return;
+  if (st != Status::ok) return;
   double v = 0.0;
   hxint iv = 0;
-  readreal(" first value:", v, iv, st);
-  if (st != 0) return;
+  if (readreal(" first value:", v, iv) != Status::ok) return;
   if (peekterm(" ; or value:", st)) {
-    if (takesemicolon(st)) fill(1, v);
+    if (takesemicolon()) fill(1, v);
     return;
   }
-  if (st != 0) return;
+  if (st != Status::ok) return;
   wasetreal(wa::arrdata, off + 1, v);
   for (hxint k = 2; k <= total; ++k) {
     if (peekterm(" ; or value:", st)) {
-      if (takesemicolon(st)) fill(k, v);
+      if (takesemicolon()) fill(k, v);
       return;
     }
-    if (st != 0) return;
-    readreal(" next value:", v, iv, st);
-    if (st != 0) return;
+    if (st != Status::ok) return;
+    if (readreal(" next value:", v, iv) != Status::ok) return;
     wasetreal(wa::arrdata, off + k, v);
   }
 }

@@ -71,9 +71,9 @@ void appendtoken(std::string& text) {
 }
 
 // Reports an operand error with its message and the input-error report.
-void operanderror(std::string_view message, hxint& status) {
+Status operanderror(std::string_view message) {
   inputerrtext(message);
-  status = 1;
+  return Status::failed;
 }
 
 // A brace comment from column pos: to the matching "}", nested, over lines.
@@ -169,11 +169,11 @@ hxint readerint(double x) {
 }
 
 // The value of a "%" parameter token: the name is the next up to 16
-// characters. False when an error was reported (status 1).
-bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint& status) {
+// characters. Failed when an error was reported.
+Status percentvalue(std::string_view tok, Wordspan word, double& r, hxint& i) {
   char name[16];
   putfield(name, 16, tok.substr(1, 16));
-  putword(word8, 8, name, 8);
+  putword(word.data(), 8, name, 8);
   hxint code = 0;
   paramlookup(name, r, i, code);
   if (code == 0) {
@@ -182,7 +182,7 @@ bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint&
       bool fits = false;
       i = realtoint(r, fits);
     }
-    return true;
+    return Status::ok;
   }
   // A parameter array: its element is named by the index list that follows.
   hxint acode = 0;
@@ -194,40 +194,27 @@ bool percentvalue(std::string_view tok, char* word8, double& r, hxint& i, hxint&
   readarglist(values, maxarraydims, count, st);
   if (st == 2) {
     inputerr(1);
-    status = 1;
-    return false;
+    return Status::failed;
   }
-  if (st != 0) {
-    operanderror(" error - illegal indices for array", status);
-    return false;
-  }
-  if (count != nidx) {
-    operanderror(" error - wrong number of indices for array", status);
-    return false;
-  }
+  if (st != 0) return operanderror(" error - illegal indices for array");
+  if (count != nidx) return operanderror(" error - wrong number of indices for array");
   hxint idx[maxarraydims];
   for (hxint k = 0; k < count; ++k) {
     bool fits = false;
     idx[k] = realtoint(values[k], fits);
   }
   arrget(acode, idx, r, i, st);
-  if (st == 1) {
-    operanderror(" error - illegal indices for array", status);
-    return false;
-  }
-  if (st != 0) {
-    operanderror(" error - parameter array not available", status);
-    return false;
-  }
+  if (st == 1) return operanderror(" error - illegal indices for array");
+  if (st != 0) return operanderror(" error - parameter array not available");
   input::cmdline.txtend = input::cmdline.pos - 1;
   bool fits = false;
   i = realtoint(r, fits);
-  return true;
+  return Status::ok;
 }
 
-// A bracketed expression from the token's "[": its value. False when an
-// error was reported (status 1).
-bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
+// A bracketed expression from the token's "[": its value. Failed when an
+// error was reported.
+Status bracketvalue(hxint ts, double& r, hxint& i) {
   Cmdline& c = input::cmdline;
   static Cmdtokens tok;
   hxint err = 0;
@@ -238,8 +225,7 @@ bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
     // line is cut where the expression began.
     if (endcol >= 1) c.tokstart = endcol;
     c.cutcol = ts;
-    operanderror(exprerrtext(err), status);
-    return false;
+    return operanderror(exprerrtext(err));
   }
   c.tokend = c.txtend = endcol;
   c.pos = endcol + 1;
@@ -248,25 +234,23 @@ bool bracketvalue(hxint ts, double& r, hxint& i, hxint& status) {
   if (err != 0) {
     // The evaluator has printed its failure; its value is not used.
     inputerr(1);
-    status = 1;
-    return false;
+    return Status::failed;
   }
   bool fits = false;
   i = realtoint(r, fits);
-  return true;
+  return Status::ok;
 }
 
-void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue,
-                 hxint& kind, hxint& status) {
+Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
+                   hxint& kind) {
   Cmdline& c = input::cmdline;
   hxint ts = 0;
   hxint te = 0;
-  nexttoken(prompt, ts, te, false, status);
-  if (status == 1) return;
+  if (nexttoken(prompt, ts, te, false) != Status::ok) return Status::failed;
   if (kind == kindpeek) {
     const char ch = c.line[ts - 1];
     if (ts == te && (ch == ';' || ch == ':')) kind = kindterm;
-    return;
+    return Status::ok;
   }
   taketoken(ts, te);
   const std::string_view tok(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
@@ -274,63 +258,62 @@ void readvalueas(std::string_view prompt, char* word8, hxint& ivalue, double& rv
     double r = 0.0;
     hxint i = 0;
     if (tok[0] == '[') {
-      putword(word8, 8, tok.data(), static_cast<hxint>(tok.size()));
-      if (!bracketvalue(ts, r, i, status)) return;
+      putword(word.data(), 8, tok.data(), static_cast<hxint>(tok.size()));
+      if (bracketvalue(ts, r, i) != Status::ok) return Status::failed;
       if (kind == kindint) {
         bool fits = false;
         (void)realtoint(r, fits);
-        if (!fits) return operanderror(" error - expecting an integer", status);
+        if (!fits) return operanderror(" error - expecting an integer");
       }
-    } else if (!percentvalue(tok, word8, r, i, status)) {
-      return;
+    } else if (percentvalue(tok, word, r, i) != Status::ok) {
+      return Status::failed;
     }
     rvalue = r;
     ivalue = i;
-    return;
+    return Status::ok;
   }
   if (kind == kindword) {
-    putword(word8, 8, tok.data(), static_cast<hxint>(tok.size()));
-    return;
+    putword(word.data(), 8, tok.data(), static_cast<hxint>(tok.size()));
+    return Status::ok;
   }
   if (kind == kindint) {
     hxint v = 0;
-    if (!numtoint(tok, v)) return operanderror(" error - expecting an integer", status);
+    if (!numtoint(tok, v)) return operanderror(" error - expecting an integer");
     ivalue = v;
     rvalue = static_cast<double>(v);
-    return;
+    return Status::ok;
   }
   double x = 0.0;
   if (!numtoreal(tok, x)) {
     return operanderror(kind == kindreal ? " error - expecting a floating point number"
-                                         : " error - decode",
-                        status);
+                                         : " error - decode");
   }
   rvalue = x;
   // An integer written out keeps its exact value, also where a double has
   // no room for every digit (beyond 2^53).
   hxint exact = 0;
   ivalue = numclass(tok) == numint && numtoint(tok, exact) ? exact : readerint(x);
+  return Status::ok;
 }
 
 const bool reset = runreset([] { quoteclose = 0; });
 
 }  // namespace
 
-void escapetoken(hxint& status) {
+Status escapetoken() {
   Cmdline& c = input::cmdline;
   const hxint t = c.tokstart;
   const char ch = col(t);
   if (ch == escchar && t == 1 && std::memcmp(c.line + 2, "end", 3) == 0) {
     input::dispfilter.pending = 0;
-    status = 1;
     c.pos = 1;
     c.line[0] = ' ';
-    return;
+    return Status::failed;
   }
   if (ch == escchar) {
     c.line[t - 1] = ' ';
     hxint after = 0;
-    if (t > 250) {
+    if (t > linelen - 6) {
       // No room for the word after it: what came before goes to the journal now.
       journalecho(c.line, t - 1,
                   c.curunit == termin ? Echofilter::display : Echofilter::include);
@@ -342,21 +325,20 @@ void escapetoken(hxint& status) {
     }
     blankcols(c.line, after, linelen);
     c.pos = lineend;
-    status = 1;
     input::dispfilter.pending = 0;
-    return;
+    return Status::failed;
   }
-  if (t <= 251 && std::memcmp(c.line + t - 1, "escape", 6) == 0 && endstoken(col(t + 6))) {
-    status = 1;
+  if (t <= linelen - 5 && std::memcmp(c.line + t - 1, "escape", 6) == 0 &&
+      endstoken(col(t + 6))) {
     input::dispfilter.pending = 0;
     c.pos = lineend;
+    return Status::failed;
   }
+  return Status::ok;
 }
 
-void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource,
-               hxint& status) {
+Status nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource) {
   Cmdline& c = input::cmdline;
-  status = 0;
   for (;;) {
     if (c.pos >= lineend) nextline(prompt);
     if (!c.verbatim) {
@@ -367,9 +349,8 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
     c.tokstart = c.tokend = c.pos;
     tstart = tend = c.pos;
     const char ch = c.line[c.pos - 1];
-    if (std::strchr(";:[,=", ch) != nullptr) return;
-    escapetoken(status);
-    if (status == 1) return;
+    if (std::strchr(";:[,=", ch) != nullptr) return Status::ok;
+    if (escapetoken() != Status::ok) return Status::failed;
     if ((ch == 'c' || (ch == '$' && !c.verbatim)) && col(c.pos + 1) == ' ') {
       c.pos = lineend;
       continue;
@@ -397,8 +378,7 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
         blockfree();
         input::storedblock.linecount = 0;
         input::storedblock.loopcount = 0;
-        operanderror(" error - illegal " + word + " statement", status);
-        return;
+        return operanderror(" error - illegal " + word + " statement");
       }
       blockcollect();
       continue;
@@ -417,48 +397,46 @@ void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosourc
         continue;
       }
     }
-    return;
+    return Status::ok;
   }
 }
 
-void readvalue(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
-               hxint& status) {
-  readvalueas(prompt, word8, ivalue, rvalue, kind, status);
+Status readvalue(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
+                 hxint& kind) {
+  return readvalueas(prompt, word, ivalue, rvalue, kind);
 }
 
-void readvalue2(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
-                hxint& status) {
+Status readvalue2(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
+                  hxint& kind) {
   // The second real conversion reads every real form as a "d" field, which
   // accepts the same texts and gives the same correctly rounded values.
-  readvalueas(prompt, word8, ivalue, rvalue, kind, status);
+  return readvalueas(prompt, word, ivalue, rvalue, kind);
 }
 
-void readreal(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status) {
+Status readreal(std::string_view prompt, double& rvalue, hxint& ivalue) {
   char word[8];
   hxint kind = kindreal;
-  readvalue(prompt, word, ivalue, rvalue, kind, status);
+  return readvalue(prompt, word, ivalue, rvalue, kind);
 }
 
-void readreal2(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status) {
+Status readreal2(std::string_view prompt, double& rvalue, hxint& ivalue) {
   char word[8];
   hxint kind = kindreal;
-  readvalue2(prompt, word, ivalue, rvalue, kind, status);
+  return readvalue2(prompt, word, ivalue, rvalue, kind);
 }
 
 bool readrealval(std::string_view prompt, double& v) {
   double r = 0.0;
-  hxint i = 0, st = 0;
-  readreal(prompt, r, i, st);
-  if (st != 0) return false;
+  hxint i = 0;
+  if (readreal(prompt, r, i) != Status::ok) return false;
   v = r;
   return true;
 }
 
 bool readintval(std::string_view prompt, hxint& v) {
   double r = 0.0;
-  hxint i = 0, st = 0;
-  readreal(prompt, r, i, st);
-  if (st != 0) return false;
+  hxint i = 0;
+  if (readreal(prompt, r, i) != Status::ok) return false;
   v = i;
   return true;
 }
@@ -469,89 +447,94 @@ bool readrealvals(std::initializer_list<std::string_view> prompts, double* v) {
   return true;
 }
 
-void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text,
-                 hxint& status) {
-  readreal(prompt, rvalue, ivalue, status);
-  if (status != 0) return;
+Status readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text) {
+  if (readreal(prompt, rvalue, ivalue) != Status::ok) return Status::failed;
   appendtoken(text);
+  return Status::ok;
 }
 
-bool peekterm(std::string_view prompt, hxint& status) {
+bool peekterm(std::string_view prompt, Status& status) {
   char w[8];
   hxint iv = 0;
   double rv = 0.0;
   hxint kind = kindpeek;
-  readvalue(prompt, w, iv, rv, kind, status);
-  return status == 0 && kind == kindterm;
+  status = readvalue(prompt, w, iv, rv, kind);
+  return status == Status::ok && kind == kindterm;
 }
 
-void readword(std::string_view prompt, char* word8, hxint& status) {
+Status readword(std::string_view prompt, Wordspan word) {
   Cmdline& c = input::cmdline;
   hxint ts = 0;
   hxint te = 0;
   for (;;) {
-    nexttoken(prompt, ts, te, false, status);
-    if (status == 1) return;
+    if (nexttoken(prompt, ts, te, false) != Status::ok) return Status::failed;
     taketoken(ts, te);
-    putword(word8, 8, c.line + ts - 1, te - ts + 1);
-    if (!condinput(word8, false, status)) break;
-    if (status != 0) return;
+    putword(word.data(), 8, c.line + ts - 1, te - ts + 1);
+    Status st = Status::ok;
+    if (!condinput(word.data(), false, st)) break;
+    if (st != Status::ok) return st;
     c.pos = lineend;
   }
-  if (c.line[ts - 1] == '"') return takequoted(ts, word8, 8);
+  if (c.line[ts - 1] == '"') {
+    takequoted(ts, word.data(), 8);
+    return Status::ok;
+  }
   if (c.line[ts - 1] == '%') {
     // The parameter's integer value as the word, left-justified.
     double r = 0.0;
     hxint i = 0;
     char name8[8];
-    if (!percentvalue(std::string_view(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1)), name8,
-                      r, i, status))
-      return;
+    const std::string_view tok(c.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
+    if (percentvalue(tok, name8, r, i) != Status::ok) return Status::failed;
     const std::string digits = std::to_string(i);
-    if (digits.size() > 8) return operanderror(" error - parameter value too long for a word", status);
-    putword(word8, 8, digits.data(), static_cast<hxint>(digits.size()));
+    if (digits.size() > 8) return operanderror(" error - parameter value too long for a word");
+    putword(word.data(), 8, digits.data(), static_cast<hxint>(digits.size()));
   }
+  return Status::ok;
 }
 
-void readwordtxt(std::string_view prompt, char* word8, std::string& text, hxint& status) {
-  readword(prompt, word8, status);
-  if (status != 0) return;
+Status readwordtxt(std::string_view prompt, Wordspan word, std::string& text) {
+  if (readword(prompt, word) != Status::ok) return Status::failed;
   appendtoken(text);
+  return Status::ok;
 }
 
-void readword16(std::string_view prompt, char* word16, hxint& status) {
+Status readword16(std::string_view prompt, std::span<char, 16> word) {
   Cmdline& c = input::cmdline;
   hxint ts = 0;
   hxint te = 0;
   for (;;) {
-    nexttoken(prompt, ts, te, false, status);
-    if (status == 1) return;
+    if (nexttoken(prompt, ts, te, false) != Status::ok) return Status::failed;
     taketoken(ts, te);
-    putword(word16, 16, c.line + ts - 1, te - ts + 1);
+    putword(word.data(), 16, c.line + ts - 1, te - ts + 1);
     // A quoted text is a word even while a branch is skipped.
-    if (c.line[ts - 1] == '"') return takequoted(ts, word16, 16);
-    if (!condinput(word16, true, status)) return;
-    if (status != 0) return;
+    if (c.line[ts - 1] == '"') {
+      takequoted(ts, word.data(), 16);
+      return Status::ok;
+    }
+    Status st = Status::ok;
+    if (!condinput(word.data(), true, st)) return Status::ok;
+    if (st != Status::ok) return st;
     c.pos = lineend;
   }
 }
 
-void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* text24,
-                 hxint& kind, hxint& status) {
+Status readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, std::span<char, 24> text,
+                   hxint& kind) {
   Cmdline& c = input::cmdline;
+  char* text24 = text.data();
   kind = 3;
   std::memset(text24, ' ', 24);
   hxint ts = 0;
   hxint te = 0;
-  nexttoken(prompt, ts, te, true, status);
-  if (status == 1) return;
+  if (nexttoken(prompt, ts, te, true) != Status::ok) return Status::failed;
   const char first = c.line[ts - 1];
   if (first == '[' || first == '%') {
     kind = 2;
     ivalue = 0;
     rvalue = 0.0;
     text24[0] = first;
-    return;
+    return Status::ok;
   }
   const hxint n = te - ts + 1;
   putword(text24, 24, c.line + ts - 1, n);
@@ -565,7 +548,7 @@ void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* t
       seene = true;
       continue;
     }
-    return;
+    return Status::ok;
   }
   hxint iv = 0;
   hxint st = 0;
@@ -574,7 +557,7 @@ void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* t
     kind = 2;
     ivalue = iv;
     rvalue = static_cast<double>(iv);
-    return;
+    return Status::ok;
   }
   double x = 0.0;
   textreal(text24, x, st);
@@ -583,27 +566,29 @@ void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* t
     rvalue = x;
     ivalue = readerint(x);
   }
+  return Status::ok;
 }
 
-void readname(std::string_view prompt, char* name80, hxint& status) {
-  status = 0;
+Status readname(std::string_view prompt, std::span<char, 80> name) {
   namestart(prompt, true, linelen + 1);
-  escapetoken(status);
-  if (status == 1) return;
+  if (escapetoken() != Status::ok) return Status::failed;
   hxint first = 0;
   hxint last = 0;
   hxint after = 0;
   bool quoted = false;
   nametoken(true, linelen, false, first, last, after, quoted);
-  takename(first, std::min(last, first + 79), name80, 80);
+  takename(first, std::min(last, first + 79), name.data(), 80);
   input::cmdline.pos = after;
+  return Status::ok;
 }
 
 void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& status) {
   status = 0;
   namestart(prompt, true, linelen + 1);
-  escapetoken(status);
-  if (status == 1) return;
+  if (escapetoken() != Status::ok) {
+    status = 1;
+    return;
+  }
   hxint first = 0;
   hxint last = 0;
   hxint after = 0;
@@ -619,11 +604,9 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
   input::cmdline.pos = after;
 }
 
-void readoutname(std::string_view prompt, hxint& status) {
-  status = 0;
+Status readoutname(std::string_view prompt) {
   namestart(prompt, false, linelen);
-  escapetoken(status);
-  if (status == 1) return;
+  if (escapetoken() != Status::ok) return Status::failed;
   hxint first = 0;
   hxint last = 0;
   hxint after = 0;
@@ -633,21 +616,21 @@ void readoutname(std::string_view prompt, hxint& status) {
   takename(first, last, name, linelen + 1);
   setoutname(std::string_view(name, trimlen(name, linelen + 1)));
   input::cmdline.pos = after;
+  return Status::ok;
 }
 
-void readpath(std::string_view prompt, char* path, hxint& len, hxint& status) {
-  status = 0;
+Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxint& len) {
   namestart(prompt, false, linelen);
-  escapetoken(status);
-  if (status == 1) return;
+  if (escapetoken() != Status::ok) return Status::failed;
   hxint first = 0;
   hxint last = 0;
   hxint after = 0;
   bool quoted = false;
   nametoken(true, linelen - 1, true, first, last, after, quoted);
-  len = takename(first, last, path, linelen);
+  len = takename(first, last, path.data(), linelen);
   path[linelen] = '\0';
   input::cmdline.pos = after;
+  return Status::ok;
 }
 
 void restofline(char* field, hxint start, hxint n) {

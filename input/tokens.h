@@ -3,15 +3,17 @@
 // A reader takes the next token from the current line; only when the line is
 // used up does it ask nextline for a new one, showing its prompt. So a whole
 // command may stand on one line with no prompt, or each operand may be
-// prompted for. ";" is a token of its own. Every reader returns a status:
-// 0 read, 1 the command is abandoned (escape, or an error already reported
-// through inputerr).
+// prompted for. ";" is a token of its own. Every reader returns its Status:
+// ok read, failed the command is abandoned (escape, or an error already
+// reported through inputerr).
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "core/status.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -27,22 +29,22 @@ inline constexpr hxint kindterm = 4;  // the next token is ";" or ":" (not taken
 // "include". Comments, escapes and the words that change the line source or
 // start a stored block are carried out here. The token is not taken: pos
 // stays at its first column.
-void nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource, hxint& status);
+Status nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource);
 // The escape at the token start: the escape character or the word "escape"
-// abandons the command (status 1).
-void escapetoken(hxint& status);
+// abandons the command (failed).
+Status escapetoken();
 
 // The core reader: a word (kind 1), an integer (2), a real (3), or a look
 // at the next token (0). A "%" parameter or a bracketed expression stands
 // for a number.
-void readvalue(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
-               hxint& status);
+Status readvalue(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
+                 hxint& kind);
 // The same with the second real conversion.
-void readvalue2(std::string_view prompt, char* word8, hxint& ivalue, double& rvalue, hxint& kind,
-                hxint& status);
+Status readvalue2(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
+                  hxint& kind);
 // A real; ivalue is its integer (the value truncated, when it fits in 64 bits).
-void readreal(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status);
-void readreal2(std::string_view prompt, double& rvalue, hxint& ivalue, hxint& status);
+Status readreal(std::string_view prompt, double& rvalue, hxint& ivalue);
+Status readreal2(std::string_view prompt, double& rvalue, hxint& ivalue);
 // One real, or the integer of one real, alone: v is set only when it was
 // read; false when the command is abandoned.
 bool readrealval(std::string_view prompt, double& v);
@@ -51,32 +53,32 @@ bool readintval(std::string_view prompt, hxint& v);
 [[nodiscard]] bool readrealvals(std::initializer_list<std::string_view> prompts, double* v);
 // readreal, then the operand as typed appended to text after one blank (no
 // blank before the first).
-void readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text,
-                 hxint& status);
+Status readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text);
 // The next word (8 characters), with conditional input, quoted texts (the
 // word is a double quote; the text goes to quotetext) and "%" values.
-void readword(std::string_view prompt, char* word8, hxint& status);
-void readwordtxt(std::string_view prompt, char* word8, std::string& text, hxint& status);
+Status readword(std::string_view prompt, Wordspan word);
+Status readwordtxt(std::string_view prompt, Wordspan word, std::string& text);
 // As readword with 16 characters and without "%" values.
-void readword16(std::string_view prompt, char* word16, hxint& status);
+Status readword16(std::string_view prompt, std::span<char, 16> word);
 // Looks at the next token without taking it: true when it is ";" or ":"
-// (status 0).
-bool peekterm(std::string_view prompt, hxint& status);
+// (status ok).
+bool peekterm(std::string_view prompt, Status& status);
 // Looks at the next token without taking it: kind 2 a number (or "[", "%"),
 // 3 a word; text gets at most 24 characters of it.
-void readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, char* text24,
-                 hxint& kind, hxint& status);
+Status readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, std::span<char, 24> text,
+                   hxint& kind);
 
 // Names with their case, from the case-kept line.
-void readname(std::string_view prompt, char* name80, hxint& status);
-// status -1 when the name does not fit in namelen characters.
+Status readname(std::string_view prompt, std::span<char, 80> name);
+// status 0 read, 1 abandoned, -1 the name does not fit in namelen
+// characters (its callers report that each in their own words).
 void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& status);
 // The name of the mesh output file: a quoted text, or the token up to ";" or
 // the escape character (blanks belong to it), case kept. It replaces the
 // "o=" name of the run and the count of output files written becomes 0.
-void readoutname(std::string_view prompt, hxint& status);
+Status readoutname(std::string_view prompt);
 // path: linelen characters and a terminating zero; len its length.
-void readpath(std::string_view prompt, char* path, hxint& len, hxint& status);
+Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxint& len);
 // The rest of the line (case kept) into n columns of field from column start.
 void restofline(char* field, hxint start, hxint n);
 // Replaces the last token in the line by text (n characters).

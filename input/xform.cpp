@@ -126,22 +126,18 @@ class Reader {
   }
 
   // A word of the language; false at the end of input.
-  bool word(std::string_view prompt, char* w) {
-    hxint st = 0;
-    readwordtxt(prompt, w, txt_, st);
+  bool word(std::string_view prompt, Wordspan w) {
+    const Status st = readwordtxt(prompt, w, txt_);
     keeptext();
-    return st == 0;
+    return st == Status::ok;
   }
   // A real operand; false at the end of input.
   bool real(std::string_view prompt, double& r, hxint* iv = nullptr) {
-    hxint st = 0, i = 0;
-    if (single_)
-      readreal(prompt, r, i, st);
-    else
-      readrealtxt(prompt, r, i, txt_, st);
+    hxint i = 0;
+    const Status st = single_ ? readreal(prompt, r, i) : readrealtxt(prompt, r, i, txt_);
     keeptext();
     if (iv != nullptr) *iv = i;
-    return st == 0;
+    return st == Status::ok;
   }
 
   void store(hxint k, const Affine& a) {
@@ -214,7 +210,7 @@ class Reader {
   }
 
   // The keyword list of transformation k, from its first word w.
-  End keywords(hxint k, char* w) {
+  End keywords(hxint k, Wordspan w) {
     for (;;) {
       if (wordis(w, ";")) return End::done;
       const End e = keyword(k, w);
@@ -223,7 +219,7 @@ class Reader {
     }
   }
 
-  End keyword(hxint k, const char* w) {
+  End keyword(hxint k, Wordview w) {
     Affine& a = cur_;
     static constexpr std::string_view listonly[] = {"save", "csca", "scal",  "scale", "repe", "repeat",
                                                     "xsca", "ysca", "zsca", "last",  "normal"};

@@ -138,9 +138,7 @@ void latticebuild(hxint copy) {
   (void)angle;
   char word[8];
   for (;;) {
-    hxint st = 0;
-    readword(" lattice>", word, st);
-    if (st != 0) return;
+    if (readword(" lattice>", word) != Status::ok) return;
     if (wordis(word, "endpart")) break;
     if (!wordis(word, "tape")) continue;
     // A width of 0 or less would lay the first row again and again up to

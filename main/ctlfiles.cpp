@@ -17,9 +17,7 @@ namespace {
 void changedir() {
   char path[linelen + 1];
   hxint len = 0;
-  hxint st = 0;
-  readpath(" change directory to:", path, len, st);
-  if (st != 0) return;
+  if (readpath(" change directory to:", path, len) != Status::ok) return;
   hxint ok = 0;
   char buf[268];
   hxint blen = 0;
@@ -35,10 +33,10 @@ void changedir() {
 
 }  // namespace
 
-bool ctlfiles(const char* word) {
+bool ctlfiles(Wordview word) {
   if (wordis(word, "mof")) {
-    hxint st = 0;
-    readoutname(" Mesh Output File-name:", st);
+    // An abandoned name leaves the old one.
+    (void)readoutname(" Mesh Output File-name:");
   } else if (wordis(word, "cd")) {
     changedir();
   } else if (wordis(word, "pwd")) {

@@ -3,9 +3,11 @@
 // "stop".
 #pragma once
 
+#include "core/textfmt.h"
+
 namespace hx {
 
 // Rows 25 to 29: true when the word was one of their commands.
-bool ctlfiles(const char* word);
+bool ctlfiles(Wordview word);
 
 }  // namespace hx

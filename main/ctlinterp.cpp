@@ -13,17 +13,12 @@
 
 namespace hx {
 
-void ctlinterp(const char* word, hxint& status) {
-  status = 1;
+Status ctlinterp(Wordview word) {
   hxint found = 0;
   Outcode defcode = Outcode::none;
-  if (ctlpicture(word)) return;
-  if (ctlmotion(word)) return;
-  if (ctlmaterial(word, found, defcode)) return;
-  if (ctloptions(word, found, defcode)) return;
-  if (ctlparams(word)) return;
-  if (ctlfiles(word)) return;
-  status = 0;
+  const bool taken = ctlpicture(word) || ctlmotion(word) || ctlmaterial(word, found, defcode) ||
+                     ctloptions(word, found, defcode) || ctlparams(word) || ctlfiles(word);
+  return taken ? Status::ok : Status::notmine;
 }
 
 }  // namespace hx

@@ -2,13 +2,13 @@
 // " control>" prompt, tested in a fixed order.
 #pragma once
 
-#include "core/types.h"
+#include "core/status.h"
+#include "core/textfmt.h"
 
 namespace hx {
 
-// Offers the 8-character word to the control-phase commands; status 1 when
-// one took it (also when the command then failed with a message), 0 when
-// none did.
-void ctlinterp(const char* word, hxint& status);
+// Offers the word to the control-phase commands: ok when one took it (also
+// when the command then failed with a message), notmine when none did.
+Status ctlinterp(Wordview word);
 
 }  // namespace hx

@@ -54,16 +54,16 @@ void materialhandler(Outcode code, const char* word, hxint& found) {
 
 }  // namespace
 
-bool ctlmaterial(const char* word, hxint& found, Outcode& defcode) {
+bool ctlmaterial(Wordview word, hxint& found, Outcode& defcode) {
   if (const Outcode code = wordcode(word, families); code != Outcode::none) {
     parmset(parm::defcode, code);
     if (wordis(word, "flowmats")) return true;  // no handler
   }
-  setmatcmdword(word);
+  setmatcmdword(word.data());
   crv2dcmd(found);
   if (found == 1) return true;
   defcode = parmget(parm::defcode);
-  materialhandler(defcode, word, found);
+  materialhandler(defcode, word.data(), found);
   return found == 1;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/outcode.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -13,6 +14,6 @@ namespace hx {
 // found flag (set by the handlers); defcode: the definition code of the word,
 // read once and used again by the option dispatch. True when the word was
 // taken.
-bool ctlmaterial(const char* word, hxint& found, Outcode& defcode);
+bool ctlmaterial(Wordview word, hxint& found, Outcode& defcode);
 
 }  // namespace hx

@@ -83,11 +83,8 @@ void setpairtolerance() {
     return;
   }
   char a[8], b[8];
-  hxint st = 0;
-  readword(" first node set name:", a, st);
-  if (st != 0) return;
-  readword(" second node set name:", b, st);
-  if (st != 0) return;
+  if (readword(" first node set name:", a) != Status::ok) return;
+  if (readword(" second node set name:", b) != Status::ok) return;
   double t = 0.0;
   if (readrealval(" tolerance:", t)) bnstolset(a, b, t);
 }
@@ -96,7 +93,7 @@ const bool reset = runreset([] { partvel = Partvel{}; });
 
 }  // namespace
 
-bool ctlmotion(const char* word) {
+bool ctlmotion(Wordview word) {
   if (wordin(word, {"velo", "velocity"})) {
     velocity();
   } else if (wordis(word, "ptol")) {
@@ -108,9 +105,7 @@ bool ctlmotion(const char* word) {
   } else if (wordis(word, "ztol")) {
     double v = 0.0;
     hxint i = 0;
-    hxint st = 0;
-    readreal(" zero tolerance:", v, i, st);
-    if (st == 0) setzerotol(v);
+    if (readreal(" zero tolerance:", v, i) == Status::ok) setzerotol(v);
   } else if (wordin(word, {"rota", "rotation"})) {
     rotation();
   } else {

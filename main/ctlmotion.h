@@ -6,6 +6,7 @@
 // are those of the part options (input/partopts.h).
 #pragma once
 
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -18,6 +19,6 @@ inline Partvel partvel;
 
 // Rows 6 to 11 of the control-phase interpreter: true when the word was one
 // of their commands (also when the command then failed).
-bool ctlmotion(const char* word);
+bool ctlmotion(Wordview word);
 
 }  // namespace hx

@@ -53,9 +53,7 @@ void optionhandler(Outcode code, const char* word, hxint& found) {
 void defaultmaterial() {
   double r = 0.0;
   hxint m = 0;
-  hxint st = 0;
-  readreal(" default material number:", r, m, st);
-  if (st != 0) return;
+  if (readreal(" default material number:", r, m) != Status::ok) return;
   if (m <= 0) {
     putmsgtext(" error - material number must be positive");
     inputerr(1);
@@ -66,7 +64,7 @@ void defaultmaterial() {
 
 }  // namespace
 
-bool ctloptions(const char* word, hxint& found, Outcode defcode) {
+bool ctloptions(Wordview word, hxint& found, Outcode defcode) {
   if (found == 1) return true;
   if (wordis(word, "mate") || wordis(word, "material")) {
     defaultmaterial();
@@ -76,10 +74,9 @@ bool ctloptions(const char* word, hxint& found, Outcode defcode) {
     parmset(parm::defcode, code);
     return true;
   }
-  optionhandler(defcode, word, found);
+  optionhandler(defcode, word.data(), found);
   if (found == 1) return true;
-  setoutfmt(word, found);
-  return found == 1;
+  return setoutfmt(word) == Status::ok;
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/outcode.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -12,6 +13,6 @@ namespace hx {
 // Rows 15 to 17 of the control-phase interpreter, given the found flag and
 // the definition code of the word left by the material dialects. True when
 // the word was taken.
-bool ctloptions(const char* word, hxint& found, Outcode defcode);
+bool ctloptions(Wordview word, hxint& found, Outcode defcode);
 
 }  // namespace hx

@@ -25,15 +25,12 @@ namespace {
 // read or the check failed (the check reports its error).
 bool readaxes(hxint& i, hxint& j) {
   double r = 0.0;
-  hxint st = 0;
-  readreal(" index of first coordinate (1,2,3):", r, i, st);
-  if (st != 0) return false;
+  if (readreal(" index of first coordinate (1,2,3):", r, i) != Status::ok) return false;
   if (i < 1 || i > 3) {
     inputerrtext(" error - index must be 1, 2, or 3");
     return false;
   }
-  readreal(" second index different from the first:", r, j, st);
-  if (st != 0) return false;
+  if (readreal(" second index different from the first:", r, j) != Status::ok) return false;
   if (j < 1 || j > 3 || j == i) {
     inputerrtext(" error - index must be 1, 2, or 3 but not equal to " + std::to_string(i));
     return false;
@@ -62,9 +59,7 @@ void globalexchange() {
 void density() {
   double r = 0.0;
   hxint n = 0;
-  hxint st = 0;
-  readreal(" material number:", r, n, st);
-  if (st != 0) return;
+  if (readreal(" material number:", r, n) != Status::ok) return;
   // A refused number leaves the current material alone: the material
   // commands address the material arrays through it.
   if (n <= 0) {
@@ -79,8 +74,7 @@ void density() {
   }
   double d = 0.0;
   hxint id = 0;
-  readreal(" density:", d, id, st);
-  if (st != 0) return;
+  if (readreal(" density:", d, id) != Status::ok) return;
   hxint unused = 0;
   matword(wordptr(wabase(wa::matheader)), wordptr(wabase(wa::matparams)), 0, 1, d, unused,
           static_cast<hxint>(Matreal::density), n);
@@ -108,8 +102,7 @@ bool arrayelement(hxint code, hxint nidx) {
   }
   double v = 0.0;
   hxint iv = 0;
-  readreal(" parameter value:", v, iv, st);
-  if (st != 0) return false;
+  if (readreal(" parameter value:", v, iv) != Status::ok) return false;
   hxint result = 0;
   arrparamset(code, idx, v, result);
   if (result == 1) {
@@ -127,9 +120,7 @@ bool arrayelement(hxint code, hxint nidx) {
 void parameters() {
   for (;;) {
     char name[16];
-    hxint st = 0;
-    readword16(" parameter name:", name, st);
-    if (st != 0 || trimmed(name, 16) == ";") return;
+    if (readword16(" parameter name:", name) != Status::ok || trimmed(name, 16) == ";") return;
     hxint code = 0;
     hxint nidx = 0;
     builtinarr(name, code, nidx);
@@ -139,17 +130,14 @@ void parameters() {
     }
     double v = 0.0;
     hxint iv = 0;
-    readreal(" parameter value:", v, iv, st);
-    if (st != 0) return;
+    if (readreal(" parameter value:", v, iv) != Status::ok) return;
     paramset(name, v, iv, "b       ");
   }
 }
 
 void flip() {
   char w[8];
-  hxint st = 0;
-  readword(" flip option:", w, st);
-  if (st != 0) return;
+  if (readword(" flip option:", w) != Status::ok) return;
   if (wordis(w, "default")) runstate.flipopt = 0;
   else if (wordin(w, {"st", "ts"})) runstate.flipopt = 1;
   else if (wordin(w, {"rt", "tr"})) runstate.flipopt = 2;
@@ -158,7 +146,7 @@ void flip() {
 
 }  // namespace
 
-bool ctlparams(const char* word) {
+bool ctlparams(Wordview word) {
   // The scale and offset words change the output placement: read into a
   // copy, which then replaces it.
   Nodexform x = nodexform;

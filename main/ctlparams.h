@@ -4,10 +4,12 @@
 // coordinate exchange).
 #pragma once
 
+#include "core/textfmt.h"
+
 namespace hx {
 
 // Rows 18 to 24 of the control-phase interpreter: true when the word was one
 // of their commands (also when the command then failed).
-bool ctlparams(const char* word);
+bool ctlparams(Wordview word);
 
 }  // namespace hx

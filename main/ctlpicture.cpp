@@ -31,9 +31,7 @@ void refuse(std::string text, std::size_t n) {
 
 void postscript() {
   char name[80];
-  hxint st = 0;
-  readname(" PostScript family file name:", name, st);
-  if (st != 0) return;
+  if (readname(" PostScript family file name:", name) != Status::ok) return;
   Picsettings& p = picsettings;
   const std::string_view given = trimmed(name, 80);
   if (given == "off") {
@@ -62,9 +60,7 @@ void postscript() {
 
 void partmode() {
   char w[8];
-  hxint st = 0;
-  readword(" Standard or Interval mode:", w, st);
-  if (st != 0) return;
+  if (readword(" Standard or Interval mode:", w) != Status::ok) return;
   if (wordin(w, {"s", "standard"})) runstate.partmodeflag = 0;
   else if (wordin(w, {"i", "interval"})) runstate.partmodeflag = 1;
   else refuse(" error - illegal part mode", 26);
@@ -73,9 +69,7 @@ void partmode() {
 // "on" or "off" into a colour switch.
 void colourswitch(hxint& flag, const char* message) {
   char w[8];
-  hxint st = 0;
-  readword(" color:", w, st);
-  if (st != 0) return;
+  if (readword(" color:", w) != Status::ok) return;
   if (wordis(w, "on")) flag = 1;
   else if (wordis(w, "off")) flag = 0;
   else refuse(message, 42);
@@ -83,13 +77,10 @@ void colourswitch(hxint& flag, const char* message) {
 
 void set() {
   char opt[8];
-  hxint st = 0;
-  readword(" option:", opt, st);
-  if (st != 0) return;
+  if (readword(" option:", opt) != Status::ok) return;
   Picsettings& p = picsettings;
   if (wordis(opt, "tv")) {
-    readword(" default tv:", p.deftv, st);
-    if (st != 0) return;
+    if (readword(" default tv:", p.deftv) != Status::ok) return;
     if (!wordin(p.deftv, {"v", "view", "tvv", "disp", "display", "none", "poor", "draw"})) {
       refuse(" error - illegal default graphics option " + std::string(p.deftv, 8), 49);
       std::memcpy(p.deftv, "none    ", 8);
@@ -103,8 +94,7 @@ void set() {
   for (hxint c = 1; c <= 6; ++c) {
     if (!wordis(opt, classes[c - 1])) continue;
     char w[8];
-    readword(" color:", w, st);
-    if (st != 0) return;
+    if (readword(" color:", w) != Status::ok) return;
     static constexpr const char* colours[] = {"white", "red",     "green", "blue",
                                               "cyan",  "magenta", "yellow"};
     for (hxint k = 1; k <= 7; ++k) {
@@ -119,8 +109,7 @@ void set() {
   if (wordis(opt, "thick")) {
     double t = 0.0;
     hxint it = 0;
-    readreal(" line thickness 0-10.0:", t, it, st);
-    if (st != 0) return;
+    if (readreal(" line thickness 0-10.0:", t, it) != Status::ok) return;
     if (t < 0.0) refuse(" error - line thickness must be non-negative", 44);
     else if (t > 10.0) refuse(" error - line thickness cannot exceed 10.0", 42);
     else p.linethick = t;
@@ -167,7 +156,7 @@ Picsettings::Picsettings() {
   putfield(deftv, 8, "disp");
 }
 
-bool ctlpicture(const char* word) {
+bool ctlpicture(Wordview word) {
   if (wordin(word, {"postscri", "ps"})) postscript();
   else if (wordis(word, "partmode")) partmode();
   else if (wordis(word, "set")) set();

@@ -3,6 +3,7 @@
 // calculator ("dc") and user functions ("def").
 #pragma once
 
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -22,6 +23,6 @@ inline Picsettings picsettings;
 
 // Rows 1 to 5 of the control-phase interpreter: true when the word was one
 // of their commands (also when the command then failed).
-bool ctlpicture(const char* word);
+bool ctlpicture(Wordview word);
 
 }  // namespace hx

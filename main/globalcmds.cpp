@@ -32,9 +32,7 @@ void errmod() {
   hxint mode = 0;
   double r = 0.0;
   hxint kind = kindint;
-  hxint st = 0;
-  readvalue(" error mode:", w, mode, r, kind, st);
-  if (st != 0) return;
+  if (readvalue(" error mode:", w, mode, r, kind) != Status::ok) return;
   if (mode < 0 || mode > 3) {
     putmsgtext(" warning - illegal error mode option");
     return;
@@ -81,23 +79,18 @@ const bool reset = runreset([] { newparts = Newparts{}; });
 
 }  // namespace
 
-void globalcmds(const char* word, hxint& status) {
-  status = 0;
+Status globalcmds(Wordview word) {
   for (const Command& c : commands) {
     if (wordis(word, c.word)) {
-      status = 1;
       c.run();
-      return;
+      return Status::ok;
     }
   }
-  if (settingcmds(word) || surfcmds(word) || xfcmds(word)) {
-    status = 1;
-    return;
-  }
+  if (settingcmds(word) || surfcmds(word) || xfcmds(word)) return Status::ok;
   // A word no command knows may be a part option.
   hxint st = 0;
-  readrepopts(word, st);
-  if (st != 0) status = 1;
+  readrepopts(word.data(), st);
+  return st != 0 ? Status::ok : Status::notmine;
 }
 
 }  // namespace hx

@@ -3,6 +3,8 @@
 // every phase offer it a word their own interpreter did not know.
 #pragma once
 
+#include "core/status.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -14,9 +16,8 @@ struct Newparts {
 };
 inline Newparts newparts;
 
-// Offers the 8-character word to the commands of every phase; status 1 when
-// one took it (also when the command then failed with a message), 0 when
-// none did.
-void globalcmds(const char* word, hxint& status);
+// Offers the word to the commands of every phase: ok when one took it (also
+// when the command then failed with a message), notmine when none did.
+Status globalcmds(Wordview word);
 
 }  // namespace hx

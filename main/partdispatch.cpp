@@ -42,7 +42,7 @@ namespace {
 enum class Kind { none, beam, blude, block, plate, aquad, cylinder, disk, readmesh, lattice };
 enum class Mesh { other, viewpoint, nastran, dyna3d, lsdyna, dynain, iges, neutral };
 
-Kind kindof(const char* w, hxint& csys) {
+Kind kindof(Wordview w, hxint& csys) {
   csys = 0;
   if (wordis(w, "beam")) return Kind::beam;
   if (wordis(w, "cbeam")) {
@@ -121,8 +121,7 @@ bool viewpointnames() {
 // The opening step of "readmesh"; false when the part is to be dropped.
 bool openmesh(Mesh& m, hxint n) {
   hxint st = 0;
-  readword(" type of file:", partstate.meshtype, st);
-  if (st != 0) return false;
+  if (readword(" type of file:", partstate.meshtype) != Status::ok) return false;
   m = meshkind(partstate.meshtype);
   switch (m) {
     case Mesh::viewpoint:
@@ -285,7 +284,7 @@ const bool reset = runreset([] { partstate = Partstate{}; });
 
 }  // namespace
 
-void partdispatch(const char* word) {
+void partdispatch(Wordview word) {
   histclear();
   igesreset();
   const Outcode code = parmget(parm::outcode);
@@ -305,12 +304,10 @@ void partdispatch(const char* word) {
     case Kind::blude: {
       double id = 0.0;
       hxint iid = 0;
-      readreal(" initial face id:", id, iid, st);
-      if (st != 0) return drop();
+      if (readreal(" initial face id:", id, iid) != Status::ok) return drop();
       partstate.bludeid = id;
       partstate.bludemode = iid;
-      readword(" Face set name:", partstate.bludeface, st);
-      if (st != 0) return drop();
+      if (readword(" Face set name:", partstate.bludeface) != Status::ok) return drop();
       sethistpartkind(2);
       blockphase(2, st);
       if (st == -1) {

@@ -5,6 +5,7 @@
 // are opened and closed here.
 #pragma once
 
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -27,7 +28,7 @@ inline Partstate partstate;
 
 // Creates the part named by the 8-character part word as part number
 // parm::nparts; lowers parm::nparts again when the part is dropped.
-void partdispatch(const char* word);
+void partdispatch(Wordview word);
 
 // The block records of the block-structured output codes: one part-table
 // record per structured block of the part n.

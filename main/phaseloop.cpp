@@ -171,7 +171,7 @@ void writedeck() {
 
 // A part: counted, its element order settled, its records made room for,
 // then the whole part phase inside the dispatcher.
-void startpart(char* word) {
+void startpart(Wordview word) {
   const hxint parts = parmget(parm::nparts) + 1;
   parmset(parm::nparts, parts);
 
@@ -212,7 +212,7 @@ void startpart(char* word) {
 
 }  // namespace
 
-void controlphase(char* word) {
+void controlphase(Wordspan word) {
   setpartphasecode(0);
   bool start = ispartword(word);
   for (;;) {
@@ -224,17 +224,13 @@ void controlphase(char* word) {
         setpartphasecode(0);
         continue;
       }
-      std::memcpy(word, pendword, 8);
+      std::memcpy(word.data(), pendword, 8);
       clearpendword();
       setpartphasecode(0);
     } else {
-      hxint st = 0;
-      readword(" control>", word, st);
-      if (st == 1) continue;
-      ctlinterp(word, st);
-      if (st == 1) continue;
-      globalcmds(word, st);
-      if (st == 1) continue;
+      if (readword(" control>", word) != Status::ok) continue;
+      if (ctlinterp(word) == Status::ok) continue;
+      if (globalcmds(word) == Status::ok) continue;
     }
     if (ispartword(word)) {
       start = true;

@@ -5,6 +5,7 @@
 
 #include "core/outcode.h"
 #include "core/runmode.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -18,7 +19,7 @@ inline constexpr hxint deckunit = 13;
 // The " control>" loop; returns when "merge" is given, with "merge" in word;
 // ends the run on the end words. A part word in word on entry starts that
 // part at once.
-void controlphase(char* word);
+void controlphase(Wordspan word);
 
 // Names and opens the deck of output code `code` on unit 13 and counts it
 // (parm::outfiles and runmode.outcount); some codes open nothing here.

@@ -38,9 +38,7 @@ void readptid(double& x, double& y, double& z, hxint& status) {
   (void)x, (void)y, (void)z;
   status = 1;
   char name[80];
-  hxint st = 0;
-  readname(" surface or curve point identifier:", name, st);
-  if (st != 0) return;
+  if (readname(" surface or curve point identifier:", name) != Status::ok) return;
   const std::string_view id = trimmed(name, 80);
   const std::size_t d1 = id.find('.');
   if (d1 == std::string_view::npos) return refuse(" error - illegal point identifier", status);
@@ -62,16 +60,13 @@ void readptid(double& x, double& y, double& z, hxint& status) {
 void readcoord(double& x, double& y, double& z, std::string& text, hxint& status) {
   status = 2;
   char w[8];
-  hxint st = 0;
-  readwordtxt(" coordinate option (rt,cy,sp,pt):", w, text, st);
-  if (st != 0) return;
+  if (readwordtxt(" coordinate option (rt,cy,sp,pt):", w, text) != Status::ok) return;
   double v[3];
   hxint iv = 0;
   auto read3 = [&](std::string_view p1, std::string_view p2, std::string_view p3) {
     const std::string_view p[3] = {p1, p2, p3};
     for (int k = 0; k < 3; ++k) {
-      readrealtxt(p[k], v[k], iv, text, st);
-      if (st != 0) return false;
+      if (readrealtxt(p[k], v[k], iv, text) != Status::ok) return false;
     }
     return true;
   };

@@ -20,9 +20,7 @@ namespace {
 
 // One real and its integer; false when the input ended.
 bool number(std::string_view prompt, double& r, hxint& i) {
-  hxint st = 0;
-  readreal(prompt, r, i, st);
-  return st == 0;
+  return readreal(prompt, r, i) == Status::ok;
 }
 
 // A word of a table of words and codes; false when the input ended or the
@@ -30,9 +28,7 @@ bool number(std::string_view prompt, double& r, hxint& i) {
 bool choice(std::string_view prompt, std::initializer_list<Wordcode<>> table, std::string_view bad,
             hxint& code) {
   char w[8];
-  hxint st = 0;
-  readword(prompt, w, st);
-  if (st != 0) return false;
+  if (readword(prompt, w) != Status::ok) return false;
   for (const Wordcode<>& c : table) {
     if (wordis(w, c.word)) {
       code = c.code;
@@ -228,9 +224,9 @@ constexpr Command commands[] = {
 
 }  // namespace
 
-bool settingcmds(const char* word8) {
+bool settingcmds(Wordview word) {
   for (const Command& c : commands) {
-    if (wordis(word8, c.word)) {
+    if (wordis(word, c.word)) {
       c.run();
       return true;
     }

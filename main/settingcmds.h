@@ -6,9 +6,11 @@
 // settings, the settings table, the part settings of globalcmds).
 #pragma once
 
+#include "core/textfmt.h"
+
 namespace hx {
 
 // Carries out the word when it is one of these commands; false otherwise.
-bool settingcmds(const char* word8);
+bool settingcmds(Wordview word);
 
 }  // namespace hx

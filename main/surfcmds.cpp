@@ -38,9 +38,8 @@ void sd() {
 void cosurf() {
   uptoken();
   double r = 0.0;
-  hxint n = 0, st = 0;
-  readreal(" surface number:", r, n, st);
-  if (st != 0) return;
+  hxint n = 0;
+  if (readreal(" surface number:", r, n) != Status::ok) return;
   if (n < 1) {
     inputerrtext(" error - surface definition number must be positive");
     return;
@@ -82,16 +81,16 @@ void purge() {
 
 }  // namespace
 
-bool surfcmds(const char* word8) {
-  if (wordis(word8, "sd")) {
+bool surfcmds(Wordview word) {
+  if (wordis(word, "sd")) {
     sd();
     return true;
   }
-  if (wordis(word8, "cosurf")) {
+  if (wordis(word, "cosurf")) {
     cosurf();
     return true;
   }
-  if (wordis(word8, "purge") && runmode.cmdphase != 2) {
+  if (wordis(word, "purge") && runmode.cmdphase != 2) {
     purge();
     return true;
   }

@@ -3,10 +3,12 @@
 // phase), "cosurf" and "purge".
 #pragma once
 
+#include "core/textfmt.h"
+
 namespace hx {
 
 // Carries out the word when it is one of these commands; false otherwise
 // ("purge" is not one while a part is open with pictures on).
-bool surfcmds(const char* word8);
+bool surfcmds(Wordview word);
 
 }  // namespace hx

@@ -52,17 +52,14 @@ void increment(std::string_view prompt, hxint Repopts::*target) {
 
 void orpt() {
   char w[8];
-  hxint st = 0;
-  readword(" orientation (+, -, flip, off):", w, st);
-  if (st != 0) return;
+  if (readword(" orientation (+, -, flip, off):", w) != Status::ok) return;
   if (wordis(w, "+") || wordis(w, "-")) {
     static constexpr std::string_view prompts[3] = {" x-coordinate:", " y-coordinate:",
                                                     " z-coordinate:"};
     Orient o = orient;
     for (int c = 0; c < 3; ++c) {
       hxint i = 0;
-      readreal(prompts[c], o.pt[c], i, st);
-      if (st != 0) return;
+      if (readreal(prompts[c], o.pt[c], i) != Status::ok) return;
       setorient(o);
     }
     o.code = wordis(w, "+") ? 1 : -1;
@@ -94,14 +91,12 @@ void trapt() {
   static constexpr std::string_view prompts[3] = {
       " x-component of point:", " y-component of point:", " z-component of point:"};
   double p[3];
-  hxint st = 0, i = 0;
+  hxint i = 0;
   for (int c = 0; c < 3; ++c) {
-    readreal(prompts[c], p[c], i, st);
-    if (st != 0) return;
+    if (readreal(prompts[c], p[c], i) != Status::ok) return;
   }
   char w[8];
-  readword(" type of transformation:", w, st);
-  if (st != 0) return;
+  if (readword(" type of transformation:", w) != Status::ok) return;
   hxint kind = 0;
   if (wordis(w, "gct"))
     kind = 1;
@@ -149,7 +144,7 @@ const Command commands[] = {
 
 }  // namespace
 
-bool xfcmds(const char* word) {
+bool xfcmds(Wordview word) {
   for (const Command& c : commands) {
     if (wordis(word, c.word)) {
       c.run();

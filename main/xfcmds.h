@@ -6,10 +6,12 @@
 // ("trapt").
 #pragma once
 
+#include "core/textfmt.h"
+
 namespace hx {
 
 // Offers the 8-character word to these commands; true when one took it
 // (also when the command then failed with a message).
-bool xfcmds(const char* word);
+bool xfcmds(Wordview word);
 
 }  // namespace hx

@@ -26,16 +26,14 @@ const bool reset = runreset([] { merge::mrgcounts = Mrgcounts{}; });
 
 }  // namespace
 
-void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
+void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
   goonflag = 0;
   toctlflag = 0;
   setpartphasecode(-1);
   if (parmget(parm::noplot) == 0 && !gnogui()) uihooks.postevent(4);
   setcmdphase(3);
   for (;;) {
-    hxint st = 0;
-    readword(" merge>", word, st);
-    if (st == 1 || wordis(word, ";")) continue;
+    if (readword(" merge>", word) != Status::ok || wordis(word, ";")) continue;
     if (wordin(word, {"cont", "continue"})) return;
     endrunword(word);
     if (wordis(word, "write")) {
@@ -49,11 +47,8 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, char* word) {
       toctlflag = -1;
       return;
     }
-    hxint found = 0;
-    setoutfmt(word, found);
-    if (found == 1) continue;
-    everyphase(word, st);
-    if (st == 1) continue;
+    if (setoutfmt(word) == Status::ok) continue;
+    if (everyphase(word) == Status::ok) continue;
     unknownword(word);
   }
 }

@@ -4,6 +4,7 @@
 // recognized.
 #pragma once
 
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -13,7 +14,7 @@ namespace hx {
 // word: the command word buffer shared with the main program, holding the
 // word that left the phase. "cont"/"continue" return with both flags clear;
 // the end words end the run.
-void mergecmds(hxint& goonflag, hxint& toctlflag, char* word);
+void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word);
 
 // The counts the merge phase keeps beside its scratch columns in work
 // array 8: q, the nodes it added for output code 33, and the two layout

@@ -74,16 +74,12 @@ constexpr Wordcode<Outcode> names[] = {
 
 }  // namespace
 
-void setoutfmt(const char* word, hxint& found) {
-  found = 0;
+Status setoutfmt(Wordview word) {
   Outcode code = Outcode::none;
   if (wordis(word, "lsdyna") || wordis(word, "lsdyna3d")) {
     char answer[8];
-    hxint st = 0;
-    readword(" fixed or keyword:", answer, st);
     // The word is taken whatever the answer: nothing further should judge it.
-    found = 1;
-    if (st != 0) return;
+    if (readword(" fixed or keyword:", answer) != Status::ok) return Status::ok;
     if (wordis(answer, "fixed")) {
       code = Outcode::lsdyna_fixed;
     } else if (wordis(answer, "keyword")) {
@@ -91,25 +87,20 @@ void setoutfmt(const char* word, hxint& found) {
     } else {
       putmsgtext(" error - illegal LS-DYNA output option");
       inputerr(1);
-      return;
+      return Status::ok;
     }
   } else if (wordis(word, "stl")) {
     double r = 0.0;
     hxint m = 0;
-    hxint st = 0;
-    readreal(" STL mode:", r, m, st);
-    if (st != 0) {
-      found = 1;
-      return;
-    }
+    if (readreal(" STL mode:", r, m) != Status::ok) return Status::ok;
     if (m < 1 || m > 4) {
       putmsgtext(" error - illegal STL mode");
-      return;
+      return Status::notmine;
     }
     code = stlcode(m);
   } else {
     code = wordcode(word, names);
-    if (code == Outcode::none) return;
+    if (code == Outcode::none) return Status::notmine;
     Elemorder e = elemorder;
     if (code == Outcode::icfep) {
       e.pendorder = 2;
@@ -119,9 +110,9 @@ void setoutfmt(const char* word, hxint& found) {
     }
     setelemorder(e);
   }
-  found = 1;
   parmset(parm::outcode, code);
   parmset(parm::defcode, code);
+  return Status::ok;
 }
 
 }  // namespace hx

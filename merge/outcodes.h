@@ -2,13 +2,15 @@
 // code chooses the deck that "write" produces.
 #pragma once
 
-#include "core/types.h"
+#include "core/status.h"
+#include "core/textfmt.h"
 
 namespace hx {
 
-// found 1 when the word named an output code and the code was stored in
-// parm::outcode and parm::defcode; 0 when it names none, and after an illegal STL mode.
-// "lsdyna"/"lsdyna3d" ask " fixed or keyword:", "stl" asks " STL mode:".
-void setoutfmt(const char* word, hxint& found);
+// ok when the word named an output code and the code was stored in
+// parm::outcode and parm::defcode (or the command was abandoned); notmine
+// when it names none, and after an illegal STL mode. "lsdyna"/"lsdyna3d" ask
+// " fixed or keyword:", "stl" asks " STL mode:".
+Status setoutfmt(Wordview word);
 
 }  // namespace hx

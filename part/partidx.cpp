@@ -51,11 +51,16 @@ hxint redat(int d, hxint r) {
 }
 
 // Reads a ";" or ":" found at the next token as a word; true when one was there.
+// status 0, 1 when the command is abandoned.
 bool taketerm(std::string_view prompt, hxint& status) {
-  if (!peekterm(prompt, status)) return false;
+  Status st = Status::ok;
+  const bool term = peekterm(prompt, st);
+  status = st == Status::ok ? 0 : 1;
+  if (!term) return false;
   char w[8];
-  readword(prompt, w, status);
-  return status == 0;
+  if (readword(prompt, w) == Status::ok) return true;
+  status = 1;
+  return false;
 }
 
 hxint fullindex(int d, hxint f) {

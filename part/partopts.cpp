@@ -218,11 +218,8 @@ void readrepopts(const char* word, hxint& status) {
     if (o.nbnstol >= bnstolmax)
       return report(" error - exceeded the maximum number of bnstol commands", status);
     char a[8], b[8];
-    hxint st = 0;
-    readword(" first node set name:", a, st);
-    if (st != 0) return void(status = 2);
-    readword(" second node set name:", b, st);
-    if (st != 0) return void(status = 2);
+    if (readword(" first node set name:", a) != Status::ok) return void(status = 2);
+    if (readword(" second node set name:", b) != Status::ok) return void(status = 2);
     if (!readrealval(" tolerance:", r)) return void(status = 2);
     bnstolset(a, b, r);
   } else if (is({"ztol"})) {

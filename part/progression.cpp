@@ -240,8 +240,7 @@ void progrange(hxint& count, const hxint* list, hxint nred, hxint& status) {
 void progoffset(hxint& status) {
   status = 0;
   char w[8];
-  readword(" offset i,j,k,ij,jk,ki,ijk,sij,sjk,ski:", w, status);
-  if (status != 0) return;
+  if (readword(" offset i,j,k,ij,jk,ki,ijk,sij,sjk,ski:", w) != Status::ok) return void(status = 1);
   Progtab& p = part::progtab;
   auto swap = [&](int a, int b) {
     std::swap(p.n[a], p.n[b]);
@@ -257,8 +256,7 @@ void progoffset(hxint& status) {
   for (int d = 0; d < 3; ++d) {
     if (!dirs[d]) continue;
     double r = 0.0;
-    readreal(prompts[d], r, off[d], status);
-    if (status != 0) return;
+    if (readreal(prompts[d], r, off[d]) != Status::ok) return void(status = 1);
   }
   // A shift that takes an entry to or past 0, or beyond the part, would
   // name regions outside it: refused, the lists left as they were.

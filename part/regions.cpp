@@ -29,8 +29,7 @@ void rangeerror(hxint& status) {
 bool readints(const char* const* prompts, int n, hxint* out, hxint& status) {
   for (int w = 0; w < n; ++w) {
     double r = 0.0;
-    readreal(prompts[w], r, out[w], status);
-    if (status != 0) {
+    if (readreal(prompts[w], r, out[w]) != Status::ok) {
       status = 1;
       return false;
     }
@@ -74,8 +73,7 @@ void readregion(hxint mode, hxint& status) {
 void regionoffset(hxint& status) {
   hxint* rg = part::idxtab.regin;
   char w[8];
-  readword(" i/j/k offset or ij/ik/jk switch:", w, status);
-  if (status != 0) {
+  if (readword(" i/j/k offset or ij/ik/jk switch:", w) != Status::ok) {
     status = 1;
     return;
   }
@@ -97,8 +95,7 @@ void regionoffset(hxint& status) {
   for (int d = 0; d < 3; ++d) {
     if (!dirs[d]) continue;
     double r = 0.0;
-    readreal(prompts[d], r, off[d], status);
-    if (status != 0) {
+    if (readreal(prompts[d], r, off[d]) != Status::ok) {
       status = 1;
       return;
     }

@@ -294,8 +294,7 @@ void levdef(hxint L, hxint M) {
   for (;;) {
     char w[8];
     hxint st = 0;
-    readword(" level transformation type:", w, st);
-    if (st != 0) return finish();
+    if (readword(" level transformation type:", w) != Status::ok) return finish();
     if (wordis(w, ";")) return finish();
     if (wordis(w, "cyli") || wordis(w, "sphe")) {
       recidentity(rec, wordis(w, "cyli") ? xfkind_cyl : xfkind_sph);

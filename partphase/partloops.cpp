@@ -24,17 +24,14 @@ const bool reset = runreset([] {
 hxint partloop(const char* prompt) {
   char word[8];
   for (;;) {
-    hxint st = 0;
-    readword(prompt, word, st);
-    if (st == 1 || wordis(word, ";")) continue;
+    if (readword(prompt, word) != Status::ok || wordis(word, ";")) continue;
     if (wordis(word, "endpart")) return 0;
     if (ispartword(word) || wordis(word, "merge")) {
       std::memcpy(partphase::pendword, word, 8);
       return 0;
     }
     endrunword(word);
-    everyphase(word, st);
-    if (st == 1) continue;
+    if (everyphase(word) == Status::ok) continue;
     unknownword(word);
   }
 }

@@ -22,13 +22,10 @@ void beamloop(const hxint*, hxint& status) {
   status = 0;
   char word[8];
   for (;;) {
-    hxint st = 0;
-    readword(" beam>", word, st);
-    if (st == 1 || wordis(word, ";")) continue;
+    if (readword(" beam>", word) != Status::ok || wordis(word, ";")) continue;
     if (wordis(word, "endpart")) return;
     endrunword(word);
-    everyphase(word, st);
-    if (st == 1) continue;
+    if (everyphase(word) == Status::ok) continue;
     unknownword(word);
   }
 }

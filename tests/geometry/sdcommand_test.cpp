@@ -236,13 +236,13 @@ TEST_F(Sd, NamesAndNamedComposites) {
   EXPECT_EQ(srfmember(c, 2), 4);
   EXPECT_GT(walen(wa::compsurf), len78);
   // A name as an operand; an unknown name is -1.
-  hxint n = 0, st = 0;
+  hxint n = 0;
   (void)unitclose(12);
   s.input("in2.hx", "wing nowhere\n");
   s.run("", [&] {
-    readsurface(" surface name/number:", n, st);
+    EXPECT_EQ(readsurface(" surface name/number:", n), Status::ok);
     EXPECT_EQ(n, 10);
-    readsurface(" surface name/number:", n, st);
+    EXPECT_EQ(readsurface(" surface name/number:", n), Status::ok);
     EXPECT_EQ(n, -1);
   });
   // "(none)" defines without a name, and a redefinition drops the old one.

@@ -115,11 +115,11 @@ TEST(Arrays, DefinitionsAndValues) {
   std::string rest;
   s.run("", [&] {
     char w[8];
-    hxint st = 0;
-    readword(" control>", w, st);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
     arraydef();
     hxint code = 0;
     hxint nidx = 0;
+    hxint st = 0;
     builtinarr(f16("b").data(), code, nidx);
     EXPECT_EQ(code, 12);
     EXPECT_EQ(nidx, 2);
@@ -140,11 +140,11 @@ TEST(Arrays, DefinitionsAndValues) {
     hxint iv = 0;
     arrget(code, bad, r, iv, st);
     EXPECT_EQ(st, 1);
-    readword(" control>", w, st);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
     rest = std::string(trimmed(w, 8));  // the ";" stays on the line
-    readword(" control>", w, st);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
     for (int k = 0; k < 4; ++k) {
-      readword(" control>", w, st);
+      ASSERT_EQ(readword(" control>", w), Status::ok);
       arraydef();
     }
   });
@@ -173,8 +173,7 @@ TEST(Arrays, ErrorsOfTheDefinition) {
     input::msgstate.errmode = 2;
     s.run("", [] {
       char w[8];
-      hxint st = 0;
-      readword(" control>", w, st);
+      ASSERT_EQ(readword(" control>", w), Status::ok);
       arraydef();
     });
     EXPECT_EQ(s.out.substr(0, s.out.find('\n')), c.message) << c.text;
@@ -186,11 +185,11 @@ TEST(Arrays, WritingElements) {
   s.input("in.hx", "array b(3) ;\n");
   s.run("", [] {
     char w[8];
-    hxint st = 0;
-    readword(" control>", w, st);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
     arraydef();
     hxint code = 0;
     hxint nidx = 0;
+    hxint st = 0;
     builtinarr(f16("b").data(), code, nidx);
     const hxint two = 2;
     arrparamset(code, &two, 9.5, st);
@@ -208,16 +207,14 @@ TEST(Painfo, ListsScalarsAndArrays) {
   Session s;
   s.input("in.hx", "painfo\narray q(2) 1 ;\npainfo\n");
   s.run("", [] {
-    hxint st = 0;
     char w[8];
-    readword(" control>", w, st);
-    globalcmds(w, st);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
+    EXPECT_EQ(globalcmds(w), Status::ok);
     paramset(f16("alpha").data(), -1234.5, -1234, b8);
     paramset(f16("zero").data(), 0.0, 0, b8);
     for (int k = 0; k < 2; ++k) {
-      readword(" control>", w, st);
-      globalcmds(w, st);
-      EXPECT_EQ(st, 1);
+      ASSERT_EQ(readword(" control>", w), Status::ok);
+      EXPECT_EQ(globalcmds(w), Status::ok);
     }
   });
   EXPECT_EQ(s.out, " There Are No Defined Parameters\n"
@@ -283,9 +280,8 @@ TEST(Apainfo, OutsideAPartWithIntersections) {
   s.input("in.hx", "apainfo\n");
   s.run("", [] {
     char w[8];
-    hxint st = 0;
-    readword(" control>", w, st);
-    globalcmds(w, st);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
+    EXPECT_EQ(globalcmds(w), Status::ok);
   });
   geometry::int2drec.points.clear();
   const std::string head = "2D curve intersections\n"
@@ -387,17 +383,17 @@ TEST(Params, APercentWordMustFitInEightCharacters) {
   input::msgstate.errmode = 2;
   char w1[8];
   char w2[8];
-  hxint st1 = -1;
-  hxint st2 = -1;
+  Status st1 = Status::ok;
+  Status st2 = Status::ok;
   s.run("", [&] {
     paramset(f16("small").data(), 12.0, 12, b8);
     paramset(f16("big").data(), 123456789.0, 123456789, b8);
-    readword(" w:", w1, st1);
-    readword(" w:", w2, st2);
+    st1 = readword(" w:", w1);
+    st2 = readword(" w:", w2);
   });
-  EXPECT_EQ(st1, 0);
+  EXPECT_EQ(st1, Status::ok);
   EXPECT_EQ(std::string(w1, 8), "12      ");
-  EXPECT_EQ(st2, 1);  // its digits would be cut to another number
+  EXPECT_EQ(st2, Status::failed);  // its digits would be cut to another number
   EXPECT_EQ(s.out.substr(0, s.out.find('\n')), " error - parameter value too long for a word");
 }
 

@@ -40,10 +40,9 @@ TEST(Nextline, RawLineKeepsTheCase) {
   std::string name;
   s.run("", [&] {
     char w[8];
-    hxint st = 0;
-    readword(" control>", w, st);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
     char n80[80];
-    readname(" name:", n80, st);
+    ASSERT_EQ(readname(" name:", n80), Status::ok);
     name = std::string(trimmed(n80, 80));
     EXPECT_EQ(std::string(cmdline.line, 13), "name File.TXT");
   });
@@ -215,8 +214,7 @@ TEST(Tokens, ScannerTable) {
       for (;;) {
         hxint ts = 0;
         hxint te = 0;
-        hxint st = 0;
-        nexttoken(" control>", ts, te, false, st);
+        ASSERT_EQ(nexttoken(" control>", ts, te, false), Status::ok);
         const std::string tok(cmdline.line + ts - 1, static_cast<std::size_t>(te - ts + 1));
         if (tok == "zzzz") break;
         got.push_back(tok);
@@ -265,10 +263,10 @@ TEST(Readers, RealsAndTheirIntegers) {
     Session s;
     double r = 0;
     hxint i = 0;
-    hxint st = -1;
+    Status st = Status::failed;
     s.input("in.hx", std::string(c.text) + "\n");
-    s.run("", [&] { readreal(" value:", r, i, st); });
-    EXPECT_EQ(st, 0) << c.text;
+    s.run("", [&] { st = readreal(" value:", r, i); });
+    EXPECT_EQ(st, Status::ok) << c.text;
     EXPECT_EQ(r, c.real) << c.text;
     EXPECT_EQ(i, c.integer) << c.text;
   }
@@ -277,28 +275,28 @@ TEST(Readers, RealsAndTheirIntegers) {
 TEST(Readers, IntegerKind) {
   struct Case {
     const char* text;
-    hxint status;
+    Status status;
     hxint integer;
   } cases[] = {
-      {"12", 0, 12},
-      {"2.9", 0, 2},
-      {"1e10", 0, 10000000000},
-      {"9223372036854775807", 0, 9223372036854775807LL},
-      {"99999999999999999999", 1, 0},
-      {"abc", 1, 0},
+      {"12", Status::ok, 12},
+      {"2.9", Status::ok, 2},
+      {"1e10", Status::ok, 10000000000},
+      {"9223372036854775807", Status::ok, 9223372036854775807LL},
+      {"99999999999999999999", Status::failed, 0},
+      {"abc", Status::failed, 0},
   };
   for (const Case& c : cases) {
     Session s;
     hxint i = -1;
     double r = 0;
-    hxint st = -1;
+    Status st = Status::notmine;  // not yet set: a reader gives ok or failed
     hxint kind = kindint;
     char w[8];
     s.input("in.hx", std::string(c.text) + "\n");
     input::msgstate.errmode = 2;  // an error suspends the file instead of ending the run
-    s.run("", [&] { readvalue(" n:", w, i, r, kind, st); });
+    s.run("", [&] { st = readvalue(" n:", w, i, r, kind); });
     EXPECT_EQ(st, c.status) << c.text;
-    if (c.status == 0) {
+    if (c.status == Status::ok) {
       EXPECT_EQ(i, c.integer) << c.text;
     } else {
       EXPECT_NE(s.out.find(" error - expecting an integer"), std::string::npos) << c.text;
@@ -310,11 +308,10 @@ TEST(Readers, QuotedWordKeepsItsText) {
   Session s;
   s.input("in.hx", "\"AbC\" next\n");
   char w[8];
-  hxint st = -1;
   char w2[8];
   s.run("", [&] {
-    readword(" w:", w, st);
-    readword(" w:", w2, st);
+    ASSERT_EQ(readword(" w:", w), Status::ok);
+    ASSERT_EQ(readword(" w:", w2), Status::ok);
   });
   EXPECT_EQ(std::string(w, 8), "\"       ");
   EXPECT_EQ(std::string(cmdline.quotetext, 3), "AbC");
@@ -338,10 +335,10 @@ TEST(Readers, NumwordLooksWithoutTaking) {
     hxint i = -1;
     double r = -1;
     hxint kind = 0;
-    hxint st = -1;
+    Status st = Status::failed;
     char t24[24];
-    s.run("", [&] { readnumword(" x:", i, r, t24, kind, st); });
-    EXPECT_EQ(st, 0) << c.text;
+    s.run("", [&] { st = readnumword(" x:", i, r, t24, kind); });
+    EXPECT_EQ(st, Status::ok) << c.text;
     EXPECT_EQ(kind, c.kind) << c.text;
     if (c.kind == 2) {
       EXPECT_EQ(i, c.integer) << c.text;
@@ -355,19 +352,18 @@ TEST(Readers, NamesPathsAndTheRestOfTheLine) {
   s.input("in.hx", "\"/A b/c\" x\nFile.Txt;y\ncmd Rest Of Line\nabcdef\n");
   char path[257];
   hxint len = 0;
-  hxint st = -1;
   char name[80];
   char field[20];
   hxint fst = 0;
   char small[5];
   s.run("", [&] {
-    readpath(" path:", path, len, st);
-    input::cmdline.pos = 257;
-    readname(" name:", name, st);
+    ASSERT_EQ(readpath(" path:", path, len), Status::ok);
+    input::cmdline.pos = lineend;
+    ASSERT_EQ(readname(" name:", name), Status::ok);
     EXPECT_EQ(cmdline.pos, 9);
-    input::cmdline.pos = 257;
+    input::cmdline.pos = lineend;
     char w[8];
-    readword(" w:", w, st);
+    ASSERT_EQ(readword(" w:", w), Status::ok);
     restofline(field, 1, 20);
     readfilename(" file:", small, 5, fst);
   });
@@ -383,16 +379,15 @@ TEST(Readers, DroptokenAndUptoken) {
   s.input("in.hx", "aa  bb   cc\ndraw x\n");
   s.run("", [] {
     char w[8];
-    hxint st = 0;
-    readword(" w:", w, st);
-    readword(" w:", w, st);
+    ASSERT_EQ(readword(" w:", w), Status::ok);
+    ASSERT_EQ(readword(" w:", w), Status::ok);
     droptoken("XYZ", 3);
     EXPECT_EQ(std::string(cmdline.line, 10), "aa XYZ cc ");
     EXPECT_EQ(cmdline.tokstart, 4);
     EXPECT_EQ(cmdline.tokend, 6);
     EXPECT_EQ(cmdline.pos, 7);
-    input::cmdline.pos = 257;
-    readword(" w:", w, st);
+    input::cmdline.pos = lineend;
+    ASSERT_EQ(readword(" w:", w), Status::ok);
     uptoken();
     EXPECT_EQ(std::string(cmdline.line, 6), "DRAW x");
   });
@@ -410,10 +405,9 @@ TEST(Readers, SixteenCharacterWordsQuotesAndConditions) {
   s.input("in.hx", "if (0 > 1)\nskipped\n\"Kept Text\" x\nendif\nAbcdefghijklmnopqr\n");
   char w1[16];
   char w2[16];
-  hxint st = -1;
   s.run("", [&] {
-    readword16(" w:", w1, st);
-    readword16(" w:", w2, st);
+    ASSERT_EQ(readword16(" w:", w1), Status::ok);
+    ASSERT_EQ(readword16(" w:", w2), Status::ok);
   });
   // A quoted text is a word even in a skipped branch.
   EXPECT_EQ(std::string(w1, 16), "\"" + std::string(15, ' '));
@@ -427,13 +421,12 @@ TEST(Readers, OperandsAsTypedAreAppended) {
   std::string text;
   double r = 0;
   hxint i = 0;
-  hxint st = -1;
   s.run("", [&] {
     char w[8];
-    readwordtxt(" w:", w, text, st);
-    readrealtxt(" r:", r, i, text, st);
-    readwordtxt(" w:", w, text, st);
-    readrealtxt(" r:", r, i, text, st);
+    ASSERT_EQ(readwordtxt(" w:", w, text), Status::ok);
+    ASSERT_EQ(readrealtxt(" r:", r, i, text), Status::ok);
+    ASSERT_EQ(readwordtxt(" w:", w, text), Status::ok);
+    ASSERT_EQ(readrealtxt(" r:", r, i, text), Status::ok);
   });
   EXPECT_EQ(text, "rx 1.50 Word [2*3]");
   EXPECT_EQ(r, 6.0);
@@ -476,14 +469,13 @@ TEST(Interrupt, NamesAfterResumeKeepTheirCase) {
   char name[80];
   s.run("resume\n", [&] {
     char w[8];
-    hx::hxint st = 0;
-    hx::readword(" control>", w, st);
+    ASSERT_EQ(hx::readword(" control>", w), hx::Status::ok);
     // A look at the next token carries out "interrupt", then "resume".
     hx::hxint iv = 0;
     double rv = 0;
     hx::hxint kind = hx::kindpeek;
-    hx::readvalue(" name:", w, iv, rv, kind, st);
-    hx::readname(" name:", name, st);
+    ASSERT_EQ(hx::readvalue(" name:", w, iv, rv, kind), hx::Status::ok);
+    ASSERT_EQ(hx::readname(" name:", name), hx::Status::ok);
   });
   EXPECT_EQ(std::string(hx::trimmed(name, 80)), "Name.TXT");
 }

@@ -155,10 +155,8 @@ TEST(Ctlcommands, DensityGrowsTheMaterialArrays) {
 
 TEST(Ctlcommands, WordsNoRowTakesAreLeftForTheCaller) {
   for (const char* w : {"post    ", "veloc   ", "mat     ", "blox    ", "bloc    ", "merge   "}) {
-    hxint st = -1;
     parmset(parm::defcode, Outcode::none);
-    ctlinterp(w, st);
-    EXPECT_EQ(st, 0) << w;
+    EXPECT_EQ(ctlinterp(Wordview(w, 8)), Status::notmine) << w;
   }
 }
 

@@ -29,10 +29,8 @@ TEST(Globalcmds, ErrorModes) {
     input::msgstate.errmode = 2;
     s.run(std::string(c.text) + "\n", [] {
       char w[8];
-      hxint st = 0;
-      readword(" control>", w, st);
-      globalcmds(w, st);
-      EXPECT_EQ(st, 1);
+      ASSERT_EQ(readword(" control>", w), Status::ok);
+      EXPECT_EQ(globalcmds(w), Status::ok);
     });
     EXPECT_EQ(msgstate.errmode, c.mode) << c.text;
     EXPECT_EQ(s.out, std::string(" control>") + c.out) << c.text;
@@ -46,9 +44,8 @@ TEST(Globalcmds, SaveKeepsTheJournalAndGoesOnAtItsEnd) {
     // The fourth word only makes the third one go into the journal.
     for (int k = 0; k < 4; ++k) {
       char w[8];
-      hxint st = 0;
-      readword(" control>", w, st);
-      globalcmds(w, st);
+      ASSERT_EQ(readword(" control>", w), Status::ok);
+      EXPECT_EQ(globalcmds(w), k == 1 ? Status::ok : Status::notmine);
     }
     EXPECT_TRUE(unitisopen(journalunit));
   });
@@ -58,9 +55,8 @@ TEST(Globalcmds, SaveKeepsTheJournalAndGoesOnAtItsEnd) {
 TEST(Globalcmds, UnknownWordsAreLeft) {
   Session s;
   s.run("", [] {
-    hxint st = -1;
-    globalcmds("blox    ", st);
-    EXPECT_EQ(st, 0);
+    const char w[8] = {'b', 'l', 'o', 'x', ' ', ' ', ' ', ' '};
+    EXPECT_EQ(globalcmds(w), Status::notmine);
   });
 }
 

@@ -67,10 +67,8 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
     newparts.meshscale = 1;
     s.run(std::string(c.text) + "\n", [] {
       char w[8];
-      hxint st = 0;
-      readword(" control>", w, st);
-      globalcmds(w, st);
-      EXPECT_EQ(st, 1);
+      ASSERT_EQ(readword(" control>", w), Status::ok);
+      EXPECT_EQ(globalcmds(w), Status::ok);
     });
     EXPECT_TRUE(c.holds()) << c.text;
     EXPECT_EQ(s.out, std::string(" control>") + (c.message ? c.message : "")) << c.text;
@@ -88,9 +86,8 @@ TEST(Settingcmds, RefusalsWithTheInputErrorReport) {
     newparts.meshscale = 1;
     s.run(std::string(text) + "\n", [] {
       char w[8];
-      hxint st = 0;
-      readword(" control>", w, st);
-      globalcmds(w, st);
+      ASSERT_EQ(readword(" control>", w), Status::ok);
+      EXPECT_EQ(globalcmds(w), Status::ok);
     });
     EXPECT_NE(s.out.find(" error - "), std::string::npos) << text;
     EXPECT_NE(s.out.find("^"), std::string::npos) << text;  // the caret of the report

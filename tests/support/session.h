@@ -172,9 +172,7 @@ struct Wordloop {
   void operator()() {
     for (;;) {
       char w[8];
-      hx::hxint st = 0;
-      hx::readword(" control>", w, st);
-      if (st != 0) {
+      if (hx::readword(" control>", w) != hx::Status::ok) {
         words.push_back("<esc>");
         continue;
       }
@@ -184,15 +182,11 @@ struct Wordloop {
       if (t == "val") {
         double r = 0;
         hx::hxint i = 0;
-        hx::readreal(" value:", r, i, st);
-        words.push_back(st != 0 ? "val?" : "val=" + std::to_string(i));
+        const hx::Status st = hx::readreal(" value:", r, i);
+        words.push_back(st != hx::Status::ok ? "val?" : "val=" + std::to_string(i));
         continue;
       }
-      hx::globalcmds(w, st);
-      if (st == 1) {
-        words.push_back(t);
-        continue;
-      }
+      (void)hx::globalcmds(w);  // a word that no command takes is kept as well
       words.push_back(t);
     }
   }
