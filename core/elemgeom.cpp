@@ -235,3 +235,34 @@ void brickcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double
 }
 
 }  // namespace hx
+
+namespace hx {
+
+int hexedgemid(int a, int b) {
+  static constexpr int mid[8][8] = {
+      {0, 9, 0, 12, 17, 0, 0, 0}, {9, 0, 10, 0, 0, 18, 0, 0}, {0, 10, 0, 11, 0, 0, 19, 0},
+      {12, 0, 11, 0, 0, 0, 0, 20}, {17, 0, 0, 0, 0, 13, 0, 16}, {0, 18, 0, 0, 13, 0, 14, 0},
+      {0, 0, 19, 0, 0, 14, 0, 15}, {0, 0, 0, 20, 16, 0, 15, 0}};
+  if (a < 1 || a > 8 || b < 1 || b > 8) return 0;
+  return mid[a - 1][b - 1];
+}
+
+double hexcentrejac(const double x[8], const double y[8], const double z[8]) {
+  static constexpr double sx[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
+  static constexpr double sy[8] = {-1, -1, 1, 1, -1, -1, 1, 1};
+  static constexpr double sz[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
+  double j[3][3] = {};
+  for (int k = 0; k < 8; ++k) {
+    const double p[3] = {x[k], y[k], z[k]};
+    for (int a = 0; a < 3; ++a) {
+      j[0][a] += 0.125 * sx[k] * p[a];
+      j[1][a] += 0.125 * sy[k] * p[a];
+      j[2][a] += 0.125 * sz[k] * p[a];
+    }
+  }
+  return j[0][0] * (j[1][1] * j[2][2] - j[1][2] * j[2][1]) -
+         j[0][1] * (j[1][0] * j[2][2] - j[1][2] * j[2][0]) +
+         j[0][2] * (j[1][0] * j[2][1] - j[1][1] * j[2][0]);
+}
+
+}  // namespace hx

@@ -58,3 +58,18 @@ void brickcentroid(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double
                    double& cz);
 
 }  // namespace hx
+
+namespace hx {
+
+// The stored mid-side position (9..20) of the hexahedron edge between
+// corners a and b (1..8), 0 when a and b share no edge. Stored order:
+// 9-12 the edges 1-2, 2-3, 3-4, 4-1, 13-16 the edges 5-6, 6-7, 7-8, 8-5,
+// 17-20 the edges 1-5, 2-6, 3-7, 4-8.
+int hexedgemid(int a, int b);
+
+// The Jacobian determinant at the centre of the trilinear hexahedron with
+// corners 1-4 around the bottom and 5-8 above them: positive for a
+// right-handed brick.
+double hexcentrejac(const double x[8], const double y[8], const double z[8]);
+
+}  // namespace hx

@@ -35,18 +35,46 @@ void setmaxmatno(hxint m);
 
 // Words of the header.
 enum class Matint : hxint {
-  number = 1,   // the material number
-  elclass = 3,  // element class: 0 solid, 1 thick shell, 2 beam
+  number = 1,     // the material number (ABAQUS)
+  bulktype = 1,   // LS-DYNA: the bulk viscosity type
+  hgtype = 2,     // LS-DYNA: the hourglass viscosity type
+  elclass = 3,    // element class (matclass::): 0 solid, 1 thick shell, 2 beam, 3 shell, 5 SPH
   display = 5,  // display flag: 1 shown
   model = 7,    // the material model (LS-DYNA type)
   eos = 8,      // equation-of-state type, at least 1 when the material has one
   origin = 9,   // 100 for a material made by a mesh reader
   colour = 11,  // colour stamp
 };
-// Words of the parameter record.
+// Words of the parameter record: the density, and the words the LS-DYNA
+// material commands share with the LS-DYNA deck writers.
 enum class Matreal : hxint {
+  bqq = 1,      // quadratic bulk viscosity
+  bql = 2,      // linear bulk viscosity
+  hgq = 3,      // hourglass viscosity
   density = 4,
+  sect1 = 10,   // the first section value (thickness at node 1 ...); 11 to 15 the next
+  quad = 16,    // quadrature rule; -n a user rule or beam section n
+  aet = 20,     // ambient element type
+  migl = 69,    // initialization for gravity loading, 0 or 1
+  excl = 118,   // exclusion number
+  elform = 120,  // element formulation
+  listlen = 169,  // length of the longest value list a model read
+  pfail = 172,   // failure pressure; 173 to 177 the other failure criteria
+  impulse = 178,  // failure stress impulse
+  anglepos = 179,  // position of the material's angle list in work array 69
+  cstageadd = 202,  // construction stage to add the part
+  cstagerem = 203,  // construction stage to remove the part
+  addtelc = 204,    // thermal expansion load curve
+  addtescale = 205,  // thermal expansion scale
+  explodex = 238,   // the explode offsets of the exploded picture
+  explodey = 239,
+  explodez = 240,
 };
+
+// The element classes of Matint::elclass.
+namespace matclass {
+inline constexpr hxint brick = 0, tshell = 1, beam = 2, shell = 3, sph = 5;
+}  // namespace matclass
 
 constexpr hxint matintpos(hxint m, Matint w) {
   return matheaderwords * (m - 1) + static_cast<hxint>(w);
@@ -56,6 +84,10 @@ constexpr hxint matrealpos(hxint m, Matreal w) {
 }
 inline hxint matint(hxint m, Matint w) { return waint(wa::matheader, matintpos(m, w)); }
 inline double matreal(hxint m, Matreal w) { return wareal(wa::matparams, matrealpos(m, w)); }
+inline void setmatint(hxint m, Matint w, hxint v) { wasetint(wa::matheader, matintpos(m, w), v); }
+inline void setmatreal(hxint m, Matreal w, double v) {
+  wasetreal(wa::matparams, matrealpos(m, w), v);
+}
 
 // Makes the material records hold n materials; deferred growth, carried out
 // at the work space's next commit. A count too large for 64 bits asks for

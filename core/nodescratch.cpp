@@ -82,6 +82,13 @@ void scrndadd(double x, double y, double z, hxint code, Realout box) {
   if (p.count == nodepagesize) scrndflush(box);
 }
 
+void scrndaddraw(double x, double y, double z, hxint code) {
+  Nodepage& p = core::scrnodes.page;
+  p.entry[used(p)] = {x, y, z, code};
+  p.count = used(p) + 1;
+  if (p.count == nodepagesize) scrndflushraw();
+}
+
 void scrndflushraw() {
   if (core::scrnodes.page.count <= 0) return;
   ++core::scrnodes.pages;

@@ -61,6 +61,9 @@ void scrndflush(Realout box);
 void scrndadd(double x, double y, double z, hxint code, Realout box);
 // Writes the pending nodes unchanged as the next page; nothing when none is pending.
 void scrndflushraw();
+// Appends a node to the pending page; a page made full is written
+// unchanged (the nodes the merge phase adds, already in place).
+void scrndaddraw(double x, double y, double z, hxint code);
 // Empties the buffer without writing.
 void scrndreset();
 // Reads the pages from page first on into x, y, z and code from index 1.

@@ -170,11 +170,11 @@ hxint fdopenname(const char* name, hxint len, hxint access, const char* mode) {
   const std::string path = ztext(name, len);
   const bool isnew = std::strncmp(mode, "new", 3) == 0;
   const bool isold = std::strncmp(mode, "old", 3) == 0;
-  if (isnew || isold) {
-    const bool there = ::access(path.c_str(), F_OK) == 0;
-    if (isnew && there) return -1;
-    if (isold && !there) return -1;
-  }
+  // A new file is made by the open itself (O_EXCL), so that a file that
+  // appears between a test and the open is never taken over.
+  if (isnew && access != 4) flags |= O_EXCL;
+  if (isnew && access == 4 && ::access(path.c_str(), F_OK) == 0) return -1;
+  if (isold && ::access(path.c_str(), F_OK) != 0) return -1;
   return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
 }
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/elemgeom.h"
 #include "core/ioerr.h"
 #include "core/runreset.h"
 #include "core/units.h"
-#include "core/elemgeom.h"
 
 namespace hx {
 
@@ -120,7 +120,11 @@ bool pnext(Scrpaged& k, hxint* out) {
 
 template <hxint nw>
 void pgetn(Scrpaged& k, hxint n, hxint* out) {
-  if (n >= 1 && n <= k.count) pfetch<nw>(k, n, out);
+  if (n < 1 || n > k.count) return;
+  // Record n just behind the read buffer: a pass by record numbers, which
+  // reads a batch ahead as get-next does.
+  const bool next = k.loaded > 0 && n == (k.loaded - 1 + k.nloaded) * k.perpage + 1;
+  pfetch<nw>(k, n, out, next ? k.batch : 1);
 }
 
 template <hxint nw>

@@ -6,8 +6,9 @@
 // the kind's file. Records collect in a write buffer of several pages, which
 // is written out in one call when its pages are full; get-next reads several
 // written pages ahead in one call, get and update of record n read just its
-// page. The 8-node faces and the 20-node bricks write every record as a file
-// record of its own.
+// page (get of the record just behind the pages held reads several ahead:
+// a pass by record numbers). The 8-node faces and the 20-node bricks write
+// every record as a file record of its own.
 // Records are numbered from 1 in the order they were put. A record is an
 // array of 8-byte words (integers, reals by bit pattern, packed text), stored
 // as given. The files are scratch files opened at start-up on fixed units;
@@ -97,6 +98,10 @@ struct Bm3w {  // 3-node beams
   static constexpr int nodes = 0;  // the three nodes
   static constexpr int orient = 3;
   static constexpr int mat = 4;
+};
+struct Ncw {  // nodal conditions
+  static constexpr int node = 0;  // the node (kinds 13, 14 and 42: a brick element number)
+  static constexpr int kind = 6;  // the kind of the record
 };
 struct Br20w {  // 20-node bricks
   static constexpr int nodes = 0;  // corners 1-8, mid-side nodes 9-20

@@ -58,11 +58,16 @@ struct parm {
   static constexpr Intslot nlocxf{7};   // local transformations ("lct")
   static constexpr Intslot nglobxf{8};  // global transformations ("gct")
   static constexpr Intslot nlevxf{9};   // level transformations ("levct"), the most used so far
-  // Set by the merge phase, raised by its commands that add elements.
+  // The nodes whose active bit the merge phase has set; raised by its
+  // commands that add nodes or elements.
   static constexpr Intslot mergesize{10};
-  static constexpr Intslot splitcount{11};     // raised by the merge phase's element splitting
-  static constexpr Intslot numrule{12};        // node/element numbering rule ("nerl")
-  static constexpr Intslot lastnode{13};       // last node number before merging ("nextnode" - 1)
+  // The active nodes in parts at the last merge; raised by the merge phase's
+  // element splitting.
+  static constexpr Intslot splitcount{11};
+  static constexpr Intslot numrule{12};  // node/element numbering rule ("nerl")
+  // The highest merged node number of the last numbering or merge
+  // ("nextnode" - 1).
+  static constexpr Intslot lastnode{13};
   static constexpr Intslot noplot{14};         // 1 while pictures are off
   static constexpr Intslot facelistcount{15};  // faces counted by the face-list builder
   static constexpr Intslot nparts{16};         // parts made ("nextprt" - 1)

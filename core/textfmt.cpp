@@ -47,6 +47,19 @@ std::string fmtf(double v, int w, int d) {
   return s.substr(s.find_first_not_of(' '));
 }
 
+std::string fmtg(double v, int w, int d, bool scaled) {
+  if (v == 0.0) return fmtf(0.0, w - 4, d - 1) + "    ";
+  const double a = std::fabs(v);
+  const double p = std::pow(10.0, -d);
+  if (std::isfinite(a) && a >= 0.1 - 0.05 * p && a < std::pow(10.0, d) - 0.5) {
+    // e digits before the point once rounded to d significant digits.
+    int e = 0;
+    while (e < d && a >= std::pow(10.0, e) - 0.5 * std::pow(10.0, e - d)) ++e;
+    return fmtf(v, w - 4, d - e) + "    ";
+  }
+  return scaled ? fmtpe(v, w, d) : fmte(v, w, d);
+}
+
 std::string fmte(double v, int w, int d) {
   if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
   // printf gives d.ddd e; the exponent form wants 0.dddd with the exponent one higher.

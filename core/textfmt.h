@@ -28,6 +28,14 @@ std::string fmte(double v, int w, int d);
 // (d.ddd+xxx); letter 'D' gives the D form. Asterisks when too wide.
 std::string fmtpe(double v, int w, int d, char letter = 'E');
 
+// The general form Gw.d: a value that rounds to d significant digits within
+// 0.1 and 10^d is written in fixed point in w - 4 columns with the decimals
+// that leave d significant digits, followed by four blanks; zero with d - 1
+// decimals and four blanks; any other value in the exponent form (0.ddd
+// with fmte, or one digit before the point with fmtpe when scaled, the 1P
+// scale factor).
+std::string fmtg(double v, int w, int d, bool scaled = false);
+
 // Copies text into a field of width characters, blank-padded and cut at width.
 void putfield(char* field, std::size_t width, std::string_view text);
 // The field's length without its trailing blanks.

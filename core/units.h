@@ -27,6 +27,7 @@ inline constexpr hxint unitmax = 999;
 inline constexpr hxint journalunit = 44;  // the journal (a replayable command file)
 inline constexpr hxint histunit = 22;     // the history file
 inline constexpr hxint infileunit = 12;   // the input file named by "i="
+inline constexpr hxint deckunit = 13;     // the output deck being written
 
 // Status codes besides the system's error numbers (which are positive).
 inline constexpr hxint iostat_eof = -1;        // end of file on a read

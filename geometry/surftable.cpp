@@ -76,6 +76,35 @@ void ptsbox(const double* x, const double* y, const double* z, hxint n, double& 
   }
 }
 
+bool srfunboxed(hxint type) {
+  switch (type) {
+    case stype::parab:
+    case stype::cyl2d:
+    case stype::plane:
+    case stype::composite:
+    case stype::cylinder:
+    case stype::cone:
+    case stype::iplane:
+    case stype::igesplane:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool srfstoredbox(hxint n, double lo[3], double hi[3]) {
+  if (n < 1 || n > nsurf) return false;
+  const hxint type = srfentryword(n, srfword::type);
+  if (type <= 0 || srfunboxed(type)) return false;
+  const hxint d = srfentryword(n, srfword::offset);
+  if (d < 0 || d + 8 > walen(wa::surfaces)) return false;
+  for (int a = 0; a < 3; ++a) {
+    lo[a] = wareal(wa::surfaces, d + 3 + 2 * a);
+    hi[a] = wareal(wa::surfaces, d + 4 + 2 * a);
+  }
+  return true;
+}
+
 hxint srfmember(const Srfentry& e, hxint m) {
   const hxint w = srfint(e.parm(4)) + m;
   if (w < 1 || w > walen(wa::compsurf)) return 0;

@@ -103,6 +103,15 @@ void srfdroplast();
 void ptsbox(const double* x, const double* y, const double* z, hxint n, double& xmin,
             double& ymin, double& zmin, double& xmax, double& ymax, double& zmax);
 
+// The stored box of surface n: true, with the box as least x, y, z and
+// greatest x, y, z, for a defined surface (within the table) whose type keeps
+// one (array-46 words offset+3 .. offset+8: x min, x max, y min, y max,
+// z min, z max); false for the unbounded and composite types (1, 4, 9, 10,
+// 11, 12, 19, 20), an undefined surface or one without data.
+bool srfstoredbox(hxint n, double lo[3], double hi[3]);
+// True for the types without a stored box.
+bool srfunboxed(hxint type);
+
 // Member m (1..count) of the composite surface e: element P4 + m of array 78.
 hxint srfmember(const Srfentry& e, hxint m);
 // The member count of the composite surface e (P5).

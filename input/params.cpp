@@ -452,4 +452,64 @@ void arraydef() {
   }
 }
 
+namespace {
+
+// One element of a parameter array: its index list, then its value; false
+// when the command ends.
+bool arrayelement(hxint code, hxint nidx) {
+  double values[maxarraydims];
+  hxint count = 0;
+  hxint st = 0;
+  readarglist(values, maxarraydims, count, st);
+  if (st != 0) {
+    inputerrtext(" error - incorrct form for parameter array indices");
+    return false;
+  }
+  if (count != nidx) {
+    inputerrtext(" error - incorrct number of indices for parameter array");
+    return false;
+  }
+  hxint idx[maxarraydims];
+  for (hxint k = 0; k < count; ++k) {
+    const double v = values[k];
+    idx[k] = std::fabs(v) <= 2.147e9 ? static_cast<hxint>(std::trunc(v + 1.110223e-16 * v)) : 0;
+  }
+  double v = 0.0;
+  hxint iv = 0;
+  if (readreal(" parameter value:", v, iv) != Status::ok) return false;
+  hxint result = 0;
+  arrparamset(code, idx, v, result);
+  if (result == 1) {
+    inputerrtext(" error - invalid indices for parameter array");
+    return false;
+  }
+  if (result == 2) {
+    inputerrtext(" error - parameter array cannot be set");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void paramcmd() {
+  for (;;) {
+    char name[16];
+    if (readword16(" parameter name:", name) != Status::ok || trimmed(name, 16) == ";") return;
+    hxint code = 0;
+    hxint nidx = 0;
+    builtinarr(name, code, nidx);
+    if (code > 0) {
+      if (!arrayelement(code, nidx)) return;
+      continue;
+    }
+    double v = 0.0;
+    hxint iv = 0;
+    if (readreal(" parameter value:", v, iv) != Status::ok) return;
+    paramset(name, v, iv, "b       ");
+  }
+}
+
+
+
 }  // namespace hx

@@ -88,4 +88,8 @@ void arraydef();
 // The parameter number (1-based) of a name, 0 when it is not defined.
 hxint paramfind(const char* name16);
 
+// "para": parameters and elements of parameter arrays, as many as follow,
+// until the name ";" (the command of the control and merge phases).
+void paramcmd();
+
 }  // namespace hx

@@ -47,48 +47,6 @@ void rotation() {
   partvel.flag = 1;
 }
 
-void parttolerance() {
-  hxint n = 0;
-  if (!readintval(" part number:", n)) return;
-  if (n <= 0) {
-    putmsgtext(" error - part number must be positive");
-    inputerr(1);
-    return;
-  }
-  // A tolerance may be given for a part that is made later.
-  partroom(n);
-  pairtolroom();
-  double t = 0.0;
-  if (readrealval(" part tolerance:", t)) parttolset(n, t);
-}
-
-void pairtolerance() {
-  hxint a = 0, b = 0;
-  if (!readintval(" first part number:", a) || !readintval(" second part number:", b)) return;
-  if (a <= 0 || b <= 0) {
-    putmsgtext(" error - part number must be positive");
-    inputerr(0);
-    return;
-  }
-  double t = 0.0;
-  if (!readrealval(" tolerance:", t)) return;
-  pairtolroom();
-  pairtolset(a, b, t);
-}
-
-void setpairtolerance() {
-  if (repopts.nbnstol >= bnstolmax) {
-    putmsgtext(" error - exceeded the maximum number of bnstol commands");
-    inputerr(0);
-    return;
-  }
-  char a[8], b[8];
-  if (readword(" first node set name:", a) != Status::ok) return;
-  if (readword(" second node set name:", b) != Status::ok) return;
-  double t = 0.0;
-  if (readrealval(" tolerance:", t)) bnstolset(a, b, t);
-}
-
 const bool reset = runreset([] { partvel = Partvel{}; });
 
 }  // namespace
@@ -97,11 +55,13 @@ bool ctlmotion(Wordview word) {
   if (wordin(word, {"velo", "velocity"})) {
     velocity();
   } else if (wordis(word, "ptol")) {
-    parttolerance();
+    pairtolroom();
+    parttolcmd(" part tolerance:");
   } else if (wordin(word, {"bpto", "bptol"})) {
-    pairtolerance();
+    pairtolroom();
+    pairtolcmd();
   } else if (wordis(word, "bnstol")) {
-    setpairtolerance();
+    bnstolcmd();
   } else if (wordis(word, "ztol")) {
     double v = 0.0;
     hxint i = 0;

@@ -7,11 +7,9 @@
 #include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "core/units.h"
 
 namespace hx {
-
-// Unit of the output deck while it is written.
-inline constexpr hxint deckunit = 13;
 
 // The phase loop; it never returns: the run ends through endrun.
 [[noreturn]] void phaseloop();

@@ -23,8 +23,7 @@ constexpr std::uint64_t mask28 = (std::uint64_t{1} << 28) - 1;
 
 // Corners (positions 1-4) of the faces of an 8-node brick, and the face
 // across each face edge B (from position B to B + 1).
-constexpr int brickface[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
-                                 {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+const auto& brickface = brickfacecorners;
 constexpr int neighbour[6][4] = {{6, 3, 5, 4}, {6, 4, 5, 3}, {6, 2, 5, 1},
                                  {6, 1, 5, 2}, {4, 1, 3, 2}, {3, 1, 4, 2}};
 

@@ -28,5 +28,8 @@ inline Meshcounts mesh;  // the mutable instance: part/ only
 }
 inline const Meshcounts& mesh = part::mesh;
 inline const bool meshreset = runreset([] { part::mesh = Meshcounts{}; });
+// Raises count c of the mesh by k: the items made outside the part build
+// (the nodes and conditions the merge phase adds).
+inline void meshadd(hxint Meshcounts::*c, hxint k) { part::mesh.*c += k; }
 
 }  // namespace hx

@@ -21,6 +21,7 @@ Elemorder part::elemorder;
 namespace {
 
 const bool resetorder = runreset([] { part::elemorder = Elemorder{}; });
+const bool resetmode = runreset([] { part::partmode = 0; });
 
 const bool resetidx = runreset([] {
   part::idxtab = Idxtab{};
@@ -354,6 +355,14 @@ double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hx
   }
   const double v = values[(r[0] - 1) + ni * ((r[1] - 1) + nj * (r[2] - 1))];
   return v > 0.0 ? v : 1.0;
+}
+
+void partmodecmd() {
+  char w[8];
+  if (readword(" Standard or Interval mode:", w) != Status::ok) return;
+  if (wordin(w, {"s", "standard"})) part::partmode = 0;
+  else if (wordin(w, {"i", "interval"})) part::partmode = 1;
+  else inputerrtext(" error - illegal part mode");
 }
 
 }  // namespace hx

@@ -29,6 +29,15 @@ extern Elemorder elemorder;  // the mutable instance: part/ only
 inline const Elemorder& elemorder = part::elemorder;
 void setelemorder(const Elemorder& e);
 
+// The part mode of the parts made from now on ("partmode"): 0 standard
+// index lists, 1 interval lengths.
+namespace part {
+inline hxint partmode = 0;  // the mutable instance: part/ only
+}
+inline const hxint& partmode = part::partmode;
+// "partmode" of the control and merge phases: " Standard or Interval mode:".
+void partmodecmd();
+
 struct Idxtab {
   // 1 for parts of linear elements, 2 for quadratic ones (every second index
   // a mid-side node); set by the end-of-part driver.

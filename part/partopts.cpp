@@ -154,6 +154,43 @@ void bnstolset(const char* name1, const char* name2, double tol) {
   o.bnsseq[e] = ++o.tolseq;
 }
 
+void parttolcmd(std::string_view prompt) {
+  hxint n = 0;
+  if (!readintval(" part number:", n)) return;
+  if (n <= 0) {
+    putmsgtext(" error - part number must be positive");
+    inputerr(1);
+    return;
+  }
+  double t = 0.0;
+  if (readrealval(prompt, t)) parttolset(n, t);
+}
+
+void pairtolcmd() {
+  hxint a = 0, b = 0;
+  if (!readintval(" first part number:", a) || !readintval(" second part number:", b)) return;
+  if (a <= 0 || b <= 0) {
+    putmsgtext(" error - part number must be positive");
+    inputerr(0);
+    return;
+  }
+  double t = 0.0;
+  if (readrealval(" tolerance:", t)) pairtolset(a, b, t);
+}
+
+void bnstolcmd() {
+  if (repopts.nbnstol >= bnstolmax) {
+    putmsgtext(" error - exceeded the maximum number of bnstol commands");
+    inputerr(0);
+    return;
+  }
+  char a[8], b[8];
+  if (readword(" first node set name:", a) != Status::ok) return;
+  if (readword(" second node set name:", b) != Status::ok) return;
+  double t = 0.0;
+  if (readrealval(" tolerance:", t)) bnstolset(a, b, t);
+}
+
 void readrepopts(const char* word, hxint& status) {
   status = 0;
   Repopts& o = part::repopts;

@@ -3,6 +3,8 @@
 // transformations and the tolerances of the merge.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 
 namespace hx {
@@ -66,6 +68,13 @@ void pairtolset(hxint a, hxint b, double tol);
 // A node-set-pair tolerance; the caller has made sure that the table has
 // room (nbnstol below bnstolmax).
 void bnstolset(const char* name1, const char* name2, double tol);
+// The commands "ptol", "bpto"/"bptol" and "bnstol" of the control and merge
+// phases: the operands read (a failed read stores nothing), checked and
+// stored. "ptol" asks for the tolerance with the phase's prompt; a part
+// above the parts made so far grows the part table.
+void parttolcmd(std::string_view prompt);
+void pairtolcmd();
+void bnstolcmd();
 
 // Reads and stores the option named by the 8-character word in hand.
 // status: 0 not an option (nothing read), 1 read and stored, 2 the input

@@ -33,7 +33,9 @@ enum class Partint : hxint {
   lastbrick8 = 8,
   firstnode2 = 9,  // the second node range; differs from the first only in block records
   lastnode2 = 10,
+  firsttshell = 9,  // the deck writers read word 9 as the part's first thick-shell number
   display = 11,  // the part's display flag, set and read by the pictures
+  mergecount = 12,  // nodes of the part being merged that joined groups of this part
   firstnodecond = 13,  // nodal condition records
   lastnodecond = 14,
   velocity = 15,  // -1: no initial velocity; else Partreal::velx ... rotz hold it
@@ -41,6 +43,7 @@ enum class Partint : hxint {
   tolstamp = 17,  // sequence number of the part's merge tolerance command
   firstbeam3 = 18,  // 3-node beams
   lastbeam3 = 19,
+  tolgroup = 23,  // 1 when the part has a merge tolerance group
   firstshell4 = 26,  // 4-node shells
   lastshell4 = 27,
   firstbrick20 = 28,  // 20-node bricks

@@ -123,12 +123,21 @@ TEST_F(ScratchrecTest, GetReadsItsPageGetNextReadsAhead) {
   scrbr8getn(250, r.data());
   EXPECT_EQ(r, record(250, 10));
   EXPECT_EQ(nextrec(), 2) << "page 1 read";
-  scrbr8getn(251, r.data());
-  EXPECT_EQ(r, record(251, 10));
-  EXPECT_EQ(nextrec(), 3) << "page 2 read";
+  scrbr8getn(600, r.data());
+  EXPECT_EQ(r, record(600, 10));
+  EXPECT_EQ(nextrec(), 4) << "page 3 read";
   scrbr8getn(250, r.data());
   EXPECT_EQ(r, record(250, 10));
   EXPECT_EQ(nextrec(), 2) << "page 1 read again";
+  // The record just behind the read buffer: a pass by record numbers,
+  // which reads a batch ahead as get-next does.
+  scrbr8getn(251, r.data());
+  EXPECT_EQ(r, record(251, 10));
+  // (The last page, b + 1, is still in the write buffer.)
+  EXPECT_EQ(nextrec(), b + 1) << "the written pages from page 2 read";
+  for (hxint i = 252; i <= 250 * b; ++i) scrbr8getn(i, r.data());
+  EXPECT_EQ(r, record(250 * b, 10));
+  EXPECT_EQ(nextrec(), b + 1) << "nothing more read";
   // First and last records of every kind are reachable; outside nothing moves.
   scrbr8getn(1, r.data());
   EXPECT_EQ(r, record(1, 10));

@@ -1,0 +1,41 @@
+// The excluded parts: a mesh read from another code's file with the answer
+// "exclude" is an excluded part. Its nodes and elements keep their file
+// numbers, which the deck's other cards use and new identifiers avoid, but
+// they are not written, and its nodes never search for partners in a merge.
+// Work array exclparts holds one 16-word record per excluded part: word 1
+// the part number, then for nodes, beams, shells, solids and thick shells
+// three words each: the count of file numbers, the word offset of their list
+// in work array exclnodemap (the numbers in local order, then sorted), and
+// the first local number (set by the deck's numbering). The mesh readers
+// append the records; no reader does yet, so the table is empty.
+#pragma once
+
+#include "core/runreset.h"
+#include "core/types.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+
+namespace hx {
+
+inline constexpr hxint exclwords = 16;
+
+struct Exclparts {
+  hxint count = 0;  // records in work array exclparts
+};
+namespace part {
+inline Exclparts exclparts;  // the mutable instance: part/ only
+}
+inline const Exclparts& exclparts = part::exclparts;
+inline const bool exclpartsreset = runreset([] { part::exclparts = Exclparts{}; });
+
+// Word w (1..16) of record r (1..count).
+inline hxint exclword(hxint r, hxint w) { return waint(wa::exclparts, exclwords * (r - 1) + w); }
+
+// True when part p is an excluded part.
+inline bool partexcluded(hxint p) {
+  for (hxint r = 1; r <= exclparts.count; ++r)
+    if (exclword(r, 1) == p) return true;
+  return false;
+}
+
+}  // namespace hx
