@@ -2,9 +2,11 @@
 #include "gui/hooks.h"
 
 #include "core/uihooks.h"
+#include "graphics/picout.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
 #include "gui/histwin.h"
+#include "gui/pictext.h"
 #include "gui/stowfiles.h"
 #include "gui/xdisplay.h"
 #include "part/histtable.h"
@@ -24,6 +26,7 @@ void guihooks() {
   h.stowclean = stowclean;
   h.displayclose = xdisplayclose;
   setuihooks(h);
+  setdrawtexthook(drawtext);
   sethisthooks({.reset = histreset,
                 .selsave = histselsave,
                 .match = histmatch,

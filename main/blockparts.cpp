@@ -274,7 +274,7 @@ bool partstart(hxint type, bool plate) {
   wacommit();
   precrewind(0);
   hxint ii = 0, jj = 0, kk = 0, rst = 0;
-  readpartpt(plate ? 2 : 3, repopts.csys, ii, jj, kk, runstate.partmodeflag, rst);
+  readpartpt(plate ? 2 : 3, repopts.csys, ii, jj, kk, partmode, rst);
   if (rst != 0 || !setsizes(ii, jj, plate ? 1 : kk, plate)) return false;
   beginpart();
   return true;

@@ -7,7 +7,7 @@
 
 #include "core/runreset.h"
 #include "core/textfmt.h"
-#include "graphics/psdevice.h"
+#include "graphics/picout.h"
 #include "input/cmdline.h"
 #include "input/expreval.h"
 #include "input/exprscan.h"
@@ -16,12 +16,11 @@
 #include "input/tokens.h"
 #include "input/userfunc.h"
 #include "main/runstate.h"
+#include "part/partidx.h"
 
 namespace hx {
 
 namespace {
-
-void setname(char* field, const char* text) { putfield(field, 80, text); }
 
 // Prints a message at the stated length and reports the input error.
 void refuse(std::string text, std::size_t n) {
@@ -29,49 +28,13 @@ void refuse(std::string text, std::size_t n) {
   inputerrtext(text);
 }
 
-void postscript() {
-  char name[80];
-  if (readname(" PostScript family file name:", name) != Status::ok) return;
-  Picsettings& p = picsettings;
-  const std::string_view given = trimmed(name, 80);
-  if (given == "off") {
-    p.psfamlen = 4;
-    std::memcpy(p.psfamsave, p.psfamname, 80);
-    setname(p.psfamname, "none");
-    return;
-  }
-  if (given == "on") {
-    std::memcpy(p.psfamname, p.psfamsave, 80);
-  } else {
-    std::memcpy(p.psfamname, name, 80);
-    std::memcpy(p.psfamsave, name, 80);
-  }
-  p.psfamseq = 0;
-  // Three characters stay free for the file number.
-  hxint k = 0;
-  while (k < 77 && p.psfamname[k] != ' ') ++k;
-  if (k == 0) {
-    setname(p.psfamname, "none");
-    p.psfamlen = 4;
-  } else {
-    p.psfamlen = k;
-  }
-}
 
-void partmode() {
-  char w[8];
-  if (readword(" Standard or Interval mode:", w) != Status::ok) return;
-  if (wordin(w, {"s", "standard"})) runstate.partmodeflag = 0;
-  else if (wordin(w, {"i", "interval"})) runstate.partmodeflag = 1;
-  else refuse(" error - illegal part mode", 26);
-}
-
-// "on" or "off" into a colour switch.
-void colourswitch(hxint& flag, const char* message) {
+// "on" or "off" into a colour switch of the pictures.
+void colourswitch(void (*set)(hxint), const char* message) {
   char w[8];
   if (readword(" color:", w) != Status::ok) return;
-  if (wordis(w, "on")) flag = 1;
-  else if (wordis(w, "off")) flag = 0;
+  if (wordis(w, "on")) set(1);
+  else if (wordis(w, "off")) set(0);
   else refuse(message, 42);
 }
 
@@ -87,9 +50,9 @@ void set() {
     }
     return;
   }
-  if (wordis(opt, "cblind")) return colourswitch(p.cblindflag, " error - illegal color set(cblind) option");
+  if (wordis(opt, "cblind")) return colourswitch(setcblind, " error - illegal color set(cblind) option");
   if (wordin(opt, {"bgcolr", "bgcolor"}))
-    return colourswitch(p.bgcolorflag, " error - illegal color set(bgcolr) option");
+    return colourswitch(setbgswap, " error - illegal color set(bgcolr) option");
   static constexpr const char* classes[] = {"mesh", "grid", "marker", "rax", "sax", "tax"};
   for (hxint c = 1; c <= 6; ++c) {
     if (!wordis(opt, classes[c - 1])) continue;
@@ -112,7 +75,7 @@ void set() {
     if (readreal(" line thickness 0-10.0:", t, it) != Status::ok) return;
     if (t < 0.0) refuse(" error - line thickness must be non-negative", 44);
     else if (t > 10.0) refuse(" error - line thickness cannot exceed 10.0", 42);
-    else p.linethick = t;
+    else setlinethick(t);
     return;
   }
   refuse(" warning -  illegal set option - no action taken", 48);
@@ -150,15 +113,11 @@ const bool reset = runreset([] { picsettings = Picsettings{}; });
 
 }  // namespace
 
-Picsettings::Picsettings() {
-  putfield(psfamname, 80, "none");
-  putfield(psfamsave, 80, "none");
-  putfield(deftv, 8, "disp");
-}
+Picsettings::Picsettings() { putfield(deftv, 8, "disp"); }
 
 bool ctlpicture(Wordview word) {
-  if (wordin(word, {"postscri", "ps"})) postscript();
-  else if (wordis(word, "partmode")) partmode();
+  if (wordin(word, {"postscri", "ps"})) postscricmd();
+  else if (wordis(word, "partmode")) partmodecmd();
   else if (wordis(word, "set")) set();
   else if (wordis(word, "dc")) deskcalc();
   else if (wordis(word, "def")) userfunction();

@@ -8,15 +8,11 @@
 
 namespace hx {
 
+// The PostScript family, the colour switches, the item colours and the line
+// thickness that these commands set are the pictures' own
+// (graphics/picout.h).
 struct Picsettings {
-  char psfamname[80];     // family of PostScript files; "none": no files are written
-  char psfamsave[80];     // the family that "on" brings back
-  hxint psfamlen = 0;     // leading characters of psfamname that form the file names
-  hxint psfamseq = 0;     // number of the last file of the family
   char deftv[8];          // default picture word
-  hxint cblindflag = 0;   // 1: the colour-blind colour mapping
-  hxint bgcolorflag = 0;  // 1: colours 1 and 8 exchanged
-  double linethick = 0.0;  // line thickness of the pictures, 0 to 10
   Picsettings();
 };
 inline Picsettings picsettings;

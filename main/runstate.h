@@ -32,7 +32,6 @@ struct Runstate {
   // default, 1, 2 and 3 the numberings named by the pairs "st", "rt" and "rs".
   hxint flipopt = 0;
   // 0 standard mode, 1 interval mode for parts created after the command.
-  hxint partmodeflag = 0;
   Runstate() {
     for (char& c : outname) c = ' ';
   }

@@ -29,7 +29,7 @@
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
 #include "geometry/surftable.h"
-#include "graphics/psdevice.h"
+#include "graphics/psfile.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "main/guistart.h"

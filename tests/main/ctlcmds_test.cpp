@@ -11,7 +11,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/psdevice.h"
+#include "graphics/picout.h"
 #include "input/coordsys.h"
 #include "input/params.h"
 #include "main/ctlinterp.h"
@@ -33,7 +33,7 @@ std::string field(const char* f, std::size_t n) { return std::string(trimmed(f, 
 // Runs a command file to its end and hands the final state to check.
 void session(const std::string& commands, const std::function<void(const std::string&)>& check) {
   picsettings = Picsettings{};
-  graphics::psdevice = Psdevice{};
+  graphics::picout = Picout{};
   hxtest::Hxrun r;
   r.put("case.hx", commands + "\nend\n");
   ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << commands << "\n" << r.out;
@@ -42,39 +42,39 @@ void session(const std::string& commands, const std::function<void(const std::st
 
 TEST(Ctlcommands, PostscriptFamily) {
   session("ps abcdef", [](const std::string&) {
-    EXPECT_EQ(field(picsettings.psfamname, 80), "abcdef");
-    EXPECT_EQ(picsettings.psfamlen, 6);
+    EXPECT_EQ(field(picout.psfamname, 80), "abcdef");
+    EXPECT_EQ(picout.psfamlen, 6);
   });
   session("postscri abcdef\nps off", [](const std::string&) {
-    EXPECT_EQ(field(picsettings.psfamname, 80), "none");
-    EXPECT_EQ(field(picsettings.psfamsave, 80), "abcdef");
-    EXPECT_EQ(picsettings.psfamlen, 4);
+    EXPECT_EQ(field(picout.psfamname, 80), "none");
+    EXPECT_EQ(field(picout.psfamsave, 80), "abcdef");
+    EXPECT_EQ(picout.psfamlen, 4);
   });
   session("ps abcdef\nps off\nps on", [](const std::string&) {
-    EXPECT_EQ(field(picsettings.psfamname, 80), "abcdef");
-    EXPECT_EQ(picsettings.psfamlen, 6);
-    EXPECT_EQ(picsettings.psfamseq, 0);
+    EXPECT_EQ(field(picout.psfamname, 80), "abcdef");
+    EXPECT_EQ(picout.psfamlen, 6);
+    EXPECT_EQ(picout.psfamseq, 0);
   });
   // The case is kept: "OFF" is a family name, not the switch.
-  session("ps OFF", [](const std::string&) { EXPECT_EQ(field(picsettings.psfamname, 80), "OFF"); });
-  session("ps " + std::string(80, 'q'), [](const std::string&) { EXPECT_EQ(picsettings.psfamlen, 77); });
+  session("ps OFF", [](const std::string&) { EXPECT_EQ(field(picout.psfamname, 80), "OFF"); });
+  session("ps " + std::string(80, 'q'), [](const std::string&) { EXPECT_EQ(picout.psfamlen, 77); });
 }
 
 TEST(Ctlcommands, PartModeAndDisplaySettings) {
   session("partmode interval\nset tv view\nset cblind on\nset bgcolr on\nset thick 10.0\n"
           "set mesh red\nset tax yellow",
           [](const std::string&) {
-            EXPECT_EQ(runstate.partmodeflag, 1);
+            EXPECT_EQ(partmode, 1);
             EXPECT_EQ(field(picsettings.deftv, 8), "view");
-            EXPECT_EQ(picsettings.cblindflag, 1);
-            EXPECT_EQ(picsettings.bgcolorflag, 1);
-            EXPECT_EQ(picsettings.linethick, 10.0);
-            EXPECT_EQ(psdevice.itemcolor[0], 2);
-            EXPECT_EQ(psdevice.itemcolor[5], 7);
+            EXPECT_EQ(picout.cblind, 1);
+            EXPECT_EQ(picout.bgswap, 1);
+            EXPECT_EQ(picout.linethick, 10.0);
+            EXPECT_EQ(picout.itemcolour[0], 2);
+            EXPECT_EQ(picout.itemcolour[5], 7);
           });
   session("partmode i\npartmode s\nset thick 0", [](const std::string&) {
-    EXPECT_EQ(runstate.partmodeflag, 0);
-    EXPECT_EQ(picsettings.linethick, 0.0);
+    EXPECT_EQ(partmode, 0);
+    EXPECT_EQ(picout.linethick, 0.0);
   });
 }
 
@@ -86,8 +86,8 @@ TEST(Ctlcommands, RefusedValuesKeepThePreviousOne) {
   ASSERT_EQ(r.run({"-nogui"}, "set thick 2.5\nset thick 10.5\nset thick -1\npartmode i\n"
                               "partmode int\nmate 5\nmate 0\nset tv what\nend\n"),
             0);
-  EXPECT_EQ(picsettings.linethick, 2.5);
-  EXPECT_EQ(runstate.partmodeflag, 1);
+  EXPECT_EQ(picout.linethick, 2.5);
+  EXPECT_EQ(partmode, 1);
   EXPECT_EQ(matnums.defmatno, 5);
   EXPECT_EQ(field(picsettings.deftv, 8), "none");
 }

@@ -1,0 +1,123 @@
+// The output primitives of every picture: the picture is opened in the
+// current viewport (and the next PostScript file of the named family with
+// it), drawn with segments in window coordinates (0 to 1 across and up the
+// viewport) and pen colour indices, and closed. Also the four viewports, the
+// item colours of the drawing classes, the frame option of the x-y graphs,
+// the user's annotations, and the PostScript family command shared by the
+// phases.
+//
+// Pen colour indices: 1 to 7 the named colours ("white", "red", "green",
+// "blue", "cyan", "magenta", "yellow"), 8 the background. The X layer sits
+// above this one and is reached through the calls it registers; while none
+// is registered, or the graphics mode is "nogui", nothing reaches it and
+// the PostScript file is still written.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Picout {
+  char psfamname[80];    // stem of the picture file names; "none": no PostScript
+  char psfamsave[80];    // the family that "postscri on" brings back
+  hxint psfamlen = 0;    // characters of the family used in file names (at most 77)
+  hxint psfamseq = 0;    // number of the last file of the family
+  char psfilename[80];   // name of the current picture file
+  hxint pencolour = 0;   // the last index given to pencolor
+  hxint cblind = 0;      // 1: pen colours through the colour-blind palette
+  hxint bgswap = 0;      // 1: pen colours 1 and 8 exchanged on the display
+  hxint frameflag = 0;   // 0: x-y graphs draw their frame; -1: they do not
+  double linethick = 0.0;  // line thickness of the pictures, 0 to 10
+  hxint itemcolour[6] = {3, 4, 2, 5, 6, 1};  // classes "mesh" ... "tax"
+  Picout();
+};
+namespace graphics {
+inline Picout picout;  // the mutable instance: graphics/ only
+}
+inline const Picout& picout = graphics::picout;
+// The colour-blind mode, the background swap (1 on, 0 off) and the line
+// thickness of the pictures.
+void setcblind(hxint v);
+void setbgswap(hxint v);
+void setlinethick(double t);
+
+// The four viewports: origin, width and height in pixels of their window
+// (y from the bottom) and the window slot that shows each.
+struct Viewport {
+  double x0 = 0.0, y0 = 0.0, w = 0.0, h = 0.0;
+  hxint slot = 0;
+};
+struct Vptab {
+  // The physical, computational, line-editing and 2D-curve windows' slots.
+  Viewport vp[4] = {{0, 0, 0, 0, 9}, {0, 0, 0, 0, 8}, {0, 0, 0, 0, 10}, {0, 0, 0, 0, 11}};
+  hxint current = 1;
+};
+namespace graphics {
+inline Vptab vptab;  // the mutable instance: graphics/ only
+}
+inline const Vptab& vptab = graphics::vptab;
+
+// The annotations the annotation commands fill: kind 1 or more a text of
+// that many characters at (p1, p2); -1 a cross, -2 an arrow, -3 a circle of
+// radius p3, -4 a line and -5 a dashed line from (p1, p2) by (p3, p4).
+inline constexpr int annomax = 100;
+struct Annotation {
+  hxint state = 0;  // 1: shown
+  hxint kind = 0;
+  double p[4] = {};
+  char text[80] = {};
+};
+namespace graphics {
+inline Annotation annotab[annomax];  // the mutable instance: graphics/ only
+}
+inline const Annotation (&annotab)[annomax] = graphics::annotab;
+
+// The calls of the X layer, registered by it; any left unset is skipped.
+struct Xpicture {
+  void (*penindex)(hxint n) = nullptr;
+  void (*linewidth)(hxint w) = nullptr;
+  void (*clearwin)() = nullptr;
+  void (*polyfill)(const double* x, const double* y, hxint n) = nullptr;  // pixels
+  void (*polyline)(const double* x, const double* y, hxint n) = nullptr;  // pixels
+  hxint (*picwinready)(hxint slot) = nullptr;  // non-zero: the window can be drawn in
+  void (*winflush)(hxint mode) = nullptr;
+};
+void setxpicture(const Xpicture& x);
+// The text primitive of the window layer (anchor mode 0: the text starts at
+// the point); registered at start-up.
+using Drawtexthook = void (*)(double x, double y, std::string_view text, hxint anchor);
+void setdrawtexthook(Drawtexthook hook);
+
+void picopen();
+void picclose();
+void pencolor(hxint n);
+// Viewport k (1 to 4; others ignored) from its pixel rectangle and slot.
+void vpdefine(double xmin, double xmax, double ymin, double ymax, hxint k, hxint slot);
+// Makes viewport k current and its window the drawing target: non-zero when
+// that window can be drawn in, 0 otherwise (and for k outside 1 to 4, which
+// changes nothing).
+[[nodiscard]] hxint vpselect(hxint k);
+// One segment unclipped; clipped to the window square 0.005 to 0.995; or to
+// the given rectangle (ends exactly on an edge are kept).
+void drawline(double x1, double y1, double x2, double y2);
+void drawseg(double x1, double y1, double x2, double y2);
+void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double xmax, double ymin,
+                double ymax);
+// The clip with depth, in place, without drawing: out 0 when a part stays.
+void clipseg3(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double xmin,
+              double xmax, double ymin, double ymax, hxint& out);
+hxint itemcolor(hxint n);
+void setitemcolor(hxint n, hxint colour);
+// The current command word as a frame option: text "good" when it was one
+// ("fram", "frame", "nofr", "noframe"), else "bad" (8 characters).
+void frameopt(const char* word, char* text8);
+// Draws the shown annotations.
+void piclabels();
+
+// "postscri": the family of the PostScript picture files (" PostScript
+// family file name:"; "off" puts it aside, "on" brings it back).
+void postscricmd();
+
+}  // namespace hx

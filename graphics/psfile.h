@@ -1,0 +1,54 @@
+// The PostScript picture file: one Encapsulated PostScript page of one
+// picture, 576 by 576 points, monochrome, written line by line while a
+// PostScript family is named (the pictures' output primitives open and close
+// it). Picture point (x, y), 0..1 up from the lower left, is page point
+// (576 x + 18, 576 y + 108).
+//
+// First form: the text form without its preview. The preview raster and
+// the binary EPS form with its TIFF preview are not built: with the EPSF
+// flag on the text form is written all the same, and psprevline draws
+// nothing.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Psfile {
+  hxint fd = -1;          // the open picture file; -1 while none is open
+  hxint epsf = 0;         // bit 0: the binary EPS form ("epsf on" -1, "off" 0)
+  double lastx = -123456.789, lasty = -123456.789;  // last pen point; both this: none
+  hxint segments = 0;     // segments since the last "stroke"
+  double textoff = 0.0;   // 0.2 times the font size, added to the y of every text
+  hxint bytes = 0;        // PostScript bytes written (the binary form's count)
+  double charw = 0.6 * 12.0 / 576.0;  // character width and height in picture units,
+  double charh = 12.0 / 576.0;        // as the text layer sets them (12-point text)
+};
+namespace graphics {
+inline Psfile psfile;  // the mutable instance: graphics/ only
+}
+inline const Psfile& psfile = graphics::psfile;
+
+inline bool psisopen() { return psfile.fd >= 0; }
+
+// Stores the EPSF flag.
+void setepsf(hxint v);
+// The head of the file, once, right after it was created.
+void psheader();
+// The tail of the file, once, before it is closed.
+void pstrailer();
+// A pen move and a segment from the current PostScript point.
+void psmoveto(double x, double y);
+void pslineto(double x, double y);
+// A text at a point; its characters are written unchanged.
+void pstext(std::string_view text, double x, double y);
+// One line unchanged, its trailing blanks cut; a blank line writes nothing.
+void psputline(std::string_view line);
+// The segment into the preview raster (none yet).
+void psprevline(double x1, double y1, double x2, double y2);
+// "Month dd, yyyy hh:mm:ss" with runs of blanks made one.
+std::string datetext(hxint year, hxint month, hxint day, hxint hour, hxint minute, hxint second);
+
+}  // namespace hx
