@@ -21,6 +21,7 @@
 #include "main/initconst.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
+#include "merge/gather.h"
 #include "merge/mergecmds.h"
 #include "merge/nodetable.h"
 #include "meshgen/regionpass.h"
@@ -93,48 +94,6 @@ void clearwords(hxint a, hxint n) {
 
 // Words of array 100 reserved beyond its length, which stays.
 void reserveblocks(hxint extra) { wasetlen(wa::blockinfo, walen(wa::blockinfo) + extra); }
-
-// The node file's pages that the merged node table (work array 7) does not
-// mirror yet are read into it.
-void mirrornodes() {
-  const hxint n = mesh.nnode;
-  wasetlenmin(wa::work7, nodecols * n);
-  wacommit();
-  if (parmget(parm::nodepages) >= scrnodes.pages) return;
-  const hxint first = parmget(parm::nodepages) + 1;
-  const hxint old = parmget(parm::nodesize);
-  // The columns move from the old stride to the new one, the last first.
-  if (old != n && old > 0) {
-    for (hxint c = nodecols; c >= 2; --c) {
-      const auto col = static_cast<Nodecol>(c);
-      for (hxint i = old; i >= 1; --i)
-        wasetint(wa::work7, nodecolpos(n, col, i), waint(wa::work7, nodecolpos(old, col, i)));
-    }
-  }
-  const Wapin pin;
-  std::int64_t* base = wordptr(wabase(wa::work7));
-  // Column c from row old + 1 on.
-  auto rows = [&](Nodecol c) { return base + nodecolpos(n, c, old + 1) - 1; };
-  scrndreadall(Realout(rows(Nodecol::x)), Realout(rows(Nodecol::y)), Realout(rows(Nodecol::z)),
-               rows(Nodecol::code), first);
-  pin.check();
-  parmset(parm::nodesize, n);
-  parmset(parm::nodepages, scrnodes.pages);
-}
-
-// The nodes moved in the merge phase take their new coordinates.
-void mergemoved() {
-  const hxint n = mesh.nnode;
-  const hxint records = walen(wa::mergemoved) / movedwords;
-  for (hxint r = 1; r <= records; ++r) {
-    const hxint node = waint(wa::mergemoved, movedpos(r, Moved::row));
-    if (node < 1 || node > n) continue;
-    for (int c = 0; c < 3; ++c) {
-      const Moved w = static_cast<Moved>(static_cast<hxint>(Moved::newx) + c);
-      wasetreal(wa::work7, nodecolpos(n, coordcol(c), node), wareal(wa::mergemoved, movedpos(r, w)));
-    }
-  }
-}
 
 // The room of step 8 of the set-up and of the re-sizing after a partition
 // change (resize), then realised at once.
@@ -305,8 +264,8 @@ void blockphase(hxint type, hxint& st) {
   for (hxint n : {wa::holepiece, wa::holepoints, wa::holegroup, wa::holemaps})
     if (walen(n) > 0) waensure(n, 0);
   partroom(false);
-  mirrornodes();
-  mergemoved();
+  mrgloadnodes();
+  mrgmoved();
   runloop(st);
 }
 
@@ -336,8 +295,8 @@ void platephase(hxint& st) {
   wasetlen(wa::blockinfo, keep100);
   clearwords(wa::delflags, walen(wa::delflags));
   clearwords(wa::edgeratio, 2 * nr);
-  mirrornodes();
-  mergemoved();
+  mrgloadnodes();
+  mrgmoved();
   runloop(st);
 }
 
@@ -441,7 +400,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
 void platebuild(hxint, hxint&) {}
 
 void bludesetup(hxint mode, hxint& st) {
-  mirrornodes();
+  mrgloadnodes();
   setpartphasecode(12);
   parmset(parm::bludemode, mode);
   st = -1;

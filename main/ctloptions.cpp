@@ -24,32 +24,6 @@ constexpr Wordcode<Outcode> families[] = {
     {"nekopts", Outcode::nekton3d},    {"otz3dops", Outcode::otopaz3d},
 };
 
-void optionhandler(Outcode code, const char* word, hxint& found) {
-  switch (code) {
-    case Outcode::lsnike3d: optlsnike(word, found); break;
-    case Outcode::nike3d:
-    case Outcode::onike3d:
-    case Outcode::enike3d: optnike(word, found); break;
-    case Outcode::dyna3d: optdyna3d(word, found); break;
-    case Outcode::nastran: optnastran(word, found); break;
-    case Outcode::lsdyna_fixed:
-    case Outcode::lsdyna_keyword: optlsdyna(word, found); break;
-    case Outcode::topaz3d:
-    case Outcode::es3d: opttopaz(word, found); break;
-    case Outcode::nenastran: optnenastran(word, found); break;
-    case Outcode::tascflow: opttascint(word, found); break;
-    case Outcode::abaqus: optabaqstep(word, found); break;
-    case Outcode::ansys: optansys(word, found); break;
-    case Outcode::cfx4: optflow(word, found); break;
-    case Outcode::fluentopts: optfluent(word, found); break;
-    case Outcode::marc: optmarc(word, found); break;
-    case Outcode::nekton3d:
-    case Outcode::nekton2d: optnekton(word, found); break;
-    case Outcode::otopaz3d: optotopaz(word, found); break;
-    default: break;
-  }
-}
-
 void defaultmaterial() {
   double r = 0.0;
   hxint m = 0;

@@ -30,12 +30,6 @@ void create(hxint n, hxint len) {
   }
 }
 
-void setwords(hxint n, std::initializer_list<hxint> values) {
-  waensure(n, static_cast<hxint>(values.size()));
-  hxint j = 1;
-  for (hxint v : values) wasetint(n, j++, v);
-}
-
 void raster() {
   const hxint cells = rastercells;
   const hxint s = cells / 4 + 3 * cells / 64 + 5;  // 77,829 words
@@ -116,19 +110,19 @@ void arrays() {
   waensure(wa::surfcolor, 3);
   waensure(wa::surfcolor, 0);
   create(wa::nodesets, 0);
-  setwords(wa::nodeset118, {0, 0, -1, 0});
+  waensure(wa::nodeset118, 4);
   create(wa::nodeset119, 0);
   waensure(wa::ptoldata, 0);
   // g
-  setnfsets(1);
-  setwords(wa::faceset, {0, 0, -1, -1, -1, -1});
+  waensure(wa::faceset, 6);
   waensure(wa::facesetlist, 16);
   waensure(wa::facesetlist, 0);
   // h
-  setnesets(1);
-  setwords(wa::elemsetname, {0, 0, -1, -1, -1, -1, -1, -1});
+  waensure(wa::elemsetname, 8);
   waensure(wa::elemsetmass, 16);
   waensure(wa::elemsetmass, 0);
+  // The slot-1 words of the set headers.
+  setsinit();
   // i
   waensure(wa::polysetdata, 3);
   wasetint(wa::polysetdata, 3, -1);

@@ -20,6 +20,7 @@
 #include "part/meshcounts.h"
 #include "main/phaseloop.h"
 #include "merge/matcmds.h"
+#include "merge/mattable.h"
 #include "merge/nodetable.h"
 #include "output/symplanes.h"
 #include "output/tascflow.h"
@@ -77,7 +78,7 @@ void tascflow(hxint n) {
 void ansys(hxint n) {
   for (hxint k = 0; k < 2; ++k) {
     if (ansysreq[k] != 1) continue;
-    matadd14(static_cast<double>(k));
+    matadd14(k);
     setansysreq(static_cast<int>(k), -matnums.maxmatno);
   }
   const bool masses = walen(wa::ptmass116) >= 8 || walen(wa::ptmass117) >= 8;

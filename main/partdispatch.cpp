@@ -24,6 +24,7 @@
 #include "main/globalcmds.h"
 #include "main/initconst.h"
 #include "main/runstate.h"
+#include "merge/gather.h"
 #include "merge/mergecmds.h"
 #include "merge/namedsets.h"
 #include "part/histtable.h"

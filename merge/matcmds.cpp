@@ -1,21 +1,11 @@
-// Material commands, first form: see matcmds.h.
-#include "core/runreset.h"
+// Material commands: see matcmds.h.
 #include "merge/matcmds.h"
 
 namespace hx {
 
-namespace {
-
-const bool reset = runreset([] {
-  merge::ansysreq[0] = merge::ansysreq[1] = 0;
-});
-
-}  // namespace
-
 void matlsnike(hxint& found) { found = 0; }
 void matnike(hxint& found) { found = 0; }
 void matdyna3d(hxint& found) { found = 0; }
-void matlsdyna(hxint& found) { found = 0; }
 void matnastran(const char*, hxint& found, hxint) { found = 0; }
 void mattopaz(const char*, hxint& found, hxint) { found = 0; }
 void matnenastran(const char*, hxint& found, hxint) { found = 0; }
@@ -27,10 +17,30 @@ void matfluent(const char*, hxint& found, hxint) { found = 0; }
 void matstarcd(const char*, hxint& found, hxint) { found = 0; }
 void maticfep(const char*, hxint& found, hxint) { found = 0; }
 
-void matadd14(double) {}
-void matadd21() {}
-void matdroplast() {}
-
-void setansysreq(int k, hxint v) { merge::ansysreq[k] = v; }
+// The material handler of a definition code.
+void materialhandler(Outcode code, const char* word, hxint& found) {
+  switch (code) {
+    case Outcode::lsnike3d: matlsnike(found); break;
+    case Outcode::nike3d:
+    case Outcode::onike3d:
+    case Outcode::enike3d: matnike(found); break;
+    case Outcode::dyna3d: matdyna3d(found); break;
+    case Outcode::nastran: matnastran(word, found, 8); break;
+    case Outcode::lsdyna_fixed:
+    case Outcode::lsdyna_keyword: matlsdyna(found); break;
+    case Outcode::topaz3d:
+    case Outcode::es3d:
+    case Outcode::otopaz3d: mattopaz(word, found, 8); break;
+    case Outcode::nenastran: matnenastran(word, found, 8); break;
+    case Outcode::abaqus: matabaqus(word, found, 8); break;
+    case Outcode::ansys: matansys(word, found, 8); break;
+    case Outcode::neutral: matpatran(word, found, 8); break;
+    case Outcode::marc: matmarc(word, found, 8); break;
+    case Outcode::fluent: matfluent(word, found, 8); break;
+    case Outcode::starcd: matstarcd(word, found, 8); break;
+    case Outcode::icfep: maticfep(word, found, 8); break;
+    default: break;
+  }
+}
 
 }  // namespace hx

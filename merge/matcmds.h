@@ -1,10 +1,12 @@
-// Material commands, first form: the handlers through which the control and
-// merge phases offer a word to the material definitions of one code. The
-// definitions are not built yet, so no handler takes a word: found is 0.
-// Handlers of the first form read the word from matcmdword (geometry/
-// curves2d.h); the others are given the word and its length.
+// Material commands: the handlers through which the control and merge
+// phases offer a word to the material definitions of one code. The LS-DYNA
+// command is built (merge/lsdymat); the handlers of the other codes are
+// first forms that take no word (found 0). Handlers that take only the
+// found flag read the word from matcmdword (geometry/curves2d.h); the
+// others are given the word and its length.
 #pragma once
 
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -12,6 +14,8 @@ namespace hx {
 void matlsnike(hxint& found);
 void matnike(hxint& found);
 void matdyna3d(hxint& found);
+// The LS-DYNA material commands "lsdymats", "lsdyeos" and "lsdythmt" (the
+// word in matcmdword, while parm::defcode names a code).
 void matlsdyna(hxint& found);
 void matnastran(const char* word, hxint& found, hxint n);
 void mattopaz(const char* word, hxint& found, hxint n);
@@ -24,17 +28,9 @@ void matfluent(const char* word, hxint& found, hxint n);
 void matstarcd(const char* word, hxint& found, hxint n);
 void maticfep(const char* word, hxint& found, hxint n);
 
-// The ANSYS deck's temporary materials: the two request words of the ANSYS
-// material set-up (1 when a command needs the material), a material of
-// model code 14 with the value v and one of model code 21 added, and the
-// last added material dropped. No command requests them yet.
-namespace merge {
-inline hxint ansysreq[2] = {0, 0};  // the mutable instance: merge/ only
-}
-inline const hxint (&ansysreq)[2] = merge::ansysreq;
-void setansysreq(int k, hxint v);
-void matadd14(double v);
-void matadd21();
-void matdroplast();
+// The material handler of a definition code (settings parm::defcode); the
+// handlers of the first form read the word from matcmdword, which the caller
+// fills.
+void materialhandler(Outcode code, const char* word, hxint& found);
 
 }  // namespace hx

@@ -1,7 +1,10 @@
-// The merge phase, first form: the " merge>" loop with the words that leave
-// the phase. The merging of nodes and the merge-phase commands are not built
-// yet; the output-code names are taken, every other word is reported as not
-// recognized.
+// The merge phase: the " merge>" loop. Each call is one stay in the phase:
+// a fresh entry loads the nodes of the parts made since the last one,
+// numbers them and repeats the last tolerance command; then each word goes
+// to the merge-phase words, the output-code names, the material and option
+// commands of the chosen code, the 2D-curve commands and the commands of
+// every phase, until "write", "cont", a run-ending word or a word that leads
+// back to the control phase.
 #pragma once
 
 #include "core/textfmt.h"
@@ -9,11 +12,12 @@
 
 namespace hx {
 
-// Runs the " merge>" loop. goonflag: set (-1) by "write", cleared on entry;
-// toctlflag: set (-1) by "control" and the part words, cleared on entry;
-// word: the command word buffer shared with the main program, holding the
-// word that left the phase. "cont"/"continue" return with both flags clear;
-// the end words end the run.
+// Runs the " merge>" loop. goonflag: bit 0 set when the previous call ended
+// with "write" (in), -1 after "write" (out); toctlflag: bit 0 set when the
+// previous call ended with "control" or a part word (in), -1 after those
+// words (out); word: the command word buffer shared with the main program,
+// holding the word that left the phase. "cont"/"continue" return with both
+// flags clear; the end words end the run.
 void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word);
 
 // The counts the merge phase keeps beside its scratch columns in work
@@ -31,8 +35,31 @@ inline const Mrgcounts& mrgcounts = merge::mrgcounts;
 // The layout count a, which the block part set-up sets.
 void setmrglayout(hxint a);
 
-// The last word of every range of part n's record in the part table
-// (partranges) := the current mesh count of its kind.
-void partlastnums(hxint n);
+// The titles: the 80-character picture title, and the output title that the
+// decks write, set by the first title given (its length stays once set).
+struct Titles {
+  char picture[80];
+  char output[80];
+  hxint outlen = 0;
+  Titles() {
+    for (char& c : picture) c = ' ';
+    for (char& c : output) c = ' ';
+  }
+};
+namespace merge {
+inline Titles titles;  // the mutable instance: merge/ only
+}
+inline const Titles& titles = merge::titles;
+
+// State of the merge phase that lives for the run.
+struct Mrgstate {
+  bool started = false;  // the picture state was set up by a first entry
+  char word[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // the last word taken
+  bool viewchg = false;  // a word asked for the picture to be drawn again
+};
+namespace merge {
+inline Mrgstate mrgstate;  // the mutable instance: merge/ only
+}
+inline const Mrgstate& mrgstate = merge::mrgstate;
 
 }  // namespace hx

@@ -1,6 +1,16 @@
-// Named sets, first form: see namedsets.h.
-#include "core/runreset.h"
+// The named-set store: see namedsets.h.
 #include "merge/namedsets.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/runreset.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/bitrevtab.h"
+#include "part/bitfield.h"
 
 namespace hx {
 
@@ -8,14 +18,527 @@ namespace {
 
 const bool reset = runreset([] { merge::setcounts = Setcounts{}; });
 
+constexpr hxint nhdr = 4, fhdr = 6, ehdr = 8;  // header words of node, face, element sets
+constexpr hxint eentry = 3;                    // words of an element tree entry
+constexpr hxint fentry[fsetkinds + 1] = {0, 7, 8, 12, 13};
+constexpr hxint descwords = 22;
+
+// The two name words of the first 8 characters of a name.
+struct Name {
+  hxint w[2] = {0, 0};
+};
+Name packname(std::string_view name) {
+  char t[8];
+  std::memset(t, ' ', 8);
+  std::memcpy(t, name.data(), std::min<std::size_t>(name.size(), 8));
+  Name n;
+  packtext(t, 8, n.w, 1);
+  return n;
+}
+void unpackname(const Name& n, char* name8) {
+  std::memset(name8, ' ', 8);
+  hxint len = 8;
+  unpacktext(n.w, 1, name8, len);
+}
+
+// Word k (1..) of header n of a store whose headers have hw words.
+hxint hget(hxint arr, hxint hw, hxint n, hxint k) { return waint(arr, hw * (n - 1) + k); }
+void hset(hxint arr, hxint hw, hxint n, hxint k, hxint v) { wasetint(arr, hw * (n - 1) + k, v); }
+// Word k (1..) of the entry with index i.
+hxint eget(hxint arr, hxint i, hxint k) { return waint(arr, i + k); }
+void eset(hxint arr, hxint i, hxint k, hxint v) { wasetint(arr, i + k, v); }
+
+Name hname(hxint arr, hxint hw, hxint n) {
+  return Name{{hget(arr, hw, n, 1), hget(arr, hw, n, 2)}};
+}
+bool temporary(const Name& n) {
+  if (n.w[0] == 0 && n.w[1] == 0) return true;
+  return (n.w[0] & 0xff) == ' ';
+}
+
+// Find-or-create over the headers 2..count; a new header gets its name and
+// every link -1.
+hxint findorcreate(hxint arr, hxint hw, hxint& count, std::string_view name, bool create) {
+  const Name nm = packname(name);
+  for (hxint n = 2; n <= count; ++n) {
+    const Name h = hname(arr, hw, n);
+    if (h.w[0] == nm.w[0] && h.w[1] == nm.w[1]) return n;
+  }
+  if (!create) return 0;
+  ++count;
+  wasetlen(arr, hw * count);
+  wacommit();
+  hset(arr, hw, count, 1, nm.w[0]);
+  hset(arr, hw, count, 2, nm.w[1]);
+  for (hxint k = 3; k <= hw; ++k) hset(arr, hw, count, k, -1);
+  return count;
+}
+
+// An entry of `size` words taken from the free list whose head is header
+// word `freeword` of slot 1 (its next free entry in entry word `nextword`),
+// else appended at the array's end.
+hxint takeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint size) {
+  const hxint head = hget(hdrarr, hw, 1, freeword);
+  if (head >= 0) {
+    hset(hdrarr, hw, 1, freeword, eget(arr, head, nextword));
+    return head;
+  }
+  const hxint i = walen(arr);
+  waensure(arr, i + size);
+  return i;
+}
+void freeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint i) {
+  eset(arr, i, nextword, hget(hdrarr, hw, 1, freeword));
+  hset(hdrarr, hw, 1, freeword, i);
+}
+
+// ---- Trees (element and face sets) ----
+
+struct Tree {
+  hxint hdr, hw;     // header array and its words a set
+  hxint arr;         // entry array
+  hxint kindword;    // header word of the root (and, in slot 1, the free list)
+  hxint size;        // entry words
+  bool twokeys;      // brick faces: a second key in entry word 4
+  hxint* depth;      // the tree-depth counter
+};
+Tree etree(hxint k) {
+  return {wa::elemsetname, ehdr, wa::elemsetmass, 2 + k, eentry, false, &merge::setcounts.edepth};
+}
+Tree ftree(hxint k) {
+  return {wa::faceset, fhdr, wa::facesetlist, 2 + k, fentry[k], k == 2 || k == 4, &merge::setcounts.fdepth};
+}
+
+// The presence test of a walk: the key, or for brick faces either key.
+bool present(const Tree& t, hxint e, hxint key, hxint key2) {
+  const hxint k1 = eget(t.arr, e, 1);
+  if (key == k1) return true;
+  if (!t.twokeys) return false;
+  const hxint k2 = eget(t.arr, e, 4);
+  if (k2 != 0 && key == k2) return true;
+  return key2 != 0 && (key2 == k1 || key2 == k2);
+}
+
+struct Found {
+  hxint entry = -1;   // the entry found, -1 none
+  hxint parent = -1;  // its parent, -1 for the root
+  hxint depth = 2;
+};
+Found search(const Tree& t, hxint n, hxint key, hxint key2) {
+  Found f;
+  hxint e = hget(t.hdr, t.hw, n, t.kindword);
+  while (e >= 0) {
+    if (present(t, e, key, key2)) {
+      f.entry = e;
+      return f;
+    }
+    f.parent = e;
+    e = key < eget(t.arr, e, 1) ? eget(t.arr, e, 2) : eget(t.arr, e, 3);
+    ++f.depth;
+  }
+  return f;
+}
+
+void treeadd(const Tree& t, hxint n, hxint key, hxint key2, const hxint* nodes, hxint nnodes) {
+  const Found f = search(t, n, key, key2);
+  *t.depth = std::max(*t.depth, f.depth);
+  if (f.entry >= 0) return;
+  const hxint e = takeentry(t.arr, t.hdr, t.hw, t.kindword, 2, t.size);
+  if (f.parent < 0) hset(t.hdr, t.hw, n, t.kindword, e);
+  else if (key < eget(t.arr, f.parent, 1)) eset(t.arr, f.parent, 2, e);
+  else eset(t.arr, f.parent, 3, e);
+  eset(t.arr, e, 1, key);
+  eset(t.arr, e, 2, -1);
+  eset(t.arr, e, 3, -1);
+  hxint w = 4;
+  if (t.twokeys) eset(t.arr, e, w++, key2);
+  for (hxint q = 0; q < nnodes; ++q) eset(t.arr, e, w + q, nodes[q]);
+}
+
+void treedel(const Tree& t, hxint n, hxint key, hxint key2) {
+  const Found f = search(t, n, key, key2);
+  if (f.entry < 0) return;
+  const hxint e = f.entry;
+  const hxint l = eget(t.arr, e, 2), r = eget(t.arr, e, 3);
+  hxint sub = r;
+  if (l >= 0) {
+    if (r >= 0) {
+      hxint m = l;
+      while (eget(t.arr, m, 3) >= 0) m = eget(t.arr, m, 3);
+      eset(t.arr, m, 3, r);
+    }
+    sub = l;
+  }
+  if (f.parent < 0) hset(t.hdr, t.hw, n, t.kindword, sub);
+  else if (key < eget(t.arr, f.parent, 1)) eset(t.arr, f.parent, 2, sub);
+  else eset(t.arr, f.parent, 3, sub);
+  freeentry(t.arr, t.hdr, t.hw, t.kindword, 2, e);
+}
+
+// Empties a tree without recursion, in order: down the left links; an entry
+// whose left side is gone hands its right subtree to its parent's left
+// slot (or the root) and goes onto the free list.
+void treeempty(const Tree& t, hxint n) {
+  struct Step {
+    hxint entry, parent;
+  };
+  std::vector<Step> stack;
+  hxint e = hget(t.hdr, t.hw, n, t.kindword), p = -1;
+  for (;;) {
+    if (e >= 0) {
+      stack.push_back({e, p});
+      p = e;
+      e = eget(t.arr, e, 2);
+      continue;
+    }
+    if (stack.empty()) break;
+    const Step top = stack.back();
+    stack.pop_back();
+    const hxint r = eget(t.arr, top.entry, 3);
+    if (top.parent < 0) hset(t.hdr, t.hw, n, t.kindword, r);
+    else eset(t.arr, top.parent, 2, r);
+    freeentry(t.arr, t.hdr, t.hw, t.kindword, 2, top.entry);
+    e = r;
+    p = top.parent;
+  }
+  hset(t.hdr, t.hw, n, t.kindword, -1);
+}
+
+// The entries of a tree in pre-order (entry, left subtree, right subtree).
+std::vector<hxint> preorder(const Tree& t, hxint n) {
+  std::vector<hxint> out, stack;
+  const hxint root = hget(t.hdr, t.hw, n, t.kindword);
+  if (root >= 0) stack.push_back(root);
+  while (!stack.empty()) {
+    const hxint e = stack.back();
+    stack.pop_back();
+    out.push_back(e);
+    if (eget(t.arr, e, 3) >= 0) stack.push_back(eget(t.arr, e, 3));
+    if (eget(t.arr, e, 2) >= 0) stack.push_back(eget(t.arr, e, 2));
+  }
+  return out;
+}
+
+hxint treecount(const Tree& t, hxint n) { return static_cast<hxint>(preorder(t, n).size()); }
+
+// A copy in pre-order with encoded keys keeps the source's shape.
+void treecopy(const Tree& t, hxint p, hxint q) {
+  for (hxint e : preorder(t, q)) {
+    const hxint key = eget(t.arr, e, 1);
+    hxint w = 4;
+    const hxint key2 = t.twokeys ? eget(t.arr, e, w++) : 0;
+    hxint nodes[9] = {};
+    const hxint nn = t.size - w + 1;
+    for (hxint k = 0; k < nn; ++k) nodes[k] = eget(t.arr, e, w + k);
+    treeadd(t, p, key, key2, nodes, nn);
+  }
+}
+
+hxint encoded(hxint v, hxint keymode) { return keymode == 1 ? setkey(v) : v; }
+
+// ---- Node lists ----
+
+hxint nhead(hxint n) { return hget(wa::nodeset118, nhdr, n, 3); }
+void setnhead(hxint n, hxint v) { hset(wa::nodeset118, nhdr, n, 3, v); }
+hxint nnext(hxint i) { return eget(wa::nodeset119, i, 2); }
+hxint nentry(hxint node) {
+  const hxint i = takeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, 2);
+  eset(wa::nodeset119, i, 1, node);
+  eset(wa::nodeset119, i, 2, -1);
+  return i;
+}
+hxint nlast(hxint i) {
+  while (i >= 0 && nnext(i) >= 0) i = nnext(i);
+  return i;
+}
+
+// The description of a name in a description array.
+bool description(hxint arr, const char* name8, char* text80) {
+  const Name nm = packname(std::string_view(name8, 8));
+  const hxint entries = walen(arr) / descwords;
+  for (hxint e = 0; e < entries; ++e) {
+    if (waint(arr, descwords * e + 1) != nm.w[0] || waint(arr, descwords * e + 2) != nm.w[1]) continue;
+    hxint words[10];
+    for (int k = 0; k < 10; ++k) words[k] = waint(arr, descwords * e + 3 + k);
+    std::memset(text80, ' ', 80);
+    hxint len = 80;
+    unpacktext(words, 10, text80, len);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void setnfsets(hxint n) { merge::setcounts.nfsets = n; }
-void setnesets(hxint n) { merge::setcounts.nesets = n; }
+void setsinit() {
+  merge::setcounts = Setcounts{};
+  auto slot1 = [](hxint a, std::initializer_list<hxint> words) {
+    waensure(a, static_cast<hxint>(words.size()));
+    hxint k = 1;
+    for (hxint v : words) wasetint(a, k++, v);
+  };
+  slot1(wa::nodeset118, {0, 0, -1, 0});
+  slot1(wa::faceset, {0, 0, -1, -1, -1, -1});
+  slot1(wa::elemsetname, {0, 0, -1, -1, -1, -1, -1, -1});
+}
 
+std::int64_t setkey(std::int64_t n) {
+  const auto u = static_cast<std::uint64_t>(n);
+  const std::uint64_t b0 = u & 0xff, b2 = (u >> 16) & 0xff;
+  const auto rev = [](std::uint64_t b) { return static_cast<std::uint64_t>(bitrevtab[b] >> 23); };
+  const std::uint64_t v = (u & ~std::uint64_t{0xff00ff}) | rev(b2) | (rev(b0) << 16);
+  return static_cast<std::int64_t>(v);
+}
+
+// ---- Element sets ----
+
+void esetfind(std::string_view name, hxint& n) {
+  n = findorcreate(wa::elemsetname, ehdr, merge::setcounts.nesets, name, true);
+}
+void esetadd(hxint n, hxint k, hxint e, hxint keymode) {
+  treeadd(etree(k), n, encoded(e, keymode), 0, nullptr, 0);
+}
+void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
+hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
+  return search(etree(k), n, encoded(e, keymode), 0).entry < 0 ? 1 : 0;
+}
+void esetempty(hxint n, hxint k) {
+  for (hxint q = 1; q <= esetkinds; ++q)
+    if (k == 0 || k == q) treeempty(etree(q), n);
+}
+void esetcopy(hxint p, hxint q) {
+  esetempty(p, 0);
+  for (hxint k = 1; k <= esetkinds; ++k) treecopy(etree(k), p, q);
+}
+void esetcount(hxint n, hxint counts[esetkinds]) {
+  for (hxint k = 1; k <= esetkinds; ++k) counts[k - 1] = treecount(etree(k), n);
+}
+void esetmembers(hxint n, hxint k, hxint* list, hxint& count, hxint m) {
+  const Tree t = etree(k);
+  count = 0;
+  for (hxint e : preorder(t, n)) {
+    if (count >= m) break;
+    list[count++] = setkey(eget(t.arr, e, 1));
+  }
+}
+void esetandbits(hxint n, const std::int64_t* map, hxint k) {
+  const Tree t = etree(k);
+  std::vector<hxint> drop;
+  for (hxint e : preorder(t, n)) {
+    const hxint el = setkey(eget(t.arr, e, 1));
+    if (el < 1 || bfget1(map, el - 1) == 0) drop.push_back(eget(t.arr, e, 1));
+  }
+  for (hxint key : drop) treedel(t, n, key, 0);
+}
+void esetbits(std::int64_t* map, hxint n, hxint k, hxint v, hxint& count) {
+  const Tree t = etree(k);
+  count = 0;
+  for (hxint e : preorder(t, n)) {
+    ++count;
+    const hxint el = setkey(eget(t.arr, e, 1));
+    if (el >= 1) bfput1(map, el - 1, v);
+  }
+}
+void esettmpclr() {
+  for (hxint n = 2; n <= merge::setcounts.nesets; ++n)
+    if (temporary(hname(wa::elemsetname, ehdr, n))) esetempty(n, 0);
+}
+void esetname(hxint n, char* name8) {
+  if (n < 2 || n > merge::setcounts.nesets) return void(std::memset(name8, ' ', 8));
+  unpackname(hname(wa::elemsetname, ehdr, n), name8);
+}
+hxint esetroot(hxint n, hxint k) { return hget(wa::elemsetname, ehdr, n, 2 + k); }
+hxint esetentryword(hxint e, hxint w) { return eget(wa::elemsetmass, e, w); }
+
+// ---- Face sets ----
+
+void fsetfind(std::string_view name, hxint& n) {
+  n = findorcreate(wa::faceset, fhdr, merge::setcounts.nfsets, name, true);
+}
+void fsetadd(hxint n, hxint k, hxint key, hxint key2, hxint keymode, const hxint* nodes) {
+  const Tree t = ftree(k);
+  const hxint k2 = t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0;
+  treeadd(t, n, encoded(key, keymode), k2, nodes, t.size - (t.twokeys ? 4 : 3));
+}
+void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2) {
+  const Tree t = ftree(k);
+  treedel(t, n, encoded(key, keymode), t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0);
+}
+hxint fsetmiss(hxint n, hxint k, hxint key, hxint key2, hxint keymode) {
+  const Tree t = ftree(k);
+  const hxint k2 = t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0;
+  return search(t, n, encoded(key, keymode), k2).entry < 0 ? 1 : 0;
+}
+void fsetempty(hxint n, hxint k) {
+  for (hxint q = 1; q <= fsetkinds; ++q)
+    if (k == 0 || k == q) treeempty(ftree(q), n);
+}
+void fsetmove(hxint p, hxint q) {
+  fsetempty(p, 0);
+  for (hxint k = 1; k <= fsetkinds; ++k) {
+    hset(wa::faceset, fhdr, p, 2 + k, hget(wa::faceset, fhdr, q, 2 + k));
+    hset(wa::faceset, fhdr, q, 2 + k, -1);
+  }
+}
+void fsetcopy(hxint p, hxint q) {
+  fsetempty(p, 0);
+  for (hxint k = 1; k <= fsetkinds; ++k) treecopy(ftree(k), p, q);
+}
+void fsetcount(hxint n, hxint& total) {
+  hxint c[fsetkinds];
+  fsetkindcount(n, c);
+  total = c[0] + c[1] + c[2] + c[3];
+}
+void fsetkindcount(hxint n, hxint counts[fsetkinds]) {
+  for (hxint k = 1; k <= fsetkinds; ++k) counts[k - 1] = treecount(ftree(k), n);
+}
+void fsettmpclr() {
+  for (hxint n = 2; n <= merge::setcounts.nfsets; ++n)
+    if (temporary(hname(wa::faceset, fhdr, n))) fsetempty(n, 0);
+}
+void fsetname(hxint n, char* name8) {
+  if (n < 2 || n > merge::setcounts.nfsets) return void(std::memset(name8, ' ', 8));
+  unpackname(hname(wa::faceset, fhdr, n), name8);
+}
+hxint fsetroot(hxint n, hxint k) { return hget(wa::faceset, fhdr, n, 2 + k); }
+std::vector<hxint> fsetentries(hxint n, hxint k) {
+  if (n < 2 || n > merge::setcounts.nfsets || k < 1 || k > fsetkinds) return {};
+  return preorder(ftree(k), n);
+}
+std::vector<hxint> esetentries(hxint n, hxint k) {
+  if (n < 2 || n > merge::setcounts.nesets || k < 1 || k > esetkinds) return {};
+  return preorder(etree(k), n);
+}
+void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes) {
+  hxint n = 0;
+  fsetfind(name8, n);
+  for (hxint k = 1; k <= fsetkinds; ++k) {
+    const Tree t = ftree(k);
+    const hxint first = t.twokeys ? 5 : 4;
+    const hxint count = k <= 2 ? 4 : 8;
+    for (hxint e : preorder(t, n))
+      for (hxint q = 0; q < count; ++q) nodes.push_back(eget(t.arr, e, first + q));
+  }
+}
+hxint fsetentryword(hxint e, hxint w) { return eget(wa::facesetlist, e, w); }
+hxint fsetentrysize(hxint k) { return fentry[k]; }
+
+// ---- Node sets ----
+
+void nsetfind(std::string_view name, hxint& n, hxint& status) {
+  n = findorcreate(wa::nodeset118, nhdr, merge::setcounts.nnsets, name, true);
+  status = nhead(n);
+}
+void nsetadd(hxint n, hxint node) {
+  const hxint i = nentry(node);
+  const hxint last = nlast(nhead(n));
+  if (last < 0) setnhead(n, i);
+  else eset(wa::nodeset119, last, 2, i);
+}
+void nsetaddfirst(hxint n, hxint node) {
+  const hxint i = nentry(node);
+  eset(wa::nodeset119, i, 2, nhead(n));
+  setnhead(n, i);
+}
+void nsetaddtail(hxint n, hxint node) {
+  const hxint i = nentry(node);
+  // A cursor at the end of a set that is not empty appends after its last
+  // member: the members are never dropped.
+  hxint cur = hget(wa::nodeset118, nhdr, n, 4);
+  cur = nlast(cur >= 0 ? cur : nhead(n));
+  if (cur < 0) setnhead(n, i);
+  else eset(wa::nodeset119, cur, 2, i);
+  hset(wa::nodeset118, nhdr, n, 4, i);
+}
+void nsetdel(hxint n, hxint node) {
+  hxint prev = -1;
+  for (hxint i = nhead(n); i >= 0; prev = i, i = nnext(i)) {
+    if (eget(wa::nodeset119, i, 1) != node) continue;
+    if (prev < 0) setnhead(n, nnext(i));
+    else eset(wa::nodeset119, prev, 2, nnext(i));
+    freeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, i);
+    return;
+  }
+}
+void nsetrewind(hxint n) { hset(wa::nodeset118, nhdr, n, 4, nhead(n)); }
+void nsetnext(hxint n, hxint& node, hxint& status) {
+  const hxint i = hget(wa::nodeset118, nhdr, n, 4);
+  if (i < 0) {
+    status = 1;
+    return;
+  }
+  node = eget(wa::nodeset119, i, 1);
+  hset(wa::nodeset118, nhdr, n, 4, nnext(i));
+  status = 0;
+}
+void nsetclear(hxint n) {
+  const hxint h = nhead(n);
+  if (h < 0) return;
+  eset(wa::nodeset119, nlast(h), 2, hget(wa::nodeset118, nhdr, 1, 3));
+  hset(wa::nodeset118, nhdr, 1, 3, h);
+  setnhead(n, -1);
+}
+void nsetmove(hxint p, hxint q) {
+  setnhead(p, nhead(q));
+  setnhead(q, -1);
+}
+void nsetappend(hxint p, hxint q) {
+  const hxint last = nlast(nhead(p));
+  if (last < 0) setnhead(p, nhead(q));
+  else eset(wa::nodeset119, last, 2, nhead(q));
+  setnhead(q, -1);
+}
+void nsetcount(hxint n, hxint& count) {
+  count = 0;
+  for (hxint i = nhead(n); i >= 0; i = nnext(i)) ++count;
+}
+void nsetbits(std::int64_t* map, hxint n, hxint v) {
+  for (hxint i = nhead(n); i >= 0; i = nnext(i)) {
+    const hxint node = eget(wa::nodeset119, i, 1);
+    if (node >= 1) bfput1(map, node - 1, v);
+  }
+  hset(wa::nodeset118, nhdr, n, 4, -1);
+}
+void nsetkeepbits(hxint n, const std::int64_t* map, hxint v) {
+  hxint prev = -1;
+  for (hxint i = nhead(n); i >= 0;) {
+    const hxint next = nnext(i);
+    const hxint node = eget(wa::nodeset119, i, 1);
+    const hxint bit = node >= 1 ? bfget1(map, node - 1) : 0;
+    if (bit != (v != 0 ? 1 : 0)) {
+      if (prev < 0) setnhead(n, next);
+      else eset(wa::nodeset119, prev, 2, next);
+      freeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, i);
+    } else {
+      prev = i;
+    }
+    i = next;
+  }
+}
+void nsettmpclr() {
+  for (hxint n = 2; n <= merge::setcounts.nnsets; ++n)
+    if (temporary(hname(wa::nodeset118, nhdr, n))) nsetclear(n);
+}
+void nsetname(hxint n, char* name8) {
+  if (n < 2 || n > merge::setcounts.nnsets) return void(std::memset(name8, ' ', 8));
+  unpackname(hname(wa::nodeset118, nhdr, n), name8);
+}
+void nsetdelete(std::string_view name) {
+  const hxint n = findorcreate(wa::nodeset118, nhdr, merge::setcounts.nnsets, name, false);
+  if (n == 0) return;
+  nsetclear(n);
+  const Name d = packname(" deleted");
+  hset(wa::nodeset118, nhdr, n, 1, d.w[0]);
+  hset(wa::nodeset118, nhdr, n, 2, d.w[1]);
+  setnhead(n, -1);
+}
+
+bool esetdesc(const char* name8, char* text80) { return description(wa::elemsetcmt, name8, text80); }
+bool fsetdesc(const char* name8, char* text80) { return description(wa::facesetcmt, name8, text80); }
+bool nsetdesc(const char* name8, char* text80) { return description(wa::nodesets, name8, text80); }
+
+// Nothing is prepared yet: the set commands that would leave work for the
+// writers are not built.
 void setsprep() {}
-void fsettmpclr() {}
-void esettmpclr() {}
-void nsettmpclr() {}
 
 }  // namespace hx

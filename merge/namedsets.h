@@ -1,29 +1,135 @@
-// Named node, face and element sets, first form: the set counts and the
-// operations the main driver calls around parts and decks. No command
-// creates a set yet, so there is nothing for the operations to change.
+// The named-set store: the user's named node, face and element sets, kept
+// in the work space for the whole run. A set is found (or created) by its
+// name once and addressed by its number afterwards; numbers run from 2, slot
+// 1 of each header array being the store's own bookkeeping.
+//
+// Names: the first 8 characters packed into one word (first character in
+// the lowest byte) and a second word that is always 0; a name beginning with
+// a blank is a temporary set, a set whose two name words are 0 has no name.
+//
+// Element sets: headers of 8 words in work array elemsetname (name, then
+// the root of one tree per element kind 1..6), tree entries of 3 words in
+// elemsetmass (key, left, right). Face sets: headers of 6 words in faceset
+// (name, roots of face kinds 1..4), entries of 7, 8, 12 or 13 words in
+// facesetlist (key, left, right, [second key,] node words). Node sets:
+// headers of 4 words in nodeset118 (name, head, read cursor), member
+// entries of 2 words in nodeset119 (node, next). Slot 1 holds the heads of
+// the free lists. All links are entry indices (word offsets from 0, -1
+// none), never positions: the arrays move when the work space grows.
+//
+// Tree keys are the element or face numbers with bytes 0 and 2 exchanged
+// and bit-reversed (setkey), so that runs of consecutive numbers spread
+// over the unbalanced trees. Key mode 1: the caller gives a plain number;
+// 0: an encoded key.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "core/types.h"
 
 namespace hx {
 
+// Element kinds: 1 linear shells, 2 linear bricks, 3 quadratic shells, 4
+// quadratic bricks, 5 linear beams, 6 quadratic beams. Face kinds: 1 linear
+// shell faces, 2 linear brick faces, 3 quadratic shell faces, 4 quadratic
+// brick faces.
+inline constexpr hxint esetkinds = 6;
+inline constexpr hxint fsetkinds = 4;
+
+// The highest set number of each store (1: no set yet), and the deepest
+// search path of the element and the face trees (the walks' stack depth).
 struct Setcounts {
-  hxint nfsets = 0;  // face sets: 1 once work array 148 is created
-  hxint nesets = 0;  // element sets: 1 once work array 155 is created
+  hxint nnsets = 1;
+  hxint nfsets = 1;
+  hxint nesets = 1;
+  hxint edepth = 1;
+  hxint fdepth = 1;
 };
 namespace merge {
 inline Setcounts setcounts;  // the mutable instance: merge/ only
 }
 inline const Setcounts& setcounts = merge::setcounts;
-// The set counts (the start-up makes the first face set and element set).
-void setnfsets(hxint n);
-void setnesets(hxint n);
+
+// The start-up state: no set in any store; slot 1 of each header array
+// with its free lists empty.
+void setsinit();
+
+// The key encoding; its own inverse.
+std::int64_t setkey(std::int64_t n);
+
+// Element sets.
+void esetfind(std::string_view name, hxint& n);
+void esetadd(hxint n, hxint k, hxint e, hxint keymode);
+void esetdel(hxint n, hxint k, hxint e, hxint keymode);
+[[nodiscard]] hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode);
+void esetempty(hxint n, hxint k);  // k 0: every kind
+void esetcopy(hxint p, hxint q);
+void esetcount(hxint n, hxint counts[esetkinds]);
+// Up to m element numbers of kind k in walk order (entry, left, right).
+void esetmembers(hxint n, hxint k, hxint* list, hxint& count, hxint m);
+// Removes from kind k every element e whose bit e-1 of the map is clear.
+void esetandbits(hxint n, const std::int64_t* map, hxint k);
+// Sets bit e-1 of the map to v for every element of kind k; count visited.
+void esetbits(std::int64_t* map, hxint n, hxint k, hxint v, hxint& count);
+void esettmpclr();
+
+// Face sets; nodes: the 4 or 9 node words of the face.
+void fsetfind(std::string_view name, hxint& n);
+void fsetadd(hxint n, hxint k, hxint key, hxint key2, hxint keymode, const hxint* nodes);
+void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2);
+[[nodiscard]] hxint fsetmiss(hxint n, hxint k, hxint key, hxint key2, hxint keymode);
+void fsetempty(hxint n, hxint k);  // k 0: every kind
+void fsetmove(hxint p, hxint q);
+void fsetcopy(hxint p, hxint q);
+void fsetcount(hxint n, hxint& total);
+void fsetkindcount(hxint n, hxint counts[fsetkinds]);
+void fsettmpclr();
+// The face set's tree roots and entry words, for the writers' walks.
+hxint fsetroot(hxint n, hxint k);
+// The entries of kind k of face set n or element set n in pre-order (entry,
+// lower branch, higher branch): the writers' order.
+std::vector<hxint> fsetentries(hxint n, hxint k);
+std::vector<hxint> esetentries(hxint n, hxint k);
+// The nodes of every member face of the face set of that name (the set made
+// when missing), kind by kind: 4 nodes a linear face, 8 a quadratic one.
+void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes);
+hxint fsetentryword(hxint e, hxint w);  // word w (1..) of entry e
+hxint fsetentrysize(hxint k);
+
+// Node sets.
+void nsetfind(std::string_view name, hxint& n, hxint& status);
+void nsetadd(hxint n, hxint node);
+void nsetaddfirst(hxint n, hxint node);
+void nsetaddtail(hxint n, hxint node);
+void nsetdel(hxint n, hxint node);
+void nsetrewind(hxint n);
+void nsetnext(hxint n, hxint& node, hxint& status);
+void nsetclear(hxint n);
+void nsetmove(hxint p, hxint q);
+void nsetappend(hxint p, hxint q);
+void nsetcount(hxint n, hxint& count);
+void nsetbits(std::int64_t* map, hxint n, hxint v);
+void nsetkeepbits(hxint n, const std::int64_t* map, hxint v);
+void nsettmpclr();
+void nsetname(hxint n, char* name8);
+void nsetdelete(std::string_view name);
+
+// The 8-character name of element set n or face set n.
+void esetname(hxint n, char* name8);
+void fsetname(hxint n, char* name8);
+// The element tree root of kind k of set n, and an entry's words.
+hxint esetroot(hxint n, hxint k);
+hxint esetentryword(hxint e, hxint w);
+
+// The 80-character description of a set name (element, face or node sets);
+// false when the name has none.
+bool esetdesc(const char* name8, char* text80);
+bool fsetdesc(const char* name8, char* text80);
+bool nsetdesc(const char* name8, char* text80);
 
 // Brings the named sets up to date before an output deck is written.
 void setsprep();
-// Empty the face, element and node sets whose names begin with a blank.
-void fsettmpclr();
-void esettmpclr();
-void nsettmpclr();
 
 }  // namespace hx

@@ -1,8 +1,10 @@
-// Analysis options, first form: the handlers through which the control and
-// merge phases offer a word to the analysis options of one code. The options
-// are not built yet, so no handler takes a word: found is 0.
+// Analysis options: the handlers through which the control and merge phases
+// offer a word to the analysis options of one code. The LS-DYNA options are
+// built (merge/lsdyopts, merge/lsdydbase); the handlers of the other codes
+// are first forms that take no word (found 0).
 #pragma once
 
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -11,6 +13,8 @@ void optlsnike(const char* word, hxint& found);
 void optnike(const char* word, hxint& found);
 void optdyna3d(const char* word, hxint& found);
 void optnastran(const char* word, hxint& found);
+// The LS-DYNA options command (merge/lsdyopts): the control-card words, the
+// memory size, then the database words; found 1 when one of them took the word.
 void optlsdyna(const char* word, hxint& found);
 void opttopaz(const char* word, hxint& found);
 void optnenastran(const char* word, hxint& found);
@@ -22,5 +26,14 @@ void optfluent(const char* word, hxint& found);
 void optmarc(const char* word, hxint& found);
 void optnekton(const char* word, hxint& found);
 void optotopaz(const char* word, hxint& found);
+
+// The option handler of the code whose option commands are taken (settings
+// parm::defcode): found 1 when it took the word.
+void optionhandler(Outcode code, const char* word, hxint& found);
+
+// The load-curve check of an option that names load curve n: a negative n
+// is an input error (false); a positive n that names no defined curve is
+// warned about and kept (true).
+bool lccheck(hxint n);
 
 }  // namespace hx

@@ -1,13 +1,34 @@
 // Signed volumes of hexahedra by Gauss integration: see quality.h.
 #include "merge/quality.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "core/matrec.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "merge/nodetable.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
 
 #include "core/runreset.h"
 
 namespace hx {
 
 namespace {
+
+// The codes whose materials keep a density (the codes 48 and 49 keep none
+// in a word of their own).
+bool densitycode(Outcode c) {
+  return matdensword(c, 0) != 0 || c == Outcode::marc || c == Outcode::otopaz3d ||
+         c == Outcode::topaz3d2;
+}
 
 // Natural coordinates of the nodes of the 20-node hexahedron (the first
 // eight are those of the 8-node one).
@@ -105,6 +126,126 @@ void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], do
 void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20], double& measure,
                 hxint& net, hxint mode) {
   gaussvolume(20, dshape20, n, x, y, z, nodes, measure, net, mode);
+}
+
+hxint matdensword(Outcode code, hxint mat) {
+  switch (code) {
+    case Outcode::lsnike3d: case Outcode::nike3d: case Outcode::dyna3d: case Outcode::onike3d:
+    case Outcode::lsdyna_fixed: case Outcode::lsdyna_keyword: case Outcode::enike3d:
+    case Outcode::topaz3d: case Outcode::es3d: case Outcode::ale3d:
+      return 4;
+    case Outcode::nastran: return 24;
+    case Outcode::abaqus: return 1;
+    case Outcode::ansys: return 78;
+    case Outcode::neutral: return 2;
+    case Outcode::marc: {
+      if (mat < 1 || matrealpos(mat, Matreal::density) > walen(wa::matparams)) return 0;
+      switch (static_cast<hxint>(wareal(wa::matparams, matparamwords * (mat - 1) + 1))) {
+        case 1: case 7: case 8: case 11: return 3;
+        case 3: case 6: case 9: return 2;
+        case 16: case 19: case 21: return 5;
+        case 5: case 70: return 4;
+        case 2: case 17: return 7;
+        case 4: return 11;
+        case 18: return 8;
+        case 20: return 6;
+        default: return 0;
+      }
+    }
+    default:
+      return 0;
+  }
+}
+
+void massbymat(hxint mode) {
+  const Outcode code = parmget(parm::outcode);
+  if (!densitycode(code)) return;
+  constexpr hxint words = 4;
+  const hxint nreq = walen(wa::mattotmass) / words;
+  if (nreq <= 0) return;
+  auto req = [](hxint r, hxint w) { return words * (r - 1) + w; };
+  bool pending = false;
+  for (hxint r = 1; r <= nreq; ++r) {
+    if (mode == 1) wasetreal(wa::mattotmass, req(r, 4), 1.0);
+    if (wareal(wa::mattotmass, req(r, 4)) == 1.0) {
+      wasetreal(wa::mattotmass, req(r, 3), 0.0);
+      pending = true;
+    }
+  }
+  if (!pending) return;
+  const hxint n = mesh.nnode;
+  const hxint parts = std::min(parmget(parm::nparts), walen(wa::parttab44) / partintwords);
+  for (hxint p = 1; p <= parts; ++p)
+    for (hxint b = partint(p, Partint::firstbrick8); b <= partint(p, Partint::lastbrick8); ++b) {
+      hxint rec[10] = {};
+      scrbr8getn(b, rec);
+      const hxint mat = rec[Br8w::mat];
+      if (mat < 1) continue;
+      for (hxint r = 1; r <= nreq; ++r) {
+        if (static_cast<hxint>(wareal(wa::mattotmass, req(r, 1)) + 0.5) != mat) continue;
+        if (wareal(wa::mattotmass, req(r, 4)) != 1.0) break;
+        double v = 0.0;
+        hxint net = 0;
+        {
+          const Wapin pin;
+          const std::int64_t* t = wordptr(wabase(wa::work7));
+          hexgauss(2, Realarr(t), Realarr(t + n), Realarr(t + 2 * n), rec, v, net, 1);
+          pin.check();
+        }
+        wasetreal(wa::mattotmass, req(r, 3), wareal(wa::mattotmass, req(r, 3)) + std::fabs(v));
+        break;
+      }
+    }
+  for (hxint r = 1; r <= nreq; ++r) {
+    if (wareal(wa::mattotmass, req(r, 4)) != 1.0) continue;
+    wasetreal(wa::mattotmass, req(r, 4), 0.0);
+    const hxint m = static_cast<hxint>(wareal(wa::mattotmass, req(r, 1)) + 0.5);
+    const double total = wareal(wa::mattotmass, req(r, 2));
+    const double vol = wareal(wa::mattotmass, req(r, 3));
+    if (std::fabs(vol) <= std::fabs(total) * 3.16e-18) {
+      putmsgtext(" material #" + fmti(m, 4) + "  total volume = " + fmtpe(vol, 13, 5));
+      putmsgtext(" Total volume is too small to assign density");
+      continue;
+    }
+    const double rho = total / vol;
+    const hxint w = matdensword(code, m);
+    if (m >= 1 && m <= matnums.maxmatno && w > 0 && matparamwords * (m - 1) + w <= walen(wa::matparams))
+      wasetreal(wa::matparams, matparamwords * (m - 1) + w, rho);
+    putmsgtext(" material #" + fmti(m, 4) + " total mass =" + fmtpe(total, 13, 5));
+    putmsgtext("  total volume =" + fmtpe(vol, 13, 5) + " assigned density =" + fmtpe(rho, 13, 5));
+  }
+}
+
+void blknodesave() {
+  const hxint blocks = qualstate.numberedblocks;
+  if (blocks <= 0 || scrstate.nc.count <= 0) return;
+  const hxint n = mesh.nnode;
+  for (hxint b = 1; b <= blocks; ++b) {
+    std::string line = "c ";
+    int inbatch = 0;
+    bool begun = false;
+    hxint rec[10];
+    scrncrew();
+    for (hxint k = 0; k < scrstate.nc.count; ++k) {
+      scrncget(rec);
+      if (rec[Ncw::kind] != 40 || rec[1] != b) continue;
+      if (!begun) {
+        begun = true;
+        const std::string head = "c node numbers in block number " + fmti(b, 4);
+        journalecho(head.data(), static_cast<hxint>(head.size()), Echofilter::none);
+      }
+      const hxint slot = rec[Ncw::node];
+      const hxint merged =
+          slot >= 1 && slot <= n ? waint(wa::work7, nodecolpos(n, Nodecol::merged, slot)) : 0;
+      line += fmti(merged, 9);
+      if (++inbatch == 8) {
+        journalecho(line.data(), static_cast<hxint>(line.size()), Echofilter::none);
+        line = "c ";
+        inbatch = 0;
+      }
+    }
+    if (inbatch > 0) journalecho(line.data(), static_cast<hxint>(line.size()), Echofilter::none);
+  }
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 // by the command language. The mesh-quality subsystem replaces it.
 #pragma once
 
+#include "core/outcode.h"
 #include "core/realarr.h"
 #include "core/types.h"
 
@@ -12,6 +13,7 @@ namespace hx {
 
 struct Qualstate {
   double lastmass = 0.0;  // mass of the last mass-property computation
+  hxint numberedblocks = 0;  // blocks whose node numbers are journalled (none numbered yet)
 };
 namespace merge {
 inline Qualstate qualstate;  // the mutable instance: merge/ only
@@ -30,5 +32,22 @@ void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], do
 // (13-16) and 1-5, 2-6, 3-7, 4-8 (17-20).
 void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20], double& measure,
                 hxint& net, hxint mode);
+
+// The density word of the material record for an output code; 0 when the
+// code keeps no density (or, for MARC, the material type none).
+hxint matdensword(Outcode code, hxint mat);
+
+// The densities from the total masses asked per material (work array
+// mattotmass, 4 reals a request: material, total mass, volume so far,
+// pending 1.0 or done 0.0): mode 1 starts every request afresh, mode 2 the
+// pending ones; each pending request's material gets total mass / volume.
+// First form: the volumes are those of the 8-node bricks; 4-node shells and
+// 2-node beams, whose volumes need the shell and beam section rules, add
+// nothing yet. No command asks for a total mass yet.
+void massbymat(hxint mode);
+
+// The node numbers of every numbered block, as comment lines of the journal
+// (merged numbers from the fourth column of the merged node table).
+void blknodesave();
 
 }  // namespace hx

@@ -1,0 +1,243 @@
+// The LS-DYNA analysis settings: the control block dynactl (the values of
+// the "*CONTROL_" cards with their card-given flags, the memory size, the
+// body loads during dynamic relaxation, the spring back and the staged
+// construction), and the LS-DYNA parts of the option blocks dynaopt (body
+// loads, ASCII history files, binary extent, nodal force groups, spring
+// forward) and dynadb (Brode, ADAMS, binary databases, AVS/MPGS/MOVIE and
+// SSSTAT extents, format, cross sections, FSI, superplastic forming, and
+// the counts of the condition commands). Every field holds its start value
+// from program start; the option words set them and nothing resets them.
+// The keyword deck writers read them.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Card-given flags (dynactl cardgiven), numbered as the option words mark them.
+namespace card {
+inline constexpr int adaptive = 1, ale = 2, bulkvisc = 3, contact = 4, coupling = 5, cpu = 6;
+inline constexpr int dynrelax = 7, energy = 8, hourglass = 9, output = 10, parallel = 11;
+inline constexpr int shell = 12, subcycle = 13, structured = 14, termination = 15;
+inline constexpr int timestep = 16, solution = 17, thermnonlin = 18, thermsolver = 19;
+inline constexpr int thermstep = 20, thermtopaz = 21, accuracy = 22, adapstep = 23;
+inline constexpr int explshadow = 24, impauto = 25, impdynamics = 26, impgeneral = 27;
+inline constexpr int impsolver = 28, impsolution = 29, impstab = 30, rigid = 31, sph = 32;
+inline constexpr int cfdgeneral = 33, cfdmomentum = 34, cfdpressure = 35, cfdtransport = 36;
+inline constexpr int cfdturbulence = 37, coarsen = 38, impeigen = 39, solid = 40, cfdauto = 41;
+inline constexpr int nonlocal = 42, remeshing = 43;
+inline constexpr int count = 43;
+}  // namespace card
+
+struct Dynactl {
+  hxint cardgiven[card::count + 1] = {};  // 1..43: 1 once an option word of the card stored a value
+  hxint adpcard2 = 0;                     // 1: the second "*CONTROL_ADAPTIVE" card is asked for
+
+  // *CONTROL_ACCURACY
+  hxint nosu = 0, inn = 0, pidosu = 0;
+  // *CONTROL_ADAPSTEP
+  double factin = 1.0, dfactr = 0.01;
+  // *CONTROL_ADAPTIVE, first and second card
+  double adpfreq = 0.0, adptol = 0.0;
+  hxint adpopt = 0, maxlvl = 0;
+  double tbirth = 0.0, tdeath = 1e20;
+  hxint lcadp = 0, gsam = 0;
+  double mnelsz = 0.0;
+  hxint npss = 0, ireflg = 0;
+  double adpene = 0.0, adpth = 0.0;
+  hxint imem = 0, orient = 0, maxel = 0;
+  // *CONTROL_ALE
+  hxint dct = 0, nadv = 0, meth = 0;
+  double afac = 0.0, bfac = 0.0, cfac = 0.0, dfac = 0.0, efac = 0.0;
+  double tbeg = 0.0, tend = 0.0, aafac = 0.0, vfact = 0.0, vlimit = 0.0;
+  hxint ebc = 0;
+  // *CONTROL_BULK_VISCOSITY
+  double q1 = 0.0, q2 = 0.0;
+  hxint ibq = 1;
+  // *CONTROL_COARSEN
+  hxint icoarse = 0;
+  double fangl = 0.0;
+  hxint sn[8] = {};  // "sn1" to "sn8"
+  // *CONTROL_CONTACT
+  double slsfac = 0.1, rwpnal = 0.0;
+  hxint islchk = 1, shlthk = 0, penopt = 1, thkchg = 0, orien = 1, dkeep = 0;
+  hxint usrstr = 0, usrfrc = 0, nsbcs = 10, interm = 0;
+  double xpene = 4.0;
+  hxint tfst = 0, itftss = 0, itfpsn = 0;
+  double dsfric = 0.0, ddfric = 0.0, dedc = 0.0, dvfc = 0.0, dth = 0.0, dthsf = 0.0, dpensf = 0.0;
+  hxint ignore = 0, frceng = 0;
+  // *CONTROL_COUPLING
+  double unleng = 1.0, untime = 1.0, unforc = 1.0, timidl = 0.0;
+  hxint flipx = 0, flipy = 0, flipz = 0, sybcyl = 1, mrpc = 0, icsc = 0, nsmcol = 0;
+  // *CONTROL_CPU
+  double cputim = 0.0;
+  // *CONTROL_DYNAMIC_RELAXATION
+  hxint nrcyck = 250;
+  double drtol = 0.001, drfctr = 0.995, drterm = 0.0, tssfdr = 0.0;
+  hxint irelal = 0;
+  double edttl = 0.04;
+  hxint idrflg = 0;
+  // *CONTROL_ENERGY
+  hxint hgen = 1, rwen = 2, slnten = 1, rylen = 1;
+  // *CONTROL_HOURGLASS (n36flg: the "_936" form)
+  hxint n36flg = 0, ihq = 1;
+  double qh = 0.1;
+  // *CONTROL_NONLOCAL
+  hxint nmem = 0;
+  // *CONTROL_OUTPUT
+  hxint npopt = 0, neecho = 0, nrefup = 0, iaccop = 0;
+  double opifs = 0.0;
+  hxint ipnint = 0, ikedit = 100, iflush = 5000, iprtf = 0;
+  // *CONTROL_PARALLEL
+  hxint ncpu = 1, numrhs = 0, iconst = 2, ipllacc = 0;
+  // *CONTROL_REMESHING
+  double remin = 0.0, remax = 0.0;
+  // *CONTROL_RIGID
+  hxint lmf = 0, jntf = 0, orthmd = 0, partm = 0, sparse = 0;
+  // *CONTROL_SHELL ("itrist" keeps no value: the card's field stays 0)
+  double wrpang = 20.0;
+  hxint itrist = 0, irnxx = -1, istupd = 0, theory = 2, bwc = 2, miter = 1, shproj = 0;
+  double rotascl = 0.0;
+  hxint intgrd = 0, lamsht = 0;
+  // *CONTROL_SOLID
+  hxint esort = 0;
+  // *CONTROL_SOLUTION
+  hxint ianprc = 0;
+  // *CONTROL_SPH
+  hxint ncbs = 1, boxid = 0;
+  double sphdt = 1e20;
+  hxint idim = 0, sphmem = 0, sphform = 0;
+  double sphstart = 0.0, sphmaxv = 0.0;
+  hxint sphcont = 0, sphderiv = 0, sphini = 0;
+  // *CONTROL_STRUCTURED (iterm: the "_TERM" form), *CONTROL_SUBCYCLE
+  hxint structon = 0, iterm = 0, subcyl = 0;
+  // *CONTROL_TERMINATION
+  double endtim = 0.0;
+  hxint endcyc = 0;
+  double dtmin = 0.0, endeng = 0.0, endmas = 0.0;
+  // *CONTROL_TIMESTEP
+  double dtinit = 0.0, scft = 0.9;
+  hxint isdo = 0;
+  double tslimt = 0.0, dt2ms = 0.0;
+  hxint lctm = 0, erode = 0, ms1st = 0;
+  double dt2msf = 0.0;
+
+  // The memory size of the deck's first line, in megawords (0: none).
+  hxint lsnwds = 0;
+
+  // Body loads during dynamic relaxation and the centres of rotation.
+  hxint xgdr = 0, ygdr = 0, zgdr = 0, xavdr = 0, yavdr = 0, zavdr = 0;
+  double xavcr[3] = {}, yavcr[3] = {}, zavcr[3] = {};
+  // Spring back: type, thickness option, material list in work array 105,
+  // shell history variables, file type, up to four nodes with their codes.
+  hxint spbktype = 0, spbkthick = 0, spbkmatstart = 0, spbkmatcount = 0, spbknshv = 0;
+  hxint spbkftype = 0, spbknode[4] = {}, spbkcode[4] = {};
+  // Staged construction: the record in work array 105 and its stage count;
+  // the material options of the construction stages set the count to -1
+  // while it is 0.
+  hxint stagestart = 0, stagecount = 0;
+  // Density-depth loads ("gravity"): their count.
+  hxint ndensdepth = 0;
+};
+
+// The ASCII history files, in the order of their output intervals.
+namespace ascii {
+inline constexpr int abstat = 0, avsflt = 1, bndout = 2, defgeo = 3, deforc = 4, elout = 5;
+inline constexpr int gceout = 6, glstat = 7, h3out = 8, jntforc = 9, matsum = 10, movie = 11;
+inline constexpr int mpgs = 12, ncforc = 13, nodfor = 14, nodout = 15, rbout = 16, rbdout = 17;
+inline constexpr int rcforc = 18, rwforc = 19, sbtout = 20, secforc = 21, sleout = 22;
+inline constexpr int spcforc = 23, sphout = 24, ssstat = 25, swforc = 26, tprint = 27;
+inline constexpr int trhist = 28;
+inline constexpr int count = 29;
+}  // namespace ascii
+
+struct Dynaopt {
+  // Body loads, shared with the DYNA3D and NIKE option commands.
+  double gravx = 0.0, gravy = 0.0, gravz = 0.0;
+  hxint gravlcx = 0, gravlcy = 0, gravlcz = 0;
+  double avelx = 0.0, avely = 0.0, avelz = 0.0;
+  hxint avellcx = 0, avellcy = 0, avellcz = 0;
+  // The thermal-effects option ("teo"); the keyword deck sets 0 to -9999 or -2.
+  hxint teo = 0;
+  // 1 once a Brode option was given.
+  hxint brodeflag = 0;
+
+  // ASCII history files (index ascii::...): output interval, binary flag,
+  // given flag. rbout's pair is written under "*DATABASE_RBDOUT".
+  double asciidt[ascii::count] = {};
+  double asciibin[ascii::count] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                   1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  hxint asciigiven[ascii::count] = {};
+
+  // *DATABASE_EXTENT_BINARY
+  hxint neiph = 0, neips = 0, maxint = 3, strflg = 0, sigflg = 1, epsflg = 1, rltflg = 1;
+  hxint engflg = 1, cmpflg = 0, ieverp = 0, beamip = 0, dcomp = 0, shge = 0, stssz = 0;
+  hxint n3thdt = 2, nintsld = 1;
+  hxint extentgiven = 0, extentcard3 = 0;
+
+  // *DATABASE_NODAL_FORCE_GROUP: node set ids and coordinate system ids, pair k.
+  hxint nfgnsidcount = 0, nfgcidcount = 0;
+  double nfgnsid[10] = {}, nfgcid[10] = {};
+
+  // *DATABASE_SPRING_FORWARD
+  hxint sprfgiven = 0, sprftype = 0;
+};
+
+// The binary databases, numbered 1 to 10.
+namespace bindb {
+inline constexpr int d3drlf = 1, d3dump = 2, d3mean = 3, d3part = 4, d3plot = 5, d3thdt = 6;
+inline constexpr int runrsf = 7, intfor = 8, xtfile = 9, d3crck = 10;
+// The eight settings of a database.
+inline constexpr int dt = 0, lcdt = 1, beam = 2, npltc = 3, psetid = 4, istats = 5, tstart = 6,
+                     iavg = 7;
+}  // namespace bindb
+
+struct Dynadb {
+  // Brode blast: yield, height of burst, origin, burst time, two load
+  // curves, three conversion factors.
+  double yldb = 0.0, hiteb = 0.0, xb0 = 0.0, yb0 = 0.0, zb0 = 0.0, tb0 = 0.0;
+  hxint lcb1 = 0, lcb2 = 0;
+  double clb = 0.0, ctb = 0.0, cpb = 0.0;
+  // *DATABASE_ADAMS
+  double adamsflag = 0.0, adamsmass = 0.0, adamslength = 0.0, adamstime = 0.0;
+  hxint adamsgiven = 0;
+  // Binary databases 1 to 10: given flags and the eight settings each.
+  hxint bingiven[11] = {};
+  double binset[11][8] = {};
+  // *DATABASE_EXTENT_AVS, _MPGS, _MOVIE (index 0, 1, 2): given flags, the
+  // presence of each entity type 0 to 4, and the table marks of each type.
+  hxint extgiven[3] = {};
+  hxint exttype[3][5] = {};
+  hxint exttab0[3][3] = {}, exttab1[3][7] = {}, exttab2[3][6] = {};
+  hxint exttab3[3][60] = {}, exttab4[3][60] = {};
+  // *DATABASE_EXTENT_SSSTAT
+  hxint ssstatgiven = 0;
+  double psid[8] = {};
+  // *DATABASE_FORMAT
+  hxint formatgiven = 0;
+  double iform = 0.0, ibinary = 0.0;
+  // *DATABASE_CROSS_SECTION: the count of sections given.
+  hxint ncrosssect = 0;
+  // *DATABASE_FSI: output interval, surface count (work array 210), given flag.
+  double fsidt = 0.0;
+  hxint nfsi = 0, fsigiven = 0;
+  // *DATABASE_SUPERPLASTIC_FORMING: written when the interval is positive.
+  double superpl = 0.0;
+  // Counts of the condition commands that the deck driver tests.
+  hxint nheatgen = 0;
+  hxint nloadnode[3] = {};
+  hxint nspcnode = 0;
+  hxint ncompanion2 = 0;
+};
+
+// The blocks; only the option words of the LS-DYNA codes write them.
+const Dynactl& dynactl();
+const Dynaopt& dynaopt();
+const Dynadb& dynadb();
+Dynactl& dynactlset();
+Dynaopt& dynaoptset();
+Dynadb& dynadbset();
+// Every block back to its start values (a new process).
+void dynareset();
+
+}  // namespace hx

@@ -1,0 +1,296 @@
+// The merged mesh: see gather.h.
+#include "merge/gather.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/matrec.h"
+#include "core/nodescratch.h"
+#include "core/realarr.h"
+#include "core/runmode.h"
+#include "core/runreset.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/projscene.h"
+#include "graphics/scenebox.h"
+#include "graphics/viewstate.h"
+#include "merge/features.h"
+#include "merge/nodetable.h"
+#include "merge/quality.h"
+#include "part/facerecs.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+namespace {
+
+const bool reset = runreset([] { merge::elemlists = Elemlists{}; });
+
+// The parts whose records exist: never more than the part table holds.
+hxint recordedparts() {
+  return std::min({parmget(parm::nparts), walen(wa::parttab44) / partintwords,
+                   walen(wa::parttab25) / partrealwords});
+}
+
+Partreal boxmin(hxint a) { return static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + a); }
+Partreal boxmax(hxint a) { return static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + a); }
+
+// A part whose box is still empty gets the box of its nodes (those whose
+// three coordinates are all below bigreal in magnitude).
+void partboxes(hxint n) {
+  const hxint parts = recordedparts();
+  for (hxint p = 1; p <= parts; ++p) {
+    if (partreal(p, Partreal::minx) <= partreal(p, Partreal::maxx)) continue;
+    double lo[3] = {bigreal, bigreal, bigreal};
+    double hi[3] = {-bigreal, -bigreal, -bigreal};
+    const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
+    const hxint last = std::min(partint(p, Partint::lastnode), n);
+    for (hxint i = first; i <= last; ++i) {
+      double c[3];
+      bool inside = true;
+      for (int a = 0; a < 3; ++a) {
+        c[a] = wareal(wa::work7, nodecolpos(n, coordcol(a), i));
+        inside = inside && std::fabs(c[a]) < bigreal;
+      }
+      if (!inside) continue;
+      for (int a = 0; a < 3; ++a) {
+        lo[a] = std::min(lo[a], c[a]);
+        hi[a] = std::max(hi[a], c[a]);
+      }
+    }
+    for (hxint a = 0; a < 3; ++a) {
+      setpartreal(p, boxmin(a), lo[a]);
+      setpartreal(p, boxmax(a), hi[a]);
+    }
+  }
+}
+
+}  // namespace
+
+bool nodeactive(hxint i) {
+  const hxint w = waint(wa::activenodes, (i - 1) / 64 + 1);
+  return ((static_cast<std::uint64_t>(w) >> ((i - 1) % 64)) & 1u) != 0;
+}
+
+void mrgloadnodes() {
+  const hxint n = mesh.nnode;
+  wasetlenmin(wa::work7, nodecols * n);
+  wacommit();
+  if (parmget(parm::nodepages) >= scrnodes.pages || n <= 0) return;
+  const hxint first = parmget(parm::nodepages) + 1;
+  const hxint old = parmget(parm::nodesize);
+  const Wapin pin;
+  std::int64_t* t = wordptr(wabase(wa::work7));
+  // The columns move from the old stride to the new one, the last first, so
+  // that nothing is overwritten before it moved; column x stays.
+  if (old != n && old > 0) {
+    for (hxint c = nodecols; c >= 2; --c) {
+      const auto col = static_cast<Nodecol>(c);
+      std::memmove(t + nodecolpos(n, col, 1) - 1, t + nodecolpos(old, col, 1) - 1,
+                   sizeof(std::int64_t) * static_cast<std::size_t>(old));
+    }
+  }
+  auto rows = [&](Nodecol c) { return t + nodecolpos(n, c, old + 1) - 1; };
+  scrndreadall(Realout(rows(Nodecol::x)), Realout(rows(Nodecol::y)), Realout(rows(Nodecol::z)),
+               rows(Nodecol::code), first);
+  pin.check();
+  parmset(parm::nodesize, n);
+  parmset(parm::nodepages, scrnodes.pages);
+}
+
+void mrgload() {
+  const hxint n = mesh.nnode;
+  const hxint parts = parmget(parm::nparts);
+  // All growth first, carried out together.
+  wasetlenmin(wa::work7, nodecols * n);
+  wasetlenmin(wa::activenodes, std::min<hxint>(n > 0 ? (n - 1) / 64 + 1 : 0, n));
+  wasetlenmin(wa::surfpiccoord, n);
+  wasetlenmin(wa::mergepartid, parts);
+  wasetlenmin(wa::mergedfirst, n);
+  wasetlenmin(wa::extpoly, 6 * (mesh.nlinface + mesh.nbeam2 + mesh.nshell4));
+  wasetlenmin(wa::poly2ord, 11 * mesh.nquadface);
+  wasetlen(wa::bitarrays, n > 0 ? (2 * n - 2) / 64 + 1 : 0);
+  wasetlenmin(wa::matheader, matheaderwords * matnums.maxmatno);
+  wacommit();
+
+  // The active bits of the nodes made since the last entry.
+  for (hxint k = parmget(parm::mergesize); k < n; ++k) {
+    const hxint w = k / 64 + 1;
+    const auto bits =
+        static_cast<std::uint64_t>(waint(wa::activenodes, w)) | (std::uint64_t{1} << (k % 64));
+    wasetint(wa::activenodes, w, static_cast<hxint>(bits));
+  }
+  parmset(parm::mergesize, n);
+
+  for (hxint p = 1; p <= std::min(parts, walen(wa::parttab44) / partintwords); ++p)
+    setpartint(p, Partint::display, 1);
+
+  mrgloadnodes();
+  mrgmoved();
+  partboxes(n);
+  for (hxint m = 1; m <= matnums.maxmatno && matintpos(m, Matint::display) <= walen(wa::matheader); ++m)
+    wasetint(wa::matheader, matintpos(m, Matint::display), 1);
+  spdgather();
+  mrgelemlists(merge::elemlists, parts);
+  mrgnumber();
+  mrgpicbox();
+  mrgproject();
+  massbymat(1);
+}
+
+void mrgproject() {
+  const hxint n = mesh.nnode;
+  wasetlenmin(wa::work8, 3 * n);
+  wacommit();
+  const Wapin pin;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(n, c, 1) - 1); };
+  std::int64_t* w8 = wordptr(wabase(wa::work8));
+  const Viewstate& v = viewstate;
+  hxint count = 0;
+  projscene(n, Realout(w8 + n), Realout(w8), Realout(w8 + 2 * n), col(Nodecol::x),
+            col(Nodecol::y), col(Nodecol::z), v.scenemin, v.scenemax, v.axscale, v.angle, nullptr,
+            v.zoom, count, 0);
+  Shownnodes shown;
+  const Elemlists& l = merge::elemlists;
+  shown.rec6 = wordptr(wabase(wa::extpoly));
+  shown.end3 = l.f1;
+  shown.end2 = l.s1;
+  shown.end1 = l.t1;
+  shown.rec11 = wordptr(wabase(wa::poly2ord));
+  shown.qend3 = l.f2;
+  shown.qend2 = l.s2;
+  shown.qend1 = l.t2;
+  shown.conditions = mesh.nnodecond > 0;
+  if (walen(wa::bitarrays) > 0) activenodemap(shown, n, wordptr(wabase(wa::bitarrays)));
+  pin.check();
+}
+
+void mrgreloadcodes() {
+  const hxint n = mesh.nnode;
+  if (n <= 0) return;
+  const Wapin pin;
+  scrndreadcode(wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::code, 1) - 1), 1);
+  pin.check();
+}
+
+void mrgnumber() {
+  const hxint n = mesh.nnode;
+  hxint k = 0;
+  {
+    const Wapin pin;
+    std::int64_t* col = wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::merged, 1) - 1);
+    const std::int64_t* bits = wordptr(wabase(wa::activenodes));
+    for (hxint i = 0; i < n; ++i) {
+      const bool on = ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
+      col[i] = on ? ++k : 0;
+    }
+    pin.check();
+  }
+  parmset(parm::splitcount, k);
+  parmset(parm::lastnode, k);
+  mrgfirstfill();
+}
+
+void mrgfirstfill() {
+  const hxint n = mesh.nnode;
+  waensuremin(wa::mergedfirst, n);
+  const Wapin pin;
+  const std::int64_t* col = wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::merged, 1) - 1);
+  std::int64_t* first = wordptr(wabase(wa::mergedfirst));
+  hxint h = 0;
+  for (hxint i = 0; i < n; ++i)
+    if (col[i] > h) first[h++] = i + 1;
+  pin.check();
+}
+
+void mrgelemlists(Elemlists& l, hxint nparts) {
+  const hxint np = nparts - (runmode.partphasecode > 0 ? 1 : 0);
+  const hxint g = parmget(parm::facelistparts) + 1;
+  if (np < g || np > recordedparts()) return;
+  const hxint n = mesh.nnode;
+  const hxint shells = partint(np, Partint::lastshell4) - partint(g, Partint::firstshell4);
+  const hxint faces = partint(np, Partint::lastlinface) - partint(g, Partint::firstlinface);
+  const hxint quads = mesh.nquadface + mesh.nbeam3;
+  wasetlenmin(wa::extpoly, walen(wa::extpoly) + 6 * (mesh.nbeam2 + shells + faces) + 12);
+  wasetlenmin(wa::work7, 6 * n + faces + 3);
+  if (quads >= 1) wasetlenmin(wa::work8, n + 2);
+  wasetlenmin(wa::poly2ord, 12 * quads + 12);
+  wacommit();
+  {
+    const Wapin pin;
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    std::int64_t* w7 = wordptr(wabase(wa::work7));
+    const std::int64_t* pt = wordptr(wabase(wa::parttab44));
+    const Realarr x(t + nodecolpos(n, Nodecol::x, 1) - 1), y(t + nodecolpos(n, Nodecol::y, 1) - 1),
+        z(t + nodecolpos(n, Nodecol::z, 1) - 1);
+    elemfacelist1(x, y, z, w7 + 5 * n, w7 + 6 * n + 2, wordptr(wabase(wa::extpoly)), l.t1, l.f1,
+                  l.s1, pt, np);
+    std::int64_t* q = wordptr(wabase(wa::poly2ord));
+    elemfacelist2(x, y, z, q, quads >= 1 ? wordptr(wabase(wa::work8)) : nullptr,
+                  q + 11 * (quads + 1), l.f2, l.s2, l.t2, pt, np);
+    pin.check();
+  }
+  waensure(wa::extpoly, 6 * l.t1);
+  waensure(wa::poly2ord, 11 * l.t2);
+}
+
+void mrgmoved() {
+  const hxint n = mesh.nnode;
+  const hxint records = walen(wa::mergemoved) / movedwords;
+  for (hxint r = 1; r <= records; ++r) {
+    const hxint node = waint(wa::mergemoved, movedpos(r, Moved::row));
+    if (node < 1 || node > n) continue;
+    for (int c = 0; c < 3; ++c) {
+      const Moved w = static_cast<Moved>(static_cast<hxint>(Moved::newx) + c);
+      wasetreal(wa::work7, nodecolpos(n, coordcol(c), node), wareal(wa::mergemoved, movedpos(r, w)));
+    }
+  }
+}
+
+void mrgpicbox() {
+  // The display list and the element-set polygons of the label display are
+  // not kept yet: the box is that of what the picture shows.
+  viewfit(mrgscenebox(), false);
+}
+
+void mrgaddnodes(const double* x, const double* y, const double* z, hxint count, hxint code,
+                 hxint& nparts) {
+  if (nparts == 0) {
+    nparts = 1;
+    parmset(parm::nparts, 1);
+    const hxint w = walen(wa::wirecoord);
+    wasetlen(wa::wirecoord, w + 2);
+    wasetlenmin(wa::parttab44, partintwords);
+    wasetlenmin(wa::parttab25, partrealwords);
+    wacommit();
+    if (w > 0) wasetint(wa::wirecoord, w, 1);
+    // The second node range keeps its first word: only its last one follows.
+    for (const Partrange& r : partranges) {
+      if (r.first != Partint::firstnode2) setpartint(1, r.first, mesh.*r.count + 1);
+      setpartint(1, r.last, mesh.*r.count);
+    }
+    setpartint(1, Partint::display, 1);
+    partemptybox(1);
+  }
+  const hxint p = nparts;
+  for (hxint k = 0; k < count; ++k) {
+    scrndaddraw(x[k], y[k], z[k], code);
+    const double c[3] = {x[k], y[k], z[k]};
+    for (hxint a = 0; a < 3; ++a) {
+      setpartreal(p, boxmin(a), std::min(partreal(p, boxmin(a)), c[a]));
+      setpartreal(p, boxmax(a), std::max(partreal(p, boxmax(a)), c[a]));
+    }
+    setpartint(p, Partint::lastnode, partint(p, Partint::lastnode) + 1);
+    meshadd(&Meshcounts::nnode, 1);
+  }
+}
+
+void partlastnums(hxint n) {
+  for (const Partrange& r : partranges) setpartint(n, r.last, mesh.*r.count);
+}
+
+}  // namespace hx

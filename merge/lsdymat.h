@@ -1,0 +1,31 @@
+// The LS-DYNA material command (matlsdyna, merge/matcmds.h): "lsdymats"
+// defines a material model, "lsdyeos" an equation of state, "lsdythmt" a
+// thermal material. Each model reader prompts " parameter or ; :" for its own
+// keywords and hands every other word to lsdymatcom, the keywords all
+// models share: density, viscosities, title, element class and formulation,
+// section data, smoothing, failure, thermal expansion, construction stages.
+// The word numbers they store are the layout the LS-DYNA deck writers read
+// (the shared ones named in core/matrec.h).
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// 1 once a failure keyword other than "impulse" was given, for the run:
+// the keyword deck then writes "*MAT_ADD_EROSION" cards.
+namespace merge {
+inline hxint matfailflag = 0;  // the mutable instance: merge/ only
+}
+inline const hxint& matfailflag = merge::matfailflag;
+
+// One common keyword (in matcmdword) for material curmatno; status 1 only
+// for ";" (the caller's parameter loop then ends).
+void lsdymatcom(hxint& status);
+
+// True for the material types "lsdymats" accepts.
+bool lsdylegaltype(hxint type);
+// True for the types whose model reader is built.
+bool lsdyreaderbuilt(hxint type);
+
+}  // namespace hx

@@ -1,0 +1,670 @@
+// Node merging and tolerances: see tolerance.h.
+//
+// The pass grids the nodes in cells whose edge is at least 1.0001 times the
+// largest tolerance, so that every node within any tolerance of a node lies
+// in one of the 27 cells around it; the distance test itself is exact
+// (squared distance strictly below the squared tolerance), so the cell size
+// changes only the work, never the result. Nodes with a coordinate that is
+// not finite or not below 3.16e18 in magnitude are not gridded: they keep a
+// merged number of their own.
+#include "merge/tolerance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/elemgeom.h"
+#include "core/nodescratch.h"
+#include "core/realarr.h"
+#include "core/runreset.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/bingrid.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "input/xform.h"
+#include "merge/features.h"
+#include "merge/gather.h"
+#include "merge/namedsets.h"
+#include "merge/nodetable.h"
+#include "part/exclparts.h"
+#include "part/facerecs.h"
+#include "part/meshcounts.h"
+#include "part/partopts.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+namespace {
+
+const bool reset = runreset([] { merge::tolstate = Tolstate{}; });
+
+// The parts whose records exist: never more than the part table holds.
+hxint nparts() {
+  return std::min({parmget(parm::nparts), walen(wa::parttab44) / partintwords,
+                   walen(wa::parttab25) / partrealwords});
+}
+double ptol(hxint p) { return partreal(p, Partreal::tol); }
+
+void mark(std::vector<char>& on, hxint node) {
+  if (node >= 1 && node <= static_cast<hxint>(on.size())) on[node - 1] = 1;
+}
+
+// The nodes on the surface of the mesh: the exterior faces of the bricks,
+// the shells and the beams.
+void surfnodemarks(std::vector<char>& on) {
+  hxint rec[30];
+  scrbr8rew();
+  for (hxint k = 0; k < scrstate.br8.count; ++k) {
+    scrbr8getraw(rec);
+    for (int f = 1; f <= 6; ++f)
+      if (((rec[Br8w::flags] >> (6 - f)) & 1) != 0)
+        for (int c : brickfacecorners[f - 1]) mark(on, rec[Br8w::nodes + c - 1]);
+  }
+  scrbr20rew();
+  for (hxint k = 0; k < scrstate.br20.count; ++k) {
+    scrbr20get(rec);
+    for (int f = 1; f <= 6; ++f) {
+      if (((rec[Br20w::flags] >> (6 - f)) & 1) == 0) continue;
+      const int* c = brickfacecorners[f - 1];
+      for (int q = 0; q < 4; ++q) {
+        mark(on, rec[Br20w::nodes + c[q] - 1]);
+        mark(on, rec[Br20w::nodes + hexedgemid(c[q], c[(q + 1) % 4]) - 1]);
+      }
+    }
+  }
+  scrfc4rew();
+  for (hxint k = 0; k < scrstate.fc4.count; ++k) {
+    scrfc4get(rec);
+    if (rec[Fc4w::mat] > 0)
+      for (int q = 0; q < 4; ++q) mark(on, rec[Fc4w::nodes + q]);
+  }
+  // 8-node shells: corners, mid-sides and the centre node when there is one.
+  scrfc8rew();
+  for (hxint k = 0; k < scrstate.fc8.count; ++k) {
+    scrfc8get(rec);
+    if (rec[Fc8w::kind] != 0 || rec[Fc8w::mat] <= 0) continue;
+    for (int q = 0; q < 9; ++q) mark(on, rec[Fc8w::nodes + q]);
+  }
+  hxint grp[3];
+  scrbm2rew();
+  for (hxint k = 0; k < scrstate.bm2.count; ++k) {
+    scrbm2get(rec, grp);
+    // The two ends and the orientation node.
+    for (int q = 0; q < 3; ++q) mark(on, rec[Bm2w::nodes + q]);
+  }
+}
+
+// The tolerance group of every part by the pass's rule: the parts of the
+// part-pair entries in entry order, then the parts with a tolerance of their own.
+hxint groupparts(std::vector<hxint>& group, hxint parts) {
+  group.assign(static_cast<std::size_t>(parts + 1), 0);
+  hxint g = 0;
+  for (hxint e = 1; e <= repopts.npairtol; ++e) {
+    const hxint a = waint(wa::bptolint, 3 * e - 2), b = waint(wa::bptolint, 3 * e - 1);
+    if (a < 1 || a > parts || b < 1 || b > parts) continue;
+    if (group[a] == 0) group[a] = ++g;
+    if (group[b] == 0) group[b] = ++g;
+  }
+  for (hxint p = 1; p <= parts; ++p)
+    if (group[p] == 0 && ptol(p) != 0.0) group[p] = ++g;
+  return g;
+}
+
+double sq(double t) { return t < 0.0 ? -1.0 : t * t; }
+
+struct Pass {
+  hxint n = 0;
+  std::vector<double> sx, sy, sz;  // search coordinates (the zero tolerance applied)
+  std::vector<hxint> cell;         // cell of a gridded node (from 0), -1 for none
+  std::vector<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
+  std::vector<hxint> rep;          // representative of each merged number
+  std::vector<hxint> partof;       // the part of each node
+  hxint nx = 1, ny = 1, nz = 1;
+};
+
+// The node-set-pair tolerances of one pass: for each "bnstol" entry the
+// members of its two node sets (bit i - 1 for node i), and which nodes are
+// in any of them.
+struct Nodesetpairs {
+  std::vector<std::vector<std::uint64_t>> first, second;
+  std::vector<std::uint64_t> any;
+  bool empty() const { return first.empty(); }
+  static bool has(const std::vector<std::uint64_t>& m, hxint i) {
+    return ((m[static_cast<std::size_t>((i - 1) / 64)] >> ((i - 1) % 64)) & 1u) != 0;
+  }
+};
+
+// The members of a node set, looked up (and made, empty, when unknown) by name.
+std::vector<std::uint64_t> setmembers(const char* name8, hxint n) {
+  std::vector<std::uint64_t> m(static_cast<std::size_t>((n + 63) / 64), 0);
+  hxint set = 0, st = 0;
+  nsetfind(std::string_view(name8, 8), set, st);
+  nsetrewind(set);
+  hxint node = 0;
+  for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st))
+    if (node >= 1 && node <= n) m[static_cast<std::size_t>((node - 1) / 64)] |= std::uint64_t{1} << ((node - 1) % 64);
+  return m;
+}
+
+Nodesetpairs nodesetpairs(hxint n) {
+  Nodesetpairs b;
+  const Repopts& o = repopts;
+  if (o.nbnstol <= 0 || n <= 0) return b;
+  b.any.assign(static_cast<std::size_t>((n + 63) / 64), 0);
+  for (hxint e = 0; e < o.nbnstol; ++e) {
+    b.first.push_back(setmembers(o.bnsname1[e], n));
+    b.second.push_back(setmembers(o.bnsname2[e], n));
+    for (std::size_t w = 0; w < b.any.size(); ++w) b.any[w] |= b.first.back()[w] | b.second.back()[w];
+  }
+  return b;
+}
+
+// The tolerance that applies between node a of part p and node c of part q
+// when both are in node sets of "bnstol" entries: the one with the highest
+// sequence number among the part's own tolerance (p = q), the part-pair
+// tolerances of p and q and the node-set pairs that hold a and c. False
+// when none applies.
+bool settolerance(const Nodesetpairs& b, hxint a, hxint p, hxint c, hxint q, hxint parts,
+                  double& tol) {
+  hxint seq = -1;
+  if (p == q) {
+    if (partint(p, Partint::tolgroup) == 1) {
+      seq = partint(p, Partint::tolstamp);
+      tol = partreal(p, Partreal::tol);
+    }
+  } else {
+    for (hxint e = 1; e <= repopts.npairtol; ++e) {
+      const hxint ea = waint(wa::bptolint, 3 * e - 2), eb = waint(wa::bptolint, 3 * e - 1);
+      if (ea < 1 || ea > parts || eb < 1 || eb > parts) continue;
+      if (!((ea == p && eb == q) || (ea == q && eb == p))) continue;
+      const hxint es = waint(wa::bptolint, 3 * e);
+      if (es > seq) {
+        seq = es;
+        tol = wareal(wa::bptolreal, e);
+      }
+    }
+  }
+  for (std::size_t e = 0; e < b.first.size(); ++e) {
+    const hxint es = repopts.bnsseq[e];
+    if (es <= seq) continue;
+    const bool pair = (Nodesetpairs::has(b.first[e], a) && Nodesetpairs::has(b.second[e], c)) ||
+                      (Nodesetpairs::has(b.first[e], c) && Nodesetpairs::has(b.second[e], a));
+    if (!pair) continue;
+    seq = es;
+    tol = repopts.bnstol[e];
+  }
+  return seq >= 0;
+}
+
+// The closing count and the summary header flag of one pass.
+void summaryline(bool& header, hxint count, hxint a, hxint b) {
+  if (!header) {
+    putmsgtext("                    MERGED NODES SUMMARY");
+    header = true;
+  }
+  putmsgtext(fmti(count, 10) + " nodes merged between parts " + fmti(a, 8) + " and " + fmti(b, 8));
+}
+
+}  // namespace
+
+hxint tolgroups() {
+  const hxint parts = nparts();
+  for (hxint p = 1; p <= parts; ++p) setpartint(p, Partint::tolgroup, 0);
+  for (hxint p = 1; p <= parts; ++p)
+    if (partint(p, Partint::tolstamp) > 0) setpartint(p, Partint::tolgroup, 1);
+  for (hxint e = 1; e <= repopts.npairtol; ++e)
+    for (hxint w : {3 * e - 2, 3 * e - 1}) {
+      const hxint q = waint(wa::bptolint, w);
+      if (q >= 1 && q <= parts) setpartint(q, Partint::tolgroup, 1);
+    }
+  hxint c = 0;
+  for (hxint p = 1; p <= parts; ++p) c += partint(p, Partint::tolgroup) == 1 ? 1 : 0;
+  return c;
+}
+
+void unmovenodes() {
+  Tolstate& t = merge::tolstate;
+  const hxint n = mesh.nnode;
+  for (std::size_t k = t.moved.size(); k-- > 0;) {
+    const hxint i = t.moved[k];
+    if (i < 1 || i > n) continue;
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::x, i), t.oldx[k]);
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::y, i), t.oldy[k]);
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::z, i), t.oldz[k]);
+  }
+  t.moved.clear();
+  t.oldx.clear();
+  t.oldy.clear();
+  t.oldz.clear();
+}
+
+void mergenodes(const char* word, bool surface) {
+  const hxint n = mesh.nnode;
+  const hxint parts = nparts();
+  Pass s;
+  s.n = n;
+
+  std::vector<hxint> group;
+  const hxint g = groupparts(group, parts);
+
+  // The largest tolerance; below zero every tolerance says "never".
+  double tmax = merge::tolstate.val;
+  for (hxint e = 1; e <= repopts.npairtol; ++e) tmax = std::max(tmax, wareal(wa::bptolreal, e));
+  for (hxint p = 1; p <= parts; ++p) tmax = std::max(tmax, ptol(p));
+  if (tmax < 0.0) {
+    mrgnumber();
+    return;
+  }
+
+  // The tolerance matrix: squared tolerance between two groups, -1 never.
+  const hxint gs = g + 1;
+  std::vector<double> tm(static_cast<std::size_t>(gs * gs), sq(merge::tolstate.val));
+  auto at = [&](hxint r, hxint c) -> double& { return tm[static_cast<std::size_t>(r * gs + c)]; };
+  for (hxint p = 1; p <= parts; ++p) {
+    const double t = ptol(p);
+    if (t != 0.0 && group[p] > 0) at(group[p], group[p]) = sq(t);
+  }
+  for (hxint e = 1; e <= repopts.npairtol; ++e) {
+    const hxint a = waint(wa::bptolint, 3 * e - 2), b = waint(wa::bptolint, 3 * e - 1);
+    if (a < 1 || a > parts || b < 1 || b > parts) continue;
+    const hxint ga = group[a], gb = group[b];
+    const double t = wareal(wa::bptolreal, e);
+    if (ga == gb) {
+      // A pair of one part is that part's own tolerance.
+      at(ga, ga) = sq(t);
+      continue;
+    }
+    at(gb, ga) = sq(t);
+    at(ga, gb) = -1.0;
+  }
+
+  std::vector<char> onsurf;
+  if (surface) {
+    onsurf.assign(static_cast<std::size_t>(n), 0);
+    surfnodemarks(onsurf);
+  }
+
+  // Search coordinates, the grid box and who is gridded.
+  s.sx.resize(n);
+  s.sy.resize(n);
+  s.sz.resize(n);
+  s.cell.assign(static_cast<std::size_t>(n), -1);
+  double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
+  hxint gridded = 0;
+  {
+    const Wapin pin;
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    const std::int64_t* bits = wordptr(wabase(wa::activenodes));
+    const double zt = coordtol.zerotol;
+    for (hxint i = 0; i < n; ++i) {
+      const double c[3] = {std::bit_cast<double>(t[i]), std::bit_cast<double>(t[n + i]),
+                           std::bit_cast<double>(t[2 * n + i])};
+      s.sx[i] = std::fabs(c[0]) < zt ? 0.0 : c[0];
+      s.sy[i] = std::fabs(c[1]) < zt ? 0.0 : c[1];
+      s.sz[i] = std::fabs(c[2]) < zt ? 0.0 : c[2];
+      const bool on = ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
+      bool ok = on && (!surface || onsurf[i] != 0);
+      for (int a = 0; a < 3 && ok; ++a) ok = std::fabs(c[a]) < bigreal;  // false for NaN too
+      if (!ok) continue;
+      s.cell[i] = 0;
+      ++gridded;
+      for (int a = 0; a < 3; ++a) {
+        lo[a] = std::min(lo[a], c[a]);
+        hi[a] = std::max(hi[a], c[a]);
+      }
+    }
+    pin.check();
+  }
+  double ext[3] = {0.0, 0.0, 0.0};
+  double big = 0.0;
+  for (int a = 0; a < 3 && gridded > 0; ++a) {
+    const double e = hi[a] - lo[a];
+    lo[a] -= 0.001 * e;
+    ext[a] = e * 1.002;
+    big = std::max(big, ext[a]);
+  }
+  // The cell edge: at least 1.0001 times the largest tolerance, and fewer
+  // cells than gridded nodes (one cell at least).
+  double c = std::max(binsize(std::max<hxint>(gridded, 1), ext[0], ext[1], ext[2]), 1.0001 * tmax);
+  auto counts = [&](double edge, double k[3]) {
+    for (int a = 0; a < 3; ++a) k[a] = edge > 0.0 ? std::floor(ext[a] / edge) + 1.0 : 1.0;
+    return k[0] * k[1] * k[2];
+  };
+  double k[3];
+  if (!(c > 0.0)) c = big > 0.0 ? big : 1.0;
+  // Each step lowers the count along the longest axis by one at least, and
+  // far too many cells shrink geometrically, so the loop ends quickly.
+  const double target = static_cast<double>(std::max<hxint>(gridded, 2));
+  for (double cnt = counts(c, k); cnt >= target && c < big; cnt = counts(c, k)) {
+    const double next = std::max(c * big / (big - c), c * std::cbrt(cnt / target));
+    c = next > c && std::isfinite(next) ? std::min(next, big) : big;
+  }
+  counts(c, k);
+  s.nx = static_cast<hxint>(k[0]);
+  s.ny = static_cast<hxint>(k[1]);
+  s.nz = static_cast<hxint>(k[2]);
+  const hxint ncell = s.nx * s.ny * s.nz;
+
+  // Counting sort of the gridded nodes by cell, each cell in node order.
+  auto index = [&](double v, int a, hxint nk) {
+    hxint q = c > 0.0 ? static_cast<hxint>(std::floor((v - lo[a]) / c)) : 0;
+    return std::clamp<hxint>(q, 0, nk - 1);
+  };
+  {
+    const Wapin pin;
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    for (hxint i = 0; i < n; ++i) {
+      if (s.cell[i] < 0) continue;
+      const hxint ix = index(std::bit_cast<double>(t[i]), 0, s.nx);
+      const hxint iy = index(std::bit_cast<double>(t[n + i]), 1, s.ny);
+      const hxint iz = index(std::bit_cast<double>(t[2 * n + i]), 2, s.nz);
+      s.cell[i] = (iz * s.ny + iy) * s.nx + ix;
+    }
+    pin.check();
+  }
+  s.start.assign(static_cast<std::size_t>(ncell + 1), 0);
+  for (hxint i = 0; i < n; ++i)
+    if (s.cell[i] >= 0) ++s.start[s.cell[i] + 1];
+  for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
+  s.list.resize(static_cast<std::size_t>(gridded));
+  {
+    std::vector<hxint> fill(s.start.begin(), s.start.end() - 1);
+    for (hxint i = 0; i < n; ++i)
+      if (s.cell[i] >= 0) s.list[fill[s.cell[i]]++] = i + 1;
+  }
+
+  // The part of every active node, and the nodes whose merging a feature
+  // restricts (sliding interfaces, joints, the restricted-merge classes).
+  std::vector<char> featmarks(static_cast<std::size_t>(n), 0);
+  slidenodemarks(featmarks);
+  featnodemarks(featmarks);
+  const bool classes = classcount() > 0;
+  if (classes) classnodemarks(featmarks);
+  std::vector<char> restricted(static_cast<std::size_t>(n + 1), 0);
+  s.partof.assign(static_cast<std::size_t>(n + 1), 0);
+  hxint active = 0;
+  for (hxint p = 1; p <= parts; ++p) {
+    const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
+    const hxint last = std::min(partint(p, Partint::lastnode), n);
+    for (hxint i = first; i <= last; ++i) {
+      s.partof[i] = p;
+      restricted[i] = featmarks[i - 1];
+      if (nodeactive(i)) ++active;
+    }
+  }
+  parmset(parm::splitcount, active);
+  const Nodesetpairs bns = nodesetpairs(n);
+
+  // Numbering and joining; each merged number keeps the list of its
+  // members (first the representative's group start, links in join order).
+  std::vector<hxint> mergedcol(static_cast<std::size_t>(n + 1), 0);
+  std::vector<hxint> link(static_cast<std::size_t>(n + 1), 0);
+  std::vector<hxint> head(1, 0), tail(1, 0);
+  s.rep.assign(1, 0);
+  hxint f = 0;
+  for (hxint i = 1; i <= n && f == 0; ++i)
+    if (nodeactive(i)) f = i;
+  hxint next = 1;
+  if (f > 0) {
+    mergedcol[f] = next++;
+    s.rep.push_back(f);
+    head.push_back(f);
+    tail.push_back(f);
+  }
+  bool header = false;
+  const bool summary = wordis(word, "tp") || wordis(word, "stp");
+  hxint inactive = 0;
+  std::vector<hxint> joined(static_cast<std::size_t>(parts + 1), 0);
+  // The tolerance test of node nd (part p) and representative q0 (part q).
+  auto passes = [&](hxint nd, hxint p, hxint q0, hxint q, double d2) {
+    if (!bns.empty() && Nodesetpairs::has(bns.any, nd) && Nodesetpairs::has(bns.any, q0)) {
+      double tol = 0.0;
+      if (settolerance(bns, nd, p, q0, q, parts, tol)) return tol >= 0.0 && d2 < tol * tol;
+    }
+    const hxint gp = group[p], gq = group[q];
+    return d2 < at(gq, gp) || d2 < at(gp, gq);
+  };
+  // The feature checks over the members of merged number k: false when one
+  // of them must stay apart from nd.
+  auto featuresallow = [&](hxint nd, hxint k) {
+    for (hxint j = head[static_cast<std::size_t>(k)]; j > 0; j = link[j]) {
+      if (mergedcol[j] != k) continue;
+      hxint report = 0;
+      if (restricted[j] != 0 && restricted[nd] != 0) slidepaircheck(j, nd, report);
+      jointpaircheck(j, nd, report);
+      if (report != 0) return false;
+      if (classes && !classpaircheck(j, nd)) return false;
+    }
+    return true;
+  };
+  for (hxint p = 1; p <= parts; ++p) {
+    std::fill(joined.begin(), joined.end(), 0);
+    const hxint gp = group[p];
+    // The nodes of an excluded part are numbered but never search.
+    const bool excluded = partexcluded(p);
+    const hxint first = std::max(partint(p, Partint::firstnode), f + 1);
+    const hxint last = std::min(partint(p, Partint::lastnode), n);
+    for (hxint nd = first; nd <= last; ++nd) {
+      if (!nodeactive(nd)) {
+        ++inactive;
+        continue;
+      }
+      const hxint own = next++;
+      mergedcol[nd] = own;
+      s.rep.push_back(nd);
+      head.push_back(nd);
+      tail.push_back(nd);
+      const hxint ci = s.cell[nd - 1];
+      if (ci < 0 || excluded) continue;
+      const double px = s.sx[nd - 1], py = s.sy[nd - 1], pz = s.sz[nd - 1];
+      const hxint ix = ci % s.nx, iy = (ci / s.nx) % s.ny, iz = ci / (s.nx * s.ny);
+      double best = 0.0;
+      hxint bestk = 0;
+      for (hxint cz = std::max<hxint>(iz - 1, 0); cz <= std::min(iz + 1, s.nz - 1); ++cz)
+        for (hxint cy = std::max<hxint>(iy - 1, 0); cy <= std::min(iy + 1, s.ny - 1); ++cy)
+          for (hxint cx = std::max<hxint>(ix - 1, 0); cx <= std::min(ix + 1, s.nx - 1); ++cx) {
+            const hxint cc = (cz * s.ny + cy) * s.nx + cx;
+            for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
+              const hxint m = s.list[e];
+              if (m >= nd) break;
+              const hxint km = mergedcol[m];
+              if (km <= 0 || km == bestk) continue;
+              const hxint q0 = s.rep[km];
+              const double dx = px - s.sx[q0 - 1], dy = py - s.sy[q0 - 1], dz = pz - s.sz[q0 - 1];
+              const double d2 = dx * dx + dy * dy + dz * dz;
+              if (!passes(nd, p, q0, s.partof[q0], d2)) continue;
+              if ((restricted[q0] != 0 || restricted[nd] != 0) && !featuresallow(nd, km)) continue;
+              if (bestk == 0 || d2 < best) {
+                best = d2;
+                bestk = km;
+              }
+            }
+          }
+      if (bestk == 0) continue;
+      // Join: the provisional number is given back, nd joins the member list.
+      --next;
+      s.rep.pop_back();
+      head.pop_back();
+      tail.pop_back();
+      mergedcol[nd] = bestk;
+      link[tail[static_cast<std::size_t>(bestk)]] = nd;
+      tail[static_cast<std::size_t>(bestk)] = nd;
+      const hxint q0 = s.rep[bestk];
+      const hxint q = s.partof[q0];
+      ++joined[q];
+      if (!(best < at(gp, group[q]))) s.rep[bestk] = nd;
+      else if (restricted[nd] != 0) restricted[q0] = 1;
+    }
+    for (hxint r = 1; r <= parts; ++r) setpartint(r, Partint::mergecount, joined[r]);
+    if (summary)
+      for (hxint r = 1; r <= parts; ++r) {
+        if (joined[r] <= 0) continue;
+        if (at(gp, group[r]) < 0.0) summaryline(header, joined[r], p, r);
+        else summaryline(header, joined[r], r, p);
+      }
+  }
+
+  // The merged numbers into column 4; nodes below their representative move onto it.
+  Tolstate& t = merge::tolstate;
+  t.moved.clear();
+  t.oldx.clear();
+  t.oldy.clear();
+  t.oldz.clear();
+  {
+    const Wapin pin;
+    std::int64_t* tab = wordptr(wabase(wa::work7));
+    for (hxint i = 1; i <= n; ++i) {
+      const hxint km = mergedcol[i];
+      tab[3 * n + i - 1] = km;
+      if (km <= 0) continue;
+      const hxint r = s.rep[km];
+      if (r <= i) continue;
+      t.moved.push_back(i);
+      t.oldx.push_back(std::bit_cast<double>(tab[i - 1]));
+      t.oldy.push_back(std::bit_cast<double>(tab[n + i - 1]));
+      t.oldz.push_back(std::bit_cast<double>(tab[2 * n + i - 1]));
+      tab[i - 1] = tab[r - 1];
+      tab[n + i - 1] = tab[n + r - 1];
+      tab[2 * n + i - 1] = tab[2 * n + r - 1];
+    }
+    pin.check();
+  }
+  mrgfirstfill();
+  const hxint kmax = next - 1;
+  parmset(parm::lastnode, kmax);
+  putmsgtext(fmti(n - kmax - inactive, 10) + " nodes were deleted by tolerancing");
+}
+
+void tolapply(const char* word, double tol, bool surface) {
+  Tolstate& t = merge::tolstate;
+  if (!t.moved.empty()) unmovenodes();
+  t.val = tol;
+  mergenodes(word, surface);
+  if (surface) t.mode = wordis(word, "stp") ? 4 : 3;
+  else t.mode = wordis(word, "tp") ? 2 : 1;
+}
+
+namespace {
+
+// A tolerance word of either family.
+void tolword(const char* word, bool surface) {
+  Tolstate& t = merge::tolstate;
+  slideindex();
+  // The tolerance is read first: a failed read leaves the previous merge as
+  // it was, and an empty mesh does not leave the operand to the prompt.
+  double tol = t.val;
+  if (t.autorun != 0) {
+    t.autorun = 0;
+  } else if (!readrealval(" tolerance:", tol)) {
+    return;
+  }
+  if (mesh.nnode <= 0) {
+    putmsgtext(" warning - no merging because there are no nodes");
+    return;
+  }
+  (void)tolgroups();
+  tolapply(word, tol, surface);
+}
+
+void journal(const std::string& line) { (void)unitwriteline(journalunit, line); }
+
+void mnlword() {
+  const hxint n = mesh.nnode;
+  journal("c MERGED NODES TABLE");
+  hxint c = 0;
+  for (hxint i = 1; i <= n; ++i) {
+    const hxint k = waint(wa::work7, nodecolpos(n, Nodecol::merged, i));
+    if (k > 0) journal("c" + fmti(++c, 10) + fmti(k, 10));
+  }
+}
+
+void mrgndsword() {
+  const hxint n = mesh.nnode;
+  journal("");
+  journal(" MERGED NODES TABLE");
+  bool any = false;
+  hxint h = 0;
+  for (hxint i = 1; i <= n; ++i) {
+    const hxint k = waint(wa::work7, nodecolpos(n, Nodecol::merged, i));
+    if (k <= 0) continue;
+    if (k <= h) {
+      journal(" " + fmti(i, 10) + " merged to " + fmti(waint(wa::mergedfirst, k), 10));
+      any = true;
+    } else {
+      h = k;
+    }
+  }
+  if (!any) journal(" There are no merged nodes");
+}
+
+// "trprt": the part's nodes are moved as the part made them; the merge is
+// undone (the nodes numbered one by one) until the next tolerance word.
+void trprtword() {
+  hxint p = 0;
+  if (!readintval(" part number:", p)) return;
+  double m[9], tr[3], normrec[5];
+  hxint count = 1;
+  readxform(m, tr, count, normrec);
+  if (count <= 0) return;
+  if (!merge::tolstate.moved.empty()) unmovenodes();
+  const hxint n = mesh.nnode;
+  const hxint parts = nparts();
+  if (p >= 1 && p <= parts) {
+    const Wapin pin;
+    std::int64_t* t = wordptr(wabase(wa::work7));
+    scrndpartbox(Realout(t), Realout(t + n), Realout(t + 2 * n), partint(p, Partint::firstnode),
+                 partint(p, Partint::lastnode), m, tr, partbox(p));
+    pin.check();
+  }
+  mrgnumber();
+}
+
+}  // namespace
+
+bool tolwords(Wordview word) {
+  if (wordin(word, {"toleranc", "tole", "t", "tp"})) {
+    tolword(word.data(), false);
+  } else if (wordin(word, {"stoleran", "stol", "st", "stp"})) {
+    tolword(word.data(), true);
+  } else if (wordis(word, "ptol")) {
+    parttolcmd(" tolerance:");
+  } else if (wordin(word, {"bpto", "bptol"})) {
+    pairtolcmd();
+  } else if (wordis(word, "bnstol")) {
+    bnstolcmd();
+  } else if (wordis(word, "trprt")) {
+    trprtword();
+  } else if (wordis(word, "mnl")) {
+    mnlword();
+  } else if (wordis(word, "mrgnds")) {
+    mrgndsword();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void renumber() {
+  Tolstate& t = merge::tolstate;
+  if (t.mode > 0) {
+    static constexpr const char* words[] = {"t", "tp", "st", "stp"};
+    const char* w = words[std::min<hxint>(t.mode, 4) - 1];
+    char word[8];
+    std::memset(word, ' ', 8);
+    std::memcpy(word, w, std::strlen(w));
+    t.autorun = 1;
+    tolword(word, t.mode >= 3);
+    return;
+  }
+  t.autorun = 0;
+  mrgnumber();
+}
+
+}  // namespace hx

@@ -1,0 +1,237 @@
+// The named-set store: names, the key encoding, trees with their free lists
+// and copies, brick faces with two keys, node lists and temporary sets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "merge/namedsets.h"
+
+namespace {
+
+using namespace hx;
+
+// The store as the start-up leaves it.
+struct Sets : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(wainit(100000));
+    setsinit();
+  }
+  static std::vector<hxint> members(hxint n, hxint k) {
+    std::vector<hxint> out(100);
+    hxint c = 0;
+    esetmembers(n, k, out.data(), c, 100);
+    out.resize(static_cast<std::size_t>(c));
+    return out;
+  }
+  static std::vector<hxint> nodes(hxint n) {
+    std::vector<hxint> out;
+    nsetrewind(n);
+    hxint node = 0, st = 0;
+    for (nsetnext(n, node, st); st == 0; nsetnext(n, node, st)) out.push_back(node);
+    return out;
+  }
+};
+
+TEST_F(Sets, KeyEncoding) {
+  EXPECT_EQ(setkey(1), 8388608);
+  EXPECT_EQ(setkey(2), 4194304);
+  EXPECT_EQ(setkey(3), 12582912);
+  EXPECT_EQ(setkey(4), 2097152);
+  EXPECT_EQ(setkey(256), 256);
+  EXPECT_EQ(setkey(65536), 128);
+  for (std::int64_t v : {0L, 1L, 77L, 123456789L, -5L, 1L << 40}) EXPECT_EQ(setkey(setkey(v)), v);
+}
+
+TEST_F(Sets, NamesFindOrCreate) {
+  hxint a = 0, b = 0, c = 0, d = 0;
+  esetfind("steel", a);
+  esetfind("steel", b);
+  esetfind("Steel", c);
+  esetfind("abcdefghij", d);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 3);
+  hxint e = 0;
+  esetfind("abcdefgh", e);  // the first eight characters of a longer name
+  EXPECT_EQ(e, d);
+  char name[8];
+  esetname(2, name);
+  EXPECT_EQ(std::string(name, 8), "steel   ");
+  hxint f = 0, st = 0;
+  nsetfind("top", f, st);
+  EXPECT_EQ(f, 2);
+  EXPECT_EQ(st, -1);
+  nsetname(1, name);
+  EXPECT_EQ(std::string(name, 8), "        ");
+  nsetname(3, name);
+  EXPECT_EQ(std::string(name, 8), "        ");
+}
+
+TEST_F(Sets, ElementTrees) {
+  hxint n = 0;
+  esetfind("s", n);
+  for (hxint e : {1, 2, 3, 4, 5, 2}) esetadd(n, 2, e, 1);
+  hxint counts[esetkinds];
+  esetcount(n, counts);
+  EXPECT_EQ(counts[1], 5);
+  EXPECT_EQ(counts[0], 0);
+  EXPECT_EQ(esetmiss(n, 2, 3, 1), 0);
+  EXPECT_EQ(esetmiss(n, 2, 6, 1), 1);
+  EXPECT_EQ(esetmiss(n, 1, 3, 1), 1);
+  const std::vector<hxint> all = members(n, 2);
+  std::vector<hxint> sorted = all;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<hxint>{1, 2, 3, 4, 5}));
+  hxint three[3], c = 0;
+  esetmembers(n, 2, three, c, 3);
+  EXPECT_EQ(c, 3);
+
+  // The copy has the source's shape: the same walk order.
+  hxint p = 0;
+  esetfind("copy", p);
+  esetcopy(p, n);
+  EXPECT_EQ(members(p, 2), all);
+
+  // Removing the root (both subtrees present) keeps every other member.
+  const hxint root = setkey(esetentryword(esetroot(n, 2), 1));
+  esetdel(n, 2, root, 1);
+  esetcount(n, counts);
+  EXPECT_EQ(counts[1], 4);
+  for (hxint e = 1; e <= 5; ++e) EXPECT_EQ(esetmiss(n, 2, e, 1), e == root ? 1 : 0) << e;
+
+  // Emptied entries are reused before the array grows.
+  const hxint len = walen(wa::elemsetmass);
+  esetempty(n, 0);
+  esetcount(n, counts);
+  EXPECT_EQ(counts[1], 0);
+  for (hxint e : {10, 11, 12, 13, 14}) esetadd(n, 2, e, 1);
+  EXPECT_EQ(walen(wa::elemsetmass), len);
+  EXPECT_GE(setcounts.edepth, 2);
+}
+
+TEST_F(Sets, ElementBitMaps) {
+  hxint n = 0;
+  esetfind("s", n);
+  for (hxint e = 1; e <= 6; ++e) esetadd(n, 2, e, 1);
+  std::int64_t map[1] = {0};
+  hxint visited = 0;
+  esetbits(map, n, 2, 1, visited);
+  EXPECT_EQ(visited, 6);
+  // Keep elements 2 and 5 only.
+  std::int64_t keep[1] = {0};
+  keep[0] = static_cast<std::int64_t>((std::uint64_t{1} << 62) | (std::uint64_t{1} << 59));
+  esetandbits(n, keep, 2);
+  std::vector<hxint> m = members(n, 2);
+  std::sort(m.begin(), m.end());
+  EXPECT_EQ(m, (std::vector<hxint>{2, 5}));
+}
+
+TEST_F(Sets, BrickFacesWithTwoKeys) {
+  hxint n = 0;
+  fsetfind("f", n);
+  const hxint nodes[4] = {1, 2, 3, 4};
+  fsetadd(n, 2, 8 * 5 + 1, 0, 1, nodes);
+  // A face whose second key equals a stored first key is present.
+  EXPECT_EQ(fsetmiss(n, 2, 99, 8 * 5 + 1, 1), 0);
+  fsetadd(n, 2, 99, 8 * 5 + 1, 1, nodes);
+  hxint total = 0;
+  fsetcount(n, total);
+  EXPECT_EQ(total, 1);
+  fsetdel(n, 2, 99, 1, 8 * 5 + 1);
+  fsetcount(n, total);
+  EXPECT_EQ(total, 0);
+  // Shell faces carry their four node words.
+  const hxint shell[4] = {7, 8, 9, 10};
+  fsetadd(n, 1, 2 * 3, 0, 1, shell);
+  const hxint e = fsetroot(n, 1);
+  EXPECT_EQ(fsetentryword(e, 4), 7);
+  EXPECT_EQ(fsetentryword(e, 7), 10);
+  hxint q = 0;
+  fsetfind("g", q);
+  fsetmove(q, n);
+  fsetcount(n, total);
+  EXPECT_EQ(total, 0);
+  fsetcount(q, total);
+  EXPECT_EQ(total, 1);
+}
+
+TEST_F(Sets, NodeLists) {
+  hxint n = 0, st = 0;
+  nsetfind("ns", n, st);
+  nsetadd(n, 5);
+  nsetadd(n, 7);
+  nsetadd(n, 5);
+  nsetaddfirst(n, 1);
+  EXPECT_EQ(nodes(n), (std::vector<hxint>{1, 5, 7, 5}));
+  nsetfind("ns", n, st);
+  EXPECT_GE(st, 0);
+  nsetdel(n, 5);
+  EXPECT_EQ(nodes(n), (std::vector<hxint>{1, 7, 5}));
+  hxint c = 0;
+  nsetcount(n, c);
+  EXPECT_EQ(c, 3);
+  // Bulk building after a rewind.
+  hxint b = 0;
+  nsetfind("bulk", b, st);
+  nsetrewind(b);
+  for (hxint k = 10; k < 14; ++k) nsetaddtail(b, k);
+  EXPECT_EQ(nodes(b), (std::vector<hxint>{10, 11, 12, 13}));
+  // A cursor left at the end appends after the last member.
+  nsetaddtail(b, 14);
+  EXPECT_EQ(nodes(b), (std::vector<hxint>{10, 11, 12, 13, 14}));
+  nsetappend(n, b);
+  EXPECT_EQ(nodes(n), (std::vector<hxint>{1, 7, 5, 10, 11, 12, 13, 14}));
+  EXPECT_TRUE(nodes(b).empty());
+  std::int64_t keep[1] = {0};
+  std::int64_t all[1] = {0};
+  nsetbits(all, n, 1);
+  keep[0] = all[0];
+  nsetkeepbits(n, keep, 1);
+  EXPECT_EQ(nodes(n).size(), 8u);
+  std::int64_t none[1] = {0};
+  nsetkeepbits(n, none, 1);
+  EXPECT_TRUE(nodes(n).empty());
+  // An empty rewound set ends at once and leaves the node alone.
+  hxint node = 42;
+  nsetrewind(n);
+  nsetnext(n, node, st);
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(node, 42);
+}
+
+TEST_F(Sets, DeletedAndTemporarySets) {
+  hxint a = 0, b = 0, t = 0, st = 0;
+  nsetfind("keep", a, st);
+  nsetfind(" temp", t, st);
+  nsetadd(a, 1);
+  nsetadd(t, 2);
+  nsettmpclr();
+  EXPECT_EQ(nodes(a), (std::vector<hxint>{1}));
+  EXPECT_TRUE(nodes(t).empty());
+  nsetdelete("keep");
+  nsetfind("keep", b, st);
+  EXPECT_NE(b, a);
+  char name[8];
+  nsetname(a, name);
+  EXPECT_EQ(std::string(name, 8), " deleted");
+  // Element and face sets whose names begin with a blank are emptied too.
+  hxint e = 0, f = 0;
+  esetfind("        ", e);
+  esetadd(e, 1, 3, 1);
+  fsetfind(" x", f);
+  const hxint nd[4] = {1, 2, 3, 4};
+  fsetadd(f, 1, 2, 0, 1, nd);
+  esettmpclr();
+  fsettmpclr();
+  EXPECT_EQ(esetmiss(e, 1, 3, 1), 1);
+  hxint total = 0;
+  fsetcount(f, total);
+  EXPECT_EQ(total, 0);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Node merging: exact tolerance tests whatever the cell size, the part and
+// pair tolerances, the moved-node store, and nodes that cannot be gridded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "merge/gather.h"
+#include "merge/namedsets.h"
+#include "merge/tolerance.h"
+#include "part/partopts.h"
+#include "part/parttable.h"
+#include "tests/support/capture.h"
+#include "tests/support/meshfixture.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Meshfixture;
+
+// The tolerance word with its tolerance in hand; the printed lines.
+std::vector<std::string> merge(const char* w, double tol) {
+  char word[8];
+  std::fill(word, word + 8, ' ');
+  std::copy(w, w + std::strlen(w), word);
+  int st = 0;
+  return hxtest::capturefd(1, [&] { tolapply(word, tol, w[0] == 's'); }, st);
+}
+
+TEST(Merge, TwoBlocksSharingAFace) {
+  Meshfixture m;
+  m.block(2, 2, 2, {0, 0, 0}, 0.5, 1);
+  m.block(2, 2, 2, {1, 0, 0}, 0.5, 1);
+  Meshfixture::load();
+  EXPECT_EQ(parmget(parm::lastnode), 54);
+  const auto out = merge("tp", 1e-6);
+  EXPECT_EQ(parmget(parm::lastnode), 45);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0], "                    MERGED NODES SUMMARY");
+  EXPECT_EQ(out[1], "         9 nodes merged between parts        1 and        2");
+  EXPECT_EQ(out[2], "         9 nodes were deleted by tolerancing");
+  // Node (i=0) of part 2 takes the number of node (i=2) of part 1.
+  EXPECT_EQ(Meshfixture::mergedof(28), Meshfixture::mergedof(3));
+  EXPECT_EQ(waint(wa::mergedfirst, Meshfixture::mergedof(28)), 3);
+  // "t" prints only the closing count; merging again gives the same.
+  EXPECT_EQ(merge("t", 1e-6).size(), 1u);
+  EXPECT_EQ(parmget(parm::lastnode), 45);
+}
+
+TEST(Merge, StrictlyBelowTheTolerance) {
+  struct Case {
+    double gap, tol;
+    hxint merged;
+  };
+  for (const Case c : {Case{0.0, 0.0, 2}, Case{0.25, 0.25, 2}, Case{0.25, std::nextafter(0.25, 1.0), 1},
+                       Case{0.0, 1e-12, 1}, Case{0.5, -1.0, 2}}) {
+    Meshfixture m;
+    m.points({{1.0, 2.0, 3.0}, {1.0 + c.gap, 2.0, 3.0}});
+    Meshfixture::load();
+    merge("t", c.tol);
+    EXPECT_EQ(parmget(parm::lastnode), c.merged) << c.gap << " " << c.tol;
+  }
+}
+
+// Every pair closer than the tolerance merges, whatever the grid: the
+// result equals a brute-force union over all pairs (the points lie far
+// enough apart that no chain forms).
+TEST(Merge, NoPairMissedAtCellBoundaries) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  for (int n : {50, 400, 3000}) {
+    Meshfixture m;
+    std::vector<std::array<double, 3>> pts;
+    const double tol = 0.2 / std::cbrt(static_cast<double>(n));
+    std::vector<int> partner;
+    for (int i = 0; i < n; ++i) {
+      // Points on a lattice of spacing 4 tol, each with a twin offset by
+      // just below or just above the tolerance in a random direction.
+      const int q = static_cast<int>(std::ceil(std::cbrt(n)));
+      const std::array<double, 3> a{4 * tol * (i % q), 4 * tol * ((i / q) % q), 4 * tol * (i / (q * q))};
+      pts.push_back(a);
+      double d[3] = {u(rng) - 0.5, u(rng) - 0.5, u(rng) - 0.5};
+      const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+      const double r = tol * (i % 2 == 0 ? 0.999999 : 1.000001);
+      pts.push_back({a[0] + r * d[0] / l, a[1] + r * d[1] / l, a[2] + r * d[2] / l});
+    }
+    m.points(pts);
+    Meshfixture::load();
+    merge("t", tol);
+    hxint expect = 0;
+    for (int i = 0; i < n; ++i) {
+      const double dx = pts[2 * i + 1][0] - pts[2 * i][0], dy = pts[2 * i + 1][1] - pts[2 * i][1],
+                   dz = pts[2 * i + 1][2] - pts[2 * i][2];
+      const bool close = dx * dx + dy * dy + dz * dz < tol * tol;
+      expect += close ? 1 : 2;
+      EXPECT_EQ(Meshfixture::mergedof(2 * i + 1) == Meshfixture::mergedof(2 * i + 2), close) << i;
+    }
+    EXPECT_EQ(parmget(parm::lastnode), expect) << n;
+  }
+}
+
+TEST(Merge, NodesThatCannotBeGridded) {
+  Meshfixture m;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  m.points({{0, 0, 0}, {0, nan, 0}, {0, 0, 1e300}, {0, -inf, 0}, {-5e18, 0, 0}, {0, 0, 0}, {0, 0, 1e300}});
+  Meshfixture::load();
+  merge("t", 0.1);
+  // The two finite coincident nodes merge; every other node keeps a number of its own.
+  EXPECT_EQ(parmget(parm::lastnode), 6);
+  EXPECT_EQ(Meshfixture::mergedof(6), Meshfixture::mergedof(1));
+}
+
+TEST(Merge, MovedNodesAndNegativeTolerance) {
+  Meshfixture m;
+  m.points({{0, 0, 0}});
+  m.points({{0.01, 0, 0}});
+  Meshfixture::load();
+  // Part 2 first in a pair: the merged node stands where part 2 put it.
+  pairtolset(2, 1, 0.1);
+  merge("t", 0.0);
+  EXPECT_EQ(parmget(parm::lastnode), 1);
+  EXPECT_DOUBLE_EQ(Meshfixture::coord(1, 0), 0.01);
+  ASSERT_EQ(tolstate.moved.size(), 1u);
+  // A negative tolerance everywhere numbers the nodes one by one and puts them back.
+  part::repopts = Repopts{};
+  merge("t", -1.0);
+  EXPECT_EQ(parmget(parm::lastnode), 2);
+  EXPECT_DOUBLE_EQ(Meshfixture::coord(1, 0), 0.0);
+  EXPECT_TRUE(tolstate.moved.empty());
+}
+
+TEST(Merge, PairOfOnePartIsItsOwnTolerance) {
+  Meshfixture m;
+  m.points({{0, 0, 0}, {0.05, 0, 0}});
+  Meshfixture::load();
+  pairtolset(1, 1, 0.1);
+  merge("t", 0.0);
+  EXPECT_EQ(parmget(parm::lastnode), 1);
+}
+
+TEST(Merge, PartToleranceKeepsItsNodesApart) {
+  Meshfixture m;
+  m.points({{0, 0, 0}, {0.05, 0, 0}});
+  m.points({{0.0, 0.05, 0}});
+  Meshfixture::load();
+  parttolset(1, -1.0);
+  merge("t", 0.1);
+  // Part 1's nodes stay apart; part 2's node merges with the first.
+  EXPECT_EQ(parmget(parm::lastnode), 2);
+  EXPECT_EQ(Meshfixture::mergedof(3), Meshfixture::mergedof(1));
+}
+
+TEST(Merge, SurfaceMergeLeavesInteriorNodes) {
+  Meshfixture m;
+  m.block(2, 2, 2, {0, 0, 0}, 1.0, 1);
+  m.block(2, 2, 2, {0, 0, 0}, 1.0, 1);  // the same block again
+  Meshfixture::load();
+  merge("st", 0.01);
+  // The 26 surface nodes merge; the two interior nodes keep numbers of their own.
+  EXPECT_EQ(parmget(parm::lastnode), 28);
+  EXPECT_NE(Meshfixture::mergedof(27 + 14), Meshfixture::mergedof(14));
+  EXPECT_EQ(Meshfixture::mergedof(27 + 5), Meshfixture::mergedof(5));
+}
+
+}  // namespace
+
+namespace {
+
+// A second entry after more parts were made: the table moves to the new
+// stride and the new nodes follow the old ones.
+TEST(Gather, NewPartsAtTheNextEntry) {
+  Meshfixture m;
+  m.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  m.block(1, 1, 1, {5, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  ASSERT_EQ(mesh.nnode, 16);
+  EXPECT_EQ(parmget(parm::nodesize), 16);
+  EXPECT_DOUBLE_EQ(Meshfixture::coord(7, 1), 1.0);  // node 7 of part 1: (1, 1, 1)
+  EXPECT_DOUBLE_EQ(Meshfixture::coord(9, 0), 5.0);  // the first node of part 2
+  EXPECT_DOUBLE_EQ(Meshfixture::coord(16, 2), 1.0);
+  EXPECT_EQ(parmget(parm::lastnode), 16);
+  EXPECT_DOUBLE_EQ(partreal(2, Partreal::minx), 5.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The node set named name holds the nodes of part p on the plane x = x0.
+void planeset(const char* name, hxint p, double x0) {
+  hxint set = 0, st = 0;
+  nsetfind(name, set, st);
+  for (hxint i = partint(p, Partint::firstnode); i <= partint(p, Partint::lastnode); ++i)
+    if (std::fabs(Meshfixture::coord(i, 0) - x0) < 1e-12) nsetadd(set, i);
+}
+
+// A node-set-pair tolerance joins two faces that the global tolerance keeps
+// apart; a later part-pair entry outranks it by its sequence number.
+TEST(Merge, NodeSetPairTolerance) {
+  Meshfixture m;
+  m.block(2, 2, 2, {0, 0, 0}, 0.5, 1);
+  m.block(2, 2, 2, {1.05, 0, 0}, 0.5, 1);
+  Meshfixture::load();
+  planeset("left", 1, 1.0);
+  planeset("right", 2, 1.05);
+  char a[8] = {'l', 'e', 'f', 't', ' ', ' ', ' ', ' '};
+  char b[8] = {'r', 'i', 'g', 'h', 't', ' ', ' ', ' '};
+  bnstolset(a, b, 0.1);
+  merge("t", 1e-6);
+  EXPECT_EQ(parmget(parm::lastnode), 45);
+  // The entry does not reach nodes outside its sets: the interiors stay apart.
+  EXPECT_NE(Meshfixture::mergedof(1), Meshfixture::mergedof(28));
+  pairtolset(1, 2, -1.0);
+  tolgroups();
+  merge("t", 1e-6);
+  EXPECT_EQ(parmget(parm::lastnode), 54);
+  // A set name that names no set yet: an empty set, the entry never applies.
+  part::repopts = Repopts{};
+  char c[8] = {'n', 'o', 'n', 'e', ' ', ' ', ' ', ' '};
+  bnstolset(a, c, 0.1);
+  merge("t", 1e-6);
+  EXPECT_EQ(parmget(parm::lastnode), 54);
+}
+
+}  // namespace
