@@ -20,4 +20,14 @@ double seconds(F&& f) {
   return best;
 }
 
+// One run of f, in seconds: for work that the first run does and later ones
+// find done.
+template <class F>
+double once(F&& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  const auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
 }  // namespace hxbench

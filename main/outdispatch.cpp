@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/matrec.h"
 #include "core/realarr.h"
 #include "core/runmode.h"
 #include "core/runreset.h"
 #include "core/scratchrec.h"
-#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -17,15 +17,15 @@
 #include "geometry/mergeoct.h"
 #include "gui/mrgpic.h"
 #include "input/message.h"
-#include "part/meshcounts.h"
 #include "main/phaseloop.h"
+#include "main/runstate.h"
 #include "merge/matcmds.h"
 #include "merge/mattable.h"
 #include "merge/nodetable.h"
-#include "output/symplanes.h"
+#include "output/symmtab.h"
 #include "output/tascflow.h"
 #include "output/writers.h"
-#include "main/runstate.h"
+#include "part/meshcounts.h"
 
 namespace hx {
 
@@ -47,7 +47,7 @@ void markcode(hxint n, hxint node, hxint mark) {
 }
 
 void symmetry(hxint n) {
-  symtabreset();
+  symmreset();
   hxint taken = 0;
   for (hxint i = 1; i <= n; ++i) {
     const hxint m = nmap(n, i);
@@ -56,7 +56,7 @@ void symmetry(hxint n) {
     hxint flags[6];
     const hxint c = nodecode(n, m);
     for (int d = 0; d < 6; ++d) flags[d] = (c >> (3 * d)) & 1;
-    symtest(i, coord(n, Nodecol::x, i), coord(n, Nodecol::y, i), coord(n, Nodecol::z, i), flags);
+    symmnodesetup(i, coord(n, Nodecol::x, i), coord(n, Nodecol::y, i), coord(n, Nodecol::z, i), flags);
     hxint nc = 0;
     for (int d = 0; d < 6; ++d)
       nc |= std::max<hxint>((c >> (3 * d)) & 1, flags[d] != 0 ? 1 : 0) << (3 * d);

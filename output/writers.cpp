@@ -7,6 +7,8 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/kwdeck.h"
+#include "part/meshcounts.h"
 
 namespace hx {
 
@@ -30,7 +32,7 @@ void wrdyna3d() { notbuilt(); }
 void wronike3d() { notbuilt(); }
 void wrnastran() { notbuilt(); }
 void wrlsdynafx() { notbuilt(); }
-void wrlsdynakw() { notbuilt(); }
+void wrlsdynakw() { kwdeck(mesh.nnode); }
 void wrenike3d() { notbuilt(); }
 void wrtopaz3d() { notbuilt(); }
 void wrexodus() { notbuilt(); }

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Checks an LS-DYNA keyword deck of hexahedra for the benchmarks: counts the
+nodes and solids, the largest distance of the nodes near the unit sphere from
+it (with --sphere), and the smallest element volume (24 tetrahedra over the
+face centres and the centroid)."""
+import sys
+
+
+def read(path):
+    nodes, solids, key = {}, [], ""
+    with open(path) as f:
+        for line in f:
+            if line.startswith("$"):
+                continue
+            if line.startswith("*"):
+                key = line.strip()
+                continue
+            parts = [p for p in line.replace(",", " ").split()]
+            if key == "*NODE" and len(parts) >= 4:
+                nodes[int(parts[0])] = tuple(float(v) for v in parts[1:4])
+            elif key == "*ELEMENT_SOLID" and len(parts) >= 10:
+                solids.append([int(v) for v in parts[2:10]])
+    return nodes, solids
+
+
+FACES = ((0, 3, 2, 1), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7))
+
+
+def volume(p):
+    c = [sum(q[a] for q in p) / 8 for a in range(3)]
+    v = 0.0
+    for f in FACES:
+        fc = [sum(p[k][a] for k in f) / 4 for a in range(3)]
+        for i in range(4):
+            a, b = p[f[i]], p[f[(i + 1) % 4]]
+            u = [a[k] - c[k] for k in range(3)]
+            w = [b[k] - c[k] for k in range(3)]
+            t = [fc[k] - c[k] for k in range(3)]
+            cr = (u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0])
+            v += (t[0] * cr[0] + t[1] * cr[1] + t[2] * cr[2]) / 6
+    return v
+
+
+def main():
+    nodes, solids = read(sys.argv[1])
+    out = "%d nodes, %d solids" % (len(nodes), len(solids))
+    vmin = min((volume([nodes[n] for n in e]) for e in solids), default=0.0)
+    out += ", smallest volume %.3g" % vmin
+    if "--sphere" in sys.argv:
+        dev = max((abs((x * x + y * y + z * z) ** 0.5 - 1) for x, y, z in nodes.values()
+                   if (x * x + y * y + z * z) ** 0.5 > 0.999), default=0.0)
+        out += ", outer nodes within %.2g of the sphere" % dev
+    print(out)
+
+
+main()

@@ -1,0 +1,135 @@
+// The merge and the keyword deck on meshes made in the program, as the part
+// build leaves them: B4, the merge of 8 parts of 50^3 cells that share their
+// faces ("t 1e-6"), and B5, the writing of the deck of a 100^3 block against
+// std::to_chars of the same numbers into one buffer written with one call.
+// Also the load, merge and write of blocks of 50^3, 100^3 and 150^3 cells.
+#include <charconv>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+#include "bench/besttime.h"
+#include "core/settings.h"
+#include "core/units.h"
+#include "output/kwdeck.h"
+#include "output/writers.h"
+#include "part/meshcounts.h"
+#include "tests/support/meshfixture.h"
+
+namespace {
+
+using namespace hx;
+
+void tol(double t) {
+  char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  tolapply(w, t, false);
+}
+
+double filesize(const char* name) {
+  FILE* f = std::fopen(name, "rb");
+  if (f == nullptr) return 0.0;
+  std::fseek(f, 0, SEEK_END);
+  const double s = static_cast<double>(std::ftell(f));
+  std::fclose(f);
+  return s;
+}
+
+void writedeck(const char* name) {
+  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
+  deckstate.failed = 0;
+  kwdeck(mesh.nnode);
+  if (unitclose(deckunit) != 0) std::abort();
+}
+
+// The same numbers as the deck's node and element lines by std::to_chars,
+// into one buffer written with one call.
+void tocharsdeck(const char* name, int n) {
+  std::string buf;
+  buf.reserve(static_cast<std::size_t>(120) * (n + 1) * (n + 1) * (n + 1));
+  char t[32];
+  auto put = [&](auto v) {
+    const auto r = std::to_chars(t, t + sizeof t, v);
+    buf.append(t, r.ptr);
+  };
+  const double h = 1.0 / n;
+  long id = 0;
+  buf += "*NODE\n";
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        put(++id);
+        buf += ',';
+        put(h * i);
+        buf += ',';
+        put(h * j);
+        buf += ',';
+        put(h * k);
+        buf += ",0,0\n";
+      }
+  buf += "*ELEMENT_SOLID\n";
+  auto nd = [&](int i, int j, int k) { return 1L + i + (n + 1L) * (j + (n + 1L) * k); };
+  id = 0;
+  for (int k = 0; k < n; ++k)
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        put(++id);
+        buf += ",1";
+        for (long v : {nd(i, j, k), nd(i + 1, j, k), nd(i + 1, j + 1, k), nd(i, j + 1, k), nd(i, j, k + 1),
+                       nd(i + 1, j, k + 1), nd(i + 1, j + 1, k + 1), nd(i, j + 1, k + 1)}) {
+          buf += ',';
+          put(v);
+        }
+        buf += '\n';
+      }
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || ::write(fd, buf.data(), buf.size()) != static_cast<ssize_t>(buf.size())) std::abort();
+  ::close(fd);
+}
+
+void elastic() {
+  maxmatno = 1;
+  wasetlenmin(wa::matheader, 11);
+  wasetlenmin(wa::matparams, 240);
+  wacommit();
+  wasetint(wa::matheader, 7, 1);
+}
+
+}  // namespace
+
+int main() {
+  const char* deck = "/tmp/hx_bench_deck.k";
+  const char* ref = "/tmp/hx_bench_ref.k";
+  std::printf("B4: 8 parts of 50^3 cells sharing their faces, \"t 1e-6\"\n");
+  {
+    hxtest::Meshfixture m;
+    for (int c = 0; c < 8; ++c)
+      m.block(50, 50, 50, {static_cast<double>(c & 1), static_cast<double>((c >> 1) & 1),
+                           static_cast<double>((c >> 2) & 1)}, 1.0 / 50, 1);
+    hxtest::Meshfixture::load();
+    const double s = hxbench::seconds([] { tol(1e-6); });
+    std::printf("  %lld nodes, %lld merged, merge %.3f s\n", static_cast<long long>(mesh.nnode),
+                static_cast<long long>(parmget(parm::lastnode)), s);
+  }
+  for (int n : {50, 100, 150}) {
+    hxtest::Meshfixture m;
+    elastic();
+    m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
+    // The first load gathers the display lists; later ones find them done.
+    double load = hxbench::once([] { hxtest::Meshfixture::load(); });
+    double merge = hxbench::seconds([] { tol(1e-6); });
+    double write = hxbench::seconds([&] { writedeck(deck); });
+    const double mb = filesize(deck) / 1e6;
+    std::printf("block %d^3: load %.3f s, merge %.3f s, deck %.3f s (%.1f MB, %.1f MB/s)\n", n, load, merge,
+                write, mb, mb / write);
+    if (n == 100) {
+      const double base = hxbench::seconds([&] { tocharsdeck(ref, n); });
+      const double mbr = filesize(ref) / 1e6;
+      std::printf("B5: std::to_chars into one buffer: %.3f s (%.1f MB, %.1f MB/s); ratio %.2f\n", base, mbr,
+                  mbr / base, (mb / write) / (mbr / base));
+    }
+  }
+  std::remove(deck);
+  std::remove(ref);
+  return 0;
+}

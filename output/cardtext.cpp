@@ -1,0 +1,420 @@
+// Card text of the keyword deck: see cardtext.h.
+#include "output/cardtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/ioerr.h"
+#include "core/numfield.h"
+#include "core/runreset.h"
+#include "core/textfmt.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/comments.h"
+#include "input/numform.h"
+#include "merge/namedsets.h"
+#include "merge/nodetable.h"
+#include "part/exclparts.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+void deckput(std::string_view line) {
+  if (const hxint st = unitwriteline(deckunit, line); st != 0) ioerrwrite(deckunit, st, true);
+}
+
+hxint commapack(std::string& line) {
+  std::size_t last = line.find_last_not_of(' ');
+  if (last == std::string::npos) {
+    line.clear();
+    return 0;
+  }
+  std::string out;
+  out.reserve(last + 1);
+  for (std::size_t i = 0; i <= last; ++i) {
+    const char c = line[i];
+    if (c != ' ') {
+      out += c;
+    } else if (out.empty() || out.back() == ',') {
+      continue;
+    } else if (out.back() == '|') {
+      out.back() = ',';
+    } else {
+      out += ',';
+    }
+  }
+  if (!out.empty() && out.back() == '|') out.pop_back();
+  line = std::move(out);
+  return static_cast<hxint>(line.size());
+}
+
+void deckpacked(std::string line) {
+  commapack(line);
+  deckput(line);
+}
+
+void inttext(std::string& line, hxint v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  line.append(buf, r.ptr);
+}
+
+bool intfield(std::string& line, hxint v, int w) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  const int len = static_cast<int>(r.ptr - buf);
+  if (len > w) return false;
+  line.append(static_cast<std::size_t>(w - len), ' ');
+  line.append(buf, r.ptr);
+  return true;
+}
+
+namespace {
+
+const bool reset = runreset([] {
+  output::idoffsets = Idoffsets{};
+  output::setidstate = Setidstate{};
+});
+
+// E14.7 without a scale factor: 0.ddddddd, "E", the exponent's sign and two
+// digits, right-aligned in 14 columns.
+void e147(std::string& line, double x) {
+  char f[20];
+  fielde(f, 14, x, 6);  // d.ddddddE+xx: one digit before the point
+  std::string_view s(f, 14);
+  const std::size_t p = s.find('.');
+  const std::size_t e = s.find_first_of("E+-", p);
+  if (p == std::string_view::npos || e == std::string_view::npos || p == 0) {
+    line.append(s);
+    return;
+  }
+  const bool neg = s.find('-') < p;
+  std::string digits;
+  digits += s[p - 1];
+  digits.append(s.substr(p + 1, e - p - 1));
+  std::size_t ep = s[e] == 'E' ? e + 1 : e;
+  int ex = 0;
+  std::from_chars(s.data() + ep + (s[ep] == '+' ? 1 : 0), s.data() + s.size(), ex);
+  ++ex;
+  std::string t = neg ? "-0." : "0.";
+  t += digits;
+  t += 'E';
+  t += ex < 0 ? '-' : '+';
+  const int a = ex < 0 ? -ex : ex;
+  if (a < 10) t += '0';
+  t += std::to_string(a);
+  if (t.size() < 14) line.append(14 - t.size(), ' ');
+  line += t;
+}
+
+void fixed(std::string& line, double x, int w, int d, int trim, int zeros) {
+  char f[32];
+  fieldf(f, w, x, d);
+  std::string s(f, static_cast<std::size_t>(w));
+  for (int k = 0; k < trim && s.size() > 1 && s.back() == '0'; ++k) s.pop_back();
+  s.append(static_cast<std::size_t>(zeros), '0');
+  line += s;
+}
+
+}  // namespace
+
+void realtext(std::string& line, double x) {
+  const double a = std::fabs(x);
+  if (x == 0.0) {
+    line += "0.0";
+    return;
+  }
+  if (!(a >= 0.000001)) return e147(line, x);
+  struct Row {
+    double margin, limit;
+    int w, d, trim;
+  };
+  static constexpr Row rows[] = {
+      {5e-13, 0.00001, 15, 12, 12}, {5e-12, 0.0001, 14, 11, 11}, {5e-11, 0.001, 13, 10, 10},
+      {5e-10, 0.01, 12, 9, 9},      {5e-9, 0.1, 11, 8, 8},       {5e-8, 1.0, 10, 7, 7},
+      {5e-7, 10.0, 9, 6, 6},        {5e-6, 100.0, 9, 5, 6},      {5e-5, 1000.0, 9, 4, 6},
+      {5e-4, 1e4, 9, 3, 6},         {0.005, 1e5, 9, 2, 6},       {0.05, 1e6, 9, 1, 6},
+      {0.5, 1e7, 9, 0, 0},          {0.5, 1e8, 10, 0, 0}};
+  for (const Row& r : rows)
+    if (a + r.margin < r.limit) return fixed(line, x, r.w, r.d, r.trim, 0);
+  for (int k = 0; k < 6; ++k)
+    if (a + 0.5 < std::pow(10.0, 9 + k)) return fixed(line, x, 11 + k, 0, 0, 1 + k);
+  e147(line, x);
+}
+
+void realfield10(std::string& line, double v) {
+  char f[10];
+  realfmt10(f, v);
+  line.append(f, 10);
+}
+
+void Cardline::sep() {
+  if (!first) line += ' ';
+  first = false;
+}
+Cardline& Cardline::i(hxint v, int w) {
+  sep();
+  intcol(line, v, w);
+  return *this;
+}
+Cardline& Cardline::r(double v) {
+  sep();
+  realfield10(line, v);
+  return *this;
+}
+Cardline& Cardline::r0(double v) { return v == 0.0 ? empty() : r(v); }
+Cardline& Cardline::g(double v, bool scaled) {
+  sep();
+  line += fmtg(v, 10, 3, scaled);
+  return *this;
+}
+Cardline& Cardline::n(hxint v, int w) {
+  if (v == 0) return empty();
+  sep();
+  std::string f = fmti(v, w);
+  f.resize(std::max<std::size_t>(f.size(), 10), ' ');
+  line += f;
+  return *this;
+}
+Cardline& Cardline::empty() {
+  sep();
+  line += "|";
+  return *this;
+}
+Cardline& Cardline::text(std::string_view t) {
+  sep();
+  line += t;
+  return *this;
+}
+void Cardline::put() { deckpacked(line); }
+
+namespace {
+
+void savedcomment(hxint type, hxint object, const char* marker) {
+  char text[78];
+  hxint st = 0;
+  commentget(type, object, text, 78, st);
+  if (st != 0) return;
+  std::string line(marker);
+  line += ' ';
+  line.append(text, 78);
+  line.resize(std::min(line.find_last_not_of(' ') + 1, deckcols));
+  deckput(line);
+}
+
+}  // namespace
+
+void kwcomment(hxint type, hxint object) { savedcomment(type, object, "$"); }
+void commentcard(hxint type, hxint object) { savedcomment(type, object, "*"); }
+
+void kwheading(std::string_view heading) {
+  deckput("$");
+  deckput(std::string("$ ") + std::string(heading));
+  deckput("$");
+}
+
+void decktext() {
+  // Work array 171: per line a length word, then the text eight characters a word.
+  const hxint words = walen(wa::kwverbatim);
+  hxint w = 1;
+  while (w <= words) {
+    const hxint len = std::min<hxint>(waint(wa::kwverbatim, w), 80);
+    const hxint nw = (std::max<hxint>(len, 1) + 7) / 8;
+    if (len < 1 || w + nw > words) break;
+    hxint packed[10] = {};
+    for (hxint k = 0; k < nw; ++k) packed[k] = waint(wa::kwverbatim, w + 1 + k);
+    char text[80];
+    hxint n = 80;
+    unpacktext(packed, nw, text, n);
+    deckput(std::string_view(text, static_cast<std::size_t>(std::min(n, len))));
+    w += 1 + nw;
+  }
+}
+
+namespace {
+
+hxint kindoffset(Idkind k) {
+  const Idoffsets& o = output::idoffsets;
+  switch (k) {
+    case Idkind::node: return o.nodes;
+    case Idkind::beam: return o.beams;
+    case Idkind::shell: return o.shells;
+    case Idkind::solid: return o.bricks;
+    case Idkind::tshell: return o.tshells;
+  }
+  return 0;
+}
+
+// The identifier map: per kind a started flag, the next number and the
+// numbers given while started, by local number.
+struct Idmap {
+  bool started[6] = {};
+  bool begun[6] = {};  // started before in this deck
+  hxint counter[6] = {};
+  std::vector<hxint> cache[6];
+};
+Idmap idmap;
+
+int ki(Idkind k) { return static_cast<int>(k); }
+
+// The three words of kind k in an excluded-part record: count, list offset
+// in work array exclnodemap (local order, then sorted), first local number.
+hxint exclcount(hxint r, Idkind k) { return exclword(r, 3 * ki(k) - 1); }
+hxint excloffset(hxint r, Idkind k) { return exclword(r, 3 * ki(k)); }
+hxint exclfirst(hxint r, Idkind k) { return exclword(r, 3 * ki(k) + 1); }
+
+// True when candidate c is a file number of kind k of an excluded part.
+bool exclused(Idkind k, hxint c) {
+  for (hxint r = 1; r <= exclparts.count; ++r) {
+    const hxint n = exclcount(r, k);
+    if (n <= 0) continue;
+    const hxint sorted = excloffset(r, k) + n;  // the sorted list, from word offset + n
+    auto at = [&](hxint i) { return waint(wa::exclnodemap, sorted + i + 1); };
+    if (c < at(0) || c > at(n - 1)) continue;
+    hxint lo = 0, hi = n - 1;
+    while (lo <= hi) {
+      const hxint mid = lo + (hi - lo) / 2;
+      const hxint v = at(mid);
+      if (v == c) return true;
+      if (v < c) lo = mid + 1;
+      else hi = mid - 1;
+    }
+  }
+  return false;
+}
+
+void cacheput(Idkind k, hxint n, hxint id) {
+  std::vector<hxint>& c = idmap.cache[ki(k)];
+  if (n < 1) return;
+  if (static_cast<hxint>(c.size()) < n) c.resize(static_cast<std::size_t>(n), 0);
+  c[static_cast<std::size_t>(n - 1)] = id;
+}
+
+// The part table word of a kind's first local number.
+Partint firstword(Idkind k) {
+  switch (k) {
+    case Idkind::beam: return Partint::firstbeam2;
+    case Idkind::shell: return Partint::firstshell4;
+    case Idkind::solid: return Partint::firstbrick8;
+    case Idkind::tshell: return Partint::firsttshell;
+    case Idkind::node: break;
+  }
+  return Partint::firstnode;
+}
+
+}  // namespace
+
+hxint deckid(Idkind k, hxint n) {
+  if (exclparts.count <= 0) return kindoffset(k) + n;
+  const int i = ki(k);
+  if (!idmap.started[i]) {
+    const std::vector<hxint>& c = idmap.cache[i];
+    return n >= 1 && n <= static_cast<hxint>(c.size()) ? c[static_cast<std::size_t>(n - 1)] : 0;
+  }
+  if (k == Idkind::node) {
+    for (hxint r = 1; r <= exclparts.count; ++r) {
+      const hxint first = exclfirst(r, k), count = exclcount(r, k);
+      if (n < first || n >= first + count) continue;
+      const hxint id = waint(wa::exclnodemap, excloffset(r, k) + (n - first) + 1);
+      cacheput(k, n, id);
+      return id;
+    }
+  }
+  hxint c = ++idmap.counter[i];
+  while (exclused(k, c)) c = ++idmap.counter[i];
+  cacheput(k, n, c);
+  return c;
+}
+
+void deckidstart(Idkind k) {
+  if (exclparts.count <= 0) return;
+  const int i = ki(k);
+  idmap.started[i] = true;
+  if (idmap.begun[i]) return;
+  idmap.begun[i] = true;
+  idmap.counter[i] = kindoffset(k);
+  idmap.cache[i].clear();
+  const hxint n = mesh.nnode;
+  for (hxint r = 1; r <= exclparts.count; ++r) {
+    const hxint p = exclword(r, 1);
+    hxint first = 0;
+    if (k == Idkind::node) {
+      const hxint f = partint(p, Partint::firstnode);
+      first = f >= 1 && f <= n ? waint(wa::work7, nodecolpos(n, Nodecol::merged, f)) : 0;
+    } else {
+      first = partint(p, firstword(k));
+    }
+    wasetint(wa::exclparts, exclwords * (r - 1) + 3 * i + 1, first);
+  }
+}
+
+void deckidfreeze(Idkind k) { idmap.started[ki(k)] = false; }
+
+void deckidreset() { idmap = Idmap{}; }
+
+void setnamecount() {
+  Setidstate& s = output::setidstate;
+  s.numnsets = s.numfsets = s.numesets = 0;
+  s.numshellsets = s.numsolidsets = s.numbeamsets = 0;
+  auto numeric = [](const char* name8) {
+    return std::string_view(name8, 8).find_first_not_of(' ') != std::string_view::npos &&
+           numclass(name8, 8) == numint;
+  };
+  char name[8];
+  for (hxint n = 2; n <= setcounts.nnsets; ++n) {
+    nsetname(n, name);
+    if (numeric(name)) ++s.numnsets;
+  }
+  for (hxint n = 2; n <= setcounts.nfsets; ++n) {
+    fsetname(n, name);
+    if (numeric(name)) ++s.numfsets;
+  }
+  for (hxint n = 2; n <= setcounts.nesets; ++n) {
+    esetname(n, name);
+    if (!numeric(name)) continue;
+    ++s.numesets;
+    if (esetroot(n, 1) >= 0) ++s.numshellsets;
+    if (esetroot(n, 2) >= 0) ++s.numsolidsets;
+    if (esetroot(n, 5) >= 0) ++s.numbeamsets;
+  }
+}
+
+void setidreset(const hxint values[6]) {
+  for (int k = 0; k < 6; ++k)
+    if (values[k] > 0) output::setidstate.next[k] = values[k];
+}
+
+void nsetidswap(hxint v) {
+  Setidstate& s = output::setidstate;
+  if (v > 0) {
+    s.savednset = s.next[setspace::node];
+    s.next[setspace::node] = v;
+  } else {
+    s.next[setspace::node] = s.savednset;
+  }
+}
+
+void unscorename(const char* name, hxint n, char* out, hxint& len) {
+  hxint j = 0;
+  for (hxint i = 0; i < n; ++i) {
+    if (name[i] == ' ') continue;
+    out[j++] = name[i] == '_' ? ' ' : name[i];
+  }
+  len = j;
+}
+
+void intcol(std::string& line, hxint v, int w) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  const int len = static_cast<int>(r.ptr - buf);
+  // A number wider than its field keeps a blank before it, so that packing
+  // still sees two fields.
+  line.append(static_cast<std::size_t>(len <= w ? w - len : 1), ' ');
+  line.append(buf, r.ptr);
+}
+
+}  // namespace hx

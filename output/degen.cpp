@@ -1,0 +1,721 @@
+// Degenerate element classification: see degen.h.
+#include "output/degen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "core/elemgeom.h"
+#include "core/runreset.h"
+
+namespace hx {
+
+namespace {
+
+const bool reset = runreset([] { output::elvotest = true; });
+
+// The three neighbours of each corner along the hexahedron's edges.
+constexpr int neighbours[8][3] = {{2, 4, 5}, {1, 3, 6}, {2, 4, 7}, {1, 3, 8},
+                                  {1, 6, 8}, {2, 5, 7}, {3, 6, 8}, {4, 5, 7}};
+
+std::array<Hexcase, 24> buildrot() {
+  static constexpr int bottoms[6][4] = {{1, 2, 3, 4}, {1, 4, 8, 5}, {5, 8, 7, 6},
+                                        {2, 6, 7, 3}, {8, 4, 3, 7}, {1, 5, 6, 2}};
+  std::array<Hexcase, 24> r{};
+  int n = 0;
+  for (const auto& b : bottoms)
+    for (int s = 0; s < 4; ++s) {
+      Hexcase& h = r[n++];
+      for (int i = 0; i < 4; ++i) h[i] = b[(s + i) % 4];
+      for (int i = 0; i < 4; ++i) {
+        const int c = h[i];
+        for (int q : neighbours[c - 1])
+          if (std::find(h.begin(), h.begin() + 4, q) == h.begin() + 4) h[4 + i] = q;
+      }
+      for (int i = 0; i < 4; ++i) {
+        h[8 + i] = hexedgemid(h[i], h[(i + 1) % 4]);
+        h[12 + i] = hexedgemid(h[i], h[4 + i]);
+        h[16 + i] = hexedgemid(h[4 + i], h[4 + (i + 1) % 4]);
+      }
+    }
+  return r;
+}
+
+double triple(const double a[3], const double b[3], const double c[3], const double d[3],
+              double& biggest) {
+  // (d - b) . ((c - b) x (a - b))
+  const double u[3] = {c[0] - b[0], c[1] - b[1], c[2] - b[2]};
+  const double v[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+  const double w[3] = {d[0] - b[0], d[1] - b[1], d[2] - b[2]};
+  const double t[3] = {w[0] * (u[1] * v[2] - u[2] * v[1]), w[1] * (u[2] * v[0] - u[0] * v[2]),
+                       w[2] * (u[0] * v[1] - u[1] * v[0])};
+  biggest = std::max({std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2])});
+  return t[0] + t[1] + t[2];
+}
+
+double jac(const Nodexyz& xyz, const hxint* c) {
+  double x[8], y[8], z[8];
+  for (int k = 0; k < 8; ++k) {
+    double p[3];
+    xyz.at(c[k], p);
+    x[k] = p[0];
+    y[k] = p[1];
+    z[k] = p[2];
+  }
+  return hexcentrejac(x, y, z);
+}
+
+}  // namespace
+
+const std::array<Hexcase, 24>& hexrot() {
+  static const std::array<Hexcase, 24> r = buildrot();
+  return r;
+}
+
+namespace {
+
+// The orientation measure of the quality twin: (Ct - Cb) . ((P1 - Cb) x
+// (P2 - Cb)), Cb and Ct the centroids of the first and second corner groups
+// of n corners each, P1 and P2 the first two corners.
+double centroidmeasure(const Nodexyz& xyz, const hxint* first, const hxint* second, int n) {
+  double cb[3] = {}, ct[3] = {}, p[3];
+  for (int k = 0; k < n; ++k) {
+    xyz.at(first[k], p);
+    for (int a = 0; a < 3; ++a) cb[a] += p[a] / n;
+    xyz.at(second[k], p);
+    for (int a = 0; a < 3; ++a) ct[a] += p[a] / n;
+  }
+  double p1[3], p2[3];
+  xyz.at(first[0], p1);
+  xyz.at(first[1], p2);
+  const double u[3] = {p1[0] - cb[0], p1[1] - cb[1], p1[2] - cb[2]};
+  const double v[3] = {p2[0] - cb[0], p2[1] - cb[1], p2[2] - cb[2]};
+  const double w[3] = {ct[0] - cb[0], ct[1] - cb[1], ct[2] - cb[2]};
+  return w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) +
+         w[2] * (u[0] * v[1] - u[1] * v[0]);
+}
+
+hxint degencore(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
+                hxint& flipped, bool q) {
+  flipped = 0;
+  const bool quad = order == 2;
+  // The flatness test: the quality twin always applies it.
+  auto isflat = [&](double s, double big) { return (q || output::elvotest) && 1e-5 * big >= std::fabs(s); };
+  for (int k = 0; k < 8; ++k) out[k] = nodes[k];
+  if (quad) {
+    for (int k = 0; k < 4; ++k) {
+      out[8 + k] = nodes[8 + k];                 // bottom edges
+      out[12 + k] = nodes[(q ? 12 : 16) + k];    // vertical edges (stored: top edges)
+      out[16 + k] = nodes[(q ? 16 : 12) + k];    // top edges (stored: vertical edges)
+    }
+  }
+  hxint d[8];
+  int j = 0;
+  for (int k = 0; k < 8; ++k)
+    if (std::find(d, d + j, nodes[k]) == d + j) d[j++] = nodes[k];
+  const auto& rot = hexrot();
+  auto node = [&](const Hexcase& h, int pos) { return nodes[h[pos - 1] - 1]; };
+  auto mid = [&](const Hexcase& h, int a, int b) {
+    return nodes[hexedgemid(h[a - 1], h[b - 1]) - 1];
+  };
+  double P[5][3];
+
+  if (j == 5) {
+    const Hexcase* hc = nullptr;
+    for (const Hexcase& h : rot)
+      if (node(h, 5) == node(h, 6) && node(h, 6) == node(h, 7) && node(h, 7) == node(h, 8)) {
+        hc = &h;
+        break;
+      }
+    if (hc == nullptr) return 0;
+    const Hexcase& h = *hc;
+    for (int k = 0; k < 5; ++k) xyz.at(node(h, k + 1), P[k]);
+    double big = 0.0;
+    const double s = triple(P[0], P[1], P[2], P[4], big);
+    if (isflat(s, big)) return 0;
+    int base[4] = {1, 2, 3, 4};
+    if (s < 0.0) {
+      base[1] = 4;
+      base[3] = 2;
+      flipped = 1;
+    }
+    for (int k = 0; k < 4; ++k) out[k] = node(h, base[k]);
+    out[4] = node(h, 5);
+    if (!quad) return 5;
+    for (int k = 0; k < 4; ++k) {
+      out[5 + k] = mid(h, base[k], base[(k + 1) % 4]);
+      out[9 + k] = mid(h, base[k], base[k] + 4);
+    }
+    return 13;
+  }
+
+  // Adjacency: from each distinct node, the distinct nodes reached along the
+  // edges, itself included, must be exactly four.
+  for (int a = 0; a < j; ++a) {
+    hxint seen[8];
+    int c = 0;
+    seen[c++] = d[a];
+    for (int k = 0; k < 8; ++k) {
+      if (nodes[k] != d[a]) continue;
+      for (int q : neighbours[k]) {
+        const hxint v = nodes[q - 1];
+        if (std::find(seen, seen + c, v) == seen + c) seen[c++] = v;
+      }
+    }
+    if (c != 4) return 0;
+  }
+
+  if (j == 6) {
+    const Hexcase* hc = nullptr;
+    for (const Hexcase& h : rot)
+      if (node(h, 3) == node(h, 4) && node(h, 7) == node(h, 8)) {
+        hc = &h;
+        break;
+      }
+    if (hc == nullptr) return 0;
+    const Hexcase& h = *hc;
+    hxint c[8];
+    for (int k = 0; k < 8; ++k) c[k] = node(h, k + 1);
+    double J;
+    if (q) {
+      const hxint t1[3] = {c[0], c[1], c[2]}, t2[3] = {c[4], c[5], c[6]};
+      J = centroidmeasure(xyz, t1, t2, 3);
+      if (J == 0.0) return 0;
+    } else {
+      J = jac(xyz, c);
+      if (J == 0.0 && output::elvotest) return 0;
+    }
+    int tri1[3] = {1, 2, 3}, tri2[3] = {5, 6, 7};
+    if (!(J > 0.0)) {
+      std::swap(tri1, tri2);
+      flipped = 1;
+    }
+    for (int k = 0; k < 3; ++k) {
+      out[k] = node(h, tri1[k]);
+      out[3 + k] = node(h, tri2[k]);
+    }
+    if (!quad) return 6;
+    hxint m1[3] = {mid(h, 1, 2), mid(h, 2, 3), mid(h, 4, 1)};
+    hxint mj[3] = {mid(h, 1, 5), mid(h, 2, 6), mid(h, 3, 7)};
+    hxint m2[3] = {mid(h, 5, 6), mid(h, 6, 7), mid(h, 8, 5)};
+    if (flipped != 0) std::swap(m1, m2);
+    for (int k = 0; k < 3; ++k) {
+      out[6 + k] = m1[k];
+      out[9 + k] = mj[k];
+      out[12 + k] = m2[k];
+    }
+    return 15;
+  }
+
+  if (j == 4) {
+    for (int k = 0; k < 4; ++k) xyz.at(d[k], P[k]);
+    double big = 0.0;
+    const double s = triple(P[0], P[1], P[2], P[3], big);
+    if (isflat(s, big)) return 0;
+    hxint t[4] = {d[0], d[1], d[2], d[3]};
+    if (s < 0.0) {
+      std::swap(t[1], t[2]);
+      flipped = 1;
+    }
+    for (int k = 0; k < 4; ++k) out[k] = t[k];
+    if (!quad) return 4;
+    static constexpr int edges[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+    for (int e = 0; e < 6; ++e) {
+      const hxint a = t[edges[e][0]], b = t[edges[e][1]];
+      out[4 + e] = 0;
+      for (int c = 0; c < 8 && out[4 + e] == 0; ++c) {
+        if (nodes[c] != a) continue;
+        for (int q : neighbours[c])
+          if (nodes[q - 1] == b) {
+            out[4 + e] = nodes[hexedgemid(c + 1, q) - 1];
+            break;
+          }
+      }
+    }
+    return 10;
+  }
+
+  if (j == 8) {
+    const double m = q ? centroidmeasure(xyz, nodes, nodes + 4, 4) : jac(xyz, nodes);
+    if (m < 0.0) {
+      for (int k = 0; k < 4; ++k) std::swap(out[k], out[4 + k]);
+      // Bottom and top mid-sides: canonical 9-12 and 17-20, stored 9-12 and 13-16.
+      if (quad)
+        for (int k = 0; k < 4; ++k) std::swap(out[8 + k], out[(q ? 12 : 16) + k]);
+      flipped = 1;
+    }
+    return quad ? 20 : 8;
+  }
+  return 0;
+}
+
+}  // namespace
+
+hxint brickdegen(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
+                 hxint& flipped) {
+  return degencore(xyz, nodes, order, out, flipped, false);
+}
+
+hxint brickdegenq(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
+                  hxint& flipped) {
+  return degencore(xyz, nodes, order, out, flipped, true);
+}
+
+namespace {
+
+// The wedge's edges in its mid-side order 7..15, and the pyramid's 6..13.
+constexpr int wedgeedges[9][2] = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {6, 4}};
+constexpr int pyredges[8][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 5}};
+
+// The mid-side position of the edge between two corners, or 0.
+template <std::size_t N>
+int edgemid(const int (&edges)[N][2], int first, int a, int b) {
+  for (std::size_t e = 0; e < N; ++e)
+    if ((edges[e][0] == a && edges[e][1] == b) || (edges[e][0] == b && edges[e][1] == a))
+      return first + static_cast<int>(e);
+  return 0;
+}
+
+bool repeated(const hxint* c, int n) {
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b)
+      if (c[a] == c[b]) return true;
+  return false;
+}
+
+void badcount(const char* who, const char* what, hxint count) {
+  std::printf("%s Error: Invalid %s- %8lld\n", who, what, static_cast<long long>(count));
+  std::fflush(stdout);
+}
+
+// Canonical position of a stored hexahedron position.
+int canonical(int stored) {
+  if (stored >= 13 && stored <= 16) return stored + 4;
+  if (stored >= 17 && stored <= 20) return stored - 4;
+  return stored;
+}
+
+double jac8(const Nodexyz& xyz, std::initializer_list<hxint> c) {
+  hxint n[8];
+  int k = 0;
+  for (hxint v : c) n[k++] = v;
+  return jac(xyz, n);
+}
+
+std::vector<hxint> sortedset(const hxint* v, int n) {
+  std::vector<hxint> s(v, v + n);
+  std::sort(s.begin(), s.end());
+  s.erase(std::unique(s.begin(), s.end()), s.end());
+  return s;
+}
+
+// The distinct-node form of a face: a line (2), a triangle with its three
+// distinct nodes first (3), or a quadrilateral (4); comp moves with it.
+hxint reduceface(hxint f[4], hxint c[4]) {
+  auto order = [&](int p0, int p1, int p2, int p3) {
+    const hxint nf[4] = {f[p0], f[p1], f[p2], f[p3]}, nc[4] = {c[p0], c[p1], c[p2], c[p3]};
+    std::copy(nf, nf + 4, f);
+    std::copy(nc, nc + 4, c);
+  };
+  const hxint a = f[0], b = f[1], cc = f[2], d = f[3];
+  if (a == b && cc == d) {
+    order(0, 2, 3, 1);
+    return 2;
+  }
+  if (a == d && b == cc) return 2;
+  if (a == b) {
+    order(0, 2, 3, 3);
+    return 3;
+  }
+  if (b == cc) {
+    order(0, 1, 3, 3);
+    return 3;
+  }
+  if (cc == d || a == d) return 3;
+  return 4;
+}
+
+// Matches the face's node set against the shape's faces (corner lists,
+// 1-based, a 0 ends a short one); the flags of the shape's nodes in the face.
+bool matchface(const hxint* shape, int nshape, const hxint* face, hxint count,
+               const std::vector<std::pair<hxint, std::array<int, 4>>>& faces, hxint* flags,
+               hxint& facenum) {
+  const std::vector<hxint> key = sortedset(face, static_cast<int>(count));
+  for (const auto& [num, corners] : faces) {
+    hxint v[4];
+    int n = 0;
+    for (int c : corners)
+      if (c != 0) v[n++] = shape[c - 1];
+    if (n != static_cast<int>(count) || sortedset(v, n) != key) continue;
+    facenum = num;
+    for (int k = 0; k < nshape; ++k)
+      if (std::find(key.begin(), key.end(), shape[k]) != key.end()) flags[k] = 1;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::array<std::array<Hexedge, 3>, 8>& hexedges() {
+  static const std::array<std::array<Hexedge, 3>, 8> t = [] {
+    std::array<std::array<Hexedge, 3>, 8> r{};
+    for (int c = 0; c < 8; ++c)
+      for (int k = 0; k < 3; ++k) r[c][k] = {neighbours[c][k], hexedgemid(c + 1, neighbours[c][k])};
+    return r;
+  }();
+  return t;
+}
+
+const std::array<std::array<int, 15>, 6>& wedsym() {
+  static const std::array<std::array<int, 15>, 6> t = [] {
+    static constexpr int corners[6][6] = {{1, 2, 3, 4, 5, 6}, {2, 3, 1, 5, 6, 4}, {3, 1, 2, 6, 4, 5},
+                                          {4, 6, 5, 1, 3, 2}, {6, 5, 4, 3, 2, 1}, {5, 4, 6, 2, 1, 3}};
+    std::array<std::array<int, 15>, 6> r{};
+    for (int c = 0; c < 6; ++c) {
+      for (int k = 0; k < 6; ++k) r[c][k] = corners[c][k];
+      for (int e = 0; e < 9; ++e)
+        r[c][6 + e] = edgemid(wedgeedges, 7, corners[c][wedgeedges[e][0] - 1],
+                              corners[c][wedgeedges[e][1] - 1]);
+    }
+    return r;
+  }();
+  return t;
+}
+
+const std::array<std::array<int, 13>, 4>& pyrrot() {
+  static const std::array<std::array<int, 13>, 4> t = [] {
+    std::array<std::array<int, 13>, 4> r{};
+    for (int c = 0; c < 4; ++c) {
+      int corners[5];
+      for (int k = 0; k < 4; ++k) corners[k] = (c + k) % 4 + 1;
+      corners[4] = 5;
+      for (int k = 0; k < 5; ++k) r[c][k] = corners[k];
+      for (int e = 0; e < 8; ++e)
+        r[c][5 + e] =
+            edgemid(pyredges, 6, corners[pyredges[e][0] - 1], corners[pyredges[e][1] - 1]);
+    }
+    return r;
+  }();
+  return t;
+}
+
+void briwed(const hxint* nodes, hxint count, hxint out[20], hxint& countout, hxint pos[20],
+            hxint& changed) {
+  changed = 0;
+  if (count != 8 && count != 20) return badcount("BRIWED", "NNDBRI", count);
+  if (!repeated(nodes, 8)) return;
+  for (const Hexcase& h : hexrot()) {
+    auto at = [&](int p) { return nodes[h[p - 1] - 1]; };
+    if (at(5) != at(6) || at(7) != at(8)) continue;
+    static constexpr int corners[6] = {6, 2, 1, 7, 3, 4};
+    static constexpr int edges[9][2] = {{6, 2}, {2, 1}, {1, 5}, {6, 7}, {2, 3},
+                                        {1, 4}, {3, 7}, {3, 4}, {4, 8}};
+    for (int k = 0; k < 6; ++k) {
+      pos[k] = h[corners[k] - 1];
+      out[k] = nodes[pos[k] - 1];
+    }
+    countout = 6;
+    if (count == 20) {
+      for (int e = 0; e < 9; ++e) {
+        pos[6 + e] = hexedgemid(h[edges[e][0] - 1], h[edges[e][1] - 1]);
+        out[6 + e] = nodes[pos[6 + e] - 1];
+      }
+      countout = 15;
+    }
+    changed = 1;
+    return;
+  }
+}
+
+void wedpyr(const hxint* nodes, hxint count, hxint out[20], hxint& countout, hxint pos[20],
+            hxint& changed) {
+  changed = 0;
+  if (count != 6 && count != 15) return badcount("WEDPYR", "NNDWED", count);
+  if (!repeated(nodes, 6)) return;
+  for (const auto& w : wedsym()) {
+    auto at = [&](int p) { return nodes[w[p - 1] - 1]; };
+    if (at(1) != at(4)) continue;
+    static constexpr int corners[5] = {2, 5, 6, 3, 1};
+    static constexpr int mids[8] = {11, 14, 12, 8, 7, 13, 15, 9};
+    for (int k = 0; k < 5; ++k) pos[k] = w[corners[k] - 1];
+    countout = 5;
+    if (count == 15) {
+      for (int k = 0; k < 8; ++k) pos[5 + k] = w[mids[k] - 1];
+      countout = 13;
+    }
+    for (hxint k = 0; k < countout; ++k) out[k] = nodes[pos[k] - 1];
+    changed = 1;
+    return;
+  }
+}
+
+void pyrtet(const hxint* nodes, hxint count, hxint out[20], hxint& countout, hxint pos[20],
+            hxint& changed) {
+  changed = 0;
+  if (count != 5 && count != 13) return badcount("PYRTET", "NNDPYR", count);
+  if (!repeated(nodes, 5)) return;
+  for (const auto& r : pyrrot()) {
+    auto at = [&](int p) { return nodes[r[p - 1] - 1]; };
+    if (at(1) != at(2)) continue;
+    static constexpr int corners[4] = {1, 3, 4, 5};
+    static constexpr int mids[6] = {7, 8, 9, 10, 12, 13};
+    for (int k = 0; k < 4; ++k) pos[k] = r[corners[k] - 1];
+    countout = 4;
+    if (count == 13) {
+      for (int k = 0; k < 6; ++k) pos[4 + k] = r[mids[k] - 1];
+      countout = 10;
+    }
+    for (hxint k = 0; k < countout; ++k) out[k] = nodes[pos[k] - 1];
+    changed = 1;
+    return;
+  }
+}
+
+void unibri(const hxint* nodes, hxint count, hxint out[20], hxint& status) {
+  status = 0;
+  if (count != 8 && count != 20) return badcount("UNIBRI", "NNDBRI", count);
+  std::copy(nodes, nodes + count, out);
+  if (!repeated(nodes, 8)) return;
+  const auto& rot = hexrot();
+  for (int c : {0, 4, 8, 12, 16, 20}) {
+    const Hexcase& h = rot[static_cast<std::size_t>(c)];
+    const hxint b[4] = {nodes[h[0] - 1], nodes[h[1] - 1], nodes[h[2] - 1], nodes[h[3] - 1]};
+    if (repeated(b, 4)) continue;
+    for (int k = 0; k < 8; ++k) out[k] = nodes[h[k] - 1];
+    if (count == 20)
+      for (int k = 8; k < 20; ++k) out[k] = nodes[canonical(h[k]) - 1];
+    status = 1;
+    return;
+  }
+  status = 2;
+}
+
+void uniwed(const hxint* nodes, hxint count, hxint out[15], hxint& status) {
+  status = 0;
+  if (count != 6 && count != 15) return badcount("UNIWED", "NNDWED", count);
+  std::copy(nodes, nodes + count, out);
+  if (!repeated(nodes, 6)) return;
+  if (!repeated(nodes, 3)) {
+    status = 1;
+    return;
+  }
+  if (repeated(nodes + 3, 3)) {
+    status = 2;
+    return;
+  }
+  static constexpr int turned[15] = {4, 6, 5, 1, 3, 2, 15, 14, 13, 10, 12, 11, 9, 8, 7};
+  for (hxint k = 0; k < count; ++k) out[k] = nodes[turned[k] - 1];
+  status = 1;
+}
+
+void quadsolidcheck(const double x[4], const double y[4], const double z[4], hxint count,
+                    double thickness, double& measure, hxint& code) {
+  if (count != 4) {
+    code = 1;
+    return;
+  }
+  if (thickness <= 0.0) {
+    code = 2;
+    return;
+  }
+  code = 0;
+  double px[8], py[8], pz[8];
+  for (int k = 0; k < 4; ++k) {
+    const int nx = (k + 1) % 4, pv = (k + 3) % 4;
+    const double a[3] = {x[nx] - x[k], y[nx] - y[k], z[nx] - z[k]};
+    const double b[3] = {x[pv] - x[k], y[pv] - y[k], z[pv] - z[k]};
+    const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+    const double la = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
+    const double lb = b[0] * b[0] + b[1] * b[1] + b[2] * b[2];
+    if (nn <= 2.5e-9 * std::max(la, lb)) {
+      measure = 0.0;
+      return;
+    }
+    const double h = 0.5 * thickness / std::sqrt(nn);
+    px[k] = x[k] - h * n[0], py[k] = y[k] - h * n[1], pz[k] = z[k] - h * n[2];
+    px[k + 4] = x[k] + h * n[0], py[k + 4] = y[k] + h * n[1], pz[k + 4] = z[k] + h * n[2];
+  }
+  measure = hexcentrejac(px, py, pz);
+}
+
+void elemshape(hxint shape, const hxint* nodes, hxint count, const Nodexyz& xyz, hxint& flipped,
+               hxint& shapeout, hxint out[20], hxint& countout, hxint& result) {
+  flipped = 0;
+  hxint work[20] = {}, next[20] = {}, pos[20] = {};
+  std::copy(nodes, nodes + std::min<hxint>(count, 20), work);
+  std::copy(work, work + 20, out);
+  hxint t = shape, n = count;
+  // The input as it comes back when the shape is not valid.
+  hxint input[20] = {};
+  std::copy(work, work + 20, input);
+  if (shape == eshape::hexa && count == 20)
+    for (int k = 8; k < 20; ++k) input[k] = nodes[canonical(k + 1) - 1];
+  bool changed = false;
+  for (;;) {
+    hxint c = 0, nn = 0, applied = 0;
+    if (t == eshape::hexa) {
+      hxint fl = 0;
+      c = brickdegen(xyz, work, n == 8 ? 1 : 2, next, fl);
+      if (c == 4 || c == 10) {
+        flipped = fl;
+        t = eshape::tetra;
+        nn = c;
+        applied = 1;
+      } else {
+        briwed(work, n, next, nn, pos, applied);
+        if (applied != 0) t = eshape::wedge;
+      }
+    } else if (t == eshape::wedge) {
+      wedpyr(work, n, next, nn, pos, applied);
+      if (applied != 0) t = eshape::pyramid;
+    } else if (t == eshape::pyramid) {
+      pyrtet(work, n, next, nn, pos, applied);
+      if (applied != 0) t = eshape::tetra;
+    } else if (t == eshape::quad) {
+      static constexpr int tri[4][3] = {{1, 3, 4}, {1, 2, 4}, {1, 2, 3}, {1, 2, 3}};
+      static constexpr int trimid[4][3] = {{6, 7, 8}, {5, 7, 8}, {5, 6, 8}, {5, 6, 7}};
+      for (int e = 0; e < 4 && applied == 0; ++e) {
+        if (work[e] != work[(e + 1) % 4]) continue;
+        for (int k = 0; k < 3; ++k) next[k] = work[tri[e][k] - 1];
+        nn = 3;
+        if (n == 8) {
+          for (int k = 0; k < 3; ++k) next[3 + k] = work[trimid[e][k] - 1];
+          nn = 6;
+        }
+        applied = 1;
+        t = eshape::tri;
+      }
+    }
+    if (applied == 0) break;
+    changed = true;
+    std::copy(next, next + 20, work);
+    n = nn;
+  }
+  if (t == eshape::hexa) std::copy(input, input + 20, work);
+  // Orientation and flatness of the final shape.
+  double P[8][3];
+  for (int k = 0; k < std::min<hxint>(n, 8); ++k) xyz.at(work[k], P[k]);
+  bool valid = true;
+  auto swapn = [&](int a, int b) { std::swap(work[a - 1], work[b - 1]); };
+  if (t == eshape::hexa) {
+    const double J = jac(xyz, work);
+    if (J == 0.0) valid = false;
+    if (J < 0.0) {
+      for (int k = 1; k <= 4; ++k) swapn(k, k + 4);
+      if (n == 20)
+        for (int k = 9; k <= 12; ++k) swapn(k, k + 8);
+    }
+  } else if (t == eshape::wedge) {
+    const double J = jac8(xyz, {work[0], work[1], work[2], work[2], work[3], work[4], work[5], work[5]});
+    if (J == 0.0) valid = false;
+    if (J < 0.0) {
+      swapn(1, 3), swapn(4, 6);
+      if (n == 15) swapn(7, 8), swapn(10, 12), swapn(13, 14);
+    }
+  } else if (t == eshape::pyramid) {
+    const double J = jac8(xyz, {work[0], work[1], work[2], work[3], work[4], work[4], work[4], work[4]});
+    if (J == 0.0) valid = false;
+    if (J < 0.0) {
+      swapn(1, 3);
+      if (n == 13) swapn(6, 7), swapn(8, 9), swapn(10, 12);
+    }
+  } else if (t == eshape::tetra) {
+    double big = 0.0;
+    const double s = triple(P[0], P[1], P[2], P[3], big);
+    if (output::elvotest && 1e-5 * big >= std::fabs(s)) {
+      valid = false;
+    } else if (s < 0.0) {
+      swapn(1, 3);
+      if (n == 10) swapn(5, 6), swapn(8, 10);
+    }
+  } else if (t == eshape::quad) {
+    auto dist = [&](int a, int b) {
+      return std::sqrt((P[a][0] - P[b][0]) * (P[a][0] - P[b][0]) +
+                       (P[a][1] - P[b][1]) * (P[a][1] - P[b][1]) +
+                       (P[a][2] - P[b][2]) * (P[a][2] - P[b][2]));
+    };
+    const double x[4] = {P[0][0], P[1][0], P[2][0], P[3][0]};
+    const double y[4] = {P[0][1], P[1][1], P[2][1], P[3][1]};
+    const double z[4] = {P[0][2], P[1][2], P[2][2], P[3][2]};
+    double measure = 0.0;
+    hxint code = 0;
+    quadsolidcheck(x, y, z, 4, 0.7071067811865476 * (dist(0, 2) + dist(1, 3)), measure, code);
+    if (measure == 0.0 || code != 0) valid = false;
+  } else if (t == eshape::tri) {
+    const double u[3] = {P[2][0] - P[1][0], P[2][1] - P[1][1], P[2][2] - P[1][2]};
+    const double v[3] = {P[0][0] - P[1][0], P[0][1] - P[1][1], P[0][2] - P[1][2]};
+    const double c[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double a = 0.5 * std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    double big = 0.0;
+    for (int k = 0; k < 3; ++k) big = std::max({big, std::fabs(u[k]), std::fabs(v[k])});
+    if (1e-5 * big >= a) valid = false;
+  }
+  hxint status = valid ? 0 : 2;
+  if (valid) {
+    hxint turned[20] = {};
+    if (t == eshape::hexa) {
+      unibri(work, n, turned, status);
+      if (status == 1) std::copy(turned, turned + n, work);
+    } else if (t == eshape::wedge) {
+      uniwed(work, n, turned, status);
+      if (status == 1) std::copy(turned, turned + n, work);
+    } else if (t == eshape::pyramid && repeated(work, 5)) {
+      status = 2;
+    }
+  }
+  if (status == 2) {
+    shapeout = shape;
+    countout = count;
+    std::copy(input, input + 20, out);
+    result = changed ? 5 : 2;
+    return;
+  }
+  shapeout = t;
+  countout = n;
+  std::copy(work, work + 20, out);
+  result = (changed ? 3 : 0) + status;
+}
+
+void quaddegen(const hxint wedge[6], hxint face[4], hxint comp[4], hxint& count, hxint flags[6],
+               hxint& facenum, hxint& unmatched) {
+  count = reduceface(face, comp);
+  std::fill(flags, flags + 6, 0);
+  static const std::vector<std::pair<hxint, std::array<int, 4>>> faces = {
+      {-7, {1, 4, 0, 0}}, {-8, {2, 5, 0, 0}}, {-9, {3, 6, 0, 0}}, {1, {1, 2, 3, 0}},
+      {2, {4, 5, 6, 0}},  {3, {1, 2, 5, 4}},  {4, {1, 4, 6, 3}},  {5, {2, 3, 6, 5}}};
+  unmatched = matchface(wedge, 6, face, count, faces, flags, facenum) ? 0 : 1;
+  if (unmatched != 0) facenum = 0;
+}
+
+void pyrfacedegen(const hxint pyr[5], hxint face[4], hxint flags[5], hxint comp[4], hxint& count,
+                  hxint& facenum, hxint& unmatched) {
+  count = reduceface(face, comp);
+  std::fill(flags, flags + 5, 0);
+  static const std::vector<std::pair<hxint, std::array<int, 4>>> faces = {
+      {1, {1, 2, 3, 4}}, {2, {1, 5, 2, 0}}, {3, {2, 5, 3, 0}}, {4, {3, 5, 4, 0}}, {5, {4, 5, 1, 0}}};
+  unmatched = count != 2 && matchface(pyr, 5, face, count, faces, flags, facenum) ? 0 : 1;
+  if (unmatched != 0) facenum = 0;
+}
+
+void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hxint flags[4],
+              hxint& facenum, hxint& unmatched) {
+  (void)reduceface(face, comp);
+  count = 3;
+  std::fill(flags, flags + 4, 0);
+  static const std::vector<std::pair<hxint, std::array<int, 4>>> faces = {
+      {1, {1, 2, 3, 0}}, {2, {1, 2, 4, 0}}, {3, {2, 3, 4, 0}}, {4, {1, 3, 4, 0}}};
+  unmatched = matchface(tet, 4, face, 3, faces, flags, facenum) ? 0 : 1;
+}
+
+hxint mergedfirst(hxint k, const hxint* m, hxint n) {
+  if (k < 1 || k > n) return 0;
+  for (hxint j = std::max<hxint>(m[k - 1], 1); j <= n; ++j)
+    if (m[j - 1] == k) return j;
+  return 0;
+}
+
+}  // namespace hx

@@ -1,0 +1,346 @@
+// The control and database cards: see kwcontrol.h.
+//
+// A card line is a row of fields, each after one blank, packed into free
+// format: I an integer in 8 columns, R the 10-column real field, G the
+// general form with the scale factor, N an integer in its 10 characters
+// (empty when 0), an empty field " |" that packing turns into two commas.
+#include "output/kwcontrol.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "merge/dynaopts.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+bool on(int c) { return dynactl().cardgiven[c] != 0; }
+
+void accuracy(const Dynactl& d) {
+  if (!on(card::accuracy)) return;
+  deckput("*CONTROL_ACCURACY");
+  Cardline c;
+  c.i(d.nosu).i(d.inn);
+  if (d.pidosu != 0) c.i(d.pidosu);
+  c.put();
+}
+
+void adaptive(const Dynactl& d) {
+  if (!on(card::adaptive)) return;
+  deckput("*CONTROL_ADAPTIVE");
+  Cardline().r(d.adpfreq).r(d.adptol).i(d.adpopt).i(d.maxlvl).r(d.tbirth).r(d.tdeath).i(d.lcadp).i(0).put();
+  if (d.adpcard2 == 0) return;
+  Cardline()
+      .r0(d.mnelsz)
+      .i(d.npss)
+      .i(d.ireflg)
+      .r(d.adpene)
+      .r0(d.adpth)
+      .n(d.imem, 5)
+      .i(d.orient)
+      .n(d.maxel, 5)
+      .put();
+}
+
+void coarsen(const Dynactl& d) {
+  if (!on(card::coarsen)) return;
+  deckput("*CONTROL_COARSEN");
+  const hxint seeds = std::count_if(std::begin(d.sn), std::end(d.sn), [](hxint v) { return v != 0; });
+  Cardline().i(d.icoarse).r(d.fangl).i(seeds).put();
+  if (seeds == 0) return;
+  Cardline c;
+  for (hxint v : d.sn) c.i(v);
+  c.put();
+}
+
+void contact(const Dynactl& d) {
+  if (!on(card::contact)) return;
+  deckput("*CONTROL_CONTACT");
+  Cardline().r(d.slsfac).r(d.rwpnal).i(d.islchk).i(d.shlthk).i(d.penopt).i(d.thkchg).i(d.orien).i(d.dkeep).put();
+  Cardline().i(d.usrstr).i(d.usrfrc).i(d.nsbcs).i(d.interm).r(d.xpene).i(d.tfst).i(d.itftss).i(d.itfpsn).put();
+  const double s = d.dsfric + d.ddfric + d.dedc + d.dvfc + d.dth + d.dthsf + d.dpensf;
+  const bool card4 = d.ignore != 0 || d.frceng != 0;
+  if (s != 0.0 || s != s) {
+    Cardline().r(d.dsfric).r(d.ddfric).r(d.dedc).r(d.dvfc).r(d.dth).r(d.dthsf).r(d.dpensf).put();
+  } else if (card4) {
+    deckput(" ");
+  } else {
+    return;
+  }
+  if (card4) Cardline().i(d.ignore).i(d.frceng).put();
+}
+
+void sph(const Dynactl& d) {
+  if (!on(card::sph)) return;
+  deckput("*CONTROL_SPH");
+  Cardline()
+      .n(d.ncbs, 10)
+      .n(d.boxid, 10)
+      .r0(d.sphdt)
+      .n(d.idim, 10)
+      .n(d.sphmem, 10)
+      .n(d.sphform, 10)
+      .r0(d.sphstart)
+      .r0(d.sphmaxv)
+      .put();
+  if (d.sphcont == 0 && d.sphderiv == 0 && d.sphini == 0) return;
+  Cardline().n(d.sphcont, 10).n(d.sphderiv, 10).n(d.sphini, 10).put();
+}
+
+// The implicit, CFD and thermal cards: no option word sets their switches
+// yet, so they are never written.
+void implicitcfdthermal() {}
+
+}  // namespace
+
+void kwcontrol() {
+  const Dynactl& d = dynactl();
+  accuracy(d);
+  if (on(card::adapstep)) {
+    deckput("*CONTROL_ADAPSTEP");
+    Cardline().r(d.factin).r(d.dfactr).put();
+  }
+  adaptive(d);
+  if (on(card::ale)) {
+    deckput("*CONTROL_ALE");
+    Cardline().i(d.dct).i(d.nadv).i(d.meth).r(d.afac).r(d.bfac).r(d.cfac).r(d.dfac).r(d.efac).put();
+    Cardline().r(d.tbeg).r(d.tend).r(d.aafac).r(d.vfact).r(d.vlimit).i(d.ebc).put();
+  }
+  if (on(card::bulkvisc)) {
+    deckput("*CONTROL_BULK_VISCOSITY");
+    Cardline().r(d.q2).r(d.q1).i(d.ibq).put();
+  }
+  implicitcfdthermal();
+  coarsen(d);
+  contact(d);
+  if (on(card::coupling)) {
+    deckput("*CONTROL_COUPLING");
+    Cardline().r(d.unleng).r(d.untime).r(d.unforc).r(d.timidl).i(d.flipx).i(d.flipy).i(d.flipz).i(d.sybcyl).put();
+  }
+  if (on(card::cpu)) {
+    deckput("*CONTROL_CPU");
+    Cardline().r(d.cputim).put();
+  }
+  if (on(card::dynrelax)) {
+    deckput("*CONTROL_DYNAMIC_RELAXATION");
+    Cardline().i(d.nrcyck).r(d.drtol).r(d.drfctr).r(d.drterm).r(d.tssfdr).i(d.irelal).r(d.edttl).i(d.idrflg).put();
+  }
+  if (on(card::energy)) {
+    deckput("*CONTROL_ENERGY");
+    Cardline().i(d.hgen).i(d.rwen).i(d.slnten).i(d.rylen).put();
+  }
+  if (on(card::explshadow)) deckput("*CONTROL_EXPLOSIVE_SHADOW");
+  if (on(card::hourglass)) {
+    deckput(d.n36flg == 1 ? "*CONTROL_HOURGLASS_936" : "*CONTROL_HOURGLASS");
+    Cardline().i(d.ihq).r(d.qh).put();
+  }
+  if (on(card::nonlocal)) {
+    deckput("*CONTROL_NONLOCAL");
+    Cardline().i(d.nmem).put();
+  }
+  if (on(card::output)) {
+    deckput("*CONTROL_OUTPUT");
+    Cardline().i(d.npopt).i(d.neecho).i(d.nrefup).i(d.iaccop).g(d.opifs).i(d.ipnint).i(d.ikedit).i(d.iflush).put();
+    Cardline().i(d.iprtf).put();
+  }
+  if (on(card::parallel)) {
+    deckput("*CONTROL_PARALLEL");
+    Cardline().i(d.ncpu).i(d.numrhs).i(d.iconst).i(d.ipllacc).put();
+  }
+  if (on(card::remeshing)) {
+    deckput("*CONTROL_REMESHING");
+    Cardline().r(d.remin).r(d.remax).put();
+  }
+  if (on(card::rigid)) {
+    deckput("*CONTROL_RIGID");
+    Cardline().i(d.lmf).i(d.jntf).i(d.orthmd).i(d.partm).i(d.sparse).put();
+  }
+  if (on(card::shell)) {
+    deckput("*CONTROL_SHELL");
+    Cardline().r(d.wrpang).i(d.itrist).i(d.irnxx).i(d.istupd).i(d.theory).i(d.bwc).i(d.miter).i(d.shproj).put();
+    Cardline().r(d.rotascl).i(d.intgrd).i(d.lamsht).put();
+  }
+  if (on(card::solid)) {
+    deckput("*CONTROL_SOLID");
+    Cardline().i(d.esort).put();
+  }
+  if (on(card::solution)) {
+    deckput("*CONTROL_SOLUTION");
+    Cardline().i(d.ianprc).put();
+  }
+  sph(d);
+  if (on(card::structured) && d.structon == 1)
+    deckput(d.iterm == 1 ? "*CONTROL_STRUCTURED_TERM" : "*CONTROL_STRUCTURED");
+  if (d.subcyl != 0) deckput("*CONTROL_SUBCYCLE");
+  if (on(card::termination)) {
+    deckput("*CONTROL_TERMINATION");
+    Cardline().r(d.endtim).i(d.endcyc).r(d.dtmin).r(d.endeng).r(d.endmas).put();
+  }
+  if (on(card::timestep)) {
+    deckput("*CONTROL_TIMESTEP");
+    Cardline().r(d.dtinit).r(d.scft).i(d.isdo).r(d.tslimt).r(d.dt2ms).i(d.lctm).i(d.erode).i(d.ms1st).put();
+    if (d.dt2msf != 0.0) Cardline().r(d.dt2msf).put();
+  }
+}
+
+namespace {
+
+constexpr const char* asciinames[ascii::count] = {
+    "ABSTAT", "AVSFLT", "BNDOUT", "DEFGEO", "DEFORC", "ELOUT",  "GCEOUT", "GLSTAT",
+    "H3OUT",  "JNTFORC", "MATSUM", "MOVIE",  "MPGS",   "NCFORC", "NODFOR", "NODOUT",
+    "RBOUT",  "RBDOUT", "RCFORC", "RWFORC", "SBTOUT", "SECFORC", "SLEOUT", "SPCFORC",
+    "SPHOUT", "SSSTAT", "SWFORC", "TPRINT", "TRHIST"};
+
+// The integer part of a stored real, truncated towards zero, in I10.
+hxint trunc(double v) { return static_cast<hxint>(v); }
+
+void kwdbascii(const Dynaopt& o, int k) {
+  Cardline().g(o.asciidt[k], false).text(fmti(trunc(o.asciibin[k]), 10)).put();
+}
+
+// A binary-file card: an unset field is blank at the end of the card (it
+// vanishes in packing) and an empty field before a set one.
+template <class Fn>
+void unsetcard(const double* v, int n, Fn field) {
+  Cardline c;
+  int last = -1;
+  for (int f = 0; f < n; ++f)
+    if (v[f] != unsetreal) last = f;
+  for (int f = 0; f <= last; ++f) {
+    if (v[f] == unsetreal) c.empty();
+    else field(c, f, v[f]);
+  }
+  c.put();
+}
+
+constexpr const char* bindbnames[11] = {"",       "D3DRLF", "D3DUMP", "D3MEAN", "D3PART", "D3PLOT",
+                                        "D3THDT", "RUNRSF", "INTFOR", "XTFILE", "D3CRCK"};
+
+void extentlist(hxint type, hxint size, const hxint* table) {
+  for (hxint k = 0; k < size; ++k) {
+    if (table[k] == 0) continue;
+    std::string line = fmti(type, 3) + " " + fmti(table[k], 3);
+    deckpacked(line);
+  }
+}
+
+}  // namespace
+
+void kwdatabase() {
+  const Dynaopt& o = dynaopt();
+  const Dynadb& d = dynadb();
+  for (int k = 0; k < ascii::count; ++k) {
+    if (k == ascii::rbout) continue;
+    if (k == ascii::rbdout) {
+      if (o.asciigiven[ascii::rbout] == 0 && o.asciigiven[ascii::rbdout] == 0) continue;
+      deckput("*DATABASE_RBDOUT");
+      if (o.asciigiven[ascii::rbout] != 0) kwdbascii(o, ascii::rbout);
+      if (o.asciigiven[ascii::rbdout] != 0) kwdbascii(o, ascii::rbdout);
+      continue;
+    }
+    if (o.asciigiven[k] == 0) continue;
+    deckput(std::string("*DATABASE_") + asciinames[k]);
+    kwdbascii(o, k);
+  }
+  auto nfield = [](Cardline& c, double v) { c.text(fmti(trunc(v), 10)); };
+  if (d.adamsgiven != 0) {
+    deckput("*DATABASE_ADAMS");
+    const double v[4] = {d.adamsflag, d.adamsmass, d.adamslength, d.adamstime};
+    Cardline c;
+    for (int f = 0; f < 4; ++f) {
+      if (v[f] == unsetreal) c.empty();
+      else if (f == 0) nfield(c, v[f]);
+      else c.r(v[f]);
+    }
+    c.put();
+  }
+  if (d.formatgiven != 0) {
+    deckput("*DATABASE_FORMAT");
+    Cardline c;
+    for (double x : {d.iform, d.ibinary}) {
+      if (x == unsetreal) c.empty();
+      else nfield(c, x);
+    }
+    c.put();
+  }
+  for (int b = 1; b <= 10; ++b) {
+    if (d.bingiven[b] == 0) continue;
+    deckput(std::string("*DATABASE_BINARY_") + bindbnames[b]);
+    if (b == bindb::xtfile) continue;
+    unsetcard(d.binset[b], 8, [&](Cardline& c, int f, double x) {
+      if (f == bindb::dt || f == bindb::tstart) c.r(x);
+      else nfield(c, x);
+    });
+  }
+  if (o.extentgiven != 0) {
+    deckput("*DATABASE_EXTENT_BINARY");
+    Cardline().i(o.neiph).i(o.neips).i(o.maxint).i(o.strflg).i(o.sigflg).i(o.epsflg).i(o.rltflg).i(o.engflg).put();
+    Cardline().i(o.cmpflg).i(o.ieverp).i(o.beamip).i(o.dcomp).i(o.shge).i(o.stssz).i(o.n3thdt).put();
+    if (o.extentcard3 != 0) Cardline().i(o.nintsld).put();
+  }
+  static constexpr const char* extnames[3] = {"*DATABASE_EXTENT_AVS", "*DATABASE_EXTENT_MPGS",
+                                              "*DATABASE_EXTENT_MOVIE"};
+  for (int e = 0; e < 3; ++e) {
+    if (d.extgiven[e] == 0) continue;
+    deckput(extnames[e]);
+    const hxint* tables[5] = {d.exttab0[e], d.exttab1[e], d.exttab2[e], d.exttab3[e], d.exttab4[e]};
+    const hxint sizes[5] = {3, 7, 6, 60, 60};
+    for (hxint t = 0; t < 5; ++t)
+      if (d.exttype[e][t] != 0) extentlist(t, sizes[t], tables[t]);
+  }
+  if (d.ssstatgiven != 0) {
+    deckput("*DATABASE_EXTENT_SSSTAT");
+    Cardline c;
+    for (double v : d.psid) {
+      if (v == unsetreal) c.empty();
+      else nfield(c, v);
+    }
+    c.put();
+  }
+  // The cross-section planes belong to a reader that is not built yet.
+  if (d.fsigiven != 0) {
+    deckput("*DATABASE_FSI");
+    Cardline().r(d.fsidt).put();
+    for (hxint s = 1; s <= d.nfsi && 3 * s <= walen(wa::dynafsi); ++s) {
+      const double v[3] = {wareal(wa::dynafsi, 3 * s - 2), wareal(wa::dynafsi, 3 * s - 1),
+                           wareal(wa::dynafsi, 3 * s)};
+      Cardline c;
+      for (double x : v) {
+        if (x == unsetreal) c.empty();
+        else nfield(c, x);
+      }
+      c.put();
+    }
+  }
+  hxint groups = std::max(o.nfgnsidcount, o.nfgcidcount);
+  if (groups > 10) {
+    putmsgtext(" warning - only " + fmti(10, 2) + " wiil be written");
+    groups = 10;
+  }
+  for (hxint g = 0; g < groups; ++g) {
+    deckput("*DATABASE_NODAL_FORCE_GROUP");
+    Cardline c;
+    for (double x : {o.nfgnsid[g], o.nfgcid[g]}) {
+      if (x == unsetreal) c.empty();
+      else nfield(c, x);
+    }
+    c.put();
+  }
+  if (o.sprfgiven != 0) {
+    deckput("*DATABASE_SPRING_FORWARD");
+    Cardline().i(o.sprftype).put();
+  }
+  if (d.superpl > 0.0) {
+    deckput("*DATABASE_SUPERPLASTIC_FORMING");
+    Cardline().r(d.superpl).put();
+  }
+}
+
+}  // namespace hx

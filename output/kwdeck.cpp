@@ -1,0 +1,358 @@
+// The LS-DYNA keyword deck: see kwdeck.h.
+//
+// The driver calls every card group in the deck's fixed order; the groups
+// whose commands are not built yet are first forms with nothing to write
+// (output/kwgroups). It owns the deck-wide counters and numbers the element
+// kinds around their groups.
+#include "output/kwdeck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/runreset.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/wordops.h"
+#include "core/workspace.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "merge/dynaopts.h"
+#include "merge/loadcurves.h"
+#include "merge/mergecmds.h"
+#include "merge/nodetable.h"
+#include "merge/planes.h"
+#include "output/cardtext.h"
+#include "output/kwcontrol.h"
+#include "output/kwgroups.h"
+#include "output/kwmats.h"
+#include "output/setcards.h"
+#include "output/solidcards.h"
+#include "output/symmtab.h"
+#include "output/writers.h"
+#include "part/exclparts.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+namespace {
+
+const bool reset = runreset([] { output::kwstate = Kwdeck{}; });
+
+// LS-DYNA translation and rotation codes of three constraint flags.
+constexpr hxint dofcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
+
+hxint nodecode(hxint m) {
+  const Kwdeck& k = output::kwstate;
+  return m >= 1 && m <= k.n ? waint(wa::work7, nodecolpos(k.n, Nodecol::code, m)) : 0;
+}
+
+void keywordline() {
+  const hxint j = dynactl().lsnwds;
+  deckput(j > 0 ? "*KEYWORD " + std::to_string(j) + "000000" : std::string("*KEYWORD"));
+  const Titles& t = titles;
+  const std::size_t len = trimlen(t.output, 80);
+  if (len > 0) {
+    deckput("*TITLE");
+    deckput(std::string_view(t.output, len));
+  }
+}
+
+// A plane found by the node group: appended once, its node count raised.
+void foundplane(hxint ord, bool first) {
+  Kwdeck& k = output::kwstate;
+  const hxint plane = symmplane(ord);
+  const auto it = std::find(k.foundplanes.begin(), k.foundplanes.end(), ord);
+  if (it == k.foundplanes.end()) {
+    if (k.foundplanes.size() < 100) k.foundplanes.push_back(ord);
+    if (plane > 0) setplanenodecount(plane, 1);
+  } else if (plane > 0 && !first) {
+    setplanenodecount(plane, planetable.plane[plane].nodecount + 1);
+  }
+}
+
+// The node line: identifier, coordinates in free format, the two codes; a
+// coordinate too long for the 80 columns takes the exponent form.
+void nodeline(hxint id, const double p[3], hxint tc, hxint rc) {
+  // One buffer for every line: no allocation per node.
+  static std::string line;
+  line.clear();
+  inttext(line, id);
+  for (int a = 0; a < 3; ++a) {
+    line += ',';
+    realtext(line, p[a]);
+  }
+  if (line.size() + 20 > deckcols) {
+    line.clear();
+    inttext(line, id);
+    for (int a = 0; a < 3; ++a) {
+      char f14[16];
+      fielde(f14, 14, p[a], 7);
+      line += ',';
+      line.append(f14, 14);
+    }
+  }
+  line += ',';
+  inttext(line, tc);
+  line += ',';
+  inttext(line, rc);
+  deckput(line);
+}
+
+void nodegroup() {
+  Kwdeck& k = output::kwstate;
+  const hxint n = k.n;
+  kwheading("NODES");
+  kwcomment(2, -1);
+  deckput("*NODE");
+  deckidstart(Idkind::node);
+  k.order.assign(static_cast<std::size_t>(n + 1), 0);
+  for (hxint p = 1; p <= planetable.count; ++p) setplanenodecount(p, 0);
+  hxint c = 0;
+  const double zt = coordtol.zerotol;
+  const hxint parts = parmget(parm::nparts);
+  for (hxint p = 1; p <= parts; ++p) {
+    const bool excluded = partexcluded(p);
+    const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
+    const hxint last = std::min(partint(p, Partint::lastnode), n);
+    for (hxint j = first; j <= last; ++j) {
+      const hxint m = kwmerged(j);
+      if (m <= c) continue;
+      ++c;
+      k.order[c] = j;
+      if (excluded) {
+        (void)deckid(Idkind::node, c);
+        continue;
+      }
+      hxint f[6];
+      octunpack6(f, nodecode(m));
+      double raw[3], p3[3];
+      for (int a = 0; a < 3; ++a) {
+        raw[a] = kwcoord(j, a);
+        p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
+      }
+      hxint list[symmlistmax], np = 0;
+      symmonplanes(raw[0], raw[1], raw[2], list, np);
+      if (np > 0) {
+        const hxint r = symmcombine(p3[0], p3[1], p3[2], list, np, f);
+        for (hxint q = 0; q < std::abs(r); ++q) foundplane(list[q], false);
+      }
+      nodeline(deckid(Idkind::node, c), p3, dofcode[4 * f[0] + 2 * f[1] + f[2]],
+               dofcode[4 * f[3] + 2 * f[4] + f[5]]);
+    }
+  }
+  k.nmerged = c;
+}
+
+// The node sets of the sliding boundary planes: one set for each plane that
+// the node group found with at least two nodes on it.
+void slidingplanesets() {
+  Kwdeck& k = output::kwstate;
+  if (k.foundplanes.empty()) return;
+  kwheading("NODE SETS FOR SLIDING BOUNDARY PLANES");
+  const std::vector<hxint> names = nsetnumnames();
+  const double zt = coordtol.zerotol;
+  for (hxint ord : k.foundplanes) {
+    const hxint plane = symmplane(ord);
+    if (plane <= 0 || planetable.plane[plane].nodecount < 2) continue;
+    deckput("*SET_NODE_LIST");
+    std::string line;
+    intcol(line, nsetid(0, names), 8);
+    for (int q = 0; q < 4; ++q) {
+      line += ' ';
+      realfield10(line, 0.0);
+    }
+    deckpacked(line);
+    std::vector<hxint> batch;
+    auto flush = [&] {
+      if (batch.empty()) return;
+      std::string card;
+      for (std::size_t q = 0; q < batch.size(); ++q) {
+        if (q > 0) card += ' ';
+        intcol(card, deckid(Idkind::node, batch[q]), 8);
+      }
+      deckpacked(card);
+      batch.clear();
+    };
+    hxint count = 0;
+    for (hxint j = 1; j <= k.n; ++j) {
+      const hxint m = kwmerged(j);
+      if (m <= count) continue;
+      ++count;
+      hxint f[6];
+      octunpack6(f, nodecode(m));
+      double raw[3], p3[3];
+      for (int a = 0; a < 3; ++a) {
+        raw[a] = kwcoord(j, a);
+        p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
+      }
+      hxint list[symmlistmax], np = 0;
+      symmonplanes(raw[0], raw[1], raw[2], list, np);
+      if (np == 0) continue;
+      const hxint r = symmcombine(p3[0], p3[1], p3[2], list, np, f);
+      if (std::find(list, list + std::abs(r), ord) == list + std::abs(r)) continue;
+      batch.push_back(m);
+      if (batch.size() == 8) flush();
+    }
+    // The failure nodes on the plane would follow here: no failure node is defined.
+    flush();
+  }
+}
+
+// The thermal loads: the thermal-effects option decides, once set by the
+// temperature flags.
+void thermalloads() {
+  Dynaopt& o = dynaoptset();
+  if (o.teo == -9999) thermvarcards();
+  else if (o.teo == -2) thermconstcards();
+}
+
+// The elements of a material without an LS-DYNA definition have no *PART card.
+void undefinedmaterials() {
+  const Kwdeck& k = output::kwstate;
+  for (hxint m = 1; m < static_cast<hxint>(k.matused.size()); ++m)
+    if (k.matused[m] != 0 && kwmatmodel(m) < 1)
+      putmsgtext(" warning - material " + fmti(m, 8) +
+                 " has no LS-DYNA material definition: its *PART card is not written");
+}
+
+}  // namespace
+
+hxint kwmerged(hxint i) { return waint(wa::work7, nodecolpos(output::kwstate.n, Nodecol::merged, i)); }
+double kwcoord(hxint i, int a) { return wareal(wa::work7, nodecolpos(output::kwstate.n, coordcol(a), i)); }
+
+void kwdeck(hxint n) {
+  Kwdeck& k = output::kwstate;
+  k = Kwdeck{};
+  k.n = n;
+  kwgroupsreset();
+  deckidreset();
+  // 1-5: set names and identifiers, discrete counts, constraints, body loads.
+  setnamecount();
+  const hxint ones[6] = {1, 1, 1, 1, 1, 1};
+  setidreset(ones);
+  (void)discretecount();
+  (void)ncond26sum();
+  const Dynaopt& o = dynaopt();
+  const double body[6] = {o.gravx, o.gravy, o.gravz, o.avelx, o.avely, o.avelz};
+  for (int q = 0; q < 6; ++q) k.bodyflags[q] = body[q] != 0.0 ? 1 : 0;
+  k.beampartid = matnums.maxmatno;
+  k.curves = nlcrv;
+  // 6-16: header, controls, materials, verbatim lines, integration rules.
+  putmsgtext(" creating LS-DYNA KEYWORD input deck");
+  keywordline();
+  kwcomment(34, -1);
+  kwcontrol();
+  kwdamping();
+  kwdatabase();
+  if (dynactl().stagecount != 0) stagedcards();
+  kwmatsect(k.curves);
+  decktext();
+  integrationcards();
+  // 17-26: nodes and what follows them.
+  nodegroup();
+  interpcards();
+  failnodecards();
+  extranodelines();
+  deckidfreeze(Idkind::node);
+  chzcopynodes();
+  springbackcard();
+  k.nodesets = static_cast<hxint>(k.foundplanes.size());
+  slidingplanesets();
+  boxcards();
+  kwalesmooth();
+  // 27-35: elements.
+  deckidstart(Idkind::solid);
+  solidcards(0);
+  deckidfreeze(Idkind::solid);
+  deckidstart(Idkind::shell);
+  shellcards();
+  deckidfreeze(Idkind::shell);
+  deckidstart(Idkind::tshell);
+  solidcards(1);
+  deckidfreeze(Idkind::tshell);
+  sphcards();
+  spherecards();
+  deckidstart(Idkind::beam);
+  beamcards();
+  deckidfreeze(Idkind::beam);
+  ++k.sections;
+  deckidstart(Idkind::solid);
+  solidcards(2);
+  tet10cards();
+  deckidfreeze(Idkind::solid);
+  if (deckstate.failed != 0) return;
+  savesegcards();
+  // 36-60: boundaries, temperatures, loads, motions, walls, constraints.
+  spclocalcards();
+  fluxbccards();
+  convbccards();
+  radbccards();
+  momentumcards();
+  inittempcards();
+  bndtempcards();
+  if (dynadb().nheatgen > 0) heatgencards();
+  sphsymmcards();
+  slideplanecards();
+  symmspcsets();
+  symmspcnodes();
+  syfcards();
+  tshellmap(k.tshellmarks);
+  for (hxint which = 1; which <= 5; ++which) thblocks(which);
+  if (dynactl().ndensdepth > 0) densitydepthcards();
+  brodecards();
+  xsectioncards();
+  loadcurvecards();
+  const Dynadb& db = dynadb();
+  if (db.nloadnode[0] + db.nloadnode[1] + db.nloadnode[2] > 0) nodeloadcards();
+  pressurecards();
+  motioncards();
+  rigidwallcards();
+  nodeconstrcards();
+  spotweldcards();
+  nodalrigidcards();
+  initvelcards();
+  dupvelcards();
+  // 61-79: contacts, constraints, body loads, discrete elements, sets.
+  contactcards();
+  rebarcontact();
+  spotweldbeams();
+  tiedfailcards();
+  rigidmergecards();
+  extranodecards();
+  jointcards();
+  bodyloadcards(k.bodyflags);
+  detonationcards();
+  tracercards();
+  (void)sdorientbuild();
+  discretecards();
+  if (db.ncompanion2 > 0) {
+    fibergroups();
+    fibertie();
+  }
+  nonreflcards();
+  thermalloads();
+  if (walen(wa::slavemaster) > 0) shelltosolidcards();
+  std::vector<hxint> nodetable(static_cast<std::size_t>(n + 1), 0);
+  for (hxint j = 1; j <= n; ++j) nodetable[static_cast<std::size_t>(j)] = kwmerged(j);
+  hxint written = 0;
+  std::vector<hxint> ids;
+  nodesetcards(written, nodetable, ids);
+  facesetcards(written, nodetable);
+  elemsetcards(written, 5);
+  elemsetcards(written, 1);
+  tshellmap(k.tshellmarks);
+  solidsetcards(written, k.tshellmarks, 2);
+  solidsetcards(written, k.tshellmarks, -2);
+  tiebreakcards();
+  tractioncards();
+  undefinedmaterials();
+  kwunwritten();
+  deckput("*END");
+}
+
+}  // namespace hx

@@ -1,0 +1,47 @@
+// The LS-DYNA keyword deck (output code 9): the driver that writes every card
+// group from "*KEYWORD" to "*END" in its fixed order, with the node group and
+// the node sets of the sliding boundary planes, and the deck-wide state the
+// card writers share.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// What the card writers of one deck share: the merged node data (work array
+// 7 as the output dispatcher leaves it: x, y, z and the merged number by
+// node index, the constraint code by merged number), the output order list
+// (entry k the node index of the k-th merged node), the deck-wide counters
+// and the thick-shell map of the 8-node bricks.
+struct Kwdeck {
+  hxint n = 0;                 // node indices
+  hxint nmerged = 0;           // merged nodes written
+  std::vector<hxint> order;    // from 1: node index of each merged number
+  std::vector<hxint> foundplanes;  // symmetry planes (ordinals) the node group found
+  std::vector<char> matused;   // materials that elements name
+  std::vector<std::int64_t> tshellmarks;
+  hxint nodesets = 0, segsets = 0, partsets = 0, csys = 0, shellsets = 0, vectors = 0;
+  hxint beamsets = 0, solidsets = 0, tshellsets = 0;
+  hxint beampartid = 0;        // parts, sections and materials the deck creates, above it
+  hxint sections = 0;
+  hxint curves = 0;            // the load curves and the curve tables the deck writes
+  hxint nextextra = 0;         // the next extra node number
+  hxint bodyflags[6] = {};     // x, y, z accelerations and angular velocities given
+};
+namespace output {
+inline Kwdeck kwstate;  // the mutable instance: output/ only
+}
+inline const Kwdeck& kwstate = output::kwstate;
+
+// The merged number of node index i.
+hxint kwmerged(hxint i);
+// Coordinate a (0..2) of node index i.
+double kwcoord(hxint i, int a);
+
+// Writes the keyword deck for the n node indices of work array 7.
+void kwdeck(hxint n);
+
+}  // namespace hx

@@ -1,0 +1,114 @@
+// The first forms of the keyword deck's card groups: see kwgroups.h.
+#include "output/kwgroups.h"
+
+#include <string>
+
+#include "core/scratchrec.h"
+#include "input/message.h"
+#include "merge/dynaopts.h"
+#include "part/meshcounts.h"
+
+namespace hx {
+
+Discretecounts discretecount() { return {}; }
+hxint ncond26sum() { return 0; }
+hxint sdorientbuild() { return 0; }
+
+void kwdamping() {}
+void stagedcards() {}
+void integrationcards() {}
+void interpcards() {}
+void failnodecards() {}
+void extranodelines() {}
+void chzcopynodes() {}
+void springbackcard() {}
+void boxcards() {}
+void kwalesmooth() {}
+void shellcards() {}
+void sphcards() {}
+void spherecards() {}
+void beamcards() {}
+void savesegcards() {}
+void spclocalcards() {}
+void fluxbccards() {}
+void convbccards() {}
+void radbccards() {}
+void momentumcards() {}
+void inittempcards() {}
+void bndtempcards() {}
+void heatgencards() {}
+void sphsymmcards() {}
+void slideplanecards() {}
+void symmspcsets() {}
+void symmspcnodes() {}
+void syfcards() {}
+void thblocks(hxint) {}
+void densitydepthcards() {}
+void brodecards() {}
+void xsectioncards() {}
+void loadcurvecards() {}
+void nodeloadcards() {}
+void pressurecards() {}
+void motioncards() {}
+void rigidwallcards() {}
+void nodeconstrcards() {}
+void spotweldcards() {}
+void nodalrigidcards() {}
+void initvelcards() {}
+void dupvelcards() {}
+void contactcards() {}
+void rebarcontact() {}
+void spotweldbeams() {}
+void tiedfailcards() {}
+void rigidmergecards() {}
+void extranodecards() {}
+void jointcards() {}
+void bodyloadcards(const hxint*) {}
+void detonationcards() {}
+void tracercards() {}
+void discretecards() {}
+void fibergroups() {}
+void fibertie() {}
+void nonreflcards() {}
+void thermvarcards() {}
+void thermconstcards() {}
+void shelltosolidcards() {}
+void tiebreakcards() {}
+void tractioncards() {}
+
+void kwgroupsreset() {}
+
+namespace {
+
+void notwritten(const char* what) {
+  putmsgtext(std::string(" warning - ") + what + " are not written to the LS-DYNA keyword deck yet");
+}
+
+}  // namespace
+
+void kwunwritten() {
+  if (mesh.nshell4 + mesh.nshell8 > 0) notwritten("shell elements");
+  if (mesh.nbeam2 + mesh.nbeam3 > 0) notwritten("beam elements");
+  // Nodal-condition records: the construction stages of the material
+  // options (kinds 67 to 69) and every other kind.
+  bool stages = dynactl().stagecount != 0, conditions = false;
+  hxint rec[10];
+  scrncrew();
+  for (hxint k = 0; k < scrstate.nc.count; ++k) {
+    scrncget(rec);
+    if (rec[Ncw::kind] >= 67 && rec[Ncw::kind] <= 69) stages = true;
+    else conditions = true;
+  }
+  if (conditions) notwritten("nodal conditions");
+  if (stages) notwritten("the construction stages");
+  bool faces = false;
+  scrfc4rew();
+  hxint f[17];
+  for (hxint k = 0; k < scrstate.fc4.count && !faces; ++k) {
+    scrfc4get(f);
+    faces = f[Fc4w::mat] <= 0;
+  }
+  if (faces) notwritten("face conditions");
+}
+
+}  // namespace hx

@@ -1,0 +1,95 @@
+// The card groups of the LS-DYNA keyword deck whose writers are first forms:
+// the commands that would give them data (conditions, loads, contacts,
+// constraints, discrete elements, beams, shells, thermal data, cross
+// sections, cohesive zones ...) are not built yet, so each group's list is
+// empty and the writer writes nothing. Where the mesh nevertheless holds
+// data that a first form cannot write (shell or beam elements, nodal or face
+// condition records, construction stages), the writer says so with a
+// warning: the deck is written without it, never silently.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The counts the deck driver takes before its groups (the fixed-format
+// writers' services): the spring and damper numbering with the discrete
+// material, element and mass counts, and the local nodal constraints.
+struct Discretecounts {
+  hxint materials = 0, elements = 0, masses = 0;
+};
+Discretecounts discretecount();
+hxint ncond26sum();
+// The spring and damper orientations of the discrete elements: their count.
+hxint sdorientbuild();
+
+// Groups of the deck, in the driver's order.
+void kwdamping();
+void stagedcards();
+void integrationcards();
+void interpcards();
+void failnodecards();
+void extranodelines();
+void chzcopynodes();
+void springbackcard();
+void boxcards();
+void kwalesmooth();
+void shellcards();
+void sphcards();
+void spherecards();
+void beamcards();
+void savesegcards();
+void spclocalcards();
+void fluxbccards();
+void convbccards();
+void radbccards();
+void momentumcards();
+void inittempcards();
+void bndtempcards();
+void heatgencards();
+void sphsymmcards();
+void slideplanecards();
+void symmspcsets();
+void symmspcnodes();
+void syfcards();
+void thblocks(hxint which);
+void densitydepthcards();
+void brodecards();
+void xsectioncards();
+void loadcurvecards();
+void nodeloadcards();
+void pressurecards();
+void motioncards();
+void rigidwallcards();
+void nodeconstrcards();
+void spotweldcards();
+void nodalrigidcards();
+void initvelcards();
+void dupvelcards();
+void contactcards();
+void rebarcontact();
+void spotweldbeams();
+void tiedfailcards();
+void rigidmergecards();
+void extranodecards();
+void jointcards();
+void bodyloadcards(const hxint flags[6]);
+void detonationcards();
+void tracercards();
+void discretecards();
+void fibergroups();
+void fibertie();
+void nonreflcards();
+void thermvarcards();
+void thermconstcards();
+void shelltosolidcards();
+void tiebreakcards();
+void tractioncards();
+
+// The warnings of one deck: the condition records and elements that no
+// writer of the deck takes yet. Called once, after the last group.
+void kwunwritten();
+// Forgets the warnings given, at the start of each deck.
+void kwgroupsreset();
+
+}  // namespace hx

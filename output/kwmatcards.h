@@ -1,0 +1,30 @@
+// What the files of the keyword deck's material section share: the material
+// words, the element class and the steps that the section driver calls in
+// turn (the data cards of the models, the section block).
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Header word k and parameter word k of material l.
+hxint kwh(hxint l, hxint k);
+double kww(hxint l, hxint k);
+// The two integer readings of a real word: halves away from zero, and the
+// word plus one half truncated toward zero.
+hxint kwnearest(double v);
+hxint kwhalfup(double v);
+
+// The element classes of the section (from header word 3).
+namespace kwclass {
+inline constexpr hxint solid = 0, beam = 1, shell = 2, tshell = 3, sph = 5;
+}  // namespace kwclass
+
+// The data cards of material l (not imported): the load-curve check, then
+// the cards of its model. Models without a branch write none.
+void kwmatdata(hxint model, hxint l, bool variant, hxint cls);
+
+// The section block of material l; the section id it wrote (l), or 0.
+hxint kwsection(hxint l, hxint model, bool imported);
+
+}  // namespace hx

@@ -1,0 +1,27 @@
+// The solid element cards of the keyword deck: the 8-node bricks as
+// "*ELEMENT_SOLID" (mode 0) or "*ELEMENT_TSHELL" (mode 1) with their
+// degenerate shapes put in the order the deck expects, the 20-node bricks as
+// "*ELEMENT_SOLID_H20" or "*ELEMENT_SOLID_27" (mode 2), the 20-node bricks
+// that collapse to quadratic tetrahedra as ten-node "*ELEMENT_SOLID" cards,
+// and the thick-shell map of the 8-node bricks.
+//
+// Identifiers: solids and thick shells number their own ordinals; the
+// 20-node bricks and the ten-node tetrahedra follow all the 8-node bricks
+// (local numbers from the brick count on), so that no identifier repeats,
+// and a brick that collapses to a tetrahedron is written once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+void solidcards(hxint mode);
+void tet10cards();
+// Bit k (from 0) set for the k+1-th 8-node brick (positive material and
+// first node) whose material is a thick-shell material.
+void tshellmap(std::vector<std::int64_t>& marks);
+
+}  // namespace hx

@@ -1,0 +1,213 @@
+// A reader of LS-DYNA keyword decks for the tests, written apart from the
+// deck writer and sharing no code with it: it reads the cards back, checks
+// the columns, the identifiers and the connectivity, and measures the
+// volume of every solid element.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hxtest {
+
+struct Deck {
+  struct Node {
+    double x, y, z;
+    int tc, rc;
+  };
+  std::map<long, Node> nodes;
+  std::map<long, std::pair<long, std::vector<long>>> solids;  // id: part, nodes
+  std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
+  std::set<long> mats, sections, hourglasses;
+  std::vector<std::string> keywords;  // in order
+  std::vector<std::string> errors;    // what the checks found
+
+  double volume(long id) const;
+};
+
+namespace deckread {
+
+inline std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> f;
+  if (line.find(',') == std::string::npos) {
+    // Fixed columns of eight.
+    for (std::size_t p = 0; p < line.size(); p += 8) f.push_back(line.substr(p, 8));
+  } else {
+    std::string cur;
+    for (char c : line) {
+      if (c == ',') {
+        f.push_back(cur);
+        cur.clear();
+      } else {
+        cur += c;
+      }
+    }
+    f.push_back(cur);
+  }
+  for (std::string& s : f) {
+    const auto a = s.find_first_not_of(' ');
+    s = a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+  }
+  return f;
+}
+
+inline long num(const std::string& s, std::vector<std::string>& errors) {
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0') errors.push_back("not an integer: '" + s + "'");
+  return v;
+}
+
+inline double real(const std::string& s, std::vector<std::string>& errors) {
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (s.empty() || *end != '\0') errors.push_back("not a real: '" + s + "'");
+  return v;
+}
+
+}  // namespace deckread
+
+// Reads the deck text; Deck::errors lists whatever broke the format.
+inline Deck readdeck(const std::string& text) {
+  using namespace deckread;
+  Deck d;
+  std::istringstream in(text);
+  std::string line, key;
+  std::vector<std::string> lines;
+  while (std::getline(in, line)) lines.push_back(line);
+  if (lines.empty() || lines.front() != "*KEYWORD") d.errors.push_back("no *KEYWORD first");
+  if (lines.empty() || lines.back() != "*END") d.errors.push_back("no *END last");
+  std::size_t partline = 0;
+  std::vector<long> pending;  // a 20-node element being read
+  long pendid = 0, pendpart = 0;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& l = lines[k];
+    if (l.size() > 80) d.errors.push_back("line " + std::to_string(k + 1) + " passes column 80");
+    if (l.empty() || l[0] == '$') continue;
+    if (l[0] == '*') {
+      key = l;
+      d.keywords.push_back(l);
+      partline = 0;
+      continue;
+    }
+    const auto f = split(l);
+    if (key == "*NODE") {
+      if (f.size() != 6) {
+        d.errors.push_back("node card with " + std::to_string(f.size()) + " fields");
+        continue;
+      }
+      const long id = num(f[0], d.errors);
+      if (d.nodes.count(id) != 0) d.errors.push_back("node " + std::to_string(id) + " twice");
+      d.nodes[id] = {real(f[1], d.errors), real(f[2], d.errors), real(f[3], d.errors),
+                     static_cast<int>(num(f[4], d.errors)), static_cast<int>(num(f[5], d.errors))};
+    } else if (key == "*ELEMENT_SOLID" || key == "*ELEMENT_SOLID_H20") {
+      const bool h20 = key != "*ELEMENT_SOLID";
+      std::vector<long> v;
+      for (const std::string& s : f)
+        if (!s.empty()) v.push_back(num(s, d.errors));
+      if (!h20 && pendid != 0) {  // the node card of a ten-node tetrahedron
+        if (v.size() != 10) d.errors.push_back("bad tetrahedron card");
+        if (d.solids.count(pendid) != 0) d.errors.push_back("solid " + std::to_string(pendid) + " twice");
+        d.solids[pendid] = {pendpart, v};
+        pendid = 0;
+        continue;
+      }
+      if (!h20 && v.size() == 10) {
+        if (d.solids.count(v[0]) != 0) d.errors.push_back("solid " + std::to_string(v[0]) + " twice");
+        d.solids[v[0]] = {v[1], std::vector<long>(v.begin() + 2, v.end())};
+        continue;
+      }
+      if (!h20 && v.size() == 2) {  // a ten-node tetrahedron: its nodes follow
+        pendid = v[0];
+        pendpart = v[1];
+        continue;
+      }
+      if (h20 && v.size() == 2 && pending.empty() && pendid == 0) {
+        pendid = v[0];
+        pendpart = v[1];
+        continue;
+      }
+      pending.insert(pending.end(), v.begin(), v.end());
+      if (pending.size() == 20) {
+        if (d.solids.count(pendid) != 0) d.errors.push_back("solid " + std::to_string(pendid) + " twice");
+        d.solids[pendid] = {pendpart, pending};
+        pending.clear();
+        pendid = 0;
+      }
+    } else if (key == "*PART") {
+      if (++partline == 2) {
+        std::array<long, 8> p{};
+        if (f.size() != 8) d.errors.push_back("part card with " + std::to_string(f.size()) + " fields");
+        for (std::size_t q = 0; q < 8 && q < f.size(); ++q) p[q] = num(f[q], d.errors);
+        d.parts[p[0]] = p;
+      }
+    } else if (key.rfind("*MAT_", 0) == 0) {
+      if (++partline == 1) d.mats.insert(num(f[0], d.errors));
+    } else if (key == "*SECTION_SOLID") {
+      if (++partline == 1) d.sections.insert(num(f[0], d.errors));
+    } else if (key == "*HOURGLASS") {
+      if (++partline == 1) d.hourglasses.insert(num(f[0], d.errors));
+    }
+  }
+  // Connectivity and the cards that each *PART names.
+  for (const auto& [id, e] : d.solids) {
+    for (long n : e.second)
+      if (d.nodes.count(n) == 0) d.errors.push_back("solid " + std::to_string(id) + " names no node " + std::to_string(n));
+    if (d.parts.count(e.first) == 0) d.errors.push_back("solid " + std::to_string(id) + " names no part");
+  }
+  for (const auto& [id, p] : d.parts) {
+    if (p[1] != 0 && d.sections.count(p[1]) == 0) d.errors.push_back("part names a missing section");
+    if (d.mats.count(p[2]) == 0) d.errors.push_back("part names a missing material");
+    if (p[4] != 0 && d.hourglasses.count(p[4]) == 0) d.errors.push_back("part names a missing hourglass card");
+  }
+  return d;
+}
+
+// The volume of an 8-node solid: 24 tetrahedra over the face centres and
+// the centroid, so that warped and collapsed faces count right.
+inline double Deck::volume(long id) const {
+  const auto& e = solids.at(id).second;
+  if (e.size() == 10) {  // a tetrahedron: its four corners
+    const Node &a = nodes.at(e[0]), &b = nodes.at(e[1]), &c = nodes.at(e[2]), &d = nodes.at(e[3]);
+    const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, v[3] = {c.x - a.x, c.y - a.y, c.z - a.z},
+                 w[3] = {d.x - a.x, d.y - a.y, d.z - a.z};
+    return (w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) +
+            w[2] * (u[0] * v[1] - u[1] * v[0])) / 6.0;
+  }
+  std::array<std::array<double, 3>, 8> p{};
+  for (int k = 0; k < 8; ++k) {
+    const Node& n = nodes.at(e[static_cast<std::size_t>(k)]);
+    p[static_cast<std::size_t>(k)] = {n.x, n.y, n.z};
+  }
+  static constexpr int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                      {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  std::array<double, 3> c{};
+  for (const auto& q : p)
+    for (int a = 0; a < 3; ++a) c[a] += q[a] / 8.0;
+  double v = 0.0;
+  for (const auto& f : faces) {
+    std::array<double, 3> fc{};
+    for (int k = 0; k < 4; ++k)
+      for (int a = 0; a < 3; ++a) fc[a] += p[f[k]][a] / 4.0;
+    for (int k = 0; k < 4; ++k) {
+      const auto& a = p[f[k]];
+      const auto& b = p[f[(k + 1) % 4]];
+      // Tetrahedron (c, a, b, fc), a to b counter-clockwise seen from outside.
+      const double u[3] = {a[0] - c[0], a[1] - c[1], a[2] - c[2]};
+      const double w[3] = {b[0] - c[0], b[1] - c[1], b[2] - c[2]};
+      const double t[3] = {fc[0] - c[0], fc[1] - c[1], fc[2] - c[2]};
+      v -= (t[0] * (w[1] * u[2] - w[2] * u[1]) + t[1] * (w[2] * u[0] - w[0] * u[2]) +
+            t[2] * (w[0] * u[1] - w[1] * u[0])) / 6.0;
+    }
+  }
+  return v;
+}
+
+}  // namespace hxtest
