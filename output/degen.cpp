@@ -55,7 +55,10 @@ double triple(const double a[3], const double b[3], const double c[3], const dou
   return t[0] + t[1] + t[2];
 }
 
-double jac(const Nodexyz& xyz, const hxint* c) {
+
+}  // namespace
+
+double nodejac(const Nodexyz& xyz, const hxint* c) {
   double x[8], y[8], z[8];
   for (int k = 0; k < 8; ++k) {
     double p[3];
@@ -66,8 +69,6 @@ double jac(const Nodexyz& xyz, const hxint* c) {
   }
   return hexcentrejac(x, y, z);
 }
-
-}  // namespace
 
 const std::array<Hexcase, 24>& hexrot() {
   static const std::array<Hexcase, 24> r = buildrot();
@@ -184,7 +185,7 @@ hxint degencore(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[2
       J = centroidmeasure(xyz, t1, t2, 3);
       if (J == 0.0) return 0;
     } else {
-      J = jac(xyz, c);
+      J = nodejac(xyz, c);
       if (J == 0.0 && output::elvotest) return 0;
     }
     int tri1[3] = {1, 2, 3}, tri2[3] = {5, 6, 7};
@@ -238,7 +239,7 @@ hxint degencore(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[2
   }
 
   if (j == 8) {
-    const double m = q ? centroidmeasure(xyz, nodes, nodes + 4, 4) : jac(xyz, nodes);
+    const double m = q ? centroidmeasure(xyz, nodes, nodes + 4, 4) : nodejac(xyz, nodes);
     if (m < 0.0) {
       for (int k = 0; k < 4; ++k) std::swap(out[k], out[4 + k]);
       // Bottom and top mid-sides: canonical 9-12 and 17-20, stored 9-12 and 13-16.
@@ -301,7 +302,7 @@ double jac8(const Nodexyz& xyz, std::initializer_list<hxint> c) {
   hxint n[8];
   int k = 0;
   for (hxint v : c) n[k++] = v;
-  return jac(xyz, n);
+  return nodejac(xyz, n);
 }
 
 std::vector<hxint> sortedset(const hxint* v, int n) {
@@ -602,7 +603,7 @@ void elemshape(hxint shape, const hxint* nodes, hxint count, const Nodexyz& xyz,
   bool valid = true;
   auto swapn = [&](int a, int b) { std::swap(work[a - 1], work[b - 1]); };
   if (t == eshape::hexa) {
-    const double J = jac(xyz, work);
+    const double J = nodejac(xyz, work);
     if (J == 0.0) valid = false;
     if (J < 0.0) {
       for (int k = 1; k <= 4; ++k) swapn(k, k + 4);

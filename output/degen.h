@@ -33,6 +33,9 @@ struct Nodexyz {
   virtual void at(hxint node, double p[3]) const = 0;
 };
 
+// The centre Jacobian of the hexahedron of the eight nodes c.
+double nodejac(const Nodexyz& xyz, const hxint* c);
+
 // Classifies the stored hexahedron nodes (8 nodes for order 1, 20 for
 // order 2): the node count of the shape found (4/10, 5/13, 6/15, 8/20; 0
 // not classified), its nodes in canonical order in out, flipped 1 when the

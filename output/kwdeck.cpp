@@ -103,6 +103,30 @@ void nodeline(hxint id, const double p[3], hxint tc, hxint rc) {
   deckput(line);
 }
 
+// The constraint codes, written coordinates and symmetry planes of node j
+// (merged number m): coordinates within the zero tolerance become 0, and a
+// node on symmetry planes takes their combined codes; r: the planes kept at
+// the front of list.
+struct Nodeplanes {
+  hxint f[6];
+  double p3[3];
+  hxint list[symmlistmax];
+  hxint np = 0;
+  hxint r = 0;
+};
+Nodeplanes nodeplanes(hxint j, hxint m, double zt) {
+  Nodeplanes n;
+  octunpack6(n.f, nodecode(m));
+  double raw[3];
+  for (int a = 0; a < 3; ++a) {
+    raw[a] = kwcoord(j, a);
+    n.p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
+  }
+  symmonplanes(raw[0], raw[1], raw[2], n.list, n.np);
+  if (n.np > 0) n.r = symmcombine(n.p3[0], n.p3[1], n.p3[2], n.list, n.np, n.f);
+  return n;
+}
+
 void nodegroup() {
   Kwdeck& k = output::kwstate;
   const hxint n = k.n;
@@ -128,20 +152,10 @@ void nodegroup() {
         (void)deckid(Idkind::node, c);
         continue;
       }
-      hxint f[6];
-      octunpack6(f, nodecode(m));
-      double raw[3], p3[3];
-      for (int a = 0; a < 3; ++a) {
-        raw[a] = kwcoord(j, a);
-        p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
-      }
-      hxint list[symmlistmax], np = 0;
-      symmonplanes(raw[0], raw[1], raw[2], list, np);
-      if (np > 0) {
-        const hxint r = symmcombine(p3[0], p3[1], p3[2], list, np, f);
-        for (hxint q = 0; q < std::abs(r); ++q) foundplane(list[q], false);
-      }
-      nodeline(deckid(Idkind::node, c), p3, dofcode[4 * f[0] + 2 * f[1] + f[2]],
+      const Nodeplanes np = nodeplanes(j, m, zt);
+      for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
+      const hxint* f = np.f;
+      nodeline(deckid(Idkind::node, c), np.p3, dofcode[4 * f[0] + 2 * f[1] + f[2]],
                dofcode[4 * f[3] + 2 * f[4] + f[5]]);
     }
   }
@@ -183,18 +197,9 @@ void slidingplanesets() {
       const hxint m = kwmerged(j);
       if (m <= count) continue;
       ++count;
-      hxint f[6];
-      octunpack6(f, nodecode(m));
-      double raw[3], p3[3];
-      for (int a = 0; a < 3; ++a) {
-        raw[a] = kwcoord(j, a);
-        p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
-      }
-      hxint list[symmlistmax], np = 0;
-      symmonplanes(raw[0], raw[1], raw[2], list, np);
-      if (np == 0) continue;
-      const hxint r = symmcombine(p3[0], p3[1], p3[2], list, np, f);
-      if (std::find(list, list + std::abs(r), ord) == list + std::abs(r)) continue;
+      const Nodeplanes np = nodeplanes(j, m, zt);
+      const hxint* end = np.list + std::abs(np.r);
+      if (np.np == 0 || std::find(np.list, end, ord) == end) continue;
       batch.push_back(m);
       if (batch.size() == 8) flush();
     }

@@ -135,17 +135,7 @@ void solidcards(hxint mode) {
       for (int q = 0; q < 8; ++q)
         if (std::find(dn, dn + d, nd[q]) == dn + d) dn[d++] = nd[q];
       bool degen = false;
-      auto jac = [&](const hxint* c8) {
-        double x[8], y[8], z[8];
-        for (int q = 0; q < 8; ++q) {
-          double pt[3];
-          xyz.at(c8[q], pt);
-          x[q] = pt[0];
-          y[q] = pt[1];
-          z[q] = pt[2];
-        }
-        return hexcentrejac(x, y, z);
-      };
+      auto jac = [&](const hxint* c8) { return nodejac(xyz, c8); };
       if (d == 8) {
         if (jac(nd) < 0.0)
           for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
