@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "bench/besttime.h"
+#include "core/matrec.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "main/hooks.h"
 #include "output/kwdeck.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
@@ -37,7 +39,7 @@ double filesize(const char* name) {
 
 void writedeck(const char* name) {
   if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
-  deckstate.failed = 0;
+  output::deckstate.failed = 0;
   kwdeck(mesh.nnode);
   if (unitclose(deckunit) != 0) std::abort();
 }
@@ -88,7 +90,7 @@ void tocharsdeck(const char* name, int n) {
 }
 
 void elastic() {
-  maxmatno = 1;
+  setmaxmatno(1);
   wasetlenmin(wa::matheader, 11);
   wasetlenmin(wa::matparams, 240);
   wacommit();
@@ -98,6 +100,7 @@ void elastic() {
 }  // namespace
 
 int main() {
+  hookinit();  // the layers' calls up, as the program has them
   const char* deck = "/tmp/hx_bench_deck.k";
   const char* ref = "/tmp/hx_bench_ref.k";
   std::printf("B4: 8 parts of 50^3 cells sharing their faces, \"t 1e-6\"\n");

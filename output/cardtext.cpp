@@ -60,7 +60,7 @@ void deckpacked(std::string line) {
 void inttext(std::string& line, hxint v) {
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  line.append(buf, r.ptr);
+  line.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 bool intfield(std::string& line, hxint v, int w) {
@@ -69,7 +69,7 @@ bool intfield(std::string& line, hxint v, int w) {
   const int len = static_cast<int>(r.ptr - buf);
   if (len > w) return false;
   line.append(static_cast<std::size_t>(w - len), ' ');
-  line.append(buf, r.ptr);
+  line.append(buf, static_cast<std::size_t>(r.ptr - buf));
   return true;
 }
 
@@ -114,10 +114,10 @@ void e147(std::string& line, double x) {
 void fixed(std::string& line, double x, int w, int d, int trim, int zeros) {
   char f[32];
   fieldf(f, w, x, d);
-  std::string s(f, static_cast<std::size_t>(w));
-  for (int k = 0; k < trim && s.size() > 1 && s.back() == '0'; ++k) s.pop_back();
-  s.append(static_cast<std::size_t>(zeros), '0');
-  line += s;
+  int n = w;
+  for (int k = 0; k < trim && n > 1 && f[n - 1] == '0'; ++k) --n;
+  line.append(f, static_cast<std::size_t>(n));
+  line.append(static_cast<std::size_t>(zeros), '0');
 }
 
 }  // namespace
@@ -414,7 +414,7 @@ void intcol(std::string& line, hxint v, int w) {
   // A number wider than its field keeps a blank before it, so that packing
   // still sees two fields.
   line.append(static_cast<std::size_t>(len <= w ? w - len : 1), ' ');
-  line.append(buf, r.ptr);
+  line.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 }  // namespace hx
