@@ -119,6 +119,15 @@ inline constexpr Outcodeset thickshells{Outcode::dyna3d, Outcode::lsdyna_fixed,
 inline constexpr Outcodeset brickrotfixed{Outcode::nike3d, Outcode::onike3d, Outcode::gemini};
 // The STL modes, whose writer opens its own file.
 inline constexpr Outcodeset stl{Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4};
+// Codes whose writers number the nodes of a block part themselves: the
+// end-of-part build does not number its index blocks one by one.
+inline constexpr Outcodeset ownnumbering{Outcode::tascflow, Outcode::gridgen, Outcode::cfx4,
+                                         Outcode::plot3d,   Outcode::refleqs, Outcode::cfdace,
+                                         Outcode::iri};
+// Codes whose flat blocks of linear parts give no shells: their writers take
+// the block faces from the blocks.
+inline constexpr Outcodeset noblockshells{Outcode::autodyn, Outcode::tascflow, Outcode::cfx4,
+                                          Outcode::plot3d,  Outcode::cfdace,   Outcode::iri};
 // Codes whose quadratic parts are made triquadratic.
 inline constexpr Outcodeset triquadratic{Outcode::mpacta, Outcode::mpact, Outcode::cosim};
 }  // namespace outcodes

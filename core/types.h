@@ -21,4 +21,8 @@ inline constexpr double bigreal = 3.16e18;
 // length, a determinant or a radius compared with it).
 inline constexpr double smallreal = 3.16e-18;
 
+// a / b rounded down (b > 0): the word counts of bit arrays, such as
+// floordiv(b - 1, 64) + 1, take 0 words for b = 0 wherever they are formed.
+constexpr hxint floordiv(hxint a, hxint b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 }  // namespace hx

@@ -16,6 +16,13 @@ inline hxint ncrv2d = 0;  // the mutable instance: geometry/ only
 }
 inline const hxint& ncrv2d = geometry::ncrv2d;
 
+// The nodal distribution functions: the highest function number given to
+// "ndd" so far. Function f has 5 words in array 54 (word 1 the kind, 2 for
+// a function given by points; word 2 the offset of its points in array 55;
+// word 3 their number) and its points as (x, y) pairs in array 55.
+inline hxint ndfcount = 0;
+inline constexpr hxint ndfwords = 5;
+
 // The tabulated points of 2D curve c: array 130 holds 5 words a curve (word
 // 1 the position in array 10 of the x of its first point, word 2 the number
 // of points); point i (from 0) is the pair at array-10 words pos + 2i and

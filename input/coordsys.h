@@ -27,6 +27,8 @@ namespace input {
 inline Lcsys lcsys;  // the mutable instance: input/ only
 }
 inline const Lcsys& lcsys = input::lcsys;
+// The part's local coordinate system ("cycorsy").
+inline void setlcsys(const Lcsys& l) { input::lcsys = l; }
 // The local coordinate system switched off (a new part starts).
 void lcsysoff();
 

@@ -118,6 +118,19 @@ const bool reset = runreset([] { input::dispfilter = Dispfilter{}; });
 
 }  // namespace
 
+hxint dispoperands(const char* word8) {
+  char w[8];
+  hxint n = 0;
+  for (; n < 8 && word8[n] != ' '; ++n) {
+    const char ch = word8[n];
+    w[n] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+  }
+  const Entry* en = lookup(maintable, w, 1, n, false);
+  if (en == nullptr) return dispnone;
+  if (en->operands == threelists || en->operands == byphase) return tosemi;
+  return en->operands;
+}
+
 void dropsemis(char* text, hxint first, hxint last) {
   for (hxint j = first; j <= last; ++j) {
     if (text[j - 1] == ';') text[j - 1] = ' ';

@@ -24,6 +24,12 @@ inline const Dispfilter& dispfilter = input::dispfilter;
 // columns), squeezes the rest (runs of blanks become one blank) and shortens
 // last to its end; empty is 1 when nothing but blanks is left.
 void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty);
+// The operands of a display command word (8 characters, any case): their
+// number, -1 for operands up to the next ";", -4 and -5 the label and
+// condition sub-words (also up to ";"), dispnone for a word of no display
+// command.
+inline constexpr hxint dispnone = -99;
+hxint dispoperands(const char* word8);
 // Blanks every ";" from column first on, skipping blanks, up to the first
 // other character (not beyond last).
 void dropsemis(char* text, hxint first, hxint last);

@@ -8,7 +8,10 @@
 #include <string_view>
 
 #include "core/textfmt.h"
+#include "core/units.h"
 #include "core/vecops.h"
+#include "input/cmdline.h"
+#include "input/exprscan.h"
 #include "input/formeval.h"
 #include "input/formula.h"
 #include "input/message.h"
@@ -330,5 +333,28 @@ bool condeval16(const Cmdtokens& tok, hxint& err) {
 }
 
 void setnodexyz(Nodexyz reader) { nodexyz = reader; }
+
+// "dc": the rest of the line as a bracketed expression, and its value.
+void deskcalc() {
+  const Cmdline& c = cmdline;
+  Cmdtokens tok;
+  hxint err = 0;
+  hxint errcol = 0;
+  restexprscan(tok, err, errcol);
+  if (err != 0) {
+    if (c.curunit == termin) {
+      hxint last = static_cast<hxint>(trimlen(c.line, linelen - 1));
+      const hxint after = last > 0 ? last + 1 : 80;
+      showcaret(std::min(errcol, after));
+    }
+    if (err >= 1 && err <= 7) putmsgtext(exprerrtext(err));
+  } else {
+    hxint iv = 0;
+    double v = 0.0;
+    hxint e = 0;
+    cmdexpreval(tok, iv, v, e);
+    if (e == 0) putmsgtext(" = " + fmtpe(v, 13, 6));
+  }
+}
 
 }  // namespace hx

@@ -25,6 +25,11 @@ void setnodexyz(Nodexyz reader);
 // rvalue: the result; ivalue: rvalue + 1.110223e-16 rvalue truncated toward
 // zero when its magnitude is below 2.147e9, else 0.
 void cmdexpreval(const Cmdtokens& tok, hxint& ivalue, double& rvalue, hxint& err);
+// "dc", the desk calculator of every command loop: the rest of the input
+// line as one bracketed expression, its value printed as " = " and an
+// exponent field of 13 columns; a scan error shows the line with a caret
+// (at the terminal) and the error's message. The line is used up.
+void deskcalc();
 // True when the result is not 0 (a not-a-number result counts as true).
 // condeval compares with a relative tolerance of one rounding unit,
 // condeval16 exactly.

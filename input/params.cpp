@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "core/ossvc.h"
@@ -329,6 +330,23 @@ void paramlist() {
   }
 }
 
+void changedir() {
+  char path[linelen + 1];
+  hxint len = 0;
+  if (readpath(" change directory to:", path, len) != Status::ok) return;
+  hxint ok = 0;
+  char buf[268];
+  hxint blen = 0;
+  chdirf(path, len, ok, buf, blen);
+  if (ok == 1) {
+    showcwd();
+    return;
+  }
+  const std::string shown(path, static_cast<std::size_t>(std::min<hxint>(len, 80)));
+  putmsgtext(" error - \"cd\" was failed. The directory not exists: " + shown);
+  inputerr(1);
+}
+
 void showcwd() {
   char buf[linelen + 1];
   hxint len = 0;
@@ -492,10 +510,12 @@ bool arrayelement(hxint code, hxint nidx) {
 
 }  // namespace
 
-void paramcmd() {
+void paramcmd(bool zeroends) {
   for (;;) {
     char name[16];
-    if (readword16(" parameter name:", name) != Status::ok || trimmed(name, 16) == ";") return;
+    if (readword16(" parameter name:", name) != Status::ok || trimmed(name, 16) == ";" ||
+        (zeroends && trimmed(name, 16) == "0"))
+      return;
     hxint code = 0;
     hxint nidx = 0;
     builtinarr(name, code, nidx);
@@ -509,7 +529,6 @@ void paramcmd() {
     paramset(name, v, iv, "b       ");
   }
 }
-
 
 
 }  // namespace hx

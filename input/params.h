@@ -80,8 +80,14 @@ void readarglist(double* values, hxint max, hxint& count, hxint& status);
 
 // The command "painfo": the defined parameters.
 void paramlist();
+// "para": parameters and elements of parameter arrays, name and value
+// after name and value, until ";" (or, with zeroends, the name "0").
+void paramcmd(bool zeroends = false);
 // The command "pwd": the current directory.
 void showcwd();
+// "cd": " change directory to:" and the change, then "pwd"; a failure is
+// reported with the path and the input-error report.
+void changedir();
 // The command "array", read from the current line after the word.
 void arraydef();
 
@@ -90,6 +96,5 @@ hxint paramfind(const char* name16);
 
 // "para": parameters and elements of parameter arrays, as many as follow,
 // until the name ";" (the command of the control and merge phases).
-void paramcmd();
 
 }  // namespace hx

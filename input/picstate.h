@@ -19,6 +19,13 @@ struct Picstate {
   hxint mergepickind = 0;
   // "+" or "+o" while a part command is being repeated, blank otherwise.
   char repeatword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  // Resolution (cells per side) of the visibility raster of hidden-line
+  // pictures, its last accepted value and its square; the words held for
+  // segment 1 of both buffer kinds of the picture data.
+  hxint visres = 512;
+  hxint visressave = 512;
+  hxint visres2 = 512 * 512;
+  hxint zbufwords = 0;
 };
 namespace input {
 inline Picstate picstate;  // the mutable instance: input/ only
@@ -26,5 +33,26 @@ inline Picstate picstate;  // the mutable instance: input/ only
 inline const Picstate& picstate = input::picstate;
 inline void setpicstate(const Picstate& p) { input::picstate = p; }
 inline const bool picstatereset = runreset([] { input::picstate = Picstate{}; });
+
+// The titles: the 80-character picture title and the output title that the
+// decks write. The part loop's "title" sets the output title and, while its
+// length piclen is 0, the picture title; the merge phase's sets the picture
+// title and, while outlen is 0, the output title.
+struct Titles {
+  char picture[80];
+  char output[80];
+  hxint outlen = 0;
+  hxint piclen = 0;
+  Titles() {
+    for (char& c : picture) c = ' ';
+    for (char& c : output) c = ' ';
+  }
+};
+namespace input {
+inline Titles titles;  // the mutable instance: input/ only
+}
+inline const Titles& titles = input::titles;
+inline void settitles(const Titles& t) { input::titles = t; }
+inline const bool titlesreset = runreset([] { input::titles = Titles{}; });
 
 }  // namespace hx

@@ -35,6 +35,8 @@ namespace input {
 inline Xftext xftext;  // the mutable instance: input/ only
 }
 inline const Xftext& xftext = input::xftext;
+// Forgets the text of the last transformation read.
+inline void xftextclear() { input::xftext.len = 0; }
 
 // The orientation setting of the command "orpt" (code 1 "+", -1 "-",
 // 2 "flip", 0 "off", and its reference point), copied by the word "normal".

@@ -2,6 +2,7 @@
 #include "main/blockparts.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 
 #include "core/matrec.h"
@@ -13,7 +14,7 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "gui/events.h"
-#include "gui/zbufseg.h"
+#include "graphics/zbufseg.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/xform.h"
@@ -23,7 +24,7 @@
 #include "main/runstate.h"
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "meshgen/regionpass.h"
 #include "part/bitfield.h"
 #include "part/meshcounts.h"
@@ -35,6 +36,13 @@
 #include "partphase/endsteps.h"
 #include "partphase/partloops.h"
 #include "partphase/variants.h"
+#include "meshgen/nodegrid.h"
+#include "partphase/bbmaster.h"
+#include "partphase/bbpairs.h"
+#include "part/bbstore.h"
+#include "partphase/nodearrays.h"
+#include "partphase/trbbspace.h"
+#include "part/regiontests.h"
 
 namespace hx {
 
@@ -65,6 +73,8 @@ bool setsizes(hxint ii, hxint jj, hxint kk, bool plate) {
   b.nr = b.ni * b.nj * b.nk;
   const hxint ij = b.ii * b.jj, jk = b.jj * b.kk, ik = b.ii * b.kk;
   b.ff = std::max({ij, jk, ik});
+  const hxint csys = repopts.csys;
+  genstatepart(b.ii, b.jj, b.kk, csys == 2 ? 2 : (csys == 3 ? 3 : 1), elemorder.kind);
   return true;
 }
 
@@ -97,6 +107,27 @@ void reserveblocks(hxint extra) { wasetlen(wa::blockinfo, walen(wa::blockinfo) +
 
 // The room of step 8 of the set-up and of the re-sizing after a partition
 // change (resize), then realised at once.
+// The outline words of the part: over the intervals of each direction.
+hxint outlinewords() {
+  const Blockpart& b = blockpart;
+  hxint est = 0;
+  const hxint across[3] = {b.nj * b.nk, b.ni * b.nk, b.ni * b.nj};
+  for (int d = 0; d < 3; ++d) {
+    for (hxint r = 1; r < idxtab.nred[d]; ++r) {
+      const hxint p = idxtab.red[d][r - 1];
+      const hxint q = idxtab.red[d][r];
+      if (p != 0 && q != 0) est += (std::abs(q) - std::abs(p) + 2) * across[d];
+    }
+  }
+  est *= 4;
+  const Outcode code = parmget(parm::outcode);
+  if (outcodes::blockfiles.has(code))
+    est *= 2;
+  else if (code == Outcode::autodyn)
+    est *= 5;
+  return est;
+}
+
 void partroom(bool resize) {
   const Blockpart& b = blockpart;
   const hxint nn = b.nn;
@@ -118,12 +149,15 @@ void partroom(bool resize) {
   wasetlen(wa::edgeratio, 3 * nr);
   wasetlen(wa::smoothbits, 64 * nr - 63);
   wasetlen(wa::redidxnodes, 5 * (nr + (walen(wa::redidxnodes) >= 1 ? waint(wa::redidxnodes, 1) : 0)) + 5);
+  // A block's build scratch area (holes aside) is laid out with the part,
+  // so that its end does not move the node arrays that lie above it.
+  const hxint build = b.plate ? 0 : buildscratchwords(b.ii, b.jj, b.kk, 0);
   if (!resize) {
-    zbufsegreq(2, std::max(3 * nn, 24 * b.ff), 1);
+    zbufsegreq(2, std::max({3 * nn, 24 * b.ff, build}), 1);
   } else if (partflags.unifrelax != 0) {
-    zbufsegreq(2, std::max(6 * nn, 24 * b.ff) + 1, 1);
+    zbufsegreq(2, std::max({6 * nn, 24 * b.ff, build}) + 1, 1);
   } else {
-    zbufsegreq(2, std::max(24 * b.ff, 3 * nn + (nn - 1) / 64 + 1) + 1, 1);
+    zbufsegreq(2, std::max({24 * b.ff, 3 * nn + floordiv(nn - 1, 64) + 1, build}) + 1, 1);
   }
   const hxint keep100 = walen(wa::blockinfo);
   reserveblocks(8 * nr);
@@ -132,7 +166,18 @@ void partroom(bool resize) {
     wasetlenmin(wa::matheader, xfwords(matnums.maxmatno, matheaderwords));
     wasetlenmin(wa::matparams, xfwords(matnums.maxmatno, matparamwords));
   }
+  // The room a block's end takes in arrays that lie below the node arrays
+  // (the bit maps of the part, the outline words, a bit per node of the mesh
+  // so far and this part's) is laid out now, so that the end of the part
+  // does not move the node arrays for a few words.
+  const hxint keep102 = walen(wa::wirecoord);
+  if (!b.plate) {
+    wasetlenmin(wa::rebuild, bflayout1size());
+    wasetlen(wa::wirecoord, keep102 + outlinewords());
+    wasetlenmin(wa::bitarrays, floordiv(mesh.nnode + nn - 1, 64) + 1);
+  }
   wacommit();
+  wasetlen(wa::wirecoord, keep102);
   wasetlen(wa::blockinfo, keep100);
   clearwords(wa::drawhilite, 12 * nr);
   clearwords(wa::edgeratio, 3 * nr);
@@ -194,14 +239,16 @@ const char* loopprompt() {
 // or an abort.
 void runloop(hxint& st) {
   Blockpart& b = blockpart;
+  hxint code = 0;
   for (;;) {
     clearendcounters();
     parmset(parm::meshscale, newparts.meshscale);
     wasetlenmin(wa::matheader, xfwords(matnums.maxmatno, matheaderwords));
     wasetlenmin(wa::matparams, xfwords(matnums.maxmatno, matparamwords));
     wacommit();
-    const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(loopprompt());
+    const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(b.parttype, code);
     if (c == 0) return;
+    code = c;
     if (c == -1) {
       st = -1;
       return;
@@ -228,6 +275,11 @@ bool partstart(hxint type, bool plate) {
   b.parttype = type;
   setpartphasecode(5);
   setpartflags(Partflags{});
+  partloopreset();
+  setsavedseq(0);
+  // The node step of the part: quadratic parts read their index lists
+  // doubled, so that the part phase and the build share one index space.
+  setnodestep(elemorder.kind == 2 || elemorder.kind == 4 ? 1 : (elemorder.order == 2 ? 2 : 1));
   wasetlenmin(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
   wasetlenmin(wa::work7, 5 * mesh.nnode);
   wacommit();
@@ -325,40 +377,25 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     clearwords(wa::drawhilite, 12 * b.nr);
     clearwords(wa::edgeratio, 3 * b.nr);
     bflayout1();
-    partnodeinit();
+    partnodeinit(b.ii, b.jj, b.kk);
   }
 
-  // The outline words of the part: over the intervals of each direction.
-  hxint est = 0;
-  const hxint across[3] = {b.nj * b.nk, b.ni * b.nk, b.ni * b.nj};
-  for (int d = 0; d < 3; ++d) {
-    for (hxint r = 1; r < idxtab.nred[d]; ++r) {
-      const hxint p = idxtab.red[d][r - 1];
-      const hxint q = idxtab.red[d][r];
-      if (p != 0 && q != 0) est += (std::abs(q) - std::abs(p) + 2) * across[d];
-    }
-  }
-  est *= 4;
+  const hxint est = outlinewords();
   const Outcode code = parmget(parm::outcode);
-  if (outcodes::blockfiles.has(code))
-    est *= 2;
-  else if (code == Outcode::autodyn)
-    est *= 5;
   const hxint keep102 = walen(wa::wirecoord);
   const hxint keep116 = walen(wa::ptmass116);
   const hxint keep117 = walen(wa::ptmass117);
   wasetlen(wa::wirecoord, keep102 + est);
   hxint present = 0, total = 0;
-  pmasssize(present, total);
+  pmsizes(parmget(parm::nparts) - 1, present, total);
   if (present > 0 || total > 0) {
     wasetlen(wa::ptmass116, 8 * std::max(present, total));
     wasetlen(wa::ptmass117, 8 * std::max(present, total));
   }
-  const hxint q = 3 * std::max(b.nn, 8 * b.ff);
   const hxint h = partflags.holecount;
-  zbufsegroom(2, 2 * q + (h > 0 ? h + (b.ff * h - 1) / 64 + 1 : 0), 1);
+  zbufsegroom(2, buildscratchwords(b.ii, b.jj, b.kk, h), 1);
   const hxint nfaces = facecells();
-  wasetlenmin(wa::facesetopbits, 4 * ((nfaces - 1) / 64) + 4);
+  wasetlenmin(wa::facesetopbits, 4 * floordiv(nfaces - 1, 64) + 4);
   if (partflags.unifrelax != 0) {
     const hxint u = unifmsize();
     if (u > 0) wasetlenmin(wa::work7, 5 * mesh.nnode + b.nn + u);
@@ -372,7 +409,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
 
   if (copy == 0) {
     const hxint keep46 = walen(wa::surfaces);
-    wasetlen(wa::surfaces, keep46 + psurfsize());
+    wasetlen(wa::surfaces, keep46 + facesurfsize());
     if (partflags.periodicbb != 0) {
       const hxint keep132 = walen(wa::delbrick132);
       wasetlen(wa::delbrick132, keep132 + bbspace());
@@ -382,19 +419,23 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     wacommit();
     wasetlen(wa::surfaces, keep46);
   }
-  wasetlenmin(wa::zbuffer, epwordcount());
+  wasetlenmin(wa::zbuffer,
+              trbbspace(partgrid(b.ii, b.jj, b.kk)) + bbstorage.highest + genstate.bbcount);
   wacommit();
   if (copy == 0) clearwords(wa::nodecons, b.nn);
 
   clearendcounters();
   parmset(parm::meshscale, 1);
-  enddriver(type, b.ii, b.jj, b.kk, copy, nfaces, outl);
+  // What the build takes from the part and the run.
+  setbuildinputs(repopts.partmat, repopts.thick, 0, runstate.flipopt);
+  partbuild(type, b.ii, b.jj, b.kk, copy, copy == 0 ? partloop.partchanged : 0, outl, nfaces,
+            partloop.saverequest);
 
-  wasetlenmin(wa::bitarrays, (mesh.nnode - 1) / 64 + 1);
+  wasetlenmin(wa::bitarrays, floordiv(mesh.nnode - 1, 64) + 1);
   wacommit();
   epfollow1();
   epfollow2();
-  if (code == Outcode::cfdace) bbmatch();
+  if (code == Outcode::cfdace) bbregister(b.ii, b.jj, b.kk);
 }
 
 void platebuild(hxint, hxint&) {}

@@ -12,27 +12,6 @@
 
 namespace hx {
 
-namespace {
-
-void changedir() {
-  char path[linelen + 1];
-  hxint len = 0;
-  if (readpath(" change directory to:", path, len) != Status::ok) return;
-  hxint ok = 0;
-  char buf[268];
-  hxint blen = 0;
-  chdirf(path, len, ok, buf, blen);
-  if (ok == 1) {
-    showcwd();
-    return;
-  }
-  const std::string shown(path, static_cast<std::size_t>(std::min<hxint>(len, 80)));
-  putmsgtext(" error - \"cd\" was failed. The directory not exists: " + shown);
-  inputerr(1);
-}
-
-}  // namespace
-
 bool ctlfiles(Wordview word) {
   if (wordis(word, "mof")) {
     // An abandoned name leaves the old one.

@@ -101,7 +101,7 @@ bool ctlparams(Wordview word) {
   } else if (wordin(word, {"ro", "rho"})) {
     density();
   } else if (wordin(word, {"para", "paramete"})) {
-    paramcmd();
+    paramcmd(false);
   } else if (wordis(word, "fllomaax")) {
     flip();
   } else if (wordis(word, "csca")) {

@@ -4,6 +4,7 @@
 #include "geometry/analytic.h"
 #include "geometry/hooks.h"
 #include "graphics/hooks.h"
+#include "gui/events.h"
 #include "gui/hooks.h"
 #include "input/cmdwords.h"
 #include "input/hooks.h"
@@ -14,6 +15,7 @@
 #include "meshgen/hooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
+#include "partphase/partloops.h"
 
 namespace hx {
 
@@ -26,6 +28,7 @@ void mainhooks() {
   setcoordreader(readcoord);
   setpointreader(readcoord);
   seteveryphase(globalcmds);
+  setpartevent(postevent);
 }
 
 }  // namespace

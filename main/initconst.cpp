@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/zbufseg.h"
+#include "graphics/zbufseg.h"
 #include "merge/namedsets.h"
 
 namespace hx {

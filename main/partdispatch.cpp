@@ -354,8 +354,8 @@ void partdispatch(Wordview word) {
   if (!(kind == Kind::readmesh && m == Mesh::viewpoint) && !buildstage(kind, m, n, outl))
     return drop();
 
-  if (walen(wa::bitarrays) < (mesh.nnode - 1) / 64 + 1)
-    waensure(wa::bitarrays, (mesh.nnode - 1) / 64 + 1);
+  if (walen(wa::bitarrays) < floordiv(mesh.nnode - 1, 64) + 1)
+    waensure(wa::bitarrays, floordiv(mesh.nnode - 1, 64) + 1);
   pnsets();
   nsettmpclr();
   pfsets();

@@ -196,7 +196,32 @@ hxint worklen() {
   return defaultworklen;
 }
 
+namespace {
+
+// Memory asked of the system outside the work space may be refused as
+// well, and the standard library reports its other failures the same way:
+// the run then ends as an error through the end of the run.
+template <class F>
+void guarded(F f) {
+  try {
+    f();
+  } catch (const std::bad_alloc&) {
+    putmsgtext(" Hexmaker : Error : Out of memory: the system refused a request for more");
+    endrun(2);
+  } catch (const std::exception& e) {
+    putmsgtext(std::string(" Hexmaker ( Internal Error ) : ") + e.what());
+    endrun(2);
+  }
+}
+
+}  // namespace
+
 void mainprog() {
+  runstart();
+  guarded([] { phaseloop(); });
+}
+
+void runstart() {
   hookinit();
   flushdenormals();
   siginit();
@@ -211,26 +236,15 @@ void mainprog() {
     progexit(1);
   }
 
-  // Memory asked of the system outside the work space may be refused as
-  // well, and the standard library reports its other failures the same
-  // way: the run then ends as an error through the end of the run.
-  try {
+  guarded([] {
     setepsf(0);
     parmset(parm::noplot, 1 - runmode.guiflag);
     openrunfiles(runstate.inunit, linelen + 1);
     initconst();
     seedrandom();
     if (!gnogui()) guistart();
-
     std::memset(runstate.cmdword, ' ', sizeof runstate.cmdword);
-    phaseloop();
-  } catch (const std::bad_alloc&) {
-    putmsgtext(" Hexmaker : Error : Out of memory: the system refused a request for more");
-    endrun(2);
-  } catch (const std::exception& e) {
-    putmsgtext(std::string(" Hexmaker ( Internal Error ) : ") + e.what());
-    endrun(2);
-  }
+  });
 }
 
 }  // namespace hx

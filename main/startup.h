@@ -33,5 +33,8 @@ hxint worklen();
 
 // Start-up, then the phase loop; every run ends by throwing RunEnd.
 void mainprog();
+// The start-up steps alone, up to the phase loop (tests run the phases
+// after it in their own process).
+void runstart();
 
 }  // namespace hx

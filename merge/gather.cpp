@@ -17,7 +17,7 @@
 #include "graphics/scenebox.h"
 #include "graphics/viewstate.h"
 #include "merge/features.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "merge/quality.h"
 #include "part/facerecs.h"
 #include "part/meshcounts.h"

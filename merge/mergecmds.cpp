@@ -34,7 +34,6 @@ namespace {
 
 const bool reset = runreset([] {
   merge::mrgcounts = Mrgcounts{};
-  merge::titles = Titles{};
   merge::mrgstate = Mrgstate{};
 });
 
@@ -59,11 +58,13 @@ constexpr Outcodeset remergecodes{Outcode::mpacta, Outcode::mpact, Outcode::cosi
 // "titl", "title": the rest of the line is the picture title; the output
 // title follows it while its length is still 0.
 void titleword() {
-  Titles& t = merge::titles;
+  Titles t = titles;
   restofline(t.picture, 1, 80);
-  if (t.outlen != 0) return;
-  std::memcpy(t.output, t.picture, 80);
-  t.outlen = static_cast<hxint>(trimlen(t.output, 80));
+  if (t.outlen == 0) {
+    std::memcpy(t.output, t.picture, 80);
+    t.outlen = static_cast<hxint>(trimlen(t.output, 80));
+  }
+  settitles(t);
 }
 
 // The entry set-up; after a "write" only the node codes are read again.

@@ -9,6 +9,7 @@
 
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "input/picstate.h"
 
 namespace hx {
 
@@ -35,21 +36,8 @@ inline const Mrgcounts& mrgcounts = merge::mrgcounts;
 // The layout count a, which the block part set-up sets.
 void setmrglayout(hxint a);
 
-// The titles: the 80-character picture title, and the output title that the
-// decks write, set by the first title given (its length stays once set).
-struct Titles {
-  char picture[80];
-  char output[80];
-  hxint outlen = 0;
-  Titles() {
-    for (char& c : picture) c = ' ';
-    for (char& c : output) c = ' ';
-  }
-};
-namespace merge {
-inline Titles titles;  // the mutable instance: merge/ only
-}
-inline const Titles& titles = merge::titles;
+// The titles (picture and output) are input/picstate.h's, which the part
+// loop's "title" sets too.
 
 // State of the merge phase that lives for the run.
 struct Mrgstate {

@@ -13,7 +13,7 @@
 #include "core/workspace.h"
 #include "input/cmdline.h"
 #include "input/message.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 

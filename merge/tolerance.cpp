@@ -32,7 +32,7 @@
 #include "merge/features.h"
 #include "merge/gather.h"
 #include "merge/namedsets.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "part/exclparts.h"
 #include "part/facerecs.h"
 #include "part/meshcounts.h"

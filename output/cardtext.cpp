@@ -16,7 +16,7 @@
 #include "input/comments.h"
 #include "input/numform.h"
 #include "merge/namedsets.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "part/exclparts.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"

@@ -23,7 +23,7 @@
 #include "merge/dynaopts.h"
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "merge/planes.h"
 #include "output/cardtext.h"
 #include "output/kwcontrol.h"

@@ -1,7 +1,7 @@
-// Block-boundary interface storage and node tests: see bbstore.h (first form).
-#include "core/runreset.h"
+// Block-boundary interface state: see bbstore.h.
 #include "part/bbstore.h"
 
+#include "core/runreset.h"
 #include "part/bitfield.h"
 #include "part/precstore.h"
 
@@ -9,31 +9,40 @@ namespace hx {
 
 namespace {
 
-bool nodein(hxint kind, hxint word, hxint value, hxint extra, hxint extravalue, hxint i, hxint j,
-            hxint k) {
-  if (part::bbstorage.ifcount <= 0) return false;
-  precrewind(kind);
-  hxint end = 0;
-  for (precnext(kind, end); end == 0; precnext(kind, end)) {
-    if (pbi(word) != value || (extra > 0 && pbi(extra) != extravalue)) continue;
-    if (i >= pbi(1) && i <= pbi(4) && j >= pbi(2) && j <= pbi(5) && k >= pbi(3) && k <= pbi(6))
-      return true;
-  }
-  return false;
-}
-
 const bool reset = runreset([] { part::bbstorage = Bbstorage{}; });
 
 }  // namespace
 
-bool bbdefined(hxint v) { return v >= 1 && v <= bbmaxinterfaces && bfget1(part::bbstorage.defined, v - 1) != 0; }
+bool bbdefined(hxint v) {
+  return v >= 1 && v <= bbmaxinterfaces && bfget1(part::bbstorage.defined, v - 1) != 0;
+}
 
 void bbsetdefined(hxint v) {
   if (v >= 1 && v <= bbmaxinterfaces) bfput1(part::bbstorage.defined, v - 1, 1);
 }
 
-bool bbmapnodein(hxint i, hxint j, hxint k) { return nodein(24, 8, 2, 30, 1, i, j, k); }
+hxint inbbside2(hxint i, hxint j, hxint k) {
+  if (bbstorage.highest <= 0) return 0;
+  precrewind(24);
+  hxint end = 0;
+  for (precnext(24, end); end == 0; precnext(24, end)) {
+    if (pbi(8) != 2 || pbi(30) != 1) continue;
+    if (i >= pbi(1) && i <= pbi(4) && j >= pbi(2) && j <= pbi(5) && k >= pbi(3) && k <= pbi(6))
+      return -1;
+  }
+  return 0;
+}
 
-bool bbnodein(hxint i, hxint j, hxint k) { return nodein(26, 24, 1, 0, 0, i, j, k); }
+hxint intrbb(hxint i, hxint j, hxint k) {
+  if (bbstorage.highest <= 0) return 0;
+  precrewind(26);
+  hxint end = 0;
+  for (precnext(26, end); end == 0; precnext(26, end)) {
+    if (pbi(24) != 1) continue;
+    if (i >= pbi(1) && i <= pbi(4) && j >= pbi(2) && j <= pbi(5) && k >= pbi(3) && k <= pbi(6))
+      return -1;
+  }
+  return 0;
+}
 
 }  // namespace hx

@@ -151,10 +151,12 @@ hxint bflayout() {
   return bflayoutfor(ni, nj, nk);
 }
 
-void bflayout1() {
+hxint bflayout1size() {
   hxint ni, nj, nk;
   bfdims(ni, nj, nk);
-  waensure(wa::rebuild, bflayout1for(ni, nj, nk));
+  return bflayout1for(ni, nj, nk);
 }
+
+void bflayout1() { waensure(wa::rebuild, bflayout1size()); }
 
 }  // namespace hx

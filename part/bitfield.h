@@ -89,6 +89,8 @@ hxint bflayout();
 // bfmaptab.size1 and the group offsets of the current part; work array 193 becomes
 // exactly as long as the four groups.
 void bflayout1();
+// The words of those four groups (bfsize1 and the offsets are set as by bflayout1).
+hxint bflayout1size();
 // The same two computations for explicit reduced dimensions (bflayout and
 // bflayout1 take them from the current part).
 hxint bflayoutfor(hxint ni, hxint nj, hxint nk);

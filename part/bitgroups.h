@@ -25,6 +25,8 @@ namespace part {
 inline Bfpass passstate;  // the mutable instance: part/ only
 }
 inline const Bfpass& passstate = part::passstate;
+// The pass state as the driver's generation stages set it.
+inline void setpassstate(const Bfpass& p) { part::passstate = p; }
 
 // Six parallel region lists i1, j1, k1, i2, j2, k2 (r[0..5]) and their count.
 inline constexpr hxint regionlistmax = 5000;

@@ -62,7 +62,7 @@ void bfnodesweep(hxint n, hxint NI, hxint NJ, hxint NK, std::int64_t* codes) {
         if (!sw.inside(f)) continue;
         const hxint c = sw.code(f);
         bool active = activenodecode(c);
-        if (c == -5) active = bbmapnodein(r[0], r[1], r[2]) || bbnodein(r[0], r[1], r[2]);
+        if (c == -5) active = inbbside2(r[0], r[1], r[2]) != 0 || intrbb(r[0], r[1], r[2]) != 0;
         if (!active || !sw.groupbit(n, bfnodes, r)) continue;
 
         // flag[d][0] toward the lower, flag[d][1] toward the upper neighbour.

@@ -1,6 +1,7 @@
 // Part index lists and reduced indices: see partidx.h.
 #include "part/partidx.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -245,7 +246,8 @@ void inregfull(hxint& status) {
   if (status == 1) putmsgtext(" warning - function applied to zero index");
 }
 
-void curregfull() {
+bool curregfull() {
+  bool ok = true;
   for (int d = 0; d < 3; ++d) {
     const hxint m = pbi(d + 1);
     const hxint M = pbi(d + 4);
@@ -253,9 +255,24 @@ void curregfull() {
     if (redat(d, m) == 0 && m < M) lo = m + 1;
     hxint hi = M;
     if (redat(d, M) == 0 && lo < M) hi = M - 1;
-    pbseti(d + 1, redat(d, lo));
-    pbseti(d + 4, redat(d, hi));
+    hxint flo = redat(d, lo);
+    hxint fhi = redat(d, hi);
+    // A bound on a null partition (or outside the lists) names no node: the
+    // nearest partition inside the part stands for it, and the caller is told.
+    if (flo == 0 || fhi == 0) {
+      ok = false;
+      const hxint last = mag(redat(d, idxtab.nred[d]));
+      if (flo == 0) flo = fhi != 0 ? fhi : 1;
+      if (fhi == 0) fhi = flo;
+      if (last >= 1) {
+        flo = std::min(mag(flo), last);
+        fhi = std::min(mag(fhi), last);
+      }
+    }
+    pbseti(d + 1, flo);
+    pbseti(d + 4, fhi);
   }
+  return ok;
 }
 
 hxint lastfulli() { return redat(0, part::idxtab.nred[0]); }
@@ -345,7 +362,7 @@ void rebuildidx() {
   }
 }
 
-double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hxint nj, hxint nk) {
+double redvalat(hxint fi, hxint fj, hxint fk, Realarr values, hxint ni, hxint nj, hxint nk) {
   hxint r[3] = {fi, fj, fk};
   const hxint n[3] = {ni, nj, nk};
   for (int d = 0; d < 3; ++d) {
@@ -353,7 +370,7 @@ double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hx
     if (r[d] < 1) r[d] = 1;
     if (r[d] > n[d]) r[d] = n[d];
   }
-  const double v = values[(r[0] - 1) + ni * ((r[1] - 1) + nj * (r[2] - 1))];
+  const double v = values(r[0] + ni * ((r[1] - 1) + nj * (r[2] - 1)));
   return v > 0.0 ? v : 1.0;
 }
 
@@ -363,6 +380,17 @@ void partmodecmd() {
   if (wordin(w, {"s", "standard"})) part::partmode = 0;
   else if (wordin(w, {"i", "interval"})) part::partmode = 1;
   else inputerrtext(" error - illegal part mode");
+}
+
+void setnodestep(hxint s) { part::idxtab.nodestep = s; }
+
+void idxmagnitudes() {
+  for (int d = 0; d < 3; ++d)
+    for (hxint& v : part::idxtab.red[d]) v = v < 0 ? -v : v;
+}
+
+void setregin(const hxint box[6]) {
+  for (int w = 0; w < 6; ++w) part::idxtab.regin[w] = box[w];
 }
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 // reduced indices; the end-of-part steps turn them into full indices.
 #pragma once
 
+#include "core/realarr.h"
 #include "core/types.h"
 
 namespace hx {
@@ -52,6 +53,13 @@ namespace part {
 inline Idxtab idxtab;  // the mutable instance: part/ only
 }
 inline const Idxtab& idxtab = part::idxtab;
+// The node step of the part: 2 for a quadratic part (its index lists read
+// doubled), else 1.
+void setnodestep(hxint s);
+// Every index list entry made positive (face partitions become ordinary).
+void idxmagnitudes();
+// The region just read (the reduced or full indices that inregfull converts).
+void setregin(const hxint box[6]);
 // Multiplies the intervals of every index list of the part by a (the mesh
 // scale factor): a full index f becomes a (f - 1) + 1, a face partition -f
 // -(a (f - 1) + 1).
@@ -82,9 +90,12 @@ void partnorm(hxint& count, hxint& lastfull, hxint* list, hxint& status);
 
 // Reduced to full. inregfull converts regin in place (status 1 and a warning
 // when a word lands on a null interval); curregfull converts the region in
-// words 1-6 of the record buffer, stepping past null intervals.
+// words 1-6 of the record buffer, stepping once past a null partition at
+// either end. It never hands out 0 or an index beyond the part: a bound left
+// on a null partition (or outside the lists) takes the nearest partition of
+// the part, and the result is false; callers that write skip such a region.
 void inregfull(hxint& status);
-void curregfull();
+bool curregfull();
 hxint lastfulli();
 hxint lastfullj();
 hxint lastfullk();
@@ -103,6 +114,6 @@ void rebuildidx();
 
 // The value of an ni x nj x nk array (first index fastest) at the reduced
 // position of a full index; 1.0 where the stored value is zero or negative.
-double redvalat(hxint fi, hxint fj, hxint fk, const double* values, hxint ni, hxint nj, hxint nk);
+double redvalat(hxint fi, hxint fj, hxint fk, Realarr values, hxint ni, hxint nj, hxint nk);
 
 }  // namespace hx

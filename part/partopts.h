@@ -50,6 +50,9 @@ void partoptsstart(hxint partmat);
 // system.
 void setpartmat(hxint m);
 void setpartcsys(hxint csys);
+// The coordinate kind of the part's node arrays: 1 Cartesian, 2 cylindrical
+// (r, theta in degrees, z), 3 spherical.
+inline hxint partcoordkind() { return repopts.csys == 2 ? 2 : (repopts.csys == 3 ? 3 : 1); }
 // A velocity was given ("velo", "rota").
 void setvelgiven();
 // An increment per step of the repeat positions (&Repopts::gmi, gsii, lmi,

@@ -50,6 +50,9 @@ namespace part {
 inline Partrecords partrecords;  // the mutable instance: part/ only
 }
 inline const Partrecords& partrecords = part::partrecords;
+// The last recorded command already applied to the part preview; 0 makes
+// the iterators yield every record (a build applies every command).
+inline void setpreviewseq(hxint seq) { part::partrecords.previewseq = seq; }
 
 // The record buffer: parsers put a command's data words in words 1..n before
 // appending; the iterators copy the data words of the record they return.
@@ -60,6 +63,10 @@ inline std::int64_t precbuf[precbufwords] = {};  // the mutable instance: part/ 
 inline const std::int64_t (&precbuf)[precbufwords] = part::precbuf;
 inline hxint pbi(hxint w) { return part::precbuf[w - 1]; }
 inline double pbr(hxint w) { return std::bit_cast<double>(part::precbuf[w - 1]); }
+// Words 1..n of the record buffer put back from a copy the caller kept.
+inline void precbufset(const std::int64_t* w, hxint n) {
+  for (hxint k = 0; k < n && k < precbufwords; ++k) part::precbuf[k] = w[k];
+}
 inline void pbseti(hxint w, hxint v) { part::precbuf[w - 1] = v; }
 inline void pbsetr(hxint w, double v) { part::precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
 

@@ -1,26 +1,87 @@
-// Part build driver, first form: the element counters of the part being
-// built, as the built-in words of the command language read them. Written by
-// the end-of-part driver.
+// The part-generation state: what the end-of-part driver, its generation
+// stages, the builders and every pass share while one block, cylinder or
+// blude part is built (sizes, node step, kinds, per-region settings, length
+// scale, stage, interface flags), and the layout of the block-build scratch
+// area. Written by the part set-up (main/blockparts), the driver and the
+// commands that set "intyp" and "mxp"; read by the passes.
 #pragma once
 
+#include <cstdint>
+
+#include "core/outcode.h"
 #include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
 
-// Elements created so far.
-struct Elemcounts {
-  hxint linbricks = 0;
-  hxint linshells = 0;
-  hxint linbeams = 0;
-  hxint quadbricks = 0;
-  hxint quadshells = 0;
-  hxint quadbeams = 0;
+// The node word of a position that a transition took out; never numbered.
+inline constexpr hxint unsetnode = 1'000'000'000'000'000;
+
+
+struct Genstate {
+  // Full sizes, N (ni nj nk rounded up to even), reduced counts, the largest
+  // size and face, and the weight stride S = max(7 maxdim + 9, 2 F + 4).
+  hxint ni = 0, nj = 0, nk = 0;
+  hxint nn = 0;
+  hxint nri = 0, nrj = 0, nrk = 0;
+  hxint maxdim = 0, maxface = 0, stride = 0;
+  hxint coordkind = 1;  // 1 Cartesian, 2 cylindrical (r, theta deg, z), 3 spherical
+  hxint elemkind = 1;   // 1 linear, 2 point elements, 3 27-node, 4 point elements with distance
+  hxint partno = 0;     // the part being built
+  Outcode code = Outcode::none;  // output code of the build
+  hxint rule = 0;       // node numbering rule ("nerl", -3 to 3)
+  hxint copy = 0;       // copy being built, 0 the first
+  // The part's default material, integer setting, thickness; the settings of
+  // the block being made (refreshed from list 7 for every index block).
+  hxint defmat = 1;
+  hxint defintset = 0;
+  double defthick = 0.0;
+  hxint mat = 1;
+  hxint intset = 0;
+  double thick = 0.0;
+  double offset = 0.0;
+  double pointval = 0.0;
+  double lenscale = 1e-4;  // typical element length of the part
+  hxint stage = 0;         // generation stage running (0 to 31)
+  hxint hasbb = 0;         // the part has block-boundary interface records
+  hxint bboffset = 0;      // one of them has a normal offset
+  hxint esm = 0;           // the part has an "esm" record
+  hxint unifm = 0;         // the part has a "unifm" record
+  hxint holerecs = 0;      // "hole" records of the part
+  hxint holezones = 0;     // hole zones marked in the build
+  hxint remap = 0;         // material-remap mode: 1 when the part has "mtv" records
+  hxint flip = 0;          // "fllomaax": 0 default, 1 st, 2 rt, 3 rs
+  hxint structured = 0;    // the task-block pass made the elements of the build
+  hxint point70 = 0;       // point elements of kind 70 were made
+  hxint point72 = 0;       // point elements of kind 72 were made
+  hxint firstshell = 0;    // shell counter at the build's entry (4- or 8-node)
+  hxint trcount[4] = {};   // records of the transition units 87 to 90
+  hxint bbcount = 0;       // interfaces the part defines, listed in work array 25 words 1..
+  // Run settings of the commands of every phase.
+  hxint defaultinterp = 1;  // "intyp": 1 block spacing, 2 transfinite block pass
+  hxint maxpasses = 4;      // "mxp": interface iterations of the stages
+  // Block-build scratch area: L = max(N, 8 F) words a stretch.
+  hxint scrlen = 0;
 };
 namespace partphase {
-inline Elemcounts elemcounts;  // the mutable instance: partphase/ only
+inline Genstate genstate;  // the mutable instance: partphase/ only
 }
-inline const Elemcounts& elemcounts = partphase::elemcounts;
-inline const bool elemcountsreset = runreset([] { partphase::elemcounts = Elemcounts{}; });
+inline const Genstate& genstate = partphase::genstate;
+// The part and run settings the part set-up hands to the build: the part's
+// material, thickness, integer setting and flip option ("fllomaax").
+void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip);
+
+// Words of the block-build scratch area of a part of ni x nj x nk full
+// indices with h hole records: 6 L for the six stretches, the bit array of
+// N bits, one word to make the start odd, and the hole data.
+hxint buildscratchwords(hxint ni, hxint nj, hxint nk, hxint h);
+// First work-space word of the block-build scratch area (segment 2 of kind
+// 1 of the picture data, made odd); take it again after any growth.
+hxint buildscratchbase();
+// Raw address of stretch s (0 to 6) of the scratch area.
+std::int64_t* scratchstretch(hxint s);
+
+// The generation state of a new part: sizes and kinds from the part set-up.
+void genstatepart(hxint ni, hxint nj, hxint nk, hxint coordkind, hxint elemkind);
 
 }  // namespace hx

@@ -1,6 +1,10 @@
-// Part build driver, first form: the end-of-part driver of block, cylinder
-// and blude parts and the room estimates the part set-up asks of it. The
-// driver is not built yet: it reports that the part gets no mesh.
+// The end-of-part driver of block, cylinder and blude parts: run once for
+// every copy of a part that the level transformations ask for, it generates
+// the part's node arrays from the recorded commands (the generation stages,
+// part/genstages), then for block and cylinder parts numbers the nodes and
+// makes the elements of every index block, attaches the face conditions and
+// runs the finishing steps. What it makes leaves through the node page, the
+// scratch-record files, the mesh counters and the part table.
 #pragma once
 
 #include "core/types.h"
@@ -14,15 +18,15 @@ inline hxint blockcount = 0;  // the mutable instance: partphase/ only
 }
 inline const hxint& blockcount = partphase::blockcount;
 
-// Applies the recorded commands and stores the part's nodes and elements;
-// copy 0 is the part's first copy; outl is raised by the outline words added
-// to work array 102.
-void enddriver(hxint type, hxint ni, hxint nj, hxint nk, hxint copy, hxint nfaces, hxint& outl);
-// Words needed by the part's periodic block-boundary interface regions.
-hxint bbspace();
-// Words that the recorded commands need in work array 25.
-hxint epwordcount();
-// Block-boundary master/slave face matching (output code 40).
-void bbmatch();
+// kind 1 a block or cylinder part, 2 a blude part; ni, nj, nk its full
+// sizes; copy 0 for the first build; regenerate non-zero asks for the full
+// generation; wirewords grows by the words of the wire-frame chains;
+// facesetbits the bits of work array 198 that the build clears; writepart 1
+// writes the part data file named partfilename after the first copy.
+void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regenerate,
+               hxint& wirewords, hxint facesetbits, hxint writepart);
+
+// The name "savepart" gave, for the part data file of the part.
+inline char partfilename[257] = {};
 
 }  // namespace hx

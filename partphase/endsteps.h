@@ -14,9 +14,6 @@ namespace hx {
 void pnsets();
 void pfsets();
 void pesets();
-// Point-mass records present, and present plus those the part adds.
-void pmasssize(hxint& present, hxint& total);
-hxint psurfsize();
 // Prepares a surface region as polygons for the quad mesher: the surface,
 // the orientation point and the point counts of the nc boundary curves;
 // status non-zero on failure.

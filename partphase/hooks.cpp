@@ -2,19 +2,19 @@
 #include "partphase/hooks.h"
 
 #include "input/builtins.h"
-#include "partphase/buildstate.h"
-#include "partphase/parsestate.h"
+#include "part/bbstore.h"
+#include "part/meshcounts.h"
 
 namespace hx {
 
 void partphasehooks() {
-  builtinint("nextbb", [] { return partphase::nbbid + 1; });
-  builtinint("nextlbrick", [] { return partphase::elemcounts.linbricks + 1; });
-  builtinint("nextlshell", [] { return partphase::elemcounts.linshells + 1; });
-  builtinint("nextqbrick", [] { return partphase::elemcounts.quadbricks + 1; });
-  builtinint("nextqshell", [] { return partphase::elemcounts.quadshells + 1; });
-  builtinint("nextlbeam", [] { return partphase::elemcounts.linbeams + 1; });
-  builtinint("nextqbeam", [] { return partphase::elemcounts.quadbeams + 1; });
+  builtinint("nextbb", [] { return bbstorage.highest + 1; });
+  builtinint("nextlbrick", [] { return mesh.nbrick8 + 1; });
+  builtinint("nextlshell", [] { return mesh.nshell4 + 1; });
+  builtinint("nextqbrick", [] { return mesh.nbrick20 + 1; });
+  builtinint("nextqshell", [] { return mesh.nshell8 + 1; });
+  builtinint("nextlbeam", [] { return mesh.nbeam2 + 1; });
+  builtinint("nextqbeam", [] { return mesh.nbeam3 + 1; });
 }
 
 }  // namespace hx

@@ -1,14 +1,47 @@
-// Part-phase command loops, first form: see partloops.h.
+// The command loops of the part phase: see partloops.h.
 #include "partphase/partloops.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "core/matrec.h"
+#include "core/nodetable.h"
+#include "core/runmode.h"
 #include "core/runreset.h"
+#include "core/ossvc.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves2d.h"
+#include "graphics/zbufseg.h"
+#include "input/cmdline.h"
 #include "input/cmdwords.h"
+#include "input/coordsys.h"
+#include "input/dispfilter.h"
+#include "input/expreval.h"
 #include "input/message.h"
+#include "input/params.h"
+#include "part/partidx.h"
+#include "part/partopts.h"
 #include "input/tokens.h"
+#include "input/xform.h"
+#include "core/nodetable.h"
+#include "part/bbstore.h"
+#include "part/bitfield.h"
+#include "partphase/buildstate.h"
+#include "part/delflags.h"
+#include "partphase/enddriver.h"
+#include "part/histtable.h"
+#include "partphase/loopcmds.h"
+#include "partphase/nodearrays.h"
+#include "partphase/partchain.h"
+#include "part/parttable.h"
+#include "input/picstate.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -16,27 +49,364 @@ char partphase::pendword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
 namespace {
 
-const bool reset = runreset([] {
+const bool flagsreset = runreset([] {
   clearpendword();
   partphase::partflags = Partflags{};
 });
 
-hxint partloop(const char* prompt) {
+void (*partevent)(hxint) = nullptr;
+const bool loopreset = runreset([] { partphase::partloop = Partloop{}; });
+
+Wordview wv(const char* w) { return Wordview(w, 8); }
+
+enum class Next { read, leave, abort };
+
+hxint mag(hxint v) { return v < 0 ? -v : v; }
+
+bool fromterminal() { return cmdline.curunit == termin; }
+
+// The node arrays of the part set up again from its recorded commands.
+void nodesetup() {
+  (void)zbufsegbase(2, 1);
+  partnodeinit(genstate.ni, genstate.nj, genstate.nk);
+}
+
+// Widens the box of every earlier part that has none yet from its stored
+// nodes (the merged node table).
+void earlierboxes(hxint np) {
+  const hxint N = parmget(parm::nodesize);
+  for (hxint p = 1; p < np; ++p) {
+    if (walen(wa::parttab25) < partrealpos(p, Partreal::maxz) ||
+        walen(wa::parttab44) < partintpos(p, Partint::lastnode))
+      continue;
+    if (!(partreal(p, Partreal::minx) > partreal(p, Partreal::maxx))) continue;
+    const hxint first = partint(p, Partint::firstnode);
+    const hxint last = partint(p, Partint::lastnode);
+    for (hxint n = first; n <= last; ++n) {
+      if (n < 1 || nodecolpos(N, Nodecol::z, n) > walen(wa::work7)) break;
+      double c[3];
+      for (int d = 0; d < 3; ++d) c[d] = wareal(wa::work7, nodecolpos(N, coordcol(d), n));
+      if (!(std::fabs(c[0]) < bigreal && std::fabs(c[1]) < bigreal && std::fabs(c[2]) < bigreal))
+        continue;
+      for (int d = 0; d < 3; ++d) {
+        const Partreal lo = static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + d);
+        const Partreal hi = static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + d);
+        if (c[d] < partreal(p, lo)) setpartreal(p, lo, c[d]);
+        if (c[d] > partreal(p, hi)) setpartreal(p, hi, c[d]);
+      }
+    }
+  }
+}
+
+// The steps every call of the loop takes before its first word.
+void entry(hxint code) {
+  Partloop& pl = partphase::partloop;
+  pl.partchanged = 1;
+  const hxint np = parmget(parm::nparts);
+  for (hxint m = 1; matintpos(m, Matint::display) <= walen(wa::matheader); ++m)
+    wasetint(wa::matheader, matintpos(m, Matint::display), 1);
+  if (code == 0) {
+    precrewind(-2);
+    rebuildidx();
+    idxmagnitudes();
+    for (hxint p = 1; p <= np && partintpos(p, Partint::display) <= walen(wa::parttab44); ++p)
+      setpartint(p, Partint::display, p == np ? 1 : 0);
+  }
+  bflayout1();
+  earlierboxes(np);
+  bfbuild(parmget(parm::outcode) == Outcode::autodyn ? 1 : 0);
+  nodesetup();
+}
+
+// A part command: its parser, then the loop's flags by the entry's rule.
+void runparser(const Chainentry& e, const char* word) {
+  Partloop& pl = partphase::partloop;
+  if (e.parser == nullptr) {
+    inputerrtext(" error - part command " + std::string(trimmed(word, 8)) + " is not built yet");
+    return;
+  }
+  Pcall c{word, e.form};
+  e.parser(c);
+  switch (e.after) {
+    case Afterrule::none: break;
+    case Afterrule::flag:
+      if (c.status == 0) pl.partchanged = 1;
+      break;
+    case Afterrule::always: pl.partchanged = 1; break;
+    case Afterrule::changed:
+    case Afterrule::indicator:
+      if ((e.after == Afterrule::changed ? c.status == 0 : c.extra == 1)) {
+        pl.elmcount = 0;
+        pl.partchanged = 1;
+        pl.partpicstate = 1;
+      }
+      break;
+    case Afterrule::statusone:
+      if (c.status == 1) pl.partchanged = 1;
+      break;
+    case Afterrule::tepro:
+      if (c.status == 0) parmset(parm::parttepro, 1);
+      break;
+    case Afterrule::esm:
+      if (c.status == 0) {
+        const hxint F = genstate.maxface, E = genstate.nn;
+        const hxint W = 2 * std::max(8 * F, E) + 4 * E;
+        if (zbufsegsize(2, 1) < W + 10) zbufsegroom(2, W + 10, 1);
+        pl.partchanged = 1;
+      }
+      break;
+    case Afterrule::bb:
+    case Afterrule::trbb:
+      if (c.status == 0) {
+        const hxint N = bbstorage.highest;
+        const hxint old99 = walen(wa::bbif99), old160 = walen(wa::bbifint);
+        if (27 * N > old99) {
+          wasetlen(wa::bbif99, 27 * N);
+          wasetlen(wa::bbifint, std::max(12 * N, old160));
+          wacommit();
+          for (hxint w = old99 + 1; w <= 27 * N; ++w) wasetint(wa::bbif99, w, 0);
+          for (hxint w = old160 + 1; w <= 12 * N; ++w) wasetint(wa::bbifint, w, 0);
+        }
+        if (e.after == Afterrule::trbb || c.extra == 2) {
+          pl.partchanged = 1;
+        } else {
+          pl.partbbflag = 1;
+          if (idxtab.nodestep == 2) pl.partchanged = 1;
+        }
+      }
+      break;
+  }
+}
+
+// A picture word: the pictures of the part phase are not built. With
+// pictures off (always, while the interface is not built) the word is
+// taken with its operands and the part stays open.
+void pictureword(const char* word) {
+  if (parmget(parm::noplot) == 0 && !gnogui()) {
+    putmsgtext(" error - part pictures are not built yet");
+    return;
+  }
+  if (wordis(word, " ") || wordis(word, ".")) return;
+  const hxint n = dispoperands(word);
+  if (n == dispnone || n == 0) return;
+  char w[8];
+  if (n > 0) {
+    for (hxint k = 0; k < n; ++k)
+      if (readword(" operand:", w) != Status::ok) return;
+    return;
+  }
+  for (;;)
+    if (readword(" operand:", w) != Status::ok || wordis(w, ";")) return;
+}
+
+// "plot": pictures on, unless "-nogui" or the graphics value "nogui".
+void plot() {
+  if (runmode.guiflag == 0 || gnogui()) return;
+  parmset(parm::noplot, 0);
+  if (runmode.cmdphase != 2) {
+    if (partevent != nullptr) partevent(3);
+    setcmdphase(2);
+  }
+}
+
+// "savepart": the name of the part data file written after the first build.
+void savepart() {
+  char name[257];
+  std::memset(name, 0, sizeof name);
+  hxint st = 0;
+  readfilename("Enter part file name:", name, 256, st);
+  if (st == -1) {
+    inputerrtext(" error - filename too long (max of 256 characters)");
+    return;
+  }
+  if (st != 0) return;
+  const std::string n(trimmed(name, 256));
+  if (fileexists(n)) {
+    if (fromterminal()) {
+      for (;;) {
+        char w[8];
+        if (readword(" File already exists.  Overwrite (YES or NO)?", w) != Status::ok ||
+            wordin(w, {"n", "no"}))
+          return;
+        if (wordin(w, {"y", "yes"})) break;
+        inputerrtext(" warning - illegal response");
+      }
+    } else {
+      hxint iv = 0, kind = 0;
+      double rv = 0.0;
+      char text[24];
+      if (readnumword(" File already exists.  Overwrite (YES or NO)?", iv, rv, text, kind) ==
+              Status::ok &&
+          kind == 3 && trimmed(text, 24) == "no") {
+        char w[8];
+        (void)readword(" ", w);
+        return;
+      }
+    }
+  }
+  std::memset(partfilename, ' ', sizeof partfilename);
+  std::memcpy(partfilename, n.data(), std::min(n.size(), sizeof partfilename - 1));
+  partphase::partloop.saverequest = 1;
+}
+
+// "cycorsy": the local coordinate system of the part.
+void cycorsy() {
+  double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, t[3] = {}, normal[5] = {};
+  hxint n = 1;
+  readxform(m, t, n, normal);
+  Lcsys l = lcsys;
+  l.flag = n;
+  if (n == 1) {
+    for (int w = 0; w < 9; ++w) l.r[w] = m[w];
+    for (int w = 0; w < 3; ++w) l.o[w] = t[w];
+  }
+  setlcsys(l);
+}
+
+// A word of the loop's own, or a part command; the result says what next.
+Next own(const Chainentry& e, char* word) {
+  switch (e.kind) {
+    case Loopword::parser: runparser(e, word); break;
+    case Loopword::sd:
+      if (loopsd()) partphase::partloop.partchanged = 1;
+      break;
+    case Loopword::abort: return Next::abort;
+    case Loopword::reso: loopreso(partphase::partloop.visbits); break;
+    case Loopword::dc: deskcalc(); break;
+    case Loopword::para: paramcmd(true); break;
+    case Loopword::title: looptitle(); break;
+    case Loopword::cycorsy: cycorsy(); break;
+    case Loopword::notbuilt:
+      inputerrtext(" error - part command " + std::string(trimmed(word, 8)) + " is not built yet");
+      break;
+    case Loopword::plot: plot(); break;
+    case Loopword::mof: (void)readoutname(" Mesh Output File-name:"); break;
+    case Loopword::cd: changedir(); break;
+    case Loopword::pwd: showcwd(); break;
+    case Loopword::picture: pictureword(word); break;
+    case Loopword::savepart: savepart(); break;
+    case Loopword::pt: break;
+  }
+  return Next::read;
+}
+
+bool leavingword(const char* w) {
+  return wordin(w, {"endp", "endpart", "bloc", "block", "blude", "cylinder", "cyli", "beam",
+                    "sbeam", "cbeam", "lattice", "readmesh", "control", "merge"});
+}
+
+// The leaving words end the part; the node arrays are set up again when
+// the part changed, and the history of its commands is listed.
+void leave(const char* word) {
+  Partloop& pl = partphase::partloop;
+  if (pl.partchanged == 0 && pl.partbbflag == 1 && pl.partexprflag == 1) pl.partchanged = 1;
+  if (pl.partchanged == 1) nodesetup();
+  precdescribe(2);
+  if (ispartword(wv(word)) || wordis(word, "merge")) std::memcpy(partphase::pendword, word, 8);
+}
+
+// The word along the chain.
+Next dispatch(char* word) {
+  if (const Chainentry* e = chainfind(Chaingroup::commands, word)) {
+    if (e->kind == Loopword::pt) {
+      // "pt" is "pa".
+      std::memcpy(word, "pa      ", 8);
+      e = chainfind(Chaingroup::commands, word, chainindex(Chaingroup::commands, e));
+    }
+    return own(*e, word);
+  }
+  hxint found = 0;
+  setmatcmdword(word);
+  crv2dcmd(found);
+  if (found == 1) return Next::read;
+  if (const Chainentry* e = chainfind(Chaingroup::graphics, word)) return own(*e, word);
+  if (const Chainentry* e = chainfind(Chaingroup::pictures, word)) return own(*e, word);
+  if (wordis(word, "mtv")) {
+    inputerrtext(" error - part command mtv is not built yet");
+    return Next::read;
+  }
+  if (!wordis(word, "res")) {
+    hxint st = 0;
+    readrepopts(word, st);
+    if (st != 0) return Next::read;
+  }
+  if (wordis(word, "savepart")) {
+    savepart();
+    return Next::read;
+  }
+  if (leavingword(word)) {
+    leave(word);
+    return Next::leave;
+  }
+  if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
+    precdescribe(2);
+    endrunword(wv(word));
+  }
+  setmatcmdword(word);
+  crv2dcmd(found);
+  if (found == 1) return Next::read;
+  if (everyphase(wv(word)) == Status::ok) return Next::read;
+  unknownword(wv(word));
+  return Next::read;
+}
+
+const char* prompt(hxint kind) {
+  if (kind == 2) return " blude>";
+  return repopts.csys == 2 ? " cylinder>" : " block>";
+}
+
+}  // namespace
+
+hxint blockloop(hxint kind, hxint code) {
+  Partloop& pl = partphase::partloop;
+  entry(code);
+  char word[8];
+  bool first = true;
+  for (;;) {
+    if (first && code == 0 && fromterminal()) {
+      // A new part typed at the terminal is drawn first.
+      std::memcpy(word, "disp    ", 8);
+      first = false;
+    } else {
+      if (readword(prompt(kind), word) != Status::ok || wordis(word, ";")) continue;
+      Picstate ps = picstate;
+      if (!first && (wordis(word, "+") || wordis(word, "+o"))) {
+        std::memcpy(ps.repeatword, word, 8);
+        std::memcpy(word, pl.prevword, 8);
+      } else {
+        std::memcpy(pl.prevword, word, 8);
+        std::memset(ps.repeatword, ' ', 8);
+      }
+      setpicstate(ps);
+      first = false;
+    }
+    switch (dispatch(word)) {
+      case Next::read: break;
+      case Next::leave: return 0;
+      case Next::abort: return -1;
+    }
+  }
+}
+
+// The plate and disk loop, first form.
+hxint plateloop(const char* prompt) {
   char word[8];
   for (;;) {
     if (readword(prompt, word) != Status::ok || wordis(word, ";")) continue;
     if (wordis(word, "endpart")) return 0;
-    if (ispartword(word) || wordis(word, "merge")) {
+    if (ispartword(wv(word)) || wordis(word, "merge")) {
       std::memcpy(partphase::pendword, word, 8);
       return 0;
     }
-    endrunword(word);
-    if (everyphase(word) == Status::ok) continue;
-    unknownword(word);
+    endrunword(wv(word));
+    if (everyphase(wv(word)) == Status::ok) continue;
+    unknownword(wv(word));
   }
 }
 
-}  // namespace
+void setpartevent(void (*post)(hxint)) { partevent = post; }
+
+void partloopreset() { partphase::partloop = Partloop{}; }
 
 void setpartflags(const Partflags& f) { partphase::partflags = f; }
 
@@ -45,9 +415,5 @@ void clearendcounters() {
 }
 
 void clearpendword() { std::memset(partphase::pendword, ' ', sizeof partphase::pendword); }
-
-hxint blockloop(const char* prompt) { return partloop(prompt); }
-hxint plateloop(const char* prompt) { return partloop(prompt); }
-void partnodeinit() {}
 
 }  // namespace hx

@@ -1,8 +1,10 @@
-// Part-phase command loops, first form: the loops of block, cylinder,
-// blude, plate and disk parts and the state the part set-up shares with
-// them. The part-phase commands are not built yet: the loops know "endpart",
-// the words that end the part and start another (or the merge phase), the
-// end words and the commands of every phase.
+// The command loops of the part phase: the loop of block, cylinder and
+// blude parts (blockloop) and, in its first form, the loop of plate and
+// disk parts. blockloop reads a word at the part prompt, handles the "+"
+// repeats and dispatches the word along one ordered chain (part/partchain):
+// the part commands with their parsers, the commands the loop carries out,
+// the picture words, the repeat options, the leaving and end words, then
+// the 2D-curve interpreter and the commands of every phase.
 #pragma once
 
 #include "core/types.h"
@@ -30,13 +32,40 @@ extern char pendword[8];  // the mutable instance: partphase/ only
 inline const char (&pendword)[8] = partphase::pendword;
 void clearpendword();
 
-// The command loop of block, cylinder and blude parts (prompt by the part's
-// kind). Returns 0 after "endpart" (and after a part word or "merge", left
-// in pendword), -1 after an abort, 1 to 6 after a partition change.
-hxint blockloop(const char* prompt);
-// The same for plate and disk parts, which it also builds.
+// The state the part loop keeps for its part.
+struct Partloop {
+  // 1 when recorded commands may have changed the part since its node
+  // arrays were last set up; the end-of-part driver regenerates then.
+  hxint partchanged = 1;
+  hxint partpicstate = 1;  // 1 regions changed since the last picture, 10 after an insertion
+  hxint redrawmode = 0;    // the kind of redraw asked of the picture words
+  hxint elmcount = 0;      // elements selected by the last "elm" range
+  hxint partbbflag = 0;    // 1 after the first side of a "bb"
+  hxint partexprflag = 0;  // 1 after a coordinate expression command
+  hxint saverequest = 0;   // 1 after "savepart": the part data file is written
+  hxint firstbuild = 0;    // builds since the loop was entered
+  char prevword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  hxint visbits = 0;       // words of the three visibility bit maps
+};
+namespace partphase {
+inline Partloop partloop;  // the mutable instance: partphase/ only
+}
+inline const Partloop& partloop = partphase::partloop;
+// The loop state of a part just started.
+void partloopreset();
+
+// The loop of block, cylinder and blude parts: kind 2 a blude part (the
+// prompt), code 0 for the first call of a part, 1 to 6 after the index
+// space changed in i, j, k. Returns 0 when the part was ended (a leaving
+// word, left in pendword when it starts a part or the merge phase), -1
+// after "abort", 1 to 6 when the index space changed.
+hxint blockloop(hxint kind, hxint code);
+// The plate and disk loop, first form: "endpart", part words, "merge", end
+// words and the commands of every phase.
 hxint plateloop(const char* prompt);
-// Sets up the part's full-index node arrays for the current sizes.
-void partnodeinit();
+
+// The interface's event queue, which "plot" posts a phase event to; main
+// registers it at start-up.
+void setpartevent(void (*post)(hxint));
 
 }  // namespace hx

@@ -1,6 +1,8 @@
 // Part variants, first form: see variants.h.
 #include "partphase/variants.h"
 
+#include "partphase/blockelems.h"
+
 #include <string>
 
 #include "core/textfmt.h"
@@ -43,5 +45,7 @@ void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2) {
   notbuilt("lattice nodes, beams and shells");
   nodes = lines = cells1 = cells2 = 0;
 }
+
+void applytmpl(const Nodegrid&, hxint) { stepnotbuilt(52, "template placements (\"spp\")"); }
 
 }  // namespace hx

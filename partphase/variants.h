@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "meshgen/nodegrid.h"
 
 namespace hx {
 
@@ -20,5 +21,8 @@ void bludebuilder(hxint mode, hxint nsurf, hxint copy);
 // The lattice: its counts (nodes, lines, cells, cell words); nothing more is
 // built while it has no nodes.
 void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2);
+// The template placements of the part (list 52) in the generation stages,
+// modes 0 to 3; the templates are not built: records are reported once.
+void applytmpl(const Nodegrid& g, hxint mode);
 
 }  // namespace hx

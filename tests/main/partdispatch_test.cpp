@@ -21,19 +21,28 @@ using namespace hx;
 
 const char* block = "block 1 3; 1 3; 1 2; 0 1 0 1 0 1\nendpart\n";
 
-TEST(Partdispatch, RecordsOfAPartWithoutItems) {
+TEST(Partdispatch, RecordsOfTwoParts) {
   hxtest::Hxrun r;
   partvel = Partvel{};
   ASSERT_EQ(r.run({"-nogui"}, std::string(block) + "velo 1 2 3\n" + block + "end\n"), 0) << r.out;
   EXPECT_EQ(parmget(parm::nparts), 2);
   for (hxint n : {1, 2}) {
-    // Every range of a part with no items has last = first - 1.
+    // Each part holds 18 nodes and 4 bricks numbered on from the part
+    // before it; every other range is empty, last = first - 1.
+    EXPECT_EQ(partint(n, Partint::firstnode), 18 * (n - 1) + 1) << n;
+    EXPECT_EQ(partint(n, Partint::lastnode), 18 * n) << n;
+    EXPECT_EQ(partint(n, Partint::firstbrick8), 4 * (n - 1) + 1) << n;
+    EXPECT_EQ(partint(n, Partint::lastbrick8), 4 * n) << n;
     for (const Partrange& w : partranges) {
+      if (w.count == &Meshcounts::nnode || w.count == &Meshcounts::nbrick8 ||
+          w.count == &Meshcounts::nlinface)
+        continue;
       EXPECT_EQ(partint(n, w.first), 1) << n << " " << static_cast<hxint>(w.first);
       EXPECT_EQ(partint(n, w.last), 0) << n << " " << static_cast<hxint>(w.last);
     }
-    EXPECT_EQ(partreal(n, Partreal::minx), bigreal);
-    EXPECT_EQ(partreal(n, Partreal::maxz), -bigreal);
+    // The box of the part's nodes.
+    EXPECT_EQ(partreal(n, Partreal::minx), 0.0);
+    EXPECT_EQ(partreal(n, Partreal::maxz), 1.0);
   }
   EXPECT_EQ(partint(1, Partint::velocity), -1);  // made before "velo"
   EXPECT_EQ(partint(2, Partint::velocity), 0);

@@ -14,7 +14,7 @@
 #include "core/workspace.h"
 #include "graphics/viewstate.h"
 #include "merge/gather.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "merge/quality.h"
 #include "merge/tolerance.h"
 #include "part/bitfield.h"

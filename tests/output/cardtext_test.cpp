@@ -7,7 +7,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "output/cardtext.h"
 #include "part/exclparts.h"
 #include "part/meshcounts.h"

@@ -23,7 +23,7 @@
 #include "main/runstate.h"
 #include "merge/gather.h"
 #include "merge/namedsets.h"
-#include "merge/nodetable.h"
+#include "core/nodetable.h"
 #include "merge/tolerance.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"

@@ -1,0 +1,213 @@
+// A block part of n x n x n nodes from "endpart" to its node pages and
+// brick records, against writing the same nodes and bricks straight to a
+// file in the same process. The time from "endpart" is that of a run that
+// builds the part less that of a run that drops it at "abort"; every run is
+// a process of its own, so that its peak memory (getrusage) is its own.
+//
+//   bench_blockmesh_bench [n ...]      (default 50 100 150)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/endrun.h"
+#include "core/nodescratch.h"
+#include "core/ossvc.h"
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "main/phaseloop.h"
+#include "main/runstate.h"
+#include "main/startup.h"
+#include "part/meshcounts.h"
+
+namespace {
+
+double now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Processor seconds of this process (user and system), which other work on
+// a busy machine disturbs less than the wall clock.
+double cpunow() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+long peakkb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+std::string tmpdir() {
+  const char* d = std::getenv("TMPDIR");
+  return d != nullptr && *d != '\0' ? d : "/tmp";
+}
+
+// The nodes of the block in pages of 128 and its bricks in pages of 250,
+// written with write(2) to an unlinked file; returns the seconds.
+double plainwrite(long n, double& cpu) {
+  std::string path = tmpdir() + "/hxbench.XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd < 0) return -1;
+  ::unlink(path.c_str());
+  const double t0 = now(), c0 = cpunow();
+  std::vector<std::int64_t> page(1 + 4 * 128);
+  long inpage = 0;
+  for (long k = 0; k < n; ++k)
+    for (long j = 0; j < n; ++j)
+      for (long i = 0; i < n; ++i) {
+        const double c[3] = {double(i), double(j), double(k)};
+        for (int d = 0; d < 3; ++d) {
+          std::int64_t w;
+          __builtin_memcpy(&w, &c[d], 8);
+          page[static_cast<std::size_t>(1 + 4 * inpage + d)] = w;
+        }
+        page[static_cast<std::size_t>(1 + 4 * inpage + 3)] = 0;
+        if (++inpage == 128) {
+          page[0] = 128;
+          if (::write(fd, page.data(), page.size() * 8) < 0) return -1;
+          inpage = 0;
+        }
+      }
+  if (inpage > 0 && ::write(fd, page.data(), page.size() * 8) < 0) return -1;
+  std::vector<std::int64_t> bricks(10 * 250);
+  long inb = 0;
+  auto node = [n](long i, long j, long k) { return 1 + i + n * (j + n * k); };
+  for (long k = 0; k + 1 < n; ++k)
+    for (long j = 0; j + 1 < n; ++j)
+      for (long i = 0; i + 1 < n; ++i) {
+        std::int64_t* r = bricks.data() + 10 * inb;
+        r[0] = node(i, j, k), r[1] = node(i + 1, j, k), r[2] = node(i + 1, j + 1, k);
+        r[3] = node(i, j + 1, k), r[4] = node(i, j, k + 1), r[5] = node(i + 1, j, k + 1);
+        r[6] = node(i + 1, j + 1, k + 1), r[7] = node(i, j + 1, k + 1), r[8] = 1, r[9] = 0;
+        if (++inb == 250) {
+          if (::write(fd, bricks.data(), bricks.size() * 8) < 0) return -1;
+          inb = 0;
+        }
+      }
+  if (inb > 0 && ::write(fd, bricks.data(), static_cast<std::size_t>(10 * inb) * 8) < 0) return -1;
+  const double t = now() - t0;
+  cpu = cpunow() - c0;
+  ::close(fd);
+  return t;
+}
+
+struct Figures {
+  double run = 0.0;    // seconds of the control phase
+  double plain = 0.0;  // seconds of the plain write
+  double runcpu = 0.0, plaincpu = 0.0;  // the same in processor seconds
+  long base = 0;       // peak kB after start-up
+  long peak = 0;       // peak kB at the end
+  long nodes = 0, bricks = 0;
+};
+
+// One run of a block part of n^3 nodes in this process: built at "endpart"
+// or dropped at "abort" (the part start alone), then the plain write.
+int child(long n, bool build, int fd) {
+  const std::string dir = tmpdir() + "/hxbench.blockmesh." + std::to_string(::getpid());
+  if (::mkdir(dir.c_str(), 0700) != 0 || ::chdir(dir.c_str()) != 0) return 2;
+  FILE* f = std::fopen("case.hx", "w");
+  if (f == nullptr) return 2;
+  std::fprintf(f, "block 1 %ld; 1 %ld; 1 %ld; 0 1 0 1 0 1\n%s\nmerge\n", n, n, n,
+               build ? "endpart" : "abort");
+  std::fclose(f);
+  std::vector<std::string> words{"bench", "-nogui", "i=case.hx", "len=40"};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  hx::setprogargs(static_cast<int>(words.size()), argv.data());
+  const int out = ::open("/dev/null", O_WRONLY);
+  const int saveout = ::dup(1);
+  ::dup2(out, 1);
+  Figures r;
+  try {
+    hx::runstart();
+    r.base = peakkb();
+    const double t0 = now(), c0 = cpunow();
+    hx::controlphase(hx::runstate.cmdword);
+    r.run = now() - t0;
+    r.runcpu = cpunow() - c0;
+  } catch (const hx::RunEnd& e) {
+    ::dup2(saveout, 1);
+    std::fprintf(stderr, "the run ended with status %d\n", e.status);
+    return 3;
+  }
+  (void)hx::unitflush(hx::termout);
+  ::dup2(saveout, 1);
+  r.peak = peakkb();
+  r.nodes = hx::mesh.nnode;
+  r.bricks = hx::mesh.nbrick8;
+  r.plain = plainwrite(n, r.plaincpu);
+  hx::unitcloseall();
+  (void)::chdir("/");
+  for (const char* name : {"case.hx", "hsave", "hxhist"}) ::unlink((dir + "/" + name).c_str());
+  ::rmdir(dir.c_str());
+  if (::write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 2;
+  return 0;
+}
+
+// A run in a child process of its own, so that the peak memory belongs to
+// that run alone.
+bool forked(long n, bool build, Figures& r) {
+  int p[2];
+  if (::pipe(p) != 0) return false;
+  std::fflush(stdout);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(p[0]);
+    const int rc = child(n, build, p[1]);
+    std::_Exit(rc);
+  }
+  ::close(p[1]);
+  const bool got = ::read(p[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+  ::close(p[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return got && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<long> sizes;
+  for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
+  if (sizes.empty()) sizes = {50, 100, 150};
+  std::printf("Times are the best of three, wall clock and (in brackets) processor seconds.\n");
+  for (long n : sizes) {
+    Figures built, dropped;
+    double tb = 1e300, td = 1e300, tp = 1e300, cb = 1e300, cd = 1e300, cp = 1e300;
+    for (int rep = 0; rep < 3; ++rep) {
+      Figures a, b;
+      if (!forked(n, true, a) || !forked(n, false, b)) {
+        std::fprintf(stderr, "size %ld failed\n", n);
+        return 1;
+      }
+      if (a.run < tb) tb = a.run, built = a;
+      if (b.run < td) td = b.run, dropped = b;
+      cb = std::min(cb, a.runcpu);
+      cd = std::min(cd, b.runcpu);
+      tp = std::min({tp, a.plain, b.plain});
+      cp = std::min({cp, a.plaincpu, b.plaincpu});
+    }
+    const double data = (32.0 * double(built.nodes) + 80.0 * double(built.bricks)) / 1024.0;
+    const long mem = built.peak - built.base;
+    std::printf("%4ld^3  %8ld nodes %8ld bricks  endpart %6.3f s (%6.3f)  whole part %6.3f s (%6.3f)"
+                "  plain write %6.3f s (%6.3f)  ratio %4.2f (%4.2f)"
+                "  peak %7ld kB over start-up, data %7.0f kB, ratio %4.2f\n",
+                n, built.nodes, built.bricks, tb - td, cb - cd, tb, cb, tp, cp, (tb - td) / tp,
+                (cb - cd) / cp, mem, data, double(mem) / data);
+  }
+  return 0;
+}

@@ -1,0 +1,25 @@
+// The attachment and projection passes, first form: see attachpass.h.
+#include "meshgen/attachpass.h"
+
+#include "part/notbuilt.h"
+
+namespace hx {
+
+void curattach3d(const Nodegrid&) { stepnotbuilt(32, "edges attached to 3D curves"); }
+void projsfedges(const Nodegrid&) { stepnotbuilt(8, "surface projections"); }
+void edgedistpass(const Nodegrid&) { stepnotbuilt(8, "surface projections"); }
+void edgeattach1(const Nodegrid&) { stepnotbuilt(8, "surface projections"); }
+void edgeattach2(const Nodegrid&) { stepnotbuilt(8, "surface projections"); }
+void projsfnodes(const Nodegrid&, const hxint*, hxint) { stepnotbuilt(8, "surface projections"); }
+void faceproject(const Nodegrid&, const hxint*, hxint) { stepnotbuilt(8, "surface projections"); }
+void regedgefix(const Nodegrid&, const hxint*) { stepnotbuilt(8, "surface projections"); }
+void regedgedist(const Nodegrid&, const hxint*) { stepnotbuilt(8, "surface projections"); }
+void bbpairmark(hxint, const Nodegrid&, hxint) { stepnotbuilt(49, "same-part interfaces"); }
+
+hxint projedgeobj(double p[3], double t[3], const hxint* items, hxint n) {
+  (void)p, (void)items, (void)n;
+  t[0] = t[1] = t[2] = 0.0;
+  return 1;
+}
+
+}  // namespace hx

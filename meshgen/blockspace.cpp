@@ -1,0 +1,381 @@
+// Block edge spacing: see blockspace.h.
+#include "meshgen/blockspace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "part/partidx.h"
+#include "part/partidx.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+
+// A ratio within this of 1 is equal spacing.
+constexpr double equaltol = 2.5e-6;
+
+// A Euclidean length: the root is taken only of a positive sum.
+double rootpos(double s) { return s > 0.0 ? std::sqrt(s) : s; }
+
+double dist(const Nodegrid& g, hxint p, hxint q) {
+  double s = 0.0;
+  for (int d = 0; d < 3; ++d) {
+    const double e = g.get(d, q) - g.get(d, p);
+    s += e * e;
+  }
+  return rootpos(s);
+}
+
+// |d1 x d2| for the quadrilateral measure of the four positions: d1 from
+// p0 to p1, d2 from q0 to q1.
+double crossmeasure(const Nodegrid& g, hxint p0, hxint p1, hxint q0, hxint q1) {
+  double a[3], b[3];
+  for (int d = 0; d < 3; ++d) {
+    a[d] = g.get(d, p1) - g.get(d, p0);
+    b[d] = g.get(d, q1) - g.get(d, q0);
+  }
+  const double cx = a[1] * b[2] - a[2] * b[1];
+  const double cy = a[2] * b[0] - a[0] * b[2];
+  const double cz = a[0] * b[1] - a[1] * b[0];
+  return rootpos(cx * cx + cy * cy + cz * cz);
+}
+
+bool placed(const Nodegrid& g, hxint p) { return g.code(p) <= -4; }
+
+// The line from position p0 (index start) by stride words per index step,
+// n nodes placed behind the start.
+void edgeplace(const Nodegrid& g, hxint start, hxint end, hxint step, hxint stride, hxint pstart,
+               Edgespace& sp) {
+  const hxint pend = pstart + (end - start) * stride;
+  double base[3], delta[3];
+  for (int d = 0; d < 3; ++d) {
+    base[d] = g.get(d, pstart);
+    const double e = g.get(d, pend);
+    sp.same[d] = e == base[d] ? -1 : 0;
+    delta[d] = sp.same[d] != 0 ? 0.0 : e - base[d];
+  }
+  const hxint n = (end - start - step) / step;
+  double t = 0.0;
+  hxint p = pstart;
+  for (hxint m = 1; m <= n; ++m) {
+    if (sp.geometric != 0) {
+      sp.p *= sp.r;
+      t = (1.0 - sp.p) * sp.J;
+    } else {
+      t += sp.J;
+    }
+    p += step * stride;
+    for (int d = 0; d < 3; ++d) g.set(d, p, sp.same[d] != 0 ? base[d] : base[d] + t * delta[d]);
+    g.setcode(p, -4);
+  }
+}
+
+// One block edge from index a to b at the other two indices, direction d.
+void blockedge(const Nodegrid& g, int d, hxint a, hxint b, hxint o1, hxint o2, hxint s,
+               Realarr R, hxint nri, hxint nrj, hxint nrk) {
+  hxint ijk[3];
+  const int e1 = d == 0 ? 1 : 0;
+  const int e2 = d == 2 ? 1 : 2;
+  ijk[e1] = o1;
+  ijk[e2] = o2;
+  const hxint stride = d == 0 ? 1 : (d == 1 ? g.ni : g.ni * g.nj);
+  ijk[d] = a;
+  const hxint pa = g.at(ijk[0], ijk[1], ijk[2]);
+  if (placed(g, pa + s * stride) && placed(g, pa + (b - a - s) * stride)) return;
+  const double r = redvalat(ijk[0], ijk[1], ijk[2], R, nri, nrj, nrk);
+  Edgespace sp;
+  hxint start = 0, end = 0, step = 0;
+  edgelaw(r, a, b, s, sp, start, end, step);
+  edgeplace(g, start, end, step, stride, pa + (start - a) * stride, sp);
+}
+
+void blockedges(const Nodegrid& g, const hxint bx[6], hxint s, Realarr Ri, Realarr Rj, Realarr Rk,
+                hxint nri, hxint nrj, hxint nrk) {
+  const hxint i1 = bx[0], j1 = bx[1], k1 = bx[2], i2 = bx[3], j2 = bx[4], k2 = bx[5];
+  using Pair = std::pair<hxint, hxint>;
+  if (i1 + s < i2) {
+    for (const Pair& o : {Pair{j1, k1}, Pair{j2, k1}, Pair{j1, k2}, Pair{j2, k2}})
+      blockedge(g, 0, i1, i2, o.first, o.second, s, Ri, nri, nrj, nrk);
+  }
+  if (j1 + s < j2) {
+    for (const Pair& o : {Pair{i1, k1}, Pair{i2, k1}, Pair{i1, k2}, Pair{i2, k2}})
+      blockedge(g, 1, j1, j2, o.first, o.second, s, Rj, nri, nrj, nrk);
+  }
+  if (k1 + s < k2) {
+    for (const Pair& o : {Pair{i1, j1}, Pair{i1, j2}, Pair{i2, j1}, Pair{i2, j2}})
+      blockedge(g, 2, k1, k2, o.first, o.second, s, Rk, nri, nrj, nrk);
+  }
+}
+
+void blockfaces(const Nodegrid& g, const hxint bx[6], hxint s, Realarr wi, Realarr wj, Realarr wk) {
+  const hxint i1 = bx[0], j1 = bx[1], k1 = bx[2], i2 = bx[3], j2 = bx[4], k2 = bx[5];
+  const bool ii = i1 + s < i2, jj = j1 + s < j2, kk = k1 + s < k2;
+  if (ii && jj) {
+    facefill(g, 0, i1, i2, 1, j1, j2, k1, wi, wj, s, true);
+    facefill(g, 0, i1, i2, 1, j1, j2, k2, wi, wj, s, true);
+  }
+  if (ii && kk) {
+    facefill(g, 0, i1, i2, 2, k1, k2, j1, wi, wk, s, true);
+    facefill(g, 0, i1, i2, 2, k1, k2, j2, wi, wk, s, true);
+  }
+  if (jj && kk) {
+    facefill(g, 1, j1, j2, 2, k1, k2, i1, wj, wk, s, true);
+    facefill(g, 1, j1, j2, 2, k1, k2, i2, wj, wk, s, true);
+  }
+}
+
+// The tables of a volume by index: four for i (weight, the two dampings and
+// which faces are damped) and the section measures of j and k.
+std::vector<double> itab, secj, seck;
+
+}  // namespace
+
+void edgelaw(double r, hxint a, hxint b, hxint s, Edgespace& sp, hxint& start, hxint& end,
+             hxint& step) {
+  if (!(r > 0.0)) r = 1.0;
+  const hxint n = (b - a - 1) / s + 1;
+  sp = Edgespace{};
+  start = a;
+  end = b;
+  step = s;
+  if (std::fabs(1.0 - r) <= equaltol) {
+    sp.J = 1.0 / static_cast<double>(n);
+    return;
+  }
+  sp.geometric = 1;
+  if (r < 1.0) {
+    r = 1.0 / r;
+    start = b;
+    end = a;
+    step = -s;
+  }
+  sp.r = r;
+  sp.p = 1.0;
+  sp.J = 1.0 / (1.0 - std::pow(r, static_cast<double>(n)));
+}
+
+void edgeplacei(const Nodegrid& g, hxint start, hxint end, hxint step, hxint j, hxint k,
+                Edgespace& sp) {
+  edgeplace(g, start, end, step, 1, g.at(start, j, k), sp);
+}
+
+void edgeplacej(const Nodegrid& g, hxint i, hxint start, hxint end, hxint step, hxint k,
+                Edgespace& sp) {
+  edgeplace(g, start, end, step, g.ni, g.at(i, start, k), sp);
+}
+
+void edgeplacek(const Nodegrid& g, hxint i, hxint j, hxint start, hxint end, hxint step,
+                Edgespace& sp) {
+  edgeplace(g, start, end, step, g.ni * g.nj, g.at(i, j, start), sp);
+}
+
+void blockweights(Realout w, hxint lo, hxint hi, hxint s) {
+  w.set(lo, 1.0);
+  if (lo >= hi) return;
+  w.set(hi, 0.0);
+  const double span = static_cast<double>(hi - lo);
+  for (hxint m = 1; m <= (hi - s - lo) / s; ++m)
+    w.set(lo + m * s, static_cast<double>(hi - lo - m * s) / span);
+}
+
+void facefill(const Nodegrid& g, int da, hxint a1, hxint a2, int db, hxint b1, hxint b2, hxint c,
+              Realarr wa, Realarr wb, hxint s, bool skiptest) {
+  // Position of (a, b) on the face: the third direction holds c.
+  hxint sa = 1, sb = 1;
+  const hxint strides[3] = {1, g.ni, g.ni * g.nj};
+  sa = strides[da];
+  sb = strides[db];
+  hxint org[3] = {1, 1, 1};
+  const int dc = 3 - da - db;
+  org[dc] = c;
+  const hxint p0 = g.at(org[0], org[1], org[2]) - sa - sb;  // position of (0, 0)
+  auto P = [&](hxint a, hxint b) { return p0 + a * sa + b * sb; };
+  if (skiptest && placed(g, P(a1 + s, b1 + s)) && placed(g, P(a2 - s, b1 + s)) &&
+      placed(g, P(a1 + s, b2 - s)) && placed(g, P(a2 - s, b2 - s)))
+    return;
+  const hxint c11 = P(a1, b1), c21 = P(a2, b1), c12 = P(a1, b2), c22 = P(a2, b2);
+  const double cb1 = dist(g, c11, c21), cb2 = dist(g, c12, c22);
+  const double ca1 = dist(g, c11, c12), ca2 = dist(g, c21, c22);
+  for (hxint a = a1 + s; a <= a2 - s; a += s) {
+    const double u = wa(a);
+    const double Da = dist(g, P(a, b1), P(a, b2));
+    for (hxint b = b1 + s; b <= b2 - s; b += s) {
+      const double v = wb(b);
+      const double Db = dist(g, P(a1, b), P(a2, b));
+      const hxint pa1 = P(a1, b), pa2 = P(a2, b), pb1 = P(a, b1), pb2 = P(a, b2);
+      const hxint p = P(a, b);
+      for (int d = 0; d < 3; ++d) {
+        const double x11 = g.get(d, c11), x21 = g.get(d, c21), x12 = g.get(d, c12),
+                     x22 = g.get(d, c22);
+        double A1 = g.get(d, pa1);
+        if (Da < ca1) {
+          const double q = Da / ca1;
+          A1 = q * A1 + (1.0 - q) * (v * x11 + (1.0 - v) * x12);
+        }
+        double A2 = g.get(d, pa2);
+        if (Da < ca2) {
+          const double q = Da / ca2;
+          A2 = q * A2 + (1.0 - q) * (v * x21 + (1.0 - v) * x22);
+        }
+        const double L1 = u * x11 + (1.0 - u) * x21;
+        double B1 = g.get(d, pb1);
+        if (Db < cb1) {
+          const double q = Db / cb1;
+          B1 = q * B1 + (1.0 - q) * L1;
+        }
+        const double L2 = u * x12 + (1.0 - u) * x22;
+        double B2 = g.get(d, pb2);
+        if (Db < cb2) {
+          const double q = Db / cb2;
+          B2 = q * B2 + (1.0 - q) * L2;
+        }
+        g.set(d, p, u * A1 + (1.0 - u) * A2 - v * (L1 - B1) - (1.0 - v) * (L2 - B2));
+      }
+      g.setcode(p, -4);
+    }
+  }
+}
+
+void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, Realarr wk,
+                hxint s, bool skiptest) {
+  const hxint i1 = box[0], j1 = box[1], k1 = box[2], i2 = box[3], j2 = box[4], k2 = box[5];
+  auto P = [&](hxint i, hxint j, hxint k) { return g.at(i, j, k); };
+  if (skiptest) {
+    bool all = true;
+    for (const hxint i : {i1 + s, i2 - s})
+      for (const hxint j : {j1 + s, j2 - s})
+        for (const hxint k : {k1 + s, k2 - s}) all = all && placed(g, P(i, j, k));
+    if (all) return;
+  }
+  const double ai1 = crossmeasure(g, P(i1, j1, k1), P(i1, j2, k2), P(i1, j2, k1), P(i1, j1, k2));
+  const double ai2 = crossmeasure(g, P(i2, j1, k1), P(i2, j2, k2), P(i2, j2, k1), P(i2, j1, k2));
+  const double aj1 = crossmeasure(g, P(i1, j1, k1), P(i2, j1, k2), P(i2, j1, k1), P(i1, j1, k2));
+  const double aj2 = crossmeasure(g, P(i1, j2, k1), P(i2, j2, k2), P(i2, j2, k1), P(i1, j2, k2));
+  const double ak1 = crossmeasure(g, P(i1, j1, k1), P(i2, j2, k1), P(i2, j1, k1), P(i1, j2, k1));
+  const double ak2 = crossmeasure(g, P(i1, j1, k2), P(i2, j2, k2), P(i2, j1, k2), P(i1, j2, k2));
+  // Per index of i: the weight and the damping of the two i faces (q = 1
+  // where a section is not smaller than its face); grown once, never per node.
+  const hxint top = std::max({i2, j2, k2}) + 1;
+  if (static_cast<hxint>(itab.size()) < 4 * top) itab.resize(static_cast<std::size_t>(4 * top));
+  double* const tu = itab.data();
+  double* const tq1 = tu + top;
+  double* const tq2 = tq1 + top;
+  double* const tdamp = tq2 + top;  // 1 bit: face 1 damped, 2: face 2
+  for (hxint i = i1 + s; i <= i2 - s; i += s) {
+    const double si = crossmeasure(g, P(i, j1, k1), P(i, j2, k2), P(i, j1, k2), P(i, j2, k1));
+    tu[i] = wi(i);
+    tq1[i] = si < ai1 ? si / ai1 : 1.0;
+    tq2[i] = si < ai2 ? si / ai2 : 1.0;
+    tdamp[i] = (si < ai1 ? 1.0 : 0.0) + (si < ai2 ? 2.0 : 0.0);
+  }
+  if (static_cast<hxint>(secj.size()) < top) secj.resize(static_cast<std::size_t>(top));
+  if (static_cast<hxint>(seck.size()) < top) seck.resize(static_cast<std::size_t>(top));
+  for (hxint j = j1 + s; j <= j2 - s; j += s)
+    secj[static_cast<std::size_t>(j)] =
+        crossmeasure(g, P(i1, j, k1), P(i2, j, k2), P(i1, j, k2), P(i2, j, k1));
+  for (hxint k = k1 + s; k <= k2 - s; k += s)
+    seck[static_cast<std::size_t>(k)] =
+        crossmeasure(g, P(i1, j1, k), P(i2, j2, k), P(i1, j2, k), P(i2, j1, k));
+  // Every node reads only the six faces of the box, never a node of the
+  // interior, so the order of the nodes does not change the result and no
+  // store of the i loop feeds a load of it: i runs innermost, along the
+  // arrays.
+  for (int d = 0; d < 3; ++d) {
+    const Realout X = g.c[d];
+    const double x111 = X(P(i1, j1, k1)), x211 = X(P(i2, j1, k1)), x121 = X(P(i1, j2, k1)),
+                 x221 = X(P(i2, j2, k1)), x112 = X(P(i1, j1, k2)), x212 = X(P(i2, j1, k2)),
+                 x122 = X(P(i1, j2, k2)), x222 = X(P(i2, j2, k2));
+    for (hxint k = k1 + s; k <= k2 - s; k += s) {
+      const double w = wk(k);
+      const double sk = seck[static_cast<std::size_t>(k)];
+      const bool dampk1 = sk < ak1, dampk2 = sk < ak2;
+      const double qk1 = dampk1 ? sk / ak1 : 1.0, qk2 = dampk2 ? sk / ak2 : 1.0;
+      for (hxint j = j1 + s; j <= j2 - s; j += s) {
+        const double v = wj(j);
+        const double sj = secj[static_cast<std::size_t>(j)];
+        const bool dampj1 = sj < aj1, dampj2 = sj < aj2;
+        const double qj1 = dampj1 ? sj / aj1 : 1.0, qj2 = dampj2 ? sj / aj2 : 1.0;
+        // The values that depend on j and k only.
+        const double ei1j1k = X(P(i1, j1, k)), ei1j2k = X(P(i1, j2, k));
+        const double ei2j1k = X(P(i2, j1, k)), ei2j2k = X(P(i2, j2, k));
+        const double fi1raw = X(P(i1, j, k)), fi2raw = X(P(i2, j, k));
+        const double xi1jk1 = X(P(i1, j, k1)), xi2jk1 = X(P(i2, j, k1));
+        const double xi1jk2 = X(P(i1, j, k2)), xi2jk2 = X(P(i2, j, k2));
+        const double gi1 = v * ei1j1k + (1.0 - v) * ei1j2k -
+                           w * (v * x111 + (1.0 - v) * x121 - xi1jk1) -
+                           (1.0 - w) * (v * x112 + (1.0 - v) * x122 - xi1jk2);
+        const double gi2 = v * ei2j1k + (1.0 - v) * ei2j2k -
+                           w * (v * x211 + (1.0 - v) * x221 - xi2jk1) -
+                           (1.0 - w) * (v * x212 + (1.0 - v) * x222 - xi2jk2);
+        // The face rows along i: j1 and j2 at this k, k1 and k2 at this j,
+        // and the four edges at j1, j2 by k1, k2; offsets of P(0, ., .).
+        const hxint rj1k = P(0, j1, k), rj2k = P(0, j2, k), rjk1 = P(0, j, k1), rjk2 = P(0, j, k2);
+        const hxint rj1k1 = P(0, j1, k1), rj2k1 = P(0, j2, k1), rj1k2 = P(0, j1, k2),
+                    rj2k2 = P(0, j2, k2), rjk = P(0, j, k);
+#pragma GCC ivdep
+        for (hxint i = i1 + s; i <= i2 - s; i += s) {
+          const double u = tu[i];
+          const double dm = tdamp[i];
+          const double q1 = tq1[i], q2 = tq2[i];
+          const double fi1 = (dm == 1.0 || dm == 3.0) ? q1 * fi1raw + (1.0 - q1) * gi1 : fi1raw;
+          const double fi2 = dm >= 2.0 ? q2 * fi2raw + (1.0 - q2) * gi2 : fi2raw;
+          const double xij1k = X(rj1k + i), xij2k = X(rj2k + i), xijk1 = X(rjk1 + i),
+                       xijk2 = X(rjk2 + i);
+          const double xij1k1 = X(rj1k1 + i), xij2k1 = X(rj2k1 + i), xij1k2 = X(rj1k2 + i),
+                       xij2k2 = X(rj2k2 + i);
+          const double gj1 = u * ei1j1k + (1.0 - u) * ei2j1k -
+                             w * (u * x111 + (1.0 - u) * x211 - xij1k1) -
+                             (1.0 - w) * (u * x112 + (1.0 - u) * x212 - xij1k2);
+          const double fj1 = dampj1 ? qj1 * xij1k + (1.0 - qj1) * gj1 : xij1k;
+          const double gj2 = u * ei1j2k + (1.0 - u) * ei2j2k -
+                             w * (u * x121 + (1.0 - u) * x221 - xij2k1) -
+                             (1.0 - w) * (u * x122 + (1.0 - u) * x222 - xij2k2);
+          const double fj2 = dampj2 ? qj2 * xij2k + (1.0 - qj2) * gj2 : xij2k;
+          const double gk1 = u * xi1jk1 + (1.0 - u) * xi2jk1 -
+                             v * (u * x111 + (1.0 - u) * x211 - xij1k1) -
+                             (1.0 - v) * (u * x121 + (1.0 - u) * x221 - xij2k1);
+          const double gk2 = u * xi1jk2 + (1.0 - u) * xi2jk2 -
+                             v * (u * x112 + (1.0 - u) * x212 - xij1k2) -
+                             (1.0 - v) * (u * x122 + (1.0 - u) * x222 - xij2k2);
+          const double fk1 = dampk1 ? qk1 * xijk1 + (1.0 - qk1) * gk1 : xijk1;
+          const double fk2 = dampk2 ? qk2 * xijk2 + (1.0 - qk2) * gk2 : xijk2;
+          const double hj1 = u * ei1j1k + (1.0 - u) * ei2j1k;
+          const double hj2 = u * ei1j2k + (1.0 - u) * ei2j2k;
+          X.set(rjk + i, u * fi1 + (1.0 - u) * fi2 - v * (hj1 - fj1) - (1.0 - v) * (hj2 - fj2) -
+                             w * (gk1 - fk1) - (1.0 - w) * (gk2 - fk2));
+        }
+      }
+    }
+  }
+  for (hxint k = k1 + s; k <= k2 - s; k += s)
+    for (hxint j = j1 + s; j <= j2 - s; j += s)
+      for (hxint i = i1 + s; i <= i2 - s; i += s) g.setcode(P(i, j, k), -4);
+}
+
+void blockspace3d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realout wk, Realarr Ri,
+                  Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk) {
+  const hxint s = idxtab.nodestep;
+  precrewind(2);
+  for (;;) {
+    hxint end = 0;
+    precnext(2, end);
+    if (end == 1) break;
+    if (!curregfull()) continue;
+    hxint bx[6];
+    for (int w = 0; w < 6; ++w) bx[w] = pbi(w + 1);
+    if (kind == 1 || kind == 0) blockedges(g, bx, s, Ri, Rj, Rk, nri, nrj, nrk);
+    if (kind == 1) continue;
+    blockweights(wi, bx[0], bx[3], s);
+    blockweights(wj, bx[1], bx[4], s);
+    blockweights(wk, bx[2], bx[5], s);
+    if (kind == 2 || kind == 0) blockfaces(g, bx, s, wi, wj, wk);
+    if ((kind == 3 || kind == 0) && bx[0] + s < bx[3] && bx[1] + s < bx[4] && bx[2] + s < bx[5])
+      volumefill(g, bx, wi, wj, wk, s, true);
+  }
+}
+
+}  // namespace hx

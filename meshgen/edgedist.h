@@ -1,0 +1,23 @@
+// Edge distributions on curve-attached edges: the spacing records of lists
+// 12 ("res", "as", "das") and 22 ("drs", "nds") whose lines are attached to
+// a 3D curve by a list-32 record ("cur", "curs", "curf", "cure") place their
+// nodes on the curve with that distribution. Lines without such an
+// attachment are left to the other passes.
+#pragma once
+
+#include "core/types.h"
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+// Every spacing record's lines, each zoned once per attachment record that
+// applies to it (in list order). Inner nodes become -7 (-5 for "curf", whose
+// ends become -5 too), the ends -6; a held node (-5) is never moved.
+void edgedist(const Nodegrid& g);
+
+// The next list-32 record after command cursor, of kind 3 or less, that
+// applies to the line (six reduced indices): its curve number (kind and
+// cursor set), or -1 at the end of the list.
+hxint nextcurveatt(const hxint line[6], hxint& cursor, hxint& kind);
+
+}  // namespace hx

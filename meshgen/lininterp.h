@@ -1,0 +1,27 @@
+// Linear interpolation of recorded regions: the "lin", "lini" and "hyr"
+// records of list 11, each filled from its boundary by the pieces of the
+// block spacing (the edge law and placement for a line, the face fill for a
+// face, the volume fill for a volume), without skip tests. The two region
+// tests the transfinite interpolation shares live here too.
+#pragma once
+
+#include "core/realarr.h"
+#include "core/types.h"
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+// The LIN regions with exactly dimension extended directions (1, 2 or 3).
+void lininterp3d(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Realout wk,
+                 Realarr Ri, Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk,
+                 double lenscale);
+// Fills one region (full indices).
+void linkernel3d(const Nodegrid& g, const hxint box[6], hxint dimension, Realout wi, Realout wj,
+                 Realout wk, Realarr Ri, Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk);
+// 0 when the region has exactly n extended directions, else 2.
+hxint regiondimchk(const hxint box[6], hxint n);
+// -1 when a node word inside the region equals value, else 0; with flag 1
+// only the interior counts (each extended direction less its two ends).
+hxint regionhasval(const Nodegrid& g, const hxint box[6], hxint value, hxint flag);
+
+}  // namespace hx

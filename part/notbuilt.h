@@ -1,0 +1,19 @@
+// The steps of a part build whose commands are not built yet: a list of
+// recorded commands that holds records gets one message per build that its
+// commands are not applied, so that nothing recorded is dropped silently.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The end-of-part steps of the recorded-command lists whose steps are not
+// built yet: a list that holds records gets one message per build that its
+// commands are not applied. While the parsers of those commands are not
+// built the lists stay empty. With a subtype only records whose word 7 is
+// that subtype count.
+void stepnotbuilt(hxint list, const char* what, hxint subtype = 0);
+// Forgets which lists were reported, at the start of a build.
+void stepsreset();
+
+}  // namespace hx

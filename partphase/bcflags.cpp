@@ -1,0 +1,234 @@
+// Node constraint codes: see bcflags.h.
+#include "partphase/bcflags.h"
+
+#include <algorithm>
+
+#include "core/ioerr.h"
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "part/partidx.h"
+#include "partphase/buildstate.h"
+#include "part/meshcounts.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint trnodeunit = 89;
+constexpr int flagbit[6] = {0, 3, 6, 9, 12, 15};
+
+// The six flags of the record in the buffer: 0 free, 1 constrained, 3 not given.
+void readflags(hxint f[6]) {
+  for (int q = 0; q < 6; ++q) f[q] = pbi(7 + q);
+}
+
+hxint applyflags(hxint code, const hxint f[6]) {
+  for (int q = 0; q < 6; ++q) {
+    const hxint bit = hxint{1} << flagbit[q];
+    if (f[q] == 0) code &= ~bit;
+    else if (f[q] == 1) code |= bit;
+  }
+  return code;
+}
+
+bool isnode(hxint w) { return w > 0 && w != unsetnode; }
+
+// One transition node record of unit 89: six integers, the node number,
+// x, y, z and the fractional index position.
+struct Trnode {
+  hxint words[6];
+  hxint node;
+  double x, y, z, fi, fj, fk;
+};
+static_assert(sizeof(Trnode) == 13 * 8);
+
+// Rewinds the transition node file and calls f for each of its n records.
+template <class F>
+void trnodes(hxint n, F f) {
+  if (n < 1) return;
+  if (const hxint st = unitrewind(trnodeunit); st != 0) ioerrrewind(trnodeunit, st, false);
+  for (hxint r = 0; r < n; ++r) {
+    Trnode t{};
+    hxint got = 0;
+    if (const hxint st = unitreadbin(trnodeunit, &t, sizeof t, got); st != 0) {
+      ioerrread(trnodeunit, st, true);
+      return;
+    }
+    f(t);
+  }
+}
+
+// A transition node lies in the region within 0.01 of its bounds.
+bool inside(const Trnode& t, const hxint box[6]) {
+  const double f[3] = {t.fi, t.fj, t.fk};
+  for (int d = 0; d < 3; ++d)
+    if (f[d] < static_cast<double>(box[d]) - 0.01 || f[d] > static_cast<double>(box[d + 3]) + 0.01)
+      return false;
+  return true;
+}
+
+void putcond(const hxint rec[10]) {
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond);
+}
+
+void localrecord(hxint node, const hxint f[6], hxint sys) {
+  const hxint rec[10] = {node, sys, f[0], f[1], f[2], f[3], 26, f[4], f[5], 0};
+  putcond(rec);
+  meshadd(&Meshcounts::nlocalbc);
+}
+
+void setidrecord(hxint node, const hxint f[6], hxint id) {
+  const hxint rec[10] = {node, id, f[0], f[1], f[2], 0, 54, f[3], f[4], f[5]};
+  putcond(rec);
+  meshadd(&Meshcounts::nsetbc);
+}
+
+void lowestset(hxint id) {
+  meshset(&Meshcounts::minsetbc, mesh.nsetbc == 0 ? id : std::min(mesh.minsetbc, id));
+}
+
+void unsetgiven(hxint f[6]) {
+  for (int q = 0; q < 6; ++q)
+    if (f[q] == 3) f[q] = 0;
+}
+
+}  // namespace
+
+void applybcflags(hxint ni, hxint nj, hxint) {
+  precrewind(3);
+  for (;;) {
+    hxint end = 0;
+    precnext(3, end);
+    if (end == 1) return;
+    if (pbi(13) != 1) continue;
+    hxint f[6];
+    readflags(f);
+    if (!curregfull()) continue;
+    for (hxint k = pbi(3); k <= pbi(6); ++k)
+      for (hxint j = pbi(2); j <= pbi(5); ++j)
+        for (hxint i = pbi(1); i <= pbi(4); ++i) {
+          const hxint p = i + ni * ((j - 1) + nj * (k - 1));
+          wasetint(wa::nodecons, p, applyflags(waint(wa::nodecons, p), f));
+        }
+  }
+}
+
+void localbcconds(const Nodegrid& g, hxint trcount) {
+  precrewind(3);
+  for (;;) {
+    hxint end = 0;
+    precnext(3, end);
+    if (end == 1) return;
+    if (pbi(13) != 2) continue;
+    hxint f[6];
+    readflags(f);
+    unsetgiven(f);
+    const hxint sys = pbi(14);
+    if (!curregfull()) continue;
+    hxint box[6];
+    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    for (hxint i = box[0]; i <= box[3]; ++i)
+      for (hxint j = box[1]; j <= box[4]; ++j)
+        for (hxint k = box[2]; k <= box[5]; ++k) {
+          const hxint w = g.code(g.at(i, j, k));
+          if (isnode(w)) localrecord(w, f, sys);
+        }
+    trnodes(trcount, [&](const Trnode& t) {
+      if (inside(t, box)) localrecord(t.node, f, sys);
+    });
+  }
+}
+
+void sidbcconds(const Nodegrid& g) {
+  precrewind(53);
+  for (;;) {
+    hxint end = 0;
+    precnext(53, end);
+    if (end == 1) return;
+    hxint f[6];
+    readflags(f);
+    const hxint id = pbi(15);
+    if (!curregfull()) continue;
+    lowestset(id);
+    for (hxint i = pbi(1); i <= pbi(4); ++i)
+      for (hxint j = pbi(2); j <= pbi(5); ++j)
+        for (hxint k = pbi(3); k <= pbi(6); ++k) {
+          const hxint w = g.code(g.at(i, j, k));
+          if (!isnode(w)) continue;
+          unsetgiven(f);
+          setidrecord(w, f, id);
+        }
+  }
+}
+
+void sidbctrnodes(hxint trcount) {
+  precrewind(53);
+  for (;;) {
+    hxint end = 0;
+    precnext(53, end);
+    if (end == 1) return;
+    hxint f[6];
+    readflags(f);
+    const hxint id = pbi(15);
+    if (!curregfull()) continue;
+    hxint box[6];
+    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    lowestset(id);
+    unsetgiven(f);
+    trnodes(trcount, [&](const Trnode& t) {
+      if (inside(t, box) && t.node > 0) setidrecord(t.node, f, id);
+    });
+  }
+}
+
+hxint regionbcflags(const hxint region[6]) {
+  hxint code = 0;
+  precrewind(3);
+  for (;;) {
+    hxint end = 0;
+    precnext(3, end);
+    if (end == 1) return code;
+    if (pbi(13) != 1) continue;
+    hxint f[6];
+    readflags(f);
+    if (!curregfull()) continue;
+    bool holds = true;
+    for (int d = 0; d < 3 && holds; ++d)
+      holds = pbi(d + 1) <= region[d] && region[d + 3] <= pbi(d + 4);
+    if (holds) code = applyflags(code, f);
+  }
+}
+
+void blockbcflags(hxint orient, hxint sense, const hxint box[6], hxint out[27]) {
+  hxint raw[27];
+  for (int r = 0; r < 3; ++r)
+    for (int q = 0; q < 3; ++q)
+      for (int p = 0; p < 3; ++p) {
+        const int at[3] = {p, q, r};
+        hxint region[6];
+        for (int d = 0; d < 3; ++d) {
+          region[d] = at[d] == 2 ? box[d + 3] : box[d];
+          region[d + 3] = at[d] == 0 ? box[d] : box[d + 3];
+        }
+        raw[p + 3 * q + 9 * r] = regionbcflags(region);
+      }
+  // The caller's first, second and third axes as directions (0 i, 1 j, 2 k).
+  static constexpr int axes[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                     {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  const int o = orient >= 1 && orient <= 5 ? static_cast<int>(orient - 1) : 5;
+  for (int c = 0; c < 3; ++c)
+    for (int b = 0; b < 3; ++b)
+      for (int a = 0; a < 3; ++a) {
+        int pos[3];
+        pos[axes[o][0]] = sense == 1 ? a : 2 - a;
+        pos[axes[o][1]] = b;
+        pos[axes[o][2]] = c;
+        out[a + 3 * b + 9 * c] = raw[pos[0] + 3 * pos[1] + 9 * pos[2]];
+      }
+}
+
+}  // namespace hx

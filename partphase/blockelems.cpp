@@ -1,0 +1,205 @@
+// The element phase of a part build: see blockelems.h.
+#include "partphase/blockelems.h"
+
+#include "geometry/quadclosest.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+#include <string>
+
+#include "core/elemgeom.h"
+#include "core/scratchrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "part/partidx.h"
+#include "core/elemgeom.h"
+#include "partphase/brickmake.h"
+#include "partphase/buildstate.h"
+#include "part/regiontests.h"
+#include "part/meshcounts.h"
+#include "partphase/numbering.h"
+#include "partphase/orientremap.h"
+#include "part/precstore.h"
+#include "partphase/shellmake.h"
+#include "transition/trdriver.h"
+
+namespace hx {
+
+namespace {
+
+
+// The solids of a solid block: cells k slowest, i fastest, by the node step
+// up to the last cell indices; a layer, row or cell on a face that a
+// transition occupies is left out.
+void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hxint tr[6],
+            hxint& first) {
+  const hxint s = idxtab.nodestep;
+  const hxint mode = genstate.remap;
+  std::int64_t* map = scratchstretch(0);
+  for (hxint k = box[2]; k <= last[2]; k += s) {
+    if ((k == box[2] && tr[2] != 0) || (k == last[2] && tr[5] != 0)) continue;
+    Cellfaces f;
+    f.klow = k == box[2] ? 1 : mode;
+    f.khigh = k >= last[2] ? 1 : mode;
+    for (hxint j = box[1]; j <= last[1]; j += s) {
+      if ((j == box[1] && tr[1] != 0) || (j == last[1] && tr[4] != 0)) continue;
+      f.jlow = j == box[1] ? 1 : mode;
+      f.jhigh = j >= last[1] ? 1 : mode;
+      if (s == 1 && mode == 0) {
+        // A linear part without remapping: the row at once.
+        const hxint ia = tr[0] != 0 ? box[0] + 1 : box[0];
+        const hxint ib = tr[3] != 0 ? last[0] - 1 : last[0];
+        brickrow(g, map, ia, ib, j, k, f, ia == box[0] ? 1 : 0, ib >= last[0] ? 1 : 0, genstate.mat,
+                 first);
+        continue;
+      }
+      for (hxint i = box[0]; i <= last[0]; i += s) {
+        if ((i == box[0] && tr[0] != 0) || (i == last[0] && tr[3] != 0)) continue;
+        f.ilow = i == box[0] ? 1 : mode;
+        f.ihigh = i >= last[0] ? 1 : mode;
+        elemmake(g, map, i, j, k, f, genstate.mat, first);
+      }
+    }
+  }
+}
+
+// One point element per cell of the block (kind 2, or 4 with the face
+// distance), a new node at each cell centre.
+void pointelems(const Nodegrid& g, const hxint box[6]) {
+  const hxint firstnode = mesh.nnode + 1;
+  const bool kind4 = genstate.elemkind == 4;
+  for (hxint i = box[0]; i < box[3]; ++i)
+    for (hxint j = box[1]; j < box[4]; ++j)
+      for (hxint k = box[2]; k < box[5]; ++k) {
+        const hxint corner[8][3] = {{i, j, k},     {i + 1, j, k},     {i + 1, j + 1, k},
+                                    {i, j + 1, k}, {i, j, k + 1},     {i + 1, j, k + 1},
+                                    {i + 1, j + 1, k + 1}, {i, j + 1, k + 1}};
+        double x[8], y[8], z[8];
+        for (int n = 0; n < 8; ++n) {
+          const hxint p = g.at(corner[n][0], corner[n][1], corner[n][2]);
+          x[n] = g.get(0, p);
+          y[n] = g.get(1, p);
+          z[n] = g.get(2, p);
+        }
+        hxint mat = genstate.mat;
+        bool cartesian = false;
+        if (genstate.remap != 0) {
+          cartesian = matremap(x, y, z, i, j, k, mat, 0);
+          if (mat == 0) continue;
+        }
+        // The geometry in Cartesian coordinates.
+        if (genstate.coordkind == 2 && !cartesian) cyl2cartloc(Realout(x), Realout(y), Realout(z), 8);
+        const hxint nodes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        double vol = 0.0;
+        hxint net = 0;
+        hexmeasures.hex8(1, x, y, z, nodes, vol, net, 1);
+        vol = std::fabs(vol);
+        double c[3] = {};
+        for (int n = 0; n < 8; ++n) {
+          c[0] += x[n] / 8.0;
+          c[1] += y[n] / 8.0;
+          c[2] += z[n] / 8.0;
+        }
+        double dist = 0.0;
+        if (kind4) dist = hexfacedist(x, y, z, c[0], c[1], c[2]);
+        // The node page converts cylindrical coordinates itself: the centre
+        // goes back to the part's coordinates first.
+        if (genstate.coordkind == 2) tocylloc(Realout(&c[0]), Realout(&c[1]), Realout(&c[2]), 1);
+        const hxint node = pagenode(c[0], c[1], c[2], 0);
+        hxint rec[10] = {node, 0, mat, 0, 0, 0, 70, 0, 0, 0};
+        double value = 0.0;
+        if (kind4) {
+          value = genstate.pointval;
+          if (value < 0.0) {
+            vol = -vol;
+          }
+          rec[6] = 72;
+          rec[3] = std::bit_cast<hxint>(value);
+          rec[4] = std::bit_cast<hxint>(dist);
+          partphase::genstate.point72 = 1;
+        } else {
+          partphase::genstate.point70 = 1;
+        }
+        rec[1] = std::bit_cast<hxint>(vol);
+        scrncput(rec);
+        meshadd(&Meshcounts::nnodecond);
+        meshadd(&Meshcounts::npoint);
+      }
+  // The node sets whose regions overlap the block take its new nodes.
+  if (mesh.nnode >= firstnode) stepnotbuilt(36, "node sets");
+}
+
+}  // namespace
+
+
+void indexblockloop(const Nodegrid& g, hxint& wirewords) {
+  (void)wirewords;  // the wire-frame chains of the part pictures are not built
+  const Outcode code = genstate.code;
+  const hxint s = idxtab.nodestep;
+  precrewind(2);
+  for (;;) {
+    hxint end = 0;
+    precnext(2, end);
+    if (end == 1) break;
+    const hxint exempt = pbi(7);
+    const hxint red[3] = {pbi(1), pbi(2), pbi(3)};
+    if (!curregfull()) continue;
+    hxint box[6];
+    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    if (exempt != 1 && indeleted(box) != 0) continue;
+    partphase::genstate.mat = genstate.defmat;
+    partphase::genstate.offset = 0.0;
+    partphase::genstate.intset = genstate.defintset;
+    partphase::genstate.thick = genstate.defthick;
+    regsettings(box, partphase::genstate.mat, partphase::genstate.thick, partphase::genstate.offset,
+                partphase::genstate.pointval);
+    if (genstate.mat >= 1 && regpaircover(box) != 0) partphase::genstate.mat = 0;
+    meshset(&Meshcounts::maxmat, std::max(mesh.maxmat, genstate.mat));
+    if (genstate.mat < 1 && genstate.remap == 0) continue;
+    if (genstate.elemkind == 2 || genstate.elemkind == 4) {
+      if (genstate.elemkind == 4) {
+        partphase::genstate.pointval = 0.0;
+        regsettings(box, partphase::genstate.mat, partphase::genstate.thick, partphase::genstate.offset,
+                partphase::genstate.pointval);
+      }
+      pointelems(g, box);
+      continue;
+    }
+    (void)elemorient(box);
+    unsetclear(g, box);
+    hxint tr[6] = {};
+    if (genstate.rule == 0 && code != Outcode::autodyn && code != Outcode::kiva3v) {
+      trdriver(box, red, tr, partphase::genstate.trcount);
+      transout(box, tr, partphase::genstate.trcount[2]);
+      if (!outcodes::ownnumbering.has(code) && genstate.remap == 0) blocknumber(g, box);
+    }
+    blockinfo(genstate.partno, box);
+    hxint first = 1;
+    const hxint last[3] = {box[3] == box[0] ? box[0] : box[3] - s,
+                           box[4] == box[1] ? box[1] : box[4] - s,
+                           box[5] == box[2] ? box[2] : box[5] - s};
+    const bool flat = box[0] == box[3] || box[1] == box[4] || box[2] == box[5];
+    if (!flat) {
+      // Codes whose structured pass makes the solids get none here, so that
+      // every element is written once.
+      const bool excluded = (s == 1 && outcodes::blockrecords.has(code)) || code == Outcode::crc ||
+                            (code == Outcode::gridgen && genstate.structured != 0);
+      if (genstate.rule == 0 && !excluded) solids(g, box, last, tr, first);
+      stepnotbuilt(7, "element conditions (\"vhg\")", 4);
+      stepnotbuilt(45, "functional element loads (\"vvhg\")");
+      if (s == 1) {
+        stepnotbuilt(29, "element print blocks (\"epb\")");
+        stepnotbuilt(13, "momentum depositions (\"mdep\")");
+      }
+    } else {
+      shellblock(g, box, last, tr, first);
+      stepnotbuilt(16, "boundary conditions");
+      if (outcodes::triquadratic.has(code)) stepnotbuilt(60, "material-boundary segments");
+    }
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,243 @@
+// The brick builder and the grid numberings: see brickmake.h.
+#include "partphase/brickmake.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/comments.h"
+#include "part/partidx.h"
+#include "part/xfstack.h"
+#include "partphase/buildstate.h"
+#include "part/regiontests.h"
+#include "part/meshcounts.h"
+#include "partphase/numbering.h"
+#include "partphase/orientremap.h"
+
+namespace hx {
+
+namespace {
+
+// Element face bits: t-low, t-high, s-low, s-high, r-low, r-high.
+constexpr hxint bittlow = 32, bitthigh = 16, bitslow = 8, bitshigh = 4, bitrlow = 2,
+                bitrhigh = 1;
+
+// Axes r, s, t of each orientation code: direction (0 i, 1 j, 2 k) and sign.
+constexpr int axisdir[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+constexpr int axissign[6][3] = {{1, 1, 1}, {1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {1, 1, 1}, {1, 1, -1}};
+
+hxint lowflag(const Cellfaces& f, int d) { return d == 0 ? f.ilow : (d == 1 ? f.jlow : f.klow); }
+hxint highflag(const Cellfaces& f, int d) {
+  return d == 0 ? f.ihigh : (d == 1 ? f.jhigh : f.khigh);
+}
+
+void swapbits(hxint& w, hxint a, hxint b) {
+  const bool ha = (w & a) != 0, hb = (w & b) != 0;
+  w &= ~(a | b);
+  if (ha) w |= b;
+  if (hb) w |= a;
+}
+
+// Node n of the flip permutation f(n) of 8-node bricks (1-based).
+constexpr int flipperm[3][8] = {
+    {8, 7, 6, 5, 4, 3, 2, 1}, {6, 5, 8, 7, 2, 1, 4, 3}, {3, 4, 1, 2, 7, 8, 5, 6}};
+
+// The grid comment line of a structured grid: ten blanks and six fields of 10.
+void gridcomment(hxint i1, hxint i2, hxint j1, hxint j2, hxint k1, hxint k2) {
+  std::string t(10, ' ');
+  for (const hxint v : {i1, i2, j1, j2, k1, k2}) t += fmti(v, 10);
+  t.resize(80, ' ');
+  meshadd(&Meshcounts::ngridcmt);
+  commentput(1, mesh.ngridcmt, t.c_str());
+}
+
+}  // namespace
+
+hxint brickflags(hxint code, const Cellfaces& f, bool negative, hxint flip, hxint check) {
+  const int c = static_cast<int>(code < 1 || code > 6 ? 0 : code - 1);
+  hxint w = 0;
+  const hxint lowbit[3] = {bitrlow, bitslow, bittlow};
+  const hxint highbit[3] = {bitrhigh, bitshigh, bitthigh};
+  for (int a = 0; a < 3; ++a) {
+    const int d = axisdir[c][a];
+    const bool plus = axissign[c][a] > 0;
+    if ((plus ? lowflag(f, d) : highflag(f, d)) != 0) w |= lowbit[a];
+    if ((plus ? highflag(f, d) : lowflag(f, d)) != 0) w |= highbit[a];
+  }
+  if (negative) swapbits(w, bittlow, bitthigh);
+  if (flip == 1) {
+    swapbits(w, bittlow, bitthigh);
+    swapbits(w, bitslow, bitshigh);
+  } else if (flip == 2) {
+    swapbits(w, bittlow, bitthigh);
+    swapbits(w, bitrlow, bitrhigh);
+  } else if (flip == 3) {
+    swapbits(w, bitslow, bitshigh);
+    swapbits(w, bitrlow, bitrhigh);
+  }
+  if (check != 0) w |= 64;
+  return w;
+}
+
+void elemmake(const Nodegrid& g, std::int64_t* elemnums, hxint i, hxint j, hxint k,
+              const Cellfaces& f, hxint material, hxint& check) {
+  const Elemnodeoffs& o = elemnodeoffs;
+  const hxint s = idxtab.nodestep;
+  if (s != 1 && s != 2) {
+    check = 0;
+    return;
+  }
+  if (i < 1 || j < 1 || k < 1 || i + s > g.ni || j + s > g.nj || k + s > g.nk) return;
+  const bool quad = s == 2;
+  const int npos = quad ? (uses27nodes() ? 27 : 20) : 8;
+  hxint pos[27];
+  for (int n = 0; n < npos; ++n) pos[n] = g.at(i + o.di[n], j + o.dj[n], k + o.dk[n]);
+
+  if (genstate.remap != 0) {
+    double x[8], y[8], z[8];
+    for (int n = 0; n < 8; ++n) {
+      x[n] = g.get(0, pos[n]);
+      y[n] = g.get(1, pos[n]);
+      z[n] = g.get(2, pos[n]);
+    }
+    matremap(x, y, z, i, j, k, material, 0);
+    if (material == 0) return;
+    for (int n = 0; n < npos; ++n) {
+      const hxint w = g.code(pos[n]);
+      if (w >= -99 && w <= -1) numbernode(g, pos[n]);
+    }
+  }
+  hxint node[27];
+  for (int n = 0; n < npos; ++n) {
+    const hxint w = g.code(pos[n]);
+    if (w < 1 || w == unsetnode) return;
+    node[n] = w;
+  }
+  const bool negative = xfstack.handed < 0.0;
+  if (negative) {
+    for (int n = 0; n < 4; ++n) std::swap(node[n], node[n + 4]);
+    if (quad)
+      for (int n = 8; n < 12; ++n) std::swap(node[n], node[n + 4]);
+  }
+  const hxint flags = brickflags(o.code, f, negative, genstate.flip, check);
+  const hxint faces = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
+  const hxint p = g.at(i, j, k);
+  if (!quad) {
+    meshadd(&Meshcounts::nbrick8);
+    meshadd(&Meshcounts::nbrick8b);
+    meshadd(&Meshcounts::nlinface, faces);
+    elemnums[p - 1] = mesh.nbrick8;
+    hxint rec[10];
+    const hxint flip = genstate.flip;
+    for (int n = 0; n < 8; ++n)
+      rec[n] = flip >= 1 && flip <= 3 ? node[flipperm[flip - 1][n] - 1] : node[n];
+    rec[8] = material;
+    rec[9] = flags;
+    scrbr8put(rec);
+  } else {
+    meshadd(&Meshcounts::nbrick20);
+    meshadd(&Meshcounts::nquadface, faces);
+    elemnums[p - 1] = mesh.nbrick20;
+    hxint rec[29] = {};
+    for (int n = 0; n < 20; ++n) rec[n] = node[n];
+    rec[20] = material;
+    rec[21] = flags;
+    if (npos == 27)
+      for (int n = 20; n < 27; ++n) rec[n + 2] = node[n];
+    scrbr20put(rec);
+  }
+  check = 0;
+}
+
+void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
+              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check) {
+  const Elemnodeoffs& o = elemnodeoffs;
+  if (j < 1 || k < 1 || j + 1 > g.nj || k + 1 > g.nk) return;
+  const hxint first = ia, last = ib;
+  ia = std::max<hxint>(ia, 1);
+  ib = std::min(ib, g.ni - 1);
+  // Element node n is the cell word at offset off[src[n]]: the handedness
+  // exchanges the two layers, then the flip option permutes.
+  hxint off[8];
+  for (int n = 0; n < 8; ++n) off[n] = o.di[n] + g.ni * (o.dj[n] + g.nj * o.dk[n]);
+  const bool negative = xfstack.handed < 0.0;
+  int layer[8];
+  for (int n = 0; n < 8; ++n) layer[n] = negative ? (n + 4) % 8 : n;
+  const hxint flip = genstate.flip;
+  hxint at[8];
+  for (int n = 0; n < 8; ++n)
+    at[n] = off[layer[flip >= 1 && flip <= 3 ? flipperm[flip - 1][n] - 1 : n]];
+  // The face-flag words of a cell at the row's low end, inside and at its
+  // high end (all three alike when the row is one cell).
+  hxint flags[4];
+  hxint faces[4];
+  for (int c = 0; c < 4; ++c) {
+    f.ilow = (c & 1) != 0 ? 1 : 0;
+    f.ihigh = (c & 2) != 0 ? 1 : 0;
+    flags[c] = brickflags(o.code, f, negative, flip, 0);
+    faces[c] = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
+  }
+  const std::int64_t* words = g.words;
+  for (hxint i = ia; i <= ib; ++i) {
+    const hxint p = g.at(i, j, k);
+    const std::int64_t* w = words + (p - 1);
+    hxint rec[10];
+    bool ok = true;
+    for (int n = 0; n < 8; ++n) {
+      rec[n] = w[at[n]];
+      ok = ok && rec[n] >= 1 && rec[n] != unsetnode;
+    }
+    if (!ok) continue;
+    const int c = (i == first ? static_cast<int>(ilow) : 0) |
+                  (i == last ? 2 * static_cast<int>(ihigh) : 0);
+    meshadd(&Meshcounts::nbrick8);
+    meshadd(&Meshcounts::nbrick8b);
+    meshadd(&Meshcounts::nlinface, faces[c]);
+    elemnums[p - 1] = mesh.nbrick8;
+    rec[8] = material;
+    rec[9] = flags[c] | (check != 0 ? 64 : 0);
+    check = 0;
+    scrbr8put(rec);
+  }
+}
+
+void blockinfo(hxint part, const hxint box[6]) {
+  const hxint at = walen(wa::blockinfo);
+  waensure(wa::blockinfo, at + 8);
+  const bool flat = box[0] == box[3] || box[1] == box[4] || box[2] == box[5];
+  const hxint rec[8] = {part, box[0], box[1], box[2], box[3], box[4], box[5], flat ? 2 : 1};
+  for (int w = 0; w < 8; ++w) wasetint(wa::blockinfo, at + 1 + w, rec[w]);
+}
+
+void gridpartnodes(const Nodegrid& g) {
+  auto mag = [](hxint v) { return v < 0 ? -v : v; };
+  const hxint nr[3] = {idxtab.nred[0], idxtab.nred[1], idxtab.nred[2]};
+  for (hxint rk = 1; rk < nr[2]; ++rk)
+    for (hxint rj = 1; rj < nr[1]; ++rj)
+      for (hxint ri = 1; ri < nr[0]; ++ri) {
+        const hxint box[6] = {mag(idxtab.red[0][ri - 1]), mag(idxtab.red[1][rj - 1]),
+                              mag(idxtab.red[2][rk - 1]), mag(idxtab.red[0][ri]),
+                              mag(idxtab.red[1][rj]),     mag(idxtab.red[2][rk])};
+        bool null = false;
+        for (const hxint b : box) null = null || b == 0;
+        if (null || indeleted(box) != 0) continue;
+        for (hxint k = box[2]; k <= box[5]; ++k)
+          for (hxint j = box[1]; j <= box[4]; ++j)
+            for (hxint i = box[0]; i <= box[3]; ++i) numbernode(g, g.at(i, j, k));
+        gridcomment(box[0], box[3], box[1], box[4], box[2], box[5]);
+      }
+}
+
+void wholepartnodes(const Nodegrid& g) {
+  for (hxint k = 1; k <= g.nk; ++k)
+    for (hxint j = 1; j <= g.nj; ++j)
+      for (hxint i = 1; i <= g.ni; ++i) numbernode(g, g.at(i, j, k));
+  gridcomment(1, g.ni, 1, g.nj, 1, g.nk);
+}
+
+}  // namespace hx

@@ -1,0 +1,50 @@
+// The brick builder of a part build and the grid numberings of the
+// structured-grid output codes. elemmake writes the brick of one cell
+// (8-node, or 20- and 27-node for quadratic parts) through the node offsets
+// that elemorient set for its region; with a material remap it also numbers
+// the cell's nodes, so that only nodes of surviving elements are stored.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+// Face flags of a cell in the order elemmake takes them.
+struct Cellfaces {
+  hxint klow = 0, khigh = 0, jlow = 0, jhigh = 0, ilow = 0, ihigh = 0;
+};
+
+// The face-flag word of an element of orientation code for the cell's face
+// flags, with the handedness (negative exchanges the two layers) and the
+// flip option; check adds 64.
+hxint brickflags(hxint code, const Cellfaces& f, bool negative, hxint flip, hxint check);
+
+// Writes the brick of cell (i, j, k) (its low corner) of material, its
+// number stored at the cell's position in elemnums (map 1 of the build's
+// scratch area). check, the orientation-check flag, is cleared by a brick
+// written and left otherwise. A cell with a node that has no number makes
+// nothing.
+void elemmake(const Nodegrid& g, std::int64_t* elemnums, hxint i, hxint j, hxint k,
+              const Cellfaces& f, hxint material, hxint& check);
+
+// The 8-node bricks of the cells ia..ib of row (j, k) of a linear part
+// without material remapping, as elemmake would write them one by one: f
+// holds the row's j and k face flags, ilow and ihigh the i face flags of the
+// row's first and last cells (the cells between have none).
+void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
+              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check);
+
+// Appends the 8-word block-information record of the region to work array
+// 100: part, i1, j1, k1, i2, j2, k2, kind (2 when any direction is flat).
+void blockinfo(hxint part, const hxint box[6]);
+
+// Numbers and stores the nodes of every block of the part, block by block
+// (code 35 without a "supblk" record), or of the whole part as one grid
+// (code 39), each grid announced by its comment line.
+void gridpartnodes(const Nodegrid& g);
+void wholepartnodes(const Nodegrid& g);
+
+}  // namespace hx

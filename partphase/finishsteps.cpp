@@ -1,0 +1,142 @@
+// Block faces and finishing steps of a part build: see finishsteps.h.
+//
+// The steps that apply kinds of recorded commands whose parsers and steps
+// are not built yet appear in their place in the order, through
+// stepnotbuilt: their lists are empty while their commands cannot be
+// recorded, and a list that holds records is reported.
+#include "partphase/finishsteps.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "part/partidx.h"
+#include "part/partopts.h"
+#include "partphase/bbmarks.h"
+#include "partphase/bbmaster.h"
+#include "partphase/bcflags.h"
+#include "partphase/blockelems.h"
+#include "partphase/buildstate.h"
+#include "part/delflags.h"
+#include "part/regiontests.h"
+#include "part/parttable.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+
+// The face conditions of one face of a solid block.
+void faceconds(const hxint face[6], const hxint block[6], const hxint flags[6]) {
+  (void)face;
+  (void)block;
+  (void)flags;
+  stepnotbuilt(16, "boundary conditions");
+  const Outcode code = genstate.code;
+  if (outcodes::triquadratic.has(code)) stepnotbuilt(60, "material-boundary segments");
+}
+
+}  // namespace
+
+void temparray() {
+  const hxint n = genstate.ni * genstate.nj * genstate.nk;
+  if (walen(wa::work71) < n) return;
+  const double t = partreal(genstate.partno, Partreal::temp);
+  std::int64_t* a = wordptr(wabase(wa::work71));
+  for (hxint p = 0; p < n; ++p) a[p] = std::bit_cast<std::int64_t>(t);
+}
+
+void faceloop(const Nodegrid&) {
+  precrewind(2);
+  for (;;) {
+    hxint end = 0;
+    precnext(2, end);
+    if (end == 1) break;
+    const hxint exempt = pbi(7);
+    const hxint red[6] = {pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6)};
+    if (!curregfull()) continue;
+    hxint box[6];
+    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    if (exempt != 1 && indeleted(box) != 0) continue;
+    if (box[0] >= box[3] || box[1] >= box[4] || box[2] >= box[5]) continue;
+    hxint tr[6];
+    trbbfaces(red, tr);
+    // The faces i-low, i-high, j-low, j-high, k-low, k-high; a low face only
+    // on the part's boundary or next to an absent cell.
+    for (int d = 0; d < 3; ++d) {
+      for (int side = 0; side < 2; ++side) {
+        if (side == 0 && red[d] != 1) {
+          hxint below[3] = {red[0], red[1], red[2]};
+          --below[d];
+          if (bfgetcell(below[0], below[1], below[2])) continue;
+        }
+        hxint face[6];
+        for (int w = 0; w < 6; ++w) face[w] = box[w];
+        const hxint at = side == 0 ? box[d] : box[d + 3];
+        face[d] = face[d + 3] = at;
+        hxint flags[6];
+        for (int f = 0; f < 6; ++f) flags[f] = tr[f];
+        flags[side == 0 ? d + 3 : d] = tr[side == 0 ? d : d + 3];
+        faceconds(face, box, flags);
+      }
+    }
+    if (idxtab.nodestep == 1) {
+      stepnotbuilt(47, "functional face loads (\"vfli\", \"vcvi\", \"vrbi\")");
+      stepnotbuilt(48, "flow boundary faces (\"cfc\")");
+      stepnotbuilt(38, "named regions");
+      if (genstate.code == Outcode::kiva3v) stepnotbuilt(7, "KIVA conditions (\"kiva3bc\")", 5);
+    }
+  }
+}
+
+void finishsteps(const Nodegrid& g) {
+  const Genstate& st = partphase::genstate;
+  const hxint s = idxtab.nodestep;
+  const bool first = st.copy == 0;
+  const hxint tr87 = st.trcount[0], tr88 = st.trcount[1], tr89 = st.trcount[2];
+  stepnotbuilt(55, "shell-to-solid edges (\"shtoso\")");                // 1
+  stepnotbuilt(17, "beams");                                             // 2
+  if (repopts.tempgiven != 0) {                                          // 3
+    temparray();
+    stepnotbuilt(9, "nodal conditions");
+  }
+  stepnotbuilt(39, "cross sections (\"csf\")");                         // 4
+  stepnotbuilt(43, "face sets (\"fset\")");                             // 5
+  stepnotbuilt(44, "element sets (\"eset\")");                          // 6
+  if (s == 1) stepnotbuilt(57, "edge and face materials (\"chz\")");    // 8
+  if (s == 2) stepnotbuilt(61, "geometric properties (\"geop\")");      // 9
+  stepnotbuilt(62, "extrusion faces (\"vorur\")");                      // 10, 11
+  if (first) bbmasternodes(g);                                           // 12
+  (void)tr87;                                                            // 13-16: transitions
+  (void)tr88;
+  if (tr89 >= 1) sidbctrnodes(tr89);
+  stepnotbuilt(30, "smoothing constraints (\"sc\")");                   // 19
+  stepnotbuilt(9, "nodal conditions");                                   // 20
+  if (s == 1) stepnotbuilt(46, "functional temperatures (\"vfti\")");   // 21
+  sidbcconds(g);                                                         // 22
+  if (s == 1) {                                                          // 23
+    localbcconds(g, tr89);
+    stepnotbuilt(6, "edge loads (\"ll\")");
+  }
+  stepnotbuilt(58, "embedded shells (\"esh\")");                        // 24
+  if (parmget(parm::parttepro) == 1) stepnotbuilt(41, "functional load curves (\"tepro\")");
+  stepnotbuilt(42, "functional velocities (\"fvv\", \"vacc\")");        // 26
+  if (s == 1) {                                                          // 27
+    stepnotbuilt(20, "joints (\"jt\")");
+    stepnotbuilt(31, "nodal distributed loads (\"ndl\")");
+  }
+  stepnotbuilt(33, "porosity regions (\"por\")");                       // 28
+  stepnotbuilt(34, "initial zones (\"inizone\")");
+  stepnotbuilt(17, "beams");                                             // 29
+  partphase::genstate.mat = genstate.defmat;                                        // 30
+  partphase::genstate.intset = genstate.defintset;
+  partphase::genstate.thick = genstate.defthick;
+  stepnotbuilt(40, "flow records");
+  stepnotbuilt(35, "point masses (\"pm\")");                            // 31
+  stepnotbuilt(51, "templates (\"tmplt\")");                            // 32
+  if (first) facesurfbuild(st.ni, st.nj, st.nk);                         // 33
+}
+
+}  // namespace hx

@@ -1,0 +1,322 @@
+// The generation stages of a part build: see genstages.h.
+#include "partphase/genstages.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "core/realarr.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "part/partidx.h"
+#include "meshgen/attachpass.h"
+#include "meshgen/blockspace.h"
+#include "meshgen/edgedist.h"
+#include "meshgen/lininterp.h"
+#include "meshgen/midnodes.h"
+#include "meshgen/nodegrid.h"
+#include "meshgen/relaxpass.h"
+#include "meshgen/tfinterp.h"
+#include "partphase/bbmarks.h"
+#include "partphase/bbmaster.h"
+#include "partphase/bbpairs.h"
+#include "partphase/bbslave.h"
+#include "partphase/bcflags.h"
+#include "part/bitgroups.h"
+#include "partphase/blockelems.h"
+#include "partphase/buildstate.h"
+#include "part/delflags.h"
+#include "partphase/nodearrays.h"
+#include "part/nodesweep.h"
+#include "partphase/partscale.h"
+#include "part/precstore.h"
+#include "partphase/variants.h"
+
+namespace hx {
+
+namespace {
+
+// The views of the part's arrays, taken again for every stage: a pass may
+// have grown an array and moved the work space.
+struct Views {
+  Nodegrid g;
+  Realout wi, wj, wk;
+  Realarr ri, rj, rk;
+};
+
+Views views() {
+  const Genstate& st = partphase::genstate;
+  std::int64_t* w = wordptr(wabase(wa::temparr));
+  std::int64_t* r = wordptr(wabase(wa::edgeratio));
+  const hxint m = st.nri * st.nrj * st.nrk;
+  return {partgrid(st.ni, st.nj, st.nk), Realout(w), Realout(w + st.stride),
+          Realout(w + 2 * st.stride), Realarr(r), Realarr(r + m), Realarr(r + 2 * m)};
+}
+
+// The transfinite interpolation's parameter arrays are stretches 0 to 2 of
+// the block-build scratch area, the volume's bucket words stretch 3 on.
+Tfscratch tfscratch() {
+  return {scratchstretch(0), scratchstretch(1), scratchstretch(2), scratchstretch(3)};
+}
+
+// The enforcement of the block-boundary interfaces after a stage.
+void enforce(hxint mode, hxint step) {
+  if (genstate.hasbb != 0) bbpairsync(views().g, mode, step);
+}
+
+void lin(hxint dimension) {
+  const Views v = views();
+  const Genstate& st = partphase::genstate;
+  lininterp3d(v.g, dimension, v.wi, v.wj, v.wk, v.ri, v.rj, v.rk, st.nri, st.nrj, st.nrk,
+              st.lenscale);
+}
+
+void space(hxint kind) {
+  const Views v = views();
+  const Genstate& st = partphase::genstate;
+  blockspace3d(v.g, kind, v.wi, v.wj, v.wk, v.ri, v.rj, v.rk, st.nri, st.nrj, st.nrk);
+}
+
+void wholebox(hxint box[6]) {
+  box[0] = box[1] = box[2] = 1;
+  box[3] = genstate.ni;
+  box[4] = genstate.nj;
+  box[5] = genstate.nk;
+}
+
+bool quadratic27() {
+  return outcodes::triquadratic.has(genstate.code) || genstate.elemkind == 3;
+}
+
+void groupsreset() {
+  Bfpass ps = passstate;
+  ps.testgroup = 2;
+  ps.markgroup = 3;
+  ps.passmode = 1;
+  setpassstate(ps);
+  for (hxint n = 1; n <= 4; ++n) bfclear1(n);
+}
+
+}  // namespace
+
+void xyzedit() {
+  const hxint n = genstate.ni * genstate.nj * genstate.nk;
+  for (hxint s = 0; s < 3; ++s) {
+    std::int64_t* t = scratchstretch(s);
+    for (hxint p = 0; p < n; ++p) t[p] = 0;
+  }
+  if (parmget(parm::partexprs) == 1 && walen(wa::work71) >= 2 * genstate.nn) {
+    std::int64_t* a = wordptr(wabase(wa::work71)) + genstate.nn;
+    for (hxint p = 0; p < genstate.nn; ++p) a[p] = 0;
+  }
+  stepnotbuilt(18, "coordinate expressions (\"x=\", \"y=\", \"z=\" ...)");
+}
+
+void partgenerate() {
+  Genstate& st = partphase::genstate;
+  const hxint s = idxtab.nodestep;
+  bfbuild(st.code == Outcode::autodyn ? 1 : 0);
+  groupsreset();
+  { Bfpass ps = passstate; ps.newmarks = 0; setpassstate(ps); }
+  hxint iteration = 0;
+  hxint secondpass = 0;
+  hxint keep132 = 0;
+  applybcflags(st.ni, st.nj, st.nk);
+  bfmarkdel(wordptr(wabase(wa::nodenum)), st.ni, st.nj, st.nk);
+  const bool applied = partrecords.previewseq != 0;
+  hxint box[6];
+  wholebox(box);
+
+  hxint stage = 0;
+  while (stage <= 31) {
+    st.stage = stage;
+    hxint next = stage + 1;
+    switch (stage) {
+      case 0: {
+        const Views v = views();
+        bbslavemap(v.g);
+        bbtransmap(v.g);
+        bbregionscan(v.g, -1, 0);
+        std::int64_t* r = wordptr(wabase(wa::edgeratio));
+        const hxint m = st.nri * st.nrj * st.nrk;
+        edgeratios(Realout(r), Realout(r + m), Realout(r + 2 * m), st.nri, st.nrj, st.nrk);
+        break;
+      }
+      case 1:
+        edgedist(views().g);
+        curattach3d(views().g);
+        enforce(1, s);
+        break;
+      case 2:
+        projsfedges(views().g);
+        applytmpl(views().g, 0);
+        enforce(0, s);
+        break;
+      case 3:
+        lin(1);
+        enforce(1, s);
+        break;
+      case 4:
+        edgedistpass(views().g);
+        enforce(1, s);
+        break;
+      case 5:
+        if (!applied) space(1);
+        enforce(1, s);
+        break;
+      case 6:
+        edgeattach1(views().g);
+        applytmpl(views().g, 1);
+        enforce(1, s);
+        break;
+      case 7:
+        lin(2);
+        enforce(2, s);
+        break;
+      case 8:
+        if (!applied) {
+          if (st.defaultinterp == 1) {
+            space(2);
+          } else {
+            const Views v = views();
+            blockinterp(v.g, v.ri, v.rj, v.rk, 2, tfscratch());
+          }
+        }
+        enforce(2, s);
+        break;
+      case 9:
+        projsfnodes(views().g, box, -13);
+        enforce(2, s);
+        break;
+      case 10: {
+        const Views v = views();
+        tfinterp(v.g, v.ri, v.rj, v.rk, 2, tfscratch());
+        enforce(2, s);
+        break;
+      }
+      case 11: {
+        if (walen(wa::smoothbits) > 0) {
+          std::int64_t* b = wordptr(wabase(wa::smoothbits));
+          for (hxint w = 0; w < walen(wa::smoothbits); ++w) b[w] = 0;
+        }
+        equipot3db(views().g);
+        if (st.esm != 0) ellsmooth3d(views().g);
+        tmrelaxpart(views().g, 2);
+        if (st.unifm != 0) unifm3db(views().g);
+        applytmpl(views().g, 2);
+        enforce(2, s);
+        break;
+      }
+      case 12: {
+        if (iteration == 0) bbpairmark(passstate.markgroup, views().g, 2);
+        if (iteration >= st.maxpasses || passstate.newmarks < 1) break;
+        bbpairmark(passstate.markgroup, views().g, 1);
+        bfnodesweep(passstate.markgroup, st.ni, st.nj, st.nk, wordptr(wabase(wa::nodenum)));
+        bfclear1(4);
+        ++iteration;
+        {
+          Bfpass ps = passstate;
+          std::swap(ps.testgroup, ps.markgroup);
+          ps.pass = iteration;
+          ps.newmarks = 0;
+          ps.passmode = 2;
+          setpassstate(ps);
+        }
+        bfclear1(passstate.markgroup);
+        next = iteration == 1 && passstate.resets >= 1 ? 1 : 3;
+        break;
+      }
+      case 13:
+        lin(3);
+        enforce(2, s);
+        break;
+      case 14:
+        if (!applied) {
+          if (st.defaultinterp == 1) {
+            space(3);
+          } else {
+            const Views v = views();
+            blockinterp(v.g, v.ri, v.rj, v.rk, 3, tfscratch());
+          }
+        }
+        break;
+      case 15: {
+        const Views v = views();
+        tfinterp(v.g, v.ri, v.rj, v.rk, 3, tfscratch());
+        enforce(2, s);
+        break;
+      }
+      case 16:
+        equipot3da(views().g);
+        tmrelaxpart(views().g, 3);
+        if (st.unifm != 0) unifm3da(views().g);
+        applytmpl(views().g, 3);
+        enforce(2, s);
+        next = 18;
+        break;
+      case 18:
+        blockmidnodes(views().g, 1);
+        enforce(2, 1);
+        break;
+      case 19:
+        edgeattach2(views().g);
+        enforce(2, 1);
+        break;
+      case 20:
+        blockmidnodes(views().g, 2);
+        enforce(2, 1);
+        break;
+      case 21:
+        faceproject(views().g, box, 1);
+        enforce(2, 1);
+        break;
+      case 22:
+        if (st.bboffset != 0 && secondpass == 0) {
+          keep132 = walen(wa::delbrick132);
+          secondpass = 1;
+          iteration = 0;
+          bboffsetfaces(views().g);
+          partnodeinit(st.ni, st.nj, st.nk);
+          groupsreset();
+          next = 0;
+        }
+        break;
+      case 23: blockmidnodes(views().g, 3); break;
+      case 24: blockmidnodes(views().g, 4); break;
+      case 25:
+        if (quadratic27()) {
+          enforce(2, 1);
+          faceproject(views().g, box, 2);
+          enforce(2, 1);
+        }
+        break;
+      case 26:
+        if (quadratic27()) {
+          blockmidnodes(views().g, 5);
+          enforce(2, 1);
+        }
+        break;
+      case 27:
+        if (quadratic27()) {
+          blockmidnodes(views().g, 6);
+          enforce(2, 1);
+        }
+        break;
+      case 28: bbmastersave(views().g, 0); break;
+      case 29:
+        xyzedit();
+        next = 31;
+        break;
+      case 31:
+        if (st.bboffset != 0 && secondpass != 0) waensure(wa::delbrick132, keep132);
+        bbmastersave(views().g, 1);
+        break;
+      default: break;
+    }
+    stage = next;
+  }
+  st.stage = 31;
+  { Bfpass ps = passstate; ps.passmode = 0; setpassstate(ps); }
+}
+
+}  // namespace hx

@@ -1,0 +1,67 @@
+// The commands the block part loop carries out itself: see loopcmds.h.
+#include "partphase/loopcmds.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/types.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/geomset.h"
+#include "geometry/sdcommand.h"
+#include "graphics/zbufseg.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "input/picstate.h"
+
+namespace hx {
+
+bool loopsd() {
+  // Shown at once while pictures are on and the command is typed.
+  const hxint display =
+      parmget(parm::noplot) == 0 && cmdline.curunit == termin ? sdshown : sdnotshown;
+  hxint found = 0;
+  sdinterp(" surface definition number:", display, found);
+  // The picture points of the largest surface picture fit work array 47.
+  const hxint need = 3 * geomset().maxpicgrid;
+  if (walen(wa::surfpiccoord) < need) waensure(wa::surfpiccoord, need);
+  return found == 1;
+}
+
+void loopreso(hxint& visbits) {
+  Picstate p = picstate;
+  uptoken();
+  double r = 0.0;
+  hxint v = 0;
+  if (readreal(" resolution:", r, v) != Status::ok) return;
+  if (v <= 1) {
+    p.visres = p.visressave;
+    setpicstate(p);
+    return;
+  }
+  p.visres = std::max<hxint>(v, 10);
+  p.visressave = p.visres;
+  p.visres2 = p.visres * p.visres;
+  visbits = 3 * (p.visres2 / 64);
+  if (3 * (p.visres2 / 64) + p.visres2 / 4 + 5 > p.zbufwords) {
+    p.zbufwords = p.visres2 / 4 + 3 * (std::max<hxint>(p.visres2, 262144) / 64) + 5;
+    zbufsegroom(1, p.zbufwords, 1);
+    zbufsegroom(1, p.zbufwords, 2);
+  }
+  setpicstate(p);
+}
+
+void looptitle() {
+  Titles t = titles;
+  restofline(t.output, 1, 80);
+  if (t.piclen == 0) {
+    std::memcpy(t.picture, t.output, 80);
+    t.piclen = static_cast<hxint>(trimlen(t.picture, 80));
+  }
+  settitles(t);
+}
+
+}  // namespace hx

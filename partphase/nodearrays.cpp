@@ -1,0 +1,358 @@
+// The node arrays of the open part: see nodearrays.h.
+#include "partphase/nodearrays.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/realarr.h"
+#include "core/runreset.h"
+#include "core/scratchrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/coordsys.h"
+#include "part/partidx.h"
+#include "part/partopts.h"
+#include "part/progression.h"
+#include "meshgen/nodegrid.h"
+#include "part/delflags.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+const bool seqreset = runreset([] { partphase::savedseq = 0; });
+}  // namespace
+
+namespace {
+
+hxint mag(hxint v) { return v < 0 ? -v : v; }
+
+// Full index of reduced index r of direction d (0 for a null partition or an
+// index outside the list).
+hxint full(int d, hxint r) {
+  if (r < 1 || r > idxtab.nred[d]) return 0;
+  return mag(idxtab.red[d][r - 1]);
+}
+
+struct Rec {
+  hxint region[6];
+  hxint kind;
+  hxint given[3];
+  double value[3];
+  double m[9];
+  double t[3];
+};
+
+Rec readrec() {
+  Rec r{};
+  for (int w = 0; w < 6; ++w) r.region[w] = pbi(w + 1);
+  r.kind = pbi(7);
+  for (int d = 0; d < 3; ++d) {
+    r.given[d] = pbi(8 + 2 * d) == 0 ? 1 : 0;
+    r.value[d] = pbr(9 + 2 * d);
+  }
+  for (int w = 0; w < 9; ++w) r.m[w] = pbr(14 + w);
+  for (int w = 0; w < 3; ++w) r.t[w] = pbr(23 + w);
+  return r;
+}
+
+// Kinds 0 and 1 (and 4 as a move) on one node.
+void setmove(const Nodegrid& g, hxint p, const Rec& r, bool add) {
+  for (int d = 0; d < 3; ++d) {
+    if (r.given[d] == 0) continue;
+    g.set(d, p, add ? g.get(d, p) + r.value[d] : r.value[d]);
+  }
+}
+
+// Kind 3 (and 5) on node (I, J, K): M p + t, through Cartesian coordinates
+// for a cylinder part, its angle kept continuous with the old one.
+void transform(const Nodegrid& g, hxint I, hxint J, hxint K, const Rec& r) {
+  const hxint p = g.at(I, J, K);
+  const bool cyl = repopts.csys == 2;
+  double oldangle = 0.0;
+  if (cyl) cyl2cartline(g.c[0], g.c[1], g.c[2], Realout(&oldangle), g.ni, g.nj, I, J, K, 1, 0, 0, 1);
+  const double x = g.get(0, p), y = g.get(1, p), z = g.get(2, p);
+  for (int d = 0; d < 3; ++d)
+    g.set(d, p, r.m[3 * d] * x + r.m[3 * d + 1] * y + r.m[3 * d + 2] * z + r.t[d]);
+  if (cyl) cart2cylline(g.c[0], g.c[1], g.c[2], Realarr(&oldangle), g.ni, g.nj, I, J, K, 1, 0, 0, 1);
+}
+
+void apply(const Nodegrid& g, hxint I, hxint J, hxint K, const Rec& r) {
+  const hxint p = g.at(I, J, K);
+  switch (r.kind) {
+    case nodepos::set: setmove(g, p, r, false); break;
+    case nodepos::move:
+    case nodepos::moveprog: setmove(g, p, r, true); break;
+    case nodepos::xform:
+    case nodepos::xformprog: transform(g, I, J, K, r); break;
+    default: break;
+  }
+}
+
+// Kind 2: the target node takes the source node's position.
+void copynode(const Nodegrid& g, const Rec& r) {
+  hxint f[6];
+  for (int w = 0; w < 6; ++w) {
+    f[w] = full(w % 3, r.region[w]);
+    if (f[w] <= 0) return;
+  }
+  const hxint t = g.at(f[0], f[1], f[2]);
+  const hxint s = g.at(f[3], f[4], f[5]);
+  for (int d = 0; d < 3; ++d) g.set(d, t, g.get(d, s));
+}
+
+// The partition nodes of a reduced region, in mode 1.
+void partitionnodes(const Nodegrid& g, const Rec& r) {
+  for (hxint k = r.region[2]; k <= r.region[5]; ++k) {
+    const hxint K = full(2, k);
+    if (K == 0) continue;
+    for (hxint j = r.region[1]; j <= r.region[4]; ++j) {
+      const hxint J = full(1, j);
+      if (J == 0) continue;
+      for (hxint i = r.region[0]; i <= r.region[3]; ++i) {
+        const hxint I = full(0, i);
+        if (I != 0) apply(g, I, J, K, r);
+      }
+    }
+  }
+}
+
+// The reduced range of a progression list: from the magnitude of its first
+// to the magnitude of its last entry.
+void progrange(int d, hxint& lo, hxint& hi) {
+  const hxint n = progtab.n[d];
+  lo = n >= 1 ? mag(progtab.list[d][0]) : 1;
+  hi = n >= 1 ? mag(progtab.list[d][n - 1]) : 0;
+}
+
+hxint inprogbox(hxint mode, hxint i, hxint j, hxint k, hxint di, hxint dj, hxint dk) {
+  return inprog(mode, i, j, k, di, dj, dk, progtab.list[0], progtab.n[0], progtab.list[1],
+                progtab.n[1], progtab.list[2], progtab.n[2]);
+}
+
+// Kinds 4 and 5: the partition nodes of the progression, and in mode 2 the
+// nodes between partitions in one, two or three directions as well.
+void prognodes(const Nodegrid& g, const Rec& r, hxint seq, hxint mode) {
+  if (!precprogget(seq)) return;
+  hxint lo[3], hi[3];
+  for (int d = 0; d < 3; ++d) progrange(d, lo[d], hi[d]);
+  for (hxint k = lo[2]; k <= hi[2]; ++k)
+    for (hxint j = lo[1]; j <= hi[1]; ++j)
+      for (hxint i = lo[0]; i <= hi[0]; ++i) {
+        const hxint F[3] = {full(0, i), full(1, j), full(2, k)};
+        if (F[0] == 0 || F[1] == 0 || F[2] == 0) continue;
+        if (inprogbox(1, i, j, k, 0, 0, 0) != 0) apply(g, F[0], F[1], F[2], r);
+        if (mode != 2) continue;
+        // The seven combinations of directions in which a node lies strictly
+        // between partitions r and r + 1.
+        const hxint red[3] = {i, j, k};
+        hxint next[3];
+        for (int d = 0; d < 3; ++d) next[d] = full(d, red[d] + 1);
+        for (int c = 1; c < 8; ++c) {
+          bool ok = true;
+          hxint a[3], b[3], di[3];
+          int ext = 0;
+          for (int d = 0; d < 3; ++d) {
+            di[d] = (c >> d) & 1;
+            if (di[d] != 0) {
+              if (next[d] == 0 || next[d] <= F[d] + 1) ok = false;
+              a[d] = F[d] + 1;
+              b[d] = next[d] - 1;
+              ++ext;
+            } else {
+              a[d] = b[d] = F[d];
+            }
+          }
+          if (!ok) continue;
+          const hxint m = ext == 3 ? 2 : 3;
+          if (inprogbox(m, i, j, k, di[0], di[1], di[2]) == 0) continue;
+          for (hxint K = a[2]; K <= b[2]; ++K)
+            for (hxint J = a[1]; J <= b[1]; ++J)
+              for (hxint I = a[0]; I <= b[0]; ++I) apply(g, I, J, K, r);
+        }
+      }
+}
+
+// Kind 6: the partition nodes strictly inside the region, interpolated from
+// its boundary by the Coons blend of its boundary lines (or faces).
+void interpolate(const Nodegrid& g, const Rec& r) {
+  int vary[3];
+  int nv = 0;
+  for (int d = 0; d < 3; ++d) {
+    if (r.region[d] != r.region[d + 3]) vary[nv++] = d;
+    else if (full(d, r.region[d]) == 0) return;
+  }
+  if (nv == 0) return;
+  hxint F1[3], F2[3];
+  for (int e = 0; e < nv; ++e) {
+    const int d = vary[e];
+    F1[d] = full(d, r.region[d]);
+    F2[d] = full(d, r.region[d + 3]);
+    if (!(0 < F1[d] && F1[d] < F2[d])) return;
+  }
+  hxint lo[3], hi[3];
+  for (int d = 0; d < 3; ++d) {
+    const bool v = r.region[d] != r.region[d + 3];
+    lo[d] = v ? r.region[d] + 1 : r.region[d];
+    hi[d] = v ? r.region[d + 3] - 1 : r.region[d];
+  }
+  for (hxint k = lo[2]; k <= hi[2]; ++k)
+    for (hxint j = lo[1]; j <= hi[1]; ++j)
+      for (hxint i = lo[0]; i <= hi[0]; ++i) {
+        hxint F[3] = {full(0, i), full(1, j), full(2, k)};
+        if (F[0] == 0 || F[1] == 0 || F[2] == 0) continue;
+        double s[3] = {};
+        for (int e = 0; e < nv; ++e) {
+          const int d = vary[e];
+          s[d] = static_cast<double>(F2[d] - F[d]) / static_cast<double>(F2[d] - F1[d]);
+        }
+        auto P = [&](int c, const hxint at[3]) { return g.get(c, g.at(at[0], at[1], at[2])); };
+        // Value at a node whose varying indices are replaced where asked.
+        auto node = [&](int c, int du, hxint fu, int dv, hxint fv, int dw, hxint fw) {
+          hxint at[3] = {F[0], F[1], F[2]};
+          if (du >= 0) at[du] = fu;
+          if (dv >= 0) at[dv] = fv;
+          if (dw >= 0) at[dw] = fw;
+          return P(c, at);
+        };
+        const hxint p = g.at(F[0], F[1], F[2]);
+        for (int c = 0; c < 3; ++c) {
+          double v = 0.0;
+          if (nv == 1) {
+            const int u = vary[0];
+            v = s[u] * node(c, u, F1[u], -1, 0, -1, 0) + (1.0 - s[u]) * node(c, u, F2[u], -1, 0, -1, 0);
+          } else {
+            const int u = vary[0], w2 = vary[1];
+            // The face blend at level fw of the third varying direction dw
+            // (none for a face region).
+            auto face = [&](int dw, hxint fw) {
+              const double su = s[u], sv = s[w2];
+              const double a = su * node(c, u, F1[u], w2, F[w2], dw, fw) +
+                               (1.0 - su) * node(c, u, F2[u], w2, F[w2], dw, fw);
+              const double b1 = su * node(c, u, F1[u], w2, F1[w2], dw, fw) +
+                                (1.0 - su) * node(c, u, F2[u], w2, F1[w2], dw, fw) -
+                                node(c, -1, 0, w2, F1[w2], dw, fw);
+              const double b2 = su * node(c, u, F1[u], w2, F2[w2], dw, fw) +
+                                (1.0 - su) * node(c, u, F2[u], w2, F2[w2], dw, fw) -
+                                node(c, -1, 0, w2, F2[w2], dw, fw);
+              return a - sv * b1 - (1.0 - sv) * b2;
+            };
+            if (nv == 2) {
+              v = face(-1, 0);
+            } else {
+              const int w3 = vary[2];
+              const double sw = s[w3];
+              v = face(w3, F[w3]) - sw * (face(w3, F1[w3]) - node(c, w3, F1[w3], -1, 0, -1, 0)) -
+                  (1.0 - sw) * (face(w3, F2[w3]) - node(c, w3, F2[w3], -1, 0, -1, 0));
+            }
+          }
+          g.set(c, p, v);
+        }
+      }
+}
+
+// Mode 2, kinds 0 and 1: every node of the full-index box, its ends moved
+// inward past null partitions first (the record buffer keeps the moved ends).
+void boxnodes(const Nodegrid& g, Rec& r) {
+  for (int d = 0; d < 3; ++d) {
+    hxint& a = r.region[d];
+    hxint& b = r.region[d + 3];
+    if (full(d, a) == 0 && a < idxtab.nred[d]) ++a;
+    if (full(d, b) == 0 && b > 1) --b;
+    pbseti(d + 1, a);
+    pbseti(d + 4, b);
+  }
+  hxint lo[3], hi[3];
+  for (int d = 0; d < 3; ++d) {
+    lo[d] = full(d, r.region[d]);
+    hi[d] = full(d, r.region[d + 3]);
+    if (lo[d] == 0 || hi[d] == 0 || hi[d] < lo[d]) return;
+  }
+  for (hxint K = lo[2]; K <= hi[2]; ++K)
+    for (hxint J = lo[1]; J <= hi[1]; ++J)
+      for (hxint I = lo[0]; I <= hi[0]; ++I) apply(g, I, J, K, r);
+}
+
+// Mode 2, kind 3: every node of the full-index box between the region's
+// ends; ends on null partitions are moved inward as for kinds 0 and 1, so
+// that the box never starts outside the arrays.
+void xformbox(const Nodegrid& g, Rec& r) { boxnodes(g, r); }
+
+}  // namespace
+
+void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode) {
+  const Nodegrid g = partgrid(nI, nJ, nK);
+  // The list walk yields the records newer than the saved state.
+  const hxint keep = partrecords.previewseq;
+  setpreviewseq(savedseq);
+  precrewind(5);
+  for (;;) {
+    hxint seq = 0, end = 0;
+    precnextrec(5, seq, end);
+    if (end == 1) break;
+    Rec r = readrec();
+    switch (r.kind) {
+      case nodepos::set:
+      case nodepos::move:
+        if (mode == 1) partitionnodes(g, r);
+        else boxnodes(g, r);
+        break;
+      case nodepos::copy: copynode(g, r); break;
+      case nodepos::xform:
+        if (mode == 1) partitionnodes(g, r);
+        else xformbox(g, r);
+        break;
+      case nodepos::moveprog:
+      case nodepos::xformprog: prognodes(g, r, seq, mode); break;
+      case nodepos::interp:
+        if (mode == 1) interpolate(g, r);
+        break;
+      default: break;
+    }
+  }
+  setpreviewseq(keep);
+}
+
+void partnodeinit(hxint nI, hxint nJ, hxint nK) {
+  const hxint n = nI * nJ * nK;
+  if (savedseq == 0) {
+    {
+      std::int64_t* codes = wordptr(wabase(wa::nodenum));
+      for (hxint p = 0; p < n; ++p) codes[p] = 0;
+      const Nodegrid g = partgrid(nI, nJ, nK);
+      for (hxint k = 1; k <= idxtab.nred[2]; ++k) {
+        const hxint K = full(2, k);
+        if (K == 0) continue;
+        for (hxint j = 1; j <= idxtab.nred[1]; ++j) {
+          const hxint J = full(1, j);
+          if (J == 0) continue;
+          for (hxint i = 1; i <= idxtab.nred[0]; ++i) {
+            const hxint I = full(0, i);
+            if (I == 0) continue;
+            const hxint p = g.at(I, J, K);
+            g.setcode(p, -1);
+            g.set(0, p, partcoord.value[0][i - 1]);
+            g.set(1, p, partcoord.value[1][j - 1]);
+            g.set(2, p, partcoord.value[2][k - 1]);
+          }
+        }
+      }
+    }
+    partnodepos(nI, nJ, nK, 1);
+  } else {
+    const hxint m = idxtab.nred[0] * idxtab.nred[1] * idxtab.nred[2];
+    std::int64_t* er = wordptr(wabase(wa::edgeratio));
+    scrsnapget(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)),
+               wordptr(wabase(wa::zcoord)), wordptr(wabase(wa::nodenum)), n, er, er + m,
+               er + 2 * m, m);
+    std::int64_t* codes = wordptr(wabase(wa::nodenum));
+    for (hxint p = 0; p < n; ++p)
+      if (codes[p] < -5) codes[p] = -4;
+    partnodepos(nI, nJ, nK, 2);
+  }
+  bfmarkdel(wordptr(wabase(wa::nodenum)), nI, nJ, nK);
+}
+
+void setsavedseq(hxint seq) { partphase::savedseq = seq; }
+
+}  // namespace hx

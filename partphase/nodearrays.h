@@ -1,0 +1,41 @@
+// The node arrays of the open block, cylinder or blude part: the partition
+// nodes placed from the part's coordinate lists (or the saved part state
+// restored), the recorded node-position commands (list 5) applied, and the
+// nodes of deleted cells, faces and edges marked. Work arrays 1, 2, 3 hold
+// x, y, z, work array 4 the node words, over the full index space.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// 0 while no part state is saved; else the command number up to which the
+// saved state (unit 17, written by "update") holds the recorded commands.
+namespace partphase {
+inline hxint savedseq = 0;  // the mutable instance: partphase/ only
+}
+inline const hxint& savedseq = partphase::savedseq;
+void setsavedseq(hxint seq);
+
+// Node-position record kinds (word 7 of a list-5 record).
+namespace nodepos {
+inline constexpr hxint set = 0;       // "pa", "pb": coordinates given
+inline constexpr hxint move = 1;      // "ma", "mb": offsets given
+inline constexpr hxint copy = 2;      // "q": target takes the source's position
+inline constexpr hxint xform = 3;     // "tr": transformation of a region
+inline constexpr hxint moveprog = 4;  // "mbi": offsets over a progression
+inline constexpr hxint xformprog = 5;  // "tri": transformation over a progression
+inline constexpr hxint interp = 6;    // "ilin": interpolation of the interior partition nodes
+}  // namespace nodepos
+
+// Sets the node arrays up for the full sizes nI x nJ x nK: a fresh set-up
+// (codes 0, -1 at the partition nodes, their coordinates from the lists) or
+// the saved state carried over (codes below -5 become -4); then the node
+// positions and the deletion marks.
+void partnodeinit(hxint nI, hxint nJ, hxint nK);
+// Applies the node-position records newer than savedseq: mode 1 to the
+// partition nodes only (fresh set-up), mode 2 to every node of a record's
+// full-index box (carry-over).
+void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode);
+
+}  // namespace hx

@@ -1,0 +1,257 @@
+// The node-position commands: see nodepos.h.
+#include "partphase/nodepos.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "part/partidx.h"
+#include "part/progression.h"
+#include "part/regions.h"
+#include "input/tokens.h"
+#include "input/xform.h"
+#include "meshgen/nodegrid.h"
+#include "part/bbstore.h"
+#include "partphase/blockelems.h"
+#include "partphase/buildstate.h"
+#include "partphase/nodearrays.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+
+hxint mag(hxint v) { return v < 0 ? -v : v; }
+
+hxint full(int d, hxint r) {
+  if (r < 1 || r > idxtab.nred[d]) return 0;
+  return mag(idxtab.red[d][r - 1]);
+}
+
+// Whether the part's present mesh (the node arrays as the part phase keeps
+// them) is there to be moved.
+bool present() {
+  const hxint n = genstate.ni * genstate.nj * genstate.nk;
+  return n >= 1 && walen(wa::xcoord) >= n && walen(wa::ycoord) >= n && walen(wa::zcoord) >= n;
+}
+
+Nodegrid presentgrid() { return partgrid(genstate.ni, genstate.nj, genstate.nk); }
+
+// Sets (add false) or moves (add true) the given coordinates of the
+// partition node of reduced (i, j, k).
+void movenode(const Nodegrid& g, hxint i, hxint j, hxint k, const hxint flag[3],
+              const double v[3], bool add) {
+  const hxint I = full(0, i), J = full(1, j), K = full(2, k);
+  if (I == 0 || J == 0 || K == 0) return;
+  const hxint p = g.at(I, J, K);
+  for (int d = 0; d < 3; ++d)
+    if (flag[d] == 0) g.set(d, p, add ? g.get(d, p) + v[d] : v[d]);
+}
+
+// The coordinate word and the values of the given coordinates.
+bool readvalues(Pcall& c, hxint flag[3], double v[3]) {
+  if (!xyzword(flag[0], flag[1], flag[2], c.status)) return false;
+  static const char* const prompts[3] = {" x-direction:", " y-direction:", " z-direction:"};
+  for (int d = 0; d < 3; ++d) {
+    v[d] = 0.0;
+    if (flag[d] != 0) continue;
+    hxint iv = 0;
+    if (readreal(prompts[d], v[d], iv) != Status::ok) {
+      c.status = 1;
+      return false;
+    }
+  }
+  return true;
+}
+
+void putvalues(hxint kind, const hxint flag[3], const double v[3]) {
+  pbseti(7, kind);
+  for (int d = 0; d < 3; ++d) {
+    pbseti(8 + 2 * d, flag[d]);
+    pbsetr(9 + 2 * d, v[d]);
+  }
+}
+
+// Node positions given are carried across the block-boundary interfaces of
+// the part; the interface images are not built, so parts with interface
+// records are told.
+void propagate() {
+  if (bbstorage.highest > 0) stepnotbuilt(24, "node positions carried across interfaces");
+}
+
+}  // namespace
+
+hxint pctextkeep(std::string_view text) {
+  const auto n = static_cast<hxint>(text.size());
+  const hxint m = (n + 7) / 8;
+  const hxint at = walen(wa::expressions) + 1;
+  waensure(wa::expressions, at + m);
+  wasetint(wa::expressions, at, n);
+  std::string padded(text);
+  std::int64_t* words = wordptr(wabase(wa::expressions)) + at;
+  packtext(padded.data(), n, words, m);
+  return at;
+}
+
+void pcmovepts(Pcall& c) {
+  const bool movekind = wordis(c.word, "ma") || wordis(c.word, "mb");
+  const bool fromident = wordis(c.word, "pas") || wordis(c.word, "pbs");
+  const bool onenode = wordis(c.word, "pa") || wordis(c.word, "pas") || wordis(c.word, "ma");
+  c.status = 1;
+  // The journal shows "pas" as the plain "pa".
+  if (wordis(c.word, "pas")) droptoken("pa", 2);
+  hxint st = 0;
+  if (onenode) readijk(st);
+  else readregion(0, st);
+  if (st != 0) return;
+  const hxint region[6] = {idxtab.regin[0], idxtab.regin[1], idxtab.regin[2],
+                           idxtab.regin[3], idxtab.regin[4], idxtab.regin[5]};
+  c.status = 2;
+  hxint flag[3];
+  double v[3];
+  if (fromident) {
+    hxint fx = 1, fy = 1, fz = 1;
+    if (!xyzword(fx, fy, fz, c.status)) return;
+    char ident[80];
+    if (readname(" surface or curve point identifier:", ident) != Status::ok) {
+      c.status = 1;
+      return;
+    }
+    inputerrtext(" error - surface and curve point identifiers are not built yet");
+    c.status = 1;
+    return;
+  }
+  if (!readvalues(c, flag, v)) return;
+  if (present()) {
+    const Nodegrid g = presentgrid();
+    for (hxint k = region[2]; k <= region[5]; ++k)
+      for (hxint j = region[1]; j <= region[4]; ++j)
+        for (hxint i = region[0]; i <= region[3]; ++i) movenode(g, i, j, k, flag, v, movekind);
+  }
+  for (int w = 0; w < 6; ++w) pbseti(w + 1, region[w]);
+  putvalues(movekind ? nodepos::move : nodepos::set, flag, v);
+  precregion(1);
+  precadd(plist::nodepos, nodeposwords);
+  if (!movekind) propagate();
+  c.status = 0;
+}
+
+void pcmoveprog(Pcall& c) {
+  c.status = 1;
+  hxint st = 0;
+  readprog(st);
+  if (st != 0) return;
+  hxint points = 0, edges = 0, faces = 0, volumes = 0;
+  progkind(points, edges, faces, volumes);
+  c.status = 2;
+  hxint flag[3];
+  double v[3];
+  if (!readvalues(c, flag, v)) return;
+  pbseti(1, points != 0 ? 1 : (edges != 0 ? 2 : 3));
+  for (int w = 2; w <= 6; ++w) pbseti(w, 0);
+  putvalues(nodepos::moveprog, flag, v);
+  precregion(2);
+  precadd(plist::nodepos, nodeposwords);
+  if (present()) {
+    const Nodegrid g = presentgrid();
+    const Progtab& pt = progtab;
+    hxint lo[3], hi[3];
+    for (int d = 0; d < 3; ++d) {
+      lo[d] = pt.n[d] >= 1 ? mag(pt.list[d][0]) : 1;
+      hi[d] = pt.n[d] >= 1 ? mag(pt.list[d][pt.n[d] - 1]) : 0;
+    }
+    for (hxint k = lo[2]; k <= hi[2]; ++k)
+      for (hxint j = lo[1]; j <= hi[1]; ++j)
+        for (hxint i = lo[0]; i <= hi[0]; ++i)
+          if (inprog(1, i, j, k, 0, 0, 0, pt.list[0], pt.n[0], pt.list[1], pt.n[1], pt.list[2],
+                     pt.n[2]) != 0)
+            movenode(g, i, j, k, flag, v, true);
+  }
+  c.status = 0;
+}
+
+void pcnodecopy(Pcall& c) {
+  c.status = 1;
+  static const char* const prompts[6] = {
+      " i-index of target node:", " j-index of target node:", " k-index of target node:",
+      " i-index of source node:", " j-index of source node:", " k-index of source node:"};
+  hxint w[6];
+  for (int q = 0; q < 6; ++q) {
+    if (!readintval(prompts[q], w[q])) return;
+  }
+  for (int q = 0; q < 6; ++q) {
+    const hxint n = idxtab.nred[q % 3];
+    if (w[q] < 0 || w[q] > n) {
+      inputerrtext(" error - function index is out of range");
+      return;
+    }
+    if (w[q] == 0) w[q] = q < 3 ? 1 : n;
+  }
+  for (int q = 0; q < 6; ++q) pbseti(q + 1, w[q]);
+  pbseti(7, nodepos::copy);
+  precregion(1);
+  precadd(plist::nodepos, nodeposwords);
+  c.status = 0;
+}
+
+void pcregxform(Pcall& c) {
+  c.status = 1;
+  hxint st = 0;
+  readregion(0, st);
+  if (st != 0) return;
+  const hxint region[6] = {idxtab.regin[0], idxtab.regin[1], idxtab.regin[2],
+                           idxtab.regin[3], idxtab.regin[4], idxtab.regin[5]};
+  double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  double t[3] = {0, 0, 0};
+  double normal[5] = {};
+  hxint n = 1;
+  xftextclear();
+  readxform(m, t, n, normal);
+  if (n < 0) return;
+  hxint textpos = -1;
+  if (xftext.len > 1) textpos = pctextkeep(xftext.str());
+  for (int w = 0; w < 6; ++w) pbseti(w + 1, region[w]);
+  pbseti(7, nodepos::xform);
+  for (int w = 0; w < 9; ++w) pbsetr(14 + w, m[w]);
+  for (int w = 0; w < 3; ++w) pbsetr(23 + w, t[w]);
+  pbseti(26, textpos);
+  precregion(1);
+  precadd(plist::nodepos, nodeposwords);
+  c.status = 0;
+}
+
+void pcilin(Pcall& c) {
+  c.status = 1;
+  if (c.form == 0) {
+    if (!pcregion(c)) return;
+    hxint p = 0, e = 0, f = 0, v = 0;
+    regiontype(idxtab.regin, p, e, f, v);
+    if (p != 0) {
+      inputerrtext(" error - illegal selection for initial interpolation");
+      return;
+    }
+  } else {
+    if (!pcprogression(c, nodeposwords, 35)) return;
+    hxint p = 0, e = 0, f = 0, v = 0;
+    progkind(p, e, f, v);
+    if (p != 0 && e == 0 && f == 0 && v == 0) {
+      inputerrtext(" error - illegal selection for initial interpolation");
+      c.status = 1;
+      return;
+    }
+  }
+  pbseti(7, nodepos::interp);
+  for (int d = 0; d < 3; ++d) {
+    pbseti(8 + 2 * d, 1);
+    pbsetr(9 + 2 * d, 0.0);
+  }
+  if (c.form == 0) pcrecord(plist::nodepos, nodeposwords);
+  else pcrecordprog(plist::nodepos, nodeposwords);
+  c.status = 0;
+}
+
+}  // namespace hx

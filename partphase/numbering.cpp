@@ -1,0 +1,234 @@
+// Node numbering and the node page: see numbering.h.
+#include "partphase/numbering.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/nodescratch.h"
+#include "core/realarr.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/coordsys.h"
+#include "part/partidx.h"
+#include "partphase/brickmake.h"
+#include "partphase/buildstate.h"
+#include "part/regiontests.h"
+#include "part/meshcounts.h"
+#include "partphase/orientremap.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+namespace {
+
+hxint mag(hxint v) { return v < 0 ? -v : v; }
+
+// A node of a block copied out for numbering: coordinates, constraint code
+// and node word.
+struct Stagednode {
+  double x, y, z;
+  hxint cons;
+  hxint word;
+};
+// Room for the copied layers of one block, grown once, never per node.
+constexpr hxint stagewords = hxint{1} << 17;
+std::vector<Stagednode> stage;
+
+void setcolumn(Nodeentry& e, hxint column, double v) {
+  if (column == 2) e.y = v;
+  else if (column == 3) e.z = v;
+  else e.x = v;
+}
+
+// True when full index f of direction d is one of the part's partitions.
+bool onpartition(int d, hxint f) {
+  for (hxint r = 1; r <= idxtab.nred[d]; ++r) {
+    const hxint v = mag(idxtab.red[d][r - 1]);
+    if (v == f) return true;
+    if (v > f) return false;
+  }
+  return false;
+}
+
+// The partition interval of direction d that holds the cell starting at
+// full index f: its two full bounds.
+void cellinterval(int d, hxint f, hxint& lo, hxint& hi) {
+  lo = hi = 0;
+  hxint prev = 0;
+  for (hxint r = 1; r <= idxtab.nred[d]; ++r) {
+    const hxint v = mag(idxtab.red[d][r - 1]);
+    if (v == 0) continue;
+    if (prev != 0 && prev <= f && f < v) {
+      lo = prev;
+      hi = v;
+      return;
+    }
+    prev = v;
+  }
+}
+
+// One loop of a rule: a direction (0 i, 1 j, 2 k) and whether it runs down.
+struct Loop {
+  int d;
+  bool down;
+};
+
+struct Rule {
+  Loop nodes[3];
+  Loop cells[3];
+};
+
+Rule ruleof(hxint r) {
+  switch (r) {
+    case 1: return {{{0, false}, {1, false}, {2, false}}, {{0, false}, {1, false}, {2, false}}};
+    case 2: return {{{1, false}, {2, false}, {0, false}}, {{1, false}, {2, false}, {0, false}}};
+    case 3: return {{{2, false}, {0, false}, {1, false}}, {{2, false}, {0, false}, {1, false}}};
+    case -1: return {{{0, true}, {2, false}, {1, false}}, {{0, true}, {2, false}, {1, false}}};
+    case -2: return {{{1, true}, {0, false}, {2, false}}, {{1, true}, {0, false}, {2, false}}};
+    default: return {{{2, true}, {1, false}, {0, false}}, {{2, true}, {0, false}, {1, false}}};
+  }
+}
+
+// Walks the three nested loops over 1..n[d] by step s (down from n[d]).
+template <class F>
+void sweep(const Loop lp[3], hxint s, const hxint last[3], F f) {
+  auto first = [&](const Loop& l) { return l.down ? last[l.d] : hxint{1}; };
+  auto more = [&](const Loop& l, hxint v) { return l.down ? v >= 1 : v <= last[l.d]; };
+  auto next = [&](const Loop& l) { return l.down ? -s : s; };
+  hxint at[3];
+  for (at[lp[0].d] = first(lp[0]); more(lp[0], at[lp[0].d]); at[lp[0].d] += next(lp[0]))
+    for (at[lp[1].d] = first(lp[1]); more(lp[1], at[lp[1].d]); at[lp[1].d] += next(lp[1]))
+      for (at[lp[2].d] = first(lp[2]); more(lp[2], at[lp[2].d]); at[lp[2].d] += next(lp[2]))
+        f(at[0], at[1], at[2]);
+}
+
+}  // namespace
+
+bool uses27nodes() {
+  return outcodes::triquadratic.has(genstate.code) || genstate.elemkind == 3;
+}
+
+hxint pagenode(double x, double y, double z, hxint cons) {
+  // The coordinates go in as the part holds them (cylindrical or spherical
+  // values included): the page's flush converts them.
+  Nodeentry e{};
+  setcolumn(e, parmget(parm::exch1), x);
+  setcolumn(e, parmget(parm::exch2), y);
+  setcolumn(e, parmget(parm::exch3), z);
+  scrndadd(e.x, e.y, e.z, cons, partbox(genstate.partno));
+  return meshadd(&Meshcounts::nnode);
+}
+
+hxint numbernode(const Nodegrid& g, hxint p) {
+  const hxint cons = waint(wa::nodecons, p);
+  const hxint n = pagenode(g.get(0, p), g.get(1, p), g.get(2, p), cons);
+  g.setcode(p, n);
+  return n;
+}
+
+void unsetclear(const Nodegrid& g, const hxint box[6]) {
+  for (hxint k = box[2]; k <= box[5]; ++k)
+    for (hxint j = box[1]; j <= box[4]; ++j)
+      for (hxint p = g.at(box[0], j, k), e = p + box[3] - box[0]; p <= e; ++p)
+        if (g.code(p) == unsetnode) g.setcode(p, -4);
+}
+
+void blocknumber(const Nodegrid& g, const hxint box[6]) {
+  const bool skipcentres = idxtab.nodestep == 2 && !uses27nodes();
+  // The nodes are numbered i slowest and k fastest, across the arrays
+  // (which run i fastest). A few i layers at a time are copied out along the
+  // arrays, numbered in order from the copy and their words put back, so
+  // that no step strides across the arrays node by node.
+  const hxint nJ = box[4] - box[1] + 1, nK = box[5] - box[2] + 1;
+  if (box[3] < box[0] || nJ < 1 || nK < 1) return;
+  const hxint face = nJ * nK;
+  const hxint layers = std::clamp<hxint>(stagewords / face, 1, 16);
+  if (static_cast<hxint>(stage.size()) < layers * face)
+    stage.resize(static_cast<std::size_t>(layers * face));
+  const std::int64_t* cons = wordptr(wabase(wa::nodecons));
+  for (hxint i0 = box[0]; i0 <= box[3]; i0 += layers) {
+    const hxint i1 = std::min(i0 + layers - 1, box[3]);
+    for (hxint k = box[2]; k <= box[5]; ++k)
+      for (hxint j = box[1]; j <= box[4]; ++j) {
+        const hxint p0 = g.at(i0, j, k);
+        Stagednode* s = stage.data() + ((j - box[1]) * nK + (k - box[2]));
+        for (hxint i = i0; i <= i1; ++i, s += face) {
+          const hxint p = p0 + (i - i0);
+          *s = {g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1], g.code(p)};
+        }
+      }
+    Stagednode* s = stage.data();
+    for (hxint i = i0; i <= i1; ++i)
+      for (hxint j = box[1]; j <= box[4]; ++j)
+        for (hxint k = box[2]; k <= box[5]; ++k, ++s) {
+          if (s->word > 0) continue;
+          if (skipcentres) {
+            const int odd = static_cast<int>(((i - box[0]) & 1) + ((j - box[1]) & 1) + ((k - box[2]) & 1));
+            if (odd >= 2) continue;
+          }
+          s->word = pagenode(s->x, s->y, s->z, s->cons);
+        }
+    for (hxint k = box[2]; k <= box[5]; ++k)
+      for (hxint j = box[1]; j <= box[4]; ++j) {
+        const hxint p0 = g.at(i0, j, k);
+        const Stagednode* t = stage.data() + ((j - box[1]) * nK + (k - box[2]));
+        for (hxint i = i0; i <= i1; ++i, t += face) g.setcode(p0 + (i - i0), t->word);
+      }
+  }
+}
+
+void globalnumber(const Nodegrid& g, hxint rule) {
+  if (rule == 0) return;
+  const Rule r = ruleof(rule);
+  const bool skipcentres = idxtab.nodestep != 1 && !uses27nodes();
+  const hxint lastnode[3] = {g.ni, g.nj, g.nk};
+  sweep(r.nodes, 1, lastnode, [&](hxint i, hxint j, hxint k) {
+    const hxint p = g.at(i, j, k);
+    const hxint w = g.code(p);
+    // Only words -99 to -1 name a node still to be numbered: a number is
+    // never given twice and the unset word never numbered.
+    if (w < -99 || w > -1) return;
+    if (skipcentres && ((i & 1) == 0) + ((j & 1) == 0) + ((k & 1) == 0) >= 2) return;
+    numbernode(g, p);
+  });
+
+  // The element loop of the rule, cells by their low corners.
+  const hxint s = idxtab.nodestep;
+  const hxint lastcell[3] = {g.ni - s, g.nj - s, g.nk - s};
+  const hxint mode = genstate.remap;
+  std::int64_t* elemnums = scratchstretch(0);
+  hxint box[6] = {0, 0, 0, -1, -1, -1};
+  bool deleted = false;
+  hxint check = 0;
+  sweep(r.cells, s, lastcell, [&](hxint i, hxint j, hxint k) {
+    const hxint at[3] = {i, j, k};
+    hxint cb[6];
+    for (int d = 0; d < 3; ++d) cellinterval(d, at[d], cb[d], cb[d + 3]);
+    if (cb[0] == 0 || cb[1] == 0 || cb[2] == 0) return;
+    bool changed = false;
+    for (int w = 0; w < 6; ++w) changed = changed || cb[w] != box[w];
+    if (changed) {
+      for (int w = 0; w < 6; ++w) box[w] = cb[w];
+      deleted = indeleted(box) != 0;
+      if (!deleted) {
+        (void)elemorient(box);
+        bool firstcell = true;
+        for (const Loop& l : r.cells)
+          firstcell = firstcell && (l.down ? at[l.d] + s == box[l.d + 3] : at[l.d] == box[l.d]);
+        if (firstcell) check = 1;
+      }
+    }
+    if (deleted) return;
+    Cellfaces f;
+    hxint lo[3], hi[3];
+    for (int d = 0; d < 3; ++d) {
+      lo[d] = onpartition(d, at[d]) ? 1 : mode;
+      hi[d] = onpartition(d, at[d] + s) ? 1 : mode;
+    }
+    f.ilow = lo[0], f.ihigh = hi[0], f.jlow = lo[1], f.jhigh = hi[1], f.klow = lo[2], f.khigh = hi[2];
+    elemmake(g, elemnums, i, j, k, f, genstate.defmat, check);
+  });
+}
+
+}  // namespace hx

@@ -1,0 +1,54 @@
+// Element orientation and material remapping of the elements a part build
+// makes. elemorient turns the "or" records (list 21) that apply to a box
+// into an orientation code 1-6 and the node offset pattern the builders
+// number an element's nodes by; matremap gives an element the material of
+// the "mtv" records (list 23) whose volume its corners fall into.
+//
+// Orientation codes, element axes r (node 1 to 2), s (1 to 4), t = r x s:
+// 1 (i, j), 2 (i, k), 3 (j, i), 4 (j, k), 5 (k, i), 6 (k, j).
+// Positions of the 27-position pattern of a quadratic cell, in offsets
+// (i, j, k) from its low corner: 1-8 the corners (0,0,0), (2,0,0), (2,2,0),
+// (0,2,0), (0,0,2), (2,0,2), (2,2,2), (0,2,2); 9-12 the mid-edges of the
+// bottom layer, 13-16 of the top, 17-20 the vertical ones; 21-26 the centres
+// of the faces i-low, i-high, j-low, j-high, k-low, k-high; 27 the centre.
+// A linear cell uses positions 1-8 with offsets 0 and 1.
+#pragma once
+
+#include <array>
+
+#include "core/realarr.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The node offset pattern set by the last elemorient: offsets of element
+// node n (0-based n) from the cell's low corner, and the code.
+struct Elemnodeoffs {
+  hxint di[27] = {};
+  hxint dj[27] = {};
+  hxint dk[27] = {};
+  hxint code = 1;
+};
+inline Elemnodeoffs elemnodeoffs;
+
+// P(code, n): the position of element node n (1..27) for orientation code
+// 1..6, as the table of the design gives nodes 1-8 and as the corners imply
+// for the mid-edges, face centres and body centre.
+using Nodepositions = std::array<std::array<int, 27>, 6>;
+const Nodepositions& nodepositions();
+// The offsets (i, j, k) of position p (1..27) of the quadratic pattern.
+void patternoffset(int p, hxint off[3]);
+
+// Sets elemnodeoffs for the box (full indices) and returns its code; warns
+// " warning - region" ... " illegal orientation" for axes a flat box cannot take.
+hxint elemorient(const hxint box[6]);
+
+// The material of the element of cell (i, j, k) with corner coordinates x,
+// y, z (8 for a solid, 4 for a shell) after the material-remap records;
+// kind 0 a solid, 1, 2, 3 a shell in a plane of constant i, j, k. 0 removes
+// the element. A cylinder part's corners come back converted to Cartesian
+// once a record applied to the element; the result says whether they were.
+bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, hxint& material,
+              hxint kind);
+
+}  // namespace hx

@@ -1,0 +1,56 @@
+// The chain of the block part loop: every word the loop compares, in the
+// order of the comparisons, with what takes it. Part commands name their
+// parser (none while it is not built: the word is then reported as not
+// built, with the input-error report, so that its operands are never read
+// as commands), the form they pass and the rule by which the part-changed
+// flag follows the parser's result. The loop's own words name their
+// handler.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "partphase/parseframe.h"
+
+namespace hx {
+
+// How the loop's flags follow a parser's result.
+enum class Afterrule : std::uint8_t {
+  none,        // nothing
+  flag,        // the part changed when the status is 0
+  always,      // the part changed whatever the status
+  changed,     // status 0: the part and its regions changed, the element selection cleared
+  indicator,   // the same when the change indicator (extra) is 1
+  statusone,   // the part changed when the status is 1 ("ms")
+  tepro,       // status 0: functional load curves are applied (setting 30)
+  esm,         // status 0: picture room reserved, the part changed
+  bb,          // status 0: interface tables sized; the side decides the flags
+  trbb,        // status 0: interface tables sized, the part changed
+};
+
+// The loop's own words.
+enum class Loopword : std::uint8_t {
+  parser, sd, abort, reso, dc, para, title, pt, cycorsy, notbuilt, plot, mof, cd, pwd, picture,
+  savepart
+};
+
+struct Chainentry {
+  const char* word;
+  Loopword kind;
+  Pcfunc parser;  // for Loopword::parser; nullptr while not built
+  hxint form;
+  Afterrule after;
+};
+
+// The groups of the chain in the order the loop offers a word to them: the
+// part commands up to "cycorsy", the words from "darg" to "plot", and the
+// picture chain ("mof", "cd", "pwd" and the picture words).
+enum class Chaingroup { commands, graphics, pictures };
+
+// The entry of the word in the group, or nullptr; the comparison starts at
+// entry from (an index into the group).
+const Chainentry* chainfind(Chaingroup group, const char* word, std::size_t from = 0);
+// The index of an entry in its group.
+std::size_t chainindex(Chaingroup group, const Chainentry* e);
+
+}  // namespace hx

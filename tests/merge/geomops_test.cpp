@@ -1,0 +1,119 @@
+// Geometric operations: grid diagonals, free edges of face sets, centroids.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/coordsys.h"
+#include "merge/geomops.h"
+#include "part/parttable.h"
+
+namespace {
+
+using namespace hx;
+
+TEST(Geomops, GridDiagonals) {
+  // A unit cube of 2 x 2 x 2 points.
+  std::vector<double> x, y, z;
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i) x.push_back(i), y.push_back(j), z.push_back(k);
+  double lo = 0.0, hi = 0.0;
+  const hxint iface[6] = {1, 1, 1, 1, 2, 2};
+  blkseglen(2, 2, 2, x.data(), y.data(), z.data(), iface, lo, hi);
+  EXPECT_NEAR(lo, std::sqrt(2.0), 1e-15);
+  EXPECT_NEAR(hi, std::sqrt(2.0), 1e-15);
+  const hxint nothing[6] = {1, 1, 1, 2, 2, 2};
+  blkseglen(2, 2, 2, x.data(), y.data(), z.data(), nothing, lo, hi);
+  EXPECT_EQ(lo, std::sqrt(3.16e18));
+  EXPECT_EQ(hi, 0.0);
+  // A 3 x 2 patch of unit squares.
+  std::vector<double> px{0, 1, 2, 0, 1, 2}, py{0, 0, 0, 1, 1, 1}, pz(6, 0.0);
+  patchdiag(3, 2, px.data(), py.data(), pz.data(), lo, hi);
+  EXPECT_NEAR(lo, std::sqrt(2.0), 1e-15);
+  EXPECT_NEAR(hi, std::sqrt(2.0), 1e-15);
+}
+
+struct Freeedges : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(wainit(200000));
+    matroom(2);
+    wacommit();
+    wasetint(wa::matheader, matintpos(1, Matint::display), 1);
+    wasetint(wa::matheader, matintpos(2, Matint::display), 0);
+    partroom(1);
+    wacommit();
+    setpartint(1, Partint::display, 1);
+  }
+  // The free edges of 4-node faces (material in the packed word).
+  static std::vector<std::pair<hxint, hxint>> edges(const std::vector<std::int64_t>& f4, hxint nnodes) {
+    const hxint n4 = static_cast<hxint>(f4.size() / 6);
+    std::vector<std::int64_t> map(static_cast<std::size_t>(nnodes + 1));
+    for (hxint n = 1; n <= nnodes; ++n) map[static_cast<std::size_t>(n)] = n;
+    // Incidence: every node's faces.
+    std::vector<std::int64_t> start(static_cast<std::size_t>(nnodes + 2)), inc(1, 0);
+    for (hxint n = 1; n <= nnodes; ++n) {
+      start[static_cast<std::size_t>(n)] = static_cast<hxint>(inc.size());
+      for (hxint e = 1; e <= n4; ++e) {
+        bool has = false;
+        for (int k = 0; k < 4; ++k) has = has || f4[static_cast<std::size_t>(6 * (e - 1) + k)] == n;
+        if (has) inc.push_back(e);
+      }
+    }
+    start[static_cast<std::size_t>(nnodes + 1)] = static_cast<hxint>(inc.size());
+    Facesets s;
+    s.f4 = f4.data(), s.n4 = n4, s.new4 = n4;
+    s.incidence = inc.data(), s.start = start.data(), s.map = map.data(), s.nnodes = nnodes;
+    hxint count = 0;
+    faceedgenbrs(false, s, nullptr, count);
+    std::vector<std::int64_t> pairs(static_cast<std::size_t>(2 * count + 2));
+    faceedgenbrs(true, s, pairs.data(), count);
+    std::vector<std::pair<hxint, hxint>> r;
+    for (hxint c = 0; c < count; ++c)
+      r.emplace_back(pairs[static_cast<std::size_t>(2 * c)], pairs[static_cast<std::size_t>(2 * c + 1)]);
+    for (hxint n = 1; n <= nnodes; ++n) EXPECT_GT(start[static_cast<std::size_t>(n)], 0);
+    return r;
+  }
+};
+
+hxint packed(hxint mat, hxint part) { return mat | (part << 28); }
+
+TEST_F(Freeedges, SharedEdgesAreNotFree) {
+  // 1-2-5-4 and 2-3-6-5 share the edge 2-5.
+  const auto e = edges({1, 2, 5, 4, packed(1, 1), 0, 2, 3, 6, 5, packed(1, 1), 0}, 6);
+  ASSERT_EQ(e.size(), 6u);
+  for (auto [a, b] : e) {
+    EXPECT_LT(a, b);
+    EXPECT_FALSE(a == 2 && b == 5);
+  }
+  // A triangle with corners 3 and 4 equal: three edges.
+  EXPECT_EQ(edges({1, 2, 3, 3, packed(1, 1), 0}, 3).size(), 3u);
+  // An unselected face gives none, and takes the shared edge with it.
+  EXPECT_EQ(edges({1, 2, 5, 4, packed(1, 1), 0, 2, 3, 6, 5, packed(2, 1), 0}, 6).size(), 3u);
+}
+
+TEST(Geomops, Centroids) {
+  std::vector<double> x{0, 1, 1, 0, 0, 1, 1, 0}, y{0, 0, 1, 1, 0, 0, 1, 1}, z{0, 0, 0, 0, 1, 1, 1, 1};
+  const hxint hex[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  double cx, cy, cz;
+  hexcentroid(1, x.data(), y.data(), z.data(), hex, cx, cy, cz);
+  EXPECT_NEAR(cx, 0.5, 1e-14);
+  EXPECT_NEAR(cy, 0.5, 1e-14);
+  EXPECT_NEAR(cz, 0.5, 1e-14);
+  const hxint quad[4] = {1, 2, 3, 4};
+  shellcentroid(1, x.data(), y.data(), z.data(), quad, cx, cy, cz);
+  EXPECT_NEAR(cx, 0.5, 1e-12);
+  EXPECT_NEAR(cy, 0.5, 1e-12);
+  EXPECT_NEAR(cz, 0.0, 1e-12);
+  // Cylindrical corners at 400 and 410 degrees: the centroid near 405.
+  input::lcsys = Lcsys{};
+  std::vector<double> r{1, 2, 2, 1, 1, 2, 2, 1}, t{400, 400, 410, 410, 400, 400, 410, 410};
+  hexcentroid(2, r.data(), t.data(), z.data(), hex, cx, cy, cz);
+  EXPECT_NEAR(cy, 405.0, 0.5);
+  EXPECT_NEAR(cz, 0.5, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// The transition driver, first form: see trdriver.h.
+#include "transition/trdriver.h"
+
+#include "input/message.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+void trdriver(const hxint*, const hxint*, hxint flags[6], hxint*) {
+  for (int f = 0; f < 6; ++f) flags[f] = 0;
+  precrewind(26);
+  hxint end = 0;
+  precnext(26, end);
+  if (end == 0) putmsgtext(" error - transition elements are not built yet: the interface is left as it is");
+}
+
+void transout(const hxint*, const hxint*, hxint&) {}
+
+}  // namespace hx
