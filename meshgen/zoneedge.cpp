@@ -283,6 +283,7 @@ double polyarclen2d(const double* pts, hxint npts, hxint sa, double pa, hxint sb
 void edgedrag(const Nodegrid& g, hxint i, hxint j, hxint k, const hxint f[3], const double d[3],
               double* scratch) {
   const hxint at[3] = {i, j, k};
+  if (i < 1 || j < 1 || k < 1 || i > g.ni || j > g.nj || k > g.nk) return;
   int r = 0;
   while (r < 2 && f[r] == 0) ++r;
   const hxint onreduced = r == 0 ? isiindex(i) : (r == 1 ? isjindex(j) : iskindex(k));
@@ -296,7 +297,9 @@ void edgedrag(const Nodegrid& g, hxint i, hxint j, hxint k, const hxint f[3], co
       const hxint rn = red[c] + side;
       if (rn < 1 || rn > idxtab.nred[c]) continue;
       const hxint far = mag(idxtab.red[c][rn - 1]);
-      if (far == 0 || mag(far - at[c]) <= s) continue;
+      const hxint dim[3] = {g.ni, g.nj, g.nk};
+      // Only cross edges that lie in the part's arrays.
+      if (far == 0 || far > dim[c] || mag(far - at[c]) <= s) continue;
       // The reduced edge from its low end, present in the part.
       hxint low[3] = {red[0], red[1], red[2]};
       if (side < 0) low[c] = rn;

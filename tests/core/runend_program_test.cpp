@@ -349,7 +349,10 @@ TEST_F(Program, MemoryRefusedOutsideTheWorkSpaceEndsTheRunAsAnError) {
     std::ofstream f(dir + "/run/case.hx");
     f << "while (0)\ninclude lines\n";
   }
-  start({"-nogui", "len=1", "i=case.hx"}, 0, "", rlim_t{64} << 20);
+  // The address-space limit leaves room for the program and the libraries
+  // it maps at start (the part build links the netCDF stack, some 100 MB of
+  // address space), so that the run starts and opens the pipe.
+  start({"-nogui", "len=1", "i=case.hx"}, 0, "", rlim_t{256} << 20);
   const int w = ::open(fifo.c_str(), O_WRONLY);
   ASSERT_GE(w, 0);
   void (*old)(int) = std::signal(SIGPIPE, SIG_IGN);

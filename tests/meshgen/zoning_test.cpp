@@ -13,6 +13,7 @@
 #include "meshgen/zonearc.h"
 #include "meshgen/zoneedge.h"
 #include "part/partidx.h"
+#include "tests/support/partfixture.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ struct Line {
   std::vector<double> x, y, z;
   std::vector<std::int64_t> w;
   Nodegrid g;
-  explicit Line(hxint ni) : x(ni), y(ni), z(ni), w(ni), g{{x.data(), y.data(), z.data()}, w.data(), ni, 1, 1} {}
+  // The part's index lists are those of the line: 1 and ni, 1, 1.
+  explicit Line(hxint ni) : x(ni), y(ni), z(ni), w(ni), g{{x.data(), y.data(), z.data()}, w.data(), ni, 1, 1} {
+    hxtest::setpartlists({1, ni}, {1}, {1});
+  }
 };
 
 TEST(Edgewalk, ZeroLengthLineAndShortLine) {
