@@ -64,14 +64,14 @@ void surfnodemarks(std::vector<char>& on) {
   for (hxint k = 0; k < scrstate.br8.count; ++k) {
     scrbr8getraw(rec);
     for (int f = 1; f <= 6; ++f)
-      if (((rec[Br8w::flags] >> (6 - f)) & 1) != 0)
+      if (((rec[Br8w::flags] >> (f - 1)) & 1) != 0)
         for (int c : brickfacecorners[f - 1]) mark(on, rec[Br8w::nodes + c - 1]);
   }
   scrbr20rew();
   for (hxint k = 0; k < scrstate.br20.count; ++k) {
     scrbr20get(rec);
     for (int f = 1; f <= 6; ++f) {
-      if (((rec[Br20w::flags] >> (6 - f)) & 1) == 0) continue;
+      if (((rec[Br20w::flags] >> (f - 1)) & 1) == 0) continue;
       const int* c = brickfacecorners[f - 1];
       for (int q = 0; q < 4; ++q) {
         mark(on, rec[Br20w::nodes + c[q] - 1]);

@@ -28,7 +28,7 @@ constexpr int neighbour[6][4] = {{6, 3, 5, 4}, {6, 4, 5, 3}, {6, 2, 5, 1},
                                  {6, 1, 5, 2}, {4, 1, 3, 2}, {3, 1, 4, 2}};
 
 // The face flags of a brick record: face 1 in bit 5 down to face 6 in bit 0.
-bool faceflag(hxint flags, int j) { return ((flags >> (6 - j)) & 1) != 0; }
+bool faceflag(hxint flags, int j) { return ((flags >> (j - 1)) & 1) != 0; }
 
 // The gathering's current element.
 struct Facegather {
@@ -181,8 +181,8 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
       if (measure * static_cast<double>(net) < 0) {
         for (int k = 0; k < 4; ++k) std::swap(rec[k], rec[k + 4]);
         const bool f5 = faceflag(flags, 5), f6 = faceflag(flags, 6);
-        flags &= ~hxint{3};
-        flags |= (f5 ? 1 : 0) | (f6 ? 2 : 0);
+        flags &= ~hxint{48};
+        flags |= (f5 ? 32 : 0) | (f6 ? 16 : 0);
       }
       facegather.part = p;
       facegather.mat = rec[Br8w::mat];

@@ -25,8 +25,8 @@
 namespace hx {
 
 // Corners (positions 1-8 of the brick record) of the six faces of an 8-node
-// brick, each face around it; face k's exterior flag is bit 6 - k of the
-// record's flag word.
+// brick, each face around it; face k's exterior flag is bit k - 1 of the
+// record's flag word (face 1 the value 1, face 6 the value 32).
 inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
                                                {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
 

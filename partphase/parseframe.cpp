@@ -58,7 +58,6 @@ void pcrecordprog(hxint list, hxint n) {
 
 hxint pcdirection(const char* prompt, const char* msg) {
   char w[8];
-  hxint st = 0;
   if (readword(prompt, w) != Status::ok) return 0;
   if (wordis(w, "1") || wordis(w, "i")) return 1;
   if (wordis(w, "2") || wordis(w, "j")) return 2;

@@ -61,8 +61,6 @@ Wordview wv(const char* w) { return Wordview(w, 8); }
 
 enum class Next { read, leave, abort };
 
-hxint mag(hxint v) { return v < 0 ? -v : v; }
-
 bool fromterminal() { return cmdline.curunit == termin; }
 
 // The node arrays of the part set up again from its recorded commands.

@@ -137,7 +137,7 @@ TEST_F(Faces, SharedFacesOfOnePartAndMaterialDisappear) {
 
 TEST_F(Faces, StagedNodesCodesAndEdgeFlags) {
   // Faces 4 (y = 0) and 5 (z = 1) of brick 1 only.
-  putbrick(brick(1, 3, (1 << 2) | (1 << 1)));
+  putbrick(brick(1, 3, (1 << 3) | (1 << 4)));
   part(1, {{firstbrick8, 1},
            {lastbrick8, 1},
            {firstlinface, 1},
@@ -162,7 +162,7 @@ TEST_F(Faces, StagedNodesCodesAndEdgeFlags) {
 
 TEST_F(Faces, InvertedBrickIsTurnedBack) {
   // Layers given the wrong way round: the bottom face is flagged as face 5.
-  std::vector<hxint> b = brick(1, 3, 1 << 1);
+  std::vector<hxint> b = brick(1, 3, 1 << 4);
   std::rotate(b.begin(), b.begin() + 4, b.begin() + 8);
   putbrick(b);
   part(1, {{firstbrick8, 1},
@@ -181,14 +181,14 @@ TEST_F(Faces, InvertedBrickIsTurnedBack) {
 TEST_F(Faces, DegenerateAndRepeatedFaces) {
   // A brick whose face 5 collapses to two nodes gives no record for it; a
   // face with three distinct nodes gives one holding its repeated node twice.
-  std::vector<hxint> wedge = brick(1, 3, (1 << 1) | (1 << 2));
+  std::vector<hxint> wedge = brick(1, 3, (1 << 4) | (1 << 3));
   wedge[5] = wedge[4];  // corner 6 on 5
   wedge[6] = wedge[7];  // corner 7 on 8
   putbrick(wedge);
   // Three identical bricks: each face appears three times; two of each go.
   std::vector<hxint> empty = brick(2, 3, 0);  // no face flagged: still an element
   putbrick(empty);
-  for (int t = 0; t < 3; ++t) putbrick(brick(2, 5, 1 << 0));
+  for (int t = 0; t < 3; ++t) putbrick(brick(2, 5, 1 << 5));
   part(1, {{firstbrick8, 1},
            {lastbrick8, 5},
            {firstlinface, 1},
@@ -244,7 +244,7 @@ TEST_F(Faces, ShellsBeamsAndGatheringAgain) {
 
   // A second part: its brick faces follow the old ones, its shell the old
   // shells, and the beams are gathered again for all parts.
-  putbrick(brick(2, 4, 1 << 5));
+  putbrick(brick(2, 4, 1 << 0));
   hxint s3[17] = {2, 3, 6, 5, 8, 0};
   scrfc4put(s3);
   part(2, {{firstbrick8, 2},
@@ -271,7 +271,7 @@ TEST_F(Faces, ShellsBeamsAndGatheringAgain) {
 }
 
 TEST_F(Faces, PackedFieldsStayInTheirBits) {
-  putbrick(brick(1, (hxint{1} << 28) + 5, 1 << 5));
+  putbrick(brick(1, (hxint{1} << 28) + 5, 1 << 0));
   part(1, {{firstbrick8, 1},
            {lastbrick8, 1},
            {firstlinface, 1},

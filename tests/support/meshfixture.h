@@ -82,9 +82,9 @@ struct Meshfixture {
     for (int k = 0; k < nk; ++k)
       for (int j = 0; j < nj; ++j)
         for (int i = 0; i < ni; ++i) {
-          // Face flags, face 1 in bit 5: faces 1 i+, 2 i-, 3 j+, 4 j-, 5 k+, 6 k-.
-          const hxint flags = (i == ni - 1 ? 32 : 0) | (i == 0 ? 16 : 0) | (j == nj - 1 ? 8 : 0) |
-                              (j == 0 ? 4 : 0) | (k == nk - 1 ? 2 : 0) | (k == 0 ? 1 : 0);
+          // Face flags, face j in bit j - 1: faces 1 i+, 2 i-, 3 j+, 4 j-, 5 k+, 6 k-.
+          const hxint flags = (i == ni - 1 ? 1 : 0) | (i == 0 ? 2 : 0) | (j == nj - 1 ? 4 : 0) |
+                              (j == 0 ? 8 : 0) | (k == nk - 1 ? 16 : 0) | (k == 0 ? 32 : 0);
           const hxint rec[10] = {id(i, j, k),         id(i + 1, j, k),     id(i + 1, j + 1, k),
                                  id(i, j + 1, k),     id(i, j, k + 1),     id(i + 1, j, k + 1),
                                  id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1), mat, flags};
