@@ -1,36 +1,71 @@
-// The attachment and projection passes of the generation stages, first
-// form: edges and faces attached to 3D curves and surfaces, the projections
-// of attached nodes and faces, and the pairing of same-part interface
-// regions. The curve, surface and interface commands that record their
-// work are not built; a pass whose list holds records reports once per
-// build that they are not applied, and otherwise returns at once.
+// The attachment and projection passes of the generation stages: the
+// surface attachments of list 8 ("sf", "sfi", "ms", "ssf") applied to the
+// part's corners, edges and faces, and re-applied inside the regions of the
+// interpolation and relaxation passes. First forms: edges and faces
+// attached to 3D curves, the distribution pass of spacing records on
+// surfaces and the pairing of same-part interface regions report once per
+// build that their records are not applied.
+//
+// The passes walk list 8 through the record buffer: none may run inside
+// another walk of list 8. Each keeps its surface list and working storage
+// in the call.
 #pragma once
 
 #include "core/types.h"
+#include "core/realarr.h"
+#include "core/vec3.h"
 #include "meshgen/nodegrid.h"
 
 namespace hx {
 
 // Edges and faces attached to 3D curves (list 32).
 void curattach3d(const Nodegrid& g);
-// Edges and faces of the surface-attachment records (list 8).
-void projsfedges(const Nodegrid& g);
+// The corners of the index grid onto every surface attached at them (one:
+// a projection; two, three: their intersection; more: the weighted mean of
+// every three's common point); a corner of an edge placed along a curve
+// drags its curve edges with it. tol is the part's length scale.
+void projsfedges(const Nodegrid& g, double tol);
 // The distribution of every edge with its attachments and projections.
 void edgedistpass(const Nodegrid& g);
-// Edge nodes moved onto their curves and surfaces (one surface; several).
-void edgeattach1(const Nodegrid& g);
-void edgeattach2(const Nodegrid& g);
-// The nodes of the region (full indices) that surface records cover,
-// projected onto their surfaces and given the node word code.
-void projsfnodes(const Nodegrid& g, const hxint box[6], hxint code);
-// The recorded face projections over the box, mode 1 or 2.
-void faceproject(const Nodegrid& g, const hxint box[6], hxint mode);
-// After a line or face region was filled: its inner grid points projected
-// again onto the surfaces of the attachment records that hold them, and
-// the node lines through a face redistributed on those surfaces (reduced
-// indices).
-void regedgefix(const Nodegrid& g, const hxint reduced[6]);
-void regedgedist(const Nodegrid& g, const hxint reduced[6]);
+
+// The three edge-ratio arrays of the part (nri x nrj x nrk reduced points,
+// i fastest; -1 an edge distributed on surfaces, 0 no spacing asked).
+struct Ratioarrays {
+  Realarr r[3];
+};
+// Every edge of the part whose node after its start was placed by the
+// block defaults, a corner or a curve, spread on the surfaces attached
+// along it with its ratio (edgeonsrf). sweep is the build's pass number.
+void edgeattach1(const Nodegrid& g, const Ratioarrays& ratios, double tol, hxint sweep);
+// One edge (full indices): two or more surfaces, their intersection; one
+// surface, its cut by the plane through the edge's ends, else node by node.
+void edgeonsrf(const Nodegrid& g, const hxint edge[6], double ratio, double tol, hxint sweep);
+// The interior nodes of one edge moved onto its surfaces as they stand.
+void edgeprojnodes(const Nodegrid& g, const hxint edge[6], double tol);
+// Node step 2: the mid-side nodes of every attached edge onto the first two
+// surfaces that hold it.
+void edgeattach2(const Nodegrid& g, double tol);
+
+// The nodes of the attached points, edges and faces inside the box (full
+// indices) projected onto their surfaces and given code. mode 1 takes
+// points, edges, faces and a face's interior index lines (the region pass
+// of the interpolation); mode 0 only the cell interiors of faces (the
+// build, the relaxation passes). found (when given) is 1 when a record met
+// the box.
+void projsfnodes(const Nodegrid& g, const hxint box[6], hxint code, hxint mode = 0,
+                 hxint* found = nullptr);
+// Node step 2: the mid-side nodes of attached faces inside the box, kind 1
+// those of the edges, kind 2 the face centres.
+void faceproject(const Nodegrid& g, const hxint box[6], hxint kind, hxint* found = nullptr);
+// After a line or face region was filled: its index-grid points strictly
+// inside the region (reduced indices) projected again onto the surfaces
+// attached at them; the edges strictly inside its faces moved onto their
+// surfaces (regedgedist). tol is the part's length scale.
+void regedgefix(const Nodegrid& g, const hxint reduced[6], double tol);
+void regedgedist(const Nodegrid& g, const hxint reduced[6], double tol);
+// The point p of the node at reduced red and full indices full onto every
+// surface attached there.
+void sfnodeproj(const hxint red[3], const hxint full[3], Vec3& p, double tol);
 // Projects the point p in place onto the n edge objects listed in items (n
 // 1 to 8) and gives the unit tangent there; status 0 when projected. The
 // edge objects (the attachment items of curves and surface edges) are not

@@ -134,8 +134,8 @@ void lininterp3d(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Rea
     }
     linkernel3d(g, box, dimension, wi, wj, wk, Ri, Rj, Rk, nri, nrj, nrk);
     const hxint e = extended(box);
-    if (e == 1 || e == 2) regedgefix(g, reduced);
-    if (e == 2) regedgedist(g, reduced);
+    if (e == 1 || e == 2) regedgefix(g, reduced, lenscale);
+    if (e == 2) regedgedist(g, reduced, lenscale);
     if (idxtab.nodestep == 2) midmarkclear(g, box);
   }
 }

@@ -89,7 +89,7 @@ void tfinterp(const Nodegrid& g, Realarr Ri, Realarr Rj, Realarr Rk, hxint pass,
     if (pass == 2) {
       const int flat = box[0] == box[3] ? 0 : (box[1] == box[4] ? 1 : 2);
       face(g, box, red, flat, box[flat], red[flat], R, w);
-      projsfnodes(g, box, -13);
+      projsfnodes(g, box, -13, 1);
       recode(g, box, -10);
     } else {
       tfvolume(g, box, w);

@@ -15,9 +15,15 @@ namespace hx {
 
 // Node words of the attachment and distribution passes.
 namespace nodeword {
+inline constexpr hxint blockdef = -4;     // placed by the block defaults or the block pass
 inline constexpr hxint frozen = -5;       // fixed: "curf" edges; never moved
 inline constexpr hxint endmark = -6;      // an end node of an edge zoned along a curve
 inline constexpr hxint curvenode = -7;    // an inner node placed along a curve
+inline constexpr hxint distnode = -8;     // an inner node of a line distributed on surfaces
+inline constexpr hxint srfnode = -11;     // moved onto surfaces by an edge or corner placement
+inline constexpr hxint sfproj = -13;      // moved by the projection of attached regions
+inline constexpr hxint relaxproj = -14;   // moved by the projection inside a relaxation pass
+inline constexpr hxint othersteps = -100; // this and below: other steps' nodes, never moved
 inline constexpr hxint curvebound = -333; // placed by the current curve attachment call
 }  // namespace nodeword
 

@@ -148,7 +148,7 @@ void partgenerate() {
         enforce(1, s);
         break;
       case 2:
-        projsfedges(views().g);
+        projsfedges(views().g, st.lenscale);
         applytmpl(views().g, 0);
         enforce(0, s);
         break;
@@ -165,7 +165,10 @@ void partgenerate() {
         enforce(1, s);
         break;
       case 6:
-        edgeattach1(views().g);
+        {
+          const Views v = views();
+          edgeattach1(v.g, Ratioarrays{{v.ri, v.rj, v.rk}}, st.lenscale, iteration);
+        }
         applytmpl(views().g, 1);
         enforce(1, s);
         break;
@@ -259,7 +262,7 @@ void partgenerate() {
         enforce(2, 1);
         break;
       case 19:
-        edgeattach2(views().g);
+        edgeattach2(views().g, st.lenscale);
         enforce(2, 1);
         break;
       case 20:

@@ -6,6 +6,7 @@
 
 #include "core/textfmt.h"
 #include "partphase/nodepos.h"
+#include "partphase/projcmds.h"
 
 namespace hx {
 
@@ -38,8 +39,8 @@ constexpr Chainentry commands[] = {
     cmd("fseti", nullptr, 1), cmd("eset", nullptr), cmd("eseti", nullptr, 1), cmd("hole", nullptr),
     cmd("vorur", nullptr), cmd("mti", nullptr, 1, A::indicator), cmd("tni", nullptr, 1),
     cmd("thi", nullptr, 1), cmd("pr", nullptr), cmd("pri", nullptr, 1), cmd("sc", nullptr),
-    cmd("nr", nullptr), cmd("nri", nullptr, 1), cmd("sf", nullptr, 0, A::flag),
-    cmd("sfi", nullptr, 0, A::flag), cmd("si", nullptr), cmd("sii", nullptr, 1),
+    cmd("nr", nullptr), cmd("nri", nullptr, 1), cmd("sf", pcsf, 0, A::flag),
+    cmd("sfi", pcsf, 1, A::flag), cmd("si", nullptr), cmd("sii", nullptr, 1),
     cmd("mom", nullptr), cmd("frb", nullptr), cmd("momi", nullptr, 1), cmd("frbi", nullptr, 1),
     cmd("por", nullptr), cmd("csf", nullptr), cmd("n", nullptr), cmd("pori", nullptr, 1),
     cmd("fd", nullptr), cmd("fdc", nullptr), cmd("fds", nullptr), cmd("fdi", nullptr, 1),
@@ -63,13 +64,13 @@ constexpr Chainentry commands[] = {
     cmd("fbci", nullptr, 1), cmd("starbci", nullptr, 1), cmd("kivabci", nullptr, 1),
     cmd("efl", nullptr), cmd("geop", nullptr), cmd("efli", nullptr, 1), cmd("geopi", nullptr, 1),
     cmd("cv", nullptr), cmd("cvi", nullptr, 1), cmd("cvt", nullptr), cmd("cvti", nullptr, 1),
-    cmd("rb", nullptr), cmd("rbi", nullptr, 1), cmd("ssf", nullptr, 0, A::flag),
-    cmd("ssfi", nullptr, 0, A::flag), cmd("re", nullptr), cmd("bf", nullptr), cmd("reg", nullptr),
+    cmd("rb", nullptr), cmd("rbi", nullptr, 1), cmd("ssf", pcssf, 0, A::flag),
+    cmd("ssfi", pcssf, 1, A::flag), cmd("re", nullptr), cmd("bf", nullptr), cmd("reg", nullptr),
     cmd("regi", nullptr, 1), cmd("kiva3bc", nullptr), cmd("kiva3bci", nullptr, 1),
     cmd("rei", nullptr, 1), cmd("bfi", nullptr, 1), cmd("jt", nullptr), cmd("or", nullptr),
     cmd("setsor", nullptr), cmd("setsori", nullptr), cmd("inizone", nullptr),
     cmd("inizonei", nullptr), cmd("as", nullptr, 0, A::flag), cmd("das", nullptr, 0, A::flag),
-    cmd("ms", nullptr, 0, A::statusone), cmd("res", nullptr, 0, A::flag), cmd("npb", nullptr),
+    cmd("ms", pcmsurf, 0, A::statusone), cmd("res", nullptr, 0, A::flag), cmd("npb", nullptr),
     cmd("iss", nullptr), cmd("issi", nullptr, 1), cmd("lin", nullptr, 0, A::flag),
     cmd("ilin", pcilin, 0, A::flag), cmd("hyr", nullptr, 0, A::flag),
     cmd("lini", nullptr, 1, A::flag), cmd("ilini", pcilin, 1, A::flag),
