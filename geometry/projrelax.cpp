@@ -1,12 +1,15 @@
 // Re-projection of a node onto its attached surfaces: see projrelax.h.
 #include "geometry/projrelax.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/realarr.h"
 #include "geometry/geomset.h"
 #include "geometry/projisect.h"
 #include "input/coordsys.h"
+#include "part/partidx.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -86,6 +89,52 @@ double srfresid4(Vec3 p, std::span<const Srfentry> list, Projnode node, hxint& n
     r += norm(q - p);
   }
   return r;
+}
+
+namespace {
+
+void attachadd(std::vector<Srfentry>& list, const Srfentry& e, int depth) {
+  if (e.type == stype::composite) {
+    // Members of members as far as a composite can nest without a loop.
+    if (depth > 8) return;
+    for (hxint m = 1; m <= srfmembercount(e); ++m) {
+      const hxint n = srfmember(e, m);
+      if (srftype(n) < 1) continue;
+      Srfentry me = srfentryof(n);
+      me.p[srfparmwords - 1] = 0.0;
+      attachadd(list, me, depth + 1);
+    }
+    return;
+  }
+  for (const Srfentry& x : list)
+    if (x.type == e.type && std::equal(x.p, x.p + srfparmwords, e.p)) return;
+  list.push_back(e);
+}
+
+}  // namespace
+
+void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span<const hxint> k,
+                   std::vector<Srfentry>& list) {
+  list.clear();
+  const std::size_t n = std::min({i.size(), j.size(), k.size()});
+  precrewind(8);
+  for (;;) {
+    hxint end = 0;
+    precnext(8, end);
+    if (end == 1) break;
+    if (!curregfull()) continue;
+    bool holds = false;
+    for (std::size_t m = 0; m < n && !holds; ++m)
+      holds = i[m] >= pbi(1) && i[m] <= pbi(4) && j[m] >= pbi(2) && j[m] <= pbi(5) &&
+              k[m] >= pbi(3) && k[m] <= pbi(6);
+    if (!holds) continue;
+    Srfentry e;
+    e.type = pbi(7);
+    for (hxint w = 0; w < srfparmwords - 1; ++w) e.p[w] = pbr(8 + w);
+    attachadd(list, e, 0);
+  }
+  std::stable_sort(list.begin(), list.end(),
+                   [](const Srfentry& a, const Srfentry& b) { return a.type < b.type; });
 }
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/types.h"
 #include "core/vec3.h"
@@ -26,6 +27,16 @@ inline constexpr hxint partcylindrical = 2;
 // node names the node in warnings, nwarn is the caller's warning counter.
 void projsrflist(Vec3& p, hxint coordkind, std::span<const Srfentry> list, Projnode node,
                  double sizeref, hxint& nwarn);
+// The surfaces attached at a node for its re-projection: every list-8
+// record whose region (full indices) holds one of the node's index
+// positions (i[m], j[m], k[m]) gives its surface, a composite expanded into
+// its members, no entry twice, sorted by type. The list grows as far as it
+// must (a composite of many members never overflows it); the caller keeps
+// it across nodes so that its storage is reused. Walks list 8 through the
+// record buffer.
+void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span<const hxint> k,
+                   std::vector<Srfentry>& list);
+
 // The sum of the distances from p to its foot points on the first four
 // surfaces of list.
 double srfresid4(Vec3 p, std::span<const Srfentry> list, Projnode node, hxint& nwarn);
