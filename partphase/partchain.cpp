@@ -7,6 +7,7 @@
 #include "core/textfmt.h"
 #include "partphase/nodepos.h"
 #include "partphase/projcmds.h"
+#include "partphase/spacecmds.h"
 
 namespace hx {
 
@@ -57,20 +58,20 @@ constexpr Chainentry commands[] = {
     cmd("syf", nullptr), cmd("syfi", nullptr, 1), cmd("tepro", nullptr, 0, A::tepro),
     cmd("x", nullptr, 0, A::flag), cmd("y", nullptr, 0, A::flag), cmd("z", nullptr, 0, A::flag),
     cmd("t1", nullptr, 0, A::flag), cmd("t2", nullptr, 0, A::flag), cmd("t3", nullptr, 0, A::flag),
-    cmd("pramp", nullptr, 0, A::flag), cmd("hfli", nullptr, 1), cmd("cpl", nullptr, 0, A::flag),
+    cmd("pramp", nullptr, 0, A::flag), cmd("hfli", nullptr, 1), cmd("cpl", pcequalsp, 0, A::flag),
     cmd("fl", nullptr), cmd("fbc", nullptr), cmd("starbc", nullptr), cmd("kivabc", nullptr),
     cmd("vfl", nullptr), cmd("vrb", nullptr), cmd("vcv", nullptr), cmd("vfli", nullptr, 1),
     cmd("vrbi", nullptr, 1), cmd("vcvi", nullptr, 1), cmd("hfl", nullptr), cmd("fli", nullptr, 1),
     cmd("fbci", nullptr, 1), cmd("starbci", nullptr, 1), cmd("kivabci", nullptr, 1),
-    cmd("efl", nullptr), cmd("geop", nullptr), cmd("efli", nullptr, 1), cmd("geopi", nullptr, 1),
+    cmd("efl", nullptr), cmd("geop", pcgeop), cmd("efli", nullptr, 1), cmd("geopi", pcgeop, 1),
     cmd("cv", nullptr), cmd("cvi", nullptr, 1), cmd("cvt", nullptr), cmd("cvti", nullptr, 1),
     cmd("rb", nullptr), cmd("rbi", nullptr, 1), cmd("ssf", pcssf, 0, A::flag),
     cmd("ssfi", pcssf, 1, A::flag), cmd("re", nullptr), cmd("bf", nullptr), cmd("reg", nullptr),
     cmd("regi", nullptr, 1), cmd("kiva3bc", nullptr), cmd("kiva3bci", nullptr, 1),
     cmd("rei", nullptr, 1), cmd("bfi", nullptr, 1), cmd("jt", nullptr), cmd("or", nullptr),
     cmd("setsor", nullptr), cmd("setsori", nullptr), cmd("inizone", nullptr),
-    cmd("inizonei", nullptr), cmd("as", nullptr, 0, A::flag), cmd("das", nullptr, 0, A::flag),
-    cmd("ms", pcmsurf, 0, A::statusone), cmd("res", nullptr, 0, A::flag), cmd("npb", nullptr),
+    cmd("inizonei", nullptr), cmd("as", pcas, 0, A::flag), cmd("das", pcas, 0, A::flag),
+    cmd("ms", pcmsurf, 0, A::statusone), cmd("res", pcres, 0, A::flag), cmd("npb", nullptr),
     cmd("iss", nullptr), cmd("issi", nullptr, 1), cmd("lin", nullptr, 0, A::flag),
     cmd("ilin", pcilin, 0, A::flag), cmd("hyr", nullptr, 0, A::flag),
     cmd("lini", nullptr, 1, A::flag), cmd("ilini", pcilin, 1, A::flag),
@@ -89,7 +90,7 @@ constexpr Chainentry commands[] = {
     cmd("relaxi", nullptr, 1, A::flag), cmd("unifmi", nullptr, 1, A::flag), cmd("te", nullptr),
     cmd("cur", nullptr, 0, A::flag), cmd("curs", nullptr, 0, A::flag),
     cmd("cure", nullptr, 0, A::flag), cmd("curf", nullptr, 0, A::flag),
-    cmd("splint", nullptr, 0, A::flag), cmd("edge", nullptr, 0, A::flag),
+    cmd("splint", pcsplint, 0, A::flag), cmd("edge", nullptr, 0, A::flag),
     cmd("patch", nullptr, 0, A::flag), cmd("tei", nullptr, 1), cmd("vhg", nullptr),
     cmd("vhgi", nullptr, 1), cmd("demp", nullptr), cmd("dempi", nullptr, 1), cmd("vvhg", nullptr),
     cmd("ndl", nullptr), cmd("ndli", nullptr, 1), cmd("fni", nullptr, 1),
@@ -97,7 +98,7 @@ constexpr Chainentry commands[] = {
     own("history", L::notbuilt), own("mseq", L::notbuilt), own("lmseq", L::notbuilt),
     own("insprt", L::notbuilt),
     cmd("clrghl", nullptr), cmd("strghl", nullptr), cmd("strghli", nullptr),
-    cmd("drs", nullptr, 0, A::flag), cmd("nds", nullptr, 0, A::flag),
+    cmd("drs", pcdrs, 0, A::flag), cmd("nds", pcdrs, 0, A::flag),
     cmd("bb", nullptr, 0, A::bb), cmd("ve", nullptr), cmd("dis", nullptr), cmd("vei", nullptr, 1),
     cmd("disi", nullptr, 1), cmd("nmt", nullptr), cmd("neu", nullptr), cmd("neui", nullptr, 1),
     cmd("nmti", nullptr, 1), cmd("bludebb", nullptr), cmd("bv", nullptr), cmd("bvi", nullptr, 1),
