@@ -2,21 +2,10 @@
 #include "meshgen/attachpass.h"
 
 #include "part/notbuilt.h"
-#include "part/precstore.h"
 
 namespace hx {
 
 void curattach3d(const Nodegrid&) { stepnotbuilt(32, "edges attached to 3D curves"); }
-void edgedistpass(const Nodegrid&) {
-  // The spacing records are applied on their own; their distribution over
-  // attached surfaces is not built.
-  precrewind(8);
-  hxint end = 0;
-  precnext(8, end);
-  if (end == 1) return;
-  stepnotbuilt(12, "spacings along attached surfaces");
-  stepnotbuilt(22, "distributions along attached surfaces");
-}
 void bbpairmark(hxint, const Nodegrid&, hxint) { stepnotbuilt(49, "same-part interfaces"); }
 
 hxint projedgeobj(double p[3], double t[3], const hxint* items, hxint n) {

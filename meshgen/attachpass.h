@@ -1,10 +1,10 @@
 // The attachment and projection passes of the generation stages: the
 // surface attachments of list 8 ("sf", "sfi", "ms", "ssf") applied to the
 // part's corners, edges and faces, and re-applied inside the regions of the
-// interpolation and relaxation passes. First forms: edges and faces
-// attached to 3D curves, the distribution pass of spacing records on
-// surfaces and the pairing of same-part interface regions report once per
-// build that their records are not applied.
+// interpolation and relaxation passes; the spacing records distributed
+// along them. First forms: edges and faces attached to 3D curves and the
+// pairing of same-part interface regions report once per build that their
+// records are not applied.
 //
 // The passes walk list 8 through the record buffer: none may run inside
 // another walk of list 8. Each keeps its surface list and working storage
@@ -25,14 +25,20 @@ void curattach3d(const Nodegrid& g);
 // every three's common point); a corner of an edge placed along a curve
 // drags its curve edges with it. tol is the part's length scale.
 void projsfedges(const Nodegrid& g, double tol);
-// The distribution of every edge with its attachments and projections.
-void edgedistpass(const Nodegrid& g);
 
 // The three edge-ratio arrays of the part (nri x nrj x nrk reduced points,
 // i fastest; -1 an edge distributed on surfaces, 0 no spacing asked).
 struct Ratioarrays {
-  Realarr r[3];
+  Realout r[3];
 };
+// The spacing records of lists 12 and 22 ("res", "as", "das", "drs",
+// "nds"; the last record of a region wins): each line placed on the
+// surfaces of the attachment records along it (or the curve of its edge
+// attachment), then redistributed along them until its segment lengths
+// follow the distribution; its edges' ratios become -1. h is the part's
+// length scale, sweep the build's pass number. Two cycles, the first with
+// the messages muted.
+void edgedistpass(const Nodegrid& g, const Ratioarrays& ratios, double h, hxint sweep);
 // Every edge of the part whose node after its start was placed by the
 // block defaults, a corner or a curve, spread on the surfaces attached
 // along it with its ratio (edgeonsrf). sweep is the build's pass number.

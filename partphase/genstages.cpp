@@ -55,6 +55,14 @@ Views views() {
 
 // The transfinite interpolation's parameter arrays are stretches 0 to 2 of
 // the block-build scratch area, the volume's bucket words stretch 3 on.
+// The edge ratios as the edge passes write them.
+Ratioarrays ratios() {
+  const Genstate& st = partphase::genstate;
+  std::int64_t* r = wordptr(wabase(wa::edgeratio));
+  const hxint m = st.nri * st.nrj * st.nrk;
+  return {{Realout(r), Realout(r + m), Realout(r + 2 * m)}};
+}
+
 Tfscratch tfscratch() {
   return {scratchstretch(0), scratchstretch(1), scratchstretch(2), scratchstretch(3)};
 }
@@ -157,7 +165,7 @@ void partgenerate() {
         enforce(1, s);
         break;
       case 4:
-        edgedistpass(views().g);
+        edgedistpass(views().g, ratios(), st.lenscale, iteration);
         enforce(1, s);
         break;
       case 5:
@@ -167,7 +175,7 @@ void partgenerate() {
       case 6:
         {
           const Views v = views();
-          edgeattach1(v.g, Ratioarrays{{v.ri, v.rj, v.rk}}, st.lenscale, iteration);
+          edgeattach1(v.g, ratios(), st.lenscale, iteration);
         }
         applytmpl(views().g, 1);
         enforce(1, s);

@@ -1,0 +1,503 @@
+// The distribution pass of the spacing records (lists 12 and 22): every
+// line of a record placed on the surfaces or curves its stretches lie on
+// and redistributed along them until its segment lengths follow the asked
+// distribution (see attachpass.h).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "geometry/curves3d.h"
+#include "geometry/geomset.h"
+#include "geometry/polyproj.h"
+#include "geometry/projisect.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "meshgen/attachpass.h"
+#include "meshgen/distkernels.h"
+#include "meshgen/srflist.h"
+#include "meshgen/zoneedge.h"
+#include "part/delflags.h"
+#include "part/partidx.h"
+#include "part/partopts.h"
+#include "part/precmaint.h"
+#include "part/precstore.h"
+
+namespace hx {
+
+namespace {
+
+// A spacing record, copied out of the record buffer before the other lists
+// are walked.
+struct Spacerec {
+  hxint list = 12;
+  hxint region[6] = {};
+  hxint d = 0;     // direction 0, 1, 2
+  hxint kind = 0;  // list 12: 1 ratio, 2 "as", 3 "das"; list 22: 1 "drs", 2 "nds"
+  double w7 = 0.0, w8 = 0.0, w10 = 0.0;
+  bool as() const { return list == 12 && kind == 2; }
+  bool das() const { return list == 12 && kind == 3; }
+  bool res() const { return list == 12 && kind == 1; }
+};
+
+Spacerec readrec(hxint list) {
+  Spacerec r;
+  r.list = list;
+  for (int w = 0; w < 6; ++w) r.region[w] = pbi(w + 1);
+  r.kind = pbi(9);
+  r.w7 = pbr(7);
+  r.w10 = list == 12 ? pbr(10) : pbr(10);
+  if (list == 12) {
+    r.d = pbi(8) - 1;
+  } else {
+    r.w8 = pbr(8);
+    r.d = pbi(11) - 1;
+  }
+  return r;
+}
+
+const char letter[3] = {'i', 'j', 'k'};
+
+void thickwarn(const Spacerec& r) {
+  const int d = static_cast<int>(r.d), a = d == 0 ? 1 : 0, b = d == 2 ? 1 : 2;
+  std::string l1 = " warning - ";
+  l1.push_back(letter[d]);
+  l1.append("-edge starting at reduced indices ");
+  l1.push_back(letter[a]);
+  l1.append("=").append(fmti(r.region[a], 5)).append(", ");
+  l1.push_back(letter[b]);
+  l1.append("=").append(fmti(r.region[b], 5));
+  putmsgtext(l1);
+  std::string l2 = "  and ranging from ";
+  l2.push_back(letter[d]);
+  l2.append("=").append(fmti(r.region[d], 5)).append(" to ").append(fmti(r.region[d + 3], 5));
+  putmsgtext(l2);
+  putmsgtext("  cannot be zoned with the AS or DAS using specified thickness");
+}
+
+void failwarn(const Spacerec& r) {
+  putmsgtext(" warning - nodal distribution failed along edge with");
+  std::string l = "  reduced indices i=";
+  l.append(fmti(r.region[0], 4)).append(" to").append(fmti(r.region[3], 4));
+  l.append(", j=").append(fmti(r.region[1], 4)).append(" to").append(fmti(r.region[4], 4));
+  l.append(", k=").append(fmti(r.region[2], 4)).append(" to").append(fmti(r.region[5], 4));
+  putmsgtext(l);
+  putmsgtext("  This edge may be over constrained.");
+  putmsgtext(" ");
+}
+
+bool finite3(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The angle between u and v is below 0.1 radian (both non-zero).
+bool spike(Vec3 u, Vec3 v) {
+  const double lu = norm(u), lv = norm(v);
+  if (lu == 0.0 || lv == 0.0) return false;
+  const double c = dot(u, v) / (lu * lv);
+  const double ang = c >= 1.0 ? 0.0 : (c <= -1.0 ? 3.141592653589793 : std::acos(c));
+  return ang < 0.1;
+}
+
+// The nodes first .. of the line (Q from index q0) moved onto the curve or
+// surface edge of the last list-32 record that holds the reduced edge
+// e1-e2 (full indices); at most avail nodes.
+void edgeoncurve(const hxint e1[3], const hxint e2[3], Vec3* q, hxint avail) {
+  precrewind(32);
+  hxint curve = -1, count = 0;
+  for (;;) {
+    hxint end = 0;
+    precnextlive(32, end);
+    if (end == 1) break;
+    const hxint kind = pbi(8);
+    if (kind == attkind::splint || !curregfull()) continue;
+    bool holds = true;
+    for (int d = 0; d < 3 && holds; ++d)
+      holds = std::min(e1[d], e2[d]) >= pbi(d + 1) && std::max(e1[d], e2[d]) <= pbi(d + 4);
+    if (!holds) continue;
+    // Surface edges (kinds 4, 5) are not built: only curves move nodes.
+    curve = kind <= attkind::cure ? pbi(7) : -1;
+    count = (pbi(4) - pbi(1)) + (pbi(5) - pbi(2)) + (pbi(6) - pbi(3)) + 1;
+  }
+  if (curve < 0) return;
+  const std::vector<double> pts = crv3dpoints(curve);
+  if (pts.size() < 3) return;
+  const hxint n = std::min(count, avail);
+  for (hxint m = 0; m < n; ++m) {
+    hxint seg = 0;
+    double frac = 0.0, dist = 0.0;
+    projpolyline(q[m].x, q[m].y, q[m].z, pts.data(), static_cast<hxint>(pts.size() / 3), seg, frac,
+                 dist);
+  }
+}
+
+// The surfaces of the list-8 records that hold the box lo..hi and, when
+// also is given, at least one of the two further boxes.
+void gatherwith(Srflist& l, const hxint at[3], const hxint* nb1, const hxint* nb2) {
+  l.n = 0;
+  auto holds = [](const hxint* p) {
+    for (int d = 0; d < 3; ++d)
+      if (p[d] < pbi(d + 1) || p[d] > pbi(d + 4)) return false;
+    return true;
+  };
+  precrewind(8);
+  while (l.n < srflistmax) {
+    hxint end = 0;
+    precnext(8, end);
+    if (end == 1) break;
+    if (!curregfull() || !holds(at)) continue;
+    if (!((nb1 != nullptr && holds(nb1)) || (nb2 != nullptr && holds(nb2)))) continue;
+    (void)srflistadd(l, sfrecentry());
+  }
+  sortrows21(l);
+}
+
+struct Line {
+  const Nodegrid& g;
+  hxint first[3] = {}, st[3] = {};  // first node and step (node steps) in full indices
+  hxint n = 0;                      // nodes
+  std::vector<hxint> P;             // P[r - 1]: the position (1..n) of reduced node r
+  std::vector<Vec3> Q;              // Q[i - 1]: node i of the line
+  std::vector<double> angle;
+  explicit Line(const Nodegrid& grid) : g(grid) {}
+  hxint pos(hxint i) const {
+    return g.at(first[0] + (i - 1) * st[0], first[1] + (i - 1) * st[1], first[2] + (i - 1) * st[2]);
+  }
+  void full(hxint i, hxint f[3]) const {
+    for (int c = 0; c < 3; ++c) f[c] = first[c] + (i - 1) * st[c];
+  }
+  Vec3& q(hxint i) { return Q[static_cast<std::size_t>(i - 1)]; }
+  double seg(hxint i) { return norm(q(i) - q(i - 1)); }
+};
+
+// Node i of the line in Cartesian coordinates, read from the part.
+Vec3 partpoint(const Line& L, hxint i, bool cyl) {
+  const hxint p = L.pos(i);
+  double x = L.g.get(0, p), y = L.g.get(1, p), z = L.g.get(2, p), a = 0.0;
+  if (cyl) cyl2cartline(Realout(&x), Realout(&y), Realout(&z), Realout(&a), 1, 1, 1, 1, 1, 0, 0, 0, 1);
+  return {x, y, z};
+}
+
+// The Thomas solve of the length correction: rho(k) sub-diagonal weights,
+// b(k) right-hand sides, k = 1..m; e(k) out.
+void thomas(const std::vector<double>& rho, const std::vector<double>& b, std::vector<double>& e) {
+  const std::size_t m = b.size();
+  std::vector<double> c(m), d(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    const double diag = -1.0 - rho[k] - (k > 0 ? rho[k] * c[k - 1] : 0.0);
+    c[k] = 1.0 / diag;
+    d[k] = (b[k] - (k > 0 ? rho[k] * d[k - 1] : 0.0)) / diag;
+  }
+  e.assign(m, 0.0);
+  if (m == 0) return;
+  e[m - 1] = d[m - 1];
+  for (std::size_t k = m - 1; k-- > 0;) e[k] = d[k] - c[k] * e[k + 1];
+}
+
+// One spacing record's line distributed; the cycle's mute is set by the caller.
+void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, double h,
+              hxint sweep) {
+  const hxint s = idxtab.nodestep;
+  const bool cyl = partcoordkind() == 2;
+  const bool preview = partrecords.previewseq > 0;
+  const int d = static_cast<int>(r.d);
+  if (d < 0 || d > 2) return;
+  const hxint lo = r.region[d], hi = r.region[d + 3];
+  if (lo >= hi) return;
+  // Selecting the line.
+  setregin(r.region);
+  hxint st = 0;
+  inregfull(st);
+  if (st != 0) return;
+  hxint fr[6];
+  for (int w = 0; w < 6; ++w) fr[w] = idxtab.regin[w];
+  const hxint elements = (fr[d + 3] - fr[d]) / s;
+  const bool needs3 = (r.list == 22 && r.kind == 1) || r.das();
+  if (!preview && elements < (needs3 ? 3 : 2)) return;
+  for (hxint q = lo; q < hi; ++q) {
+    hxint at[3] = {r.region[0], r.region[1], r.region[2]}, v = 0;
+    at[d] = q;
+    if (!bfgetedge(d + 1, at[0], at[1], at[2], v)) return;
+  }
+  Line L(g);
+  for (int c = 0; c < 3; ++c) L.first[c] = fr[c];
+  L.st[d] = s;
+  const hxint m = hi - lo + 1;
+  L.P.assign(static_cast<std::size_t>(m), 1);
+  bool allone = true;
+  for (hxint k = 2; k <= m; ++k) {
+    const hxint len = redfull(d, lo + k - 1) - redfull(d, lo + k - 2);
+    if (len / s != 1) allone = false;
+    L.P[static_cast<std::size_t>(k - 1)] = L.P[static_cast<std::size_t>(k - 2)] + len / s;
+  }
+  L.n = L.P.back();
+  const hxint n = L.n;
+  auto redend = [&](hxint k, hxint f[3]) { L.full(L.P[static_cast<std::size_t>(k - 1)], f); };
+  const hxint c0 = g.code(L.pos(2));
+  if ((c0 == nodeword::endmark || c0 == nodeword::curvenode) && sweep <= 1) {
+    bool two = false;
+    for (hxint k = 2; k <= m && !two; ++k) {
+      hxint a[3], b[3];
+      redend(k - 1, a);
+      redend(k, b);
+      hxint blo[3], bhi[3];
+      for (int c = 0; c < 3; ++c) blo[c] = std::min(a[c], b[c]), bhi[c] = std::max(a[c], b[c]);
+      Srflist l;
+      srfgather(l, blo, bhi);
+      two = l.n == 2;
+    }
+    if (!two) return;
+  } else if (s == 1 && m < 3 && r.res() && !preview) {
+    return;
+  }
+  hxint open = 0;
+  for (hxint i = 2; i < n; ++i) {
+    const hxint c = g.code(L.pos(i));
+    if (c == nodeword::frozen) return;
+    if (c >= -3 || c == nodeword::endmark || c == nodeword::curvenode || c == nodeword::distnode ||
+        (c == nodeword::srfnode && allone))
+      ++open;
+  }
+  if (open == 0) return;
+
+  // Setting up the line.
+  for (hxint q = lo; q < hi; ++q) {
+    hxint at[3] = {r.region[0], r.region[1], r.region[2]};
+    at[d] = q;
+    const hxint w = at[0] + idxtab.nred[0] * ((at[1] - 1) + idxtab.nred[1] * (at[2] - 1));
+    ra.r[d].set(w, -1.0);
+  }
+  L.Q.assign(static_cast<std::size_t>(n), Vec3{});
+  L.q(1) = partpoint(L, 1, cyl);
+  L.q(n) = partpoint(L, n, cyl);
+  hxint nwarn = 0, bflag = 0;
+  for (hxint k = 2; k < m; ++k) {
+    const hxint i = L.P[static_cast<std::size_t>(k - 1)];
+    Vec3 p = partpoint(L, i, cyl);
+    hxint at[3], a[3], b[3];
+    redend(k, at);
+    redend(k - 1, a);
+    redend(k + 1, b);
+    Srflist l;
+    gatherwith(l, at, a, b);
+    const Projnode id{at[0], at[1], at[2]};
+    if (l.n == 2) projsrf2(p, l.e[0], l.e[1], 1, h, id, nwarn, bflag);
+    else if (l.n == 3) projmulti(p, l.e[0], l.e[1], l.e[2], 1, h, id, nwarn);
+    else if (l.n >= 1) projsrfavg(p, 1, l.entries());
+    L.q(i) = p;
+  }
+  for (hxint k = 2; k <= m; ++k) {
+    const hxint i0 = L.P[static_cast<std::size_t>(k - 2)], i1 = L.P[static_cast<std::size_t>(k - 1)];
+    const hxint c = i1 - i0 > 1 ? g.code(L.pos(i0 + 1)) : 0;
+    for (hxint i = i0 + 1; i < i1; ++i) {
+      if (c == nodeword::endmark || c == nodeword::curvenode) {
+        L.q(i) = partpoint(L, i, cyl);
+      } else {
+        const double f = static_cast<double>(i - i0) / static_cast<double>(i1 - i0);
+        L.q(i) = L.q(i0) + f * (L.q(i1) - L.q(i0));
+      }
+    }
+  }
+  Msgmute quiet(1);
+
+  // The parameter list.
+  std::vector<double> t(static_cast<std::size_t>(n) + 1);
+  if (r.res()) {
+    if (ratiodist(t.data(), 1, n, r.w7) == -1) revparam(t.data(), n);
+  } else if (r.list == 22 && r.kind == 1) {
+    if (dratiodist(t.data(), n, r.w7, r.w8) == 1) return;
+  } else if (r.list == 22 && r.kind == 2) {
+    if (densitydist(static_cast<hxint>(r.w10 + 0.5), t.data(), n) == 1) return;
+  }
+  auto delta = [&](hxint i) { return t[static_cast<std::size_t>(i - 1)] - t[static_cast<std::size_t>(i - 2)]; };
+
+  const double a = geomset().acclevel;
+  const double tol = 1e-4 / a;
+  hxint limit = static_cast<hxint>(15.0 * accbudget());
+  if (limit <= 5) limit = 5;
+  std::vector<Vec3> work(static_cast<std::size_t>(n));
+  std::vector<double> rho, b, e;
+  for (hxint c = 0;; ++c) {
+    // Spikes taken out.
+    for (hxint i = 2; i < n; ++i)
+      if (spike(L.q(i - 1) - L.q(i), L.q(i + 1) - L.q(i))) {
+        L.q(i) = L.q(i - 1);
+        i = 1;
+      }
+    // Onto the surfaces or curves of each reduced edge.
+    for (hxint k = 2; k <= m; ++k) {
+      hxint ea[3], eb[3], blo[3], bhi[3];
+      redend(k - 1, ea);
+      redend(k, eb);
+      for (int x = 0; x < 3; ++x) blo[x] = std::min(ea[x], eb[x]), bhi[x] = std::max(ea[x], eb[x]);
+      Srflist l;
+      srfgather(l, blo, bhi);
+      const hxint i0 = L.P[static_cast<std::size_t>(k - 2)], i1 = L.P[static_cast<std::size_t>(k - 1)];
+      if (l.n == 0) {
+        const hxint from = std::max<hxint>(i0, 2);
+        if (from < n) {
+          Vec3 keep1 = L.q(1), keepn = L.q(n);
+          edgeoncurve(ea, eb, &L.q(i0), std::min(i1, n) - i0 + 1);
+          L.q(1) = keep1;
+          L.q(n) = keepn;
+        }
+        continue;
+      }
+      for (hxint i = std::max<hxint>(i0, 2); i <= i1 - 1 && i < n; ++i) {
+        hxint f[3];
+        L.full(i, f);
+        const Projnode id{f[0], f[1], f[2]};
+        Vec3& p = L.q(i);
+        if (l.n == 1) {
+          projsrfavg(p, 1, l.entries());
+        } else if (l.n == 2) {
+          const Vec3 before = p;
+          projsrf2(p, l.e[0], l.e[1], 15, h, id, nwarn, bflag);
+          if (spike(L.q(i - 1) - p, L.q(i + 1) - p)) {
+            Srfentry plane;
+            plane.type = stype::plane;
+            const Vec3 nrm = unit(L.q(i + 1) - L.q(i - 1));
+            const double pv[6] = {before.x, before.y, before.z, nrm.x, nrm.y, nrm.z};
+            for (int x = 0; x < 6; ++x) plane.p[x] = pv[x];
+            projmulti(p, l.e[0], l.e[1], plane, 15, h, id, nwarn);
+          }
+        } else if (l.n == 3) {
+          projmulti(p, l.e[0], l.e[1], l.e[2], 15, h, id, nwarn);
+        } else {
+          projsrfavg(p, 20, l.entries());
+        }
+      }
+    }
+    double lam = 0.0;
+    for (hxint i = 2; i <= n; ++i) lam += L.seg(i);
+    // "as" and "das": the list from the present length.
+    if (r.as()) {
+      double ratio = 0.0;
+      const double th = std::fabs(r.w7);
+      if (!(th < lam) || !fitratio(th, lam, n - 1, ratio)) {
+        setmsgquiet(0);
+        thickwarn(r);
+        return;
+      }
+      if (r.w7 < 0.0) ratio = 1.0 / ratio;
+      if (ratiodist(t.data(), 1, n, ratio) == -1) revparam(t.data(), n);
+    } else if (r.das()) {
+      double r1 = 0.0, r2 = 0.0;
+      if (!(r.w7 + r.w10 < lam) || !fitratios(r.w7, r.w10, lam, n - 1, r1, r2) ||
+          dratiodist(t.data(), n, r1, r2) != 0) {
+        setmsgquiet(0);
+        thickwarn(r);
+        return;
+      }
+    }
+    if (c >= limit) break;
+    bool failed = false;
+    for (hxint i = 2; i <= n && !failed; ++i) {
+      const Vec3 dv = L.q(i) - L.q(i - 1);
+      failed = !finite3(dv) || std::fabs(dv.x) >= 3.16e18 || std::fabs(dv.y) >= 3.16e18 ||
+               std::fabs(dv.z) >= 3.16e18;
+    }
+    if (failed) {
+      setmsgquiet(0);
+      failwarn(r);
+      return;
+    }
+    bool conv = true;
+    for (hxint i = 3; i <= n && conv; ++i)
+      conv = std::fabs(delta(i) * L.seg(i - 1) - L.seg(i) * delta(i - 1)) <=
+             tol * std::fabs(L.seg(i - 1) * delta(i - 1));
+    if (conv && r.as())
+      conv = r.w7 > 0.0 ? std::fabs(L.seg(2) - r.w7) <= r.w7 * tol
+                        : std::fabs(L.seg(n) + r.w7) <= std::fabs(r.w7) * tol;
+    if (conv && r.das())
+      conv = std::fabs(L.seg(2) - r.w7) <= r.w7 * tol && std::fabs(L.seg(n) - r.w10) <= r.w10 * tol;
+    if (conv) break;
+    if (c < 4) {
+      // Along the present polyline to the arc lengths of the list.
+      hxint sgi = 2;
+      double before = 0.0;
+      for (hxint k = 2; k < n; ++k) {
+        const double want = lam * t[static_cast<std::size_t>(k - 1)];
+        while (sgi < n && before + L.seg(sgi) < want) before += L.seg(sgi++);
+        const double l = L.seg(sgi);
+        const double f = l > 0.0 ? std::clamp((want - before) / l, 0.0, 1.0) : 0.0;
+        work[static_cast<std::size_t>(k - 1)] = L.q(sgi - 1) + f * (L.q(sgi) - L.q(sgi - 1));
+      }
+      for (hxint k = 2; k < n; ++k) L.q(k) = work[static_cast<std::size_t>(k - 1)];
+    } else {
+      const hxint mm = n - 2;
+      rho.assign(static_cast<std::size_t>(mm), 1.0);
+      b.assign(static_cast<std::size_t>(mm), 0.0);
+      for (hxint k = 1; k <= mm; ++k) {
+        const double dk = delta(k + 1);
+        rho[static_cast<std::size_t>(k - 1)] = dk != 0.0 ? delta(k + 2) / dk : 1.0;
+        b[static_cast<std::size_t>(k - 1)] = rho[static_cast<std::size_t>(k - 1)] * L.seg(k + 1) - L.seg(k + 2);
+      }
+      thomas(rho, b, e);
+      if (r.as()) {
+        if (r.w7 > 0.0) e.front() = r.w7 - L.seg(2);
+        else e.back() = L.seg(n) + r.w7;
+      } else if (r.das()) {
+        e.front() = r.w7 - L.seg(2);
+        e.back() = L.seg(n) - r.w10;
+      }
+      for (hxint k = 2; k < n; ++k) work[static_cast<std::size_t>(k - 1)] = L.q(k);
+      auto same = [](Vec3 p, Vec3 q) {
+        return std::fabs(p.x - q.x) <= 5e-6 * (std::fabs(p.x) + std::fabs(q.x)) &&
+               std::fabs(p.y - q.y) <= 5e-6 * (std::fabs(p.y) + std::fabs(q.y)) &&
+               std::fabs(p.z - q.z) <= 5e-6 * (std::fabs(p.z) + std::fabs(q.z));
+      };
+      std::vector<Vec3> old(L.Q);
+      auto O = [&](hxint i) { return old[static_cast<std::size_t>(i - 1)]; };
+      for (hxint k = 2; k < n; ++k) {
+        Vec3 prev = O(k - 1), next = O(k + 1);
+        if (same(prev, O(k)) && k - 2 >= 1) prev = O(k - 2);
+        if (same(next, O(k)) && k + 2 <= n) next = O(k + 2);
+        const Vec3 bv = O(k) - prev, fv = next - O(k);
+        const double lb = norm(bv), lf = norm(fv);
+        double wb = lf, wf = lb;
+        if (lb < 3.16e-18 * lf) wf = 1.0;
+        if (lf < 3.16e-18 * lb) wb = 1.0;
+        Vec3 w = (lb > 0.0 ? (wb / lb) * bv : Vec3{}) + (lf > 0.0 ? (wf / lf) * fv : Vec3{});
+        const double lw = norm(w);
+        if (lw > 0.0) L.q(k) = O(k) + (e[static_cast<std::size_t>(k - 2)] / lw) * w;
+      }
+    }
+  }
+  // Finish: the interior nodes into the part.
+  for (hxint i = 2; i < n; ++i) {
+    const Vec3 v = L.q(i);
+    if (!finite3(v)) continue;
+    hxint f[3];
+    L.full(i, f);
+    nodeput(g, f[0], f[1], f[2], v, cyl, g.get(1, L.pos(i)));
+    const hxint p = L.pos(i);
+    const hxint c = g.code(p);
+    if (c != nodeword::endmark && c != nodeword::curvenode) g.setcode(p, nodeword::distnode);
+  }
+}
+
+}  // namespace
+
+void edgedistpass(const Nodegrid& g, const Ratioarrays& ratios, double h, hxint sweep) {
+  const hxint keepquiet = msgstate.msgquiet;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    for (const hxint list : {hxint{12}, hxint{22}}) {
+      precrewind(list);
+      for (;;) {
+        hxint end = 0;
+        precnext(list, end);
+        if (end == 1) break;
+        hxint later = 0;
+        precsupersede(list, later);
+        if (later == 0) {
+          const Spacerec r = readrec(list);
+          distline(g, r, ratios, h, sweep);
+        }
+        setmsgquiet(cycle == 0 ? 1 : 0);
+      }
+    }
+  }
+  setmsgquiet(keepquiet);
+}
+
+}  // namespace hx
