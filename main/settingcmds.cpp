@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
+#include "merge/tolerance.h"
 
 namespace hx {
 
@@ -209,6 +210,16 @@ void tanglemp() {
   (void)number(" Tangency Angle for MPACT output:", a, i);
 }
 
+const char* curword = nullptr;  // the word being carried out
+
+// The merge tolerance words outside the merge phase: the tolerance and
+// its mode are kept for the merge phase.
+void tolword() {
+  double r = 0.0;
+  hxint i = 0;
+  if (number(" tolerance:", r, i)) tolsetting(curword, r);
+}
+
 struct Command {
   std::string_view word;
   void (*run)();
@@ -220,6 +231,8 @@ constexpr Command commands[] = {
     {"chkfolds", chkfolds}, {"accuracy", accuracy}, {"ndigits", ndigits},   {"getol", getol},
     {"inttr", inttr},       {"npll", npll},         {"prtrnd", prtrnd},     {"elvotest", elvotest},
     {"tanglemp", tanglemp}, {"nektol", nektol},
+    {"t", tolword},         {"tole", tolword},      {"toleranc", tolword},  {"tp", tolword},
+    {"st", tolword},        {"stol", tolword},      {"stoleran", tolword},  {"stp", tolword},
 };
 
 }  // namespace
@@ -227,6 +240,7 @@ constexpr Command commands[] = {
 bool settingcmds(Wordview word) {
   for (const Command& c : commands) {
     if (wordis(word, c.word)) {
+      curword = word.data();
       c.run();
       return true;
     }

@@ -547,7 +547,13 @@ void tolapply(const char* word, double tol, bool surface) {
   if (!t.moved.empty()) unmovenodes();
   t.val = tol;
   mergenodes(word, surface);
-  if (surface) t.mode = wordis(word, "stp") ? 4 : 3;
+  tolsetting(word, tol);
+}
+
+void tolsetting(const char* word, double tol) {
+  Tolstate& t = merge::tolstate;
+  t.val = tol;
+  if (wordin(word, {"stoleran", "stol", "st", "stp"})) t.mode = wordis(word, "stp") ? 4 : 3;
   else t.mode = wordis(word, "tp") ? 2 : 1;
 }
 

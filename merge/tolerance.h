@@ -45,6 +45,11 @@ void renumber();
 // recorded. word is the calling word (8 characters).
 void tolapply(const char* word, double tol, bool surface);
 
+// The tolerance word as a setting of every phase: the mode of its family
+// ("t", "tole", "toleranc" 1; "tp" 2; "st", "stol", "stoleran" 3; "stp" 4)
+// and the tolerance recorded, for the merge phase to apply when it starts.
+void tolsetting(const char* word, double tol);
+
 // The merge pass proper, on the nodes as their parts put them.
 void mergenodes(const char* word, bool surface);
 
