@@ -1,6 +1,8 @@
 // The surface commands of every phase: see surfcmds.h.
 #include "main/surfcmds.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/runmode.h"
@@ -79,9 +81,54 @@ void purge() {
   waensure(wa::compsurfname, 0);
 }
 
+// A surface number of "trsd", "vpsd", "wfsd"; false (after the message)
+// when it is refused or the input ended.
+bool firstsurface(std::string_view prompt, bool existing, hxint& n) {
+  double r = 0.0;
+  if (readreal(prompt, r, n) != Status::ok) return false;
+  if (n < 1) {
+    inputerrtext(" error - surface definition number must be positive");
+    return false;
+  }
+  if (existing && n > nsurf) {
+    inputerrtext(" error - surface is the wrong type or does not exist");
+    return false;
+  }
+  return true;
+}
+
+// The surface commands whose kinds are not built: each reads what belongs
+// to the interpreter and says so with the input-error report, so that its
+// further operands are never taken as commands.
+bool notbuiltsurf(Wordview word) {
+  static constexpr struct {
+    std::string_view word, prompt, what;
+    bool existing;
+  } table[] = {
+      {"trsd", " surface definition number:", "surface transformations are", true},
+      {"vpsd", " first surface definition number:", "ViewPoint surfaces are", false},
+      {"wfsd", " first surface definition number:", "WaveFront surfaces are", false},
+      {"stlsd", "", "STL surfaces are", false},
+      {"wrvpsd", "", "ViewPoint surface files are", false},
+      {"wrsd", "", "polygon surface files are", false},
+      {"pvpn", "", "facet node edits are", false},
+      {"mvpn", "", "facet node edits are", false},
+      {"cpcds", "", "copies of 3D curves are", false},
+  };
+  for (const auto& c : table) {
+    if (!wordis(word, c.word)) continue;
+    hxint n = 0;
+    if (!c.prompt.empty() && !firstsurface(c.prompt, c.existing, n)) return true;
+    inputerrtext(" error - " + std::string(c.what) + " not built yet");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool surfcmds(Wordview word) {
+  if (notbuiltsurf(word)) return true;
   if (wordis(word, "sd")) {
     sd();
     return true;

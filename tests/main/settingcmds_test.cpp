@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "geometry/geomset.h"
 #include "main/globalcmds.h"
+#include "merge/tolerance.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -94,6 +95,60 @@ TEST(Settingcmds, RefusalsWithTheInputErrorReport) {
     EXPECT_EQ(parmget(parm::numrule), 1) << text;
     EXPECT_EQ(gensettings().intorder, 2) << text;
     EXPECT_EQ(newparts.meshscale, 1) << text;
+  }
+}
+
+// Outside the merge phase the tolerance words keep the tolerance and its
+// mode for the merge phase; the last one wins.
+TEST(Settingcmds, MergeToleranceWordsAtEveryPrompt) {
+  Session s;
+  s.run("t 0.001\nstp 0.002\nst 0.5\ntp 0.25\n", [] {
+    char w[8];
+    for (int n = 0; n < 2; ++n) {
+      ASSERT_EQ(readword(" control>", w), Status::ok);
+      EXPECT_EQ(globalcmds(w), Status::ok);
+    }
+    EXPECT_EQ(tolstate.mode, 4);
+    EXPECT_EQ(tolstate.val, 0.002);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
+    EXPECT_EQ(globalcmds(w), Status::ok);
+    EXPECT_EQ(tolstate.mode, 3);
+    ASSERT_EQ(readword(" control>", w), Status::ok);
+    EXPECT_EQ(globalcmds(w), Status::ok);
+    EXPECT_EQ(tolstate.mode, 2);
+    EXPECT_EQ(tolstate.val, 0.25);
+  });
+  EXPECT_EQ(s.out.find(" error"), std::string::npos) << s.out;
+}
+
+// The surface commands whose kinds are not built say so with the
+// input-error report, after the checks of their surface number.
+TEST(Settingcmds, SurfaceCommandsNotBuilt) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"trsd 0", " error - surface definition number must be positive"},
+      {"trsd 4", " error - surface is the wrong type or does not exist"},
+      {"trsd 1", " error - surface transformations are not built yet"},
+      {"vpsd 2", " error - ViewPoint surfaces are not built yet"},
+      {"wfsd 0", " error - surface definition number must be positive"},
+      {"stlsd", " error - STL surfaces are not built yet"},
+      {"wrsd", " error - polygon surface files are not built yet"},
+      {"mvpn", " error - facet node edits are not built yet"},
+      {"cpcds", " error - copies of 3D curves are not built yet"},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    s.run(std::string("sd 1 sp 0 0 0 1\n") + c.text + "\n", [] {
+      char w[8];
+      for (int n = 0; n < 2; ++n) {
+        ASSERT_EQ(readword(" control>", w), Status::ok);
+        EXPECT_EQ(globalcmds(w), Status::ok);
+      }
+    });
+    EXPECT_NE(s.out.find(c.message), std::string::npos) << c.text << "\n" << s.out;
+    EXPECT_NE(s.out.find("^"), std::string::npos) << c.text;
   }
 }
 
