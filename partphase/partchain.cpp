@@ -71,7 +71,7 @@ constexpr Chainentry commands[] = {
     cmd("rei", nullptr, 1), cmd("bfi", nullptr, 1), cmd("jt", nullptr), cmd("or", nullptr),
     cmd("setsor", nullptr), cmd("setsori", nullptr), cmd("inizone", nullptr),
     cmd("inizonei", nullptr), cmd("as", pcas, 0, A::flag), cmd("das", pcas, 0, A::flag),
-    cmd("ms", pcmsurf, 0, A::statusone), cmd("res", pcres, 0, A::flag), cmd("npb", nullptr),
+    cmd("ms", pcmsurf, 0, A::always), cmd("res", pcres, 0, A::flag), cmd("npb", nullptr),
     cmd("iss", nullptr), cmd("issi", nullptr, 1), cmd("lin", nullptr, 0, A::flag),
     cmd("ilin", pcilin, 0, A::flag), cmd("hyr", nullptr, 0, A::flag),
     cmd("lini", nullptr, 1, A::flag), cmd("ilini", pcilin, 1, A::flag),

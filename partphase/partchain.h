@@ -21,7 +21,6 @@ enum class Afterrule : std::uint8_t {
   always,      // the part changed whatever the status
   changed,     // status 0: the part and its regions changed, the element selection cleared
   indicator,   // the same when the change indicator (extra) is 1
-  statusone,   // the part changed when the status is 1 ("ms")
   tepro,       // status 0: functional load curves are applied (setting 30)
   esm,         // status 0: picture room reserved, the part changed
   bb,          // status 0: interface tables sized; the side decides the flags

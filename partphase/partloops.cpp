@@ -139,9 +139,6 @@ void runparser(const Chainentry& e, const char* word) {
         pl.partpicstate = 1;
       }
       break;
-    case Afterrule::statusone:
-      if (c.status == 1) pl.partchanged = 1;
-      break;
     case Afterrule::tepro:
       if (c.status == 0) parmset(parm::parttepro, 1);
       break;

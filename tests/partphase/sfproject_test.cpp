@@ -9,6 +9,8 @@
 #include "core/elemgeom.h"
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
+#include "partphase/partchain.h"
+#include "partphase/projcmds.h"
 #include "tests/support/partrun.h"
 
 namespace {
@@ -133,6 +135,15 @@ TEST(Sfproject, MsPlanesAcrossARegion) {
   const double want[3] = {0.5, 1.25, 2.5};
   for (hxint i = 1; i <= 3; ++i)
     EXPECT_DOUBLE_EQ(r.x[static_cast<std::size_t>((i - 1) * 4 + 1)], want[i - 1]) << i << "\n" << r.out;
+}
+
+// A recorded "ms" answers 0 or 3; the part counts as changed after it all
+// the same, so that its picture and preview are made again.
+TEST(Sfproject, MsChangesThePart) {
+  const Chainentry* e = chainfind(Chaingroup::commands, "ms      ");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->after, Afterrule::always);
+  EXPECT_EQ(e->parser, &pcmsurf);
 }
 
 }  // namespace
