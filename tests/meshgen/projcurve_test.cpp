@@ -59,3 +59,73 @@ TEST(Projcurve, SurfacesByNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace hx;
+
+// Three planes x = 1, y = 2, z = 3 and a sphere of radius 2 about the
+// origin (surface 4); surface 5 repeats plane 1; surface 6 is not defined.
+void meetsurfaces() {
+  ASSERT_TRUE(wainit(100000));
+  geometry::nsurf = 0;
+  srfgrow(6);
+  srfsetplane(1, {1, 0, 0}, {1, 0, 0});
+  srfsetplane(2, {0, 2, 0}, {0, 1, 0});
+  srfsetplane(3, {0, 0, 3}, {0, 0, 1});
+  srfsetword(4, srfword::type, stype::sphere);
+  const double sph[srfparmwords] = {0, 0, 0, 2};
+  srfsetparms(4, sph);
+  srfsetplane(5, {1, 0, 0}, {1, 0, 0});
+}
+
+TEST(Projsrfmeet, ListsOfSurfaces) {
+  meetsurfaces();
+  {
+    // Three planes: their common point.
+    Vec3 p{5, 5, 5};
+    const hxint s[3] = {3, 1, 2};
+    Vec3 nrm[3];
+    double d[3];
+    projsrfmeet(true, p, s, 3, nrm, d);
+    EXPECT_NEAR(p.x, 1.0, 1e-9);
+    EXPECT_NEAR(p.y, 2.0, 1e-9);
+    EXPECT_NEAR(p.z, 3.0, 1e-9);
+    // Each distance and normal belongs to the surface at its own place.
+    EXPECT_NEAR(nrm[0].z, 1.0, 1e-12);
+    EXPECT_NEAR(nrm[1].x, 1.0, 1e-12);
+    for (const double v : d) EXPECT_LT(v, 1e-9);
+  }
+  {
+    // A surface named twice (and its copy) is one surface: a plain projection.
+    Vec3 p{5, 6, 7};
+    const hxint s[3] = {1, 5, 6};
+    Vec3 nrm[3];
+    double d[3] = {-1, -1, -1};
+    projsrfmeet(true, p, s, 3, nrm, d);
+    EXPECT_DOUBLE_EQ(p.x, 1.0);
+    EXPECT_DOUBLE_EQ(p.y, 6.0);
+    EXPECT_DOUBLE_EQ(d[0], d[1]);
+    EXPECT_EQ(d[2], 3.16e18);  // not defined
+  }
+  {
+    // Nothing happens for an empty list or one of nine.
+    Vec3 p{5, 6, 7};
+    const hxint s[9] = {1, 2, 3, 4, 1, 2, 3, 4, 1};
+    projsrfmeet(false, p, s, 0, nullptr, nullptr);
+    projsrfmeet(false, p, s, 9, nullptr, nullptr);
+    EXPECT_EQ(p.x, 5.0);
+    EXPECT_EQ(p.z, 7.0);
+  }
+}
+
+TEST(Projsrfmeet, AlongALineOntoASurface) {
+  meetsurfaces();
+  // From (0, 0, 5) along z onto the sphere: (0, 0, 2).
+  const Vec3 q = srfprojpt({0, 0, 5}, {1, 0, 0}, {0, 1, 0}, 4);
+  EXPECT_NEAR(q.x, 0.0, 1e-9);
+  EXPECT_NEAR(q.y, 0.0, 1e-9);
+  EXPECT_NEAR(q.z, 2.0, 1e-9);
+}
+
+}  // namespace
