@@ -101,6 +101,28 @@ TEST(Sfproject, EdgeOnTwoSurfaces) {
   for (int s = 1; s < 4; ++s) EXPECT_NEAR(len[s], len[0], 1e-3 * len[0]) << s;
 }
 
+// An edge on one attached surface, cut by the plane through its ends,
+// keeps the ratio that "res" asks for.
+TEST(Sfproject, EdgeRatioOnOneSurface) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("block 1 6; 1 2; 1 2; -1 1 -1 1 -1 1\n"
+                  "sf 1 1 1 2 2 1 sp 0 0 0 2\n"
+                  "res 1 1 1 2 1 1 i 1.2\n"
+                  "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  double len[5];
+  for (hxint i = 1; i <= 6; ++i) {
+    const auto p = static_cast<std::size_t>(4 * (i - 1) + 1);
+    EXPECT_NEAR(std::sqrt(r.x[p] * r.x[p] + r.y[p] * r.y[p] + r.z[p] * r.z[p]), 2.0, 1e-12) << i;
+    if (i > 1) {
+      const auto q = p - 4;
+      len[i - 2] = std::hypot(r.x[p] - r.x[q], r.y[p] - r.y[q], r.z[p] - r.z[q]);
+    }
+  }
+  for (int k = 1; k < 5; ++k) EXPECT_NEAR(len[k] / len[k - 1], 1.2, 1.2e-4) << k;
+}
+
 // Each refusal ends the command file's run with its message.
 TEST(Sfproject, RefusedSelectionsAndTypes) {
   const struct {
