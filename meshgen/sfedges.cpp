@@ -292,7 +292,7 @@ bool edgesrfplane(Edgeline& L, const Srfentry& s, double r) {
 void edgesrfproj(Edgeline& L, const Srfentry& s, double r, hxint s_step) {
   const double a = geomset().acclevel;
   const double ctol = 5e-4 / a;
-  const hxint nn = (L.n - 1) * s_step / s_step + 0;  // nodes of the edge in node steps
+  const hxint nn = ((L.n - 1) * s_step + 1) / s_step;  // the edge's full nodes over the step
   hxint limit = static_cast<hxint>((static_cast<double>(nn) * 0.25 + 5.0) * accbudget());
   if (limit < 5) limit = 4;
   hxint nwarn = 0, redists = 0;
@@ -303,7 +303,7 @@ void edgesrfproj(Edgeline& L, const Srfentry& s, double r, hxint s_step) {
     for (hxint k = 0; k < L.n; ++k) {
       Vec3 normal;
       if (projentry(L.at(k), normal, s, L.id(k), nwarn) > 0) {
-        L.store(k > 1);
+        L.store(true);  // the nodes placed so far; the ends as they were
         return;
       }
     }
