@@ -120,14 +120,16 @@ void projsfnodes(const Nodegrid& g, const hxint box[6], hxint code, hxint mode, 
           if (mode == 0 || !edgeat(a, rr)) continue;
         }
         rr[b] = r0[b] - 1;
+        bool present = faceat(fd, rr);  // taken again where the reduced position moves
         for (hxint y = r[b]; y <= r[b + 3] - h; y += h) {
           f[b] = y;
           bool ok = true;
           if (ispartidx(b, y)) {
             ++rr[b];
+            present = faceat(fd, rr);
             ok = mode != 0 && y != r[b] && edgeat(b, rr);
           }
-          if (!ok || !faceat(fd, rr)) continue;
+          if (!ok || !present) continue;
           if (!proj(f[0], f[1], f[2]) || mode != 0 || h != 2) continue;
           for (const int da : {-1, 1})
             for (const int db : {-1, 1}) {
