@@ -123,6 +123,26 @@ TEST(Sfproject, EdgeRatioOnOneSurface) {
   for (int k = 1; k < 5; ++k) EXPECT_NEAR(len[k] / len[k - 1], 1.2, 1.2e-4) << k;
 }
 
+// A cylinder part's outer face on a sphere: its nodes converted to
+// Cartesian for the projection and back, the corners and edges with them.
+TEST(Sfproject, CylinderPartFaceOnASphere) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("cylinder 1 3; 1 5; 1 3; 1 2 0 90 0 1\n"
+                  "sf 2 1 1 2 2 2 sp 0 0 0 2.5\n"
+                  "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  ASSERT_EQ(mesh.nnode, 45);
+  int on = 0;
+  for (std::size_t n = 1; n <= 45; ++n) {
+    const double rad = std::sqrt(r.x[n] * r.x[n] + r.y[n] * r.y[n] + r.z[n] * r.z[n]);
+    if (std::fabs(rad - 2.5) < 1e-12) ++on;
+    EXPECT_GE(r.x[n], -1e-12) << n;  // the quarter stays in its quadrant
+    EXPECT_GE(r.y[n], -1e-12) << n;
+  }
+  EXPECT_EQ(on, 15);  // 5 angles x 3 heights of the outer face
+}
+
 // Each refusal ends the command file's run with its message.
 TEST(Sfproject, RefusedSelectionsAndTypes) {
   const struct {
