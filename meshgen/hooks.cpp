@@ -10,8 +10,8 @@ void meshgenhooks() {
   setrelaxhooks({.splitdel = regsplitdel,
                  .bbpairs = regbbpairs,
                  .touchpairs = regtouchpairs,
-                 .regclass = relaxregclass,
-                 .kernel3d = relaxkernel3d,
+                 .regclass = regclasslists,
+                 .kernel3d = regkernellists,
                  .resultpost = regresultpost});
 }
 

@@ -1,11 +1,12 @@
-// Region-list services of the relaxation passes that the one-bit map groups
-// of the part data model call (first form: the relaxation subsystem replaces
-// these with its own region splitting, pair building and kernel).
-//
-// Pair records: 14 words each from word 1 of the pair array, words 1-6 one
-// region and 8-13 a second region in full indices. Result records: 51 words
-// each behind the pair records, words 1-3 a node in full indices, words
-// 35-46 up to four further nodes.
+// The region services of the relaxation passes in the form the region
+// check of the record store calls them (the one-bit map groups of
+// part/bitgroups, through their hooks): the face regions of a relaxation
+// record as six reduced lists, the seam items as pair records of 14 words
+// from word 1 of a work array (words 1-6 one box and 7 its face, 8-13 and 14
+// the other; full indices, faces from 1), the junction-vertex records as
+// result records of 51 words behind them (words 1-3 the node, 4 the ring
+// count, 5-34 the ring, 35-46 up to four further positions, 47-51 the
+// faces). They run the kernels of meshgen/faceseams.
 #pragma once
 
 #include "core/types.h"
@@ -13,26 +14,27 @@
 
 namespace hx {
 
-// Splits the face regions of the lists at deleted faces (first form: the
-// lists stay as they are).
+// Replaces the face regions that hold absent face cells by rectangles of
+// their present cells (facecutdeleted); count is updated.
 void regsplitdel(Regionlists& lists, hxint& count);
-// Clears the pair count and adds a pair record for every block-boundary
-// interface that touches a region (first form: no pairs).
+// Clears the pair count; the pair records of the block-boundary interfaces
+// that touch a region (not built: their records cannot be made yet).
 void regbbpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs);
-// Adds a pair record for every two regions that touch (first form: none).
+// Appends a pair record for every seam between two of the regions.
 void regtouchpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs);
-// Classifies the regions against the pairs before the kernel runs (first form: nothing).
-void relaxregclass(Regionlists& lists, hxint count, hxint pairarr, hxint npairs, hxint workarr);
-// Relaxes the regions and writes result records behind the pairs (first
-// form: no result records).
-void relaxkernel3d(hxint workarr, hxint NI, hxint NJ, hxint NK, Regionlists& lists, hxint count,
-                   hxint pairarr, hxint npairs, hxint& nresults);
-// Appends the result records of the reduced nodes along the pair regions
-// (first form: none).
+// The classification of the regions against the pairs runs inside
+// regkernellists, on its own copies: nothing here.
+void regclasslists(Regionlists& lists, hxint count, hxint pairarr, hxint npairs, hxint workarr);
+// Writes the junction-vertex records of the regions (the vertices and the
+// nodes along the seams) behind the pairs; nresults their count.
+void regkernellists(hxint workarr, hxint NI, hxint NJ, hxint NK, Regionlists& lists, hxint count,
+                    hxint pairarr, hxint npairs, hxint& nresults);
+// The records of the nodes along the pairs are written by regkernellists:
+// nothing here.
 void regresultpost(hxint pairarr, hxint npairs, hxint& nresults);
 
 // Words the uniform relaxation of the part needs (its recorded records of
-// sub-type 6); first form: no uniform relaxation is recorded, so none.
+// sub-type 6); first form: the uniform relaxation is not built, so none.
 hxint unifmsize();
 
 }  // namespace hx

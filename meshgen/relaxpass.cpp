@@ -5,8 +5,6 @@
 
 namespace hx {
 
-void equipot3db(const Nodegrid&) { stepnotbuilt(10, "equipotential relaxations (\"relax\")", 1); }
-void equipot3da(const Nodegrid&) { stepnotbuilt(10, "equipotential relaxations (\"relax\")", 1); }
 void ellsmooth3d(const Nodegrid&) { stepnotbuilt(10, "elliptic smoothings (\"esm\")", 5); }
 void tmrelaxpart(const Nodegrid&, hxint) {
   stepnotbuilt(10, "Thomas-Middlecoff relaxations (\"tme\")", 4);

@@ -1,10 +1,10 @@
-// The relaxation passes of the generation stages, first form: equipotential
-// ("relax"), elliptic ("esm"), Thomas-Middlecoff ("tme") and uniform
-// ("unifm") relaxation of the relaxation records of list 10 (sub-types 1,
-// 5, 4, 6). The relaxation commands are not built; a pass whose records
-// exist reports once per build that they are not applied, and otherwise
-// returns at once. The b forms run at the face stage, the a forms at the
-// volume stage.
+// The relaxation passes of the generation stages, first form: elliptic
+// ("esm"), Thomas-Middlecoff ("tme") and uniform ("unifm") relaxation of
+// the relaxation records of list 10 (sub-types 5, 4, 6; the equipotential
+// relaxation of sub-type 1 is meshgen/equipot). These passes are not built;
+// one whose records exist reports once per build that they are not
+// applied, and otherwise returns at once. The b forms run at the face
+// stage, the a forms at the volume stage.
 #pragma once
 
 #include "core/types.h"
@@ -12,8 +12,6 @@
 
 namespace hx {
 
-void equipot3db(const Nodegrid& g);
-void equipot3da(const Nodegrid& g);
 void ellsmooth3d(const Nodegrid& g);
 void tmrelaxpart(const Nodegrid& g, hxint dimension);
 void unifm3db(const Nodegrid& g);

@@ -15,7 +15,11 @@ namespace {
 
 // The lists (and sub-types) reported in this build.
 std::set<std::pair<hxint, hxint>> reported;
-const bool reset = runreset([] { reported.clear(); });
+std::set<std::string> reportedtexts;
+const bool reset = runreset([] {
+  reported.clear();
+  reportedtexts.clear();
+});
 
 }  // namespace
 
@@ -30,6 +34,13 @@ void stepnotbuilt(hxint list, const char* what, hxint subtype) {
   putmsgtext(std::string(" error - ") + what + " of a part are not built yet: their commands are not applied");
 }
 
-void stepsreset() { reported.clear(); }
+void partnotbuilt(const char* text) {
+  if (reportedtexts.insert(text).second) putmsgtext(text);
+}
+
+void stepsreset() {
+  reported.clear();
+  reportedtexts.clear();
+}
 
 }  // namespace hx

@@ -13,6 +13,8 @@ namespace hx {
 // built the lists stay empty. With a subtype only records whose word 7 is
 // that subtype count.
 void stepnotbuilt(hxint list, const char* what, hxint subtype = 0);
+// A part of a step that is not built yet: the message once per build.
+void partnotbuilt(const char* text);
 // Forgets which lists were reported, at the start of a build.
 void stepsreset();
 

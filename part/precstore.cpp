@@ -171,8 +171,8 @@ void precnext(hxint k, hxint& end) {
   precnextrec(k, number, end);
 }
 
-void preclivebits(hxint k, std::int64_t* bits) {
-  if (k < 1 || k > preckinds) return;
+hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits) {
+  if (k < 1 || k > preckinds) return 0;
   precrewind(k);
   hxint count = 0;
   hxint& cur = part::partrecords.cursor[k - 1];
@@ -181,7 +181,9 @@ void preclivebits(hxint k, std::int64_t* bits) {
     if (precrecnumber(k, p) > 0) ++count;
     cur = precreclink(k, p);
   }
-  for (hxint b = 0; b < count; ++b) bfput1(bits, b, 1);
+  const hxint n = maxbits >= 0 && count > maxbits ? maxbits : count;
+  for (hxint b = 0; b < n; ++b) bfput1(bits, b, 1);
+  return count;
 }
 
 hxint precseq() { return part::partrecords.cmdcount; }

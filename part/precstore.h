@@ -96,8 +96,9 @@ void precnext(hxint k, hxint& end);
 // marks of the one-bit map groups (passstate.passmode).
 void precnextlive(hxint k, hxint& end);
 // Sets bits 0..L-1 of the bit map, L the number of records of list k with a
-// positive number; the list's cursor is left at its end.
-void preclivebits(hxint k, std::int64_t* bits);
+// positive number, at most maxbits of them (a negative maxbits: no limit);
+// answers L. The list's cursor is left at its end.
+hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits = -1);
 // The command counter.
 hxint precseq();
 // The box of command n's region record; false (box untouched) when command n

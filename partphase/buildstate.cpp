@@ -69,4 +69,9 @@ void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip) {
   g.flip = flip;
 }
 
+void setrelaxflags(hxint esm, hxint unifm) {
+  partphase::genstate.esm = esm;
+  partphase::genstate.unifm = unifm;
+}
+
 }  // namespace hx

@@ -71,6 +71,10 @@ inline const Genstate& genstate = partphase::genstate;
 // material, thickness, integer setting and flip option ("fllomaax").
 void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip);
 
+// The run's flags of the relaxations recorded: a part has an "esm" record,
+// a "unifm" record (set by the commands that record them).
+void setrelaxflags(hxint esm, hxint unifm);
+
 // Words of the block-build scratch area of a part of ni x nj x nk full
 // indices with h hole records: 6 L for the six stretches, the bit array of
 // N bits, one word to make the start odd, and the hole data.

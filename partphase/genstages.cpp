@@ -12,6 +12,7 @@
 #include "meshgen/attachpass.h"
 #include "meshgen/blockspace.h"
 #include "meshgen/edgedist.h"
+#include "meshgen/equipot.h"
 #include "meshgen/lininterp.h"
 #include "meshgen/midnodes.h"
 #include "meshgen/nodegrid.h"
@@ -51,6 +52,16 @@ Views views() {
   const hxint m = st.nri * st.nrj * st.nrk;
   return {partgrid(st.ni, st.nj, st.nk), Realout(w), Realout(w + st.stride),
           Realout(w + 2 * st.stride), Realarr(r), Realarr(r + m), Realarr(r + 2 * m)};
+}
+
+// The second coordinate set of the relaxation passes: the three element
+// maps of the block-build scratch area (stretches 0 to 2), free until the
+// block loop makes the elements.
+struct Secondset {
+  Realout c[3];
+};
+Secondset secondset() {
+  return {{Realout(scratchstretch(0)), Realout(scratchstretch(1)), Realout(scratchstretch(2))}};
 }
 
 // The transfinite interpolation's parameter arrays are stretches 0 to 2 of
@@ -210,7 +221,7 @@ void partgenerate() {
           std::int64_t* b = wordptr(wabase(wa::smoothbits));
           for (hxint w = 0; w < walen(wa::smoothbits); ++w) b[w] = 0;
         }
-        equipot3db(views().g);
+        equipot3db(views().g, secondset().c, st.lenscale);
         if (st.esm != 0) ellsmooth3d(views().g);
         tmrelaxpart(views().g, 2);
         if (st.unifm != 0) unifm3db(views().g);
@@ -258,7 +269,7 @@ void partgenerate() {
         break;
       }
       case 16:
-        equipot3da(views().g);
+        equipot3da(views().g, secondset().c);
         tmrelaxpart(views().g, 3);
         if (st.unifm != 0) unifm3da(views().g);
         applytmpl(views().g, 3);

@@ -1,0 +1,90 @@
+// The stencils with which a face relaxation treats the several face
+// regions of one relaxation record as one surface: the seams where two of
+// its faces meet (seam items), and junction-vertex records for the nodes
+// along the seams (a ring of eight neighbours across the two faces) and at
+// the vertices where three, four or five faces meet (six, eight or ten).
+// The records live for one relaxation record, in the caller's storage.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/types.h"
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+using Box6 = std::array<hxint, 6>;  // i1, j1, k1, i2, j2, k2
+
+// A piece of boundary (a line of nodes, full indices) shared by two face
+// regions of the record, as seen from each (faces numbered from 1).
+struct Seamitem {
+  Box6 box1{};
+  hxint face1 = 0;
+  Box6 box2{};
+  hxint face2 = 0;
+};
+
+// A node moved by a ring that spans faces: the node (full indices), the
+// ring of m neighbours in ring order, up to four other index positions of
+// the same node (i = 0 ends them), the face regions of the main and the
+// other positions.
+struct Jvrecord {
+  hxint node[3] = {};
+  hxint m = 0;
+  hxint ring[10][3] = {};
+  hxint other[4][3] = {};
+  hxint face = 0;
+  hxint oface[4] = {};
+};
+
+// Replaces every face region (reduced indices) that holds absent face
+// cells by rectangles that cover its present cells: runs of present cells
+// in scan order (rows along the second in-plane direction, or k for a face
+// of constant i or j) become up to three rectangles each, appended behind
+// the regions that stay. A face without absent cells keeps its place; a face
+// whose cells are all absent is dropped.
+void facecutdeleted(std::vector<Box6>& reduced);
+
+// Appends a seam item for every two faces (full-index boxes, p < q) one of
+// whose boundary edges overlaps one of the other's in more than a point;
+// face p first.
+void seamsfromedges(const std::vector<Box6>& faces, std::vector<Seamitem>& items);
+
+// Makes the list conforming: every seam entry is given the face along
+// whose whole side its piece runs. A face whose side a piece covers only
+// partly is split at the piece's end, perpendicular to it; the two halves
+// are appended (the half that holds the piece first), the split line
+// becomes a seam item of the two, and the passes repeat until no face must
+// be split. A split that gives a face already in the list adds none; an
+// item equal to an earlier one is dropped. The faces stay in the list
+// beside their halves. At most 5000 faces: the splits stop there.
+void relaxregclass(std::vector<Box6>& faces, std::vector<Seamitem>& items);
+
+// Appends the records of the interior nodes of every seam item (both ends
+// are vertices) at node step s.
+void seamnodes(const Nodegrid& g, const std::vector<Box6>& faces,
+               const std::vector<Seamitem>& items, hxint s, std::vector<Jvrecord>& recs);
+
+// Appends a record for every vertex where the faces around a seam end
+// close into a ring of three, four or five faces, the ring gathered face by
+// face in the order of the walk: the face's diagonal node, then the node
+// one step along the seam it shares with the next face. A vertex whose walk
+// does not close (the surface's boundary), or that is not a corner of every
+// face around it, gets no record, and its node is not moved.
+void relaxkernel3d(const Nodegrid& g, const std::vector<Box6>& faces,
+                   const std::vector<Seamitem>& items, hxint s, std::vector<Jvrecord>& recs);
+
+// Marks the records' positions that are reduced grid points in the
+// smoothing bits of work array 197.
+void jvmark(const std::vector<Jvrecord>& recs);
+
+// -1 when a region that fixes nodes holds the node (full indices, bounds
+// included): a block-boundary interface record of list 24 of a later
+// command whose first command lies in another part (word 8 2, word 26 not
+// 1), any record of list 26, a "curf" record of list 32 (word 8 2); else 0.
+// The relaxations leave such nodes where they are. Walks the lists through
+// the record buffer and puts the caller's words back.
+hxint bbregionhas(hxint i, hxint j, hxint k);
+
+}  // namespace hx

@@ -1,0 +1,49 @@
+// Region services of the relaxation passes: the dimension test of a region,
+// the change measure of a sweep, and the mask that holds the nodes of a
+// region's absent faces and cells for the length of one record's relaxation.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+// 0 when the region's dimension is dim, else 2. Each direction counts 1
+// when its upper index exceeds its lower one, 0 when they are equal, and the
+// (negative) difference when the upper is below the lower.
+hxint regdimcheck(hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2, hxint dim);
+
+// Raises mx to the largest squared distance between the sets a and b over
+// the nodes of the full-index box whose words lie in -1..-99 (held nodes
+// included), stepping by the node step s.
+void relaxchange(const Nodegrid& g, const hxint box[6], hxint s, const Realarr a[3],
+                 const Realarr b[3], double& mx);
+
+// The mask of one relaxation record. mask() takes a region in reduced
+// indices: the nodes of its absent faces (a face region) or absent cells (a
+// volume) become masked, so that they are neither moved nor block (words of
+// -99 and above are taken down below -999; -5 becomes -1005, the masked held
+// word). Each word is kept exactly as it was, and unmask() puts every one
+// back, node numbers and the unset word included. The storage grows with
+// the largest region masked and is kept for the next record.
+class Relaxmask {
+ public:
+  void mask(const Nodegrid& g, const hxint reduced[6], hxint s);
+  void unmask(const Nodegrid& g);
+  std::size_t size() const { return saved_.size(); }
+
+ private:
+  void hold(const Nodegrid& g, hxint p);
+  void holdbox(const Nodegrid& g, hxint i1, hxint i2, hxint j1, hxint j2, hxint k1, hxint k2,
+               hxint s);
+  struct Held {
+    hxint pos;
+    std::int64_t word;
+  };
+  std::vector<Held> saved_;
+};
+
+}  // namespace hx
