@@ -7,6 +7,7 @@
 #include "core/textfmt.h"
 #include "partphase/nodepos.h"
 #include "partphase/projcmds.h"
+#include "partphase/relaxcmds.h"
 #include "partphase/spacecmds.h"
 
 namespace hx {
@@ -38,7 +39,7 @@ constexpr Chainentry commands[] = {
     own("para", L::para), own("paramete", L::para),
     cmd("th", nullptr), cmd("nset", nullptr), cmd("nseti", nullptr, 1), cmd("fset", nullptr),
     cmd("fseti", nullptr, 1), cmd("eset", nullptr), cmd("eseti", nullptr, 1), cmd("hole", nullptr),
-    cmd("vorur", nullptr), cmd("mti", nullptr, 1, A::indicator), cmd("tni", nullptr, 1),
+    cmd("vorur", pcquafe), cmd("mti", nullptr, 1, A::indicator), cmd("tni", nullptr, 1),
     cmd("thi", nullptr, 1), cmd("pr", nullptr), cmd("pri", nullptr, 1), cmd("sc", nullptr),
     cmd("nr", nullptr), cmd("nri", nullptr, 1), cmd("sf", pcsf, 0, A::flag),
     cmd("sfi", pcsf, 1, A::flag), cmd("si", nullptr), cmd("sii", nullptr, 1),
@@ -72,10 +73,10 @@ constexpr Chainentry commands[] = {
     cmd("setsor", nullptr), cmd("setsori", nullptr), cmd("inizone", nullptr),
     cmd("inizonei", nullptr), cmd("as", pcas, 0, A::flag), cmd("das", pcas, 0, A::flag),
     cmd("ms", pcmsurf, 0, A::always), cmd("res", pcres, 0, A::flag), cmd("npb", nullptr),
-    cmd("iss", nullptr), cmd("issi", nullptr, 1), cmd("lin", nullptr, 0, A::flag),
-    cmd("ilin", pcilin, 0, A::flag), cmd("hyr", nullptr, 0, A::flag),
-    cmd("lini", nullptr, 1, A::flag), cmd("ilini", pcilin, 1, A::flag),
-    cmd("tf", nullptr, 0, A::flag), cmd("tfi", nullptr, 1, A::flag), cmd("mp", nullptr),
+    cmd("iss", nullptr), cmd("issi", nullptr, 1), cmd("lin", pchyr, 0, A::flag),
+    cmd("ilin", pcilin, 0, A::flag), cmd("hyr", pchyr, 0, A::flag),
+    cmd("lini", pchyr, 1, A::flag), cmd("ilini", pcilin, 1, A::flag),
+    cmd("tf", pctransfin, 0, A::flag), cmd("tfi", pctransfin, 1, A::flag), cmd("mp", nullptr),
     cmd("mpi", nullptr, 1), cmd("v", nullptr), cmd("vi", nullptr, 1), cmd("epb", nullptr),
     cmd("fn", nullptr), cmd("mdep", nullptr), cmd("pm", nullptr), cmd("npm", nullptr),
     cmd("spdp", nullptr), cmd("acc", nullptr), cmd("accc", nullptr), cmd("accs", nullptr),
@@ -84,10 +85,10 @@ constexpr Chainentry commands[] = {
     own("titl", L::title), own("title", L::title),
     cmd("acci", nullptr, 1), cmd("accci", nullptr, 1), cmd("accsi", nullptr, 1),
     cmd("vacci", nullptr, 1), cmd("vaccci", nullptr, 1), cmd("vaccsi", nullptr, 1),
-    cmd("esm", nullptr, 0, A::esm), cmd("esmp", nullptr, 0, A::always), cmd("tmplt", nullptr),
+    cmd("esm", pcrelax, 0, A::esm), cmd("esmp", nullptr, 0, A::always), cmd("tmplt", nullptr),
     cmd("spp", nullptr, 0, A::always), cmd("shoff", nullptr), cmd("shoffi", nullptr, 1),
-    cmd("relax", nullptr, 0, A::flag), cmd("unifm", nullptr, 0, A::flag),
-    cmd("relaxi", nullptr, 1, A::flag), cmd("unifmi", nullptr, 1, A::flag), cmd("te", nullptr),
+    cmd("relax", pcrelax, 0, A::flag), cmd("unifm", pcrelax, 0, A::flag),
+    cmd("relaxi", pcrelax, 1, A::flag), cmd("unifmi", pcrelax, 1, A::flag), cmd("te", nullptr),
     cmd("cur", nullptr, 0, A::flag), cmd("curs", nullptr, 0, A::flag),
     cmd("cure", nullptr, 0, A::flag), cmd("curf", nullptr, 0, A::flag),
     cmd("splint", pcsplint, 0, A::flag), cmd("edge", nullptr, 0, A::flag),
@@ -105,8 +106,8 @@ constexpr Chainentry commands[] = {
     cmd("ol", nullptr), cmd("oli", nullptr, 1), cmd("trbb", nullptr, 0, A::trbb),
     cmd("supblk", nullptr), cmd("namreg", nullptr), cmd("namregi", nullptr),
     cmd("flowint", nullptr), cmd("cfxbc", nullptr), cmd("flowinti", nullptr),
-    cmd("cfxbci", nullptr), cmd("spring", nullptr), cmd("tme", nullptr, 0, A::flag),
-    cmd("tmei", nullptr, 1, A::flag), cmd("il", nullptr), cmd("ili", nullptr, 1),
+    cmd("cfxbci", nullptr), cmd("spring", nullptr), cmd("tme", pcrelaxpar, 0, A::flag),
+    cmd("tmei", pcrelaxpar, 1, A::flag), cmd("il", nullptr), cmd("ili", nullptr, 1),
     own("cycorsy", L::cycorsy),
 };
 
