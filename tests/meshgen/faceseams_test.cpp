@@ -1,0 +1,201 @@
+// Seam items and junction-vertex records of joined face regions: a cube
+// corner, four coplanar faces around a common corner, the open boundary,
+// short seams.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "meshgen/faceseams.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "meshgen/nodegrid.h"
+#include "meshgen/regionpass.h"
+#include "part/bitfield.h"
+#include "part/delflags.h"
+#include "part/precstore.h"
+#include "tests/support/partfixture.h"
+
+namespace {
+
+using namespace hx;
+
+struct Wordgrid {
+  std::vector<double> x, y, z;
+  std::vector<std::int64_t> w;
+  Nodegrid g;
+  Wordgrid(hxint a, hxint b, hxint c)
+      : x(a * b * c), y(a * b * c), z(a * b * c), w(a * b * c, -4),
+        g{{x.data(), y.data(), z.data()}, w.data(), a, b, c} {}
+};
+
+class Faceseams : public ::testing::Test {
+ protected:
+  void SetUp() override { hxtest::emptystore(); }
+};
+
+TEST_F(Faceseams, ThreeFacesOfACubeCornerGiveThreeSeamsAndASixRing) {
+  // The faces i = 1, j = 1, k = 1 of a 3 x 3 x 3 grid meet at (1, 1, 1).
+  Wordgrid r(3, 3, 3);
+  const std::vector<Box6> faces = {{1, 1, 1, 1, 3, 3}, {1, 1, 1, 3, 1, 3}, {1, 1, 1, 3, 3, 1}};
+  std::vector<Seamitem> items;
+  seamsfromedges(faces, items);
+  ASSERT_EQ(items.size(), 3u);
+  for (const Seamitem& t : items) {
+    EXPECT_LT(t.face1, t.face2);
+    EXPECT_EQ(t.box1, t.box2);
+  }
+  std::vector<Jvrecord> recs;
+  relaxkernel3d(r.g, faces, items, 1, recs);
+  ASSERT_EQ(recs.size(), 1u);
+  EXPECT_EQ(recs[0].m, 6);
+  EXPECT_EQ(recs[0].node[0], 1);
+  EXPECT_EQ(recs[0].node[1], 1);
+  EXPECT_EQ(recs[0].node[2], 1);
+  // Diagonals (odd ring places) one step into both in-plane directions of
+  // a face; seam neighbours one step along one axis.
+  for (int m = 0; m < 6; ++m) {
+    const hxint* p = recs[0].ring[m];
+    EXPECT_EQ(p[0] + p[1] + p[2] - 3, m % 2 == 0 ? 2 : 1) << m;
+  }
+  // The interior node of each seam (a seam of three nodes) gets an
+  // eight-ring record.
+  seamnodes(r.g, faces, items, 1, recs);
+  EXPECT_EQ(recs.size(), 4u);
+  for (std::size_t q = 1; q < recs.size(); ++q) EXPECT_EQ(recs[q].m, 8);
+}
+
+TEST_F(Faceseams, FourCoplanarFacesAroundACornerGiveAnEightRing) {
+  Wordgrid r(5, 5, 1);
+  const std::vector<Box6> faces = {
+      {1, 1, 1, 3, 3, 1}, {3, 1, 1, 5, 3, 1}, {3, 3, 1, 5, 5, 1}, {1, 3, 1, 3, 5, 1}};
+  std::vector<Seamitem> items;
+  seamsfromedges(faces, items);
+  EXPECT_EQ(items.size(), 4u);  // the diagonal pairs touch in one node only
+  std::vector<Jvrecord> recs;
+  relaxkernel3d(r.g, faces, items, 1, recs);
+  ASSERT_EQ(recs.size(), 1u);  // the seam ends on the outer boundary get none
+  EXPECT_EQ(recs[0].m, 8);
+  EXPECT_EQ(recs[0].node[0], 3);
+  EXPECT_EQ(recs[0].node[1], 3);
+  // The ring runs around the vertex: alternately diagonal and seam nodes,
+  // every one of the eight neighbours once.
+  std::vector<int> seen;
+  for (int m = 0; m < 8; ++m) {
+    const hxint di = recs[0].ring[m][0] - 3, dj = recs[0].ring[m][1] - 3;
+    EXPECT_EQ((di != 0 && dj != 0), m % 2 == 0) << m;
+    seen.push_back(static_cast<int>((di + 1) * 3 + (dj + 1)));
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+}
+
+TEST_F(Faceseams, ShortSeamsHaveNoInteriorNodesAndAStepOfTwoSkipsEveryOther) {
+  Wordgrid r(5, 5, 5);
+  std::vector<Seamitem> items = {{{1, 1, 1, 1, 1, 2}, 1, {1, 1, 1, 1, 1, 2}, 2}};
+  const std::vector<Box6> faces = {{1, 1, 1, 1, 5, 2}, {1, 1, 1, 5, 1, 2}};
+  std::vector<Jvrecord> recs;
+  seamnodes(r.g, faces, items, 1, recs);
+  EXPECT_TRUE(recs.empty());
+  items = {{{1, 1, 1, 1, 1, 5}, 1, {1, 1, 1, 1, 1, 5}, 2}};
+  const std::vector<Box6> faces2 = {{1, 1, 1, 1, 5, 5}, {1, 1, 1, 5, 1, 5}};
+  seamnodes(r.g, faces2, items, 2, recs);
+  ASSERT_EQ(recs.size(), 1u);
+  EXPECT_EQ(recs[0].node[2], 3);
+  for (int m = 0; m < 8; ++m)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ((recs[0].ring[m][x] - recs[0].node[x]) % 2, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+TEST(Faceseamsplit, ASeamOverTheMiddleOfASideSplitsTheFaceTwiceAndAWholeSideNotAtAll) {
+  // Full lists 1 2 3 4 in i and j, 1 3 in k: face 1 is k = 1 over i 1..4,
+  // j 1..4; face 2 the strip j = 1 standing on its side from i 2 to 3.
+  hxtest::setpartlists({1, 2, 3, 4}, {1, 2, 3, 4}, {1, 3});
+  std::vector<Box6> faces = {{1, 1, 1, 4, 4, 1}, {2, 1, 1, 3, 1, 3}};
+  std::vector<Seamitem> items;
+  seamsfromedges(faces, items);
+  ASSERT_EQ(items.size(), 1u);
+  relaxregclass(faces, items);
+  // Face 1 split at i = 3 (its low part holding the piece), that low part
+  // at i = 2: four halves behind the two faces, two split lines.
+  ASSERT_EQ(faces.size(), 6u);
+  EXPECT_EQ(faces[2], (Box6{1, 1, 1, 3, 4, 1}));
+  EXPECT_EQ(faces[3], (Box6{3, 1, 1, 4, 4, 1}));
+  EXPECT_EQ(items.size(), 3u);
+  // The piece's entry in face 1 now names a face whose whole side it is.
+  const Box6& f = faces[static_cast<std::size_t>(items[0].face1 - 1)];
+  EXPECT_EQ(f[0], 2);
+  EXPECT_EQ(f[3], 3);
+  // The strip's side is covered whole: no split on its part.
+  EXPECT_EQ(items[0].face2, 2);
+
+  std::vector<Box6> whole = {{1, 1, 1, 1, 4, 3}, {1, 1, 1, 4, 1, 3}};
+  items.clear();
+  seamsfromedges(whole, items);
+  relaxregclass(whole, items);
+  EXPECT_EQ(whole.size(), 2u);
+  EXPECT_EQ(items.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+TEST(Faceseamlists, TheRecordStoresRegionCheckGetsThePairsAndRecordsOfACubeCorner) {
+  // The reduced lists of three faces meeting at a corner of a 3 x 3 x 3
+  // part, as the record store's region check hands them over.
+  hxtest::emptystore();
+  hxtest::setpartlists({1, 3}, {1, 3}, {1, 3});
+  static Regionlists l;
+  const hxint regs[3][6] = {{1, 1, 1, 1, 2, 2}, {1, 1, 1, 2, 1, 2}, {1, 1, 1, 2, 2, 1}};
+  for (int r = 0; r < 3; ++r)
+    for (int w = 0; w < 6; ++w) l.r[w][r] = regs[r][w];
+  l.count = 3;
+  hxint npairs = 0, nres = 0;
+  regtouchpairs(l, 3, wa::zbuffer, npairs);
+  EXPECT_EQ(npairs, 3);
+  regkernellists(0, 3, 3, 3, l, 3, wa::zbuffer, npairs, nres);
+  ASSERT_EQ(nres, 4);  // the corner and the middle node of each seam
+  const hxint at = 14 * npairs + 1;
+  EXPECT_EQ(waint(wa::zbuffer, at), 1);
+  EXPECT_EQ(waint(wa::zbuffer, at + 3), 6);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+TEST(Faceseamcut, AFaceWithAnAbsentCellBecomesRectanglesOfItsPresentCells) {
+  // Full lists 1 2 3 4 in i and j, 1 2 in k; an index block for every cell
+  // but (2, 2): the faces k = 1 and k = 2 lack their cell (2, 2).
+  hxtest::setpartlists({1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2});
+  hxtest::emptystore();
+  waensure(wa::delflags, bflayout());
+  for (hxint j = 1; j <= 3; ++j)
+    for (hxint i = 1; i <= 3; ++i)
+      if (i != 2 || j != 2) hxtest::recordbox(2, 8, {i, j, 1, i + 1, j + 1, 2});
+  bfbuild(0);
+  std::vector<Box6> faces = {{1, 1, 2, 4, 4, 2}, {1, 1, 1, 4, 4, 1}};
+  facecutdeleted(faces);
+  // The face k = 2 lost the same cell; the whole runs of each face: the
+  // rows before, the first-row part, the last-row part, the rows after.
+  ASSERT_EQ(faces.size(), 8u);
+  const std::vector<Box6> want = {{1, 1, 1, 4, 2, 1}, {1, 2, 1, 2, 3, 1}, {3, 2, 1, 4, 3, 1},
+                                  {1, 3, 1, 4, 4, 1}};
+  for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(faces[4 + q], want[q]) << q;
+  std::vector<Box6> plain = {{1, 1, 1, 4, 1, 2}};
+  facecutdeleted(plain);
+  EXPECT_EQ(plain, (std::vector<Box6>{{1, 1, 1, 4, 1, 2}}));
+}
+
+}  // namespace
