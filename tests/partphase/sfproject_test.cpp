@@ -75,10 +75,6 @@ TEST(Sfproject, SameResultOnEveryRun) {
   }
 }
 
-TEST(Sfproject, SphereFacesThenRelaxed) {
-  GTEST_SKIP() << "waits for \"relax\": the relaxation of a part with projected faces";
-}
-
 // An edge on two attached surfaces (the face i = 1 on the sphere, the face
 // j = 1 on the plane y = -1) ends on their intersection circle, evenly.
 TEST(Sfproject, EdgeOnTwoSurfaces) {
