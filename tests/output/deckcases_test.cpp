@@ -1,8 +1,11 @@
 // Whole runs that mesh block parts and write their keyword deck, read back by
-// the tests' own deck reader. They wait for the block part build: until
-// "endpart" builds a mesh they are skipped, saying so.
+// the tests' own deck reader: the card columns, the identifiers, the
+// connectivity and the volume of every brick. The command files are those of
+// the end-to-end cases deck-lsdyna-block and merge-stp-two-blocks, whose
+// expected decks these checks therefore cover.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/support/deckreader.h"
@@ -10,37 +13,61 @@
 
 namespace {
 
-bool waits(const std::string& out) {
-  return out.find("the end-of-part driver is not built yet") != std::string::npos;
+// The sum of the brick volumes, each checked to be positive and within a
+// relative 1e-9 of the volume every brick of a uniform block has.
+double bricks(const hxtest::Deck& d, double each) {
+  double total = 0.0;
+  for (const auto& [id, e] : d.solids) {
+    const double v = d.volume(id);
+    EXPECT_GT(v, 0.0) << "solid " << id;
+    EXPECT_NEAR(v, each, each * 1e-9) << "solid " << id;
+    total += v;
+  }
+  return total;
 }
 
 TEST(Deckcases, BlockOfThousandBricks) {
   hxtest::Hxrun r;
   r.put("case.hx",
         "lsdyna keyword\n"
+        "mof block.k\n"
+        "endtim 1e-3\n"
         "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
         "block 1 11 ; 1 11 ; 1 11 ; 0 1 ; 0 1 ; 0 1 ;\n"
+        "title Hexmaker block of 10 x 10 x 10 bricks\n"
         "endpart\n"
         "merge\n"
         "write\n"
         "end\n");
-  r.run({"-nogui", "i=case.hx", "o=deck.k"});
-  if (waits(r.out)) GTEST_SKIP() << "waits for the block part build";
+  r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const hxtest::Deck d = hxtest::readdeck(r.file("deck.k"));
+  EXPECT_NE(r.out.find("  NORMAL TERMINATION"), std::string::npos) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("block.k"));
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.nodes.size(), 1331u);
   EXPECT_EQ(d.solids.size(), 1000u);
   EXPECT_EQ(d.parts.size(), 1u);
   EXPECT_EQ(d.sections.size(), 1u);
   EXPECT_EQ(d.mats.size(), 1u);
-  for (const auto& [id, e] : d.solids) EXPECT_GT(d.volume(id), 0.0) << id;
+  EXPECT_EQ(d.hourglasses.size(), 1u);
+  // Identifiers 1 to N without a gap, every node of the unit cube in it.
+  EXPECT_EQ(d.nodes.begin()->first, 1);
+  EXPECT_EQ(d.nodes.rbegin()->first, 1331);
+  EXPECT_EQ(d.solids.begin()->first, 1);
+  EXPECT_EQ(d.solids.rbegin()->first, 1000);
+  for (const auto& [id, n] : d.nodes) {
+    EXPECT_TRUE(n.x >= 0.0 && n.x <= 1.0 && n.y >= 0.0 && n.y <= 1.0 && n.z >= 0.0 && n.z <= 1.0) << id;
+    EXPECT_EQ(n.tc, 0) << id;
+    EXPECT_EQ(n.rc, 0) << id;
+  }
+  EXPECT_NEAR(bricks(d, 1e-3), 1.0, 1e-9);
 }
 
 TEST(Deckcases, TwoBlocksSharingAFace) {
   hxtest::Hxrun r;
   r.put("case.hx",
         "lsdyna keyword\n"
+        "mof twoblocks.k\n"
         "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
         "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\n"
         "endpart\n"
@@ -50,15 +77,21 @@ TEST(Deckcases, TwoBlocksSharingAFace) {
         "stp 1e-6\n"
         "write\n"
         "end\n");
-  r.run({"-nogui", "i=case.hx", "o=deck.k"});
-  if (waits(r.out)) GTEST_SKIP() << "waits for the block part build";
+  r.run({"-nogui", "i=case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("                    MERGED NODES SUMMARY"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("         9 nodes merged between parts        1 and        2"), std::string::npos);
   EXPECT_NE(r.out.find("         9 nodes were deleted by tolerancing"), std::string::npos);
-  const hxtest::Deck d = hxtest::readdeck(r.file("deck.k"));
-  EXPECT_TRUE(d.errors.empty());
+  const hxtest::Deck d = hxtest::readdeck(r.file("twoblocks.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.nodes.size(), 45u);
   EXPECT_EQ(d.solids.size(), 16u);
+  // The shared face holds one node at each place: no two nodes coincide.
+  for (auto a = d.nodes.begin(); a != d.nodes.end(); ++a)
+    for (auto b = std::next(a); b != d.nodes.end(); ++b)
+      EXPECT_FALSE(a->second.x == b->second.x && a->second.y == b->second.y && a->second.z == b->second.z)
+          << a->first << " and " << b->first;
+  EXPECT_NEAR(bricks(d, 0.125), 2.0, 1e-9);
 }
 
 }  // namespace
