@@ -163,6 +163,9 @@ void writedeck() {
     return;
   }
   if (const hxint st = unitclose(deckunit); st != 0) {
+    // The deck did not reach its name (the close or the rename failed): it
+    // is not counted among the files written.
+    countfiles(-deckfiles);
     putmsgtext(" Hexmaker : Error : Cannot write output file " +
                std::string(trimmed(runstate.outname, sizeof runstate.outname)));
     endrun(2);

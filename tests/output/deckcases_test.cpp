@@ -5,7 +5,11 @@
 // expected decks these checks therefore cover.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "tests/support/deckreader.h"
@@ -92,6 +96,30 @@ TEST(Deckcases, TwoBlocksSharingAFace) {
       EXPECT_FALSE(a->second.x == b->second.x && a->second.y == b->second.y && a->second.z == b->second.z)
           << a->first << " and " << b->first;
   EXPECT_NEAR(bricks(d, 0.125), 2.0, 1e-9);
+}
+
+// A deck whose name cannot be taken at the end (a directory holds it) is an
+// error: not counted as written, and no deck or temporary file is left.
+TEST(Deckcases, ADeckThatCannotTakeItsNameIsNotCounted) {
+  hxtest::Hxrun r;
+  r.put("case.hx",
+        "lsdyna keyword\n"
+        "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+        "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\n"
+        "endpart\n"
+        "merge\n"
+        "write\n"
+        "end\n");
+  ASSERT_EQ(::mkdir(r.path("deck.k").c_str(), 0755), 0);
+  r.run({"-nogui", "i=case.hx", "o=deck.k"});
+  EXPECT_NE(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" Hexmaker : Error : Cannot write output file deck.k\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  ERROR TERMINATION"), std::string::npos) << r.out;
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(r.dir)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"case.hx", "deck.k", "hsave", "hxhist"}));
+  EXPECT_TRUE(std::filesystem::is_empty(r.path("deck.k")));
 }
 
 }  // namespace
