@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -76,7 +77,10 @@ void countlines(Put put) {
     put(termout, term);
     put(journalunit, jour);
   };
-  count(parmget(parm::outfiles), " OUTPUT FILE(S) WRITTEN");
+  // The deck still open now is unfinished: the end drops it (an atomic
+  // file reaches its name only through a normal close), so it was not written.
+  const hxint written = parmget(parm::outfiles) - (unitisopen(deckunit) ? 1 : 0);
+  count(std::max<hxint>(written, 0), " OUTPUT FILE(S) WRITTEN");
   if (runcounts.errors > 0) count(runcounts.errors, " ERROR(S)");
   if (runcounts.warnings > 0) count(runcounts.warnings, " WARNING(S)");
 }

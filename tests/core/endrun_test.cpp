@@ -220,6 +220,32 @@ TEST_F(EndrunTest, ScratchUnitsLoseTheirFilesOthersKeepThem) {
   EXPECT_FALSE(exists(deck));  // never finished: not left under its name
 }
 
+// The output deck still open when the run ends (its write failed, or a
+// signal came while it was written) is dropped: it is not counted among the
+// files written, whichever way the run ends.
+TEST_F(EndrunTest, AnUnfinishedDeckIsNotCounted) {
+  const std::string deck = dir + "/deck.k";
+  const auto opendeck = [&] {
+    parmset(parm::outfiles, 2);  // one deck written before, this one opened
+    ASSERT_EQ(unitopen(deckunit, deck, {.status = Fstatus::replace, .atomic = true}), 0);
+    ASSERT_EQ(unitwriteline(deckunit, "*KEYWORD"), 0);
+  };
+  opendeck();
+  int status = 0;
+  const Lines out = hxtest::capturestdout([] { endrun(2); }, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out, (Lines{"       1 OUTPUT FILE(S) WRITTEN", "  ERROR TERMINATION"}));
+  EXPECT_EQ(readlines(journal), (Lines{"end", "c      1 OUTPUT FILE(S) WRITTEN", "c  ERROR TERMINATION"}));
+  EXPECT_FALSE(exists(deck));
+
+  fresh();
+  const int ws = inchild(dir, SIGTERM, opendeck);
+  ASSERT_TRUE(WIFEXITED(ws));
+  EXPECT_EQ(WEXITSTATUS(ws), 1);
+  EXPECT_EQ(readlines(dir + "/stdout"), (Lines{"       1 OUTPUT FILE(S) WRITTEN", "  ERROR TERMINATION"}));
+  EXPECT_FALSE(exists(deck));
+}
+
 TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
   const std::string end2 = "  ERROR TERMINATION";
   struct Case {
