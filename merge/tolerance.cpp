@@ -4,9 +4,10 @@
 // largest tolerance, so that every node within any tolerance of a node lies
 // in one of the 27 cells around it; the distance test itself is exact
 // (squared distance strictly below the squared tolerance), so the cell size
-// changes only the work, never the result. Nodes with a coordinate that is
-// not finite or not below 3.16e18 in magnitude are not gridded: they keep a
-// merged number of their own.
+// changes only the work, never the result. Nodes with a coordinate not
+// below 3.16e18 in magnitude are not gridded: they are searched on their own,
+// against the other such nodes (a tolerance that reaches across 3.16e18 is
+// not met); a node with a coordinate that is not a number never merges.
 #include "merge/tolerance.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ struct Pass {
   std::vector<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
   std::vector<hxint> rep;          // representative of each merged number
   std::vector<hxint> partof;       // the part of each node
+  std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
 };
 
@@ -310,9 +312,21 @@ void mergenodes(const char* word, bool surface) {
       s.sy[i] = std::fabs(c[1]) < zt ? 0.0 : c[1];
       s.sz[i] = std::fabs(c[2]) < zt ? 0.0 : c[2];
       const bool on = ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
-      bool ok = on && (!surface || onsurf[i] != 0);
-      for (int a = 0; a < 3 && ok; ++a) ok = std::fabs(c[a]) < bigreal;  // false for NaN too
-      if (!ok) continue;
+      if (!on || (surface && onsurf[i] == 0)) continue;
+      bool ingrid = true, finite = true;
+      for (int a = 0; a < 3; ++a) {
+        ingrid = ingrid && std::fabs(c[a]) < bigreal;  // false for NaN too
+        finite = finite && std::isfinite(c[a]);
+      }
+      if (!ingrid) {
+        // Searched on its own, against the other nodes outside the grid; a
+        // node with a coordinate that is not a number never merges.
+        if (finite) {
+          s.cell[i] = -2;
+          s.apart.push_back(i + 1);
+        }
+        continue;
+      }
       s.cell[i] = 0;
       ++gridded;
       for (int a = 0; a < 3; ++a) {
@@ -462,31 +476,43 @@ void mergenodes(const char* word, bool surface) {
       head.push_back(nd);
       tail.push_back(nd);
       const hxint ci = s.cell[nd - 1];
-      if (ci < 0 || excluded) continue;
+      if (ci == -1 || excluded) continue;
       const double px = s.sx[nd - 1], py = s.sy[nd - 1], pz = s.sz[nd - 1];
-      const hxint ix = ci % s.nx, iy = (ci / s.nx) % s.ny, iz = ci / (s.nx * s.ny);
       double best = 0.0;
       hxint bestk = 0;
-      for (hxint cz = std::max<hxint>(iz - 1, 0); cz <= std::min(iz + 1, s.nz - 1); ++cz)
-        for (hxint cy = std::max<hxint>(iy - 1, 0); cy <= std::min(iy + 1, s.ny - 1); ++cy)
-          for (hxint cx = std::max<hxint>(ix - 1, 0); cx <= std::min(ix + 1, s.nx - 1); ++cx) {
-            const hxint cc = (cz * s.ny + cy) * s.nx + cx;
-            for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
-              const hxint m = s.list[e];
-              if (m >= nd) break;
-              const hxint km = mergedcol[m];
-              if (km <= 0 || km == bestk) continue;
-              const hxint q0 = s.rep[km];
-              const double dx = px - s.sx[q0 - 1], dy = py - s.sy[q0 - 1], dz = pz - s.sz[q0 - 1];
-              const double d2 = dx * dx + dy * dy + dz * dz;
-              if (!passes(nd, p, q0, s.partof[q0], d2)) continue;
-              if ((restricted[q0] != 0 || restricted[nd] != 0) && !featuresallow(nd, km)) continue;
-              if (bestk == 0 || d2 < best) {
-                best = d2;
-                bestk = km;
+      // The earlier node m as a candidate: its merged number's representative
+      // within the tolerance, nearer than the best so far.
+      auto consider = [&](hxint m) {
+        const hxint km = mergedcol[m];
+        if (km <= 0 || km == bestk) return;
+        const hxint q0 = s.rep[km];
+        const double dx = px - s.sx[q0 - 1], dy = py - s.sy[q0 - 1], dz = pz - s.sz[q0 - 1];
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        if (!passes(nd, p, q0, s.partof[q0], d2)) return;
+        if ((restricted[q0] != 0 || restricted[nd] != 0) && !featuresallow(nd, km)) return;
+        if (bestk == 0 || d2 < best) {
+          best = d2;
+          bestk = km;
+        }
+      };
+      if (ci == -2) {
+        for (const hxint m : s.apart) {
+          if (m >= nd) break;
+          consider(m);
+        }
+      } else {
+        const hxint ix = ci % s.nx, iy = (ci / s.nx) % s.ny, iz = ci / (s.nx * s.ny);
+        for (hxint cz = std::max<hxint>(iz - 1, 0); cz <= std::min(iz + 1, s.nz - 1); ++cz)
+          for (hxint cy = std::max<hxint>(iy - 1, 0); cy <= std::min(iy + 1, s.ny - 1); ++cy)
+            for (hxint cx = std::max<hxint>(ix - 1, 0); cx <= std::min(ix + 1, s.nx - 1); ++cx) {
+              const hxint cc = (cz * s.ny + cy) * s.nx + cx;
+              for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
+                const hxint m = s.list[e];
+                if (m >= nd) break;
+                consider(m);
               }
             }
-          }
+      }
       if (bestk == 0) continue;
       // Join: the provisional number is given back, nd joins the member list.
       --next;

@@ -107,12 +107,20 @@ TEST(Merge, NodesThatCannotBeGridded) {
   Meshfixture m;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  m.points({{0, 0, 0}, {0, nan, 0}, {0, 0, 1e300}, {0, -inf, 0}, {-5e18, 0, 0}, {0, 0, 0}, {0, 0, 1e300}});
+  m.points({{0, 0, 0}, {0, nan, 0}, {0, 0, 1e300}, {0, -inf, 0}, {-5e18, 0, 0}, {0, 0, 0}, {0, 0, 1e300},
+            {-5e18, 0.05, 0}, {0, 0, 1e-300}});
   Meshfixture::load();
   merge("t", 0.1);
-  // The two finite coincident nodes merge; every other node keeps a number of its own.
-  EXPECT_EQ(parmget(parm::lastnode), 6);
+  // Nodes outside the grid are searched on their own: the huge finite ones
+  // merge within the tolerance as the others do; not-a-number and infinite
+  // coordinates never merge.
+  EXPECT_EQ(parmget(parm::lastnode), 5);
   EXPECT_EQ(Meshfixture::mergedof(6), Meshfixture::mergedof(1));
+  EXPECT_EQ(Meshfixture::mergedof(9), Meshfixture::mergedof(1));
+  EXPECT_EQ(Meshfixture::mergedof(7), Meshfixture::mergedof(3));
+  EXPECT_EQ(Meshfixture::mergedof(8), Meshfixture::mergedof(5));
+  EXPECT_NE(Meshfixture::mergedof(2), Meshfixture::mergedof(4));
+  EXPECT_NE(Meshfixture::mergedof(3), Meshfixture::mergedof(5));
 }
 
 TEST(Merge, MovedNodesAndNegativeTolerance) {
