@@ -1,0 +1,98 @@
+// The node pages and element records of block parts word for word: a digest
+// of every word a build writes, against the digest recorded from a build of
+// the same commands by straightforward node-by-node loops. A kernel that
+// moves a node by one bit, numbers one node out of order or writes one flag
+// differently changes the digest.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/scratchrec.h"
+#include "part/meshcounts.h"
+#include "tests/support/partrun.h"
+
+namespace {
+
+using namespace hx;
+
+// FNV-1a over 64-bit words.
+struct Digest {
+  std::uint64_t h = 1469598103934665603ull;
+  void add(std::uint64_t w) {
+    for (int b = 0; b < 8; ++b) {
+      h ^= (w >> (8 * b)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  }
+};
+
+std::uint64_t recordsdigest(const hxtest::Partrun& r) {
+  Digest d;
+  d.add(static_cast<std::uint64_t>(mesh.nnode));
+  for (hxint n = 1; n <= mesh.nnode; ++n) {
+    const auto p = static_cast<std::size_t>(n);
+    d.add(std::bit_cast<std::uint64_t>(r.x[p]));
+    d.add(std::bit_cast<std::uint64_t>(r.y[p]));
+    d.add(std::bit_cast<std::uint64_t>(r.z[p]));
+    d.add(static_cast<std::uint64_t>(r.code[p]));
+  }
+  d.add(static_cast<std::uint64_t>(scrstate.br8.count));
+  for (hxint n = 1; n <= scrstate.br8.count; ++n)
+    for (const hxint w : r.brick8(n)) d.add(static_cast<std::uint64_t>(w));
+  d.add(static_cast<std::uint64_t>(scrstate.br20.count));
+  for (hxint n = 1; n <= scrstate.br20.count; ++n) {
+    hxint rec[29] = {};
+    scrbr20getn(n, rec);
+    for (const hxint w : rec) d.add(static_cast<std::uint64_t>(w));
+  }
+  d.add(static_cast<std::uint64_t>(scrstate.fc4.count));
+  for (hxint n = 1; n <= scrstate.fc4.count; ++n)
+    for (const hxint w : r.face4(n)) d.add(static_cast<std::uint64_t>(w));
+  return d.h;
+}
+
+struct Recordcase {
+  const char* name;
+  const char* commands;
+  std::uint64_t digest;
+};
+
+TEST(Blockrecords, BuildsWriteTheSameWords) {
+  const Recordcase cases[] = {
+      // Partitions, moved corners (sections smaller than their faces damp
+      // the volume fill), a flat block of shells, a mirrored copy.
+      {"partitioned, moved, mirrored",
+       "block 1 4 9; 1 3 7; 1 6; 0 1 3 0 2 3 0 2\n"
+       "pa 3 3 2 xyz 3.9 3.7 2.6\npa 1 1 1 xyz -0.5 -0.3 0.2\nendpart\n"
+       "block 1 4; 1 5; 1; 0 1 0 2 5\npa 2 2 1 xyz 1.5 2.5 5.5\nendpart\n"
+       "lct 1 mx 0 ;\nblock 1 5; 1 4; 1 3; 0 2 0 1 0 1\nlrep 0 1 ;\n"
+       "pa 2 2 2 xyz 2.5 1.5 1.3\nendpart\nmerge\n",
+       0xc1b3a5e9c36b5d08},
+      // More i layers than one copy of the numbering holds, faces of an
+      // uneven size.
+      {"many layers",
+       "block 1 37; 1 91; 1 95; 0 3 0 7 0 5\npa 2 2 2 xyz 3.3 7.9 4.1\n"
+       "pa 1 2 1 xyz 0.2 6.5 -0.4\nendpart\nmerge\n",
+       0x63f48f81a483793b},
+      // Node step 2: the mid-side nodes numbered, the centres skipped.
+      {"quadratic",
+       "icfep\nblock 1 5 9; 1 5; 1 3; 0 2 3 0 2 0 1\npa 2 2 2 xyz 2.4 2.6 1.3\nendpart\nmerge\n",
+       0x49e10ca489a24610},
+      {"cylinder", "cylinder 1 7; 1 9; 1 4; 1 2 0 90 0 1\npa 2 2 2 xyz 2.3 50 1.2\nendpart\nmerge\n",
+       0x76d491c4fc1413f3},
+  };
+  for (const Recordcase& c : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(c.commands), -1) << c.name << "\n" << r.out;
+    ASSERT_GT(mesh.nnode, 0) << c.name;
+    const std::uint64_t got = recordsdigest(r);
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(got));
+    EXPECT_EQ(got, c.digest) << c.name << ": digest " << hex;
+  }
+}
+
+}  // namespace
