@@ -2,7 +2,9 @@
 #include "meshgen/blockspace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -128,9 +130,20 @@ void blockfaces(const Nodegrid& g, const hxint bx[6], hxint s, Realarr wi, Reala
   }
 }
 
-// The tables of a volume by index: four for i (weight, the two dampings and
-// which faces are damped) and the section measures of j and k.
+// The tables of a volume by index: three for i (weight and the two
+// dampings), the masks of the i faces damped, the section measures of j and k.
 std::vector<double> itab, secj, seck;
+std::vector<std::uint64_t> imask;
+
+// A mask of all ones for true, of zeros for false.
+std::uint64_t maskof(bool c) { return c ? ~std::uint64_t{0} : 0; }
+
+// a where m is all ones, b where it is zero: a choice made on the bits, which
+// a vector loop makes without a branch and without a floating-point test.
+double pick(std::uint64_t m, double a, double b) {
+  return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & m) |
+                               (std::bit_cast<std::uint64_t>(b) & ~m));
+}
 
 }  // namespace
 
@@ -260,17 +273,20 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   // Per index of i: the weight and the damping of the two i faces (q = 1
   // where a section is not smaller than its face); grown once, never per node.
   const hxint top = std::max({i2, j2, k2}) + 1;
-  if (static_cast<hxint>(itab.size()) < 4 * top) itab.resize(static_cast<std::size_t>(4 * top));
+  if (static_cast<hxint>(itab.size()) < 3 * top) itab.resize(static_cast<std::size_t>(3 * top));
+  if (static_cast<hxint>(imask.size()) < 2 * top) imask.resize(static_cast<std::size_t>(2 * top));
   double* const tu = itab.data();
   double* const tq1 = tu + top;
   double* const tq2 = tq1 + top;
-  double* const tdamp = tq2 + top;  // 1 bit: face 1 damped, 2: face 2
+  std::uint64_t* const tm1 = imask.data();  // face 1 damped
+  std::uint64_t* const tm2 = tm1 + top;     // face 2 damped
   for (hxint i = i1 + s; i <= i2 - s; i += s) {
     const double si = crossmeasure(g, P(i, j1, k1), P(i, j2, k2), P(i, j1, k2), P(i, j2, k1));
     tu[i] = wi(i);
     tq1[i] = si < ai1 ? si / ai1 : 1.0;
     tq2[i] = si < ai2 ? si / ai2 : 1.0;
-    tdamp[i] = (si < ai1 ? 1.0 : 0.0) + (si < ai2 ? 2.0 : 0.0);
+    tm1[i] = maskof(si < ai1);
+    tm2[i] = maskof(si < ai2);
   }
   if (static_cast<hxint>(secj.size()) < top) secj.resize(static_cast<std::size_t>(top));
   if (static_cast<hxint>(seck.size()) < top) seck.resize(static_cast<std::size_t>(top));
@@ -293,11 +309,13 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
       const double w = wk(k);
       const double sk = seck[static_cast<std::size_t>(k)];
       const bool dampk1 = sk < ak1, dampk2 = sk < ak2;
+      const std::uint64_t mk1 = maskof(dampk1), mk2 = maskof(dampk2);
       const double qk1 = dampk1 ? sk / ak1 : 1.0, qk2 = dampk2 ? sk / ak2 : 1.0;
       for (hxint j = j1 + s; j <= j2 - s; j += s) {
         const double v = wj(j);
         const double sj = secj[static_cast<std::size_t>(j)];
         const bool dampj1 = sj < aj1, dampj2 = sj < aj2;
+        const std::uint64_t mj1 = maskof(dampj1), mj2 = maskof(dampj2);
         const double qj1 = dampj1 ? sj / aj1 : 1.0, qj2 = dampj2 ? sj / aj2 : 1.0;
         // The values that depend on j and k only.
         const double ei1j1k = X(P(i1, j1, k)), ei1j2k = X(P(i1, j2, k));
@@ -316,13 +334,14 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
         const hxint rj1k = P(0, j1, k), rj2k = P(0, j2, k), rjk1 = P(0, j, k1), rjk2 = P(0, j, k2);
         const hxint rj1k1 = P(0, j1, k1), rj2k1 = P(0, j2, k1), rj1k2 = P(0, j1, k2),
                     rj2k2 = P(0, j2, k2), rjk = P(0, j, k);
-#pragma GCC ivdep
+#pragma omp simd
         for (hxint i = i1 + s; i <= i2 - s; i += s) {
           const double u = tu[i];
-          const double dm = tdamp[i];
           const double q1 = tq1[i], q2 = tq2[i];
-          const double fi1 = (dm == 1.0 || dm == 3.0) ? q1 * fi1raw + (1.0 - q1) * gi1 : fi1raw;
-          const double fi2 = dm >= 2.0 ? q2 * fi2raw + (1.0 - q2) * gi2 : fi2raw;
+          // Every damped value is computed and then picked, so that the loop
+          // has no branch and runs in vector lanes.
+          const double fi1 = pick(tm1[i], q1 * fi1raw + (1.0 - q1) * gi1, fi1raw);
+          const double fi2 = pick(tm2[i], q2 * fi2raw + (1.0 - q2) * gi2, fi2raw);
           const double xij1k = X(rj1k + i), xij2k = X(rj2k + i), xijk1 = X(rjk1 + i),
                        xijk2 = X(rjk2 + i);
           const double xij1k1 = X(rj1k1 + i), xij2k1 = X(rj2k1 + i), xij1k2 = X(rj1k2 + i),
@@ -330,19 +349,19 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
           const double gj1 = u * ei1j1k + (1.0 - u) * ei2j1k -
                              w * (u * x111 + (1.0 - u) * x211 - xij1k1) -
                              (1.0 - w) * (u * x112 + (1.0 - u) * x212 - xij1k2);
-          const double fj1 = dampj1 ? qj1 * xij1k + (1.0 - qj1) * gj1 : xij1k;
+          const double fj1 = pick(mj1, qj1 * xij1k + (1.0 - qj1) * gj1, xij1k);
           const double gj2 = u * ei1j2k + (1.0 - u) * ei2j2k -
                              w * (u * x121 + (1.0 - u) * x221 - xij2k1) -
                              (1.0 - w) * (u * x122 + (1.0 - u) * x222 - xij2k2);
-          const double fj2 = dampj2 ? qj2 * xij2k + (1.0 - qj2) * gj2 : xij2k;
+          const double fj2 = pick(mj2, qj2 * xij2k + (1.0 - qj2) * gj2, xij2k);
           const double gk1 = u * xi1jk1 + (1.0 - u) * xi2jk1 -
                              v * (u * x111 + (1.0 - u) * x211 - xij1k1) -
                              (1.0 - v) * (u * x121 + (1.0 - u) * x221 - xij2k1);
           const double gk2 = u * xi1jk2 + (1.0 - u) * xi2jk2 -
                              v * (u * x112 + (1.0 - u) * x212 - xij1k2) -
                              (1.0 - v) * (u * x122 + (1.0 - u) * x222 - xij2k2);
-          const double fk1 = dampk1 ? qk1 * xijk1 + (1.0 - qk1) * gk1 : xijk1;
-          const double fk2 = dampk2 ? qk2 * xijk2 + (1.0 - qk2) * gk2 : xijk2;
+          const double fk1 = pick(mk1, qk1 * xijk1 + (1.0 - qk1) * gk1, xijk1);
+          const double fk2 = pick(mk2, qk2 * xijk2 + (1.0 - qk2) * gk2, xijk2);
           const double hj1 = u * ei1j1k + (1.0 - u) * ei2j1k;
           const double hj2 = u * ei1j2k + (1.0 - u) * ei2j2k;
           X.set(rjk + i, u * fi1 + (1.0 - u) * fi2 - v * (hj1 - fj1) - (1.0 - v) * (hj2 - fj2) -
