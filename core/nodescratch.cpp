@@ -3,6 +3,7 @@
 
 #include "core/ioerr.h"
 #include "core/runreset.h"
+#include "core/scratchrec.h"
 #include "core/units.h"
 
 namespace hx {
@@ -17,12 +18,37 @@ namespace {
 
 bool placeholder(const Nodeentry& e) { return nodeisplaceholder(e); }
 
+// The pages behind into the file, in one call.
+void drain() {
+  std::vector<Nodepage>& b = core::scrnodes.behind;
+  if (b.empty()) return;
+  const auto n = static_cast<hxint>(b.size());
+  const hxint st = unitwriterecs(nodeunit, core::scrnodes.pages - n + 1, b.data(), n);
+  b.clear();
+  if (st != 0) ioerrwrite(nodeunit, st, true);
+}
+
+// Pages a batch: about what one call of the element records moves.
+constexpr std::size_t batchpages = scrbatchbytes / sizeof(Nodepage);
+
+// pg as the next page; into the file at once (with the pages behind it)
+// when now, else when it fills the batch.
+void putpage(const Nodepage& pg, bool now) {
+  std::vector<Nodepage>& b = core::scrnodes.behind;
+  if (b.capacity() < batchpages) b.reserve(batchpages);
+  b.push_back(pg);
+  ++core::scrnodes.pages;
+  if (now || b.size() == batchpages) drain();
+}
+
+// Rewrites page p, which is in the file.
 void writepage(const Nodepage& pg, hxint p) {
   if (const hxint st = unitwriterec(nodeunit, p, &pg, sizeof pg); st != 0)
     ioerrwrite(nodeunit, st, true);
 }
 
 void readpage(Nodepage& pg, hxint p) {
+  drain();
   if (const hxint st = unitreadrec(nodeunit, p, &pg, sizeof pg); st != 0) {
     ioerrread(nodeunit, st, true);
     pg.count = 0;
@@ -58,7 +84,10 @@ Nodeplacer placer = nullptr;
 
 void setnodeplacer(Nodeplacer p) { placer = p; }
 
-void scrndflush(Realout box) {
+namespace {
+
+// The pending page placed, its box grown, as the next page.
+void flushpage(Realout box, bool now) {
   Nodepage& pg = core::scrnodes.page;
   const hxint n = used(pg);
   // A placeholder is known by its x before the nodes are placed, and keeps
@@ -70,31 +99,35 @@ void scrndflush(Realout box) {
     const Nodeentry& e = pg.entry[i];
     if (!held[i] && !placeholder(e)) growbox(box, e.x, e.y, e.z);
   }
-  ++core::scrnodes.pages;
-  writepage(pg, core::scrnodes.pages);
+  putpage(pg, now);
   pg.count = 0;
 }
+
+void flushpageraw(bool now) {
+  if (core::scrnodes.page.count <= 0) return;
+  putpage(core::scrnodes.page, now);
+  core::scrnodes.page.count = 0;
+}
+
+}  // namespace
+
+void scrndflush(Realout box) { flushpage(box, true); }
 
 void scrndadd(double x, double y, double z, hxint code, Realout box) {
   Nodepage& p = core::scrnodes.page;
   p.entry[used(p)] = {x, y, z, code};
   p.count = used(p) + 1;
-  if (p.count == nodepagesize) scrndflush(box);
+  if (p.count == nodepagesize) flushpage(box, false);
 }
 
 void scrndaddraw(double x, double y, double z, hxint code) {
   Nodepage& p = core::scrnodes.page;
   p.entry[used(p)] = {x, y, z, code};
   p.count = used(p) + 1;
-  if (p.count == nodepagesize) scrndflushraw();
+  if (p.count == nodepagesize) flushpageraw(false);
 }
 
-void scrndflushraw() {
-  if (core::scrnodes.page.count <= 0) return;
-  ++core::scrnodes.pages;
-  writepage(core::scrnodes.page, core::scrnodes.pages);
-  core::scrnodes.page.count = 0;
-}
+void scrndflushraw() { flushpageraw(true); }
 
 void scrndreset() { core::scrnodes.page.count = 0; }
 

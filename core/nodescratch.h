@@ -4,11 +4,14 @@
 // applied and its bounding box grows. The merge phase reads the pages back
 // into the coordinate arrays of the merged mesh.
 //
-// Producers append a node with scrndadd, which writes a full page at once.
+// Producers append a node with scrndadd, which writes a full page at once
+// (in batches of pages, as the element records are written).
 // Nodes are numbered from 1 in file order, page after page; a short page
 // leaves no gap. A node whose x is bigreal or more is a placeholder: no
 // transformation moves it and no box counts it.
 #pragma once
+
+#include <vector>
 
 #include "core/realarr.h"
 #include "core/types.h"
@@ -44,22 +47,27 @@ static_assert(sizeof(Nodepage) == 4104);
 
 struct Scrnodes {
   Nodepage page;    // the pending nodes
-  hxint pages = 0;  // pages written so far
+  hxint pages = 0;  // pages written so far, the pages behind included
+  // Full pages written behind: the last behind.size() of pages, which go to
+  // the file in one call when a batch is full, at an explicit flush, and
+  // before the file is read or rewritten.
+  std::vector<Nodepage> behind;
 };
 namespace core {
 inline Scrnodes scrnodes;  // the mutable instance: core/ only
 }
 inline const Scrnodes& scrnodes = core::scrnodes;
 
-// Writes the pending nodes as the next page (also when there are none),
-// after the transformation stack, the active local coordinate system and the
+// Writes the pending nodes as the next page (also when there are none), and
+// every page behind it, after the transformation stack, the active local coordinate system and the
 // output placement have moved them, growing the bounding box of their part:
 // box(1..3) the minima, box(4..6) the maxima.
 void scrndflush(Realout box);
 // Appends a node to the pending page; a page made full is written as
 // scrndflush writes it, growing box.
 void scrndadd(double x, double y, double z, hxint code, Realout box);
-// Writes the pending nodes unchanged as the next page; nothing when none is pending.
+// Writes the pending nodes unchanged as the next page, and every page behind
+// it; nothing when none is pending.
 void scrndflushraw();
 // Appends a node to the pending page; a page made full is written
 // unchanged (the nodes the merge phase adds, already in place).

@@ -99,6 +99,31 @@ TEST_F(NodescratchTest, PagesOf128) {
   EXPECT_EQ(c.x[0], -1);
 }
 
+// Full pages go to the file in batches: a read or a move of a part finds
+// every page, those still behind included, at its own record.
+TEST_F(NodescratchTest, PagesWrittenBehindAreReadAtTheirPlace) {
+  const int n = 300 * 128 + 5;  // more pages than one batch, and a short one
+  for (int k = 1; k <= n; ++k) add(k, -k, 0, k % 7);
+  EXPECT_EQ(scrnodes.pages, 300) << "full pages count as written";
+  const double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, shift[3] = {0, 0, 1};
+  std::vector<double> x(n), y(n), z(n);
+  scrndpartbox(x.data(), y.data(), z.data(), 1, n, m, shift, boxof(2));
+  scrndflush(boxof(1));
+  Nodepage pg;
+  ASSERT_EQ(unitreadrec(nodeunit, 300, &pg, sizeof pg), 0);
+  EXPECT_EQ(pg.entry[127].x, 300 * 128);
+  EXPECT_EQ(pg.entry[127].z, 1) << "the move reached the page behind";
+  const All a = readall(1, static_cast<std::size_t>(n) + 1);
+  for (int k = 1; k <= n; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    ASSERT_EQ(a.x[i], k);
+    ASSERT_EQ(a.y[i], -k);
+    ASSERT_EQ(a.z[i], k <= 300 * 128 ? 1 : 0);
+    ASSERT_EQ(a.code[i], k % 7);
+  }
+  EXPECT_EQ(a.x[static_cast<std::size_t>(n)], -1);
+}
+
 TEST_F(NodescratchTest, EmptyFlushes) {
   scrndflush(boxof(1));
   EXPECT_EQ(scrnodes.pages, 1) << "a flush always writes a page";
