@@ -1,6 +1,8 @@
 // The node scratch file: see nodescratch.h.
 #include "core/nodescratch.h"
 
+#include <algorithm>
+
 #include "core/ioerr.h"
 #include "core/runreset.h"
 #include "core/scratchrec.h"
@@ -114,10 +116,20 @@ void flushpageraw(bool now) {
 void scrndflush(Realout box) { flushpage(box, true); }
 
 void scrndadd(double x, double y, double z, hxint code, Realout box) {
+  const Nodeentry e{x, y, z, code};
+  scrndaddmany(&e, 1, box);
+}
+
+void scrndaddmany(const Nodeentry* entries, hxint n, Realout box) {
   Nodepage& p = core::scrnodes.page;
-  p.entry[used(p)] = {x, y, z, code};
-  p.count = used(p) + 1;
-  if (p.count == nodepagesize) flushpage(box, false);
+  while (n > 0) {
+    const hxint at = used(p), take = std::min(n, nodepagesize - at);
+    std::copy(entries, entries + take, p.entry + at);
+    p.count = at + take;
+    entries += take;
+    n -= take;
+    if (p.count == nodepagesize) flushpage(box, false);
+  }
 }
 
 void scrndaddraw(double x, double y, double z, hxint code) {

@@ -66,6 +66,8 @@ void scrndflush(Realout box);
 // Appends a node to the pending page; a page made full is written as
 // scrndflush writes it, growing box.
 void scrndadd(double x, double y, double z, hxint code, Realout box);
+// The same for n entries in order.
+void scrndaddmany(const Nodeentry* entries, hxint n, Realout box);
 // Writes the pending nodes unchanged as the next page, and every page behind
 // it; nothing when none is pending.
 void scrndflushraw();

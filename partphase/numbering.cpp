@@ -24,21 +24,35 @@ namespace {
 
 hxint mag(hxint v) { return v < 0 ? -v : v; }
 
-// A node of a block copied out for numbering: coordinates, constraint code
-// and node word.
-struct Stagednode {
-  double x, y, z;
-  hxint cons;
-  hxint word;
-};
-// Room for the copied layers of one block, grown once, never per node.
-constexpr hxint stagewords = hxint{1} << 17;
-std::vector<Stagednode> stage;
+// Room for the copied layers of one block, grown once, never per node: the
+// nodes as page entries (coordinates and constraint code) and their words.
+constexpr hxint stagenodes = hxint{1} << 18;
+std::vector<Nodeentry> stage;
+std::vector<hxint> stageword;
 
 void setcolumn(Nodeentry& e, hxint column, double v) {
   if (column == 2) e.y = v;
   else if (column == 3) e.z = v;
   else e.x = v;
+}
+
+// The columns of the page that x, y and z go into.
+struct Pagecolumns {
+  hxint x, y, z;
+};
+Pagecolumns pagecolumns() {
+  return {parmget(parm::exch1), parmget(parm::exch2), parmget(parm::exch3)};
+}
+
+// The page entry of a node. The coordinates go in as the part holds them
+// (cylindrical or spherical values included): the page's flush converts them.
+Nodeentry pageentry(const Pagecolumns& c, double x, double y, double z, hxint cons) {
+  Nodeentry e{};
+  setcolumn(e, c.x, x);
+  setcolumn(e, c.y, y);
+  setcolumn(e, c.z, z);
+  e.code = cons;
+  return e;
 }
 
 // True when full index f of direction d is one of the part's partitions.
@@ -110,13 +124,8 @@ bool uses27nodes() {
 }
 
 hxint pagenode(double x, double y, double z, hxint cons) {
-  // The coordinates go in as the part holds them (cylindrical or spherical
-  // values included): the page's flush converts them.
-  Nodeentry e{};
-  setcolumn(e, parmget(parm::exch1), x);
-  setcolumn(e, parmget(parm::exch2), y);
-  setcolumn(e, parmget(parm::exch3), z);
-  scrndadd(e.x, e.y, e.z, cons, partbox(genstate.partno));
+  const Nodeentry e = pageentry(pagecolumns(), x, y, z, cons);
+  scrndaddmany(&e, 1, partbox(genstate.partno));
   return meshadd(&Meshcounts::nnode);
 }
 
@@ -134,47 +143,73 @@ void unsetclear(const Nodegrid& g, const hxint box[6]) {
         if (g.code(p) == unsetnode) g.setcode(p, -4);
 }
 
+namespace {
+
+// Walks the nodes of i layers i0..i1 of a block in tiles of 8 k rows by the
+// layers, so that the reads along i in the arrays and the writes along k in
+// the copy both stay on a few cache lines: f(p, s) for each array position p
+// and its slot s in the copy, which runs i slowest and k fastest.
+template <class F>
+void layerwalk(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, F f) {
+  const hxint nK = box[5] - box[2] + 1, face = (box[4] - box[1] + 1) * nK;
+  for (hxint j = box[1]; j <= box[4]; ++j)
+    for (hxint k0 = box[2]; k0 <= box[5]; k0 += 8) {
+      const hxint k1 = std::min(k0 + 7, box[5]);
+      for (hxint i = i0; i <= i1; ++i) {
+        const hxint s0 = (i - i0) * face + (j - box[1]) * nK - box[2];
+        for (hxint k = k0; k <= k1; ++k) f(g.at(i, j, k), static_cast<std::size_t>(s0 + k));
+      }
+    }
+}
+
+}  // namespace
+
 void blocknumber(const Nodegrid& g, const hxint box[6]) {
   const bool skipcentres = idxtab.nodestep == 2 && !uses27nodes();
   // The nodes are numbered i slowest and k fastest, across the arrays
-  // (which run i fastest). A few i layers at a time are copied out along the
-  // arrays, numbered in order from the copy and their words put back, so
-  // that no step strides across the arrays node by node.
+  // (which run i fastest). A few i layers at a time are copied out (8 or 16
+  // where they fit: whole cache lines along i), numbered in order from the
+  // copy, which becomes the run of their page entries, and their words put
+  // back, so that no step strides across the arrays node by node.
   const hxint nJ = box[4] - box[1] + 1, nK = box[5] - box[2] + 1;
   if (box[3] < box[0] || nJ < 1 || nK < 1) return;
   const hxint face = nJ * nK;
-  const hxint layers = std::clamp<hxint>(stagewords / face, 1, 16);
-  if (static_cast<hxint>(stage.size()) < layers * face)
+  hxint layers = std::clamp<hxint>(stagenodes / face, 1, 16);
+  if (layers > 8) layers = layers / 8 * 8;
+  if (static_cast<hxint>(stage.size()) < layers * face) {
     stage.resize(static_cast<std::size_t>(layers * face));
+    stageword.resize(static_cast<std::size_t>(layers * face));
+  }
+  const Pagecolumns cols = pagecolumns();
   const std::int64_t* cons = wordptr(wabase(wa::nodecons));
   for (hxint i0 = box[0]; i0 <= box[3]; i0 += layers) {
     const hxint i1 = std::min(i0 + layers - 1, box[3]);
-    for (hxint k = box[2]; k <= box[5]; ++k)
-      for (hxint j = box[1]; j <= box[4]; ++j) {
-        const hxint p0 = g.at(i0, j, k);
-        Stagednode* s = stage.data() + ((j - box[1]) * nK + (k - box[2]));
-        for (hxint i = i0; i <= i1; ++i, s += face) {
-          const hxint p = p0 + (i - i0);
-          *s = {g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1], g.code(p)};
-        }
-      }
-    Stagednode* s = stage.data();
+    layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) {
+      stage[s] = {g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]};
+      stageword[s] = g.code(p);
+    });
+    // The nodes still to number, in order, to the front of the copy as their
+    // page entries (an entry moves only to a place already read).
+    const hxint base = mesh.nnode;
+    hxint fresh = 0;
+    std::size_t s = 0;
     for (hxint i = i0; i <= i1; ++i)
       for (hxint j = box[1]; j <= box[4]; ++j)
         for (hxint k = box[2]; k <= box[5]; ++k, ++s) {
-          if (s->word > 0) continue;
+          if (stageword[s] > 0) continue;
           if (skipcentres) {
             const int odd = static_cast<int>(((i - box[0]) & 1) + ((j - box[1]) & 1) + ((k - box[2]) & 1));
             if (odd >= 2) continue;
           }
-          s->word = pagenode(s->x, s->y, s->z, s->cons);
+          const Nodeentry& e = stage[s];
+          stage[static_cast<std::size_t>(fresh)] = pageentry(cols, e.x, e.y, e.z, e.code);
+          stageword[s] = base + ++fresh;
         }
-    for (hxint k = box[2]; k <= box[5]; ++k)
-      for (hxint j = box[1]; j <= box[4]; ++j) {
-        const hxint p0 = g.at(i0, j, k);
-        const Stagednode* t = stage.data() + ((j - box[1]) * nK + (k - box[2]));
-        for (hxint i = i0; i <= i1; ++i, t += face) g.setcode(p0 + (i - i0), t->word);
-      }
+    if (fresh > 0) {
+      scrndaddmany(stage.data(), fresh, partbox(genstate.partno));
+      meshadd(&Meshcounts::nnode, fresh);
+    }
+    layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) { g.setcode(p, stageword[s]); });
   }
 }
 
