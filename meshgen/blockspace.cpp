@@ -130,9 +130,11 @@ void blockfaces(const Nodegrid& g, const hxint bx[6], hxint s, Realarr wi, Reala
   }
 }
 
-// The tables of a volume by index: three for i (weight and the two
-// dampings), the masks of the i faces damped, the section measures of j and k.
-std::vector<double> itab, secj, seck;
+// The tables of a volume by index: those of i (see volumefill), the masks
+// of the i faces damped, the section measures of j and k, and the k-face
+// blends by (j, i).
+constexpr hxint itabs = 14;
+std::vector<double> itab, secj, seck, gktab;
 std::vector<std::uint64_t> imask;
 
 // A mask of all ones for true, of zeros for false.
@@ -271,20 +273,37 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   const double ak1 = crossmeasure(g, P(i1, j1, k1), P(i2, j2, k1), P(i2, j1, k1), P(i1, j2, k1));
   const double ak2 = crossmeasure(g, P(i1, j1, k2), P(i2, j2, k2), P(i2, j1, k2), P(i1, j2, k2));
   // Per index of i: the weight and the damping of the two i faces (q = 1
-  // where a section is not smaller than its face); grown once, never per node.
+  // where a section is not smaller than its face), each with its complement
+  // 1 - q; grown once, never per node.
   const hxint top = std::max({i2, j2, k2}) + 1;
-  if (static_cast<hxint>(itab.size()) < 3 * top) itab.resize(static_cast<std::size_t>(3 * top));
+  if (static_cast<hxint>(itab.size()) < itabs * top) itab.resize(static_cast<std::size_t>(itabs * top));
   if (static_cast<hxint>(imask.size()) < 2 * top) imask.resize(static_cast<std::size_t>(2 * top));
   double* const tu = itab.data();
-  double* const tq1 = tu + top;
-  double* const tq2 = tq1 + top;
+  double* const tu1 = tu + top;
+  double* const tq1 = tu1 + top;
+  double* const tq1c = tq1 + top;
+  double* const tq2 = tq1c + top;
+  double* const tq2c = tq2 + top;
+  // Per index of i and one coordinate: the four edges along i less the
+  // blend of their corners, then per k the blends of the two j faces.
+  double* const e11 = tq2c + top;
+  double* const e12 = e11 + top;
+  double* const e21 = e12 + top;
+  double* const e22 = e21 + top;
+  double* const hj1 = e22 + top;
+  double* const hj2 = hj1 + top;
+  double* const gj1 = hj2 + top;
+  double* const gj2 = gj1 + top;
   std::uint64_t* const tm1 = imask.data();  // face 1 damped
   std::uint64_t* const tm2 = tm1 + top;     // face 2 damped
   for (hxint i = i1 + s; i <= i2 - s; i += s) {
     const double si = crossmeasure(g, P(i, j1, k1), P(i, j2, k2), P(i, j1, k2), P(i, j2, k1));
     tu[i] = wi(i);
+    tu1[i] = 1.0 - tu[i];
     tq1[i] = si < ai1 ? si / ai1 : 1.0;
     tq2[i] = si < ai2 ? si / ai2 : 1.0;
+    tq1c[i] = 1.0 - tq1[i];
+    tq2c[i] = 1.0 - tq2[i];
     tm1[i] = maskof(si < ai1);
     tm2[i] = maskof(si < ai2);
   }
@@ -296,76 +315,95 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   for (hxint k = k1 + s; k <= k2 - s; k += s)
     seck[static_cast<std::size_t>(k)] =
         crossmeasure(g, P(i1, j1, k), P(i2, j2, k), P(i1, j2, k), P(i2, j1, k));
+  // Per (j, i) and one coordinate: the blends of the two k faces, which
+  // every k of the column shares; row j at j * top.
+  if (static_cast<hxint>(gktab.size()) < 2 * top * top)
+    gktab.resize(static_cast<std::size_t>(2 * top * top));
+  double* const gk1 = gktab.data();
+  double* const gk2 = gk1 + top * top;
   // Every node reads only the six faces of the box, never a node of the
   // interior, so the order of the nodes does not change the result and no
   // store of the i loop feeds a load of it: i runs innermost, along the
-  // arrays.
+  // arrays. Each term is the same expression, in the same order, whichever
+  // table holds it, so a table changes no bit of the result.
   for (int d = 0; d < 3; ++d) {
     const Realout X = g.c[d];
     const double x111 = X(P(i1, j1, k1)), x211 = X(P(i2, j1, k1)), x121 = X(P(i1, j2, k1)),
                  x221 = X(P(i2, j2, k1)), x112 = X(P(i1, j1, k2)), x212 = X(P(i2, j1, k2)),
                  x122 = X(P(i1, j2, k2)), x222 = X(P(i2, j2, k2));
+    // The edge rows along i at j1, j2 by k1, k2; offsets of P(0, ., .).
+    const hxint rj1k1 = P(0, j1, k1), rj2k1 = P(0, j2, k1), rj1k2 = P(0, j1, k2),
+                rj2k2 = P(0, j2, k2);
+    for (hxint i = i1 + s; i <= i2 - s; i += s) {
+      const double u = tu[i], u1 = tu1[i];
+      e11[i] = u * x111 + u1 * x211 - X(rj1k1 + i);
+      e12[i] = u * x112 + u1 * x212 - X(rj1k2 + i);
+      e21[i] = u * x121 + u1 * x221 - X(rj2k1 + i);
+      e22[i] = u * x122 + u1 * x222 - X(rj2k2 + i);
+    }
+    for (hxint j = j1 + s; j <= j2 - s; j += s) {
+      const double v = wj(j), v1 = 1.0 - v;
+      const double xi1jk1 = X(P(i1, j, k1)), xi2jk1 = X(P(i2, j, k1));
+      const double xi1jk2 = X(P(i1, j, k2)), xi2jk2 = X(P(i2, j, k2));
+      double* const g1 = gk1 + j * top;
+      double* const g2 = gk2 + j * top;
+      for (hxint i = i1 + s; i <= i2 - s; i += s) {
+        const double u = tu[i], u1 = tu1[i];
+        g1[i] = u * xi1jk1 + u1 * xi2jk1 - v * e11[i] - v1 * e21[i];
+        g2[i] = u * xi1jk2 + u1 * xi2jk2 - v * e12[i] - v1 * e22[i];
+      }
+    }
     for (hxint k = k1 + s; k <= k2 - s; k += s) {
-      const double w = wk(k);
+      const double w = wk(k), w1 = 1.0 - w;
       const double sk = seck[static_cast<std::size_t>(k)];
       const bool dampk1 = sk < ak1, dampk2 = sk < ak2;
       const std::uint64_t mk1 = maskof(dampk1), mk2 = maskof(dampk2);
       const double qk1 = dampk1 ? sk / ak1 : 1.0, qk2 = dampk2 ? sk / ak2 : 1.0;
+      const double qk1c = 1.0 - qk1, qk2c = 1.0 - qk2;
+      const double ei1j1k = X(P(i1, j1, k)), ei1j2k = X(P(i1, j2, k));
+      const double ei2j1k = X(P(i2, j1, k)), ei2j2k = X(P(i2, j2, k));
+      // The face rows along i at j1 and j2 for this k.
+      const hxint rj1k = P(0, j1, k), rj2k = P(0, j2, k);
+      for (hxint i = i1 + s; i <= i2 - s; i += s) {
+        const double u = tu[i], u1 = tu1[i];
+        hj1[i] = u * ei1j1k + u1 * ei2j1k;
+        hj2[i] = u * ei1j2k + u1 * ei2j2k;
+        gj1[i] = hj1[i] - w * e11[i] - w1 * e12[i];
+        gj2[i] = hj2[i] - w * e21[i] - w1 * e22[i];
+      }
       for (hxint j = j1 + s; j <= j2 - s; j += s) {
-        const double v = wj(j);
+        const double v = wj(j), v1 = 1.0 - v;
         const double sj = secj[static_cast<std::size_t>(j)];
         const bool dampj1 = sj < aj1, dampj2 = sj < aj2;
         const std::uint64_t mj1 = maskof(dampj1), mj2 = maskof(dampj2);
         const double qj1 = dampj1 ? sj / aj1 : 1.0, qj2 = dampj2 ? sj / aj2 : 1.0;
+        const double qj1c = 1.0 - qj1, qj2c = 1.0 - qj2;
         // The values that depend on j and k only.
-        const double ei1j1k = X(P(i1, j1, k)), ei1j2k = X(P(i1, j2, k));
-        const double ei2j1k = X(P(i2, j1, k)), ei2j2k = X(P(i2, j2, k));
         const double fi1raw = X(P(i1, j, k)), fi2raw = X(P(i2, j, k));
         const double xi1jk1 = X(P(i1, j, k1)), xi2jk1 = X(P(i2, j, k1));
         const double xi1jk2 = X(P(i1, j, k2)), xi2jk2 = X(P(i2, j, k2));
-        const double gi1 = v * ei1j1k + (1.0 - v) * ei1j2k -
-                           w * (v * x111 + (1.0 - v) * x121 - xi1jk1) -
-                           (1.0 - w) * (v * x112 + (1.0 - v) * x122 - xi1jk2);
-        const double gi2 = v * ei2j1k + (1.0 - v) * ei2j2k -
-                           w * (v * x211 + (1.0 - v) * x221 - xi2jk1) -
-                           (1.0 - w) * (v * x212 + (1.0 - v) * x222 - xi2jk2);
-        // The face rows along i: j1 and j2 at this k, k1 and k2 at this j,
-        // and the four edges at j1, j2 by k1, k2; offsets of P(0, ., .).
-        const hxint rj1k = P(0, j1, k), rj2k = P(0, j2, k), rjk1 = P(0, j, k1), rjk2 = P(0, j, k2);
-        const hxint rj1k1 = P(0, j1, k1), rj2k1 = P(0, j2, k1), rj1k2 = P(0, j1, k2),
-                    rj2k2 = P(0, j2, k2), rjk = P(0, j, k);
+        const double gi1 = v * ei1j1k + v1 * ei1j2k - w * (v * x111 + v1 * x121 - xi1jk1) -
+                           w1 * (v * x112 + v1 * x122 - xi1jk2);
+        const double gi2 = v * ei2j1k + v1 * ei2j2k - w * (v * x211 + v1 * x221 - xi2jk1) -
+                           w1 * (v * x212 + v1 * x222 - xi2jk2);
+        // The face rows along i: k1 and k2 at this j, and the node's own.
+        const hxint rjk1 = P(0, j, k1), rjk2 = P(0, j, k2), rjk = P(0, j, k);
+        const double* const g1 = gk1 + j * top;
+        const double* const g2 = gk2 + j * top;
 #pragma omp simd
         for (hxint i = i1 + s; i <= i2 - s; i += s) {
-          const double u = tu[i];
-          const double q1 = tq1[i], q2 = tq2[i];
           // Every damped value is computed and then picked, so that the loop
           // has no branch and runs in vector lanes.
-          const double fi1 = pick(tm1[i], q1 * fi1raw + (1.0 - q1) * gi1, fi1raw);
-          const double fi2 = pick(tm2[i], q2 * fi2raw + (1.0 - q2) * gi2, fi2raw);
           const double xij1k = X(rj1k + i), xij2k = X(rj2k + i), xijk1 = X(rjk1 + i),
                        xijk2 = X(rjk2 + i);
-          const double xij1k1 = X(rj1k1 + i), xij2k1 = X(rj2k1 + i), xij1k2 = X(rj1k2 + i),
-                       xij2k2 = X(rj2k2 + i);
-          const double gj1 = u * ei1j1k + (1.0 - u) * ei2j1k -
-                             w * (u * x111 + (1.0 - u) * x211 - xij1k1) -
-                             (1.0 - w) * (u * x112 + (1.0 - u) * x212 - xij1k2);
-          const double fj1 = pick(mj1, qj1 * xij1k + (1.0 - qj1) * gj1, xij1k);
-          const double gj2 = u * ei1j2k + (1.0 - u) * ei2j2k -
-                             w * (u * x121 + (1.0 - u) * x221 - xij2k1) -
-                             (1.0 - w) * (u * x122 + (1.0 - u) * x222 - xij2k2);
-          const double fj2 = pick(mj2, qj2 * xij2k + (1.0 - qj2) * gj2, xij2k);
-          const double gk1 = u * xi1jk1 + (1.0 - u) * xi2jk1 -
-                             v * (u * x111 + (1.0 - u) * x211 - xij1k1) -
-                             (1.0 - v) * (u * x121 + (1.0 - u) * x221 - xij2k1);
-          const double gk2 = u * xi1jk2 + (1.0 - u) * xi2jk2 -
-                             v * (u * x112 + (1.0 - u) * x212 - xij1k2) -
-                             (1.0 - v) * (u * x122 + (1.0 - u) * x222 - xij2k2);
-          const double fk1 = pick(mk1, qk1 * xijk1 + (1.0 - qk1) * gk1, xijk1);
-          const double fk2 = pick(mk2, qk2 * xijk2 + (1.0 - qk2) * gk2, xijk2);
-          const double hj1 = u * ei1j1k + (1.0 - u) * ei2j1k;
-          const double hj2 = u * ei1j2k + (1.0 - u) * ei2j2k;
-          X.set(rjk + i, u * fi1 + (1.0 - u) * fi2 - v * (hj1 - fj1) - (1.0 - v) * (hj2 - fj2) -
-                             w * (gk1 - fk1) - (1.0 - w) * (gk2 - fk2));
+          const double fi1 = pick(tm1[i], tq1[i] * fi1raw + tq1c[i] * gi1, fi1raw);
+          const double fi2 = pick(tm2[i], tq2[i] * fi2raw + tq2c[i] * gi2, fi2raw);
+          const double fj1 = pick(mj1, qj1 * xij1k + qj1c * gj1[i], xij1k);
+          const double fj2 = pick(mj2, qj2 * xij2k + qj2c * gj2[i], xij2k);
+          const double fk1 = pick(mk1, qk1 * xijk1 + qk1c * g1[i], xijk1);
+          const double fk2 = pick(mk2, qk2 * xijk2 + qk2c * g2[i], xijk2);
+          X.set(rjk + i, tu[i] * fi1 + tu1[i] * fi2 - v * (hj1[i] - fj1) - v1 * (hj2[i] - fj2) -
+                             w * (g1[i] - fk1) - w1 * (g2[i] - fk2));
         }
       }
     }

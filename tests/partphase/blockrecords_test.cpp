@@ -77,6 +77,15 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
        "block 1 37; 1 91; 1 95; 0 3 0 7 0 5\npa 2 2 2 xyz 3.3 7.9 4.1\n"
        "pa 1 2 1 xyz 0.2 6.5 -0.4\nendpart\nmerge\n",
        0x63f48f81a483793b},
+      // A far corner pulled in (and a low face warped) and one pushed out:
+      // the sections are smaller than the low faces of each direction in the
+      // one, than the high faces in the other, and the volume fill damps
+      // every face.
+      {"tapered",
+       "block 1 9; 1 8; 1 7; 0 4 0 4 0 4\npa 2 2 2 xyz 2.5 2.7 2.9\npa 2 2 1 xyz 5.1 5.3 0.4\n"
+       "endpart\n"
+       "block 1 9; 1 8; 1 7; 0 4 0 4 0 4\npa 2 2 2 xyz 6.5 6.1 5.7\nendpart\nmerge\n",
+       0xc3389adfd5e47b87},
       // Node step 2: the mid-side nodes numbered, the centres skipped.
       {"quadratic",
        "icfep\nblock 1 5 9; 1 5; 1 3; 0 2 3 0 2 0 1\npa 2 2 2 xyz 2.4 2.6 1.3\nendpart\nmerge\n",
