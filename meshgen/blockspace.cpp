@@ -316,11 +316,12 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
     seck[static_cast<std::size_t>(k)] =
         crossmeasure(g, P(i1, j1, k), P(i2, j2, k), P(i1, j2, k), P(i2, j1, k));
   // Per (j, i) and one coordinate: the blends of the two k faces, which
-  // every k of the column shares; row j at j * top.
-  if (static_cast<hxint>(gktab.size()) < 2 * top * top)
-    gktab.resize(static_cast<std::size_t>(2 * top * top));
+  // every k of the column shares; row j at j * row.
+  const hxint row = i2 + 1, rows = j2 + 1;
+  if (static_cast<hxint>(gktab.size()) < 2 * row * rows)
+    gktab.resize(static_cast<std::size_t>(2 * row * rows));
   double* const gk1 = gktab.data();
-  double* const gk2 = gk1 + top * top;
+  double* const gk2 = gk1 + row * rows;
   // Every node reads only the six faces of the box, never a node of the
   // interior, so the order of the nodes does not change the result and no
   // store of the i loop feeds a load of it: i runs innermost, along the
@@ -345,8 +346,8 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
       const double v = wj(j), v1 = 1.0 - v;
       const double xi1jk1 = X(P(i1, j, k1)), xi2jk1 = X(P(i2, j, k1));
       const double xi1jk2 = X(P(i1, j, k2)), xi2jk2 = X(P(i2, j, k2));
-      double* const g1 = gk1 + j * top;
-      double* const g2 = gk2 + j * top;
+      double* const g1 = gk1 + j * row;
+      double* const g2 = gk2 + j * row;
       for (hxint i = i1 + s; i <= i2 - s; i += s) {
         const double u = tu[i], u1 = tu1[i];
         g1[i] = u * xi1jk1 + u1 * xi2jk1 - v * e11[i] - v1 * e21[i];
@@ -388,8 +389,8 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
                            w1 * (v * x212 + v1 * x222 - xi2jk2);
         // The face rows along i: k1 and k2 at this j, and the node's own.
         const hxint rjk1 = P(0, j, k1), rjk2 = P(0, j, k2), rjk = P(0, j, k);
-        const double* const g1 = gk1 + j * top;
-        const double* const g2 = gk2 + j * top;
+        const double* const g1 = gk1 + j * row;
+        const double* const g2 = gk2 + j * row;
 #pragma omp simd
         for (hxint i = i1 + s; i <= i2 - s; i += s) {
           // Every damped value is computed and then picked, so that the loop
