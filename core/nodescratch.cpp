@@ -69,13 +69,23 @@ void emptybox(Realout box) {
   }
 }
 
-void growbox(Realout box, double x, double y, double z) {
-  const double c[3] = {x, y, z};
-  for (hxint i = 0; i < 3; ++i) {
-    if (c[i] < box(1 + i)) box.set(1 + i, c[i]);
-    if (c[i] > box(4 + i)) box.set(4 + i, c[i]);
+// A box as two corners held apart from its array while a page grows it.
+struct Box {
+  double lo[3], hi[3];
+  explicit Box(Realout b) {
+    for (hxint i = 0; i < 3; ++i) lo[i] = b(1 + i), hi[i] = b(4 + i);
   }
-}
+  void grow(const Nodeentry& e) {
+    const double c[3] = {e.x, e.y, e.z};
+    for (hxint i = 0; i < 3; ++i) {
+      if (c[i] < lo[i]) lo[i] = c[i];
+      if (c[i] > hi[i]) hi[i] = c[i];
+    }
+  }
+  void store(Realout b) const {
+    for (hxint i = 0; i < 3; ++i) b.set(1 + i, lo[i]), b.set(4 + i, hi[i]);
+  }
+};
 
 // Page areas of the readers, apart from the pending buffer.
 Nodepage readarea;
@@ -97,10 +107,12 @@ void flushpage(Realout box, bool now) {
   bool held[nodepagesize];
   for (hxint i = 0; i < n; ++i) held[i] = placeholder(pg.entry[i]);
   if (placer != nullptr) placer(pg.entry, n);
+  Box b(box);
   for (hxint i = 0; i < n; ++i) {
     const Nodeentry& e = pg.entry[i];
-    if (!held[i] && !placeholder(e)) growbox(box, e.x, e.y, e.z);
+    if (!held[i] && !placeholder(e)) b.grow(e);
   }
+  b.store(box);
   putpage(pg, now);
   pg.count = 0;
 }
@@ -172,6 +184,7 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
                   const double matrix[9], const double shift[3], Realout box) {
   if (core::scrnodes.pages < 1) return;
   emptybox(box);
+  Box b(box);
   const double* m = matrix;
   hxint k = 0;
   for (hxint p = 1; p <= core::scrnodes.pages; ++p) {
@@ -190,11 +203,12 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
       x.set(k, e.x);
       y.set(k, e.y);
       z.set(k, e.z);
-      growbox(box, e.x, e.y, e.z);
+      b.grow(e);
       changed = true;
     }
     if (changed) writepage(readarea, p);
   }
+  b.store(box);
 }
 
 }  // namespace hx
