@@ -59,9 +59,9 @@ inline Scrnodes scrnodes;  // the mutable instance: core/ only
 inline const Scrnodes& scrnodes = core::scrnodes;
 
 // Writes the pending nodes as the next page (also when there are none), and
-// every page behind it, after the transformation stack, the active local coordinate system and the
-// output placement have moved them, growing the bounding box of their part:
-// box(1..3) the minima, box(4..6) the maxima.
+// every page behind it, after the transformation stack, the active local
+// coordinate system and the output placement have moved them, growing the
+// bounding box of their part: box(1..3) the minima, box(4..6) the maxima.
 void scrndflush(Realout box);
 // Appends a node to the pending page; a page made full is written as
 // scrndflush writes it, growing box.

@@ -276,7 +276,8 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   // where a section is not smaller than its face), each with its complement
   // 1 - q; grown once, never per node.
   const hxint top = std::max({i2, j2, k2}) + 1;
-  if (static_cast<hxint>(itab.size()) < itabs * top) itab.resize(static_cast<std::size_t>(itabs * top));
+  if (static_cast<hxint>(itab.size()) < itabs * top)
+    itab.resize(static_cast<std::size_t>(itabs * top));
   if (static_cast<hxint>(imask.size()) < 2 * top) imask.resize(static_cast<std::size_t>(2 * top));
   double* const tu = itab.data();
   double* const tu1 = tu + top;

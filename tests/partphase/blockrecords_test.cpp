@@ -90,7 +90,8 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
       {"quadratic",
        "icfep\nblock 1 5 9; 1 5; 1 3; 0 2 3 0 2 0 1\npa 2 2 2 xyz 2.4 2.6 1.3\nendpart\nmerge\n",
        0x49e10ca489a24610},
-      {"cylinder", "cylinder 1 7; 1 9; 1 4; 1 2 0 90 0 1\npa 2 2 2 xyz 2.3 50 1.2\nendpart\nmerge\n",
+      {"cylinder",
+       "cylinder 1 7; 1 9; 1 4; 1 2 0 90 0 1\npa 2 2 2 xyz 2.3 50 1.2\nendpart\nmerge\n",
        0x76d491c4fc1413f3},
   };
   for (const Recordcase& c : cases) {
