@@ -260,6 +260,7 @@ void mergenodes(const char* word, bool surface) {
   double tmax = merge::tolstate.val;
   for (hxint e = 1; e <= repopts.npairtol; ++e) tmax = std::max(tmax, wareal(wa::bptolreal, e));
   for (hxint p = 1; p <= parts; ++p) tmax = std::max(tmax, ptol(p));
+  for (hxint e = 0; e < std::min(repopts.nbnstol, bnstolmax); ++e) tmax = std::max(tmax, repopts.bnstol[e]);
   if (tmax < 0.0) {
     mrgnumber();
     return;
@@ -458,6 +459,7 @@ void mergenodes(const char* word, bool surface) {
     }
     return true;
   };
+  const double reach = std::max(tmax, 0.0) + coordtol.zerotol;
   for (hxint p = 1; p <= parts; ++p) {
     std::fill(joined.begin(), joined.end(), 0);
     const hxint gp = group[p];
@@ -501,10 +503,20 @@ void mergenodes(const char* word, bool surface) {
           consider(m);
         }
       } else {
-        const hxint ix = ci % s.nx, iy = (ci / s.nx) % s.ny, iz = ci / (s.nx * s.ny);
-        for (hxint cz = std::max<hxint>(iz - 1, 0); cz <= std::min(iz + 1, s.nz - 1); ++cz)
-          for (hxint cy = std::max<hxint>(iy - 1, 0); cy <= std::min(iy + 1, s.ny - 1); ++cy)
-            for (hxint cx = std::max<hxint>(ix - 1, 0); cx <= std::min(ix + 1, s.nx - 1); ++cx) {
+        // The cells that the box of the largest tolerance around the node
+        // meets, widened by the zero tolerance (the cells were chosen by the
+        // coordinates before it): every representative within a tolerance
+        // lies in one of them.
+        const double r[3] = {px, py, pz};
+        hxint from[3], to[3];
+        const hxint nk[3] = {s.nx, s.ny, s.nz};
+        for (int a = 0; a < 3; ++a) {
+          from[a] = index(r[a] - reach, a, nk[a]);
+          to[a] = index(r[a] + reach, a, nk[a]);
+        }
+        for (hxint cz = from[2]; cz <= to[2]; ++cz)
+          for (hxint cy = from[1]; cy <= to[1]; ++cy)
+            for (hxint cx = from[0]; cx <= to[0]; ++cx) {
               const hxint cc = (cz * s.ny + cy) * s.nx + cx;
               for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
                 const hxint m = s.list[e];

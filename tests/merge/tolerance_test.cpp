@@ -237,3 +237,25 @@ TEST(Merge, NodeSetPairTolerance) {
 }
 
 }  // namespace
+
+namespace {
+
+// The node-set-pair tolerance is the largest of the pass: the two faces it
+// joins are further apart than a cell of the grid that a dense third part
+// makes, and still every pair of them merges.
+TEST(Merge, NodeSetPairToleranceWiderThanTheCells) {
+  Meshfixture m;
+  m.block(2, 2, 2, {0, 0, 0}, 0.5, 1);
+  m.block(2, 2, 2, {1.05, 0, 0}, 0.5, 1);
+  m.block(60, 60, 60, {0, 1.2, 0}, 1.0 / 60, 1);
+  Meshfixture::load();
+  planeset("left", 1, 1.0);
+  planeset("right", 2, 1.05);
+  char a[8] = {'l', 'e', 'f', 't', ' ', ' ', ' ', ' '};
+  char b[8] = {'r', 'i', 'g', 'h', 't', ' ', ' ', ' '};
+  bnstolset(a, b, 0.1);
+  merge("t", 1e-6);
+  EXPECT_EQ(parmget(parm::lastnode), 45 + 61 * 61 * 61);
+}
+
+}  // namespace
