@@ -1,16 +1,18 @@
 // Whole runs that mesh block parts and write their keyword deck, read back by
 // the tests' own deck reader: the card columns, the identifiers, the
 // connectivity and the volume of every brick. The command files are those of
-// the end-to-end cases deck-lsdyna-block and merge-stp-two-blocks, whose
-// expected decks these checks therefore cover.
+// the end-to-end cases deck-lsdyna-block, merge-stp-two-blocks and
+// example-ball, whose expected decks these checks therefore cover.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "tests/support/deckreader.h"
 #include "tests/support/session.h"
@@ -96,6 +98,41 @@ TEST(Deckcases, TwoBlocksSharingAFace) {
       EXPECT_FALSE(a->second.x == b->second.x && a->second.y == b->second.y && a->second.z == b->second.z)
           << a->first << " and " << b->first;
   EXPECT_NEAR(bricks(d, 0.125), 2.0, 1e-9);
+}
+
+// The shipped ball: seven blocks merged into one mesh whose outer nodes lie
+// on the sphere of radius 50 mm (to the digits of the node texts), every
+// brick the right way round, no two nodes at one place, and a volume just
+// below the ball's (the outer faces are flat between their nodes).
+TEST(Deckcases, ShippedBall) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Hxrun r;
+  r.run({"-nogui", std::string("i=") + src + "/examples/ball.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("ball.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodes.size(), 3817u);
+  EXPECT_EQ(d.solids.size(), 3584u);
+  const double radius = 0.05;
+  int outer = 0;
+  std::set<std::tuple<double, double, double>> places;
+  for (const auto& [id, n] : d.nodes) {
+    const double rad = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    EXPECT_LE(rad, radius * (1 + 1e-6)) << id;
+    if (rad > radius * (1 - 1e-6)) ++outer;
+    EXPECT_TRUE(places.insert({n.x, n.y, n.z}).second) << "node " << id << " doubles another";
+  }
+  EXPECT_EQ(outer, 6 * 8 * 8 + 2);
+  double total = 0.0;
+  for (const auto& [id, e] : d.solids) {
+    const double v = d.volume(id);
+    EXPECT_GT(v, 0.0) << "solid " << id;
+    total += v;
+  }
+  const double ball = 4.0 / 3.0 * std::acos(-1.0) * radius * radius * radius;
+  EXPECT_LT(total, ball);
+  EXPECT_GT(total, 0.97 * ball);
 }
 
 // A deck whose name cannot be taken at the end (a directory holds it) is an
