@@ -357,101 +357,307 @@ void seamnodes(const Nodegrid& g, const std::vector<Box6>& faces,
   }
 }
 
+namespace {
+
+// One entry of the chain of faces around a vertex V: the seam crossed, as
+// the piece in the face before it (fa) and the piece in the face after it
+// (fb), both stored so that they start at V.
+struct Jvlink {
+  hxint fa = 0;
+  Box6 pa{};
+  hxint fb = 0;
+  Box6 pb{};
+};
+
+// The face boxes of one vertex: the caller's list (slots 1..n) and the
+// regions this vertex adds behind it (slots n + 1 ...), which live only
+// while the vertex is treated.
+struct Jvfaces {
+  const std::vector<Box6>& list;
+  std::vector<Box6> extra;
+  hxint n() const { return static_cast<hxint>(list.size()); }
+  hxint count() const { return n() + static_cast<hxint>(extra.size()); }
+  const Box6* at(hxint f) const {
+    if (f < 1 || f > count()) return nullptr;
+    return f <= n() ? &list[static_cast<std::size_t>(f - 1)]
+                    : &extra[static_cast<std::size_t>(f - n() - 1)];
+  }
+};
+
+// The box stored to start at V; false when V is neither of its ends.
+bool fromv(const Box6& b, const hxint* V, Box6& out) {
+  if (b[0] == V[0] && b[1] == V[1] && b[2] == V[2]) {
+    out = b;
+    return true;
+  }
+  if (b[3] == V[0] && b[4] == V[1] && b[5] == V[2]) {
+    out = {b[3], b[4], b[5], b[0], b[1], b[2]};
+    return true;
+  }
+  return false;
+}
+
+hxint piecelen(const Box6& b) {
+  hxint l = 0;
+  for (int d = 0; d < 3; ++d) l += b[d + 3] > b[d] ? b[d + 3] - b[d] : b[d] - b[d + 3];
+  return l;
+}
+
+// Two faces that meet V in the same corner: both in a plane through V of
+// the same constant direction, and in each in-plane direction both with
+// their low end at V or both with their high end.
+bool jvsamecorner(const Box6& f, const Box6& g, const hxint* V) {
+  int a = 0, b = 0, a2 = 0, b2 = 0;
+  const int cd = facedirs3(f, a, b);
+  if (cd < 0 || facedirs3(g, a2, b2) != cd) return false;
+  if (f[cd] != V[cd] || g[cd] != V[cd]) return false;
+  for (const int x : {a, b}) {
+    const bool low = f[x] == V[x] && g[x] == V[x];
+    const bool high = f[x + 3] == V[x] && g[x + 3] == V[x];
+    if (!low && !high) return false;
+  }
+  return true;
+}
+
+// The direction away from V of a piece with an end at V: axis and sign;
+// false when V is not one of its ends.
+bool away(const Box6& b, const hxint* V, int& ax, hxint& sg) {
+  ax = linedir(b);
+  if (ax < 0) return false;
+  for (int x = 0; x < 3; ++x)
+    if (x != ax && b[x] != V[x]) return false;
+  if (V[ax] == b[ax]) sg = 1;
+  else if (V[ax] == b[ax + 3]) sg = -1;
+  else return false;
+  return true;
+}
+
+// The walk around V from the face of entry 1 of item t0: out of the
+// current face through another seam at V, across it, and on until the
+// start seam brings it back. A seam is looked for first among the items
+// of the current face itself; with wide, when there is none, among the
+// items of a face that meets V in the same corner (a face beside its split
+// halves). True when the chain closes.
+bool jvwalk(const Jvfaces& fs, const std::vector<Seamitem>& items, hxint t0, const hxint* V,
+            bool wide, std::vector<Jvlink>& chain) {
+  chain.clear();
+  const hxint nitems = static_cast<hxint>(items.size());
+  hxint face = items[static_cast<std::size_t>(t0)].face1, in = t0;
+  while (chain.size() < 8) {
+    int inax = 0;
+    hxint insg = 0;
+    away(items[static_cast<std::size_t>(in)].box1, V, inax, insg);
+    hxint next = -1;
+    int side = 0;
+    const Box6* cur = fs.at(face);
+    for (int level = 0; level < (wide ? 2 : 1) && next < 0; ++level)
+      for (hxint u = 0; u < nitems && next < 0; ++u) {
+        if (u == in) continue;
+        const Seamitem& it = items[static_cast<std::size_t>(u)];
+        int sd = 0;
+        if (level == 0) {
+          if (it.face1 != face && it.face2 != face) continue;
+          sd = it.face1 == face ? 1 : 2;
+        } else {
+          const Box6* f1 = fs.at(it.face1);
+          const Box6* f2 = fs.at(it.face2);
+          if (cur == nullptr) break;
+          if (f1 != nullptr && jvsamecorner(*cur, *f1, V)) sd = 1;
+          else if (f2 != nullptr && jvsamecorner(*cur, *f2, V)) sd = 2;
+          else continue;
+        }
+        int a = 0;
+        hxint sgn = 0;
+        if (!away(it.box1, V, a, sgn)) continue;
+        if (a == inax && sgn == insg) continue;  // the same way as the seam it came by
+        next = u;
+        side = sd;
+      }
+    if (next < 0) return false;
+    const Seamitem& it = items[static_cast<std::size_t>(next)];
+    Jvlink l;
+    l.fa = side == 1 ? it.face1 : it.face2;
+    l.fb = side == 1 ? it.face2 : it.face1;
+    if (!fromv(side == 1 ? it.box1 : it.box2, V, l.pa) ||
+        !fromv(side == 1 ? it.box2 : it.box1, V, l.pb))
+      return false;
+    chain.push_back(l);
+    face = l.fb;
+    in = next;
+    if (next == t0) return face == items[static_cast<std::size_t>(t0)].face1;
+  }
+  return false;
+}
+
+// A T-junction: V lies inside a side of the first entry's face (or, when
+// not, of the face on the entry's other side). That face is cut at V
+// across the side: the low half along the side becomes slot n + 1, the
+// high half n + 2, the cut line is the seam between them, and the chain
+// gets the halves in place of the face, one entry longer. False when the
+// cut cannot be made (the vertex then gets no record); a chain without such
+// a face is left as it is.
+bool jvcutjunction(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
+  for (int side = 0; side < 2; ++side) {
+    const hxint F = side == 0 ? chain[0].fa : chain[0].fb;
+    const Box6& P = side == 0 ? chain[0].pa : chain[0].pb;
+    const Box6* fp = fs.at(F);
+    if (fp == nullptr) return false;
+    const Box6 f = *fp;
+    int x = -1;
+    for (int y = 0; y < 3; ++y)
+      if (f[y] < V[y] && V[y] < f[y + 3]) x = y;
+    if (x < 0) continue;
+    int a = 0, b = 0;
+    const int cd = facedirs3(f, a, b);
+    const int d = linedir(P);
+    if (cd < 0 || d != x) return false;  // the piece does not run along the face's side
+    const int e = 3 - cd - d;
+    if (V[e] != f[e] && V[e] != f[e + 3]) return false;
+    if (fs.count() + 2 > static_cast<hxint>(maxfaces)) return false;
+    Box6 low = f, high = f;
+    low[d + 3] = V[d];
+    high[d] = V[d];
+    fs.extra.push_back(low);
+    fs.extra.push_back(high);
+    const hxint nlow = fs.count() - 1, nhigh = fs.count();
+    const hxint hold = std::max(P[d], P[d + 3]) == V[d] ? nlow : nhigh;
+    const hxint other = hold == nlow ? nhigh : nlow;
+    Jvlink cut;
+    cut.pa = {V[0], V[1], V[2], V[0], V[1], V[2]};
+    cut.pa[e + 3] = V[e] == f[e] ? f[e + 3] : f[e];
+    cut.pb = cut.pa;
+    std::vector<Jvlink> out;
+    if (side == 0) {
+      // The chain closes into F through its last entry: that side of the
+      // cut is the other half.
+      if (chain.back().fb != F) return false;
+      chain[0].fa = hold;
+      chain.back().fb = other;
+      cut.fa = other;
+      cut.fb = hold;
+      out.push_back(cut);
+      out.insert(out.end(), chain.begin(), chain.end());
+    } else {
+      if (chain.size() < 2 || chain[1].fa != F) return false;
+      chain[0].fb = hold;
+      chain[1].fa = other;
+      cut.fa = hold;
+      cut.fb = other;
+      out.push_back(cut);
+      out.insert(out.end(), chain.begin() + 1, chain.end());
+      out.push_back(chain[0]);
+    }
+    chain = out;
+    return true;
+  }
+  return chain.size() != 2;
+}
+
+// Where the two pieces of an entry differ in length, the face of the
+// longer one is, for this vertex, only the part that reaches from V along
+// that piece as far as the shorter one, and the longer piece is shortened
+// to match. The trimmed face takes the slot of an equal region among the
+// faces the chain can name, else a new slot behind them; the chain names it
+// in place of the whole face. False when the slots run out.
+bool jvtrimfaces(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
+  hxint h = fs.n();
+  for (const Jvlink& l : chain) h = std::max({h, l.fa, l.fb});
+  if (h > fs.count()) return false;
+  for (Jvlink& l : chain) {
+    const hxint la = piecelen(l.pa), lb = piecelen(l.pb);
+    if (la == lb) continue;
+    const hxint F = la > lb ? l.fa : l.fb;
+    Box6& piece = la > lb ? l.pa : l.pb;
+    const hxint len = std::min(la, lb);
+    const int d = linedir(piece);
+    const Box6* fp = fs.at(F);
+    if (d < 0 || fp == nullptr) return false;
+    const hxint sg = piece[d + 3] > piece[d] ? 1 : -1;
+    piece[d + 3] = V[d] + sg * len;
+    Box6 t = *fp;
+    t[d] = std::min(V[d], piece[d + 3]);
+    t[d + 3] = std::max(V[d], piece[d + 3]);
+    hxint slot = 0;
+    for (hxint p = 1; p <= h && slot == 0; ++p)
+      if (const Box6* q = fs.at(p); q != nullptr && *q == t) slot = p;
+    if (slot == 0) {
+      if (h + 1 > static_cast<hxint>(maxfaces)) return false;
+      fs.extra.resize(static_cast<std::size_t>(h - fs.n()));
+      fs.extra.push_back(t);
+      slot = ++h;
+    }
+    for (Jvlink& m : chain) {
+      if (m.fa == F) m.fa = slot;
+      if (m.fb == F) m.fb = slot;
+    }
+  }
+  return true;
+}
+
+// The record of a closed chain of three, four or five faces: for each
+// face in walk order its diagonal node and the node one step along its
+// seam to the next face. False when V is not a corner of every face or a
+// ring node lies outside the part.
+bool jvwrite(const Nodegrid& g, const Jvfaces& fs, const hxint* V,
+             const std::vector<Jvlink>& chain, hxint s, Jvrecord& r) {
+  const int c = static_cast<int>(chain.size());
+  setijk(r.node, V[0], V[1], V[2]);
+  r.m = 2 * c;
+  for (int f = 0; f < c; ++f) {
+    const Box6* fb = fs.at(chain[static_cast<std::size_t>(f)].fa);
+    int a = 0, b = 0;
+    if (fb == nullptr || facedirs3(*fb, a, b) < 0) return false;
+    const hxint sa = inward(*fb, a, V[a]), sb = inward(*fb, b, V[b]);
+    if (sa == 0 || sb == 0) return false;
+    // The seam's piece starts at V: its far end gives the way.
+    const Box6& pc = chain[static_cast<std::size_t>(f)].pa;
+    const int ax = linedir(pc);
+    if (ax < 0) return false;
+    const hxint sg = pc[ax + 3] > pc[ax] ? 1 : -1;
+    hxint* dg = r.ring[2 * f];
+    for (int x = 0; x < 3; ++x) dg[x] = V[x];
+    dg[a] += sa * s;
+    dg[b] += sb * s;
+    hxint* sn = r.ring[2 * f + 1];
+    for (int x = 0; x < 3; ++x) sn[x] = V[x];
+    sn[ax] += sg * s;
+    if (!inside(g, dg) || !inside(g, sn)) return false;
+  }
+  r.face = chain[0].fa;
+  return true;
+}
+
+}  // namespace
+
 void relaxkernel3d(const Nodegrid& g, const std::vector<Box6>& faces,
                    const std::vector<Seamitem>& items, hxint s, std::vector<Jvrecord>& recs) {
   std::unordered_set<hxint> done;
   for (const Jvrecord& r : recs) done.insert(g.at(r.node[0], r.node[1], r.node[2]));
   const hxint nitems = static_cast<hxint>(items.size());
-  // The direction away from V of a piece with an end at V: axis and sign;
-  // false when V is not one of its ends.
-  auto away = [](const Box6& b, const hxint* V, int& ax, hxint& sg) {
-    ax = linedir(b);
-    if (ax < 0) return false;
-    for (int x = 0; x < 3; ++x)
-      if (x != ax && b[x] != V[x]) return false;
-    if (V[ax] == b[ax]) sg = 1;
-    else if (V[ax] == b[ax + 3]) sg = -1;
-    else return false;
-    return true;
-  };
-  for (hxint t0 = 0; t0 < nitems; ++t0)
-    for (int endv = 0; endv < 2; ++endv) {
-      const Box6& b0 = items[static_cast<std::size_t>(t0)].box1;
-      const hxint V[3] = {b0[endv * 3], b0[endv * 3 + 1], b0[endv * 3 + 2]};
-      if (V[0] < 1 || V[1] < 1 || V[2] < 1 || V[0] > g.ni || V[1] > g.nj || V[2] > g.nk) continue;
-      const hxint pv = g.at(V[0], V[1], V[2]);
-      if (done.count(pv) != 0) continue;
-      // The walk: from the face of entry 1 out through its other seam at V,
-      // across it, and on until the start seam brings it back.
-      hxint fc[8], seamax[8], seamsg[8];
-      int c = 0;
-      hxint face = items[static_cast<std::size_t>(t0)].face1, in = t0;
-      bool closed = false;
-      while (c < 8) {
-        hxint next = -1, nface = 0;
-        int ax = 0;
-        hxint sg = 0;
-        int inax = 0;
-        hxint insg = 0;
-        const Seamitem& ti = items[static_cast<std::size_t>(in)];
-        away(ti.box1, V, inax, insg);
-        for (hxint u = 0; u < nitems && next < 0; ++u) {
-          if (u == in) continue;
-          const Seamitem& it = items[static_cast<std::size_t>(u)];
-          if (it.face1 != face && it.face2 != face) continue;
-          int a = 0;
-          hxint sgn = 0;
-          if (!away(it.box1, V, a, sgn)) continue;
-          if (a == inax && sgn == insg) continue;  // the same way as the seam it came by
-          next = u;
-          nface = it.face1 == face ? it.face2 : it.face1;
-          ax = a;
-          sg = sgn;
-        }
-        if (next < 0) break;
-        fc[c] = face;
-        seamax[c] = ax;
-        seamsg[c] = sg;
-        ++c;
-        face = nface;
-        in = next;
-        if (next == t0) {
-          closed = face == items[static_cast<std::size_t>(t0)].face1;
-          break;
-        }
+  std::vector<Jvlink> chain;
+  // The plain walk first, over every vertex; then the vertices it left,
+  // walked again across split faces and through T-junctions, so that a
+  // vertex the plain walk writes keeps its record.
+  for (int pass = 0; pass < 2; ++pass)
+    for (hxint t0 = 0; t0 < nitems; ++t0)
+      for (int endv = 0; endv < 2; ++endv) {
+        const Box6& b0 = items[static_cast<std::size_t>(t0)].box1;
+        const hxint V[3] = {b0[endv * 3], b0[endv * 3 + 1], b0[endv * 3 + 2]};
+        if (V[0] < 1 || V[1] < 1 || V[2] < 1 || V[0] > g.ni || V[1] > g.nj || V[2] > g.nk)
+          continue;
+        const hxint pv = g.at(V[0], V[1], V[2]);
+        if (done.count(pv) != 0) continue;
+        Jvfaces fs{faces, {}};
+        if (!jvwalk(fs, items, t0, V, pass == 1, chain)) continue;
+        if (pass == 1 && !jvcutjunction(fs, V, chain)) continue;
+        if (!jvtrimfaces(fs, V, chain)) continue;
+        if (chain.size() < 3 || chain.size() > 5) continue;
+        if (fixednode(g, V[0], V[1], V[2])) continue;
+        Jvrecord r;
+        if (!jvwrite(g, fs, V, chain, s, r)) continue;
+        recs.push_back(r);
+        done.insert(pv);
       }
-      if (!closed || c < 3 || c > 5) continue;
-      if (fixednode(g, V[0], V[1], V[2])) continue;
-      Jvrecord r;
-      setijk(r.node, V[0], V[1], V[2]);
-      r.m = 2 * c;
-      bool ok = true;
-      for (int f = 0; f < c && ok; ++f) {
-        const Box6& fb = faces[static_cast<std::size_t>(fc[f] - 1)];
-        int a = 0, b = 0;
-        if (facedirs3(fb, a, b) < 0) {
-          ok = false;
-          break;
-        }
-        const hxint sa = inward(fb, a, V[a]), sb = inward(fb, b, V[b]);
-        if (sa == 0 || sb == 0) {
-          ok = false;
-          break;
-        }
-        hxint* dg = r.ring[2 * f];
-        for (int x = 0; x < 3; ++x) dg[x] = V[x];
-        dg[a] += sa * s;
-        dg[b] += sb * s;
-        hxint* sn = r.ring[2 * f + 1];
-        for (int x = 0; x < 3; ++x) sn[x] = V[x];
-        sn[seamax[f]] += seamsg[f] * s;
-        ok = inside(g, dg) && inside(g, sn);
-      }
-      if (!ok) continue;
-      r.face = fc[0];
-      recs.push_back(r);
-      done.insert(pv);
-    }
 }
 
 void jvmark(const std::vector<Jvrecord>& recs) {

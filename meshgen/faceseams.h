@@ -69,9 +69,18 @@ void seamnodes(const Nodegrid& g, const std::vector<Box6>& faces,
 // Appends a record for every vertex where the faces around a seam end
 // close into a ring of three, four or five faces, the ring gathered face by
 // face in the order of the walk: the face's diagonal node, then the node
-// one step along the seam it shares with the next face. A vertex whose walk
-// does not close (the surface's boundary), or that is not a corner of every
-// face around it, gets no record, and its node is not moved.
+// one step along the seam it shares with the next face. The vertices that
+// this plain walk cannot write are walked again: across a face and its
+// split halves (a face that meets the vertex in the same corner stands for
+// the other), and through a T-junction, where the vertex lies inside the
+// side of a face of the walk's first seam: that face is cut there, its
+// halves (slots n + 1 and n + 2 behind the list) take its place and the
+// cut line becomes one more seam. On every walk a seam whose two pieces
+// differ in length trims the face of the longer one to the shorter length
+// (a slot of an equal region, or a new one behind the list); the record's
+// face may so be a slot past the list. A vertex whose walk does not close
+// (the surface's boundary), or that is not a corner of every face around it
+// after these steps, gets no record, and its node is not moved.
 void relaxkernel3d(const Nodegrid& g, const std::vector<Box6>& faces,
                    const std::vector<Seamitem>& items, hxint s, std::vector<Jvrecord>& recs);
 

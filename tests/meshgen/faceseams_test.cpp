@@ -199,3 +199,155 @@ TEST(Faceseamcut, AFaceWithAnAbsentCellBecomesRectanglesOfItsPresentCells) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace hx;
+
+// The ring's nodes as offsets from the vertex, sorted; true when diagonal
+// and seam nodes alternate.
+std::vector<std::array<hxint, 3>> ringoffsets(const Jvrecord& r, bool& alternates) {
+  std::vector<std::array<hxint, 3>> out;
+  alternates = true;
+  for (hxint m = 0; m < r.m; ++m) {
+    std::array<hxint, 3> o{};
+    int moved = 0;
+    for (int x = 0; x < 3; ++x) {
+      o[static_cast<std::size_t>(x)] = r.ring[m][x] - r.node[x];
+      moved += o[static_cast<std::size_t>(x)] != 0;
+    }
+    alternates = alternates && moved == (m % 2 == 0 ? 2 : 1);
+    out.push_back(o);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const Jvrecord* recordat(const std::vector<Jvrecord>& recs, hxint i, hxint j, hxint k) {
+  for (const Jvrecord& r : recs)
+    if (r.node[0] == i && r.node[1] == j && r.node[2] == k) return &r;
+  return nullptr;
+}
+
+class Faceseamvertex : public ::testing::Test {
+ protected:
+  void SetUp() override { hxtest::emptystore(); }
+};
+
+TEST_F(Faceseamvertex, AFaceCornerInTheMiddleOfAnotherFacesSideIsCutThereIntoAFourFaceVertex) {
+  // In the plane k = 1: A spans i 1..5 below j = 3; B and C stand on its
+  // top side, meeting at (3, 3), which lies inside A's side.
+  Wordgrid w(5, 5, 1);
+  const std::vector<Box6> faces = {
+      {1, 1, 1, 5, 3, 1}, {1, 3, 1, 3, 5, 1}, {3, 3, 1, 5, 5, 1}};
+  std::vector<Seamitem> items;
+  seamsfromedges(faces, items);
+  ASSERT_EQ(items.size(), 3u);
+  std::vector<Jvrecord> recs;
+  relaxkernel3d(w.g, faces, items, 1, recs);
+  ASSERT_EQ(recs.size(), 1u);
+  const Jvrecord& r = recs[0];
+  EXPECT_EQ(r.node[0], 3);
+  EXPECT_EQ(r.node[1], 3);
+  EXPECT_EQ(r.m, 8);
+  // A's half that closes the walk (i 1..3) is the first face: slot n + 1.
+  EXPECT_EQ(r.face, 4);
+  bool alt = false;
+  const auto ring = ringoffsets(r, alt);
+  EXPECT_TRUE(alt);
+  std::vector<std::array<hxint, 3>> all;
+  for (hxint di = -1; di <= 1; ++di)
+    for (hxint dj = -1; dj <= 1; ++dj)
+      if (di != 0 || dj != 0) all.push_back({di, dj, 0});
+  EXPECT_EQ(ring, all);
+
+  // The same faces made conforming first (A split at i = 3) give the vertex
+  // the same neighbours.
+  std::vector<Box6> split = faces;
+  hxtest::setpartlists({1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1});
+  relaxregclass(split, items);
+  std::vector<Jvrecord> conf;
+  relaxkernel3d(w.g, split, items, 1, conf);
+  ASSERT_EQ(conf.size(), 1u);
+  EXPECT_EQ(ringoffsets(conf[0], alt), all);
+}
+
+TEST_F(Faceseamvertex, ThreeBoxFacesWithOneGivenInTwoPartsGetTheCornerAndTheJunction) {
+  // The faces i = 1, j = 1 and k = 1 of a 5 x 5 x 5 part, k = 1 given as
+  // two faces whose seam (j = 3) ends at (1, 3, 1), inside the side of the
+  // face i = 1.
+  Wordgrid w(5, 5, 5);
+  hxtest::setpartlists({1, 3, 5}, {1, 3, 5}, {1, 3, 5});
+  const std::vector<Box6> given = {
+      {1, 1, 1, 1, 5, 5}, {1, 1, 1, 5, 1, 5}, {1, 1, 1, 5, 3, 1}, {1, 3, 1, 5, 5, 1}};
+  bool alt = false;
+  // Six neighbours at the box corner: one step along each seam, one into
+  // each face diagonally.
+  const std::vector<std::array<hxint, 3>> corner = {{0, 0, 1}, {0, 1, 0}, {0, 1, 1},
+                                                     {1, 0, 0}, {1, 0, 1}, {1, 1, 0}};
+  for (const bool conforming : {false, true}) {
+    SCOPED_TRACE(conforming ? "conforming" : "as given");
+    std::vector<Box6> faces = given;
+    std::vector<Seamitem> items;
+    seamsfromedges(faces, items);
+    if (conforming) relaxregclass(faces, items);
+    std::vector<Jvrecord> recs;
+    relaxkernel3d(w.g, faces, items, 1, recs);
+    EXPECT_EQ(recs.size(), 2u);
+    // The corner: the face i = 1 beside its half j 1..3 when conforming.
+    const Jvrecord* c = recordat(recs, 1, 1, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->m, 6);
+    EXPECT_EQ(ringoffsets(*c, alt), corner);
+    EXPECT_TRUE(alt);
+    // The junction: eight neighbours, four in each plane.
+    const Jvrecord* t = recordat(recs, 1, 3, 1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->m, 8);
+    const auto ring = ringoffsets(*t, alt);
+    EXPECT_TRUE(alt);
+    int ini = 0, ink = 0;
+    for (const auto& o : ring) {
+      ini += o[0] == 0;
+      ink += o[2] == 0;
+    }
+    EXPECT_EQ(ini, 5);  // (0, +-1, 0) lie in both planes
+    EXPECT_EQ(ink, 5);
+  }
+}
+
+TEST_F(Faceseamvertex, ASeamShorterOnOneSideTrimsTheOtherFaceIntoASlotOfItsOwnOrAnEqualOne) {
+  // The corner (1, 1, 1) of faces i = 1 (j 1..3, k 1..5), j = 1 (i 1..3,
+  // k 1..3) and k = 1; their seam along k reaches k = 5 as seen from the
+  // face i = 1 but only k = 3 from the face j = 1.
+  Wordgrid w(5, 5, 5);
+  const Box6 fi = {1, 1, 1, 1, 3, 5}, fj = {1, 1, 1, 3, 1, 3}, fk = {1, 1, 1, 3, 3, 1};
+  const Box6 trimmed = {1, 1, 1, 1, 3, 3};
+  const std::vector<Seamitem> items = {{{1, 1, 1, 1, 1, 5}, 1, {1, 1, 1, 1, 1, 3}, 2},
+                                       {{1, 1, 1, 1, 3, 1}, 1, {1, 1, 1, 1, 3, 1}, 3},
+                                       {{1, 1, 1, 3, 1, 1}, 2, {1, 1, 1, 3, 1, 1}, 3}};
+  struct Case {
+    std::vector<Box6> faces;
+    hxint face;  // the slot that stands for the face i = 1
+  };
+  const Case cases[] = {
+      {{fi, fj, fk}, 4},                                  // a new slot behind the list
+      {{fi, fj, fk, trimmed, {1, 1, 5, 5, 5, 5}}, 4},     // the equal region reused
+      {{fi, fj, fk, {1, 1, 5, 5, 5, 5}, trimmed}, 5}};
+  for (const Case& c : cases) {
+    std::vector<Jvrecord> recs;
+    relaxkernel3d(w.g, c.faces, items, 1, recs);
+    ASSERT_EQ(recs.size(), 1u);
+    EXPECT_EQ(recs[0].m, 6);
+    EXPECT_EQ(recs[0].face, c.face);
+    // The ring is that of the plain corner: the trimmed face has the same
+    // corner at the vertex.
+    bool alt = false;
+    EXPECT_EQ(ringoffsets(recs[0], alt),
+              (std::vector<std::array<hxint, 3>>{
+                  {0, 0, 1}, {0, 1, 0}, {0, 1, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}}));
+    EXPECT_TRUE(alt);
+  }
+}
+
+}  // namespace
