@@ -426,8 +426,10 @@ bool away(const Box6& b, const hxint* V, int& ax, hxint& sg) {
   if (ax < 0) return false;
   for (int x = 0; x < 3; ++x)
     if (x != ax && b[x] != V[x]) return false;
-  if (V[ax] == b[ax]) sg = 1;
-  else if (V[ax] == b[ax + 3]) sg = -1;
+  // The way from V to the piece's other end, whichever order its corners
+  // are stored in.
+  if (V[ax] == b[ax]) sg = b[ax + 3] > b[ax] ? 1 : -1;
+  else if (V[ax] == b[ax + 3]) sg = b[ax] > b[ax + 3] ? 1 : -1;
   else return false;
   return true;
 }

@@ -351,3 +351,31 @@ TEST_F(Faceseamvertex, ASeamShorterOnOneSideTrimsTheOtherFaceIntoASlotOfItsOwnOr
 }
 
 }  // namespace
+
+namespace {
+
+using namespace hx;
+
+TEST(Faceseamorder, SeamPiecesStoredFromTheirHighEndGiveTheCornerTheSameRing) {
+  hxtest::emptystore();
+  Wordgrid w(3, 3, 3);
+  const std::vector<Box6> faces = {{1, 1, 1, 1, 3, 3}, {1, 1, 1, 3, 1, 3}, {1, 1, 1, 3, 3, 1}};
+  std::vector<Seamitem> items;
+  seamsfromedges(faces, items);
+  std::vector<Jvrecord> plain;
+  relaxkernel3d(w.g, faces, items, 1, plain);
+  ASSERT_EQ(plain.size(), 1u);
+  for (Seamitem& t : items) {
+    t.box1 = {t.box1[3], t.box1[4], t.box1[5], t.box1[0], t.box1[1], t.box1[2]};
+    t.box2 = t.box1;
+  }
+  std::vector<Jvrecord> reversed;
+  relaxkernel3d(w.g, faces, items, 1, reversed);
+  ASSERT_EQ(reversed.size(), 1u);
+  for (int x = 0; x < 3; ++x) EXPECT_EQ(reversed[0].node[x], 1);
+  ASSERT_EQ(reversed[0].m, 6);
+  for (int m = 0; m < 6; ++m)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(reversed[0].ring[m][x], plain[0].ring[m][x]) << m;
+}
+
+}  // namespace
