@@ -217,7 +217,9 @@ void mrgelemlists(Elemlists& l, hxint nparts) {
   const hxint quads = mesh.nquadface + mesh.nbeam3;
   wasetlenmin(wa::extpoly, walen(wa::extpoly) + 6 * (mesh.nbeam2 + shells + faces) + 12);
   wasetlenmin(wa::work7, 6 * n + faces + 3);
-  if (quads >= 1) wasetlenmin(wa::work8, n + 2);
+  // The 20-node bricks are bucketed whether or not any of their faces is flagged.
+  const bool quadcounts = quads >= 1 || mesh.nbrick20 >= 1;
+  if (quadcounts) wasetlenmin(wa::work8, n + 2);
   wasetlenmin(wa::poly2ord, 12 * quads + 12);
   wacommit();
   {
@@ -230,7 +232,7 @@ void mrgelemlists(Elemlists& l, hxint nparts) {
     elemfacelist1(x, y, z, w7 + 5 * n, w7 + 6 * n + 2, wordptr(wabase(wa::extpoly)), l.t1, l.f1,
                   l.s1, pt, np);
     std::int64_t* q = wordptr(wabase(wa::poly2ord));
-    elemfacelist2(x, y, z, q, quads >= 1 ? wordptr(wabase(wa::work8)) : nullptr,
+    elemfacelist2(x, y, z, q, quadcounts ? wordptr(wabase(wa::work8)) : nullptr,
                   q + 11 * (quads + 1), l.f2, l.s2, l.t2, pt, np);
     pin.check();
   }

@@ -124,3 +124,47 @@ TEST_F(KwdeckTest, MaterialWithoutDefinition) {
 }
 
 }  // namespace
+
+namespace {
+
+// 20-node bricks, none of whose faces is flagged: a hexahedron written as
+// *ELEMENT_SOLID_H20 with its nodes as stored, and one whose corners collapse
+// to a tetrahedron written once, as a ten-node tetrahedron, under
+// *ELEMENT_SOLID.
+TEST_F(KwdeckTest, QuadraticBricks) {
+  elastic(1, 1.0, 1.0, 0.0);
+  const hxint p = Meshfixture::newpart();
+  // Stored positions 1-20 of the unit cube: corners, bottom, top and
+  // vertical mid-sides.
+  const std::array<double, 3> at[20] = {
+      {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1},
+      {0.5, 0, 0}, {1, 0.5, 0}, {0.5, 1, 0}, {0, 0.5, 0}, {0.5, 0, 1}, {1, 0.5, 1}, {0.5, 1, 1},
+      {0, 0.5, 1}, {0, 0, 0.5}, {1, 0, 0.5}, {1, 1, 0.5}, {0, 1, 0.5}};
+  for (const auto& c : at) {
+    scrndaddraw(c[0], c[1], c[2], 0);
+    meshadd(&Meshcounts::nnode, 1);
+  }
+  scrndflushraw();
+  hxint hex[29] = {};
+  for (int q = 0; q < 20; ++q) hex[q] = q + 1;
+  hex[20] = 1;
+  scrbr20put(hex);
+  // Corners 3 = 4 and 5 = 6 = 7 = 8: the tetrahedron 1, 2, 4, 5, with the
+  // mid-sides of its edges where the collapsed edges put them.
+  hxint tet[29] = {1, 2, 4, 4, 5, 5, 5, 5, 9, 20, 4, 12, 5, 5, 5, 5, 17, 20, 20, 20};
+  tet[20] = 1;
+  scrbr20put(tet);
+  meshadd(&Meshcounts::nbrick20, 2);
+  partlastnums(p);
+  const Deck d = hxtest::readdeck(write());
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  ASSERT_EQ(d.solids.size(), 2u);
+  const auto& h = d.solids.at(1).second;
+  ASSERT_EQ(h.size(), 20u);
+  for (int q = 0; q < 20; ++q) EXPECT_EQ(h[static_cast<std::size_t>(q)], q + 1) << q;
+  const auto& t = d.solids.at(2).second;
+  ASSERT_EQ(t.size(), 10u);
+  EXPECT_EQ(std::vector<long>(t.begin(), t.begin() + 4), (std::vector<long>{1, 2, 4, 5}));
+}
+
+}  // namespace
