@@ -98,6 +98,28 @@ struct Partwalk {
 
 hxint merged(hxint i) { return i >= 1 && i <= output::kwstate.n ? kwmerged(i) : 0; }
 
+// Each 20-node brick of a material above 0, in file order, while the deck
+// stands: f(ordinal, material, merged nodes (the 27 of a 27-node brick),
+// the class brickdegen gives, its nodes out); f returns false to stop.
+template <class F>
+void eachbrick20(const Mergedxyz& xyz, F&& f) {
+  hxint ordinal = 0;
+  scrbr20rew();
+  hxint rec[29];
+  for (hxint r = 0; r < scrstate.br20.count && deckstate.failed == 0; ++r) {
+    scrbr20get(rec);
+    const hxint mat = rec[Br20w::mat];
+    if (mat <= 0) continue;
+    ++ordinal;
+    hxint nd[27];
+    for (int q = 0; q < 20; ++q) nd[q] = merged(rec[Br20w::nodes + q]);
+    for (int q = 0; q < 7; ++q) nd[20 + q] = merged(rec[22 + q]);
+    hxint out[20], flipped = 0;
+    const hxint kind = brickdegen(xyz, nd, 2, out, flipped);
+    if (!f(ordinal, mat, nd, kind, out)) return;
+  }
+}
+
 }  // namespace
 
 void solidcards(hxint mode) {
@@ -208,20 +230,9 @@ void solidcards(hxint mode) {
   // Mode 2: the 20-node bricks that stay hexahedra, wedges or pyramids.
   if (mesh.nbrick20 <= 0) return;
   const bool triquad = elemorder.kind == 3;
-  hxint ordinal = 0;
   bool first = true;
-  scrbr20rew();
-  hxint rec[29];
-  for (hxint r = 0; r < scrstate.br20.count && deckstate.failed == 0; ++r) {
-    scrbr20get(rec);
-    const hxint mat = rec[Br20w::mat];
-    if (mat <= 0) continue;
-    ++ordinal;
-    hxint nd[27];
-    for (int q = 0; q < 20; ++q) nd[q] = merged(rec[Br20w::nodes + q]);
-    for (int q = 0; q < 7; ++q) nd[20 + q] = merged(rec[22 + q]);
-    hxint out[20], flipped = 0;
-    if (brickdegen(xyz, nd, 2, out, flipped) == 10) continue;  // written as a tetrahedron
+  eachbrick20(xyz, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint*) {
+    if (kind == 10) return true;  // written as a tetrahedron
     if (first) {
       first = false;
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
@@ -230,34 +241,25 @@ void solidcards(hxint mode) {
     notematerial(mat);
     const hxint id = deckid(Idkind::solid, mesh.nbrick8 + ordinal);
     std::string line;
-    if (!fixedfields(line, id, id) || !fixedfields(line, mat, id)) return;
+    if (!fixedfields(line, id, id) || !fixedfields(line, mat, id)) return false;
     deckput(line);
     for (int g = 0; g < (triquad ? 3 : 2); ++g) {
       line.clear();
       const int from = g * 10, to = g < 2 ? from + 10 : 27;
       for (int q = from; q < to; ++q)
-        if (!fixedfields(line, deckid(Idkind::node, nd[q]), id)) return;
+        if (!fixedfields(line, deckid(Idkind::node, nd[q]), id)) return false;
       deckput(line);
     }
-  }
+    return true;
+  });
 }
 
 void tet10cards() {
   if (mesh.nbrick20 <= 0) return;
   const Mergedxyz xyz;
-  hxint ordinal = 0;
   bool first = true;
-  scrbr20rew();
-  hxint rec[29];
-  for (hxint r = 0; r < scrstate.br20.count && deckstate.failed == 0; ++r) {
-    scrbr20get(rec);
-    const hxint mat = rec[Br20w::mat];
-    if (mat <= 0) continue;
-    ++ordinal;
-    hxint nd[20];
-    for (int q = 0; q < 20; ++q) nd[q] = merged(rec[Br20w::nodes + q]);
-    hxint out[20], flipped = 0;
-    if (brickdegen(xyz, nd, 2, out, flipped) != 10) continue;
+  eachbrick20(xyz, [&](hxint ordinal, hxint mat, const hxint*, hxint kind, const hxint* out) {
+    if (kind != 10) return true;
     if (first) {
       first = false;
       deckput("*ELEMENT_SOLID");
@@ -276,7 +278,8 @@ void tet10cards() {
       intcol(line, deckid(Idkind::node, out[seq[q] - 1]), 8);
     }
     deckpacked(line);
-  }
+    return true;
+  });
 }
 
 void tshellmap(std::vector<std::int64_t>& marks) {

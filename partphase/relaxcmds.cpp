@@ -72,6 +72,18 @@ std::string regiontext(const hxint* r) {
 // The regions of a region-form "relax", "esm" or "unifm" joined by "&".
 std::vector<std::array<hxint, 6>> joined;
 
+// The region just read joins the list; false, with the error, when the list is full.
+bool joinregion() {
+  if (static_cast<hxint>(joined.size()) >= relaxmaxregions) {
+    inputerrtext(" error - too many regions for one command");
+    return false;
+  }
+  std::array<hxint, 6> r;
+  for (int w = 0; w < 6; ++w) r[w] = idxtab.regin[w];
+  joined.push_back(r);
+  return true;
+}
+
 }  // namespace
 
 hxint relaxoverlap(const std::array<hxint, 6>* r, hxint n) {
@@ -126,13 +138,7 @@ void pcrelax(Pcall& c) {
         inputerrtext(" error - illegal region");
         return;
       }
-      if (static_cast<hxint>(joined.size()) >= relaxmaxregions) {
-        inputerrtext(" error - too many regions for one command");
-        return;
-      }
-      std::array<hxint, 6> r;
-      for (int w = 0; w < 6; ++w) r[w] = idxtab.regin[w];
-      joined.push_back(r);
+      if (!joinregion()) return;
       hxint iv = 0, kind = 0;
       double rv = 0.0;
       std::array<char, 24> text{};
@@ -365,13 +371,7 @@ void pcquafe(Pcall& c) {
       inputerrtext(" error - illegal region selected");
       return;
     }
-    if (static_cast<hxint>(joined.size()) >= relaxmaxregions) {
-      inputerrtext(" error - too many regions for one command");
-      return;
-    }
-    std::array<hxint, 6> r;
-    for (int w = 0; w < 6; ++w) r[w] = idxtab.regin[w];
-    joined.push_back(r);
+    if (!joinregion()) return;
     hxint iv = 0, kind = 0;
     double rv = 0.0;
     std::array<char, 24> text{};
