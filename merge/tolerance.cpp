@@ -369,8 +369,8 @@ void mergenodes(const char* word, bool surface) {
 
   // Counting sort of the gridded nodes by cell, each cell in node order.
   auto index = [&](double v, int a, hxint nk) {
-    hxint q = c > 0.0 ? static_cast<hxint>(std::floor((v - lo[a]) / c)) : 0;
-    return std::clamp<hxint>(q, 0, nk - 1);
+    const double q = c > 0.0 ? std::floor((v - lo[a]) / c) : 0.0;
+    return static_cast<hxint>(std::clamp(q, 0.0, static_cast<double>(nk - 1)));
   };
   {
     const Wapin pin;
