@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/elemgeom.h"
@@ -182,6 +185,33 @@ TEST(Sfproject, MsChangesThePart) {
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->after, Afterrule::always);
   EXPECT_EQ(e->parser, &pcmsurf);
+}
+
+// The ball of the benchmarks at 4 cells a block edge (bench/hx/ball.hx): the
+// outer face of each of its six shell blocks on the unit sphere to 1e-12,
+// no node outside it, every brick the right way round.
+TEST(Sfproject, SevenBlockBall) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  std::ifstream in(std::string(src) + "/bench/hx/ball.hx");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string commands = text.str();
+  ASSERT_FALSE(commands.empty());
+  for (std::size_t at; (at = commands.find("NP1")) != std::string::npos;) commands.replace(at, 3, "5");
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(commands), -1) << r.out;
+  ASSERT_EQ(mesh.nnode, 7 * 125);
+  hxint outer = 0;
+  for (hxint n = 1; n <= mesh.nnode; ++n) {
+    const auto q = static_cast<std::size_t>(n);
+    const double rad = std::sqrt(r.x[q] * r.x[q] + r.y[q] * r.y[q] + r.z[q] * r.z[q]);
+    EXPECT_LE(rad, 1.0 + 1e-12) << n;
+    if (rad > 1.0 - 1e-12) ++outer;
+  }
+  EXPECT_EQ(outer, 6 * 25);
+  ASSERT_EQ(scrstate.br8.count, 7 * 64);
+  for (hxint b = 1; b <= scrstate.br8.count; ++b) EXPECT_GT(sfcentrejac(r, r.brick8(b)), 0.0) << b;
 }
 
 }  // namespace
