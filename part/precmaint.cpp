@@ -184,8 +184,9 @@ void precsupersede(hxint k, hxint& found) {
 
 void srfrefupd(hxint n, hxint type, const double values[20], hxint& found) {
   if (part::partrecords.first[7] <= 0) return;
+  // Word 7 the type, words 8-27 the parameters, word 28 the surface number.
   for (hxint p = part::partrecords.first[7]; p > 0; p = precreclink(8, p)) {
-    const hxint s = waint(wa::command, p + 26);
+    const hxint s = waint(wa::command, p + 27);
     if (s == n) {
       wasetint(wa::command, p + 6, type);
       for (hxint w = 0; w < 20; ++w) wasetreal(wa::command, p + 7 + w, values[w]);

@@ -21,7 +21,7 @@ void precsplit(hxint k, hxint d, hxint m);
 // precbuf and the cursor of list k are restored.
 void precsupersede(hxint k, hxint& found);
 // Surface n was (re)defined with the given type and 20 values: every list-8
-// record of surface n takes them; found = 1 when such a record exists or a
+// record whose word 28 names surface n takes them as words 7-27; found = 1 when such a record exists or a
 // composite surface of a record has n among its members. found is not cleared.
 void srfrefupd(hxint n, hxint type, const double values[20], hxint& found);
 // Reorders the history window's display order by the application order of

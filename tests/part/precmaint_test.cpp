@@ -150,17 +150,16 @@ TEST_F(Maint, SupersedeLooksAheadAndIntoList22) {
 TEST_F(Maint, SurfaceReferences) {
   waensure(wa::compsurf, 3);
   wasetint(wa::compsurf, 2, 7);
-  hxtest::recordbox(8, 30, {1, 1, 1, 2, 2, 1}, {{7, 1}, {27, 7}});
+  hxtest::recordbox(8, 30, {1, 1, 1, 2, 2, 1}, {{7, 1}, {28, 7}});
   for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
   pbseti(7, 10);
   pbsetr(11, 1.0);
   pbsetr(12, 2.0);
-  pbseti(27, 9);
+  pbseti(28, 9);
   precregion(1);
   precadd(8, 30);
   double values[20];
   for (int w = 0; w < 20; ++w) values[w] = 0.5 * w;
-  values[19] = 7;
   hxint found = 0;
   srfrefupd(7, 11, values, found);
   EXPECT_EQ(found, 1);
@@ -169,6 +168,8 @@ TEST_F(Maint, SurfaceReferences) {
   precnext(8, end);
   EXPECT_EQ(pbi(7), 11);
   EXPECT_EQ(pbr(10), 1.0);
+  EXPECT_EQ(pbr(27), 9.5);  // the twentieth value
+  EXPECT_EQ(pbi(28), 7);    // the surface number stays
   found = 0;
   srfrefupd(3, 1, values, found);  // no record names 3 and the composite 9 lacks it
   EXPECT_EQ(found, 0);
