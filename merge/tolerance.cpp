@@ -649,14 +649,17 @@ void mrgndsword() {
 }
 
 // "trprt": the part's nodes are moved as the part made them; the merge is
-// undone (the nodes numbered one by one) until the next tolerance word.
+// undone (the nodes numbered one by one) until the next tolerance word. An
+// empty transformation changes nothing.
 void trprtword() {
   hxint p = 0;
   if (!readintval(" part number:", p)) return;
   double m[9], tr[3], normrec[5];
   hxint count = 1;
   readxform(m, tr, count, normrec);
-  if (count <= 0) return;
+  // A transformation of no item (its kept text ";" alone) moves nothing and
+  // leaves the merge as it is.
+  if (count <= 0 || xftext.len < 2) return;
   if (!merge::tolstate.moved.empty()) unmovenodes();
   const hxint n = mesh.nnode;
   const hxint parts = nparts();
