@@ -175,6 +175,7 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
   hxint offset = -1;
   if (construct(match->kind, word, display, offset, e) != 0) return false;
   if (existed && !overwrite()) return false;
+  (void)namedcompmove(n);
   if (ownnumber(word)) e.p[3] = static_cast<double>(n);
   srfsetparms(n, e.p);
   if (existed && srfrefhook != nullptr) srfrefhook(n, e.type, e.p, found);

@@ -179,6 +179,23 @@ void surfnameindex() {
   }
 }
 
+bool namedcompmove(hxint n) {
+  if (srftype(n) != stype::composite || srfentryword(n, srfword::namestate) != 1) return false;
+  const Srfkey key = srfkeyof(n);
+  hxint parent = -1;
+  bool right = false;
+  const hxint o = treefind(key, parent, right);
+  if (o < 0 || waint(wa::compsurfname, o + 5) != n) return false;
+  const hxint m = geometry::nsurf + 1;
+  putmsgtext(" warning - named composite surface " + srfkeytext(key) + " moves from surface number " +
+             fmti(n, 6) + " to " + fmti(m, 6));
+  srfgrow(m);
+  for (hxint w = 1; w <= srfentrywords; ++w) srfsetword(m, w, srfentryword(n, w));
+  srfsetparms(m, srfentryof(n).p);
+  wasetint(wa::compsurfname, o + 5, m);
+  return true;
+}
+
 hxint srfload(hxint& n, Srfentry& e) {
   if (n == 0) {
     if (readsurface(" surface name/number:", n) != Status::ok) return 2;

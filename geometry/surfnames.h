@@ -47,6 +47,11 @@ hxint surfbyname(Srfkey key);
 // and sets word 6 of every named surface (2 when its key is in the tree,
 // else 1).
 void surfnameindex();
+// Before surface n is defined anew: when n is a named composite of the
+// tree, it moves to nsurf + 1 (its entry, parameters and member list as they
+// are; the tree node follows) with a warning naming it, so that its name
+// keeps meaning the surfaces that carry it. True when it moved.
+bool namedcompmove(hxint n);
 // Copies surface n into e for a part command that refers to it; n 0 asks
 // " surface name/number:" first. Status 0 copied; 1 no such surface (after
 // " error - non-existent surface requested" and the input-error report);
