@@ -35,7 +35,8 @@ struct Spacerec {
   hxint region[6] = {};
   hxint d = 0;     // direction 0, 1, 2
   hxint kind = 0;  // list 12: 1 ratio, 2 "as", 3 "das"; list 22: 1 "drs", 2 "nds"
-  double w7 = 0.0, w8 = 0.0, w10 = 0.0;
+  double w7 = 0.0, w8 = 0.0, w10 = 0.0;  // w10: list 12 only
+  hxint func = 0;                         // list 22 "nds": the nodal density function
   bool as() const { return list == 12 && kind == 2; }
   bool das() const { return list == 12 && kind == 3; }
   bool res() const { return list == 12 && kind == 1; }
@@ -47,11 +48,12 @@ Spacerec readrec(hxint list) {
   for (int w = 0; w < 6; ++w) r.region[w] = pbi(w + 1);
   r.kind = pbi(9);
   r.w7 = pbr(7);
-  r.w10 = list == 12 ? pbr(10) : pbr(10);
   if (list == 12) {
     r.d = pbi(8) - 1;
+    r.w10 = pbr(10);
   } else {
     r.w8 = pbr(8);
+    r.func = pbi(10);
     r.d = pbi(11) - 1;
   }
   return r;
@@ -306,7 +308,7 @@ void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, doubl
   } else if (r.list == 22 && r.kind == 1) {
     if (dratiodist(t.data(), n, r.w7, r.w8) == 1) return;
   } else if (r.list == 22 && r.kind == 2) {
-    if (densitydist(static_cast<hxint>(r.w10 + 0.5), t.data(), n) == 1) return;
+    if (densitydist(r.func, t.data(), n) == 1) return;
   }
   auto delta = [&](hxint i) { return t[static_cast<std::size_t>(i - 1)] - t[static_cast<std::size_t>(i - 2)]; };
 

@@ -147,7 +147,7 @@ void pcdrs(Pcall& c) {
   pbseti(11, d);
   if (wordis(c.word, "drs")) {
     pbseti(9, 1);
-    pbsetr(10, 0.0);
+    pbseti(10, 0);
     double a = 0.0, b = 0.0;
     constexpr const char* bad = " error - illegal ratio, must be greater than 0.0";
     if (!positive(" first ratio:", bad, a)) return;
@@ -158,11 +158,13 @@ void pcdrs(Pcall& c) {
     pbseti(9, 2);
     pbsetr(7, 0.0);
     pbsetr(8, 0.0);
-    double f = 0.0;
-    if (!positive(" nodal density function number:",
-                  " error - nodal density function number must be positive", f))
+    hxint f = 0;
+    if (!readintval(" nodal density function number:", f)) return;
+    if (f <= 0) {
+      inputerrtext(" error - nodal density function number must be positive");
       return;
-    pbsetr(10, f);
+    }
+    pbseti(10, f);
   }
   setregion();
   pclines(plist::dists, distwords, d);

@@ -6,8 +6,9 @@
 // index line of its region along its direction: list 12 (10 words: ratio or
 // first thickness in word 7, direction in 8, kind in 9 (1 ratio, 2 "as",
 // 3 "das"), last thickness in 10), list 22 (12 words: the ratios in 7 and
-// 8, kind in 9 (1 "drs", 2 "nds"), the function in 10, direction in 11),
-// list 32 ("splint", 18 words). "geop" stores list 61 (9 words).
+// 8, kind in 9 (1 "drs", 2 "nds"), the function number in 10 as an
+// integer, direction in 11), list 32 ("splint", 18 words). "geop" stores
+// list 61 (9 words).
 #pragma once
 
 #include "partphase/parseframe.h"

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves2d.h"
 #include "part/meshcounts.h"
 #include "tests/support/partrun.h"
 
@@ -15,9 +19,10 @@ using namespace hx;
 
 // The x of the nodes along i of a block 1 6; 1 2; 1 2 from 0 to 10 with
 // the given command on its first i line (nodes k fastest, 4 per i).
-std::vector<double> linex(const std::string& command, std::string& out) {
+std::vector<double> linex(const std::string& command, std::string& out,
+                          const std::function<void()>& setup = {}) {
   hxtest::Partrun r;
-  r.run("block 1 6; 1 2; 1 2; 0 10 0 1 0 1\n" + command + "\nendpart\nmerge\n");
+  r.run("block 1 6; 1 2; 1 2; 0 10 0 1 0 1\n" + command + "\nendpart\nmerge\n", setup);
   out = r.out;
   std::vector<double> x;
   for (std::size_t i = 0; i < 6 && 4 * i + 1 < r.x.size(); ++i) x.push_back(r.x[4 * i + 1]);
@@ -66,6 +71,38 @@ TEST(Spacecmds, DistributionsAlongALine) {
     ASSERT_EQ(x.size(), 6u) << out;
     for (int k = 1; k < 6; ++k) EXPECT_NEAR(x[k], 2.0 * k, 1e-9) << out;
   }
+}
+
+// Nodal density function f: the density rising linearly from 0 at the
+// first node to 1 at the last, so that node k of 5 elements lies at
+// sqrt(k / 5) of the line.
+void risingdensity(hxint f) {
+  ndfcount = f;
+  waensure(wa::distrib54, ndfwords * f);
+  const hxint off = walen(wa::distrib55);
+  waensure(wa::distrib55, off + 4);
+  wasetint(wa::distrib54, ndfwords * (f - 1) + 1, 2);
+  wasetint(wa::distrib54, ndfwords * (f - 1) + 2, off);
+  wasetint(wa::distrib54, ndfwords * (f - 1) + 3, 2);
+  const double pts[4] = {0.0, 0.0, 1.0, 1.0};
+  for (hxint k = 0; k < 4; ++k) wasetreal(wa::distrib55, off + k + 1, pts[k]);
+}
+
+// "nds" names its function by number: the plain edge pass and the pass of
+// an edge on a surface both find function 7, and a function that is not
+// defined is named in the warning.
+TEST(Spacecmds, NodalDensityFunctionByNumber) {
+  std::string out;
+  const auto define = [] { risingdensity(7); };
+  for (const char* onsurface : {"", "sd 1 plan 0 0 0 0 1 0\nsf 1 1 1 2 1 2 sd 1\n"}) {
+    const std::vector<double> x = linex(std::string(onsurface) + "nds 1 1 1 2 1 1 i 7", out, define);
+    ASSERT_EQ(x.size(), 6u) << out;
+    for (int k = 1; k < 6; ++k) EXPECT_NEAR(x[k], 10.0 * std::sqrt(k / 5.0), 1e-3) << onsurface << k << out;
+  }
+  ndfcount = 0;
+  (void)linex("nds 1 1 1 2 1 1 i 8", out, define);
+  EXPECT_NE(out.find(" warning - cannot form nodal distribution from NDD    8\n"), std::string::npos) << out;
+  ndfcount = 0;
 }
 
 TEST(Spacecmds, ThicknessLongerThanTheLineLeavesItAlone) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ struct Partrun : Tempdir {
 
   Partrun() : Tempdir("hxpart") {}
 
-  // Runs "hx -nogui i=case.hx" up to the merge phase (or the end of the run).
-  int run(const std::string& commands) {
+  // Runs "hx -nogui i=case.hx" up to the merge phase (or the end of the run);
+  // setup, when given, runs once the run has started, before the commands.
+  int run(const std::string& commands, const std::function<void()>& setup = {}) {
     resetreader();
     writefile(path("case.hx"), commands);
     std::vector<std::string> words{"hx", "-nogui", "i=case.hx"};
@@ -42,8 +44,9 @@ struct Partrun : Tempdir {
     if (::getcwd(cwd, sizeof cwd) == nullptr) std::abort();
     if (::chdir(dir.c_str()) != 0) std::abort();
     writefile(".stdin", "");
-    status = runterminal(".stdin", ".stdout", [] {
+    status = runterminal(".stdin", ".stdout", [&setup] {
       hx::runstart();
+      if (setup) setup();
       hx::controlphase(hx::runstate.cmdword);
       hx::scrndflushraw();
     });
