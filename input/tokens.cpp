@@ -462,6 +462,42 @@ bool peekterm(std::string_view prompt, Status& status) {
   return status == Status::ok && kind == kindterm;
 }
 
+Status peekword(std::string_view prompt, Wordspan word, hxint& kind) {
+  char text[24];
+  hxint iv = 0;
+  double rv = 0.0;
+  if (readnumword(prompt, iv, rv, text, kind) != Status::ok) return Status::failed;
+  std::memcpy(word.data(), text, 8);
+  return Status::ok;
+}
+
+bool lineused() {
+  const Cmdline& c = input::cmdline;
+  hxint p = c.pos;
+  if (c.verbatim) return p >= lineend;
+  for (;;) {
+    while (p <= linelen && c.line[p - 1] == ' ') ++p;
+    if (p > linelen) return true;
+    const char ch = c.line[p - 1];
+    // A comment to the end of the line, or a closed brace comment.
+    if ((ch == 'c' || ch == '$') && col(p + 1) == ' ') return true;
+    if (ch != '{') return false;
+    hxint depth = 0;
+    for (; p <= linelen; ++p) {
+      if (c.line[p - 1] == '{') ++depth;
+      else if (c.line[p - 1] == '}' && --depth == 0) break;
+    }
+    if (p > linelen) return false;  // the comment goes on: its lines are the reader's
+    ++p;
+  }
+}
+
+void skiptosemi() {
+  char w[8];
+  while (!lineused())
+    if (readword(" ", w) != Status::ok || wordis(w, ";")) return;
+}
+
 Status readword(std::string_view prompt, Wordspan word) {
   Cmdline& c = input::cmdline;
   hxint ts = 0;

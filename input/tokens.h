@@ -68,6 +68,19 @@ bool peekterm(std::string_view prompt, Status& status);
 Status readnumword(std::string_view prompt, hxint& ivalue, double& rvalue, std::span<char, 24> text,
                    hxint& kind);
 
+// Looks at the next token without taking it, as readnumword: kind 2 a
+// number (or "[", "%"), 3 a word, whose first 8 characters go into word
+// (";" and ":" are words). The token is then taken with readword or
+// readreal, or left for the next command.
+Status peekword(std::string_view prompt, Wordspan word, hxint& kind);
+// True when the current line holds no further token (blanks, or a comment
+// to its end): a reader would fetch a new line.
+bool lineused();
+// Takes the tokens of the current line up to the next ";" (taken too) or
+// the end of the line, fetching no new line: the operands of a command
+// that is not carried out.
+void skiptosemi();
+
 // Names with their case, from the case-kept line.
 Status readname(std::string_view prompt, std::span<char, 80> name);
 // status 0 read, 1 abandoned, -1 the name does not fit in namelen

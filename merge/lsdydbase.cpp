@@ -118,35 +118,69 @@ const Bindbword bindbwords[] = {
     {"d3crck", bindb::d3crck, {{&dtcycl}, {&lcdt, &nr}}, 2},
 };
 
+// The blocks of option words read ahead: a word is taken only when it is
+// one of the block's own words or ";"; any other word ends the block and is
+// left for the command loop.
+struct Ahead {
+  char w[8];
+  hxint kind = 0;
+  bool isword(const char* name) const { return kind == 3 && wordis(w, name); }
+};
+bool peek(std::string_view prompt, Ahead& a) { return peekword(prompt, a.w, a.kind) == Status::ok; }
+void take() {
+  char w[8];
+  (void)readword(" ", w);
+}
+
+// The place of an option word among the places from `from` on, or -1.
+int optplace(const Bindbword& b, const Ahead& a, int from, const Binopt*& opt) {
+  for (int j = from; j < b.nplaces; ++j) {
+    const Binplace& pl = b.places[j];
+    if (a.isword(pl.a->word)) opt = pl.a;
+    else if (pl.b != nullptr && a.isword(pl.b->word)) opt = pl.b;
+    else continue;
+    return j;
+  }
+  return -1;
+}
+
+// An option word of the block that can no longer follow ends it; it is
+// taken with its value.
+void dropoption() {
+  take();
+  Ahead a;
+  if (peek(" next option or ; :", a) && a.kind == 2) take();
+}
+
 void bindbword(const Bindbword& b) {
   Dynadb& d = db();
+  double before[8];
+  std::memcpy(before, d.binset[b.db], sizeof before);
   bindbreset(b.db);
-  char w[8];
-  Status st = Status::ok;
-  st = readword(" specification type:", w);
-  if (st != Status::ok) return;
+  bool read = false;
+  const char* prompt = " specification type:";
   int pos = 0;
-  for (;;) {
-    if (wordis(w, ";")) return;
-    const Binopt* found = nullptr;
-    for (int j = pos; j < b.nplaces && found == nullptr; ++j) {
-      const Binplace& pl = b.places[j];
-      if (wordis(w, pl.a->word)) found = pl.a;
-      else if (pl.b != nullptr && wordis(w, pl.b->word)) found = pl.b;
-      if (found != nullptr) pos = j + 1;
+  for (Ahead a; peek(prompt, a); prompt = " next option or ; :") {
+    if (a.isword(";")) {
+      take();
+      break;
     }
-    if (found == nullptr) {
-      // A word that cannot follow: one more word is taken, and the command ends.
-      st = readword(" next option or ; :", w);
-      return;
+    const Binopt* opt = nullptr;
+    const int j = optplace(b, a, pos, opt);
+    if (j < 0) {
+      if (optplace(b, a, 0, opt) >= 0) dropoption();
+      break;
     }
+    take();
+    pos = j + 1;
     double v = 0.0;
-    if (!readrealval(found->prompt, v)) return;
-    d.binset[b.db][found->column] = v;
+    if (!readrealval(opt->prompt, v)) break;
+    d.binset[b.db][opt->column] = v;
     d.bingiven[b.db] = 1;
-    st = readword(" next option or ; :", w);
-    if (st != Status::ok) return;
+    read = true;
   }
+  // A database word that read no option keeps the settings it had.
+  if (!read) std::memcpy(d.binset[b.db], before, sizeof before);
 }
 
 // "xtfile": its options "nsid" and "cid" add to the nodal force groups.
@@ -154,25 +188,22 @@ void xtfileword() {
   Dynadb& d = db();
   bindbreset(bindb::xtfile);
   d.bingiven[bindb::xtfile] = 1;
-  char w[8];
-  Status st = Status::ok;
-  st = readword(" specification type:", w);
-  if (st != Status::ok) return;
+  const char* prompt = " specification type:";
   int pos = 0;
-  for (;;) {
-    if (wordis(w, ";")) return;
-    if (pos == 0 && wordis(w, "nsid")) {
-      pos = 1;
-      forcegroupid(true);
-    } else if (pos <= 1 && wordis(w, "cid")) {
-      pos = 2;
-      forcegroupid(false);
-    } else {
-      st = readword(" next option or ; :", w);
+  for (Ahead a; peek(prompt, a); prompt = " next option or ; :") {
+    if (a.isword(";")) {
+      take();
       return;
     }
-    st = readword(" next option or ; :", w);
-    if (st != Status::ok) return;
+    const bool nsid = a.isword("nsid"), cid = a.isword("cid");
+    if ((nsid && pos > 0) || (cid && pos > 1)) {
+      dropoption();
+      return;
+    }
+    if (!nsid && !cid) return;
+    take();
+    pos = nsid ? 1 : 2;
+    forcegroupid(nsid);
   }
 }
 
@@ -180,35 +211,35 @@ void xtfileword() {
 void fsiword() {
   Dynadb& d = db();
   d.fsigiven = 1;
-  char w[8];
-  Status st = Status::ok;
-  st = readword(" specification type:", w);
-  if (st != Status::ok) return;
-  if (wordis(w, "dt")) {
+  Ahead a;
+  if (!peek(" specification type:", a)) return;
+  if (a.isword("dt")) {
+    take();
     double v = 0.0;
     if (!readrealval(" output interval: ", v)) return;
     d.fsidt = v;
-    st = readword(" next option or ; :", w);
-    if (st != Status::ok) return;
+    if (!peek(" next option or ; :", a)) return;
   }
   static constexpr const char* fieldwords[3] = {"id", "sid", "stype"};
   static constexpr const char* prompts[3] = {" surface id:", " set id for geometrical surface:",
                                              " set type:"};
-  while (!wordis(w, ";")) {
+  while (!a.isword(";")) {
     const hxint n = walen(wa::dynafsi) / 3 + 1;
     waensure(wa::dynafsi, 3 * n);
     for (hxint k = 0; k < 3; ++k) wasetreal(wa::dynafsi, 3 * n - 2 + k, unsetreal);
     d.nfsi = n;
     for (int f = 0; f < 3; ++f) {
-      if (!wordis(w, fieldwords[f])) continue;
+      if (!a.isword(fieldwords[f])) continue;
+      take();
       double v = 0.0;
       if (!readrealval(prompts[f], v)) return;
       wasetreal(wa::dynafsi, 3 * n - 2 + f, v);
-      st = readword(" next option or ; :", w);
-      if (st != Status::ok || wordis(w, ";")) return;
+      if (!peek(" next option or ; :", a)) return;
+      if (a.isword(";")) break;
     }
-    if (!wordin(w, {"id", "sid", "stype"})) return;
+    if (!a.isword("id") && !a.isword("sid") && !a.isword("stype")) break;
   }
+  if (a.isword(";")) take();
 }
 
 }  // namespace
@@ -220,8 +251,8 @@ void bindbreset(hxint n) {
 
 namespace {
 
-// The extent values: read after the given flag is set and the third-card
-// switch cleared; some are folded onto their two allowed values.
+// The extent values: read after the given flag is set; some are folded onto
+// their two allowed values.
 enum class Fold { none, onetwo, zeroone };
 struct Extword {
   const char* word;
@@ -260,21 +291,25 @@ hxint* exttable(int e, hxint t, hxint& size) {
   }
 }
 
-// "lsavs", "lsmpgs", "lsmovie": entity types and their table numbers.
+// "lsavs", "lsmpgs", "lsmovie": entity types and their table numbers. A
+// word that is no number and no ";" ends the command and is left in the input.
 void entityextent(int e) {
   Dynadb& d = db();
   d.extgiven[e] = 1;
-  Status st = Status::ok;
   for (;;) {
     // Entity type.
-    if (peekterm(" next entity type or ; :", st)) {
-      char w[8];
-      st = readword(" ; :", w);
-      if (st != Status::ok || wordis(w, ";")) return;
+    Ahead a;
+    if (!peek(" next entity type or ; :", a)) return;
+    if (a.isword(";")) {
+      take();
+      return;
+    }
+    if (a.isword(":")) {
+      take();
       inputerrtext(" error - invalid entity type");
       return;
     }
-    if (st != Status::ok) return;
+    if (a.kind != 2) return;
     hxint t = 0;
     if (!readintval(" next entity type:", t)) return;
     if (t < 0 || t > 4) {
@@ -283,24 +318,26 @@ void entityextent(int e) {
     }
     // Table numbers until ";".
     for (;;) {
-      if (peekterm(" next table number or ; :", st)) {
-        char w[8];
-        st = readword(" ; :", w);
-        if (st != Status::ok) return;
-        if (wordis(w, ";")) break;
+      if (!peek(" next table number or ; :", a)) return;
+      if (a.isword(";")) {
+        take();
+        break;
+      }
+      if (a.isword(":")) {
+        take();
         inputerrtext(" error - invalid table number");
         return;
       }
-      if (st != Status::ok) return;
+      if (a.kind != 2) return;
       hxint k = 0;
       if (!readintval(" next table number:", k)) return;
-      if (t == 0 || t == 1 || t == 3) d.exttype[e][t] = 1;
       hxint size = 0;
       hxint* tab = exttable(e, t, size);
       if (k < 1 || k > size) {
         inputerrtext(" error - invalid table number");
         return;
       }
+      d.exttype[e][t] = 1;
       tab[k - 1] = k;
     }
   }
@@ -309,22 +346,31 @@ void entityextent(int e) {
 // "ssstatex": PSID1 to PSID8 in ascending order, each optional.
 void ssstatexword() {
   Dynadb& d = db();
-  char w[8];
-  Status st = Status::ok;
-  st = readword(" ", w);
-  if (st != Status::ok) return;
+  Ahead a;
+  if (!peek(" ", a)) return;
   d.ssstatgiven = 1;
-  if (wordis(w, ";")) return;
+  if (a.isword(";")) {
+    take();
+    return;
+  }
   for (double& v : d.psid) v = unsetreal;
+  char names[8][6];
   for (int j = 0; j < 8; ++j) {
     const char name[6] = {'p', 's', 'i', 'd', static_cast<char>('1' + j), '\0'};
-    if (!wordis(w, name)) continue;
+    std::memcpy(names[j], name, sizeof name);
+    if (!a.isword(names[j])) continue;
+    take();
     double v = 0.0;
     if (!readrealval(" ", v)) return;
     d.psid[j] = v;
-    st = readword(" ", w);
-    if (st != Status::ok) return;
+    if (!peek(" ", a)) return;
   }
+  if (a.isword(";")) {
+    take();
+    return;
+  }
+  for (const char* n : names)
+    if (a.isword(n)) return dropoption();
 }
 
 }  // namespace
@@ -334,12 +380,13 @@ bool lsdyextent(const char* word) {
   for (const Extword& x : extwords) {
     if (!wordis(word, x.word)) continue;
     o.extentgiven = 1;
-    o.extentcard3 = 0;
     hxint v = 0;
     if (!readintval(x.prompt, v)) return true;
     if (x.fold == Fold::onetwo) v = v == 1 ? 1 : 2;
     else if (x.fold == Fold::zeroone) v = v == 0 ? 0 : 1;
     o.*x.field = v;
+    // The third card carries nintsld alone.
+    if (x.field == &Dynaopt::nintsld) o.extentcard3 = 1;
     return true;
   }
   if (wordis(word, "lsavs")) entityextent(0);

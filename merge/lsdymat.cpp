@@ -198,6 +198,10 @@ bool matdefine() {
     inputerrtext(" error - illegal material type number " + fmti(type, 8));
     return false;
   }
+  // Only a word the reader read decides whether another definition follows:
+  // a reader that ends on an error leaves none.
+  setmatcmdword("        ");
+  lsdymatcomstart();
   modelreader(type);
   return true;
 }

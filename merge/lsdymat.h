@@ -23,6 +23,10 @@ inline const hxint& matfailflag = merge::matfailflag;
 // for ";" (the caller's parameter loop then ends).
 void lsdymatcom(hxint& status);
 
+// The start of a definition for lsdymatcom: the common keywords it has
+// seen are forgotten.
+void lsdymatcomstart();
+
 // True for the material types "lsdymats" accepts.
 bool lsdylegaltype(hxint type);
 // True for the types whose model reader is built.

@@ -106,6 +106,27 @@ constexpr Realword realwords[] = {
     {"impulse", " Failure stress impulse:", wn(Matreal::impulse), wn(Matreal::impulse)},
 };
 
+// Word 170 holds the ALE advection factor ("aaf") or the cable's rotation
+// release about y ("cabry"): of the two, the one given second in a
+// definition is refused, so that neither silently replaces the other.
+struct Word170 {
+  bool aaf = false;
+  bool cabry = false;
+};
+Word170 word170;
+
+// True when the word may store into word 170 (after the error otherwise).
+bool word170free(const char* w) {
+  const bool aaf = wordis(w, "aaf");
+  if (!aaf && !wordis(w, "cabry")) return true;
+  if (aaf ? word170.cabry : word170.aaf) {
+    inputerrtext(" error - keyword " + std::string(w, 8) + " not a recognized material option");
+    return false;
+  }
+  (aaf ? word170.aaf : word170.cabry) = true;
+  return true;
+}
+
 void realword(const Realword& r) {
   double v = 0.0;
   const bool ok = readrealval(r.prompt, v);
@@ -275,6 +296,8 @@ bool classwords(const char* w) {
 
 }  // namespace
 
+void lsdymatcomstart() { word170 = Word170{}; }
+
 void lsdymatcom(hxint& status) {
   status = 0;
   const char* w = matcmdword;
@@ -282,6 +305,7 @@ void lsdymatcom(hxint& status) {
     status = 1;
     return;
   }
+  if (!word170free(w)) return;
   for (const Realword& r : realwords)
     if (wordis(w, r.word)) return realword(r);
   if (wordin(w, {"head", "heading", "titl"})) {

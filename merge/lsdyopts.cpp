@@ -267,15 +267,17 @@ bool seednode(const char* word) {
   return false;
 }
 
-// "lctm": the short load-curve check; the number is stored whatever it is.
+// "lctm": the short load-curve check. A negative number is refused and
+// not stored; one above the load curves is stored with a warning, the card
+// not marked.
 void lctmword() {
   hxint n = 0;
   if (!readintval(" load curve for max. step:", n)) return;
-  ctl().lctm = n;
   if (n < 0) {
     inputerrtext(" error - load curve number must be non-negative");
     return;
   }
+  ctl().lctm = n;
   if (n > nlcrv) {
     putmsgtext(" warning - load curve " + fmti(n, 8) + " not defined");
     return;

@@ -166,6 +166,9 @@ TEST(Lsdymat, Refusals) {
       {"lsdymats 1 1 struct elfor xyz ;", " error - illegal shell element formulation xyz"},
       {"lsdymats 1 1 struct stcs 0 ;", " error - illegal beam cross section number"},
       {"lsdyeos 1 2", " error - the LS-DYNA equation of state readers are not built yet"},
+      // Word 170 is the cable release about y or the ALE advection factor.
+      {"lsdymats 1 1 struct cabry aaf 0.5 ;", " error - keyword aaf      not a recognized material option"},
+      {"lsdymats 1 1 struct aaf 0.5 cabry ;", " error - keyword cabry    not a recognized material option"},
   };
   for (const Case& c : cases) {
     const Result r = session(c.commands, false);
@@ -177,6 +180,14 @@ TEST(Lsdymat, Refusals) {
   EXPECT_EQ(h(2, 7), 56);
   r = session("lsdymats 1 1 solid", false);
   EXPECT_EQ(title(1), "");
+  // The refused "aaf" leaves the release flag; in a definition of its own it
+  // is accepted.
+  r = session("lsdymats 1 1 struct cabry aaf 0.5 ;", false);
+  EXPECT_EQ(w(1, 170), 1.0);
+  r = session("lsdymats 1 1 struct cabry ;\nlsdymats 2 1 struct aaf 0.5 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 170), 1.0);
+  EXPECT_EQ(w(2, 170), 0.5);
   // The brick formulation falls back to 1, the shell one to 0.
   r = session("lsdymats 1 1 struct elfob xyz", false);
   EXPECT_EQ(w(1, 120), 1.0);

@@ -79,12 +79,11 @@ TEST(Lsdyopts, LoadCurveOfTheMaximumStep) {
   EXPECT_NE(r.out.find(" warning - load curve        7 not defined"), std::string::npos);
   EXPECT_EQ(dynactl().lctm, 7);
   EXPECT_EQ(dynactl().cardgiven[card::timestep], 0);
-  // Negative: an input error, the number kept, the card not marked.
-  r = optsession("lctm -3", false);
+  // Negative: an input error, the number refused, the card not marked.
+  r = optsession("lctm 0\nlctm -3", false);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find(" error - load curve number must be non-negative"), std::string::npos);
-  EXPECT_EQ(dynactl().lctm, -3);
-  EXPECT_EQ(dynactl().cardgiven[card::timestep], 0);
+  EXPECT_EQ(dynactl().lctm, 0);
 }
 
 TEST(Lsdyopts, EndOfInputMarksNothing) {
@@ -97,7 +96,7 @@ TEST(Lsdyopts, EndOfInputMarksNothing) {
 TEST(Lsdyopts, AsciiAndBinaryDatabases) {
   const Optrun r = optsession(
       "abstatbn 3\nrbout 0.5\njntforcb 2\nd3plot dtcycl 0.1 npltc 50 ;\n"
-      "d3dump ;\nxtfile ;\nd3part beam 1 dtcycl 0.2 ;\n");
+      "d3dump dtcycl 0.3 ;\nd3dump ;\nd3thdt ;\nxtfile ;\nd3part beam 1 dtcycl 0.2 ;\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const Dynaopt& o = dynaopt();
   EXPECT_EQ(o.asciibin[ascii::abstat], 3.0);
@@ -113,8 +112,12 @@ TEST(Lsdyopts, AsciiAndBinaryDatabases) {
   EXPECT_EQ(d.binset[bindb::d3plot][bindb::lcdt], unsetreal);
   EXPECT_EQ(d.binset[bindb::d3plot][bindb::beam], unsetreal);
   EXPECT_EQ(d.bingiven[bindb::d3plot], 1);
-  EXPECT_EQ(d.bingiven[bindb::d3dump], 0);
-  EXPECT_EQ(d.binset[bindb::d3dump][bindb::dt], unsetreal);
+  // A database word without options keeps the settings it had.
+  EXPECT_EQ(d.bingiven[bindb::d3dump], 1);
+  EXPECT_EQ(d.binset[bindb::d3dump][bindb::dt], 0.3);
+  EXPECT_EQ(d.binset[bindb::d3dump][bindb::lcdt], unsetreal);
+  EXPECT_EQ(d.bingiven[bindb::d3thdt], 0);
+  EXPECT_EQ(d.binset[bindb::d3thdt][bindb::dt], 0.0);
   EXPECT_EQ(d.bingiven[bindb::xtfile], 1);
   // "dtcycl" stands before "beam": after "beam" it is the extra word.
   EXPECT_EQ(d.binset[bindb::d3part][bindb::beam], 1.0);
@@ -123,7 +126,7 @@ TEST(Lsdyopts, AsciiAndBinaryDatabases) {
 
 TEST(Lsdyopts, ExtentsFormatsAndSurfaces) {
   const Optrun r = optsession(
-      "sigflg 0\ncmpflg 5\nn3thdt 1\nlsavs 2 4 ; ;\n"
+      "nintsld 4\nsigflg 0\ncmpflg 5\nn3thdt 1\nlsavs 2 4 ; ;\n"
       "iform 2\nfsi dt 0.01 id 3 stype 1 id 4 ;\nssstatex psid2 7 psid1\niflag 2\nsuperpl 0.1");
   ASSERT_EQ(r.status, 0) << r.out;
   const Dynaopt& o = dynaopt();
@@ -131,11 +134,14 @@ TEST(Lsdyopts, ExtentsFormatsAndSurfaces) {
   EXPECT_EQ(o.cmpflg, 1);
   EXPECT_EQ(o.n3thdt, 1);
   EXPECT_EQ(o.extentgiven, 1);
+  // "nintsld" asks for the third card; the later extent words keep it.
+  EXPECT_EQ(o.nintsld, 4);
+  EXPECT_EQ(o.extentcard3, 1);
   const Dynadb& d = dynadb();
-  // Type 2 is marked in its table but its presence flag stays clear.
+  // Every entity type with a table number is present.
   EXPECT_EQ(d.extgiven[0], 1);
   EXPECT_EQ(d.exttab2[0][3], 4);
-  EXPECT_EQ(d.exttype[0][2], 0);
+  EXPECT_EQ(d.exttype[0][2], 1);
   EXPECT_EQ(d.iform, 2.0);
   EXPECT_EQ(d.ibinary, 0.0);
   EXPECT_EQ(d.formatgiven, 1);
@@ -166,11 +172,43 @@ TEST(Lsdyopts, ForceGroupsHoldTen) {
 }
 
 TEST(Lsdyopts, BadEntityTable) {
-  const Optrun r = optsession("lsavs 3 5 61", false);
+  Optrun r = optsession("lsavs 3 5 61", false);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find(" error - invalid table number"), std::string::npos);
   EXPECT_EQ(dynadb().exttab3[0][4], 5);
   EXPECT_EQ(dynadb().exttype[0][3], 1);
+  // A refused first number leaves its type absent.
+  r = optsession("lsmpgs 4 61", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(dynadb().exttype[1][4], 0);
+}
+
+// A block of option words left without its ";" ends at the next word that is
+// none of its own, which then runs as a command of its own ("superpl").
+TEST(Lsdyopts, BlocksEndAtTheNextCommand) {
+  struct Case {
+    const char* words;
+    double Dynadb::*field;
+    double value;
+  };
+  const Case cases[] = {
+      {"d3plot dtcycl 0.01\nsuperpl 0.5", &Dynadb::superpl, 0.5},
+      {"d3plot\nsuperpl 0.5", &Dynadb::superpl, 0.5},
+      {"d3mean dtcycl 1 nr 2 superpl 0.5", &Dynadb::superpl, 0.5},
+      {"xtfile nsid 3\nsuperpl 0.5", &Dynadb::superpl, 0.5},
+      {"fsi dt 0.01 id 3\nsuperpl 0.5", &Dynadb::superpl, 0.5},
+      {"ssstatex psid1 2\nsuperpl 0.5", &Dynadb::superpl, 0.5},
+      {"lsavs 3 5\nsuperpl 0.5", &Dynadb::superpl, 0.5},
+      {"lsavs 3 5 ;\nsuperpl 0.5", &Dynadb::superpl, 0.5},
+      {"iform 2 d3dump dtcycl 3 ibinary 8", &Dynadb::ibinary, 8.0},
+  };
+  for (const Case& c : cases) {
+    const Optrun r = optsession(c.words);
+    EXPECT_EQ(r.status, 0) << c.words << "\n" << r.out;
+    EXPECT_EQ(dynadb().*c.field, c.value) << c.words;
+  }
+  EXPECT_EQ(dynadb().binset[bindb::d3dump][bindb::dt], 3.0);
+  EXPECT_EQ(dynadb().bingiven[bindb::d3dump], 1);
 }
 
 TEST(Lsdyopts, UnknownWordIsNoOption) {
