@@ -18,6 +18,8 @@ const bool reset = runreset([] {
 
 }  // namespace
 
+void setcrv3dcurrent(hxint n) { geometry::crv3dtab.current = n; }
+
 std::vector<double> crv3dpoints(hxint c) {
   std::vector<double> pts;
   if (c < 1 || c > geometry::crv3dtab.ncrv3d || walen(wa::c3dptr) < crv3dwords * c) return pts;

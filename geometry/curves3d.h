@@ -18,6 +18,7 @@ namespace hx {
 struct Crv3dtab {
   hxint ncrv3d = 0;     // the highest curve number: records 1..ncrv3d in array 83
   hxint crvmaxpts = 0;  // the largest point count that any curve has reached
+  hxint current = 0;    // the curve being defined (0: none)
 };
 namespace geometry {
 inline Crv3dtab crv3dtab;  // the mutable instance: geometry/ only
@@ -26,6 +27,7 @@ inline const Crv3dtab& crv3dtab = geometry::crv3dtab;
 // The highest curve number; the largest point count raised to n.
 void setncrv3d(hxint n);
 void raisecrvmaxpts(hxint n);
+void setcrv3dcurrent(hxint n);
 
 inline constexpr hxint crv3dwords = 13;   // words of a curve's record in array 83
 inline constexpr hxint crvsegwords = 10;  // words of a segment in array 85

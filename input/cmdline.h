@@ -65,6 +65,11 @@ inline Cmdline cmdline;  // the mutable instance: input/ only
 }
 inline const Cmdline& cmdline = input::cmdline;
 
+// Commands come from the primary input while the terminal is read: not from
+// the input file, an include file or a journal being replayed. Commands that
+// would wait for the mouse read typed operands otherwise.
+inline bool primaryinput() { return cmdline.curunit == termin; }
+
 // Fills the line from the next source; the prompt is shown only when the
 // line comes from the terminal or the interface.
 void nextline(std::string_view prompt);

@@ -34,8 +34,8 @@ void unknownword(Wordview word) {
 
 void seteveryphase(Everyphase c) { commands = c; }
 
-Status everyphase(Wordview word) {
-  return commands != nullptr ? commands(word) : Status::notmine;
+Everyanswer everyphase(Wordview word) {
+  return commands != nullptr ? commands(word) : Everyanswer{};
 }
 
 }  // namespace hx

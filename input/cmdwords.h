@@ -7,6 +7,7 @@
 
 #include "core/status.h"
 #include "core/textfmt.h"
+#include "core/types.h"
 
 namespace hx {
 
@@ -21,11 +22,25 @@ void endrunword(Wordview word);
 // error.
 void unknownword(Wordview word);
 
-// Offers the word to the commands of every phase: ok when one took it (also
-// when the command then failed with a message), notmine when none did (and
-// when none are registered).
-using Everyphase = Status (*)(Wordview word);
+// The answer of the commands of every phase: whether one took the word, and
+// whether the picture may have changed; and whether a surface that existing
+// definitions refer to was defined or changed (the surface commands pass it
+// on from the surface definitions).
+enum class Handled : hxint {
+  no = 0,      // no command of every phase knows the word
+  taken = 1,   // taken (also when the command then failed with a message)
+  redraw = 2,  // taken, and the picture may have changed
+};
+struct Everyanswer {
+  Handled handled = Handled::no;
+  hxint referenced = 0;
+  bool taken() const { return handled != Handled::no; }
+};
+
+// Offers the word to the commands of every phase (no when none are
+// registered).
+using Everyphase = Everyanswer (*)(Wordview word);
 void seteveryphase(Everyphase commands);
-Status everyphase(Wordview word);
+Everyanswer everyphase(Wordview word);
 
 }  // namespace hx

@@ -26,12 +26,23 @@ struct Picstate {
   hxint visressave = 512;
   hxint visres2 = 512 * 512;
   hxint zbufwords = 0;
+  // The picture refresh word: non-zero asks the command loops to draw the
+  // current picture again before their next prompt (see refreshbit).
+  hxint refresh = 0;
 };
 namespace input {
 inline Picstate picstate;  // the mutable instance: input/ only
 }
 inline const Picstate& picstate = input::picstate;
 inline void setpicstate(const Picstate& p) { input::picstate = p; }
+// A command that changes what is drawn sets the bit of value 2 of the
+// refresh word: added when the word modulo 4 is below 2, so bit 0 stays as
+// it is and the bit is never added twice. A few commands and the loops set
+// the word outright.
+inline void refreshbit() {
+  if (input::picstate.refresh % 4 < 2) input::picstate.refresh += 2;
+}
+inline void setrefresh(hxint v) { input::picstate.refresh = v; }
 inline const bool picstatereset = runreset([] { input::picstate = Picstate{}; });
 
 // The titles: the 80-character picture title and the output title that the

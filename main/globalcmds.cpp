@@ -1,96 +1,68 @@
-// The interpreter of the commands valid in every phase, first form: see
-// globalcmds.h. Each command is one entry of the table, tested in order.
+// The interpreter of the commands valid in every phase: see globalcmds.h.
 #include "main/globalcmds.h"
 
-#include <string>
-
 #include "core/endrun.h"
-#include "core/ossvc.h"
-#include "core/runmode.h"
 #include "core/runreset.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
-#include "core/units.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
-#include "input/builtins.h"
-#include "input/message.h"
-#include "input/params.h"
+#include "geometry/ccpfit.h"
+#include "geometry/crv3dcmd.h"
 #include "input/tokens.h"
-#include "main/runstate.h"
+#include "main/gcmd.h"
+#include "main/infocmds.h"
 #include "main/settingcmds.h"
 #include "main/surfcmds.h"
+#include "main/textcmds.h"
 #include "main/xfcmds.h"
-#include "part/partopts.h"
 
 namespace hx {
 
 namespace {
 
-// "errmod": the error mode, 0 to 3.
-void errmod() {
-  char w[8];
-  hxint mode = 0;
-  double r = 0.0;
-  hxint kind = kindint;
-  if (readvalue(" error mode:", w, mode, r, kind) != Status::ok) return;
-  if (mode < 0 || mode > 3) {
-    putmsgtext(" warning - illegal error mode option");
-    return;
-  }
-  seterrmode(mode);
-}
-
-// "save": the journal is closed, so that all of it is on disk, and opened
-// again at its end, in the directory where the run began.
-void save() {
-  const std::string name(trimmed(runmode.names.name[2], linelen));
-  dirpush();
-  if (unitclose(journalunit) != 0) {
-    dirpop();
-    putmsgtext(" Hexmaker : Error : cannot close the save file " + name);
-    endrun(2);
-  }
-  if (unitopen(journalunit, name,
-               {.status = Fstatus::old, .action = Faction::write, .append = true, .nofollow = true,
-                .writethrough = true}) != 0) {
-    dirpop();
-    putmsgtext(" Hexmaker : Error : cannot open the save file " + name);
-    endrun(2);
-  }
-  dirpop();
-}
-
-struct Command {
-  const char* word;
-  void (*run)();
+// The groups of commands in the order of their comparisons. A keyword that
+// stands in two groups belongs to the first.
+constexpr Gtable (*chain[])() = {
+    settingtable,  // tolerance and generation settings
+    texttable,     // journal and text
+    xftable,       // definitions, levels and transformations
+    surftable,     // surface and curve definitions
+    infotable,     // information
 };
 
-const Command commands[] = {
-    {"report", [] { wareport(0); }},
-    {"save", save},
-    {"errmod", errmod},
-    {"array", arraydef},
-    {"painfo", paramlist},
-    {"apainfo", builtinlist},
-    {"pwd", showcwd},
-};
+// "ccp": the control points that put one knot point of the last spline
+// where the three coordinates say.
+void ccp() {
+  double r = 0.0, x = 0.0, y = 0.0, z = 0.0;
+  hxint n = 0, i = 0;
+  if (readreal(" index of knot point:", r, n) != Status::ok) return;
+  if (readreal(" first coordinate of knot point:", x, i) != Status::ok) return;
+  if (readreal(" second coordinate of knot point:", y, i) != Status::ok) return;
+  if (readreal(" third coordinate of knot point:", z, i) != Status::ok) return;
+  ccpfit(n, x, y, z);
+}
 
 const bool reset = runreset([] { newparts = Newparts{}; });
 
 }  // namespace
 
-Status globalcmds(Wordview word) {
-  for (const Command& c : commands) {
-    if (wordis(word, c.word)) {
-      c.run();
-      return Status::ok;
+Everyanswer globalcmds(Wordview word) {
+  Gctx c{word, 0, parmget(parm::noplot)};
+  for (Gtable (*table)() : chain) {
+    for (const Gcmd& g : table()) {
+      if (wordis(word, g.word)) {
+        const Handled h = g.run(c);
+        return {h, c.referenced};
+      }
     }
   }
-  if (settingcmds(word) || surfcmds(word) || xfcmds(word)) return Status::ok;
-  // A word no command knows may be a part option.
-  hxint st = 0;
-  readrepopts(word.data(), st);
-  return st != 0 ? Status::ok : Status::notmine;
+  if (wordis(word, "ccp")) {
+    ccp();
+    return {Handled::taken, 0};
+  }
+  hxint status = 0;
+  if (crv3dcmd(word, 0, c.picsoff, status) == Handled::taken) return {Handled::taken, 0};
+  if (wordis(word, "stop")) endrun(1);
+  return {};
 }
 
 }  // namespace hx

@@ -1,11 +1,13 @@
-// The interpreter of the commands valid in every phase, first form: the
-// commands of the command reader and its parameters. The command loops of
-// every phase offer it a word their own interpreter did not know.
+// The interpreter of the commands valid in every phase. The command loops of
+// every phase offer it a word their own interpreter did not know; it looks
+// the word up in the tables of its groups of commands in their fixed order
+// (the first keyword equal to the word selects its command), and passes a
+// word that no keyword takes to the 3D curve commands.
 #pragma once
 
-#include "core/status.h"
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "input/cmdwords.h"
 
 namespace hx {
 
@@ -16,8 +18,12 @@ struct Newparts {
 };
 inline Newparts newparts;
 
-// Offers the word to the commands of every phase: ok when one took it (also
-// when the command then failed with a message), notmine when none did.
-Status globalcmds(Wordview word);
+// Offers the word to the commands of every phase. The referenced flag is
+// cleared on entry and the pictures-off copy taken from settings slot 14;
+// handled is taken for a word a command took (also when the command then
+// failed with its message), redraw when the picture may have changed, no
+// when neither a command nor the 3D curve commands know the word. "stop"
+// that nothing took ends the run normally.
+Everyanswer globalcmds(Wordview word);
 
 }  // namespace hx

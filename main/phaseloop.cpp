@@ -233,7 +233,7 @@ void controlphase(Wordspan word) {
     } else {
       if (readword(" control>", word) != Status::ok) continue;
       if (ctlinterp(word) == Status::ok) continue;
-      if (globalcmds(word) == Status::ok) continue;
+      if (globalcmds(word).taken()) continue;
     }
     if (ispartword(word)) {
       start = true;

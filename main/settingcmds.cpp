@@ -210,42 +210,41 @@ void tanglemp() {
   (void)number(" Tangency Angle for MPACT output:", a, i);
 }
 
-const char* curword = nullptr;  // the word being carried out
-
 // The merge tolerance words outside the merge phase: the tolerance and
 // its mode are kept for the merge phase.
-void tolword() {
+Handled tolword(Gctx& c) {
   double r = 0.0;
   hxint i = 0;
-  if (number(" tolerance:", r, i)) tolsetting(curword, r);
+  if (number(" tolerance:", r, i)) tolsetting(c.word.data(), r);
+  return Handled::taken;
 }
 
-struct Command {
-  std::string_view word;
-  void (*run)();
-};
+// "errmod": the error mode, 0 to 3.
+void errmod() {
+  double r = 0.0;
+  hxint mode = 0;
+  if (!number(" error mode:", r, mode)) return;
+  if (mode < 0 || mode > 3) {
+    putmsgtext(" warning - illegal error mode option");
+    return;
+  }
+  seterrmode(mode);
+}
 
-constexpr Command commands[] = {
-    {"nerl", nerl},         {"vigq", vigq},         {"meshscal", meshscal}, {"smgap", smgap},
-    {"fetol", fetol},       {"mxp", mxp},           {"intyp", intyp},       {"curtyp", curtyp},
-    {"chkfolds", chkfolds}, {"accuracy", accuracy}, {"ndigits", ndigits},   {"getol", getol},
-    {"inttr", inttr},       {"npll", npll},         {"prtrnd", prtrnd},     {"elvotest", elvotest},
-    {"tanglemp", tanglemp}, {"nektol", nektol},
-    {"t", tolword},         {"tole", tolword},      {"toleranc", tolword},  {"tp", tolword},
-    {"st", tolword},        {"stol", tolword},      {"stoleran", tolword},  {"stp", tolword},
+constexpr Gcmd commands[] = {
+    {"nerl", taken<nerl>},         {"vigq", taken<vigq>},         {"meshscal", taken<meshscal>},
+    {"t", tolword},                {"tole", tolword},             {"toleranc", tolword},
+    {"tp", tolword},               {"st", tolword},               {"stol", tolword},
+    {"stoleran", tolword},         {"stp", tolword},              {"smgap", taken<smgap>},
+    {"fetol", taken<fetol>},       {"errmod", taken<errmod>},     {"mxp", taken<mxp>},
+    {"intyp", taken<intyp>},       {"curtyp", taken<curtyp>},     {"chkfolds", taken<chkfolds>},
+    {"accuracy", taken<accuracy>}, {"ndigits", taken<ndigits>},   {"getol", taken<getol>},
+    {"inttr", taken<inttr>},       {"npll", taken<npll>},         {"prtrnd", taken<prtrnd>},
+    {"elvotest", taken<elvotest>}, {"tanglemp", taken<tanglemp>}, {"nektol", taken<nektol>},
 };
 
 }  // namespace
 
-bool settingcmds(Wordview word) {
-  for (const Command& c : commands) {
-    if (wordis(word, c.word)) {
-      curword = word.data();
-      c.run();
-      return true;
-    }
-  }
-  return false;
-}
+Gtable settingtable() { return commands; }
 
 }  // namespace hx

@@ -17,6 +17,7 @@
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "main/gcmd.h"
 #include "main/runstate.h"
 
 namespace hx {
@@ -30,9 +31,11 @@ hxint displayvalue() {
   return picture && cmdline.curunit == termin ? sdshown : sdnotshown;
 }
 
-void sd() {
+Handled sd(Gctx& c) {
   hxint found = 0;
   sdinterp(" surface definition number:", displayvalue(), found);
+  if (found == 1) c.referenced = 1;
+  return Handled::redraw;
 }
 
 // "cosurf": surface n as the composite of every active surface that is no
@@ -62,8 +65,11 @@ void cosurf() {
   inputerrtext(" error - cosurf cannot queue its surface definition yet");
 }
 
-// "purge": every surface, 3D curve and IGES entity table is removed.
-void purge() {
+// "purge": every surface, 3D curve and IGES entity table is removed. It is
+// no command while a part is open, whose recorded commands would then refer
+// to removed surfaces.
+Handled purge(Gctx&) {
+  if (runmode.cmdphase == 2 || runmode.cmdphase == 100002) return Handled::no;
   for (hxint n = 1; n <= nsurf; ++n) closestcacheclear(n);
   for (hxint w = 1; w <= srfparmwords * nsurf && w <= walen(wa::surf); ++w)
     wasetint(wa::surf, w, 0);
@@ -79,6 +85,8 @@ void purge() {
   for (const hxint a : {wa::c3dptr, wa::c3ddata, wa::compcurves}) waensure(a, 1);
   // The name tree goes too: its nodes name composites of the removed table.
   waensure(wa::compsurfname, 0);
+  setcrv3dcurrent(0);
+  return Handled::redraw;
 }
 
 // A surface number of "trsd", "vpsd", "wfsd"; false (after the message)
@@ -100,48 +108,36 @@ bool firstsurface(std::string_view prompt, bool existing, hxint& n) {
 // The surface commands whose kinds are not built: each reads what belongs
 // to the interpreter and says so with the input-error report, so that its
 // further operands are never taken as commands.
-bool notbuiltsurf(Wordview word) {
-  static constexpr struct {
-    std::string_view word, prompt, what;
-    bool existing;
-  } table[] = {
-      {"trsd", " surface definition number:", "surface transformations are", true},
-      {"vpsd", " first surface definition number:", "ViewPoint surfaces are", false},
-      {"wfsd", " first surface definition number:", "WaveFront surfaces are", false},
-      {"stlsd", "", "STL surfaces are", false},
-      {"wrvpsd", "", "ViewPoint surface files are", false},
-      {"wrsd", "", "polygon surface files are", false},
-      {"pvpn", "", "facet node edits are", false},
-      {"mvpn", "", "facet node edits are", false},
-      {"cpcds", "", "copies of 3D curves are", false},
-  };
-  for (const auto& c : table) {
-    if (!wordis(word, c.word)) continue;
-    hxint n = 0;
-    if (!c.prompt.empty() && !firstsurface(c.prompt, c.existing, n)) return true;
-    inputerrtext(" error - " + std::string(c.what) + " not built yet");
-    return true;
-  }
-  return false;
+Handled notbuilt(std::string_view prompt, bool existing, std::string_view what) {
+  hxint n = 0;
+  if (!prompt.empty() && !firstsurface(prompt, existing, n)) return Handled::taken;
+  inputerrtext(" error - " + std::string(what) + " not built yet");
+  return Handled::taken;
 }
+
+Handled trsd(Gctx&) {
+  return notbuilt(" surface definition number:", true, "surface transformations are");
+}
+Handled vpsd(Gctx&) {
+  return notbuilt(" first surface definition number:", false, "ViewPoint surfaces are");
+}
+Handled wfsd(Gctx&) {
+  return notbuilt(" first surface definition number:", false, "WaveFront surfaces are");
+}
+Handled stlsd(Gctx&) { return notbuilt("", false, "STL surfaces are"); }
+Handled wrvpsd(Gctx&) { return notbuilt("", false, "ViewPoint surface files are"); }
+Handled wrsd(Gctx&) { return notbuilt("", false, "polygon surface files are"); }
+Handled nodeedit(Gctx&) { return notbuilt("", false, "facet node edits are"); }
+Handled cpcds(Gctx&) { return notbuilt("", false, "copies of 3D curves are"); }
+
+constexpr Gcmd commands[] = {
+    {"pvpn", nodeedit}, {"mvpn", nodeedit}, {"purge", purge}, {"wrvpsd", wrvpsd},
+    {"wrsd", wrsd},     {"trsd", trsd},     {"sd", sd},       {"vpsd", vpsd},
+    {"wfsd", wfsd},     {"stlsd", stlsd},   {"cpcds", cpcds}, {"cosurf", taken<cosurf>},
+};
 
 }  // namespace
 
-bool surfcmds(Wordview word) {
-  if (notbuiltsurf(word)) return true;
-  if (wordis(word, "sd")) {
-    sd();
-    return true;
-  }
-  if (wordis(word, "cosurf")) {
-    cosurf();
-    return true;
-  }
-  if (wordis(word, "purge") && runmode.cmdphase != 2) {
-    purge();
-    return true;
-  }
-  return false;
-}
+Gtable surftable() { return commands; }
 
 }  // namespace hx

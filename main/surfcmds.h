@@ -1,14 +1,13 @@
-// The surface commands of every phase: "sd" (the shared interpreter steps
-// of geometry/sdcommand with the number prompt of the commands of every
-// phase), "cosurf" and "purge".
+// The surface and curve definition commands of every phase: "sd" (a surface
+// by number, with an optional name), "cosurf", "purge"; "trsd", "vpsd",
+// "wfsd", "stlsd", "wrvpsd", "wrsd", "pvpn", "mvpn" and "cpcds" read what
+// belongs to the interpreter and say that their kinds are not built.
 #pragma once
 
-#include "core/textfmt.h"
+#include "main/gcmd.h"
 
 namespace hx {
 
-// Carries out the word when it is one of these commands; false otherwise
-// ("purge" is not one while a part is open with pictures on).
-bool surfcmds(Wordview word);
+Gtable surftable();
 
 }  // namespace hx

@@ -15,6 +15,8 @@
 #include "input/tokens.h"
 #include "input/userfunc.h"
 #include "input/xform.h"
+#include "input/params.h"
+#include "main/gcmd.h"
 #include "main/runstate.h"
 #include "part/partopts.h"
 #include "part/xfstack.h"
@@ -123,35 +125,30 @@ void trapt() {
   parmsetr(parm::zprj, p[2]);
 }
 
-struct Command {
-  const char* word;
-  void (*run)();
-};
+// "lct": the local transformations, as the part repetition options read them.
+void lct() {
+  hxint st = 0;
+  readrepopts("lct     ", st);
+}
 
-const Command commands[] = {
-    {"lev", lev},
-    {"pslv", pslv},
-    {"pplv", pplv},
-    {"gmi", [] { increment(" global material increment:", &Repopts::gmi); }},
-    {"gsii", [] { increment(" global sliding interface increment:", &Repopts::gsii); }},
-    {"lmi", [] { increment(" local material increment:", &Repopts::lmi); }},
-    {"lsii", [] { increment(" local sliding interface increment:", &Repopts::lsii); }},
-    {"orpt", orpt},
-    {"def", def},
-    {"gct", gct},
-    {"trapt", trapt},
+constexpr Gcmd commands[] = {
+    {"pslv", taken<pslv>},
+    {"pplv", taken<pplv>},
+    {"lev", taken<lev>},
+    {"gmi", taken<[] { increment(" global material increment:", &Repopts::gmi); }>},
+    {"gsii", taken<[] { increment(" global sliding interface increment:", &Repopts::gsii); }>},
+    {"lmi", taken<[] { increment(" local material increment:", &Repopts::lmi); }>},
+    {"lsii", taken<[] { increment(" local sliding interface increment:", &Repopts::lsii); }>},
+    {"def", taken<def>},
+    {"orpt", taken<orpt>},
+    {"array", taken<arraydef>},
+    {"trapt", taken<trapt>},
+    {"gct", taken<gct>},
+    {"lct", taken<lct>},
 };
 
 }  // namespace
 
-bool xfcmds(Wordview word) {
-  for (const Command& c : commands) {
-    if (wordis(word, c.word)) {
-      c.run();
-      return true;
-    }
-  }
-  return false;
-}
+Gtable xftable() { return commands; }
 
 }  // namespace hx

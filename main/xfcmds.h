@@ -3,15 +3,14 @@
 // "pplv"), the increments of replicated parts ("gmi", "gsii", "lmi",
 // "lsii"), the orientation point ("orpt"), user functions ("def"), the
 // global transformations ("gct") and the transformation of a point
-// ("trapt").
+// ("trapt"), the local transformations ("lct") and the array definitions
+// ("array").
 #pragma once
 
-#include "core/textfmt.h"
+#include "main/gcmd.h"
 
 namespace hx {
 
-// Offers the 8-character word to these commands; true when one took it
-// (also when the command then failed with a message).
-bool xfcmds(Wordview word);
+Gtable xftable();
 
 }  // namespace hx

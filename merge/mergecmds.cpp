@@ -12,12 +12,14 @@
 #include "core/uihooks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/crv3dcmd.h"
 #include "geometry/curves2d.h"
 #include "graphics/picout.h"
 #include "input/cmdline.h"
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/params.h"
+#include "input/picstate.h"
 #include "input/tokens.h"
 #include "merge/gather.h"
 #include "merge/matcmds.h"
@@ -173,7 +175,10 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
       parmset(parm::defcode, code);
     optionhandler(parmget(parm::defcode), word.data(), found);
     if (found == 1) continue;
-    if (everyphase(word) == Status::ok) {
+    if (const Everyanswer a = everyphase(word); a.taken()) {
+      if (primaryinput() && (a.handled == Handled::redraw ||
+                             (a.handled == Handled::taken && iscrv3dword(word))))
+        setrefresh(1);
       massbymat(2);
       continue;
     }

@@ -8,14 +8,15 @@
 
 #include "core/matrec.h"
 #include "core/nodetable.h"
+#include "core/ossvc.h"
 #include "core/runmode.h"
 #include "core/runreset.h"
-#include "core/ossvc.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/crv3dcmd.h"
 #include "geometry/curves2d.h"
 #include "graphics/zbufseg.h"
 #include "input/cmdline.h"
@@ -25,23 +26,22 @@
 #include "input/expreval.h"
 #include "input/message.h"
 #include "input/params.h"
-#include "part/partidx.h"
-#include "part/partopts.h"
+#include "input/picstate.h"
 #include "input/tokens.h"
 #include "input/xform.h"
-#include "core/nodetable.h"
 #include "part/bbstore.h"
 #include "part/bitfield.h"
-#include "partphase/buildstate.h"
 #include "part/delflags.h"
-#include "partphase/enddriver.h"
 #include "part/histtable.h"
+#include "part/partidx.h"
+#include "part/partopts.h"
+#include "part/parttable.h"
+#include "part/precstore.h"
+#include "partphase/buildstate.h"
+#include "partphase/enddriver.h"
 #include "partphase/loopcmds.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partchain.h"
-#include "part/parttable.h"
-#include "input/picstate.h"
-#include "part/precstore.h"
 
 namespace hx {
 
@@ -62,6 +62,23 @@ Wordview wv(const char* w) { return Wordview(w, 8); }
 enum class Next { read, leave, abort };
 
 bool fromterminal() { return cmdline.curunit == termin; }
+
+// Offers a word to the commands of every phase; false when none took it. A
+// 3D curve command always asks for the picture again; a command typed at
+// the terminal that may have changed the picture sets the refresh word and
+// is not repeated by "+"; a surface that the part uses, defined or changed,
+// marks the part changed.
+bool everyphaseword(Wordview word, hxint& changed) {
+  Everyanswer a = everyphase(word);
+  if (!a.taken()) return false;
+  if (a.handled == Handled::taken && iscrv3dword(word)) a.handled = Handled::redraw;
+  if (a.handled == Handled::redraw && fromterminal()) {
+    std::memset(partphase::partloop.prevword, ' ', 8);
+    if (picstate.refresh == 0) setrefresh(1);
+  }
+  if (a.referenced == 1) changed = 1;
+  return true;
+}
 
 // The node arrays of the part set up again from its recorded commands.
 void nodesetup() {
@@ -340,7 +357,7 @@ Next dispatch(char* word) {
   setmatcmdword(word);
   crv2dcmd(found);
   if (found == 1) return Next::read;
-  if (everyphase(wv(word)) == Status::ok) return Next::read;
+  if (everyphaseword(wv(word), partphase::partloop.partchanged)) return Next::read;
   unknownword(wv(word));
   return Next::read;
 }
@@ -394,7 +411,8 @@ hxint plateloop(const char* prompt) {
       return 0;
     }
     endrunword(wv(word));
-    if (everyphase(wv(word)) == Status::ok) continue;
+    hxint changed = 0;
+    if (everyphaseword(wv(word), changed)) continue;
     unknownword(wv(word));
   }
 }

@@ -27,7 +27,7 @@ void beamloop(const hxint*, hxint& status) {
     if (readword(" beam>", word) != Status::ok || wordis(word, ";")) continue;
     if (wordis(word, "endpart")) return;
     endrunword(word);
-    if (everyphase(word) == Status::ok) continue;
+    if (everyphase(word).taken()) continue;
     unknownword(word);
   }
 }

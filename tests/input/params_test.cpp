@@ -209,12 +209,12 @@ TEST(Painfo, ListsScalarsAndArrays) {
   s.run("", [] {
     char w[8];
     ASSERT_EQ(readword(" control>", w), Status::ok);
-    EXPECT_EQ(globalcmds(w), Status::ok);
+    EXPECT_TRUE(globalcmds(w).taken());
     paramset(f16("alpha").data(), -1234.5, -1234, b8);
     paramset(f16("zero").data(), 0.0, 0, b8);
     for (int k = 0; k < 2; ++k) {
       ASSERT_EQ(readword(" control>", w), Status::ok);
-      EXPECT_EQ(globalcmds(w), Status::ok);
+      EXPECT_TRUE(globalcmds(w).taken());
     }
   });
   EXPECT_EQ(s.out, " There Are No Defined Parameters\n"
@@ -281,7 +281,7 @@ TEST(Apainfo, OutsideAPartWithIntersections) {
   s.run("", [] {
     char w[8];
     ASSERT_EQ(readword(" control>", w), Status::ok);
-    EXPECT_EQ(globalcmds(w), Status::ok);
+    EXPECT_TRUE(globalcmds(w).taken());
   });
   geometry::int2drec.points.clear();
   const std::string head = "2D curve intersections\n"

@@ -69,7 +69,7 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
     s.run(std::string(c.text) + "\n", [] {
       char w[8];
       ASSERT_EQ(readword(" control>", w), Status::ok);
-      EXPECT_EQ(globalcmds(w), Status::ok);
+      EXPECT_TRUE(globalcmds(w).taken());
     });
     EXPECT_TRUE(c.holds()) << c.text;
     EXPECT_EQ(s.out, std::string(" control>") + (c.message ? c.message : "")) << c.text;
@@ -88,7 +88,7 @@ TEST(Settingcmds, RefusalsWithTheInputErrorReport) {
     s.run(std::string(text) + "\n", [] {
       char w[8];
       ASSERT_EQ(readword(" control>", w), Status::ok);
-      EXPECT_EQ(globalcmds(w), Status::ok);
+      EXPECT_TRUE(globalcmds(w).taken());
     });
     EXPECT_NE(s.out.find(" error - "), std::string::npos) << text;
     EXPECT_NE(s.out.find("^"), std::string::npos) << text;  // the caret of the report
@@ -106,15 +106,15 @@ TEST(Settingcmds, MergeToleranceWordsAtEveryPrompt) {
     char w[8];
     for (int n = 0; n < 2; ++n) {
       ASSERT_EQ(readword(" control>", w), Status::ok);
-      EXPECT_EQ(globalcmds(w), Status::ok);
+      EXPECT_TRUE(globalcmds(w).taken());
     }
     EXPECT_EQ(tolstate.mode, 4);
     EXPECT_EQ(tolstate.val, 0.002);
     ASSERT_EQ(readword(" control>", w), Status::ok);
-    EXPECT_EQ(globalcmds(w), Status::ok);
+    EXPECT_TRUE(globalcmds(w).taken());
     EXPECT_EQ(tolstate.mode, 3);
     ASSERT_EQ(readword(" control>", w), Status::ok);
-    EXPECT_EQ(globalcmds(w), Status::ok);
+    EXPECT_TRUE(globalcmds(w).taken());
     EXPECT_EQ(tolstate.mode, 2);
     EXPECT_EQ(tolstate.val, 0.25);
   });
@@ -144,7 +144,7 @@ TEST(Settingcmds, SurfaceCommandsNotBuilt) {
       char w[8];
       for (int n = 0; n < 2; ++n) {
         ASSERT_EQ(readword(" control>", w), Status::ok);
-        EXPECT_EQ(globalcmds(w), Status::ok);
+        EXPECT_TRUE(globalcmds(w).taken());
       }
     });
     EXPECT_NE(s.out.find(c.message), std::string::npos) << c.text << "\n" << s.out;
