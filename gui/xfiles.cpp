@@ -70,17 +70,9 @@ void filewritable(const char* name, hxint len, hxint& flag) {
   flag = 0;
   if (len <= 0) return;
   const std::string file(name, static_cast<std::size_t>(len));
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return;
-  const uid_t uid = ::getuid();
-  if (uid == 0) {
-    flag = 1;
-    return;
-  }
-  mode_t bit = S_IWOTH;
-  if (st.st_uid == uid) bit = S_IWUSR;
-  else if (st.st_gid == ::getgid()) bit = S_IWGRP;
-  flag = (st.st_mode & bit) != 0 ? 1 : 0;
+  // The system's own answer for the effective user: every group the user
+  // belongs to, access lists and read-only file systems all count.
+  flag = ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 1 : 0;
 }
 
 hxint journalbackup(hxint code) {

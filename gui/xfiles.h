@@ -6,10 +6,10 @@
 
 namespace hx {
 
-// flag 1 when the calling user may write the file (the owner, group or
-// other write bit that applies to the user; always for the superuser),
-// 0 otherwise, also when the file does not exist. len is the length of
-// name, the whole path.
+// flag 1 when the calling user may write the file, as the system judges it
+// for the effective user (the owner, any group of the user, the others, an
+// access list; the superuser), 0 otherwise, also when the file does not
+// exist. len is the length of name, the whole path.
 void filewritable(const char* name, hxint len, hxint& flag);
 
 // Journal back-up code 1 copies "hsave" to "hsave#", code 2 "hsave#" to

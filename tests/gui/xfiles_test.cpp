@@ -1,7 +1,10 @@
 // The file services of the X layer: the write-permission test.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -30,6 +33,58 @@ TEST(Filewritable, TakesTheWholePath) {
   const std::string missing = path + "/nothing";
   filewritable(missing.data(), static_cast<hxint>(missing.size()), flag);
   EXPECT_EQ(flag, 0);
+}
+
+// Write permission is the system's judgement for the user: a group the
+// user belongs to besides the primary one gives its write bit, and the
+// group's bits apply to a member even where the others' bits would allow
+// more. Files of other owners and groups need the superuser to make; the
+// judging is then done by a child process that has become an ordinary user
+// (primary group 65534, a second group 100).
+TEST(Filewritable, EveryGroupOfTheUserCounts) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files of other owners need the superuser to make";
+  hxtest::Tempdir t("hxfilesgrp");
+  ASSERT_EQ(::chmod(t.dir.c_str(), 0755), 0);
+  struct Case {
+    const char* name;
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    hxint writable;
+  };
+  const Case cases[] = {
+      {"group", 12345, 100, 0664, 1},   // a second group of the user
+      {"groupro", 12345, 100, 0646, 0}, // its bits, not the others'
+      {"other", 12345, 4242, 0662, 1},  // a group the user is not in
+      {"otherro", 12345, 4242, 0664, 0},
+      {"ownerro", 65534, 100, 0464, 0},  // the owner's bits first
+  };
+  for (const Case& c : cases) {
+    const std::string f = t.path(c.name);
+    hxtest::writefile(f, "journal\n");
+    ASSERT_EQ(::chown(f.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(f.c_str(), c.mode), 0);
+  }
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const gid_t groups[] = {100};
+    if (::setgroups(1, groups) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    int wrong = 0;
+    for (const Case& c : cases) {
+      const std::string f = t.path(c.name);
+      hxint flag = -1;
+      filewritable(f.data(), static_cast<hxint>(f.size()), flag);
+      wrong = wrong * 2 + (flag != c.writable ? 1 : 0);
+    }
+    ::_exit(wrong);
+  }
+  int ws = 0;
+  ASSERT_EQ(::waitpid(pid, &ws, 0), pid);
+  ASSERT_TRUE(WIFEXITED(ws));
+  ASSERT_NE(WEXITSTATUS(ws), 100) << "the child could not become an ordinary user";
+  // One bit a case, the first case highest: each set bit is a wrong answer.
+  EXPECT_EQ(WEXITSTATUS(ws), 0);
 }
 
 }  // namespace
