@@ -27,6 +27,13 @@ void deckput(std::string_view line) {
   if (const hxint st = unitwriteline(deckunit, line); st != 0) ioerrwrite(deckunit, st, true);
 }
 
+void deckheading(std::string_view text) {
+  if (text.empty() || (text.front() != '$' && text.front() != '*')) return deckput(text);
+  std::string line(1, ' ');
+  line.append(text.substr(0, deckcols - 1));
+  deckput(line);
+}
+
 hxint commapack(std::string& line) {
   std::size_t last = line.find_last_not_of(' ');
   if (last == std::string::npos) {

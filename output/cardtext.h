@@ -20,6 +20,11 @@ inline constexpr std::size_t deckcols = 80;
 
 // One line to the output deck; a failed write ends the run.
 void deckput(std::string_view line);
+// A heading line (a title, a part's heading), written as formed: a text
+// that starts with "$" or "*" gets one blank before it, so that a reader
+// takes it for the heading and not for a comment or a keyword; the line
+// keeps to deckcols columns.
+void deckheading(std::string_view text);
 
 // Packs a laid-out line in place: runs of blanks become one comma, a "|"
 // standing alone between blanks an empty field; returns the packed length

@@ -58,7 +58,7 @@ void keywordline() {
   const std::size_t len = trimlen(t.output, 80);
   if (len > 0) {
     deckput("*TITLE");
-    deckput(std::string_view(t.output, len));
+    deckheading(std::string_view(t.output, len));
   }
 }
 

@@ -144,7 +144,7 @@ void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hx
                hxint therm) {
   const bool inertia = model == 20 && kww(l, 154) == 1.0;
   deckput(inertia ? "*PART_INERTIA" : "*PART");
-  if (l <= mattitlemax) deckput(std::string_view(mattitles.text[l - 1], 80));
+  if (l <= mattitlemax) deckheading(std::string_view(mattitles.text[l - 1], 80));
   else deckput("Material Type " + fmti(model, 3));
   const hxint hourglass = cls == kwclass::beam || model < 1 ? 0 : l;
   const hxint gravity = imported ? 0 : kwhalfup(kww(l, static_cast<hxint>(Matreal::migl)));

@@ -77,11 +77,12 @@ void solid(hxint l, hxint e, hxint aet) {
   c.put();
 }
 
+// The keyword follows the formulation word, 1.0 the tensor and 2.0 the
+// user form; any other value (a formulation given for another element kind)
+// writes the plain SPH section, so that the card never lacks its keyword.
 void sph(hxint l) {
   const double f = kww(l, 120);
-  if (f == 0.0) deckput("*SECTION_SPH");
-  else if (f == 1.0) deckput("*SECTION_SPH_TENSOR");
-  else if (f == 2.0) deckput("*SECTION_SPH_USER");
+  deckput(f == 1.0 ? "*SECTION_SPH_TENSOR" : f == 2.0 ? "*SECTION_SPH_USER" : "*SECTION_SPH");
   Cardline c;
   c.i(l);
   for (hxint k = 10; k <= 15; ++k) c.r(kww(l, k));

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/support/deckreader.h"
 #include "tests/support/session.h"
@@ -133,6 +134,29 @@ TEST(Deckcases, ShippedBall) {
   const double ball = 4.0 / 3.0 * std::acos(-1.0) * radius * radius * radius;
   EXPECT_LT(total, ball);
   EXPECT_GT(total, 0.97 * ball);
+}
+
+// Each section kind under its own keyword, read back: every *PART names a
+// section that was written, and the headings beginning with "$" or "*" are
+// read as headings (the part cards after them are found). The command file
+// is the end-to-end case deck-section-kinds.
+TEST(Deckcases, EverySectionKindHasItsKeyword) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Hxrun r;
+  r.run({"-nogui", std::string("i=") + src + "/tests/cases/deck-section-kinds/case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("sections.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  std::vector<std::string> sections;
+  for (const std::string& k : d.keywords)
+    if (k.rfind("*SECTION_", 0) == 0) sections.push_back(k);
+  EXPECT_EQ(sections, (std::vector<std::string>{"*SECTION_SOLID", "*SECTION_SOLID_ALE", "*SECTION_SHELL",
+                                                "*SECTION_TSHELL", "*SECTION_SPH", "*SECTION_SPH_TENSOR",
+                                                "*SECTION_SPH_USER", "*SECTION_SPH"}));
+  EXPECT_EQ(d.sections, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8}));
+  ASSERT_EQ(d.parts.size(), 8u);
+  for (const auto& [id, p] : d.parts) EXPECT_EQ(p[1], id) << "the section of part " << id;
 }
 
 // A deck whose name cannot be taken at the end (a directory holds it) is an

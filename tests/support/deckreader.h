@@ -150,7 +150,7 @@ inline Deck readdeck(const std::string& text) {
       }
     } else if (key.rfind("*MAT_", 0) == 0) {
       if (++partline == 1) d.mats.insert(num(f[0], d.errors));
-    } else if (key == "*SECTION_SOLID") {
+    } else if (key.rfind("*SECTION_", 0) == 0) {
       if (++partline == 1) d.sections.insert(num(f[0], d.errors));
     } else if (key == "*HOURGLASS") {
       if (++partline == 1) d.hourglasses.insert(num(f[0], d.errors));
