@@ -131,6 +131,7 @@ void solidcards(hxint mode) {
     if (mesh.nbrick8 <= 0) return;
     const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
     hxint ordinal = 0, bad = 0, number = 0;
+    hxint turned = 0;  // inside-out bricks written turned, reported at the end
     bool first = true;
     Partwalk parts{Partint::firstbrick8, Partint::lastbrick8};
     scrbr8rew();
@@ -159,8 +160,10 @@ void solidcards(hxint mode) {
       bool degen = false;
       auto jac = [&](const hxint* c8) { return nodejac(xyz, c8); };
       if (d == 8) {
-        if (jac(nd) < 0.0)
+        if (jac(nd) < 0.0) {
           for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
+          ++turned;
+        }
       } else if (mode == 0 && (d == 7 || d == 6)) {
         const Hexcase* hc = nullptr;
         for (const Hexcase& h : rot) {
@@ -176,6 +179,7 @@ void solidcards(hxint mode) {
           hxint rn[8];
           for (int q = 0; q < 8; ++q) rn[q] = nd[(*hc)[q] - 1];
           const bool pos = jac(rn) >= 0.0;
+          if (!pos) ++turned;  // a rotation keeps the handedness: this one was inside out
           static constexpr int o7p[8] = {1, 2, 3, 4, 5, 6, 7, 7}, o7n[8] = {2, 1, 4, 3, 6, 5, 7, 7};
           static constexpr int o6p[8] = {6, 2, 1, 5, 3, 3, 4, 4}, o6n[8] = {2, 6, 5, 1, 3, 3, 4, 4};
           const int* o = d == 7 ? (pos ? o7p : o7n) : (pos ? o6p : o6n);
@@ -224,6 +228,11 @@ void solidcards(hxint mode) {
     if (bad > 10)
       putmsgtext(mode == 0 ? " There are " + fmti(bad, 8) + " bad solid element conditions"
                            : " There are " + fmti(bad, 8) + " bad thick shell element conditions");
+    // The part build makes every brick right-handed: a turned one is a
+    // fault of its input or of the build, never silent.
+    if (turned > 0)
+      putmsgtext(" warning - " + fmti(turned, 8) + (mode == 0 ? " solid" : " thick shell") +
+                 " elements were inside out and are written turned");
     return;
   }
 

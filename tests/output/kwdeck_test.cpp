@@ -86,6 +86,8 @@ TEST_F(KwdeckTest, LeftHandedBlockIsTurned) {
   const Deck d = hxtest::readdeck(write());
   EXPECT_TRUE(d.errors.empty());
   for (const auto& [id, e] : d.solids) EXPECT_NEAR(d.volume(id), 1.0, 1e-12);
+  // No brick is turned without a word.
+  EXPECT_EQ(printed.back(), " warning -        8 solid elements were inside out and are written turned");
 }
 
 TEST_F(KwdeckTest, MergedNodesAreWrittenOnce) {
