@@ -16,6 +16,11 @@ Hexmeasures measures;
 const Hexmeasures& hexmeasures = measures;
 void sethexmeasures(const Hexmeasures& m) { measures = m; }
 
+void hexmeasuresmissing(Hooknames& m) {
+  hookneed(m, "hexmeasures.hex8", measures.hex8);
+  hookneed(m, "hexmeasures.hex20", measures.hex20);
+}
+
 namespace {
 
 struct P3 {

@@ -13,6 +13,7 @@
 // 1-2-3-4 and apex 5. A normal that cannot be formed is the zero vector.
 #pragma once
 
+#include "core/hookcheck.h"
 #include "core/realarr.h"
 #include "core/types.h"
 
@@ -32,6 +33,7 @@ struct Hexmeasures {
 };
 extern const Hexmeasures& hexmeasures;
 void sethexmeasures(const Hexmeasures& m);
+void hexmeasuresmissing(Hooknames& missing);
 
 // Unit normal of the face as a whole: the normalised sum of the corner normals.
 void quadnormal(const double x[4], const double y[4], const double z[4], double& nx, double& ny,

@@ -59,7 +59,6 @@ struct Line {
   }
 };
 
-const bool resetcounts = runreset([] { core::runcounts = Runcounts{}; });
 Endhooks hooks;
 
 // The count lines, in the terminal form ("  ...") and the journal form
@@ -113,6 +112,11 @@ Runcounts core::runcounts;
 void counterror() { ++core::runcounts.errors; }
 void countwarning() { ++core::runcounts.warnings; }
 void setendhooks(const Endhooks& h) { hooks = h; }
+
+void endhooksmissing(Hooknames& m) {
+  hookneed(m, "endhooks.echo", hooks.echo);
+  hookneed(m, "endhooks.lastline", hooks.lastline);
+}
 
 void endrun(hxint code) {
   if (runending != 0) progexit(1);  // a failure inside the end itself
@@ -178,6 +182,10 @@ void progexit(int status) {
   unitcloseall();
   runending = 0;
   throw RunEnd{status};
+}
+
+void endrunreset() {
+  core::runcounts = Runcounts{};
 }
 
 }  // namespace hx

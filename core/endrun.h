@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstddef>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -36,6 +37,7 @@ struct Endhooks {
   std::size_t (*lastline)(char* buf, std::size_t cap) = nullptr;
 };
 void setendhooks(const Endhooks& hooks);
+void endhooksmissing(Hooknames& missing);
 
 struct RunEnd {
   int status;
@@ -65,5 +67,9 @@ void journalfailreport(hxint st);
 // end-of-run routine, after the file layer has written out and closed what
 // is still open.
 [[noreturn]] void progexit(int status);
+
+// The per-run reset of the state of this file (registered at start-up by
+// core/hooks).
+void endrunreset();
 
 }  // namespace hx

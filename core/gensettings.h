@@ -29,4 +29,8 @@ struct Gensettings {
 const Gensettings& gensettings();
 void setgensettings(const Gensettings& g);
 
+// The per-run reset of the state of this file (registered at start-up by
+// core/hooks).
+void gensettingsreset();
+
 }  // namespace hx

@@ -101,4 +101,8 @@ inline void matroom(hxint n) {
   wasetlen(wa::matparams, p);
 }
 
+// The per-run reset of the state of this file (registered at start-up by
+// core/hooks).
+void matrecreset();
+
 }  // namespace hx

@@ -13,6 +13,8 @@ Msgprinter printer = nullptr;
 
 void setmsgprinter(Msgprinter p) { printer = p; }
 
+void msgprintermissing(Hooknames& m) { hookneed(m, "msgprinter", printer); }
+
 void coremsg(std::string_view text) {
   if (printer != nullptr) printer(text);
   else termline(text);

@@ -4,17 +4,10 @@
 #include <algorithm>
 
 #include "core/ioerr.h"
-#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset([] { core::scrnodes = Scrnodes{}; });
-
-}  // namespace
 
 namespace {
 
@@ -95,6 +88,8 @@ Nodeplacer placer = nullptr;
 }  // namespace
 
 void setnodeplacer(Nodeplacer p) { placer = p; }
+
+void nodeplacermissing(Hooknames& m) { hookneed(m, "nodeplacer", placer); }
 
 namespace {
 
@@ -209,6 +204,10 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
     if (changed) writepage(readarea, p);
   }
   b.store(box);
+}
+
+void nodescratchreset() {
+  core::scrnodes = Scrnodes{};
 }
 
 }  // namespace hx

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "core/hookcheck.h"
 #include "core/realarr.h"
 #include "core/types.h"
 
@@ -37,6 +38,7 @@ inline bool nodeisplaceholder(const Nodeentry& e) { return !(e.x < nodeplacehold
 // entries in place and leaves the placeholders alone.
 using Nodeplacer = void (*)(Nodeentry* entries, hxint n);
 void setnodeplacer(Nodeplacer placer);
+void nodeplacermissing(Hooknames& missing);
 
 // A page and file record: the count, then 128 entries (4,104 bytes).
 struct Nodepage {
@@ -85,5 +87,9 @@ void scrndreadcode(hxint* code, hxint first);
 // (as for scrndflush) anew.
 void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
                   const double matrix[9], const double shift[3], Realout box);
+
+// The per-run reset of the state of this file (registered at start-up by
+// core/hooks).
+void nodescratchreset();
 
 }  // namespace hx

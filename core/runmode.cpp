@@ -3,18 +3,11 @@
 
 #include <cstring>
 
-#include "core/runreset.h"
 #include "core/settings.h"
 
 namespace hx {
 
 Runmode core::runmode;
-
-namespace {
-
-const bool reset = runreset([] { core::runmode = Runmode{}; });
-
-}  // namespace
 
 void setguiflag(hxint flag) { core::runmode.guiflag = flag; }
 void setrunnames(const Runnames& names) { core::runmode.names = names; }
@@ -39,6 +32,10 @@ bool gnogui() {
   for (hxint i = 5; i < linelen + 1; ++i)
     if (g[i] != ' ') return false;
   return true;
+}
+
+void runmodereset() {
+  core::runmode = Runmode{};
 }
 
 }  // namespace hx

@@ -59,4 +59,8 @@ void setoutcount(hxint n);
 // True when the graphics value (key "g") is "nogui".
 bool gnogui();
 
+// The per-run reset of the state of this file (registered at start-up by
+// core/hooks).
+void runmodereset();
+
 }  // namespace hx

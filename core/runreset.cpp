@@ -1,28 +1,23 @@
 // The per-run resets: see runreset.h.
 #include "core/runreset.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace hx {
 
 namespace {
 
-// Made on first use, so that registrations from any file's static
-// initializers find it.
-std::vector<void (*)()>& resets() {
-  static std::vector<void (*)()> list;
-  return list;
-}
+std::vector<void (*)()> resets;
 
 }  // namespace
 
-bool runreset(void (*reset)()) {
-  resets().push_back(reset);
-  return true;
+void runreset(void (*reset)()) {
+  if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
 }
 
 void runresetall() {
-  for (void (*reset)() : resets()) reset();
+  for (void (*reset)() : resets) reset();
 }
 
 }  // namespace hx

@@ -6,16 +6,9 @@
 
 #include "core/elemgeom.h"
 #include "core/ioerr.h"
-#include "core/runreset.h"
 #include "core/units.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset(scrreset);
-
-}  // namespace
 
 namespace {
 

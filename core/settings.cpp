@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/runreset.h"
 
 namespace hx {
 
@@ -13,8 +12,6 @@ namespace {
 std::int64_t slots[parmslots] = {};
 
 std::int64_t& slot(hxint k) { return slots[k - 1]; }
-
-const bool reset = runreset(parmreset);
 
 }  // namespace
 

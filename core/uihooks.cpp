@@ -13,4 +13,17 @@ const Uihooks& uihooks = hooks;
 
 void setuihooks(const Uihooks& h) { hooks = h; }
 
+void uihooksmissing(Hooknames& m) {
+  hookneed(m, "uihooks.postevent", hooks.postevent);
+  hookneed(m, "uihooks.mainloop", hooks.mainloop);
+  hookneed(m, "uihooks.winflush", hooks.winflush);
+  hookneed(m, "uihooks.compwinredraw", hooks.compwinredraw);
+  hookneed(m, "uihooks.compwinframe", hooks.compwinframe);
+  hookneed(m, "uihooks.busycursor", hooks.busycursor);
+  hookneed(m, "uihooks.normcursor", hooks.normcursor);
+  hookneed(m, "uihooks.panellock", hooks.panellock);
+  hookneed(m, "uihooks.stowclean", hooks.stowclean);
+  hookneed(m, "uihooks.displayclose", hooks.displayclose);
+}
+
 }  // namespace hx

@@ -1,16 +1,9 @@
 // The pool of file units: see unitpool.h.
-#include "core/runreset.h"
 #include "core/unitpool.h"
 
 #include "core/units.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset([] { core::unitpool = Unitpool{}; });
-
-}  // namespace
 
 bool unitlist(hxint unit, hxint op) {
   if (op < -1 || op > 1) return false;
@@ -47,6 +40,10 @@ hxint unitfind(hxint start) {
     return u;
   }
   return 0;
+}
+
+void unitpoolreset() {
+  core::unitpool = Unitpool{};
 }
 
 }  // namespace hx

@@ -34,4 +34,8 @@ hxint unitfind(hxint start);
 // false and changes nothing.
 bool unitlist(hxint unit, hxint op);
 
+// The per-run reset of the state of this file (registered at start-up by
+// core/hooks).
+void unitpoolreset();
+
 }  // namespace hx

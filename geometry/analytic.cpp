@@ -184,6 +184,8 @@ hxint readpoint(Vec3& v) {
 
 void setpointreader(Pointreader reader) { pointreader = reader; }
 
+void pointreadermissing(Hooknames& m) { hookneed(m, "pointreader", pointreader); }
+
 hxint axisnorm(Srfentry& e) {
   const double l2 = e.p[3] * e.p[3] + e.p[4] * e.p[4] + e.p[5] * e.p[5];
   if (!(l2 > tiny)) return fail(failed, " error - zero length of axis in surface definition");

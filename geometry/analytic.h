@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 #include "geometry/surftable.h"
 
@@ -32,6 +33,7 @@ namespace hx {
 // phase register it at start-up; without it those planes are refused.
 using Pointreader = void (*)(double& x, double& y, double& z, std::string& text, hxint& status);
 void setpointreader(Pointreader reader);
+void pointreadermissing(Hooknames& missing);
 
 // Normalises the axis P4-P6 of e; status 1 (after " error - zero length of
 // axis in surface definition" and the input-error report) when its squared

@@ -3,21 +3,10 @@
 
 #include <cstring>
 
-#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset([] {
-  geometry::ncrv2d = 0;
-  geometry::int2drec = Int2drec{};
-  std::memset(geometry::matcmdword, ' ', sizeof geometry::matcmdword);
-});
-
-}  // namespace
 
 void crv2dcmd(hxint& found) { found = 0; }
 
@@ -29,5 +18,11 @@ Crv2dref crv2dref(hxint c) {
 }
 
 void setmatcmdword(const char* word8) { std::memcpy(geometry::matcmdword, word8, 8); }
+
+void curves2dreset() {
+  geometry::ncrv2d = 0;
+  geometry::int2drec = Int2drec{};
+  std::memset(geometry::matcmdword, ' ', sizeof geometry::matcmdword);
+}
 
 }  // namespace hx

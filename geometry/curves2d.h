@@ -55,4 +55,8 @@ void setmatcmdword(const char* word8);
 // out, 0 otherwise.
 void crv2dcmd(hxint& found);
 
+// The per-run reset of the state of this file (registered at start-up by
+// geometry/hooks).
+void curves2dreset();
+
 }  // namespace hx

@@ -3,20 +3,10 @@
 
 #include <cmath>
 
-#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset([] {
-  geometry::crv3dtab = Crv3dtab{};
-  geometry::splrec = Splrec{};
-});
-
-}  // namespace
 
 void setcrv3dcurrent(hxint n) { geometry::crv3dtab.current = n; }
 
@@ -50,6 +40,11 @@ hxint arc3pt(Vec3 p1, Vec3 p2, Vec3 p3, Vec3& centre, Vec3& normal, double& radi
 void setncrv3d(hxint n) { geometry::crv3dtab.ncrv3d = n; }
 void raisecrvmaxpts(hxint n) {
   if (n > geometry::crv3dtab.crvmaxpts) geometry::crv3dtab.crvmaxpts = n;
+}
+
+void curves3dreset() {
+  geometry::crv3dtab = Crv3dtab{};
+  geometry::splrec = Splrec{};
 }
 
 }  // namespace hx

@@ -70,4 +70,8 @@ inline const Splrec& splrec = geometry::splrec;
 // |p2 - p1| |p3 - p1|).
 [[nodiscard]] hxint arc3pt(Vec3 p1, Vec3 p2, Vec3 p3, Vec3& centre, Vec3& normal, double& radius);
 
+// The per-run reset of the state of this file (registered at start-up by
+// geometry/hooks).
+void curves3dreset();
+
 }  // namespace hx

@@ -1,13 +1,10 @@
 // The settings of the geometry code: see geomset.h.
-#include "core/runreset.h"
 #include "geometry/geomset.h"
 
 namespace hx {
 
 namespace {
 Geomset state;
-
-const bool reset = runreset(geomsetreset);
 
 }  // namespace
 

@@ -3,10 +3,14 @@
 
 #include <vector>
 
+#include "core/runreset.h"
 #include "geometry/curves2d.h"
 #include "geometry/curves3d.h"
+#include "geometry/geomset.h"
+#include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
 #include "geometry/surfnames.h"
+#include "geometry/surftable.h"
 #include "input/builtins.h"
 #include "input/lists.h"
 #include "input/message.h"
@@ -93,6 +97,11 @@ void intersectionsection() {
 }  // namespace
 
 void geometryhooks() {
+  runreset(curves2dreset);
+  runreset(curves3dreset);
+  runreset(geomsetreset);
+  runreset(projsurfreset);
+  runreset(surftablereset);
   setsurfacereader(readsurface);
   setsrfrefhook(srfrefupd);
   builtinint("nextsrf", [] { return geometry::nsurf + 1; });

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -249,11 +248,5 @@ void closestcacheclear(hxint n) {
 void projsurfreset() {
   for (bool& r : reported) r = false;
 }
-
-namespace {
-
-const bool reset = runreset(projsurfreset);
-
-}  // namespace
 
 }  // namespace hx

@@ -154,6 +154,8 @@ bool overwrite() {
 
 void setsrfrefhook(Srfrefhook hook) { srfrefhook = hook; }
 
+void srfrefhookmissing(Hooknames& m) { hookneed(m, "srfrefhook", srfrefhook); }
+
 bool sdcommand(hxint n, hxint& found, hxint display) {
   found = 0;
   closestcacheclear(n);

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -17,6 +18,7 @@ namespace hx {
 // redefinition updates no recorded command.
 using Srfrefhook = void (*)(hxint n, hxint type, const double values[20], hxint& found);
 void setsrfrefhook(Srfrefhook hook);
+void srfrefhookmissing(Hooknames& missing);
 
 // The display value that the sd command stores in entry word 2: 2 while a
 // part-phase or merge-phase picture is shown and commands come from the

@@ -1,5 +1,4 @@
 // The surface table: see surftable.h.
-#include "core/runreset.h"
 #include "geometry/surftable.h"
 
 #include "core/wacatalog.h"
@@ -10,8 +9,6 @@ namespace hx {
 namespace {
 hxint ebase(hxint n) { return srfentrywords * (n - 1); }
 hxint pbase(hxint n) { return srfparmwords * (n - 1); }
-
-const bool reset = runreset([] { geometry::nsurf = 0; });
 
 }  // namespace
 
@@ -127,5 +124,9 @@ Vec3 srfplanepoint(hxint n) { return {srfparm(n, 1), srfparm(n, 2), srfparm(n, 3
 Vec3 srfplanenormal(hxint n) { return {srfparm(n, 4), srfparm(n, 5), srfparm(n, 6)}; }
 
 void setnsurf(hxint n) { geometry::nsurf = n; }
+
+void surftablereset() {
+  geometry::nsurf = 0;
+}
 
 }  // namespace hx

@@ -125,4 +125,8 @@ void srfsetplane(hxint n, Vec3 point, Vec3 normal);
 Vec3 srfplanepoint(hxint n);
 Vec3 srfplanenormal(hxint n);
 
+// The per-run reset of the state of this file (registered at start-up by
+// geometry/hooks).
+void surftablereset();
+
 }  // namespace hx

@@ -4,7 +4,6 @@
 // coefficients, divided by the length of (Ax, Ay, Az) when that is positive.
 #pragma once
 
-#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -17,6 +16,7 @@ namespace graphics {
 inline Grafpar grafpar;  // the mutable instance: graphics/ only
 }
 inline const Grafpar& grafpar = graphics::grafpar;
-inline const bool grafparreset = runreset([] { graphics::grafpar = Grafpar{}; });
+// The per-run reset (registered at start-up by graphics/hooks).
+inline void grafparreset() { graphics::grafpar = Grafpar{}; }
 
 }  // namespace hx

@@ -1,12 +1,24 @@
 // What the graphics register at start-up: see hooks.h.
 #include "graphics/hooks.h"
 
+#include "core/runreset.h"
+#include "graphics/grafpar.h"
 #include "graphics/picbox.h"
+#include "graphics/picout.h"
+#include "graphics/picwin.h"
+#include "graphics/viewstate.h"
+#include "graphics/zbufseg.h"
 #include "input/builtins.h"
 
 namespace hx {
 
 void graphicshooks() {
+  runreset(grafparreset);
+  runreset(picboxreset);
+  runreset(picoutreset);
+  runreset(picwinreset);
+  runreset(viewstatereset);
+  runreset(zbufsegreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });
   builtinreal("yboxmin", [] { return graphics::picbox[1]; });
   builtinreal("zboxmin", [] { return graphics::picbox[2]; });

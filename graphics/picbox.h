@@ -2,16 +2,15 @@
 // (minimum x, y, z, maximum x, y, z), as the command language reads it.
 #pragma once
 
-#include "core/runreset.h"
-
 namespace hx {
 
 namespace graphics {
 inline double picbox[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};  // the mutable instance: graphics/ only
 }
 inline const double (&picbox)[6] = graphics::picbox;
-inline const bool picboxreset = runreset([] {
+// The per-run reset (registered at start-up by graphics/hooks).
+inline void picboxreset() {
   for (double& v : graphics::picbox) v = 0.0;
-});
+}
 
 }  // namespace hx

@@ -8,7 +8,6 @@
 
 #include "core/ossvc.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "graphics/psfile.h"
 #include "input/cmdline.h"
@@ -19,13 +18,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] {
-  graphics::picout = Picout{};
-  graphics::vptab = Vptab{};
-  graphics::psfile = Psfile{};
-  for (Annotation& a : graphics::annotab) a = Annotation{};
-});
 
 Xpicture xpic;
 Drawtexthook drawtexthook = nullptr;
@@ -186,6 +178,17 @@ void setbgswap(hxint v) { graphics::picout.bgswap = v; }
 void setlinethick(double t) { graphics::picout.linethick = t; }
 void setdrawtexthook(Drawtexthook hook) { drawtexthook = hook; }
 
+void picouthooksmissing(Hooknames& m) {
+  hookneed(m, "drawtexthook", drawtexthook);
+  hookneed(m, "xpicture.penindex", xpic.penindex);
+  hookneed(m, "xpicture.linewidth", xpic.linewidth);
+  hookneed(m, "xpicture.clearwin", xpic.clearwin);
+  hookneed(m, "xpicture.polyfill", xpic.polyfill);
+  hookneed(m, "xpicture.polyline", xpic.polyline);
+  hookneed(m, "xpicture.picwinready", xpic.picwinready);
+  hookneed(m, "xpicture.winflush", xpic.winflush);
+}
+
 void picopen() {
   if (xon()) {
     pencolor(8);
@@ -336,6 +339,13 @@ void postscricmd() {
   } else {
     p.psfamlen = k;
   }
+}
+
+void picoutreset() {
+  graphics::picout = Picout{};
+  graphics::vptab = Vptab{};
+  graphics::psfile = Psfile{};
+  for (Annotation& a : graphics::annotab) a = Annotation{};
 }
 
 }  // namespace hx

@@ -15,6 +15,7 @@
 
 #include <string_view>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -74,7 +75,8 @@ inline Annotation annotab[annomax];  // the mutable instance: graphics/ only
 }
 inline const Annotation (&annotab)[annomax] = graphics::annotab;
 
-// The calls of the X layer, registered by it; any left unset is skipped.
+// The calls of the X layer, registered by it at start-up (a test may leave
+// some unset: those are skipped).
 struct Xpicture {
   void (*penindex)(hxint n) = nullptr;
   void (*linewidth)(hxint w) = nullptr;
@@ -89,6 +91,8 @@ void setxpicture(const Xpicture& x);
 // the point); registered at start-up.
 using Drawtexthook = void (*)(double x, double y, std::string_view text, hxint anchor);
 void setdrawtexthook(Drawtexthook hook);
+// The names of the X layer's calls and the text primitive still unregistered.
+void picouthooksmissing(Hooknames& missing);
 
 void picopen();
 void picclose();
@@ -119,5 +123,9 @@ void piclabels();
 // "postscri": the family of the PostScript picture files (" PostScript
 // family file name:"; "off" puts it aside, "on" brings it back).
 void postscricmd();
+
+// The per-run reset of the state of this file (registered at start-up by
+// graphics/hooks).
+void picoutreset();
 
 }  // namespace hx

@@ -1,14 +1,12 @@
 // The picture windows, first form: see picwin.h.
 #include "graphics/picwin.h"
 
-#include "core/runreset.h"
 
 namespace hx {
 
 namespace {
 
 Picwins state;
-const bool reset = runreset([] { state = Picwins{}; });
 
 }  // namespace
 
@@ -17,5 +15,9 @@ const Picwins& picwins() { return state; }
 hxint curpicwin() { return state.current; }
 
 void picwinsreset() { state = Picwins{}; }
+
+void picwinreset() {
+  state = Picwins{};
+}
 
 }  // namespace hx

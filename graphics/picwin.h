@@ -28,4 +28,8 @@ hxint curpicwin();
 // Back to a fresh run: no window.
 void picwinsreset();
 
+// The per-run reset of the state of this file (registered at start-up by
+// graphics/hooks).
+void picwinreset();
+
 }  // namespace hx

@@ -24,7 +24,6 @@ namespace hx {
 
 namespace {
 
-Ptedboxhook ptedboxhook = nullptr;
 Fsetnodeshook fsetnodeshook = nullptr;
 
 constexpr double flatext = 3.16e-18;  // the least extent a fitted axis keeps
@@ -63,10 +62,6 @@ void widensurfaces(Box& b) {
   }
 }
 
-void widenpted(Box& b) {
-  if (ptedboxhook != nullptr) ptedboxhook(b.lo, b.hi);
-}
-
 void widencurves(Box& b) {
   for (hxint c = 1; c <= crv3dtab.ncrv3d; ++c) {
     const hxint r = crv3dwords * (c - 1);
@@ -92,10 +87,10 @@ void widenboundaries(Box& b) {
   }
 }
 
-// Steps 2 to 5 of the merge picture's box.
+// Steps 2 to 5 of the merge picture's box (the points of the point-list
+// editor, which is not built, add nothing).
 void widenscene(Box& b) {
   widensurfaces(b);
-  widenpted(b);
   widencurves(b);
   widenboundaries(b);
 }
@@ -306,8 +301,9 @@ void Box::widen(const Box& b) {
   }
 }
 
-void setptedboxhook(Ptedboxhook hook) { ptedboxhook = hook; }
 void setfsetnodeshook(Fsetnodeshook hook) { fsetnodeshook = hook; }
+
+void fsetnodeshookmissing(Hooknames& m) { hookneed(m, "fsetnodeshook", fsetnodeshook); }
 
 Box mrgscenebox() {
   Box b;
@@ -350,7 +346,6 @@ Box partscenebox(const Partgrid& g) {
   Box b;
   if (g.open) widenindexspace(b, g, 3);
   widensurfaces(b);
-  widenpted(b);
   widencurves(b);
   widenparts(b, parmget(parm::nparts) - 1);
   widenboundaries(b);
@@ -370,7 +365,6 @@ Box triscenebox(const std::int64_t* tri, hxint n, Realarr x, Realarr y, Realarr 
     const std::int64_t* rec = tri + 7 * r;
     if (rec[0] > 0) widen4(b, x, y, z, rec + 1, 3);
   }
-  widenpted(b);
   widencurves(b);
   widenparts(b, parmget(parm::nparts) - 1);
   return b;

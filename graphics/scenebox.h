@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hookcheck.h"
 #include "core/realarr.h"
 #include "core/types.h"
 
@@ -75,14 +76,11 @@ void boxquads2(Realarr x, Realarr y, const std::int64_t* quads, hxint n, Box& b)
 // The box of surface n, or the empty box.
 Box surfbox(hxint n);
 
-// Calls up to the layers above, registered at start-up; unset, they add
-// nothing. The point-list editor's points while it is active; the nodes of
-// every member face of the face set of that name (the set made when
-// missing).
-using Ptedboxhook = void (*)(double lo[3], double hi[3]);
-void setptedboxhook(Ptedboxhook hook);
+// The call up to the merge phase, registered at start-up: the nodes of every
+// member face of the face set of that name (the set made when missing).
 using Fsetnodeshook = void (*)(std::string_view name8, std::vector<hxint>& nodes);
 void setfsetnodeshook(Fsetnodeshook hook);
+void fsetnodeshookmissing(Hooknames& missing);
 
 // The fit of the view: the scene box closed (an empty x makes every empty
 // axis -1..1 and sets the empty-scene flag; a flat axis grows to its centre

@@ -3,16 +3,10 @@
 
 #include <cmath>
 
-#include "core/runreset.h"
 
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] {
-  graphics::viewstate = Viewstate{};
-  graphics::depthset = Depthset{};
-});
 
 struct Viewspace {
   double u, v, w;
@@ -219,6 +213,11 @@ void rotview(double r[9], hxint axis, double degrees) {
       r[6 + i] = s * c2[i] + c * c3[i];
     }
   }
+}
+
+void viewstatereset() {
+  graphics::viewstate = Viewstate{};
+  graphics::depthset = Depthset{};
 }
 
 }  // namespace hx

@@ -99,4 +99,8 @@ void unproject(double sx, double sy, double d, double& x, double& y, double& w);
 // Rotates the matrix about window axis 1, 2 or 3 (any other value: 1).
 void rotview(double r[9], hxint axis, double degrees);
 
+// The per-run reset of the state of this file (registered at start-up by
+// graphics/hooks).
+void viewstatereset();
+
 }  // namespace hx

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
@@ -105,8 +104,6 @@ void check(hxint w, hxint k) {
   if (h.marker == pending) apply(w, k);
   else if (h.marker != valid) clearsizes(h, valid);
 }
-
-const bool runresetheads = runreset([] { zbufreset(); });
 
 }  // namespace
 
@@ -221,6 +218,10 @@ void zbufclear(hxint s, hxint k) {
 void zbufreset() {
   for (auto& w : heads)
     for (Zbufhead& h : w) h = Zbufhead{};
+}
+
+void zbufsegreset() {
+  zbufreset();
 }
 
 }  // namespace hx

@@ -46,4 +46,8 @@ void zbufclear(hxint s, hxint k);
 // Every header not set up, as a new run has them.
 void zbufreset();
 
+// The per-run reset of the state of this file (registered at start-up by
+// graphics/hooks).
+void zbufsegreset();
+
 }  // namespace hx

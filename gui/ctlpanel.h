@@ -16,4 +16,8 @@ inline const hxint& panelbtnlocked = gui::panelbtnlocked;
 // A true flag (-1) locks the button, false (0) releases it.
 void panelbtnlock(hxint flag);
 
+// The per-run reset of the state of this file (registered at start-up by
+// gui/hooks).
+void ctlpanelreset();
+
 }  // namespace hx

@@ -6,7 +6,6 @@
 
 #include "core/ossvc.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "input/message.h"
 
 namespace hx {
@@ -18,11 +17,6 @@ constexpr hxint queuesize = 64;
 hxint queue[queuesize];
 hxint queued = 0;
 hxint deferredflush = 0;
-
-const bool reset = runreset([] {
-  queued = 0;
-  deferredflush = 0;
-});
 
 }  // namespace
 
@@ -62,5 +56,10 @@ void compwinredraw(hxint mode1, hxint mode2) {
 }
 
 void compwinframe() {}
+
+void eventsreset() {
+  queued = 0;
+  deferredflush = 0;
+}
 
 }  // namespace hx

@@ -31,4 +31,8 @@ void winflush(hxint mode);
 void compwinredraw(hxint mode1, hxint mode2);
 void compwinframe();
 
+// The per-run reset of the state of this file (registered at start-up by
+// gui/hooks).
+void eventsreset();
+
 }  // namespace hx

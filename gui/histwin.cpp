@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -159,10 +158,6 @@ void listlines(const std::vector<std::string>& items, bool semicolon) {
 
 std::string rtrim(const char* f, std::size_t n) { return std::string(f, trimlen(f, n)); }
 
-const bool reset = runreset([] {
-  for (std::int64_t& w : savedsel) w = 0;
-});
-
 }  // namespace
 
 void histreset() {
@@ -296,6 +291,10 @@ void histlist() {
   }
   writeline("");
   writeline("");
+}
+
+void histwinreset() {
+  for (std::int64_t& w : savedsel) w = 0;
 }
 
 }  // namespace hx

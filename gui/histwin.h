@@ -27,4 +27,8 @@ void histshow();
 // history file (unit 22).
 void histlist();
 
+// The per-run reset of the state of this file (registered at start-up by
+// gui/hooks).
+void histwinreset();
+
 }  // namespace hx

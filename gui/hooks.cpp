@@ -1,6 +1,7 @@
 // What the interface registers at start-up: see hooks.h.
 #include "gui/hooks.h"
 
+#include "core/runreset.h"
 #include "core/uihooks.h"
 #include "graphics/picout.h"
 #include "gui/ctlpanel.h"
@@ -14,6 +15,10 @@
 namespace hx {
 
 void guihooks() {
+  runreset(ctlpanelreset);
+  runreset(eventsreset);
+  runreset(histwinreset);
+  runreset(xdisplayreset);
   Uihooks h;
   h.postevent = postevent;
   h.mainloop = uimainloop;
@@ -27,6 +32,13 @@ void guihooks() {
   h.displayclose = xdisplayclose;
   setuihooks(h);
   setdrawtexthook(drawtext);
+  setxpicture({.penindex = xpenindex,
+               .linewidth = xlinewidth,
+               .clearwin = xclearwin,
+               .polyfill = xpolyfill,
+               .polyline = xpolyline,
+               .picwinready = xpicwinready,
+               .winflush = xpicflush});
   sethisthooks({.reset = histreset,
                 .selsave = histselsave,
                 .match = histmatch,

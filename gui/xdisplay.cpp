@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "core/endrun.h"
-#include "core/runreset.h"
 
 namespace hx {
 
@@ -20,12 +19,6 @@ std::string envtext(const char* var) {
   const char* v = std::getenv(var);
   return v != nullptr ? std::string(v) : std::string();
 }
-
-const bool reset = runreset([] {
-  displayclosed = false;
-  displayname.clear();
-  fontname.clear();
-});
 
 }  // namespace
 
@@ -63,5 +56,19 @@ void xdisplayclose() {
 
 void xbusycursor() {}
 void xnormcursor() {}
+
+void xpenindex(hxint) {}
+void xlinewidth(hxint) {}
+void xclearwin() {}
+void xpolyfill(const double*, const double*, hxint) {}
+void xpolyline(const double*, const double*, hxint) {}
+hxint xpicwinready(hxint) { return 0; }
+void xpicflush(hxint) {}
+
+void xdisplayreset() {
+  displayclosed = false;
+  displayname.clear();
+  fontname.clear();
+}
 
 }  // namespace hx

@@ -1,6 +1,7 @@
-// The X display layer, first form: what the core services and the command
-// reader use of it. No display is opened yet, so closing it and the cursors
-// do nothing. The integer reader of its environment values is xenvint of
+// The X display layer, first form: what the core services, the command
+// reader and the pictures use of it. No display is opened yet, so closing it,
+// the cursors and the drawing calls do nothing, and no picture window is
+// ready to be drawn in. The integer reader of its environment values is xenvint of
 // core/ossvc.h.
 #pragma once
 
@@ -29,5 +30,21 @@ std::string xfontname();
 // The busy cursor in every open window, and back to the default one.
 void xbusycursor();
 void xnormcursor();
+
+// The drawing calls of the pictures (graphics/picout.h's Xpicture), in
+// pixels of the current picture window: the pen, the line width, the window
+// cleared, a filled polygon, a polyline; whether the picture window of a
+// slot can be drawn in (0: no); the window's output flushed.
+void xpenindex(hxint n);
+void xlinewidth(hxint w);
+void xclearwin();
+void xpolyfill(const double* x, const double* y, hxint n);
+void xpolyline(const double* x, const double* y, hxint n);
+hxint xpicwinready(hxint slot);
+void xpicflush(hxint mode);
+
+// The per-run reset of the state of this file (registered at start-up by
+// gui/hooks).
+void xdisplayreset();
 
 }  // namespace hx

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/builtins.h"
 #include "input/cmdline.h"
@@ -109,16 +108,6 @@ bool forcut = false;
 // suspended meanwhile, and the collection ends.
 bool collecting = false;
 bool collectparked = false;
-
-const bool reset = runreset([] {
-  input::storedblock = Storedblock{};
-  input::whenstate = Whenstate{};
-  parked = Storedblock{};
-  readingfor = false;
-  forcut = false;
-  collecting = false;
-  collectparked = false;
-});
 
 }  // namespace
 
@@ -512,6 +501,16 @@ bool blockreplay() {
     }
     if (running) return true;
   }
+}
+
+void blocksreset() {
+  input::storedblock = Storedblock{};
+  input::whenstate = Whenstate{};
+  parked = Storedblock{};
+  readingfor = false;
+  forcut = false;
+  collecting = false;
+  collectparked = false;
 }
 
 }  // namespace hx

@@ -89,4 +89,8 @@ bool blockforcut();
 void blockpark();
 void blockunpark();
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void blocksreset();
+
 }  // namespace hx

@@ -8,7 +8,6 @@
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
 #include "input/blocks.h"
@@ -111,11 +110,6 @@ void terminalline(std::string_view prompt) {
   }
   acceptline();
 }
-
-const bool reset = runreset([] {
-  input::cmdline = Cmdline{};
-  inclnamepending = false;
-});
 
 }  // namespace
 
@@ -364,6 +358,11 @@ std::size_t journallastline(char* buf, std::size_t cap) {
   hxint empty = 0;
   if (input::cmdline.curunit == termin) dispwordcode(buf, from, len, empty);
   return empty == 0 && !input::cmdline.replayed ? static_cast<std::size_t>(len) : 0;
+}
+
+void cmdlinereset() {
+  input::cmdline = Cmdline{};
+  inclnamepending = false;
 }
 
 }  // namespace hx

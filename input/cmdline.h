@@ -105,4 +105,8 @@ void cmdinterrupt();
 void cmdresume();
 void cmdinclude();
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void cmdlinereset();
+
 }  // namespace hx

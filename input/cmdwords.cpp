@@ -34,6 +34,8 @@ void unknownword(Wordview word) {
 
 void seteveryphase(Everyphase c) { commands = c; }
 
+void everyphasemissing(Hooknames& m) { hookneed(m, "everyphase", commands); }
+
 Everyanswer everyphase(Wordview word) {
   return commands != nullptr ? commands(word) : Everyanswer{};
 }

@@ -5,6 +5,7 @@
 // start-up).
 #pragma once
 
+#include "core/hookcheck.h"
 #include "core/status.h"
 #include "core/textfmt.h"
 #include "core/types.h"
@@ -41,6 +42,7 @@ struct Everyanswer {
 // registered).
 using Everyphase = Everyanswer (*)(Wordview word);
 void seteveryphase(Everyphase commands);
+void everyphasemissing(Hooknames& missing);
 Everyanswer everyphase(Wordview word);
 
 }  // namespace hx

@@ -3,17 +3,10 @@
 
 #include <cstring>
 
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset([] { input::commentstore = Commentstore{}; });
-
-}  // namespace
 
 void commentput(hxint key1, hxint key2, const char* text80) {
   if (static_cast<hxint>(input::commentstore.line.size()) >= maxcomments) {
@@ -46,6 +39,10 @@ void commentline(hxint n, char* text80) {
     return;
   }
   std::memcpy(text80, input::commentstore.line[static_cast<std::size_t>(n - 1)].text.data(), 80);
+}
+
+void commentsreset() {
+  input::commentstore = Commentstore{};
 }
 
 }  // namespace hx

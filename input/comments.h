@@ -34,4 +34,8 @@ void commentget(hxint key1, hxint key2, char* field, hxint n, hxint& status);
 // Line n (80 characters), or 80 blanks when n is not between 1 and the count.
 void commentline(hxint n, char* text80);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void commentsreset();
+
 }  // namespace hx

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/runreset.h"
 #include "input/cmdline.h"
 #include "input/expreval.h"
 #include "input/exprscan.h"
@@ -40,8 +39,6 @@ bool condition(bool wide, Status& status) {
   }
   return v;
 }
-
-const bool reset = runreset([] { input::condstate = Condstate{}; });
 
 }  // namespace
 
@@ -154,6 +151,10 @@ bool condinput(const char* word, bool wide, Status& status) {
     return true;
   }
   return !running;
+}
+
+void condinputreset() {
+  input::condstate = Condstate{};
 }
 
 }  // namespace hx

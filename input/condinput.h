@@ -37,4 +37,8 @@ bool condinput(const char* word, bool wide, Status& status);
 // error. whilemsg selects the messages of "while".
 bool linecondition(bool wide, bool whilemsg, Status& status, std::string& failure);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void condinputreset();
+
 }  // namespace hx

@@ -4,21 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/runreset.h"
 #include "core/vecops.h"
 
 namespace hx {
 
 Coordtol input::coordtol;
-
-namespace {
-
-const bool reset = runreset([] {
-  input::coordtol = Coordtol{};
-  input::lcsys = Lcsys{};
-});
-
-}  // namespace
 
 void setzerotol(double tol) { input::coordtol.zerotol = tol; }
 void lcsysoff() { input::lcsys.flag = 0; }
@@ -312,6 +302,11 @@ void linefoot(double x1, double y1, double z1, double x2, double y2, double z2, 
     for (int k = 0; k < 3; ++k) v[k] = e[k];
     flag = 2;
   }
+}
+
+void coordsysreset() {
+  input::coordtol = Coordtol{};
+  input::lcsys = Lcsys{};
 }
 
 }  // namespace hx

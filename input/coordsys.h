@@ -84,4 +84,8 @@ void cart2sphline(Realout x, Realout y, Realout z, Realarr ref, hxint idim, hxin
 void linefoot(double x1, double y1, double z1, double x2, double y2, double z2, double px,
               double py, double pz, double u[3], double v[3], double w[3], hxint& flag);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void coordsysreset();
+
 }  // namespace hx

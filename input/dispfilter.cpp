@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "input/cmdline.h"
 #include "input/lexutil.h"
 
@@ -113,8 +112,6 @@ bool listis(const char* w) {
     if (input::dispfilter.listword[i] != ' ') return false;
   return true;
 }
-
-const bool reset = runreset([] { input::dispfilter = Dispfilter{}; });
 
 }  // namespace
 
@@ -252,6 +249,10 @@ void dispwordcode(char* text, hxint& from, hxint& last, hxint& empty) {
   }
   for (hxint r = w; r <= last; ++r) text[r - 1] = ' ';
   last = w - 1;
+}
+
+void dispfilterreset() {
+  input::dispfilter = Dispfilter{};
 }
 
 }  // namespace hx

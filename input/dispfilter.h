@@ -34,4 +34,8 @@ hxint dispoperands(const char* word8);
 // other character (not beyond last).
 void dropsemis(char* text, hxint first, hxint last);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void dispfilterreset();
+
 }  // namespace hx

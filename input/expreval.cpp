@@ -334,6 +334,8 @@ bool condeval16(const Cmdtokens& tok, hxint& err) {
 
 void setnodexyz(Nodexyz reader) { nodexyz = reader; }
 
+void nodexyzmissing(Hooknames& m) { hookneed(m, "nodexyz", nodexyz); }
+
 // "dc": the rest of the line as a bracketed expression, and its value.
 void deskcalc() {
   const Cmdline& c = cmdline;

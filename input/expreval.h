@@ -10,6 +10,7 @@
 // evaluation, from the bottom of the stack at that moment).
 #pragma once
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 #include "input/exprscan.h"
 
@@ -21,6 +22,7 @@ namespace hx {
 // value).
 using Nodexyz = double (*)(hxint c, hxint i, hxint j, hxint k, hxint& status);
 void setnodexyz(Nodexyz reader);
+void nodexyzmissing(Hooknames& missing);
 
 // rvalue: the result; ivalue: rvalue + 1.110223e-16 rvalue truncated toward
 // zero when its magnitude is below 2.147e9, else 0.

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/runreset.h"
 #include "core/sortrand.h"
 #include "core/textfmt.h"
 #include "input/formcore.h"
@@ -48,8 +47,6 @@ double wholepow(double a, double c, bool up) {
   }
   return r;
 }
-
-const bool reset = runreset([] { input::rndstate = Rndstate{}; });
 
 }  // namespace
 
@@ -366,6 +363,10 @@ void exprevalijk(double* target, const double* x, const double* y, const double*
     }
   }
   if (count >= 11) countwarning(count, " edit expression errors");
+}
+
+void formevalreset() {
+  input::rndstate = Rndstate{};
 }
 
 }  // namespace hx

@@ -77,4 +77,8 @@ double exprrandn();
 // Sets the seed and restarts the generator from it.
 void exprreseed(double seed);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void formevalreset();
+
 }  // namespace hx

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/runreset.h"
 #include "input/cmdline.h"
 #include "input/lexutil.h"
 #include "input/numform.h"
@@ -386,8 +385,6 @@ class Compiler {
   }
 };
 
-const bool reset = runreset([] { input::exprtext = Exprtext{}; });
-
 }  // namespace
 
 void exprparse(const char* names, hxint nnames, hxint* ops, double* consts, hxint& nops,
@@ -417,6 +414,10 @@ std::string_view exprerrtext(hxint err) {
     case 7: return " error - missing an operand in expression";
     default: return " error - in expression syntax";
   }
+}
+
+void formulareset() {
+  input::exprtext = Exprtext{};
 }
 
 }  // namespace hx

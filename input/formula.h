@@ -106,4 +106,8 @@ void exprcompilebody(const char* argnames, hxint nargs, hxint* ops, double* cons
 // printing it; codes outside 1..7 give the text for any other error.
 std::string_view exprerrtext(hxint err);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void formulareset();
+
 }  // namespace hx

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/ioerr.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/unitpool.h"
 #include "core/units.h"
@@ -124,8 +123,6 @@ void leave(hxint& status) {
   c.pos = lv.pos;
 }
 
-const bool reset = runreset([] { input::inclstack = Inclstack{}; });
-
 }  // namespace
 
 void chginfl(hxint mode, hxint& status) {
@@ -152,5 +149,9 @@ void inclcloseall() {
 hxint getlineno() { return input::cmdline.linecount; }
 
 void setlineno(hxint n) { input::cmdline.linecount = n; }
+
+void includereset() {
+  input::inclstack = Inclstack{};
+}
 
 }  // namespace hx

@@ -43,4 +43,8 @@ void inclcloseall();
 hxint getlineno();
 void setlineno(hxint n);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void includereset();
+
 }  // namespace hx

@@ -171,4 +171,6 @@ void readsurflist(std::string_view name, hxint* values, hxint max, hxint& count,
 
 void setsurfacereader(Surfacereader reader) { surfacereader = reader; }
 
+void surfacereadermissing(Hooknames& m) { hookneed(m, "surfacereader", surfacereader); }
+
 }  // namespace hx

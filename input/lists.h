@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/hookcheck.h"
 #include "core/status.h"
 #include "core/types.h"
 
@@ -30,6 +31,7 @@ void readsurflist(std::string_view name, hxint* values, hxint max, hxint& count,
 // command is abandoned, and the number is then not set.
 using Surfacereader = Status (*)(std::string_view prompt, hxint& number);
 void setsurfacereader(Surfacereader reader);
+void surfacereadermissing(Hooknames& missing);
 
 // An error of a list being read: the message, the input-error report, and
 // the reader's status set to code.

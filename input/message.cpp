@@ -8,7 +8,6 @@
 
 #include "core/endrun.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
 #include "core/units.h"
@@ -67,13 +66,6 @@ void ringput(hxint n) {
   r.linechars[c % Textring::maxlines] = 0;
   ++c;
 }
-
-const bool reset = runreset([] {
-  std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
-  input::textring.charpos = 0;
-  input::textring.linecount = 0;
-  input::msgstate = Msgstate{};
-});
 
 }  // namespace
 
@@ -171,6 +163,13 @@ void fatalmsg(const char* text, hxint n) {
     putmsg(k);
   }
   endrun(2);
+}
+
+void messagereset() {
+  std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
+  input::textring.charpos = 0;
+  input::textring.linecount = 0;
+  input::msgstate = Msgstate{};
 }
 
 }  // namespace hx

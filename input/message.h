@@ -69,4 +69,8 @@ void inputerrtext(std::string_view text, hxint stop = 1);
 // the error code.
 [[noreturn]] void fatalmsg(const char* text, hxint n);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void messagereset();
+
 }  // namespace hx

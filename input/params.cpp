@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "core/ossvc.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -116,8 +115,6 @@ bool evalargument(const std::string& text, double& value) {
   cmdexpreval(tok, iv, value, err);
   return err == 0;
 }
-
-const bool reset = runreset([] { input::paramtab = Paramtab{}; });
 
 }  // namespace
 
@@ -530,5 +527,8 @@ void paramcmd(bool zeroends) {
   }
 }
 
+void paramsreset() {
+  input::paramtab = Paramtab{};
+}
 
 }  // namespace hx

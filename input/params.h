@@ -97,4 +97,8 @@ hxint paramfind(const char* name16);
 // "para": parameters and elements of parameter arrays, as many as follow,
 // until the name ";" (the command of the control and merge phases).
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void paramsreset();
+
 }  // namespace hx

@@ -3,7 +3,6 @@
 // and the pictures set it (setpicstate).
 #pragma once
 
-#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -43,7 +42,8 @@ inline void refreshbit() {
   if (input::picstate.refresh % 4 < 2) input::picstate.refresh += 2;
 }
 inline void setrefresh(hxint v) { input::picstate.refresh = v; }
-inline const bool picstatereset = runreset([] { input::picstate = Picstate{}; });
+// The per-run reset (registered at start-up by input/hooks).
+inline void picstatereset() { input::picstate = Picstate{}; }
 
 // The titles: the 80-character picture title and the output title that the
 // decks write. The part loop's "title" sets the output title and, while its
@@ -64,6 +64,7 @@ inline Titles titles;  // the mutable instance: input/ only
 }
 inline const Titles& titles = input::titles;
 inline void settitles(const Titles& t) { input::titles = t; }
-inline const bool titlesreset = runreset([] { input::titles = Titles{}; });
+// The per-run reset (registered at start-up by input/hooks).
+inline void titlesreset() { input::titles = Titles{}; }
 
 }  // namespace hx

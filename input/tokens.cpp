@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/blocks.h"
 #include "input/cmdline.h"
@@ -295,8 +294,6 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
   ivalue = numclass(tok) == numint && numtoint(tok, exact) ? exact : readerint(x);
   return Status::ok;
 }
-
-const bool reset = runreset([] { quoteclose = 0; });
 
 }  // namespace
 
@@ -742,6 +739,10 @@ void uptoken() {
     char& ch = c.line[k - 1];
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   }
+}
+
+void tokensreset() {
+  quoteclose = 0;
 }
 
 }  // namespace hx

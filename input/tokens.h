@@ -99,4 +99,8 @@ void droptoken(const char* text, hxint n);
 // Marks the word just read as an executed display command (upper case).
 void uptoken();
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void tokensreset();
+
 }  // namespace hx

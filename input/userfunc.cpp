@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/cmdline.h"
@@ -36,8 +35,6 @@ void definitionerror(hxint code, hxint& status) {
   inputerr(1);
   status = code;
 }
-
-const bool reset = runreset([] { input::fnstate = Fnstate{}; });
 
 }  // namespace
 
@@ -239,6 +236,10 @@ double fnrun(const double* fnargs, const hxint* codes, const double* consts, hxi
     status = 1;
   }
   return 0.0;
+}
+
+void userfuncreset() {
+  input::fnstate = Fnstate{};
 }
 
 }  // namespace hx

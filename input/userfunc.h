@@ -43,4 +43,8 @@ double fneval(const double* fnargs, hxint m, hxint& status);
 double fnrun(const double* fnargs, const hxint* codes, const double* consts, hxint c,
              hxint& status);
 
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void userfuncreset();
+
 }  // namespace hx

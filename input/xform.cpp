@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/linsolve.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
@@ -78,7 +77,6 @@ bool frame(const double* p1, const double* p2, const double* p3, double* e1, dou
   cross(e1, e2, e3);
   return true;
 }
-
 
 class Reader {
  public:
@@ -469,11 +467,6 @@ class Reader {
   }
 };
 
-const bool reset = runreset([] {
-  input::xftext = Xftext{};
-  input::orient = Orient{};
-});
-
 }  // namespace
 
 void readxform(double* m, double* t, hxint& n, double* normrec) {
@@ -567,6 +560,13 @@ void xfrotate(double* m, double* t, hxint axis, double angle) {
 
 void setcoordreader(Coordreader reader) { coordreader = reader; }
 
+void coordreadermissing(Hooknames& m) { hookneed(m, "coordreader", coordreader); }
+
 void setorient(const Orient& o) { input::orient = o; }
+
+void xformreset() {
+  input::xftext = Xftext{};
+  input::orient = Orient{};
+}
 
 }  // namespace hx

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -21,6 +22,7 @@ namespace hx {
 // input ended, 3 refused (after the message and the input-error report).
 using Coordreader = void (*)(double& x, double& y, double& z, std::string& text, hxint& status);
 void setcoordreader(Coordreader reader);
+void coordreadermissing(Hooknames& missing);
 
 inline constexpr hxint xftextmax = 16384;
 
@@ -83,5 +85,9 @@ inline hxint xfwords(hxint n, hxint per) {
   hxint w = 0;
   return __builtin_mul_overflow(n, per, &w) ? INT64_MAX : w;
 }
+
+// The per-run reset of the state of this file (registered at start-up by
+// input/hooks).
+void xformreset();
 
 }  // namespace hx

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -36,11 +35,6 @@ void unitlength(double* n) {
   if (len > 0.0)
     for (int k = 0; k < 3; ++k) n[k] /= len;
 }
-
-const bool reset = runreset([] {
-  aquadops = Aquadops{};
-  latticeops = Latticeops{};
-});
 
 }  // namespace
 
@@ -171,6 +165,11 @@ void latticebuild(hxint copy) {
 void latticeend() {
   for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum})
     if (walen(a) > 0) waensure(a, 0);
+}
+
+void beampartsreset() {
+  aquadops = Aquadops{};
+  latticeops = Latticeops{};
 }
 
 }  // namespace hx

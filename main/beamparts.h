@@ -40,4 +40,8 @@ void latticeopts(hxint& st);
 void latticebuild(hxint copy);
 void latticeend();
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void beampartsreset();
+
 }  // namespace hx

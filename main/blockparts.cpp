@@ -8,7 +8,6 @@
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
@@ -291,8 +290,6 @@ bool partstart(hxint type, bool plate) {
   return true;
 }
 
-const bool runresetpart = runreset([] { blockpart = Blockpart{}; });
-
 }  // namespace
 
 void blockphase(hxint type, hxint& st) {
@@ -466,5 +463,9 @@ void blockend() {
 }
 
 void plateend() { blockend(); }
+
+void blockpartsreset() {
+  blockpart = Blockpart{};
+}
 
 }  // namespace hx

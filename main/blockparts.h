@@ -41,4 +41,8 @@ void bludebuild(hxint mode, hxint copy, hxint& outl);
 void blockend();
 void plateend();
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void blockpartsreset();
+
 }  // namespace hx

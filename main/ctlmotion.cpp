@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -47,8 +46,6 @@ void rotation() {
   partvel.flag = 1;
 }
 
-const bool reset = runreset([] { partvel = Partvel{}; });
-
 }  // namespace
 
 bool ctlmotion(Wordview word) {
@@ -72,6 +69,10 @@ bool ctlmotion(Wordview word) {
     return false;
   }
   return true;
+}
+
+void ctlmotionreset() {
+  partvel = Partvel{};
 }
 
 }  // namespace hx

@@ -21,4 +21,8 @@ inline Partvel partvel;
 // of their commands (also when the command then failed).
 bool ctlmotion(Wordview word);
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void ctlmotionreset();
+
 }  // namespace hx

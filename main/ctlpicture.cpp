@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "graphics/picout.h"
 #include "input/cmdline.h"
@@ -27,7 +26,6 @@ void refuse(std::string text, std::size_t n) {
   text.resize(n, ' ');
   inputerrtext(text);
 }
-
 
 // "on" or "off" into a colour switch of the pictures.
 void colourswitch(void (*set)(hxint), const char* message) {
@@ -86,8 +84,6 @@ void userfunction() {
   fndefine(st);
 }
 
-const bool reset = runreset([] { picsettings = Picsettings{}; });
-
 }  // namespace
 
 Picsettings::Picsettings() { putfield(deftv, 8, "disp"); }
@@ -100,6 +96,10 @@ bool ctlpicture(Wordview word) {
   else if (wordis(word, "def")) userfunction();
   else return false;
   return true;
+}
+
+void ctlpicturereset() {
+  picsettings = Picsettings{};
 }
 
 }  // namespace hx

@@ -21,4 +21,8 @@ inline Picsettings picsettings;
 // of their commands (also when the command then failed).
 bool ctlpicture(Wordview word);
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void ctlpicturereset();
+
 }  // namespace hx

@@ -2,7 +2,6 @@
 #include "main/globalcmds.h"
 
 #include "core/endrun.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "geometry/ccpfit.h"
@@ -41,8 +40,6 @@ void ccp() {
   ccpfit(n, x, y, z);
 }
 
-const bool reset = runreset([] { newparts = Newparts{}; });
-
 }  // namespace
 
 Everyanswer globalcmds(Wordview word) {
@@ -63,6 +60,10 @@ Everyanswer globalcmds(Wordview word) {
   if (crv3dcmd(word, 0, c.picsoff, status) == Handled::taken) return {Handled::taken, 0};
   if (wordis(word, "stop")) endrun(1);
   return {};
+}
+
+void globalcmdsreset() {
+  newparts = Newparts{};
 }
 
 }  // namespace hx

@@ -26,4 +26,8 @@ inline Newparts newparts;
 // that nothing took ends the run normally.
 Everyanswer globalcmds(Wordview word);
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void globalcmdsreset();
+
 }  // namespace hx

@@ -11,7 +11,6 @@
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/units.h"
 #include "gui/ctlpanel.h"
 #include "gui/xdisplay.h"
@@ -91,8 +90,6 @@ std::string xarg(const char* buf, hxint n) {
   if (nul != std::string::npos) s.resize(nul);
   return s;
 }
-
-const bool reset = runreset([] { guistate = Guistate{}; });
 
 }  // namespace
 
@@ -218,6 +215,10 @@ void guistart() {
   guistate.datadirlen = 0;
   finddatadir(guistate.datadir, guistate.datadirlen, linelen + 1);
   guistate.redrawdelay = hxdelayvalue(std::getenv("HXDELAY"), guistate.redrawdelay);
+}
+
+void guistartreset() {
+  guistate = Guistate{};
 }
 
 }  // namespace hx

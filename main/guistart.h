@@ -50,4 +50,8 @@ hxint hxdelayvalue(const char* value, hxint old);
 // "/.hxwindowsizes".
 std::string winconfname();
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void guistartreset();
+
 }  // namespace hx

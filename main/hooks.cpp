@@ -1,21 +1,44 @@
 // The hooks of the whole program: see hooks.h.
 #include "main/hooks.h"
 
+#include "core/elemgeom.h"
+#include "core/endrun.h"
+#include "core/hooks.h"
+#include "core/msghook.h"
+#include "core/nodescratch.h"
+#include "core/runreset.h"
+#include "core/uihooks.h"
 #include "geometry/analytic.h"
 #include "geometry/hooks.h"
+#include "geometry/sdcommand.h"
 #include "graphics/hooks.h"
-#include "gui/events.h"
+#include "graphics/picout.h"
+#include "graphics/scenebox.h"
 #include "gui/hooks.h"
 #include "input/cmdwords.h"
+#include "input/expreval.h"
 #include "input/hooks.h"
+#include "input/lists.h"
 #include "input/xform.h"
+#include "main/beamparts.h"
+#include "main/blockparts.h"
+#include "main/ctlmotion.h"
+#include "main/ctlpicture.h"
 #include "main/globalcmds.h"
+#include "main/guistart.h"
+#include "main/initconst.h"
+#include "main/outdispatch.h"
+#include "main/partdispatch.h"
+#include "main/phaseloop.h"
 #include "main/pointinput.h"
+#include "main/startup.h"
 #include "merge/hooks.h"
 #include "meshgen/hooks.h"
+#include "output/hooks.h"
+#include "part/bitgroups.h"
+#include "part/histtable.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
-#include "partphase/partloops.h"
 
 namespace hx {
 
@@ -25,15 +48,46 @@ namespace {
 // which the part and merge loops offer their words, and their point input,
 // which the transformations and the surface definitions read.
 void mainhooks() {
+  runreset(beampartsreset);
+  runreset(blockpartsreset);
+  runreset(ctlmotionreset);
+  runreset(ctlpicturereset);
+  runreset(globalcmdsreset);
+  runreset(guistartreset);
+  runreset(initconstreset);
+  runreset(outdispatchreset);
+  runreset(partdispatchreset);
+  runreset(phaseloopreset);
+  runreset(startupreset);
   setcoordreader(readcoord);
   setpointreader(readcoord);
   seteveryphase(globalcmds);
-  setpartevent(postevent);
 }
 
 }  // namespace
 
+Hooknames hooksmissing() {
+  Hooknames m;
+  uihooksmissing(m);
+  msgprintermissing(m);
+  endhooksmissing(m);
+  nodeplacermissing(m);
+  hexmeasuresmissing(m);
+  surfacereadermissing(m);
+  nodexyzmissing(m);
+  everyphasemissing(m);
+  coordreadermissing(m);
+  pointreadermissing(m);
+  srfrefhookmissing(m);
+  picouthooksmissing(m);
+  fsetnodeshookmissing(m);
+  relaxhooksmissing(m);
+  histhooksmissing(m);
+  return m;
+}
+
 void hookinit() {
+  corehooks();
   inputhooks();
   parthooks();
   geometryhooks();
@@ -41,6 +95,7 @@ void hookinit() {
   graphicshooks();
   partphasehooks();
   mergehooks();
+  outputhooks();
   guihooks();
   mainhooks();
 }

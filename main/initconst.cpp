@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "core/nodescratch.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -129,8 +128,6 @@ void arrays() {
   create(wa::extpoly, 1);
 }
 
-const bool reset = runreset([] { shconst = Shconst{}; });
-
 }  // namespace
 
 void initconst() {
@@ -141,6 +138,10 @@ void initconst() {
   wareserve(1, 200, 0);
   settings();
   arrays();
+}
+
+void initconstreset() {
+  shconst = Shconst{};
 }
 
 }  // namespace hx

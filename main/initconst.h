@@ -32,4 +32,8 @@ inline constexpr hxint rastercells = rasterwidth * rasterheight;
 // decides where each array lies in the work space.
 void initconst();
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void initconstreset();
+
 }  // namespace hx

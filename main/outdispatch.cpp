@@ -8,7 +8,6 @@
 #include "core/matrec.h"
 #include "core/realarr.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -204,8 +203,6 @@ void writer(Outcode code, hxint n) {
   }
 }
 
-const bool reset = runreset([] { outcounts = Outcounts{}; });
-
 }  // namespace
 
 bool growroom(hxint& estimate, bool doubling) {
@@ -314,6 +311,10 @@ void outdispatch(hxint n) {
     wasetint(wa::work7, colpos(n, Nodecol::merged, i), keepmap[i - 1]);
     wasetint(wa::work7, colpos(n, Nodecol::code, i), keepcode[i - 1]);
   }
+}
+
+void outdispatchreset() {
+  outcounts = Outcounts{};
 }
 
 }  // namespace hx

@@ -42,4 +42,8 @@ void markbeamnodes(hxint n);
 void markshellnodes(hxint n);
 void countbricks(hxint n, Outcode code);
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void outdispatchreset();
+
 }  // namespace hx

@@ -8,7 +8,6 @@
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -281,8 +280,6 @@ void cleanup(Kind kind, Mesh m) {
   }
 }
 
-const bool reset = runreset([] { partstate = Partstate{}; });
-
 }  // namespace
 
 void partdispatch(Wordview word) {
@@ -432,6 +429,10 @@ void partblocks(hxint n) {
     if (b >= n && n < nb) partemptybox(b);
   }
   parmset(parm::nparts, nb);
+}
+
+void partdispatchreset() {
+  partstate = Partstate{};
 }
 
 }  // namespace hx

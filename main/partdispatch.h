@@ -34,4 +34,8 @@ void partdispatch(Wordview word);
 // record per structured block of the part n.
 void partblocks(hxint n);
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void partdispatchreset();
+
 }  // namespace hx

@@ -11,7 +11,6 @@
 #include "core/ossvc.h"
 #include "core/matrec.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -79,8 +78,6 @@ void countfiles(hxint k) { countdecks(k); }
 
 // Output files counted for the deck being written.
 hxint deckfiles = 0;
-
-const bool reset = runreset([] { deckfiles = 0; });
 
 }  // namespace
 
@@ -263,6 +260,10 @@ void phaseloop() {
       if ((goon & 1) == 0) endrun(1);
     }
   }
+}
+
+void phaseloopreset() {
+  deckfiles = 0;
 }
 
 }  // namespace hx

@@ -23,5 +23,8 @@ void controlphase(Wordspan word);
 // (parm::outfiles and runmode.outcount); some codes open nothing here.
 void opendeck(Outcode code);
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void phaseloopreset();
 
 }  // namespace hx

@@ -145,13 +145,6 @@ void seedrandom() {
   for (int k = 0; k < 4; ++k) (void)rndnext();
 }
 
-const bool reset = runreset([] {
-  runstate = Runstate{};
-  versionrec = Versionrec{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-                          {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-                          {' ', ' ', ' ', ' '}};
-});
-
 }  // namespace
 
 void setversion(const char* version, hxint vlen, const char* date, hxint dlen,
@@ -223,6 +216,12 @@ void mainprog() {
 
 void runstart() {
   hookinit();
+  const Hooknames missing = hooksmissing();
+  if (!missing.empty()) {
+    for (const std::string& name : missing)
+      termline(" Hexmaker : Error : start-up: nothing registered the hook " + name);
+    progexit(1);
+  }
   flushdenormals();
   siginit();
   freshrun();
@@ -245,6 +244,13 @@ void runstart() {
     if (!gnogui()) guistart();
     std::memset(runstate.cmdword, ' ', sizeof runstate.cmdword);
   });
+}
+
+void startupreset() {
+  runstate = Runstate{};
+  versionrec = Versionrec{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                          {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                          {' ', ' ', ' ', ' '}};
 }
 
 }  // namespace hx

@@ -37,4 +37,8 @@ void mainprog();
 // after it in their own process).
 void runstart();
 
+// The per-run reset of the state of this file (registered at start-up by
+// main/hooks).
+void startupreset();
+
 }  // namespace hx

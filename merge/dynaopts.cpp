@@ -2,7 +2,6 @@
 #include "merge/dynaopts.h"
 
 #include "core/numfield.h"
-#include "core/runreset.h"
 
 namespace hx {
 
@@ -29,9 +28,5 @@ Dynactl& dynactlset() { return blocks.ctl; }
 Dynaopt& dynaoptset() { return blocks.opt; }
 Dynadb& dynadbset() { return blocks.db; }
 void dynareset() { blocks = Blocks{}; }
-
-namespace {
-const bool reset = runreset(dynareset);
-}  // namespace
 
 }  // namespace hx

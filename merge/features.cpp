@@ -1,14 +1,7 @@
 // Analysis feature definitions, first form: see features.h.
-#include "core/runreset.h"
 #include "merge/features.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset([] { merge::failcount = 0; });
-
-}  // namespace
 
 void jointpack() {}
 void slideindex() {}
@@ -23,5 +16,9 @@ void classnodemarks(std::vector<char>&) {}
 void slidepaircheck(hxint, hxint, hxint&) {}
 void jointpaircheck(hxint, hxint, hxint&) {}
 bool classpaircheck(hxint, hxint) { return true; }
+
+void featuresreset() {
+  merge::failcount = 0;
+}
 
 }  // namespace hx

@@ -43,4 +43,8 @@ void slidepaircheck(hxint a, hxint b, hxint& report);
 void jointpaircheck(hxint a, hxint b, hxint& report);
 bool classpaircheck(hxint a, hxint b);
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void featuresreset();
+
 }  // namespace hx

@@ -9,7 +9,6 @@
 #include "core/nodescratch.h"
 #include "core/realarr.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -26,8 +25,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { merge::elemlists = Elemlists{}; });
 
 // The parts whose records exist: never more than the part table holds.
 hxint recordedparts() {
@@ -293,6 +290,10 @@ void mrgaddnodes(const double* x, const double* y, const double* z, hxint count,
 
 void partlastnums(hxint n) {
   for (const Partrange& r : partranges) setpartint(n, r.last, mesh.*r.count);
+}
+
+void gatherreset() {
+  merge::elemlists = Elemlists{};
 }
 
 }  // namespace hx

@@ -77,4 +77,8 @@ void mrgaddnodes(const double* x, const double* y, const double* z, hxint count,
 // The last-number words of part n's record := the current mesh counts.
 void partlastnums(hxint n);
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void gatherreset();
+
 }  // namespace hx

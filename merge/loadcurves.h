@@ -4,7 +4,6 @@
 // positive for a defined curve.
 #pragma once
 
-#include "core/runreset.h"
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -15,7 +14,8 @@ namespace merge {
 inline hxint nlcrv = 0;  // the mutable instance: merge/ only
 }
 inline const hxint& nlcrv = merge::nlcrv;
-inline const bool nlcrvreset = runreset([] { merge::nlcrv = 0; });
+// The per-run reset (registered at start-up by merge/hooks).
+inline void nlcrvreset() { merge::nlcrv = 0; }
 
 // True when load curve n (1..nlcrv) has points.
 inline bool lcdefined(hxint n) {

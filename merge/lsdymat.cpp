@@ -11,7 +11,6 @@
 
 #include "core/matrec.h"
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -26,8 +25,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { merge::matfailflag = 0; });
 
 void setw(hxint k, double v) { setmatreal(matnums.curmatno, static_cast<Matreal>(k), v); }
 
@@ -245,6 +242,10 @@ void matlsdyna(hxint& found) {
     else if (wordis(matcmdword, "lsdythmt")) more = notbuilt(" Thermal material type:", "thermal material");
     if (!more || !wordin(matcmdword, {"lsdymats", "lsdyeos", "lsdythmt"})) return;
   }
+}
+
+void lsdymatreset() {
+  merge::matfailflag = 0;
 }
 
 }  // namespace hx

@@ -32,4 +32,8 @@ bool lsdylegaltype(hxint type);
 // True for the types whose model reader is built.
 bool lsdyreaderbuilt(hxint type);
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void lsdymatreset();
+
 }  // namespace hx

@@ -6,7 +6,6 @@
 
 #include "core/matrec.h"
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
@@ -55,11 +54,6 @@ bool matselect() {
 
 namespace {
 
-const bool reset = runreset([] {
-  merge::mattitles = Mattitles{};
-  merge::ansysreq[0] = merge::ansysreq[1] = 0;
-});
-
 // A material added after the last one, emptied, with the ANSYS element type.
 hxint matadd(double eltype) {
   setmaxmatno(matnums.maxmatno + 1);
@@ -85,5 +79,10 @@ void matadd21() { (void)matadd(21.0); }
 void matdroplast() { setmaxmatno(matnums.maxmatno - 1); }
 
 void setansysreq(int k, hxint v) { merge::ansysreq[k] = v; }
+
+void mattablereset() {
+  merge::mattitles = Mattitles{};
+  merge::ansysreq[0] = merge::ansysreq[1] = 0;
+}
 
 }  // namespace hx

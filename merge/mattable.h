@@ -68,4 +68,8 @@ inline hxint ansysreq[2] = {0, 0};  // the mutable instance: merge/ only
 inline const hxint (&ansysreq)[2] = merge::ansysreq;
 void setansysreq(int k, hxint v);
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void mattablereset();
+
 }  // namespace hx

@@ -6,7 +6,6 @@
 
 #include "core/outcode.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
@@ -33,11 +32,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] {
-  merge::mrgcounts = Mrgcounts{};
-  merge::mrgstate = Mrgstate{};
-});
 
 // The code-selection words of the merge phase: each chooses the code whose
 // material and option commands are taken, then goes on.
@@ -187,5 +181,10 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
 }
 
 void setmrglayout(hxint a) { merge::mrgcounts.a = a; }
+
+void mergecmdsreset() {
+  merge::mrgcounts = Mrgcounts{};
+  merge::mrgstate = Mrgstate{};
+}
 
 }  // namespace hx

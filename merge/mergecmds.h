@@ -50,4 +50,8 @@ inline Mrgstate mrgstate;  // the mutable instance: merge/ only
 }
 inline const Mrgstate& mrgstate = merge::mrgstate;
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void mergecmdsreset();
+
 }  // namespace hx

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/bitrevtab.h"
@@ -15,8 +14,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { merge::setcounts = Setcounts{}; });
 
 constexpr hxint nhdr = 4, fhdr = 6, ehdr = 8;  // header words of node, face, element sets
 constexpr hxint eentry = 3;                    // words of an element tree entry
@@ -540,5 +537,9 @@ bool nsetdesc(const char* name8, char* text80) { return description(wa::nodesets
 // Nothing is prepared yet: the set commands that would leave work for the
 // writers are not built.
 void setsprep() {}
+
+void namedsetsreset() {
+  merge::setcounts = Setcounts{};
+}
 
 }  // namespace hx

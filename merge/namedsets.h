@@ -132,4 +132,8 @@ bool nsetdesc(const char* name8, char* text80);
 // Brings the named sets up to date before an output deck is written.
 void setsprep();
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void namedsetsreset();
+
 }  // namespace hx

@@ -6,7 +6,6 @@
 // assigned to it. No command defines a plane yet: the table is empty.
 #pragma once
 
-#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -31,6 +30,7 @@ inline Planetable planetable;  // the mutable instance: merge/ only
 inline const Planetable& planetable = merge::planetable;
 // The count of nodes that the deck writers assign to plane p.
 inline void setplanenodecount(hxint p, hxint n) { merge::planetable.plane[p].nodecount = n; }
-inline const bool planesreset = runreset([] { merge::planetable = Planetable{}; });
+// The per-run reset (registered at start-up by merge/hooks).
+inline void planesreset() { merge::planetable = Planetable{}; }
 
 }  // namespace hx

@@ -17,7 +17,6 @@
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 
-#include "core/runreset.h"
 
 namespace hx {
 
@@ -113,8 +112,6 @@ void gaussvolume(int nn, Dshape dshape, hxint n, Realarr x, Realarr y, Realarr z
       }
   if (net < 0) measure = -measure;
 }
-
-const bool reset = runreset([] { merge::qualstate = Qualstate{}; });
 
 }  // namespace
 
@@ -246,6 +243,10 @@ void blknodesave() {
     }
     if (inbatch > 0) journalecho(line.data(), static_cast<hxint>(line.size()), Echofilter::none);
   }
+}
+
+void qualityreset() {
+  merge::qualstate = Qualstate{};
 }
 
 }  // namespace hx

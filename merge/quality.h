@@ -50,4 +50,8 @@ void massbymat(hxint mode);
 // (merged numbers from the fourth column of the merged node table).
 void blknodesave();
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void qualityreset();
+
 }  // namespace hx

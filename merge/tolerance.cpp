@@ -18,7 +18,6 @@
 #include "core/elemgeom.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
-#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -43,8 +42,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { merge::tolstate = Tolstate{}; });
 
 // The parts whose records exist: never more than the part table holds.
 hxint nparts() {
@@ -712,6 +709,10 @@ void renumber() {
   }
   t.autorun = 0;
   mrgnumber();
+}
+
+void tolerancereset() {
+  merge::tolstate = Tolstate{};
 }
 
 }  // namespace hx

@@ -61,4 +61,8 @@ void unmovenodes();
 // by a part-pair tolerance; the number of such parts.
 hxint tolgroups();
 
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void tolerancereset();
+
 }  // namespace hx

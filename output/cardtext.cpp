@@ -8,7 +8,6 @@
 
 #include "core/ioerr.h"
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -81,11 +80,6 @@ bool intfield(std::string& line, hxint v, int w) {
 }
 
 namespace {
-
-const bool reset = runreset([] {
-  output::idoffsets = Idoffsets{};
-  output::setidstate = Setidstate{};
-});
 
 // E14.7 without a scale factor: 0.ddddddd, "E", the exponent's sign and two
 // digits, right-aligned in 14 columns.
@@ -422,6 +416,11 @@ void intcol(std::string& line, hxint v, int w) {
   // still sees two fields.
   line.append(static_cast<std::size_t>(len <= w ? w - len : 1), ' ');
   line.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+void cardtextreset() {
+  output::idoffsets = Idoffsets{};
+  output::setidstate = Setidstate{};
 }
 
 }  // namespace hx

@@ -134,4 +134,8 @@ void unscorename(const char* name, hxint n, char* out, hxint& len);
 // its digits (the field grows): for lines that are packed into free format.
 void intcol(std::string& line, hxint v, int w);
 
+// The per-run reset of the state of this file (registered at start-up by
+// output/hooks).
+void cardtextreset();
+
 }  // namespace hx

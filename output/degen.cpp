@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "core/elemgeom.h"
-#include "core/runreset.h"
 
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { output::elvotest = true; });
 
 // The three neighbours of each corner along the hexahedron's edges.
 constexpr int neighbours[8][3] = {{2, 4, 5}, {1, 3, 6}, {2, 4, 7}, {1, 3, 8},
@@ -54,7 +51,6 @@ double triple(const double a[3], const double b[3], const double c[3], const dou
   biggest = std::max({std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2])});
   return t[0] + t[1] + t[2];
 }
-
 
 }  // namespace
 
@@ -717,6 +713,10 @@ hxint mergedfirst(hxint k, const hxint* m, hxint n) {
   for (hxint j = std::max<hxint>(m[k - 1], 1); j <= n; ++j)
     if (m[j - 1] == k) return j;
   return 0;
+}
+
+void degenreset() {
+  output::elvotest = true;
 }
 
 }  // namespace hx

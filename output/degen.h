@@ -111,4 +111,8 @@ void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hx
 // m[j - 1] is k; 0 when none of the n nodes has it.
 hxint mergedfirst(hxint k, const hxint* m, hxint n);
 
+// The per-run reset of the state of this file (registered at start-up by
+// output/hooks).
+void degenreset();
+
 }  // namespace hx

@@ -12,7 +12,6 @@
 
 #include "core/matrec.h"
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -40,8 +39,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { output::kwstate = Kwdeck{}; });
 
 // LS-DYNA translation and rotation codes of three constraint flags.
 constexpr hxint dofcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
@@ -358,6 +355,10 @@ void kwdeck(hxint n) {
   undefinedmaterials();
   kwunwritten();
   deckput("*END");
+}
+
+void kwdeckreset() {
+  output::kwstate = Kwdeck{};
 }
 
 }  // namespace hx

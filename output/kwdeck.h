@@ -44,4 +44,8 @@ double kwcoord(hxint i, int a);
 // Writes the keyword deck for the n node indices of work array 7.
 void kwdeck(hxint n);
 
+// The per-run reset of the state of this file (registered at start-up by
+// output/hooks).
+void kwdeckreset();
+
 }  // namespace hx

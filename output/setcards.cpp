@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "input/numform.h"
 #include "merge/namedsets.h"
@@ -25,7 +24,6 @@ struct Pending {
   int count = 0;
 };
 Pending pending;
-const bool resetpending = runreset([] { pending = Pending{}; });
 
 struct Kinddef {
   const char* kind;
@@ -415,6 +413,10 @@ void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks,
     }
     b.finish();
   }
+}
+
+void setcardsreset() {
+  pending = Pending{};
 }
 
 }  // namespace hx

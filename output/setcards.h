@@ -55,4 +55,8 @@ void elemsetcards(hxint& written, hxint k);
 // k+1-th 8-node brick written as a thick shell.
 void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks, hxint k);
 
+// The per-run reset of the state of this file (registered at start-up by
+// output/hooks).
+void setcardsreset();
+
 }  // namespace hx

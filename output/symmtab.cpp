@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "merge/planes.h"
@@ -13,8 +12,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { output::symmtables = Symmtables{}; });
 
 double dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 void cross(const double* a, const double* b, double* c) {
@@ -554,6 +551,10 @@ void symmdirsys(hxint j, double r[9]) {
   if (!normline(tv)) return;
   if (const hxint ax = alongaxis(tv); ax != 0) axisvec(ax, tv);
   copy3(tv, r + 6);
+}
+
+void symmtabreset() {
+  output::symmtables = Symmtables{};
 }
 
 }  // namespace hx

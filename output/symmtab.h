@@ -71,4 +71,8 @@ hxint nodesymmdir(double x, double y, double z);
 // Local axes of direction j: d, p, t; the identity for j outside 1..count.
 void symmdirsys(hxint j, double r[9]);
 
+// The per-run reset of the state of this file (registered at start-up by
+// output/hooks).
+void symmtabreset();
+
 }  // namespace hx

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -20,8 +19,6 @@ void notbuilt() {
              std::to_string(codenum(parmget(parm::outcode))) +
              " is not built yet: no deck is written");
 }
-
-const bool reset = runreset([] { output::deckstate = Deckstate{}; });
 
 }  // namespace
 
@@ -93,5 +90,9 @@ void lskwprep() {}
 void exopsets() {}
 
 void setdeckfailed(hxint failed) { output::deckstate.failed = failed; }
+
+void writersreset() {
+  output::deckstate = Deckstate{};
+}
 
 }  // namespace hx

@@ -89,4 +89,8 @@ void lskwprep();
 // The EXODUS II property sets and the set sizes the EXODUS II and SAMI writers need.
 void exopsets();
 
+// The per-run reset of the state of this file (registered at start-up by
+// output/hooks).
+void writersreset();
+
 }  // namespace hx

@@ -1,17 +1,10 @@
 // Block-boundary interface state: see bbstore.h.
 #include "part/bbstore.h"
 
-#include "core/runreset.h"
 #include "part/bitfield.h"
 #include "part/precstore.h"
 
 namespace hx {
-
-namespace {
-
-const bool reset = runreset([] { part::bbstorage = Bbstorage{}; });
-
-}  // namespace
 
 bool bbdefined(hxint v) {
   return v >= 1 && v <= bbmaxinterfaces && bfget1(part::bbstorage.defined, v - 1) != 0;
@@ -43,6 +36,10 @@ hxint intrbb(hxint i, hxint j, hxint k) {
       return -1;
   }
   return 0;
+}
+
+void bbstorereset() {
+  part::bbstorage = Bbstorage{};
 }
 
 }  // namespace hx

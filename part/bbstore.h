@@ -29,4 +29,8 @@ void bbsetdefined(hxint v);
 hxint inbbside2(hxint i, hxint j, hxint k);
 hxint intrbb(hxint i, hxint j, hxint k);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void bbstorereset();
+
 }  // namespace hx

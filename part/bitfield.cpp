@@ -1,5 +1,4 @@
 // Packed bit fields and the map layouts of the current part: see bitfield.h.
-#include "core/runreset.h"
 #include "part/bitfield.h"
 
 #include "core/wacatalog.h"
@@ -15,8 +14,6 @@ using u64 = std::uint64_t;
 constexpr int delwidth[8] = {4, 4, 4, 4, 2, 2, 2, 1};
 
 inline u64 word(const std::int64_t* map, hxint w) { return static_cast<u64>(map[w]); }
-
-const bool reset = runreset([] { part::bfmaptab = Bfmaptab{}; });
 
 }  // namespace
 
@@ -158,5 +155,9 @@ hxint bflayout1size() {
 }
 
 void bflayout1() { waensure(wa::rebuild, bflayout1size()); }
+
+void bitfieldreset() {
+  part::bfmaptab = Bfmaptab{};
+}
 
 }  // namespace hx

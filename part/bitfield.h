@@ -111,4 +111,8 @@ hxint bfgrpfield(int m, hxint i, hxint j, hxint k, hxint ni, hxint nj, hxint nk)
 // The reduced dimensions of the current part.
 void bfdims(hxint& ni, hxint& nj, hxint& nk);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void bitfieldreset();
+
 }  // namespace hx

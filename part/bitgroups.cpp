@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "core/runreset.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bitfield.h"
@@ -15,15 +14,19 @@ namespace {
 
 Relaxhooks relax;
 
-const bool reset = runreset([] {
-  part::passstate = Bfpass{};
-  part::regionlists.count = 0;
-});
-
 }  // namespace
 
 const Relaxhooks& relaxhooks = relax;
 void setrelaxhooks(const Relaxhooks& hooks) { relax = hooks; }
+
+void relaxhooksmissing(Hooknames& m) {
+  hookneed(m, "relaxhooks.splitdel", relax.splitdel);
+  hookneed(m, "relaxhooks.bbpairs", relax.bbpairs);
+  hookneed(m, "relaxhooks.touchpairs", relax.touchpairs);
+  hookneed(m, "relaxhooks.regclass", relax.regclass);
+  hookneed(m, "relaxhooks.kernel3d", relax.kernel3d);
+  hookneed(m, "relaxhooks.resultpost", relax.resultpost);
+}
 
 namespace {
 
@@ -327,6 +330,11 @@ bool bfboundhit(const Regionlists& lists, hxint count, hxint n, hxint pairarr, h
     }
   }
   return false;
+}
+
+void bitgroupsreset() {
+  part::passstate = Bfpass{};
+  part::regionlists.count = 0;
 }
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 // given and return the number of entities they marked in that group.
 #pragma once
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -62,6 +63,7 @@ struct Relaxhooks {
 };
 extern const Relaxhooks& relaxhooks;
 void setrelaxhooks(const Relaxhooks& hooks);
+void relaxhooksmissing(Hooknames& missing);
 
 void bfclear1(hxint n);
 // Sets the bit, in group n, of the entity that the unit box names.
@@ -90,5 +92,9 @@ void bfmarkregions(hxint n, Regionlists& lists, hxint count, hxint workarr, hxin
 bool bfboundhit(const Regionlists& lists, hxint count, hxint n, hxint pairarr, hxint m);
 // Final test of such an edge; always true.
 bool bfedgeaccept(const hxint edge[6], const Regionlists& lists);
+
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void bitgroupsreset();
 
 }  // namespace hx

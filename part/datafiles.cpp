@@ -16,7 +16,6 @@
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/ossvc.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -148,8 +147,6 @@ void cannotopen(const char* what, const std::string& name) {
   if (n > 0) putmsgtext(std::string(err, n));
   endrun(2);
 }
-
-const bool reset = runreset([] { lastfound = Lastfound{}; });
 
 }  // namespace
 
@@ -518,6 +515,10 @@ void prtfilewrite(const std::string& name, hxint* bblist, hxint last, hxint firs
     case -2: ioerrclosefile(dataunit, -2, name, true); break;
     default: break;
   }
+}
+
+void datafilesreset() {
+  lastfound = Lastfound{};
 }
 
 }  // namespace hx

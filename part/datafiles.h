@@ -64,4 +64,8 @@ void prtfilewrite(const std::string& name, hxint* bblist, hxint last, hxint firs
                   const hxint* words14, Realarr temp, Realarr pressure, hxint len14, hxint tflag,
                   hxint pflag);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void datafilesreset();
+
 }  // namespace hx

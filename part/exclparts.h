@@ -10,7 +10,6 @@
 // append the records; no reader does yet, so the table is empty.
 #pragma once
 
-#include "core/runreset.h"
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -26,7 +25,8 @@ namespace part {
 inline Exclparts exclparts;  // the mutable instance: part/ only
 }
 inline const Exclparts& exclparts = part::exclparts;
-inline const bool exclpartsreset = runreset([] { part::exclparts = Exclparts{}; });
+// The per-run reset (registered at start-up by part/hooks).
+inline void exclpartsreset() { part::exclparts = Exclparts{}; }
 
 // Word w (1..16) of record r (1..count).
 inline hxint exclword(hxint r, hxint w) { return waint(wa::exclparts, exclwords * (r - 1) + w); }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/elemgeom.h"
-#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -144,8 +143,6 @@ std::int64_t quadword(hxint mat, hxint part) {
   return static_cast<std::int64_t>((static_cast<std::uint64_t>(mat) & 0xfffu) |
                                    ((static_cast<std::uint64_t>(part) & 0x7fffu) << 12));
 }
-
-const bool reset = runreset([] { facegather = Facegather{}; });
 
 }  // namespace
 
@@ -457,6 +454,10 @@ void partnodelist(const std::int64_t* nodes, hxint ni, hxint nj, hxint part) {
         for (int w = 0; w < 5; ++w) wasetint(wa::redidxnodes, at + w, entry[w]);
       }
   wasetint(wa::redidxnodes, 1, count);
+}
+
+void facerecsreset() {
+  facegather = Facegather{};
 }
 
 }  // namespace hx

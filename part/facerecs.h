@@ -50,4 +50,8 @@ hxint br20orient(const std::int64_t* rec, Realarr x, Realarr y, Realarr z);
 // space, first dimensions ni, nj) by reduced index to work array 73.
 void partnodelist(const std::int64_t* nodes, hxint ni, hxint nj, hxint part);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void facerecsreset();
+
 }  // namespace hx

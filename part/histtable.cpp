@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/numfield.h"
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
 #include "core/wacatalog.h"
@@ -25,15 +24,19 @@ Histwin part::histwin;
 namespace {
 
 Histhooks hooks;
-const bool reset = runreset([] {
-  part::histwin = Histwin{};
-  part::histtable = Histtable{};
-});
 
 }  // namespace
 
 const Histhooks& histhooks = hooks;
 void sethisthooks(const Histhooks& h) { hooks = h; }
+
+void histhooksmissing(Hooknames& m) {
+  hookneed(m, "histhooks.reset", hooks.reset);
+  hookneed(m, "histhooks.selsave", hooks.selsave);
+  hookneed(m, "histhooks.match", hooks.match);
+  hookneed(m, "histhooks.show", hooks.show);
+  hookneed(m, "histhooks.list", hooks.list);
+}
 void sethistwin(const Histwin& w) { part::histwin = w; }
 void clearhistregion() {
   for (std::int64_t& w : part::histtable.region) w = 0;
@@ -396,6 +399,11 @@ void precdescribe(hxint mode) {
   if (static_cast<hxint>(rows.size()) > part::histtable.nrows) rows.resize(static_cast<std::size_t>(part::histtable.nrows));
   if (mode == 2) histhooks.list();
   else histhooks.show();
+}
+
+void histtablereset() {
+  part::histwin = Histwin{};
+  part::histtable = Histtable{};
 }
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -89,6 +90,7 @@ struct Histhooks {
 };
 extern const Histhooks& histhooks;
 void sethisthooks(const Histhooks& hooks);
+void histhooksmissing(Hooknames& missing);
 
 // Blanks the table; the first call of the run also puts the window's sort
 // order back to sorting by command number.
@@ -109,5 +111,9 @@ void precreals(const double* values, hxint n, hxint& pos, std::string& line);
 // The stored text of the text store (work array 43) at index, then a blank;
 // nothing for a negative index.
 void precname(hxint index, hxint& pos, std::string& line);
+
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void histtablereset();
 
 }  // namespace hx

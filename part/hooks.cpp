@@ -4,11 +4,26 @@
 #include <string>
 
 #include "core/nodescratch.h"
+#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/builtins.h"
 #include "input/expreval.h"
 #include "input/message.h"
+#include "part/bbstore.h"
+#include "part/bitfield.h"
+#include "part/bitgroups.h"
+#include "part/datafiles.h"
+#include "part/exclparts.h"
+#include "part/facerecs.h"
+#include "part/histtable.h"
+#include "part/idxsel.h"
+#include "part/meshcounts.h"
+#include "part/notbuilt.h"
 #include "part/partidx.h"
+#include "part/partopts.h"
+#include "part/precstore.h"
+#include "part/progression.h"
+#include "part/regions.h"
 #include "part/transnode.h"
 #include "part/xfstack.h"
 
@@ -58,6 +73,22 @@ void partsection() {
 }  // namespace
 
 void parthooks() {
+  runreset(exclpartsreset);
+  runreset(clearidxsel);
+  runreset(meshreset);
+  runreset(bbstorereset);
+  runreset(bitfieldreset);
+  runreset(bitgroupsreset);
+  runreset(datafilesreset);
+  runreset(facerecsreset);
+  runreset(histtablereset);
+  runreset(notbuiltreset);
+  runreset(partidxreset);
+  runreset(partoptsreset);
+  runreset(precstorereset);
+  runreset(progressionreset);
+  runreset(regionsreset);
+  runreset(xfstackreset);
   setnodeplacer(xfpageplace);
   setnodexyz(partnodexyz);
   for (const char* w : {"mxiridx", "maxrudi"}) builtinint(w, [] { return part::idxtab.nred[0]; });

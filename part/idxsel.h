@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "core/runreset.h"
-
 namespace hx {
 
 inline constexpr int idxselwords = 1803;
@@ -23,7 +21,6 @@ inline void setidxsel(const std::int64_t (&w)[idxselwords]) {
 inline void clearidxsel() {
   for (std::int64_t& w : part::compidxsel) w = 0;
 }
-inline const bool idxselreset = runreset(clearidxsel);
 
 // Node mark of reduced index p (1..301) and span mark of s (1..300) of
 // direction d (0..2), as positions in an 1803-word selection.

@@ -4,7 +4,6 @@
 // part-type dispatcher, the output-format dispatcher and the writers.
 #pragma once
 
-#include "core/runreset.h"
 #include "core/types.h"
 
 namespace hx {
@@ -34,7 +33,8 @@ namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only
 }
 inline const Meshcounts& mesh = part::mesh;
-inline const bool meshreset = runreset([] { part::mesh = Meshcounts{}; });
+// The per-run reset (registered at start-up by part/hooks).
+inline void meshreset() { part::mesh = Meshcounts{}; }
 // The producers' setters: count c raised by n (its new value returned, the
 // number of the item just made), or set (the largest material, the
 // smallest set id).

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "core/runreset.h"
 #include "input/message.h"
 #include "part/precstore.h"
 
@@ -16,10 +15,6 @@ namespace {
 // The lists (and sub-types) reported in this build.
 std::set<std::pair<hxint, hxint>> reported;
 std::set<std::string> reportedtexts;
-const bool reset = runreset([] {
-  reported.clear();
-  reportedtexts.clear();
-});
 
 }  // namespace
 
@@ -39,6 +34,11 @@ void partnotbuilt(const char* text) {
 }
 
 void stepsreset() {
+  reported.clear();
+  reportedtexts.clear();
+}
+
+void notbuiltreset() {
   reported.clear();
   reportedtexts.clear();
 }

@@ -18,4 +18,8 @@ void partnotbuilt(const char* text);
 // Forgets which lists were reported, at the start of a build.
 void stepsreset();
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void notbuiltreset();
+
 }  // namespace hx

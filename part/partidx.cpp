@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -18,18 +17,6 @@
 namespace hx {
 
 Elemorder part::elemorder;
-
-namespace {
-
-const bool resetorder = runreset([] { part::elemorder = Elemorder{}; });
-const bool resetmode = runreset([] { part::partmode = 0; });
-
-const bool resetidx = runreset([] {
-  part::idxtab = Idxtab{};
-  part::partcoord = Partcoord{};
-});
-
-}  // namespace
 
 void setelemorder(const Elemorder& e) { part::elemorder = e; }
 
@@ -391,6 +378,13 @@ void idxmagnitudes() {
 
 void setregin(const hxint box[6]) {
   for (int w = 0; w < 6; ++w) part::idxtab.regin[w] = box[w];
+}
+
+void partidxreset() {
+  part::elemorder = Elemorder{};
+  part::partmode = 0;
+  part::idxtab = Idxtab{};
+  part::partcoord = Partcoord{};
 }
 
 }  // namespace hx

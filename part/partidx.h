@@ -116,4 +116,8 @@ void rebuildidx();
 // position of a full index; 1.0 where the stored value is zero or negative.
 double redvalat(hxint fi, hxint fj, hxint fk, Realarr values, hxint ni, hxint nj, hxint nk);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void partidxreset();
+
 }  // namespace hx

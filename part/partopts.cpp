@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/matrec.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -89,8 +88,6 @@ void pairtolerance(hxint& status) {
   pairtolset(a, b, tol);
   status = 1;
 }
-
-const bool reset = runreset([] { part::repopts = Repopts{}; });
 
 }  // namespace
 
@@ -266,6 +263,10 @@ void readrepopts(const char* word, hxint& status) {
     return;
   }
   status = 1;
+}
+
+void partoptsreset() {
+  part::repopts = Repopts{};
 }
 
 }  // namespace hx

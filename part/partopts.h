@@ -84,4 +84,8 @@ void bnstolcmd();
 // ended at an operand (what was read before stays), 3 an error was reported.
 void readrepopts(const char* word, hxint& status);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void partoptsreset();
+
 }  // namespace hx

@@ -1,5 +1,4 @@
 // The store of recorded part commands: see precstore.h.
-#include "core/runreset.h"
 #include "part/precstore.h"
 
 #include "core/wacatalog.h"
@@ -69,11 +68,6 @@ void append(hxint k, hxint x, hxint n) {
   pr.cursor[k - 1] = pos;
   pr.fillpos = pos + len + 2;
 }
-
-const bool reset = runreset([] {
-  part::partrecords = Partrecords{};
-  for (std::int64_t& w : part::precbuf) w = 0;
-});
 
 }  // namespace
 
@@ -306,6 +300,11 @@ void precnextlive(hxint k, hxint& end) {
     restore();
     return accept();
   }
+}
+
+void precstorereset() {
+  part::partrecords = Partrecords{};
+  for (std::int64_t& w : part::precbuf) w = 0;
 }
 
 }  // namespace hx

@@ -115,4 +115,8 @@ hxint precregionpos(hxint n);
 hxint precrecnumber(hxint k, hxint p);
 hxint precreclink(hxint k, hxint p);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void precstorereset();
+
 }  // namespace hx

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/lists.h"
 #include "input/message.h"
@@ -219,11 +218,6 @@ hxint inside(hxint mode, int ndir, const hxint* x, const hxint* ext, const hxint
     if (ext[d] == 0 && onface[d]) return -1;
   return 0;
 }
-
-const bool reset = runreset([] {
-  part::progtab = Progtab{};
-  part::progsave = Progsave{};
-});
 
 }  // namespace
 
@@ -462,6 +456,11 @@ void progtext(const hxint* full, const hxint* list, hxint count, char* text, hxi
     pos += static_cast<hxint>(item.size());
   }
   if (pos + 1 <= width) text[pos++] = ';';
+}
+
+void progressionreset() {
+  part::progtab = Progtab{};
+  part::progsave = Progsave{};
 }
 
 }  // namespace hx

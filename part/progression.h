@@ -76,4 +76,8 @@ hxint inprog2(hxint mode, hxint i, hxint j, hxint di, hxint dj, const hxint* il,
 void progtext(const hxint* full, const hxint* list, hxint count, char* text, hxint width,
               hxint& pos);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void progressionreset();
+
 }  // namespace hx

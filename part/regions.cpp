@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/runreset.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/picstate.h"
@@ -38,8 +37,6 @@ bool readints(const char* const* prompts, int n, hxint* out, hxint& status) {
 }
 
 bool inpart(int d, hxint v, hxint lo) { return v >= lo && v <= part::idxtab.nred[d]; }
-
-const bool reset = runreset([] { part::regsave = Regsave{}; });
 
 }  // namespace
 
@@ -258,6 +255,10 @@ void regiontype(const hxint* region, hxint& point, hxint& edge, hxint& face, hxi
   edge = n == 1;
   face = n == 2;
   volume = n == 3;
+}
+
+void regionsreset() {
+  part::regsave = Regsave{};
 }
 
 }  // namespace hx

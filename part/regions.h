@@ -38,4 +38,8 @@ void regiontype(const hxint* region, hxint& point, hxint& edge, hxint& face, hxi
 void blockhit(hxint form, hxint pointmode, hxint edgemode, hxint& onface, hxint& involume,
               hxint& direction);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void regionsreset();
+
 }  // namespace hx

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -20,15 +19,6 @@
 namespace hx {
 
 Nodexform part::nodexform;
-
-namespace {
-
-const bool resetplace = runreset([] {
-  part::nodexform = Nodexform{};
-  part::xfstack = Xfstack{};
-});
-
-}  // namespace
 
 void setnodexform(const Nodexform& x) { part::nodexform = x; }
 void sethanded(double handed) { part::xfstack.handed = handed; }
@@ -470,6 +460,11 @@ void repadvance(hxint& status, hxint gmat, hxint gvec, hxint lmat, hxint lvec) {
   }
   for (hxint q = p; q <= last; ++q) ownreload(q, gmat, gvec, lmat, lvec);
   status = odostatus(first, last);
+}
+
+void xfstackreset() {
+  part::nodexform = Nodexform{};
+  part::xfstack = Xfstack{};
 }
 
 }  // namespace hx

@@ -122,4 +122,8 @@ void levadvance(hxint records, hxint starts, hxint& status);
 void repinit(hxint gmat, hxint gvec, hxint lmat, hxint lvec);
 void repadvance(hxint& status, hxint gmat, hxint gvec, hxint lmat, hxint lvec);
 
+// The per-run reset of the state of this file (registered at start-up by
+// part/hooks).
+void xfstackreset();
+
 }  // namespace hx

@@ -11,12 +11,6 @@ namespace hx {
 
 namespace {
 
-const bool reset = runreset([] { partphase::genstate = Genstate{}; });
-
-}  // namespace
-
-namespace {
-
 hxint stretchlen(hxint ni, hxint nj, hxint nk) {
   const hxint n = ni * nj * nk;
   const hxint nn = n + (n % 2);
@@ -72,6 +66,10 @@ void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip) {
 void setrelaxflags(hxint esm, hxint unifm) {
   partphase::genstate.esm = esm;
   partphase::genstate.unifm = unifm;
+}
+
+void buildstatereset() {
+  partphase::genstate = Genstate{};
 }
 
 }  // namespace hx

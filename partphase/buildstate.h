@@ -88,4 +88,8 @@ std::int64_t* scratchstretch(hxint s);
 // The generation state of a new part: sizes and kinds from the part set-up.
 void genstatepart(hxint ni, hxint nj, hxint nk, hxint coordkind, hxint elemkind);
 
+// The per-run reset of the state of this file (registered at start-up by
+// partphase/hooks).
+void buildstatereset();
+
 }  // namespace hx

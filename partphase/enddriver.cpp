@@ -1,7 +1,6 @@
 // The end-of-part driver: see enddriver.h.
 #include "partphase/enddriver.h"
 
-#include "core/runreset.h"
 
 #include <cstdint>
 #include <string>
@@ -36,8 +35,6 @@
 namespace hx {
 
 namespace {
-
-const bool reset = runreset([] { partphase::blockcount = 0; });
 
 Nodegrid grid() { return partgrid(genstate.ni, genstate.nj, genstate.nk); }
 
@@ -173,6 +170,10 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
     putmsgtext(" warning - part" + fmti(st.partno, 6) + " has no elements");
   if (copy == 0 && writepart == 1) writepartfile();
   keyclear();
+}
+
+void enddriverreset() {
+  partphase::blockcount = 0;
 }
 
 }  // namespace hx

@@ -29,4 +29,8 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
 // The name "savepart" gave, for the part data file of the part.
 inline char partfilename[257] = {};
 
+// The per-run reset of the state of this file (registered at start-up by
+// partphase/hooks).
+void enddriverreset();
+
 }  // namespace hx

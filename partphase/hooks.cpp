@@ -1,13 +1,22 @@
 // What the part phase registers at start-up: see hooks.h.
 #include "partphase/hooks.h"
 
+#include "core/runreset.h"
 #include "input/builtins.h"
 #include "part/bbstore.h"
 #include "part/meshcounts.h"
+#include "partphase/buildstate.h"
+#include "partphase/enddriver.h"
+#include "partphase/nodearrays.h"
+#include "partphase/partloops.h"
 
 namespace hx {
 
 void partphasehooks() {
+  runreset(buildstatereset);
+  runreset(enddriverreset);
+  runreset(nodearraysreset);
+  runreset(partloopsreset);
   builtinint("nextbb", [] { return bbstorage.highest + 1; });
   builtinint("nextlbrick", [] { return mesh.nbrick8 + 1; });
   builtinint("nextlshell", [] { return mesh.nshell4 + 1; });

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/realarr.h"
-#include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -18,10 +17,6 @@
 #include "part/precstore.h"
 
 namespace hx {
-
-namespace {
-const bool seqreset = runreset([] { partphase::savedseq = 0; });
-}  // namespace
 
 namespace {
 
@@ -354,5 +349,9 @@ void partnodeinit(hxint nI, hxint nJ, hxint nK) {
 }
 
 void setsavedseq(hxint seq) { partphase::savedseq = seq; }
+
+void nodearraysreset() {
+  partphase::savedseq = 0;
+}
 
 }  // namespace hx

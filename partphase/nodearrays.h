@@ -38,4 +38,8 @@ void partnodeinit(hxint nI, hxint nJ, hxint nK);
 // full-index box (carry-over).
 void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode);
 
+// The per-run reset of the state of this file (registered at start-up by
+// partphase/hooks).
+void nodearraysreset();
+
 }  // namespace hx

@@ -10,9 +10,9 @@
 #include "core/nodetable.h"
 #include "core/ossvc.h"
 #include "core/runmode.h"
-#include "core/runreset.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/uihooks.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -48,14 +48,6 @@ namespace hx {
 char partphase::pendword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
 namespace {
-
-const bool flagsreset = runreset([] {
-  clearpendword();
-  partphase::partflags = Partflags{};
-});
-
-void (*partevent)(hxint) = nullptr;
-const bool loopreset = runreset([] { partphase::partloop = Partloop{}; });
 
 Wordview wv(const char* w) { return Wordview(w, 8); }
 
@@ -216,7 +208,7 @@ void plot() {
   if (runmode.guiflag == 0 || gnogui()) return;
   parmset(parm::noplot, 0);
   if (runmode.cmdphase != 2) {
-    if (partevent != nullptr) partevent(3);
+    uihooks.postevent(3);
     setcmdphase(2);
   }
 }
@@ -417,7 +409,6 @@ hxint plateloop(const char* prompt) {
   }
 }
 
-void setpartevent(void (*post)(hxint)) { partevent = post; }
 
 void partloopreset() { partphase::partloop = Partloop{}; }
 
@@ -428,5 +419,11 @@ void clearendcounters() {
 }
 
 void clearpendword() { std::memset(partphase::pendword, ' ', sizeof partphase::pendword); }
+
+void partloopsreset() {
+  clearpendword();
+  partphase::partflags = Partflags{};
+  partphase::partloop = Partloop{};
+}
 
 }  // namespace hx

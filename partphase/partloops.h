@@ -64,8 +64,8 @@ hxint blockloop(hxint kind, hxint code);
 // words and the commands of every phase.
 hxint plateloop(const char* prompt);
 
-// The interface's event queue, which "plot" posts a phase event to; main
-// registers it at start-up.
-void setpartevent(void (*post)(hxint));
+// The per-run reset of the state of this file (registered at start-up by
+// partphase/hooks).
+void partloopsreset();
 
 }  // namespace hx

@@ -1,0 +1,23 @@
+// What the deck writers register at start-up: see hooks.h.
+#include "output/hooks.h"
+
+#include "core/runreset.h"
+#include "output/cardtext.h"
+#include "output/degen.h"
+#include "output/kwdeck.h"
+#include "output/setcards.h"
+#include "output/symmtab.h"
+#include "output/writers.h"
+
+namespace hx {
+
+void outputhooks() {
+  runreset(cardtextreset);
+  runreset(degenreset);
+  runreset(kwdeckreset);
+  runreset(setcardsreset);
+  runreset(symmtabreset);
+  runreset(writersreset);
+}
+
+}  // namespace hx
