@@ -6,6 +6,8 @@
 #include "graphics/picbox.h"
 #include "graphics/picout.h"
 #include "graphics/picwin.h"
+#include "graphics/preview.h"
+#include "graphics/psimage.h"
 #include "graphics/viewstate.h"
 #include "graphics/zbufseg.h"
 #include "input/builtins.h"
@@ -17,6 +19,8 @@ void graphicshooks() {
   runreset(picboxreset);
   runreset(picoutreset);
   runreset(picwinreset);
+  runreset(previewreset);
+  runreset(psimagereset);
   runreset(viewstatereset);
   runreset(zbufsegreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });

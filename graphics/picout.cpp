@@ -24,7 +24,7 @@ Drawtexthook drawtexthook = nullptr;
 
 constexpr hxint shadedpicture = 6;  // a shaded "view" picture writes its own raster file
 
-bool xon() { return !gnogui(); }
+bool xon() { return xdisplayon(); }
 
 const Viewport& curvp() { return graphics::vptab.vp[std::clamp<hxint>(graphics::vptab.current, 1, 4) - 1]; }
 
@@ -60,7 +60,7 @@ void segmentout(double x1, double y1, double x2, double y2) {
     psmoveto(x1, y1);
     pslineto(x2, y2);
   }
-  if (xpic.polyline == nullptr) return;
+  if (!xon() || xpic.polyline == nullptr) return;
   const Viewport& v = curvp();
   const double x[2] = {v.x0 + x1 * v.w, v.x0 + x2 * v.w};
   const double y[2] = {v.y0 + y1 * v.h, v.y0 + y2 * v.h};
@@ -173,6 +173,22 @@ Picout::Picout() {
 }
 
 void setxpicture(const Xpicture& x) { xpic = x; }
+
+bool xdisplayon() { return xpic.displayopen != nullptr && xpic.displayopen() && !gnogui(); }
+
+hxint imagemode() { return xpic.imgmode != nullptr ? xpic.imgmode() : 0; }
+
+void imagesize(hxint& w, hxint& h) {
+  w = h = 0;
+  if (xpic.imgsize != nullptr) xpic.imgsize(w, h);
+}
+
+double fontwidthratio() {
+  hxint w = 0, h = 0;
+  if (xpic.winsize != nullptr) xpic.winsize(w, h);
+  if (w < 1 || xpic.charwidth == nullptr) return 0.0;
+  return static_cast<double>(xpic.charwidth("M")) / static_cast<double>(w);
+}
 void setcblind(hxint v) { graphics::picout.cblind = v; }
 void setbgswap(hxint v) { graphics::picout.bgswap = v; }
 void setlinethick(double t) { graphics::picout.linethick = t; }
@@ -187,6 +203,11 @@ void picouthooksmissing(Hooknames& m) {
   hookneed(m, "xpicture.polyline", xpic.polyline);
   hookneed(m, "xpicture.picwinready", xpic.picwinready);
   hookneed(m, "xpicture.winflush", xpic.winflush);
+  hookneed(m, "xpicture.displayopen", xpic.displayopen);
+  hookneed(m, "xpicture.imgmode", xpic.imgmode);
+  hookneed(m, "xpicture.imgsize", xpic.imgsize);
+  hookneed(m, "xpicture.winsize", xpic.winsize);
+  hookneed(m, "xpicture.charwidth", xpic.charwidth);
 }
 
 void picopen() {
@@ -213,7 +234,7 @@ void picclose() {
     fdclose(psfile.fd);
     graphics::psfile.fd = -1;
   }
-  if (xpic.winflush != nullptr) xpic.winflush(1);
+  if (xon() && xpic.winflush != nullptr) xpic.winflush(1);
 }
 
 void pencolor(hxint n) {
@@ -244,7 +265,7 @@ void vpdefine(double xmin, double xmax, double ymin, double ymax, hxint k, hxint
 hxint vpselect(hxint k) {
   if (k < 1 || k > 4) return 0;
   graphics::vptab.current = k;
-  if (xpic.picwinready == nullptr) return 0;
+  if (!xon() || xpic.picwinready == nullptr) return 0;
   const hxint ok = xpic.picwinready(graphics::vptab.vp[k - 1].slot);
   if (ok != 0 && xpic.linewidth != nullptr) xpic.linewidth(1);
   return ok;

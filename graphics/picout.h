@@ -76,8 +76,11 @@ inline Annotation annotab[annomax];  // the mutable instance: graphics/ only
 inline const Annotation (&annotab)[annomax] = graphics::annotab;
 
 // The calls of the X layer, registered by it at start-up (a test may leave
-// some unset: those are skipped).
+// some unset: those are skipped). Nothing reaches the X layer unless it says
+// that a display is open and the graphics value is not "nogui": a PostScript
+// picture is then still written.
 struct Xpicture {
+  bool (*displayopen)() = nullptr;
   void (*penindex)(hxint n) = nullptr;
   void (*linewidth)(hxint w) = nullptr;
   void (*clearwin)() = nullptr;
@@ -85,8 +88,22 @@ struct Xpicture {
   void (*polyline)(const double* x, const double* y, hxint n) = nullptr;  // pixels
   hxint (*picwinready)(hxint slot) = nullptr;  // non-zero: the window can be drawn in
   void (*winflush)(hxint mode) = nullptr;
+  // The raster pictures: the image mode (0 none, 1 grey, 2 colour) and size,
+  // the current window's size in pixels and the width of a text in pixels.
+  hxint (*imgmode)() = nullptr;
+  void (*imgsize)(hxint& w, hxint& h) = nullptr;
+  void (*winsize)(hxint& w, hxint& h) = nullptr;
+  hxint (*charwidth)(std::string_view text) = nullptr;
 };
 void setxpicture(const Xpicture& x);
+// True when the X layer has a display to draw on.
+bool xdisplayon();
+// The image mode of the raster pictures (0 without an X layer), their size,
+// and the width of one character of the window font over the window's
+// width (0 without a window).
+hxint imagemode();
+void imagesize(hxint& w, hxint& h);
+double fontwidthratio();
 // The text primitive of the window layer (anchor mode 0: the text starts at
 // the point); registered at start-up.
 using Drawtexthook = void (*)(double x, double y, std::string_view text, hxint anchor);

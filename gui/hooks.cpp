@@ -4,7 +4,9 @@
 #include "core/runreset.h"
 #include "core/uihooks.h"
 #include "graphics/picout.h"
+#include "graphics/preview.h"
 #include "gui/ctlpanel.h"
+#include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/histwin.h"
 #include "gui/pictext.h"
@@ -32,13 +34,19 @@ void guihooks() {
   h.displayclose = xdisplayclose;
   setuihooks(h);
   setdrawtexthook(drawtext);
-  setxpicture({.penindex = xpenindex,
+  setxpicture({.displayopen = xdisplayopen,
+               .penindex = xpenindex,
                .linewidth = xlinewidth,
                .clearwin = xclearwin,
                .polyfill = xpolyfill,
                .polyline = xpolyline,
                .picwinready = xpicwinready,
-               .winflush = xpicflush});
+               .winflush = xpicflush,
+               .imgmode = ximgmode,
+               .imgsize = ximgsize,
+               .winsize = xwinsize,
+               .charwidth = xcharwidth});
+  setprevhex({.size = epsiprevsize, .write = epsiprevwrite});
   sethisthooks({.reset = histreset,
                 .selsave = histselsave,
                 .match = histmatch,

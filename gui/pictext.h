@@ -1,6 +1,7 @@
 // Windows and text window, first form: the text primitive of the pictures.
 // No picture window exists yet; a text drawn while a PostScript picture
-// file is open goes into the file.
+// file is open goes into the file, and one drawn while a shaded picture is
+// written as a raster image goes into that image instead.
 #pragma once
 
 #include <string_view>

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "core/endrun.h"
 
@@ -64,6 +65,11 @@ void xpolyfill(const double*, const double*, hxint) {}
 void xpolyline(const double*, const double*, hxint) {}
 hxint xpicwinready(hxint) { return 0; }
 void xpicflush(hxint) {}
+bool xdisplayopen() { return false; }
+hxint ximgmode() { return 0; }
+void ximgsize(hxint& w, hxint& h) { w = h = 0; }
+void xwinsize(hxint& w, hxint& h) { w = h = 0; }
+hxint xcharwidth(std::string_view) { return 0; }
 
 void xdisplayreset() {
   displayclosed = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/types.h"
 
@@ -42,6 +43,14 @@ void xpolyfill(const double* x, const double* y, hxint n);
 void xpolyline(const double* x, const double* y, hxint n);
 hxint xpicwinready(hxint slot);
 void xpicflush(hxint mode);
+// Whether a display is open (never yet), the image mode of the raster
+// pictures (0: none), the image and window sizes in pixels, the width of a
+// text in pixels of the window font.
+bool xdisplayopen();
+hxint ximgmode();
+void ximgsize(hxint& w, hxint& h);
+void xwinsize(hxint& w, hxint& h);
+hxint xcharwidth(std::string_view text);
 
 // The per-run reset of the state of this file (registered at start-up by
 // gui/hooks).

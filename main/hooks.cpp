@@ -13,6 +13,7 @@
 #include "geometry/sdcommand.h"
 #include "graphics/hooks.h"
 #include "graphics/picout.h"
+#include "graphics/preview.h"
 #include "graphics/scenebox.h"
 #include "gui/hooks.h"
 #include "input/cmdwords.h"
@@ -80,6 +81,7 @@ Hooknames hooksmissing() {
   pointreadermissing(m);
   srfrefhookmissing(m);
   picouthooksmissing(m);
+  prevhexmissing(m);
   fsetnodeshookmissing(m);
   relaxhooksmissing(m);
   histhooksmissing(m);

@@ -45,6 +45,7 @@ struct Pictures : ::testing::Test {
     for (Annotation& a : graphics::annotab) a = Annotation{};
     core::runmode.names.put(5, "");
     Xpicture x;
+    x.displayopen = [] { return true; };
     x.polyline = polyline;
     x.penindex = penindex;
     setxpicture(x);
@@ -242,8 +243,9 @@ TEST_F(Psfiles, PathsAreStrokedInPiecesAndTextsBreakThem) {
   EXPECT_EQ(body[107], "stroke");
   EXPECT_EQ(body[108].substr(body[108].size() - 2), " m");
   EXPECT_EQ(body[109].substr(body[109].size() - 2), " l");
-  // The text, unescaped and raised by 0.2 of the font size; a move after it.
-  EXPECT_EQ(body[110], "  306.00   398.40 m (a (b) c) show");
+  // The text, its parentheses escaped, raised by 0.2 of the font size; a
+  // move after it.
+  EXPECT_EQ(body[110], "  306.00   398.40 m (a \\(b\\) c) show");
   EXPECT_EQ(body[111].substr(body[111].size() - 2), " m");
   EXPECT_EQ(body[113], "stroke");  // the blank line wrote nothing
 }
