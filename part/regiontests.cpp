@@ -188,14 +188,4 @@ void pmsizes(hxint parts, hxint& entries116, hxint& entries117) {
   }
 }
 
-void pnsets() {}
-void pfsets() {}
-void pesets() {}
-void srftopolys(hxint, const double*, const hxint*, hxint, hxint& status) {
-  putmsgtext(" error - surface regions cannot be turned into polygons yet");
-  status = 1;
-}
-void epfollow1() {}
-void epfollow2() {}
-
 }  // namespace hx

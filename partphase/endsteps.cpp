@@ -8,8 +8,6 @@ namespace hx {
 void pnsets() {}
 void pfsets() {}
 void pesets() {}
-void pmasssize(hxint& present, hxint& total) { present = total = 0; }
-hxint psurfsize() { return 0; }
 void srftopolys(hxint, const double*, const hxint*, hxint, hxint& status) {
   putmsgtext(" error - surface regions cannot be turned into polygons yet");
   status = 1;

@@ -1,0 +1,3 @@
+// The program of the link check (CMakeLists.txt): it does nothing; what
+// counts is that one folder's objects link with the folders below it alone.
+int main() { return 0; }
