@@ -215,11 +215,18 @@ void ptenupdate(const double x10[10], const double y10[10], const double z10[10]
                          (Ns - Cs + aD) * Gp,
                          (Y + Z * s36 / Vp + aC) * Gp,
                          (Us + aA - aB) * Gp};
+  // The weights sum to 1 for a ring of the pentagon's symmetry only; the
+  // weighted sum is taken over their total, so that the new position does
+  // not depend on where the origin of the coordinates lies.
   V3 p;
+  double total = 0.0;
   for (int k = 1; k <= 10; ++k) {
     const V3 a = r.at(k);
     p = {p.x + wt[k] * a.x, p.y + wt[k] * a.y, p.z + wt[k] * a.z};
+    total += wt[k];
   }
+  if (!(std::fabs(total) > 0.0)) return;  // degenerate: the vertex stays
+  p = scale(p, 1.0 / total);
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
   blend(x, y, z, w, p);
 }

@@ -5,7 +5,9 @@
 // hold the node's old position on entry and its new one on return; w is the
 // weight (new = (1 - w) old + w computed). Degenerate rings never give a
 // NaN: the six- and eight-neighbour rules fall back to the ring's mean, the
-// ten-neighbour rule keeps the old position.
+// ten-neighbour rule keeps the old position. The ten-neighbour weighted sum
+// is divided by the sum of its weights, so that it follows the ring when the
+// ring is moved.
 #pragma once
 
 namespace hx {

@@ -54,6 +54,13 @@ TEST(Projkernels, WorkedValuesAndDegeneratePoints) {
        {3, 0, 0}, 1, {}, {}},
       {"torus on its axis", [&](Vec3& p, Vec3& n) { return torusproj(p, z, 3.0, 0.0, 1.0, n); },
        {0, 0, 2}, 1, {}, {}},
+      // The centre circle one unit up the axis.
+      {"torus moved along its axis", [&](Vec3& p, Vec3& n) { return torusproj(p, z, 3.0, 1.0, 1.0, n); },
+       {5, 0, 1}, 0, {4, 0, 1}, {1, 0, 0}},
+      {"torus moved along its axis, point above",
+       [&](Vec3& p, Vec3& n) { return torusproj(p, z, 3.0, 1.0, 1.0, n); }, {3, 0, 4}, 0, {3, 0, 2}, {0, 0, 1}},
+      {"torus moved along its axis, on its centre circle",
+       [&](Vec3& p, Vec3& n) { return torusproj(p, z, 3.0, 1.0, 1.0, n); }, {0, 3, 1}, 1, {}, {}},
       {"iplane", [](Vec3& p, Vec3& n) { return iplaneproj(p, 0, 0, 2, 4, n); }, {1, 1, 0}, 0,
        {1, 1, 2}, {0, 0, 1}},
       {"iplane without a normal", [](Vec3& p, Vec3& n) { return iplaneproj(p, 0, 0, 0, 4, n); },

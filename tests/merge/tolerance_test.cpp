@@ -151,6 +151,26 @@ TEST(Merge, PairOfOnePartIsItsOwnTolerance) {
   EXPECT_EQ(parmget(parm::lastnode), 1);
 }
 
+// A part-pair tolerance joins the two parts whichever of them is named
+// first, and only nodes strictly closer than it.
+TEST(Merge, PairToleranceEitherOrder) {
+  struct Case {
+    hxint a, b;
+    double tol;
+    hxint merged;
+  };
+  for (const Case c : {Case{1, 2, 0.25, 2}, Case{2, 1, 0.25, 2}, Case{1, 2, std::nextafter(0.25, 1.0), 1},
+                       Case{2, 1, std::nextafter(0.25, 1.0), 1}}) {
+    Meshfixture m;
+    m.points({{0, 0, 0}});
+    m.points({{0.25, 0, 0}});
+    Meshfixture::load();
+    pairtolset(c.a, c.b, c.tol);
+    merge("t", 0.0);
+    EXPECT_EQ(parmget(parm::lastnode), c.merged) << c.a << " " << c.b << " " << c.tol;
+  }
+}
+
 TEST(Merge, PartToleranceKeepsItsNodesApart) {
   Meshfixture m;
   m.points({{0, 0, 0}, {0.05, 0, 0}});
@@ -234,6 +254,24 @@ TEST(Merge, NodeSetPairTolerance) {
   bnstolset(a, c, 0.1);
   merge("t", 1e-6);
   EXPECT_EQ(parmget(parm::lastnode), 54);
+}
+
+// Faces exactly the entry's tolerance apart stay apart; with a tolerance
+// just above the gap they merge.
+TEST(Merge, NodeSetPairToleranceIsStrict) {
+  for (const double tol : {0.25, std::nextafter(0.25, 1.0)}) {
+    Meshfixture m;
+    m.block(2, 2, 2, {0, 0, 0}, 0.5, 1);
+    m.block(2, 2, 2, {1.25, 0, 0}, 0.5, 1);
+    Meshfixture::load();
+    planeset("left", 1, 1.0);
+    planeset("right", 2, 1.25);
+    char a[8] = {'l', 'e', 'f', 't', ' ', ' ', ' ', ' '};
+    char b[8] = {'r', 'i', 'g', 'h', 't', ' ', ' ', ' '};
+    bnstolset(a, b, tol);
+    merge("t", 1e-6);
+    EXPECT_EQ(parmget(parm::lastnode), tol == 0.25 ? 54 : 45) << tol;
+  }
 }
 
 }  // namespace

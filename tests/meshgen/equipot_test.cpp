@@ -4,6 +4,7 @@
 // rings.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -216,31 +217,80 @@ TEST(Equipot, RingUpdatesOfDegenerateRingsGiveFinitePoints) {
   EXPECT_EQ(x, 3.0);
   EXPECT_EQ(y, 4.0);
   EXPECT_EQ(z, 5.0);
-  // A flat ring of five equal rhombi around the origin (rays 72 degrees
-  // apart, the diagonal nodes between them) leaves the vertex at the centre;
-  // w = 0 leaves it where it was.
-  const double pi = std::acos(-1.0);
-  for (int f = 0; f < 5; ++f) {
-    const double t = 2 * pi * f / 5;
-    const double td = t + pi / 5;
-    a[2 * f] = 1.2 * std::cos(td);  // diagonal node of face f
-    b[2 * f] = 1.2 * std::sin(td);
-    c[2 * f] = 0.0;
-    a[2 * f + 1] = std::cos(t + 2 * pi / 5);  // seam node to the next face
-    b[2 * f + 1] = std::sin(t + 2 * pi / 5);
-    c[2 * f + 1] = 0.0;
-  }
-  x = 0.1, y = -0.05, z = 0.0;
-  ptenupdate(a, b, c, x, y, z, 0.0);
-  EXPECT_EQ(x, 0.1);
-  ptenupdate(a, b, c, x, y, z, 1.0);
-  EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z));
+  // The five-face ring is checked in Equipot.TenNeighbourRing.
   // A planar six-ring through E + R = 0 (all points on one line through p1)
   // gives a finite point.
   for (int m = 0; m < 6; ++m) a[m] = m, b[m] = 0.0, c[m] = 0.0;
   x = 0.5, y = 0.5, z = 0.5;
   psixupdate(a, b, c, x, y, z, 1.0);
   EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z));
+}
+
+// A rigid motion: a rotation about the axis (1, 2, 2) / 3 by 0.7 and a
+// translation by (2, -1, 3).
+std::array<double, 3> moved(double x, double y, double z) {
+  const double u[3] = {1.0 / 3, 2.0 / 3, 2.0 / 3}, c = std::cos(0.7), s = std::sin(0.7);
+  const double p[3] = {x, y, z};
+  const double d = u[0] * x + u[1] * y + u[2] * z;
+  const double k[3] = {u[1] * z - u[2] * y, u[2] * x - u[0] * z, u[0] * y - u[1] * x};
+  std::array<double, 3> r{};
+  const double t[3] = {2.0, -1.0, 3.0};
+  for (int a = 0; a < 3; ++a) r[static_cast<std::size_t>(a)] = p[a] * c + k[a] * s + u[a] * d * (1 - c) + t[a];
+  return r;
+}
+
+// The ten-neighbour vertex of five faces: the ring of five equal rhombi
+// (rays 72 degrees apart, the diagonal node of each face between them), and
+// any ring of that symmetry, puts the vertex at its centre wherever the ring
+// lies and however it is turned; and the update of an uneven ring follows
+// the ring through a rigid motion.
+TEST(Equipot, TenNeighbourRing) {
+  const double pi = std::acos(-1.0);
+  // Diagonal node of face f at distance diag(f), then the seam node to the
+  // next face at distance seam(f), the diagonal node lifted by lift(f).
+  const auto ring = [&](auto diag, auto seam, auto lift, double* a, double* b, double* c) {
+    for (int f = 0; f < 5; ++f) {
+      const double t = 2 * pi * f / 5;
+      a[2 * f] = diag(f) * std::cos(t + pi / 5), b[2 * f] = diag(f) * std::sin(t + pi / 5), c[2 * f] = lift(f);
+      a[2 * f + 1] = seam(f) * std::cos(t + 2 * pi / 5), b[2 * f + 1] = seam(f) * std::sin(t + 2 * pi / 5);
+      c[2 * f + 1] = 0.0;
+    }
+  };
+  const auto move = [](const double* a0, const double* b0, const double* c0, double* a, double* b, double* c) {
+    for (int k = 0; k < 10; ++k) {
+      const std::array<double, 3> m = moved(a0[k], b0[k], c0[k]);
+      a[k] = m[0], b[k] = m[1], c[k] = m[2];
+    }
+  };
+  const auto one = [](int) { return 1.0; };
+  const auto flat = [](int) { return 0.0; };
+  double a0[10], b0[10], c0[10], a[10], b[10], c[10];
+  const std::array<double, 3> start = moved(0.1, -0.05, 0.02);
+  for (const double d : {2 * std::cos(pi / 5), 1.2}) {
+    ring([d](int) { return d; }, one, flat, a0, b0, c0);
+    move(a0, b0, c0, a, b, c);
+    double x = start[0], y = start[1], z = start[2];
+    ptenupdate(a, b, c, x, y, z, 1.0);
+    EXPECT_NEAR(x, 2.0, 1e-12) << d;
+    EXPECT_NEAR(y, -1.0, 1e-12) << d;
+    EXPECT_NEAR(z, 3.0, 1e-12) << d;
+    // Half the weight: half way there.
+    x = start[0], y = start[1], z = start[2];
+    ptenupdate(a, b, c, x, y, z, 0.5);
+    EXPECT_NEAR(x, 0.5 * (start[0] + 2.0), 1e-12) << d;
+  }
+  ring([](int f) { return 1.5 * (1 + 0.1 * f); }, [](int f) { return 1 + 0.05 * (f % 3); },
+       [](int f) { return 0.1 * f; }, a0, b0, c0);
+  move(a0, b0, c0, a, b, c);
+  double x0 = 0.1, y0 = -0.05, z0 = 0.02;
+  ptenupdate(a0, b0, c0, x0, y0, z0, 1.0);
+  EXPECT_GT(std::hypot(x0, y0, z0), 1e-3);  // the uneven ring moves the vertex off the centre
+  const std::array<double, 3> want = moved(x0, y0, z0);
+  double x = start[0], y = start[1], z = start[2];
+  ptenupdate(a, b, c, x, y, z, 1.0);
+  EXPECT_NEAR(x, want[0], 1e-12);
+  EXPECT_NEAR(y, want[1], 1e-12);
+  EXPECT_NEAR(z, want[2], 1e-12);
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ TEST(Cardtext, Realtext) {
       {-2.0, "-2."},         {0.25, " 0.25"},        {12.5, " 12.5"},
       {999999.96, " 1000000."},  {123456.7, " 123456.7"}, {1e-7, " 0.1000000E-06"},
       {0.00001234, " 0.00001234"}, {123456789.0, " 123456789.0"}, {1e15, " 0.1000000E+16"},
+      // The margin keeps seven digits below 1 and rounds up into the next
+      // decade only what would round there.
+      {0.9999999, " 0.9999999"}, {0.99999996, " 1."}, {9.999999, " 9.999999"},
+      // From 1e9 on the point is followed by one more zero a decade.
+      {2500000000.0, " 2500000000.00"}, {-2500000000.0, "-2500000000.00"},
+      {999999999.6, " 1000000000.00"}, {5e13, " 50000000000000.000000"},
   };
   for (const auto& [v, text] : cases) {
     std::string s;

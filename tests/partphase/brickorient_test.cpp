@@ -68,7 +68,8 @@ hxint checkflags(const hxtest::Partrun& r, const hxint nodes[2], const std::vect
         const std::vector<double>& c = d == 0 ? r.x : (d == 1 ? r.y : r.z);
         for (const double side : {box.lo[d], box.hi[d]}) {
           bool all = true;
-          for (int k = 0; k < 4; ++k) all = all && c[static_cast<std::size_t>(bricks[b].node[f.corner[k]])] == side;
+          for (int k = 0; k < 4; ++k)
+            all = all && c[static_cast<std::size_t>(bricks[b].node[f.corner[k]])] == side;
           onplane = onplane || all;
         }
       }
