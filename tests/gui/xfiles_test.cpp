@@ -1,4 +1,4 @@
-// The file services of the X layer: the write-permission test.
+// The file services of the X layer: the write-permission test, the journal back-ups.
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -85,6 +85,33 @@ TEST(Filewritable, EveryGroupOfTheUserCounts) {
   ASSERT_NE(WEXITSTATUS(ws), 100) << "the child could not become an ordinary user";
   // One bit a case, the first case highest: each set bit is a wrong answer.
   EXPECT_EQ(WEXITSTATUS(ws), 0);
+}
+
+// A back-up is the journal byte for byte with the journal's own mode, both
+// steps of the chain, whatever the process's file-creation mask.
+TEST(Journalbackup, KeepsContentsAndMode) {
+  hxtest::Tempdir t("hxbackup");
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(::chdir(t.dir.c_str()), 0);
+  const mode_t mask = ::umask(077);
+  const std::string text("journal\n\0line two\n", 19);
+  hxtest::writefile("hsave", text);
+  struct stat one {}, two {};
+  const int made1 = ::chmod("hsave", 0640) == 0 ? static_cast<int>(journalbackup(1)) : -1;
+  const int st1 = ::stat("hsave#", &one);
+  const int made2 = ::chmod("hsave#", 0604) == 0 ? static_cast<int>(journalbackup(2)) : -1;
+  const int st2 = ::stat("hsave##", &two);
+  ::umask(mask);
+  ASSERT_EQ(::chdir(cwd), 0);
+  ASSERT_EQ(made1, 0);
+  ASSERT_EQ(made2, 0);
+  ASSERT_EQ(st1, 0);
+  ASSERT_EQ(st2, 0);
+  EXPECT_EQ(one.st_mode & 07777, 0640u);
+  EXPECT_EQ(two.st_mode & 07777, 0604u);
+  EXPECT_EQ(hxtest::readfile(t.path("hsave#")), text);
+  EXPECT_EQ(hxtest::readfile(t.path("hsave##")), text);
 }
 
 }  // namespace
