@@ -1,10 +1,20 @@
 // Block-boundary interface state: see bbstore.h.
 #include "part/bbstore.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 #include "part/bitfield.h"
 #include "part/precstore.h"
 
 namespace hx {
+
+namespace {
+
+constexpr double identtol = 1.110223e-16;
+
+}  // namespace
 
 bool bbdefined(hxint v) {
   return v >= 1 && v <= bbmaxinterfaces && bfget1(part::bbstorage.defined, v - 1) != 0;
@@ -12,6 +22,36 @@ bool bbdefined(hxint v) {
 
 void bbsetdefined(hxint v) {
   if (v >= 1 && v <= bbmaxinterfaces) bfput1(part::bbstorage.defined, v - 1, 1);
+}
+
+hxint xformident(const double t[3], const double M[9], double normal) {
+  if (t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0 || normal != 0.0) return -1;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      if (std::fabs(M[3 * r + c] - (r == c ? 1.0 : 0.0)) > identtol) return -1;
+  return 0;
+}
+
+hxint bbisidentity() {
+  double t[3], M[9];
+  for (int w = 0; w < 3; ++w) t[w] = pbr(bbw::transl + w);
+  for (int w = 0; w < 9; ++w) M[w] = pbr(bbw::matrix + w);
+  return xformident(t, M, pbr(bbw::normal));
+}
+
+hxint bbpartnerid(hxint interface, hxint seq) {
+  std::int64_t keep[precbufwords];
+  std::memcpy(keep, precbuf, sizeof keep);
+  hxint result = -1;
+  precrewind(bbsidelist);
+  hxint end = 0, number = 0;
+  for (precnextrec(bbsidelist, number, end); end == 0; precnextrec(bbsidelist, number, end)) {
+    if (pbi(bbw::iface) != interface || number != seq) continue;
+    result = bbisidentity();
+    break;
+  }
+  precbufset(keep, precbufwords);
+  return result;
 }
 
 hxint inbbside2(hxint i, hxint j, hxint k) {

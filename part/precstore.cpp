@@ -83,6 +83,8 @@ hxint precrecnumber(hxint k, hxint p) {
 
 hxint precreclink(hxint k, hxint p) { return waint(wa::command, p + datawords(k) + 1); }
 
+hxint precrecint(hxint p, hxint w) { return waint(wa::command, p + w - 1); }
+
 void precrewind(hxint k) {
   Partrecords& pr = part::partrecords;
   if (k == 0) {
@@ -172,11 +174,10 @@ hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits) {
   hxint& cur = part::partrecords.cursor[k - 1];
   while (cur > 0) {
     const hxint p = cur;
-    if (precrecnumber(k, p) > 0) ++count;
+    if (precrecnumber(k, p) > 0 && (maxbits < 0 || count < maxbits)) bfput1(bits, count, 1);
+    ++count;
     cur = precreclink(k, p);
   }
-  const hxint n = maxbits >= 0 && count > maxbits ? maxbits : count;
-  for (hxint b = 0; b < n; ++b) bfput1(bits, b, 1);
   return count;
 }
 

@@ -95,9 +95,10 @@ void precnext(hxint k, hxint& end);
 // The iterator of the generation passes: precnext with the region tests and
 // marks of the one-bit map groups (passstate.passmode).
 void precnextlive(hxint k, hxint& end);
-// Sets bits 0..L-1 of the bit map, L the number of records of list k with a
-// positive number, at most maxbits of them (a negative maxbits: no limit);
-// answers L. The list's cursor is left at its end.
+// Sets bit m of the bit map for the record at position m (from 0) of list k
+// when it has a positive number (an active record), for m below maxbits (a
+// negative maxbits: no limit); answers the number of records of the list.
+// The list's cursor is left at its end.
 hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits = -1);
 // The command counter.
 hxint precseq();
@@ -113,6 +114,8 @@ hxint precseq();
 hxint precregionpos(hxint n);
 // Record position p of list k: its command number (signed) and its link.
 hxint precrecnumber(hxint k, hxint p);
+// Data word w (from 1) of the record at position p (of any list).
+hxint precrecint(hxint p, hxint w);
 hxint precreclink(hxint k, hxint p);
 
 // The per-run reset of the state of this file (registered at start-up by

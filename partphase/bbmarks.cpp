@@ -16,8 +16,6 @@ namespace hx {
 
 namespace {
 
-constexpr double identtol = 1.110223e-16;
-
 // The running counts (p, q) and the dimension of a region of node counts.
 void shape(hxint ni, hxint nj, hxint nk, hxint& p, hxint& q, hxint& dim) {
   if (ni == 1) p = nj, q = nk;
@@ -153,32 +151,6 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
       lattice(box, [&](hxint i, hxint j, hxint k) { g.setcode(g.at(i, j, k), -5); });
     }
   }
-}
-
-hxint xformident(const double t[3], const double M[9], double normal) {
-  if (t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0 || normal != 0.0) return -1;
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c)
-      if (std::fabs(M[3 * r + c] - (r == c ? 1.0 : 0.0)) > identtol) return -1;
-  return 0;
-}
-
-hxint bbxformident(hxint interface, hxint seq) {
-  std::int64_t keep[precbufwords];
-  std::memcpy(keep, precbuf, sizeof keep);
-  hxint result = -1;
-  precrewind(24);
-  hxint end = 0, number = 0;
-  for (precnextrec(24, number, end); end == 0; precnextrec(24, number, end)) {
-    if (pbi(7) != interface || number != seq) continue;
-    double t[3], M[9];
-    for (int w = 0; w < 3; ++w) t[w] = pbr(9 + w);
-    for (int w = 0; w < 9; ++w) M[w] = pbr(12 + w);
-    result = xformident(t, M, pbr(21));
-    break;
-  }
-  precbufset(keep, precbufwords);
-  return result;
 }
 
 void trbbfaces(const hxint box[6], hxint flags[6]) {

@@ -1,7 +1,7 @@
 // Interface region marks and queries: the node words -5 of the nodes on
-// block-boundary interface sides, whether a side's transformation is the
-// identity, which faces of an index box carry a "trbb" side, and whether a
-// node lies in a matched second side or in a paired "trbb" side.
+// block-boundary interface sides, which faces of an index box carry a
+// "trbb" side, and whether a node lies in a matched second side or in a
+// paired "trbb" side.
 #pragma once
 
 #include "core/types.h"
@@ -15,12 +15,6 @@ namespace hx {
 // to code, then marks the second "bb" sides and the "trbb" sides whose shape
 // fits their master, and with withcurves the "curf" regions (list 32).
 void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves);
-// 0 when the translation and the normal offset are exactly 0 and the matrix
-// is the identity within 1.110223e-16, else -1.
-hxint xformident(const double t[3], const double M[9], double normal);
-// xformident of the list-24 record of interface and command number seq; -1
-// when there is none. The record buffer is kept.
-hxint bbxformident(hxint interface, hxint seq);
 // The six flags of the faces i = i1, j = j1, k = k1, i = i2, j = j2, k = k2 of
 // the box (reduced indices) that carry a "trbb" side.
 void trbbfaces(const hxint box[6], hxint flags[6]);

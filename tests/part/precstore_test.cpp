@@ -215,15 +215,20 @@ TEST_F(Store, AppendUnderAGivenNumber) {
   EXPECT_EQ(precseq(), 1);
 }
 
-TEST_F(Store, LiveBitsCountPositiveRecords) {
+// Bit m stands for the record at position m: a deactivated record leaves its
+// own bit clear and moves no other.
+TEST_F(Store, LiveBitsByPosition) {
   for (hxint c = 0; c < 4; ++c) record(54, 8, c);
   precrewind(54);
-  const hxint p = partrecords.cursor[53];
+  const hxint p = precreclink(54, partrecords.cursor[53]);
   wasetreal(wa::command, p + 8, -1.0);
   std::int64_t bits[1] = {0};
-  preclivebits(54, bits);
-  EXPECT_EQ(static_cast<std::uint64_t>(bits[0]), std::uint64_t{7} << 61);
+  EXPECT_EQ(preclivebits(54, bits), 4);
+  EXPECT_EQ(static_cast<std::uint64_t>(bits[0]), std::uint64_t{0xB} << 60);
   EXPECT_EQ(partrecords.cursor[53], 0);
+  std::int64_t two[1] = {0};
+  (void)preclivebits(54, two, 2);
+  EXPECT_EQ(static_cast<std::uint64_t>(two[0]), std::uint64_t{2} << 62);
 }
 
 }  // namespace
