@@ -113,6 +113,8 @@ void attachadd(std::vector<Srfentry>& list, const Srfentry& e, int depth) {
 
 }  // namespace
 
+bool srfattached() { return partrecords.first[8 - 1] != 0; }
+
 void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span<const hxint> k,
                    std::vector<Srfentry>& list) {
   list.clear();

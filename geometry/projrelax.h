@@ -37,6 +37,10 @@ void projsrflist(Vec3& p, hxint coordkind, std::span<const Srfentry> list, Projn
 void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span<const hxint> k,
                    std::vector<Srfentry>& list);
 
+// False when the part has no surface attachment record (list 8) at all, so
+// that a pass need not look for the surfaces of its nodes.
+bool srfattached();
+
 // The sum of the distances from p to its foot points on the first four
 // surfaces of list.
 double srfresid4(Vec3 p, std::span<const Srfentry> list, Projnode node, hxint& nwarn);

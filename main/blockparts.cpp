@@ -24,7 +24,7 @@
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
 #include "core/nodetable.h"
-#include "meshgen/regionpass.h"
+#include "meshgen/unifmsetup.h"
 #include "part/bitfield.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"

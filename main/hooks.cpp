@@ -35,6 +35,7 @@
 #include "main/startup.h"
 #include "merge/hooks.h"
 #include "meshgen/hooks.h"
+#include "meshgen/unifmsetup.h"
 #include "output/hooks.h"
 #include "part/bitgroups.h"
 #include "part/histtable.h"
@@ -84,6 +85,7 @@ Hooknames hooksmissing() {
   prevhexmissing(m);
   fsetnodeshookmissing(m);
   relaxhooksmissing(m);
+  bbscanhookmissing(m);
   histhooksmissing(m);
   return m;
 }

@@ -125,6 +125,5 @@ void regkernellists(hxint, hxint NI, hxint NJ, hxint NK, Regionlists& lists, hxi
 
 void regresultpost(hxint, hxint, hxint&) {}
 
-hxint unifmsize() { return 0; }
 
 }  // namespace hx

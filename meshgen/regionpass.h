@@ -33,8 +33,4 @@ void regkernellists(hxint workarr, hxint NI, hxint NJ, hxint NK, Regionlists& li
 // nothing here.
 void regresultpost(hxint pairarr, hxint npairs, hxint& nresults);
 
-// Words the uniform relaxation of the part needs (its recorded records of
-// sub-type 6); first form: the uniform relaxation is not built, so none.
-hxint unifmsize();
-
 }  // namespace hx

@@ -9,7 +9,5 @@ void ellsmooth3d(const Nodegrid&) { stepnotbuilt(10, "elliptic smoothings (\"esm
 void tmrelaxpart(const Nodegrid&, hxint) {
   stepnotbuilt(10, "Thomas-Middlecoff relaxations (\"tme\")", 4);
 }
-void unifm3db(const Nodegrid&) { stepnotbuilt(10, "uniform relaxations (\"unifm\")", 6); }
-void unifm3da(const Nodegrid&) { stepnotbuilt(10, "uniform relaxations (\"unifm\")", 6); }
 
 }  // namespace hx

@@ -35,6 +35,15 @@ inline constexpr hxint esm = 5;      // "esm"
 inline constexpr hxint unifm = 6;    // "unifm", "unifmi"
 }  // namespace relaxsub
 
+// The Neumann condition records ("neu", "neui": a region's boundary nodes
+// move along the boundary in the uniform relaxation, or no longer): list 54.
+inline constexpr hxint neumannlist = 54;
+namespace neuw {
+inline constexpr hxint region = 1;  // 1-6: i1, j1, k1, i2, j2, k2 (reduced)
+inline constexpr hxint on = 7;      // 1 switched on, 0 off
+inline constexpr hxint words = 7;
+}  // namespace neuw
+
 // At most this many regions joined with "&" in one command.
 inline constexpr hxint relaxmaxregions = 200;
 

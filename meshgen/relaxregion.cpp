@@ -2,9 +2,12 @@
 // see relaxregion.h.
 #include "meshgen/relaxregion.h"
 
+#include <cstdint>
+
 #include "meshgen/relaxrec.h"
 #include "part/delflags.h"
 #include "part/partidx.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -30,6 +33,18 @@ hxint nextfull(int d, hxint r) {
 
 hxint regdimcheck(hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2, hxint dim) {
   return dimpart(i1, i2) + dimpart(j1, j2) + dimpart(k1, k2) == dim ? 0 : 2;
+}
+
+bool regionfull(const hxint reduced[6], hxint full[6]) {
+  std::int64_t keep[6];
+  for (int w = 0; w < 6; ++w) {
+    keep[w] = precbuf[w];
+    pbseti(w + 1, reduced[w]);
+  }
+  const bool ok = curregfull();
+  for (int w = 0; w < 6; ++w) full[w] = pbi(w + 1);
+  precbufset(keep, 6);
+  return ok;
 }
 
 void relaxchange(const Nodegrid& g, const hxint box[6], hxint s, const Realarr a[3],

@@ -16,6 +16,12 @@ namespace hx {
 // (negative) difference when the upper is below the lower.
 hxint regdimcheck(hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2, hxint dim);
 
+// The full indices of a region given in reduced indices, as curregfull
+// converts the record buffer's region; false when a bound landed on a
+// deleted partition (it then reaches the nearest partition). The record
+// buffer is kept.
+bool regionfull(const hxint reduced[6], hxint full[6]);
+
 // Raises mx to the largest squared distance between the sets a and b over
 // the nodes of the full-index box whose words lie in -1..-99 (held nodes
 // included), stepping by the node step s.

@@ -6,6 +6,7 @@
 #include "core/workspace.h"
 #include "graphics/zbufseg.h"
 #include "part/partidx.h"
+#include "partphase/partloops.h"
 
 namespace hx {
 
@@ -65,7 +66,7 @@ void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip) {
 
 void setrelaxflags(hxint esm, hxint unifm) {
   partphase::genstate.esm = esm;
-  partphase::genstate.unifm = unifm;
+  partphase::partflags.unifrelax = unifm;
 }
 
 void buildstatereset() {

@@ -46,7 +46,6 @@ struct Genstate {
   hxint hasbb = 0;         // the part has block-boundary interface records
   hxint bboffset = 0;      // one of them has a normal offset
   hxint esm = 0;           // the part has an "esm" record
-  hxint unifm = 0;         // the part has a "unifm" record
   hxint holerecs = 0;      // "hole" records of the part
   hxint holezones = 0;     // hole zones marked in the build
   hxint remap = 0;         // material-remap mode: 1 when the part has "mtv" records
@@ -71,8 +70,9 @@ inline const Genstate& genstate = partphase::genstate;
 // material, thickness, integer setting and flip option ("fllomaax").
 void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip);
 
-// The run's flags of the relaxations recorded: a part has an "esm" record,
-// a "unifm" record (set by the commands that record them).
+// The flags of the relaxations recorded: the run has an "esm" record, the
+// part a "unifm" record (its part flag; set by the commands that record
+// them).
 void setrelaxflags(hxint esm, hxint unifm);
 
 // Words of the block-build scratch area of a part of ni x nj x nk full

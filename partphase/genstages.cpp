@@ -18,6 +18,7 @@
 #include "meshgen/nodegrid.h"
 #include "meshgen/relaxpass.h"
 #include "meshgen/tfinterp.h"
+#include "meshgen/unifm.h"
 #include "partphase/bbmarks.h"
 #include "partphase/bbmaster.h"
 #include "partphase/bbpairs.h"
@@ -28,6 +29,7 @@
 #include "partphase/buildstate.h"
 #include "part/delflags.h"
 #include "partphase/nodearrays.h"
+#include "partphase/partloops.h"
 #include "part/nodesweep.h"
 #include "partphase/partscale.h"
 #include "part/precstore.h"
@@ -224,7 +226,7 @@ void partgenerate() {
         equipot3db(views().g, secondset().c, st.lenscale);
         if (st.esm != 0) ellsmooth3d(views().g);
         tmrelaxpart(views().g, 2);
-        if (st.unifm != 0) unifm3db(views().g);
+        if (partflags.unifrelax != 0) unifm3db(views().g, secondset().c, st.lenscale);
         applytmpl(views().g, 2);
         enforce(2, s);
         break;
@@ -271,7 +273,7 @@ void partgenerate() {
       case 16:
         equipot3da(views().g, secondset().c);
         tmrelaxpart(views().g, 3);
-        if (st.unifm != 0) unifm3da(views().g);
+        if (partflags.unifrelax != 0) unifm3da(views().g, secondset().c, st.lenscale);
         applytmpl(views().g, 3);
         enforce(2, s);
         next = 18;

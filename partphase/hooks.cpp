@@ -3,8 +3,10 @@
 
 #include "core/runreset.h"
 #include "input/builtins.h"
+#include "meshgen/unifmsetup.h"
 #include "part/bbstore.h"
 #include "part/meshcounts.h"
+#include "partphase/bbmarks.h"
 #include "partphase/buildstate.h"
 #include "partphase/enddriver.h"
 #include "partphase/nodearrays.h"
@@ -17,6 +19,7 @@ void partphasehooks() {
   runreset(enddriverreset);
   runreset(nodearraysreset);
   runreset(partloopsreset);
+  setbbscanhook(bbregionscan);
   builtinint("nextbb", [] { return bbstorage.highest + 1; });
   builtinint("nextlbrick", [] { return mesh.nbrick8 + 1; });
   builtinint("nextlshell", [] { return mesh.nshell4 + 1; });

@@ -17,20 +17,20 @@
 #include "part/progression.h"
 #include "part/regions.h"
 #include "partphase/buildstate.h"
+#include "partphase/partloops.h"
 
 namespace hx {
 
 namespace {
 
 // The live records of list 54 ("neu") are marked in words 14-33: 1280 bits.
-constexpr hxint neulist = 54;
 constexpr hxint maxlivebits = 64 * relaxw::livewords;
 
 // Words 14-33 of the record buffer: the bits of the active records of list
 // 54, at most as many as the words hold (one warning when there are more).
 void putlivebits() {
   std::int64_t bits[relaxw::livewords] = {};
-  if (preclivebits(neulist, bits, maxlivebits) > maxlivebits)
+  if (preclivebits(neumannlist, bits, maxlivebits) > maxlivebits)
     putmsgtext(" warning - only the first 1280 \"neu\" records are marked for this relaxation");
   for (hxint w = 0; w < relaxw::livewords; ++w) pbseti(relaxw::livebits + w, bits[w]);
 }
@@ -181,7 +181,7 @@ void pcrelax(Pcall& c) {
   // The record is complete: the run's flags and the store.
   pbseti(relaxw::subtype, unifm ? relaxsub::unifm : (esm ? relaxsub::esm : relaxsub::equipot));
   if (unifm) setrelaxflags(genstate.esm, 1);
-  if (esm) setrelaxflags(1, genstate.unifm);
+  if (esm) setrelaxflags(1, partflags.unifrelax);
   pbseti(relaxw::joined, -1);
   putlivebits();
   pbseti(relaxw::words, 0);
