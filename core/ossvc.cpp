@@ -217,6 +217,41 @@ hxint fdread(hxint fd, void* buf, hxint count) {
   }
 }
 
+bool writetarget(std::string_view name, Writetarget& target) {
+  std::string path(name);
+  // As many links as the system itself follows in one path.
+  for (int hop = 0; hop <= 40; ++hop) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno != ENOENT) return false;
+      target = {path, Targetkind::none};
+      return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      const Targetkind kind = S_ISREG(st.st_mode)   ? Targetkind::regular
+                              : S_ISDIR(st.st_mode) ? Targetkind::directory
+                                                    : Targetkind::other;
+      target = {path, kind};
+      return true;
+    }
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t k = ::readlink(path.c_str(), link.data(), link.size());
+    if (k < 0) return false;
+    if (static_cast<std::size_t>(k) >= link.size() || k == 0) {
+      // The link changed while it was read, or names nothing.
+      errno = k == 0 ? ENOENT : EAGAIN;
+      return false;
+    }
+    link.resize(static_cast<std::size_t>(k));
+    // A relative link is read from the directory that holds it.
+    const std::size_t slash = path.rfind('/');
+    if (link.front() != '/' && slash != std::string::npos) link.insert(0, path, 0, slash + 1);
+    path = std::move(link);
+  }
+  errno = ELOOP;
+  return false;
+}
+
 hxint fileexists(const char* name, hxint len) {
   struct stat st;
   return ::stat(ztext(name, len).c_str(), &st) == 0 ? 1 : 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/types.h"
@@ -91,6 +92,22 @@ hxint fileexists(const char* name, hxint len);
 inline bool fileexists(std::string_view name) {
   return fileexists(name.data(), static_cast<hxint>(name.size())) == 1;
 }
+// Where a file written under a name goes: the name with every symbolic link
+// followed to the end of its chain, as an open for writing follows it, and
+// what is there now. A link to nothing names the file an open would make.
+enum class Targetkind {
+  none,       // nothing there yet
+  regular,    // a regular file
+  directory,
+  other       // a device, a FIFO or a socket: written in place, never replaced
+};
+struct Writetarget {
+  std::string path;
+  Targetkind kind = Targetkind::none;
+};
+// false, with errno set, when the chain cannot be followed (a loop of
+// links, a directory on the way that cannot be searched).
+[[nodiscard]] bool writetarget(std::string_view name, Writetarget& target);
 // The name of the file on the unit into 128 characters, blank-padded; all
 // blanks when no named file is open on it.
 void unitfilename(char* buf128, hxint unit);

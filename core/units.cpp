@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/ossvc.h"
+
 namespace hx {
 
 namespace {
@@ -27,6 +29,7 @@ struct Unit {
   bool scratch = false;
   bool terminal = false;
   bool atomic = false;
+  bool inplace = false;  // asked for as atomic, opened in place (a device, a FIFO, a socket)
   bool writable = false;
   bool readable = false;
   bool flusheach = false;  // each record written out at once
@@ -37,6 +40,7 @@ struct Unit {
   hxint nextrec = 1;
   std::string name;     // name given (scratch: the temporary name it had)
   std::string tmpname;  // atomic files: where the data is written until the close
+  std::string dest;     // atomic files: the name the complete file takes
   // Sequential buffering: either writing (wbuf holds unwritten bytes) or
   // reading (rbuf[rpos..rend) holds bytes read ahead), never both.
   std::unique_ptr<char[]> wbuf;
@@ -213,7 +217,7 @@ hxint getbytes(Unit& u, char* p, std::size_t n, std::size_t& got) {
 
 void reset(Unit& u) {
   u.fd = -1;
-  u.connected = u.scratch = u.terminal = u.atomic = false;
+  u.connected = u.scratch = u.terminal = u.atomic = u.inplace = false;
   u.writable = u.readable = false;
   u.flusheach = false;
   u.writefailure = 0;
@@ -223,6 +227,7 @@ void reset(Unit& u) {
   u.nextrec = 1;
   u.name.clear();
   u.tmpname.clear();
+  u.dest.clear();
   u.wlen = u.rpos = u.rend = 0;
   u.eof = false;
 }
@@ -257,6 +262,8 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   const std::string path(name);
   int fd = -1;
   std::string tmpname;
+  std::string dest;
+  bool inplace = false;
 
   if (how.status == Fstatus::scratch) {
     std::string templ = scratchdir() + "/hxscratch.XXXXXX";
@@ -271,13 +278,24 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
     if (how.action == Faction::read) return iostat_badop;
     if (how.status == Fstatus::old && ::access(path.c_str(), F_OK) != 0) return errno;
     if (how.status == Fstatus::fresh && ::access(path.c_str(), F_OK) == 0) return EEXIST;
-    std::vector<char> buf(path.begin(), path.end());
-    const char suffix[] = ".hxpart.XXXXXX";
-    buf.insert(buf.end(), suffix, suffix + sizeof suffix);
-    fd = ::mkostemp(buf.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    ::fchmod(fd, filemode());
-    tmpname = buf.data();
+    Writetarget target;
+    if (!writetarget(path, target)) return errno;
+    if (target.kind == Targetkind::other) {
+      // A device, a FIFO or a socket: opened for writing as it is, never
+      // replaced (a FIFO's open waits for its reader, as any writer's does).
+      fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | (how.append ? O_APPEND : 0));
+      if (fd < 0) return errno;
+      inplace = true;
+    } else {
+      std::vector<char> buf(target.path.begin(), target.path.end());
+      const char suffix[] = ".hxpart.XXXXXX";
+      buf.insert(buf.end(), suffix, suffix + sizeof suffix);
+      fd = ::mkostemp(buf.data(), O_CLOEXEC);
+      if (fd < 0) return errno;
+      ::fchmod(fd, filemode());
+      tmpname = buf.data();
+      dest = target.path;
+    }
   } else {
     switch (how.status) {
       case Fstatus::old: break;
@@ -297,8 +315,9 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   u.fd = fd;
   u.connected = true;
   u.scratch = how.status == Fstatus::scratch;
-  u.atomic = how.atomic && !u.scratch;
-  u.readable = how.action != Faction::write || u.scratch;
+  u.atomic = how.atomic && !u.scratch && !inplace;
+  u.inplace = inplace;
+  u.readable = (how.action != Faction::write && !inplace) || u.scratch;
   u.writable = how.action != Faction::read;
   u.access = how.access;
   u.form = how.form;
@@ -306,6 +325,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   u.flusheach = how.writethrough;
   u.name = u.scratch ? tmpname : path;
   u.tmpname = u.atomic ? tmpname : std::string();
+  u.dest = u.atomic ? dest : std::string();
   return 0;
 }
 
@@ -320,11 +340,11 @@ hxint unitclose(hxint unit, bool remove) {
   if (u.atomic) {
     if (remove || st != 0) {
       ::unlink(u.tmpname.c_str());
-    } else if (::rename(u.tmpname.c_str(), u.name.c_str()) != 0) {
+    } else if (::rename(u.tmpname.c_str(), u.dest.c_str()) != 0) {
       st = errno;
       ::unlink(u.tmpname.c_str());
     }
-  } else if (remove && !u.scratch) {
+  } else if (remove && !u.scratch && !u.inplace) {
     if (::unlink(u.name.c_str()) != 0 && st == 0) st = errno;
   }
   reset(u);
@@ -576,8 +596,9 @@ void unitcloseall() {
       (void)flushwrite(u);
       continue;
     }
-    // An atomic file still open here was not finished: drop it.
-    (void)unitclose(n, u.atomic);
+    // An atomic file still open here was not finished: drop it (one
+    // written in place keeps what reached it, and stays).
+    (void)unitclose(n, u.atomic || u.inplace);
   }
 }
 
@@ -585,7 +606,7 @@ void unitsignalclose() {
   for (hxint n = 1; n <= unitmax; ++n) {
     Unit& u = units[n];
     if (!u.connected) continue;
-    if (u.wlen > 0 && !u.scratch && !u.atomic) {
+    if (u.wlen > 0 && !u.scratch && !u.atomic && !u.inplace) {
       (void)writeall(u.fd, u.wbuf.get(), u.wlen);
       u.wlen = 0;
     }

@@ -58,6 +58,11 @@ struct Fopen {
   // Written under a temporary name beside the real one and renamed into
   // place by unitclose(unit, false); any other end of the file deletes it,
   // so a failed run never leaves a half-written file under the real name.
+  // A symbolic link is followed: the file is made beside the link's final
+  // target and renamed over it, and the link stays. A name that holds a
+  // device, a FIFO or a socket is opened in place for writing, as an
+  // ordinary open would, and never replaced or deleted; a directory is
+  // refused when the file is renamed.
   bool atomic = false;
   // The open refuses a symbolic link in the name's last place (the link and
   // its target stay untouched): for the run's own files at fixed names.
@@ -80,7 +85,8 @@ struct Unitinfo {
 
 [[nodiscard]] hxint unitopen(hxint unit, std::string_view name, const Fopen& how);
 // Closes the unit; with remove the file is deleted (an atomic file is then
-// dropped instead of renamed into place). Closing a unit with no file is 0.
+// dropped instead of renamed into place; one opened in place is only
+// closed, what it holds buffered dropped). Closing a unit with no file is 0.
 [[nodiscard]] hxint unitclose(hxint unit, bool remove = false);
 
 // Text records. A read fills text without its line end; iostat_eof at the end.

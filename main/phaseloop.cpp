@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/endrun.h"
+#include "core/ioerr.h"
 #include "core/nodescratch.h"
 #include "core/ossvc.h"
 #include "core/matrec.h"
@@ -158,6 +159,11 @@ void writedeck() {
     (void)unitclose(deckunit, true);
     countfiles(-deckfiles);
     return;
+  }
+  // What the deck still holds buffered is written out before the close: a
+  // write that fails there is the deck's write error, as one midway is.
+  if (unitisopen(deckunit)) {
+    if (const hxint st = unitflush(deckunit); st != 0) ioerrwrite(deckunit, st, true);
   }
   if (const hxint st = unitclose(deckunit); st != 0) {
     // The deck did not reach its name (the close or the rename failed): it

@@ -243,9 +243,9 @@ void openrunfiles(hxint& inunit, hxint n) {
                  st);
   }
 
-  // The history file and the journal have fixed names in the working
-  // directory: a symbolic link planted there is refused, never written
-  // through.
+  // The history file and the journal's default have fixed names in the
+  // working directory: a symbolic link planted there is refused, never
+  // written through.
   Fopen text;
   text.status = Fstatus::replace;
   text.nofollow = true;
@@ -276,6 +276,7 @@ void openrunfiles(hxint& inunit, hxint n) {
   // "save" comes back to this directory to open the journal again.
   dirmark();
   Fopen session = text;
+  session.nofollow = journalnofollow(journal);
   session.writethrough = true;  // on disk line by line: a lost session loses nothing
   if (const hxint st = unitopen(journalunit, journal, session); st != 0)
     openfailed({" Hexmaker : Error : Cannot create session file"}, st, journal);

@@ -4,6 +4,8 @@
 // header; and the numbered suffixes that writers give their output files.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 #include "core/runmode.h"
 #include "main/runstate.h"
@@ -19,6 +21,11 @@ inline constexpr hxint scratchunits[3] = {87, 88, 89};
 // false, changing nothing, when the joined arguments do not fit in the linelen
 // characters of the option line.
 [[nodiscard]] bool keyvalueopts(Runnames& names, char& lastkey);
+
+// The journal's default name is fixed: a link planted there is refused,
+// never written through. A name given with "s=" is the user's: the journal
+// is opened there as an ordinary open would, following a link.
+inline bool journalnofollow(std::string_view name) { return name == "hsave"; }
 
 // Reads the key=value options into the run's names (runmode.names), prints
 // the banner and opens the run files; inunit becomes 12 when an input file

@@ -10,6 +10,7 @@
 #include "core/units.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "main/runfiles.h"
 
 namespace hx {
 
@@ -28,8 +29,8 @@ void save() {
     endrun(2);
   }
   if (unitopen(journalunit, name,
-               {.status = Fstatus::old, .action = Faction::write, .append = true, .nofollow = true,
-                .writethrough = true}) != 0) {
+               {.status = Fstatus::old, .action = Faction::write, .append = true,
+                .nofollow = journalnofollow(name), .writethrough = true}) != 0) {
     dirpop();
     putmsgtext(" Hexmaker : Error : cannot open the save file " + name);
     endrun(2);

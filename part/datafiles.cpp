@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -291,10 +292,18 @@ hxint wrtprt(const Prtdata& d, const std::string& name) {
     return -4;
   }
   // The file is written under a temporary name and renamed into place when
-  // it is complete, so that a failed write never leaves a partial file.
+  // it is complete, so that a failed write never leaves a partial file. A
+  // link is followed to the file it names, which takes the dataset; a
+  // device, a FIFO or a socket cannot hold one and is never replaced.
+  Writetarget target;
+  if (!writetarget(name, target)) return -3;
+  if (target.kind == Targetkind::other) {
+    errno = ENOTSUP;
+    return -3;
+  }
   std::string tmp;
   Ncfile f;
-  if (!createunique(name, tmp, f.id)) {
+  if (!createunique(target.path, tmp, f.id)) {
     f.id = -1;
     return -3;
   }
@@ -431,7 +440,7 @@ hxint wrtprt(const Prtdata& d, const std::string& name) {
     ::unlink(tmp.c_str());
     return -2;
   }
-  if (std::rename(tmp.c_str(), name.c_str()) != 0) {
+  if (std::rename(tmp.c_str(), target.path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return -3;
   }

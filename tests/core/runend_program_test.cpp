@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -281,6 +282,82 @@ TEST_F(Program, JournalCutByTheFileSizeLimitEndsTheRunAsAnError) {
   const Lines out = lines(readfile(dir + "/stdout"));
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+}
+
+// A command file whose deck, some 1 MB, takes far more than a pipe holds
+// or a small file-size limit allows.
+void bigdeckcase(const std::string& path) {
+  std::ofstream f(path);
+  f << "lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+       "block 1 21 ; 1 21 ; 1 21 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n";
+}
+
+bool isfifo(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// A deck cut midway by the file-size limit ends the run as an error and
+// leaves no deck, under its name or a temporary one.
+TEST_F(Program, DeckCutByTheFileSizeLimitLeavesNoDeck) {
+  bigdeckcase(dir + "/run/case.hx");
+  start({"-nogui", "i=case.hx", "o=deck.k"}, 200000);
+  EXPECT_EQ(finish(), 1);
+  const Lines out = lines(readfile(dir + "/stdout"));
+  ASSERT_GE(out.size(), 2u);
+  EXPECT_EQ(out[out.size() - 2], "       0 OUTPUT FILE(S) WRITTEN");
+  EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+  EXPECT_EQ(readfile(dir + "/stderr"), "Hexmaker : File Size Limit Exceeded - Aborting\n");
+  Lines left = entries(dir + "/run");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (Lines{"case.hx", "hsave", "hxhist"}));
+}
+
+// A deck named by a FIFO goes through the FIFO to its reader, and the FIFO
+// stays. When the reader leaves midway, the run ends as an error and the
+// FIFO still stays. The reader is open before the run, so that nothing
+// waits for it, and gives up after 30 seconds.
+TEST_F(Program, DeckIntoAFifoIsWrittenInPlace) {
+  const std::string fifo = dir + "/run/deck.k";
+  bigdeckcase(dir + "/run/case.hx");
+  for (const bool leave : {false, true}) {
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    start({"-nogui", "i=case.hx", "o=deck.k"});
+    std::string got;
+    int status = -1;
+    for (int i = 0; i < 30000 && status < 0; ++i) {
+      char buf[65536];
+      const ssize_t k = ::read(reader, buf, sizeof buf);
+      if (k > 0) got.append(buf, static_cast<std::size_t>(k));
+      if (leave && got.size() >= 1000) break;
+      int ws = 0;
+      if (k <= 0 && ::waitpid(pid, &ws, WNOHANG) == pid) {
+        pid = -1;
+        status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+      }
+      if (k <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::close(reader);
+    if (status < 0) status = finish();
+    const Lines out = lines(readfile(dir + "/stdout"));
+    ASSERT_FALSE(out.empty());
+    EXPECT_TRUE(isfifo(fifo)) << "the FIFO was replaced";
+    if (!leave) {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(out.back(), "  NORMAL TERMINATION");
+      EXPECT_EQ(out[out.size() - 2], "       1 OUTPUT FILE(S) WRITTEN");
+      EXPECT_EQ(got.rfind("*KEYWORD\n", 0), 0u);
+      EXPECT_GT(got.size(), 500000u);
+      EXPECT_TRUE(got.ends_with("*END\n"));
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+      EXPECT_EQ(readfile(dir + "/stderr"), "Hexmaker : Broken Pipe\n");
+    }
+    ::unlink(fifo.c_str());
+  }
 }
 
 // An interrupt while the terminal output is being written: the end of the

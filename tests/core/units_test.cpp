@@ -1,11 +1,15 @@
 // The file layer: records of every kind, scratch and atomic files, inquiry.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +31,24 @@ struct UnitsTest : ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
   }
   static bool exists(const std::string& p) { return ::access(p.c_str(), F_OK) == 0; }
+  static std::string text(const std::string& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static std::string linkof(const std::string& p) {
+    char buf[256];
+    const ssize_t k = ::readlink(p.c_str(), buf, sizeof buf);
+    return k < 0 ? std::string("(not a link)") : std::string(buf, static_cast<std::size_t>(k));
+  }
+  static bool isfifo(const std::string& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+  }
 };
+
+constexpr Fopen deckopen{.status = Fstatus::unknown, .atomic = true};
 
 TEST_F(UnitsTest, TextLinesRoundTripAndEndOfFile) {
   const std::string f = dir + "/a.txt";
@@ -155,6 +176,85 @@ TEST_F(UnitsTest, ScratchFilesLeaveNothingAndAtomicFilesAppearOnlyWhenClosed) {
   EXPECT_FALSE(exists(dir + "/half"));
   // Only the finished deck is left in the directory.
   ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = deck").c_str()), 0);
+}
+
+// An atomic file under a symbolic link follows the link to the end of its
+// chain, relative links read from the directory that holds them: the target
+// takes the file (made if it was missing), the links stay. A loop of links
+// is refused.
+TEST_F(UnitsTest, AnAtomicFileFollowsItsLinks) {
+  ASSERT_EQ(::mkdir((dir + "/sub").c_str(), 0755), 0);
+  { std::ofstream(dir + "/real") << "old\n"; }
+  ASSERT_EQ(::symlink("real", (dir + "/a").c_str()), 0);
+  ASSERT_EQ(::symlink("sub/new", (dir + "/b").c_str()), 0);
+  ASSERT_EQ(::symlink("b", (dir + "/c").c_str()), 0);
+  ASSERT_EQ(::symlink("loop2", (dir + "/loop1").c_str()), 0);
+  ASSERT_EQ(::symlink("loop1", (dir + "/loop2").c_str()), 0);
+
+  ASSERT_EQ(unitopen(41, dir + "/a", deckopen), 0);
+  ASSERT_EQ(unitwriteline(41, "deck a"), 0);
+  ASSERT_EQ(unitclose(41), 0);
+  EXPECT_EQ(text(dir + "/real"), "deck a\n");
+  EXPECT_EQ(linkof(dir + "/a"), "real");
+
+  ASSERT_EQ(unitopen(41, dir + "/c", deckopen), 0);
+  ASSERT_EQ(unitwriteline(41, "deck c"), 0);
+  ASSERT_EQ(unitclose(41), 0);
+  EXPECT_EQ(text(dir + "/sub/new"), "deck c\n");
+  EXPECT_EQ(linkof(dir + "/c"), "b");
+  EXPECT_EQ(linkof(dir + "/b"), "sub/new");
+
+  EXPECT_EQ(unitopen(41, dir + "/loop1", deckopen), ELOOP);
+  EXPECT_FALSE(unitisopen(41));
+  // Nothing but the files and links made here is left.
+  ASSERT_EQ(std::system(("test \"$(ls -A " + dir + " | tr '\\n' ' ')\" = 'a b c loop1 loop2 real sub '").c_str()), 0);
+  ASSERT_EQ(std::system(("test \"$(ls -A " + dir + "/sub)\" = new").c_str()), 0);
+}
+
+// A name that holds a FIFO (as a device or a socket would) is written in
+// place, never replaced: its reader gets the file. A file dropped at the
+// close or at the end of the run leaves the FIFO where it is, and a write
+// that its reader no longer takes is a write error of the unit.
+TEST_F(UnitsTest, AnAtomicFileOverAFifoIsWrittenInPlace) {
+  const std::string pipe = dir + "/pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  // The reader is there first, so that the open for writing does not wait.
+  int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto drain = [&reader] {
+    std::string got;
+    char buf[512];
+    for (ssize_t k; (k = ::read(reader, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(k));
+    return got;
+  };
+
+  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
+  ASSERT_EQ(unitwriteline(41, "*KEYWORD"), 0);
+  ASSERT_EQ(unitwriteline(41, "*END"), 0);
+  ASSERT_EQ(unitclose(41), 0);
+  EXPECT_TRUE(isfifo(pipe));
+  EXPECT_EQ(drain(), "*KEYWORD\n*END\n");
+
+  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
+  ASSERT_EQ(unitwriteline(41, "a deck dropped"), 0);
+  ASSERT_EQ(unitclose(41, true), 0);
+  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
+  ASSERT_EQ(unitwriteline(41, "a deck the run did not finish"), 0);
+  unitcloseall();
+  EXPECT_TRUE(isfifo(pipe));
+  EXPECT_EQ(drain(), "");
+
+  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
+  ::close(reader);
+  reader = -1;
+  void (*old)(int) = std::signal(SIGPIPE, SIG_IGN);
+  ASSERT_EQ(unitwriteline(41, "nobody reads this"), 0);  // buffered
+  EXPECT_EQ(unitflush(41), EPIPE);
+  EXPECT_EQ(unitwritefailure(41), EPIPE);
+  (void)unitclose(41, true);
+  std::signal(SIGPIPE, old);
+  EXPECT_TRUE(isfifo(pipe));
+  ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = pipe").c_str()), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,23 @@
 #include "tests/support/session.h"
 
 namespace {
+
+// One material and a block of eight bricks, written once.
+constexpr const char* eightbricks =
+    "lsdyna keyword\n"
+    "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+    "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\n"
+    "endpart\n"
+    "merge\n"
+    "write\n"
+    "end\n";
+
+// The names left in a run's directory.
+std::set<std::string> leftin(const std::string& dir) {
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) left.insert(e.path().filename().string());
+  return left;
+}
 
 // The sum of the brick volumes, each checked to be positive and within a
 // relative 1e-9 of the volume every brick of a uniform block has.
@@ -159,27 +177,50 @@ TEST(Deckcases, EverySectionKindHasItsKeyword) {
   for (const auto& [id, p] : d.parts) EXPECT_EQ(p[1], id) << "the section of part " << id;
 }
 
+// A deck named by a device is written into it, never put in its place:
+// the null device takes it and the run ends normally; the full device
+// refuses it, which is the deck's write error, and the run ends as an
+// error. The devices are made in the test's own directory, which needs the
+// superuser.
+TEST(Deckcases, ADeviceTakesTheDeckInPlace) {
+  struct Case {
+    const char* name;
+    dev_t dev;
+    int status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"null", makedev(1, 3), 0, "       1 OUTPUT FILE(S) WRITTEN\n"},
+      {"full", makedev(1, 7), 1,
+       " Error : Write error on unit number  13 (iostat=      28)\n   file=full"},
+  };
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    if (::mknod(r.path(c.name).c_str(), S_IFCHR | 0666, c.dev) != 0)
+      GTEST_SKIP() << "devices need the superuser to make";
+    r.put("case.hx", eightbricks);
+    r.run({"-nogui", "i=case.hx", std::string("o=") + c.name});
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << r.out;
+    struct stat st {};
+    ASSERT_EQ(::lstat(r.path(c.name).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode) && st.st_rdev == c.dev) << c.name << " was replaced";
+    EXPECT_EQ(leftin(r.dir), (std::set<std::string>{"case.hx", c.name, "hsave", "hxhist"}));
+  }
+}
+
 // A deck whose name cannot be taken at the end (a directory holds it) is an
 // error: not counted as written, and no deck or temporary file is left.
 TEST(Deckcases, ADeckThatCannotTakeItsNameIsNotCounted) {
   hxtest::Hxrun r;
-  r.put("case.hx",
-        "lsdyna keyword\n"
-        "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
-        "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\n"
-        "endpart\n"
-        "merge\n"
-        "write\n"
-        "end\n");
+  r.put("case.hx", eightbricks);
   ASSERT_EQ(::mkdir(r.path("deck.k").c_str(), 0755), 0);
   r.run({"-nogui", "i=case.hx", "o=deck.k"});
   EXPECT_NE(r.status, 0) << r.out;
   EXPECT_NE(r.out.find(" Hexmaker : Error : Cannot write output file deck.k\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  ERROR TERMINATION"), std::string::npos) << r.out;
-  std::set<std::string> left;
-  for (const auto& e : std::filesystem::directory_iterator(r.dir)) left.insert(e.path().filename().string());
-  EXPECT_EQ(left, (std::set<std::string>{"case.hx", "deck.k", "hsave", "hxhist"}));
+  EXPECT_EQ(leftin(r.dir), (std::set<std::string>{"case.hx", "deck.k", "hsave", "hxhist"}));
   EXPECT_TRUE(std::filesystem::is_empty(r.path("deck.k")));
 }
 

@@ -2,12 +2,14 @@
 // read back, the interface lookup and its statuses, and the failure reports.
 #include <gtest/gtest.h>
 #include <netcdf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,35 @@ TEST_F(Partfile, FailedWriteLeavesNoFile) {
   ASSERT_GE(out.size(), 2u);
   EXPECT_EQ(out[0], "write error to " + name + " in wrtprt");
   EXPECT_FALSE(fs::exists(name));
+  EXPECT_EQ(temporaries(), std::vector<std::string>{});
+}
+
+// A link at the part file's name is followed: the file it names takes the
+// dataset (made beside it) and the link stays. A FIFO there (a device or a
+// socket alike) cannot hold a dataset: it is refused, never replaced.
+TEST_F(Partfile, ALinkIsFollowedAndAFifoIsNeverReplaced) {
+  fs::create_directories(dir / "sub");
+  fs::create_symlink("sub/target.nc", name);
+  write(0, 2, 0, 0);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(name)));
+  EXPECT_EQ(readvar<int>((dir / "sub" / "target.nc").string(), "numinf"), std::vector<int>{2});
+  EXPECT_EQ(temporaries(), std::vector<std::string>{});
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "sub"), fs::directory_iterator{}), 1);
+
+  const std::string pipe = (dir / "pipe.nc").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  int status = 0;
+  const auto out = hxtest::capturestdout(
+      [&] {
+        prtfilewrite(pipe, bblist.data(), 2, 0, x.data(), y.data(), z.data(), nodes.data(), cons.data(),
+                     a14.data(), temp.data(), pres.data(), static_cast<hxint>(a14.size()), 0, 0);
+      },
+      status);
+  EXPECT_EQ(status, 1);
+  ASSERT_GE(out.size(), 2u);
+  EXPECT_EQ(out[0], " Hexmaker : Error : Cannot open part data file " + pipe);
+  EXPECT_NE(out[1].find("Operation not supported"), std::string::npos) << out[1];
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
   EXPECT_EQ(temporaries(), std::vector<std::string>{});
 }
 

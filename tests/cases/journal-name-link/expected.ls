@@ -1,0 +1,4 @@
+case.hx
+hxhist
+logs/run.jou
+myrun -> logs/run.jou
