@@ -588,6 +588,19 @@ bool unitisopen(hxint unit) {
   return unit >= 1 && unit <= unitmax && units[unit].connected;
 }
 
+hxint unitholding(std::string_view name) {
+  initterminals();
+  struct stat file {};
+  if (::stat(std::string(name).c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return 0;
+  for (hxint n = 1; n <= unitmax; ++n) {
+    const Unit& u = units[n];
+    if (!u.connected || u.scratch || u.fd < 0) continue;
+    struct stat st {};
+    if (::fstat(u.fd, &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino) return n;
+  }
+  return 0;
+}
+
 void unitcloseall() {
   for (hxint n = 1; n <= unitmax; ++n) {
     Unit& u = units[n];

@@ -131,6 +131,10 @@ hxint unitwritefailure(hxint unit);
 
 Unitinfo unitinquire(hxint unit);
 bool unitisopen(hxint unit);
+// The unit that has the regular file reached by name (its links followed)
+// open, the terminal units too; 0 when none has, or when name reaches no
+// regular file. A scratch file, which has no name, is never found.
+hxint unitholding(std::string_view name);
 
 // Closes every unit at the end of the program: buffers written, scratch
 // files gone, atomic files dropped unless they were closed normally.

@@ -110,6 +110,16 @@ void opendeck(Outcode code) {
     }
     file = base + "." + fmtiz(runmode.outcount, 4);
   }
+  // A deck never takes the place of a file the run has open: its journal,
+  // its history file, the command files being read.
+  if (const hxint holder = unitholding(file); holder != 0) {
+    termline(" Hexmaker : Error: Cannot write output file");
+    termline(" " + file + (holder == journalunit ? " is the session file"
+                           : holder == histunit  ? " is the history file"
+                           : holder == termout   ? " is the terminal output"
+                                                 : " is an input file"));
+    endrun(2);
+  }
   if (fileexists(file)) {
     hxint flag = 0;
     filewritable(file.data(), static_cast<hxint>(file.size()), flag);

@@ -108,6 +108,46 @@ TEST_F(Decks, ANameWithNoRoomForItsSuffixIsAnError) {
   EXPECT_NE(out.find(" cannot take its numbered suffix"), std::string::npos) << out;
 }
 
+// A deck that would take the place of a file the run has open is refused,
+// whatever name reaches that file: the run ends as an error and the file
+// keeps what it held.
+TEST(Decknames, NeverAFileTheRunHasOpen) {
+  struct Case {
+    const char* deck;    // the name "mof" gives
+    const char* holder;  // the file it reaches
+    const char* says;
+  };
+  const Case cases[] = {
+      {"hsave", "hsave", " is the session file"},
+      {"jou", "hsave", " is the session file"},  // a link to the journal
+      {"hxhist", "hxhist", " is the history file"},
+      {"case.hx", "case.hx", " is an input file"},
+      {"more.hx", "more.hx", " is an input file"},  // an include file being read
+  };
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    const std::string deck = c.deck;
+    const std::string commands = "lsdyna keyword\nmof " + deck +
+                                 "\nblock 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n";
+    if (deck == "more.hx") {
+      r.put("case.hx", "include more.hx\n");
+      r.put("more.hx", commands);
+    } else {
+      r.put("case.hx", commands);
+    }
+    if (deck == "jou") ASSERT_EQ(::symlink("hsave", r.path("jou").c_str()), 0);
+    EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << deck << "\n" << r.out;
+    EXPECT_NE(r.out.find(" Hexmaker : Error: Cannot write output file\n " + deck + c.says + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION"), std::string::npos) << r.out;
+    const std::string kept = r.file(c.holder);
+    EXPECT_EQ(kept.find("*KEYWORD"), std::string::npos) << deck;
+    if (deck == "case.hx" || deck == "more.hx") EXPECT_EQ(kept, commands);
+    if (std::string(c.holder) == "hsave") EXPECT_NE(kept.find("c  ERROR TERMINATION"), std::string::npos);
+  }
+}
+
 TEST(Mergeoct, DigitwiseLargerAndCompaction) {
   EXPECT_EQ(octmax6(0123, 0321), 0323);
   EXPECT_EQ(octmax6(07000000 | 01, 0), 01);  // digits above the sixth are dropped
