@@ -14,16 +14,6 @@ namespace hx {
 
 namespace {
 
-constexpr Wordcode<Outcode> families[] = {
-    {"dynaopts", Outcode::dyna3d},     {"lsnkopts", Outcode::lsnike3d},
-    {"nikeopts", Outcode::nike3d},     {"nastopts", Outcode::nastran},
-    {"nenstopt", Outcode::nenastran},  {"lsdyopts", Outcode::lsdyna_fixed},
-    {"flueopts", Outcode::fluentopts}, {"flowopts", Outcode::cfx4},
-    {"ansyopts", Outcode::ansys},      {"abaqstep", Outcode::abaqus},
-    {"tz3dopts", Outcode::topaz3d},    {"marcopts", Outcode::marc},
-    {"nekopts", Outcode::nekton3d},    {"otz3dops", Outcode::otopaz3d},
-};
-
 void defaultmaterial() {
   double r = 0.0;
   hxint m = 0;
@@ -44,7 +34,7 @@ bool ctloptions(Wordview word, hxint& found, Outcode defcode) {
     defaultmaterial();
     return true;
   }
-  if (const Outcode code = wordcode(word, families); code != Outcode::none) {
+  if (const Outcode code = optselector(word, true); code != Outcode::none) {
     parmset(parm::defcode, code);
     return true;
   }

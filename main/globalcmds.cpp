@@ -40,7 +40,105 @@ void ccp() {
   ccpfit(n, x, y, z);
 }
 
+// Every word of the commands of every phase, in the order of their
+// comparisons, grouped by concern. The built ones are carried out by the
+// groups' tables above, "ccp" and the 3D curve commands; a picture word
+// takes its operands and changes nothing; the others say that they are not
+// built yet and take their operands.
+constexpr Cmdword everywords[] = {
+    // tolerance and generation settings
+    cmdloop("nerl"), cmdloop("vigq"), cmdloop("meshscal"), cmdloop("t"), cmdloop("tole"),
+    cmdloop("toleranc"), cmdloop("tp"), cmdloop("st"), cmdloop("stol"), cmdloop("stoleran"),
+    cmdloop("stp"), cmdloop("smgap"), cmdloop("fetol"), cmdloop("errmod"), cmdloop("mxp"),
+    cmdloop("intyp"), cmdloop("curtyp"), cmdloop("chkfolds"), cmdloop("accuracy"),
+    cmdloop("ndigits"), cmdloop("getol"), cmdloop("inttr"), cmdloop("npll"), cmdloop("prtrnd"),
+    cmdloop("elvotest"), cmdloop("tanglemp"), cmdloop("nektol"),
+    // picture settings
+    cmdnotbuilt("titl"), cmdnotbuilt("title"), cmdnotbuilt("caption"), cmdpicture("grid"),
+    cmdpicture("triad"), cmdnotbuilt("rindex"), cmdnotbuilt("ibzone"), cmdnotbuilt("gset"),
+    cmdpicture("backplan"), cmdnotbuilt("zclip"), cmdnotbuilt("slice"), cmdpicture("nopl"),
+    cmdpicture("noplot"), cmdpicture("plot"), cmdnotbuilt("autodraw"), cmdnotbuilt("epsf"),
+    // picture annotations
+    cmdnotbuilt("ad"), cmdnotbuilt("pad"), cmdnotbuilt("dad"), cmdnotbuilt("rad"),
+    cmdnotbuilt("aad"), cmdnotbuilt("dads"), cmdnotbuilt("daad"), cmdnotbuilt("raad"),
+    // journal and text
+    cmdloop("save"), cmdloop("saveas"), cmdnotbuilt("comment"), cmdnotbuilt("echo"),
+    cmdnotbuilt("becho"), cmdnotbuilt("verbatim"),
+    // quad mesher and output options
+    cmdnotbuilt("temp"), cmdnotbuilt("gtemp"), cmdnotbuilt("quadrati"), cmdnotbuilt("triquadr"),
+    cmdnotbuilt("linear"), cmdnotbuilt("sparticl"), cmdnotbuilt("demicle"), cmdnotbuilt("lcrtgl"),
+    cmdnotbuilt("arquah"), cmdnotbuilt("esquah"), cmdnotbuilt("offset"), cmdnotbuilt("qsnglcri"),
+    cmdnotbuilt("qconcav"), cmdnotbuilt("qresolve"), cmdnotbuilt("qrefnn"), cmdnotbuilt("qcritang"),
+    cmdnotbuilt("sfasprat"), cmdnotbuilt("sfmxpled"), cmdnotbuilt("rfholes"), cmdnotbuilt("qkink"),
+    // definitions, levels and numbering
+    cmdloop("pslv"), cmdloop("pplv"), cmdloop("lev"), cmdnotbuilt("mns"), cmdloop("gmi"),
+    cmdloop("gsii"), cmdloop("lmi"), cmdloop("lsii"), cmdnotbuilt("jd"), cmdnotbuilt("box"),
+    cmdnotbuilt("tpara"), cmdnotbuilt("tparamet"), cmdnotbuilt("lsbsd"), cmdloop("def"),
+    cmdloop("orpt"), cmdnotbuilt("edgefile"), cmdnotbuilt("plan"), cmdnotbuilt("plane"),
+    cmdnotbuilt("arri"), cmdnotbuilt("cooref"), cmdnotbuilt("ptcor"), cmdloop("array"),
+    // geometry calculator
+    cmdnotbuilt("distance"), cmdnotbuilt("subang"), cmdnotbuilt("inprod"), cmdnotbuilt("tricent"),
+    cmdnotbuilt("bulc"), cmdnotbuilt("circent"), cmdnotbuilt("crprod"), cmdnotbuilt("sp4pt"),
+    cmdpicture("locate"), cmdnotbuilt("project"), cmdnotbuilt("pptcd"),
+    // coordinate transformations
+    cmdloop("trapt"), cmdloop("gct"), cmdloop("lct"), cmdnotbuilt("lsys"),
+    // analysis features
+    cmdnotbuilt("tmm"), cmdnotbuilt("bsd"), cmdnotbuilt("vd"), cmdnotbuilt("spd"),
+    cmdnotbuilt("bind"), cmdnotbuilt("sind"), cmdnotbuilt("mpc"), cmdnotbuilt("rigid"),
+    cmdnotbuilt("mpcinfo"), cmdnotbuilt("sid"), cmdnotbuilt("lcd"), cmdnotbuilt("lchead"),
+    cmdnotbuilt("flcd"), cmdnotbuilt("detp"), cmdnotbuilt("trp"), cmdnotbuilt("shso"),
+    cmdnotbuilt("spwd"), cmdnotbuilt("rigbm"), cmdnotbuilt("bfd"),
+    // IGES files and cache
+    cmdnotbuilt("igesfile"), cmdnotbuilt("saveiges"), cmdnotbuilt("useiges"),
+    // IGES conversion
+    cmdnotbuilt("nurbsd"), cmdnotbuilt("igessd"), cmdnotbuilt("igespd"), cmdloop("igescd"),
+    cmdnotbuilt("iges"),
+    // IGES level and group display
+    cmdpicture("dlv"), cmdpicture("dgrp"), cmdpicture("agrp"), cmdpicture("alv"),
+    cmdpicture("rgrp"), cmdpicture("rlv"), cmdpicture("dlvs"), cmdpicture("dgrps"),
+    // IGES options, output and listing
+    cmdnotbuilt("mazt"), cmdnotbuilt("igeslbls"), cmdnotbuilt("proe"), cmdnotbuilt("catia"),
+    cmdnotbuilt("igesfx"), cmdnotbuilt("unigraf"), cmdnotbuilt("trimdc"), cmdnotbuilt("ltrim"),
+    cmdnotbuilt("wiges"), cmdnotbuilt("trimming"), cmdnotbuilt("ligent"),
+    // surfaces and curves
+    cmdloop("pvpn"), cmdloop("mvpn"), cmdloop("purge"), cmdloop("wrvpsd"), cmdloop("wrsd"),
+    cmdloop("trsd"), cmdloop("sd"), cmdloop("vpsd"), cmdloop("wfsd"), cmdloop("stlsd"),
+    cmdloop("cpcds"), cmdloop("cosurf"),
+    // geometry listings
+    cmdnotbuilt("sdinfo"), cmdnotbuilt("cdinfo"), cmdnotbuilt("lasd"), cmdnotbuilt("lacd"),
+    cmdnotbuilt("lcsd"),
+    // information
+    cmdnotbuilt("nsetinfo"), cmdnotbuilt("pinf"), cmdnotbuilt("pinfo"), cmdnotbuilt("jtinfo"),
+    cmdnotbuilt("plinfo"), cmdnotbuilt("ldinfo"), cmdnotbuilt("lcinfo"), cmdloop("apainfo"),
+    cmdloop("painfo"), cmdnotbuilt("lsysinfo"), cmdnotbuilt("siinfo"), cmdnotbuilt("spinfo"),
+    cmdnotbuilt("bsinfo"), cmdloop("report"), cmdnotbuilt("bbinfo"), cmdnotbuilt("fsetinfo"),
+    cmdnotbuilt("esetinfo"),
+    // deletions
+    cmdnotbuilt("delnset"), cmdnotbuilt("delsd"), cmdnotbuilt("delsds"), cmdnotbuilt("delcd"),
+    cmdnotbuilt("delcds"), cmdnotbuilt("delld"), cmdnotbuilt("dellds"), cmdnotbuilt("delset"),
+    cmdnotbuilt("delmats"),
+    // set comments
+    cmdnotbuilt("nsetc"), cmdnotbuilt("fsetc"), cmdnotbuilt("esetc"),
+    // block-boundary interfaces
+    cmdnotbuilt("mbb"), cmdnotbuilt("getbb"),
+    // graphs
+    cmdnotbuilt("ndd"), cmdpicture("dndd"), cmdnotbuilt("dist"), cmdnotbuilt("distribu"),
+    cmdpicture("lcv"), cmdpicture("lv"), cmdpicture("lvs"), cmdnotbuilt("ckl"), cmdpicture("lvi"),
+    // the knot point of a spline curve
+    cmdloop("ccp"),
+    // the 3D curve commands
+    cmdnotbuilt("se"), cmdnotbuilt("sdedge"), cmdnotbuilt("rmseg"), cmdnotbuilt("igc"),
+    cmdloop("igcs"), cmdloop("igcsa"), cmdnotbuilt("contour"), cmdnotbuilt("cpcd"),
+    cmdnotbuilt("ld2d3d"), cmdnotbuilt("intcur"), cmdnotbuilt("3dfunc"), cmdnotbuilt("lp3"),
+    cmdnotbuilt("twsurf"), cmdnotbuilt("arc3"), cmdnotbuilt("csp3"), cmdnotbuilt("bsp3"),
+    cmdnotbuilt("nrb3"), cmdnotbuilt("projcur"), cmdnotbuilt("pscur"), cmdnotbuilt("lp3pt"),
+    // the end of the chain
+    cmdloop("stop"),
+};
+
 }  // namespace
+
+std::span<const Cmdword> everyphasewords() { return everywords; }
 
 Everyanswer globalcmds(Wordview word) {
   Gctx c{word, 0, parmget(parm::noplot)};
@@ -58,6 +156,7 @@ Everyanswer globalcmds(Wordview word) {
   }
   hxint status = 0;
   if (crv3dcmd(word, 0, c.picsoff, status) == Handled::taken) return {Handled::taken, 0};
+  if (cmdtable(everywords, word, "")) return {Handled::taken, 0};
   if (wordis(word, "stop")) endrun(1);
   return {};
 }

@@ -2,8 +2,11 @@
 // every phase offer it a word their own interpreter did not know; it looks
 // the word up in the tables of its groups of commands in their fixed order
 // (the first keyword equal to the word selects its command), and passes a
-// word that no keyword takes to the 3D curve commands.
+// word that no keyword takes to the 3D curve commands; a word of its Parts
+// that is not built yet says so and takes its operands.
 #pragma once
+
+#include <span>
 
 #include "core/textfmt.h"
 #include "core/types.h"
@@ -25,6 +28,10 @@ inline Newparts newparts;
 // when neither a command nor the 3D curve commands know the word. "stop"
 // that nothing took ends the run normally.
 Everyanswer globalcmds(Wordview word);
+
+// The keyword table of the commands of every phase: every word in the order
+// of the comparisons, those not built yet among them.
+std::span<const Cmdword> everyphasewords();
 
 // The per-run reset of the state of this file (registered at start-up by
 // main/hooks).

@@ -5,7 +5,7 @@
 // value into a fixed record word, every other word to lsdymatcom. The
 // readers of the elastic and rubber models (types 1, 6, 7 and 27) are
 // built; a type whose reader is not built yet is refused at once, before
-// anything of the material changes.
+// anything of the material changes, and its operands on the line are taken.
 #include <cstring>
 #include <string>
 
@@ -171,8 +171,9 @@ bool matdefine() {
   if (!readintval(" material type:", type)) return false;
   const hxint l = matnums.curmatno;
   if (lsdylegaltype(type) && !lsdyreaderbuilt(type)) {
-    inputerrtext(" error - the reader of LS-DYNA material type " + fmti(type, 8) +
-                 " is not built yet");
+    putmsgtext(" error - the reader of LS-DYNA material type " + fmti(type, 8) +
+               " is not built yet");
+    skiptosemi();
     return false;
   }
   if (walen(wa::matparams) < matparamwords * l) {
@@ -205,12 +206,13 @@ bool matdefine() {
 
 // "lsdyeos" and "lsdythmt": the number and the type are read; no equation
 // of state or thermal reader is built yet, so the definition is refused
-// before anything of the material changes.
+// before anything of the material changes and the rest of its line taken.
 bool notbuilt(const char* typeprompt, const char* what) {
   if (!readmatno()) return false;
   hxint type = 0;
   if (!readintval(typeprompt, type)) return false;
-  inputerrtext(std::string(" error - the LS-DYNA ") + what + " readers are not built yet");
+  putmsgtext(std::string(" error - the LS-DYNA ") + what + " readers are not built yet");
+  skiptosemi();
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include "merge/loadcurves.h"
 #include "merge/lsdydbase.h"
 #include "merge/optcmds.h"
+#include "merge/optwords.h"
 
 namespace hx {
 
@@ -292,7 +293,8 @@ void lsnwdsword() {
   ctl().lsnwds = n < 0 ? 0 : n;
 }
 
-// The sub-readers whose words are not built yet take no word.
+// The sub-readers not built yet take no word: their words stand in the
+// table of the words not built (merge/optwords), which answers last.
 void lsdybrode(const char*, hxint& found) { found = 0; }
 void lsdycfd(const char*, hxint& found, int& cardno) {
   found = 0;
@@ -333,6 +335,8 @@ void optlsdyna(const char* word, hxint& found) {
   lsdydbase(word, found);
   if (found == 1) return;
   lsdydamp(word, found);
+  if (found == 1) return;
+  found = optnotbuilt(Optfamily::lsdyna, word);
 }
 
 }  // namespace hx

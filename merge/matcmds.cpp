@@ -1,21 +1,45 @@
 // Material commands: see matcmds.h.
 #include "merge/matcmds.h"
 
+#include <initializer_list>
+
+#include "core/textfmt.h"
+#include "geometry/curves2d.h"
+#include "input/cmdwords.h"
+
 namespace hx {
 
-void matlsnike(hxint& found) { found = 0; }
-void matnike(hxint& found) { found = 0; }
-void matdyna3d(hxint& found) { found = 0; }
-void matnastran(const char*, hxint& found, hxint) { found = 0; }
-void mattopaz(const char*, hxint& found, hxint) { found = 0; }
-void matnenastran(const char*, hxint& found, hxint) { found = 0; }
-void matabaqus(const char*, hxint& found, hxint) { found = 0; }
-void matansys(const char*, hxint& found, hxint) { found = 0; }
-void matpatran(const char*, hxint& found, hxint) { found = 0; }
-void matmarc(const char*, hxint& found, hxint) { found = 0; }
-void matfluent(const char*, hxint& found, hxint) { found = 0; }
-void matstarcd(const char*, hxint& found, hxint) { found = 0; }
-void maticfep(const char*, hxint& found, hxint) { found = 0; }
+namespace {
+
+// A material command not built yet: its own words say so and take their
+// operands; found 1 for them.
+void notbuilt(const char* word, std::initializer_list<const char*> own, hxint& found) {
+  found = 0;
+  for (const char* w : own) {
+    if (!wordis(word, w)) continue;
+    found = 1;
+    notbuiltword("material command", Wordview(word, 8), ops::line);
+    return;
+  }
+}
+
+}  // namespace
+
+void matlsnike(hxint& found) { notbuilt(matcmdword, {"lsnkmats"}, found); }
+void matnike(hxint& found) { notbuilt(matcmdword, {"nikemats"}, found); }
+void matdyna3d(hxint& found) { notbuilt(matcmdword, {"dynamats", "dynaeos"}, found); }
+void matnastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nastmats"}, found); }
+void mattopaz(const char* word, hxint& found, hxint) {
+  notbuilt(word, {"tz3dmats", "otz3dmat", "mat"}, found);
+}
+void matnenastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nensmats"}, found); }
+void matabaqus(const char* word, hxint& found, hxint) { notbuilt(word, {"abaqmats"}, found); }
+void matansys(const char* word, hxint& found, hxint) { notbuilt(word, {"ansymats"}, found); }
+void matpatran(const char* word, hxint& found, hxint) { notbuilt(word, {"patmats"}, found); }
+void matmarc(const char* word, hxint& found, hxint) { notbuilt(word, {"marcmats"}, found); }
+void matfluent(const char* word, hxint& found, hxint) { notbuilt(word, {"fluemats"}, found); }
+void matstarcd(const char* word, hxint& found, hxint) { notbuilt(word, {"starmats"}, found); }
+void maticfep(const char* word, hxint& found, hxint) { notbuilt(word, {"icfepmat"}, found); }
 
 // The material handler of a definition code.
 void materialhandler(Outcode code, const char* word, hxint& found) {

@@ -1,7 +1,8 @@
 // Material commands: the handlers through which the control and merge
 // phases offer a word to the material definitions of one code. The LS-DYNA
 // command is built (merge/lsdymat); the handlers of the other codes are
-// first forms that take no word (found 0). Handlers that take only the
+// first forms that take only their own command words, which say that they
+// are not built and take their operands. Handlers that take only the
 // found flag read the word from matcmdword (geometry/curves2d.h); the
 // others are given the word and its length.
 #pragma once

@@ -22,6 +22,7 @@
 #include "input/tokens.h"
 #include "merge/gather.h"
 #include "merge/matcmds.h"
+#include "merge/mergewords.h"
 #include "merge/optcmds.h"
 #include "merge/outcodes.h"
 #include "merge/quality.h"
@@ -33,35 +34,9 @@ namespace hx {
 
 namespace {
 
-// The code-selection words of the merge phase: each chooses the code whose
-// material and option commands are taken, then goes on.
-constexpr Wordcode<Outcode> codewords[] = {
-    {"dynamats", Outcode::dyna3d},       {"dynaeos", Outcode::dyna3d},
-    {"lsnkmats", Outcode::lsnike3d},     {"nikemats", Outcode::nike3d},
-    {"nastmats", Outcode::nastran},      {"nensmats", Outcode::nenastran},
-    {"lsdymats", Outcode::lsdyna_fixed}, {"lsdyeos", Outcode::lsdyna_fixed},
-    {"lsdythmt", Outcode::lsdyna_fixed}, {"fluemats", Outcode::fluent},
-    {"starmats", Outcode::starcd},       {"flowmats", Outcode::cfx4},
-    {"ansymats", Outcode::ansys},        {"abaqmats", Outcode::abaqus},
-    {"tz3dmats", Outcode::topaz3d},      {"marcmats", Outcode::marc},
-    {"nekmats", Outcode::nekton3d},      {"otz3dmat", Outcode::otopaz3d},
-    {"icfepmat", Outcode::icfep},
-};
 
 // Codes after whose "write" the last tolerance command is run again.
 constexpr Outcodeset remergecodes{Outcode::mpacta, Outcode::mpact, Outcode::cosim};
-
-// "titl", "title": the rest of the line is the picture title; the output
-// title follows it while its length is still 0.
-void titleword() {
-  Titles t = titles;
-  restofline(t.picture, 1, 80);
-  if (t.outlen == 0) {
-    std::memcpy(t.output, t.picture, 80);
-    t.outlen = static_cast<hxint>(trimlen(t.output, 80));
-  }
-  settitles(t);
-}
 
 // The entry set-up; after a "write" only the node codes are read again.
 void entry(hxint& goonflag, hxint& toctlflag) {
@@ -127,19 +102,12 @@ bool leaving(Wordview word, hxint& goonflag, hxint& toctlflag) {
   return false;
 }
 
-// The first run of the chain, before the output-code names.
-bool firstrun(Wordview word) {
-  if (wordin(word, {"titl", "title"})) {
-    titleword();
-  } else if (wordis(word, "partmode")) {
-    partmodecmd();
-  } else if (wordin(word, {"para", "paramete"})) {
-    paramcmd();
-  } else if (wordis(word, "postscri")) {
-    postscricmd();
-  } else {
-    return false;
-  }
+// "cd", "pwd", "mof", tested after the commands of every phase.
+bool lastwords(Wordview word) {
+  if (wordis(word, "cd")) changedir();
+  else if (wordis(word, "pwd")) showcwd();
+  else if (wordis(word, "mof")) (void)readoutname(" Mesh Output File-name:");
+  else return false;
   return true;
 }
 
@@ -156,19 +124,26 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
     if (readword(" merge>", word) != Status::ok || wordis(word, ";")) continue;
     std::memcpy(s.word, word.data(), 8);
     if (leaving(word, goonflag, toctlflag)) return;
-    if (firstrun(word)) continue;
+    if (cmdtable(mergefirstrun(), word, "merge")) continue;
     if (setoutfmt(word) == Status::ok) continue;
-    if (tolwords(word)) continue;
+    if (cmdtable(mergesecondrun(), word, "merge")) continue;
     setmatcmdword(word.data());
     hxint found = 0;
     materialhandler(parmget(parm::defcode), word.data(), found);
     if (found == 1) continue;
     crv2dcmd(found);
     if (found == 1) continue;
-    if (const Outcode code = wordcode(word, codewords); code != Outcode::none)
-      parmset(parm::defcode, code);
+    const Outcode selected = mergematselector(word);
+    if (selected != Outcode::none) parmset(parm::defcode, selected);
     optionhandler(parmget(parm::defcode), word.data(), found);
     if (found == 1) continue;
+    if (selected != Outcode::none) {
+      // A material word of a code that was not in use: the code is chosen
+      // and its material command runs at once, so that the material's
+      // operands are never read as commands.
+      materialhandler(selected, word.data(), found);
+      continue;
+    }
     if (const Everyanswer a = everyphase(word); a.taken()) {
       if (primaryinput() && (a.handled == Handled::redraw ||
                              (a.handled == Handled::taken && iscrv3dword(word))))
@@ -176,6 +151,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
       massbymat(2);
       continue;
     }
+    if (lastwords(word)) continue;
     unknownword(word);
   }
 }

@@ -1,22 +1,47 @@
 // Analysis options, first form: see optcmds.h.
 #include "merge/optcmds.h"
 
+#include "merge/optwords.h"
+
 namespace hx {
 
-void optlsnike(const char*, hxint& found) { found = 0; }
-void optnike(const char*, hxint& found) { found = 0; }
-void optdyna3d(const char*, hxint& found) { found = 0; }
-void optnastran(const char*, hxint& found) { found = 0; }
-void opttopaz(const char*, hxint& found) { found = 0; }
-void optnenastran(const char*, hxint& found) { found = 0; }
-void opttascint(const char*, hxint& found) { found = 0; }
-void optabaqstep(const char*, hxint& found) { found = 0; }
-void optansys(const char*, hxint& found) { found = 0; }
+namespace {
+
+constexpr Wordcode<Outcode> selectors[] = {
+    {"dynaopts", Outcode::dyna3d},     {"lsnkopts", Outcode::lsnike3d},
+    {"nikeopts", Outcode::nike3d},     {"nastopts", Outcode::nastran},
+    {"nenstopt", Outcode::nenastran},  {"lsdyopts", Outcode::lsdyna_fixed},
+    {"flueopts", Outcode::fluentopts}, {"flowopts", Outcode::cfx4},
+    {"ansyopts", Outcode::ansys},      {"abaqstep", Outcode::abaqus},
+    {"tz3dopts", Outcode::topaz3d},    {"marcopts", Outcode::marc},
+    {"otz3dops", Outcode::otopaz3d},
+};
+
+}  // namespace
+
+Outcode optselector(Wordview word, bool control) {
+  if (control && wordis(word, "nekopts")) return Outcode::nekton3d;
+  return wordcode(word, selectors);
+}
+
+// The handlers not built yet: each answers its own words, which say that
+// they are not built; optflow and optfluent take no word.
+void optlsnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::lsnike, word); }
+void optnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nike, word); }
+void optdyna3d(const char* word, hxint& found) { found = optnotbuilt(Optfamily::dyna3d, word); }
+void optnastran(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nastran, word); }
+void opttopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::topaz, word); }
+void optnenastran(const char* word, hxint& found) {
+  found = optnotbuilt(Optfamily::nenastran, word);
+}
+void opttascint(const char* word, hxint& found) { found = optnotbuilt(Optfamily::tascflow, word); }
+void optabaqstep(const char* word, hxint& found) { found = optnotbuilt(Optfamily::abaqus, word); }
+void optansys(const char* word, hxint& found) { found = optnotbuilt(Optfamily::ansys, word); }
 void optflow(const char*, hxint& found) { found = 0; }
 void optfluent(const char*, hxint& found) { found = 0; }
-void optmarc(const char*, hxint& found) { found = 0; }
-void optnekton(const char*, hxint& found) { found = 0; }
-void optotopaz(const char*, hxint& found) { found = 0; }
+void optmarc(const char* word, hxint& found) { found = optnotbuilt(Optfamily::marc, word); }
+void optnekton(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nekton, word); }
+void optotopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::otopaz, word); }
 
 void optionhandler(Outcode code, const char* word, hxint& found) {
   switch (code) {

@@ -1,10 +1,12 @@
 // Analysis options: the handlers through which the control and merge phases
 // offer a word to the analysis options of one code. The LS-DYNA options are
 // built (merge/lsdyopts, merge/lsdydbase); the handlers of the other codes
-// are first forms that take no word (found 0).
+// are first forms that take only their words not built (merge/optwords),
+// and "optflow" and "optfluent" take no word.
 #pragma once
 
 #include "core/outcode.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -26,6 +28,11 @@ void optfluent(const char* word, hxint& found);
 void optmarc(const char* word, hxint& found);
 void optnekton(const char* word, hxint& found);
 void optotopaz(const char* word, hxint& found);
+
+// The analysis-option selectors ("dynaopts", "lsdyopts" ...): the code whose
+// option commands the word chooses, Outcode::none for any other word.
+// "nekopts" is a selector of the control phase only.
+Outcode optselector(Wordview word, bool control);
 
 // The option handler of the code whose option commands are taken (settings
 // parm::defcode): found 1 when it took the word.

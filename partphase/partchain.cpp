@@ -175,6 +175,8 @@ const Chainentry* chainfind(Chaingroup group, const char* word, std::size_t from
   return nullptr;
 }
 
+std::span<const Chainentry> chaingroup(Chaingroup group) { return table(group); }
+
 std::size_t chainindex(Chaingroup group, const Chainentry* e) {
   return static_cast<std::size_t>(e - table(group).data());
 }

@@ -1,13 +1,15 @@
 // The chain of the block part loop: every word the loop compares, in the
 // order of the comparisons, with what takes it. Part commands name their
 // parser (none while it is not built: the word is then reported as not
-// built, with the input-error report, so that its operands are never read
-// as commands), the form they pass and the rule by which the part-changed
-// flag follows the parser's result. The loop's own words name their
-// handler.
+// built and its operands are taken to the next ";" or the end of the line,
+// so that they are never read as commands), the form they pass and the
+// rule by which the part-changed flag follows the parser's result. The
+// loop's own words name their handler.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/types.h"
 #include "partphase/parseframe.h"
@@ -51,5 +53,7 @@ enum class Chaingroup { commands, graphics, pictures };
 const Chainentry* chainfind(Chaingroup group, const char* word, std::size_t from = 0);
 // The index of an entry in its group.
 std::size_t chainindex(Chaingroup group, const Chainentry* e);
+// The entries of a group, in the order of the comparisons.
+std::span<const Chainentry> chaingroup(Chaingroup group);
 
 }  // namespace hx

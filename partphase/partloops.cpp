@@ -128,10 +128,7 @@ void entry(hxint code) {
 // A part command: its parser, then the loop's flags by the entry's rule.
 void runparser(const Chainentry& e, const char* word) {
   Partloop& pl = partphase::partloop;
-  if (e.parser == nullptr) {
-    inputerrtext(" error - part command " + std::string(trimmed(word, 8)) + " is not built yet");
-    return;
-  }
+  if (e.parser == nullptr) return notbuiltword("part command", wv(word), ops::line);
   Pcall c{word, e.form};
   e.parser(c);
   switch (e.after) {
@@ -184,23 +181,11 @@ void runparser(const Chainentry& e, const char* word) {
 
 // A picture word: the pictures of the part phase are not built. With
 // pictures off (always, while the interface is not built) the word is
-// taken with its operands and the part stays open.
-void pictureword(const char* word) {
-  if (parmget(parm::noplot) == 0 && !gnogui()) {
-    putmsgtext(" error - part pictures are not built yet");
-    return;
-  }
+// taken with its operands and the part stays open. The blank word and "."
+// are the redraw words the loop makes itself.
+void picture(const char* word) {
   if (wordis(word, " ") || wordis(word, ".")) return;
-  const hxint n = dispoperands(word);
-  if (n == dispnone || n == 0) return;
-  char w[8];
-  if (n > 0) {
-    for (hxint k = 0; k < n; ++k)
-      if (readword(" operand:", w) != Status::ok) return;
-    return;
-  }
-  for (;;)
-    if (readword(" operand:", w) != Status::ok || wordis(w, ";")) return;
+  pictureword("part", wv(word), ops::display);
 }
 
 // "plot": pictures on, unless "-nogui" or the graphics value "nogui".
@@ -280,14 +265,12 @@ Next own(const Chainentry& e, char* word) {
     case Loopword::para: paramcmd(true); break;
     case Loopword::title: looptitle(); break;
     case Loopword::cycorsy: cycorsy(); break;
-    case Loopword::notbuilt:
-      inputerrtext(" error - part command " + std::string(trimmed(word, 8)) + " is not built yet");
-      break;
+    case Loopword::notbuilt: notbuiltword("part command", wv(word), ops::line); break;
     case Loopword::plot: plot(); break;
     case Loopword::mof: (void)readoutname(" Mesh Output File-name:"); break;
     case Loopword::cd: changedir(); break;
     case Loopword::pwd: showcwd(); break;
-    case Loopword::picture: pictureword(word); break;
+    case Loopword::picture: picture(word); break;
     case Loopword::savepart: savepart(); break;
     case Loopword::pt: break;
   }
@@ -326,7 +309,7 @@ Next dispatch(char* word) {
   if (const Chainentry* e = chainfind(Chaingroup::graphics, word)) return own(*e, word);
   if (const Chainentry* e = chainfind(Chaingroup::pictures, word)) return own(*e, word);
   if (wordis(word, "mtv")) {
-    inputerrtext(" error - part command mtv is not built yet");
+    notbuiltword("part command", wv(word), ops::line);
     return Next::read;
   }
   if (!wordis(word, "res")) {

@@ -4,13 +4,17 @@
 #include <string>
 
 #include "input/message.h"
+#include "input/tokens.h"
 
 namespace hx {
 
 namespace {
 
+// The reader is not built: it says so, and its operands on the line (the
+// file name) are taken, so that they are never read as commands.
 void notbuilt(const char* kind, hxint& status) {
   putmsgtext(std::string(" error - the ") + kind + " mesh reader is not built yet");
+  skiptosemi();
   status = 1;
 }
 

@@ -1,0 +1,227 @@
+// The keyword table of the merge phase: see mergewords.h.
+#include "merge/mergewords.h"
+
+#include <cstring>
+
+#include "core/settings.h"
+#include "graphics/picout.h"
+#include "input/coordsys.h"
+#include "input/expreval.h"
+#include "input/params.h"
+#include "input/picstate.h"
+#include "input/tokens.h"
+#include "merge/optcmds.h"
+#include "merge/tolerance.h"
+#include "part/partidx.h"
+
+namespace hx {
+
+namespace {
+
+// "titl", "title": the rest of the line is the picture title; the output
+// title follows it while its length is still 0.
+void titlerun(Wordview) {
+  Titles t = titles;
+  restofline(t.picture, 1, 80);
+  if (t.outlen == 0) {
+    std::memcpy(t.output, t.picture, 80);
+    t.outlen = static_cast<hxint>(trimlen(t.output, 80));
+  }
+  settitles(t);
+}
+
+void paramrun(Wordview) { paramcmd(); }
+void partmoderun(Wordview) { partmodecmd(); }
+void postscrirun(Wordview) { postscricmd(); }
+void dcrun(Wordview) { deskcalc(); }
+// "ztol": the smallest absolute coordinate that the writers keep.
+void ztolrun(Wordview) {
+  double v = 0.0;
+  if (readrealval(" smallest absolute coordinate:", v)) setzerotol(v);
+}
+void tolrun(Wordview word) { (void)tolwords(word); }
+// An analysis-option selector: the code whose option commands are taken.
+void optselect(Wordview word) { parmset(parm::defcode, optselector(word, false)); }
+
+// The runs, in the order of the comparisons; the comment names the
+// commands' concern.
+constexpr Cmdword first[] = {
+    // the phase's own words
+    cmdloop("cont"), cmdloop("continue"), cmdloop("end"), cmdloop("stop"), cmdloop("quit"),
+    cmdloop("exit"), cmdloop("bye"), cmdloop("adio"), cmdloop("adios"), cmdnotbuilt("refp"),
+    cmdnotbuilt("cent"), cmdnotbuilt("centroid"), cmdnotbuilt("tmas"), cmdnotbuilt("pmas"),
+    cmdnotbuilt("tmass"), cmdnotbuilt("pmass"), cmdrun("para", paramrun),
+    cmdrun("paramete", paramrun), cmdrun("titl", titlerun), cmdrun("title", titlerun),
+    cmdnotbuilt("mass", 0), cmdrun("partmode", partmoderun), cmdloop("write"), cmdloop("control"),
+    cmdloop("block"), cmdloop("blude"), cmdloop("beam"), cmdloop("cbeam"), cmdloop("sbeam"),
+    cmdloop("readmesh"), cmdloop("lattice"), cmdloop("extrude"), cmdloop("cylinder"),
+    // view
+    cmdpicture("angle"),
+    // display settings
+    cmdpicture("sclexp"), cmdpicture("expoff"), cmdpicture("iniexp"), cmdpicture("pexp"),
+    cmdpicture("set"), cmdpicture("mexp"), cmdpicture("sdint"), cmdpicture("bbint"),
+    // joints, masses, spot welds, rigid elements
+    cmdnotbuilt("jt"), cmdnotbuilt("npm"), cmdnotbuilt("pm"),
+    // sets
+    cmdnotbuilt("nset"), cmdnotbuilt("eset"), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
+    // conditions
+    cmdnotbuilt("fd"), cmdnotbuilt("acc"), cmdnotbuilt("fv"), cmdnotbuilt("fc"), cmdnotbuilt("ve"),
+    cmdnotbuilt("fa"), cmdnotbuilt("mom"), cmdnotbuilt("b"), cmdnotbuilt("lb"), cmdnotbuilt("sw"),
+    cmdnotbuilt("ft"), cmdnotbuilt("frb"), cmdnotbuilt("ffc"), cmdnotbuilt("fmom"),
+    cmdnotbuilt("fvv"), cmdnotbuilt("vacc"), cmdnotbuilt("te"), cmdnotbuilt("tm"),
+    cmdnotbuilt("mp"), cmdnotbuilt("v"), cmdnotbuilt("si"), cmdnotbuilt("npb"),
+    cmdnotbuilt("tepro"), cmdnotbuilt("dis"), cmdnotbuilt("mpce"), cmdnotbuilt("deform"),
+    cmdnotbuilt("tibrk"), cmdnotbuilt("pr"), cmdnotbuilt("fl"), cmdnotbuilt("cv"),
+    cmdnotbuilt("rb"), cmdnotbuilt("re"), cmdnotbuilt("efl"), cmdnotbuilt("bf"), cmdnotbuilt("nr"),
+    cmdnotbuilt("syf"), cmdnotbuilt("iss"), cmdnotbuilt("cvt"), cmdnotbuilt("bv"),
+    cmdnotbuilt("ol"), cmdnotbuilt("il"), cmdnotbuilt("fbc"), cmdnotbuilt("starbc"),
+    cmdnotbuilt("kivabc"), cmdnotbuilt("tract"), cmdnotbuilt("cfxbc"), cmdnotbuilt("dsload"),
+    cmdnotbuilt("cfc"), cmdnotbuilt("mt"), cmdnotbuilt("epb"), cmdnotbuilt("vvhg"),
+    // joints, masses, spot welds, rigid elements
+    cmdnotbuilt("spwf"),
+    // sets
+    cmdnotbuilt("cfxsd"), cmdnotbuilt("chz"),
+    // joints, masses, spot welds, rigid elements
+    cmdnotbuilt("spwd"), cmdnotbuilt("spotinfo", 0), cmdnotbuilt("spw"), cmdnotbuilt("rbe"),
+    // sets
+    cmdnotbuilt("smags"),
+    // joints, masses, spot welds, rigid elements
+    cmdnotbuilt("spel"),
+    // beams
+    cmdnotbuilt("bm"), cmdnotbuilt("bms"),
+    // load switches, calculator
+    cmdnotbuilt("rsl"), cmdnotbuilt("infol"), cmdnotbuilt("rml"),
+    // sets
+    cmdnotbuilt("onset"),
+    // joints, masses, spot welds, rigid elements
+    cmdnotbuilt("pminfo", 0),
+    // load switches, calculator
+    cmdrun("dc", dcrun),
+    // joints, masses, spot welds, rigid elements
+    cmdnotbuilt("jtinfo", 0),
+    // sets
+    cmdnotbuilt("mvnset"), cmdnotbuilt("rvnset"), cmdnotbuilt("adnset"),
+    // display settings
+    cmdpicture("etd"),
+    // sets
+    cmdnotbuilt("crvnset"),
+    // view
+    cmdpicture("scal"), cmdpicture("scale"), cmdpicture("xscl"), cmdpicture("xscale"),
+    cmdpicture("yscl"), cmdpicture("yscale"), cmdpicture("zscl"), cmdpicture("zscale"),
+    // display settings
+    cmdpicture("nopl"), cmdpicture("noplot"), cmdpicture("plot"),
+    // picture selection
+    cmdpicture("dps"), cmdpicture("aps"), cmdpicture("rps"),
+    // information and definitions
+    cmdloop("sd"), cmdnotbuilt("spring"), cmdnotbuilt("info", 0),
+};
+
+// The second run, after the output-code names: from "ztol" to "otz3dops".
+constexpr Cmdword second[] = {
+    // information and definitions
+    cmdrun("ztol", ztolrun),
+    // view
+    cmdpicture("rx"), cmdpicture("trans"),
+    // picture fitting
+    cmdpicture("center"),
+    // saved views
+    cmdpicture("dpic"), cmdpicture("rpic"),
+    // view
+    cmdpicture("fix"),
+    // saved views
+    cmdpicture("shv"), cmdpicture("sv"),
+    // view
+    cmdpicture("unfix"), cmdpicture("ry"), cmdpicture("rz"),
+    // saved views
+    cmdpicture("rest"), cmdpicture("restore"),
+    // node merging
+    cmdrun("toleranc", tolrun), cmdrun("tole", tolrun), cmdrun("t", tolrun), cmdrun("tp", tolrun),
+    // the phase's own words
+    cmdrun("postscri", postscrirun),
+    // node merging
+    cmdrun("stoleran", tolrun), cmdrun("stol", tolrun), cmdrun("st", tolrun),
+    cmdrun("stp", tolrun), cmdrun("trprt", tolrun), cmdrun("mnl", tolrun),
+    // condition display
+    cmdpicture("co"), cmdpicture("conditio"),
+    // labels
+    cmdpicture("la"), cmdpicture("labels"), cmdpicture("mlabs"),
+    // display settings
+    cmdpicture("exp"),
+    // deletion
+    cmdnotbuilt("delspd"), cmdnotbuilt("delspds"), cmdnotbuilt("delem"),
+    // view
+    cmdpicture("u"), cmdpicture("ytrans"), cmdpicture("d"), cmdpicture("l"), cmdpicture("zb"),
+    cmdpicture("zf"), cmdpicture("r"), cmdpicture("xtrans"),
+    // node merging
+    cmdrun("bpto", tolrun), cmdrun("bptol", tolrun), cmdrun("bnstol", tolrun),
+    cmdrun("ptol", tolrun),
+    // picture selection
+    cmdpicture("m"), cmdpicture("dm"), cmdpicture("dam"), cmdpicture("ram"), cmdpicture("p"),
+    cmdpicture("dp"), cmdpicture("dms"), cmdpicture("ams"), cmdpicture("rms"),
+    // view animation
+    cmdpicture("av"), cmdpicture("avc"),
+    // display settings
+    cmdpicture("poor"), cmdpicture("display"), cmdpicture("disp"), cmdpicture("draw"),
+    cmdpicture("tvv"), cmdpicture("view"), cmdpicture("reso"), cmdpicture("resoluti"),
+    // picture selection
+    cmdpicture("dap"), cmdpicture("rap"),
+    // display settings
+    cmdpicture("frame"), cmdpicture("fram"), cmdpicture("noframe"), cmdpicture("nofr"),
+    // measure, analysis-option selectors
+    cmdnotbuilt("measure", 1),
+    // picture selection
+    cmdpicture("elm"), cmdpicture("elmoff"), cmdpicture("ap"), cmdpicture("dbb"),
+    cmdpicture("abb"), cmdpicture("rbb"), cmdpicture("dabb"), cmdpicture("rabb"),
+    cmdpicture("dbbs"), cmdpicture("abbs"), cmdpicture("rbbs"), cmdpicture("dsd"),
+    cmdpicture("dasd"), cmdpicture("asd"), cmdpicture("dsds"), cmdpicture("asds"),
+    cmdpicture("rsds"), cmdpicture("rsd"), cmdpicture("rasd"), cmdpicture("ansd"),
+    // node merging
+    cmdrun("mrgnds", tolrun),
+    // information and definitions
+    cmdnotbuilt("sdinfo", 0),
+    // picture selection
+    cmdpicture("dcd"), cmdpicture("acd"), cmdpicture("rcd"), cmdpicture("dcds"),
+    cmdpicture("acds"), cmdpicture("rcds"), cmdpicture("racd"), cmdpicture("dacd"),
+    // information and definitions
+    cmdnotbuilt("cdinfo", 0),
+    // picture selection
+    cmdpicture("rp"), cmdpicture("am"), cmdpicture("rm"),
+    // information and definitions
+    cmdnotbuilt("size", 0),
+    // node and element location
+    cmdnotbuilt("ajnp"), cmdnotbuilt("sajnp"), cmdnotbuilt("ajel"), cmdnotbuilt("sajel"),
+    cmdnotbuilt("nodcor"), cmdnotbuilt("snodcor"), cmdnotbuilt("pn"), cmdnotbuilt("refe"),
+    cmdnotbuilt("referenc"), cmdnotbuilt("cenref"),
+    // conditions
+    cmdnotbuilt("buoy"),
+    // tetrahedra
+    cmdnotbuilt("alltets", 0),
+    // measure, analysis-option selectors
+    cmdrun("dynaopts", optselect), cmdrun("lsnkopts", optselect), cmdrun("nikeopts", optselect),
+    cmdrun("nastopts", optselect), cmdrun("nenstopt", optselect), cmdrun("lsdyopts", optselect),
+    cmdrun("flueopts", optselect), cmdrun("flowopts", optselect), cmdrun("ansyopts", optselect),
+    cmdrun("abaqstep", optselect), cmdrun("tz3dopts", optselect), cmdrun("marcopts", optselect),
+    cmdrun("otz3dops", optselect),
+};
+
+constexpr Wordcode<Outcode> matselectors[] = {
+    {"dynamats", Outcode::dyna3d},       {"dynaeos", Outcode::dyna3d},
+    {"lsnkmats", Outcode::lsnike3d},     {"nikemats", Outcode::nike3d},
+    {"nastmats", Outcode::nastran},      {"nensmats", Outcode::nenastran},
+    {"lsdymats", Outcode::lsdyna_fixed}, {"lsdyeos", Outcode::lsdyna_fixed},
+    {"lsdythmt", Outcode::lsdyna_fixed}, {"fluemats", Outcode::fluent},
+    {"starmats", Outcode::starcd},       {"flowmats", Outcode::cfx4},
+    {"ansymats", Outcode::ansys},        {"abaqmats", Outcode::abaqus},
+    {"tz3dmats", Outcode::topaz3d},      {"marcmats", Outcode::marc},
+    {"nekmats", Outcode::nekton3d},      {"otz3dmat", Outcode::otopaz3d},
+    {"icfepmat", Outcode::icfep},
+};
+
+}  // namespace
+
+std::span<const Cmdword> mergefirstrun() { return first; }
+std::span<const Cmdword> mergesecondrun() { return second; }
+
+Outcode mergematselector(Wordview word) { return wordcode(word, matselectors); }
+
+}  // namespace hx

@@ -1,0 +1,148 @@
+// The keyword tables of every prompt: each word that is not built yet says
+// so and takes its operands, and each picture word takes its operands
+// silently, so that a run goes on with the next command; no word that a
+// table names ends the run as an unknown word.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "input/cmdwords.h"
+#include "input/dispfilter.h"
+#include "main/globalcmds.h"
+#include "merge/mergewords.h"
+#include "merge/optwords.h"
+#include "partphase/partchain.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+// The word with as many operands as it takes, on a line of its own.
+std::string fedline(const char* word, hxint operands) {
+  hxint n = operands;
+  if (n == ops::display) {
+    n = dispoperands(Wordview(std::string(word).append(8, ' ').data(), 8).data());
+    if (n == dispnone || n < 0) n = ops::line;
+  }
+  std::string line(word);
+  if (n == ops::line) return line + " 1 2 ;\n";
+  for (hxint k = 0; k < n; ++k) line += " 1";
+  return line + "\n";
+}
+
+hxint count(const std::string& text, const std::string& what) {
+  hxint n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+struct Walk {
+  std::string lines;  // the words fed
+  hxint notbuilt = 0;  // how many of them must say so
+};
+
+void add(Walk& w, std::span<const Cmdword> table) {
+  for (const Cmdword& c : table) {
+    if (c.kind != Cmdkind::notbuilt && c.kind != Cmdkind::picture) continue;
+    w.lines += fedline(c.word, c.operands);
+    if (c.kind == Cmdkind::notbuilt) ++w.notbuilt;
+  }
+}
+
+// Runs the commands, then words and a last command whose output shows that
+// the run got there; checks that no word was unknown and that each word
+// not built said so once.
+void walk(const std::string& before, const Walk& w, const std::string& after = "") {
+  hxtest::Hxrun r;
+  std::string text(before);
+  text.append(w.lines).append(after).append("painfo\nend\n");
+  r.put("case.hx", text);
+  r.run({"-nogui", "i=case.hx"});
+  EXPECT_EQ(r.out.find("is not a recognized command"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("There Are No Defined Parameters"), std::string::npos) << r.out;
+  EXPECT_EQ(count(r.out, " is not built yet"), w.notbuilt) << before << r.out;
+}
+
+const char* const blockpart = "block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\n";
+
+TEST(Keywordtables, MergePhase) {
+  Walk w;
+  add(w, mergefirstrun());
+  add(w, mergesecondrun());
+  EXPECT_GT(w.notbuilt, 100);
+  walk(std::string(blockpart).append("endpart\nmerge\n"), w);
+}
+
+TEST(Keywordtables, EveryPhaseAtControl) {
+  Walk w;
+  add(w, everyphasewords());
+  EXPECT_GT(w.notbuilt, 150);
+  walk("", w);
+}
+
+TEST(Keywordtables, PartPhase) {
+  Walk w;
+  for (Chaingroup g : {Chaingroup::commands, Chaingroup::graphics, Chaingroup::pictures}) {
+    for (const Chainentry& e : chaingroup(g)) {
+      const bool notbuilt = (e.kind == Loopword::parser && e.parser == nullptr) ||
+                            e.kind == Loopword::notbuilt;
+      if (e.kind == Loopword::picture && e.word[0] != ' ' && e.word[0] != '.') {
+        w.lines += fedline(e.word, ops::display);
+      } else if (notbuilt) {
+        w.lines += fedline(e.word, ops::line);
+        ++w.notbuilt;
+      }
+    }
+  }
+  w.lines += "mtv 1 ;\n";
+  ++w.notbuilt;
+  EXPECT_GT(w.notbuilt, 150);
+  walk(blockpart, w, "endpart\n");
+}
+
+// Each option family while its code is active, at " control>" (NEKTON's
+// at " merge>"), the DYNA3D words at " merge>" with the code chosen there,
+// and the material commands not built.
+TEST(Keywordtables, OptionWordsOfEveryCode) {
+  struct Family {
+    Optfamily f;
+    const char* select;
+  };
+  const Family families[] = {
+      {Optfamily::lsdyna, "lsdyopts"},   {Optfamily::dyna3d, "dynaopts"},
+      {Optfamily::nike, "nikeopts"},     {Optfamily::lsnike, "lsnkopts"},
+      {Optfamily::nastran, "nastopts"},  {Optfamily::nenastran, "nenstopt"},
+      {Optfamily::topaz, "tz3dopts"},    {Optfamily::otopaz, "otz3dops"},
+      {Optfamily::tascflow, "tascflow"}, {Optfamily::abaqus, "abaqstep"},
+      {Optfamily::ansys, "ansyopts"},    {Optfamily::marc, "marcopts"},
+      {Optfamily::nekton, "nekopts"},
+  };
+  ASSERT_EQ(std::size(families), static_cast<std::size_t>(optfamilies));
+  for (const Family& f : families) {
+    Walk w;
+    add(w, optwordsnotbuilt(f.f));
+    ASSERT_GT(w.notbuilt, 0);
+    // "nekopts" is the NEKTON handler's own word at " merge>" only.
+    std::string before(f.select);
+    before.append("\n");
+    if (f.f == Optfamily::nekton) before.append(blockpart).append("endpart\nmerge\n");
+    walk(before, w);
+  }
+
+  Walk w;
+  add(w, optwordsnotbuilt(Optfamily::dyna3d));
+  walk(std::string(blockpart).append("endpart\nmerge\ndynaopts\n"), w);
+  Walk m;
+  for (const char* c : {"lsnkmats", "nikemats", "dynamats", "dynaeos", "nastmats", "tz3dmats",
+                        "otz3dmat", "nensmats", "abaqmats", "ansymats", "patmats", "marcmats",
+                        "fluemats", "starmats", "icfepmat"}) {
+    m.lines.append(c).append(" 1 2 ;\n");
+    ++m.notbuilt;
+  }
+  walk("", m);
+}
+
+}  // namespace
