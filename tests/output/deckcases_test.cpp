@@ -2,7 +2,8 @@
 // the tests' own deck reader: the card columns, the identifiers, the
 // connectivity and the volume of every brick. The command files are those of
 // the end-to-end cases deck-lsdyna-block, merge-stp-two-blocks and
-// example-ball, whose expected decks these checks therefore cover.
+// example-ball, whose expected decks these checks therefore cover; the
+// expected deck of every other case is read back too.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -222,6 +223,29 @@ TEST(Deckcases, ADeckThatCannotTakeItsNameIsNotCounted) {
   EXPECT_NE(r.out.find("  ERROR TERMINATION"), std::string::npos) << r.out;
   EXPECT_EQ(leftin(r.dir), (std::set<std::string>{"case.hx", "deck.k", "hsave", "hxhist"}));
   EXPECT_TRUE(std::filesystem::is_empty(r.path("deck.k")));
+}
+
+// Every keyword deck that an end-to-end case expects reads back through the
+// deck reader: its columns, identifiers and connectivity hold, every solid
+// names a written *PART, and every solid is the right way round.
+TEST(Deckcases, EveryCaseDeckReadsBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  long decks = 0;
+  for (const auto& c : std::filesystem::directory_iterator(std::filesystem::path(src) / "tests" / "cases")) {
+    const std::filesystem::path expected = c.path() / "expected";
+    if (!std::filesystem::is_directory(expected)) continue;
+    for (const auto& f : std::filesystem::directory_iterator(expected)) {
+      const std::string text = hxtest::readfile(f.path().string());
+      if (text.rfind("*KEYWORD\n", 0) != 0) continue;
+      ++decks;
+      const std::string name = c.path().filename().string() + "/" + f.path().filename().string();
+      const hxtest::Deck d = hxtest::readdeck(text);
+      EXPECT_TRUE(d.errors.empty()) << name << ": " << d.errors.front();
+      for (const auto& [id, e] : d.solids) EXPECT_GT(d.volume(id), 0.0) << name << ": solid " << id;
+    }
+  }
+  EXPECT_GT(decks, 0);
 }
 
 }  // namespace

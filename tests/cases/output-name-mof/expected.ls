@@ -1,3 +1,4 @@
+My Deck
 case.hx
 hsave
 hxhist
