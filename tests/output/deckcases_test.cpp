@@ -236,6 +236,7 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
     const std::filesystem::path expected = c.path() / "expected";
     if (!std::filesystem::is_directory(expected)) continue;
     for (const auto& f : std::filesystem::directory_iterator(expected)) {
+      if (!f.is_regular_file()) continue;
       const std::string text = hxtest::readfile(f.path().string());
       if (text.rfind("*KEYWORD\n", 0) != 0) continue;
       ++decks;
