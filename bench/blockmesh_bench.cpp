@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "core/endrun.h"
 #include "core/nodescratch.h"
 #include "core/ossvc.h"
@@ -201,6 +202,11 @@ int main(int argc, char** argv) {
       tp = std::min({tp, a.plain, b.plain});
       cp = std::min({cp, a.plaincpu, b.plaincpu});
     }
+    hxbench::check(built.nodes == n * n * n && built.bricks == (n - 1) * (n - 1) * (n - 1),
+                   "%ld^3: %ld nodes and %ld bricks built, not %ld and %ld", n, built.nodes, built.bricks,
+                   n * n * n, (n - 1) * (n - 1) * (n - 1));
+    hxbench::check(dropped.nodes == 0 && dropped.bricks == 0, "%ld^3: the dropped part left %ld nodes", n,
+                   dropped.nodes);
     const double data = (32.0 * double(built.nodes) + 80.0 * double(built.bricks)) / 1024.0;
     const long mem = built.peak - built.base;
     std::printf("%4ld^3  %8ld nodes %8ld bricks  endpart %6.3f s (%6.3f)  whole part %6.3f s (%6.3f)"
@@ -209,5 +215,5 @@ int main(int argc, char** argv) {
                 n, built.nodes, built.bricks, tb - td, cb - cd, tb, cb, tp, cp, (tb - td) / tp,
                 (cb - cd) / cp, mem, data, double(mem) / data);
   }
-  return 0;
+  return hxbench::answerstatus();
 }

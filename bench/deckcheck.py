@@ -2,7 +2,13 @@
 """Checks an LS-DYNA keyword deck of hexahedra for the benchmarks: counts the
 nodes and solids, the largest distance of the nodes near the unit sphere from
 it (with --sphere), and the smallest element volume (24 tetrahedra over the
-face centres and the centroid)."""
+face centres and the centroid).
+
+  deckcheck.py DECK [--nodes N] [--solids M] [--sphere]
+
+Prints the figures; with the expected counts, a count that differs, an
+element that is not the right way round or (with --sphere) an outer node
+further than 1e-6 from the sphere prints WRONG and ends with status 1."""
 import sys
 
 
@@ -41,16 +47,34 @@ def volume(p):
     return v
 
 
+def option(name):
+    if name in sys.argv:
+        return int(sys.argv[sys.argv.index(name) + 1])
+    return None
+
+
 def main():
     nodes, solids = read(sys.argv[1])
     out = "%d nodes, %d solids" % (len(nodes), len(solids))
+    wrong = []
+    for name, have in (("--nodes", len(nodes)), ("--solids", len(solids))):
+        want = option(name)
+        if want is not None and want != have:
+            wrong.append("%d %s, not %d" % (have, name[2:], want))
     vmin = min((volume([nodes[n] for n in e]) for e in solids), default=0.0)
     out += ", smallest volume %.3g" % vmin
+    if not vmin > 0:
+        wrong.append("an element is not the right way round")
     if "--sphere" in sys.argv:
         dev = max((abs((x * x + y * y + z * z) ** 0.5 - 1) for x, y, z in nodes.values()
                    if (x * x + y * y + z * z) ** 0.5 > 0.999), default=0.0)
         out += ", outer nodes within %.2g of the sphere" % dev
+        if not dev < 1e-6:
+            wrong.append("outer nodes %.2g off the sphere" % dev)
+    if wrong:
+        out += "; WRONG: " + "; ".join(wrong)
     print(out)
+    sys.exit(1 if wrong else 0)
 
 
 main()

@@ -4,10 +4,13 @@
 // weighted average over the same layout (three coordinate arrays, i
 // fastest, Jacobi between two sets), in the same run. Sizes 50, 100, 150 by
 // default, or those given on the command line.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "meshgen/equipot.h"
 #include "meshgen/nodegrid.h"
@@ -83,7 +86,8 @@ double relax(Block& b) {
   const hx::Realout second[3] = {b.s[0].data(), b.s[1].data(), b.s[2].data()};
   const hxint box[6] = {1, 1, 1, b.n, b.n, b.n};
   const hx::Relaxrun r = hx::equipotvolume(g, second, box, 1, {10, 0.0, 1.0}, 1);
-  if (r.sweeps != 10) std::printf("  (stopped after %lld sweeps)\n", static_cast<long long>(r.sweeps));
+  hxbench::check(r.sweeps == 10, "%lld^3: the relaxation stopped after %lld sweeps, not 10",
+                 static_cast<long long>(b.n), static_cast<long long>(r.sweeps));
   return b.c[0][static_cast<std::size_t>(b.n * b.n * b.n / 2)];
 }
 
@@ -107,10 +111,31 @@ int main(int argc, char** argv) {
       sink = reference(b);
     });
     (void)sink;
+    // The answer of the relaxation: the boundary where it was, every
+    // position finite, and the disturbance of the interior smaller.
+    b.reset();
+    relax(b);
+    double moved = 0.0, left = 0.0;
+    bool finite = true;
+    for (hxint k = 0; k < n; ++k)
+      for (hxint j = 0; j < n; ++j)
+        for (hxint i = 0; i < n; ++i) {
+          const std::size_t p = static_cast<std::size_t>(i + n * (j + n * k));
+          const double d[3] = {b.c[0][p] - i, b.c[1][p] - j, b.c[2][p] - k};
+          const bool in = i > 0 && j > 0 && k > 0 && i < n - 1 && j < n - 1 && k < n - 1;
+          for (const double v : d) {
+            finite = finite && std::isfinite(v);
+            if (in) left = std::max(left, std::fabs(v));
+            else moved = std::max(moved, std::fabs(v));
+          }
+        }
+    hxbench::check(finite && moved == 0.0 && left < 0.3,
+                   "%lld^3: boundary moved by %g, interior disturbance %g after the sweeps (0.3 before)",
+                   static_cast<long long>(n), moved, left);
     const double nodes = static_cast<double>(n) * n * n;
     // The reset is in both timings alike; the speed is reference / relax.
     std::printf("%6lld %12.0f %12.4f %12.4f %10.2f %8.2fx\n", static_cast<long long>(n), nodes,
                 tr, tf, tr * 1e9 / (10 * nodes), tf / tr);
   }
-  return 0;
+  return hxbench::answerstatus();
 }

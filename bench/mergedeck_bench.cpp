@@ -5,10 +5,12 @@
 // Also the load, merge and write of blocks of 50^3, 100^3 and 150^3 cells.
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
+#include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/matrec.h"
 #include "core/settings.h"
@@ -89,6 +91,22 @@ void tocharsdeck(const char* name, int n) {
   ::close(fd);
 }
 
+// The card lines of the node and solid groups of a deck.
+void deckcounts(const char* name, long& nodes, long& solids) {
+  nodes = solids = 0;
+  FILE* f = std::fopen(name, "r");
+  if (f == nullptr) return;
+  char line[256];
+  long* group = nullptr;
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (line[0] == '*') group = std::strncmp(line, "*NODE", 5) == 0            ? &nodes
+                                : std::strncmp(line, "*ELEMENT_SOLID", 14) == 0 ? &solids
+                                                                                : nullptr;
+    else if (line[0] != '$' && group != nullptr) ++*group;
+  }
+  std::fclose(f);
+}
+
 void elastic() {
   setmaxmatno(1);
   wasetlenmin(wa::matheader, 11);
@@ -113,6 +131,9 @@ int main() {
     const double s = hxbench::seconds([] { tol(1e-6); });
     std::printf("  %lld nodes, %lld merged, merge %.3f s\n", static_cast<long long>(mesh.nnode),
                 static_cast<long long>(parmget(parm::lastnode)), s);
+    hxbench::check(mesh.nnode == 8 * 51 * 51 * 51 && parmget(parm::lastnode) == 101 * 101 * 101,
+                   "B4: %lld nodes merged to %lld, not %d to %d", static_cast<long long>(mesh.nnode),
+                   static_cast<long long>(parmget(parm::lastnode)), 8 * 51 * 51 * 51, 101 * 101 * 101);
   }
   for (int n : {50, 100, 150}) {
     hxtest::Meshfixture m;
@@ -123,6 +144,12 @@ int main() {
     double merge = hxbench::seconds([] { tol(1e-6); });
     double write = hxbench::seconds([&] { writedeck(deck); });
     const double mb = filesize(deck) / 1e6;
+    long nodes = 0, solids = 0;
+    deckcounts(deck, nodes, solids);
+    const long e = n + 1;
+    hxbench::check(parmget(parm::lastnode) == e * e * e && nodes == e * e * e && solids == long(n) * n * n,
+                   "block %d^3: %lld numbers, a deck of %ld nodes and %ld solids", n,
+                   static_cast<long long>(parmget(parm::lastnode)), nodes, solids);
     std::printf("block %d^3: load %.3f s, merge %.3f s, deck %.3f s (%.1f MB, %.1f MB/s)\n", n, load, merge,
                 write, mb, mb / write);
     if (n == 100) {
@@ -134,5 +161,5 @@ int main() {
   }
   std::remove(deck);
   std::remove(ref);
-  return 0;
+  return hxbench::answerstatus();
 }

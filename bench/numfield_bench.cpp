@@ -5,12 +5,16 @@
 // The values look like node coordinates of a mesh: most of them between
 // -1000 and 1000 with about seven significant digits, some near zero and a
 // few large or tiny ones that take the exponent forms.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/numfield.h"
 
@@ -59,8 +63,9 @@ int main() {
     const char* name;
     void (*fn)(char*, double);
     std::size_t width;
-  } fields[] = {{"realfmt10", hx::realfmt10, 10}, {"realfmt16", hx::realfmt16, 16},
-                {"realfmt20", hx::realfmt20, 20}};
+    double rel, abs;  // the error a field of the width may have
+  } fields[] = {{"realfmt10", hx::realfmt10, 10, 1e-3, 1e-7}, {"realfmt16", hx::realfmt16, 16, 1e-6, 1e-12},
+                {"realfmt20", hx::realfmt20, 20, 1e-12, 1e-16}};
   std::printf("%zu values; std::to_chars (shortest): %.3f s, %.1f ns/value\n", n, tc,
               tc / n * 1e9);
   bool ok = true;
@@ -70,11 +75,21 @@ int main() {
       for (std::size_t i = 0; i < n; ++i, p += f.width) f.fn(p, v[i]);
     });
     sum(f.width);
+    // Every 997th field read back: within what the width holds of the value.
+    double worst = 0.0;
+    for (std::size_t i = 0; i < n; i += 997) {
+      char text[32] = {};
+      std::memcpy(text, out.data() + i * f.width, f.width);
+      const double back = std::strtod(text, nullptr);
+      worst = std::max(worst, std::fabs(back - v[i]) / std::max(f.rel * std::fabs(v[i]), f.abs));
+    }
+    hxbench::check(worst <= 1.0, "%s: a field reads back %g times further from its value than it may", f.name,
+                   worst);
     const double ratio = tc / t;
     std::printf("%-10s %.3f s, %.1f ns/value, speed %.2f x that of std::to_chars%s\n", f.name, t,
                 t / n * 1e9, ratio, ratio >= 0.5 ? "" : "  (below one half)");
     ok = ok && ratio >= 0.5;
   }
   std::printf("(checksum %llu)\n", check);
-  return ok ? 0 : 1;
+  return ok ? hxbench::answerstatus() : 1;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -80,8 +81,14 @@ int main() {
   }
   std::printf("sphere:    %ld points in %.4f s, %.3g points/s (%ld projected, worst relative radius error %.2g)\n",
               n, ts, n / ts, ok, worst);
+  hxbench::check(ok == n && worst < 1e-12, "sphere: %ld of %ld projected, radius error %g", ok, n, worst);
   const double tc = seconds([&] { ok = projectall(in, out, 4); });
   std::printf("composite: %ld points in %.4f s, %.3g points/s (%ld projected)\n", n, tc, n / tc, ok);
+  // Every point on one of the two planes: z = -1, or 0.6 y + 0.8 z = 0.8.
+  double off = 0.0;
+  for (long k = 0; k < n; ++k)
+    off = std::fmax(off, std::fmin(std::fabs(out.z[k] + 1.0), std::fabs(0.6 * out.y[k] + 0.8 * out.z[k] - 0.8)));
+  hxbench::check(ok == n && off < 1e-12, "composite: %ld of %ld projected, %g off the planes", ok, n, off);
 
   for (const long m : {n, 2 * n}) {
     const Points p = cloud(m);
@@ -94,6 +101,17 @@ int main() {
     const double tb = seconds([&] { binpoints(p.x, p.y, p.z, g, m, entries, start); });
     std::printf("bucket grid of %ld points (%lld cells): %.4f s, %.3g points/s\n", m,
                 static_cast<long long>(g.ncell()), tb, m / tb);
+    // Each point in the grid once, in the cell that holds it.
+    std::vector<char> seen(static_cast<std::size_t>(m) + 1, 0);
+    long wrong = start[static_cast<std::size_t>(g.ncell())] == m + 1 ? 0 : 1;
+    for (hxint c = 1; c <= g.ncell(); ++c)
+      for (hxint e = start[static_cast<std::size_t>(c - 1)]; e < start[static_cast<std::size_t>(c)]; ++e) {
+        const hxint q = entries[static_cast<std::size_t>(e - 1)];
+        const auto k = static_cast<std::size_t>(q - 1);
+        if (q < 1 || q > m || seen[k] != 0 || g.cellof({p.x[k], p.y[k], p.z[k]}) != c) ++wrong;
+        else seen[k] = 1;
+      }
+    hxbench::check(wrong == 0, "bucket grid of %ld points: %ld entries out of place", m, wrong);
   }
-  return 0;
+  return hxbench::answerstatus();
 }

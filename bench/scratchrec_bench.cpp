@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "core/endrun.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
@@ -84,20 +85,27 @@ int main() {
     }
     const double t1 = now();
     hx::scrbr8rew();
+    hxint misread = 0;
     for (hxint i = 0; i < n; ++i) {
       hx::scrbr8getraw(rec);
       check += static_cast<std::uint64_t>(rec[3]);
+      misread += rec[3] != 8 * i + 4 ? 1 : 0;
     }
     const double t2 = now();
+    hxbench::check(misread == 0, "%lld of %lld records read back wrong", static_cast<long long>(misread),
+                   static_cast<long long>(n));
     // The same pass with the orientation check of unchecked bricks.
     const double xyz[1] = {0.0};
     hx::scrbr8rew();
     hxint reordered = 0;
+    misread = 0;
     for (hxint i = 0; i < n; ++i) {
       hx::scrbr8get(rec, reordered, xyz, xyz, xyz);
       check += static_cast<std::uint64_t>(rec[5] + reordered);
+      misread += rec[5] != 8 * i + 6 || reordered != 0 ? 1 : 0;
     }
     const double t3 = now();
+    hxbench::check(misread == 0, "%lld unchecked records came back changed", static_cast<long long>(misread));
     (void)hx::unitclose(9, true);
 
     if (!plainpass(total, w2, r2, check)) return 2;
@@ -113,7 +121,7 @@ int main() {
     std::printf("record throughput %.2f x that of the plain write and read%s\n", ratio,
                 ratio >= 0.7 ? "" : "  (below the goal of 0.7)");
     std::printf("(checksum %llu)\n", static_cast<unsigned long long>(check));
-    return ratio >= 0.7 ? 0 : 1;
+    return ratio >= 0.7 ? hxbench::answerstatus() : 1;
   } catch (const hx::RunEnd& e) {
     return e.status;
   }

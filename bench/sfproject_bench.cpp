@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         const std::size_t p = static_cast<std::size_t>(2 * ((j - 1) + n * (k - 1)));
         worst = std::fmax(worst, std::fabs(std::hypot(f.x[p], f.y[p], f.z[p]) - 2.0) / 2.0);
       }
+    hxbench::check(worst < 1e-12, "face %ld: the walk leaves nodes %g off the sphere", static_cast<long>(n), worst);
     Srfentry e;
     e.type = stype::sphere;
     e.p[3] = 2.0;
@@ -117,5 +119,5 @@ int main(int argc, char** argv) {
                 "ratio %.2f, worst relative radius error %.2g\n",
                 static_cast<long>(n), static_cast<long>(n), tw, m / tw, tp, m / tp, tp / tw, worst);
   }
-  return 0;
+  return hxbench::answerstatus();
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "core/endrun.h"
 #include "core/runmode.h"
 #include "core/wacatalog.h"
@@ -91,6 +92,16 @@ Result run(const char* pattern, hxint total, int rounds) {
     }
   }
   const auto t1 = clk::now();
+  // Every array at its final length, holding the last word its last round
+  // wrote (the arrays created at once hold none).
+  const bool written = std::strcmp(pattern, "create") != 0;
+  hxint wrong = 0;
+  for (std::size_t i = 0; i < arrays.size(); ++i) {
+    const hxint l = walen(arrays[i]);
+    if (l != len[i] || (written && l > 0 && waint(arrays[i], l) != rounds)) ++wrong;
+  }
+  hxbench::check(wrong == 0, "%s: %lld of %zu arrays end at a wrong length or word", pattern,
+                 static_cast<long long>(wrong), arrays.size());
   return {seconds(t0, t1), arraydir.top};
 }
 
@@ -140,5 +151,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the run ended with status %d\n", e.status);
     return 1;
   }
-  return 0;
+  return hxbench::answerstatus();
 }

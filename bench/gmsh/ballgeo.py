@@ -59,16 +59,18 @@ for d in range(3):
         nv+=1
         out.append("Surface Loop(%d) = {%s};"%(nv,", ".join(str(x) for x in fl)))
         out.append("Volume(%d) = {%d};"%(nv,nv))
-hdr='''// B3: a ball of 7 blocks, an inner cube and six shell blocks whose outer
-// faces lie "In Sphere" of radius 1, each block N x N x N transfinite
-// hexahedra (N from -setnumber N). Written by bench/gmsh/ballgeo.py.
+hdr='''// Gmsh's fastest recipe for B3: the 7-block ball (an inner cube and six shell blocks whose outer
+// faces lie "In Sphere" of radius 1), N x N x N transfinite hexahedra a block, only the hexahedra
+// written, no renumbering. Usage: gmsh ball.geo -setnumber N 60 -3 -nt 1 -format key -o ball.k
 If (!Exists(N))
   N = 60;
 EndIf
 SetFactory("Built-in");
+Mesh.Renumber = 0;
 Geometry.AutoCoherence = 1;'''
 tail='''Transfinite Curve{:} = N + 1;
 Transfinite Surface{:};
 Recombine Surface{:};
-Transfinite Volume{:};'''
+Transfinite Volume{:};
+Physical Volume(1) = {1:7};'''
 print(hdr); print("\n".join(out)); print(tail)
