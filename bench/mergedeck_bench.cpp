@@ -42,7 +42,11 @@ double filesize(const char* name) {
 void writedeck(const char* name) {
   if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
   output::deckstate.failed = 0;
-  kwdeck(mesh.nnode);
+  {
+    hx::Deck d(deckunit);
+    kwdeck(mrgview(), d);
+    d.flush();
+  }
   if (unitclose(deckunit) != 0) std::abort();
 }
 

@@ -1,6 +1,7 @@
 // What the core services register at start-up: see hooks.h.
 #include "core/hooks.h"
 
+#include "core/codetable.h"
 #include "core/endrun.h"
 #include "core/gensettings.h"
 #include "core/matrec.h"
@@ -14,6 +15,8 @@
 namespace hx {
 
 void corehooks() {
+  // The settings blocks that the layers above attach to the code table.
+  runreset(codesettingsreset);
   runreset(endrunreset);
   runreset(gensettingsreset);
   runreset(matrecreset);

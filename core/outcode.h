@@ -1,11 +1,8 @@
 // The output codes: the number that names the simulation code a deck is
-// written for (settings parm::outcode), and the sets of codes that the
-// dispatchers and the deck set-up treat alike. The table of the command
-// words that choose a code is merge/outcodes.
+// written for (settings parm::outcode). What each code is, does and asks for
+// is its descriptor in the code table (core/codetable.h); no code outside
+// the table tests a code by name or number.
 #pragma once
-
-#include <cstdint>
-#include <initializer_list>
 
 #include "core/types.h"
 
@@ -75,61 +72,5 @@ inline constexpr hxint outcodemax = 64;
 
 // The number of a code, as messages print it.
 constexpr hxint codenum(Outcode c) { return static_cast<hxint>(c); }
-
-// The STL code of mode m (1 to 4), and the mode of an STL code.
-constexpr Outcode stlcode(hxint m) { return static_cast<Outcode>(codenum(Outcode::stl1) + m - 1); }
-constexpr hxint stlmode(Outcode c) { return codenum(c) - codenum(Outcode::stl1) + 1; }
-
-// A set of output codes.
-class Outcodeset {
- public:
-  constexpr Outcodeset(std::initializer_list<Outcode> codes) {
-    for (Outcode c : codes) {
-      const auto n = static_cast<std::uint64_t>(c);
-      (n < 64 ? lo_ : hi_) |= std::uint64_t{1} << (n % 64);
-    }
-  }
-  constexpr bool has(Outcode c) const {
-    const hxint n = codenum(c);
-    if (n < 0 || n > outcodemax) return false;
-    return (((n < 64 ? lo_ : hi_) >> (n % 64)) & 1u) != 0;
-  }
-
- private:
-  std::uint64_t lo_ = 0;
-  std::uint64_t hi_ = 0;
-};
-
-namespace outcodes {
-// Codes whose writers take each structured block of a block part as a part of
-// its own: the part table gets one record per block.
-inline constexpr Outcodeset blockrecords{Outcode::autodyn, Outcode::tascflow, Outcode::cfx4,
-                                         Outcode::plot3d,  Outcode::cfdace,   Outcode::iri,
-                                         Outcode::crc,     Outcode::kiva3v};
-// Codes that write block-structured files (setting parm::blockfiles, fixed
-// when the first part is made); the part outlines of their parts take twice
-// the room.
-inline constexpr Outcodeset blockfiles{Outcode::tascflow, Outcode::cfx4,    Outcode::gridgen,
-                                       Outcode::plot3d,   Outcode::refleqs, Outcode::cfdace,
-                                       Outcode::iri,      Outcode::crc,     Outcode::kiva3v};
-// Codes that write the bricks of a thick-shell material as thick shells.
-inline constexpr Outcodeset thickshells{Outcode::dyna3d, Outcode::lsdyna_fixed,
-                                        Outcode::lsdyna_keyword};
-// Codes whose brick nodes that touch no beam or shell get their rotations fixed.
-inline constexpr Outcodeset brickrotfixed{Outcode::nike3d, Outcode::onike3d, Outcode::gemini};
-// The STL modes, whose writer opens its own file.
-inline constexpr Outcodeset stl{Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4};
-// Codes whose writers number the nodes of a block part themselves: the
-// end-of-part build does not number its index blocks one by one.
-inline constexpr Outcodeset ownnumbering{Outcode::tascflow, Outcode::gridgen, Outcode::cfx4,
-                                         Outcode::plot3d,   Outcode::refleqs, Outcode::cfdace,
-                                         Outcode::iri};
-// Codes whose flat blocks of linear parts give no shells: their writers take
-// the block faces from the blocks.
-inline constexpr Outcodeset noblockshells{Outcode::autodyn, Outcode::tascflow, Outcode::cfx4,
-                                          Outcode::plot3d,  Outcode::cfdace,   Outcode::iri};
-// Codes whose quadratic parts are made triquadratic.
-inline constexpr Outcodeset triquadratic{Outcode::mpacta, Outcode::mpact, Outcode::cosim};
-}  // namespace outcodes
 
 }  // namespace hx

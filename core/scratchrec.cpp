@@ -232,18 +232,42 @@ void scrbr8put(const hxint rec[10]) {
 
 void scrbr8getraw(hxint rec[10]) { pnext<10>(core::scrstate.br8, rec); }
 
+bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z) {
+  return inverted(rec[Br8w::flags], kept, [&] {
+    double m = 0;
+    hxint net = 0;
+    hexmeasures.hex8(1, x, y, z, rec, m, net, 1);
+    return m * static_cast<double>(net);
+  });
+}
+
 void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z) {
   hxint r[10];
   if (!pnext<10>(core::scrstate.br8, r)) return;
-  const bool flip = inverted(r[9], core::scrstate.br8measure, [&] {
-    double m = 0;
-    hxint net = 0;
-    hexmeasures.hex8(1, x, y, z, r, m, net, 1);
-    return m * static_cast<double>(net);
-  });
+  const bool flip = br8check(r, core::scrstate.br8measure, x, y, z);
   if (flip) swapwords(r, 1, 5, 4);
   reordered = flip ? 1 : 0;
   std::memcpy(rec, r, sizeof r);
+}
+
+void scrbr8copy(hxint first, hxint count, hxint* out) {
+  const Scrpaged& k = core::scrstate.br8;
+  const hxint last = std::min(first + count - 1, k.count);
+  first = std::max<hxint>(first, 1);
+  if (first > last) return;
+  // The records lie one after the other in the file, a page a file record.
+  const hxint ondisk = k.flushed * k.perpage;
+  const hxint bytes = 8 * k.words;
+  if (first <= ondisk) {
+    const hxint n = std::min(last, ondisk) - first + 1;
+    if (const hxint st = unitpread(k.unit, (first - 1) * bytes, out, n * bytes); st != 0)
+      ioerrread(k.unit, st, true);
+    out += n * k.words;
+    first += n;
+  }
+  if (first <= last)
+    std::memcpy(out, k.wbuf.data() + (first - ondisk - 1) * k.words,
+                static_cast<std::size_t>((last - first + 1) * bytes));
 }
 
 void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(core::scrstate.br8, n, rec); }

@@ -135,6 +135,14 @@ void scrbr8getraw(hxint rec[10]);
 // and 3 keep the measure of the last checked brick.
 void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z);
 void scrbr8getn(hxint n, hxint rec[10]);
+// Records first to first + count - 1 (those that exist), as stored, into
+// out (10 words each), in one read: the state of the file is not touched, so
+// threads may copy ranges at once while nothing puts or updates records.
+void scrbr8copy(hxint first, hxint count, hxint* out);
+// The orientation check of get-next for a record read by other means: true
+// when it comes back with its layers exchanged. kept carries the measure
+// from record to record; a pass in file order starts it at 1.0.
+bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z);
 // Stores record n; a check mark (bit 6) it replaces moves to record n + 1.
 void scrbr8upd(hxint n, const hxint rec[10]);
 void scrbr8rew();

@@ -517,6 +517,17 @@ hxint unitreadrec(hxint unit, hxint recno, void* data, hxint nbytes) {
   return readrecords(*u, recno, data, nbytes, 1);
 }
 
+hxint unitpread(hxint unit, hxint offset, void* data, hxint nbytes) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (!u->readable || u->access != Faccess::direct || offset < 0 || nbytes < 0) return iostat_badop;
+  std::size_t got = 0;
+  if ((st = preadall(u->fd, static_cast<char*>(data), static_cast<std::size_t>(nbytes), offset, got)) != 0)
+    return st;
+  return got < static_cast<std::size_t>(nbytes) ? iostat_short : 0;
+}
+
 hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n) {
   hxint st = 0;
   Unit* u = getunit(unit, st);

@@ -122,6 +122,9 @@ inline constexpr std::size_t recordmax = std::size_t{1} << 20;
 // calls of one record each.
 [[nodiscard]] hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n);
 [[nodiscard]] hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n);
+// nbytes from byte offset on of a direct-access file, leaving the unit's
+// state alone: threads may read at once.
+[[nodiscard]] hxint unitpread(hxint unit, hxint offset, void* data, hxint nbytes);
 
 [[nodiscard]] hxint unitrewind(hxint unit);
 [[nodiscard]] hxint unitflush(hxint unit);

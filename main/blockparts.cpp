@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdint>
 
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/runmode.h"
@@ -120,9 +121,9 @@ hxint outlinewords() {
   }
   est *= 4;
   const Outcode code = parmget(parm::outcode);
-  if (outcodes::blockfiles.has(code))
+  if (codehas(code, Cap::blockfiles))
     est *= 2;
-  else if (code == Outcode::autodyn)
+  else if (codehas(code, Cap::trbbtasks))
     est *= 5;
   return est;
 }
@@ -432,7 +433,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   wacommit();
   epfollow1();
   epfollow2();
-  if (code == Outcode::cfdace) bbregister(b.ii, b.jj, b.kk);
+  if (codehas(code, Cap::bbregister)) bbregister(b.ii, b.jj, b.kk);
 }
 
 void platebuild(hxint, hxint&) {}

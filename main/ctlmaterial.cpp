@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/codetable.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "geometry/curves2d.h"
@@ -10,28 +11,10 @@
 
 namespace hx {
 
-namespace {
-
-// Tested in this order.
-constexpr Wordcode<Outcode> families[] = {
-    {"dynamats", Outcode::dyna3d},       {"dynaeos", Outcode::dyna3d},
-    {"lsnkmats", Outcode::lsnike3d},     {"nikemats", Outcode::nike3d},
-    {"nastmats", Outcode::nastran},      {"nensmats", Outcode::nenastran},
-    {"lsdymats", Outcode::lsdyna_fixed}, {"lsdyeos", Outcode::lsdyna_fixed},
-    {"lsdythmt", Outcode::lsdyna_fixed}, {"icfepmat", Outcode::icfep},
-    {"fluemats", Outcode::fluent},       {"starmats", Outcode::starcd},
-    {"flowmats", Outcode::cfx4},         {"ansymats", Outcode::ansys},
-    {"abaqmats", Outcode::abaqus},       {"tz3dmats", Outcode::topaz3d},
-    {"patmats", Outcode::neutral},       {"marcmats", Outcode::marc},
-    {"otz3dmat", Outcode::otopaz3d},
-};
-
-}  // namespace
-
 bool ctlmaterial(Wordview word, hxint& found, Outcode& defcode) {
-  if (const Outcode code = wordcode(word, families); code != Outcode::none) {
+  if (const Outcode code = matfamily(word, true); code != Outcode::none) {
     parmset(parm::defcode, code);
-    if (wordis(word, "flowmats")) return true;  // no handler
+    if (codedesc(code)->matselectonly) return true;
   }
   setmatcmdword(word.data());
   crv2dcmd(found);

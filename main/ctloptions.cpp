@@ -1,6 +1,7 @@
 // Control-phase option dialects and the default material: see ctloptions.h.
 #include "main/ctloptions.h"
 
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -34,7 +35,7 @@ bool ctloptions(Wordview word, hxint& found, Outcode defcode) {
     defaultmaterial();
     return true;
   }
-  if (const Outcode code = optselector(word, true); code != Outcode::none) {
+  if (const Outcode code = optfamily(word, true); code != Outcode::none) {
     parmset(parm::defcode, code);
     return true;
   }

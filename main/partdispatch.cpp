@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
@@ -362,7 +363,7 @@ void partdispatch(Wordview word) {
   const bool blocky = kind == Kind::block || kind == Kind::cylinder || kind == Kind::blude;
   // A driver that split the part into no structured block leaves the part
   // one record of its own.
-  if (blocky && outcodes::blockrecords.has(code) && blockcount >= n) {
+  if (blocky && codehas(code, Cap::taskblocks) && blockcount >= n) {
     partblocks(n);
     return;
   }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/codetable.h"
+#include "core/deck.h"
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/nodescratch.h"
@@ -31,9 +33,9 @@
 #include "main/partdispatch.h"
 #include "main/runstate.h"
 #include "merge/features.h"
+#include "merge/gather.h"
 #include "merge/mergecmds.h"
 #include "merge/namedsets.h"
-#include "output/tascflow.h"
 #include "part/histtable.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
@@ -56,25 +58,6 @@ void mergearrays() {
   wacommit();
 }
 
-// Room that three writers need beyond the common arrays.
-void writerroom(Outcode code) {
-  const hxint n = mesh.nnode;
-  const hxint f = mesh.nlinface;
-  if (code == Outcode::nekton3d) {
-    waensuremin(wa::work8, n + std::max(n, f) + 6 * f + 4 * mrgcounts.q + 8);
-  } else if (code == Outcode::tascflow) {
-    waensuremin(wa::work8, std::max<hxint>(7 * n, 7000));
-    hxint r = std::max<hxint>(3 * n, 3000);
-    hxint i = std::max<hxint>(4 * n, 4000);
-    hxint st = 0;
-    tascsize(trimmed(runmode.names.name[1], linelen + 1), r, i, st);
-    waensuremin(wa::work8, r + i);
-  } else if (code == Outcode::gemini) {
-    waensuremin(wa::work8, 6 * n);
-  }
-  waensuremin(wa::zbuffer, n);
-}
-
 void countfiles(hxint k) { countdecks(k); }
 
 // Output files counted for the deck being written.
@@ -87,18 +70,19 @@ hxint deckfiles = 0;
 void opendeck(Outcode code) {
   const std::string oname(trimmed(runmode.names.name[1], linelen + 1));
   deckfiles = 0;
-  if (code == Outcode::mpacta) {
-    deckfiles = 2;
-    countfiles(2);
+  const Codedesc* d = codedesc(code);
+  if (d != nullptr && d->ownfiles > 0 && d->filesunnamed) {
+    deckfiles = d->ownfiles;
+    countfiles(d->ownfiles);
     return;
   }
   if (codenum(code) <= 0 || oname.empty()) return;
-  const std::string base = code == Outcode::sap2000 ? std::string("sapmesh.igs") : oname;
+  const std::string base = d != nullptr && !d->basename.empty() ? std::string(d->basename) : oname;
   std::memset(runstate.outname, ' ', sizeof runstate.outname);
   std::memcpy(runstate.outname, base.data(), std::min(base.size(), sizeof runstate.outname));
-  if (outcodes::stl.has(code)) {
-    deckfiles = 1;
-    countfiles(1);
+  if (d != nullptr && d->ownfiles > 0) {
+    deckfiles = d->ownfiles;
+    countfiles(d->ownfiles);
     return;
   }
   std::string file = oname;
@@ -138,7 +122,8 @@ void opendeck(Outcode code) {
     putmsgtext(text);
     endrun(2);
   }
-  const bool quiet = code == Outcode::tascflow || (runmode.outcount == 0 && code == Outcode::kiva);
+  const Namesaid said = d != nullptr ? d->said : Namesaid::always;
+  const bool quiet = said == Namesaid::never || (runmode.outcount == 0 && said == Namesaid::notfirst);
   if (!quiet) putmsgtext(" output file name is " + file);
   deckfiles = 1;
   countfiles(1);
@@ -159,11 +144,14 @@ void writedeck() {
     failprep2();
   }
   const Outcode code = parmget(parm::outcode);
-  writerroom(code);
   setsprep();
   setdeckfailed(0);
   opendeck(code);
-  outdispatch(mesh.nnode);
+  {
+    Deck deck(deckunit);
+    outdispatch(mrgview(), deck);
+    if (deckstate.failed == 0) deck.flush();
+  }
   if (deckstate.failed != 0) {
     // A deck its writer could not finish is dropped, not counted.
     (void)unitclose(deckunit, true);
@@ -205,7 +193,7 @@ void startpart(Wordview word) {
   setelemorder(e);
 
   if (parts == 1) {
-    parmset(parm::blockfiles, outcodes::blockfiles.has(parmget(parm::outcode)) ? 1 : 0);
+    parmset(parm::blockfiles, codehas(parmget(parm::outcode), Cap::blockfiles) ? 1 : 0);
   }
   partroom(parts);
 

@@ -237,7 +237,8 @@ const Dynadb& dynadb();
 Dynactl& dynactlset();
 Dynaopt& dynaoptset();
 Dynadb& dynadbset();
-// Every block back to its start values (a new process).
+// Every block back to its start values (a new process): the settings block
+// of the LS-DYNA codes in the code table, reset with every run.
 void dynareset();
 
 }  // namespace hx

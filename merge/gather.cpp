@@ -9,6 +9,7 @@
 #include "core/nodescratch.h"
 #include "core/realarr.h"
 #include "core/runmode.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -18,6 +19,8 @@
 #include "merge/features.h"
 #include "core/nodetable.h"
 #include "merge/quality.h"
+#include "merge/tolerance.h"
+#include "part/exclparts.h"
 #include "part/facerecs.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -226,8 +229,11 @@ void mrgelemlists(Elemlists& l, hxint nparts) {
     const std::int64_t* pt = wordptr(wabase(wa::parttab44));
     const Realarr x(t + nodecolpos(n, Nodecol::x, 1) - 1), y(t + nodecolpos(n, Nodecol::y, 1) - 1),
         z(t + nodecolpos(n, Nodecol::z, 1) - 1);
+    Mrgviewstore& v = merge::mrgviewstore;
+    v.turned.resize(static_cast<std::size_t>((2 * mesh.nbrick8 + 63) / 64), 0);
     elemfacelist1(x, y, z, w7 + 5 * n, w7 + 6 * n + 2, wordptr(wabase(wa::extpoly)), l.t1, l.f1,
-                  l.s1, pt, np);
+                  l.s1, pt, np, v.turned.data());
+    v.measured = partint(np, Partint::lastbrick8);
     std::int64_t* q = wordptr(wabase(wa::poly2ord));
     elemfacelist2(x, y, z, q, quadcounts ? wordptr(wabase(wa::work8)) : nullptr,
                   q + 11 * (quads + 1), l.f2, l.s2, l.t2, pt, np);
@@ -294,6 +300,71 @@ void partlastnums(hxint n) {
 
 void gatherreset() {
   merge::elemlists = Elemlists{};
+  merge::mrgviewstore = Mrgviewstore{};
+}
+
+}  // namespace hx
+
+namespace hx {
+
+const Mergedmesh& mrgview() {
+  Mrgviewstore& v = merge::mrgviewstore;
+  Mergedmesh& m = v.view;
+  m = Mergedmesh{};
+  const hxint n = mesh.nnode;
+  m.nodes.n = n;
+  m.nodes.nmerged = parmget(parm::lastnode);
+  m.lastnode = parmget(parm::lastnode);
+  if (n > 0 && walen(wa::work7) >= nodecols * n) {
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    auto reals = [&](Nodecol c) { return Wordreals{t + nodecolpos(n, c, 1) - 1}; };
+    auto ints = [&](Nodecol c) { return std::span<const hxint>(t + nodecolpos(n, c, 1) - 1, static_cast<std::size_t>(n)); };
+    m.nodes.x = reals(Nodecol::x);
+    m.nodes.y = reals(Nodecol::y);
+    m.nodes.z = reals(Nodecol::z);
+    m.nodes.mergeds = ints(Nodecol::merged);
+    m.nodes.codes = ints(Nodecol::code);
+    const hxint firsts = std::min(m.nodes.nmerged, walen(wa::mergedfirst));
+    if (firsts > 0)
+      m.nodes.firsts = std::span<const hxint>(wordptr(wabase(wa::mergedfirst)), static_cast<std::size_t>(firsts));
+  }
+  const Meshcounts& c = mesh;
+  m.counts = {.brick8recs = scrstate.br8.count, .nbrick8 = c.nbrick8, .nbrick20 = c.nbrick20, .nshell4 = c.nshell4, .nshell8 = c.nshell8,
+              .nbeam2 = c.nbeam2, .nbeam3 = c.nbeam3, .nface4rec = c.nface4rec, .nnodecond = c.nnodecond,
+              .npoint = c.npoint, .nlinface = c.nlinface, .nquadface = c.nquadface};
+  const hxint parts = recordedparts();
+  v.parts.assign(static_cast<std::size_t>(std::max<hxint>(parts, 0)), Mergedpart{});
+  for (hxint p = 1; p <= parts; ++p) {
+    Mergedpart& r = v.parts[static_cast<std::size_t>(p - 1)];
+    r.firstnode = partint(p, Partint::firstnode);
+    r.lastnode = partint(p, Partint::lastnode);
+    r.firstbrick8 = partint(p, Partint::firstbrick8);
+    r.lastbrick8 = partint(p, Partint::lastbrick8);
+    r.firstbrick20 = partint(p, Partint::firstbrick20);
+    r.lastbrick20 = partint(p, Partint::lastbrick20);
+    r.firstshell4 = partint(p, Partint::firstshell4);
+    r.lastshell4 = partint(p, Partint::lastshell4);
+    r.firstbeam2 = partint(p, Partint::firstbeam2);
+    r.lastbeam2 = partint(p, Partint::lastbeam2);
+    r.firsttshell = partint(p, Partint::firsttshell);
+    r.excluded = partexcluded(p);
+  }
+  m.parts = v.parts;
+  const hxint mats = std::min({matnums.maxmatno, walen(wa::matheader) / matheaderwords,
+                               walen(wa::matparams) / matparamwords});
+  if (mats > 0) {
+    m.mats.count = mats;
+    m.mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(mats * matheaderwords));
+    m.mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(mats * matparamwords));
+  }
+  m.brickturned = v.turned;
+  m.bricksmeasured = std::min(v.measured, static_cast<hxint>(32 * v.turned.size()));
+  v.moved.assign(static_cast<std::size_t>((n + 63) / 64), 0);
+  for (const hxint i : tolstate.moved)
+    if (i >= 1 && i <= n) v.moved[static_cast<std::size_t>((i - 1) / 64)] |= std::uint64_t{1} << ((i - 1) % 64);
+  m.nodemoved = v.moved;
+  m.waymoves = arraydir.moves;
+  return m;
 }
 
 }  // namespace hx

@@ -8,6 +8,10 @@
 // active-nodes bit vector (work array activenodes).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
@@ -80,5 +84,23 @@ void partlastnums(hxint n);
 // The per-run reset of the state of this file (registered at start-up by
 // merge/hooks).
 void gatherreset();
+
+// What the gathering keeps for the view of the merged mesh: the part ranges,
+// and the two bits of each 8-node brick record (Mergedmesh::brickturned),
+// measured for the records of the parts gathered, 1 to measured.
+struct Mrgviewstore {
+  std::vector<Mergedpart> parts;
+  std::vector<std::uint64_t> turned;
+  hxint measured = 0;
+  std::vector<std::uint64_t> moved;
+  Mergedmesh view;
+};
+namespace merge {
+inline Mrgviewstore mrgviewstore;  // the mutable instance: merge/ only
+}
+// The view of the merged mesh as the gathering and the renumbering left it
+// (core/mergedmesh.h), made anew at each call; valid until the work space
+// next grows.
+const Mergedmesh& mrgview();
 
 }  // namespace hx

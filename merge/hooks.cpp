@@ -1,6 +1,7 @@
 // What the merge phase registers at start-up: see hooks.h.
 #include "merge/hooks.h"
 
+#include "core/codetable.h"
 #include "core/elemgeom.h"
 #include "core/runreset.h"
 #include "graphics/scenebox.h"
@@ -10,19 +11,53 @@
 #include "merge/gather.h"
 #include "merge/loadcurves.h"
 #include "merge/lsdymat.h"
+#include "merge/matcmds.h"
 #include "merge/mattable.h"
 #include "merge/mergecmds.h"
 #include "merge/namedsets.h"
+#include "merge/optcmds.h"
 #include "merge/planes.h"
 #include "merge/quality.h"
 #include "merge/tolerance.h"
 
 namespace hx {
 
+namespace {
+
+// The material and option handlers of each code, and the settings blocks
+// that they fill: the handlers that take only the found flag read the word
+// from matcmdword, the others are given the word of eight characters.
+void codecommands() {
+  using O = Outcode;
+  const Codecmds nike{[](const char*, hxint& f) { matnike(f); }, optnike};
+  const Codecmds lsdyna{[](const char*, hxint& f) { matlsdyna(f); }, optlsdyna, dynareset};
+  const Codecmds topaz{[](const char* w, hxint& f) { mattopaz(w, f, 8); }, opttopaz};
+  attachcommands(O::lsnike3d, {[](const char*, hxint& f) { matlsnike(f); }, optlsnike});
+  for (O c : {O::nike3d, O::onike3d, O::enike3d}) attachcommands(c, nike);
+  attachcommands(O::dyna3d, {[](const char*, hxint& f) { matdyna3d(f); }, optdyna3d});
+  attachcommands(O::nastran, {[](const char* w, hxint& f) { matnastran(w, f, 8); }, optnastran});
+  for (O c : {O::lsdyna_fixed, O::lsdyna_keyword}) attachcommands(c, lsdyna);
+  for (O c : {O::topaz3d, O::es3d}) attachcommands(c, topaz);
+  attachcommands(O::otopaz3d, {topaz.material, optotopaz});
+  attachcommands(O::nenastran, {[](const char* w, hxint& f) { matnenastran(w, f, 8); }, optnenastran});
+  attachcommands(O::tascflow, {nullptr, opttascint});
+  attachcommands(O::abaqus, {[](const char* w, hxint& f) { matabaqus(w, f, 8); }, optabaqstep});
+  attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys});
+  attachcommands(O::cfx4, {nullptr, optflow});
+  attachcommands(O::fluentopts, {nullptr, optfluent});
+  attachcommands(O::neutral, {[](const char* w, hxint& f) { matpatran(w, f, 8); }, nullptr});
+  attachcommands(O::marc, {[](const char* w, hxint& f) { matmarc(w, f, 8); }, optmarc});
+  for (O c : {O::nekton3d, O::nekton2d}) attachcommands(c, {nullptr, optnekton});
+  attachcommands(O::fluent, {[](const char* w, hxint& f) { matfluent(w, f, 8); }, nullptr});
+  attachcommands(O::starcd, {[](const char* w, hxint& f) { matstarcd(w, f, 8); }, nullptr});
+  attachcommands(O::icfep, {[](const char* w, hxint& f) { maticfep(w, f, 8); }, nullptr});
+}
+
+}  // namespace
+
 void mergehooks() {
   runreset(nlcrvreset);
   runreset(planesreset);
-  runreset(dynareset);
   runreset(featuresreset);
   runreset(gatherreset);
   runreset(lsdymatreset);
@@ -31,6 +66,7 @@ void mergehooks() {
   runreset(namedsetsreset);
   runreset(qualityreset);
   runreset(tolerancereset);
+  codecommands();
   sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});
   builtinint("nextlc", [] { return merge::nlcrv + 1; });
   builtinreal("mass", [] { return merge::qualstate.lastmass; });

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/codetable.h"
 #include "core/textfmt.h"
 #include "geometry/curves2d.h"
 #include "input/cmdwords.h"
@@ -41,30 +42,8 @@ void matfluent(const char* word, hxint& found, hxint) { notbuilt(word, {"fluemat
 void matstarcd(const char* word, hxint& found, hxint) { notbuilt(word, {"starmats"}, found); }
 void maticfep(const char* word, hxint& found, hxint) { notbuilt(word, {"icfepmat"}, found); }
 
-// The material handler of a definition code.
 void materialhandler(Outcode code, const char* word, hxint& found) {
-  switch (code) {
-    case Outcode::lsnike3d: matlsnike(found); break;
-    case Outcode::nike3d:
-    case Outcode::onike3d:
-    case Outcode::enike3d: matnike(found); break;
-    case Outcode::dyna3d: matdyna3d(found); break;
-    case Outcode::nastran: matnastran(word, found, 8); break;
-    case Outcode::lsdyna_fixed:
-    case Outcode::lsdyna_keyword: matlsdyna(found); break;
-    case Outcode::topaz3d:
-    case Outcode::es3d:
-    case Outcode::otopaz3d: mattopaz(word, found, 8); break;
-    case Outcode::nenastran: matnenastran(word, found, 8); break;
-    case Outcode::abaqus: matabaqus(word, found, 8); break;
-    case Outcode::ansys: matansys(word, found, 8); break;
-    case Outcode::neutral: matpatran(word, found, 8); break;
-    case Outcode::marc: matmarc(word, found, 8); break;
-    case Outcode::fluent: matfluent(word, found, 8); break;
-    case Outcode::starcd: matstarcd(word, found, 8); break;
-    case Outcode::icfep: maticfep(word, found, 8); break;
-    default: break;
-  }
+  if (const Cmdfn f = codecmds(code).material; f != nullptr) f(word, found);
 }
 
 }  // namespace hx

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/outcode.h"
+#include "core/codetable.h"
 #include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -35,9 +35,6 @@ namespace hx {
 namespace {
 
 
-// Codes after whose "write" the last tolerance command is run again.
-constexpr Outcodeset remergecodes{Outcode::mpacta, Outcode::mpact, Outcode::cosim};
-
 // The entry set-up; after a "write" only the node codes are read again.
 void entry(hxint& goonflag, hxint& toctlflag) {
   Mrgstate& s = merge::mrgstate;
@@ -45,7 +42,7 @@ void entry(hxint& goonflag, hxint& toctlflag) {
   if ((goonflag & 1) != 0) {
     goonflag = 0;
     mrgreloadcodes();
-    if (remergecodes.has(parmget(parm::outcode)) && merge::tolstate.mode > 0 && mesh.nnode > 0) {
+    if (codehas(parmget(parm::outcode), Cap::remerge) && merge::tolstate.mode > 0 && mesh.nnode > 0) {
       merge::tolstate.autorun = 1;
       char w[8];
       std::memset(w, ' ', 8);
@@ -88,7 +85,7 @@ bool leaving(Wordview word, hxint& goonflag, hxint& toctlflag) {
   if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) blknodesave();
   endrunword(word);
   if (wordis(word, "write")) {
-    if (parmget(parm::outcode) == Outcode::poly3d) mrgpicbox();
+    if (codehas(parmget(parm::outcode), Cap::picboxonwrite)) mrgpicbox();
     goonflag = -1;
     return true;
   }
@@ -133,7 +130,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
     if (found == 1) continue;
     crv2dcmd(found);
     if (found == 1) continue;
-    const Outcode selected = mergematselector(word);
+    const Outcode selected = matfamily(word, false);
     if (selected != Outcode::none) parmset(parm::defcode, selected);
     optionhandler(parmget(parm::defcode), word.data(), found);
     if (found == 1) continue;

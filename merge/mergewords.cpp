@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/codetable.h"
 #include "core/settings.h"
 #include "graphics/picout.h"
 #include "input/coordsys.h"
@@ -41,7 +42,7 @@ void ztolrun(Wordview) {
 }
 void tolrun(Wordview word) { (void)tolwords(word); }
 // An analysis-option selector: the code whose option commands are taken.
-void optselect(Wordview word) { parmset(parm::defcode, optselector(word, false)); }
+void optselect(Wordview word) { parmset(parm::defcode, optfamily(word, false)); }
 
 // The runs, in the order of the comparisons; the comment names the
 // commands' concern.
@@ -204,24 +205,9 @@ constexpr Cmdword second[] = {
     cmdrun("otz3dops", optselect),
 };
 
-constexpr Wordcode<Outcode> matselectors[] = {
-    {"dynamats", Outcode::dyna3d},       {"dynaeos", Outcode::dyna3d},
-    {"lsnkmats", Outcode::lsnike3d},     {"nikemats", Outcode::nike3d},
-    {"nastmats", Outcode::nastran},      {"nensmats", Outcode::nenastran},
-    {"lsdymats", Outcode::lsdyna_fixed}, {"lsdyeos", Outcode::lsdyna_fixed},
-    {"lsdythmt", Outcode::lsdyna_fixed}, {"fluemats", Outcode::fluent},
-    {"starmats", Outcode::starcd},       {"flowmats", Outcode::cfx4},
-    {"ansymats", Outcode::ansys},        {"abaqmats", Outcode::abaqus},
-    {"tz3dmats", Outcode::topaz3d},      {"marcmats", Outcode::marc},
-    {"nekmats", Outcode::nekton3d},      {"otz3dmat", Outcode::otopaz3d},
-    {"icfepmat", Outcode::icfep},
-};
-
 }  // namespace
 
 std::span<const Cmdword> mergefirstrun() { return first; }
 std::span<const Cmdword> mergesecondrun() { return second; }
-
-Outcode mergematselector(Wordview word) { return wordcode(word, matselectors); }
 
 }  // namespace hx

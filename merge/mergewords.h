@@ -21,8 +21,4 @@ namespace hx {
 std::span<const Cmdword> mergefirstrun();
 std::span<const Cmdword> mergesecondrun();
 
-// The material selectors ("dynamats" ... "icfepmat"): the code whose
-// commands the word chooses, Outcode::none for any other word.
-Outcode mergematselector(Wordview word);
-
 }  // namespace hx

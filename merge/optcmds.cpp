@@ -1,28 +1,10 @@
 // Analysis options, first form: see optcmds.h.
 #include "merge/optcmds.h"
 
+#include "core/codetable.h"
 #include "merge/optwords.h"
 
 namespace hx {
-
-namespace {
-
-constexpr Wordcode<Outcode> selectors[] = {
-    {"dynaopts", Outcode::dyna3d},     {"lsnkopts", Outcode::lsnike3d},
-    {"nikeopts", Outcode::nike3d},     {"nastopts", Outcode::nastran},
-    {"nenstopt", Outcode::nenastran},  {"lsdyopts", Outcode::lsdyna_fixed},
-    {"flueopts", Outcode::fluentopts}, {"flowopts", Outcode::cfx4},
-    {"ansyopts", Outcode::ansys},      {"abaqstep", Outcode::abaqus},
-    {"tz3dopts", Outcode::topaz3d},    {"marcopts", Outcode::marc},
-    {"otz3dops", Outcode::otopaz3d},
-};
-
-}  // namespace
-
-Outcode optselector(Wordview word, bool control) {
-  if (control && wordis(word, "nekopts")) return Outcode::nekton3d;
-  return wordcode(word, selectors);
-}
 
 // The handlers not built yet: each answers its own words, which say that
 // they are not built; optflow and optfluent take no word.
@@ -44,29 +26,7 @@ void optnekton(const char* word, hxint& found) { found = optnotbuilt(Optfamily::
 void optotopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::otopaz, word); }
 
 void optionhandler(Outcode code, const char* word, hxint& found) {
-  switch (code) {
-    case Outcode::lsnike3d: optlsnike(word, found); break;
-    case Outcode::nike3d:
-    case Outcode::onike3d:
-    case Outcode::enike3d: optnike(word, found); break;
-    case Outcode::dyna3d: optdyna3d(word, found); break;
-    case Outcode::nastran: optnastran(word, found); break;
-    case Outcode::lsdyna_fixed:
-    case Outcode::lsdyna_keyword: optlsdyna(word, found); break;
-    case Outcode::topaz3d:
-    case Outcode::es3d: opttopaz(word, found); break;
-    case Outcode::nenastran: optnenastran(word, found); break;
-    case Outcode::tascflow: opttascint(word, found); break;
-    case Outcode::abaqus: optabaqstep(word, found); break;
-    case Outcode::ansys: optansys(word, found); break;
-    case Outcode::cfx4: optflow(word, found); break;
-    case Outcode::fluentopts: optfluent(word, found); break;
-    case Outcode::marc: optmarc(word, found); break;
-    case Outcode::nekton3d:
-    case Outcode::nekton2d: optnekton(word, found); break;
-    case Outcode::otopaz3d: optotopaz(word, found); break;
-    default: break;
-  }
+  if (const Cmdfn f = codecmds(code).option; f != nullptr) f(word, found);
 }
 
 }  // namespace hx

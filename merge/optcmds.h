@@ -29,11 +29,6 @@ void optmarc(const char* word, hxint& found);
 void optnekton(const char* word, hxint& found);
 void optotopaz(const char* word, hxint& found);
 
-// The analysis-option selectors ("dynaopts", "lsdyopts" ...): the code whose
-// option commands the word chooses, Outcode::none for any other word.
-// "nekopts" is a selector of the control phase only.
-Outcode optselector(Wordview word, bool control);
-
 // The option handler of the code whose option commands are taken (settings
 // parm::defcode): found 1 when it took the word.
 void optionhandler(Outcode code, const char* word, hxint& found);

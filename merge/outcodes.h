@@ -1,5 +1,6 @@
-// The table of output-code names: a command word that names a simulation
-// code chooses the deck that "write" produces.
+// The output-code names: a command word that names a simulation code (its
+// descriptor's names in core/codetable) chooses the deck that "write"
+// produces.
 #pragma once
 
 #include "core/status.h"

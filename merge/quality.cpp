@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -21,13 +22,6 @@
 namespace hx {
 
 namespace {
-
-// The codes whose materials keep a density (the codes 48 and 49 keep none
-// in a word of their own).
-bool densitycode(Outcode c) {
-  return matdensword(c, 0) != 0 || c == Outcode::marc || c == Outcode::otopaz3d ||
-         c == Outcode::topaz3d2;
-}
 
 // Natural coordinates of the nodes of the 20-node hexahedron (the first
 // eight are those of the 8-node one).
@@ -126,37 +120,16 @@ void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20],
 }
 
 hxint matdensword(Outcode code, hxint mat) {
-  switch (code) {
-    case Outcode::lsnike3d: case Outcode::nike3d: case Outcode::dyna3d: case Outcode::onike3d:
-    case Outcode::lsdyna_fixed: case Outcode::lsdyna_keyword: case Outcode::enike3d:
-    case Outcode::topaz3d: case Outcode::es3d: case Outcode::ale3d:
-      return 4;
-    case Outcode::nastran: return 24;
-    case Outcode::abaqus: return 1;
-    case Outcode::ansys: return 78;
-    case Outcode::neutral: return 2;
-    case Outcode::marc: {
-      if (mat < 1 || matrealpos(mat, Matreal::density) > walen(wa::matparams)) return 0;
-      switch (static_cast<hxint>(wareal(wa::matparams, matparamwords * (mat - 1) + 1))) {
-        case 1: case 7: case 8: case 11: return 3;
-        case 3: case 6: case 9: return 2;
-        case 16: case 19: case 21: return 5;
-        case 5: case 70: return 4;
-        case 2: case 17: return 7;
-        case 4: return 11;
-        case 18: return 8;
-        case 20: return 6;
-        default: return 0;
-      }
-    }
-    default:
-      return 0;
-  }
+  const Codedesc* d = codedesc(code);
+  if (d == nullptr || d->densityword >= 0) return d == nullptr ? 0 : d->densityword;
+  // The word depends on the material model.
+  if (mat < 1 || matrealpos(mat, Matreal::density) > walen(wa::matparams)) return 0;
+  return densitybymodel(static_cast<hxint>(matreal(mat, Matreal::marcmodel)));
 }
 
 void massbymat(hxint mode) {
   const Outcode code = parmget(parm::outcode);
-  if (!densitycode(code)) return;
+  if (!codehas(code, Cap::totalmass)) return;
   constexpr hxint words = 4;
   const hxint nreq = walen(wa::mattotmass) / words;
   if (nreq <= 0) return;

@@ -1,6 +1,7 @@
 // Card text of the keyword deck: see cardtext.h.
 #include "output/cardtext.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,19 +11,38 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/units.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "input/comments.h"
 #include "input/numform.h"
+#include "merge/deckdata.h"
 #include "merge/namedsets.h"
-#include "core/nodetable.h"
 #include "part/exclparts.h"
-#include "part/meshcounts.h"
-#include "part/parttable.h"
 
 namespace hx {
 
+namespace {
+
+struct Scopestate {
+  Deck* deck = nullptr;
+  const Mergedmesh* mesh = nullptr;
+};
+Scopestate scope;
+const Mergedmesh emptymesh;
+
+}  // namespace
+
+Deckscope::Deckscope(Deck& deck, const Mergedmesh& mesh) : deck_(scope.deck), mesh_(scope.mesh) {
+  scope.deck = &deck;
+  scope.mesh = &mesh;
+}
+Deckscope::~Deckscope() {
+  scope.deck = deck_;
+  scope.mesh = mesh_;
+}
+Deck* curdeck() { return scope.deck; }
+const Mergedmesh& deckmesh() { return scope.mesh != nullptr ? *scope.mesh : emptymesh; }
+
 void deckput(std::string_view line) {
+  if (scope.deck != nullptr) return scope.deck->line(line);
   if (const hxint st = unitwriteline(deckunit, line); st != 0) ioerrwrite(deckunit, st, true);
 }
 
@@ -219,21 +239,7 @@ void kwheading(std::string_view heading) {
 }
 
 void decktext() {
-  // Work array 171: per line a length word, then the text eight characters a word.
-  const hxint words = walen(wa::kwverbatim);
-  hxint w = 1;
-  while (w <= words) {
-    const hxint len = std::min<hxint>(waint(wa::kwverbatim, w), 80);
-    const hxint nw = (std::max<hxint>(len, 1) + 7) / 8;
-    if (len < 1 || w + nw > words) break;
-    hxint packed[10] = {};
-    for (hxint k = 0; k < nw; ++k) packed[k] = waint(wa::kwverbatim, w + 1 + k);
-    char text[80];
-    hxint n = 80;
-    unpacktext(packed, nw, text, n);
-    deckput(std::string_view(text, static_cast<std::size_t>(std::min(n, len))));
-    w += 1 + nw;
-  }
+  for (const std::string& line : verbatimlines()) deckput(line);
 }
 
 namespace {
@@ -251,12 +257,14 @@ hxint kindoffset(Idkind k) {
 }
 
 // The identifier map: per kind a started flag, the next number and the
-// numbers given while started, by local number.
+// numbers given while started, by local number; per excluded part and kind
+// the local number of its first item, set when the kind is started.
 struct Idmap {
   bool started[6] = {};
   bool begun[6] = {};  // started before in this deck
   hxint counter[6] = {};
   std::vector<hxint> cache[6];
+  std::vector<std::array<hxint, 6>> exclfirst;
 };
 Idmap idmap;
 
@@ -266,7 +274,10 @@ int ki(Idkind k) { return static_cast<int>(k); }
 // in work array exclnodemap (local order, then sorted), first local number.
 hxint exclcount(hxint r, Idkind k) { return exclword(r, 3 * ki(k) - 1); }
 hxint excloffset(hxint r, Idkind k) { return exclword(r, 3 * ki(k)); }
-hxint exclfirst(hxint r, Idkind k) { return exclword(r, 3 * ki(k) + 1); }
+hxint exclfirst(hxint r, Idkind k) {
+  const std::size_t q = static_cast<std::size_t>(r - 1);
+  return q < idmap.exclfirst.size() ? idmap.exclfirst[q][static_cast<std::size_t>(ki(k))] : 0;
+}
 
 // True when candidate c is a file number of kind k of an excluded part.
 bool exclused(Idkind k, hxint c) {
@@ -274,7 +285,7 @@ bool exclused(Idkind k, hxint c) {
     const hxint n = exclcount(r, k);
     if (n <= 0) continue;
     const hxint sorted = excloffset(r, k) + n;  // the sorted list, from word offset + n
-    auto at = [&](hxint i) { return waint(wa::exclnodemap, sorted + i + 1); };
+    auto at = [&](hxint i) { return exclmap(sorted + i + 1); };
     if (c < at(0) || c > at(n - 1)) continue;
     hxint lo = 0, hi = n - 1;
     while (lo <= hi) {
@@ -295,18 +306,6 @@ void cacheput(Idkind k, hxint n, hxint id) {
   c[static_cast<std::size_t>(n - 1)] = id;
 }
 
-// The part table word of a kind's first local number.
-Partint firstword(Idkind k) {
-  switch (k) {
-    case Idkind::beam: return Partint::firstbeam2;
-    case Idkind::shell: return Partint::firstshell4;
-    case Idkind::solid: return Partint::firstbrick8;
-    case Idkind::tshell: return Partint::firsttshell;
-    case Idkind::node: break;
-  }
-  return Partint::firstnode;
-}
-
 }  // namespace
 
 hxint deckid(Idkind k, hxint n) {
@@ -320,7 +319,7 @@ hxint deckid(Idkind k, hxint n) {
     for (hxint r = 1; r <= exclparts.count; ++r) {
       const hxint first = exclfirst(r, k), count = exclcount(r, k);
       if (n < first || n >= first + count) continue;
-      const hxint id = waint(wa::exclnodemap, excloffset(r, k) + (n - first) + 1);
+      const hxint id = exclmap(excloffset(r, k) + (n - first) + 1);
       cacheput(k, n, id);
       return id;
     }
@@ -339,17 +338,22 @@ void deckidstart(Idkind k) {
   idmap.begun[i] = true;
   idmap.counter[i] = kindoffset(k);
   idmap.cache[i].clear();
-  const hxint n = mesh.nnode;
+  const Mergedmesh& m = deckmesh();
+  idmap.exclfirst.resize(static_cast<std::size_t>(exclparts.count));
   for (hxint r = 1; r <= exclparts.count; ++r) {
     const hxint p = exclword(r, 1);
     hxint first = 0;
-    if (k == Idkind::node) {
-      const hxint f = partint(p, Partint::firstnode);
-      first = f >= 1 && f <= n ? waint(wa::work7, nodecolpos(n, Nodecol::merged, f)) : 0;
-    } else {
-      first = partint(p, firstword(k));
+    if (p >= 1 && p <= m.nparts()) {
+      const Mergedpart& part = m.part(p);
+      switch (k) {
+        case Idkind::node: first = m.nodes.merged(part.firstnode); break;
+        case Idkind::beam: first = part.firstbeam2; break;
+        case Idkind::shell: first = part.firstshell4; break;
+        case Idkind::solid: first = part.firstbrick8; break;
+        case Idkind::tshell: first = part.firsttshell; break;
+      }
     }
-    wasetint(wa::exclparts, exclwords * (r - 1) + 3 * i + 1, first);
+    idmap.exclfirst[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)] = first;
   }
 }
 

@@ -4,19 +4,41 @@
 // comments, the user's verbatim lines, the identifier offsets and the deck
 // identifiers of nodes and elements, and the set identifier counters.
 //
-// Every line goes through deckput; a failed write ends the run through the
-// I/O error report, and the deck, written under a temporary name, is dropped.
+// Every line goes through deckput into the deck being written (core/deck),
+// from the merged mesh of its view (core/mergedmesh), both set for the time
+// of one deck by a Deckscope; a failed write ends the run through the I/O
+// error report, and the deck, written under a temporary name, is dropped.
 // No line passes column 80.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/deck.h"
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
 
 inline constexpr std::size_t deckcols = 80;
+
+// The deck and the merged mesh that the card writers write from, for the
+// life of the scope (the writer of a code opens one for its deck).
+class Deckscope {
+ public:
+  Deckscope(Deck& deck, const Mergedmesh& mesh);
+  ~Deckscope();
+  Deckscope(const Deckscope&) = delete;
+  Deckscope& operator=(const Deckscope&) = delete;
+
+ private:
+  Deck* deck_;
+  const Mergedmesh* mesh_;
+};
+// The deck and the view of the open scope; outside a scope no deck (lines
+// go to the unit of the deck) and an empty view.
+Deck* curdeck();
+const Mergedmesh& deckmesh();
 
 // One line to the output deck; a failed write ends the run.
 void deckput(std::string_view line);

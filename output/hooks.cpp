@@ -1,6 +1,7 @@
 // What the deck writers register at start-up: see hooks.h.
 #include "output/hooks.h"
 
+#include "core/codetable.h"
 #include "core/runreset.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
@@ -18,6 +19,8 @@ void outputhooks() {
   runreset(setcardsreset);
   runreset(symmtabreset);
   runreset(writersreset);
+  // The writers that are built.
+  attachwriter(Outcode::lsdyna_keyword, kwdeck);
 }
 
 }  // namespace hx

@@ -11,9 +11,8 @@
 
 #include "core/numfield.h"
 #include "core/textfmt.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "input/message.h"
+#include "merge/deckdata.h"
 #include "merge/dynaopts.h"
 #include "output/cardtext.h"
 
@@ -308,9 +307,9 @@ void kwdatabase() {
   if (d.fsigiven != 0) {
     deckput("*DATABASE_FSI");
     Cardline().r(d.fsidt).put();
-    for (hxint s = 1; s <= d.nfsi && 3 * s <= walen(wa::dynafsi); ++s) {
-      const double v[3] = {wareal(wa::dynafsi, 3 * s - 2), wareal(wa::dynafsi, 3 * s - 1),
-                           wareal(wa::dynafsi, 3 * s)};
+    for (hxint s = 1; s <= std::min(d.nfsi, fsicount()); ++s) {
+      double v[3];
+      fsivector(s, v);
       Cardline c;
       for (double x : v) {
         if (x == unsetreal) c.empty();

@@ -14,15 +14,13 @@
 #include "core/numfield.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
-#include "core/wacatalog.h"
 #include "core/wordops.h"
-#include "core/workspace.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "merge/deckdata.h"
 #include "merge/dynaopts.h"
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
-#include "core/nodetable.h"
 #include "merge/planes.h"
 #include "output/cardtext.h"
 #include "output/kwcontrol.h"
@@ -32,9 +30,6 @@
 #include "output/solidcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
-#include "part/exclparts.h"
-#include "part/meshcounts.h"
-#include "part/parttable.h"
 
 namespace hx {
 
@@ -43,10 +38,7 @@ namespace {
 // LS-DYNA translation and rotation codes of three constraint flags.
 constexpr hxint dofcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
 
-hxint nodecode(hxint m) {
-  const Kwdeck& k = output::kwstate;
-  return m >= 1 && m <= k.n ? waint(wa::work7, nodecolpos(k.n, Nodecol::code, m)) : 0;
-}
+hxint nodecode(hxint m) { return deckmesh().nodes.code(m); }
 
 void keywordline() {
   const hxint j = dynactl().lsnwds;
@@ -135,11 +127,11 @@ void nodegroup() {
   for (hxint p = 1; p <= planetable.count; ++p) setplanenodecount(p, 0);
   hxint c = 0;
   const double zt = coordtol.zerotol;
-  const hxint parts = parmget(parm::nparts);
-  for (hxint p = 1; p <= parts; ++p) {
-    const bool excluded = partexcluded(p);
-    const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
-    const hxint last = std::min(partint(p, Partint::lastnode), n);
+  const Mergedmesh& mesh = deckmesh();
+  for (const Mergedpart& part : mesh.parts) {
+    const bool excluded = part.excluded;
+    const hxint first = std::max<hxint>(part.firstnode, 1);
+    const hxint last = std::min(part.lastnode, n);
     for (hxint j = first; j <= last; ++j) {
       const hxint m = kwmerged(j);
       if (m <= c) continue;
@@ -157,6 +149,10 @@ void nodegroup() {
     }
   }
   k.nmerged = c;
+  // The gathering's measures of the bricks hold where its first nodes are
+  // those of the output order.
+  k.orderisfirst = c == static_cast<hxint>(mesh.nodes.firsts.size());
+  for (hxint m = 1; m <= c && k.orderisfirst; ++m) k.orderisfirst = k.order[m] == mesh.nodes.first(m);
 }
 
 // The node sets of the sliding boundary planes: one set for each plane that
@@ -224,12 +220,15 @@ void undefinedmaterials() {
 
 }  // namespace
 
-hxint kwmerged(hxint i) { return waint(wa::work7, nodecolpos(output::kwstate.n, Nodecol::merged, i)); }
-double kwcoord(hxint i, int a) { return wareal(wa::work7, nodecolpos(output::kwstate.n, coordcol(a), i)); }
+hxint kwmerged(hxint i) { return deckmesh().nodes.merged(i); }
+double kwcoord(hxint i, int a) { return deckmesh().nodes.coord(i, a); }
 
-void kwdeck(hxint n) {
+void kwdeck(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  mesh.check();
   Kwdeck& k = output::kwstate;
   k = Kwdeck{};
+  const hxint n = mesh.nodes.n;
   k.n = n;
   kwgroupsreset();
   deckidreset();
@@ -303,7 +302,6 @@ void kwdeck(hxint n) {
   symmspcsets();
   symmspcnodes();
   syfcards();
-  tshellmap(k.tshellmarks);
   for (hxint which = 1; which <= 5; ++which) thblocks(which);
   if (dynactl().ndensdepth > 0) densitydepthcards();
   brodecards();
@@ -338,16 +336,15 @@ void kwdeck(hxint n) {
   }
   nonreflcards();
   thermalloads();
-  if (walen(wa::slavemaster) > 0) shelltosolidcards();
+  if (shelltosolid()) shelltosolidcards();
   std::vector<hxint> nodetable(static_cast<std::size_t>(n + 1), 0);
-  for (hxint j = 1; j <= n; ++j) nodetable[static_cast<std::size_t>(j)] = kwmerged(j);
+  for (hxint j = 1; j <= n; ++j) nodetable[static_cast<std::size_t>(j)] = mesh.nodes.merged(j);
   hxint written = 0;
   std::vector<hxint> ids;
   nodesetcards(written, nodetable, ids);
   facesetcards(written, nodetable);
   elemsetcards(written, 5);
   elemsetcards(written, 1);
-  tshellmap(k.tshellmarks);
   solidsetcards(written, k.tshellmarks, 2);
   solidsetcards(written, k.tshellmarks, -2);
   tiebreakcards();
@@ -355,6 +352,7 @@ void kwdeck(hxint n) {
   undefinedmaterials();
   kwunwritten();
   deckput("*END");
+  mesh.check();
 }
 
 void kwdeckreset() {

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/deck.h"
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
 
-// What the card writers of one deck share: the merged node data (work array
-// 7 as the output dispatcher leaves it: x, y, z and the merged number by
-// node index, the constraint code by merged number), the output order list
+// What the card writers of one deck share besides the merged mesh
+// (deckmesh(), output/cardtext): the output order list
 // (entry k the node index of the k-th merged node), the deck-wide counters
 // and the thick-shell map of the 8-node bricks.
 struct Kwdeck {
@@ -23,6 +24,7 @@ struct Kwdeck {
   std::vector<hxint> foundplanes;  // symmetry planes (ordinals) the node group found
   std::vector<char> matused;   // materials that elements name
   std::vector<std::int64_t> tshellmarks;
+  bool orderisfirst = false;   // the output order list is the view's first nodes
   hxint nodesets = 0, segsets = 0, partsets = 0, csys = 0, shellsets = 0, vectors = 0;
   hxint beamsets = 0, solidsets = 0, tshellsets = 0;
   hxint beampartid = 0;        // parts, sections and materials the deck creates, above it
@@ -41,8 +43,8 @@ hxint kwmerged(hxint i);
 // Coordinate a (0..2) of node index i.
 double kwcoord(hxint i, int a);
 
-// Writes the keyword deck for the n node indices of work array 7.
-void kwdeck(hxint n);
+// Writes the keyword deck of the merged mesh: the writer of its code.
+void kwdeck(const Mergedmesh& mesh, Deck& deck);
 
 // The per-run reset of the state of this file (registered at start-up by
 // output/hooks).

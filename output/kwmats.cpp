@@ -8,9 +8,8 @@
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "input/message.h"
+#include "merge/deckdata.h"
 #include "merge/loadcurves.h"
 #include "merge/lsdymat.h"
 #include "merge/mattable.h"
@@ -65,8 +64,8 @@ bool thermalmodel(hxint m) {
 // The thermal prologue of slot l: the thermal model type (0 none), with
 // its warnings.
 hxint thermprologue(hxint l, hxint model, bool imported) {
-  if (imported || walen(wa::dynthermint) < 2 * l) return 0;
-  const hxint t = waint(wa::dynthermint, 2 * l - 1);
+  if (imported) return 0;
+  const hxint t = thermtype(l);
   if (t < 1) return 0;
   if (!thermalmodel(model)) {
     putmsgtext(" warning - material " + fmti(l, 8) + " should not have a thermal component  ");
@@ -77,9 +76,7 @@ hxint thermprologue(hxint l, hxint model, bool imported) {
     if (n > 0 && !lcdefined(n))
       putmsgtext(" warning - Therm Mats  load curve " + fmti(n, 8) + " not defined");
   };
-  auto tword = [&](hxint k) {
-    return 55 * l <= walen(wa::dynthermreal) ? wareal(wa::dynthermreal, 55 * (l - 1) + k) : 0.0;
-  };
+  auto tword = [&](hxint k) { return thermword(l, k); };
   check(tword(2));
   if (t == 6) {
     check(tword(4));
@@ -195,15 +192,15 @@ void keyword(hxint model, bool variant, hxint l, std::string& key) {
 
 }  // namespace
 
-hxint kwh(hxint l, hxint k) { return waint(wa::matheader, matheaderwords * (l - 1) + k); }
-double kww(hxint l, hxint k) { return wareal(wa::matparams, matparamwords * (l - 1) + k); }
+hxint kwh(hxint l, hxint k) { return deckmesh().mats.headerword(l, k); }
+double kww(hxint l, hxint k) { return deckmesh().mats.paramword(l, k); }
 hxint kwnearest(double v) { return static_cast<hxint>(std::round(v)); }
 hxint kwhalfup(double v) { return static_cast<hxint>(std::trunc(v + 0.5)); }
 
 std::string_view matname(hxint m) { return m >= 0 && m <= 134 ? names[m] : "NONE"; }
 
 hxint kwmatmodel(hxint l) {
-  if (l < 1 || l > matnums.maxmatno || matheaderwords * l > walen(wa::matheader)) return 0;
+  if (!deckmesh().mats.has(l)) return 0;
   const hxint h7 = kwh(l, static_cast<hxint>(Matint::model));
   if (kwh(l, static_cast<hxint>(Matint::origin)) == 100)
     return kwh(l, static_cast<hxint>(Matint::elclass)) == 2 ? 1 : (h7 == 3 ? 21 : h7);
@@ -224,8 +221,7 @@ hxint constcount(const double* block) {
 
 void kwmatsect(hxint& curves) {
   (void)curves;  // no equation-of-state curve table is written yet
-  const hxint maxmat = std::min({matnums.maxmatno, walen(wa::matheader) / matheaderwords,
-                                 walen(wa::matparams) / matparamwords});
+  const hxint maxmat = deckmesh().mats.count;
   bool banner = false;
   for (hxint l = 1; l <= maxmat; ++l) {
     const bool imported = kwh(l, static_cast<hxint>(Matint::origin)) == 100;

@@ -3,11 +3,12 @@
 // thick-shell section cards. The section id is the material number.
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "core/matrec.h"
 #include "core/textfmt.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "input/message.h"
+#include "merge/deckdata.h"
 #include "output/cardtext.h"
 #include "output/kwmatcards.h"
 
@@ -22,46 +23,26 @@ bool axesmodel(hxint m) {
   return m >= 41 && m <= 50;
 }
 
-// The layup of material l: its layer count and the angles' first word in
-// work array 69 (0 when none).
-hxint layup(hxint l, hxint model, hxint& at) {
-  at = 0;
-  if (!axesmodel(model)) return 0;
-  const hxint p = kwhalfup(kww(l, 179));
-  if (p < 1 || p + 1 > walen(wa::shmatang)) return 0;
-  const hxint n = kwhalfup(wareal(wa::shmatang, p + 1));
-  // A layup that runs past the angles cannot come from the material commands.
-  if (n < 1 || p + 1 + n > walen(wa::shmatang)) return 0;
-  at = p + 2;
-  return n;
+// The layup of material l: its layer angles (none for a model without one).
+std::vector<double> layup(hxint l, hxint model) {
+  if (!axesmodel(model)) return {};
+  return matangles(kwhalfup(kww(l, static_cast<hxint>(Matreal::anglepos))));
 }
 
-void anglecards(hxint at, hxint n) {
-  for (hxint k = 0; k < n; k += 8) {
+void anglecards(const std::vector<double>& a) {
+  const std::size_t n = a.size();
+  for (std::size_t k = 0; k < n; k += 8) {
     Cardline c;
-    for (hxint q = k; q < std::min(k + 8, n); ++q) c.r(wareal(wa::shmatang, at + q));
+    for (std::size_t q = k; q < std::min(k + 8, n); ++q) c.r(a[q]);
     c.put();
   }
-}
-
-// A shell integration rule defined in the linked list of work array 88.
-bool shellrule(hxint rule) {
-  hxint q = 0;
-  const hxint len = walen(wa::shellintrule);
-  while (q + 2 <= len) {
-    const double next = wareal(wa::shellintrule, q + 1);
-    if (next < 0.0) return false;
-    if (kwnearest(wareal(wa::shellintrule, q + 2)) == rule) return true;
-    q = kwnearest(next);
-  }
-  return false;
 }
 
 void rulecheck(hxint l) {
   const double q = kww(l, 16);
   if (!(q < 0.0)) return;
   const hxint rule = kwnearest(-q);
-  if (!shellrule(rule))
+  if (!shellruledefined(rule))
     putmsgtext(" warning - material " + fmti(l, 6) + ", shell integration rule " + fmti(rule, 4) +
                " not defined");
 }
@@ -96,10 +77,10 @@ void sph(hxint l) {
 void shell(hxint l, hxint model, hxint e, bool imported) {
   const hxint s = kwhalfup(kww(l, 188));
   const bool ale = e == 31 || e == 32 || ((e == 13 || e == 14 || e == 15) && (s == 2 || s == 3));
-  hxint at = 0;
-  hxint n = layup(l, model, at);
+  std::vector<double> angles = layup(l, model);
   const bool fabric = model == 34 && kwhalfup(kww(l, 50)) >= 3;
-  if (fabric) n = 0;
+  if (fabric) angles.clear();
+  const hxint n = static_cast<hxint>(angles.size());
   const hxint icomp = fabric || n >= 1 ? 1 : 0;
   deckput(ale ? "*SECTION_SHELL_ALE" : "*SECTION_SHELL");
   auto nip = [&](Cardline& c) -> Cardline& {
@@ -131,16 +112,16 @@ void shell(hxint l, hxint model, hxint e, bool imported) {
   } else if (fabric) {
     Cardline().r(kww(l, 57)).r(kww(l, 58)).put();
   } else if (n >= 1) {
-    anglecards(at, n);
+    anglecards(angles);
   }
   if (!imported) rulecheck(l);
 }
 
 void tshell(hxint l, hxint model, hxint e) {
-  hxint at = 0;
-  hxint n = layup(l, model, at);
+  std::vector<double> angles = layup(l, model);
   const bool fabric = model == 34 && kwhalfup(kww(l, 50)) >= 3;
-  if (fabric) n = 0;
+  if (fabric) angles.clear();
+  const hxint n = static_cast<hxint>(angles.size());
   const hxint icomp = fabric || n >= 1 ? 1 : 0;
   deckput("*SECTION_TSHELL");
   Cardline c;
@@ -148,7 +129,7 @@ void tshell(hxint l, hxint model, hxint e) {
   if (n >= 1) c.r(static_cast<double>(n));
   else c.r(kww(l, 18));
   c.r(kww(l, 19)).r(kww(l, 16)).i(icomp).put();
-  if (n >= 1) anglecards(at, n);
+  if (n >= 1) anglecards(angles);
   if (fabric) Cardline().r(kww(l, 57)).r(kww(l, 58)).put();
   rulecheck(l);
 }

@@ -18,10 +18,11 @@
 
 namespace hx {
 
+// Mode 0 reads the element file once: it writes the solids, keeps the thick
+// shells for mode 1 and makes the thick-shell map (kwstate.tshellmarks: bit
+// k, from 0, set for the k+1-th 8-node brick of positive material and first
+// node whose material is a thick-shell material).
 void solidcards(hxint mode);
 void tet10cards();
-// Bit k (from 0) set for the k+1-th 8-node brick (positive material and
-// first node) whose material is a thick-shell material.
-void tshellmap(std::vector<std::int64_t>& marks);
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/codetable.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "merge/planes.h"
@@ -396,7 +397,7 @@ void symmonplanes(double x, double y, double z, hxint list[symmlistmax], hxint& 
 
 hxint symmcombine(double x, double y, double z, hxint* list, hxint n, hxint flags[6]) {
   const Outcode code = parmget(parm::outcode);
-  if (code == Outcode::lsdyna_keyword || code == Outcode::ansys)
+  if (codehas(code, Cap::symmsplit))
     return combsplit(x, y, z, list, n, flags);
   return combgen(x, y, z, list, n, flags);
 }

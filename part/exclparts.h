@@ -31,6 +31,9 @@ inline void exclpartsreset() { part::exclparts = Exclparts{}; }
 // Word w (1..16) of record r (1..count).
 inline hxint exclword(hxint r, hxint w) { return waint(wa::exclparts, exclwords * (r - 1) + w); }
 
+// Word w (from 1) of the excluded parts' number lists (work array exclnodemap).
+inline hxint exclmap(hxint w) { return waint(wa::exclnodemap, w); }
+
 // True when part p is an excluded part.
 inline bool partexcluded(hxint p) {
   for (hxint r = 1; r <= exclparts.count; ++r)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <string>
 
+#include "core/codetable.h"
 #include "core/elemgeom.h"
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
@@ -172,10 +173,10 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
     (void)elemorient(box);
     unsetclear(g, box);
     hxint tr[6] = {};
-    if (genstate.rule == 0 && code != Outcode::autodyn && code != Outcode::kiva3v) {
+    if (genstate.rule == 0 && !codehas(code, Cap::noblocktrans)) {
       trdriver(box, red, tr, partphase::genstate.trcount);
       transout(box, tr, partphase::genstate.trcount[2]);
-      if (!outcodes::ownnumbering.has(code) && genstate.remap == 0) blocknumber(g, box);
+      if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0) blocknumber(g, box);
     }
     blockinfo(genstate.partno, box);
     hxint first = 1;
@@ -186,8 +187,8 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
     if (!flat) {
       // Codes whose structured pass makes the solids get none here, so that
       // every element is written once.
-      const bool excluded = (s == 1 && outcodes::blockrecords.has(code)) || code == Outcode::crc ||
-                            (code == Outcode::gridgen && genstate.structured != 0);
+      const bool excluded = (s == 1 && codehas(code, Cap::taskblocks)) || codehas(code, Cap::nosolids) ||
+                            (codehas(code, Cap::supblktasks) && genstate.structured != 0);
       if (genstate.rule == 0 && !excluded) solids(g, box, last, tr, first);
       stepnotbuilt(7, "element conditions (\"vhg\")", 4);
       stepnotbuilt(45, "functional element loads (\"vvhg\")");
@@ -198,7 +199,7 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
     } else {
       shellblock(g, box, last, tr, first);
       stepnotbuilt(16, "boundary conditions");
-      if (outcodes::triquadratic.has(code)) stepnotbuilt(60, "material-boundary segments");
+      if (codehas(code, Cap::triquadratic)) stepnotbuilt(60, "material-boundary segments");
     }
   }
 }

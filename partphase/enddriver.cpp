@@ -1,6 +1,7 @@
 // The end-of-part driver: see enddriver.h.
 #include "partphase/enddriver.h"
 
+#include "core/codetable.h"
 
 #include <cstdint>
 #include <string>
@@ -58,13 +59,13 @@ bool haslist(hxint k) {
 // The structured-output branch of the element phase.
 void structured(const Nodegrid& g) {
   const Outcode code = genstate.code;
-  if (outcodes::blockrecords.has(code) || (code == Outcode::gridgen && haslist(27))) {
+  if (codehas(code, Cap::taskblocks) || (codehas(code, Cap::supblktasks) && haslist(27))) {
     putmsgtext(" error - the task blocks of output code " + std::to_string(codenum(code)) +
                " are not built yet: the part gets no elements from them");
     return;
   }
-  if (code == Outcode::gridgen) gridpartnodes(g);
-  else if (code == Outcode::refleqs) wholepartnodes(g);
+  if (codehas(code, Cap::supblktasks)) gridpartnodes(g);
+  else if (codehas(code, Cap::wholepartnodes)) wholepartnodes(g);
   else globalnumber(g, genstate.rule);
 }
 
@@ -145,7 +146,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   for (hxint s = 0; s < 3; ++s) zerowords(scratchstretch(s), n);
   if (st.defmat >= 1) structured(grid());
   stepnotbuilt(62, "extrusion faces (\"vorur\")");
-  if (outcodes::triquadratic.has(st.code)) {
+  if (codehas(st.code, Cap::triquadratic)) {
     precrewind(-60);
     bfbuild(0);
     putmsgtext(" error - the exterior faces of MPACT and COSIM parts are not built yet");

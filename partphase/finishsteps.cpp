@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/codetable.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -35,7 +36,7 @@ void faceconds(const hxint face[6], const hxint block[6], const hxint flags[6]) 
   (void)flags;
   stepnotbuilt(16, "boundary conditions");
   const Outcode code = genstate.code;
-  if (outcodes::triquadratic.has(code)) stepnotbuilt(60, "material-boundary segments");
+  if (codehas(code, Cap::triquadratic)) stepnotbuilt(60, "material-boundary segments");
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void faceloop(const Nodegrid&) {
       stepnotbuilt(47, "functional face loads (\"vfli\", \"vcvi\", \"vrbi\")");
       stepnotbuilt(48, "flow boundary faces (\"cfc\")");
       stepnotbuilt(38, "named regions");
-      if (genstate.code == Outcode::kiva3v) stepnotbuilt(7, "KIVA conditions (\"kiva3bc\")", 5);
+      if (codehas(genstate.code, Cap::kivaconds)) stepnotbuilt(7, "KIVA conditions (\"kiva3bc\")", 5);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/codetable.h"
 #include "core/realarr.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -106,7 +107,7 @@ void wholebox(hxint box[6]) {
 }
 
 bool quadratic27() {
-  return outcodes::triquadratic.has(genstate.code) || genstate.elemkind == 3;
+  return codehas(genstate.code, Cap::triquadratic) || genstate.elemkind == 3;
 }
 
 void groupsreset() {
@@ -136,7 +137,7 @@ void xyzedit() {
 void partgenerate() {
   Genstate& st = partphase::genstate;
   const hxint s = idxtab.nodestep;
-  bfbuild(st.code == Outcode::autodyn ? 1 : 0);
+  bfbuild(codehas(st.code, Cap::trbbtasks) ? 1 : 0);
   groupsreset();
   { Bfpass ps = passstate; ps.newmarks = 0; setpassstate(ps); }
   hxint iteration = 0;

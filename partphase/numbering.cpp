@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/codetable.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
 #include "core/settings.h"
@@ -120,7 +121,7 @@ void sweep(const Loop lp[3], hxint s, const hxint last[3], F f) {
 }  // namespace
 
 bool uses27nodes() {
-  return outcodes::triquadratic.has(genstate.code) || genstate.elemkind == 3;
+  return codehas(genstate.code, Cap::triquadratic) || genstate.elemkind == 3;
 }
 
 hxint pagenode(double x, double y, double z, hxint cons) {

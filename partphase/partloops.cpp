@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/nodetable.h"
 #include "core/ossvc.h"
@@ -121,7 +122,7 @@ void entry(hxint code) {
   }
   bflayout1();
   earlierboxes(np);
-  bfbuild(parmget(parm::outcode) == Outcode::autodyn ? 1 : 0);
+  bfbuild(codehas(parmget(parm::outcode), Cap::trbbtasks) ? 1 : 0);
   nodesetup();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/codetable.h"
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -42,7 +43,7 @@ hxint shellflags(const hxint face[6], hxint first) {
 void shellblock(const Nodegrid& g, const hxint box[6], const hxint last[3],
                 const hxint trflags[6], hxint& first) {
   const hxint s = idxtab.nodestep;
-  if (s != 2 && outcodes::noblockshells.has(genstate.code)) return;
+  if (s != 2 && codehas(genstate.code, Cap::noblockshells)) return;
   // The flat direction: k before j before i.
   const int flat = box[2] == box[5] ? 2 : (box[1] == box[4] ? 1 : 0);
   hxint found = 0, sign = 0;

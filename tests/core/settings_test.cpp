@@ -45,15 +45,4 @@ TEST(Settings, SlotsKeepTheirValues) {
   EXPECT_EQ(parmget(parm::pickedelem), 0);
 }
 
-TEST(Settings, CodeSets) {
-  EXPECT_TRUE(outcodes::blockrecords.has(Outcode::autodyn));
-  EXPECT_FALSE(outcodes::blockfiles.has(Outcode::autodyn));
-  EXPECT_TRUE(outcodes::blockfiles.has(Outcode::gridgen));
-  EXPECT_TRUE(outcodes::stl.has(Outcode::stl4));
-  EXPECT_FALSE(outcodes::stl.has(Outcode::nek5000));
-  EXPECT_FALSE(outcodes::stl.has(static_cast<Outcode>(-1)));
-  EXPECT_EQ(stlcode(3), Outcode::stl3);
-  EXPECT_EQ(stlmode(Outcode::stl2), 2);
-}
-
 }  // namespace

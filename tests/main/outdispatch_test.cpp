@@ -18,6 +18,7 @@
 #include "main/outdispatch.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
+#include "merge/gather.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
 #include "tests/support/session.h"
@@ -135,7 +136,9 @@ TEST(Decknames, NeverAFileTheRunHasOpen) {
     } else {
       r.put("case.hx", commands);
     }
-    if (deck == "jou") ASSERT_EQ(::symlink("hsave", r.path("jou").c_str()), 0);
+    if (deck == "jou") {
+      ASSERT_EQ(::symlink("hsave", r.path("jou").c_str()), 0);
+    }
     EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << deck << "\n" << r.out;
     EXPECT_NE(r.out.find(" Hexmaker : Error: Cannot write output file\n " + deck + c.says + "\n"),
               std::string::npos)
@@ -143,8 +146,12 @@ TEST(Decknames, NeverAFileTheRunHasOpen) {
     EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION"), std::string::npos) << r.out;
     const std::string kept = r.file(c.holder);
     EXPECT_EQ(kept.find("*KEYWORD"), std::string::npos) << deck;
-    if (deck == "case.hx" || deck == "more.hx") EXPECT_EQ(kept, commands);
-    if (std::string(c.holder) == "hsave") EXPECT_NE(kept.find("c  ERROR TERMINATION"), std::string::npos);
+    if (deck == "case.hx" || deck == "more.hx") {
+      EXPECT_EQ(kept, commands);
+    }
+    if (std::string(c.holder) == "hsave") {
+      EXPECT_NE(kept.find("c  ERROR TERMINATION"), std::string::npos);
+    }
   }
 }
 
@@ -165,6 +172,7 @@ void nodes(const std::vector<hxint>& codes, const std::vector<hxint>& map) {
   ASSERT_TRUE(wainit(100000));
   waensure(wa::work7, 5 * n);
   waensure(wa::matheader, 11);
+  waensure(wa::matparams, 240);
   for (hxint i = 1; i <= n; ++i) {
     wasetreal(wa::work7, i, static_cast<double>(i));
     wasetint(wa::work7, 3 * n + i, map[i - 1]);
@@ -187,7 +195,6 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
                                .form = Fform::unformatted, .recl = recl}),
               0);
   }
-  const hxint n = 12;
   hxint brick[10] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 0};
   scrbr8put(brick);
   hxint beam[27] = {9, 10, 0, 1};
@@ -198,45 +205,64 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
   part::mesh.nbrick8 = 1;
   part::mesh.nbeam2 = 1;
   part::mesh.nshell4 = 1;
-  markbeamnodes(n);
-  markshellnodes(n);
-  EXPECT_EQ(codeof(n, 9), beammark);
-  EXPECT_EQ(codeof(n, 11), shellmark);
-  EXPECT_EQ(codeof(n, 1), shellmark);
+  const Mergedmesh& view = mrgview();
+  std::vector<hxint> codes(12, 0);
+  markbeamnodes(view, codes);
+  markshellnodes(view, codes);
+  EXPECT_EQ(codes[8], beammark);
+  EXPECT_EQ(codes[10], shellmark);
+  EXPECT_EQ(codes[0], shellmark);
   // NIKE3D: brick-only nodes get their rotations fixed, marked nodes do not.
-  countbricks(n, Outcode::nike3d);
+  countbricks(view, codes, Outcode::nike3d);
   EXPECT_EQ(outcounts.solidcount, 1);
-  EXPECT_EQ(codeof(n, 3), rotfixed);
-  EXPECT_EQ(codeof(n, 1), shellmark);
+  EXPECT_EQ(codes[2], rotfixed);
+  EXPECT_EQ(codes[0], shellmark);
   // DYNA3D with a thick-shell material: counted as thick shell.
   wasetint(wa::matheader, matintpos(1, Matint::elclass), 1);
-  countbricks(n, Outcode::dyna3d);
+  countbricks(mrgview(), codes, Outcode::dyna3d);
   EXPECT_EQ(outcounts.tshellcount, 1);
   EXPECT_EQ(outcounts.solidcount, 0);
   // Other codes count every brick as a solid.
-  countbricks(n, Outcode::abaqus);
+  countbricks(mrgview(), codes, Outcode::abaqus);
   EXPECT_EQ(outcounts.solidcount, 1);
   for (hxint u : {8, 9, 15}) (void)unitclose(u, true);
 }
 
-// The dispatcher normalises the codes for its writer and then gives the node
-// data back unchanged, so that a later write for another code sees what the
-// merge phase left.
-TEST(Outdispatch, ChangesToTheNodeCodesDoNotOutliveTheDeck) {
+// The dispatcher normalises the codes for its writer in codes of its own:
+// the merged node table stays as the merge phase left it, so that a later
+// write for another code sees the same node data. A code whose writer is not
+// built is reported and its deck marked as failed.
+TEST(Outdispatch, TheNodeTableOutlivesTheDeckUnchanged) {
   const std::vector<hxint> codes = {0123, 0321, 02, 0};
   const std::vector<hxint> map = {1, 1, 2, 3};
   nodes(codes, map);
-  parmset(parm::outcode, Outcode::tascflow);  // TASCflow renumbers every node to itself
+  parmset(parm::outcode, Outcode::tascflow);
+  output::deckstate.failed = 0;
   std::fflush(stdout);
   testing::internal::CaptureStdout();
-  outdispatch(4);
+  {
+    hx::Deck deck(deckunit);
+    outdispatch(mrgview(), deck);
+  }
   (void)unitflush(termout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find(" warning - TASCFLOW data base write failed"), std::string::npos);
+  EXPECT_EQ(out, " error - the deck writer of output code 24 is not built yet: no deck is written\n");
+  EXPECT_EQ(deckstate.failed, 1);
   for (hxint i = 1; i <= 4; ++i) {
     EXPECT_EQ(codeof(4, i), codes[i - 1]) << i;
     EXPECT_EQ(waint(wa::work7, 12 + i), map[i - 1]) << i;
   }
+  // A definition code names no deck: nothing is written, nothing failed.
+  output::deckstate.failed = 0;
+  parmset(parm::outcode, Outcode::fluentopts);
+  testing::internal::CaptureStdout();
+  {
+    hx::Deck deck(deckunit);
+    outdispatch(mrgview(), deck);
+  }
+  (void)unitflush(termout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(deckstate.failed, 0);
   parmset(parm::outcode, Outcode::none);
 }
 
@@ -245,45 +271,13 @@ TEST(Outdispatch, NoOutputCodeWarnsAndLeavesTheCodes) {
   parmset(parm::outcode, Outcode::none);
   std::fflush(stdout);
   testing::internal::CaptureStdout();
-  outdispatch(2);
+  {
+    hx::Deck deck(deckunit);
+    outdispatch(mrgview(), deck);
+  }
   (void)unitflush(termout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), " warning - no output option was specified\n");
   EXPECT_EQ(codeof(2, 1), 05);
-}
-
-}  // namespace
-
-namespace {
-
-// The retry loops of the writers that enlarge their estimates stop at the
-// largest work space instead of growing without end.
-TEST(Outdispatch, RetryEstimatesStopAtTheWorkSpaceLimit) {
-  hx::hxint e = 20000;
-  ASSERT_TRUE(hx::growroom(e, true));
-  EXPECT_EQ(e, 40000);
-  e = 1000;
-  ASSERT_TRUE(hx::growroom(e, false));
-  EXPECT_EQ(e, 1100);
-  e = 5;
-  ASSERT_TRUE(hx::growroom(e, false));
-  EXPECT_EQ(e, 6);
-  hx::output::deckstate.failed = 0;
-  e = hx::roomlimit / 2 + 1;
-  std::fflush(stdout);
-  testing::internal::CaptureStdout();
-  EXPECT_FALSE(hx::growroom(e, true));
-  (void)hx::unitflush(hx::termout);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("exceeds the largest work space"),
-            std::string::npos);
-  EXPECT_EQ(hx::deckstate.failed, 1);
-  // However often a writer asks, the loop ends.
-  e = 20000;
-  int rounds = 0;
-  testing::internal::CaptureStdout();
-  while (hx::growroom(e, false)) ++rounds;
-  (void)hx::unitflush(hx::termout);
-  (void)testing::internal::GetCapturedStdout();
-  EXPECT_LT(rounds, 200);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "core/nodetable.h"
+#include "core/settings.h"
+#include "core/units.h"
+#include "merge/gather.h"
 #include "output/cardtext.h"
 #include "part/exclparts.h"
 #include "part/meshcounts.h"
@@ -94,6 +97,9 @@ TEST(Cardtext, DeckIdentifiersAroundAnExcludedPart) {
   for (hxint k = 0; k < 6; ++k) wasetint(wa::exclnodemap, k + 1, files[k]);
   part::exclparts.count = 1;
   output::idoffsets = Idoffsets{};
+  parmset(parm::nparts, 3);
+  hx::Deck deck(deckunit);
+  const Deckscope scope(deck, mrgview());
   deckidstart(Idkind::node);
   std::vector<hxint> ids;
   for (hxint c = 1; c <= n; ++c) ids.push_back(deckid(Idkind::node, c));
@@ -105,6 +111,7 @@ TEST(Cardtext, DeckIdentifiersAroundAnExcludedPart) {
   output::idoffsets.nodes = 1000;
   EXPECT_EQ(deckid(Idkind::node, 7), 1007);
   output::idoffsets = Idoffsets{};
+  parmset(parm::nparts, 0);
 }
 
 }  // namespace

@@ -55,7 +55,11 @@ struct KwdeckTest : ::testing::Test {
     EXPECT_EQ(unitopen(deckunit, file, {.status = Fstatus::replace}), 0);
     output::deckstate.failed = 0;
     int st = 0;
-    printed = hxtest::capturefd(1, [&] { kwdeck(hx::mesh.nnode); }, st);
+    printed = hxtest::capturefd(1, [&] {
+      hx::Deck deck(deckunit);
+      kwdeck(mrgview(), deck);
+      deck.flush();
+    }, st);
     EXPECT_EQ(st, -1);
     EXPECT_EQ(unitclose(deckunit), 0);
     return hxtest::readfile(file);

@@ -13,8 +13,10 @@
 #include "core/workspace.h"
 #include "input/message.h"
 #include "main/runstate.h"
+#include "merge/gather.h"
 #include "merge/lsdymat.h"
 #include "merge/mattable.h"
+#include "output/cardtext.h"
 #include "output/kwmats.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
@@ -46,7 +48,12 @@ struct Kwmats : ::testing::Test {
     EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
     hxint curves = 0;
     int st = 0;
-    printed = hxtest::capturefd(1, [&] { kwmatsect(curves); }, st);
+    printed = hxtest::capturefd(1, [&] {
+      hx::Deck deck(deckunit);
+      const Deckscope scope(deck, mrgview());
+      kwmatsect(curves);
+      deck.flush();
+    }, st);
     EXPECT_EQ(unitclose(deckunit), 0);
     return hxtest::readfile(dir.path("deck"));
   }

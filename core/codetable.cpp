@@ -1,0 +1,315 @@
+// The table of analysis codes: see codetable.h.
+#include "core/codetable.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace hx {
+
+namespace {
+
+using C = Cap;
+
+// In the order of the code numbers. Titles as the messages of the writers
+// name the codes.
+constexpr Codedesc table[] = {
+    {.code = Outcode::autodyn,
+     .title = "AUTODYN",
+     .names = "autodyn autodyne",
+     .caps = {C::taskblocks, C::noblockshells, C::noblocktrans, C::trbbtasks}},
+    {.code = Outcode::lsnike3d,
+     .title = "LS-NIKE3D",
+     .names = "lsnike3d",
+     .caps = {C::totalmass},
+     .matwords = "lsnkmats",
+     .optwords = "lsnkopts",
+     .densityword = 4},
+    {.code = Outcode::nike3d,
+     .title = "NIKE3D",
+     .names = "nike3d fnike3d",
+     .caps = {C::brickrotfixed, C::totalmass},
+     .matwords = "nikemats",
+     .optwords = "nikeopts",
+     .densityword = 4},
+    {.code = Outcode::dyna3d,
+     .title = "DYNA3D",
+     .names = "dyna3d",
+     .caps = {C::thickshells, C::totalmass},
+     .matwords = "dynamats dynaeos",
+     .optwords = "dynaopts",
+     .densityword = 4},
+    {.code = Outcode::onike3d,
+     .title = "ONIKE3D",
+     .names = "onike3d nnike3d",
+     .caps = {C::brickrotfixed, C::totalmass},
+     .densityword = 4},
+    {.code = Outcode::nastran,
+     .title = "NASTRAN",
+     .names = "nastran",
+     .caps = {C::totalmass},
+     .matwords = "nastmats",
+     .optwords = "nastopts",
+     .densityword = 24},
+    {.code = Outcode::lsdyna_fixed,
+     .title = "LS-DYNA fixed format",
+     .names = "lsdyna lsdyna3d",
+     .ask = Codeask::fixedkeyword,
+     .answer = "fixed",
+     .caps = {C::thickshells, C::totalmass},
+     .matwords = "lsdymats lsdyeos lsdythmt",
+     .optwords = "lsdyopts",
+     .densityword = 4,
+     .settings = "LS-DYNA control and database settings"},
+    {.code = Outcode::lsdyna_keyword,
+     .title = "LS-DYNA keyword",
+     .names = "lsdyna lsdyna3d",
+     .ask = Codeask::fixedkeyword,
+     .answer = "keyword",
+     .caps = {C::thickshells, C::symmsplit, C::totalmass},
+     .densityword = 4,
+     .settings = "LS-DYNA control and database settings"},
+    {.code = Outcode::enike3d,
+     .title = "ENIKE3D",
+     .names = "enike3d",
+     .caps = {C::totalmass},
+     .densityword = 4},
+    {.code = Outcode::topaz3d,
+     .title = "TOPAZ3D",
+     .names = "topaz3d",
+     .caps = {C::totalmass},
+     .matwords = "tz3dmats",
+     .optwords = "tz3dopts",
+     .densityword = 4},
+    {.code = Outcode::exodus, .title = "EXODUS II", .names = "exodusii"},
+    {.code = Outcode::es3d, .title = "ES3D", .names = "es3d", .caps = {C::totalmass}, .densityword = 4},
+    {.code = Outcode::sami, .title = "SAMI", .names = "sami"},
+    {.code = Outcode::nenastran,
+     .title = "NE/NASTRAN",
+     .names = "ne/nastr",
+     .matwords = "nensmats",
+     .optwords = "nenstopt"},
+    {.code = Outcode::ale3d, .title = "ALE3D", .names = "ale3d", .caps = {C::totalmass}, .densityword = 4},
+    {.code = Outcode::poly3d, .title = "POLY3D", .names = "poly3d", .caps = {C::picboxonwrite}},
+    {.code = Outcode::tascflow,
+     .title = "TASCflow",
+     .names = "tascflow",
+     .caps = {C::taskblocks, C::blockfiles, C::ownnumbering, C::noblockshells},
+     .said = Namesaid::never},
+    {.code = Outcode::universal, .title = "UNIVERSAL", .names = "universa"},
+    {.code = Outcode::abaqus,
+     .title = "ABAQUS",
+     .names = "abaqus",
+     .caps = {C::totalmass},
+     .matwords = "abaqmats",
+     .optwords = "abaqstep",
+     .densityword = 1},
+    {.code = Outcode::ansys,
+     .title = "ANSYS",
+     .names = "ansys",
+     .caps = {C::symmsplit, C::totalmass},
+     .matwords = "ansymats",
+     .optwords = "ansyopts",
+     .densityword = 78},
+    {.code = Outcode::cfx4,
+     .title = "CFX-4",
+     .names = "cfx4 flow3d",
+     .caps = {C::taskblocks, C::blockfiles, C::ownnumbering, C::noblockshells},
+     .matwords = "flowmats",
+     .matselectonly = true,
+     .optwords = "flowopts"},
+    {.code = Outcode::fluentopts,
+     .title = "FLUENT options",
+     .caps = {C::nodeck},
+     .optwords = "flueopts"},
+    {.code = Outcode::neutral,
+     .title = "NEUTRAL",
+     .names = "neutral",
+     .caps = {C::totalmass},
+     .matwordsctl = "patmats",
+     .densityword = 2},
+    {.code = Outcode::marc,
+     .title = "MARC",
+     .names = "marc",
+     .caps = {C::totalmass},
+     .matwords = "marcmats",
+     .optwords = "marcopts",
+     .densityword = -1},
+    {.code = Outcode::nekton3d,
+     .title = "NEKTON 3-D",
+     .names = "nekton3d",
+     .matwordsmrg = "nekmats",
+     .optwordsctl = "nekopts"},
+    {.code = Outcode::nekton2d, .title = "NEKTON 2-D", .names = "nekton2d"},
+    {.code = Outcode::gridgen,
+     .title = "GRIDGEN3",
+     .names = "gridgen3",
+     .caps = {C::supblktasks, C::blockfiles, C::ownnumbering}},
+    {.code = Outcode::fluent, .title = "FLUENT", .names = "fluent", .matwords = "fluemats"},
+    {.code = Outcode::gemini, .title = "GEMINI", .names = "gemini", .caps = {C::brickrotfixed}},
+    {.code = Outcode::plot3d,
+     .title = "PLOT3D",
+     .names = "plot3d",
+     .caps = {C::taskblocks, C::blockfiles, C::ownnumbering, C::noblockshells}},
+    {.code = Outcode::refleqs,
+     .title = "REFLEQS",
+     .names = "refleqs",
+     .caps = {C::wholepartnodes, C::blockfiles, C::ownnumbering}},
+    {.code = Outcode::cfdace,
+     .title = "CFD-ACE",
+     .names = "cfd_ace cfd-ace",
+     .caps = {C::taskblocks, C::blockfiles, C::ownnumbering, C::noblockshells, C::bbregister}},
+    {.code = Outcode::starcd, .title = "STAR-CD", .names = "starcd", .matwords = "starmats"},
+    {.code = Outcode::fidap, .title = "FIDAP", .names = "fidap"},
+    {.code = Outcode::iri,
+     .title = "IRI",
+     .names = "iri",
+     .caps = {C::taskblocks, C::blockfiles, C::ownnumbering, C::noblockshells}},
+    {.code = Outcode::viewpoint, .title = "ViewPoint", .names = "viewpoin"},
+    {.code = Outcode::gila, .title = "GILA", .names = "gila"},
+    {.code = Outcode::crc,
+     .title = "CRC",
+     .names = "crc",
+     .caps = {C::taskblocks, C::blockfiles, C::nosolids}},
+    {.code = Outcode::cf3d, .title = "CF3D", .names = "cf3d"},
+    {.code = Outcode::otopaz3d,
+     .title = "OTOPAZ3D",
+     .names = "otopaz3d",
+     .caps = {C::totalmass},
+     .matwords = "otz3dmat",
+     .optwords = "otz3dops"},
+    {.code = Outcode::topaz3d2, .title = "TOPAZ3D2", .names = "topaz3d2", .caps = {C::totalmass}},
+    {.code = Outcode::dynain, .title = "DYNAIN", .names = "dynain"},
+    {.code = Outcode::kiva, .title = "KIVA", .names = "kiva kiva5", .said = Namesaid::notfirst},
+    {.code = Outcode::cfx5, .title = "CFX-5", .names = "cfx5 cfx5a"},
+    {.code = Outcode::cfx5b, .title = "CFX-5 (second form)", .names = "cfx5b"},
+    {.code = Outcode::icfep,
+     .title = "ICFEP",
+     .names = "icfep",
+     .caps = {C::quadratic},
+     .matwords = "icfepmat"},
+    {.code = Outcode::sap2000, .title = "SAP2000", .names = "sap2000", .basename = "sapmesh.igs"},
+    {.code = Outcode::mpacta,
+     .title = "MPACTA",
+     .names = "mpacta",
+     .caps = {C::triquadratic, C::remerge},
+     .ownfiles = 2,
+     .filesunnamed = true},
+    {.code = Outcode::kiva3v,
+     .title = "KIVA-3V",
+     .names = "kiva3v",
+     .caps = {C::taskblocks, C::blockfiles, C::noblocktrans, C::kivaconds}},
+    {.code = Outcode::mpact, .title = "MPACT", .names = "mpact", .caps = {C::triquadratic, C::remerge}},
+    {.code = Outcode::cosim, .title = "COSIM", .names = "cosim", .caps = {C::triquadratic, C::remerge}},
+    {.code = Outcode::nek5000, .title = "NEK5000", .names = "nek5000"},
+    {.code = Outcode::stl1, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "1", .ownfiles = 1},
+    {.code = Outcode::stl2, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "2", .ownfiles = 1},
+    {.code = Outcode::stl3, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "3", .ownfiles = 1},
+    {.code = Outcode::stl4, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "4", .ownfiles = 1},
+};
+
+constexpr bool ordered() {
+  for (std::size_t i = 1; i < std::size(table); ++i)
+    if (codenum(table[i - 1].code) >= codenum(table[i].code)) return false;
+  return codenum(table[std::size(table) - 1].code) <= outcodemax;
+}
+static_assert(ordered(), "the code table goes by code number, within 1 to outcodemax");
+
+// The descriptor of each number, and what is attached to it.
+constexpr std::array<const Codedesc*, outcodemax + 1> bynumber = [] {
+  std::array<const Codedesc*, outcodemax + 1> a{};
+  for (const Codedesc& d : table) a[static_cast<std::size_t>(codenum(d.code))] = &d;
+  return a;
+}();
+
+struct Attached {
+  Writefn writer = nullptr;
+  Codecmds cmds;
+};
+std::array<Attached, outcodemax + 1> attached;
+
+// True when the 8-character word is one of the blank-separated words.
+bool inwords(const char* word8, std::string_view words) {
+  while (!words.empty()) {
+    const std::size_t b = words.find(' ');
+    if (wordis(word8, words.substr(0, b))) return true;
+    if (b == std::string_view::npos) break;
+    words.remove_prefix(b + 1);
+  }
+  return false;
+}
+
+std::size_t slot(Outcode c) {
+  const hxint n = codenum(c);
+  return n >= 1 && n <= outcodemax ? static_cast<std::size_t>(n) : 0;
+}
+
+}  // namespace
+
+const Codedesc* codedesc(Outcode c) { return bynumber[slot(c)]; }
+
+std::span<const Codedesc> codetable() { return table; }
+
+const Codedesc* codenamed(Wordview word) {
+  for (const Codedesc& d : table)
+    if (inwords(word.data(), d.names)) return &d;
+  return nullptr;
+}
+
+const Codedesc* codenamed(Wordview word, std::string_view answer) {
+  for (const Codedesc& d : table)
+    if (inwords(word.data(), d.names) && d.answer == answer) return &d;
+  return nullptr;
+}
+
+Outcode matfamily(Wordview word, bool control) {
+  for (const Codedesc& d : table)
+    if (inwords(word.data(), d.matwords) || inwords(word.data(), control ? d.matwordsctl : d.matwordsmrg))
+      return d.code;
+  return Outcode::none;
+}
+
+Outcode optfamily(Wordview word, bool control) {
+  for (const Codedesc& d : table)
+    if (inwords(word.data(), d.optwords) || (control && inwords(word.data(), d.optwordsctl))) return d.code;
+  return Outcode::none;
+}
+
+hxint densitybymodel(hxint model) {
+  switch (model) {
+    case 1: case 7: case 8: case 11: return 3;
+    case 3: case 6: case 9: return 2;
+    case 16: case 19: case 21: return 5;
+    case 5: case 70: return 4;
+    case 2: case 17: return 7;
+    case 4: return 11;
+    case 18: return 8;
+    case 20: return 6;
+    default: return 0;
+  }
+}
+
+void attachwriter(Outcode c, Writefn w) {
+  if (const std::size_t s = slot(c); s > 0 && bynumber[s] != nullptr) attached[s].writer = w;
+}
+
+void attachcommands(Outcode c, const Codecmds& cmds) {
+  if (const std::size_t s = slot(c); s > 0 && bynumber[s] != nullptr) attached[s].cmds = cmds;
+}
+
+Writefn codewriter(Outcode c) { return attached[slot(c)].writer; }
+
+const Codecmds& codecmds(Outcode c) { return attached[slot(c)].cmds; }
+
+void codesettingsreset() {
+  std::array<void (*)(), outcodemax + 1> done{};
+  std::size_t k = 0;
+  for (const Attached& a : attached) {
+    void (*r)() = a.cmds.settingsreset;
+    if (r == nullptr || std::find(done.begin(), done.begin() + k, r) != done.begin() + k) continue;
+    done[k++] = r;
+    r();
+  }
+}
+
+}  // namespace hx

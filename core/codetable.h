@@ -1,0 +1,142 @@
+// The table of analysis codes: one descriptor per output code, holding
+// everything the rest of the program asks of a code: the command words that
+// choose it (and the question that tells two codes of one word apart), what
+// the part build, the merge and the dispatcher do for it (its capabilities),
+// the material- and option-command words that make it the definition code,
+// where its density lives, how its deck is named and opened, its settings
+// block, and, attached at start-up by the layers that own them, its deck
+// writer and its material and option handlers.
+//
+// No code outside this table tests an analysis code by name or number: it
+// asks codehas(code, Cap::...) or reads the descriptor. A new writer is a new
+// entry's writer (output/ attaches it) and its own file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "core/outcode.h"
+#include "core/textfmt.h"
+#include "core/types.h"
+
+namespace hx {
+
+struct Mergedmesh;
+class Deck;
+
+// What the program asks of a code.
+enum class Cap : int {
+  // Part build.
+  taskblocks,      // a block part is divided into task blocks, each a part of its own
+  supblktasks,     // task blocks where the part has a "supblk" record; else the nodes of the
+                   // whole part are numbered by grid, and a structured part gets no solids
+  wholepartnodes,  // the nodes of a part are numbered whole, before its elements
+  blockfiles,      // block-structured files: the part outlines take twice the room
+  ownnumbering,    // the writer numbers the nodes of a block part: no numbering by block
+  noblockshells,   // flat blocks of linear parts give no shells
+  noblocktrans,    // no transitions and no numbering by block in the block loop
+  trbbtasks,       // transitional interfaces made by the task-block pass: the deletion flags
+                   // in their second mode, the part outlines five times the room
+  nosolids,        // the block loop makes no solids (the writer takes them from the blocks)
+  bbregister,      // the block-boundary interfaces of a part are registered for the writer
+  kivaconds,       // the KIVA conditions of the finishing steps
+  triquadratic,    // quadratic parts are made with 27-node elements
+  quadratic,       // choosing the code makes the element order quadratic
+  // Merge and dispatcher.
+  thickshells,     // the bricks of a thick-shell material are written as thick shells
+  brickrotfixed,   // brick nodes that touch no beam or shell get their rotations fixed
+  symmsplit,       // symmetry planes combine by the split rule
+  totalmass,       // total-mass requests assign densities
+  picboxonwrite,   // "write" fits the merged picture again first
+  remerge,         // after "write" the last tolerance command runs again
+  nodeck,          // a definition code only: it names no deck
+};
+
+class Capset {
+ public:
+  constexpr Capset() = default;
+  constexpr Capset(std::initializer_list<Cap> caps) {
+    for (Cap c : caps) bits_ |= bit(c);
+  }
+  constexpr bool has(Cap c) const { return (bits_ & bit(c)) != 0; }
+
+ private:
+  static constexpr std::uint32_t bit(Cap c) { return std::uint32_t{1} << static_cast<int>(c); }
+  std::uint32_t bits_ = 0;
+};
+
+// The question that tells apart the codes that share a command word.
+enum class Codeask { none, fixedkeyword, stlmode };
+
+// Whether the deck's name is said when it is opened.
+enum class Namesaid { always, never, notfirst };
+
+// One analysis code. The word lists are blank-separated 8-character command
+// words; a word of eight characters also stands for every longer word that
+// begins with it, since the reader hands over the first eight characters.
+struct Codedesc {
+  Outcode code = Outcode::none;
+  std::string_view title = {};        // as the messages name the code
+  std::string_view names = {};        // the words that choose it as the output code
+  Codeask ask = Codeask::none;   // asked after the word
+  std::string_view answer = {};       // the answer that gives this code ("keyword", "3")
+  Capset caps = {};
+  std::string_view matwords = {};     // material words that make it the definition code
+  std::string_view matwordsctl = {};  // the same at " control>" only
+  std::string_view matwordsmrg = {};  // the same at " merge>" only
+  bool matselectonly = false;    // its material word at " control>" only selects the code
+  std::string_view optwords = {};     // option words that make it the definition code
+  std::string_view optwordsctl = {};  // the same at " control>" only
+  hxint densityword = 0;         // the material parameter word of the density (-1: by model)
+  hxint ownfiles = 0;            // files its writer opens itself (0: the deck on unit 13)
+  bool filesunnamed = false;     // the writer's files are counted before any name is given
+  std::string_view basename = {};     // the deck's base name when not the output name
+  Namesaid said = Namesaid::always;
+  std::string_view settings = {};     // the settings block its option commands fill
+};
+
+// The descriptor of a code; nullptr for a number that names no code.
+const Codedesc* codedesc(Outcode c);
+inline bool codehas(Outcode c, Cap f) {
+  const Codedesc* d = codedesc(c);
+  return d != nullptr && d->caps.has(f);
+}
+// Every descriptor, in the order of the code numbers.
+std::span<const Codedesc> codetable();
+
+// The first code that the word names; nullptr when it names none.
+const Codedesc* codenamed(Wordview word);
+// The code that the word names with this answer to its question.
+const Codedesc* codenamed(Wordview word, std::string_view answer);
+
+// The code whose material commands the word selects, Outcode::none for none;
+// control is true at " control>", false at " merge>".
+Outcode matfamily(Wordview word, bool control);
+// The code whose option commands the word selects.
+Outcode optfamily(Wordview word, bool control);
+
+// The MARC materials keep their density in a word that depends on the
+// material model: the word for a model, 0 for none.
+hxint densitybymodel(hxint model);
+
+// What the layers above attach to a code at start-up (explicit calls from
+// the start of the run, never static initializers).
+using Writefn = void (*)(const Mergedmesh&, Deck&);
+// A handler offered a command word (8 characters): found 1 when it took it.
+using Cmdfn = void (*)(const char* word, hxint& found);
+struct Codecmds {
+  Cmdfn material = nullptr;
+  Cmdfn option = nullptr;
+  void (*settingsreset)() = nullptr;  // puts the settings block back to its start values
+};
+void attachwriter(Outcode c, Writefn w);
+void attachcommands(Outcode c, const Codecmds& cmds);
+// The writer of a code; nullptr while it is not built (or the code names no deck).
+Writefn codewriter(Outcode c);
+const Codecmds& codecmds(Outcode c);
+// Every attached settings block back to its start values, each once.
+void codesettingsreset();
+
+}  // namespace hx

@@ -1,0 +1,38 @@
+// The merged mesh as the writers read it: see mergedmesh.h.
+#include "core/mergedmesh.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/scratchrec.h"
+#include "core/workspace.h"
+
+namespace hx {
+
+static_assert(sizeof(Brick8) == 10 * sizeof(hxint), "a Brick8 is the record of the element file");
+
+bool Mergedmesh::turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const {
+  known = false;
+  if (record < 1 || record > bricksmeasured) return false;
+  for (int q = 0; q < 8; ++q) {
+    const hxint i = nodes8[q];
+    if (nodes.first(nodes.merged(i)) != i || bit(nodemoved, i - 1)) return false;
+  }
+  known = true;
+  return bit(brickturned, 2 * (record - 1) + (swapped ? 1 : 0));
+}
+
+void Mergedmesh::bricks8(hxint first, hxint count, Brick8* out) const {
+  scrbr8copy(first, count, reinterpret_cast<hxint*>(out));
+}
+
+void Mergedmesh::check() const {
+  if constexpr (HX_WACHECK) {
+    if (arraydir.moves != waymoves) {
+      std::fprintf(stderr, "the view of the merged mesh was used after the work space moved\n");
+      std::abort();
+    }
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,137 @@
+// The merged mesh as the deck writers, the measures and the pictures read
+// it: one read-only typed view, filled once by the merge gathering
+// (merge/gather, mrgview) and handed to the writer of the output code. It
+// stands over the arrays that the gathering filled (no copy): it is valid
+// until the work space next grows, which nothing does while a writer runs
+// (checked builds abort on a view used after a move). A code's pre-pass that
+// adds to the mesh before its cards (the node codes the dispatcher
+// normalises, the node copies some codes make) extends a copy of the view
+// with storage of its own; a writer's scratch is its own.
+//
+// Indices count from 1 as everywhere in the design: node i, merged node m,
+// part p, material k, element record r.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/matrec.h"
+#include "core/types.h"
+
+namespace hx {
+
+// Reals kept in words by their bit pattern, element k from 1.
+struct Wordreals {
+  const std::int64_t* words = nullptr;
+  double operator()(hxint k) const { return std::bit_cast<double>(words[k - 1]); }
+};
+
+// The nodes: coordinates and merged numbers by node index; the constraint
+// codes by merged number (row m of the code column); the node index that
+// stands for each merged number (its first node).
+struct Mergednodes {
+  hxint n = 0;        // node indices 1..n
+  hxint nmerged = 0;  // merged numbers 1..nmerged
+  Wordreals x, y, z;                // by node index
+  std::span<const hxint> mergeds;   // by node index, from 0
+  std::span<const hxint> codes;     // by merged number, from 0
+  std::span<const hxint> firsts;    // by merged number, from 0
+
+  double coord(hxint i, int a) const { return a == 0 ? x(i) : a == 1 ? y(i) : z(i); }
+  // The merged number of node index i; 0 for an index out of range.
+  hxint merged(hxint i) const { return i >= 1 && i <= n ? mergeds[static_cast<std::size_t>(i - 1)] : 0; }
+  // The constraint code of merged node m; 0 out of range.
+  hxint code(hxint m) const {
+    return m >= 1 && m <= static_cast<hxint>(codes.size()) ? codes[static_cast<std::size_t>(m - 1)] : 0;
+  }
+  // The node index of merged number m; 0 out of range.
+  hxint first(hxint m) const {
+    return m >= 1 && m <= static_cast<hxint>(firsts.size()) ? firsts[static_cast<std::size_t>(m - 1)] : 0;
+  }
+};
+
+// The ranges of one part's items (last = first - 1 for a kind it lacks).
+struct Mergedpart {
+  hxint firstnode = 1, lastnode = 0;
+  hxint firstbrick8 = 1, lastbrick8 = 0;
+  hxint firstbrick20 = 1, lastbrick20 = 0;
+  hxint firstshell4 = 1, lastshell4 = 0;
+  hxint firstbeam2 = 1, lastbeam2 = 0;
+  hxint firsttshell = 1;
+  bool excluded = false;  // an excluded part: its items keep their file numbers and are not written
+};
+
+// The material records: the 11-word header and the 240-word parameters of
+// each material 1..count.
+struct Mergedmats {
+  hxint count = 0;
+  std::span<const hxint> headers;        // count * matheaderwords
+  std::span<const std::int64_t> params;  // count * matparamwords, reals by bit pattern
+
+  bool has(hxint m) const { return m >= 1 && m <= count; }
+  hxint header(hxint m, Matint w) const { return headerword(m, static_cast<hxint>(w)); }
+  // Header word k (1..11) of material m.
+  hxint headerword(hxint m, hxint k) const {
+    if (!has(m) || k < 1 || k > matheaderwords) return 0;
+    return headers[static_cast<std::size_t>(matheaderwords * (m - 1) + k - 1)];
+  }
+  double param(hxint m, Matreal w) const { return paramword(m, static_cast<hxint>(w)); }
+  // Parameter word k (1..240) of material m: the words that a material
+  // model defines for itself.
+  double paramword(hxint m, hxint k) const {
+    if (!has(m) || k < 1 || k > matparamwords) return 0.0;
+    return std::bit_cast<double>(params[static_cast<std::size_t>(matparamwords * (m - 1) + k - 1)]);
+  }
+  // The element class of material m (matclass::), 0 for an unknown material.
+  hxint elclass(hxint m) const { return header(m, Matint::elclass); }
+};
+
+// An 8-node brick as the element file keeps it.
+struct Brick8 {
+  hxint nodes[8];  // node indices
+  hxint mat;
+  hxint flags;  // bits 0-5 the face flags (face 1 in bit 5), 6-7 the orientation-check mode
+};
+
+// The element counts of the merged mesh.
+struct Mergedcounts {
+  hxint brick8recs = 0;  // records of the 8-node brick file
+  hxint nbrick8 = 0, nbrick20 = 0, nshell4 = 0, nshell8 = 0, nbeam2 = 0, nbeam3 = 0;
+  hxint nface4rec = 0, nnodecond = 0, npoint = 0, nlinface = 0, nquadface = 0;
+};
+
+struct Mergedmesh {
+  Mergednodes nodes;
+  Mergedcounts counts;
+  std::span<const Mergedpart> parts;  // part p is parts[p - 1]
+  Mergedmats mats;
+  // Bit 2(r - 1) set: 8-node brick record r has its two layers the wrong
+  // way round by the centre Jacobian of its node coordinates, as the
+  // gathering measured it; bit 2(r - 1) + 1: the same of the record with its
+  // layers exchanged. Valid for a brick whose nodes each stand for their
+  // merged number and were not moved since (nodemoved).
+  std::span<const std::uint64_t> brickturned;
+  hxint bricksmeasured = 0;                  // records 1 to this one have their bit
+  std::span<const std::uint64_t> nodemoved;  // bit i - 1: node i moved after the gathering
+  hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
+  hxint waymoves = 0;                        // the work-space moves when the view was made
+
+  hxint nparts() const { return static_cast<hxint>(parts.size()); }
+  const Mergedpart& part(hxint p) const { return parts[static_cast<std::size_t>(p - 1)]; }
+  static bool bit(std::span<const std::uint64_t> bits, hxint k) {
+    const auto w = static_cast<std::size_t>(k / 64);
+    return w < bits.size() && ((bits[w] >> (k % 64)) & 1u) != 0;
+  }
+  // Whether brick record r, its layers exchanged or not (swapped), has them
+  // the wrong way round by the measure of the gathering; known is false when
+  // the view holds no measure that holds for its nodes (node indices).
+  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const;
+  // The 8-node bricks from record first on, count of them, into out.
+  void bricks8(hxint first, hxint count, Brick8* out) const;
+  // Checked builds: aborts when the work space moved since the view was made.
+  void check() const;
+};
+
+}  // namespace hx

@@ -1,0 +1,38 @@
+// What the definitions of the control and merge phases leave for the decks,
+// read by the writers through these typed accessors rather than by array
+// and word: the user's verbatim lines, the layer angles of the shell
+// materials, the shell integration rules, the thermal materials of LS-DYNA,
+// the FSI vectors and the shell-to-solid groups.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// The lines of the "verbatim" command, in order (at most 80 characters each).
+std::vector<std::string> verbatimlines();
+
+// The layer angles of the list that starts at position p of the shell
+// material angles (a count, then the angles); empty when p names no whole
+// list.
+std::vector<double> matangles(hxint p);
+
+// True when shell integration rule n is defined.
+bool shellruledefined(hxint n);
+
+// The LS-DYNA thermal model type of material l (0 none) and its real word k.
+hxint thermtype(hxint l);
+double thermword(hxint l, hxint k);
+
+// The FSI vectors of "*DATABASE_FSI": their count and vector s (1..count),
+// its unset components unsetreal.
+hxint fsicount();
+void fsivector(hxint s, double v[3]);
+
+// True when shell-to-solid groups are defined.
+bool shelltosolid();
+
+}  // namespace hx
