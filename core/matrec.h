@@ -94,12 +94,8 @@ inline void setmatreal(hxint m, Matreal w, double v) {
 // at the work space's next commit. A count too large for 64 bits asks for
 // the most there is, which the work space refuses with its report.
 inline void matroom(hxint n) {
-  hxint h = 0;
-  hxint p = 0;
-  if (__builtin_mul_overflow(n, matheaderwords, &h)) h = INT64_MAX;
-  if (__builtin_mul_overflow(n, matparamwords, &p)) p = INT64_MAX;
-  wasetlen(wa::matheader, h);
-  wasetlen(wa::matparams, p);
+  wasetlen(wa::matheader, wawords(n, matheaderwords));
+  wasetlen(wa::matparams, wawords(n, matparamwords));
 }
 
 // The per-run reset of the state of this file (registered at start-up by

@@ -145,6 +145,13 @@ inline void waensuremin(hxint n, hxint len) {
 inline void wasetlenmin(hxint n, hxint len) {
   if (walen(n) < len) wasetlen(n, len);
 }
+// The words of n records of per words each, saturated: a count typed too
+// large for any work space reaches the work space's own refusal instead of
+// wrapping around.
+inline hxint wawords(hxint n, hxint per) {
+  hxint w = 0;
+  return __builtin_mul_overflow(n, per, &w) ? INT64_MAX : w;
+}
 // Pushes v onto the linked list kept in array n at offset pos: element pos+1
 // takes the previous head (the link), element pos+2 the value.
 void walistpush(hxint n, hxint pos, hxint v);

@@ -39,10 +39,10 @@ void srfsetparms(hxint n, const double* p) {
 
 void srfgrow(hxint n) {
   if (n <= geometry::nsurf) return;
-  geometry::nsurf = n;
-  wasetlenmin(wa::surf, srfparmwords * n);
-  wasetlenmin(wa::surfptr, srfentrywords * n);
+  wasetlenmin(wa::surf, wawords(srfparmwords, n));
+  wasetlenmin(wa::surfptr, wawords(srfentrywords, n));
   wacommit();
+  geometry::nsurf = n;
 }
 
 void surfclear(hxint n) {

@@ -2,6 +2,7 @@
 #include "input/tokens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -240,6 +241,12 @@ Status bracketvalue(hxint ts, double& r, hxint& i) {
   return Status::ok;
 }
 
+// The reader's message for an operand that is no number of its kind.
+std::string_view numbererror(hxint kind) {
+  if (kind == kindint) return " error - expecting an integer";
+  return kind == kindreal ? " error - expecting a floating point number" : " error - decode";
+}
+
 Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
                    hxint& kind) {
   Cmdline& c = input::cmdline;
@@ -262,11 +269,15 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
       if (kind == kindint) {
         bool fits = false;
         (void)realtoint(r, fits);
-        if (!fits) return operanderror(" error - expecting an integer");
+        if (!fits) return operanderror(numbererror(kind));
       }
     } else if (percentvalue(tok, word, r, i) != Status::ok) {
       return Status::failed;
     }
+    // A value beyond the reals (an expression that overflows, a parameter
+    // that holds one) is refused as the literal would be: no operand is ever
+    // infinite or NaN.
+    if (kind != kindword && !std::isfinite(r)) return operanderror(numbererror(kind));
     rvalue = r;
     ivalue = i;
     return Status::ok;
@@ -277,16 +288,13 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
   }
   if (kind == kindint) {
     hxint v = 0;
-    if (!numtoint(tok, v)) return operanderror(" error - expecting an integer");
+    if (!numtoint(tok, v)) return operanderror(numbererror(kind));
     ivalue = v;
     rvalue = static_cast<double>(v);
     return Status::ok;
   }
   double x = 0.0;
-  if (!numtoreal(tok, x)) {
-    return operanderror(kind == kindreal ? " error - expecting a floating point number"
-                                         : " error - decode");
-  }
+  if (!numtoreal(tok, x)) return operanderror(numbererror(kind));
   rvalue = x;
   // An integer written out keeps its exact value, also where a double has
   // no room for every digit (beyond 2^53).

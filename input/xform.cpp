@@ -476,8 +476,8 @@ void readxform(double* m, double* t, hxint& n, double* normrec) {
 
 hxint readxformarrays(hxint rot, hxint trans, hxint have, hxint n) {
   if (have < n) {
-    wasetlen(rot, xfwords(n, 9));
-    wasetlen(trans, xfwords(n, 3));
+    wasetlen(rot, wawords(n, 9));
+    wasetlen(trans, wawords(n, 3));
     wacommit();
     for (hxint k = have + 1; k <= n; ++k) {
       for (hxint f = 1; f <= 9; ++f) wasetreal(rot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);

@@ -78,14 +78,6 @@ void readxform1(double* m, double* t, hxint& status);
 // degrees to the transformation (m, t).
 void xfrotate(double* m, double* t, hxint axis, double angle);
 
-// The words of n records of per words each, saturated: a count typed too
-// large for any work space reaches the work space's own refusal instead of
-// wrapping around.
-inline hxint xfwords(hxint n, hxint per) {
-  hxint w = 0;
-  return __builtin_mul_overflow(n, per, &w) ? INT64_MAX : w;
-}
-
 // The per-run reset of the state of this file (registered at start-up by
 // input/hooks).
 void xformreset();

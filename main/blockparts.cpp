@@ -17,7 +17,6 @@
 #include "graphics/zbufseg.h"
 #include "input/cmdline.h"
 #include "input/message.h"
-#include "input/xform.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
 #include "main/phaseloop.h"
@@ -163,8 +162,8 @@ void partroom(bool resize) {
   reserveblocks(8 * nr);
   wasetlen(wa::delflags, bflayout());
   if (!resize) {
-    wasetlenmin(wa::matheader, xfwords(matnums.maxmatno, matheaderwords));
-    wasetlenmin(wa::matparams, xfwords(matnums.maxmatno, matparamwords));
+    wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
+    wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
   }
   // The room a block's end takes in arrays that lie below the node arrays
   // (the bit maps of the part, the outline words, a bit per node of the mesh
@@ -243,8 +242,8 @@ void runloop(hxint& st) {
   for (;;) {
     clearendcounters();
     parmset(parm::meshscale, newparts.meshscale);
-    wasetlenmin(wa::matheader, xfwords(matnums.maxmatno, matheaderwords));
-    wasetlenmin(wa::matparams, xfwords(matnums.maxmatno, matparamwords));
+    wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
+    wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
     wacommit();
     const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(b.parttype, code);
     if (c == 0) return;

@@ -176,7 +176,7 @@ bool matdefine() {
     skiptosemi();
     return false;
   }
-  if (walen(wa::matparams) < matparamwords * l) {
+  if (walen(wa::matparams) < wawords(matparamwords, l)) {
     raisemaxmatno(l);
     matsize();
   } else {

@@ -98,6 +98,12 @@ hxint roundof(hxint mode, int d, hxint f, hxint dflt) {
 
 void partcheck(hxint* list, hxint& count, hxint mode, hxint& status) {
   status = 0;
+  for (hxint k = 0; k < count; ++k) {
+    if (list[k] < -maxfullindex || list[k] > maxfullindex) {
+      return listerror(" error - index too large - must not exceed " + std::to_string(maxfullindex),
+                       status, 3);
+    }
+  }
   if (mode == 1) {
     for (hxint k = 0; k < count; ++k) {
       if (list[k] <= 0) return listerror(" error - illegal reduced index interval", status, 3);

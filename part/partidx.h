@@ -13,6 +13,10 @@
 namespace hx {
 
 inline constexpr hxint maxpartitions = 300;
+// The largest full index (or interval length) an index list may give: no
+// part so long in one direction fits any work space, and below it every sum
+// and product of the part's index arithmetic stays within 64 bits.
+inline constexpr hxint maxfullindex = hxint{1} << 50;
 
 
 // Element order (1 linear, 2 quadratic) and element kind (1, 2 particles,

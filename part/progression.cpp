@@ -227,7 +227,8 @@ void progrange(hxint& count, const hxint* list, hxint nred, hxint& status) {
   for (hxint e = 0; e < maxprogentries; ++e) {
     if (list[e] == 0) continue;
     count = e + 1;
-    if (mag(list[e]) > nred) status = 1;
+    // Compared without negation: an entry may be any integer typed.
+    if (list[e] > nred || list[e] < -nred) status = 1;
   }
 }
 
@@ -255,6 +256,8 @@ void progoffset(hxint& status) {
   // A shift that takes an entry to or past 0, or beyond the part, would
   // name regions outside it: refused, the lists left as they were.
   for (int d = 0; d < 3; ++d) {
+    const hxint nr = part::idxtab.nred[d];
+    if (p.n[d] > 0 && (off[d] > nr || off[d] < -nr)) return progerror(status);
     for (hxint e = 0; e < p.n[d]; ++e) {
       const hxint v = p.list[d][e];
       if (v == 0) continue;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -40,6 +41,13 @@ void loopreso(hxint& visbits) {
   if (v <= 1) {
     p.visres = p.visressave;
     setpicstate(p);
+    return;
+  }
+  // Beyond this the raster's cell count would not even be a count; far
+  // below it the work space refuses the buffers.
+  constexpr hxint maxres = hxint{1} << 31;
+  if (v > maxres) {
+    inputerrtext(" error - resolution too large - must not exceed " + std::to_string(maxres));
     return;
   }
   p.visres = std::max<hxint>(v, 10);

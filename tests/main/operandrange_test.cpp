@@ -1,0 +1,68 @@
+// Operands out of range, typed at the terminal: integers beyond what their
+// command can index are refused with the reader's message before any
+// arithmetic on them (the sanitizer build runs every case), and no real
+// operand is ever infinite or NaN.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/session.h"
+
+namespace {
+
+struct Case {
+  const char* commands;
+  const char* message;
+};
+
+void runcases(const Case* cases, std::size_t n) {
+  for (std::size_t c = 0; c < n; ++c) {
+    hxtest::Hxrun r;
+    r.run({"-nogui"}, std::string(cases[c].commands) + "\nend\n");
+    EXPECT_NE(r.out.find(cases[c].message), std::string::npos) << cases[c].commands << "\n" << r.out;
+  }
+}
+
+const char* const toolarge = " error - index too large - must not exceed 1125899906842624";
+const char* const progrange = " error - index progression out of range";
+const char* const memory = " error - integer overflow, too much memory requested";
+
+TEST(Operandrange, IntegersBeyondTheirRangeAreRefusedWhereTheyAreRead) {
+  const Case cases[] = {
+      {"block 1 9223372036854775807 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;", toolarge},
+      {"block -9223372036854775808 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;", toolarge},
+      {"partmode i\nblock 9223372036854775807 ; 1 ; 1 ; 0 1 ; 0 1 ; 0 1 ;", toolarge},
+      {"sd 1 sp 0 0 0 1\nblock 1 3;1 3;1 3;0 1;0 1;0 1;\nsfi -9223372036854775808 ; 1 2 ; 1 2 ; sd 1",
+       progrange},
+      {"sd 1 sp 0 0 0 1\nblock 1 3;1 3;1 3;0 1;0 1;0 1;\nsfi -1 ; 1 2 ; 1 2 ; sd 1\n"
+       "+ i 9223372036854775807 sd 1",
+       progrange},
+      {"block 1 3;1 3;1 3;0 1;0 1;0 1;\nreso 9223372036854775807",
+       " error - resolution too large - must not exceed 2147483648"},
+      // Counts of records that no work space holds: the work space's refusal.
+      {"lsdymats 100000000000000000 1 struct e 1 pr 0.3 rho 1 ;", memory},
+      {"sd 4611686018427387904 sp 0 0 0 1", memory},
+      {"para big 1e30 ;\nsd %big sp 0 0 0 1", memory},
+  };
+  runcases(cases, std::size(cases));
+}
+
+TEST(Operandrange, RealsBeyondTheRealsAreRefusedAsTheirLiteralWouldBe) {
+  const char* const real = " error - expecting a floating point number";
+  const Case cases[] = {
+      {"sd 1 sp 0 0 0 [2**1024]", real},
+      {"sd 1 sp 0 0 0 [0*2**1024]", real},
+      {"sd 1 cy 0 0 0 0 0 1 [-2**1024]", real},
+      {"for k 1 [2**1024] 1\nendfor", real},
+      {"para a [2**1024] ;", real},
+      {"para a 1e30 ;\nsd 1 sp 0 0 0 [%a*%a*%a*%a*%a*%a*%a*%a*%a*%a*%a]", real},
+      {"block 1 2;1 2;1 2;0 [2**1024];0 1;0 1;", real},
+      {"lsdymats 1 1 struct e [2**1024] pr 0.3 rho 1 ;", real},
+      {"lsdyna keyword\nendtim [0*2**1024]", real},
+      {"block 1 2;1 2;1 2;0 1;0 1;0 1;\nendpart\nmerge\nt [2**1024]", real},
+      {"block [2**1024] ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;", " error - expecting an integer"},
+  };
+  runcases(cases, std::size(cases));
+}
+
+}  // namespace
