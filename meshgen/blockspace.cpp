@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "part/partidx.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "input/message.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
+#include "part/regions.h"
 
 namespace hx {
 
@@ -50,7 +53,7 @@ bool placed(const Nodegrid& g, hxint p) { return g.code(p) <= -4; }
 
 // The line from position p0 (index start) by stride words per index step,
 // n nodes placed behind the start.
-void edgeplace(const Nodegrid& g, hxint start, hxint end, hxint step, hxint stride, hxint pstart,
+bool edgeplace(const Nodegrid& g, hxint start, hxint end, hxint step, hxint stride, hxint pstart,
                Edgespace& sp) {
   const hxint pend = pstart + (end - start) * stride;
   double base[3], delta[3];
@@ -60,11 +63,20 @@ void edgeplace(const Nodegrid& g, hxint start, hxint end, hxint step, hxint stri
     sp.same[d] = e == base[d] ? -1 : 0;
     delta[d] = sp.same[d] != 0 ? 0.0 : e - base[d];
   }
+  for (int d = 0; d < 3; ++d)
+    if (!std::isfinite(delta[d])) return false;
   const hxint n = (end - start - step) / step;
+  // The limit form: (r^m - 1) / (r^N - 1) = (w^(N-m) - w^N) / (1 - w^N)
+  // with w = 1/r, each power taken afresh (a running one would underflow
+  // long before the last nodes).
+  const double w = sp.far != 0 ? 1.0 / sp.r : 0.0;
+  const double wn = sp.far != 0 ? std::pow(w, static_cast<double>(sp.n)) : 0.0;
   double t = 0.0;
   hxint p = pstart;
   for (hxint m = 1; m <= n; ++m) {
-    if (sp.geometric != 0) {
+    if (sp.far != 0) {
+      t = (std::pow(w, static_cast<double>(sp.n - m)) - wn) / (1.0 - wn);
+    } else if (sp.geometric != 0) {
       sp.p *= sp.r;
       t = (1.0 - sp.p) * sp.J;
     } else {
@@ -74,6 +86,7 @@ void edgeplace(const Nodegrid& g, hxint start, hxint end, hxint step, hxint stri
     for (int d = 0; d < 3; ++d) g.set(d, p, sp.same[d] != 0 ? base[d] : base[d] + t * delta[d]);
     g.setcode(p, -4);
   }
+  return true;
 }
 
 // One block edge from index a to b at the other two indices, direction d.
@@ -92,7 +105,8 @@ void blockedge(const Nodegrid& g, int d, hxint a, hxint b, hxint o1, hxint o2, h
   Edgespace sp;
   hxint start = 0, end = 0, step = 0;
   edgelaw(r, a, b, s, sp, start, end, step);
-  edgeplace(g, start, end, step, stride, pa + (start - a) * stride, sp);
+  if (!edgeplace(g, start, end, step, stride, pa + (start - a) * stride, sp))
+    edgeformerror(d, a, b, o1, o2);
 }
 
 void blockedges(const Nodegrid& g, const hxint bx[6], hxint s, Realarr Ri, Realarr Rj, Realarr Rk,
@@ -170,22 +184,46 @@ void edgelaw(double r, hxint a, hxint b, hxint s, Edgespace& sp, hxint& start, h
   }
   sp.r = r;
   sp.p = 1.0;
-  sp.J = 1.0 / (1.0 - std::pow(r, static_cast<double>(n)));
+  const double rn = std::pow(r, static_cast<double>(n));
+  if (std::isfinite(rn)) {
+    sp.J = 1.0 / (1.0 - rn);
+  } else {
+    // 1 - r^N beyond the reals: J would be -0 and the running power infinite.
+    sp.far = 1;
+    sp.n = n;
+  }
 }
 
-void edgeplacei(const Nodegrid& g, hxint start, hxint end, hxint step, hxint j, hxint k,
+bool edgeplacei(const Nodegrid& g, hxint start, hxint end, hxint step, hxint j, hxint k,
                 Edgespace& sp) {
-  edgeplace(g, start, end, step, 1, g.at(start, j, k), sp);
+  return edgeplace(g, start, end, step, 1, g.at(start, j, k), sp);
 }
 
-void edgeplacej(const Nodegrid& g, hxint i, hxint start, hxint end, hxint step, hxint k,
+bool edgeplacej(const Nodegrid& g, hxint i, hxint start, hxint end, hxint step, hxint k,
                 Edgespace& sp) {
-  edgeplace(g, start, end, step, g.ni, g.at(i, start, k), sp);
+  return edgeplace(g, start, end, step, g.ni, g.at(i, start, k), sp);
 }
 
-void edgeplacek(const Nodegrid& g, hxint i, hxint j, hxint start, hxint end, hxint step,
+bool edgeplacek(const Nodegrid& g, hxint i, hxint j, hxint start, hxint end, hxint step,
                 Edgespace& sp) {
-  edgeplace(g, start, end, step, g.ni * g.nj, g.at(i, j, start), sp);
+  return edgeplace(g, start, end, step, g.ni * g.nj, g.at(i, j, start), sp);
+}
+
+void edgeformerror(int d, hxint a, hxint b, hxint o1, hxint o2) {
+  hxint lo[3], hi[3];
+  const int e1 = d == 0 ? 1 : 0;
+  const int e2 = d == 2 ? 1 : 2;
+  lo[d] = a;
+  hi[d] = b;
+  lo[e1] = hi[e1] = o1;
+  lo[e2] = hi[e2] = o2;
+  hxint r[6] = {1, 1, 1, 1, 1, 1};
+  redindex(lo[0], lo[1], lo[2], r[0], r[1], r[2]);
+  redindex(hi[0], hi[1], hi[2], r[3], r[4], r[5]);
+  putmsgtext(" error - nodal distribution cannot be formed along edge of part" +
+             fmti(parmget(parm::nparts), 6) + " with");
+  putmsgtext(redregiontext(r));
+  inputerr(1);
 }
 
 void blockweights(Realout w, hxint lo, hxint hi, hxint s) {

@@ -19,22 +19,34 @@ struct Edgespace {
   double p = 1.0;       // running power
   double J = 0.0;       // increment
   hxint same[3] = {};   // -1 when the coordinate is equal at both ends
+  // Geometric with r^N beyond the reals: the law's limit, the positions
+  // taken from the powers of 1/r over the n segments.
+  hxint far = 0;
+  hxint n = 0;
 };
 
 // The spacing law of the edge from index a to b (a < b) of ratio r (0 or
 // less reads as 1), node step s: the state and the walk (start, end, step),
-// from b back to a when a ratio below 1 is walked inverted.
+// from b back to a when a ratio below 1 is walked inverted. Every position
+// of the law lies in 0..1, whatever r and the count.
 void edgelaw(double r, hxint a, hxint b, hxint s, Edgespace& sp, hxint& start, hxint& end,
              hxint& step);
 // Places the interior nodes of one straight index line, walking from start
 // to end by step (+s or -s); the same-coordinate flags of sp are set first
-// from the two end nodes.
-void edgeplacei(const Nodegrid& g, hxint start, hxint end, hxint step, hxint j, hxint k,
-                Edgespace& sp);
-void edgeplacej(const Nodegrid& g, hxint i, hxint start, hxint end, hxint step, hxint k,
-                Edgespace& sp);
-void edgeplacek(const Nodegrid& g, hxint i, hxint j, hxint start, hxint end, hxint step,
-                Edgespace& sp);
+// from the two end nodes. False, with the line left as it was, when a
+// position would not be finite (ends too far apart for their difference to
+// be a real): the distribution cannot be formed.
+[[nodiscard]] bool edgeplacei(const Nodegrid& g, hxint start, hxint end, hxint step, hxint j,
+                              hxint k, Edgespace& sp);
+[[nodiscard]] bool edgeplacej(const Nodegrid& g, hxint i, hxint start, hxint end, hxint step,
+                              hxint k, Edgespace& sp);
+[[nodiscard]] bool edgeplacek(const Nodegrid& g, hxint i, hxint j, hxint start, hxint end,
+                              hxint step, Edgespace& sp);
+// The error of an edge whose distribution cannot be formed: the part and
+// the edge's reduced region from full index a to b in direction d (0 i,
+// 1 j, 2 k) at the full indices o1, o2 of the other two, then the
+// input-error report.
+void edgeformerror(int d, hxint a, hxint b, hxint o1, hxint o2);
 // Index weights of the range lo..hi in steps of s: 1 at lo, 0 at hi, linear
 // in the index between (w is indexed by the full index).
 void blockweights(Realout w, hxint lo, hxint hi, hxint s);

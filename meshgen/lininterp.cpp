@@ -70,9 +70,10 @@ void linkernel3d(const Nodegrid& g, const hxint box[6], hxint dimension, Realout
     Edgespace sp;
     hxint start = 0, end = 0, step = 0;
     edgelaw(r, box[d], box[d + 3], s, sp, start, end, step);
-    if (d == 0) edgeplacei(g, start, end, step, j1, k1, sp);
-    else if (d == 1) edgeplacej(g, i1, start, end, step, k1, sp);
-    else edgeplacek(g, i1, j1, start, end, step, sp);
+    const bool formed = d == 0   ? edgeplacei(g, start, end, step, j1, k1, sp)
+                        : d == 1 ? edgeplacej(g, i1, start, end, step, k1, sp)
+                                 : edgeplacek(g, i1, j1, start, end, step, sp);
+    if (!formed) edgeformerror(d, box[d], box[d + 3], box[d == 0 ? 1 : 0], box[d == 2 ? 1 : 2]);
     return;
   }
   blockweights(wi, i1, i2, s);

@@ -23,6 +23,7 @@
 #include "part/partopts.h"
 #include "part/precmaint.h"
 #include "part/precstore.h"
+#include "part/regions.h"
 
 namespace hx {
 
@@ -80,11 +81,7 @@ void thickwarn(const Spacerec& r) {
 
 void failwarn(const Spacerec& r) {
   putmsgtext(" warning - nodal distribution failed along edge with");
-  std::string l = "  reduced indices i=";
-  l.append(fmti(r.region[0], 4)).append(" to").append(fmti(r.region[3], 4));
-  l.append(", j=").append(fmti(r.region[1], 4)).append(" to").append(fmti(r.region[4], 4));
-  l.append(", k=").append(fmti(r.region[2], 4)).append(" to").append(fmti(r.region[5], 4));
-  putmsgtext(l);
+  putmsgtext(redregiontext(r.region));
   putmsgtext("  This edge may be over constrained.");
   putmsgtext(" ");
 }

@@ -261,4 +261,12 @@ void regionsreset() {
   part::regsave = Regsave{};
 }
 
+std::string redregiontext(const hxint r[6]) {
+  std::string l = "  reduced indices i=";
+  l.append(fmti(r[0], 4)).append(" to").append(fmti(r[3], 4));
+  l.append(", j=").append(fmti(r[1], 4)).append(" to").append(fmti(r[4], 4));
+  l.append(", k=").append(fmti(r[2], 4)).append(" to").append(fmti(r[5], 4));
+  return l;
+}
+
 }  // namespace hx

@@ -2,6 +2,8 @@
 // indices (minimum i, j, k, maximum i, j, k) read into idxtab.regin.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 
 namespace hx {
@@ -30,6 +32,9 @@ void readcell(hxint& status);
 // Exactly one flag set by the number of directions in which the maximum
 // exceeds the minimum: none a point, one an edge, two a face, three a volume.
 void regiontype(const hxint* region, hxint& point, hxint& edge, hxint& face, hxint& volume);
+// "  reduced indices i=   1 to   2, j=   1 to   1, k=   1 to   1": the
+// second line of the messages that name a region r of a part.
+std::string redregiontext(const hxint r[6]);
 
 // Whether the points or edges of a command meet the part's index blocks
 // (list 2 of the part-record store): form 1 the region in regin, form 2 the

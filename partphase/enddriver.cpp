@@ -136,6 +136,10 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
     bbmastersave(grid(), 1);
   }
 
+  if (!gridfinite(grid(), st.partno)) {
+    keyclear();
+    return;
+  }
   if (kind == 2) {
     bbmasternodes(grid());
     return;

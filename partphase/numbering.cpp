@@ -2,6 +2,8 @@
 #include "partphase/numbering.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/codetable.h"
@@ -10,7 +12,9 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "core/textfmt.h"
 #include "input/coordsys.h"
+#include "input/message.h"
 #include "part/partidx.h"
 #include "partphase/brickmake.h"
 #include "partphase/buildstate.h"
@@ -265,6 +269,31 @@ void globalnumber(const Nodegrid& g, hxint rule) {
     f.ilow = lo[0], f.ihigh = hi[0], f.jlow = lo[1], f.jhigh = hi[1], f.klow = lo[2], f.khigh = hi[2];
     elemmake(g, elemnums, i, j, k, f, genstate.defmat, check);
   });
+}
+
+bool gridfinite(const Nodegrid& g, hxint partno) {
+  const hxint n = g.ni * g.nj * g.nk;
+  // One pass that a vector loop makes: x - x is NaN for an infinite or NaN
+  // x, and a NaN stays in the sum. Only then are the positions looked at.
+  double sum = 0.0;
+  for (int d = 0; d < 3; ++d) {
+    const Realout c = g.c[d];
+#pragma omp simd reduction(+ : sum)
+    for (hxint p = 1; p <= n; ++p) sum += c(p) - c(p);
+  }
+  if (sum == 0.0) return true;
+  for (hxint p = 1; p <= n; ++p) {
+    if (g.code(p) > 0) continue;
+    if (std::isfinite(g.get(0, p)) && std::isfinite(g.get(1, p)) && std::isfinite(g.get(2, p)))
+      continue;
+    const hxint i = (p - 1) % g.ni + 1, j = (p - 1) / g.ni % g.nj + 1, k = (p - 1) / (g.ni * g.nj) + 1;
+    putmsgtext(" error - node (" + fmti(i, 5) + "," + fmti(j, 5) + "," + fmti(k, 5) + ") of part" +
+               fmti(partno, 6) + " has a coordinate that is not finite");
+    putmsgtext("  the part is not stored");
+    inputerr(1);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace hx

@@ -1,0 +1,75 @@
+// Block edge spacing: the spacing law of one edge, also where r^N is beyond
+// the reals, and an edge whose ends are too far apart to be distributed.
+#include "meshgen/blockspace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using namespace hx;
+
+// One line of n nodes along i from x = 0 to x = 1 (y = z = 0), the ends
+// placed, the interior open.
+struct Edgeline {
+  std::vector<double> x, y, z;
+  std::vector<std::int64_t> w;
+  Nodegrid g;
+  explicit Edgeline(hxint n)
+      : x(n, 0.0), y(n, 0.0), z(n, 0.0), w(n, -1),
+        g{{x.data(), y.data(), z.data()}, w.data(), n, 1, 1} {
+    x[static_cast<std::size_t>(n - 1)] = 1.0;
+    w.front() = w.back() = -4;
+  }
+  // Places the interior by the law of ratio r.
+  bool place(double r) {
+    Edgespace sp;
+    hxint start = 0, end = 0, step = 0;
+    edgelaw(r, 1, g.ni, 1, sp, start, end, step);
+    return edgeplacei(g, start, end, step, 1, 1, sp);
+  }
+};
+
+TEST(Blockspace, EdgeLawHoldsWhereTheRatioToTheCountOverflows) {
+  struct Case {
+    double r;
+    hxint cells;
+  } cases[] = {{1.1, 10}, {2.0, 1100}, {10.0, 399}, {0.5, 1100}, {1e10, 40}, {1.0, 7}};
+  for (const Case& c : cases) {
+    Edgeline e(c.cells + 1);
+    ASSERT_TRUE(e.place(c.r)) << c.r;
+    for (hxint m = 1; m <= c.cells; ++m) {
+      const double a = e.x[static_cast<std::size_t>(m - 1)], b = e.x[static_cast<std::size_t>(m)];
+      ASSERT_TRUE(std::isfinite(b)) << c.r << " node " << m + 1;
+      EXPECT_LE(a, b) << c.r << " node " << m + 1;
+      EXPECT_EQ(e.w[static_cast<std::size_t>(m)], -4);
+    }
+    // Seen from the first node every segment is r times the one before:
+    // the segments at the growing end, where they are far from underflow.
+    const std::size_t n = e.x.size();
+    const bool grows = c.r >= 1.0;
+    const double s1 = grows ? e.x[n - 1] - e.x[n - 2] : e.x[1] - e.x[0];
+    const double s2 = grows ? e.x[n - 2] - e.x[n - 3] : e.x[2] - e.x[1];
+    EXPECT_NEAR(grows ? s1 / s2 : s2 / s1, c.r, 1e-9 * c.r) << c.r;
+  }
+  // The worked value: the single node of a two-segment edge at 1/(1 + r).
+  Edgeline e(3);
+  ASSERT_TRUE(e.place(3.0));
+  EXPECT_DOUBLE_EQ(e.x[1], 0.25);
+}
+
+TEST(Blockspace, AnEdgeWhoseEndsAreTooFarApartIsNotFormed) {
+  Edgeline e(5);
+  e.x.front() = -1.5 * std::ldexp(1.0, 1023);
+  e.x.back() = 1.5 * std::ldexp(1.0, 1023);
+  EXPECT_FALSE(e.place(1.2));
+  for (std::size_t m = 1; m + 1 < e.x.size(); ++m) {
+    EXPECT_EQ(e.x[m], 0.0) << "the line is left as it was";
+    EXPECT_EQ(e.w[m], -1);
+  }
+}
+
+}  // namespace
