@@ -9,6 +9,10 @@ namespace hx {
 
 namespace {
 constexpr double tiny = smallreal;
+
+// A point at distance d from the centre of a surface of radius r is taken
+// for the centre itself: no ray from the centre can be told from it.
+bool atcentre(double d, double r) { return d == 0.0 || d <= tiny || d <= tiny * r; }
 }  // namespace
 
 void parabrev(Vec3& p, Vec3 a, double c2, double c1, double c0, Vec3& n) {
@@ -61,13 +65,15 @@ void parabrev(Vec3& p, Vec3 a, double c2, double c1, double c0, Vec3& n) {
 
 hxint sphereproj(Vec3& p, double r, Vec3& n) {
   const double d = norm(p);
-  if (d == 0.0 || d <= tiny || d <= tiny * r) return 1;
+  if (atcentre(d, r)) return 1;
   n = (1.0 / d) * p;
   p = r * n;
   return 0;
 }
 
 hxint spheroidproj(Vec3& p, Vec3 a, double ra, double rb, Vec3& n) {
+  // The sphere's tolerance, against the longer semi-axis.
+  if (atcentre(norm(p), std::fmax(ra, rb))) return 1;
   const double h = dot(a, p);
   const Vec3 w = p - h * a;
   const double wl = norm(w);
@@ -80,7 +86,7 @@ hxint spheroidproj(Vec3& p, Vec3 a, double ra, double rb, Vec3& n) {
     n = unit((rb * std::cos(th)) * a + (ra * std::sin(th)) * wu);
     return 0;
   }
-  if (h == 0.0) return 1;
+  // On the axis, away from the centre: the pole on the point's side.
   const double sg = h > 0.0 ? 1.0 : -1.0;
   p = (sg * ra) * a;
   n = sg * a;

@@ -45,6 +45,11 @@ TEST(Projkernels, WorkedValuesAndDegeneratePoints) {
        {0, 0, -5}, 0, {0, 0, -2}, {0, 0, -1}},
       {"spheroid at its centre", [&](Vec3& p, Vec3& n) { return spheroidproj(p, z, 2.0, 1.0, n); },
        {0, 0, 0}, 1, {}, {}},
+      // The sphere's limit: on the axis and off it, not sent to a pole.
+      {"spheroid below the size limit, on its axis",
+       [&](Vec3& p, Vec3& n) { return spheroidproj(p, z, 2.0, 1.0, n); }, {0, 0, 1e-19}, 1, {}, {}},
+      {"spheroid below the size limit", [&](Vec3& p, Vec3& n) { return spheroidproj(p, z, 2.0, 1.0, n); },
+       {1e-19, 0, -1e-19}, 1, {}, {}},
       // Along the ray (1, 0, 1), checked below.
       {"spheroid, unit normal", [&](Vec3& p, Vec3& n) { return spheroidproj(p, z, 2.0, 1.0, n); },
        {1, 0, 1}, 0, {}, {}},
