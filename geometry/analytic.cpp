@@ -169,6 +169,14 @@ void setvec(Srfentry& e, hxint k, Vec3 v) {
   e.p[k] = v.y;
   e.p[k + 1] = v.z;
 }
+
+// The transformed axis c of m into P4-P6 as the kernels take it, of unit
+// length: a transformation that scales stretches its axes. Status as for
+// axisnorm (a transformation that flattens the axis to nothing fails).
+hxint xfaxis(Srfentry& e, const double m[9], int c) {
+  setvec(e, 4, column(m, c));
+  return axisnorm(e);
+}
 Vec3 getvec(const Srfentry& e, hxint k) { return {e.p[k - 1], e.p[k], e.p[k + 1]}; }
 
 // A point by coordinate option; status ok, ended or refused.
@@ -393,7 +401,7 @@ hxint srfplane(hxint& offset, hxint picflag, hxint variant, Srfentry& e) {
     if (!readone(m, t)) return ended;
     for (int k = 0; k < 3; ++k) e.p[k] = t[k];
     // The plane's normal is the transformed z (xy plane), x (yz) or y (xz) axis.
-    setvec(e, 4, column(m, variant == 2 ? 2 : variant == 3 ? 0 : 1));
+    if (const hxint st = xfaxis(e, m, variant == 2 ? 2 : variant == 3 ? 0 : 1); st != ok) return st;
     e.p[6] = keepxftext();
   }
   e.p[7] = static_cast<double>(variant);
@@ -525,7 +533,7 @@ hxint srfcyl(hxint& offset, hxint picflag, hxint variant, Srfentry& e) {
       double m[9], t[3];
       if (!readone(m, t)) return ended;
       setvec(e, 1, {t[0], t[1], t[2]});
-      setvec(e, 4, column(m, static_cast<int>(variant - 2)));
+      if ((st = xfaxis(e, m, static_cast<int>(variant - 2))) != ok) break;
       e.p[8] = keepxftext();
       break;
     }
