@@ -118,7 +118,7 @@ double volsweep(const Realarr src[3], const Realout dst[3], const hxint off[18],
       const double d = v - old;
       d2 += d * d;
     }
-    if (d2 > mx) mx = d2;
+    raisechange(mx, d2);
   }
   return mx;
 }
@@ -239,13 +239,16 @@ Relaxrun equipotvolume(const Nodegrid& g, const Realout second[3], const hxint b
   // the part's arrays.
   int flag = p.sweeps % 2 == 0 ? 1 : 0;
   bool intwo = false;
+  Relaxguard guard;
   for (hxint n = 1; n <= p.sweeps; ++n) {
     const double mx = flag == 1 ? volsweep(part, second, off, p.weight, cyl)
                                 : volsweep(two, g.c, off, p.weight, cyl);
-    intwo = flag == 1;
     run.sweeps = n;
     run.change = std::sqrt(mx);
-    if (run.change <= p.tol) break;
+    run.stopped = guard.after(run.change);
+    // The sweep's own positions, or those it started from when it left the reals.
+    intwo = (flag == 1) != (run.stopped == Relaxguard::nonfinite);
+    if (run.stopped != Relaxguard::none || run.change <= p.tol) break;
     flag ^= 1;
   }
   for (const hxint q : movable) {
@@ -271,6 +274,7 @@ Relaxrun faceloop(const Nodegrid& g, const Realout second[3], const std::array<h
   const bool cyl = coordkind == 2;
   int flag = p.sweeps % 2 == 0 ? 1 : 0;
   bool intwo = false;
+  Relaxguard guard;
   const Nodegrid tg2{{second[0], second[1], second[2]}, g.words, g.ni, g.nj, g.nk};
   for (hxint sweep = 1; sweep <= p.sweeps; ++sweep) {
     double mx = 0.0;
@@ -286,10 +290,11 @@ Relaxrun faceloop(const Nodegrid& g, const Realout second[3], const std::array<h
     }
     if (flag == 1) junctions(part, second, mx);
     else junctions(two, g.c, mx);
-    intwo = flag == 1;
     run.sweeps = sweep;
     run.change = std::sqrt(mx);
-    if (run.change <= p.tol) break;
+    run.stopped = guard.after(run.change);
+    intwo = (flag == 1) != (run.stopped == Relaxguard::nonfinite);
+    if (run.stopped != Relaxguard::none || run.change <= p.tol) break;
     flag ^= 1;
   }
   if (intwo)
@@ -334,7 +339,7 @@ void jvsweep(const Nodegrid& g, const std::vector<Jvrecord>& recs,
       x = v.x, y = v.y, z = v.z;
     }
     const double d2 = (x - ox) * (x - ox) + (y - oy) * (y - oy) + (z - oz) * (z - oz);
-    if (d2 > mx) mx = d2;
+    raisechange(mx, d2);
     auto put = [&](const hxint* t) {
       const hxint a = g.at(t[0], t[1], t[2]);
       dst[0].set(a, x);
@@ -372,8 +377,10 @@ void equipot3da(const Nodegrid& g, const Realout second[3]) {
     if (regdimcheck(box[0], box[1], box[2], box[3], box[4], box[5], 3) != 0) continue;
     if (!boxok(g, box) || parm.sweeps < 1) continue;
     relaxmaskwork.mask(g, red, s);
-    equipotvolume(g, second, box, s, parm, partcoordkind());
+    const Relaxrun run = equipotvolume(g, second, box, s, parm, partcoordkind());
     relaxmaskwork.unmask(g);
+    if (run.stopped != Relaxguard::none)
+      relaxstopped("relax", red, run.sweeps, static_cast<Relaxguard::Stop>(run.stopped));
     if (s == 2) midmarkclear(g, box);
   }
 }
@@ -473,7 +480,7 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
     }
     hxint nwarn = 0;
     const hxint kind = partcoordkind();
-    faceloop(
+    const Relaxrun run = faceloop(
         g, second, full.data(), static_cast<hxint>(full.size()), s, parm, kind,
         [&](const Nodegrid& tg, hxint f) {
           regedgefix(tg, reduced[static_cast<std::size_t>(f)].data(), scale);
@@ -484,6 +491,8 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
           jvsweep(g, jvrecs, srflists, src, dst, parm.weight, kind, scale, mx, nwarn);
         });
     relaxmaskwork.unmask(g);
+    if (run.stopped != Relaxguard::none)
+      relaxstopped("relax", rec, run.sweeps, static_cast<Relaxguard::Stop>(run.stopped));
     if (s == 2)
       for (const auto& b : full) midmarkclear(g, b.data());
   }

@@ -20,10 +20,12 @@ struct Relaxparm {
   double weight = 1;  // w
 };
 
-// What a relaxation did: the sweeps run and the last change measure.
+// What a relaxation did: the sweeps run, the last change measure, and why
+// the guard stopped it (Relaxguard::none when it ran its course).
 struct Relaxrun {
   hxint sweeps = 0;
   double change = 0.0;
+  hxint stopped = 0;
 };
 
 // The passes of the generation stages: stage 16 (volumes) and stage 11

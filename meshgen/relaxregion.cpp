@@ -2,12 +2,19 @@
 // see relaxregion.h.
 #include "meshgen/relaxregion.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "input/message.h"
 #include "meshgen/relaxrec.h"
 #include "part/delflags.h"
+#include "part/notbuilt.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
+#include "part/regions.h"
 
 namespace hx {
 
@@ -59,8 +66,27 @@ void relaxchange(const Nodegrid& g, const hxint box[6], hxint s, const Realarr a
           const double d = a[c](p) - b[c](p);
           d2 += d * d;
         }
-        if (d2 > mx) mx = d2;
+        raisechange(mx, d2);
       }
+}
+
+Relaxguard::Stop Relaxguard::after(double change) {
+  if (!std::isfinite(change)) return nonfinite;
+  grown_ = last_ >= 0.0 && change > last_ ? grown_ + 1 : 0;
+  last_ = change;
+  return grown_ >= 5 ? growing : none;
+}
+
+void relaxstopped(const char* command, const hxint red[6], hxint sweep, Relaxguard::Stop why) {
+  // Once per record and build: the passes of a build may relax it again.
+  if (!firstinbuild(std::string("relaxation diverges ").append(command).append(redregiontext(red))))
+    return;
+  putmsgtext(" warning - relaxation diverges: \"" + std::string(command) + "\" of part" +
+             fmti(parmget(parm::nparts), 6) + " stopped at sweep" + fmti(sweep, 8));
+  putmsgtext(redregiontext(red));
+  putmsgtext(why == Relaxguard::nonfinite
+                 ? "  a position left the reals: the positions of the sweep before are kept"
+                 : "  the largest change grew for five sweeps: the latest positions are kept");
 }
 
 void Relaxmask::hold(const Nodegrid& g, hxint p) {

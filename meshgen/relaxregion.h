@@ -27,6 +27,32 @@ bool regionfull(const hxint reduced[6], hxint full[6]);
 // included), stepping by the node step s.
 void relaxchange(const Nodegrid& g, const hxint box[6], hxint s, const Realarr a[3],
                  const Realarr b[3], double& mx);
+// One node's squared displacement d2 into the change measure mx of a sweep.
+// A NaN, once met, stays, so that a sweep whose positions left the reals
+// is never taken for a calm one.
+inline void raisechange(double& mx, double d2) {
+  if (d2 > mx || d2 != d2) mx = d2;
+}
+
+// The guard that every relaxation pass puts on its sweeps: told the change
+// measure of each sweep, it stops the pass when the measure is not finite
+// (a position left the reals: the pass keeps the positions the sweep
+// started from) or when it has grown five sweeps in a row (the sweeps
+// diverge: the pass keeps the latest positions, all finite).
+class Relaxguard {
+ public:
+  enum Stop : hxint { none = 0, growing = 1, nonfinite = 2 };
+  // The verdict on the sweep whose change measure is change.
+  Stop after(double change);
+
+ private:
+  double last_ = -1.0;
+  int grown_ = 0;
+};
+
+// The warning of a pass that its guard stopped: the part, the command, the
+// sweep and the reduced region red of the record.
+void relaxstopped(const char* command, const hxint red[6], hxint sweep, Relaxguard::Stop why);
 
 // The mask of one relaxation record. mask() takes a region in reduced
 // indices: the nodes of its absent faces (a face region) or absent cells (a

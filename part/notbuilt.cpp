@@ -30,8 +30,10 @@ void stepnotbuilt(hxint list, const char* what, hxint subtype) {
 }
 
 void partnotbuilt(const char* text) {
-  if (reportedtexts.insert(text).second) putmsgtext(text);
+  if (firstinbuild(text)) putmsgtext(text);
 }
+
+bool firstinbuild(const std::string& key) { return reportedtexts.insert(key).second; }
 
 void stepsreset() {
   reported.clear();

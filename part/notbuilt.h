@@ -3,6 +3,8 @@
 // commands are not applied, so that nothing recorded is dropped silently.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 
 namespace hx {
@@ -15,6 +17,9 @@ namespace hx {
 void stepnotbuilt(hxint list, const char* what, hxint subtype = 0);
 // A part of a step that is not built yet: the message once per build.
 void partnotbuilt(const char* text);
+// True the first time key is met in this build: for the messages a build
+// gives once, however many passes meet their cause.
+[[nodiscard]] bool firstinbuild(const std::string& key);
 // Forgets which lists were reported, at the start of a build.
 void stepsreset();
 

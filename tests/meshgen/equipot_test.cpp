@@ -114,6 +114,44 @@ TEST(Equipot, SweepsStopAtTheToleranceWithTheNewestPositionsInThePartsArrays) {
   }
 }
 
+// The guard of the sweeps: a sweep whose positions leave the reals is
+// undone (the positions it started from kept, whichever set it wrote), and
+// sweeps whose change grows five times in a row stop with the latest ones.
+TEST(Equipot, TheGuardStopsSweepsThatLeaveTheRealsOrDiverge) {
+  const hxint box[6] = {1, 1, 1, 3, 3, 3};
+  const hxint face[6] = {1, 1, 1, 3, 3, 1};
+  for (hxint g : {3, 4}) {
+    Relaxgrid r = stretchedcube(0.2);
+    r.put(2, 1, 2, std::nan(""), 0.0, 1.0);  // a neighbour in the 18
+    Relaxrun run = equipotvolume(r.g, r.second, box, 1, {g, 0.0, 1.0}, 1);
+    EXPECT_EQ(run.stopped, Relaxguard::nonfinite) << g;
+    EXPECT_EQ(run.sweeps, 1) << g;
+    EXPECT_EQ(r.get(0, 2, 2, 2), 0.9) << g;
+    EXPECT_EQ(r.get(1, 2, 2, 2), 1.2) << g;
+    EXPECT_EQ(r.get(2, 2, 2, 2), 0.8) << g;
+    // The face form: the centre of the face k = 1, a ring node not finite.
+    Relaxgrid f(3, 3, 1);
+    for (hxint j = 1; j <= 3; ++j)
+      for (hxint i = 1; i <= 3; ++i) f.put(i, j, 1, double(i - 1), double(j - 1), 0.0);
+    f.put(2, 2, 1, 0.7, 1.1, 0.0);
+    f.put(3, 3, 1, 2.0, HUGE_VAL, 0.0);
+    run = equipotface(f.g, f.second, face, 1, {g, 0.0, 1.0}, 1);
+    EXPECT_EQ(run.stopped, Relaxguard::nonfinite) << g;
+    EXPECT_EQ(f.get(0, 2, 2, 1), 0.7) << g;
+    EXPECT_EQ(f.get(1, 2, 2, 1), 1.1) << g;
+  }
+  // Weight 2.5 on the one movable node: its offset from the Winslow point
+  // (0.4, 1, 1) turns by a factor of -1.5 each sweep, and so grows the change.
+  Relaxgrid r = stretchedcube(0.2);
+  const Relaxrun run = equipotvolume(r.g, r.second, box, 1, {200, 0.0, 2.5}, 1);
+  EXPECT_EQ(run.stopped, Relaxguard::growing);
+  EXPECT_EQ(run.sweeps, 6);
+  EXPECT_NEAR(r.get(0, 2, 2, 2), 0.4 + 0.5 * std::pow(-1.5, 6), 1e-12);
+  // A converging run is never stopped: the tolerance ends it.
+  Relaxgrid c = stretchedcube(0.2);
+  EXPECT_EQ(equipotvolume(c.g, c.second, box, 1, {200, 1e-12, 0.5}, 1).stopped, Relaxguard::none);
+}
+
 TEST(Equipot, BlockingAndHeldNodesStayWhereTheyAre) {
   const hxint box[6] = {1, 1, 1, 3, 3, 3};
   struct Case {
