@@ -22,6 +22,7 @@
 #include "part/meshcounts.h"
 #include "partphase/orientremap.h"
 #include "part/parttable.h"
+#include "part/xfstack.h"
 
 namespace hx {
 
@@ -271,29 +272,62 @@ void globalnumber(const Nodegrid& g, hxint rule) {
   });
 }
 
+namespace {
+
+// True when the node page stores every position as the part holds it: no
+// transformation on the stack, the output placement the identity.
+bool placedasheld() {
+  const Nodexform& x = nodexform;
+  for (int d = 0; d < 3; ++d)
+    if (x.globscale[d] != 1.0 || x.globoffset[d] != 0.0 || x.globaxes[d] != d + 1) return false;
+  return xfstack.stackcount == 0;
+}
+
+}  // namespace
+
 bool gridfinite(const Nodegrid& g, hxint partno) {
   const hxint n = g.ni * g.nj * g.nk;
-  // One pass that a vector loop makes: x - x is NaN for an infinite or NaN
-  // x, and a NaN stays in the sum. Only then are the positions looked at.
-  double sum = 0.0;
-  for (int d = 0; d < 3; ++d) {
-    const Realout c = g.c[d];
+  if (placedasheld()) {
+    // One pass that a vector loop makes: x - x is NaN for an infinite or
+    // NaN x, and a NaN stays in the sum. Only then are the positions looked at.
+    double sum = 0.0;
+    for (int d = 0; d < 3; ++d) {
+      const Realout c = g.c[d];
 #pragma omp simd reduction(+ : sum)
-    for (hxint p = 1; p <= n; ++p) sum += c(p) - c(p);
+      for (hxint p = 1; p <= n; ++p) sum += c(p) - c(p);
+    }
+    if (sum == 0.0) return true;
   }
-  if (sum == 0.0) return true;
-  for (hxint p = 1; p <= n; ++p) {
+  // The positions as the node page will store them: placed by the part's
+  // transformations (a copy's scale can take a finite position beyond the
+  // reals), a batch at a time.
+  constexpr hxint batch = 256;
+  Nodeentry e[batch];
+  hxint at[batch];
+  hxint m = 0;
+  auto firstbad = [&]() -> hxint {
+    xfpageplace(e, m);
+    for (hxint q = 0; q < m; ++q)
+      if (!std::isfinite(e[q].x) || !std::isfinite(e[q].y) || !std::isfinite(e[q].z)) return at[q];
+    m = 0;
+    return 0;
+  };
+  hxint bad = 0;
+  for (hxint p = 1; p <= n && bad == 0; ++p) {
     if (g.code(p) > 0) continue;
-    if (std::isfinite(g.get(0, p)) && std::isfinite(g.get(1, p)) && std::isfinite(g.get(2, p)))
-      continue;
-    const hxint i = (p - 1) % g.ni + 1, j = (p - 1) / g.ni % g.nj + 1, k = (p - 1) / (g.ni * g.nj) + 1;
-    putmsgtext(" error - node (" + fmti(i, 5) + "," + fmti(j, 5) + "," + fmti(k, 5) + ") of part" +
-               fmti(partno, 6) + " has a coordinate that is not finite");
-    putmsgtext("  the part is not stored");
-    inputerr(1);
-    return false;
+    e[m] = {g.get(0, p), g.get(1, p), g.get(2, p), 0};
+    at[m++] = p;
+    if (m == batch) bad = firstbad();
   }
-  return true;
+  if (bad == 0 && m > 0) bad = firstbad();
+  if (bad == 0) return true;
+  const hxint p = bad - 1;
+  const hxint i = p % g.ni + 1, j = p / g.ni % g.nj + 1, k = p / (g.ni * g.nj) + 1;
+  putmsgtext(" error - node (" + fmti(i, 5) + "," + fmti(j, 5) + "," + fmti(k, 5) + ") of part" +
+             fmti(partno, 6) + " has a coordinate that is not finite");
+  putmsgtext("  the part is not stored");
+  inputerr(1);
+  return false;
 }
 
 }  // namespace hx

@@ -27,9 +27,10 @@ void blocknumber(const Nodegrid& g, const hxint box[6]);
 // its element loop over the cells in the rule's order.
 void globalnumber(const Nodegrid& g, hxint rule);
 // Every position still to be numbered (node word 0 or below) holds finite
-// coordinates, so that a build stores no other. False, after the error
-// naming part partno and the first position that does not and the
-// input-error report, otherwise; the caller then stores nothing of the part.
+// coordinates, also once the part's transformations have placed it, so that
+// a build stores no other. False, after the error naming part partno and
+// the first position that does not and the input-error report, otherwise;
+// the caller then stores nothing of the part.
 [[nodiscard]] bool gridfinite(const Nodegrid& g, hxint partno);
 // Every node word of the box that holds the unset word becomes -4.
 void unsetclear(const Nodegrid& g, const hxint box[6]);
