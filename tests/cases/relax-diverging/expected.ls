@@ -1,0 +1,4 @@
+case.hx
+hexmkro
+hsave
+hxhist
