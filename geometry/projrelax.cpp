@@ -127,8 +127,8 @@ void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span
     if (!curregfull()) continue;
     bool holds = false;
     for (std::size_t m = 0; m < n && !holds; ++m)
-      holds = i[m] >= pbi(1) && i[m] <= pbi(4) && j[m] >= pbi(2) && j[m] <= pbi(5) &&
-              k[m] >= pbi(3) && k[m] <= pbi(6);
+      holds = i[m] >= pb(Regionw::i1) && i[m] <= pb(Regionw::i2) && j[m] >= pb(Regionw::j1) &&
+              j[m] <= pb(Regionw::j2) && k[m] >= pb(Regionw::k1) && k[m] <= pb(Regionw::k2);
     if (!holds) continue;
     Srfentry e;
     e.type = pbi(7);

@@ -212,7 +212,7 @@ void widenbbregions(Box& b, const Partgrid& g) {
     const hxint vb = pbi(7);
     if (vb < 1 || vb > walen(wa::bbifint) / bbword::words || bbw(vb, bbword::kind) != 1) continue;
     hxint r[6];
-    for (int w = 0; w < 6; ++w) r[w] = pbi(w + 1);
+    pbregion(r);
     if (!bfregionok(r[0], r[1], r[2], r[3], r[4], r[5])) continue;
     double t[3], m[9];
     for (int w = 0; w < 3; ++w) t[w] = pbr(9 + w);

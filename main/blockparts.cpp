@@ -208,7 +208,7 @@ hxint facecells() {
     if (end == 1) break;
     curregfull();
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     // A block not marked as kept whole may lie in a deleted region.
     if (pbi(7) != 1 && indeleted(box) == 1) continue;
     const hxint di = box[3] - box[0], dj = box[4] - box[1], dk = box[5] - box[2];

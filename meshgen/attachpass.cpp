@@ -5,8 +5,10 @@
 
 namespace hx {
 
-void curattach3d(const Nodegrid&) { stepnotbuilt(32, "edges attached to 3D curves"); }
-void bbpairmark(hxint, const Nodegrid&, hxint) { stepnotbuilt(49, "same-part interfaces"); }
+void curattach3d(const Nodegrid&) { stepnotbuilt(Plist::curves, "edges attached to 3D curves"); }
+void bbpairmark(hxint, const Nodegrid&, hxint) {
+  stepnotbuilt(Plist::bbpairs, "same-part interfaces");
+}
 
 hxint projedgeobj(double p[3], double t[3], const hxint* items, hxint n) {
   (void)p, (void)items, (void)n;

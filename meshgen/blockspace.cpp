@@ -463,7 +463,7 @@ void blockspace3d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realout
     if (end == 1) break;
     if (!curregfull()) continue;
     hxint bx[6];
-    for (int w = 0; w < 6; ++w) bx[w] = pbi(w + 1);
+    pbregion(bx);
     if (kind == 1 || kind == 0) blockedges(g, bx, s, Ri, Rj, Rk, nri, nrj, nrk);
     if (kind == 1) continue;
     blockweights(wi, bx[0], bx[3], s);

@@ -38,7 +38,7 @@ struct Spacing {
 
 Spacing readspacing(hxint list) {
   Spacing r;
-  for (int w = 0; w < 6; ++w) r.region[w] = pbi(w + 1);
+  pbregion(r.region);
   r.list = list;
   r.kind = pbi(9);
   r.w7 = pbr(7);
@@ -67,7 +67,7 @@ void edgeline(const hxint* line) {
 // record's own words when the store has none.
 void regionof(hxint seq, hxint box[6]) {
   if (precregionget(seq, box)) return;
-  for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+  pbregion(box);
 }
 
 }  // namespace

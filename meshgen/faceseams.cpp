@@ -703,8 +703,8 @@ hxint bbregionhas(hxint i, hxint j, hxint k) {
       if (l.word8 != 0 && pbi(8) != l.word8) continue;
       if (l.other && pbi(26) == 1) continue;
       if (!curregfull()) continue;
-      if (i >= pbi(1) && i <= pbi(4) && j >= pbi(2) && j <= pbi(5) && k >= pbi(3) &&
-          k <= pbi(6)) {
+      if (i >= pb(Regionw::i1) && i <= pb(Regionw::i2) && j >= pb(Regionw::j1) &&
+          j <= pb(Regionw::j2) && k >= pb(Regionw::k1) && k <= pb(Regionw::k2)) {
         found = -1;
         break;
       }

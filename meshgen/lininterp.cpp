@@ -98,12 +98,13 @@ void lininterp3d(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Rea
     hxint end = 0;
     precnextlive(11, end);
     if (end == 1) return;
-    const bool ok = bfregionok(pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6));
+    const bool ok = bfregionok(pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1), pb(Regionw::i2),
+                               pb(Regionw::j2), pb(Regionw::k2));
     hxint reduced[6];
-    for (int w = 0; w < 6; ++w) reduced[w] = pbi(w + 1);
+    pbregion(reduced);
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     if (regiondimchk(box, dimension) == 2) continue;
     bool held = false;
     for (const hxint v : {-5, -12, -14, -13}) held = held || regionhasval(g, box, v, 1) != 0;

@@ -5,9 +5,12 @@
 
 namespace hx {
 
-void ellsmooth3d(const Nodegrid&) { stepnotbuilt(10, "elliptic smoothings (\"esm\")", 5); }
+void ellsmooth3d(const Nodegrid&) {
+  stepnotbuilt(Plist::relax, "elliptic smoothings (\"esm\")", Relaxw::subtype, relaxsub::esm);
+}
 void tmrelaxpart(const Nodegrid&, hxint) {
-  stepnotbuilt(10, "Thomas-Middlecoff relaxations (\"tme\")", 4);
+  stepnotbuilt(Plist::relax, "Thomas-Middlecoff relaxations (\"tme\")", Relaxw::subtype,
+               relaxsub::tme);
 }
 
 }  // namespace hx

@@ -1,10 +1,11 @@
 // The relaxation record of list 10 that the relaxation and transfinite
-// commands leave (34 words), its sub-types, and the node-word rules every
-// relaxation sweep follows: which nodes a sweep may move and which
-// neighbours hold a node where it is.
+// commands leave (34 words; its sub-types relaxsub:: in part/precwords.h), and the node-word rules
+// every relaxation sweep follows: which nodes a sweep may move and which neighbours hold a node
+// where it is.
 #pragma once
 
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -25,15 +26,6 @@ inline constexpr hxint livebits = 14;  // 14-33: the bits of the list-54 records
 inline constexpr hxint livewords = 20;
 inline constexpr hxint words = 34;
 }  // namespace relaxw
-
-namespace relaxsub {
-inline constexpr hxint equipot = 1;  // "relax", "relaxi"
-inline constexpr hxint tfface = 2;   // "tf" on a face
-inline constexpr hxint tfvol = 3;    // "tf" on a volume
-inline constexpr hxint tme = 4;      // "tme", "tmei"
-inline constexpr hxint esm = 5;      // "esm"
-inline constexpr hxint unifm = 6;    // "unifm", "unifmi"
-}  // namespace relaxsub
 
 // The Neumann condition records ("neu", "neui": a region's boundary nodes
 // move along the boundary in the uniform relaxation, or no longer): list 54.

@@ -46,7 +46,7 @@ struct Spacerec {
 Spacerec readrec(hxint list) {
   Spacerec r;
   r.list = list;
-  for (int w = 0; w < 6; ++w) r.region[w] = pbi(w + 1);
+  pbregion(r.region);
   r.kind = pbi(9);
   r.w7 = pbr(7);
   if (list == 12) {
@@ -111,11 +111,13 @@ void edgeoncurve(const hxint e1[3], const hxint e2[3], Vec3* q, hxint avail) {
     if (kind == attkind::splint || !curregfull()) continue;
     bool holds = true;
     for (int d = 0; d < 3 && holds; ++d)
-      holds = std::min(e1[d], e2[d]) >= pbi(d + 1) && std::max(e1[d], e2[d]) <= pbi(d + 4);
+      holds = std::min(e1[d], e2[d]) >= pb(Regionw::lo + d) &&
+              std::max(e1[d], e2[d]) <= pb(Regionw::hi + d);
     if (!holds) continue;
     // Surface edges (kinds 4, 5) are not built: only curves move nodes.
     curve = kind <= attkind::cure ? pbi(7) : -1;
-    count = (pbi(4) - pbi(1)) + (pbi(5) - pbi(2)) + (pbi(6) - pbi(3)) + 1;
+    count = (pb(Regionw::i2) - pb(Regionw::i1)) + (pb(Regionw::j2) - pb(Regionw::j1)) +
+            (pb(Regionw::k2) - pb(Regionw::k1)) + 1;
   }
   if (curve < 0) return;
   const std::vector<double> pts = crv3dpoints(curve);
@@ -135,7 +137,7 @@ void gatherwith(Srflist& l, const hxint at[3], const hxint* nb1, const hxint* nb
   l.n = 0;
   auto holds = [](const hxint* p) {
     for (int d = 0; d < 3; ++d)
-      if (p[d] < pbi(d + 1) || p[d] > pbi(d + 4)) return false;
+      if (p[d] < pb(Regionw::lo + d) || p[d] > pb(Regionw::hi + d)) return false;
     return true;
   };
   precrewind(8);

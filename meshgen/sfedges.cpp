@@ -364,7 +364,7 @@ void edgesrfproj(Edgeline& L, const Srfentry& s, double r, hxint s_step) {
 
 bool holdsedge(const hxint e[6]) {
   for (int d = 0; d < 3; ++d)
-    if (e[d] < pbi(d + 1) || e[d + 3] > pbi(d + 4)) return false;
+    if (e[d] < pb(Regionw::lo + d) || e[d + 3] > pb(Regionw::hi + d)) return false;
   return true;
 }
 

@@ -23,7 +23,7 @@ namespace {
 bool sfclip(const hxint box[6], hxint r[6]) {
   if (!curregfull()) return false;
   for (int d = 0; d < 3; ++d) {
-    hxint a = pbi(d + 1), b = pbi(d + 4);
+    hxint a = pb(Regionw::lo + d), b = pb(Regionw::hi + d);
     const hxint lo = box[d], hi = box[d + 3];
     if (lo == hi) {
       if (a != lo || b != lo) return false;

@@ -100,7 +100,8 @@ void srfgather(Srflist& l, const hxint lo[3], const hxint hi[3]) {
     if (end == 1) break;
     if (!curregfull()) continue;
     bool holds = true;
-    for (int d = 0; d < 3 && holds; ++d) holds = lo[d] >= pbi(d + 1) && hi[d] <= pbi(d + 4);
+    for (int d = 0; d < 3 && holds; ++d)
+      holds = lo[d] >= pb(Regionw::lo + d) && hi[d] <= pb(Regionw::hi + d);
     if (holds) (void)srflistadd(l, sfrecentry());
   }
   sortrows21(l);

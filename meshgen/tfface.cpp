@@ -53,7 +53,7 @@ void fromrecords(const Tfface& f, Edgevalues& v) {
       precnext(list, end);
       if (end == 1) break;
       hxint r[6];
-      for (int w = 0; w < 6; ++w) r[w] = pbi(w + 1);
+      pbregion(r);
       if (r[F] != f.rf || r[F + 3] != f.rf) continue;
       const hxint type = list == 12 ? pbi(9) : 2;
       if (type == 1) {

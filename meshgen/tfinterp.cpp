@@ -75,11 +75,11 @@ void tfinterp(const Nodegrid& g, Realarr Ri, Realarr Rj, Realarr Rk, hxint pass,
     if (sub != 2 && sub != 3) continue;
     // The record's regions, copied before any inner walk reuses the buffer.
     hxint red[6];
-    for (int w = 0; w < 6; ++w) red[w] = pbi(w + 1);
+    pbregion(red);
     const bool present = bfregionok(red[0], red[1], red[2], red[3], red[4], red[5]);
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     if (regiondimchk(box, pass) != 0) continue;
     if (regionhasval(g, box, -5, 1) != 0) continue;
     if (!present) {
@@ -109,10 +109,10 @@ void blockinterp(const Nodegrid& g, Realarr Ri, Realarr Rj, Realarr Rk, hxint pa
     precnext(2, end);
     if (end == 1) break;
     hxint red[6];
-    for (int w = 0; w < 6; ++w) red[w] = pbi(w + 1);
+    pbregion(red);
     if (!curregfull()) continue;
     hxint b[6];
-    for (int w = 0; w < 6; ++w) b[w] = pbi(w + 1);
+    pbregion(b);
     const bool wi = b[0] + s < b[3], wj = b[1] + s < b[4], wk = b[2] + s < b[5];
     if (pass == 2) {
       // Each face unless its four inner corner nodes are placed already.

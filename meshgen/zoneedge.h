@@ -10,6 +10,7 @@
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
 #include "meshgen/zonearc.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -27,10 +28,8 @@ inline constexpr hxint othersteps = -100; // this and below: other steps' nodes,
 inline constexpr hxint curvebound = -333; // placed by the current curve attachment call
 }  // namespace nodeword
 
-// The attachment kinds of the list-32 records, and their names in messages.
-namespace attkind {
-inline constexpr hxint cur = 0, curs = 1, curf = 2, cure = 3, edge = 4, patch = 5, splint = 6;
-}
+// The names in messages of the attachment kinds of the curve records
+// (attkind::, part/precwords.h).
 const char* attkindname(hxint kind);
 
 // A line of the part from node a to node b (full indices), with its ends

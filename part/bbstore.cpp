@@ -56,24 +56,18 @@ hxint bbpartnerid(hxint interface, hxint seq) {
 
 hxint inbbside2(hxint i, hxint j, hxint k) {
   if (bbstorage.highest <= 0) return 0;
-  precrewind(24);
-  hxint end = 0;
-  for (precnext(24, end); end == 0; precnext(24, end)) {
-    if (pbi(8) != 2 || pbi(30) != 1) continue;
-    if (i >= pbi(1) && i <= pbi(4) && j >= pbi(2) && j <= pbi(5) && k >= pbi(3) && k <= pbi(6))
-      return -1;
+  for ([[maybe_unused]] const Precitem r : precwalk(Plist::bb)) {
+    if (pb(Bbw::side) != 2 || pb(Bbw::samepart2) != 1) continue;
+    if (pbholds(i, j, k)) return -1;
   }
   return 0;
 }
 
 hxint intrbb(hxint i, hxint j, hxint k) {
   if (bbstorage.highest <= 0) return 0;
-  precrewind(26);
-  hxint end = 0;
-  for (precnext(26, end); end == 0; precnext(26, end)) {
-    if (pbi(24) != 1) continue;
-    if (i >= pbi(1) && i <= pbi(4) && j >= pbi(2) && j <= pbi(5) && k >= pbi(3) && k <= pbi(6))
-      return -1;
+  for ([[maybe_unused]] const Precitem r : precwalk(Plist::trbb)) {
+    if (pb(Trbbw::samepart) != 1) continue;
+    if (pbholds(i, j, k)) return -1;
   }
   return 0;
 }

@@ -109,13 +109,10 @@ void bfbuild(hxint flag) {
     std::int64_t* map = delmap(m);
     for (hxint w = 0; w < part::bfmaptab.delsize[m]; ++w) map[w] = 0;
   }
-  precrewind(2);
-  hxint end = 0;
-  for (precnext(2, end); end == 0; precnext(2, end)) {
+  for ([[maybe_unused]] const Precitem r : precwalk(Plist::blocks)) {
     curregfull();
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
-    // The list-2 cursor is not touched by the region tests below.
+    pbregion(box);
     if (indeleted(box) != 0) continue;
     if (flag == 1 && inbcregion(box) != 0) continue;
     hxint lo[3];

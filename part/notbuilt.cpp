@@ -18,14 +18,17 @@ std::set<std::string> reportedtexts;
 
 }  // namespace
 
-void stepnotbuilt(hxint list, const char* what, hxint subtype) {
-  if (list < 1 || list > 65 || reported.count({list, subtype}) != 0) return;
-  precrewind(list);
-  hxint end = 0;
-  for (precnext(list, end); end == 0; precnext(list, end))
-    if (subtype == 0 || pbi(7) == subtype) break;
-  if (end == 1) return;
-  reported.insert({list, subtype});
+void stepnotbuilt(Plist list, const char* what, Iword word, hxint value) {
+  const std::pair<hxint, hxint> key{static_cast<hxint>(list), word.n == 0 ? 0 : value};
+  if (reported.count(key) != 0) return;
+  bool found = false;
+  for ([[maybe_unused]] const Precitem r : precwalk(list))
+    if (word.n == 0 || pb(word) == value) {
+      found = true;
+      break;
+    }
+  if (!found) return;
+  reported.insert(key);
   putmsgtext(std::string(" error - ") + what + " of a part are not built yet: their commands are not applied");
 }
 

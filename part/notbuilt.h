@@ -6,15 +6,16 @@
 #include <string>
 
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
 
 // The end-of-part steps of the recorded-command lists whose steps are not
 // built yet: a list that holds records gets one message per build that its
 // commands are not applied. While the parsers of those commands are not
-// built the lists stay empty. With a subtype only records whose word 7 is
-// that subtype count.
-void stepnotbuilt(hxint list, const char* what, hxint subtype = 0);
+// built the lists stay empty. With a word, only the records whose word holds
+// the value count (a sub-type).
+void stepnotbuilt(Plist list, const char* what, Iword word = {0}, hxint value = 0);
 // A part of a step that is not built yet: the message once per build.
 void partnotbuilt(const char* text);
 // True the first time key is met in this build: for the messages a build

@@ -242,8 +242,8 @@ void inregfull(hxint& status) {
 bool curregfull() {
   bool ok = true;
   for (int d = 0; d < 3; ++d) {
-    const hxint m = pbi(d + 1);
-    const hxint M = pbi(d + 4);
+    const hxint m = pb(Regionw::lo + d);
+    const hxint M = pb(Regionw::hi + d);
     hxint lo = m;
     if (redat(d, m) == 0 && m < M) lo = m + 1;
     hxint hi = M;
@@ -262,8 +262,8 @@ bool curregfull() {
         fhi = std::min(mag(fhi), last);
       }
     }
-    pbseti(d + 1, flo);
-    pbseti(d + 4, fhi);
+    pbset(Regionw::lo + d, flo);
+    pbset(Regionw::hi + d, fhi);
   }
   return ok;
 }
@@ -299,8 +299,7 @@ void rebuildidx() {
     part::idxtab.savednred[d] = part::idxtab.nred[d];
     std::memcpy(part::idxtab.saved[d], part::idxtab.red[d], sizeof part::idxtab.red[d]);
   }
-  pbseti(7, 0);
-  pbseti(8, 0);
+  pbclear(Blockw::keep, Blockw::words);
   // Cells per direction: one fewer than the partitions, unless the last is
   // a face partition (a break stands after it).
   hxint cells[3];
@@ -316,10 +315,9 @@ void rebuildidx() {
     if (first) precregion(-1);
     first = false;
     const hxint box[6] = {a0, b0, c0, a1, b1, c1};
-    for (int w = 0; w < 6; ++w) pbseti(w + 1, box[w]);
-    pbseti(7, 0);
-    pbseti(8, 0);
-    precadd(2, 8);
+    pbsetregion(box);
+    pbclear(Blockw::keep, Blockw::words);
+    precadd(Plist::blocks, Blockw::words);
   };
   for (hxint a = 1; a <= cells[0]; ++a) {
     for (hxint b = 1; b <= cells[1]; ++b) {

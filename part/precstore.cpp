@@ -13,30 +13,36 @@ namespace hx {
 
 namespace {
 
-// Data words each parser stores per kind (index k-1); 0 for the kinds that
-// nobody records. Kinds 7, 9 and 38 list their longer length.
-constexpr hxint kindwords[preckinds] = {
-    0,  8,  15, 7,  27, 14, 14, 30, 18, 34,  // 1-10
-    7,  10, 11, 7,  12, 22, 41, 11, 29, 17,  // 11-20
-    10, 12, 12, 31, 8,  25, 7,  7,  7,  9,   // 21-30
-    14, 18, 16, 12, 20, 10, 24, 18, 9,  23,  // 31-40
-    12, 17, 14, 10, 10, 11, 20, 13, 29, 11,  // 41-50
-    8,  12, 15, 8,  12, 11, 8,  16, 21, 22,  // 51-60
-    9,  29, 0,  0,  0};                      // 61-65
-
-// Which records an iterator returns: every record (kinds 2, 14), active
-// records (positive number), or records not yet applied to the preview.
+// Which records a walk yields: every record (lists 2, 14), active records
+// (positive number), or records not yet applied to the preview.
 enum class Activity { all, positive, afterpreview };
 
-Activity activity(hxint k) {
-  if (k == 2 || k == 14) return Activity::all;
-  if (k == 1 || k == 5 || k == 8 || (k >= 10 && k <= 12) || k == 18 || k == 19 || k == 22 ||
-      k == 26 || k == 32 || (k >= 50 && k <= 56))
-    return Activity::afterpreview;
-  return Activity::positive;
+Activity activity(Plist k) {
+  switch (k) {
+    case Plist::blocks:
+    case Plist::measure: return Activity::all;
+    case Plist::nodepos:
+    case Plist::surfproj:
+    case Plist::relax:
+    case Plist::lin:
+    case Plist::spacing:
+    case Plist::exprs:
+    case Plist::shellproj:
+    case Plist::dists:
+    case Plist::trbb:
+    case Plist::curves:
+    case Plist::esmp:
+    case Plist::tmplt:
+    case Plist::spp:
+    case Plist::setcons:
+    case Plist::neu:
+    case Plist::shtoso:
+    case Plist::bludebb: return Activity::afterpreview;
+    default: return Activity::positive;
+  }
 }
 
-bool isactive(hxint k, hxint number) {
+bool isactive(Plist k, hxint number) {
   switch (activity(k)) {
     case Activity::all: return true;
     case Activity::positive: return number > 0;
@@ -45,62 +51,147 @@ bool isactive(hxint k, hxint number) {
   return false;
 }
 
-hxint datawords(hxint k) { return part::partrecords.reclen[k - 1] - 1; }
+int index(Plist k) { return plistindex(k); }
+hxint datawords(Plist k) { return part::partrecords.reclen[index(k)] - 1; }
 
-// Appends words 1..n of precbuf to list k under number x.
-void append(hxint k, hxint x, hxint n) {
+// The data words a record of n words takes in list k.
+hxint storelen(Plist k, hxint n) {
+  const hxint w = plistwords(static_cast<hxint>(k));
+  return plisttwolengths(k) && w > n ? w : n;
+}
+
+// Appends words 1..n of the buffer to list k under number x.
+void append(Plist k, hxint x, hxint n) {
   Partrecords& pr = part::partrecords;
-  const hxint len = precstorelen(k, n);
-  pr.reclen[k - 1] = len + 1;
+  const int i = index(k);
+  const hxint len = storelen(k, n);
+  pr.reclen[i] = len + 1;
   const hxint pos = pr.fillpos;
-  if (pr.first[k - 1] <= 0) {
-    pr.first[k - 1] = pos;
-  } else {
-    hxint p = pr.cursor[k - 1] > 0 ? pr.cursor[k - 1] : pr.first[k - 1];
-    for (hxint next = precreclink(k, p); next > 0; next = precreclink(k, p)) p = next;
-    wasetint(wa::command, p + len + 1, pos);
-  }
+  if (pr.first[i] <= 0)
+    pr.first[i] = pos;
+  else
+    wasetint(wa::command, pr.last[i] + len + 1, pos);
+  pr.last[i] = pos;
+  pr.cursor[i] = pos;
   while (walen(wa::command) < pos + len + 2) wagrow(wa::command, 1000);
   const hxint base = wabase(wa::command) + pos - 1;
-  for (hxint w = 1; w <= len; ++w) wseti(base + w - 1, w <= n ? pbi(w) : 0);
+  for (hxint w = 1; w <= len; ++w) wseti(base + w - 1, w <= n ? part::precbuf[w - 1] : 0);
   wsetr(base + len, static_cast<double>(x));
   wseti(base + len + 1, 0);
-  pr.cursor[k - 1] = pos;
   pr.fillpos = pos + len + 2;
+}
+
+// The data words of the record at p into the buffer.
+void load(Plist k, hxint p) {
+  const hxint n = datawords(k);
+  const hxint base = wabase(wa::command) + p - 1;
+  for (hxint w = 1; w <= n && w <= precbufwords; ++w) part::precbuf[w - 1] = wgeti(base + w - 1);
+}
+
+// The generation passes' test of the record loaded in the buffer:
+// true when the walk yields it. The region of the marking routines and the
+// mode word come from the record's words as the marking of its list wants.
+bool liveaccept(Plist k) {
+  if (part::passstate.passmode == 0) return true;
+  std::int64_t rec[precbufwords];
+  for (int w = 0; w < precbufwords; ++w) rec[w] = part::precbuf[w];
+  const hxint i1 = pb(Regionw::i1), j1 = pb(Regionw::j1), k1 = pb(Regionw::k1);
+  const hxint i2 = pb(Regionw::i2), j2 = pb(Regionw::j2), k2 = pb(Regionw::k2);
+  const int dim = (i2 > i1) + (j2 > j1) + (k2 > k1);
+  hxint x = 0;
+  if ((k == Plist::relax || k == Plist::lin) && dim < 3)
+    x = 0;
+  else if (k == Plist::spacing)
+    x = pb(Spacingw::dir);
+  else if (k == Plist::dists)
+    x = pb(Distw::dir);
+  else if (k == Plist::vorur)
+    x = 0;
+  else
+    return true;
+
+  const bool lists = k == Plist::relax || k == Plist::vorur;
+  Regionlists& rl = part::regionlists;
+  rl.count = 1;
+  rl.r[0][0] = i1;
+  rl.r[1][0] = j1;
+  rl.r[2][0] = k1;
+  rl.r[3][0] = i2;
+  rl.r[4][0] = j2;
+  rl.r[5][0] = k2;
+  hxint npairs = 0;
+  if (lists) {
+    if (dim == 3) return true;
+    // The box list of the command's regions: a relaxation's joined regions
+    // (-1 for one region), a "vorur" command's regions.
+    const hxint at = k == Plist::relax ? pb(Relaxw::joined) : pb(Vorurw::table);
+    if (at >= 0) {
+      const hxint c = waint(wa::multiregion, boxlistcount(at));
+      rl.count = 0;
+      for (hxint b = 0; b < c && rl.count < regionlistmax; ++b, ++rl.count)
+        for (int w = 0; w < 6; ++w)
+          rl.r[w][rl.count] = waint(wa::multiregion, boxlistbox(at, b) + w);
+    }
+    relaxhooks.splitdel(rl, rl.count);
+    relaxhooks.bbpairs(rl, rl.count, wa::zbuffer, npairs);
+    relaxhooks.touchpairs(rl, rl.count, wa::zbuffer, npairs);
+  }
+  auto markrecord = [&] {
+    hxint cnt = 0;
+    if (lists)
+      bfmarkregions(part::passstate.markgroup, rl, rl.count, 0, wa::zbuffer, npairs, cnt);
+    else
+      bfmarkinner(part::passstate.markgroup, i1, j1, k1, i2, j2, k2, cnt, 0, x);
+    return cnt;
+  };
+  auto restore = [&] {
+    for (int w = 0; w < precbufwords; ++w) part::precbuf[w] = rec[w];
+  };
+  if (part::passstate.passmode == 2) {
+    const bool hit = lists
+                         ? bfboundhit(rl, rl.count, part::passstate.testgroup, wa::zbuffer, npairs)
+                         : bfanybound1(part::passstate.testgroup, i1, j1, k1, i2, j2, k2, x);
+    if (!hit) {
+      // Nothing around the record changed in the last pass: its region is
+      // marked as set, and the record is not applied again.
+      markrecord();
+      return false;
+    }
+  }
+  part::passstate.newmarks += markrecord();
+  restore();
+  return true;
 }
 
 }  // namespace
 
-hxint precstorelen(hxint k, hxint n) {
-  if (k < 1 || k > preckinds) return n;
-  const hxint w = kindwords[k - 1];
-  return (k == 7 || k == 9 || k == 38) && w > n ? w : n;
-}
-
-hxint precrecnumber(hxint k, hxint p) {
+hxint precrecnumber(Plist k, hxint p) {
   return static_cast<hxint>(wareal(wa::command, p + datawords(k)));
 }
 
-hxint precreclink(hxint k, hxint p) { return waint(wa::command, p + datawords(k) + 1); }
+hxint precreclink(Plist k, hxint p) { return waint(wa::command, p + datawords(k) + 1); }
 
-hxint precrecint(hxint p, hxint w) { return waint(wa::command, p + w - 1); }
+hxint precword(hxint p, Iword w) { return waint(wa::command, p + w.n - 1); }
+double precword(hxint p, Rword w) { return wareal(wa::command, p + w.n - 1); }
+void precsetword(hxint p, Iword w, hxint v) { wasetint(wa::command, p + w.n - 1, v); }
+void precsetword(hxint p, Rword w, double v) { wasetreal(wa::command, p + w.n - 1, v); }
 
-void precrewind(hxint k) {
+void precclear() {
   Partrecords& pr = part::partrecords;
-  if (k == 0) {
-    pr.cmdcount = 0;
-    for (int i = 0; i < preckinds; ++i) {
-      pr.first[i] = 0;
-      pr.reclen[i] = 0;
-      pr.cursor[i] = 0;
-    }
-    pr.fillpos = 1;
-  } else if (k >= -preckinds && k <= -1) {
-    pr.first[-k - 1] = 0;
-    pr.cursor[-k - 1] = 0;
-  } else if (k >= 1 && k <= preckinds) {
-    pr.cursor[k - 1] = pr.first[k - 1];
+  pr.cmdcount = 0;
+  for (int i = 0; i < preckinds; ++i) {
+    pr.first[i] = 0;
+    pr.last[i] = 0;
+    pr.cursor[i] = 0;
+    pr.reclen[i] = 0;
   }
+  pr.fillpos = 1;
+}
+
+void preclistclear(Plist k) {
+  part::partrecords.first[index(k)] = 0;
+  part::partrecords.last[index(k)] = 0;
+  part::partrecords.cursor[index(k)] = 0;
 }
 
 void precregion(hxint form) {
@@ -116,18 +207,18 @@ void precregion(hxint form) {
   wasetint(wa::histtable, q + Regw::number, part::partrecords.cmdcount);
   wasetint(wa::histtable, q + Regw::form, form);
   if (form == 1) {
-    for (hxint w = 1; w <= 6; ++w) wasetint(wa::histtable, q + Regw::box + w - 1, pbi(w));
+    for (hxint w = 0; w < 6; ++w) wasetint(wa::histtable, q + Regw::box + w, pb(Regionw::lo + w));
   } else if (form == 2) {
     hxint p = q + Regw::counts;
     for (int d = 0; d < 3; ++d) wasetint(wa::histtable, p++, part::progtab.n[d]);
     for (int d = 0; d < 3; ++d)
-      for (hxint e = 0; e < part::progtab.n[d]; ++e) wasetint(wa::histtable, p++, part::progtab.list[d][e]);
+      for (hxint e = 0; e < part::progtab.n[d]; ++e)
+        wasetint(wa::histtable, p++, part::progtab.list[d][e]);
   }
   wasetint(wa::histtable, q + len, 0);
 }
 
-void precadd(hxint k, hxint n) {
-  if (k < 1 || k > preckinds) return;
+void precadd(Plist k, hxint n) {
   append(k, part::partrecords.cmdcount, n);
   if (part::partrecords.cmdcount != part::partrecords.lastdescribed) {
     part::partrecords.lastdescribed = part::partrecords.cmdcount;
@@ -135,49 +226,36 @@ void precadd(hxint k, hxint n) {
   }
 }
 
-void precaddseq(hxint k, hxint x, hxint n) {
-  if (k < 1 || k > preckinds) return;
-  append(k, x, n);
+void precaddseq(Plist k, hxint x, hxint n) { append(k, x, n); }
+
+Precwalk::iterator::iterator(Plist k, Mode m) : list(k), mode(m) {
+  next = part::partrecords.first[index(k)];
+  step();
 }
 
-void precnextrec(hxint k, hxint& number, hxint& end) {
-  if (k < 1 || k > preckinds) {
-    end = 1;
+void Precwalk::iterator::step() {
+  while (next > 0) {
+    const hxint p = next;
+    const hxint num = precrecnumber(list, p);
+    next = precreclink(list, p);
+    if (mode == Mode::active ? !isactive(list, num) : num <= part::partrecords.previewseq) continue;
+    load(list, p);
+    if (mode == Mode::live && !liveaccept(list)) continue;
+    item = {num, p};
     return;
   }
-  hxint& cur = part::partrecords.cursor[k - 1];
-  while (cur > 0) {
-    const hxint p = cur;
-    const hxint num = precrecnumber(k, p);
-    cur = precreclink(k, p);
-    if (!isactive(k, num)) continue;
-    const hxint n = datawords(k);
-    const hxint base = wabase(wa::command) + p - 1;
-    for (hxint w = 1; w <= n; ++w) pbseti(w, wgeti(base + w - 1));
-    number = num;
-    part::partrecords.lastpos = p;
-    end = 0;
-    return;
-  }
-  end = 1;
+  done = true;
 }
 
-void precnext(hxint k, hxint& end) {
-  hxint number = 0;
-  precnextrec(k, number, end);
-}
+bool precany(Plist k) { return precwalk(k).begin() != std::default_sentinel; }
 
-hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits) {
-  if (k < 1 || k > preckinds) return 0;
-  precrewind(k);
+hxint preclivebits(Plist k, std::int64_t* bits, hxint maxbits) {
   hxint count = 0;
-  hxint& cur = part::partrecords.cursor[k - 1];
-  while (cur > 0) {
-    const hxint p = cur;
+  for (hxint p = part::partrecords.first[index(k)]; p > 0; p = precreclink(k, p)) {
     if (precrecnumber(k, p) > 0 && (maxbits < 0 || count < maxbits)) bfput1(bits, count, 1);
     ++count;
-    cur = precreclink(k, p);
   }
+  part::partrecords.cursor[index(k)] = 0;
   return count;
 }
 
@@ -210,97 +288,85 @@ bool precprogget(hxint n) {
   hxint p = q + Regw::counts;
   for (int d = 0; d < 3; ++d) part::progtab.n[d] = waint(wa::histtable, p++);
   for (int d = 0; d < 3; ++d)
-    for (hxint e = 0; e < part::progtab.n[d]; ++e) part::progtab.list[d][e] = waint(wa::histtable, p++);
+    for (hxint e = 0; e < part::progtab.n[d]; ++e)
+      part::progtab.list[d][e] = waint(wa::histtable, p++);
   return true;
 }
 
-void precnextlive(hxint k, hxint& end) {
-  if (k < 1 || k > preckinds) {
-    end = 1;
+// The walk by list number.
+
+namespace {
+
+bool validlist(hxint k) { return k >= 1 && k <= preckinds; }
+Plist plistof(hxint k) { return static_cast<Plist>(k); }
+
+}  // namespace
+
+hxint precstorelen(hxint k, hxint n) { return validlist(k) ? storelen(plistof(k), n) : n; }
+hxint precrecnumber(hxint k, hxint p) { return precrecnumber(plistof(k), p); }
+hxint precreclink(hxint k, hxint p) { return precreclink(plistof(k), p); }
+hxint precrecint(hxint p, hxint w) { return waint(wa::command, p + w - 1); }
+
+void precrewind(hxint k) {
+  if (k == 0)
+    precclear();
+  else if (k >= -preckinds && k <= -1)
+    preclistclear(plistof(-k));
+  else if (validlist(k))
+    part::partrecords.cursor[k - 1] = part::partrecords.first[k - 1];
+}
+
+void precadd(hxint k, hxint n) {
+  if (validlist(k)) precadd(plistof(k), n);
+}
+
+void precaddseq(hxint k, hxint x, hxint n) {
+  if (validlist(k)) precaddseq(plistof(k), x, n);
+}
+
+void precnextrec(hxint k, hxint& number, hxint& end) {
+  end = 1;
+  if (!validlist(k)) return;
+  const Plist list = plistof(k);
+  hxint& cur = part::partrecords.cursor[k - 1];
+  while (cur > 0) {
+    const hxint p = cur;
+    const hxint num = precrecnumber(list, p);
+    cur = precreclink(list, p);
+    if (!isactive(list, num)) continue;
+    load(list, p);
+    number = num;
+    part::partrecords.lastpos = p;
+    end = 0;
     return;
   }
-  const hxint n = datawords(k);
-  for (;;) {
-    const hxint p = part::partrecords.cursor[k - 1];
-    if (p <= 0) {
-      end = 1;
-      return;
-    }
-    const hxint link = precreclink(k, p);
-    if (precrecnumber(k, p) <= part::partrecords.previewseq) {
-      part::partrecords.cursor[k - 1] = link;
-      continue;
-    }
-    std::int64_t rec[precbufwords] = {};
-    const hxint base = wabase(wa::command) + p - 1;
-    for (hxint w = 1; w <= n; ++w) rec[w - 1] = wgeti(base + w - 1);
-    auto restore = [&] {
-      for (hxint w = 1; w <= n; ++w) part::precbuf[w - 1] = rec[w - 1];
-    };
-    auto accept = [&] {
-      part::partrecords.lastpos = p;
-      part::partrecords.cursor[k - 1] = link;
-      end = 0;
-    };
-    restore();
-    if (part::passstate.passmode == 0) return accept();
+}
 
-    // The record's box and the mode word of the marking routines; records
-    // that need no region check are accepted as they stand.
-    const hxint i1 = rec[0], j1 = rec[1], k1 = rec[2], i2 = rec[3], j2 = rec[4], k2 = rec[5];
-    const int dim = (i2 > i1) + (j2 > j1) + (k2 > k1);
-    hxint x = 0;
-    if ((k == 10 || k == 11) && dim < 3) x = 0;
-    else if (k == 12) x = rec[7];
-    else if (k == 22) x = rec[10];
-    else if (k == 62) x = 0;
-    else return accept();
+void precnext(hxint k, hxint& end) {
+  hxint number = 0;
+  precnextrec(k, number, end);
+}
 
-    const bool lists = k == 10 || k == 62;
-    Regionlists& rl = part::regionlists;
-    rl.count = 1;
-    rl.r[0][0] = i1;
-    rl.r[1][0] = j1;
-    rl.r[2][0] = k1;
-    rl.r[3][0] = i2;
-    rl.r[4][0] = j2;
-    rl.r[5][0] = k2;
-    hxint npairs = 0;
-    if (lists) {
-      if (dim == 3) return accept();
-      const hxint at = rec[10];
-      if (at >= 0) {
-        const hxint c = waint(wa::multiregion, boxlistcount(at));
-        rl.count = 0;
-        for (hxint b = 0; b < c && rl.count < regionlistmax; ++b, ++rl.count)
-          for (int w = 0; w < 6; ++w)
-            rl.r[w][rl.count] = waint(wa::multiregion, boxlistbox(at, b) + w);
-      }
-      relaxhooks.splitdel(rl, rl.count);
-      relaxhooks.bbpairs(rl, rl.count, wa::zbuffer, npairs);
-      relaxhooks.touchpairs(rl, rl.count, wa::zbuffer, npairs);
-    }
-    auto markrecord = [&] {
-      hxint cnt = 0;
-      if (lists) bfmarkregions(part::passstate.markgroup, rl, rl.count, 0, wa::zbuffer, npairs, cnt);
-      else bfmarkinner(part::passstate.markgroup, i1, j1, k1, i2, j2, k2, cnt, 0, x);
-      return cnt;
-    };
-    if (part::passstate.passmode == 2) {
-      const bool hit = lists ? bfboundhit(rl, rl.count, part::passstate.testgroup, wa::zbuffer, npairs)
-                             : bfanybound1(part::passstate.testgroup, i1, j1, k1, i2, j2, k2, x);
-      if (!hit) {
-        // Nothing around the record changed in the last pass: its region is
-        // marked as set, and the record is not applied again.
-        markrecord();
-        part::partrecords.cursor[k - 1] = link;
-        continue;
-      }
-    }
-    part::passstate.newmarks += markrecord();
-    restore();
-    return accept();
+void precnextlive(hxint k, hxint& end) {
+  end = 1;
+  if (!validlist(k)) return;
+  const Plist list = plistof(k);
+  hxint& cur = part::partrecords.cursor[k - 1];
+  while (cur > 0) {
+    const hxint p = cur;
+    const hxint link = precreclink(list, p);
+    cur = link;
+    if (precrecnumber(list, p) <= part::partrecords.previewseq) continue;
+    load(list, p);
+    if (!liveaccept(list)) continue;
+    part::partrecords.lastpos = p;
+    end = 0;
+    return;
   }
+}
+
+hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits) {
+  return validlist(k) ? preclivebits(plistof(k), bits, maxbits) : 0;
 }
 
 void precstorereset() {

@@ -1,6 +1,7 @@
-// The store of recorded part commands: 65 typed lists of data records in
-// work array 14, one region record per command in work array 77, the
-// command counter, and the iterators that read the lists back.
+// The store of recorded part commands: the typed lists of data records in
+// work array 14 (their numbers and the words of their records by name in
+// part/precwords.h), one region record per command in work array 77, the
+// command counter, the record buffer, and the walk over a list's records.
 //
 // A data record of n data words at position p of array 14: words p..p+n-1
 // the data, p+n the command number as a real (negated while the command is
@@ -15,12 +16,13 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
 
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
-
-inline constexpr int preckinds = 65;
 
 // Words of a region record, as offsets from its position q in work array 77.
 struct Regw {
@@ -38,12 +40,13 @@ constexpr hxint boxlistbox(hxint at, hxint b) { return at + 2 + 6 * b; }
 
 struct Partrecords {
   hxint first[preckinds] = {};   // first record of list k (index k-1); 0 when empty
-  hxint cursor[preckinds] = {};  // record the next step of list k returns; 0 at the end
+  hxint last[preckinds] = {};    // last record of list k; 0 when empty
+  hxint cursor[preckinds] = {};  // the numbered walk: the record its next step returns
   hxint reclen[preckinds] = {};  // data words + 1 of the records of list k
   hxint fillpos = 1;             // next free word of work array 14
   hxint cmdcount = 0;            // number of the command being recorded
   hxint lastdescribed = 0;       // last command the append hook described
-  hxint lastpos = 0;             // position of the record the last iterator step returned
+  hxint lastpos = 0;             // the numbered walk: the record its last step returned
   hxint previewseq = 0;  // the last recorded command already applied to the part preview
 };
 namespace part {
@@ -51,55 +54,85 @@ inline Partrecords partrecords;  // the mutable instance: part/ only
 }
 inline const Partrecords& partrecords = part::partrecords;
 // The last recorded command already applied to the part preview; 0 makes
-// the iterators yield every record (a build applies every command).
+// the walks yield every record (a build applies every command).
 inline void setpreviewseq(hxint seq) { part::partrecords.previewseq = seq; }
 
-// The record buffer: parsers put a command's data words in words 1..n before
-// appending; the iterators copy the data words of the record they return.
+// The record buffer: parsers put a command's words in it before appending;
+// a walk copies the data words of each record it yields into it. Its words
+// are read and written by their names (part/precwords.h).
 inline constexpr int precbufwords = 64;
 namespace part {
 inline std::int64_t precbuf[precbufwords] = {};  // the mutable instance: part/ only
 }
 inline const std::int64_t (&precbuf)[precbufwords] = part::precbuf;
-inline hxint pbi(hxint w) { return part::precbuf[w - 1]; }
-inline double pbr(hxint w) { return std::bit_cast<double>(part::precbuf[w - 1]); }
-// Words 1..n of the record buffer put back from a copy the caller kept.
-inline void precbufset(const std::int64_t* w, hxint n) {
-  for (hxint k = 0; k < n && k < precbufwords; ++k) part::precbuf[k] = w[k];
+inline hxint pb(Iword w) { return part::precbuf[w.n - 1]; }
+inline double pb(Rword w) { return std::bit_cast<double>(part::precbuf[w.n - 1]); }
+// An integer word takes an integer, a real word a real.
+template <class V>
+  requires std::is_integral_v<V>
+inline void pbset(Iword w, V v) {
+  part::precbuf[w.n - 1] = static_cast<hxint>(v);
 }
-inline void pbseti(hxint w, hxint v) { part::precbuf[w - 1] = v; }
-inline void pbsetr(hxint w, double v) { part::precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
+template <class V>
+  requires std::is_floating_point_v<V>
+inline void pbset(Rword w, V v) {
+  part::precbuf[w.n - 1] = std::bit_cast<std::int64_t>(static_cast<double>(v));
+}
+// Words first..last set to 0 (a real 0.0 has the same bits).
+template <class T>
+inline void pbclear(Precword<T> first, hxint last) {
+  for (hxint w = first.n; w <= last && w <= precbufwords; ++w) part::precbuf[w - 1] = 0;
+}
+// The region words 1-6 out of the buffer, and into it.
+inline void pbregion(hxint box[6]) {
+  for (int w = 0; w < 6; ++w) box[w] = part::precbuf[w];
+}
+inline void pbsetregion(const hxint box[6]) {
+  for (int w = 0; w < 6; ++w) part::precbuf[w] = box[w];
+}
+// True when the region words hold index (i, j, k).
+inline bool pbholds(hxint i, hxint j, hxint k) {
+  return i >= pb(Regionw::i1) && i <= pb(Regionw::i2) && j >= pb(Regionw::j1) &&
+         j <= pb(Regionw::j2) && k >= pb(Regionw::k1) && k <= pb(Regionw::k2);
+}
+// The record buffer kept whole and put back when the keeper goes out of
+// scope: a walk nested in another loads its own records into the buffer.
+class Precbufkeep {
+ public:
+  Precbufkeep() {
+    for (int w = 0; w < precbufwords; ++w) kept[w] = part::precbuf[w];
+  }
+  ~Precbufkeep() {
+    for (int w = 0; w < precbufwords; ++w) part::precbuf[w] = kept[w];
+  }
+  Precbufkeep(const Precbufkeep&) = delete;
+  Precbufkeep& operator=(const Precbufkeep&) = delete;
 
+ private:
+  std::int64_t kept[precbufwords];
+};
 
-// Data words a record of list k takes in the store. Kinds that receive
-// records of two lengths (7, 9, 38) store every record at the longer length,
-// the missing words zero, so that every record of a list has one length.
-hxint precstorelen(hxint k, hxint n);
-
-// k = 0 empties the store; k = -65..-1 empties list -k (its records stay in
-// array 14, unreachable); k = 1..65 rewinds list k; other k do nothing.
-void precrewind(hxint k);
+// Empties the store: every list, the counter, the fill position.
+void precclear();
+// Empties list k; its records stay in array 14, unreachable.
+void preclistclear(Plist k);
 // Starts the recording of a command: advances the counter and appends a
-// region record of the given form (0 none, 1 the box in precbuf words 1-6,
-// 2 the current index progression); any other form stores no record.
+// region record of the given form (0 none, 1 the box in the region words of
+// the buffer, 2 the current index progression); any other form stores no
+// record.
 void precregion(hxint form);
-// Appends words 1..n of precbuf as a record of list k under cmdcount, and
-// refreshes the history window for a command not yet described.
-void precadd(hxint k, hxint n);
+// Appends words 1..n of the buffer as a record of list k under the
+// command counter, and refreshes the history window for a command not yet
+// described. A list whose records come in two lengths stores every record at
+// the longer, the missing words zero, so that every record of a list has one
+// length.
+void precadd(Plist k, hxint n);
 // The same append under the number x, without the history refresh.
-void precaddseq(hxint k, hxint x, hxint n);
-// The next active record of list k: data words to precbuf, its command number
-// to number, end 0; end 1 at the end of the list.
-void precnextrec(hxint k, hxint& number, hxint& end);
-void precnext(hxint k, hxint& end);
-// The iterator of the generation passes: precnext with the region tests and
-// marks of the one-bit map groups (passstate.passmode).
-void precnextlive(hxint k, hxint& end);
+void precaddseq(Plist k, hxint x, hxint n);
 // Sets bit m of the bit map for the record at position m (from 0) of list k
 // when it has a positive number (an active record), for m below maxbits (a
 // negative maxbits: no limit); answers the number of records of the list.
-// The list's cursor is left at its end.
-hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits = -1);
+hxint preclivebits(Plist k, std::int64_t* bits, hxint maxbits = -1);
 // The command counter.
 hxint precseq();
 // The box of command n's region record; false (box untouched) when command n
@@ -108,15 +141,98 @@ hxint precseq();
 // Restores command n's progression into the command reader's current
 // progression; false (nothing changed) when command n has no form-2 record.
 [[nodiscard]] bool precprogget(hxint n);
-
 // Position in work array 77 of command n's region record; 0 when there is
 // none. The walk stops at the end mark.
 hxint precregionpos(hxint n);
-// Record position p of list k: its command number (signed) and its link.
+
+// A record of list k at position p of array 14: its command number (signed),
+// the position of the list's next record (0 after the last), and its words
+// by name, which the store's maintenance reads and replaces in place.
+hxint precrecnumber(Plist k, hxint p);
+hxint precreclink(Plist k, hxint p);
+hxint precword(hxint p, Iword w);
+double precword(hxint p, Rword w);
+void precsetword(hxint p, Iword w, hxint v);
+void precsetword(hxint p, Rword w, double v);
+
+// The walk over a list: every record that the list's activity rule lets
+// through, in the order appended, each record's data words copied into the
+// record buffer as the walk reaches it:
+//   for (const Precitem r : precwalk(Plist::spacing)) ... pb(Spacingw::dir) ...
+// The walk keeps its own place, so walks nest (each inner one loads the
+// buffer with its own records: keep the outer record first, Precbufkeep);
+// the next record is found when a record is reached, so records appended
+// meanwhile are not walked. Which records pass: lists 2 and 14 every record,
+// lists 1, 5, 8, 10-12, 18, 19, 22, 26, 32, 50-56 the records of commands
+// after the part preview's last (previewseq), the others the active records
+// (a positive number).
+//
+// preclive is the walk of the generation passes: the preview's records, with
+// the region tests and marks of the one-bit map groups (passstate.passmode):
+// in mode 2 a record around which nothing changed in the last pass is marked
+// as set and passed over.
+struct Precitem {
+  hxint number = 0;  // the record's command number
+  hxint pos = 0;     // its position in array 14
+};
+class Precwalk {
+ public:
+  enum class Mode { active, live };
+  class iterator {
+   public:
+    Precitem operator*() const { return item; }
+    iterator& operator++() {
+      step();
+      return *this;
+    }
+    bool operator==(std::default_sentinel_t) const { return done; }
+
+   private:
+    friend class Precwalk;
+    iterator(Plist k, Mode m);
+    void step();
+    Plist list;
+    Mode mode;
+    hxint next = 0;  // the record to look at next; 0 at the end
+    Precitem item;
+    bool done = false;
+  };
+  Precwalk(Plist k, Mode m) : list(k), mode(m) {}
+  iterator begin() const { return iterator(list, mode); }
+  std::default_sentinel_t end() const { return {}; }
+
+ private:
+  Plist list;
+  Mode mode;
+};
+inline Precwalk precwalk(Plist k) { return Precwalk(k, Precwalk::Mode::active); }
+inline Precwalk preclive(Plist k) { return Precwalk(k, Precwalk::Mode::live); }
+// True when list k holds a record its walk would yield (the buffer then
+// holds the first).
+bool precany(Plist k);
+
+// The walk by list number (precrewind, precnext ...), which the walks of
+// the named lists replace: k = 0 empties the store; k = -65..-1 empties list
+// -k; k = 1..65 rewinds list k (an append also leaves its list's cursor at
+// the new record). Its words by number: pbi, pbr, pbseti, pbsetr.
+inline hxint pbi(hxint w) { return part::precbuf[w - 1]; }
+inline double pbr(hxint w) { return std::bit_cast<double>(part::precbuf[w - 1]); }
+inline void precbufset(const std::int64_t* w, hxint n) {
+  for (hxint k = 0; k < n && k < precbufwords; ++k) part::precbuf[k] = w[k];
+}
+inline void pbseti(hxint w, hxint v) { part::precbuf[w - 1] = v; }
+inline void pbsetr(hxint w, double v) { part::precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
+hxint precstorelen(hxint k, hxint n);
+void precrewind(hxint k);
+void precadd(hxint k, hxint n);
+void precaddseq(hxint k, hxint x, hxint n);
+void precnextrec(hxint k, hxint& number, hxint& end);
+void precnext(hxint k, hxint& end);
+void precnextlive(hxint k, hxint& end);
+hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits = -1);
 hxint precrecnumber(hxint k, hxint p);
-// Data word w (from 1) of the record at position p (of any list).
-hxint precrecint(hxint p, hxint w);
 hxint precreclink(hxint k, hxint p);
+hxint precrecint(hxint p, hxint w);
 
 // The per-run reset of the state of this file (registered at start-up by
 // part/hooks).

@@ -396,15 +396,13 @@ void progcount(hxint& count) {
   count = static_cast<hxint>(regions.size());
 }
 
-void progstore(hxint kind, hxint nwords, hxint& before) {
+void progstore(Plist list, hxint nwords, hxint& before) {
   std::vector<Progregion> regions;
   progregions(regions);
   for (const Progregion& r : regions) {
-    if (kind > 0) {
-      if (before == 0) precregion(2);
-      for (int w = 0; w < 6; ++w) pbseti(w + 1, r.box[w]);
-      precadd(kind, nwords);
-    }
+    if (before == 0) precregion(2);
+    pbsetregion(r.box);
+    precadd(list, nwords);
     ++before;
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -46,12 +47,11 @@ void progrange(hxint& count, const hxint* list, hxint nred, hxint& status);
 void progkind(hxint& points, hxint& edges, hxint& faces, hxint& volumes);
 // Number of regions of the current progression.
 void progcount(hxint& count);
-// Records the current progression's regions: one record of list kind with
-// nwords data words (the region in words 1-6 of the record buffer) per
-// region. before counts the regions stored for this command (0 for a new
-// one: the store is told first that the command has a progression). A kind
-// of 0 or below only counts.
-void progstore(hxint kind, hxint nwords, hxint& before);
+// Records the current progression's regions: one record of the list with
+// nwords data words (the region in the region words of the record buffer)
+// per region. before counts the regions stored for this command (0 for a new
+// one: the store is told first that the command has a progression).
+void progstore(Plist list, hxint nwords, hxint& before);
 // The regions of the current progression, in the order of storing: each one
 // in words 1-6 of a box (minimum i, j, k, maximum i, j, k).
 struct Progregion {

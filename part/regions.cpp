@@ -200,17 +200,13 @@ void blockhit(hxint form, hxint pointmode, hxint edgemode, hxint& onface, hxint&
       }
     }
   }
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) return;
+  for ([[maybe_unused]] const Precitem r : precwalk(Plist::blocks)) {
     hxint lo[3];
     hxint hi[3];
     bool flat = false;
     for (int d = 0; d < 3; ++d) {
-      lo[d] = pbi(d + 1);
-      hi[d] = pbi(d + 4);
+      lo[d] = pb(Regionw::lo + d);
+      hi[d] = pb(Regionw::hi + d);
       flat = flat || lo[d] == hi[d];
     }
     bool hit = false;

@@ -22,28 +22,23 @@ constexpr hxint pairwords = 24;
 bool contains(const hxint box[6]) {
   if (!curregfull()) return false;
   for (int d = 0; d < 3; ++d)
-    if (pbi(d + 1) > box[d] || box[d + 3] > pbi(d + 4)) return false;
+    if (pb(Regionw::lo + d) > box[d] || box[d + 3] > pb(Regionw::hi + d)) return false;
   return true;
 }
 
 // Walks list k, calling f for every record whose region contains the box;
 // f returns false to stop.
 template <class F>
-void walkcontaining(hxint k, const hxint box[6], F f) {
-  precrewind(k);
-  for (;;) {
-    hxint end = 0;
-    precnext(k, end);
-    if (end == 1) return;
+void walkcontaining(Plist k, const hxint box[6], F f) {
+  for ([[maybe_unused]] const Precitem r : precwalk(k))
     if (contains(box) && !f()) return;
-  }
 }
 
 }  // namespace
 
 hxint indeleted(const hxint box[6]) {
   hxint inside = 0;
-  walkcontaining(4, box, [&] {
+  walkcontaining(Plist::deletes, box, [&] {
     inside = 1;
     return false;
   });
@@ -52,12 +47,12 @@ hxint indeleted(const hxint box[6]) {
 
 void regsettings(const hxint box[6], hxint& material, double& thickness, double& offset,
                  double& pointval) {
-  walkcontaining(7, box, [&] {
-    switch (pbi(7)) {
-      case 1: material = pbi(8); break;
-      case 2: thickness = pbr(10); break;
-      case 6: offset = pbr(12); break;
-      case 7: pointval = pbr(13); break;
+  walkcontaining(Plist::props, box, [&] {
+    switch (pb(Propw::kind)) {
+      case propkind::mt: material = pb(Propw::mat); break;
+      case propkind::th: thickness = pb(Propw::thick); break;
+      case propkind::shoff: offset = pb(Propw::offset); break;
+      case propkind::demp: pointval = pb(Propw::inertia); break;
       default: break;
     }
     return true;
@@ -66,9 +61,9 @@ void regsettings(const hxint box[6], hxint& material, double& thickness, double&
 
 hxint inbcregion(const hxint box[6]) {
   hxint flag = 0;
-  walkcontaining(7, box, [&] {
-    if (pbi(7) != 1) return false;
-    if (pbi(8) == 2) {
+  walkcontaining(Plist::props, box, [&] {
+    if (pb(Propw::kind) != propkind::mt) return false;
+    if (pb(Propw::mat) == 2) {
       flag = 1;
       return false;
     }
@@ -80,20 +75,20 @@ hxint inbcregion(const hxint box[6]) {
 void shellorient(const hxint box[6], hxint& found, hxint& sign, double point[3]) {
   found = 0;
   sign = 0;
-  walkcontaining(15, box, [&] {
+  walkcontaining(Plist::normals, box, [&] {
     found = 1;
-    sign = pbi(7);
-    for (int d = 0; d < 3; ++d) point[d] = pbr(8 + d);
+    sign = static_cast<hxint>(pb(Normalw::mode));
+    for (int d = 0; d < 3; ++d) point[d] = pb(Normalw::point + d);
     return true;
   });
 }
 
 hxint ssfkind(const hxint box[6]) {
   hxint r = 0;
-  walkcontaining(19, box, [&] {
-    const hxint t = pbi(7);
+  walkcontaining(Plist::shellproj, box, [&] {
+    const hxint t = pb(Sfw::type);
     if (t == 10 || t == 21 || t == 61 || t == 62) {
-      r = pbi(28);
+      r = pb(Sfw::sd);
       return false;
     }
     return true;
@@ -128,32 +123,30 @@ hxint facesurfnum(const hxint face[6]) {
     }
   if (c < 0) return -1;
   hxint r = -1;
-  precrewind(8);
-  for (;;) {
-    hxint end = 0;
-    precnext(8, end);
-    if (end == 1) break;
-    if (pbi(c + 1) != face[c] || pbi(c + 4) != face[c]) continue;
+  for ([[maybe_unused]] const Precitem rec : precwalk(Plist::surfproj)) {
+    if (pb(Regionw::lo + c) != face[c] || pb(Regionw::hi + c) != face[c]) continue;
     bool holds = true;
     for (int d = 0; d < 3 && holds; ++d)
-      if (d != c) holds = pbi(d + 1) <= face[d] && face[d + 3] <= pbi(d + 4);
-    if (holds) r = pbi(28);
+      if (d != c) holds = pb(Regionw::lo + d) <= face[d] && face[d + 3] <= pb(Regionw::hi + d);
+    if (holds) r = pb(Sfw::sd);
   }
   return r;
 }
 
 hxint facesurfsize() {
   hxint words = 0;
-  precrewind(25);
-  for (;;) {
-    hxint end = 0;
-    precnext(25, end);
-    if (end == 1) break;
-    if (!bfregionok(pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6))) continue;
+  for ([[maybe_unused]] const Precitem r : precwalk(Plist::sdfaces)) {
+    if (!bfregionok(pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1), pb(Regionw::i2),
+                    pb(Regionw::j2), pb(Regionw::k2)))
+      continue;
     if (!curregfull()) continue;
-    const hxint di = pbi(4) - pbi(1) + 1, dj = pbi(5) - pbi(2) + 1, dk = pbi(6) - pbi(3) + 1;
-    if (pbi(1) == pbi(4)) words += 31 + 10 * dj * dk;
-    else if (pbi(2) == pbi(5)) words += 31 + 10 * di * dk;
+    const hxint di = pb(Regionw::i2) - pb(Regionw::i1) + 1,
+                dj = pb(Regionw::j2) - pb(Regionw::j1) + 1,
+                dk = pb(Regionw::k2) - pb(Regionw::k1) + 1;
+    if (pb(Regionw::i1) == pb(Regionw::i2))
+      words += 31 + 10 * dj * dk;
+    else if (pb(Regionw::j1) == pb(Regionw::j2))
+      words += 31 + 10 * di * dk;
     else words += 31 + 10 * di * dj;
   }
   return words;
@@ -162,28 +155,21 @@ hxint facesurfsize() {
 void facesurfbuild(hxint, hxint, hxint) {
   // Face surfaces come from "sd" with the face type inside a part; the
   // surface definitions are not built, so the list holds no record yet.
-  precrewind(25);
-  hxint end = 0;
-  precnext(25, end);
-  if (end == 0) putmsgtext(" error - face surfaces of a part are not built yet");
+  if (precany(Plist::sdfaces)) putmsgtext(" error - face surfaces of a part are not built yet");
 }
 
 void pmsizes(hxint parts, hxint& entries116, hxint& entries117) {
-  precrewind(26);
-  hxint end = 0;
-  precnext(26, end);
-  const hxint c = end == 1 ? 1 : 3;
+  const hxint c = precany(Plist::trbb) ? 3 : 1;
   entries116 = walen(wa::ptmass116) / 8;
   entries117 = walen(wa::ptmass117) / 8;
-  precrewind(35);
-  for (;;) {
-    precnext(35, end);
-    if (end == 1) break;
-    if (pbi(12) == 1) {
+  for ([[maybe_unused]] const Precitem r : precwalk(Plist::pmass)) {
+    if (pb(Pmassw::form) == 1) {
       if (!curregfull()) continue;
-      entries116 += c * (pbi(4) - pbi(1) + 1) * (pbi(5) - pbi(2) + 1) * (pbi(6) - pbi(3) + 1);
-    } else if (pbi(12) == 2) {
-      entries117 = std::max(entries117, parts * pbi(11) + pbi(1));
+      entries116 += c * (pb(Regionw::i2) - pb(Regionw::i1) + 1) *
+                    (pb(Regionw::j2) - pb(Regionw::j1) + 1) *
+                    (pb(Regionw::k2) - pb(Regionw::k1) + 1);
+    } else if (pb(Pmassw::form) == 2) {
+      entries117 = std::max(entries117, parts * pb(Pmassw::inc) + pb(Pmassw::node));
     }
   }
 }

@@ -25,8 +25,9 @@ void regsettings(const hxint box[6], hxint& material, double& thickness, double&
 // (sub-type 1) of material 2 comes before any record of another sub-type.
 hxint inbcregion(const hxint box[6]);
 // The last shell-normal orientation record (list 15) that contains the box:
-// found 1 and its words 7 (sign word), 8, 9, 10 (reference point); found and
-// sign 0 and the point as the caller left it when none does.
+// found 1, the sign of its orientation mode (1 "+", -1 "-", 2 "flip", 0
+// "off") and its reference point; found and sign 0 and the point as the
+// caller left it when none does.
 void shellorient(const hxint box[6], hxint& found, hxint& sign, double point[3]);
 // Word 28 of the first "ssf" record (list 19) containing the box whose
 // surface type (word 7) is 10, 21, 61 or 62; 0 when none.

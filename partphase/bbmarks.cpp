@@ -40,9 +40,7 @@ void lattice(const hxint box[6], F f) {
       for (hxint i = box[0]; i <= box[3]; i += s) f(i, j, k);
 }
 
-void fullbox(hxint box[6]) {
-  for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
-}
+void fullbox(hxint box[6]) { pbregion(box); }
 
 // The master's counts of interface n as stored (array 160 words 3 and 4).
 bool mastercounts(hxint n, hxint& e1, hxint& e2) {
@@ -158,7 +156,8 @@ void trbbfaces(const hxint box[6], hxint flags[6]) {
   precrewind(26);
   hxint end = 0;
   for (precnext(26, end); end == 0; precnext(26, end)) {
-    const hxint r[6] = {pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6)};
+    const hxint r[6] = {pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1),
+                        pb(Regionw::i2), pb(Regionw::j2), pb(Regionw::k2)};
     for (int d = 0; d < 3; ++d) {
       if (r[d] != r[d + 3]) continue;
       const int a = (d + 1) % 3, b = (d + 2) % 3;

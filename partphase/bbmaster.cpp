@@ -54,12 +54,12 @@ bool nextside(Handled& done, Side& side) {
     if (found && n != side.n) continue;
     found = true;
     side.n = n;
-    for (int w = 0; w < 6; ++w) side.red[w] = pbi(w + 1);
+    pbregion(side.red);
     for (int w = 0; w < 3; ++w) side.t[w] = pbr(9 + w);
     for (int w = 0; w < 9; ++w) side.M[w] = pbr(12 + w);
     for (int w = 0; w < 5; ++w) side.normal[w] = pbr(21 + w);
     side.fullok = curregfull();
-    for (int w = 0; w < 6; ++w) side.full[w] = pbi(w + 1);
+    pbregion(side.full);
   }
   if (found) done.set(static_cast<std::size_t>(side.n));
   return found;
@@ -142,7 +142,7 @@ void bbmastersave(const Nodegrid& g0, hxint pass) {
           zs[static_cast<std::size_t>(q)] = M[6] * p[0] + M[7] * p[1] + M[8] * p[2] + side.t[2];
         }
     if (side.normal[0] != 0.0)
-      stepnotbuilt(24, "normal offsets of block-boundary interfaces");
+      stepnotbuilt(Plist::bb, "normal offsets of block-boundary interfaces");
     tables(n);
     const hxint e99 = w99 * (n - 1), e160 = w160 * (n - 1);
     if (pass == 0) {
@@ -196,7 +196,7 @@ void bbmasternodes(const Nodegrid& g0) {
       const hxint v = pbi(7);
       if (pbi(8) == 1 && v >= 1 && v <= bbmaxinterfaces && !done->test(static_cast<std::size_t>(v))) {
         n = v;
-        for (int w = 0; w < 6; ++w) firstred[w] = pbi(w + 1);
+        pbregion(firstred);
         break;
       }
     }
@@ -264,8 +264,18 @@ void bbregister(hxint ni, hxint nj, hxint nk) {
   for (precnext(24, end); end == 0; precnext(24, end)) {
     const hxint iface = pbi(7), side = pbi(8);
     (void)curregfull();
-    const hxint rec[12] = {parmget(parm::nparts), ni, nj, nk, pbi(1), pbi(4), pbi(2), pbi(5),
-                           pbi(3), pbi(6), iface, side};
+    const hxint rec[12] = {parmget(parm::nparts),
+                           ni,
+                           nj,
+                           nk,
+                           pb(Regionw::i1),
+                           pb(Regionw::i2),
+                           pb(Regionw::j1),
+                           pb(Regionw::j2),
+                           pb(Regionw::k1),
+                           pb(Regionw::k2),
+                           iface,
+                           side};
     for (int w = 0; w < 12; ++w) wasetint(wa::bbif106, at + 1 + w, rec[w]);
     at += 12;
   }

@@ -5,7 +5,9 @@
 
 namespace hx {
 
-void bbpairsync(const Nodegrid&, hxint, hxint) { stepnotbuilt(49, "same-part interfaces"); }
+void bbpairsync(const Nodegrid&, hxint, hxint) {
+  stepnotbuilt(Plist::bbpairs, "same-part interfaces");
+}
 void bboffsetfaces(const Nodegrid&) {}
 hxint bbspace() { return 0; }
 

@@ -326,11 +326,13 @@ void bbslavemap(const Nodegrid& g) {
   for (precnext(24, end); end == 0; precnext(24, end)) {
     if (pbi(8) != 2) continue;
     const hxint n = pbi(7);
-    if (!bfregionok(pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6))) {
+    if (!bfregionok(pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1), pb(Regionw::i2),
+                    pb(Regionw::j2), pb(Regionw::k2))) {
       putmsgtext(" warning - interface " + fmti(n, 6) + " has deleted regions - interface ignored");
       continue;
     }
-    const hxint red[6] = {pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6)};
+    const hxint red[6] = {pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1),
+                          pb(Regionw::i2), pb(Regionw::j2), pb(Regionw::k2)};
     double t[3], M[9];
     for (int w = 0; w < 3; ++w) t[w] = pbr(9 + w);
     for (int w = 0; w < 9; ++w) M[w] = pbr(12 + w);
@@ -338,7 +340,7 @@ void bbslavemap(const Nodegrid& g) {
     const double normal = pbr(21);
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     const hxint result = bbmapslave(n, box, g, t, M, 0, orient);
     if (result == 0) {
       hxint count = 0;
@@ -348,7 +350,7 @@ void bbslavemap(const Nodegrid& g) {
       incompatible(n, box, false);
     }
     if (result != 2 && result != 3 && normal != 0.0)
-      stepnotbuilt(24, "normal offsets of block-boundary interfaces");
+      stepnotbuilt(Plist::bb, "normal offsets of block-boundary interfaces");
   }
 }
 
@@ -363,7 +365,7 @@ void bbtransmap(const Nodegrid& g) {
     const hxint orient = pbi(22);
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     if (bbmapslave(n, box, g, t, M, 0, orient) == 1) incompatible(n, box, true);
   }
 }

@@ -108,9 +108,9 @@ void applybcflags(hxint ni, hxint nj, hxint) {
     hxint f[6];
     readflags(f);
     if (!curregfull()) continue;
-    for (hxint k = pbi(3); k <= pbi(6); ++k)
-      for (hxint j = pbi(2); j <= pbi(5); ++j)
-        for (hxint i = pbi(1); i <= pbi(4); ++i) {
+    for (hxint k = pb(Regionw::k1); k <= pb(Regionw::k2); ++k)
+      for (hxint j = pb(Regionw::j1); j <= pb(Regionw::j2); ++j)
+        for (hxint i = pb(Regionw::i1); i <= pb(Regionw::i2); ++i) {
           const hxint p = i + ni * ((j - 1) + nj * (k - 1));
           wasetint(wa::nodecons, p, applyflags(waint(wa::nodecons, p), f));
         }
@@ -130,7 +130,7 @@ void localbcconds(const Nodegrid& g, hxint trcount) {
     const hxint sys = pbi(14);
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     for (hxint i = box[0]; i <= box[3]; ++i)
       for (hxint j = box[1]; j <= box[4]; ++j)
         for (hxint k = box[2]; k <= box[5]; ++k) {
@@ -154,9 +154,9 @@ void sidbcconds(const Nodegrid& g) {
     const hxint id = pbi(15);
     if (!curregfull()) continue;
     lowestset(id);
-    for (hxint i = pbi(1); i <= pbi(4); ++i)
-      for (hxint j = pbi(2); j <= pbi(5); ++j)
-        for (hxint k = pbi(3); k <= pbi(6); ++k) {
+    for (hxint i = pb(Regionw::i1); i <= pb(Regionw::i2); ++i)
+      for (hxint j = pb(Regionw::j1); j <= pb(Regionw::j2); ++j)
+        for (hxint k = pb(Regionw::k1); k <= pb(Regionw::k2); ++k) {
           const hxint w = g.code(g.at(i, j, k));
           if (!isnode(w)) continue;
           unsetgiven(f);
@@ -176,7 +176,7 @@ void sidbctrnodes(hxint trcount) {
     const hxint id = pbi(15);
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     lowestset(id);
     unsetgiven(f);
     trnodes(trcount, [&](const Trnode& t) {
@@ -198,7 +198,7 @@ hxint regionbcflags(const hxint region[6]) {
     if (!curregfull()) continue;
     bool holds = true;
     for (int d = 0; d < 3 && holds; ++d)
-      holds = pbi(d + 1) <= region[d] && region[d + 3] <= pbi(d + 4);
+      holds = pb(Regionw::lo + d) <= region[d] && region[d + 3] <= pb(Regionw::hi + d);
     if (holds) code = applyflags(code, f);
   }
 }

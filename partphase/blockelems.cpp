@@ -131,7 +131,7 @@ void pointelems(const Nodegrid& g, const hxint box[6]) {
         meshadd(&Meshcounts::npoint);
       }
   // The node sets whose regions overlap the block take its new nodes.
-  if (mesh.nnode >= firstnode) stepnotbuilt(36, "node sets");
+  if (mesh.nnode >= firstnode) stepnotbuilt(Plist::nsets, "node sets");
 }
 
 }  // namespace
@@ -190,16 +190,17 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
       const bool excluded = (s == 1 && codehas(code, Cap::taskblocks)) || codehas(code, Cap::nosolids) ||
                             (codehas(code, Cap::supblktasks) && genstate.structured != 0);
       if (genstate.rule == 0 && !excluded) solids(g, box, last, tr, first);
-      stepnotbuilt(7, "element conditions (\"vhg\")", 4);
-      stepnotbuilt(45, "functional element loads (\"vvhg\")");
+      stepnotbuilt(Plist::props, "element conditions (\"vhg\")", Propw::kind, propkind::vhg);
+      stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\")");
       if (s == 1) {
-        stepnotbuilt(29, "element print blocks (\"epb\")");
-        stepnotbuilt(13, "momentum depositions (\"mdep\")");
+        stepnotbuilt(Plist::epb, "element print blocks (\"epb\")");
+        stepnotbuilt(Plist::mdep, "momentum depositions (\"mdep\")");
       }
     } else {
       shellblock(g, box, last, tr, first);
-      stepnotbuilt(16, "boundary conditions");
-      if (codehas(code, Cap::triquadratic)) stepnotbuilt(60, "material-boundary segments");
+      stepnotbuilt(Plist::bcs, "boundary conditions");
+      if (codehas(code, Cap::triquadratic))
+        stepnotbuilt(Plist::matsegs, "material-boundary segments");
     }
   }
 }

@@ -149,7 +149,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   const hxint n = ni * nj * nk;
   for (hxint s = 0; s < 3; ++s) zerowords(scratchstretch(s), n);
   if (st.defmat >= 1) structured(grid());
-  stepnotbuilt(62, "extrusion faces (\"vorur\")");
+  stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");
   if (codehas(st.code, Cap::triquadratic)) {
     precrewind(-60);
     bfbuild(0);
@@ -160,7 +160,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   setpreviewseq(0);
   if (haslist(59)) {
     st.holerecs = 1;
-    stepnotbuilt(59, "holes (\"hole\")");
+    stepnotbuilt(Plist::holes, "holes (\"hole\")");
   }
   if (copy == 0 && regenerate == 0) {
     bbmastersave(grid(), 0);

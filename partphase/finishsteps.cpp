@@ -34,9 +34,9 @@ void faceconds(const hxint face[6], const hxint block[6], const hxint flags[6]) 
   (void)face;
   (void)block;
   (void)flags;
-  stepnotbuilt(16, "boundary conditions");
+  stepnotbuilt(Plist::bcs, "boundary conditions");
   const Outcode code = genstate.code;
-  if (codehas(code, Cap::triquadratic)) stepnotbuilt(60, "material-boundary segments");
+  if (codehas(code, Cap::triquadratic)) stepnotbuilt(Plist::matsegs, "material-boundary segments");
 }
 
 }  // namespace
@@ -84,10 +84,11 @@ void faceloop(const Nodegrid&) {
       }
     }
     if (idxtab.nodestep == 1) {
-      stepnotbuilt(47, "functional face loads (\"vfli\", \"vcvi\", \"vrbi\")");
-      stepnotbuilt(48, "flow boundary faces (\"cfc\")");
-      stepnotbuilt(38, "named regions");
-      if (codehas(genstate.code, Cap::kivaconds)) stepnotbuilt(7, "KIVA conditions (\"kiva3bc\")", 5);
+      stepnotbuilt(Plist::vfl, "functional face loads (\"vfli\", \"vcvi\", \"vrbi\")");
+      stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\")");
+      stepnotbuilt(Plist::namregs, "named regions");
+      if (codehas(genstate.code, Cap::kivaconds))
+        stepnotbuilt(Plist::props, "KIVA conditions (\"kiva3bc\")", Propw::kind, propkind::kiva);
     }
   }
 }
@@ -97,46 +98,47 @@ void finishsteps(const Nodegrid& g) {
   const hxint s = idxtab.nodestep;
   const bool first = st.copy == 0;
   const hxint tr87 = st.trcount[0], tr88 = st.trcount[1], tr89 = st.trcount[2];
-  stepnotbuilt(55, "shell-to-solid edges (\"shtoso\")");                // 1
-  stepnotbuilt(17, "beams");                                             // 2
+  stepnotbuilt(Plist::shtoso, "shell-to-solid edges (\"shtoso\")");      // 1
+  stepnotbuilt(Plist::beams, "beams");                                   // 2
   if (repopts.tempgiven != 0) {                                          // 3
     temparray();
-    stepnotbuilt(9, "nodal conditions");
+    stepnotbuilt(Plist::nodeconds, "nodal conditions");
   }
-  stepnotbuilt(39, "cross sections (\"csf\")");                         // 4
-  stepnotbuilt(43, "face sets (\"fset\")");                             // 5
-  stepnotbuilt(44, "element sets (\"eset\")");                          // 6
-  if (s == 1) stepnotbuilt(57, "edge and face materials (\"chz\")");    // 8
-  if (s == 2) stepnotbuilt(61, "geometric properties (\"geop\")");      // 9
-  stepnotbuilt(62, "extrusion faces (\"vorur\")");                      // 10, 11
+  stepnotbuilt(Plist::csf, "cross sections (\"csf\")");                  // 4
+  stepnotbuilt(Plist::fsets, "face sets (\"fset\")");                    // 5
+  stepnotbuilt(Plist::esets, "element sets (\"eset\")");                 // 6
+  if (s == 1) stepnotbuilt(Plist::chz, "edge and face materials (\"chz\")");  // 8
+  if (s == 2) stepnotbuilt(Plist::geop, "geometric properties (\"geop\")");  // 9
+  stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
   if (first) bbmasternodes(g);                                           // 12
   (void)tr87;                                                            // 13-16: transitions
   (void)tr88;
   if (tr89 >= 1) sidbctrnodes(tr89);
-  stepnotbuilt(30, "smoothing constraints (\"sc\")");                   // 19
-  stepnotbuilt(9, "nodal conditions");                                   // 20
-  if (s == 1) stepnotbuilt(46, "functional temperatures (\"vfti\")");   // 21
+  stepnotbuilt(Plist::sc, "smoothing constraints (\"sc\")");             // 19
+  stepnotbuilt(Plist::nodeconds, "nodal conditions");                    // 20
+  if (s == 1) stepnotbuilt(Plist::vft, "functional temperatures (\"vfti\")");  // 21
   sidbcconds(g);                                                         // 22
   if (s == 1) {                                                          // 23
     localbcconds(g, tr89);
-    stepnotbuilt(6, "edge loads (\"ll\")");
+    stepnotbuilt(Plist::loads, "edge loads (\"ll\")");
   }
-  stepnotbuilt(58, "embedded shells (\"esh\")");                        // 24
-  if (parmget(parm::parttepro) == 1) stepnotbuilt(41, "functional load curves (\"tepro\")");
-  stepnotbuilt(42, "functional velocities (\"fvv\", \"vacc\")");        // 26
+  stepnotbuilt(Plist::esh, "embedded shells (\"esh\")");                 // 24
+  if (parmget(parm::parttepro) == 1)
+    stepnotbuilt(Plist::tepro, "functional load curves (\"tepro\")");
+  stepnotbuilt(Plist::fvv, "functional velocities (\"fvv\", \"vacc\")");  // 26
   if (s == 1) {                                                          // 27
-    stepnotbuilt(20, "joints (\"jt\")");
-    stepnotbuilt(31, "nodal distributed loads (\"ndl\")");
+    stepnotbuilt(Plist::joints, "joints (\"jt\")");
+    stepnotbuilt(Plist::ndl, "nodal distributed loads (\"ndl\")");
   }
-  stepnotbuilt(33, "porosity regions (\"por\")");                       // 28
-  stepnotbuilt(34, "initial zones (\"inizone\")");
-  stepnotbuilt(17, "beams");                                             // 29
+  stepnotbuilt(Plist::flowregs, "porosity regions (\"por\")");           // 28
+  stepnotbuilt(Plist::inizone, "initial zones (\"inizone\")");
+  stepnotbuilt(Plist::beams, "beams");                                   // 29
   partphase::genstate.mat = genstate.defmat;                                        // 30
   partphase::genstate.intset = genstate.defintset;
   partphase::genstate.thick = genstate.defthick;
-  stepnotbuilt(40, "flow records");
-  stepnotbuilt(35, "point masses (\"pm\")");                            // 31
-  stepnotbuilt(51, "templates (\"tmplt\")");                            // 32
+  stepnotbuilt(Plist::sfb, "flow records");
+  stepnotbuilt(Plist::pmass, "point masses (\"pm\")");                   // 31
+  stepnotbuilt(Plist::tmplt, "templates (\"tmplt\")");                   // 32
   if (first) facesurfbuild(st.ni, st.nj, st.nk);                         // 33
 }
 

@@ -131,7 +131,7 @@ void xyzedit() {
     std::int64_t* a = wordptr(wabase(wa::work71)) + genstate.nn;
     for (hxint p = 0; p < genstate.nn; ++p) a[p] = 0;
   }
-  stepnotbuilt(18, "coordinate expressions (\"x=\", \"y=\", \"z=\" ...)");
+  stepnotbuilt(Plist::exprs, "coordinate expressions (\"x=\", \"y=\", \"z=\" ...)");
 }
 
 void partgenerate() {

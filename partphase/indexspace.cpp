@@ -32,10 +32,10 @@ void delblockclear(Realout values, hxint imax, hxint jmax, hxint kmax, int d) {
     precnext(2, end);
     if (end == 1) return;
     hxint red[6];
-    for (int w = 0; w < 6; ++w) red[w] = pbi(w + 1);
+    pbregion(red);
     if (!curregfull()) continue;
     hxint b[6];
-    for (int w = 0; w < 6; ++w) b[w] = pbi(w + 1);
+    pbregion(b);
     if (indeleted(b) == 0) continue;
     const int c = d - 1;
     if (b[c] == b[c + 3]) return;

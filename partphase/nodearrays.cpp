@@ -40,7 +40,7 @@ struct Rec {
 
 Rec readrec() {
   Rec r{};
-  for (int w = 0; w < 6; ++w) r.region[w] = pbi(w + 1);
+  pbregion(r.region);
   r.kind = pbi(7);
   for (int d = 0; d < 3; ++d) {
     r.given[d] = pbi(8 + 2 * d) == 0 ? 1 : 0;
@@ -254,8 +254,8 @@ void boxnodes(const Nodegrid& g, Rec& r) {
     hxint& b = r.region[d + 3];
     if (full(d, a) == 0 && a < idxtab.nred[d]) ++a;
     if (full(d, b) == 0 && b > 1) --b;
-    pbseti(d + 1, a);
-    pbseti(d + 4, b);
+    pbset(Regionw::lo + d, a);
+    pbset(Regionw::hi + d, b);
   }
   hxint lo[3], hi[3];
   for (int d = 0; d < 3; ++d) {

@@ -17,17 +17,6 @@ inline hxint savedseq = 0;  // the mutable instance: partphase/ only
 inline const hxint& savedseq = partphase::savedseq;
 void setsavedseq(hxint seq);
 
-// Node-position record kinds (word 7 of a list-5 record).
-namespace nodepos {
-inline constexpr hxint set = 0;       // "pa", "pb": coordinates given
-inline constexpr hxint move = 1;      // "ma", "mb": offsets given
-inline constexpr hxint copy = 2;      // "q": target takes the source's position
-inline constexpr hxint xform = 3;     // "tr": transformation of a region
-inline constexpr hxint moveprog = 4;  // "mbi": offsets over a progression
-inline constexpr hxint xformprog = 5;  // "tri": transformation over a progression
-inline constexpr hxint interp = 6;    // "ilin": interpolation of the interior partition nodes
-}  // namespace nodepos
-
 // Sets the node arrays up for the full sizes nI x nJ x nK: a fresh set-up
 // (codes 0, -1 at the partition nodes, their coordinates from the lists) or
 // the saved state carried over (codes below -5 become -4); then the node

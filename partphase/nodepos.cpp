@@ -80,7 +80,7 @@ void putvalues(hxint kind, const hxint flag[3], const double v[3]) {
 // the part; the interface images are not built, so parts with interface
 // records are told.
 void propagate() {
-  if (bbstorage.highest > 0) stepnotbuilt(24, "node positions carried across interfaces");
+  if (bbstorage.highest > 0) stepnotbuilt(Plist::bb, "node positions carried across interfaces");
 }
 
 }  // namespace
@@ -132,10 +132,10 @@ void pcmovepts(Pcall& c) {
       for (hxint j = region[1]; j <= region[4]; ++j)
         for (hxint i = region[0]; i <= region[3]; ++i) movenode(g, i, j, k, flag, v, movekind);
   }
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, region[w]);
+  pbsetregion(region);
   putvalues(movekind ? nodepos::move : nodepos::set, flag, v);
   precregion(1);
-  precadd(plist::nodepos, nodeposwords);
+  precadd(Plist::nodepos, Nodeposw::words);
   if (!movekind) propagate();
   c.status = 0;
 }
@@ -155,7 +155,7 @@ void pcmoveprog(Pcall& c) {
   for (int w = 2; w <= 6; ++w) pbseti(w, 0);
   putvalues(nodepos::moveprog, flag, v);
   precregion(2);
-  precadd(plist::nodepos, nodeposwords);
+  precadd(Plist::nodepos, Nodeposw::words);
   if (present()) {
     const Nodegrid g = presentgrid();
     const Progtab& pt = progtab;
@@ -191,10 +191,10 @@ void pcnodecopy(Pcall& c) {
     }
     if (w[q] == 0) w[q] = q < 3 ? 1 : n;
   }
-  for (int q = 0; q < 6; ++q) pbseti(q + 1, w[q]);
+  pbsetregion(w);
   pbseti(7, nodepos::copy);
   precregion(1);
-  precadd(plist::nodepos, nodeposwords);
+  precadd(Plist::nodepos, Nodeposw::words);
   c.status = 0;
 }
 
@@ -214,13 +214,13 @@ void pcregxform(Pcall& c) {
   if (n < 0) return;
   hxint textpos = -1;
   if (xftext.len > 1) textpos = pctextkeep(xftext.str());
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, region[w]);
+  pbsetregion(region);
   pbseti(7, nodepos::xform);
   for (int w = 0; w < 9; ++w) pbsetr(14 + w, m[w]);
   for (int w = 0; w < 3; ++w) pbsetr(23 + w, t[w]);
   pbseti(26, textpos);
   precregion(1);
-  precadd(plist::nodepos, nodeposwords);
+  precadd(Plist::nodepos, Nodeposw::words);
   c.status = 0;
 }
 
@@ -235,7 +235,7 @@ void pcilin(Pcall& c) {
       return;
     }
   } else {
-    if (!pcprogression(c, nodeposwords, 35)) return;
+    if (!pcprogression(c, Nodeposw::words, 35)) return;
     hxint p = 0, e = 0, f = 0, v = 0;
     progkind(p, e, f, v);
     if (p != 0 && e == 0 && f == 0 && v == 0) {
@@ -249,8 +249,10 @@ void pcilin(Pcall& c) {
     pbseti(8 + 2 * d, 1);
     pbsetr(9 + 2 * d, 0.0);
   }
-  if (c.form == 0) pcrecord(plist::nodepos, nodeposwords);
-  else pcrecordprog(plist::nodepos, nodeposwords);
+  if (c.form == 0)
+    pcrecord(Plist::nodepos, Nodeposw::words);
+  else
+    pcrecordprog(Plist::nodepos, Nodeposw::words);
   c.status = 0;
 }
 

@@ -75,7 +75,7 @@ void warnregion(const hxint box[6]) {
 bool holds(const hxint box[6]) {
   if (!curregfull()) return false;
   for (int d = 0; d < 3; ++d)
-    if (pbi(d + 1) > box[d] || box[d + 3] > pbi(d + 4)) return false;
+    if (pb(Regionw::lo + d) > box[d] || box[d + 3] > pb(Regionw::hi + d)) return false;
   return true;
 }
 
@@ -160,7 +160,9 @@ hxint elemorient(const hxint box[6]) {
     precnext(21, end);
     if (end == 1) break;
     if (!holds(box)) continue;
-    if ((fi && pbi(1) != pbi(4)) || (fj && pbi(2) != pbi(5)) || (fk && pbi(3) != pbi(6))) continue;
+    if ((fi && pb(Regionw::i1) != pb(Regionw::i2)) || (fj && pb(Regionw::j1) != pb(Regionw::j2)) ||
+        (fk && pb(Regionw::k1) != pb(Regionw::k2)))
+      continue;
     r = pbi(7);
     s = pbi(8);
   }
@@ -220,7 +222,8 @@ bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, 
     precnext(23, end);
     if (end == 1) return converted && repopts.csys == 2;
     if (!curregfull()) continue;
-    const hxint i1 = pbi(1), j1 = pbi(2), k1 = pbi(3), i2 = pbi(4), j2 = pbi(5), k2 = pbi(6);
+    const hxint i1 = pb(Regionw::i1), j1 = pb(Regionw::j1), k1 = pb(Regionw::k1),
+                i2 = pb(Regionw::i2), j2 = pb(Regionw::j2), k2 = pb(Regionw::k2);
     const bool inI = kind == 1 ? i == i1 : (i1 <= i && i < i2);
     const bool inJ = kind == 2 ? j == j1 : (j1 <= j && j < j2);
     const bool inK = kind == 3 ? k == k1 : (k1 <= k && k < k2);

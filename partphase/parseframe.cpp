@@ -22,11 +22,11 @@ bool pcregion(Pcall& c) {
     c.status = 1;
     return false;
   }
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, idxtab.regin[w]);
+  pbsetregion(idxtab.regin);
   return true;
 }
 
-void pcrecord(hxint list, hxint n) {
+void pcrecord(Plist list, hxint n) {
   precregion(1);
   precadd(list, n);
 }
@@ -51,7 +51,7 @@ bool pcprogression(Pcall& c, hxint n, hxint threshold) {
   return true;
 }
 
-void pcrecordprog(hxint list, hxint n) {
+void pcrecordprog(Plist list, hxint n) {
   hxint before = 0;
   progstore(list, n, before);
 }
@@ -92,10 +92,10 @@ bool xyzword(hxint& xflag, hxint& yflag, hxint& zflag, hxint& status) {
   return false;
 }
 
-void pclines(hxint list, hxint n, hxint d) {
+void pclines(Plist list, hxint n, hxint d) {
   precregion(1);
   hxint r[6];
-  for (int w = 0; w < 6; ++w) r[w] = pbi(w + 1);
+  pbregion(r);
   const int dd = static_cast<int>(d - 1);
   hxint lo[3] = {r[0], r[1], r[2]}, hi[3] = {r[3], r[4], r[5]};
   hi[dd] = lo[dd];
@@ -105,11 +105,11 @@ void pclines(hxint list, hxint n, hxint d) {
         const hxint at[3] = {i, j, k};
         for (int e = 0; e < 3; ++e) {
           if (e == dd) {
-            pbseti(e + 1, r[e]);
-            pbseti(e + 4, r[e + 3]);
+            pbset(Regionw::lo + e, r[e]);
+            pbset(Regionw::hi + e, r[e + 3]);
           } else {
-            pbseti(e + 1, at[e]);
-            pbseti(e + 4, at[e]);
+            pbset(Regionw::lo + e, at[e]);
+            pbset(Regionw::hi + e, at[e]);
           }
         }
         precadd(list, n);

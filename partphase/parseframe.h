@@ -1,6 +1,5 @@
 // The frame that the part-command parsers share: the calling convention,
-// the numbers of the recorded-command lists, the region and progression
-// forms of a command, the index-direction and coordinate words, and the
+// the region and progression forms of a command, the index-direction and coordinate words, and the
 // expansion of a region into index lines.
 //
 // A parser reads its command's operands through the operand readers,
@@ -12,6 +11,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -24,44 +24,16 @@ struct Pcall {
 };
 using Pcfunc = void (*)(Pcall&);
 
-// The numbers of the recorded-command lists that the steps read.
-namespace plist {
-inline constexpr hxint blocks = 2;       // index blocks
-inline constexpr hxint cons = 3;         // "b", "bi", "lb", "lbi" without a set id
-inline constexpr hxint deletes = 4;      // "de", "dei"
-inline constexpr hxint nodepos = 5;      // node positions
-inline constexpr hxint loads = 6;        // "ll"
-inline constexpr hxint props = 7;        // "mt", "th", "tn", "shoff", "vhg", "demp"
-inline constexpr hxint surfproj = 8;     // "sf", "sfi", "ms", "patch", "ssf"
-inline constexpr hxint nodeconds = 9;    // nodal conditions
-inline constexpr hxint relax = 10;       // relaxation and interpolation records
-inline constexpr hxint lin = 11;         // "lin", "lini", "hyr"
-inline constexpr hxint spacing = 12;     // "cpl", "res", "as", "das", "hyr"
-inline constexpr hxint bcs = 16;         // boundary conditions
-inline constexpr hxint exprs = 18;       // "x=", "y=", "z=", "t1=" ...
-inline constexpr hxint orient = 21;      // "or"
-inline constexpr hxint dists = 22;       // "drs", "nds"
-inline constexpr hxint mtv = 23;         // "mtv"
-inline constexpr hxint bb = 24;          // "bb"
-inline constexpr hxint trbb = 26;        // "trbb"
-inline constexpr hxint curves = 32;      // "cur" and its family
-inline constexpr hxint bbpairs = 49;     // same-part interface pairs
-inline constexpr hxint setcons = 53;     // "b" ... with a set id
-}  // namespace plist
-
-// Words of a list-5 record (node positions).
-inline constexpr hxint nodeposwords = 27;
-
 // The region form: the region read into the region buffer (idxtab.regin)
 // and copied to words 1-6 of precbuf; false (status set) when not read.
 bool pcregion(Pcall& c);
 // Records the command with its region: precregion(1), precadd(list, n).
-void pcrecord(hxint list, hxint n);
+void pcrecord(Plist list, hxint n);
 // The progression form: the progression read (room reserved in the command
 // array beyond threshold regions of n words); false when not read.
 bool pcprogression(Pcall& c, hxint n, hxint threshold);
 // Records one record of n words per region of the current progression.
-void pcrecordprog(hxint list, hxint n);
+void pcrecordprog(Plist list, hxint n);
 // The index-direction word ("1" or "i", "2" or "j", "3" or "k"): 1, 2 or 3;
 // 0 after the error " error - illegal index direction" (or msg).
 hxint pcdirection(const char* prompt, const char* msg = " error - illegal index direction");
@@ -72,6 +44,6 @@ hxint pcdirection(const char* prompt, const char* msg = " error - illegal index 
 bool xyzword(hxint& xflag, hxint& yflag, hxint& zflag, hxint& status);
 // Appends one record of n words per index line of the region in precbuf
 // words 1-6 along direction d (1 i, 2 j, 3 k), after its region record.
-void pclines(hxint list, hxint n, hxint d);
+void pclines(Plist list, hxint n, hxint d);
 
 }  // namespace hx

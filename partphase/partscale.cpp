@@ -85,7 +85,8 @@ void edgeratios(Realout ai, Realout aj, Realout ak, hxint nri, hxint nrj, hxint 
     precnext(12, end);
     if (end == 1) return;
     if (pbi(9) != 1) continue;
-    const hxint i1 = pbi(1), j1 = pbi(2), k1 = pbi(3), i2 = pbi(4), j2 = pbi(5), k2 = pbi(6);
+    const hxint i1 = pb(Regionw::i1), j1 = pb(Regionw::j1), k1 = pb(Regionw::k1),
+                i2 = pb(Regionw::i2), j2 = pb(Regionw::j2), k2 = pb(Regionw::k2);
     const double v = pbr(7);
     if (i1 < i2) {
       for (hxint a = i1; a <= i2 - 1; ++a)

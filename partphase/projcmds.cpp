@@ -89,14 +89,14 @@ hxint sfconstruct(const Sfkeyword& k, const char* w, Srfentry& e, hxint& number)
   return 1;
 }
 
-// The surface words of the record buffer: the type in word 7, the
-// parameters in words 8-27, word 28 the "sd" number, words 29 and 30 0.
+// The surface words of the record buffer: the type, the parameters, the
+// "sd" number; not a patch.
 void putsurface(const Srfentry& e, hxint number) {
-  pbseti(7, e.type);
-  for (hxint k = 0; k < srfparmwords; ++k) pbsetr(8 + k, e.p[k]);
-  pbseti(28, number);
-  pbseti(29, 0);
-  pbseti(30, 0);
+  pbset(Sfw::type, e.type);
+  for (hxint k = 0; k < srfparmwords; ++k) pbset(Sfw::desc + k, e.p[k]);
+  pbset(Sfw::sd, number);
+  pbset(Sfw::patch, 0);
+  pbset(Sfw::spare, 0);
 }
 
 void clearsurface() { putsurface(Srfentry{}, 0); }
@@ -113,7 +113,7 @@ bool projselection(Pcall& c, hxint threshold) {
     if (!pcregion(c)) return false;
     regiontype(idxtab.regin, p, e, f, v);
   } else {
-    if (!pcprogression(c, sfrecwords, threshold)) return false;
+    if (!pcprogression(c, Sfw::words, threshold)) return false;
     progkind(p, e, f, v);
   }
   if ((p == 0 && e == 0 && f == 0) || v != 0) {
@@ -146,10 +146,10 @@ void pcsf(Pcall& c) {
   if (sfconstruct(*k, w, e, number) != 0) return;
   putsurface(e, number);
   if (c.form == 0) {
-    for (int x = 0; x < 6; ++x) pbseti(x + 1, idxtab.regin[x]);
-    pcrecord(plist::surfproj, sfrecwords);
+    pbsetregion(idxtab.regin);
+    pcrecord(Plist::surfproj, Sfw::words);
   } else {
-    pcrecordprog(plist::surfproj, sfrecwords);
+    pcrecordprog(Plist::surfproj, Sfw::words);
   }
   c.status = 0;
 }
@@ -177,13 +177,13 @@ void pcssf(Pcall& c) {
   }
   putsurface(e, 0);
   if (c.form == 0) {
-    for (int x = 0; x < 6; ++x) pbseti(x + 1, idxtab.regin[x]);
-    pcrecord(plist::surfproj, sfrecwords);
-    for (int x = 0; x < 6; ++x) pbseti(x + 1, idxtab.regin[x]);
-    pcrecord(ssflist, ssfrecwords);
+    pbsetregion(idxtab.regin);
+    pcrecord(Plist::surfproj, Sfw::words);
+    pbsetregion(idxtab.regin);
+    pcrecord(Plist::shellproj, Sfw::shellwords);
   } else {
-    pcrecordprog(plist::surfproj, sfrecwords);
-    pcrecordprog(ssflist, ssfrecwords);
+    pcrecordprog(Plist::surfproj, Sfw::words);
+    pcrecordprog(Plist::shellproj, Sfw::shellwords);
   }
   c.status = 0;
 }
@@ -287,10 +287,10 @@ void pcmsurf(Pcall& c) {
       e0 = surf;
     }
     putsurface(e0, 0);
-    for (int x = 0; x < 6; ++x) pbseti(x + 1, region[x]);
-    pbseti(d, pos);
-    pbseti(d + 3, pos);
-    pcrecord(plist::surfproj, sfrecwords);
+    pbsetregion(region);
+    pbset(Regionw::lo + (d - 1), pos);
+    pbset(Regionw::hi + (d - 1), pos);
+    pcrecord(Plist::surfproj, Sfw::words);
   }
   c.status = progressive ? 3 : (ordinary ? 0 : 1);
 }

@@ -24,15 +24,15 @@ namespace hx {
 namespace {
 
 // The live records of list 54 ("neu") are marked in words 14-33: 1280 bits.
-constexpr hxint maxlivebits = 64 * relaxw::livewords;
+constexpr hxint maxlivebits = 64 * Relaxw::livewords;
 
 // Words 14-33 of the record buffer: the bits of the active records of list
 // 54, at most as many as the words hold (one warning when there are more).
 void putlivebits() {
-  std::int64_t bits[relaxw::livewords] = {};
-  if (preclivebits(neumannlist, bits, maxlivebits) > maxlivebits)
+  std::int64_t bits[Relaxw::livewords] = {};
+  if (preclivebits(Plist::neu, bits, maxlivebits) > maxlivebits)
     putmsgtext(" warning - only the first 1280 \"neu\" records are marked for this relaxation");
-  for (hxint w = 0; w < relaxw::livewords; ++w) pbseti(relaxw::livebits + w, bits[w]);
+  for (hxint w = 0; w < Relaxw::livewords; ++w) pbset(Relaxw::livebits + w, bits[w]);
 }
 
 // The three sweep parameters, with their checks; false (status set) when
@@ -55,9 +55,9 @@ bool readsweeps(Pcall& c, const char* countprompt) {
   }
   double w = 0.0;
   if (!readrealval(" weight factor:", w)) return false;
-  pbseti(relaxw::sweeps, n);
-  pbsetr(relaxw::tol, tol);
-  pbsetr(relaxw::weight, w);
+  pbset(Relaxw::sweeps, n);
+  pbset(Relaxw::tol, tol);
+  pbset(Relaxw::weight, w);
   return true;
 }
 
@@ -158,7 +158,7 @@ void pcrelax(Pcall& c) {
       return;
     }
   } else {
-    if (!pcprogression(c, relaxw::words, 35)) return;
+    if (!pcprogression(c, Relaxw::words, 35)) return;
     progkind(p, e, f, v);
     if (f == 0 && v == 0) {
       inputerrtext(" error - illegal selection for equipotential relaxation");
@@ -172,19 +172,19 @@ void pcrelax(Pcall& c) {
       c.status = 2;
       return;
     }
-    pbsetr(relaxw::alpha, a);
-    pbsetr(relaxw::beta, b);
+    pbset(Relaxw::alpha, a);
+    pbset(Relaxw::beta, b);
   } else {
-    pbseti(relaxw::alpha, 0);
-    pbseti(relaxw::beta, 0);
+    pbset(Relaxw::alpha, 0.0);
+    pbset(Relaxw::beta, 0.0);
   }
   // The record is complete: the run's flags and the store.
-  pbseti(relaxw::subtype, unifm ? relaxsub::unifm : (esm ? relaxsub::esm : relaxsub::equipot));
+  pbset(Relaxw::subtype, unifm ? relaxsub::unifm : (esm ? relaxsub::esm : relaxsub::equipot));
   if (unifm) setrelaxflags(genstate.esm, 1);
   if (esm) setrelaxflags(1, partflags.unifrelax);
-  pbseti(relaxw::joined, -1);
+  pbset(Relaxw::joined, -1);
   putlivebits();
-  pbseti(relaxw::words, 0);
+  pbset(Relaxw::spare, 0);
   if (c.form == 0) {
     const hxint n = static_cast<hxint>(joined.size());
     if (n > 1) {
@@ -194,72 +194,73 @@ void pcrelax(Pcall& c) {
       for (hxint b = 0; b < n; ++b)
         for (int w = 0; w < 6; ++w)
           wasetint(wa::multiregion, boxlistbox(at, b) + w, joined[static_cast<std::size_t>(b)][w]);
-      pbseti(relaxw::joined, at);
+      pbset(Relaxw::joined, at);
     }
-    for (int w = 0; w < 6; ++w) pbseti(relaxw::region + w, joined[0][w]);
-    pcrecord(relaxlist, relaxw::words);
+    pbsetregion(joined[0].data());
+    pcrecord(Plist::relax, Relaxw::words);
   } else {
-    pcrecordprog(relaxlist, relaxw::words);
+    pcrecordprog(Plist::relax, Relaxw::words);
   }
   c.status = 0;
 }
 
 void pcrelaxpar(Pcall& c) {
   c.status = 1;
-  for (hxint w = 0; w < relaxw::livewords; ++w) pbseti(relaxw::livebits + w, 0);
+  pbclear(Relaxw::livebits, Relaxw::livebits.n + Relaxw::livewords - 1);
   hxint p = 0, e = 0, f = 0, v = 0;
   if (c.form == 0) {
     if (!pcregion(c)) return;
     regiontype(idxtab.regin, p, e, f, v);
   } else {
-    if (!pcprogression(c, relaxw::words, 35)) return;
+    if (!pcprogression(c, Relaxw::words, 35)) return;
     progkind(p, e, f, v);
   }
   if (f == 0 && v == 0) {
     inputerrtext(" error - illegal selection for elliptic relaxation");
     return;
   }
-  pbseti(relaxw::joined, -1);
+  pbset(Relaxw::joined, -1);
   if (!readsweeps(c, " number of iterations:")) return;
-  pbseti(relaxw::subtype, relaxsub::tme);
-  pbseti(relaxw::alpha, 0);
-  pbseti(relaxw::beta, 0);
-  pbseti(relaxw::words, 0);
-  if (c.form == 0) pcrecord(relaxlist, relaxw::words);
-  else pcrecordprog(relaxlist, relaxw::words);
+  pbset(Relaxw::subtype, relaxsub::tme);
+  pbset(Relaxw::alpha, 0.0);
+  pbset(Relaxw::beta, 0.0);
+  pbset(Relaxw::spare, 0);
+  if (c.form == 0)
+    pcrecord(Plist::relax, Relaxw::words);
+  else
+    pcrecordprog(Plist::relax, Relaxw::words);
   c.status = 0;
 }
 
 void pctransfin(Pcall& c) {
   c.status = 1;
-  for (hxint w = 8; w <= relaxw::words; ++w) pbseti(w, 0);
+  pbclear(Relaxw::sweeps, Relaxw::words);
   hxint p = 0, e = 0, f = 0, v = 0;
   if (c.form == 0) {
     if (!pcregion(c)) return;
     regiontype(idxtab.regin, p, e, f, v);
   } else {
-    if (!pcprogression(c, relaxw::words, 35)) return;
+    if (!pcprogression(c, Relaxw::words, 35)) return;
     progkind(p, e, f, v);
   }
   if ((f == 0 && v == 0) || p != 0 || e != 0) {
     inputerrtext(" error - illegal selection for transfinite interpolation");
     return;
   }
-  pbseti(relaxw::joined, -1);
-  pbseti(relaxw::subtype, v != 0 ? relaxsub::tfvol : relaxsub::tfface);
-  if (c.form == 0) pcrecord(relaxlist, relaxw::words);
-  else pcrecordprog(relaxlist, relaxw::words);
+  pbset(Relaxw::joined, -1);
+  pbset(Relaxw::subtype, v != 0 ? relaxsub::tfvol : relaxsub::tfface);
+  if (c.form == 0)
+    pcrecord(Plist::relax, Relaxw::words);
+  else
+    pcrecordprog(Plist::relax, Relaxw::words);
   c.status = 0;
 }
 
 namespace {
 
-constexpr hxint linlist = 11, linwords = 7;
-constexpr hxint spacinglist = 12, spacingwords = 10;
-
 // One record of its own command: the box in words 1-6 and the rest given.
-void hyrrecord(hxint list, const hxint box[6], hxint n) {
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, box[w]);
+void hyrrecord(Plist list, const hxint box[6], hxint n) {
+  pbsetregion(box);
   precregion(1);
   precadd(list, n);
 }
@@ -267,16 +268,16 @@ void hyrrecord(hxint list, const hxint box[6], hxint n) {
 // An edge of ratio 1.0 along direction d (1 i, 2 j, 3 k).
 void hyredge(hxint d, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2) {
   const hxint box[6] = {i1, j1, k1, i2, j2, k2};
-  pbsetr(7, 1.0);
-  pbseti(8, d);
-  pbseti(9, 1);
-  pbsetr(10, 0.0);
-  hyrrecord(spacinglist, box, spacingwords);
+  pbset(Spacingw::value, 1.0);
+  pbset(Spacingw::dir, d);
+  pbset(Spacingw::kind, spacing::ratio);
+  pbset(Spacingw::last, 0.0);
+  hyrrecord(Plist::spacing, box, Spacingw::words);
 }
 
 void hyrface(const hxint box[6]) {
-  pbsetr(7, 1.0);
-  hyrrecord(linlist, box, linwords);
+  pbset(Linw::hyr, 1.0);
+  hyrrecord(Plist::lin, box, Linw::words);
 }
 
 }  // namespace
@@ -289,7 +290,7 @@ void pchyr(Pcall& c) {
       if (!pcregion(c)) return;
       regiontype(idxtab.regin, p, e, f, v);
     } else {
-      if (!pcprogression(c, linwords, 50)) return;
+      if (!pcprogression(c, Linw::words, 50)) return;
       progkind(p, e, f, v);
       if (e != 0 || f != 0 || v != 0) p = 0;
     }
@@ -297,9 +298,11 @@ void pchyr(Pcall& c) {
       inputerrtext(" error - interpolation cannot be done on a node");
       return;
     }
-    pbseti(7, 0);
-    if (c.form == 0) pcrecord(linlist, linwords);
-    else pcrecordprog(linlist, linwords);
+    pbset(Linw::hyr, 0.0);
+    if (c.form == 0)
+      pcrecord(Plist::lin, Linw::words);
+    else
+      pcrecordprog(Plist::lin, Linw::words);
     c.status = 0;
     return;
   }
@@ -351,15 +354,9 @@ void pchyr(Pcall& c) {
   c.status = 0;
 }
 
-namespace {
-
-constexpr hxint vorurlist = 62, vorurwords = 29, vorurmaxcurves = 20;
-
-}  // namespace
-
 void pcquafe(Pcall& c) {
   c.status = 1;
-  for (hxint w = 7; w <= vorurwords; ++w) pbseti(w, 0);
+  pbclear(Vorurw::mat, Vorurw::words);
   joined.clear();
   for (;;) {
     hxint st = 0;
@@ -395,11 +392,11 @@ void pcquafe(Pcall& c) {
         if (!readintval(" next curve number or ; :", n)) return;
         // The record holds 20 curves; a 21st is refused rather than written
         // over the region-table word.
-        if (ncurves >= vorurmaxcurves) {
+        if (ncurves >= Vorurw::maxcurves) {
           inputerrtext(" error - too many curves for one command");
           return;
         }
-        pbseti(9 + ncurves, n);
+        pbset(Vorurw::curves + ncurves, n);
         ++ncurves;
       }
       Status ps = Status::ok;
@@ -418,10 +415,11 @@ void pcquafe(Pcall& c) {
       return;
     }
   }
-  pbseti(7, mat);
-  pbseti(8, ncurves);
+  pbset(Vorurw::mat, mat);
+  pbset(Vorurw::ncurves, ncurves);
   // Every command stores its region table, one region included, so that the
-  // step that reads the table through word 29 always finds this command's.
+  // step that reads the table through its word (Vorurw::table) always finds
+  // this command's.
   const hxint n = static_cast<hxint>(joined.size());
   const hxint at = walen(wa::multiregion);
   waensuremin(wa::multiregion, at + 6 * n + 1);
@@ -429,9 +427,9 @@ void pcquafe(Pcall& c) {
   for (hxint b = 0; b < n; ++b)
     for (int w = 0; w < 6; ++w)
       wasetint(wa::multiregion, boxlistbox(at, b) + w, joined[static_cast<std::size_t>(b)][w]);
-  pbseti(vorurwords, at);
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, joined[0][w]);
-  pcrecord(vorurlist, vorurwords);
+  pbset(Vorurw::table, at);
+  for (int w = 0; w < 6; ++w) pbset(Regionw::lo + w, joined[0][w]);
+  pcrecord(Plist::vorur, Vorurw::words);
   c.status = 0;
 }
 

@@ -20,7 +20,8 @@ namespace {
 
 // The region into words 1-6; false after msg when it is a single node.
 bool linesregion(Pcall& c, const char* msg) {
-  for (int w = 7; w <= distwords + 6; ++w) pbseti(w, 0);
+  // The data words of the longest of the line records, the spline's.
+  pbclear(Regionw::data, Curvew::words);
   if (!pcregion(c)) return false;
   const hxint* r = idxtab.regin;
   if (r[0] == r[3] && r[1] == r[4] && r[2] == r[5]) {
@@ -31,9 +32,7 @@ bool linesregion(Pcall& c, const char* msg) {
   return true;
 }
 
-void setregion() {
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, idxtab.regin[w]);
-}
+void setregion() { pbsetregion(idxtab.regin); }
 
 bool positive(const char* prompt, const char* msg, double& v) {
   if (!readrealval(prompt, v)) return false;
@@ -48,10 +47,10 @@ bool positive(const char* prompt, const char* msg, double& v) {
 
 void pcequalsp(Pcall& c) {
   c.status = 1;
-  for (int w = 7; w <= spacingwords; ++w) pbseti(w, 0);
+  pbclear(Regionw::data, Spacingw::words);
   if (!pcregion(c)) return;
-  pbseti(9, 1);
-  pbsetr(7, 1.0);
+  pbset(Spacingw::kind, spacing::ratio);
+  pbset(Spacingw::value, 1.0);
   const hxint* r = idxtab.regin;
   hxint extended = 0, last = 0;
   for (hxint d = 1; d <= 3; ++d)
@@ -72,22 +71,22 @@ void pcequalsp(Pcall& c) {
       return;
     }
   }
-  pbseti(8, d);
+  pbset(Spacingw::dir, d);
   setregion();
-  pclines(plist::spacing, spacingwords, d);
+  pclines(Plist::spacing, Spacingw::words, d);
   c.status = 0;
 }
 
 void pcres(Pcall& c) {
   c.status = 1;
   if (!linesregion(c, " error - cannot interpolate 1 element")) return;
-  pbseti(9, 1);
+  pbset(Spacingw::kind, spacing::ratio);
   const hxint d = pcdirection(" i,j, or k-direction:");
   if (d == 0) return;
   double ratio = 0.0;
   if (!positive(" ratio:", " error - illegal ratio, must be greater than 0.0", ratio)) return;
-  pbseti(8, d);
-  pbsetr(7, ratio);
+  pbset(Spacingw::dir, d);
+  pbset(Spacingw::value, ratio);
   setregion();
   // The ratio at once into the part's edge ratios, when they are laid out.
   const hxint ni = idxtab.nred[0], nj = idxtab.nred[1], nk = idxtab.nred[2];
@@ -103,7 +102,7 @@ void pcres(Pcall& c) {
           if (i >= 1 && j >= 1 && k >= 1 && i <= ni && j <= nj && k <= nk)
             a.set(i + ni * ((j - 1) + nj * (k - 1)), ratio);
   }
-  pclines(plist::spacing, spacingwords, d);
+  pclines(Plist::spacing, Spacingw::words, d);
   c.status = 0;
 }
 
@@ -111,17 +110,17 @@ void pcas(Pcall& c) {
   c.status = 1;
   if (!linesregion(c, " error - cannot interpolate 1 elemet")) return;
   const bool das = wordis(c.word, "das");
-  pbseti(9, das ? 3 : 2);
+  pbset(Spacingw::kind, das ? spacing::das : spacing::as);
   const hxint d = pcdirection(" i,j, or k-direction:");
   if (d == 0) return;
-  pbseti(8, d);
+  pbset(Spacingw::dir, d);
   constexpr const char* gap = " error - illegal gap, must be greater than 0.0";
   if (das) {
     double t1 = 0.0, t2 = 0.0;
     if (!positive(" first element thickness:", gap, t1)) return;
     if (!positive(" last element thickness:", gap, t2)) return;
-    pbsetr(7, t1);
-    pbsetr(10, t2);
+    pbset(Spacingw::value, t1);
+    pbset(Spacingw::last, t2);
   } else {
     hxint option = 0;
     if (!readintval(" first (0) or last (1) element:", option)) return;
@@ -132,10 +131,10 @@ void pcas(Pcall& c) {
     double t = 0.0;
     if (!positive(option == 0 ? " first element thickness:" : " last element thickness:", gap, t))
       return;
-    pbsetr(7, option == 0 ? t : -t);
+    pbset(Spacingw::value, option == 0 ? t : -t);
   }
   setregion();
-  pclines(plist::spacing, spacingwords, d);
+  pclines(Plist::spacing, Spacingw::words, d);
   c.status = 0;
 }
 
@@ -144,30 +143,30 @@ void pcdrs(Pcall& c) {
   if (!linesregion(c, " error - cannot interpolate 1 node")) return;
   const hxint d = pcdirection(" i,j, or k-direction:");
   if (d == 0) return;
-  pbseti(11, d);
+  pbset(Distw::dir, d);
   if (wordis(c.word, "drs")) {
-    pbseti(9, 1);
-    pbseti(10, 0);
+    pbset(Distw::kind, distkind::drs);
+    pbset(Distw::ndf, 0);
     double a = 0.0, b = 0.0;
     constexpr const char* bad = " error - illegal ratio, must be greater than 0.0";
     if (!positive(" first ratio:", bad, a)) return;
     if (!positive(" second ratio:", bad, b)) return;
-    pbsetr(7, a);
-    pbsetr(8, b);
+    pbset(Distw::ratio1, a);
+    pbset(Distw::ratio2, b);
   } else {
-    pbseti(9, 2);
-    pbsetr(7, 0.0);
-    pbsetr(8, 0.0);
+    pbset(Distw::kind, distkind::nds);
+    pbset(Distw::ratio1, 0.0);
+    pbset(Distw::ratio2, 0.0);
     hxint f = 0;
     if (!readintval(" nodal density function number:", f)) return;
     if (f <= 0) {
       inputerrtext(" error - nodal density function number must be positive");
       return;
     }
-    pbseti(10, f);
+    pbset(Distw::ndf, f);
   }
   setregion();
-  pclines(plist::dists, distwords, d);
+  pclines(Plist::dists, Distw::words, d);
   c.status = 0;
 }
 
@@ -196,29 +195,29 @@ void pcsplint(Pcall& c) {
        " z-component of second tangent:"}};
   const int given[2] = {f1, f2};
   for (int e = 0; e < 2; ++e) {
-    pbseti(9 + e, given[e]);
+    pbset(Curvew::given + e, given[e]);
     for (int x = 0; x < 3; ++x) {
       double v = 1.0e30;
       if (given[e] == 1 && !readrealval(prompts[e][x], v)) return;
-      pbsetr(11 + 3 * e + x, v);
+      pbset(Curvew::tangent + (3 * e + x), v);
     }
   }
-  pbseti(8, 6);
-  pbseti(17, d);
+  pbset(Curvew::kind, attkind::splint);
+  pbset(Curvew::dir, d);
   setregion();
-  pclines(plist::curves, splintwords, d);
+  pclines(Plist::curves, Curvew::words, d);
   c.status = 0;
 }
 
 void pcgeop(Pcall& c) {
   c.status = 1;
-  for (int w = 7; w <= geopwords; ++w) pbseti(w, 0);
+  pbclear(Regionw::data, Geopw::words);
   hxint p = 0, e = 0, f = 0, v = 0;
   if (c.form == 0) {
     if (!pcregion(c)) return;
     regiontype(idxtab.regin, p, e, f, v);
   } else {
-    if (!pcprogression(c, geopwords, 50)) return;
+    if (!pcprogression(c, Geopw::words, 50)) return;
     progkind(p, e, f, v);
   }
   if (p != 0 && e == 0 && f == 0 && v == 0) {
@@ -227,26 +226,26 @@ void pcgeop(Pcall& c) {
   }
   const hxint d = pcdirection(" i,j, or k-direction:");
   if (d == 0) return;
-  pbseti(7, d);
+  pbset(Geopw::dir, d);
   char w[8];
   if (readword(" geometric property:", w) != Status::ok) return;
   if (wordis(w, "arc")) {
-    pbseti(8, 1);
+    pbset(Geopw::prop, 1);
   } else if (wordis(w, "fsp")) {
     if (f == 0 || e != 0 || v != 0) {
       inputerrtext(" error - illegal region for spherical curvature");
       return;
     }
-    pbseti(8, 2);
+    pbset(Geopw::prop, 2);
   } else {
     inputerrtext(" error - illegal geometric property");
     return;
   }
   if (c.form == 0) {
     setregion();
-    pcrecord(geoplist, geopwords);
+    pcrecord(Plist::geop, Geopw::words);
   } else {
-    pcrecordprog(geoplist, geopwords);
+    pcrecordprog(Plist::geop, Geopw::words);
   }
   c.status = 0;
 }

@@ -124,7 +124,7 @@ hxint trbbspace(const Nodegrid& g) {
     const hxint exempt = pbi(7);
     if (!curregfull()) continue;
     hxint blk[6];
-    for (int w = 0; w < 6; ++w) blk[w] = pbi(w + 1);
+    pbregion(blk);
     if (exempt != 1 && indeleted(blk) != 0) continue;
     const int d = classify(blk);
     if (d < 0) continue;
@@ -142,7 +142,7 @@ hxint trbbspace(const Nodegrid& g) {
       for (int w = 0; w < 3; ++w) t[w] = pbr(8 + w);
       for (int w = 0; w < 9; ++w) M[w] = pbr(11 + w);
       if (!curregfull()) continue;
-      for (int w = 0; w < 6; ++w) retained.region[w] = pbi(w + 1);
+      pbregion(retained.region);
       for (int w = 0; w < 3; ++w) retained.t[w] = t[w];
       for (int w = 0; w < 9; ++w) retained.M[w] = M[w];
       parmset(parm::transdriver, n);

@@ -10,6 +10,7 @@
 #include "part/bbstore.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
+#include "part/delflags.h"
 #include "part/nodesweep.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
@@ -74,6 +75,36 @@ TEST(Live, FirstPassMarksLaterPassesTest) {
   // Records the checks do not concern come back unchecked.
   record(3, {1, 1, 1, 2, 2, 1}, {{41, 3}});
   EXPECT_EQ(live(3), (std::vector<hxint>{3}));
+}
+
+TEST(Live, AVorurRecordMarksTheRegionsOfItsOwnTable) {
+  setpart({1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2});
+  waensure(wa::delflags, bflayout());
+  hxtest::recordbox(2, 8, {1, 1, 1, 5, 5, 2});
+  bfbuild(0);
+  // Two faces in one command: the box list of both at the record's table
+  // word; curve numbers in the words before it (a relaxation record keeps
+  // its joined regions in the third of them).
+  const hxint at = walen(wa::multiregion);
+  const hxint faces[2][6] = {{1, 1, 1, 2, 2, 1}, {1, 1, 2, 2, 2, 2}};
+  waensuremin(wa::multiregion, at + 13);
+  wasetint(wa::multiregion, boxlistcount(at), 2);
+  for (hxint b = 0; b < 2; ++b)
+    for (int w = 0; w < 6; ++w) wasetint(wa::multiregion, boxlistbox(at, b) + w, faces[b][w]);
+  for (int w = 0; w < precbufwords; ++w) part::precbuf[w] = 0;
+  pbsetregion(faces[0]);
+  pbset(Vorurw::ncurves, 3);
+  for (hxint c = 0; c < 3; ++c) pbset(Vorurw::curves + c, 7 + c);
+  pbset(Vorurw::table, at);
+  precregion(1);
+  precadd(Plist::vorur, Vorurw::words);
+  part::passstate.passmode = 1;
+  hxint n = 0;
+  for ([[maybe_unused]] const Precitem r : preclive(Plist::vorur)) ++n;
+  EXPECT_EQ(n, 1);
+  ASSERT_EQ(regionlists.count, 2);
+  for (hxint b = 0; b < 2; ++b)
+    for (int w = 0; w < 6; ++w) EXPECT_EQ(regionlists.r[w][b], faces[b][w]) << b << " " << w;
 }
 
 // Node codes of a 6 x 4 x 1 full space (i fastest).

@@ -323,7 +323,7 @@ TEST(Progstore, OneRecordPerRegionAndTheProgressionOnce) {
     const hxint seq = precseq();
     hxint before = 0;
     pbseti(7, 42);
-    progstore(5, 7, before);
+    progstore(Plist::nodepos, 7, before);
     EXPECT_EQ(before, 2);
     EXPECT_EQ(precseq(), seq + 1);  // one command: the progression recorded once
     std::vector<Box> got;
@@ -337,7 +337,7 @@ TEST(Progstore, OneRecordPerRegionAndTheProgressionOnce) {
     EXPECT_EQ(got, (std::vector<Box>{{1, 1, 1, 3, 2, 2, 42}, {3, 1, 1, 5, 2, 2, 42}}));
     hxint counted = 0;
     setprog({1, 3, 5}, {1, 2}, {1, 2});
-    progstore(0, 7, counted);
+    progcount(counted);
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(precseq(), seq + 1);  // counting stores nothing
   });
