@@ -101,6 +101,7 @@ struct Bm3w {  // 3-node beams
 };
 struct Ncw {  // nodal conditions
   static constexpr int node = 0;  // the node (kinds 13, 14 and 42: a brick element number)
+  static constexpr int mat = 2;   // the material
   static constexpr int kind = 6;  // the kind of the record
 };
 struct Br20w {  // 20-node bricks

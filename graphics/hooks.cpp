@@ -6,8 +6,10 @@
 #include "graphics/picbox.h"
 #include "graphics/picout.h"
 #include "graphics/picwin.h"
+#include "graphics/projpart.h"
 #include "graphics/preview.h"
 #include "graphics/psimage.h"
+#include "graphics/redraw.h"
 #include "graphics/viewstate.h"
 #include "graphics/zbufseg.h"
 #include "input/builtins.h"
@@ -15,12 +17,14 @@
 namespace hx {
 
 void graphicshooks() {
+  runreset(compviewreset);
   runreset(grafparreset);
   runreset(picboxreset);
   runreset(picoutreset);
   runreset(picwinreset);
   runreset(previewreset);
   runreset(psimagereset);
+  runreset(redrawstatereset);
   runreset(viewstatereset);
   runreset(zbufsegreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });

@@ -60,11 +60,7 @@ void segmentout(double x1, double y1, double x2, double y2) {
     psmoveto(x1, y1);
     pslineto(x2, y2);
   }
-  if (!xon() || xpic.polyline == nullptr) return;
-  const Viewport& v = curvp();
-  const double x[2] = {v.x0 + x1 * v.w, v.x0 + x2 * v.w};
-  const double y[2] = {v.y0 + y1 * v.h, v.y0 + y2 * v.h};
-  xpic.polyline(x, y, 2);
+  xdrawline(x1, y1, x2, y2);
 }
 
 // The clip of a segment (with a depth carried along when z is given):
@@ -160,9 +156,7 @@ void dashes(const Annotation& a) {
   }
 }
 
-void pictext(double x, double y, std::string_view text) {
-  if (drawtexthook != nullptr) drawtexthook(x, y, text, 0);
-}
+void pictext(double x, double y, std::string_view text) { picdrawtext(x, y, text, 0); }
 
 }  // namespace
 
@@ -194,6 +188,29 @@ void setbgswap(hxint v) { graphics::picout.bgswap = v; }
 void setlinethick(double t) { graphics::picout.linethick = t; }
 void setdrawtexthook(Drawtexthook hook) { drawtexthook = hook; }
 
+hxint xlinewidthnow() { return xon() && xpic.getlinewidth != nullptr ? xpic.getlinewidth() : 1; }
+
+void xsetlinewidth(hxint w) {
+  if (xon() && xpic.linewidth != nullptr) xpic.linewidth(w);
+}
+
+void xdrawline(double x1, double y1, double x2, double y2) {
+  if (!xon() || xpic.polyline == nullptr) return;
+  const Viewport& v = curvp();
+  const double x[2] = {v.x0 + x1 * v.w, v.x0 + x2 * v.w};
+  const double y[2] = {v.y0 + y1 * v.h, v.y0 + y2 * v.h};
+  xpic.polyline(x, y, 2);
+}
+
+void picdrawtext(double x, double y, std::string_view text, hxint anchor) {
+  if (drawtexthook != nullptr) drawtexthook(x, y, text, anchor);
+}
+
+void rasterextent(double e[4]) {
+  for (int k = 0; k < 4; ++k) e[k] = 0.0;
+  if (xpic.rasterext != nullptr) xpic.rasterext(e);
+}
+
 void picouthooksmissing(Hooknames& m) {
   hookneed(m, "drawtexthook", drawtexthook);
   hookneed(m, "xpicture.penindex", xpic.penindex);
@@ -208,6 +225,8 @@ void picouthooksmissing(Hooknames& m) {
   hookneed(m, "xpicture.imgsize", xpic.imgsize);
   hookneed(m, "xpicture.winsize", xpic.winsize);
   hookneed(m, "xpicture.charwidth", xpic.charwidth);
+  hookneed(m, "xpicture.rasterext", xpic.rasterext);
+  hookneed(m, "xpicture.getlinewidth", xpic.getlinewidth);
 }
 
 void picopen() {

@@ -94,6 +94,11 @@ struct Xpicture {
   void (*imgsize)(hxint& w, hxint& h) = nullptr;
   void (*winsize)(hxint& w, hxint& h) = nullptr;
   hxint (*charwidth)(std::string_view text) = nullptr;
+  // The pixel extent of the shaded picture's raster: an image w - 1, h - 1,
+  // 0, 0; the picture window w - 1, 1 - h, 0, 1 (rows counted downwards).
+  void (*rasterext)(double e[4]) = nullptr;
+  // The remembered line width of the X drawing.
+  hxint (*getlinewidth)() = nullptr;
 };
 void setxpicture(const Xpicture& x);
 // True when the X layer has a display to draw on.
@@ -104,12 +109,23 @@ bool xdisplayon();
 hxint imagemode();
 void imagesize(hxint& w, hxint& h);
 double fontwidthratio();
+// The raster extent of the X layer (all 0 without one).
+void rasterextent(double e[4]);
 // The text primitive of the window layer (anchor mode 0: the text starts at
 // the point); registered at start-up.
 using Drawtexthook = void (*)(double x, double y, std::string_view text, hxint anchor);
 void setdrawtexthook(Drawtexthook hook);
 // The names of the X layer's calls and the text primitive still unregistered.
 void picouthooksmissing(Hooknames& missing);
+
+// The X layer's line width (1 without a display) and a new one.
+hxint xlinewidthnow();
+void xsetlinewidth(hxint w);
+// One segment in window units straight into the X window, not into a
+// PostScript file.
+void xdrawline(double x1, double y1, double x2, double y2);
+// A text through the text primitive.
+void picdrawtext(double x, double y, std::string_view text, hxint anchor);
 
 void picopen();
 void picclose();

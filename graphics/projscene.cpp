@@ -21,6 +21,24 @@ namespace {
 constexpr double tiny = 3.16e-18;
 constexpr hxint particlekind = 70;
 
+void setbit(std::int64_t* map, hxint node, hxint nnode) {
+  if (node >= 1 && node <= nnode) bfput1(map, node - 1, 1);
+}
+
+}  // namespace
+
+hxint matflag(hxint m) {
+  return m >= 1 && matintpos(m, Matint::display) <= walen(wa::matheader) ? matint(m, Matint::display)
+                                                                         : 0;
+}
+
+hxint partflag(hxint p) {
+  return p >= 1 && p <= parmget(parm::nparts) ? partint(p, Partint::display) : 0;
+}
+
+bool matshown(hxint m) { return matflag(m) != 0; }
+bool partshown(hxint p) { return partflag(p) != 0; }
+
 // The corners of the widened box and the 16 points of every tick.
 void axisbox(Axisgeom& a, const double smin[3], const double smax[3], const double scale[3],
              double zoom, double s0) {
@@ -76,20 +94,24 @@ void axisbox(Axisgeom& a, const double smin[3], const double smax[3], const doub
   }
 }
 
-void setbit(std::int64_t* map, hxint node, hxint nnode) {
-  if (node >= 1 && node <= nnode) bfput1(map, node - 1, 1);
+void depthnorm(double angle) {
+  Viewstate& v = graphics::viewstate;
+  const double e0 = depthset.cut;
+  if (angle > 0.001) {
+    const double u = e0 + 0.5 / std::tan(angle / 2.0);
+    v.farside = -0.5 / (0.5 + u);
+    const double enear = 0.5 / (u - 0.5);
+    const double r = e0 - depthset.sliceoff;
+    graphics::depthset.slicedepth = u > r && std::fabs(u - r) > std::fabs(r) * tiny
+                              ? std::min(r / (u - r), farmark - 1.0)
+                              : farmark - 1.0;
+    v.depthfactor = std::fabs(enear - v.farside) > tiny ? 1.0 / (enear - v.farside) : 1.0;
+  } else {
+    v.farside = -0.5;
+    graphics::depthset.slicedepth = e0 - depthset.sliceoff;
+    v.depthfactor = 1.0;
+  }
 }
-
-bool matshown(hxint m) {
-  return m >= 1 && matintpos(m, Matint::display) <= walen(wa::matheader) &&
-         matint(m, Matint::display) != 0;
-}
-
-bool partshown(hxint p) {
-  return p >= 1 && p <= parmget(parm::nparts) && partint(p, Partint::display) != 0;
-}
-
-}  // namespace
 
 void projscene(hxint n, Realout wy, Realout wx, Realout depth, Realarr x, Realarr y, Realarr z,
                const double smin[3], const double smax[3], const double scale[3], double angle,
@@ -120,21 +142,7 @@ void projscene(hxint n, Realout wy, Realout wx, Realout depth, Realarr x, Realar
   projarrays(np, a.y + 1, a.x + 1, a.z + 1, a.x + 1, a.y + 1, a.z + 1, scale, zoom, angle);
   v.panflag = pan;
 
-  const double e0 = depthset.cut;
-  if (angle > 0.001) {
-    const double u = e0 + 0.5 / std::tan(angle / 2.0);
-    v.farside = -0.5 / (0.5 + u);
-    const double enear = 0.5 / (u - 0.5);
-    const double r = e0 - depthset.sliceoff;
-    graphics::depthset.slicedepth = u > r && std::fabs(u - r) > std::fabs(r) * tiny
-                              ? std::min(r / (u - r), farmark - 1.0)
-                              : farmark - 1.0;
-    v.depthfactor = std::fabs(enear - v.farside) > tiny ? 1.0 / (enear - v.farside) : 1.0;
-  } else {
-    v.farside = -0.5;
-    graphics::depthset.slicedepth = e0 - depthset.sliceoff;
-    v.depthfactor = 1.0;
-  }
+  depthnorm(angle);
   if (pan == 1) {
     for (hxint k = 1; k <= count; ++k) {
       wx.set(k, wx(k) - v.pan[0]);
@@ -150,15 +158,13 @@ void projscene(hxint n, Realout wy, Realout wx, Realout depth, Realarr x, Realar
 void activenodemap(const Shownnodes& s, hxint nnode, std::int64_t* map) {
   const hxint words = nnode > 0 ? (nnode - 1) / 64 + 1 : 0;
   std::fill(map, map + words, 0);
-  constexpr std::int64_t low28 = (std::int64_t{1} << 28) - 1;
-  constexpr std::int64_t low12 = (std::int64_t{1} << 12) - 1;
   const hxint lin[4] = {0, s.end3, s.end2, s.end1};
   for (int c = 0; c < 3; ++c) {
     if (!s.classes[c] || s.rec6 == nullptr) continue;
     const int nodes = c == 2 ? 2 : 4;
     for (hxint r = lin[c]; r < lin[c + 1]; ++r) {
       const std::int64_t* rec = s.rec6 + 6 * r;
-      if (!matshown(rec[4] & low28) || !partshown((rec[4] >> 28) & low28)) continue;
+      if (!matshown(rec6mat(rec[4])) || !partshown(rec6part(rec[4]))) continue;
       for (int w = 0; w < nodes; ++w) setbit(map, rec[w], nnode);
     }
   }
@@ -167,7 +173,7 @@ void activenodemap(const Shownnodes& s, hxint nnode, std::int64_t* map) {
     if (!s.classes[3 + c] || s.rec11 == nullptr) continue;
     for (hxint r = quad[c]; r < quad[c + 1]; ++r) {
       const std::int64_t* rec = s.rec11 + 11 * r;
-      if (!matshown(rec[9] & low12) || !partshown((rec[9] >> 12) & low12)) continue;
+      if (!matshown(rec11mat(rec[9])) || !partshown(rec11part(rec[9]))) continue;
       const int nodes = c == 2 ? 3 : 8;
       for (int w = 0; w < nodes; ++w) setbit(map, rec[w], nnode);
       if (c < 2 && rec[8] > 0) setbit(map, rec[8], nnode);

@@ -10,8 +10,16 @@
 
 #include "core/realarr.h"
 #include "core/types.h"
+#include "graphics/viewstate.h"
 
 namespace hx {
+
+// The axis geometry of a scene box (its corners, widened by the margin, and
+// the 16 points of every tick), unprojected; and the depth normalisation and
+// the slice depth of the view after a projection.
+void axisbox(Axisgeom& a, const double smin[3], const double smax[3], const double scale[3],
+             double zoom, double s0);
+void depthnorm(double angle);
 
 // n nodes x, y, z; the scene box; the axis scale factors; the view angle;
 // with selmode 1 node k is taken only when sel[k] exceeds the number taken
@@ -35,6 +43,20 @@ struct Shownnodes {
   hxint njoints = 0;
   bool conditions = false;  // read the kind-70 nodal-condition records
 };
+// The display flags of material m and part p (0 outside their tables), and
+// whether they are shown (not 0).
+hxint matflag(hxint m);
+hxint partflag(hxint p);
+bool matshown(hxint m);
+bool partshown(hxint p);
+// The material and the part of a packed display record word: first order
+// (material in the low 28 bits, part in the 28 above) and second order
+// (material in the low 12 bits, part in bits 12-23).
+inline hxint rec6mat(std::int64_t w) { return w & ((std::int64_t{1} << 28) - 1); }
+inline hxint rec6part(std::int64_t w) { return (w >> 28) & ((std::int64_t{1} << 28) - 1); }
+inline hxint rec11mat(std::int64_t w) { return w & ((std::int64_t{1} << 12) - 1); }
+inline hxint rec11part(std::int64_t w) { return (w >> 12) & ((std::int64_t{1} << 12) - 1); }
+
 // Bit n - 1 of map (cleared first, (nnode - 1) / 64 + 1 words) for every
 // node n the picture shows: the nodes of the shown elements of the switched
 // classes whose material and part are both shown, the node records within

@@ -11,6 +11,8 @@
 #include "geometry/curves3d.h"
 #include "geometry/surfextent.h"
 #include "geometry/surftable.h"
+#include "graphics/partwalk.h"
+#include "graphics/projscene.h"
 #include "graphics/viewstate.h"
 #include "input/coordsys.h"
 #include "part/bbstore.h"
@@ -95,14 +97,6 @@ void widenscene(Box& b) {
   widenboundaries(b);
 }
 
-// The magnitude of reduced index r's entry in direction d (0 for a null
-// interval or an index outside the list).
-hxint fullidx(int d, hxint r) {
-  if (r < 1 || r > idxtab.nred[d]) return 0;
-  const hxint e = idxtab.red[d][r - 1];
-  return e < 0 ? -e : e;
-}
-
 // A full-index node of the part grid, converted from polar coordinates in a
 // cylindrical part.
 void widennode(Box& b, const Partgrid& g, hxint fi, hxint fj, hxint fk, bool planar = false) {
@@ -123,80 +117,11 @@ void widennode(Box& b, const Partgrid& g, hxint fi, hxint fj, hxint fk, bool pla
   }
 }
 
-// Full indices strictly between two partition indices, by the node step.
-template <class F>
-void interior(hxint lo, hxint hi, hxint step, F f) {
-  for (hxint v = lo + step; v <= hi - step; v += step) f(v);
-}
-
 // Faces, edges and vertices of the open part's index space (dims 3) or of a
 // plate's i-j plane (dims 2).
 void widenindexspace(Box& b, const Partgrid& g, int dims) {
-  const hxint n[3] = {idxtab.nred[0], idxtab.nred[1], dims == 3 ? idxtab.nred[2] : 1};
-  const hxint s = std::max<hxint>(g.step, 1);
-  const bool planar = dims == 2;
-  hxint v = 0;
-  auto ok = [](const hxint* f, int c) {
-    for (int a = 0; a < c; ++a)
-      if (f[a] == 0) return false;
-    return true;
-  };
-  // Faces: direction d normal, a and b the in-plane directions.
-  for (int d = (planar ? 2 : 0); d < 3; ++d) {
-    const int a = d == 0 ? 1 : 0, c = d == 2 ? 1 : 2;
-    hxint r[3];
-    for (r[2] = 1; r[2] <= n[2] - (d == 2 ? 0 : 1); ++r[2])
-      for (r[1] = 1; r[1] <= n[1] - (d == 1 ? 0 : 1); ++r[1])
-        for (r[0] = 1; r[0] <= n[0] - (d == 0 ? 0 : 1); ++r[0]) {
-          if (!bfgetface(d + 1, r[0], r[1], r[2], v)) continue;
-          hxint lo[3], hi[3];
-          for (int e = 0; e < 3; ++e) {
-            lo[e] = fullidx(e, r[e]);
-            hi[e] = e == d ? lo[e] : fullidx(e, r[e] + 1);
-          }
-          const hxint f[5] = {lo[d], lo[a], hi[a], lo[c], hi[c]};
-          if (!ok(f, 5)) continue;
-          interior(lo[a], hi[a], s, [&](hxint u) {
-            interior(lo[c], hi[c], s, [&](hxint w) {
-              hxint x[3];
-              x[d] = lo[d];
-              x[a] = u;
-              x[c] = w;
-              widennode(b, g, x[0], x[1], x[2], planar);
-            });
-          });
-        }
-  }
-  // Edges along direction d.
-  for (int d = 0; d < (planar ? 2 : 3); ++d) {
-    hxint r[3];
-    for (r[2] = 1; r[2] <= n[2]; ++r[2])
-      for (r[1] = 1; r[1] <= n[1] - (d == 1 ? 1 : 0); ++r[1])
-        for (r[0] = 1; r[0] <= n[0] - (d == 0 ? 1 : 0); ++r[0]) {
-          if (d == 2 && r[2] == n[2]) continue;
-          if (!bfgetedge(d + 1, r[0], r[1], r[2], v)) continue;
-          hxint x[3];
-          for (int e = 0; e < 3; ++e) x[e] = fullidx(e, r[e]);
-          const hxint top = fullidx(d, r[d] + 1);
-          const hxint f[4] = {x[0], x[1], x[2], top};
-          if (!ok(f, 4)) continue;
-          const hxint from = x[d];
-          interior(from, top, s, [&](hxint u) {
-            x[d] = u;
-            widennode(b, g, x[0], x[1], x[2], planar);
-          });
-        }
-  }
-  // Vertices.
-  hxint r[3];
-  for (r[2] = 1; r[2] <= n[2]; ++r[2])
-    for (r[1] = 1; r[1] <= n[1]; ++r[1])
-      for (r[0] = 1; r[0] <= n[0]; ++r[0]) {
-        if (!bfgetnode(r[0], r[1], r[2], v)) continue;
-        const hxint f[3] = {fullidx(0, r[0]), fullidx(1, r[1]), fullidx(2, r[2])};
-        if (!ok(f, 3)) continue;
-        widennode(b, g, f[0], f[1], f[2], planar);
-      }
+  partnodes(dims, g.step, false,
+            [&](hxint fi, hxint fj, hxint fk) { widennode(b, g, fi, fj, fk, dims == 2); });
 }
 
 // The regions of the block-boundary records of list 24 (word 8 is 1, the
@@ -220,8 +145,8 @@ void widenbbregions(Box& b, const Partgrid& g) {
     hxint lo[3], hi[3];
     bool null = false;
     for (int d = 0; d < 3; ++d) {
-      lo[d] = fullidx(d, r[d]);
-      hi[d] = fullidx(d, r[d + 3]);
+      lo[d] = redfull(d, r[d]);
+      hi[d] = redfull(d, r[d + 3]);
       if (lo[d] == 0 || hi[d] == 0) null = true;
     }
     if (null) continue;
@@ -250,14 +175,6 @@ void widen4(Box& b, Realarr x, Realarr y, Realarr z, const std::int64_t* nodes, 
   }
 }
 
-// The explode vector f (material offsets + part offsets).
-void explodevec(hxint mat, hxint part, double f, double e[3]) {
-  const bool m = mat >= 1 && mat * matparamwords <= walen(wa::matparams);
-  e[0] = f * ((m ? matreal(mat, Matreal::explodex) : 0.0) + partreal(part, Partreal::explodex));
-  e[1] = f * ((m ? matreal(mat, Matreal::explodey) : 0.0) + partreal(part, Partreal::explodey));
-  e[2] = f * ((m ? matreal(mat, Matreal::explodez) : 0.0) + partreal(part, Partreal::explodez));
-}
-
 void widenmoved(Box& b, Realarr x, Realarr y, Realarr z, const std::int64_t* nodes, int count,
                 const double e[3]) {
   for (int a = 0; a < count; ++a) {
@@ -266,11 +183,15 @@ void widenmoved(Box& b, Realarr x, Realarr y, Realarr z, const std::int64_t* nod
   }
 }
 
-bool partshown(hxint p, hxint nparts) {
-  return p >= 1 && p <= nparts && partint(p, Partint::display) != 0;
-}
-
 }  // namespace
+
+// The explode vector f (material offsets + part offsets).
+void explodevec(hxint mat, hxint part, double f, double e[3]) {
+  const bool m = mat >= 1 && mat * matparamwords <= walen(wa::matparams);
+  e[0] = f * ((m ? matreal(mat, Matreal::explodex) : 0.0) + partreal(part, Partreal::explodex));
+  e[1] = f * ((m ? matreal(mat, Matreal::explodey) : 0.0) + partreal(part, Partreal::explodey));
+  e[2] = f * ((m ? matreal(mat, Matreal::explodez) : 0.0) + partreal(part, Partreal::explodez));
+}
 
 Box::Box() {
   for (int a = 0; a < 3; ++a) {
@@ -315,22 +236,19 @@ Box mrgscenebox() {
 Box xplscenebox(Realarr x, Realarr y, Realarr z, const std::int64_t* rec6, hxint n6, hxint f6,
                 const std::int64_t* rec11, hxint n11, hxint f11, double factor) {
   Box b;
-  const hxint nparts = parmget(parm::nparts);
   double e[3];
-  constexpr std::int64_t low28 = (std::int64_t{1} << 28) - 1;
-  constexpr std::int64_t low12 = (std::int64_t{1} << 12) - 1;
   for (hxint r = 0; r < n6; ++r) {
     const std::int64_t* rec = rec6 + 6 * r;
-    const hxint part = (rec[4] >> 28) & low28;
-    if (!partshown(part, nparts)) continue;
-    explodevec(rec[4] & low28, part, factor, e);
+    const hxint part = rec6part(rec[4]);
+    if (!partshown(part)) continue;
+    explodevec(rec6mat(rec[4]), part, factor, e);
     widenmoved(b, x, y, z, rec, r < f6 ? 4 : 2, e);
   }
   for (hxint r = 0; r < n11; ++r) {
     const std::int64_t* rec = rec11 + 11 * r;
-    const hxint part = (rec[9] >> 12) & low12;
-    if (!partshown(part, nparts)) continue;
-    explodevec(rec[9] & low12, part, factor, e);
+    const hxint part = rec11part(rec[9]);
+    if (!partshown(part)) continue;
+    explodevec(rec11mat(rec[9]), part, factor, e);
     if (r < f11) {
       widenmoved(b, x, y, z, rec, 8, e);
       if (rec[8] > 0) widenmoved(b, x, y, z, rec + 8, 1, e);
@@ -382,33 +300,33 @@ Box partpicbox(const std::int64_t* facemaps, hxint facestride, const std::int64_
   for (hxint k = 1; k <= K; ++k)
     for (hxint j = 1; j <= J; ++j)
       for (hxint i = 1; i <= I; ++i) {
-        const hxint fi = fullidx(0, i), fj = fullidx(1, j), fk = fullidx(2, k);
+        const hxint fi = redfull(0, i), fj = redfull(1, j), fk = redfull(2, k);
         // Faces normal to i, j and k.
-        if (j < J && k < K && fi && fj && fk && fullidx(1, j + 1) && fullidx(2, k + 1) &&
+        if (j < J && k < K && fi && fj && fk && redfull(1, j + 1) && redfull(2, k + 1) &&
             bfgetface(1, i, j, k, v) &&
             !bfget1(facemaps, ((i - 1) * (K - 1) + (k - 1)) * (J - 1) + (j - 1))) {
           node(i, j, k), node(i, j + 1, k), node(i, j + 1, k + 1), node(i, j, k + 1);
         }
-        if (i < I && k < K && fi && fj && fk && fullidx(0, i + 1) && fullidx(2, k + 1) &&
+        if (i < I && k < K && fi && fj && fk && redfull(0, i + 1) && redfull(2, k + 1) &&
             bfgetface(2, i, j, k, v) &&
             !bfget1(facemaps + facestride, ((j - 1) * (K - 1) + (k - 1)) * (I - 1) + (i - 1))) {
           node(i, j, k), node(i + 1, j, k), node(i + 1, j, k + 1), node(i, j, k + 1);
         }
-        if (i < I && j < J && fi && fj && fk && fullidx(0, i + 1) && fullidx(1, j + 1) &&
+        if (i < I && j < J && fi && fj && fk && redfull(0, i + 1) && redfull(1, j + 1) &&
             bfgetface(3, i, j, k, v) &&
             !bfget1(facemaps + 2 * facestride, ((k - 1) * (J - 1) + (j - 1)) * (I - 1) + (i - 1))) {
           node(i, j, k), node(i + 1, j, k), node(i + 1, j + 1, k), node(i, j + 1, k);
         }
         // Edges along i, j and k.
-        if (i < I && fi && fj && fk && fullidx(0, i + 1) && bfgetedge(1, i, j, k, v) &&
+        if (i < I && fi && fj && fk && redfull(0, i + 1) && bfgetedge(1, i, j, k, v) &&
             bfget1(edgemaps, ((i - 1) * K + (k - 1)) * J + (j - 1))) {
           node(i, j, k), node(i + 1, j, k);
         }
-        if (j < J && fi && fj && fk && fullidx(1, j + 1) && bfgetedge(2, i, j, k, v) &&
+        if (j < J && fi && fj && fk && redfull(1, j + 1) && bfgetedge(2, i, j, k, v) &&
             bfget1(edgemaps + edgestride, (i - 1) + I * ((j - 1) * K + (k - 1)))) {
           node(i, j, k), node(i, j + 1, k);
         }
-        if (k < K && fi && fj && fk && fullidx(2, k + 1) && bfgetedge(3, i, j, k, v) &&
+        if (k < K && fi && fj && fk && redfull(2, k + 1) && bfgetedge(3, i, j, k, v) &&
             bfget1(edgemaps + 2 * edgestride, (i - 1) + I * ((k - 1) * J + (j - 1)))) {
           node(i, j, k), node(i, j, k + 1);
         }
@@ -427,17 +345,17 @@ Box platepicbox(const std::int64_t* facemap, const std::int64_t* edgemaps, hxint
   hxint v = 0;
   for (hxint j = 1; j <= J; ++j)
     for (hxint i = 1; i <= I; ++i) {
-      const hxint fi = fullidx(0, i), fj = fullidx(1, j);
+      const hxint fi = redfull(0, i), fj = redfull(1, j);
       if (!fi || !fj) continue;
-      if (i < I && j < J && fullidx(0, i + 1) && fullidx(1, j + 1) && bfgetface(3, i, j, 1, v) &&
+      if (i < I && j < J && redfull(0, i + 1) && redfull(1, j + 1) && bfgetface(3, i, j, 1, v) &&
           !bfget1(facemap, (j - 1) * (I - 1) + (i - 1))) {
         node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1);
       }
-      if (i < I && fullidx(0, i + 1) && bfgetedge(1, i, j, 1, v) &&
+      if (i < I && redfull(0, i + 1) && bfgetedge(1, i, j, 1, v) &&
           bfget1(edgemaps, (i - 1) * J + (j - 1))) {
         node(i, j), node(i + 1, j);
       }
-      if (j < J && fullidx(1, j + 1) && bfgetedge(2, i, j, 1, v) &&
+      if (j < J && redfull(1, j + 1) && bfgetedge(2, i, j, 1, v) &&
           bfget1(edgemaps + edgestride, (i - 1) + I * (j - 1))) {
         node(i, j), node(i, j + 1);
       }
@@ -468,11 +386,19 @@ void boxnodelist(Realarr x, Realarr y, Realarr z, const std::int64_t* renumber, 
   }
 }
 
+void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
+  if (fsetnodeshook != nullptr) fsetnodeshook(name8, nodes, sizes);
+}
+
 void boxfaceset(Realarr x, Realarr y, Realarr z, std::string_view name8, Box& b) {
-  if (fsetnodeshook == nullptr) return;
-  std::vector<hxint> nodes;
-  fsetnodeshook(name8, nodes);
-  for (hxint q : nodes) b.widen(x(q), y(q), z(q));
+  std::vector<hxint> nodes, sizes;
+  fsetfaces(name8, nodes, sizes);
+  // The corners and mid-side nodes; a centre node adds nothing.
+  std::size_t at = 0;
+  for (const hxint n : sizes) {
+    for (hxint q = 0; q < std::min<hxint>(n, 8); ++q) b.widen(x(nodes[at + q]), y(nodes[at + q]), z(nodes[at + q]));
+    at += static_cast<std::size_t>(n);
+  }
 }
 
 void boxquads2(Realarr x, Realarr y, const std::int64_t* quads, hxint n, Box& b) {

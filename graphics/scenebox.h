@@ -44,6 +44,7 @@ struct Partgrid {
   Realarr y{static_cast<const double*>(nullptr)};
   Realarr z{static_cast<const double*>(nullptr)};
   hxint n1 = 0, n2 = 0;  // the first two full dimensions
+  hxint n3 = 0;          // the third (1 for a plate)
   hxint step = 1;
   hxint coordsys = 0;
 };
@@ -73,12 +74,19 @@ void boxnodelist(Realarr x, Realarr y, Realarr z, const std::int64_t* renumber, 
                  const std::int64_t* index, hxint n, Box& b);
 void boxfaceset(Realarr x, Realarr y, Realarr z, std::string_view name8, Box& b);
 void boxquads2(Realarr x, Realarr y, const std::int64_t* quads, hxint n, Box& b);
+// The explode vector of an element: f (material offsets + part offsets).
+void explodevec(hxint mat, hxint part, double f, double e[3]);
 // The box of surface n, or the empty box.
 Box surfbox(hxint n);
 
 // The call up to the merge phase, registered at start-up: the nodes of every
-// member face of the face set of that name (the set made when missing).
-using Fsetnodeshook = void (*)(std::string_view name8, std::vector<hxint>& nodes);
+// member face of the face set of that name (the set made when missing), and
+// the number of each face's nodes (4; 8; 9 when a quadratic face has its
+// centre node).
+using Fsetnodeshook = void (*)(std::string_view name8, std::vector<hxint>& nodes,
+                               std::vector<hxint>& sizes);
+// The faces of a named face set through the hook (none without one).
+void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes);
 void setfsetnodeshook(Fsetnodeshook hook);
 void fsetnodeshookmissing(Hooknames& missing);
 

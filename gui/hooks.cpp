@@ -5,10 +5,12 @@
 #include "core/uihooks.h"
 #include "graphics/picout.h"
 #include "graphics/preview.h"
+#include "graphics/redraw.h"
 #include "gui/ctlpanel.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/histwin.h"
+#include "gui/picking.h"
 #include "gui/pictext.h"
 #include "gui/stowfiles.h"
 #include "gui/xdisplay.h"
@@ -45,8 +47,16 @@ void guihooks() {
                .imgmode = ximgmode,
                .imgsize = ximgsize,
                .winsize = xwinsize,
-               .charwidth = xcharwidth});
+               .charwidth = xcharwidth,
+               .rasterext = xrasterext,
+               .getlinewidth = xgetlinewidth});
   setprevhex({.size = epsiprevsize, .write = epsiprevwrite});
+  setredrawui({.picklabelnew = picklabelnew,
+               .drawoutlines = drawoutlines,
+               .ismainwin = ismainwin,
+               .picviewport = picviewport,
+               .charsize = charsize,
+               .xnoop = xnoop});
   sethisthooks({.reset = histreset,
                 .selsave = histselsave,
                 .match = histmatch,

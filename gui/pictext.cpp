@@ -15,4 +15,15 @@ void drawtext(double x, double y, std::string_view text, hxint anchor) {
   if (psisopen() && (anchor == 0 || anchor == 1)) pstext(text, x, y);
 }
 
+void charsize(double& w, double& h) {
+  w = psfile.charw;
+  h = psfile.charh;
+}
+
+bool ismainwin() { return false; }
+
+void picviewport(double& x0, double& y0, double& w, double& h) { x0 = y0 = w = h = 0.0; }
+
+void xnoop() {}
+
 }  // namespace hx

@@ -13,5 +13,13 @@ namespace hx {
 // A text at window point (x, y); anchor mode 0 places its start there.
 // Only anchor modes 0 and 1 reach the PostScript file.
 void drawtext(double x, double y, std::string_view text, hxint anchor);
+// The character width and height in window units (12-point Courier on the
+// 576-point picture while no window exists).
+void charsize(double& w, double& h);
+// Whether the current picture window is the main graphics window (no
+// window: false); its drawing area in pixels; the X layer's empty hook.
+bool ismainwin();
+void picviewport(double& x0, double& y0, double& w, double& h);
+void xnoop();
 
 }  // namespace hx

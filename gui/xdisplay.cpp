@@ -15,6 +15,7 @@ namespace {
 bool displayclosed = false;
 std::string displayname;
 std::string fontname;
+hxint linewidth = 1;
 
 std::string envtext(const char* var) {
   const char* v = std::getenv(var);
@@ -59,7 +60,7 @@ void xbusycursor() {}
 void xnormcursor() {}
 
 void xpenindex(hxint) {}
-void xlinewidth(hxint) {}
+void xlinewidth(hxint w) { linewidth = w; }
 void xclearwin() {}
 void xpolyfill(const double*, const double*, hxint) {}
 void xpolyline(const double*, const double*, hxint) {}
@@ -70,8 +71,18 @@ hxint ximgmode() { return 0; }
 void ximgsize(hxint& w, hxint& h) { w = h = 0; }
 void xwinsize(hxint& w, hxint& h) { w = h = 0; }
 hxint xcharwidth(std::string_view) { return 0; }
+void xrasterext(double e[4]) {
+  hxint w = 0, h = 0;
+  xwinsize(w, h);
+  e[0] = static_cast<double>(w - 1);
+  e[1] = static_cast<double>(1 - h);
+  e[2] = 0.0;
+  e[3] = 1.0;
+}
+hxint xgetlinewidth() { return linewidth; }
 
 void xdisplayreset() {
+  linewidth = 1;
   displayclosed = false;
   displayname.clear();
   fontname.clear();

@@ -51,6 +51,10 @@ hxint ximgmode();
 void ximgsize(hxint& w, hxint& h);
 void xwinsize(hxint& w, hxint& h);
 hxint xcharwidth(std::string_view text);
+// The raster extent of the picture window (w - 1, 1 - h, 0, 1) and the line
+// width last set.
+void xrasterext(double e[4]);
+hxint xgetlinewidth();
 
 // The per-run reset of the state of this file (registered at start-up by
 // gui/hooks).

@@ -14,6 +14,7 @@
 #include "graphics/hooks.h"
 #include "graphics/picout.h"
 #include "graphics/preview.h"
+#include "graphics/redraw.h"
 #include "graphics/scenebox.h"
 #include "gui/hooks.h"
 #include "input/cmdwords.h"
@@ -83,6 +84,7 @@ Hooknames hooksmissing() {
   srfrefhookmissing(m);
   picouthooksmissing(m);
   prevhexmissing(m);
+  redrawhooksmissing(m);
   fsetnodeshookmissing(m);
   relaxhooksmissing(m);
   bbscanhookmissing(m);

@@ -406,15 +406,19 @@ std::vector<hxint> esetentries(hxint n, hxint k) {
   if (n < 2 || n > merge::setcounts.nesets || k < 1 || k > esetkinds) return {};
   return preorder(etree(k), n);
 }
-void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes) {
+void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
   hxint n = 0;
   fsetfind(name8, n);
   for (hxint k = 1; k <= fsetkinds; ++k) {
     const Tree t = ftree(k);
     const hxint first = t.twokeys ? 5 : 4;
     const hxint count = k <= 2 ? 4 : 8;
-    for (hxint e : preorder(t, n))
+    for (hxint e : preorder(t, n)) {
       for (hxint q = 0; q < count; ++q) nodes.push_back(eget(t.arr, e, first + q));
+      const hxint centre = count == 8 ? eget(t.arr, e, first + 8) : 0;
+      if (centre > 0) nodes.push_back(centre);
+      sizes.push_back(centre > 0 ? 9 : count);
+    }
   }
 }
 hxint fsetentryword(hxint e, hxint w) { return eget(wa::facesetlist, e, w); }

@@ -93,8 +93,9 @@ hxint fsetroot(hxint n, hxint k);
 std::vector<hxint> fsetentries(hxint n, hxint k);
 std::vector<hxint> esetentries(hxint n, hxint k);
 // The nodes of every member face of the face set of that name (the set made
-// when missing), kind by kind: 4 nodes a linear face, 8 a quadratic one.
-void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes);
+// when missing), kind by kind: 4 nodes a linear face, 8 a quadratic one and
+// its centre node when it has one; sizes the count of each face.
+void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes);
 hxint fsetentryword(hxint e, hxint w);  // word w (1..) of entry e
 hxint fsetentrysize(hxint k);
 

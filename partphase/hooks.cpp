@@ -2,6 +2,7 @@
 #include "partphase/hooks.h"
 
 #include "core/runreset.h"
+#include "graphics/redraw.h"
 #include "input/builtins.h"
 #include "meshgen/unifmsetup.h"
 #include "part/bbstore.h"
@@ -11,6 +12,7 @@
 #include "partphase/enddriver.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partloops.h"
+#include "partphase/partpic.h"
 
 namespace hx {
 
@@ -20,6 +22,7 @@ void partphasehooks() {
   runreset(nodearraysreset);
   runreset(partloopsreset);
   setbbscanhook(bbregionscan);
+  setpartpicsetup(partpicsetup);
   builtinint("nextbb", [] { return bbstorage.highest + 1; });
   builtinint("nextlbrick", [] { return mesh.nbrick8 + 1; });
   builtinint("nextlshell", [] { return mesh.nshell4 + 1; });

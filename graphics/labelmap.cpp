@@ -1,0 +1,85 @@
+// The label occupancy map and the degenerate faces: see labelmap.h.
+#include "graphics/labelmap.h"
+
+#include <algorithm>
+
+namespace hx {
+
+namespace {
+
+std::uint64_t bit(hxint f) { return std::uint64_t{1} << (63 - f % 64); }
+
+hxint distinct(const hxint* v, int n) {
+  hxint count = 0;
+  for (int i = 0; i < n; ++i) {
+    bool seen = false;
+    for (int j = 0; j < i; ++j) seen = seen || v[j] == v[i];
+    if (!seen) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+bool labelcell(const std::int64_t* map, hxint x, hxint y) {
+  const hxint f = x + labelmapcells * y;
+  return (static_cast<std::uint64_t>(map[f / 64]) & bit(f)) != 0;
+}
+
+void labelmark(std::int64_t* map, hxint x1, hxint y1, hxint x2, hxint y2) {
+  const hxint xa = std::max<hxint>(std::min(x1, x2), 0), xb = std::min<hxint>(std::max(x1, x2), 511);
+  const hxint ya = std::max<hxint>(std::min(y1, y2), 0), yb = std::min<hxint>(std::max(y1, y2), 511);
+  for (hxint y = ya; y <= yb; ++y)
+    for (hxint x = xa; x <= xb; ++x) {
+      const hxint f = x + labelmapcells * y;
+      map[f / 64] = static_cast<std::int64_t>(static_cast<std::uint64_t>(map[f / 64]) | bit(f));
+    }
+}
+
+hxint labelclash(hxint x, hxint y, std::int64_t* map, hxint w, hxint h, hxint n) {
+  const hxint x2 = x + n * w - 1, y2 = y + h - 1;
+  if (x < 0 || y < 0 || x2 > 511 || y2 > 511 || x2 < x || y2 < y) return 1;
+  for (hxint r = y; r <= y2; ++r)
+    for (hxint c = x; c <= x2; ++c)
+      if (labelcell(map, c, r)) return 1;
+  labelmark(map, x, y, x2, y2);
+  return 0;
+}
+
+void degenface4(hxint face[4], hxint& degenerate, hxint& collapsed) {
+  degenerate = 0;
+  collapsed = 0;
+  int c = 0;
+  for (int k = 1; k <= 4 && c == 0; ++k)
+    if (face[k - 1] == face[k % 4]) c = k;
+  if (c == 0) return;
+  degenerate = -1;
+  collapsed = distinct(face, 4) < 3 ? 1 : 0;
+  const hxint old[4] = {face[0], face[1], face[2], face[3]};
+  for (int s = 1; s <= 4; ++s) face[s - 1] = old[(c + s) % 4];
+}
+
+void degenface8(hxint face[8], hxint& degenerate, hxint& collapsed) {
+  degenerate = 0;
+  collapsed = 0;
+  int e = -1;  // the position (0, 2, 4, 6) of the collapsed edge's first corner
+  for (int k = 0; k < 8 && e < 0; k += 2)
+    if (face[k] == face[(k + 2) % 8]) e = k;
+  if (e < 0) return;
+  degenerate = -1;
+  const hxint corners[4] = {face[0], face[2], face[4], face[6]};
+  collapsed = distinct(corners, 4) < 3 ? 1 : 0;
+  hxint t[6];
+  int n = 0;
+  for (int k = 0; k < 8; k += 2) {
+    if (k == e) continue;
+    t[n++] = face[k];
+    t[n++] = face[k + 1];
+  }
+  const hxint m = std::min({t[0], t[2], t[4]});
+  const int start = m == t[0] ? 0 : m == t[2] ? 2 : 4;
+  for (int s = 0; s < 6; ++s) face[s] = t[(start + s) % 6];
+  face[6] = face[7] = face[0];
+}
+
+}  // namespace hx

@@ -1,0 +1,29 @@
+// The wire-frame pictures, first form: see wireframe.h.
+#include "graphics/wireframe.h"
+
+namespace hx {
+
+bool srfpicture(hxint, Srfpic&) { return false; }
+void drawmerge(hxint) {}
+void drawpart() {}
+void compwindow(hxint) {}
+void drwpartmesh() {}
+void drwpartmesh2() {}
+void drwfacelist(hxint, hxint, hxint) {}
+void drwquads(hxint) {}
+void drwpolys(hxint) {}
+void drwgridthin(hxint, hxint) {}
+void drwgrid(hxint, hxint) {}
+void drwpolyz(hxint) {}
+void drawsrf() {}
+void drawsrfpts() {}
+void drawsrfedge() {}
+void drawcrv3d() {}
+void drawcrvpts() {}
+void drawbb() {}
+void drwtriad(const char*, const char*, const char*) {}
+void drwaxisticks() {}
+void drwijklabels() {}
+void drwpartsel() {}
+
+}  // namespace hx
