@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/textfmt.h"
 #include "graphics/picout.h"
@@ -87,7 +88,7 @@ int main() {
     hx::clipseg3(a, b, z1, c, d, z2, 0.005, 0.995, 0.005, 0.995, out);
     if (out == 0) clipped.push_back({a, b, c, d});
   }
-  std::vector<char> buf(clipped.size() * 40);
+  std::vector<char> buf(clipped.size() * 40, 0);
   const double tc = hxbench::seconds([&] {
     char* p = buf.data();
     // The picture file's rules: a move that repeats the pen point is left
@@ -122,10 +123,37 @@ int main() {
     if (fd < 0 || ::write(fd, buf.data(), static_cast<std::size_t>(p - buf.data())) < 0) std::abort();
     ::close(fd);
   });
+  // The segment lines of the last picture file are those of the plain
+  // buffer: every "l" line, in order.
+  std::vector<std::string> lfile, lplain;
+  {
+    std::string text;
+    if (std::FILE* f = std::fopen((dir + "/p" + std::to_string(files - 1) + "001").c_str(), "rb")) {
+      char b[65536];
+      std::size_t got = 0;
+      while ((got = std::fread(b, 1, sizeof b, f)) > 0) text.append(b, got);
+      std::fclose(f);
+    }
+    auto lines = [](std::string_view t, std::vector<std::string>& out) {
+      for (std::size_t at = 0; at < t.size();) {
+        const std::size_t e = t.find('\n', at);
+        const std::string_view l = t.substr(at, e == std::string_view::npos ? t.npos : e - at);
+        if (l.size() == 19 && l.back() == 'l') out.emplace_back(l);
+        if (e == std::string_view::npos) break;
+        at = e + 1;
+      }
+    };
+    lines(text, lfile);
+    std::string plain(buf.data(), buf.size());
+    lines(plain.substr(0, plain.find('\0')), lplain);
+  }
+  hxbench::check(lfile.size() == clipped.size(), "the picture file has %zu segment lines for %zu segments",
+                 lfile.size(), clipped.size());
+  hxbench::check(lfile == lplain, "the picture file's segment lines differ from std::to_chars's");
   std::printf("segments %zu (%zu drawn)\n", n, clipped.size());
   std::printf("drawseg into a PostScript file  %8.3f s\n", tp);
   std::printf("std::to_chars, one write        %8.3f s\n", tc);
   std::printf("speed ratio (to_chars time / drawseg time) %.2f\n", tc / tp);
   (void)std::system(("rm -rf " + dir).c_str());
-  return 0;
+  return hxbench::answerstatus();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -79,5 +80,8 @@ int main() {
   std::printf("zrpartfaces      %8.4f s  range %.3f .. %.3f\n", tz, r.lo, r.hi);
   std::printf("plain min/max    %8.4f s  range %.3f .. %.3f\n", tp, lo, hi);
   std::printf("speed ratio (plain time / zrpartfaces time) %.2f\n", tp / tz);
-  return 0;
+  // Every face lies inside the window: the same depth range both ways.
+  hxbench::check(r.lo == lo && r.hi == hi, "zrpartfaces gives %g .. %g, the plain loop %g .. %g", r.lo,
+                 r.hi, lo, hi);
+  return hxbench::answerstatus();
 }
