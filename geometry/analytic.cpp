@@ -22,7 +22,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves2d.h"
-#include "geometry/curves3d.h"
+#include "geometry/crvquery.h"
 #include "geometry/geomset.h"
 #include "geometry/surfnames.h"
 #include "input/lists.h"
@@ -191,6 +191,17 @@ hxint readpoint(Vec3& v) {
 }  // namespace
 
 void setpointreader(Pointreader reader) { pointreader = reader; }
+
+hxint readcoordpt(Vec3& v) {
+  if (pointreader == nullptr) {
+    inputerrtext(" error - points cannot be read here");
+    return 3;
+  }
+  std::string text;
+  hxint st = 0;
+  pointreader(v.x, v.y, v.z, text, st);
+  return st;
+}
 
 void pointreadermissing(Hooknames& m) { hookneed(m, "pointreader", pointreader); }
 
@@ -513,12 +524,11 @@ hxint srfcyl(hxint& offset, hxint picflag, hxint variant, Srfentry& e) {
     Vec3 q[3];
     for (Vec3& v : q)
       if (!point3(v, " x-coordinate:", " y-coordinate:", " z-coordinate:")) return ended;
-    Vec3 c, n;
-    double r = 0.0;
-    if (arc3pt(q[0], q[1], q[2], c, n, r) != 0) return fail(failed, " error - points are co-linear");
-    setvec(e, 1, c);
-    setvec(e, 4, n);
-    if (takeradius) e.p[6] = r;
+    Arc3 arc;
+    if (arc3pt(q, arc) != 0) return fail(failed, " error - points are co-linear");
+    setvec(e, 1, arc.centre);
+    setvec(e, 4, unit(cross(q[1] - q[0], q[2] - q[0])));
+    if (takeradius) e.p[6] = norm(arc.axis1);
     return ok;
   };
   hxint st = ok;

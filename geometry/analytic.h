@@ -34,6 +34,10 @@ namespace hx {
 using Pointreader = void (*)(double& x, double& y, double& z, std::string& text, hxint& status);
 void setpointreader(Pointreader reader);
 void pointreadermissing(Hooknames& missing);
+// A point through the registered point reader: its status (0 read, 1 a
+// point identifier refused, 2 the input ended, 3 refused), 3 after
+// " error - points cannot be read here" when none is registered.
+[[nodiscard]] hxint readcoordpt(Vec3& v);
 
 // Normalises the axis P4-P6 of e; status 1 (after " error - zero length of
 // axis in surface definition" and the input-error report) when its squared

@@ -7,7 +7,7 @@
 
 #include "core/linsolve.h"
 #include "core/textfmt.h"
-#include "geometry/curves3d.h"
+#include "geometry/crvspline.h"
 #include "input/message.h"
 
 namespace hx {
@@ -43,7 +43,7 @@ void ccpbasis(const double* t, hxint m, hxint k, double u, double* basis) {
 }
 
 void ccpfit(hxint i, double x, double y, double z) {
-  const Splrec& s = splrec;
+  const Splinedata& s = splinedata;
   if (s.type < 2 || s.type > 3) return;
   const hxint m = static_cast<hxint>(s.knots.size());
   const hxint k = s.order;

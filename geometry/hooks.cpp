@@ -5,6 +5,7 @@
 
 #include "core/runreset.h"
 #include "geometry/curves2d.h"
+#include "geometry/crvspline.h"
 #include "geometry/curves3d.h"
 #include "geometry/geomset.h"
 #include "geometry/projsurf.h"
@@ -20,14 +21,14 @@ namespace hx {
 
 namespace {
 
-bool splinedefined() { return geometry::splrec.type >= 1 && geometry::splrec.type <= 3; }
+bool splinedefined() { return geometry::splinedata.type >= 1 && geometry::splinedata.type <= 3; }
 
-hxint nknots() { return static_cast<hxint>(geometry::splrec.knots.size()); }
+hxint nknots() { return static_cast<hxint>(geometry::splinedata.knots.size()); }
 
 // Counts of the spline's point lists by its type.
-hxint nknotpoints() { return geometry::splrec.type == 1 ? nknots() : nknots() - 2 * geometry::splrec.order + 2; }
-hxint ncontrolpoints() { return geometry::splrec.type == 1 ? 0 : nknots() - geometry::splrec.order; }
-hxint nweights() { return geometry::splrec.type == 3 ? nknots() - geometry::splrec.order : 0; }
+hxint nknotpoints() { return geometry::splinedata.type == 1 ? nknots() : nknots() - 2 * geometry::splinedata.order + 2; }
+hxint ncontrolpoints() { return geometry::splinedata.type == 1 ? 0 : nknots() - geometry::splinedata.order; }
+hxint nweights() { return geometry::splinedata.type == 3 ? nknots() - geometry::splinedata.order : 0; }
 
 // The built-in arrays of the last spline: "splks" (its knots), "splkps"
 // and "splcps" (coordinate c of knot point or control point p), "splwats"
@@ -42,7 +43,7 @@ void splinearray(hxint code, const hxint* indices, double& real, hxint& status) 
     const hxint c = indices[0];
     const hxint p = indices[1];
     const hxint count = code == 5 ? nknotpoints() : ncontrolpoints();
-    const std::vector<double>& pts = code == 5 ? geometry::splrec.knotpoints : geometry::splrec.controlpoints;
+    const std::vector<double>& pts = code == 5 ? geometry::splinedata.knotpoints : geometry::splinedata.controlpoints;
     if (c < 1 || c > 3 || p < 1 || p > count || 3 * p > static_cast<hxint>(pts.size())) {
       status = 1;
       return;
@@ -50,7 +51,7 @@ void splinearray(hxint code, const hxint* indices, double& real, hxint& status) 
     real = pts[static_cast<std::size_t>(3 * (p - 1) + c - 1)];
     return;
   }
-  const std::vector<double>& v = code == 4 ? geometry::splrec.knots : geometry::splrec.weights;
+  const std::vector<double>& v = code == 4 ? geometry::splinedata.knots : geometry::splinedata.weights;
   const hxint count = code == 4 ? nknots() : nweights();
   if (n < 1 || n > count || n > static_cast<hxint>(v.size())) {
     status = 1;
@@ -71,20 +72,20 @@ void intersectionarray(hxint code, const hxint* indices, double& real, hxint& st
 }
 
 void splinesection() {
-  if (!splinedefined() || geometry::splrec.curve <= 0) return;
+  if (!splinedefined() || geometry::splinedata.curve <= 0) return;
   static const char* const titles[3] = {"Cubic Spline Data", "B-Spline Data", "NURBS Curve Data"};
-  apadescription(titles[geometry::splrec.type - 1]);
-  apaint("Curve # ", geometry::splrec.curve);
-  apaint("Order   ", geometry::splrec.order);
+  apadescription(titles[geometry::splinedata.type - 1]);
+  apaint("Curve # ", geometry::splinedata.curve);
+  apaint("Order   ", geometry::splinedata.order);
   apaint("#_Knots ", nknots());
   auto values = [](const char* first, const std::vector<double>& v, hxint count, int per) {
     for (hxint k = 0; k < count && (k + 1) * per <= static_cast<hxint>(v.size()); ++k)
       apadline(k == 0 ? first : "        ", v.data() + k * per, per, 56);
   };
-  values("Knots   ", geometry::splrec.knots, nknots(), 1);
-  values("K Points", geometry::splrec.knotpoints, nknotpoints(), 3);
-  if (geometry::splrec.type >= 2) values("C Points", geometry::splrec.controlpoints, ncontrolpoints(), 3);
-  if (geometry::splrec.type == 3) values("W Points", geometry::splrec.weights, nweights(), 1);
+  values("Knots   ", geometry::splinedata.knots, nknots(), 1);
+  values("K Points", geometry::splinedata.knotpoints, nknotpoints(), 3);
+  if (geometry::splinedata.type >= 2) values("C Points", geometry::splinedata.controlpoints, ncontrolpoints(), 3);
+  if (geometry::splinedata.type == 3) values("W Points", geometry::splinedata.weights, nweights(), 1);
 }
 
 void intersectionsection() {
@@ -99,17 +100,18 @@ void intersectionsection() {
 void geometryhooks() {
   runreset(curves2dreset);
   runreset(curves3dreset);
+  runreset(crvsplinereset);
   runreset(geomsetreset);
   runreset(projsurfreset);
   runreset(surftablereset);
   setsurfacereader(readsurface);
   setsrfrefhook(srfrefupd);
   builtinint("nextsrf", [] { return geometry::nsurf + 1; });
-  builtinint("nextcrv", [] { return geometry::crv3dtab.ncrv3d + 1; });
+  builtinint("nextcrv", [] { return geometry::crv3dtab.crv3dcount + 1; });
   builtinint("nextln", [] { return geometry::ncrv2d + 1; });
-  builtinint("splord", [] { return geometry::splrec.order; });
-  builtinint("splcn", [] { return geometry::splrec.curve; });
-  builtinint("spltyp", [] { return geometry::splrec.type; });
+  builtinint("splord", [] { return geometry::splinedata.order; });
+  builtinint("splcn", [] { return geometry::splinedata.curve; });
+  builtinint("spltyp", [] { return geometry::splinedata.type; });
   builtinint("splnk", nknots);
   builtinint("n2dint", [] { return static_cast<hxint>(geometry::int2drec.points.size()); });
   builtinarrays(4, 7, splinearray);

@@ -65,7 +65,7 @@ void widensurfaces(Box& b) {
 }
 
 void widencurves(Box& b) {
-  for (hxint c = 1; c <= crv3dtab.ncrv3d; ++c) {
+  for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c) {
     const hxint r = crv3dwords * (c - 1);
     if (waint(wa::c3dptr, r + crv3dword::display) != 1) continue;
     const hxint w = r + crv3dword::box;

@@ -127,11 +127,11 @@ constexpr Cmdword everywords[] = {
     // the knot point of a spline curve
     cmdloop("ccp"),
     // the 3D curve commands
-    cmdnotbuilt("se"), cmdnotbuilt("sdedge"), cmdnotbuilt("rmseg"), cmdnotbuilt("igc"),
+    cmdnotbuilt("se"), cmdnotbuilt("sdedge"), cmdloop("rmseg"), cmdnotbuilt("igc"),
     cmdloop("igcs"), cmdloop("igcsa"), cmdnotbuilt("contour"), cmdnotbuilt("cpcd"),
-    cmdnotbuilt("ld2d3d"), cmdnotbuilt("intcur"), cmdnotbuilt("3dfunc"), cmdnotbuilt("lp3"),
-    cmdnotbuilt("twsurf"), cmdnotbuilt("arc3"), cmdnotbuilt("csp3"), cmdnotbuilt("bsp3"),
-    cmdnotbuilt("nrb3"), cmdnotbuilt("projcur"), cmdnotbuilt("pscur"), cmdnotbuilt("lp3pt"),
+    cmdnotbuilt("ld2d3d"), cmdnotbuilt("intcur"), cmdnotbuilt("3dfunc"), cmdloop("lp3"),
+    cmdnotbuilt("twsurf"), cmdloop("arc3"), cmdnotbuilt("csp3"), cmdnotbuilt("bsp3"),
+    cmdnotbuilt("nrb3"), cmdnotbuilt("projcur"), cmdnotbuilt("pscur"), cmdloop("lp3pt"),
     // the end of the chain
     cmdloop("stop"),
 };
@@ -155,7 +155,8 @@ Everyanswer globalcmds(Wordview word) {
     return {Handled::taken, 0};
   }
   hxint status = 0;
-  if (crv3dcmd(word, 0, c.picsoff, status) == Handled::taken) return {Handled::taken, 0};
+  Crvxform rec;
+  if (crv3dcmd(word, 0, 0, rec, 0, status) == Handled::taken) return {Handled::taken, 0};
   if (cmdtable(everywords, word, "")) return {Handled::taken, 0};
   if (wordis(word, "stop")) endrun(1);
   return {};

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/textfmt.h"
-#include "geometry/surfnames.h"
+#include "geometry/ptident.h"
 #include "input/lexutil.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -17,45 +17,9 @@ namespace {
 
 constexpr double deg2rad = 3.141592653589793 / 180.0;
 
-void refuse(std::string_view msg, hxint& status) {
-  inputerrtext(msg);
-  status = 1;
-}
-
-// One field of an identifier as an integer; false when it is none.
-bool field(std::string_view f, hxint& v) {
-  if (f.empty() || f.size() > 24) return false;
-  char t[24];
-  putfield(t, 24, f);
-  hxint st = 0;
-  textnum(t, v, st);
-  return st == 0;
-}
-
 }  // namespace
 
-void readptid(double& x, double& y, double& z, hxint& status) {
-  (void)x, (void)y, (void)z;
-  status = 1;
-  char name[80];
-  if (readname(" surface or curve point identifier:", name) != Status::ok) return;
-  const std::string_view id = trimmed(name, 80);
-  const std::size_t d1 = id.find('.');
-  if (d1 == std::string_view::npos) return refuse(" error - illegal point identifier", status);
-  const std::size_t d2 = id.find('.', d1 + 1);
-  const std::string_view f1 = id.substr(0, d1);
-  const std::string_view f2 = id.substr(d1 + 1, d2 == std::string_view::npos ? id.npos : d2 - d1 - 1);
-  hxint a = 0, b = 0, c = 0;
-  if (!field(f1, a) || !field(f2, b)) return refuse(" error - illegal point identifier", status);
-  if (d2 == std::string_view::npos) {
-    // No 3D curve can be defined yet.
-    return refuse(" error - 3D curve number out of range", status);
-  }
-  if (!field(id.substr(d2 + 1), c)) return refuse(" error - illegal point identifier", status);
-  // No surface holds a point grid yet.
-  if (a < 1 || a > nsurf) return refuse(" error - surface number out of range", status);
-  refuse(" error - surface does not exist", status);
-}
+void readptid(double& x, double& y, double& z, hxint& status) { ptidcoords(x, y, z, status); }
 
 void readcoord(double& x, double& y, double& z, std::string& text, hxint& status) {
   status = 2;

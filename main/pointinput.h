@@ -1,7 +1,7 @@
 // Point input of the commands of every phase, first form: a point given by
-// coordinate option, for the coordinate transformations ("tf", "ftf").
-// Points named by identifiers on surfaces and 3D curves are refused while
-// neither can be defined.
+// coordinate option, for the coordinate transformations ("tf", "ftf"), the
+// planes through points and the arcs of the 3D curves; "pt" names a point of
+// a 3D curve or a surface by its identifier (geometry/ptident).
 #pragma once
 
 #include <string>

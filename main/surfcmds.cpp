@@ -75,17 +75,14 @@ Handled purge(Gctx&) {
     wasetint(wa::surf, w, 0);
   for (hxint w = 1; w <= srfentrywords * nsurf && w <= walen(wa::surfptr); ++w)
     wasetint(wa::surfptr, w, 0);
-  for (const hxint a : {wa::igesnurbsptr, wa::c3dptr})
-    for (hxint w = 1; w <= walen(a); ++w) wasetint(a, w, 0);
+  for (hxint w = 1; w <= walen(wa::igesnurbsptr); ++w) wasetint(wa::igesnurbsptr, w, 0);
   setnsurf(0);
-  setncrv3d(0);
+  crv3dpurge();
   for (const hxint a : {wa::surf, wa::surfptr, wa::igesnurbsptr, wa::igesothptr, wa::igesplaneptr,
                         wa::igescurveptr})
     waensure(a, 0);
-  for (const hxint a : {wa::c3dptr, wa::c3ddata, wa::compcurves}) waensure(a, 1);
   // The name tree goes too: its nodes name composites of the removed table.
   waensure(wa::compsurfname, 0);
-  setcrv3dcurrent(0);
   return Handled::redraw;
 }
 

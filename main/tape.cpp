@@ -216,44 +216,8 @@ struct Tempsurface {
 }  // namespace
 
 void crvstore(hxint k, std::span<const Vec3> pts, hxint& pos) {
-  const auto n = static_cast<hxint>(pts.size());
-  pos = -1;
-  if (k < 1 || n < 1) return;
-  if (k > crv3dtab.ncrv3d) {
-    // A number whose records could not be counted asks for more words than
-    // there are; the work space refuses that and ends the run.
-    const hxint words = k > INT64_MAX / crv3dwords ? INT64_MAX : crv3dwords * k;
-    waensuremin(wa::c3dptr, words);
-    for (hxint j = crv3dwords * crv3dtab.ncrv3d + 1; j <= crv3dwords * k; ++j) wasetint(wa::c3dptr, j, 0);
-    setncrv3d(k);
-  }
-  pos = walen(wa::c3ddata);
-  const hxint seg = walen(wa::compcurves);
-  wasetlen(wa::c3ddata, pos + 3 * n);
-  wasetlen(wa::compcurves, seg + crvsegwords);
-  wacommit();
-  Vec3 lo = pts[0], hi = pts[0];
-  for (hxint j = 0; j < n; ++j) {
-    const Vec3 v = pts[static_cast<std::size_t>(j)];
-    wasetreal(wa::c3ddata, pos + 3 * j + 1, v.x);
-    wasetreal(wa::c3ddata, pos + 3 * j + 2, v.y);
-    wasetreal(wa::c3ddata, pos + 3 * j + 3, v.z);
-    lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-    hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
-  }
-  for (hxint j = 1; j <= crvsegwords; ++j) wasetint(wa::compcurves, seg + j, 0);
-  wasetint(wa::compcurves, seg + 1, 1);
-  wasetint(wa::compcurves, seg + 2, n);
-  const hxint rec = crv3dwords * (k - 1);
-  for (hxint j = 1; j <= crv3dwords; ++j) wasetint(wa::c3dptr, rec + j, 0);
-  wasetint(wa::c3dptr, rec + crv3dword::npoints, n);
-  wasetint(wa::c3dptr, rec + crv3dword::ptoffset, pos);
-  wasetint(wa::c3dptr, rec + crv3dword::display, 1);
-  wasetint(wa::c3dptr, rec + crv3dword::nsegs, 1);
-  wasetint(wa::c3dptr, rec + crv3dword::segoffset, seg);
-  const double box[6] = {lo.x, hi.x, lo.y, hi.y, lo.z, hi.z};
-  for (hxint j = 0; j < 6; ++j) wasetreal(wa::c3dptr, rec + crv3dword::box + j, box[j]);
-  raisecrvmaxpts(n);
+  const hxint at = walen(wa::c3ddata);
+  pos = crv3dcreate(k, pts) ? at : -1;
 }
 
 void taperow(Vec3 P, Vec3 V, hxint s, std::vector<Vec3>& row, const double* cp, hxint cn) {

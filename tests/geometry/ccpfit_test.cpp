@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "geometry/curves3d.h"
+#include "geometry/crvspline.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -34,16 +34,16 @@ TEST(Ccpfit, BasisIsAPartitionOfUnity) {
 // points: the knot point's position is its control point's, the others 0.
 TEST(Ccpfit, LinearSplinePrintsOneControlPoint) {
   Session s;
-  geometry::splrec.type = 2;
-  geometry::splrec.order = 2;
-  geometry::splrec.knots = {0.0, 0.25, 0.5, 0.75, 1.0};
-  geometry::splrec.weights.clear();
+  geometry::splinedata.type = 2;
+  geometry::splinedata.order = 2;
+  geometry::splinedata.knots = {0.0, 0.25, 0.5, 0.75, 1.0};
+  geometry::splinedata.weights.clear();
   s.run("", [] { ccpfit(2, 1.0, 2.0, 3.0); });
   EXPECT_EQ(s.out, " Control Point   2 is at  1.000000E+00  2.000000E+00  3.000000E+00\n");
   // The origin gives no control point; without a spline nothing happens.
   s.run("", [] { ccpfit(1, 0.0, 0.0, 0.0); });
   EXPECT_EQ(s.out, "");
-  geometry::splrec = Splrec{};
+  geometry::splinedata = Splinedata{};
   s.run("", [] { ccpfit(1, 1.0, 1.0, 1.0); });
   EXPECT_EQ(s.out, "");
 }

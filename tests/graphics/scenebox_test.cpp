@@ -28,7 +28,7 @@ struct Scene : ::testing::Test {
     ASSERT_TRUE(wainit(200000));
     graphics::viewstate = Viewstate{};
     setnsurf(0);
-    setncrv3d(0);
+    setcrv3dcount(0);
     part::bbstorage.highest = 0;
     parts(0);
   }
@@ -171,7 +171,7 @@ TEST_F(Scene, SurfacesWithAndWithoutAStoredBox) {
 }
 
 TEST_F(Scene, CurvesAndBlockBoundaries) {
-  setncrv3d(2);
+  setcrv3dcount(2);
   waensure(wa::c3dptr, 2 * crv3dwords);
   const double box1[6] = {-3, 3, -1, 1, 0, 2};
   for (int w = 0; w < 6; ++w) wasetreal(wa::c3dptr, crv3dword::box + w, box1[w]);

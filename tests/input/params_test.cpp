@@ -8,7 +8,7 @@
 #include "core/runmode.h"
 #include "core/settings.h"
 #include "geometry/curves2d.h"
-#include "geometry/curves3d.h"
+#include "geometry/crvspline.h"
 #include "geometry/surfnames.h"
 #include "input/builtins.h"
 #include "input/comments.h"
@@ -309,11 +309,11 @@ TEST(Apainfo, PartListsAndSpline) {
   part::idxtab.red[1][0] = -1;
   part::idxtab.nred[2] = 1;
   part::idxtab.red[2][0] = -1;
-  geometry::splrec = Splrec{2, 7, 2, {0, 0, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1}, {}};
+  geometry::splinedata = Splinedata{2, 7, 2, {0, 0, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1}, {}};
   setcmdphase(2);
   s.run("", [] { builtinlist(); });
   setcmdphase(1);
-  geometry::splrec = Splrec{};
+  geometry::splinedata = Splinedata{};
   const std::string head =
       "List of full i-indices of the part\n"
       "     idxlist =     1     3     5     7     9    11    13    15    17\n"

@@ -79,7 +79,7 @@ class Tape : public ::testing::Test {
     setguiflag(0);  // messages to the terminal output only
     ASSERT_TRUE(wainit(2000000));
     geometry::nsurf = 0;
-    geometry::crv3dtab.ncrv3d = 0;
+    geometry::crv3dtab.crv3dcount = 0;
     geometry::crv3dtab.crvmaxpts = 0;
     srfgrow(plane);
     srfsetplane(plane, {0, 0, 0}, {0, 0, 1});
@@ -112,7 +112,7 @@ TEST_F(Tape, SquareRowsAlongASide) {
   bound(square);
   ASSERT_EQ(lay({0.35, 0, 0}, {1, 0, 0}, 0.1), tapelaid);
   const double xs[] = {0.35, 0.25, 0.15, 0.05, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95};
-  ASSERT_EQ(crv3dtab.ncrv3d, first + 9);
+  ASSERT_EQ(crv3dtab.crv3dcount, first + 9);
   for (hxint k = 0; k < 10; ++k) {
     const Poly row = curve(first + k);
     ASSERT_EQ(row.size(), 2u) << k;
@@ -147,7 +147,7 @@ TEST_F(Tape, SquareObliqueRowsAreTrimmedAndExtended) {
   // carried there from the row before all lie outside: that side ends. The
   // other side ends likewise after -0.7.
   const double offsets[] = {0.1, -0.1, -0.2, -0.3, -0.4, -0.5, -0.6, -0.7};
-  ASSERT_EQ(crv3dtab.ncrv3d, first + 8);
+  ASSERT_EQ(crv3dtab.crv3dcount, first + 8);
   for (hxint k = 1; k <= 8; ++k) {
     const Poly row = curve(first + k);
     ASSERT_GE(row.size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(Tape, NonConvexRowsEndAtTheNotch) {
     double x, top;
   } rows[] = {{0.6, 2}, {0.35, 2}, {0.1, 2}, {0.85, 2}, {1.1, 1}, {1.35, 1},
               {1.6, 1}, {1.85, 1}, {2.1, 2}, {2.35, 2}, {2.6, 2}, {2.85, 2}};
-  ASSERT_EQ(crv3dtab.ncrv3d, first + 11);
+  ASSERT_EQ(crv3dtab.crv3dcount, first + 11);
   for (hxint k = 0; k < 12; ++k) {
     const Row& e = rows[k];
     const Poly row = curve(first + k);
@@ -200,9 +200,9 @@ TEST_F(Tape, ARowWhollyOutsideEndsItsSide) {
       {0.95, {0.95, 0.85, 0.75, 0.65, 0.55, 0.45, 0.35, 0.25, 0.15, 0.05}},
   };
   for (const Case& c : cases) {
-    geometry::crv3dtab.ncrv3d = boundary;
+    geometry::crv3dtab.crv3dcount = boundary;
     ASSERT_EQ(lay({c.x0, 0, 0}, {1, 0, 0}, 0.1), tapelaid);
-    ASSERT_EQ(crv3dtab.ncrv3d, first + static_cast<hxint>(c.xs.size()) - 1) << c.x0;
+    ASSERT_EQ(crv3dtab.crv3dcount, first + static_cast<hxint>(c.xs.size()) - 1) << c.x0;
     for (std::size_t k = 0; k < c.xs.size(); ++k)
       EXPECT_NEAR(curve(first + static_cast<hxint>(k)).front().x, c.xs[k], 1e-12) << c.x0;
   }
@@ -225,12 +225,12 @@ TEST_F(Tape, CutsThatMakeNoCurve) {
       {"no normal", {0.5, 0.5, 0}, {0, 0, 0}, 0.1, tapenocut},
   };
   for (const Case& c : cases) {
-    geometry::crv3dtab.ncrv3d = boundary;
+    geometry::crv3dtab.crv3dcount = boundary;
     EXPECT_EQ(lay(c.p, c.n, c.w), c.st) << c.what;
     if (c.st == tapelaid)
-      EXPECT_GE(crv3dtab.ncrv3d, first) << c.what;
+      EXPECT_GE(crv3dtab.crv3dcount, first) << c.what;
     else
-      EXPECT_EQ(crv3dtab.ncrv3d, boundary) << c.what;
+      EXPECT_EQ(crv3dtab.crv3dcount, boundary) << c.what;
     EXPECT_EQ(nsurf, 1) << c.what;
     EXPECT_TRUE(out.empty()) << c.what;
   }
@@ -243,7 +243,7 @@ TEST_F(Tape, CutsThatMakeNoCurve) {
   crvstore(3, one, pos);
   tapecurves(plane, 3, {0.5, 0, 0}, {1, 0, 0}, 0.1, first, st);
   EXPECT_EQ(st, tapenocut);
-  EXPECT_EQ(crv3dtab.ncrv3d, 3);
+  EXPECT_EQ(crv3dtab.crv3dcount, 3);
 }
 
 // A surface that is not there or cannot be traced yet: reported, no curve.
@@ -263,7 +263,7 @@ TEST_F(Tape, SurfacesThatCannotBeTraced) {
     EXPECT_EQ(lay({0.5, 0, 0}, {1, 0, 0}, 0.1, c.s), tapenotraced) << c.s;
     ASSERT_EQ(out.size(), 1u) << c.s;
     EXPECT_EQ(out[0], c.message);
-    EXPECT_EQ(crv3dtab.ncrv3d, boundary);
+    EXPECT_EQ(crv3dtab.crv3dcount, boundary);
     EXPECT_EQ(nsurf, 2);
   }
 }
@@ -278,7 +278,7 @@ TEST_F(Tape, RowsStayStraightOverManyRows) {
   const Poly strip = {{0, 0, 0}, {1, 0, 0}, {1 + lean, 300, 0}, {lean, 300, 0}, {0, 0, 0}};
   bound(strip);
   ASSERT_EQ(lay({0.5, 110.5, 0}, {0, 1, 0}, 1.0), tapelaid);
-  ASSERT_EQ(crv3dtab.ncrv3d, first + 299);
+  ASSERT_EQ(crv3dtab.crv3dcount, first + 299);
   for (hxint k = 0; k < 300; ++k) {
     const Poly row = curve(first + k);
     const double y =
@@ -299,7 +299,7 @@ TEST_F(Tape, BothSidesSweepFromAFirstRowOfTwoPoints) {
       {o, o, 0}, {o + 1, o, 0}, {o + 1 + lean, o + 30, 0}, {o + lean, o + 30, 0}, {o, o, 0}};
   bound(strip);
   ASSERT_EQ(lay({o + 0.5, o + 11.1, 0}, {0, 1, 0}, 1.0), tapelaid);
-  ASSERT_EQ(crv3dtab.ncrv3d, first + 29);
+  ASSERT_EQ(crv3dtab.crv3dcount, first + 29);
   EXPECT_NEAR(curve(first + 11).front().y, o + 0.1, 1e-9);
   EXPECT_NEAR(curve(first + 12).front().y, o + 12.1, 1e-9);
   EXPECT_NEAR(curve(first + 29).front().y, o + 29.1, 1e-9);
@@ -310,7 +310,7 @@ TEST_F(Tape, BothSidesSweepFromAFirstRowOfTwoPoints) {
 TEST_F(Tape, AtMost5000RowsASide) {
   bound({{0, 0, 0}, {1, 0, 0}, {1, 30000, 0}, {0, 30000, 0}, {0, 0, 0}});
   ASSERT_EQ(lay({0.5, 15000.5, 0}, {0, 1, 0}, 1.0), tapelaid);
-  ASSERT_EQ(crv3dtab.ncrv3d, first + 2 * tapemaxrows);
+  ASSERT_EQ(crv3dtab.crv3dcount, first + 2 * tapemaxrows);
   // The first row runs along -x, so the first side goes down.
   EXPECT_NEAR(curve(first + 1).front().y, 14999.5, 1e-9);
   EXPECT_NEAR(curve(first + tapemaxrows).front().y, 10000.5, 1e-9);
@@ -378,7 +378,7 @@ TEST_F(Tape, RowsStoredOverTheBoundingCurve) {
   hxint st = -1;
   tapecurves(plane, first + 2, {0.35, 0, 0}, {1, 0, 0}, 0.1, first, st);
   ASSERT_EQ(st, tapelaid);
-  ASSERT_EQ(crv3dtab.ncrv3d, first + 9);
+  ASSERT_EQ(crv3dtab.crv3dcount, first + 9);
   const double xs[] = {0.35, 0.25, 0.15, 0.05, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95};
   for (hxint k = 0; k < 10; ++k) {
     const Poly row = curve(first + k);
@@ -397,7 +397,7 @@ TEST_F(Tape, ACurveNumberBeyondAllRoom) {
   EXPECT_EQ(status, 1);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0], " error - integer overflow, too much memory requested");
-  EXPECT_EQ(crv3dtab.ncrv3d, 0);
+  EXPECT_EQ(crv3dtab.crv3dcount, 0);
 }
 
 // The record of a stored curve: a polyline of one segment at the end of the
@@ -407,7 +407,7 @@ TEST_F(Tape, CurveRecords) {
   hxint pos = -1;
   crvstore(6, pts, pos);
   EXPECT_EQ(pos, 0);
-  EXPECT_EQ(crv3dtab.ncrv3d, 6);
+  EXPECT_EQ(crv3dtab.crv3dcount, 6);
   EXPECT_EQ(walen(wa::c3dptr), 6 * crv3dwords);
   for (hxint w = 1; w <= 5 * crv3dwords; ++w) EXPECT_EQ(waint(wa::c3dptr, w), 0) << w;
   const hxint rec = 5 * crv3dwords;
@@ -424,7 +424,7 @@ TEST_F(Tape, CurveRecords) {
   // A lower number stored again: a new record at the end of the store.
   crvstore(2, {pts.data(), 2}, pos);
   EXPECT_EQ(pos, 9);
-  EXPECT_EQ(crv3dtab.ncrv3d, 6);
+  EXPECT_EQ(crv3dtab.crv3dcount, 6);
   EXPECT_EQ(waint(wa::c3dptr, crv3dwords + 3), 2);
   EXPECT_EQ(waint(wa::c3dptr, crv3dwords + 4), 9);
   EXPECT_EQ(waint(wa::c3dptr, crv3dwords + 7), 10);

@@ -54,7 +54,7 @@ class Edgedist : public ::testing::Test {
       const double a = M_PI * q / 60.0;
       curve.insert(curve.end(), {2.0 - 2.0 * std::cos(a), 0.0, -0.5 * std::sin(a)});
     }
-    setncrv3d(1);
+    setcrv3dcount(1);
     waensure(wa::c3dptr, crv3dwords);
     wasetint(wa::c3dptr, crv3dword::npoints, 61);
     wasetint(wa::c3dptr, crv3dword::ptoffset, 0);
@@ -62,7 +62,7 @@ class Edgedist : public ::testing::Test {
     for (std::size_t q = 0; q < curve.size(); ++q)
       wasetreal(wa::c3ddata, static_cast<hxint>(q) + 1, curve[q]);
   }
-  void TearDown() override { setncrv3d(0); }
+  void TearDown() override { setcrv3dcount(0); }
 
   // "res" with ratio r on the line j = k = 1.
   static void res(double r) {

@@ -1,0 +1,30 @@
+// The segment keywords of the 3D curve command, as the interpreter
+// (geometry/crv3dcmd) calls them once it has checked the current curve.
+// Each reads its operands, builds its points and joins them to the current
+// curve (most through crvcommonend); an error prints its message with the
+// input-error report and stores nothing.
+#pragma once
+
+#include "core/textfmt.h"
+#include "core/types.h"
+#include "geometry/crv3dcmd.h"
+
+namespace hx {
+
+// What the interpreter hands a keyword.
+struct Crvcall {
+  Wordview word;
+  hxint number;     // "igescd", "igcs", "igcsa"
+  hxint copy;       // "cpcds"
+  Crvxform& rec;    // the caller's transformation record
+  hxint curveflag;  // handed to the IGES curve evaluation
+  hxint& err;       // 0, crverrrefused, or a service's status
+};
+using Crvhandler = void (*)(Crvcall&);
+
+// geometry/crvpoly: "lp3", "lp3pt", "arc3".
+void crvlp3(Crvcall& c);
+void crvlp3pt(Crvcall& c);
+void crvarc3(Crvcall& c);
+
+}  // namespace hx

@@ -1,0 +1,31 @@
+// Point identifiers: "c.p", point p of 3D curve c (p = 0 its last point),
+// and "s.i.j", point i, j of surface s (a number or a name; 0 the last
+// index): the grid point of a gridded surface, corner j of facet i of a facet
+// surface, the grid point or (i above nu) corner j of extra triangle i - nu of
+// a masked patch. The curve commands and the part-phase parsers read them.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+#include "core/vec3.h"
+
+namespace hx {
+
+// What an identifier names.
+struct Ptid {
+  hxint kind = 0;  // 1 a curve point (a the curve, b the point), 2 a surface point (a, b, c)
+  hxint a = 0, b = 0, c = 0;
+};
+
+// Parses the identifier text (letters lowered first): kind 1 or 2 with the
+// indexes given as 0 replaced by the last; kind 0 after the message and the
+// input-error report (or, for a surface without point data, silently).
+Ptid ptidparse(std::string_view text);
+// The point an identifier of kind 1 or 2 names.
+Vec3 ptidpoint(const Ptid& id);
+// Reads " surface or curve point identifier:" and gives the point; status 0,
+// or 1 when the input ended or the identifier was refused (reported).
+void ptidcoords(double& x, double& y, double& z, hxint& status);
+
+}  // namespace hx
