@@ -89,7 +89,7 @@ void partdraw(double ch) {
     else drwgrid(n, 0);
   }
   pencolor(7);
-  for (hxint c = 1; c <= crv3dtab.ncrv3d; ++c)
+  for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c)
     if (!crv3dpoints(c).empty()) drwpolyz(c);
   if (!s.labels.empty() && s.labels[0] != '$') {
     Redrawstate t = redrawstate;
