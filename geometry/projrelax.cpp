@@ -119,11 +119,7 @@ void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span
                    std::vector<Srfentry>& list) {
   list.clear();
   const std::size_t n = std::min({i.size(), j.size(), k.size()});
-  precrewind(8);
-  for (;;) {
-    hxint end = 0;
-    precnext(8, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::surfproj)) {
     if (!curregfull()) continue;
     bool holds = false;
     for (std::size_t m = 0; m < n && !holds; ++m)

@@ -201,11 +201,7 @@ void nodearrays(bool plate) {
 hxint facecells() {
   const hxint s = idxtab.nodestep;
   hxint count = 0;
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     curregfull();
     hxint box[6];
     pbregion(box);

@@ -456,11 +456,7 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
 void blockspace3d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realout wk, Realarr Ri,
                   Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk) {
   const hxint s = idxtab.nodestep;
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     if (!curregfull()) continue;
     hxint bx[6];
     pbregion(bx);

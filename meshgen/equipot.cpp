@@ -197,9 +197,9 @@ void copyback(const Nodegrid& g, const Realout second[3], const hxint b[6], hxin
 
 Relaxparm parmof() {
   Relaxparm p;
-  p.sweeps = pbi(relaxw::sweeps);
-  p.tol = pbr(relaxw::tol);
-  p.weight = pbr(relaxw::weight);
+  p.sweeps = pb(Relaxw::sweeps);
+  p.tol = pb(Relaxw::tol);
+  p.weight = pb(Relaxw::weight);
   return p;
 }
 
@@ -364,16 +364,14 @@ Relaxrun equipotface(const Nodegrid& g, const Realout second[3], const hxint box
 
 void equipot3da(const Nodegrid& g, const Realout second[3]) {
   const hxint s = idxtab.nodestep;
-  precrewind(relaxlist);
-  hxint end = 0;
-  for (precnextlive(relaxlist, end); end == 0; precnextlive(relaxlist, end)) {
-    if (pbi(relaxw::subtype) != relaxsub::equipot) continue;
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
+    if (pb(Relaxw::subtype) != relaxsub::equipot) continue;
     hxint red[6];
-    for (int w = 0; w < 6; ++w) red[w] = pbi(relaxw::region + w);
+    pbregion(red);
     const Relaxparm parm = parmof();
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(relaxw::region + w);
+    pbregion(box);
     if (regdimcheck(box[0], box[1], box[2], box[3], box[4], box[5], 3) != 0) continue;
     if (!boxok(g, box) || parm.sweeps < 1) continue;
     relaxmaskwork.mask(g, red, s);
@@ -392,16 +390,14 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
   static std::vector<Seamitem> seams;
   static std::vector<Jvrecord> jvrecs;
   static std::vector<std::vector<Srfentry>> srflists;
-  precrewind(relaxlist);
-  hxint end = 0;
-  for (precnextlive(relaxlist, end); end == 0; precnextlive(relaxlist, end)) {
-    if (pbi(relaxw::subtype) != relaxsub::equipot) continue;
-    std::int64_t rec[relaxw::words];
-    for (hxint w = 0; w < relaxw::words; ++w) rec[w] = precbuf[w];
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
+    if (pb(Relaxw::subtype) != relaxsub::equipot) continue;
+    const Precrec rec;
     const Relaxparm parm = parmof();
     reduced.clear();
-    reduced.push_back({rec[0], rec[1], rec[2], rec[3], rec[4], rec[5]});
-    const hxint at = rec[relaxw::joined - 1];
+    reduced.push_back({rec[Regionw::i1], rec[Regionw::j1], rec[Regionw::k1], rec[Regionw::i2],
+                       rec[Regionw::j2], rec[Regionw::k2]});
+    const hxint at = rec[Relaxw::joined];
     if (at >= 0) {
       const hxint n = waint(wa::multiregion, boxlistcount(at));
       for (hxint b = 1; b < n; ++b) {
@@ -415,15 +411,15 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
     bool ok = parm.sweeps >= 1;
     for (const auto& r : reduced) {
       if (!ok) break;
-      for (int w = 0; w < 6; ++w) pbseti(relaxw::region + w, r[w]);
+      pbsetregion(r.data());
       std::array<hxint, 6> fb{};
       if (!curregfull()) ok = false;
-      for (int w = 0; w < 6; ++w) fb[w] = pbi(relaxw::region + w);
+      pbregion(fb.data());
       if (regdimcheck(fb[0], fb[1], fb[2], fb[3], fb[4], fb[5], 2) != 0 || !boxok(g, fb.data()))
         ok = false;
       full.push_back(fb);
     }
-    precbufset(rec, relaxw::words);
+    rec.restore();
     if (!ok) continue;
     for (const auto& r : reduced) relaxmaskwork.mask(g, r.data(), s);
     // Faces with absent cells become rectangles of their present cells; the
@@ -492,7 +488,8 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
         });
     relaxmaskwork.unmask(g);
     if (run.stopped != Relaxguard::none)
-      relaxstopped("relax", rec, run.sweeps, static_cast<Relaxguard::Stop>(run.stopped));
+      relaxstopped("relax", reduced[0].data(), run.sweeps,
+                   static_cast<Relaxguard::Stop>(run.stopped));
     if (s == 2)
       for (const auto& b : full) midmarkclear(g, b.data());
   }

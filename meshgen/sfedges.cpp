@@ -481,11 +481,7 @@ void edgeattach2(const Nodegrid& g, double tol) {
       return;
     // The first two surfaces that hold the edge.
     Srflist l;
-    precrewind(8);
-    for (;;) {
-      hxint end = 0;
-      precnext(8, end);
-      if (end == 1) break;
+    for ([[maybe_unused]] const Precitem item : precwalk(Plist::surfproj)) {
       if (!curregfull() || !holdsedge(e)) continue;
       if (l.n == 0) {
         l.e[l.n++] = sfrecentryfull();

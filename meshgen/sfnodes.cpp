@@ -80,11 +80,7 @@ void projsfnodes(const Nodegrid& g, const hxint box[6], hxint code, hxint mode, 
   if (found != nullptr) *found = 0;
   const hxint h = idxtab.nodestep;
   const bool cyl = partcoordkind() == 2;
-  precrewind(8);
-  for (;;) {
-    hxint end = 0;
-    precnext(8, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::surfproj)) {
     hxint r[6];
     if (!sfclip(box, r)) continue;
     if (found != nullptr) *found = 1;
@@ -167,11 +163,7 @@ void faceproject(const Nodegrid& g, const hxint box[6], hxint kind, hxint* found
   if (found != nullptr) *found = 0;
   if (idxtab.nodestep != 2) return;
   const bool cyl = partcoordkind() == 2;
-  precrewind(8);
-  for (;;) {
-    hxint end = 0;
-    precnext(8, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::surfproj)) {
     hxint r[6];
     if (!sfclip(box, r)) continue;
     if (found != nullptr) *found = 1;

@@ -66,11 +66,7 @@ std::string regiontext(const hxint box[6]) {
 void tfinterp(const Nodegrid& g, Realarr Ri, Realarr Rj, Realarr Rk, hxint pass, const Tfscratch& w) {
   const Realarr R[3] = {Ri, Rj, Rk};
   const hxint s = idxtab.nodestep;
-  precrewind(10);
-  for (;;) {
-    hxint end = 0;
-    precnextlive(10, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
     const hxint sub = pbi(7);
     if (sub != 2 && sub != 3) continue;
     // The record's regions, copied before any inner walk reuses the buffer.
@@ -103,11 +99,7 @@ void blockinterp(const Nodegrid& g, Realarr Ri, Realarr Rj, Realarr Rk, hxint pa
                  const Tfscratch& w) {
   const Realarr R[3] = {Ri, Rj, Rk};
   const hxint s = idxtab.nodestep;
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     hxint red[6];
     pbregion(red);
     if (!curregfull()) continue;

@@ -134,14 +134,15 @@ bool neumannmark(const Unumbers& nums, std::span<const Regbox> reduced, hxint s,
                  std::span<std::int64_t> neumann) {
   std::fill(neumann.begin(), neumann.end(), 0);
   bool flag = false;
-  const hxint maxbits = 64 * relaxw::livewords;
-  hxint m = 0;
-  for (hxint p = partrecords.first[neumannlist - 1]; p > 0; p = precreclink(neumannlist, p), ++m) {
+  const hxint maxbits = 64 * Relaxw::livewords;
+  hxint m = -1;
+  for (const Precitem rec : precrecords(Plist::neu)) {
+    ++m;
     // Records past the 1,280 bits of the selection count as not selected.
     if (m >= maxbits || bfget1(sel, m) == 0) continue;
     hxint nr[6];
-    for (int w = 0; w < 6; ++w) nr[w] = precrecint(p, neuw::region + w);
-    const bool on = precrecint(p, neuw::on) == 1;
+    for (int w = 0; w < 6; ++w) nr[w] = precword(rec.pos, Regionw::lo + w);
+    const bool on = precword(rec.pos, Neuw::on) == 1;
     for (const Regbox& r : reduced) {
       hxint box[6];
       bool empty = false;

@@ -56,9 +56,7 @@ void gathersurfs(Uface& u) {
 void unifm3db(const Nodegrid& g, const Realout second[3], double scale) {
   const hxint s = idxtab.nodestep;
   const Nodegrid gb{{second[0], second[1], second[2]}, g.words, g.ni, g.nj, g.nk};
-  precrewind(relaxlist);
-  hxint end = 0;
-  for (precnextlive(relaxlist, end); end == 0; precnextlive(relaxlist, end)) {
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
     Urecord rec;
     if (!unifmrecord(2, rec)) continue;
     const std::vector<Regbox>& reduced = rec.reduced;

@@ -98,27 +98,22 @@ hxint facecode(hxint coordkind, const Nodegrid& g, const hxint a[6], const hxint
 
 hxint bbpairs(std::span<std::int64_t> table, hxint mindim) {
   hxint count = 0;
-  precrewind(bbpairlist);
-  hxint end = 0;
-  for (precnext(bbpairlist, end); end == 0; precnext(bbpairlist, end)) {
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bbpairs)) {
     hxint second[6];
-    for (int w = 0; w < 6; ++w) second[w] = pbi(bbw::region + w);
+    pbregion(second);
     if (bbisidentity() != 0 || extended(second) < mindim) continue;
-    const hxint iface = pbi(bbw::iface), seq = pbi(bbw::seq);
-    // The walk of list 49 goes on from the buffer it left.
-    std::int64_t keep[precbufwords];
-    std::memcpy(keep, precbuf, sizeof keep);
-    precrewind(bbsidelist);
-    hxint e2 = 0, number = 0;
+    const hxint iface = pb(Bbw::iface), seq = pb(Bbpairw::masterseq);
     bool found = false;
     hxint first[6] = {};
-    for (precnextrec(bbsidelist, number, e2); e2 == 0; precnextrec(bbsidelist, number, e2)) {
-      if (number != seq || pbi(bbw::iface) != iface) continue;
-      found = bbisidentity() == 0;
-      for (int w = 0; w < 6; ++w) first[w] = pbi(bbw::region + w);
-      break;
+    {
+      const Precbufkeep keep;
+      for (const Precitem side : precwalk(Plist::bb)) {
+        if (side.number != seq || pb(Bbw::iface) != iface) continue;
+        found = bbisidentity() == 0;
+        pbregion(first);
+        break;
+      }
     }
-    precbufset(keep, precbufwords);
     if (!found) continue;
     const std::size_t at = static_cast<std::size_t>(bbitem::words * count);
     if (at + bbitem::words <= table.size()) {

@@ -75,12 +75,12 @@ hxint recordwords(const std::vector<Regbox>& full, hxint d, hxint s, hxint ni, h
 void setbbscanhook(Bbscanhook hook) { bbscanhook = hook; }
 void bbscanhookmissing(Hooknames& m) { hookneed(m, "bbscanhook", bbscanhook); }
 
-std::vector<Regbox> unifmregions(const std::int64_t rec[]) {
+std::vector<Regbox> unifmregions(const Precrec& rec) {
   std::vector<Regbox> r;
   Regbox first;
-  for (int w = 0; w < 6; ++w) first[w] = rec[relaxw::region - 1 + w];
+  for (int w = 0; w < 6; ++w) first[w] = rec[Regionw::lo + w];
   r.push_back(first);
-  const hxint at = rec[relaxw::joined - 1];
+  const hxint at = rec[Relaxw::joined];
   if (at < 0 || boxlistcount(at) > walen(wa::multiregion)) return r;
   const hxint n = waint(wa::multiregion, boxlistcount(at));
   for (hxint b = 1; b < n && boxlistbox(at, b) + 5 <= walen(wa::multiregion); ++b) {
@@ -161,12 +161,10 @@ double unifmchange(const Nodegrid& g, const Realout second[3], const std::vector
 
 void bbmarkfree(hxint mode, const Nodegrid& g, const std::vector<Regbox>& regions, hxint s) {
   const hxint code = mode == 1 ? -4 : -5;
-  precrewind(bbpairlist);
-  hxint end = 0;
-  for (precnext(bbpairlist, end); end == 0; precnext(bbpairlist, end)) {
-    if (bbisidentity() != 0 || bbpartnerid(pbi(bbw::iface), pbi(bbw::seq)) != 0) continue;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bbpairs)) {
+    if (bbisidentity() != 0 || bbpartnerid(pb(Bbw::iface), pb(Bbpairw::masterseq)) != 0) continue;
     hxint red[6], f[6];
-    for (int w = 0; w < 6; ++w) red[w] = pbi(bbw::region + w);
+    pbregion(red);
     (void)regionfull(red, f);
     for (const Regbox& r : regions) {
       hxint lo[3], hi[3];
@@ -199,16 +197,15 @@ Uwork unifmwork(hxint ni, hxint nj, hxint nk) {
 }
 
 bool unifmrecord(hxint dim, Urecord& r) {
-  static_assert(sizeof r.words == sizeof(std::int64_t) * relaxw::words);
-  if (pbi(relaxw::subtype) != relaxsub::unifm) return false;
-  std::memcpy(r.words, precbuf, sizeof r.words);
+  if (pb(Relaxw::subtype) != relaxsub::unifm) return false;
+  r.words = Precrec();
   r.reduced = unifmregions(r.words);
   if (regionextent(r.reduced[0]) != dim) return false;
-  r.iterations = r.words[relaxw::sweeps - 1];
-  r.tol = std::bit_cast<double>(r.words[relaxw::tol - 1]);
-  r.weight = std::bit_cast<double>(r.words[relaxw::weight - 1]);
+  r.iterations = r.words[Relaxw::sweeps];
+  r.tol = r.words[Relaxw::tol];
+  r.weight = r.words[Relaxw::weight];
   const bool ok = unifmcheck(r.reduced, dim, r.full);
-  precbufset(r.words, relaxw::words);
+  r.words.restore();
   return ok;
 }
 
@@ -227,19 +224,16 @@ hxint unifmsize() {
   const hxint ni = lastfulli(), nj = lastfullj(), nk = lastfullk();
   if (ni < 1 || nj < 1 || nk < 1) return 0;
   hxint estimate = 0;
-  precrewind(relaxlist);
-  hxint end = 0;
-  for (precnext(relaxlist, end); end == 0; precnext(relaxlist, end)) {
-    if (pbi(relaxw::subtype) != relaxsub::unifm) continue;
-    std::int64_t rec[relaxw::words];
-    std::memcpy(rec, precbuf, sizeof rec);
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::relax)) {
+    if (pb(Relaxw::subtype) != relaxsub::unifm) continue;
+    const Precrec rec;
     const std::vector<Regbox> red = unifmregions(rec);
     const hxint d = regionextent(red[0]);
     if (d != 2 && d != 3) continue;
     std::vector<Regbox> full(red.size());
     for (std::size_t r = 0; r < red.size(); ++r) (void)regionfull(red[r].data(), full[r].data());
     estimate = std::max(estimate, recordwords(full, d, s, ni, nj, nk));
-    precbufset(rec, relaxw::words);
+    rec.restore();
   }
   return estimate;
 }

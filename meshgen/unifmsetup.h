@@ -14,6 +14,7 @@
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
 #include "meshgen/unifmarea.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -24,9 +25,9 @@ using Bbscanhook = void (*)(const Nodegrid& g, hxint code, hxint withcurves);
 void setbbscanhook(Bbscanhook hook);
 void bbscanhookmissing(Hooknames& missing);
 
-// The regions (reduced indices) of the record whose words are rec: words
-// 1-6, then the rest of its list in array 161 when word 11 names one.
-std::vector<Regbox> unifmregions(const std::int64_t rec[]);
+// The regions (reduced indices) of the relaxation record rec: its region,
+// then the rest of its joined regions in array 161 when it names them.
+std::vector<Regbox> unifmregions(const Precrec& rec);
 // The number of extended directions of a region.
 hxint regionextent(const Regbox& r);
 
@@ -85,7 +86,7 @@ double unifmchange(const Nodegrid& g, const Realout second[3], const std::vector
 // regions in reduced and full indices and its three numbers; false (the
 // record passed over) otherwise. The record buffer is kept.
 struct Urecord {
-  std::int64_t words[34] = {};
+  Precrec words;
   std::vector<Regbox> reduced, full;
   hxint iterations = 0;
   double tol = 0.0, weight = 0.0;

@@ -87,17 +87,15 @@ bool layout(Uvol& u, Uwork& work, const std::vector<Regbox>& full, const std::in
 
 void unifm3da(const Nodegrid& g, const Realout second[3], double scale) {
   const hxint s = idxtab.nodestep;
-  precrewind(relaxlist);
-  hxint end = 0;
-  for (precnextlive(relaxlist, end); end == 0; precnextlive(relaxlist, end)) {
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
     Urecord rec;
     if (!unifmrecord(3, rec)) continue;
     const std::vector<Regbox>& reduced = rec.reduced;
     const std::vector<Regbox>& full = rec.full;
     const hxint sweeps = rec.iterations;
     const double tol = rec.tol, w = rec.weight;
-    std::int64_t sel[relaxw::livewords];
-    for (hxint q = 0; q < relaxw::livewords; ++q) sel[q] = rec.words[relaxw::livebits - 1 + q];
+    std::int64_t sel[Relaxw::livewords];
+    for (hxint q = 0; q < Relaxw::livewords; ++q) sel[q] = rec.words[Relaxw::livebits + q];
     bbmarkfree(1, g, full, s);
     Uwork work = unifmwork(g.ni, g.nj, g.nk);
     const Wapin pin;

@@ -2,8 +2,6 @@
 #include "part/bbstore.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "part/bitfield.h"
 #include "part/precstore.h"
@@ -34,24 +32,16 @@ hxint xformident(const double t[3], const double M[9], double normal) {
 
 hxint bbisidentity() {
   double t[3], M[9];
-  for (int w = 0; w < 3; ++w) t[w] = pbr(bbw::transl + w);
-  for (int w = 0; w < 9; ++w) M[w] = pbr(bbw::matrix + w);
-  return xformident(t, M, pbr(bbw::normal));
+  for (int w = 0; w < 3; ++w) t[w] = pb(Bbw::shift + w);
+  for (int w = 0; w < 9; ++w) M[w] = pb(Bbw::matrix + w);
+  return xformident(t, M, pb(Bbw::normal));
 }
 
 hxint bbpartnerid(hxint interface, hxint seq) {
-  std::int64_t keep[precbufwords];
-  std::memcpy(keep, precbuf, sizeof keep);
-  hxint result = -1;
-  precrewind(bbsidelist);
-  hxint end = 0, number = 0;
-  for (precnextrec(bbsidelist, number, end); end == 0; precnextrec(bbsidelist, number, end)) {
-    if (pbi(bbw::iface) != interface || number != seq) continue;
-    result = bbisidentity();
-    break;
-  }
-  precbufset(keep, precbufwords);
-  return result;
+  const Precbufkeep keep;
+  for (const Precitem r : precwalk(Plist::bb))
+    if (pb(Bbw::iface) == interface && r.number == seq) return bbisidentity();
+  return -1;
 }
 
 hxint inbbside2(hxint i, hxint j, hxint k) {

@@ -238,6 +238,10 @@ void Precwalk::iterator::step() {
     const hxint p = next;
     const hxint num = precrecnumber(list, p);
     next = precreclink(list, p);
+    if (mode == Mode::every) {
+      item = {num, p};
+      return;
+    }
     if (mode == Mode::active ? !isactive(list, num) : num <= part::partrecords.previewseq) continue;
     load(list, p);
     if (mode == Mode::live && !liveaccept(list)) continue;

@@ -95,21 +95,32 @@ inline bool pbholds(hxint i, hxint j, hxint k) {
   return i >= pb(Regionw::i1) && i <= pb(Regionw::i2) && j >= pb(Regionw::j1) &&
          j <= pb(Regionw::j2) && k >= pb(Regionw::k1) && k <= pb(Regionw::k2);
 }
+// A record kept apart from the buffer (a walk nested in the use of a record
+// loads the buffer with its own): the buffer's words when it was made, read
+// by name, and put back into the buffer by restore.
+struct Precrec {
+  std::int64_t words[precbufwords];
+  Precrec() {
+    for (int w = 0; w < precbufwords; ++w) words[w] = part::precbuf[w];
+  }
+  hxint operator[](Iword w) const { return words[w.n - 1]; }
+  double operator[](Rword w) const { return std::bit_cast<double>(words[w.n - 1]); }
+  void restore() const {
+    for (int w = 0; w < precbufwords; ++w) part::precbuf[w] = words[w];
+  }
+};
 // The record buffer kept whole and put back when the keeper goes out of
-// scope: a walk nested in another loads its own records into the buffer.
+// scope.
 class Precbufkeep {
  public:
-  Precbufkeep() {
-    for (int w = 0; w < precbufwords; ++w) kept[w] = part::precbuf[w];
-  }
-  ~Precbufkeep() {
-    for (int w = 0; w < precbufwords; ++w) part::precbuf[w] = kept[w];
-  }
+  Precbufkeep() = default;
+  ~Precbufkeep() { kept.restore(); }
   Precbufkeep(const Precbufkeep&) = delete;
   Precbufkeep& operator=(const Precbufkeep&) = delete;
+  const Precrec& record() const { return kept; }
 
  private:
-  std::int64_t kept[precbufwords];
+  Precrec kept;
 };
 
 // Empties the store: every list, the counter, the fill position.
@@ -170,14 +181,16 @@ void precsetword(hxint p, Rword w, double v);
 // preclive is the walk of the generation passes: the preview's records, with
 // the region tests and marks of the one-bit map groups (passstate.passmode):
 // in mode 2 a record around which nothing changed in the last pass is marked
-// as set and passed over.
+// as set and passed over. precrecords yields every record of the list,
+// active or not, and leaves the buffer alone: its words are read in place
+// (precword), so it may run inside the use of the buffer's record.
 struct Precitem {
   hxint number = 0;  // the record's command number
   hxint pos = 0;     // its position in array 14
 };
 class Precwalk {
  public:
-  enum class Mode { active, live };
+  enum class Mode { active, live, every };
   class iterator {
    public:
     Precitem operator*() const { return item; }
@@ -207,6 +220,7 @@ class Precwalk {
 };
 inline Precwalk precwalk(Plist k) { return Precwalk(k, Precwalk::Mode::active); }
 inline Precwalk preclive(Plist k) { return Precwalk(k, Precwalk::Mode::live); }
+inline Precwalk precrecords(Plist k) { return Precwalk(k, Precwalk::Mode::every); }
 // True when list k holds a record its walk would yield (the buffer then
 // holds the first).
 bool precany(Plist k);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -84,22 +83,17 @@ bool overlaps(hxint a1, hxint a2, hxint b1, hxint b2) { return std::max(a1, b1) 
 
 void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
   // 1. The master regions of same-part pairs without normal offsets.
-  precrewind(49);
-  hxint end = 0;
-  for (precnext(49, end); end == 0; precnext(49, end)) {
-    if (pbr(21) != 0.0) continue;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bbpairs)) {
+    if (pb(Bbpairw::normal) != 0.0) continue;
     hxint pairbox[6];
-    const hxint iface = pbi(7), seq = pbi(8);
+    const hxint iface = pb(Bbpairw::iface), seq = pb(Bbpairw::masterseq);
     if (!curregfull()) continue;
     fullbox(pairbox);
-    // The pair's record is taken whole before list 24 is walked.
-    std::int64_t keep[precbufwords];
-    std::memcpy(keep, precbuf, sizeof keep);
-    precrewind(24);
-    hxint e2 = 0, number = 0;
-    for (precnextrec(24, number, e2); e2 == 0; precnextrec(24, number, e2)) {
-      if (number != seq || pbi(7) != iface) continue;
-      if (pbr(21) != 0.0) break;
+    // The pair's record is kept whole while the sides are walked.
+    const Precbufkeep keep;
+    for (const Precitem side : precwalk(Plist::bb)) {
+      if (side.number != seq || pb(Bbw::iface) != iface) continue;
+      if (pb(Bbw::normal) != 0.0) break;
       if (!curregfull()) break;
       hxint master[6];
       fullbox(master);
@@ -114,13 +108,11 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
       }
       break;
     }
-    precbufset(keep, precbufwords);
   }
   // 2. Second sides whose shape fits their master.
-  precrewind(24);
-  for (precnext(24, end); end == 0; precnext(24, end)) {
-    const hxint n = pbi(7);
-    if (pbi(8) != 2 || n > bbstorage.highest || !hasmaster(n)) continue;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
+    const hxint n = pb(Bbw::iface);
+    if (pb(Bbw::side) != 2 || n > bbstorage.highest || !hasmaster(n)) continue;
     if (!curregfull()) continue;
     hxint box[6];
     fullbox(box);
@@ -128,9 +120,8 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
     lattice(box, [&](hxint i, hxint j, hxint k) { g.setcode(g.at(i, j, k), -5); });
   }
   // 3. "trbb" sides.
-  precrewind(26);
-  for (precnext(26, end); end == 0; precnext(26, end)) {
-    const hxint n = pbi(7);
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+    const hxint n = pb(Trbbw::iface);
     if (n > bbstorage.highest) continue;
     if (!curregfull()) continue;
     hxint box[6];
@@ -140,9 +131,8 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
   }
   // 4. "curf" regions.
   if (withcurves == 1) {
-    precrewind(32);
-    for (precnextlive(32, end); end == 0; precnextlive(32, end)) {
-      if (pbi(8) != 2) continue;
+    for ([[maybe_unused]] const Precitem item : preclive(Plist::curves)) {
+      if (pb(Curvew::kind) != attkind::curf) continue;
       if (!curregfull()) continue;
       hxint box[6];
       fullbox(box);
@@ -153,9 +143,7 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
 
 void trbbfaces(const hxint box[6], hxint flags[6]) {
   for (int f = 0; f < 6; ++f) flags[f] = 0;
-  precrewind(26);
-  hxint end = 0;
-  for (precnext(26, end); end == 0; precnext(26, end)) {
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
     const hxint r[6] = {pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1),
                         pb(Regionw::i2), pb(Regionw::j2), pb(Regionw::k2)};
     for (int d = 0; d < 3; ++d) {

@@ -321,9 +321,7 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
 }
 
 void bbslavemap(const Nodegrid& g) {
-  precrewind(24);
-  hxint end = 0;
-  for (precnext(24, end); end == 0; precnext(24, end)) {
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
     if (pbi(8) != 2) continue;
     const hxint n = pbi(7);
     if (!bfregionok(pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1), pb(Regionw::i2),
@@ -355,9 +353,7 @@ void bbslavemap(const Nodegrid& g) {
 }
 
 void bbtransmap(const Nodegrid& g) {
-  precrewind(26);
-  hxint end = 0;
-  for (precnext(26, end); end == 0; precnext(26, end)) {
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pbi(7);
     double t[3], M[9];
     for (int w = 0; w < 3; ++w) t[w] = pbr(8 + w);

@@ -141,11 +141,7 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
   (void)wirewords;  // the wire-frame chains of the part pictures are not built
   const Outcode code = genstate.code;
   const hxint s = idxtab.nodestep;
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     const hxint exempt = pbi(7);
     const hxint red[3] = {pbi(1), pbi(2), pbi(3)};
     if (!curregfull()) continue;

@@ -50,11 +50,7 @@ void temparray() {
 }
 
 void faceloop(const Nodegrid&) {
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     const hxint exempt = pbi(7);
     const hxint red[6] = {pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6)};
     if (!curregfull()) continue;

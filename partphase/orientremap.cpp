@@ -154,11 +154,7 @@ hxint elemorient(const hxint box[6]) {
   hxint r = 1, s = 2;
   if (fi) r = 2, s = 3;
   else if (fj) r = 3, s = 1;
-  precrewind(21);
-  for (;;) {
-    hxint end = 0;
-    precnext(21, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::orient)) {
     if (!holds(box)) continue;
     if ((fi && pb(Regionw::i1) != pb(Regionw::i2)) || (fj && pb(Regionw::j1) != pb(Regionw::j2)) ||
         (fk && pb(Regionw::k1) != pb(Regionw::k2)))

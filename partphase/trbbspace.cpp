@@ -116,11 +116,7 @@ hxint trbb2dir(hxint M1, hxint M2, hxint b1, hxint b2, hxint a1, hxint a2, hxint
 hxint trbbspace(const Nodegrid& g) {
   hxint words = 0;
   const hxint ns = idxtab.nodestep;
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     const hxint exempt = pbi(7);
     if (!curregfull()) continue;
     hxint blk[6];

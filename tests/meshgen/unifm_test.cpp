@@ -196,13 +196,13 @@ struct Unifmstore : ::testing::Test {
     bfbuild(0);
   }
   // A side record of list 24 or 49 with the identity; answers its command number.
-  static hxint side(hxint list, std::array<hxint, 6> box, hxint iface, hxint seq, double tx = 0.0) {
+  static hxint side(Plist list, std::array<hxint, 6> box, hxint iface, hxint seq, double tx = 0.0) {
     for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
-    for (int w = 0; w < 6; ++w) pbseti(w + 1, box[static_cast<std::size_t>(w)]);
-    pbseti(bbw::iface, iface);
-    pbseti(bbw::seq, seq);
-    pbsetr(bbw::transl, tx);
-    for (int d = 0; d < 3; ++d) pbsetr(bbw::matrix + 4 * d, 1.0);
+    pbsetregion(box.data());
+    pbset(Bbw::iface, iface);
+    pbset(Bbpairw::masterseq, seq);
+    pbset(Bbw::shift, tx);
+    for (int d = 0; d < 3; ++d) pbset(Bbw::matrix + 4 * d, 1.0);
     precregion(1);
     precadd(list, 30);
     return precseq();
@@ -258,12 +258,12 @@ struct Unifmglued : Unifmstore {
 };
 
 TEST_F(Unifmglued, TheGluedFaceSharesNumbersAndItsCentreHasEightCellsAndIsEnclosed) {
-  const hxint first = side(bbsidelist, {2, 1, 1, 2, 2, 2}, 1, 0);
-  (void)side(bbpairlist, {3, 1, 1, 3, 2, 2}, 1, first);
+  const hxint first = side(Plist::bb, {2, 1, 1, 2, 2, 2}, 1, 0);
+  (void)side(Plist::bbpairs, {3, 1, 1, 3, 2, 2}, 1, first);
   // A pair with a translation and one whose first side is missing give no item.
-  const hxint moved = side(bbsidelist, {1, 1, 1, 1, 2, 2}, 2, 0, 1.0);
-  (void)side(bbpairlist, {4, 1, 1, 4, 2, 2}, 2, moved);
-  (void)side(bbpairlist, {4, 1, 1, 4, 2, 2}, 3, 999);
+  const hxint moved = side(Plist::bb, {1, 1, 1, 1, 2, 2}, 2, 0, 1.0);
+  (void)side(Plist::bbpairs, {4, 1, 1, 4, 2, 2}, 2, moved);
+  (void)side(Plist::bbpairs, {4, 1, 1, 4, 2, 2}, 3, 999);
   std::int64_t t[3 * bbitem::words] = {};
   ASSERT_EQ(bbpairs(t, 2), 1);
   EXPECT_EQ((std::vector<std::int64_t>(t, t + 12)),
@@ -321,8 +321,8 @@ TEST_F(Unifmglued, ThePassMovesTheGluedCentreAsOneNodeAndLeavesItWithoutTheInter
   EXPECT_EQ(u.at(3, 2, 2).x, 2.5);
   EXPECT_EQ(u.at(5, 2, 2).x, 2.5);
   u.w = before;
-  const hxint first = side(bbsidelist, {2, 1, 1, 2, 2, 2}, 1, 0);
-  (void)side(bbpairlist, {3, 1, 1, 3, 2, 2}, 1, first);
+  const hxint first = side(Plist::bb, {2, 1, 1, 2, 2, 2}, 1, 0);
+  (void)side(Plist::bbpairs, {3, 1, 1, 3, 2, 2}, 1, first);
   workspace(u);
   unifm3da(u.g, u.second, 1e-4);
   EXPECT_NEAR(u.at(3, 2, 2).x, 2.0, 1e-6);
@@ -335,8 +335,8 @@ TEST_F(Unifmglued, ThePassMovesTheGluedCentreAsOneNodeAndLeavesItWithoutTheInter
 TEST_F(Unifmglued, AWorkAreaTooSmallRelaxesNothingAndSaysSo) {
   u.put(3, 2, 2, {2.5, 1, 1});
   u.put(5, 2, 2, {2.5, 1, 1});
-  const hxint first = side(bbsidelist, {2, 1, 1, 2, 2, 2}, 1, 0);
-  (void)side(bbpairlist, {3, 1, 1, 3, 2, 2}, 1, first);
+  const hxint first = side(Plist::bb, {2, 1, 1, 2, 2, 2}, 1, 0);
+  (void)side(Plist::bbpairs, {3, 1, 1, 3, 2, 2}, 1, first);
   unifm({{1, 1, 1, 2, 2, 2}, {3, 1, 1, 4, 2, 2}}, 10, 0.0, 1.0);
   workspace(u, 10);
   s.run("", [&] { unifm3da(u.g, u.second, 1e-4); });
