@@ -270,4 +270,44 @@ double hexcentrejac(const double x[8], const double y[8], const double z[8]) {
          j[0][2] * (j[1][0] * j[2][1] - j[1][1] * j[2][0]);
 }
 
+void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hxint i1, hxint j1,
+               hxint k1, hxint i2, hxint j2, hxint k2, double& smallest, double& largest) {
+  smallest = largest = -1.0;
+  if (k1 != k2 || k1 < 1 || k1 > nk || i1 < 1 || j1 < 1 || i2 > ni || j2 > nj) return;
+  bool any = false;
+  auto at = [&](hxint i, hxint j) { return i + ni * ((j - 1) + nj * (k1 - 1)); };
+  auto dist = [&](hxint a, hxint b) {
+    const double dx = x(a) - x(b), dy = y(a) - y(b), dz = z(a) - z(b);
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+  };
+  for (hxint j = j1; j < j2; ++j)
+    for (hxint i = i1; i < i2; ++i) {
+      const double d1 = dist(at(i, j), at(i + 1, j + 1)), d2 = dist(at(i + 1, j), at(i, j + 1));
+      const double lo = std::fmin(d1, d2), hi = std::fmax(d1, d2);
+      if (!any || lo < smallest) smallest = lo;
+      if (!any || hi > largest) largest = hi;
+      any = true;
+    }
+}
+
+void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* mask,
+               double& smallest, double& largest) {
+  smallest = largest = -1.0;
+  bool any = false;
+  auto dist = [&](hxint a, hxint b) {
+    const double dx = x(a) - x(b), dy = y(a) - y(b), dz = z(a) - z(b);
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+  };
+  for (hxint j = 1; j < nj; ++j)
+    for (hxint i = 1; i < ni; ++i) {
+      if (mask != nullptr && mask[(i - 1) + (ni - 1) * (j - 1)] != 0) continue;
+      const hxint p = i + ni * (j - 1);
+      const double d1 = dist(p, p + ni + 1), d2 = dist(p + 1, p + ni);
+      const double lo = std::fmin(d1, d2), hi = std::fmax(d1, d2);
+      if (!any || lo < smallest) smallest = lo;
+      if (!any || hi > largest) largest = hi;
+      any = true;
+    }
+}
+
 }  // namespace hx

@@ -24,6 +24,7 @@
 #include "geometry/curves2d.h"
 #include "geometry/crvquery.h"
 #include "geometry/geomset.h"
+#include "geometry/sdinput.h"
 #include "geometry/surfnames.h"
 #include "input/lists.h"
 #include "input/message.h"
@@ -40,20 +41,8 @@ constexpr hxint ok = 0, failed = 1, ended = 2, refused = 3, badcone = 4;
 
 Pointreader pointreader = nullptr;
 
-// A failure with its message and the input-error report.
-hxint fail(hxint status, std::string_view text) {
-  inputerrtext(text);
-  return status;
-}
-
-// One real into v; false when the input ended.
-bool real(std::string_view prompt, double& v) {
-  double r = 0.0;
-  hxint iv = 0;
-  if (readreal(prompt, r, iv) != Status::ok) return false;
-  v = r;
-  return true;
-}
+hxint fail(hxint status, std::string_view text) { return sdfail(status, text); }
+bool real(std::string_view prompt, double& v) { return sdreal(prompt, v); }
 
 // Parameters k, k+1, k+2 (from 1) from three prompts.
 bool real3(Srfentry& e, hxint k, std::string_view a, std::string_view b, std::string_view c) {
@@ -83,10 +72,8 @@ hxint readlocal(Srfentry& e) {
 // One coordinate transformation: its matrix by rows and its translation;
 // false when the input ended.
 bool readone(double m[9], double t[3]) {
-  hxint n = 1;
-  double normrec[5];
-  readxform(m, t, n, normrec);
-  return n >= 1;
+  double normal = 0.0;
+  return sdxform(m, t, normal);
 }
 
 // Keeps the text of the transformation just read in array 43 when it has at
@@ -106,12 +93,7 @@ double keepxftext() {
 }
 
 // The sizes of the picture grids, from the relative geometry tolerance.
-hxint gridsize(hxint least, double c) {
-  // A tolerance so small that the grid cannot be held is left to the work
-  // space's report; the count itself must stay a number.
-  const double m = std::fmin(c / geomset().getol, 1e9);
-  return std::max(least, static_cast<hxint>(m));
-}
+hxint gridsize(hxint least, double c) { return sdcount(least, c); }
 
 // Appends a picture record of m1 x m2 points to array 46 (all words 0 but
 // the sizes) and returns its offset.
@@ -150,16 +132,7 @@ void axisframe(const Srfentry& e, Vec3& e1, Vec3& e2, Vec3& d) {
 // Angle k of m equal steps of a whole turn, the last exactly 0.
 double turn(hxint k, hxint m) { return k == m - 1 ? 0.0 : static_cast<double>(k) * 2.0 * pi / static_cast<double>(m - 1); }
 
-// The points of 2D curve c, after the checks of its number; status ok or refused.
-hxint curvecheck(double v, Crv2dref& ref) {
-  const double c = std::trunc(v);
-  if (!(c > 0.0)) return fail(refused, " error - 2D curve definition number must greater than 0");
-  if (c > static_cast<double>(geometry::ncrv2d))
-    return fail(refused, " error - 2D curve definition number is too large");
-  ref = crv2dref(static_cast<hxint>(c));
-  if (ref.count < 2) return fail(refused, " error - numbered line is not defined");
-  return ok;
-}
+hxint curvecheck(double v, Crv2dref& ref) { return sdcurve2d(v, ref); }
 
 // The column c (0, 1, 2) of a matrix by rows: the transformed axis c.
 Vec3 column(const double m[9], int c) { return {m[c], m[3 + c], m[6 + c]}; }

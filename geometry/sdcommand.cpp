@@ -9,6 +9,7 @@
 #include "geometry/projsurf.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
+#include "geometry/tabsurf.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -23,7 +24,7 @@ Srfrefhook srfrefhook = nullptr;
 enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
-  notbuilt
+  function, mesh, notbuilt
 };
 
 struct Sdkeyword {
@@ -33,10 +34,10 @@ struct Sdkeyword {
 
 // In the order of comparison; the first whole-word match runs.
 constexpr Sdkeyword keywords[] = {
-    {"pr", Sdkind::parab},       {"function", Sdkind::notbuilt}, {"cr", Sdkind::rev2d},
+    {"pr", Sdkind::parab},       {"function", Sdkind::function}, {"cr", Sdkind::rev2d},
     {"crx", Sdkind::rev2d},      {"cry", Sdkind::rev2d},         {"crz", Sdkind::rev2d},
     {"cp", Sdkind::cyl2d},       {"sp", Sdkind::sphere},         {"sphe", Sdkind::sphere},
-    {"er", Sdkind::ellips},      {"mesh", Sdkind::notbuilt},     {"plan", Sdkind::plane1},
+    {"er", Sdkind::ellips},      {"mesh", Sdkind::mesh},     {"plan", Sdkind::plane1},
     {"plane", Sdkind::plane1},   {"xyplan", Sdkind::plane2},     {"yxplan", Sdkind::plane2},
     {"yzplan", Sdkind::plane3},  {"zyplan", Sdkind::plane3},     {"xzplan", Sdkind::plane4},
     {"zxplan", Sdkind::plane4},  {"sds", Sdkind::comp},          {"cy", Sdkind::cyl1},
@@ -82,8 +83,13 @@ hxint igessurf(std::string_view prompt, std::string_view what, hxint count) {
   return 1;
 }
 
-hxint construct(Sdkind kind, const char* word, hxint display, hxint& offset, Srfentry& e) {
+hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) {
+  (void)n;
+  const hxint display = d.display;
+  hxint& offset = d.offset;
   switch (kind) {
+    case Sdkind::function: return srffunc(offset, e);
+    case Sdkind::mesh: return srfmesh(offset, e);
     case Sdkind::parab: return srfparab(offset, 1, e);
     case Sdkind::rev2d: return srfrev2d(word, offset, 1, e);
     case Sdkind::cyl2d: return srfcyl2d(offset, 1, e);
@@ -156,6 +162,27 @@ void setsrfrefhook(Srfrefhook hook) { srfrefhook = hook; }
 
 void srfrefhookmissing(Hooknames& m) { hookneed(m, "srfrefhook", srfrefhook); }
 
+void srfdefine(hxint n, const Srfdef& d, hxint& found) {
+  found = 0;
+  srfgrow(n);
+  closestcacheclear(n);
+  const bool existed = srftype(n) >= 1;
+  (void)namedcompmove(n);
+  srfsetparms(n, d.p);
+  if (existed && srfrefhook != nullptr) srfrefhook(n, d.type, d.p, found);
+  srfsetword(n, srfword::type, d.type);
+  srfsetword(n, srfword::display, d.display);
+  srfsetword(n, srfword::offset, d.offset);
+  srfsetword(n, srfword::igesdir, d.word5);
+  srfsetword(n, srfword::offset2, d.offset2 == -2 ? d.offset : d.offset2);
+  if (d.iges) {
+    srfsetword(n, srfword::igesentry, d.igesentry);
+    srfsetword(n, srfword::key1, d.key1);
+    srfsetword(n, srfword::key2, d.key2);
+    srfsetword(n, srfword::igesbase, d.igesbase);
+  }
+}
+
 bool sdcommand(hxint n, hxint& found, hxint display) {
   found = 0;
   closestcacheclear(n);
@@ -174,18 +201,14 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
     return false;
   }
   Srfentry e;
-  hxint offset = -1;
-  if (construct(match->kind, word, display, offset, e) != 0) return false;
+  Srfdef d;
+  d.display = display;
+  if (construct(match->kind, word, n, d, e) != 0) return false;
   if (existed && !overwrite()) return false;
-  (void)namedcompmove(n);
   if (ownnumber(word)) e.p[3] = static_cast<double>(n);
-  srfsetparms(n, e.p);
-  if (existed && srfrefhook != nullptr) srfrefhook(n, e.type, e.p, found);
-  srfsetword(n, srfword::type, e.type);
-  srfsetword(n, srfword::display, display);
-  srfsetword(n, srfword::offset, offset);
-  srfsetword(n, srfword::igesdir, -1);
-  srfsetword(n, srfword::offset2, offset);
+  d.type = e.type;
+  for (hxint k = 0; k < srfparmwords; ++k) d.p[k] = e.p[k];
+  srfdefine(n, d, found);
   return true;
 }
 

@@ -26,6 +26,27 @@ void srfrefhookmissing(Hooknames& missing);
 inline constexpr hxint sdnotshown = 0;
 inline constexpr hxint sdshown = 2;
 
+// What a definer stores for a surface: its type and 20 parameters, the
+// display value and the data offsets (offset2, entry word 9, is offset
+// unless the type keeps a second block), entry word 5, and for an IGES
+// surface its table entry, name key and base entity (words 4, 7, 8, 10).
+struct Srfdef {
+  hxint type = 0;
+  double p[20] = {};
+  hxint display = 0;
+  hxint offset = -1;
+  hxint offset2 = -2;  // -2: the same as offset
+  hxint word5 = -1;
+  bool iges = false;
+  hxint igesentry = 0, key1 = 0, key2 = 0, igesbase = 0;
+};
+// The one way every definer stores surface n: the table grown to n, the
+// closest-point cache cleared, a named composite at n moved to nsurf + 1
+// first (with a warning), the recorded part commands that refer to a
+// surface n that existed updated (found 1 when one does), then the entry
+// and the parameters written.
+void srfdefine(hxint n, const Srfdef& d, hxint& found);
+
 // Defines surface n (1 <= n <= nsurf) from the input that follows: asks
 // " surface type:", runs the type's constructor, asks whether an existing
 // surface may be overwritten, and stores the result. found is set to 0,
