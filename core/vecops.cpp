@@ -207,8 +207,8 @@ double polylen3(const double* pts, hxint n) {
   return len;
 }
 
-void arcparams(const double* pts, double* t, hxint n) {
-  if (n < 1) return;
+double arcparams(const double* pts, double* t, hxint n) {
+  if (n < 1) return 0.0;
   // A difference within 2e-6 of the coordinates' size counts as none, so
   // that repeated points made by rounding give no length.
   auto diff = [](double a, double b) {
@@ -229,6 +229,7 @@ void arcparams(const double* pts, double* t, hxint n) {
     for (hxint i = 1; i <= n - 2; ++i) t[i] = static_cast<double>(i) / static_cast<double>(n - 1);
   }
   t[n - 1] = 1;
+  return sum;
 }
 
 void idxlinelen(Realarr x, Realarr y, Realarr z, hxint idim, hxint jdim, hxint /*kdim*/, hxint i1,

@@ -59,8 +59,10 @@ double vtxangle2d(double x1, double y1, double x0, double y0, double x2, double 
 double polylen2(const double* pts, hxint n);
 double polylen2b(const double* pts, hxint n);
 double polylen3(const double* pts, hxint n);
-// Normalised arc-length parameters t(1) = 0 ... t(n) = 1 of n 3-D points.
-void arcparams(const double* pts, double* t, hxint n);
+// Normalised arc-length parameters t(1) = 0 ... t(n) = 1 of n 3-D points
+// (uniform when they have no length; a coordinate difference within 2e-6
+// of the sum of the two magnitudes counts as none); answers the length.
+double arcparams(const double* pts, double* t, hxint n);
 // Length of the node line of a part from (i1, j1, k1) to (i2, j2, k2) in
 // steps of step, over coordinate arrays dimensioned (idim, jdim, kdim).
 void idxlinelen(Realarr x, Realarr y, Realarr z, hxint idim, hxint jdim, hxint kdim, hxint i1,

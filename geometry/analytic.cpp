@@ -61,13 +61,7 @@ hxint readaxis(Srfentry& e) {
   return axisnorm(e);
 }
 
-// The origin of a local system into P1-P3 and its axis into P4-P6.
-hxint readlocal(Srfentry& e) {
-  if (!real3(e, 1, " x-coordinate of local system:", " y-coordinate of local system:",
-             " z-coordinate of local system:"))
-    return ended;
-  return readaxis(e);
-}
+hxint readlocal(Srfentry& e) { return srfreadlocal(e); }
 
 // One coordinate transformation: its matrix by rows and its translation;
 // false when the input ended.
@@ -174,6 +168,13 @@ hxint readcoordpt(Vec3& v) {
   hxint st = 0;
   pointreader(v.x, v.y, v.z, text, st);
   return st;
+}
+
+hxint srfreadlocal(Srfentry& e) {
+  if (!real3(e, 1, " x-coordinate of local system:", " y-coordinate of local system:",
+             " z-coordinate of local system:"))
+    return ended;
+  return readaxis(e);
 }
 
 void pointreadermissing(Hooknames& m) { hookneed(m, "pointreader", pointreader); }

@@ -43,6 +43,9 @@ void pointreadermissing(Hooknames& missing);
 // axis in surface definition" and the input-error report) when its squared
 // length is not above 3.16e-18.
 [[nodiscard]] hxint axisnorm(Srfentry& e);
+// The origin of a local system into P1-P3 and its axis into P4-P6,
+// normalised: status 0, 1 a zero axis, 2 the input ended.
+[[nodiscard]] hxint srfreadlocal(Srfentry& e);
 // The quadratic r(t) = a2 t^2 + a1 t + a0 through three points (r, t);
 // flag 1 when the points do not determine it (the coefficients untouched).
 [[nodiscard]] hxint parfit(double r1, double t1, double r2, double t2, double r3, double t3,

@@ -15,6 +15,8 @@ void setacclevel(double a) { state.acclevel = a; }
 void setnpll(hxint n) { state.npll = n; }
 void setsmgap(double g) { state.smgap = g; }
 void setfetol(double f) { state.fetol = f; }
+void setsfasprat(double a) { state.sfasprat = a; }
+void setsfmxpled(double e) { state.sfmxpled = e; }
 void raisepicgrid(hxint n) {
   if (n > state.maxpicgrid) state.maxpicgrid = n;
 }

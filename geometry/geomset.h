@@ -18,6 +18,8 @@ struct Geomset {
   double smgap = 1.0e-6;   // small-gaps tolerance, relative to a box diagonal ("smgap")
   double fetol = -2.0;     // feature tolerance as -cos of the angle; -2 no feature edges ("fetol")
   hxint maxpicgrid = 0;    // points of the largest surface picture grid made so far
+  double sfasprat = -1.0;  // the aspect-ratio limit of blended surfaces ("sfasprat"; 3 when <= 0)
+  double sfmxpled = -1.0;  // the largest cell edge of blended surfaces ("sfmxpled"; off when <= 0)
 };
 
 // Read-only view for every reader; the setters below write it.
@@ -28,6 +30,8 @@ void setacclevel(double a);
 void setnpll(hxint n);
 void setsmgap(double g);
 void setfetol(double f);
+void setsfasprat(double a);
+void setsfmxpled(double e);
 // Raises the largest picture grid size to at least n points.
 void raisepicgrid(hxint n);
 // Back to the values of a fresh run.

@@ -5,6 +5,7 @@
 
 #include "core/textfmt.h"
 #include "geometry/analytic.h"
+#include "geometry/curvesurf.h"
 #include "geometry/igesfirst.h"
 #include "geometry/projsurf.h"
 #include "geometry/surfnames.h"
@@ -24,7 +25,7 @@ Srfrefhook srfrefhook = nullptr;
 enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
-  function, mesh, notbuilt
+  function, mesh, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, notbuilt
 };
 
 struct Sdkeyword {
@@ -44,14 +45,14 @@ constexpr Sdkeyword keywords[] = {
     {"cyli", Sdkind::cyl1},      {"xcy", Sdkind::cyl2},          {"ycy", Sdkind::cyl3},
     {"zcy", Sdkind::cyl4},       {"cy3", Sdkind::cyl5},          {"cyr2", Sdkind::cyl6},
     {"cyr3", Sdkind::cyl7},      {"cone", Sdkind::cone},         {"cn2p", Sdkind::cone},
-    {"rule2d", Sdkind::notbuilt}, {"rule3d", Sdkind::notbuilt},  {"crule3d", Sdkind::notbuilt},
+    {"rule2d", Sdkind::rule2d}, {"rule3d", Sdkind::rule3d},  {"crule3d", Sdkind::crule3d},
     {"ts", Sdkind::torus},       {"toru", Sdkind::torus},        {"pl3", Sdkind::plane3pt},
-    {"pl3o", Sdkind::plane3pt},  {"nurbs", Sdkind::nurbs},       {"swept", Sdkind::notbuilt},
+    {"pl3o", Sdkind::plane3pt},  {"nurbs", Sdkind::nurbs},       {"swept", Sdkind::swept},
     {"igess", Sdkind::igess},    {"iplan", Sdkind::iplane},      {"igesp", Sdkind::igesp},
-    {"intp", Sdkind::notbuilt},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::notbuilt},
-    {"blend3", Sdkind::notbuilt}, {"blend4", Sdkind::notbuilt},  {"face", Sdkind::notbuilt},
+    {"intp", Sdkind::notbuilt},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::pipe},
+    {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::notbuilt},
     {"csps", Sdkind::notbuilt},  {"bsps", Sdkind::notbuilt},     {"nrbs", Sdkind::notbuilt},
-    {"stl", Sdkind::notbuilt},   {"bstl", Sdkind::notbuilt},     {"r3dc", Sdkind::notbuilt},
+    {"stl", Sdkind::notbuilt},   {"bstl", Sdkind::notbuilt},     {"r3dc", Sdkind::r3dc},
     {"hermite", Sdkind::notbuilt}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::notbuilt},
 };
 
@@ -90,6 +91,14 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
   switch (kind) {
     case Sdkind::function: return srffunc(offset, e);
     case Sdkind::mesh: return srfmesh(offset, e);
+    case Sdkind::rule2d: return srfrule2d(offset, e);
+    case Sdkind::swept: return srfswept(offset, e);
+    case Sdkind::rule3d: return srfrule3d(1, offset, e);
+    case Sdkind::crule3d: return srfrule3d(2, offset, e);
+    case Sdkind::blend3: return srfblend(3, offset, e);
+    case Sdkind::blend4: return srfblend(4, offset, e);
+    case Sdkind::r3dc: return srfrev3d(offset, e);
+    case Sdkind::pipe: return pipesurf(offset, e);
     case Sdkind::parab: return srfparab(offset, 1, e);
     case Sdkind::rev2d: return srfrev2d(word, offset, 1, e);
     case Sdkind::cyl2d: return srfcyl2d(offset, 1, e);

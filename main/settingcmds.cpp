@@ -54,6 +54,18 @@ void smgap() {
   if (number(" small gaps tolerance:", r, i)) setsmgap(r);
 }
 
+void sfasprat() {
+  double r = 0.0;
+  hxint i = 0;
+  if (number(" sfasprat:", r, i)) setsfasprat(r);
+}
+
+void sfmxpled() {
+  double r = 0.0;
+  hxint i = 0;
+  if (number(" sfmxpled:", r, i)) setsfmxpled(r);
+}
+
 void fetol() {
   double a = 0.0;
   hxint i = 0;
@@ -237,6 +249,7 @@ constexpr Gcmd commands[] = {
     {"tp", tolword},               {"st", tolword},               {"stol", tolword},
     {"stoleran", tolword},         {"stp", tolword},              {"smgap", taken<smgap>},
     {"fetol", taken<fetol>},       {"errmod", taken<errmod>},     {"mxp", taken<mxp>},
+    {"sfasprat", taken<sfasprat>}, {"sfmxpled", taken<sfmxpled>},
     {"intyp", taken<intyp>},       {"curtyp", taken<curtyp>},     {"chkfolds", taken<chkfolds>},
     {"accuracy", taken<accuracy>}, {"ndigits", taken<ndigits>},   {"getol", taken<getol>},
     {"inttr", taken<inttr>},       {"npll", taken<npll>},         {"prtrnd", taken<prtrnd>},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/wacatalog.h"
@@ -13,6 +14,8 @@
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
 #include "geometry/surftable.h"
+#include "geometry/polytools.h"
+#include "tests/geometry/curvedefs.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -141,6 +144,194 @@ TEST(Gridrecord, XformnetSnapsACollapsedColumnAndGivesTheEmptyBoxForNoPoints) {
   xformnet(id, x, y, z, 3, 0, box, code);
   EXPECT_EQ(box[0], 3.16e18);
   EXPECT_EQ(box[1], -3.16e18);
+}
+
+TEST(Stationwalk, VerticesCloseInRelativeLengthMakeOneStation) {
+  // Vertices at relative lengths 0.5 and 0.5004: one station at 0.5, the
+  // curve ahead taken back along its segment.
+  const Polyline a{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, b{{0, 1, 0}, {5.004, 1, 0}, {10, 1, 0}};
+  const auto st = stationwalk(a, b);
+  ASSERT_EQ(st.size(), 3u);
+  EXPECT_NEAR(st[1].second.x, 5.0, 1e-12);
+  // Within 0.0001 (0.50005) both stand at their own vertices.
+  const Polyline c{{0, 1, 0}, {5.0005, 1, 0}, {10, 1, 0}};
+  const auto s2 = stationwalk(a, c);
+  ASSERT_EQ(s2.size(), 3u);
+  EXPECT_EQ(s2[1].second.x, 5.0005);
+  // A curve whose last two points coincide stops at its last point.
+  const Polyline d{{0, 2, 0}, {10, 2, 0}, {10, 2, 0}};
+  EXPECT_EQ(stationwalk(a, d).back().second.x, 10.0);
+}
+
+struct Curvesurf : Gridsurf {
+  void SetUp() override {
+    Gridsurf::SetUp();
+    geometry::ncrv2d = 0;
+    setncrv3d(0);
+    waensure(wa::c2ddef, 0);
+    waensure(wa::c3ddata, 0);
+  }
+};
+
+TEST_F(Curvesurf, Rule2dOfTwoLinesIsSevenByTwoAndFollowsTheTolerance) {
+  hxtest::curve2d(1, {{0, 0}, {4, 0}});
+  hxtest::curve2d(2, {{0, 1}, {4, 1}});
+  const std::string out = file("sd 1 rule2d 0 -1 2 2 ;\n");
+  ASSERT_EQ(srftype(1), 13) << out;
+  Gridrec r = rec(1);
+  EXPECT_EQ(r.ni, 7);
+  EXPECT_EQ(r.nj, 2);
+  EXPECT_EQ(srfparm(1, 14), -1.0);
+  EXPECT_EQ(srfparm(1, 13), 0.0);
+  EXPECT_EQ(srfparm(1, 15), 2.0);
+  // Curve 1 reversed: its first point (4, 0) laid at y = 0, z = 0; the
+  // second curve's first point at y = 2, z = 1.
+  EXPECT_EQ(pt(r, 1, 1).x, 4.0);
+  EXPECT_EQ(pt(r, 7, 1).y, 2.0);
+  EXPECT_EQ(pt(r, 7, 1).z, 1.0);
+  setgetol(2.0);
+  file("sd 2 rule2d 0 1 2 2 ;\n");
+  EXPECT_EQ(rec(2).ni, 3);
+  setgetol(1.5);
+  file("sd 3 rule2d 0 1 2 2 ;\n");
+  EXPECT_EQ(rec(3).ni, 4);
+  EXPECT_TRUE(has(file("sd 4 rule2d 0 0\n"), " error - 2D curve definition number must greater than 0"));
+  EXPECT_TRUE(has(file("sd 4 rule2d 0 3\n"), " error - 2D curve definition number is too large"));
+}
+
+TEST_F(Curvesurf, SweptProfilesAreBlendedAlongTheCurveAndLeftMirrorsRight) {
+  hxtest::curve2d(1, {{0, 0}, {10, 0}});           // the sweeping curve along x
+  hxtest::curve2d(2, {{0, 0}, {1, 0}, {1, 1}});    // two profiles
+  hxtest::curve2d(3, {{0, 0}, {2, 0}, {2, 2}});
+  std::string out = file("sd 1 swept 1 left 2 0 3 1 ; ;\n");
+  ASSERT_EQ(srftype(1), 17) << out;
+  out = file("sd 2 swept 1 right 2 0 3 1 ; ;\n");
+  ASSERT_EQ(srftype(2), 17) << out;
+  const Gridrec a = rec(1), b = rec(2);
+  ASSERT_EQ(a.ni, b.ni);
+  ASSERT_EQ(a.nj, b.nj);
+  EXPECT_EQ(a.ni, 2);  // stations 0 and 1 only on a straight curve
+  for (hxint j = 1; j <= a.nj; ++j)
+    for (hxint i = 1; i <= a.ni; ++i) {
+      EXPECT_NEAR(pt(a, i, j).z, -pt(b, i, j).z, 1e-12);
+      EXPECT_NEAR(pt(a, i, j).y, pt(b, i, j).y, 1e-12);
+    }
+  // At the end station the second profile: its corner (2, 2) at offset 2.
+  EXPECT_NEAR(std::fabs(pt(a, 2, a.nj).z), 2.0, 1e-12);
+  EXPECT_NEAR(pt(a, 2, a.nj).y, 2.0, 1e-12);
+  EXPECT_TRUE(has(file("sd 3 swept 1 left 2 0 3 1 :\n"), " error - illegal swept surface option"));
+  EXPECT_TRUE(has(file("sd 3 swept 1 up\n"), " error - illegal normal orientation"));
+  EXPECT_TRUE(has(file("sd 3 swept 1 left 2 0.5 ; ;\n"), " error - there musyt be at least 2 swept curves"));
+  EXPECT_TRUE(has(file("sd 3 swept 1 left 2 0.5 3 0.2 ; ;\n"), "monitonically increasing"));
+  EXPECT_EQ(srftype(3), 0);
+}
+
+TEST_F(Curvesurf, RuledSurfacesOf3dCurvesStraightAndAboutTheAxis) {
+  hxtest::curve3d(1, {{0, 0, 0}, {4, 0, 0}});
+  hxtest::curve3d(2, {{0, 1, 2}, {4, 1, 2}});
+  ASSERT_EQ(srftype(0), 0);
+  std::string out = file("sd 1 rule3d 1 -2 ;\n");
+  ASSERT_EQ(srftype(1), 22) << out;
+  Gridrec r = rec(1);
+  EXPECT_EQ(r.ni, 7);
+  EXPECT_EQ(r.nj, 2);
+  // A negative second number joins curve 1's first point with curve 2's last.
+  EXPECT_NEAR(pt(r, 7, 1).x, 4.0, 1e-12);
+  EXPECT_NEAR(pt(r, 7, 1).z, 2.0, 1e-12);
+  // Arcs of 90 degrees about z, 45 degrees apart: about one point per 1.25.
+  const double d = std::numbers::pi / 180.0;
+  std::vector<Vec3> a1, a2;
+  for (int k = 0; k <= 9; ++k) {
+    a1.push_back({std::cos(10 * k * d), std::sin(10 * k * d), 0});
+    a2.push_back({std::cos((45 + 10 * k) * d), std::sin((45 + 10 * k) * d), 1});
+  }
+  hxtest::curve3d(3, a1);
+  hxtest::curve3d(4, a2);
+  out = file("sd 2 crule3d 3 4 ;\n");
+  ASSERT_EQ(srftype(2), 22) << out;
+  EXPECT_EQ(rec(2).ni, 37);
+  // 170 and -170 degrees: 20 degrees the short way.
+  hxtest::curve3d(5, {{std::cos(170 * d), std::sin(170 * d), 0}, {std::cos(170 * d), std::sin(170 * d), 1}});
+  hxtest::curve3d(6, {{std::cos(-170 * d), std::sin(-170 * d), 0}, {std::cos(-170 * d), std::sin(-170 * d), 1}});
+  file("sd 3 crule3d 5 6 ;\n");
+  r = rec(3);
+  EXPECT_EQ(r.ni, 17);
+  EXPECT_NEAR(std::atan2(pt(r, 9, 1).y, pt(r, 9, 1).x) / d, 180.0, 1e-9);
+  EXPECT_TRUE(has(file("sd 4 rule3d 0\n"), " error - 3D curve number must be positive"));
+  EXPECT_TRUE(has(file("sd 4 rule3d 9\n"), " error - 3D curve number out of range"));
+}
+
+TEST_F(Curvesurf, BlendsOrderTheirCurvesIntoALoopAndRefineLongSides) {
+  // A rectangle 10 x 1: bottom, right, top, left.
+  hxtest::curve3d(1, {{0, 0, 0}, {10, 0, 0}});
+  hxtest::curve3d(2, {{10, 0, 0}, {10, 1, 0}});
+  hxtest::curve3d(3, {{0, 1, 0}, {10, 1, 0}});
+  hxtest::curve3d(4, {{0, 0, 0}, {0, 1, 0}});
+  std::string out = file("sd 1 blend4 1 2 3 4 ;\n");
+  ASSERT_EQ(srftype(1), 26) << out;
+  EXPECT_EQ(srfparm(1, 17), 1.0);
+  EXPECT_EQ(srfparm(1, 18), 2.0);
+  EXPECT_EQ(srfparm(1, 19), 3.0);
+  EXPECT_EQ(srfparm(1, 20), 4.0);
+  const Gridrec r = rec(1);
+  EXPECT_EQ(r.ni, 7);
+  EXPECT_EQ(r.nj, 2);
+  EXPECT_NEAR(pt(r, 4, 2).x, 5.0, 1e-12);
+  EXPECT_NEAR(pt(r, 4, 2).y, 1.0, 1e-12);
+  // The matrix first, then the translation.
+  EXPECT_EQ(w(r, gridw::xform), 1.0);
+  EXPECT_EQ(w(r, gridw::xform + 9), 0.0);
+  // Given bottom, top, right, left: curves 2 and 3 change places.
+  file("sd 2 blend4 1 3 2 4 ;\n");
+  EXPECT_EQ(srfparm(2, 18), 2.0);
+  EXPECT_EQ(srfparm(2, 19), 3.0);
+  // A longest edge of 0.5 makes the long sides at least 20 points.
+  setsfmxpled(0.5);
+  file("sd 3 blend4 1 2 3 4 ;\n");
+  EXPECT_GE(rec(3).ni, 20);
+  EXPECT_TRUE(has(file("sd 4 blend3 1 2 0\n"), " error - curve definition number must be positive"));
+}
+
+TEST_F(Curvesurf, Revolved3dCurvesTakeTheirAngularStationsFromTheSpan) {
+  std::vector<Vec3> line;
+  for (int k = 0; k <= 10; ++k) line.push_back({1, 0, 0.1 * k});
+  hxtest::curve3d(1, line);
+  std::string out = file("sd 1 r3dc 0 0 0 0 0 1 1 0 360 ;\n");
+  ASSERT_EQ(srftype(1), 70) << out;
+  Gridrec r = rec(1);
+  EXPECT_EQ(r.ni, 223);
+  EXPECT_EQ(r.nj, 11);
+  // The ring closes exactly.
+  EXPECT_EQ(pt(r, 223, 5).x, pt(r, 1, 5).x);
+  EXPECT_EQ(pt(r, 223, 5).y, pt(r, 1, 5).y);
+  EXPECT_EQ(w(r, gridw::nb), static_cast<double>(r.E));
+  EXPECT_EQ(wareal(wa::surfaces, r.tail() + 3 + 10), 1.0);  // the last station parameter
+  file("sd 2 r3dc 0 0 0 0 0 1 1 0 10 ;\n");
+  EXPECT_EQ(rec(2).ni, 7);
+  file("sd 3 r3dc 0 0 0 0 0 1 1 30 30 ;\n");
+  EXPECT_EQ(rec(3).ni, 2);
+  EXPECT_TRUE(has(file("sd 4 r3dc 0 0 0 0 0 1 0\n"), " error - 3D curve definition number must greater than 0"));
+}
+
+TEST_F(Curvesurf, APipeOfOneRadiusIsACylinderWithRingsOf109Points) {
+  hxtest::curve3d(1, {{0, 0, 0}, {0, 0, 10}});
+  std::string out = file("sd 1 pipe 1 1 0 1 1 ; ;\n");
+  ASSERT_EQ(srftype(1), 25) << out;
+  const Gridrec r = rec(1);
+  EXPECT_EQ(r.nj, 109);
+  EXPECT_GE(r.ni, 2);
+  for (hxint j = 1; j <= r.nj; j += 12) {
+    const Vec3 p = pt(r, 1, j);
+    EXPECT_NEAR(std::hypot(p.x, p.y), 1.0, 1e-12);
+  }
+  EXPECT_EQ(pt(r, r.ni, 1).z, 10.0);
+  setgetol(10.0);
+  file("sd 2 pipe 1 1 0 1 1 ; ;\n");
+  EXPECT_EQ(rec(2).nj, 11);
+  EXPECT_TRUE(has(file("sd 3 pipe 1 1 0 1 0.5 2 0.4\n"), "monitonically increasing"));
+  EXPECT_TRUE(has(file("sd 3 pipe 1 1 0 ; ;\n"), " error - there musyt be at least 2 radii"));
+  EXPECT_TRUE(has(file("sd 3 pipe 1 -1 0\n"), " error - radius must be non-negative"));
+  EXPECT_EQ(srftype(3), 0);
 }
 
 }  // namespace
