@@ -122,6 +122,20 @@ void swap4(void* w);
 hxint sysopen(const char* path, hxint flags, hxint mode);
 hxint sysread(hxint fd, void* buf, hxint count);
 hxint sysclose(hxint fd);
+// A descriptor of sysopen for the length of a scope, closed when it ends.
+class Sysfd {
+ public:
+  explicit Sysfd(const char* path) : fd_(sysopen(path, 0, 0)) {}
+  ~Sysfd() {
+    if (fd_ >= 0) (void)sysclose(fd_);
+  }
+  Sysfd(const Sysfd&) = delete;
+  Sysfd& operator=(const Sysfd&) = delete;
+  hxint fd() const { return fd_; }
+
+ private:
+  hxint fd_;
+};
 // Moves count bytes from src + soff to dst + doff; the regions may overlap.
 void bytemove(void* dst, hxint doff, const void* src, hxint soff, hxint count);
 void bytemove2(void* dst, hxint doff, const void* src, hxint soff, hxint count);

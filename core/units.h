@@ -132,6 +132,25 @@ inline constexpr std::size_t recordmax = std::size_t{1} << 20;
 // opened, also of writes whose caller ignored it; 0 when none failed.
 hxint unitwritefailure(hxint unit);
 
+// A unit open for the length of a scope: closed (the file kept) when the
+// scope ends, on every path; status() the status of the open.
+class Unitscope {
+ public:
+  Unitscope(hxint unit, std::string_view name, const Fopen& how)
+      : unit_(unit), status_(unitopen(unit, name, how)) {}
+  ~Unitscope() {
+    if (status_ == 0) (void)unitclose(unit_);
+  }
+  Unitscope(const Unitscope&) = delete;
+  Unitscope& operator=(const Unitscope&) = delete;
+  hxint status() const { return status_; }
+  hxint unit() const { return unit_; }
+
+ private:
+  hxint unit_;
+  hxint status_;
+};
+
 Unitinfo unitinquire(hxint unit);
 bool unitisopen(hxint unit);
 // The unit that has the regular file reached by name (its links followed)

@@ -31,14 +31,13 @@ namespace {
 
 // The box of 3D curve c from its descriptor: least and greatest corner.
 void curvebox(hxint c, Vec3& lo, Vec3& hi) {
-  const hxint r = crv3dwords * (c - 1);
-  double b[6];
-  for (int w = 0; w < 6; ++w) b[w] = wareal(wa::c3dptr, r + crv3dword::box + w);
+  const Crvbox bx = crv3dbox(c);
+  const double* b = bx.v;
   lo = {b[0], b[2], b[4]};
   hi = {b[1], b[3], b[5]};
 }
 
-hxint curvepoints(hxint c) { return waint(wa::c3dptr, crv3dwords * (c - 1) + crv3dword::npoints); }
+hxint curvepoints(hxint c) { return crv3dnpts(c); }
 
 // The angle of (x, y) in degrees in (-90, 270]: the cylindrical form of a
 // point about the z axis, without the local system.
@@ -87,7 +86,7 @@ hxint rulecurve(std::string_view prompt, double& v) {
   if (!sdreal(prompt, v)) return sdst::ended;
   const double a = std::trunc(std::fabs(v));
   if (!(a > 0.0)) return sdfail(sdst::refused, " error - 3D curve number must be positive");
-  if (a > static_cast<double>(crv3dtab.ncrv3d))
+  if (a > static_cast<double>(crv3dtab.crv3dcount))
     return sdfail(sdst::refused, " error - 3D curve number out of range");
   if (curvepoints(static_cast<hxint>(a)) < 1)
     return sdfail(sdst::refused, " error - 3D curve does not exist");
@@ -101,7 +100,7 @@ hxint blendcurve(std::string_view prompt, hxint& c, bool first) {
   if (!sdreal(prompt, v)) return sdst::ended;
   c = static_cast<hxint>(std::trunc(v));
   if (c < 1) return sdfail(sdst::refused, " error - curve definition number must be positive");
-  if (c > crv3dtab.ncrv3d)
+  if (c > crv3dtab.crv3dcount)
     return sdfail(sdst::refused,
                   " error - 3D curve number exceeds the number of defined 3D curves.");
   if (curvepoints(c) < (first ? 2 : 1))

@@ -1,15 +1,15 @@
 // The adaptive sampler of a parametric surface given by three compiled
 // expressions x(u, v), y(u, v), z(u, v) over [umin, umax] x [vmin, vmax].
 //
-// It starts from 13 lines a direction (3 macro lines; in each macro interval
-// the two Gauss-Legendre points 0.2113247654 and 0.7886752346 of it and the
-// midpoints between neighbouring samples), marks the midpoint lines and
-// refines in rounds: a marked line gets a new line halfway on each side,
-// and a new line is marked when one of its samples deviates from the mean
-// of its two neighbouring lines' samples by more than tol times the
-// diagonal of the box of all samples. The rounds end when no line is marked
-// or the grid holds 10,000 samples or more; a last pass splits the intervals
-// whose cells are stretched beyond a ratio of sides of 6.
+// It starts from 13 lines a direction (3 coarse lines; in each interval the
+// two Gauss points 0.2113247654 and 0.7886752346 of it and the midpoints
+// between neighbouring lines), the midpoint lines marked, and refines in
+// sweeps, v then u: probe lines go halfway on both sides of every marked
+// interior line; a probe is kept, and marked, when its points deviate from
+// the midpoints of their neighbours by more than tol times the diagonal of
+// the box of all samples, and dropped otherwise. The sweeps end when no line
+// was inserted or the grid holds 10,000 points; an aspect step then adds
+// lines between lines whose cells are stretched beyond a ratio of 6.
 #pragma once
 
 #include <vector>

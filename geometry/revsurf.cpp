@@ -41,7 +41,7 @@ double snap(double v) {
   return v;
 }
 
-hxint curvepoints(hxint c) { return waint(wa::c3dptr, crv3dwords * (c - 1) + crv3dword::npoints); }
+hxint curvepoints(hxint c) { return crv3dnpts(c); }
 
 // The evenly spaced parameters of n stations, the last exactly 1.
 std::vector<double> evenparams(hxint n) {
@@ -70,7 +70,7 @@ hxint srfrev3d(hxint& offset, Srfentry& e) {
   if (!sdreal(" 3D curve definition number:", cv)) return 2;
   const hxint c = static_cast<hxint>(std::trunc(cv));
   if (c == 0) return sdfail(3, " error - 3D curve definition number must greater than 0");
-  if (std::abs(c) > crv3dtab.ncrv3d) return sdfail(3, " error - 3D curve definition number is too large");
+  if (std::abs(c) > crv3dtab.crv3dcount) return sdfail(3, " error - 3D curve definition number is too large");
   if (curvepoints(std::abs(c)) < 1) return sdfail(3, " error - numbered line is not defined");
   double b = 0.0, en = 0.0;
   if (!sdreal(" begin angle:", b) || !sdreal(" end angle:", en)) return 2;
@@ -142,7 +142,7 @@ hxint pipesurf(hxint& offset, Srfentry& e) {
   if (!sdreal(" sweeping 3D curve definition number:", cv)) return 2;
   const hxint c = static_cast<hxint>(std::trunc(cv));
   if (c < 1) return sdfail(3, " error - curve definition number must be positive");
-  if (c > crv3dtab.ncrv3d)
+  if (c > crv3dtab.crv3dcount)
     return sdfail(3, " error - 3D curve number exceeds the number of defined 3D curves.");
   if (curvepoints(c) < 2)
     return sdfail(3, std::string(" error - 3D curve number").append(fmti(c, 8)).append(" is not defined"));

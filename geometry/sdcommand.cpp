@@ -8,6 +8,7 @@
 #include "geometry/curvesurf.h"
 #include "geometry/igesfirst.h"
 #include "geometry/projsurf.h"
+#include "geometry/stlsurf.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
 #include "geometry/tabsurf.h"
@@ -25,7 +26,7 @@ Srfrefhook srfrefhook = nullptr;
 enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
-  function, mesh, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, notbuilt
+  function, mesh, stl, bstl, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, notbuilt
 };
 
 struct Sdkeyword {
@@ -52,7 +53,7 @@ constexpr Sdkeyword keywords[] = {
     {"intp", Sdkind::notbuilt},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::pipe},
     {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::notbuilt},
     {"csps", Sdkind::notbuilt},  {"bsps", Sdkind::notbuilt},     {"nrbs", Sdkind::notbuilt},
-    {"stl", Sdkind::notbuilt},   {"bstl", Sdkind::notbuilt},     {"r3dc", Sdkind::r3dc},
+    {"stl", Sdkind::stl},   {"bstl", Sdkind::bstl},     {"r3dc", Sdkind::r3dc},
     {"hermite", Sdkind::notbuilt}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::notbuilt},
 };
 
@@ -91,6 +92,8 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
   switch (kind) {
     case Sdkind::function: return srffunc(offset, e);
     case Sdkind::mesh: return srfmesh(offset, e);
+    case Sdkind::stl: return stlsurf(1, offset, e);
+    case Sdkind::bstl: return stlsurf(2, offset, e);
     case Sdkind::rule2d: return srfrule2d(offset, e);
     case Sdkind::swept: return srfswept(offset, e);
     case Sdkind::rule3d: return srfrule3d(1, offset, e);

@@ -69,7 +69,7 @@ constexpr Cmdword everywords[] = {
     cmdnotbuilt("linear"), cmdnotbuilt("sparticl"), cmdnotbuilt("demicle"), cmdnotbuilt("lcrtgl"),
     cmdnotbuilt("arquah"), cmdnotbuilt("esquah"), cmdnotbuilt("offset"), cmdnotbuilt("qsnglcri"),
     cmdnotbuilt("qconcav"), cmdnotbuilt("qresolve"), cmdnotbuilt("qrefnn"), cmdnotbuilt("qcritang"),
-    cmdnotbuilt("sfasprat"), cmdnotbuilt("sfmxpled"), cmdnotbuilt("rfholes"), cmdnotbuilt("qkink"),
+    cmdloop("sfasprat"), cmdloop("sfmxpled"), cmdnotbuilt("rfholes"), cmdnotbuilt("qkink"),
     // definitions, levels and numbering
     cmdloop("pslv"), cmdloop("pplv"), cmdloop("lev"), cmdnotbuilt("mns"), cmdloop("gmi"),
     cmdloop("gsii"), cmdloop("lmi"), cmdloop("lsii"), cmdnotbuilt("jd"), cmdnotbuilt("box"),

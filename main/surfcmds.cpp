@@ -12,13 +12,16 @@
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
 #include "geometry/projsurf.h"
+#include "geometry/facetcmds.h"
 #include "geometry/sdcommand.h"
+#include "geometry/stlsurf.h"
 #include "geometry/surftable.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/gcmd.h"
 #include "main/runstate.h"
+#include "partphase/parseframe.h"
 
 namespace hx {
 
@@ -121,14 +124,34 @@ Handled vpsd(Gctx&) {
 Handled wfsd(Gctx&) {
   return notbuilt(" first surface definition number:", false, "WaveFront surfaces are");
 }
-Handled stlsd(Gctx&) { return notbuilt("", false, "STL surfaces are"); }
-Handled wrvpsd(Gctx&) { return notbuilt("", false, "ViewPoint surface files are"); }
+Handled stlsd(Gctx&) {
+  stlsurfs(displayvalue());
+  return Handled::redraw;
+}
+Handled wrvpsd(Gctx&) {
+  vpwrite();
+  return Handled::taken;
+}
 Handled wrsd(Gctx&) { return notbuilt("", false, "polygon surface files are"); }
-Handled nodeedit(Gctx&) { return notbuilt("", false, "facet node edits are"); }
+// The coordinate word of "pvpn" and "mvpn", read by the part commands'
+// reader (which reports a bad word itself).
+bool coordword(hxint& x, hxint& y, hxint& z, bool& ended) {
+  hxint st = 0;
+  ended = false;
+  return xyzword(x, y, z, st);
+}
+Handled pvpn(Gctx&) {
+  (void)facetnodeset(0, coordword);
+  return Handled::redraw;
+}
+Handled mvpn(Gctx&) {
+  (void)facetnodeset(1, coordword);
+  return Handled::redraw;
+}
 Handled cpcds(Gctx&) { return notbuilt("", false, "copies of 3D curves are"); }
 
 constexpr Gcmd commands[] = {
-    {"pvpn", nodeedit}, {"mvpn", nodeedit}, {"purge", purge}, {"wrvpsd", wrvpsd},
+    {"pvpn", pvpn},     {"mvpn", mvpn}, {"purge", purge}, {"wrvpsd", wrvpsd},
     {"wrsd", wrsd},     {"trsd", trsd},     {"sd", sd},       {"vpsd", vpsd},
     {"wfsd", wfsd},     {"stlsd", stlsd},   {"cpcds", cpcds}, {"cosurf", taken<cosurf>},
 };

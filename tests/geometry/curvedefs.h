@@ -1,6 +1,6 @@
-// 2D and 3D curves put straight into their tables (arrays 130 and 10, 83
-// and 84) for the tests of the surfaces built from curves: the curve
-// commands that define them are another subsystem's.
+// 2D curves put straight into their tables (arrays 130 and 10) and 3D
+// curves added through the curve store, for the tests of the surfaces built
+// from curves: the 2D curve commands are another subsystem's.
 #pragma once
 
 #include <algorithm>
@@ -29,25 +29,17 @@ inline void curve2d(hx::hxint c, const std::vector<std::pair<double, double>>& p
   hx::geometry::ncrv2d = std::max(hx::geometry::ncrv2d, c);
 }
 
-// 3D curve c with the points, appended to array 84, its box in the descriptor.
+// 3D curve c with the points, one segment added through the curve store.
 inline void curve3d(hx::hxint c, const std::vector<hx::Vec3>& pts) {
-  const hx::hxint off = hx::walen(hx::wa::c3ddata);
-  hx::waensure(hx::wa::c3ddata, off + 3 * static_cast<hx::hxint>(pts.size()));
-  double box[6] = {3.16e18, -3.16e18, 3.16e18, -3.16e18, 3.16e18, -3.16e18};
-  for (std::size_t k = 0; k < pts.size(); ++k) {
-    const double v[3] = {pts[k].x, pts[k].y, pts[k].z};
-    for (int d = 0; d < 3; ++d) {
-      hx::wasetreal(hx::wa::c3ddata, off + 3 * static_cast<hx::hxint>(k) + d + 1, v[d]);
-      box[2 * d] = std::min(box[2 * d], v[d]);
-      box[2 * d + 1] = std::max(box[2 * d + 1], v[d]);
-    }
+  std::vector<double> v;
+  for (const hx::Vec3& p : pts) {
+    v.push_back(p.x);
+    v.push_back(p.y);
+    v.push_back(p.z);
   }
-  hx::waensuremin(hx::wa::c3dptr, hx::crv3dwords * c);
-  const hx::hxint r = hx::crv3dwords * (c - 1);
-  hx::wasetint(hx::wa::c3dptr, r + hx::crv3dword::npoints, static_cast<hx::hxint>(pts.size()));
-  hx::wasetint(hx::wa::c3dptr, r + hx::crv3dword::ptoffset, off);
-  for (int w = 0; w < 6; ++w) hx::wasetreal(hx::wa::c3dptr, r + hx::crv3dword::box + w, box[w]);
-  if (c > hx::crv3dtab.ncrv3d) hx::setncrv3d(c);
+  hx::crv3ddefine(c);
+  hx::crv3daddseg(c, v, hx::Crvseg{}, hx::ptsbox3(v.data(), static_cast<hx::hxint>(pts.size())));
+  hx::setcrv3dcur(0);
 }
 
 }  // namespace hxtest

@@ -58,33 +58,39 @@ struct Gridsurf : ::testing::Test {
   }
 };
 
-TEST_F(Gridsurf, AFunctionOfTheUnitSquareIs25By25WithItsExpressionsBehindTheBuckets) {
+TEST_F(Gridsurf, AFlatFunctionKeepsTheThirteenStartLinesAndItsExpressionsBehindTheBuckets) {
   const std::string out = file("sd 4 function 0 1 0 1 u ; v ; 0 ; ;\n");
   ASSERT_EQ(srftype(4), stype::function) << out;
   EXPECT_EQ(srfparm(4, 4), 4.0);
   const Gridrec r = rec(4);
-  EXPECT_EQ(r.ni, 25);
-  EXPECT_EQ(r.nj, 25);
+  // Every probe line passes on a flat surface: the 13 start lines stay.
+  EXPECT_EQ(r.ni, 13);
+  EXPECT_EQ(r.nj, 13);
   // Word 12 holds E; the box is widened by 0.005 of each extent.
   EXPECT_EQ(w(r, gridw::nb), static_cast<double>(r.E));
   EXPECT_NEAR(w(r, gridw::box), -0.005, 1e-15);
   EXPECT_NEAR(w(r, gridw::box + 1), 1.005, 1e-15);
   EXPECT_EQ(w(r, gridw::box + 4), 0.0);
-  // The widest lines are halfway between a Gauss point of a macro interval
-  // and its middle: (0.25 - 0.5 0.2113247654) / 2 apart.
-  EXPECT_NEAR(w(r, gridw::diag), std::sqrt(2.0) * (0.25 - 0.5 * 0.2113247654) / 2, 1e-9);
+  // The widest lines are a Gauss point of a coarse interval and its middle:
+  // 0.25 - 0.5 0.2113247654 apart.
+  EXPECT_NEAR(w(r, gridw::diag), std::sqrt(2.0) * (0.25 - 0.5 * 0.2113247654), 1e-9);
   // The bucket index starts with 1 and ends with E; every point is entered.
   EXPECT_EQ(waint(wa::surfaces, r.index()), 1);
   EXPECT_EQ(waint(wa::surfaces, r.index() + r.nb + 1), r.E);
   // u is the fast index: point (i, j) at x = u_i, y = v_j.
-  EXPECT_NEAR(pt(r, 25, 1).x, 1.0, 1e-15);
-  EXPECT_NEAR(pt(r, 1, 25).y, 1.0, 1e-15);
+  EXPECT_NEAR(pt(r, 13, 1).x, 1.0, 1e-15);
+  EXPECT_NEAR(pt(r, 1, 13).y, 1.0, 1e-15);
   // The tail: the three lengths, the u and v values, the programs.
   const hxint t = r.tail();
   EXPECT_EQ(wareal(wa::surfaces, t), 1.0);
   EXPECT_EQ(wareal(wa::surfaces, t + 3), 0.0);
-  EXPECT_NEAR(wareal(wa::surfaces, t + 3 + 24), 1.0, 1e-15);
-  EXPECT_EQ(walen(wa::surfaces), t + 3 + 50 + 6 - 1);
+  EXPECT_NEAR(wareal(wa::surfaces, t + 3 + 12), 1.0, 1e-15);
+  EXPECT_EQ(walen(wa::surfaces), t + 3 + 26 + 6 - 1);
+  // A surface that bends along u only: lines are added along u.
+  file("sd 5 function 0 1 0 1 u ; v ; 2*u*u ; ;\n");
+  const Gridrec b = rec(5);
+  EXPECT_GT(b.ni, 13);
+  EXPECT_NEAR(pt(b, b.ni, 1).z, 2.0, 1e-12);
 }
 
 TEST_F(Gridsurf, FunctionNeedsItsWholeKeywordAndAnExpressionErrorStoresNothing) {
@@ -167,9 +173,8 @@ struct Curvesurf : Gridsurf {
   void SetUp() override {
     Gridsurf::SetUp();
     geometry::ncrv2d = 0;
-    setncrv3d(0);
+    crv3dpurge();
     waensure(wa::c2ddef, 0);
-    waensure(wa::c3ddata, 0);
   }
 };
 

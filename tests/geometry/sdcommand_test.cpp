@@ -173,7 +173,7 @@ TEST_F(Sd, ConstructorErrorsDefineNothing) {
       {"sd 1 sds 4 ;", " error - null composite surface"},
       {"sd 1 nurbs 0", " error - NURBS surface number        0 must be positive"},
       {"sd 1 igesp 3", " error - planar IGES surface number        3 does not exist"},
-      {"sd 1 stl", " error - surfaces of type stl are not built yet"},
+      {"sd 1 stl nothere.stl", " error - cannot open STL data file"},
       {"sd 1 sphericl 0 0 0 1", " error - unknown surface type: sphe"},
       {"sd 0 sp 0 0 0 1", " error - surface definition number must be positive"},
   };

@@ -133,9 +133,9 @@ TEST(Settingcmds, SurfaceCommandsNotBuilt) {
       {"trsd 1", " error - surface transformations are not built yet"},
       {"vpsd 2", " error - ViewPoint surfaces are not built yet"},
       {"wfsd 0", " error - surface definition number must be positive"},
-      {"stlsd", " error - STL surfaces are not built yet"},
+      {"stlsd 0", " error - surface definition number must be positive"},
       {"wrsd", " error - polygon surface files are not built yet"},
-      {"mvpn", " error - facet node edits are not built yet"},
+      {"mvpn 1.1.1", " error - surface is the wrong type or does not exist"},
       {"cpcds", " error - copies of 3D curves are not built yet"},
   };
   for (const auto& c : cases) {

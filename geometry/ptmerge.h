@@ -1,0 +1,22 @@
+// Merging coincident points: every point of a set (the repeated vertices
+// of the facets of an STL, ViewPoint or WaveFront file) gets a number, the
+// points closer than a tolerance relative to the set's size sharing one.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// newnum[j] (from 1) the merged number of point j (from 0): numbers in order
+// of first appearance, point 0 number 1; a point takes the number of the
+// group whose representative (its first point) is nearest within tol times
+// the diagonal of the set's box (its extents enlarged by 1.002), the first
+// found among equally near ones, searching the 27 cells around it; a point
+// with a coordinate of magnitude 3.16e18 or more takes a number of its own.
+// Answers the count of numbers.
+hxint binsetup(const std::vector<double>& x, const std::vector<double>& y,
+               const std::vector<double>& z, std::vector<hxint>& newnum, double tol);
+
+}  // namespace hx
