@@ -54,9 +54,9 @@ constexpr Crvkey keys[] = {
     {"apcurd", apcurd, false},   {"curd", curd, false},       {"igescd", igescd, false},
     {"igc", notbuilt, true},     {"igcs", notbuilt, true},    {"igcsa", notbuilt, true},
     {"contour", notbuilt, true}, {"cpcd", notbuilt, true},    {"cpcds", notbuilt, true},
-    {"ld2d3d", notbuilt, true},  {"intcur", notbuilt, true},  {"3dfunc", notbuilt, true},
+    {"ld2d3d", notbuilt, true},  {"intcur", notbuilt, true},  {"3dfunc", crv3dfunc, true},
     {"lp3", crvlp3, true},       {"twsurf", notbuilt, true},  {"arc3", crvarc3, true},
-    {"csp3", notbuilt, true},    {"bsp3", notbuilt, true},    {"nrb3", notbuilt, true},
+    {"csp3", crvcsp3, true},     {"bsp3", crvbsp3, true},     {"nrb3", crvbsp3, true},
     {"projcur", notbuilt, true}, {"pscur", notbuilt, true},   {"lp3pt", crvlp3pt, true},
     {"se", notbuilt, true},      {"sdedge", notbuilt, true},  {"rmseg", rmseg, false},
 };

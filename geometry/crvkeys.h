@@ -26,5 +26,10 @@ using Crvhandler = void (*)(Crvcall&);
 void crvlp3(Crvcall& c);
 void crvlp3pt(Crvcall& c);
 void crvarc3(Crvcall& c);
+// geometry/crvspline: "csp3"; "bsp3" and "nrb3" (the keyword).
+void crvcsp3(Crvcall& c);
+void crvbsp3(Crvcall& c);
+// "3dfunc": the expression curve.
+void crv3dfunc(Crvcall& c);
 
 }  // namespace hx

@@ -129,9 +129,9 @@ constexpr Cmdword everywords[] = {
     // the 3D curve commands
     cmdnotbuilt("se"), cmdnotbuilt("sdedge"), cmdloop("rmseg"), cmdnotbuilt("igc"),
     cmdloop("igcs"), cmdloop("igcsa"), cmdnotbuilt("contour"), cmdnotbuilt("cpcd"),
-    cmdnotbuilt("ld2d3d"), cmdnotbuilt("intcur"), cmdnotbuilt("3dfunc"), cmdloop("lp3"),
-    cmdnotbuilt("twsurf"), cmdloop("arc3"), cmdnotbuilt("csp3"), cmdnotbuilt("bsp3"),
-    cmdnotbuilt("nrb3"), cmdnotbuilt("projcur"), cmdnotbuilt("pscur"), cmdloop("lp3pt"),
+    cmdnotbuilt("ld2d3d"), cmdnotbuilt("intcur"), cmdloop("3dfunc"), cmdloop("lp3"),
+    cmdnotbuilt("twsurf"), cmdloop("arc3"), cmdloop("csp3"), cmdloop("bsp3"),
+    cmdloop("nrb3"), cmdnotbuilt("projcur"), cmdnotbuilt("pscur"), cmdloop("lp3pt"),
     // the end of the chain
     cmdloop("stop"),
 };

@@ -17,36 +17,24 @@
 #include "geometry/geomset.h"
 #include "geometry/surftable.h"
 #include "main/pointinput.h"
-#include "tests/support/session.h"
+#include "tests/geometry/crvsession.h"
 
 namespace {
 
 using namespace hx;
-using hxtest::Session;
 
-struct Curves3d : ::testing::Test {
-  Session s;
+struct Curves3d : ::testing::Test, hxtest::Crvsession {
   void SetUp() override {
     curves3dreset();
     geomsetreset();
     geometry::nsurf = 0;
     setpointreader(readcoord);
   }
-  std::string file(const std::string& text) {
-    if (unitisopen(12)) (void)unitclose(12);
-    s.input("in.hx", text + "end\n");
-    hxtest::Wordloop loop;
-    s.run("", loop);
-    return s.out;
-  }
   // The x coordinates of curve c's points.
   static std::vector<double> xs(hxint c) {
     std::vector<double> v;
     for (hxint j = 1; j <= crv3dnpts(c); ++j) v.push_back(crv3dpoint(c, j).x);
     return v;
-  }
-  static bool has(const std::string& out, const std::string& text) {
-    return out.find(text) != std::string::npos;
   }
 };
 

@@ -79,7 +79,7 @@ TEST(Keywordtables, MergePhase) {
 TEST(Keywordtables, EveryPhaseAtControl) {
   Walk w;
   add(w, everyphasewords());
-  EXPECT_GT(w.notbuilt, 150);
+  EXPECT_GT(w.notbuilt, 100);
   walk("", w);
 }
 
