@@ -78,7 +78,7 @@ TEST_F(UnitsTest, TextLinesRoundTripAndEndOfFile) {
 TEST_F(UnitsTest, BoundedLineReadsDropTheRest) {
   const std::string f = dir + "/long.txt";
   ASSERT_EQ(unitopen(30, f, {.status = Fstatus::replace}), 0);
-  ASSERT_EQ(unitwriteline(30, std::string(256, 'a') + " \t\r "), 0);
+  ASSERT_EQ(unitwriteline(30, std::string(256, 'a').append(" \t\r ")), 0);
   ASSERT_EQ(unitwriteline(30, std::string(300, 'b')), 0);
   ASSERT_EQ(unitwriteline(30, "short"), 0);
   ASSERT_EQ(unitwriteline(30, std::string(recordmax + 1, ' ')), 0);
