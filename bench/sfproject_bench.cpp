@@ -36,13 +36,13 @@ void setlists(hxint n) {
   }
 }
 
-void record(hxint k, hxint words, const hxint box[6]) {
-  for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
-  for (int w = 0; w < 6; ++w) part::precbuf[w] = box[w];
-  if (k == 8) {
-    pbseti(7, stype::sphere);
+void record(Plist k, hxint words, const hxint box[6]) {
+  pbclear(Regionw::i1, precbufwords);
+  pbsetregion(box);
+  if (k == Plist::surfproj) {
+    pbset(Sfw::type, stype::sphere);
     const double sph[4] = {0.0, 0.0, 0.0, 2.0};
-    for (int w = 0; w < 4; ++w) pbsetr(8 + w, sph[w]);
+    for (int w = 0; w < 4; ++w) pbset(Sfw::desc + w, sph[w]);
   }
   precregion(1);
   precadd(k, words);
@@ -78,12 +78,12 @@ int main(int argc, char** argv) {
   if (!wainit(1'000'000)) return 1;
   for (const hxint n : sizes) {
     setlists(n);
-    precrewind(0);
+    precclear();
     waensure(wa::command, 1000);
     part::partrecords.previewseq = 0;
     const hxint block[6] = {1, 1, 1, 2, 2, 2}, face[6] = {1, 1, 1, 1, 2, 2};
-    record(2, 8, block);
-    record(8, 30, face);
+    record(Plist::blocks, Blockw::words, block);
+    record(Plist::surfproj, Sfw::words, face);
     bfbuild(0);
     Face f(n);
     const hxint box[6] = {1, 1, 1, 2, n, n};

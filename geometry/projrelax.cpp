@@ -113,7 +113,7 @@ void attachadd(std::vector<Srfentry>& list, const Srfentry& e, int depth) {
 
 }  // namespace
 
-bool srfattached() { return partrecords.first[8 - 1] != 0; }
+bool srfattached() { return precheld(Plist::surfproj); }
 
 void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span<const hxint> k,
                    std::vector<Srfentry>& list) {
@@ -127,8 +127,8 @@ void srfattachlist(std::span<const hxint> i, std::span<const hxint> j, std::span
               j[m] <= pb(Regionw::j2) && k[m] >= pb(Regionw::k1) && k[m] <= pb(Regionw::k2);
     if (!holds) continue;
     Srfentry e;
-    e.type = pbi(7);
-    for (hxint w = 0; w < srfparmwords - 1; ++w) e.p[w] = pbr(8 + w);
+    e.type = pb(Sfw::type);
+    for (hxint w = 0; w < srfparmwords - 1; ++w) e.p[w] = pb(Sfw::desc + w);
     attachadd(list, e, 0);
   }
   std::stable_sort(list.begin(), list.end(),

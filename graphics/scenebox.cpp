@@ -124,24 +124,20 @@ void widenindexspace(Box& b, const Partgrid& g, int dims) {
             [&](hxint fi, hxint fj, hxint fk) { widennode(b, g, fi, fj, fk, dims == 2); });
 }
 
-// The regions of the block-boundary records of list 24 (word 8 is 1, the
+// The regions of the first sides of the block-boundary records (the
 // boundary's word 1 is 1) whose entities are all present, each node moved by
-// the record's transformation x' = M x + t (t in words 9-11, M row by row in
-// words 12-20).
+// the record's transformation x' = M x + t (M row by row).
 void widenbbregions(Box& b, const Partgrid& g) {
-  constexpr hxint kind = 24;
-  precrewind(kind);
-  hxint end = 0;
-  for (precnext(kind, end); end == 0; precnext(kind, end)) {
-    if (pbi(8) != 1) continue;
-    const hxint vb = pbi(7);
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
+    if (pb(Bbw::side) != 1) continue;
+    const hxint vb = pb(Bbw::iface);
     if (vb < 1 || vb > walen(wa::bbifint) / bbword::words || bbw(vb, bbword::kind) != 1) continue;
     hxint r[6];
     pbregion(r);
     if (!bfregionok(r[0], r[1], r[2], r[3], r[4], r[5])) continue;
     double t[3], m[9];
-    for (int w = 0; w < 3; ++w) t[w] = pbr(9 + w);
-    for (int w = 0; w < 9; ++w) m[w] = pbr(12 + w);
+    for (int w = 0; w < 3; ++w) t[w] = pb(Bbw::shift + w);
+    for (int w = 0; w < 9; ++w) m[w] = pb(Bbw::matrix + w);
     hxint lo[3], hi[3];
     bool null = false;
     for (int d = 0; d < 3; ++d) {

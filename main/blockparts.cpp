@@ -206,7 +206,7 @@ hxint facecells() {
     hxint box[6];
     pbregion(box);
     // A block not marked as kept whole may lie in a deleted region.
-    if (pbi(7) != 1 && indeleted(box) == 1) continue;
+    if (pb(Blockw::keep) != 1 && indeleted(box) == 1) continue;
     const hxint di = box[3] - box[0], dj = box[4] - box[1], dk = box[5] - box[2];
     if (di == 0) count += dj * dk / (s * s);
     else if (dj == 0) count += di * dk / (s * s);
@@ -278,7 +278,7 @@ bool partstart(hxint type, bool plate) {
   wasetlenmin(wa::compmesh, 3 * (rastercells / 64) + rastercells / 4 + 1);
   wasetlenmin(wa::work7, 5 * mesh.nnode);
   wacommit();
-  precrewind(0);
+  precclear();
   hxint ii = 0, jj = 0, kk = 0, rst = 0;
   readpartpt(plate ? 2 : 3, repopts.csys, ii, jj, kk, partmode, rst);
   if (rst != 0 || !setsizes(ii, jj, plate ? 1 : kk, plate)) return false;

@@ -14,6 +14,7 @@
 #include "part/partidx.h"
 #include "part/partopts.h"
 #include "meshgen/distkernels.h"
+#include "meshgen/spacingrec.h"
 #include "meshgen/zoneedge.h"
 #include "part/partidx.h"
 #include "part/delflags.h"
@@ -24,34 +25,6 @@ namespace hx {
 namespace {
 
 hxint mag(hxint v) { return v < 0 ? -v : v; }
-
-// A spacing record of list 12 or 22, copied out of the record buffer so
-// that the walks of list 32 for its lines cannot change it.
-struct Spacing {
-  hxint region[6] = {};
-  int d = 0;           // direction 0 i, 1 j, 2 k
-  hxint list = 12;
-  hxint kind = 0;      // list 12: 1 "res", 2 "as", 3 "das"; list 22: 1 "drs", 2 "nds"
-  double w7 = 0.0, w8 = 0.0, w10 = 0.0;
-  hxint func = 0;      // "nds": the nodal density function
-};
-
-Spacing readspacing(hxint list) {
-  Spacing r;
-  pbregion(r.region);
-  r.list = list;
-  r.kind = pbi(9);
-  r.w7 = pbr(7);
-  if (list == 12) {
-    r.d = static_cast<int>(pbi(8) - 1);
-    r.w10 = pbr(10);
-  } else {
-    r.w8 = pbr(8);
-    r.func = pbi(10);
-    r.d = static_cast<int>(pbi(11) - 1);
-  }
-  return r;
-}
 
 std::string sixwords(const hxint* w) {
   std::string s;
@@ -72,34 +45,30 @@ void regionof(hxint seq, hxint box[6]) {
 
 }  // namespace
 
-hxint nextcurveatt(const hxint line[6], hxint& cursor, hxint& kind) {
-  for (;;) {
-    hxint seq = 0, end = 0;
-    precnextrec(32, seq, end);
-    if (end == 1) return -1;
-    const hxint curve = pbi(7), k = pbi(8);
-    if (seq <= cursor || k > 3) continue;
-    hxint box[6];
-    regionof(seq, box);
-    if (box[0] == box[3] && box[1] == box[4] && box[2] == box[5]) continue;
-    bool applies = true;
-    if (k == attkind::curs) {
-      // One record per reduced edge: it applies inside the line.
-      int d = line[0] != line[3] ? 0 : (line[1] != line[4] ? 1 : 2);
-      for (int c = 0; c < 3; ++c) {
-        if (c == d) continue;
-        applies = applies && box[c] == line[c] && box[c + 3] == line[c + 3];
-      }
-      applies = applies && box[d] >= line[d] && box[d + 3] <= line[d + 3];
-      if (d == 2) applies = applies && line[2] < line[5];
-    } else {
-      for (int w = 0; w < 6; ++w) applies = applies && box[w] == line[w];
+hxint curveatt(const hxint line[6], const Precitem& rec, hxint& cursor, hxint& kind) {
+  const hxint seq = rec.number;
+  const hxint curve = pb(Curvew::curve), k = pb(Curvew::kind);
+  if (seq <= cursor || k > attkind::cure) return -1;
+  hxint box[6];
+  regionof(seq, box);
+  if (box[0] == box[3] && box[1] == box[4] && box[2] == box[5]) return -1;
+  bool applies = true;
+  if (k == attkind::curs) {
+    // One record per reduced edge: it applies inside the line.
+    int d = line[0] != line[3] ? 0 : (line[1] != line[4] ? 1 : 2);
+    for (int c = 0; c < 3; ++c) {
+      if (c == d) continue;
+      applies = applies && box[c] == line[c] && box[c + 3] == line[c + 3];
     }
-    if (!applies) continue;
-    cursor = seq;
-    kind = k;
-    return curve;
+    applies = applies && box[d] >= line[d] && box[d + 3] <= line[d + 3];
+    if (d == 2) applies = applies && line[2] < line[5];
+  } else {
+    for (int w = 0; w < 6; ++w) applies = applies && box[w] == line[w];
   }
+  if (!applies) return -1;
+  cursor = seq;
+  kind = k;
+  return curve;
 }
 
 void edgedist(const Nodegrid& g) {
@@ -107,13 +76,9 @@ void edgedist(const Nodegrid& g) {
   const bool cyl = partcoordkind() == 2;
   const std::size_t room = static_cast<std::size_t>(std::max({g.ni, g.nj, g.nk}) + 2);
   std::vector<double> xs(2 * room), ys(2 * room), zs(2 * room), angle(room), t(room), t0(room);
-  for (const hxint list : {hxint{12}, hxint{22}}) {
-    precrewind(list);
-    for (;;) {
-      hxint end = 0;
-      precnext(list, end);
-      if (end == 1) break;
-      const Spacing r = readspacing(list);
+  for (const Plist list : {Plist::spacing, Plist::dists}) {
+    for ([[maybe_unused]] const Precitem item : precwalk(list)) {
+      const Spacingrec r = spacingrec(list);
       if (r.d < 0 || r.d > 2) continue;
       const int d = r.d;
       const hxint lo = r.region[d], hi = r.region[d + 3];
@@ -123,19 +88,19 @@ void edgedist(const Nodegrid& g) {
       if (n < 2 || static_cast<std::size_t>(n) > room) continue;
       // The distribution of the record and the mode of the zoning.
       Zonespec z;
-      if (list == 12) {
-        z.mode = r.kind == 2 ? 1 : (r.kind == 3 ? 2 : 0);
-        z.t1 = r.w7;
-        z.t2 = r.kind == 3 ? r.w10 : 0.0;
-        if (r.kind == 1 && ratiodist(t0.data(), 1, m, r.w7) == -1) revparam(t0.data(), m);
+      if (list == Plist::spacing) {
+        z.mode = r.as() ? 1 : (r.das() ? 2 : 0);
+        z.t1 = r.first;
+        z.t2 = r.das() ? r.last : 0.0;
+        if (r.res() && ratiodist(t0.data(), 1, m, r.first) == -1) revparam(t0.data(), m);
       } else {
-        z.t1 = r.w7;
-        z.t2 = r.w8;
-        if (r.kind == 1) {
-          if (dratiodist(t0.data(), m, r.w7, r.w8) != 0) continue;
-        } else if (r.kind == 2) {
-          if (densitydist(r.func, t0.data(), m) != 0) {
-            putmsgtext(" warning - cannot form nodal distribution from NDD " + fmti(r.func, 4));
+        z.t1 = r.first;
+        z.t2 = r.second;
+        if (r.drs()) {
+          if (dratiodist(t0.data(), m, r.first, r.second) != 0) continue;
+        } else if (r.nds()) {
+          if (densitydist(r.ndf, t0.data(), m) != 0) {
+            putmsgtext(" warning - cannot form nodal distribution from NDD " + fmti(r.ndf, 4));
             edgeline(r.region);
             continue;
           }
@@ -175,10 +140,10 @@ void edgedist(const Nodegrid& g) {
           // The end states before the first attachment of the line.
           hxint keepword[2] = {}, attached = 0;
           double keepxyz[2][3] = {};
-          precrewind(32);
           hxint cursor = 0, kind = 0;
-          for (hxint curve = nextcurveatt(line, cursor, kind); curve != -1;
-               curve = nextcurveatt(line, cursor, kind)) {
+          for (const Precitem att : precwalk(Plist::curves)) {
+            const hxint curve = curveatt(line, att, cursor, kind);
+            if (curve == -1) continue;
             hxint marker = nodeword::curvenode;
             if (kind == attkind::curf) {
               marker = nodeword::frozen;

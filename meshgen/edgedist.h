@@ -7,6 +7,7 @@
 
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -15,9 +16,10 @@ namespace hx {
 // ends become -5 too), the ends -6; a held node (-5) is never moved.
 void edgedist(const Nodegrid& g);
 
-// The next list-32 record after command cursor, of kind 3 or less, that
-// applies to the line (six reduced indices): its curve number (kind and
-// cursor set), or -1 at the end of the list.
-hxint nextcurveatt(const hxint line[6], hxint& cursor, hxint& kind);
+// The curve record rec of the walk of the curve records, loaded in the
+// record buffer: when it comes after command cursor, is of kind "cure" or
+// below and applies to the line (six reduced indices), its curve number
+// (kind and cursor set); else -1.
+hxint curveatt(const hxint line[6], const Precitem& rec, hxint& cursor, hxint& kind);
 
 }  // namespace hx

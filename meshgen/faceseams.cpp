@@ -686,32 +686,16 @@ void jvmark(const std::vector<Jvrecord>& recs) {
 }
 
 hxint bbregionhas(hxint i, hxint j, hxint k) {
-  struct L {
-    hxint list, word8;
-    bool other;  // word 26 must not be 1
-  };
-  static constexpr L lists[] = {{24, 2, true}, {26, 0, false}, {32, 2, false}};
   // The walks use the record buffer: the caller's record is put back.
-  std::int64_t keep[precbufwords];
-  for (int w = 0; w < precbufwords; ++w) keep[w] = precbuf[w];
-  hxint found = 0;
-  for (const L& l : lists) {
-    if (found != 0) break;
-    precrewind(l.list);
-    hxint end = 0;
-    for (precnext(l.list, end); end == 0; precnext(l.list, end)) {
-      if (l.word8 != 0 && pbi(8) != l.word8) continue;
-      if (l.other && pbi(26) == 1) continue;
-      if (!curregfull()) continue;
-      if (i >= pb(Regionw::i1) && i <= pb(Regionw::i2) && j >= pb(Regionw::j1) &&
-          j <= pb(Regionw::j2) && k >= pb(Regionw::k1) && k <= pb(Regionw::k2)) {
-        found = -1;
-        break;
-      }
-    }
-  }
-  precbufset(keep, precbufwords);
-  return found;
+  const Precbufkeep keep;
+  auto holds = [&] { return curregfull() && pbholds(i, j, k); };
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb))
+    if (pb(Bbw::side) == 2 && pb(Bbw::samepart) != 1 && holds()) return -1;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb))
+    if (holds()) return -1;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::curves))
+    if (pb(Curvew::kind) == attkind::curf && holds()) return -1;
+  return 0;
 }
 
 }  // namespace hx

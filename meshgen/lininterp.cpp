@@ -93,11 +93,7 @@ void lininterp3d(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Rea
                  Realarr Ri, Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk,
                  double lenscale) {
   (void)lenscale;  // handed on to the edge fixes of the surface attachments
-  precrewind(11);
-  for (;;) {
-    hxint end = 0;
-    precnextlive(11, end);
-    if (end == 1) return;
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::lin)) {
     const bool ok = bfregionok(pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1), pb(Regionw::i2),
                                pb(Regionw::j2), pb(Regionw::k2));
     hxint reduced[6];

@@ -43,14 +43,10 @@ hxint regdimcheck(hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2, hx
 }
 
 bool regionfull(const hxint reduced[6], hxint full[6]) {
-  std::int64_t keep[6];
-  for (int w = 0; w < 6; ++w) {
-    keep[w] = precbuf[w];
-    pbseti(w + 1, reduced[w]);
-  }
+  const Precbufkeep keep;
+  pbsetregion(reduced);
   const bool ok = curregfull();
-  for (int w = 0; w < 6; ++w) full[w] = pbi(w + 1);
-  precbufset(keep, 6);
+  pbregion(full);
   return ok;
 }
 

@@ -16,6 +16,7 @@
 #include "input/message.h"
 #include "meshgen/attachpass.h"
 #include "meshgen/distkernels.h"
+#include "meshgen/spacingrec.h"
 #include "meshgen/srflist.h"
 #include "meshgen/zoneedge.h"
 #include "part/delflags.h"
@@ -29,40 +30,9 @@ namespace hx {
 
 namespace {
 
-// A spacing record, copied out of the record buffer before the other lists
-// are walked.
-struct Spacerec {
-  hxint list = 12;
-  hxint region[6] = {};
-  hxint d = 0;     // direction 0, 1, 2
-  hxint kind = 0;  // list 12: 1 ratio, 2 "as", 3 "das"; list 22: 1 "drs", 2 "nds"
-  double w7 = 0.0, w8 = 0.0, w10 = 0.0;  // w10: list 12 only
-  hxint func = 0;                         // list 22 "nds": the nodal density function
-  bool as() const { return list == 12 && kind == 2; }
-  bool das() const { return list == 12 && kind == 3; }
-  bool res() const { return list == 12 && kind == 1; }
-};
-
-Spacerec readrec(hxint list) {
-  Spacerec r;
-  r.list = list;
-  pbregion(r.region);
-  r.kind = pbi(9);
-  r.w7 = pbr(7);
-  if (list == 12) {
-    r.d = pbi(8) - 1;
-    r.w10 = pbr(10);
-  } else {
-    r.w8 = pbr(8);
-    r.func = pbi(10);
-    r.d = pbi(11) - 1;
-  }
-  return r;
-}
-
 const char letter[3] = {'i', 'j', 'k'};
 
-void thickwarn(const Spacerec& r) {
+void thickwarn(const Spacingrec& r) {
   const int d = static_cast<int>(r.d), a = d == 0 ? 1 : 0, b = d == 2 ? 1 : 2;
   std::string l1 = " warning - ";
   l1.push_back(letter[d]);
@@ -79,7 +49,7 @@ void thickwarn(const Spacerec& r) {
   putmsgtext("  cannot be zoned with the AS or DAS using specified thickness");
 }
 
-void failwarn(const Spacerec& r) {
+void failwarn(const Spacingrec& r) {
   putmsgtext(" warning - nodal distribution failed along edge with");
   putmsgtext(redregiontext(r.region));
   putmsgtext("  This edge may be over constrained.");
@@ -98,16 +68,12 @@ bool spike(Vec3 u, Vec3 v) {
 }
 
 // The nodes first .. of the line (Q from index q0) moved onto the curve or
-// surface edge of the last list-32 record that holds the reduced edge
+// surface edge of the last curve record that holds the reduced edge
 // e1-e2 (full indices); at most avail nodes.
 void edgeoncurve(const hxint e1[3], const hxint e2[3], Vec3* q, hxint avail) {
-  precrewind(32);
   hxint curve = -1, count = 0;
-  for (;;) {
-    hxint end = 0;
-    precnextlive(32, end);
-    if (end == 1) break;
-    const hxint kind = pbi(8);
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::curves)) {
+    const hxint kind = pb(Curvew::kind);
     if (kind == attkind::splint || !curregfull()) continue;
     bool holds = true;
     for (int d = 0; d < 3 && holds; ++d)
@@ -115,7 +81,7 @@ void edgeoncurve(const hxint e1[3], const hxint e2[3], Vec3* q, hxint avail) {
               std::max(e1[d], e2[d]) <= pb(Regionw::hi + d);
     if (!holds) continue;
     // Surface edges (kinds 4, 5) are not built: only curves move nodes.
-    curve = kind <= attkind::cure ? pbi(7) : -1;
+    curve = kind <= attkind::cure ? pb(Curvew::curve) : -1;
     count = (pb(Regionw::i2) - pb(Regionw::i1)) + (pb(Regionw::j2) - pb(Regionw::j1)) +
             (pb(Regionw::k2) - pb(Regionw::k1)) + 1;
   }
@@ -131,7 +97,7 @@ void edgeoncurve(const hxint e1[3], const hxint e2[3], Vec3* q, hxint avail) {
   }
 }
 
-// The surfaces of the list-8 records that hold the box lo..hi and, when
+// The surfaces of the surface attachments that hold the box lo..hi and, when
 // also is given, at least one of the two further boxes.
 void gatherwith(Srflist& l, const hxint at[3], const hxint* nb1, const hxint* nb2) {
   l.n = 0;
@@ -140,11 +106,8 @@ void gatherwith(Srflist& l, const hxint at[3], const hxint* nb1, const hxint* nb
       if (p[d] < pb(Regionw::lo + d) || p[d] > pb(Regionw::hi + d)) return false;
     return true;
   };
-  precrewind(8);
-  while (l.n < srflistmax) {
-    hxint end = 0;
-    precnext(8, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::surfproj)) {
+    if (l.n >= srflistmax) break;
     if (!curregfull() || !holds(at)) continue;
     if (!((nb1 != nullptr && holds(nb1)) || (nb2 != nullptr && holds(nb2)))) continue;
     (void)srflistadd(l, sfrecentry());
@@ -195,7 +158,7 @@ void thomas(const std::vector<double>& rho, const std::vector<double>& b, std::v
 }
 
 // One spacing record's line distributed; the cycle's mute is set by the caller.
-void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, double h,
+void distline(const Nodegrid& g, const Spacingrec& r, const Ratioarrays& ra, double h,
               hxint sweep) {
   const hxint s = idxtab.nodestep;
   const bool cyl = partcoordkind() == 2;
@@ -212,7 +175,7 @@ void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, doubl
   hxint fr[6];
   for (int w = 0; w < 6; ++w) fr[w] = idxtab.regin[w];
   const hxint elements = (fr[d + 3] - fr[d]) / s;
-  const bool needs3 = (r.list == 22 && r.kind == 1) || r.das();
+  const bool needs3 = r.drs() || r.das();
   if (!preview && elements < (needs3 ? 3 : 2)) return;
   for (hxint q = lo; q < hi; ++q) {
     hxint at[3] = {r.region[0], r.region[1], r.region[2]}, v = 0;
@@ -303,11 +266,11 @@ void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, doubl
   // The parameter list.
   std::vector<double> t(static_cast<std::size_t>(n) + 1);
   if (r.res()) {
-    if (ratiodist(t.data(), 1, n, r.w7) == -1) revparam(t.data(), n);
-  } else if (r.list == 22 && r.kind == 1) {
-    if (dratiodist(t.data(), n, r.w7, r.w8) == 1) return;
-  } else if (r.list == 22 && r.kind == 2) {
-    if (densitydist(r.func, t.data(), n) == 1) return;
+    if (ratiodist(t.data(), 1, n, r.first) == -1) revparam(t.data(), n);
+  } else if (r.drs()) {
+    if (dratiodist(t.data(), n, r.first, r.second) == 1) return;
+  } else if (r.nds()) {
+    if (densitydist(r.ndf, t.data(), n) == 1) return;
   }
   auto delta = [&](hxint i) { return t[static_cast<std::size_t>(i - 1)] - t[static_cast<std::size_t>(i - 2)]; };
 
@@ -373,17 +336,17 @@ void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, doubl
     // "as" and "das": the list from the present length.
     if (r.as()) {
       double ratio = 0.0;
-      const double th = std::fabs(r.w7);
+      const double th = std::fabs(r.first);
       if (!(th < lam) || !fitratio(th, lam, n - 1, ratio)) {
         setmsgquiet(0);
         thickwarn(r);
         return;
       }
-      if (r.w7 < 0.0) ratio = 1.0 / ratio;
+      if (r.first < 0.0) ratio = 1.0 / ratio;
       if (ratiodist(t.data(), 1, n, ratio) == -1) revparam(t.data(), n);
     } else if (r.das()) {
       double r1 = 0.0, r2 = 0.0;
-      if (!(r.w7 + r.w10 < lam) || !fitratios(r.w7, r.w10, lam, n - 1, r1, r2) ||
+      if (!(r.first + r.last < lam) || !fitratios(r.first, r.last, lam, n - 1, r1, r2) ||
           dratiodist(t.data(), n, r1, r2) != 0) {
         setmsgquiet(0);
         thickwarn(r);
@@ -407,10 +370,11 @@ void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, doubl
       conv = std::fabs(delta(i) * L.seg(i - 1) - L.seg(i) * delta(i - 1)) <=
              tol * std::fabs(L.seg(i - 1) * delta(i - 1));
     if (conv && r.as())
-      conv = r.w7 > 0.0 ? std::fabs(L.seg(2) - r.w7) <= r.w7 * tol
-                        : std::fabs(L.seg(n) + r.w7) <= std::fabs(r.w7) * tol;
+      conv = r.first > 0.0 ? std::fabs(L.seg(2) - r.first) <= r.first * tol
+                           : std::fabs(L.seg(n) + r.first) <= std::fabs(r.first) * tol;
     if (conv && r.das())
-      conv = std::fabs(L.seg(2) - r.w7) <= r.w7 * tol && std::fabs(L.seg(n) - r.w10) <= r.w10 * tol;
+      conv = std::fabs(L.seg(2) - r.first) <= r.first * tol &&
+             std::fabs(L.seg(n) - r.last) <= r.last * tol;
     if (conv) break;
     if (c < 4) {
       // Along the present polyline to the arc lengths of the list.
@@ -435,11 +399,11 @@ void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, doubl
       }
       thomas(rho, b, e);
       if (r.as()) {
-        if (r.w7 > 0.0) e.front() = r.w7 - L.seg(2);
-        else e.back() = L.seg(n) + r.w7;
+        if (r.first > 0.0) e.front() = r.first - L.seg(2);
+        else e.back() = L.seg(n) + r.first;
       } else if (r.das()) {
-        e.front() = r.w7 - L.seg(2);
-        e.back() = L.seg(n) - r.w10;
+        e.front() = r.first - L.seg(2);
+        e.back() = L.seg(n) - r.last;
       }
       for (hxint k = 2; k < n; ++k) work[static_cast<std::size_t>(k - 1)] = L.q(k);
       auto same = [](Vec3 p, Vec3 q) {
@@ -482,16 +446,10 @@ void distline(const Nodegrid& g, const Spacerec& r, const Ratioarrays& ra, doubl
 void edgedistpass(const Nodegrid& g, const Ratioarrays& ratios, double h, hxint sweep) {
   const hxint keepquiet = msgstate.msgquiet;
   for (int cycle = 0; cycle < 2; ++cycle) {
-    for (const hxint list : {hxint{12}, hxint{22}}) {
-      precrewind(list);
-      for (;;) {
-        hxint end = 0;
-        precnext(list, end);
-        if (end == 1) break;
-        hxint later = 0;
-        precsupersede(list, later);
-        if (later == 0) {
-          const Spacerec r = readrec(list);
+    for (const Plist list : {Plist::spacing, Plist::dists}) {
+      for (const Precitem item : precwalk(list)) {
+        if (!precsuperseded(list, item)) {
+          const Spacingrec r = spacingrec(list);
           distline(g, r, ratios, h, sweep);
         }
         setmsgquiet(cycle == 0 ? 1 : 0);

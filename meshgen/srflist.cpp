@@ -86,18 +86,15 @@ Srfentry sfrecentry() {
 
 Srfentry sfrecentryfull() {
   Srfentry e;
-  e.type = pbi(7);
-  for (hxint k = 0; k < srfparmwords; ++k) e.p[k] = pbr(8 + k);
+  e.type = pb(Sfw::type);
+  for (hxint k = 0; k < srfparmwords; ++k) e.p[k] = pb(Sfw::desc + k);
   return e;
 }
 
 void srfgather(Srflist& l, const hxint lo[3], const hxint hi[3]) {
   l.n = 0;
-  precrewind(8);
-  while (l.n < srflistmax) {
-    hxint end = 0;
-    precnext(8, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::surfproj)) {
+    if (l.n >= srflistmax) break;
     if (!curregfull()) continue;
     bool holds = true;
     for (int d = 0; d < 3 && holds; ++d)

@@ -43,21 +43,18 @@ struct Edgevalues {
   double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
 };
 
-// The records of lists 12 and 22 that lie in the face's plane.
+// The spacing and distribution records that lie in the face's plane.
 void fromrecords(const Tfface& f, Edgevalues& v) {
   const int F = f.flat, P = f.pdir(), Q = f.qdir();
-  for (const hxint list : {hxint{12}, hxint{22}}) {
-    precrewind(list);
-    for (;;) {
-      hxint end = 0;
-      precnext(list, end);
-      if (end == 1) break;
+  for (const Plist list : {Plist::spacing, Plist::dists}) {
+    for ([[maybe_unused]] const Precitem item : precwalk(list)) {
       hxint r[6];
       pbregion(r);
       if (r[F] != f.rf || r[F + 3] != f.rf) continue;
-      const hxint type = list == 12 ? pbi(9) : 2;
-      if (type == 1) {
-        const double ratio = pbr(7);
+      // A spacing by its kind; a distribution counts as a thickness.
+      const hxint type = list == Plist::spacing ? pb(Spacingw::kind) : spacing::as;
+      if (type == spacing::ratio) {
+        const double ratio = pb(Spacingw::value);
         if (r[P] == f.rp1 && r[P + 3] == f.rp1) {
           if (r[Q] == f.rq1 && r[Q + 3] == f.rq2) v.b1 = ratio;
         } else if (r[P] == f.rp2 && r[P + 3] == f.rp2) {
@@ -67,7 +64,7 @@ void fromrecords(const Tfface& f, Edgevalues& v) {
         } else if (r[Q] == f.rq2 && r[Q + 3] == f.rq2) {
           if (r[P] == f.rp1 && r[P + 3] == f.rp2) v.a2 = ratio;
         }
-      } else if (type == 2 || type == 3) {
+      } else if (type == spacing::as || type == spacing::das) {
         // A thickness or distribution on an edge switches its pair to the
         // arc length when it overlaps the inside of the edge's range.
         if (r[P] == r[P + 3] && f.rq1 < r[Q + 3] && r[Q] < f.rq2) {

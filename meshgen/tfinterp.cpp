@@ -67,8 +67,8 @@ void tfinterp(const Nodegrid& g, Realarr Ri, Realarr Rj, Realarr Rk, hxint pass,
   const Realarr R[3] = {Ri, Rj, Rk};
   const hxint s = idxtab.nodestep;
   for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
-    const hxint sub = pbi(7);
-    if (sub != 2 && sub != 3) continue;
+    const hxint sub = pb(Relaxw::subtype);
+    if (sub != relaxsub::tfface && sub != relaxsub::tfvol) continue;
     // The record's regions, copied before any inner walk reuses the buffer.
     hxint red[6];
     pbregion(red);

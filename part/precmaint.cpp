@@ -14,7 +14,7 @@ namespace hx {
 
 namespace {
 
-hxint words(hxint k) { return part::partrecords.reclen[k - 1] - 1; }
+hxint words(Plist k) { return part::partrecords.reclen[plistindex(k)] - 1; }
 
 // Raises index v by one when it lies at or beyond the insertion.
 hxint shifted(hxint v, hxint m, hxint q) { return (m % 2 == 1 ? v >= q : v > q) ? v + 1 : v; }
@@ -25,22 +25,27 @@ void shiftbox(hxint a, hxint w, hxint d, hxint m, hxint q) {
   wasetint(a, w + d + 2, shifted(waint(a, w + d + 2), m, q));
 }
 
-// The application order of the kinds: position of kind k (1..65) when the
-// history rows are sorted by kind.
+// The application order of the lists: the position of list index i (0 to
+// 64) when the history rows are sorted by their lists; the lists the build
+// applies first, then the others in their order.
 struct Applorder {
-  hxint pos[66] = {};
+  hxint pos[preckinds] = {};
   Applorder() {
-    static const hxint first[] = {4, 5, 24, 32, 11, 12, 22, 10, 8, 19, 18};
+    static constexpr Plist first[] = {Plist::deletes, Plist::nodepos,  Plist::bb,
+                                      Plist::curves,  Plist::lin,      Plist::spacing,
+                                      Plist::dists,   Plist::relax,    Plist::surfproj,
+                                      Plist::shellproj, Plist::exprs};
     hxint p = 0;
-    for (hxint k : first) pos[k] = ++p;
-    for (hxint k = 1; k <= 65; ++k)
-      if (pos[k] == 0) pos[k] = ++p;
+    for (Plist k : first) pos[plistindex(k)] = ++p;
+    for (int i = 0; i < preckinds; ++i)
+      if (pos[i] == 0) pos[i] = ++p;
   }
 };
 
-hxint applposition(hxint k) {
+// The position of a history row's list (its number in the row).
+hxint applposition(hxint kind) {
   static const Applorder order;
-  return k >= 1 && k <= 65 ? order.pos[k] : 66;
+  return kind >= 1 && kind <= preckinds ? order.pos[kind - 1] : preckinds + 1;
 }
 
 }  // namespace
@@ -48,22 +53,24 @@ hxint applposition(hxint k) {
 void precshift(hxint m, hxint q) {
   if (m < 1 || m > 6) return;
   const hxint d = (m + 1) / 2;
-  for (hxint k = 1; k <= preckinds; ++k) precrewind(k);
-  for (hxint k = 3; k <= preckinds; ++k) {
-    if (k == 14) continue;
-    hxint& cur = part::partrecords.cursor[k - 1];
-    while (cur > 0) {
-      const hxint p = cur;
-      cur = precreclink(k, p);
-      if (k == 5 && waint(wa::command, p + 6) == 4) continue;
-      if (k == 20) {
-        if (waint(wa::command, p + 7) == 1)
-          wasetint(wa::command, p + 7 + d, shifted(waint(wa::command, p + 7 + d), m, q));
+  const Iword lo = Regionw::lo + (d - 1), hi = Regionw::hi + (d - 1);
+  for (int i = 0; i < preckinds; ++i) {
+    const Plist k = plistat(i);
+    if (k == plistat(0) || k == Plist::blocks || k == Plist::measure) continue;
+    for (const Precitem r : precrecords(k)) {
+      const hxint p = r.pos;
+      if (k == Plist::nodepos && precword(p, Nodeposw::kind) == nodepos::moveprog) continue;
+      if (k == Plist::joints) {
+        if (precword(p, Jointw::nodegiven) == 1) {
+          const Iword w = Jointw::node + (d - 1);
+          precsetword(p, w, shifted(precword(p, w), m, q));
+        }
         continue;
       }
-      shiftbox(wa::command, p, d, m, q);
-      if (k == 10 && words(k) >= 11) {
-        const hxint at = waint(wa::command, p + 10);
+      precsetword(p, lo, shifted(precword(p, lo), m, q));
+      precsetword(p, hi, shifted(precword(p, hi), m, q));
+      if (k == Plist::relax && words(k) >= Relaxw::joined.n) {
+        const hxint at = precword(p, Relaxw::joined);
         if (at >= 0) {
           const hxint c = waint(wa::multiregion, boxlistcount(at));
           for (hxint b = 0; b < c; ++b) shiftbox(wa::multiregion, boxlistbox(at, b), d, m, q);
@@ -91,111 +98,91 @@ void precshift(hxint m, hxint q) {
     }
     r += L;
   }
-  for (hxint k : {1, 2, 14}) precrewind(k);
 }
 
-void precsplit(hxint k, hxint d, hxint m) {
-  if (!(k == 12 || k == 22 || k == 32) || d < 1 || d > 3) return;
+void precsplit(Plist k, hxint d, hxint m) {
+  if (!(k == Plist::spacing || k == Plist::dists || k == Plist::curves) || d < 1 || d > 3) return;
   const hxint n = words(k);
   if (n < 0) return;
+  const Iword lo = Regionw::lo + (d - 1), hi = Regionw::hi + (d - 1);
   // Phase 1: copies of the line records across the new partition.
-  precrewind(k);
   hxint last = 0;
-  for (;;) {
-    hxint num = 0, end = 0;
-    precnextrec(k, num, end);
-    if (end == 1) break;
+  for (const Precitem r : precwalk(k)) {
+    const hxint num = r.number;
     if (num <= last) continue;
     last = num;
     hxint e = 0;
-    if (k == 12) e = pbi(8);
-    else if (k == 22) e = pbi(11);
-    else if (pbi(8) == 6) e = pbi(17);
+    if (k == Plist::spacing) e = pb(Spacingw::dir);
+    else if (k == Plist::dists) e = pb(Distw::dir);
+    else if (pb(Curvew::kind) == attkind::splint) e = pb(Curvew::dir);
     else continue;
     hxint box[6];
     if (!precregionget(num, box)) continue;
     if (e == d || e < 1 || e > 3) continue;
     const hxint f = 6 - d - e;
     if (m < box[d - 1] || m > box[d + 2]) continue;
-    pbseti(d, m);
-    pbseti(d + 3, m);
-    const hxint saved = part::partrecords.cursor[k - 1];
+    pbset(lo, m);
+    pbset(hi, m);
     for (hxint t = 1; t <= part::idxtab.nred[f - 1]; ++t) {
       if (t < box[f - 1] || t > box[f + 2] || part::idxtab.red[f - 1][t - 1] == 0) continue;
-      pbseti(f, t);
-      pbseti(f + 3, t);
+      pbset(Regionw::lo + (f - 1), t);
+      pbset(Regionw::hi + (f - 1), t);
       precaddseq(k, num, n);
     }
-    part::partrecords.cursor[k - 1] = saved;
   }
-  if (k != 32) return;
-  // Phase 2: edge records of sub-types 1 and 4 that run across m are cut there.
-  precrewind(32);
-  for (;;) {
-    hxint num = 0, end = 0;
-    precnextrec(32, num, end);
-    if (end == 1) break;
-    const hxint p = part::partrecords.lastpos;
-    const hxint sub = pbi(8);
-    if (sub != 1 && sub != 4) continue;
+  if (k != Plist::curves) return;
+  // Phase 2: edge records of the kinds "curs" and "edge" that run across m
+  // are cut there.
+  for (const Precitem r : precwalk(Plist::curves)) {
+    const hxint num = r.number, p = r.pos;
+    const hxint sub = pb(Curvew::kind);
+    if (sub != attkind::curs && sub != attkind::edge) continue;
     const hxint q = precregionpos(num);
     if (q == 0 || waint(wa::histtable, q + Regw::form) != 1) continue;
-    const hxint lo = waint(wa::command, p + d - 1), hi = waint(wa::command, p + d + 2);
-    if (!(lo < m && m < hi)) continue;
-    wasetint(wa::command, p + d + 2, m);
-    pbseti(d, m);
-    const hxint saved = part::partrecords.cursor[31];
-    if (sub == 4) {
+    if (!(precword(p, lo) < m && m < precword(p, hi))) continue;
+    precsetword(p, hi, m);
+    pbset(lo, m);
+    if (sub == attkind::edge) {
       wasetint(wa::histtable, q + Regw::box + d + 2, m);
       precregion(1);
-      precadd(32, n);
+      precadd(Plist::curves, n);
     } else {
       const hxint count = part::partrecords.cmdcount;
       part::partrecords.cmdcount = num;
-      precadd(32, n);
+      precadd(Plist::curves, n);
       part::partrecords.cmdcount = count;
     }
-    part::partrecords.cursor[31] = saved;
   }
 }
 
-void precsupersede(hxint k, hxint& found) {
-  found = 0;
-  if (k < 1 || k > preckinds) return;
-  std::int64_t keep[42];
-  for (int w = 0; w < 42; ++w) keep[w] = part::precbuf[w];
-  const hxint cursor = part::partrecords.cursor[k - 1];
-  auto scan = [&](hxint list) {
-    hxint num = 0, end = 0;
-    for (precnextrec(list, num, end); end == 0; precnextrec(list, num, end)) {
-      bool same = true;
-      for (int w = 0; w < 6; ++w) same = same && part::precbuf[w] == keep[w];
-      if (same) found = 1;
-    }
+bool precsuperseded(Plist k, const Precitem& at) {
+  const Precbufkeep keep;
+  const Precrec& rec = keep.record();
+  bool found = false;
+  auto same = [&] {
+    for (int w = 0; w < 6; ++w)
+      if (pb(Regionw::lo + w) != rec[Regionw::lo + w]) return false;
+    return true;
   };
-  scan(k);
-  if (k == 12 && found == 0) {
-    precrewind(22);
-    scan(22);
-  }
-  for (int w = 0; w < 42; ++w) part::precbuf[w] = keep[w];
-  part::partrecords.cursor[k - 1] = cursor;
+  for ([[maybe_unused]] const Precitem r : precwalkafter(k, at.pos)) found = found || same();
+  if (k == Plist::spacing && !found)
+    for ([[maybe_unused]] const Precitem r : precwalk(Plist::dists)) found = found || same();
+  return found;
 }
 
 void srfrefupd(hxint n, hxint type, const double values[20], hxint& found) {
-  if (part::partrecords.first[7] <= 0) return;
-  // Word 7 the type, words 8-27 the parameters, word 28 the surface number.
-  for (hxint p = part::partrecords.first[7]; p > 0; p = precreclink(8, p)) {
-    const hxint s = waint(wa::command, p + 27);
-    if (s == n) {
-      wasetint(wa::command, p + 6, type);
-      for (hxint w = 0; w < 20; ++w) wasetreal(wa::command, p + 7 + w, values[w]);
+  for (const Precitem r : precrecords(Plist::surfproj)) {
+    const hxint p = r.pos;
+    if (precword(p, Sfw::sd) == n) {
+      precsetword(p, Sfw::type, type);
+      for (hxint w = 0; w < 20; ++w) precsetword(p, Sfw::desc + w, values[w]);
       found = 1;
-    } else if (waint(wa::command, p + 6) == 10) {
-      // A composite surface: its members are the elements of work array 78
-      // after the offset in word 11, as many as word 12 says.
-      const hxint from = static_cast<hxint>(wareal(wa::command, p + 10) + 0.5);
-      const hxint count = static_cast<hxint>(wareal(wa::command, p + 11) + 0.5);
+    } else if (precword(p, Sfw::type) == 10) {
+      // A composite surface (type 10): its members are the elements of work
+      // array 78 after the offset in its fourth parameter, as many as its
+      // fifth says.
+      const hxint from = static_cast<hxint>(precword(p, Sfw::desc + 3) + 0.5);
+      const hxint count = static_cast<hxint>(precword(p, Sfw::desc + 4) + 0.5);
       for (hxint e = from + 1; e <= from + count; ++e)
         if (e >= 1 && e <= walen(wa::compsurf) && waint(wa::compsurf, e) == n) found = 1;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -12,17 +13,18 @@ namespace hx {
 // direction d = (m + 1) / 2; odd m raises every index >= q, even m every
 // index > q.
 void precshift(hxint m, hxint q);
-// For list k = 12, 22 or 32, after a partition was inserted in direction d
-// at reduced index m: adds the records of the new lines and splits line
-// records at m.
-void precsplit(hxint k, hxint d, hxint m);
-// found = 1 when a record after the current position of list k (for k = 12
-// also any active record of list 22) has the box of precbuf words 1-6.
-// precbuf and the cursor of list k are restored.
-void precsupersede(hxint k, hxint& found);
-// Surface n was (re)defined with the given type and 20 values: every list-8
-// record whose word 28 names surface n takes them as words 7-27; found = 1 when such a record exists or a
-// composite surface of a record has n among its members. found is not cleared.
+// For the spacings, the distributions or the curve records, after a
+// partition was inserted in direction d at reduced index m: adds the records
+// of the new lines and splits line records at m.
+void precsplit(Plist k, hxint d, hxint m);
+// True when a record of list k after the record at (for the spacings also
+// any active distribution record) has the region of the record in the
+// buffer, which is kept.
+[[nodiscard]] bool precsuperseded(Plist k, const Precitem& at);
+// Surface n was (re)defined with the given type and 20 values: every
+// surface attachment whose "sd" number names surface n takes them as its
+// type and parameters; found = 1 when such a record exists or a composite
+// surface of a record has n among its members. found is not cleared.
 void srfrefupd(hxint n, hxint type, const double values[20], hxint& found);
 // Reorders the history window's display order by the application order of
 // the rows' kinds when its sort setting is on.

@@ -228,8 +228,8 @@ void precadd(Plist k, hxint n) {
 
 void precaddseq(Plist k, hxint x, hxint n) { append(k, x, n); }
 
-Precwalk::iterator::iterator(Plist k, Mode m) : list(k), mode(m) {
-  next = part::partrecords.first[index(k)];
+Precwalk::iterator::iterator(Plist k, Mode m, hxint after) : list(k), mode(m) {
+  next = after > 0 ? precreclink(k, after) : part::partrecords.first[index(k)];
   step();
 }
 

@@ -202,7 +202,7 @@ class Precwalk {
 
    private:
     friend class Precwalk;
-    iterator(Plist k, Mode m);
+    iterator(Plist k, Mode m, hxint after);
     void step();
     Plist list;
     Mode mode;
@@ -210,20 +210,26 @@ class Precwalk {
     Precitem item;
     bool done = false;
   };
-  Precwalk(Plist k, Mode m) : list(k), mode(m) {}
-  iterator begin() const { return iterator(list, mode); }
+  Precwalk(Plist k, Mode m, hxint after = 0) : list(k), mode(m), after(after) {}
+  iterator begin() const { return iterator(list, mode, after); }
   std::default_sentinel_t end() const { return {}; }
 
  private:
   Plist list;
   Mode mode;
+  hxint after;  // the position of the record the walk starts after; 0 from the first
 };
 inline Precwalk precwalk(Plist k) { return Precwalk(k, Precwalk::Mode::active); }
 inline Precwalk preclive(Plist k) { return Precwalk(k, Precwalk::Mode::live); }
 inline Precwalk precrecords(Plist k) { return Precwalk(k, Precwalk::Mode::every); }
+// The walk of list k from the record after the one at position pos.
+inline Precwalk precwalkafter(Plist k, hxint pos) {
+  return Precwalk(k, Precwalk::Mode::active, pos);
+}
 // True when list k holds a record its walk would yield (the buffer then
-// holds the first).
+// holds the first); when it holds a record at all, active or not.
 bool precany(Plist k);
+inline bool precheld(Plist k) { return part::partrecords.first[plistindex(k)] > 0; }
 
 // The walk by list number (precrewind, precnext ...), which the walks of
 // the named lists replace: k = 0 empties the store; k = -65..-1 empties list

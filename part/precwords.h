@@ -85,8 +85,9 @@ enum class Plist : hxint {
 
 // The number of list numbers (1 to 65).
 inline constexpr int preckinds = 65;
-// The store's index of a list (0 to 64).
+// The store's index of a list (0 to 64), and the list of an index.
 constexpr int plistindex(Plist k) { return static_cast<int>(k) - 1; }
+constexpr Plist plistat(int index) { return static_cast<Plist>(index + 1); }
 
 // Word n of a record (from 1), of type T: hxint or double.
 template <class T>

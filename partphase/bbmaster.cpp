@@ -44,20 +44,18 @@ using Handled = std::bitset<bbmaxinterfaces + 1>;
 // The next interface of a first side not handled yet, its last record
 // winning; false when there is none.
 bool nextside(Handled& done, Side& side) {
-  precrewind(24);
-  hxint end = 0;
   bool found = false;
-  for (precnext(24, end); end == 0; precnext(24, end)) {
-    if (pbi(8) != 1) continue;
-    const hxint n = pbi(7);
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
+    if (pb(Bbw::side) != 1) continue;
+    const hxint n = pb(Bbw::iface);
     if (n < 1 || n > bbmaxinterfaces || done.test(static_cast<std::size_t>(n))) continue;
     if (found && n != side.n) continue;
     found = true;
     side.n = n;
     pbregion(side.red);
-    for (int w = 0; w < 3; ++w) side.t[w] = pbr(9 + w);
-    for (int w = 0; w < 9; ++w) side.M[w] = pbr(12 + w);
-    for (int w = 0; w < 5; ++w) side.normal[w] = pbr(21 + w);
+    for (int w = 0; w < 3; ++w) side.t[w] = pb(Bbw::shift + w);
+    for (int w = 0; w < 9; ++w) side.M[w] = pb(Bbw::matrix + w);
+    for (int w = 0; w < 5; ++w) side.normal[w] = pb(Bbw::normal + w);
     side.fullok = curregfull();
     pbregion(side.full);
   }
@@ -188,13 +186,12 @@ void bbmasternodes(const Nodegrid& g0) {
   // The reduced region of the first record of each interface gives the
   // shape; the walk's side keeps the last one.
   for (;;) {
-    precrewind(24);
-    hxint end = 0;
     hxint firstred[6] = {};
     hxint n = 0;
-    for (precnext(24, end); end == 0; precnext(24, end)) {
-      const hxint v = pbi(7);
-      if (pbi(8) == 1 && v >= 1 && v <= bbmaxinterfaces && !done->test(static_cast<std::size_t>(v))) {
+    for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
+      const hxint v = pb(Bbw::iface);
+      if (pb(Bbw::side) == 1 && v >= 1 && v <= bbmaxinterfaces &&
+          !done->test(static_cast<std::size_t>(v))) {
         n = v;
         pbregion(firstred);
         break;
@@ -254,15 +251,12 @@ void bbmasternodes(const Nodegrid& g0) {
 
 void bbregister(hxint ni, hxint nj, hxint nk) {
   hxint records = 0;
-  precrewind(24);
-  hxint end = 0;
-  for (precnext(24, end); end == 0; precnext(24, end)) ++records;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) ++records;
   if (records == 0) return;
   hxint at = walen(wa::bbif106);
   waensure(wa::bbif106, at + 12 * records);
-  precrewind(24);
-  for (precnext(24, end); end == 0; precnext(24, end)) {
-    const hxint iface = pbi(7), side = pbi(8);
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
+    const hxint iface = pb(Bbw::iface), side = pb(Bbw::side);
     (void)curregfull();
     const hxint rec[12] = {parmget(parm::nparts),
                            ni,

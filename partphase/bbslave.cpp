@@ -322,8 +322,8 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
 
 void bbslavemap(const Nodegrid& g) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
-    if (pbi(8) != 2) continue;
-    const hxint n = pbi(7);
+    if (pb(Bbw::side) != 2) continue;
+    const hxint n = pb(Bbw::iface);
     if (!bfregionok(pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1), pb(Regionw::i2),
                     pb(Regionw::j2), pb(Regionw::k2))) {
       putmsgtext(" warning - interface " + fmti(n, 6) + " has deleted regions - interface ignored");
@@ -332,10 +332,10 @@ void bbslavemap(const Nodegrid& g) {
     const hxint red[6] = {pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1),
                           pb(Regionw::i2), pb(Regionw::j2), pb(Regionw::k2)};
     double t[3], M[9];
-    for (int w = 0; w < 3; ++w) t[w] = pbr(9 + w);
-    for (int w = 0; w < 9; ++w) M[w] = pbr(12 + w);
-    const hxint orient = pbi(28);
-    const double normal = pbr(21);
+    for (int w = 0; w < 3; ++w) t[w] = pb(Bbw::shift + w);
+    for (int w = 0; w < 9; ++w) M[w] = pb(Bbw::matrix + w);
+    const hxint orient = pb(Bbw::mapflag);
+    const double normal = pb(Bbw::normal);
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
@@ -354,11 +354,11 @@ void bbslavemap(const Nodegrid& g) {
 
 void bbtransmap(const Nodegrid& g) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
-    const hxint n = pbi(7);
+    const hxint n = pb(Trbbw::iface);
     double t[3], M[9];
-    for (int w = 0; w < 3; ++w) t[w] = pbr(8 + w);
-    for (int w = 0; w < 9; ++w) M[w] = pbr(11 + w);
-    const hxint orient = pbi(22);
+    for (int w = 0; w < 3; ++w) t[w] = pb(Trbbw::shift + w);
+    for (int w = 0; w < 9; ++w) M[w] = pb(Trbbw::matrix + w);
+    const hxint orient = pb(Trbbw::mapflag);
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);

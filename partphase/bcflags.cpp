@@ -22,7 +22,7 @@ constexpr int flagbit[6] = {0, 3, 6, 9, 12, 15};
 
 // The six flags of the record in the buffer: 0 free, 1 constrained, 3 not given.
 void readflags(hxint f[6]) {
-  for (int q = 0; q < 6; ++q) f[q] = pbi(7 + q);
+  for (int q = 0; q < 6; ++q) f[q] = pb(Consw::flags + q);
 }
 
 hxint applyflags(hxint code, const hxint f[6]) {
@@ -99,12 +99,8 @@ void unsetgiven(hxint f[6]) {
 }  // namespace
 
 void applybcflags(hxint ni, hxint nj, hxint) {
-  precrewind(3);
-  for (;;) {
-    hxint end = 0;
-    precnext(3, end);
-    if (end == 1) return;
-    if (pbi(13) != 1) continue;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::cons)) {
+    if (pb(Consw::form) != 1) continue;
     hxint f[6];
     readflags(f);
     if (!curregfull()) continue;
@@ -118,16 +114,12 @@ void applybcflags(hxint ni, hxint nj, hxint) {
 }
 
 void localbcconds(const Nodegrid& g, hxint trcount) {
-  precrewind(3);
-  for (;;) {
-    hxint end = 0;
-    precnext(3, end);
-    if (end == 1) return;
-    if (pbi(13) != 2) continue;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::cons)) {
+    if (pb(Consw::form) != 2) continue;
     hxint f[6];
     readflags(f);
     unsetgiven(f);
-    const hxint sys = pbi(14);
+    const hxint sys = pb(Consw::lsys);
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
@@ -144,14 +136,10 @@ void localbcconds(const Nodegrid& g, hxint trcount) {
 }
 
 void sidbcconds(const Nodegrid& g) {
-  precrewind(53);
-  for (;;) {
-    hxint end = 0;
-    precnext(53, end);
-    if (end == 1) return;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::setcons)) {
     hxint f[6];
     readflags(f);
-    const hxint id = pbi(15);
+    const hxint id = pb(Consw::setid);
     if (!curregfull()) continue;
     lowestset(id);
     for (hxint i = pb(Regionw::i1); i <= pb(Regionw::i2); ++i)
@@ -166,14 +154,10 @@ void sidbcconds(const Nodegrid& g) {
 }
 
 void sidbctrnodes(hxint trcount) {
-  precrewind(53);
-  for (;;) {
-    hxint end = 0;
-    precnext(53, end);
-    if (end == 1) return;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::setcons)) {
     hxint f[6];
     readflags(f);
-    const hxint id = pbi(15);
+    const hxint id = pb(Consw::setid);
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
@@ -187,12 +171,8 @@ void sidbctrnodes(hxint trcount) {
 
 hxint regionbcflags(const hxint region[6]) {
   hxint code = 0;
-  precrewind(3);
-  for (;;) {
-    hxint end = 0;
-    precnext(3, end);
-    if (end == 1) return code;
-    if (pbi(13) != 1) continue;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::cons)) {
+    if (pb(Consw::form) != 1) continue;
     hxint f[6];
     readflags(f);
     if (!curregfull()) continue;
@@ -201,6 +181,7 @@ hxint regionbcflags(const hxint region[6]) {
       holds = pb(Regionw::lo + d) <= region[d] && region[d + 3] <= pb(Regionw::hi + d);
     if (holds) code = applyflags(code, f);
   }
+  return code;
 }
 
 void blockbcflags(hxint orient, hxint sense, const hxint box[6], hxint out[27]) {

@@ -142,11 +142,11 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
   const Outcode code = genstate.code;
   const hxint s = idxtab.nodestep;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
-    const hxint exempt = pbi(7);
-    const hxint red[3] = {pbi(1), pbi(2), pbi(3)};
+    const hxint exempt = pb(Blockw::keep);
+    const hxint red[3] = {pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1)};
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     if (exempt != 1 && indeleted(box) != 0) continue;
     partphase::genstate.mat = genstate.defmat;
     partphase::genstate.offset = 0.0;

@@ -49,17 +49,12 @@ void rewindtransitions() {
   }
 }
 
-bool haslist(hxint k) {
-  precrewind(k);
-  hxint end = 0;
-  precnext(k, end);
-  return end == 0;
-}
 
 // The structured-output branch of the element phase.
 void structured(const Nodegrid& g) {
   const Outcode code = genstate.code;
-  if (codehas(code, Cap::taskblocks) || (codehas(code, Cap::supblktasks) && haslist(27))) {
+  if (codehas(code, Cap::taskblocks) ||
+      (codehas(code, Cap::supblktasks) && precany(Plist::supblk))) {
     putmsgtext(" error - the task blocks of output code " + std::to_string(codenum(code)) +
                " are not built yet: the part gets no elements from them");
     return;
@@ -118,8 +113,8 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   stepsreset();
   // A build applies every recorded command.
   setpreviewseq(0);
-  st.hasbb = haslist(24) || haslist(26) ? 1 : 0;
-  st.remap = haslist(23) ? 1 : 0;
+  st.hasbb = precany(Plist::bb) || precany(Plist::trbb) ? 1 : 0;
+  st.remap = precany(Plist::mtv) ? 1 : 0;
   st.bbcount = 0;
 
   if (copy >= 1) {
@@ -151,14 +146,13 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   if (st.defmat >= 1) structured(grid());
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");
   if (codehas(st.code, Cap::triquadratic)) {
-    precrewind(-60);
+    preclistclear(Plist::matsegs);
     bfbuild(0);
     putmsgtext(" error - the exterior faces of MPACT and COSIM parts are not built yet");
   }
-  precrewind(2);
   zerowords(scratchstretch(6), floordiv(st.nn - 1, 64) + 1);
   setpreviewseq(0);
-  if (haslist(59)) {
+  if (precany(Plist::holes)) {
     st.holerecs = 1;
     stepnotbuilt(Plist::holes, "holes (\"hole\")");
   }

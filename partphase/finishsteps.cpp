@@ -51,11 +51,12 @@ void temparray() {
 
 void faceloop(const Nodegrid&) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
-    const hxint exempt = pbi(7);
-    const hxint red[6] = {pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6)};
+    const hxint exempt = pb(Blockw::keep);
+    hxint red[6];
+    pbregion(red);
     if (!curregfull()) continue;
     hxint box[6];
-    for (int w = 0; w < 6; ++w) box[w] = pbi(w + 1);
+    pbregion(box);
     if (exempt != 1 && indeleted(box) != 0) continue;
     if (box[0] >= box[3] || box[1] >= box[4] || box[2] >= box[5]) continue;
     hxint tr[6];

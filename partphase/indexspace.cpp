@@ -26,11 +26,7 @@ hxint words64(hxint bits) { return floordiv(bits - 1, 64) + 1; }
 void delblockclear(Realout values, hxint imax, hxint jmax, hxint kmax, int d) {
   (void)kmax;
   const hxint n = idxtab.nodestep;
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) return;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     hxint red[6];
     pbregion(red);
     if (!curregfull()) continue;

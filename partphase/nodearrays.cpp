@@ -41,13 +41,13 @@ struct Rec {
 Rec readrec() {
   Rec r{};
   pbregion(r.region);
-  r.kind = pbi(7);
+  r.kind = pb(Nodeposw::kind);
   for (int d = 0; d < 3; ++d) {
-    r.given[d] = pbi(8 + 2 * d) == 0 ? 1 : 0;
-    r.value[d] = pbr(9 + 2 * d);
+    r.given[d] = pb(Nodeposw::unset + 2 * d) == 0 ? 1 : 0;
+    r.value[d] = pb(Nodeposw::value + 2 * d);
   }
-  for (int w = 0; w < 9; ++w) r.m[w] = pbr(14 + w);
-  for (int w = 0; w < 3; ++w) r.t[w] = pbr(23 + w);
+  for (int w = 0; w < 9; ++w) r.m[w] = pb(Nodeposw::matrix + w);
+  for (int w = 0; w < 3; ++w) r.t[w] = pb(Nodeposw::shift + w);
   return r;
 }
 
@@ -280,11 +280,8 @@ void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode) {
   // The list walk yields the records newer than the saved state.
   const hxint keep = partrecords.previewseq;
   setpreviewseq(savedseq);
-  precrewind(5);
-  for (;;) {
-    hxint seq = 0, end = 0;
-    precnextrec(5, seq, end);
-    if (end == 1) break;
+  for (const Precitem item : precwalk(Plist::nodepos)) {
+    const hxint seq = item.number;
     Rec r = readrec();
     switch (r.kind) {
       case nodepos::set:

@@ -69,10 +69,10 @@ bool readvalues(Pcall& c, hxint flag[3], double v[3]) {
 }
 
 void putvalues(hxint kind, const hxint flag[3], const double v[3]) {
-  pbseti(7, kind);
+  pbset(Nodeposw::kind, kind);
   for (int d = 0; d < 3; ++d) {
-    pbseti(8 + 2 * d, flag[d]);
-    pbsetr(9 + 2 * d, v[d]);
+    pbset(Nodeposw::unset + 2 * d, flag[d]);
+    pbset(Nodeposw::value + 2 * d, v[d]);
   }
 }
 
@@ -151,8 +151,8 @@ void pcmoveprog(Pcall& c) {
   hxint flag[3];
   double v[3];
   if (!readvalues(c, flag, v)) return;
-  pbseti(1, points != 0 ? 1 : (edges != 0 ? 2 : 3));
-  for (int w = 2; w <= 6; ++w) pbseti(w, 0);
+  pbset(Nodeposw::progkind, points != 0 ? 1 : (edges != 0 ? 2 : 3));
+  pbclear(Regionw::j1, Regionw::k2.n);
   putvalues(nodepos::moveprog, flag, v);
   precregion(2);
   precadd(Plist::nodepos, Nodeposw::words);
@@ -192,7 +192,7 @@ void pcnodecopy(Pcall& c) {
     if (w[q] == 0) w[q] = q < 3 ? 1 : n;
   }
   pbsetregion(w);
-  pbseti(7, nodepos::copy);
+  pbset(Nodeposw::kind, nodepos::copy);
   precregion(1);
   precadd(Plist::nodepos, Nodeposw::words);
   c.status = 0;
@@ -215,10 +215,10 @@ void pcregxform(Pcall& c) {
   hxint textpos = -1;
   if (xftext.len > 1) textpos = pctextkeep(xftext.str());
   pbsetregion(region);
-  pbseti(7, nodepos::xform);
-  for (int w = 0; w < 9; ++w) pbsetr(14 + w, m[w]);
-  for (int w = 0; w < 3; ++w) pbsetr(23 + w, t[w]);
-  pbseti(26, textpos);
+  pbset(Nodeposw::kind, nodepos::xform);
+  for (int w = 0; w < 9; ++w) pbset(Nodeposw::matrix + w, m[w]);
+  for (int w = 0; w < 3; ++w) pbset(Nodeposw::shift + w, t[w]);
+  pbset(Nodeposw::textpos, textpos);
   precregion(1);
   precadd(Plist::nodepos, Nodeposw::words);
   c.status = 0;
@@ -244,10 +244,10 @@ void pcilin(Pcall& c) {
       return;
     }
   }
-  pbseti(7, nodepos::interp);
+  pbset(Nodeposw::kind, nodepos::interp);
   for (int d = 0; d < 3; ++d) {
-    pbseti(8 + 2 * d, 1);
-    pbsetr(9 + 2 * d, 0.0);
+    pbset(Nodeposw::unset + 2 * d, 1);
+    pbset(Nodeposw::value + 2 * d, 0.0);
   }
   if (c.form == 0)
     pcrecord(Plist::nodepos, Nodeposw::words);

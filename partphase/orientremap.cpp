@@ -159,8 +159,8 @@ hxint elemorient(const hxint box[6]) {
     if ((fi && pb(Regionw::i1) != pb(Regionw::i2)) || (fj && pb(Regionw::j1) != pb(Regionw::j2)) ||
         (fk && pb(Regionw::k1) != pb(Regionw::k2)))
       continue;
-    r = pbi(7);
-    s = pbi(8);
+    r = pb(Orientw::raxis);
+    s = pb(Orientw::saxis);
   }
   hxint code = 0;
   if (fi && (r == 1 || s == 1)) {
@@ -212,11 +212,7 @@ bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, 
   const int ncorner = kind == 0 ? 8 : 4;
   const hxint nvol = walen(wa::volint);
   bool converted = false;
-  precrewind(23);
-  for (;;) {
-    hxint end = 0;
-    precnext(23, end);
-    if (end == 1) return converted && repopts.csys == 2;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::mtv)) {
     if (!curregfull()) continue;
     const hxint i1 = pb(Regionw::i1), j1 = pb(Regionw::j1), k1 = pb(Regionw::k1),
                 i2 = pb(Regionw::i2), j2 = pb(Regionw::j2), k2 = pb(Regionw::k2);
@@ -224,11 +220,11 @@ bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, 
     const bool inJ = kind == 2 ? j == j1 : (j1 <= j && j < j2);
     const bool inK = kind == 3 ? k == k1 : (k1 <= k && k < k2);
     if (!(inI && inJ && inK)) continue;
-    const hxint v = pbi(7);
+    const hxint v = pb(Mtvw::voldef);
     if (v < 1 || v > nvol || voltype(v) == 0) continue;
     if (!converted && repopts.csys == 2) cyl2cartloc(Realout(x), Realout(y), Realout(z), ncorner);
     converted = true;
-    const hxint mode = pbi(8);
+    const hxint mode = pb(Mtvw::mode);
     const hxint type = voltype(v);
     hxint need = 1;
     int npts = ncorner;
@@ -251,12 +247,13 @@ bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, 
       if (counts(v, type, c[q])) ++got;
     }
     if (got < need) continue;
-    hxint newmat = pbi(9);
-    const hxint p1 = pbi(10), p2 = pbi(11);
+    hxint newmat = pb(Mtvw::mat);
+    const hxint p1 = pb(Mtvw::firstpair), p2 = pb(Mtvw::lastpair);
     for (hxint p = p1; p >= 1 && p <= p2; ++p)
       if (material == waint(wa::mtvpairs, 2 * p - 1)) newmat = waint(wa::mtvpairs, 2 * p);
     material = newmat;
   }
+  return converted && repopts.csys == 2;
 }
 
 }  // namespace hx

@@ -114,7 +114,7 @@ void entry(hxint code) {
   for (hxint m = 1; matintpos(m, Matint::display) <= walen(wa::matheader); ++m)
     wasetint(wa::matheader, matintpos(m, Matint::display), 1);
   if (code == 0) {
-    precrewind(-2);
+    preclistclear(Plist::blocks);
     rebuildidx();
     idxmagnitudes();
     for (hxint p = 1; p <= np && partintpos(p, Partint::display) <= walen(wa::parttab44); ++p)

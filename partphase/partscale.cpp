@@ -79,15 +79,11 @@ void edgeratios(Realout ai, Realout aj, Realout ak, hxint nri, hxint nrj, hxint 
   auto valid = [&](hxint a, hxint b, hxint c) {
     return a >= 1 && b >= 1 && c >= 1 && a <= nri && b <= nrj && c <= nrk;
   };
-  precrewind(12);
-  for (;;) {
-    hxint end = 0;
-    precnext(12, end);
-    if (end == 1) return;
-    if (pbi(9) != 1) continue;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::spacing)) {
+    if (pb(Spacingw::kind) != spacing::ratio) continue;
     const hxint i1 = pb(Regionw::i1), j1 = pb(Regionw::j1), k1 = pb(Regionw::k1),
                 i2 = pb(Regionw::i2), j2 = pb(Regionw::j2), k2 = pb(Regionw::k2);
-    const double v = pbr(7);
+    const double v = pb(Spacingw::value);
     if (i1 < i2) {
       for (hxint a = i1; a <= i2 - 1; ++a)
         if (valid(a, j1, k1)) ai.set(at(a, j1, k1), v);

@@ -117,7 +117,7 @@ hxint trbbspace(const Nodegrid& g) {
   hxint words = 0;
   const hxint ns = idxtab.nodestep;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
-    const hxint exempt = pbi(7);
+    const hxint exempt = pb(Blockw::keep);
     if (!curregfull()) continue;
     hxint blk[6];
     pbregion(blk);
@@ -125,18 +125,16 @@ hxint trbbspace(const Nodegrid& g) {
     const int d = classify(blk);
     if (d < 0) continue;
     hxint state[6] = {};  // low i, high i, low j, high j, low k, high k
-    // Each list keeps its own cursor: the walk of list 26 leaves list 2's.
-    precrewind(26);
-    hxint e26 = 0;
     bool stop = false;
-    for (precnext(26, e26); e26 == 0 && !stop; precnext(26, e26)) {
-      const hxint n = pbi(7);
+    for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+      if (stop) break;
+      const hxint n = pb(Trbbw::iface);
       if (n < 1 || walen(wa::bbif99) < 27 * n || wareal(wa::bbif99, 27 * (n - 1) + 1) <= 0.0) continue;
-      const hxint options = pbi(21);
-      const hxint orient = pbi(22);
+      const hxint options = pb(Trbbw::options);
+      const hxint orient = pb(Trbbw::mapflag);
       double t[3], M[9];
-      for (int w = 0; w < 3; ++w) t[w] = pbr(8 + w);
-      for (int w = 0; w < 9; ++w) M[w] = pbr(11 + w);
+      for (int w = 0; w < 3; ++w) t[w] = pb(Trbbw::shift + w);
+      for (int w = 0; w < 9; ++w) M[w] = pb(Trbbw::matrix + w);
       if (!curregfull()) continue;
       pbregion(retained.region);
       for (int w = 0; w < 3; ++w) retained.t[w] = t[w];

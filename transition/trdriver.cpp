@@ -8,10 +8,8 @@ namespace hx {
 
 void trdriver(const hxint*, const hxint*, hxint flags[6], hxint*) {
   for (int f = 0; f < 6; ++f) flags[f] = 0;
-  precrewind(26);
-  hxint end = 0;
-  precnext(26, end);
-  if (end == 0) putmsgtext(" error - transition elements are not built yet: the interface is left as it is");
+  if (precany(Plist::trbb))
+    putmsgtext(" error - transition elements are not built yet: the interface is left as it is");
 }
 
 void transout(const hxint*, const hxint*, hxint&) {}

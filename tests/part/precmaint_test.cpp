@@ -90,14 +90,14 @@ TEST_F(Maint, ShiftOfProgressionsAndBoxLists) {
 TEST_F(Maint, SplitCopiesLineRecordsAcrossTheNewPartition) {
   part::idxtab.red[2][1] = 0;  // k entry 2 is a null interval
   hxtest::recordbox(12, 10, {1, 2, 1, 1, 4, 3}, {{8, 1}, {9, 1}});
-  precsplit(12, 2, 3);
+  precsplit(Plist::spacing, 2, 3);
   const auto r = records(12);
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0], (std::vector<hxint>{1, 2, 1, 1, 4, 3, 1}));
   EXPECT_EQ(r[1], (std::vector<hxint>{1, 3, 1, 1, 3, 1, 1}));
   EXPECT_EQ(r[2], (std::vector<hxint>{1, 3, 3, 1, 3, 3, 1}));
   // Lines along the direction of the insertion are not copied.
-  precsplit(12, 1, 1);
+  precsplit(Plist::spacing, 1, 1);
   EXPECT_EQ(records(12).size(), 3u);
 }
 
@@ -105,10 +105,10 @@ TEST_F(Maint, SplitCutsEdgeRecords) {
   hxtest::recordbox(32, 18, {2, 1, 1, 6, 1, 1}, {{8, 1}});
   hxtest::recordbox(32, 18, {2, 2, 1, 6, 2, 1}, {{8, 4}});
   for (hxint m : {2, 6}) {
-    precsplit(32, 1, m);
+    precsplit(Plist::curves, 1, m);
     EXPECT_EQ(records(32).size(), 2u) << m;
   }
-  precsplit(32, 1, 4);
+  precsplit(Plist::curves, 1, 4);
   const auto r = records(32);
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], (std::vector<hxint>{2, 1, 1, 4, 1, 1, 1}));
@@ -124,27 +124,23 @@ TEST_F(Maint, SplitCutsEdgeRecords) {
   EXPECT_FALSE(precregionget(4, box));
 }
 
-TEST_F(Maint, SupersedeLooksAheadAndIntoList22) {
+TEST_F(Maint, SupersedeLooksAheadAndIntoTheDistributions) {
   hxtest::recordbox(22, 12, {1, 1, 1, 3, 1, 1});
   hxtest::recordbox(12, 10, {1, 1, 1, 2, 1, 1});
   hxtest::recordbox(12, 10, {2, 1, 1, 3, 1, 1});
-  precrewind(22);
-  hxint end = 0;
-  precnext(22, end);  // list 22 is past its only record
-  precrewind(12);
-  precnext(12, end);
-  pbseti(8, 99);
-  const hxint cursor = partrecords.cursor[11];
-  hxint found = -1;
-  precsupersede(12, found);
-  EXPECT_EQ(found, 0);  // nothing later has the box (1 1 1)-(2 1 1)
-  EXPECT_EQ(pbi(8), 99);
-  EXPECT_EQ(partrecords.cursor[11], cursor);
-  for (int w = 0; w < 6; ++w) part::precbuf[w] = std::array<hxint, 6>{1, 1, 1, 3, 1, 1}[static_cast<std::size_t>(w)];
-  precsupersede(12, found);
-  EXPECT_EQ(found, 1);
-  precsupersede(12, found);
-  EXPECT_EQ(partrecords.cursor[21], 0);
+  const Precitem first = *precwalk(Plist::spacing).begin();
+  pbset(Spacingw::dir, 99);
+  EXPECT_FALSE(precsuperseded(Plist::spacing, first));  // nothing later has (1 1 1)-(2 1 1)
+  EXPECT_EQ(pb(Spacingw::dir), 99);                     // the buffer is kept
+  const hxint box[6] = {1, 1, 1, 3, 1, 1};
+  pbsetregion(box);
+  EXPECT_TRUE(precsuperseded(Plist::spacing, first));  // the distribution has it
+  const hxint later[6] = {2, 1, 1, 3, 1, 1};
+  pbsetregion(later);
+  EXPECT_TRUE(precsuperseded(Plist::spacing, first));  // the later spacing has it
+  hxint second = 0;
+  for (const Precitem r : precwalk(Plist::spacing)) second = r.pos;
+  EXPECT_FALSE(precsuperseded(Plist::spacing, Precitem{3, second}));  // nothing after the last
 }
 
 TEST_F(Maint, SurfaceReferences) {

@@ -105,6 +105,19 @@ TEST(Spacecmds, NodalDensityFunctionByNumber) {
   ndfcount = 0;
 }
 
+// Word 10 of a spacing record is the last thickness of "das" (a real), of a
+// distribution record the density function of "nds" (an integer): on a line
+// of a surface, "das" gives its two thicknesses as on a free line.
+TEST(Spacecmds, TwoThicknessesOnASurfaceLine) {
+  std::string out;
+  const std::vector<double> x =
+      linex("sd 1 plan 0 0 0 0 1 0\nsf 1 1 1 2 1 2 sd 1\ndas 1 1 1 2 1 1 i 1.0 3.0", out);
+  ASSERT_EQ(x.size(), 6u) << out;
+  EXPECT_NEAR(x[1] - x[0], 1.0, 1e-3) << out;
+  EXPECT_NEAR(x[5] - x[4], 3.0, 3e-3) << out;
+  EXPECT_DOUBLE_EQ(x[5], 10.0);
+}
+
 TEST(Spacecmds, ThicknessLongerThanTheLineLeavesItAlone) {
   std::string out;
   const std::vector<double> x = linex("as 1 1 1 2 1 1 i 0 20", out);
