@@ -19,7 +19,10 @@ Crv2dref crv2dref(hxint c) {
 
 void setmatcmdword(const char* word8) { std::memcpy(geometry::matcmdword, word8, 8); }
 
+void setcrv2dtol(double t) { geometry::crv2dtol = {t, t * t, t}; }
+
 void curves2dreset() {
+  geometry::crv2dtol = Crv2dtol{};
   geometry::ncrv2d = 0;
   geometry::int2drec = Int2drec{};
   std::memset(geometry::matcmdword, ' ', sizeof geometry::matcmdword);

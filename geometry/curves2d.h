@@ -43,6 +43,17 @@ inline Int2drec int2drec;  // the mutable instance: geometry/ only
 }
 inline const Int2drec& int2drec = geometry::int2drec;
 
+// The tolerance of the 2D curve intersections ("mazt"), its square and a
+// copy.
+struct Crv2dtol {
+  double t = 0.001, t2 = 1.0e-6, copy = 0.001;
+};
+namespace geometry {
+inline Crv2dtol crv2dtol;  // the mutable instance: geometry/ only
+}
+inline const Crv2dtol& crv2dtol = geometry::crv2dtol;
+void setcrv2dtol(double t);
+
 // The command word from which the 2D-curve commands and the material
 // commands read the current word.
 namespace geometry {

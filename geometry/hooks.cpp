@@ -7,6 +7,7 @@
 #include "geometry/curves2d.h"
 #include "geometry/crvspline.h"
 #include "geometry/curves3d.h"
+#include "geometry/igestables.h"
 #include "geometry/geomset.h"
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
@@ -98,6 +99,7 @@ void intersectionsection() {
 }  // namespace
 
 void geometryhooks() {
+  runreset(igestablesreset);
   runreset(curves2dreset);
   runreset(curves3dreset);
   runreset(crvsplinereset);

@@ -19,4 +19,9 @@ void surfextent(double lo[3], double hi[3]) {
   }
 }
 
+void surfextentshown() {
+  for (hxint n = 1; n <= nsurf; ++n)
+    if (srftype(n) >= 1 && srfentryword(n, srfword::display) == 2) srfsetword(n, srfword::display, 1);
+}
+
 }  // namespace hx

@@ -9,5 +9,9 @@ namespace hx {
 // Widens the box (least x, y, z; greatest x, y, z) by the stored box of
 // every shown surface (display word 1).
 void surfextent(double lo[3], double hi[3]);
+// Brings the extents of the shown surfaces up to date: every surface shown
+// but not yet placed (display word 2) is placed (word 1), so that it counts
+// as active also while no picture is drawn.
+void surfextentshown();
 
 }  // namespace hx

@@ -30,16 +30,6 @@ Fsetnodeshook fsetnodeshook = nullptr;
 
 constexpr double flatext = 3.16e-18;  // the least extent a fitted axis keeps
 
-// Words of a block-boundary record in array 160.
-namespace bbword {
-constexpr hxint kind = 1;    // 1: a block boundary with a point grid
-constexpr hxint form = 2;    // modulo 10 equal to 1: boxed
-constexpr hxint m = 3;       // the grid: m by n points
-constexpr hxint n = 4;
-constexpr hxint offset = 5;  // x values from array-46 word offset+1, then y, then z
-constexpr hxint words = 12;
-}  // namespace bbword
-
 void widenpart(Box& b, hxint p) {
   b.widen(partreal(p, Partreal::minx), partreal(p, Partreal::miny), partreal(p, Partreal::minz));
   b.widen(partreal(p, Partreal::maxx), partreal(p, Partreal::maxy), partreal(p, Partreal::maxz));
@@ -74,14 +64,13 @@ void widencurves(Box& b) {
   }
 }
 
-hxint bbw(hxint v, hxint w) { return waint(wa::bbifint, bbword::words * (v - 1) + w); }
 
 void widenboundaries(Box& b) {
-  const hxint nb = std::min(bbstorage.highest, walen(wa::bbifint) / bbword::words);
+  const hxint nb = std::min(bbstorage.highest, walen(wa::bbifint) / bbrec::words);
   for (hxint v = 1; v <= nb; ++v) {
-    if (bbw(v, bbword::kind) != 1 || bbw(v, bbword::form) % 10 != 1) continue;
-    const hxint mn = bbw(v, bbword::m) * bbw(v, bbword::n);
-    const hxint o = bbw(v, bbword::offset);
+    if (bbrecword(v, bbrec::kind) != 1 || bbrecword(v, bbrec::form) % 10 != 1) continue;
+    const hxint mn = bbrecword(v, bbrec::m) * bbrecword(v, bbrec::n);
+    const hxint o = bbrecword(v, bbrec::offset);
     if (mn <= 0 || o < 0 || o + 3 * mn > walen(wa::surfaces)) continue;
     for (hxint q = 1; q <= mn; ++q)
       b.widen(wareal(wa::surfaces, o + q), wareal(wa::surfaces, o + mn + q),
@@ -131,7 +120,7 @@ void widenbbregions(Box& b, const Partgrid& g) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
     if (pb(Bbw::side) != 1) continue;
     const hxint vb = pb(Bbw::iface);
-    if (vb < 1 || vb > walen(wa::bbifint) / bbword::words || bbw(vb, bbword::kind) != 1) continue;
+    if (vb < 1 || vb > walen(wa::bbifint) / bbrec::words || bbrecword(vb, bbrec::kind) != 1) continue;
     hxint r[6];
     pbregion(r);
     if (!bfregionok(r[0], r[1], r[2], r[3], r[4], r[5])) continue;

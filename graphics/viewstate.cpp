@@ -65,6 +65,8 @@ void refreshwith(const double scale[3]) {
 
 }  // namespace
 
+void setscenefit(hxint v) { graphics::viewstate.scenefit = v; }
+
 void viewrefresh(Viewstate& v) {
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) v.m[3 * j + i] = v.rot[3 * j + i] * v.axscale[i] * v.scale;

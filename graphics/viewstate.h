@@ -69,6 +69,9 @@ inline Depthset depthset;  // the mutable instance: graphics/ only
 }
 inline const Depthset& depthset = graphics::depthset;
 
+// The empty-scene flag of the last fit: 2 asks the next picture to fit again.
+void setscenefit(hxint v);
+
 // Recomputes the effective matrix and offsets from the view state.
 void viewrefresh(Viewstate& v);
 

@@ -177,6 +177,17 @@ void journalecho(const char* text, hxint n, Echofilter filter) {
 
 void nextline(std::string_view prompt) {
   Cmdline& c = input::cmdline;
+  if (!c.queued.empty()) {
+    // The line before goes into the journal by its source's rule; the queued
+    // one is read as typed.
+    if (c.linecount > 0)
+      journalecho(c.line, linelen, c.curunit != termin ? Echofilter::include : Echofilter::display);
+    const std::string q = c.queued.front();
+    c.queued.erase(c.queued.begin());
+    fillline(q);
+    acceptline();
+    return;
+  }
   bool suppress = false;
   if (input::storedblock.linecount > 0) {
     if (blockforcut()) {
@@ -331,6 +342,8 @@ void cmdresume() {
 }
 
 void clearhistreset() { input::cmdline.histreset = 0; }
+
+void queueinput(std::string_view line) { input::cmdline.queued.emplace_back(line); }
 
 void setinputunit(hxint unit) {
   input::cmdline.curunit = unit;

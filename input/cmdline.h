@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 #include "core/units.h"
@@ -55,6 +57,9 @@ struct Cmdline {
   // Set at "resume": the next rebuild of the history table resets the
   // window's view and the history region, and clears it (histreset).
   hxint histreset = 0;
+  // Lines queued to be read next, as if typed (the built command text of
+  // "cosurf"), in order.
+  std::vector<std::string> queued;
   Cmdline() {
     for (int i = 0; i < linelen; ++i)
       line[i] = rawline[i] = resttext[i] = restraw[i] = quotetext[i] = ' ';
@@ -89,6 +94,8 @@ void journalecho(const char* text, hxint n, Echofilter filter);
 void journalend();
 // Clears cmdline.histreset.
 void clearhistreset();
+// Queues a line to be read before any other source, as if typed.
+void queueinput(std::string_view line);
 // The reader takes its next lines from unit (the input file once it is
 // open), counting them from 0.
 void setinputunit(hxint unit);

@@ -8,6 +8,8 @@
 #include "geometry/crv3dcmd.h"
 #include "input/tokens.h"
 #include "main/gcmd.h"
+#include "main/geomlist.h"
+#include "main/igescmds.h"
 #include "main/infocmds.h"
 #include "main/settingcmds.h"
 #include "main/surfcmds.h"
@@ -24,7 +26,9 @@ constexpr Gtable (*chain[])() = {
     settingtable,  // tolerance and generation settings
     texttable,     // journal and text
     xftable,       // definitions, levels and transformations
+    igestable,     // IGES files, conversions, levels and groups, options
     surftable,     // surface and curve definitions
+    geomlisttable,  // geometry listings
     infotable,     // information
 };
 
@@ -89,24 +93,24 @@ constexpr Cmdword everywords[] = {
     cmdnotbuilt("flcd"), cmdnotbuilt("detp"), cmdnotbuilt("trp"), cmdnotbuilt("shso"),
     cmdnotbuilt("spwd"), cmdnotbuilt("rigbm"), cmdnotbuilt("bfd"),
     // IGES files and cache
-    cmdnotbuilt("igesfile"), cmdnotbuilt("saveiges"), cmdnotbuilt("useiges"),
+    cmdloop("igesfile"), cmdloop("saveiges"), cmdloop("useiges"),
     // IGES conversion
-    cmdnotbuilt("nurbsd"), cmdnotbuilt("igessd"), cmdnotbuilt("igespd"), cmdloop("igescd"),
-    cmdnotbuilt("iges"),
+    cmdloop("nurbsd"), cmdloop("igessd"), cmdloop("igespd"), cmdloop("igescd"),
+    cmdloop("iges"),
     // IGES level and group display
-    cmdpicture("dlv"), cmdpicture("dgrp"), cmdpicture("agrp"), cmdpicture("alv"),
-    cmdpicture("rgrp"), cmdpicture("rlv"), cmdpicture("dlvs"), cmdpicture("dgrps"),
+    cmdloop("dlv"), cmdloop("dgrp"), cmdloop("agrp"), cmdloop("alv"),
+    cmdloop("rgrp"), cmdloop("rlv"), cmdloop("dlvs"), cmdloop("dgrps"),
     // IGES options, output and listing
-    cmdnotbuilt("mazt"), cmdnotbuilt("igeslbls"), cmdnotbuilt("proe"), cmdnotbuilt("catia"),
-    cmdnotbuilt("igesfx"), cmdnotbuilt("unigraf"), cmdnotbuilt("trimdc"), cmdnotbuilt("ltrim"),
-    cmdnotbuilt("wiges"), cmdnotbuilt("trimming"), cmdnotbuilt("ligent"),
+    cmdloop("mazt"), cmdloop("igeslbls"), cmdloop("proe"), cmdloop("catia"),
+    cmdloop("igesfx"), cmdloop("unigraf"), cmdloop("trimdc"), cmdloop("ltrim"),
+    cmdloop("wiges"), cmdloop("trimming"), cmdloop("ligent"),
     // surfaces and curves
     cmdloop("pvpn"), cmdloop("mvpn"), cmdloop("purge"), cmdloop("wrvpsd"), cmdloop("wrsd"),
     cmdloop("trsd"), cmdloop("sd"), cmdloop("vpsd"), cmdloop("wfsd"), cmdloop("stlsd"),
     cmdloop("cpcds"), cmdloop("cosurf"),
     // geometry listings
-    cmdnotbuilt("sdinfo"), cmdnotbuilt("cdinfo"), cmdnotbuilt("lasd"), cmdnotbuilt("lacd"),
-    cmdnotbuilt("lcsd"),
+    cmdloop("sdinfo"), cmdloop("cdinfo"), cmdloop("lasd"), cmdloop("lacd"),
+    cmdloop("lcsd"),
     // information
     cmdnotbuilt("nsetinfo"), cmdnotbuilt("pinf"), cmdnotbuilt("pinfo"), cmdnotbuilt("jtinfo"),
     cmdnotbuilt("plinfo"), cmdnotbuilt("ldinfo"), cmdnotbuilt("lcinfo"), cmdloop("apainfo"),

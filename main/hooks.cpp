@@ -28,6 +28,7 @@
 #include "main/ctlpicture.h"
 #include "main/globalcmds.h"
 #include "main/guistart.h"
+#include "main/igescmds.h"
 #include "main/initconst.h"
 #include "main/outdispatch.h"
 #include "main/partdispatch.h"
@@ -56,6 +57,8 @@ void mainhooks() {
   runreset(ctlmotionreset);
   runreset(ctlpicturereset);
   runreset(globalcmdsreset);
+  runreset(igesstatereset);
+  runreset(igesfilesreset);
   runreset(guistartreset);
   runreset(initconstreset);
   runreset(outdispatchreset);

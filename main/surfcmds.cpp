@@ -11,15 +11,19 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
+#include "geometry/igestables.h"
 #include "geometry/projsurf.h"
 #include "geometry/facetcmds.h"
 #include "geometry/sdcommand.h"
 #include "geometry/stlsurf.h"
+#include "geometry/surfextent.h"
 #include "geometry/surftable.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "main/comments.h"
 #include "main/gcmd.h"
+#include "main/pointinput.h"
 #include "main/runstate.h"
 #include "partphase/parseframe.h"
 
@@ -42,7 +46,7 @@ Handled sd(Gctx& c) {
 }
 
 // "cosurf": surface n as the composite of every active surface that is no
-// composite.
+// composite, by the "sd" command text it queues.
 void cosurf() {
   uptoken();
   double r = 0.0;
@@ -52,20 +56,11 @@ void cosurf() {
     inputerrtext(" error - surface definition number must be positive");
     return;
   }
+  // Shown surfaces count as active also while no picture placed them.
+  surfextentshown();
   if (n <= nsurf && srftype(n) >= 1 && srfentryword(n, srfword::display) == 1)
     putmsgtext(" warning - surface " + fmti(n, 6) + " will be overwritten by composite");
-  std::vector<hxint> active;
-  for (hxint s = 1; s <= nsurf; ++s)
-    if (srftype(s) >= 1 && srftype(s) != stype::composite &&
-        srfentryword(s, srfword::display) == 1)
-      active.push_back(s);
-  if (active.empty()) {
-    putmsgtext(" warning - no surfaces are active and no action was taken.");
-    return;
-  }
-  // Surfaces become active through the pictures, which are not built; the
-  // command text of the composite would be queued through the interface.
-  inputerrtext(" error - cosurf cannot queue its surface definition yet");
+  cosurfcmd(n);
 }
 
 // "purge": every surface, 3D curve and IGES entity table is removed. It is
@@ -86,6 +81,9 @@ Handled purge(Gctx&) {
     waensure(a, 0);
   // The name tree goes too: its nodes name composites of the removed table.
   waensure(wa::compsurfname, 0);
+  // The next IGES file read starts the IGES tables afresh.
+  igesreaderreset();
+  igesfilesreset();
   return Handled::redraw;
 }
 

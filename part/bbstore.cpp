@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "part/bitfield.h"
 #include "part/precstore.h"
 
@@ -65,5 +67,7 @@ hxint intrbb(hxint i, hxint j, hxint k) {
 void bbstorereset() {
   part::bbstorage = Bbstorage{};
 }
+
+hxint bbrecword(hxint v, hxint w) { return waint(wa::bbifint, bbrec::words * (v - 1) + w); }
 
 }  // namespace hx

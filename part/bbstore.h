@@ -24,6 +24,19 @@ inline const Bbstorage& bbstorage = part::bbstorage;
 bool bbdefined(hxint v);
 void bbsetdefined(hxint v);
 
+// Words of an interface's record in array 160 (12 words an interface; the 27
+// real words of array 99 beside it).
+namespace bbrec {
+inline constexpr hxint kind = 1;    // 1: an interface with a point grid (modulo 10 1: a master)
+inline constexpr hxint form = 2;    // modulo 10 equal to 1: boxed
+inline constexpr hxint m = 3;       // the grid: m by n points
+inline constexpr hxint n = 4;
+inline constexpr hxint offset = 5;  // x values from array-46 word offset+1, then y, then z
+inline constexpr hxint words = 12;
+inline constexpr hxint realwords = 27;  // of array 99
+}  // namespace bbrec
+hxint bbrecword(hxint v, hxint w);
+
 // The sides of mapped block-boundary interfaces ("bb" with its map option)
 // are the records of Plist::bb (Bbw), and the second sides of same-part
 // pairs those of Plist::bbpairs (Bbpairw), which name their first side's

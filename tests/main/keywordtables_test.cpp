@@ -79,7 +79,8 @@ TEST(Keywordtables, MergePhase) {
 TEST(Keywordtables, EveryPhaseAtControl) {
   Walk w;
   add(w, everyphasewords());
-  EXPECT_GT(w.notbuilt, 100);
+  // The 3D curve commands at least are not built yet.
+  EXPECT_GT(w.notbuilt, 10);
   walk("", w);
 }
 

@@ -1,0 +1,129 @@
+// IGES geometry, first form: the entity tables of the four kinds (1 NURBS
+// surfaces, 2 other IGES surfaces, 3 IGES planes, 4 IGES curves) and their
+// counts, which stay empty while the IGES reader is not built; and the
+// binary cache file of processed IGES entities, whose format, writing and
+// registration are built.
+//
+// The cache file is a sequential file of length-framed records: each record
+// is a 4-byte little-endian length L, L bytes, and L again. Its banner (72
+// characters, version 2.2.0 when written; 1.0.2, 1.0.3, 2.1.0 and 2.2.0
+// are read), then per entity a position record (8 bytes), a key (24 bytes:
+// three integers; 8 in the 1.0.x versions), the 80-character name of the
+// IGES file the entity came from (absent in 1.0.2) and its data words, and
+// an end record of one integer 0. Integers are 64-bit and reals IEEE
+// doubles, little-endian.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/status.h"
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint igeskinds = 4;
+inline constexpr hxint igesnurbs = 1, igessurf = 2, igesplane = 3, igescurve = 4;
+
+// One table entry: the entity's directory pointer and its placement number
+// (1 for its first placement).
+struct Igesentry {
+  hxint dirptr = 0;
+  hxint placement = 1;
+};
+struct Igestables {
+  std::vector<Igesentry> table[igeskinds];
+  hxint lastproper[igeskinds] = {};  // the last entity proper of the most recent file
+  hxint mark[igeskinds] = {};        // the counts at the last igesmark
+  hxint srfstart = 0;                // pending first numbers of surfaces and curves
+  hxint crvstart = 0;
+  hxint ngroups = 0;
+};
+namespace geometry {
+inline Igestables igestables;  // the mutable instance: geometry/ only
+}
+inline const Igestables& igestables = geometry::igestables;
+void igestablesreset();
+// The entity tables emptied, the cache files kept ("purge").
+void igesreaderreset();
+
+hxint igescount(hxint kind);
+// The counts noted for later differences; the surface-number reservation
+// reset (the pending start numbers kept).
+void igesmark();
+void igessrfnumset(hxint n);
+void igescrvnumset(hxint n);
+// first - 1 plus the distinct directory pointers among entries first..last
+// of a kind (first - 1 for an empty range).
+hxint igesdistinct(hxint kind, hxint first, hxint last);
+// The further placements (all but the first) of the entities of curve
+// entries first..last.
+hxint igesinstcount(hxint first, hxint last);
+// The placements of the entity of an entry: 12 words each (origin and 3 by
+// 3 matrix) composed with the given ones; the given one alone without
+// instancing. Returns their number.
+hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double matrix[9],
+                  std::vector<double>& placements);
+// The entity identity of a table entry: its type and its number within its
+// file (a 64-bit pair), and its file's whole base name; the cache key of
+// the file format (type x 52801 + number, then the first 16 characters of
+// the base name packed in two words) is made from it.
+struct Igeskey {
+  hxint type = 0;
+  hxint number = 0;
+  std::string base;
+};
+Igeskey igesentkey(hxint kind, hxint entry);
+std::array<std::int64_t, 3> igesfilekey(const Igeskey& k);
+// The number of members of IGES group g (0 or less: no such group).
+hxint igesgroup(hxint g);
+// Its members' directory pointers and classes (1 NURBS, 2 curve, 3 other
+// surface, 4 plane).
+void igesgrpmem(hxint g, std::vector<hxint>& members, std::vector<hxint>& classes);
+
+// Reads an ASCII IGES file into the tables: first and last new entry of
+// each kind. The reader is not built: a file that cannot be opened says
+// " error - cannot open IGES file", another " error - reading IGES files is
+// not built yet", both with the input-error report; status failed.
+Status igesfilecmd(std::string_view name, hxint first[igeskinds], hxint last[igeskinds]);
+
+// The cache file being written (unit 58, replaced when complete) and the
+// registered ones (read through unit 56's file).
+struct Igescache {
+  std::string outname;   // blank while none is open
+  hxint outpos = 0;
+  bool outfailed = false;
+  std::vector<std::string> names;  // registered, at most 1024
+  hxint version = 0;     // 0 none yet, 2 = 1.0.2, 3 = 1.0.3, 4 = 2.1.0, 5 = 2.2.0
+  struct Entity {
+    std::array<std::int64_t, 3> key{};
+    hxint file = 0;  // index in names, from 1
+    hxint pos = 0, size = 0;
+    std::string name;  // the name record (empty for a 1.0.2 file)
+  };
+  std::vector<Entity> entities;
+};
+namespace geometry {
+inline Igescache igescache;  // the mutable instance: geometry/ only
+}
+inline const Igescache& igescache = geometry::igescache;
+
+inline constexpr hxint igescacheout = 58, igescachein = 56;
+// Creates the cache file and writes its banner; failed after " error -
+// cannot create IGES binary file" and the input-error report.
+Status igesbopen(std::string_view name);
+// Appends one entity; failed when no file is open or a write failed.
+Status igesbput(const std::array<std::int64_t, 3>& key, std::string_view name80,
+                const std::vector<double>& data);
+// Writes the end record and closes the file, which then replaces any file
+// of its name; after a failure (remove) the partial file is removed instead.
+Status igesbclose(bool remove = false);
+// Registers a cache file: its banner checked, its entities listed.
+Status igesbuse(std::string_view name);
+// The banner of a version ("2.2.0").
+std::string igesbanner(std::string_view version);
+
+}  // namespace hx

@@ -1,0 +1,457 @@
+// The IGES commands of every phase: see igescmds.h.
+#include "main/igescmds.h"
+
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves2d.h"
+#include "geometry/curves3d.h"
+#include "geometry/crv3dcmd.h"
+#include "geometry/igestables.h"
+#include "geometry/surfextent.h"
+#include "geometry/surfnames.h"
+#include "geometry/surftable.h"
+#include "graphics/viewstate.h"
+#include "input/cmdline.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "input/tokens.h"
+#include "input/xform.h"
+#include "main/dispsel.h"
+#include "main/pointinput.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint namemax = 256;
+
+// A file name into the field; false when the input ended or the name was
+// too long (after the message).
+bool filename(std::string_view prompt, std::string& into) {
+  into.clear();
+  char buf[namemax + 1];
+  hxint st = 0;
+  readfilename(prompt, buf, namemax + 1, st);
+  if (st == -1) {
+    inputerrtext(" error - filename too long (max of 256 characters)");
+    return false;
+  }
+  if (st != 0) return false;
+  into = std::string(trimmed(buf, namemax + 1));
+  return true;
+}
+
+bool number(std::string_view prompt, hxint& n) {
+  double r = 0.0;
+  return readreal(prompt, r, n) == Status::ok;
+}
+
+// The surface types made from the NURBS and from the other IGES entities.
+bool nurbsmade(hxint t) { return t == 16 || t == 27 || (t >= 30 && t <= 37); }
+bool igesmade(hxint t) { return t == 18 || t == 28 || (t >= 45 && t <= 52); }
+
+// The length of a surface's stored data block.
+hxint blocklength(hxint type, hxint d) {
+  auto R = [&](hxint k) { return static_cast<hxint>(wareal(wa::surfaces, d + k) + 0.5); };
+  if (type == 27 || type == 28) return R(16) + R(1) + R(2);
+  return R(2) + R(1) * (3 * R(2) + 1) + R(9) * R(10) * R(11) + R(12) + 43;
+}
+
+std::string name80(const std::string& n) {
+  std::string s = n.substr(0, std::min<std::size_t>(n.size(), 80));
+  s.resize(80, ' ');
+  return s;
+}
+
+// "igesfile".
+Handled igesfile(Gctx&) {
+  if (!filename(" IGES file name:", igesstate.filename)) return Handled::taken;
+  igesmark();
+  hxint first[igeskinds], last[igeskinds];
+  if (igesfilecmd(igesstate.filename, first, last) != Status::ok) return Handled::taken;
+  hxint st = 0;
+  igesfileadd(igesstate.filename, st);
+  if (st != 0) {
+    inputerrtext(" error - too many IGES files");
+    return Handled::taken;
+  }
+  return Handled::redraw;
+}
+
+// The surfaces of one kind written to the cache: the first surface made
+// from each placement of each entity; false after a failed write.
+bool savesurfaces(hxint kind, bool (*made)(hxint)) {
+  const double origin[3] = {0, 0, 0}, id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::vector<double> placements;
+  for (hxint i = 1; i <= igescount(kind); ++i) {
+    const Igesentry& e = igestables.table[kind - 1][static_cast<std::size_t>(i - 1)];
+    if (e.placement != 1) continue;
+    const hxint p = igesxfchain(i, kind, origin, id, placements);
+    for (hxint k = 1; k <= p; ++k) {
+      for (hxint j = 1; j <= nsurf; ++j) {
+        if (!made(srftype(j))) continue;
+        const hxint m = srfentryword(j, srfword::igesentry);
+        if (m < 1 || m > igescount(kind)) continue;
+        const Igesentry& f = igestables.table[kind - 1][static_cast<std::size_t>(m - 1)];
+        if (f.dirptr != e.dirptr || f.placement != k) continue;
+        const hxint d = srfentryword(j, srfword::offset2);
+        if (d < 0) break;
+        const hxint len = blocklength(srftype(j), d);
+        // A block that the stored counts would carry past the data is
+        // skipped, not read beyond the array.
+        if (len < 0 || d + len > walen(wa::surfaces)) {
+          putmsgtext(" warning - the data of surface " + fmti(j, 8) + " are not saved: its length " +
+                     fmti(len, 10) + " exceeds the surface data");
+          break;
+        }
+        std::vector<double> data(static_cast<std::size_t>(len));
+        for (hxint w = 0; w < len; ++w) data[static_cast<std::size_t>(w)] = wareal(wa::surfaces, d + 1 + w);
+        if (igesbput(igesfilekey(igesentkey(kind, i)), name80(igesfileof(i, kind)), data) != Status::ok)
+          return false;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+bool savecurves() {
+  const double origin[3] = {0, 0, 0}, id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::vector<double> placements;
+  for (hxint i = 1; i <= igestables.lastproper[igescurve - 1]; ++i) {
+    const Igesentry& e = igestables.table[igescurve - 1][static_cast<std::size_t>(i - 1)];
+    const hxint p = igesxfchain(i, igescurve, origin, id, placements);
+    for (hxint k = 1; k <= p; ++k) {
+      for (hxint j = 1; j <= crv3dtab.crv3dcount; ++j) {
+        const std::vector<double> pts = crv3dpoints(j);
+        if (pts.empty()) continue;
+        const hxint m = waint(wa::c3dptr, crv3dwords * (j - 1) + crv3dword::igesseq);
+        if (m < 1 || m > igescount(igescurve)) continue;
+        const Igesentry& f = igestables.table[igescurve - 1][static_cast<std::size_t>(m - 1)];
+        if (f.dirptr != e.dirptr || f.placement != k) continue;
+        std::vector<double> data = pts;
+        for (hxint w = 0; w < 6; ++w) data.push_back(wareal(wa::c3dptr, crv3dwords * (j - 1) + crv3dword::box + w));
+        Igeskey key = igesentkey(igescurve, i);
+        key.type = -key.type;
+        if (igesbput(igesfilekey(key), name80(igesfileof(i, igescurve)), data) != Status::ok) return false;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+// "saveiges": a failure closes and removes the partial cache, reported once.
+Handled saveiges(Gctx&) {
+  if (!filename(" IGES binary file name:", igesstate.binname)) return Handled::taken;
+  if (igesbopen(igesstate.binname) != Status::ok) return Handled::taken;
+  if (!savesurfaces(igesnurbs, nurbsmade) || !savesurfaces(igessurf, igesmade) || !savecurves() ||
+      igescache.outfailed) {
+    (void)igesbclose(true);
+    putmsgtext(" error - cannot write IGES binary file " + igesstate.binname);
+    return Handled::taken;
+  }
+  (void)igesbclose();
+  return Handled::taken;
+}
+
+Handled useiges(Gctx&) {
+  if (!filename(" IGES binary file name:", igesstate.binname)) return Handled::taken;
+  (void)igesbuse(igesstate.binname);
+  return Handled::taken;
+}
+
+// The transformation of a conversion; false when the input ended.
+bool conversionxform(bool clear) {
+  if (clear) {
+    for (double& w : igesstate.xform) w = 0.0;
+  }
+  // The identity to start with, so that an immediate ";" moves nothing to
+  // the origin.
+  double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, t[3] = {0, 0, 0}, normal[5] = {};
+  hxint n = 1;
+  readxform(m, t, n, normal);
+  if (n < 0) return false;
+  for (int k = 0; k < 9; ++k) igesstate.xform[k] = m[k];
+  for (int k = 0; k < 3; ++k) igesstate.xform[9 + k] = t[k];
+  return true;
+}
+
+// "nurbsd", "igessd", "igespd": a range of one surface table.
+struct Rangecmd {
+  hxint kind;
+  std::string_view first, last, small, large;
+  int width;
+};
+
+Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
+  hxint f = 0, l = 0, s = 0;
+  if (!number(r.first, f)) return Handled::taken;
+  const hxint count = igescount(r.kind);
+  auto check = [&](hxint v) {
+    if (v < 1) {
+      inputerrtext(std::string(r.small).append(fmti(v, r.width)).append(" must be positive"));
+      return false;
+    }
+    if (v > count) {
+      inputerrtext(std::string(r.small).append(fmti(v, r.width)).append(r.large).append(fmti(count, r.width)));
+      return false;
+    }
+    return true;
+  };
+  if (!check(f)) return Handled::taken;
+  if (!number(r.last, l) || !check(l)) return Handled::taken;
+  if (!number(" first surface definition number:", s)) return Handled::taken;
+  if (s < 1) {
+    inputerrtext(" error - surface definition number must be positive");
+    return Handled::taken;
+  }
+  igessrfnumset(0);
+  if (!conversionxform(true)) return Handled::taken;
+  const hxint top = std::max(nsurf, s + l - f);
+  srfgrow(top);
+  // The builders of the IGES surfaces are not built: no entity can be in
+  // the tables, so the range holds none.
+  (void)c;
+  return Handled::redraw;
+}
+
+Handled nurbsd(Gctx& c) {
+  return rangesurfaces({igesnurbs, " first NURBS number:", " last NURBS number:", " error - NURBS number ",
+                        " exceeds the number of NURBS ", 8},
+                       c);
+}
+Handled igessd(Gctx& c) {
+  return rangesurfaces({igessurf, " first IGES surface number:", " last IGES surface number:",
+                        " error - IGES surface number ", " exceeds the maximum of ", 8},
+                       c);
+}
+Handled igespd(Gctx& c) {
+  return rangesurfaces({igesplane, " first IGES plane number:", " last IGES plane number:",
+                        " error - IGES plane number ", " exceeds the number of IGES plane ", 8},
+                       c);
+}
+
+Handled igescd(Gctx& c) {
+  hxint f = 0, l = 0, cn = 0;
+  const hxint count = igescount(igescurve);
+  const std::string head = " error - IGES curve sequence number ";
+  if (!number(" first IGES curve sequence number:", f)) return Handled::taken;
+  if (f < 1) return inputerrtext(head + fmti(f, 6) + " must be positive"), Handled::taken;
+  if (f > count) return inputerrtext(head + fmti(f, 6) + " exceeds maximum " + fmti(count, 6)), Handled::taken;
+  if (!number(" last IGES curve sequence number:", l)) return Handled::taken;
+  if (l < f) return inputerrtext(head + fmti(l, 6) + " must be positive"), Handled::taken;
+  if (l > count) return inputerrtext(head + fmti(l, 6) + " exceeds maximum " + fmti(count, 6)), Handled::taken;
+  if (!number(" first 3D curve definition number:", cn)) return Handled::taken;
+  if (cn < 1) {
+    inputerrtext(" error - curve definition number must be positive");
+    return Handled::redraw;
+  }
+  if (!conversionxform(false)) return Handled::taken;
+  Crvxform rec;
+  for (int k = 0; k < 9; ++k) rec.m[k] = igesstate.xform[k];
+  for (int k = 0; k < 3; ++k) rec.t[k] = igesstate.xform[9 + k];
+  for (hxint i = f; i <= l; ++i, ++cn) {
+    hxint st = 0;
+    (void)crv3dcmd(c.word, cn, 0, rec, 0, st);
+    (void)crv3dcmd(Wordview("igcs    ", 8), i, 0, rec, 0, st);
+  }
+  return Handled::redraw;
+}
+
+Handled iges(Gctx&) {
+  hxint s = 0, cn = 0;
+  if (!filename(" IGES file name:", igesstate.filename)) return Handled::taken;
+  if (!number(" first surface definition number:", s)) return Handled::taken;
+  if (s < 1) return inputerrtext(" error - surface definition number must be positive"), Handled::taken;
+  if (!number(" first 3D curve definition number:", cn)) return Handled::taken;
+  if (cn < 1) return inputerrtext(" error - curve definition number must be positive"), Handled::taken;
+  igessrfnumset(s);
+  if (!conversionxform(true)) return Handled::taken;
+  igesmark();
+  hxint first[igeskinds], last[igeskinds];
+  if (igesfilecmd(igesstate.filename, first, last) != Status::ok) return Handled::taken;
+  hxint st = 0;
+  igesfileadd(igesstate.filename, st);
+  if (st != 0) inputerrtext(" error - too many IGES files");
+  return Handled::redraw;
+}
+
+// The redraw request of the level and group commands: an empty scene is
+// fitted again, and the refresh bit set.
+Handled redrawrequest() {
+  if (viewstate.scenefit == 1) setscenefit(2);
+  refreshbit();
+  return Handled::redraw;
+}
+
+void showlevel(hxint n, hxint sv, hxint cv, bool others) {
+  for (hxint s = 1; s <= nsurf; ++s)
+    if (srftype(s) >= 1 && srfentryword(s, srfword::igesdir) == n) srfsetword(s, srfword::display, sv);
+  for (hxint k = 1; k <= crv3dtab.crv3dcount; ++k) {
+    const hxint at = crv3dwords * (k - 1);
+    if (waint(wa::c3dptr, at + crv3dword::igesdir) == n) wasetint(wa::c3dptr, at + crv3dword::display, cv);
+    else if (others) wasetint(wa::c3dptr, at + crv3dword::display, 0);
+  }
+}
+
+// The members of group n shown with the values; false (after the warning)
+// when the group does not exist or is empty.
+bool showgroup(hxint n, hxint sv, hxint cv) {
+  if (n < 1 || n > igestables.ngroups) {
+    putmsgtext(" warning - IGES group " + fmti(n, 6) + " does not exist");
+    return false;
+  }
+  if (igesgroup(n) <= 0) {
+    putmsgtext(" warning - IGES group " + fmti(n, 6) + " contains no entities");
+    return false;
+  }
+  std::vector<hxint> members, classes;
+  igesgrpmem(n, members, classes);
+  igesentshow(members, classes, sv, cv);
+  return true;
+}
+
+Handled dlvdgrp(Gctx& c) {
+  uptoken();
+  hxint n = 0;
+  if (!number(wordis(c.word, "dlv") ? " IGES level number:" : " IGES group number:", n)) return Handled::taken;
+  if (n < 1) return inputerrtext(" error - number must be positive"), Handled::taken;
+  hidesurfcurves();
+  if (wordis(c.word, "dlv")) showlevel(n, 2, 1, true);
+  else (void)showgroup(n, 2, 1);
+  surfextentshown();
+  return redrawrequest();
+}
+
+Handled alvrlv(Gctx& c) {
+  uptoken();
+  hxint n = 0;
+  if (!number(" IGES level number:", n)) return Handled::taken;
+  const bool add = wordis(c.word, "alv");
+  if (n >= 0) showlevel(n, add ? 2 : 0, add ? 1 : 0, false);
+  surfextentshown();
+  return redrawrequest();
+}
+
+Handled agrprgrp(Gctx& c) {
+  uptoken();
+  hxint n = 0;
+  if (!number(" IGES group number:", n)) return Handled::taken;
+  const bool add = wordis(c.word, "agrp");
+  // A missing group changes nothing and asks for no redraw.
+  if (!showgroup(n, add ? 2 : 0, add ? 1 : 0)) return Handled::redraw;
+  if (add) surfextentshown();
+  return redrawrequest();
+}
+
+Handled dlvs(Gctx&) {
+  uptoken();
+  if (!showigeslevels()) return Handled::taken;
+  surfextentshown();
+  (void)redrawrequest();
+  return Handled::taken;
+}
+
+Handled dgrps(Gctx&) {
+  uptoken();
+  if (!showigesgroups()) return Handled::taken;
+  surfextentshown();
+  return redrawrequest();
+}
+
+// An option word into a settings slot.
+void wordoption(std::string_view prompt, std::initializer_list<Wordcode<>> table, Intslot slot) {
+  char w[8];
+  if (readword(prompt, w) != Status::ok) return;
+  for (const Wordcode<>& c : table)
+    if (wordis(w, c.word)) return parmset(slot, c.code);
+  inputerrtext(" error - illegal option");
+}
+
+void proe() { wordoption(" option on, 118, or off:", {{"on", 1}, {"118", 2}, {"off", 0}}, parm::igesproe); }
+void trimming() { wordoption(" IGES trimming surfaces on or off:", {{"on", 0}, {"off", 1}}, parm::igestrim); }
+
+void catia() {
+  hxint n = 0;
+  if (!number(" numeric option:", n)) return;
+  if (n < 0 || n > 31) return inputerrtext(" error - illegal option");
+  parmset(parm::igescatia, n);
+}
+
+void igesfx() {
+  hxint n = 0;
+  if (!number(" numeric option:", n)) return;
+  if (n != 0 && n != 1) return inputerrtext(" error - illegal IGES bug fix option");
+  igesstate.bugfix = n;
+}
+
+void unigraf() {
+  hxint n = 0;
+  if (number(" numeric option:", n)) parmset(parm::igesunigraf, n);
+}
+void trimdc() {
+  hxint n = 0;
+  if (number(" domain curve trimming flag:", n)) parmset(parm::igestrimdc, n);
+}
+void ltrim() {
+  hxint n = 0;
+  if (number(" maximum trimming space:", n)) parmset(parm::igesltrim, n);
+}
+
+void igeslbls() {
+  char w[8];
+  if (readword(" option on or off:", w) != Status::ok) return;
+  if (wordis(w, "on")) igesstate.labels = 1;
+  else if (wordis(w, "off")) igesstate.labels = 0;
+  else inputerrtext(" error - illegal option");
+}
+
+void mazt() {
+  double t = 0.0;
+  if (readrealval(" tolerance:", t)) setcrv2dtol(t);
+}
+
+void wiges() {
+  if (!filename(" IGES file name:", igesstate.filename)) return;
+  char w[8];
+  if (readword(" next option or ; :", w) != Status::ok) return;
+  if (!wordis(w, "sl")) inputerrtext(" error - illegal wiges option", 0);
+  std::vector<hxint> list(5000);
+  hxint n = 0, st = 0;
+  readsurflist("surface number", list.data(), 5000, n, st);
+  if (st != 0) return;
+  // The IGES writer is not built.
+  putmsgtext(" error - IGES output is not built yet");
+  if (readword(" next option or ; :", w) != Status::ok) return;
+  if (!wordis(w, ";")) inputerrtext(" error - illegal wiges option");
+}
+
+constexpr Gcmd commands[] = {
+    // IGES files and cache
+    {"igesfile", igesfile}, {"saveiges", saveiges}, {"useiges", useiges},
+    // conversions
+    {"nurbsd", nurbsd}, {"igessd", igessd}, {"igespd", igespd}, {"igescd", igescd}, {"iges", iges},
+    // levels and groups
+    {"dlv", dlvdgrp}, {"dgrp", dlvdgrp}, {"agrp", agrprgrp}, {"alv", alvrlv}, {"rgrp", agrprgrp},
+    {"rlv", alvrlv}, {"dlvs", dlvs}, {"dgrps", dgrps},
+    // options, output and listing
+    {"mazt", taken<mazt>}, {"igeslbls", taken<igeslbls>}, {"proe", taken<proe>},
+    {"catia", taken<catia>}, {"igesfx", taken<igesfx>}, {"unigraf", taken<unigraf>},
+    {"trimdc", taken<trimdc>}, {"ltrim", taken<ltrim>}, {"wiges", taken<wiges>},
+    {"trimming", taken<trimming>}, {"ligent", taken<igesentinfo>},
+};
+
+}  // namespace
+
+void igesstatereset() { igesstate = Igesstate{}; }
+
+Gtable igestable() { return commands; }
+
+}  // namespace hx

@@ -1,0 +1,34 @@
+// The IGES commands of every phase: reading IGES files into the IGES tables
+// and the binary cache of processed entities ("igesfile", "saveiges",
+// "useiges"), their conversion into surface and 3D curve definitions
+// ("nurbsd", "igessd", "igespd", "igescd", "iges"), the display of the
+// geometry of IGES levels and groups ("dlv", "dgrp", "alv", "agrp", "rlv",
+// "rgrp", "dlvs", "dgrps"), the options of the IGES reader and builders
+// ("proe", "catia", "igesfx", "unigraf", "trimdc", "ltrim", "trimming",
+// "igeslbls", and "mazt" for the 2D curves), IGES output ("wiges") and the
+// listing of one entity ("ligent").
+#pragma once
+
+#include <string>
+
+#include "main/gcmd.h"
+
+namespace hx {
+
+// The IGES settings kept here: the shared file name fields (257
+// characters), the transformation read for a conversion, the two flags.
+struct Igesstate {
+  std::string filename;  // the last IGES file name read
+  std::string binname;   // the last cache file name read
+  // The transformation of a conversion (igesxform): the matrix by rows in
+  // words 1-9, the translation in 10-12.
+  double xform[20] = {};
+  hxint labels = 0;      // "igeslbls": 1 the entity labels name the surfaces
+  hxint bugfix = 0;      // "igesfx": 1 the rotations of IGES transformations transposed
+};
+inline Igesstate igesstate;
+void igesstatereset();
+
+Gtable igestable();
+
+}  // namespace hx
