@@ -53,7 +53,11 @@ if(NOT X11_FOUND OR NOT X11_X11_LIB)
   hx_missing("Xlib" libx11-dev)
 endif()
 
+# Threads: the large card groups of the decks are formatted on several.
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+find_package(Threads REQUIRED)
+
 target_include_directories(hx_deps INTERFACE ${EXODUS_INCLUDE} ${SILO_INCLUDE}
                            ${HDF5_C_INCLUDE_DIRS} ${X11_INCLUDE_DIR})
 target_link_libraries(hx_deps INTERFACE ${EXODUS_LIB} ${SILO_LIB} ${HDF5_C_LIBRARIES}
-                      ZLIB::ZLIB ${X11_X11_LIB} m)
+                      ZLIB::ZLIB ${X11_X11_LIB} Threads::Threads m)

@@ -30,7 +30,8 @@ void Deck::line(std::string_view t) {
 }
 
 void Deck::text(std::string_view t) {
-  if (t.size() >= blockbytes) {
+  // A large block goes out as it stands rather than through the buffer.
+  if (t.size() >= directbytes) {
     flush();
     if (const hxint st = unitwritetext(unit_, t); st != 0) ioerrwrite(unit_, st, true);
     written_ += t.size();

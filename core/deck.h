@@ -20,6 +20,8 @@ class Deck {
  public:
   // Bytes held before they go to the unit.
   static constexpr std::size_t blockbytes = std::size_t{1} << 22;
+  // Text of at least this many bytes is written without a copy.
+  static constexpr std::size_t directbytes = std::size_t{1} << 18;
 
   explicit Deck(hxint unit);
   ~Deck();

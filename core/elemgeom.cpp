@@ -310,4 +310,41 @@ void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* 
     }
 }
 
+std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) {
+  const double j = hexcentrejac(x, y, z);
+  std::uint8_t o = orientknown | (j < 0.0 ? orientturned : 0);
+  // Exchanging the layers negates the exact Jacobian; the computed one sums
+  // its terms in another order, so its sign is that of -j only where j lies
+  // clear of what the rounding of either can reach: each entry of the
+  // matrix errs by at most 7u times the sum A of the magnitudes of its
+  // column's terms, and the determinant by less than 160u A0 A1 A2 (u the
+  // unit roundoff); 512u is the margin taken. Elsewhere, and for magnitudes
+  // where the bound itself may underflow or overflow, it is measured.
+  double a[3] = {0, 0, 0};
+  for (int k = 0; k < 8; ++k) {
+    a[0] += std::fabs(x[k]);
+    a[1] += std::fabs(y[k]);
+    a[2] += std::fabs(z[k]);
+  }
+  bool clear = true;
+  double bound = 512.0 * 0x1p-53;
+  for (double& c : a) {
+    c *= 0.125;
+    clear = clear && c > 1e-60 && c < 1e60;
+    bound *= c;
+  }
+  if (clear && std::isfinite(j) && std::fabs(j) > 2.0 * bound) {
+    if (j > 0.0) o |= orientswapturned;
+    return o;
+  }
+  double sx[8], sy[8], sz[8];
+  for (int k = 0; k < 8; ++k) {
+    sx[k] = x[(k + 4) % 8];
+    sy[k] = y[(k + 4) % 8];
+    sz[k] = z[(k + 4) % 8];
+  }
+  if (hexcentrejac(sx, sy, sz) < 0.0) o |= orientswapturned;
+  return o;
+}
+
 }  // namespace hx

@@ -13,6 +13,8 @@
 // 1-2-3-4 and apex 5. A normal that cannot be formed is the zero vector.
 #pragma once
 
+#include <cstdint>
+
 #include "core/hookcheck.h"
 #include "core/realarr.h"
 #include "core/types.h"
@@ -86,5 +88,13 @@ void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hx
 // left out; null: none) are not measured.
 void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* mask,
                double& smallest, double& largest);
+
+// The orientation of a hexahedron as the deck writers judge it, kept for
+// each 8-node brick where its coordinates are at hand: orientknown, with
+// orientturned when its centre Jacobian is negative and orientswapturned
+// when that of the brick with its two layers exchanged is (each the sign
+// that hexcentrejac gives).
+inline constexpr std::uint8_t orientknown = 1, orientturned = 2, orientswapturned = 4;
+std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]);
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/elemgeom.h"
 #include "core/scratchrec.h"
 #include "core/workspace.h"
 
@@ -13,13 +14,13 @@ static_assert(sizeof(Brick8) == 10 * sizeof(hxint), "a Brick8 is the record of t
 
 bool Mergedmesh::turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const {
   known = false;
-  if (record < 1 || record > bricksmeasured) return false;
-  for (int q = 0; q < 8; ++q) {
-    const hxint i = nodes8[q];
-    if (nodes.first(nodes.merged(i)) != i || bit(nodemoved, i - 1)) return false;
-  }
+  if (record < 1 || record > static_cast<hxint>(brickorient.size())) return false;
+  const std::uint8_t o = brickorient[static_cast<std::size_t>(record - 1)];
+  if ((o & orientknown) == 0) return false;
+  for (int q = 0; q < 8; ++q)
+    if (!bit(standing, nodes8[q] - 1)) return false;
   known = true;
-  return bit(brickturned, 2 * (record - 1) + (swapped ? 1 : 0));
+  return (o & (swapped ? orientswapturned : orientturned)) != 0;
 }
 
 void Mergedmesh::bricks8(hxint first, hxint count, Brick8* out) const {

@@ -107,20 +107,19 @@ struct Mergedmesh {
   Mergedcounts counts;
   std::span<const Mergedpart> parts;  // part p is parts[p - 1]
   Mergedmats mats;
-  // Bit 2(r - 1) set: 8-node brick record r has its two layers the wrong
-  // way round by the centre Jacobian of its node coordinates, as the
-  // gathering measured it; bit 2(r - 1) + 1: the same of the record with its
-  // layers exchanged. Valid for a brick whose nodes each stand for their
-  // merged number and were not moved since (nodemoved).
-  std::span<const std::uint64_t> brickturned;
-  hxint bricksmeasured = 0;                  // records 1 to this one have their bit
-  std::span<const std::uint64_t> nodemoved;  // bit i - 1: node i moved after the gathering
+  // By 8-node brick record r (from 0): its orientation (hexorient) as its
+  // builder or the gathering measured it, 0 where it is not known.
+  std::span<const std::uint8_t> brickorient;
+  // Bit i - 1: node i is the first node of its merged number and was not
+  // moved since its bricks were measured, so a measure of them holds.
+  std::span<const std::uint64_t> standing;
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 
   hxint nparts() const { return static_cast<hxint>(parts.size()); }
   const Mergedpart& part(hxint p) const { return parts[static_cast<std::size_t>(p - 1)]; }
   static bool bit(std::span<const std::uint64_t> bits, hxint k) {
+    if (k < 0) return false;
     const auto w = static_cast<std::size_t>(k / 64);
     return w < bits.size() && ((bits[w] >> (k % 64)) & 1u) != 0;
   }

@@ -213,6 +213,7 @@ void scrreset() {
   core::scrstate.br8mark = false;
   core::scrstate.br8measure = 1.0;
   core::scrstate.br20measure = 1.0;
+  core::scrstate.br8orient.clear();
 }
 
 void scrfc4put(const hxint rec[17]) { pput<17>(core::scrstate.fc4, rec); }
@@ -220,6 +221,20 @@ void scrfc4get(hxint rec[17]) { pnext<17>(core::scrstate.fc4, rec); }
 void scrfc4getn(hxint n, hxint rec[17]) { pgetn<17>(core::scrstate.fc4, n, rec); }
 void scrfc4upd(hxint n, const hxint rec[17]) { pupd<17>(core::scrstate.fc4, n, rec); }
 void scrfc4rew() { core::scrstate.fc4.cursor = 0; }
+
+void scrbr8put(const hxint rec[10], std::uint8_t orient) {
+  std::vector<std::uint8_t>& o = core::scrstate.br8orient;
+  o.resize(static_cast<std::size_t>(core::scrstate.br8.count), 0);
+  o.push_back(orient);
+  scrbr8put(rec);
+}
+
+void scrbr8setorient(hxint n, std::uint8_t orient) {
+  std::vector<std::uint8_t>& o = core::scrstate.br8orient;
+  if (n < 1 || n > core::scrstate.br8.count) return;
+  if (static_cast<hxint>(o.size()) < n) o.resize(static_cast<std::size_t>(n), 0);
+  o[static_cast<std::size_t>(n - 1)] = orient;
+}
 
 void scrbr8put(const hxint rec[10]) {
   if (!core::scrstate.br8mark) return pput<10>(core::scrstate.br8, rec);
@@ -275,6 +290,7 @@ void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(core::scrstate.br8, n, rec);
 void scrbr8upd(hxint n, const hxint rec[10]) {
   Scrpaged& k = core::scrstate.br8;
   if (n < 1 || n > k.count) return;
+  if (n <= static_cast<hxint>(core::scrstate.br8orient.size())) core::scrstate.br8orient[static_cast<std::size_t>(n - 1)] = 0;
   const Where w = locate(k, n);
   hxint* s = slot(*w.buf, k, w.s);
   const bool oldmark = (s[9] & markbit) != 0;

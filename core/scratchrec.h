@@ -19,6 +19,7 @@
 // records outside 1..count do nothing and leave the outputs as they were.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/realarr.h"
@@ -65,6 +66,10 @@ struct Scrstate {
   bool br8mark = false;        // one-shot: the next 8-node brick put is marked
   double br8measure = 1.0;     // orientation measure of the last checked brick
   double br20measure = 1.0;
+  // By 8-node brick record (from 0): its orientation (hexorient), 0 while
+  // it is not known; known where the brick was made from the coordinates
+  // that its nodes keep, or measured since.
+  std::vector<std::uint8_t> br8orient;
 };
 namespace core {
 inline Scrstate scrstate;  // the mutable instance: core/ only
@@ -128,6 +133,12 @@ void scrfc4rew();
 // 8-node bricks, 10 words: nodes 1-8, material, flag word (bits 0-5 the face
 // flags, face 1 in bit 5; bits 6-7 the orientation-check mode).
 void scrbr8put(const hxint rec[10]);
+// The same with the brick's orientation (hexorient) as its builder measured
+// it on the coordinates that its nodes keep.
+void scrbr8put(const hxint rec[10], std::uint8_t orient);
+// The orientation of record n, measured by a reader of the file (an updated
+// record forgets its own).
+void scrbr8setorient(hxint n, std::uint8_t orient);
 void scrbr8getraw(hxint rec[10]);
 // Get-next with the orientation check: a brick whose kept orientation
 // measure is negative comes back with its two layers exchanged and

@@ -229,11 +229,8 @@ void mrgelemlists(Elemlists& l, hxint nparts) {
     const std::int64_t* pt = wordptr(wabase(wa::parttab44));
     const Realarr x(t + nodecolpos(n, Nodecol::x, 1) - 1), y(t + nodecolpos(n, Nodecol::y, 1) - 1),
         z(t + nodecolpos(n, Nodecol::z, 1) - 1);
-    Mrgviewstore& v = merge::mrgviewstore;
-    v.turned.resize(static_cast<std::size_t>((2 * mesh.nbrick8 + 63) / 64), 0);
     elemfacelist1(x, y, z, w7 + 5 * n, w7 + 6 * n + 2, wordptr(wabase(wa::extpoly)), l.t1, l.f1,
-                  l.s1, pt, np, v.turned.data());
-    v.measured = partint(np, Partint::lastbrick8);
+                  l.s1, pt, np);
     std::int64_t* q = wordptr(wabase(wa::poly2ord));
     elemfacelist2(x, y, z, q, quadcounts ? wordptr(wabase(wa::work8)) : nullptr,
                   q + 11 * (quads + 1), l.f2, l.s2, l.t2, pt, np);
@@ -357,12 +354,23 @@ const Mergedmesh& mrgview() {
     m.mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(mats * matheaderwords));
     m.mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(mats * matparamwords));
   }
-  m.brickturned = v.turned;
-  m.bricksmeasured = std::min(v.measured, static_cast<hxint>(32 * v.turned.size()));
-  v.moved.assign(static_cast<std::size_t>((n + 63) / 64), 0);
+  m.brickorient = scrstate.br8orient;
+  // A node stands for its merged number, and keeps the coordinates its
+  // bricks were measured on, unless a later node is its merged number's
+  // first or the merge phase moved it.
+  std::vector<char> moved(static_cast<std::size_t>(n), 0);
   for (const hxint i : tolstate.moved)
-    if (i >= 1 && i <= n) v.moved[static_cast<std::size_t>((i - 1) / 64)] |= std::uint64_t{1} << ((i - 1) % 64);
-  m.nodemoved = v.moved;
+    if (i >= 1 && i <= n) moved[static_cast<std::size_t>(i - 1)] = 1;
+  for (hxint r = 1; r <= walen(wa::mergemoved) / movedwords; ++r) {
+    const hxint i = waint(wa::mergemoved, movedpos(r, Moved::row));
+    if (i >= 1 && i <= n) moved[static_cast<std::size_t>(i - 1)] = 1;
+  }
+  v.standing.assign(static_cast<std::size_t>((n + 63) / 64), 0);
+  for (hxint i = 1; i <= n; ++i) {
+    const auto q = static_cast<std::size_t>(i - 1);
+    if (moved[q] == 0 && m.nodes.first(m.nodes.merged(i)) == i) v.standing[q / 64] |= std::uint64_t{1} << (q % 64);
+  }
+  m.standing = v.standing;
   m.waymoves = arraydir.moves;
   return m;
 }

@@ -85,14 +85,11 @@ void partlastnums(hxint n);
 // merge/hooks).
 void gatherreset();
 
-// What the gathering keeps for the view of the merged mesh: the part ranges,
-// and the two bits of each 8-node brick record (Mergedmesh::brickturned),
-// measured for the records of the parts gathered, 1 to measured.
+// What the gathering keeps for the view of the merged mesh: the part ranges
+// and the nodes that stand for their merged numbers (Mergedmesh::standing).
 struct Mrgviewstore {
   std::vector<Mergedpart> parts;
-  std::vector<std::uint64_t> turned;
-  hxint measured = 0;
-  std::vector<std::uint64_t> moved;
+  std::vector<std::uint64_t> standing;
   Mergedmesh view;
 };
 namespace merge {

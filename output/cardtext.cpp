@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -46,6 +47,11 @@ void deckput(std::string_view line) {
   if (const hxint st = unitwriteline(deckunit, line); st != 0) ioerrwrite(deckunit, st, true);
 }
 
+void decktextput(std::string_view text) {
+  if (scope.deck != nullptr) return scope.deck->text(text);
+  if (const hxint st = unitwritetext(deckunit, text); st != 0) ioerrwrite(deckunit, st, true);
+}
+
 void deckheading(std::string_view text) {
   if (text.empty() || (text.front() != '$' && text.front() != '*')) return deckput(text);
   std::string line(1, ' ');
@@ -85,8 +91,7 @@ void deckpacked(std::string line) {
 
 void inttext(std::string& line, hxint v) {
   char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  line.append(buf, static_cast<std::size_t>(r.ptr - buf));
+  line.append(buf, static_cast<std::size_t>(putint(buf, v) - buf));
 }
 
 bool intfield(std::string& line, hxint v, int w) {
@@ -103,53 +108,115 @@ namespace {
 
 // E14.7 without a scale factor: 0.ddddddd, "E", the exponent's sign and two
 // digits, right-aligned in 14 columns.
-void e147(std::string& line, double x) {
+char* e147(char* p, double x) {
   char f[20];
   fielde(f, 14, x, 6);  // d.ddddddE+xx: one digit before the point
   std::string_view s(f, 14);
-  const std::size_t p = s.find('.');
-  const std::size_t e = s.find_first_of("E+-", p);
-  if (p == std::string_view::npos || e == std::string_view::npos || p == 0) {
-    line.append(s);
-    return;
+  const std::size_t pt = s.find('.');
+  const std::size_t e = s.find_first_of("E+-", pt);
+  if (pt == std::string_view::npos || e == std::string_view::npos || pt == 0) {
+    std::memcpy(p, f, 14);
+    return p + 14;
   }
-  const bool neg = s.find('-') < p;
-  std::string digits;
-  digits += s[p - 1];
-  digits.append(s.substr(p + 1, e - p - 1));
-  std::size_t ep = s[e] == 'E' ? e + 1 : e;
+  const bool neg = s.find('-') < pt;
+  char t[24];
+  int n = 0;
+  if (neg) t[n++] = '-';
+  t[n++] = '0';
+  t[n++] = '.';
+  t[n++] = s[pt - 1];
+  for (std::size_t q = pt + 1; q < e; ++q) t[n++] = s[q];
+  const std::size_t ep = s[e] == 'E' ? e + 1 : e;
   int ex = 0;
   std::from_chars(s.data() + ep + (s[ep] == '+' ? 1 : 0), s.data() + s.size(), ex);
   ++ex;
-  std::string t = neg ? "-0." : "0.";
-  t += digits;
-  t += 'E';
-  t += ex < 0 ? '-' : '+';
+  t[n++] = 'E';
+  t[n++] = ex < 0 ? '-' : '+';
   const int a = ex < 0 ? -ex : ex;
-  if (a < 10) t += '0';
-  t += std::to_string(a);
-  if (t.size() < 14) line.append(14 - t.size(), ' ');
-  line += t;
+  if (a < 10) t[n++] = '0';
+  n = static_cast<int>(std::to_chars(t + n, t + sizeof t, a).ptr - t);
+  if (n < 14) {
+    std::memset(p, ' ', static_cast<std::size_t>(14 - n));
+    p += 14 - n;
+  }
+  std::memcpy(p, t, static_cast<std::size_t>(n));
+  return p + n;
 }
 
-void fixed(std::string& line, double x, int w, int d, int trim, int zeros) {
-  char f[32];
-  fieldf(f, w, x, d);
+// n = round(b * 10^d) of the exact value, ties to even, for 0 <= b * 10^d
+// below 2^52 and d at most 22: the product is taken exactly as a sum of two
+// doubles (split in halves, as no fused multiply-add is used); false when
+// out of that range.
+bool roundscaled(double b, int d, std::uint64_t& n) {
+  static constexpr double p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (d < 0 || d > 22) return false;
+  const double t = p10[d];
+  const double p = b * t;
+  if (!(p < 0x1p52) || b < 0x1p-900) return false;
+  constexpr double split = 134217729.0;  // 2^27 + 1
+  const double cb = split * b, bh = cb - (cb - b), bl = b - bh;
+  const double ct = split * t, th = ct - (ct - t), tl = t - th;
+  const double e = ((bh * th - p) + bh * tl + bl * th) + bl * tl;  // b * t = p + e exactly
+  const double fl = std::floor(p);
+  const double frac = p - fl;  // exact: p and fl lie within one unit
+  n = static_cast<std::uint64_t>(fl);
+  if (frac > 0.5 || (frac == 0.5 && (e > 0.0 || (e == 0.0 && (n & 1) != 0)))) ++n;
+  return true;
+}
+
+// The field F(w, d) with at most trim trailing zeros dropped (the first
+// character always kept) and zeros appended.
+char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
+  std::uint64_t v = 0;
+  if (std::isfinite(x) && roundscaled(std::fabs(x), d, v)) {
+    // The digits, at least d of them, then the form of fieldf.
+    char dig[24];
+    char* const end = dig + sizeof dig;
+    char* q = putdigitsat(end, v);
+    while (end - q < d) *--q = '0';
+    const int nd = static_cast<int>(end - q);
+    const int intd = nd - d;
+    const bool neg = std::signbit(x);
+    int len = (neg ? 1 : 0) + intd + 1 + d;
+    const bool lead0 = intd == 0 && len < w;
+    if (lead0) ++len;
+    if (len <= w) {
+      char* o = p;
+      std::memset(o, ' ', static_cast<std::size_t>(w - len));
+      o += w - len;
+      if (neg) *o++ = '-';
+      if (lead0) *o++ = '0';
+      std::memcpy(o, q, static_cast<std::size_t>(intd));
+      o += intd;
+      *o++ = '.';
+      // The decimals, their trailing zeros dropped as far as trim allows
+      // (the point stops the trimming).
+      int keep = d;
+      for (int k = 0; k < trim && keep > 0 && q[intd + keep - 1] == '0'; ++k) --keep;
+      std::memcpy(o, q + intd, static_cast<std::size_t>(keep));
+      o += keep;
+      std::memset(o, '0', static_cast<std::size_t>(zeros));
+      return o + zeros;
+    }
+  }
+  fieldf(p, w, x, d);
   int n = w;
-  for (int k = 0; k < trim && n > 1 && f[n - 1] == '0'; ++k) --n;
-  line.append(f, static_cast<std::size_t>(n));
-  line.append(static_cast<std::size_t>(zeros), '0');
+  for (int k = 0; k < trim && n > 1 && p[n - 1] == '0'; ++k) --n;
+  std::memset(p + n, '0', static_cast<std::size_t>(zeros));
+  return p + n + zeros;
 }
 
 }  // namespace
 
-void realtext(std::string& line, double x) {
+char* putreal(char* p, double x) {
   const double a = std::fabs(x);
   if (x == 0.0) {
-    line += "0.0";
-    return;
+    std::memcpy(p, "0.0", 3);
+    return p + 3;
   }
-  if (!(a >= 0.000001)) return e147(line, x);
+  if (!(a >= 0.000001)) return e147(p, x);
   struct Row {
     double margin, limit;
     int w, d, trim;
@@ -161,10 +228,16 @@ void realtext(std::string& line, double x) {
       {5e-4, 1e4, 9, 3, 6},         {0.005, 1e5, 9, 2, 6},       {0.05, 1e6, 9, 1, 6},
       {0.5, 1e7, 9, 0, 0},          {0.5, 1e8, 10, 0, 0}};
   for (const Row& r : rows)
-    if (a + r.margin < r.limit) return fixed(line, x, r.w, r.d, r.trim, 0);
+    if (a + r.margin < r.limit) return fixed(p, x, r.w, r.d, r.trim, 0);
+  static constexpr double big[] = {1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
   for (int k = 0; k < 6; ++k)
-    if (a + 0.5 < std::pow(10.0, 9 + k)) return fixed(line, x, 11 + k, 0, 0, 1 + k);
-  e147(line, x);
+    if (a + 0.5 < big[k]) return fixed(p, x, 11 + k, 0, 0, 1 + k);
+  return e147(p, x);
+}
+
+void realtext(std::string& line, double x) {
+  char buf[realroom];
+  line.append(buf, static_cast<std::size_t>(putreal(buf, x) - buf));
 }
 
 void realfield10(std::string& line, double v) {
@@ -309,7 +382,7 @@ void cacheput(Idkind k, hxint n, hxint id) {
 }  // namespace
 
 hxint deckid(Idkind k, hxint n) {
-  if (exclparts.count <= 0) return kindoffset(k) + n;
+  if (exclparts.count <= 0) return deckidplain(k, n);
   const int i = ki(k);
   if (!idmap.started[i]) {
     const std::vector<hxint>& c = idmap.cache[i];

@@ -11,8 +11,13 @@
 // No line passes column 80.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
@@ -42,6 +47,22 @@ const Mergedmesh& deckmesh();
 
 // One line to the output deck; a failed write ends the run.
 void deckput(std::string_view line);
+// Text with its own line ends to the output deck (a block of cards).
+void decktextput(std::string_view text);
+
+// Text formatted into memory (a chunk of a card group): room at the end,
+// then the end of what was written there.
+struct Textbuf {
+  std::vector<char> buf;
+  std::size_t len = 0;
+  char* room(std::size_t n) {
+    if (buf.size() < len + n) buf.resize(std::max(2 * buf.size(), len + n));
+    return buf.data() + len;
+  }
+  void done(const char* end) { len = static_cast<std::size_t>(end - buf.data()); }
+  std::string_view text() const { return std::string_view(buf.data(), len); }
+  void clear() { len = 0; }
+};
 // A heading line (a title, a part's heading), written as formed: a text
 // that starts with "$" or "*" gets one blank before it, so that a reader
 // takes it for the heading and not for a comment or a keyword; the line
@@ -61,6 +82,67 @@ void inttext(std::string& line, hxint v);
 // 1,000,000, the fixed fields with their leading blank, trailing zeros of
 // the decimals trimmed.
 void realtext(std::string& line, double x);
+// The same texts written at p, which has room for introom and realroom
+// characters; the end of the text is returned.
+inline constexpr std::size_t introom = 24, realroom = 32;
+char* putreal(char* p, double x);
+// The decimal digits of u written so that they end at end; the first is
+// returned. digits10 is their count.
+inline int digits10(std::uint64_t u) {
+  static constexpr std::uint64_t p10[20] = {1,
+                                            10,
+                                            100,
+                                            1000,
+                                            10000,
+                                            100000,
+                                            1000000,
+                                            10000000,
+                                            100000000,
+                                            1000000000,
+                                            10000000000,
+                                            100000000000,
+                                            1000000000000,
+                                            10000000000000,
+                                            100000000000000,
+                                            1000000000000000,
+                                            10000000000000000,
+                                            100000000000000000,
+                                            1000000000000000000,
+                                            10000000000000000000u};
+  // u | 1 has the digits of u: every power of ten above 1 is even.
+  const std::uint64_t w = u | 1;
+  const int t = ((64 - std::countl_zero(w)) * 1233) >> 12;
+  return t - (w < p10[t] ? 1 : 0) + 1;
+}
+inline char* putdigitsat(char* end, std::uint64_t u) {
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* q = end;
+  while (u >= 100) {
+    q -= 2;
+    std::memcpy(q, pairs + 2 * (u % 100), 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    q -= 2;
+    std::memcpy(q, pairs + 2 * u, 2);
+  } else {
+    *--q = static_cast<char>('0' + u);
+  }
+  return q;
+}
+inline char* putint(char* p, hxint v) {
+  std::uint64_t u = static_cast<std::uint64_t>(v);
+  if (v < 0) {
+    *p++ = '-';
+    u = 0 - u;
+  }
+  char* const end = p + digits10(u);
+  putdigitsat(end, u);
+  return end;
+}
 
 // Integer right-aligned in w columns; false (nothing appended) when it does
 // not fit.
@@ -119,6 +201,19 @@ enum class Idkind { node = 1, beam = 2, shell = 3, solid = 4, tshell = 5 };
 // numbers, every other object the next number that no excluded part uses;
 // after the phase a request returns the number given in it.
 hxint deckid(Idkind k, hxint n);
+// The same when no excluded part keeps its numbers (exclparts.count 0): the
+// kind's offset and the number, with nothing to remember.
+inline hxint deckidplain(Idkind k, hxint n) {
+  const Idoffsets& o = idoffsets;
+  switch (k) {
+    case Idkind::node: return o.nodes + n;
+    case Idkind::beam: return o.beams + n;
+    case Idkind::shell: return o.shells + n;
+    case Idkind::solid: return o.bricks + n;
+    case Idkind::tshell: return o.tshells + n;
+  }
+  return n;
+}
 void deckidstart(Idkind k);
 void deckidfreeze(Idkind k);
 // A new deck: every kind numbered from its offset again. A kind started a

@@ -12,6 +12,7 @@
 
 #include "core/matrec.h"
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
@@ -30,6 +31,7 @@
 #include "output/solidcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
+#include "part/exclparts.h"
 
 namespace hx {
 
@@ -66,30 +68,27 @@ void foundplane(hxint ord, bool first) {
 
 // The node line: identifier, coordinates in free format, the two codes; a
 // coordinate too long for the 80 columns takes the exponent form.
-void nodeline(hxint id, const double p[3], hxint tc, hxint rc) {
-  // One buffer for every line: no allocation per node.
-  static std::string line;
-  line.clear();
-  inttext(line, id);
+void nodeline(Textbuf& text, hxint id, const double p[3], hxint tc, hxint rc) {
+  char* const start = text.room(256);
+  char* q = putint(start, id);
   for (int a = 0; a < 3; ++a) {
-    line += ',';
-    realtext(line, p[a]);
+    *q++ = ',';
+    q = putreal(q, p[a]);
   }
-  if (line.size() + 20 > deckcols) {
-    line.clear();
-    inttext(line, id);
+  if (static_cast<std::size_t>(q - start) + 20 > deckcols) {
+    q = putint(start, id);
     for (int a = 0; a < 3; ++a) {
-      char f14[16];
-      fielde(f14, 14, p[a], 7);
-      line += ',';
-      line.append(f14, 14);
+      *q++ = ',';
+      fielde(q, 14, p[a], 7);
+      q += 14;
     }
   }
-  line += ',';
-  inttext(line, tc);
-  line += ',';
-  inttext(line, rc);
-  deckput(line);
+  *q++ = ',';
+  q = putint(q, tc);
+  *q++ = ',';
+  q = putint(q, rc);
+  *q++ = '\n';
+  text.done(q);
 }
 
 // The constraint codes, written coordinates and symmetry planes of node j
@@ -103,7 +102,7 @@ struct Nodeplanes {
   hxint np = 0;
   hxint r = 0;
 };
-Nodeplanes nodeplanes(hxint j, hxint m, double zt) {
+Nodeplanes nodeplanes(hxint j, hxint m, double zt, bool planes = true) {
   Nodeplanes n;
   octunpack6(n.f, nodecode(m));
   double raw[3];
@@ -111,10 +110,19 @@ Nodeplanes nodeplanes(hxint j, hxint m, double zt) {
     raw[a] = kwcoord(j, a);
     n.p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
   }
+  if (!planes) return n;
   symmonplanes(raw[0], raw[1], raw[2], n.list, n.np);
   if (n.np > 0) n.r = symmcombine(n.p3[0], n.p3[1], n.p3[2], n.list, n.np, n.f);
   return n;
 }
+
+// A chunk of the node group: its lines, and the symmetry planes that its
+// nodes found, in order.
+struct Nodechunk {
+  Textbuf text;
+  std::vector<hxint> planes;
+};
+constexpr hxint nodechunk = 16384;
 
 void nodegroup() {
   Kwdeck& k = output::kwstate;
@@ -125,30 +133,50 @@ void nodegroup() {
   deckidstart(Idkind::node);
   k.order.assign(static_cast<std::size_t>(n + 1), 0);
   for (hxint p = 1; p <= planetable.count; ++p) setplanenodecount(p, 0);
+  // The output order: each merged number once, at its first node in part
+  // order; the nodes of an excluded part are numbered but not written
+  // (their entries negative here).
   hxint c = 0;
-  const double zt = coordtol.zerotol;
   const Mergedmesh& mesh = deckmesh();
   for (const Mergedpart& part : mesh.parts) {
-    const bool excluded = part.excluded;
     const hxint first = std::max<hxint>(part.firstnode, 1);
     const hxint last = std::min(part.lastnode, n);
     for (hxint j = first; j <= last; ++j) {
-      const hxint m = kwmerged(j);
-      if (m <= c) continue;
-      ++c;
-      k.order[c] = j;
-      if (excluded) {
-        (void)deckid(Idkind::node, c);
-        continue;
-      }
-      const Nodeplanes np = nodeplanes(j, m, zt);
-      for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
-      const hxint* f = np.f;
-      nodeline(deckid(Idkind::node, c), np.p3, dofcode[4 * f[0] + 2 * f[1] + f[2]],
-               dofcode[4 * f[3] + 2 * f[4] + f[5]]);
+      if (kwmerged(j) <= c) continue;
+      k.order[++c] = part.excluded ? -j : j;
     }
   }
   k.nmerged = c;
+  // The lines are made in chunks, on several threads where nothing in them
+  // depends on the lines before: no symmetry plane, no excluded part.
+  const bool planes = planetable.count > 0;
+  const bool parallel = !planes && exclparts.count == 0;
+  const double zt = coordtol.zerotol;
+  const hxint chunks = (c + nodechunk - 1) / nodechunk;
+  orderedchunks<Nodechunk>(
+      chunks, parallel ? workthreads() : 1,
+      [&](hxint q, Nodechunk& s) {
+        s.text.clear();
+        s.planes.clear();
+        const hxint from = q * nodechunk + 1, to = std::min(c, from + nodechunk - 1);
+        for (hxint i = from; i <= to; ++i) {
+          const hxint j = k.order[i];
+          if (j < 0) {
+            (void)deckid(Idkind::node, i);
+            continue;
+          }
+          const Nodeplanes np = nodeplanes(j, kwmerged(j), zt, planes);
+          s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
+          const hxint* f = np.f;
+          nodeline(s.text, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, dofcode[4 * f[0] + 2 * f[1] + f[2]],
+                   dofcode[4 * f[3] + 2 * f[4] + f[5]]);
+        }
+      },
+      [&](hxint, Nodechunk& s) {
+        for (const hxint ord : s.planes) foundplane(ord, false);
+        decktextput(s.text.text());
+      });
+  for (hxint i = 1; i <= c; ++i) k.order[i] = std::abs(k.order[i]);
   // The gathering's measures of the bricks hold where its first nodes are
   // those of the output order.
   k.orderisfirst = c == static_cast<hxint>(mesh.nodes.firsts.size());

@@ -2,21 +2,29 @@
 #include "output/solidcards.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/elemgeom.h"
 #include "core/matrec.h"
+#include "core/parchunks.h"
 #include "core/realarr.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/workspace.h"
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/kwdeck.h"
 #include "output/writers.h"
 #include "part/bitfield.h"
+#include "part/exclparts.h"
 #include "part/partidx.h"
 
 namespace hx {
@@ -40,7 +48,16 @@ void notematerial(hxint m) {
   k.matused[m] = 1;
 }
 
-// The fixed 10I8 layout of an element card; a number too wide for its 8
+// A message of the solid group kept for its turn: the brick (its ordinal)
+// is degenerate or has an incorrect material, or a number of its card does
+// not fit the 8 columns of the fixed layout.
+enum class Brickmsg { degenerate, material, toowide };
+struct Brickevent {
+  Brickmsg what;
+  hxint ordinal;
+};
+
+// The fixed 10I8 layout of the 20-node cards; a number too wide for its 8
 // columns is refused: the deck is dropped with an error, never cut.
 bool fixedfields(std::string& line, hxint v, hxint id) {
   if (intfield(line, v, 8)) return true;
@@ -51,26 +68,39 @@ bool fixedfields(std::string& line, hxint v, hxint id) {
 }
 
 // An 8-node card: free text while the node numbers stay below ten million,
-// else the fixed 10I8 layout over two lines.
-bool brickcard(hxint id, hxint mat, const hxint* nodes, bool fixed) {
-  // One buffer for every card: no allocation per element.
-  static std::string line;
-  line.clear();
+// else the fixed 10I8 layout, which refuses a number too wide for its 8
+// columns (false: the deck is dropped with an error, never cut).
+bool brickcard(Textbuf& text, hxint id, hxint mat, const hxint* nodes, bool fixed) {
+  char* const start = text.room(256);
+  char* q = start;
+  const bool plain = exclparts.count <= 0;
+  auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   if (!fixed) {
-    inttext(line, id);
-    line += ',';
-    inttext(line, mat);
-    for (int q = 0; q < 8; ++q) {
-      line += ',';
-      inttext(line, deckid(Idkind::node, nodes[q]));
+    q = putint(q, id);
+    *q++ = ',';
+    q = putint(q, mat);
+    for (int v = 0; v < 8; ++v) {
+      *q++ = ',';
+      q = putint(q, nodeid(nodes[v]));
     }
-    deckput(line);
+    *q++ = '\n';
+    text.done(q);
     return true;
   }
-  if (!fixedfields(line, id, id) || !fixedfields(line, mat, id)) return false;
-  for (int q = 0; q < 8; ++q)
-    if (!fixedfields(line, deckid(Idkind::node, nodes[q]), id)) return false;
-  deckput(line);
+  auto field = [&](hxint v) {
+    char d[introom];
+    const std::size_t n = static_cast<std::size_t>(putint(d, v) - d);
+    if (n > 8) return false;
+    std::memset(q, ' ', 8 - n);
+    std::memcpy(q + 8 - n, d, n);
+    q += 8;
+    return true;
+  };
+  if (!field(id) || !field(mat)) return false;
+  for (int v = 0; v < 8; ++v)
+    if (!field(nodeid(nodes[v]))) return false;
+  *q++ = '\n';
+  text.done(q);
   return true;
 }
 
@@ -132,18 +162,15 @@ struct Groupcounts {
   hxint turned = 0;
 };
 
-// Writes one brick of the group of mode (0 solids, 1 thick shells): its
-// nodes put in the order the deck expects, its warnings counted. False when
-// the deck failed.
-bool brickof(hxint mode, const Keptbrick& b, Groupcounts& g, bool& first, bool fixed) {
-  hxint& bad = g.bad;
+// The nodes of a brick of the group of mode (0 solids, 1 thick shells) in
+// the order the deck expects, with its messages; turned counted.
+void shapebrick(hxint mode, const Keptbrick& b, hxint nd[8], std::vector<Brickevent>& events,
+                hxint& turned) {
   const Mergedxyz xyz;
   const auto& rot = hexrot();
-  const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
   const hxint c = classof(b.mat);
-  const hxint ordinal = b.ordinal;
-  hxint nd[8];
-  for (int q = 0; q < 8; ++q) nd[q] = merged(b.nodes[q]);
+  const Mergednodes& nodes = deckmesh().nodes;
+  for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
   hxint dn[8];
   int d = 0;
   for (int q = 0; q < 8; ++q)
@@ -154,10 +181,17 @@ bool brickof(hxint mode, const Keptbrick& b, Groupcounts& g, bool& first, bool f
     // The gathering measured the brick where its nodes stand for their
     // merged numbers; else it is measured here.
     bool known = false;
-    const bool turned = output::kwstate.orderisfirst ? deckmesh().turned(b.record, b.nodes, b.swapped, known) : false;
-    if (known ? turned : jac(nd) < 0.0) {
+    const bool measured = output::kwstate.orderisfirst && deckmesh().turned(b.record, b.nodes, b.swapped, known);
+    if constexpr (HX_WACHECK) {
+      // Checked builds measure every brick again: the kept measure must agree.
+      if (known && measured != (jac(nd) < 0.0)) {
+        std::fprintf(stderr, "brick record %lld: its kept orientation is wrong\n", static_cast<long long>(b.record));
+        std::abort();
+      }
+    }
+    if (known ? measured : jac(nd) < 0.0) {
       for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
-      ++g.turned;
+      ++turned;
     }
   } else if (mode == 0 && (d == 7 || d == 6)) {
     const Hexcase* hc = nullptr;
@@ -174,7 +208,7 @@ bool brickof(hxint mode, const Keptbrick& b, Groupcounts& g, bool& first, bool f
       hxint rn[8];
       for (int q = 0; q < 8; ++q) rn[q] = nd[(*hc)[q] - 1];
       const bool pos = jac(rn) >= 0.0;
-      if (!pos) ++g.turned;  // a rotation keeps the handedness: this one was inside out
+      if (!pos) ++turned;  // a rotation keeps the handedness: this one was inside out
       static constexpr int o7p[8] = {1, 2, 3, 4, 5, 6, 7, 7}, o7n[8] = {2, 1, 4, 3, 6, 5, 7, 7};
       static constexpr int o6p[8] = {6, 2, 1, 5, 3, 3, 4, 4}, o6n[8] = {2, 6, 5, 1, 3, 3, 4, 4};
       const int* o = d == 7 ? (pos ? o7p : o7n) : (pos ? o6p : o6n);
@@ -194,31 +228,56 @@ bool brickof(hxint mode, const Keptbrick& b, Groupcounts& g, bool& first, bool f
   } else {
     degen = true;
   }
-  if (degen && ++bad <= 10)
-    putmsgtext(mode == 0 ? " warning - solid element number " + fmti(ordinal, 8) + " is degenerate"
-                         : " warning - 8-node shell  element number " + fmti(ordinal, 8) +
-                               " is degenerate");
-  if (mode == 0 ? (c != matclass::brick && c != matclass::tshell) : c != matclass::tshell) {
-    if (++bad <= 10)
-      putmsgtext(mode == 0 ? " warning - solid element number " + fmti(ordinal, 8) +
+  if (degen) events.push_back({Brickmsg::degenerate, b.ordinal});
+  if (mode == 0 ? (c != matclass::brick && c != matclass::tshell) : c != matclass::tshell)
+    events.push_back({Brickmsg::material, b.ordinal});
+}
+
+// The messages of the group of mode, in their turn.
+void brickevents(hxint mode, const std::vector<Brickevent>& events, Groupcounts& g) {
+  for (const Brickevent& e : events) {
+    if (e.what == Brickmsg::toowide) {
+      putmsgtext(" error - element " + std::to_string(e.ordinal) +
+                 ": a number does not fit the 8 columns of the LS-DYNA element card");
+      output::deckstate.failed = 1;
+      return;
+    }
+    if (++g.bad > 10) continue;
+    if (e.what == Brickmsg::degenerate)
+      putmsgtext(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) + " is degenerate"
+                           : " warning - 8-node shell  element number " + fmti(e.ordinal, 8) +
+                                 " is degenerate");
+    else
+      putmsgtext(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) +
                                  " has incorrect material"
-                           : " warning - thick shell element number " + fmti(ordinal, 8) +
+                           : " warning - thick shell element number " + fmti(e.ordinal, 8) +
                                  " has incorrect material");
   }
-  if (first) {
-    first = false;
-    if (mode == 1) {
-      kwheading("ELEMENT CARDS FOR 8-NODE SOLID SHELL ELEMENTS ");
-      kwcomment(6, -1);
-      deckput("*ELEMENT_TSHELL");
-    } else {
-      kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
-      kwcomment(3, -1);
-      deckput("*ELEMENT_SOLID");
-    }
+}
+
+// The group's heading, before its first card.
+void groupheading(hxint mode) {
+  if (mode == 1) {
+    kwheading("ELEMENT CARDS FOR 8-NODE SOLID SHELL ELEMENTS ");
+    kwcomment(6, -1);
+    deckput("*ELEMENT_TSHELL");
+  } else {
+    kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
+    kwcomment(3, -1);
+    deckput("*ELEMENT_SOLID");
   }
-  notematerial(b.mat);
-  return brickcard(deckid(kind, ordinal), b.mat, nd, fixed);
+}
+
+// A brick's card into text, its messages into events; false when a number
+// does not fit (the message is the last event).
+bool brickof(hxint mode, const Keptbrick& b, Textbuf& text, std::vector<Brickevent>& events,
+             hxint& turned, bool fixed) {
+  hxint nd[8];
+  shapebrick(mode, b, nd, events, turned);
+  const hxint id = deckid(mode == 0 ? Idkind::solid : Idkind::tshell, b.ordinal);
+  if (brickcard(text, id, b.mat, nd, fixed)) return true;
+  events.push_back({Brickmsg::toowide, id});
+  return false;
 }
 
 void endgroup(hxint mode, const Groupcounts& g) {
@@ -232,6 +291,164 @@ void endgroup(hxint mode, const Groupcounts& g) {
                " elements were inside out and are written turned");
 }
 
+// The pass over the 8-node brick file, a chunk of records at a time. What
+// a record comes to depends on the records before it: the orientation check
+// of the file carries its measure from record to record, and the bricks are
+// numbered by their group and counted into parts. A chunk first reads its
+// records and counts them for either state of the check at its start
+// (Brickrun), then takes the state its predecessor hands on (Brickbase) and
+// makes its cards.
+struct Brickbase {
+  hxint number = 0;           // records of positive material before the chunk
+  hxint ordinal[2] = {0, 0};  // solids and thick shells numbered before it
+  hxint marked = 0;           // records of the thick-shell map before it
+  bool negative = false;      // the check's measure at its start is negative
+};
+struct Brickrun {
+  hxint positive = 0;            // records of positive material
+  hxint members[2][2] = {};      // [the state at the start][solid, thick shell] of the groups
+  hxint marked = 0;              // records of the thick-shell map
+  bool reset = false;            // a record measures (or forgets) the check's measure
+  bool negative = false;         // the measure after the last such record
+};
+constexpr hxint brickchunk = 16384;
+
+struct Brickchunk {
+  std::vector<Brick8> recs;
+  std::vector<char> swapped;     // by record: the check exchanged its layers
+  std::vector<char> resetsign;   // the check's measure decided within the chunk: 0 none, 1 >= 0, 2 < 0
+  Textbuf text;
+  std::vector<Brickevent> events;
+  std::vector<Keptbrick> tshells;
+  std::vector<hxint> marks;      // thick-shell map bits to set
+  std::vector<hxint> mats;       // materials named (each run of one once)
+  hxint turned = 0;
+  bool cards = false;            // a card was begun
+  bool failed = false;
+};
+
+// The solids, in one pass over the 8-node brick file: the thick shells are
+// kept for their group, the thick-shell map made.
+void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
+  keptshells.clear();
+  const hxint s = std::max<hxint>(mesh.counts.nbrick8, 1);
+  k.tshellmarks.assign(static_cast<std::size_t>((s - 1) / 64 + 1), 0);
+  if (mesh.counts.nbrick8 <= 0) return;
+  const hxint total = mesh.counts.brick8recs;
+  const hxint chunks = (total + brickchunk - 1) / brickchunk;
+  const Realarr x(mesh.nodes.x.words), y(mesh.nodes.y.words), z(mesh.nodes.z.words);
+  // The state each chunk starts from, handed on from chunk to chunk.
+  std::vector<Brickbase> bases(static_cast<std::size_t>(chunks + 1));
+  std::vector<char> based(static_cast<std::size_t>(chunks + 1), 0);
+  based[0] = 1;
+  std::mutex mu;
+  std::condition_variable cv;
+  (void)hexrot();  // the table made before the threads read it
+  Groupcounts g;
+  bool first = true;
+  // The identifiers depend on nothing but their numbers unless excluded
+  // parts keep theirs.
+  const bool parallel = exclparts.count == 0;
+  orderedchunks<Brickchunk>(
+      chunks, parallel ? workthreads() : 1,
+      [&](hxint q, Brickchunk& c) {
+        const hxint r0 = q * brickchunk + 1, n = std::min(brickchunk, total - r0 + 1);
+        const auto un = static_cast<std::size_t>(n);
+        c.recs.resize(un);
+        mesh.bricks8(r0, n, c.recs.data());
+        c.resetsign.assign(un, 0);
+        c.text.clear();
+        c.events.clear();
+        c.tshells.clear();
+        c.marks.clear();
+        c.mats.clear();
+        c.turned = 0;
+        c.cards = c.failed = false;
+        // The counts of the chunk for either state of the check at its start.
+        Brickrun run;
+        double kept = 1.0;
+        for (std::size_t i = 0; i < un; ++i) {
+          const Brick8& b = c.recs[i];
+          const hxint check = (b.flags >> 6) & 3;
+          const bool flip = br8check(reinterpret_cast<const hxint*>(&b), kept, x, y, z);
+          if (check == 1 || check == 2) run.reset = true;
+          if (run.reset) c.resetsign[i] = flip ? 2 : 1;
+          if (b.mat <= 0) continue;
+          ++run.positive;
+          const int t = classof(b.mat) == matclass::tshell ? 1 : 0;
+          if (b.nodes[0] > 0) ++run.marked;
+          for (int st = 0; st < 2; ++st) {
+            const bool f = run.reset ? flip : st == 1;
+            if ((f ? b.nodes[4] : b.nodes[0]) != 0) ++run.members[st][t];
+          }
+        }
+        run.negative = kept < 0;
+        Brickbase base;
+        {
+          std::unique_lock<std::mutex> lock(mu);
+          cv.wait(lock, [&] { return based[static_cast<std::size_t>(q)] != 0; });
+          base = bases[static_cast<std::size_t>(q)];
+          Brickbase& next = bases[static_cast<std::size_t>(q + 1)];
+          const int st = base.negative ? 1 : 0;
+          next.number = base.number + run.positive;
+          for (int t = 0; t < 2; ++t) next.ordinal[t] = base.ordinal[t] + run.members[st][t];
+          next.marked = base.marked + run.marked;
+          next.negative = run.reset ? run.negative : base.negative;
+          based[static_cast<std::size_t>(q + 1)] = 1;
+        }
+        cv.notify_all();
+        // The cards, from the state the chunk starts in.
+        Partwalk parts;
+        hxint number = base.number, marked = base.marked;
+        hxint ordinal[2] = {base.ordinal[0], base.ordinal[1]};
+        for (std::size_t i = 0; i < un; ++i) {
+          Brick8& b = c.recs[i];
+          const hxint rawfirst = b.nodes[0];
+          const bool swapped = c.resetsign[i] != 0 ? c.resetsign[i] == 2 : base.negative;
+          if (swapped)
+            for (int v = 0; v < 4; ++v) std::swap(b.nodes[v], b.nodes[v + 4]);
+          if (b.mat <= 0) continue;
+          const hxint p = parts.of(++number);
+          const int t = classof(b.mat) == matclass::tshell ? 1 : 0;
+          // The map counts the records as stored, the groups after the check.
+          if (rawfirst > 0) {
+            if (t == 1) c.marks.push_back(marked);
+            ++marked;
+          }
+          if (b.nodes[0] == 0) continue;
+          const hxint ord = ++ordinal[t];
+          if (mesh.part(p).excluded) continue;
+          Keptbrick kb{ord, r0 + static_cast<hxint>(i), p, b.mat, {}, swapped};
+          std::copy(b.nodes, b.nodes + 8, kb.nodes);
+          if (t == 1) {
+            c.tshells.push_back(kb);
+            continue;
+          }
+          if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
+          c.cards = true;
+          if (!brickof(0, kb, c.text, c.events, c.turned, fixed)) {
+            c.failed = true;
+            break;
+          }
+        }
+      },
+      [&](hxint, Brickchunk& c) {
+        if (deckstate.failed != 0) return;
+        keptshells.insert(keptshells.end(), c.tshells.begin(), c.tshells.end());
+        for (const hxint m : c.marks)
+          if (m < 64 * static_cast<hxint>(k.tshellmarks.size())) bfput1(k.tshellmarks.data(), m, 1);
+        for (const hxint m : c.mats) notematerial(m);
+        g.turned += c.turned;
+        brickevents(0, c.events, g);
+        if (c.cards && first) {
+          first = false;
+          groupheading(0);
+        }
+        decktextput(c.text.text());
+      });
+  if (deckstate.failed == 0) endgroup(0, g);
+}
+
 }  // namespace
 
 void solidcards(hxint mode) {
@@ -241,58 +458,32 @@ void solidcards(hxint mode) {
   if (mode == 1) {
     // The thick shells that the pass of the solids kept.
     Groupcounts g;
+    Textbuf text;
+    std::vector<Brickevent> events;
     bool first = true;
-    for (const Keptbrick& b : keptshells)
-      if (!brickof(1, b, g, first, fixed)) return;
+    for (const Keptbrick& b : keptshells) {
+      text.clear();
+      events.clear();
+      hxint nd[8];
+      shapebrick(1, b, nd, events, g.turned);
+      brickevents(1, events, g);
+      if (first) {
+        first = false;
+        groupheading(1);
+      }
+      notematerial(b.mat);
+      const hxint id = deckid(Idkind::tshell, b.ordinal);
+      if (!brickcard(text, id, b.mat, nd, fixed)) {
+        brickevents(1, {{Brickmsg::toowide, id}}, g);
+        return;
+      }
+      decktextput(text.text());
+    }
     endgroup(1, g);
     return;
   }
   if (mode == 0) {
-    // One pass over the element file: the solids are written, the thick
-    // shells kept for their group, the thick-shell map made.
-    keptshells.clear();
-    const hxint s = std::max<hxint>(mesh.counts.nbrick8, 1);
-    k.tshellmarks.assign(static_cast<std::size_t>((s - 1) / 64 + 1), 0);
-    if (mesh.counts.nbrick8 <= 0) return;
-    hxint ordinal[2] = {0, 0}, number = 0, marked = 0;
-    Groupcounts g;
-    bool first = true;
-    Partwalk parts;
-    double kept = 1.0;
-    const Realarr x(mesh.nodes.x.words), y(mesh.nodes.y.words), z(mesh.nodes.z.words);
-    constexpr hxint batch = 4096;
-    std::vector<Brick8> recs(static_cast<std::size_t>(batch));
-    const hxint total = mesh.counts.brick8recs;
-    for (hxint r0 = 1; r0 <= total && deckstate.failed == 0; r0 += batch) {
-      const hxint nrec = std::min(batch, total - r0 + 1);
-      mesh.bricks8(r0, nrec, recs.data());
-      for (hxint q = 0; q < nrec && deckstate.failed == 0; ++q) {
-        Brick8& rec = recs[static_cast<std::size_t>(q)];
-        const hxint rawfirst = rec.nodes[0];
-        const bool swapped = br8check(reinterpret_cast<const hxint*>(&rec), kept, x, y, z);
-        if (swapped)
-          for (int v = 0; v < 4; ++v) std::swap(rec.nodes[v], rec.nodes[v + 4]);
-        const hxint mat = rec.mat;
-        if (mat <= 0) continue;
-        const hxint p = parts.of(++number);
-        const hxint c = classof(mat);
-        const bool thick = c == matclass::tshell;
-        // The map counts the records as stored, the groups after the check.
-        if (rawfirst > 0) {
-          if (thick && marked < 64 * static_cast<hxint>(k.tshellmarks.size()))
-            bfput1(k.tshellmarks.data(), marked, 1);
-          ++marked;
-        }
-        if (rec.nodes[0] == 0) continue;
-        const hxint ord = ++ordinal[thick ? 1 : 0];
-        if (mesh.part(p).excluded) continue;
-        Keptbrick b{ord, r0 + q, p, mat, {}, swapped};
-        std::copy(rec.nodes, rec.nodes + 8, b.nodes);
-        if (thick) keptshells.push_back(b);
-        else if (!brickof(0, b, g, first, fixed)) return;
-      }
-    }
-    endgroup(0, g);
+    solids8(mesh, k, fixed);
     return;
   }
 

@@ -148,7 +148,7 @@ std::int64_t quadword(hxint mat, hxint part) {
 
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,
                    std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt,
-                   hxint P, std::uint64_t* turned) {
+                   hxint P) {
   const hxint sp = parmget(parm::facelistparts);
   const hxint N = part::mesh.nnode;
   hxint c = sp == 0 ? 0 : partint(pt, sp + 1, Partint::firstbrick8) - 1;
@@ -168,23 +168,15 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
       scrbr8getn(b, rec);
       if (rec[Br8w::mat] <= 0) continue;
       ++c;
-      if (turned != nullptr) {
-        // The centre Jacobian as stored and with the layers exchanged (the
-        // sums run in another order, so the two signs are measured apart).
+      // The bricks whose builder could not measure them are measured here.
+      if (b > static_cast<hxint>(scrstate.br8orient.size()) || scrstate.br8orient[static_cast<std::size_t>(b - 1)] == 0) {
         double cx[8], cy[8], cz[8];
         for (int q = 0; q < 8; ++q) {
           cx[q] = x(rec[q]);
           cy[q] = y(rec[q]);
           cz[q] = z(rec[q]);
         }
-        const hxint at = 2 * (b - 1);
-        if (hexcentrejac(cx, cy, cz) < 0.0) turned[at / 64] |= std::uint64_t{1} << (at % 64);
-        for (int q = 0; q < 4; ++q) {
-          std::swap(cx[q], cx[q + 4]);
-          std::swap(cy[q], cy[q + 4]);
-          std::swap(cz[q], cz[q + 4]);
-        }
-        if (hexcentrejac(cx, cy, cz) < 0.0) turned[(at + 1) / 64] |= std::uint64_t{1} << ((at + 1) % 64);
+        scrbr8setorient(b, hexorient(cx, cy, cz));
       }
       hxint flags = rec[Br8w::flags];
       if (flags == 0) continue;

@@ -147,6 +147,14 @@ void xfglobplace(double& x, double& y, double& z) {
   z = g.globscale[2] * v[g.globaxes[2] - 1] + g.globoffset[2];
 }
 
+bool xfkeepsnodes() {
+  if (part::xfstack.stackcount != 0) return false;
+  const Nodexform& g = nodexform;
+  for (int a = 0; a < 3; ++a)
+    if (g.globscale[a] != 1.0 || g.globoffset[a] != 0.0 || g.globaxes[a] != a + 1) return false;
+  return true;
+}
+
 void xfpageplace(Nodeentry* entries, hxint n) {
   // The same point transformation as the stack applies to single points, so
   // both paths give one result.

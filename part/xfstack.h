@@ -80,6 +80,9 @@ void setnodexform(const Nodexform& x);
 void xfrecpoint(const double* rec, double& x, double& y, double& z);
 // The output placement of the control phase applied to one point.
 void xfglobplace(double& x, double& y, double& z);
+// True when the placement keeps every coordinate as it is: no record on the
+// stack, the output placement the identity.
+bool xfkeepsnodes();
 // The placement of the n entries of a node page as the node scratch file
 // writes it (registered there, core/nodescratch.h): the stack's records,
 // the last one first, then the output placement; placeholders stay.

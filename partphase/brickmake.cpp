@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "core/elemgeom.h"
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -183,6 +185,10 @@ void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxi
     faces[c] = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
   }
   const std::int64_t* words = g.words;
+  // The orientation of each brick is measured here, where its coordinates
+  // lie along the row, when its nodes keep them as the arrays hold them.
+  const bool measure = xfkeepsnodes() && parmget(parm::exch1) == 1 && parmget(parm::exch2) == 2 &&
+                       parmget(parm::exch3) == 3;
   for (hxint i = ia; i <= ib; ++i) {
     const hxint p = g.at(i, j, k);
     const std::int64_t* w = words + (p - 1);
@@ -193,6 +199,16 @@ void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxi
       ok = ok && rec[n] >= 1 && rec[n] != unsetnode;
     }
     if (!ok) continue;
+    std::uint8_t orient = 0;
+    if (measure) {
+      double cx[8], cy[8], cz[8];
+      for (int n = 0; n < 8; ++n) {
+        cx[n] = g.get(0, p + at[n]);
+        cy[n] = g.get(1, p + at[n]);
+        cz[n] = g.get(2, p + at[n]);
+      }
+      orient = hexorient(cx, cy, cz);
+    }
     const int c = (i == first ? static_cast<int>(ilow) : 0) |
                   (i == last ? 2 * static_cast<int>(ihigh) : 0);
     meshadd(&Meshcounts::nbrick8);
@@ -202,7 +218,7 @@ void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxi
     rec[8] = material;
     rec[9] = flags[c] | (check != 0 ? 64 : 0);
     check = 0;
-    scrbr8put(rec);
+    scrbr8put(rec, orient);
   }
 }
 

@@ -2,12 +2,16 @@
 // material fields, the deck identifiers around an excluded part.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "core/nodetable.h"
+#include "core/numfield.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "merge/gather.h"
@@ -56,7 +60,86 @@ TEST(Cardtext, Realtext) {
   }
 }
 
+// The free-format real of the cards, formed as the fixed field of its row
+// by fieldf and trimmed: the reference that the fast form of the node cards
+// must meet character for character.
+std::string realref(double x) {
+  const double a = std::fabs(x);
+  if (x == 0.0) return "0.0";
+  std::string e;
+  if (!(a >= 0.000001)) {
+    realtext(e, x);  // the exponent form is formed one way only
+    return e;
+  }
+  struct Row {
+    double margin, limit;
+    int w, d, trim;
+  };
+  static constexpr Row rows[] = {
+      {5e-13, 0.00001, 15, 12, 12}, {5e-12, 0.0001, 14, 11, 11}, {5e-11, 0.001, 13, 10, 10},
+      {5e-10, 0.01, 12, 9, 9},      {5e-9, 0.1, 11, 8, 8},       {5e-8, 1.0, 10, 7, 7},
+      {5e-7, 10.0, 9, 6, 6},        {5e-6, 100.0, 9, 5, 6},      {5e-5, 1000.0, 9, 4, 6},
+      {5e-4, 1e4, 9, 3, 6},         {0.005, 1e5, 9, 2, 6},       {0.05, 1e6, 9, 1, 6},
+      {0.5, 1e7, 9, 0, 0},          {0.5, 1e8, 10, 0, 0}};
+  auto form = [&](int w, int d, int trim, int zeros) {
+    char f[40];
+    fieldf(f, w, x, d);
+    int n = w;
+    for (int k = 0; k < trim && n > 1 && f[n - 1] == '0'; ++k) --n;
+    return std::string(f, static_cast<std::size_t>(n)) + std::string(static_cast<std::size_t>(zeros), '0');
+  };
+  for (const Row& r : rows)
+    if (a + r.margin < r.limit) return form(r.w, r.d, r.trim, 0);
+  for (int k = 0; k < 6; ++k)
+    if (a + 0.5 < std::pow(10.0, 9 + k)) return form(11 + k, 0, 0, 1 + k);
+  realtext(e, x);
+  return e;
+}
+
+TEST(Cardtext, RealtextIsTheFieldFormForEveryValue) {
+  std::mt19937_64 gen(2024);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> expo(-7, 15);
+  std::vector<double> values;
+  for (int k = 0; k < 300000; ++k) values.push_back(mant(gen) * std::pow(10.0, expo(gen)));
+  // Exact ties of every row (multiples of powers of two), the row limits
+  // and their neighbours, and coordinates of a graded grid.
+  for (int j = 1; j <= 40; ++j)
+    for (int k = 1; k <= 200; ++k) values.push_back(std::ldexp(static_cast<double>(k), -j));
+  for (double lim : {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 0.1, 1.0, 10.0, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                     1e10, 1e13, 1e14}) {
+    double below = lim, above = lim;
+    for (int k = 0; k < 20; ++k) {
+      values.push_back(below = std::nextafter(below, 0.0));
+      values.push_back(above = std::nextafter(above, 1e300));
+    }
+    // Where the margins of the rows decide.
+    for (double m : {5e-13, 5e-12, 5e-11, 5e-10, 5e-9, 5e-8, 5e-7, 5e-6, 5e-5, 5e-4, 0.005, 0.05, 0.5})
+      values.push_back(lim - m);
+  }
+  for (int k = 0; k <= 1000; ++k) values.push_back(k / 1000.0);
+  for (const double v : values) {
+    for (const double x : {v, -v}) {
+      std::string s;
+      realtext(s, x);
+      ASSERT_EQ(s, realref(x)) << x;
+    }
+  }
+}
+
 TEST(Cardtext, IntegersAreNeverCut) {
+  std::vector<hxint> values = {0, std::numeric_limits<hxint>::max(), std::numeric_limits<hxint>::min()};
+  for (hxint p = 1;; p *= 10) {
+    for (const hxint v : {p - 1, p, p + 1}) values.insert(values.end(), {v, -v});
+    if (p > std::numeric_limits<hxint>::max() / 10) break;
+  }
+  std::mt19937_64 gen(7);
+  for (int k = 0; k < 10000; ++k) values.push_back(static_cast<hxint>(gen() >> (gen() % 64)));
+  for (const hxint v : values) {
+    std::string s;
+    inttext(s, v);
+    ASSERT_EQ(s, std::to_string(v));
+  }
   std::string s;
   inttext(s, -42);
   s += ',';

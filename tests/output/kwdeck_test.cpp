@@ -2,10 +2,12 @@
 // read back by the tests' own deck reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/matrec.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -117,6 +119,39 @@ TEST_F(KwdeckTest, CollapsedBricksAreWrittenInTheirShape) {
   const auto& e = d.solids.begin()->second.second;
   EXPECT_EQ(e[6], e[7]);  // a wedge: node 7 repeated
   EXPECT_NEAR(d.volume(d.solids.begin()->first), 0.5, 1e-12);
+}
+
+// The cards of a large deck are formatted in chunks on several threads: the
+// deck and the messages are the same byte for byte on one thread and on
+// eight. Solids over many chunks, a block of a shell material among them
+// (a warning a brick), thick shells kept for their group, and bricks that
+// collapse in the merge (measured again, not taken from the gathering).
+TEST_F(KwdeckTest, TheSameDeckOnOneThreadAndOnEight) {
+  elastic(1, 7800.0, 2.1e11, 0.3);
+  elastic(2, 7800.0, 2.1e11, 0.3);
+  elastic(3, 7800.0, 2.1e11, 0.3);
+  wasetint(wa::matheader, 11 * 1 + 3, 1);  // material 2: thick shells
+  wasetint(wa::matheader, 11 * 2 + 3, 3);  // material 3: a shell material
+  mesh.block(40, 40, 40, {0, 0, 0}, 0.025, 1);
+  mesh.block(10, 10, 10, {2, 0, 0}, 0.1, 3);
+  mesh.block(8, 8, 8, {4, 0, 0}, 0.1, 2);
+  mesh.block(6, 6, 6, {6, 0, 0}, 0.1, 1, [](double x, double y, double z) {
+    return std::array<double, 3>{x, z > 0.55 ? 0.3 : y, z};
+  });
+  setworkthreads(1);
+  const std::string one = write(1e-9);
+  const std::vector<std::string> printedone = printed;
+  setworkthreads(8);
+  const std::string eight = write(1e-9);
+  setworkthreads(0);
+  EXPECT_EQ(one, eight);
+  EXPECT_EQ(printedone, printed);
+  const Deck d = hxtest::readdeck(eight);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.solids.size(), 64000u + 1000u + 216u);
+  EXPECT_NE(eight.find("*ELEMENT_TSHELL"), std::string::npos);
+  EXPECT_NE(std::find(printed.begin(), printed.end(), " There are     1000 bad solid element conditions"),
+            printed.end());
 }
 
 TEST_F(KwdeckTest, MaterialWithoutDefinition) {

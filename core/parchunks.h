@@ -1,0 +1,102 @@
+// Work in ordered chunks on several threads: chunk k of n is made by one of
+// the worker threads into a slot of its own, and the calling thread takes
+// the finished chunks strictly in the order k = 0, 1, ..., while later ones
+// are still being made. The large card groups of the decks format their text
+// so: what a chunk holds depends only on its number, never on which thread
+// made it or on how many there are, so the result is the same for any count.
+//
+// make(k, slot) runs on a worker (or on the caller when one thread works);
+// it must not throw, print or change shared state: what is order-dependent
+// (messages, counts) it leaves in its slot for take(k, slot), which runs on
+// the calling thread and may end the run (RunEnd): the workers are stopped
+// and joined first.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// The threads that work on chunks: the processors this process may run on
+// (its affinity), unless set; setworkthreads(0) goes back to that.
+hxint workthreads();
+void setworkthreads(hxint n);
+
+// The n chunks on at most threads threads (one: all on the caller, in order).
+template <class Slot>
+void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&)>& make,
+                   const std::function<void(hxint, Slot&)>& take) {
+  threads = std::min(threads, n);
+  if (threads <= 1) {
+    Slot s;
+    for (hxint k = 0; k < n; ++k) {
+      make(k, s);
+      take(k, s);
+    }
+    return;
+  }
+  // Two slots a thread: one being made while the other waits its turn.
+  const hxint nslots = 2 * threads;
+  std::vector<Slot> slots(static_cast<std::size_t>(nslots));
+  std::vector<hxint> made(static_cast<std::size_t>(nslots), -1);  // the chunk a slot holds, made
+  std::mutex mu;
+  std::condition_variable cv;
+  hxint taken = 0;  // chunks taken so far: chunk k may use its slot once taken >= k - nslots + 1
+  bool stop = false;
+  std::atomic<hxint> next{0};
+  auto worker = [&] {
+    for (;;) {
+      const hxint k = next.fetch_add(1);
+      if (k >= n) return;
+      const auto s = static_cast<std::size_t>(k % nslots);
+      {
+        std::unique_lock<std::mutex> lock(mu);
+        cv.wait(lock, [&] { return stop || taken > k - nslots; });
+        if (stop) return;
+      }
+      make(k, slots[s]);
+      {
+        const std::lock_guard<std::mutex> lock(mu);
+        made[s] = k;
+      }
+      cv.notify_all();
+    }
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(threads));
+  for (hxint t = 0; t < threads; ++t) pool.emplace_back(worker);
+  std::exception_ptr failure;
+  try {
+    for (hxint k = 0; k < n; ++k) {
+      const auto s = static_cast<std::size_t>(k % nslots);
+      {
+        std::unique_lock<std::mutex> lock(mu);
+        cv.wait(lock, [&] { return made[s] == k; });
+      }
+      take(k, slots[s]);
+      {
+        const std::lock_guard<std::mutex> lock(mu);
+        taken = k + 1;
+      }
+      cv.notify_all();
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  {
+    const std::lock_guard<std::mutex> lock(mu);
+    stop = true;
+  }
+  cv.notify_all();
+  for (std::thread& t : pool) t.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace hx
