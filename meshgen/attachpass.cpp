@@ -5,7 +5,6 @@
 
 namespace hx {
 
-void curattach3d(const Nodegrid&) { stepnotbuilt(Plist::curves, "edges attached to 3D curves"); }
 void bbpairmark(hxint, const Nodegrid&, hxint) {
   stepnotbuilt(Plist::bbpairs, "same-part interfaces");
 }

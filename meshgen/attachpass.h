@@ -2,13 +2,12 @@
 // surface attachments of list 8 ("sf", "sfi", "ms", "ssf") applied to the
 // part's corners, edges and faces, and re-applied inside the regions of the
 // interpolation and relaxation passes; the spacing records distributed
-// along them. First forms: edges and faces attached to 3D curves and the
-// pairing of same-part interface regions report once per build that their
-// records are not applied.
+// along them. First form: the pairing of same-part interface regions
+// reports once per build that its records are not applied.
 //
 // The passes walk list 8 through the record buffer: none may run inside
 // another walk of list 8. Each keeps its surface list and working storage
-// in the call.
+// in the call. The edges on curves are meshgen/curattach.
 #pragma once
 
 #include "core/types.h"
@@ -18,8 +17,6 @@
 
 namespace hx {
 
-// Edges and faces attached to 3D curves (list 32).
-void curattach3d(const Nodegrid& g);
 // The corners of the index grid onto every surface attached at them (one:
 // a projection; two, three: their intersection; more: the weighted mean of
 // every three's common point); a corner of an edge placed along a curve

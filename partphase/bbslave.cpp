@@ -121,54 +121,6 @@ void bbtoslave(const double Minv[9], const double t[3], double p[3], double out[
   }
 }
 
-hxint facecorners(const double c[12], const hxint box[6], hxint dim, const Nodegrid& g,
-                  const double t[3], const double M[9], double& best, double& second) {
-  hxint S[4][3];
-  const hxint i1 = box[0], j1 = box[1], k1 = box[2], i2 = box[3], j2 = box[4], k2 = box[5];
-  if (i1 == i2) {
-    const hxint s[4][3] = {{i1, j1, k1}, {i1, j2, k1}, {i1, j2, k2}, {i1, j1, k2}};
-    for (int a = 0; a < 4; ++a)
-      for (int d = 0; d < 3; ++d) S[a][d] = s[a][d];
-  } else if (j1 == j2) {
-    const hxint s[4][3] = {{i1, j1, k1}, {i2, j1, k1}, {i2, j1, k2}, {i1, j1, k2}};
-    for (int a = 0; a < 4; ++a)
-      for (int d = 0; d < 3; ++d) S[a][d] = s[a][d];
-  } else {
-    const hxint s[4][3] = {{i1, j1, k1}, {i2, j1, k1}, {i2, j2, k1}, {i1, j2, k1}};
-    for (int a = 0; a < 4; ++a)
-      for (int d = 0; d < 3; ++d) S[a][d] = s[a][d];
-  }
-  double T[4][3];
-  for (int a = 0; a < 4; ++a) {
-    double p[3];
-    cartesian(g, g.at(S[a][0], S[a][1], S[a][2]), p);
-    mapped(M, t, p, T[a]);
-  }
-  static constexpr int pair[8][4] = {{0, 1, 2, 3}, {0, 3, 2, 1}, {1, 2, 3, 0}, {1, 0, 3, 2},
-                                     {2, 3, 0, 1}, {2, 1, 0, 3}, {3, 0, 1, 2}, {3, 2, 1, 0}};
-  best = second = noval;
-  hxint code = 1;
-  for (int o = 0; o < 8; ++o) {
-    double D = 0.0;
-    for (int m = 0; m < 4; ++m) D += dist(&c[3 * m], T[pair[o][m]]);
-    if (dim == 2) {
-      if (D < best) {
-        code = o + 1;
-        second = best;
-        best = D;
-      } else if (D < second) {
-        second = D;
-      }
-    } else if (best - D > 1e-5 * D) {
-      code = o + 1;
-      second = best;
-      best = D;
-    } else if (second - D > 1e-5 * D && D - best > 1e-5 * best) {
-      second = D;
-    }
-  }
-  return code;
-}
 
 hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[3],
                  const double M[9], hxint set, hxint orient) {
@@ -243,7 +195,7 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
   hxint o = orient;
   if (o == 0) {
     double best = 0.0, second = 0.0;
-    o = facecorners(corners, box, 2, g, t, M, best, second);
+    o = facecorners(corners, box, 2, g, genstate.coordkind, t, M, best, second);
     if (best > 0.95 * second || second >= noval) {
       putmsgtext(" warning - poor slave interface # " + fmti(n, 8) + " initial coordinates");
       putmsgtext(" warning   may result in incorrect mapping of slave to master");

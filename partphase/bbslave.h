@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "meshgen/facecorners.h"
 #include "meshgen/nodegrid.h"
 
 namespace hx {
@@ -19,12 +20,6 @@ void bbtransmap(const Nodegrid& g);
 // 1 incompatible sides, 2 an empty master, 3 no master data yet.
 hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[3],
                  const double M[9], hxint set, hxint orient);
-// The orientation code of a slave face against the master corners c
-// (12 reals): the code of least summed corner distance, with the best and
-// second-best distances; dim 2 compares strictly, any other dim with a
-// relative tolerance of 1e-5.
-hxint facecorners(const double c[12], const hxint box[6], hxint dim, const Nodegrid& g,
-                  const double t[3], const double M[9], double& best, double& second);
 // Maps the common-frame point p to the slave frame into out: Minv (p - t)
 // (p is overwritten with p - t); a cylinder part's result goes back to
 // cylindrical coordinates, its angle continuous with the angle out[1] holds.

@@ -11,6 +11,7 @@
 #include "core/workspace.h"
 #include "part/partidx.h"
 #include "meshgen/attachpass.h"
+#include "meshgen/curattach.h"
 #include "meshgen/blockspace.h"
 #include "meshgen/edgedist.h"
 #include "meshgen/equipot.h"
@@ -166,7 +167,7 @@ void partgenerate() {
       }
       case 1:
         edgedist(views().g);
-        curattach3d(views().g);
+        curattach3d(views().g, ratios(), iteration);
         enforce(1, s);
         break;
       case 2:

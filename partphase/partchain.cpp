@@ -8,6 +8,7 @@
 #include "partphase/nodepos.h"
 #include "partphase/projcmds.h"
 #include "partphase/relaxcmds.h"
+#include "partphase/edgecmds.h"
 #include "partphase/spacecmds.h"
 
 namespace hx {
@@ -89,10 +90,10 @@ constexpr Chainentry commands[] = {
     cmd("spp", nullptr, 0, A::always), cmd("shoff", nullptr), cmd("shoffi", nullptr, 1),
     cmd("relax", pcrelax, 0, A::flag), cmd("unifm", pcrelax, 0, A::flag),
     cmd("relaxi", pcrelax, 1, A::flag), cmd("unifmi", pcrelax, 1, A::flag), cmd("te", nullptr),
-    cmd("cur", nullptr, 0, A::flag), cmd("curs", nullptr, 0, A::flag),
-    cmd("cure", nullptr, 0, A::flag), cmd("curf", nullptr, 0, A::flag),
-    cmd("splint", pcsplint, 0, A::flag), cmd("edge", nullptr, 0, A::flag),
-    cmd("patch", nullptr, 0, A::flag), cmd("tei", nullptr, 1), cmd("vhg", nullptr),
+    cmd("cur", pccur, 0, A::flag), cmd("curs", pccur, 0, A::flag),
+    cmd("cure", pccur, 0, A::flag), cmd("curf", pccur, 0, A::flag),
+    cmd("splint", pcsplint, 0, A::flag), cmd("edge", pccur, 0, A::flag),
+    cmd("patch", pccur, 0, A::flag), cmd("tei", nullptr, 1), cmd("vhg", nullptr),
     cmd("vhgi", nullptr, 1), cmd("demp", nullptr), cmd("dempi", nullptr, 1), cmd("vvhg", nullptr),
     cmd("ndl", nullptr), cmd("ndli", nullptr, 1), cmd("fni", nullptr, 1),
     own("undo", L::notbuilt), own("decmd", L::notbuilt), own("actcmd", L::notbuilt),

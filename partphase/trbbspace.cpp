@@ -159,7 +159,7 @@ hxint trbbspace(const Nodegrid& g) {
           double c[12];
           for (int w = 0; w < 12; ++w) c[w] = wareal(wa::bbif99, 27 * (n - 1) + 16 + w);
           double best = 0, second = 0;
-          o = facecorners(c, retained.region, 1, g, retained.t, retained.M, best, second);
+          o = facecorners(c, retained.region, 1, g, genstate.coordkind, retained.t, retained.M, best, second);
         }
         if (o == 2 || o == 3 || o == 6 || o == 7) {
           M1 = E2;
