@@ -24,6 +24,8 @@ void setcrv2dtol(double t) { geometry::crv2dtol = {t, t * t, t}; }
 void curves2dreset() {
   geometry::crv2dtol = Crv2dtol{};
   geometry::ncrv2d = 0;
+  geometry::crv2dcur = 0;
+  ndfcount = 0;
   geometry::int2drec = Int2drec{};
   std::memset(geometry::matcmdword, ' ', sizeof geometry::matcmdword);
 }

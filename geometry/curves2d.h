@@ -15,6 +15,11 @@ namespace geometry {
 inline hxint ncrv2d = 0;  // the mutable instance: geometry/ only
 }
 inline const hxint& ncrv2d = geometry::ncrv2d;
+// The last 2D curve defined (0: none).
+namespace geometry {
+inline hxint crv2dcur = 0;  // the mutable instance: geometry/ only
+}
+inline const hxint& crv2dcur = geometry::crv2dcur;
 
 // The nodal distribution functions: the highest function number given to
 // "ndd" so far. Function f has 5 words in array 54 (word 1 the kind, 2 for

@@ -3,6 +3,8 @@
 
 #include "core/runreset.h"
 #include "graphics/grafpar.h"
+#include "graphics/graphdraw.h"
+#include "graphics/graphs.h"
 #include "graphics/picbox.h"
 #include "graphics/picout.h"
 #include "graphics/picwin.h"
@@ -11,6 +13,7 @@
 #include "graphics/psimage.h"
 #include "graphics/redraw.h"
 #include "graphics/viewstate.h"
+#include "graphics/xyedit.h"
 #include "graphics/zbufseg.h"
 #include "input/builtins.h"
 
@@ -19,6 +22,8 @@ namespace hx {
 void graphicshooks() {
   runreset(compviewreset);
   runreset(grafparreset);
+  runreset(graphdrawreset);
+  runreset(graphsreset);
   runreset(picboxreset);
   runreset(picoutreset);
   runreset(picwinreset);
@@ -26,6 +31,7 @@ void graphicshooks() {
   runreset(psimagereset);
   runreset(redrawstatereset);
   runreset(viewstatereset);
+  runreset(xyeditreset);
   runreset(zbufsegreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });
   builtinreal("yboxmin", [] { return graphics::picbox[1]; });

@@ -21,6 +21,7 @@ namespace {
 
 Xpicture xpic;
 Drawtexthook drawtexthook = nullptr;
+Charsizehook charsizehook = nullptr;
 
 constexpr hxint shadedpicture = 6;  // a shaded "view" picture writes its own raster file
 
@@ -206,6 +207,17 @@ void picdrawtext(double x, double y, std::string_view text, hxint anchor) {
   if (drawtexthook != nullptr) drawtexthook(x, y, text, anchor);
 }
 
+void setcharsizehook(Charsizehook hook) { charsizehook = hook; }
+
+void piccharsize(double& w, double& h) {
+  if (charsizehook != nullptr) {
+    charsizehook(w, h);
+    return;
+  }
+  w = psfile.charw;
+  h = psfile.charh;
+}
+
 void rasterextent(double e[4]) {
   for (int k = 0; k < 4; ++k) e[k] = 0.0;
   if (xpic.rasterext != nullptr) xpic.rasterext(e);
@@ -213,6 +225,7 @@ void rasterextent(double e[4]) {
 
 void picouthooksmissing(Hooknames& m) {
   hookneed(m, "drawtexthook", drawtexthook);
+  hookneed(m, "charsizehook", charsizehook);
   hookneed(m, "xpicture.penindex", xpic.penindex);
   hookneed(m, "xpicture.linewidth", xpic.linewidth);
   hookneed(m, "xpicture.clearwin", xpic.clearwin);

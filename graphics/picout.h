@@ -126,6 +126,11 @@ void xsetlinewidth(hxint w);
 void xdrawline(double x1, double y1, double x2, double y2);
 // A text through the text primitive.
 void picdrawtext(double x, double y, std::string_view text, hxint anchor);
+// The character width and height in window units, from the window layer's
+// call registered at start-up (the PostScript file's font while none is).
+using Charsizehook = void (*)(double& w, double& h);
+void setcharsizehook(Charsizehook hook);
+void piccharsize(double& w, double& h);
 
 void picopen();
 void picclose();

@@ -36,6 +36,7 @@ void guihooks() {
   h.displayclose = xdisplayclose;
   setuihooks(h);
   setdrawtexthook(drawtext);
+  setcharsizehook(charsize);
   setxpicture({.displayopen = xdisplayopen,
                .penindex = xpenindex,
                .linewidth = xlinewidth,

@@ -9,6 +9,7 @@
 #include "input/tokens.h"
 #include "main/gcmd.h"
 #include "main/geomlist.h"
+#include "main/graphcmds.h"
 #include "main/igescmds.h"
 #include "main/infocmds.h"
 #include "main/settingcmds.h"
@@ -30,6 +31,7 @@ constexpr Gtable (*chain[])() = {
     surftable,     // surface and curve definitions
     geomlisttable,  // geometry listings
     infotable,     // information
+    graphtable,    // graphs
 };
 
 // "ccp": the control points that put one knot point of the last spline
@@ -126,8 +128,8 @@ constexpr Cmdword everywords[] = {
     // block-boundary interfaces
     cmdnotbuilt("mbb"), cmdnotbuilt("getbb"),
     // graphs
-    cmdnotbuilt("ndd"), cmdpicture("dndd"), cmdnotbuilt("dist"), cmdnotbuilt("distribu"),
-    cmdpicture("lcv"), cmdpicture("lv"), cmdpicture("lvs"), cmdnotbuilt("ckl"), cmdpicture("lvi"),
+    cmdloop("ndd"), cmdloop("dndd"), cmdloop("dist"), cmdloop("distribu"), cmdloop("lcv"),
+    cmdloop("lv"), cmdloop("lvs"), cmdloop("ckl"), cmdloop("lvi"),
     // the knot point of a spline curve
     cmdloop("ccp"),
     // the 3D curve commands

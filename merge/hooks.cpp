@@ -7,6 +7,7 @@
 #include "graphics/scenebox.h"
 #include "input/builtins.h"
 #include "merge/dynaopts.h"
+#include "merge/featdefs.h"
 #include "merge/features.h"
 #include "merge/gather.h"
 #include "merge/loadcurves.h"
@@ -58,6 +59,7 @@ void codecommands() {
 void mergehooks() {
   runreset(nlcrvreset);
   runreset(planesreset);
+  runreset(featdefsreset);
   runreset(featuresreset);
   runreset(gatherreset);
   runreset(lsdymatreset);

@@ -1,0 +1,239 @@
+// The graph commands of every phase: see graphcmds.h.
+#include "main/graphcmds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/crv2dcheck.h"
+#include "geometry/curves2d.h"
+#include "graphics/graphdraw.h"
+#include "graphics/picout.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "merge/featdefs.h"
+#include "merge/loadcurves.h"
+#include "merge/qualinfo.h"
+
+namespace hx {
+
+namespace {
+
+// Opens the graph viewport's picture: false (after the message) when the
+// window cannot be drawn in.
+bool graphopen() {
+  if (vpselect(4) != 1) {
+    putmsgtext(" error - cannot open curve window for graphics");
+    return false;
+  }
+  picopen();
+  return true;
+}
+
+void remember(std::string_view word, hxint first, hxint last) {
+  Graphlast g = graphlast;
+  g.word = std::string(word);
+  g.first = first;
+  g.last = last;
+  setgraphlast(g);
+}
+
+Handled ndd(Gctx&) {
+  double r = 0.0;
+  hxint n = 0;
+  if (readreal(" nodal distribution function number:", r, n) != Status::ok) return Handled::taken;
+  if (n < 1) {
+    putmsgtext(" error - distribution number " + fmti(n, 8) + " not greater than 0");
+    return Handled::taken;
+  }
+  ndfcount = std::max(ndfcount, n);
+  waensuremin(wa::distrib54, ndfwords * ndfcount);
+  waensuremin(wa::distrib55, 1);
+  nddcmd(n);
+  return Handled::taken;
+}
+
+Handled dist(Gctx&) {
+  double r = 0.0;
+  hxint n = 0;
+  if (readreal(" distribution definition number:", r, n) != Status::ok) return Handled::taken;
+  if (n <= 0) {
+    putmsgtext(" error - number must be positive");
+    return Handled::taken;
+  }
+  setdistcount(std::max(distcount(), n));
+  waensuremin(wa::arrtimedist, 5 * distcount());
+  if (walen(wa::distrib147) < 1) waensure(wa::distrib147, 1);
+  distcmd(n);
+  return Handled::taken;
+}
+
+Handled dndd(Gctx& c) {
+  uptoken();
+  double r = 0.0;
+  hxint n = 0, m = 0;
+  if (readreal(" distribution definition number:", r, n) != Status::ok) return Handled::taken;
+  if (n < 1 || n > ndfcount) {
+    putmsgtext(" error - nodal distribution function number out of range");
+    return Handled::taken;
+  }
+  if (readreal(" number of nodes to display:", r, m) != Status::ok) return Handled::taken;
+  if (m < 3) {
+    putmsgtext(" error - too few nodes in nodal distribution function");
+    return Handled::taken;
+  }
+  if (c.picsoff == 0 && graphopen()) {
+    Graphlast g = graphlast;
+    g.word = "dndd";
+    setgraphlast(g);
+    dnddraw(n, m);
+  }
+  return Handled::taken;
+}
+
+Handled lcv(Gctx& c) {
+  uptoken();
+  double r = 0.0;
+  hxint n = 0;
+  if (readreal(" load curve number:", r, n) != Status::ok) return Handled::taken;
+  // Curve 0 has no header: it is out of range before any table is read.
+  if (n < 1) {
+    putmsgtext(" error - load curve number " + fmti(n, 8) + " out of range");
+    return Handled::taken;
+  }
+  if (!lcdefined(n)) {
+    putmsgtext(" error - load curve number " + fmti(n, 8) + " not defined");
+    return Handled::taken;
+  }
+  remember("lcv", n, 0);
+  if (c.picsoff == 0 && graphopen()) lcvdraw(n, nlcrv);
+  return Handled::taken;
+}
+
+Handled lv(Gctx& c) {
+  uptoken();
+  if (ncrv2d < 1) {
+    putmsgtext(" warning - no 2D curves have been defined");
+    return Handled::taken;
+  }
+  remember("lv", graphlast.first, graphlast.last);
+  if (c.picsoff == 0 && graphopen()) lvdraw(1, ncrv2d);
+  return Handled::taken;
+}
+
+// A 2D curve number of "lvs" and "ckl": false after the message.
+bool curvenumber(std::string_view prompt, hxint& n) {
+  double r = 0.0;
+  if (readreal(prompt, r, n) != Status::ok) return false;
+  if (n < 1) {
+    putmsgtext(" error - 2D curve definition number must be positive");
+    return false;
+  }
+  if (n > ncrv2d) {
+    putmsgtext(" error - 2D curve definition number must not exceed " + fmti(ncrv2d, 8));
+    return false;
+  }
+  return true;
+}
+
+Handled lvs(Gctx& c, bool check) {
+  hxint a = 0, b = 0;
+  if (!curvenumber(" first line number:", a)) return Handled::taken;
+  if (!curvenumber(" last line number:", b)) return Handled::taken;
+  if (b < a) std::swap(a, b);
+  if (check) {
+    double t = 0.0;
+    hxint i = 0;
+    if (readreal(" maximum angle (0-180):", t, i) != Status::ok) return Handled::taken;
+    if (t <= 0.0 || t >= 180.0) {
+      putmsgtext(" error - angle out of range");
+      return Handled::taken;
+    }
+    remember("lvs", a, b);
+    cklcmd(a, b, std::cos(t * std::numbers::pi / 180.0));
+  } else {
+    remember("lvs", a, b);
+  }
+  if (c.picsoff == 0 && graphopen()) lvdraw(a, b);
+  return Handled::taken;
+}
+
+Handled lvscmd(Gctx& c) {
+  uptoken();
+  return lvs(c, false);
+}
+Handled ckl(Gctx& c) { return lvs(c, true); }
+
+Handled lvi(Gctx& c) {
+  hxint list[200] = {};
+  hxint n = 0, st = 0;
+  readlist2(" line number:", list, 200, n, st);
+  if (st != 0) return Handled::taken;
+  bool any = false;
+  for (hxint k = 0; k < n; ++k) {
+    const hxint v = list[k];
+    if (v < 1) {
+      inputerrtext(" error - 2D curve definition number must be positive");
+      list[k] = 0;
+    } else if (v > ncrv2d) {
+      inputerrtext(" error - 2D curve definition number must not exceed " + fmti(ncrv2d, 8));
+      list[k] = 0;
+    } else if (crv2dref(v).count < 2) {
+      inputerrtext(" error - curve number " + fmti(v, 8) + " is not defined");
+      list[k] = 0;
+    } else {
+      any = true;
+    }
+  }
+  Graphlast g = graphlast;
+  g.word = "lvi";
+  g.list.assign(list, list + n);
+  if (!any) {
+    putmsgtext(" warning - no valid 2D curves in the list");
+    g.list.clear();
+  }
+  setgraphlast(g);
+  if (c.picsoff == 0 && graphopen()) lvidraw(graphlast.list);
+  return Handled::taken;
+}
+
+constexpr Gcmd commands[] = {
+    {"ndd", ndd}, {"dndd", dndd}, {"dist", dist}, {"distribu", dist}, {"lcv", lcv},
+    {"lv", lv},   {"lvs", lvscmd}, {"ckl", ckl},  {"lvi", lvi},
+};
+
+}  // namespace
+
+Gtable graphtable() { return commands; }
+
+void graphredraw() {
+  const Graphlast& g = graphlast;
+  const bool pictures = parmget(parm::noplot) == 0;
+  const bool known = g.word == "lcv" || g.word == "lv" || g.word == "lvs" || g.word == "lvi" ||
+                     g.word == "dndd";
+  if (known && !pictures) return;
+  if (vpselect(4) != 1) return;
+  picopen();
+  if (g.word == "lcv") {
+    lcvdraw(g.first, nlcrv);
+  } else if (g.word == "lv") {
+    lvdraw(1, ncrv2d);
+  } else if (g.word == "lvs") {
+    lvdraw(g.first, g.last);
+  } else if (g.word == "lvi") {
+    lvidraw(g.list);
+  } else if (g.word == "dndd") {
+    dnddraw(0, 0);
+  } else {
+    histlabels();
+    picclose();
+  }
+}
+
+}  // namespace hx
