@@ -26,10 +26,16 @@ bool sdreal(std::string_view prompt, double& v) {
 }
 
 bool sdxform(double m[9], double t[3], double& normal) {
-  hxint n = 1;
   double normrec[5] = {};
-  readxform(m, t, n, normrec);
+  const bool read = sdxform(m, t, normrec);
   normal = normrec[0];
+  return read;
+}
+
+bool sdxform(double m[9], double t[3], double normrec[5]) {
+  hxint n = 1;
+  for (int k = 0; k < 5; ++k) normrec[k] = 0.0;
+  readxform(m, t, n, normrec);
   return n >= 1;
 }
 

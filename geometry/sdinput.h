@@ -30,6 +30,9 @@ hxint sdfail(hxint status, std::string_view text);
 // distance of a "normal" operation (0 without one); false when the input
 // ended.
 [[nodiscard]] bool sdxform(double m[9], double t[3], double& normal);
+// The same with the whole normal record: the distance, the "orpt" code and
+// its point.
+[[nodiscard]] bool sdxform(double m[9], double t[3], double normrec[5]);
 // The 12 transformation words t1, t2, t3, a11 .. a33 of m and t.
 void sdxfwords(const double m[9], const double t[3], double xf[12]);
 // The count max(least, int(c / g)) of the relative geometry tolerance g.

@@ -169,7 +169,8 @@ hxint stlsurf(hxint variant, hxint& offset, Srfentry& e) {
   return 0;
 }
 
-void stlsurfs(hxint display) {
+void stlsurfs(hxint display, hxint& found) {
+  found = 0;
   double v = 0.0;
   if (!sdreal(" first HX surface number:", v)) return;
   const hxint first = static_cast<hxint>(std::trunc(v));
@@ -205,8 +206,9 @@ void stlsurfs(hxint display) {
     d.display = display;
     for (int k = 0; k < 12; ++k) d.p[k] = xf[k];
     d.p[3] = static_cast<double>(n);
-    hxint found = 0;
-    srfdefine(n, d, found);
+    hxint f = 0;
+    srfdefine(n, d, f);
+    if (f == 1) found = 1;
   }
 }
 

@@ -21,7 +21,8 @@ namespace hx {
 // "sd": variant 1 "stl", 2 "bstl". Status 0; 2 the input ended or no facet
 // was left; -2 the file cannot be opened; 1 a file in error.
 [[nodiscard]] hxint stlsurf(hxint variant, hxint& offset, Srfentry& e);
-// The command "stlsd"; display the display value of the surfaces made.
-void stlsurfs(hxint display);
+// The command "stlsd"; display the display value of the surfaces made;
+// found 1 when a redefined surface is referenced by a recorded part command.
+void stlsurfs(hxint display, hxint& found);
 
 }  // namespace hx

@@ -14,7 +14,6 @@ bool splitline(std::string_view line, std::size_t maxtokens, std::vector<std::st
       fits = false;
       return;
     }
-    if (t.size() > 24) t.resize(24);
     tokens.push_back(std::move(t));
   };
   for (char ch : line) {

@@ -10,9 +10,10 @@
 
 namespace hx {
 
-// The tokens of the first n characters of the line; false when the line
+// The tokens of the line; false when the line
 // holds more than maxtokens (the tokens then hold the first maxtokens).
-// Tokens keep at most 24 characters.
+// Tokens are kept whole, so that a long number is never cut into another
+// one; the callers cut names to their own lengths.
 [[nodiscard]] bool splitline(std::string_view line, std::size_t maxtokens,
                              std::vector<std::string>& tokens);
 

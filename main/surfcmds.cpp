@@ -18,6 +18,7 @@
 #include "geometry/stlsurf.h"
 #include "geometry/surfextent.h"
 #include "geometry/surftable.h"
+#include "geometry/vpwfsurf.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -116,14 +117,19 @@ Handled notbuilt(std::string_view prompt, bool existing, std::string_view what) 
 Handled trsd(Gctx&) {
   return notbuilt(" surface definition number:", true, "surface transformations are");
 }
-Handled vpsd(Gctx&) {
-  return notbuilt(" first surface definition number:", false, "ViewPoint surfaces are");
+// "vpsd", "wfsd": the first surface number, then the reader.
+template <void (*surfs)(hxint, hxint, hxint&)>
+Handled polysd(Gctx& c) {
+  hxint first = 0, found = 0;
+  if (!firstsurface(" first surface definition number:", false, first)) return Handled::taken;
+  surfs(first, displayvalue(), found);
+  if (found == 1) c.referenced = 1;
+  return Handled::redraw;
 }
-Handled wfsd(Gctx&) {
-  return notbuilt(" first surface definition number:", false, "WaveFront surfaces are");
-}
-Handled stlsd(Gctx&) {
-  stlsurfs(displayvalue());
+Handled stlsd(Gctx& c) {
+  hxint found = 0;
+  stlsurfs(displayvalue(), found);
+  if (found == 1) c.referenced = 1;
   return Handled::redraw;
 }
 Handled wrvpsd(Gctx&) {
@@ -150,8 +156,8 @@ Handled cpcds(Gctx&) { return notbuilt("", false, "copies of 3D curves are"); }
 
 constexpr Gcmd commands[] = {
     {"pvpn", pvpn},     {"mvpn", mvpn}, {"purge", purge}, {"wrvpsd", wrvpsd},
-    {"wrsd", wrsd},     {"trsd", trsd},     {"sd", sd},       {"vpsd", vpsd},
-    {"wfsd", wfsd},     {"stlsd", stlsd},   {"cpcds", cpcds}, {"cosurf", taken<cosurf>},
+    {"wrsd", wrsd},     {"trsd", trsd},     {"sd", sd},       {"vpsd", polysd<vpsurfs>},
+    {"wfsd", polysd<wfsurfs>},     {"stlsd", stlsd},   {"cpcds", cpcds}, {"cosurf", taken<cosurf>},
 };
 
 }  // namespace

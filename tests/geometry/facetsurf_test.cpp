@@ -19,6 +19,7 @@
 #include "geometry/projsurf.h"
 #include "geometry/ptmerge.h"
 #include "geometry/surftable.h"
+#include "tests/geometry/srfsession.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -26,20 +27,7 @@ namespace {
 using namespace hx;
 using hxtest::Session;
 
-struct Facets : ::testing::Test {
-  Session s;
-  void SetUp() override {
-    geometry::nsurf = 0;
-    geomsetreset();
-    projsurfreset();
-  }
-  std::string file(const std::string& text) {
-    if (unitisopen(12)) (void)unitclose(12);
-    s.input("in.hx", text + "end\n");
-    hxtest::Wordloop loop;
-    s.run("", loop);
-    return s.out;
-  }
+struct Facets : hxtest::Srfsession {
   // The words of the record of surface n behind its facets.
   static std::vector<hxint> tailwords(hxint n) {
     const hxint o = srfentryword(n, srfword::offset);

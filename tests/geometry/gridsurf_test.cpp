@@ -16,6 +16,7 @@
 #include "geometry/surftable.h"
 #include "geometry/polytools.h"
 #include "tests/geometry/curvedefs.h"
+#include "tests/geometry/srfsession.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -23,20 +24,7 @@ namespace {
 using namespace hx;
 using hxtest::Session;
 
-struct Gridsurf : ::testing::Test {
-  Session s;
-  void SetUp() override {
-    geometry::nsurf = 0;
-    geomsetreset();
-    projsurfreset();
-  }
-  std::string file(const std::string& text) {
-    if (unitisopen(12)) (void)unitclose(12);
-    s.input("in.hx", text + "end\n");
-    hxtest::Wordloop loop;
-    s.run("", loop);
-    return s.out;
-  }
+struct Gridsurf : hxtest::Srfsession {
   static bool has(const std::string& out, const std::string& text) {
     return out.find(text) != std::string::npos;
   }

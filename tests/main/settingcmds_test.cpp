@@ -131,7 +131,7 @@ TEST(Settingcmds, SurfaceCommandsNotBuilt) {
       {"trsd 0", " error - surface definition number must be positive"},
       {"trsd 4", " error - surface is the wrong type or does not exist"},
       {"trsd 1", " error - surface transformations are not built yet"},
-      {"vpsd 2", " error - ViewPoint surfaces are not built yet"},
+      {"vpsd 2 nothere.txt", " error - cannot open Viewpoint data file"},
       {"wfsd 0", " error - surface definition number must be positive"},
       {"stlsd 0", " error - surface definition number must be positive"},
       {"wrsd", " error - polygon surface files are not built yet"},

@@ -192,6 +192,16 @@ struct Wordloop {
   }
 };
 
+// The text, then "end", run as the input file of the word loop in the
+// session; the output of the run.
+inline std::string runwords(Session& s, const std::string& text) {
+  if (hx::unitisopen(12)) (void)hx::unitclose(12);
+  s.input("in.hx", text + "end\n");
+  Wordloop loop;
+  s.run("", loop);
+  return s.out;
+}
+
 struct Hxrun : Tempdir {
   std::string out;  // terminal output of the last run
   int status = -1;  // exit status of the last run
