@@ -11,6 +11,7 @@
 #include "geometry/geomset.h"
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
+#include "geometry/splinesurf.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
 #include "input/builtins.h"
@@ -105,6 +106,7 @@ void geometryhooks() {
   runreset(crvsplinereset);
   runreset(geomsetreset);
   runreset(projsurfreset);
+  runreset(splinesurfreset);
   runreset(surftablereset);
   setsurfacereader(readsurface);
   setsrfrefhook(srfrefupd);

@@ -6,8 +6,10 @@
 #include "core/textfmt.h"
 #include "geometry/analytic.h"
 #include "geometry/curvesurf.h"
+#include "geometry/hermsurf.h"
 #include "geometry/igesfirst.h"
 #include "geometry/projsurf.h"
+#include "geometry/splinesurf.h"
 #include "geometry/stlsurf.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
@@ -26,7 +28,8 @@ Srfrefhook srfrefhook = nullptr;
 enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
-  function, mesh, stl, bstl, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, notbuilt
+  function, mesh, stl, bstl, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, bsps,
+  nrbs, csps, hermite, notbuilt
 };
 
 struct Sdkeyword {
@@ -52,9 +55,9 @@ constexpr Sdkeyword keywords[] = {
     {"igess", Sdkind::igess},    {"iplan", Sdkind::iplane},      {"igesp", Sdkind::igesp},
     {"intp", Sdkind::notbuilt},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::pipe},
     {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::notbuilt},
-    {"csps", Sdkind::notbuilt},  {"bsps", Sdkind::notbuilt},     {"nrbs", Sdkind::notbuilt},
+    {"csps", Sdkind::csps},      {"bsps", Sdkind::bsps},         {"nrbs", Sdkind::nrbs},
     {"stl", Sdkind::stl},   {"bstl", Sdkind::bstl},     {"r3dc", Sdkind::r3dc},
-    {"hermite", Sdkind::notbuilt}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::notbuilt},
+    {"hermite", Sdkind::hermite}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::notbuilt},
 };
 
 // The keywords whose surfaces keep their data in array 46 under their own
@@ -102,6 +105,13 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
     case Sdkind::blend4: return srfblend(4, offset, e);
     case Sdkind::r3dc: return srfrev3d(offset, e);
     case Sdkind::pipe: return pipesurf(offset, e);
+    case Sdkind::bsps: return srfnrbs(1, offset, e);
+    case Sdkind::nrbs: return srfnrbs(2, offset, e);
+    case Sdkind::csps: return srfcsps(offset, e);
+    case Sdkind::hermite: {
+      double dist = 0.0;
+      return srfhermite(offset, d.offset2, dist, e);
+    }
     case Sdkind::parab: return srfparab(offset, 1, e);
     case Sdkind::rev2d: return srfrev2d(word, offset, 1, e);
     case Sdkind::cyl2d: return srfcyl2d(offset, 1, e);

@@ -6,6 +6,7 @@
 
 #include "core/status.h"
 #include "geometry/geomset.h"
+#include "input/lexutil.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "input/xform.h"
@@ -42,6 +43,13 @@ bool sdxform(double m[9], double t[3], double normrec[5]) {
 void sdxfwords(const double m[9], const double t[3], double xf[12]) {
   for (int k = 0; k < 3; ++k) xf[k] = t[k];
   for (int k = 0; k < 9; ++k) xf[3 + k] = m[k];
+}
+
+hxint sdtablecount(double v) {
+  bool fits = true;
+  const hxint n = realtoint(v, fits);
+  if (!fits) return v > 0.0 ? 1000000000 : -1;
+  return std::clamp<hxint>(n, -1, 1000000000);
 }
 
 hxint sdcount(hxint least, double c) {

@@ -35,6 +35,9 @@ hxint sdfail(hxint status, std::string_view text);
 [[nodiscard]] bool sdxform(double m[9], double t[3], double normrec[5]);
 // The 12 transformation words t1, t2, t3, a11 .. a33 of m and t.
 void sdxfwords(const double m[9], const double t[3], double xf[12]);
+// The integer of a table count or degree read as a real, held to [-1,
+// 10^9] so that the product of two stays an integer.
+hxint sdtablecount(double v);
 // The count max(least, int(c / g)) of the relative geometry tolerance g.
 hxint sdcount(hxint least, double c);
 // The points of 2D curve v (its integer part) after the checks of its

@@ -25,25 +25,9 @@ using namespace hx;
 using hxtest::Session;
 
 struct Gridsurf : hxtest::Srfsession {
-  static bool has(const std::string& out, const std::string& text) {
-    return out.find(text) != std::string::npos;
-  }
-  // The record of surface n.
-  static Gridrec rec(hxint n) {
-    Gridrec r;
-    r.off = srfentryword(n, srfword::offset);
-    r.ni = static_cast<hxint>(wareal(wa::surfaces, r.off + gridw::ni));
-    r.nj = static_cast<hxint>(wareal(wa::surfaces, r.off + gridw::nj));
-    r.nb = 1;
-    for (int d = 0; d < 3; ++d) r.nb *= static_cast<hxint>(wareal(wa::surfaces, r.off + gridw::nbx + d));
-    r.E = waint(wa::surfaces, r.index() + r.nb + 1);
-    return r;
-  }
-  static double w(const Gridrec& r, hxint word) { return wareal(wa::surfaces, r.off + word); }
-  static Vec3 pt(const Gridrec& r, hxint i, hxint j) {
-    return {wareal(wa::surfaces, r.x(i, j)), wareal(wa::surfaces, r.y(i, j)),
-            wareal(wa::surfaces, r.z(i, j))};
-  }
+  static Gridrec rec(hxint n) { return hxtest::gridrecof(n); }
+  static double w(const Gridrec& r, hxint word) { return hxtest::gridword(r, word); }
+  static Vec3 pt(const Gridrec& r, hxint i, hxint j) { return hxtest::gridpt(r, i, j); }
 };
 
 TEST_F(Gridsurf, AFlatFunctionKeepsTheThirteenStartLinesAndItsExpressionsBehindTheBuckets) {

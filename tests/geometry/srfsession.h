@@ -7,7 +7,11 @@
 
 #include <string>
 
+#include "core/vec3.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "geometry/geomset.h"
+#include "geometry/gridrec.h"
 #include "geometry/projsurf.h"
 #include "geometry/surftable.h"
 #include "tests/support/session.h"
@@ -23,6 +27,27 @@ struct Srfsession : ::testing::Test {
   }
   // The text run as the input file; the output.
   std::string file(const std::string& text) { return runwords(s, text); }
+  static bool has(const std::string& out, const std::string& text) {
+    return out.find(text) != std::string::npos;
+  }
 };
+
+// The grid record of surface n, its word w, its point (i, j).
+inline hx::Gridrec gridrecof(hx::hxint n) {
+  using namespace hx;
+  Gridrec r;
+  r.off = srfentryword(n, srfword::offset);
+  r.ni = static_cast<hxint>(wareal(wa::surfaces, r.off + gridw::ni));
+  r.nj = static_cast<hxint>(wareal(wa::surfaces, r.off + gridw::nj));
+  r.nb = 1;
+  for (int d = 0; d < 3; ++d) r.nb *= static_cast<hxint>(wareal(wa::surfaces, r.off + gridw::nbx + d));
+  r.E = waint(wa::surfaces, r.index() + r.nb + 1);
+  return r;
+}
+inline double gridword(const hx::Gridrec& r, hx::hxint w) { return hx::wareal(hx::wa::surfaces, r.off + w); }
+inline hx::Vec3 gridpt(const hx::Gridrec& r, hx::hxint i, hx::hxint j) {
+  return {hx::wareal(hx::wa::surfaces, r.x(i, j)), hx::wareal(hx::wa::surfaces, r.y(i, j)),
+          hx::wareal(hx::wa::surfaces, r.z(i, j))};
+}
 
 }  // namespace hxtest
