@@ -44,7 +44,7 @@ void record(Plist k, hxint words, const hxint box[6]) {
     const double sph[4] = {0.0, 0.0, 0.0, 2.0};
     for (int w = 0; w < 4; ++w) pbset(Sfw::desc + w, sph[w]);
   }
-  precregion(1);
+  precregion(Regform::box);
   precadd(k, words);
 }
 

@@ -171,15 +171,15 @@ void setup(hxint n) {
   hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
   hx::bfbuild(0);
   for (int q = 0; q < 41; ++q) hx::part::precbuf[q] = 0;
-  hx::pbseti(hx::relaxw::subtype, hx::relaxsub::unifm);
-  hx::pbseti(hx::relaxw::sweeps, passes);
-  hx::pbsetr(hx::relaxw::tol, 0.0);
-  hx::pbsetr(hx::relaxw::weight, 1.0);
-  hx::pbseti(hx::relaxw::joined, -1);
+  hx::pbset(hx::Relaxw::subtype, hx::relaxsub::unifm);
+  hx::pbset(hx::Relaxw::sweeps, passes);
+  hx::pbset(hx::Relaxw::tol, 0.0);
+  hx::pbset(hx::Relaxw::weight, 1.0);
+  hx::pbset(hx::Relaxw::joined, -1);
   const hxint box[6] = {1, 1, 1, 2, 2, 2};
-  for (int q = 0; q < 6; ++q) hx::pbseti(hx::relaxw::region + q, box[q]);
-  hx::precregion(1);
-  hx::precadd(hx::relaxlist, hx::relaxw::words);
+  hx::pbsetregion(box);
+  hx::precregion(hx::Regform::box);
+  hx::precadd(hx::Plist::relax, hx::Relaxw::words);
   hx::waensure(hx::wa::work7, 5 * hx::mesh.nnode + n * n * n + hx::unifmsize());
 }
 

@@ -133,10 +133,18 @@ void progressiontext(Histrow& row, hxint q) {
 
 // True when a record of this list and sub-type carries a box list (data
 // word 11 of list 10 sub-types 1, 5, 6 and of list 62).
-bool hasboxlist(hxint k, const Histout& o) {
-  const hxint sub = o.wi(7);
-  if (!(k == 62 || (k == 10 && (sub == 1 || sub == 5 || sub == 6)))) return false;
-  return o.wi(11) >= 0;
+// The position of the command's box list, or -1: the joined regions of a
+// relaxation ("relax", "esm", "unifm"), the regions of "vorur".
+hxint boxlistat(Plist k, const Histout& o) {
+  hxint at = -1;
+  if (k == Plist::vorur) {
+    at = o.i(Vorurw::table);
+  } else if (k == Plist::relax) {
+    const hxint sub = o.i(Relaxw::subtype);
+    if (sub == relaxsub::equipot || sub == relaxsub::esm || sub == relaxsub::unifm)
+      at = o.i(Relaxw::joined);
+  }
+  return at >= 0 ? at : -1;
 }
 
 bool filterbox(const hxint box[6]) {
@@ -160,8 +168,8 @@ Histrow::Histrow() {
   std::memset(args, ' ', sizeof args);
 }
 
-double Histout::wr(hxint m) const {
-  return m >= 1 && m <= n ? std::bit_cast<double>(rec[m - 1]) : 0.0;
+double Histout::r(Rword w) const {
+  return w.n >= 1 && w.n <= n ? std::bit_cast<double>(rec[w.n - 1]) : 0.0;
 }
 
 void Histout::lit(std::string_view s) {
@@ -178,12 +186,12 @@ void Histout::intval(hxint v) {
 
 void Histout::realval(double v) { precreals(&v, 1, pos, line); }
 
-void Histout::ints(hxint m1, hxint m2) {
-  for (hxint m = m1; m <= m2; ++m) intval(wi(m));
+void Histout::ints(Iword a, Iword b) {
+  for (Iword w = a; w.n <= b.n; w = w + 1) intval(i(w));
 }
 
-void Histout::reals(hxint m1, hxint m2) {
-  for (hxint m = m1; m <= m2; ++m) realval(wr(m));
+void Histout::reals(Rword a, Rword b) {
+  for (Rword w = a; w.n <= b.n; w = w + 1) realval(r(w));
 }
 
 void Histout::name(hxint index) { precname(index, pos, line); }
@@ -257,23 +265,24 @@ void histclear() {
   }
 }
 
-void precdescribe(hxint mode) {
+void precdescribe(Histmode mode) {
   if (cmdline.histreset != 0) {
     for (auto& w : part::histtable.region) w = 0;
     histhooks.reset();
     clearhistreset();
   }
-  if (mode != 2) {
+  if (mode != Histmode::listing) {
     if (histwin.showchoice && histwin.showopt == 1) std::memcpy(part::histtable.region, compidxsel, sizeof part::histtable.region);
-    else if (!histwin.menuchoice && mode == 1) std::memcpy(part::histtable.region, compidxsel, sizeof part::histtable.region);
+    else if (!histwin.menuchoice && mode == Histmode::asked) std::memcpy(part::histtable.region, compidxsel, sizeof part::histtable.region);
   }
   histhooks.selsave(1);
   std::memcpy(part::compidxsel, part::histtable.region, sizeof part::histtable.region);
   histclear();
   uihooks.winflush(-1);
-  for (hxint k = 1; k <= preckinds; ++k) precrewind(k);
-
+  // Each list is walked once, by command number, from its first record.
   Partrecords& pr = part::partrecords;
+  hxint cursor[preckinds];
+  for (int i = 0; i < preckinds; ++i) cursor[i] = pr.first[i];
   std::vector<Histrow>& rows = part::histtable.rows;
   hxint r = 1;
   hxint q = 1;  // region record walk
@@ -286,10 +295,11 @@ void precdescribe(hxint mode) {
     const bool ownregion = regword(Regw::number) == c;
     const hxint form = regword(Regw::form);
     bool made = false;
-    for (hxint k = 3; k <= preckinds && !made; ++k) {
-      if (k == 14 || k == 49) continue;
-      hxint& cur = pr.cursor[k - 1];
-      const hxint n = pr.reclen[k - 1] - 1;
+    for (int i = plistindex(Plist::cons); i < preckinds && !made; ++i) {
+      const Plist k = plistat(i);
+      if (k == Plist::measure || k == Plist::bbpairs) continue;
+      hxint& cur = cursor[i];
+      const hxint n = pr.reclen[i] - 1;
       while (cur > 0) {
         const hxint p = cur;
         const double numw = wareal(wa::command, p + n);
@@ -302,18 +312,18 @@ void precdescribe(hxint mode) {
         std::vector<std::int64_t> rec(static_cast<std::size_t>(n));
         for (hxint w = 0; w < n; ++w) rec[static_cast<std::size_t>(w)] = waint(wa::command, p + w);
         Histout o(rec.data(), n);
-        if (k == 8 && o.wi(29) != 0) {
+        if (k == Plist::surfproj && o.i(Sfw::patch) != 0) {
           cur = precreclink(k, p);
           continue;
         }
         // The region filter.
-        const bool boxlist = hasboxlist(k, o);
-        const hxint at = boxlist ? o.wi(11) : -1;
+        const hxint at = boxlistat(k, o);
+        const bool boxlist = at >= 0;
         const hxint nbox = boxlist ? waint(wa::multiregion, boxlistcount(at)) : 0;
         bool pass = true;
         if (boxlist && nbox <= 0) {
           pass = false;
-        } else if (ownregion && mode != 2) {
+        } else if (ownregion && mode != Histmode::listing) {
           if (boxlist) {
             pass = false;
             for (hxint b = 0; b < nbox && !pass; ++b) {
@@ -344,7 +354,8 @@ void precdescribe(hxint mode) {
         const char* st = num <= part::partrecords.previewseq ? "inactive    " : numw > 0 ? "active      " : "deactivated ";
         put(row.state, 15, 1, st);
         put(row.number, 10, 1, fmti(num, 5) + " ");
-        const bool text = histtext3(k, o) || histtext17(k, o) || histtext24(k, o) || histtext20(k, o);
+        const bool text = histtextbuild(k, o) || histtextshapes(k, o) || histtextsets(k, o) ||
+                          histtextloads(k, o);
         if (!text) o.descr = "unknown ";
         std::string word = o.word;
         if (form == 2 && ownregion) {
@@ -397,7 +408,7 @@ void precdescribe(hxint mode) {
   histhooks.selsave(-1);
   part::histtable.nrows = r - 1;
   if (static_cast<hxint>(rows.size()) > part::histtable.nrows) rows.resize(static_cast<std::size_t>(part::histtable.nrows));
-  if (mode == 2) histhooks.list();
+  if (mode == Histmode::listing) histhooks.list();
   else histhooks.show();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/hookcheck.h"
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -23,7 +24,7 @@ struct Histrow {
   char regred[300];   // region text in reduced indices
   char regfull[300];  // the same in full indices
   char args[300];
-  hxint kind = 0;  // list kind of the record shown
+  Plist kind = Plist::blocks;  // the list of the record shown
   hxint box = 0;   // box number: 1 for a command's first row, then 2, 3 ... for its further boxes
   Histrow();
 };
@@ -95,10 +96,11 @@ void histhooksmissing(Hooknames& missing);
 // Blanks the table; the first call of the run also puts the window's sort
 // order back to sorting by command number.
 void histclear();
-// Rebuilds the table: mode 0 (a new command recorded) and 1 (asked for) with
-// the history-region filter, then shows the window; mode 2 without a filter,
-// then writes the part's listing into the history file.
-void precdescribe(hxint mode);
+// Rebuilds the table: after a new command was recorded and when asked for,
+// with the history-region filter, then shows the window; for the listing
+// without a filter, then writes the part's listing into the history file.
+enum class Histmode : hxint { recorded = 0, asked = 1, listing = 2 };
+void precdescribe(Histmode mode);
 
 // Argument text: each appends its text to line at position pos (1-based)
 // and moves pos past it. line is the 1024-character scratch line; what

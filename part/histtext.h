@@ -1,7 +1,7 @@
 // The text of one history row, shared by the history table's frame and the
-// text rules of the record kinds (histtext3.cpp, histtext17.cpp,
-// histtext24.cpp, histtext20.cpp): the command word, the description and the
-// argument text that a record's kind writes.
+// text rules of the lists (histbuild.cpp, histshapes.cpp, histsets.cpp,
+// histloads.cpp): the command word, the description and the argument text
+// that a record of a list writes, its words read by name.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -22,16 +23,17 @@ struct Histout {
 
   Histout(const std::int64_t* r, hxint nw) : rec(r), n(nw), line(1024, ' ') {}
 
-  hxint wi(hxint m) const { return m >= 1 && m <= n ? rec[m - 1] : 0; }
-  double wr(hxint m) const;
+  // The record's words by name (0 past its words).
+  hxint i(Iword w) const { return w.n >= 1 && w.n <= n ? rec[w.n - 1] : 0; }
+  double r(Rword w) const;
 
   // A quoted literal at the current position.
   void lit(std::string_view s);
   // The next item starts at position p.
   void at(hxint p) { pos = p; }
-  // The integer, real and name rules over words m1..m2.
-  void ints(hxint m1, hxint m2);
-  void reals(hxint m1, hxint m2);
+  // The integer and real rules over the words from a to b, and the name rule.
+  void ints(Iword a, Iword b);
+  void reals(Rword a, Rword b);
   void intval(hxint v);
   void realval(double v);
   void name(hxint index);
@@ -47,10 +49,14 @@ hxint nintr(double x);
 // L characters from word p (capacity cap).
 std::string storedtext(hxint p, hxint L);
 
-// The text rules; each returns false when the kind is not one of its own.
-bool histtext3(hxint kind, Histout& o);   // kinds 3 to 16
-bool histtext17(hxint kind, Histout& o);  // beams, expressions, edges and shapes
-bool histtext24(hxint kind, Histout& o);  // interfaces, regions and sets
-bool histtext20(hxint kind, Histout& o);  // conditions and loads
+// The text rules; each returns false when the list is not one of its own.
+// The part-building commands: constraints, deletions, node positions,
+// loads, element properties, projections, nodal conditions, relaxations and
+// interpolations, spacings, momentum depositions, shell normals, boundary
+// conditions.
+bool histtextbuild(Plist kind, Histout& o);
+bool histtextshapes(Plist kind, Histout& o);  // beams, expressions, edges and shapes
+bool histtextsets(Plist kind, Histout& o);    // interfaces, regions and sets
+bool histtextloads(Plist kind, Histout& o);   // conditions and loads
 
 }  // namespace hx

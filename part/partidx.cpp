@@ -312,7 +312,7 @@ void rebuildidx() {
   wagrow(wa::command, -room);
   bool first = true;
   auto block = [&](hxint a0, hxint b0, hxint c0, hxint a1, hxint b1, hxint c1) {
-    if (first) precregion(-1);
+    if (first) precregion(Regform::unrecorded);
     first = false;
     const hxint box[6] = {a0, b0, c0, a1, b1, c1};
     pbsetregion(box);

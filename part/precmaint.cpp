@@ -42,10 +42,10 @@ struct Applorder {
   }
 };
 
-// The position of a history row's list (its number in the row).
-hxint applposition(hxint kind) {
+// The position of a history row's list.
+hxint applposition(Plist kind) {
   static const Applorder order;
-  return kind >= 1 && kind <= preckinds ? order.pos[kind - 1] : preckinds + 1;
+  return order.pos[plistindex(kind)];
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void precsplit(Plist k, hxint d, hxint m) {
     pbset(lo, m);
     if (sub == attkind::edge) {
       wasetint(wa::histtable, q + Regw::box + d + 2, m);
-      precregion(1);
+      precregion(Regform::box);
       precadd(Plist::curves, n);
     } else {
       const hxint count = part::partrecords.cmdcount;

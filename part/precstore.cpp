@@ -72,7 +72,6 @@ void append(Plist k, hxint x, hxint n) {
   else
     wasetint(wa::command, pr.last[i] + len + 1, pos);
   pr.last[i] = pos;
-  pr.cursor[i] = pos;
   while (walen(wa::command) < pos + len + 2) wagrow(wa::command, 1000);
   const hxint base = wabase(wa::command) + pos - 1;
   for (hxint w = 1; w <= len; ++w) wseti(base + w - 1, w <= n ? part::precbuf[w - 1] : 0);
@@ -182,7 +181,6 @@ void precclear() {
   for (int i = 0; i < preckinds; ++i) {
     pr.first[i] = 0;
     pr.last[i] = 0;
-    pr.cursor[i] = 0;
     pr.reclen[i] = 0;
   }
   pr.fillpos = 1;
@@ -191,24 +189,25 @@ void precclear() {
 void preclistclear(Plist k) {
   part::partrecords.first[index(k)] = 0;
   part::partrecords.last[index(k)] = 0;
-  part::partrecords.cursor[index(k)] = 0;
 }
 
-void precregion(hxint form) {
+void precregion(Regform f) {
   ++part::partrecords.cmdcount;
-  if (form < 0 || form > 2) return;
+  if (f == Regform::unrecorded) return;
+  const hxint form = static_cast<hxint>(f);
   hxint len = 3;
-  if (form == 1) len = 9;
-  if (form == 2) len = 6 + part::progtab.n[0] + part::progtab.n[1] + part::progtab.n[2];
+  if (f == Regform::box) len = 9;
+  if (f == Regform::progression)
+    len = 6 + part::progtab.n[0] + part::progtab.n[1] + part::progtab.n[2];
   // The new record replaces the end mark, which is the last word of the array.
   const hxint q = walen(wa::histtable) >= 1 ? walen(wa::histtable) : 1;
   waensure(wa::histtable, q + len);
   wasetint(wa::histtable, q + Regw::len, len);
   wasetint(wa::histtable, q + Regw::number, part::partrecords.cmdcount);
   wasetint(wa::histtable, q + Regw::form, form);
-  if (form == 1) {
+  if (f == Regform::box) {
     for (hxint w = 0; w < 6; ++w) wasetint(wa::histtable, q + Regw::box + w, pb(Regionw::lo + w));
-  } else if (form == 2) {
+  } else if (f == Regform::progression) {
     hxint p = q + Regw::counts;
     for (int d = 0; d < 3; ++d) wasetint(wa::histtable, p++, part::progtab.n[d]);
     for (int d = 0; d < 3; ++d)
@@ -222,7 +221,7 @@ void precadd(Plist k, hxint n) {
   append(k, part::partrecords.cmdcount, n);
   if (part::partrecords.cmdcount != part::partrecords.lastdescribed) {
     part::partrecords.lastdescribed = part::partrecords.cmdcount;
-    if (histwin.open) precdescribe(0);
+    if (histwin.open) precdescribe(Histmode::recorded);
   }
 }
 
@@ -259,7 +258,6 @@ hxint preclivebits(Plist k, std::int64_t* bits, hxint maxbits) {
     if (precrecnumber(k, p) > 0 && (maxbits < 0 || count < maxbits)) bfput1(bits, count, 1);
     ++count;
   }
-  part::partrecords.cursor[index(k)] = 0;
   return count;
 }
 
@@ -295,82 +293,6 @@ bool precprogget(hxint n) {
     for (hxint e = 0; e < part::progtab.n[d]; ++e)
       part::progtab.list[d][e] = waint(wa::histtable, p++);
   return true;
-}
-
-// The walk by list number.
-
-namespace {
-
-bool validlist(hxint k) { return k >= 1 && k <= preckinds; }
-Plist plistof(hxint k) { return static_cast<Plist>(k); }
-
-}  // namespace
-
-hxint precstorelen(hxint k, hxint n) { return validlist(k) ? storelen(plistof(k), n) : n; }
-hxint precrecnumber(hxint k, hxint p) { return precrecnumber(plistof(k), p); }
-hxint precreclink(hxint k, hxint p) { return precreclink(plistof(k), p); }
-hxint precrecint(hxint p, hxint w) { return waint(wa::command, p + w - 1); }
-
-void precrewind(hxint k) {
-  if (k == 0)
-    precclear();
-  else if (k >= -preckinds && k <= -1)
-    preclistclear(plistof(-k));
-  else if (validlist(k))
-    part::partrecords.cursor[k - 1] = part::partrecords.first[k - 1];
-}
-
-void precadd(hxint k, hxint n) {
-  if (validlist(k)) precadd(plistof(k), n);
-}
-
-void precaddseq(hxint k, hxint x, hxint n) {
-  if (validlist(k)) precaddseq(plistof(k), x, n);
-}
-
-void precnextrec(hxint k, hxint& number, hxint& end) {
-  end = 1;
-  if (!validlist(k)) return;
-  const Plist list = plistof(k);
-  hxint& cur = part::partrecords.cursor[k - 1];
-  while (cur > 0) {
-    const hxint p = cur;
-    const hxint num = precrecnumber(list, p);
-    cur = precreclink(list, p);
-    if (!isactive(list, num)) continue;
-    load(list, p);
-    number = num;
-    part::partrecords.lastpos = p;
-    end = 0;
-    return;
-  }
-}
-
-void precnext(hxint k, hxint& end) {
-  hxint number = 0;
-  precnextrec(k, number, end);
-}
-
-void precnextlive(hxint k, hxint& end) {
-  end = 1;
-  if (!validlist(k)) return;
-  const Plist list = plistof(k);
-  hxint& cur = part::partrecords.cursor[k - 1];
-  while (cur > 0) {
-    const hxint p = cur;
-    const hxint link = precreclink(list, p);
-    cur = link;
-    if (precrecnumber(list, p) <= part::partrecords.previewseq) continue;
-    load(list, p);
-    if (!liveaccept(list)) continue;
-    part::partrecords.lastpos = p;
-    end = 0;
-    return;
-  }
-}
-
-hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits) {
-  return validlist(k) ? preclivebits(plistof(k), bits, maxbits) : 0;
 }
 
 void precstorereset() {

@@ -41,12 +41,10 @@ constexpr hxint boxlistbox(hxint at, hxint b) { return at + 2 + 6 * b; }
 struct Partrecords {
   hxint first[preckinds] = {};   // first record of list k (index k-1); 0 when empty
   hxint last[preckinds] = {};    // last record of list k; 0 when empty
-  hxint cursor[preckinds] = {};  // the numbered walk: the record its next step returns
   hxint reclen[preckinds] = {};  // data words + 1 of the records of list k
   hxint fillpos = 1;             // next free word of work array 14
   hxint cmdcount = 0;            // number of the command being recorded
   hxint lastdescribed = 0;       // last command the append hook described
-  hxint lastpos = 0;             // the numbered walk: the record its last step returned
   hxint previewseq = 0;  // the last recorded command already applied to the part preview
 };
 namespace part {
@@ -127,11 +125,12 @@ class Precbufkeep {
 void precclear();
 // Empties list k; its records stay in array 14, unreachable.
 void preclistclear(Plist k);
+// The forms of a command's region record: none, the box in the region words
+// of the buffer, the current index progression; or no record at all.
+enum class Regform : hxint { none = 0, box = 1, progression = 2, unrecorded = -1 };
 // Starts the recording of a command: advances the counter and appends a
-// region record of the given form (0 none, 1 the box in the region words of
-// the buffer, 2 the current index progression); any other form stores no
-// record.
-void precregion(hxint form);
+// region record of the given form.
+void precregion(Regform form);
 // Appends words 1..n of the buffer as a record of list k under the
 // command counter, and refreshes the history window for a command not yet
 // described. A list whose records come in two lengths stores every record at
@@ -172,8 +171,9 @@ void precsetword(hxint p, Rword w, double v);
 //   for (const Precitem r : precwalk(Plist::spacing)) ... pb(Spacingw::dir) ...
 // The walk keeps its own place, so walks nest (each inner one loads the
 // buffer with its own records: keep the outer record first, Precbufkeep);
-// the next record is found when a record is reached, so records appended
-// meanwhile are not walked. Which records pass: lists 2 and 14 every record,
+// the next record is found when a record is reached, so a record appended
+// while the walk stands on the list's last record is not walked (one
+// appended before the walk reaches the last is). Which records pass: lists 2 and 14 every record,
 // lists 1, 5, 8, 10-12, 18, 19, 22, 26, 32, 50-56 the records of commands
 // after the part preview's last (previewseq), the others the active records
 // (a positive number).
@@ -230,29 +230,6 @@ inline Precwalk precwalkafter(Plist k, hxint pos) {
 // holds the first); when it holds a record at all, active or not.
 bool precany(Plist k);
 inline bool precheld(Plist k) { return part::partrecords.first[plistindex(k)] > 0; }
-
-// The walk by list number (precrewind, precnext ...), which the walks of
-// the named lists replace: k = 0 empties the store; k = -65..-1 empties list
-// -k; k = 1..65 rewinds list k (an append also leaves its list's cursor at
-// the new record). Its words by number: pbi, pbr, pbseti, pbsetr.
-inline hxint pbi(hxint w) { return part::precbuf[w - 1]; }
-inline double pbr(hxint w) { return std::bit_cast<double>(part::precbuf[w - 1]); }
-inline void precbufset(const std::int64_t* w, hxint n) {
-  for (hxint k = 0; k < n && k < precbufwords; ++k) part::precbuf[k] = w[k];
-}
-inline void pbseti(hxint w, hxint v) { part::precbuf[w - 1] = v; }
-inline void pbsetr(hxint w, double v) { part::precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
-hxint precstorelen(hxint k, hxint n);
-void precrewind(hxint k);
-void precadd(hxint k, hxint n);
-void precaddseq(hxint k, hxint x, hxint n);
-void precnextrec(hxint k, hxint& number, hxint& end);
-void precnext(hxint k, hxint& end);
-void precnextlive(hxint k, hxint& end);
-hxint preclivebits(hxint k, std::int64_t* bits, hxint maxbits = -1);
-hxint precrecnumber(hxint k, hxint p);
-hxint precreclink(hxint k, hxint p);
-hxint precrecint(hxint p, hxint w);
 
 // The per-run reset of the state of this file (registered at start-up by
 // part/hooks).

@@ -280,6 +280,10 @@ struct Bcw : Regionw {
   static constexpr Rword orptmode{14};  // the "orpt" mode
   static constexpr Rword orptpoint{15};  // 15-17: its point, when the mode is not 0.0
   static constexpr Rword friction{18};  // 18-19: "si" friction factors
+  // "si": the exponents, the interface, 1 master or 0 slave, the failure values.
+  static constexpr Rword siexponent{7};  // 7-8
+  static constexpr Iword siface{9}, simaster{10};
+  static constexpr Rword sifailure{11};  // 11-12
   static constexpr hxint words = 22;
 };
 

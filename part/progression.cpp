@@ -400,7 +400,7 @@ void progstore(Plist list, hxint nwords, hxint& before) {
   std::vector<Progregion> regions;
   progregions(regions);
   for (const Progregion& r : regions) {
-    if (before == 0) precregion(2);
+    if (before == 0) precregion(Regform::progression);
     pbsetregion(r.box);
     precadd(list, nwords);
     ++before;

@@ -91,7 +91,7 @@ void pccur(Pcall& c) {
     if (n > crv3dtab.crv3dcount || !crv3ddefined(n)) return refuse(c, " error - 3D curve does not exist");
     pbset(Curvew::curve, n);
     pbsetregion(region);
-    precregion(1);
+    precregion(Regform::box);
     if (kind == attkind::curs) intervals(region);
     else precadd(Plist::curves, Curvew::words);
   } else if (kind == attkind::edge) {
@@ -108,7 +108,7 @@ void pccur(Pcall& c) {
     pbset(Curvew::surface, s);
     pbset(Curvew::edge, edge);
     pbsetregion(region);
-    precregion(1);
+    precregion(Regform::box);
     precadd(Plist::curves, Curvew::words);
   } else {
     hxint s = 0;
@@ -118,7 +118,7 @@ void pccur(Pcall& c) {
     if (!patchtype(srftype(s))) return refuse(c, " error - illegal surface type for patch");
     pbset(Curvew::surface, s);
     pbsetregion(region);
-    precregion(1);
+    precregion(Regform::box);
     precadd(Plist::curves, Curvew::words);
     // The face's surface-attachment record, under the same command number.
     pbclear(Sfw::type, Sfw::words);

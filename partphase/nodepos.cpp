@@ -134,7 +134,7 @@ void pcmovepts(Pcall& c) {
   }
   pbsetregion(region);
   putvalues(movekind ? nodepos::move : nodepos::set, flag, v);
-  precregion(1);
+  precregion(Regform::box);
   precadd(Plist::nodepos, Nodeposw::words);
   if (!movekind) propagate();
   c.status = 0;
@@ -154,7 +154,7 @@ void pcmoveprog(Pcall& c) {
   pbset(Nodeposw::progkind, points != 0 ? 1 : (edges != 0 ? 2 : 3));
   pbclear(Regionw::j1, Regionw::k2.n);
   putvalues(nodepos::moveprog, flag, v);
-  precregion(2);
+  precregion(Regform::progression);
   precadd(Plist::nodepos, Nodeposw::words);
   if (present()) {
     const Nodegrid g = presentgrid();
@@ -193,7 +193,7 @@ void pcnodecopy(Pcall& c) {
   }
   pbsetregion(w);
   pbset(Nodeposw::kind, nodepos::copy);
-  precregion(1);
+  precregion(Regform::box);
   precadd(Plist::nodepos, Nodeposw::words);
   c.status = 0;
 }
@@ -219,7 +219,7 @@ void pcregxform(Pcall& c) {
   for (int w = 0; w < 9; ++w) pbset(Nodeposw::matrix + w, m[w]);
   for (int w = 0; w < 3; ++w) pbset(Nodeposw::shift + w, t[w]);
   pbset(Nodeposw::textpos, textpos);
-  precregion(1);
+  precregion(Regform::box);
   precadd(Plist::nodepos, Nodeposw::words);
   c.status = 0;
 }

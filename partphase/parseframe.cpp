@@ -27,7 +27,7 @@ bool pcregion(Pcall& c) {
 }
 
 void pcrecord(Plist list, hxint n) {
-  precregion(1);
+  precregion(Regform::box);
   precadd(list, n);
 }
 
@@ -93,7 +93,7 @@ bool xyzword(hxint& xflag, hxint& yflag, hxint& zflag, hxint& status) {
 }
 
 void pclines(Plist list, hxint n, hxint d) {
-  precregion(1);
+  precregion(Regform::box);
   hxint r[6];
   pbregion(r);
   const int dd = static_cast<int>(d - 1);

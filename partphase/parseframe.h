@@ -27,7 +27,7 @@ using Pcfunc = void (*)(Pcall&);
 // The region form: the region read into the region buffer (idxtab.regin)
 // and copied to words 1-6 of precbuf; false (status set) when not read.
 bool pcregion(Pcall& c);
-// Records the command with its region: precregion(1), precadd(list, n).
+// Records the command with its region: precregion(Regform::box), precadd(list, n).
 void pcrecord(Plist list, hxint n);
 // The progression form: the progression read (room reserved in the command
 // array beyond threshold regions of n words); false when not read.

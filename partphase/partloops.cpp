@@ -289,7 +289,7 @@ void leave(const char* word) {
   Partloop& pl = partphase::partloop;
   if (pl.partchanged == 0 && pl.partbbflag == 1 && pl.partexprflag == 1) pl.partchanged = 1;
   if (pl.partchanged == 1) nodesetup();
-  precdescribe(2);
+  precdescribe(Histmode::listing);
   if (ispartword(wv(word)) || wordis(word, "merge")) std::memcpy(partphase::pendword, word, 8);
 }
 
@@ -327,7 +327,7 @@ Next dispatch(char* word) {
     return Next::leave;
   }
   if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
-    precdescribe(2);
+    precdescribe(Histmode::listing);
     endrunword(wv(word));
   }
   setmatcmdword(word);

@@ -261,7 +261,7 @@ namespace {
 // One record of its own command: the box in words 1-6 and the rest given.
 void hyrrecord(Plist list, const hxint box[6], hxint n) {
   pbsetregion(box);
-  precregion(1);
+  precregion(Regform::box);
   precadd(list, n);
 }
 

@@ -19,10 +19,10 @@ using namespace hx;
 void recordsurface(std::array<hxint, 6> box, const Srfentry& e) {
   for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
   for (int w = 0; w < 6; ++w) part::precbuf[w] = box[static_cast<std::size_t>(w)];
-  pbseti(7, e.type);
-  for (hxint w = 0; w < srfparmwords; ++w) pbsetr(8 + w, e.p[w]);
-  precregion(1);
-  precadd(8, 30);
+  hxtest::setword(7, e.type);
+  for (hxint w = 0; w < srfparmwords; ++w) hxtest::setreal(8 + w, e.p[w]);
+  precregion(Regform::box);
+  precadd(Plist::surfproj, Sfw::words);
 }
 
 TEST(Srfattach, CompositeOfTwelvePlanesNeverOverflows) {

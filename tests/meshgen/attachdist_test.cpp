@@ -32,7 +32,7 @@ struct Attachdist : ::testing::Test {
     pbset(Spacingw::kind, kind);
     pbset(Spacingw::value, value);
     pbset(Spacingw::last, last);
-    precregion(1);
+    precregion(Regform::box);
     precadd(Plist::spacing, Spacingw::words);
   }
   static void drs(std::array<hxint, 6> box, hxint d, double a, double b) {
@@ -42,7 +42,7 @@ struct Attachdist : ::testing::Test {
     pbset(Distw::kind, distkind::drs);
     pbset(Distw::ratio1, a);
     pbset(Distw::ratio2, b);
-    precregion(1);
+    precregion(Regform::box);
     precadd(Plist::dists, Distw::words);
   }
 };

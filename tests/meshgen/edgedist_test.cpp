@@ -68,12 +68,12 @@ class Edgedist : public ::testing::Test {
   static void res(double r) {
     for (int q = 0; q < 41; ++q) part::precbuf[q] = 0;
     const hxint box[6] = {1, 1, 1, 2, 1, 1};
-    for (int q = 0; q < 6; ++q) pbseti(q + 1, box[q]);
-    pbsetr(7, r);
-    pbseti(8, 1);
-    pbseti(9, 1);
-    precregion(1);
-    precadd(12, 10);
+    for (int q = 0; q < 6; ++q) hxtest::setword(q + 1, box[q]);
+    hxtest::setreal(7, r);
+    hxtest::setword(8, 1);
+    hxtest::setword(9, 1);
+    precregion(Regform::box);
+    precadd(Plist::spacing, Spacingw::words);
   }
   static void attach(hxint kind) {
     hxtest::recordbox(32, 18, {1, 1, 1, 2, 1, 1}, {{7, 1}, {8, kind}});

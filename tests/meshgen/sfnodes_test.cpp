@@ -50,11 +50,11 @@ struct Sfnodes : ::testing::Test {
   static void attach(std::array<hxint, 6> box) {
     for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
     for (int w = 0; w < 6; ++w) part::precbuf[w] = box[static_cast<std::size_t>(w)];
-    pbseti(7, stype::plane);
+    hxtest::setword(7, stype::plane);
     const double plane[6] = {-1, 0, 0, 1, 0, 0};
-    for (int k = 0; k < 6; ++k) pbsetr(8 + k, plane[k]);
-    precregion(1);
-    precadd(8, 30);
+    for (int k = 0; k < 6; ++k) hxtest::setreal(8 + k, plane[k]);
+    precregion(Regform::box);
+    precadd(Plist::surfproj, Sfw::words);
   }
 };
 

@@ -203,38 +203,38 @@ struct Unifmstore : ::testing::Test {
     pbset(Bbpairw::masterseq, seq);
     pbset(Bbw::shift, tx);
     for (int d = 0; d < 3; ++d) pbset(Bbw::matrix + 4 * d, 1.0);
-    precregion(1);
+    precregion(Regform::box);
     precadd(list, 30);
     return precseq();
   }
   static void neumann(std::array<hxint, 6> box, hxint on) {
     for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
-    for (int w = 0; w < 6; ++w) pbseti(w + 1, box[static_cast<std::size_t>(w)]);
-    pbseti(neuw::on, on);
-    precregion(1);
-    precadd(neumannlist, neuw::words);
+    for (int w = 0; w < 6; ++w) hxtest::setword(w + 1, box[static_cast<std::size_t>(w)]);
+    pbset(Neuw::on, on);
+    precregion(Regform::box);
+    precadd(Plist::neu, Neuw::words);
   }
   // A "unifm" record over the regions; bits selects the Neumann records.
   static void unifm(const std::vector<std::array<hxint, 6>>& regions, hxint n, double tol,
                     double w, std::uint64_t bits = 0) {
     for (int q = 0; q < 41; ++q) part::precbuf[q] = 0;
-    pbseti(relaxw::subtype, relaxsub::unifm);
-    pbseti(relaxw::sweeps, n);
-    pbsetr(relaxw::tol, tol);
-    pbsetr(relaxw::weight, w);
-    pbseti(relaxw::joined, -1);
-    pbseti(relaxw::livebits, static_cast<std::int64_t>(bits));
+    pbset(Relaxw::subtype, relaxsub::unifm);
+    pbset(Relaxw::sweeps, n);
+    pbset(Relaxw::tol, tol);
+    pbset(Relaxw::weight, w);
+    pbset(Relaxw::joined, -1);
+    pbset(Relaxw::livebits, bits);
     if (regions.size() > 1) {
       const hxint at = walen(wa::multiregion);
       waensure(wa::multiregion, at + 6 * static_cast<hxint>(regions.size()) + 1);
       wasetint(wa::multiregion, boxlistcount(at), static_cast<hxint>(regions.size()));
       for (std::size_t b = 0; b < regions.size(); ++b)
         for (int q = 0; q < 6; ++q) wasetint(wa::multiregion, boxlistbox(at, static_cast<hxint>(b)) + q, regions[b][q]);
-      pbseti(relaxw::joined, at);
+      pbset(Relaxw::joined, at);
     }
-    for (int q = 0; q < 6; ++q) pbseti(relaxw::region + q, regions[0][q]);
-    precregion(1);
-    precadd(relaxlist, relaxw::words);
+    for (int q = 0; q < 6; ++q) pbset(Regionw::lo + q, regions[0][q]);
+    precregion(Regform::box);
+    precadd(Plist::relax, Relaxw::words);
   }
   // Work array 7 as long as the set-up would make it (or given words).
   static void workspace(const Ugrid& u, hxint words = -1) {

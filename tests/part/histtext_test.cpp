@@ -82,10 +82,10 @@ class History : public ::testing::Test {
     clearhistreset();
     hxtest::setpartlists({1, 5, 9, 13}, {1, 3}, {1, 11, 21});
     clearidxsel();
-    precregion(0);  // command 1 is never shown
+    precregion(Regform::none);  // command 1 is never shown
   }
   // Records a command of one kind with the box (1, 1, 1)-(2, 2, 2).
-  static void command(hxint kind, const Words& w, hxint form = 1) {
+  static void command(hxint kind, const Words& w, Regform form = Regform::box) {
     for (int m = 0; m < 41; ++m) part::precbuf[m] = w.w[m];
     const hxint box[6] = {1, 1, 1, 2, 2, 2};
     std::int64_t keep[6];
@@ -93,7 +93,7 @@ class History : public ::testing::Test {
     for (int m = 0; m < 6; ++m) part::precbuf[m] = box[m];
     precregion(form);
     for (int m = 0; m < 6; ++m) part::precbuf[m] = keep[m];
-    precadd(kind, 41);
+    precadd(hxtest::list(kind), 41);
   }
   static const Histrow& row(hxint r) { return histtable.rows[static_cast<std::size_t>(r - 1)]; }
 };
@@ -245,17 +245,17 @@ TEST_F(History, TextOfEachKind) {
        "0.0 0.0 0.0 0.0 0.0 1.0 0.5 fn 0.0 0.0 1.0 inr 0.25 net 3 ;"},
       {60, [] { return Words(); }, "", "unknown", ""},
       {61, [] { return Words(); }, "", "unknown", ""},
-      {62, [] { return Words().i(8, 2).i(9, 4).i(10, 7).i(7, 2).i(11, -1); }, "vorur", "auto quad extrude",
+      {62, [] { return Words().i(8, 2).i(9, 4).i(10, 7).i(7, 2).i(29, -1); }, "vorur", "auto quad extrude",
        "crv 4 7 ; mat 2 ;"},
-      {62, [] { return Words().i(11, -1); }, "vorur", "auto quad extrude", ";"},
+      {62, [] { return Words().i(29, -1); }, "vorur", "auto quad extrude", ";"},
   };
   for (const Kindcase& c : cases) {
     SetUp();
     command(c.kind, c.words());
-    precdescribe(2);
+    precdescribe(Histmode::listing);
     ASSERT_EQ(histtable.nrows, 1) << "kind " << c.kind;
     const Histrow& r = row(1);
-    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(r.kind, hxtest::list(c.kind));
     EXPECT_EQ(rtrim(r.word, 10), c.word) << "kind " << c.kind;
     EXPECT_EQ(rtrim(r.descr, 30), c.descr) << "kind " << c.kind;
     EXPECT_EQ(rtrim(r.args, 300), c.args) << "kind " << c.kind << " " << c.word;
@@ -268,17 +268,17 @@ TEST_F(History, RegionTexts) {
   // A box in reduced and full indices, a command without region, and a
   // progression.
   command(4, Words());
-  precregion(0);
-  precadd(11, 7);
+  precregion(Regform::none);
+  precadd(hxtest::list(11), 7);
   part::progtab.n[0] = 3;
   part::progtab.n[1] = 2;
   part::progtab.n[2] = 1;
   const hxint lists[3][3] = {{1, -3, 4}, {1, 2, 0}, {-3, 0, 0}};
   for (int d = 0; d < 3; ++d)
     for (int e = 0; e < 3; ++e) part::progtab.list[d][e] = lists[d][e];
-  precregion(2);
-  precadd(3, 15);
-  precdescribe(2);
+  precregion(Regform::progression);
+  precadd(hxtest::list(3), 15);
+  precdescribe(Histmode::listing);
   ASSERT_EQ(histtable.nrows, 3);
   EXPECT_EQ(rtrim(row(1).regred, 300), "region  1 1 1 2 2 2");
   EXPECT_EQ(rtrim(row(1).regfull, 300), "region  1 1 1 5 3 11");
@@ -295,26 +295,25 @@ TEST_F(History, StatesAndRows) {
   // record with word 29 set is never shown; a deactivated command shows so.
   Words w;
   command(12, w.i(9, 1).i(8, 1).r(7, 2));
-  precadd(22, 12);
+  precadd(Plist::dists, Distw::words);
   command(8, Words().i(29, 1).i(28, 5));
   command(6, Words().i(7, 1));
-  precrewind(6);
-  const hxint p = partrecords.cursor[5];
+  const hxint p = partrecords.last[5];
   wasetreal(wa::command, p + partrecords.reclen[5] - 1, -4.0);
-  precdescribe(2);
+  precdescribe(Histmode::listing);
   ASSERT_EQ(histtable.nrows, 2);
-  EXPECT_EQ(row(1).kind, 12);
+  EXPECT_EQ(row(1).kind, Plist::spacing);
   EXPECT_EQ(rtrim(row(1).word, 10), "res");
   EXPECT_EQ(rtrim(row(2).state, 15), "deactivated");
   EXPECT_EQ(rtrim(row(2).number, 10), "    4");
   part::partrecords.previewseq = 4;
-  precdescribe(2);
+  precdescribe(Histmode::listing);
   EXPECT_EQ(rtrim(row(1).state, 15), "inactive");
   EXPECT_EQ(rtrim(row(2).state, 15), "inactive");
 }
 
 TEST_F(History, EmptyTable) {
-  precdescribe(2);
+  precdescribe(Histmode::listing);
   EXPECT_EQ(histtable.nrows, 0);
 }
 
@@ -326,17 +325,27 @@ TEST_F(History, BoxListRows) {
   for (int b = 0; b < 3; ++b)
     for (int w = 0; w < 6; ++w) wasetint(wa::multiregion, 3 + 6 * b + w, boxes[b][w]);
   command(10, Words().i(7, 1).i(8, 5).r(9, 0.01).r(10, 1).i(11, 1));
-  precdescribe(2);
+  precdescribe(Histmode::listing);
   ASSERT_EQ(histtable.nrows, 3);
   EXPECT_EQ(rtrim(row(1).regred, 300), "region  1 1 1 2 2 2 &");
   EXPECT_EQ(rtrim(row(2).regred, 300), "        2 1 1 3 2 2 &");
   EXPECT_EQ(rtrim(row(3).regred, 300), "        3 1 1 4 2 3");
   EXPECT_EQ(rtrim(row(3).regfull, 300), "        9 1 1 13 3 21");
-  EXPECT_EQ(row(3).kind, 10);
+  EXPECT_EQ(row(3).kind, Plist::relax);
   EXPECT_EQ(row(3).box, 3);
   EXPECT_EQ(rtrim(row(2).word, 10), "");
   EXPECT_EQ(rtrim(row(1).word, 10), "relax");
   EXPECT_EQ(rtrim(row(1).args, 300), "5 0.01 1.0");
+  // A "vorur" command over two of the boxes: the rows of its own table, not
+  // of a box list named by its third curve.
+  SetUp();
+  wasetint(wa::multiregion, 8, 2);
+  command(62, Words().i(8, 3).i(9, 4).i(10, 5).i(11, 1).i(29, 7));
+  precdescribe(Histmode::listing);
+  ASSERT_EQ(histtable.nrows, 2);
+  EXPECT_EQ(rtrim(row(1).regred, 300), "region  1 1 1 2 2 2 &");
+  EXPECT_EQ(rtrim(row(2).regred, 300), "        3 1 1 4 2 3");
+  EXPECT_EQ(rtrim(row(1).args, 300), "crv 4 5 1 ; ;");
 }
 
 TEST_F(History, FilterByTheHistoryRegion) {
@@ -344,14 +353,14 @@ TEST_F(History, FilterByTheHistoryRegion) {
   // selection on the third interval only the second is shown (mode 1).
   command(4, Words());
   for (int m = 0; m < 6; ++m) part::precbuf[m] = std::array<hxint, 6>{3, 1, 1, 4, 2, 2}[static_cast<std::size_t>(m)];
-  precregion(1);
-  precadd(11, 7);
+  precregion(Regform::box);
+  precadd(hxtest::list(11), 7);
   part::compidxsel[idxselspan(0, 3)] = 1;
   part::histwin = Histwin{};
-  precdescribe(1);
+  precdescribe(Histmode::asked);
   ASSERT_EQ(histtable.nrows, 1);
   EXPECT_EQ(rtrim(row(1).word, 10), "lin");
-  precdescribe(2);  // no filter when listing
+  precdescribe(Histmode::listing);  // no filter when listing
   EXPECT_EQ(histtable.nrows, 2);
 }
 
@@ -374,9 +383,9 @@ TEST_F(History, TextLimits) {
   part::progtab.list[1][0] = 1;
   part::progtab.n[2] = 1;
   part::progtab.list[2][0] = 1;
-  precregion(2);
-  precadd(11, 7);
-  precdescribe(2);
+  precregion(Regform::progression);
+  precadd(hxtest::list(11), 7);
+  precdescribe(Histmode::listing);
   ASSERT_EQ(histtable.nrows, 2);
   EXPECT_EQ(rtrim(row(1).args, 300).substr(0, 11), "********** ");
   const std::string red(row(2).regred, 300);
@@ -396,7 +405,7 @@ TEST_F(History, ListingInTheHistoryFile) {
     for (int r = 0; r < part::idxtab.nred[d]; ++r) part::partcoord.value[d][r] = 0.5 * r;
   command(4, Words());
   command(6, Words().i(7, 2).r(8, 1).r(9, 0).r(10, 0).r(11, 1).r(12, 1));
-  precdescribe(2);
+  precdescribe(Histmode::listing);
   ASSERT_EQ(unitclose(22), 0);
   std::vector<std::string> lines;
   ASSERT_EQ(unitopen(22, file, {.status = Fstatus::old}), 0);

@@ -176,11 +176,11 @@ TEST(Reduced, ReducedToFull) {
   EXPECT_EQ(s.out, " warning - function applied to zero index\n");
   // The record buffer's region steps past a null interval at either end.
   const hxint rec[6] = {1, 3, 1, 2, 5, 1};
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, rec[w]);
+  for (int w = 0; w < 6; ++w) hxtest::setword(w + 1, rec[w]);
   curregfull();
   EXPECT_EQ(V(precbuf, precbuf + 6), (V{1, 7, -1, 5, 11, -1}));
   const hxint rec2[6] = {1, 1, 1, 1, 3, 1};
-  for (int w = 0; w < 6; ++w) pbseti(w + 1, rec2[w]);
+  for (int w = 0; w < 6; ++w) hxtest::setword(w + 1, rec2[w]);
   curregfull();
   EXPECT_EQ(precbuf[1], 1);
   EXPECT_EQ(precbuf[4], 5);

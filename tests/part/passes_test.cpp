@@ -42,9 +42,7 @@ void record(hxint kind, std::array<hxint, 6> box, std::vector<std::pair<int, hxi
 
 std::vector<hxint> live(hxint k) {
   std::vector<hxint> out;
-  precrewind(k);
-  hxint end = 0;
-  for (precnextlive(k, end); end == 0; precnextlive(k, end)) out.push_back(pbi(41));
+  for ([[maybe_unused]] const Precitem r : preclive(hxtest::list(k))) out.push_back(hxtest::word(41));
   return out;
 }
 
@@ -96,7 +94,7 @@ TEST(Live, AVorurRecordMarksTheRegionsOfItsOwnTable) {
   pbset(Vorurw::ncurves, 3);
   for (hxint c = 0; c < 3; ++c) pbset(Vorurw::curves + c, 7 + c);
   pbset(Vorurw::table, at);
-  precregion(1);
+  precregion(Regform::box);
   precadd(Plist::vorur, Vorurw::words);
   part::passstate.passmode = 1;
   hxint n = 0;

@@ -31,10 +31,9 @@ class Maint : public ::testing::Test {
   // Boxes and numbers of the records of list k, in list order.
   static std::vector<std::vector<hxint>> records(hxint k) {
     std::vector<std::vector<hxint>> out;
-    precrewind(k);
-    hxint num = 0, end = 0;
-    for (precnextrec(k, num, end); end == 0; precnextrec(k, num, end))
-      out.push_back({pbi(1), pbi(2), pbi(3), pbi(4), pbi(5), pbi(6), num});
+    for (const Precitem r : precwalk(hxtest::list(k)))
+      out.push_back({hxtest::word(1), hxtest::word(2), hxtest::word(3), hxtest::word(4),
+                     hxtest::word(5), hxtest::word(6), r.number});
     return out;
   }
 };
@@ -49,11 +48,9 @@ TEST_F(Maint, ShiftRaisesIndicesAtTheInsertion) {
   EXPECT_EQ(b3[0], (std::vector<hxint>{4, 1, 1, 6, 2, 2, 1}));
   EXPECT_EQ(b3[1], (std::vector<hxint>{1, 1, 1, 2, 2, 2, 2}));
   EXPECT_EQ(records(5)[0][0], 3);
-  precrewind(20);
-  hxint end = 0;
-  precnext(20, end);
-  EXPECT_EQ(pbi(9), 5);
-  EXPECT_EQ(pbi(1), 3);  // the joint's words 1-6 are not a box
+  ASSERT_TRUE(precany(Plist::joints));
+  EXPECT_EQ(hxtest::word(9), 5);
+  EXPECT_EQ(hxtest::word(1), 3);  // the joint's words 1-6 are not a box
   hxint box[6];
   ASSERT_TRUE(precregionget(1, box));
   EXPECT_EQ(box[0], 4);
@@ -67,15 +64,15 @@ TEST_F(Maint, ShiftOfProgressionsAndBoxLists) {
   part::progtab.n[0] = 4;
   const hxint list[4] = {-3, 0, 1, 2};
   for (int e = 0; e < 4; ++e) part::progtab.list[0][e] = list[e];
-  precregion(2);
+  precregion(Regform::progression);
   waensure(wa::multiregion, 10);
   wasetint(wa::multiregion, 2, 1);
   const hxint extra[6] = {2, 1, 1, 3, 2, 2};
   for (int w = 0; w < 6; ++w) wasetint(wa::multiregion, 3 + w, extra[w]);
   for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
-  pbseti(11, 1);
-  pbseti(4, 2);
-  precadd(10, 34);
+  hxtest::setword(11, 1);
+  hxtest::setword(4, 2);
+  precadd(hxtest::list(10), 34);
   precshift(1, 2);
   EXPECT_TRUE(precprogget(1));
   EXPECT_EQ(progtab.list[0][0], -4);
@@ -148,24 +145,22 @@ TEST_F(Maint, SurfaceReferences) {
   wasetint(wa::compsurf, 2, 7);
   hxtest::recordbox(8, 30, {1, 1, 1, 2, 2, 1}, {{7, 1}, {28, 7}});
   for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
-  pbseti(7, 10);
-  pbsetr(11, 1.0);
-  pbsetr(12, 2.0);
-  pbseti(28, 9);
-  precregion(1);
-  precadd(8, 30);
+  hxtest::setword(7, 10);
+  hxtest::setreal(11, 1.0);
+  hxtest::setreal(12, 2.0);
+  hxtest::setword(28, 9);
+  precregion(Regform::box);
+  precadd(hxtest::list(8), 30);
   double values[20];
   for (int w = 0; w < 20; ++w) values[w] = 0.5 * w;
   hxint found = 0;
   srfrefupd(7, 11, values, found);
   EXPECT_EQ(found, 1);
-  precrewind(8);
-  hxint end = 0;
-  precnext(8, end);
-  EXPECT_EQ(pbi(7), 11);
-  EXPECT_EQ(pbr(10), 1.0);
-  EXPECT_EQ(pbr(27), 9.5);  // the twentieth value
-  EXPECT_EQ(pbi(28), 7);    // the surface number stays
+  ASSERT_TRUE(precany(Plist::surfproj));
+  EXPECT_EQ(hxtest::word(7), 11);
+  EXPECT_EQ(hxtest::realword(10), 1.0);
+  EXPECT_EQ(hxtest::realword(27), 9.5);  // the twentieth value
+  EXPECT_EQ(hxtest::word(28), 7);    // the surface number stays
   found = 0;
   srfrefupd(3, 1, values, found);  // no record names 3 and the composite 9 lacks it
   EXPECT_EQ(found, 0);
@@ -183,7 +178,7 @@ TEST_F(Maint, SurfaceReferences) {
 
 TEST_F(Maint, RowsSortedByApplicationOrder) {
   part::histtable.rows.assign(5, Histrow());
-  const hxint kinds[5] = {3, 12, 4, 10, 12};
+  const Plist kinds[5] = {Plist::cons, Plist::spacing, Plist::deletes, Plist::relax, Plist::spacing};
   for (int r = 0; r < 5; ++r) part::histtable.rows[static_cast<std::size_t>(r)].kind = kinds[r];
   part::histtable.nrows = 5;
   histkindsort();

@@ -279,13 +279,8 @@ using Box = std::vector<hxint>;
 
 std::vector<Box> list2() {
   std::vector<Box> out;
-  precrewind(2);
-  for (;;) {
-    hxint end = 0;
-    precnext(2, end);
-    if (end == 1) break;
+  for ([[maybe_unused]] const Precitem r : precwalk(Plist::blocks))
     out.push_back(Box(precbuf, precbuf + 8));
-  }
   return out;
 }
 
@@ -305,7 +300,7 @@ TEST(Rebuildidx, VolumeAndFaceBlocks) {
   for (const Case& c : cases) {
     hxtest::Session s;
     s.run("", [&] {
-      precrewind(0);
+      precclear();
       setpartlists(c.i, c.j, c.k);
       rebuildidx();
       EXPECT_EQ(list2(), c.blocks) << ::testing::PrintToString(c.i);
@@ -317,23 +312,18 @@ TEST(Rebuildidx, VolumeAndFaceBlocks) {
 TEST(Progstore, OneRecordPerRegionAndTheProgressionOnce) {
   hxtest::Session s;
   s.run("", [] {
-    precrewind(0);
+    precclear();
     setpartlists({1, 3, 5}, {1, 2}, {1, 2});
     setprog({1, 3, 5}, {1, 2}, {1, 2});
     const hxint seq = precseq();
     hxint before = 0;
-    pbseti(7, 42);
+    hxtest::setword(7, 42);
     progstore(Plist::nodepos, 7, before);
     EXPECT_EQ(before, 2);
     EXPECT_EQ(precseq(), seq + 1);  // one command: the progression recorded once
     std::vector<Box> got;
-    precrewind(5);
-    for (;;) {
-      hxint end = 0;
-      precnext(5, end);
-      if (end == 1) break;
+    for ([[maybe_unused]] const Precitem r : precwalk(Plist::nodepos))
       got.push_back(Box(precbuf, precbuf + 7));
-    }
     EXPECT_EQ(got, (std::vector<Box>{{1, 1, 1, 3, 2, 2, 42}, {3, 1, 1, 5, 2, 2, 42}}));
     hxint counted = 0;
     setprog({1, 3, 5}, {1, 2}, {1, 2});
@@ -346,7 +336,7 @@ TEST(Progstore, OneRecordPerRegionAndTheProgressionOnce) {
 TEST(Blockhit, PointsAndEdgesMeetTheBlocks) {
   hxtest::Session s;
   s.run("", [] {
-    precrewind(0);
+    precclear();
     // A volume between i 1..2 and a face block at i 3.
     setpartlists({1, 5, -9}, {1, 5}, {1, 5});
     rebuildidx();

@@ -14,6 +14,7 @@
 #include "meshgen/relaxrec.h"
 #include "part/meshcounts.h"
 #include "part/precstore.h"
+#include "tests/support/partfixture.h"
 #include "tests/support/partrun.h"
 
 namespace {
@@ -23,11 +24,9 @@ using namespace hx;
 // The records of list k left by the last part, each its first n words.
 std::vector<std::vector<hxint>> records(hxint k, hxint n) {
   std::vector<std::vector<hxint>> out;
-  precrewind(k);
-  hxint end = 0;
-  for (precnext(k, end); end == 0; precnext(k, end)) {
+  for ([[maybe_unused]] const Precitem item : precwalk(hxtest::list(k))) {
     std::vector<hxint> r;
-    for (hxint w = 1; w <= n; ++w) r.push_back(pbi(w));
+    for (hxint w = 1; w <= n; ++w) r.push_back(hxtest::word(w));
     out.push_back(r);
   }
   return out;
@@ -38,13 +37,13 @@ const char* block = "block 1 2 4;1 3 4;1 2 4;0 1 3;0 2 3;0 1 3\n";
 TEST(Relaxcmds, JoinedFacesStoreOneRecordWithTheirTable) {
   hxtest::Partrun r;
   ASSERT_EQ(r.run(std::string(block) + "relax 1 1 1 1 3 3 & 3 1 1 3 3 3 10 0.001 0.5\nendpart\nmerge\n"), -1) << r.out;
-  const auto recs = records(relaxlist, 11);
+  const auto recs = records(10, 11);
   ASSERT_EQ(recs.size(), 1u);
-  EXPECT_EQ(recs[0][relaxw::subtype - 1], relaxsub::equipot);
-  EXPECT_EQ(recs[0][relaxw::sweeps - 1], 10);
+  EXPECT_EQ(recs[0][Relaxw::subtype.n - 1], relaxsub::equipot);
+  EXPECT_EQ(recs[0][Relaxw::sweeps.n - 1], 10);
   EXPECT_EQ(recs[0][0], 1);
   EXPECT_EQ(recs[0][3], 1);
-  const hxint at = recs[0][relaxw::joined - 1];
+  const hxint at = recs[0][Relaxw::joined.n - 1];
   ASSERT_GE(at, 0);
   EXPECT_EQ(waint(wa::multiregion, boxlistcount(at)), 2);
   EXPECT_EQ(waint(wa::multiregion, boxlistbox(at, 1)), 3);
@@ -59,7 +58,7 @@ TEST(Relaxcmds, ProgressionsAndTheOtherKindsRecordTheirSubtypes) {
             -1)
       << r.out;
   std::vector<hxint> kinds;
-  for (const auto& x : records(relaxlist, 11)) kinds.push_back(x[relaxw::subtype - 1]);
+  for (const auto& x : records(10, 11)) kinds.push_back(x[Relaxw::subtype.n - 1]);
   EXPECT_EQ(kinds, (std::vector<hxint>{1, 2, 3, 4, 6}));
   EXPECT_EQ(records(11, 7).size(), 1u + 7u);   // "lin", then the six faces and the volume
   EXPECT_EQ(records(12, 10).size(), 12u);      // the twelve edges of "hyr"
@@ -101,7 +100,7 @@ TEST(Relaxcmds, RefusedCommandsSayWhy) {
     hxtest::Partrun r;
     r.run(std::string(block) + c.command + "\nendpart\nmerge\n");
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.command << "\n" << r.out;
-    EXPECT_TRUE(records(relaxlist, 7).empty()) << c.command;
+    EXPECT_TRUE(records(10, 7).empty()) << c.command;
   }
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -28,10 +30,18 @@ inline void setpartlists(const std::vector<hx::hxint>& i, const std::vector<hx::
   }
 }
 
+// The tests build and read records word by word, by number: the list of a
+// number and the words of the record buffer.
+inline hx::Plist list(hx::hxint k) { return hx::plistat(static_cast<int>(k - 1)); }
+inline hx::hxint word(int w) { return hx::part::precbuf[w - 1]; }
+inline double realword(int w) { return std::bit_cast<double>(hx::part::precbuf[w - 1]); }
+inline void setword(int w, hx::hxint v) { hx::part::precbuf[w - 1] = v; }
+inline void setreal(int w, double v) { hx::part::precbuf[w - 1] = std::bit_cast<std::int64_t>(v); }
+
 // Empties the store of recorded commands as the creation of a part does; no
 // command counts as applied by a preview.
 inline void emptystore() {
-  hx::precrewind(0);
+  hx::precclear();
   hx::waensure(hx::wa::command, 1000);
   hx::waensure(hx::wa::histtable, 1);
   hx::wasetint(hx::wa::histtable, 1, 0);
@@ -44,9 +54,9 @@ inline void recordbox(hx::hxint k, hx::hxint n, std::array<hx::hxint, 6> box,
                       const std::vector<std::pair<int, hx::hxint>>& words = {}) {
   for (int w = 0; w < 41; ++w) hx::part::precbuf[w] = 0;
   for (int w = 0; w < 6; ++w) hx::part::precbuf[w] = box[static_cast<std::size_t>(w)];
-  for (auto [w, v] : words) hx::pbseti(w, v);
-  hx::precregion(1);
-  hx::precadd(k, n);
+  for (auto [w, v] : words) setword(w, v);
+  hx::precregion(hx::Regform::box);
+  hx::precadd(list(k), n);
 }
 
 }  // namespace hxtest

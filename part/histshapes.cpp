@@ -1,6 +1,5 @@
 // History text of the beam, expression, edge, spacing, shape-template and
-// element-generator commands (kinds 17, 18, 19, 21, 22, 23, 25, 30, 32, 50,
-// 51, 52, 55, 57, 58, 59 and 62).
+// element-generator commands.
 #include <cstdint>
 #include <string>
 
@@ -14,8 +13,8 @@ namespace hx {
 
 namespace {
 
-void kind17(Histout& o) {
-  const hxint dir = o.wi(7) < 0 ? -o.wi(7) : o.wi(7);
+void textbeams(Histout& o) {
+  const hxint dir = o.i(Beamw::dir) < 0 ? -o.i(Beamw::dir) : o.i(Beamw::dir);
   if (dir == 1) {
     o.word = "ibm";
     o.descr = "beams in i-direction ";
@@ -26,27 +25,27 @@ void kind17(Histout& o) {
     o.word = "kbm";
     o.descr = "beams in k-direction ";
   }
-  o.ints(8, 10);
-  switch (o.wi(11)) {
+  o.ints(Beamw::nbeams, Beamw::mat);
+  switch (o.i(Beamw::orient)) {
     case 1: o.lit("i "); break;
     case 2: o.lit("j "); break;
     case 3: o.lit("k "); break;
     case 4:
       o.lit("v ");
-      o.reals(19, 21);
+      o.reals(Beamw::vector, Beamw::vector + 2);
       break;
     case 5:
       o.lit("sd ");
-      o.ints(22, 22);
+      o.ints(Beamw::surface, Beamw::surface);
       break;
     case 6: o.lit("none "); break;
     default: break;
   }
-  if (o.wi(13) >= 1) {
+  if (o.i(Beamw::si) >= 1) {
     o.lit("si ");
-    o.ints(13, 13);
+    o.ints(Beamw::si, Beamw::si);
   }
-  const double t1 = o.wr(27), s1 = o.wr(28), t2 = o.wr(29), s2 = o.wr(30);
+  const double t1 = o.r(Beamw::thick), s1 = o.r(Beamw::thick + 1), t2 = o.r(Beamw::thick + 2), s2 = o.r(Beamw::thick + 3);
   auto item = [&](bool when, double v, const char* label) {
     if (when && v > unsetreal) {
       o.lit(label);
@@ -59,23 +58,23 @@ void kind17(Histout& o) {
   item(t1 != t2, t1, "tthi1 ");
   item(s2 != s1, s2, "sthi2 ");
   item(t2 != t1, t2, "tthi2 ");
-  if (o.wi(7) < 0) o.lit("reverse ");
-  if (o.wr(14) > 0.0) {
+  if (o.i(Beamw::dir) < 0) o.lit("reverse ");
+  if (o.r(Beamw::props) > 0.0) {
     o.lit("csarea ");
-    o.reals(14, 14);
+    o.reals(Beamw::props, Beamw::props);
   }
-  if (o.wr(15) > 0.0) {
+  if (o.r(Beamw::props + 1) > 0.0) {
     o.lit("sharea ");
-    o.reals(15, 15);
+    o.reals(Beamw::props + 1, Beamw::props + 1);
   }
-  if (o.wr(16) != 0.0 || o.wr(17) != 0.0 || o.wr(18) != 0.0) {
+  if (o.r(Beamw::props + 2) != 0.0 || o.r(Beamw::props + 3) != 0.0 || o.r(Beamw::props + 4) != 0.0) {
     o.lit("inertia ");
-    o.reals(16, 18);
+    o.reals(Beamw::props + 2, Beamw::props + 4);
   }
-  o.ints(12, 12);
+  o.ints(Beamw::section, Beamw::section);
 }
 
-void kind18(Histout& o) {
+void textexprs(Histout& o) {
   static const char* const words[7] = {"x=", "y=", "z=", "t1=", "t2=", "t3=", "pramp="};
   static const char* const descrs[7] = {
       "expression for the x-coordinate ",
@@ -85,7 +84,7 @@ void kind18(Histout& o) {
       "expression for the t2 temporary variable ",
       "expression for the t3 temporary variable ",
       "expression for the pressure amplitude function "};
-  const hxint v = o.wi(7), q = o.wi(8), p = o.wi(9);
+  const hxint v = o.i(Exprw::what), q = o.i(Exprw::expr), p = o.i(Exprw::expr + 1);
   if (v >= 1 && v <= 7) {
     o.word = words[v - 1];
     o.descr = descrs[v - 1];
@@ -104,20 +103,20 @@ void kind18(Histout& o) {
   o.lit(rest);
 }
 
-void kind23(Histout& o) {
+void textmtv(Histout& o) {
   o.word = "mtv";
   o.descr = "material volume ";
-  o.ints(7, 9);
-  if (o.wi(10) == 0) return;
-  for (hxint e = o.wi(10); e <= o.wi(11); ++e) {
+  o.ints(Mtvw::voldef, Mtvw::mat);
+  if (o.i(Mtvw::firstpair) == 0) return;
+  for (hxint e = o.i(Mtvw::firstpair); e <= o.i(Mtvw::lastpair); ++e) {
     if (e < 1 || 2 * e > walen(wa::mtvpairs)) break;
     o.intval(waint(wa::mtvpairs, 2 * e - 1));
     o.intval(waint(wa::mtvpairs, 2 * e));
   }
 }
 
-void kind32(Histout& o) {
-  const hxint sub = o.wi(8);
+void textcurves(Histout& o) {
+  const hxint sub = o.i(Curvew::kind);
   static const char* const words[7] = {"cur", "curs", "curf", "cure", "edge", "patch", "splint"};
   if (sub < 0 || sub > 6) return;
   o.word = words[sub];
@@ -125,156 +124,156 @@ void kind32(Histout& o) {
   switch (sub) {
     case 0:
     case 1:
-      o.descr = "distribute edges along curve" + num(o.wi(7));
-      o.ints(7, 7);
+      o.descr = "distribute edges along curve" + num(o.i(Curvew::curve));
+      o.ints(Curvew::curve, Curvew::curve);
       break;
     case 2:
-      o.descr = "distribute & freeze edge along curve" + num(o.wi(7));
-      o.ints(7, 7);
+      o.descr = "distribute & freeze edge along curve" + num(o.i(Curvew::curve));
+      o.ints(Curvew::curve, Curvew::curve);
       break;
     case 3:
-      o.descr = "distribute edge along entire curve" + num(o.wi(7));
-      o.ints(7, 7);
+      o.descr = "distribute edge along entire curve" + num(o.i(Curvew::curve));
+      o.ints(Curvew::curve, Curvew::curve);
       break;
     case 4:
-      o.descr = "distribute edge along surface " + num(o.wi(9)) + ", edge " + num(o.wi(10));
-      o.ints(9, 9);
+      o.descr = "distribute edge along surface " + num(o.i(Curvew::surface)) + ", edge " + num(o.i(Curvew::edge));
+      o.ints(Curvew::surface, Curvew::surface);
       o.at(o.pos - 1);
       o.lit(".");
-      o.ints(10, 10);
+      o.ints(Curvew::edge, Curvew::edge);
       break;
     case 5:
-      o.descr = "attach face to surface " + num(o.wi(9));
-      o.ints(9, 9);
+      o.descr = "attach face to surface " + num(o.i(Curvew::surface));
+      o.ints(Curvew::surface, Curvew::surface);
       break;
     case 6:
       o.descr = "spline interpolation of edges";
-      o.letter(o.wi(17));
-      o.lit(o.wi(9) == 1 ? "1" : "0");
-      o.lit(o.wi(10) == 1 ? "1 " : "0 ");
-      if (o.wi(9) == 1) o.reals(11, 13);
-      if (o.wi(10) == 1) o.reals(14, 16);
+      o.letter(o.i(Curvew::dir));
+      o.lit(o.i(Curvew::surface) == 1 ? "1" : "0");
+      o.lit(o.i(Curvew::edge) == 1 ? "1 " : "0 ");
+      if (o.i(Curvew::surface) == 1) o.reals(Curvew::tangent, Curvew::tangent + 2);
+      if (o.i(Curvew::edge) == 1) o.reals(Curvew::tangent + 3, Curvew::tangent + 5);
       break;
     default: break;
   }
 }
 
-void kind62(Histout& o) {
+void textvorur(Histout& o) {
   o.word = "vorur";
   o.descr = "auto quad extrude";
-  const hxint ncrv = o.wi(8);
+  const hxint ncrv = o.i(Vorurw::ncurves);
   if (ncrv >= 1) {
     o.lit("crv ");
-    for (hxint c = 0; c < ncrv; ++c) o.ints(9 + c, 9 + c);
+    for (hxint c = 0; c < ncrv; ++c) o.ints(Vorurw::curves + c, Vorurw::curves + c);
     o.lit("; ");
   }
-  if (o.wi(7) >= 1) {
+  if (o.i(Vorurw::mat) >= 1) {
     o.lit("mat ");
-    o.ints(7, 7);
+    o.ints(Vorurw::mat, Vorurw::mat);
   }
   o.lit(";");
 }
 
 }  // namespace
 
-bool histtext17(hxint kind, Histout& o) {
+bool histtextshapes(Plist kind, Histout& o) {
   switch (kind) {
-    case 17: kind17(o); return true;
-    case 18: kind18(o); return true;
-    case 19:
+    case Plist::beams: textbeams(o); return true;
+    case Plist::exprs: textexprs(o); return true;
+    case Plist::shellproj:
       o.word = "ssf";
       o.descr = "shell surface projection ";
-      o.ints(28, 28);
+      o.ints(Sfw::sd, Sfw::sd);
       return true;
-    case 21:
+    case Plist::orient:
       o.word = "or";
       o.descr = "brick orientation ";
-      o.letter(o.wi(7));
-      o.letter(o.wi(8));
+      o.letter(o.i(Orientw::raxis));
+      o.letter(o.i(Orientw::saxis));
       return true;
-    case 22:
-      if (o.wi(9) == 2) {
+    case Plist::dists:
+      if (o.i(Distw::kind) == 2) {
         // "nds": the spacing follows a nodal density function.
         o.word = "nds";
         o.descr = "nodal density spacing ";
-        o.letter(o.wi(11));
-        o.ints(10, 10);
+        o.letter(o.i(Distw::dir));
+        o.ints(Distw::ndf, Distw::ndf);
         return true;
       }
       o.word = "drs";
       o.descr = "double relative spacing ";
-      o.letter(o.wi(11));
-      o.reals(7, 8);
+      o.letter(o.i(Distw::dir));
+      o.reals(Distw::ratio1, Distw::ratio2);
       return true;
-    case 23: kind23(o); return true;
-    case 25:
+    case Plist::mtv: textmtv(o); return true;
+    case Plist::sdfaces:
       o.word = "sd";
       o.descr = "face surface ";
-      o.ints(7, 7);
+      o.ints(Sdfacew::surface, Sdfacew::surface);
       o.lit("face ");
       return true;
-    case 30:
+    case Plist::sc:
       o.word = "sc";
       o.descr = "ALE smoothing constraints ";
-      o.letter(o.wi(7));
+      o.letter(o.i(Scw::orient));
       return true;
-    case 32: kind32(o); return true;
-    case 50:
+    case Plist::curves: textcurves(o); return true;
+    case Plist::esmp:
       o.word = "esmp";
       o.descr = "elliptic smoothing parameter ";
-      o.ints(7, 8);
-      o.reals(9, 9);
-      if (o.wi(8) == 4) o.reals(10, 10);
+      o.ints(Esmpw::end, Esmpw::type);
+      o.reals(Esmpw::amp, Esmpw::amp);
+      if (o.i(Esmpw::type) == 4) o.reals(Esmpw::decay, Esmpw::decay);
       return true;
-    case 51:
+    case Plist::tmplt:
       o.word = "tmplt";
       o.descr = "template for spherical projection ";
-      o.ints(7, 7);
+      o.ints(Tmpltw::id, Tmpltw::id);
       return true;
-    case 52:
+    case Plist::spp:
       o.word = "spp";
       o.descr = "spherical projection ";
-      o.letter(o.wi(7));
+      o.letter(o.i(Sppw::dir));
       o.at(3);
-      o.reals(8, 10);
-      o.ints(11, 11);
+      o.reals(Sppw::point, Sppw::point + 2);
+      o.ints(Sppw::id, Sppw::id);
       return true;
-    case 55:
+    case Plist::shtoso:
       o.word = "shtoso";
       o.descr = "shell-to-solid ";
-      o.ints(7, 7);
-      if (o.wi(8) == 1) {
+      o.ints(Shtosow::id, Shtosow::id);
+      if (o.i(Shtosow::where) == 1) {
         o.lit("edge ");
-      } else if (o.wi(8) == 2) {
-        o.letter(o.wi(9));
-        o.ints(10, 11);
+      } else if (o.i(Shtosow::where) == 2) {
+        o.letter(o.i(Shtosow::fibre));
+        o.ints(Shtosow::before, Shtosow::after);
       }
       return true;
-    case 57:
+    case Plist::chz:
       o.word = "chz";
       o.descr = "Cohesive Elements ";
-      o.ints(7, 7);
+      o.ints(Chzw::mat, Chzw::mat);
       return true;
-    case 58:
+    case Plist::esh:
       o.word = "esh";
       o.descr = "Embedded Shells ";
-      o.ints(11, 11);
-      o.reals(12, 12);
+      o.ints(Eshw::mat, Eshw::mat);
+      o.reals(Eshw::thick, Eshw::thick);
       o.lit("; ");
       return true;
-    case 59:
+    case Plist::holes:
       o.word = "hole";
       o.descr = "Hole ";
-      o.reals(7, 13);
+      o.reals(Holew::point, Holew::radius);
       o.lit("fn ");
-      o.reals(15, 17);
+      o.reals(Holew::fn, Holew::fn + 2);
       o.lit("inr ");
-      o.reals(14, 14);
+      o.reals(Holew::inner, Holew::inner);
       o.lit("net ");
-      o.ints(18, 18);
+      o.ints(Holew::net, Holew::net);
       o.lit("; ");
       return true;
-    case 62: kind62(o); return true;
+    case Plist::vorur: textvorur(o); return true;
     default: return false;
   }
 }

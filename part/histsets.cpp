@@ -1,6 +1,5 @@
 // History text of the block-boundary interface, grid decomposition, print
-// block, flow and porous region, named region and set commands (kinds 24,
-// 26, 27, 28, 29, 33, 36, 38, 43 and 44).
+// block, flow and porous region, named region and set commands.
 #include <cstdint>
 #include <string>
 
@@ -22,20 +21,20 @@ std::string unpackwords(const std::int64_t* words, hxint m, hxint cap) {
   return t;
 }
 
-void setoperation(Histout& o, hxint kind, hxint arr, hxint stride) {
-  switch (o.wi(9)) {
+void setoperation(Histout& o, Plist kind, hxint arr, hxint stride) {
+  switch (o.i(Setw::op)) {
     case 1: o.lit("- "); break;
     case 2: o.lit("and "); break;
     case 3: o.lit("or "); break;
     case 4: o.lit("= "); break;
     case 5:
-      if (kind == 36) o.lit("+ ");
+      if (kind == Plist::nsets) o.lit("+ ");
       break;
     default: break;
   }
   o.lit(" ");
   o.at(o.pos + 1);
-  const hxint set = o.wi(7);
+  const hxint set = o.i(Setw::set);
   const hxint w = stride * (set - 1) + 1;
   if (set < 1 || w + 1 > walen(arr)) return;
   const std::int64_t words[2] = {waint(arr, w), waint(arr, w + 1)};
@@ -63,9 +62,9 @@ constexpr Flowtype flowtypes[] = {
     {'3', " USER-DEFINED 3D region named", "user3d "},
 };
 
-void kind38(Histout& o) {
+void textnamregs(Histout& o) {
   std::int64_t words[8];
-  for (int w = 0; w < 8; ++w) words[w] = o.wi(7 + w);
+  for (int w = 0; w < 8; ++w) words[w] = o.i(Namregw::name + w);
   const std::string text = unpackwords(words, 8, 50);
   if (text.empty() || text[0] != '\x1b') {
     o.word = "namreg";
@@ -101,32 +100,32 @@ void kind38(Histout& o) {
   o.descr = d;
 }
 
-void kind33(Histout& o) {
-  if (o.wi(7) == 1) {
+void textflowregs(Histout& o) {
+  if (o.i(Flowregw::kind) == 1) {
     o.word = "reg";
     o.descr = "region ";
     static const char* const faces[6] = {"n ", "s ", "e ", "w ", "l ", "h "};
     static const char* const types[5] = {"w ", "p ", "m ", "d ", "s "};
-    const hxint f = o.wi(8), b = o.wi(9);
+    const hxint f = o.i(Flowregw::face), b = o.i(Flowregw::bctype);
     if (f >= 1 && f <= 6) o.lit(faces[f - 1]);
     if (b >= 1 && b <= 5) o.lit(types[b - 1]);
-  } else if (o.wi(7) == 2) {
+  } else if (o.i(Flowregw::kind) == 2) {
     o.word = "por";
     o.descr = "porosity ";
-    o.reals(10, 10);
-    switch (o.wi(8)) {
+    o.reals(Flowregw::porosity, Flowregw::porosity);
+    switch (o.i(Flowregw::face)) {
       case 1: o.lit("v "); break;
       case 2: o.lit("vw "); break;
       case 3:
         o.lit("vt ");
-        o.reals(11, 11);
+        o.reals(Flowregw::temp, Flowregw::temp);
         break;
       case 4: o.lit("w "); break;
       case 5: o.lit("s "); break;
       case 6: o.lit("l "); break;
       case 7:
         o.lit("vc ");
-        o.reals(12, 14);
+        o.reals(Flowregw::porosities, Flowregw::porosities + 2);
         break;
       default: break;
     }
@@ -135,51 +134,51 @@ void kind33(Histout& o) {
 
 }  // namespace
 
-bool histtext24(hxint kind, Histout& o) {
+bool histtextsets(Plist kind, Histout& o) {
   switch (kind) {
-    case 24:
-      o.word = o.wi(8) == 1 ? "bb {m}" : "bb {s}";
+    case Plist::bb:
+      o.word = o.i(Bbw::side) == 1 ? "bb {m}" : "bb {s}";
       o.descr = "block boundary interface ";
-      o.ints(7, 7);
-      if (o.wi(28) >= 1 && o.wi(28) <= 8) {
+      o.ints(Bbw::iface, Bbw::iface);
+      if (o.i(Bbw::mapflag) >= 1 && o.i(Bbw::mapflag) <= 8) {
         o.lit("map ");
-        o.ints(28, 28);
+        o.ints(Bbw::mapflag, Bbw::mapflag);
       }
-      if (o.wi(27) >= 0) o.name(o.wi(27));
+      if (o.i(Bbw::textpos) >= 0) o.name(o.i(Bbw::textpos));
       o.lit("; ");
       return true;
-    case 26:
+    case Plist::trbb:
       o.word = "trbb";
       o.descr = "transition block boundary interface ";
-      o.ints(7, 7);
-      if (o.wi(21) == 1 || o.wi(21) == 3) o.lit("sw ");
-      if (o.wi(21) == 2 || o.wi(21) == 3) o.lit("alt ");
-      if (o.wi(22) >= 1 && o.wi(22) <= 8) {
+      o.ints(Trbbw::iface, Trbbw::iface);
+      if (o.i(Trbbw::options) == 1 || o.i(Trbbw::options) == 3) o.lit("sw ");
+      if (o.i(Trbbw::options) == 2 || o.i(Trbbw::options) == 3) o.lit("alt ");
+      if (o.i(Trbbw::mapflag) >= 1 && o.i(Trbbw::mapflag) <= 8) {
         o.lit("map ");
-        o.ints(22, 22);
+        o.ints(Trbbw::mapflag, Trbbw::mapflag);
       }
-      if (o.wi(20) >= 0) o.name(o.wi(20));
+      if (o.i(Trbbw::textpos) >= 0) o.name(o.i(Trbbw::textpos));
       o.lit("; ");
       return true;
-    case 27: o.word = "supblk"; o.descr = "supblk - grid decomposition "; return true;
-    case 28: o.word = "npb"; o.descr = "nodal print block "; return true;
-    case 29: o.word = "epb"; o.descr = "element print block "; return true;
-    case 33: kind33(o); return true;
-    case 36:
+    case Plist::supblk: o.word = "supblk"; o.descr = "supblk - grid decomposition "; return true;
+    case Plist::npb: o.word = "npb"; o.descr = "nodal print block "; return true;
+    case Plist::epb: o.word = "epb"; o.descr = "element print block "; return true;
+    case Plist::flowregs: textflowregs(o); return true;
+    case Plist::nsets:
       o.word = "nset";
       o.descr = "node set ";
-      setoperation(o, 36, wa::nodeset118, 4);
+      setoperation(o, Plist::nsets, wa::nodeset118, 4);
       return true;
-    case 38: kind38(o); return true;
-    case 43:
+    case Plist::namregs: textnamregs(o); return true;
+    case Plist::fsets:
       o.word = "fset";
       o.descr = "face set ";
-      setoperation(o, 43, wa::faceset, 6);
+      setoperation(o, Plist::fsets, wa::faceset, 6);
       return true;
-    case 44:
+    case Plist::esets:
       o.word = "eset";
       o.descr = "element set ";
-      setoperation(o, 44, wa::elemsetname, 8);
+      setoperation(o, Plist::esets, wa::elemsetname, 8);
       return true;
     default: return false;
   }
