@@ -244,6 +244,41 @@ double binsize(hxint n, double a, double b, double c) {
   return e;
 }
 
+Binbox binbox(const double box[6], hxint nmax) {
+  Binbox b;
+  double ext[3];
+  for (int a = 0; a < 3; ++a) {
+    double lo = box[2 * a], hi = box[2 * a + 1];
+    if (!(lo <= hi)) lo = hi = 0.0;  // an empty box
+    const double w = 0.005 * (hi - lo);
+    b.box[2 * a] = lo - w;
+    b.box[2 * a + 1] = hi + w;
+    ext[a] = b.box[2 * a + 1] - b.box[2 * a];
+  }
+  if (nmax < 1) {
+    b.e = std::fmax(1.0, std::fmax(ext[0], std::fmax(ext[1], ext[2])));
+    return b;
+  }
+  b.e = binsize(nmax, ext[0], ext[1], ext[2]);
+  if (!(b.e > 0.0)) b.e = 1.0;
+  auto count = [&](double d) {
+    const double c = std::trunc(d / b.e) + 1.0;
+    return c >= 1.0 && c < 1e9 ? static_cast<hxint>(c) : hxint{1};
+  };
+  b.nx = count(ext[0]);
+  b.ny = count(ext[1]);
+  b.nz = count(ext[2]);
+  return b;
+}
+
+Bingrid Binbox::grid() const {
+  Bingrid g;
+  g.xmin = box[0], g.ymin = box[2], g.zmin = box[4];
+  g.scale = 1.0 / e;
+  g.nx = nx, g.ny = ny, g.nz = nz;
+  return g;
+}
+
 void binpoints(std::span<const double> x, std::span<const double> y, std::span<const double> z,
                const Bingrid& g, hxint n, std::span<hxint> entries, std::span<hxint> cellstart) {
   const hxint nc = g.ncell();
@@ -302,14 +337,18 @@ hxint binquadcells(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, const Bingrid& g,
   const double lu = norm(p2 - p1) + norm(p3 - p4);
   const double lv = norm(p4 - p1) + norm(p3 - p2);
   hxint nu = 0, nv = 0;
+  // A sliver is sampled along its long edges as densely as they cross
+  // cells, so that it is entered in every cell it passes through.
   if (lv >= lu) {
     const hxint m = std::max({celldist(c1, c2), celldist(c4, c3), hxint{1}});
     nu = m;
-    nv = 0.001 * lv >= lu ? m : nint(static_cast<double>(m) * lv / lu);
+    nv = 0.001 * lv >= lu ? std::max({m, celldist(c1, c4), celldist(c2, c3)})
+                          : nint(static_cast<double>(m) * lv / lu);
   } else {
     const hxint m = std::max({celldist(c1, c4), celldist(c2, c3), hxint{1}});
     nv = m;
-    nu = 0.001 * lu >= lv ? m : nint(static_cast<double>(m) * lu / lv);
+    nu = 0.001 * lu >= lv ? std::max({m, celldist(c1, c2), celldist(c4, c3)})
+                          : nint(static_cast<double>(m) * lu / lv);
   }
   if (nu == 1 && nv == 1) return 0;
   double s = 0.0;

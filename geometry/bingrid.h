@@ -44,6 +44,19 @@ struct Bingrid {
 // or n <= 0, 1 for an empty box.
 double binsize(hxint n, double a, double b, double c);
 
+// A bucket grid over a box (xmin, xmax, ymin, ymax, zmin, zmax) for at most
+// nmax cells: the box widened by 0.005 of each extent at both ends, the cell
+// edge from binsize, the counts trunc(extent / edge) + 1. A grid over no
+// items (nmax < 1) is one cell.
+struct Binbox {
+  double box[6] = {};
+  double e = 1.0;
+  hxint nx = 1, ny = 1, nz = 1;
+  hxint ncell() const { return nx * ny * nz; }
+  Bingrid grid() const;
+};
+Binbox binbox(const double box[6], hxint nmax);
+
 // Sorts points 1..n into the grid.
 void binpoints(std::span<const double> x, std::span<const double> y, std::span<const double> z,
                const Bingrid& g, hxint n, std::span<hxint> entries, std::span<hxint> cellstart);

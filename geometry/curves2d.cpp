@@ -17,6 +17,19 @@ Crv2dref crv2dref(hxint c) {
   return r;
 }
 
+hxint crv2dnseg(hxint c) {
+  if (c < 1 || c > geometry::ncrv2d || walen(wa::c2d130) < 5 * c) return 0;
+  const hxint n = waint(wa::c2d130, 5 * (c - 1) + 5), off = waint(wa::c2d130, 5 * (c - 1) + 4);
+  return n > 0 && off >= 0 && off + n <= walen(wa::seg2dlist) ? n : 0;
+}
+
+Crv2dseg crv2dseg(hxint c, hxint k) {
+  if (k < 1 || k > crv2dnseg(c)) return {};
+  const hxint e = waint(wa::seg2dlist, waint(wa::c2d130, 5 * (c - 1) + 4) + k);
+  if (e < 0 || e + 3 > walen(wa::seg2d)) return {};
+  return {waint(wa::seg2d, e + 1), waint(wa::seg2d, e + 2), waint(wa::seg2d, e + 3)};
+}
+
 void setmatcmdword(const char* word8) { std::memcpy(geometry::matcmdword, word8, 8); }
 
 void setcrv2dtol(double t) { geometry::crv2dtol = {t, t * t, t}; }

@@ -38,6 +38,24 @@ struct Crv2dref {
 };
 Crv2dref crv2dref(hxint c);
 
+// The segments of 2D curve c: array-130 word 4 is the offset of its list in
+// array 152 (elements off + 1 .. off + count, each the offset of a segment
+// entry in array 153), word 5 the count. A segment entry is elements e + 1
+// .. e + 3 of array 153: the offset of its points' segment parameters in
+// array 11 (S(j) = element o + j), its number of tabulated points, and the
+// offset of its definition record in array 151 (word w is element d + w:
+// word 1 the kind 1..18, 2-3 the origin, 4-7 the matrix m11, m12, m21, m22
+// of the segment's frame, then the kind's shape). Consecutive segments share
+// their end point.
+struct Crv2dseg {
+  hxint paramoff = 0;
+  hxint npts = 0;
+  hxint defoff = 0;
+};
+hxint crv2dnseg(hxint c);
+// Segment k (1..crv2dnseg) of curve c; all zero when there is none.
+Crv2dseg crv2dseg(hxint c, hxint k);
+
 // Per intersection: x, y and two further values set by the intersection
 // command.
 struct Int2drec {

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/runreset.h"
+#include "geometry/closest.h"
 #include "geometry/curves2d.h"
 #include "geometry/crvspline.h"
 #include "geometry/curves3d.h"
 #include "geometry/igestables.h"
 #include "geometry/geomset.h"
+#include "geometry/igesfirst.h"
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
 #include "geometry/splinesurf.h"
@@ -107,6 +109,8 @@ void geometryhooks() {
   runreset(geomsetreset);
   runreset(projsurfreset);
   runreset(splinesurfreset);
+  runreset(closestreset);
+  runreset(igestabsreset);
   runreset(surftablereset);
   setsurfacereader(readsurface);
   setsrfrefhook(srfrefupd);

@@ -1,11 +1,44 @@
 // IGES geometry and polygon surfaces, first form: what the part-type
-// dispatcher calls of them. No IGES data can be loaded yet, and the
-// ViewPoint reader is not built.
+// dispatcher calls of them, and the IGES entities as the refinement of the
+// projection evaluates them. No IGES data can be loaded yet (the tables
+// stay empty in a run; the tests fill them), and the ViewPoint reader is
+// not built.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "core/types.h"
+#include "core/vec3.h"
+#include "geometry/refine.h"
 
 namespace hx {
+
+// The version code of the IGES binary file last read (igescache): 2 for
+// 1.0.2, 3 for 1.0.3, 4 for 2.1.0, 5 for 2.2.0, 0 none. The projection
+// refines only at 0 and 5.
+hxint igesbver();
+
+// An IGES NURBS surface: its definition and its own IGES transformation x'
+// = R x + t (R by columns).
+struct Igesnurbs {
+  Nurbsdef def;
+  double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  double trans[3] = {0, 0, 0};
+};
+// Another IGES surface: its point and first derivatives over the
+// normalised parameters [0, 1]^2.
+struct Igessurf {
+  std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)> eval;
+};
+struct Igestabs {
+  std::vector<Igesnurbs> nurbs;  // entry n at n - 1 of the NURBS table
+  std::vector<Igessurf> other;
+};
+namespace geometry {
+inline Igestabs igestabs;  // the mutable instance: geometry/ only
+}
+inline const Igestabs& igestabs = geometry::igestabs;
 
 // The counts of loaded IGES NURBS surfaces, other IGES surfaces and planar
 // IGES surfaces, which bound the numbers that "sd" accepts for "nurbs",
@@ -14,10 +47,18 @@ inline hxint igesnurbscount() { return 0; }
 inline hxint igesothercount() { return 0; }
 inline hxint igesplanecount() { return 0; }
 
+// Entry n of the NURBS and the other-surface tables; null when there is none.
+const Igesnurbs* igesnurbsof(hxint n);
+const Igessurf* igessurfof(hxint n);
+
 // Resets the per-entity state of the loaded IGES data before a part is read.
 void igesreset();
 // Reads the first file as the part's vertices and the second as polygons
 // (4-node shells); status non-zero on failure.
 void rdviewpoint(const char* name1, const char* name2, hxint& status);
+
+// The per-run reset of the IGES tables (registered at start-up by
+// geometry/hooks).
+void igestabsreset();
 
 }  // namespace hx

@@ -50,13 +50,9 @@ inline constexpr Projnode projquiet{-1, 0, 0};
 [[nodiscard]] hxint projentry(Vec3& pt, Vec3& normal, const Srfentry& e, Projnode node,
                               hxint& nwarn);
 
-// The number of the surface whose data header the closest-point searches
-// of the tabulated surfaces hold (0 none); clears it when it is n, for
-// every definition or change of surface n.
-struct Closestcache {
-  hxint surface = 0;
-};
-const Closestcache& closestcache();
+// Whatever the closest-point searches and refinements keep of surface n is
+// dropped: for every definition, change or deletion of surface n and of its
+// data block (srftouch).
 void closestcacheclear(hxint n);
 
 // Forgets which surface kinds without a projection were reported.

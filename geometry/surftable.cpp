@@ -10,7 +10,12 @@ namespace {
 hxint ebase(hxint n) { return srfentrywords * (n - 1); }
 hxint pbase(hxint n) { return srfparmwords * (n - 1); }
 
+hxint generation = 0;
+
 }  // namespace
+
+hxint srfgeneration() { return generation; }
+void srftouch() { ++generation; }
 
 hxint srftype(hxint n) {
   if (n < 1 || n > geometry::nsurf) return 0;
@@ -21,7 +26,10 @@ double srfparm(hxint n, hxint k) { return wareal(wa::surf, pbase(n) + k); }
 
 hxint srfentryword(hxint n, hxint w) { return waint(wa::surfptr, ebase(n) + w); }
 
-void srfsetword(hxint n, hxint w, hxint v) { wasetint(wa::surfptr, ebase(n) + w, v); }
+void srfsetword(hxint n, hxint w, hxint v) {
+  wasetint(wa::surfptr, ebase(n) + w, v);
+  ++generation;
+}
 
 Srfentry srfentryof(hxint n) {
   Srfentry e;
@@ -35,10 +43,12 @@ Srfentry srfentryof(hxint n) {
 void srfsetparms(hxint n, const double* p) {
   const hxint b = pbase(n);
   for (hxint k = 0; k < srfparmwords; ++k) wasetreal(wa::surf, b + k + 1, p[k]);
+  ++generation;
 }
 
 void srfgrow(hxint n) {
   if (n <= geometry::nsurf) return;
+  ++generation;
   wasetlenmin(wa::surf, wawords(srfparmwords, n));
   wasetlenmin(wa::surfptr, wawords(srfentrywords, n));
   wacommit();
@@ -55,6 +65,7 @@ void surfclear(hxint n) {
 void srfdroplast() {
   if (geometry::nsurf < 1) return;
   --geometry::nsurf;
+  ++generation;
   waensure(wa::surf, srfparmwords * geometry::nsurf);
   waensure(wa::surfptr, srfentrywords * geometry::nsurf);
 }
@@ -123,10 +134,14 @@ void srfsetplane(hxint n, Vec3 point, Vec3 normal) {
 Vec3 srfplanepoint(hxint n) { return {srfparm(n, 1), srfparm(n, 2), srfparm(n, 3)}; }
 Vec3 srfplanenormal(hxint n) { return {srfparm(n, 4), srfparm(n, 5), srfparm(n, 6)}; }
 
-void setnsurf(hxint n) { geometry::nsurf = n; }
+void setnsurf(hxint n) {
+  geometry::nsurf = n;
+  ++generation;
+}
 
 void surftablereset() {
   geometry::nsurf = 0;
+  ++generation;
 }
 
 }  // namespace hx

@@ -125,6 +125,14 @@ void srfsetplane(hxint n, Vec3 point, Vec3 normal);
 Vec3 srfplanepoint(hxint n);
 Vec3 srfplanenormal(hxint n);
 
+// The generation of the table: a count raised by every change of an entry,
+// its parameters or the table's size (and by srftouch, for a change of a
+// surface's data block or of anything a search keeps of it), so that what
+// the searches and refinements keep of a surface (its header, the index of
+// its buckets, evaluation caches) is taken again after any change.
+hxint srfgeneration();
+void srftouch();
+
 // The per-run reset of the state of this file (registered at start-up by
 // geometry/hooks).
 void surftablereset();

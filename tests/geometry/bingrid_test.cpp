@@ -69,9 +69,15 @@ TEST(Binquadcells, CornerCellsSliversAndFullLists) {
   // All four corners in one cell: nothing listed.
   EXPECT_EQ(binquadcells({0.1, 0.1, 0.5}, {0.9, 0.1, 0.5}, {0.9, 0.9, 0.5}, {0.1, 0.9, 0.5}, g, list, n, 0, 0), 0);
   EXPECT_EQ(n, 0);
-  // u edges of zero length: no cell, however many the v edges cross.
+  // u edges of zero length: the sliver is entered in every cell between its
+  // corner cells that its v edges cross.
   EXPECT_EQ(binquadcells({0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {0.5, 9.5, 0.5}, {0.5, 9.5, 0.5}, g, list, n, 0, 0), 0);
-  EXPECT_EQ(n, 0);
+  EXPECT_EQ(std::set<hxint>(list.begin(), list.begin() + n),
+            (std::set<hxint>{11, 21, 31, 41, 51, 61, 71, 81}));
+  // The same sliver the other way round (v edges of zero length).
+  EXPECT_EQ(binquadcells({0.5, 0.5, 0.5}, {0.5, 9.5, 0.5}, {0.5, 9.5, 0.5}, {0.5, 0.5, 0.5}, g, list, n, 0, 0), 0);
+  EXPECT_EQ(std::set<hxint>(list.begin(), list.begin() + n),
+            (std::set<hxint>{11, 21, 31, 41, 51, 61, 71, 81}));
   // A quad across the grid lists the cells between its corners, once each.
   EXPECT_EQ(binquadcells({0.5, 0.5, 0.5}, {9.5, 0.5, 0.5}, {9.5, 1.5, 0.5}, {0.5, 1.5, 0.5}, g, list, n, 0, 0), 0);
   const std::set<hxint> got(list.begin(), list.begin() + n);

@@ -112,7 +112,7 @@ TEST_F(Projsurf, NullComposite) {
   EXPECT_EQ(pt.z, 3.0);
 }
 
-TEST_F(Projsurf, CompositeNearestMemberWinsAndMovesToFront) {
+TEST_F(Projsurf, CompositeNearestMemberWinsAndTheListStays) {
   define(1, stype::plane, {0, 0, 0, 0, 0, 1});  // z = 0
   define(2, stype::plane, {0, 0, 5, 0, 0, 1});  // z = 5
   composite(3, {1, 2});
@@ -122,12 +122,14 @@ TEST_F(Projsurf, CompositeNearestMemberWinsAndMovesToFront) {
   EXPECT_EQ(pt.x, 1.0);
   EXPECT_EQ(pt.y, 2.0);
   EXPECT_EQ(pt.z, 5.0);
-  EXPECT_EQ(member(3, 1), 2);
-  EXPECT_EQ(member(3, 2), 1);
-  pt = {1, 2, 4};
-  EXPECT_EQ(projentry(pt, n, srfentryof(3), {}, nwarn), projok);
-  EXPECT_EQ(member(3, 1), 2);  // the winner stays in front
+  // The winner is tried first next time; the user's list keeps its order.
+  EXPECT_EQ(member(3, 1), 1);
+  EXPECT_EQ(member(3, 2), 2);
   pt = {0, 0, 1};
+  EXPECT_EQ(projentry(pt, n, srfentryof(3), {}, nwarn), projok);
+  EXPECT_EQ(pt.z, 0.0);
+  // Equally near members: the first tried, the last winner, is kept.
+  pt = {0, 0, 2.5};
   EXPECT_EQ(projentry(pt, n, srfentryof(3), {}, nwarn), projok);
   EXPECT_EQ(pt.z, 0.0);
   EXPECT_EQ(member(3, 1), 1);
@@ -149,27 +151,22 @@ TEST_F(Projsurf, CompositeWhoseMembersAllFail) {
 }
 
 TEST_F(Projsurf, CompositeMembersWithoutAProjectionAreSkipped) {
-  define(1, 24, {});  // a facet surface: none can be projected onto yet
+  define(1, 24, {0, 0, 0, 1});  // a facet surface without its record
   define(2, stype::sphere, {0, 0, 0, 1});
   define(4, stype::rev2d, {0, 0, 0, 0, 0, 1, 7});  // its 2D curve 7 does not exist
-  composite(3, {1, 4, 2});
+  define(5, 64, {0, 0, 0, 1, 1, 1, 1, 1, 1});      // on a part's mesh: no member
+  composite(3, {1, 4, 5, 2});
   hxint nwarn = 0;
-  for (int k = 0; k < 2; ++k) {
-    Vec3 pt{0, 0, 3}, n;
-    const auto out = printed([&] { EXPECT_EQ(projentry(pt, n, srfentryof(3), {}, nwarn), projok); });
-    EXPECT_EQ(pt.z, 1.0);
-    if (k == 0) {
-      EXPECT_EQ(out, std::vector<std::string>{" warning - points cannot be projected onto surfaces of type  24 yet"});
-    } else {
-      EXPECT_TRUE(out.empty());  // reported once in the run
-    }
-  }
+  Vec3 pt{0, 0, 3}, n;
+  const auto out = printed([&] { EXPECT_EQ(projentry(pt, n, srfentryof(3), {}, nwarn), projok); });
+  EXPECT_EQ(pt.z, 1.0);
+  EXPECT_TRUE(out.empty());
   EXPECT_EQ(nwarn, 0);
   // The missing 2D curve of a surface of revolution on its own.
-  Vec3 pt{0, 0, 3}, n;
+  pt = {0, 0, 3};
   const Srfentry rev = srfentryof(4);
-  const auto out = printed([&] { EXPECT_EQ(projsurf(pt, n, rev.type, {1, 1, 1}, rev.p, nwarn), projfailed); });
-  EXPECT_EQ(out, std::vector<std::string>{" warning - 2D curve definition        7 does not exist"});
+  const auto out2 = printed([&] { EXPECT_EQ(projsurf(pt, n, rev.type, {1, 1, 1}, rev.p, nwarn), projfailed); });
+  EXPECT_EQ(out2, std::vector<std::string>{" warning - 2D curve definition        7 does not exist"});
 }
 
 }  // namespace
