@@ -1,6 +1,7 @@
 // Vector, line and angle kernels: see vecops.h.
 #include "core/vecops.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -415,15 +416,28 @@ hxint fermatpt(double x1, double y1, double z1, double x2, double y2, double z2,
     const Vec3 m12 = 0.5 * (q1 + q2), m23 = 0.5 * (q2 + q3), m13 = 0.5 * (q1 + q3);
     q1 = m12, q2 = m23, q3 = m13;
   }
-  const Vec3 u = q2 - q1, v = q3 - q1;
-  if (dot(u, u) == 0 || dot(v, v) == 0) return 1;
+  const Vec3 u = q2 - q1, v = q3 - q1, w = q3 - q2;
+  // Degenerate relative to the triangle's size: corners that coincide, or in
+  // a line (the perpendicular part only rounding).
+  const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
+  const double big = std::max({uu, vv, ww});
+  if (!(big > 0) || uu <= 1e-10 * big || vv <= 1e-10 * big || ww <= 1e-10 * big) return 1;
   const double s = norm(u);
   const Vec3 eh = (1 / s) * u;
   const double c = dot(v, eh);
   const Vec3 vp = v - c * eh;
   const double h = norm(vp);
-  // Corners in a line leave only rounding in the perpendicular part.
-  if (!(h > 1e-14 * norm(v))) return 1;
+  if (!(h * h > 1e-10 * vv)) return 1;
+  // A corner of 120 degrees or more is the point itself: the two circles
+  // would meet outside the triangle, by the order of the corners.
+  const Vec3 q[3] = {q1, q2, q3};
+  for (int k = 0; k < 3; ++k) {
+    const Vec3 a = q[(k + 1) % 3] - q[k], b = q[(k + 2) % 3] - q[k];
+    if (dot(a, b) <= -0.5 * norm(a) * norm(b)) {
+      fx = q[k].x, fy = q[k].y, fz = q[k].z;
+      return 0;
+    }
+  }
   const Vec3 vh = (1 / h) * vp;
   // Circles through q1 on which the sides q1q2 and q1q3 are seen at 120 degrees.
   const double o1x = s / 2, o1y = -s / (2 * sqrt3), r1 = s / sqrt3;

@@ -97,8 +97,9 @@ bool segincyl(double x0, double y0, double z0, double dx, double dy, double dz, 
 double quadarea2d(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                   double y4);
 // The point inside the triangle from which every side is seen at 120
-// degrees (mode 1: of the triangle of the side midpoints); 1 when the
-// triangle is degenerate.
+// degrees (mode 1: of the triangle of the side midpoints), or the corner
+// whose angle is 120 degrees or more; 1 when the triangle is degenerate
+// (a side or the height at most 1e-5 of the longest side).
 [[nodiscard]] hxint fermatpt(double x1, double y1, double z1, double x2, double y2, double z2,
                              double x3, double y3, double z3, hxint mode, double& fx, double& fy,
                              double& fz);

@@ -3,7 +3,7 @@
 // "backplan", "slice", "autodraw", "gset") and read by the pictures at their
 // next drawing; the slicing plane in the raster form of the shaded
 // pictures; and the shaded raster's depth scale and size values. The run
-// title is the reader's (input/picstate.h), the depth cut and the slice
+// title and the caption text are the reader's (input/picstate.h), the depth cut and the slice
 // offset the view's (graphics/viewstate.h).
 #pragma once
 
@@ -16,8 +16,6 @@ struct Grafpar {
   // when that is positive; 1 while the slicing is on.
   double slice[4] = {0.0, 0.0, 0.0, 0.0};
   hxint sliceon = 0;
-  char caption[80];
-  hxint captionlen = 0;   // 0: no caption text
   hxint captionsw = -1;   // bit 0: the caption is drawn ("on" -1, "off" 0)
   hxint grid = 0;
   hxint triad = 1;
@@ -37,9 +35,6 @@ struct Grafpar {
   double zscale = 1.0, zoffset = 0.0;
   hxint n1 = 512, n2 = 512;
   double rasterfactor = 0.0;
-  Grafpar() {
-    for (char& c : caption) c = ' ';
-  }
 };
 namespace graphics {
 inline Grafpar grafpar;  // the mutable instance: graphics/ only

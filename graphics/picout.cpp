@@ -188,6 +188,9 @@ void setcblind(hxint v) { graphics::picout.cblind = v; }
 void setbgswap(hxint v) { graphics::picout.bgswap = v; }
 void setlinethick(double t) { graphics::picout.linethick = t; }
 void setdrawtexthook(Drawtexthook hook) { drawtexthook = hook; }
+void setannotation(hxint n, const Annotation& a) {
+  if (n >= 1 && n <= annomax) graphics::annotab[n - 1] = a;
+}
 
 hxint xlinewidthnow() { return xon() && xpic.getlinewidth != nullptr ? xpic.getlinewidth() : 1; }
 

@@ -74,6 +74,8 @@ namespace graphics {
 inline Annotation annotab[annomax];  // the mutable instance: graphics/ only
 }
 inline const Annotation (&annotab)[annomax] = graphics::annotab;
+// Annotation n (1 .. annomax; others ignored).
+void setannotation(hxint n, const Annotation& a);
 
 // The calls of the X layer, registered by it at start-up (a test may leave
 // some unset: those are skipped). Nothing reaches the X layer unless it says

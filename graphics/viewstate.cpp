@@ -217,6 +217,11 @@ void rotview(double r[9], hxint axis, double degrees) {
   }
 }
 
+void setdepthcut(double cut, double sliceoff) {
+  graphics::depthset.cut = cut;
+  graphics::depthset.sliceoff = sliceoff;
+}
+
 void viewstatereset() {
   graphics::viewstate = Viewstate{};
   graphics::depthset = Depthset{};

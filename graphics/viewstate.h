@@ -68,6 +68,8 @@ namespace graphics {
 inline Depthset depthset;  // the mutable instance: graphics/ only
 }
 inline const Depthset& depthset = graphics::depthset;
+// "zclip": the depth cut and the slice offset together.
+void setdepthcut(double cut, double sliceoff);
 
 // The empty-scene flag of the last fit: 2 asks the next picture to fit again.
 void setscenefit(hxint v);

@@ -1,6 +1,7 @@
 // The text primitive of the pictures: see pictext.h.
 #include "gui/pictext.h"
 
+#include "core/units.h"
 #include "graphics/psfile.h"
 #include "graphics/psimage.h"
 
@@ -19,6 +20,10 @@ void charsize(double& w, double& h) {
   w = psfile.charw;
   h = psfile.charh;
 }
+
+void textwinputv(std::string_view text) { termline(text); }
+
+void beep() {}
 
 bool ismainwin() { return false; }
 

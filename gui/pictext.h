@@ -13,6 +13,11 @@ namespace hx {
 // A text at window point (x, y); anchor mode 0 places its start there.
 // Only anchor modes 0 and 1 reach the PostScript file.
 void drawtext(double x, double y, std::string_view text, hxint anchor);
+// A line of the command text window: the terminal output while no window
+// exists.
+void textwinputv(std::string_view text);
+// The bell of the display (none without one).
+void beep();
 // The character width and height in window units (12-point Courier on the
 // 576-point picture while no window exists).
 void charsize(double& w, double& h);

@@ -749,6 +749,27 @@ void uptoken() {
   }
 }
 
+void lineinsert(std::string_view text) {
+  Cmdline& c = input::cmdline;
+  const hxint p = std::clamp<hxint>(c.pos - 1, 0, linelen);
+  const hxint n = static_cast<hxint>(text.size());
+  for (char* l : {c.line, c.rawline}) {
+    for (hxint k = linelen; k > p + n; --k) l[k - 1] = l[k - 1 - n];
+    for (hxint k = 0; k < n && p + k < linelen; ++k) l[p + k] = text[static_cast<std::size_t>(k)];
+  }
+  c.pos = std::min<hxint>(c.pos + n, lineend);
+}
+
+void setverbatim(bool on) { input::cmdline.verbatim = on; }
+
+void consumeline() { input::cmdline.pos = lineend; }
+
+void lowerline() {
+  Cmdline& c = input::cmdline;
+  for (char& ch : c.line)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+}
+
 void tokensreset() {
   quoteclose = 0;
 }

@@ -98,6 +98,14 @@ void restofline(char* field, hxint start, hxint n);
 void droptoken(const char* text, hxint n);
 // Marks the word just read as an executed display command (upper case).
 void uptoken();
+// Puts text into the line after the read position (both copies), moving
+// the rest of the line right (cut at its end), and reads on after it.
+void lineinsert(std::string_view text);
+// The verbatim switch of the reader: lines are handed over as typed.
+void setverbatim(bool on);
+// The current line as used up, and turned into lower case.
+void consumeline();
+void lowerline();
 
 // The per-run reset of the state of this file (registered at start-up by
 // input/hooks).

@@ -100,7 +100,10 @@ void commentcmd() {
     inputerr(1);
     return;
   }
+  // The stored text starts at the last column of the word or key before
+  // it: the store's readers skip its first two columns.
   hxint col = firstnonblank(std::max<hxint>(cmdline.pos, 1));
+  hxint start = std::max<hxint>(cmdline.pos - 1, 1);
   hxint key = 0;
   if (commentkeyed(kind) && col <= linelen) {
     double v = 0.0;
@@ -117,11 +120,11 @@ void commentcmd() {
       key = st == 0 ? i : 0;
       next = e;
     }
-    col = firstnonblank(next);
+    start = std::max<hxint>(next - 1, 1);
   }
   // The text from the case-kept line, expressions and parameters replaced.
   std::string text;
-  for (hxint k = col; k <= linelen && text.size() < linelen;) {
+  for (hxint k = start; k <= linelen && text.size() < linelen;) {
     double v = 0.0;
     hxint i = 0, next = k;
     if ((cmdline.line[k - 1] == '[' || cmdline.line[k - 1] == '%') && evalitem(k, v, i, next)) {

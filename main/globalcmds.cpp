@@ -8,10 +8,13 @@
 #include "geometry/crv3dcmd.h"
 #include "input/tokens.h"
 #include "main/gcmd.h"
+#include "main/annocmds.h"
+#include "main/calccmds.h"
 #include "main/geomlist.h"
 #include "main/graphcmds.h"
 #include "main/igescmds.h"
 #include "main/infocmds.h"
+#include "main/picset.h"
 #include "main/settingcmds.h"
 #include "main/surfcmds.h"
 #include "main/textcmds.h"
@@ -25,8 +28,11 @@ namespace {
 // stands in two groups belongs to the first.
 constexpr Gtable (*chain[])() = {
     settingtable,  // tolerance and generation settings
+    pictable,      // picture settings
+    annotable,     // picture annotations
     texttable,     // journal and text
     xftable,       // definitions, levels and transformations
+    calctable,     // geometry calculator
     igestable,     // IGES files, conversions, levels and groups, options
     surftable,     // surface and curve definitions
     geomlisttable,  // geometry listings
@@ -60,16 +66,16 @@ constexpr Cmdword everywords[] = {
     cmdloop("ndigits"), cmdloop("getol"), cmdloop("inttr"), cmdloop("npll"), cmdloop("prtrnd"),
     cmdloop("elvotest"), cmdloop("tanglemp"), cmdloop("nektol"),
     // picture settings
-    cmdnotbuilt("titl"), cmdnotbuilt("title"), cmdnotbuilt("caption"), cmdpicture("grid"),
-    cmdpicture("triad"), cmdnotbuilt("rindex"), cmdnotbuilt("ibzone"), cmdnotbuilt("gset"),
-    cmdpicture("backplan"), cmdnotbuilt("zclip"), cmdnotbuilt("slice"), cmdpicture("nopl"),
-    cmdpicture("noplot"), cmdpicture("plot"), cmdnotbuilt("autodraw"), cmdnotbuilt("epsf"),
+    cmdloop("titl"), cmdloop("title"), cmdloop("caption"), cmdloop("grid"),
+    cmdloop("triad"), cmdloop("rindex"), cmdloop("ibzone"), cmdloop("gset"),
+    cmdloop("backplan"), cmdloop("zclip"), cmdloop("slice"), cmdloop("nopl"),
+    cmdloop("noplot"), cmdloop("plot"), cmdloop("autodraw"), cmdloop("epsf"),
     // picture annotations
-    cmdnotbuilt("ad"), cmdnotbuilt("pad"), cmdnotbuilt("dad"), cmdnotbuilt("rad"),
-    cmdnotbuilt("aad"), cmdnotbuilt("dads"), cmdnotbuilt("daad"), cmdnotbuilt("raad"),
+    cmdloop("ad"), cmdloop("pad"), cmdloop("dad"), cmdloop("rad"),
+    cmdloop("aad"), cmdloop("dads"), cmdloop("daad"), cmdloop("raad"),
     // journal and text
-    cmdloop("save"), cmdloop("saveas"), cmdnotbuilt("comment"), cmdnotbuilt("echo"),
-    cmdnotbuilt("becho"), cmdnotbuilt("verbatim"),
+    cmdloop("save"), cmdloop("saveas"), cmdloop("comment"), cmdloop("echo"),
+    cmdloop("becho"), cmdloop("verbatim"),
     // quad mesher and output options
     cmdnotbuilt("temp"), cmdnotbuilt("gtemp"), cmdnotbuilt("quadrati"), cmdnotbuilt("triquadr"),
     cmdnotbuilt("linear"), cmdnotbuilt("sparticl"), cmdnotbuilt("demicle"), cmdnotbuilt("lcrtgl"),
@@ -83,9 +89,9 @@ constexpr Cmdword everywords[] = {
     cmdloop("orpt"), cmdnotbuilt("edgefile"), cmdnotbuilt("plan"), cmdnotbuilt("plane"),
     cmdnotbuilt("arri"), cmdnotbuilt("cooref"), cmdnotbuilt("ptcor"), cmdloop("array"),
     // geometry calculator
-    cmdnotbuilt("distance"), cmdnotbuilt("subang"), cmdnotbuilt("inprod"), cmdnotbuilt("tricent"),
-    cmdnotbuilt("bulc"), cmdnotbuilt("circent"), cmdnotbuilt("crprod"), cmdnotbuilt("sp4pt"),
-    cmdpicture("locate"), cmdnotbuilt("project"), cmdnotbuilt("pptcd"),
+    cmdloop("distance"), cmdloop("subang"), cmdloop("inprod"), cmdloop("tricent"),
+    cmdloop("bulc"), cmdloop("circent"), cmdloop("crprod"), cmdloop("sp4pt"),
+    cmdloop("locate"), cmdloop("project"), cmdloop("pptcd"),
     // coordinate transformations
     cmdloop("trapt"), cmdloop("gct"), cmdloop("lct"), cmdnotbuilt("lsys"),
     // analysis features

@@ -35,6 +35,7 @@
 #include "main/phaseloop.h"
 #include "main/pointinput.h"
 #include "main/startup.h"
+#include "main/textcmds.h"
 #include "merge/hooks.h"
 #include "meshgen/hooks.h"
 #include "meshgen/unifmsetup.h"
@@ -65,6 +66,7 @@ void mainhooks() {
   runreset(partdispatchreset);
   runreset(phaseloopreset);
   runreset(startupreset);
+  runreset(textcmdsreset);
   setcoordreader(readcoord);
   setpointreader(readcoord);
   seteveryphase(globalcmds);

@@ -298,6 +298,24 @@ TEST(Vecops, PlaneConstructions) {
   EXPECT_EQ(fermatpt(0, 0, 0, 1, 1, 1, 2, 2, 2, 0, fx, fy, fz), 1);
   EXPECT_EQ(fermatpt(0, 0, 0, 0, 0, 0, 2, 2, 2, 0, fx, fy, fz), 1);
   EXPECT_EQ(fx, 9);
+  // Collinear by rounding only, and the midpoint triangle of two equal
+  // corners, are degenerate too.
+  EXPECT_EQ(fermatpt(0.1, 0.2, 0.3, 1.1, 1.3, 1.5, 2.1, 2.4, 2.7, 0, fx, fy, fz), 1);
+  EXPECT_EQ(fermatpt(0, 0, 0, 0, 0, 0, 1, 1, 0, 1, fx, fy, fz), 1);
+  EXPECT_EQ(fx, 9);
+  // An obtuse corner of 150 degrees is the answer whatever the order.
+  const double c30 = std::sqrt(3.0) / 2;
+  for (int r = 0; r < 3; ++r) {
+    const double t[3][3] = {{-1, 0, 0}, {0, 0, 0}, {c30, 0.5, 0}};
+    const double* a = t[r], *b = t[(r + 1) % 3], *c = t[(r + 2) % 3];
+    ASSERT_EQ(fermatpt(a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2], 0, fx, fy, fz), 0);
+    EXPECT_EQ(fx, 0.0);
+    EXPECT_EQ(fy, 0.0);
+  }
+  // Exactly 120 degrees: the corner.
+  ASSERT_EQ(fermatpt(1, 0, 0, 0, 0, 0, -0.5, c30, 0, 0, fx, fy, fz), 0);
+  EXPECT_NEAR(fx, 0.0, 1e-15);
+  EXPECT_NEAR(fy, 0.0, 1e-15);
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST(Comments, SavedCommentsWithKeysAndValues) {
     const Commentline& l = commentstore.line[0];
     EXPECT_EQ(l.key1, c.kind) << c.line;
     EXPECT_EQ(l.key2, c.key) << c.line;
-    EXPECT_EQ(trimmed(l.text.data(), 80), c.text) << c.line;
+    // The text as the store's readers see it, from its third column.
+    EXPECT_EQ(trimmed(l.text.data() + 2, 78), c.text) << c.line;
   }
   Session s;
   s.run("comment zz text\n", [] {
