@@ -3,6 +3,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/polyproj.h"
 #include "geometry/surftable.h"
 
 namespace hx {
@@ -107,6 +108,26 @@ std::vector<double> srfgridside(const Srfdata& d, hxint e) {
     out.insert(out.end(), {p.x, p.y, p.z});
   }
   return out;
+}
+
+bool srfedgeproj(hxint s, hxint e, Vec3& p, double& dist) {
+  const Srfdata d = srfdataof(s);
+  std::vector<double> pts;
+  if (d.kind == Srfkind::grid) {
+    pts = srfgridside(d, e);
+  } else if (d.kind == Srfkind::masked || d.kind == Srfkind::facet) {
+    std::vector<hxint> list;
+    if (srfboundary(d, e, list))
+      for (const hxint q : list) {
+        const Vec3 v = d.point(q);
+        pts.insert(pts.end(), {v.x, v.y, v.z});
+      }
+  }
+  if (pts.empty()) return false;
+  hxint seg = 0;
+  double frac = 0.0;
+  projpolyline(p.x, p.y, p.z, pts.data(), static_cast<hxint>(pts.size() / 3), seg, frac, dist);
+  return true;
 }
 
 }  // namespace hx

@@ -68,4 +68,9 @@ bool srfboundary(const Srfdata& d, hxint e, std::vector<hxint>& pts);
 // interleaved.
 std::vector<double> srfgridside(const Srfdata& d, hxint e);
 
+// p moved to the nearest point of edge e of surface s (a grid's side 1..4,
+// a masked patch's or facet surface's boundary list e); false (p as it was)
+// for a surface or an edge it does not have. dist receives the distance.
+bool srfedgeproj(hxint s, hxint e, Vec3& p, double& dist);
+
 }  // namespace hx

@@ -25,13 +25,13 @@ constexpr hxint tracecap = 1000;
 
 Vec3 surfacenormal(Vec3 r, hxint s) {
   Vec3 q, nrm;
-  projcurve(r, s, q, nrm);
+  srfprojnorm(r, s, q, nrm);
   return nrm;
 }
 
 Vec3 onsurface(Vec3 r, hxint s) {
   Vec3 q, nrm;
-  projcurve(r, s, q, nrm);
+  srfprojnorm(r, s, q, nrm);
   return q;
 }
 

@@ -1,13 +1,8 @@
 // The attachment and projection passes, first form: see attachpass.h.
 #include "meshgen/attachpass.h"
 
-#include "part/notbuilt.h"
 
 namespace hx {
-
-void bbpairmark(hxint, const Nodegrid&, hxint) {
-  stepnotbuilt(Plist::bbpairs, "same-part interfaces");
-}
 
 hxint projedgeobj(double p[3], double t[3], const hxint* items, hxint n) {
   (void)p, (void)items, (void)n;

@@ -2,8 +2,7 @@
 // surface attachments of list 8 ("sf", "sfi", "ms", "ssf") applied to the
 // part's corners, edges and faces, and re-applied inside the regions of the
 // interpolation and relaxation passes; the spacing records distributed
-// along them. First form: the pairing of same-part interface regions
-// reports once per build that its records are not applied.
+// along them.
 //
 // The passes walk list 8 through the record buffer: none may run inside
 // another walk of list 8. Each keeps its surface list and working storage
@@ -43,11 +42,24 @@ void edgeattach1(const Nodegrid& g, const Ratioarrays& ratios, double tol, hxint
 // One edge (full indices): two or more surfaces, their intersection; one
 // surface, its cut by the plane through the edge's ends, else node by node.
 void edgeonsrf(const Nodegrid& g, const hxint edge[6], double ratio, double tol, hxint sweep);
+// The templates' and the tape's lines: the n points of x, y, z between the
+// two ends given in the first and last places, spaced evenly and placed on
+// surface s where the plane through point with the normal cuts it
+// (tmpledge2), or on surface s by its cut with the plane through the ends,
+// else point by point (tmpledge1).
+void tmpledge2(hxint s, Vec3 point, Vec3 normal, double* x, double* y, double* z, hxint n);
+void tmpledge1(hxint s, hxint n, double* x, double* y, double* z);
 // The interior nodes of one edge moved onto its surfaces as they stand.
 void edgeprojnodes(const Nodegrid& g, const hxint edge[6], double tol);
 // Node step 2: the mid-side nodes of every attached edge onto the first two
 // surfaces that hold it.
 void edgeattach2(const Nodegrid& g, double tol);
+// Plate and disk parts: the interior nodes of every line of a spacing or
+// distribution record (of at least 2 node steps, 3 for "das" and "drs",
+// unless the preview holds records back; of at least two reduced edges for
+// list 12; every index edge present) marked as distributed (-8) where their
+// word is 0.
+void distmark2d(const Nodegrid& g);
 
 // The nodes of the attached points, edges and faces inside the box (full
 // indices) projected onto their surfaces and given code. mode 1 takes
@@ -69,13 +81,14 @@ void regedgedist(const Nodegrid& g, const hxint reduced[6], double tol);
 // The point p of the node at reduced red and full indices full onto every
 // surface attached there.
 void sfnodeproj(const hxint red[3], const hxint full[3], Vec3& p, double tol);
+// A node of the volume transitions at the fractional full-index position
+// (fi, fj, fk) put onto the surfaces (at most three) of the list-8 records
+// that hold it within 0.01 of an index; nothing while "prtrnd" is off.
+void projtrnode(double fi, double fj, double fk, double p[3]);
 // Projects the point p in place onto the n edge objects listed in items (n
 // 1 to 8) and gives the unit tangent there; status 0 when projected. The
 // edge objects (the attachment items of curves and surface edges) are not
 // built: every call leaves the point and answers 1.
 [[nodiscard]] hxint projedgeobj(double p[3], double t[3], const hxint* items, hxint n);
-// Pairs the same-part interface records (list 49) and marks their nodes,
-// edges and faces in map group n; adds to the marked count.
-void bbpairmark(hxint n, const Nodegrid& g, hxint mode);
 
 }  // namespace hx

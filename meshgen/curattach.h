@@ -21,4 +21,10 @@ namespace hx {
 // number.
 void curattach3d(const Nodegrid& g, const Ratioarrays& ra, hxint pass);
 
+// The plane form for plate and disk parts (x, y over i, j; k 1): "cur",
+// "curs", "curf", "cure" on the 2D curve of word 7 and "splint" on the
+// spline through the edge's nodes; "edge" and "patch" are passed over.
+// Interior nodes become -7 at once (-5 for "curf"); a frozen interior node
+// refuses every kind, and no move is dragged into the cross edges.
+void curattach2d(const Nodegrid& g, const Ratioarrays& ra);
 }  // namespace hx

@@ -94,11 +94,14 @@ hxint densitydist(hxint f, double* t, hxint n) {
   if (f <= 0 || f > ndfcount || n < 1) return 1;
   const hxint at = ndfwords * (f - 1);
   if (walen(wa::distrib54) < at + 3) return 1;
-  if (waint(wa::distrib54, at + 1) != 2) {
-    t[0] = 0.0;
+  // A function of another kind, or one without area, spaces the nodes
+  // evenly: the positions must never be what the list held before.
+  auto uniform = [&] {
+    for (hxint j = 0; j < n; ++j) t[j] = n > 1 ? static_cast<double>(j) / static_cast<double>(n - 1) : 0.0;
     t[n - 1] = 1.0;
-    return 0;
-  }
+    return hxint{0};
+  };
+  if (waint(wa::distrib54, at + 1) != 2) return uniform();
   const hxint off = waint(wa::distrib54, at + 2);
   const hxint m = waint(wa::distrib54, at + 3);
   if (m < 2 || off < 0 || off + 2 * m > walen(wa::distrib55)) return 1;
@@ -107,11 +110,7 @@ hxint densitydist(hxint f, double* t, hxint n) {
   auto segarea = [&](hxint k) { return (X(k) - X(k - 1)) * (Y(k) + Y(k - 1)) / 2.0; };
   double A = 0.0;
   for (hxint k = 1; k < m; ++k) A += segarea(k);
-  if (!(A > 0.0)) {
-    t[0] = 0.0;
-    t[n - 1] = 1.0;
-    return 0;
-  }
+  if (!(A > 0.0)) return uniform();
   const double L = X(m - 1) - X(0);
   if (L == 0.0) return 1;
   hxint k = 1;

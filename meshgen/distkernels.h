@@ -25,7 +25,7 @@ hxint ratiodist(double* t, hxint s, hxint n, double r);
 // n positions giving every interval an equal share of the area under the
 // piecewise-linear density f of the distribution-function store. Status 0;
 // 1 for f outside 1..ndfcount, fewer than 2 points or a zero x range. A
-// function of another kind, or of no area, writes only the two ends.
+// function of another kind, or of no area, spaces the nodes evenly.
 [[nodiscard]] hxint densitydist(hxint f, double* t, hxint n);
 
 // The ratio r with d (1 + r + ... + r^(N-1)) = L. False, r untouched, when

@@ -10,7 +10,7 @@
 
 namespace hx {
 
-void projcurve(Vec3 p, hxint n, Vec3& q, Vec3& normal) {
+void srfprojnorm(Vec3 p, hxint n, Vec3& q, Vec3& normal) {
   q = p;
   normal = {};
   hxint nwarn = 0;

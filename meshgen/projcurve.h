@@ -15,7 +15,7 @@ namespace hx {
 // q is p projected onto surface n and normal the unit surface normal there.
 // A surface that is not defined, or that cannot take the point, leaves q = p
 // with a zero normal; nothing is reported.
-void projcurve(Vec3 p, hxint n, Vec3& q, Vec3& normal);
+void srfprojnorm(Vec3 p, hxint n, Vec3& q, Vec3& normal);
 
 // p (in/out) onto the point where the n surfaces of surfs (1 <= n <= 8)
 // meet: the distinct definitions among them, sorted by type, go to one

@@ -9,6 +9,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "geometry/curves3d.h"
+#include "geometry/srfdata.h"
 #include "geometry/geomset.h"
 #include "geometry/polyproj.h"
 #include "geometry/projisect.h"
@@ -71,24 +72,43 @@ bool spike(Vec3 u, Vec3 v) {
 // surface edge of the last curve record that holds the reduced edge
 // e1-e2 (full indices); at most avail nodes.
 void edgeoncurve(const hxint e1[3], const hxint e2[3], Vec3* q, hxint avail) {
-  hxint curve = -1, count = 0;
+  hxint kind = -1, curve = 0, surface = 0, edge = 0, count = 0;
   for ([[maybe_unused]] const Precitem item : preclive(Plist::curves)) {
-    const hxint kind = pb(Curvew::kind);
-    if (kind == attkind::splint || !curregfull()) continue;
+    const hxint k = pb(Curvew::kind);
+    if (k == attkind::splint || !curregfull()) continue;
     bool holds = true;
     for (int d = 0; d < 3 && holds; ++d)
       holds = std::min(e1[d], e2[d]) >= pb(Regionw::lo + d) &&
               std::max(e1[d], e2[d]) <= pb(Regionw::hi + d);
     if (!holds) continue;
-    // Surface edges (kinds 4, 5) are not built: only curves move nodes.
-    curve = kind <= attkind::cure ? pb(Curvew::curve) : -1;
+    kind = k;
+    curve = pb(Curvew::curve);
+    surface = pb(Curvew::surface);
+    edge = pb(Curvew::edge);
     count = (pb(Regionw::i2) - pb(Regionw::i1)) + (pb(Regionw::j2) - pb(Regionw::j1)) +
             (pb(Regionw::k2) - pb(Regionw::k1)) + 1;
   }
-  if (curve < 0) return;
+  if (kind < 0) return;
+  const hxint n = std::min(count, avail);
+  if (kind == attkind::edge || kind == attkind::patch) {
+    // A surface's edge; for "patch" the nearest of its four sides (the
+    // lower side on a tie).
+    for (hxint m = 0; m < n; ++m) {
+      double dist = 0.0, best = 3.16e18;
+      Vec3 out = q[m];
+      for (hxint e = kind == attkind::edge ? edge : 1; e <= (kind == attkind::edge ? edge : 4); ++e) {
+        Vec3 p = q[m];
+        if (srfedgeproj(surface, e, p, dist) && dist < best) {
+          best = dist;
+          out = p;
+        }
+      }
+      q[m] = out;
+    }
+    return;
+  }
   const std::vector<double> pts = crv3dpoints(curve);
   if (pts.size() < 3) return;
-  const hxint n = std::min(count, avail);
   for (hxint m = 0; m < n; ++m) {
     hxint seg = 0;
     double frac = 0.0, dist = 0.0;

@@ -35,7 +35,9 @@ struct Edgeline {
   std::vector<double> angle;
   double endkeep[2][3];
 
-  Edgeline(const Nodegrid& grid, const hxint e[6], hxint s) : g(grid) {
+  // plain: the points are Cartesian whatever the part (the templates' and
+  // the tape's lines).
+  Edgeline(const Nodegrid& grid, const hxint e[6], hxint s, bool plain = false) : g(grid) {
     int d = 0;
     for (int c = 0; c < 3; ++c) {
       a[c] = e[c];
@@ -44,7 +46,7 @@ struct Edgeline {
     }
     st[d] = s;
     n = (e[d + 3] - e[d]) / s + 1;
-    cyl = partcoordkind() == 2;
+    cyl = !plain && partcoordkind() == 2;
     q.resize(static_cast<std::size_t>(n));
     angle.resize(static_cast<std::size_t>(n));
     for (int x = 0; x < 2; ++x)
@@ -549,6 +551,51 @@ void regedgedist(const Nodegrid& g, const hxint rr[6], double tol) {
         for (hxint a = i1 + 1; a < i2; ++a) one(2, a, j1, c);
       }
     }
+}
+
+namespace {
+
+// The n points of x, y, z as a line of nodes (codes -4), its interior
+// spaced evenly between its ends.
+struct Tmplline {
+  std::vector<std::int64_t> words;
+  Nodegrid g;
+  Tmplline(double* x, double* y, double* z, hxint n)
+      : words(static_cast<std::size_t>(n), nodeword::blockdef), g{{x, y, z}, words.data(), n, 1, 1} {
+    for (hxint k = 2; k < n; ++k) {
+      const double f = static_cast<double>(k - 1) / static_cast<double>(n - 1);
+      for (int c = 0; c < 3; ++c) g.set(c, k, (1.0 - f) * g.get(c, 1) + f * g.get(c, n));
+    }
+  }
+};
+
+}  // namespace
+
+void tmpledge2(hxint s, Vec3 point, Vec3 normal, double* x, double* y, double* z, hxint n) {
+  if (n < 2) return;
+  Tmplline t(x, y, z, n);
+  const Vec3 a{x[0], y[0], z[0]}, b{x[n - 1], y[n - 1], z[n - 1]};
+  if (norm2(b - a) == 0.0) return;
+  Srflist l;
+  l.e[0] = srfentryof(s);
+  Srfentry plane;
+  plane.type = stype::plane;
+  const double pp[6] = {point.x, point.y, point.z, normal.x, normal.y, normal.z};
+  for (int k = 0; k < 6; ++k) plane.p[k] = pp[k];
+  l.e[1] = plane;
+  l.n = 2;
+  const hxint e[6] = {1, 1, 1, n, 1, 1};
+  Edgeline L(t.g, e, 1, true);
+  edgesrfmulti(L, l, 1.0, 5e-4 * norm(b - a));
+}
+
+void tmpledge1(hxint s, hxint n, double* x, double* y, double* z) {
+  if (n < 2) return;
+  Tmplline t(x, y, z, n);
+  const hxint e[6] = {1, 1, 1, n, 1, 1};
+  Edgeline L(t.g, e, 1, true);
+  const Srfentry en = srfentryof(s);
+  if (!edgesrfplane(L, en, 1.0)) edgesrfproj(L, en, 1.0, 1);
 }
 
 }  // namespace hx

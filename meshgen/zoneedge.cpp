@@ -9,12 +9,14 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "geometry/polyproj.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partidx.h"
 #include "meshgen/edgewalk.h"
 #include "meshgen/midnodes.h"
 #include "part/partidx.h"
 #include "part/delflags.h"
+#include "part/partopts.h"
 
 namespace hx {
 
@@ -311,7 +313,22 @@ void edgedrag(const Nodegrid& g, hxint i, hxint j, hxint k, const hxint f[3], co
       if (w != nodeword::curvenode && w != nodeword::curvebound) continue;
       hxint to[3] = {i, j, k};
       to[c] = far;
+      // In a cylindrical part the moved node is Cartesian already (its line
+      // is zoned so); the cross edge beyond it is walked in Cartesian
+      // coordinates too and converted back.
+      const bool cyl = partcoordkind() == 2;
+      const hxint n = mag(far - at[c]);
+      hxint from[3] = {i, j, k}, st[3] = {0, 0, 0};
+      st[c] = far > at[c] ? 1 : -1;
+      from[c] += st[c];
+      std::vector<double> ang(static_cast<std::size_t>(n) + 1);
+      if (cyl)
+        cyl2cartline(g.c[0], g.c[1], g.c[2], Realout(ang.data()), g.ni, g.nj, from[0], from[1],
+                     from[2], st[0], st[1], st[2], n);
       edgewalk(g, scratch, i, j, k, to[0], to[1], to[2], d[0], d[1], d[2]);
+      if (cyl)
+        cart2cylline(g.c[0], g.c[1], g.c[2], Realarr(ang.data()), g.ni, g.nj, from[0], from[1],
+                     from[2], st[0], st[1], st[2], n);
     }
   }
 }

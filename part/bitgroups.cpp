@@ -59,6 +59,21 @@ bool getbit(hxint n, int m, hxint i, hxint j, hxint k) {
   return bfget1(groupmap(n, m), bfgrpfield(m, i, j, k, ni, nj, nk)) != 0;
 }
 
+}  // namespace
+
+bool bfgetbit(hxint n, int m, hxint i, hxint j, hxint k) { return getbit(n, m, i, j, k); }
+
+bool bfsetbit(hxint n, int m, hxint i, hxint j, hxint k) {
+  if (!validgroup(n) || (m == bfcells && n != 1)) return false;
+  hxint ni, nj, nk;
+  bfdims(ni, nj, nk);
+  if (!bfvalid(m, i, j, k, ni, nj, nk) || getbit(n, m, i, j, k)) return false;
+  setbit(n, m, i, j, k);
+  return true;
+}
+
+namespace {
+
 // A region with its low and high index per direction.
 struct Box {
   hxint lo[3], hi[3];

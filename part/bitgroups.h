@@ -66,6 +66,10 @@ void setrelaxhooks(const Relaxhooks& hooks);
 void relaxhooksmissing(Hooknames& missing);
 
 void bfclear1(hxint n);
+// Bit (i, j, k) of map m (bfnodes ... bffacek, part/bitfield.h) of group n:
+// read, and set (true when it was clear before; false outside the map).
+bool bfgetbit(hxint n, int m, hxint i, hxint j, hxint k);
+bool bfsetbit(hxint n, int m, hxint i, hxint j, hxint k);
 // Sets the bit, in group n, of the entity that the unit box names.
 void bfsetunit1(hxint n, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2);
 // Marks the inner entities of the region (mode 0) or its nodes and edges of

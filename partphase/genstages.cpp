@@ -11,6 +11,7 @@
 #include "core/workspace.h"
 #include "part/partidx.h"
 #include "meshgen/attachpass.h"
+#include "meshgen/bbpair.h"
 #include "meshgen/curattach.h"
 #include "meshgen/blockspace.h"
 #include "meshgen/edgedist.h"

@@ -106,12 +106,18 @@ TEST_F(Densityfixture, DensityDistribution) {
   expectlist(t, {0, 0.25, 0.5, 0.75, 1}, 1e-12);
   EXPECT_EQ(densitydist(2, t.data(), 5), 0);
   for (int j = 1; j < 4; ++j) EXPECT_NEAR(t[j], std::sqrt(j / 4.0), 1e-12) << j;
-  // A number above the count, and an undefined one at or below it.
+  // A number above the count, and an undefined one at or below it: that
+  // one spaces the nodes evenly, whatever the list held (so does a density
+  // of no area).
   EXPECT_EQ(densitydist(4, t.data(), 5), 1);
   define(3, 0, {});
   std::vector<double> u(5, 7.0);
   EXPECT_EQ(densitydist(3, u.data(), 5), 0);
-  expectlist(u, {0, 7, 7, 7, 1}, 0.0);
+  expectlist(u, {0, 0.25, 0.5, 0.75, 1}, 1e-15);
+  define(5, 2, {0, 0, 1, 0});
+  std::vector<double> v(5, 7.0);
+  EXPECT_EQ(densitydist(5, v.data(), 5), 0);
+  expectlist(v, {0, 0.25, 0.5, 0.75, 1}, 1e-15);
   define(4, 2, {1, 1});  // a single point
   EXPECT_EQ(densitydist(4, u.data(), 5), 1);
 }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace hx;
 
-TEST(Projcurve, SurfacesByNumber) {
+TEST(Srfprojnorm, SurfacesByNumber) {
   ASSERT_TRUE(wainit(100000));
   setguiflag(0);  // messages to the terminal output only
   geometry::nsurf = 0;
@@ -43,7 +43,7 @@ TEST(Projcurve, SurfacesByNumber) {
     int status = 0;
     const auto out = hxtest::capturestdout(
         [&] {
-          projcurve(c.p, c.surface, q, normal);
+          srfprojnorm(c.p, c.surface, q, normal);
           (void)unitflush(termout);
         },
         status);
