@@ -148,22 +148,22 @@ class Bbpair : public ::testing::Test {
     setpassstate(Bfpass{});
   }
   // A "bb" side: master records in list 24, the slave's link in list 49.
-  static hxint side(hxint list, std::array<hxint, 6> box, hxint iface, hxint word8, double dy) {
+  static hxint side(Plist list, std::array<hxint, 6> box, hxint iface, hxint word8, double dy) {
     for (int q = 0; q < 41; ++q) part::precbuf[q] = 0;
     pbsetregion(box.data());
     pbset(Bbw::iface, iface);
     pbset(Bbw::side, word8);
     pbset(Bbw::shift + 1, dy);
     for (int d = 0; d < 3; ++d) pbset(Bbw::matrix + 4 * d, 1.0);
-    precregion(1);
-    precadd(list, list == 24 ? Bbw::words : 29);
+    precregion(Regform::box);
+    precadd(list, list == Plist::bb ? Bbw::words : 29);
     return precseq();
   }
 };
 
 TEST_F(Bbpair, SlaveMarksOutsideItsMasterAndCopiesTheMastersEdges) {
-  const hxint m = side(24, {1, 3, 1, 3, 3, 2}, 7, 1, -2.0);
-  side(49, {1, 1, 1, 3, 1, 2}, 7, m, 0.0);
+  const hxint m = side(Plist::bb, {1, 3, 1, 3, 3, 2}, 7, 1, -2.0);
+  side(Plist::bbpairs, {1, 1, 1, 3, 1, 2}, 7, m, 0.0);
   bbpairmark(3, g, 2);
   EXPECT_TRUE(bfgetbit(3, bfnodes, 2, 1, 1));   // a side node, not a corner
   EXPECT_FALSE(bfgetbit(3, bfnodes, 1, 1, 1));  // a corner
@@ -182,7 +182,7 @@ TEST_F(Bbpair, SlaveMarksOutsideItsMasterAndCopiesTheMastersEdges) {
   bbpairmark(3, g, 1);
   EXPECT_EQ(passstate.newmarks, 1);
   // A slave of another shape has no master.
-  side(49, {1, 1, 1, 2, 1, 2}, 7, m, 0.0);
+  side(Plist::bbpairs, {1, 1, 1, 2, 1, 2}, 7, m, 0.0);
   for (int n = 1; n <= 4; ++n) bfclear1(n);
   setpassstate(Bfpass{});
   bbpairmark(3, g, 2);

@@ -24,7 +24,7 @@ TEST(Projtrnode, OntoTheAttachedPlaneNearItsRegion) {
   pbset(Sfw::type, stype::plane);
   pbset(Sfw::desc + 2, 2.0);
   pbset(Sfw::desc + 5, 1.0);
-  precregion(1);
+  precregion(Regform::box);
   precadd(Plist::surfproj, Sfw::words);
   Gensettings keep = gensettings();
   double p[3] = {1, 1, 0.3};
