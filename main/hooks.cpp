@@ -42,6 +42,7 @@
 #include "output/hooks.h"
 #include "part/bitgroups.h"
 #include "part/histtable.h"
+#include "partphase/feathooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
 
@@ -93,6 +94,7 @@ Hooknames hooksmissing() {
   fsetnodeshookmissing(m);
   relaxhooksmissing(m);
   bbscanhookmissing(m);
+  feathooksmissing(m);
   histhooksmissing(m);
   return m;
 }

@@ -12,6 +12,7 @@
 #include "input/tokens.h"
 #include "input/xform.h"
 #include "merge/loadcurves.h"
+#include "merge/planes.h"
 
 namespace hx {
 
@@ -34,6 +35,41 @@ std::string real12(double v) {
 void setfeatcounts(const Featcounts& c) { merge::featcounts = c; }
 void setdistcount(hxint n) { merge::featcounts.dist = n; }
 void setlcdcount(hxint n) { merge::nlcrv = n; }
+
+namespace {
+constexpr hxint sidwords = 95;   // words of a sliding interface definition
+constexpr hxint spdpwords = 29;  // words of a spring-and-damper definition
+
+bool planekind(hxint n, const char* kind) {
+  return n >= 1 && n <= planemax && n <= planetable.count && wordis(planetable.plane[n].type, kind);
+}
+}  // namespace
+
+void sidraise(hxint n) {
+  if (n <= featcounts.sid) return;
+  merge::featcounts.sid = n;
+  waensure(wa::slideif26, wawords(n, sidwords));
+}
+
+double sidfirst(hxint n) {
+  if (n < 1 || sidwords * n > walen(wa::slideif26)) return 0.0;
+  return wareal(wa::slideif26, sidwords * (n - 1) + 1);
+}
+
+void spdpraise(hxint n) {
+  if (n <= featcounts.spd) return;
+  merge::featcounts.spd = n;
+  if (spdpwords * n > walen(wa::springs58)) waensure(wa::springs58, wawords(n, spdpwords));
+}
+
+bool spdpdefined(hxint n) {
+  if (n < 1 || spdpwords * n > walen(wa::springs58)) return false;
+  return waint(wa::springs58, spdpwords * (n - 1) + 1) != 0;
+}
+
+bool syfplane(hxint n) { return planekind(n, "syf"); }
+bool stonewallplane(hxint n) { return planekind(n, "ston"); }
+bool jointdefined(hxint) { return false; }
 
 void jdcmd() { notbuilt("joint definitions are"); }
 void arricmd() { notbuilt("load arrival definitions are"); }

@@ -28,6 +28,23 @@ void setdistcount(hxint n);
 // The load curves' count (headers of 16 words in lcptr).
 void setlcdcount(hxint n);
 
+// What the part-phase commands that name a definition ask and raise: the
+// sliding interfaces referenced ("si", the beams' "si") raise their count
+// to n, the definitions' array made exactly 95 words for each up to it;
+// word 1 of interface n's definition (0.0 outside the array: not defined);
+// the spring-and-damper count raised ("spdp"), the array grown zero-filled
+// to hold it; whether definition n's first word is set; whether plane n
+// has the kind "syf" (a symmetry plane with failure) or "ston" (a stone
+// wall); whether joint definition n is given (none is while "jd" is not
+// built).
+void sidraise(hxint n);
+double sidfirst(hxint n);
+void spdpraise(hxint n);
+bool spdpdefined(hxint n);
+bool syfplane(hxint n);
+bool stonewallplane(hxint n);
+bool jointdefined(hxint n);
+
 // The readers of one definition, each called with the definition's room made.
 void jdcmd();
 void arricmd();

@@ -20,6 +20,7 @@
 #include "merge/planes.h"
 #include "merge/quality.h"
 #include "merge/tolerance.h"
+#include "partphase/feathooks.h"
 
 namespace hx {
 
@@ -73,6 +74,22 @@ void mergehooks() {
   builtinint("nextlc", [] { return merge::nlcrv + 1; });
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
   setfsetnodeshook(fsetnodelist);
+  setfeathooks({.lccount = [] { return merge::nlcrv; },
+                .lcdefined = lcdefined,
+                .lsyscount = [] { return featcounts.lsys; },
+                .sidhighest = [] { return featcounts.sid; },
+                .sidraise = sidraise,
+                .sidfirst = sidfirst,
+                .syfplane = syfplane,
+                .stonewall = stonewallplane,
+                .spdpcount = [] { return featcounts.spd; },
+                .spdpraise = spdpraise,
+                .spdpdefined = spdpdefined,
+                .jointdefined = jointdefined,
+                .vdcount = [] { return featcounts.vd; },
+                .nsetfind = nsetfind,
+                .fsetfind = fsetfind,
+                .esetfind = esetfind});
 }
 
 }  // namespace hx

@@ -20,6 +20,10 @@ bool bbdefined(hxint v) {
   return v >= 1 && v <= bbmaxinterfaces && bfget1(part::bbstorage.defined, v - 1) != 0;
 }
 
+void bbraisehighest(hxint v) {
+  if (v > part::bbstorage.highest) part::bbstorage.highest = v;
+}
+
 void bbsetdefined(hxint v) {
   if (v >= 1 && v <= bbmaxinterfaces) bfput1(part::bbstorage.defined, v - 1, 1);
 }

@@ -23,6 +23,8 @@ inline const Bbstorage& bbstorage = part::bbstorage;
 
 bool bbdefined(hxint v);
 void bbsetdefined(hxint v);
+// The highest interface number recorded raised to v ("bb", "trbb").
+void bbraisehighest(hxint v);
 
 // Words of an interface's record in array 160 (12 words an interface; the 27
 // real words of array 99 beside it).

@@ -1,6 +1,8 @@
 // Packed bit fields and the map layouts of the current part: see bitfield.h.
 #include "part/bitfield.h"
 
+#include <algorithm>
+
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/partidx.h"
@@ -119,7 +121,14 @@ hxint bflayoutfor(hxint ni, hxint nj, hxint nk) {
     part::bfmaptab.delsize[m] = bfwords(delwidth[m], bffields(m, ni, nj, nk));
     off += part::bfmaptab.delsize[m];
   }
-  return off;
+  Bfmaptab& t = part::bfmaptab;
+  t.regface = 0;
+  for (int m = bffacei; m <= bffacek; ++m) t.regface = std::max(t.regface, bfwords(1, bffields(m, ni, nj, nk)));
+  t.regedge = bfwords(1, ni * nj * nk);
+  t.regfaces = off;
+  t.regedges = off + 3 * t.regface;
+  t.regdrawn = t.regedges + 3 * t.regedge;
+  return t.regdrawn + 3 * t.regedge;
 }
 
 hxint bflayout1for(hxint ni, hxint nj, hxint nk) {

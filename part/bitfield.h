@@ -77,6 +77,14 @@ struct Bfmaptab {
   hxint delsize[8] = {};
   hxint group[4][8] = {};
   std::array<hxint, 8> size1{};  // sizes in words of the eight one-bit maps of the current part
+  // The region graphics maps behind the deletion flags (words from the first
+  // word of work array 90): three face maps of regface words each (normal to
+  // i, j, k; face ordering), whose set bits hide faces; three edge maps of
+  // regedge words each (along i, j, k; full-stride ordering), whose set bits
+  // show edges; then the three edge maps that the pictures draw, made from
+  // them by bfedgemaps.
+  hxint regfaces = 0, regedges = 0, regdrawn = 0;
+  hxint regface = 0, regedge = 0;
 };
 namespace part {
 inline Bfmaptab bfmaptab;  // the mutable instance: part/ only

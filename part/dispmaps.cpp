@@ -6,15 +6,11 @@
 
 namespace hx {
 
-namespace {
-
-hxint fullstride(int d, hxint i, hxint j, hxint k, hxint ni, hxint nj, hxint nk) {
+hxint bfstride(int d, hxint i, hxint j, hxint k, hxint ni, hxint nj, hxint nk) {
   if (d == 0) return (j - 1) + nj * ((k - 1) + nk * (i - 1));
   if (d == 1) return (i - 1) + ni * ((k - 1) + nk * (j - 1));
   return (i - 1) + ni * ((j - 1) + nj * (k - 1));
 }
-
-}  // namespace
 
 void bfedgemaps(const std::int64_t* F, hxint A, const std::int64_t* E, std::int64_t* O, hxint B) {
   hxint ni, nj, nk;
@@ -22,7 +18,7 @@ void bfedgemaps(const std::int64_t* F, hxint A, const std::int64_t* E, std::int6
   for (hxint w = 0; w < 3 * B; ++w) O[w] = 0;
   auto setedge = [&](int d, hxint i, hxint j, hxint k) {
     if (!bfvalid(bfedgei + d, i, j, k, ni, nj, nk)) return;
-    bfput1(O + d * B, fullstride(d, i, j, k, ni, nj, nk), 1);
+    bfput1(O + d * B, bfstride(d, i, j, k, ni, nj, nk), 1);
   };
   hxint v = 0;
   for (int d = 0; d < 3; ++d) {
@@ -55,7 +51,7 @@ void bfedgemaps(const std::int64_t* F, hxint A, const std::int64_t* E, std::int6
         for (x[0] = 1; x[0] <= ni; ++x[0]) {
           if (!bfvalid(bfedgei + d, x[0], x[1], x[2], ni, nj, nk)) continue;
           if (!bfgetedge(d + 1, x[0], x[1], x[2], v)) continue;
-          if (bfget1(E + d * B, fullstride(d, x[0], x[1], x[2], ni, nj, nk)) == 0) continue;
+          if (bfget1(E + d * B, bfstride(d, x[0], x[1], x[2], ni, nj, nk)) == 0) continue;
           setedge(d, x[0], x[1], x[2]);
         }
   }
@@ -67,7 +63,7 @@ bool bf1faceedges(hxint d, hxint i, hxint j, hxint k, const std::int64_t* S2, hx
   hxint ni, nj, nk;
   bfdims(ni, nj, nk);
   const int dd = static_cast<int>(d) - 1;
-  if (bfget1(S1 + (2 + d) * A, fullstride(dd, i, j, k, ni, nj, nk)) != 0) return true;
+  if (bfget1(S1 + (2 + d) * A, bfstride(dd, i, j, k, ni, nj, nk)) != 0) return true;
   // Neighbours: two faces of each of the other two directions.
   struct Nb {
     int m;

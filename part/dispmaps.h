@@ -15,6 +15,9 @@
 
 namespace hx {
 
+// The field of entity (i, j, k) of direction d (0 i) in the full-stride
+// ordering.
+hxint bfstride(int d, hxint i, hxint j, hxint k, hxint ni, hxint nj, hxint nk);
 // F: three face maps of A words (normal to i, j, k; face ordering) that
 // exclude faces; E: three edge maps of B words (along i, j, k; full-stride)
 // that select edges; O (out): the bounding edges of the present faces that F

@@ -380,6 +380,17 @@ void idxmagnitudes() {
     for (hxint& v : part::idxtab.red[d]) v = v < 0 ? -v : v;
 }
 
+void idxshift(int d, hxint from, hxint delta) {
+  Idxtab& t = part::idxtab;
+  for (hxint s = from; s <= t.nred[d] && s <= maxpartitions; ++s) {
+    hxint& e = t.red[d][s - 1];
+    if (e > 0) e += delta;
+    hxint& c = t.saved[d][s - 1];
+    if (c > 0) c += delta;
+    else if (c < 0) c -= delta;
+  }
+}
+
 void setregin(const hxint box[6]) {
   for (int w = 0; w < 6; ++w) part::idxtab.regin[w] = box[w];
 }

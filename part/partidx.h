@@ -62,6 +62,11 @@ inline const Idxtab& idxtab = part::idxtab;
 void setnodestep(hxint s);
 // Every index list entry made positive (face partitions become ordinary).
 void idxmagnitudes();
+// A change of the number of elements between partitions ("mseq"): in
+// direction d (0 i) every entry from reduced index from on moves by delta
+// full indices, the index list's positive entries and the signed copy's
+// entries alike (a negative one by -delta, its sign kept).
+void idxshift(int d, hxint from, hxint delta);
 // The region just read (the reduced or full indices that inregfull converts).
 void setregin(const hxint box[6]);
 // Multiplies the intervals of every index list of the part by a (the mesh

@@ -170,7 +170,7 @@ struct Loadw : Regionw {
 struct Propw : Regionw {
   static constexpr Iword kind{7};      // propkind:: below
   static constexpr Iword mat{8};       // "mt": the material; "vhg": the load curve
-  static constexpr Rword kivavalue{8};  // "kiva3bc" "f": its value
+  static constexpr Iword kivavalue{8};  // "kiva3bc" "f": its value
   static constexpr Iword tn{9};        // "tn": its integer
   static constexpr Rword thick{10};    // "th": the thickness; "vhg": the multiplier
   static constexpr Rword offset{12};   // "shoff": the shell offset
@@ -281,9 +281,11 @@ struct Bcw : Regionw {
   static constexpr Rword orptpoint{15};  // 15-17: its point, when the mode is not 0.0
   static constexpr Rword friction{18};  // 18-19: "si" friction factors
   // "si": the exponents, the interface, 1 master or 0 slave, the failure values.
-  static constexpr Rword siexponent{7};  // 7-8
+  static constexpr Rword siexponent{7};  // 7-8: shear, normal
   static constexpr Iword siface{9}, simaster{10};
-  static constexpr Rword sifailure{11};  // 11-12
+  static constexpr Rword sifailure{11};  // 11-12: normal, shear
+  static constexpr Iword zonename{10};  // "fbc": 8 characters of the zone name
+  static constexpr Iword patch{9};      // "starbc": the radiation patch
   static constexpr hxint words = 22;
 };
 

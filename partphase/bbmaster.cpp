@@ -275,4 +275,8 @@ void bbregister(hxint ni, hxint nj, hxint nk) {
   }
 }
 
+bool bbmasterdefined(hxint n) {
+  return n >= 1 && walen(wa::bbif99) >= w99 * n && wareal(wa::bbif99, w99 * (n - 1) + 1) > 0.0;
+}
+
 }  // namespace hx

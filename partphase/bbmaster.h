@@ -25,6 +25,9 @@ void bbmastersave(const Nodegrid& g, hxint pass);
 // After the numbering: the part number, shape and node numbers of each
 // master side.
 void bbmasternodes(const Nodegrid& g);
+// True when an earlier part defined interface n's master side (its node
+// count in work array 99 is above 0).
+bool bbmasterdefined(hxint n);
 // Output code 40: the part's interface records appended to work array 106.
 void bbregister(hxint ni, hxint nj, hxint nk);
 

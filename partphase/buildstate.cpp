@@ -69,6 +69,11 @@ void setrelaxflags(hxint esm, hxint unifm) {
   partphase::partflags.unifrelax = unifm;
 }
 
+void setbbflags(hxint offset, hxint samepart) {
+  partphase::genstate.bboffset = offset;
+  partphase::genstate.bbsamepart = samepart;
+}
+
 void buildstatereset() {
   partphase::genstate = Genstate{};
 }

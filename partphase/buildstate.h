@@ -45,6 +45,7 @@ struct Genstate {
   hxint stage = 0;         // generation stage running (0 to 31)
   hxint hasbb = 0;         // the part has block-boundary interface records
   hxint bboffset = 0;      // one of them has a normal offset
+  hxint bbsamepart = 0;    // a second side's first side is recorded in the same part
   hxint esm = 0;           // the part has an "esm" record
   hxint holerecs = 0;      // "hole" records of the part
   hxint holezones = 0;     // hole zones marked in the build
@@ -74,6 +75,9 @@ void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip);
 // part a "unifm" record (its part flag; set by the commands that record
 // them).
 void setrelaxflags(hxint esm, hxint unifm);
+// The flags of the interface commands recorded: a second side has a normal
+// offset; a second side's master is recorded in the same part.
+void setbbflags(hxint offset, hxint samepart);
 
 // Words of the block-build scratch area of a part of ni x nj x nk full
 // indices with h hole records: 6 L for the six stretches, the bit array of

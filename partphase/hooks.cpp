@@ -13,6 +13,7 @@
 #include "partphase/nodearrays.h"
 #include "partphase/partloops.h"
 #include "partphase/partpic.h"
+#include "partphase/runflags.h"
 
 namespace hx {
 
@@ -21,6 +22,7 @@ void partphasehooks() {
   runreset(enddriverreset);
   runreset(nodearraysreset);
   runreset(partloopsreset);
+  runreset(runflagsreset);
   setbbscanhook(bbregionscan);
   setpartpicsetup(partpicsetup);
   builtinint("nextbb", [] { return bbstorage.highest + 1; });

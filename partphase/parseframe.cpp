@@ -11,7 +11,9 @@
 #include "part/progression.h"
 #include "part/regions.h"
 #include "input/tokens.h"
+#include "input/xform.h"
 #include "part/precstore.h"
+#include "partphase/feathooks.h"
 
 namespace hx {
 
@@ -90,6 +92,66 @@ bool xyzword(hxint& xflag, hxint& yflag, hxint& zflag, hxint& status) {
   inputerrtext(" error - coordinate(s) " + std::string(w, 8) + " are illegal");
   status = 1;
   return false;
+}
+
+void pcclear() { pbclear(Regionw::data, precbufwords); }
+
+bool pcselect(Pcall& c, hxint n, hxint threshold, Pcsel& s) {
+  s = Pcsel{};
+  if (c.form == 0) {
+    if (!pcregion(c)) return false;
+    regiontype(idxtab.regin, s.point, s.edge, s.face, s.volume);
+    return true;
+  }
+  if (!pcprogression(c, n, threshold)) return false;
+  progkind(s.point, s.edge, s.face, s.volume);
+  return true;
+}
+
+void pcstore(const Pcall& c, Plist list, hxint n) {
+  if (c.form == 0) {
+    pbsetregion(idxtab.regin);
+    pcrecord(list, n);
+  } else {
+    pcrecordprog(list, n);
+  }
+}
+
+bool pcreal(std::string_view prompt, Rword w) {
+  double v = 0.0;
+  if (!readrealval(prompt, v)) return false;
+  pbset(w, v);
+  return true;
+}
+
+bool pcint(std::string_view prompt, Iword w) {
+  hxint v = 0;
+  if (!readintval(prompt, v)) return false;
+  pbset(w, v);
+  return true;
+}
+
+double orptmode() { return static_cast<double>(orient.code); }
+
+void pcorpt(Rword mode, Rword point, bool always) {
+  const double m = orptmode();
+  pbset(mode, m);
+  if (!always && m == 0.0) return;
+  for (hxint d = 0; d < 3; ++d) pbset(point + d, orient.pt[d]);
+}
+
+bool pclcnumber(hxint n, std::string_view negmsg) {
+  if (n < 0) {
+    inputerrtext(negmsg);
+    return false;
+  }
+  pclcwarn(n);
+  return true;
+}
+
+void pclcwarn(hxint n) {
+  if (n > feathooks.lccount() || (n != 0 && !feathooks.lcdefined(n)))
+    putmsgtext(" warning - load curve " + fmti(n, 8) + " not defined (see LCD, FLCD)");
 }
 
 void pclines(Plist list, hxint n, hxint d) {

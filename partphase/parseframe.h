@@ -10,6 +10,8 @@
 // report, an aborted prompt prints nothing.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 #include "part/precwords.h"
 
@@ -42,6 +44,37 @@ hxint pcdirection(const char* prompt, const char* msg = " error - illegal index 
 // "23", "xz" or "13", "xyz" or "123"), 1 for the others; false after the
 // error " error - coordinate(s) " word " are illegal" or an abort.
 bool xyzword(hxint& xflag, hxint& yflag, hxint& zflag, hxint& status);
+// Words 7 on of the record buffer set to 0: every parser starts so, and no
+// record keeps a word of an earlier command.
+void pcclear();
+// The selection of a command and its shape: form 0 a region (regiontype),
+// form 1 a progression (progkind; room reserved beyond threshold regions of
+// n words); false when it was not read (status set).
+struct Pcsel {
+  hxint point = 0, edge = 0, face = 0, volume = 0;
+  // A face alone: the face flag set, the point, edge and volume flags clear.
+  bool faceonly() const { return face != 0 && point == 0 && edge == 0 && volume == 0; }
+};
+bool pcselect(Pcall& c, hxint n, hxint threshold, Pcsel& s);
+// Stores the command: form 0 the region read into words 1-6, its region
+// record and the record of list; form 1 one record per region of the
+// current progression after its region record.
+void pcstore(const Pcall& c, Plist list, hxint n);
+// One real or integer operand read with its prompt into word w; false
+// after an abort (w unchanged).
+[[nodiscard]] bool pcreal(std::string_view prompt, Rword w);
+[[nodiscard]] bool pcint(std::string_view prompt, Iword w);
+// The "orpt" setting as the records keep it: its mode as a real (1.0 "+",
+// -1.0 "-", 2.0 "flip", 0.0 "off") into word mode and its point into the
+// three words from point, always or only when the mode is not 0.0.
+double orptmode();
+void pcorpt(Rword mode, Rword point, bool always);
+// A load curve number read by a command: a negative one is refused with
+// negmsg and the input-error report (false); one above the run's count, or
+// a non-zero one not defined, gets the warning " warning - load curve " n
+// " not defined (see LCD, FLCD)" and is taken.
+[[nodiscard]] bool pclcnumber(hxint n, std::string_view negmsg);
+void pclcwarn(hxint n);
 // Appends one record of n words per index line of the region in precbuf
 // words 1-6 along direction d (1 i, 2 j, 3 k), after its region record.
 void pclines(Plist list, hxint n, hxint d);

@@ -27,12 +27,14 @@ enum class Afterrule : std::uint8_t {
   esm,         // status 0: picture room reserved, the part changed
   bb,          // status 0: interface tables sized; the side decides the flags
   trbb,        // status 0: interface tables sized, the part changed
+  deleted,     // as changed, and the deletion flags brought up to date
+  regions,     // status 0: the pictures' edge maps made again from the region maps
 };
 
 // The loop's own words.
 enum class Loopword : std::uint8_t {
   parser, sd, abort, reso, dc, para, title, pt, cycorsy, notbuilt, plot, mof, cd, pwd, picture,
-  savepart
+  savepart, mseq
 };
 
 struct Chainentry {

@@ -40,6 +40,7 @@
 #include "part/precstore.h"
 #include "partphase/buildstate.h"
 #include "partphase/enddriver.h"
+#include "partphase/idxedit.h"
 #include "partphase/loopcmds.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partchain.h"
@@ -52,7 +53,11 @@ namespace {
 
 Wordview wv(const char* w) { return Wordview(w, 8); }
 
-enum class Next { read, leave, abort };
+enum class Next { read, leave, abort, restart };
+
+// The direction (1 to 3) whose index lists "mseq" changed: the loop returns
+// it to the part set-up, which sizes the part again and enters the loop anew.
+hxint restartcode = 0;
 
 bool fromterminal() { return cmdline.curunit == termin; }
 
@@ -138,13 +143,20 @@ void runparser(const Chainentry& e, const char* word) {
       if (c.status == 0) pl.partchanged = 1;
       break;
     case Afterrule::always: pl.partchanged = 1; break;
+    case Afterrule::deleted:
+      // The deletion flags follow the recorded deletions at once.
+      if (c.status == 0) bfbuild(codehas(parmget(parm::outcode), Cap::trbbtasks) ? 1 : 0);
+      [[fallthrough]];
     case Afterrule::changed:
     case Afterrule::indicator:
-      if ((e.after == Afterrule::changed ? c.status == 0 : c.extra == 1)) {
+      if ((e.after != Afterrule::indicator ? c.status == 0 : c.extra == 1)) {
         pl.elmcount = 0;
         pl.partchanged = 1;
         pl.partpicstate = 1;
       }
+      break;
+    case Afterrule::regions:
+      if (c.status == 0) regionedgemaps();
       break;
     case Afterrule::tepro:
       if (c.status == 0) parmset(parm::parttepro, 1);
@@ -274,6 +286,16 @@ Next own(const Chainentry& e, char* word) {
     case Loopword::picture: picture(word); break;
     case Loopword::savepart: savepart(); break;
     case Loopword::pt: break;
+    case Loopword::mseq: {
+      Pcall c{word, 0};
+      pcmseq(c);
+      if (c.status != 0) {
+        partphase::partloop.elmcount = 0;
+        restartcode = c.status;
+        return Next::restart;
+      }
+      break;
+    }
   }
   return Next::read;
 }
@@ -372,6 +394,7 @@ hxint blockloop(hxint kind, hxint code) {
       case Next::read: break;
       case Next::leave: return 0;
       case Next::abort: return -1;
+      case Next::restart: return restartcode;
     }
   }
 }

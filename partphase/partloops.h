@@ -15,6 +15,7 @@ struct Partflags {
   hxint unifrelax = 0;   // uniform relaxation was asked for
   hxint periodicbb = 0;  // a periodic block-boundary interface is defined
   hxint holecount = 0;   // hole commands of the part
+  hxint sfbflow = 0;     // an "sfb" of the part gave a flow direction
   hxint endcounters[4] = {};
 };
 namespace partphase {
@@ -32,6 +33,8 @@ extern char pendword[8];  // the mutable instance: partphase/ only
 inline const char (&pendword)[8] = partphase::pendword;
 void clearpendword();
 
+inline constexpr hxint maxhlindex = 300;  // reduced indices a direction
+
 // The state the part loop keeps for its part.
 struct Partloop {
   // 1 when recorded commands may have changed the part since its node
@@ -46,6 +49,14 @@ struct Partloop {
   hxint firstbuild = 0;    // builds since the loop was entered
   char prevword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   hxint visbits = 0;       // words of the three visibility bit maps
+  // The working region of the expression commands ("dom"): reduced i, j, k
+  // minima and maxima; all 0 for the whole part.
+  hxint domain[6] = {};
+  // The highlighted index lines ("strghl"): per direction, a flag per
+  // reduced index (a highlighted plane, index r at r - 1) and per reduced
+  // interval (r to r + 1 at r - 1).
+  char hlindex[3][maxhlindex] = {};
+  char hlinterval[3][maxhlindex] = {};
 };
 namespace partphase {
 inline Partloop partloop;  // the mutable instance: partphase/ only

@@ -86,21 +86,25 @@ TEST(Keywordtables, EveryPhaseAtControl) {
 
 TEST(Keywordtables, PartPhase) {
   Walk w;
+  hxint fed = 0;
   for (Chaingroup g : {Chaingroup::commands, Chaingroup::graphics, Chaingroup::pictures}) {
     for (const Chainentry& e : chaingroup(g)) {
       const bool notbuilt = (e.kind == Loopword::parser && e.parser == nullptr) ||
                             e.kind == Loopword::notbuilt;
       if (e.kind == Loopword::picture && e.word[0] != ' ' && e.word[0] != '.') {
         w.lines += fedline(e.word, ops::display);
+        ++fed;
       } else if (notbuilt) {
         w.lines += fedline(e.word, ops::line);
         ++w.notbuilt;
+        ++fed;
       }
     }
   }
   w.lines += "mtv 1 ;\n";
   ++w.notbuilt;
-  EXPECT_GT(w.notbuilt, 150);
+  // The picture words and the words not built yet, every one fed.
+  EXPECT_GT(fed, 100);
   walk(blockpart, w, "endpart\n");
 }
 

@@ -76,7 +76,11 @@ TEST(Bitfield, MaskTables) {
 }
 
 TEST(Bitfield, LayoutOfTwoByTwoByTwo) {
-  EXPECT_EQ(bflayoutfor(2, 2, 2), 8);
+  // The eight deletion-flag maps, then the nine one-word region maps.
+  EXPECT_EQ(bflayoutfor(2, 2, 2), 8 + 9);
+  EXPECT_EQ(bfmaptab.regfaces, 8);
+  EXPECT_EQ(bfmaptab.regedges, 11);
+  EXPECT_EQ(bfmaptab.regdrawn, 14);
   for (int m = 0; m < 8; ++m) {
     EXPECT_EQ(bfmaptab.deloff[m], m);
     EXPECT_EQ(bfmaptab.delsize[m], 1);
@@ -101,7 +105,12 @@ TEST(Bitfield, LayoutWithOneIndexInI) {
     EXPECT_EQ(bfmaptab.delsize[m], (width[m] * fields[m] - 1) / 64 + 1) << m;
     off += bfmaptab.delsize[m];
   }
-  EXPECT_EQ(total, off);
+  // The region maps: three face maps of the largest face map's words, six
+  // edge maps of a bit per reduced node.
+  EXPECT_EQ(bfmaptab.regfaces, off);
+  EXPECT_EQ(bfmaptab.regface, 2);  // 117 faces normal to i
+  EXPECT_EQ(bfmaptab.regedge, 2);  // 120 nodes
+  EXPECT_EQ(total, off + 3 * 2 + 6 * 2);
   EXPECT_EQ(bfmaptab.delsize[1], 1);
   EXPECT_EQ(bfmaptab.delsize[0], 8);  // 120 four-bit fields
 }

@@ -1,0 +1,38 @@
+// What the part-phase commands leave for the rest of the run beside their
+// records: the flags and highest numbers that the end-of-part driver, the
+// merge phase and the deck writers read. Each is raised only after the
+// command that raises it has stored its record.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint kivausermax = 5;  // KIVA user-defined face types
+
+struct Runflags {
+  hxint exprcoords = 0;   // coordinates are given by expressions ("x", "y", "z")
+  hxint tepro = 0;        // a temperature profile was recorded ("tepro")
+  hxint tempgiven = 0;    // nodal temperatures were given ("te")
+  hxint velgiven = 0;     // initial velocities were given ("ve")
+  hxint transspring = 0;  // translational springs ("spdp")
+  hxint rotspring = 0;    // rotational springs ("spdp")
+  hxint negpressure = 0;  // a pressure load has a negative load curve ("pr")
+  hxint shellproj = 0;    // shell projections ("ssf"), and the flag that follows it
+  hxint shellprojnext = 0;
+  hxint matvol = 0;       // material volumes ("mtv"): the material-volume flag
+  hxint bulknode = 0;     // the highest bulk fluid node ("bf")
+  hxint maxxsect = 0;     // the highest cross-section number ("csf")
+  double kivatypes[kivausermax] = {};  // the KIVA user-defined face types ("kivabc")
+  hxint kivacount = 0;
+};
+namespace partphase {
+inline Runflags runflags;  // the mutable instance: partphase/ only
+}
+inline const Runflags& runflags = partphase::runflags;
+
+// The per-run reset of the state of this file (registered at start-up by
+// partphase/hooks).
+inline void runflagsreset() { partphase::runflags = Runflags{}; }
+
+}  // namespace hx
