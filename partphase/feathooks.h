@@ -3,8 +3,8 @@
 // registers the answers at start-up): the load curves, the local coordinate
 // systems, the sliding interfaces, the boundary planes, the stone walls,
 // the spring-and-damper definitions, the joints, the volume definitions,
-// and the node, face and
-// element sets found by name (created empty when missing).
+// and the node, face and element sets found by name (created empty when
+// missing).
 #pragma once
 
 #include <string_view>
