@@ -34,6 +34,8 @@ bool gnogui() {
   return true;
 }
 
+bool picturesdrawn() { return parmget(parm::noplot) == 0 && !gnogui(); }
+
 void runmodereset() {
   core::runmode = Runmode{};
 }

@@ -58,6 +58,10 @@ void setoutcount(hxint n);
 
 // True when the graphics value (key "g") is "nogui".
 bool gnogui();
+// True when the run draws pictures: not "-nogui" or "g=nogui" (settings
+// parm::noplot 0), or a picture word asked for them since. The arrays that
+// only pictures read are not laid out otherwise.
+bool picturesdrawn();
 
 // The per-run reset of the state of this file (registered at start-up by
 // core/hooks).

@@ -4,13 +4,18 @@
 // base the previous base plus the previous capacity, the first at word 1.
 // Capacities are even, so double data keeps 16-byte alignment relative to
 // the block. Words above the top are zero up to the high-water mark, which
-// runs 20,000 words ahead of the top. Every size is checked for 64-bit
+// runs 20,000 words ahead of the top. The block is mapped memory: a page
+// reads as zero until it is first written, and a larger block is the old one
+// remapped (its pages are not copied), so no word above the mark ever needs
+// clearing and no page is touched before an array uses it. Every size is checked for 64-bit
 // overflow before it is used: an overflowing request ends the run with the
 // overflow report instead of wrapping around.
 #include "core/workspace.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -113,6 +118,30 @@ void moveup(hxint from, hxint to, hxint s) {
                static_cast<std::size_t>(to - from + 1) * 8);
 }
 
+// Moves the words in use of the arrays at order positions from..norder-1 up
+// by s, the highest first: their unused room holds nothing that must be
+// kept, so it is neither moved nor touched.
+void movearraysup(hxint from, hxint s) {
+  for (hxint i = dir.norder - 1; i >= from; --i) {
+    const hxint a = dir.order[i];
+    moveup(dir.base[a], dir.base[a] + dir.len[a] - 1, s);
+    dir.base[a] += s;
+  }
+}
+
+// The words of array n beyond its length (room it keeps but holds nothing
+// in) go back to the system when they are many: they read as zero again,
+// and no page of them counts until the array uses it.
+void droproom(hxint n) {
+  constexpr hxint least = hxint{1} << 18;  // 2 megabytes
+  if (dir.cap[n] - dir.len[n] < least || core::workcom.block == nullptr) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto lo = reinterpret_cast<std::uintptr_t>(core::workcom.block + (dir.base[n] - 1 + dir.len[n]));
+  const auto hi = reinterpret_cast<std::uintptr_t>(core::workcom.block + (dir.base[n] - 1 + dir.cap[n]));
+  const std::uintptr_t a = (lo + page - 1) / page * page, b = hi / page * page;
+  if (b > a) (void)::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+}
+
 // Minimum growth: the increment h (already even) adjusted by the rule of
 // array n. deferred selects the table of wacommit; d is the requested growth
 // and newlen the length after the request (immediate growth only).
@@ -169,6 +198,26 @@ hxint minimumgrowth(hxint n, hxint h, bool deferred, hxint d, hxint newlen) {
   return h;
 }
 
+// The block's mapping: words of 8 bytes, nullptr when the system has none.
+std::int64_t* blockmap(hxint words) {
+  hxint bytes = 0;
+  if (words < 1 || __builtin_mul_overflow(words, hxint{8}, &bytes)) return nullptr;
+  void* p = ::mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return p == MAP_FAILED ? nullptr : static_cast<std::int64_t*>(p);
+}
+std::int64_t* blockremap(std::int64_t* old, hxint oldwords, hxint words) {
+  if (old == nullptr || oldwords < 1) return blockmap(words);
+  hxint bytes = 0;
+  if (__builtin_mul_overflow(words, hxint{8}, &bytes)) return nullptr;
+  void* p = ::mremap(old, static_cast<std::size_t>(oldwords) * 8, static_cast<std::size_t>(bytes), MREMAP_MAYMOVE);
+  return p == MAP_FAILED ? nullptr : static_cast<std::int64_t*>(p);
+}
+void blockunmap() {
+  if (core::workcom.block != nullptr)
+    ::munmap(core::workcom.block, static_cast<std::size_t>(core::workcom.size) * 8);
+}
+
 void warealloc(hxint r) {
   double f = 0.5;
   for (;;) {
@@ -176,16 +225,11 @@ void warealloc(hxint r) {
     // A size beyond 64 bits of words cannot be asked for at all.
     if (want < 9.2e18) {
       const auto words = static_cast<hxint>(want);
-      void* p = memresize(core::workcom.block, words, 8);
-      if (p != nullptr) {
-        // Without the start-up's reservation the mark can lie a word past
-        // the old block: that word was never cleared.
-        const hxint oldsize = core::workcom.size;
-        core::workcom.block = static_cast<std::int64_t*>(p);
+      if (std::int64_t* p = blockremap(core::workcom.block, core::workcom.size, words); p != nullptr) {
+        // The words gained read as zero.
+        core::workcom.block = p;
         core::workcom.size = words;
         dir.allocated = words;
-        const hxint upto = dir.hwm < words ? dir.hwm : words;
-        clearwords(oldsize + 1, upto - oldsize);
         ++dir.moves;
         return;
       }
@@ -236,11 +280,12 @@ void createarray(hxint n, hxint d) {
     // capacity; the new array takes their old place.
     const hxint from = dir.base[nodesettop];
     const hxint first = orderpos[nodesettop];
-    moveup(from, oldtop, cap);
+    --dir.norder;  // the new array is not among those that move
+    movearraysup(first, cap);
+    ++dir.norder;
     for (hxint i = dir.norder - 1; i > first; --i) {
       dir.order[i] = dir.order[i - 1];
       orderpos[dir.order[i]] = i;
-      dir.base[dir.order[i]] += cap;
     }
     dir.order[first] = n;
     orderpos[n] = first;
@@ -267,11 +312,13 @@ void wasetlen(hxint n, hxint len) {
   }
   if (len < 0) len = 0;
   if (len <= dir.cap[n]) {
+    const bool shorter = len < dir.len[n];
     lengthen(n, len);
     if (dir.pend[n] > 0) {
       dir.pend[n] = 0;
       --dir.pendcount;
     }
+    if (shorter) droproom(n);
     return;
   }
   if (dir.pend[n] == 0) ++dir.pendcount;
@@ -293,18 +340,18 @@ void wacommit() {
   ++dir.moves;
   waroom(oldtop + total, 0);
 
-  // Second pass, from the highest array down: every word moves at most once.
+  // Second pass, from the highest array down: every word in use moves at
+  // most once (an array with pending growth uses its whole capacity).
   hxint s = total;
-  hxint e_limit = oldtop + 1;
   for (hxint i = dir.norder - 1; i >= 0 && s > 0; --i) {
     const hxint n = dir.order[i];
     const hxint p = dir.pend[n];
     if (p <= 0) {
+      moveup(dir.base[n], dir.base[n] + dir.len[n] - 1, s);
       dir.base[n] += s;
       continue;
     }
     const hxint e = dir.base[n] + dir.cap[n];
-    if (e_limit > e) moveup(e, e_limit - 1, s);
     const hxint h = minimumgrowth(n, even(p, dir.top), true, 0, 0);
     dir.len[n] += p;
     dir.cap[n] += h;
@@ -312,8 +359,8 @@ void wacommit() {
     clearstale(e + s, h, oldtop);
     dir.pend[n] = 0;
     if (s == 0) break;
+    moveup(dir.base[n], e - 1, s);
     dir.base[n] += s;
-    e_limit = e;
   }
   dir.pendcount = 0;
 }
@@ -333,6 +380,7 @@ void wagrow(hxint n, hxint d) {
   if (d < 0) {
     const hxint l = dir.len[n] + d;  // len >= 0 and d < 0: no overflow
     dir.len[n] = l > 0 ? l : 0;
+    droproom(n);
     return;
   }
   const hxint slack = dir.cap[n] - dir.len[n];
@@ -353,10 +401,24 @@ void wagrow(hxint n, hxint d) {
   const hxint end = dir.base[n] + oldcap;
   if (oldtop >= end) {
     readyorderpos();
-    moveup(end, oldtop, h);
-    for (hxint i = orderpos[n] + 1; i < dir.norder; ++i) dir.base[dir.order[i]] += h;
+    movearraysup(orderpos[n] + 1, h);
     clearstale(end, h, oldtop);
   }
+}
+
+void wazerowords(hxint w, hxint count) {
+  if (count <= 0 || w < 1 || w + count - 1 > core::workcom.size) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto lo = reinterpret_cast<std::uintptr_t>(core::workcom.block + (w - 1));
+  const auto hi = reinterpret_cast<std::uintptr_t>(core::workcom.block + (w - 1 + count));
+  const std::uintptr_t a = (lo + page - 1) / page * page, b = hi / page * page;
+  if (b <= a) {
+    clearwords(w, count);
+    return;
+  }
+  std::memset(reinterpret_cast<void*>(lo), 0, a - lo);
+  std::memset(reinterpret_cast<void*>(b), 0, hi - b);
+  if (::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED) != 0) std::memset(reinterpret_cast<void*>(a), 0, b - a);
 }
 
 void walistpush(hxint n, hxint pos, hxint v) {
@@ -413,12 +475,9 @@ void wareserve(hxint s, hxint c, hxint n) {
       endrun(2);
     }
   }
-  // The words cleared run one past the words requested (the mark starts at
-  // word 1); without the start-up's reservation of 200 words that last word
-  // can lie beyond the block, and is cleared when the block grows.
-  hxint last = s + c;
-  if (last > core::workcom.size) last = core::workcom.size;
-  clearwords(s + 1, last - s);
+  // Words s + 1 .. s + c lie above every mark so far: no array has held
+  // them, and the mapping reads them as zero.
+  (void)s;
 }
 
 void waalign(std::string_view name, const void* a) {
@@ -444,17 +503,16 @@ void* memresize(void* block, hxint count, hxint size) {
 }
 
 bool wainit(hxint words) {
-  std::free(core::workcom.block);
+  blockunmap();
   core::workcom = Workcom{};
   core::arraydir = Arraydir{};
   core::walisthead = Walisthead{};
   orderpos_ready = false;
   if (words < 1) return false;
-  void* p = memalloc(words, 8);
+  std::int64_t* p = blockmap(words);
   if (p == nullptr) return false;
-  core::workcom.block = static_cast<std::int64_t*>(p);
+  core::workcom.block = p;
   core::workcom.size = words;
-  core::workcom.block[0] = 0;  // word 1 is never cleared by the manager
   core::arraydir.allocated = words;
   return true;
 }

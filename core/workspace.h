@@ -155,9 +155,12 @@ inline hxint wawords(hxint n, hxint per) {
 // Pushes v onto the linked list kept in array n at offset pos: element pos+1
 // takes the previous head (the link), element pos+2 the value.
 void walistpush(hxint n, hxint pos, hxint v);
+// Words w..w+count-1 of the work space read as zero; their whole pages are
+// given back to the system, so that they count only once written again.
+void wazerowords(hxint w, hxint count);
 // Hands the slack of the node arrays 1..5 to the array directly below them.
 void wacompact();
-// Reserves c more words and clears words s+1..s+c; n names the array for the report.
+// Reserves c more words s+1..s+c, which read as zero; n names the array for the report.
 void wareserve(hxint s, hxint c, hxint n);
 // Writes the memory usage table (array n, or 0) to the journal.
 void wareport(hxint n);

@@ -157,6 +157,13 @@ void zbufsegreq(hxint s, hxint n, hxint k) {
 
 void zbufapply(hxint k) { apply(curpicwin(), k); }
 
+void zbufsegdrop(hxint s, hxint k) {
+  const hxint w = curpicwin();
+  const Zbufhead& h = head(w, k);
+  if (h.marker != valid || s < 1 || s > 3) return;
+  wazerowords(zbufsegbase(s, k), h.cur[s - 1]);
+}
+
 hxint zbufbase() { return zbufsegbase(1, 2); }
 hxint zbufsize() { return zbufsegsize(1, 2); }
 void zbufroom(hxint n) { zbufsegroom(1, n, 2); }

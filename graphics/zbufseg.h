@@ -41,6 +41,9 @@ void zbufroom(hxint n);
 void zbufcopy(hxint n);
 // Sizes the part data of all open picture windows alike (part phase).
 void zbufsync();
+// The words of segment s of kind k read as zero, their pages given back:
+// what they held is no longer wanted, their room is kept.
+void zbufsegdrop(hxint s, hxint k);
 // Sets the current size of segment s of kind k to 0 (a valid header only).
 void zbufclear(hxint s, hxint k);
 // Every header not set up, as a new run has them.

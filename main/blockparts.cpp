@@ -132,11 +132,13 @@ void partroom(bool resize) {
   const hxint nn = b.nn;
   const hxint nr = b.nr;
   wasetlenmin(wa::work7, 5 * mesh.nnode);
+  // The picture columns of work8 only where pictures are drawn.
   if (resize) {
-    wasetlenmin(wa::work8, std::max(3 * nn, 3 * mesh.nnode));
+    if (picturesdrawn()) wasetlenmin(wa::work8, std::max(3 * nn, 3 * mesh.nnode));
   } else {
     setmrglayout(std::max<hxint>(mesh.nnode, 200) + 3);
-    wasetlenmin(wa::work8, std::max(3 * nn, 3 * (mesh.nnode + mrgcounts.b) + mrgcounts.a));
+    if (picturesdrawn())
+      wasetlenmin(wa::work8, std::max(3 * nn, 3 * (mesh.nnode + mrgcounts.b) + mrgcounts.a));
   }
   wasetlen(wa::piccoord, 3 * nr);
   zbufsegreq(3, seg3words(resize), 1);
@@ -360,7 +362,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     zbufsegreq(3, seg3words(true), 1);
     wasetlen(wa::work71, 2 * b.nn);
     wasetlen(wa::temparr, 6 * b.ll);
-    wasetlenmin(wa::work8, std::max(3 * b.nn, 3 * mesh.nnode));
+    if (picturesdrawn()) wasetlenmin(wa::work8, std::max(3 * b.nn, 3 * mesh.nnode));
     zbufsegreq(2, (partflags.unifrelax != 0 ? std::max(6 * b.nn, 24 * b.ff)
                                             : std::max(3 * b.nn, 24 * b.ff)) + 1,
                1);
@@ -453,7 +455,9 @@ void blockend() {
   for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum, wa::nodecons, wa::command,
                   wa::piccoord, wa::temparr, wa::edgeratio, wa::work71})
     if (walen(a) > 0) waensure(a, 0);
-  // Segment 2 of the part data keeps its room: segment 3 lies behind it.
+  // Segment 2 of the part data keeps its room (segment 3 lies behind it),
+  // but what the build left in it is not wanted: its pages are given back.
+  zbufsegdrop(2, 1);
   waensure(wa::histtable, 1);
   if (walen(wa::delflags) > 0) waensure(wa::delflags, 0);
 }

@@ -47,14 +47,17 @@ namespace hx {
 namespace {
 
 // The work arrays of the merge phase, asked for all at once so that the
-// arrays move once for all of them.
+// arrays move once for all of them: the merged node table with the scratch
+// of the display lists behind it, and, where pictures are drawn, the
+// picture columns of work8.
 void mergearrays() {
   const hxint m = matnums.maxmatno;
   const hxint n = mesh.nnode;
   matroom(m);
-  wasetlen(wa::work7, 5 * n);
-  wasetlen(wa::work8, std::max<hxint>(n, 200) +
-                          std::max(2 * n, mesh.nlinface + mesh.nbeam2 + mesh.nshell4) + 2 * n + 5);
+  wasetlen(wa::work7, 6 * n + mesh.nlinface + 3);
+  if (picturesdrawn())
+    wasetlen(wa::work8, std::max<hxint>(n, 200) +
+                            std::max(2 * n, mesh.nlinface + mesh.nbeam2 + mesh.nshell4) + 2 * n + 5);
   wacommit();
 }
 

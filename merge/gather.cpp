@@ -107,7 +107,7 @@ void mrgload() {
   // All growth first, carried out together.
   wasetlenmin(wa::work7, nodecols * n);
   wasetlenmin(wa::activenodes, std::min<hxint>(n > 0 ? (n - 1) / 64 + 1 : 0, n));
-  wasetlenmin(wa::surfpiccoord, n);
+  if (picturesdrawn()) wasetlenmin(wa::surfpiccoord, n);
   wasetlenmin(wa::mergepartid, parts);
   wasetlenmin(wa::mergedfirst, n);
   wasetlenmin(wa::extpoly, 6 * (mesh.nlinface + mesh.nbeam2 + mesh.nshell4));
@@ -135,9 +135,13 @@ void mrgload() {
     wasetint(wa::matheader, matintpos(m, Matint::display), 1);
   spdgather();
   mrgelemlists(merge::elemlists, parts);
+  // The scratch of the display lists behind the table is not wanted again
+  // before the next gathering: its pages go back.
+  wasetlen(wa::work7, nodecols * n);
   mrgnumber();
   mrgpicbox();
-  mrgproject();
+  // The projection of the picture only where pictures are drawn.
+  if (picturesdrawn()) mrgproject();
   massbymat(1);
 }
 

@@ -119,8 +119,14 @@ double sq(double t) { return t < 0.0 ? -1.0 : t * t; }
 
 struct Pass {
   hxint n = 0;
-  std::vector<double> sx, sy, sz;  // search coordinates (the zero tolerance applied)
-  std::vector<hxint> cell;         // cell of a gridded node (from 0), -1 for none
+  const std::int64_t* xyz = nullptr;  // the coordinate columns of the merged node table
+  double zt = 0.0;                    // the zero tolerance
+  // Search coordinate a of node i (from 1): the zero tolerance applied.
+  double at(int a, hxint i) const {
+    const double v = std::bit_cast<double>(xyz[a * n + i - 1]);
+    return std::fabs(v) < zt ? 0.0 : v;
+  }
+  std::vector<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
   std::vector<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
   std::vector<hxint> rep;          // representative of each merged number
   std::vector<hxint> partof;       // the part of each node
@@ -291,24 +297,21 @@ void mergenodes(const char* word, bool surface) {
     surfnodemarks(onsurf);
   }
 
-  // Search coordinates, the grid box and who is gridded.
-  s.sx.resize(n);
-  s.sy.resize(n);
-  s.sz.resize(n);
-  s.cell.assign(static_cast<std::size_t>(n), -1);
+  // The search coordinates are the merged node table's with the zero
+  // tolerance applied, read where they are needed (the columns are found
+  // again before the joining, which grows no array).
+  s.xyz = wordptr(wabase(wa::work7));
+  s.zt = coordtol.zerotol;
+  // The grid box and who is gridded.
+  s.kind.assign(static_cast<std::size_t>(n), -1);
   double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
   hxint gridded = 0;
   {
-    const Wapin pin;
-    const std::int64_t* t = wordptr(wabase(wa::work7));
+    const std::int64_t* t = s.xyz;
     const std::int64_t* bits = wordptr(wabase(wa::activenodes));
-    const double zt = coordtol.zerotol;
     for (hxint i = 0; i < n; ++i) {
       const double c[3] = {std::bit_cast<double>(t[i]), std::bit_cast<double>(t[n + i]),
                            std::bit_cast<double>(t[2 * n + i])};
-      s.sx[i] = std::fabs(c[0]) < zt ? 0.0 : c[0];
-      s.sy[i] = std::fabs(c[1]) < zt ? 0.0 : c[1];
-      s.sz[i] = std::fabs(c[2]) < zt ? 0.0 : c[2];
       const bool on = ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
       if (!on || (surface && onsurf[i] == 0)) continue;
       bool ingrid = true, finite = true;
@@ -320,19 +323,18 @@ void mergenodes(const char* word, bool surface) {
         // Searched on its own, against the other nodes outside the grid; a
         // node with a coordinate that is not a number never merges.
         if (finite) {
-          s.cell[i] = -2;
+          s.kind[i] = -2;
           s.apart.push_back(i + 1);
         }
         continue;
       }
-      s.cell[i] = 0;
+      s.kind[i] = 1;
       ++gridded;
       for (int a = 0; a < 3; ++a) {
         lo[a] = std::min(lo[a], c[a]);
         hi[a] = std::max(hi[a], c[a]);
       }
     }
-    pin.check();
   }
   double ext[3] = {0.0, 0.0, 0.0};
   double big = 0.0;
@@ -369,28 +371,26 @@ void mergenodes(const char* word, bool surface) {
     const double q = c > 0.0 ? std::floor((v - lo[a]) / c) : 0.0;
     return static_cast<hxint>(std::clamp(q, 0.0, static_cast<double>(nk - 1)));
   };
-  {
-    const Wapin pin;
-    const std::int64_t* t = wordptr(wabase(wa::work7));
-    for (hxint i = 0; i < n; ++i) {
-      if (s.cell[i] < 0) continue;
-      const hxint ix = index(std::bit_cast<double>(t[i]), 0, s.nx);
-      const hxint iy = index(std::bit_cast<double>(t[n + i]), 1, s.ny);
-      const hxint iz = index(std::bit_cast<double>(t[2 * n + i]), 2, s.nz);
-      s.cell[i] = (iz * s.ny + iy) * s.nx + ix;
-    }
-    pin.check();
-  }
+  // The cell of gridded node i (from 0), by the coordinates before the zero
+  // tolerance.
+  auto cellof = [&](hxint i) {
+    const std::int64_t* t = s.xyz;
+    const hxint ix = index(std::bit_cast<double>(t[i]), 0, s.nx);
+    const hxint iy = index(std::bit_cast<double>(t[n + i]), 1, s.ny);
+    const hxint iz = index(std::bit_cast<double>(t[2 * n + i]), 2, s.nz);
+    return (iz * s.ny + iy) * s.nx + ix;
+  };
   s.start.assign(static_cast<std::size_t>(ncell + 1), 0);
   for (hxint i = 0; i < n; ++i)
-    if (s.cell[i] >= 0) ++s.start[s.cell[i] + 1];
+    if (s.kind[i] == 1) ++s.start[cellof(i) + 1];
   for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
   s.list.resize(static_cast<std::size_t>(gridded));
-  {
-    std::vector<hxint> fill(s.start.begin(), s.start.end() - 1);
-    for (hxint i = 0; i < n; ++i)
-      if (s.cell[i] >= 0) s.list[fill[s.cell[i]]++] = i + 1;
-  }
+  // Each node at its cell's next place; the starts, each moved to its
+  // cell's end on the way, are moved back.
+  for (hxint i = 0; i < n; ++i)
+    if (s.kind[i] == 1) s.list[s.start[cellof(i)]++] = i + 1;
+  for (hxint q = ncell; q >= 1; --q) s.start[q] = s.start[q - 1];
+  s.start[0] = 0;
 
   // The part of every active node, and the nodes whose merging a feature
   // restricts (sliding interfaces, joints, the restricted-merge classes).
@@ -413,11 +413,16 @@ void mergenodes(const char* word, bool surface) {
   }
   parmset(parm::splitcount, active);
   const Nodesetpairs bns = nodesetpairs(n);
+  const Wapin xyzpin;
+  s.xyz = wordptr(wabase(wa::work7));
 
   // Numbering and joining; each merged number keeps the list of its
   // members (first the representative's group start, links in join order).
+  // The member lists serve only the feature checks, which look at nothing
+  // unless a node is restricted: without one they are not kept.
+  const bool lists = std::any_of(restricted.begin(), restricted.end(), [](char c) { return c != 0; });
   std::vector<hxint> mergedcol(static_cast<std::size_t>(n + 1), 0);
-  std::vector<hxint> link(static_cast<std::size_t>(n + 1), 0);
+  std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
   s.rep.assign(1, 0);
   hxint f = 0;
@@ -427,8 +432,10 @@ void mergenodes(const char* word, bool surface) {
   if (f > 0) {
     mergedcol[f] = next++;
     s.rep.push_back(f);
-    head.push_back(f);
-    tail.push_back(f);
+    if (lists) {
+      head.push_back(f);
+      tail.push_back(f);
+    }
   }
   bool header = false;
   const bool summary = wordis(word, "tp") || wordis(word, "stp");
@@ -472,11 +479,13 @@ void mergenodes(const char* word, bool surface) {
       const hxint own = next++;
       mergedcol[nd] = own;
       s.rep.push_back(nd);
-      head.push_back(nd);
-      tail.push_back(nd);
-      const hxint ci = s.cell[nd - 1];
+      if (lists) {
+        head.push_back(nd);
+        tail.push_back(nd);
+      }
+      const hxint ci = s.kind[nd - 1];
       if (ci == -1 || excluded) continue;
-      const double px = s.sx[nd - 1], py = s.sy[nd - 1], pz = s.sz[nd - 1];
+      const double px = s.at(0, nd), py = s.at(1, nd), pz = s.at(2, nd);
       double best = 0.0;
       hxint bestk = 0;
       // The earlier node m as a candidate: its merged number's representative
@@ -485,7 +494,7 @@ void mergenodes(const char* word, bool surface) {
         const hxint km = mergedcol[m];
         if (km <= 0 || km == bestk) return;
         const hxint q0 = s.rep[km];
-        const double dx = px - s.sx[q0 - 1], dy = py - s.sy[q0 - 1], dz = pz - s.sz[q0 - 1];
+        const double dx = px - s.at(0, q0), dy = py - s.at(1, q0), dz = pz - s.at(2, q0);
         const double d2 = dx * dx + dy * dy + dz * dz;
         if (!passes(nd, p, q0, s.partof[q0], d2)) return;
         if ((restricted[q0] != 0 || restricted[nd] != 0) && !featuresallow(nd, km)) return;
@@ -526,11 +535,13 @@ void mergenodes(const char* word, bool surface) {
       // Join: the provisional number is given back, nd joins the member list.
       --next;
       s.rep.pop_back();
-      head.pop_back();
-      tail.pop_back();
       mergedcol[nd] = bestk;
-      link[tail[static_cast<std::size_t>(bestk)]] = nd;
-      tail[static_cast<std::size_t>(bestk)] = nd;
+      if (lists) {
+        head.pop_back();
+        tail.pop_back();
+        link[tail[static_cast<std::size_t>(bestk)]] = nd;
+        tail[static_cast<std::size_t>(bestk)] = nd;
+      }
       const hxint q0 = s.rep[bestk];
       const hxint q = s.partof[q0];
       ++joined[q];
@@ -546,6 +557,7 @@ void mergenodes(const char* word, bool surface) {
       }
   }
 
+  xyzpin.check();
   // The merged numbers into column 4; nodes below their representative move onto it.
   Tolstate& t = merge::tolstate;
   t.moved.clear();

@@ -122,7 +122,7 @@ struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
 };
-constexpr hxint nodechunk = 16384;
+constexpr hxint nodechunk = 8192;
 
 void nodegroup() {
   Kwdeck& k = output::kwstate;

@@ -311,7 +311,7 @@ struct Brickrun {
   bool reset = false;            // a record measures (or forgets) the check's measure
   bool negative = false;         // the measure after the last such record
 };
-constexpr hxint brickchunk = 16384;
+constexpr hxint brickchunk = 4096;
 
 struct Brickchunk {
   std::vector<Brick8> recs;
