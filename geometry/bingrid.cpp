@@ -472,14 +472,19 @@ hxint binpatch(std::span<const double> x, std::span<const double> y, std::span<c
 hxint binfacetcnt(std::span<const double> x, std::span<const double> y, std::span<const double> z,
                   const Facetlist& facets, const Bingrid& g, hxint npoint,
                   std::span<hxint> cellstart, std::span<hxint> celllist, hxint& total,
-                  double& fillfrac) {
+                  double& fillfrac, std::vector<hxint>* memo) {
   const hxint nc = g.ncell();
   tableclear(cellstart, nc);
+  if (memo != nullptr) memo->clear();
   for (hxint p = 1; p <= npoint; ++p) count(cellstart, g.cellof(point(x, y, z, p)));
   const hxint st = eachfacet(facets, [&](const hxint nd[4], hxint) {
     hxint n = 0;
     if (facetcells(x, y, z, nd, g, celllist, n) != 0) return hxint{1};
-    for (hxint k = 1; k <= n; ++k) count(cellstart, at(celllist, k));
+    if (memo != nullptr) memo->push_back(n);
+    for (hxint k = 1; k <= n; ++k) {
+      count(cellstart, at(celllist, k));
+      if (memo != nullptr) memo->push_back(at(celllist, k));
+    }
     return hxint{0};
   });
   if (st != 0) return 1;
@@ -494,9 +499,15 @@ hxint binfacetcnt(std::span<const double> x, std::span<const double> y, std::spa
 hxint binfacetfill(std::span<const double> x, std::span<const double> y,
                    std::span<const double> z, const Facetlist& facets, const Bingrid& g,
                    hxint npoint, std::span<hxint> cellstart, std::span<hxint> entries,
-                   std::span<hxint> celllist) {
+                   std::span<hxint> celllist, const std::vector<hxint>* memo) {
   for (hxint p = 1; p <= npoint; ++p) enter(cellstart, entries, g.cellof(point(x, y, z, p)), p);
+  std::size_t m = 0;
   return eachfacet(facets, [&](const hxint nd[4], hxint id) {
+    if (memo != nullptr) {
+      const hxint n = (*memo)[m++];
+      for (hxint k = 0; k < n; ++k) enter(cellstart, entries, (*memo)[m++], -id);
+      return hxint{0};
+    }
     hxint n = 0;
     if (facetcells(x, y, z, nd, g, celllist, n) != 0) return hxint{1};
     for (hxint k = 1; k <= n; ++k) enter(cellstart, entries, at(celllist, k), -id);

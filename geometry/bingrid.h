@@ -23,6 +23,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/types.h"
 #include "core/vec3.h"
@@ -114,13 +115,18 @@ struct Facetlist {
   hxint nfacet = 0;
   hxint surfid = -1;
 };
+// With memo, the counting pass keeps every facet's cells (its count, then
+// the cells) and the filling pass of the same grid takes them from there
+// instead of finding them again.
 [[nodiscard]] hxint binfacetcnt(std::span<const double> x, std::span<const double> y,
                                 std::span<const double> z, const Facetlist& facets,
                                 const Bingrid& g, hxint npoint, std::span<hxint> cellstart,
-                                std::span<hxint> celllist, hxint& total, double& fillfrac);
+                                std::span<hxint> celllist, hxint& total, double& fillfrac,
+                                std::vector<hxint>* memo = nullptr);
 [[nodiscard]] hxint binfacetfill(std::span<const double> x, std::span<const double> y,
                                  std::span<const double> z, const Facetlist& facets,
                                  const Bingrid& g, hxint npoint, std::span<hxint> cellstart,
-                                 std::span<hxint> entries, std::span<hxint> celllist);
+                                 std::span<hxint> entries, std::span<hxint> celllist,
+                                 const std::vector<hxint>* memo = nullptr);
 
 }  // namespace hx

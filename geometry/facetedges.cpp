@@ -17,14 +17,10 @@ struct Nb {
 };
 void neighbours(const std::vector<Facet4>& facets, const Incidence& inc, hxint i,
                 std::vector<Nb>& out) {
+  (void)facets;
   out.clear();
   for (hxint e = inc.start[static_cast<std::size_t>(i - 1)]; e < inc.start[static_cast<std::size_t>(i)]; ++e) {
-    const Facet4& f = facets[static_cast<std::size_t>(inc.list[static_cast<std::size_t>(e - 1)] - 1)];
-    const int n = corners(f);
-    int l = 0;
-    while (l < n && f[static_cast<std::size_t>(l)] != i) ++l;
-    if (l == n) continue;
-    const hxint p = f[static_cast<std::size_t>((l + n - 1) % n)], q = f[static_cast<std::size_t>((l + 1) % n)];
+    const hxint p = inc.around[static_cast<std::size_t>(e - 1)][0], q = inc.around[static_cast<std::size_t>(e - 1)][1];
     auto add = [&](hxint b, hxint opp) {
       for (Nb& x : out)
         if (x.node == b) {
@@ -70,12 +66,21 @@ Incidence facetincidence(const std::vector<Facet4>& facets, hxint nn) {
   for (const Facet4& f : facets) each(f, [&](hxint v) { ++inc.start[static_cast<std::size_t>(v)]; });
   inc.start[0] = 1;
   for (hxint i = 1; i <= nn; ++i) inc.start[static_cast<std::size_t>(i)] += inc.start[static_cast<std::size_t>(i - 1)];
-  inc.list.assign(static_cast<std::size_t>(inc.start[static_cast<std::size_t>(nn)] - 1), 0);
+  const std::size_t t = static_cast<std::size_t>(inc.start[static_cast<std::size_t>(nn)] - 1);
+  inc.list.assign(t, 0);
+  inc.around.assign(t, {0, 0});
   std::vector<hxint> next(inc.start.begin(), inc.start.end() - 1);
-  for (std::size_t k = 0; k < facets.size(); ++k)
-    each(facets[k], [&](hxint v) {
-      inc.list[static_cast<std::size_t>(next[static_cast<std::size_t>(v - 1)]++ - 1)] = static_cast<hxint>(k + 1);
+  for (std::size_t k = 0; k < facets.size(); ++k) {
+    const Facet4& f = facets[k];
+    const int n = corners(f);
+    int c = 0;
+    each(f, [&](hxint v) {
+      while (f[static_cast<std::size_t>(c)] != v) ++c;
+      const std::size_t at = static_cast<std::size_t>(next[static_cast<std::size_t>(v - 1)]++ - 1);
+      inc.list[at] = static_cast<hxint>(k + 1);
+      inc.around[at] = {f[static_cast<std::size_t>((c + n - 1) % n)], f[static_cast<std::size_t>((c + 1) % n)]};
     });
+  }
   return inc;
 }
 
@@ -140,21 +145,34 @@ std::vector<hxint> edgechain(int& phase, Edgelists& e, hxint nn) {
     }
   };
   if (phase == 1) {
-    for (hxint i = 1; i <= nn; ++i)
+    for (hxint i = e.from1; i <= nn; ++i)
       for (hxint k = first(i); k < last(i); ++k)
         if (entry(k) < 0) {
+          e.from1 = i;
           const hxint b = -entry(k);
           entry(k) = 0;
           chain.push_back(i);
           consume(i, b);
           return chain;
         }
+    e.from1 = nn + 1;
     phase = 0;
   }
-  for (hxint i = 1; i <= nn; ++i)
+  e.onpath.resize(static_cast<std::size_t>(nn + 1), 0);
+  for (hxint i = e.from2; i <= nn; ++i)
     for (hxint k = first(i); k < last(i); ++k) {
       if (entry(k) == 0) continue;
+      e.from2 = i;
       std::vector<hxint> path{i};
+      e.onpath[static_cast<std::size_t>(i)] = 1;
+      // The path's marks cleared whichever way the walk ends.
+      struct Unmark {
+        std::vector<hxint>& p;
+        std::vector<char>& m;
+        ~Unmark() {
+          for (const hxint v : p) m[static_cast<std::size_t>(v)] = 0;
+        }
+      } unmark{path, e.onpath};
       hxint p = i, c = entry(k) < 0 ? -entry(k) : entry(k);
       for (;;) {
         hxint count = 0, back = -1, other = -1;
@@ -172,24 +190,25 @@ std::vector<hxint> edgechain(int& phase, Edgelists& e, hxint nn) {
           return chain;
         }
         const hxint qn = entry(other) < 0 ? -entry(other) : entry(other);
-        bool inpath = false;
-        for (hxint v : path) inpath = inpath || v == qn;
-        if (inpath) {
+        if (e.onpath[static_cast<std::size_t>(qn)] != 0) {
           entry(other) = 0;
           chain.push_back(c);
           consume(c, qn);
           return chain;
         }
         path.push_back(c);
+        e.onpath[static_cast<std::size_t>(c)] = 1;
         p = c;
         c = qn;
       }
     }
+  e.from2 = nn + 1;
   return chain;
 }
 
 std::vector<std::array<hxint, 2>> facetedges(const std::vector<Facet4>& facets, const Incidence& inc,
                                              hxint nn) {
+  (void)facets;  // read through the incidence lists
   std::vector<std::array<hxint, 2>> out;
   for (hxint j = 1; j <= nn; ++j) {
     const std::size_t group = out.size();
@@ -200,13 +219,8 @@ std::vector<std::array<hxint, 2>> facetedges(const std::vector<Facet4>& facets, 
       out.push_back({j, k});
     };
     for (hxint e = inc.start[static_cast<std::size_t>(j - 1)]; e < inc.start[static_cast<std::size_t>(j)]; ++e) {
-      const Facet4& f = facets[static_cast<std::size_t>(inc.list[static_cast<std::size_t>(e - 1)] - 1)];
-      const int n = corners(f);
-      int l = 0;
-      while (l < n && f[static_cast<std::size_t>(l)] != j) ++l;
-      if (l == n) continue;
-      add(f[static_cast<std::size_t>((l + n - 1) % n)]);
-      add(f[static_cast<std::size_t>((l + 1) % n)]);
+      add(inc.around[static_cast<std::size_t>(e - 1)][0]);
+      add(inc.around[static_cast<std::size_t>(e - 1)][1]);
     }
   }
   return out;

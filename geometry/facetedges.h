@@ -20,6 +20,9 @@ using Facet4 = std::array<hxint, 4>;
 // .. list[start[i] - 2] (start has nn + 1 entries, start[0] = 1).
 struct Incidence {
   std::vector<hxint> start, list;
+  // Per entry, the node before and the node after the listed node in its
+  // facet's cyclic order (at its first corner there).
+  std::vector<std::array<hxint, 2>> around;
 };
 Incidence facetincidence(const std::vector<Facet4>& facets, hxint nn);
 
@@ -27,6 +30,10 @@ Incidence facetincidence(const std::vector<Facet4>& facets, hxint nn);
 // list[off[i - 1] - 1] .. list[off[i] - 2] (off has nn + 1 entries).
 struct Edgelists {
   std::vector<hxint> off, list;
+  // The places of edgechain's searches: every node before them has no
+  // marked (first) or no remaining (second) entry left; its path marks.
+  hxint from1 = 1, from2 = 1;
+  std::vector<char> onpath;
 };
 // The boundary edges; the entries of a node that lies on one facet only are
 // stored negated (the chains start at them).

@@ -23,6 +23,16 @@ std::int64_t realword(double v) { return std::bit_cast<std::int64_t>(v); }
 
 }  // namespace
 
+void facetmerge(const std::vector<double>& x, const std::vector<double>& y,
+                const std::vector<double>& z, std::vector<hxint>& node, std::vector<Vec3>& nodes) {
+  const hxint nn = binsetup(x, y, z, node, geomset().smgap);
+  nodes.assign(static_cast<std::size_t>(nn), Vec3{});
+  // The first vertex of each number, which takes the next number in turn.
+  hxint seen = 0;
+  for (std::size_t k = 0; k < x.size(); ++k)
+    if (node[k] > seen) nodes[static_cast<std::size_t>(seen++)] = {x[k], y[k], z[k]};
+}
+
 void facetmerge(const std::vector<Vec3>& vertices, std::vector<hxint>& node,
                 std::vector<Vec3>& nodes) {
   std::vector<double> x(vertices.size()), y(vertices.size()), z(vertices.size());
@@ -31,16 +41,7 @@ void facetmerge(const std::vector<Vec3>& vertices, std::vector<hxint>& node,
     y[k] = vertices[k].y;
     z[k] = vertices[k].z;
   }
-  const hxint nn = binsetup(x, y, z, node, geomset().smgap);
-  nodes.assign(static_cast<std::size_t>(nn), Vec3{});
-  std::vector<char> seen(static_cast<std::size_t>(nn), 0);
-  for (std::size_t k = 0; k < vertices.size(); ++k) {
-    const std::size_t m = static_cast<std::size_t>(node[k] - 1);
-    if (seen[m] == 0) {
-      nodes[m] = vertices[k];
-      seen[m] = 1;
-    }
-  }
+  facetmerge(x, y, z, node, nodes);
 }
 
 void facetxform(std::vector<Vec3>& nodes, const double xf[12]) {
@@ -87,19 +88,19 @@ hxint facetstore(const std::vector<Vec3>& nodes, const std::vector<Facet4>& face
   double c = binsize(std::max<hxint>(nn, 1), ext[0], ext[1], ext[2]);
   if (!(c > 0.0)) c = 1.0;
   Bingrid g;
-  std::vector<hxint> start, cells(celllistroom);
+  std::vector<hxint> start, cells(celllistroom), memo;
   hxint E = 0;
   for (int refine = 0;; ++refine) {
     g = Bingrid{box[0], box[2], box[4], 1.0 / c, static_cast<hxint>(ext[0] / c) + 1,
                 static_cast<hxint>(ext[1] / c) + 1, static_cast<hxint>(ext[2] / c) + 1};
     start.assign(static_cast<std::size_t>(g.ncell() + 2), 0);
     double f = 0.0;
-    if (binfacetcnt(x, y, z, fl, g, nn, start, cells, E, f) != 0) return 1;
+    if (binfacetcnt(x, y, z, fl, g, nn, start, cells, E, f, &memo) != 0) return 1;
     if (std::min({g.nx, g.ny, g.nz}) < 2 || f <= 0.2 || refine == 2) break;
     c = c * 0.15 / f;
   }
   std::vector<hxint> entries(static_cast<std::size_t>(E));
-  if (binfacetfill(x, y, z, fl, g, nn, start, entries, cells) != 0) return 1;
+  if (binfacetfill(x, y, z, fl, g, nn, start, entries, cells, &memo) != 0) return 1;
   const hxint nb = g.ncell();
   const hxint a = walen(wa::surfaces);
   const hxint o = a + 4 * nn + nb + E + 2;

@@ -46,6 +46,9 @@ inline constexpr hxint header = 40;
 // nodes' positions (the first vertex of each).
 void facetmerge(const std::vector<Vec3>& vertices, std::vector<hxint>& node,
                 std::vector<Vec3>& nodes);
+// The same for the vertices as three blocks x, y, z.
+void facetmerge(const std::vector<double>& x, const std::vector<double>& y,
+                const std::vector<double>& z, std::vector<hxint>& node, std::vector<Vec3>& nodes);
 // The transformation (t1, t2, t3, a11 .. a33 by rows) applied to the nodes;
 // undefined nodes (x = -3.16e18) stay.
 void facetxform(std::vector<Vec3>& nodes, const double xf[12]);

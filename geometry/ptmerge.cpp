@@ -1,9 +1,20 @@
 // Merging coincident points: see ptmerge.h.
+//
+// The representatives are kept in cells of a grid much finer than a
+// bucket grid of the set (a quarter of its cell, never less than the
+// tolerance), and only the occupied cells are stored, in an open-address
+// table: a point looks into its own cell and into the neighbours that come
+// within the tolerance of it, which for a tolerance far below the cell is
+// almost always its own cell alone.
 #include "geometry/ptmerge.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "core/vec3.h"
 #include "geometry/bingrid.h"
 
 namespace hx {
@@ -13,6 +24,112 @@ namespace {
 bool unset(double x, double y, double z) {
   return std::fabs(x) >= 3.16e18 || std::fabs(y) >= 3.16e18 || std::fabs(z) >= 3.16e18;
 }
+
+using Cellkey = std::array<std::int64_t, 3>;
+
+// The occupied cells: their keys, the first and last representative of
+// each (linked through the representatives), found through a table of
+// 8-byte slots (32 bits of the key's hash and the cell's ordinal) grown at
+// half full.
+struct Cells {
+  struct Slot {
+    std::uint32_t tag;
+    std::int32_t cell;  // -1: empty
+  };
+  std::vector<Cellkey> key;
+  std::vector<hxint> head, tail;
+  std::vector<Slot> slot = std::vector<Slot>(1024, Slot{0, -1});
+  std::size_t mask = 1023;
+
+  static std::uint64_t hash(const Cellkey& k) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (const std::int64_t v : k) {
+      h ^= static_cast<std::uint64_t>(v);
+      h *= 0xff51afd7ed558ccdull;
+      h ^= h >> 32;
+    }
+    return h;
+  }
+  // The ordinal of the cell, or -1.
+  hxint find(const Cellkey& k) const {
+    const std::uint64_t h = hash(k);
+    const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
+    for (std::size_t s = static_cast<std::size_t>(h) & mask;; s = (s + 1) & mask) {
+      const Slot v = slot[s];
+      if (v.cell < 0) return -1;
+      if (v.tag == tag && key[static_cast<std::size_t>(v.cell)] == k) return v.cell;
+    }
+  }
+  void put(std::uint64_t h, std::int32_t c) {
+    std::size_t s = static_cast<std::size_t>(h) & mask;
+    while (slot[s].cell >= 0) s = (s + 1) & mask;
+    slot[s] = {static_cast<std::uint32_t>(h >> 32), c};
+  }
+  // A new cell of the key, empty.
+  hxint add(const Cellkey& k) {
+    if (2 * (key.size() + 1) > slot.size()) {
+      slot.assign(2 * slot.size(), Slot{0, -1});
+      mask = slot.size() - 1;
+      for (std::size_t c = 0; c < key.size(); ++c) put(hash(key[c]), static_cast<std::int32_t>(c));
+    }
+    key.push_back(k);
+    head.push_back(-1);
+    tail.push_back(-1);
+    const hxint c = static_cast<hxint>(key.size()) - 1;
+    put(hash(k), static_cast<std::int32_t>(c));
+    return c;
+  }
+};
+
+// The representatives by their exact coordinates, found first: a point
+// equal to one joins it (distance 0 being the least, and no two
+// representatives being equal). Slots as those of the cells.
+struct Exact {
+  const std::vector<Vec3>& reps;
+  std::vector<Cells::Slot> slot = std::vector<Cells::Slot>(1024, Cells::Slot{0, -1});
+  std::size_t mask = 1023, used = 0;
+  explicit Exact(const std::vector<Vec3>& r) : reps(r) {}
+  static std::uint64_t hash(const Vec3& p) {
+    return Cells::hash({std::bit_cast<std::int64_t>(p.x), std::bit_cast<std::int64_t>(p.y),
+                        std::bit_cast<std::int64_t>(p.z)});
+  }
+  // Hints, well ahead, that the slot of p is wanted, and nearer that the
+  // representative in it is: the lookups are bound by memory latency.
+  void prefetch(const Vec3& p) const { __builtin_prefetch(&slot[static_cast<std::size_t>(hash(p)) & mask]); }
+  void prefetchrep(const Vec3& p) const {
+    const Cells::Slot v = slot[static_cast<std::size_t>(hash(p)) & mask];
+    if (v.cell >= 0) __builtin_prefetch(&reps[static_cast<std::size_t>(v.cell)]);
+  }
+  hxint find(const Vec3& p) const {
+    const std::uint64_t h = hash(p);
+    const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
+    for (std::size_t s = static_cast<std::size_t>(h) & mask;; s = (s + 1) & mask) {
+      const Cells::Slot v = slot[s];
+      if (v.cell < 0) return -1;
+      if (v.tag != tag) continue;
+      const Vec3& r = reps[static_cast<std::size_t>(v.cell)];
+      if (r.x == p.x && r.y == p.y && r.z == p.z) return v.cell;
+    }
+  }
+  void put(std::uint64_t h, std::int32_t r) {
+    std::size_t s = static_cast<std::size_t>(h) & mask;
+    while (slot[s].cell >= 0) s = (s + 1) & mask;
+    slot[s] = {static_cast<std::uint32_t>(h >> 32), r};
+  }
+  // Representative r (reps[r] set), unless its point is unset.
+  void add(hxint r) {
+    if (2 * (used + 1) > slot.size()) {
+      slot.assign(2 * slot.size(), Cells::Slot{0, -1});
+      mask = slot.size() - 1;
+      used = 0;
+      for (hxint q = 0; q < r; ++q) add(q);
+    }
+    const Vec3& p = reps[static_cast<std::size_t>(r)];
+    if (unset(p.x, p.y, p.z)) return;
+    put(hash(p), static_cast<std::int32_t>(r));
+    ++used;
+  }
+};
 
 }  // namespace
 
@@ -39,84 +156,87 @@ hxint binsetup(const std::vector<double>& x, const std::vector<double>& y,
       lo[d] -= 0.001 * (hi[d] - lo[d]);
     }
   const double g = tol * std::sqrt(ext[0] * ext[0] + ext[1] * ext[1] + ext[2] * ext[2]);
-  const double h = std::max({ext[0], ext[1], ext[2]});
-  double A = std::max(1.0001 * g, binsize(static_cast<hxint>(n), ext[0], ext[1], ext[2]));
-  if (!(A > 0.0)) A = 1.0;
-  auto counts = [&](hxint c[3]) {
-    for (int d = 0; d < 3; ++d) c[d] = static_cast<hxint>(std::fmin(ext[d] / A, 1e9)) + 1;
-  };
-  hxint nc[3];
-  counts(nc);
-  while (static_cast<double>(nc[0]) * static_cast<double>(nc[1]) * static_cast<double>(nc[2]) >=
-             static_cast<double>(n) &&
-         h > A && n > 1) {
-    A = A * h / (h - A);
-    counts(nc);
-  }
+  // A quarter of the bucket cell of the set, at least the tolerance.
+  double A = std::max(1.0001 * g, 0.25 * binsize(static_cast<hxint>(n), ext[0], ext[1], ext[2]));
+  if (!(A > 0.0) || !std::isfinite(A)) A = 1.0;
   const double scale = 1.0 / A;
-  const hxint ncell = nc[0] * nc[1] * nc[2];
-  auto cellidx = [&](std::size_t j, hxint ijk[3]) {
+  const double reach = g * scale * 1.0001 + 1e-9;  // the tolerance in cells, with a margin
+  auto cellof = [&](std::size_t j, Cellkey& k, double frac[3]) {
     const double v[3] = {x[j], y[j], z[j]};
     for (int d = 0; d < 3; ++d) {
-      const double t = (v[d] - lo[d]) * scale;
-      ijk[d] = std::clamp<hxint>(static_cast<hxint>(std::fmax(0.0, std::fmin(t, 1e18))), 0, nc[d] - 1);
+      const double t = std::fmax(0.0, std::fmin((v[d] - lo[d]) * scale, 4e18));
+      const double f = std::floor(t);
+      k[static_cast<std::size_t>(d)] = static_cast<std::int64_t>(f);
+      frac[d] = t - f;
     }
   };
-  // The points sorted into the cells, in increasing index order.
-  std::vector<hxint> cnt(static_cast<std::size_t>(ncell + 1), 0), list(n);
-  std::vector<hxint> cellof(n, -1);
-  for (std::size_t j = 0; j < n; ++j) {
-    if (unset(x[j], y[j], z[j])) continue;
-    hxint c[3];
-    cellidx(j, c);
-    cellof[j] = c[0] + nc[0] * (c[1] + nc[1] * c[2]);
-    ++cnt[static_cast<std::size_t>(cellof[j] + 1)];
-  }
-  for (hxint c = 1; c <= ncell; ++c) cnt[static_cast<std::size_t>(c)] += cnt[static_cast<std::size_t>(c - 1)];
-  {
-    std::vector<hxint> fill(cnt.begin(), cnt.end() - 1);
-    for (std::size_t j = 0; j < n; ++j)
-      if (cellof[j] >= 0) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(cellof[j])]++)] = static_cast<hxint>(j);
-  }
-  std::vector<hxint> rep;
-  rep.reserve(n);
-  newnum[0] = 1;
-  rep.push_back(0);
-  hxint next = 2;
+  Cells cells;
+  std::vector<Vec3> reps;  // representative k has number k + 1
+  std::vector<hxint> link;
+  Exact exact(reps);
+  auto addrep = [&](std::size_t j, const Cellkey* k) {
+    const hxint r = static_cast<hxint>(reps.size());
+    reps.push_back({x[j], y[j], z[j]});
+    link.push_back(-1);
+    exact.add(r);
+    if (k == nullptr) return;
+    hxint c = cells.find(*k);
+    if (c < 0) c = cells.add(*k);
+    const std::size_t cc = static_cast<std::size_t>(c);
+    if (cells.tail[cc] < 0)
+      cells.head[cc] = r;
+    else
+      link[static_cast<std::size_t>(cells.tail[cc])] = r;
+    cells.tail[cc] = r;
+  };
   const double g2 = g * g;
-  for (std::size_t j = 1; j < n; ++j) {
-    newnum[j] = next;
+  for (std::size_t j = 0; j < n; ++j) {
+    if (unset(x[j], y[j], z[j])) {
+      newnum[j] = static_cast<hxint>(reps.size()) + 1;
+      addrep(j, nullptr);
+      continue;
+    }
+    if (j + 32 < n) exact.prefetch({x[j + 32], y[j + 32], z[j + 32]});
+    if (j + 12 < n) exact.prefetchrep({x[j + 12], y[j + 12], z[j + 12]});
+    if (const hxint e = exact.find({x[j], y[j], z[j]}); e >= 0) {
+      newnum[j] = e + 1;
+      continue;
+    }
+    Cellkey k;
+    double frac[3];
+    cellof(j, k, frac);
+    // The cells that come within the tolerance of the point.
+    std::int64_t from[3], to[3];
+    for (int d = 0; d < 3; ++d) {
+      from[d] = k[static_cast<std::size_t>(d)] - (frac[d] <= reach && k[static_cast<std::size_t>(d)] > 0 ? 1 : 0);
+      to[d] = k[static_cast<std::size_t>(d)] + (1.0 - frac[d] <= reach ? 1 : 0);
+    }
     hxint best = -1;
     double bd = 0.0;
-    if (cellof[j] >= 0) {
-      hxint c[3];
-      cellidx(j, c);
-      for (hxint I = c[0] - 1; I <= c[0] + 1; ++I)
-        for (hxint J = c[1] - 1; J <= c[1] + 1; ++J)
-          for (hxint K = c[2] - 1; K <= c[2] + 1; ++K) {
-            if (I < 0 || J < 0 || K < 0 || I >= nc[0] || J >= nc[1] || K >= nc[2]) continue;
-            const std::size_t cell = static_cast<std::size_t>(I + nc[0] * (J + nc[1] * K));
-            for (hxint e = cnt[cell]; e < cnt[cell + 1]; ++e) {
-              const std::size_t p = static_cast<std::size_t>(list[static_cast<std::size_t>(e)]);
-              if (p >= j) break;
-              const std::size_t q = static_cast<std::size_t>(rep[static_cast<std::size_t>(newnum[p] - 1)]);
-              const double dx = x[q] - x[j], dy = y[q] - y[j], dz = z[q] - z[j];
-              const double d2 = dx * dx + dy * dy + dz * dz;
-              if (d2 <= g2 && (best < 0 || d2 < bd)) {
-                best = static_cast<hxint>(p);
-                bd = d2;
-              }
+    for (std::int64_t I = from[0]; I <= to[0]; ++I)
+      for (std::int64_t J = from[1]; J <= to[1]; ++J)
+        for (std::int64_t K = from[2]; K <= to[2]; ++K) {
+          const hxint c = cells.find({I, J, K});
+          if (c < 0) continue;
+          for (hxint q = cells.head[static_cast<std::size_t>(c)]; q >= 0; q = link[static_cast<std::size_t>(q)]) {
+            const Vec3& r = reps[static_cast<std::size_t>(q)];
+            const double dx = r.x - x[j], dy = r.y - y[j], dz = r.z - z[j];
+            const double d2 = dx * dx + dy * dy + dz * dz;
+            // The nearest; of equally near ones the first to appear.
+            if (d2 <= g2 && (best < 0 || d2 < bd || (d2 == bd && q < best))) {
+              best = q;
+              bd = d2;
             }
           }
-    }
+        }
     if (best >= 0) {
-      newnum[j] = newnum[static_cast<std::size_t>(best)];
+      newnum[j] = best + 1;
     } else {
-      rep.push_back(static_cast<hxint>(j));
-      ++next;
+      newnum[j] = static_cast<hxint>(reps.size()) + 1;
+      addrep(j, &k);
     }
   }
-  return next - 1;
+  return static_cast<hxint>(reps.size());
 }
 
 }  // namespace hx

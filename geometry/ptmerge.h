@@ -13,8 +13,9 @@ namespace hx {
 // of first appearance, point 0 number 1; a point takes the number of the
 // group whose representative (its first point) is nearest within tol times
 // the diagonal of the set's box (its extents enlarged by 1.002), the first
-// found among equally near ones, searching the 27 cells around it; a point
-// with a coordinate of magnitude 3.16e18 or more takes a number of its own.
+// to appear among equally near ones; a point with a coordinate of
+// magnitude 3.16e18 or more takes a number of its own. Linear in the
+// number of points: only the cells near a point are searched.
 // Answers the count of numbers.
 hxint binsetup(const std::vector<double>& x, const std::vector<double>& y,
                const std::vector<double>& z, std::vector<hxint>& newnum, double tol);

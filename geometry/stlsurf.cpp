@@ -73,13 +73,21 @@ int readsolid(Stlreader& r, std::vector<Vec3>& v) {
   }
 }
 
-// The facets of the whole triangles of the vertices, merged into nodes.
-void stlfacets(const std::vector<Vec3>& v, std::vector<Vec3>& nodes, std::vector<Facet4>& facets) {
+// The facets of the whole triangles of the vertices (blocks x, y, z),
+// merged into nodes.
+void stlfacets(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z,
+               std::vector<Vec3>& nodes, std::vector<Facet4>& facets) {
   std::vector<hxint> node;
-  facetmerge(v, node, nodes);
+  facetmerge(x, y, z, node, nodes);
   facets.clear();
-  for (std::size_t f = 0; f + 2 < v.size(); f += 3)
+  facets.reserve(x.size() / 3);
+  for (std::size_t f = 0; f + 2 < x.size(); f += 3)
     facets.push_back({node[f], node[f + 1], node[f + 2], node[f + 2]});
+}
+void stlfacets(const std::vector<Vec3>& v, std::vector<Vec3>& nodes, std::vector<Facet4>& facets) {
+  std::vector<double> x(v.size()), y(v.size()), z(v.size());
+  for (std::size_t k = 0; k < v.size(); ++k) x[k] = v[k].x, y[k] = v[k].y, z[k] = v[k].z;
+  stlfacets(x, y, z, nodes, facets);
 }
 
 // A little-endian value of the binary file.
@@ -88,29 +96,33 @@ std::uint32_t le32(const unsigned char* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-// The vertices of a binary file; false (after the message) when it cannot
-// be read or is shorter than its count says.
-hxint readbinary(const std::string& name, std::vector<Vec3>& v) {
+// The vertices of a binary file as three blocks; status 0, or the status
+// after the message when it cannot be read or is shorter than its count
+// says.
+hxint readbinary(const std::string& name, std::vector<double>& x, std::vector<double>& y,
+                 std::vector<double>& z) {
   // The name up to the first blank after its first character.
   std::string n = name.substr(0, 80);
   if (const std::size_t b = n.find(' ', 1); b != std::string::npos) n.resize(b);
   const Sysfd fd(n.c_str());
   if (fd.fd() < 0) return sdfail(cannotopen, " error - cannot open STL data file");
   const hxint size = fdsize(fd.fd());
-  std::vector<unsigned char> bytes;
-  bytes.reserve(size > 0 ? static_cast<std::size_t>(size) : 0);
-  unsigned char block[40000];
-  for (;;) {
-    const hxint got = sysread(fd.fd(), block, sizeof block);
+  if (size < 84) return sdfail(bad, " error - in binary STL file");
+  // The whole file in one buffer, read as far as it goes.
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    const hxint got = sysread(fd.fd(), bytes.data() + have, static_cast<hxint>(bytes.size() - have));
     if (got < 0) return sdfail(bad, " error - in binary STL file");
     if (got == 0) break;
-    bytes.insert(bytes.end(), block, block + got);
+    have += static_cast<std::size_t>(got);
   }
   // The count must be covered by the file: a short file gives no surface.
-  if (bytes.size() < 84) return sdfail(bad, " error - in binary STL file");
+  if (have < 84) return sdfail(bad, " error - in binary STL file");
   const std::uint64_t F = le32(bytes.data() + 80);
-  if (bytes.size() < 84 + 50 * F) return sdfail(bad, " error - in binary STL file");
-  v.resize(static_cast<std::size_t>(3 * F));
+  if (have < 84 + 50 * F) return sdfail(bad, " error - in binary STL file");
+  const std::size_t nv = static_cast<std::size_t>(3 * F);
+  x.resize(nv), y.resize(nv), z.resize(nv);
   for (std::uint64_t f = 0; f < F; ++f) {
     const unsigned char* p = bytes.data() + 84 + 50 * f + 12;
     for (int k = 0; k < 3; ++k) {
@@ -119,7 +131,8 @@ hxint readbinary(const std::string& name, std::vector<Vec3>& v) {
         c[d] = std::bit_cast<float>(le32(p + 12 * k + 4 * d));
         if (!std::isfinite(c[d])) return sdfail(bad, " error - in binary STL file");
       }
-      v[static_cast<std::size_t>(3 * f + static_cast<std::uint64_t>(k))] = {c[0], c[1], c[2]};
+      const std::size_t v = static_cast<std::size_t>(3 * f + static_cast<std::uint64_t>(k));
+      x[v] = c[0], y[v] = c[1], z[v] = c[2];
     }
   }
   return 0;
@@ -142,10 +155,14 @@ hxint stlsurf(hxint variant, hxint& offset, Srfentry& e) {
   e.type = 24;
   std::string name;
   if (const hxint st = stlname(name); st != 0) return st;
-  std::vector<Vec3> v;
+  std::vector<Vec3> nodes;
+  std::vector<Facet4> facets;
   if (variant == 2) {
-    if (const hxint st = readbinary(name, v); st != 0) return st;
+    std::vector<double> x, y, z;
+    if (const hxint st = readbinary(name, x, y, z); st != 0) return st;
+    stlfacets(x, y, z, nodes, facets);
   } else {
+    std::vector<Vec3> v;
     const Unitscope u(stlunit, name, {.status = Fstatus::old, .action = Faction::read});
     if (u.status() != 0) return sdfail(cannotopen, " error - cannot open STL data file");
     Stlreader r(stlunit);
@@ -153,10 +170,8 @@ hxint stlsurf(hxint variant, hxint& offset, Srfentry& e) {
       // Every vertex read counts, also when the file ends before "endsolid".
       if (readsolid(r, v) == 2) return bad;
     }
+    stlfacets(v, nodes, facets);
   }
-  std::vector<Vec3> nodes;
-  std::vector<Facet4> facets;
-  stlfacets(v, nodes, facets);
   double m[9], t[3], normal = 0.0;
   if (!sdxform(m, t, normal)) return ended;
   double xf[12];

@@ -2,6 +2,7 @@
 // buckets, header, facets, node-to-facet lists, chains, edges), STL files of
 // both kinds (Gmsh's sphere among them), the edge chains of open meshes and
 // the node edits of "pvpn" and "mvpn".
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,62 @@ TEST(Ptmerge, PointsJoinTheNearestRepresentativeWithinTheTolerance) {
   std::vector<double> a{1, 1, 1, 3.16e18}, b{2, 2, 2, 0}, c{3, 3, 3, 0};
   EXPECT_EQ(binsetup(a, b, c, num, 1e-6), 2);
   EXPECT_EQ(num, (std::vector<hxint>{1, 1, 1, 2}));
+}
+
+// The merge against the rule itself, point by point over all earlier
+// representatives: the box diagonal enlarged by 1.002, the nearest earlier
+// representative within tol times it, the first of equally near ones.
+std::vector<hxint> mergerule(const std::vector<double>& x, const std::vector<double>& y,
+                             const std::vector<double>& z, double tol) {
+  double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+  for (std::size_t k = 0; k < x.size(); ++k) {
+    const double v[3] = {x[k], y[k], z[k]};
+    for (int d = 0; d < 3; ++d) lo[d] = std::min(lo[d], v[d]), hi[d] = std::max(hi[d], v[d]);
+  }
+  double e2 = 0.0;
+  for (int d = 0; d < 3; ++d) e2 += (1.002 * (hi[d] - lo[d])) * (1.002 * (hi[d] - lo[d]));
+  const double g2 = tol * tol * e2;
+  std::vector<std::size_t> reps;
+  std::vector<hxint> want;
+  for (std::size_t k = 0; k < x.size(); ++k) {
+    hxint best = -1;
+    double bd = 0.0;
+    for (std::size_t r = 0; r < reps.size(); ++r) {
+      const double dx = x[reps[r]] - x[k], dy = y[reps[r]] - y[k], dz = z[reps[r]] - z[k];
+      const double d2 = dx * dx + dy * dy + dz * dz;
+      if (d2 <= g2 && (best < 0 || d2 < bd)) best = static_cast<hxint>(r), bd = d2;
+    }
+    if (best < 0) reps.push_back(k);
+    want.push_back(best < 0 ? static_cast<hxint>(reps.size()) : best + 1);
+  }
+  return want;
+}
+
+TEST(Ptmerge, TheCellSearchAgreesWithTheRuleOverEveryRepresentative) {
+  unsigned long long s = 12345;
+  auto rnd = [&] {
+    s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+    return static_cast<double>(s % 1000003) / 1000003.0;
+  };
+  // Clusters jittered within the tolerance, in a random order; then points
+  // spread through the box with a tolerance near the cells' size, so that
+  // merges across cell faces are common.
+  for (const double tol : {1e-7, 0.02}) {
+    std::vector<double> x, y, z;
+    for (int k = 0; k < 3000; ++k) {
+      const int c = static_cast<int>(rnd() * 400);
+      const double j = tol == 1e-7 ? 1e-7 : 1.0;
+      x.push_back((c % 20) * 0.05 + j * (rnd() - 0.5));
+      y.push_back((c / 20) * 0.05 + j * (rnd() - 0.5));
+      z.push_back((c % 7) * 0.01 + j * (rnd() - 0.5));
+    }
+    std::vector<hxint> num;
+    const hxint n = binsetup(x, y, z, num, tol);
+    const std::vector<hxint> want = mergerule(x, y, z, tol);
+    EXPECT_EQ(num, want) << tol;
+    EXPECT_EQ(n, *std::max_element(want.begin(), want.end())) << tol;
+    EXPECT_LT(n, 2500) << tol;  // many points merged
+  }
 }
 
 TEST_F(Facets, AnStlCubeMergesToEightNodesTwelveFacetsAndEighteenEdges) {
