@@ -25,9 +25,19 @@ struct Gensettings {
   hxint intorder = 2;       // order of integration, 1..5 ("vigq")
 };
 
-// Read-only view for every reader; the commands of every phase set it.
+// Read-only view for every reader; the commands of every phase set its
+// fields.
 const Gensettings& gensettings();
-void setgensettings(const Gensettings& g);
+void setndigits(hxint n);  // also marks "ndigits" as given
+void setnektol2(double t);
+void setinttr(double p);
+void setmaxpasses(hxint n);
+void setinterptype(hxint n);
+void setcurvetype(hxint c);
+void setfoldcheck(hxint c);
+void setshellproj(hxint c);
+void setelvotest(hxint c);
+void setintorder(hxint n);
 
 // The per-run reset of the state of this file (registered at start-up by
 // core/hooks).

@@ -10,7 +10,7 @@ namespace hx {
 Runmode core::runmode;
 
 void setguiflag(hxint flag) { core::runmode.guiflag = flag; }
-void setrunnames(const Runnames& names) { core::runmode.names = names; }
+void setrunname(int slot, std::string_view text) { core::runmode.names.put(slot, text); }
 void setcmdphase(hxint phase) { core::runmode.cmdphase = phase; }
 void setpartphasecode(hxint code) { core::runmode.partphasecode = code; }
 

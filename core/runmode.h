@@ -46,7 +46,8 @@ extern Runmode runmode;  // the mutable instance: core/ only
 inline const Runmode& runmode = core::runmode;
 
 void setguiflag(hxint flag);
-void setrunnames(const Runnames& names);
+// Slot 1..5 of the run names, as Runnames::put puts it.
+void setrunname(int slot, std::string_view text);
 void setcmdphase(hxint phase);
 void setpartphasecode(hxint code);
 // "mof": a new output name; the next deck takes it whole again.

@@ -133,7 +133,12 @@ constexpr std::string_view curvetitle = "Hexmaker 2D curves  ";
 
 }  // namespace
 
-void setgraphlast(const Graphlast& g) { graphics::graphlast = g; }
+void setgraphword(std::string_view word) { graphics::graphlast.word = std::string(word); }
+void setgraphrange(hxint first, hxint last) {
+  graphics::graphlast.first = first;
+  graphics::graphlast.last = last;
+}
+void setgraphlist(const hxint* list, hxint n) { graphics::graphlast.list.assign(list, list + n); }
 
 void lcvdraw(hxint n, hxint nlc) {
   if (n <= 0) {

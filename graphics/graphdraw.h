@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
@@ -27,7 +28,10 @@ namespace graphics {
 inline Graphlast graphlast;  // the mutable instance: graphics/ only
 }
 inline const Graphlast& graphlast = graphics::graphlast;
-void setgraphlast(const Graphlast& g);
+// The last graph's word, its range of curves, its list of 2D curves.
+void setgraphword(std::string_view word);
+void setgraphrange(hxint first, hxint last);
+void setgraphlist(const hxint* list, hxint n);
 
 // Load curve n of nlc defined curves (16 header words a curve in work array
 // lcptr: the point count, then the position of its first time in lcdata).

@@ -160,15 +160,7 @@ std::string rtrim(const char* f, std::size_t n) { return std::string(f, trimlen(
 
 }  // namespace
 
-void histreset() {
-  Histwin w = histwin;
-  w.firstrow = 1;
-  w.page = 1;
-  w.selcol = 1;
-  w.firstcol = 1;
-  for (hxint& h : w.hscroll) h = 0;
-  sethistwin(w);
-}
+void histreset() { histwinhome(); }
 
 void histselsave(hxint mode) {
   if (mode == 1) std::memcpy(savedsel, compidxsel, sizeof savedsel);

@@ -27,8 +27,13 @@ namespace input {
 inline Lcsys lcsys;  // the mutable instance: input/ only
 }
 inline const Lcsys& lcsys = input::lcsys;
-// The part's local coordinate system ("cycorsy").
-inline void setlcsys(const Lcsys& l) { input::lcsys = l; }
+// The part's local coordinate system ("cycorsy"): its flag, and its axes and
+// origin.
+inline void setlcsysflag(hxint flag) { input::lcsys.flag = flag; }
+inline void setlcsysframe(const double r[9], const double o[3]) {
+  for (int w = 0; w < 9; ++w) input::lcsys.r[w] = r[w];
+  for (int w = 0; w < 3; ++w) input::lcsys.o[w] = o[w];
+}
 // The local coordinate system switched off (a new part starts).
 void lcsysoff();
 

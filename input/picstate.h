@@ -1,8 +1,9 @@
 // The picture state that the command reader consults and the repeat word of
 // the part commands, kept with the reader; the part and merge command loops
-// and the pictures set it (setpicstate).
+// and the pictures set its fields.
 #pragma once
 
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -33,7 +34,22 @@ namespace input {
 inline Picstate picstate;  // the mutable instance: input/ only
 }
 inline const Picstate& picstate = input::picstate;
-inline void setpicstate(const Picstate& p) { input::picstate = p; }
+// The repeat word ("+" or "+o"), or blanks.
+inline void setrepeatword(const char word[8]) {
+  for (int c = 0; c < 8; ++c) input::picstate.repeatword[c] = word[c];
+}
+inline void clearrepeatword() {
+  for (char& c : input::picstate.repeatword) c = ' ';
+}
+// The raster resolution accepted, kept as the last accepted one; the last
+// accepted one again; the words held for the picture data's segment 1.
+inline void setvisres(hxint v) {
+  input::picstate.visres = v;
+  input::picstate.visressave = v;
+  input::picstate.visres2 = v * v;
+}
+inline void restorevisres() { input::picstate.visres = input::picstate.visressave; }
+inline void setzbufwords(hxint words) { input::picstate.zbufwords = words; }
 // A command that changes what is drawn sets the bit of value 2 of the
 // refresh word: added when the word modulo 4 is below 2, so bit 0 stays as
 // it is and the bit is never added twice. A few commands and the loops set
@@ -63,7 +79,35 @@ namespace input {
 inline Titles titles;  // the mutable instance: input/ only
 }
 inline const Titles& titles = input::titles;
-inline void settitles(const Titles& t) { input::titles = t; }
+// The titles' texts and lengths.
+inline void setoutputtitle(const char text[80]) {
+  for (int c = 0; c < 80; ++c) input::titles.output[c] = text[c];
+}
+inline void setoutputlen(hxint len) { input::titles.outlen = len; }
+inline void setpicturetitle(const char text[80]) {
+  for (int c = 0; c < 80; ++c) input::titles.picture[c] = text[c];
+}
+inline void setpicturelen(hxint len) { input::titles.piclen = len; }
+// The part loop's "title": the output title, and the picture title with its
+// length while that length is 0.
+inline void parttitle(const char text[80]) {
+  Titles& t = input::titles;
+  for (int c = 0; c < 80; ++c) t.output[c] = text[c];
+  if (t.piclen == 0) {
+    for (int c = 0; c < 80; ++c) t.picture[c] = t.output[c];
+    t.piclen = static_cast<hxint>(trimlen(t.picture, 80));
+  }
+}
+// The merge phase's "titl": the picture title, and the output title with
+// its length while that length is 0.
+inline void mergetitle(const char text[80]) {
+  Titles& t = input::titles;
+  for (int c = 0; c < 80; ++c) t.picture[c] = text[c];
+  if (t.outlen == 0) {
+    for (int c = 0; c < 80; ++c) t.output[c] = t.picture[c];
+    t.outlen = static_cast<hxint>(trimlen(t.output, 80));
+  }
+}
 // The per-run reset (registered at start-up by input/hooks).
 inline void titlesreset() { input::titles = Titles{}; }
 

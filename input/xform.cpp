@@ -562,7 +562,8 @@ void setcoordreader(Coordreader reader) { coordreader = reader; }
 
 void coordreadermissing(Hooknames& m) { hookneed(m, "coordreader", coordreader); }
 
-void setorient(const Orient& o) { input::orient = o; }
+void setorientcode(hxint code) { input::orient.code = code; }
+void setorientpoint(int c, double v) { input::orient.pt[c] = v; }
 
 void xformreset() {
   input::xftext = Xftext{};

@@ -50,7 +50,10 @@ namespace input {
 inline Orient orient;  // the mutable instance: input/ only
 }
 inline const Orient& orient = input::orient;
-void setorient(const Orient& o);
+// The orientation mode ("orpt": 1 "+", -1 "-", 2 "flip", 0 "off") and a
+// coordinate c of its point.
+void setorientcode(hxint code);
+void setorientpoint(int c, double v);
 
 // Reads up to n transformations (n >= 1 on entry) into m (9 per
 // transformation) and t (3 per transformation), memory of the caller's own.

@@ -271,7 +271,7 @@ bool partstart(hxint type, bool plate) {
   b = Blockpart{};
   b.parttype = type;
   setpartphasecode(5);
-  setpartflags(Partflags{});
+  clearpartflags();
   partloopreset();
   setsavedseq(0);
   // The node step of the part: quadratic parts read their index lists

@@ -49,11 +49,7 @@ void exchange() {
 void globalexchange() {
   hxint i = 0, j = 0;
   if (!readaxes(i, j)) return;
-  Nodexform x = nodexform;
-  x.globaxes[0] = i;
-  x.globaxes[1] = j;
-  x.globaxes[2] = 6 - i - j;
-  setnodexform(x);
+  setglobaxes(i, j, 6 - i - j);
 }
 
 void density() {
@@ -92,10 +88,18 @@ void flip() {
 }  // namespace
 
 bool ctlparams(Wordview word) {
-  // The scale and offset words change the output placement: read into a
-  // copy, which then replaces it.
-  Nodexform x = nodexform;
-  auto place = [&x] { setnodexform(x); };
+  // The scale and offset words change one coordinate of the output
+  // placement: a value not read leaves it as it was.
+  auto scale = [](int c, const char* prompt) {
+    double s = nodexform.globscale[c];
+    (void)readrealval(prompt, s);
+    setglobscale(c, s);
+  };
+  auto offset = [](int c, const char* prompt) {
+    double v = nodexform.globoffset[c];
+    (void)readrealval(prompt, v);
+    setgloboffset(c, v);
+  };
   if (wordin(word, {"exch", "exchange"})) {
     exchange();
   } else if (wordin(word, {"ro", "rho"})) {
@@ -106,26 +110,20 @@ bool ctlparams(Wordview word) {
     flip();
   } else if (wordis(word, "csca")) {
     double s = 0.0;
-    if (readrealval(" global scale factor:", s)) x.globscale[0] = x.globscale[1] = x.globscale[2] = s;
-    place();
+    if (readrealval(" global scale factor:", s))
+      for (int c = 0; c < 3; ++c) setglobscale(c, s);
   } else if (wordis(word, "xsca")) {
-    readrealval(" scale factor for x-coordinte:", x.globscale[0]);
-    place();
+    scale(0, " scale factor for x-coordinte:");
   } else if (wordis(word, "ysca")) {
-    readrealval(" scale factor for y-coordinte:", x.globscale[1]);
-    place();
+    scale(1, " scale factor for y-coordinte:");
   } else if (wordis(word, "zsca")) {
-    readrealval(" scale factor for z-coordinte:", x.globscale[2]);
-    place();
+    scale(2, " scale factor for z-coordinte:");
   } else if (wordis(word, "xoff")) {
-    readrealval(" offset in the x-direction:", x.globoffset[0]);
-    place();
+    offset(0, " offset in the x-direction:");
   } else if (wordis(word, "yoff")) {
-    readrealval(" offset in the y-direction:", x.globoffset[1]);
-    place();
+    offset(1, " offset in the y-direction:");
   } else if (wordis(word, "zoff")) {
-    readrealval(" offset in the z-direction:", x.globoffset[2]);
-    place();
+    offset(2, " offset in the z-direction:");
   } else if (wordin(word, {"gexc", "gexch"})) {
     globalexchange();
   } else {

@@ -37,11 +37,8 @@ bool graphopen() {
 }
 
 void remember(std::string_view word, hxint first, hxint last) {
-  Graphlast g = graphlast;
-  g.word = std::string(word);
-  g.first = first;
-  g.last = last;
-  setgraphlast(g);
+  setgraphword(word);
+  setgraphrange(first, last);
 }
 
 Handled ndd(Gctx&) {
@@ -89,9 +86,7 @@ Handled dndd(Gctx& c) {
     return Handled::taken;
   }
   if (c.picsoff == 0 && graphopen()) {
-    Graphlast g = graphlast;
-    g.word = "dndd";
-    setgraphlast(g);
+    setgraphword("dndd");
     dnddraw(n, m);
   }
   return Handled::taken;
@@ -191,14 +186,9 @@ Handled lvi(Gctx& c) {
       any = true;
     }
   }
-  Graphlast g = graphlast;
-  g.word = "lvi";
-  g.list.assign(list, list + n);
-  if (!any) {
-    putmsgtext(" warning - no valid 2D curves in the list");
-    g.list.clear();
-  }
-  setgraphlast(g);
+  setgraphword("lvi");
+  if (!any) putmsgtext(" warning - no valid 2D curves in the list");
+  setgraphlist(list, any ? n : 0);
   if (c.picsoff == 0 && graphopen()) lvidraw(graphlast.list);
   return Handled::taken;
 }

@@ -182,18 +182,7 @@ void startpart(Wordview word) {
   const hxint parts = parmget(parm::nparts) + 1;
   parmset(parm::nparts, parts);
 
-  Elemorder e = elemorder;
-  if (e.pendkind == 2 || e.pendkind == 4) {
-    const hxint kind = e.kind;
-    e.pendorder = e.order;
-    e.order = 1;
-    e.kind = e.pendkind;
-    e.pendkind = kind;
-  } else {
-    e.order = e.pendorder;
-    e.kind = e.pendkind;
-  }
-  setelemorder(e);
+  elemorderstart();
 
   if (parts == 1) {
     parmset(parm::blockfiles, codehas(parmget(parm::outcode), Cap::blockfiles) ? 1 : 0);
@@ -203,12 +192,7 @@ void startpart(Wordview word) {
   partdispatch(word);
 
   // "sparticl" and "demicle" apply to one part only.
-  e = elemorder;
-  if (e.kind == 2 || e.kind == 4) {
-    e.kind = e.pendkind;
-    e.order = e.pendorder;
-    setelemorder(e);
-  }
+  elemorderafter();
   if (!gnogui()) {
     postevent(2);
     clearidxsel();

@@ -24,14 +24,16 @@ bool word(std::string_view prompt, char (&w)[8]) { return readword(prompt, w) ==
 
 // "titl", "title": the run title; the caption too while none is set.
 Handled title(Gctx&) {
-  Titles t = titles;
-  restofline(t.output, 1, 80);
-  t.outlen = static_cast<hxint>(trimlen(t.output, 80));
-  if (t.piclen == 0) {
-    std::memcpy(t.picture, t.output, 80);
-    t.piclen = static_cast<hxint>(trimlen(t.picture, 80));
+  char text[80];
+  std::memcpy(text, titles.output, 80);
+  restofline(text, 1, 80);
+  const hxint len = static_cast<hxint>(trimlen(text, 80));
+  setoutputtitle(text);
+  setoutputlen(len);
+  if (titles.piclen == 0) {
+    setpicturetitle(text);
+    setpicturelen(len);
   }
-  settitles(t);
   return Handled::taken;
 }
 
@@ -40,9 +42,12 @@ Handled caption(Gctx&) {
   if (!word(" CAP, ON, or OFF:", w)) return Handled::taken;
   Grafpar g = grafpar;
   if (wordis(w, "cap")) {
-    Titles t = titles;
-    restline80(t.picture, t.piclen);
-    settitles(t);
+    char text[80];
+    std::memcpy(text, titles.picture, 80);
+    hxint len = titles.piclen;
+    restline80(text, len);
+    setpicturetitle(text);
+    setpicturelen(len);
     if ((g.captionsw & 1) != 0) refreshbit();
   } else if (wordis(w, "off")) {
     g.captionsw = 0;

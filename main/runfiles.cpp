@@ -228,7 +228,8 @@ void openrunfiles(hxint& inunit, hxint n) {
     termline(" Hexmaker : Error : The options of the command line do not fit in 256 characters");
     endrun(2);
   }
-  setrunnames(given);
+  for (int slot = 1; slot <= 5; ++slot)
+    setrunname(slot, std::string_view(given.name[slot - 1], linelen + 1));
   const Runnames& names = runmode.names;
   banner();
 

@@ -40,14 +40,6 @@ bool choice(std::string_view prompt, std::initializer_list<Wordcode<>> table, st
   return false;
 }
 
-// Changes one field of the generation settings.
-template <class F>
-void setgen(F f) {
-  Gensettings g = gensettings();
-  f(g);
-  setgensettings(g);
-}
-
 void smgap() {
   double r = 0.0;
   hxint i = 0;
@@ -93,10 +85,7 @@ void ndigits() {
   double r = 0.0;
   hxint n = 0;
   if (!number(" number of digits:", r, n)) return;
-  setgen([n](Gensettings& g) {
-    g.ndigits = n < 6 ? 5 : n > 14 ? 14 : n;
-    g.digitsflag = 1;
-  });
+  setndigits(n < 6 ? 5 : n > 14 ? 14 : n);
 }
 
 void getol() {
@@ -114,7 +103,7 @@ void nektol() {
   double c = 0.0;
   hxint i = 0;
   if (!number(" Absolute tolerance for curvature:", c, i) || c < 0.0) return;
-  setgen([c](Gensettings& g) { g.nektol2 = c * c; });
+  setnektol2(c * c);
 }
 
 void npll() {
@@ -131,7 +120,7 @@ void inttr() {
     putmsgtext(" error - interpolation parameter must be between 0 and 1");
     return;
   }
-  setgen([p](Gensettings& g) { g.inttr = p; });
+  setinttr(p);
 }
 
 void mxp() {
@@ -142,7 +131,7 @@ void mxp() {
     putmsgtext(" error - maximum number of passes must be positive");
     return;
   }
-  setgen([n](Gensettings& g) { g.maxpasses = n; });
+  setmaxpasses(n);
 }
 
 void intyp() {
@@ -153,33 +142,33 @@ void intyp() {
     putmsgtext(" error - illegal interpolation option");
     return;
   }
-  setgen([n](Gensettings& g) { g.interptype = n; });
+  setinterptype(n);
 }
 
 void curtyp() {
   hxint c = 0;
   if (choice(" type of curve attachment:", {{"cur", 0}, {"curs", 1}, {"cure", 2}, {"curf", 3}},
              " error - illegal curve attachment type", c))
-    setgen([c](Gensettings& g) { g.curvetype = c; });
+    setcurvetype(c);
 }
 
 void chkfolds() {
   hxint c = 0;
   if (choice(" on or off:", {{"on", -1}, {"off", 0}}, " error - illegal fold checking option", c))
-    setgen([c](Gensettings& g) { g.foldcheck = c; });
+    setfoldcheck(c);
 }
 
 void prtrnd() {
   hxint c = 0;
   if (choice(" on or off:", {{"on", -1}, {"off", 0}}, " error - illegal toggle", c))
-    setgen([c](Gensettings& g) { g.shellproj = c; });
+    setshellproj(c);
 }
 
 void elvotest() {
   hxint c = 0;
   if (choice("on or off:", {{"on", 1}, {"off", 0}}, " error - illegal element volume test option",
              c))
-    setgen([c](Gensettings& g) { g.elvotest = c; });
+    setelvotest(c);
 }
 
 void vigq() {
@@ -190,7 +179,7 @@ void vigq() {
     inputerrtext(" error - illegal order of integration");
     return;
   }
-  setgen([n](Gensettings& g) { g.intorder = n; });
+  setintorder(n);
 }
 
 void nerl() {

@@ -58,18 +58,17 @@ void orpt() {
   if (wordis(w, "+") || wordis(w, "-")) {
     static constexpr std::string_view prompts[3] = {" x-coordinate:", " y-coordinate:",
                                                     " z-coordinate:"};
-    Orient o = orient;
     for (int c = 0; c < 3; ++c) {
       hxint i = 0;
-      if (readreal(prompts[c], o.pt[c], i) != Status::ok) return;
-      setorient(o);
+      double v = orient.pt[c];
+      if (readreal(prompts[c], v, i) != Status::ok) return;
+      setorientpoint(c, v);
     }
-    o.code = wordis(w, "+") ? 1 : -1;
-    setorient(o);
+    setorientcode(wordis(w, "+") ? 1 : -1);
   } else if (wordis(w, "flip")) {
-    setorient({2, {orient.pt[0], orient.pt[1], orient.pt[2]}});
+    setorientcode(2);
   } else if (wordis(w, "off")) {
-    setorient({0, {orient.pt[0], orient.pt[1], orient.pt[2]}});
+    setorientcode(0);
   } else {
     inputerrtext(" error - illegal orpt option");
   }

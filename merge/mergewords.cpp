@@ -22,13 +22,10 @@ namespace {
 // "titl", "title": the rest of the line is the picture title; the output
 // title follows it while its length is still 0.
 void titlerun(Wordview) {
-  Titles t = titles;
-  restofline(t.picture, 1, 80);
-  if (t.outlen == 0) {
-    std::memcpy(t.output, t.picture, 80);
-    t.outlen = static_cast<hxint>(trimlen(t.output, 80));
-  }
-  settitles(t);
+  char text[80];
+  std::memcpy(text, titles.picture, 80);
+  restofline(text, 1, 80);
+  mergetitle(text);
 }
 
 void paramrun(Wordview) { paramcmd(); }

@@ -35,14 +35,12 @@ Status setoutfmt(Wordview word) {
       return Status::notmine;
     }
   } else {
-    Elemorder e = elemorder;
     if (d->caps.has(Cap::quadratic)) {
-      e.pendorder = 2;
-      e.pendkind = 1;
-    } else if (d->caps.has(Cap::triquadratic) && e.pendorder == 2) {
-      e.pendkind = 3;
+      setpendingorder(2);
+      setpendingkind(1);
+    } else if (d->caps.has(Cap::triquadratic) && elemorder.pendorder == 2) {
+      setpendingkind(3);
     }
-    setelemorder(e);
   }
   parmset(parm::outcode, d->code);
   parmset(parm::defcode, d->code);

@@ -149,9 +149,7 @@ bool smoothnode(hxint i, hxint j, hxint k) {
 // The count of marks set.
 void counted(hxint marks) {
   if (marks == 0) return;
-  Bfpass p = passstate;
-  p.newmarks += marks;
-  setpassstate(p);
+  addnewmarks(marks);
 }
 
 // Mode 2: the slave's nodes (but its corners), edges and faces outside its

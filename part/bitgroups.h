@@ -26,8 +26,15 @@ namespace part {
 inline Bfpass passstate;  // the mutable instance: part/ only
 }
 inline const Bfpass& passstate = part::passstate;
-// The pass state as the driver's generation stages set it.
-inline void setpassstate(const Bfpass& p) { part::passstate = p; }
+// The fields of the pass state that the driver's generation stages set.
+inline void setpassmode(hxint mode) { part::passstate.passmode = mode; }
+inline void setpassgroups(hxint test, hxint mark) {
+  part::passstate.testgroup = test;
+  part::passstate.markgroup = mark;
+}
+inline void setpassnumber(hxint pass) { part::passstate.pass = pass; }
+inline void setnewmarks(hxint n) { part::passstate.newmarks = n; }
+inline void addnewmarks(hxint n) { part::passstate.newmarks += n; }
 
 // Six parallel region lists i1, j1, k1, i2, j2, k2 (r[0..5]) and their count.
 inline constexpr hxint regionlistmax = 5000;

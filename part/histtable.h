@@ -68,7 +68,9 @@ namespace part {
 extern Histwin histwin;  // the mutable instance: part/ only
 }
 inline const Histwin& histwin = part::histwin;
-void sethistwin(const Histwin& w);
+// The window's first shown row and page back to 1, its column selection and
+// sideways scrolling cleared.
+void histwinhome();
 // The kind of part the listing names: 0 block, 1 cylinder, 2 blude.
 void sethistpartkind(hxint kind);
 

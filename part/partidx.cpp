@@ -18,7 +18,30 @@ namespace hx {
 
 Elemorder part::elemorder;
 
-void setelemorder(const Elemorder& e) { part::elemorder = e; }
+void elemorderstart() {
+  Elemorder& e = part::elemorder;
+  if (e.pendkind == 2 || e.pendkind == 4) {
+    const hxint kind = e.kind;
+    e.pendorder = e.order;
+    e.order = 1;
+    e.kind = e.pendkind;
+    e.pendkind = kind;
+  } else {
+    e.order = e.pendorder;
+    e.kind = e.pendkind;
+  }
+}
+
+void elemorderafter() {
+  Elemorder& e = part::elemorder;
+  if (e.kind == 2 || e.kind == 4) {
+    e.kind = e.pendkind;
+    e.order = e.pendorder;
+  }
+}
+
+void setpendingorder(hxint order) { part::elemorder.pendorder = order; }
+void setpendingkind(hxint kind) { part::elemorder.pendkind = kind; }
 
 void idxscale(hxint a) {
   for (int d = 0; d < 3; ++d) {

@@ -32,7 +32,14 @@ namespace part {
 extern Elemorder elemorder;  // the mutable instance: part/ only
 }
 inline const Elemorder& elemorder = part::elemorder;
-void setelemorder(const Elemorder& e);
+// The order and kind a part is built with, from the pending ones, at the
+// start of a part ("sparticl" and "demicle", kinds 2 and 4, keep the order
+// of the part before and swap the kinds); after it, the pending ones again
+// when the part was of kind 2 or 4. The output codes set the pending ones.
+void elemorderstart();
+void elemorderafter();
+void setpendingorder(hxint order);
+void setpendingkind(hxint kind);
 
 // The part mode of the parts made from now on ("partmode"): 0 standard
 // index lists, 1 interval lengths.

@@ -20,7 +20,13 @@ namespace hx {
 
 Nodexform part::nodexform;
 
-void setnodexform(const Nodexform& x) { part::nodexform = x; }
+void setglobscale(int c, double s) { part::nodexform.globscale[c] = s; }
+void setgloboffset(int c, double v) { part::nodexform.globoffset[c] = v; }
+void setglobaxes(hxint i, hxint j, hxint k) {
+  part::nodexform.globaxes[0] = i;
+  part::nodexform.globaxes[1] = j;
+  part::nodexform.globaxes[2] = k;
+}
 void sethanded(double handed) { part::xfstack.handed = handed; }
 
 void levroom(hxint n) {

@@ -73,8 +73,11 @@ namespace part {
 extern Nodexform nodexform;  // the mutable instance: part/ only
 }
 inline const Nodexform& nodexform = part::nodexform;
-// The output placement of the control phase ("exch", "csca", "xoff" ...).
-void setnodexform(const Nodexform& x);
+// The output placement of the control phase: the scale ("csca", "xsca" ...)
+// and the offset ("xoff" ...) of coordinate c, the axes ("gexc").
+void setglobscale(int c, double s);
+void setgloboffset(int c, double v);
+void setglobaxes(hxint i, hxint j, hxint k);
 
 // One record applied to one point (kinds 1, 2, 3; any other kind leaves it).
 void xfrecpoint(const double* rec, double& x, double& y, double& z);

@@ -295,7 +295,7 @@ void bbslavemap(const Nodegrid& g) {
     if (result == 0) {
       hxint count = 0;
       bfmarkinner(3, red[0], red[1], red[2], red[3], red[4], red[5], count, 0, 1);
-      { Bfpass ps = passstate; ps.newmarks += count; setpassstate(ps); }
+      addnewmarks(count);
     } else if (result == 1) {
       incompatible(n, box, false);
     }

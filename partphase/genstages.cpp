@@ -113,11 +113,8 @@ bool quadratic27() {
 }
 
 void groupsreset() {
-  Bfpass ps = passstate;
-  ps.testgroup = 2;
-  ps.markgroup = 3;
-  ps.passmode = 1;
-  setpassstate(ps);
+  setpassgroups(2, 3);
+  setpassmode(1);
   for (hxint n = 1; n <= 4; ++n) bfclear1(n);
 }
 
@@ -141,7 +138,7 @@ void partgenerate() {
   const hxint s = idxtab.nodestep;
   bfbuild(codehas(st.code, Cap::trbbtasks) ? 1 : 0);
   groupsreset();
-  { Bfpass ps = passstate; ps.newmarks = 0; setpassstate(ps); }
+  setnewmarks(0);
   hxint iteration = 0;
   hxint secondpass = 0;
   hxint keep132 = 0;
@@ -241,14 +238,10 @@ void partgenerate() {
         bfnodesweep(passstate.markgroup, st.ni, st.nj, st.nk, wordptr(wabase(wa::nodenum)));
         bfclear1(4);
         ++iteration;
-        {
-          Bfpass ps = passstate;
-          std::swap(ps.testgroup, ps.markgroup);
-          ps.pass = iteration;
-          ps.newmarks = 0;
-          ps.passmode = 2;
-          setpassstate(ps);
-        }
+        setpassgroups(passstate.markgroup, passstate.testgroup);
+        setpassnumber(iteration);
+        setnewmarks(0);
+        setpassmode(2);
         bfclear1(passstate.markgroup);
         next = iteration == 1 && passstate.resets >= 1 ? 1 : 3;
         break;
@@ -343,7 +336,7 @@ void partgenerate() {
     stage = next;
   }
   st.stage = 31;
-  { Bfpass ps = passstate; ps.passmode = 0; setpassstate(ps); }
+  setpassmode(0);
 }
 
 }  // namespace hx

@@ -33,14 +33,12 @@ bool loopsd() {
 }
 
 void loopreso(hxint& visbits) {
-  Picstate p = picstate;
   uptoken();
   double r = 0.0;
   hxint v = 0;
   if (readreal(" resolution:", r, v) != Status::ok) return;
   if (v <= 1) {
-    p.visres = p.visressave;
-    setpicstate(p);
+    restorevisres();
     return;
   }
   // Beyond this the raster's cell count would not even be a count; far
@@ -50,26 +48,23 @@ void loopreso(hxint& visbits) {
     inputerrtext(" error - resolution too large - must not exceed " + std::to_string(maxres));
     return;
   }
-  p.visres = std::max<hxint>(v, 10);
-  p.visressave = p.visres;
-  p.visres2 = p.visres * p.visres;
-  visbits = 3 * (p.visres2 / 64);
-  if (3 * (p.visres2 / 64) + p.visres2 / 4 + 5 > p.zbufwords) {
-    p.zbufwords = p.visres2 / 4 + 3 * (std::max<hxint>(p.visres2, 262144) / 64) + 5;
-    zbufsegroom(1, p.zbufwords, 1);
-    zbufsegroom(1, p.zbufwords, 2);
+  const hxint res = std::max<hxint>(v, 10), res2 = res * res;
+  visbits = 3 * (res2 / 64);
+  hxint words = picstate.zbufwords;
+  if (3 * (res2 / 64) + res2 / 4 + 5 > words) {
+    words = res2 / 4 + 3 * (std::max<hxint>(res2, 262144) / 64) + 5;
+    zbufsegroom(1, words, 1);
+    zbufsegroom(1, words, 2);
   }
-  setpicstate(p);
+  setvisres(res);
+  setzbufwords(words);
 }
 
 void looptitle() {
-  Titles t = titles;
-  restofline(t.output, 1, 80);
-  if (t.piclen == 0) {
-    std::memcpy(t.picture, t.output, 80);
-    t.piclen = static_cast<hxint>(trimlen(t.picture, 80));
-  }
-  settitles(t);
+  char text[80];
+  std::memcpy(text, titles.output, 80);
+  restofline(text, 1, 80);
+  parttitle(text);
 }
 
 }  // namespace hx

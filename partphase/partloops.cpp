@@ -256,13 +256,8 @@ void cycorsy() {
   double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, t[3] = {}, normal[5] = {};
   hxint n = 1;
   readxform(m, t, n, normal);
-  Lcsys l = lcsys;
-  l.flag = n;
-  if (n == 1) {
-    for (int w = 0; w < 9; ++w) l.r[w] = m[w];
-    for (int w = 0; w < 3; ++w) l.o[w] = t[w];
-  }
-  setlcsys(l);
+  setlcsysflag(n);
+  if (n == 1) setlcsysframe(m, t);
 }
 
 // A word of the loop's own, or a part command; the result says what next.
@@ -379,15 +374,13 @@ hxint blockloop(hxint kind, hxint code) {
       first = false;
     } else {
       if (readword(prompt(kind), word) != Status::ok || wordis(word, ";")) continue;
-      Picstate ps = picstate;
       if (!first && (wordis(word, "+") || wordis(word, "+o"))) {
-        std::memcpy(ps.repeatword, word, 8);
+        setrepeatword(word);
         std::memcpy(word, pl.prevword, 8);
       } else {
         std::memcpy(pl.prevword, word, 8);
-        std::memset(ps.repeatword, ' ', 8);
+        clearrepeatword();
       }
-      setpicstate(ps);
       first = false;
     }
     switch (dispatch(word)) {
@@ -419,7 +412,7 @@ hxint plateloop(const char* prompt) {
 
 void partloopreset() { partphase::partloop = Partloop{}; }
 
-void setpartflags(const Partflags& f) { partphase::partflags = f; }
+void clearpartflags() { partphase::partflags = Partflags{}; }
 
 void clearendcounters() {
   for (hxint& c : partphase::partflags.endcounters) c = 0;

@@ -22,7 +22,8 @@ namespace partphase {
 inline Partflags partflags;  // the mutable instance: partphase/ only
 }
 inline const Partflags& partflags = partphase::partflags;
-void setpartflags(const Partflags& f);
+// The flags of a new part.
+void clearpartflags();
 void clearendcounters();
 
 // The word that ended a part's command loop when it is a part word or

@@ -64,7 +64,7 @@ struct Curvefixture : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(wainit(100000));
     curves3dreset();
-    setorient(Orient{});
+    input::orient = Orient{};
   }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Curvefixture, BulgePointBetweenTwoParallelLines) {
   // "orpt flip" turns the side round.
   Orient o;
   o.code = 2;
-  setorient(o);
+  input::orient = o;
   ASSERT_EQ(bulgepoint(1, 2, {5, 0.5, 0}, 0.5, q), 0);
   EXPECT_NEAR(q.z, 0.5, 1e-15);
   // Both curves through the point at the same place: no chord.

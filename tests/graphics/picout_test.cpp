@@ -41,7 +41,7 @@ struct Pictures : ::testing::Test {
     graphics::picout = Picout{};
     graphics::psfile = Psfile{};
     graphics::vptab = Vptab{};
-    setpicstate(Picstate{});
+    input::picstate = Picstate{};
     for (Annotation& a : graphics::annotab) a = Annotation{};
     core::runmode.names.put(5, "");
     Xpicture x;
@@ -193,7 +193,7 @@ TEST_F(Psfiles, EachPictureTakesTheNextFreeFileOfTheFamily) {
   // A shaded picture writes no file of its own here.
   Picstate shaded;
   shaded.pictkind = 6;
-  setpicstate(shaded);
+  input::picstate = shaded;
   picopen();
   EXPECT_FALSE(psisopen());
 }

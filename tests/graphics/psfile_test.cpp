@@ -136,7 +136,7 @@ struct Picfiles : ::testing::Test {
     graphics::psfile = Psfile{};
     graphics::vptab = Vptab{};
     graphics::prevsettings = Prevsettings{};
-    setpicstate(Picstate{});
+    input::picstate = Picstate{};
     putfield(graphics::picout.psfamname, 80, dir.path("pic"));
     graphics::picout.psfamlen = static_cast<hxint>(dir.path("pic").size());
     if (!hxtest::havetool("gs") || !hxtest::havetool("tiffinfo"))

@@ -38,7 +38,7 @@ struct Xf {
 Xf readfrom(const std::string& text, hxint nmax, bool terminal = false) {
   const Orient keep = orient;
   Session s;
-  setorient(keep);
+  input::orient = keep;
   Xf x;
   x.m.assign(static_cast<std::size_t>(9 * nmax), -7.0);
   x.t.assign(static_cast<std::size_t>(3 * nmax), -7.0);
@@ -172,7 +172,7 @@ TEST_F(XformTest, FramesOfThreePoints) {
 }
 
 TEST_F(XformTest, NormalOffset) {
-  setorient({-1, {4, 5, 6}});
+  input::orient = {-1, {4, 5, 6}};
   Xf x = readfrom("mx 1 ;\n", 1);
   EXPECT_EQ(x.normrec[0], 0.0);
   x = readfrom("normal 2.5 ;\n", 1);

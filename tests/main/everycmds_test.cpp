@@ -44,8 +44,8 @@ void fresh() {
   picoutreset();
   previewreset();
   viewstatereset();
-  setpicstate(Picstate{});
-  settitles(Titles{});
+  input::picstate = Picstate{};
+  input::titles = Titles{};
 }
 
 TEST(Picsettings, TitleAndCaption) {

@@ -63,7 +63,7 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
   for (const Case& c : cases) {
     Session s;
     geomsetreset();
-    setgensettings({});
+    gensettingsreset();
     parmset(parm::numrule, 0);
     newparts.meshscale = 1;
     s.run(std::string(c.text) + "\n", [] {
@@ -76,14 +76,14 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
   }
   newparts.meshscale = 1;
   geomsetreset();
-  setgensettings({});
+  gensettingsreset();
 }
 
 TEST(Settingcmds, RefusalsWithTheInputErrorReport) {
   for (const char* text : {"nerl 4", "vigq 6", "meshscal 0"}) {
     Session s;
     parmset(parm::numrule, 1);
-    setgensettings({});
+    gensettingsreset();
     newparts.meshscale = 1;
     s.run(std::string(text) + "\n", [] {
       char w[8];

@@ -24,7 +24,7 @@ Outcode choose(const std::string& word, const std::string& answer, hxint& found,
   parmset(parm::defcode, Outcode::abaqus);
   found = -1;
   const std::string w = pad(word);
-  setelemorder(before);
+  part::elemorder = before;
   s.run(answer, [&] { found = setoutfmt(Wordview(w.data(), 8)) == Status::ok ? 1 : 0; });
   if (printed != nullptr) *printed = s.out;
   EXPECT_EQ(parmget(parm::outcode), parmget(parm::defcode)) << word;

@@ -145,7 +145,7 @@ class Bbpair : public ::testing::Test {
           const hxint p = g.at(i, j, k);
           g.set(0, p, i - 1.0), g.set(1, p, j - 1.0), g.set(2, p, k - 1.0);
         }
-    setpassstate(Bfpass{});
+    part::passstate = Bfpass{};
   }
   // A "bb" side: master records in list 24, the slave's link in list 49.
   static hxint side(Plist list, std::array<hxint, 6> box, hxint iface, hxint word8, double dy) {
@@ -173,7 +173,7 @@ TEST_F(Bbpair, SlaveMarksOutsideItsMasterAndCopiesTheMastersEdges) {
   EXPECT_GT(marked, 0);
   // Mode 1: a mark on the master's edge reaches the slave's matching edge.
   for (int n = 1; n <= 4; ++n) bfclear1(n);
-  setpassstate(Bfpass{});
+  part::passstate = Bfpass{};
   ASSERT_TRUE(bfsetbit(3, bfedgek, 3, 3, 1));
   bbpairmark(3, g, 1);
   EXPECT_TRUE(bfgetbit(3, bfedgek, 3, 1, 1));
@@ -184,7 +184,7 @@ TEST_F(Bbpair, SlaveMarksOutsideItsMasterAndCopiesTheMastersEdges) {
   // A slave of another shape has no master.
   side(Plist::bbpairs, {1, 1, 1, 2, 1, 2}, 7, m, 0.0);
   for (int n = 1; n <= 4; ++n) bfclear1(n);
-  setpassstate(Bfpass{});
+  part::passstate = Bfpass{};
   bbpairmark(3, g, 2);
   EXPECT_EQ(passstate.newmarks, marked);
 }

@@ -33,13 +33,11 @@ TEST(Projtrnode, OntoTheAttachedPlaneNearItsRegion) {
   double q[3] = {1, 1, 0.3};
   projtrnode(2.5, 3.0, 1.5, q);  // off the face
   EXPECT_EQ(q[2], 0.3);
-  Gensettings off = keep;
-  off.shellproj = 0;
-  setgensettings(off);
+  setshellproj(0);
   double r[3] = {1, 1, 0.3};
   projtrnode(2.5, 3.0, 1.0, r);
   EXPECT_EQ(r[2], 0.3);
-  setgensettings(keep);
+  setshellproj(keep.shellproj);
 }
 
 }  // namespace
