@@ -43,6 +43,9 @@ enum class Cap : int {
   bbregister,      // the block-boundary interfaces of a part are registered for the writer
   kivaconds,       // the KIVA conditions of the finishing steps
   triquadratic,    // quadratic parts are made with 27-node elements
+  // Part phase.
+  loadcurves,      // the load-curve numbers of "ll" and "ndl" name load curves (else set ids)
+  material2kind,   // material 2 marks elements of another kind ("mt" tells the part loop)
   quadratic,       // choosing the code makes the element order quadratic
   // Merge and dispatcher.
   thickshells,     // the bricks of a thick-shell material are written as thick shells

@@ -129,6 +129,11 @@ void finishsteps(const Nodegrid& g) {
   }
   stepnotbuilt(Plist::flowregs, "porosity regions (\"por\")");           // 28
   stepnotbuilt(Plist::inizone, "initial zones (\"inizone\")");
+  // Recorded commands that no step of the build reads yet.
+  stepnotbuilt(Plist::npb, "nodal print blocks (\"npb\")");
+  stepnotbuilt(Plist::springs, "springs and dampers (\"spring\")");
+  stepnotbuilt(Plist::esmp, "interpolated sources (\"esmp\")");
+  stepnotbuilt(Plist::bludebb, "blude interfaces (\"bludebb\")");
   stepnotbuilt(Plist::beams, "beams");                                   // 29
   partphase::genstate.mat = genstate.defmat;                                        // 30
   partphase::genstate.intset = genstate.defintset;

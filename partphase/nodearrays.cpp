@@ -15,6 +15,7 @@
 #include "meshgen/nodegrid.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
+#include "partphase/buildstate.h"
 
 namespace hx {
 
@@ -343,6 +344,25 @@ void partnodeinit(hxint nI, hxint nJ, hxint nK) {
     partnodepos(nI, nJ, nK, 2);
   }
   bfmarkdel(wordptr(wabase(wa::nodenum)), nI, nJ, nK);
+}
+
+void partnodexform(const double m[9], const double t[3]) {
+  const Genstate& st = genstate;
+  const hxint n = st.ni * st.nj * st.nk;
+  if (n < 1 || walen(wa::xcoord) < n || walen(wa::ycoord) < n || walen(wa::zcoord) < n) return;
+  const Nodegrid g = partgrid(st.ni, st.nj, st.nk);
+  Rec r{};
+  for (int w = 0; w < 9; ++w) r.m[w] = m[w];
+  for (int w = 0; w < 3; ++w) r.t[w] = t[w];
+  const Progtab& p = progtab;
+  for (hxint k = 1; k <= idxtab.nred[2]; ++k)
+    for (hxint j = 1; j <= idxtab.nred[1]; ++j)
+      for (hxint i = 1; i <= idxtab.nred[0]; ++i) {
+        const hxint I = full(0, i), J = full(1, j), K = full(2, k);
+        if (I == 0 || J == 0 || K == 0) continue;
+        if (inprog(1, i, j, k, 0, 0, 0, p.list[0], p.n[0], p.list[1], p.n[1], p.list[2], p.n[2]) != 0)
+          transform(g, I, J, K, r);
+      }
 }
 
 void setsavedseq(hxint seq) { partphase::savedseq = seq; }

@@ -27,6 +27,13 @@ void partnodeinit(hxint nI, hxint nJ, hxint nK);
 // full-index box (carry-over).
 void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode);
 
+// Transforms at once the present nodes at the partition indices that the
+// current progression holds ("tri"): each x becomes m x + t (m by rows),
+// through Cartesian coordinates in a cylinder part. The node arrays are
+// those of the part's full sizes (genstate); nothing happens while they are
+// not laid out.
+void partnodexform(const double m[9], const double t[3]);
+
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).
 void nodearraysreset();

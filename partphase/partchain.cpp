@@ -7,15 +7,25 @@
 #include "core/textfmt.h"
 #include "partphase/bbcmds.h"
 #include "partphase/bccmds.h"
+#include "partphase/beamcmds.h"
+#include "partphase/blockcmds.h"
 #include "partphase/condcmds.h"
 #include "partphase/conscmds.h"
+#include "partphase/edgecmds.h"
 #include "partphase/exprcmds.h"
+#include "partphase/flowcmds.h"
+#include "partphase/holecmd.h"
 #include "partphase/idxedit.h"
+#include "partphase/jointcmd.h"
+#include "partphase/loadcmds.h"
 #include "partphase/nodepos.h"
 #include "partphase/projcmds.h"
+#include "partphase/propcmds.h"
+#include "partphase/regioncmds.h"
 #include "partphase/relaxcmds.h"
-#include "partphase/edgecmds.h"
+#include "partphase/setcmds.h"
 #include "partphase/spacecmds.h"
+#include "partphase/springcmds.h"
 
 namespace hx {
 
@@ -35,30 +45,30 @@ constexpr Chainentry commands[] = {
     own("sd", L::sd), own("abort", L::abort), own("reso", L::reso), own("resoluti", L::reso),
     own("dc", L::dc),
     cmd("b", pcbconst), cmd("bi", pcbconst, 1), cmd("lb", pcbconst), cmd("lbi", pcbconst, 1),
-    cmd("sfb", pcsfb), cmd("sfbi", pcsfb, 1), cmd("ll", nullptr),
+    cmd("sfb", pcsfb), cmd("sfbi", pcsfb, 1), cmd("ll", pcload),
     cmd("de", pcdelete, 0, A::deleted), cmd("dei", pcdelete, 1, A::deleted),
     cmd("q", pcnodecopy, 0, A::flag), cmd("tr", pcregxform, 0, A::flag),
-    cmd("tri", nullptr, 0, A::flag), own("pt", L::pt),
+    cmd("tri", pctriprog, 0, A::flag), own("pt", L::pt),
     cmd("pa", pcmovepts, 0, A::always), cmd("pas", pcmovepts, 0, A::always), cmd("dom", pcdom),
     cmd("pb", pcmovepts, 0, A::always), cmd("pbs", pcmovepts, 0, A::always),
     cmd("ma", pcmovepts, 0, A::always), cmd("mb", pcmovepts, 0, A::always),
-    cmd("mbi", pcmoveprog, 0, A::flag), cmd("mt", nullptr, 0, A::indicator), cmd("tn", nullptr),
+    cmd("mbi", pcmoveprog, 0, A::flag), cmd("mt", seqmt, 0, A::indicator), cmd("tn", seqmt),
     own("para", L::para), own("paramete", L::para),
-    cmd("th", nullptr), cmd("nset", nullptr), cmd("nseti", nullptr, 1), cmd("fset", nullptr),
-    cmd("fseti", nullptr, 1), cmd("eset", nullptr), cmd("eseti", nullptr, 1), cmd("hole", nullptr),
-    cmd("vorur", pcquafe), cmd("mti", nullptr, 1, A::indicator), cmd("tni", nullptr, 1),
-    cmd("thi", nullptr, 1), cmd("pr", seqfl), cmd("pri", seqfl, 1), cmd("sc", nullptr),
+    cmd("th", seqmt), cmd("nset", pcsetop), cmd("nseti", pcsetop, 1), cmd("fset", pcfsetop),
+    cmd("fseti", pcfsetop, 1), cmd("eset", pcesetop), cmd("eseti", pcesetop, 1), cmd("hole", pchole),
+    cmd("vorur", pcquafe), cmd("mti", seqmt, 1, A::indicator), cmd("tni", seqmt, 1),
+    cmd("thi", seqmt, 1), cmd("pr", seqfl), cmd("pri", seqfl, 1), cmd("sc", pcorient),
     cmd("nr", seqfl), cmd("nri", seqfl, 1), cmd("sf", pcsf, 0, A::flag),
     cmd("sfi", pcsf, 1, A::flag), cmd("si", seqfl), cmd("sii", seqfl, 1),
     cmd("mom", pcspdp), cmd("frb", pcspdp), cmd("momi", pcspdp, 1), cmd("frbi", pcspdp, 1),
-    cmd("por", nullptr), cmd("csf", nullptr), cmd("n", nullptr), cmd("pori", nullptr, 1),
+    cmd("por", pcregi), cmd("csf", pccsf), cmd("n", pcshellnorm), cmd("pori", pcregi, 1),
     cmd("fd", pcspdp), cmd("fdc", pcspdp), cmd("fds", pcspdp), cmd("fdi", pcspdp, 1),
     cmd("fdci", pcspdp, 1), cmd("fdsi", pcspdp, 1), cmd("shtoso", pcshtoso),
-    cmd("shtosoi", pcshtoso, 1), cmd("fa", pcspdp), cmd("fai", pcspdp, 1), cmd("esh", nullptr),
-    cmd("eshi", nullptr, 1), cmd("fc", pcspdp), cmd("fcc", pcspdp), cmd("fcs", pcspdp),
+    cmd("shtosoi", pcshtoso, 1), cmd("fa", pcspdp), cmd("fai", pcspdp, 1), cmd("esh", pcesh),
+    cmd("eshi", pcesh, 1), cmd("fc", pcspdp), cmd("fcc", pcspdp), cmd("fcs", pcspdp),
     cmd("fci", pcspdp, 1), cmd("fcci", pcspdp, 1), cmd("fcsi", pcspdp, 1), cmd("ft", pcspdp),
     cmd("vft", pcvft), cmd("vtm", pcvft), cmd("vfti", pcvft, 1), cmd("vtmi", pcvft, 1),
-    cmd("cfc", nullptr), cmd("cfci", nullptr, 1), cmd("fti", pcspdp, 1), cmd("fv", pcspdp),
+    cmd("cfc", pccfc), cmd("cfci", pccfc, 1), cmd("fti", pcspdp, 1), cmd("fv", pcspdp),
     cmd("fvc", pcspdp), cmd("fvs", pcspdp), cmd("fvi", pcspdp, 1), cmd("fvci", pcspdp, 1),
     cmd("fvsi", pcspdp, 1), cmd("fvv", pcfvv), cmd("fvvc", pcfvv), cmd("fvvs", pcfvv),
     cmd("fvvi", pcfvv, 1), cmd("fvvci", pcfvv, 1), cmd("fvvsi", pcfvv, 1),
@@ -74,46 +84,46 @@ constexpr Chainentry commands[] = {
     cmd("efl", seqfl), cmd("geop", pcgeop), cmd("efli", seqfl, 1), cmd("geopi", pcgeop, 1),
     cmd("cv", seqfl), cmd("cvi", seqfl, 1), cmd("cvt", seqfl), cmd("cvti", seqfl, 1),
     cmd("rb", seqfl), cmd("rbi", seqfl, 1), cmd("ssf", pcssf, 0, A::flag),
-    cmd("ssfi", pcssf, 1, A::flag), cmd("re", seqfl), cmd("bf", seqfl), cmd("reg", nullptr),
-    cmd("regi", nullptr, 1), cmd("kiva3bc", pckiva3bc), cmd("kiva3bci", pckiva3bc, 1),
-    cmd("rei", seqfl, 1), cmd("bfi", seqfl, 1), cmd("jt", nullptr), cmd("or", nullptr),
-    cmd("setsor", nullptr), cmd("setsori", nullptr), cmd("inizone", nullptr),
-    cmd("inizonei", nullptr), cmd("as", pcas, 0, A::flag), cmd("das", pcas, 0, A::flag),
-    cmd("ms", pcmsurf, 0, A::always), cmd("res", pcres, 0, A::flag), cmd("npb", nullptr),
+    cmd("ssfi", pcssf, 1, A::flag), cmd("re", seqfl), cmd("bf", seqfl), cmd("reg", pcregi),
+    cmd("regi", pcregi, 1), cmd("kiva3bc", pckiva3bc), cmd("kiva3bci", pckiva3bc, 1),
+    cmd("rei", seqfl, 1), cmd("bfi", seqfl, 1), cmd("jt", pcjoint), cmd("or", pcor),
+    cmd("setsor", pcinizone), cmd("setsori", pcinizone), cmd("inizone", pcinizone),
+    cmd("inizonei", pcinizone), cmd("as", pcas, 0, A::flag), cmd("das", pcas, 0, A::flag),
+    cmd("ms", pcmsurf, 0, A::always), cmd("res", pcres, 0, A::flag), cmd("npb", pcnpb),
     cmd("iss", seqfl), cmd("issi", seqfl, 1), cmd("lin", pchyr, 0, A::flag),
     cmd("ilin", pcilin, 0, A::flag), cmd("hyr", pchyr, 0, A::flag),
     cmd("lini", pchyr, 1, A::flag), cmd("ilini", pcilin, 1, A::flag),
     cmd("tf", pctransfin, 0, A::flag), cmd("tfi", pctransfin, 1, A::flag), cmd("mp", pcspdp),
-    cmd("mpi", pcspdp, 1), cmd("v", pcspdp), cmd("vi", pcspdp, 1), cmd("epb", nullptr),
-    cmd("fn", pcspdp), cmd("mdep", nullptr), cmd("pm", nullptr), cmd("npm", nullptr),
+    cmd("mpi", pcspdp, 1), cmd("v", pcspdp), cmd("vi", pcspdp, 1), cmd("epb", pcepb),
+    cmd("fn", pcspdp), cmd("mdep", pcmdep), cmd("pm", pcpm), cmd("npm", pcpm),
     cmd("spdp", pcspdp), cmd("acc", pcspdp), cmd("accc", pcspdp), cmd("accs", pcspdp),
-    cmd("vacc", pcfvv), cmd("vaccc", pcfvv), cmd("vaccs", pcfvv), cmd("chz", nullptr),
-    cmd("chzi", nullptr, 1),
+    cmd("vacc", pcfvv), cmd("vaccc", pcfvv), cmd("vaccs", pcfvv), cmd("chz", pcchz),
+    cmd("chzi", pcchz, 1),
     own("titl", L::title), own("title", L::title),
     cmd("acci", pcspdp, 1), cmd("accci", pcspdp, 1), cmd("accsi", pcspdp, 1),
     cmd("vacci", pcfvv, 1), cmd("vaccci", pcfvv, 1), cmd("vaccsi", pcfvv, 1),
-    cmd("esm", pcrelax, 0, A::esm), cmd("esmp", nullptr, 0, A::always), cmd("tmplt", nullptr),
-    cmd("spp", nullptr, 0, A::always), cmd("shoff", nullptr), cmd("shoffi", nullptr, 1),
+    cmd("esm", pcrelax, 0, A::esm), cmd("esmp", pcesmp, 0, A::always), cmd("tmplt", pctmplt),
+    cmd("spp", pcspp, 0, A::always), cmd("shoff", seqmt), cmd("shoffi", seqmt, 1),
     cmd("relax", pcrelax, 0, A::flag), cmd("unifm", pcrelax, 0, A::flag),
     cmd("relaxi", pcrelax, 1, A::flag), cmd("unifmi", pcrelax, 1, A::flag), cmd("te", pcspdp),
     cmd("cur", pccur, 0, A::flag), cmd("curs", pccur, 0, A::flag),
     cmd("cure", pccur, 0, A::flag), cmd("curf", pccur, 0, A::flag),
     cmd("splint", pcsplint, 0, A::flag), cmd("edge", pccur, 0, A::flag),
-    cmd("patch", pccur, 0, A::flag), cmd("tei", pcspdp, 1), cmd("vhg", nullptr),
-    cmd("vhgi", nullptr, 1), cmd("demp", nullptr), cmd("dempi", nullptr, 1), cmd("vvhg", pcvvhg),
-    cmd("ndl", nullptr), cmd("ndli", nullptr, 1), cmd("fni", pcspdp, 1),
+    cmd("patch", pccur, 0, A::flag), cmd("tei", pcspdp, 1), cmd("vhg", seqmt),
+    cmd("vhgi", seqmt, 1), cmd("demp", seqmt), cmd("dempi", seqmt, 1), cmd("vvhg", pcvvhg),
+    cmd("ndl", pcndl), cmd("ndli", pcndl, 1), cmd("fni", pcspdp, 1),
     own("undo", L::notbuilt), own("decmd", L::notbuilt), own("actcmd", L::notbuilt),
     own("history", L::notbuilt), own("mseq", L::mseq), own("lmseq", L::mseq),
     own("insprt", L::notbuilt),
     cmd("clrghl", pcstrghl), cmd("strghl", pcstrghl), cmd("strghli", pcstrghl, 1),
     cmd("drs", pcdrs, 0, A::flag), cmd("nds", pcdrs, 0, A::flag),
     cmd("bb", pcbbmap, 0, A::bb), cmd("ve", pcspdp), cmd("dis", pcspdp), cmd("vei", pcspdp, 1),
-    cmd("disi", pcspdp, 1), cmd("nmt", pcspdp), cmd("neu", nullptr), cmd("neui", nullptr, 1),
+    cmd("disi", pcspdp, 1), cmd("nmt", pcspdp), cmd("neu", pcneu), cmd("neui", pcneu, 1),
     cmd("nmti", pcspdp, 1), cmd("bludebb", pcbludebb), cmd("bv", seqfl), cmd("bvi", seqfl, 1),
     cmd("ol", seqfl), cmd("oli", seqfl, 1), cmd("trbb", pcbbi, 0, A::trbb),
-    cmd("supblk", nullptr), cmd("namreg", nullptr), cmd("namregi", nullptr),
-    cmd("flowint", nullptr), cmd("cfxbc", nullptr), cmd("flowinti", nullptr),
-    cmd("cfxbci", nullptr), cmd("spring", nullptr), cmd("tme", pcrelaxpar, 0, A::flag),
+    cmd("supblk", pcsupblk), cmd("namreg", pcnamreg), cmd("namregi", pcnamreg),
+    cmd("flowint", pccfxbc), cmd("cfxbc", pccfxbc), cmd("flowinti", pccfxbc, 1),
+    cmd("cfxbci", pccfxbc, 1), cmd("spring", pcspring), cmd("tme", pcrelaxpar, 0, A::flag),
     cmd("tmei", pcrelaxpar, 1, A::flag), cmd("il", seqfl), cmd("ili", seqfl, 1),
     own("cycorsy", L::cycorsy),
 };
@@ -127,8 +137,8 @@ constexpr Chainentry graphics[] = {
     cmd("arg", pcprogs, 0, A::regions), own("elm", L::notbuilt),
     cmd("argi", pcprogs, 1, A::regions), cmd("rrg", pcprogs, 0, A::regions),
     own("elmoff", L::notbuilt), cmd("rrgi", pcprogs, 1, A::regions), own("info", L::notbuilt),
-    cmd("ibm", nullptr), cmd("jbm", nullptr), cmd("kbm", nullptr), cmd("ibmi", nullptr, 1),
-    cmd("jbmi", nullptr, 1), cmd("kbmi", nullptr, 1),
+    cmd("ibm", pcbeams), cmd("jbm", pcbeams), cmd("kbm", pcbeams), cmd("ibmi", pcbeams, 1),
+    cmd("jbmi", pcbeams, 1), cmd("kbmi", pcbeams, 1),
     own("plot", L::plot),
 };
 

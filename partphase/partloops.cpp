@@ -41,6 +41,7 @@
 #include "partphase/buildstate.h"
 #include "partphase/enddriver.h"
 #include "partphase/idxedit.h"
+#include "partphase/measurecmds.h"
 #include "partphase/loopcmds.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partchain.h"
@@ -327,7 +328,8 @@ Next dispatch(char* word) {
   if (const Chainentry* e = chainfind(Chaingroup::graphics, word)) return own(*e, word);
   if (const Chainentry* e = chainfind(Chaingroup::pictures, word)) return own(*e, word);
   if (wordis(word, "mtv")) {
-    notbuiltword("part command", wv(word), ops::line);
+    Pcall c{word, 0};
+    pcmtv(c);
     return Next::read;
   }
   if (!wordis(word, "res")) {

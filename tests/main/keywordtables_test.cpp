@@ -101,8 +101,6 @@ TEST(Keywordtables, PartPhase) {
       }
     }
   }
-  w.lines += "mtv 1 ;\n";
-  ++w.notbuilt;
   // The picture words and the words not built yet, every one fed.
   EXPECT_GT(fed, 100);
   walk(blockpart, w, "endpart\n");

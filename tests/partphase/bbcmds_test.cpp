@@ -12,6 +12,7 @@ namespace {
 
 using namespace hx;
 using hxtest::records;
+using hxtest::Refusal;
 
 TEST(Bbcmds, MasterThenSlaveOfTheSamePart) {
   hxtest::Partcmds r("bb 1 1 1 1 3 3 1 ;\nbb 3 1 1 3 3 3 1 map 3 periodf v 2 0 0 ;");
@@ -49,10 +50,6 @@ TEST(Bbcmds, MasterThenSlaveOfTheSamePart) {
 }
 
 TEST(Bbcmds, RefusalsStoreNothing) {
-  struct Refusal {
-    const char* command;
-    const char* message;
-  };
   const Refusal cases[] = {
       {"bb 1 1 1 3 3 3 2 ;", " error - interface can not be volume"},
       {"bb 1 1 1 1 1 1 0 ;", " error - interface number must be positive"},

@@ -17,6 +17,7 @@ namespace {
 
 using namespace hx;
 using hxtest::records;
+using hxtest::Refusal;
 
 TEST(Bccmds, KindsAndOperands) {
   hxtest::Partcmds r(
@@ -122,11 +123,7 @@ TEST(Bccmds, KivaFaceTypes) {
 }
 
 TEST(Bccmds, Refusals) {
-  struct Case {
-    const char* command;
-    const char* message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"pr 1 1 1 3 1 1 1 2.0", " error - illegal selection for pressure loads"},
       {"bv 1 1 1 1 1 1 1 2 3", " error - illegal region/progression for the bv       command"},
       {"il 1 1 1 3 3 3", " error - illegal region/progression for the il       command"},
@@ -146,7 +143,7 @@ TEST(Bccmds, Refusals) {
       {"kiva3bc 1 1 1 3 3 3 bc 4", " error - KIVA3BC region must be only faces"},
       {"kiva3bc 1 1 1 3 3 3 g 4", " error - illegal KIVA3BC option"},
   };
-  for (const Case& c : cases) {
+  for (const Refusal& c : cases) {
     hxtest::Partcmds r(c.command);
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.command << r.out;
     EXPECT_TRUE(records(Plist::bcs).empty() && records(Plist::props).empty()) << c.command;

@@ -15,6 +15,7 @@ namespace {
 
 using namespace hx;
 using hxtest::records;
+using hxtest::Refusal;
 
 TEST(Condcmds, KindsAndOperands) {
   hxtest::Partcmds r(
@@ -93,11 +94,7 @@ TEST(Condcmds, SpringDamperAttachments) {
 }
 
 TEST(Condcmds, Refusals) {
-  struct Case {
-    const char* command;
-    const char* message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"ft 1 1 1 1 1 1 -1 1", " error - load curve/set id number must be non-negative"},
       {"sw 1 1 1 3 3 3 1", " error - illegal region selected for stone wall"},
       {"sw 1 1 1 3 3 1 0", " error - stone wall plane number must be positive"},
@@ -117,7 +114,7 @@ TEST(Condcmds, Refusals) {
       {"spdp 1 1 1 1 1 1 1 s prflg 2 ;", " error - illegal print option"},
       {"spdp 1 1 1 1 1 1 1 s dw ;", " error - illegal spring/damper option"},
   };
-  for (const Case& c : cases) {
+  for (const Refusal& c : cases) {
     hxtest::Partcmds r(c.command);
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.command << r.out;
     EXPECT_TRUE(records(Plist::nodeconds).empty()) << c.command;

@@ -12,6 +12,7 @@ namespace {
 
 using namespace hx;
 using hxtest::records;
+using hxtest::Refusal;
 
 std::vector<hxint> flags(const Precrec& r, Iword first) {
   std::vector<hxint> f;
@@ -63,11 +64,7 @@ TEST(Conscmds, FaceConstraintsAndFlowDirections) {
 }
 
 TEST(Conscmds, Refusals) {
-  struct Case {
-    const char* command;
-    const char* message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"b 1 1 1 3 3 1 dx 2 ;", " error - illegal displacement of rotation flag"},
       {"b 1 1 1 3 3 1 dw 1 ;", " error - illegal boundary constraint option"},
       {"lb 1 1 1 3 3 1 0 ;", " error - illegal local coordimate system designator"},
@@ -80,7 +77,7 @@ TEST(Conscmds, Refusals) {
       // Each region of a progression is tested: the second face is flat in i.
       {"sfbi 1 3 ; -1 ; 1 3 ; m i ;\nsfbi -1 ; 1 3 ; 1 3 ; m i ;", " error - flow direction must differ from the normal"},
   };
-  for (const Case& c : cases) {
+  for (const Refusal& c : cases) {
     hxtest::Partcmds r(c.command);
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.command << r.out;
     EXPECT_TRUE(records(Plist::cons).empty() && records(Plist::setcons).empty()) << c.command;

@@ -53,18 +53,14 @@ TEST(Idxedit, MseqChangesTheIndexListsAtOnce) {
     EXPECT_EQ(idxtab.red[0][2], 12) << r.out;
     EXPECT_EQ(mesh.nnode, 12 * 2 * 2);
   }
-  struct Refusal {
-    const char* command;
-    const char* message;
-  };
-  const Refusal refusals[] = {
+  const hxtest::Refusal refusals[] = {
       // Region 2 would keep no element: nothing changes.
       {"mseq i 1 -4", " warning - modification in i in region   2 not allowed"},
       {"lmseq i 0", " error - i-region must be between 1 and   2"},
       {"mseq j", " error - no regions in the j to modify"},
       {"mseq x", " error - x        invalid direction"},
   };
-  for (const Refusal& f : refusals) {
+  for (const hxtest::Refusal& f : refusals) {
     hxtest::Partcmds r(std::string(f.command), "block 1 5 9;1;1 2;0 1 2;0;0 1\n");
     EXPECT_NE(r.out.find(f.message), std::string::npos) << f.command << r.out;
     EXPECT_EQ(idxtab.red[0][2], 9) << f.command;
@@ -159,11 +155,7 @@ TEST(Idxedit, ShellEdgesInSolids) {
   EXPECT_EQ(s[0].w[Shtosow::fibre], 2);
   EXPECT_EQ(s[0].w[Shtosow::before], 4);
   EXPECT_EQ(s[0].w[Shtosow::after], 4);
-  struct Refusal {
-    const char* command;
-    const char* message;
-  };
-  const Refusal refusals[] = {
+  const hxtest::Refusal refusals[] = {
       {"shtoso 1 1 1 2 2 1", " error - illegal region for the shtoso command"},
       {"shtoso 1 1 1 2 1 1 5 j 4 5", " error - number of nodes in a fiber exceeds 9"},
       {"shtoso 1 1 1 2 1 1 5 j 0 0", " error - total number of nodes must be positive"},
@@ -172,7 +164,7 @@ TEST(Idxedit, ShellEdgesInSolids) {
       {"shtoso 1 1 1 2 1 1 5 edge", " error - incompatible shell edge within a solid"},
       {"shtoso 1 1 1 2 1 1 5 q", " error - illegal SHTOSO option"},
   };
-  for (const Refusal& f : refusals) {
+  for (const hxtest::Refusal& f : refusals) {
     hxtest::Partcmds e(f.command);
     EXPECT_NE(e.out.find(f.message), std::string::npos) << f.command << e.out;
     EXPECT_TRUE(records(Plist::shtoso).empty()) << f.command;

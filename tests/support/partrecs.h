@@ -3,6 +3,9 @@
 // words read by name (Precrec).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,5 +36,28 @@ struct Partcmds : Partrun {
     run(part + commands + "\nendpart\nmerge\n");
   }
 };
+
+// The same with the commands typed at the terminal: a refusal reports and
+// the part goes on with the next command.
+struct Partterm : Partrun {
+  explicit Partterm(const std::string& commands, const std::string& part = cube3) {
+    run(part + commands + "\nendpart\nmerge\n", {}, true);
+  }
+};
+
+// A command refused with its message. In a command file the refusal ends
+// the run: the lists keep no record of the command.
+struct Refusal {
+  const char* command;
+  const char* message;
+};
+inline void expectrefusals(std::initializer_list<Refusal> cases,
+                           std::initializer_list<hx::Plist> lists) {
+  for (const Refusal& c : cases) {
+    Partcmds r(c.command);
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.command << r.out;
+    for (hx::Plist k : lists) EXPECT_TRUE(records(k).empty()) << c.command;
+  }
+}
 
 }  // namespace hxtest

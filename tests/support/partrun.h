@@ -32,10 +32,14 @@ struct Partrun : Tempdir {
 
   // Runs "hx -nogui i=case.hx" up to the merge phase (or the end of the run);
   // setup, when given, runs once the run has started, before the commands.
-  int run(const std::string& commands, const std::function<void()>& setup = {}) {
+  // With terminal the commands are typed at the terminal instead ("hx
+  // -nogui"), where a refused command reports and the run goes on.
+  int run(const std::string& commands, const std::function<void()>& setup = {},
+          bool terminal = false) {
     resetreader();
     writefile(path("case.hx"), commands);
     std::vector<std::string> words{"hx", "-nogui", "i=case.hx"};
+    if (terminal) words.pop_back();
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -43,7 +47,7 @@ struct Partrun : Tempdir {
     char cwd[4096];
     if (::getcwd(cwd, sizeof cwd) == nullptr) std::abort();
     if (::chdir(dir.c_str()) != 0) std::abort();
-    writefile(".stdin", "");
+    writefile(".stdin", terminal ? commands : "");
     status = runterminal(".stdin", ".stdout", [&setup] {
       hx::runstart();
       if (setup) setup();
