@@ -102,6 +102,31 @@ std::optional<hxint> xenvint(const char* text) {
   return negative ? -v : v;
 }
 
+std::optional<double> envreal(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  double whole = 0.0, frac = 0.0, scale = 1.0;
+  bool negative = false, digits = false, point = false;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      digits = true;
+      if (point) {
+        scale /= 10.0;
+        frac += (*p - '0') * scale;
+      } else {
+        whole = whole * 10.0 + (*p - '0');
+      }
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else if (*p == '-' && !digits) {
+      negative = !negative;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const double v = whole + frac;
+  return negative ? -v : v;
+}
+
 void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& typed) {
   hxint k = 0;
   while (k < plen && prompt[k] != '\0') ++k;

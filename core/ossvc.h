@@ -34,6 +34,11 @@ void verstrings(Versionput put);
 // any digit (each one flips the sign); an empty text is 0. No value when the
 // text is absent or holds anything else.
 std::optional<hxint> xenvint(const char* text);
+// The same as a real: digits with at most one "." among them, minus signs
+// before the first digit (each flips the sign); the digits after the point
+// are the fraction. No value for any other character, a second point or a
+// minus sign after a digit.
+std::optional<double> envreal(const char* text);
 
 // The terminal line of the program without its interface: writes the prompt
 // (plen characters, or up to a zero byte) to the standard output without a

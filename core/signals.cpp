@@ -1,6 +1,7 @@
 // Signal handling: see signals.h.
 #include "core/signals.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "core/endrun.h"
 #include "core/units.h"
@@ -90,10 +92,11 @@ void install(int sig, void (*handler)(int)) {
   ::sigaction(sig, &sa, nullptr);
 }
 
-volatile std::sig_atomic_t alarmflag = 0;
-bool catcherinstalled = false;
-
-void alarmcatcher(int) { alarmflag = 1; }
+// The wait of the interface: while it lasts, a signal that ends the run is
+// recorded and wakes it through the pipe.
+volatile std::sig_atomic_t waiting = 0;
+volatile std::sig_atomic_t pendingend = 0;
+int wakepipe[2] = {-1, -1};
 
 }  // namespace
 
@@ -113,6 +116,12 @@ void sighandler(int sig) {
     say("\n");
   }
   if (act == Act::dflstop) std::signal(sig, SIG_DFL);
+  if (act == Act::end && waiting != 0 && !synchronous(sig)) {
+    pendingend = 1;
+    if (wakepipe[1] >= 0) (void)!::write(wakepipe[1], "x", 1);
+    errno = saved;
+    return;
+  }
   if (act == Act::end) endrunsafe(2);
   errno = saved;
 }
@@ -141,28 +150,37 @@ void siginit() {
 
 void timerwait(hxint n) {
   if (n <= 0) return;
-  if (!catcherinstalled) {
-    install(SIGALRM, alarmcatcher);
-    catcherinstalled = true;
+  // A plain sleep: no signal disposition is taken over, and a signal that
+  // interrupts it only shortens nothing (the rest is slept).
+  timespec want{static_cast<time_t>(n / 1000000), static_cast<long>(n % 1000000) * 1000};
+  timespec rest{};
+  while (::nanosleep(&want, &rest) != 0 && errno == EINTR) want = rest;
+}
+
+void sigwaitbegin() {
+  if (wakepipe[0] < 0) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+      wakepipe[0] = fds[0];
+      wakepipe[1] = fds[1];
+    }
   }
-  // The alarm stays blocked until the wait begins, so it cannot slip in
-  // between the test of the flag and the wait.
-  sigset_t block;
-  sigset_t old;
-  sigemptyset(&block);
-  sigaddset(&block, SIGALRM);
-  ::sigprocmask(SIG_BLOCK, &block, &old);
-  alarmflag = 0;
-  struct itimerval it;
-  std::memset(&it, 0, sizeof it);
-  it.it_value.tv_sec = static_cast<time_t>(n / 1000000);
-  it.it_value.tv_usec = static_cast<suseconds_t>(n % 1000000);
-  if (::setitimer(ITIMER_REAL, &it, nullptr) == 0) {
-    sigset_t none;
-    sigemptyset(&none);
-    while (alarmflag == 0) ::sigsuspend(&none);
-  }
-  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+  waiting = 1;
+}
+
+void sigwaitend() { waiting = 0; }
+
+int sigwakefd() { return wakepipe[0]; }
+
+void sigendcheck() {
+  char buf[16];
+  if (wakepipe[0] >= 0)
+    while (::read(wakepipe[0], buf, sizeof buf) > 0) {
+    }
+  if (pendingend == 0) return;
+  pendingend = 0;
+  waiting = 0;
+  endrun(2);
 }
 
 }  // namespace hx

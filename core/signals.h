@@ -24,8 +24,18 @@ void siginit();
 // The handler installed by siginit.
 void sighandler(int sig);
 
-// Waits n microseconds (1 to 999,999; longer waits are armed as seconds and
-// microseconds, a wait of 0 or less returns at once).
+// Waits n microseconds (a wait of 0 or less returns at once); no signal
+// is involved.
 void timerwait(hxint n);
+
+// The wait of the interface for the server or the terminal: between
+// sigwaitbegin and sigwaitend a signal that ends the run prints its message
+// and only makes sigwakefd readable; sigendcheck, called by the wait when
+// it wakes, then ends the run (an error end) in the program's normal
+// course, so that the display is closed as at any end.
+void sigwaitbegin();
+void sigwaitend();
+int sigwakefd();
+void sigendcheck();
 
 }  // namespace hx

@@ -599,6 +599,18 @@ bool unitisopen(hxint unit) {
   return unit >= 1 && unit <= unitmax && units[unit].connected;
 }
 
+int unitfd(hxint unit) {
+  initterminals();
+  return unit >= 1 && unit <= unitmax && units[unit].connected ? units[unit].fd : -1;
+}
+
+bool unitreadahead(hxint unit) {
+  initterminals();
+  if (unit < 1 || unit > unitmax || !units[unit].connected) return false;
+  const Unit& u = units[unit];
+  return u.rbuf != nullptr && u.rpos < u.rend;
+}
+
 hxint unitholding(std::string_view name) {
   initterminals();
   struct stat file {};

@@ -153,6 +153,10 @@ class Unitscope {
 
 Unitinfo unitinquire(hxint unit);
 bool unitisopen(hxint unit);
+// The descriptor of a unit's file (-1 when none), and whether its read
+// buffer already holds bytes read ahead (a read then needs no wait).
+int unitfd(hxint unit);
+bool unitreadahead(hxint unit);
 // The unit that has the regular file reached by name (its links followed)
 // open, the terminal units too; 0 when none has, or when name reaches no
 // regular file. A scratch file, which has no name, is never found.

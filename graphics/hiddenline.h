@@ -5,6 +5,9 @@
 // is built.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/types.h"
 
 namespace hx {
@@ -24,6 +27,16 @@ void dsptriad();
 // A small octagon (radius 0.006 scale) about window point (x, y), eight
 // segments in the current pen.
 void drawoctmark(double x, double y, double scale);
+// The helpers the draw pictures share with the hidden-line pictures: the
+// characters of an integer written without blanks; the wider-margin twin
+// of labelclash (graphics/labelmap.h); whether a face's corners a, c, b, d
+// repeat an edge; an axis label beside the tip (x, y) of an axis whose
+// direction from the tip is (dx, dy).
+hxint intwidth(hxint n);
+hxint labelfree(hxint column, hxint row, std::int64_t* map, double w, hxint h, hxint n);
+hxint edgesame(hxint a, hxint c, hxint b, hxint d);
+void axislabel(double x, double y, double dx, double dy, const std::string& label);
+
 // The "display" and "view" pictures of the merge and part phases.
 void dispmerge();
 void disppart();

@@ -14,6 +14,7 @@
 #include "graphics/redraw.h"
 #include "graphics/viewstate.h"
 #include "graphics/xyedit.h"
+#include "graphics/winsvc.h"
 #include "graphics/zbufseg.h"
 #include "input/builtins.h"
 
@@ -33,6 +34,7 @@ void graphicshooks() {
   runreset(viewstatereset);
   runreset(xyeditreset);
   runreset(zbufsegreset);
+  runreset(winsvcreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });
   builtinreal("yboxmin", [] { return graphics::picbox[1]; });
   builtinreal("zboxmin", [] { return graphics::picbox[2]; });

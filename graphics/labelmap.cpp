@@ -2,6 +2,10 @@
 #include "graphics/labelmap.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "core/workspace.h"
+#include "graphics/zbufseg.h"
 
 namespace hx {
 
@@ -36,14 +40,29 @@ void labelmark(std::int64_t* map, hxint x1, hxint y1, hxint x2, hxint y2) {
     }
 }
 
-hxint labelclash(hxint x, hxint y, std::int64_t* map, hxint w, hxint h, hxint n) {
-  const hxint x2 = x + n * w - 1, y2 = y + h - 1;
-  if (x < 0 || y < 0 || x2 > 511 || y2 > 511 || x2 < x || y2 < y) return 1;
-  for (hxint r = y; r <= y2; ++r)
-    for (hxint c = x; c <= x2; ++c)
-      if (labelcell(map, c, r)) return 1;
-  labelmark(map, x, y, x2, y2);
+hxint labelclash(hxint c, hxint r, std::int64_t* map, double w, hxint h, hxint n) {
+  const double nw = static_cast<double>(n) * w;
+  if (c < 0 || r > 511 || r - h < 3 || c + static_cast<hxint>(nw) > 509) return 1;
+  const hxint r0 = std::max<hxint>(r - h - 2, 0), r1 = r - 1;
+  const hxint c0 = c + 1, c1 = std::min<hxint>(c + 1 + static_cast<hxint>(1.0 + nw), 511);
+  for (hxint y = r0; y <= r1; ++y)
+    for (hxint x = c0; x <= c1; ++x)
+      if (labelcell(map, x, y)) return 1;
+  labelmark(map, c0, r0, c1, r1);
   return 0;
+}
+
+hxint labelcol(double x) { return static_cast<hxint>(std::floor(512.0 * x + 1.0)) - 1; }
+hxint labelrowup(double y) { return static_cast<hxint>(std::floor(512.0 * y + 1.0)) - 1; }
+hxint labelrowdown(double y) { return static_cast<hxint>(std::floor(512.0 * (1.0 - y) + 1.0)) - 1; }
+
+std::int64_t* labelmaps() {
+  constexpr hxint words = 2 * labelmapwords;
+  if (zbufsize() < words) zbufroom(words);
+  if (zbufsize() < words) return nullptr;
+  std::int64_t* m = wordptr(zbufbase());
+  for (hxint k = 0; k < words; ++k) m[k] = 0;
+  return m;
 }
 
 void degenface4(hxint face[4], hxint& degenerate, hxint& collapsed) {

@@ -31,18 +31,6 @@ Redrawhooks hooks;
 
 constexpr hxint minsegments = 4096;  // the least capacity of a segment store
 
-// The line width of the redraw, and back.
-struct Widthguard {
-  hxint saved = 1;
-  Widthguard() {
-    saved = xlinewidthnow();
-    xsetlinewidth(redrawwidth(picout.linethick));
-  }
-  ~Widthguard() { xsetlinewidth(saved); }
-  Widthguard(const Widthguard&) = delete;
-  Widthguard& operator=(const Widthguard&) = delete;
-};
-
 void text(double x, double y, std::string_view t) { picdrawtext(x, y, t, 0); }
 
 // A hidden-line pass into a store that grows 6.25 times while it overflows,
@@ -162,6 +150,9 @@ void redrawhooksmissing(Hooknames& m) {
 
 hxint hlcapacity(hxint raw) { return std::max(raw, minsegments); }
 
+Picwidth::Picwidth() : saved(xlinewidthnow()) { xsetlinewidth(redrawwidth(picout.linethick)); }
+Picwidth::~Picwidth() { xsetlinewidth(saved); }
+
 hxint redrawwidth(double thickness) {
   const hxint w = static_cast<hxint>(std::llround(thickness));
   return w < 2 ? 1 : w;
@@ -175,7 +166,7 @@ void redrawmerge() {
     s.mrgproject = 0;
     setredrawstate(s);
   }
-  const Widthguard width;
+  const Picwidth width;
   switch (s.mrgpicstate) {
     case 1: drawmerge(grafpar.backplane); break;
     case 4: dispmerge(); break;
@@ -188,7 +179,7 @@ void redrawmerge() {
 void redrawpart(std::string_view window) {
   const Redrawstate& s = redrawstate;
   if (window == "p") {
-    const Widthguard width;
+    const Picwidth width;
     if (vpselect(1) == 0) return;
     if (hooks.picklabelnew != nullptr) hooks.picklabelnew();
     double cw = 0.0, ch = 0.0;
@@ -217,7 +208,7 @@ void redrawpart(std::string_view window) {
     return;
   }
   if (window != "c") return;
-  const Widthguard width;
+  const Picwidth width;
   if (vpselect(2) == 0) return;
   const hxint n = s.partnodes;
   if (s.compkind == 4 && s.idxrefresh != 0) {

@@ -32,6 +32,7 @@ struct Redrawstate {
   hxint ijklabels = 0;
   hxint axes = 0;          // 1 or more: the physical picture carries coordinate axes
   hxint partnodes = 0;     // nodes of the open part (the product of its index counts)
+  hxint plate = 0;         // 1: the open part is a plate or disk part (no k direction)
   // The mapping the stored segments of the computational window were made
   // for and the current one: x low, y low, x high, y high, each stored then
   // current.
@@ -70,6 +71,15 @@ void redrawhooksmissing(Hooknames& missing);
 hxint hlcapacity(hxint raw);
 // The line width of a redraw: the line thickness rounded, or 1 below 2.
 hxint redrawwidth(double thickness);
+// The line width of the pictures (redrawwidth of the line thickness) while
+// it lives, and back to the width it found.
+struct Picwidth {
+  hxint saved = 1;
+  Picwidth();
+  ~Picwidth();
+  Picwidth(const Picwidth&) = delete;
+  Picwidth& operator=(const Picwidth&) = delete;
+};
 void redrawmerge();
 // window "p" the physical, "c" the computational window.
 void redrawpart(std::string_view window);

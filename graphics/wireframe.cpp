@@ -7,9 +7,6 @@ bool srfpicture(hxint, Srfpic&) { return false; }
 void drawmerge(hxint) {}
 void drawpart() {}
 void compwindow(hxint) {}
-void drwpartmesh() {}
-void drwpartmesh2() {}
-void drwfacelist(hxint, hxint, hxint) {}
 void drwquads(hxint) {}
 void drwpolys(hxint) {}
 void drwgridthin(hxint, hxint) {}
@@ -21,9 +18,5 @@ void drawsrfedge() {}
 void drawcrv3d() {}
 void drawcrvpts() {}
 void drawbb() {}
-void drwtriad(const char*, const char*, const char*) {}
-void drwaxisticks() {}
-void drwijklabels() {}
-void drwpartsel() {}
 
 }  // namespace hx

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/types.h"
+#include "graphics/annotate.h"
+#include "graphics/partwire.h"
 
 namespace hx {
 
@@ -32,9 +34,6 @@ void compwindow(hxint code);
 // faces of the face lists, the surfaces as outlines, polylines or grids,
 // the 3D curves, the labelling pictures, the triad, the axes and the index
 // numbers of the computational window, the selected entities.
-void drwpartmesh();
-void drwpartmesh2();
-void drwfacelist(hxint n4, hxint n8, hxint n9);
 void drwquads(hxint n);
 void drwpolys(hxint n);
 void drwgridthin(hxint m, hxint n);
@@ -46,9 +45,5 @@ void drawsrfedge();
 void drawcrv3d();
 void drawcrvpts();
 void drawbb();
-void drwtriad(const char* xname, const char* yname, const char* zname);
-void drwaxisticks();
-void drwijklabels();
-void drwpartsel();
 
 }  // namespace hx

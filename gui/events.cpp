@@ -1,12 +1,23 @@
 // Windows and text window, first form: see events.h.
 #include "gui/events.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "core/ossvc.h"
 #include "core/runmode.h"
+#include "core/signals.h"
+#include "core/units.h"
 #include "input/message.h"
+#include "gui/evqueue.h"
+#include "gui/picwins.h"
+#include "gui/xdisplay.h"
+#include "gui/xevents.h"
 
 namespace hx {
 
@@ -17,6 +28,48 @@ constexpr hxint queuesize = 64;
 hxint queue[queuesize];
 hxint queued = 0;
 hxint deferredflush = 0;
+hxint echoed = 0;  // lines of the text window's ring shown on the terminal
+
+// The events of the picture windows: a window exposed or resized is drawn
+// again. Other events have no window to act on yet.
+void servewindows() {
+  xpendingevents();
+  while (xdisplayopen() && xpeekevent() != 0) {
+    hxint detail = 0, x = 0, y = 0;
+    const hxint code = xnextevent(detail, x, y);
+    if (code == evcode::redraw) {
+      picredraw(detail);
+    } else if (code == evcode::moved) {
+      const hxint keep = wincurrent();
+      winset(detail);
+      hxint w = 0, h = 0;
+      winsize(w, h);
+      winset(keep);
+      picresized(detail, w, h);
+    }
+  }
+}
+
+// Waits until a line can be read from the terminal, serving the display
+// meanwhile.
+void waitterminal() {
+  const int in = unitfd(termin);
+  for (;;) {
+    servewindows();
+    if (unitreadahead(termin) || in < 0 || !xdisplayopen()) return;
+    if (xqueuedalready()) continue;
+    pollfd p[3];
+    p[0] = {in, POLLIN, 0};
+    p[1] = {xconnectionfd(), POLLIN, 0};
+    sigwaitbegin();
+    p[2] = {sigwakefd(), POLLIN, 0};
+    const int n = ::poll(p, p[2].fd >= 0 ? 3 : 2, -1);
+    sigwaitend();
+    sigendcheck();
+    if (n < 0 && errno != EINTR) return;
+    if (n > 0 && (p[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) return;
+  }
+}
 
 }  // namespace
 
@@ -31,13 +84,43 @@ void postevent(hxint code) {
 
 hxint pendingevents() { return queued; }
 
+void textwinecho() {
+  const Textring& r = textring;
+  if (r.linecount < echoed) echoed = 0;  // the ring was emptied
+  const hxint from = std::max<hxint>(echoed, r.linecount - Textring::maxlines + 1);
+  // The lines go to the terminal; once the display is lost, to the error
+  // stream.
+  const int fd = xdisplayopen() || runmode.guiflag == 0 ? 1 : 2;
+  std::string out;
+  for (hxint k = from; k < r.linecount; ++k) {
+    const hxint a = k == 0 ? 0 : r.linestart[(k - 1) % Textring::maxlines];
+    const hxint b = r.linestart[k % Textring::maxlines];
+    for (hxint p = a; p < b; ++p) out += r.ring[p % Textring::ringsize];
+    out += '\n';
+  }
+  echoed = r.linecount;
+  if (out.empty()) return;
+  (void)unitflush(termout);
+  (void)!::write(fd, out.data(), out.size());
+}
+
 void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt) {
   (void)kind;
-  // No window handles the queued events yet: the text window is current.
+  // The program's events have no window to go to yet.
   queued = 0;
   std::memset(line, ' ', linelen);
   hxint typed = 0;
-  termreadline(prompt.data(), static_cast<hxint>(prompt.size()), line, length, typed);
+  if (xdisplayopen()) {
+    textwinecho();
+    (void)unitwritetext(termout, prompt);
+    (void)unitflush(termout);
+    waitterminal();
+    textwinecho();
+    termreadline("", 0, line, length, typed);
+  } else {
+    textwinecho();
+    termreadline(prompt.data(), static_cast<hxint>(prompt.size()), line, length, typed);
+  }
   if (typed > length) {
     putmsgtext(" warning - input line longer than " + std::to_string(length) +
                " characters: the rest is ignored");
@@ -46,8 +129,14 @@ void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_
 }
 
 void winflush(hxint mode) {
-  if (mode == 0) ++deferredflush;
-  else if (mode == 1 || deferredflush > 0) deferredflush = 0;
+  if (mode == 0) {
+    ++deferredflush;
+    return;
+  }
+  if (mode == 1 || deferredflush > 0) {
+    deferredflush = 0;
+    xflush();
+  }
 }
 
 void compwinredraw(hxint mode1, hxint mode2) {
@@ -60,6 +149,7 @@ void compwinframe() {}
 void eventsreset() {
   queued = 0;
   deferredflush = 0;
+  echoed = 0;
 }
 
 }  // namespace hx

@@ -1,7 +1,10 @@
 // Windows and text window, first form: the event queue and the interface
 // main loop as the command reader and the message printer use them (through
-// core/uihooks.h); the ring of the text window is input/message.h. The windows
-// are not built yet; the main loop reads the terminal.
+// core/uihooks.h); the ring of the text window is input/message.h. The
+// command text window is not built yet: the main loop reads the terminal
+// and, while it waits for a line, serves the display (the picture windows
+// of gui/picwins are drawn again when exposed or resized); the messages of
+// the ring are shown on the terminal.
 #pragma once
 
 #include <string_view>
@@ -25,6 +28,9 @@ hxint pendingevents();
 // warning. The end of the input ends the run normally.
 void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt);
 
+// The lines of the text window not yet shown go to the terminal (to the
+// error stream once the display is lost).
+void textwinecho();
 // 1 flushes the window output now, 0 defers it, -1 flushes a deferred one.
 void winflush(hxint mode);
 // Redraws the computational window; draws its frame.

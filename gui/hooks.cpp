@@ -6,14 +6,20 @@
 #include "graphics/picout.h"
 #include "graphics/preview.h"
 #include "graphics/redraw.h"
+#include "graphics/winsvc.h"
 #include "gui/ctlpanel.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/histwin.h"
 #include "gui/picking.h"
 #include "gui/pictext.h"
+#include "gui/picwins.h"
 #include "gui/stowfiles.h"
+#include "gui/xcolour.h"
 #include "gui/xdisplay.h"
+#include "gui/xdraw.h"
+#include "gui/xevents.h"
+#include "gui/xselect.h"
 #include "part/histtable.h"
 
 namespace hx {
@@ -22,7 +28,14 @@ void guihooks() {
   runreset(ctlpanelreset);
   runreset(eventsreset);
   runreset(histwinreset);
+  // The display goes first: its reset closes a display left open.
   runreset(xdisplayreset);
+  runreset(xcolourreset);
+  runreset(xdrawreset);
+  runreset(xeventsreset);
+  runreset(xselectreset);
+  runreset(guipicreset);
+  runreset(pickingreset);
   Uihooks h;
   h.postevent = postevent;
   h.mainloop = uimainloop;
@@ -32,25 +45,32 @@ void guihooks() {
   h.busycursor = xbusycursor;
   h.normcursor = xnormcursor;
   h.panellock = panelbtnlock;
-  h.stowclean = stowclean;
-  h.displayclose = xdisplayclose;
+  // The end of the run: the messages not yet shown, then the stow files.
+  h.stowclean = [] {
+    textwinecho();
+    stowclean();
+  };
+  h.displayclose = xcloseall;
   setuihooks(h);
   setdrawtexthook(drawtext);
   setcharsizehook(charsize);
-  setxpicture({.displayopen = xdisplayopen,
-               .penindex = xpenindex,
-               .linewidth = xlinewidth,
-               .clearwin = xclearwin,
-               .polyfill = xpolyfill,
-               .polyline = xpolyline,
-               .picwinready = xpicwinready,
-               .winflush = xpicflush,
-               .imgmode = ximgmode,
-               .imgsize = ximgsize,
-               .winsize = xwinsize,
-               .charwidth = xcharwidth,
-               .rasterext = xrasterext,
-               .getlinewidth = xgetlinewidth});
+  setxpicture({.displayopen = picdisplayopen,
+               .penindex = picpen,
+               .linewidth = piclinewidth,
+               .clearwin = picclear,
+               .polyfill = picpolyfill,
+               .polyline = picpolyline,
+               .picwinready = picwinready,
+               .winflush = picflush,
+               .imgmode = picimgmode,
+               .imgsize = picimgsize,
+               .winsize = picwinsize,
+               .charwidth = piccharwidth,
+               .rasterext = picrasterext,
+               .getlinewidth = picgetlinewidth});
+  setwinservices({.textmetrics = wintextmetrics,
+                  .textswitch = wintextswitch,
+                  .picklabeladd = picklabeladd});
   setprevhex({.size = epsiprevsize, .write = epsiprevwrite});
   setredrawui({.picklabelnew = picklabelnew,
                .drawoutlines = drawoutlines,

@@ -1,33 +1,32 @@
 // The text primitive of the pictures: see pictext.h.
 #include "gui/pictext.h"
 
+#include <algorithm>
+
 #include "core/units.h"
-#include "graphics/psfile.h"
-#include "graphics/psimage.h"
+#include "graphics/picout.h"
+#include "gui/picwins.h"
+#include "gui/xdisplay.h"
 
 namespace hx {
 
-void drawtext(double x, double y, std::string_view text, hxint anchor) {
-  // A shaded picture being written as a raster image takes its texts.
-  if (psimageopen()) {
-    psimagetext(text, x, y);
-    return;
-  }
-  if (psisopen() && (anchor == 0 || anchor == 1)) pstext(text, x, y);
-}
+void drawtext(double x, double y, std::string_view text, hxint anchor) { wintext(x, y, text, anchor); }
 
-void charsize(double& w, double& h) {
-  w = psfile.charw;
-  h = psfile.charh;
+void charsize(double& w, double& h) { wincharsize(w, h); }
+
+bool ismainwin() { return xdisplayopen() && recordslot(wincurrent()) == 9; }
+
+void picviewport(double& x0, double& y0, double& w, double& h) {
+  const Viewport& v = vptab.vp[std::clamp<hxint>(vptab.current, 1, 4) - 1];
+  x0 = v.x0;
+  y0 = v.y0;
+  w = v.w;
+  h = v.h;
 }
 
 void textwinputv(std::string_view text) { termline(text); }
 
-void beep() {}
-
-bool ismainwin() { return false; }
-
-void picviewport(double& x0, double& y0, double& w, double& h) { x0 = y0 = w = h = 0.0; }
+void beep() { xbell(); }
 
 void xnoop() {}
 

@@ -1,7 +1,7 @@
-// Windows and text window, first form: the text primitive of the pictures.
-// No picture window exists yet; a text drawn while a PostScript picture
-// file is open goes into the file, and one drawn while a shaded picture is
-// written as a raster image goes into that image instead.
+// The text primitive of the pictures and the window questions of the
+// redraw: a text goes to the current picture window in its text metrics
+// (gui/picwins), and to the PostScript picture file while one is open, or
+// to the raster image of a shaded picture while one is written.
 #pragma once
 
 #include <string_view>
@@ -10,9 +10,14 @@
 
 namespace hx {
 
-// A text at window point (x, y); anchor mode 0 places its start there.
-// Only anchor modes 0 and 1 reach the PostScript file.
+// A text at window point (x, y); anchor mode 0 places its start there,
+// mode 1 a font descent lower.
 void drawtext(double x, double y, std::string_view text, hxint anchor);
+// A line of the command text window: the terminal output while that window
+// is not built.
+void textwinputv(std::string_view text);
+// The bell of the display (none without one).
+void beep();
 // A line of the command text window: the terminal output while no window
 // exists.
 void textwinputv(std::string_view text);
@@ -21,8 +26,8 @@ void beep();
 // The character width and height in window units (12-point Courier on the
 // 576-point picture while no window exists).
 void charsize(double& w, double& h);
-// Whether the current picture window is the main graphics window (no
-// window: false); its drawing area in pixels; the X layer's empty hook.
+// Whether the current picture window is the main graphics window (the
+// physical window); its drawing area in pixels; the X layer's empty hook.
 bool ismainwin();
 void picviewport(double& x0, double& y0, double& w, double& h);
 void xnoop();

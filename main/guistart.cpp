@@ -1,7 +1,6 @@
 // Interface start-up: see guistart.h. The windows themselves are built by
-// the X layer, the window manager and the menus (subsystems 15, 16 and 32);
-// until the X layer exists, opening the display ends the run with its
-// message, so the steps after it are not reached.
+// the X layer and the window manager (gui/): the picture windows now; the
+// control window, the command text window and the menus are not built yet.
 #include "main/guistart.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "core/runmode.h"
 #include "core/units.h"
 #include "gui/ctlpanel.h"
+#include "gui/picwins.h"
 #include "gui/xdisplay.h"
 #include "main/runstate.h"
 
@@ -214,6 +214,7 @@ void guistart() {
   std::memset(guistate.datadir, ' ', sizeof guistate.datadir);
   guistate.datadirlen = 0;
   finddatadir(guistate.datadir, guistate.datadirlen, linelen + 1);
+  guiwindows();
   guistate.redrawdelay = hxdelayvalue(std::getenv("HXDELAY"), guistate.redrawdelay);
 }
 

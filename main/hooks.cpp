@@ -15,6 +15,7 @@
 #include "graphics/picout.h"
 #include "graphics/preview.h"
 #include "graphics/redraw.h"
+#include "graphics/winsvc.h"
 #include "graphics/scenebox.h"
 #include "gui/hooks.h"
 #include "input/cmdwords.h"
@@ -91,6 +92,7 @@ Hooknames hooksmissing() {
   picouthooksmissing(m);
   prevhexmissing(m);
   redrawhooksmissing(m);
+  winservicesmissing(m);
   fsetnodeshookmissing(m);
   relaxhooksmissing(m);
   bbscanhookmissing(m);

@@ -128,7 +128,8 @@ hxint bflayoutfor(hxint ni, hxint nj, hxint nk) {
   t.regfaces = off;
   t.regedges = off + 3 * t.regface;
   t.regdrawn = t.regedges + 3 * t.regedge;
-  return t.regdrawn + 3 * t.regedge;
+  t.regnodes = t.regdrawn + 3 * t.regedge;
+  return t.regnodes + t.regedge;
 }
 
 hxint bflayout1for(hxint ni, hxint nj, hxint nk) {

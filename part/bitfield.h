@@ -85,6 +85,10 @@ struct Bfmaptab {
   // them by bfedgemaps.
   hxint regfaces = 0, regedges = 0, regdrawn = 0;
   hxint regface = 0, regedge = 0;
+  // Then the node map of regedge words, whose set bits show the reduced
+  // nodes: node (i, j, k) at bit ((k-1) nj + (j-1)) ni + (i-1), a bit of its
+  // own for every node.
+  hxint regnodes = 0;
 };
 namespace part {
 inline Bfmaptab bfmaptab;  // the mutable instance: part/ only

@@ -1,7 +1,11 @@
 // Display edge and face maps: see dispmaps.h.
 #include "part/dispmaps.h"
 
+#include <algorithm>
+
 #include "part/bitfield.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "part/delflags.h"
 
 namespace hx {
@@ -92,6 +96,42 @@ bool bf1faceedges(hxint d, hxint i, hxint j, hxint k, const std::int64_t* S2, hx
     if (bfget1(S2 + (map - 1) * B, bfdelfield(f.m, f.i, f.j, f.k, ni, nj, nk)) != 0) return true;
   }
   return false;
+}
+
+namespace {
+
+std::int64_t* region(hxint off) {
+  const hxint end = bfmaptab.regnodes + bfmaptab.regedge;
+  if (bfmaptab.regedge < 1 || walen(wa::delflags) < end) return nullptr;
+  return wordptr(wabase(wa::delflags)) + off;
+}
+
+bool innode(hxint i, hxint j, hxint k) {
+  hxint ni, nj, nk;
+  bfdims(ni, nj, nk);
+  return i >= 1 && j >= 1 && k >= 1 && i <= ni && j <= nj && k <= std::max<hxint>(nk, 1);
+}
+
+}  // namespace
+
+std::int64_t* regfacemaps() { return region(bfmaptab.regfaces); }
+std::int64_t* regdrawnmaps() { return region(bfmaptab.regdrawn); }
+std::int64_t* regnodemap() { return region(bfmaptab.regnodes); }
+
+hxint regnodebit(hxint i, hxint j, hxint k) {
+  hxint ni, nj, nk;
+  bfdims(ni, nj, nk);
+  return ((k - 1) * nj + (j - 1)) * ni + (i - 1);
+}
+
+bool regnodeshown(hxint i, hxint j, hxint k) {
+  const std::int64_t* m = regnodemap();
+  return m != nullptr && innode(i, j, k) && bfget1(m, regnodebit(i, j, k)) != 0;
+}
+
+void regnodeset(hxint i, hxint j, hxint k, bool on) {
+  std::int64_t* m = regnodemap();
+  if (m != nullptr && innode(i, j, k)) bfput1(m, regnodebit(i, j, k), on ? 1 : 0);
 }
 
 }  // namespace hx

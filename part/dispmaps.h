@@ -30,4 +30,17 @@ void bfedgemaps(const std::int64_t* F, hxint A, const std::int64_t* E, std::int6
 bool bf1faceedges(hxint d, hxint i, hxint j, hxint k, const std::int64_t* S2, hxint B,
                   const std::int64_t* S1, hxint A);
 
+// The region graphics maps of the current part (bfmaptab's offsets in work
+// array 90; valid until the array moves): the three face maps, the three
+// edge maps that the pictures draw, the node map; nullptr when the array
+// does not hold them.
+std::int64_t* regfacemaps();
+std::int64_t* regdrawnmaps();
+std::int64_t* regnodemap();
+// The bit of reduced node (i, j, k) in the node map; whether it is set, and
+// setting it (nothing outside the part).
+hxint regnodebit(hxint i, hxint j, hxint k);
+bool regnodeshown(hxint i, hxint j, hxint k);
+void regnodeset(hxint i, hxint j, hxint k, bool on);
+
 }  // namespace hx

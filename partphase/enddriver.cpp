@@ -85,10 +85,10 @@ hxint elementsmade() {
          mesh.npoint;
 }
 
-}  // namespace
-
-void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regenerate,
-               hxint& wirewords, hxint facesetbits, hxint writepart) {
+// The state every build starts from: the part's sizes and settings, the
+// transition units rewound, the steps' reports cleared, every recorded
+// command to be applied.
+void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
   Genstate& st = partphase::genstate;
   st.holezones = 0;
   xfhanded();
@@ -116,6 +116,19 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   st.hasbb = precany(Plist::bb) || precany(Plist::trbb) ? 1 : 0;
   st.remap = precany(Plist::mtv) ? 1 : 0;
   st.bbcount = 0;
+}
+
+}  // namespace
+
+void partpreview(hxint ni, hxint nj, hxint nk) {
+  buildsetup(ni, nj, nk, 0, 0);
+  partgenerate();
+}
+
+void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regenerate,
+               hxint& wirewords, hxint facesetbits, hxint writepart) {
+  Genstate& st = partphase::genstate;
+  buildsetup(ni, nj, nk, copy, facesetbits);
 
   if (copy >= 1) {
     std::int64_t* w = wordptr(wabase(wa::nodenum));

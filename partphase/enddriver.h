@@ -26,6 +26,11 @@ inline const hxint& blockcount = partphase::blockcount;
 void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regenerate,
                hxint& wirewords, hxint facesetbits, hxint writepart);
 
+// The preview build of the part loop: the node positions of the whole part
+// from its recorded commands, by the same generation stages as the build;
+// no elements are made and nothing is stored for the merge phase.
+void partpreview(hxint ni, hxint nj, hxint nk);
+
 // The name "savepart" gave, for the part data file of the part.
 inline char partfilename[257] = {};
 

@@ -20,6 +20,7 @@ namespace hx {
 void partphasehooks() {
   runreset(buildstatereset);
   runreset(enddriverreset);
+  runreset(partpicreset);
   runreset(nodearraysreset);
   runreset(partloopsreset);
   runreset(runflagsreset);

@@ -45,6 +45,7 @@
 #include "partphase/loopcmds.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partchain.h"
+#include "partphase/partpic.h"
 
 namespace hx {
 
@@ -193,12 +194,13 @@ void runparser(const Chainentry& e, const char* word) {
   }
 }
 
-// A picture word: the pictures of the part phase are not built. With
-// pictures off (always, while the interface is not built) the word is
-// taken with its operands and the part stays open. The blank word and "."
-// are the redraw words the loop makes itself.
+// A picture word: the wire frames ("draw", "poor") and the window words
+// are partdisplay's; the other pictures of the part phase are not built.
+// With pictures off the word is taken with its operands and the part stays
+// open. The blank word and "." are the redraw words the loop makes itself.
 void picture(const char* word) {
   if (wordis(word, " ") || wordis(word, ".")) return;
+  if (partdisplay(word)) return;
   pictureword("part", wv(word), ops::display);
 }
 

@@ -1,15 +1,35 @@
-// The set-up of the part picture: see partpic.h.
+// The pictures of the part being defined: see partpic.h.
 #include "partphase/partpic.h"
 
+#include <algorithm>
+
+#include "core/runmode.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/partwire.h"
+#include "graphics/projpart.h"
+#include "graphics/redraw.h"
 #include "graphics/scenebox.h"
+#include "graphics/viewstate.h"
 #include "part/partidx.h"
 #include "part/partopts.h"
+#include "partphase/enddriver.h"
+#include "partphase/idxedit.h"
+#include "partphase/partloops.h"
 
 namespace hx {
 
-void partpicsetup() {
+namespace {
+
+// The windows the next picture goes to.
+struct Partwins {
+  hxint physwin = 1, compwin = 1;
+};
+Partwins wins;
+
+Partgrid opengrid() {
   Partgrid g;
   g.open = true;
   g.x = Realarr(wordptr(wabase(wa::xcoord)));
@@ -20,7 +40,70 @@ void partpicsetup() {
   g.n3 = lastfullk();
   g.step = idxtab.nodestep;
   g.coordsys = repopts.csys;
-  viewfit(partscenebox(g), true);
+  return g;
 }
+
+// The open part projected for the physical window (work arrays 1 to 3
+// after the first N' words) and the computational window (work array 27).
+void project(bool phys, bool comp) {
+  const hxint nn = std::max<hxint>(lastfulli(), 1) * std::max<hxint>(lastfullj(), 1) *
+                   std::max<hxint>(lastfullk(), 1);
+  const hxint np = nn + (nn & 1);
+  const hxint ni = std::max<hxint>(idxtab.nred[0], 1), nj = std::max<hxint>(idxtab.nred[1], 1),
+              nk = std::max<hxint>(idxtab.nred[2], 1);
+  const hxint nr = ni * nj * nk;
+  for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord}) waensuremin(a, 2 * np);
+  waensuremin(wa::piccoord, 3 * nr);
+  if (phys) {
+    partpicsetup();
+    const Partgrid g = opengrid();
+    const Viewstate& v = viewstate;
+    projpart(g, Realout(wordptr(wabase(wa::ycoord)) + np), Realout(wordptr(wabase(wa::xcoord)) + np),
+             Realout(wordptr(wabase(wa::zcoord)) + np), v.scenemin, v.scenemax, v.axscale, v.angle, v.zoom, false);
+  }
+  if (comp) {
+    Compview c = compview;
+    idxviewscale(c.scale, c.centre);
+    setcompview(c);
+    double* b = reinterpret_cast<double*>(wordptr(wabase(wa::piccoord)));
+    for (hxint q = 0; q < 3 * nr; ++q) b[q] = 0.0;
+    projidxnodes(ni, nj, nk, compview.rot, b, b + nr, b + 2 * nr, compview.ascale, compview.angle, compview.zoom);
+  }
+  Redrawstate s = redrawstate;
+  s.meshflag = 1;
+  s.plate = 0;
+  s.partnodes = nn;
+  setredrawstate(s);
+}
+
+}  // namespace
+
+void partpicsetup() { viewfit(partscenebox(opengrid()), true); }
+
+bool partdisplay(const char* word) {
+  const bool on = parmget(parm::noplot) == 0 && !gnogui();
+  if (wordin(word, {"comp", "phys", "both"})) {
+    wins.physwin = wordis(word, "comp") ? 0 : 1;
+    wins.compwin = wordis(word, "phys") ? 0 : 1;
+    return true;
+  }
+  if (!wordin(word, {"draw", "poor"})) return false;
+  if (!on) return true;
+  // The picture shows the part as its recorded commands now make it (the
+  // end of the part builds it again).
+  if (partloop.partchanged != 0) partpreview(lastfulli(), lastfullj(), lastfullk());
+  // The edge maps follow the faces that the face maps leave in.
+  regionedgemaps();
+  project(wins.physwin == 1, wins.compwin == 1);
+  Redrawstate s = redrawstate;
+  if (wins.physwin == 1) s.partpicstate = 2;
+  if (wins.compwin == 1) s.compkind = 2;
+  setredrawstate(s);
+  if (wins.physwin == 1) redrawpart("p");
+  if (wins.compwin == 1) redrawpart("c");
+  return true;
+}
+
+void partpicreset() { wins = Partwins{}; }
 
 }  // namespace hx

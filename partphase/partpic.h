@@ -1,10 +1,19 @@
-// The set-up of the part picture that the redraw asks for: the scene box of
-// the open part (with the shown surfaces, curves and earlier parts) and the
-// fit of the view to it.
+// The pictures of the part being defined: the set-up of the part picture
+// that the redraw asks for (the scene box of the open part and the fit of
+// the view), and the picture words of the block, cylinder and blude loop in
+// their first form: "draw" and "poor" project the part and draw its wire
+// frame in the physical window and its reduced lattice in the computational
+// window; "comp", "phys" and "both" choose the windows of the next picture.
+// The hidden-line and shaded pictures are not built.
 #pragma once
 
 namespace hx {
 
 void partpicsetup();
+// A picture word of the part loop: true when it was taken here.
+bool partdisplay(const char* word);
+
+// The per-run reset (registered at start-up by partphase/hooks).
+void partpicreset();
 
 }  // namespace hx

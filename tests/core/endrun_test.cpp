@@ -366,6 +366,9 @@ TEST_F(EndrunTest, CoreDumpSettingLeavesFaultsToTheSystem) {
 }
 
 TEST(Timerwait, WaitsAboutTheTimeAsked) {
+  // The wait takes over no signal: the alarm's disposition stays as it was.
+  struct sigaction before {}, after {};
+  ::sigaction(SIGALRM, nullptr, &before);
   using clock = std::chrono::steady_clock;
   const auto t0 = clock::now();
   timerwait(30000);
@@ -375,6 +378,8 @@ TEST(Timerwait, WaitsAboutTheTimeAsked) {
   const auto t1 = clock::now();
   timerwait(0);
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - t1).count(), 20);
+  ::sigaction(SIGALRM, nullptr, &after);
+  EXPECT_EQ(before.sa_handler, after.sa_handler);
 }
 
 }  // namespace

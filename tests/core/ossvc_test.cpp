@@ -319,4 +319,22 @@ TEST(Xenvint, DigitsAndLeadingMinusSigns) {
   for (const Case& c : cases) EXPECT_EQ(xenvint(c.text), c.value) << (c.text ? c.text : "(absent)");
 }
 
+TEST(Envreal, NumberGrammar) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"2.5", 2.5},  {"3", 3.0},          {"-1", -1.0},         {"--4.25", 4.25}, {".5", 0.5},
+      {"0.2", 0.2},  {"1.2.3", std::nullopt}, {"2-", std::nullopt}, {"2e3", std::nullopt},
+      {" 1", std::nullopt}, {nullptr, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> v = envreal(c.text);
+    ASSERT_EQ(v.has_value(), c.value.has_value()) << (c.text ? c.text : "(absent)");
+    if (v) {
+      EXPECT_DOUBLE_EQ(*v, *c.value) << c.text;
+    }
+  }
+}
+
 }  // namespace

@@ -83,10 +83,6 @@ TEST(Labelmap, MarksClashesAndDegenerateFaces) {
   for (std::int64_t w : map) EXPECT_EQ(w, 0);
   labelmark(map.data(), -5, -5, 0, 0);
   EXPECT_EQ(static_cast<std::uint64_t>(map[0]), std::uint64_t{1} << 63);
-  EXPECT_EQ(labelclash(1, 0, map.data(), 2, 2, 3), 0);  // cells 1..6 x 0..1 free: marked
-  EXPECT_TRUE(labelcell(map.data(), 6, 1));
-  EXPECT_EQ(labelclash(5, 1, map.data(), 1, 1, 1), 1);  // taken now
-  EXPECT_EQ(labelclash(510, 0, map.data(), 2, 1, 2), 1);  // leaves the map
   struct Case4 {
     hxint in[4], out[4], degenerate, collapsed;
   } c4[] = {{{7, 7, 8, 9}, {8, 9, 7, 7}, -1, 0},

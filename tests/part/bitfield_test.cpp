@@ -76,11 +76,13 @@ TEST(Bitfield, MaskTables) {
 }
 
 TEST(Bitfield, LayoutOfTwoByTwoByTwo) {
-  // The eight deletion-flag maps, then the nine one-word region maps.
-  EXPECT_EQ(bflayoutfor(2, 2, 2), 8 + 9);
+  // The eight deletion-flag maps, then the nine one-word region maps and
+  // the one-word node map.
+  EXPECT_EQ(bflayoutfor(2, 2, 2), 8 + 9 + 1);
   EXPECT_EQ(bfmaptab.regfaces, 8);
   EXPECT_EQ(bfmaptab.regedges, 11);
   EXPECT_EQ(bfmaptab.regdrawn, 14);
+  EXPECT_EQ(bfmaptab.regnodes, 17);
   for (int m = 0; m < 8; ++m) {
     EXPECT_EQ(bfmaptab.deloff[m], m);
     EXPECT_EQ(bfmaptab.delsize[m], 1);
@@ -106,11 +108,11 @@ TEST(Bitfield, LayoutWithOneIndexInI) {
     off += bfmaptab.delsize[m];
   }
   // The region maps: three face maps of the largest face map's words, six
-  // edge maps of a bit per reduced node.
+  // edge maps and the node map of a bit per reduced node.
   EXPECT_EQ(bfmaptab.regfaces, off);
   EXPECT_EQ(bfmaptab.regface, 2);  // 117 faces normal to i
   EXPECT_EQ(bfmaptab.regedge, 2);  // 120 nodes
-  EXPECT_EQ(total, off + 3 * 2 + 6 * 2);
+  EXPECT_EQ(total, off + 3 * 2 + 6 * 2 + 2);
   EXPECT_EQ(bfmaptab.delsize[1], 1);
   EXPECT_EQ(bfmaptab.delsize[0], 8);  // 120 four-bit fields
 }

@@ -1,0 +1,245 @@
+// The picture windows of the interface, first form: see picwins.h.
+#include "gui/picwins.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/runmode.h"
+#include "graphics/picout.h"
+#include "graphics/psfile.h"
+#include "graphics/psimage.h"
+#include "graphics/redraw.h"
+#include "graphics/winsvc.h"
+#include "gui/xcolour.h"
+#include "gui/xdisplay.h"
+#include "gui/xdraw.h"
+#include "gui/xevents.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint nslots = 33;
+hxint slotrec[nslots + 1] = {};  // window slot -> record number
+
+// The text transform of the last textmetrics.
+struct Texttf {
+  double cw = 0.0, ch = 0.0;
+  double xs = 1.0, x0 = 0.0, ys = 1.0, y0[2] = {0.0, 0.0};
+  double descent = 0.0;
+  hxint kind = 0;   // 0 the window as a whole, -1 computational, 1 physical
+  bool off = false;  // texts switched off
+};
+Texttf tf;
+
+hxint curslot() { return recordslot(wincurrent()); }
+
+// A window of the start-up: its place on the screen (y upwards), its names,
+// its picture viewport.
+hxint makewindow(const char* title, hxint titlelen, hxint slot, hxint x1, hxint x2, hxint y1, hxint y2) {
+  winiconkind(slot);
+  const hxint n = xwinnew(title, titlelen);
+  if (n == 0) return 0;
+  xwingeom(x1, x2, y1, y2);
+  xwinmap(n);
+  slotrec[slot] = n;
+  return n;
+}
+
+void viewportfor(hxint slot, hxint w, hxint h) {
+  const hxint vp = slot == 9 ? 1 : 2;
+  vpdefine(0.0, static_cast<double>(w), 0.0, static_cast<double>(h), vp, slot);
+  setpicarea(slot, {0.0, static_cast<double>(w), 0.0, static_cast<double>(h)});
+  if (slot == 8) {
+    Compframe f;
+    f.left = 0.0;
+    f.right = static_cast<double>(w);
+    f.bottom = 0.0;
+    f.top = static_cast<double>(h);
+    f.border = 0.0;
+    f.bar = 0.0;
+    f.unit = 2.0;
+    f.x0 = 0.0;
+    f.y0 = 0.0;
+    f.xs = static_cast<double>(w);
+    f.ys = static_cast<double>(h);
+    setcompframe(f);
+  }
+}
+
+}  // namespace
+
+void guiwindows() {
+  if (!xdisplayopen()) return;
+  const hxint W = xinquire(3), H = xinquire(4);
+  const hxint s = std::max<hxint>(100, std::min<hxint>({600, (W - 60) * 3 / 5, H - 80}));
+  const hxint c = std::max<hxint>(100, std::min<hxint>({400, W - s - 40}));
+  const hxint top = H - 40;
+  makewindow("Physical", 8, 9, 10, 10 + s - 1, top - s + 1, top);
+  const hxint n = makewindow("Computational", 13, 8, 30 + s, 30 + s + c - 1, top - c + 1, top);
+  if (n != 0) {
+    winset(n);
+    winiconname("IJK", 3);
+  }
+  for (hxint slot : {hxint{9}, hxint{8}}) {
+    const hxint r = slotrec[slot];
+    if (r == 0) continue;
+    winset(r);
+    // Pointer and keys reach the picture windows; the redraws come always.
+    xwantevents(1 | 2 | 4 | 8);
+    hxint w = 0, h = 0;
+    winsize(w, h);
+    viewportfor(slot, w, h);
+  }
+  textmetrics(0);
+}
+
+hxint slotrecord(hxint s) { return s >= 1 && s <= nslots ? slotrec[s] : 0; }
+
+hxint recordslot(hxint n) {
+  if (n < 1) return 0;
+  for (hxint s = 1; s <= nslots; ++s)
+    if (slotrec[s] == n) return s;
+  return 0;
+}
+
+bool picdisplayopen() { return xdisplayopen(); }
+void picpen(hxint n) { xpencolour(n); }
+void piclinewidth(hxint w) { xlinewidth(w); }
+hxint picgetlinewidth() { return xgetlinewidth() == 0 ? 1 : xgetlinewidth(); }
+void picclear() { xclearwin(); }
+
+void picpolyfill(const double* x, const double* y, hxint n) {
+  xpolystart();
+  for (hxint i = 0; i < n; ++i) xlinepoint(x[i], y[i]);
+  xpolyfill();
+}
+
+void picpolyline(const double* x, const double* y, hxint n) {
+  if (n == 2) {
+    xsegment(x[0], y[0], x[1], y[1]);
+    return;
+  }
+  xlinestart();
+  for (hxint i = 0; i < n; ++i) xlinepoint(x[i], y[i]);
+  xlinedraw();
+}
+
+hxint picwinready(hxint slot) {
+  const hxint n = slotrecord(slot);
+  if (n == 0 || !xdisplayopen()) return 0;
+  winset(n);
+  textmetrics(slot == 8 || slot == 9 ? slot : 0);
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  return w > 0 && h > 0 ? 1 : 0;
+}
+
+void picflush(hxint mode) {
+  if (mode != 0) xflush();
+}
+
+hxint picimgmode() { return 0; }
+void picimgsize(hxint& w, hxint& h) { w = h = 0; }
+void picwinsize(hxint& w, hxint& h) { winsize(w, h); }
+hxint piccharwidth(std::string_view text) { return xcharwidth(text); }
+
+void picrasterext(double e[4]) {
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  e[0] = static_cast<double>(w - 1);
+  e[1] = static_cast<double>(1 - h);
+  e[2] = 0.0;
+  e[3] = 1.0;
+}
+
+void wintextmetrics(hxint kind) {
+  if (!xdisplayopen()) return;
+  const double fh = static_cast<double>(xfontheight());
+  const double fw = static_cast<double>(xcharwidth(" "));
+  const double fd = static_cast<double>(xfontdescent());
+  if (kind == 0) {
+    hxint w = 0, h = 0;
+    winsize(w, h);
+    if (w < 1 || h < 1) return;
+    tf.kind = 0;
+    tf.xs = static_cast<double>(w);
+    tf.x0 = 0.0;
+    tf.ys = static_cast<double>(h);
+    tf.y0[0] = 0.25 * fh;
+    tf.y0[1] = 0.25 * fh - fd;
+    tf.cw = fw / tf.xs;
+    tf.ch = fh / tf.ys;
+    return;
+  }
+  if (kind != 8 && kind != 9) return;
+  const Picarea& a = kind == 8 ? winareas.comp : winareas.phys;
+  const double aw = a.right - a.left, ah = a.top - a.bottom;
+  if (aw <= 0.0 || ah <= 0.0) return;
+  tf.kind = kind == 8 ? -1 : 1;
+  tf.xs = aw;
+  tf.x0 = a.left;
+  tf.ys = ah;
+  tf.y0[0] = a.bottom + 0.25 * fh;
+  tf.y0[1] = tf.y0[0] - fd;
+  tf.cw = fw / aw;
+  tf.ch = fh / ah;
+  tf.descent = fd / ah;
+}
+
+bool wintextswitch(hxint v) {
+  if (v == 1) tf.off = true;
+  else if (v == -1) tf.off = false;
+  return tf.off;
+}
+
+void wintext(double x, double y, std::string_view text, hxint anchor) {
+  if (text.empty() || tf.off) return;
+  // A shaded picture being written as a raster image takes its texts.
+  if (psimageopen()) {
+    psimagetext(text, x, anchor == 0 ? y + tf.descent : y);
+    return;
+  }
+  const int m = anchor == 1 ? 1 : 0;
+  if (xdisplayopen() && curslot() != 0) {
+    xtextpos(tf.xs * x + tf.x0, tf.ys * y + tf.y0[m]);
+    xstring(text);
+  }
+  if (psisopen() && (tf.kind > 0 || !xdisplayopen()) && (anchor == 0 || anchor == 1))
+    pstext(text, x, anchor == 1 ? y - tf.descent : y);
+}
+
+void wincharsize(double& w, double& h) {
+  if (xdisplayopen() && tf.cw > 0.0) {
+    w = tf.cw;
+    h = tf.ch;
+    return;
+  }
+  w = psfile.charw;
+  h = psfile.charh;
+}
+
+bool wintextson() { return xdisplayopen() && !tf.off; }
+
+void picredraw(hxint n) {
+  const hxint slot = recordslot(n);
+  if (slot != 8 && slot != 9) return;
+  if (runmode.cmdphase == 2) redrawpart(slot == 9 ? "p" : "c");
+  else if (runmode.cmdphase == 3 && slot == 9) redrawmerge();
+}
+
+void picresized(hxint n, hxint w, hxint h) {
+  const hxint slot = recordslot(n);
+  if ((slot != 8 && slot != 9) || w < 1 || h < 1) return;
+  const Viewport& v = vptab.vp[slot == 9 ? 0 : 1];
+  if (v.w == static_cast<double>(w) && v.h == static_cast<double>(h)) return;
+  viewportfor(slot, w, h);
+  picredraw(n);
+}
+
+void guipicreset() {
+  for (hxint& r : slotrec) r = 0;
+  tf = Texttf{};
+}
+
+}  // namespace hx

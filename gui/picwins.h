@@ -1,0 +1,60 @@
+// The picture windows of the interface, first form of the window manager:
+// the start-up makes the physical window (slot 9, viewport 1 the whole
+// window) and the computational window (slot 8, icon name "IJK", viewport
+// 2 the whole window); the pictures reach them through the drawing calls
+// that the graphics core registers (graphics/picout.h's Xpicture), and an
+// exposed or resized window is drawn again by the redraw of its phase. The
+// text of the pictures follows the window's text metrics (graphics/
+// winsvc.h). The other windows of the interface (the control window, the
+// command text window, menus and dialogues) are not built yet: commands
+// come from the terminal.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+// Creates and maps the two picture windows (after the display is open).
+void guiwindows();
+// The record number of window slot s (0 when it has no window) and the
+// slot of record n (0 for none).
+hxint slotrecord(hxint s);
+hxint recordslot(hxint n);
+
+// The drawing calls of the pictures, in pixels of the current picture
+// window (y upwards).
+bool picdisplayopen();
+void picpen(hxint n);
+void piclinewidth(hxint w);
+hxint picgetlinewidth();
+void picclear();
+void picpolyfill(const double* x, const double* y, hxint n);
+void picpolyline(const double* x, const double* y, hxint n);
+hxint picwinready(hxint slot);
+void picflush(hxint mode);
+hxint picimgmode();
+void picimgsize(hxint& w, hxint& h);
+void picwinsize(hxint& w, hxint& h);
+hxint piccharwidth(std::string_view text);
+void picrasterext(double e[4]);
+
+// The window services of the pictures (graphics/winsvc.h).
+void wintextmetrics(hxint kind);
+bool wintextswitch(hxint v);
+// The text primitive on the current picture window.
+void wintext(double x, double y, std::string_view text, hxint anchor);
+// The character size of the last text metrics.
+void wincharsize(double& w, double& h);
+// True while a picture window can show texts (the display is open).
+bool wintextson();
+
+// Record n was exposed or its size changed: its picture is drawn again.
+void picredraw(hxint n);
+void picresized(hxint n, hxint w, hxint h);
+
+// The per-run reset (registered at start-up by gui/hooks).
+void guipicreset();
+
+}  // namespace hx

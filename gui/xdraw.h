@@ -1,0 +1,71 @@
+// The drawing primitives of the X display: polylines and filled polygons
+// through one point buffer, segments, rectangles, arcs and pie slices,
+// points in their own colours, text at a text position, the line width and
+// the raster operation, exclusive-or rubber bands, fonts, the whole-screen
+// record and the pointer grab. Everything draws into the current record's
+// window with its graphics context.
+//
+// Two conventions, both with y upwards from the window's bottom edge (h its
+// height): pixel coordinates (integers, X position (x, h - 1 - y)) and
+// picture coordinates (doubles, X position (trunc(xd + x), h - 1 -
+// trunc(y - yd)), xd and yd the drawing offsets of HXXDRAW and HXYDRAW).
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint xpointbufsize = 256;  // the points of one polyline
+
+void xlinestart();
+void xpolystart();
+// A point in picture (doubles) or pixel (integers) coordinates. A polyline
+// whose buffer is full is drawn and goes on from its last point; a polygon
+// keeps its first 256 points.
+void xlinepoint(double x, double y);
+void xlinepixel(hxint x, hxint y);
+void xlinedraw();
+void xpolyfill();
+// One segment in picture coordinates; consecutive segments reach the
+// server together.
+void xsegment(double x1, double y1, double x2, double y2);
+// Solid (or dashed) lines of the width, butt caps, mitre joins; width 1 is
+// the server's thin line and is reported as 0.
+void xlinewidth(hxint w);
+void xdashwidth(hxint w);
+hxint xgetlinewidth();
+// The raster operation 0 .. 15 (others ignored).
+void xdrawfunc(hxint op);
+// Clears the window to the current foreground; black is its background
+// again afterwards.
+void xclearwin();
+void xfillrect(double x1, double y1, double x2, double y2);
+// Angles in tenths of a degree; the end angle is absolute.
+void xfillarc(double cx, double cy, double r, hxint start, hxint end);
+void xdrawarc(hxint cx, hxint cy, hxint r, hxint start, hxint end);
+// n < 0: -n points in the pixel p[0]; n >= 0: each point its own pixel.
+void xpoints(const hxint* x, const hxint* y, const unsigned long* p, hxint n);
+void xpointscur(const hxint* x, const hxint* y, hxint n);
+void xtextpos(double x, double y);
+void xtextpos2(double x, double y);
+void xtextpixel(hxint x, hxint y);
+void xstring(std::string_view text);
+hxint xfontheight();
+hxint xfontdescent();
+hxint xcharwidth(std::string_view text);
+hxint xtextwidth(std::string_view text);
+void xsubwindowmode(hxint flag);
+void xxormode(hxint flag);
+void xrubberbox(hxint x1, hxint y1, hxint x2, hxint y2, hxint xoff, hxint yoff);
+// Makes the whole-screen record current: 1, or 0 when the window tree
+// cannot be queried.
+hxint xrootwin();
+hxint xgrabpointer(hxint shape);
+void xungrabpointer();
+
+// The per-run reset (registered at start-up by gui/hooks).
+void xdrawreset();
+
+}  // namespace hx

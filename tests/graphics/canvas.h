@@ -1,0 +1,100 @@
+// A recording canvas for the drawer tests: the picture primitives go to a
+// fake X layer whose viewport 1 is the unit square, so that every segment
+// arrives in window units with the pen it was drawn in, and every text with
+// its position and anchor.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/runmode.h"
+#include "graphics/picout.h"
+#include "graphics/psfile.h"
+#include "graphics/winsvc.h"
+
+namespace hxtest {
+
+struct Drawnseg {
+  double x1, y1, x2, y2;
+  hx::hxint pen;
+};
+struct Drawntext {
+  double x, y;
+  std::string text;
+  hx::hxint anchor;
+  hx::hxint pen;
+};
+
+struct Canvas {
+  std::vector<Drawnseg> segs;
+  std::vector<Drawntext> texts;
+  hx::hxint pen = 0;
+  hx::hxint width = 1;
+  std::vector<std::string> picks;  // texts registered for picking
+  hx::hxint pickroom = 1 << 30;    // labels the registry still takes
+
+  static Canvas*& current() {
+    static Canvas* c = nullptr;
+    return c;
+  }
+  Canvas() {
+    current() = this;
+    hx::graphics::picout = hx::Picout{};
+    hx::graphics::vptab = hx::Vptab{};
+    hx::core::runmode.names.put(5, "");
+    hx::Xpicture x;
+    x.displayopen = [] { return true; };
+    x.polyline = [](const double* px, const double* py, hx::hxint n) {
+      for (hx::hxint k = 0; k + 1 < n; ++k)
+        current()->segs.push_back({px[k], py[k], px[k + 1], py[k + 1], current()->pen});
+    };
+    x.penindex = [](hx::hxint n) { current()->pen = n; };
+    x.linewidth = [](hx::hxint w) { current()->width = w; };
+    x.getlinewidth = [] { return current()->width; };
+    hx::setxpicture(x);
+    hx::setdrawtexthook([](double tx, double ty, std::string_view t, hx::hxint a) {
+      current()->texts.push_back({tx, ty, std::string(t), a, current()->pen});
+    });
+    hx::setcharsizehook([](double& cw, double& ch) {
+      cw = 0.01;
+      ch = 0.02;
+    });
+    hx::Winservices w;
+    w.picklabeladd = [](double, double, std::string_view t, hx::hxint, hx::hxint) -> hx::hxint {
+      if (current()->pickroom <= 0) return 1;
+      --current()->pickroom;
+      current()->picks.emplace_back(t);
+      return 0;
+    };
+    hx::setwinservices(w);
+    hx::vpdefine(0.0, 1.0, 0.0, 1.0, 1, 9);
+    hx::vpdefine(0.0, 1.0, 0.0, 1.0, 2, 8);
+  }
+  ~Canvas() {
+    hx::setxpicture(hx::Xpicture{});
+    hx::setwinservices(hx::Winservices{});
+    hx::setcharsizehook(nullptr);
+    current() = nullptr;
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Segments drawn between the two points, either way round.
+  int count(double ax, double ay, double bx, double by, double tol = 1e-9) const {
+    int n = 0;
+    for (const Drawnseg& s : segs) {
+      const bool fwd = std::fabs(s.x1 - ax) < tol && std::fabs(s.y1 - ay) < tol &&
+                       std::fabs(s.x2 - bx) < tol && std::fabs(s.y2 - by) < tol;
+      const bool back = std::fabs(s.x1 - bx) < tol && std::fabs(s.y1 - by) < tol &&
+                        std::fabs(s.x2 - ax) < tol && std::fabs(s.y2 - ay) < tol;
+      if (fwd || back) ++n;
+    }
+    return n;
+  }
+};
+
+}  // namespace hxtest

@@ -1,0 +1,308 @@
+// The X layer on a real server (run by tests/x11/run-x11 under Xvfb): the
+// window records and their geometry, the primitives by their pixels, the
+// colours at depth 24, 16 and 8, client messages of another program, and
+// the selections answered to and received from the tests' own client.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/xcolour.h"
+#include "gui/xdisplay.h"
+#include "gui/xdraw.h"
+#include "gui/xevents.h"
+#include "gui/xselect.h"
+#include "tests/support/capture.h"
+#include "tests/support/session.h"
+#include "gui/xlib.h"
+
+namespace {
+
+using namespace hx;
+
+// One window of w x h pixels shown at the screen's upper left.
+hxint openwindow(const char* title, hxint w, hxint h) {
+  xopendisplay();
+  const hxint n = xwinnew(title, static_cast<hxint>(std::string(title).size()));
+  const hxint H = xinquire(4);
+  xwingeom(5 + 0, 5 + w - 1, H - 1 - 22 - (h - 1), H - 1 - 22);
+  xwinmap(n);
+  return n;
+}
+
+// The window's pixel at X position (x, y) (y downwards).
+unsigned long pixelat(hxint n, int x, int y) {
+  const Xwinrec* r = xrecof(static_cast<int>(n));
+  XSync(gui::xs.dpy, False);
+  XImage* img = XGetImage(gui::xs.dpy, r->win, x, y, 1, 1, AllPlanes, ZPixmap);
+  const unsigned long p = XGetPixel(img, 0, 0);
+  XDestroyImage(img);
+  return p;
+}
+
+std::vector<unsigned long> snapshot(hxint n) {
+  const Xwinrec* r = xrecof(static_cast<int>(n));
+  XSync(gui::xs.dpy, False);
+  XImage* img = XGetImage(gui::xs.dpy, r->win, 0, 0, static_cast<unsigned>(r->w), static_cast<unsigned>(r->h),
+                          AllPlanes, ZPixmap);
+  std::vector<unsigned long> v;
+  for (int y = 0; y < r->h; ++y)
+    for (int x = 0; x < r->w; ++x) v.push_back(XGetPixel(img, x, y));
+  XDestroyImage(img);
+  return v;
+}
+
+// Runs the tests' own client and serves the display until it ends; its
+// standard output.
+std::string peer(const std::vector<std::string>& args) {
+  const char* xpeer = std::getenv("XPEER");
+  if (xpeer == nullptr) return "no XPEER";
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(xpeer));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(xpeer, argv.data());
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  int status = 0;
+  for (int k = 0; k < 2000; ++k) {
+    xpendingevents();
+    if (::waitpid(pid, &status, WNOHANG) == pid) break;
+    ::usleep(5000);
+  }
+  std::string out;
+  char buf[4096];
+  ssize_t got;
+  while ((got = ::read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(got));
+  ::close(fds[0]);
+  return out;
+}
+
+// What f writes to the error stream.
+std::string errof(const std::function<void()>& f) {
+  int status = 0;
+  std::string all;
+  for (const std::string& l : hxtest::capturefd(2, f, status)) all += l + "\n";
+  return all;
+}
+
+struct Xlayer : ::testing::Test {
+  hxtest::Session s;
+  void TearDown() override { xcloseall(); }
+};
+
+TEST_F(Xlayer, RecordsAndGeometry) {
+  const hxint H = xinquire(4);
+  xopendisplay();
+  EXPECT_EQ(xinquire(4), 1024);
+  EXPECT_EQ(xinquire(47), 256);
+  const hxint n = xwinnew("Geometry", 8);
+  EXPECT_EQ(n, 1);
+  xwingeom(100, 299, 50, 149);
+  hxint x = 0, y = 0, w = 0, h = 0;
+  winorigin(x, y);
+  winsize(w, h);
+  EXPECT_EQ(x, 95);
+  EXPECT_EQ(y, 1024 - (1024 - 1 - 149 - 22) - 100);
+  EXPECT_EQ(w, 200);
+  EXPECT_EQ(h, 100);
+  (void)H;
+  // Record 33 is the last one: a 34th window is refused; winset takes 33.
+  for (hxint k = 2; k <= 33; ++k) EXPECT_EQ(xwinnew("w", 1), k);
+  EXPECT_EQ(xwinnew("w", 1), 0);
+  winset(33);
+  EXPECT_EQ(wincurrent(), 33);
+  EXPECT_NE(errof([] { winset(34); }).find("Hexmaker : Warning : window id out of range (winset)"),
+            std::string::npos);
+  EXPECT_EQ(wincurrent(), 33);
+  winset(1);
+  xwinmap(1);
+  EXPECT_EQ(xrecof(1)->state, 1);
+  // Destroying the current window makes the first open record current.
+  windestroy(1);
+  EXPECT_EQ(wincurrent(), 2);
+}
+
+TEST_F(Xlayer, PrimitivesByTheirPixels) {
+  const hxint n = openwindow("Pixels", 100, 80);
+  const hxint h = 80;
+  xpencolour(3);
+  xfillrect(30.0, 30.0, 10.0, 10.0);  // corners either way round
+  EXPECT_EQ(pixelat(n, 10, h - 21) & 0xffffff, 0x00ff00UL);
+  EXPECT_EQ(pixelat(n, 20, h - 11) & 0xffffff, 0x00ff00UL);
+  EXPECT_EQ(pixelat(n, 21, h - 11) & 0xffffff, 0x00ff00UL);  // 10..30 inclusive
+  EXPECT_EQ(pixelat(n, 31, h - 11) & 0xffffff, 0UL);
+  xlinewidth(1);
+  EXPECT_EQ(xgetlinewidth(), 0);
+  xlinewidth(2);
+  EXPECT_EQ(xgetlinewidth(), 2);
+  // A quarter pie: 90 to 180 degrees is the upper left.
+  xclearwin();  // the foreground green: the window turns green
+  EXPECT_EQ(pixelat(n, 50, 40) & 0xffffff, 0x00ff00UL);
+  xpencolour(8);
+  xclearwin();
+  xpencolour(2);
+  xfillarc(50.0, 40.0, 20.0, 900, 1800);
+  EXPECT_EQ(pixelat(n, 40, h - 1 - 50) & 0xffffff, 0xff0000UL);
+  EXPECT_EQ(pixelat(n, 60, h - 1 - 50) & 0xffffff, 0UL);
+  EXPECT_EQ(pixelat(n, 40, h - 1 - 30) & 0xffffff, 0UL);
+  // An exclusive-or rubber box drawn twice leaves the window as it was.
+  const std::vector<unsigned long> before = snapshot(n);
+  xxormode(1);
+  hxint ox = 0, oy = 0;
+  winorigin(ox, oy);
+  xrubberbox(ox + 5, oy + 5, ox + 60, oy + 50, -ox, 0);
+  xrubberbox(ox + 5, oy + 5, ox + 60, oy + 50, -ox, 0);
+  xxormode(0);
+  EXPECT_EQ(snapshot(n), before);
+  // Points: one pixel each, in their own colours.
+  xpencolour(8);
+  xclearwin();
+  const hxint px[3] = {3, 4, 5}, py[3] = {3, 3, 3};
+  const unsigned long pp[3] = {xrecof(1)->palette[21], xrecof(1)->palette[49], xrecof(1)->palette[21]};
+  xpoints(px, py, pp, 3);
+  EXPECT_EQ(pixelat(n, 3, h - 4) & 0xffffff, 0x00ff00UL);
+  EXPECT_EQ(pixelat(n, 4, h - 4) & 0xffffff, 0xff0000UL);
+  // A polyline of more than 256 points is drawn whole.
+  xpencolour(1);
+  xlinewidth(1);
+  xlinestart();
+  for (hxint k = 0; k < 300; ++k) xlinepixel(k % 2 == 0 ? 0 : 99, 79 - k / 4);
+  xlinedraw();
+  EXPECT_EQ(pixelat(n, 99, h - 1 - (79 - 299 / 4)) & 0xffffff, 0xffffffUL);
+}
+
+TEST_F(Xlayer, ClientMessagesOfOtherPrograms) {
+  const hxint n = openwindow("Peer", 60, 60);
+  (void)n;
+  evflush();
+  // The window manager's delete request counts; the same with format 8 does
+  // not; a data-file request is dropped with one warning.
+  const std::string e = errof([] {
+    EXPECT_EQ(peer({"fakedelete", "Peer"}), "");
+    EXPECT_EQ(peer({"qrv", "Peer"}), "");
+    EXPECT_EQ(peer({"qrv", "Peer"}), "");
+    xpendingevents();
+    EXPECT_EQ(xpeekevent(), 0);
+  });
+  EXPECT_EQ(peer({"delete", "Peer"}), "");
+  xpendingevents();
+  hxint d = 0, x = 0, y = 0;
+  ASSERT_EQ(xpeekevent(), 0x80000);
+  EXPECT_EQ(xnextevent(d, x, y), 0x80000);
+  EXPECT_EQ(d, 1);
+  const std::string w = "Hexmaker : Warning : A data-file request from another program was ignored";
+  EXPECT_NE(e.find(w), std::string::npos);
+  EXPECT_EQ(e.find(w), e.rfind(w));
+}
+
+TEST_F(Xlayer, SelectionsAnsweredAndReceived) {
+  const hxint n = openwindow("Selection", 60, 60);
+  // An event with a server time, as a user's action gives the program one.
+  XWarpPointer(gui::xs.dpy, 0, xrecof(1)->win, 0, 0, 0, 0, 30, 30);
+  XSync(gui::xs.dpy, False);
+  hxint d0 = 0, x0 = 0, y0 = 0;
+  for (int k = 0; k < 200 && xqueue().lasttime == 0; ++k) {
+    xpendingevents();
+    while (xpeekevent() != 0) (void)xnextevent(d0, x0, y0);
+    ::usleep(5000);
+  }
+  ASSERT_NE(xqueue().lasttime, 0);
+  xcutwin(n);
+  xselput("hello", 5);
+  ASSERT_EQ(xselown(14), 1);
+  const std::string targets = peer({"convert", "PRIMARY", "TARGETS", "now"});
+  EXPECT_EQ(targets,
+            "type ATOM format 32\nCHARACTER_POSITION\nCLIENT_WINDOW\nHOST_NAME\nHOSTNAME\nLENGTH\n"
+            "MULTIPLE\nNAME\nSTRING\nTARGETS\nTEXT\nTIMESTAMP\nUSER\n");
+  EXPECT_EQ(peer({"convert", "PRIMARY", "STRING", "current"}), "type STRING format 8\nhello\n");
+  EXPECT_EQ(peer({"convert", "PRIMARY", "NAME", "now"}), "type STRING format 8\nHexMAKER\n");
+  EXPECT_EQ(peer({"convert", "PRIMARY", "USER", "now"}), "refused\n");
+  // An older request is refused, and the program still owns the selection.
+  EXPECT_EQ(peer({"convert", "PRIMARY", "STRING", "old"}), "refused\n");
+  EXPECT_EQ(xselowner(14), n);
+  EXPECT_EQ(peer({"convert", "PRIMARY", "STRING", "now"}), "type STRING format 8\nhello\n");
+  EXPECT_EQ(peer({"multiple", "PRIMARY", "STRING", "USER"}), "type STRING format 8\nhello\npair refused\n");
+  // Text of another client arrives on the paste window.
+  evflush();
+  const char* xpeer = std::getenv("XPEER");
+  ASSERT_NE(xpeer, nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl(xpeer, xpeer, "own", "SECONDARY", "pasted text", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::usleep(300000);
+  xpastewin(n);
+  xselrequest(20);
+  hxint code = 0, d = 0, x = 0, y = 0;
+  for (int k = 0; k < 400 && code != 7; ++k) {
+    xpendingevents();
+    if (xpeekevent() != 0) code = xnextevent(d, x, y);
+    ::usleep(5000);
+  }
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  ASSERT_EQ(code, 7);
+  EXPECT_EQ(x, 20);
+  char line[64];
+  hxint len = 64;
+  EXPECT_EQ(xselgetline(line, len), -1);
+  EXPECT_EQ(std::string(line, static_cast<std::size_t>(len)), "pasted text");
+}
+
+TEST_F(Xlayer, Depth24Colours) {
+  const hxint n = openwindow("Colours", 40, 40);
+  EXPECT_EQ(xrecof(1)->black, 0UL);
+  xpencolour(3);
+  xfillrect(0.0, 0.0, 39.0, 39.0);
+  EXPECT_EQ(pixelat(n, 5, 5), 0x00ff00UL);
+  EXPECT_EQ(gui::xrec[0].cmap, DefaultColormap(gui::xs.dpy, gui::xs.screen));
+  EXPECT_NE(errof([] { xcolour(21); }).find("Hexmaker : Internal Error (Bad Color) : 21.2"), std::string::npos);
+}
+
+TEST_F(Xlayer, Depth24PseudoColorRequested) {
+  ::setenv("HXCOLOR", "PseudoColor", 1);
+  const std::string e = errof([] { xopendisplay(); });
+  ::unsetenv("HXCOLOR");
+  EXPECT_NE(e.find("Hexmaker : Warning : PseudoColor Color Strategy Unavailable"), std::string::npos);
+}
+
+TEST_F(Xlayer, Depth16Colours) {
+  const hxint n = openwindow("Colours", 40, 40);
+  EXPECT_EQ(colourctx().depth, 16);
+  EXPECT_EQ(cnearest(colourctx(), 65535, 0, 0), 0xf800UL);
+  xpencolour(2);
+  xfillrect(0.0, 0.0, 39.0, 39.0);
+  EXPECT_EQ(pixelat(n, 5, 5), 0xf800UL);
+}
+
+TEST_F(Xlayer, Depth8Colours) {
+  const hxint n = openwindow("Colours", 40, 40);
+  EXPECT_EQ(colourctx().cls, vpseudocolor);
+  EXPECT_NE(gui::xrec[0].cmap, DefaultColormap(gui::xs.dpy, gui::xs.screen));
+  xpencolour(3);
+  xfillrect(0.0, 0.0, 39.0, 39.0);
+  XColor c;
+  c.pixel = pixelat(n, 5, 5);
+  XQueryColor(gui::xs.dpy, gui::xrec[0].cmap, &c);
+  EXPECT_EQ(c.red, 0);
+  EXPECT_EQ(c.green, 65535);
+  EXPECT_EQ(c.blue, 0);
+}
+
+}  // namespace

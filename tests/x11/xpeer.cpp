@@ -1,0 +1,200 @@
+// The tests' own X client: another program on the display, which sends the
+// program client messages and asks it for its selections, and prints what
+// it gets back.
+//   xpeer qrv NAME            a "QRVREAD" client message to the window NAME
+//   xpeer delete NAME         a WM_DELETE_WINDOW request to the window NAME
+//   xpeer fakedelete NAME     the same request with the wrong format
+//   xpeer convert SEL TARGET [now|old|current]
+//                             asks the owner of SEL (PRIMARY, SECONDARY,
+//                             CLIPBOARD) for TARGET with a fresh server time,
+//                             a time before the ownership, or CurrentTime;
+//                             prints "refused", or the type, the format and
+//                             the data (atom names, numbers or text)
+//   xpeer multiple SEL T1 T2  a MULTIPLE request; prints each pair's answer
+//   xpeer own SEL TEXT        takes SEL, offers TEXT, answers one request
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+Display* dpy = nullptr;
+
+Window findname(Window w, const char* name) {
+  char* n = nullptr;
+  if (XFetchName(dpy, w, &n) != 0 && n != nullptr) {
+    const bool hit = std::strcmp(n, name) == 0;
+    XFree(n);
+    if (hit) return w;
+  }
+  Window root = 0, parent = 0, *kids = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(dpy, w, &root, &parent, &kids, &count) == 0) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) found = findname(kids[i], name);
+  if (kids != nullptr) XFree(kids);
+  return found;
+}
+
+Window target(const char* name) {
+  const Window w = findname(DefaultRootWindow(dpy), name);
+  if (w == 0) {
+    std::fprintf(stderr, "xpeer: no window %s\n", name);
+    std::exit(2);
+  }
+  return w;
+}
+
+// A fresh server time, from a property change on our own window.
+Time servertime(Window self) {
+  const Atom a = XInternAtom(dpy, "XPEER_TIME", False);
+  XSelectInput(dpy, self, PropertyChangeMask);
+  XChangeProperty(dpy, self, a, XA_STRING, 8, PropModeAppend, nullptr, 0);
+  XEvent e;
+  do XNextEvent(dpy, &e);
+  while (e.type != PropertyNotify);
+  return e.xproperty.time;
+}
+
+Atom selection(const char* s) { return XInternAtom(dpy, s, False); }
+
+void printprop(Window self, Atom prop) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(dpy, self, prop, 0, 100000, True, AnyPropertyType, &type, &format, &n, &after, &data) != 0) {
+    std::printf("unreadable\n");
+    return;
+  }
+  char* tn = type != 0 ? XGetAtomName(dpy, type) : nullptr;
+  std::printf("type %s format %d\n", tn != nullptr ? tn : "None", format);
+  if (tn != nullptr) XFree(tn);
+  if (format == 8) {
+    std::printf("%.*s\n", static_cast<int>(n), reinterpret_cast<char*>(data));
+  } else if (format == 32) {
+    const long* v = reinterpret_cast<const long*>(data);
+    for (unsigned long k = 0; k < n; ++k) {
+      if (type == XA_ATOM) {
+        char* an = XGetAtomName(dpy, static_cast<Atom>(v[k]));
+        std::printf("%s\n", an != nullptr ? an : "?");
+        if (an != nullptr) XFree(an);
+      } else {
+        std::printf("%ld\n", v[k]);
+      }
+    }
+  }
+  if (data != nullptr) XFree(data);
+}
+
+// Waits for the SelectionNotify of our request; its property, 0 refused.
+Atom awaitnotify(Window self) {
+  XEvent e;
+  for (int guard = 0; guard < 100000; ++guard) {
+    XNextEvent(dpy, &e);
+    if (e.type == SelectionNotify && e.xselection.requestor == self) return e.xselection.property;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  dpy = XOpenDisplay(nullptr);
+  if (dpy == nullptr) return 3;
+  const std::string cmd = argv[1];
+  Window self = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  if (cmd == "qrv" || cmd == "delete" || cmd == "fakedelete") {
+    const Window w = target(argv[2]);
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    if (cmd == "qrv") {
+      e.xclient.message_type = XInternAtom(dpy, "QRV", False);
+      e.xclient.format = 8;
+      std::memcpy(e.xclient.data.b, "QRVREAD;purge", 13);
+    } else {
+      e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+      e.xclient.format = cmd == "delete" ? 32 : 8;
+      e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    }
+    XSendEvent(dpy, w, False, 0, &e);
+    XSync(dpy, False);
+    return 0;
+  }
+  if (cmd == "convert" || cmd == "multiple") {
+    const Atom sel = selection(argv[2]);
+    const std::string when = cmd == "convert" && argc > 4 ? argv[4] : "now";
+    Time t = servertime(self);
+    if (when == "current") t = CurrentTime;
+    else if (when == "old") t = 1;
+    const Atom prop = XInternAtom(dpy, "XPEER_ANSWER", False);
+    if (cmd == "convert") {
+      XConvertSelection(dpy, sel, XInternAtom(dpy, argv[3], False), prop, self, t);
+      const Atom got = awaitnotify(self);
+      if (got == 0) std::printf("refused\n");
+      else printprop(self, got);
+    } else {
+      const Atom p1 = XInternAtom(dpy, "XPEER_P1", False), p2 = XInternAtom(dpy, "XPEER_P2", False);
+      long pairs[4] = {static_cast<long>(XInternAtom(dpy, argv[3], False)), static_cast<long>(p1),
+                       static_cast<long>(XInternAtom(dpy, argc > 4 ? argv[4] : "STRING", False)),
+                       static_cast<long>(p2)};
+      XChangeProperty(dpy, self, prop, XInternAtom(dpy, "ATOM_PAIR", False), 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(pairs), 4);
+      XConvertSelection(dpy, sel, XInternAtom(dpy, "MULTIPLE", False), prop, self, t);
+      const Atom got = awaitnotify(self);
+      if (got == 0) {
+        std::printf("refused\n");
+        return 0;
+      }
+      Atom type = 0;
+      int format = 0;
+      unsigned long n = 0, after = 0;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(dpy, self, prop, 0, 100, False, AnyPropertyType, &type, &format, &n, &after, &data);
+      const long* v = reinterpret_cast<const long*>(data);
+      for (unsigned long k = 1; k < n; k += 2) {
+        if (v[k] == 0) std::printf("pair refused\n");
+        else printprop(self, static_cast<Atom>(v[k]));
+      }
+      if (data != nullptr) XFree(data);
+    }
+    return 0;
+  }
+  if (cmd == "own" && argc > 3) {
+    const Atom sel = selection(argv[2]);
+    const Time t = servertime(self);
+    XSetSelectionOwner(dpy, sel, self, t);
+    XFlush(dpy);
+    std::printf("owned\n");
+    std::fflush(stdout);
+    XEvent e;
+    for (;;) {
+      XNextEvent(dpy, &e);
+      if (e.type != SelectionRequest) continue;
+      const XSelectionRequestEvent& r = e.xselectionrequest;
+      XEvent reply;
+      std::memset(&reply, 0, sizeof reply);
+      reply.xselection.type = SelectionNotify;
+      reply.xselection.requestor = r.requestor;
+      reply.xselection.selection = r.selection;
+      reply.xselection.target = r.target;
+      reply.xselection.time = r.time;
+      reply.xselection.property = r.property;
+      XChangeProperty(dpy, r.requestor, r.property, XA_STRING, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(argv[3]), static_cast<int>(std::strlen(argv[3])));
+      XSendEvent(dpy, r.requestor, False, 0, &reply);
+      XSync(dpy, False);
+      return 0;
+    }
+  }
+  return 2;
+}
