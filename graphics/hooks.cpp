@@ -2,6 +2,7 @@
 #include "graphics/hooks.h"
 
 #include "core/runreset.h"
+#include "graphics/drawset.h"
 #include "graphics/grafpar.h"
 #include "graphics/graphdraw.h"
 #include "graphics/graphs.h"
@@ -35,6 +36,7 @@ void graphicshooks() {
   runreset(xyeditreset);
   runreset(zbufsegreset);
   runreset(winsvcreset);
+  runreset(drawsetreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });
   builtinreal("yboxmin", [] { return graphics::picbox[1]; });
   builtinreal("zboxmin", [] { return graphics::picbox[2]; });

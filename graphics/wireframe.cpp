@@ -7,11 +7,6 @@ bool srfpicture(hxint, Srfpic&) { return false; }
 void drawmerge(hxint) {}
 void drawpart() {}
 void compwindow(hxint) {}
-void drwquads(hxint) {}
-void drwpolys(hxint) {}
-void drwgridthin(hxint, hxint) {}
-void drwgrid(hxint, hxint) {}
-void drwpolyz(hxint) {}
 void drawsrf() {}
 void drawsrfpts() {}
 void drawsrfedge() {}

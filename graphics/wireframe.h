@@ -10,6 +10,7 @@
 
 #include "core/types.h"
 #include "graphics/annotate.h"
+#include "graphics/grids.h"
 #include "graphics/partwire.h"
 
 namespace hx {
@@ -34,11 +35,6 @@ void compwindow(hxint code);
 // faces of the face lists, the surfaces as outlines, polylines or grids,
 // the 3D curves, the labelling pictures, the triad, the axes and the index
 // numbers of the computational window, the selected entities.
-void drwquads(hxint n);
-void drwpolys(hxint n);
-void drwgridthin(hxint m, hxint n);
-void drwgrid(hxint m, hxint n);
-void drwpolyz(hxint n);
 void drawsrf();
 void drawsrfpts();
 void drawsrfedge();

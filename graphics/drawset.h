@@ -1,0 +1,60 @@
+// What the draw pictures of the merge phase show and how: the display list
+// of condition and label entries (each kind with its fixed number of
+// parameter words), the token scale factor of markers and arrows, the cone
+// angle, the switches of the surface and block-boundary interiors, of the
+// particles and of the element classes, the explode factor, the picture
+// state the redraw repeats. The merge-phase commands set them through the
+// setters; the pictures read them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint displistkinds = 2000;  // room for entries
+inline constexpr hxint displistwords = 4000;  // room for parameter words
+
+struct Drawset {
+  // The display list: the kind of each entry, the parameter words of all
+  // entries one after another.
+  std::vector<hxint> kinds;
+  std::vector<std::int64_t> words;
+  double tokenscale = 1.0;
+  double coneangle = 0.0;
+  hxint sdintoff = 0;  // "sdint": 0 on, 1 off (outlines only)
+  hxint bbintoff = 0;  // "bbint" likewise
+  hxint sph = 1, dem = 1;                 // the particles shown
+  hxint sphpresent = 0, dempresent = 0;   // particles made by the part build
+  // The element classes shown: 1D, 2D, 3D linear, then quadratic ("1dl",
+  // "2dl", "3dl", "1dq", "2dq", "3dq").
+  hxint classes[6] = {1, 1, 1, 1, 1, 1};
+  double explode = 0.0;  // the explode factor of the exploded display
+};
+namespace graphics {
+inline Drawset drawset;  // the mutable instance: graphics/ only
+}
+inline const Drawset& drawset = graphics::drawset;
+
+// The number of parameter words of an entry of a kind (0, 1, 2 or 4).
+hxint displistwordsof(hxint kind);
+// Appends an entry with its words (as many as the kind takes, the rest 0);
+// false when the list is full.
+bool displistadd(hxint kind, const std::int64_t* words);
+// Empties the list ("expoff").
+void displistclear();
+// The settings other than the list.
+void settokenscale(double s);
+void setconeangle(double a);
+void setinteriors(hxint sdintoff, hxint bbintoff);
+void setparticles(hxint sph, hxint dem);
+void setparticlespresent(hxint sph, hxint dem);
+void setelemclass(int k, hxint on);
+void setexplode(double f);
+
+// The per-run reset (registered at start-up by graphics/hooks).
+void drawsetreset();
+
+}  // namespace hx
