@@ -10,6 +10,7 @@
 #include "geometry/curves3d.h"
 #include "geometry/igestables.h"
 #include "geometry/geomset.h"
+#include "geometry/igesplanes.h"
 #include "geometry/igesfirst.h"
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
@@ -107,6 +108,7 @@ void geometryhooks() {
   runreset(curves3dreset);
   runreset(crvsplinereset);
   runreset(geomsetreset);
+  runreset(igesplanesreset);
   runreset(projsurfreset);
   runreset(splinesurfreset);
   runreset(closestreset);

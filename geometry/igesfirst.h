@@ -10,6 +10,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "geometry/igestables.h"
 #include "geometry/refine.h"
 
 namespace hx {
@@ -41,11 +42,11 @@ inline Igestabs igestabs;  // the mutable instance: geometry/ only
 inline const Igestabs& igestabs = geometry::igestabs;
 
 // The counts of loaded IGES NURBS surfaces, other IGES surfaces and planar
-// IGES surfaces, which bound the numbers that "sd" accepts for "nurbs",
-// "igess" and "igesp": none can be loaded yet.
-inline hxint igesnurbscount() { return 0; }
-inline hxint igesothercount() { return 0; }
-inline hxint igesplanecount() { return 0; }
+// IGES surfaces (the IGES entity tables), which bound the numbers that "sd"
+// accepts for "nurbs", "igess" and "igesp".
+inline hxint igesnurbscount() { return igescount(igesnurbs); }
+inline hxint igesothercount() { return igescount(igessurf); }
+inline hxint igesplanecount() { return igescount(igesplane); }
 
 // Entry n of the NURBS and the other-surface tables; null when there is none.
 const Igesnurbs* igesnurbsof(hxint n);

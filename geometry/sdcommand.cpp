@@ -8,6 +8,7 @@
 #include "geometry/curvesurf.h"
 #include "geometry/hermsurf.h"
 #include "geometry/igesfirst.h"
+#include "geometry/igesplanes.h"
 #include "geometry/projsurf.h"
 #include "geometry/splinesurf.h"
 #include "geometry/stlsurf.h"
@@ -71,7 +72,8 @@ bool ownnumber(const char* w) {
 // The number of an IGES table entry, checked against the count loaded; the
 // IGES surface constructors would run for a number within it (no IGES data
 // can be loaded yet).
-hxint igessurf(std::string_view prompt, std::string_view what, hxint count) {
+hxint igesentryin(std::string_view prompt, std::string_view what, hxint count, Srfdef* d = nullptr,
+               Srfentry* e = nullptr) {
   double r = 0.0;
   hxint k = 0;
   if (readreal(prompt, r, k) != Status::ok) return 2;
@@ -84,6 +86,7 @@ hxint igessurf(std::string_view prompt, std::string_view what, hxint count) {
     inputerrtext(head + " does not exist");
     return 1;
   }
+  if (d != nullptr) return igesplnone(k, *d, *e);
   inputerrtext(" error - IGES surfaces are not built yet");
   return 1;
 }
@@ -134,11 +137,11 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
     case Sdkind::plane3pt: return srfplane3(word, offset, 1, e);
     case Sdkind::iplane: return srfiplane(offset, 1, e);
     case Sdkind::plane2pt: return srfplane2(offset, 1, e);
-    case Sdkind::nurbs: return igessurf(" NURBS surface number:", "NURBS", igesnurbscount());
+    case Sdkind::nurbs: return igesentryin(" NURBS surface number:", "NURBS", igesnurbscount());
     case Sdkind::igess:
-      return igessurf(" non-NURBS IGES surface number:", "non-NURBS IGES", igesothercount());
+      return igesentryin(" non-NURBS IGES surface number:", "non-NURBS IGES", igesothercount());
     case Sdkind::igesp:
-      return igessurf(" planar IGES surface number:", "planar IGES", igesplanecount());
+      return igesentryin(" planar IGES surface number:", "planar IGES", igesplanecount(), &d, &e);
     case Sdkind::notbuilt: break;
   }
   inputerrtext(" error - surfaces of type " + std::string(trimmed(word, 8)) + " are not built yet");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -11,7 +12,9 @@
 #include "geometry/curves2d.h"
 #include "geometry/curves3d.h"
 #include "geometry/crv3dcmd.h"
+#include "geometry/igesplanes.h"
 #include "geometry/igestables.h"
+#include "geometry/sdcommand.h"
 #include "geometry/surfextent.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
@@ -183,6 +186,24 @@ bool conversionxform(bool clear) {
   return true;
 }
 
+// The placement block of the creators from a conversion's transformation
+// (the matrix by rows, then the translation): the origin, then the matrix
+// by columns.
+Igesblock igesblockof(const double* xf) {
+  Igesblock b;
+  for (int k = 0; k < 3; ++k) b.w[k] = xf[9 + k];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) b.w[3 + i + 3 * j] = xf[3 * i + j];
+  return b;
+}
+
+// The display state of the surfaces made: shown while a part-phase or
+// merge-phase picture is up and commands come from the terminal.
+hxint displaystate() {
+  const bool picture = parmget(parm::noplot) == 0 && (runmode.cmdphase == 2 || runmode.cmdphase == 3);
+  return picture && cmdline.curunit == termin ? sdshown : sdnotshown;
+}
+
 // "nurbsd", "igessd", "igespd": a range of one surface table.
 struct Rangecmd {
   hxint kind;
@@ -216,9 +237,12 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
   if (!conversionxform(true)) return Handled::taken;
   const hxint top = std::max(nsurf, s + l - f);
   srfgrow(top);
-  // The builders of the IGES surfaces are not built: no entity can be in
-  // the tables, so the range holds none.
-  (void)c;
+  if (r.kind == igesplane) {
+    hxint found = 0;
+    igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
+    if (found == 1) c.referenced = 1;
+  }
+  // The builders of the IGES NURBS and other surfaces are not built yet.
   return Handled::redraw;
 }
 
