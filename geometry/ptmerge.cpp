@@ -83,50 +83,47 @@ struct Cells {
 
 // The representatives by their exact coordinates, found first: a point
 // equal to one joins it (distance 0 being the least, and no two
-// representatives being equal). Slots as those of the cells.
+// representatives being equal). A slot keeps the point itself, so that a
+// look-up touches one place of memory.
 struct Exact {
+  struct Slot {
+    double x, y, z;
+    std::int64_t rep;  // -1: empty
+  };
   const std::vector<Vec3>& reps;
-  std::vector<Cells::Slot> slot = std::vector<Cells::Slot>(1024, Cells::Slot{0, -1});
+  std::vector<Slot> slot = std::vector<Slot>(1024, Slot{0, 0, 0, -1});
   std::size_t mask = 1023, used = 0;
   explicit Exact(const std::vector<Vec3>& r) : reps(r) {}
   static std::uint64_t hash(const Vec3& p) {
     return Cells::hash({std::bit_cast<std::int64_t>(p.x), std::bit_cast<std::int64_t>(p.y),
                         std::bit_cast<std::int64_t>(p.z)});
   }
-  // Hints, well ahead, that the slot of p is wanted, and nearer that the
-  // representative in it is: the lookups are bound by memory latency.
+  // A hint, well ahead, that the slot of p is wanted: the look-ups are
+  // bound by memory latency.
   void prefetch(const Vec3& p) const { __builtin_prefetch(&slot[static_cast<std::size_t>(hash(p)) & mask]); }
-  void prefetchrep(const Vec3& p) const {
-    const Cells::Slot v = slot[static_cast<std::size_t>(hash(p)) & mask];
-    if (v.cell >= 0) __builtin_prefetch(&reps[static_cast<std::size_t>(v.cell)]);
-  }
   hxint find(const Vec3& p) const {
-    const std::uint64_t h = hash(p);
-    const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
-    for (std::size_t s = static_cast<std::size_t>(h) & mask;; s = (s + 1) & mask) {
-      const Cells::Slot v = slot[s];
-      if (v.cell < 0) return -1;
-      if (v.tag != tag) continue;
-      const Vec3& r = reps[static_cast<std::size_t>(v.cell)];
-      if (r.x == p.x && r.y == p.y && r.z == p.z) return v.cell;
+    for (std::size_t s = static_cast<std::size_t>(hash(p)) & mask;; s = (s + 1) & mask) {
+      const Slot& v = slot[s];
+      if (v.rep < 0) return -1;
+      if (v.x == p.x && v.y == p.y && v.z == p.z) return v.rep;
     }
   }
-  void put(std::uint64_t h, std::int32_t r) {
-    std::size_t s = static_cast<std::size_t>(h) & mask;
-    while (slot[s].cell >= 0) s = (s + 1) & mask;
-    slot[s] = {static_cast<std::uint32_t>(h >> 32), r};
+  void put(const Vec3& p, std::int64_t r) {
+    std::size_t s = static_cast<std::size_t>(hash(p)) & mask;
+    while (slot[s].rep >= 0) s = (s + 1) & mask;
+    slot[s] = {p.x, p.y, p.z, r};
   }
   // Representative r (reps[r] set), unless its point is unset.
   void add(hxint r) {
     if (2 * (used + 1) > slot.size()) {
-      slot.assign(2 * slot.size(), Cells::Slot{0, -1});
+      slot.assign(2 * slot.size(), Slot{0, 0, 0, -1});
       mask = slot.size() - 1;
       used = 0;
       for (hxint q = 0; q < r; ++q) add(q);
     }
     const Vec3& p = reps[static_cast<std::size_t>(r)];
     if (unset(p.x, p.y, p.z)) return;
-    put(hash(p), static_cast<std::int32_t>(r));
+    put(p, r);
     ++used;
   }
 };
@@ -196,8 +193,7 @@ hxint binsetup(const std::vector<double>& x, const std::vector<double>& y,
       addrep(j, nullptr);
       continue;
     }
-    if (j + 32 < n) exact.prefetch({x[j + 32], y[j + 32], z[j + 32]});
-    if (j + 12 < n) exact.prefetchrep({x[j + 12], y[j + 12], z[j + 12]});
+    if (j + 16 < n) exact.prefetch({x[j + 16], y[j + 16], z[j + 16]});
     if (const hxint e = exact.find({x[j], y[j], z[j]}); e >= 0) {
       newnum[j] = e + 1;
       continue;
