@@ -24,13 +24,14 @@ namespace hx {
 namespace {
 
 Srfrefhook srfrefhook = nullptr;
+Sdfacehook sdfacehook = nullptr;
 
 // What a keyword of the sd command runs.
 enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
   function, mesh, stl, bstl, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, bsps,
-  nrbs, csps, hermite, notbuilt
+  nrbs, csps, hermite, face, notbuilt
 };
 
 struct Sdkeyword {
@@ -55,7 +56,7 @@ constexpr Sdkeyword keywords[] = {
     {"pl3o", Sdkind::plane3pt},  {"nurbs", Sdkind::nurbs},       {"swept", Sdkind::swept},
     {"igess", Sdkind::igess},    {"iplan", Sdkind::iplane},      {"igesp", Sdkind::igesp},
     {"intp", Sdkind::notbuilt},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::pipe},
-    {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::notbuilt},
+    {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::face},
     {"csps", Sdkind::csps},      {"bsps", Sdkind::bsps},         {"nrbs", Sdkind::nrbs},
     {"stl", Sdkind::stl},   {"bstl", Sdkind::bstl},     {"r3dc", Sdkind::r3dc},
     {"hermite", Sdkind::hermite}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::notbuilt},
@@ -92,7 +93,6 @@ hxint igesentryin(std::string_view prompt, std::string_view what, hxint count, S
 }
 
 hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) {
-  (void)n;
   const hxint display = d.display;
   hxint& offset = d.offset;
   switch (kind) {
@@ -142,6 +142,9 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
       return igesentryin(" non-NURBS IGES surface number:", "non-NURBS IGES", igesothercount());
     case Sdkind::igesp:
       return igesentryin(" planar IGES surface number:", "planar IGES", igesplanecount(), &d, &e);
+    case Sdkind::face:
+      if (sdfacehook != nullptr) sdfacehook(n);
+      return 1;
     case Sdkind::notbuilt: break;
   }
   inputerrtext(" error - surfaces of type " + std::string(trimmed(word, 8)) + " are not built yet");
@@ -184,6 +187,10 @@ bool overwrite() {
 }  // namespace
 
 void setsrfrefhook(Srfrefhook hook) { srfrefhook = hook; }
+
+void setsdfacehook(Sdfacehook hook) { sdfacehook = hook; }
+
+void sdfacehookmissing(Hooknames& m) { hookneed(m, "sdfacehook", sdfacehook); }
 
 void srfrefhookmissing(Hooknames& m) { hookneed(m, "srfrefhook", srfrefhook); }
 

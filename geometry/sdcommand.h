@@ -47,6 +47,13 @@ struct Srfdef {
 // and the parameters written.
 void srfdefine(hxint n, const Srfdef& d, hxint& found);
 
+// The "face" keyword of "sd": the part-phase parsers record the face region
+// that follows for surface n (registered at start-up by partphase/hooks);
+// "sd" itself stores nothing for it.
+using Sdfacehook = void (*)(hxint n);
+void setsdfacehook(Sdfacehook hook);
+void sdfacehookmissing(Hooknames& missing);
+
 // Defines surface n (1 <= n <= nsurf) from the input that follows: asks
 // " surface type:", runs the type's constructor, asks whether an existing
 // surface may be overwritten, and stores the result. found is set to 0,

@@ -89,6 +89,7 @@ Hooknames hooksmissing() {
   coordreadermissing(m);
   pointreadermissing(m);
   srfrefhookmissing(m);
+  sdfacehookmissing(m);
   picouthooksmissing(m);
   prevhexmissing(m);
   redrawhooksmissing(m);

@@ -152,12 +152,6 @@ hxint facesurfsize() {
   return words;
 }
 
-void facesurfbuild(hxint, hxint, hxint) {
-  // Face surfaces come from "sd" with the face type inside a part; the
-  // surface definitions are not built, so the list holds no record yet.
-  if (precany(Plist::sdfaces)) putmsgtext(" error - face surfaces of a part are not built yet");
-}
-
 void pmsizes(hxint parts, hxint& entries116, hxint& entries117) {
   const hxint c = precany(Plist::trbb) ? 3 : 1;
   entries116 = walen(wa::ptmass116) / 8;

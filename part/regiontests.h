@@ -40,8 +40,6 @@ hxint regpaircover(const hxint region[6]);
 hxint facesurfnum(const hxint face[6]);
 // Work-space words that the face surfaces of the part (list 25) will need.
 hxint facesurfsize();
-// Builds the face surfaces of the part's list-25 records still present.
-void facesurfbuild(hxint ni, hxint nj, hxint nk);
 // The 8-word entries of work arrays 116 and 117 that the point masses will
 // need (lists 26 and 35); parts is the number of parts built before this one.
 void pmsizes(hxint parts, hxint& entries116, hxint& entries117);

@@ -22,6 +22,7 @@
 #include "partphase/buildstate.h"
 #include "part/delflags.h"
 #include "part/regiontests.h"
+#include "partphase/facesurfs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
 

@@ -2,6 +2,7 @@
 #include "partphase/hooks.h"
 
 #include "core/runreset.h"
+#include "geometry/sdcommand.h"
 #include "graphics/redraw.h"
 #include "input/builtins.h"
 #include "meshgen/unifmsetup.h"
@@ -10,6 +11,7 @@
 #include "partphase/bbmarks.h"
 #include "partphase/buildstate.h"
 #include "partphase/enddriver.h"
+#include "partphase/facesurfs.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partloops.h"
 #include "partphase/partpic.h"
@@ -25,6 +27,7 @@ void partphasehooks() {
   runreset(partloopsreset);
   runreset(runflagsreset);
   setbbscanhook(bbregionscan);
+  setsdfacehook(sdfacepart);
   setpartpicsetup(partpicsetup);
   builtinint("nextbb", [] { return bbstorage.highest + 1; });
   builtinint("nextlbrick", [] { return mesh.nbrick8 + 1; });
