@@ -58,7 +58,7 @@ void facetdropcollapsed(std::vector<Facet4>& facets) {
 }
 
 hxint facetstore(const std::vector<Vec3>& nodes, const std::vector<Facet4>& facets,
-                 const double* xf, hxint& offset) {
+                 const double* xf, hxint& offset, const Facettail* tail) {
   const hxint nn = static_cast<hxint>(nodes.size()), nf = static_cast<hxint>(facets.size());
   raisepicgrid(nn);
   std::vector<double> x(nodes.size()), y(nodes.size()), z(nodes.size());
@@ -121,6 +121,10 @@ hxint facetstore(const std::vector<Vec3>& nodes, const std::vector<Facet4>& face
   w.insert(w.end(), inc.list.begin(), inc.list.end());
   w.insert(w.end(), 3, 0);
   hxint nbound = 0;
+  if (tail != nullptr) {
+    w.insert(w.end(), tail->words.begin(), tail->words.end());
+    nbound = tail->nbound;
+  }
   auto chains = [&](Edgelists e) {
     int phase = 1;
     hxint count = 0;
@@ -133,14 +137,16 @@ hxint facetstore(const std::vector<Vec3>& nodes, const std::vector<Facet4>& face
     }
     return count;
   };
-  nbound = chains(facetadj(facets, inc, nn));
-  if (geomset().fetol > -1.0) (void)chains(featureedges(nodes, facets, inc, nn, geomset().fetol));
-  w.push_back(0);
-  const auto edges = facetedges(facets, inc, nn);
-  w.push_back(static_cast<hxint>(edges.size()));
-  for (const auto& e : edges) {
-    w.push_back(e[0]);
-    w.push_back(e[1]);
+  if (tail == nullptr) {
+    nbound = chains(facetadj(facets, inc, nn));
+    if (geomset().fetol > -1.0) (void)chains(featureedges(nodes, facets, inc, nn, geomset().fetol));
+    w.push_back(0);
+    const auto edges = facetedges(facets, inc, nn);
+    w.push_back(static_cast<hxint>(edges.size()));
+    for (const auto& e : edges) {
+      w.push_back(e[0]);
+      w.push_back(e[1]);
+    }
   }
   // The header.
   w[facw::nf - 1] = realword(static_cast<double>(nf));
@@ -169,6 +175,22 @@ hxint facetstore(const std::vector<Vec3>& nodes, const std::vector<Facet4>& face
   pin.check();
   offset = o;
   return 0;
+}
+
+Facettail facettail(hxint o) {
+  Facettail t;
+  const hxint nf = static_cast<hxint>(wareal(wa::surfaces, o + facw::nf));
+  const hxint nn = static_cast<hxint>(wareal(wa::surfaces, o + facw::nn));
+  const hxint B = o + facw::header + 4 * nf;
+  const hxint entries = waint(wa::surfaces, B + nn + 1) - 1;
+  hxint w = B + nn + 2 + entries + 3 + 1;  // the first chain word
+  const hxint from = w;
+  while (waint(wa::surfaces, w) != 0) w += waint(wa::surfaces, w) + 1;
+  const hxint ne = waint(wa::surfaces, w + 1);
+  const hxint to = w + 1 + 2 * ne;
+  for (hxint k = from; k <= to; ++k) t.words.push_back(waint(wa::surfaces, k));
+  t.nbound = waint(wa::surfaces, o + facw::nbound);
+  return t;
 }
 
 }  // namespace hx

@@ -20,6 +20,7 @@
 //   then          the edge list: its count, then (lower, higher) pairs.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/types.h"
@@ -57,7 +58,15 @@ void facetdropcollapsed(std::vector<Facet4>& facets);
 // Appends the record of the nodes and facets with xf (or zeros) kept in
 // header words 15-26 and raises the largest picture grid size; the data
 // offset o. Status 0; 1 when the bucket registration overflowed its room.
+// With tail, the chain area and the edge list are those given (another
+// record's, taken with facettail) instead of being found.
+struct Facettail {
+  std::vector<std::int64_t> words;  // the chains, their ending zero, the edge count and pairs
+  hxint nbound = 0;
+};
 [[nodiscard]] hxint facetstore(const std::vector<Vec3>& nodes, const std::vector<Facet4>& facets,
-                               const double* xf, hxint& offset);
+                               const double* xf, hxint& offset, const Facettail* tail = nullptr);
+// The chain area and edge list of the facet record at data offset o.
+Facettail facettail(hxint o);
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "geometry/hermsurf.h"
 #include "geometry/igesfirst.h"
 #include "geometry/igesplanes.h"
+#include "geometry/intpsurf.h"
 #include "geometry/projsurf.h"
 #include "geometry/splinesurf.h"
 #include "geometry/stlsurf.h"
@@ -31,7 +32,7 @@ enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
   function, mesh, stl, bstl, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, bsps,
-  nrbs, csps, hermite, face, notbuilt
+  nrbs, csps, hermite, face, intp, notbuilt
 };
 
 struct Sdkeyword {
@@ -55,7 +56,7 @@ constexpr Sdkeyword keywords[] = {
     {"ts", Sdkind::torus},       {"toru", Sdkind::torus},        {"pl3", Sdkind::plane3pt},
     {"pl3o", Sdkind::plane3pt},  {"nurbs", Sdkind::nurbs},       {"swept", Sdkind::swept},
     {"igess", Sdkind::igess},    {"iplan", Sdkind::iplane},      {"igesp", Sdkind::igesp},
-    {"intp", Sdkind::notbuilt},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::pipe},
+    {"intp", Sdkind::intp},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::pipe},
     {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::face},
     {"csps", Sdkind::csps},      {"bsps", Sdkind::bsps},         {"nrbs", Sdkind::nrbs},
     {"stl", Sdkind::stl},   {"bstl", Sdkind::bstl},     {"r3dc", Sdkind::r3dc},
@@ -142,6 +143,9 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
       return igesentryin(" non-NURBS IGES surface number:", "non-NURBS IGES", igesothercount());
     case Sdkind::igesp:
       return igesentryin(" planar IGES surface number:", "planar IGES", igesplanecount(), &d, &e);
+    case Sdkind::intp:
+      d.word5 = 0;
+      return intpsurf(display, n, offset, e);
     case Sdkind::face:
       if (sdfacehook != nullptr) sdfacehook(n);
       return 1;
@@ -237,7 +241,9 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
   d.display = display;
   if (construct(match->kind, word, n, d, e) != 0) return false;
   if (existed && !overwrite()) return false;
-  if (ownnumber(word)) e.p[3] = static_cast<double>(n);
+  // A composite made by "intp" keeps its member list in P4.
+  if (ownnumber(word) && !(match->kind == Sdkind::intp && e.type == stype::composite))
+    e.p[3] = static_cast<double>(n);
   d.type = e.type;
   for (hxint k = 0; k < srfparmwords; ++k) d.p[k] = e.p[k];
   srfdefine(n, d, found);
