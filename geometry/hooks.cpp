@@ -9,6 +9,7 @@
 #include "geometry/crvspline.h"
 #include "geometry/curves3d.h"
 #include "geometry/igestables.h"
+#include "geometry/fsetsurf.h"
 #include "geometry/geomset.h"
 #include "geometry/igesplanes.h"
 #include "geometry/igesfirst.h"
@@ -108,6 +109,7 @@ void geometryhooks() {
   runreset(curves3dreset);
   runreset(crvsplinereset);
   runreset(geomsetreset);
+  runreset(facesetsreset);
   runreset(igesplanesreset);
   runreset(projsurfreset);
   runreset(splinesurfreset);

@@ -6,6 +6,7 @@
 #include "core/textfmt.h"
 #include "geometry/analytic.h"
 #include "geometry/curvesurf.h"
+#include "geometry/fsetsurf.h"
 #include "geometry/hermsurf.h"
 #include "geometry/igesfirst.h"
 #include "geometry/igesplanes.h"
@@ -32,7 +33,7 @@ enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
   function, mesh, stl, bstl, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, bsps,
-  nrbs, csps, hermite, face, intp, notbuilt
+  nrbs, csps, hermite, face, intp, faceset, notbuilt
 };
 
 struct Sdkeyword {
@@ -56,7 +57,7 @@ constexpr Sdkeyword keywords[] = {
     {"ts", Sdkind::torus},       {"toru", Sdkind::torus},        {"pl3", Sdkind::plane3pt},
     {"pl3o", Sdkind::plane3pt},  {"nurbs", Sdkind::nurbs},       {"swept", Sdkind::swept},
     {"igess", Sdkind::igess},    {"iplan", Sdkind::iplane},      {"igesp", Sdkind::igesp},
-    {"intp", Sdkind::intp},  {"faceset", Sdkind::notbuilt},  {"pipe", Sdkind::pipe},
+    {"intp", Sdkind::intp},  {"faceset", Sdkind::faceset},  {"pipe", Sdkind::pipe},
     {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::face},
     {"csps", Sdkind::csps},      {"bsps", Sdkind::bsps},         {"nrbs", Sdkind::nrbs},
     {"stl", Sdkind::stl},   {"bstl", Sdkind::bstl},     {"r3dc", Sdkind::r3dc},
@@ -143,6 +144,7 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
       return igesentryin(" non-NURBS IGES surface number:", "non-NURBS IGES", igesothercount());
     case Sdkind::igesp:
       return igesentryin(" planar IGES surface number:", "planar IGES", igesplanecount(), &d, &e);
+    case Sdkind::faceset: return fsetfacets(offset, e);
     case Sdkind::intp:
       d.word5 = 0;
       return intpsurf(display, n, offset, e);
