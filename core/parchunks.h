@@ -47,7 +47,11 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
   std::vector<Slot> slots(static_cast<std::size_t>(nslots));
   std::vector<hxint> made(static_cast<std::size_t>(nslots), -1);  // the chunk a slot holds, made
   std::mutex mu;
-  std::condition_variable cv;
+  std::condition_variable takecv;  // the caller waits for its next chunk
+  // A worker waits for its slot to come free on the slot's own variable, so
+  // that each take wakes only the worker it lets go on (with more slots than
+  // threads, at most one waits on a slot).
+  std::vector<std::condition_variable> slotcv(static_cast<std::size_t>(nslots));
   hxint taken = 0;  // chunks taken so far: chunk k may use its slot once taken >= k - nslots + 1
   bool stop = false;
   std::atomic<hxint> next{0};
@@ -58,7 +62,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
       const auto s = static_cast<std::size_t>(k % nslots);
       {
         std::unique_lock<std::mutex> lock(mu);
-        cv.wait(lock, [&] { return stop || taken > k - nslots; });
+        slotcv[s].wait(lock, [&] { return stop || taken > k - nslots; });
         if (stop) return;
       }
       make(k, slots[s]);
@@ -66,7 +70,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
         const std::lock_guard<std::mutex> lock(mu);
         made[s] = k;
       }
-      cv.notify_all();
+      takecv.notify_one();
     }
   };
   std::vector<std::thread> pool;
@@ -78,14 +82,14 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
       const auto s = static_cast<std::size_t>(k % nslots);
       {
         std::unique_lock<std::mutex> lock(mu);
-        cv.wait(lock, [&] { return made[s] == k; });
+        takecv.wait(lock, [&] { return made[s] == k; });
       }
       take(k, slots[s]);
       {
         const std::lock_guard<std::mutex> lock(mu);
         taken = k + 1;
       }
-      cv.notify_all();
+      slotcv[s].notify_all();
     }
   } catch (...) {
     failure = std::current_exception();
@@ -94,7 +98,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
     const std::lock_guard<std::mutex> lock(mu);
     stop = true;
   }
-  cv.notify_all();
+  for (std::condition_variable& c : slotcv) c.notify_all();
   for (std::thread& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
 }

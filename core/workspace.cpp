@@ -406,6 +406,8 @@ void wagrow(hxint n, hxint d) {
   }
 }
 
+void wazeroat(std::int64_t* p, hxint count) { wazerowords(p - core::workcom.block + 1, count); }
+
 void wazerowords(hxint w, hxint count) {
   if (count <= 0 || w < 1 || w + count - 1 > core::workcom.size) return;
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));

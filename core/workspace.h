@@ -158,6 +158,8 @@ void walistpush(hxint n, hxint pos, hxint v);
 // Words w..w+count-1 of the work space read as zero; their whole pages are
 // given back to the system, so that they count only once written again.
 void wazerowords(hxint w, hxint count);
+// The same for count words from p, an address in the work space.
+void wazeroat(std::int64_t* p, hxint count);
 // Hands the slack of the node arrays 1..5 to the array directly below them.
 void wacompact();
 // Reserves c more words s+1..s+c, which read as zero; n names the array for the report.

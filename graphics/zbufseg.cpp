@@ -91,7 +91,7 @@ void apply(hxint w, hxint k) {
     h.cur[j] = bigger(h, j);
     h.want[j] = 0;
     if (d > g && old > 0) shiftwords(own + start, d - g, old);
-    if (g > 0) zerowords(own + start + (d - g) + old, g);
+    if (g > 0) wazeroat(own + start + (d - g) + old, g);
     d -= g;
   }
   for (hxint& v : h.want) v = 0;

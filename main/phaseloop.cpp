@@ -11,6 +11,7 @@
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/nodescratch.h"
+#include "core/nodetable.h"
 #include "core/ossvc.h"
 #include "core/matrec.h"
 #include "core/runmode.h"
@@ -47,14 +48,14 @@ namespace hx {
 namespace {
 
 // The work arrays of the merge phase, asked for all at once so that the
-// arrays move once for all of them: the merged node table with the scratch
-// of the display lists behind it, and, where pictures are drawn, the
+// arrays move once for all of them: the merged node table, and, where
+// pictures are drawn, the scratch of the display lists behind it and the
 // picture columns of work8.
 void mergearrays() {
   const hxint m = matnums.maxmatno;
   const hxint n = mesh.nnode;
   matroom(m);
-  wasetlen(wa::work7, 6 * n + mesh.nlinface + 3);
+  wasetlen(wa::work7, nodecols * n + (picturesdrawn() ? n + mesh.nlinface + 3 : 0));
   if (picturesdrawn())
     wasetlen(wa::work8, std::max<hxint>(n, 200) +
                             std::max(2 * n, mesh.nlinface + mesh.nbeam2 + mesh.nshell4) + 2 * n + 5);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/elemgeom.h"
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
@@ -104,14 +105,18 @@ void mrgloadnodes() {
 void mrgload() {
   const hxint n = mesh.nnode;
   const hxint parts = parmget(parm::nparts);
-  // All growth first, carried out together.
+  // All growth first, carried out together; the arrays of the pictures only
+  // where pictures are drawn.
+  const bool pictures = picturesdrawn();
   wasetlenmin(wa::work7, nodecols * n);
   wasetlenmin(wa::activenodes, std::min<hxint>(n > 0 ? (n - 1) / 64 + 1 : 0, n));
-  if (picturesdrawn()) wasetlenmin(wa::surfpiccoord, n);
+  if (pictures) wasetlenmin(wa::surfpiccoord, n);
   wasetlenmin(wa::mergepartid, parts);
   wasetlenmin(wa::mergedfirst, n);
-  wasetlenmin(wa::extpoly, 6 * (mesh.nlinface + mesh.nbeam2 + mesh.nshell4));
-  wasetlenmin(wa::poly2ord, 11 * mesh.nquadface);
+  if (pictures) {
+    wasetlenmin(wa::extpoly, 6 * (mesh.nlinface + mesh.nbeam2 + mesh.nshell4));
+    wasetlenmin(wa::poly2ord, 11 * mesh.nquadface);
+  }
   wasetlen(wa::bitarrays, n > 0 ? (2 * n - 2) / 64 + 1 : 0);
   wasetlenmin(wa::matheader, matheaderwords * matnums.maxmatno);
   wacommit();
@@ -134,14 +139,18 @@ void mrgload() {
   for (hxint m = 1; m <= matnums.maxmatno && matintpos(m, Matint::display) <= walen(wa::matheader); ++m)
     wasetint(wa::matheader, matintpos(m, Matint::display), 1);
   spdgather();
-  mrgelemlists(merge::elemlists, parts);
-  // The scratch of the display lists behind the table is not wanted again
-  // before the next gathering: its pages go back.
-  wasetlen(wa::work7, nodecols * n);
+  // The display lists of the pictures, where pictures are drawn.
+  if (pictures) {
+    mrgelemlists(merge::elemlists, parts);
+    // The scratch of the display lists behind the table is not wanted again
+    // before the next gathering: its pages go back.
+    wasetlen(wa::work7, nodecols * n);
+  }
+  mrgorient();
   mrgnumber();
   mrgpicbox();
   // The projection of the picture only where pictures are drawn.
-  if (picturesdrawn()) mrgproject();
+  if (pictures) mrgproject();
   massbymat(1);
 }
 
@@ -242,6 +251,47 @@ void mrgelemlists(Elemlists& l, hxint nparts) {
   }
   waensure(wa::extpoly, 6 * l.t1);
   waensure(wa::poly2ord, 11 * l.t2);
+}
+
+void mrgorient() {
+  // The records whose builder did not measure them, in runs read at once.
+  const hxint records = scrstate.br8.count;
+  const std::vector<std::uint8_t>& known = scrstate.br8orient;
+  const hxint n = mesh.nnode;
+  if (n <= 0 || walen(wa::work7) < nodecols * n) return;
+  constexpr hxint batch = 4096;
+  std::vector<Brick8> recs(static_cast<std::size_t>(batch));
+  const Wapin pin;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  const Realarr x(t + nodecolpos(n, Nodecol::x, 1) - 1), y(t + nodecolpos(n, Nodecol::y, 1) - 1),
+      z(t + nodecolpos(n, Nodecol::z, 1) - 1);
+  for (hxint r = 1; r <= records;) {
+    if (r <= static_cast<hxint>(known.size()) && known[static_cast<std::size_t>(r - 1)] != 0) {
+      ++r;
+      continue;
+    }
+    hxint e = r;
+    while (e < records && e - r + 1 < batch &&
+           (e >= static_cast<hxint>(known.size()) || known[static_cast<std::size_t>(e)] == 0))
+      ++e;
+    scrbr8copy(r, e - r + 1, reinterpret_cast<hxint*>(recs.data()));
+    for (hxint q = r; q <= e; ++q) {
+      const Brick8& b = recs[static_cast<std::size_t>(q - r)];
+      if (b.mat <= 0) continue;
+      double cx[8], cy[8], cz[8];
+      bool inside = true;
+      for (int v = 0; v < 8; ++v) {
+        const hxint i = b.nodes[v];
+        inside = inside && i >= 1 && i <= n;
+        cx[v] = inside ? x(i) : 0.0;
+        cy[v] = inside ? y(i) : 0.0;
+        cz[v] = inside ? z(i) : 0.0;
+      }
+      if (inside) scrbr8setorient(q, hexorient(cx, cy, cz));
+    }
+    r = e + 1;
+  }
+  pin.check();
 }
 
 void mrgmoved() {

@@ -67,6 +67,9 @@ void mrgelemlists(Elemlists& l, hxint nparts);
 // The nodes that the merge phase moved take their new coordinates in the
 // merged node table.
 void mrgmoved();
+// Every 8-node brick whose builder did not measure its orientation
+// (scratch-record file br8orient) is measured on the merged node table.
+void mrgorient();
 
 // The scene box of the merge picture, with the view centre and fit scale
 // (graphics/scenebox).

@@ -365,12 +365,10 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   nonreflcards();
   thermalloads();
   if (shelltosolid()) shelltosolidcards();
-  std::vector<hxint> nodetable(static_cast<std::size_t>(n + 1), 0);
-  for (hxint j = 1; j <= n; ++j) nodetable[static_cast<std::size_t>(j)] = mesh.nodes.merged(j);
   hxint written = 0;
   std::vector<hxint> ids;
-  nodesetcards(written, nodetable, ids);
-  facesetcards(written, nodetable);
+  nodesetcards(written, mesh.nodes.mergeds, ids);
+  facesetcards(written, mesh.nodes.mergeds);
   elemsetcards(written, 5);
   elemsetcards(written, 1);
   solidsetcards(written, k.tshellmarks, 2);

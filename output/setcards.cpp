@@ -122,11 +122,11 @@ void setheading(const char* what, const char* name8) {
 }
 
 // A face's four corners through the node table, the repeated node moved last.
-void segmentnodes(const hxint corners[4], const std::vector<hxint>& nodetable, hxint out[4]) {
+void segmentnodes(const hxint corners[4], std::span<const hxint> merged, hxint out[4]) {
   hxint c[4];
   for (int q = 0; q < 4; ++q) {
     const hxint i = corners[q];
-    c[q] = i >= 1 && i < static_cast<hxint>(nodetable.size()) ? nodetable[static_cast<std::size_t>(i)] : 0;
+    c[q] = i >= 1 && i <= static_cast<hxint>(merged.size()) ? merged[static_cast<std::size_t>(i - 1)] : 0;
   }
   const int* order;
   static constexpr int same[4] = {0, 1, 2, 3}, o12[4] = {2, 3, 0, 0}, o14[4] = {1, 2, 3, 3},
@@ -310,10 +310,10 @@ hxint esetid(hxint ordinal, const std::vector<hxint>& names, hxint k) {
                  ordinalnumber(ordinal, setcounts.nesets, esetname));
 }
 
-void nodesetcards(hxint& written, const std::vector<hxint>& nodetable, std::vector<hxint>& ids) {
+void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxint>& ids) {
   const std::vector<hxint> names = nsetnumnames();
-  const hxint merged = nodetable.empty() ? 0 : *std::max_element(nodetable.begin(), nodetable.end());
-  std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(merged, 0) + 1), 0);
+  const hxint top = merged.empty() ? 0 : *std::max_element(merged.begin(), merged.end());
+  std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(top, 0) + 1), 0);
   char name[8];
   for (hxint n = 2; n <= setcounts.nnsets; ++n) {
     nsetname(n, name);
@@ -323,8 +323,8 @@ void nodesetcards(hxint& written, const std::vector<hxint>& nodetable, std::vect
     nsetrewind(n);
     hxint node = 0, st = 0;
     for (nsetnext(n, node, st); st == 0; nsetnext(n, node, st)) {
-      if (node < 1 || node >= static_cast<hxint>(nodetable.size())) continue;
-      const hxint m = nodetable[static_cast<std::size_t>(node)];
+      if (node < 1 || node > static_cast<hxint>(merged.size())) continue;
+      const hxint m = merged[static_cast<std::size_t>(node - 1)];
       if (m <= 0 || marks[static_cast<std::size_t>(m)] != 0) continue;
       marks[static_cast<std::size_t>(m)] = 1;
       b.add(m, [&] {
@@ -340,7 +340,7 @@ void nodesetcards(hxint& written, const std::vector<hxint>& nodetable, std::vect
   }
 }
 
-void facesetcards(hxint& written, const std::vector<hxint>& nodetable) {
+void facesetcards(hxint& written, std::span<const hxint> merged) {
   const std::vector<hxint> names = fsetnumnames();
   char name[8];
   const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
@@ -353,7 +353,7 @@ void facesetcards(hxint& written, const std::vector<hxint>& nodetable) {
       for (hxint e : fsetentries(n, k)) {
         hxint corners[4], seg[4];
         for (int q = 0; q < 4; ++q) corners[q] = fsetentryword(e, nodeword + q);
-        segmentnodes(corners, nodetable, seg);
+        segmentnodes(corners, merged, seg);
         if (!begun) {
           begun = true;
           ++written;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <span>
 #include <vector>
 
 #include "core/types.h"
@@ -45,10 +46,11 @@ hxint nsetid(hxint ordinal, const std::vector<hxint>& names);
 hxint fsetid(hxint ordinal, const std::vector<hxint>& names);
 hxint esetid(hxint ordinal, const std::vector<hxint>& names, hxint k);
 
-// The writers of the named sets. nodetable: the merged number of each node
-// index (from 1); ids: the identifier of each written node set, by ordinal.
-void nodesetcards(hxint& written, const std::vector<hxint>& nodetable, std::vector<hxint>& ids);
-void facesetcards(hxint& written, const std::vector<hxint>& nodetable);
+// The writers of the named sets. merged: the merged number of each node
+// index (node i at i - 1, the view's mergeds); ids: the identifier of each
+// written node set, by ordinal.
+void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxint>& ids);
+void facesetcards(hxint& written, std::span<const hxint> merged);
 // k 1 shells, 5 beams.
 void elemsetcards(hxint& written, hxint k);
 // k 2 solids, -2 thick shells; tshellmarks: bit k (from 0) set for the

@@ -337,12 +337,17 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   const hxint total = mesh.counts.brick8recs;
   const hxint chunks = (total + brickchunk - 1) / brickchunk;
   const Realarr x(mesh.nodes.x.words), y(mesh.nodes.y.words), z(mesh.nodes.z.words);
-  // The state each chunk starts from, handed on from chunk to chunk.
+  // The state each chunk starts from, handed on from chunk to chunk: the
+  // states of chunks 0 to frontier are known.
   std::vector<Brickbase> bases(static_cast<std::size_t>(chunks + 1));
-  std::vector<char> based(static_cast<std::size_t>(chunks + 1), 0);
-  based[0] = 1;
+  std::vector<Brickrun> runs(static_cast<std::size_t>(chunks));
+  std::vector<char> ran(static_cast<std::size_t>(chunks), 0);
+  hxint frontier = 0;
   std::mutex mu;
-  std::condition_variable cv;
+  // A chunk waits for its state on a variable of its own (chunks in work at
+  // once are fewer than these), so that only it is woken.
+  std::vector<std::condition_variable> cvs(static_cast<std::size_t>(2 * workthreads() + 2));
+  auto cvof = [&](hxint q) -> std::condition_variable& { return cvs[static_cast<std::size_t>(q) % cvs.size()]; };
   (void)hexrot();  // the table made before the threads read it
   Groupcounts g;
   bool first = true;
@@ -383,20 +388,30 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           }
         }
         run.negative = kept < 0;
+        // The chunk's counts published; the states follow on from the first
+        // chunk without one as far as counts are there, whoever gets there
+        // first, so a chunk seldom waits for its state.
         Brickbase base;
         {
           std::unique_lock<std::mutex> lock(mu);
-          cv.wait(lock, [&] { return based[static_cast<std::size_t>(q)] != 0; });
+          runs[static_cast<std::size_t>(q)] = run;
+          ran[static_cast<std::size_t>(q)] = 1;
+          const hxint from = frontier;
+          while (frontier < chunks && ran[static_cast<std::size_t>(frontier)] != 0) {
+            const Brickbase& b = bases[static_cast<std::size_t>(frontier)];
+            const Brickrun& r = runs[static_cast<std::size_t>(frontier)];
+            Brickbase& next = bases[static_cast<std::size_t>(frontier + 1)];
+            const int st = b.negative ? 1 : 0;
+            next.number = b.number + r.positive;
+            for (int t = 0; t < 2; ++t) next.ordinal[t] = b.ordinal[t] + r.members[st][t];
+            next.marked = b.marked + r.marked;
+            next.negative = r.reset ? r.negative : b.negative;
+            ++frontier;
+          }
+          for (hxint w = from + 1; w <= frontier && w < chunks; ++w) cvof(w).notify_one();
+          cvof(q).wait(lock, [&] { return frontier >= q; });
           base = bases[static_cast<std::size_t>(q)];
-          Brickbase& next = bases[static_cast<std::size_t>(q + 1)];
-          const int st = base.negative ? 1 : 0;
-          next.number = base.number + run.positive;
-          for (int t = 0; t < 2; ++t) next.ordinal[t] = base.ordinal[t] + run.members[st][t];
-          next.marked = base.marked + run.marked;
-          next.negative = run.reset ? run.negative : base.negative;
-          based[static_cast<std::size_t>(q + 1)] = 1;
         }
-        cv.notify_all();
         // The cards, from the state the chunk starts in.
         Partwalk parts;
         hxint number = base.number, marked = base.marked;

@@ -168,16 +168,6 @@ void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::i
       scrbr8getn(b, rec);
       if (rec[Br8w::mat] <= 0) continue;
       ++c;
-      // The bricks whose builder could not measure them are measured here.
-      if (b > static_cast<hxint>(scrstate.br8orient.size()) || scrstate.br8orient[static_cast<std::size_t>(b - 1)] == 0) {
-        double cx[8], cy[8], cz[8];
-        for (int q = 0; q < 8; ++q) {
-          cx[q] = x(rec[q]);
-          cy[q] = y(rec[q]);
-          cz[q] = z(rec[q]);
-        }
-        scrbr8setorient(b, hexorient(cx, cy, cz));
-      }
       hxint flags = rec[Br8w::flags];
       if (flags == 0) continue;
       double measure = 0.0;

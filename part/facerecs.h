@@ -35,8 +35,6 @@ inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4
 // counts: N + 2 scratch words (N the node count), order: one word per new
 // record; recs: the records (work array 17); pt: the first word of the part
 // table (work array 29). Sets parm::facelistcount (nbf) and parm::facelistparts (P).
-// The orientation of every new brick that its builder did not measure is
-// measured on these coordinates (scrbr8setorient).
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,
                    std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt, hxint P);
 // Gathers the second-order elements of parts 1..P anew into recs (work array

@@ -155,7 +155,9 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
 
   const hxint before = elementsmade();
   const hxint n = ni * nj * nk;
-  for (hxint s = 0; s < 3; ++s) zerowords(scratchstretch(s), n);
+  // The element maps read as zero; their pages are given back rather than
+  // written, so that only the cells a build fills count.
+  for (hxint s = 0; s < 3; ++s) wazeroat(scratchstretch(s), n);
   if (st.defmat >= 1) structured(grid());
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");
   if (codehas(st.code, Cap::triquadratic)) {

@@ -122,14 +122,9 @@ void groupsreset() {
 
 void xyzedit() {
   const hxint n = genstate.ni * genstate.nj * genstate.nk;
-  for (hxint s = 0; s < 3; ++s) {
-    std::int64_t* t = scratchstretch(s);
-    for (hxint p = 0; p < n; ++p) t[p] = 0;
-  }
-  if (parmget(parm::partexprs) == 1 && walen(wa::work71) >= 2 * genstate.nn) {
-    std::int64_t* a = wordptr(wabase(wa::work71)) + genstate.nn;
-    for (hxint p = 0; p < genstate.nn; ++p) a[p] = 0;
-  }
+  for (hxint s = 0; s < 3; ++s) wazeroat(scratchstretch(s), n);
+  if (parmget(parm::partexprs) == 1 && walen(wa::work71) >= 2 * genstate.nn)
+    wazeroat(wordptr(wabase(wa::work71)) + genstate.nn, genstate.nn);
   stepnotbuilt(Plist::exprs, "coordinate expressions (\"x=\", \"y=\", \"z=\" ...)");
 }
 

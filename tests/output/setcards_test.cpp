@@ -71,7 +71,7 @@ TEST_F(Setcards, NamedNodeSetsOnceEachMergedNode) {
   nsetfind("gone", e, st);
   nsetadd(e, 5);
   // Nodes 3 and 4 merged into one; node 5 is not in the deck.
-  const std::vector<hxint> table{0, 1, 2, 3, 3, 0};
+  const std::vector<hxint> table{1, 2, 3, 3, 0};
   hxint written = 0;
   std::vector<hxint> ids;
   nodesetcards(written, table, ids);
@@ -86,8 +86,8 @@ TEST_F(Setcards, FaceWithARepeatedCorner) {
   fsetfind("skin", f);
   const hxint nodes[4] = {7, 7, 9, 4};
   fsetadd(f, 1, 2, 0, 1, nodes);
-  std::vector<hxint> table(10);
-  for (hxint i = 0; i < 10; ++i) table[static_cast<std::size_t>(i)] = i;
+  std::vector<hxint> table(9);
+  for (hxint i = 0; i < 9; ++i) table[static_cast<std::size_t>(i)] = i + 1;
   hxint written = 0;
   facesetcards(written, table);
   EXPECT_EQ(written, 1);
