@@ -38,7 +38,7 @@ void curves2dreset() {
   geometry::crv2dtol = Crv2dtol{};
   geometry::ncrv2d = 0;
   geometry::crv2dcur = 0;
-  ndfcount = 0;
+  geometry::ndfcount = 0;
   geometry::int2drec = Int2drec{};
   std::memset(geometry::matcmdword, ' ', sizeof geometry::matcmdword);
 }

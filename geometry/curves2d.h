@@ -25,7 +25,14 @@ inline const hxint& crv2dcur = geometry::crv2dcur;
 // "ndd" so far. Function f has 5 words in array 54 (word 1 the kind, 2 for
 // a function given by points; word 2 the offset of its points in array 55;
 // word 3 their number) and its points as (x, y) pairs in array 55.
-inline hxint ndfcount = 0;
+namespace geometry {
+inline hxint ndfcount = 0;  // the mutable instance: geometry/ only
+}
+inline const hxint& ndfcount = geometry::ndfcount;
+// A function number given: the highest so far.
+inline void raisendfcount(hxint n) {
+  if (n > geometry::ndfcount) geometry::ndfcount = n;
+}
 inline constexpr hxint ndfwords = 5;
 
 // The tabulated points of 2D curve c: array 130 holds 5 words a curve (word

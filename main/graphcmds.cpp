@@ -49,7 +49,7 @@ Handled ndd(Gctx&) {
     putmsgtext(" error - distribution number " + fmti(n, 8) + " not greater than 0");
     return Handled::taken;
   }
-  ndfcount = std::max(ndfcount, n);
+  raisendfcount(n);
   waensuremin(wa::distrib54, ndfwords * ndfcount);
   waensuremin(wa::distrib55, 1);
   nddcmd(n);

@@ -250,7 +250,7 @@ void unmovenodes() {
   t.oldz.clear();
 }
 
-void mergenodes(const char* word, bool surface) {
+void mergenodes(const char* word, double tol, bool surface) {
   const hxint n = mesh.nnode;
   const hxint parts = nparts();
   Pass s;
@@ -260,7 +260,7 @@ void mergenodes(const char* word, bool surface) {
   const hxint g = groupparts(group, parts);
 
   // The largest tolerance; below zero every tolerance says "never".
-  double tmax = merge::tolstate.val;
+  double tmax = tol;
   for (hxint e = 1; e <= repopts.npairtol; ++e) tmax = std::max(tmax, wareal(wa::bptolreal, e));
   for (hxint p = 1; p <= parts; ++p) tmax = std::max(tmax, ptol(p));
   for (hxint e = 0; e < std::min(repopts.nbnstol, bnstolmax); ++e) tmax = std::max(tmax, repopts.bnstol[e]);
@@ -271,7 +271,7 @@ void mergenodes(const char* word, bool surface) {
 
   // The tolerance matrix: squared tolerance between two groups, -1 never.
   const hxint gs = g + 1;
-  std::vector<double> tm(static_cast<std::size_t>(gs * gs), sq(merge::tolstate.val));
+  std::vector<double> tm(static_cast<std::size_t>(gs * gs), sq(tol));
   auto at = [&](hxint r, hxint c) -> double& { return tm[static_cast<std::size_t>(r * gs + c)]; };
   for (hxint p = 1; p <= parts; ++p) {
     const double t = ptol(p);
@@ -592,8 +592,7 @@ void mergenodes(const char* word, bool surface) {
 void tolapply(const char* word, double tol, bool surface) {
   Tolstate& t = merge::tolstate;
   if (!t.moved.empty()) unmovenodes();
-  t.val = tol;
-  mergenodes(word, surface);
+  mergenodes(word, tol, surface);
   tolsetting(word, tol);
 }
 

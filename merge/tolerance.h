@@ -50,8 +50,10 @@ void tolapply(const char* word, double tol, bool surface);
 // and the tolerance recorded, for the merge phase to apply when it starts.
 void tolsetting(const char* word, double tol);
 
-// The merge pass proper, on the nodes as their parts put them.
-void mergenodes(const char* word, bool surface);
+// The merge pass proper, on the nodes as their parts put them, with the
+// global tolerance tol (the parts' and pairs' own tolerances from their
+// stores).
+void mergenodes(const char* word, double tol, bool surface);
 
 // Puts every moved node back at its old coordinates, last first, and
 // forgets the store.

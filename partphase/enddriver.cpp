@@ -30,6 +30,7 @@
 #include "partphase/genstages.h"
 #include "part/meshcounts.h"
 #include "partphase/numbering.h"
+#include "partphase/partloops.h"
 #include "partphase/partscale.h"
 #include "part/precstore.h"
 
@@ -67,7 +68,7 @@ void structured(const Nodegrid& g) {
 // The part data file of the first copy, with the interfaces the part
 // defines (work array 25 words 1 to count).
 void writepartfile() {
-  const std::string name(trimmed(partfilename, 256));
+  const std::string name(trimmed(partloop.partfile, 256));
   const hxint count = genstate.bbcount;
   std::int64_t* list = count > 0 ? wordptr(wabase(wa::zbuffer)) : nullptr;
   hxint dummy[1] = {0};

@@ -22,7 +22,8 @@ inline const hxint& blockcount = partphase::blockcount;
 // sizes; copy 0 for the first build; regenerate non-zero asks for the full
 // generation; wirewords grows by the words of the wire-frame chains;
 // facesetbits the bits of work array 198 that the build clears; writepart 1
-// writes the part data file named partfilename after the first copy.
+// writes the part data file that "savepart" named (partloop) after the first
+// copy.
 void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regenerate,
                hxint& wirewords, hxint facesetbits, hxint writepart);
 
@@ -30,9 +31,6 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
 // from its recorded commands, by the same generation stages as the build;
 // no elements are made and nothing is stored for the merge phase.
 void partpreview(hxint ni, hxint nj, hxint nk);
-
-// The name "savepart" gave, for the part data file of the part.
-inline char partfilename[257] = {};
 
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).

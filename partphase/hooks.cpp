@@ -13,6 +13,7 @@
 #include "partphase/enddriver.h"
 #include "partphase/facesurfs.h"
 #include "partphase/nodearrays.h"
+#include "partphase/orientremap.h"
 #include "partphase/partloops.h"
 #include "partphase/partpic.h"
 #include "partphase/runflags.h"
@@ -25,6 +26,7 @@ void partphasehooks() {
   runreset(partpicreset);
   runreset(nodearraysreset);
   runreset(partloopsreset);
+  runreset(orientremapreset);
   runreset(runflagsreset);
   setbbscanhook(bbregionscan);
   setsdfacehook(sdfacepart);

@@ -176,7 +176,7 @@ hxint elemorient(const hxint box[6]) {
     if (r != 1 && r != 2) r = 3;
     code = codeof(r, s);
   }
-  Elemnodeoffs& o = elemnodeoffs;
+  Elemnodeoffs& o = partphase::elemnodeoffs;
   o = Elemnodeoffs{};
   o.code = code;
   hxint* off[3] = {o.di, o.dj, o.dk};
@@ -255,5 +255,7 @@ bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, 
   }
   return converted && repopts.csys == 2;
 }
+
+void orientremapreset() { partphase::elemnodeoffs = Elemnodeoffs{}; }
 
 }  // namespace hx

@@ -29,7 +29,10 @@ struct Elemnodeoffs {
   hxint dk[27] = {};
   hxint code = 1;
 };
-inline Elemnodeoffs elemnodeoffs;
+namespace partphase {
+inline Elemnodeoffs elemnodeoffs;  // the mutable instance: partphase/ only
+}
+inline const Elemnodeoffs& elemnodeoffs = partphase::elemnodeoffs;
 
 // P(code, n): the position of element node n (1..27) for orientation code
 // 1..6, as the table of the design gives nodes 1-8 and as the corners imply
@@ -50,5 +53,9 @@ hxint elemorient(const hxint box[6]);
 // once a record applied to the element; the result says whether they were.
 bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, hxint& material,
               hxint kind);
+
+// The per-run reset of the state of this file (registered at start-up by
+// partphase/hooks).
+void orientremapreset();
 
 }  // namespace hx

@@ -249,8 +249,9 @@ void savepart() {
       }
     }
   }
-  std::memset(partfilename, ' ', sizeof partfilename);
-  std::memcpy(partfilename, n.data(), std::min(n.size(), sizeof partfilename - 1));
+  char* file = partphase::partloop.partfile;
+  std::memset(file, ' ', sizeof partphase::partloop.partfile);
+  std::memcpy(file, n.data(), std::min(n.size(), sizeof partphase::partloop.partfile - 1));
   partphase::partloop.saverequest = 1;
 }
 

@@ -47,6 +47,7 @@ struct Partloop {
   hxint partbbflag = 0;    // 1 after the first side of a "bb"
   hxint partexprflag = 0;  // 1 after a coordinate expression command
   hxint saverequest = 0;   // 1 after "savepart": the part data file is written
+  char partfile[257] = {};  // the name "savepart" gave the part data file
   hxint firstbuild = 0;    // builds since the loop was entered
   char prevword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   hxint visbits = 0;       // words of the three visibility bit maps

@@ -265,7 +265,7 @@ TEST(Dndnode, ConstantFunctionPutsTheMiddleNodeHalfway) {
 }
 
 TEST_F(Graphs, DistributionGraphStrokes) {
-  ndfcount = 1;
+  geometry::ndfcount = 1;
   waensure(wa::distrib54, 5);
   wasetint(wa::distrib54, 1, 2);
   wasetint(wa::distrib54, 2, 0);
@@ -282,7 +282,7 @@ TEST_F(Graphs, DistributionGraphStrokes) {
   EXPECT_NEAR(strokes[1] - strokes[0], strokes[2] - strokes[1], 1e-12);
   EXPECT_EQ(graphlast.dfun, 1);
   EXPECT_EQ(graphlast.dnodes, 3);
-  ndfcount = 0;
+  geometry::ndfcount = 0;
   waensure(wa::distrib54, 0);
   waensure(wa::distrib55, 0);
 }

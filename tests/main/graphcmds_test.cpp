@@ -39,7 +39,7 @@ struct Graphwords : ::testing::Test {
     waensure(wa::c2ddef, 0);
     waensure(wa::c2d130, 0);
     geometry::ncrv2d = 0;
-    ndfcount = 0;
+    geometry::ndfcount = 0;
     parmset(parm::noplot, 1);
   }
   void TearDown() override { SetUp(); }

@@ -81,12 +81,12 @@ TEST(Distkernels, TwoRatioDistribution) {
 struct Densityfixture : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(wainit(200000));
-    ndfcount = 0;
+    geometry::ndfcount = 0;
   }
-  void TearDown() override { ndfcount = 0; }
+  void TearDown() override { geometry::ndfcount = 0; }
   // Function f given by points (x, y).
   static void define(hxint f, hxint kind, const std::vector<double>& pts) {
-    ndfcount = std::max(ndfcount, f);
+    geometry::ndfcount = std::max(ndfcount, f);
     waensure(wa::distrib54, ndfwords * f);
     const hxint off = walen(wa::distrib55);
     waensure(wa::distrib55, off + static_cast<hxint>(pts.size()));

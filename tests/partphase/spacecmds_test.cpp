@@ -77,7 +77,7 @@ TEST(Spacecmds, DistributionsAlongALine) {
 // first node to 1 at the last, so that node k of 5 elements lies at
 // sqrt(k / 5) of the line.
 void risingdensity(hxint f) {
-  ndfcount = f;
+  geometry::ndfcount = f;
   waensure(wa::distrib54, ndfwords * f);
   const hxint off = walen(wa::distrib55);
   waensure(wa::distrib55, off + 4);
@@ -99,10 +99,10 @@ TEST(Spacecmds, NodalDensityFunctionByNumber) {
     ASSERT_EQ(x.size(), 6u) << out;
     for (int k = 1; k < 6; ++k) EXPECT_NEAR(x[k], 10.0 * std::sqrt(k / 5.0), 1e-3) << onsurface << k << out;
   }
-  ndfcount = 0;
+  geometry::ndfcount = 0;
   (void)linex("nds 1 1 1 2 1 1 i 8", out, define);
   EXPECT_NE(out.find(" warning - cannot form nodal distribution from NDD    8\n"), std::string::npos) << out;
-  ndfcount = 0;
+  geometry::ndfcount = 0;
 }
 
 // Word 10 of a spacing record is the last thickness of "das" (a real), of a
