@@ -12,7 +12,6 @@
 #include "geometry/geomset.h"
 #include "geometry/gridrec.h"
 #include "geometry/sdinput.h"
-#include "input/lexutil.h"
 #include "input/message.h"
 #include "input/tokens.h"
 

@@ -11,7 +11,6 @@
 #include "geometry/bspsurf.h"
 #include "geometry/gridrec.h"
 #include "geometry/sdinput.h"
-#include "input/lexutil.h"
 #include "input/message.h"
 #include "input/tokens.h"
 

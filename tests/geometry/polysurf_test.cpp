@@ -313,6 +313,30 @@ TEST_F(Polyfiles, WaveFrontGroupsNegativeReferencesAndContinuedFaces) {
   EXPECT_NE(file("wfsd 1 " + bad2 + " ;\n").find(" warning - too few unique nodes at        4"), std::string::npos);
 }
 
+TEST_F(Polyfiles, AFaceOfMoreThan99NodesEndsTheCommandAndLongNumbersAreKeptWhole) {
+  // A face continued over two lines to 100 distinct nodes.
+  std::string obj;
+  for (int k = 0; k < 100; ++k)
+    obj += "v " + std::to_string(std::cos(k * 2 * M_PI / 100)) + " " + std::to_string(std::sin(k * 2 * M_PI / 100)) + " 0\n";
+  obj += "g ring\nf";
+  for (int k = 1; k <= 50; ++k) obj += " " + std::to_string(k);
+  obj += " \\\n";
+  for (int k = 51; k <= 100; ++k) obj += " " + std::to_string(k);
+  obj += "\n";
+  const std::string w = put("ring.obj", obj);
+  const std::string out = file("wfsd 1 " + w + " ;\n");
+  EXPECT_TRUE(has(out, " error - more than 99 nodes in the face in line      103")) << out;
+  EXPECT_EQ(srftype(1), 0);
+  // A coordinate of 30 characters is read whole, not cut at 24.
+  const std::string n = put("n.txt", "1 0.000000000000000000000012345 0 0\n2 1 0 0\n3 0 1 0\n");
+  const std::string e = put("e.txt", "a 1 2 3\n");
+  file("vpsd 1 " + n + " " + e + " ;\n");
+  std::vector<Vec3> nodes;
+  std::vector<Facet4> f;
+  ASSERT_TRUE(facetread(1, nodes, f));
+  EXPECT_EQ(nodes[0].x, 1.2345e-23);
+}
+
 TEST_F(Polyfiles, TheNormalOffsetOrientsTheFacetsThenMovesTheNodes) {
   const std::string n = put("n.txt", gridnodes());
   // Two quadrilaterals of opposite senses side by side.
