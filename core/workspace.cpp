@@ -433,6 +433,24 @@ void walistpush(hxint n, hxint pos, hxint v) {
   wasetint(n, pos + 2, v);
 }
 
+bool walisttake(hxint n, hxint len, hxint& pos) {
+  if (core::walisthead.reset || n < 1 || n > wamaxarrays) return false;
+  hxint prev = -1;
+  for (hxint at = core::walisthead.head[n], steps = 0; at >= 0 && steps <= walen(n); ++steps) {
+    if (at + 2 > walen(n)) return false;  // a list that runs outside its array
+    const hxint next = waint(n, at + 1);
+    if (waint(n, at + 2) >= len) {
+      if (prev < 0) core::walisthead.head[n] = next;
+      else wasetint(n, prev + 1, next);
+      pos = at;
+      return true;
+    }
+    prev = at;
+    at = next;
+  }
+  return false;
+}
+
 void wacompact() {
   hxint slack = 0;
   for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) slack += dir.cap[n] - dir.len[n];

@@ -160,6 +160,10 @@ void walistpush(hxint n, hxint pos, hxint v);
 void wazerowords(hxint w, hxint count);
 // The same for count words from p, an address in the work space.
 void wazeroat(std::int64_t* p, hxint count);
+// Takes from the list of array n the first block whose value (its length)
+// is at least len: pos its position, unlinked from the list. False when
+// there is none.
+[[nodiscard]] bool walisttake(hxint n, hxint len, hxint& pos);
 // Hands the slack of the node arrays 1..5 to the array directly below them.
 void wacompact();
 // Reserves c more words s+1..s+c, which read as zero; n names the array for the report.

@@ -10,6 +10,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
+#include "geometry/srfcomp.h"
 #include "geometry/surfextent.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
@@ -172,19 +173,11 @@ void lcsd() {
   if (srftype(n) == stype::composite)
     return putmsgtext(" warning - composite surfaces are not allowd with this command");
   std::vector<hxint> v;
-  hxint count = 0;
-  for (hxint s = 1; s <= nsurf; ++s) {
-    if (srftype(s) != stype::composite) continue;
-    const Srfentry e = srfentryof(s);
-    for (hxint k = 1; k <= srfmembercount(e); ++k)
-      if (srfmember(e, k) == n) {
-        if (++count <= compositemax) v.push_back(s);
-        break;
-      }
-  }
+  hxint count = 0, overflow = 0;
+  srfincomp(n, compositemax, v, count, overflow);
   if (count == 0) return putmsgtext("  no composite surfaces contain " + fmti(n, 6));
   putmsgtext("  " + fmti(count, 6) + " composite surfaces contain " + fmti(n, 6));
-  if (count > compositemax) putmsgtext(" warning - only the first 5000 listed");
+  if (overflow == 1) putmsgtext(" warning - only the first 5000 listed");
   numberlines(v);
 }
 

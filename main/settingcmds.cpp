@@ -106,10 +106,18 @@ void nektol() {
   setnektol2(c * c);
 }
 
+// "npll": the linear-list limit of the closest-point searches' candidate
+// set, 0 to 1499 (the set keeps 2000 candidates); another value is refused
+// and the limit kept.
 void npll() {
   double r = 0.0;
   hxint n = 0;
-  if (number(" maximum # polygons in linear list:", r, n)) setnpll(n);
+  if (!number(" maximum # polygons in linear list:", r, n)) return;
+  if (r < 0.0 || r >= 1499.5) {
+    inputerrtext(" error - the number of polygons in the linear list must lie between 0 and 1499");
+    return;
+  }
+  setnpll(n);
 }
 
 void inttr() {

@@ -18,6 +18,7 @@
 #include "geometry/stlsurf.h"
 #include "geometry/surfextent.h"
 #include "geometry/surftable.h"
+#include "geometry/trsd.h"
 #include "geometry/vpwfsurf.h"
 #include "input/cmdline.h"
 #include "input/message.h"
@@ -114,8 +115,14 @@ Handled notbuilt(std::string_view prompt, bool existing, std::string_view what) 
   return Handled::taken;
 }
 
-Handled trsd(Gctx&) {
-  return notbuilt(" surface definition number:", true, "surface transformations are");
+// "trsd": the surface number, then the transformation and the surface
+// moved; the picture follows when it is up.
+Handled trsd(Gctx& c) {
+  hxint n = 0, inuse = 0;
+  if (!firstsurface(" surface definition number:", true, n)) return Handled::taken;
+  (void)trsdcmd(n, inuse, displayvalue());
+  if (inuse == 1) c.referenced = 1;
+  return Handled::redraw;
 }
 // "vpsd", "wfsd": the first surface number, then the reader.
 template <void (*surfs)(hxint, hxint, hxint&)>

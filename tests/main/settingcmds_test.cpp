@@ -130,7 +130,6 @@ TEST(Settingcmds, SurfaceCommandsNotBuilt) {
   } cases[] = {
       {"trsd 0", " error - surface definition number must be positive"},
       {"trsd 4", " error - surface is the wrong type or does not exist"},
-      {"trsd 1", " error - surface transformations are not built yet"},
       {"vpsd 2 nothere.txt", " error - cannot open Viewpoint data file"},
       {"wfsd 0", " error - surface definition number must be positive"},
       {"stlsd 0", " error - surface definition number must be positive"},
