@@ -235,14 +235,16 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
   }
   igessrfnumset(0);
   if (!conversionxform(true)) return Handled::taken;
-  const hxint top = std::max(nsurf, s + l - f);
-  srfgrow(top);
-  if (r.kind == igesplane) {
-    hxint found = 0;
-    igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
-    if (found == 1) c.referenced = 1;
+  if (r.kind != igesplane) {
+    // Every operand is read, the table is left as it was.
+    inputerrtext(r.kind == igesnurbs ? " error - IGES NURBS surfaces are not built yet"
+                                     : " error - non-NURBS IGES surfaces are not built yet");
+    return Handled::taken;
   }
-  // The builders of the IGES NURBS and other surfaces are not built yet.
+  srfgrow(std::max(nsurf, s + l - f));
+  hxint found = 0;
+  igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
+  if (found == 1) c.referenced = 1;
   return Handled::redraw;
 }
 
