@@ -1,8 +1,9 @@
 // The merge and the keyword deck on meshes made in the program, as the part
 // build leaves them: B4, the merge of 8 parts of 50^3 cells that share their
-// faces ("t 1e-6"), and B5, the writing of the deck of a 100^3 block against
-// std::to_chars of the same numbers into one buffer written with one call.
-// Also the load, merge and write of blocks of 50^3, 100^3 and 150^3 cells.
+// faces ("t 1e-6"), and B5, the writing of the deck of a 100^3 block on one
+// thread and on all of them against std::to_chars of the same numbers into
+// one buffer written with one call. Also the load, merge and write of blocks
+// of 50^3, 100^3 and 150^3 cells.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/matrec.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "main/hooks.h"
@@ -157,10 +159,16 @@ int main() {
     std::printf("block %d^3: load %.3f s, merge %.3f s, deck %.3f s (%.1f MB, %.1f MB/s)\n", n, load, merge,
                 write, mb, mb / write);
     if (n == 100) {
+      setworkthreads(1);
+      const double one = hxbench::seconds([&] { writedeck(deck); });
+      setworkthreads(0);
       const double base = hxbench::seconds([&] { tocharsdeck(ref, n); });
       const double mbr = filesize(ref) / 1e6;
-      std::printf("B5: std::to_chars into one buffer: %.3f s (%.1f MB, %.1f MB/s); ratio %.2f\n", base, mbr,
-                  mbr / base, (mb / write) / (mbr / base));
+      std::printf("B5: the deck on 1 thread %.3f s (%.1f MB/s), on %lld threads %.3f s (%.1f MB/s)\n", one,
+                  mb / one, static_cast<long long>(workthreads()), write, mb / write);
+      std::printf("B5: std::to_chars into one buffer: %.3f s (%.1f MB, %.1f MB/s); ratio 1 thread %.2f, "
+                  "all threads %.2f\n",
+                  base, mbr, mbr / base, (mb / one) / (mbr / base), (mb / write) / (mbr / base));
     }
   }
   std::remove(deck);
