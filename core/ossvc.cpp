@@ -63,6 +63,12 @@ hxint writeall(hxint fd, const char* p, hxint n) {
 
 }  // namespace
 
+std::int64_t physmembytes() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), size = ::sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 0;
+  return static_cast<std::int64_t>(pages) * static_cast<std::int64_t>(size);
+}
+
 void setprogargs(int argc, char** argv) {
   savedargc = argc;
   savedargv = argv;

@@ -7,6 +7,7 @@
 // File sizes, positions and times are 64-bit.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace hx {
 
 // The process arguments, kept at entry for the argument readers.
 void setprogargs(int argc, char** argv);
+// The physical memory of the machine in bytes (0 when it cannot be found).
+std::int64_t physmembytes();
 // Number of arguments after the program's name.
 hxint progargc();
 // Argument n (0 is the program's name) into buf, blank-filled to len

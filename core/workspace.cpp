@@ -22,6 +22,7 @@
 
 #include "core/endrun.h"
 #include "core/msghook.h"
+#include "core/ossvc.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -478,6 +479,11 @@ void wacompact() {
   }
   dir.cap[below] += s;
   if (s > 0) ++dir.moves;
+}
+
+hxint wafreewords() {
+  const hxint mem = physmembytes() / 8;
+  return mem > dir.requested ? mem - dir.requested : 0;
 }
 
 void wareserve(hxint s, hxint c, hxint n) {

@@ -170,6 +170,9 @@ void wacompact();
 void wareserve(hxint s, hxint c, hxint n);
 // Writes the memory usage table (array n, or 0) to the journal.
 void wareport(hxint n);
+// The words that may still be asked for: the machine's memory less what the
+// arrays have reserved (0 when that is all).
+hxint wafreewords();
 // Ends the run when address a lies an odd number of words after the start
 // of the block; name is the caller's name for the report.
 void waalign(std::string_view name, const void* a);

@@ -34,7 +34,17 @@ void setmatcmdword(const char* word8) { std::memcpy(geometry::matcmdword, word8,
 
 void setcrv2dtol(double t) { geometry::crv2dtol = {t, t * t, t}; }
 
+void crv2ddelete(hxint n) {
+  if (n < 1 || n > geometry::ncrv2d || walen(wa::c2d130) < 5 * n) return;
+  wasetint(wa::c2d130, 5 * (n - 1) + 1, 0);
+  wasetint(wa::c2d130, 5 * (n - 1) + 2, 0);
+  if (geometry::crv2dcur == n) geometry::crv2dcur = 0;
+}
+
+void setedgefilename(const std::string& name) { geometry::edgefilename = name; }
+
 void curves2dreset() {
+  geometry::edgefilename.clear();
   geometry::crv2dtol = Crv2dtol{};
   geometry::ncrv2d = 0;
   geometry::crv2dcur = 0;

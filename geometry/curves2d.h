@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/types.h"
@@ -95,6 +96,18 @@ void setmatcmdword(const char* word8);
 // found 1 when the word in matcmdword is a 2D-curve command and was carried
 // out, 0 otherwise.
 void crv2dcmd(hxint& found);
+
+// Deletes 2D curve n (1 .. ncrv2d; nothing otherwise): words 1 and 2 of its
+// entry become 0 and it is no longer the last curve defined.
+void crv2ddelete(hxint n);
+
+// The edge file of the 2D curves ("edgefile"), read on its unit; empty: none.
+inline constexpr hxint edgeunit = 33;
+namespace geometry {
+inline std::string edgefilename;  // the mutable instance: geometry/ only
+}
+inline const std::string& edgefilename = geometry::edgefilename;
+void setedgefilename(const std::string& name);
 
 // The per-run reset of the state of this file (registered at start-up by
 // geometry/hooks).

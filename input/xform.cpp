@@ -568,6 +568,9 @@ void setorientpoint(int c, double v) { input::orient.pt[c] = v; }
 void xformreset() {
   input::xftext = Xftext{};
   input::orient = Orient{};
+  input::coordref = 1;
 }
+
+void setcoordref(hxint v) { input::coordref = v; }
 
 }  // namespace hx

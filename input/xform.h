@@ -54,6 +54,13 @@ inline const Orient& orient = input::orient;
 // coordinate c of its point.
 void setorientcode(hxint code);
 void setorientpoint(int c, double v);
+// The coordinate-reference type of the transformations ("cooref"): 1
+// absolute, 0 symbolic.
+namespace input {
+inline hxint coordref = 1;  // the mutable instance: input/ only
+}
+inline const hxint& coordref = input::coordref;
+void setcoordref(hxint v);
 
 // Reads up to n transformations (n >= 1 on entry) into m (9 per
 // transformation) and t (3 per transformation), memory of the caller's own.

@@ -219,8 +219,11 @@ void delmatlist() {
   if (!list("material number", l)) return;
   for (const hxint m : l) {
     if (m < 1 || m > matnums.maxmatno) continue;
-    for (hxint w = 1; w <= matheaderwords; ++w) wasetint(wa::matheader, matheaderwords * (m - 1) + w, 0);
-    for (hxint w = 1; w <= matparamwords; ++w) wasetint(wa::matparams, matparamwords * (m - 1) + w, 0);
+    // Records the tables do not hold yet are as good as cleared.
+    if (walen(wa::matheader) >= matheaderwords * m)
+      for (hxint w = 1; w <= matheaderwords; ++w) wasetint(wa::matheader, matheaderwords * (m - 1) + w, 0);
+    if (walen(wa::matparams) >= matparamwords * m)
+      for (hxint w = 1; w <= matparamwords; ++w) wasetint(wa::matparams, matparamwords * (m - 1) + w, 0);
   }
 }
 

@@ -226,7 +226,9 @@ void listbbmasters() {
   if (nb < 1) return putmsgtext(" There are no block boundary interfaces");
   bool head = false;
   for (hxint v = 1; v <= nb; ++v) {
-    if (bbrecword(v, bbrec::kind) % 10 != 1) continue;
+    // A master: its node-step word 10 s - 9 (1 or 11), which every master
+    // has, registered by a part or typed.
+    if (bbrecword(v, bbrec::form) % 10 != 1) continue;
     const hxint m = bbrecword(v, bbrec::m), n = bbrecword(v, bbrec::n);
     if (m <= 0 || n <= 0) continue;
     if (!head) putmsgtext(" Master Block Boundary Interface Table");

@@ -9,11 +9,16 @@
 #include "input/tokens.h"
 #include "main/gcmd.h"
 #include "main/annocmds.h"
+#include "main/bbcmds.h"
 #include "main/calccmds.h"
+#include "main/defcmds.h"
+#include "main/delcmds.h"
+#include "main/featcmds.h"
 #include "main/geomlist.h"
 #include "main/graphcmds.h"
 #include "main/igescmds.h"
 #include "main/infocmds.h"
+#include "main/meshopts.h"
 #include "main/picset.h"
 #include "main/settingcmds.h"
 #include "main/surfcmds.h"
@@ -31,12 +36,17 @@ constexpr Gtable (*chain[])() = {
     pictable,      // picture settings
     annotable,     // picture annotations
     texttable,     // journal and text
+    meshopttable,  // quad mesher and output options
     xftable,       // definitions, levels and transformations
+    deftable,      // definitions
     calctable,     // geometry calculator
+    feattable,     // analysis features
     igestable,     // IGES files, conversions, levels and groups, options
     surftable,     // surface and curve definitions
     geomlisttable,  // geometry listings
     infotable,     // information
+    deltable,      // deletions and set comments
+    bbtable,       // block-boundary interfaces
     graphtable,    // graphs
 };
 
@@ -77,29 +87,29 @@ constexpr Cmdword everywords[] = {
     cmdloop("save"), cmdloop("saveas"), cmdloop("comment"), cmdloop("echo"),
     cmdloop("becho"), cmdloop("verbatim"),
     // quad mesher and output options
-    cmdnotbuilt("temp"), cmdnotbuilt("gtemp"), cmdnotbuilt("quadrati"), cmdnotbuilt("triquadr"),
-    cmdnotbuilt("linear"), cmdnotbuilt("sparticl"), cmdnotbuilt("demicle"), cmdnotbuilt("lcrtgl"),
-    cmdnotbuilt("arquah"), cmdnotbuilt("esquah"), cmdnotbuilt("offset"), cmdnotbuilt("qsnglcri"),
-    cmdnotbuilt("qconcav"), cmdnotbuilt("qresolve"), cmdnotbuilt("qrefnn"), cmdnotbuilt("qcritang"),
-    cmdloop("sfasprat"), cmdloop("sfmxpled"), cmdnotbuilt("rfholes"), cmdnotbuilt("qkink"),
+    cmdloop("temp"), cmdloop("gtemp"), cmdloop("quadrati"), cmdloop("triquadr"),
+    cmdloop("linear"), cmdloop("sparticl"), cmdloop("demicle"), cmdloop("lcrtgl"),
+    cmdloop("arquah"), cmdloop("esquah"), cmdloop("offset"), cmdloop("qsnglcri"),
+    cmdloop("qconcav"), cmdloop("qresolve"), cmdloop("qrefnn"), cmdloop("qcritang"),
+    cmdloop("sfasprat"), cmdloop("sfmxpled"), cmdloop("rfholes"), cmdloop("qkink"),
     // definitions, levels and numbering
-    cmdloop("pslv"), cmdloop("pplv"), cmdloop("lev"), cmdnotbuilt("mns"), cmdloop("gmi"),
-    cmdloop("gsii"), cmdloop("lmi"), cmdloop("lsii"), cmdnotbuilt("jd"), cmdnotbuilt("box"),
-    cmdnotbuilt("tpara"), cmdnotbuilt("tparamet"), cmdnotbuilt("lsbsd"), cmdloop("def"),
-    cmdloop("orpt"), cmdnotbuilt("edgefile"), cmdnotbuilt("plan"), cmdnotbuilt("plane"),
-    cmdnotbuilt("arri"), cmdnotbuilt("cooref"), cmdnotbuilt("ptcor"), cmdloop("array"),
+    cmdloop("pslv"), cmdloop("pplv"), cmdloop("lev"), cmdloop("mns"), cmdloop("gmi"),
+    cmdloop("gsii"), cmdloop("lmi"), cmdloop("lsii"), cmdloop("jd"), cmdloop("box"),
+    cmdloop("tpara"), cmdloop("tparamet"), cmdloop("lsbsd"), cmdloop("def"),
+    cmdloop("orpt"), cmdloop("edgefile"), cmdloop("plan"), cmdloop("plane"),
+    cmdloop("arri"), cmdloop("cooref"), cmdloop("ptcor"), cmdloop("array"),
     // geometry calculator
     cmdloop("distance"), cmdloop("subang"), cmdloop("inprod"), cmdloop("tricent"),
     cmdloop("bulc"), cmdloop("circent"), cmdloop("crprod"), cmdloop("sp4pt"),
     cmdloop("locate"), cmdloop("project"), cmdloop("pptcd"),
     // coordinate transformations
-    cmdloop("trapt"), cmdloop("gct"), cmdloop("lct"), cmdnotbuilt("lsys"),
+    cmdloop("trapt"), cmdloop("gct"), cmdloop("lct"), cmdloop("lsys"),
     // analysis features
-    cmdnotbuilt("tmm"), cmdnotbuilt("bsd"), cmdnotbuilt("vd"), cmdnotbuilt("spd"),
-    cmdnotbuilt("bind"), cmdnotbuilt("sind"), cmdnotbuilt("mpc"), cmdnotbuilt("rigid"),
-    cmdnotbuilt("mpcinfo"), cmdnotbuilt("sid"), cmdnotbuilt("lcd"), cmdnotbuilt("lchead"),
-    cmdnotbuilt("flcd"), cmdnotbuilt("detp"), cmdnotbuilt("trp"), cmdnotbuilt("shso"),
-    cmdnotbuilt("spwd"), cmdnotbuilt("rigbm"), cmdnotbuilt("bfd"),
+    cmdloop("tmm"), cmdloop("bsd"), cmdloop("vd"), cmdloop("spd"),
+    cmdloop("bind"), cmdloop("sind"), cmdloop("mpc"), cmdloop("rigid"),
+    cmdloop("mpcinfo"), cmdloop("sid"), cmdloop("lcd"), cmdloop("lchead"),
+    cmdloop("flcd"), cmdloop("detp"), cmdloop("trp"), cmdloop("shso"),
+    cmdloop("spwd"), cmdloop("rigbm"), cmdloop("bfd"),
     // IGES files and cache
     cmdloop("igesfile"), cmdloop("saveiges"), cmdloop("useiges"),
     // IGES conversion
@@ -120,19 +130,19 @@ constexpr Cmdword everywords[] = {
     cmdloop("sdinfo"), cmdloop("cdinfo"), cmdloop("lasd"), cmdloop("lacd"),
     cmdloop("lcsd"),
     // information
-    cmdnotbuilt("nsetinfo"), cmdnotbuilt("pinf"), cmdnotbuilt("pinfo"), cmdnotbuilt("jtinfo"),
-    cmdnotbuilt("plinfo"), cmdnotbuilt("ldinfo"), cmdnotbuilt("lcinfo"), cmdloop("apainfo"),
-    cmdloop("painfo"), cmdnotbuilt("lsysinfo"), cmdnotbuilt("siinfo"), cmdnotbuilt("spinfo"),
-    cmdnotbuilt("bsinfo"), cmdloop("report"), cmdnotbuilt("bbinfo"), cmdnotbuilt("fsetinfo"),
-    cmdnotbuilt("esetinfo"),
+    cmdloop("nsetinfo"), cmdloop("pinf"), cmdloop("pinfo"), cmdloop("jtinfo"),
+    cmdloop("plinfo"), cmdloop("ldinfo"), cmdloop("lcinfo"), cmdloop("apainfo"),
+    cmdloop("painfo"), cmdloop("lsysinfo"), cmdloop("siinfo"), cmdloop("spinfo"),
+    cmdloop("bsinfo"), cmdloop("report"), cmdloop("bbinfo"), cmdloop("fsetinfo"),
+    cmdloop("esetinfo"),
     // deletions
-    cmdnotbuilt("delnset"), cmdnotbuilt("delsd"), cmdnotbuilt("delsds"), cmdnotbuilt("delcd"),
-    cmdnotbuilt("delcds"), cmdnotbuilt("delld"), cmdnotbuilt("dellds"), cmdnotbuilt("delset"),
-    cmdnotbuilt("delmats"),
+    cmdloop("delnset"), cmdloop("delsd"), cmdloop("delsds"), cmdloop("delcd"),
+    cmdloop("delcds"), cmdloop("delld"), cmdloop("dellds"), cmdloop("delset"),
+    cmdloop("delmats"),
     // set comments
-    cmdnotbuilt("nsetc"), cmdnotbuilt("fsetc"), cmdnotbuilt("esetc"),
+    cmdloop("nsetc"), cmdloop("fsetc"), cmdloop("esetc"),
     // block-boundary interfaces
-    cmdnotbuilt("mbb"), cmdnotbuilt("getbb"),
+    cmdloop("mbb"), cmdloop("getbb"),
     // graphs
     cmdloop("ndd"), cmdloop("dndd"), cmdloop("dist"), cmdloop("distribu"), cmdloop("lcv"),
     cmdloop("lv"), cmdloop("lvs"), cmdloop("ckl"), cmdloop("lvi"),

@@ -27,6 +27,7 @@
 #include "main/blockparts.h"
 #include "main/ctlmotion.h"
 #include "main/ctlpicture.h"
+#include "main/defcmds.h"
 #include "main/globalcmds.h"
 #include "main/guistart.h"
 #include "main/igescmds.h"
@@ -46,6 +47,7 @@
 #include "partphase/feathooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
+#include "quadmesh/qmlimits.h"
 
 namespace hx {
 
@@ -69,6 +71,8 @@ void mainhooks() {
   runreset(phaseloopreset);
   runreset(startupreset);
   runreset(textcmdsreset);
+  runreset(defcmdsreset);
+  runreset(qmlimitsreset);
   setcoordreader(readcoord);
   setpointreader(readcoord);
   seteveryphase(globalcmds);

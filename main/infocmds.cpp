@@ -1,20 +1,38 @@
 // The information commands of every phase: see infocmds.h.
 #include "main/infocmds.h"
 
+#include "core/settings.h"
 #include "core/workspace.h"
+#include "geometry/crv2dcheck.h"
 #include "input/builtins.h"
 #include "input/params.h"
+#include "input/tokens.h"
+#include "main/geomlist.h"
+#include "merge/featdefs.h"
+#include "merge/qualinfo.h"
+#include "merge/setreports.h"
 
 namespace hx {
 
 namespace {
 
 void report() { wareport(0); }
+void pinf() { pinfocmd(parmget(parm::nparts)); }
+void jtinfo() { jointlist(0); }
+void bsinfo() {
+  double r = 0.0;
+  hxint n = 0;
+  if (readreal(" beam section definition num.:", r, n) != Status::ok) return;
+  bsdinfo(n);
+}
 
 constexpr Gcmd commands[] = {
-    {"apainfo", taken<builtinlist>},
-    {"painfo", taken<paramlist>},
-    {"report", taken<report>},
+    {"nsetinfo", taken<nsetreport>}, {"pinf", taken<pinf>},         {"pinfo", taken<pinf>},
+    {"jtinfo", taken<jtinfo>},       {"plinfo", taken<planelist>},  {"ldinfo", taken<ldlist>},
+    {"lcinfo", taken<lcdlist>},      {"apainfo", taken<builtinlist>}, {"painfo", taken<paramlist>},
+    {"lsysinfo", taken<lsyslist>},   {"siinfo", taken<sidlist>},    {"spinfo", taken<spdlist>},
+    {"bsinfo", taken<bsinfo>},       {"report", taken<report>},     {"bbinfo", taken<listbbmasters>},
+    {"fsetinfo", taken<fsetreport>}, {"esetinfo", taken<esetreport>},
 };
 
 }  // namespace

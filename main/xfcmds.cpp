@@ -58,12 +58,14 @@ void orpt() {
   if (wordis(w, "+") || wordis(w, "-")) {
     static constexpr std::string_view prompts[3] = {" x-coordinate:", " y-coordinate:",
                                                     " z-coordinate:"};
+    // The point and the mode are stored together once all three are read.
+    double v[3];
     for (int c = 0; c < 3; ++c) {
       hxint i = 0;
-      double v = orient.pt[c];
-      if (readreal(prompts[c], v, i) != Status::ok) return;
-      setorientpoint(c, v);
+      v[c] = orient.pt[c];
+      if (readreal(prompts[c], v[c], i) != Status::ok) return;
     }
+    for (int c = 0; c < 3; ++c) setorientpoint(c, v[c]);
     setorientcode(wordis(w, "+") ? 1 : -1);
   } else if (wordis(w, "flip")) {
     setorientcode(2);

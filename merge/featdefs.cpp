@@ -32,7 +32,7 @@ std::string real12(double v) {
 
 }  // namespace
 
-void setfeatcounts(const Featcounts& c) { merge::featcounts = c; }
+void setfeatcount(hxint Featcounts::*count, hxint n) { merge::featcounts.*count = n; }
 void setdistcount(hxint n) { merge::featcounts.dist = n; }
 void setlcdcount(hxint n) { merge::nlcrv = n; }
 
@@ -72,7 +72,10 @@ bool stonewallplane(hxint n) { return planekind(n, "ston"); }
 bool jointdefined(hxint) { return false; }
 
 void jdcmd() { notbuilt("joint definitions are"); }
-void arricmd() { notbuilt("load arrival definitions are"); }
+bool arricmd() {
+  notbuilt("load arrival definitions are");
+  return false;
+}
 void planecmd() { notbuilt("boundary plane definitions are"); }
 void bsdcmd(hxint) { notbuilt("beam section options are"); }
 void vdcmd(hxint) { notbuilt("volume definitions are"); }

@@ -22,7 +22,8 @@ namespace merge {
 inline Featcounts featcounts;  // the mutable instance: merge/ only
 }
 inline const Featcounts& featcounts = merge::featcounts;
-void setfeatcounts(const Featcounts& c);
+// One count (&Featcounts::bsd ...).
+void setfeatcount(hxint Featcounts::*count, hxint n);
 inline hxint distcount() { return featcounts.dist; }
 void setdistcount(hxint n);
 // The load curves' count (headers of 16 words in lcptr).
@@ -47,7 +48,9 @@ bool jointdefined(hxint n);
 
 // The readers of one definition, each called with the definition's room made.
 void jdcmd();
-void arricmd();
+// False when the definition was not stored (the caller gives its number
+// back).
+bool arricmd();
 void planecmd();
 void bsdcmd(hxint n);
 void vdcmd(hxint n);

@@ -145,7 +145,10 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
       if (primaryinput() && (a.handled == Handled::redraw ||
                              (a.handled == Handled::taken && iscrv3dword(word))))
         setrefresh(1);
-      massbymat(2);
+      if (tmmflag == 1) {
+        settmmflag(0);
+        massbymat(2);
+      }
       continue;
     }
     if (lastwords(word)) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/numfield.h"
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/bitrevtab.h"
@@ -524,13 +525,63 @@ void nsetname(hxint n, char* name8) {
   if (n < 2 || n > merge::setcounts.nnsets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::nodeset118, nhdr, n), name8);
 }
+hxint esetlookup(std::string_view name) {
+  return findorcreate(wa::elemsetname, ehdr, merge::setcounts.nesets, name, false);
+}
+hxint fsetlookup(std::string_view name) {
+  return findorcreate(wa::faceset, fhdr, merge::setcounts.nfsets, name, false);
+}
+hxint nsetlookup(std::string_view name) {
+  return findorcreate(wa::nodeset118, nhdr, merge::setcounts.nnsets, name, false);
+}
+
+namespace {
+
+// Set n of a header array renamed " deleted".
+void markdeleted(hxint arr, hxint hw, hxint n) {
+  const Name d = packname(" deleted");
+  hset(arr, hw, n, 1, d.w[0]);
+  hset(arr, hw, n, 2, d.w[1]);
+}
+
+}  // namespace
+
+void esetdelete(std::string_view name) {
+  if (const hxint n = esetlookup(name); n != 0) {
+    esetempty(n, 0);
+    markdeleted(wa::elemsetname, ehdr, n);
+  }
+}
+
+void fsetdelete(std::string_view name) {
+  if (const hxint n = fsetlookup(name); n != 0) {
+    fsetempty(n, 0);
+    markdeleted(wa::faceset, fhdr, n);
+  }
+}
+
+void setcommentput(hxint arr, const char* name8, const char* text80) {
+  const Name nm = packname(std::string_view(name8, 8));
+  hxint words[20] = {};
+  packtext(text80, static_cast<hxint>(trimlen(text80, 80)), words, 10);
+  const hxint entries = walen(arr) / descwords;
+  hxint e = 0;
+  while (e < entries && (waint(arr, descwords * e + 1) != nm.w[0] ||
+                         waint(arr, descwords * e + 2) != nm.w[1]))
+    ++e;
+  if (e == entries) {
+    waensure(arr, descwords * (entries + 1));
+    wasetint(arr, descwords * e + 1, nm.w[0]);
+    wasetint(arr, descwords * e + 2, nm.w[1]);
+  }
+  for (hxint k = 0; k < 20; ++k) wasetint(arr, descwords * e + 3 + k, words[k]);
+}
+
 void nsetdelete(std::string_view name) {
   const hxint n = findorcreate(wa::nodeset118, nhdr, merge::setcounts.nnsets, name, false);
   if (n == 0) return;
   nsetclear(n);
-  const Name d = packname(" deleted");
-  hset(wa::nodeset118, nhdr, n, 1, d.w[0]);
-  hset(wa::nodeset118, nhdr, n, 2, d.w[1]);
+  markdeleted(wa::nodeset118, nhdr, n);
   setnhead(n, -1);
 }
 

@@ -116,6 +116,18 @@ void nsetkeepbits(hxint n, const std::int64_t* map, hxint v);
 void nsettmpclr();
 void nsetname(hxint n, char* name8);
 void nsetdelete(std::string_view name);
+// The number of the set of that name, 0 when there is none (none made).
+hxint esetlookup(std::string_view name);
+hxint fsetlookup(std::string_view name);
+hxint nsetlookup(std::string_view name);
+// The set of that name emptied and named " deleted"; a name not found is
+// passed over.
+void esetdelete(std::string_view name);
+void fsetdelete(std::string_view name);
+// The comment of a set name in the comment table arr (22 words an entry:
+// the packed name, 2 words, and the comment packed into the next 10 of 20):
+// replaced when the name has one, else a new entry.
+void setcommentput(hxint arr, const char* name8, const char* text80);
 
 // The 8-character name of element set n or face set n.
 void esetname(hxint n, char* name8);

@@ -20,6 +20,14 @@ inline Qualstate qualstate;  // the mutable instance: merge/ only
 }
 inline const Qualstate& qualstate = merge::qualstate;
 
+// 1 after a total mass was given ("tmm"): the merge phase computes the
+// densities from the masses after its next command and clears it.
+namespace merge {
+inline hxint tmmflag = 0;  // the mutable instance: merge/ only
+}
+inline const hxint& tmmflag = merge::tmmflag;
+inline void settmmflag(hxint v) { merge::tmmflag = v; }
+
 // Integrates over n x n x n Gauss points (n = 1, 2 or 3) of the 8-node
 // hexahedron whose node numbers are nodes (coordinates x, y, z by node
 // number). Mode 1 (signed volume): measure = sum of weight x Jacobian, net =
@@ -43,7 +51,7 @@ hxint matdensword(Outcode code, hxint mat);
 // pending ones; each pending request's material gets total mass / volume.
 // First form: the volumes are those of the 8-node bricks; 4-node shells and
 // 2-node beams, whose volumes need the shell and beam section rules, add
-// nothing yet. No command asks for a total mass yet.
+// nothing yet.
 void massbymat(hxint mode);
 
 // The node numbers of every numbered block, as comment lines of the journal

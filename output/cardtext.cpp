@@ -311,6 +311,9 @@ void kwheading(std::string_view heading) {
   deckput("$");
 }
 
+void setidoffset(hxint Idoffsets::*field, hxint v) { output::idoffsets.*field = v; }
+void clearidoffsets() { output::idoffsets = Idoffsets{}; }
+
 void decktext() {
   for (const std::string& line : verbatimlines()) deckput(line);
 }

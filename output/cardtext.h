@@ -190,6 +190,9 @@ namespace output {
 inline Idoffsets idoffsets;  // the mutable instance: output/ only
 }
 inline const Idoffsets& idoffsets = output::idoffsets;
+// One offset (&Idoffsets::nodes ...); all back to 0.
+void setidoffset(hxint Idoffsets::*field, hxint v);
+void clearidoffsets();
 
 // Object kinds of the deck identifiers.
 enum class Idkind { node = 1, beam = 2, shell = 3, solid = 4, tshell = 5 };

@@ -29,8 +29,8 @@ void bbraisehighest(hxint v);
 // Words of an interface's record in array 160 (12 words an interface; the 27
 // real words of array 99 beside it).
 namespace bbrec {
-inline constexpr hxint kind = 1;    // 1: an interface with a point grid (modulo 10 1: a master)
-inline constexpr hxint form = 2;    // modulo 10 equal to 1: boxed
+inline constexpr hxint kind = 1;    // 1: boxed in the scene box (0 as masters are written)
+inline constexpr hxint form = 2;    // 10 s - 9 for the node step s: modulo 10 equal to 1, a master
 inline constexpr hxint m = 3;       // the grid: m by n points
 inline constexpr hxint n = 4;
 inline constexpr hxint offset = 5;  // x values from array-46 word offset+1, then y, then z

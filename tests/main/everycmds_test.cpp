@@ -21,6 +21,7 @@
 #include "main/globalcmds.h"
 #include "main/textcmds.h"
 #include "merge/deckdata.h"
+#include "tests/main/everyrun.h"
 #include "tests/support/session.h"
 
 namespace everycmdstest {
@@ -28,16 +29,7 @@ namespace everycmdstest {
 using namespace hx;
 using hxtest::Session;
 
-// The first word of the text through the interpreter at the terminal: its
-// handled answer; the rest of the text is what the command reads.
-Handled one(Session& s, const std::string& text) {
-  Handled h = Handled::no;
-  s.run(text + "\n", [&] {
-    char w[8];
-    if (readword(" control>", w) == Status::ok) h = globalcmds(w).handled;
-  });
-  return h;
-}
+Handled one(Session& s, const std::string& text) { return hxtest::everyone(s, text); }
 
 void fresh() {
   grafparreset();

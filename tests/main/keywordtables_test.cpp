@@ -79,8 +79,8 @@ TEST(Keywordtables, MergePhase) {
 TEST(Keywordtables, EveryPhaseAtControl) {
   Walk w;
   add(w, everyphasewords());
-  // The 3D curve commands at least are not built yet.
-  EXPECT_GT(w.notbuilt, 10);
+  // Some of the 3D curve commands are not built yet.
+  EXPECT_GT(w.notbuilt, 0);
   walk("", w);
 }
 

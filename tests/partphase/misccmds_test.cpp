@@ -112,11 +112,7 @@ TEST(Measurecmds, MaterialVolumesWithoutVolumeDefinitions) {
   hxtest::Partrun a;
   a.run(std::string(hxtest::cube3) +
             "mtv 1 1 1 3 3 3 2 3 0 ;\nmtv 1 1 1 2 2 2 1 5 4 1 7 2 8 ;\nendpart\nmerge\n",
-        [] {
-          Featcounts f = featcounts;
-          f.vd = 2;
-          setfeatcounts(f);
-        });
+        [] { setfeatcount(&Featcounts::vd, 2); });
   const auto m = records(Plist::mtv);
   ASSERT_EQ(m.size(), 2u) << a.out;
   EXPECT_EQ(m[0].w[Mtvw::voldef], 2);

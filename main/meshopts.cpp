@@ -1,0 +1,143 @@
+// The quad-mesher and output options of every phase: see meshopts.h.
+#include "main/meshopts.h"
+
+#include <string_view>
+
+#include "core/outcode.h"
+#include "core/settings.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "main/globalcmds.h"
+#include "output/cardtext.h"
+#include "part/partidx.h"
+#include "quadmesh/qmlimits.h"
+
+namespace hx {
+
+namespace {
+
+bool real(std::string_view prompt, double& v) {
+  hxint i = 0;
+  return readreal(prompt, v, i) == Status::ok;
+}
+
+void arquah() {
+  double a = 0.0;
+  if (!real(" maximum aspect ratio:", a)) return;
+  if (a != 0.0 && !(a > 1.0)) return inputerrtext(" error - aspect ratio must be greater than 1.0");
+  qmsetaspect(a);
+}
+
+void esquah() {
+  double e = 0.0;
+  if (!real(" minimum edge size:", e)) return;
+  if (e != 0.0 && !(e > 0.0)) return inputerrtext(" error - edge size must be posiitive.");
+  qmsetedgemin(e);
+}
+
+template <void (*Set)(double)>
+void limit(std::string_view prompt) {
+  double v = 0.0;
+  if (real(prompt, v)) Set(v);
+}
+void qsnglcri() { limit<qmsetkinkraw>(" single node concavity:"); }
+void qkink() { limit<qmsetkink>(" maximum quad kink:"); }
+void qconcav() { limit<qmsetconcav>(" maximum quad concavity:"); }
+void qresolve() { limit<qmsetresol>(" resolution factor for automatic quads:"); }
+void qrefnn() { limit<qmsetfragres>(" resolution frags:"); }
+void qcritang() { limit<qmsetcritang>(" critical factor angle:"); }
+
+void rfholes() {
+  double v = 0.0;
+  if (real(" radial factor for holes:", v)) newparts.rfholes = v;
+}
+
+Handled lcrtgl(Gctx&) {
+  char w[8];
+  if (readword(" option:", w) != Status::ok) return Handled::taken;
+  if (wordis(w, "on")) {
+    newparts.lcrtgl = -1;
+  } else if (wordis(w, "off")) {
+    newparts.lcrtgl = 0;
+  } else {
+    inputerrtext(" error - illegal local rotation to global loads option");
+  }
+  return Handled::redraw;
+}
+
+// The pending element order and kind of the parts made from now on;
+// "linear", "quadrati" and "triquadr" only before the first part.
+void order(hxint o, hxint kind, bool beforeparts) {
+  if (beforeparts && parmget(parm::nparts) >= 1)
+    return inputerrtext(" error - request to change element order is out of sequence");
+  setpendingorder(o);
+  setpendingkind(kind);
+}
+void linear() { order(1, 1, true); }
+void quadrati() {
+  const Outcode c = parmget(parm::outcode);
+  order(2, c == Outcode::mpacta || c == Outcode::mpact || c == Outcode::cosim ? 3 : 1, true);
+}
+void triquadr() { order(2, 3, true); }
+void sparticl() { order(1, 2, false); }
+void demicle() { order(1, 4, false); }
+
+void offset() {
+  struct Field {
+    std::string_view word, prompt;
+    hxint Idoffsets::*field;
+  };
+  static constexpr Field fields[] = {
+      {"nodes", " node offset:", &Idoffsets::nodes},
+      {"bricks", " brick offset:", &Idoffsets::bricks},
+      {"shells", " shell offset:", &Idoffsets::shells},
+      {"beams", " beam offset:", &Idoffsets::beams},
+      {"tshells", " thick shell offset:", &Idoffsets::tshells},
+      {"nsets", " node set offset:", &Idoffsets::nsets},
+      {"fsets", " face set offset:", &Idoffsets::fsets},
+      {"esets", " element set offset:", &Idoffsets::esets},
+      {"parts", " part number offset:", &Idoffsets::parts},
+      {"vecids", " vector id offset:", &Idoffsets::vecids},
+      {"lsys", " local system offset:", &Idoffsets::lsys},
+  };
+  for (;;) {
+    char w[8];
+    if (readword(" object to be offset or ; :", w) != Status::ok || wordis(w, ";")) return;
+    const Field* f = nullptr;
+    for (const Field& c : fields)
+      if (wordis(w, c.word)) f = &c;
+    if (f == nullptr) return inputerrtext(" error - illegal offset option");
+    double r = 0.0;
+    hxint n = 0;
+    if (readreal(f->prompt, r, n) != Status::ok) return;
+    if (n < 0) return inputerrtext(" error - offset must be non-negative");
+    setidoffset(f->field, n);
+  }
+}
+
+void temp() {
+  double t = 0.0;
+  if (!real(" temperature:", t)) return;
+  newparts.deftemp = t;
+  newparts.tempflag = 1;
+}
+
+void gtemp() {
+  double t = 0.0;
+  if (real(" temperature:", t)) newparts.gtemp = t;
+}
+
+constexpr Gcmd commands[] = {
+    {"temp", taken<temp>},         {"gtemp", taken<gtemp>},       {"quadrati", taken<quadrati>},
+    {"triquadr", taken<triquadr>}, {"linear", taken<linear>},     {"sparticl", taken<sparticl>},
+    {"demicle", taken<demicle>},   {"lcrtgl", lcrtgl},            {"arquah", taken<arquah>},
+    {"esquah", taken<esquah>},     {"offset", taken<offset>},     {"qsnglcri", taken<qsnglcri>},
+    {"qconcav", taken<qconcav>},   {"qresolve", taken<qresolve>}, {"qrefnn", taken<qrefnn>},
+    {"qcritang", taken<qcritang>}, {"rfholes", taken<rfholes>},   {"qkink", taken<qkink>},
+};
+
+}  // namespace
+
+Gtable meshopttable() { return commands; }
+
+}  // namespace hx
