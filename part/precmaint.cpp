@@ -54,9 +54,11 @@ void precshift(hxint m, hxint q) {
   if (m < 1 || m > 6) return;
   const hxint d = (m + 1) / 2;
   const Iword lo = Regionw::lo + (d - 1), hi = Regionw::hi + (d - 1);
-  for (int i = 0; i < preckinds; ++i) {
+  // The lists after the index blocks (list 1 before them holds no records);
+  // the measures keep their indices.
+  for (int i = plistindex(Plist::blocks) + 1; i < preckinds; ++i) {
     const Plist k = plistat(i);
-    if (k == plistat(0) || k == Plist::blocks || k == Plist::measure) continue;
+    if (k == Plist::measure) continue;
     for (const Precitem r : precrecords(k)) {
       const hxint p = r.pos;
       if (k == Plist::nodepos && precword(p, Nodeposw::kind) == nodepos::moveprog) continue;
