@@ -13,6 +13,7 @@
 #include "geometry/geomset.h"
 #include "geometry/igesplanes.h"
 #include "geometry/igesfirst.h"
+#include "geometry/polysets.h"
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
 #include "geometry/splinesurf.h"
@@ -110,6 +111,7 @@ void geometryhooks() {
   runreset(crvsplinereset);
   runreset(geomsetreset);
   runreset(facesetsreset);
+  runreset(polysetsreset);
   runreset(igesplanesreset);
   runreset(projsurfreset);
   runreset(splinesurfreset);

@@ -13,6 +13,7 @@
 #include "geometry/intpsurf.h"
 #include "geometry/projsurf.h"
 #include "geometry/splinesurf.h"
+#include "geometry/polysrf.h"
 #include "geometry/stlsurf.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
@@ -33,7 +34,7 @@ enum class Sdkind {
   parab, rev2d, cyl2d, sphere, ellips, plane1, plane2, plane3, plane4, comp, cyl1, cyl2, cyl3,
   cyl4, cyl5, cyl6, cyl7, cone, torus, plane3pt, iplane, plane2pt, nurbs, igess, igesp,
   function, mesh, stl, bstl, rule2d, swept, rule3d, crule3d, blend3, blend4, r3dc, pipe, bsps,
-  nrbs, csps, hermite, face, intp, faceset, notbuilt
+  nrbs, csps, hermite, face, intp, faceset, poly
 };
 
 struct Sdkeyword {
@@ -61,7 +62,7 @@ constexpr Sdkeyword keywords[] = {
     {"blend3", Sdkind::blend3}, {"blend4", Sdkind::blend4},  {"face", Sdkind::face},
     {"csps", Sdkind::csps},      {"bsps", Sdkind::bsps},         {"nrbs", Sdkind::nrbs},
     {"stl", Sdkind::stl},   {"bstl", Sdkind::bstl},     {"r3dc", Sdkind::r3dc},
-    {"hermite", Sdkind::hermite}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::notbuilt},
+    {"hermite", Sdkind::hermite}, {"pl2", Sdkind::plane2pt},    {"poly", Sdkind::poly},
 };
 
 // The keywords whose surfaces keep their data in array 46 under their own
@@ -145,15 +146,14 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
     case Sdkind::igesp:
       return igesentryin(" planar IGES surface number:", "planar IGES", igesplanecount(), &d, &e);
     case Sdkind::faceset: return fsetfacets(offset, e);
+    case Sdkind::poly: return polysetsrf(offset, e);
     case Sdkind::intp:
       d.word5 = 0;
       return intpsurf(display, n, offset, e);
     case Sdkind::face:
       if (sdfacehook != nullptr) sdfacehook(n);
       return 1;
-    case Sdkind::notbuilt: break;
   }
-  inputerrtext(" error - surfaces of type " + std::string(trimmed(word, 8)) + " are not built yet");
   return 1;
 }
 
