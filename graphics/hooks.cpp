@@ -12,6 +12,7 @@
 #include "graphics/projpart.h"
 #include "graphics/preview.h"
 #include "graphics/psimage.h"
+#include "graphics/qualstate.h"
 #include "graphics/redraw.h"
 #include "graphics/viewstate.h"
 #include "graphics/xyedit.h"
@@ -31,6 +32,7 @@ void graphicshooks() {
   runreset(picwinreset);
   runreset(previewreset);
   runreset(psimagereset);
+  runreset(qualstatereset);
   runreset(redrawstatereset);
   runreset(viewstatereset);
   runreset(xyeditreset);

@@ -47,6 +47,7 @@
 #include "partphase/feathooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
+#include "partphase/qualhooks.h"
 #include "quadmesh/qmlimits.h"
 
 namespace hx {
@@ -103,6 +104,7 @@ Hooknames hooksmissing() {
   bbscanhookmissing(m);
   feathooksmissing(m);
   histhooksmissing(m);
+  qualkernelsmissing(m);
   return m;
 }
 

@@ -18,9 +18,11 @@
 #include "merge/namedsets.h"
 #include "merge/optcmds.h"
 #include "merge/planes.h"
+#include "merge/qualkernels.h"
 #include "merge/quality.h"
 #include "merge/tolerance.h"
 #include "partphase/feathooks.h"
+#include "partphase/qualhooks.h"
 
 namespace hx {
 
@@ -71,6 +73,7 @@ void mergehooks() {
   runreset(tolerancereset);
   codecommands();
   sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});
+  setqualkernels(qualkernelset());
   builtinint("nextlc", [] { return merge::nlcrv + 1; });
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
   setfsetnodeshook(fsetnodelist);

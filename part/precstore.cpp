@@ -1,6 +1,8 @@
 // The store of recorded part commands: see precstore.h.
 #include "part/precstore.h"
 
+#include <algorithm>
+
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bitfield.h"
@@ -72,7 +74,10 @@ void append(Plist k, hxint x, hxint n) {
   else
     wasetint(wa::command, pr.last[i] + len + 1, pos);
   pr.last[i] = pos;
-  while (walen(wa::command) < pos + len + 2) wagrow(wa::command, 1000);
+  // The store grows by half its length at least, so that a part of many
+  // records (an index block for every cell) is not moved again and again.
+  while (walen(wa::command) < pos + len + 2)
+    wagrow(wa::command, std::max<hxint>(1000, walen(wa::command) / 2));
   const hxint base = wabase(wa::command) + pos - 1;
   for (hxint w = 1; w <= len; ++w) wseti(base + w - 1, w <= n ? part::precbuf[w - 1] : 0);
   wsetr(base + len, static_cast<double>(x));

@@ -38,7 +38,9 @@ using A = Afterrule;
 constexpr Chainentry cmd(const char* w, Pcfunc p, hxint form = 0, A after = A::none) {
   return {w, L::parser, p, form, after};
 }
-constexpr Chainentry own(const char* w, L kind) { return {w, kind, nullptr, 0, A::none}; }
+constexpr Chainentry own(const char* w, L kind, hxint form = 0) {
+  return {w, kind, nullptr, form, A::none};
+}
 
 // From "sd" to "cycorsy", in the order of the comparisons.
 constexpr Chainentry commands[] = {
@@ -132,11 +134,11 @@ constexpr Chainentry commands[] = {
 // along index lines, "plot".
 constexpr Chainentry graphics[] = {
     cmd("darg", pcprogs, 0, A::regions), cmd("darged", pcprogs, 0, A::regions),
-    own("measure", L::notbuilt), own("mea", L::notbuilt), own("meai", L::notbuilt),
+    own("measure", L::measure), own("mea", L::measure), own("meai", L::measure, 1),
     cmd("rg", pcprogs, 0, A::regions), cmd("rgi", pcprogs, 1, A::regions),
-    cmd("arg", pcprogs, 0, A::regions), own("elm", L::notbuilt),
+    cmd("arg", pcprogs, 0, A::regions), own("elm", L::elm),
     cmd("argi", pcprogs, 1, A::regions), cmd("rrg", pcprogs, 0, A::regions),
-    own("elmoff", L::notbuilt), cmd("rrgi", pcprogs, 1, A::regions), own("info", L::notbuilt),
+    own("elmoff", L::elmoff), cmd("rrgi", pcprogs, 1, A::regions), own("info", L::info),
     cmd("ibm", pcbeams), cmd("jbm", pcbeams), cmd("kbm", pcbeams), cmd("ibmi", pcbeams, 1),
     cmd("jbmi", pcbeams, 1), cmd("kbmi", pcbeams, 1),
     own("plot", L::plot),

@@ -19,6 +19,7 @@
 #include "core/workspace.h"
 #include "geometry/crv3dcmd.h"
 #include "geometry/curves2d.h"
+#include "graphics/qualstate.h"
 #include "graphics/zbufseg.h"
 #include "input/cmdline.h"
 #include "input/cmdwords.h"
@@ -46,6 +47,7 @@
 #include "partphase/nodearrays.h"
 #include "partphase/partchain.h"
 #include "partphase/partpic.h"
+#include "partphase/qualloop.h"
 
 namespace hx {
 
@@ -152,7 +154,7 @@ void runparser(const Chainentry& e, const char* word) {
     case Afterrule::changed:
     case Afterrule::indicator:
       if ((e.after != Afterrule::indicator ? c.status == 0 : c.extra == 1)) {
-        pl.elmcount = 0;
+        elmclearfirst();
         pl.partchanged = 1;
         pl.partpicstate = 1;
       }
@@ -285,11 +287,32 @@ Next own(const Chainentry& e, char* word) {
     case Loopword::picture: picture(word); break;
     case Loopword::savepart: savepart(); break;
     case Loopword::pt: break;
+    case Loopword::measure: {
+      Partloop& pl = partphase::partloop;
+      const hxint kind = loopmeasure(e.form);
+      if (kind == 0) break;
+      // The part's node arrays set up again first when it changed (the
+      // element selection then stays).
+      const bool changed = pl.partchanged != 0;
+      if (changed) nodesetup();
+      pl.measurekind = loopshowmeasure(kind, !changed) ? 0 : kind;
+      pl.redrawmode = 1;
+      break;
+    }
+    case Loopword::elm:
+      loopelm();
+      partphase::partloop.redrawmode = 1;
+      break;
+    case Loopword::elmoff:
+      elmoff();
+      partphase::partloop.redrawmode = 1;
+      break;
+    case Loopword::info: loopinfo(); break;
     case Loopword::mseq: {
       Pcall c{word, 0};
       pcmseq(c);
       if (c.status != 0) {
-        partphase::partloop.elmcount = 0;
+        elmclearfirst();
         restartcode = c.status;
         return Next::restart;
       }

@@ -43,7 +43,7 @@ struct Partloop {
   hxint partchanged = 1;
   hxint partpicstate = 1;  // 1 regions changed since the last picture, 10 after an insertion
   hxint redrawmode = 0;    // the kind of redraw asked of the picture words
-  hxint elmcount = 0;      // elements selected by the last "elm" range
+  hxint measurekind = 0;   // a measure kind whose display waits for the graph window; 0 none
   hxint partbbflag = 0;    // 1 after the first side of a "bb"
   hxint partexprflag = 0;  // 1 after a coordinate expression command
   hxint saverequest = 0;   // 1 after "savepart": the part data file is written

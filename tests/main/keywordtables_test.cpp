@@ -102,7 +102,7 @@ TEST(Keywordtables, PartPhase) {
     }
   }
   // The picture words and the words not built yet, every one fed.
-  EXPECT_GT(fed, 100);
+  EXPECT_GT(fed, 80);
   walk(blockpart, w, "endpart\n");
 }
 

@@ -1,0 +1,241 @@
+// The part-phase quality display and element selection on a block part of
+// n x n x n cells with moved nodes: "mea 0 0 0 0 0 0 volume" (the display
+// of its two passes, what the loop runs once the command is read) and
+// "elm 0.9 1.1" (the selection's counting and filling passes), against a
+// plain loop over the same node arrays computing the same 2 x 2 x 2 Gauss
+// volumes, range, mean, standard deviation and 301-bin histogram in two
+// passes, in the same run. Every index of the block is a partition, so that
+// the part loop places every node.
+//
+//   bench_quality_bench [n ...]      (default 50 100 150)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/benchcheck.h"
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/qualstate.h"
+#include "main/phaseloop.h"
+#include "main/runstate.h"
+#include "main/startup.h"
+#include "partphase/buildstate.h"
+#include "partphase/elmselect.h"
+#include "partphase/qualloop.h"
+
+namespace {
+
+std::string tmpdir() {
+  const char* d = std::getenv("TMPDIR");
+  return d != nullptr && *d != '\0' ? d : "/tmp";
+}
+
+// A list of values over lines of at most 80 characters, ended by ";".
+std::string listlines(long first, long last) {
+  std::string out, line;
+  for (long v = first; v <= last; ++v) {
+    line += (line.empty() ? "" : " ") + std::to_string(v);
+    if (line.size() > 60) {
+      out += line + "\n";
+      line.clear();
+    }
+  }
+  return out + line + ";\n";
+}
+
+// The block of n cells a direction, unit cells, its partition nodes
+// moved at random by up to 0.2 in 400 "pa" commands.
+std::string commands(long n) {
+  std::string s = "block " + listlines(1, n + 1) + listlines(1, n + 1) + listlines(1, n + 1) +
+                  listlines(0, n) + listlines(0, n) + listlines(0, n);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<long> at(2, n);
+  std::uniform_real_distribution<double> by(-0.2, 0.2);
+  char line[128];
+  for (int m = 0; m < 400; ++m) {
+    const long i = at(rng), j = at(rng), k = at(rng);
+    std::snprintf(line, sizeof line, "pa %ld %ld %ld xyz %.4f %.4f %.4f\n", i, j, k,
+                  double(i - 1) + by(rng), double(j - 1) + by(rng), double(k - 1) + by(rng));
+    s += line;
+  }
+  return s + "mea 0 0 0 0 0 0 volume\nelm 0.9 1.1\n";
+}
+
+struct Plain {
+  double min = 3.16e18, max = -3.16e18, mean = 0.0, sd = 0.0;
+  std::vector<double> bins = std::vector<double>(301, 0.0);
+  long inrange = 0;  // elements with a volume in [0.9, 1.1]
+};
+
+// The 2 x 2 x 2 Gauss volume of the trilinear cell at first corner p.
+inline double cellvolume(const std::int64_t* X, const std::int64_t* Y, const std::int64_t* Z,
+                         long p, long ni, long nij) {
+  const long c[8] = {p, p + 1, p + 1 + ni, p + ni, p + nij, p + 1 + nij, p + 1 + ni + nij,
+                     p + ni + nij};
+  static constexpr double s[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                     {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+  constexpr double g = 0.577350269189626;
+  double x[8], y[8], z[8];
+  for (int a = 0; a < 8; ++a) {
+    x[a] = std::bit_cast<double>(X[c[a]]);
+    y[a] = std::bit_cast<double>(Y[c[a]]);
+    z[a] = std::bit_cast<double>(Z[c[a]]);
+  }
+  double v = 0.0;
+  for (int q = 0; q < 8; ++q) {
+    const double xi = s[q][0] * g, eta = s[q][1] * g, zeta = s[q][2] * g;
+    double J[9] = {};
+    for (int a = 0; a < 8; ++a) {
+      const double d0 = 0.125 * s[a][0] * (1 + eta * s[a][1]) * (1 + zeta * s[a][2]);
+      const double d1 = 0.125 * s[a][1] * (1 + xi * s[a][0]) * (1 + zeta * s[a][2]);
+      const double d2 = 0.125 * s[a][2] * (1 + xi * s[a][0]) * (1 + eta * s[a][1]);
+      J[0] += x[a] * d0, J[1] += x[a] * d1, J[2] += x[a] * d2;
+      J[3] += y[a] * d0, J[4] += y[a] * d1, J[5] += y[a] * d2;
+      J[6] += z[a] * d0, J[7] += z[a] * d1, J[8] += z[a] * d2;
+    }
+    v += J[0] * (J[4] * J[8] - J[7] * J[5]) - J[1] * (J[3] * J[8] - J[6] * J[5]) +
+         J[2] * (J[3] * J[7] - J[6] * J[4]);
+  }
+  return v;
+}
+
+// The plain loop over the node arrays: two passes.
+Plain plainloop(long n) {
+  const long ni = n + 1, nij = ni * ni;
+  const std::int64_t* x = hx::wordptr(hx::wabase(hx::wa::xcoord));
+  const std::int64_t* y = hx::wordptr(hx::wabase(hx::wa::ycoord));
+  const std::int64_t* z = hx::wordptr(hx::wabase(hx::wa::zcoord));
+  Plain r;
+  double sum = 0.0;
+  long count = 0;
+  for (long k = 0; k < n; ++k)
+    for (long j = 0; j < n; ++j)
+      for (long i = 0; i < n; ++i) {
+        const double v = cellvolume(x, y, z, i + ni * (j + ni * k), ni, nij);
+        r.min = std::min(r.min, v);
+        r.max = std::max(r.max, v);
+        sum += v;
+        ++count;
+      }
+  double m = r.min, M = r.max;
+  if ((std::fabs(m) + std::fabs(M)) * 0.001 >= M - m) {
+    m -= 0.1 * std::max({1.0, std::fabs(m), std::fabs(M)});
+    M += 0.1 * std::max({1.0, std::fabs(m), std::fabs(M)});
+  }
+  const double lo = m - (M - m) * 0.025, R = (M + (M - m) * 0.025) - lo;
+  r.mean = sum / double(count);
+  double squares = 0.0;
+  for (long k = 0; k < n; ++k)
+    for (long j = 0; j < n; ++j)
+      for (long i = 0; i < n; ++i) {
+        const double v = cellvolume(x, y, z, i + ni * (j + ni * k), ni, nij);
+        squares += (v - r.mean) * (v - r.mean);
+        const double b = std::clamp(std::trunc((v - lo) * 300.0 / R + 1.0), 1.0, 301.0);
+        r.bins[static_cast<std::size_t>(b) - 1] += 1.0;
+        if (v >= 0.9 && v <= 1.1) ++r.inrange;
+      }
+  r.sd = std::sqrt(squares / double(count));
+  return r;
+}
+
+// The best of five runs of f in processor seconds of this thread, which
+// other work on a busy machine disturbs less than the wall clock.
+template <class F>
+double cpuseconds(F&& f) {
+  double best = 1e300;
+  for (int r = 0; r < 5; ++r) {
+    timespec t0{}, t1{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+    f();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+    best = std::min(best, double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec));
+  }
+  return best;
+}
+
+bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
+
+int bench(long n) {
+  const std::string dir = tmpdir() + "/hxbench.quality." + std::to_string(::getpid());
+  if (::mkdir(dir.c_str(), 0700) != 0 || ::chdir(dir.c_str()) != 0) return 2;
+  FILE* f = std::fopen("case.hx", "w");
+  if (f == nullptr) return 2;
+  std::fputs(commands(n).c_str(), f);
+  std::fclose(f);
+  std::vector<std::string> words{"bench", "-nogui", "i=case.hx"};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  hx::setprogargs(static_cast<int>(words.size()), argv.data());
+  const int out = ::open("/dev/null", O_WRONLY);
+  const int saveout = ::dup(1);
+  ::dup2(out, 1);
+  // The run reads the part, sets its nodes up and ends in the part phase
+  // at the end of the file, its state kept: "mea" and "elm" ran once.
+  try {
+    hx::runstart();
+    hx::controlphase(hx::runstate.cmdword);
+  } catch (const hx::RunEnd&) {
+  }
+  hx::hxint count[3] = {};
+  const double tmea = cpuseconds([] { (void)hx::loopshowmeasure(1, true); });
+  const double telm = cpuseconds([&] {
+    for (auto& c : count) c = 0;
+    hx::elmpart(0.9, 1.1, 1, count);
+    hx::waensure(hx::wa::specpoly, 4 * count[0] + 8 * count[1] + 12 * count[2]);
+    hx::elmpart(0.9, 1.1, 2, count);
+    hx::setelmcounts(count);
+  });
+  (void)hx::unitflush(hx::termout);
+  ::dup2(saveout, 1);
+  ::close(out);
+  Plain p;
+  const double tplain = cpuseconds([&] { p = plainloop(n); });
+
+  hxbench::check(hx::genstate.ni == n + 1, "part of %ld nodes a direction", n + 1);
+  hxbench::check(near(hx::parmgetr(hx::parm::minmea), p.min), "minimum %.17g, plain %.17g",
+                 hx::parmgetr(hx::parm::minmea), p.min);
+  hxbench::check(near(hx::parmgetr(hx::parm::maxmea), p.max), "maximum");
+  hxbench::check(near(hx::parmgetr(hx::parm::mean), p.mean), "mean");
+  hxbench::check(near(hx::parmgetr(hx::parm::standev), p.sd), "standard deviation");
+  double diff = 0.0;
+  for (int b = 0; b < 301; ++b) diff += std::fabs(hx::qualhist.bins[0][b] - p.bins[std::size_t(b)]);
+  hxbench::check(diff <= 2.0, "histogram differs by %g counts", diff);
+  hxbench::check(count[0] == 6 * p.inrange, "selected faces %lld, plain %ld", (long long)count[0],
+                 6 * p.inrange);
+  const double cells = double(n) * double(n) * double(n);
+  std::printf("%4ld^3 cells  mea %8.3f s  elm %8.3f s  plain %8.3f s  mea/plain %5.2f  "
+              "elm/plain %5.2f  (%.1f ns a cell a pass of mea)\n",
+              n, tmea, telm, tplain, tmea / tplain, telm / tplain, 1e9 * tmea / (2.0 * cells));
+  hx::unitcloseall();
+  (void)::chdir("/");
+  for (const char* name : {"case.hx", "hsave", "hxhist"}) ::unlink((dir + "/" + name).c_str());
+  ::rmdir(dir.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<long> sizes;
+  for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
+  if (sizes.empty()) sizes = {50, 100, 150};
+  std::printf("Times are the best of five, processor seconds; each pass of a command walks every cell.\n");
+  for (long n : sizes)
+    if (bench(n) != 0) return 1;
+  return hxbench::answerstatus();
+}

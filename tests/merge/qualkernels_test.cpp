@@ -1,0 +1,177 @@
+// The first form of the element quality kernels: Gauss volumes and areas,
+// the point Jacobian measures, the centre Jacobian, edges, corner angles,
+// warp angles, the distinct corners of a face and the classifiers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "merge/qualkernels.h"
+
+namespace {
+
+using namespace hx;
+
+// Coordinates from 1: a box a x b x c, corner 1 at the origin.
+struct Hexpts {
+  double x[9] = {}, y[9] = {}, z[9] = {};
+  Hexpts(double a, double b, double c) {
+    const double p[8][3] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0},
+                            {0, 0, c}, {a, 0, c}, {a, b, c}, {0, b, c}};
+    for (int n = 0; n < 8; ++n) {
+      x[n + 1] = p[n][0];
+      y[n + 1] = p[n][1];
+      z[n + 1] = p[n][2];
+    }
+  }
+};
+constexpr hxint corners[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+TEST(Qualkernels, GaussVolumesOfABox) {
+  Hexpts h(2, 3, 4);
+  for (hxint order = 1; order <= 5; ++order) {
+    Gaussout g;
+    elgauss(order, h.x, h.y, h.z, corners, 8, 1, g);
+    EXPECT_NEAR(g.res1, 24.0, 1e-12) << order;
+    EXPECT_EQ(g.count, order * order * order);
+    EXPECT_EQ(g.balance, static_cast<double>(order * order * order));
+    elgauss(order, h.x, h.y, h.z, corners, 8, 2, g);
+    EXPECT_NEAR(g.res2, 24.0, 1e-12);
+    elgauss(order, h.x, h.y, h.z, corners, 8, 18, g);
+    EXPECT_LE(g.res1, g.res2) << "the smallest and the largest point volume";
+    if (order <= 2) {
+      EXPECT_NEAR(g.res1 * order * order * order, 24.0, 1e-9) << "equal weights: equal points";
+      EXPECT_NEAR(g.res2, g.res1, 1e-12);
+    }
+  }
+  Gaussout g;
+  elgauss(2, h.x, h.y, h.z, corners, 8, 6, g);
+  EXPECT_EQ(g.count, 1) << "the one-point rule whatever the order";
+  EXPECT_NEAR(g.res1, 24.0, 1e-12);
+  // Turned over: the signed volume is negative, every point counted below 0.
+  const hxint turned[8] = {5, 6, 7, 8, 1, 2, 3, 4};
+  elgauss(2, h.x, h.y, h.z, turned, 8, 1, g);
+  EXPECT_NEAR(g.res1, -24.0, 1e-12);
+  EXPECT_EQ(g.balance, -8.0);
+  EXPECT_LT(elcentre(h.x, h.y, h.z, turned, 8), 0.0);
+  EXPECT_GT(elcentre(h.x, h.y, h.z, corners, 8), 0.0);
+}
+
+TEST(Qualkernels, TrapezoidAndPointMeasures) {
+  // Bottom 2 x 2, top 1 x 1, height 1: volume 7/3.
+  double x[9] = {0, 0, 2, 2, 0, 0.5, 1.5, 1.5, 0.5}, y[9] = {0, 0, 0, 2, 2, 0.5, 0.5, 1.5, 1.5};
+  double z[9] = {0, 0, 0, 0, 0, 1, 1, 1, 1};
+  Gaussout g;
+  elgauss(2, x, y, z, corners, 8, 1, g);
+  EXPECT_NEAR(g.res1, 7.0 / 3.0, 1e-12);
+  // A cube: the relative Jacobian and the stiffness are 1 at every point.
+  Hexpts h(1, 1, 1);
+  elgauss(3, h.x, h.y, h.z, corners, 8, 3, g);
+  ASSERT_EQ(g.count, 27);
+  for (hxint p = 0; p < 27; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-9);
+  elgauss(2, h.x, h.y, h.z, corners, 8, 16, g);
+  for (hxint p = 0; p < 8; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-9);
+  // A box 1 x 2 x 3: stiffness 3, relative Jacobian 6 / 2^3.
+  Hexpts b(1, 2, 3);
+  elgauss(1, b.x, b.y, b.z, corners, 8, 16, g);
+  EXPECT_NEAR(g.values[0], 3.0, 1e-9);
+  elgauss(1, b.x, b.y, b.z, corners, 8, 3, g);
+  EXPECT_NEAR(g.values[0], 6.0 / 8.0, 1e-9);
+}
+
+TEST(Qualkernels, JacobianMeasuresOfMatrices) {
+  const double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  EXPECT_NEAR(reljac(id), 1.0, 1e-12);
+  EXPECT_NEAR(jacstiff(id), 1.0, 1e-12);
+  const double diag[9] = {1, 0, 0, 0, 2, 0, 0, 0, 3};
+  EXPECT_NEAR(reljac(diag), 6.0 / 8.0, 1e-12);
+  EXPECT_NEAR(jacstiff(diag), 3.0, 1e-12);
+  const double mirror[9] = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
+  EXPECT_NEAR(reljac(mirror), -1.0, 1e-12) << "a mirrored element is negative";
+  // A rotation by 180 degrees about z is not inside out: det 1.
+  const double rot[9] = {-1, 0, 0, 0, -1, 0, 0, 0, 1};
+  EXPECT_NEAR(reljac(rot), 1.0, 1e-12);
+  const double flat[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1e-9};
+  EXPECT_LE(reljac(flat), -3e18) << "a collapsed point fails";
+}
+
+TEST(Qualkernels, EdgesAnglesAndWarp) {
+  Hexpts b(1, 2, 3);
+  EXPECT_NEAR(qminedge(b.x, b.y, b.z, corners, 8), 1.0, 1e-12);
+  EXPECT_NEAR(qedgeratio(b.x, b.y, b.z, corners, 8), 3.0, 1e-12);
+  double v[128];
+  hxint c = 0;
+  elfaceangles(0, b.x, b.y, b.z, corners, 8, v, c);
+  ASSERT_EQ(c, 24);
+  for (hxint k = 0; k < c; ++k) EXPECT_NEAR(v[k], 0.0, 1e-9);
+  elfacewarp(b.x, b.y, b.z, corners, 8, v, c);
+  ASSERT_EQ(c, 12);
+  for (hxint k = 0; k < c; ++k) EXPECT_NEAR(v[k], 0.0, 1e-6);
+  // A unit square and its corner 3 lifted by 1: warped.
+  double x[5] = {0, 0, 1, 1, 0}, y[5] = {0, 0, 0, 1, 1}, z[5] = {0, 0, 0, 0, 0};
+  const hxint f[4] = {1, 2, 3, 4};
+  double w[2];
+  quadwarp(x, y, z, f, w);
+  EXPECT_NEAR(w[0], 0.0, 1e-6);
+  EXPECT_NEAR(w[1], 0.0, 1e-6);
+  cornerdev(x, y, z, f, 4, 90.0, v);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[k], 0.0, 1e-9);
+  EXPECT_NEAR(elminedge(x, y, z, f, 4), 1.0, 1e-12);
+  EXPECT_NEAR(eledgeratio(x, y, z, f, 4), 1.0, 1e-12);
+  z[3] = 1.0;
+  quadwarp(x, y, z, f, w);
+  EXPECT_GT(w[0], 1.0);
+  EXPECT_GT(w[1], 1.0);
+}
+
+TEST(Qualkernels, FaceAreasAndDistinctCorners) {
+  double x[5] = {0, 0, 2, 2, 0}, y[5] = {0, 0, 0, 3, 3}, z[5] = {0, 0, 0, 0, 0};
+  hxint d[9] = {};
+  ASSERT_EQ(facedistinct(1, x, y, z, 4, d), 4);
+  Gaussout g;
+  hxint n = 4;
+  eljacobian(2, x, y, z, d, n, 1, g);
+  EXPECT_EQ(n, 4);
+  EXPECT_NEAR(g.res1, 6.0, 1e-6);
+  eljacobian(1, x, y, z, d, n, 2, g);
+  EXPECT_NEAR(g.res2, 6.0, 1e-6);
+  eljacobian(2, x, y, z, d, n, 3, g);
+  ASSERT_EQ(g.count, 4);
+  EXPECT_EQ(g.balance, 4.0);
+  // Corner 4 onto corner 3: a triangle of half the area.
+  x[4] = 2.0;
+  ASSERT_EQ(facedistinct(1, x, y, z, 4, d), 3);
+  n = 3;
+  eljacobian(2, x, y, z, d, n, 1, g);
+  EXPECT_NEAR(g.res1, 3.0, 1e-6);
+  // Opposite corners together: no usable shape.
+  x[3] = 0.0;
+  y[3] = 0.0;
+  EXPECT_EQ(facedistinct(1, x, y, z, 4, d), 0);
+  n = 5;
+  eljacobian(2, x, y, z, d, n, 1, g);
+  EXPECT_EQ(n, 0) << "neither 3 nor 4 nodes";
+}
+
+TEST(Qualkernels, ClassifiersAndTurningOver) {
+  Hexpts b(1, 1, 1);
+  hxint list[8];
+  EXPECT_EQ(elpyramid(b.x, b.y, b.z, list), 8);
+  for (int a = 0; a < 8; ++a) EXPECT_EQ(list[a], a + 1);
+  b.x[2] = 0.0;  // corner 2 onto corner 1
+  EXPECT_EQ(elpyramid(b.x, b.y, b.z, list), 0) << "collapsed solids have no form yet";
+  hxint q[27];
+  EXPECT_EQ(qelemnodes(b.x, b.y, b.z, 20, q), 0) << "quadratic solids: no value yet";
+  hxint l[27];
+  for (int a = 0; a < 27; ++a) l[a] = a + 1;
+  elnodelayout(l, 27);
+  EXPECT_EQ(l[0], 5);
+  EXPECT_EQ(l[4], 1);
+  EXPECT_EQ(l[8], 13);
+  EXPECT_EQ(l[12], 9);
+  EXPECT_EQ(l[16], 17) << "the vertical mid-edge nodes stay";
+  EXPECT_EQ(l[24], 26);
+  EXPECT_EQ(l[25], 25);
+  EXPECT_EQ(l[26], 27);
+}
+
+}  // namespace
