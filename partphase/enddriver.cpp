@@ -28,6 +28,7 @@
 #include "part/delflags.h"
 #include "partphase/finishsteps.h"
 #include "partphase/genstages.h"
+#include "partphase/matsegs.h"
 #include "part/meshcounts.h"
 #include "partphase/numbering.h"
 #include "partphase/partloops.h"
@@ -164,7 +165,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   if (codehas(st.code, Cap::triquadratic)) {
     preclistclear(Plist::matsegs);
     bfbuild(0);
-    putmsgtext(" error - the exterior faces of MPACT and COSIM parts are not built yet");
+    matsegs(st.partno, st.defmat);
   }
   zerowords(scratchstretch(6), floordiv(st.nn - 1, 64) + 1);
   setpreviewseq(0);

@@ -11,6 +11,7 @@
 #include "partphase/bbmarks.h"
 #include "partphase/buildstate.h"
 #include "partphase/enddriver.h"
+#include "partphase/matsegs.h"
 #include "partphase/facesurfs.h"
 #include "partphase/nodearrays.h"
 #include "partphase/orientremap.h"
@@ -28,6 +29,7 @@ void partphasehooks() {
   runreset(partloopsreset);
   runreset(orientremapreset);
   runreset(runflagsreset);
+  runreset(matsegsreset);
   setbbscanhook(bbregionscan);
   setsdfacehook(sdfacepart);
   setpartpicsetup(partpicsetup);
