@@ -12,6 +12,7 @@
 #include "geometry/fsetsurf.h"
 #include "geometry/geomset.h"
 #include "geometry/igesplanes.h"
+#include "geometry/igessurfs.h"
 #include "geometry/igesfirst.h"
 #include "geometry/polysets.h"
 #include "geometry/projsurf.h"
@@ -113,6 +114,7 @@ void geometryhooks() {
   runreset(facesetsreset);
   runreset(polysetsreset);
   runreset(igesplanesreset);
+  runreset(igessurfsreset);
   runreset(projsurfreset);
   runreset(splinesurfreset);
   runreset(closestreset);

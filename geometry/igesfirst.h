@@ -24,6 +24,7 @@ hxint igesbver();
 // = R x + t (R by columns).
 struct Igesnurbs {
   Nurbsdef def;
+  bool trimmed = false;  // an entity 144 over the surface
   double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   double trans[3] = {0, 0, 0};
 };
@@ -31,6 +32,7 @@ struct Igesnurbs {
 // normalised parameters [0, 1]^2.
 struct Igessurf {
   std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)> eval;
+  bool trimmed = false;
 };
 struct Igestabs {
   std::vector<Igesnurbs> nurbs;  // entry n at n - 1 of the NURBS table

@@ -10,6 +10,7 @@
 #include "geometry/hermsurf.h"
 #include "geometry/igesfirst.h"
 #include "geometry/igesplanes.h"
+#include "geometry/igessurfs.h"
 #include "geometry/intpsurf.h"
 #include "geometry/projsurf.h"
 #include "geometry/splinesurf.h"
@@ -73,11 +74,10 @@ bool ownnumber(const char* w) {
                     "faceset", "stl", "bstl", "poly", "nurbs"});
 }
 
-// The number of an IGES table entry, checked against the count loaded; the
-// IGES surface constructors would run for a number within it (no IGES data
-// can be loaded yet).
-hxint igesentryin(std::string_view prompt, std::string_view what, hxint count, Srfdef* d = nullptr,
-               Srfentry* e = nullptr) {
+// The number of an IGES table entry of a kind, checked against the count
+// loaded, then the constructor of the kind.
+hxint igesentryin(std::string_view prompt, std::string_view what, hxint kind, Srfdef& d, Srfentry& e) {
+  const hxint count = igescount(kind);
   double r = 0.0;
   hxint k = 0;
   if (readreal(prompt, r, k) != Status::ok) return 2;
@@ -90,9 +90,8 @@ hxint igesentryin(std::string_view prompt, std::string_view what, hxint count, S
     inputerrtext(head + " does not exist");
     return 1;
   }
-  if (d != nullptr) return igesplnone(k, *d, *e);
-  inputerrtext(" error - IGES surfaces are not built yet");
-  return 1;
+  if (kind == igesplane) return igesplnone(k, d, e);
+  return igessrfone(kind, k, d, e);
 }
 
 hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) {
@@ -140,11 +139,10 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
     case Sdkind::plane3pt: return srfplane3(word, offset, 1, e);
     case Sdkind::iplane: return srfiplane(offset, 1, e);
     case Sdkind::plane2pt: return srfplane2(offset, 1, e);
-    case Sdkind::nurbs: return igesentryin(" NURBS surface number:", "NURBS", igesnurbscount());
+    case Sdkind::nurbs: return igesentryin(" NURBS surface number:", "NURBS", igesnurbs, d, e);
     case Sdkind::igess:
-      return igesentryin(" non-NURBS IGES surface number:", "non-NURBS IGES", igesothercount());
-    case Sdkind::igesp:
-      return igesentryin(" planar IGES surface number:", "planar IGES", igesplanecount(), &d, &e);
+      return igesentryin(" non-NURBS IGES surface number:", "non-NURBS IGES", igessurf, d, e);
+    case Sdkind::igesp: return igesentryin(" planar IGES surface number:", "planar IGES", igesplane, d, e);
     case Sdkind::faceset: return fsetfacets(offset, e);
     case Sdkind::poly: return polysetsrf(offset, e);
     case Sdkind::intp:

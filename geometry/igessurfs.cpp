@@ -1,0 +1,194 @@
+// IGES NURBS and other IGES surfaces as grid surfaces: see igessurfs.h.
+#include "geometry/igessurfs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/bspsurf.h"
+#include "geometry/geomset.h"
+#include "geometry/igesfirst.h"
+#include "geometry/igestables.h"
+#include "geometry/sdinput.h"
+#include "geometry/srfblocks.h"
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+// The refinement sizes a NURBS surface needed: the next one starts from
+// them.
+hxint nrbfirst = 80000;
+hxint nrbsecond = 1000;
+
+constexpr hxint roomcap = 10'000'000;
+
+// The grid of entry k: points, grid parameters; status 0, else 1 after the
+// message.
+hxint nurbspoints(hxint k, Bspgrid& g) {
+  const Igesnurbs* en = igesnurbsof(k);
+  if (en == nullptr) return sdfail(1, " error - NURBS surface " + fmti(k, 6) + " has no data");
+  const Nurbsdef& def = en->def;
+  Bspsurf s;
+  s.ou = def.ku, s.ov = def.kv, s.nu = def.cu, s.nv = def.cv;
+  s.ku = def.uknot, s.kv = def.vknot;
+  s.rational = def.rational;
+  const hxint ncp = def.cu * def.cv;
+  if (def.ku < 1 || def.kv < 1 || def.cu < def.ku || def.cv < def.kv ||
+      static_cast<hxint>(def.uknot.size()) != def.cu + def.ku ||
+      static_cast<hxint>(def.vknot.size()) != def.cv + def.kv || static_cast<hxint>(def.ctl.size()) != 3 * ncp ||
+      (def.rational && static_cast<hxint>(def.weight.size()) != ncp))
+    return sdfail(1, " error - NURBS surface " + fmti(k, 6) + " has no data");
+  if (def.rational) s.w = def.weight;
+  s.cp.reserve(static_cast<std::size_t>(ncp));
+  for (hxint c = 0; c < ncp; ++c)
+    s.cp.push_back({def.ctl[static_cast<std::size_t>(3 * c)], def.ctl[static_cast<std::size_t>(3 * c + 1)],
+                    def.ctl[static_cast<std::size_t>(3 * c + 2)]});
+  hxint c1 = std::max(nrbfirst, 1200 * ncp), c2 = nrbsecond;
+  const hxint st = nurbsgrid(s, def.umin, def.umax, def.vmin, def.vmax, 0.0, c1, c2, g);
+  nrbfirst = std::max(nrbfirst, c1);
+  nrbsecond = std::max(nrbsecond, c2);
+  if (st != 0) {
+    putmsgtext(" warning - not enough work space for NURBS surface" + fmti(k, 6) + ".");
+    return 1;
+  }
+  // The entity's own transformation x' = R x + t, R by columns.
+  const double* r = en->rot;
+  for (std::size_t q = 0; q < g.pts.x.size(); ++q) {
+    const double x = g.pts.x[q], y = g.pts.y[q], z = g.pts.z[q];
+    g.pts.x[q] = r[0] * x + r[3] * y + r[6] * z + en->trans[0];
+    g.pts.y[q] = r[1] * x + r[4] * y + r[7] * z + en->trans[1];
+    g.pts.z[q] = r[2] * x + r[5] * y + r[8] * z + en->trans[2];
+  }
+  return 0;
+}
+
+hxint otherpoints(hxint k, Bspgrid& g) {
+  const Igessurf* en = igessurfof(k);
+  if (en == nullptr || !en->eval) return sdfail(1, " error - IGES surface " + fmti(k, 6) + " has no data");
+  double t = 2.5e-5 * geomset().getol;
+  for (int tries = 0; tries < 6; ++tries) {
+    if (igessrfproj(en->eval, t, g.pts, g.pu, g.pv) == 0) return 0;
+    t *= 10.0;
+  }
+  putmsgtext(" warning - not enough work space for IGES surface" + fmti(k, 6) + ".");
+  return 1;
+}
+
+}  // namespace
+
+void igessurfsreset() {
+  nrbfirst = 80000;
+  nrbsecond = 1000;
+}
+
+hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<double>& pu,
+                  std::vector<double>& pv) {
+  hxint ni = 3, nj = 3;
+  auto at = [&](double u, double v) {
+    Vec3 s, su, sv;
+    eval(u, v, s, su, sv);
+    return s;
+  };
+  for (;;) {
+    pts = Gridpts(ni, nj);
+    pu.resize(static_cast<std::size_t>(ni));
+    pv.resize(static_cast<std::size_t>(nj));
+    for (hxint i = 1; i <= ni; ++i) pu[static_cast<std::size_t>(i - 1)] = static_cast<double>(i - 1) / static_cast<double>(ni - 1);
+    for (hxint j = 1; j <= nj; ++j) pv[static_cast<std::size_t>(j - 1)] = static_cast<double>(j - 1) / static_cast<double>(nj - 1);
+    Vec3 lo{bigreal, bigreal, bigreal}, hi{-bigreal, -bigreal, -bigreal};
+    for (hxint j = 1; j <= nj; ++j)
+      for (hxint i = 1; i <= ni; ++i) {
+        const Vec3 p = at(pu[static_cast<std::size_t>(i - 1)], pv[static_cast<std::size_t>(j - 1)]);
+        pts.put(i, j, p.x, p.y, p.z);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+      }
+    const double lim = tol * norm(hi - lo);
+    auto pt = [&](hxint i, hxint j) {
+      const std::size_t q = pts.at(i, j);
+      return Vec3{pts.x[q], pts.y[q], pts.z[q]};
+    };
+    // The largest distance of a step's midpoint from its chord, by direction.
+    double du = 0.0, dv = 0.0;
+    for (hxint j = 1; j <= nj; ++j)
+      for (hxint i = 1; i <= ni; ++i) {
+        const double u = pu[static_cast<std::size_t>(i - 1)], v = pv[static_cast<std::size_t>(j - 1)];
+        if (i < ni) {
+          const double um = 0.5 * (u + pu[static_cast<std::size_t>(i)]);
+          du = std::max(du, norm(at(um, v) - 0.5 * (pt(i, j) + pt(i + 1, j))));
+        }
+        if (j < nj) {
+          const double vm = 0.5 * (v + pv[static_cast<std::size_t>(j)]);
+          dv = std::max(dv, norm(at(u, vm) - 0.5 * (pt(i, j) + pt(i, j + 1))));
+        }
+      }
+    const bool moreu = du > lim, morev = dv > lim;
+    if (!moreu && !morev) return 0;
+    const hxint ni2 = moreu ? 2 * ni - 1 : ni, nj2 = morev ? 2 * nj - 1 : nj;
+    if (24 * ni2 * nj2 > roomcap) {
+      pts.ni = ni2, pts.nj = nj2;
+      return 1;
+    }
+    ni = ni2, nj = nj2;
+  }
+}
+
+hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e) {
+  double m[9], t[3], normal = 0.0;
+  if (!sdxform(m, t, normal)) return 2;
+  double xf[12];
+  sdxfwords(m, t, xf);
+  const bool nurbs = kind == igesnurbs;
+  if (nurbs ? (igesnurbsof(k) != nullptr && igesnurbsof(k)->trimmed)
+            : (igessurfof(k) != nullptr && igessurfof(k)->trimmed))
+    return sdfail(1, " error - trimmed IGES surfaces are not built yet");
+  Bspgrid g;
+  if ((nurbs ? nurbspoints(k, g) : otherpoints(k, g)) != 0) return 1;
+  // The placements, each 12 words t1, t2, t3, a11 .. a33 by rows.
+  std::vector<double> places;
+  if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return sdfail(1, " error - IGES surface has no placement");
+  const hxint base = nurbs ? 16 : 18, ni = g.pts.ni, nj = g.pts.nj;
+  for (std::size_t i = 0; 12 * i < places.size(); ++i) {
+    const double* P = places.data() + 12 * i;
+    Gridpts pts = g.pts;
+    double box[6];
+    hxint cls = 0;
+    xformnet(P, pts.x.data(), pts.y.data(), pts.z.data(), ni, nj, box, cls);
+    Gridrec r;
+    if (gridstore(pts, P, false, ni + nj + 4, false, r) != 0)
+      return sdfail(1, " error - the bucket grid of the IGES surface overflowed its room");
+    const hxint type = cls == 0 ? base : base + 13 + (nurbs ? 0 : 13) + cls;
+    const hxint w = gridparamw(r.off, type);
+    waensuremin(wa::surfaces, r.off + w + ni + nj + 1);
+    for (hxint q = 0; q < ni; ++q) blksetreal(r.off, w + q, g.pu[static_cast<std::size_t>(q)]);
+    for (hxint q = 0; q < nj; ++q) blksetreal(r.off, w + ni + q, g.pv[static_cast<std::size_t>(q)]);
+    if (i == 0) {
+      e.type = type;
+      for (double& p : e.p) p = 0.0;
+      d.offset = r.off;
+      d.iges = true;
+      d.igesentry = k;
+      d.igesbase = k;
+      continue;
+    }
+    // A further placement: at the number after the table.
+    Srfdef more;
+    more.type = type;
+    more.p[3] = static_cast<double>(nsurf + 1);
+    more.offset = r.off;
+    more.iges = true;
+    more.igesentry = k;
+    more.igesbase = k;
+    hxint found = 0;
+    srfdefine(nsurf + 1, more, found);
+  }
+  return 0;
+}
+
+}  // namespace hx

@@ -1,0 +1,45 @@
+// IGES NURBS surfaces and other IGES surfaces as grid surfaces: "sd n
+// nurbs k" and "sd n igess k" refine entry k of the NURBS or the other IGES
+// surface table into a structured grid of points, apply the entity's own
+// IGES transformation (NURBS) and, for each placement of the entity, the
+// placement composed with the transformation of the command, and store one
+// grid block a placement with its bucket grid and the grid parameters, so
+// that the projection refines onto the exact surface. The first placement
+// is the surface being defined (type 16 for a NURBS surface, 18 for another
+// surface; 29 + c and 44 + c when boundary lines of the grid collapse to
+// points, c the collapsed-edge class); further ones take the numbers after
+// the table.
+//
+// The IGES reader is not built: the tables are filled by the tests, and
+// trimmed entities (entity 144) are refused as not built yet.
+#pragma once
+
+#include <functional>
+
+#include "core/types.h"
+#include "core/vec3.h"
+#include "geometry/gridrec.h"
+#include "geometry/sdcommand.h"
+#include "geometry/surftable.h"
+
+namespace hx {
+
+// Samples eval over [0, 1]^2 on a uniform grid, halving the steps of a
+// direction while the midpoints of its grid steps lie farther than tol
+// times the points' box diagonal from their chords; the room asked for is
+// 24 points' words a point. Status 0; 1 when the room would pass 10^7
+// words (ni and nj then the sizes asked for).
+using Igeseval = std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)>;
+[[nodiscard]] hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<double>& pu,
+                                std::vector<double>& pv);
+
+// "sd n nurbs k" (kind igesnurbs) and "sd n igess k" (kind igessurf), k
+// within the table: the transformation read, the blocks built. Status 0
+// with d and e filled for surface n; 1 after a message (an entry without
+// data, a trimmed entity, a refinement that gives up); 2 the input ended.
+[[nodiscard]] hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e);
+
+// The per-run reset of the remembered refinement sizes.
+void igessurfsreset();
+
+}  // namespace hx

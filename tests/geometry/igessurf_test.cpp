@@ -1,0 +1,174 @@
+// IGES NURBS and other IGES surfaces as grid surfaces ("sd n nurbs k", "sd n
+// igess k"): a bicubic patch z = u^2 + v^2 refined into a grid on the
+// surface, moved by its entity transformation and by the command's, and
+// projected onto exactly at accuracy 2; a patch whose side u = 0 collapses
+// to a point (type 29 + 4); a plane as another IGES surface (type 18); a trimmed
+// entity and an entry without data refused. The IGES reader is not built:
+// the tests fill its tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "geometry/geomset.h"
+#include "geometry/igesfirst.h"
+#include "geometry/igessurfs.h"
+#include "geometry/igestables.h"
+#include "geometry/projsurf.h"
+#include "geometry/srfblocks.h"
+#include "geometry/surftable.h"
+#include "tests/geometry/srfsession.h"
+
+namespace {
+
+using namespace hx;
+
+struct Igessurfs : hxtest::Srfsession {
+  void SetUp() override {
+    Srfsession::SetUp();
+    igestablesreset();
+    igestabsreset();
+    igessurfsreset();
+  }
+  void TearDown() override {
+    igestablesreset();
+    igestabsreset();
+  }
+  // A bicubic Bezier patch with control points f(i, j), i, j in 0..3.
+  template <class F>
+  static Igesnurbs bezier(F f) {
+    Igesnurbs s;
+    Nurbsdef& d = s.def;
+    d.ku = d.kv = 4;
+    d.cu = d.cv = 4;
+    d.uknot = d.vknot = {0, 0, 0, 0, 1, 1, 1, 1};
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) {
+        const Vec3 p = f(i, j);
+        d.ctl.insert(d.ctl.end(), {p.x, p.y, p.z});
+      }
+    return s;
+  }
+  // z = u^2 + v^2 over x = u, y = v (the Bernstein coefficients of u^2 are
+  // 0, 0, 1/3, 1).
+  static Igesnurbs bowl() {
+    static constexpr double a[4] = {0.0, 0.0, 1.0 / 3.0, 1.0};
+    return bezier([](int i, int j) { return Vec3{i / 3.0, j / 3.0, a[i] + a[j]}; });
+  }
+  static void addnurbs(const Igesnurbs& s) {
+    geometry::igestables.table[igesnurbs - 1].push_back({static_cast<hxint>(igestabs.nurbs.size() + 1), 1});
+    geometry::igestabs.nurbs.push_back(s);
+  }
+  static void addother(const Igessurf& s) {
+    geometry::igestables.table[igessurf - 1].push_back({static_cast<hxint>(igestabs.other.size() + 1), 1});
+    geometry::igestabs.other.push_back(s);
+  }
+  static Vec3 project(hxint n, Vec3 q) {
+    Vec3 nrm;
+    hxint nwarn = 100;
+    EXPECT_LE(projentry(q, nrm, srfentryof(n), projquiet, nwarn), 0);
+    return q;
+  }
+};
+
+TEST_F(Igessurfs, ABicubicPatchBecomesAGridOnTheSurfaceAndIsProjectedOntoExactly) {
+  Igesnurbs s = bowl();
+  s.trans[2] = 5.0;  // its entity frame lifted by 5
+  addnurbs(s);
+  const std::string out = file("sd 3 nurbs 1 my 2 ;\n");
+  ASSERT_EQ(srftype(3), 16) << out;
+  EXPECT_EQ(srfentryword(3, srfword::igesentry), 1);
+  const Gridrec r = hxtest::gridrecof(3);
+  ASSERT_GE(r.ni, 3);
+  ASSERT_GE(r.nj, 3);
+  // Every grid point is on the moved surface: x = u, y = v + 2, z = 5 + u^2 + v^2.
+  for (hxint j = 1; j <= r.nj; ++j)
+    for (hxint i = 1; i <= r.ni; ++i) {
+      const Vec3 p = hxtest::gridpt(r, i, j);
+      EXPECT_NEAR(p.z, 5.0 + p.x * p.x + (p.y - 2.0) * (p.y - 2.0), 1e-12);
+    }
+  // The placement is kept in the block, the grid parameters behind it.
+  EXPECT_EQ(hxtest::gridword(r, gridw::xform + 1), 2.0);
+  const hxint w = gridparamw(r.off, 16);
+  EXPECT_EQ(blkreal(r.off, w), 0.0);
+  EXPECT_EQ(blkreal(r.off, w + r.ni - 1), 1.0);
+  EXPECT_EQ(blkreal(r.off, w + r.ni + r.nj - 1), 1.0);
+  // At accuracy 2 a point above the bowl lands on the exact surface, its
+  // offset along the surface normal (-2x, -2v, 1).
+  file("accuracy 2\n");
+  const Vec3 q0{0.4, 2.6, 6.0};
+  const Vec3 q = project(3, q0);
+  const double v = q.y - 2.0;
+  EXPECT_NEAR(q.z, 5.0 + q.x * q.x + v * v, 1e-9);
+  const Vec3 n = unit(Vec3{-2.0 * q.x, -2.0 * v, 1.0});
+  EXPECT_NEAR(norm(cross(unit(q0 - q), n)), 0.0, 1e-6);
+  setacclevel(1.0);
+}
+
+TEST_F(Igessurfs, CollapsedSidesGiveTypes29PlusTheirClassAndAPlaneIsAnOtherSurfaceOfType18) {
+  // x = u, y = u v: the side u = 0 (the first column of the grid, class 4)
+  // is one point; x = v, y = u v collapses the first row v = 0 (class 1).
+  addnurbs(bezier([](int i, int j) { return Vec3{i / 3.0, (i / 3.0) * (j / 3.0), 0.0}; }));
+  addnurbs(bezier([](int i, int j) { return Vec3{j / 3.0, (i / 3.0) * (j / 3.0), 0.0}; }));
+  file("sd 1 nurbs 1 ;\n");
+  EXPECT_EQ(srftype(1), 33);
+  file("sd 3 nurbs 2 ;\n");
+  EXPECT_EQ(srftype(3), 30);
+  // A point beyond the pole lands on it.
+  const Vec3 q1 = project(1, {-1.0, 0.0, 0.5});
+  EXPECT_NEAR(norm(q1), 0.0, 1e-9);
+  Igessurf pl;
+  pl.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
+    s = {2.0 * u, 3.0 * v, 1.0};
+    su = {2.0, 0.0, 0.0};
+    sv = {0.0, 3.0, 0.0};
+  };
+  addother(pl);
+  const std::string out = file("sd 2 igess 1 ;\n");
+  ASSERT_EQ(srftype(2), 18) << out;
+  const Gridrec r = hxtest::gridrecof(2);
+  EXPECT_EQ(r.ni, 3);  // flat: the first grid holds
+  EXPECT_EQ(r.nj, 3);
+  const Vec3 q = project(2, {1.0, 1.0, 4.0});
+  EXPECT_NEAR(norm(q - Vec3{1.0, 1.0, 1.0}), 0.0, 1e-12);
+}
+
+TEST_F(Igessurfs, AnOtherSurfaceIsRefinedUntilItsChordsFollowIt) {
+  // A quarter of a cylinder of radius 1: the chords of 2 steps are far off.
+  Igessurf c;
+  c.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
+    const double a = 0.5 * M_PI * u;
+    s = {std::cos(a), std::sin(a), v};
+    su = {-0.5 * M_PI * std::sin(a), 0.5 * M_PI * std::cos(a), 0.0};
+    sv = {0.0, 0.0, 1.0};
+  };
+  Gridpts pts;
+  std::vector<double> pu, pv;
+  ASSERT_EQ(igessrfproj(c.eval, 2.5e-5, pts, pu, pv), 0);
+  EXPECT_EQ(pts.nj, 3);
+  EXPECT_GT(pts.ni, 9);
+  // Every chord midpoint is within the tolerance of the box diagonal.
+  const double lim = 2.5e-5 * std::sqrt(3.0);
+  for (hxint i = 1; i < pts.ni; ++i) {
+    const double a = 0.25 * M_PI * (pu[static_cast<std::size_t>(i - 1)] + pu[static_cast<std::size_t>(i)]);
+    const std::size_t k = pts.at(i, 1), l = pts.at(i + 1, 1);
+    const double mx = 0.5 * (pts.x[k] + pts.x[l]), my = 0.5 * (pts.y[k] + pts.y[l]);
+    EXPECT_LE(std::hypot(mx - std::cos(a), my - std::sin(a)), lim) << i;
+  }
+  // A room too small asks for more.
+  EXPECT_EQ(igessrfproj(c.eval, 1e-30, pts, pu, pv), 1);
+}
+
+TEST_F(Igessurfs, ATrimmedEntityAndAnEntryWithoutDataAreRefused) {
+  Igesnurbs s = bowl();
+  s.trimmed = true;
+  addnurbs(s);
+  EXPECT_TRUE(has(file("sd 1 nurbs 1 ;\n"), " error - trimmed IGES surfaces are not built yet"));
+  EXPECT_EQ(srftype(1), 0);
+  addother(Igessurf{});
+  EXPECT_TRUE(has(file("sd 1 igess 1 ;\n"), " error - IGES surface      1 has no data"));
+  EXPECT_EQ(srftype(1), 0);
+  EXPECT_TRUE(has(file("sd 1 igess 2 ;\n"), " error - non-NURBS IGES surface number        2 does not exist"));
+}
+
+}  // namespace
