@@ -7,6 +7,7 @@
 // File sizes, positions and times are 64-bit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ namespace hx {
 void setprogargs(int argc, char** argv);
 // The physical memory of the machine in bytes (0 when it cannot be found).
 std::int64_t physmembytes();
+// Asks the system to back the whole 2 MB pages within [p, p + bytes) with
+// huge pages (a hint: nothing happens where it cannot be followed).
+void hugepagehint(const void* p, std::size_t bytes);
 // Number of arguments after the program's name.
 hxint progargc();
 // Argument n (0 is the program's name) into buf, blank-filled to len

@@ -1,6 +1,7 @@
 // What the closest-point searches share: see closestcore.h.
 #include "geometry/closestcore.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,22 +17,34 @@ namespace hx {
 
 namespace {
 
-Srfcache caches[4];
+// The surfaces each member keeps, the most recently searched first: a
+// composite of a few tabulated surfaces keeps all of them.
+constexpr std::size_t cacheways = 8;
+std::vector<Srfcache> caches[4];
 Candset set;
 std::vector<hxint> reported;  // surfaces reported out of reach
 
 }  // namespace
 
 Srfcache& srfcache(int which, hxint n, bool& fresh) {
-  Srfcache& c = caches[which];
-  fresh = c.surface != n || c.generation != srfgeneration();
+  std::vector<Srfcache>& v = caches[which];
+  const hxint gen = srfgeneration();
+  std::size_t at = v.size();
+  for (std::size_t k = 0; k < v.size(); ++k)
+    if (v[k].surface == n && v[k].generation == gen) at = k;
+  fresh = at == v.size();
   if (fresh) {
+    if (v.size() < cacheways) v.emplace_back();
+    at = v.size() - 1;  // the least recently used when full
+    Srfcache& c = v[at];
+    c = Srfcache{};
     c.surface = n;
-    c.generation = srfgeneration();
+    c.generation = gen;
     c.pos = srfblockpos(n);
-    c.built[0] = c.built[1] = false;
   }
-  return c;
+  // Most recently used first.
+  if (at != 0) std::rotate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  return v.front();
 }
 
 Candset& searchset() { return set; }
@@ -73,7 +86,7 @@ void outofreach(hxint n) {
 
 void closestreset() {
   reported.clear();
-  for (Srfcache& c : caches) c = Srfcache{};
+  for (auto& v : caches) v.clear();
   geometry::lastcell = Lastcell{};
 }
 

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/types.h"
 #include "core/vec3.h"
@@ -26,6 +27,19 @@ struct Srfcache {
   hxint pos = -1;
   Bucketindex index[2];
   bool built[2] = {false, false};
+  // Facet surfaces: the mesh renumbered in the order of the bucket grid,
+  // so that the facets and nodes near a point lie near each other in
+  // memory (facetmesh in polyclosest.cpp).
+  struct Facetmesh {
+    bool built = false;
+    std::vector<std::int32_t> onode;   // local node -> node (from 1)
+    std::vector<std::int32_t> ofacet;  // local facet -> facet (from 1)
+    std::vector<double> xyz;           // x, y, z of local node l at 3 (l - 1)
+    std::vector<std::int32_t> corner;  // 4 local nodes of local facet f at 4 (f - 1)
+    std::vector<std::int32_t> nstart, nlist;  // the local facets of each local node
+    std::vector<std::int64_t> entry;   // the bucket entries: +local node, -local facet
+    std::vector<double> entxyz;        // x, y, z of a node entry e at 3 (e - 1)
+  } mesh;
 };
 // The cache entry of surface n for the member `which` (each member keeps
 // its own); fresh is set when it had to be taken anew (the member then

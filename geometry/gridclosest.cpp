@@ -234,7 +234,7 @@ hxint gridsearch(const Ringgrid& g, const Gridsrc& src, double h, Vec3& p, Vec3&
   rule.step = std::fmin(0.05001 * h, g.c);
   rule.growth = 1.2;
   rule.after = Ringrule::grid;
-  const Ringend end = ringsearch(g, p, rule, dmax, idx, built, [&](hxint e) {
+  const Ringend end = ringsearch(g, p, rule, dmax, idx, built, [&](hxint e, hxint) {
     if (e < 0) {
       const hxint k = -e;
       const int side = sr.cellside(k);

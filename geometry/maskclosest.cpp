@@ -77,7 +77,7 @@ hxint gridpart(const Maskblock& b, Vec3& p, Vec3& nrm, double& dmax, bool usemas
   rule.growth = 1.1;
   rule.after = Ringrule::keep;
   const Ringend end =
-      ringsearch(g, p, rule, dmax, &b.cache->index[0], b.cache->built[0], [&](hxint e) {
+      ringsearch(g, p, rule, dmax, &b.cache->index[0], b.cache->built[0], [&](hxint e, hxint) {
         if (e < 0) {
           if (!on(-e)) return false;
           set.add(-e);
@@ -175,7 +175,7 @@ hxint tripart(const Maskblock& b, Vec3& p, Vec3& nrm, double& dmax) {
   rule.after = Ringrule::tri;
   rule.h = h;
   const Ringend end =
-      ringsearch(g, p, rule, dmax, &b.cache->index[1], b.cache->built[1], [&](hxint e) {
+      ringsearch(g, p, rule, dmax, &b.cache->index[1], b.cache->built[1], [&](hxint e, hxint) {
         if (e < 1 || e > f) return false;
         return near.offer(norm2(vert(e) - p), e);
       });

@@ -75,8 +75,9 @@ enum class Ringend {
   empty,  // the cube covered the whole box and nothing was found
 };
 
-// The search. visit(entry) is called for every entry of every bucket read,
-// in order, and returns true when the entry counts as a find. idx is the
+// The search. visit(entry, e) is called for every entry of every bucket
+// read, in order (e its position in the entries, from 1), and returns true
+// when the entry counts as a find. idx is the
 // surface's index of occupied buckets (built here when first needed), or
 // null for a grid that is searched without one.
 template <class Visit>
@@ -109,7 +110,7 @@ Ringend ringsearch(const Ringgrid& g, Vec3 p, const Ringrule& rule, double dmax,
   std::vector<hxint> cells;
   auto readbucket = [&](hxint b) {
     for (hxint e = g.first(b); e < g.end(b); ++e)
-      if (visit(g.at(e))) found = true;
+      if (visit(g.at(e), e)) found = true;
   };
   auto useindex = [&]() {
     if (idx == nullptr) return false;

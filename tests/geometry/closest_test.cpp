@@ -290,7 +290,7 @@ std::vector<hxint> reads(const Ringgrid& g, Vec3 p, Bucketindex* idx) {
   rule.growth = 1.1;
   rule.after = Ringrule::facet;
   bool built = false;
-  (void)ringsearch(g, p, rule, bigreal, idx, built, [&](hxint e) {
+  (void)ringsearch(g, p, rule, bigreal, idx, built, [&](hxint e, hxint) {
     seen.push_back(e);
     return e > 0;
   });
