@@ -40,7 +40,34 @@ namespace graphics {
 inline Grafpar grafpar;  // the mutable instance: graphics/ only
 }
 inline const Grafpar& grafpar = graphics::grafpar;
-inline void setgrafpar(const Grafpar& g) { graphics::grafpar = g; }
+// The settings that the picture commands change, one at a time.
+inline void setcaptionsw(hxint on) { graphics::grafpar.captionsw = on; }
+inline void setgridsw(hxint on) { graphics::grafpar.grid = on; }
+inline void settriadsw(hxint on) { graphics::grafpar.triad = on; }
+inline void setrindexsw(hxint on) { graphics::grafpar.rindex = on; }
+inline void setibzone(hxint on) { graphics::grafpar.ibzone = on; }
+inline void setibscale(double f) { graphics::grafpar.ibscale = f; }
+inline void setbackplane(hxint keep) { graphics::grafpar.backplane = keep; }
+inline void setsliceon(hxint on) { graphics::grafpar.sliceon = on; }
+// The slicing plane (its coefficients as given) and the slicing on.
+inline void setsliceplane(const double (&p)[4]) {
+  for (int k = 0; k < 4; ++k) graphics::grafpar.slice[k] = p[k];
+  graphics::grafpar.sliceon = 1;
+}
+inline void setautodraw(hxint on) { graphics::grafpar.autodraw = on; }
+// The window of the 2D-curve graph: centre (x, z) and size; a size of 0 or
+// less sets it off.
+inline void setgraphwindow(double x, double z, double size) {
+  Grafpar& g = graphics::grafpar;
+  const double h = size / 2.0;
+  g.gsetc[0] = x;
+  g.gsetc[1] = z;
+  g.gsetsw = h <= 0.0 ? 0 : 1;
+  g.gsetbox[0] = x - h;
+  g.gsetbox[1] = x + h;
+  g.gsetbox[2] = z - h;
+  g.gsetbox[3] = z + h;
+}
 // The per-run reset (registered at start-up by graphics/hooks).
 inline void grafparreset() { graphics::grafpar = Grafpar{}; }
 

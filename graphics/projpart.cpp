@@ -8,6 +8,7 @@
 
 #include "graphics/partwalk.h"
 #include "graphics/projscene.h"
+#include "graphics/scenebox.h"
 #include "graphics/ticks.h"
 #include "graphics/viewstate.h"
 #include "input/coordsys.h"
@@ -37,7 +38,7 @@ void effective(const double rot[9], const double a[3], double s, const double c[
 
 }  // namespace
 
-void setcompview(const Compview& c) { graphics::compview = c; }
+void compviewfit() { idxviewscale(graphics::compview.scale, graphics::compview.centre); }
 void compviewreset() { graphics::compview = Compview{}; }
 
 void partnodexyz(const Partgrid& g, hxint fi, hxint fj, hxint fk, double& x, double& y, double& z) {

@@ -32,7 +32,9 @@ namespace graphics {
 inline Compview compview;  // the mutable instance: graphics/ only
 }
 inline const Compview& compview = graphics::compview;
-void setcompview(const Compview& c);
+// The computational view's scale and centre fitted to the open part's
+// reduced counts (idxviewscale).
+void compviewfit();
 // The per-run reset (registered at start-up by graphics/hooks).
 void compviewreset();
 

@@ -27,6 +27,8 @@ namespace hx {
 
 namespace {
 
+void setredrawstate(const Redrawstate& s) { graphics::redrawstate = s; }
+
 Redrawhooks hooks;
 
 constexpr hxint minsegments = 4096;  // the least capacity of a segment store
@@ -128,7 +130,17 @@ void compend() {
 
 }  // namespace
 
-void setredrawstate(const Redrawstate& s) { graphics::redrawstate = s; }
+void redrawpartmesh(hxint nodes) {
+  Redrawstate& s = graphics::redrawstate;
+  s.meshflag = 1;
+  s.plate = 0;
+  s.partnodes = nodes;
+}
+void redrawpartdrawn(bool phys, bool comp) {
+  Redrawstate& s = graphics::redrawstate;
+  if (phys) s.partpicstate = 2;
+  if (comp) s.compkind = 2;
+}
 void redrawstatereset() { graphics::redrawstate = Redrawstate{}; }
 
 void setpartpicsetup(void (*f)()) { hooks.partpicsetup = f; }
@@ -212,9 +224,7 @@ void redrawpart(std::string_view window) {
   if (vpselect(2) == 0) return;
   const hxint n = s.partnodes;
   if (s.compkind == 4 && s.idxrefresh != 0) {
-    Compview c = compview;
-    idxviewscale(c.scale, c.centre);
-    setcompview(c);
+    compviewfit();
     compframe();
     hlcompfill();
     if (s.comptriad == 1) dsptriad();

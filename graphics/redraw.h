@@ -43,7 +43,12 @@ namespace graphics {
 inline Redrawstate redrawstate;  // the mutable instance: graphics/ only
 }
 inline const Redrawstate& redrawstate = graphics::redrawstate;
-void setredrawstate(const Redrawstate& s);
+// The open part's projection is made: a mesh of the given number of nodes
+// to show, drawn as a block part's (not a plate's).
+void redrawpartmesh(hxint nodes);
+// The part pictures that "draw" made: the physical one, the computational
+// one (lines), or both.
+void redrawpartdrawn(bool phys, bool comp);
 void redrawstatereset();
 
 // The calls up of the redraw, registered at start-up: the part picture's

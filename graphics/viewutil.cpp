@@ -57,9 +57,7 @@ void picnormpts(double* y, double* x, double* d, double x0, double y0, double d0
   const Viewstate& v = viewstate;
   double f = std::fabs(fx * v.zoom / fd);
   if (v.angle > 0.001) f *= 0.5 / std::tan(v.angle / 2.0);
-  Grafpar g = grafpar;
-  g.rasterfactor = f;
-  setgrafpar(g);
+  graphics::grafpar.rasterfactor = f;
 }
 
 void scalepts3(double* t, double x0, double y0, double z0, double sx, double sy, double sz,
@@ -104,7 +102,7 @@ double viewlinfn(hxint mode) {
   h[0] /= v.zoom;
   h[1] /= v.zoom;
   const double r0 = o - 0.5 * (h[0] + h[1]);
-  Grafpar g = grafpar;
+  Grafpar& g = graphics::grafpar;
   if (mode == 1) {
     g.linfn[0] = h[1] / static_cast<double>(g.n1);
     g.linfn[1] = -h[0] / static_cast<double>(g.n2);
@@ -120,7 +118,6 @@ double viewlinfn(hxint mode) {
   } else {
     return r0;
   }
-  setgrafpar(g);
   return r0;
 }
 

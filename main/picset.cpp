@@ -40,7 +40,6 @@ Handled title(Gctx&) {
 Handled caption(Gctx&) {
   char w[8];
   if (!word(" CAP, ON, or OFF:", w)) return Handled::taken;
-  Grafpar g = grafpar;
   if (wordis(w, "cap")) {
     char text[80];
     std::memcpy(text, titles.picture, 80);
@@ -48,29 +47,26 @@ Handled caption(Gctx&) {
     restline80(text, len);
     setpicturetitle(text);
     setpicturelen(len);
-    if ((g.captionsw & 1) != 0) refreshbit();
+    if ((grafpar.captionsw & 1) != 0) refreshbit();
   } else if (wordis(w, "off")) {
-    g.captionsw = 0;
+    setcaptionsw(0);
     refreshbit();
   } else if (wordis(w, "on")) {
-    g.captionsw = -1;
+    setcaptionsw(-1);
     refreshbit();
   } else {
     inputerrtext(" error - illegal caption option");
   }
-  setgrafpar(g);
   return Handled::redraw;
 }
 
 // An on/off switch; refresh: the refresh bit, else the refresh word 1.
-Handled onoff(hxint Grafpar::*field, std::string_view bad, bool bit) {
+Handled onoff(void (*set)(hxint), std::string_view bad, bool bit) {
   uptoken();
   char w[8];
   if (!word(" option:", w)) return Handled::taken;
-  Grafpar g = grafpar;
   if (wordis(w, "on") || wordis(w, "off")) {
-    g.*field = wordis(w, "on") ? 1 : 0;
-    setgrafpar(g);
+    set(wordis(w, "on") ? 1 : 0);
     if (bit) refreshbit();
     else setrefresh(1);
   } else {
@@ -79,20 +75,18 @@ Handled onoff(hxint Grafpar::*field, std::string_view bad, bool bit) {
   return Handled::redraw;
 }
 
-Handled grid(Gctx&) { return onoff(&Grafpar::grid, " error - illegal grid option", true); }
-Handled triad(Gctx&) { return onoff(&Grafpar::triad, " error - illegal triad option", false); }
+Handled grid(Gctx&) { return onoff(setgridsw, " error - illegal grid option", true); }
+Handled triad(Gctx&) { return onoff(settriadsw, " error - illegal triad option", false); }
 Handled rindex(Gctx&) {
-  return onoff(&Grafpar::rindex, " error - illegal reduced index (rindex) option", false);
+  return onoff(setrindexsw, " error - illegal reduced index (rindex) option", false);
 }
 
 Handled ibzone(Gctx&) {
   uptoken();
   char w[8];
   if (!word(" option(On/Off):", w)) return Handled::taken;
-  Grafpar g = grafpar;
   if (wordis(w, "on")) {
-    g.ibzone = 1;
-    setgrafpar(g);
+    setibzone(1);
     double f = 0.0;
     hxint i = 0;
     if (readreal(" scale factor (default=1):", f, i) != Status::ok) return Handled::taken;
@@ -101,13 +95,11 @@ Handled ibzone(Gctx&) {
       return Handled::taken;
     }
     setrefresh(1);
-    g.ibscale = f;
-    setgrafpar(g);
+    setibscale(f);
     return Handled::redraw;
   }
   if (wordis(w, "off")) {
-    g.ibzone = 0;
-    setgrafpar(g);
+    setibzone(0);
     setrefresh(1);
     return Handled::redraw;
   }
@@ -119,11 +111,9 @@ Handled backplan(Gctx&) {
   uptoken();
   char w[8];
   if (!word(" backplane removal on or off:", w)) return Handled::taken;
-  Grafpar g = grafpar;
-  if (wordis(w, "on")) g.backplane = 0;
-  else if (wordis(w, "off")) g.backplane = 1;
+  if (wordis(w, "on")) setbackplane(0);
+  else if (wordis(w, "off")) setbackplane(1);
   else inputerrtext(" error - illegal pack plane removal option");
-  setgrafpar(g);
   return Handled::redraw;
 }
 
@@ -143,14 +133,12 @@ Handled slice(Gctx&) {
   char tok[24];
   if (readnumword(" coefficients of slicing plane, on, or off:", iv, rv, tok, kind) != Status::ok)
     return Handled::taken;
-  Grafpar g = grafpar;
   if (kind == 3) {
     char w[8];
     if (!word(" option:", w)) return Handled::taken;
-    if (wordis(w, "on")) g.sliceon = 1;
-    else if (wordis(w, "off")) g.sliceon = 0;
+    if (wordis(w, "on")) setsliceon(1);
+    else if (wordis(w, "off")) setsliceon(0);
     else inputerrtext(" error - illegal slicing option");
-    setgrafpar(g);
     return Handled::redraw;
   }
   double p[4];
@@ -160,9 +148,8 @@ Handled slice(Gctx&) {
     return Handled::taken;
   const double n = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
   const double f = n > 0.0 ? 1.0 / std::sqrt(n) : 1.0;
-  for (int k = 0; k < 4; ++k) g.slice[k] = p[k] * f;
-  g.sliceon = 1;
-  setgrafpar(g);
+  for (double& c : p) c *= f;
+  setsliceplane(p);
   return Handled::redraw;
 }
 
@@ -177,11 +164,9 @@ Handled plot(Gctx&) {
 void autodraw() {
   char w[8];
   if (!word(" option on or off:", w)) return;
-  Grafpar g = grafpar;
-  if (wordis(w, "on")) g.autodraw = 1;
-  else if (wordis(w, "off")) g.autodraw = 0;
+  if (wordis(w, "on")) setautodraw(1);
+  else if (wordis(w, "off")) setautodraw(0);
   else return inputerrtext(" error - illegal option");
-  setgrafpar(g);
 }
 
 void epsf() {
@@ -213,16 +198,7 @@ void epsf() {
 void gset() {
   double v[3];
   if (!readrealvals({" x-center:", " z-center:", " size of window:"}, v)) return;
-  Grafpar g = grafpar;
-  const double h = v[2] / 2.0;
-  g.gsetc[0] = v[0];
-  g.gsetc[1] = v[1];
-  g.gsetsw = h <= 0.0 ? 0 : 1;
-  g.gsetbox[0] = v[0] - h;
-  g.gsetbox[1] = v[0] + h;
-  g.gsetbox[2] = v[1] - h;
-  g.gsetbox[3] = v[1] + h;
-  setgrafpar(g);
+  setgraphwindow(v[0], v[1], v[2]);
 }
 
 constexpr Gcmd commands[] = {

@@ -62,18 +62,12 @@ void project(bool phys, bool comp) {
              Realout(wordptr(wabase(wa::zcoord)) + np), v.scenemin, v.scenemax, v.axscale, v.angle, v.zoom, false);
   }
   if (comp) {
-    Compview c = compview;
-    idxviewscale(c.scale, c.centre);
-    setcompview(c);
+    compviewfit();
     double* b = reinterpret_cast<double*>(wordptr(wabase(wa::piccoord)));
     for (hxint q = 0; q < 3 * nr; ++q) b[q] = 0.0;
     projidxnodes(ni, nj, nk, compview.rot, b, b + nr, b + 2 * nr, compview.ascale, compview.angle, compview.zoom);
   }
-  Redrawstate s = redrawstate;
-  s.meshflag = 1;
-  s.plate = 0;
-  s.partnodes = nn;
-  setredrawstate(s);
+  redrawpartmesh(nn);
 }
 
 }  // namespace
@@ -95,10 +89,7 @@ bool partdisplay(const char* word) {
   // The edge maps follow the faces that the face maps leave in.
   regionedgemaps();
   project(wins.physwin == 1, wins.compwin == 1);
-  Redrawstate s = redrawstate;
-  if (wins.physwin == 1) s.partpicstate = 2;
-  if (wins.compwin == 1) s.compkind = 2;
-  setredrawstate(s);
+  redrawpartdrawn(wins.physwin == 1, wins.compwin == 1);
   if (wins.physwin == 1) redrawpart("p");
   if (wins.compwin == 1) redrawpart("c");
   return true;

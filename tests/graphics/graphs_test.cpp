@@ -244,7 +244,7 @@ TEST_F(Graphs, CurvesAreLabelledByNumber) {
   g.gsetbox[1] = 3.0;
   g.gsetbox[2] = -2.0;
   g.gsetbox[3] = 2.0;
-  setgrafpar(g);
+  graphics::grafpar = g;
   lvdraw(1, 2);
   EXPECT_DOUBLE_EQ(graphrange.xmin, -1.0);
   EXPECT_DOUBLE_EQ(graphrange.ymax, 2.0);

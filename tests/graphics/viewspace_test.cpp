@@ -68,7 +68,7 @@ TEST(Viewutil, SlicingPlaneInWindowForm) {
   Grafpar g;
   g.slice[0] = 1.0;
   g.slice[3] = -0.25;
-  setgrafpar(g);
+  graphics::grafpar = g;
   EXPECT_DOUBLE_EQ(viewlinfn(1), -0.75);
   EXPECT_DOUBLE_EQ(grafpar.linfn[1], -1.0 / 512.0);  // -h1 / N2
   double wx = 0.0, wy = 0.0, dp = 0.0;
@@ -146,7 +146,7 @@ TEST(Projpart, CoordinatesAndIndexSpace) {
   bfbuild(0);
   Compview c;
   idxviewscale(c.scale, c.centre);
-  setcompview(c);
+  graphics::compview = c;
   const double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, one[3] = {1, 1, 1};
   std::vector<double> wy(9, -1), wx(9, -1), d(9, -1);
   projidxnodes(3, 3, 1, id, wy.data(), wx.data(), d.data(), one, 0.0, 1.0);
