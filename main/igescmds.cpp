@@ -1,6 +1,7 @@
 // The IGES commands of every phase: see igescmds.h.
 #include "main/igescmds.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,7 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
   hxint found = 0;
   igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
   if (found == 1) c.referenced = 1;
+  if (igesstate.labels == 1) surfnameindex();
   return Handled::redraw;
 }
 
@@ -264,7 +266,22 @@ Handled igespd(Gctx& c) {
                        c);
 }
 
-Handled igescd(Gctx& c) {
+// IGES curve entries first..last as the 3D curves numbered from c on, made
+// by the 3D curve commands with the transformation of the conversion: each
+// curve started by "igescd", then made from its entry by kind ("igcs" for
+// a range, "igcsa" for the curves of a file read by "iges").
+void convertcurves(hxint first, hxint last, hxint c, Wordview kind) {
+  Crvxform rec;
+  for (int k = 0; k < 9; ++k) rec.m[k] = igesstate.xform[k];
+  for (int k = 0; k < 3; ++k) rec.t[k] = igesstate.xform[9 + k];
+  for (hxint i = first; i <= last; ++i, ++c) {
+    hxint st = 0;
+    (void)crv3dcmd(Wordview("igescd  ", 8), c, 0, rec, 0, st);
+    (void)crv3dcmd(kind, i, 0, rec, 0, st);
+  }
+}
+
+Handled igescd(Gctx&) {
   hxint f = 0, l = 0, cn = 0;
   const hxint count = igescount(igescurve);
   const std::string head = " error - IGES curve sequence number ";
@@ -280,18 +297,11 @@ Handled igescd(Gctx& c) {
     return Handled::redraw;
   }
   if (!conversionxform(false)) return Handled::taken;
-  Crvxform rec;
-  for (int k = 0; k < 9; ++k) rec.m[k] = igesstate.xform[k];
-  for (int k = 0; k < 3; ++k) rec.t[k] = igesstate.xform[9 + k];
-  for (hxint i = f; i <= l; ++i, ++cn) {
-    hxint st = 0;
-    (void)crv3dcmd(c.word, cn, 0, rec, 0, st);
-    (void)crv3dcmd(Wordview("igcs    ", 8), i, 0, rec, 0, st);
-  }
+  convertcurves(f, l, cn, Wordview("igcs    ", 8));
   return Handled::redraw;
 }
 
-Handled iges(Gctx&) {
+Handled iges(Gctx& c) {
   hxint s = 0, cn = 0;
   if (!filename(" IGES file name:", igesstate.filename)) return Handled::taken;
   if (!number(" first surface definition number:", s)) return Handled::taken;
@@ -305,7 +315,38 @@ Handled iges(Gctx&) {
   if (igesfilecmd(igesstate.filename, first, last) != Status::ok) return Handled::taken;
   hxint st = 0;
   igesfileadd(igesstate.filename, st);
-  if (st != 0) inputerrtext(" error - too many IGES files");
+  if (st != 0) {
+    inputerrtext(" error - too many IGES files");
+    return Handled::taken;
+  }
+  // The surfaces of the file, numbered from s on in the order NURBS, other
+  // IGES surfaces, planes; of an entity placed several times only its
+  // first entry, the builder making the further placements itself.
+  const auto brought = [&](hxint kind) { return last[kind - 1] - first[kind - 1] + 1; };
+  for (const hxint kind : {igesnurbs, igessurf, igesplane}) {
+    if (brought(kind) <= 0) continue;
+    const hxint f = first[kind - 1];
+    const hxint m = igesdistinct(kind, f, last[kind - 1]);
+    if (kind == igesplane) {
+      srfgrow(std::max(nsurf, s + m - f));
+      hxint found = 0;
+      igesplnsd(igesblockof(igesstate.xform), s, f, m, 0, displaystate(), found);
+      if (found == 1) c.referenced = 1;
+    } else {
+      // Their numbers stay free, so that the planes get the numbers they
+      // will have once these are built.
+      putmsgtext(kind == igesnurbs ? " error - IGES NURBS surfaces are not built yet"
+                                   : " error - non-NURBS IGES surfaces are not built yet");
+    }
+    s += m - f + 1;
+  }
+  // The curves, numbered from cn on in the order of their entries.
+  if (brought(igescurve) > 0) {
+    igescrvnumset(cn);
+    const hxint f = first[igescurve - 1];
+    convertcurves(f, igesdistinct(igescurve, f, last[igescurve - 1]), cn, Wordview("igcsa   ", 8));
+  }
+  if (igesstate.labels == 1) surfnameindex();
   return Handled::redraw;
 }
 

@@ -101,4 +101,21 @@ TEST_F(Igesplanes, NurbsAndOtherRangesSayTheyAreNotBuiltAndLeaveTheTable) {
   EXPECT_EQ(srftype(2), stype::sphere);
 }
 
+TEST_F(Igesplanes, EntityLabelsNameTheSurfacesOnlyWithIgeslbls) {
+  // Two planes of one label: with "igeslbls on" the range gathers them
+  // into a named composite surface, without it they stay plain names.
+  Igesplane a, b;
+  a.label = b.label = 9;
+  b.d = 2.0;
+  add(1, a);
+  add(2, b);
+  file("igespd 1 2 10 ;\n");
+  EXPECT_EQ(srfentryword(10, srfword::namestate), 1);
+  EXPECT_EQ(srfentryword(11, srfword::namestate), 1);
+  const std::string out = file("igeslbls on\nigespd 1 2 20 ;\n");
+  EXPECT_TRUE(has(out, " to define named composite surface")) << out;
+  EXPECT_EQ(srfentryword(20, srfword::namestate), 2);
+  EXPECT_EQ(srfentryword(21, srfword::namestate), 2);
+}
+
 }  // namespace
