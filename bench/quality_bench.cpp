@@ -79,6 +79,7 @@ struct Plain {
   double min = 3.16e18, max = -3.16e18, mean = 0.0, sd = 0.0;
   std::vector<double> bins = std::vector<double>(301, 0.0);
   long inrange = 0;  // elements with a volume in [0.9, 1.1]
+  long ties = 0;     // values within rounding of a bin boundary
 };
 
 // The 2 x 2 x 2 Gauss volume of the trilinear cell at first corner p.
@@ -144,7 +145,11 @@ Plain plainloop(long n) {
       for (long i = 0; i < n; ++i) {
         const double v = cellvolume(x, y, z, i + ni * (j + ni * k), ni, nij);
         squares += (v - r.mean) * (v - r.mean);
-        const double b = std::clamp(std::trunc((v - lo) * 300.0 / R + 1.0), 1.0, 301.0);
+        const double x = (v - lo) * 300.0 / R + 1.0;
+        const double b = std::clamp(std::trunc(x), 1.0, 301.0);
+        // A value on a boundary falls on either side by the last bit of its
+        // sum (the unmoved cells of a range symmetric about 1 do).
+        if (std::fabs(x - std::round(x)) < 1e-9 * x) ++r.ties;
         r.bins[static_cast<std::size_t>(b) - 1] += 1.0;
         if (v >= 0.9 && v <= 1.1) ++r.inrange;
       }
@@ -214,7 +219,8 @@ int bench(long n) {
   hxbench::check(near(hx::parmgetr(hx::parm::standev), p.sd), "standard deviation");
   double diff = 0.0;
   for (int b = 0; b < 301; ++b) diff += std::fabs(hx::qualhist.bins[0][b] - p.bins[std::size_t(b)]);
-  hxbench::check(diff <= 2.0, "histogram differs by %g counts", diff);
+  hxbench::check(diff <= 2.0 * double(p.ties) + 2.0, "histogram differs by %g counts (%ld values on a boundary)",
+                 diff, p.ties);
   hxbench::check(count[0] == 6 * p.inrange, "selected faces %lld, plain %ld", (long long)count[0],
                  6 * p.inrange);
   const double cells = double(n) * double(n) * double(n);
