@@ -100,6 +100,9 @@ struct Mergedcounts {
   hxint brick8recs = 0;  // records of the 8-node brick file
   hxint nbrick8 = 0, nbrick20 = 0, nshell4 = 0, nshell8 = 0, nbeam2 = 0, nbeam3 = 0;
   hxint nface4rec = 0, nnodecond = 0, npoint = 0, nlinface = 0, nquadface = 0;
+  hxint brick20recs = 0;    // records of the 20-node brick file
+  hxint face4recs = 0;      // records of the 4-node face file
+  hxint nodecondrecs = 0;   // records of the nodal-condition file
 };
 
 struct Mergedmesh {
@@ -129,6 +132,12 @@ struct Mergedmesh {
   bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const;
   // The 8-node bricks from record first on, count of them, into out.
   void bricks8(hxint first, hxint count, Brick8* out) const;
+  // Record r (from 1) of the 20-node brick, 4-node face and nodal-condition
+  // files, their words as the files' layouts name them (Br20w, Fc4w, Ncw in
+  // core/scratchrec.h); out is left as it was for r out of range.
+  void brick20(hxint r, hxint out[29]) const;
+  void face4(hxint r, hxint out[17]) const;
+  void nodecond(hxint r, hxint out[10]) const;
   // Checked builds: aborts when the work space moved since the view was made.
   void check() const;
 };

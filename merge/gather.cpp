@@ -382,7 +382,9 @@ const Mergedmesh& mrgview() {
   const Meshcounts& c = mesh;
   m.counts = {.brick8recs = scrstate.br8.count, .nbrick8 = c.nbrick8, .nbrick20 = c.nbrick20, .nshell4 = c.nshell4, .nshell8 = c.nshell8,
               .nbeam2 = c.nbeam2, .nbeam3 = c.nbeam3, .nface4rec = c.nface4rec, .nnodecond = c.nnodecond,
-              .npoint = c.npoint, .nlinface = c.nlinface, .nquadface = c.nquadface};
+              .npoint = c.npoint, .nlinface = c.nlinface, .nquadface = c.nquadface,
+              .brick20recs = scrstate.br20.count, .face4recs = scrstate.fc4.count,
+              .nodecondrecs = scrstate.nc.count};
   const hxint parts = recordedparts();
   v.parts.assign(static_cast<std::size_t>(std::max<hxint>(parts, 0)), Mergedpart{});
   for (hxint p = 1; p <= parts; ++p) {

@@ -6,7 +6,7 @@
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "merge/dynaopts.h"
-#include "part/meshcounts.h"
+#include "output/cardtext.h"
 
 namespace hx {
 
@@ -87,25 +87,24 @@ void notwritten(const char* what) {
 }  // namespace
 
 void kwunwritten() {
-  if (mesh.nshell4 + mesh.nshell8 > 0) notwritten("shell elements");
-  if (mesh.nbeam2 + mesh.nbeam3 > 0) notwritten("beam elements");
+  const Mergedmesh& view = deckmesh();
+  if (view.counts.nshell4 + view.counts.nshell8 > 0) notwritten("shell elements");
+  if (view.counts.nbeam2 + view.counts.nbeam3 > 0) notwritten("beam elements");
   // Nodal-condition records: the construction stages of the material
   // options (kinds 67 to 69) and every other kind.
   bool stages = dynactl().stagecount != 0, conditions = false;
   hxint rec[10];
-  scrncrew();
-  for (hxint k = 0; k < scrstate.nc.count; ++k) {
-    scrncget(rec);
+  for (hxint k = 1; k <= view.counts.nodecondrecs; ++k) {
+    view.nodecond(k, rec);
     if (rec[Ncw::kind] >= 67 && rec[Ncw::kind] <= 69) stages = true;
     else conditions = true;
   }
   if (conditions) notwritten("nodal conditions");
   if (stages) notwritten("the construction stages");
   bool faces = false;
-  scrfc4rew();
   hxint f[17];
-  for (hxint k = 0; k < scrstate.fc4.count && !faces; ++k) {
-    scrfc4get(f);
+  for (hxint k = 1; k <= view.counts.face4recs && !faces; ++k) {
+    view.face4(k, f);
     faces = f[Fc4w::mat] <= 0;
   }
   if (faces) notwritten("face conditions");

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/numfield.h"
-#include "core/scratchrec.h"
 #include "input/numform.h"
 #include "merge/namedsets.h"
 #include "output/cardtext.h"

@@ -127,10 +127,10 @@ hxint merged(hxint i) { return deckmesh().nodes.merged(i); }
 template <class F>
 void eachbrick20(const Mergedxyz& xyz, F&& f) {
   hxint ordinal = 0;
-  scrbr20rew();
+  const Mergedmesh& mesh = deckmesh();
   hxint rec[29];
-  for (hxint r = 0; r < scrstate.br20.count && deckstate.failed == 0; ++r) {
-    scrbr20get(rec);
+  for (hxint r = 1; r <= mesh.counts.brick20recs && deckstate.failed == 0; ++r) {
+    mesh.brick20(r, rec);
     const hxint mat = rec[Br20w::mat];
     if (mat <= 0) continue;
     ++ordinal;
