@@ -235,4 +235,72 @@ hxint binsetup(const std::vector<double>& x, const std::vector<double>& y,
   return static_cast<hxint>(reps.size());
 }
 
+std::vector<double> nearestdist(const std::vector<double>& x, const std::vector<double>& y,
+                                const std::vector<double>& z) {
+  const std::size_t n = x.size();
+  std::vector<double> dist(n, bigreal);
+  if (n < 2) return dist;
+  double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
+  for (std::size_t j = 0; j < n; ++j) {
+    const double v[3] = {x[j], y[j], z[j]};
+    for (int d = 0; d < 3; ++d) lo[d] = std::min(lo[d], v[d]), hi[d] = std::max(hi[d], v[d]);
+  }
+  double ext[3];
+  for (int d = 0; d < 3; ++d) {
+    ext[d] = 1.002 * (hi[d] - lo[d]);
+    lo[d] -= 0.001 * (hi[d] - lo[d]);
+  }
+  double e = binsize(static_cast<hxint>(n), ext[0], ext[1], ext[2]);
+  if (!(e > 0.0) || !std::isfinite(e)) e = 1.0;
+  const double scale = 1.0 / e;
+  hxint cnt[3];
+  for (int d = 0; d < 3; ++d) cnt[d] = static_cast<hxint>(ext[d] * scale) + 1;
+  auto axis = [&](double v, int d) {
+    return std::clamp<hxint>(static_cast<hxint>((v - lo[d]) * scale), 0, cnt[d] - 1);
+  };
+  auto cellnum = [&](hxint i, hxint j, hxint k) { return i + cnt[0] * (j + cnt[1] * k); };
+  // The points of each cell, in point order.
+  const hxint ncell = cnt[0] * cnt[1] * cnt[2];
+  std::vector<hxint> start(static_cast<std::size_t>(ncell + 1), 0), list(n), at(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    at[j] = cellnum(axis(x[j], 0), axis(y[j], 1), axis(z[j], 2));
+    ++start[static_cast<std::size_t>(at[j] + 1)];
+  }
+  for (hxint c = 1; c <= ncell; ++c) start[static_cast<std::size_t>(c)] += start[static_cast<std::size_t>(c - 1)];
+  {
+    std::vector<hxint> fill(start.begin(), start.end() - 1);
+    for (std::size_t j = 0; j < n; ++j) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(at[j])]++)] = static_cast<hxint>(j);
+  }
+  const hxint widest = std::max({cnt[0], cnt[1], cnt[2]});
+  for (std::size_t j = 0; j < n; ++j) {
+    const hxint c[3] = {axis(x[j], 0), axis(y[j], 1), axis(z[j], 2)};
+    auto search = [&](hxint L) {
+      double best = bigreal;
+      for (hxint k = std::max<hxint>(c[2] - L, 0); k <= std::min(c[2] + L, cnt[2] - 1); ++k)
+        for (hxint jj = std::max<hxint>(c[1] - L, 0); jj <= std::min(c[1] + L, cnt[1] - 1); ++jj)
+          for (hxint i = std::max<hxint>(c[0] - L, 0); i <= std::min(c[0] + L, cnt[0] - 1); ++i) {
+            const hxint cell = cellnum(i, jj, k);
+            for (hxint e2 = start[static_cast<std::size_t>(cell)]; e2 < start[static_cast<std::size_t>(cell + 1)]; ++e2) {
+              const auto p = static_cast<std::size_t>(list[static_cast<std::size_t>(e2)]);
+              if (p == j) continue;
+              const double dx = x[p] - x[j], dy = y[p] - y[j], dz = z[p] - z[j];
+              best = std::min(best, dx * dx + dy * dy + dz * dz);
+            }
+          }
+      return best;
+    };
+    hxint L = 1;
+    double K = search(L);
+    // The block grows until it holds another point (there is one: n >= 2).
+    while (!(K < bigreal) && L < widest) K = search(++L);
+    if (K < bigreal && K > 0.0) {
+      hxint N = static_cast<hxint>(std::sqrt(K) * 1.733 * scale);
+      if (N < 2) N = 1;
+      K = search(L + N);
+    }
+    dist[j] = K;
+  }
+  return dist;
+}
+
 }  // namespace hx

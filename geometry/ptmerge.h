@@ -1,6 +1,7 @@
 // Merging coincident points: every point of a set (the repeated vertices
 // of the facets of an STL, ViewPoint or WaveFront file) gets a number, the
-// points closer than a tolerance relative to the set's size sharing one.
+// points closer than a tolerance relative to the set's size sharing one;
+// and the distance of every point to its nearest neighbour.
 #pragma once
 
 #include <vector>
@@ -19,5 +20,12 @@ namespace hx {
 // Answers the count of numbers.
 hxint binsetup(const std::vector<double>& x, const std::vector<double>& y,
                const std::vector<double>& z, std::vector<hxint>& newnum, double tol);
+
+// dist[j] the squared distance from point j to its nearest other point,
+// found in a bucket grid of fewer cells than points by a block of cells
+// grown ring by ring until it holds another point, then widened once to
+// the distance found. A set of one point has no neighbour: 3.16e18.
+std::vector<double> nearestdist(const std::vector<double>& x, const std::vector<double>& y,
+                                const std::vector<double>& z);
 
 }  // namespace hx
