@@ -121,6 +121,11 @@ hxint facetcells(std::span<const double> x, std::span<const double> y, std::span
   const Vec3 q1 = point(x, y, z, nd[0]), q2 = point(x, y, z, nd[1]), q3 = point(x, y, z, nd[2]);
   if (nd[3] != nd[2] && nd[3] != 0)
     return binquadcells(q1, q2, q3, point(x, y, z, nd[3]), g, celllist, ncells, 0, 0);
+  // A triangle inside one cell meets no other: the cells are convex.
+  if (const hxint c1 = g.cellof(q1); c1 == g.cellof(q2) && c1 == g.cellof(q3)) {
+    ncells = 0;
+    return 0;
+  }
   const double d12 = norm2(q2 - q1), d23 = norm2(q3 - q2), d31 = norm2(q1 - q3);
   const double dmax = std::fmax(d12, std::fmax(d23, d31));
   Vec3 a, b, c;
@@ -475,7 +480,10 @@ hxint binfacetcnt(std::span<const double> x, std::span<const double> y, std::spa
                   double& fillfrac, std::vector<hxint>* memo) {
   const hxint nc = g.ncell();
   tableclear(cellstart, nc);
-  if (memo != nullptr) memo->clear();
+  if (memo != nullptr) {
+    memo->clear();
+    memo->reserve(static_cast<std::size_t>(2 * facets.nfacet));
+  }
   for (hxint p = 1; p <= npoint; ++p) count(cellstart, g.cellof(point(x, y, z, p)));
   const hxint st = eachfacet(facets, [&](const hxint nd[4], hxint) {
     hxint n = 0;

@@ -108,6 +108,10 @@ hxint facetstore(const std::vector<Vec3>& nodes, const std::vector<Facet4>& face
   const Incidence inc = facetincidence(facets, nn);
   const hxint t = inc.start[static_cast<std::size_t>(nn)] - 1;
   std::vector<std::int64_t> w(static_cast<std::size_t>(facw::header), 0);
+  // Room for the facets, the incidence lists and about 1.5 edges a facet,
+  // so that the record is not moved while it grows.
+  w.reserve(static_cast<std::size_t>(facw::header + 7 * nf + nn + 1000) + inc.list.size() +
+            (tail != nullptr ? tail->words.size() : 0));
   double measure = 0.0;
   auto d2 = [&](hxint p, hxint q) { return norm2(nodes[static_cast<std::size_t>(p - 1)] - nodes[static_cast<std::size_t>(q - 1)]); };
   for (const Facet4& f : facets) {

@@ -93,7 +93,12 @@ struct Exact {
   const std::vector<Vec3>& reps;
   std::vector<Slot> slot = std::vector<Slot>(1024, Slot{0, 0, 0, -1});
   std::size_t mask = 1023, used = 0;
-  explicit Exact(const std::vector<Vec3>& r) : reps(r) {}
+  // Room for about expect representatives before the table grows.
+  Exact(const std::vector<Vec3>& r, std::size_t expect) : reps(r) {
+    const std::size_t n = std::bit_ceil(std::max<std::size_t>(1024, 2 * expect + 2));
+    slot.assign(n, Slot{0, 0, 0, -1});
+    mask = n - 1;
+  }
   static std::uint64_t hash(const Vec3& p) {
     return Cells::hash({std::bit_cast<std::int64_t>(p.x), std::bit_cast<std::int64_t>(p.y),
                         std::bit_cast<std::int64_t>(p.z)});
@@ -170,7 +175,10 @@ hxint binsetup(const std::vector<double>& x, const std::vector<double>& y,
   Cells cells;
   std::vector<Vec3> reps;  // representative k has number k + 1
   std::vector<hxint> link;
-  Exact exact(reps);
+  // A surface of triangles holds about one point in six distinct.
+  Exact exact(reps, n / 6);
+  reps.reserve(n / 6);
+  link.reserve(n / 6);
   auto addrep = [&](std::size_t j, const Cellkey* k) {
     const hxint r = static_cast<hxint>(reps.size());
     reps.push_back({x[j], y[j], z[j]});
