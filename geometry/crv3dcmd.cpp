@@ -46,19 +46,15 @@ void igescd(Crvcall& c) {
 
 void rmseg(Crvcall&) { crv3drmseg(); }
 
-// A keyword whose segment kind is not built yet: it says so and takes its
-// operands.
-void notbuilt(Crvcall& c) { notbuiltword("command", c.word, ops::line); }
-
 constexpr Crvkey keys[] = {
     {"apcurd", apcurd, false},   {"curd", curd, false},       {"igescd", igescd, false},
-    {"igc", notbuilt, true},     {"igcs", notbuilt, true},    {"igcsa", notbuilt, true},
-    {"contour", notbuilt, true}, {"cpcd", notbuilt, true},    {"cpcds", notbuilt, true},
-    {"ld2d3d", notbuilt, true},  {"intcur", notbuilt, true},  {"3dfunc", crv3dfunc, true},
-    {"lp3", crvlp3, true},       {"twsurf", notbuilt, true},  {"arc3", crvarc3, true},
+    {"igc", crvigc, true},     {"igcs", crvigcs, true},    {"igcsa", crvigcs, true},
+    {"contour", crvcontour, true}, {"cpcd", crvcpcd, true},    {"cpcds", crvcpcds, true},
+    {"ld2d3d", crvld2d3d, true},  {"intcur", crvintcur, true},  {"3dfunc", crv3dfunc, true},
+    {"lp3", crvlp3, true},       {"twsurf", crvtwsurf, true},  {"arc3", crvarc3, true},
     {"csp3", crvcsp3, true},     {"bsp3", crvbsp3, true},     {"nrb3", crvbsp3, true},
-    {"projcur", notbuilt, true}, {"pscur", notbuilt, true},   {"lp3pt", crvlp3pt, true},
-    {"se", notbuilt, true},      {"sdedge", notbuilt, true},  {"rmseg", rmseg, false},
+    {"projcur", crvprojcur, true}, {"pscur", crvprojcur, true},   {"lp3pt", crvlp3pt, true},
+    {"se", crvsedge, true},      {"sdedge", crvsedge, true},  {"rmseg", rmseg, false},
 };
 
 }  // namespace
@@ -74,7 +70,7 @@ Handled crv3dcmd(Wordview word, hxint number, hxint copy, Crvxform& rec, hxint c
   err = 0;
   for (const Crvkey& k : keys) {
     if (!wordis(word, k.word)) continue;
-    if (k.needscurve && k.run != notbuilt && crvneedcurrent() == 0) return Handled::taken;
+    if (k.needscurve && crvneedcurrent() == 0) return Handled::taken;
     Crvcall c{word, number, copy, rec, curveflag, err};
     k.run(c);
     return Handled::taken;
@@ -121,12 +117,12 @@ bool crvcommonend(std::vector<double>& pts, Crvxform& rec, bool readxf, hxint sp
     if (n < 1) return false;
     std::copy(m, m + 9, rec.m);
     std::copy(t, t + 3, rec.t);
-    const auto np = pts.size() / 3;
-    for (std::size_t j = 0; j < np; ++j) {
-      double* p = pts.data() + 3 * j;
-      const double x = p[0], y = p[1], z = p[2];
-      for (int r = 0; r < 3; ++r) p[r] = rec.t[r] + rec.m[3 * r] * x + rec.m[3 * r + 1] * y + rec.m[3 * r + 2] * z;
-    }
+  }
+  const auto np = pts.size() / 3;
+  for (std::size_t j = 0; j < np; ++j) {
+    double* p = pts.data() + 3 * j;
+    const double x = p[0], y = p[1], z = p[2];
+    for (int r = 0; r < 3; ++r) p[r] = rec.t[r] + rec.m[3 * r] * x + rec.m[3 * r + 1] * y + rec.m[3 * r + 2] * z;
   }
   const hxint c = crv3dtab.crv3dcur;
   if (pts.empty() || c == 0) return true;

@@ -43,7 +43,8 @@ Handled crv3dcmd(Wordview word, hxint number, hxint copy, Crvxform& rec, hxint c
                  hxint& err);
 
 // The common end of the point-list keywords: the transformation read into
-// rec (unless readxf is false) and applied, the single-point rule, and the
+// rec (unless readxf is false: "cpcds" moves by the caller's rec as it
+// stands) and applied, the single-point rule, and the
 // points (x, y, z interleaved) joined to the current curve as a segment of
 // the command. False when the input ended at the transformation.
 bool crvcommonend(std::vector<double>& pts, Crvxform& rec, bool readxf, hxint splinedef = -1);

@@ -31,5 +31,18 @@ void crvcsp3(Crvcall& c);
 void crvbsp3(Crvcall& c);
 // "3dfunc": the expression curve.
 void crv3dfunc(Crvcall& c);
+// geometry/crviges: "igc"; "igcs" and "igcsa".
+void crvigc(Crvcall& c);
+void crvigcs(Crvcall& c);
+// geometry/crvsurf: "se" and "sdedge", "contour", "cpcd", "cpcds".
+void crvsedge(Crvcall& c);
+void crvcontour(Crvcall& c);
+void crvcpcd(Crvcall& c);
+void crvcpcds(Crvcall& c);
+// geometry/crvderived: "intcur", "projcur" and "pscur", "twsurf", "ld2d3d".
+void crvintcur(Crvcall& c);
+void crvprojcur(Crvcall& c);
+void crvtwsurf(Crvcall& c);
+void crvld2d3d(Crvcall& c);
 
 }  // namespace hx

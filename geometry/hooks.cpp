@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/runreset.h"
+#include "geometry/bsplfit.h"
 #include "geometry/closest.h"
 #include "geometry/curves2d.h"
 #include "geometry/crvspline.h"
@@ -110,6 +111,7 @@ void geometryhooks() {
   runreset(curves2dreset);
   runreset(curves3dreset);
   runreset(crvsplinereset);
+  runreset(bsplfitreset);
   runreset(geomsetreset);
   runreset(facesetsreset);
   runreset(polysetsreset);

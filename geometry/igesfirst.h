@@ -49,6 +49,9 @@ inline const Igestabs& igestabs = geometry::igestabs;
 inline hxint igesnurbscount() { return igescount(igesnurbs); }
 inline hxint igesothercount() { return igescount(igessurf); }
 inline hxint igesplanecount() { return igescount(igesplane); }
+// The count of loaded IGES curves, which bounds the sequence numbers of
+// "igc", "igcs" and "igcsa".
+inline hxint igescurvecount() { return igescount(igescurve); }
 
 // Entry n of the NURBS and the other-surface tables; null when there is none.
 const Igesnurbs* igesnurbsof(hxint n);

@@ -22,8 +22,13 @@ Ptid refuse(std::string_view msg) {
   return {};
 }
 
-// A part of an identifier as a whole number; false when it is none.
-bool number(std::string_view f, hxint& v) {
+// The extra triangles of a masked patch: corner j of triangle t is its
+// extra point 3 (t - 1) + j.
+hxint masktriangles(const Srfdata& d) { return d.nextra / 3; }
+
+}  // namespace
+
+bool ptidnumber(std::string_view f, hxint& v) {
   if (f.empty() || f.size() > 24) return false;
   for (const char ch : f)
     if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
@@ -33,12 +38,6 @@ bool number(std::string_view f, hxint& v) {
   textnum(t, v, st);
   return st == 0;
 }
-
-// The extra triangles of a masked patch: corner j of triangle t is its
-// extra point 3 (t - 1) + j.
-hxint masktriangles(const Srfdata& d) { return d.nextra / 3; }
-
-}  // namespace
 
 Ptid ptidparse(std::string_view raw) {
   std::string text(raw);
@@ -66,10 +65,10 @@ Ptid ptidparse(std::string_view raw) {
   if (named) {
     if (!three) return refuse(illegal);
     a = surfbyname(srfnamekey(first.substr(0, 8)));
-  } else if (!number(first, a)) {
+  } else if (!ptidnumber(first, a)) {
     return refuse(illegal);
   }
-  if (!number(second, b) || (three && !number(third, c))) return refuse(illegal);
+  if (!ptidnumber(second, b) || (three && !ptidnumber(third, c))) return refuse(illegal);
   if (!three) {
     if (a < 1 || a > crv3dtab.crv3dcount) return refuse(" error - curve definition number out of range");
     const hxint n = crv3dnpts(a);

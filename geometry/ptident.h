@@ -22,6 +22,9 @@ struct Ptid {
 // indexes given as 0 replaced by the last; kind 0 after the message and the
 // input-error report (or, for a surface without point data, silently).
 Ptid ptidparse(std::string_view text);
+// A part of an identifier as a whole number (digits only); false when it is
+// none.
+bool ptidnumber(std::string_view f, hxint& v);
 // The point an identifier of kind 1 or 2 names.
 Vec3 ptidpoint(const Ptid& id);
 // Reads " surface or curve point identifier:" and gives the point; status 0,

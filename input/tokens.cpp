@@ -770,6 +770,37 @@ void lowerline() {
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
 }
 
+void tokenrestore(hxint first, hxint last, const char* text, hxint n) {
+  Cmdline& c = input::cmdline;
+  if (first < 1 || last < first || last > linelen) return;
+  const hxint width = last - first + 1, shift = n - width;
+  for (char* buf : {c.line, c.rawline}) {
+    std::string out(buf, static_cast<std::size_t>(first - 1));
+    out.append(text, static_cast<std::size_t>(n));
+    out.append(buf + last, static_cast<std::size_t>(linelen - last));
+    out.resize(linelen, ' ');
+    std::memcpy(buf, out.data(), linelen);
+  }
+  if (c.pos > last) c.pos = std::clamp<hxint>(c.pos + shift, 1, lineend);
+  c.tokstart = first;
+  c.tokend = first + n - 1;
+}
+
+void keeprestofline() {
+  Cmdline& c = input::cmdline;
+  if (c.pos >= lineend) {
+    for (char* buf : {c.line, c.rawline}) std::memset(buf, ' ', linelen);
+    return;
+  }
+  const hxint from = c.pos;
+  for (char* buf : {c.line, c.rawline}) {
+    std::memmove(buf, buf + from - 1, static_cast<std::size_t>(linelen - from + 1));
+    std::memset(buf + linelen - from + 1, ' ', static_cast<std::size_t>(from - 1));
+  }
+  c.pos = 1;
+  c.tokstart = c.tokend = 0;
+}
+
 void tokensreset() {
   quoteclose = 0;
 }

@@ -98,6 +98,14 @@ void restofline(char* field, hxint start, hxint n);
 void droptoken(const char* text, hxint n);
 // Marks the word just read as an executed display command (upper case).
 void uptoken();
+// Puts text (n characters) over columns first..last of the line and of its
+// case-kept copy, the rest of the line moved by n - (last - first + 1)
+// columns and the read position with it; the token's columns become the
+// text's.
+void tokenrestore(hxint first, hxint last, const char* text, hxint n);
+// The rest of the line from the read position moved to its start: the line
+// then holds (and will echo into the journal as) what is still to be read.
+void keeprestofline();
 // Puts text into the line after the read position (both copies), moving
 // the rest of the line right (cut at its end), and reads on after it.
 void lineinsert(std::string_view text);

@@ -149,11 +149,11 @@ constexpr Cmdword everywords[] = {
     // the knot point of a spline curve
     cmdloop("ccp"),
     // the 3D curve commands
-    cmdnotbuilt("se"), cmdnotbuilt("sdedge"), cmdloop("rmseg"), cmdnotbuilt("igc"),
-    cmdloop("igcs"), cmdloop("igcsa"), cmdnotbuilt("contour"), cmdnotbuilt("cpcd"),
-    cmdnotbuilt("ld2d3d"), cmdnotbuilt("intcur"), cmdloop("3dfunc"), cmdloop("lp3"),
-    cmdnotbuilt("twsurf"), cmdloop("arc3"), cmdloop("csp3"), cmdloop("bsp3"),
-    cmdloop("nrb3"), cmdnotbuilt("projcur"), cmdnotbuilt("pscur"), cmdloop("lp3pt"),
+    cmdloop("se"), cmdloop("sdedge"), cmdloop("rmseg"), cmdloop("igc"),
+    cmdloop("igcs"), cmdloop("igcsa"), cmdloop("contour"), cmdloop("cpcd"),
+    cmdloop("ld2d3d"), cmdloop("intcur"), cmdloop("3dfunc"), cmdloop("lp3"),
+    cmdloop("twsurf"), cmdloop("arc3"), cmdloop("csp3"), cmdloop("bsp3"),
+    cmdloop("nrb3"), cmdloop("projcur"), cmdloop("pscur"), cmdloop("lp3pt"),
     // the end of the chain
     cmdloop("stop"),
 };

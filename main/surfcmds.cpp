@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/crv3dcmd.h"
 #include "geometry/curves3d.h"
 #include "geometry/igestables.h"
 #include "geometry/projsurf.h"
@@ -21,8 +22,10 @@
 #include "geometry/trsd.h"
 #include "geometry/vpwfsurf.h"
 #include "input/cmdline.h"
+#include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "input/xform.h"
 #include "main/comments.h"
 #include "main/gcmd.h"
 #include "main/pointinput.h"
@@ -159,7 +162,28 @@ Handled mvpn(Gctx&) {
   (void)facetnodeset(1, coordword);
   return Handled::redraw;
 }
-Handled cpcds(Gctx&) { return notbuilt("", false, "copies of 3D curves are"); }
+// "cpcds": copies of the listed 3D curves, moved by one transformation,
+// appended to the current curve by the curve command; the first copy it
+// refuses ends the list.
+Handled cpcds(Gctx&) {
+  std::vector<hxint> list(5000);
+  hxint count = 0, st = 0;
+  readlist2("curve number", list.data(), 5000, count, st);
+  if (st != 0) return Handled::taken;
+  double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, t[3] = {0, 0, 0}, normal[5] = {};
+  hxint n = 1;
+  readxform(m, t, n, normal);
+  if (n < 0) return Handled::taken;
+  Crvxform rec;
+  for (int k = 0; k < 9; ++k) rec.m[k] = m[k];
+  for (int k = 0; k < 3; ++k) rec.t[k] = t[k];
+  for (hxint i = 0; i < count; ++i) {
+    hxint err = 0;
+    (void)crv3dcmd(Wordview("cpcds   ", 8), 0, list[static_cast<std::size_t>(i)], rec, 0, err);
+    if (err != 0) break;
+  }
+  return Handled::taken;
+}
 
 constexpr Gcmd commands[] = {
     {"pvpn", pvpn},     {"mvpn", mvpn}, {"purge", purge}, {"wrvpsd", wrvpsd},

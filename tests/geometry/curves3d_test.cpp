@@ -212,6 +212,23 @@ TEST_F(Curves3d, PointsByIdentifier) {
   EXPECT_TRUE(has(out, " error - curve not defined")) << out;
 }
 
+TEST_F(Curves3d, ACopyReplaysFromItsJournalLines) {
+  file("curd 1\narc3 seqnc rt 1 0 0 rt 0 1 0 rt -1 0 0 ;\ncurd 2\ncpcd 1 ;\n");
+  const std::vector<double> copy = crv3dpoints(2);
+  ASSERT_EQ(copy.size(), 3u * 241u);
+  // The journal holds "lp3" in place of "cpcd", and its lines make curve 2
+  // alone, to the digits of its fields.
+  EXPECT_EQ(s.journal.find("cpcd"), std::string::npos) << s.journal;
+  const std::size_t lp3 = s.journal.find("lp3\n");
+  ASSERT_NE(lp3, std::string::npos) << s.journal;
+  curves3dreset();
+  file("curd 2\n" + s.journal.substr(lp3, s.journal.find(" ;\n ;\n", lp3) + 6 - lp3));
+  ASSERT_EQ(crv3dnpts(2), 241);
+  EXPECT_EQ(crv3dtab.crv3dcount, 2);
+  EXPECT_FALSE(crv3ddefined(1));
+  for (std::size_t k = 0; k < copy.size(); ++k) EXPECT_NEAR(crv3dpoints(2)[k], copy[k], 5e-8) << k;
+}
+
 TEST_F(Curves3d, DeleteLeavesOtherCurvesAndTheCountAlone) {
   file("curd 1\nlp3 0 0 0 1 0 0 ; ;\ncurd 2\nlp3 0 0 0 1 0 0 ; ;\n");
   crv3ddelete(1);

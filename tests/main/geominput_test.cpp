@@ -8,6 +8,7 @@
 #include "core/matrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves3d.h"
 #include "geometry/surftable.h"
 #include "input/cmdline.h"
 #include "input/comments.h"
@@ -153,6 +154,21 @@ TEST(Comments, CosurfQueuesTheCompositeOfTheActiveSurfaces) {
   ASSERT_GE(cmdline.queued.size(), 2u);
   EXPECT_EQ(cmdline.queued.back().substr(cmdline.queued.back().size() - 2), "; ");
   input::cmdline.queued.clear();
+}
+
+// "cpcds": each listed curve, moved by the one transformation, joined to the
+// current curve; the current curve itself in the list ends it there.
+TEST(Comments, CpcdsCopiesListedCurvesUntilOneIsRefused) {
+  Session s;
+  curves3dreset();
+  const std::string out = hxtest::runwords(
+      s, "curd 1\nlp3 0 0 0 1 0 0 ; ;\ncurd 2\nlp3 0 1 0 0 2 0 ; ;\ncurd 4\n"
+         "cpcds 2 4 1 ; mx 10 ;\n");
+  EXPECT_NE(out.find(" error - present curve can not be interpolated"), std::string::npos) << out;
+  ASSERT_EQ(crv3dnpts(4), 2);  // curve 2 only
+  EXPECT_EQ(crv3dpoint(4, 1).x, 10.0);
+  EXPECT_EQ(crv3dpoint(4, 2).y, 2.0);
+  curves3dreset();
 }
 
 TEST(Geomlist, ActiveSurfacesInLinesOfEight) {

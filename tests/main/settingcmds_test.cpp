@@ -122,7 +122,8 @@ TEST(Settingcmds, MergeToleranceWordsAtEveryPrompt) {
 }
 
 // The surface commands whose kinds are not built say so with the
-// input-error report, after the checks of their surface number.
+// input-error report, after the checks of their surface number; "cpcds"
+// with no current curve is refused by the curve command.
 TEST(Settingcmds, SurfaceCommandsNotBuilt) {
   const struct {
     const char* text;
@@ -135,7 +136,7 @@ TEST(Settingcmds, SurfaceCommandsNotBuilt) {
       {"stlsd 0", " error - surface definition number must be positive"},
       {"wrsd", " error - polygon surface files are not built yet"},
       {"mvpn 1.1.1", " error - surface is the wrong type or does not exist"},
-      {"cpcds", " error - copies of 3D curves are not built yet"},
+      {"cpcds 1 ; ;", " error - no curve initialized (use CURD)"},
   };
   for (const auto& c : cases) {
     Session s;

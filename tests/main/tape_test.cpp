@@ -246,18 +246,16 @@ TEST_F(Tape, CutsThatMakeNoCurve) {
   EXPECT_EQ(crv3dtab.crv3dcount, 3);
 }
 
-// A surface that is not there or cannot be traced yet: reported, no curve.
+// A surface that is not there: reported, no curve.
 TEST_F(Tape, SurfacesThatCannotBeTraced) {
   bound(square);
   srfgrow(2);
-  wasetint(wa::surfptr, srfentrywords + 1, 5);  // surface 2: a sphere
   struct Case {
     hxint s;
     const char* message;
   } cases[] = {
       {3, " error - surface does not exist"},
       {0, " error - surface does not exist"},
-      {2, " error - the intersection with surface 2 cannot be traced yet: only planes are built"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(lay({0.5, 0, 0}, {1, 0, 0}, 0.1, c.s), tapenotraced) << c.s;
