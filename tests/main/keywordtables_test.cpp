@@ -79,8 +79,6 @@ TEST(Keywordtables, MergePhase) {
 TEST(Keywordtables, EveryPhaseAtControl) {
   Walk w;
   add(w, everyphasewords());
-  // Some of the 3D curve commands are not built yet.
-  EXPECT_GT(w.notbuilt, 0);
   walk("", w);
 }
 
