@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "graphics/partwalk.h"
 #include "input/xform.h"
 #include "part/delflags.h"
 #include "part/partidx.h"
@@ -15,17 +16,11 @@ namespace hx {
 
 namespace {
 
-// The full index of reduced index r in direction d.
-hxint full(int d, hxint r) {
-  const hxint e = idxtab.red[d][r - 1];
-  return e < 0 ? -e : e;
-}
-
 // The full-index box of the reduced box lo..hi.
 void fullbox(const hxint lo[3], const hxint hi[3], hxint box[6]) {
   for (int d = 0; d < 3; ++d) {
-    box[d] = full(d, lo[d]);
-    box[d + 3] = full(d, hi[d]);
+    box[d] = redfull(d, lo[d]);
+    box[d + 3] = redfull(d, hi[d]);
   }
 }
 

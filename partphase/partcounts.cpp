@@ -9,6 +9,7 @@
 
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "graphics/partwalk.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "part/delflags.h"
@@ -20,14 +21,8 @@ namespace hx {
 
 namespace {
 
-// The magnitude of reduced index r's entry in direction d.
-hxint entry(int d, hxint r) {
-  if (r < 1 || r > idxtab.nred[d]) return 0;
-  const hxint e = idxtab.red[d][r - 1];
-  return e < 0 ? -e : e;
-}
 // The full indices strictly between reduced indices r and r + 1.
-hxint between(int d, hxint r) { return std::max<hxint>(entry(d, r + 1) - entry(d, r) - 1, 0); }
+hxint between(int d, hxint r) { return std::max<hxint>(redfull(d, r + 1) - redfull(d, r) - 1, 0); }
 
 // The lists the command check examines, in its order.
 constexpr Plist checked[] = {Plist::nodepos, Plist::relax,  Plist::spacing, Plist::dists,

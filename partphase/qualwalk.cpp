@@ -9,6 +9,7 @@
 #include "core/gensettings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/partwalk.h"
 #include "part/delflags.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
@@ -37,29 +38,21 @@ constexpr int face4[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr int face9[9][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 0},
                              {2, 1}, {1, 2}, {0, 1}, {1, 1}};
 
-// The magnitude of entry r of direction d's index list; 0 for a null
-// interval or an index outside the list.
-hxint entry(int d, hxint r) {
-  if (r < 1 || r > idxtab.nred[d]) return 0;
-  const hxint e = idxtab.red[d][r - 1];
-  return e < 0 ? -e : e;
-}
-
 // The interval [r, e] of reduced index r in direction d within the bounds
 // lo .. hi; false for none.
 bool interval(int d, hxint r, hxint lo, hxint hi, hxint& e) {
   const hxint n = idxtab.nred[d];
-  if (entry(d, r) == 0) return false;
+  if (redfull(d, r) == 0) return false;
   if (lo == hi) {
     e = r;
   } else if (r == 1) {
-    e = n >= 2 && entry(d, 2) != 0 ? 2 : 1;
+    e = n >= 2 && redfull(d, 2) != 0 ? 2 : 1;
   } else if (r == n) {
-    if (entry(d, n - 1) != 0) return false;
+    if (redfull(d, n - 1) != 0) return false;
     e = n;
-  } else if (entry(d, r - 1) == 0 && entry(d, r + 1) == 0) {
+  } else if (redfull(d, r - 1) == 0 && redfull(d, r + 1) == 0) {
     e = r;
-  } else if (r >= hi || entry(d, r + 1) == 0) {
+  } else if (r >= hi || redfull(d, r + 1) == 0) {
     return false;
   } else {
     e = r + 1;
@@ -427,8 +420,8 @@ void qualwalk(hxint type, const std::function<void(const Qualelem&)>& visit) {
           if (flats == 0 && !bfgetcell(r[0], r[1], r[2])) continue;
           if (flats == 1 && !bfgetface(flat + 1, r[0], r[1], r[2], v)) continue;
           if (flats > 1) continue;
-          const hxint flo[3] = {entry(0, r[0]), entry(1, r[1]), entry(2, r[2])};
-          const hxint fhi[3] = {entry(0, e[0]), entry(1, e[1]), entry(2, e[2])};
+          const hxint flo[3] = {redfull(0, r[0]), redfull(1, r[1]), redfull(2, r[2])};
+          const hxint fhi[3] = {redfull(0, e[0]), redfull(1, e[1]), redfull(2, e[2])};
           int boxflat = -1;
           for (int d = 0; d < 3; ++d)
             if (flo[d] >= fhi[d] && boxflat < 0) boxflat = d;
