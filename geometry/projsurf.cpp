@@ -167,12 +167,12 @@ void refinegrid(Refiner how, hxint n, hxint t, const Vec3 p0, Vec3& pt, Vec3& nr
     case Refiner::spline: {
       Nurbsdef def;
       double off = 0.0;
-      if (!nurbsdefof(blkint(pos, gridw::own28), def, off)) return;
+      if (!nurbsdefof(blkcount(pos, gridw::own28), def, off)) return;
       rs = splrefine(def, u, v, q, nn, refinetol(), refineiter(), off);
       break;
     }
     case Refiner::hermite: {
-      const Hermdata h{blkint(pos, gridw::own28)};
+      const Hermdata h{blkcount(pos, gridw::own28)};
       if (h.first < 1) return;
       rs = hermrefine(h, u, v, q, nn, refinetol(), refineiter(), edgesofclass(cls), par[19]);
       break;
