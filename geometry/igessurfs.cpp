@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ hxint nurbspoints(hxint k, Bspgrid& g) {
   s.ou = def.ku, s.ov = def.kv, s.nu = def.cu, s.nv = def.cv;
   s.ku = def.uknot, s.kv = def.vknot;
   s.rational = def.rational;
+  // The counts multiplied only once they are known to fit (the work sizes
+  // reach 1200 words a control point).
+  if (def.cu < 1 || def.cv < 1 || def.cv > std::numeric_limits<hxint>::max() / 2400 / def.cu)
+    return sdfail(1, " error - NURBS surface " + fmti(k, 6) + " has no data");
   const hxint ncp = def.cu * def.cv;
   if (def.ku < 1 || def.kv < 1 || def.cu < def.ku || def.cv < def.kv ||
       static_cast<hxint>(def.uknot.size()) != def.cu + def.ku ||

@@ -165,6 +165,13 @@ TEST_F(Igessurfs, ATrimmedEntityAndAnEntryWithoutDataAreRefused) {
   addnurbs(s);
   EXPECT_TRUE(has(file("sd 1 nurbs 1 ;\n"), " error - trimmed IGES surfaces are not built yet"));
   EXPECT_EQ(srftype(1), 0);
+  // Control-point counts whose product would overflow are refused before
+  // anything is sized.
+  Igesnurbs huge = bowl();
+  huge.def.cu = huge.def.cv = hxint{1} << 40;
+  addnurbs(huge);
+  EXPECT_TRUE(has(file("sd 1 nurbs 2 ;\n"), " error - NURBS surface      2 has no data"));
+  EXPECT_EQ(srftype(1), 0);
   addother(Igessurf{});
   EXPECT_TRUE(has(file("sd 1 igess 1 ;\n"), " error - IGES surface      1 has no data"));
   EXPECT_EQ(srftype(1), 0);
