@@ -1,6 +1,8 @@
 // The settings of the draw pictures: see drawset.h.
 #include "graphics/drawset.h"
 
+#include "graphics/featview.h"
+
 namespace hx {
 
 hxint displistwordsof(hxint kind) {
@@ -53,6 +55,18 @@ void setelemclass(int k, hxint on) {
   if (k >= 0 && k < 6) graphics::drawset.classes[k] = on;
 }
 void setexplode(double f) { graphics::drawset.explode = f; }
+
+void setdrawpolys(hxint e1, hxint e2, hxint e3, hxint f1, hxint f2, hxint f3) {
+  Drawset& d = graphics::drawset;
+  d.e1 = e1;
+  d.e2 = e2;
+  d.e3 = e3;
+  d.f1 = f1;
+  d.f2 = f2;
+  d.f3 = f3;
+}
+
+void setfeatview(const Featview& f) { graphics::featview = f; }
 
 void drawsetreset() { graphics::drawset = Drawset{}; }
 

@@ -32,6 +32,11 @@ struct Drawset {
   // "2dl", "3dl", "1dq", "2dq", "3dq").
   hxint classes[6] = {1, 1, 1, 1, 1, 1};
   double explode = 0.0;  // the explode factor of the exploded display
+  // The ends of the three groups of the element display lists (faces of
+  // solids, shells, beams): first order in work array 17 (6 words a
+  // record), second order in work array 93 (11 words).
+  hxint e1 = 0, e2 = 0, e3 = 0;
+  hxint f1 = 0, f2 = 0, f3 = 0;
 };
 namespace graphics {
 inline Drawset drawset;  // the mutable instance: graphics/ only
@@ -53,6 +58,7 @@ void setparticles(hxint sph, hxint dem);
 void setparticlespresent(hxint sph, hxint dem);
 void setelemclass(int k, hxint on);
 void setexplode(double f);
+void setdrawpolys(hxint e1, hxint e2, hxint e3, hxint f1, hxint f2, hxint f3);
 
 // The per-run reset (registered at start-up by graphics/hooks).
 void drawsetreset();

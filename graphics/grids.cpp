@@ -16,6 +16,7 @@
 #include "graphics/picout.h"
 #include "graphics/picwin.h"
 #include "graphics/redraw.h"
+#include "graphics/srfproj.h"
 #include "graphics/viewstate.h"
 #include "part/bitfield.h"
 #include "part/bbstore.h"
@@ -40,71 +41,8 @@ void column(const Projpoints& p, hxint m, hxint n, hxint i) {
   for (hxint j = 1; j < n; ++j) seg(p, i + m * (j - 1), i + m * j, true);
 }
 
-hxint rnd(double v) { return v > -1e18 && v < 1e18 ? static_cast<hxint>(v + 0.5) : 0; }
-
-// The display data of a surface: D(k) is word p + k of work array 46.
-struct Srfdata {
-  hxint p = -1;
-  hxint len = 0;
-  bool has(hxint k) const { return p >= 0 && k >= 1 && p + k <= len; }
-  double d(hxint k) const { return has(k) ? wareal(wa::surfaces, p + k) : 0.0; }
-  hxint i(hxint k) const { return has(k) ? rnd(d(k)) : 0; }
-  hxint w(hxint k) const { return has(k) ? waint(wa::surfaces, p + k) : 0; }
-};
-
-Srfdata srfdata(hxint s) {
-  Srfdata d;
-  if (s < 1 || s > nsurf) return d;
-  d.p = srfentryword(s, srfword::offset);
-  d.len = walen(wa::surfaces);
-  if (d.p < 0) d.p = -1;
-  return d;
-}
-
-// The scratch of the projected points: work array 47 of 3 n words, sized
-// before every projection; the views are taken after it grew.
-struct Scratch {
-  double* wy = nullptr;
-  double* wx = nullptr;
-  double* depth = nullptr;
-  hxint n = 0;
-  explicit Scratch(hxint count) : n(count) {
-    waensuremin(wa::surfpiccoord, 3 * std::max<hxint>(count, 1));
-    double* b = reinterpret_cast<double*>(wordptr(wabase(wa::surfpiccoord)));
-    wx = b;
-    wy = b + count;
-    depth = b + 2 * count;
-  }
-  Projpoints points() const {
-    Projpoints p;
-    p.wy = Realarr(wy);
-    p.wx = Realarr(wx);
-    p.depth = Realarr(depth);
-    p.n = n;
-    return p;
-  }
-};
-
-const double* realsat(hxint word) { return reinterpret_cast<const double*>(wordptr(wabase(wa::surfaces) + word - 1)); }
-
-// n points of three blocks from word first (absolute in work array 46).
-bool project(Scratch& sc, hxint first, hxint n) {
-  if (n < 1 || first < 1 || first + 3 * n - 1 > walen(wa::surfaces)) return false;
-  const double* x = realsat(first);
-  const Viewstate& v = viewstate;
-  projgrid(n, 1, sc.wy, sc.wx, sc.depth, x, x + n, x + 2 * n, v.axscale, v.zoom, v.angle);
-  return true;
-}
-
 // Whether the current picture window is one of the saved-view windows.
 bool savedview() { return curpicwin() != 0; }
-
-// The run list of reals from D(start) to the end of the data.
-std::vector<std::int64_t> runsfrom(const Srfdata& d, hxint start) {
-  std::vector<std::int64_t> runs;
-  for (hxint k = start; d.has(k); ++k) runs.push_back(d.i(k));
-  return runs;
-}
 
 }  // namespace
 
@@ -147,10 +85,10 @@ void drwgrid60(const Projpoints& p, hxint m, hxint n, hxint interiors, hxint sur
   if (m < 1 || n < 1 || m * n > p.n) return;
   hxint a1 = 1, b1 = m, a2 = 1, b2 = n;
   if (savedview()) {
-    a1 = rnd(srfparm(surface, 6));
-    a2 = rnd(srfparm(surface, 7));
-    b1 = rnd(srfparm(surface, 8));
-    b2 = rnd(srfparm(surface, 9));
+    a1 = srfround(srfparm(surface, 6));
+    a2 = srfround(srfparm(surface, 7));
+    b1 = srfround(srfparm(surface, 8));
+    b2 = srfround(srfparm(surface, 9));
   }
   // The first index lies within the grid; the second wraps.
   a1 = std::clamp<hxint>(a1, 1, m);
@@ -188,16 +126,16 @@ void drwrange60(hxint s) {
   if (d.p <= 0) return;
   const hxint m = d.i(1), n = d.i(2);
   if (m < 1 || n < 1 || !d.has(41 + 2 * m * n - 1)) return;
-  const std::vector<double> x(realsat(d.p + 41), realsat(d.p + 41) + m * n);
-  const std::vector<double> y(realsat(d.p + 41 + m * n), realsat(d.p + 41 + m * n) + m * n);
+  const std::vector<double> x(srfreals(d.p + 41), srfreals(d.p + 41) + m * n);
+  const std::vector<double> y(srfreals(d.p + 41 + m * n), srfreals(d.p + 41 + m * n) + m * n);
   hxint form = 0;
   drwbox60(x.data(), y.data(), m, n, d.d(7), d.d(8), s, form);
 }
 
 void drwbox60(const double* x, const double* y, hxint m, hxint n, double z1, double z2, hxint s, hxint& form) {
-  const hxint a1 = std::clamp<hxint>(rnd(srfparm(s, 6)), 1, m), a2 = rnd(srfparm(s, 7));
-  const hxint b1 = std::clamp<hxint>(rnd(srfparm(s, 8)), 1, m), b2 = rnd(srfparm(s, 9));
-  form = rnd(srfparm(s, 10));
+  const hxint a1 = std::clamp<hxint>(srfround(srfparm(s, 6)), 1, m), a2 = srfround(srfparm(s, 7));
+  const hxint b1 = std::clamp<hxint>(srfround(srfparm(s, 8)), 1, m), b2 = srfround(srfparm(s, 9));
+  form = srfround(srfparm(s, 10));
   if (a1 >= b1 || a2 >= b2) return;
   pencolor(1);
   const Viewstate& v = viewstate;
@@ -298,8 +236,8 @@ void drwgrid(hxint s, hxint interiors) {
   if (d.p < 0) return;
   const hxint m = d.i(1), n = d.i(2);
   if (m < 1 || n < 1 || !d.has(40 + 3 * m * n)) return;
-  Scratch sc(m * n);
-  if (!project(sc, d.p + 41, m * n)) return;
+  Srfscratch sc(m * n);
+  if (!srfproject(sc, d.p + 41, m * n)) return;
   const hxint t = srftype(s);
   if (t == 60) {
     drwgrid60(sc.points(), m, n, interiors, s);
@@ -315,10 +253,10 @@ void drwgridthin(hxint s, hxint outline) {
   const hxint m = d.i(1), n = d.i(2);
   const hxint t = m * n + std::max<hxint>(d.i(21), 0);
   if (m < 1 || n < 1 || !d.has(40 + 3 * t)) return;
-  Scratch sc(t);
-  if (!project(sc, d.p + 41, t)) return;
+  Srfscratch sc(t);
+  if (!srfproject(sc, d.p + 41, t)) return;
   if (outline == 1) {
-    const std::vector<std::int64_t> runs = runsfrom(d, d.i(23) - d.p);
+    const std::vector<std::int64_t> runs = srfruns(d, d.i(23) - d.p);
     drwpolys(sc.points(), runs.data(), static_cast<hxint>(runs.size()));
     return;
   }
@@ -329,29 +267,16 @@ void drwgridthin(hxint s, hxint outline) {
   const std::int64_t* extra = wordptr(wabase(wa::surfaces) + d.p + 3 * t + 42 + (m * n - 1) / 64 - 1);
   // Masked grids keep their extra-cell point numbers as reals.
   std::vector<std::int64_t> cells(static_cast<std::size_t>(9 * nextra));
-  for (hxint k = 0; k < 9 * nextra; ++k) cells[static_cast<std::size_t>(k)] = rnd(std::bit_cast<double>(extra[k]));
+  for (hxint k = 0; k < 9 * nextra; ++k) cells[static_cast<std::size_t>(k)] = srfround(std::bit_cast<double>(extra[k]));
   drwgridthin(sc.points(), m, n, mask, cells.data(), nextra);
 }
-
-namespace {
-// A faceted surface's points and quadrilaterals (counts and numbers kept
-// as reals); false without them.
-bool facets(hxint s, Srfdata& d, hxint& nq, hxint& np, hxint& xblock) {
-  d = srfdata(s);
-  if (d.p < 0) return false;
-  nq = d.i(1);
-  np = d.i(9);
-  xblock = d.i(10);
-  return nq >= 0 && np >= 1 && xblock >= 1 && xblock + 3 * np - 1 <= d.len && d.has(40 + 4 * nq);
-}
-}  // namespace
 
 void drwquads(hxint s) {
   Srfdata d;
   hxint nq = 0, np = 0, xb = 0;
-  if (!facets(s, d, nq, np, xb)) return;
-  Scratch sc(np);
-  if (!project(sc, xb, np)) return;
+  if (!srffacets(s, d, nq, np, xb)) return;
+  Srfscratch sc(np);
+  if (!srfproject(sc, xb, np)) return;
   std::vector<std::int64_t> quads(static_cast<std::size_t>(4 * nq));
   for (hxint k = 0; k < 4 * nq; ++k) quads[static_cast<std::size_t>(k)] = d.i(41 + k);
   drwquads(sc.points(), quads.data(), nq);
@@ -362,13 +287,13 @@ void drwpolys(hxint s) {
   if (t == 15 || t == 27 || t == 28 || t == 62) return drwgridthin(s, 1);
   Srfdata d;
   hxint nq = 0, np = 0, xb = 0;
-  if (!facets(s, d, nq, np, xb)) return;
+  if (!srffacets(s, d, nq, np, xb)) return;
   const hxint e = d.i(np + 4 * nq + 41);
   const hxint start = np + 4 * nq + 45 + e;
   if (!d.has(start)) return;
-  Scratch sc(np);
-  if (!project(sc, xb, np)) return;
-  const std::vector<std::int64_t> runs = runsfrom(d, start);
+  Srfscratch sc(np);
+  if (!srfproject(sc, xb, np)) return;
+  const std::vector<std::int64_t> runs = srfruns(d, start);
   drwpolys(sc.points(), runs.data(), static_cast<hxint>(runs.size()));
 }
 
@@ -392,8 +317,8 @@ void drwbbgrid(hxint v, hxint interiors) {
   const hxint m = waint(wa::bbifint, base + 3), n = waint(wa::bbifint, base + 4);
   const hxint h = waint(wa::bbifint, base + 5);
   if (m < 1 || n < 1 || h < 0 || h + 3 * m * n > walen(wa::surfaces)) return;
-  Scratch sc(m * n);
-  if (!project(sc, h + 1, m * n)) return;
+  Srfscratch sc(m * n);
+  if (!srfproject(sc, h + 1, m * n)) return;
   drwgrid(sc.points(), m, n, interiors, -1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/runreset.h"
 #include "graphics/drawset.h"
+#include "graphics/featview.h"
 #include "graphics/grafpar.h"
 #include "graphics/graphdraw.h"
 #include "graphics/graphs.h"
@@ -39,6 +40,7 @@ void graphicshooks() {
   runreset(zbufsegreset);
   runreset(winsvcreset);
   runreset(drawsetreset);
+  runreset(featviewreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });
   builtinreal("yboxmin", [] { return graphics::picbox[1]; });
   builtinreal("zboxmin", [] { return graphics::picbox[2]; });

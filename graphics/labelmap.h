@@ -33,14 +33,14 @@ hxint labelcol(double x);
 hxint labelrowup(double y);
 hxint labelrowdown(double y);
 
-// A 4-node face with a repeated neighbour pair: rotated so that the pair
-// stands at positions 3 and 4. degenerate -1 for such a face (else 0 and the
-// face unchanged), collapsed 1 when fewer than 3 distinct nodes remain.
 // The two label maps of the current picture window (8192 words, the
 // stored picture data grown to hold them), cleared; nullptr when the work
 // space cannot hold them.
 std::int64_t* labelmaps();
 
+// A 4-node face with a repeated neighbour pair: rotated so that the pair
+// stands at positions 3 and 4. degenerate -1 for such a face (else 0 and the
+// face unchanged), collapsed 1 when fewer than 3 distinct nodes remain.
 void degenface4(hxint face[4], hxint& degenerate, hxint& collapsed);
 // An 8-node face (corners at 1, 3, 5, 7) with a collapsed edge: the triangle
 // of the three other edges, starting at its smallest corner, positions 7

@@ -12,6 +12,7 @@
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
 #include "geometry/surftable.h"
+#include "graphics/geomlabels.h"
 #include "graphics/grafpar.h"
 #include "graphics/hiddenline.h"
 #include "graphics/picout.h"
@@ -82,24 +83,19 @@ void partdraw(double ch) {
   for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c)
     if (!crv3dpoints(c).empty()) drwpolyz(c);
   if (!s.labels.empty() && s.labels[0] != '$') {
-    Redrawstate t = redrawstate;
-    const hxint saved = t.titleflag;
-    if (s.labels.size() >= 2) t.titleflag = 0;
-    setredrawstate(t);
+    const hxint saved = redrawstate.titleflag;
+    const bool title = s.labels.size() < 2 && (saved & 1) != 0;
     for (const char k : s.labels) {
       switch (k) {
-        case '/': drawsrf(); break;
-        case '0': drawsrfpts(); break;
-        case '1': drawsrfedge(); break;
-        case '3': drawcrv3d(); break;
-        case '5': drawcrvpts(); break;
-        case 'M': drawbb(); break;
+        case '/': drawsrf(title); break;
+        case '0': drawsrfpts(title); break;
+        case '1': drawsrfedge(title); break;
+        case '3': drawcrv3d(title); break;
+        case '5': drawcrvpts(title); break;
+        case 'M': drawbb(title); break;
         default: break;
       }
     }
-    t = redrawstate;
-    t.titleflag = saved;
-    setredrawstate(t);
     if (s.labels.size() >= 2 && (saved & 1) != 0) {
       pencolor(1);
       text(0.01, 1.0 - 2.0 * ch, "Hexmaker Multiple Labels");
@@ -141,9 +137,14 @@ void redrawpartdrawn(bool phys, bool comp) {
   if (phys) s.partpicstate = 2;
   if (comp) s.compkind = 2;
 }
+void redrawmergedrawn(hxint state) { graphics::redrawstate.mrgpicstate = state; }
 void redrawstatereset() { graphics::redrawstate = Redrawstate{}; }
 
 void setpartpicsetup(void (*f)()) { hooks.partpicsetup = f; }
+
+void picklabelstart() {
+  if (hooks.picklabelnew != nullptr) hooks.picklabelnew();
+}
 void setredrawui(const Redrawhooks& h) {
   auto* keep = hooks.partpicsetup;
   hooks = h;

@@ -49,6 +49,8 @@ void redrawpartmesh(hxint nodes);
 // The part pictures that "draw" made: the physical one, the computational
 // one (lines), or both.
 void redrawpartdrawn(bool phys, bool comp);
+// The merge picture that "draw" (5) or "poor" (1) made.
+void redrawmergedrawn(hxint state);
 void redrawstatereset();
 
 // The calls up of the redraw, registered at start-up: the part picture's
@@ -67,6 +69,8 @@ struct Redrawhooks {
 };
 // The part phase registers the set-up, the interface the rest.
 void setpartpicsetup(void (*f)());
+// A new picture for the pick-label registry of the current window.
+void picklabelstart();
 void setredrawui(const Redrawhooks& h);
 void redrawhooksmissing(Hooknames& missing);
 

@@ -17,6 +17,7 @@
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
 #include "graphics/scenebox.h"
+#include "graphics/setviews.h"
 #include "gui/hooks.h"
 #include "input/cmdwords.h"
 #include "input/expreval.h"
@@ -100,6 +101,7 @@ Hooknames hooksmissing() {
   redrawhooksmissing(m);
   winservicesmissing(m);
   fsetnodeshookmissing(m);
+  setviewsmissing(m);
   relaxhooksmissing(m);
   bbscanhookmissing(m);
   feathooksmissing(m);

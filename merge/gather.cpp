@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/drawset.h"
 #include "graphics/projscene.h"
 #include "graphics/scenebox.h"
 #include "graphics/viewstate.h"
@@ -142,6 +143,8 @@ void mrgload() {
   // The display lists of the pictures, where pictures are drawn.
   if (pictures) {
     mrgelemlists(merge::elemlists, parts);
+    const Elemlists& l = merge::elemlists;
+    setdrawpolys(l.f1, l.s1, l.t1, l.f2, l.s2, l.t2);
     // The scratch of the display lists behind the table is not wanted again
     // before the next gathering: its pages go back.
     wasetlen(wa::work7, nodecols * n);

@@ -5,6 +5,7 @@
 #include "core/elemgeom.h"
 #include "core/runreset.h"
 #include "graphics/scenebox.h"
+#include "graphics/setviews.h"
 #include "input/builtins.h"
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
@@ -77,6 +78,7 @@ void mergehooks() {
   builtinint("nextlc", [] { return merge::nlcrv + 1; });
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
   setfsetnodeshook(fsetnodelist);
+  setsetviews({.nsetmembers = nsetmembers, .fsetmembers = fsetmembers});
   setfeathooks({.lccount = [] { return merge::nlcrv; },
                 .lcdefined = lcdefined,
                 .lsyscount = [] { return featcounts.lsys; },

@@ -4,13 +4,16 @@
 #include <cstring>
 
 #include "core/codetable.h"
+#include "core/runmode.h"
 #include "core/settings.h"
 #include "graphics/picout.h"
+#include "graphics/redraw.h"
 #include "input/coordsys.h"
 #include "input/expreval.h"
 #include "input/params.h"
 #include "input/picstate.h"
 #include "input/tokens.h"
+#include "merge/gather.h"
 #include "merge/optcmds.h"
 #include "merge/tolerance.h"
 #include "part/partidx.h"
@@ -32,6 +35,15 @@ void paramrun(Wordview) { paramcmd(); }
 void partmoderun(Wordview) { partmodecmd(); }
 void postscrirun(Wordview) { postscricmd(); }
 void dcrun(Wordview) { deskcalc(); }
+// "draw" shows every face of the merged mesh, "poor" leaves out the faces
+// that turn their back to the viewer while the backplane switch is 0; both
+// project the nodes with the view first and are repeated by the redraw.
+void drawrun(Wordview word) {
+  if (parmget(parm::noplot) != 0 || gnogui()) return;
+  mrgproject();
+  redrawmergedrawn(wordis(word.data(), "draw") ? 5 : 1);
+  redrawmerge();
+}
 // "ztol": the smallest absolute coordinate that the writers keep.
 void ztolrun(Wordview) {
   double v = 0.0;
@@ -159,7 +171,7 @@ constexpr Cmdword second[] = {
     // view animation
     cmdpicture("av"), cmdpicture("avc"),
     // display settings
-    cmdpicture("poor"), cmdpicture("display"), cmdpicture("disp"), cmdpicture("draw"),
+    cmdrun("poor", drawrun), cmdpicture("display"), cmdpicture("disp"), cmdrun("draw", drawrun),
     cmdpicture("tvv"), cmdpicture("view"), cmdpicture("reso"), cmdpicture("resoluti"),
     // picture selection
     cmdpicture("dap"), cmdpicture("rap"),

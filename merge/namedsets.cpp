@@ -424,6 +424,14 @@ void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector
 }
 hxint fsetentryword(hxint e, hxint w) { return eget(wa::facesetlist, e, w); }
 hxint fsetentrysize(hxint k) { return fentry[k]; }
+std::vector<hxint> fsetmembers(std::string_view name8, hxint k) {
+  hxint n = 0;
+  fsetfind(name8, n);
+  std::vector<hxint> out;
+  for (const hxint e : fsetentries(n, k))
+    for (hxint w = 1; w <= 13; ++w) out.push_back(w <= fentry[k] ? fsetentryword(e, w) : 0);
+  return out;
+}
 
 // ---- Node sets ----
 
@@ -472,6 +480,18 @@ void nsetnext(hxint n, hxint& node, hxint& status) {
   node = eget(wa::nodeset119, i, 1);
   hset(wa::nodeset118, nhdr, n, 4, nnext(i));
   status = 0;
+}
+std::vector<hxint> nsetmembers(std::string_view name8) {
+  hxint n = 0, status = 0, node = 0;
+  nsetfind(name8, n, status);
+  std::vector<hxint> out;
+  nsetrewind(n);
+  for (;;) {
+    nsetnext(n, node, status);
+    if (status != 0) break;
+    out.push_back(node);
+  }
+  return out;
 }
 void nsetclear(hxint n) {
   const hxint h = nhead(n);

@@ -99,6 +99,10 @@ void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector
 hxint fsetentryword(hxint e, hxint w);  // word w (1..) of entry e
 hxint fsetentrysize(hxint k);
 
+// The entries of kind k of the face set of that name in walk order, words
+// 1 to 13 of each (the pictures' copy; the set made when missing).
+std::vector<hxint> fsetmembers(std::string_view name8, hxint k);
+
 // Node sets.
 void nsetfind(std::string_view name, hxint& n, hxint& status);
 void nsetadd(hxint n, hxint node);
@@ -111,6 +115,9 @@ void nsetclear(hxint n);
 void nsetmove(hxint p, hxint q);
 void nsetappend(hxint p, hxint q);
 void nsetcount(hxint n, hxint& count);
+// The nodes of the node set of that name in its order (the set made when
+// missing); the set's cursor is left at its end.
+std::vector<hxint> nsetmembers(std::string_view name8);
 void nsetbits(std::int64_t* map, hxint n, hxint v);
 void nsetkeepbits(hxint n, const std::int64_t* map, hxint v);
 void nsettmpclr();

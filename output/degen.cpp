@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "core/elemgeom.h"
+#include "core/nodetable.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 
 namespace hx {
 
@@ -717,6 +722,66 @@ hxint mergedfirst(hxint k, const hxint* m, hxint n) {
 
 void degenreset() {
   output::elvotest = true;
+}
+
+namespace {
+
+// The coordinates of the merged numbers of one element's nodes, from the
+// rows of its generated nodes.
+struct Elemxyz final : Nodexyz {
+  hxint merged[20] = {};
+  double p[20][3] = {};
+  int n = 0;
+  void at(hxint m, double q[3]) const override {
+    for (int k = 0; k < n; ++k)
+      if (merged[k] == m) {
+        for (int a = 0; a < 3; ++a) q[a] = p[k][a];
+        return;
+      }
+    q[0] = q[1] = q[2] = 0.0;
+  }
+};
+
+}  // namespace
+
+hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4]) {
+  const hxint rows = parmget(parm::nodesize);
+  if (rows < 1 || walen(wa::work7) < nodecols * rows || e < 1) return facecode;
+  hxint nodes[29] = {};
+  int count = 0;
+  if (kind == 2) {
+    if (e > scrstate.br8.count) return facecode;
+    scrbr8getn(e, nodes);
+    count = 8;
+  } else if (kind == 4) {
+    if (e > scrstate.br20.count) return facecode;
+    scrbr20getn(e, nodes);
+    count = 20;
+  } else {
+    return facecode;
+  }
+  Elemxyz xyz;
+  xyz.n = count;
+  hxint merged[20] = {};
+  for (int k = 0; k < count; ++k) {
+    const hxint g = nodes[k];
+    if (g < 1 || g > rows) return facecode;
+    merged[k] = waint(wa::work7, nodecolpos(rows, Nodecol::merged, g));
+    xyz.merged[k] = merged[k];
+    for (int a = 0; a < 3; ++a) xyz.p[k][a] = wareal(wa::work7, nodecolpos(rows, coordcol(a), g));
+  }
+  hxint flipped = 0, shape = 0, out[20] = {}, outcount = 0, result = 0;
+  elemshape(eshape::hexa, merged, count, xyz, flipped, shape, out, outcount, result);
+  hxint face[4] = {corners[0], corners[1], corners[2], corners[3]}, comp[4] = {0, 0, 0, 0};
+  hxint fcount = 0, facenum = 0, unmatched = 1;
+  if (shape == eshape::wedge) {
+    hxint flags[6] = {};
+    quaddegen(out, face, comp, fcount, flags, facenum, unmatched);
+  } else if (shape == eshape::tetra) {
+    hxint flags[4] = {};
+    tridegen(out, face, comp, fcount, flags, facenum, unmatched);
+  }
+  return unmatched == 0 ? facenum : facecode;
 }
 
 }  // namespace hx

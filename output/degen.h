@@ -107,6 +107,13 @@ void pyrfacedegen(const hxint pyr[5], hxint face[4], hxint flags[5], hxint comp[
 void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hxint flags[4],
               hxint& facenum, hxint& unmatched);
 
+// The face of brick e (kind 2: an 8-node brick, kind 4: a 20-node brick)
+// whose corners are given as merged numbers, numbered on the brick's true
+// shape (its nodes taken as merged numbers): a wedge's face by quaddegen, a
+// tetrahedron's by tridegen; the stored face code for the other shapes, a
+// brick that does not exist or a face that matches none.
+hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4]);
+
 // The first node j, searching upward from m[k - 1], whose merged number
 // m[j - 1] is k; 0 when none of the n nodes has it.
 hxint mergedfirst(hxint k, const hxint* m, hxint n);

@@ -3,6 +3,7 @@
 
 #include "core/codetable.h"
 #include "core/runreset.h"
+#include "graphics/setviews.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/kwdeck.h"
@@ -19,6 +20,7 @@ void outputhooks() {
   runreset(setcardsreset);
   runreset(symmtabreset);
   runreset(writersreset);
+  setbrickfacehook(facecodeonshape);
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);
 }

@@ -53,6 +53,7 @@ struct Canvas {
         current()->segs.push_back({px[k], py[k], px[k + 1], py[k + 1], current()->pen});
     };
     x.penindex = [](hx::hxint n) { current()->pen = n; };
+    x.picwinready = [](hx::hxint) -> hx::hxint { return 1; };
     x.linewidth = [](hx::hxint w) { current()->width = w; };
     x.getlinewidth = [] { return current()->width; };
     hx::setxpicture(x);

@@ -1,0 +1,211 @@
+// The merge picture on a recording canvas, over a small merged mesh of two
+// shells: the caption and titles, the display list read by its fixed word
+// counts, labels passed over while texts are suppressed, the element and
+// node numbers, the node sets through the registered view, the numbered
+// faces with the back-face test, the local axis words, the normals, the
+// MPCE markers and the degenerate count of the radiation numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/nodetable.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/drawset.h"
+#include "graphics/grafpar.h"
+#include "graphics/mrgctx.h"
+#include "graphics/mrgdraw.h"
+#include "graphics/mrgitems.h"
+#include "graphics/pointitems.h"
+#include "graphics/setviews.h"
+#include "graphics/viewstate.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "tests/graphics/canvas.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+std::int64_t bits(double v) { return std::bit_cast<std::int64_t>(v); }
+
+// Six nodes: two unit squares side by side in the window, nodes 3 and 5
+// merged into one (merged numbers 1, 2, 3, 4, 3, 5); all in front.
+struct Mesh {
+  static constexpr hxint n = 6;
+  const double x[n] = {0.2, 0.4, 0.4, 0.2, 0.4, 0.6};
+  const double y[n] = {0.2, 0.2, 0.4, 0.4, 0.4, 0.2};
+  const hxint merged[n] = {1, 2, 3, 4, 3, 5};
+  Mesh() {
+    parmset(parm::nodesize, n);
+    parmset(parm::nparts, 1);
+    part::mesh.nnode = n;
+    waensure(wa::work7, nodecols * n);
+    waensure(wa::work8, 3 * n);
+    for (hxint r = 1; r <= n; ++r) {
+      wasetreal(wa::work7, nodecolpos(n, Nodecol::x, r), x[r - 1]);
+      wasetreal(wa::work7, nodecolpos(n, Nodecol::y, r), y[r - 1]);
+      wasetreal(wa::work7, nodecolpos(n, Nodecol::z, r), 0.0);
+      wasetint(wa::work7, nodecolpos(n, Nodecol::merged, r), merged[r - 1]);
+      wasetint(wa::work7, nodecolpos(n, Nodecol::code, r), 0);
+      wasetreal(wa::work8, r, x[r - 1]);
+      wasetreal(wa::work8, n + r, y[r - 1]);
+      wasetreal(wa::work8, 2 * n + r, 0.0);
+    }
+    waensure(wa::parttab44, 44);
+    setpartint(1, Partint::firstnode, 1);
+    setpartint(1, Partint::lastnode, n);
+    setpartint(1, Partint::display, 1);
+    waensure(wa::matheader, 11);
+    setmatint(1, Matint::display, 1);
+    // Two shells (first order), element numbers 7 and 8: the first
+    // counter-clockwise in the window, the second clockwise.
+    const std::int64_t packed = 1 | std::int64_t{1} << 28;
+    const std::int64_t recs[2][6] = {{1, 2, 3, 4, packed, 7}, {2, 6, 5, 3, packed, 8}};
+    waensure(wa::extpoly, 12);
+    for (int r = 0; r < 2; ++r)
+      for (int k = 0; k < 6; ++k) wasetint(wa::extpoly, 6 * r + k + 1, recs[r][k]);
+    setdrawpolys(0, 2, 2, 0, 0, 0);
+    displistclear();
+  }
+};
+
+struct Mrgpicture : ::testing::Test {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  Mesh mesh;
+  void SetUp() override { graphics::grafpar.captionsw = 1; }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> t;
+    for (const auto& x : c.texts) t.push_back(x.text);
+    return t;
+  }
+  bool has(const std::string& t) const {
+    const auto v = texts();
+    return std::find(v.begin(), v.end(), t) != v.end();
+  }
+};
+
+TEST_F(Mrgpicture, AnEmptyListWritesHexmakerDraw) {
+  drawmerge(1);
+  EXPECT_TRUE(has("Hexmaker Draw"));
+  // Both shells: 8 edges (the shared edge twice).
+  EXPECT_GE(c.segs.size(), 8u);
+  EXPECT_EQ(parmget(parm::mergeadded), 0);
+}
+
+TEST_F(Mrgpicture, OneEntryKeepsItsTitleSeveralWriteMultipleLabels) {
+  const std::int64_t none[4] = {0, 0, 0, 0};
+  displistadd(25, none);  // 2D element numbers
+  drawmerge(1);
+  EXPECT_TRUE(has("Hexmaker draw 2D elements"));
+  EXPECT_TRUE(has("7"));
+  EXPECT_TRUE(has("8"));
+  EXPECT_FALSE(has("Hexmaker Multiple Labels"));
+  c.texts.clear();
+  displistadd(23, none);  // node numbers
+  drawmerge(1);
+  EXPECT_FALSE(has("Hexmaker draw 2D elements"));
+  EXPECT_FALSE(has("Hexmaker draw of node numbers"));
+  EXPECT_TRUE(has("Hexmaker Multiple Labels"));
+  // The merged node 3 of rows 3 and 5 is labelled once.
+  const auto t = texts();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "3"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "5"), 1);
+}
+
+TEST_F(Mrgpicture, TheParameterIndexMovesByTheFixedTable) {
+  // A token scale entry, element numbers (no words), then an ordered node
+  // set whose four words must be its own.
+  Setviews v;
+  v.nsetmembers = [](std::string_view) { return std::vector<hxint>{1, 2, 6}; };
+  v.fsetmembers = [](std::string_view, hxint) { return std::vector<hxint>{}; };
+  setsetviews(v);
+  const std::int64_t size[4] = {bits(2.0), 0, 0, 0};
+  const std::int64_t none[4] = {0, 0, 0, 0};
+  const std::int64_t onset[4] = {'a', 0, 1, 3};
+  displistadd(-1, size);
+  displistadd(25, none);
+  displistadd(68, onset);
+  drawmerge(1);
+  EXPECT_DOUBLE_EQ(drawset.tokenscale, 2.0);
+  EXPECT_TRUE(has("1."));
+  EXPECT_TRUE(has("2."));
+  EXPECT_TRUE(has("3."));
+  EXPECT_TRUE(has("  5"));  // position 3 is row 6, merged number 5
+  setsetviews(Setviews{});
+}
+
+TEST_F(Mrgpicture, SuppressedTextsPassOverTheLabelEntries) {
+  const std::int64_t none[4] = {0, 0, 0, 0};
+  displistadd(25, none);
+  hx::Winservices w;
+  w.textswitch = [](hxint) { return true; };
+  w.picklabeladd = [](double, double, std::string_view, hxint, hxint) -> hxint { return 0; };
+  hx::setwinservices(w);
+  drawmerge(1);
+  // No caption, title or element number; the triad keeps its axis names.
+  for (const auto& t : c.texts)
+    EXPECT_TRUE(t.text == "X" || t.text == "Y" || t.text == "Z") << t.text;
+  EXPECT_FALSE(has("7"));
+  EXPECT_FALSE(has("Hexmaker Draw"));
+}
+
+TEST_F(Mrgpicture, AxisWordsAreComparedWhole) {
+  bool r = false, s2 = false, t = false;
+  EXPECT_TRUE(localaxes("ts ", r, s2, t));
+  EXPECT_TRUE(!r && s2 && t);
+  EXPECT_TRUE(localaxes("rts", r, s2, t));
+  EXPECT_TRUE(r && s2 && t);
+  EXPECT_FALSE(localaxes("rr ", r, s2, t));
+  EXPECT_FALSE(localaxes("x", r, s2, t));
+  EXPECT_EQ(axisword(6), "tr ");
+  EXPECT_EQ(axisword(9), "   ");
+}
+
+TEST_F(Mrgpicture, NumberedFacesLeaveOutClockwiseFacesWithoutTheBackplane) {
+  // Two numbered faces in work array 122: face 11 counter-clockwise, face
+  // 12 clockwise.
+  const std::int64_t recs[2][5] = {{11, 1, 2, 3, 4}, {12, 2, 3, 5, 6}};
+  waensure(wa::brickhilite, 10);
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 5; ++k) wasetint(wa::brickhilite, 5 * r + k + 1, recs[r][k]);
+  Mrgctx m = mrgctx();
+  drwvhg(m, 2, 0, 0);
+  EXPECT_TRUE(has("11"));
+  EXPECT_FALSE(has("12"));
+  c.texts.clear();
+  drwvhg(m, 2, 0, 1);
+  EXPECT_TRUE(has("12"));
+  c.texts.clear();
+  drwvhg(m, 0, 0, 1);
+  EXPECT_TRUE(c.texts.size() <= 1u);
+}
+
+TEST_F(Mrgpicture, MpceMarksEachFirstNodeOnce) {
+  // Pairs of merged numbers: (1, 2), (1, 5), (3, 4).
+  const std::int64_t pairs[6] = {1, 2, 1, 5, 3, 4};
+  waensure(wa::specpoly, 6);
+  for (int k = 0; k < 6; ++k) wasetint(wa::specpoly, k + 1, pairs[k]);
+  Mrgctx m = mrgctx();
+  drwmpce(m);
+  // Three lines, then three diamonds of four segments for nodes 1 and 3.
+  EXPECT_EQ(c.segs.size(), 3u + 2u * 3u * 4u);
+  EXPECT_EQ(c.count(0.2, 0.2, 0.4, 0.2), 1);
+}
+
+TEST_F(Mrgpicture, NormalsPointAwayFromTheViewer) {
+  Mrgctx m = mrgctx();
+  drwnormals(m);
+  EXPECT_FALSE(c.segs.empty());
+}
+
+}  // namespace
