@@ -5,6 +5,7 @@
 #include "graphics/drawset.h"
 #include "graphics/featview.h"
 #include "graphics/grafpar.h"
+#include "graphics/hilite.h"
 #include "graphics/graphdraw.h"
 #include "graphics/graphs.h"
 #include "graphics/picbox.h"
@@ -41,6 +42,7 @@ void graphicshooks() {
   runreset(winsvcreset);
   runreset(drawsetreset);
   runreset(featviewreset);
+  runreset(hilitereset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });
   builtinreal("yboxmin", [] { return graphics::picbox[1]; });
   builtinreal("zboxmin", [] { return graphics::picbox[2]; });

@@ -195,8 +195,9 @@ void facelist(const Partwire& p, const std::int64_t* lists, hxint c1, hxint c2, 
   }
 }
 
-// The open part as the work space holds it.
-bool gather(Partwire& p, bool computational) {
+}  // namespace
+
+bool partwiregather(Partwire& p, bool computational) {
   if (!partwireready(computational)) return false;
   const hxint n[3] = {lastfulli(), lastfullj(), redrawstate.plate == 1 ? 1 : lastfullk()};
   for (int d = 0; d < 3; ++d) p.n[d] = std::max<hxint>(n[d], 1);
@@ -219,8 +220,6 @@ bool gather(Partwire& p, bool computational) {
   }
   return true;
 }
-
-}  // namespace
 
 void drwpartmesh(const Partwire& p) {
   const Picwidth w;
@@ -278,21 +277,21 @@ bool partwireready(bool computational) {
 
 void drwpartmesh() {
   Partwire p;
-  if (!gather(p, false)) return;
+  if (!partwiregather(p, false)) return;
   if (redrawstate.plate == 1) drwplatemesh(p);
   else drwpartmesh(p);
 }
 
 void drwpartmesh2() {
   Partwire p;
-  if (!gather(p, false)) return;
+  if (!partwiregather(p, false)) return;
   if (redrawstate.plate == 1) drwplatemesh2(p);
   else drwpartmesh2(p);
 }
 
 void drwfacelist(hxint c1, hxint c2, hxint c3) {
   Partwire p;
-  if (!gather(p, false)) return;
+  if (!partwiregather(p, false)) return;
   const hxint need = 4 * std::max<hxint>(c1, 0) + 8 * std::max<hxint>(c2, 0) + 12 * std::max<hxint>(c3, 0);
   if (walen(wa::specpoly) < need) return;
   const std::int64_t* lists = wordptr(wabase(wa::specpoly));
@@ -302,7 +301,7 @@ void drwfacelist(hxint c1, hxint c2, hxint c3) {
 
 void drwpartsel() {
   Partwire p;
-  if (!gather(p, true)) return;
+  if (!partwiregather(p, true)) return;
   if (redrawstate.plate == 1) drwplatesel(p);
   else drwpartsel(p);
 }

@@ -57,6 +57,10 @@ void drwfacelist(hxint c1, hxint c2, hxint c3);
 void drwpartsel();
 // Nothing without room for the arrays the drawers read.
 bool partwireready(bool computational);
+// The open part's coordinates (the physical window's full nodes, or the
+// computational window's reduced nodes) and maps as the drawers read them;
+// false without room for them.
+bool partwiregather(Partwire& p, bool computational);
 
 // N': the part's full node count rounded up to an even number.
 hxint partnprime();

@@ -1,10 +1,12 @@
 // The wire-frame pictures, first form: see wireframe.h.
 #include "graphics/wireframe.h"
 
+#include "graphics/hilite.h"
+
 namespace hx {
 
 bool srfpicture(hxint, Srfpic&) { return false; }
 void drawpart() {}
-void compwindow(hxint) {}
+void compwindow(hxint code) { regionhilite(code, code, code); }
 
 }  // namespace hx

@@ -1,7 +1,8 @@
 // The wire-frame pictures and the computational window, first form: the
 // surface picture points of the shaded pictures are not built (no surface
-// has them yet), the part picture and the computational window's follow-up
-// drawing draw nothing.
+// has them yet) and the part picture's own drawer draws nothing; the
+// computational window's follow-up drawing is the highlight of the index
+// selection (graphics/hilite).
 #pragma once
 
 #include <array>
@@ -27,8 +28,8 @@ struct Srfpic {
 bool srfpicture(hxint n, Srfpic& pic);
 
 // The "draw" picture of the part phase, and the computational window's
-// follow-up drawing (code -2 after a physical picture, -3 after a
-// computational one).
+// follow-up drawing: regionhilite with the code three times (-2 after a
+// physical picture, -3 after a computational one).
 void drawpart();
 void compwindow(hxint code);
 

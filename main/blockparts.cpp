@@ -14,6 +14,7 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "gui/events.h"
+#include "graphics/hilite.h"
 #include "graphics/zbufseg.h"
 #include "input/cmdline.h"
 #include "input/message.h"
@@ -181,6 +182,7 @@ void partroom(bool resize) {
   wasetlen(wa::wirecoord, keep102);
   wasetlen(wa::blockinfo, keep100);
   clearwords(wa::drawhilite, 12 * nr);
+  hilitepartstart();
   clearwords(wa::edgeratio, 3 * nr);
   clearwords(wa::delflags, walen(wa::delflags));
   if (resize) bflayout1();
