@@ -11,10 +11,12 @@
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/histwin.h"
+#include "gui/menustore.h"
 #include "gui/picking.h"
 #include "gui/pictext.h"
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
+#include "gui/witems.h"
 #include "gui/xcolour.h"
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
@@ -35,6 +37,8 @@ void guihooks() {
   runreset(xeventsreset);
   runreset(xselectreset);
   runreset(guipicreset);
+  runreset(menureset);
+  runreset(witemsreset);
   runreset(pickingreset);
   Uihooks h;
   h.postevent = postevent;
