@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "part/partidx.h"
 #include "part/partopts.h"
@@ -239,17 +241,57 @@ void tfblend(const Nodegrid& g, const Tfface& f, Realarr P, Realarr Q) {
   const hxint qa = Q(c11) == 0.0 ? f.q1 : f.q2, qb = qa == f.q1 ? f.q2 : f.q1;
   const hxint sp = pb > pa ? s : -s, sq = qb > qa ? s : -s;
   // The point of an edge at parameter v: the first node from the start end
-  // whose parameter reaches v, blended with the node before it.
-  auto edgepoint = [&](bool alongp, hxint fixed, double v, double out[3]) {
+  // whose parameter reaches v, blended with the node before it. Each edge
+  // keeps its nodes and parameters in order with the largest parameter up
+  // to each node (a parameter that is no number counts as above every
+  // value), so that the node is found by bisection; the node of the last
+  // point is tried first.
+  struct Edge {
+    std::vector<hxint> at;
+    std::vector<double> par, upto;
+    std::size_t hint = 1;
+  };
+  auto edgeinit = [&](bool alongp, hxint fixed) {
+    Edge e;
     const hxint from = alongp ? pa : qa, to = alongp ? pb : qb, step = alongp ? sp : sq;
-    auto at = [&](hxint e) { return alongp ? f.pos(g, e, fixed) : f.pos(g, fixed, e); };
-    auto par = [&](hxint e) { return alongp ? P(at(e)) : Q(at(e)); };
-    hxint e = from + step;
-    while (e != to && par(e) < v) e += step;
-    const hxint prev = e - step;
-    const double s1 = par(e), s2 = par(prev);
+    for (hxint x = from;; x += step) {
+      const hxint a = alongp ? f.pos(g, x, fixed) : f.pos(g, fixed, x);
+      e.at.push_back(a);
+      e.par.push_back(alongp ? P(a) : Q(a));
+      if (x == to) break;
+    }
+    e.upto.resize(e.par.size());
+    double m = -std::numeric_limits<double>::infinity();
+    for (std::size_t k = 1; k < e.par.size(); ++k) {
+      m = std::isnan(e.par[k]) ? std::numeric_limits<double>::infinity() : std::max(m, e.par[k]);
+      e.upto[k] = m;
+    }
+    return e;
+  };
+  auto edgepoint = [&](Edge& e, double v, double out[3]) {
+    // The first k from 1 with upto(k) >= v, else the last node.
+    const std::size_t last = e.par.size() - 1;
+    auto first = [&](std::size_t k) { return (k == last || e.upto[k] >= v) && (k == 1 || !(e.upto[k - 1] >= v)); };
+    std::size_t k = e.hint;
+    if (std::isnan(v)) {
+      k = 1;
+    } else if (!first(k)) {
+      if (k < last && first(k + 1)) {
+        ++k;
+      } else {
+        std::size_t lo = 0, hi = last;  // upto(lo) < v (lo 0: none yet), upto(hi) >= v or hi last
+        while (hi - lo > 1) {
+          const std::size_t mid = (lo + hi) / 2;
+          if (e.upto[mid] >= v) hi = mid;
+          else lo = mid;
+        }
+        k = hi;
+      }
+    }
+    e.hint = k;
+    const double s1 = e.par[k], s2 = e.par[k - 1];
     const double w = s1 - s2 > s1 - v ? (s1 - v) / (s1 - s2) : 1.0;
-    for (int c = 0; c < 3; ++c) out[c] = (1.0 - w) * g.get(c, at(e)) + w * g.get(c, at(prev));
+    for (int c = 0; c < 3; ++c) out[c] = (1.0 - w) * g.get(c, e.at[k]) + w * g.get(c, e.at[k - 1]);
   };
   double k00[3], k10[3], k01[3], k11[3];
   for (int c = 0; c < 3; ++c) {
@@ -259,15 +301,17 @@ void tfblend(const Nodegrid& g, const Tfface& f, Realarr P, Realarr Q) {
     k11[c] = g.get(c, f.pos(g, pb, qb));
   }
   if ((pb - pa) / sp < 2 || (qb - qa) / sq < 2) return;
+  Edge ebot = edgeinit(true, qa), etop = edgeinit(true, qb), eleft = edgeinit(false, pa),
+       eright = edgeinit(false, pb);
   for (hxint q = qa + sq; q != qb; q += sq)
     for (hxint p = pa + sp; p != pb; p += sp) {
       const hxint at = f.pos(g, p, q);
       const double sg = P(at), ta = Q(at);
       double bot[3], top[3], left[3], right[3];
-      edgepoint(true, qa, sg, bot);
-      edgepoint(true, qb, sg, top);
-      edgepoint(false, pa, ta, left);
-      edgepoint(false, pb, ta, right);
+      edgepoint(ebot, sg, bot);
+      edgepoint(etop, sg, top);
+      edgepoint(eleft, ta, left);
+      edgepoint(eright, ta, right);
       for (int c = 0; c < 3; ++c)
         g.set(c, at,
               (1.0 - sg) * left[c] + sg * right[c] +

@@ -2,8 +2,12 @@
 #include "meshgen/tfvolume.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "core/parchunks.h"
 #include "meshgen/tfface.h"
 #include "part/partidx.h"
 #include "part/partopts.h"
@@ -14,6 +18,36 @@ namespace {
 
 constexpr double tiny = 3.16e-18;
 constexpr double nodist = 3.16e18;
+
+// The frame of side s of a quadrilateral P (from corner s to corner s + 1):
+// its length, unit direction, and the other two corners (s + 2, s + 3)
+// along and across it. Zero length leaves the rest 0.
+struct Qframe {
+  double L = 0.0, ux = 0.0, uy = 0.0, A2 = 0.0, C2 = 0.0, A3 = 0.0, C3 = 0.0;
+};
+double qalong(const double* a, double ux, double uy, const double* x) {
+  return (x[0] - a[0]) * ux + (x[1] - a[1]) * uy;
+}
+double qacross(const double* a, double ux, double uy, const double* x) {
+  return -(x[0] - a[0]) * uy + (x[1] - a[1]) * ux;
+}
+Qframe qframe(const double* const P[4], int s) {
+  const double* a = P[s];
+  const double* b = P[(s + 1) % 4];
+  const double ex = b[0] - a[0], ey = b[1] - a[1];
+  Qframe f;
+  f.L = std::hypot(ex, ey);
+  if (f.L == 0.0) return f;
+  f.ux = ex / f.L;
+  f.uy = ey / f.L;
+  f.A2 = qalong(a, f.ux, f.uy, P[(s + 2) % 4]);
+  f.C2 = qacross(a, f.ux, f.uy, P[(s + 2) % 4]);
+  f.A3 = qalong(a, f.ux, f.uy, P[(s + 3) % 4]);
+  f.C3 = qacross(a, f.ux, f.uy, P[(s + 3) % 4]);
+  return f;
+}
+void quadinv(const double t[2], const double* p1, const double* p2, const double* p3, const double* p4,
+             const Qframe* f0, double& alpha, double& beta, double m[2]);
 
 // One face of the region: flat direction, layer (1 low, 2 high) and its
 // full index; the running directions a < b with their ranges; the two
@@ -26,6 +60,15 @@ struct Vface {
   hxint np = 0, nq = 0;
   std::int64_t* list = nullptr;   // node ordinals grouped by bucket
   std::int64_t* start = nullptr;  // first list position of each bucket, then the end
+  // The two parameters of each face node by its ordinal (a fastest), and of
+  // each list entry in list order: the searches read them from here.
+  std::vector<double> par, listpar;
+  // The bounds of bucket column c (row r) widened by a rounding margin, the
+  // end columns (rows) open: every node of the bucket lies within.
+  std::vector<double> clo, chi, rlo, rhi;
+  // The frame of the first side of each cell, by the ordinals of its low
+  // corner (a fastest, np - 1 cells a row).
+  std::vector<Qframe> frame;
 };
 
 struct Volume {
@@ -111,59 +154,146 @@ void parmbuckets(const Volume& v, Vface& f, std::int64_t*& pool) {
     for (hxint ia = 0; ia < f.np; ++ia) f.list[f.start[bucket(ia, ib)]++] = ia + f.np * ib;
   for (hxint b = nb; b >= 1; --b) f.start[b] = f.start[b - 1];
   f.start[0] = 0;
+  f.par.resize(static_cast<std::size_t>(2 * nb));
+  for (hxint ib = 0; ib < f.nq; ++ib)
+    for (hxint ia = 0; ia < f.np; ++ia) {
+      const hxint p = v.ppos(f, f.a1 + ia * v.h, f.b1 + ib * v.h);
+      const auto o = static_cast<std::size_t>(2 * (ia + f.np * ib));
+      f.par[o] = f.Fa(p);
+      f.par[o + 1] = f.Fb(p);
+    }
+  f.listpar.resize(static_cast<std::size_t>(2 * nb));
+  for (hxint e = 0; e < nb; ++e) {
+    const auto o = static_cast<std::size_t>(2 * f.list[e]), q = static_cast<std::size_t>(2 * e);
+    f.listpar[q] = f.par[o];
+    f.listpar[q + 1] = f.par[o + 1];
+  }
+  // A node in column c has trunc(p (np - 1)) = c (or the clamp at the ends).
+  constexpr double inf = std::numeric_limits<double>::infinity(), margin = 1e-12;
+  auto bounds = [&](hxint n, std::vector<double>& lo, std::vector<double>& hi) {
+    lo.resize(static_cast<std::size_t>(n));
+    hi.resize(static_cast<std::size_t>(n));
+    const double m = static_cast<double>(n - 1);
+    for (hxint c = 0; c < n; ++c) {
+      lo[static_cast<std::size_t>(c)] = c == 0 ? -inf : static_cast<double>(c) / m - margin;
+      hi[static_cast<std::size_t>(c)] = c == n - 1 ? inf : static_cast<double>(c + 1) / m + margin;
+    }
+  };
+  bounds(f.np, f.clo, f.chi);
+  bounds(f.nq, f.rlo, f.rhi);
+  f.frame.resize(static_cast<std::size_t>((f.np - 1) * (f.nq - 1)));
+  for (hxint ob = 0; ob + 1 < f.nq; ++ob)
+    for (hxint oa = 0; oa + 1 < f.np; ++oa) {
+      auto at = [&](hxint x, hxint y) { return f.par.data() + 2 * (x + f.np * y); };
+      const double* const P[4] = {at(oa, ob), at(oa + 1, ob), at(oa + 1, ob + 1), at(oa, ob + 1)};
+      f.frame[static_cast<std::size_t>(oa + (f.np - 1) * ob)] = qframe(P, 0);
+    }
 }
 
-// The point of an edge along direction d at parameter p: nodes d1..d2 of
-// the line through fixed, parameters from F at the given positions.
+// The squared distance from t to the interval lo..hi (0 inside).
+double gap2(double t, double lo, double hi) {
+  const double g = t < lo ? lo - t : (t > hi ? t - hi : 0.0);
+  return g * g;
+}
+
+// One edge of the region: its nodes and their parameters in order, and the
+// least parameter from each node to the end (a parameter that is no number
+// counts as below every value). The caller keeps a hint for each edge: the
+// last node of the interval that its previous point used, tried first.
+struct Vedge {
+  std::vector<hxint> node;
+  std::vector<double> par, sufmin;
+};
+
 template <class Node, class Par>
-void edgepoint(const Volume& v, double p, hxint d1, hxint d2, Node node, Par par, double out[3]) {
-  hxint at = 0;
-  double lambda = 0.0;
-  if (p <= par(d1)) {
-    at = d1;
-  } else if (p >= par(d2)) {
-    at = d2;
-  } else {
-    hxint e = d2;
-    while (e > d1 && par(e) > p) e -= v.h;
-    const hxint e2 = e + v.h;
-    lambda = (par(e2) - p) / (par(e2) - par(e));
-    for (int c = 0; c < 3; ++c)
-      out[c] = lambda * v.g.get(c, node(e)) + (1.0 - lambda) * v.g.get(c, node(e2));
-    return;
+void edgeinit(Vedge& e, hxint h, hxint d1, hxint d2, Node node, Par par) {
+  e.node.clear();
+  e.par.clear();
+  for (hxint d = d1; d <= d2; d += h) {
+    e.node.push_back(node(d));
+    e.par.push_back(par(d));
   }
-  for (int c = 0; c < 3; ++c) out[c] = v.g.get(c, node(at));
+  e.sufmin.resize(e.par.size());
+  double m = std::numeric_limits<double>::infinity();
+  for (std::size_t q = e.par.size(); q-- > 0;) {
+    const double x = e.par[q];
+    m = std::isnan(x) ? -std::numeric_limits<double>::infinity() : std::min(m, x);
+    e.sufmin[q] = m;
+  }
+}
+
+// The point of the edge at parameter p: the end node at or beyond either
+// end; otherwise the interval from the last node (stepping back from the
+// high end) whose parameter is at most p, blended linearly.
+void edgepoint(const Nodegrid& g, const Vedge& e, std::size_t& hint, double p, double out[3]) {
+  const std::size_t M = e.par.size() - 1;
+  std::size_t at = 0;
+  if (p <= e.par[0]) {
+    at = 0;
+  } else if (p >= e.par[M]) {
+    at = M;
+  } else {
+    // The last m with sufmin(m) <= p: sufmin(0) <= par(0) < p holds.
+    auto last = [&](std::size_t m) { return e.sufmin[m] <= p && (m == M || !(e.sufmin[m + 1] <= p)); };
+    std::size_t m = hint;
+    if (!(m <= M && last(m))) {
+      if (m + 1 <= M && last(m + 1)) {
+        ++m;
+      } else {
+        std::size_t lo = 0, hi = M;
+        if (e.sufmin[M] <= p) {
+          lo = M;
+        } else {
+          while (hi - lo > 1) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (e.sufmin[mid] <= p) lo = mid;
+            else hi = mid;
+          }
+        }
+        m = lo;
+      }
+    }
+    hint = m;
+    if (m < M) {
+      const double lambda = (e.par[m + 1] - p) / (e.par[m + 1] - e.par[m]);
+      for (int c = 0; c < 3; ++c)
+        out[c] = lambda * g.get(c, e.node[m]) + (1.0 - lambda) * g.get(c, e.node[m + 1]);
+      return;
+    }
+    at = M;
+  }
+  for (int c = 0; c < 3; ++c) out[c] = g.get(c, e.node[at]);
 }
 
 // The point of the face at parameters (p, q).
 void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3]) {
   const hxint h = v.h;
-  auto par = [&](hxint a, hxint b, double t[2]) {
-    const hxint pp = v.ppos(f, a, b);
-    t[0] = f.Fa(pp);
-    t[1] = f.Fb(pp);
-  };
-  // 1. and 2. The nearest node by rings of buckets.
+  // 1. and 2. The nearest node by rings of buckets. A bucket that can hold
+  // no node nearer than the best so far is passed over (a node at the same
+  // distance would not replace it); a best at distance 0 ends the search.
   const hxint cp = bucketof(p, f.np), cq = bucketof(q, f.nq);
   double best = -1.0;
-  hxint an = f.a1, bn = f.b1;
+  hxint bestord = 0;
   hxint foundring = -1;
-  for (hxint r = 0; r <= std::max(f.np, f.nq); ++r) {
+  for (hxint r = 0; r <= std::max(f.np, f.nq) && best != 0.0; ++r) {
     for (hxint row = std::max<hxint>(cq - r, 0); row <= std::min(cq + r, f.nq - 1); ++row) {
       const bool edgerow = row == cq - r || row == cq + r;
+      const double rowgap = gap2(q, f.rlo[static_cast<std::size_t>(row)], f.rhi[static_cast<std::size_t>(row)]);
+      if (best >= 0.0 && rowgap * (1.0 - 1e-12) >= best) continue;
       for (hxint col = std::max<hxint>(cp - r, 0); col <= std::min(cp + r, f.np - 1); ++col) {
         if (!edgerow && col != cp - r && col != cp + r) continue;
+        if (best >= 0.0 &&
+            (rowgap + gap2(p, f.clo[static_cast<std::size_t>(col)], f.chi[static_cast<std::size_t>(col)])) *
+                    (1.0 - 1e-12) >=
+                best)
+          continue;
         const hxint b = row * f.np + col;
-        for (hxint e = f.start[b]; e < f.start[b + 1]; ++e) {
-          const hxint ord = f.list[e];
-          const hxint a = f.a1 + (ord % f.np) * h, bb = f.b1 + (ord / f.np) * h;
-          double t[2];
-          par(a, bb, t);
-          const double d = (t[0] - p) * (t[0] - p) + (t[1] - q) * (t[1] - q);
+        const double* lp = f.listpar.data() + 2 * f.start[b];
+        for (hxint e = f.start[b]; e < f.start[b + 1]; ++e, lp += 2) {
+          const double d = (lp[0] - p) * (lp[0] - p) + (lp[1] - q) * (lp[1] - q);
           if (best < 0.0 || d < best) {
             best = d;
-            an = a;
-            bn = bb;
+            bestord = f.list[e];
           }
         }
       }
@@ -171,41 +301,94 @@ void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3
     if (best >= 0.0 && foundring < 0) foundring = r;
     if (foundring >= 0 && r == foundring + 1) break;
   }
+  // Cells and nodes below by their ordinals along a and b (node (oa, ob) at
+  // full indices a1 + oa h, b1 + ob h).
+  const hxint na = bestord % f.np, nb = bestord / f.np;
+  const hxint an = f.a1 + na * h, bn = f.b1 + nb * h;
   // 3. and 4. The cell that holds the target.
   const double target[2] = {p, q};
   double bestd = nodist, alpha = 0.0, beta = 0.0;
   hxint ca = -1, cb = -1;
-  auto trycell = [&](hxint a0, hxint b0) {
-    if (a0 < f.a1 || a0 + h > f.a2 || b0 < f.b1 || b0 + h > f.b2) return;
-    double c1[2], c2[2], c3[2], c4[2], al = 0.0, be = 0.0, m[2];
-    par(a0, b0, c1);
-    par(a0 + h, b0, c2);
-    par(a0 + h, b0 + h, c3);
-    par(a0, b0 + h, c4);
-    quadinvmap(target, c1, c2, c3, c4, al, be, m);
-    const double d = (m[0] - p) * (m[0] - p) + (m[1] - q) * (m[1] - q);
-    if (d < bestd) {
-      bestd = d;
-      alpha = al;
-      beta = be;
-      ca = a0;
-      cb = b0;
+  struct Cell {
+    double d = 0.0, al = 0.0, be = 0.0;
+  };
+  auto par = [&](hxint oa, hxint ob) { return f.par.data() + 2 * (oa + f.np * ob); };
+  auto inside = [&](hxint oa, hxint ob) { return oa >= 0 && oa + 1 < f.np && ob >= 0 && ob + 1 < f.nq; };
+  auto evalcell = [&](hxint oa, hxint ob) {
+    double m[2];
+    Cell c;
+    quadinv(target, par(oa, ob), par(oa + 1, ob), par(oa + 1, ob + 1), par(oa, ob + 1),
+            &f.frame[static_cast<std::size_t>(oa + (f.np - 1) * ob)], c.al, c.be, m);
+    c.d = (m[0] - p) * (m[0] - p) + (m[1] - q) * (m[1] - q);
+    return c;
+  };
+  auto take = [&](const Cell& c, hxint oa, hxint ob) {
+    if (c.d < bestd) {
+      bestd = c.d;
+      alpha = c.al;
+      beta = c.be;
+      ca = oa;
+      cb = ob;
     }
   };
-  trycell(an - h, bn - h);
-  trycell(an, bn - h);
-  trycell(an - h, bn);
-  trycell(an, bn);
-  for (hxint m = h; bestd > 4.0; m += h) {
-    for (hxint a0 = an - m; a0 <= an + m; a0 += h)
-      for (hxint b0 = bn - m; b0 <= bn + m; b0 += h)
-        if (a0 == an - m || a0 == an + m || b0 == bn - m || b0 == bn + m) trycell(a0, b0);
-    if (an - m < f.a1 && an + m > f.a2 - h && bn - m < f.b1 && bn + m > f.b2 - h) break;
+  auto trycell = [&](hxint oa, hxint ob) {
+    if (inside(oa, ob)) take(evalcell(oa, ob), oa, ob);
+  };
+  // The matched point of a cell lies in the box of its corners' parameters,
+  // so the squared distance from the target to that box (less a rounding
+  // margin) bounds the cell's distance from below. The first cell whose box
+  // holds the target is evaluated first; a cell before it whose bound
+  // exceeds that cell's distance, or one after it whose bound reaches the
+  // best distance so far, cannot be the nearest and is passed over. Targets
+  // and corners far outside the unit square are searched in full.
+  const hxint c0[4][2] = {{na - 1, nb - 1}, {na, nb - 1}, {na - 1, nb}, {na, nb}};
+  double lb[4];
+  int first = -1;
+  const bool bounded = std::fabs(p) <= 1e3 && std::fabs(q) <= 1e3;
+  for (int n = 0; n < 4; ++n) {
+    lb[n] = 0.0;
+    if (!bounded || !inside(c0[n][0], c0[n][1])) continue;
+    const double* k[4] = {par(c0[n][0], c0[n][1]), par(c0[n][0] + 1, c0[n][1]), par(c0[n][0] + 1, c0[n][1] + 1),
+                          par(c0[n][0], c0[n][1] + 1)};
+    double g = 0.0;
+    bool modest = true;
+    for (int c = 0; c < 2; ++c) {
+      const double lo = std::min(std::min(k[0][c], k[1][c]), std::min(k[2][c], k[3][c]));
+      const double hi = std::max(std::max(k[0][c], k[1][c]), std::max(k[2][c], k[3][c]));
+      modest = modest && std::fabs(lo) <= 1e3 && std::fabs(hi) <= 1e3;
+      const double x = std::max(0.0, std::max(lo - target[c], target[c] - hi) - 1e-12);
+      g += x * x;
+    }
+    if (!modest) continue;
+    lb[n] = g;
+    if (first < 0 && g == 0.0) first = n;
+  }
+  Cell known;
+  double bound = std::numeric_limits<double>::infinity();
+  if (first >= 0) {
+    known = evalcell(c0[first][0], c0[first][1]);
+    if (known.d == known.d) bound = known.d;
+  }
+  for (int n = 0; n < 4; ++n) {
+    const hxint oa = c0[n][0], ob = c0[n][1];
+    if (!inside(oa, ob)) continue;
+    // Before the first cell a tie with it is kept; after it a cell must be
+    // strictly nearer than the best so far to replace it.
+    if (n == first) take(known, oa, ob);
+    else if (n < first ? !(lb[n] > bound) : !(lb[n] >= bestd)) take(evalcell(oa, ob), oa, ob);
+  }
+  for (hxint m = 1; bestd > 4.0; ++m) {
+    for (hxint oa = na - m; oa <= na + m; ++oa)
+      for (hxint ob = nb - m; ob <= nb + m; ++ob)
+        if (oa == na - m || oa == na + m || ob == nb - m || ob == nb + m) trycell(oa, ob);
+    if (na - m < 0 && na + m > f.np - 2 && nb - m < 0 && nb + m > f.nq - 2) break;
   }
   if (ca < 0) {
     for (int c = 0; c < 3; ++c) out[c] = v.g.get(c, v.node(f, an, bn));
     return;
   }
+  ca = f.a1 + ca * h;
+  cb = f.b1 + cb * h;
   // 5. The bilinear blend of the cell's corners.
   const hxint n00 = v.node(f, ca, cb), n01 = v.node(f, ca, cb + h), n10 = v.node(f, ca + h, cb),
               n11 = v.node(f, ca + h, cb + h);
@@ -216,8 +399,12 @@ void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3
 
 }  // namespace
 
-void quadinvmap(const double t[2], const double p1[2], const double p2[2], const double p3[2],
-                const double p4[2], double& alpha, double& beta, double m[2]) {
+namespace {
+
+// The inverse bilinear map with the frame of the first side given (f0) or
+// worked out here.
+void quadinv(const double t[2], const double* p1, const double* p2, const double* p3, const double* p4,
+             const Qframe* f0, double& alpha, double& beta, double m[2]) {
   const double* P[4] = {p1, p2, p3, p4};
   auto bil = [&](double a, double b, double out[2]) {
     for (int c = 0; c < 2; ++c)
@@ -228,18 +415,13 @@ void quadinvmap(const double t[2], const double p1[2], const double p2[2], const
   double ag = 0.0, bg = 0.0;
   for (int s = 0; s < 4 && side < 0; ++s) {
     const double* a = P[s];
-    const double* b = P[(s + 1) % 4];
-    const double ex = b[0] - a[0], ey = b[1] - a[1];
-    const double L = std::hypot(ex, ey);
+    const Qframe fr = s == 0 && f0 != nullptr ? *f0 : qframe(P, s);
+    const double L = fr.L, ux = fr.ux, uy = fr.uy;
     if (L == 0.0) continue;
-    const double ux = ex / L, uy = ey / L;
-    auto along = [&](const double* x) { return (x[0] - a[0]) * ux + (x[1] - a[1]) * uy; };
-    auto across = [&](const double* x) { return -(x[0] - a[0]) * uy + (x[1] - a[1]) * ux; };
-    const double E = along(t);
+    const double E = qalong(a, ux, uy, t);
     if (L <= std::fabs(E) * 1e-5) continue;
-    const double A2 = along(P[(s + 2) % 4]), C2 = across(P[(s + 2) % 4]);
-    const double A3 = along(P[(s + 3) % 4]), C3 = across(P[(s + 3) % 4]);
-    const double Ct = across(t);
+    const double A2 = fr.A2, C2 = fr.C2, A3 = fr.A3, C3 = fr.C3;
+    const double Ct = qacross(a, ux, uy, t);
     const double den = (C2 - C3) * E - C2 * A3 + A2 * C3;
     const double num = Ct * (A2 - A3);
     if (std::fabs(den) <= std::fabs(num) * 1e-5 || std::fabs(A2 - A3) <= std::fabs(E - A3) * 1e-5)
@@ -274,8 +456,13 @@ void quadinvmap(const double t[2], const double p1[2], const double p2[2], const
     }
     return;
   }
-  // 3. Newton steps near the cell.
+  // 3. Newton steps near the cell. Each step depends on the estimate alone:
+  // once an estimate repeats, the rest of the six steps cycle through the
+  // same values, and the one the sixth step would reach is taken at once.
   if (std::fabs(ag - 0.5) < 1.0 && std::fabs(bg - 0.5) < 1.0) {
+    double seen[7][2];
+    seen[0][0] = ag;
+    seen[0][1] = bg;
     for (int it = 0; it < 6; ++it) {
       double b[2];
       bil(ag, bg, b);
@@ -292,6 +479,18 @@ void quadinvmap(const double t[2], const double p1[2], const double p2[2], const
         break;
       ag += na / det;
       bg += nb / det;
+      seen[it + 1][0] = ag;
+      seen[it + 1][1] = bg;
+      int j = it;
+      while (j >= 0 && !(std::bit_cast<std::uint64_t>(seen[j][0]) == std::bit_cast<std::uint64_t>(ag) &&
+                         std::bit_cast<std::uint64_t>(seen[j][1]) == std::bit_cast<std::uint64_t>(bg)))
+        --j;
+      if (j >= 0) {
+        const int period = it + 1 - j, at = j + (6 - j) % period;
+        ag = seen[at][0];
+        bg = seen[at][1];
+        break;
+      }
     }
   }
   // 4. Inside: the matched point.
@@ -328,6 +527,13 @@ void quadinvmap(const double t[2], const double p1[2], const double p2[2], const
       }
     }
   }
+}
+
+}  // namespace
+
+void quadinvmap(const double t[2], const double p1[2], const double p2[2], const double p3[2],
+                const double p4[2], double& alpha, double& beta, double m[2]) {
+  quadinv(t, p1, p2, p3, p4, nullptr, alpha, beta, m);
 }
 
 void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
@@ -367,8 +573,28 @@ void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
       for (int c = 0; c < 2; ++c)
         for (int d = 0; d < 3; ++d) K[a][b][c][d] = g.get(d, g.at(box[3 * a], box[1 + 3 * b], box[2 + 3 * c]));
   const hxint ii[2] = {i1, i2}, jj[2] = {j1, j2}, kk[2] = {k1, k2};
-  // 5. Every interior node.
-  for (hxint k = k1 + h; k <= k2 - h; k += h)
+  // The twelve edges with their parameters.
+  Vedge Ei[2][2], Ej[2][2], Ek[2][2];
+  for (int t = 0; t < 2; ++t)
+    for (int r = 0; r < 2; ++r) {
+      edgeinit(
+          Ei[t][r], h, i1, i2, [&](hxint e) { return g.at(e, jj[t], kk[r]); },
+          [&](hxint e) { return Fj_i(v.fpos(1, t + 1, e, 0, kk[r])); });
+      edgeinit(
+          Ej[t][r], h, j1, j2, [&](hxint e) { return g.at(ii[t], e, kk[r]); },
+          [&](hxint e) { return Fi_j(v.fpos(0, t + 1, 0, e, kk[r])); });
+      edgeinit(
+          Ek[t][r], h, k1, k2, [&](hxint e) { return g.at(ii[t], jj[r], e); },
+          [&](hxint e) { return Fi_k(v.fpos(0, t + 1, 0, jj[r], e)); });
+    }
+  // 5. Every interior node, a layer of k at a time. Each node depends on the
+  // faces, edges and corners alone, so the layers are filled on the work
+  // threads when the region is large enough to pay for them: the result is
+  // the same for any number of threads.
+  const hxint layers = (k2 - k1) / h - 1;
+  auto layer = [&](hxint n) {
+    const hxint k = k1 + (n + 1) * h;
+    std::size_t hi[2][2] = {}, hj[2][2] = {}, hk[2][2] = {};
     for (hxint j = j1 + h; j <= j2 - h; j += h)
       for (hxint i = i1 + h; i <= i2 - h; i += h) {
         const double a = static_cast<double>(i - i1) / static_cast<double>(i2 - i1);
@@ -390,18 +616,12 @@ void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
                           (1 - b) * ((1 - a) * fik(1, j1) + a * fik(2, j1)) -
                           b * ((1 - a) * fik(1, j2) + a * fik(2, j2));
         // The twelve edge points.
-        double Ei[2][2][3], Ej[2][2][3], Ek[2][2][3];
+        double Epi[2][2][3], Epj[2][2][3], Epk[2][2][3];
         for (int t = 0; t < 2; ++t)
           for (int r = 0; r < 2; ++r) {
-            edgepoint(
-                v, u, i1, i2, [&](hxint e) { return g.at(e, jj[t], kk[r]); },
-                [&](hxint e) { return Fj_i(v.fpos(1, t + 1, e, 0, kk[r])); }, Ei[t][r]);
-            edgepoint(
-                v, vv, j1, j2, [&](hxint e) { return g.at(ii[t], e, kk[r]); },
-                [&](hxint e) { return Fi_j(v.fpos(0, t + 1, 0, e, kk[r])); }, Ej[t][r]);
-            edgepoint(
-                v, ww, k1, k2, [&](hxint e) { return g.at(ii[t], jj[r], e); },
-                [&](hxint e) { return Fi_k(v.fpos(0, t + 1, 0, jj[r], e)); }, Ek[t][r]);
+            edgepoint(g, Ei[t][r], hi[t][r], u, Epi[t][r]);
+            edgepoint(g, Ej[t][r], hj[t][r], vv, Epj[t][r]);
+            edgepoint(g, Ek[t][r], hk[t][r], ww, Epk[t][r]);
           }
         // The six face points.
         double Fp[6][3];
@@ -418,9 +638,9 @@ void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
                      W[0] * Fp[2][d] + W[1] * Fp[5][d];
           for (int s = 0; s < 2; ++s)
             for (int t = 0; t < 2; ++t) {
-              x -= U[s] * V[t] * Ek[s][t][d];  // E_k at (i_s, j_t)
-              x -= V[s] * W[t] * Ei[s][t][d];  // E_i at (j_s, k_t)
-              x -= U[s] * W[t] * Ej[s][t][d];  // E_j at (i_s, k_t)
+              x -= U[s] * V[t] * Epk[s][t][d];  // E_k at (i_s, j_t)
+              x -= V[s] * W[t] * Epi[s][t][d];  // E_i at (j_s, k_t)
+              x -= U[s] * W[t] * Epj[s][t][d];  // E_j at (i_s, k_t)
             }
           for (int s = 0; s < 2; ++s)
             for (int t = 0; t < 2; ++t)
@@ -428,6 +648,11 @@ void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
           g.set(d, p, x);
         }
       }
+  };
+  const hxint nodes = layers * ((j2 - j1) / h - 1) * ((i2 - i1) / h - 1);
+  struct Noslot {};
+  orderedchunks<Noslot>(
+      layers, nodes >= 32768 ? workthreads() : 1, [&](hxint n, Noslot&) { layer(n); }, [](hxint, Noslot&) {});
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "part/partidx.h"
 #include "meshgen/nodegrid.h"
 #include "meshgen/tfface.h"
@@ -151,6 +152,76 @@ TEST(Quadinvmap, CornersInsideAndOutside) {
   EXPECT_NEAR(b, 0.5, 1e-12);
   EXPECT_NEAR(m[0], 2.0, 1e-12);
   EXPECT_NEAR(m[1], 0.5, 1e-12);
+}
+
+// Faces graded differently along each direction: the interior nodes (every
+// node, and every second one of a quadratic part) take the grading of the
+// faces, each direction its own.
+TEST_F(Tfinterp, GradedFacesGiveTheirGradingToTheVolume) {
+  const hxint n = 9;
+  double X[n], Y[n], Z[n];
+  for (hxint q = 0; q < n; ++q) {
+    const double s = q / (n - 1.0);
+    X[q] = 2.0 * s * s;
+    Y[q] = std::sqrt(s) - 1.0;
+    Z[q] = 0.5 * s + 0.5 * s * s * s;
+  }
+  for (const hxint h : {1, 2}) {
+    setnodestep(h);
+    Grid G(n, n, n);
+    for (hxint k = 1; k <= n; ++k)
+      for (hxint j = 1; j <= n; ++j)
+        for (hxint i = 1; i <= n; ++i)
+          if (i == 1 || i == n || j == 1 || j == n || k == 1 || k == n) G.put(i, j, k, X[i - 1], Y[j - 1], Z[k - 1]);
+    std::vector<std::int64_t> pi(4 * n * n + n * n * n), pj(pi.size()), pk(pi.size()), buckets(12 * n * n + 12);
+    const hxint box[6] = {1, 1, 1, n, n, n};
+    tfvolume(G.g, box, Tfscratch{pi.data(), pj.data(), pk.data(), buckets.data()});
+    for (hxint k = 1 + h; k < n; k += h)
+      for (hxint j = 1 + h; j < n; j += h)
+        for (hxint i = 1 + h; i < n; i += h) {
+          EXPECT_NEAR(G.get(0, i, j, k), X[i - 1], 1e-12) << h << ": " << i << " " << j << " " << k;
+          EXPECT_NEAR(G.get(1, i, j, k), Y[j - 1], 1e-12) << h << ": " << i << " " << j << " " << k;
+          EXPECT_NEAR(G.get(2, i, j, k), Z[k - 1], 1e-12) << h << ": " << i << " " << j << " " << k;
+        }
+  }
+  setnodestep(1);
+}
+
+// A volume large enough to be filled on several threads: the same nodes,
+// bit for bit, as on one thread, on faces that are curved and graded.
+TEST_F(Tfinterp, VolumeOnSeveralThreadsIsTheVolumeOnOne) {
+  const hxint n = 36;  // 34^3 interior nodes: enough for the threads
+  auto fill = [&](Grid& G) {
+    for (hxint k = 1; k <= n; ++k)
+      for (hxint j = 1; j <= n; ++j)
+        for (hxint i = 1; i <= n; ++i) {
+          if (i != 1 && i != n && j != 1 && j != n && k != 1 && k != n) continue;
+          const double a = std::pow((i - 1) / (n - 1.0), 1.4), b = (j - 1) / (n - 1.0), c = (k - 1) / (n - 1.0);
+          G.put(i, j, k, 3 * a + 0.3 * std::sin(2 * b), 2 * b * b + 0.2 * a * c, 1.5 * c + 0.25 * std::cos(1.7 * a + b));
+        }
+  };
+  std::vector<std::int64_t> pi(4 * n * n + n * n * n), pj(pi.size()), pk(pi.size()), buckets(12 * n * n + 12);
+  const hxint box[6] = {1, 1, 1, n, n, n};
+  const Tfscratch w{pi.data(), pj.data(), pk.data(), buckets.data()};
+  Grid one(n, n, n), many(n, n, n);
+  fill(one);
+  fill(many);
+  setworkthreads(1);
+  tfvolume(one.g, box, w);
+  setworkthreads(4);
+  tfvolume(many.g, box, w);
+  setworkthreads(0);
+  EXPECT_EQ(one.x, many.x);
+  EXPECT_EQ(one.y, many.y);
+  EXPECT_EQ(one.z, many.z);
+  // The interior was filled, and lies inside the box of the faces.
+  EXPECT_GT(one.x[static_cast<std::size_t>(one.g.at(n / 2, n / 2, n / 2) - 1)], 0.5);
+  for (hxint k = 2; k < n; ++k)
+    for (hxint j = 2; j < n; ++j)
+      for (hxint i = 2; i < n; ++i) {
+        const double y = one.get(1, i, j, k);
+        ASSERT_TRUE(y > -0.1 && y < 2.3) << i << " " << j << " " << k << ": " << y;
+      }
 }
 
 }  // namespace
