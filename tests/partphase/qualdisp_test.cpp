@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -89,6 +91,25 @@ TEST(Qualdisp, WarningsDegenerateAndNothingToMeasure) {
   EXPECT_TRUE(has(d.out, " measure ranges from -1.000000E+10 to  1.000000E+00\n")) << d.out;
   EXPECT_NEAR(parmgetr(parm::minmea), 1.0, 1e-12) << "the true minimum is stored";
   EXPECT_EQ(binsum(1), 7.0);
+  // A corner whose coordinate is not finite (no command gives one; a
+  // corrupted array could): its cell's values are not finite either, so the
+  // cell counts as degenerate and the others are measured.
+  hxtest::Partterm f("");
+  const std::string shown = captured(f, [] {
+    preclistclear(Plist::measure);
+    const hxint all[6] = {1, 1, 1, 3, 3, 3};
+    pbsetregion(all);
+    precaddseq(Plist::measure, precseq(), Measurew::words);
+    wordptr(wabase(wa::xcoord))[26] = std::bit_cast<std::int64_t>(HUGE_VAL);
+    (void)pqualdisp(1);
+    EXPECT_EQ(binsum(1), 7.0);
+    (void)pqualdisp(3);
+    EXPECT_EQ(binsum(3), 7.0 * 8.0);
+  });
+  const std::string range = " measure ranges from -1.000000E+10 to  1.000000E+00\n";
+  const auto at = shown.find(range);
+  ASSERT_NE(at, std::string::npos) << shown;
+  EXPECT_NE(shown.find(range, at + 1), std::string::npos) << "the Jacobians too" << shown;
 }
 
 TEST(Qualdisp, FacesCylindersAndProgressions) {
