@@ -31,9 +31,17 @@ constexpr hxint roomcap = 10'000'000;
 
 // The grid of entry k: points, grid parameters; status 0, else 1 after the
 // message.
-hxint nurbspoints(hxint k, Bspgrid& g) {
+// A failure: in a definition the message with the input-error report, in
+// a range a warning that lets the range go on.
+hxint failed(bool range, const std::string& text) {
+  if (!range) return sdfail(1, text);
+  putmsgtext(text);
+  return 1;
+}
+
+hxint nurbspoints(hxint k, Bspgrid& g, bool range) {
   const Igesnurbs* en = igesnurbsof(k);
-  if (en == nullptr) return sdfail(1, " error - NURBS surface " + fmti(k, 6) + " has no data");
+  if (en == nullptr) return failed(range, " error - NURBS surface " + fmti(k, 6) + " has no data");
   const Nurbsdef& def = en->def;
   Bspsurf s;
   s.ou = def.ku, s.ov = def.kv, s.nu = def.cu, s.nv = def.cv;
@@ -42,13 +50,13 @@ hxint nurbspoints(hxint k, Bspgrid& g) {
   // The counts multiplied only once they are known to fit (the work sizes
   // reach 1200 words a control point).
   if (def.cu < 1 || def.cv < 1 || def.cv > std::numeric_limits<hxint>::max() / 2400 / def.cu)
-    return sdfail(1, " error - NURBS surface " + fmti(k, 6) + " has no data");
+    return failed(range, " error - NURBS surface " + fmti(k, 6) + " has no data");
   const hxint ncp = def.cu * def.cv;
   if (def.ku < 1 || def.kv < 1 || def.cu < def.ku || def.cv < def.kv ||
       static_cast<hxint>(def.uknot.size()) != def.cu + def.ku ||
       static_cast<hxint>(def.vknot.size()) != def.cv + def.kv || static_cast<hxint>(def.ctl.size()) != 3 * ncp ||
       (def.rational && static_cast<hxint>(def.weight.size()) != ncp))
-    return sdfail(1, " error - NURBS surface " + fmti(k, 6) + " has no data");
+    return failed(range, " error - NURBS surface " + fmti(k, 6) + " has no data");
   if (def.rational) s.w = def.weight;
   s.cp.reserve(static_cast<std::size_t>(ncp));
   for (hxint c = 0; c < ncp; ++c)
@@ -73,9 +81,9 @@ hxint nurbspoints(hxint k, Bspgrid& g) {
   return 0;
 }
 
-hxint otherpoints(hxint k, Bspgrid& g) {
+hxint otherpoints(hxint k, Bspgrid& g, bool range) {
   const Igessurf* en = igessurfof(k);
-  if (en == nullptr || !en->eval) return sdfail(1, " error - IGES surface " + fmti(k, 6) + " has no data");
+  if (en == nullptr || !en->eval) return failed(range, " error - IGES surface " + fmti(k, 6) + " has no data");
   double t = 2.5e-5 * geomset().getol;
   for (int tries = 0; tries < 6; ++tries) {
     if (igessrfproj(en->eval, t, g.pts, g.pu, g.pv) == 0) return 0;
@@ -144,20 +152,23 @@ hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<do
   }
 }
 
-hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e) {
-  double m[9], t[3], normal = 0.0;
-  if (!sdxform(m, t, normal)) return 2;
-  double xf[12];
-  sdxfwords(m, t, xf);
+namespace {
+
+// Entry k placed by xf (t1, t2, t3, a11 .. a33 by rows) and the entity's
+// placements: the first left in d and e, the further ones stored after the
+// table.
+hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
   const bool nurbs = kind == igesnurbs;
   if (nurbs ? (igesnurbsof(k) != nullptr && igesnurbsof(k)->trimmed)
             : (igessurfof(k) != nullptr && igessurfof(k)->trimmed))
-    return sdfail(1, " error - trimmed IGES surfaces are not built yet");
+    return failed(range, range ? " warning - trimmed IGES surfaces are not built yet: surface " + fmti(k, 8) +
+                                     " is passed over"
+                               : std::string(" error - trimmed IGES surfaces are not built yet"));
   Bspgrid g;
-  if ((nurbs ? nurbspoints(k, g) : otherpoints(k, g)) != 0) return 1;
+  if ((nurbs ? nurbspoints(k, g, range) : otherpoints(k, g, range)) != 0) return 1;
   // The placements, each 12 words t1, t2, t3, a11 .. a33 by rows.
   std::vector<double> places;
-  if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return sdfail(1, " error - IGES surface has no placement");
+  if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return failed(range, " error - IGES surface has no placement");
   const hxint base = nurbs ? 16 : 18, ni = g.pts.ni, nj = g.pts.nj;
   for (std::size_t i = 0; 12 * i < places.size(); ++i) {
     const double* P = places.data() + 12 * i;
@@ -167,7 +178,7 @@ hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e) {
     xformnet(P, pts.x.data(), pts.y.data(), pts.z.data(), ni, nj, box, cls);
     Gridrec r;
     if (gridstore(pts, P, false, ni + nj + 4, false, r) != 0)
-      return sdfail(1, " error - the bucket grid of the IGES surface overflowed its room");
+      return failed(range, " error - the bucket grid of the IGES surface overflowed its room");
     const hxint type = cls == 0 ? base : base + 13 + (nurbs ? 0 : 13) + cls;
     const hxint w = gridparamw(r.off, type);
     waensuremin(wa::surfaces, r.off + w + ni + nj + 1);
@@ -194,6 +205,38 @@ hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e) {
     srfdefine(nsurf + 1, more, found);
   }
   return 0;
+}
+
+}  // namespace
+
+hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e) {
+  double m[9], t[3], normal = 0.0;
+  if (!sdxform(m, t, normal)) return 2;
+  double xf[12];
+  sdxfwords(m, t, xf);
+  return igessrfmake(kind, k, xf, false, d, e);
+}
+
+void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last, hxint copyflag,
+               hxint display, hxint& found) {
+  found = 0;
+  for (hxint k = first; k <= last; ++k) {
+    if (k < 1 || k > igescount(kind)) continue;
+    const Igesentry& entry = igestables.table[kind - 1][static_cast<std::size_t>(k - 1)];
+    if (copyflag == 0 && entry.placement >= 2) continue;  // a further copy: its entity makes it
+    const hxint at = n++;
+    Srfdef d;
+    Srfentry rec;
+    if (igessrfmake(kind, k, xf, true, d, rec) != 0) continue;
+    d.type = rec.type;
+    for (int w = 0; w < srfparmwords; ++w) d.p[w] = rec.p[w];
+    d.p[3] = static_cast<double>(at);
+    d.display = display;
+    d.offset2 = d.offset;
+    hxint f = 0;
+    srfdefine(at, d, f);
+    if (f == 1) found = 1;
+  }
 }
 
 }  // namespace hx

@@ -39,6 +39,15 @@ using Igeseval = std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3&
 // data, a trimmed entity, a refinement that gives up); 2 the input ended.
 [[nodiscard]] hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e);
 
+// The range creator of "nurbsd" and "igessd" (and of "iges" once IGES
+// files are read): entries first..last of a kind as the surfaces numbered
+// from n on, placed by xf (t1, t2, t3, a11 .. a33 by rows); copyflag 0
+// passes over the further copies of an entity (its builder makes them); an
+// entry that fails says so in a warning and keeps its number free; found 1
+// when a redefined surface is referred to by a recorded part command.
+void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last, hxint copyflag,
+               hxint display, hxint& found);
+
 // The per-run reset of the remembered refinement sizes.
 void igessurfsreset();
 

@@ -2,6 +2,7 @@
 #include "main/igescmds.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "geometry/curves3d.h"
 #include "geometry/crv3dcmd.h"
 #include "geometry/igesplanes.h"
+#include "geometry/igessurfs.h"
 #include "geometry/igestables.h"
 #include "geometry/sdcommand.h"
 #include "geometry/surfextent.h"
@@ -198,6 +200,15 @@ Igesblock igesblockof(const double* xf) {
   return b;
 }
 
+// The transformation words of the grid builders from a conversion's
+// transformation: the translation, then the matrix by rows.
+std::array<double, 12> igesxfwords(const double* xf) {
+  std::array<double, 12> w{};
+  for (int k = 0; k < 3; ++k) w[static_cast<std::size_t>(k)] = xf[9 + k];
+  for (int k = 0; k < 9; ++k) w[static_cast<std::size_t>(3 + k)] = xf[k];
+  return w;
+}
+
 // The display state of the surfaces made: shown while a part-phase or
 // merge-phase picture is up and commands come from the terminal.
 hxint displaystate() {
@@ -236,15 +247,10 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
   }
   igessrfnumset(0);
   if (!conversionxform(true)) return Handled::taken;
-  if (r.kind != igesplane) {
-    // Every operand is read, the table is left as it was.
-    inputerrtext(r.kind == igesnurbs ? " error - IGES NURBS surfaces are not built yet"
-                                     : " error - non-NURBS IGES surfaces are not built yet");
-    return Handled::taken;
-  }
   srfgrow(std::max(nsurf, s + l - f));
   hxint found = 0;
-  igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
+  if (r.kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
+  else igessrfsd(r.kind, igesxfwords(igesstate.xform).data(), s, f, l, 1, displaystate(), found);
   if (found == 1) c.referenced = 1;
   if (igesstate.labels == 1) surfnameindex();
   return Handled::redraw;
@@ -327,17 +333,11 @@ Handled iges(Gctx& c) {
     if (brought(kind) <= 0) continue;
     const hxint f = first[kind - 1];
     const hxint m = igesdistinct(kind, f, last[kind - 1]);
-    if (kind == igesplane) {
-      srfgrow(std::max(nsurf, s + m - f));
-      hxint found = 0;
-      igesplnsd(igesblockof(igesstate.xform), s, f, m, 0, displaystate(), found);
-      if (found == 1) c.referenced = 1;
-    } else {
-      // Their numbers stay free, so that the planes get the numbers they
-      // will have once these are built.
-      putmsgtext(kind == igesnurbs ? " error - IGES NURBS surfaces are not built yet"
-                                   : " error - non-NURBS IGES surfaces are not built yet");
-    }
+    srfgrow(std::max(nsurf, s + m - f));
+    hxint found = 0;
+    if (kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, m, 0, displaystate(), found);
+    else igessrfsd(kind, igesxfwords(igesstate.xform).data(), s, f, m, 0, displaystate(), found);
+    if (found == 1) c.referenced = 1;
     s += m - f + 1;
   }
   // The curves, numbered from cn on in the order of their entries.

@@ -88,19 +88,6 @@ TEST_F(Igesplanes, ARangeSkipsOwnedPlanesAndPassesOverBoundedOnes) {
   EXPECT_TRUE(has(out, " warning - bounded and trimmed IGES planes are not built yet: plane        3")) << out;
 }
 
-TEST_F(Igesplanes, NurbsAndOtherRangesSayTheyAreNotBuiltAndLeaveTheTable) {
-  geometry::igestables.table[igesnurbs - 1].push_back({5, 1});
-  geometry::igestables.table[igessurf - 1].push_back({6, 1});
-  file("sd 2 sp 0 0 0 1\n");
-  const hxint before = nsurf;
-  std::string out = file("nurbsd 1 1 20 mz 1 ;\n");
-  EXPECT_TRUE(has(out, " error - IGES NURBS surfaces are not built yet")) << out;
-  out = file("igessd 1 1 30 ;\n");
-  EXPECT_TRUE(has(out, " error - non-NURBS IGES surfaces are not built yet")) << out;
-  EXPECT_EQ(nsurf, before);
-  EXPECT_EQ(srftype(2), stype::sphere);
-}
-
 TEST_F(Igesplanes, EntityLabelsNameTheSurfacesOnlyWithIgeslbls) {
   // Two planes of one label: with "igeslbls on" the range gathers them
   // into a named composite surface, without it they stay plain names.

@@ -3,8 +3,8 @@
 // surface, moved by its entity transformation and by the command's, and
 // projected onto exactly at accuracy 2; a patch whose side u = 0 collapses
 // to a point (type 29 + 4); a plane as another IGES surface (type 18); a trimmed
-// entity and an entry without data refused. The IGES reader is not built:
-// the tests fill its tables.
+// entity and an entry without data refused; the ranges of "nurbsd" and
+// "igessd". The IGES reader is not built: the tests fill its tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,6 +157,35 @@ TEST_F(Igessurfs, AnOtherSurfaceIsRefinedUntilItsChordsFollowIt) {
   }
   // A room too small asks for more.
   EXPECT_EQ(igessrfproj(c.eval, 1e-30, pts, pu, pv), 1);
+}
+
+TEST_F(Igessurfs, TheRangesBuildTheirEntriesFromTheFirstNumberOnPassingOverTrimmedOnes) {
+  addnurbs(bowl());
+  Igesnurbs t = bowl();
+  t.trimmed = true;
+  addnurbs(t);
+  addnurbs(bowl());
+  file("sd 2 sp 0 0 0 1\n");
+  std::string out = file("nurbsd 1 3 20 mz 1 ;\n");
+  EXPECT_EQ(srftype(20), 16) << out;
+  EXPECT_EQ(srftype(21), 0);
+  EXPECT_EQ(srftype(22), 16);
+  EXPECT_TRUE(has(out, " warning - trimmed IGES surfaces are not built yet: surface        2 is passed over"));
+  EXPECT_EQ(srfentryword(22, srfword::igesentry), 3);
+  EXPECT_EQ(srfparm(22, 4), 22.0);
+  const Gridrec r = hxtest::gridrecof(22);
+  const Vec3 p = hxtest::gridpt(r, r.ni, r.nj);
+  EXPECT_NEAR(norm(p - Vec3{1, 1, 3}), 0.0, 1e-12);  // z = 1 + u^2 + v^2 at (1, 1)
+  EXPECT_EQ(srftype(2), stype::sphere);
+  Igessurf pl;
+  pl.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
+    s = {u, v, 0.0};
+    su = {1.0, 0.0, 0.0};
+    sv = {0.0, 1.0, 0.0};
+  };
+  addother(pl);
+  out = file("igessd 1 1 30 ;\n");
+  EXPECT_EQ(srftype(30), 18) << out;
 }
 
 TEST_F(Igessurfs, ATrimmedEntityAndAnEntryWithoutDataAreRefused) {
