@@ -36,9 +36,10 @@ struct Axisgeom {
 
 struct Viewstate {
   double angle = 0.3;            // perspective when above 0.001, else parallel
-  double refrot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // kept by the view commands
+  double refrot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // the orientation kept by "fix"
   double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};     // the orientation matrix
   double pan[2] = {0.0, 0.0};    // subtracted from window x and y while panflag is 1
+  double fixcen[3] = {0.0, 0.0, 0.0};  // the centre kept by "fix"
   double axscale[3] = {1.0, 1.0, 1.0};
   double zoom = 1.0;
   double scenemin[3] = {0.0, 0.0, 0.0}, scenemax[3] = {0.0, 0.0, 0.0};  // the last fit's box
@@ -46,7 +47,9 @@ struct Viewstate {
   double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // effective matrix: rot(i,j) a_i s0
   double ty = 0.0, tx = 0.0, td = 0.0;        // window offsets
   double scale = 0.0;                          // view scale s0, set by the fits
-  hxint panflag = 0;
+  hxint panflag = 0;       // the fixed view: 1 fixed ("fix"), 0 free
+  hxint depthpend = 0;     // 1: the depth of the centre is re-centred before the next rotation
+  bool orthoproj = false;  // the interface's orthographic projection
   double centre[3] = {0.0, 0.0, 0.0};
   double farside = 0.0, depthfactor = 0.0;     // depth normalisation
   hxint scenefit = 0;                          // 1: the last scene box was empty in x

@@ -19,6 +19,7 @@
 #include "graphics/scenebox.h"
 #include "graphics/viewstate.h"
 #include "merge/features.h"
+#include "merge/mergecmds.h"
 #include "core/nodetable.h"
 #include "merge/quality.h"
 #include "merge/tolerance.h"
@@ -170,6 +171,12 @@ void mrgproject() {
   projscene(n, Realout(w8 + n), Realout(w8), Realout(w8 + 2 * n), col(Nodecol::x),
             col(Nodecol::y), col(Nodecol::z), v.scenemin, v.scenemax, v.axscale, v.angle, nullptr,
             v.zoom, count, 0);
+  const Shownnodes shown = mrgshown();
+  if (walen(wa::bitarrays) > 0) activenodemap(shown, n, wordptr(wabase(wa::bitarrays)));
+  pin.check();
+}
+
+Shownnodes mrgshown() {
   Shownnodes shown;
   const Elemlists& l = merge::elemlists;
   shown.rec6 = wordptr(wabase(wa::extpoly));
@@ -181,8 +188,15 @@ void mrgproject() {
   shown.qend2 = l.s2;
   shown.qend1 = l.t2;
   shown.conditions = mesh.nnodecond > 0;
-  if (walen(wa::bitarrays) > 0) activenodemap(shown, n, wordptr(wabase(wa::bitarrays)));
-  pin.check();
+  return shown;
+}
+
+void mrgpicgather() {
+  if (merge::mrgstate.picgathered) return;
+  merge::mrgstate.picgathered = true;
+  if (picturesdrawn()) return;  // the entry gathered them
+  mrgelemlists(merge::elemlists, parmget(parm::nparts));
+  wasetlen(wa::work7, nodecols * mesh.nnode);
 }
 
 void mrgreloadcodes() {

@@ -13,6 +13,7 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "graphics/projscene.h"
 
 namespace hx {
 
@@ -38,6 +39,13 @@ void mrgload();
 // nodes that the picture shows marked in the node map (work array
 // bitarrays, bit n - 1 for node n).
 void mrgproject();
+// The display lists and node lists of the merge picture, as gathered
+// (pointers into the work space, valid until it next grows).
+Shownnodes mrgshown();
+// The display lists gathered for the pictures once in a stay in the merge
+// phase, also where no picture is drawn: the view fits and the depth
+// re-centring read them.
+void mrgpicgather();
 // The node codes of every row, read again from the node file.
 void mrgreloadcodes();
 

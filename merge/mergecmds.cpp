@@ -69,6 +69,7 @@ void entry(hxint& goonflag, hxint& toctlflag) {
   merge::tolstate.oldx.clear();
   merge::tolstate.oldy.clear();
   merge::tolstate.oldz.clear();
+  merge::mrgstate.picgathered = false;
   mrgload();
   if ((toctlflag & 1) != 0) toctlflag = 0;
   else s.started = true;

@@ -44,6 +44,7 @@ struct Mrgstate {
   bool started = false;  // the picture state was set up by a first entry
   char word[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // the last word taken
   bool viewchg = false;  // a word asked for the picture to be drawn again
+  bool picgathered = false;  // the display lists were gathered in this stay
 };
 namespace merge {
 inline Mrgstate mrgstate;  // the mutable instance: merge/ only

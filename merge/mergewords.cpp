@@ -16,6 +16,7 @@
 #include "merge/gather.h"
 #include "merge/optcmds.h"
 #include "merge/tolerance.h"
+#include "merge/viewwords.h"
 #include "part/partidx.h"
 
 namespace hx {
@@ -66,7 +67,7 @@ constexpr Cmdword first[] = {
     cmdloop("block"), cmdloop("blude"), cmdloop("beam"), cmdloop("cbeam"), cmdloop("sbeam"),
     cmdloop("readmesh"), cmdloop("lattice"), cmdloop("extrude"), cmdloop("cylinder"),
     // view
-    cmdpicture("angle"),
+    cmdrun("angle", viewcmd),
     // display settings
     cmdpicture("sclexp"), cmdpicture("expoff"), cmdpicture("iniexp"), cmdpicture("pexp"),
     cmdpicture("set"), cmdpicture("mexp"), cmdpicture("sdint"), cmdpicture("bbint"),
@@ -116,8 +117,8 @@ constexpr Cmdword first[] = {
     // sets
     cmdnotbuilt("crvnset"),
     // view
-    cmdpicture("scal"), cmdpicture("scale"), cmdpicture("xscl"), cmdpicture("xscale"),
-    cmdpicture("yscl"), cmdpicture("yscale"), cmdpicture("zscl"), cmdpicture("zscale"),
+    cmdrun("scal", viewcmd), cmdrun("scale", viewcmd), cmdrun("xscl", viewcmd), cmdrun("xscale", viewcmd),
+    cmdrun("yscl", viewcmd), cmdrun("yscale", viewcmd), cmdrun("zscl", viewcmd), cmdrun("zscale", viewcmd),
     // display settings
     cmdpicture("nopl"), cmdpicture("noplot"), cmdpicture("plot"),
     // picture selection
@@ -131,17 +132,17 @@ constexpr Cmdword second[] = {
     // information and definitions
     cmdrun("ztol", ztolrun),
     // view
-    cmdpicture("rx"), cmdpicture("trans"),
+    cmdrun("rx", viewcmd), cmdrun("trans", viewcmd),
     // picture fitting
     cmdpicture("center"),
     // saved views
     cmdpicture("dpic"), cmdpicture("rpic"),
     // view
-    cmdpicture("fix"),
+    cmdrun("fix", viewcmd),
     // saved views
     cmdpicture("shv"), cmdpicture("sv"),
     // view
-    cmdpicture("unfix"), cmdpicture("ry"), cmdpicture("rz"),
+    cmdrun("unfix", viewcmd), cmdrun("ry", viewcmd), cmdrun("rz", viewcmd),
     // saved views
     cmdpicture("rest"), cmdpicture("restore"),
     // node merging
@@ -160,8 +161,8 @@ constexpr Cmdword second[] = {
     // deletion
     cmdnotbuilt("delspd"), cmdnotbuilt("delspds"), cmdnotbuilt("delem"),
     // view
-    cmdpicture("u"), cmdpicture("ytrans"), cmdpicture("d"), cmdpicture("l"), cmdpicture("zb"),
-    cmdpicture("zf"), cmdpicture("r"), cmdpicture("xtrans"),
+    cmdrun("u", viewcmd), cmdrun("ytrans", viewcmd), cmdrun("d", viewcmd), cmdrun("l", viewcmd), cmdrun("zb", viewcmd),
+    cmdrun("zf", viewcmd), cmdrun("r", viewcmd), cmdrun("xtrans", viewcmd),
     // node merging
     cmdrun("bpto", tolrun), cmdrun("bptol", tolrun), cmdrun("bnstol", tolrun),
     cmdrun("ptol", tolrun),

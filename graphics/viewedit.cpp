@@ -1,0 +1,112 @@
+// The changes of the view: see viewedit.h.
+#include "graphics/viewedit.h"
+
+#include <cmath>
+
+#include "graphics/viewstate.h"
+#include "graphics/viewutil.h"
+
+namespace hx {
+
+namespace {
+
+// The factor of the translations: 1 + 2 E tan(a/2), from the stored angle
+// even when the mapping is parallel.
+double shiftfactor() {
+  return 1.0 + 2.0 * depthset.cut * std::tan(viewstate.angle / 2.0);
+}
+
+// x / d, or 0 when d is 0 (a zoom or a view scale of 0 moves nothing).
+double over(double x, double d) { return d != 0.0 ? x / d : 0.0; }
+
+// The pan of a fixed view turned into a move of the centre from the kept
+// centre; the converted values stay in the pan.
+void panconvert() {
+  Viewstate& v = graphics::viewstate;
+  const double f = shiftfactor();
+  v.pan[0] = over(v.pan[0] * f, v.axscale[0] * v.scale * v.zoom);
+  v.pan[1] = over(v.pan[1] * f, v.axscale[1] * v.scale * v.zoom);
+  const double d[3] = {v.pan[0], v.pan[1], 0.0};
+  double o[3];
+  adjtransform(v.rot, v.axscale, d, o);
+  for (int k = 0; k < 3; ++k) v.centre[k] = v.fixcen[k] + o[k];
+  v.depthpend = 1;
+}
+
+}  // namespace
+
+void viewrotate(hxint axis, double degrees) { rotview(graphics::viewstate.rot, axis, degrees); }
+
+void viewtranslate(Viewdir dir, double dist) {
+  Viewstate& v = graphics::viewstate;
+  if (v.panflag != 0) {
+    switch (dir) {
+      case Viewdir::up: v.pan[1] -= dist; break;
+      case Viewdir::down: v.pan[1] += dist; break;
+      case Viewdir::left: v.pan[0] += dist; break;
+      case Viewdir::right: v.pan[0] -= dist; break;
+    }
+    return;
+  }
+  const double s = over(shiftfactor() * dist, v.scale * v.zoom);
+  const bool vertical = dir == Viewdir::up || dir == Viewdir::down;
+  const double d[3] = {vertical ? 0.0 : s, vertical ? s : 0.0, 0.0};
+  double o[3];
+  adjtransform(v.rot, v.axscale, d, o);
+  const double sign = dir == Viewdir::up || dir == Viewdir::right ? -1.0 : 1.0;
+  for (int k = 0; k < 3; ++k) v.centre[k] += sign * o[k];
+  v.depthpend = 1;
+}
+
+void viewfix() {
+  Viewstate& v = graphics::viewstate;
+  if (v.panflag == 1) panconvert();
+  for (int k = 0; k < 9; ++k) v.refrot[k] = v.rot[k];
+  for (int k = 0; k < 3; ++k) v.fixcen[k] = v.centre[k];
+  v.panflag = 1;
+  v.pan[0] = 0.0;
+  v.pan[1] = 0.0;
+}
+
+void viewunfix() {
+  Viewstate& v = graphics::viewstate;
+  if (v.panflag != 1) return;
+  panconvert();
+  v.panflag = 0;
+}
+
+void viewzoomby(double f) { graphics::viewstate.zoom *= f; }
+
+void setperspangle(double a) { graphics::viewstate.angle = a; }
+
+void setaxscale(int axis, double value) {
+  Viewstate& v = graphics::viewstate;
+  double d[3], e[3];
+  for (int k = 0; k < 3; ++k) {
+    d[k] = v.scenemax[k] - v.scenemin[k];
+    e[k] = d[k];
+    if (axis < 0 || axis == k) e[k] = over(e[k] * value, v.axscale[k]);
+  }
+  const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (l > 0.0) {
+    const double r = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]) / l;
+    setdepthcut(depthset.cut * r, depthset.sliceoff * r);
+  }
+  for (int k = 0; k < 3; ++k)
+    if (axis < 0 || axis == k) v.axscale[k] = value;
+}
+
+void setviewcentre(int k, double value) {
+  if (k >= 0 && k < 3) graphics::viewstate.centre[k] = value;
+}
+
+void viewmovecentre(const double d[3]) {
+  Viewstate& v = graphics::viewstate;
+  double o[3];
+  adjtransform(v.rot, v.axscale, d, o);
+  for (int k = 0; k < 3; ++k) v.centre[k] += o[k];
+}
+
+void setdepthpend(hxint value) { graphics::viewstate.depthpend = value; }
+
+}  // namespace hx

@@ -1,0 +1,41 @@
+// The changes of the view that the view commands make: turning the
+// orientation about a window axis, moving the centre or the pan, fixing and
+// freeing the view, the zoom, the perspective angle, the axis scale factors
+// and the move of the centre along a window vector. The commands read their
+// operands and report; these change the view state only.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Turns the orientation about window axis 1, 2 or 3 (any other value: 1).
+void viewrotate(hxint axis, double degrees);
+
+// The translations: a free view moves its centre by the distance in window
+// units (1 + 2 E tan(a/2) times the distance over the view scale and the
+// zoom) and asks for the depth to be re-centred; a fixed view moves its pan
+// by the distance itself.
+enum class Viewdir { up, down, left, right };
+void viewtranslate(Viewdir dir, double dist);
+
+// "fix": the view fixed at its orientation and centre, the pan cleared (a
+// view already fixed has its pan turned into a move of the centre first).
+// "unfix": a fixed view freed, its pan turned into a move of the centre.
+void viewfix();
+void viewunfix();
+
+// The zoom times f; the perspective angle (radians); one axis scale factor
+// (axis 0, 1 or 2; -1 all three), the eye distance and the slice distance
+// following the scene diagonal; component k (0..2) of the view centre.
+void viewzoomby(double f);
+void setperspangle(double a);
+void setaxscale(int axis, double v);
+void setviewcentre(int k, double v);
+
+// The centre moved by the window vector d (model units before the axis
+// scales), and the re-centring request cleared or raised.
+void viewmovecentre(const double d[3]);
+void setdepthpend(hxint v);
+
+}  // namespace hx
