@@ -1,7 +1,15 @@
-// Mid-side nodes of quadratic parts. The placement of the mid-side, face
-// and body centre nodes by the block passes is not built: a quadratic part
-// reports it once per build and its mid-side nodes are not placed. The
-// clearing of mid-side marks that the region passes ask for is built.
+// Mid-side nodes of quadratic parts (node step 2: vertices at odd full
+// indices). After the vertex positions are final, each mode places one kind
+// of node over every index block of list 2: 1 the mid nodes of the block
+// edges (midpoints), 2 the mid-edge nodes of the block faces and 3 those
+// inside the block (midpoints less the bulge of the nearby boundary mid
+// nodes, carried in linearly), 4 the face centres of the block faces, 5 the
+// face centres on the inner vertex planes and 6 the body centres (the
+// transfinite value from their neighbours). A placed node gets the word -4;
+// a held node (-5) keeps its position and word. Modes 1, 2 and 4 skip an
+// edge or face whose end mid nodes or corner face centres are placed, mode 3
+// a block whose corner element centres are. The clearing of mid-side marks
+// that the region passes ask for is here too.
 #pragma once
 
 #include "core/types.h"

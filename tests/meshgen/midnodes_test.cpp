@@ -1,0 +1,140 @@
+// Mid-side nodes of quadratic parts: the bulge of a face carried in
+// linearly, held nodes, placed edges and faces skipped or placed again, the
+// centres of straight elements at the averages of their vertices, and a
+// part of node step 1 left alone.
+#include "meshgen/midnodes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "part/bitfield.h"
+#include "part/delflags.h"
+#include "part/partidx.h"
+#include "tests/support/partfixture.h"
+
+namespace {
+
+using namespace hx;
+
+// One index block over full indices 1..ni x 1..nj x 1..nk (node step 2),
+// vertices at x = i - 1, y = j - 1, z = k - 1 and every other node at NaN
+// with an open word, so that a node a mode misses shows.
+class Midgrid : public ::testing::Test {
+ protected:
+  hxint ni = 5, nj = 5, nk = 3;
+  std::vector<double> x, y, z;
+  std::vector<std::int64_t> w;
+  Nodegrid g{{static_cast<double*>(nullptr), static_cast<double*>(nullptr),
+              static_cast<double*>(nullptr)},
+             nullptr, 0, 0, 0};
+
+  void make(hxint a, hxint b, hxint c, hxint step) {
+    ni = a, nj = b, nk = c;
+    ASSERT_TRUE(wainit(400000));
+    hxtest::setpartlists({1, a}, {1, b}, {1, c});
+    setnodestep(step);
+    hxtest::emptystore();
+    waensure(wa::delflags, bflayout());
+    hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
+    bfbuild(0);
+    const std::size_t n = static_cast<std::size_t>(a * b * c);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    x.assign(n, nan), y.assign(n, nan), z.assign(n, nan), w.assign(n, -1);
+    g = Nodegrid{{x.data(), y.data(), z.data()}, w.data(), a, b, c};
+    for (hxint k = 1; k <= c; k += 2)
+      for (hxint j = 1; j <= b; j += 2)
+        for (hxint i = 1; i <= a; i += 2) put(i, j, k, double(i - 1), double(j - 1), double(k - 1));
+  }
+  void TearDown() override { setnodestep(1); }
+  void put(hxint i, hxint j, hxint k, double px, double py, double pz) {
+    const hxint p = g.at(i, j, k);
+    g.set(0, p, px), g.set(1, p, py), g.set(2, p, pz);
+    g.setcode(p, -4);
+  }
+  double at(int d, hxint i, hxint j, hxint k) const { return g.get(d, g.at(i, j, k)); }
+  std::int64_t word(hxint i, hxint j, hxint k) const { return g.code(g.at(i, j, k)); }
+  void allmodes() {
+    for (hxint m = 1; m <= 6; ++m) blockmidnodes(g, m);
+  }
+};
+
+TEST_F(Midgrid, StraightElementsGetTheirMidpointsAndCentres) {
+  make(5, 5, 5, 2);
+  // A distorted vertex grid: every node a trilinear blend per element.
+  put(3, 3, 3, 2.3, 1.8, 2.1);
+  put(5, 3, 1, 4.2, 2.4, -0.3);
+  allmodes();
+  for (hxint k = 1; k <= nk; ++k)
+    for (hxint j = 1; j <= nj; ++j)
+      for (hxint i = 1; i <= ni; ++i) {
+        // The average of the vertices at the odd indices around (i, j, k).
+        const hxint li = i % 2 ? i : i - 1, hi = i % 2 ? i : i + 1;
+        const hxint lj = j % 2 ? j : j - 1, hj = j % 2 ? j : j + 1;
+        const hxint lk = k % 2 ? k : k - 1, hk = k % 2 ? k : k + 1;
+        for (int d = 0; d < 3; ++d) {
+          double s = 0.0;
+          int n = 0;
+          for (hxint c : {lk, hk})
+            for (hxint b : {lj, hj})
+              for (hxint a : {li, hi}) s += at(d, a, b, c), ++n;
+          EXPECT_NEAR(at(d, i, j, k), s / n, 1e-12) << i << " " << j << " " << k << " " << d;
+        }
+        EXPECT_EQ(word(i, j, k), -4);
+      }
+}
+
+TEST_F(Midgrid, TheBulgeOfTheFaceEdgesIsCarriedInLinearly) {
+  // Face k = 1 over i 1..3, j 1..5: the mid nodes at i = 2 of the edges
+  // j = 1 and j = 5 bulge by 0.1 and 0.3 in z; the mid node at i = 2 of the
+  // row j = 3 (weight 1/2) gets 0.2.
+  make(3, 5, 3, 2);
+  blockmidnodes(g, 1);
+  put(2, 1, 1, 1.0, 0.0, -0.1);
+  put(2, 5, 1, 1.0, 4.0, -0.3);
+  blockmidnodes(g, 2);
+  EXPECT_NEAR(at(2, 2, 3, 1), -0.2, 1e-15);
+  EXPECT_NEAR(at(0, 2, 3, 1), 1.0, 1e-15);
+}
+
+TEST_F(Midgrid, PlacedEdgesAndFacesAreSkippedAndHeldNodesKept) {
+  make(5, 3, 3, 2);
+  // An edge whose first mid node is placed but whose last is open is placed
+  // again in full.
+  put(2, 1, 1, 9.0, 9.0, 9.0);
+  // A held node keeps its position and word.
+  const hxint held = g.at(4, 3, 3);
+  g.set(0, held, 7.0), g.setcode(held, -5);
+  blockmidnodes(g, 1);
+  EXPECT_DOUBLE_EQ(at(0, 2, 1, 1), 1.0);
+  EXPECT_DOUBLE_EQ(at(0, 4, 1, 1), 3.0);
+  EXPECT_DOUBLE_EQ(at(0, 4, 3, 3), 7.0);
+  EXPECT_EQ(word(4, 3, 3), -5);
+  // Both end mid nodes placed: the edge is skipped.
+  put(2, 1, 3, 9.0, 9.0, 9.0);
+  put(4, 1, 3, 8.0, 8.0, 8.0);
+  blockmidnodes(g, 1);
+  EXPECT_DOUBLE_EQ(at(0, 2, 1, 3), 9.0);
+  EXPECT_DOUBLE_EQ(at(0, 4, 1, 3), 8.0);
+  // A face whose four corner face centres are placed keeps its mid nodes.
+  for (hxint i : {2, 4}) put(i, 2, 1, 50.0, 50.0, 50.0);
+  const double before = at(0, 3, 2, 1);
+  blockmidnodes(g, 2);
+  EXPECT_TRUE(std::isnan(before) && std::isnan(at(0, 3, 2, 1)));
+  blockmidnodes(g, 4);
+  EXPECT_DOUBLE_EQ(at(0, 2, 2, 1), 50.0);
+}
+
+TEST_F(Midgrid, NodeStepOneIsLeftAlone) {
+  make(3, 3, 3, 1);
+  allmodes();
+  EXPECT_TRUE(std::isnan(at(0, 2, 1, 1)));
+  EXPECT_EQ(word(2, 1, 1), -1);
+}
+
+}  // namespace
