@@ -32,23 +32,6 @@ namespace {
 std::vector<hxint> movable;
 Relaxmask relaxmaskwork;
 
-void toxyz(double r, double tdeg, double& x, double& y) {
-  const double t = tdeg * cs_deg2rad;
-  x = r * std::cos(t);
-  y = r * std::sin(t);
-}
-
-// (x, y) back to (r, theta degrees), theta within half a turn of ref.
-void torth(double x, double y, double ref, double& r, double& t) {
-  r = std::hypot(x, y);
-  if (r <= coordtol.zerotol) {
-    t = ref;
-    return;
-  }
-  t = std::atan2(y, x) * cs_rad2deg;
-  t += 360.0 * std::nearbyint((ref - t) / 360.0);
-}
-
 void copybox(const Realarr from[3], const Realout to[3], const Nodegrid& g, const hxint b[6]) {
   for (hxint k = b[2]; k <= b[5]; ++k)
     for (hxint j = b[1]; j <= b[4]; ++j) {
@@ -107,9 +90,9 @@ double volsweep(const Realarr src[3], const Realout dst[3], const hxint off[18],
       n[2][m] = src[2](q);
     }
     if (cyl)
-      for (int m = 0; m < 18; ++m) toxyz(n[0][m], n[1][m], n[0][m], n[1][m]);
+      for (int m = 0; m < 18; ++m) cyltoxy(n[0][m], n[1][m], n[0][m], n[1][m]);
     winslowkernel(n, o);
-    if (cyl) torth(o[0], o[1], Realarr(dst[1])(p), o[0], o[1]);
+    if (cyl) xytocyl(o[0], o[1], Realarr(dst[1])(p), o[0], o[1]);
     double d2 = 0.0;
     for (int c = 0; c < 3; ++c) {
       const double old = src[c](p);
@@ -171,12 +154,12 @@ void facesweep(const Nodegrid& g, const Realarr src[3], const Realout dst[3], co
         x8[m] = src[0](q);
         y8[m] = src[1](q);
         z8[m] = src[2](q);
-        if (cyl) toxyz(x8[m], y8[m], x8[m], y8[m]);
+        if (cyl) cyltoxy(x8[m], y8[m], x8[m], y8[m]);
       }
       double x = src[0](p), y = src[1](p), z = src[2](p);
-      if (cyl) toxyz(x, y, x, y);
+      if (cyl) cyltoxy(x, y, x, y);
       peightupdate(x8, y8, z8, x, y, z, w, 0.0, 0.0);
-      if (cyl) torth(x, y, Realarr(dst[1])(p), x, y);
+      if (cyl) xytocyl(x, y, Realarr(dst[1])(p), x, y);
       dst[0].set(p, x);
       dst[1].set(p, y);
       dst[2].set(p, z);
@@ -224,6 +207,17 @@ bool boxok(const Nodegrid& g, const hxint b[6]) {
 
 }  // namespace
 
+bool sweepdone(Relaxrun& run, Relaxguard& guard, hxint n, double mx, double tol, int& flag,
+               bool& intwo) {
+  run.sweeps = n;
+  run.change = std::sqrt(mx);
+  run.stopped = guard.after(run.change);
+  intwo = (flag == 1) != (run.stopped == Relaxguard::nonfinite);
+  if (run.stopped != Relaxguard::none || run.change <= tol) return true;
+  flag ^= 1;
+  return false;
+}
+
 Relaxrun equipotvolume(const Nodegrid& g, const Realout second[3], const hxint box[6], hxint s,
                        const Relaxparm& p, hxint coordkind) {
   Relaxrun run;
@@ -243,13 +237,7 @@ Relaxrun equipotvolume(const Nodegrid& g, const Realout second[3], const hxint b
   for (hxint n = 1; n <= p.sweeps; ++n) {
     const double mx = flag == 1 ? volsweep(part, second, off, p.weight, cyl)
                                 : volsweep(two, g.c, off, p.weight, cyl);
-    run.sweeps = n;
-    run.change = std::sqrt(mx);
-    run.stopped = guard.after(run.change);
-    // The sweep's own positions, or those it started from when it left the reals.
-    intwo = (flag == 1) != (run.stopped == Relaxguard::nonfinite);
-    if (run.stopped != Relaxguard::none || run.change <= p.tol) break;
-    flag ^= 1;
+    if (sweepdone(run, guard, n, mx, p.tol, flag, intwo)) break;
   }
   for (const hxint q : movable) {
     if (intwo)
@@ -290,12 +278,7 @@ Relaxrun faceloop(const Nodegrid& g, const Realout second[3], const std::array<h
     }
     if (flag == 1) junctions(part, second, mx);
     else junctions(two, g.c, mx);
-    run.sweeps = sweep;
-    run.change = std::sqrt(mx);
-    run.stopped = guard.after(run.change);
-    intwo = (flag == 1) != (run.stopped == Relaxguard::nonfinite);
-    if (run.stopped != Relaxguard::none || run.change <= p.tol) break;
-    flag ^= 1;
+    if (sweepdone(run, guard, sweep, mx, p.tol, flag, intwo)) break;
   }
   if (intwo)
     for (hxint f = 0; f < n; ++f) copyback(g, second, fb[f].data(), s);
@@ -324,15 +307,15 @@ void jvsweep(const Nodegrid& g, const std::vector<Jvrecord>& recs,
       rx[m] = src[0](a);
       ry[m] = src[1](a);
       rz[m] = src[2](a);
-      if (cyl) toxyz(rx[m], ry[m], rx[m], ry[m]);
+      if (cyl) cyltoxy(rx[m], ry[m], rx[m], ry[m]);
     }
     const double ox = src[0](p), oy = src[1](p), oz = src[2](p);
     double x = ox, y = oy, z = oz;
-    if (cyl) toxyz(x, y, x, y);
+    if (cyl) cyltoxy(x, y, x, y);
     if (r.m == 6) psixupdate(rx, ry, rz, x, y, z, w);
     else if (r.m == 8) peightupdate(rx, ry, rz, x, y, z, w, 0.0, 0.0);
     else if (r.m == 10) ptenupdate(rx, ry, rz, x, y, z, w);
-    if (cyl) torth(x, y, oy, x, y);
+    if (cyl) xytocyl(x, y, oy, x, y);
     if (!srfs[q].empty()) {
       Vec3 v{x, y, z};
       projsrflist(v, coordkind, srfs[q], Projnode{r.node[0], r.node[1], r.node[2]}, scale, nwarn);

@@ -10,6 +10,7 @@
 #include "core/realarr.h"
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
+#include "meshgen/relaxregion.h"
 
 namespace hx {
 
@@ -27,6 +28,14 @@ struct Relaxrun {
   double change = 0.0;
   hxint stopped = 0;
 };
+
+// The bookkeeping after sweep n of a record whose largest squared
+// displacement was mx, with flag 1 when the sweep wrote the second set:
+// the run and the guard told, intwo set when the positions to keep are in
+// the second set (the sweep's own, or those it started from when it left
+// the reals). True when the sweeps end here; otherwise flag turns.
+bool sweepdone(Relaxrun& run, Relaxguard& guard, hxint n, double mx, double tol, int& flag,
+               bool& intwo);
 
 // The passes of the generation stages: stage 16 (volumes) and stage 11
 // (faces). second is the second coordinate set (three arrays over the

@@ -8,9 +8,5 @@ namespace hx {
 void ellsmooth3d(const Nodegrid&) {
   stepnotbuilt(Plist::relax, "elliptic smoothings (\"esm\")", Relaxw::subtype, relaxsub::esm);
 }
-void tmrelaxpart(const Nodegrid&, hxint) {
-  stepnotbuilt(Plist::relax, "Thomas-Middlecoff relaxations (\"tme\")", Relaxw::subtype,
-               relaxsub::tme);
-}
 
 }  // namespace hx

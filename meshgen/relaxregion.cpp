@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "meshgen/relaxrec.h"
 #include "part/delflags.h"
@@ -64,6 +65,23 @@ void relaxchange(const Nodegrid& g, const hxint box[6], hxint s, const Realarr a
         }
         raisechange(mx, d2);
       }
+}
+
+void cyltoxy(double r, double tdeg, double& x, double& y) {
+  const double t = tdeg * cs_deg2rad;
+  x = r * std::cos(t);
+  y = r * std::sin(t);
+}
+
+void xytocyl(double x, double y, double ref, double& r, double& t, bool away) {
+  r = std::hypot(x, y);
+  if (r <= coordtol.zerotol) {
+    t = ref;
+    return;
+  }
+  t = std::atan2(y, x) * cs_rad2deg;
+  const double turns = (ref - t) / 360.0;
+  t += 360.0 * (away ? std::round(turns) : std::nearbyint(turns));
 }
 
 Relaxguard::Stop Relaxguard::after(double change) {

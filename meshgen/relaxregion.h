@@ -34,6 +34,13 @@ inline void raisechange(double& mx, double d2) {
   if (d2 > mx || d2 != d2) mx = d2;
 }
 
+// A cylindrical pair (r, theta degrees) as Cartesian x, y, and back: theta
+// moved by whole turns to within half a turn of ref (a tie rounded to even,
+// or away from zero with away), a radius within the zero tolerance keeping
+// ref. The sweeps of cylindrical parts work between the two.
+void cyltoxy(double r, double tdeg, double& x, double& y);
+void xytocyl(double x, double y, double ref, double& r, double& t, bool away = false);
+
 // The guard that every relaxation pass puts on its sweeps: told the change
 // measure of each sweep, it stops the pass when the measure is not finite
 // (a position left the reals: the pass keeps the positions the sweep

@@ -20,6 +20,7 @@
 #include "meshgen/midnodes.h"
 #include "meshgen/nodegrid.h"
 #include "meshgen/relaxpass.h"
+#include "meshgen/tmrelax.h"
 #include "meshgen/tfinterp.h"
 #include "meshgen/unifm.h"
 #include "partphase/bbmarks.h"
@@ -220,7 +221,7 @@ void partgenerate() {
         }
         equipot3db(views().g, secondset().c, st.lenscale);
         if (st.esm != 0) ellsmooth3d(views().g);
-        tmrelaxpart(views().g, 2);
+        tmrelaxpart(views().g, secondset().c, st.lenscale, 2);
         if (partflags.unifrelax != 0) unifm3db(views().g, secondset().c, st.lenscale);
         applytmpl(views().g, 2);
         enforce(2, s);
@@ -263,7 +264,7 @@ void partgenerate() {
       }
       case 16:
         equipot3da(views().g, secondset().c);
-        tmrelaxpart(views().g, 3);
+        tmrelaxpart(views().g, secondset().c, st.lenscale, 3);
         if (partflags.unifrelax != 0) unifm3da(views().g, secondset().c, st.lenscale);
         applytmpl(views().g, 3);
         enforce(2, s);

@@ -1,0 +1,168 @@
+// Thomas-Middlecoff relaxation: the ratio values and the gap fill of the
+// spacing controls, the volume point, and one face and one volume record on
+// small grids (a graded face keeps its grading, a collapsed stencil stays
+// finite).
+#include "meshgen/tmrelax.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/workspace.h"
+#include "part/partidx.h"
+#include "tests/support/partfixture.h"
+
+namespace {
+
+using namespace hx;
+
+TEST(Tmrelax, RatioValues) {
+  struct Case {
+    double sb, sn, want;
+  } cases[] = {
+      {0.0, 1.0, tmundefined},  {1.0, 0.0, tmundefined},  {2.0, 2.0, 0.0},
+      {1.0, 25.0, -0.8047189562170501}, {1.0, 100.0, -0.8047189562170501},
+      {25.0, 1.0, 0.8047189562170501},  {4.0, 1.0, 0.25 * std::log(4.0)},
+      {1.0, 4.0, -0.25 * std::log(4.0)},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(tmratio(c.sb, c.sn), c.want) << c.sb << " " << c.sn;
+}
+
+TEST(Tmrelax, GapFillBridgesUndefinedValues) {
+  const double u = tmundefined;
+  struct Case {
+    std::vector<double> in, want;
+  } cases[] = {
+      // A run inside: linear between its neighbours (ends not touched).
+      {{9, 0.2, u, u, 0.8, 9}, {9, 0.2, 0.4, 0.6, 0.8, 9}},
+      // A run at the start rises from 0, one at the end falls to 0.
+      {{9, u, 0.4, 9}, {9, 0.2, 0.4, 9}},
+      {{9, 0.3, u, u, 9}, {9, 0.3, 0.2, 0.1, 9}},
+      // Every value undefined: all 0.
+      {{9, u, u, u, 9}, {9, 0, 0, 0, 9}},
+      // No interior: nothing written.
+      {{u, u}, {u, u}},
+  };
+  for (Case& c : cases) {
+    ctlgapfill(c.in.data(), static_cast<hxint>(c.in.size()));
+    for (std::size_t m = 0; m < c.in.size(); ++m) EXPECT_NEAR(c.in[m], c.want[m], 1e-15) << m;
+  }
+}
+
+// The 18 stencil points of the node at the origin of a grid of spacings
+// (hi, hj, hk).
+void stencil(double hi, double hj, double hk, double x[18], double y[18], double z[18]) {
+  for (int m = 0; m < 18; ++m) {
+    x[m] = hi * tmvoloff[m][0];
+    y[m] = hj * tmvoloff[m][1];
+    z[m] = hk * tmvoloff[m][2];
+  }
+}
+
+TEST(Tmrelax, VolumePoint) {
+  double x[18], y[18], z[18], o[3];
+  // A uniform (even stretched) grid with no controls: the node itself.
+  stencil(1.0, 2.0, 0.5, x, y, z);
+  tmvolpoint(x, y, z, 0.0, 0.0, 0.0, o);
+  for (double v : o) EXPECT_NEAR(v, 0.0, 1e-15);
+  // A control toward +i pulls the node that way: (1 + P) and (1 - P) of the
+  // i neighbours over the diagonal sum.
+  tmvolpoint(x, y, z, 0.5, 0.0, 0.0, o);
+  // G11 = |r_eta x r_zeta|^2 = 1, G22 = 0.25, G33 = 4: (1.5 - 0.5) G11 / D.
+  EXPECT_NEAR(o[0], 1.0 / 10.5, 1e-14);
+  // A collapsed stencil: the mean of its points, never a NaN.
+  for (int m = 0; m < 18; ++m) x[m] = 1.0, y[m] = 2.0, z[m] = 3.0;
+  tmvolpoint(x, y, z, 0.3, -0.2, 0.1, o);
+  EXPECT_DOUBLE_EQ(o[0], 1.0);
+  EXPECT_DOUBLE_EQ(o[1], 2.0);
+  EXPECT_DOUBLE_EQ(o[2], 3.0);
+}
+
+// A part of one index block for the face passes that walk the records.
+void emptypart() {
+  ASSERT_TRUE(wainit(400000));
+  hxtest::setpartlists({1, 7}, {1, 5}, {1, 5});
+  hxtest::emptystore();
+}
+
+struct Tmgrid {
+  hxint ni, nj, nk;
+  std::vector<double> x, y, z, x2, y2, z2;
+  std::vector<std::int64_t> w;
+  Nodegrid g;
+  Realout second[3];
+  Tmgrid(hxint a, hxint b, hxint c)
+      : ni(a), nj(b), nk(c), x(a * b * c), y(a * b * c), z(a * b * c), x2(a * b * c),
+        y2(a * b * c), z2(a * b * c), w(a * b * c, -4),
+        g{{x.data(), y.data(), z.data()}, w.data(), a, b, c},
+        second{x2.data(), y2.data(), z2.data()} {}
+  double& at(std::vector<double>& v, hxint i, hxint j, hxint k) {
+    return v[static_cast<std::size_t>(g.at(i, j, k) - 1)];
+  }
+};
+
+TEST(Tmrelax, GradedFaceKeepsItsGrading) {
+  emptypart();
+  // A plane face k = 1 with columns graded geometrically along i (x) by
+  // 1.4 and uniform along j; the interior nodes pushed off the grid go back
+  // to it.
+  Tmgrid t(7, 5, 1);
+  std::vector<double> xs(7);
+  double h = 0.1, s = 0.0;
+  for (int i = 0; i < 7; ++i) xs[static_cast<std::size_t>(i)] = s, s += h, h *= 1.4;
+  for (hxint j = 1; j <= 5; ++j)
+    for (hxint i = 1; i <= 7; ++i) {
+      t.at(t.x, i, j, 1) = xs[static_cast<std::size_t>(i - 1)];
+      t.at(t.y, i, j, 1) = 0.25 * double(j - 1);
+    }
+  for (hxint j = 2; j <= 4; ++j)
+    for (hxint i = 2; i <= 6; ++i) t.at(t.x, i, j, 1) += 0.03 * double((i + j) % 3 - 1);
+  const hxint box[6] = {1, 1, 1, 7, 5, 1};
+  const hxint red[6] = {1, 1, 1, 2, 2, 1};
+  Relaxparm p;
+  p.sweeps = 400;
+  p.tol = 1e-13;
+  const Relaxrun run = tmrelaxbox(t.g, t.second, box, red, 1, p, 1, 1.0);
+  EXPECT_EQ(run.stopped, 0);
+  for (hxint j = 2; j <= 4; ++j)
+    for (hxint i = 2; i <= 6; ++i) {
+      // The controls (1/4 ln of the squared ratio) match the discrete
+      // equation of a geometric grid to within a small part of its spacing;
+      // a plain Winslow update would move these nodes by a tenth of it.
+      const double hb = xs[static_cast<std::size_t>(i - 1)] - xs[static_cast<std::size_t>(i - 2)];
+      EXPECT_NEAR(t.at(t.x, i, j, 1), xs[static_cast<std::size_t>(i - 1)], 0.01 * hb) << i << " " << j;
+      EXPECT_NEAR(t.at(t.y, i, j, 1), 0.25 * double(j - 1), 1e-9);
+      EXPECT_EQ(t.w[static_cast<std::size_t>(t.g.at(i, j, 1) - 1)], -14);
+    }
+}
+
+TEST(Tmrelax, VolumeRecordHoldsNodesAndStaysFinite) {
+  // A 5 x 5 x 5 unit-spaced block; its centre held; one boundary edge of
+  // zero length.
+  Tmgrid t(5, 5, 5);
+  for (hxint k = 1; k <= 5; ++k)
+    for (hxint j = 1; j <= 5; ++j)
+      for (hxint i = 1; i <= 5; ++i) {
+        t.at(t.x, i, j, k) = double(i - 1);
+        t.at(t.y, i, j, k) = double(j - 1);
+        t.at(t.z, i, j, k) = double(k - 1);
+      }
+  t.at(t.x, 2, 1, 1) = 0.0;
+  t.at(t.x, 3, 3, 3) = 2.4;
+  t.w[static_cast<std::size_t>(t.g.at(3, 3, 3) - 1)] = -5;
+  t.at(t.y, 3, 2, 3) = 1.6;
+  const hxint box[6] = {1, 1, 1, 5, 5, 5};
+  Relaxparm p;
+  p.sweeps = 30;
+  const Relaxrun run = tmrelaxbox(t.g, t.second, box, box, 1, p, 1, 1.0);
+  EXPECT_EQ(run.stopped, 0);
+  EXPECT_EQ(t.at(t.x, 3, 3, 3), 2.4);
+  EXPECT_EQ(t.w[static_cast<std::size_t>(t.g.at(3, 3, 3) - 1)], -5);
+  EXPECT_EQ(t.w[static_cast<std::size_t>(t.g.at(3, 2, 3) - 1)], -14);
+  for (std::size_t q = 0; q < t.x.size(); ++q)
+    ASSERT_TRUE(std::isfinite(t.x[q]) && std::isfinite(t.y[q]) && std::isfinite(t.z[q])) << q;
+}
+
+}  // namespace
