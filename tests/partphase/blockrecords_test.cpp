@@ -86,10 +86,11 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
        "endpart\n"
        "block 1 9; 1 8; 1 7; 0 4 0 4 0 4\npa 2 2 2 xyz 6.5 6.1 5.7\nendpart\nmerge\n",
        0xc3389adfd5e47b87},
-      // Node step 2: the mid-side nodes numbered, the centres skipped.
+      // Node step 2: the mid-side nodes placed and numbered, the centres
+      // skipped.
       {"quadratic",
        "icfep\nblock 1 5 9; 1 5; 1 3; 0 2 3 0 2 0 1\npa 2 2 2 xyz 2.4 2.6 1.3\nendpart\nmerge\n",
-       0x49e10ca489a24610},
+       0x217cf28be73239f5},
       {"cylinder",
        "cylinder 1 7; 1 9; 1 4; 1 2 0 90 0 1\npa 2 2 2 xyz 2.3 50 1.2\nendpart\nmerge\n",
        0x76d491c4fc1413f3},
