@@ -289,14 +289,34 @@ Relaxrun faceloop(const Nodegrid& g, const Realout second[3], const std::array<h
 
 namespace {
 
-// The junction-vertex sweep of the face form: every record's node from its
-// ring (six, eight or ten neighbours) read in src, put back onto the
-// surfaces attached at it (srfs, one list per record), written with its
-// other positions into dst, word -14; the squared displacements raise mx.
+// The controls of an eight-neighbour record at its node from the arrays of
+// its face: pb for the ring axis R4-R8 (the in-plane direction in which R4
+// differs from the node), pa for the other in-plane direction, each signed
+// by the offset of R3 in its direction.
+void jvcontrols(const Nodegrid& g, const Jvrecord& r, const Jvctl& ctl, double& pa, double& pb) {
+  if (r.face < 1 || r.face > static_cast<hxint>(ctl.faces->size())) return;
+  const Box6& f = (*ctl.faces)[static_cast<std::size_t>(r.face - 1)];
+  int c = -1;
+  for (int d = 0; d < 3; ++d)
+    if (f[d] == f[d + 3]) c = d;
+  if (c < 0) return;
+  int d4 = -1;
+  for (int d = 0; d < 3 && d4 < 0; ++d)
+    if (d != c && r.ring[3][d] != r.node[d]) d4 = d;
+  if (d4 < 0) return;
+  const int other = 3 - c - d4;
+  const hxint p = g.at(r.node[0], r.node[1], r.node[2]);
+  const auto sign = [&](int d) { return r.ring[2][d] < r.node[d] ? -1.0 : 1.0; };
+  pb = ctl.c[3 - c - d4][p - 1] * sign(d4);
+  pa = ctl.c[3 - c - other][p - 1] * sign(other);
+}
+
+}  // namespace
+
 void jvsweep(const Nodegrid& g, const std::vector<Jvrecord>& recs,
              const std::vector<std::vector<Srfentry>>& srfs, const Realarr src[3],
              const Realout dst[3], double w, hxint coordkind, double scale, double& mx,
-             hxint& nwarn) {
+             hxint& nwarn, const Jvctl* ctl) {
   const bool cyl = coordkind == 2;
   double rx[10], ry[10], rz[10];
   for (std::size_t q = 0; q < recs.size(); ++q) {
@@ -312,9 +332,21 @@ void jvsweep(const Nodegrid& g, const std::vector<Jvrecord>& recs,
     const double ox = src[0](p), oy = src[1](p), oz = src[2](p);
     double x = ox, y = oy, z = oz;
     if (cyl) cyltoxy(x, y, x, y);
-    if (r.m == 6) psixupdate(rx, ry, rz, x, y, z, w);
-    else if (r.m == 8) peightupdate(rx, ry, rz, x, y, z, w, 0.0, 0.0);
-    else if (r.m == 10) ptenupdate(rx, ry, rz, x, y, z, w);
+    if (r.m == 6) {
+      psixupdate(rx, ry, rz, x, y, z, w);
+    } else if (r.m == 8) {
+      double pa = 0.0, pb = 0.0;
+      if (ctl != nullptr) jvcontrols(g, r, *ctl, pa, pb);
+      peightupdate(rx, ry, rz, x, y, z, w, pa, pb);
+    } else if (r.m == 10) {
+      if (ctl != nullptr) {
+        // Smoothing takes the ring from its second neighbour.
+        std::rotate(rx, rx + 1, rx + 10);
+        std::rotate(ry, ry + 1, ry + 10);
+        std::rotate(rz, rz + 1, rz + 10);
+      }
+      ptenupdate(rx, ry, rz, x, y, z, w);
+    }
     if (cyl) xytocyl(x, y, oy, x, y);
     if (!srfs[q].empty()) {
       Vec3 v{x, y, z};
@@ -336,7 +368,6 @@ void jvsweep(const Nodegrid& g, const std::vector<Jvrecord>& recs,
   }
 }
 
-}  // namespace
 
 Relaxrun equipotface(const Nodegrid& g, const Realout second[3], const hxint box[6], hxint s,
                      const Relaxparm& p, hxint coordkind) {
@@ -366,6 +397,68 @@ void equipot3da(const Nodegrid& g, const Realout second[3]) {
   }
 }
 
+bool recordfaces(const Nodegrid& g, const Precrec& rec, std::vector<Box6>& reduced,
+                 std::vector<Box6>& full) {
+  reduced.clear();
+  reduced.push_back({rec[Regionw::i1], rec[Regionw::j1], rec[Regionw::k1], rec[Regionw::i2],
+                     rec[Regionw::j2], rec[Regionw::k2]});
+  const hxint at = rec[Relaxw::joined];
+  if (at >= 0) {
+    const hxint n = waint(wa::multiregion, boxlistcount(at));
+    for (hxint b = 1; b < n; ++b) {
+      Box6 r;
+      for (int w = 0; w < 6; ++w) r[w] = waint(wa::multiregion, boxlistbox(at, b) + w);
+      reduced.push_back(r);
+    }
+  }
+  full.clear();
+  bool ok = true;
+  for (const auto& r : reduced) {
+    pbsetregion(r.data());
+    Box6 fb{};
+    if (!curregfull()) ok = false;
+    pbregion(fb.data());
+    if (regdimcheck(fb[0], fb[1], fb[2], fb[3], fb[4], fb[5], 2) != 0 || !boxok(g, fb.data()))
+      ok = false;
+    full.push_back(fb);
+    if (!ok) break;
+  }
+  rec.restore();
+  return ok;
+}
+
+void cutfaces(const Nodegrid& g, std::vector<Box6>& reduced, std::vector<Box6>& full) {
+  const std::vector<Box6> given = reduced;
+  facecutdeleted(reduced);
+  if (reduced == given) return;
+  full.clear();
+  std::vector<Box6> cut;
+  for (const auto& r : reduced) {
+    Box6 b;
+    for (int w = 0; w < 6; ++w) {
+      const hxint v = idxtab.red[w % 3][r[w] - 1];
+      b[w] = v < 0 ? -v : v;
+    }
+    if (!boxok(g, b.data())) continue;
+    cut.push_back(r);
+    full.push_back(b);
+  }
+  reduced = cut;
+}
+
+void jvsrflists(const std::vector<Jvrecord>& recs, std::vector<std::vector<Srfentry>>& lists) {
+  lists.resize(recs.size());
+  for (std::size_t q = 0; q < recs.size(); ++q) {
+    const Jvrecord& r = recs[q];
+    hxint ii[5] = {r.node[0]}, jj[5] = {r.node[1]}, kk[5] = {r.node[2]};
+    std::size_t np = 1;
+    for (const auto& o : r.other)
+      if (o[0] > 0) ii[np] = o[0], jj[np] = o[1], kk[np] = o[2], ++np;
+    srfattachlist(std::span<const hxint>(ii, np), std::span<const hxint>(jj, np),
+                  std::span<const hxint>(kk, np), lists[q]);
+  }
+}
+
 void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
   const hxint s = idxtab.nodestep;
   // Room for the face regions of one record; kept from record to record.
@@ -377,55 +470,9 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
     if (pb(Relaxw::subtype) != relaxsub::equipot) continue;
     const Precrec rec;
     const Relaxparm parm = parmof();
-    reduced.clear();
-    reduced.push_back({rec[Regionw::i1], rec[Regionw::j1], rec[Regionw::k1], rec[Regionw::i2],
-                       rec[Regionw::j2], rec[Regionw::k2]});
-    const hxint at = rec[Relaxw::joined];
-    if (at >= 0) {
-      const hxint n = waint(wa::multiregion, boxlistcount(at));
-      for (hxint b = 1; b < n; ++b) {
-        std::array<hxint, 6> r;
-        for (int w = 0; w < 6; ++w) r[w] = waint(wa::multiregion, boxlistbox(at, b) + w);
-        reduced.push_back(r);
-      }
-    }
-    // Every region must be a face of the part, or nothing is changed.
-    full.clear();
-    bool ok = parm.sweeps >= 1;
-    for (const auto& r : reduced) {
-      if (!ok) break;
-      pbsetregion(r.data());
-      std::array<hxint, 6> fb{};
-      if (!curregfull()) ok = false;
-      pbregion(fb.data());
-      if (regdimcheck(fb[0], fb[1], fb[2], fb[3], fb[4], fb[5], 2) != 0 || !boxok(g, fb.data()))
-        ok = false;
-      full.push_back(fb);
-    }
-    rec.restore();
-    if (!ok) continue;
+    if (parm.sweeps < 1 || !recordfaces(g, rec, reduced, full)) continue;
     for (const auto& r : reduced) relaxmaskwork.mask(g, r.data(), s);
-    // Faces with absent cells become rectangles of their present cells; the
-    // masks stay on the regions as given.
-    if (reduced.size() > 1) {
-      const std::vector<std::array<hxint, 6>> given = reduced;
-      facecutdeleted(reduced);
-      if (reduced != given) {
-        full.clear();
-        std::vector<std::array<hxint, 6>> cut;
-        for (const auto& r : reduced) {
-          std::array<hxint, 6> b;
-          for (int w = 0; w < 6; ++w) {
-            const hxint v = idxtab.red[w % 3][r[w] - 1];
-            b[w] = v < 0 ? -v : v;
-          }
-          if (!boxok(g, b.data())) continue;
-          cut.push_back(r);
-          full.push_back(b);
-        }
-        reduced = cut;
-      }
-    }
+    if (reduced.size() > 1) cutfaces(g, reduced, full);
     // Several faces: the seams between them and the records of the nodes
     // on the seams and at the vertices where they meet.
     seams.clear();
@@ -447,16 +494,7 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
       });
       jvmark(jvrecs);
     }
-    srflists.resize(jvrecs.size());
-    for (std::size_t q = 0; q < jvrecs.size(); ++q) {
-      const Jvrecord& r = jvrecs[q];
-      hxint ii[5] = {r.node[0]}, jj[5] = {r.node[1]}, kk[5] = {r.node[2]};
-      std::size_t np = 1;
-      for (const auto& o : r.other)
-        if (o[0] > 0) ii[np] = o[0], jj[np] = o[1], kk[np] = o[2], ++np;
-      srfattachlist(std::span<const hxint>(ii, np), std::span<const hxint>(jj, np),
-                    std::span<const hxint>(kk, np), srflists[q]);
-    }
+    jvsrflists(jvrecs, srflists);
     hxint nwarn = 0;
     const hxint kind = partcoordkind();
     const Relaxrun run = faceloop(
@@ -467,7 +505,7 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
           projsfnodes(tg, full[static_cast<std::size_t>(f)].data(), relaxmoved);
         },
         [&](const Realarr* src, const Realout* dst, double& mx) {
-          jvsweep(g, jvrecs, srflists, src, dst, parm.weight, kind, scale, mx, nwarn);
+          jvsweep(g, jvrecs, srflists, src, dst, parm.weight, kind, scale, mx, nwarn, nullptr);
         });
     relaxmaskwork.unmask(g);
     if (run.stopped != Relaxguard::none)

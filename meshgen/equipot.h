@@ -7,10 +7,15 @@
 // tangent plane followed by the re-projection onto the attached surfaces.
 #pragma once
 
+#include <vector>
+
 #include "core/realarr.h"
 #include "core/types.h"
+#include "geometry/projrelax.h"
+#include "meshgen/faceseams.h"
 #include "meshgen/nodegrid.h"
 #include "meshgen/relaxregion.h"
+#include "part/precstore.h"
 
 namespace hx {
 
@@ -36,6 +41,36 @@ struct Relaxrun {
 // the reals). True when the sweeps end here; otherwise flag turns.
 bool sweepdone(Relaxrun& run, Relaxguard& guard, hxint n, double mx, double tol, int& flag,
                bool& intwo);
+
+// The control arrays of elliptic smoothing over the part's full index
+// space (c[0] C1, c[1] C2, c[2] C3: on a face of constant c the control of
+// in-plane direction d is c[3 - c - d]) and the faces the records name.
+struct Jvctl {
+  const double* c[3];
+  const std::vector<Box6>* faces;
+};
+
+// The junction-vertex sweep of the face forms: every record's node from
+// its ring (six, eight or ten neighbours) read in src, put back onto the
+// surfaces attached at it (srfs, one list per record), written with its
+// other positions into dst, word -14; the squared displacements raise mx.
+// With ctl (smoothing) an eight-neighbour ring takes the controls of its
+// face and a ten-neighbour ring starts at its second neighbour.
+void jvsweep(const Nodegrid& g, const std::vector<Jvrecord>& recs,
+             const std::vector<std::vector<Srfentry>>& srfs, const Realarr src[3],
+             const Realout dst[3], double w, hxint coordkind, double scale, double& mx,
+             hxint& nwarn, const Jvctl* ctl);
+
+// The face regions of the relaxation record rec (its region and the
+// regions joined to it), reduced and in full indices; false when one is not
+// a face of the part. The record buffer is given back.
+bool recordfaces(const Nodegrid& g, const Precrec& rec, std::vector<Box6>& reduced,
+                 std::vector<Box6>& full);
+// Faces with absent cells become rectangles of their present cells
+// (facecutdeleted), in both forms.
+void cutfaces(const Nodegrid& g, std::vector<Box6>& reduced, std::vector<Box6>& full);
+// The surfaces attached at the positions of each record.
+void jvsrflists(const std::vector<Jvrecord>& recs, std::vector<std::vector<Srfentry>>& lists);
 
 // The passes of the generation stages: stage 16 (volumes) and stage 11
 // (faces). second is the second coordinate set (three arrays over the

@@ -624,7 +624,9 @@ bool jvwrite(const Nodegrid& g, const Jvfaces& fs, const hxint* V,
     for (int x = 0; x < 3; ++x) sn[x] = V[x];
     sn[ax] += sg * s;
     if (!inside(g, dg) || !inside(g, sn)) return false;
+    if (f < 5) r.walk[f] = *fb;
   }
+  r.nwalk = std::min(c, 5);
   r.face = chain[0].fa;
   return true;
 }

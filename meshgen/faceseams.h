@@ -36,6 +36,10 @@ struct Jvrecord {
   hxint other[4][3] = {};
   hxint face = 0;
   hxint oface[4] = {};
+  // A vertex record: its faces in the order of the walk (trimmed and cut
+  // faces as the walk used them), for the corner sources of smoothing.
+  hxint nwalk = 0;
+  Box6 walk[5] = {};
 };
 
 // Replaces every face region (reduced indices) that holds absent face

@@ -67,6 +67,16 @@ void relaxchange(const Nodegrid& g, const hxint box[6], hxint s, const Realarr a
       }
 }
 
+void copyboxstep(const Realarr from[3], const Realout to[3], const Nodegrid& g, const hxint b[6],
+                 hxint s) {
+  for (hxint k = b[2]; k <= b[5]; k += s)
+    for (hxint j = b[1]; j <= b[4]; j += s)
+      for (hxint i = b[0]; i <= b[3]; i += s) {
+        const hxint p = g.at(i, j, k);
+        for (int c = 0; c < 3; ++c) to[c].set(p, from[c](p));
+      }
+}
+
 void cyltoxy(double r, double tdeg, double& x, double& y) {
   const double t = tdeg * cs_deg2rad;
   x = r * std::cos(t);

@@ -34,6 +34,11 @@ inline void raisechange(double& mx, double d2) {
   if (d2 > mx || d2 != d2) mx = d2;
 }
 
+// The nodes of a full-index box at node step s copied from one coordinate
+// set into another.
+void copyboxstep(const Realarr from[3], const Realout to[3], const Nodegrid& g, const hxint b[6],
+                 hxint s);
+
 // A cylindrical pair (r, theta degrees) as Cartesian x, y, and back: theta
 // moved by whole turns to within half a turn of ref (a tie rounded to even,
 // or away from zero with away), a radius within the zero tolerance keeping

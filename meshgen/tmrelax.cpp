@@ -146,22 +146,21 @@ bool framepair(const Nodegrid& sg, hxint kind, double tol, hxint pa, hxint qa, h
 // One face sweep from the set of sg into the set of tg: every interior
 // node not held, in the tangent plane of its ring, pulled back toward the
 // node while the candidate leaves the ring.
-void facesweep(const Nodegrid& sg, const Nodegrid& tg, const Tmbox& bx, int a, int e, double w,
-               hxint kind, double tol) {
+void facesweep(const Nodegrid& sg, const Nodegrid& tg, const Tmbox& bx, int a, int e,
+               const Tmctl& ctl, double w, hxint kind, double tol, bool maskedheld) {
   const hxint na = bx.n[a], ne = bx.n[e];
   const hxint sa = bx.st[a], se = bx.st[e];
   const bool cyl = kind == 2;
   hxint off[8];
   for (int m = 0; m < 8; ++m) off[m] = ringsteps[m][0] * sa + ringsteps[m][1] * se;
-  const double* P = work.p.data();
-  const double* Q = work.q.data();
   hxint loc[3] = {0, 0, 0};
   for (hxint ie = 1; ie <= ne - 2; ++ie)
     for (hxint ia = 1; ia <= na - 2; ++ia) {
       loc[a] = ia;
       loc[e] = ie;
       const hxint p = bx.pos(sg, loc);
-      if (sg.code(p) == -5) continue;
+      const hxint word = sg.code(p);
+      if (word == -5 || (maskedheld && word == -1005)) continue;
       double t1[3], t2[3];
       bool frame = framepair(sg, kind, tol, p - sa - se, p + sa + se, p - sa + se, p + sa - se,
                              0.0025, t1, t2) ||
@@ -202,7 +201,8 @@ void facesweep(const Nodegrid& sg, const Nodegrid& tg, const Tmbox& bx, int a, i
           out[k] = (1.0 - w) * c[k] + w * m8 / 8.0;
         }
       } else {
-        const double pc = P[ia + na * ie], qc = Q[ia + na * ie];
+        const hxint at = ctl.base + ia * ctl.sa + ie * ctl.se;
+        const double pc = ctl.p[at], qc = ctl.q[at];
         const double f = 0.5 / (alpha + gamma);
         double xs[3];
         for (int k = 0; k < 3; ++k)
@@ -313,16 +313,17 @@ double volsweep(const Realarr src[3], const Realout dst[3], const hxint off[18],
   return mx;
 }
 
-void copystep(const Realarr from[3], const Realout to[3], const Nodegrid& g, const hxint b[6], hxint s) {
-  for (hxint k = b[2]; k <= b[5]; k += s)
-    for (hxint j = b[1]; j <= b[4]; j += s)
-      for (hxint i = b[0]; i <= b[3]; i += s) {
-        const hxint p = g.at(i, j, k);
-        for (int c = 0; c < 3; ++c) to[c].set(p, from[c](p));
-      }
-}
-
 }  // namespace
+
+void tmfacesweep(const Nodegrid& sg, const Nodegrid& tg, const hxint box[6], hxint s,
+                 const Tmctl& ctl, double w, hxint coordkind, double tol, bool maskedheld) {
+  const Tmbox bx(sg, box, s);
+  int cdir = -1;
+  for (int d = 0; d < 3; ++d)
+    if (bx.n[d] == 1) cdir = d;
+  if (cdir < 0) return;
+  facesweep(sg, tg, bx, cdir == 0 ? 1 : 0, cdir == 2 ? 1 : 2, ctl, w, coordkind, tol, maskedheld);
+}
 
 const int tmvoloff[18][3] = {{0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, 0, -1},  {-1, -1, 0},
                              {0, -1, 0},  {1, -1, 0}, {1, 0, 0},   {1, 1, 0},   {0, 1, 0},   {-1, 1, 0},
@@ -400,7 +401,7 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
     if (bx.n[d] > 1) ++ndim;
     else cdir = d;
   }
-  copystep(part, second, g, box, s);
+  copyboxstep(part, second, g, box, s);
   const bool face = ndim == 2;
   const int a = cdir == 0 ? 1 : 0, e = cdir == 2 ? 1 : 2;
   hxint off[18];
@@ -421,7 +422,8 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
     if (face) {
       const Nodegrid& sg = flag == 1 ? g : g2;
       const Nodegrid& tg = flag == 1 ? g2 : g;
-      facesweep(sg, tg, bx, a, e, p.weight, coordkind, tol);
+      const Tmctl ctl{work.p.data(), work.q.data(), 0, 1, bx.n[a]};
+      facesweep(sg, tg, bx, a, e, ctl, p.weight, coordkind, tol, false);
       regedgefix(tg, reduced, scale);
       regedgedist(tg, reduced, scale);
       projsfnodes(tg, box, relaxmoved);
@@ -434,7 +436,7 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
   }
   if (!face)
     for (const hxint q : work.nodes) g.setcode(q, relaxmoved);
-  if (intwo) copystep(two, g.c, g, box, s);
+  if (intwo) copyboxstep(two, g.c, g, box, s);
   return run;
 }
 

@@ -40,6 +40,23 @@ void tmvolpoint(const double x[18], const double y[18], const double z[18], doub
 // The stencil offsets (di, dj, dk) of tmvolpoint, in steps of the node step.
 extern const int tmvoloff[18][3];
 
+// The controls of a face sweep for its two in-plane directions (a the first
+// of i, j, k, e the second): p and q at base + ia sa + ie se for the node
+// ia, ie node steps from the face's low corner.
+struct Tmctl {
+  const double* p;
+  const double* q;
+  hxint base, sa, se;
+};
+// One face sweep of a full-index face box from the set of sg into the set
+// of tg (the same node words): every interior node not held (nor held and
+// masked, -1005, with maskedheld), from the Winslow point of its ring with
+// the controls in its tangent plane, pulled back while it leaves the ring,
+// or the plain mean of the ring where the ring gives no plane; word -14.
+// tol is the zero tolerance of the node differences.
+void tmfacesweep(const Nodegrid& sg, const Nodegrid& tg, const hxint box[6], hxint s,
+                 const Tmctl& ctl, double w, hxint coordkind, double tol, bool maskedheld);
+
 // One record's relaxation of a full-index box (a face of a 3D part or a
 // volume, reduced the recorded region for the re-projection of a face), at
 // node step s: the box copied into the second set, the controls from the

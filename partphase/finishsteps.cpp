@@ -133,7 +133,6 @@ void finishsteps(const Nodegrid& g) {
   // Recorded commands that no step of the build reads yet.
   stepnotbuilt(Plist::npb, "nodal print blocks (\"npb\")");
   stepnotbuilt(Plist::springs, "springs and dampers (\"spring\")");
-  stepnotbuilt(Plist::esmp, "interpolated sources (\"esmp\")");
   stepnotbuilt(Plist::bludebb, "blude interfaces (\"bludebb\")");
   stepnotbuilt(Plist::beams, "beams");                                   // 29
   partphase::genstate.mat = genstate.defmat;                                        // 30

@@ -19,7 +19,7 @@
 #include "meshgen/lininterp.h"
 #include "meshgen/midnodes.h"
 #include "meshgen/nodegrid.h"
-#include "meshgen/relaxpass.h"
+#include "meshgen/ellsmooth.h"
 #include "meshgen/tmrelax.h"
 #include "meshgen/tfinterp.h"
 #include "meshgen/unifm.h"
@@ -220,7 +220,7 @@ void partgenerate() {
           for (hxint w = 0; w < walen(wa::smoothbits); ++w) b[w] = 0;
         }
         equipot3db(views().g, secondset().c, st.lenscale);
-        if (st.esm != 0) ellsmooth3d(views().g);
+        if (st.esm != 0) ellsmooth3d(views().g, secondset().c, st.lenscale);
         tmrelaxpart(views().g, secondset().c, st.lenscale, 2);
         if (partflags.unifrelax != 0) unifm3db(views().g, secondset().c, st.lenscale);
         applytmpl(views().g, 2);
