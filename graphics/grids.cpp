@@ -277,8 +277,7 @@ void drwquads(hxint s) {
   if (!srffacets(s, d, nq, np, xb)) return;
   Srfscratch sc(np);
   if (!srfproject(sc, xb, np)) return;
-  std::vector<std::int64_t> quads(static_cast<std::size_t>(4 * nq));
-  for (hxint k = 0; k < 4 * nq; ++k) quads[static_cast<std::size_t>(k)] = d.i(41 + k);
+  const std::vector<std::int64_t> quads = srfquads(d, nq);
   drwquads(sc.points(), quads.data(), nq);
 }
 

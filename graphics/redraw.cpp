@@ -12,9 +12,11 @@
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
 #include "geometry/surftable.h"
+#include "graphics/bbwire.h"
 #include "graphics/geomlabels.h"
 #include "graphics/grafpar.h"
 #include "graphics/hiddenline.h"
+#include "graphics/partwire.h"
 #include "graphics/picout.h"
 #include "graphics/projpart.h"
 #include "graphics/scenebox.h"
@@ -79,6 +81,7 @@ void partdraw(double ch) {
     else if (t == 15 || t == 27 || t == 28 || t == 62) s.patchoutline == 1 ? drwpolys(n) : drwgridthin(n, 0);
     else drwgrid(n, 0);
   }
+  if (s.meshflag == 1 && s.plate != 1 && partwireready(false)) drwbbregions(openpartgrid());
   pencolor(7);
   for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c)
     if (!crv3dpoints(c).empty()) drwpolyz(c);

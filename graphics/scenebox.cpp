@@ -19,6 +19,7 @@
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "part/partidx.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
 
@@ -117,16 +118,8 @@ void widenindexspace(Box& b, const Partgrid& g, int dims) {
 // boundary's word 1 is 1) whose entities are all present, each node moved by
 // the record's transformation x' = M x + t (M row by row).
 void widenbbregions(Box& b, const Partgrid& g) {
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
-    if (pb(Bbw::side) != 1) continue;
-    const hxint vb = pb(Bbw::iface);
-    if (vb < 1 || vb > walen(wa::bbifint) / bbrec::words || bbrecword(vb, bbrec::kind) != 1) continue;
-    hxint r[6];
-    pbregion(r);
-    if (!bfregionok(r[0], r[1], r[2], r[3], r[4], r[5])) continue;
-    double t[3], m[9];
-    for (int w = 0; w < 3; ++w) t[w] = pb(Bbw::shift + w);
-    for (int w = 0; w < 9; ++w) m[w] = pb(Bbw::matrix + w);
+  forbbregions([&](const hxint* r, const double* t, const double* m) {
+    if (!bfregionok(r[0], r[1], r[2], r[3], r[4], r[5])) return;
     hxint lo[3], hi[3];
     bool null = false;
     for (int d = 0; d < 3; ++d) {
@@ -134,7 +127,7 @@ void widenbbregions(Box& b, const Partgrid& g) {
       hi[d] = redfull(d, r[d + 3]);
       if (lo[d] == 0 || hi[d] == 0) null = true;
     }
-    if (null) continue;
+    if (null) return;
     for (hxint fk = lo[2]; fk <= hi[2]; ++fk)
       for (hxint fj = lo[1]; fj <= hi[1]; ++fj)
         for (hxint fi = lo[0]; fi <= hi[0]; ++fi) {
@@ -150,7 +143,7 @@ void widenbbregions(Box& b, const Partgrid& g) {
           b.widen(m[0] * x + m[1] * y + m[2] * z + t[0], m[3] * x + m[4] * y + m[5] * z + t[1],
                   m[6] * x + m[7] * y + m[8] * z + t[2]);
         }
-  }
+  });
 }
 
 void widen4(Box& b, Realarr x, Realarr y, Realarr z, const std::int64_t* nodes, int count) {
@@ -243,6 +236,34 @@ Box xplscenebox(Realarr x, Realarr y, Realarr z, const std::int64_t* rec6, hxint
   }
   widenscene(b);
   return b;
+}
+
+void forbbregions(const std::function<void(const hxint reg[6], const double t[3], const double m[9])>& f) {
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
+    if (pb(Bbw::side) != 1) continue;
+    const hxint vb = pb(Bbw::iface);
+    if (vb < 1 || vb > walen(wa::bbifint) / bbrec::words || bbrecword(vb, bbrec::kind) != 1) continue;
+    hxint r[6];
+    pbregion(r);
+    double t[3], m[9];
+    for (int w = 0; w < 3; ++w) t[w] = pb(Bbw::shift + w);
+    for (int w = 0; w < 9; ++w) m[w] = pb(Bbw::matrix + w);
+    f(r, t, m);
+  }
+}
+
+Partgrid openpartgrid() {
+  Partgrid g;
+  g.open = true;
+  g.x = Realarr(wordptr(wabase(wa::xcoord)));
+  g.y = Realarr(wordptr(wabase(wa::ycoord)));
+  g.z = Realarr(wordptr(wabase(wa::zcoord)));
+  g.n1 = lastfulli();
+  g.n2 = lastfullj();
+  g.n3 = lastfullk();
+  g.step = idxtab.nodestep;
+  g.coordsys = repopts.csys;
+  return g;
 }
 
 Box partscenebox(const Partgrid& g) {

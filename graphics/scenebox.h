@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,14 @@ struct Partgrid {
   hxint coordsys = 0;
 };
 Box partscenebox(const Partgrid& g);
+// The first sides of the open part's block-boundary records whose boundary
+// is shown (its word 1 is 1), in record order: f(region, t, M) with the
+// region in reduced indices and the record's transformation M p + t (M by
+// rows).
+void forbbregions(const std::function<void(const hxint reg[6], const double t[3], const double m[9])>& f);
+// The open part's model coordinates (work arrays 1 to 3 from their first
+// word) and its counts, node step and coordinate system.
+Partgrid openpartgrid();
 // The x-y box of an open plate or disk part (z unused).
 Box platescenebox(const Partgrid& g);
 // The active triangles (7 words: word 1 positive when active, words 2-4

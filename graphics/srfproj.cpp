@@ -87,4 +87,10 @@ hxint srftriangle(const Srfdata& d, hxint m, hxint n, hxint t, hxint e, hxint k)
   return d.i(3 * t + 41 + (m * n - 1) / 64 + 1 + 9 * (e - 1) + (k - 1));
 }
 
+std::vector<std::int64_t> srfquads(const Srfdata& d, hxint nq) {
+  std::vector<std::int64_t> quads(static_cast<std::size_t>(4 * std::max<hxint>(nq, 0)));
+  for (std::size_t k = 0; k < quads.size(); ++k) quads[k] = d.i(41 + static_cast<hxint>(k));
+  return quads;
+}
+
 }  // namespace hx

@@ -44,6 +44,9 @@ bool srfproject(Srfscratch& sc, hxint first, hxint n);
 std::vector<std::int64_t> srfruns(const Srfdata& d, hxint start);
 // A faceted surface's points and quadrilaterals; false without them.
 bool srffacets(hxint s, Srfdata& d, hxint& nq, hxint& np, hxint& xblock);
+// The nq quadrilaterals of a faceted surface (4 point numbers each, from
+// D(41) on).
+std::vector<std::int64_t> srfquads(const Srfdata& d, hxint nq);
 // A masked grid's sizes: m x n grid points, t points in all, the triangles;
 // false when its data do not hold them.
 bool srfmasked(const Srfdata& d, hxint& m, hxint& n, hxint& t, hxint& ntri);

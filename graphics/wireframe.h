@@ -1,8 +1,9 @@
 // The wire-frame pictures and the computational window, first form: the
 // surface picture points of the shaded pictures are not built (no surface
-// has them yet) and the part picture's own drawer draws nothing; the
-// computational window's follow-up drawing is the highlight of the index
-// selection (graphics/hilite).
+// has them yet); the part picture's set-up takes the depth range of its
+// hidden-line picture (graphics/partdepth); the computational window's
+// follow-up drawing is the highlight of the index selection
+// (graphics/hilite).
 #pragma once
 
 #include <array>
@@ -27,7 +28,8 @@ struct Srfpic {
 // False while no picture points of surface n exist.
 bool srfpicture(hxint n, Srfpic& pic);
 
-// The "draw" picture of the part phase, and the computational window's
+// The set-up of the part's hidden-line picture after its projection (its
+// depth range, partdepthrange), and the computational window's
 // follow-up drawing: regionhilite with the code three times (-2 after a
 // physical picture, -3 after a computational one).
 void drawpart();

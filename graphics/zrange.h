@@ -107,6 +107,9 @@ void quadcentre(const std::int64_t* rec, Realarr x, Realarr y, Realarr z, double
 // from cylindrical coordinates in a cylindrical part and moved by x' = M x +
 // t (M row by row).
 bool regionpresent(const hxint reg[6]);
+// Full node (i, j, k) of the part as a point of its region: converted from
+// cylindrical coordinates in a cylindrical part, then moved by M p + t.
+void regionpoint(const Partgrid& g, hxint i, hxint j, hxint k, const double m[9], const double t[3], double o[3]);
 void regionnodes(const Partgrid& g, const hxint reg[6], const double m[9], const double t[3],
                  const std::function<void(double, double, double)>& f);
 // The outline chains of the shown parts: per part in part order a count

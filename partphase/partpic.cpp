@@ -29,20 +29,6 @@ struct Partwins {
 };
 Partwins wins;
 
-Partgrid opengrid() {
-  Partgrid g;
-  g.open = true;
-  g.x = Realarr(wordptr(wabase(wa::xcoord)));
-  g.y = Realarr(wordptr(wabase(wa::ycoord)));
-  g.z = Realarr(wordptr(wabase(wa::zcoord)));
-  g.n1 = lastfulli();
-  g.n2 = lastfullj();
-  g.n3 = lastfullk();
-  g.step = idxtab.nodestep;
-  g.coordsys = repopts.csys;
-  return g;
-}
-
 // The open part projected for the physical window (work arrays 1 to 3
 // after the first N' words) and the computational window (work array 27).
 void project(bool phys, bool comp) {
@@ -56,7 +42,7 @@ void project(bool phys, bool comp) {
   waensuremin(wa::piccoord, 3 * nr);
   if (phys) {
     partpicsetup();
-    const Partgrid g = opengrid();
+    const Partgrid g = openpartgrid();
     const Viewstate& v = viewstate;
     projpart(g, Realout(wordptr(wabase(wa::ycoord)) + np), Realout(wordptr(wabase(wa::xcoord)) + np),
              Realout(wordptr(wabase(wa::zcoord)) + np), v.scenemin, v.scenemax, v.axscale, v.angle, v.zoom, false);
@@ -72,7 +58,7 @@ void project(bool phys, bool comp) {
 
 }  // namespace
 
-void partpicsetup() { viewfit(partscenebox(opengrid()), true); }
+void partpicsetup() { viewfit(partscenebox(openpartgrid()), true); }
 
 bool partdisplay(const char* word) {
   const bool on = parmget(parm::noplot) == 0 && !gnogui();

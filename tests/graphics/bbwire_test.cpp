@@ -1,0 +1,130 @@
+// The block-boundary regions of the part's wire frame on a recording
+// canvas: a face region cell by cell or as its outline, a region with an
+// absent face, a line and a node region, the depth cut, the translation of
+// the record.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/bbwire.h"
+#include "graphics/viewstate.h"
+#include "part/bitfield.h"
+#include "part/delflags.h"
+#include "tests/graphics/canvas.h"
+#include "tests/support/partfixture.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+// Reduced indices 1..3 at full 1, 3, 5 in every direction, every cell but
+// those the test leaves out; model coordinates 0.1 a full index, in a
+// parallel view centred on the part.
+struct Bbpart {
+  std::vector<double> x, y, z;
+  Partgrid g;
+  explicit Bbpart(bool (*cell)(hxint, hxint, hxint) = nullptr) {
+    hxtest::setpartlists({1, 3, 5}, {1, 3, 5}, {1, 3, 5});
+    hxtest::emptystore();
+    waensure(wa::delflags, bflayout());
+    for (hxint w = 1; w <= walen(wa::delflags); ++w) wasetint(wa::delflags, w, 0);
+    for (hxint k = 1; k < 3; ++k)
+      for (hxint j = 1; j < 3; ++j)
+        for (hxint i = 1; i < 3; ++i)
+          if (cell == nullptr || cell(i, j, k)) hxtest::recordbox(2, 8, {i, j, k, i + 1, j + 1, k + 1});
+    bfbuild(0);
+    for (hxint c = 1; c <= 5; ++c)
+      for (hxint b = 1; b <= 5; ++b)
+        for (hxint a = 1; a <= 5; ++a) {
+          x.push_back(0.1 * static_cast<double>(a));
+          y.push_back(0.1 * static_cast<double>(b));
+          z.push_back(0.1 * static_cast<double>(c));
+        }
+    g.open = true;
+    g.x = Realarr(x.data());
+    g.y = Realarr(y.data());
+    g.z = Realarr(z.data());
+    g.n1 = g.n2 = g.n3 = 5;
+    Viewstate v;
+    v.angle = 0.0;
+    v.scale = 1.0;
+    v.centre[0] = v.centre[1] = v.centre[2] = 0.3;
+    graphics::viewstate = v;
+    graphics::depthset = Depthset{};
+    viewrefresh(graphics::viewstate);
+  }
+};
+
+TEST(Bbwire, FaceRegionsCellByCellOrAsOutline) {
+  hxtest::Session s;
+  Bbpart p;
+  const Bbxform f;
+  const hxint face[6] = {1, 1, 1, 3, 3, 1};  // normal to k, 4 by 4 full cells
+  {
+    hxtest::Canvas c;
+    drwbbface(p.g, f, face, 0);
+    EXPECT_EQ(c.segs.size(), 64u);
+  }
+  {
+    hxtest::Canvas c;
+    drwbbface(p.g, f, face, 1);
+    EXPECT_EQ(c.segs.size(), 16u);
+  }
+  {
+    // Behind the cut: nothing.
+    hxtest::Canvas c;
+    graphics::depthset.cut = -10.0;
+    drwbbface(p.g, f, face, 0);
+    EXPECT_TRUE(c.segs.empty());
+    graphics::depthset = Depthset{};
+  }
+  {
+    // A translation moves every point.
+    std::vector<double> moved, still;
+    {
+      hxtest::Canvas c;
+      Bbxform t;
+      t.t[0] = 0.1;
+      drwbbface(p.g, t, face, 1);
+      for (const auto& g : c.segs) moved.push_back(g.x1);
+    }
+    {
+      hxtest::Canvas c;
+      drwbbface(p.g, f, face, 1);
+      for (const auto& g : c.segs) still.push_back(g.x1);
+    }
+    ASSERT_EQ(moved.size(), still.size());
+    ASSERT_FALSE(moved.empty());
+    EXPECT_GT(moved[0], still[0]);
+  }
+}
+
+TEST(Bbwire, AnAbsentFaceDrawsNothing) {
+  hxtest::Session s;
+  Bbpart p([](hxint i, hxint j, hxint k) { return !(i == 2 && j == 2 && k == 1); });
+  hxtest::Canvas c;
+  const hxint face[6] = {1, 1, 1, 3, 3, 1};
+  drwbbface(p.g, Bbxform{}, face, 0);
+  EXPECT_TRUE(c.segs.empty());
+  const hxint quarter[6] = {1, 1, 1, 2, 2, 1};
+  drwbbface(p.g, Bbxform{}, quarter, 1);
+  EXPECT_EQ(c.segs.size(), 8u);
+}
+
+TEST(Bbwire, LinesAndNodes) {
+  hxtest::Session s;
+  Bbpart p;
+  hxtest::Canvas c;
+  const hxint line[6] = {1, 1, 1, 3, 1, 1};
+  drwbbedge(p.g, Bbxform{}, line);
+  EXPECT_EQ(c.segs.size(), 4u);
+  c.segs.clear();
+  const hxint node[6] = {2, 2, 2, 2, 2, 2};
+  drwbbnode(p.g, Bbxform{}, node);
+  EXPECT_EQ(c.segs.size(), 6u);  // a hexagon
+}
+
+}  // namespace
