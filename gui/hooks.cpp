@@ -17,6 +17,7 @@
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
 #include "gui/witems.h"
+#include "gui/wtrack.h"
 #include "gui/xcolour.h"
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
@@ -39,6 +40,7 @@ void guihooks() {
   runreset(guipicreset);
   runreset(menureset);
   runreset(witemsreset);
+  runreset(wtrackreset);
   runreset(pickingreset);
   Uihooks h;
   h.postevent = postevent;
