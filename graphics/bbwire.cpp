@@ -2,6 +2,7 @@
 #include "graphics/bbwire.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "graphics/drawset.h"
 #include "graphics/hexmark.h"
@@ -31,9 +32,28 @@ bool mapped(const Partgrid& g, const Bbxform& f, const hxint full[3], Winpt& w) 
 
 void seg(const Winpt& a, const Winpt& b) { drawseg(a.x, a.y, b.x, b.y); }
 
+// The region low corner first, whichever order the record gave.
+struct Ordered {
+  hxint r[6];
+  explicit Ordered(const hxint reg[6]) {
+    for (int d = 0; d < 3; ++d) {
+      r[d] = std::min(reg[d], reg[d + 3]);
+      r[d + 3] = std::max(reg[d], reg[d + 3]);
+    }
+  }
+};
+
 }  // namespace
 
-void drwbbface(const Partgrid& g, const Bbxform& f, const hxint reg[6], hxint interiors) {
+hxint bbregiondim(const hxint reg[6]) {
+  hxint dim = 0;
+  for (int d = 0; d < 3; ++d) dim += std::min<hxint>(1, std::llabs(reg[d + 3] - reg[d]));
+  return dim;
+}
+
+void drwbbface(const Partgrid& g, const Bbxform& f, const hxint given[6], hxint interiors) {
+  const Ordered o(given);
+  const hxint* reg = o.r;
   const int d = reg[0] == reg[3] ? 0 : reg[1] == reg[4] ? 1 : 2;
   const int a = d == 0 ? 1 : 0, b = d == 2 ? 1 : 2;  // the varying directions, a before b
   hxint r[3];
@@ -72,7 +92,9 @@ void drwbbface(const Partgrid& g, const Bbxform& f, const hxint reg[6], hxint in
     }
 }
 
-void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint reg[6]) {
+void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+  const Ordered o(given);
+  const hxint* reg = o.r;
   const int d = reg[2] != reg[5] ? 2 : reg[1] != reg[4] ? 1 : 0;
   hxint r[3] = {reg[0], reg[1], reg[2]};
   for (r[d] = reg[d]; r[d] < reg[d + 3]; ++r[d]) {
@@ -94,7 +116,9 @@ void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint reg[6]) {
   }
 }
 
-void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint reg[6]) {
+void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+  const Ordered o(given);
+  const hxint* reg = o.r;
   hxint v = 0;
   if (!bfgetnode(reg[0], reg[1], reg[2], v)) return;
   const hxint p[3] = {redfull(0, reg[0]), redfull(1, reg[1]), redfull(2, reg[2])};
@@ -109,8 +133,7 @@ void drwbbregions(const Partgrid& g) {
     Bbxform f;
     for (int k = 0; k < 3; ++k) f.t[k] = t[k];
     for (int k = 0; k < 9; ++k) f.m[k] = m[k];
-    hxint dim = 0;
-    for (int d = 0; d < 3; ++d) dim += std::min<hxint>(1, reg[d + 3] - reg[d]);
+    const hxint dim = bbregiondim(reg);
     pencolor(5);
     if (dim == 0) drwbbnode(g, f, reg);
     else if (dim == 1) drwbbedge(g, f, reg);

@@ -20,10 +20,13 @@ struct Bbxform {
   double m[9] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
 };
 
-// reg: i1, j1, k1, i2, j2, k2 in reduced indices.
+// reg: i1, j1, k1, i2, j2, k2 in reduced indices, in either order.
 void drwbbface(const Partgrid& g, const Bbxform& f, const hxint reg[6], hxint interiors);
 void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint reg[6]);
 void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint reg[6]);
+// The dimension of a region: its directions with an extent (0 a node, 1 a
+// line, 2 a face, 3 a volume), whichever order its corners come in.
+hxint bbregiondim(const hxint reg[6]);
 // The first sides of the part's interfaces whose interface is shown, each
 // by its dimension in pen colour 5; pen colour 7 after them.
 void drwbbregions(const Partgrid& g);

@@ -191,7 +191,9 @@ void wsetfield(hxint f, std::string_view label, hxint labelslot, hxint width, st
   const hxint w = width < 0 ? -width : width;
   const hxint t = static_cast<hxint>(text.size()), l = static_cast<hxint>(label.size());
   word(f, 5) = w;
-  word(f, 10) = std::max<hxint>(t - w + 1, 1);
+  // The end of the text is visible with the cursor after it, as the
+  // editing keeps it.
+  word(f, 10) = std::max<hxint>(t - w + 2, 1);
   word(f, 12) = t + 1;
   word(f, 13) = m;
   word(f, 14) = l;

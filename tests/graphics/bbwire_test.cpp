@@ -74,6 +74,14 @@ TEST(Bbwire, FaceRegionsCellByCellOrAsOutline) {
     EXPECT_EQ(c.segs.size(), 16u);
   }
   {
+    // The corners given high first: the same region.
+    hxtest::Canvas c;
+    const hxint reversed[6] = {3, 1, 1, 1, 3, 1};
+    EXPECT_EQ(bbregiondim(reversed), 2);
+    drwbbface(p.g, f, reversed, 0);
+    EXPECT_EQ(c.segs.size(), 64u);
+  }
+  {
     // Behind the cut: nothing.
     hxtest::Canvas c;
     graphics::depthset.cut = -10.0;
@@ -121,6 +129,7 @@ TEST(Bbwire, LinesAndNodes) {
   const hxint line[6] = {1, 1, 1, 3, 1, 1};
   drwbbedge(p.g, Bbxform{}, line);
   EXPECT_EQ(c.segs.size(), 4u);
+  EXPECT_EQ(bbregiondim(line), 1);
   c.segs.clear();
   const hxint node[6] = {2, 2, 2, 2, 2, 2};
   drwbbnode(p.g, Bbxform{}, node);

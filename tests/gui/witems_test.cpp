@@ -59,7 +59,7 @@ TEST_F(Witems, FieldsKeepTheirRoom) {
   const hxint g = wnew(wkind::field);
   wsetfield(g, "", 0, 5, "abcdefghi", 9);
   EXPECT_EQ(wword(g, 1), wword(f, 1) + 3 + 21);  // label + room + 1
-  EXPECT_EQ(wword(g, 10), 5);
+  EXPECT_EQ(wword(g, 10), 6);  // the cursor after the text stays in the box
   EXPECT_NE(wword(g, 2) & wstate::toggle, 0);
   char buf[10];
   std::memset(buf, 'z', sizeof buf);
