@@ -68,6 +68,12 @@ void setdrawpolys(hxint e1, hxint e2, hxint e3, hxint f1, hxint f2, hxint f3) {
 
 void setfeatview(const Featview& f) { graphics::featview = f; }
 
+void setidxlabels(hxint a, hxint b, hxint c) {
+  graphics::drawset.idxlabels[0] = a;
+  graphics::drawset.idxlabels[1] = b;
+  graphics::drawset.idxlabels[2] = c;
+}
+
 void drawsetreset() { graphics::drawset = Drawset{}; }
 
 }  // namespace hx

@@ -37,6 +37,9 @@ struct Drawset {
   // record), second order in work array 93 (11 words).
   hxint e1 = 0, e2 = 0, e3 = 0;
   hxint f1 = 0, f2 = 0, f3 = 0;
+  // The index-label switches of the "display" picture ("ijk1", "ijk2",
+  // "ijk4" set them).
+  hxint idxlabels[3] = {0, 0, 0};
 };
 namespace graphics {
 inline Drawset drawset;  // the mutable instance: graphics/ only
@@ -58,6 +61,7 @@ void setparticles(hxint sph, hxint dem);
 void setparticlespresent(hxint sph, hxint dem);
 void setelemclass(int k, hxint on);
 void setexplode(double f);
+void setidxlabels(hxint a, hxint b, hxint c);
 void setdrawpolys(hxint e1, hxint e2, hxint e3, hxint f1, hxint f2, hxint f3);
 
 // The per-run reset (registered at start-up by graphics/hooks).

@@ -14,6 +14,7 @@
 #include "input/picstate.h"
 #include "input/tokens.h"
 #include "merge/gather.h"
+#include "merge/labelwords.h"
 #include "merge/optcmds.h"
 #include "merge/tolerance.h"
 #include "merge/viewwords.h"
@@ -155,7 +156,7 @@ constexpr Cmdword second[] = {
     // condition display
     cmdpicture("co"), cmdpicture("conditio"),
     // labels
-    cmdpicture("la"), cmdpicture("labels"), cmdpicture("mlabs"),
+    cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdpicture("mlabs"),
     // display settings
     cmdpicture("exp"),
     // deletion

@@ -1,0 +1,262 @@
+// The label command of the merge phase: see labelwords.h.
+#include "merge/labelwords.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/mergedmesh.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "graphics/drawset.h"
+#include "graphics/viewedit.h"
+#include "input/cmdwords.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "merge/gather.h"
+#include "merge/mergecmds.h"
+#include "part/meshcounts.h"
+
+namespace hx {
+
+namespace {
+
+void redraw(bool on) { merge::mrgstate.viewchg = on; }
+
+// The entry, or a message when the display list has no room for it.
+void append(hxint kind, const std::int64_t* words = nullptr) {
+  const std::int64_t none[4] = {0, 0, 0, 0};
+  if (!displistadd(kind, words != nullptr ? words : none)) {
+    putmsgtext(" error - the display list is full - option not taken");
+    redraw(false);
+  }
+}
+
+bool readnum(std::string_view prompt, hxint& n) {
+  double r = 0.0;
+  return readreal(prompt, r, n) == Status::ok;
+}
+
+// A set name at its prompt, packed into two words (the second 0).
+bool readname(std::string_view prompt, std::int64_t w[2]) {
+  char name[8];
+  if (readword(prompt, name) != Status::ok) return false;
+  hxint packed = 0;
+  packtext(name, 8, &packed, 1);
+  w[0] = packed;
+  w[1] = 0;
+  return true;
+}
+
+struct Locate {
+  const char* word;
+  hxint kind;
+  Lockind what;
+  const char* prompt;
+  const char* head;     // of the located point
+  const char* missing;  // of the error
+};
+constexpr Locate locates[] = {
+    {"loc3d", 41, Lockind::brick8, " 3d element number:", " 3d element", " error - 3d element "},
+    {"locnd", 42, Lockind::node, " node number:", " node", " error - node "},
+    {"loc2d", 43, Lockind::shell4, " 2d element number:", " 2d element", " error - 2d element "},
+    {"loc2dq", 45, Lockind::shell8, " 2nd order 2d element number:", " 2d element",
+     " error - 2nd-order 2d element "},
+    {"loc3dq", 52, Lockind::brick20, " 3d quadratic brick element number:",
+     " 3d quadratic element", " error - 3d quadratic element "},
+};
+
+bool locate(const Locate& l, hxint& error) {
+  hxint n = 0;
+  if (!readnum(l.prompt, n)) return false;
+  double c[3];
+  if (!locatepoint(l.what, n, c)) {
+    inputerrtext(std::string(l.missing) + fmti(n, 8) + " does not exist", 1);
+    redraw(false);
+    error = 1;
+    return true;
+  }
+  for (int k = 0; k < 3; ++k) setviewcentre(k, c[k]);
+  putmsgtext(std::string(l.head) + fmti(n, 8) + " at (" + fmtpe(c[0], 12, 5) + "," +
+             fmtpe(c[1], 12, 5) + "," + fmtpe(c[2], 12, 5) + ")");
+  const std::int64_t w[1] = {n};
+  append(l.kind, w);
+  return true;
+}
+
+// The part range of "tol".
+bool tolparts() {
+  const hxint parts = parmget(parm::nparts);
+  std::int64_t w[2];
+  for (int k = 0; k < 2; ++k) {
+    hxint p = 0;
+    if (!readnum(k == 0 ? " first part number:" : " second part number:", p)) return false;
+    if (p < 0 || p > parts) {
+      putmsgtext(p < 0 ? " warning - illegal part number - no action taken"
+                       : " warning - part number too large - no action taken");
+      redraw(false);
+      return true;
+    }
+    w[k] = p;
+  }
+  append(33, w);
+  return true;
+}
+
+bool onset() {
+  std::int64_t w[4];
+  if (!readname(" node set name:", w)) return false;
+  hxint a = 0, b = 0;
+  if (!readnum(" first node sequence number:", a)) return false;
+  if (!readnum(" last node sequence number:", b)) return false;
+  if (a < 0 || b < 0) {
+    inputerrtext(" error - node sequence number must be non-negative", 1);
+    return true;
+  }
+  w[2] = a;
+  w[3] = b;
+  append(68, w);
+  return true;
+}
+
+// The options without operands, and their kinds.
+constexpr Wordcode<hxint> plain[] = {
+    {"nodes", 23}, {"1d", 24},  {"2d", 25},    {"3d", 26},   {"ijk1", 28}, {"ijk2", 29},
+    {"1q", 95},    {"2q", 32},  {"3q", 30},    {"ijk4", 31}, {"sdpt", 48}, {"sd", 47},
+    {"bb", 77},    {"crv", 51}, {"se", 49},    {"sdedge", 49}, {"crvpt", 53}, {"parts", 57},
+};
+
+}  // namespace
+
+bool locatepoint(Lockind kind, hxint n, double c[3]) {
+  const Mergedmesh& m = mrgview();
+  const Mergednodes& nodes = m.nodes;
+  auto mean = [&](const hxint* rec, std::initializer_list<int> places) {
+    for (int a = 0; a < 3; ++a) {
+      double s = 0.0;
+      for (int q : places) s += nodes.coord(rec[q], a);
+      c[a] = s / static_cast<double>(places.size());
+    }
+  };
+  if (kind == Lockind::node) {
+    const hxint i = n >= 1 && n <= m.lastnode ? nodes.first(n) : 0;
+    if (i < 1) return false;
+    for (int a = 0; a < 3; ++a) c[a] = nodes.coord(i, a);
+    return true;
+  }
+  if (n < 1) return false;
+  // The n-th live record of a file of records of W words: the mean of the
+  // nodes at its corner places.
+  auto nth = [&]<int W>(hxint count, hxint records, void (*get)(hxint, hxint*),
+                        auto live, std::initializer_list<int> corners) {
+    if (n > count) return false;
+    hxint rec[W];
+    hxint seen = 0;
+    for (hxint r = 1; r <= records; ++r) {
+      get(r, rec);
+      if (!live(rec) || ++seen != n) continue;
+      for (int q : corners)
+        if (rec[q] < 1 || rec[q] > nodes.n) return false;
+      mean(rec, corners);
+      return true;
+    }
+    return false;
+  };
+  switch (kind) {
+    case Lockind::shell4:
+      return nth.template operator()<17>(mesh.nshell4, mesh.nface4rec, scrfc4getn,
+                                         [](const hxint* r) { return r[Fc4w::mat] > 0; },
+                                         {0, 1, 2, 3});
+    case Lockind::shell8:
+      // The corners stand at places 1, 3, 5 and 7 of the record.
+      return nth.template operator()<26>(
+          mesh.nshell8, mesh.nface8rec, scrfc8getn,
+          [](const hxint* r) { return r[Fc8w::kind] == 0 && r[Fc8w::mat] > 0; }, {0, 2, 4, 6});
+    case Lockind::brick8:
+      return nth.template operator()<10>(mesh.nbrick8, mesh.nbrick8, scrbr8getn,
+                                         [](const hxint* r) {
+                                           if (r[Br8w::mat] <= 0) return false;
+                                           for (int q = 0; q < 8; ++q)
+                                             if (r[q] <= 0) return false;
+                                           return true;
+                                         },
+                                         {0, 1, 2, 3, 4, 5, 6, 7});
+    case Lockind::brick20:
+      return nth.template operator()<29>(mesh.nbrick20, mesh.nbrick20, scrbr20getn,
+                                         [](const hxint* r) { return r[Br20w::mat] > 0; },
+                                         {0, 1, 2, 3, 4, 5, 6, 7});
+    case Lockind::node: break;
+  }
+  return false;
+}
+
+bool labelopt(Wordview option, hxint& error) {
+  error = 0;
+  const hxint k = wordcode(option, plain);
+  if (k != 0) {
+    if (k == 28) setidxlabels(0, 0, 1);
+    else if (k == 29) setidxlabels(1, 0, 1);
+    else if (k == 31) setidxlabels(0, 0, 0);
+    append(k);
+    return true;
+  }
+  if (wordis(option, "size")) {
+    double s = 0.0;
+    hxint iv = 0;
+    if (readreal(" token scale factor:", s, iv) != Status::ok) return false;
+    if (s <= 0.0) {
+      inputerrtext(" error - illegal token scale factor", 1);
+      redraw(false);
+      return true;
+    }
+    if (drawset.kinds.empty()) settokenscale(s);
+    std::int64_t w[1];
+    std::memcpy(&w[0], &s, sizeof s);
+    append(-1, w);
+    return true;
+  }
+  for (const auto& [word, kind] : {std::pair{"nodeset", hxint{60}}, std::pair{"faceset", hxint{73}},
+                                   std::pair{"facesel", hxint{74}}}) {
+    if (!wordis(option, word)) continue;
+    std::int64_t w[2];
+    if (!readname(kind == 60 ? " node set name:" : " face set name:", w)) return false;
+    append(kind, w);
+    return true;
+  }
+  if (wordis(option, "onset")) return onset();
+  if (wordis(option, "tol")) return tolparts();
+  for (const Locate& l : locates)
+    if (wordis(option, l.word)) return locate(l, error);
+  if (wordis(option, "off")) {
+    displistclear();
+    return true;
+  }
+  // The options whose searches are not built: their operands taken.
+  static constexpr std::pair<const char*, hxint> later[] = {
+      {"elemset", 1}, {"loc1d", 1}, {"loc1dq", 1}, {"loc3dqc", 1},
+      {"fredges", 0}, {"fraces", 0}, {"cracks", 1}};
+  for (const auto& [word, operands] : later) {
+    if (!wordis(option, word)) continue;
+    notbuiltword("label option", option, operands);
+    redraw(false);
+    return true;
+  }
+  inputerrtext(" error - illegal label type", 1);
+  redraw(false);
+  error = 1;
+  return true;
+}
+
+void labelscmd(Wordview) {
+  displistclear();
+  uptoken();
+  redraw(true);
+  char option[8];
+  if (readword(" option type:", option) != Status::ok) return;
+  hxint error = 0;
+  (void)labelopt(option, error);
+}
+
+}  // namespace hx

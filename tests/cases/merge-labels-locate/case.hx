@@ -1,0 +1,23 @@
+c The label command at " merge>": the locate options print where the node
+c or element lies, the part range and the token size are checked, the
+c options whose searches are not built say so, and a located element that
+c does not exist is an input error
+lsdyna keyword
+mof labels.k
+block 1 2 3 ; 1 2 3 ; 1 2 3 ; 0 1 2 ; 0 1 2 ; 0 1 2 ;
+endpart
+merge
+la locnd 5
+la loc3d 8
+labels loc3d 3
+la nodes
+la tol 0 1
+la tol 0 2
+la tol -1
+la onset top 1 5
+la fraces
+la off
+labels nodes
+la loc3d 9
+write
+end
