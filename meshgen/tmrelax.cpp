@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/vecops.h"
 #include "input/message.h"
 #include "meshgen/attachpass.h"
 #include "meshgen/midnodes.h"
@@ -119,6 +118,24 @@ void facecontrols(const Nodegrid& g, const Tmbox& bx, int a, int e, hxint kind, 
 // The ring of a face node, R0 ... R7, as (da, de) steps.
 constexpr int ringsteps[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
 
+// Whether (x, y) lies inside the ring polygon (u, v): its winding number
+// is not 0, where the angles it sees the ring edges under sum to about
+// 2 pi, not 0. Crossings are counted instead of angles summed: the same
+// answer off the ring, without a trigonometric call per edge.
+bool insidering(const double u[8], const double v[8], double x, double y) {
+  int wn = 0;
+  for (int m = 0; m < 8; ++m) {
+    const int n = (m + 1) % 8;
+    const double left = (u[n] - u[m]) * (y - v[m]) - (x - u[m]) * (v[n] - v[m]);
+    if (v[m] <= y) {
+      if (v[n] > y && left > 0.0) ++wn;
+    } else if (v[n] <= y && left < 0.0) {
+      --wn;
+    }
+  }
+  return wn != 0;
+}
+
 // A unit tangent frame at p from one pair of differences (pa to qa, pb to
 // qb): false when a difference vanishes or |n|^2 is at or below lim.
 bool framepair(const Nodegrid& sg, hxint kind, double tol, hxint pa, hxint qa, hxint pb, hxint qb,
@@ -214,13 +231,7 @@ void facesweep(const Nodegrid& sg, const Nodegrid& tg, const Tmbox& bx, int a, i
         for (int tries = 0;; ++tries) {
           for (int k = 0; k < 3; ++k) out[k] = (1.0 - wt) * cc[k] + wt * xs[k];
           const double d[3] = {out[0] - cc[0], out[1] - cc[1], out[2] - cc[2]};
-          const double us = dot3(t1, d), vs = dot3(t2, d);
-          double wind = 0.0;
-          for (int m = 0; m < 8; ++m) {
-            const int n = (m + 1) % 8;
-            wind += vtxangle2d(u[m], v[m], us, vs, u[n], v[n]);
-          }
-          if (std::fabs(wind) >= 1.0 || tries >= 6) break;
+          if (insidering(u, v, dot3(t1, d), dot3(t2, d)) || tries >= 6) break;
           wt *= 0.75;
         }
         if (cyl) xytocyl(out[0], out[1], srcangle, out[0], out[1], true);
@@ -377,13 +388,21 @@ void tmvolpoint(const double x[18], const double y[18], const double z[18], doub
   const double L[18] = {g23,  -g13, -g23, g13,  (1.0 - pk) * g33, g12,  (1.0 - pj) * g22, -g12, (1.0 + pi) * g11,
                         g12,  (1.0 + pj) * g22, -g12, (1.0 - pi) * g11, -g23, g13, g23, -g13, (1.0 + pk) * g33};
   const double D = 2.0 * (g11 + g22 + g33);
+  double N[3] = {0.0, 0.0, 0.0};
+  for (int m = 0; m < 18; ++m) {
+    N[0] += L[m] * x[m];
+    N[1] += L[m] * y[m];
+    N[2] += L[m] * z[m];
+  }
   for (int c = 0; c < 3; ++c) {
-    double N = 0.0, mean = 0.0;
-    for (int m = 0; m < 18; ++m) {
-      N += L[m] * X[c][m];
-      mean += X[c][m];
+    if (std::fabs(D) > tiny * std::fabs(N[c])) {
+      out[c] = N[c] / D;
+      continue;
     }
-    out[c] = std::fabs(D) <= tiny * std::fabs(N) ? mean / 18.0 : N / D;
+    // A vanished metric: the plain mean of the stencil.
+    double mean = 0.0;
+    for (int m = 0; m < 18; ++m) mean += X[c][m];
+    out[c] = mean / 18.0;
   }
 }
 
