@@ -166,3 +166,32 @@ TEST(Tmrelax, VolumeRecordHoldsNodesAndStaysFinite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tmrelax, ADivergingRecordStopsWithFinitePositions) {
+  // Over-relaxation far beyond 2 makes the sweeps grow: the guard stops
+  // them, and no position leaves the reals.
+  for (const double w : {3.0, 40.0}) {
+    Tmgrid t(6, 6, 6);
+    for (hxint k = 1; k <= 6; ++k)
+      for (hxint j = 1; j <= 6; ++j)
+        for (hxint i = 1; i <= 6; ++i) {
+          t.at(t.x, i, j, k) = double(i - 1);
+          t.at(t.y, i, j, k) = double(j - 1);
+          t.at(t.z, i, j, k) = double(k - 1);
+        }
+    t.at(t.x, 3, 3, 3) = 2.6;
+    const hxint box[6] = {1, 1, 1, 6, 6, 6};
+    Relaxparm p;
+    p.sweeps = 400;
+    p.weight = w;
+    const Relaxrun run = tmrelaxbox(t.g, t.second, box, box, 1, p, 1, 1.0);
+    EXPECT_NE(run.stopped, 0) << w;
+    EXPECT_LT(run.sweeps, 400) << w;
+    for (std::size_t q = 0; q < t.x.size(); ++q)
+      ASSERT_TRUE(std::isfinite(t.x[q]) && std::isfinite(t.y[q]) && std::isfinite(t.z[q])) << w;
+  }
+}
+
+}  // namespace
