@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/wacatalog.h"
@@ -184,19 +185,6 @@ Relaxparm parmof() {
   p.tol = pb(Relaxw::tol);
   p.weight = pb(Relaxw::weight);
   return p;
-}
-
-// Every seam entry runs along a whole side of its face (what the vertex
-// records need; a face split at a seam's end is not built).
-bool seamswhole(const std::vector<std::array<hxint, 6>>& faces, const std::vector<Seamitem>& items) {
-  for (const Seamitem& t : items)
-    for (int e = 0; e < 2; ++e) {
-      const auto& b = e == 0 ? t.box1 : t.box2;
-      const auto& f = faces[static_cast<std::size_t>((e == 0 ? t.face1 : t.face2) - 1)];
-      for (int d = 0; d < 3; ++d)
-        if (b[d] != b[d + 3] && (b[d] != f[d] || b[d + 3] != f[d + 3])) return false;
-    }
-  return true;
 }
 
 bool boxok(const Nodegrid& g, const hxint b[6]) {
@@ -397,6 +385,31 @@ void equipot3da(const Nodegrid& g, const Realout second[3]) {
   }
 }
 
+namespace {
+
+// Every seam entry runs along a whole side of its face (what the vertex
+// records need; a face split at a seam's end is not built).
+bool seamswhole(const std::vector<std::array<hxint, 6>>& faces, const std::vector<Seamitem>& items) {
+  for (const Seamitem& t : items)
+    for (int e = 0; e < 2; ++e) {
+      const auto& b = e == 0 ? t.box1 : t.box2;
+      const auto& f = faces[static_cast<std::size_t>((e == 0 ? t.face1 : t.face2) - 1)];
+      for (int d = 0; d < 3; ++d)
+        if (b[d] != b[d + 3] && (b[d] != f[d] || b[d + 3] != f[d + 3])) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+void seamwarn(const std::vector<Box6>& faces, const std::vector<Seamitem>& items,
+              const char* command) {
+  if (!seamswhole(faces, items))
+    partnotbuilt((std::string(" warning - a seam of the faces joined with \"&\" in \"") + command +
+                  "\" does not run along a whole side of a face: the node at its end is not moved")
+                     .c_str());
+}
+
 bool recordfaces(const Nodegrid& g, const Precrec& rec, std::vector<Box6>& reduced,
                  std::vector<Box6>& full) {
   reduced.clear();
@@ -481,10 +494,7 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
       seamsfromedges(full, seams);
       allfaces = full;
       relaxregclass(allfaces, seams);
-      if (!seamswhole(allfaces, seams))
-        partnotbuilt(
-            " warning - a seam of the faces joined with \"&\" in \"relax\" does not run along"
-            " a whole side of a face: the node at its end is not moved");
+      seamwarn(allfaces, seams, "relax");
       relaxkernel3d(g, allfaces, seams, s, jvrecs);
       seamnodes(g, allfaces, seams, s, jvrecs);
       // A masked node (of an absent face or cell) is never moved.
