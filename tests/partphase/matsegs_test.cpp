@@ -95,6 +95,23 @@ TEST(Matsegs, FaceBetweenTwoMaterials) {
   EXPECT_EQ(last->w[Matsegw::side], -1);
 }
 
+// A cell of material 0 holds no material: its outer faces get no segment,
+// and the face it shares is a boundary of the other cell's material alone.
+TEST(Matsegs, CellWithoutMaterial) {
+  Partcmds r("mt 2 1 1 3 2 2 0", "mpact\nblock 1 2 3;1 2;1 2;0 1 2;0 1;0 1\n");
+  const auto segs = records(Plist::matsegs);
+  EXPECT_EQ(segs.size(), 6u);
+  for (const auto& s : segs) {
+    EXPECT_EQ(s.w[Matsegw::mat], 1);
+    EXPECT_LE(s.w[Regionw::i2], 2);
+  }
+  const auto face = std::find_if(segs.begin(), segs.end(), [](const hxtest::Partrec& s) {
+    return s.w[Regionw::i1] == 2 && s.w[Regionw::i2] == 2;
+  });
+  ASSERT_NE(face, segs.end());
+  EXPECT_EQ(face->w[Matsegw::side], -1);
+}
+
 // A deleted cell leaves its faces out, and the faces it shared become outer
 // faces of the cell left; a part for another code makes no segments.
 TEST(Matsegs, DeletedCellsAndOtherCodes) {
