@@ -1,0 +1,130 @@
+// The wire frame of a block of 200 by 200 by 200 cells on an X server (the
+// display of DISPLAY, an Xvfb of the benchmark's own): the part drawer over
+// the projected nodes into the physical window until XSync returns, against
+// a plain Xlib loop sending the same segments (recorded from the drawer, in
+// pixels) with XDrawSegments in batches of 1000, in one run.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "bench/benchcheck.h"
+#include "bench/besttime.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/partwire.h"
+#include "graphics/picout.h"
+#include "gui/picwins.h"
+#include "gui/xdisplay.h"
+#include "main/hooks.h"
+#include "part/bitfield.h"
+#include "part/delflags.h"
+#include "part/dispmaps.h"
+#include "partphase/idxedit.h"
+#include "tests/support/partfixture.h"
+#include "gui/xlib.h"
+
+namespace {
+
+std::vector<XSegment>* recording = nullptr;
+
+void record(const double* x, const double* y, hx::hxint n) {
+  const hx::Xwinrec* r = hx::xcur();
+  for (hx::hxint k = 0; k + 1 < n; ++k) {
+    XSegment s;
+    s.x1 = static_cast<short>(static_cast<int>(x[k]));
+    s.y1 = static_cast<short>(r->h - 1 - static_cast<int>(y[k]));
+    s.x2 = static_cast<short>(static_cast<int>(x[k + 1]));
+    s.y2 = static_cast<short>(r->h - 1 - static_cast<int>(y[k + 1]));
+    recording->push_back(s);
+  }
+}
+
+hx::Xpicture guipicture() {
+  using namespace hx;
+  Xpicture x;
+  x.displayopen = picdisplayopen;
+  x.penindex = picpen;
+  x.linewidth = piclinewidth;
+  x.clearwin = picclear;
+  x.polyfill = picpolyfill;
+  x.polyline = picpolyline;
+  x.picwinready = picwinready;
+  x.winflush = picflush;
+  x.getlinewidth = picgetlinewidth;
+  return x;
+}
+
+}  // namespace
+
+int main() {
+  using namespace hx;
+  hookinit();
+  if (!wainit(40'000'000)) return 1;
+  constexpr hxint n = 201;  // full indices a side
+  hxtest::setpartlists({1, n}, {1, n}, {1, n});
+  hxtest::emptystore();
+  waensure(wa::delflags, bflayout());
+  hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
+  bfbuild(0);
+  regionedgemaps();
+  xopendisplay();
+  if (!xdisplayopen()) {
+    std::fprintf(stderr, "no display\n");
+    return 1;
+  }
+  guiwindows();
+  setxpicture(guipicture());
+  if (vpselect(1) == 0) {
+    std::fprintf(stderr, "no physical window\n");
+    return 1;
+  }
+  const std::size_t total = static_cast<std::size_t>(n * n * n);
+  std::vector<double> px(total), py(total), pz(total);
+  for (hxint k = 1; k <= n; ++k)
+    for (hxint j = 1; j <= n; ++j)
+      for (hxint i = 1; i <= n; ++i) {
+        const std::size_t q = static_cast<std::size_t>(i - 1 + n * ((j - 1) + n * (k - 1)));
+        px[q] = 0.1 + 0.6 * static_cast<double>(i - 1) / (n - 1) + 0.2 * static_cast<double>(k - 1) / (n - 1);
+        py[q] = 0.1 + 0.6 * static_cast<double>(j - 1) / (n - 1) + 0.15 * static_cast<double>(k - 1) / (n - 1);
+        pz[q] = 0.3 + 0.4 * static_cast<double>(k - 1) / (n - 1);
+      }
+  Partwire p;
+  p.wx = Realarr(px.data());
+  p.wy = Realarr(py.data());
+  p.depth = Realarr(pz.data());
+  p.n[0] = p.n[1] = p.n[2] = n;
+  p.facemaps = regfacemaps();
+  p.wf = bfmaptab.regface;
+  p.edgemaps = regdrawnmaps();
+  p.we = bfmaptab.regedge;
+  p.nodemap = regnodemap();
+  pencolor(itemcolor(1));
+  Display* dpy = gui::xs.dpy;
+  const Xwinrec* win = xcur();
+  XSync(dpy, False);
+  const double th = hxbench::seconds([&] {
+    drwpartmesh(p);
+    XSync(dpy, False);
+  });
+  // The same segments in pixels.
+  std::vector<XSegment> segs;
+  recording = &segs;
+  Xpicture rec = guipicture();
+  rec.polyline = record;
+  setxpicture(rec);
+  drwpartmesh(p);
+  setxpicture(guipicture());
+  const double tp = hxbench::seconds([&] {
+    for (std::size_t a = 0; a < segs.size(); a += 1000)
+      XDrawSegments(dpy, win->win, win->gc, segs.data() + a, static_cast<int>(std::min<std::size_t>(1000, segs.size() - a)));
+    XSync(dpy, False);
+  });
+  std::printf("wire frame of %lld x %lld x %lld cells: %zu segments\n", static_cast<long long>(n - 1),
+              static_cast<long long>(n - 1), static_cast<long long>(n - 1), segs.size());
+  std::printf("drwpartmesh to XSync     %8.4f s\n", th);
+  std::printf("plain XDrawSegments loop %8.4f s\n", tp);
+  std::printf("ratio (drawer / plain) %.2f\n", th / tp);
+  hxbench::check(segs.size() >= 960000, "the drawer drew %zu segments", segs.size());
+  xcloseall();
+  return hxbench::answerstatus();
+}
