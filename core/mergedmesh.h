@@ -116,6 +116,11 @@ struct Mergedmesh {
   // Bit i - 1: node i is the first node of its merged number and was not
   // moved since its bricks were measured, so a measure of them holds.
   std::span<const std::uint64_t> standing;
+  // The construction stages of the "staged" option: a control record of
+  // stagewords words, then stagewords words a stage (reals by bit pattern);
+  // empty when there are none.
+  std::span<const std::int64_t> stages;
+  static constexpr hxint stagewords = 6;
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 

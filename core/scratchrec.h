@@ -83,6 +83,9 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int mat = 4;     // the material (> 0, a shell), or a condition code (<= 0)
   static constexpr int kind = 5;    // the kind of the record
   static constexpr int nodes5 = 7;  // nodes 5-8 of an 8-node record
+  static constexpr int thick = 6;   // a shell's thicknesses at corners 1-4 (reals)
+  static constexpr int beta = 10;   // a shell's beta angle (real; 0 or the unset real: none)
+  static constexpr int offset = 13; // a shell's offset (real)
 };
 struct Br8w {  // 8-node bricks
   static constexpr int nodes = 0;  // nodes 1-8
@@ -108,6 +111,29 @@ struct Ncw {  // nodal conditions
   static constexpr int node = 0;  // the node (kinds 13, 14 and 42: a brick element number)
   static constexpr int mat = 2;   // the material
   static constexpr int kind = 6;  // the kind of the record
+};
+// Kinds of nodal-condition records.
+namespace nckind {
+inline constexpr hxint stageremove = 67;   // a part removed in construction stages
+inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages
+inline constexpr hxint stagestiffen = 69;  // a part stiffened in construction stages
+inline constexpr hxint sph = 70;           // an SPH particle
+inline constexpr hxint sphere = 72;        // a discrete sphere
+}  // namespace nckind
+struct Ncsphw {  // SPH particles and discrete spheres (nodal conditions)
+  static constexpr int volume = 1;   // the volume (real; a sphere's negated for the volume form)
+  static constexpr int inertia = 3;  // a sphere's inertia per unit density (real)
+  static constexpr int radius = 4;   // a sphere's radius (real)
+};
+struct Ncstagew {  // construction-stage part loads (nodal conditions); word 0 the material
+  static constexpr int part = 0;
+  // Removal: stress reduction start and element deletion time (reals), ending stage.
+  static constexpr int remstart = 1, remdelete = 2, remend = 3;
+  // Gravity: direction, load curve, acceleration (real), relaxation curve, stages.
+  static constexpr int gravdir = 1, gravcurve = 2, gravaccel = 3, gravdrcurve = 4, gravstart = 5,
+                       gravend = 7;
+  // Stiffening: load curve, starting and ending stage.
+  static constexpr int stifcurve = 1, stifstart = 2, stifend = 3;
 };
 struct Br20w {  // 20-node bricks
   static constexpr int nodes = 0;  // corners 1-8, mid-side nodes 9-20

@@ -256,6 +256,7 @@ Cardline& Cardline::i(hxint v, int w) {
   return *this;
 }
 Cardline& Cardline::r(double v) {
+  if (v == unsetreal) return empty();
   sep();
   realfield10(line, v);
   return *this;

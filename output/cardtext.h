@@ -152,7 +152,8 @@ void realfield10(std::string& line, double v);
 
 // A card line: fields, each after one blank (none before the first), packed
 // into free format when it is put. i: an integer right-aligned in w columns
-// (a longer one keeps its digits); r: the 10-column real field; g: the
+// (a longer one keeps its digits); r: the 10-column real field (the
+// unset real an empty field); g: the
 // general form G10.3 (with the 1P scale factor when scaled); n: an integer in
 // w columns at the start of its 10 characters, an empty field when 0;
 // r0: r, or an empty field for 0; empty: an empty field (two commas once packed); text: a field as given.

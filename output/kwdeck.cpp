@@ -28,7 +28,9 @@
 #include "output/kwgroups.h"
 #include "output/kwmats.h"
 #include "output/setcards.h"
+#include "output/shellcards.h"
 #include "output/solidcards.h"
+#include "output/stagedcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "part/exclparts.h"
@@ -250,6 +252,13 @@ void undefinedmaterials() {
 
 hxint kwmerged(hxint i) { return deckmesh().nodes.merged(i); }
 double kwcoord(hxint i, int a) { return deckmesh().nodes.coord(i, a); }
+
+void kwmatused(hxint m) {
+  Kwdeck& k = output::kwstate;
+  if (m < 1) return;
+  if (static_cast<hxint>(k.matused.size()) <= m) k.matused.resize(static_cast<std::size_t>(m + 1), 0);
+  k.matused[m] = 1;
+}
 
 void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);

@@ -42,6 +42,8 @@ inline const Kwdeck& kwstate = output::kwstate;
 hxint kwmerged(hxint i);
 // Coordinate a (0..2) of node index i.
 double kwcoord(hxint i, int a);
+// Material m is named by an element of the deck (its *PART card is due).
+void kwmatused(hxint m);
 
 // Writes the keyword deck of the merged mesh: the writer of its code.
 void kwdeck(const Mergedmesh& mesh, Deck& deck);

@@ -5,7 +5,6 @@
 
 #include "core/scratchrec.h"
 #include "input/message.h"
-#include "merge/dynaopts.h"
 #include "output/cardtext.h"
 
 namespace hx {
@@ -15,7 +14,6 @@ hxint ncond26sum() { return 0; }
 hxint sdorientbuild() { return 0; }
 
 void kwdamping() {}
-void stagedcards() {}
 void integrationcards() {}
 void interpcards() {}
 void failnodecards() {}
@@ -24,9 +22,6 @@ void chzcopynodes() {}
 void springbackcard() {}
 void boxcards() {}
 void kwalesmooth() {}
-void shellcards() {}
-void sphcards() {}
-void spherecards() {}
 void beamcards() {}
 void savesegcards() {}
 void spclocalcards() {}
@@ -88,19 +83,19 @@ void notwritten(const char* what) {
 
 void kwunwritten() {
   const Mergedmesh& view = deckmesh();
-  if (view.counts.nshell4 + view.counts.nshell8 > 0) notwritten("shell elements");
   if (view.counts.nbeam2 + view.counts.nbeam3 > 0) notwritten("beam elements");
-  // Nodal-condition records: the construction stages of the material
-  // options (kinds 67 to 69) and every other kind.
-  bool stages = dynactl().stagecount != 0, conditions = false;
+  if (view.counts.nshell8 > 0) notwritten("8-node shell elements");
+  // Nodal-condition records other than the construction-stage part loads,
+  // the SPH particles and the discrete spheres, which their groups write.
+  bool conditions = false;
   hxint rec[10];
-  for (hxint k = 1; k <= view.counts.nodecondrecs; ++k) {
+  for (hxint k = 1; k <= view.counts.nodecondrecs && !conditions; ++k) {
     view.nodecond(k, rec);
-    if (rec[Ncw::kind] >= 67 && rec[Ncw::kind] <= 69) stages = true;
-    else conditions = true;
+    const hxint kind = rec[Ncw::kind];
+    conditions = kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
+                 kind != nckind::sph && kind != nckind::sphere;
   }
   if (conditions) notwritten("nodal conditions");
-  if (stages) notwritten("the construction stages");
   bool faces = false;
   hxint f[17];
   for (hxint k = 1; k <= view.counts.face4recs && !faces; ++k) {

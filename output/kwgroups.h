@@ -1,11 +1,11 @@
 // The card groups of the LS-DYNA keyword deck whose writers are first forms:
 // the commands that would give them data (conditions, loads, contacts,
-// constraints, discrete elements, beams, shells, thermal data, cross
-// sections, cohesive zones ...) are not built yet, so each group's list is
-// empty and the writer writes nothing. Where the mesh nevertheless holds
-// data that a first form cannot write (shell or beam elements, nodal or face
-// condition records, construction stages), the writer says so with a
-// warning: the deck is written without it, never silently.
+// constraints, discrete elements, beams, thermal data, cross sections,
+// cohesive zones ...) are not built yet, so each group's list is empty and
+// the writer writes nothing. Where the mesh nevertheless holds data that a
+// first form cannot write (beam or 8-node shell elements, nodal or face
+// condition records), the writer says so with a warning: the deck is
+// written without it, never silently.
 #pragma once
 
 #include "core/types.h"
@@ -25,7 +25,6 @@ hxint sdorientbuild();
 
 // Groups of the deck, in the driver's order.
 void kwdamping();
-void stagedcards();
 void integrationcards();
 void interpcards();
 void failnodecards();
@@ -34,9 +33,6 @@ void chzcopynodes();
 void springbackcard();
 void boxcards();
 void kwalesmooth();
-void shellcards();
-void sphcards();
-void spherecards();
 void beamcards();
 void savesegcards();
 void spclocalcards();

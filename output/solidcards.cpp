@@ -41,13 +41,6 @@ struct Mergedxyz final : Nodexyz {
   }
 };
 
-void notematerial(hxint m) {
-  Kwdeck& k = output::kwstate;
-  if (m < 1) return;
-  if (static_cast<hxint>(k.matused.size()) <= m) k.matused.resize(static_cast<std::size_t>(m + 1), 0);
-  k.matused[m] = 1;
-}
-
 // A message of the solid group kept for its turn: the brick (its ordinal)
 // is degenerate or has an incorrect material, or a number of its card does
 // not fit the 8 columns of the fixed layout.
@@ -452,7 +445,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         keptshells.insert(keptshells.end(), c.tshells.begin(), c.tshells.end());
         for (const hxint m : c.marks)
           if (m < 64 * static_cast<hxint>(k.tshellmarks.size())) bfput1(k.tshellmarks.data(), m, 1);
-        for (const hxint m : c.mats) notematerial(m);
+        for (const hxint m : c.mats) kwmatused(m);
         g.turned += c.turned;
         brickevents(0, c.events, g);
         if (c.cards && first) {
@@ -486,7 +479,7 @@ void solidcards(hxint mode) {
         first = false;
         groupheading(1);
       }
-      notematerial(b.mat);
+      kwmatused(b.mat);
       const hxint id = deckid(Idkind::tshell, b.ordinal);
       if (!brickcard(text, id, b.mat, nd, fixed)) {
         brickevents(1, {{Brickmsg::toowide, id}}, g);
@@ -514,7 +507,7 @@ void solidcards(hxint mode) {
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
       deckput(triquad ? "*ELEMENT_SOLID_27" : "*ELEMENT_SOLID_H20");
     }
-    notematerial(mat);
+    kwmatused(mat);
     const hxint id = deckid(Idkind::solid, mesh.counts.nbrick8 + ordinal);
     std::string line;
     if (!fixedfields(line, id, id) || !fixedfields(line, mat, id)) return false;
@@ -541,7 +534,7 @@ void tet10cards() {
       first = false;
       deckput("*ELEMENT_SOLID");
     }
-    notematerial(mat);
+    kwmatused(mat);
     std::string line;
     intcol(line, deckid(Idkind::solid, mesh.counts.nbrick8 + ordinal), 8);
     line += ' ';

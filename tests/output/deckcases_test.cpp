@@ -225,6 +225,43 @@ TEST(Deckcases, ADeckThatCannotTakeItsNameIsNotCounted) {
   EXPECT_TRUE(std::filesystem::is_empty(r.path("deck.k")));
 }
 
+// A flat block is written as shells: the unit square's four, each of area
+// 1/4 turning counter-clockwise about +z, under one *ELEMENT_SHELL, and no
+// heading of a group the mesh has no data for (the command file of the
+// case deck-lsdyna-flat).
+TEST(Deckcases, FlatBlockOfFourShells) {
+  hxtest::Hxrun r;
+  r.put("case.hx",
+        "lsdyna keyword\n"
+        "mof flat.k\n"
+        "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n"
+        "block 1 3 ; 1 3 ; 1 ; 0 1 ; 0 1 ; 0 ;\n"
+        "endpart\n"
+        "merge\n"
+        "write\n"
+        "end\n");
+  r.run({"-nogui", "i=case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("warning"), std::string::npos) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("flat.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodes.size(), 9u);
+  ASSERT_EQ(d.shells.size(), 4u);
+  for (const auto& [id, e] : d.shells) {
+    double area = 0.0;
+    for (std::size_t c = 0; c < 4; ++c) {
+      const auto& a = d.nodes.at(e.second[c]);
+      const auto& b = d.nodes.at(e.second[(c + 1) % 4]);
+      EXPECT_EQ(a.z, 0.0);
+      area += 0.5 * (a.x * b.y - b.x * a.y);
+    }
+    EXPECT_NEAR(area, 0.25, 1e-12) << "shell " << id;
+  }
+  const std::vector<std::string> keys{"*KEYWORD", "*MAT_ELASTIC", "*HOURGLASS", "*SECTION_SHELL",
+                                      "*PART",    "*NODE",        "*ELEMENT_SHELL", "*END"};
+  EXPECT_EQ(d.keywords, keys);
+}
+
 // Every keyword deck that an end-to-end case expects reads back through the
 // deck reader: its columns, identifiers and connectivity hold, every solid
 // names a written *PART, and every solid is the right way round.

@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <span>
+#include <sstream>
 #include <string>
 
 #include "core/matrec.h"
 #include "core/parchunks.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
+#include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "main/runstate.h"
+#include "merge/dynaopts.h"
 #include "merge/matcmds.h"
 #include "merge/mergecmds.h"
 #include "output/kwdeck.h"
@@ -45,8 +51,9 @@ struct KwdeckTest : ::testing::Test {
     wasetreal(wa::matparams, 240 * (m - 1) + 21, e);
     wasetreal(wa::matparams, 240 * (m - 1) + 29, pr);
   }
-  // Loads and numbers the mesh and writes the deck; its text.
-  std::string write(double tol = -1.0) {
+  // Loads and numbers the mesh and writes the deck; its text. stages: the
+  // construction-stage block the view hands the deck.
+  std::string write(double tol = -1.0, std::span<const std::int64_t> stages = {}) {
     Meshfixture::load();
     if (tol >= 0.0) {
       char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
@@ -59,7 +66,9 @@ struct KwdeckTest : ::testing::Test {
     int st = 0;
     printed = hxtest::capturefd(1, [&] {
       hx::Deck deck(deckunit);
-      kwdeck(mrgview(), deck);
+      Mergedmesh view = mrgview();
+      view.stages = stages;
+      kwdeck(view, deck);
       deck.flush();
     }, st);
     EXPECT_EQ(st, -1);
@@ -206,6 +215,231 @@ TEST_F(KwdeckTest, QuadraticBricks) {
   const auto& t = d.solids.at(2).second;
   ASSERT_EQ(t.size(), 10u);
   EXPECT_EQ(std::vector<long>(t.begin(), t.begin() + 4), (std::vector<long>{1, 2, 4, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+hxint bitsof(double v) { return std::bit_cast<hxint>(v); }
+
+// A part of the nine nodes of the unit square's 2 x 2 grid (node index
+// 1 + i + 3 j at (i/2, j/2)) and the shells given: nodes, thickness at
+// every corner, beta angle, offset.
+struct Shellspec {
+  std::array<hxint, 4> nodes;
+  double t = 0.0, beta = 0.0, offset = 0.0;
+  hxint mat = 1;
+};
+void shellpart(const std::vector<Shellspec>& shells) {
+  const hxint p = Meshfixture::newpart();
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      scrndaddraw(0.5 * i, 0.5 * j, 0.0, 0);
+      meshadd(&Meshcounts::nnode, 1);
+    }
+  scrndflushraw();
+  for (const Shellspec& s : shells) {
+    hxint rec[17] = {};
+    for (int c = 0; c < 4; ++c) {
+      rec[Fc4w::nodes + c] = s.nodes[static_cast<std::size_t>(c)];
+      rec[Fc4w::thick + c] = bitsof(s.t);
+    }
+    rec[Fc4w::mat] = s.mat;
+    rec[Fc4w::beta] = bitsof(s.beta);
+    rec[Fc4w::offset] = bitsof(s.offset);
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nshell4, 1);
+    meshadd(&Meshcounts::nface4rec, 1);
+  }
+  partlastnums(p);
+}
+
+// The lines of the deck from its first line starting with from to "*END".
+std::vector<std::string> linesfrom(const std::string& text, const std::string& from) {
+  std::vector<std::string> out;
+  std::size_t at = text.find("\n" + from);
+  if (at == std::string::npos) return out;
+  std::istringstream in(text.substr(at + 1));
+  std::string l;
+  while (std::getline(in, l) && l != "*END") out.push_back(l);
+  return out;
+}
+
+// Each shell under the keyword of its variant, the keyword line again only
+// where the variant changes; a beta angle writes no offset card.
+TEST_F(KwdeckTest, ShellVariants) {
+  elastic(1, 1.0, 1.0, 0.0);
+  shellpart({{{1, 2, 5, 4}},
+             {{2, 3, 6, 5}},
+             {{4, 5, 8, 7}, 0.1, 0.0, 0.05},
+             {{5, 6, 9, 8}},
+             {{1, 2, 5, 4}, 0.0, 30.0, 0.05},
+             {{2, 3, 6, 5}, 0.0, 0.0, 0.05},
+             {{4, 5, 8, 7}, 0.25},
+             {{5, 6, 9, 8}, 0.0, unsetreal}});
+  const std::string text = write();
+  const Deck d = hxtest::readdeck(text);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.shells.size(), 8u);
+  const std::vector<std::string> want{"*ELEMENT_SHELL",
+                                      "1,1,1,2,5,4",
+                                      "2,1,2,3,6,5",
+                                      "*ELEMENT_SHELL_THICKNESS_OFFSET",
+                                      "3,1,4,5,8,7",
+                                      "0.1,0.1,0.1,0.1",
+                                      "0.05",
+                                      "*ELEMENT_SHELL",
+                                      "4,1,5,6,9,8",
+                                      "*ELEMENT_SHELL_BETA",
+                                      "5,1,1,2,5,4",
+                                      "0.0,0.0,0.0,0.0,30.0",
+                                      "*ELEMENT_SHELL_OFFSET",
+                                      "6,1,2,3,6,5",
+                                      "0.05",
+                                      "*ELEMENT_SHELL_THICKNESS",
+                                      "7,1,4,5,8,7",
+                                      "0.25,0.25,0.25,0.25",
+                                      "*ELEMENT_SHELL",
+                                      "8,1,5,6,9,8"};
+  EXPECT_EQ(linesfrom(text, "*ELEMENT_SHELL"), want);
+  EXPECT_NE(text.find("$ ELEMENT CARDS FOR SHELL ELEMENTS\n$\n*ELEMENT_SHELL\n"), std::string::npos);
+  EXPECT_EQ(printed, std::vector<std::string>{" creating LS-DYNA KEYWORD input deck"});
+}
+
+// A triangle's repeated node ends in corners 3 and 4, its thicknesses moved
+// alike; opposite corners sharing a node are warned of and written as they
+// stand; shells of at most two nodes are warned of ten times, then counted.
+TEST_F(KwdeckTest, TriangularAndDegenerateShells) {
+  elastic(1, 1.0, 1.0, 0.0);
+  std::vector<Shellspec> shells{{{7, 7, 8, 9}}, {{7, 8, 9, 7}}, {{1, 2, 2, 3}}, {{1, 2, 1, 3}}};
+  for (int k = 0; k < 12; ++k) shells.push_back({{4, 4, 5, 5}});
+  shellpart(shells);
+  const std::string text = write();
+  const std::vector<std::string> lines = linesfrom(text, "*ELEMENT_SHELL");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "1,1,8,9,7,7");
+  EXPECT_EQ(lines[2], "2,1,8,9,7,7");
+  EXPECT_EQ(lines[3], "3,1,3,1,2,2");
+  EXPECT_EQ(lines[4], "4,1,1,2,1,3");
+  std::vector<std::string> want{" creating LS-DYNA KEYWORD input deck",
+                                " warning - shell element        4 is degenerate"};
+  for (int e = 5; e <= 14; ++e) want.push_back(" warning - shell element " + hx::fmti(e, 8) + " is degenerate");
+  want.push_back(" there are       12 bad shell element conditions");
+  EXPECT_EQ(printed, want);
+  const Deck d = hxtest::readdeck(text);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.shells.size(), 16u);
+}
+
+// A thickness per corner moves with its corner.
+TEST_F(KwdeckTest, TriangleThicknessesMoveWithTheirCorners) {
+  elastic(1, 1.0, 1.0, 0.0);
+  const hxint p = Meshfixture::newpart();
+  for (int k = 0; k < 3; ++k) {
+    scrndaddraw(k == 1 ? 1.0 : 0.0, k == 2 ? 1.0 : 0.0, 0.0, 0);
+    meshadd(&Meshcounts::nnode, 1);
+  }
+  scrndflushraw();
+  hxint rec[17] = {1, 1, 2, 3, 1};
+  for (int c = 0; c < 4; ++c) rec[Fc4w::thick + c] = bitsof(0.1 * (c + 1));
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nshell4, 1);
+  meshadd(&Meshcounts::nface4rec, 1);
+  partlastnums(p);
+  const std::vector<std::string> lines = linesfrom(write(), "*ELEMENT_SHELL");
+  EXPECT_EQ(lines, (std::vector<std::string>{"*ELEMENT_SHELL_THICKNESS", "1,1,2,3,1,1", "0.3,0.4,0.1,0.2"}));
+}
+
+// SPH particles and discrete spheres from their nodal-condition records: a
+// particle's mass its volume times the density (1 without one); a sphere of
+// volume 0 writes nothing, each change of form its keyword line again.
+TEST_F(KwdeckTest, ParticlesAndSpheres) {
+  elastic(1, 2.0, 1.0, 0.0);
+  elastic(2, 0.0, 1.0, 0.0);
+  mesh.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  auto cond = [](hxint kind, hxint node, double v, hxint mat, double inertia = 0.0, double radius = 0.0) {
+    hxint rec[10] = {};
+    rec[Ncw::node] = node;
+    rec[Ncsphw::volume] = bitsof(v);
+    rec[Ncw::mat] = mat;
+    rec[Ncsphw::inertia] = bitsof(inertia);
+    rec[Ncsphw::radius] = bitsof(radius);
+    rec[Ncw::kind] = kind;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  cond(nckind::sph, 1, 0.5, 1);
+  cond(nckind::sph, 2, 0.5, 2);
+  cond(nckind::sphere, 1, 0.0, 1);
+  cond(nckind::sphere, 1, 3.0, 1, 0.25, 0.5);
+  cond(nckind::sphere, 2, -3.0, 1, 0.25, 0.5);
+  cond(nckind::sphere, 3, 3.0, 1, 0.25, 0.5);
+  const std::string text = write();
+  EXPECT_EQ(linesfrom(text, "*ELEMENT_SPH"),
+            (std::vector<std::string>{"*ELEMENT_SPH", "1,1,1.0", "2,2,0.5",
+                                      "*ELEMENT_DISCRETE_SPHERE", "1,1,6.0,0.5,0.5",
+                                      "*ELEMENT_DISCRETE_SPHERE_VOLUME", "2,1,3.0,0.25,0.5",
+                                      "*ELEMENT_DISCRETE_SPHERE", "3,1,6.0,0.5,0.5"}));
+  const Deck d = hxtest::readdeck(text);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.particles.size(), 5u);
+  EXPECT_EQ(printed, std::vector<std::string>{" creating LS-DYNA KEYWORD input deck"});
+}
+
+// The stages of the "staged" option: the control card (a start time of -1
+// an empty first field) and the stage table; the parts added and removed
+// (not a part whose remove stage is 0); every part load under its own
+// keyword line.
+TEST_F(KwdeckTest, StagedConstruction) {
+  elastic(1, 1.0, 1.0, 0.0);
+  elastic(2, 1.0, 1.0, 0.0);
+  elastic(3, 1.0, 1.0, 0.0);
+  wasetreal(wa::matparams, static_cast<hxint>(Matreal::cstageadd), 1.0);
+  wasetreal(wa::matparams, static_cast<hxint>(Matreal::cstagerem), 3.0);
+  wasetreal(wa::matparams, 240 + static_cast<hxint>(Matreal::cstageadd), 2.0);
+  wasetreal(wa::matparams, 480 + static_cast<hxint>(Matreal::cstageadd), 2.0);
+  wasetreal(wa::matparams, 480 + static_cast<hxint>(Matreal::cstagerem), 2.6);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  auto load = [](hxint kind, std::array<hxint, 8> w) {
+    hxint rec[10] = {};
+    for (std::size_t q = 0; q < 8; ++q) rec[q] = w[q];
+    rec[Ncw::kind] = kind;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  load(nckind::stageremove, {1, bitsof(0.5), bitsof(2.0), 3});
+  load(nckind::stagegravity, {2, 3, 4, bitsof(9.81), 5, 1, 0, 2});
+  load(nckind::stagestiffen, {1, 3, 1, 2});
+  load(nckind::stagestiffen, {2, 4, 2, 3});
+  dynactlset().stagecount = 2;
+  const std::int64_t block[18] = {bitsof(-1.0), 1, 2, bitsof(9.81), bitsof(1e-6), 1,
+                                  1, bitsof(0.0), bitsof(1.0), bitsof(0.1), bitsof(0.0), bitsof(10.0),
+                                  2, bitsof(1.0), bitsof(2.0), bitsof(0.1), bitsof(10.0), bitsof(20.0)};
+  const std::string text = write(-1.0, block);
+  dynactlset().stagecount = 0;
+  const std::vector<std::string> want{"*CONTROL_STAGED_CONSTRUCTION",
+                                      ",1,2,9.81,1.000E-06,1",
+                                      "*DEFINE_CONSTRUCTION_STAGES",
+                                      "1,0.0,1.0,0.1,0.0,10.0",
+                                      "2,1.0,2.0,0.1,10.0,20.0",
+                                      "*DEFINE_STAGED_CONSTRUCTION_PART",
+                                      "1,1,3",
+                                      "3,2,3",
+                                      "*LOAD_REMOVE_PART",
+                                      "1,0.5,2.0,3",
+                                      "*LOAD_GRAVITY_PART",
+                                      "2,3,4,9.81,5,1,2",
+                                      "*LOAD_STIFFEN_PART",
+                                      "1,3,,1,2",
+                                      "*LOAD_STIFFEN_PART",
+                                      "2,4,,2,3"};
+  std::vector<std::string> got = linesfrom(text, "*CONTROL_STAGED_CONSTRUCTION");
+  got.resize(std::min(got.size(), want.size()));
+  EXPECT_EQ(got, want);
+  const Deck d = hxtest::readdeck(text);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.partrefs.size(), 6u);
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ struct Deck {
   };
   std::map<long, Node> nodes;
   std::map<long, std::pair<long, std::vector<long>>> solids;  // id: part, nodes
+  std::map<long, std::pair<long, std::vector<long>>> shells;  // id: part, nodes
+  std::map<long, std::vector<std::string>> shellextra;        // id: its thickness and offset cards
+  std::vector<std::pair<long, long>> particles;               // SPH and discrete spheres: node, part
+  std::vector<long> partrefs;                                  // parts the staged-construction cards name
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
@@ -87,6 +91,8 @@ inline Deck readdeck(const std::string& text) {
   std::size_t partline = 0;
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
+  int shellcards = 0, shellleft = 0;  // the cards after a shell's element card, those still due
+  long shellid = 0;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.size() > 80) d.errors.push_back("line " + std::to_string(k + 1) + " passes column 80");
@@ -95,9 +101,46 @@ inline Deck readdeck(const std::string& text) {
       key = l;
       d.keywords.push_back(l);
       partline = 0;
+      if (shellleft != 0) d.errors.push_back("shell " + std::to_string(shellid) + " without its cards");
+      shellleft = 0;
+      shellcards = key == "*ELEMENT_SHELL_THICKNESS_OFFSET"                 ? 2
+                   : key == "*ELEMENT_SHELL_THICKNESS" || key == "*ELEMENT_SHELL_BETA" ||
+                           key == "*ELEMENT_SHELL_OFFSET"                   ? 1
+                                                                            : 0;
       continue;
     }
     const auto f = split(l);
+    if (key.rfind("*ELEMENT_SHELL", 0) == 0) {
+      if (shellleft > 0) {
+        --shellleft;
+        d.shellextra[shellid].push_back(l);
+        for (const std::string& s : f)
+          if (!s.empty()) (void)real(s, d.errors);
+        continue;
+      }
+      if (f.size() != 6) {
+        d.errors.push_back("shell card with " + std::to_string(f.size()) + " fields");
+        continue;
+      }
+      std::vector<long> v;
+      for (const std::string& s : f) v.push_back(num(s, d.errors));
+      shellid = v[0];
+      if (d.shells.count(shellid) != 0) d.errors.push_back("shell " + std::to_string(shellid) + " twice");
+      d.shells[shellid] = {v[1], std::vector<long>(v.begin() + 2, v.end())};
+      shellleft = shellcards;
+      continue;
+    }
+    if (key == "*ELEMENT_SPH" || key.rfind("*ELEMENT_DISCRETE_SPHERE", 0) == 0) {
+      if (f.size() != (key == "*ELEMENT_SPH" ? 3u : 5u)) d.errors.push_back("bad " + key + " card");
+      for (std::size_t q = 2; q < f.size(); ++q) (void)real(f[q], d.errors);
+      if (f.size() >= 2) d.particles.push_back({num(f[0], d.errors), num(f[1], d.errors)});
+      continue;
+    }
+    if (key == "*DEFINE_STAGED_CONSTRUCTION_PART" || key == "*LOAD_REMOVE_PART" ||
+        key == "*LOAD_GRAVITY_PART" || key == "*LOAD_STIFFEN_PART") {
+      if (!f.empty()) d.partrefs.push_back(num(f[0], d.errors));
+      continue;
+    }
     if (key == "*NODE") {
       if (f.size() != 6) {
         d.errors.push_back("node card with " + std::to_string(f.size()) + " fields");
@@ -162,6 +205,18 @@ inline Deck readdeck(const std::string& text) {
       if (d.nodes.count(n) == 0) d.errors.push_back("solid " + std::to_string(id) + " names no node " + std::to_string(n));
     if (d.parts.count(e.first) == 0) d.errors.push_back("solid " + std::to_string(id) + " names no part");
   }
+  if (shellleft != 0) d.errors.push_back("shell " + std::to_string(shellid) + " without its cards");
+  for (const auto& [id, e] : d.shells) {
+    for (long n : e.second)
+      if (d.nodes.count(n) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no node " + std::to_string(n));
+    if (d.parts.count(e.first) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no part");
+  }
+  for (const auto& [n, p] : d.particles) {
+    if (d.nodes.count(n) == 0) d.errors.push_back("a particle names no node " + std::to_string(n));
+    if (d.parts.count(p) == 0) d.errors.push_back("a particle names no part " + std::to_string(p));
+  }
+  for (long p : d.partrefs)
+    if (d.parts.count(p) == 0) d.errors.push_back("a staged-construction card names no part " + std::to_string(p));
   for (const auto& [id, p] : d.parts) {
     if (p[1] != 0 && d.sections.count(p[1]) == 0) d.errors.push_back("part names a missing section");
     if (d.mats.count(p[2]) == 0) d.errors.push_back("part names a missing material");

@@ -1,0 +1,21 @@
+// The shell, SPH and discrete-sphere element cards of the keyword deck: the
+// shells as "*ELEMENT_SHELL" or its variant of each element ("_BETA",
+// "_THICKNESS", "_OFFSET", "_THICKNESS_OFFSET"), a triangle with its
+// repeated node put in corners 3 and 4; the SPH particles as "*ELEMENT_SPH";
+// the discrete spheres as "*ELEMENT_DISCRETE_SPHERE" (mass form) or
+// "*ELEMENT_DISCRETE_SPHERE_VOLUME" (volume form).
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The shells of the merged mesh, numbered as shells by their ordinals
+// (between the driver's deckidstart and deckidfreeze of the shell kind); the
+// shells of an excluded part take their ordinals and are not written.
+void shellcards();
+// The SPH particles and the discrete spheres of the nodal-condition records.
+void sphcards();
+void spherecards();
+
+}  // namespace hx
