@@ -105,6 +105,13 @@ struct Mergedcounts {
   hxint nodecondrecs = 0;   // records of the nodal-condition file
 };
 
+// The identifiers of a dynain file the mesh was read from: by node index
+// (from 0), and by the order in which its shells and solids were read (0
+// for an element deleted since); empty when no dynain file was read.
+struct Mergeddynain {
+  std::span<const hxint> nodes, shells, solids;
+};
+
 struct Mergedmesh {
   Mergednodes nodes;
   Mergedcounts counts;
@@ -121,6 +128,7 @@ struct Mergedmesh {
   // empty when there are none.
   std::span<const std::int64_t> stages;
   static constexpr hxint stagewords = 6;
+  Mergeddynain dynain;
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 

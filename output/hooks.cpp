@@ -6,6 +6,7 @@
 #include "graphics/setviews.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/dynaindeck.h"
 #include "output/kwdeck.h"
 #include "output/setcards.h"
 #include "output/symmtab.h"
@@ -23,6 +24,7 @@ void outputhooks() {
   setbrickfacehook(facecodeonshape);
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);
+  attachwriter(Outcode::dynain, dynaindeck);
 }
 
 }  // namespace hx

@@ -39,9 +39,6 @@ namespace hx {
 
 namespace {
 
-// LS-DYNA translation and rotation codes of three constraint flags.
-constexpr hxint dofcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
-
 hxint nodecode(hxint m) { return deckmesh().nodes.code(m); }
 
 void keywordline() {
@@ -170,8 +167,8 @@ void nodegroup() {
           const Nodeplanes np = nodeplanes(j, kwmerged(j), zt, planes);
           s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
           const hxint* f = np.f;
-          nodeline(s.text, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, dofcode[4 * f[0] + 2 * f[1] + f[2]],
-                   dofcode[4 * f[3] + 2 * f[4] + f[5]]);
+          nodeline(s.text, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
+                   kwdofcode[4 * f[3] + 2 * f[4] + f[5]]);
         }
       },
       [&](hxint, Nodechunk& s) {

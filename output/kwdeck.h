@@ -38,6 +38,10 @@ inline Kwdeck kwstate;  // the mutable instance: output/ only
 }
 inline const Kwdeck& kwstate = output::kwstate;
 
+// The LS-DYNA translation or rotation code of three constraint flags
+// (x, y, z), at 4 x + 2 y + z.
+inline constexpr hxint kwdofcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
+
 // The merged number of node index i.
 hxint kwmerged(hxint i);
 // Coordinate a (0..2) of node index i.

@@ -38,6 +38,7 @@ constexpr Kinddef kinds[] = {
     {"BEAM", "*SET_BEAM", "*SET_BEAM_TITLE", false, static_cast<int>(Idkind::beam)},
     {"TSHELL", "*SET_TSHELL", "*SET_TSHELL_TITLE", false, static_cast<int>(Idkind::tshell)},
     {"PART", "*SET_PART_LIST", nullptr, true, 0},
+    {"NODEID", "*SET_NODE_LIST", nullptr, true, 0},
 };
 
 const Kinddef* kinddef(std::string_view kind) {

@@ -18,8 +18,9 @@ namespace hx {
 // A list set written piecewise: id > 0 begins a set (keyword, title when
 // setno names a titled set, identifier card), 0 adds members, < 0 adds
 // members and finishes the set. kind: "NODE", "SHELL", "SOLID", "BEAM",
-// "TSHELL" or "PART". Members are written eight to a card, as their deck
-// identifiers (the values themselves for "PART").
+// "TSHELL", "PART" or "NODEID" (a node set of identifiers already made).
+// Members are written eight to a card, as their deck identifiers (the
+// values themselves for "PART" and "NODEID").
 void setlistcard(hxint setno, hxint id, std::string_view kind, const hxint* members, hxint n);
 
 // A segment set, one card a call: id > 0 the keyword (titled for a titled

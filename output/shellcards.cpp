@@ -50,9 +50,19 @@ char* put12(char* q, double v) {
   return q + (b - a);
 }
 
-// Puts a triangle's repeated node into corners 3 and 4, its thicknesses
-// moved alike; false for a pair of opposite corners, which stays as it is.
-bool trianglecorners(hxint nd[4], double t[4]) {
+constexpr std::size_t flushsize = std::size_t{1} << 20;
+
+}  // namespace
+
+int shelldistinct(const hxint nodes[4]) {
+  int d = 0;
+  hxint seen[4];
+  for (int c = 0; c < 4; ++c)
+    if (std::find(seen, seen + d, nodes[c]) == seen + d) seen[d++] = nodes[c];
+  return d;
+}
+
+bool shelltriangle(hxint nd[4], double t[4]) {
   int shift = 0;  // the old corner (from 0) that becomes corner 1
   if (nd[0] == nd[1]) shift = 2;
   else if (nd[1] == nd[2]) shift = 3;
@@ -70,22 +80,21 @@ bool trianglecorners(hxint nd[4], double t[4]) {
   return true;
 }
 
-constexpr std::size_t flushsize = std::size_t{1} << 20;
-
-}  // namespace
-
 void shellcards() {
   const Mergedmesh& mesh = deckmesh();
   if (mesh.counts.nshell4 <= 0) return;
   const bool plain = exclparts.count <= 0;
   auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   Textbuf text;
-  hxint ordinal = 0, bad = 0, p = 1;
+  hxint ordinal = 0, bad = 0, p = 1, lostoffsets = 0;
   Shellform open = Shellform::none;
   const hxint parts = mesh.nparts();
-  auto warn = [&](hxint e) {
-    decktextput(text.text());
+  auto flush = [&] {
+    if (text.len > 0) decktextput(text.text());
     text.clear();
+  };
+  auto warn = [&](hxint e) {
+    flush();
     putmsgtext(" warning - shell element " + fmti(e, 8) + " is degenerate");
   };
   hxint rec[17];
@@ -105,12 +114,9 @@ void shellcards() {
     }
     // A triangle kept with no fourth node repeats its third.
     if (rec[Fc4w::nodes + 3] == 0) nd[3] = nd[2];
-    int d = 0;
-    hxint seen[4];
-    for (const hxint n : nd)
-      if (std::find(seen, seen + d, n) == seen + d) seen[d++] = n;
+    const int d = shelldistinct(nd);
     if (d == 3) {
-      if (!trianglecorners(nd, t)) warn(e);
+      if (!shelltriangle(nd, t)) warn(e);
     } else if (d < 3) {
       if (++bad <= 10) warn(e);
     }
@@ -124,8 +130,7 @@ void shellcards() {
                            : isoffset            ? Shellform::offset
                                                  : Shellform::plain;
     if (open == Shellform::none) {
-      decktextput(text.text());
-      text.clear();
+      flush();
       kwheading("ELEMENT CARDS FOR SHELL ELEMENTS");
       kwcomment(5, -1);
     }
@@ -161,15 +166,17 @@ void shellcards() {
       q = put12(q, offset);
       *q++ = '\n';
     }
+    // The beta card has no room for the offset.
+    if (isoffset && isbeta) ++lostoffsets;
     text.done(q);
     kwmatused(mat);
-    if (text.len >= flushsize) {
-      decktextput(text.text());
-      text.clear();
-    }
+    if (text.len >= flushsize) flush();
   }
-  decktextput(text.text());
+  flush();
   if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad shell element conditions");
+  if (lostoffsets > 0)
+    putmsgtext(" warning - the offsets of " + fmti(lostoffsets, 8) +
+               " shells with a beta angle are not written");
 }
 
 namespace {

@@ -14,6 +14,12 @@ namespace hx {
 // (between the driver's deckidstart and deckidfreeze of the shell kind); the
 // shells of an excluded part take their ordinals and are not written.
 void shellcards();
+// The distinct nodes of a shell's four corners.
+int shelldistinct(const hxint nodes[4]);
+// Puts a triangle's repeated node into corners 3 and 4, its thicknesses
+// moved alike; false for a pair of opposite corners, left as they are.
+bool shelltriangle(hxint nodes[4], double t[4]);
+
 // The SPH particles and the discrete spheres of the nodal-condition records.
 void sphcards();
 void spherecards();

@@ -40,6 +40,14 @@ TEST(Cardtext, Commapack) {
   }
 }
 
+// An unset real is an empty field of a packed card line, never "NULL".
+TEST(Cardtext, UnsetRealIsAnEmptyField) {
+  Cardline c;
+  c.i(1).r(unsetreal).r(2.5).r(unsetreal);
+  commapack(c.line);
+  EXPECT_EQ(c.line, "1,,2.5,");
+}
+
 TEST(Cardtext, Realtext) {
   const std::pair<double, std::string> cases[] = {
       {0.0, "0.0"},          {1.5, " 1.5"},          {2.0, " 2."},

@@ -264,7 +264,8 @@ TEST(Deckcases, FlatBlockOfFourShells) {
 
 // Every keyword deck that an end-to-end case expects reads back through the
 // deck reader: its columns, identifiers and connectivity hold, every solid
-// names a written *PART, and every solid is the right way round.
+// names a written *PART, and every solid is the right way round; so does
+// every dynain deck (".dyn"), with the counts of the two dynain cases.
 TEST(Deckcases, EveryCaseDeckReadsBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
@@ -275,10 +276,20 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
     for (const auto& f : std::filesystem::directory_iterator(expected)) {
       if (!f.is_regular_file()) continue;
       const std::string text = hxtest::readfile(f.path().string());
-      if (text.rfind("*KEYWORD\n", 0) != 0) continue;
+      const bool dynain = f.path().extension() == ".dyn";
+      if (!dynain && text.rfind("*KEYWORD\n", 0) != 0) continue;
       ++decks;
       const std::string name = c.path().filename().string() + "/" + f.path().filename().string();
-      const hxtest::Deck d = hxtest::readdeck(text);
+      const hxtest::Deck d = hxtest::readdeck(text, dynain);
+      if (name == "deck-dynain-block/block.dyn") {
+        EXPECT_EQ(d.nodes.size(), 27u);
+        EXPECT_EQ(d.solids.size(), 8u);
+      }
+      if (name == "deck-dynain-flat/flat.dyn") {
+        EXPECT_EQ(d.nodes.size(), 9u);
+        EXPECT_EQ(d.shells.size(), 4u);
+        EXPECT_EQ(d.keywords, (std::vector<std::string>{"*NODE", "*ELEMENT_SHELL_THICKNESS"}));
+      }
       EXPECT_TRUE(d.errors.empty()) << name << ": " << d.errors.front();
       for (const auto& [id, e] : d.solids) EXPECT_GT(d.volume(id), 0.0) << name << ": solid " << id;
     }

@@ -21,6 +21,7 @@
 #include "merge/dynaopts.h"
 #include "merge/matcmds.h"
 #include "merge/mergecmds.h"
+#include "output/dynaindeck.h"
 #include "output/kwdeck.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
@@ -53,7 +54,8 @@ struct KwdeckTest : ::testing::Test {
   }
   // Loads and numbers the mesh and writes the deck; its text. stages: the
   // construction-stage block the view hands the deck.
-  std::string write(double tol = -1.0, std::span<const std::int64_t> stages = {}) {
+  std::string write(double tol = -1.0, std::span<const std::int64_t> stages = {},
+                    const Mergeddynain& dynain = {}, bool dynaindeck = false) {
     Meshfixture::load();
     if (tol >= 0.0) {
       char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
@@ -68,7 +70,9 @@ struct KwdeckTest : ::testing::Test {
       hx::Deck deck(deckunit);
       Mergedmesh view = mrgview();
       view.stages = stages;
-      kwdeck(view, deck);
+      view.dynain = dynain;
+      if (dynaindeck) hx::dynaindeck(view, deck);
+      else kwdeck(view, deck);
       deck.flush();
     }, st);
     EXPECT_EQ(st, -1);
@@ -304,7 +308,10 @@ TEST_F(KwdeckTest, ShellVariants) {
                                       "8,1,5,6,9,8"};
   EXPECT_EQ(linesfrom(text, "*ELEMENT_SHELL"), want);
   EXPECT_NE(text.find("$ ELEMENT CARDS FOR SHELL ELEMENTS\n$\n*ELEMENT_SHELL\n"), std::string::npos);
-  EXPECT_EQ(printed, std::vector<std::string>{" creating LS-DYNA KEYWORD input deck"});
+  // The beta card has no room for the offset: said, and counted.
+  EXPECT_EQ(printed, (std::vector<std::string>{
+                         " creating LS-DYNA KEYWORD input deck",
+                         " warning - the offsets of        1 shells with a beta angle are not written"}));
 }
 
 // A triangle's repeated node ends in corners 3 and 4, its thicknesses moved
@@ -440,6 +447,72 @@ TEST_F(KwdeckTest, StagedConstruction) {
   const Deck d = hxtest::readdeck(text);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.partrefs.size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// The dynain deck under the file's identifiers: nodes by index, solids and
+// shells in the order they were read, a deleted element's identifier (0)
+// passed over; what the file did not give numbered above its largest. A
+// brick whose face collapses to an edge is written as its wedge, a pyramid
+// as read with a warning; nodes that share a merged number are tied.
+TEST_F(KwdeckTest, DynainDeckUnderFileIdentifiers) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  mesh.block(1, 1, 1, {1, 0, 0}, 1.0, 1);
+  const hxint p = Meshfixture::newpart();
+  // A wedge (1, 2, 3, 4, 5, 6, 3, 4) and a pyramid over the first block's nodes.
+  const hxint wedge[10] = {1, 2, 3, 4, 5, 6, 3, 4, 1, 0};
+  const hxint pyramid[10] = {1, 2, 4, 3, 5, 5, 5, 5, 1, 0};
+  scrbr8put(wedge);
+  scrbr8put(pyramid);
+  meshadd(&Meshcounts::nbrick8, 2);
+  partlastnums(p);
+  std::vector<hxint> nodes(16);
+  for (hxint j = 0; j < 12; ++j) nodes[static_cast<std::size_t>(j)] = 1001 + j;
+  nodes.resize(12);
+  const std::vector<hxint> solids{501, 0, 503};
+  const Mergeddynain map{nodes, {}, solids};
+  const std::string text = write(1e-6, {}, map, true);
+  const Deck d = hxtest::readdeck(text, true);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(text.rfind("$\n$ NODES\n$\n*NODE\n", 0), 0u);
+  EXPECT_EQ(d.nodes.size(), 16u);  // every node index its own card
+  EXPECT_EQ(d.nodes.count(1001), 1u);
+  EXPECT_EQ(d.nodes.count(1012), 1u);
+  EXPECT_EQ(d.nodes.count(1016), 1u);  // the second block's nodes above the file's
+  std::vector<long> ids;
+  for (const auto& [id, e] : d.solids) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<long>{501, 503, 504, 505}));
+  EXPECT_EQ(d.solids.at(504).second, (std::vector<long>{1006, 1002, 1001, 1005, 1003, 1003, 1004, 1004}));
+  EXPECT_EQ(d.solids.at(505).second, (std::vector<long>{1001, 1002, 1004, 1003, 1005, 1005, 1005, 1005}));
+  // The four nodes of the shared face, each pair tied.
+  EXPECT_EQ(d.nodesets.size(), 4u);
+  EXPECT_EQ(d.nodesetrefs, (std::vector<long>{1, 2, 3, 4}));
+  for (const auto& [id, m] : d.nodesets) EXPECT_EQ(m.size(), 2u) << id;
+  EXPECT_NE(text.find("*CONSTRAINED_TIED_NODES_FAILURE\n1,1.00\n"), std::string::npos);
+  EXPECT_EQ(printed, (std::vector<std::string>{" creating LS-DYNA dynain input deck",
+                                               " warning - solid element number        4 is degenerate"}));
+}
+
+// The shells of a dynain deck: the thickness form, the beta form where an
+// angle is set, a triangle's repeated node in corners 3 and 4.
+TEST_F(KwdeckTest, DynainShells) {
+  elastic(1, 1.0, 1.0, 0.0);
+  shellpart({{{1, 2, 5, 4}, 0.1}, {{2, 3, 6, 6}, 0.1}, {{4, 5, 8, 7}, 0.1, 30.0}, {{5, 5, 6, 9}, 0.1}});
+  const std::vector<hxint> shells{71, 72, 0, 74, 75};
+  const std::string text = write(-1.0, {}, Mergeddynain{{}, shells, {}}, true);
+  const Deck d = hxtest::readdeck(text, true);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(linesfrom(text, "*ELEMENT_SHELL"),
+            (std::vector<std::string>{"*ELEMENT_SHELL_THICKNESS", "71,1,1,2,5,4", "0.100000,0.100000,0.100000,0.100000",
+                                      "72,1,2,3,6,6", "0.100000,0.100000,0.100000,0.100000",
+                                      "*ELEMENT_SHELL_BETA", "74,1,4,5,8,7",
+                                      "0.100000,0.100000,0.100000,0.100000,30.0000",
+                                      "*ELEMENT_SHELL_THICKNESS", "75,1,6,9,5,5",
+                                      "0.100000,0.100000,0.100000,0.100000"}));
 }
 
 }  // namespace

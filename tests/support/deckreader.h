@@ -28,6 +28,8 @@ struct Deck {
   std::map<long, std::vector<std::string>> shellextra;        // id: its thickness and offset cards
   std::vector<std::pair<long, long>> particles;               // SPH and discrete spheres: node, part
   std::vector<long> partrefs;                                  // parts the staged-construction cards name
+  std::map<long, std::vector<long>> nodesets;                  // *SET_NODE_LIST: id, members
+  std::vector<long> nodesetrefs;                               // node sets the constraint cards name
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
@@ -78,16 +80,21 @@ inline double real(const std::string& s, std::vector<std::string>& errors) {
 
 }  // namespace deckread
 
-// Reads the deck text; Deck::errors lists whatever broke the format.
-inline Deck readdeck(const std::string& text) {
+// Reads the deck text; Deck::errors lists whatever broke the format. A
+// dynain deck has no *KEYWORD and no *END, and no *PART (the deck it is
+// included in has them).
+inline Deck readdeck(const std::string& text, bool dynain = false) {
   using namespace deckread;
   Deck d;
   std::istringstream in(text);
   std::string line, key;
   std::vector<std::string> lines;
   while (std::getline(in, line)) lines.push_back(line);
-  if (lines.empty() || lines.front() != "*KEYWORD") d.errors.push_back("no *KEYWORD first");
-  if (lines.empty() || lines.back() != "*END") d.errors.push_back("no *END last");
+  if (!dynain && (lines.empty() || lines.front() != "*KEYWORD")) d.errors.push_back("no *KEYWORD first");
+  if (!dynain && (lines.empty() || lines.back() != "*END")) d.errors.push_back("no *END last");
+  if (dynain && !lines.empty() && (lines.front() == "*KEYWORD" || lines.back() == "*END"))
+    d.errors.push_back("a dynain deck with *KEYWORD or *END");
+  long setid = 0;
   std::size_t partline = 0;
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
@@ -134,6 +141,22 @@ inline Deck readdeck(const std::string& text) {
       if (f.size() != (key == "*ELEMENT_SPH" ? 3u : 5u)) d.errors.push_back("bad " + key + " card");
       for (std::size_t q = 2; q < f.size(); ++q) (void)real(f[q], d.errors);
       if (f.size() >= 2) d.particles.push_back({num(f[0], d.errors), num(f[1], d.errors)});
+      continue;
+    }
+    if (key == "*SET_NODE_LIST") {
+      if (++partline == 1) {
+        setid = num(f[0], d.errors);
+        if (d.nodesets.count(setid) != 0) d.errors.push_back("node set " + std::to_string(setid) + " twice");
+        d.nodesets[setid];
+      } else {
+        for (const std::string& s : f)
+          if (!s.empty()) d.nodesets[setid].push_back(num(s, d.errors));
+      }
+      continue;
+    }
+    if (key == "*CONSTRAINED_TIED_NODES_FAILURE") {
+      if (!f.empty()) d.nodesetrefs.push_back(num(f[0], d.errors));
+      for (std::size_t q = 1; q < f.size(); ++q) (void)real(f[q], d.errors);
       continue;
     }
     if (key == "*DEFINE_STAGED_CONSTRUCTION_PART" || key == "*LOAD_REMOVE_PART" ||
@@ -203,18 +226,23 @@ inline Deck readdeck(const std::string& text) {
   for (const auto& [id, e] : d.solids) {
     for (long n : e.second)
       if (d.nodes.count(n) == 0) d.errors.push_back("solid " + std::to_string(id) + " names no node " + std::to_string(n));
-    if (d.parts.count(e.first) == 0) d.errors.push_back("solid " + std::to_string(id) + " names no part");
+    if (!dynain && d.parts.count(e.first) == 0) d.errors.push_back("solid " + std::to_string(id) + " names no part");
   }
   if (shellleft != 0) d.errors.push_back("shell " + std::to_string(shellid) + " without its cards");
   for (const auto& [id, e] : d.shells) {
     for (long n : e.second)
       if (d.nodes.count(n) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no node " + std::to_string(n));
-    if (d.parts.count(e.first) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no part");
+    if (!dynain && d.parts.count(e.first) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no part");
   }
   for (const auto& [n, p] : d.particles) {
     if (d.nodes.count(n) == 0) d.errors.push_back("a particle names no node " + std::to_string(n));
     if (d.parts.count(p) == 0) d.errors.push_back("a particle names no part " + std::to_string(p));
   }
+  for (const auto& [id, members] : d.nodesets)
+    for (long n : members)
+      if (d.nodes.count(n) == 0) d.errors.push_back("node set " + std::to_string(id) + " names no node " + std::to_string(n));
+  for (long s : d.nodesetrefs)
+    if (d.nodesets.count(s) == 0) d.errors.push_back("a constraint names no node set " + std::to_string(s));
   for (long p : d.partrefs)
     if (d.parts.count(p) == 0) d.errors.push_back("a staged-construction card names no part " + std::to_string(p));
   for (const auto& [id, p] : d.parts) {
