@@ -42,6 +42,16 @@ struct Mergednodes {
   double coord(hxint i, int a) const { return a == 0 ? x(i) : a == 1 ? y(i) : z(i); }
   // The merged number of node index i; 0 for an index out of range.
   hxint merged(hxint i) const { return i >= 1 && i <= n ? mergeds[static_cast<std::size_t>(i - 1)] : 0; }
+  // A hint that merged(i) is wanted soon: passes whose elements step through
+  // the node indices a layer at a time ask a few elements ahead, so that the
+  // reads do not wait on memory. The address is reckoned as an integer and
+  // never read through (a hint for an index out of range is harmless); the
+  // compiler drops a hint behind a test of the index.
+  void prefetch(hxint i) const {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mergeds.data()) +
+                              static_cast<std::uintptr_t>(i - 1) * sizeof(hxint);
+    __builtin_prefetch(reinterpret_cast<const void*>(at));
+  }
   // The constraint code of merged node m; 0 out of range.
   hxint code(hxint m) const {
     return m >= 1 && m <= static_cast<hxint>(codes.size()) ? codes[static_cast<std::size_t>(m - 1)] : 0;

@@ -409,7 +409,10 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         Partwalk parts;
         hxint number = base.number, marked = base.marked;
         hxint ordinal[2] = {base.ordinal[0], base.ordinal[1]};
+        constexpr std::size_t ahead = 8;  // records whose merged numbers are asked for early
         for (std::size_t i = 0; i < un; ++i) {
+          if (i + ahead < un)
+            for (const hxint v : c.recs[i + ahead].nodes) mesh.nodes.prefetch(v);
           Brick8& b = c.recs[i];
           const hxint rawfirst = b.nodes[0];
           const bool swapped = c.resetsign[i] != 0 ? c.resetsign[i] == 2 : base.negative;
