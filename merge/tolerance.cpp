@@ -17,6 +17,7 @@
 
 #include "core/elemgeom.h"
 #include "core/nodescratch.h"
+#include "core/parchunks.h"
 #include "core/realarr.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -132,6 +133,13 @@ struct Pass {
   std::vector<hxint> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
+  double lo[3] = {0.0, 0.0, 0.0};  // the grid's low corner
+  double edge = 0.0;               // its cell edge
+  // The cell position along axis a (of nk cells) of coordinate v.
+  hxint cellpos(double v, int a, hxint nk) const {
+    const double q = edge > 0.0 ? std::floor((v - lo[a]) / edge) : 0.0;
+    return static_cast<hxint>(std::clamp(q, 0.0, static_cast<double>(nk - 1)));
+  }
 };
 
 // The node-set-pair tolerances of one pass: for each "bnstol" entry the
@@ -145,6 +153,54 @@ struct Nodesetpairs {
     return ((m[static_cast<std::size_t>((i - 1) / 64)] >> ((i - 1) % 64)) & 1u) != 0;
   }
 };
+
+// The gridded nodes that no other gridded node comes near (by 1): none lies
+// closer than the largest tolerance the pass can apply (squared: limit), so
+// such a node joins no number and no node joins its number, and its search
+// finds nothing (tmax is the largest tolerance, tm the pass's matrix of
+// squared ones). Each node is looked at on its own, on the work threads.
+std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const Nodesetpairs& bns,
+                            double tmax, double reach) {
+  double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
+  for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
+  std::vector<char> lone(static_cast<std::size_t>(s.n + 1), 0);
+  constexpr hxint span = 65536;  // nodes a chunk
+  const hxint chunks = (s.n + span - 1) / span;
+  const hxint nk[3] = {s.nx, s.ny, s.nz};
+  struct Noslot {};
+  orderedchunks<Noslot>(
+      chunks, s.n >= 32768 ? workthreads() : 1,
+      [&](hxint q, Noslot&) {
+        const hxint to = std::min(s.n, (q + 1) * span);
+        for (hxint i = q * span + 1; i <= to; ++i) {
+          if (s.kind[static_cast<std::size_t>(i - 1)] != 1) continue;
+          const double r[3] = {s.at(0, i), s.at(1, i), s.at(2, i)};
+          hxint from[3], upto[3];
+          for (int a = 0; a < 3; ++a) {
+            from[a] = s.cellpos(r[a] - reach, a, nk[a]);
+            upto[a] = s.cellpos(r[a] + reach, a, nk[a]);
+          }
+          bool near = false;
+          for (hxint cz = from[2]; cz <= upto[2] && !near; ++cz)
+            for (hxint cy = from[1]; cy <= upto[1] && !near; ++cy)
+              for (hxint cx = from[0]; cx <= upto[0] && !near; ++cx) {
+                const hxint cc = (cz * s.ny + cy) * s.nx + cx;
+                for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
+                  const hxint m = s.list[e];
+                  if (m == i) continue;
+                  const double dx = r[0] - s.at(0, m), dy = r[1] - s.at(1, m), dz = r[2] - s.at(2, m);
+                  if (dx * dx + dy * dy + dz * dz < limit) {
+                    near = true;
+                    break;
+                  }
+                }
+              }
+          lone[static_cast<std::size_t>(i)] = near ? 0 : 1;
+        }
+      },
+      [](hxint, Noslot&) {});
+  return lone;
+}
 
 // The members of a node set, looked up (and made, empty, when unknown) by name.
 std::vector<std::uint64_t> setmembers(const char* name8, hxint n) {
@@ -367,10 +423,9 @@ void mergenodes(const char* word, double tol, bool surface) {
   const hxint ncell = s.nx * s.ny * s.nz;
 
   // Counting sort of the gridded nodes by cell, each cell in node order.
-  auto index = [&](double v, int a, hxint nk) {
-    const double q = c > 0.0 ? std::floor((v - lo[a]) / c) : 0.0;
-    return static_cast<hxint>(std::clamp(q, 0.0, static_cast<double>(nk - 1)));
-  };
+  for (int a = 0; a < 3; ++a) s.lo[a] = lo[a];
+  s.edge = c;
+  auto index = [&](double v, int a, hxint nk) { return s.cellpos(v, a, nk); };
   // The cell of gridded node i (from 0), by the coordinates before the zero
   // tolerance.
   auto cellof = [&](hxint i) {
@@ -420,7 +475,9 @@ void mergenodes(const char* word, double tol, bool surface) {
   // members (first the representative's group start, links in join order).
   // The member lists serve only the feature checks, which look at nothing
   // unless a node is restricted: without one they are not kept.
+  const double reach = std::max(tmax, 0.0) + coordtol.zerotol;
   const bool lists = std::any_of(restricted.begin(), restricted.end(), [](char c) { return c != 0; });
+  const std::vector<char> lone = lonenodes(s, tm, bns, tmax, reach);
   std::vector<hxint> mergedcol(static_cast<std::size_t>(n + 1), 0);
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
@@ -463,7 +520,6 @@ void mergenodes(const char* word, double tol, bool surface) {
     }
     return true;
   };
-  const double reach = std::max(tmax, 0.0) + coordtol.zerotol;
   for (hxint p = 1; p <= parts; ++p) {
     std::fill(joined.begin(), joined.end(), 0);
     const hxint gp = group[p];
@@ -484,7 +540,7 @@ void mergenodes(const char* word, double tol, bool surface) {
         tail.push_back(nd);
       }
       const hxint ci = s.kind[nd - 1];
-      if (ci == -1 || excluded) continue;
+      if (ci == -1 || excluded || lone[nd] != 0) continue;
       const double px = s.at(0, nd), py = s.at(1, nd), pz = s.at(2, nd);
       double best = 0.0;
       hxint bestk = 0;
