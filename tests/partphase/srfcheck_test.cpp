@@ -1,0 +1,76 @@
+// The kernels of the surface connection check: box gaps, the unit normal
+// of a cell also with a degenerate corner, and the sense of closed loops.
+#include "partphase/srfcheck.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace hx;
+
+TEST(Srfcheck, BoxGaps) {
+  struct Case {
+    Vec3 amin, amax, bmin, bmax;
+    double d2;
+  } cases[] = {
+      {{0, 0, 0}, {1, 1, 1}, {0.5, 0.5, 0.5}, {2, 2, 2}, 0.0},  // overlapping
+      {{0, 0, 0}, {1, 1, 1}, {3, 0, 0}, {4, 1, 1}, 4.0},        // apart along x
+      {{3, 4, 0}, {4, 5, 1}, {0, 0, 0}, {1, 1, 1}, 4.0 + 9.0},  // B below A in x and y
+      {{0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {2, 2, 2}, 0.0},        // touching at a corner
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(boxgap2(c.amin, c.amax, c.bmin, c.bmax), c.d2);
+}
+
+TEST(Srfcheck, QuadUnitNormal) {
+  // The unit square in z = 0 counterclockwise: (P1 - P0) x (P3 - P0) = +z,
+  // the normal points the other way.
+  const double x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 1, 1}, z[4] = {0, 0, 0, 0};
+  const Vec3 n = quadunitnorm(x, y, z);
+  EXPECT_DOUBLE_EQ(n.z, -1.0);
+  // The first corner on the second: the normal from the opposite corner,
+  // in the same sense.
+  const double xd[4] = {1, 1, 1, 0}, yd[4] = {0, 0, 1, 1};
+  const Vec3 m = quadunitnorm(xd, yd, z);
+  EXPECT_DOUBLE_EQ(m.z, -1.0);
+  EXPECT_DOUBLE_EQ(m.x, 0.0);
+  // Every corner in one point: no normal.
+  const double xo[4] = {1, 1, 1, 1}, yo[4] = {2, 2, 2, 2};
+  const Vec3 o = quadunitnorm(xo, yo, z);
+  EXPECT_EQ(o.x, 0.0);
+  EXPECT_EQ(o.y, 0.0);
+  EXPECT_EQ(o.z, 0.0);
+}
+
+TEST(Srfcheck, LoopSense) {
+  // The unit square counterclockwise about +z seen from above; the
+  // viewpoint inside it.
+  std::vector<Vec3> ccw = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  const Vec3 p{0.5, 0.2, 0.0}, r{0, 0, 1};
+  EXPECT_FALSE(loopcw(ccw, p, r));
+  std::vector<Vec3> keep = ccw;
+  EXPECT_FALSE(looporient(keep, p, r));
+  EXPECT_EQ(keep[1].x, 1.0);
+  std::vector<Vec3> cw(ccw.rbegin(), ccw.rend());
+  EXPECT_TRUE(loopcw(cw, p, r));
+  EXPECT_TRUE(looporient(cw, p, r));
+  for (std::size_t k = 0; k < cw.size(); ++k) {
+    EXPECT_EQ(cw[k].x, ccw[k].x);
+    EXPECT_EQ(cw[k].y, ccw[k].y);
+  }
+  // Seen from the other side it runs the other way.
+  EXPECT_TRUE(loopcw(ccw, p, Vec3{0, 0, -1}));
+  // An L-shaped loop seen from near its inner corner: the nearest point is
+  // that vertex, and the tangent is taken across it.
+  std::vector<Vec3> ell = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
+  EXPECT_FALSE(loopcw(ell, Vec3{0.8, 0.8, 0}, r));
+  std::vector<Vec3> lle(ell.rbegin(), ell.rend());
+  EXPECT_TRUE(loopcw(lle, Vec3{0.8, 0.8, 0}, r));
+  // No edge of positive length: left alone.
+  std::vector<Vec3> one = {{1, 1, 1}, {1, 1, 1}};
+  EXPECT_FALSE(looporient(one, p, r));
+  EXPECT_FALSE(loopcw(std::vector<Vec3>{}, p, r));
+}
+
+}  // namespace
