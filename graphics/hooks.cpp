@@ -16,6 +16,7 @@
 #include "graphics/psimage.h"
 #include "graphics/qualstate.h"
 #include "graphics/redraw.h"
+#include "graphics/lighting.h"
 #include "graphics/viewstate.h"
 #include "graphics/xyedit.h"
 #include "graphics/winsvc.h"
@@ -37,6 +38,7 @@ void graphicshooks() {
   runreset(qualstatereset);
   runreset(redrawstatereset);
   runreset(viewstatereset);
+  runreset(lightingreset);
   runreset(xyeditreset);
   runreset(zbufsegreset);
   runreset(winsvcreset);

@@ -109,4 +109,20 @@ void viewmovecentre(const double d[3]) {
 
 void setdepthpend(hxint value) { graphics::viewstate.depthpend = value; }
 
+void setviewrot(const double r[9]) {
+  for (int k = 0; k < 9; ++k) graphics::viewstate.rot[k] = r[k];
+}
+void setfixview(hxint value) { graphics::viewstate.panflag = value; }
+void setviewzoom(double z) { graphics::viewstate.zoom = z; }
+void setaxscalevalue(int k, double value) {
+  if (k >= 0 && k < 3) graphics::viewstate.axscale[k] = value;
+}
+void setfixcentre(int k, double value) {
+  if (k >= 0 && k < 3) graphics::viewstate.fixcen[k] = value;
+}
+void setviewpan(double px, double py) {
+  graphics::viewstate.pan[0] = px;
+  graphics::viewstate.pan[1] = py;
+}
+
 }  // namespace hx

@@ -38,4 +38,14 @@ void setviewcentre(int k, double v);
 void viewmovecentre(const double d[3]);
 void setdepthpend(hxint v);
 
+// The fields as a table of picture parameters or a saved view gives them,
+// stored as they come: the orientation, the fixed-view flag, the zoom, one
+// axis scale factor (k 0..2), component k of the fixed centre, the pan.
+void setviewrot(const double r[9]);
+void setfixview(hxint v);
+void setviewzoom(double z);
+void setaxscalevalue(int k, double v);
+void setfixcentre(int k, double v);
+void setviewpan(double px, double py);
+
 }  // namespace hx

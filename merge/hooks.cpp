@@ -9,6 +9,7 @@
 #include "input/builtins.h"
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
+#include "merge/savedviews.h"
 #include "merge/features.h"
 #include "merge/gather.h"
 #include "merge/loadcurves.h"
@@ -62,6 +63,7 @@ void codecommands() {
 
 void mergehooks() {
   runreset(nlcrvreset);
+  runreset(savedviewsreset);
   runreset(planesreset);
   runreset(featdefsreset);
   runreset(featuresreset);

@@ -16,6 +16,7 @@
 #include "merge/gather.h"
 #include "merge/labelwords.h"
 #include "merge/optcmds.h"
+#include "merge/savedviews.h"
 #include "merge/tolerance.h"
 #include "merge/viewwords.h"
 #include "part/partidx.h"
@@ -137,15 +138,15 @@ constexpr Cmdword second[] = {
     // picture fitting
     cmdpicture("center"),
     // saved views
-    cmdpicture("dpic"), cmdpicture("rpic"),
+    cmdrun("dpic", savedviewcmd), cmdrun("rpic", savedviewcmd),
     // view
     cmdrun("fix", viewcmd),
     // saved views
-    cmdpicture("shv"), cmdpicture("sv"),
+    cmdrun("shv", savedviewcmd), cmdrun("sv", savedviewcmd),
     // view
     cmdrun("unfix", viewcmd), cmdrun("ry", viewcmd), cmdrun("rz", viewcmd),
     // saved views
-    cmdpicture("rest"), cmdpicture("restore"),
+    cmdrun("rest", savedviewcmd), cmdrun("restore", savedviewcmd),
     // node merging
     cmdrun("toleranc", tolrun), cmdrun("tole", tolrun), cmdrun("t", tolrun), cmdrun("tp", tolrun),
     // the phase's own words

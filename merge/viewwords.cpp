@@ -24,12 +24,8 @@ namespace hx {
 
 namespace {
 
-void changed() { merge::mrgstate.viewchg = true; }
-
-bool readone(std::string_view prompt, double& v) {
-  hxint iv = 0;
-  return readreal(prompt, v, iv) == Status::ok;
-}
+void changed() { viewchanged(); }
+bool readone(std::string_view prompt, double& v) { return readviewreal(prompt, v); }
 
 void rotate(hxint axis) {
   double t = 0.0;
@@ -97,6 +93,13 @@ void scale(int axis, std::string_view prompt) {
 }
 
 }  // namespace
+
+bool readviewreal(std::string_view prompt, double& v) {
+  hxint iv = 0;
+  return readreal(prompt, v, iv) == Status::ok;
+}
+
+void viewchanged() { merge::mrgstate.viewchg = true; }
 
 void viewrecentre() {
   const Viewstate& v = viewstate;

@@ -9,6 +9,8 @@
 // sight to the middle of what lies under the picture centre.
 #pragma once
 
+#include <string_view>
+
 #include "core/textfmt.h"
 
 namespace hx {
@@ -19,5 +21,10 @@ void viewcmd(Wordview word);
 // The depth of the view centre re-centred on the merged mesh and the shown
 // surfaces under the picture centre (the request cleared).
 void viewrecentre();
+
+// One real at its prompt into v; false when the command is abandoned. And
+// the redraw request of a word that changed the view.
+bool readviewreal(std::string_view prompt, double& v);
+void viewchanged();
 
 }  // namespace hx
