@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -47,7 +48,7 @@ Qframe qframe(const double* const P[4], int s) {
   return f;
 }
 void quadinv(const double t[2], const double* p1, const double* p2, const double* p3, const double* p4,
-             const Qframe* f0, double& alpha, double& beta, double m[2]);
+             double& alpha, double& beta, double m[2]);
 
 // One face of the region: flat direction, layer (1 low, 2 high) and its
 // full index; the running directions a < b with their ranges; the two
@@ -60,15 +61,20 @@ struct Vface {
   hxint np = 0, nq = 0;
   std::int64_t* list = nullptr;   // node ordinals grouped by bucket
   std::int64_t* start = nullptr;  // first list position of each bucket, then the end
-  // The two parameters of each face node by its ordinal (a fastest), and of
-  // each list entry in list order: the searches read them from here.
-  std::vector<double> par, listpar;
+  // The two parameters of each face node by its ordinal (a fastest), and
+  // the list entries in list order with their parameters and their ordinals
+  // along a and b: the searches read them from here.
+  std::vector<double> par;
+  struct Entry {
+    double pa, pb;
+    hxint oa, ob;
+  };
+  std::vector<Entry> entry;
+  // The coordinates of each face node by its ordinal, three a node.
+  std::vector<double> xyz;
   // The bounds of bucket column c (row r) widened by a rounding margin, the
   // end columns (rows) open: every node of the bucket lies within.
   std::vector<double> clo, chi, rlo, rhi;
-  // The frame of the first side of each cell, by the ordinals of its low
-  // corner (a fastest, np - 1 cells a row).
-  std::vector<Qframe> frame;
 };
 
 struct Volume {
@@ -162,12 +168,17 @@ void parmbuckets(const Volume& v, Vface& f, std::int64_t*& pool) {
       f.par[o] = f.Fa(p);
       f.par[o + 1] = f.Fb(p);
     }
-  f.listpar.resize(static_cast<std::size_t>(2 * nb));
+  f.entry.resize(static_cast<std::size_t>(nb));
   for (hxint e = 0; e < nb; ++e) {
-    const auto o = static_cast<std::size_t>(2 * f.list[e]), q = static_cast<std::size_t>(2 * e);
-    f.listpar[q] = f.par[o];
-    f.listpar[q + 1] = f.par[o + 1];
+    const auto o = static_cast<std::size_t>(2 * f.list[e]);
+    f.entry[static_cast<std::size_t>(e)] = {f.par[o], f.par[o + 1], f.list[e] % f.np, f.list[e] / f.np};
   }
+  f.xyz.resize(static_cast<std::size_t>(3 * nb));
+  for (hxint ib = 0; ib < f.nq; ++ib)
+    for (hxint ia = 0; ia < f.np; ++ia) {
+      const hxint n = v.node(f, f.a1 + ia * v.h, f.b1 + ib * v.h);
+      for (int c = 0; c < 3; ++c) f.xyz[static_cast<std::size_t>(3 * (ia + f.np * ib) + c)] = v.g.get(c, n);
+    }
   // A node in column c has trunc(p (np - 1)) = c (or the clamp at the ends).
   constexpr double inf = std::numeric_limits<double>::infinity(), margin = 1e-12;
   auto bounds = [&](hxint n, std::vector<double>& lo, std::vector<double>& hi) {
@@ -181,13 +192,6 @@ void parmbuckets(const Volume& v, Vface& f, std::int64_t*& pool) {
   };
   bounds(f.np, f.clo, f.chi);
   bounds(f.nq, f.rlo, f.rhi);
-  f.frame.resize(static_cast<std::size_t>((f.np - 1) * (f.nq - 1)));
-  for (hxint ob = 0; ob + 1 < f.nq; ++ob)
-    for (hxint oa = 0; oa + 1 < f.np; ++oa) {
-      auto at = [&](hxint x, hxint y) { return f.par.data() + 2 * (x + f.np * y); };
-      const double* const P[4] = {at(oa, ob), at(oa + 1, ob), at(oa + 1, ob + 1), at(oa, ob + 1)};
-      f.frame[static_cast<std::size_t>(oa + (f.np - 1) * ob)] = qframe(P, 0);
-    }
 }
 
 // The squared distance from t to the interval lo..hi (0 inside).
@@ -196,21 +200,21 @@ double gap2(double t, double lo, double hi) {
   return g * g;
 }
 
-// One edge of the region: its nodes and their parameters in order, and the
-// least parameter from each node to the end (a parameter that is no number
-// counts as below every value). The caller keeps a hint for each edge: the
-// last node of the interval that its previous point used, tried first.
+// One edge of the region: the coordinates of its nodes (three a node) and
+// their parameters in order, and the least parameter from each node to the
+// end (a parameter that is no number counts as below every value). The
+// caller keeps a hint for each edge: the last node of the interval that its
+// previous point used, tried first.
 struct Vedge {
-  std::vector<hxint> node;
-  std::vector<double> par, sufmin;
+  std::vector<double> xyz, par, sufmin;
 };
 
 template <class Node, class Par>
-void edgeinit(Vedge& e, hxint h, hxint d1, hxint d2, Node node, Par par) {
-  e.node.clear();
+void edgeinit(const Nodegrid& g, Vedge& e, hxint h, hxint d1, hxint d2, Node node, Par par) {
+  e.xyz.clear();
   e.par.clear();
   for (hxint d = d1; d <= d2; d += h) {
-    e.node.push_back(node(d));
+    for (int c = 0; c < 3; ++c) e.xyz.push_back(g.get(c, node(d)));
     e.par.push_back(par(d));
   }
   e.sufmin.resize(e.par.size());
@@ -225,7 +229,7 @@ void edgeinit(Vedge& e, hxint h, hxint d1, hxint d2, Node node, Par par) {
 // The point of the edge at parameter p: the end node at or beyond either
 // end; otherwise the interval from the last node (stepping back from the
 // high end) whose parameter is at most p, blended linearly.
-void edgepoint(const Nodegrid& g, const Vedge& e, std::size_t& hint, double p, double out[3]) {
+void edgepoint(const Vedge& e, std::size_t& hint, double p, double out[3]) {
   const std::size_t M = e.par.size() - 1;
   std::size_t at = 0;
   if (p <= e.par[0]) {
@@ -239,6 +243,8 @@ void edgepoint(const Nodegrid& g, const Vedge& e, std::size_t& hint, double p, d
     if (!(m <= M && last(m))) {
       if (m + 1 <= M && last(m + 1)) {
         ++m;
+      } else if (m >= 1 && m <= M && last(m - 1)) {
+        --m;
       } else {
         std::size_t lo = 0, hi = M;
         if (e.sufmin[M] <= p) {
@@ -257,54 +263,79 @@ void edgepoint(const Nodegrid& g, const Vedge& e, std::size_t& hint, double p, d
     if (m < M) {
       const double lambda = (e.par[m + 1] - p) / (e.par[m + 1] - e.par[m]);
       for (int c = 0; c < 3; ++c)
-        out[c] = lambda * g.get(c, e.node[m]) + (1.0 - lambda) * g.get(c, e.node[m + 1]);
+        out[c] = lambda * e.xyz[3 * m + c] + (1.0 - lambda) * e.xyz[3 * (m + 1) + c];
       return;
     }
     at = M;
   }
-  for (int c = 0; c < 3; ++c) out[c] = g.get(c, e.node[at]);
+  for (int c = 0; c < 3; ++c) out[c] = e.xyz[3 * at + c];
 }
 
-// The point of the face at parameters (p, q).
-void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3]) {
-  const hxint h = v.h;
+// Where the face point at parameters (p, q) lies: the low corner of its cell
+// (ca < 0 for none: then the node na, nb) and the cell's alpha and beta, all
+// by ordinals along a and b.
+struct Facespot {
+  hxint ca = -1, cb = -1, na = 0, nb = 0;
+  double alpha = 0.0, beta = 0.0;
+};
+
+Facespot facelocate(const Vface& f, double p, double q) {
   // 1. and 2. The nearest node by rings of buckets. A bucket that can hold
   // no node nearer than the best so far is passed over (a node at the same
   // distance would not replace it); a best at distance 0 ends the search.
   const hxint cp = bucketof(p, f.np), cq = bucketof(q, f.nq);
   double best = -1.0;
-  hxint bestord = 0;
-  hxint foundring = -1;
-  for (hxint r = 0; r <= std::max(f.np, f.nq) && best != 0.0; ++r) {
-    for (hxint row = std::max<hxint>(cq - r, 0); row <= std::min(cq + r, f.nq - 1); ++row) {
-      const bool edgerow = row == cq - r || row == cq + r;
-      const double rowgap = gap2(q, f.rlo[static_cast<std::size_t>(row)], f.rhi[static_cast<std::size_t>(row)]);
-      if (best >= 0.0 && rowgap * (1.0 - 1e-12) >= best) continue;
-      for (hxint col = std::max<hxint>(cp - r, 0); col <= std::min(cp + r, f.np - 1); ++col) {
-        if (!edgerow && col != cp - r && col != cp + r) continue;
-        if (best >= 0.0 &&
-            (rowgap + gap2(p, f.clo[static_cast<std::size_t>(col)], f.chi[static_cast<std::size_t>(col)])) *
-                    (1.0 - 1e-12) >=
-                best)
-          continue;
-        const hxint b = row * f.np + col;
-        const double* lp = f.listpar.data() + 2 * f.start[b];
-        for (hxint e = f.start[b]; e < f.start[b + 1]; ++e, lp += 2) {
-          const double d = (lp[0] - p) * (lp[0] - p) + (lp[1] - q) * (lp[1] - q);
-          if (best < 0.0 || d < best) {
-            best = d;
-            bestord = f.list[e];
-          }
-        }
+  hxint bestpos = 0;
+  // The entries from..to of the list against the best so far: a strictly
+  // nearer one replaces it.
+  auto scan = [&](hxint from, hxint to) {
+    const Vface::Entry* lp = f.entry.data() + from;
+    for (hxint e = from; e < to; ++e, ++lp) {
+      const double d = (lp->pa - p) * (lp->pa - p) + (lp->pb - q) * (lp->pb - q);
+      if (best < 0.0 || d < best) {
+        best = d;
+        bestpos = e;
       }
     }
-    if (best >= 0.0 && foundring < 0) foundring = r;
-    if (foundring >= 0 && r == foundring + 1) break;
+  };
+  const hxint b0 = cq * f.np + cp;
+  if (f.start[b0] < f.start[b0 + 1]) {
+    // The usual case, a node in the target's own bucket: ring 0, then ring 1
+    // in the same order (a row of buckets is one run of the list).
+    scan(f.start[b0], f.start[b0 + 1]);
+    if (best != 0.0) {
+      const hxint c1 = std::max<hxint>(cp - 1, 0), c2 = std::min(cp + 1, f.np - 1);
+      if (cq > 0) scan(f.start[b0 - f.np - cp + c1], f.start[b0 - f.np - cp + c2 + 1]);
+      if (cp > 0) scan(f.start[b0 - 1], f.start[b0]);
+      if (cp + 1 < f.np) scan(f.start[b0 + 1], f.start[b0 + 2]);
+      if (cq + 1 < f.nq) scan(f.start[b0 + f.np - cp + c1], f.start[b0 + f.np - cp + c2 + 1]);
+    }
+  } else {
+    hxint foundring = -1;
+    for (hxint r = 0; r <= std::max(f.np, f.nq) && best != 0.0; ++r) {
+      for (hxint row = std::max<hxint>(cq - r, 0); row <= std::min(cq + r, f.nq - 1); ++row) {
+        const bool edgerow = row == cq - r || row == cq + r;
+        const double rowgap = gap2(q, f.rlo[static_cast<std::size_t>(row)], f.rhi[static_cast<std::size_t>(row)]);
+        if (best >= 0.0 && rowgap * (1.0 - 1e-12) >= best) continue;
+        for (hxint col = std::max<hxint>(cp - r, 0); col <= std::min(cp + r, f.np - 1); ++col) {
+          if (!edgerow && col != cp - r && col != cp + r) continue;
+          if (best >= 0.0 &&
+              (rowgap + gap2(p, f.clo[static_cast<std::size_t>(col)], f.chi[static_cast<std::size_t>(col)])) *
+                      (1.0 - 1e-12) >=
+                  best)
+            continue;
+          const hxint b = row * f.np + col;
+          scan(f.start[b], f.start[b + 1]);
+        }
+      }
+      if (best >= 0.0 && foundring < 0) foundring = r;
+      if (foundring >= 0 && r == foundring + 1) break;
+    }
   }
   // Cells and nodes below by their ordinals along a and b (node (oa, ob) at
   // full indices a1 + oa h, b1 + ob h).
-  const hxint na = bestord % f.np, nb = bestord / f.np;
-  const hxint an = f.a1 + na * h, bn = f.b1 + nb * h;
+  const hxint na = f.entry[static_cast<std::size_t>(bestpos)].oa;
+  const hxint nb = f.entry[static_cast<std::size_t>(bestpos)].ob;
   // 3. and 4. The cell that holds the target.
   const double target[2] = {p, q};
   double bestd = nodist, alpha = 0.0, beta = 0.0;
@@ -318,7 +349,7 @@ void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3
     double m[2];
     Cell c;
     quadinv(target, par(oa, ob), par(oa + 1, ob), par(oa + 1, ob + 1), par(oa, ob + 1),
-            &f.frame[static_cast<std::size_t>(oa + (f.np - 1) * ob)], c.al, c.be, m);
+            c.al, c.be, m);
     c.d = (m[0] - p) * (m[0] - p) + (m[1] - q) * (m[1] - q);
     return c;
   };
@@ -345,9 +376,10 @@ void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3
   double lb[4];
   int first = -1;
   const bool bounded = std::fabs(p) <= 1e3 && std::fabs(q) <= 1e3;
-  for (int n = 0; n < 4; ++n) {
+  // The bounds in order up to the first cell, the rest once they are needed.
+  auto lower = [&](int n) {
     lb[n] = 0.0;
-    if (!bounded || !inside(c0[n][0], c0[n][1])) continue;
+    if (!bounded || !inside(c0[n][0], c0[n][1])) return;
     const double* k[4] = {par(c0[n][0], c0[n][1]), par(c0[n][0] + 1, c0[n][1]), par(c0[n][0] + 1, c0[n][1] + 1),
                           par(c0[n][0], c0[n][1] + 1)};
     double g = 0.0;
@@ -359,17 +391,26 @@ void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3
       const double x = std::max(0.0, std::max(lo - target[c], target[c] - hi) - 1e-12);
       g += x * x;
     }
-    if (!modest) continue;
+    if (!modest) return;
     lb[n] = g;
     if (first < 0 && g == 0.0) first = n;
-  }
+  };
+  int bounds = 0;
+  while (bounds < 4 && first < 0) lower(bounds++);
   Cell known;
   double bound = std::numeric_limits<double>::infinity();
   if (first >= 0) {
     known = evalcell(c0[first][0], c0[first][1]);
     if (known.d == known.d) bound = known.d;
   }
-  for (int n = 0; n < 4; ++n) {
+  // A cell that matches the target to within 1e-15 of the unit square ends
+  // the search: another cell could come nearer by rounding alone, and its
+  // point would be the same to within as little.
+  const bool matched = first >= 0 && known.d <= 1e-30;
+  if (matched) take(known, c0[first][0], c0[first][1]);
+  else
+    while (bounds < 4) lower(bounds++);
+  for (int n = 0; n < 4 && !matched; ++n) {
     const hxint oa = c0[n][0], ob = c0[n][1];
     if (!inside(oa, ob)) continue;
     // Before the first cell a tie with it is kept; after it a cell must be
@@ -383,28 +424,30 @@ void facepoint(const Volume& v, const Vface& f, double p, double q, double out[3
         if (oa == na - m || oa == na + m || ob == nb - m || ob == nb + m) trycell(oa, ob);
     if (na - m < 0 && na + m > f.np - 2 && nb - m < 0 && nb + m > f.nq - 2) break;
   }
-  if (ca < 0) {
-    for (int c = 0; c < 3; ++c) out[c] = v.g.get(c, v.node(f, an, bn));
+  return {ca, cb, na, nb, alpha, beta};
+}
+
+// The point of the face at its spot: the bilinear blend of the cell's
+// corners, or the node when there is no cell.
+void faceblend(const Vface& f, const Facespot& s, double out[3]) {
+  auto X = [&](hxint oa, hxint ob, int c) { return f.xyz[static_cast<std::size_t>(3 * (oa + f.np * ob) + c)]; };
+  if (s.ca < 0) {
+    for (int c = 0; c < 3; ++c) out[c] = X(s.na, s.nb, c);
     return;
   }
-  ca = f.a1 + ca * h;
-  cb = f.b1 + cb * h;
-  // 5. The bilinear blend of the cell's corners.
-  const hxint n00 = v.node(f, ca, cb), n01 = v.node(f, ca, cb + h), n10 = v.node(f, ca + h, cb),
-              n11 = v.node(f, ca + h, cb + h);
+  const double alpha = s.alpha, beta = s.beta;
   for (int c = 0; c < 3; ++c)
-    out[c] = (1.0 - alpha) * (1.0 - beta) * v.g.get(c, n00) + (1.0 - alpha) * beta * v.g.get(c, n01) +
-             alpha * (1.0 - beta) * v.g.get(c, n10) + alpha * beta * v.g.get(c, n11);
+    out[c] = (1.0 - alpha) * (1.0 - beta) * X(s.ca, s.cb, c) + (1.0 - alpha) * beta * X(s.ca, s.cb + 1, c) +
+             alpha * (1.0 - beta) * X(s.ca + 1, s.cb, c) + alpha * beta * X(s.ca + 1, s.cb + 1, c);
 }
 
 }  // namespace
 
 namespace {
 
-// The inverse bilinear map with the frame of the first side given (f0) or
-// worked out here.
+// The inverse bilinear map.
 void quadinv(const double t[2], const double* p1, const double* p2, const double* p3, const double* p4,
-             const Qframe* f0, double& alpha, double& beta, double m[2]) {
+             double& alpha, double& beta, double m[2]) {
   const double* P[4] = {p1, p2, p3, p4};
   auto bil = [&](double a, double b, double out[2]) {
     for (int c = 0; c < 2; ++c)
@@ -415,7 +458,7 @@ void quadinv(const double t[2], const double* p1, const double* p2, const double
   double ag = 0.0, bg = 0.0;
   for (int s = 0; s < 4 && side < 0; ++s) {
     const double* a = P[s];
-    const Qframe fr = s == 0 && f0 != nullptr ? *f0 : qframe(P, s);
+    const Qframe fr = qframe(P, s);
     const double L = fr.L, ux = fr.ux, uy = fr.uy;
     if (L == 0.0) continue;
     const double E = qalong(a, ux, uy, t);
@@ -533,7 +576,7 @@ void quadinv(const double t[2], const double* p1, const double* p2, const double
 
 void quadinvmap(const double t[2], const double p1[2], const double p2[2], const double p3[2],
                 const double p4[2], double& alpha, double& beta, double m[2]) {
-  quadinv(t, p1, p2, p3, p4, nullptr, alpha, beta, m);
+  quadinv(t, p1, p2, p3, p4, alpha, beta, m);
 }
 
 void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
@@ -566,6 +609,12 @@ void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
   // 3. The bucket indexes.
   std::int64_t* pool = w.buckets;
   for (Vface& q : f) parmbuckets(v, q, pool);
+  // Opposite faces with the same parameters bit for bit find their points
+  // in the same cells at the same alpha and beta: one search serves both.
+  bool twin[3];
+  for (int s = 0; s < 3; ++s)
+    twin[s] = f[s].par.size() == f[s + 3].par.size() &&
+              std::memcmp(f[s].par.data(), f[s + 3].par.data(), f[s].par.size() * sizeof(double)) == 0;
   // 4. The corners.
   double K[2][2][2][3];
   for (int a = 0; a < 2; ++a)
@@ -578,13 +627,13 @@ void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
   for (int t = 0; t < 2; ++t)
     for (int r = 0; r < 2; ++r) {
       edgeinit(
-          Ei[t][r], h, i1, i2, [&](hxint e) { return g.at(e, jj[t], kk[r]); },
+          g, Ei[t][r], h, i1, i2, [&](hxint e) { return g.at(e, jj[t], kk[r]); },
           [&](hxint e) { return Fj_i(v.fpos(1, t + 1, e, 0, kk[r])); });
       edgeinit(
-          Ej[t][r], h, j1, j2, [&](hxint e) { return g.at(ii[t], e, kk[r]); },
+          g, Ej[t][r], h, j1, j2, [&](hxint e) { return g.at(ii[t], e, kk[r]); },
           [&](hxint e) { return Fi_j(v.fpos(0, t + 1, 0, e, kk[r])); });
       edgeinit(
-          Ek[t][r], h, k1, k2, [&](hxint e) { return g.at(ii[t], jj[r], e); },
+          g, Ek[t][r], h, k1, k2, [&](hxint e) { return g.at(ii[t], jj[r], e); },
           [&](hxint e) { return Fi_k(v.fpos(0, t + 1, 0, jj[r], e)); });
     }
   // 5. Every interior node, a layer of k at a time. Each node depends on the
@@ -619,18 +668,18 @@ void tfvolume(const Nodegrid& g, const hxint box[6], const Tfscratch& w) {
         double Epi[2][2][3], Epj[2][2][3], Epk[2][2][3];
         for (int t = 0; t < 2; ++t)
           for (int r = 0; r < 2; ++r) {
-            edgepoint(g, Ei[t][r], hi[t][r], u, Epi[t][r]);
-            edgepoint(g, Ej[t][r], hj[t][r], vv, Epj[t][r]);
-            edgepoint(g, Ek[t][r], hk[t][r], ww, Epk[t][r]);
+            edgepoint(Ei[t][r], hi[t][r], u, Epi[t][r]);
+            edgepoint(Ej[t][r], hj[t][r], vv, Epj[t][r]);
+            edgepoint(Ek[t][r], hk[t][r], ww, Epk[t][r]);
           }
         // The six face points.
         double Fp[6][3];
-        facepoint(v, f[0], vv, ww, Fp[0]);
-        facepoint(v, f[3], vv, ww, Fp[3]);
-        facepoint(v, f[1], u, ww, Fp[1]);
-        facepoint(v, f[4], u, ww, Fp[4]);
-        facepoint(v, f[2], u, vv, Fp[2]);
-        facepoint(v, f[5], u, vv, Fp[5]);
+        const double tp[3][2] = {{vv, ww}, {u, ww}, {u, vv}};
+        for (int s = 0; s < 3; ++s) {
+          const Facespot at = facelocate(f[s], tp[s][0], tp[s][1]);
+          faceblend(f[s], at, Fp[s]);
+          faceblend(f[s + 3], twin[s] ? at : facelocate(f[s + 3], tp[s][0], tp[s][1]), Fp[s + 3]);
+        }
         const double U[2] = {1 - u, u}, V[2] = {1 - vv, vv}, W[2] = {1 - ww, ww};
         const hxint p = g.at(i, j, k);
         for (int d = 0; d < 3; ++d) {
