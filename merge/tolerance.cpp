@@ -158,9 +158,11 @@ struct Nodesetpairs {
 // closer than the largest tolerance the pass can apply (squared: limit), so
 // such a node joins no number and no node joins its number, and its search
 // finds nothing (tmax is the largest tolerance, tm the pass's matrix of
-// squared ones). Each node is looked at on its own, on the work threads.
+// squared ones). When the pass takes the nodes in increasing order (ordered)
+// only the nodes before a node count: its search meets no other. Each node
+// is looked at on its own, on the work threads.
 std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const Nodesetpairs& bns,
-                            double tmax, double reach) {
+                            double tmax, double reach, bool ordered) {
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
   for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
   std::vector<char> lone(static_cast<std::size_t>(s.n + 1), 0);
@@ -187,6 +189,7 @@ std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const 
                 const hxint cc = (cz * s.ny + cy) * s.nx + cx;
                 for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
                   const hxint m = s.list[e];
+                  if (ordered && m >= i) break;  // a cell's nodes are in increasing order
                   if (m == i) continue;
                   const double dx = r[0] - s.at(0, m), dy = r[1] - s.at(1, m), dz = r[2] - s.at(2, m);
                   if (dx * dx + dy * dy + dz * dz < limit) {
@@ -477,7 +480,6 @@ void mergenodes(const char* word, double tol, bool surface) {
   // unless a node is restricted: without one they are not kept.
   const double reach = std::max(tmax, 0.0) + coordtol.zerotol;
   const bool lists = std::any_of(restricted.begin(), restricted.end(), [](char c) { return c != 0; });
-  const std::vector<char> lone = lonenodes(s, tm, bns, tmax, reach);
   std::vector<hxint> mergedcol(static_cast<std::size_t>(n + 1), 0);
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
@@ -494,6 +496,16 @@ void mergenodes(const char* word, double tol, bool surface) {
       tail.push_back(f);
     }
   }
+  // Whether the numbering below takes the nodes in increasing order.
+  bool ordered = true;
+  for (hxint p = 1, before = f; p <= parts; ++p) {
+    const hxint first = std::max(partint(p, Partint::firstnode), f + 1);
+    const hxint last = std::min(partint(p, Partint::lastnode), n);
+    if (first > last) continue;
+    ordered = ordered && first > before;
+    before = last;
+  }
+  const std::vector<char> lone = lonenodes(s, tm, bns, tmax, reach, ordered);
   bool header = false;
   const bool summary = wordis(word, "tp") || wordis(word, "stp");
   hxint inactive = 0;
