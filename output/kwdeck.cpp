@@ -23,6 +23,7 @@
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
 #include "merge/planes.h"
+#include "output/boundcards.h"
 #include "output/cardtext.h"
 #include "output/kwcontrol.h"
 #include "output/kwgroups.h"
@@ -32,6 +33,7 @@
 #include "output/solidcards.h"
 #include "output/stagedcards.h"
 #include "output/symmtab.h"
+#include "output/thblocks.h"
 #include "output/writers.h"
 #include "part/exclparts.h"
 
@@ -336,7 +338,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   symmspcsets();
   symmspcnodes();
   syfcards();
-  for (hxint which = 1; which <= 5; ++which) thblocks(which);
+  for (hxint which = 1; which <= 5; ++which) (void)thblocks(which);
   if (dynactl().ndensdepth > 0) densitydepthcards();
   brodecards();
   xsectioncards();

@@ -32,6 +32,7 @@ struct Kwdeck {
   hxint curves = 0;            // the load curves and the curve tables the deck writes
   hxint nextextra = 0;         // the next extra node number
   hxint bodyflags[6] = {};     // x, y, z accelerations and angular velocities given
+  hxint symmspc = 0;           // the SPC cards of the symmetry planes written
 };
 namespace output {
 inline Kwdeck kwstate;  // the mutable instance: output/ only

@@ -32,12 +32,8 @@ void momentumcards() {}
 void inittempcards() {}
 void bndtempcards() {}
 void heatgencards() {}
-void sphsymmcards() {}
 void slideplanecards() {}
-void symmspcsets() {}
-void symmspcnodes() {}
 void syfcards() {}
-void thblocks(hxint) {}
 void densitydepthcards() {}
 void brodecards() {}
 void xsectioncards() {}
@@ -92,7 +88,7 @@ void kwunwritten() {
   for (hxint k = 1; k <= view.counts.nodecondrecs && !conditions; ++k) {
     view.nodecond(k, rec);
     const hxint kind = rec[Ncw::kind];
-    conditions = kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
+    conditions = (kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere;
   }
   if (conditions) notwritten("nodal conditions");

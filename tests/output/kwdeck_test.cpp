@@ -7,6 +7,7 @@
 #include <bit>
 #include <span>
 #include <sstream>
+#include <cstring>
 #include <string>
 
 #include "core/matrec.h"
@@ -21,6 +22,8 @@
 #include "merge/dynaopts.h"
 #include "merge/matcmds.h"
 #include "merge/mergecmds.h"
+#include "merge/planes.h"
+#include "output/symmtab.h"
 #include "output/dynaindeck.h"
 #include "output/kwdeck.h"
 #include "output/writers.h"
@@ -28,6 +31,7 @@
 #include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/meshfixture.h"
+#include "tests/support/planerec.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -513,6 +517,113 @@ TEST_F(KwdeckTest, DynainShells) {
                                       "0.100000,0.100000,0.100000,0.100000,30.0000",
                                       "*ELEMENT_SHELL_THICKNESS", "75,1,6,9,5,5",
                                       "0.100000,0.100000,0.100000,0.100000"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Oblique symmetry planes: the plane of four nodes gets an SPC set card on
+// the node set the deck wrote for it, the plane of one node an SPC node
+// card, each in the plane's own system (x along the normal, its points
+// scaled by the largest coordinate of the plane's point, at least 1); an
+// "sph" plane its SPH symmetry card while the mesh holds particles.
+TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  merge::planetable = Planetable{};
+  hxtest::planerec("symm", {1, 0, 0}, {1, 1, 0});
+  hxtest::planerec("sph", {0, 0, 5}, {0, 0, 1});
+  hxtest::planerec("symm", {0, 0, 0}, {1, 1, 1});
+  hxint rec[10] = {};
+  rec[Ncw::node] = 8;
+  rec[Ncw::mat] = 1;
+  rec[Ncw::kind] = nckind::sph;
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond, 1);
+  parmset(parm::outcode, Outcode::lsdyna_keyword);
+  Meshfixture::load();
+  symmreset();
+  const Mergednodes& nd = mrgview().nodes;
+  for (hxint i = 1; i <= nd.n; ++i) {
+    hxint flags[6] = {};
+    symmnodesetup(i, nd.x(i), nd.y(i), nd.z(i), flags);
+  }
+  const std::string text = write();
+  parmset(parm::outcode, Outcode::none);
+  merge::planetable = Planetable{};
+  const Deck d = hxtest::readdeck(text);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodesets.size(), 1u);
+  EXPECT_EQ(d.nodesets.begin()->second.size(), 4u);
+  const std::vector<std::string> want{"*BOUNDARY_SPH_SYMMETRY_PLANE",
+                                      "0.0,0.0,5.0,0.0,0.0,6.0",
+                                      "$",
+                                      "$ SINGLE POINT CONSTRAINT FOR SETS",
+                                      "$",
+                                      "*DEFINE_COORDINATE_SYSTEM",
+                                      "1,1.0,0.0,0.0,1.7071068,0.7071068,0.0",
+                                      "1.0,0.0,1.0",
+                                      "*BOUNDARY_SPC_SET",
+                                      "1,1,1,0,0,0,1,1",
+                                      "$",
+                                      "$ SINGLE POINT CONSTRAINT FOR NODES",
+                                      "$",
+                                      "*DEFINE_COORDINATE_SYSTEM"};
+  std::vector<std::string> got = linesfrom(text, "*BOUNDARY_SPH_SYMMETRY_PLANE");
+  ASSERT_GE(got.size(), want.size() + 3);
+  EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + static_cast<long>(want.size())), want);
+  EXPECT_EQ(got[want.size() + 1].substr(0, 1), "0");  // the normal's points from the origin
+  EXPECT_EQ(got[want.size() + 2], "*BOUNDARY_SPC_NODE");
+  EXPECT_EQ(got[want.size() + 3], "1,2,1,0,0,0,1,1");
+}
+
+}  // namespace
+
+namespace {
+
+// Time-history requests: each item once, eight to a card; a solid listed in
+// the block of its class under its ordinal among the solids of that class.
+TEST_F(KwdeckTest, TimeHistoryBlocks) {
+  elastic(1, 1.0, 1.0, 0.0);
+  elastic(2, 1.0, 1.0, 0.0);
+  wasetint(wa::matheader, 11 * 1 + 3, 1);  // material 2: thick shells
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  mesh.block(1, 1, 1, {2, 0, 0}, 1.0, 2);
+  mesh.block(1, 1, 1, {4, 0, 0}, 1.0, 1);
+  std::vector<Shellspec> shells;
+  for (int q = 0; q < 9; ++q) shells.push_back({{1, 2, 5, 4}});
+  shellpart(shells);
+  auto request = [](hxint kind, hxint item, hxint mat = 0) {
+    hxint rec[10] = {};
+    rec[Ncw::node] = item;
+    rec[Ncthw::mat] = mat;
+    rec[Ncw::kind] = kind;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  for (hxint s = 9; s >= 1; --s) request(nckind::shellhist, s);
+  request(nckind::nodehist, 3);
+  request(nckind::nodehist, 3);
+  request(nckind::solidhist, 3, 1);
+  request(nckind::solidhist, 2, 2);
+  request(nckind::solidhist, 1, 1);
+  const std::string text = write();
+  const auto block = [&](const std::string& key) {
+    std::vector<std::string> l = linesfrom(text, key);
+    std::size_t n = 1;
+    while (n < l.size() && l[n][0] != '*' && l[n][0] != '$') ++n;
+    l.resize(n);
+    return l;
+  };
+  EXPECT_EQ(block("*DATABASE_HISTORY_SOLID"), (std::vector<std::string>{"*DATABASE_HISTORY_SOLID", "1,2"}));
+  EXPECT_EQ(block("*DATABASE_HISTORY_NODE"), (std::vector<std::string>{"*DATABASE_HISTORY_NODE", "3"}));
+  EXPECT_EQ(block("*DATABASE_HISTORY_SHELL"),
+            (std::vector<std::string>{"*DATABASE_HISTORY_SHELL", "1,2,3,4,5,6,7,8", "9"}));
+  EXPECT_EQ(block("*DATABASE_HISTORY_TSHELL"), (std::vector<std::string>{"*DATABASE_HISTORY_TSHELL", "1"}));
+  EXPECT_NE(text.find("$\n$ SHELL ELEMENT TIME HISTORY BLOCKS \n$\n*DATABASE_HISTORY_SHELL"), std::string::npos);
+  EXPECT_EQ(text.find("*DATABASE_HISTORY_BEAM"), std::string::npos);
+  EXPECT_EQ(printed, std::vector<std::string>{" creating LS-DYNA KEYWORD input deck"});
 }
 
 }  // namespace

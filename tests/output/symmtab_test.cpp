@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "merge/planes.h"
 #include "output/symmtab.h"
+#include "tests/support/planerec.h"
 
 namespace {
 
@@ -25,16 +26,7 @@ struct Symm : ::testing::Test {
   // A plane with a point, a normal (normalised) and its orientation kind.
   static hxint plane(const char* type, std::array<double, 3> p, std::array<double, 3> n,
                      hxint orient, double tol = 1e-6) {
-    Planerec& r = merge::planetable.plane[++merge::planetable.count];
-    std::memcpy(r.type, type, std::strlen(type));
-    const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    for (int k = 0; k < 3; ++k) {
-      r.v[k] = p[k];
-      r.v[3 + k] = n[k] / l;
-    }
-    r.orient = orient;
-    r.tol = tol;
-    return planetable.count;
+    return hxtest::planerec(type, p, n, orient, tol);
   }
   struct Result {
     hxint r;

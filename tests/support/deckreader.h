@@ -30,6 +30,8 @@ struct Deck {
   std::vector<long> partrefs;                                  // parts the staged-construction cards name
   std::map<long, std::vector<long>> nodesets;                  // *SET_NODE_LIST: id, members
   std::vector<long> nodesetrefs;                               // node sets the constraint cards name
+  std::set<long> csys;                                         // *DEFINE_COORDINATE_SYSTEM identifiers
+  std::vector<long> csysrefs, noderefs;                        // systems and nodes the SPC cards name
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
@@ -154,6 +156,18 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
       continue;
     }
+    if (key == "*DEFINE_COORDINATE_SYSTEM") {
+      if (++partline == 1) d.csys.insert(num(f[0], d.errors));
+      continue;
+    }
+    if (key == "*BOUNDARY_SPC_SET" || key == "*BOUNDARY_SPC_NODE") {
+      if (f.size() != 8) d.errors.push_back("bad " + key + " card");
+      if (f.size() >= 2) {
+        (key == "*BOUNDARY_SPC_SET" ? d.nodesetrefs : d.noderefs).push_back(num(f[0], d.errors));
+        d.csysrefs.push_back(num(f[1], d.errors));
+      }
+      continue;
+    }
     if (key == "*CONSTRAINED_TIED_NODES_FAILURE") {
       if (!f.empty()) d.nodesetrefs.push_back(num(f[0], d.errors));
       for (std::size_t q = 1; q < f.size(); ++q) (void)real(f[q], d.errors);
@@ -243,6 +257,10 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (d.nodes.count(n) == 0) d.errors.push_back("node set " + std::to_string(id) + " names no node " + std::to_string(n));
   for (long s : d.nodesetrefs)
     if (d.nodesets.count(s) == 0) d.errors.push_back("a constraint names no node set " + std::to_string(s));
+  for (long c : d.csysrefs)
+    if (d.csys.count(c) == 0) d.errors.push_back("a constraint names no coordinate system " + std::to_string(c));
+  for (long n : d.noderefs)
+    if (d.nodes.count(n) == 0) d.errors.push_back("a constraint names no node " + std::to_string(n));
   for (long p : d.partrefs)
     if (d.parts.count(p) == 0) d.errors.push_back("a staged-construction card names no part " + std::to_string(p));
   for (const auto& [id, p] : d.parts) {
