@@ -11,6 +11,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/faceoffset.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partidx.h"
@@ -139,8 +140,12 @@ void bbmastersave(const Nodegrid& g0, hxint pass) {
           ys[static_cast<std::size_t>(q)] = M[3] * p[0] + M[4] * p[1] + M[5] * p[2] + side.t[1];
           zs[static_cast<std::size_t>(q)] = M[6] * p[0] + M[7] * p[1] + M[8] * p[2] + side.t[2];
         }
-    if (side.normal[0] != 0.0)
-      stepnotbuilt(Plist::bb, "normal offsets of block-boundary interfaces");
+    if (side.normal[0] != 0.0) {
+      // The moved face copy goes along its own normal as an a x b block.
+      std::vector<double> x0(xs.size()), y0(xs.size()), z0(xs.size());
+      faceoffset(xs.data(), ys.data(), zs.data(), x0.data(), y0.data(), z0.data(), a, b, 1, 1, 1, 1, a,
+                 b, 1, side.normal);
+    }
     tables(n);
     const hxint e99 = w99 * (n - 1), e160 = w160 * (n - 1);
     if (pass == 0) {

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/linsolve.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/faceoffset.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partidx.h"
@@ -272,6 +274,34 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
   return 0;
 }
 
+namespace {
+
+// Moves the nodes of a face region (full indices) of the part along the
+// face's normal. The region goes through a copy of its own, which gives the
+// same normals as the whole arrays would, without work arrays of the
+// part's size.
+void offsetregion(const Nodegrid& g, const hxint box[6], const double normal[5]) {
+  const hxint ci = box[3] - box[0] + 1, cj = box[4] - box[1] + 1, ck = box[5] - box[2] + 1;
+  if (ci < 1 || cj < 1 || ck < 1) return;
+  const auto count = static_cast<std::size_t>(ci * cj * ck);
+  std::vector<double> c[3], c0[3];
+  for (int d = 0; d < 3; ++d) c[d].resize(count), c0[d].resize(count);
+  std::size_t q = 0;
+  for (hxint k = box[2]; k <= box[5]; ++k)
+    for (hxint j = box[1]; j <= box[4]; ++j)
+      for (hxint i = box[0]; i <= box[3]; ++i, ++q)
+        for (int d = 0; d < 3; ++d) c[d][q] = g.get(d, g.at(i, j, k));
+  faceoffset(c[0].data(), c[1].data(), c[2].data(), c0[0].data(), c0[1].data(), c0[2].data(), ci, cj,
+             ck, 1, 1, 1, ci, cj, ck, normal);
+  q = 0;
+  for (hxint k = box[2]; k <= box[5]; ++k)
+    for (hxint j = box[1]; j <= box[4]; ++j)
+      for (hxint i = box[0]; i <= box[3]; ++i, ++q)
+        for (int d = 0; d < 3; ++d) g.set(d, g.at(i, j, k), c[d][q]);
+}
+
+}  // namespace
+
 void bbslavemap(const Nodegrid& g) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
     if (pb(Bbw::side) != 2) continue;
@@ -287,7 +317,8 @@ void bbslavemap(const Nodegrid& g) {
     for (int w = 0; w < 3; ++w) t[w] = pb(Bbw::shift + w);
     for (int w = 0; w < 9; ++w) M[w] = pb(Bbw::matrix + w);
     const hxint orient = pb(Bbw::mapflag);
-    const double normal = pb(Bbw::normal);
+    double normal[5];
+    for (int w = 0; w < 5; ++w) normal[w] = pb(Bbw::normal + w);
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
@@ -299,8 +330,7 @@ void bbslavemap(const Nodegrid& g) {
     } else if (result == 1) {
       incompatible(n, box, false);
     }
-    if (result != 2 && result != 3 && normal != 0.0)
-      stepnotbuilt(Plist::bb, "normal offsets of block-boundary interfaces");
+    if (result != 2 && result != 3 && normal[0] != 0.0) offsetregion(g, box, normal);
   }
 }
 
