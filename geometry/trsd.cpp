@@ -202,8 +202,11 @@ hxint trsdsurf(hxint n, hxint& inuse, const double r[9], const double t[3], hxin
   }
   srfsetword(n, srfword::display, f);
   if (extents) {
+    // The display grids of the surfaces to be placed, over the box of the
+    // shown unbounded surfaces (the picture's own fit scales its axes).
     double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
-    surfextent(lo, hi);
+    const double unitscale[3] = {1.0, 1.0, 1.0};
+    (void)surfextent(lo, hi, 0, unitscale);
   }
   if (type >= 1) refupd(n, type, inuse);
   if (type >= 30 && type <= 44) return st;
