@@ -9,6 +9,7 @@
 #include "input/builtins.h"
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
+#include "merge/locwords.h"
 #include "merge/savedviews.h"
 #include "merge/features.h"
 #include "merge/gather.h"
@@ -64,6 +65,7 @@ void codecommands() {
 void mergehooks() {
   runreset(nlcrvreset);
   runreset(savedviewsreset);
+  runreset(locwordsreset);
   runreset(planesreset);
   runreset(featdefsreset);
   runreset(featuresreset);

@@ -15,6 +15,7 @@
 #include "input/tokens.h"
 #include "merge/gather.h"
 #include "merge/labelwords.h"
+#include "merge/locwords.h"
 #include "merge/optcmds.h"
 #include "merge/savedviews.h"
 #include "merge/tolerance.h"
@@ -203,8 +204,8 @@ constexpr Cmdword second[] = {
     cmdnotbuilt("size", 0),
     // node and element location
     cmdnotbuilt("ajnp"), cmdnotbuilt("sajnp"), cmdnotbuilt("ajel"), cmdnotbuilt("sajel"),
-    cmdnotbuilt("nodcor"), cmdnotbuilt("snodcor"), cmdnotbuilt("pn"), cmdnotbuilt("refe"),
-    cmdnotbuilt("referenc"), cmdnotbuilt("cenref"),
+    cmdrun("nodcor", locword), cmdrun("snodcor", locword), cmdrun("pn", locword), cmdrun("refe", locword),
+    cmdrun("referenc", locword), cmdrun("cenref", locword),
     // conditions
     cmdnotbuilt("buoy"),
     // tetrahedra

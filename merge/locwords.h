@@ -1,0 +1,36 @@
+// The node location words of the merge phase: "nodcor" / "snodcor" print
+// (not the silent form) and store the coordinates of a merged node, "pn"
+// moves a merged node (every row that carries its number, with a record of
+// the move that a fresh entry applies again), "refe" / "referenc" and
+// "cenref" set and drop the reference point of the moments of inertia. And
+// nodepos, the first row of the merged node table that carries a merged
+// number.
+#pragma once
+
+#include "core/textfmt.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The reference point of the mass properties: used while use is 1, else
+// the moments are about the centre of mass.
+struct Massref {
+  double p[3] = {0.0, 0.0, 0.0};
+  hxint use = 0;
+};
+namespace merge {
+inline Massref massref;  // the mutable instance: merge/ only
+}
+inline const Massref& massref = merge::massref;
+
+// "nodcor", "snodcor", "pn", "refe", "referenc", "cenref".
+void locword(Wordview word);
+
+// The first of rows 1..count whose merged number is n, counting the distinct
+// numbers as they first appear; 0 when there is none.
+hxint nodepos(hxint count, hxint n);
+
+// The per-run reset (registered at start-up by merge/hooks).
+void locwordsreset();
+
+}  // namespace hx
