@@ -314,6 +314,21 @@ void drawseg(double x1, double y1, double x2, double y2) {
 
 void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double xmax, double ymin,
                 double ymax) {
+  // A segment wholly inside is drawn with its ends in the order the clip
+  // would leave them (by x, then by y): the same pixels either way.
+  if (x1 >= xmin && x1 <= xmax && x2 >= xmin && x2 <= xmax && y1 >= ymin && y1 <= ymax && y2 >= ymin &&
+      y2 <= ymax) {
+    if (x2 < x1) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    if (y2 < y1) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    drawline(x1, y1, x2, y2);
+    return;
+  }
   if (clip(x1, y1, nullptr, x2, y2, nullptr, xmin, xmax, ymin, ymax)) drawline(x1, y1, x2, y2);
 }
 

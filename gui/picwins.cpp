@@ -137,6 +137,7 @@ hxint picwinready(hxint slot) {
 
 void picflush(hxint mode) {
   if (mode != 0) xflush();
+  else xsegflush();
 }
 
 hxint picimgmode() { return 0; }

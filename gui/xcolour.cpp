@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ossvc.h"
+#include "gui/xdraw.h"
 #include "gui/xlib.h"
 
 namespace hx {
@@ -252,6 +253,7 @@ namespace {
 void setfg(unsigned long px) {
   Xwinrec* r = xcur();
   if (r == nullptr) return;
+  xsegflush();
   r->fg = px;
   if (xlive() && r->gc != nullptr) XSetForeground(gui::xs.dpy, r->gc, px);
 }

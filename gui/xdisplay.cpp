@@ -125,6 +125,7 @@ void setwmname(Xwinrec& r, const std::string& text, bool window, bool icon, cons
 
 // Step 1 of windestroy: the record's X resources go; names kept or not.
 void cleanrecord(Xwinrec& r, bool names) {
+  xsegflush();
   if (r.dpy != nullptr && xlive()) {
     if (r.win != 0) {
       XUndefineCursor(r.dpy, r.win);
@@ -218,6 +219,7 @@ std::string xconnectedname() { return gui::xs.open ? gui::xs.openedname : std::s
 void xcloseall() {
   Xshared& s = gui::xs;
   if (!s.open) return;
+  xsegflush();
   s.open = false;
   if (s.dead || s.dpy == nullptr) {
     s.dpy = nullptr;
@@ -310,6 +312,7 @@ hxint xwinnew(const char* title, hxint len) {
     r.state = -1;
     r.interest = 16 | 0x80000 | 0x200000;
     r.kind = gui::xs.iconkind;
+    xsegflush();
     gui::xs.cur = n;
     return n;
   }
@@ -442,6 +445,7 @@ void xwinmap(hxint) {
     (void)xwmprotocols(dpy, r.win);
   }
   XMapWindow(dpy, r.win);
+  xsegflush();
   XFlush(dpy);
   xwaitmapped(r);
 }
@@ -482,6 +486,7 @@ void windestroy(hxint n) {
   for (int k = 1; k <= xrecords; ++k)
     if (gui::xrec[k - 1].use != 0 && gui::xrec[k - 1].dpy == dpy) shared = true;
   if (!shared) {
+    xsegflush();
     if (xlive() && dpy != nullptr) XSync(dpy, True);
     evflush();
   }
@@ -493,6 +498,7 @@ void winset(hxint n) {
     errline("Hexmaker : Warning : window id out of range (winset)\n");
     return;
   }
+  if (n != gui::xs.cur) xsegflush();
   gui::xs.cur = static_cast<int>(n);
 }
 
@@ -577,6 +583,7 @@ void xraise() {
   XRaiseWindow(gui::xs.dpy, r->win);
   xpendingevents();
   xqueueevent(0x200000, gui::xs.cur, 0, 0);
+  xsegflush();
   XFlush(gui::xs.dpy);
 }
 
@@ -585,6 +592,7 @@ void xbell() {
 }
 
 void xflush() {
+  xsegflush();
   if (xlive()) XFlush(gui::xs.dpy);
 }
 
@@ -679,6 +687,7 @@ hxint xloadfont(const std::string& name) {
   if (!xlive() || r == nullptr) return 0;
   XFontStruct* f = XLoadQueryFont(gui::xs.dpy, name.c_str());
   if (f == nullptr) return 0;
+  xsegflush();
   if (r->font != nullptr) XFreeFont(gui::xs.dpy, r->font);
   r->font = f;
   if (r->gc != nullptr) XSetFont(gui::xs.dpy, r->gc, f->fid);

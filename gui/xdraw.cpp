@@ -22,6 +22,15 @@ bool polygon = false;
 hxint linewidth = 0;  // the width last set, 0 for the thin line
 int textx = 0, texty = 0;
 
+// The segments of xsegment waiting to reach the server together, with the
+// display, window and graphics context they were drawn for.
+constexpr int segbufsize = 16384;
+XSegment segbuf[segbufsize];
+int nseg = 0;
+Display* segdpy = nullptr;
+Window segwin = 0;
+GC seggc = nullptr;
+
 int trunci(double v) { return static_cast<int>(v); }
 
 bool ready(Xwinrec*& r) {
@@ -52,6 +61,7 @@ void push(int X, int Y) {
 }
 
 void setlines(hxint w, int style) {
+  xsegflush();
   Xwinrec* r;
   linewidth = w == 1 ? 0 : w;
   if (!ready(r)) return;
@@ -86,6 +96,7 @@ void xlinepixel(hxint x, hxint y) {
 }
 
 void xlinedraw() {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r) || npts < 1) return;
   if (npts == 1) XDrawPoint(gui::xs.dpy, r->win, r->gc, pts[0].x, pts[0].y);
@@ -93,6 +104,7 @@ void xlinedraw() {
 }
 
 void xpolyfill() {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r) || npts < 1) return;
   XFillPolygon(gui::xs.dpy, r->win, r->gc, pts, npts, Complex, CoordModeOrigin);
@@ -104,7 +116,25 @@ void xsegment(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
   picxy(*r, x1, y1, X1, Y1);
   picxy(*r, x2, y2, X2, Y2);
-  XDrawLine(gui::xs.dpy, r->win, r->gc, clamp16(X1), clamp16(Y1), clamp16(X2), clamp16(Y2));
+  if (nseg > 0 && (segdpy != gui::xs.dpy || segwin != r->win || seggc != r->gc)) xsegflush();
+  segdpy = gui::xs.dpy;
+  segwin = r->win;
+  seggc = r->gc;
+  XSegment& s = segbuf[nseg++];
+  s.x1 = clamp16(X1);
+  s.y1 = clamp16(Y1);
+  s.x2 = clamp16(X2);
+  s.y2 = clamp16(Y2);
+  if (nseg == segbufsize) xsegflush();
+}
+
+void xsegflush() {
+  if (nseg == 0) return;
+  const int n = nseg;
+  nseg = 0;
+  // A connection lost or closed meanwhile takes the segments with it.
+  if (!xlive() || segdpy != gui::xs.dpy) return;
+  XDrawSegments(segdpy, segwin, seggc, segbuf, n);
 }
 
 void xlinewidth(hxint w) { setlines(w, LineSolid); }
@@ -112,6 +142,7 @@ void xdashwidth(hxint w) { setlines(w, LineOnOffDash); }
 hxint xgetlinewidth() { return linewidth; }
 
 void xdrawfunc(hxint op) {
+  xsegflush();
   Xwinrec* r;
   if (op < 0 || op > 15 || !ready(r)) return;
   XSetFunction(gui::xs.dpy, r->gc, static_cast<int>(op));
@@ -119,6 +150,7 @@ void xdrawfunc(hxint op) {
 }
 
 void xclearwin() {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r)) return;
   XSetWindowBackground(gui::xs.dpy, r->win, r->fg);
@@ -127,6 +159,7 @@ void xclearwin() {
 }
 
 void xfillrect(double x1, double y1, double x2, double y2) {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r)) return;
   const float fx1 = static_cast<float>(x1), fx2 = static_cast<float>(x2);
@@ -140,6 +173,7 @@ void xfillrect(double x1, double y1, double x2, double y2) {
 }
 
 void xfillarc(double cx, double cy, double rad, hxint start, hxint end) {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r)) return;
   const float top = static_cast<float>(cy + rad - gui::xs.ydraw);
@@ -154,6 +188,7 @@ void xfillarc(double cx, double cy, double rad, hxint start, hxint end) {
 }
 
 void xdrawarc(hxint cx, hxint cy, hxint rad, hxint start, hxint end) {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r)) return;
   const int a0 = static_cast<int>(start * 64 / 10);
@@ -163,6 +198,7 @@ void xdrawarc(hxint cx, hxint cy, hxint rad, hxint start, hxint end) {
 }
 
 void xpoints(const hxint* x, const hxint* y, const unsigned long* p, hxint n) {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r)) return;
   Display* dpy = gui::xs.dpy;
@@ -221,6 +257,7 @@ void xtextpixel(hxint x, hxint y) {
 }
 
 void xstring(std::string_view text) {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r) || text.empty()) return;
   XDrawString(gui::xs.dpy, r->win, r->gc, textx, texty, text.data(), static_cast<int>(text.size()));
@@ -282,12 +319,14 @@ void xloadfontgc(Display* dpy, GC gc, XFontStruct*& font, int& charw, int& heigh
 }
 
 void xsubwindowmode(hxint flag) {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r)) return;
   XSetSubwindowMode(gui::xs.dpy, r->gc, flag != 0 ? IncludeInferiors : ClipByChildren);
 }
 
 void xxormode(hxint flag) {
+  xsegflush();
   Xwinrec* r;
   if (!ready(r)) return;
   if (flag != 0) {
@@ -311,6 +350,7 @@ void xrubberbox(hxint x1, hxint y1, hxint x2, hxint y2, hxint xoff, hxint yoff) 
 }
 
 hxint xrootwin() {
+  xsegflush();
   const Xwinrec* from = xcur();
   if (!xlive() || from == nullptr) return 0;
   Display* dpy = gui::xs.dpy;
@@ -393,6 +433,7 @@ hxint xrootwin() {
 }
 
 hxint xgrabpointer(hxint shape) {
+  xsegflush();
   Xwinrec* r = xcur();
   if (!xlive() || r == nullptr || r->win == 0) return GrabNotViewable;
   Display* dpy = gui::xs.dpy;
@@ -412,6 +453,7 @@ void xungrabpointer() {
 }
 
 void xdrawreset() {
+  nseg = 0;
   npts = 0;
   polygon = false;
   linewidth = 0;

@@ -28,9 +28,13 @@ void xlinepoint(double x, double y);
 void xlinepixel(hxint x, hxint y);
 void xlinedraw();
 void xpolyfill();
-// One segment in picture coordinates; consecutive segments reach the
-// server together.
+// One segment in picture coordinates. Segments wait in a buffer of 16384
+// and reach the server together: every other primitive here, a change of
+// pen, line width, function, window or font, an event wait, xflush, the
+// closing of a window or of the display send the buffer first, as does
+// xsegflush.
 void xsegment(double x1, double y1, double x2, double y2);
+void xsegflush();
 // Solid (or dashed) lines of the width, butt caps, mitre joins; width 1 is
 // the server's thin line and is reported as 0.
 void xlinewidth(hxint w);

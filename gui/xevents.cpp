@@ -12,6 +12,7 @@
 #include "core/endrun.h"
 #include "core/signals.h"
 #include "gui/xdisplay.h"
+#include "gui/xdraw.h"
 #include "gui/xselect.h"
 #include "gui/xlib.h"
 
@@ -66,6 +67,7 @@ int xioerror(Display* dpy) {
 
 // The wait for the server: the connection and the signal wake-up.
 void waitserver() {
+  xsegflush();
   Display* dpy = gui::xs.dpy;
   for (;;) {
     if (!xlive()) return;
@@ -354,6 +356,7 @@ void xqueueevent(hxint code, hxint detail, hxint x, hxint y) {
 void evflush() { evclear(queue); }
 
 void xpendingevents() {
+  xsegflush();
   while (xlive() && !queue.full && XPending(gui::xs.dpy) > 0) {
     XEvent e;
     XNextEvent(gui::xs.dpy, &e);
@@ -425,7 +428,10 @@ void exposemark(hxint n) {
 
 int xconnectionfd() { return xlive() ? ConnectionNumber(gui::xs.dpy) : -1; }
 
-bool xqueuedalready() { return xlive() && XEventsQueued(gui::xs.dpy, QueuedAlready) > 0; }
+bool xqueuedalready() {
+  xsegflush();
+  return xlive() && XEventsQueued(gui::xs.dpy, QueuedAlready) > 0;
+}
 
 hxint qrvfilename(char* text, hxint len) {
   if (len < 0) {
@@ -465,6 +471,7 @@ void xwarppointer(hxint c, hxint value) {
   const int dx = c == 32 ? static_cast<int>(value - now) : 0;
   const int dy = c == 64 ? -static_cast<int>(value - now) : 0;
   XWarpPointer(gui::xs.dpy, 0, 0, 0, 0, 0, 0, dx, dy);
+  xsegflush();
   XFlush(gui::xs.dpy);
 }
 
@@ -537,6 +544,7 @@ void xsetcursor(unsigned long cursor) {
   Xwinrec* r = xcur();
   if (!xlive() || r == nullptr || r->win == 0) return;
   XDefineCursor(gui::xs.dpy, r->win, cursor);
+  xsegflush();
   XFlush(gui::xs.dpy);
 }
 
@@ -554,6 +562,7 @@ void xbusycursor() {
     const Xwinrec& r = gui::xrec[n - 1];
     if (r.use != 0 && r.win != 0) XDefineCursor(dpy, r.win, busycursor);
   }
+  xsegflush();
   XFlush(dpy);
 }
 
@@ -563,6 +572,7 @@ void xnormcursor() {
     const Xwinrec& r = gui::xrec[n - 1];
     if (r.use != 0 && r.win != 0) XUndefineCursor(gui::xs.dpy, r.win);
   }
+  xsegflush();
   XFlush(gui::xs.dpy);
 }
 

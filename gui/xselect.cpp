@@ -9,6 +9,7 @@
 
 #include "gui/seltext.h"
 #include "gui/xdisplay.h"
+#include "gui/xdraw.h"
 #include "gui/xevents.h"
 #include "gui/xlib.h"
 
@@ -86,6 +87,7 @@ bool answer(Display* dpy, Window req, Atom target, Atom prop, int sel) {
     XChangeProperty(dpy, req, prop, typeatom(a.type), 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
   }
+  xsegflush();
   XSync(dpy, False);
   return !gui::xs.errorflag;
 }
@@ -150,6 +152,7 @@ void xselrequest(hxint code) {
   if (r == nullptr || r->win == 0) return;
   sels[i].time = static_cast<unsigned long>(xqueue().lasttime);
   XConvertSelection(gui::xs.dpy, selatom(i), XA_STRING, grab, r->win, sels[i].time);
+  xsegflush();
   XFlush(gui::xs.dpy);
 }
 
@@ -227,6 +230,7 @@ void xselanswer(const XSelectionRequestEvent& e) {
     }
   }
   XSendEvent(dpy, e.requestor, False, 0, &reply);
+  xsegflush();
   XFlush(dpy);
 }
 

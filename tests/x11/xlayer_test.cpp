@@ -186,6 +186,49 @@ TEST_F(Xlayer, PrimitivesByTheirPixels) {
   EXPECT_EQ(pixelat(n, 99, h - 1 - (79 - 299 / 4)) & 0xffffff, 0xffffffUL);
 }
 
+TEST_F(Xlayer, SegmentsKeepTheirOrderAndColours) {
+  const hxint n = openwindow("Segments", 100, 80);
+  const hxint h = 80;
+  // Green, then red over its right half: the pen change sends the green
+  // segment first.
+  xpencolour(3);
+  xsegment(10.0, 10.0, 50.0, 10.0);
+  xpencolour(2);
+  xsegment(30.0, 10.0, 70.0, 10.0);
+  // Segments then a filled rectangle over them: the rectangle wins.
+  xpencolour(3);
+  xsegment(10.0, 30.0, 90.0, 30.0);
+  xpencolour(8);
+  xfillrect(40.0, 25.0, 60.0, 35.0);
+  // More segments than one buffer holds, the last one white.
+  xpencolour(2);
+  for (int k = 0; k < 40000; ++k) xsegment(5.0, 50.0 + k % 20, 95.0, 50.0 + k % 20);
+  xpencolour(1);
+  xsegment(5.0, 75.0, 95.0, 75.0);
+  xflush();
+  EXPECT_EQ(pixelat(n, 20, h - 1 - 10) & 0xffffff, 0x00ff00UL);
+  EXPECT_EQ(pixelat(n, 40, h - 1 - 10) & 0xffffff, 0xff0000UL);
+  EXPECT_EQ(pixelat(n, 60, h - 1 - 10) & 0xffffff, 0xff0000UL);
+  EXPECT_EQ(pixelat(n, 20, h - 1 - 30) & 0xffffff, 0x00ff00UL);
+  EXPECT_EQ(pixelat(n, 50, h - 1 - 30) & 0xffffff, 0UL);
+  EXPECT_EQ(pixelat(n, 50, h - 1 - 69) & 0xffffff, 0xff0000UL);
+  EXPECT_EQ(pixelat(n, 50, h - 1 - 75) & 0xffffff, 0xffffffUL);
+  // A window destroyed with segments still waiting: they are drawn before
+  // its graphics context goes, and the server reports nothing.
+  const hxint m = openwindow("Doomed", 40, 40);
+  winset(m);
+  xpencolour(3);
+  const std::string e = errof([m, n] {
+    xsegment(1.0, 1.0, 30.0, 30.0);
+    windestroy(m);
+    winset(n);
+    xflush();
+    XSync(gui::xs.dpy, False);
+  });
+  EXPECT_EQ(e, "");
+  EXPECT_FALSE(gui::xs.errorflag);
+}
+
 TEST_F(Xlayer, ClientMessagesOfOtherPrograms) {
   const hxint n = openwindow("Peer", 60, 60);
   (void)n;
