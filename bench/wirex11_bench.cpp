@@ -1,6 +1,7 @@
 // The wire frame of a block of 200 by 200 by 200 cells on an X server (the
 // display of DISPLAY, an Xvfb of the benchmark's own): the part drawer over
-// the projected nodes into the physical window until XSync returns, against
+// the projected nodes (in the work space, as the program keeps them) into
+// the physical window until XSync returns, against
 // a plain Xlib loop sending the same segments (recorded from the drawer, in
 // pixels) with XDrawSegments in batches of 1000, in one run.
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
+#include "core/realarr.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/partwire.h"
@@ -59,7 +61,7 @@ hx::Xpicture guipicture() {
 int main() {
   using namespace hx;
   hookinit();
-  if (!wainit(40'000'000)) return 1;
+  if (!wainit(60'000'000)) return 1;
   constexpr hxint n = 201;  // full indices a side
   hxtest::setpartlists({1, n}, {1, n}, {1, n});
   hxtest::emptystore();
@@ -78,20 +80,24 @@ int main() {
     std::fprintf(stderr, "no physical window\n");
     return 1;
   }
-  const std::size_t total = static_cast<std::size_t>(n * n * n);
-  std::vector<double> px(total), py(total), pz(total);
+  // The coordinates in the work space, where the program keeps its nodes.
+  const hxint total = n * n * n;
+  waensure(wa::xcoord, total);
+  waensure(wa::ycoord, total);
+  waensure(wa::zcoord, total);
+  const Realout px(wordptr(wabase(wa::xcoord))), py(wordptr(wabase(wa::ycoord))), pz(wordptr(wabase(wa::zcoord)));
   for (hxint k = 1; k <= n; ++k)
     for (hxint j = 1; j <= n; ++j)
       for (hxint i = 1; i <= n; ++i) {
-        const std::size_t q = static_cast<std::size_t>(i - 1 + n * ((j - 1) + n * (k - 1)));
-        px[q] = 0.1 + 0.6 * static_cast<double>(i - 1) / (n - 1) + 0.2 * static_cast<double>(k - 1) / (n - 1);
-        py[q] = 0.1 + 0.6 * static_cast<double>(j - 1) / (n - 1) + 0.15 * static_cast<double>(k - 1) / (n - 1);
-        pz[q] = 0.3 + 0.4 * static_cast<double>(k - 1) / (n - 1);
+        const hxint q = i + n * ((j - 1) + n * (k - 1));
+        px.set(q, 0.1 + 0.6 * static_cast<double>(i - 1) / (n - 1) + 0.2 * static_cast<double>(k - 1) / (n - 1));
+        py.set(q, 0.1 + 0.6 * static_cast<double>(j - 1) / (n - 1) + 0.15 * static_cast<double>(k - 1) / (n - 1));
+        pz.set(q, 0.3 + 0.4 * static_cast<double>(k - 1) / (n - 1));
       }
   Partwire p;
-  p.wx = Realarr(px.data());
-  p.wy = Realarr(py.data());
-  p.depth = Realarr(pz.data());
+  p.wx = px;
+  p.wy = py;
+  p.depth = pz;
   p.n[0] = p.n[1] = p.n[2] = n;
   p.facemaps = regfacemaps();
   p.wf = bfmaptab.regface;
@@ -102,8 +108,10 @@ int main() {
   Display* dpy = gui::xs.dpy;
   const Xwinrec* win = xcur();
   XSync(dpy, False);
+  // The picture's end sends what the X layer still holds.
   const double th = hxbench::seconds([&] {
     drwpartmesh(p);
+    xflush();
     XSync(dpy, False);
   });
   // The same segments in pixels.

@@ -21,6 +21,10 @@ class Realarr {
     std::memcpy(&v, static_cast<const unsigned char*>(p_) + 8 * (k - 1), sizeof v);
     return v;
   }
+  // A hint that element k will be read soon (a kernel walking a plane of a
+  // block across its rows). Always inlined: a call of its own counts as
+  // free of effects and is dropped.
+  [[gnu::always_inline]] void prefetch(hxint k) const { __builtin_prefetch(static_cast<const unsigned char*>(p_) + 8 * (k - 1)); }
 
  private:
   const void* p_;

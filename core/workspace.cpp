@@ -199,20 +199,30 @@ hxint minimumgrowth(hxint n, hxint h, bool deferred, hxint d, hxint newlen) {
   return h;
 }
 
+// Large pages where the system offers them: a kernel walking a block of
+// nodes across its planes (a wire frame's faces, a relaxation's k lines)
+// touches a page for nearly every node on small pages. Only advice: the
+// block works the same without it.
+void hugepages(void* p, hxint bytes) { (void)::madvise(p, static_cast<std::size_t>(bytes), MADV_HUGEPAGE); }
+
 // The block's mapping: words of 8 bytes, nullptr when the system has none.
 std::int64_t* blockmap(hxint words) {
   hxint bytes = 0;
   if (words < 1 || __builtin_mul_overflow(words, hxint{8}, &bytes)) return nullptr;
   void* p = ::mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return p == MAP_FAILED ? nullptr : static_cast<std::int64_t*>(p);
+  if (p == MAP_FAILED) return nullptr;
+  hugepages(p, bytes);
+  return static_cast<std::int64_t*>(p);
 }
 std::int64_t* blockremap(std::int64_t* old, hxint oldwords, hxint words) {
   if (old == nullptr || oldwords < 1) return blockmap(words);
   hxint bytes = 0;
   if (__builtin_mul_overflow(words, hxint{8}, &bytes)) return nullptr;
   void* p = ::mremap(old, static_cast<std::size_t>(oldwords) * 8, static_cast<std::size_t>(bytes), MREMAP_MAYMOVE);
-  return p == MAP_FAILED ? nullptr : static_cast<std::int64_t*>(p);
+  if (p == MAP_FAILED) return nullptr;
+  hugepages(p, bytes);
+  return static_cast<std::int64_t*>(p);
 }
 void blockunmap() {
   if (core::workcom.block != nullptr)

@@ -32,6 +32,14 @@ void seg(const Partwire& p, hxint a, hxint b, bool depthtest) {
   drawseg(p.wx(a), p.wy(a), p.wx(b), p.wy(b));
 }
 
+constexpr hxint prefetchcells = 8;
+
+[[gnu::always_inline]] inline void prefetchnode(const Partwire& p, hxint q, bool depthtest) {
+  p.wx.prefetch(q);
+  p.wy.prefetch(q);
+  if (depthtest) p.depth.prefetch(q);
+}
+
 hxint facebitof(int d, const hxint r[3]) { return facebit(d, r[0], r[1], r[2]); }
 hxint edgebitof(int d, const hxint r[3]) { return edgebit(d, r[0], r[1], r[2]); }
 
@@ -68,6 +76,15 @@ void mesh(const Partwire& p, hxint step, bool depthtest, int dims) {
                 return nodeat(p, f);
               };
               if (step == 1) {
+                // The nodes of a cell a few cells on: a face across the
+                // rows of the block reads them far apart.
+                if (aa + prefetchcells <= ahi - 1) {
+                  f[a] = aa + prefetchcells;
+                  for (hxint dv = 0; dv <= 1; ++dv) {
+                    f[c] = cc + dv;
+                    prefetchnode(p, nodeat(p, f), depthtest);
+                  }
+                }
                 const hxint q[5] = {at(0, 0), at(1, 0), at(1, 1), at(0, 1), at(0, 0)};
                 for (int s = 0; s < 4; ++s) seg(p, q[s], q[s + 1], depthtest);
               } else {
