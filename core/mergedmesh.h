@@ -28,6 +28,16 @@ struct Wordreals {
   double operator()(hxint k) const { return std::bit_cast<double>(words[k - 1]); }
 };
 
+// A hint that element k (from 0) of the array at base is wanted soon. The
+// address is reckoned as an integer and never read through (a hint for an
+// index out of range is harmless); the compiler drops a hint behind a test
+// of the index.
+template <class T>
+void prefetchat(const T* base, hxint k) {
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(base) + static_cast<std::uintptr_t>(k) * sizeof(T);
+  __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+
 // The nodes: coordinates and merged numbers by node index; the constraint
 // codes by merged number (row m of the code column); the node index that
 // stands for each merged number (its first node).
@@ -44,14 +54,8 @@ struct Mergednodes {
   hxint merged(hxint i) const { return i >= 1 && i <= n ? mergeds[static_cast<std::size_t>(i - 1)] : 0; }
   // A hint that merged(i) is wanted soon: passes whose elements step through
   // the node indices a layer at a time ask a few elements ahead, so that the
-  // reads do not wait on memory. The address is reckoned as an integer and
-  // never read through (a hint for an index out of range is harmless); the
-  // compiler drops a hint behind a test of the index.
-  void prefetch(hxint i) const {
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mergeds.data()) +
-                              static_cast<std::uintptr_t>(i - 1) * sizeof(hxint);
-    __builtin_prefetch(reinterpret_cast<const void*>(at));
-  }
+  // reads do not wait on memory.
+  void prefetch(hxint i) const { prefetchat(mergeds.data(), i - 1); }
   // The constraint code of merged node m; 0 out of range.
   hxint code(hxint m) const {
     return m >= 1 && m <= static_cast<hxint>(codes.size()) ? codes[static_cast<std::size_t>(m - 1)] : 0;
@@ -133,6 +137,9 @@ struct Mergedmesh {
   // Bit i - 1: node i is the first node of its merged number and was not
   // moved since its bricks were measured, so a measure of them holds.
   std::span<const std::uint64_t> standing;
+  // A hint that the standing bit of node i is wanted soon (as prefetch of
+  // the merged numbers).
+  void prefetchstanding(hxint i) const { prefetchat(standing.data(), (i - 1) / 64); }
   // The construction stages of the "staged" option: a control record of
   // stagewords words, then stagewords words a stage (reals by bit pattern);
   // empty when there are none.

@@ -412,7 +412,10 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         constexpr std::size_t ahead = 8;  // records whose merged numbers are asked for early
         for (std::size_t i = 0; i < un; ++i) {
           if (i + ahead < un)
-            for (const hxint v : c.recs[i + ahead].nodes) mesh.nodes.prefetch(v);
+            for (const hxint v : c.recs[i + ahead].nodes) {
+              mesh.nodes.prefetch(v);
+              mesh.prefetchstanding(v);
+            }
           Brick8& b = c.recs[i];
           const hxint rawfirst = b.nodes[0];
           const bool swapped = c.resetsign[i] != 0 ? c.resetsign[i] == 2 : base.negative;
