@@ -17,6 +17,7 @@
 #include "merge/labelwords.h"
 #include "merge/locwords.h"
 #include "merge/optcmds.h"
+#include "merge/picfit.h"
 #include "merge/savedviews.h"
 #include "merge/tolerance.h"
 #include "merge/viewwords.h"
@@ -137,7 +138,7 @@ constexpr Cmdword second[] = {
     // view
     cmdrun("rx", viewcmd), cmdrun("trans", viewcmd),
     // picture fitting
-    cmdpicture("center"),
+    cmdrun("center", centercmd),
     // saved views
     cmdrun("dpic", savedviewcmd), cmdrun("rpic", savedviewcmd),
     // view

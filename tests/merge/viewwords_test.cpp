@@ -3,8 +3,11 @@
 // and only there.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "graphics/viewedit.h"
 #include "graphics/viewstate.h"
+#include "merge/picfit.h"
 #include "merge/viewwords.h"
 #include "tests/support/meshfixture.h"
 
@@ -37,6 +40,28 @@ TEST(Viewwords, RecentringFindsTheMeshUnderThePictureCentre) {
   viewrecentre();
   EXPECT_DOUBLE_EQ(viewstate.centre[0], 40.0);
   EXPECT_EQ(viewstate.depthpend, 0);
+}
+
+TEST(Viewwords, FittingARectangle) {
+  viewstatereset();
+  graphics::viewstate.scale = 0.5;
+  setperspangle(0.0);
+  setviewcentre(0, 1.0);
+  viewrefresh(graphics::viewstate);
+  fitrectangle(0.2, 0.4, 0.3, 0.5);
+  EXPECT_DOUBLE_EQ(viewstate.zoom, 0.95 / 0.2);
+  EXPECT_NEAR(viewstate.centre[0], 1.0 - 0.2 / 0.5, 1e-12);
+  EXPECT_NEAR(viewstate.centre[1], -0.1 / 0.5, 1e-12);
+  // The perspective allowance of the default angle and eye distance.
+  setviewzoom(1.0);
+  setperspangle(0.3);
+  viewrefresh(graphics::viewstate);
+  fitrectangle(0.5, 0.7, 0.5, 0.6);
+  EXPECT_NEAR(viewstate.zoom, (1.0 + 2.0 * std::tan(0.15)) * 0.95 / 0.2, 1e-12);
+  // A single point: the largest zoom.
+  fitrectangle(0.5, 0.5, 0.5, 0.5);
+  EXPECT_EQ(viewstate.zoom, 100000.0);
+  viewstatereset();
 }
 
 }  // namespace

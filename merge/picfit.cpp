@@ -1,0 +1,116 @@
+// Picture fitting of the merge phase: see picfit.h.
+#include "merge/picfit.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/nodetable.h"
+#include "core/numfield.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/surftable.h"
+#include "graphics/drawset.h"
+#include "graphics/scrext.h"
+#include "graphics/viewedit.h"
+#include "graphics/viewstate.h"
+#include "graphics/viewutil.h"
+#include "graphics/wireframe.h"
+#include "input/tokens.h"
+#include "merge/gather.h"
+#include "merge/viewwords.h"
+#include "part/meshcounts.h"
+
+namespace hx {
+
+namespace {
+
+inline constexpr hxint explodekind = 36;
+
+// The shown surfaces by their projected picture points.
+void surfaces(Scrext& e) {
+  const Viewstate& v = viewstate;
+  for (hxint n = 1; n <= nsurf; ++n) {
+    if (srftype(n) < 1 || srfentryword(n, srfword::display) != 1 ||
+        srfentryword(n, srfword::offset) < 0)
+      continue;
+    Srfpic pic;
+    if (!srfpicture(n, pic)) continue;
+    const auto np = static_cast<hxint>(pic.x.size());
+    std::vector<double> px(pic.x.size()), py(px.size()), pd(px.size());
+    for (hxint q = 0; q < np; ++q) {
+      const auto i = static_cast<std::size_t>(q);
+      projpoint(px[i], py[i], pd[i], pic.x[i], pic.y[i], pic.z[i], v.angle, v.zoom);
+    }
+    scrextent(np, px.data(), py.data(), pd.data(), e);
+  }
+}
+
+// The merged mesh as the picture shows it, from the nodes projected with
+// the current view.
+void meshextent(Scrext& e) {
+  mrgproject();
+  const hxint n = mesh.nnode;
+  const Wapin pin;
+  const std::int64_t* w8 = wordptr(wabase(wa::work8));
+  const Projpts p{Realarr(w8), Realarr(w8 + n), Realarr(w8 + 2 * n)};
+  const Shownnodes shown = mrgshown();
+  const Drawset& d = drawset;
+  const bool second = shown.qend1 > shown.qend3;
+  if (!d.kinds.empty() && d.kinds.front() == explodekind) {
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    const Realarr x(t + nodecolpos(n, Nodecol::x, 1) - 1), y(t + nodecolpos(n, Nodecol::y, 1) - 1),
+        z(t + nodecolpos(n, Nodecol::z, 1) - 1);
+    const Viewstate& v = viewstate;
+    scrextxpl1(shown, x, y, z, d.explode, v.angle, v.zoom, e);
+    if (second) scrextxpl2(shown, x, y, z, d.explode, v.angle, v.zoom, e);
+  } else {
+    scrextelems1(shown, p, e);
+    // The named face sets of the label display.
+    std::size_t at = 0;
+    for (const hxint kind : d.kinds) {
+      if (kind == 73 || kind == 74) {
+        char name[9] = {};
+        hxint len = 8;
+        const hxint w = d.words[at];
+        unpacktext(&w, 1, name, len);
+        std::string n8(name, static_cast<std::size_t>(len));
+        n8.resize(8, ' ');
+        scrextfaceset(n8, p, e);
+      }
+      at += static_cast<std::size_t>(displistwordsof(kind));
+    }
+    if (second) scrextelems2(shown, p, e);
+  }
+  scrextcond(d.sph != 0 && d.sphpresent != 0, d.dem != 0 && d.dempresent != 0, p, e);
+  pin.check();
+}
+
+}  // namespace
+
+void fitrectangle(double xmin, double xmax, double ymin, double ymax) {
+  const Viewstate& v = viewstate;
+  const double z = v.zoom, w = v.scale;
+  if (w == 0.0 || z == 0.0) return;
+  const double c[3] = {(((xmin + xmax) / 2.0 - 0.5) / z + v.tx) / w,
+                       (((ymin + ymax) / 2.0 - 0.5) / z + v.ty) / w, v.td / w};
+  double o[3];
+  adjtransform(v.rot, v.axscale, c, o);
+  for (int k = 0; k < 3; ++k) setviewcentre(k, o[k]);
+  const double g = 1.0 + 4.0 / 3.0 * depthset.cut * std::tan(v.angle / 2.0);
+  const double side = std::max(xmax - xmin, ymax - ymin);
+  setviewzoom(side > 0.95 * z * 1e-5 ? g * 0.95 * z / side : 100000.0);
+}
+
+void centercmd(Wordview) {
+  uptoken();
+  mrgpicgather();
+  Scrext e;
+  meshextent(e);
+  surfaces(e);
+  if (e.empty()) return;
+  fitrectangle(e.x.lo, e.x.hi, e.y.lo, e.y.hi);
+  viewchanged();
+}
+
+}  // namespace hx

@@ -1,0 +1,20 @@
+// Picture fitting of the merge phase ("center"): the window rectangle of
+// what the picture shows (the merged mesh's shown elements, exploded when
+// the display list starts with the explode marker, the named face sets of
+// the label display, the particles, the shown surfaces), its middle brought
+// to the middle of the window and its larger side made 95 % of the window.
+// Nothing shown: nothing changes.
+#pragma once
+
+#include "core/textfmt.h"
+
+namespace hx {
+
+// "center".
+void centercmd(Wordview word);
+
+// The centre and zoom that fit the rectangle xmin..xmax, ymin..ymax (window
+// units) into the window, set in the view.
+void fitrectangle(double xmin, double xmax, double ymin, double ymax);
+
+}  // namespace hx
