@@ -118,6 +118,7 @@ inline constexpr hxint nodehist = 11;      // a node's time history
 inline constexpr hxint beamhist = 12;      // a beam element's time history
 inline constexpr hxint shellhist = 13;     // a shell element's time history
 inline constexpr hxint solidhist = 14;     // an 8-node solid element's time history
+inline constexpr hxint alesmooth = 45;     // an ALE smoothing constraint
 inline constexpr hxint stageremove = 67;   // a part removed in construction stages
 inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages
 inline constexpr hxint stagestiffen = 69;  // a part stiffened in construction stages
@@ -128,6 +129,9 @@ struct Ncsphw {  // SPH particles and discrete spheres (nodal conditions)
   static constexpr int volume = 1;   // the volume (real; a sphere's negated for the volume form)
   static constexpr int inertia = 3;  // a sphere's inertia per unit density (real)
   static constexpr int radius = 4;   // a sphere's radius (real)
+};
+struct Ncalew {  // ALE smoothing constraints (nodal conditions)
+  static constexpr int nodes = 0;  // the smoothed node, then the two it is kept between
 };
 struct Ncthw {  // time-history requests of solids (nodal conditions)
   static constexpr int mat = 1;  // the solid's material

@@ -23,6 +23,7 @@
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
 #include "merge/planes.h"
+#include "output/alesmooth.h"
 #include "output/boundcards.h"
 #include "output/cardtext.h"
 #include "output/kwcontrol.h"

@@ -21,7 +21,6 @@ void extranodelines() {}
 void chzcopynodes() {}
 void springbackcard() {}
 void boxcards() {}
-void kwalesmooth() {}
 void beamcards() {}
 void savesegcards() {}
 void spclocalcards() {}
@@ -88,7 +87,8 @@ void kwunwritten() {
   for (hxint k = 1; k <= view.counts.nodecondrecs && !conditions; ++k) {
     view.nodecond(k, rec);
     const hxint kind = rec[Ncw::kind];
-    conditions = (kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
+    conditions = (kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::alesmooth &&
+                 kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere;
   }
   if (conditions) notwritten("nodal conditions");

@@ -32,7 +32,6 @@ void extranodelines();
 void chzcopynodes();
 void springbackcard();
 void boxcards();
-void kwalesmooth();
 void beamcards();
 void savesegcards();
 void spclocalcards();

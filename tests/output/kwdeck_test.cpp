@@ -627,3 +627,31 @@ TEST_F(KwdeckTest, TimeHistoryBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// ALE smoothing constraints: the keyword line once, a card for each
+// constraint whose three nodes stay distinct after the merge.
+TEST_F(KwdeckTest, AleSmoothing) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  mesh.points({{0, 0, 0}});  // node 9 merges with node 1
+  auto smooth = [](hxint a, hxint b, hxint c) {
+    hxint rec[10] = {a, b, c};
+    rec[Ncw::kind] = nckind::alesmooth;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  smooth(9, 2, 3);
+  smooth(2, 9, 1);
+  smooth(5, 1, 8);
+  const std::string text = write(1e-6);
+  std::vector<std::string> got = linesfrom(text, "*ALE_SMOOTHING");
+  ASSERT_GE(got.size(), 4u);
+  EXPECT_EQ(got[3], "$");  // the solids' heading follows
+  got.resize(3);
+  EXPECT_EQ(got, (std::vector<std::string>{"*ALE_SMOOTHING", "1,2,3", "5,1,8"}));
+  EXPECT_EQ(printed, std::vector<std::string>{" creating LS-DYNA KEYWORD input deck"});
+}
+
+}  // namespace
