@@ -326,12 +326,14 @@ void surfextentshown() {
       any = true;
     }
   if (!any) return;
-  // The box of the shown surfaces that keep one, then what the unbounded
-  // ones give.
+  // The grids of the surfaces just placed over the box of the shown
+  // surfaces that keep one (of the unbounded ones when there is none); the
+  // other grids stay as they are, so that a run of definitions costs one
+  // grid each.
   double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
   surfextent(lo, hi);
   const double unitscale[3] = {1.0, 1.0, 1.0};
-  (void)extent(lo, hi, emptybox(lo, hi) ? 0 : 1, unitscale, &placed);
+  (void)extent(lo, hi, 0, unitscale, &placed);
 }
 
 }  // namespace hx

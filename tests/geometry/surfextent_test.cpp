@@ -111,18 +111,20 @@ TEST_F(Extent, NothingShownNothingChanged) {
 }
 
 TEST_F(Extent, ShownSurfacesArePlacedWithTheirGrids) {
-  // A plane to be placed beside a shown sphere's box: the box reaches the
-  // plane where the box centre falls on it (z from -1 to 5), the plane's
-  // grid is made over that box and the plane becomes shown.
+  // A plane to be placed beside a shown sphere's box: the plane's grid is
+  // made over that box, round the foot of its centre, and the plane becomes
+  // shown; a shown cylinder's grid is not made again.
   const hxint sph = define(1, stype::sphere, {0, 0, 0, 1}, 1, 2, 2);
   for (int a = 0; a < 3; ++a) {
     blksetreal(sph, dispw::xmin + 2 * a, -1.0);
     blksetreal(sph, dispw::xmin + 1 + 2 * a, 1.0);
   }
   const hxint pos = define(2, stype::plane, {0, 0, 5, 0, 0, 1}, 2, 2, 2);
+  const hxint cyl = define(3, stype::cylinder, {0, 0, 0, 0, 0, 1, 2}, 1, 3, 5);
   surfextentshown();
   EXPECT_EQ(srfentryword(2, srfword::display), 1);
-  const double L = std::sqrt(44.0);
+  EXPECT_EQ(point(cyl, 1).x, 0.0);
+  const double L = std::sqrt(12.0);
   EXPECT_NEAR(point(pos, 1).x, -0.5 * L, 1e-12);
   EXPECT_NEAR(point(pos, 4).y, 0.5 * L, 1e-12);
   EXPECT_NEAR(point(pos, 4).z, 5.0, 1e-12);
