@@ -28,6 +28,25 @@ struct Meshcounts {
   hxint nlocalbc = 0;   // local nodal constraints (nodal conditions of kind 26)
   hxint nsetbc = 0;     // nodal constraints with a set id (kind 54)
   hxint minsetbc = 0;   // the smallest set id among those
+  // Raised per node by the nodal conditions of region commands.
+  hxint nloadcomps = 0;   // nonzero nodal-load components (kind 0; kind 25 one a node)
+  hxint ndispnodes = 0;   // nodes with a prescribed displacement (kind 1)
+  hxint ndispcomps = 0;   // ... and their nonzero components
+  hxint nvelnodes = 0;    // nodes with a prescribed velocity or acceleration (kinds 2, 20)
+  hxint ftcount = 0;      // kind 3
+  hxint tmcount = 0;      // kind 4
+  hxint nkind8 = 0;       // kind 8
+  hxint nkind15 = 0;      // kind 15
+  hxint nspdpmaster = 0;  // spring and damper master nodes (kind 17)
+  hxint nspdpslave = 0;   // spring and damper slave nodes (kind 18)
+  hxint nkind27 = 0;      // kinds 27, 56, 57, 58
+  hxint minkind27 = 0;    // ... the smallest word 2 among them
+  hxint compkind27 = 0;   // ... their lowest used component (4 none, 1-3)
+  hxint nmot60 = 0;       // prescribed motions of kind 60 without the option flag
+  hxint nmot61 = 0;       // ... of kind 61
+  hxint nmot6364 = 0;     // ... of kinds 63 and 64
+  hxint nmotall = 0;      // every node of kinds 60 to 65
+  hxint swnodes[201] = {};  // nodes of each stone wall (kind 5), by its number 1..200
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only
@@ -40,5 +59,10 @@ inline void meshreset() { part::mesh = Meshcounts{}; }
 // smallest set id).
 inline hxint meshadd(hxint Meshcounts::*c, hxint n = 1) { return part::mesh.*c += n; }
 inline void meshset(hxint Meshcounts::*c, hxint v) { part::mesh.*c = v; }
+// The nodes of stone wall n raised by one (a number outside 1..200 counts
+// nowhere).
+inline void meshswadd(hxint n) {
+  if (n >= 1 && n <= 200) ++part::mesh.swnodes[n];
+}
 
 }  // namespace hx

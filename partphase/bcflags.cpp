@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "core/ioerr.h"
 #include "core/scratchrec.h"
-#include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/partidx.h"
 #include "partphase/buildstate.h"
+#include "partphase/trnodefile.h"
 #include "part/meshcounts.h"
 #include "part/precstore.h"
 
@@ -17,7 +16,6 @@ namespace hx {
 
 namespace {
 
-constexpr hxint trnodeunit = 89;
 constexpr int flagbit[6] = {0, 3, 6, 9, 12, 15};
 
 // The six flags of the record in the buffer: 0 free, 1 constrained, 3 not given.
@@ -32,42 +30,6 @@ hxint applyflags(hxint code, const hxint f[6]) {
     else if (f[q] == 1) code |= bit;
   }
   return code;
-}
-
-bool isnode(hxint w) { return w > 0 && w != unsetnode; }
-
-// One transition node record of unit 89: six integers, the node number,
-// x, y, z and the fractional index position.
-struct Trnode {
-  hxint words[6];
-  hxint node;
-  double x, y, z, fi, fj, fk;
-};
-static_assert(sizeof(Trnode) == 13 * 8);
-
-// Rewinds the transition node file and calls f for each of its n records.
-template <class F>
-void trnodes(hxint n, F f) {
-  if (n < 1) return;
-  if (const hxint st = unitrewind(trnodeunit); st != 0) ioerrrewind(trnodeunit, st, false);
-  for (hxint r = 0; r < n; ++r) {
-    Trnode t{};
-    hxint got = 0;
-    if (const hxint st = unitreadbin(trnodeunit, &t, sizeof t, got); st != 0) {
-      ioerrread(trnodeunit, st, true);
-      return;
-    }
-    f(t);
-  }
-}
-
-// A transition node lies in the region within 0.01 of its bounds.
-bool inside(const Trnode& t, const hxint box[6]) {
-  const double f[3] = {t.fi, t.fj, t.fk};
-  for (int d = 0; d < 3; ++d)
-    if (f[d] < static_cast<double>(box[d]) - 0.01 || f[d] > static_cast<double>(box[d + 3]) + 0.01)
-      return false;
-  return true;
 }
 
 void putcond(const hxint rec[10]) {
@@ -130,7 +92,7 @@ void localbcconds(const Nodegrid& g, hxint trcount) {
           if (isnode(w)) localrecord(w, f, sys);
         }
     trnodes(trcount, [&](const Trnode& t) {
-      if (inside(t, box)) localrecord(t.node, f, sys);
+      if (trnodein(t, box) && isnode(t.node)) localrecord(t.node, f, sys);
     });
   }
 }
@@ -164,7 +126,7 @@ void sidbctrnodes(hxint trcount) {
     lowestset(id);
     unsetgiven(f);
     trnodes(trcount, [&](const Trnode& t) {
-      if (inside(t, box) && t.node > 0) setidrecord(t.node, f, id);
+      if (trnodein(t, box) && isnode(t.node)) setidrecord(t.node, f, id);
     });
   }
 }

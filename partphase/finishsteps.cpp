@@ -23,6 +23,7 @@
 #include "part/delflags.h"
 #include "part/regiontests.h"
 #include "partphase/facesurfs.h"
+#include "partphase/nodeconds.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
 
@@ -98,9 +99,10 @@ void finishsteps(const Nodegrid& g) {
   const hxint tr87 = st.trcount[0], tr88 = st.trcount[1], tr89 = st.trcount[2];
   stepnotbuilt(Plist::shtoso, "shell-to-solid edges (\"shtoso\")");      // 1
   stepnotbuilt(Plist::beams, "beams");                                   // 2
-  if (repopts.tempgiven != 0) {                                          // 3
+  // A part without a temperature of its own still takes its "te" regions.
+  if (repopts.tempgiven != 0 || hastemps()) {                            // 3
     temparray();
-    stepnotbuilt(Plist::nodeconds, "nodal conditions");
+    tempfieldcond(g);
   }
   stepnotbuilt(Plist::csf, "cross sections (\"csf\")");                  // 4
   stepnotbuilt(Plist::fsets, "face sets (\"fset\")");                    // 5
@@ -111,9 +113,12 @@ void finishsteps(const Nodegrid& g) {
   if (first) bbmasternodes(g);                                           // 12
   (void)tr87;                                                            // 13-16: transitions
   (void)tr88;
-  if (tr89 >= 1) sidbctrnodes(tr89);
+  if (tr89 >= 1) {
+    trnodecondfa(tr89, st.coordkind);
+    sidbctrnodes(tr89);
+  }
   stepnotbuilt(Plist::sc, "smoothing constraints (\"sc\")");             // 19
-  stepnotbuilt(Plist::nodeconds, "nodal conditions");                    // 20
+  nodecondfa(g, st.coordkind);                                           // 20
   if (s == 1) stepnotbuilt(Plist::vft, "functional temperatures (\"vfti\")");  // 21
   sidbcconds(g);                                                         // 22
   if (s == 1) {                                                          // 23

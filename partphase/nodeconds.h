@@ -1,0 +1,28 @@
+// The nodal conditions of region commands (part list 9: forces,
+// displacements, velocities, accelerations in Cartesian, cylindrical or
+// spherical components, springs and dampers, prescribed motions with
+// offsets, temperatures and the other kinds the parser stores), turned at
+// "endpart" into nodal-condition records of the part's nodes, of its
+// transition nodes and of its nodal temperature field.
+#pragma once
+
+#include "core/types.h"
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+// The part's own nodes of every region, walked i outermost, then j, then k,
+// from each first bound to the second; kind 30 is left to tempfieldcond.
+void nodecondfa(const Nodegrid& g, hxint coordkind);
+// The transition nodes (trcount records of the transition node file) that
+// lie in each region; kind 30 written as it stands.
+void trnodecondfa(hxint trcount, hxint coordkind);
+// The kind-30 temperatures: stored in the nodal temperature array (work
+// array 71, already holding the part's default) over their regions, a
+// kind-73 record per node of a region with a set id, then a kind-30 record
+// per node whose temperature is not 0 or was given by a region.
+void tempfieldcond(const Nodegrid& g);
+// List 9 holds a temperature region (kind 30).
+bool hastemps();
+
+}  // namespace hx

@@ -1,0 +1,13 @@
+c A block of 2 x 2 x 2 bricks with a force on its top face and a
+c temperature region: the part's nodal conditions reach the deck writer,
+c which says that it does not write them yet
+lsdyna keyword
+mof block.k
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
+block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2
+fc 1 1 3 3 3 3 1 5.0 0 0 1
+te 1 1 1 1 3 3 300
+endpart
+merge
+write
+end
