@@ -47,6 +47,7 @@ struct Meshcounts {
   hxint nmot6364 = 0;     // ... of kinds 63 and 64
   hxint nmotall = 0;      // every node of kinds 60 to 65
   hxint swnodes[201] = {};  // nodes of each stone wall (kind 5), by its number 1..200
+  hxint nedgeloads = 0;     // force records of loads along edges ("ll")
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

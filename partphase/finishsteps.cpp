@@ -22,6 +22,7 @@
 #include "partphase/buildstate.h"
 #include "part/delflags.h"
 #include "part/regiontests.h"
+#include "partphase/edgeloads.h"
 #include "partphase/facesurfs.h"
 #include "partphase/nodeconds.h"
 #include "part/parttable.h"
@@ -123,7 +124,7 @@ void finishsteps(const Nodegrid& g) {
   sidbcconds(g);                                                         // 22
   if (s == 1) {                                                          // 23
     localbcconds(g, tr89);
-    stepnotbuilt(Plist::loads, "edge loads (\"ll\")");
+    edgeloadcond(g);
   }
   stepnotbuilt(Plist::esh, "embedded shells (\"esh\")");                 // 24
   if (parmget(parm::parttepro) == 1)

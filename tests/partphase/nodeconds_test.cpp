@@ -109,3 +109,27 @@ TEST(Nodeconds, TemperatureRegionsWriteTheirSetIdAndAGivenZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Edgeloads, ForceSpreadByTributaryLengthWithALinearMultiplier) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string(block) + "ll 1 1 1 3 1 1 1 6 0 0 1 4\nendpart\nmerge\n"), -1)
+      << r.out;
+  const auto recs = records();
+  ASSERT_EQ(recs.size(), 3u) << r.out;
+  const double fx[3] = {1.5, 3.0, 1.5}, m[3] = {1.0, 2.5, 4.0};
+  for (std::size_t q = 0; q < 3; ++q) {
+    EXPECT_TRUE(at(r, recs[q].w[0], static_cast<hxint>(q) + 1, 1, 1));
+    EXPECT_EQ(recs[q].w[1], 1);
+    EXPECT_DOUBLE_EQ(recs[q].r(2), fx[q]);
+    EXPECT_EQ(recs[q].r(3), 0.0);
+    EXPECT_EQ(recs[q].r(4), 0.0);
+    EXPECT_DOUBLE_EQ(recs[q].r(5), m[q]);
+    EXPECT_EQ(recs[q].w[6], 0);
+  }
+  EXPECT_EQ(mesh.nedgeloads, 3);
+  EXPECT_EQ(mesh.nloadcomps, 3);
+}
+
+}  // namespace
