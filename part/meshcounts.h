@@ -48,6 +48,7 @@ struct Meshcounts {
   hxint nmotall = 0;      // every node of kinds 60 to 65
   hxint swnodes[201] = {};  // nodes of each stone wall (kind 5), by its number 1..200
   hxint nedgeloads = 0;     // force records of loads along edges ("ll")
+  hxint nnodeloads = 0;     // summed force records of nodal distributed loads ("ndl")
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

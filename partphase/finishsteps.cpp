@@ -24,6 +24,7 @@
 #include "part/regiontests.h"
 #include "partphase/edgeloads.h"
 #include "partphase/facesurfs.h"
+#include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
@@ -132,7 +133,7 @@ void finishsteps(const Nodegrid& g) {
   stepnotbuilt(Plist::fvv, "functional velocities (\"fvv\", \"vacc\")");  // 26
   if (s == 1) {                                                          // 27
     stepnotbuilt(Plist::joints, "joints (\"jt\")");
-    stepnotbuilt(Plist::ndl, "nodal distributed loads (\"ndl\")");
+    distnodeloads(g);
   }
   stepnotbuilt(Plist::flowregs, "porosity regions (\"por\")");           // 28
   stepnotbuilt(Plist::inizone, "initial zones (\"inizone\")");

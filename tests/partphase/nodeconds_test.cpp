@@ -1,16 +1,18 @@
-// The nodal conditions of region commands at "endpart", read back from the
-// nodal-condition records as the merge phase and the writers read them.
+// The nodal conditions of region commands, the edge loads and the
+// distributed pressures at "endpart", read back from the nodal-condition
+// records as the merge phase and the writers read them.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
 #include "tests/support/partrun.h"
 
-namespace {
+namespace nodecondtest {
 
 using namespace hx;
 
@@ -108,9 +110,9 @@ TEST(Nodeconds, TemperatureRegionsWriteTheirSetIdAndAGivenZero) {
   EXPECT_EQ(k30[9].r(5), 250.0);
 }
 
-}  // namespace
+}  // namespace nodecondtest
 
-namespace {
+namespace nodecondtest {
 
 TEST(Edgeloads, ForceSpreadByTributaryLengthWithALinearMultiplier) {
   hxtest::Partrun r;
@@ -132,4 +134,40 @@ TEST(Edgeloads, ForceSpreadByTributaryLengthWithALinearMultiplier) {
   EXPECT_EQ(mesh.nloadcomps, 3);
 }
 
-}  // namespace
+TEST(Ndloads, PressureOnTheTopFaceSumsToPressureTimesArea) {
+  hxtest::Partrun r;
+  // Two commands of one curve over the top face's two halves, and one of
+  // another curve over the whole face.
+  ASSERT_EQ(r.run(std::string(block) +
+                      "ndl 1 1 3 2 3 3 1 2.0\nndl 2 1 3 3 3 3 1 2.0\nndl 1 1 3 3 3 3 2 1.0\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  const auto recs = records();
+  std::map<hxint, double> sum;
+  std::map<hxint, int> count;
+  for (const Rec& c : recs) {
+    EXPECT_EQ(c.w[6], 0);
+    EXPECT_EQ(c.r(5), 1.0);
+    EXPECT_EQ(c.r(2), 0.0);
+    EXPECT_EQ(c.r(3), 0.0);
+    sum[c.w[1]] += c.r(4);
+    ++count[c.w[1]];
+  }
+  // Nine nodes of the face, one record each per curve: the shared middle
+  // line summed once; the pressure along -k over the area 4.
+  EXPECT_EQ(count[1], 9) << r.out;
+  EXPECT_EQ(count[2], 9);
+  EXPECT_NEAR(sum[1], -8.0, 1e-12);
+  EXPECT_NEAR(sum[2], -4.0, 1e-12);
+  EXPECT_EQ(mesh.nnodeloads, 18);
+}
+
+TEST(Ndloads, FlipReversesTheForces) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string(block) + "orpt flip\nndl 1 1 3 3 3 3 1 1.0\nendpart\nmerge\n"), -1) << r.out;
+  double s = 0.0;
+  for (const Rec& c : records()) s += c.r(4);
+  EXPECT_NEAR(s, 4.0, 1e-12) << r.out;
+}
+
+}  // namespace nodecondtest
