@@ -22,14 +22,17 @@ void Deck::makeroom(std::size_t n) {
   }
 }
 
+// An empty text may have no storage at all: it copies nothing (a copy from
+// a null address is undefined even for no bytes).
 void Deck::line(std::string_view t) {
   char* p = room(t.size() + 1);
-  std::memcpy(p, t.data(), t.size());
+  if (!t.empty()) std::memcpy(p, t.data(), t.size());
   p[t.size()] = '\n';
   done(p + t.size() + 1);
 }
 
 void Deck::text(std::string_view t) {
+  if (t.empty()) return;
   // A large block goes out as it stands rather than through the buffer.
   if (t.size() >= directbytes) {
     flush();

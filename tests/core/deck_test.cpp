@@ -1,0 +1,27 @@
+// The deck's text buffer.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "core/deck.h"
+
+namespace {
+
+using namespace hx;
+
+// An empty text (a view with no storage) puts its line end only, and an
+// empty block nothing, also into a deck that holds no buffer yet.
+TEST(Deck, EmptyTexts) {
+  Deck fresh(13);
+  fresh.text(std::string_view{});
+  EXPECT_EQ(fresh.bytes(), 0u);
+  Deck d(13);
+  d.line(std::string_view{});
+  d.text(std::string_view{});
+  d.line("*END");
+  EXPECT_EQ(d.bytes(), 6u);
+  std::string_view held(d.room(0) - 6, 6);
+  EXPECT_EQ(held, "\n*END\n");
+}
+
+}  // namespace
