@@ -22,6 +22,7 @@
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
+#include "gui/ximage.h"
 #include "gui/xselect.h"
 #include "part/histtable.h"
 
@@ -37,6 +38,7 @@ void guihooks() {
   runreset(xdrawreset);
   runreset(xeventsreset);
   runreset(xselectreset);
+  runreset(imgreset);
   runreset(guipicreset);
   runreset(menureset);
   runreset(witemsreset);

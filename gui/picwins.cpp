@@ -14,6 +14,7 @@
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
+#include "gui/ximage.h"
 
 namespace hx {
 
@@ -140,19 +141,19 @@ void picflush(hxint mode) {
   else xsegflush();
 }
 
-hxint picimgmode() { return 0; }
-void picimgsize(hxint& w, hxint& h) { w = h = 0; }
+hxint picimgmode() {
+  hxint m = -1;
+  imgmode(m);
+  return m;
+}
+void picimgsize(hxint& w, hxint& h) {
+  w = h = -1;
+  imgsize(w, h);
+}
 void picwinsize(hxint& w, hxint& h) { winsize(w, h); }
 hxint piccharwidth(std::string_view text) { return xcharwidth(text); }
 
-void picrasterext(double e[4]) {
-  hxint w = 0, h = 0;
-  winsize(w, h);
-  e[0] = static_cast<double>(w - 1);
-  e[1] = static_cast<double>(1 - h);
-  e[2] = 0.0;
-  e[3] = 1.0;
-}
+void picrasterext(double e[4]) { rasterext(e); }
 
 void wintextmetrics(hxint kind) {
   if (!xdisplayopen()) return;

@@ -140,4 +140,11 @@ void xselanswer(const XSelectionRequestEvent& e);
 int xselreceive(const XSelectionEvent& e, int& code);
 void xseldropowner(int n);
 
+// Raster images (gui/ximage): the screen rectangle (x1..x2, y1..y2, screen
+// pixels with y upwards) of a window saved as an image, none when empty or
+// off the screen of a server without backing store; put back at the same
+// place and released (0 without an image).
+XImage* imgsave(Display* dpy, int screen, Window win, int x1, int x2, int y1, int y2);
+hxint imgrestore(Display* dpy, int screen, Window win, GC gc, XImage* image, int x1, int x2, int y1, int y2);
+
 }  // namespace hx

@@ -18,6 +18,7 @@
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
+#include "gui/ximage.h"
 #include "gui/xselect.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
@@ -346,6 +347,112 @@ TEST_F(Xlayer, Depth8Colours) {
   EXPECT_EQ(c.red, 0);
   EXPECT_EQ(c.green, 65535);
   EXPECT_EQ(c.blue, 0);
+  // 8-bit pixels: buffer rows of whole 32-bit words, four pixels a word.
+  const hxint m = openwindow("Raster8", 101, 20);
+  hxint mode = imgkind::window;
+  imgmode(mode);
+  EXPECT_EQ(imgdepth(), 8);
+  EXPECT_EQ(imgwidth(), 104);
+  ASSERT_EQ(imgcreate(), 1);
+  std::uint32_t masks[4], green[4];
+  imgslotmasks(masks);
+  EXPECT_EQ(masks[0] | masks[1] | masks[2] | masks[3], 0xffffffffu);
+  EXPECT_EQ(masks[0] & masks[1], 0u);
+  EXPECT_TRUE(imgrgb(21, masks, green));
+  std::vector<std::uint32_t> buf(static_cast<std::size_t>(imgbytes()));
+  EXPECT_EQ(buf.size(), 104u * 20u / 4u);
+  imgclear(buf.data(), 0, 0);
+  for (std::size_t k = 0; k < buf.size() / 2; ++k) buf[k] = green[0] | green[1] | green[2] | green[3];
+  EXPECT_EQ(imgput(buf.data()), 1);
+  c.pixel = pixelat(m, 3, 2);
+  XQueryColor(gui::xs.dpy, gui::xrec[1].cmap, &c);
+  EXPECT_EQ(c.green, 65535);
+  EXPECT_EQ(pixelat(m, 3, 15), gui::xrec[1].black);
+}
+
+TEST_F(Xlayer, RasterImagesInTheWindow) {
+  const hxint n = openwindow("Raster", 101, 60);
+  hxint mode = imgkind::window;
+  imgmode(mode);
+  EXPECT_EQ(imgdepth(), 32);
+  EXPECT_EQ(imgwidth(), 101);  // 32-bit pixels need no padding
+  EXPECT_EQ(imgheight(), 60);
+  ASSERT_EQ(imgcreate(), 1);
+  std::uint32_t masks[4], green[4], black[4];
+  imgslotmasks(masks);
+  EXPECT_EQ(masks[0], 0xffffffffu);
+  EXPECT_TRUE(imgrgb(21, masks, green));  // Green
+  EXPECT_EQ(green[0] & 0xffffff, 0x00ff00u);
+  EXPECT_FALSE(imgrgb(-1, masks, black));  // the first shaded colour is Black
+  std::vector<std::uint32_t> buf(static_cast<std::size_t>(imgbytes()));
+  imgclear(buf.data(), 0, 0);
+  EXPECT_EQ(buf[0] & 0xffffff, 0u);
+  imgclear(buf.data(), 1, 0);
+  EXPECT_EQ(buf[0] & 0xffffff, 0xffffffu);
+  for (hxint y = 0; y < 60; ++y)
+    for (hxint x = 0; x < 101; ++x) buf[static_cast<std::size_t>(y * 101 + x)] = x < 50 ? green[0] : black[0];
+  EXPECT_EQ(imgput(buf.data()), 1);
+  EXPECT_EQ(pixelat(n, 10, 30) & 0xffffff, 0x00ff00UL);
+  EXPECT_EQ(pixelat(n, 70, 30) & 0xffffff, 0UL);
+  EXPECT_EQ(imgput(buf.data()), 0);  // the image went with the first put
+  double e[4];
+  rasterext(e);
+  EXPECT_EQ(e[0], 100.0);
+  EXPECT_EQ(e[1], -59.0);
+  EXPECT_EQ(e[3], 1.0);
+  // Saved from the screen and put back: the window as it was.
+  const std::vector<unsigned long> before = snapshot(n);
+  const Xwinrec* r = xrecof(static_cast<int>(n));
+  const int H = static_cast<int>(xinquire(4));
+  XImage* saved = imgsave(gui::xs.dpy, gui::xs.screen, r->win, 0, 100, H - 60, H - 1);
+  ASSERT_NE(saved, nullptr);
+  xpencolour(2);
+  xclearwin();
+  EXPECT_NE(snapshot(n), before);
+  EXPECT_EQ(imgrestore(gui::xs.dpy, gui::xs.screen, r->win, r->gc, saved, 0, 100, H - 60, H - 1), 1);
+  EXPECT_EQ(snapshot(n), before);
+  EXPECT_EQ(imgsave(gui::xs.dpy, gui::xs.screen, r->win, 5, 4, 0, 10), nullptr);
+  EXPECT_EQ(imgrestore(gui::xs.dpy, gui::xs.screen, r->win, r->gc, nullptr, 0, 1, 0, 1), 0);
+  // The grey and RGB images take their values from the colormap.
+  mode = imgkind::rgb;
+  imgmode(mode);
+  ASSERT_EQ(imgcreate(), 1);
+  imgslotmasks(masks);
+  std::uint32_t v[4];
+  EXPECT_TRUE(imgrgb(63, masks, v));  // White
+  EXPECT_EQ(v[0], 0xffffffu);
+  EXPECT_TRUE(imgrgb(21, masks, v));
+  EXPECT_EQ(v[0], 0x00ff00u);
+  mode = imgkind::grey;
+  imgmode(mode);
+  ASSERT_EQ(imgcreate(), 1);
+  imgslotmasks(masks);
+  EXPECT_TRUE(imgrgb(21, masks, v));
+  EXPECT_EQ(v[0], 151u);  // 0.59 x 65535 / 256
+  EXPECT_EQ(v[2], 151u << 16);
+  EXPECT_FALSE(imgrgb(1, masks, v));
+}
+
+TEST_F(Xlayer, RasterImageOfAWindowPartlyOffTheScreen) {
+  const hxint n = openwindow("Offscreen", 100, 40);
+  const Xwinrec* r = xrecof(static_cast<int>(n));
+  XMoveWindow(gui::xs.dpy, r->win, -30, 0);
+  XSync(gui::xs.dpy, False);
+  hxint mode = imgkind::window;
+  imgmode(mode);
+  ASSERT_EQ(imgcreate(), 1);
+  std::uint32_t masks[4], green[4];
+  imgslotmasks(masks);
+  (void)imgrgb(21, masks, green);
+  std::vector<std::uint32_t> buf(static_cast<std::size_t>(imgbytes()), green[0]);
+  EXPECT_EQ(imgput(buf.data()), 1);
+  // The columns on the screen are drawn, from the first visible one.
+  EXPECT_EQ(pixelat(n, 30, 20) & 0xffffff, 0x00ff00UL);
+  EXPECT_EQ(pixelat(n, 99, 39) & 0xffffff, 0x00ff00UL);
+  // Less than two columns left on the screen: nothing can be shown.
+  XMoveWindow(gui::xs.dpy, r->win, -99, 0);
+  XSync(gui::xs.dpy, False);
+  EXPECT_EQ(imgcreate(), 0);
 }
 
 }  // namespace
