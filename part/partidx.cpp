@@ -414,6 +414,27 @@ void idxshift(int d, hxint from, hxint delta) {
   }
 }
 
+void idxsetsigned(int d, const hxint* list, const double* values, hxint n) {
+  if (d < 0 || d > 2 || n < 0 || n > maxpartitions) return;
+  Idxtab& t = part::idxtab;
+  t.savednred[d] = n;
+  for (hxint r = 0; r < maxpartitions; ++r) {
+    t.saved[d][r] = r < n ? list[r] : 0;
+    part::partcoord.value[d][r] = r < n ? values[r] : 0.0;
+  }
+}
+
+void idxfromsigned() {
+  Idxtab& t = part::idxtab;
+  for (int d = 0; d < 3; ++d) {
+    t.nred[d] = t.savednred[d];
+    std::memcpy(t.red[d], t.saved[d], sizeof t.red[d]);
+  }
+  preclistclear(Plist::blocks);
+  rebuildidx();
+  idxmagnitudes();
+}
+
 void setregin(const hxint box[6]) {
   for (int w = 0; w < 6; ++w) part::idxtab.regin[w] = box[w];
 }

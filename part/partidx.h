@@ -74,6 +74,13 @@ void idxmagnitudes();
 // full indices, the index list's positive entries and the signed copy's
 // entries alike (a negative one by -delta, its sign kept).
 void idxshift(int d, hxint from, hxint delta);
+// A partition inserted: the signed list of direction d (the copy rebuildidx
+// took, entry r at saved[d][r-1]) replaced by the n entries of list, and the
+// coordinate list of d by the n entries of values.
+void idxsetsigned(int d, const hxint* list, const double* values, hxint n);
+// The index lists made from the signed lists again: the index blocks (list
+// 2 of the part-record store) rebuilt, then every entry made positive.
+void idxfromsigned();
 // The region just read (the reduced or full indices that inregfull converts).
 void setregin(const hxint box[6]);
 // Multiplies the intervals of every index list of the part by a (the mesh

@@ -173,6 +173,10 @@ hxint precrecnumber(Plist k, hxint p) {
   return static_cast<hxint>(wareal(wa::command, p + datawords(k)));
 }
 
+void precsetnumber(Plist k, hxint p, hxint x) {
+  wasetreal(wa::command, p + datawords(k), static_cast<double>(x));
+}
+
 hxint precreclink(Plist k, hxint p) { return waint(wa::command, p + datawords(k) + 1); }
 
 hxint precword(hxint p, Iword w) { return waint(wa::command, p + w.n - 1); }

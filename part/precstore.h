@@ -159,6 +159,9 @@ hxint precregionpos(hxint n);
 // the position of the list's next record (0 after the last), and its words
 // by name, which the store's maintenance reads and replaces in place.
 hxint precrecnumber(Plist k, hxint p);
+// Gives the record at p of list k the command number x (negative: the
+// command is deactivated); the record stays in its place.
+void precsetnumber(Plist k, hxint p, hxint x);
 hxint precreclink(Plist k, hxint p);
 hxint precword(hxint p, Iword w);
 double precword(hxint p, Rword w);

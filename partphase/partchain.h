@@ -34,7 +34,7 @@ enum class Afterrule : std::uint8_t {
 // The loop's own words.
 enum class Loopword : std::uint8_t {
   parser, sd, abort, reso, dc, para, title, pt, cycorsy, notbuilt, plot, mof, cd, pwd, picture,
-  savepart, mseq, measure, elm, elmoff, info
+  savepart, mseq, measure, elm, elmoff, info, undo, decmd, actcmd, history, insprt
 };
 
 struct Chainentry {

@@ -40,12 +40,14 @@
 #include "part/parttable.h"
 #include "part/precstore.h"
 #include "partphase/buildstate.h"
+#include "partphase/cmdseq.h"
 #include "partphase/enddriver.h"
 #include "partphase/idxedit.h"
 #include "partphase/measurecmds.h"
 #include "partphase/loopcmds.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partchain.h"
+#include "partphase/partinsert.h"
 #include "partphase/partpic.h"
 #include "partphase/qualloop.h"
 
@@ -81,6 +83,9 @@ bool everyphaseword(Wordview word, hxint& changed) {
   if (a.referenced == 1) changed = 1;
   return true;
 }
+
+// The deletion flags made again from the active deletions.
+void delflagsrebuild() { bfbuild(codehas(parmget(parm::outcode), Cap::trbbtasks) ? 1 : 0); }
 
 // The node arrays of the part set up again from its recorded commands.
 void nodesetup() {
@@ -131,8 +136,53 @@ void entry(hxint code) {
   }
   bflayout1();
   earlierboxes(np);
-  bfbuild(codehas(parmget(parm::outcode), Cap::trbbtasks) ? 1 : 0);
+  delflagsrebuild();
   nodesetup();
+}
+
+// The end of "undo", "decmd" and "actcmd": the part is made again from its
+// active commands, and the deletion flags follow them at once.
+void switchedcommands() {
+  Partloop& pl = partphase::partloop;
+  elmclearfirst();
+  pl.partchanged = 1;
+  pl.partpicstate = 1;
+  delflagsrebuild();
+}
+
+// The command number of "decmd" and "actcmd"; false when none was read.
+bool cmdnumber(hxint& n) {
+  double v = 0.0;
+  return readreal(" command sequence number:", v, n) == Status::ok;
+}
+
+// The index space may not change while a part state is saved: the state
+// holds the node arrays of the index space it was saved with.
+bool indexspacelocked(const char* word) {
+  if (savedseq == 0) return false;
+  putmsgtext(" error - the index space cannot change while a part state is saved (\"update\")");
+  skipoperands(wv(word), ops::line);
+  return true;
+}
+
+// "insprt": the part brought up to date (a changed part is built for its
+// picture first, so that the new partition's nodes are recorded where the
+// part shows them), then the insertion; true when the index space changed.
+bool insprt() {
+  Partloop& pl = partphase::partloop;
+  if (precany(Plist::exprs)) pl.partchanged = 1;
+  hxint nI = lastfulli(), nJ = lastfullj(), nK = lastfullk();
+  if (pl.partchanged != 0) {
+    nodesetup();
+    partpreview(nI, nJ, nK);
+  }
+  hxint result = 0;
+  if (partinsert(nI, nJ, nK, result) != 0) return false;
+  pl.partpicstate = 10;
+  pl.partchanged = 1;
+  elmclearfirst();
+  restartcode = result;
+  return true;
 }
 
 // A part command: its parser, then the loop's flags by the entry's rule.
@@ -149,7 +199,7 @@ void runparser(const Chainentry& e, const char* word) {
     case Afterrule::always: pl.partchanged = 1; break;
     case Afterrule::deleted:
       // The deletion flags follow the recorded deletions at once.
-      if (c.status == 0) bfbuild(codehas(parmget(parm::outcode), Cap::trbbtasks) ? 1 : 0);
+      if (c.status == 0) delflagsrebuild();
       [[fallthrough]];
     case Afterrule::changed:
     case Afterrule::indicator:
@@ -307,8 +357,33 @@ Next own(const Chainentry& e, char* word) {
       elmoff();
       partphase::partloop.redrawmode = 1;
       break;
-    case Loopword::info: loopinfo(); break;
+    case Loopword::info:
+      // The counts follow the deletions as they are recorded now.
+      delflagsrebuild();
+      loopinfo();
+      break;
+    case Loopword::undo:
+      (void)cmddeactivate(0);
+      if (histwin.open) precdescribe(Histmode::asked);
+      switchedcommands();
+      break;
+    case Loopword::decmd:
+    case Loopword::actcmd: {
+      hxint n = 0;
+      if (!cmdnumber(n)) break;
+      (void)(e.kind == Loopword::decmd ? cmddeactivate(n) : cmdactivate(n));
+      switchedcommands();
+      break;
+    }
+    case Loopword::history:
+      uptoken();
+      precdescribe(Histmode::asked);
+      break;
+    case Loopword::insprt:
+      if (insprt()) return Next::restart;
+      break;
     case Loopword::mseq: {
+      if (indexspacelocked(word)) break;
       Pcall c{word, 0};
       pcmseq(c);
       if (c.status != 0) {

@@ -1,0 +1,158 @@
+// The loop words that act on a part's recorded commands as a whole: the
+// commands switched off and on by number ("undo", "decmd", "actcmd") and
+// the partition insertion ("insprt") with the index lists, coordinate
+// lists, renumbered records and node-position records it leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "part/partidx.h"
+#include "part/precstore.h"
+#include "tests/support/partrecs.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::records;
+
+std::vector<hxint> numbers(Plist k) {
+  std::vector<hxint> out;
+  for (const Precitem r : precrecords(k)) out.push_back(r.number);
+  return out;
+}
+
+TEST(Loopwords, ActivationSequences) {
+  // The part command's index blocks take number 1; "pa", "pa", "de" 2 to 4.
+  const char* three = "pa 2 2 2 x 5\npa 2 2 2 y 6\nde 1 1 1 2 2 2\n";
+  struct Case {
+    const char* words;
+    std::vector<hxint> nodepos, deletes;
+  } cases[] = {
+      {"", {2, 3}, {4}},
+      {"undo", {2, 3}, {-4}},
+      {"undo\nundo", {2, -3}, {-4}},
+      {"undo\nundo\nactcmd 4", {2, -3}, {4}},
+      {"undo\nundo\nactcmd 4\nundo", {2, -3}, {-4}},
+      {"decmd 0", {2, 3}, {-4}},
+      {"decmd 2", {-2, 3}, {4}},
+      // Beyond the counter, 0 for "actcmd", a switched command again.
+      {"decmd 9\nactcmd 0\nactcmd 3", {2, 3}, {4}},
+      {"decmd 3\ndecmd 3\nactcmd 3\nactcmd 3", {2, 3}, {4}},
+      // Nothing active left: nothing changes, the part goes on.
+      {"undo\nundo\nundo\nundo\nundo", {-2, -3}, {-4}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partcmds r(std::string(three) + c.words);
+    EXPECT_EQ(numbers(Plist::nodepos), c.nodepos) << c.words << r.out;
+    EXPECT_EQ(numbers(Plist::deletes), c.deletes) << c.words;
+    // The index blocks are never switched.
+    for (hxint n : numbers(Plist::blocks)) EXPECT_GT(n, 0) << c.words;
+  }
+}
+
+TEST(Loopwords, SwitchedCommandsBuildTheMesh) {
+  // The deleted corner cell comes back with "undo"; the moved node goes
+  // back when its command is switched off.
+  hxtest::Partcmds a("de 1 1 1 2 2 2\nundo");
+  EXPECT_EQ(mesh.nbrick8, 8) << a.out;
+  hxtest::Partcmds b("de 1 1 1 2 2 2\nundo\nactcmd 2");
+  EXPECT_EQ(mesh.nbrick8, 7) << b.out;
+  hxtest::Partcmds c("pa 3 3 3 x 7\npa 3 3 3 x 9\nundo");
+  ASSERT_EQ(c.x.size(), 28u) << c.out;
+  double xmax = 0.0;
+  for (std::size_t n = 1; n < c.x.size(); ++n) xmax = std::max(xmax, c.x[n]);
+  EXPECT_EQ(xmax, 7.0);
+}
+
+struct Ins {
+  const char* part;
+  const char* insprt;
+  std::vector<hxint> list;  // the i list after the insertion (signed)
+  std::vector<double> x;    // the x list
+  hxint nodes;              // nodes of the part built (-1: not checked)
+};
+
+TEST(Loopwords, PartitionInsertion) {
+  const Ins cases[] = {
+      // After partition 1 of 1 5: 2 nodes split the interval, x between.
+      {"block 1 5;1 2;1 2;0 4;0 1;0 1\n", "insprt 1 2 1 2", {1, 3, 5}, {0, 2, 4}, 20},
+      // After the last partition: 2 nodes added, the new one a copy.
+      {"block 1 5;1 2;1 2;0 4;0 1;0 1\n", "insprt 1 2 2 2", {1, 5, 7}, {0, 4, 4}, 28},
+      // Before the first: nodes added, the later partitions moved on.
+      {"block 1 5;1 2;1 2;0 4;0 1;0 1\n", "insprt 1 1 1 3", {1, 4, 8}, {0, 0, 4}, 32},
+      // Before partition 2: a split 1 node before it; sign -1 kept.
+      {"block 1 5;1 2;1 2;0 4;0 1;0 1\n", "insprt -1 1 2 1", {1, -4, 5}, {0, 3, 4}, -1},
+      // Nodes exactly up to the next partition: refused.
+      {"block 1 5;1 2;1 2;0 4;0 1;0 1\n", "insprt 1 2 1 4", {1, 5}, {0, 4}, 20},
+  };
+  for (const Ins& c : cases) {
+    hxtest::Partterm r(c.insprt, c.part);
+    std::vector<hxint> list;
+    std::vector<double> x;
+    for (hxint e = 0; e < idxtab.savednred[0]; ++e) {
+      list.push_back(idxtab.saved[0][e]);
+      x.push_back(partcoord.value[0][e]);
+    }
+    EXPECT_EQ(list, c.list) << c.insprt << r.out;
+    EXPECT_EQ(x, c.x) << c.insprt;
+    if (c.nodes >= 0) {
+      EXPECT_EQ(mesh.nnode, c.nodes) << c.insprt;
+    }
+  }
+}
+
+TEST(Loopwords, InsertionRenumbersAndRecordsThePlacedNodes) {
+  // The "pa" on i partition 2 moves to 3 after a partition is inserted
+  // before it; the nodes of the new partition (i = 2, full index 2) are
+  // recorded where the part's build put them.
+  hxtest::Partterm r("pa 2 1 1 z 5\ninsprt 1 1 2 1", "block 1 3;1 2;1 2;0 2;0 1;0 1\n");
+  const auto p = records(Plist::nodepos);
+  ASSERT_EQ(p.size(), 5u) << r.out;
+  EXPECT_EQ(p[0].w[Nodeposw::i1], 3);
+  for (std::size_t n = 1; n < p.size(); ++n) {
+    EXPECT_EQ(p[n].w[Nodeposw::i1], 2);
+    EXPECT_EQ(p[n].w[Nodeposw::i2], 2);
+    EXPECT_EQ(p[n].w[Nodeposw::kind], nodepos::set);
+    EXPECT_EQ(p[n].w[Nodeposw::value], 1.0);
+    EXPECT_EQ(p[n].w[Nodeposw::unset], 0);
+  }
+  // Each its own command, after the ones before.
+  EXPECT_GT(p[1].seq, p[0].seq);
+  EXPECT_GT(p[4].seq, p[3].seq);
+}
+
+TEST(Loopwords, InsertionRefusals) {
+  const hxtest::Refusal cases[] = {
+      {"insprt 0.5", " error - illegal sign for the new partition"},
+      {"insprt 1 0", " error - illegal type of insertion"},
+      {"insprt 1 7", " error - illegal type of insertion"},
+      {"insprt 1 3 4", " error - index too large"},
+      {"insprt 1 3 0", " error - index cannot be less than 1"},
+      {"insprt 1 1 1 -2", " error - number of nodes must be positive"},
+      {"insprt 1 1 2 2", " error - number of nodes exceeds available number"},
+      {"insprt 1 4 1 2", " error - number of nodes exceeds available number"},
+  };
+  for (const hxtest::Refusal& f : cases) {
+    hxtest::Partterm r(f.command);
+    EXPECT_NE(r.out.find(f.message), std::string::npos) << f.command << r.out;
+    EXPECT_EQ(idxtab.nred[0], 3) << f.command;
+    EXPECT_EQ(idxtab.nred[1], 3) << f.command;
+    EXPECT_EQ(mesh.nnode, 27) << f.command;
+  }
+}
+
+TEST(Loopwords, NoRoomForAnotherPartition) {
+  // The lists over several lines, 20 numbers a line.
+  std::string part = "block";
+  for (int n = 1; n <= 300; ++n) part += (n % 20 == 0 ? "\n" : " ") + std::to_string(n);
+  part += ";1 2;1 2;";
+  for (int n = 1; n <= 300; ++n) part += (n % 20 == 0 ? "\n" : " ") + std::to_string(n);
+  part += ";0 1;0 1\n";
+  hxtest::Partterm r("insprt 1 2 300 1", part);
+  EXPECT_NE(r.out.find(" error - no room for another partition (300 at most)"), std::string::npos)
+      << r.out.substr(0, 2000);
+  EXPECT_EQ(idxtab.nred[0], 300);
+}
+
+}  // namespace
