@@ -55,6 +55,13 @@ void setelemclass(int k, hxint on) {
   if (k >= 0 && k < 6) graphics::drawset.classes[k] = on;
 }
 void setexplode(double f) { graphics::drawset.explode = f; }
+void setmatcolour(hxint m, const double rgb[3]) {
+  if (m < 1) return;
+  std::vector<double>& c = graphics::drawset.matcolours;
+  const auto need = static_cast<std::size_t>(3 * m);
+  if (c.size() < need) c.resize(need, -1.0);
+  for (std::size_t k = 0; k < 3; ++k) c[need - 3 + k] = rgb[k];
+}
 
 void setdrawpolys(hxint e1, hxint e2, hxint e3, hxint f1, hxint f2, hxint f3) {
   Drawset& d = graphics::drawset;

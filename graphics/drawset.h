@@ -16,6 +16,8 @@ namespace hx {
 
 inline constexpr hxint displistkinds = 2000;  // room for entries
 inline constexpr hxint displistwords = 4000;  // room for parameter words
+// The kind of the exploded display: the list's first entry while it is on.
+inline constexpr hxint displistexplode = 36;
 
 struct Drawset {
   // The display list: the kind of each entry, the parameter words of all
@@ -40,6 +42,9 @@ struct Drawset {
   // The index-label switches of the "display" picture ("ijk1", "ijk2",
   // "ijk4" set them).
   hxint idxlabels[3] = {0, 0, 0};
+  // The colours of the materials, red, green, blue from material 1 on (-1:
+  // the default colour); a material the list does not reach has the default.
+  std::vector<double> matcolours;
 };
 namespace graphics {
 inline Drawset drawset;  // the mutable instance: graphics/ only
@@ -62,6 +67,8 @@ void setparticlespresent(hxint sph, hxint dem);
 void setelemclass(int k, hxint on);
 void setexplode(double f);
 void setidxlabels(hxint a, hxint b, hxint c);
+// Material m's colour (m from 1; the list grows to hold it).
+void setmatcolour(hxint m, const double rgb[3]);
 void setdrawpolys(hxint e1, hxint e2, hxint e3, hxint f1, hxint f2, hxint f3);
 
 // The per-run reset (registered at start-up by graphics/hooks).

@@ -349,6 +349,13 @@ void setitemcolor(hxint n, hxint colour) {
   if (n >= 1 && n <= 6) graphics::picout.itemcolour[n - 1] = colour;
 }
 
+hxint colourbyname(const char* word8) {
+  static constexpr const char* colours[] = {"white", "red", "green", "blue", "cyan", "magenta", "yellow"};
+  for (hxint k = 1; k <= 7; ++k)
+    if (wordis(word8, colours[k - 1])) return k;
+  return 0;
+}
+
 void frameopt(const char* word, char* text8) {
   putfield(text8, 8, "good");
   if (wordin(word, {"nofr", "noframe"})) graphics::picout.frameflag = -1;

@@ -154,6 +154,9 @@ void clipseg3(double& x1, double& y1, double& z1, double& x2, double& y2, double
               double xmax, double ymin, double ymax, hxint& out);
 hxint itemcolor(hxint n);
 void setitemcolor(hxint n, hxint colour);
+// The pen colour index (1 to 7) of a colour name, "white" to "yellow"; 0
+// for any other word.
+hxint colourbyname(const char* word8);
 // The current command word as a frame option: text "good" when it was one
 // ("fram", "frame", "nofr", "noframe"), else "bad" (8 characters).
 void frameopt(const char* word, char* text8);

@@ -56,15 +56,8 @@ void set() {
     if (!wordis(opt, classes[c - 1])) continue;
     char w[8];
     if (readword(" color:", w) != Status::ok) return;
-    static constexpr const char* colours[] = {"white", "red",     "green", "blue",
-                                              "cyan",  "magenta", "yellow"};
-    for (hxint k = 1; k <= 7; ++k) {
-      if (wordis(w, colours[k - 1])) {
-        setitemcolor(c, k);
-        return;
-      }
-    }
-    refuse(" warning - illegal color - no action taken", 42);
+    if (const hxint k = colourbyname(w); k != 0) setitemcolor(c, k);
+    else refuse(" warning - illegal color - no action taken", 42);
     return;
   }
   if (wordis(opt, "thick")) {

@@ -12,7 +12,7 @@
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "main/dispsel.h"
+#include "graphics/dispsel.h"
 #include "merge/namedsets.h"
 #include "merge/setreports.h"
 

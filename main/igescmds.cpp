@@ -28,7 +28,7 @@
 #include "input/picstate.h"
 #include "input/tokens.h"
 #include "input/xform.h"
-#include "main/dispsel.h"
+#include "graphics/dispsel.h"
 #include "main/pointinput.h"
 
 namespace hx {

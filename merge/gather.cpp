@@ -171,9 +171,13 @@ void mrgproject() {
   projscene(n, Realout(w8 + n), Realout(w8), Realout(w8 + 2 * n), col(Nodecol::x),
             col(Nodecol::y), col(Nodecol::z), v.scenemin, v.scenemax, v.axscale, v.angle, nullptr,
             v.zoom, count, 0);
-  const Shownnodes shown = mrgshown();
-  if (walen(wa::bitarrays) > 0) activenodemap(shown, n, wordptr(wabase(wa::bitarrays)));
+  mrgnodemap();
   pin.check();
+}
+
+void mrgnodemap() {
+  mrgpicgather();
+  if (walen(wa::bitarrays) > 0) activenodemap(mrgshown(), mesh.nnode, wordptr(wabase(wa::bitarrays)));
 }
 
 Shownnodes mrgshown() {

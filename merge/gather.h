@@ -39,6 +39,10 @@ void mrgload();
 // nodes that the picture shows marked in the node map (work array
 // bitarrays, bit n - 1 for node n).
 void mrgproject();
+// The node map of the shown nodes made again (after the shown parts,
+// materials or element classes changed), from the display lists gathered
+// first when they were not.
+void mrgnodemap();
 // The display lists and node lists of the merge picture, as gathered
 // (pointers into the work space, valid until it next grows).
 Shownnodes mrgshown();

@@ -9,7 +9,9 @@
 #include "input/builtins.h"
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
+#include "merge/dispwords.h"
 #include "merge/locwords.h"
+#include "merge/selwords.h"
 #include "merge/savedviews.h"
 #include "merge/features.h"
 #include "merge/gather.h"
@@ -66,6 +68,8 @@ void mergehooks() {
   runreset(nlcrvreset);
   runreset(savedviewsreset);
   runreset(locwordsreset);
+  runreset(dispwordsreset);
+  runreset(selwordsreset);
   runreset(planesreset);
   runreset(featdefsreset);
   runreset(featuresreset);

@@ -20,6 +20,7 @@
 #include "input/params.h"
 #include "input/picstate.h"
 #include "input/tokens.h"
+#include "merge/dispwords.h"
 #include "merge/gather.h"
 #include "merge/matcmds.h"
 #include "merge/mergewords.h"
@@ -70,6 +71,7 @@ void entry(hxint& goonflag, hxint& toctlflag) {
   merge::tolstate.oldy.clear();
   merge::tolstate.oldz.clear();
   merge::mrgstate.picgathered = false;
+  dispentry(false);
   mrgload();
   if ((toctlflag & 1) != 0) toctlflag = 0;
   else s.started = true;

@@ -13,12 +13,14 @@
 #include "input/params.h"
 #include "input/picstate.h"
 #include "input/tokens.h"
+#include "merge/dispwords.h"
 #include "merge/gather.h"
 #include "merge/labelwords.h"
 #include "merge/locwords.h"
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
 #include "merge/savedviews.h"
+#include "merge/selwords.h"
 #include "merge/tolerance.h"
 #include "merge/viewwords.h"
 #include "part/partidx.h"
@@ -40,15 +42,6 @@ void paramrun(Wordview) { paramcmd(); }
 void partmoderun(Wordview) { partmodecmd(); }
 void postscrirun(Wordview) { postscricmd(); }
 void dcrun(Wordview) { deskcalc(); }
-// "draw" shows every face of the merged mesh, "poor" leaves out the faces
-// that turn their back to the viewer while the backplane switch is 0; both
-// project the nodes with the view first and are repeated by the redraw.
-void drawrun(Wordview word) {
-  if (parmget(parm::noplot) != 0 || gnogui()) return;
-  mrgproject();
-  redrawmergedrawn(wordis(word.data(), "draw") ? 5 : 1);
-  redrawmerge();
-}
 // "ztol": the smallest absolute coordinate that the writers keep.
 void ztolrun(Wordview) {
   double v = 0.0;
@@ -73,8 +66,8 @@ constexpr Cmdword first[] = {
     // view
     cmdrun("angle", viewcmd),
     // display settings
-    cmdpicture("sclexp"), cmdpicture("expoff"), cmdpicture("iniexp"), cmdpicture("pexp"),
-    cmdpicture("set"), cmdpicture("mexp"), cmdpicture("sdint"), cmdpicture("bbint"),
+    cmdrun("sclexp", dispword), cmdrun("expoff", dispword), cmdrun("iniexp", dispword), cmdrun("pexp", dispword),
+    cmdrun("set", dispword), cmdrun("mexp", dispword), cmdrun("sdint", dispword), cmdrun("bbint", dispword),
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("jt"), cmdnotbuilt("npm"), cmdnotbuilt("pm"),
     // sets
@@ -117,16 +110,16 @@ constexpr Cmdword first[] = {
     // sets
     cmdnotbuilt("mvnset"), cmdnotbuilt("rvnset"), cmdnotbuilt("adnset"),
     // display settings
-    cmdpicture("etd"),
+    cmdrun("etd", dispword),
     // sets
     cmdnotbuilt("crvnset"),
     // view
     cmdrun("scal", viewcmd), cmdrun("scale", viewcmd), cmdrun("xscl", viewcmd), cmdrun("xscale", viewcmd),
     cmdrun("yscl", viewcmd), cmdrun("yscale", viewcmd), cmdrun("zscl", viewcmd), cmdrun("zscale", viewcmd),
     // display settings
-    cmdpicture("nopl"), cmdpicture("noplot"), cmdpicture("plot"),
+    cmdrun("nopl", dispword), cmdrun("noplot", dispword), cmdrun("plot", dispword),
     // picture selection
-    cmdpicture("dps"), cmdpicture("aps"), cmdpicture("rps"),
+    cmdrun("dps", selword), cmdrun("aps", selword), cmdrun("rps", selword),
     // information and definitions
     cmdloop("sd"), cmdnotbuilt("spring"), cmdnotbuilt("info", 0),
 };
@@ -157,11 +150,11 @@ constexpr Cmdword second[] = {
     cmdrun("stoleran", tolrun), cmdrun("stol", tolrun), cmdrun("st", tolrun),
     cmdrun("stp", tolrun), cmdrun("trprt", tolrun), cmdrun("mnl", tolrun),
     // condition display
-    cmdpicture("co"), cmdpicture("conditio"),
+    cmdnotbuilt("co", ops::display), cmdnotbuilt("conditio", ops::display),
     // labels
-    cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdpicture("mlabs"),
+    cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdnotbuilt("mlabs", ops::display),
     // display settings
-    cmdpicture("exp"),
+    cmdrun("exp", dispword),
     // deletion
     cmdnotbuilt("delspd"), cmdnotbuilt("delspds"), cmdnotbuilt("delem"),
     // view
@@ -171,36 +164,36 @@ constexpr Cmdword second[] = {
     cmdrun("bpto", tolrun), cmdrun("bptol", tolrun), cmdrun("bnstol", tolrun),
     cmdrun("ptol", tolrun),
     // picture selection
-    cmdpicture("m"), cmdpicture("dm"), cmdpicture("dam"), cmdpicture("ram"), cmdpicture("p"),
-    cmdpicture("dp"), cmdpicture("dms"), cmdpicture("ams"), cmdpicture("rms"),
+    cmdrun("m", selword), cmdrun("dm", selword), cmdrun("dam", selword), cmdrun("ram", selword), cmdrun("p", selword),
+    cmdrun("dp", selword), cmdrun("dms", selword), cmdrun("ams", selword), cmdrun("rms", selword),
     // view animation
-    cmdpicture("av"), cmdpicture("avc"),
+    cmdnotbuilt("av", ops::display), cmdnotbuilt("avc", ops::display),
     // display settings
-    cmdrun("poor", drawrun), cmdpicture("display"), cmdpicture("disp"), cmdrun("draw", drawrun),
-    cmdpicture("tvv"), cmdpicture("view"), cmdpicture("reso"), cmdpicture("resoluti"),
+    cmdrun("poor", dispword), cmdrun("display", dispword), cmdrun("disp", dispword), cmdrun("draw", dispword),
+    cmdrun("tvv", dispword), cmdrun("view", dispword), cmdrun("reso", dispword), cmdrun("resoluti", dispword),
     // picture selection
-    cmdpicture("dap"), cmdpicture("rap"),
+    cmdrun("dap", selword), cmdrun("rap", selword),
     // display settings
-    cmdpicture("frame"), cmdpicture("fram"), cmdpicture("noframe"), cmdpicture("nofr"),
+    cmdrun("frame", dispword), cmdrun("fram", dispword), cmdrun("noframe", dispword), cmdrun("nofr", dispword),
     // measure, analysis-option selectors
     cmdnotbuilt("measure", 1),
     // picture selection
-    cmdpicture("elm"), cmdpicture("elmoff"), cmdpicture("ap"), cmdpicture("dbb"),
-    cmdpicture("abb"), cmdpicture("rbb"), cmdpicture("dabb"), cmdpicture("rabb"),
-    cmdpicture("dbbs"), cmdpicture("abbs"), cmdpicture("rbbs"), cmdpicture("dsd"),
-    cmdpicture("dasd"), cmdpicture("asd"), cmdpicture("dsds"), cmdpicture("asds"),
-    cmdpicture("rsds"), cmdpicture("rsd"), cmdpicture("rasd"), cmdpicture("ansd"),
+    cmdrun("elm", selword), cmdrun("elmoff", selword), cmdrun("ap", selword), cmdrun("dbb", selword),
+    cmdrun("abb", selword), cmdrun("rbb", selword), cmdrun("dabb", selword), cmdrun("rabb", selword),
+    cmdrun("dbbs", selword), cmdrun("abbs", selword), cmdrun("rbbs", selword), cmdrun("dsd", selword),
+    cmdrun("dasd", selword), cmdrun("asd", selword), cmdrun("dsds", selword), cmdrun("asds", selword),
+    cmdrun("rsds", selword), cmdrun("rsd", selword), cmdrun("rasd", selword), cmdrun("ansd", selword),
     // node merging
     cmdrun("mrgnds", tolrun),
     // information and definitions
     cmdnotbuilt("sdinfo", 0),
     // picture selection
-    cmdpicture("dcd"), cmdpicture("acd"), cmdpicture("rcd"), cmdpicture("dcds"),
-    cmdpicture("acds"), cmdpicture("rcds"), cmdpicture("racd"), cmdpicture("dacd"),
+    cmdrun("dcd", selword), cmdrun("acd", selword), cmdrun("rcd", selword), cmdrun("dcds", selword),
+    cmdrun("acds", selword), cmdrun("rcds", selword), cmdrun("racd", selword), cmdrun("dacd", selword),
     // information and definitions
     cmdnotbuilt("cdinfo", 0),
     // picture selection
-    cmdpicture("rp"), cmdpicture("am"), cmdpicture("rm"),
+    cmdrun("rp", selword), cmdrun("am", selword), cmdrun("rm", selword),
     // information and definitions
     cmdnotbuilt("size", 0),
     // node and element location

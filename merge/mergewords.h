@@ -4,9 +4,8 @@
 // then come the material command of the code in use, the 2D-curve commands,
 // the material selectors with the option command of the code, the commands
 // of every phase and the last words ("cd", "pwd", "mof"). A word that is not
-// built yet says so and takes its operands; the view commands change the
-// view; another picture word takes its operands and changes nothing, since
-// no picture can be drawn.
+// built yet says so and takes its operands; the view, display and selection
+// words change their settings also where no picture is drawn.
 #pragma once
 
 #include <span>

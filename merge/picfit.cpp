@@ -25,8 +25,6 @@ namespace hx {
 
 namespace {
 
-inline constexpr hxint explodekind = 36;
-
 // The shown surfaces by their projected picture points.
 void surfaces(Scrext& e) {
   const Viewstate& v = viewstate;
@@ -57,7 +55,7 @@ void meshextent(Scrext& e) {
   const Shownnodes shown = mrgshown();
   const Drawset& d = drawset;
   const bool second = shown.qend1 > shown.qend3;
-  if (!d.kinds.empty() && d.kinds.front() == explodekind) {
+  if (!d.kinds.empty() && d.kinds.front() == displistexplode) {
     const std::int64_t* t = wordptr(wabase(wa::work7));
     const Realarr x(t + nodecolpos(n, Nodecol::x, 1) - 1), y(t + nodecolpos(n, Nodecol::y, 1) - 1),
         z(t + nodecolpos(n, Nodecol::z, 1) - 1);

@@ -82,6 +82,9 @@ enum class Partreal : hxint {
   explodex = 20,  // the explode offsets of the exploded picture
   explodey = 21,
   explodez = 22,
+  red = 23,  // the part's colour, each 0 to 1; with colour stamp 0 the default colour
+  green = 24,
+  blue = 25,
 };
 
 // The nine velocity words velx ... rotz: k = 0 .. 8.

@@ -13,7 +13,7 @@
 #include "input/cmdline.h"
 #include "input/comments.h"
 #include "main/comments.h"
-#include "main/dispsel.h"
+#include "graphics/dispsel.h"
 #include "main/geomlist.h"
 #include "main/pointinput.h"
 #include "main/tape.h"

@@ -1,5 +1,5 @@
 // Display selection lists: see dispsel.h.
-#include "main/dispsel.h"
+#include "graphics/dispsel.h"
 
 #include <string>
 
@@ -74,9 +74,9 @@ void offsets(bool parts) {
 
 }  // namespace
 
-void showmats(Wordview word) {
+bool showmats(Wordview word) {
   std::vector<hxint> l;
-  if (!list("material number", l)) return;
+  if (!list("material number", l)) return false;
   const hxint maxm = matnums.maxmatno;
   if (wordis(word, "dms"))
     for (hxint m = 1; m <= maxm; ++m) setmatint(m, Matint::display, 0);
@@ -88,11 +88,12 @@ void showmats(Wordview word) {
     }
     setmatint(m, Matint::display, v);
   }
+  return true;
 }
 
-void showparts(Wordview word) {
+bool showparts(Wordview word) {
   std::vector<hxint> l;
-  if (!list("part number", l)) return;
+  if (!list("part number", l)) return false;
   const hxint np = parmget(parm::nparts);
   if (wordis(word, "dps"))
     for (hxint p = 1; p <= np; ++p) setpartint(p, Partint::display, 0);
@@ -105,11 +106,12 @@ void showparts(Wordview word) {
     }
     setpartint(p, Partint::display, v);
   }
+  return true;
 }
 
-void showsurfs(hxint mode) {
+bool showsurfs(hxint mode) {
   std::vector<hxint> l;
-  if (!list("surface number", l, true)) return;
+  if (!list("surface number", l, true)) return false;
   if (mode == 1)
     for (hxint s = 1; s <= nsurf; ++s) srfsetword(s, srfword::display, 0);
   const hxint v = mode == 3 ? 0 : 2;
@@ -122,21 +124,31 @@ void showsurfs(hxint mode) {
       putmsgtext(" warning - surface numbered " + fmti(s, 8) + " is not defined");
       continue;
     }
-    if (srftype(s) != stype::composite) {
-      srfsetword(s, srfword::display, v);
-      continue;
-    }
-    const Srfentry e = srfentryof(s);
-    for (hxint k = 1; k <= srfmembercount(e); ++k) {
-      const hxint m = srfmember(e, k);
-      if (m >= 1 && m <= nsurf && srftype(m) >= 1) srfsetword(m, srfword::display, v);
-    }
+    for (const hxint m : surfstandsfor(s)) srfsetword(m, srfword::display, v);
   }
+  return true;
 }
 
-void showcurves(hxint mode) {
+std::vector<hxint> surfstandsfor(hxint s) {
+  std::vector<hxint> r;
+  if (s < 1 || s > nsurf || srftype(s) <= 0) return r;
+  if (srftype(s) != stype::composite) return {s};
+  const Srfentry e = srfentryof(s);
+  for (hxint k = 1; k <= srfmembercount(e); ++k) {
+    const hxint m = srfmember(e, k);
+    if (m >= 1 && m <= nsurf && srftype(m) >= 1) r.push_back(m);
+  }
+  return r;
+}
+
+bool curvedefined(hxint c) { return c >= 1 && c <= crv3dtab.crv3dcount && crvdefined(c); }
+void setcurveshown(hxint c, hxint v) {
+  if (c >= 1 && c <= crv3dtab.crv3dcount) setcrvword(c, crv3dword::display, v);
+}
+
+bool showcurves(hxint mode) {
   std::vector<hxint> l;
-  if (!list("3D curve number", l)) return;
+  if (!list("3D curve number", l)) return false;
   const hxint nc = crv3dtab.crv3dcount;
   if (mode == 1)
     for (hxint c = 1; c <= nc; ++c) setcrvword(c, crv3dword::display, 0);
@@ -152,6 +164,7 @@ void showcurves(hxint mode) {
     }
     setcrvword(c, crv3dword::display, v);
   }
+  return true;
 }
 
 bool showigeslevels() {

@@ -15,12 +15,21 @@ namespace hx {
 
 // "dms" hides every material first, "rms" hides the listed ones, any other
 // word shows them; the same for parts ("dps", "rps"; 0 the last part).
-void showmats(Wordview word);
-void showparts(Wordview word);
+// False when the list was not read (nothing changed).
+bool showmats(Wordview word);
+bool showparts(Wordview word);
 // Mode 1: everything hidden first, then the listed shown; 3: hidden; any
 // other: shown. A composite surface flags its defined members instead.
-void showsurfs(hxint mode);
-void showcurves(hxint mode);
+// False when the list was not read.
+bool showsurfs(hxint mode);
+bool showcurves(hxint mode);
+// The defined surfaces that surface s stands for: itself, or the defined
+// members of a composite; none when s is not defined.
+std::vector<hxint> surfstandsfor(hxint s);
+// Whether 3D curve c exists (1 .. the curve count, with points), and its
+// display word (1 shown, 0 hidden; a number outside the table is ignored).
+bool curvedefined(hxint c);
+void setcurveshown(hxint c, hxint v);
 // Every defined surface and every 3D curve hidden.
 void hidesurfcurves();
 // Every defined surface and 3D curve hidden, then those of the listed

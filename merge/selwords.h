@@ -1,0 +1,37 @@
+// The picture selection of the merge phase: which parts ("p", "dp", "ap",
+// "rp", "dap", "rap", "dps", "aps", "rps"), materials ("m", "dm", "am", "rm",
+// "dam", "ram", "dms", "ams", "rms"), block-boundary interfaces ("dbb",
+// "abb", "rbb", "dabb", "rabb", "dbbs", "abbs", "rbbs"), surface
+// definitions ("dsd", "asd", "rsd", "dasd", "rasd", "dsds", "asds",
+// "rsds", "ansd") and 3D curves ("dcd", "acd", "rcd", "dacd", "racd",
+// "dcds", "acds", "rcds") the pictures show, and the elements chosen by
+// their measure ("elm", "elmoff"). The words change display flags and ask
+// for a redraw; the part and material words make the map of the shown
+// nodes again.
+#pragma once
+
+#include "core/textfmt.h"
+#include "core/types.h"
+
+namespace hx {
+
+struct Mrgsel {
+  double elmmin = 0.0, elmmax = 0.0;  // the range of "elm"
+  hxint elmcount[3] = {0, 0, 0};      // elements chosen, by group; all 0: no choice
+};
+namespace merge {
+inline Mrgsel mrgsel;  // the mutable instance: merge/ only
+}
+inline const Mrgsel& mrgsel = merge::mrgsel;
+
+void selword(Wordview word);
+
+// Whether an interface kind is one of those the words for all interfaces
+// change: 0, or positive with remainder 1 by 10.
+bool bballkind(hxint kind);
+
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void selwordsreset();
+
+}  // namespace hx
