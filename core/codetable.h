@@ -37,6 +37,7 @@ enum class Cap : int {
   ownnumbering,    // the writer numbers the nodes of a block part: no numbering by block
   noblockshells,   // flat blocks of linear parts give no shells
   noblocktrans,    // no transitions and no numbering by block in the block loop
+  tbkeepempty,     // a solid task block without material is still written
   trbbtasks,       // transitional interfaces made by the task-block pass: the deletion flags
                    // in their second mode, the part outlines five times the room
   nosolids,        // the block loop makes no solids (the writer takes them from the blocks)

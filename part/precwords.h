@@ -276,7 +276,7 @@ struct Bcw : Regionw {
   static constexpr Rword operand{9};  // 9-11: further operands
   static constexpr Iword curve9{9};   // "cv", "rb": the T-infinity load curve
   static constexpr Rword facemode{12};  // "fl", "cv", "cvt", "rb", "bf": the face orientation
-  static constexpr Iword kind{13};    // the condition's kind code (negative)
+  static constexpr Iword kind{13};    // the condition's kind code (negative), bckind:: below
   static constexpr Rword orptmode{14};  // the "orpt" mode
   static constexpr Rword orptpoint{15};  // 15-17: its point, when the mode is not 0.0
   static constexpr Rword friction{18};  // 18-19: "si" friction factors
@@ -288,6 +288,11 @@ struct Bcw : Regionw {
   static constexpr Iword patch{9};      // "starbc": the radiation patch
   static constexpr hxint words = 22;
 };
+// Kind codes of list-16 records that other steps read.
+namespace bckind {
+inline constexpr hxint outflow = -19;  // "ol", "oli"
+inline constexpr hxint inflow = -20;   // "il", "ili"
+}  // namespace bckind
 
 // List 17: beams.
 struct Beamw : Regionw {

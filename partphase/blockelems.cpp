@@ -172,7 +172,8 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
     if (genstate.rule == 0 && !codehas(code, Cap::noblocktrans)) {
       trdriver(box, red, tr, partphase::genstate.trcount);
       transout(box, tr, partphase::genstate.trcount[2]);
-      if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0) blocknumber(g, box);
+      if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0 && genstate.structured == 0)
+        blocknumber(g, box);
     }
     blockinfo(genstate.partno, box);
     hxint first = 1;
@@ -183,8 +184,8 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
     if (!flat) {
       // Codes whose structured pass makes the solids get none here, so that
       // every element is written once.
-      const bool excluded = (s == 1 && codehas(code, Cap::taskblocks)) || codehas(code, Cap::nosolids) ||
-                            (codehas(code, Cap::supblktasks) && genstate.structured != 0);
+      const bool excluded = genstate.structured != 0 || (s == 1 && codehas(code, Cap::taskblocks)) ||
+                            codehas(code, Cap::nosolids);
       if (genstate.rule == 0 && !excluded) solids(g, box, last, tr, first);
       stepnotbuilt(Plist::props, "element conditions (\"vhg\")", Propw::kind, propkind::vhg);
       stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\")");
@@ -193,7 +194,7 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
         stepnotbuilt(Plist::mdep, "momentum depositions (\"mdep\")");
       }
     } else {
-      shellblock(g, box, last, tr, first);
+      if (genstate.structured == 0) shellblock(g, box, last, tr, first);
       stepnotbuilt(Plist::bcs, "boundary conditions");
       if (codehas(code, Cap::triquadratic))
         stepnotbuilt(Plist::matsegs, "material-boundary segments");

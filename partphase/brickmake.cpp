@@ -49,7 +49,8 @@ void swapbits(hxint& w, hxint a, hxint b) {
 constexpr int flipperm[3][8] = {
     {8, 7, 6, 5, 4, 3, 2, 1}, {6, 5, 8, 7, 2, 1, 4, 3}, {3, 4, 1, 2, 7, 8, 5, 6}};
 
-// The grid comment line of a structured grid: ten blanks and six fields of 10.
+}  // namespace
+
 void gridcomment(hxint i1, hxint i2, hxint j1, hxint j2, hxint k1, hxint k2) {
   std::string t(10, ' ');
   for (const hxint v : {i1, i2, j1, j2, k1, k2}) t += fmti(v, 10);
@@ -57,8 +58,6 @@ void gridcomment(hxint i1, hxint i2, hxint j1, hxint j2, hxint k1, hxint k2) {
   meshadd(&Meshcounts::ngridcmt);
   commentput(1, mesh.ngridcmt, t.c_str());
 }
-
-}  // namespace
 
 hxint brickflags(hxint code, const Cellfaces& f, bool negative, hxint flip, hxint check) {
   const int c = static_cast<int>(code < 1 || code > 6 ? 0 : code - 1);

@@ -41,6 +41,10 @@ void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxi
 // 100: part, i1, j1, k1, i2, j2, k2, kind (2 when any direction is flat).
 void blockinfo(hxint part, const hxint box[6]);
 
+// Saves the comment line of the next structured grid of the run (ten
+// blanks and the six bounds in fields of 10) under the key (1, grid count).
+void gridcomment(hxint i1, hxint i2, hxint j1, hxint j2, hxint k1, hxint k2);
+
 // Numbers and stores the nodes of every block of the part, block by block
 // (code 35 without a "supblk" record), or of the whole part as one grid
 // (code 39), each grid announced by its comment line.

@@ -34,6 +34,8 @@
 #include "partphase/partloops.h"
 #include "partphase/partscale.h"
 #include "part/precstore.h"
+#include "part/parttable.h"
+#include "partphase/taskblocks.h"
 
 namespace hx {
 
@@ -52,13 +54,60 @@ void rewindtransitions() {
 }
 
 
+// The part table after a task-block pass that brought the run's total of
+// task blocks from T0 to T: one record a block, each with empty ranges
+// behind the current counters for the kinds a task block makes none of,
+// and its 4-node face-record and shell ranges up to its count triple.
+void tbparttable(hxint T0, const Tblist& tb) {
+  const hxint T = blockcount;
+  if (T <= T0) return;
+  if (T > genstate.partno) {
+    const hxint old44 = walen(wa::parttab44), old25 = walen(wa::parttab25);
+    if (old44 < partintwords * T) wasetlen(wa::parttab44, partintwords * T);
+    if (old25 < partrealwords * T) wasetlen(wa::parttab25, partrealwords * T);
+    wacommit();
+    for (hxint w = partintwords * T0 + 1; w <= partintwords * T; ++w) wasetint(wa::parttab44, w, 0);
+    for (hxint w = partrealwords * T0 + 1; w <= partrealwords * T; ++w) wasetint(wa::parttab25, w, 0);
+  }
+  using enum Partint;
+  for (hxint t = T0 + 1; t <= T; ++t) {
+    const auto& tr = tb.triples[static_cast<std::size_t>(t - T0 - 1)];
+    const struct {
+      Partint first, last;
+      hxint count;
+    } empty[] = {{firstbeam2, lastbeam2, mesh.nbeam2},
+                 {firstnodecond, lastnodecond, mesh.npoint},
+                 {firstbeam3, lastbeam3, mesh.nbeam3},
+                 {firstbrick20, lastbrick20, mesh.nbrick20},
+                 {firstshell8, lastshell8, mesh.nshell8}};
+    for (const auto& e : empty) {
+      setpartint(t, e.first, e.count + 1);
+      setpartint(t, e.last, e.count);
+    }
+    setpartint(t, firstface4, t == 1 ? 1 : partint(t - 1, lastface4) + 1);
+    setpartint(t, lastface4, tr[2]);
+    setpartint(t, firstshell4, t == 1 ? 1 : partint(t - 1, lastshell4) + 1);
+    setpartint(t, lastshell4, tr[0]);
+  }
+}
+
+// The task-block pass: the part's nodes and elements come from it.
+void taskblockpass(const Nodegrid& g) {
+  const bool autodyn = codehas(genstate.code, Cap::trbbtasks);
+  if (autodyn) bfbuild(0);
+  const hxint T0 = blockcount;
+  const Tblist tb = taskblk(g);
+  partphase::genstate.structured = 1;
+  tbparttable(T0, tb);
+  if (autodyn) bfbuild(1);
+}
+
 // The structured-output branch of the element phase.
 void structured(const Nodegrid& g) {
   const Outcode code = genstate.code;
   if (codehas(code, Cap::taskblocks) ||
       (codehas(code, Cap::supblktasks) && precany(Plist::supblk))) {
-    putmsgtext(" error - the task blocks of output code " + std::to_string(codenum(code)) +
-               " are not built yet: the part gets no elements from them");
+    taskblockpass(g);
     return;
   }
   if (codehas(code, Cap::supblktasks)) gridpartnodes(g);
@@ -118,6 +167,7 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
   st.hasbb = precany(Plist::bb) || precany(Plist::trbb) ? 1 : 0;
   st.remap = precany(Plist::mtv) ? 1 : 0;
   st.bbcount = 0;
+  st.structured = 0;
 }
 
 }  // namespace

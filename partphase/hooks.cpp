@@ -2,6 +2,7 @@
 #include "partphase/hooks.h"
 
 #include "core/runreset.h"
+#include "partphase/taskblocks.h"
 #include "geometry/sdcommand.h"
 #include "graphics/redraw.h"
 #include "input/builtins.h"
@@ -24,6 +25,7 @@ namespace hx {
 void partphasehooks() {
   runreset(buildstatereset);
   runreset(enddriverreset);
+  runreset(tbrunreset);
   runreset(partpicreset);
   runreset(nodearraysreset);
   runreset(partloopsreset);

@@ -40,6 +40,18 @@ hxint shellflags(const hxint face[6], hxint first) {
          4096 * first;
 }
 
+void shellfaces(const hxint at[3], const hxint box[6], const hxint last[3], int flat, hxint face[6]) {
+  // Face flags (i-high, i-low, j-high, j-low, k-high, k-low).
+  for (int d = 0; d < 3; ++d) {
+    if (d == flat) {
+      face[2 * d] = face[2 * d + 1] = 2;
+    } else {
+      face[2 * d] = at[d] >= last[d] ? 1 : 0;
+      face[2 * d + 1] = at[d] == box[d] ? 1 : 0;
+    }
+  }
+}
+
 void shellblock(const Nodegrid& g, const hxint box[6], const hxint last[3],
                 const hxint trflags[6], hxint& first) {
   const hxint s = idxtab.nodestep;
@@ -63,16 +75,8 @@ void shellblock(const Nodegrid& g, const hxint box[6], const hxint last[3],
       for (hxint i = box[0]; i <= last[0]; i += s) {
         if ((i == box[0] && trflags[0] != 0) || (i >= last[0] && trflags[3] != 0)) continue;
         const hxint at[3] = {i, j, k};
-        // Face flags (i-high, i-low, j-high, j-low, k-high, k-low).
         hxint face[6];
-        for (int d = 0; d < 3; ++d) {
-          if (d == flat) {
-            face[2 * d] = face[2 * d + 1] = 2;
-          } else {
-            face[2 * d] = at[d] >= last[d] ? 1 : 0;
-            face[2 * d + 1] = at[d] == box[d] ? 1 : 0;
-          }
-        }
+        shellfaces(at, box, last, flat, face);
         const int npos = quad ? (centre ? 9 : 8) : 4;
         hxint pos[9];
         bool inside = true;

@@ -18,5 +18,9 @@ void shellblock(const Nodegrid& g, const hxint box[6], const hxint last[3],
 // The shell flags word of a shell: i-high 1, i-low 4, j-high 16, j-low 64,
 // k-high 256, k-low 1024 (each face flag 0 to 2), first 4096.
 hxint shellflags(const hxint face[6], hxint first);
+// The face flags of the shell at cell at of a flat box (low corner box,
+// last cell indices last, flat direction flat): 2 on both sides of the
+// flat direction, else 1 at the box's first and last cells.
+void shellfaces(const hxint at[3], const hxint box[6], const hxint last[3], int flat, hxint face[6]);
 
 }  // namespace hx

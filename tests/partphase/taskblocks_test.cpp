@@ -1,0 +1,170 @@
+// The task blocks of the structured multi-block codes, read from what the
+// builds store: the node pages, the brick and face records, the comment
+// lines of the grids, the part table and the run counters.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "input/comments.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "partphase/enddriver.h"
+#include "partphase/taskblocks.h"
+#include "tests/support/partrun.h"
+
+namespace {
+
+using namespace hx;
+
+std::string comment(hxint b) {
+  char text[79] = {};
+  hxint st = 0;
+  commentget(1, b, text, 78, st);
+  return st == 0 ? std::string(text, 78) : std::string();
+}
+
+std::string grid(hxint i1, hxint i2, hxint j1, hxint j2, hxint k1, hxint k2) {
+  std::string t(8, ' ');
+  for (const hxint v : {i1, i2, j1, j2, k1, k2}) {
+    std::string f = std::to_string(v);
+    t += std::string(10 - f.size(), ' ') + f;
+  }
+  t.resize(78, ' ');
+  return t;
+}
+
+// The face records of kind -34.
+std::vector<std::vector<hxint>> records34(const hxtest::Partrun& r) {
+  std::vector<std::vector<hxint>> out;
+  for (hxint n = 1; n <= scrstate.fc4.count; ++n) {
+    std::vector<hxint> f = r.face4(n);
+    if (f[4] == -34) out.push_back(f);
+  }
+  return out;
+}
+
+const char* cube = "block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2\n";
+
+TEST(Taskblocks, APlainBlockIsOneGridUnderEveryTaskBlockCode) {
+  for (const char* code : {"tascflow", "crc", "plot3d", "kiva3v", "autodyn"}) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(std::string(code) + "\n" + cube + "endpart\nmerge\n"), -1) << code << r.out;
+    EXPECT_EQ(mesh.nnode, 27) << code;
+    EXPECT_EQ(scrstate.br8.count, 8) << code;
+    EXPECT_EQ(mesh.nbrick8, 8) << code;
+    EXPECT_EQ(mesh.nshell4, 0) << code;
+    EXPECT_EQ(blockcount, 1) << code;
+    EXPECT_EQ(comment(1), grid(1, 3, 1, 3, 1, 3)) << code;
+    // The nodes in the block's order, i fastest.
+    EXPECT_EQ(r.x[2], 1.0);
+    EXPECT_EQ(r.y[4], 1.0);
+    EXPECT_EQ(r.z[10], 1.0);
+    // Every node in one brick or more, once; the first brick marked.
+    std::vector<int> seen(28, 0);
+    for (hxint b = 1; b <= 8; ++b) {
+      const std::vector<hxint> rec = r.brick8(b);
+      for (int c = 0; c < 8; ++c) ++seen[static_cast<std::size_t>(rec[static_cast<std::size_t>(c)])];
+      EXPECT_EQ(rec[8], 1);
+      EXPECT_EQ((rec[9] & 128) != 0, b == 1) << code << " brick " << b;
+    }
+    for (hxint n = 1; n <= 27; ++n) EXPECT_GE(seen[static_cast<std::size_t>(n)], 1);
+    // The first brick: the i-lower, previous-j and k-lower sides.
+    EXPECT_EQ(r.brick8(1)[9], 128 + 2 + 8 + 32);
+    EXPECT_EQ(r.brick8(1)[0], 1);
+    EXPECT_EQ(r.brick8(1)[6], 14);
+    EXPECT_EQ(partint(1, Partint::firstnode), 1);
+    EXPECT_EQ(partint(1, Partint::lastnode), 27);
+    EXPECT_EQ(partint(1, Partint::lastbrick8), 8);
+  }
+}
+
+TEST(Taskblocks, SuperblockSeedsAreTakenOrRefused) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string("tascflow\n") + cube +
+                  "supblk 1 1 1 2 3 3\nsupblk 2 1 1 3 3 3\nsupblk 1 1 1 2 2 2\nsupblk 2 1 1 2 3 3\n"
+                  "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  // The seed that shares cells with the first and the flat one inside the
+  // blocks are refused; the one touching the first along a face is taken.
+  EXPECT_NE(r.out.find(" warning - bad superblock seed:    1   1   1   2   2   2\n"
+                       "         - part of block already used (or deleted)\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" warning - bad superblock seed:    2   1   1   2   3   3\n"), std::string::npos);
+  EXPECT_EQ(blockcount, 2);
+  EXPECT_EQ(comment(1), grid(1, 2, 1, 3, 1, 3));
+  EXPECT_EQ(comment(2), grid(2, 3, 1, 3, 1, 3));
+  // Each block its own nodes: the shared face twice.
+  EXPECT_EQ(mesh.nnode, 36);
+  EXPECT_EQ(mesh.nbrick8, 8);
+  // One interface: side 1 the i-upper face of block 1, side 2 the i-lower
+  // face of block 2, under identifier 1.
+  const auto f = records34(r);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(f[0], (std::vector<hxint>{1, 1, 0, 0, -34, 2, 2, 1, 3, 1, 3, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(f[1], (std::vector<hxint>{1, 2, 0, 0, -34, 1, 1, 1, 3, 1, 3, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(tbrun.ifaceid, 1);
+  // One part-table record per block, the next part opening after them.
+  EXPECT_EQ(partint(2, Partint::firstnode), 19);
+  EXPECT_EQ(partint(2, Partint::lastnode), 36);
+  EXPECT_EQ(partint(2, Partint::firstbrick8), 5);
+  EXPECT_EQ(partint(2, Partint::lastbrick8), 8);
+}
+
+TEST(Taskblocks, ADeletedCellSplitsTheBlock) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string("tascflow\n") + cube + "de 2 2 2 3 3 3\nendpart\nmerge\n"), -1)
+      << r.out;
+  // The first index block grows over i, then j, then k; the rest of the L
+  // becomes further blocks; 7 cells in all, every cell once.
+  EXPECT_EQ(mesh.nbrick8, 7);
+  EXPECT_GE(blockcount, 2);
+  hxint cells = 0;
+  for (hxint b = 1; b <= blockcount; ++b) {
+    const std::string c = comment(b);
+    ASSERT_FALSE(c.empty());
+    long long e[6];
+    ASSERT_EQ(std::sscanf(c.c_str(), "%lld %lld %lld %lld %lld %lld", &e[0], &e[1], &e[2], &e[3],
+                          &e[4], &e[5]),
+              6);
+    cells += (e[1] - e[0]) * (e[3] - e[2]) * (e[5] - e[4]);
+  }
+  EXPECT_EQ(cells, 7);
+}
+
+TEST(Taskblocks, AFlatPartIsOneGridOfShellsWrittenOnce) {
+  for (const char* code : {"crc", "kiva3v", "tascflow"}) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(std::string(code) + "\nblock 1 2 3;1 2 3;1;0 1 2;0 1 2;0\nendpart\nmerge\n"), -1)
+        << code << r.out;
+    EXPECT_EQ(mesh.nnode, 9) << code;
+    EXPECT_EQ(mesh.nshell4, 4) << code;
+    EXPECT_EQ(mesh.nbrick8, 0) << code;
+    EXPECT_EQ(comment(1), grid(1, 3, 1, 3, 1, 1)) << code;
+    ASSERT_EQ(scrstate.fc4.count, 4) << code;
+    // Edge codes: the constant-k planes 2560, the first i and j cells 4 and
+    // 64, the last ones 1 and 16.
+    const hxint edges[4] = {2560 + 4 + 64, 2560 + 1 + 64, 2560 + 4 + 16, 2560 + 1 + 16};
+    for (hxint n = 1; n <= 4; ++n) {
+      const std::vector<hxint> f = r.face4(n);
+      EXPECT_EQ(f[14], edges[n - 1]) << code << " shell " << n;
+      EXPECT_EQ(f[4], 1);
+    }
+    EXPECT_EQ(r.face4(1)[0], 1);
+    EXPECT_EQ(r.face4(4)[2], 9);
+  }
+}
+
+TEST(Taskblocks, AutodynKeepsMaterialTwo) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string("autodyn\n") + cube + "mt 1 1 1 3 3 3 2\nendpart\nmerge\n"), -1)
+      << r.out;
+  EXPECT_EQ(mesh.nbrick8, 8);
+  for (hxint b = 1; b <= 8; ++b) EXPECT_EQ(r.brick8(b)[8], 2);
+}
+
+}  // namespace
