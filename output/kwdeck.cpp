@@ -321,7 +321,6 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   ++k.sections;
   deckidstart(Idkind::solid);
   solidcards(2);
-  tet10cards();
   deckidfreeze(Idkind::solid);
   if (deckstate.failed != 0) return;
   savesegcards();

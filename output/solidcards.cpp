@@ -501,13 +501,27 @@ void solidcards(hxint mode) {
     return;
   }
 
-  // Mode 2: the 20-node bricks that stay hexahedra, wedges or pyramids.
-  const Mergedxyz xyz;
+  // Mode 2, in one read of the 20-node bricks: those that stay hexahedra,
+  // wedges or pyramids as they come, then those that collapse to
+  // tetrahedra, kept from the same pass, as ten-node cards.
   if (mesh.counts.nbrick20 <= 0) return;
+  const Mergedxyz xyz;
   const bool triquad = elemorder.kind == 3;
+  struct Tet10 {
+    hxint ordinal, mat;
+    hxint nodes[10];  // merged numbers in card order
+  };
+  std::vector<Tet10> tets;
   bool first = true;
-  eachbrick20(xyz, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint*) {
-    if (kind == 10) return true;  // written as a tetrahedron
+  eachbrick20(xyz, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint* out) {
+    if (kind == 10) {
+      // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 2-4, 3-4, 1-4.
+      static constexpr int seq[10] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8};
+      Tet10 t{ordinal, mat, {}};
+      for (int q = 0; q < 10; ++q) t.nodes[q] = out[seq[q] - 1];
+      tets.push_back(t);
+      return true;
+    }
     if (first) {
       first = false;
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
@@ -527,35 +541,22 @@ void solidcards(hxint mode) {
     }
     return true;
   });
-}
-
-void tet10cards() {
-  const Mergedmesh& mesh = deckmesh();
-  if (mesh.counts.nbrick20 <= 0) return;
-  const Mergedxyz xyz;
-  bool first = true;
-  eachbrick20(xyz, [&](hxint ordinal, hxint mat, const hxint*, hxint kind, const hxint* out) {
-    if (kind != 10) return true;
-    if (first) {
-      first = false;
-      deckput("*ELEMENT_SOLID");
-    }
-    kwmatused(mat);
+  if (deckstate.failed != 0 || tets.empty()) return;
+  deckput("*ELEMENT_SOLID");
+  for (const Tet10& t : tets) {
+    kwmatused(t.mat);
     std::string line;
-    intcol(line, deckid(Idkind::solid, mesh.counts.nbrick8 + ordinal), 8);
+    intcol(line, deckid(Idkind::solid, mesh.counts.nbrick8 + t.ordinal), 8);
     line += ' ';
-    intcol(line, mat, 8);
+    intcol(line, t.mat, 8);
     deckpacked(line);
     line.clear();
-    // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 2-4, 3-4, 1-4.
-    static constexpr int seq[10] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8};
-    for (int q = 0; q < 10; ++q) {
+    for (const hxint v : t.nodes) {
       line += ' ';
-      intcol(line, deckid(Idkind::node, out[seq[q] - 1]), 8);
+      intcol(line, deckid(Idkind::node, v), 8);
     }
     deckpacked(line);
-    return true;
-  });
+  }
 }
 
 }  // namespace hx

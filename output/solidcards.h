@@ -21,8 +21,8 @@ namespace hx {
 // Mode 0 reads the element file once: it writes the solids, keeps the thick
 // shells for mode 1 and makes the thick-shell map (kwstate.tshellmarks: bit
 // k, from 0, set for the k+1-th 8-node brick of positive material and first
-// node whose material is a thick-shell material).
+// node whose material is a thick-shell material). Mode 2 reads the 20-node
+// brick file once for both of its groups.
 void solidcards(hxint mode);
-void tet10cards();
 
 }  // namespace hx
