@@ -22,6 +22,8 @@
 
 namespace hx {
 
+struct Dynactl;  // the LS-DYNA analysis settings (merge/dynaopts.h)
+
 // Reals kept in words by their bit pattern, element k from 1.
 struct Wordreals {
   const std::int64_t* words = nullptr;
@@ -126,6 +128,30 @@ struct Mergeddynain {
   std::span<const hxint> nodes, shells, solids;
 };
 
+// The excluded parts, meshes read from another code's file with the answer
+// "exclude": their nodes and elements keep their file numbers and are not
+// written. A record of words words per part: word 1 the part number, then
+// for nodes, beams, shells, solids and thick shells three words each: the
+// count of file numbers, the word offset of their list in the lists (the
+// numbers in local order, then sorted) and a word the deck's numbering keeps
+// for itself. Words count from 1; 0 out of range.
+struct Mergedexcl {
+  static constexpr hxint words = 16;
+  hxint count = 0;
+  std::span<const hxint> records;  // count * words
+  std::span<const hxint> lists;
+
+  hxint word(hxint r, hxint w) const {
+    const hxint at = words * (r - 1) + w;
+    return r >= 1 && r <= count && w >= 1 && w <= words && at <= static_cast<hxint>(records.size())
+               ? records[static_cast<std::size_t>(at - 1)]
+               : 0;
+  }
+  hxint list(hxint w) const {
+    return w >= 1 && w <= static_cast<hxint>(lists.size()) ? lists[static_cast<std::size_t>(w - 1)] : 0;
+  }
+};
+
 struct Mergedmesh {
   Mergednodes nodes;
   Mergedcounts counts;
@@ -146,6 +172,13 @@ struct Mergedmesh {
   std::span<const std::int64_t> stages;
   static constexpr hxint stagewords = 6;
   Mergeddynain dynain;
+  Mergedexcl excl;
+  // The element kind of the parts' quadratic elements (3: the 20-node
+  // bricks carry the seven nodes of 27-node bricks).
+  hxint elemkind = 1;
+  // The LS-DYNA settings the keyword decks are written with; the view's
+  // maker always sets it.
+  const Dynactl* dyna = nullptr;
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 

@@ -18,6 +18,7 @@
 #include "graphics/projscene.h"
 #include "graphics/scenebox.h"
 #include "graphics/viewstate.h"
+#include "merge/dynaopts.h"
 #include "merge/features.h"
 #include "merge/mergecmds.h"
 #include "core/nodetable.h"
@@ -26,6 +27,7 @@
 #include "part/exclparts.h"
 #include "part/facerecs.h"
 #include "part/meshcounts.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 
 namespace hx {
@@ -448,6 +450,15 @@ const Mergedmesh& mrgview() {
     if (moved[q] == 0 && m.nodes.first(m.nodes.merged(i)) == i) v.standing[q / 64] |= std::uint64_t{1} << (q % 64);
   }
   m.standing = v.standing;
+  static_assert(Mergedexcl::words == exclwords, "the view's excluded-part records are the work array's");
+  m.excl.count = std::min(exclparts.count, walen(wa::exclparts) / exclwords);
+  if (m.excl.count > 0) {
+    m.excl.records = std::span<const hxint>(wordptr(wabase(wa::exclparts)), static_cast<std::size_t>(m.excl.count * exclwords));
+    if (walen(wa::exclnodemap) > 0)
+      m.excl.lists = std::span<const hxint>(wordptr(wabase(wa::exclnodemap)), static_cast<std::size_t>(walen(wa::exclnodemap)));
+  }
+  m.elemkind = elemorder.kind;
+  m.dyna = &dynactl();
   m.waymoves = arraydir.moves;
   return m;
 }

@@ -16,7 +16,6 @@
 #include "input/numform.h"
 #include "merge/deckdata.h"
 #include "merge/namedsets.h"
-#include "part/exclparts.h"
 
 namespace hx {
 
@@ -349,8 +348,8 @@ int ki(Idkind k) { return static_cast<int>(k); }
 
 // The three words of kind k in an excluded-part record: count, list offset
 // in work array exclnodemap (local order, then sorted), first local number.
-hxint exclcount(hxint r, Idkind k) { return exclword(r, 3 * ki(k) - 1); }
-hxint excloffset(hxint r, Idkind k) { return exclword(r, 3 * ki(k)); }
+hxint exclcount(hxint r, Idkind k) { return deckmesh().excl.word(r, 3 * ki(k) - 1); }
+hxint excloffset(hxint r, Idkind k) { return deckmesh().excl.word(r, 3 * ki(k)); }
 hxint exclfirst(hxint r, Idkind k) {
   const std::size_t q = static_cast<std::size_t>(r - 1);
   return q < idmap.exclfirst.size() ? idmap.exclfirst[q][static_cast<std::size_t>(ki(k))] : 0;
@@ -358,11 +357,11 @@ hxint exclfirst(hxint r, Idkind k) {
 
 // True when candidate c is a file number of kind k of an excluded part.
 bool exclused(Idkind k, hxint c) {
-  for (hxint r = 1; r <= exclparts.count; ++r) {
+  for (hxint r = 1; r <= deckmesh().excl.count; ++r) {
     const hxint n = exclcount(r, k);
     if (n <= 0) continue;
     const hxint sorted = excloffset(r, k) + n;  // the sorted list, from word offset + n
-    auto at = [&](hxint i) { return exclmap(sorted + i + 1); };
+    auto at = [&](hxint i) { return deckmesh().excl.list(sorted + i + 1); };
     if (c < at(0) || c > at(n - 1)) continue;
     hxint lo = 0, hi = n - 1;
     while (lo <= hi) {
@@ -386,17 +385,17 @@ void cacheput(Idkind k, hxint n, hxint id) {
 }  // namespace
 
 hxint deckid(Idkind k, hxint n) {
-  if (exclparts.count <= 0) return deckidplain(k, n);
+  if (deckmesh().excl.count <= 0) return deckidplain(k, n);
   const int i = ki(k);
   if (!idmap.started[i]) {
     const std::vector<hxint>& c = idmap.cache[i];
     return n >= 1 && n <= static_cast<hxint>(c.size()) ? c[static_cast<std::size_t>(n - 1)] : 0;
   }
   if (k == Idkind::node) {
-    for (hxint r = 1; r <= exclparts.count; ++r) {
+    for (hxint r = 1; r <= deckmesh().excl.count; ++r) {
       const hxint first = exclfirst(r, k), count = exclcount(r, k);
       if (n < first || n >= first + count) continue;
-      const hxint id = exclmap(excloffset(r, k) + (n - first) + 1);
+      const hxint id = deckmesh().excl.list(excloffset(r, k) + (n - first) + 1);
       cacheput(k, n, id);
       return id;
     }
@@ -408,7 +407,7 @@ hxint deckid(Idkind k, hxint n) {
 }
 
 void deckidstart(Idkind k) {
-  if (exclparts.count <= 0) return;
+  if (deckmesh().excl.count <= 0) return;
   const int i = ki(k);
   idmap.started[i] = true;
   if (idmap.begun[i]) return;
@@ -416,9 +415,9 @@ void deckidstart(Idkind k) {
   idmap.counter[i] = kindoffset(k);
   idmap.cache[i].clear();
   const Mergedmesh& m = deckmesh();
-  idmap.exclfirst.resize(static_cast<std::size_t>(exclparts.count));
-  for (hxint r = 1; r <= exclparts.count; ++r) {
-    const hxint p = exclword(r, 1);
+  idmap.exclfirst.resize(static_cast<std::size_t>(deckmesh().excl.count));
+  for (hxint r = 1; r <= deckmesh().excl.count; ++r) {
+    const hxint p = deckmesh().excl.word(r, 1);
     hxint first = 0;
     if (p >= 1 && p <= m.nparts()) {
       const Mergedpart& part = m.part(p);

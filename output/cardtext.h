@@ -205,7 +205,7 @@ enum class Idkind { node = 1, beam = 2, shell = 3, solid = 4, tshell = 5 };
 // numbers, every other object the next number that no excluded part uses;
 // after the phase a request returns the number given in it.
 hxint deckid(Idkind k, hxint n);
-// The same when no excluded part keeps its numbers (exclparts.count 0): the
+// The same when no excluded part keeps its numbers (the view's excl.count 0): the
 // kind's offset and the number, with nothing to remember.
 inline hxint deckidplain(Idkind k, hxint n) {
   const Idoffsets& o = idoffsets;

@@ -18,9 +18,15 @@
 
 namespace hx {
 
+const Dynactl& kwctl() {
+  static const Dynactl start;
+  const Dynactl* d = deckmesh().dyna;
+  return d != nullptr ? *d : start;
+}
+
 namespace {
 
-bool on(int c) { return dynactl().cardgiven[c] != 0; }
+bool on(int c) { return kwctl().cardgiven[c] != 0; }
 
 void accuracy(const Dynactl& d) {
   if (!on(card::accuracy)) return;
@@ -100,7 +106,7 @@ void implicitcfdthermal() {}
 }  // namespace
 
 void kwcontrol() {
-  const Dynactl& d = dynactl();
+  const Dynactl& d = kwctl();
   accuracy(d);
   if (on(card::adapstep)) {
     deckput("*CONTROL_ADAPSTEP");

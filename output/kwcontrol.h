@@ -5,7 +5,13 @@
 // damping cards have no option words yet, so their switches stay off.
 #pragma once
 
+#include "merge/dynaopts.h"
+
 namespace hx {
+
+// The LS-DYNA settings of the view of the deck being written (their start
+// values outside a deck).
+const Dynactl& kwctl();
 
 void kwcontrol();
 void kwdatabase();

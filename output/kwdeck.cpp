@@ -36,7 +36,6 @@
 #include "output/symmtab.h"
 #include "output/thblocks.h"
 #include "output/writers.h"
-#include "part/exclparts.h"
 
 namespace hx {
 
@@ -45,7 +44,7 @@ namespace {
 hxint nodecode(hxint m) { return deckmesh().nodes.code(m); }
 
 void keywordline() {
-  const hxint j = dynactl().lsnwds;
+  const hxint j = kwctl().lsnwds;
   deckput(j > 0 ? "*KEYWORD " + std::to_string(j) + "000000" : std::string("*KEYWORD"));
   const Titles& t = titles;
   const std::size_t len = trimlen(t.output, 80);
@@ -152,7 +151,7 @@ void nodegroup() {
   // The lines are made in chunks, on several threads where nothing in them
   // depends on the lines before: no symmetry plane, no excluded part.
   const bool planes = planetable.count > 0;
-  const bool parallel = !planes && exclparts.count == 0;
+  const bool parallel = !planes && deckmesh().excl.count == 0;
   const double zt = coordtol.zerotol;
   const hxint chunks = (c + nodechunk - 1) / nodechunk;
   orderedchunks<Nodechunk>(
@@ -287,7 +286,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   kwcontrol();
   kwdamping();
   kwdatabase();
-  if (dynactl().stagecount != 0) stagedcards();
+  if (kwctl().stagecount != 0) stagedcards();
   kwmatsect(k.curves);
   decktext();
   integrationcards();
@@ -339,7 +338,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   symmspcnodes();
   syfcards();
   for (hxint which = 1; which <= 5; ++which) (void)thblocks(which);
-  if (dynactl().ndensdepth > 0) densitydepthcards();
+  if (kwctl().ndensdepth > 0) densitydepthcards();
   brodecards();
   xsectioncards();
   loadcurvecards();

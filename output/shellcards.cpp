@@ -13,7 +13,6 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/kwdeck.h"
-#include "part/exclparts.h"
 
 namespace hx {
 
@@ -83,7 +82,7 @@ bool shelltriangle(hxint nd[4], double t[4]) {
 void shellcards() {
   const Mergedmesh& mesh = deckmesh();
   if (mesh.counts.nshell4 <= 0) return;
-  const bool plain = exclparts.count <= 0;
+  const bool plain = deckmesh().excl.count <= 0;
   auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   Textbuf text;
   hxint ordinal = 0, bad = 0, p = 1, lostoffsets = 0;
@@ -189,7 +188,7 @@ double density(hxint m) {
 
 hxint nodeof(const hxint* rec) {
   const hxint m = deckmesh().nodes.merged(rec[Ncw::node]);
-  return exclparts.count <= 0 ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m);
+  return deckmesh().excl.count <= 0 ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m);
 }
 
 }  // namespace

@@ -24,8 +24,6 @@
 #include "output/kwdeck.h"
 #include "output/writers.h"
 #include "part/bitfield.h"
-#include "part/exclparts.h"
-#include "part/partidx.h"
 
 namespace hx {
 
@@ -66,7 +64,7 @@ bool fixedfields(std::string& line, hxint v, hxint id) {
 bool brickcard(Textbuf& text, hxint id, hxint mat, const hxint* nodes, bool fixed) {
   char* const start = text.room(256);
   char* q = start;
-  const bool plain = exclparts.count <= 0;
+  const bool plain = deckmesh().excl.count <= 0;
   auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   if (!fixed) {
     q = putint(q, id);
@@ -346,7 +344,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   bool first = true;
   // The identifiers depend on nothing but their numbers unless excluded
   // parts keep theirs.
-  const bool parallel = exclparts.count == 0;
+  const bool parallel = deckmesh().excl.count == 0;
   orderedchunks<Brickchunk>(
       chunks, parallel ? workthreads() : 1,
       [&](hxint q, Brickchunk& c) {
@@ -506,7 +504,7 @@ void solidcards(hxint mode) {
   // tetrahedra, kept from the same pass, as ten-node cards.
   if (mesh.counts.nbrick20 <= 0) return;
   const Mergedxyz xyz;
-  const bool triquad = elemorder.kind == 3;
+  const bool triquad = mesh.elemkind == 3;
   struct Tet10 {
     hxint ordinal, mat;
     hxint nodes[10];  // merged numbers in card order

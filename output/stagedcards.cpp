@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "merge/dynaopts.h"
 #include "output/cardtext.h"
+#include "output/kwcontrol.h"
 
 namespace hx {
 
@@ -41,7 +42,7 @@ void stagetable(std::span<const std::int64_t> block, hxint stages) {
 
 void stagedcards() {
   const Mergedmesh& mesh = deckmesh();
-  const hxint stages = dynactl().stagecount;
+  const hxint stages = kwctl().stagecount;
   if (stages >= 1) stagetable(mesh.stages, stages);
   bool first = true;
   for (hxint m = 1; m <= mesh.mats.count; ++m) {

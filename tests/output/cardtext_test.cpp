@@ -198,8 +198,10 @@ TEST(Cardtext, DeckIdentifiersAroundAnExcludedPart) {
   EXPECT_EQ(ids, (std::vector<hxint>{1, 2, 5, 9, 12, 3, 4, 6, 7, 8, 10, 11}));
   // After the phase a request gives the number handed out in it.
   EXPECT_EQ(deckid(Idkind::node, 4), 9);
+  // A deck of a view without excluded parts: the offset and the number.
   part::exclparts.count = 0;
   output::idoffsets.nodes = 1000;
+  const Deckscope plain(deck, mrgview());
   EXPECT_EQ(deckid(Idkind::node, 7), 1007);
   output::idoffsets = Idoffsets{};
   parmset(parm::nparts, 0);

@@ -5,10 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "core/deck.h"
+#include "core/mergedmesh.h"
 #include "core/numfield.h"
 #include "core/units.h"
 #include "core/workspace.h"
 #include "merge/dynaopts.h"
+#include "output/cardtext.h"
 #include "output/kwcontrol.h"
 #include "tests/support/session.h"
 
@@ -16,14 +19,22 @@ namespace {
 
 using namespace hx;
 
-// The cards that set writes after the blocks were set by set.
+// The cards that set writes after the blocks were set by set, in a deck
+// whose view carries the settings.
 std::string cards(const std::function<void()>& set, void (*writer)()) {
   hxtest::Tempdir dir("hxctl");
   EXPECT_TRUE(wainit(10000));
   dynareset();
   set();
   EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
-  writer();
+  {
+    Mergedmesh view;
+    view.dyna = &dynactl();
+    hx::Deck deck(deckunit);
+    const Deckscope scope(deck, view);
+    writer();
+    deck.flush();
+  }
   EXPECT_EQ(unitclose(deckunit), 0);
   const std::string text = hxtest::readfile(dir.path("deck"));
   dynareset();
