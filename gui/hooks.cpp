@@ -16,7 +16,9 @@
 #include "gui/pictext.h"
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
+#include "gui/toolwins.h"
 #include "gui/witems.h"
+#include "gui/wscroll.h"
 #include "gui/wtrack.h"
 #include "gui/xcolour.h"
 #include "gui/xdisplay.h"
@@ -43,6 +45,8 @@ void guihooks() {
   runreset(menureset);
   runreset(witemsreset);
   runreset(wtrackreset);
+  runreset(wscrollreset);
+  runreset(toolwinsreset);
   runreset(pickingreset);
   Uihooks h;
   h.postevent = postevent;

@@ -25,6 +25,8 @@ struct Toolkit {
   hxint mx = 0, my = 0;  // text-field margins
   bool btnmargins = false;
   hxint bh = 0, bv = 0;  // button margins
+  Wmetrics m;
+  bool metrics = false;
 };
 Toolkit tk;
 
@@ -73,6 +75,7 @@ void start() {
   tk.cw = xcharwidth(" ");
   tk.fh = xfontheight();
   tk.qh = tk.fh / 4;
+  widgetmetrics();
 }
 
 void joinbox(hxint h) {
@@ -243,6 +246,33 @@ void wunlink(hxint box) {
   if (wkindof(box) != wkind::box || word(box, 10) == 0) return;
   word(word(box, 10), 0) = 0;
   word(box, 10) = 0;
+}
+
+char* wpoolchars(hxint p, hxint n) {
+  if (p < 1) p = 1;
+  const auto need = static_cast<std::size_t>(p + std::max<hxint>(n, 0) + 1);
+  if (tk.pool.size() < need) tk.pool.resize(need, ' ');
+  return tk.pool.data() + p;
+}
+
+void wgetmargins(hxint& mx, hxint& my) {
+  mx = tk.mx;
+  my = tk.my;
+}
+
+void widgetmetrics() {
+  if (tk.metrics) return;
+  tk.metrics = true;
+  tk.m.fonth = xfontheight();
+  tk.m.blank = xcharwidth(" ");
+  tk.m.descent = xfontdescent();
+  tk.m.qoff = tk.m.fonth / 4 - tk.m.descent;
+}
+
+const Wmetrics& wmetrics() {
+  tk.m.bh = tk.bh;
+  tk.m.bv = tk.bv;
+  return tk.m;
 }
 
 void wfieldmargins(hxint mx, hxint my) {

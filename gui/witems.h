@@ -11,8 +11,7 @@
 // The table and the pool grow as items and texts come. A child item (a
 // button, field, static text, check box, scroll bar or separator) is made
 // only while a box is current; a field's text is cut at its maximum length.
-// Drawing, events, scroll bars, field editing and cell tables are not built
-// yet: the items are laid out and read, not shown.
+// They are drawn by gui/wdraw, edited by gui/wfield and gui/wscroll.
 //
 // With them the push-button metrics and the state-word helpers that the
 // windows share: state bit 1 on, 2 disabled, 4 hidden, 0x10 a toggle's look.
@@ -48,8 +47,10 @@ inline constexpr std::int64_t tablebox = 0x80;
 hxint wword(hxint h, hxint k);
 void wsetword(hxint h, hxint k, hxint v);
 hxint wkindof(hxint h);
-// The n characters of the pool from position p.
+// The n characters of the pool from position p; the same room to write in
+// (the pool grows to hold it; valid until the pool next grows).
 std::string_view wpooltext(hxint p, hxint n);
+char* wpoolchars(hxint p, hxint n);
 
 // kind 1-8: a new item's handle (0 for a child without a current box); -1
 // makes the previous box current again (returns 0); -2, -3, -4 the quarter
@@ -65,6 +66,7 @@ void wlinkfields(hxint a, hxint b);
 void wattach(hxint a, hxint c);
 void wunlink(hxint box);
 void wfieldmargins(hxint mx, hxint my);
+void wgetmargins(hxint& mx, hxint& my);
 hxint wfieldwidth(hxint field);
 hxint wfieldheight(hxint field);
 // The active text field and its box (0 and 0 when none).
@@ -86,6 +88,20 @@ hxint wison(hxint item);
 hxint wfieldtext(hxint field, char* buf, hxint n);
 // Colour slot n (0-10) as the drawing colour.
 void wcolour(hxint slot);
+
+// The widget metrics, taken once from the current window's font by the
+// first item: font height, blank width, descent, a quarter of the font
+// height less the descent, and the button margins. The colour numbers of
+// the widgets: light edges and a pressed button's text, dark edges and a
+// released button's text, a pressed face, a released or disabled face.
+struct Wmetrics {
+  hxint fonth = 0, blank = 0, descent = 0, qoff = 0, bh = 0, bv = 0;
+};
+namespace wcolours {
+inline constexpr hxint light = 7, dark = 4, pressed = 8, face = 5;
+}
+void widgetmetrics();
+const Wmetrics& wmetrics();
 
 // The state-word helpers (true -1, false 0) and the push-button metrics.
 hxint wgshown(std::int64_t s);

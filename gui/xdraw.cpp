@@ -172,6 +172,15 @@ void xfillrect(double x1, double y1, double x2, double y2) {
   XFillRectangle(gui::xs.dpy, r->win, r->gc, X, Y, static_cast<unsigned>(w), static_cast<unsigned>(h));
 }
 
+void xfillpixels(hxint x0, hxint y0, hxint x1, hxint y1) {
+  xsegflush();
+  Xwinrec* r;
+  if (!ready(r)) return;
+  const hxint xa = std::min(x0, x1), xb = std::max(x0, x1), ya = std::min(y0, y1), yb = std::max(y0, y1);
+  XFillRectangle(gui::xs.dpy, r->win, r->gc, static_cast<int>(xa), static_cast<int>(r->h - 1 - yb),
+                 static_cast<unsigned>(xb - xa + 1), static_cast<unsigned>(yb - ya + 1));
+}
+
 void xfillarc(double cx, double cy, double rad, hxint start, hxint end) {
   xsegflush();
   Xwinrec* r;

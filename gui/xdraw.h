@@ -46,6 +46,9 @@ void xdrawfunc(hxint op);
 // again afterwards.
 void xclearwin();
 void xfillrect(double x1, double y1, double x2, double y2);
+// The rectangle of pixels between two corners, both included (the widgets'
+// pixel convention, without the drawing offsets).
+void xfillpixels(hxint x0, hxint y0, hxint x1, hxint y1);
 // Angles in tenths of a degree; the end angle is absolute.
 void xfillarc(double cx, double cy, double r, hxint start, hxint end);
 void xdrawarc(hxint cx, hxint cy, hxint r, hxint start, hxint end);

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/wdraw.h"
+#include "gui/wfield.h"
+#include "gui/witems.h"
 #include "gui/xcolour.h"
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
@@ -453,6 +456,63 @@ TEST_F(Xlayer, RasterImageOfAWindowPartlyOffTheScreen) {
   XMoveWindow(gui::xs.dpy, r->win, -99, 0);
   XSync(gui::xs.dpy, False);
   EXPECT_EQ(imgcreate(), 0);
+}
+
+TEST_F(Xlayer, WidgetsByTheirPixels) {
+  const hxint n = openwindow("Panel", 300, 200);
+  const hxint h = 200;
+  witemsreset();
+  wgbtnmargins(4, 3);
+  wfieldmargins(5, 2);
+  const hxint box = wnew(wkind::box);
+  wsetpos(box, 0, 0);
+  wsetsize(box, 300, 200);
+  wsetstyle(box, 1, -1, true, false, true, false);
+  const hxint up = wnew(wkind::button), down = wnew(wkind::button), cb = wnew(wkind::checkbox);
+  const hxint f = wnew(wkind::field);
+  wsetlabel(up, "Up", 2);
+  wsetlabel(down, "Down", 0);
+  wsetcaption(cb, "Mark", 1);
+  wsetfield(f, "X", 1, 8, "12.5", 20);
+  wsetpos(up, 10, 150);
+  wsetpos(down, 100, 150);
+  wsetpos(cb, 10, 100);
+  wsetpos(f, 10, 40);
+  wlinkgroup(down, down);  // a lone toggle
+  wpreselect(down);
+  wpreselect(cb);
+  wdrawall(box);
+  xflush();
+  auto px = [&](hxint x, hxint y) { return pixelat(n, static_cast<int>(x), static_cast<int>(h - 1 - y)) & 0xffffff; };
+  auto colour = [&](hxint c) { return xrecof(1)->palette[xcolourpalette(c)] & 0xffffff; };
+  // Released and pressed faces, the box's fill.
+  EXPECT_EQ(px(10 + 5, 150 + 3), colour(wcolours::face));
+  EXPECT_EQ(colour(wcolours::face), 0xd3d3d3UL);  // LightGrey
+  EXPECT_EQ(px(100 + 5, 150 + 3), colour(wcolours::pressed));
+  EXPECT_EQ(colour(wcolours::pressed), 0x696969UL);  // DimGrey
+  EXPECT_EQ(px(200, 120), colour(13));  // slot 3 of the box's fill
+  // The check mark (slot 5) inside the square, the square's face around it.
+  EXPECT_EQ(px(10 + 6, 100 + 7), 0xff0000UL);
+  EXPECT_EQ(px(10 + 8, 100 + 12), colour(5));
+  wseton(box, cb, false);
+  xflush();
+  EXPECT_EQ(px(10 + 6, 100 + 7), colour(5));
+  // The field's text: dark characters on the face of slot 4 (its style
+  // bit set by the positive width); the cursor block of slot 6 once it has
+  // the focus.
+  const hxint tx = 10 + 2 * 5 + 8 + 2, cw = wword(f, wfword::cw);
+  hxint ink = 0;
+  for (hxint x = tx; x < tx + 4 * cw; ++x)
+    for (hxint y = 40; y < 40 + wfieldheight(f); ++y) ink += px(x, y) == colour(4) ? 1 : 0;
+  EXPECT_GT(ink, 10);
+  wfocus(f, true);
+  xflush();
+  EXPECT_EQ(px(tx + 4 * cw + 1, 40 + 2 + 1), colour(2));  // slot 6
+  // Hidden with redraw: the box's own text slot over its rectangle.
+  wshow(box, box, false, true);
+  xflush();
+  EXPECT_EQ(px(15, 153), colour(4));
+  witemsreset();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The window words of the list tools (the point-list, edge-list and
+// spot-weld node list tools): each the window number of its tool window, 0
+// while it is closed. The text fields' numeric filter reads them. The
+// tools themselves are not built yet: every word stays 0 until they are.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+namespace listtool {
+inline constexpr hxint points = 1, edges = 2, spotwelds = 3;
+}
+
+// The window of a list tool (0 closed, or for a tool that does not exist).
+hxint listtoolwin(hxint tool);
+void setlisttoolwin(hxint tool, hxint win);
+inline hxint edgelistwin() { return listtoolwin(listtool::edges); }
+
+// The per-run reset (registered at start-up by gui/hooks).
+void toolwinsreset();
+
+}  // namespace hx
