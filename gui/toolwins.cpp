@@ -5,7 +5,13 @@ namespace hx {
 
 namespace {
 hxint wins[4] = {0, 0, 0, 0};
+hxint digits = 5;
+constexpr hxint maxdigits = 15;  // a double's significant digits
 }
+
+hxint ptlistdigits() { return digits; }
+void setptlistdigits(hxint n) { digits = n; }
+hxint ptlistmaxdigits() { return maxdigits; }
 
 hxint listtoolwin(hxint tool) { return tool >= 1 && tool <= 3 ? wins[tool] : 0; }
 
@@ -13,6 +19,9 @@ void setlisttoolwin(hxint tool, hxint win) {
   if (tool >= 1 && tool <= 3) wins[tool] = win;
 }
 
-void toolwinsreset() { wins[1] = wins[2] = wins[3] = 0; }
+void toolwinsreset() {
+  wins[1] = wins[2] = wins[3] = 0;
+  digits = 5;
+}
 
 }  // namespace hx

@@ -17,6 +17,12 @@ hxint listtoolwin(hxint tool);
 void setlisttoolwin(hxint tool, hxint win);
 inline hxint edgelistwin() { return listtoolwin(listtool::edges); }
 
+// The point-list tool's number of significant digits and the most digits
+// it allows, shared with its cell table.
+hxint ptlistdigits();
+void setptlistdigits(hxint n);
+hxint ptlistmaxdigits();
+
 // The per-run reset (registered at start-up by gui/hooks).
 void toolwinsreset();
 
