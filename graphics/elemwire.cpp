@@ -110,14 +110,25 @@ void drwelems1(const Mrgctx& c, const Polylists& p, const Elemshow& s, hxint bac
   if (s.l3 && p.rec6 != nullptr)
     for (hxint r = 0; r < p.e1; ++r) {
       const std::int64_t* w = p.rec6 + 6 * r;
+      // The corners of the faces ahead, from memory in stages (a large
+      // mesh's nodes are far apart in the tables).
+      constexpr hxint ahead[3] = {24, 12, 4};
+      for (int st = 0; st < 3; ++st)
+        if (r + ahead[st] < p.e1)
+          for (int k = 0; k < 4; ++k) c.prefetch(w[6 * ahead[st] + k], st);
       if (!shown(rec6mat(w[4]), rec6part(w[4]), true)) continue;
       hxint q[4];
       corners(w, q);
+      // Each corner looked up once for its position and depth.
+      Mrgctx::Wpoint pt[4];
       bool ok = true;
-      for (hxint k : q) ok = ok && c.front(k);
+      for (int k = 0; k < 4 && ok; ++k) {
+        pt[k] = c.wpoint(q[k]);
+        ok = pt[k].front;
+      }
       if (!ok) continue;
-      if (backplane == 0 && !facing(c.wx(q[0]), c.wy(q[0]), c.wx(q[1]), c.wy(q[1]), c.wx(q[2]), c.wy(q[2]))) continue;
-      for (int k = 0; k < 4; ++k) line(c, q[k], q[(k + 1) % 4]);
+      if (backplane == 0 && !facing(pt[0].x, pt[0].y, pt[1].x, pt[1].y, pt[2].x, pt[2].y)) continue;
+      for (int k = 0; k < 4; ++k) drawseg(pt[k].x, pt[k].y, pt[(k + 1) % 4].x, pt[(k + 1) % 4].y);
     }
   if (s.l2 && p.rec6 != nullptr)
     for (hxint r = p.e1; r < p.e2; ++r) {

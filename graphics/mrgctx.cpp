@@ -51,6 +51,38 @@ double Mrgctx::depth(hxint node) const {
 }
 bool Mrgctx::front(hxint node) const { return has(node) && depth(node) < depthset.cut; }
 
+void Mrgctx::prefetch(hxint node, int stage) const {
+  if (!has(node)) return;
+  if (stage == 0) {
+    __builtin_prefetch(table + nodecolpos(n, Nodecol::merged, node) - 1);
+    return;
+  }
+  if (stage == 1) {
+    const hxint m = merged(node);
+    if (m >= 1 && m < static_cast<hxint>(first.size())) __builtin_prefetch(first.data() + m);
+    return;
+  }
+  const hxint r = lead(node);
+  if (r < 1 || r > nproj) return;
+  __builtin_prefetch(proj + r - 1);
+  __builtin_prefetch(proj + nproj + r - 1);
+  __builtin_prefetch(proj + 2 * nproj + r - 1);
+}
+
+Mrgctx::Wpoint Mrgctx::wpoint(hxint node) const {
+  Wpoint p;
+  if (!has(node)) return p;
+  const hxint r = lead(node);
+  if (r < 1 || r > nproj) {
+    p.front = farmark < depthset.cut;
+    return p;
+  }
+  p.x = realword(proj, r);
+  p.y = realword(proj, nproj + r);
+  p.front = realword(proj, 2 * nproj + r) < depthset.cut;
+  return p;
+}
+
 double Mrgctx::rowcoord(hxint node, int a) const {
   return has(node) ? realword(table, nodecolpos(n, coordcol(a), node)) : 0.0;
 }

@@ -51,6 +51,16 @@ struct Mrgctx {
   double wy(hxint node) const;
   double depth(hxint node) const;
   bool front(hxint node) const;
+  // wx, wy and front of a node in one look-up of its group.
+  struct Wpoint {
+    double x = 0.0, y = 0.0;
+    bool front = false;
+  };
+  Wpoint wpoint(hxint node) const;
+  // Asks memory early for what wpoint of the node will read, in three
+  // stages a few faces apart, each after the one before it arrived: 0 its
+  // merged number, 1 its group's lead row, 2 the lead's window position.
+  void prefetch(hxint node, int stage) const;
   // The constraint code of a node row.
   hxint code(hxint node) const;
 };
