@@ -18,6 +18,7 @@
 #include "gui/stowfiles.h"
 #include "gui/toolwins.h"
 #include "gui/witems.h"
+#include "gui/wlistevent.h"
 #include "gui/wscroll.h"
 #include "gui/wtrack.h"
 #include "gui/xcolour.h"
@@ -47,6 +48,7 @@ void guihooks() {
   runreset(wtrackreset);
   runreset(wscrollreset);
   runreset(toolwinsreset);
+  runreset(wlisteventreset);
   runreset(pickingreset);
   Uihooks h;
   h.postevent = postevent;

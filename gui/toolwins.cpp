@@ -7,6 +7,18 @@ namespace {
 hxint wins[4] = {0, 0, 0, 0};
 hxint digits = 5;
 constexpr hxint maxdigits = 15;  // a double's significant digits
+Ptlistendreset endreset = nullptr;
+Swlistgoto swgoto = nullptr;
+}  // namespace
+
+void setswlistgoto(Swlistgoto f) { swgoto = f; }
+void swlistgoto(hxint op) {
+  if (swgoto != nullptr) swgoto(op);
+}
+
+void setptlistendreset(Ptlistendreset f) { endreset = f; }
+void ptlistendreset() {
+  if (endreset != nullptr) endreset();
 }
 
 hxint ptlistdigits() { return digits; }

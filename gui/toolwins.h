@@ -23,6 +23,19 @@ hxint ptlistdigits();
 void setptlistdigits(hxint n);
 hxint ptlistmaxdigits();
 
+// The point-list tool's reset of its optional end conditions, which the
+// tables run before they delete rows; none until that tool registers it.
+using Ptlistendreset = void (*)();
+void setptlistendreset(Ptlistendreset f);
+void ptlistendreset();
+
+// The spot-weld node list tool's move to the spot weld and definition typed
+// into its fields (op 0 the current one, 5 after Return); none until that
+// tool registers it.
+using Swlistgoto = void (*)(hxint op);
+void setswlistgoto(Swlistgoto f);
+void swlistgoto(hxint op);
+
 // The per-run reset (registered at start-up by gui/hooks).
 void toolwinsreset();
 

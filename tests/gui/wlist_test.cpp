@@ -11,6 +11,9 @@
 #include "gui/wfield.h"
 #include "gui/witems.h"
 #include "gui/wlist.h"
+#include "gui/wlistevent.h"
+#include "gui/xselect.h"
+#include "gui/toolwins.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -19,6 +22,7 @@ using namespace hx;
 
 std::vector<std::string> data;  // cell texts, "" no value
 hxint capacity = 100;
+hxint columns = 2;
 
 bool supplier(hxint& v, char* buf, hxint& n, hxint op) {
   switch (op) {
@@ -44,8 +48,12 @@ bool supplier(hxint& v, char* buf, hxint& n, hxint op) {
       v = capacity;
       return true;
     case wlistop::rows:
-      v = static_cast<hxint>(data.size()) / 2;
+      v = static_cast<hxint>(data.size()) / columns;
       return true;
+    case wlistop::store:
+      if (v < 1 || v > static_cast<hxint>(data.size())) return false;
+      data[v - 1] = std::string(buf, static_cast<std::size_t>(n));
+      return data[v - 1] != "bad";
     default:
       return false;
   }
@@ -57,17 +65,18 @@ struct Wlist : ::testing::Test {
   std::vector<std::vector<hxint>> cell;
   void SetUp() override { witemsreset(); }
   void TearDown() override { witemsreset(); }
-  // A table of vis rows of 2 cells with the "after", "from" and "to" fields.
-  void make(hxint vis) {
+  // A table of vis rows of cols cells with the "after", "from" and "to" fields.
+  void make(hxint vis, hxint cols = 2) {
+    columns = cols;
     box = wnew(wkind::box);
     t = wnew(wkind::table);
     wsetword(box, 2, wword(box, 2) | wstate::tablebox);
     wsetword(t, wtword::visible, vis);
-    wsetword(t, wtword::columns, 2);
+    wsetword(t, wtword::columns, cols);
     wsetword(t, wtword::box, box);
-    cell.assign(static_cast<std::size_t>(vis), std::vector<hxint>(2));
+    cell.assign(static_cast<std::size_t>(vis), std::vector<hxint>(static_cast<std::size_t>(cols)));
     for (hxint r = 1; r <= vis; ++r)
-      for (hxint c = 1; c <= 2; ++c) {
+      for (hxint c = 1; c <= cols; ++c) {
         const hxint f = wnew(wkind::field);
         wsetfield(f, c == 1 ? "   " : "", 0, 8, "", 12);
         wsetword(f, 2, wword(f, 2) | (c << 8) | (r << 16));
@@ -90,6 +99,21 @@ struct Wlist : ::testing::Test {
   std::string label(hxint r) const {
     const hxint f = cell[static_cast<std::size_t>(r - 1)][0];
     return std::string(wpooltext(wword(f, wfword::buffer), wword(f, wfword::labellen)));
+  }
+  hxint focused() const {
+    hxint b = 0;
+    return wactive(box, b);
+  }
+  void event(hxint code, hxint d1, hxint d2) {
+    wsetword(t, wtword::event, code);
+    wsetword(t, wtword::detail1, d1);
+    wsetword(t, wtword::detail2, d2);
+    wlistevent(c0(), supplier);
+  }
+  void pasted(const std::string& text) {
+    xselput(text.data(), static_cast<hxint>(text.size()));
+    const hxint f = focused();
+    event(2048, wcellcolumn(f), wcellrow(f));
   }
   hxint focusrow() const {
     hxint b = 0;
@@ -167,6 +191,113 @@ TEST_F(Wlist, ShowingRowsAndTheRange) {
   wfocus(wactive(box, b), false);
   wlistrange(c0(), a, z, err);
   EXPECT_EQ(err, 1);
+}
+
+TEST_F(Wlist, PastedItemsSpreadOverTheCells) {
+  data.assign(3, "");
+  make(4, 3);
+  wlistinit(c0(), supplier);
+  wfocus(cell[0][0], true);
+  pasted("1 2\t 3\n\n   4  5 6\n");
+  // The row filled, a second one inserted and filled, and after the last
+  // item a third one for the next value.
+  EXPECT_EQ(data, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "", "", ""}));
+  EXPECT_EQ(wword(t, wtword::rows), 3);
+  EXPECT_EQ(focused(), cell[2][0]);
+  // Insert mode off: one item, into the focused cell in place of its text.
+  event(4, 1, -1);
+  wsetword(t, wtword::insmode, 0);
+  pasted("9 8 7");
+  EXPECT_EQ(data[6], "9");
+  EXPECT_EQ(focused(), cell[2][1]);
+  wfocus(focused(), false);
+  wfocus(cell[2][0], true);
+  pasted("5");
+  EXPECT_EQ(data[6], "5");  // replaced, not joined
+  EXPECT_EQ(data.size(), 9u);
+  // A semicolon ends the items.
+  event(4, 1, -1);
+  wfocus(focused(), false);
+  wfocus(cell[0][0], true);
+  pasted("10 11;12 13 14");
+  EXPECT_EQ(data[0], "10");
+  EXPECT_EQ(data[1], "11");
+  EXPECT_EQ(data[2], "3");
+}
+
+TEST_F(Wlist, ReturnInACell) {
+  data = {"1", "", "3", "4", "5", "6", "7", "8"};
+  make(2, 2);
+  wlistinit(c0(), supplier);
+  // A row that still lacks a value takes the focus there.
+  wfocus(cell[0][0], true);
+  event(32, 1, 1);
+  EXPECT_EQ(focused(), cell[0][1]);
+  wputtext(box, cell[0][1], "2");
+  event(32, 2, 1);
+  EXPECT_EQ(data[1], "2");
+  // The row is complete: in insert mode a new row goes in after it.
+  EXPECT_EQ(wword(t, wtword::rows), 5);
+  EXPECT_EQ(focusrow(), 2);
+  EXPECT_EQ(wword(t, wtword::current), 2);
+  wlistdelete(c0(), supplier, 2, 2);
+  // Insert mode off, the last cell of the last shown row, more rows below:
+  // the table scrolls by one row.
+  event(4, -1, -1);
+  wfocus(focused(), false);
+  wfocus(cell[1][1], true);
+  event(32, 2, 2);
+  EXPECT_EQ(wword(t, wtword::first), 2);
+  EXPECT_EQ(focused(), cell[1][0]);
+  // A refused value rings the bell and keeps the focus.
+  wputtext(box, cell[1][0], "bad");
+  event(32, 1, 2);
+  EXPECT_EQ(focused(), cell[1][0]);
+}
+
+TEST_F(Wlist, ControlsOfTheTable) {
+  data.assign(20, "v");
+  make(4, 2);
+  wlistinit(c0(), supplier);
+  // Delete with empty range fields deletes the focused row.
+  wfocus(cell[2][0], true);
+  event(1, -1, 1);
+  EXPECT_EQ(wword(t, wtword::rows), 9);
+  // Without a focused cell it deletes nothing.
+  wfocus(focused(), false);
+  event(1, -1, 1);
+  EXPECT_EQ(wword(t, wtword::rows), 9);
+  // Append and Prepend; Insert after the row in the "after" field.
+  event(8, -1, 1);
+  EXPECT_EQ(wword(t, wtword::rows), 10);
+  event(16, -1, 1);
+  EXPECT_EQ(wword(t, wtword::rows), 11);
+  EXPECT_EQ(data[0], "");
+  wputtext(box, after, "3");
+  event(2, -1, 1);
+  EXPECT_EQ(wword(t, wtword::rows), 12);
+  EXPECT_EQ(data[6], "");
+  // Insert Mode off with the focus in an empty row removes that row.
+  wlistshow(c0(), supplier, 1);
+  wfocus(cell[0][0], true);
+  event(4, -1, -1);
+  EXPECT_EQ(wword(t, wtword::rows), 11);
+  EXPECT_EQ(data[0], "v");
+  // The digits: 0 becomes 1.
+  const hxint dig = wnew(wkind::field);
+  wsetfield(dig, "", 0, 3, "", 3);
+  wsetword(t, wtword::digits, dig);
+  wputtext(box, dig, "0");
+  event(1024, -2, 1);
+  EXPECT_EQ(ptlistdigits(), 1);
+  // Clear empties the table to one row.
+  event(1, -3, 1);
+  EXPECT_EQ(wword(t, wtword::rows), 1);
+  // Scrolling by rows.
+  data.assign(20, "v");
+  wlistinit(c0(), supplier);
+  event(128, 3, 0);
+  EXPECT_EQ(wword(t, wtword::first), 4);
 }
 
 }  // namespace
