@@ -20,6 +20,11 @@ const Igessurf* igessurfof(hxint n) {
   return n >= 1 && n <= static_cast<hxint>(t.size()) ? &t[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
+const Igescurve* igescurveof(hxint n) {
+  const auto& t = geometry::igestabs.curves;
+  return n >= 1 && n <= static_cast<hxint>(t.size()) ? &t[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
 void igestabsreset() { geometry::igestabs = Igestabs{}; }
 
 void rdviewpoint(const char*, const char*, hxint& status) {

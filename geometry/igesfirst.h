@@ -20,11 +20,26 @@ namespace hx {
 // refines only at 0 and 5.
 hxint igesbver();
 
+// The trimming curves of a trimmed surface (an entity 144 over it): for the
+// outer boundary and each inner loop the number of its curve in the IGES
+// curve table in the surface's parameter space and in model space, 0 where
+// the entity gives none.
+struct Igestrim {
+  hxint po = 0, mo = 0;
+  std::vector<hxint> pi, mi;  // one pair a loop
+};
+// An IGES curve as the trimming reads it: a polyline, (u, v, 0) points in a
+// parameter space, (x, y, z) in model space or in a plane's frame.
+struct Igescurve {
+  std::vector<Vec3> pts;
+};
+
 // An IGES NURBS surface: its definition and its own IGES transformation x'
 // = R x + t (R by columns).
 struct Igesnurbs {
   Nurbsdef def;
   bool trimmed = false;  // an entity 144 over the surface
+  Igestrim trim;
   double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   double trans[3] = {0, 0, 0};
 };
@@ -33,10 +48,12 @@ struct Igesnurbs {
 struct Igessurf {
   std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)> eval;
   bool trimmed = false;
+  Igestrim trim;
 };
 struct Igestabs {
   std::vector<Igesnurbs> nurbs;  // entry n at n - 1 of the NURBS table
   std::vector<Igessurf> other;
+  std::vector<Igescurve> curves;  // entry n at n - 1 of the curve table
 };
 namespace geometry {
 inline Igestabs igestabs;  // the mutable instance: geometry/ only
@@ -56,6 +73,8 @@ inline hxint igescurvecount() { return igescount(igescurve); }
 // Entry n of the NURBS and the other-surface tables; null when there is none.
 const Igesnurbs* igesnurbsof(hxint n);
 const Igessurf* igessurfof(hxint n);
+// Curve n of the IGES curve table; null when there is none.
+const Igescurve* igescurveof(hxint n);
 
 // Resets the per-entity state of the loaded IGES data before a part is read.
 void igesreset();

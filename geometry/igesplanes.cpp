@@ -12,6 +12,7 @@
 #include "geometry/geomset.h"
 #include "geometry/igestables.h"
 #include "geometry/sdinput.h"
+#include "geometry/trimsurf.h"
 #include "input/message.h"
 
 namespace hx {
@@ -56,19 +57,24 @@ hxint planeblock() {
   return p;
 }
 
+// The transformation of the command as a placement block; false when the
+// input ended.
+bool blockread(Igesblock& blk) {
+  double m[9], t[3], normal = 0.0;
+  if (!sdxform(m, t, normal)) return false;
+  for (int k = 0; k < 3; ++k) blk.w[k] = t[k];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) blk.w[3 + i + 3 * j] = m[3 * i + j];
+  return true;
+}
+
 }  // namespace
 
 void igesplanesreset() { geometry::igesplanes.clear(); }
 
 hxint plnsurfdef(hxint e, hxint variant, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& rec) {
   Igesblock blk = block;
-  if (variant == 0) {
-    double m[9], t[3], normal = 0.0;
-    if (!sdxform(m, t, normal)) return 2;
-    for (int k = 0; k < 3; ++k) blk.w[k] = t[k];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) blk.w[3 + i + 3 * j] = m[3 * i + j];
-  }
+  if (variant == 0 && !blockread(blk)) return 2;
   const Igesplane* pl = planeof(e);
   if (pl == nullptr) return 1;
   // The plane in model coordinates, then in those of each placement.
@@ -118,8 +124,19 @@ hxint plnsurfdef(hxint e, hxint variant, const Igesblock& block, hxint copy, Srf
 hxint igesplnone(hxint k, Srfdef& d, Srfentry& e) {
   const Igesplane* pl = planeof(k);
   if (pl == nullptr) return 1;
-  if (pl->bounded || pl->trimmed) return sdfail(1, " error - bounded and trimmed IGES planes are not built yet");
-  if (plnsurfdef(k, 0, Igesblock{}, -1, d, e) != 0) return 1;
+  if (pl->bounded || pl->trimmed) {
+    // Trimmed by its curves; the whole plane when that fails.
+    Igesblock blk;
+    if (!blockread(blk)) return 2;
+    const hxint st = plntrimdef(k, blk, -1, d, e);
+    if (st == 1) return 1;
+    if (st != 0) {
+      putmsgtext("   substituting the untrimmed surface");
+      if (plnsurfdef(k, 1, blk, -1, d, e) != 0) return 1;
+    }
+  } else if (plnsurfdef(k, 0, Igesblock{}, -1, d, e) != 0) {
+    return 1;
+  }
   d.iges = true;
   d.igesentry = k;
   d.key1 = pl->label;
@@ -137,15 +154,22 @@ void igesplnsd(const Igesblock& block, hxint n, hxint first, hxint last, hxint c
     if (copyflag == 0 && entry.placement >= 2) continue;  // a further copy: no number
     const Igesplane* pl = planeof(e);
     if (pl != nullptr && pl->owned != 0) continue;  // part of another entity
-    if (pl != nullptr && (pl->bounded || pl->trimmed)) {
-      putmsgtext(" warning - bounded and trimmed IGES planes are not built yet: plane " + fmti(e, 8) +
-                 " is passed over");
-      ++n;
-      continue;
-    }
     Srfdef d;
     Srfentry rec;
-    if (plnsurfdef(e, 1, block, copyflag == 0 ? 0 : entry.placement, d, rec) == 0) {
+    const hxint copy = copyflag == 0 ? 0 : entry.placement;
+    hxint st = 1;
+    if (pl != nullptr && (pl->bounded || pl->trimmed)) {
+      // Trimmed by its curves; the whole plane when that fails.
+      st = plntrimdef(e, block, copy, d, rec);
+      if (st == 0) rec.p[3] = static_cast<double>(n);
+      if (st != 0 && st != 1) {
+        putmsgtext("   substituting the untrimmed plane for bounded plane " + fmti(e, 8));
+        st = plnsurfdef(e, 1, block, copy, d, rec);
+      }
+    } else {
+      st = plnsurfdef(e, 1, block, copy, d, rec);
+    }
+    if (st == 0) {
       d.type = rec.type;
       for (int k = 0; k < srfparmwords; ++k) d.p[k] = rec.p[k];
       d.display = display;

@@ -5,12 +5,14 @@
 // equation n' . X = d' with n' = M^-T n and d' = d + n' . T, so that z = 0
 // placed at (0, 0, 5) is z = 5.
 //
-// The planes' entity data come from the IGES reader, which is not built:
-// in a run the table is empty; the tests put planes into it. Bounded and
-// trimmed planes are not built either: they are reported and skipped.
+// A bounded or trimmed plane becomes a trimmed plane surface (type 15,
+// geometry/trimsurf), the whole plane when its trimming fails. The planes'
+// entity data come from the IGES reader, which is not built: in a run the
+// table is empty; the tests put planes into it.
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "core/types.h"
 #include "geometry/sdcommand.h"
@@ -26,6 +28,9 @@ struct Igesplane {
   hxint dirword = 0;   // directory word 12, returned to the surface entry
   hxint owned = 0;     // directory word 13: not a surface of its own when not 0
   bool bounded = false, trimmed = false;
+  // The numbers of the bounding curve (bounded) or of the outer and the
+  // inner curves (trimmed) in the IGES curve table, in the plane's frame.
+  std::vector<hxint> loops;
   hxint label = 0, subscript = 0;
 };
 namespace geometry {

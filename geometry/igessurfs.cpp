@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -16,6 +17,7 @@
 #include "geometry/igestables.h"
 #include "geometry/sdinput.h"
 #include "geometry/srfblocks.h"
+#include "geometry/trimsurf.h"
 #include "input/message.h"
 
 namespace hx {
@@ -39,7 +41,9 @@ hxint failed(bool range, const std::string& text) {
   return 1;
 }
 
-hxint nurbspoints(hxint k, Bspgrid& g, bool range) {
+// The grid of a NURBS entry over the window (its whole range when null):
+// 0; 1 without data (said); 6 the sampling gave up (said unless quiet).
+hxint nurbspoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet) {
   const Igesnurbs* en = igesnurbsof(k);
   if (en == nullptr) return failed(range, " error - NURBS surface " + fmti(k, 6) + " has no data");
   const Nurbsdef& def = en->def;
@@ -63,12 +67,14 @@ hxint nurbspoints(hxint k, Bspgrid& g, bool range) {
     s.cp.push_back({def.ctl[static_cast<std::size_t>(3 * c)], def.ctl[static_cast<std::size_t>(3 * c + 1)],
                     def.ctl[static_cast<std::size_t>(3 * c + 2)]});
   hxint c1 = std::max(nrbfirst, 1200 * ncp), c2 = nrbsecond;
-  const hxint st = nurbsgrid(s, def.umin, def.umax, def.vmin, def.vmax, 0.0, c1, c2, g);
+  const double w[4] = {def.umin, def.umax, def.vmin, def.vmax};
+  if (win == nullptr) win = w;
+  const hxint st = nurbsgrid(s, win[0], win[1], win[2], win[3], 0.0, c1, c2, g);
   nrbfirst = std::max(nrbfirst, c1);
   nrbsecond = std::max(nrbsecond, c2);
   if (st != 0) {
-    putmsgtext(" warning - not enough work space for NURBS surface" + fmti(k, 6) + ".");
-    return 1;
+    if (!quiet) putmsgtext(" warning - not enough work space for NURBS surface" + fmti(k, 6) + ".");
+    return 6;
   }
   // The entity's own transformation x' = R x + t, R by columns.
   const double* r = en->rot;
@@ -81,23 +87,40 @@ hxint nurbspoints(hxint k, Bspgrid& g, bool range) {
   return 0;
 }
 
-hxint otherpoints(hxint k, Bspgrid& g, bool range) {
+hxint otherpoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet) {
   const Igessurf* en = igessurfof(k);
   if (en == nullptr || !en->eval) return failed(range, " error - IGES surface " + fmti(k, 6) + " has no data");
+  // Sampled over [0, 1]^2 standing for the window.
+  const double w[4] = {0.0, 1.0, 0.0, 1.0};
+  if (win == nullptr) win = w;
+  const double u0 = win[0], du = win[1] - win[0], v0 = win[2], dv = win[3] - win[2];
+  const Igeseval over = [&](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
+    en->eval(u0 + du * u, v0 + dv * v, s, su, sv);
+    su = du * su, sv = dv * sv;
+  };
   double t = 2.5e-5 * geomset().getol;
   for (int tries = 0; tries < 6; ++tries) {
-    if (igessrfproj(en->eval, t, g.pts, g.pu, g.pv) == 0) return 0;
+    if (igessrfproj(over, t, g.pts, g.pu, g.pv) == 0) {
+      for (double& u : g.pu) u = u0 + du * u;
+      for (double& v : g.pv) v = v0 + dv * v;
+      return 0;
+    }
     t *= 10.0;
   }
-  putmsgtext(" warning - not enough work space for IGES surface" + fmti(k, 6) + ".");
-  return 1;
+  if (!quiet) putmsgtext(" warning - not enough work space for IGES surface" + fmti(k, 6) + ".");
+  return 6;
 }
 
 }  // namespace
 
+hxint igesgridof(hxint kind, hxint k, const double* window, Bspgrid& g, bool quiet) {
+  return kind == igesnurbs ? nurbspoints(k, window, g, true, quiet) : otherpoints(k, window, g, true, quiet);
+}
+
 void igessurfsreset() {
   nrbfirst = 80000;
   nrbsecond = 1000;
+  nrbsizereset();
 }
 
 hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<double>& pu,
@@ -157,21 +180,20 @@ namespace {
 // Entry k placed by xf (t1, t2, t3, a11 .. a33 by rows) and the entity's
 // placements: the first left in d and e, the further ones stored after the
 // table.
-hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
+hxint untrimmedmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
   const bool nurbs = kind == igesnurbs;
-  if (nurbs ? (igesnurbsof(k) != nullptr && igesnurbsof(k)->trimmed)
-            : (igessurfof(k) != nullptr && igessurfof(k)->trimmed))
-    return failed(range, range ? " warning - trimmed IGES surfaces are not built yet: surface " + fmti(k, 8) +
-                                     " is passed over"
-                               : std::string(" error - trimmed IGES surfaces are not built yet"));
   Bspgrid g;
-  if ((nurbs ? nurbspoints(k, g, range) : otherpoints(k, g, range)) != 0) return 1;
+  if ((nurbs ? nurbspoints(k, nullptr, g, range, false) : otherpoints(k, nullptr, g, range, false)) != 0) return 1;
   // The placements, each 12 words t1, t2, t3, a11 .. a33 by rows.
   std::vector<double> places;
   if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return failed(range, " error - IGES surface has no placement");
   const hxint base = nurbs ? 16 : 18, ni = g.pts.ni, nj = g.pts.nj;
   for (std::size_t i = 0; 12 * i < places.size(); ++i) {
     const double* P = places.data() + 12 * i;
+    if (nurbs) {
+      const Nurbsdef& def = igesnurbsof(k)->def;
+      nrbsizeadd(def.cu, def.cv, def.ku, def.kv, def.rational);
+    }
     Gridpts pts = g.pts;
     double box[6];
     hxint cls = 0;
@@ -199,12 +221,74 @@ hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& 
     more.p[3] = static_cast<double>(nsurf + 1);
     more.offset = r.off;
     more.iges = true;
-    more.igesentry = k;
+    more.igesentry = igesinstfind(k, kind, static_cast<hxint>(i + 1));
     more.igesbase = k;
     hxint found = 0;
     srfdefine(nsurf + 1, more, found);
   }
   return 0;
+}
+
+// The warning of a trimming that failed with status st, then the line of
+// the substitution: the sd command's words, or those of a range.
+void trimfailed(hxint kind, hxint k, hxint st, bool range) {
+  const bool nurbs = kind == igesnurbs;
+  switch (st) {
+    case trimunresolved: putmsgtext(" warning - cannot resolve trimmed surface"); break;
+    case trimbadcurve:
+      putmsgtext(range && !nurbs ? " warning - IGES trimming curve outside domain"
+                                 : " warning - incorrect IGES trimming curve");
+      break;
+    case trimnospace:
+      putmsgtext(" warning - not enough work space to trim surface.");
+      putmsgtext(" warning   try increasing the work space from " + fmti(parmget(parm::igesltrim), 8));
+      putmsgtext(" warning   by using the ltrim command.");
+      break;
+    case trimtoosmall:
+      putmsgtext(!range ? " warning - trimming domain is too small"
+                 : nurbs ? " warning - trimmed region is too small"
+                         : " warning - trimming region too small");
+      break;
+    default: break;
+  }
+  if (!range) putmsgtext("   substituting the untrimmed surface");
+  else if (nurbs) putmsgtext("   substituting the untrimmed surface for NURBS surface " + fmti(k, 8));
+  else putmsgtext("   substituting the untrimmed surface for non-NURBS surface " + fmti(k, 8));
+}
+
+// Entry k, trimmed or not. A trimmed entity is tried with its
+// parameter-space curves at the relative geometry tolerance, raised by 5
+// for each further attempt (three in all) while the trimmed surface cannot
+// be resolved, the tolerance put back afterwards; a trimming that fails
+// otherwise gives the untrimmed surface after its warning, and the status
+// of that build.
+hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
+  const bool nurbs = kind == igesnurbs;
+  const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
+  const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
+  const bool trimmed = nurbs ? en != nullptr && en->trimmed : eo != nullptr && eo->trimmed;
+  if (!trimmed) return untrimmedmake(kind, k, xf, range, d, e);
+  const Igestrim& tr = nurbs ? en->trim : eo->trim;
+  if (tr.po == 0 && tr.mo == 0)
+    return failed(range, (range ? " warning - trimmed surface " : " error - trimmed surface ") + fmti(k, 8) +
+                             " has no outer boundary");
+  const bool params = tr.po > 0 && std::none_of(tr.pi.begin(), tr.pi.end(), [](hxint c) { return c <= 0; });
+  const bool model = tr.mo > 0 || std::any_of(tr.mi.begin(), tr.mi.end(), [](hxint c) { return c > 0; });
+  hxint st = -1;  // no attempt
+  if (params && !(parmget(parm::igestrimdc) == 1 && tr.mo > 0)) {
+    const double g0 = geomset().getol;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      st = nurbs ? nrbtrimdef(k, xf, d, e) : srftrimdef(k, xf, d, e);
+      if (st != trimunresolved || attempt == 3) break;
+      setgetol(geomset().getol + 5.0);
+    }
+    setgetol(g0);
+    if (st == trimbuilt) return 0;
+    if (st == trimreported) return 1;
+  }
+  if (model) putmsgtext(" warning - trimming by model-space curves is not built yet");
+  trimfailed(kind, k, st, range);
+  return untrimmedmake(kind, k, xf, range, d, e);
 }
 
 }  // namespace

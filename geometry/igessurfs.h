@@ -10,14 +10,17 @@
 // points, c the collapsed-edge class); further ones take the numbers after
 // the table.
 //
-// The IGES reader is not built: the tables are filled by the tests, and
-// trimmed entities (entity 144) are refused as not built yet.
+// A trimmed entity (entity 144) becomes a trimmed surface (geometry/
+// trimsurf); when its trimming fails, the untrimmed surface after a
+// warning. The IGES reader is not built: the tables are filled by the
+// tests.
 #pragma once
 
 #include <functional>
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "geometry/bspsurf.h"
 #include "geometry/gridrec.h"
 #include "geometry/sdcommand.h"
 #include "geometry/surftable.h"
@@ -36,7 +39,7 @@ using Igeseval = std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3&
 // "sd n nurbs k" (kind igesnurbs) and "sd n igess k" (kind igessurf), k
 // within the table: the transformation read, the blocks built. Status 0
 // with d and e filled for surface n; 1 after a message (an entry without
-// data, a trimmed entity, a refinement that gives up); 2 the input ended.
+// data, a refinement that gives up); 2 the input ended.
 [[nodiscard]] hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e);
 
 // The range creator of "nurbsd" and "igessd" (and of "iges" once IGES
@@ -47,6 +50,13 @@ using Igeseval = std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3&
 // when a redefined surface is referred to by a recorded part command.
 void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last, hxint copyflag,
                hxint display, hxint& found);
+
+// The grid of IGES NURBS (kind igesnurbs) or other surface (igessurf) entry
+// k over the parameter window u0, u1, v0, v1 (its whole range when null),
+// NURBS points in the entity's transformation, grid parameters in the
+// surface's own. Status 0; 1 the entry has no data (said); 6 the sampling
+// gave up (said unless quiet).
+[[nodiscard]] hxint igesgridof(hxint kind, hxint k, const double* window, Bspgrid& g, bool quiet);
 
 // The per-run reset of the remembered refinement sizes.
 void igessurfsreset();

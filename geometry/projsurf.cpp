@@ -224,7 +224,9 @@ hxint tabulated(Vec3& pt, Vec3& nrm, hxint t, const double* p, double bound, boo
       st = maskclosest(q, n, nrm, d);
       if (st == 1) return st;
       pt = q;
-      if (st != 0 || !refining()) return st;
+      // A trimmed plane is exact already; the others refine onto their
+      // surface.
+      if (st != 0 || t == 15 || !refining()) return st;
       // The cell of the answer in the whole grid, for the start parameters.
       const hxint pos = srfentryword(n, srfword::offset);
       Place pl;

@@ -242,7 +242,9 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
   if (construct(match->kind, word, n, d, e) != 0) return false;
   if (existed && !overwrite()) return false;
   // A composite made by "intp" keeps its member list in P4.
-  if (ownnumber(word) && !(match->kind == Sdkind::intp && e.type == stype::composite))
+  // So does a bounded or trimmed IGES plane.
+  if ((ownnumber(word) && !(match->kind == Sdkind::intp && e.type == stype::composite)) ||
+      (match->kind == Sdkind::igesp && e.type == 15))
     e.p[3] = static_cast<double>(n);
   d.type = e.type;
   for (hxint k = 0; k < srfparmwords; ++k) d.p[k] = e.p[k];

@@ -68,7 +68,7 @@ TEST_F(Igesplanes, AScaledEntityFrameTakesTheInverseTransposeOfItsMatrix) {
   expectplane(1, 0.5, 0, 0, 1);
 }
 
-TEST_F(Igesplanes, ARangeSkipsOwnedPlanesAndPassesOverBoundedOnes) {
+TEST_F(Igesplanes, ARangeSkipsOwnedPlanesAndGivesABoundedOneWithoutItsCurveWhole) {
   Igesplane a, owned, bounded, b;
   owned.owned = 1;
   bounded.bounded = true;
@@ -79,13 +79,15 @@ TEST_F(Igesplanes, ARangeSkipsOwnedPlanesAndPassesOverBoundedOnes) {
   add(3, bounded);
   add(4, b);
   const std::string out = file("igespd 1 4 10 mz 1 ;\n");
-  // 1 -> 10, 2 skipped without a number, 3 costs number 11, 4 -> 12.
+  // 1 -> 10, 2 skipped without a number, 3 -> 11 whole, 4 -> 12.
   expectplane(10, 0, 0, 1, 1);
-  EXPECT_EQ(srftype(11), 0);
+  expectplane(11, 0, 0, 1, 1);
   expectplane(12, 0, 0, 1, 4);
   EXPECT_EQ(srfentryword(12, srfword::namestate), 1);
   EXPECT_EQ(srfentryword(12, srfword::key1), 9);
-  EXPECT_TRUE(has(out, " warning - bounded and trimmed IGES planes are not built yet: plane        3")) << out;
+  EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n"
+                       "   substituting the untrimmed plane for bounded plane        3\n"))
+      << out;
 }
 
 TEST_F(Igesplanes, EntityLabelsNameTheSurfacesOnlyWithIgeslbls) {

@@ -17,6 +17,7 @@
 #include "geometry/projsurf.h"
 #include "geometry/srfblocks.h"
 #include "geometry/surftable.h"
+#include "tests/geometry/igesfix.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {
@@ -34,27 +35,11 @@ struct Igessurfs : hxtest::Srfsession {
     igestablesreset();
     igestabsreset();
   }
-  // A bicubic Bezier patch with control points f(i, j), i, j in 0..3.
   template <class F>
   static Igesnurbs bezier(F f) {
-    Igesnurbs s;
-    Nurbsdef& d = s.def;
-    d.ku = d.kv = 4;
-    d.cu = d.cv = 4;
-    d.uknot = d.vknot = {0, 0, 0, 0, 1, 1, 1, 1};
-    for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < 4; ++i) {
-        const Vec3 p = f(i, j);
-        d.ctl.insert(d.ctl.end(), {p.x, p.y, p.z});
-      }
-    return s;
+    return hxtest::bezier(f);
   }
-  // z = u^2 + v^2 over x = u, y = v (the Bernstein coefficients of u^2 are
-  // 0, 0, 1/3, 1).
-  static Igesnurbs bowl() {
-    static constexpr double a[4] = {0.0, 0.0, 1.0 / 3.0, 1.0};
-    return bezier([](int i, int j) { return Vec3{i / 3.0, j / 3.0, a[i] + a[j]}; });
-  }
+  static Igesnurbs bowl() { return hxtest::bowl(); }
   static void addnurbs(const Igesnurbs& s) {
     geometry::igestables.table[igesnurbs - 1].push_back({static_cast<hxint>(igestabs.nurbs.size() + 1), 1});
     geometry::igestabs.nurbs.push_back(s);
@@ -159,7 +144,7 @@ TEST_F(Igessurfs, AnOtherSurfaceIsRefinedUntilItsChordsFollowIt) {
   EXPECT_EQ(igessrfproj(c.eval, 1e-30, pts, pu, pv), 1);
 }
 
-TEST_F(Igessurfs, TheRangesBuildTheirEntriesFromTheFirstNumberOnPassingOverTrimmedOnes) {
+TEST_F(Igessurfs, TheRangesBuildTheirEntriesFromTheFirstNumberOnPassingOverFailedOnes) {
   addnurbs(bowl());
   Igesnurbs t = bowl();
   t.trimmed = true;
@@ -170,7 +155,7 @@ TEST_F(Igessurfs, TheRangesBuildTheirEntriesFromTheFirstNumberOnPassingOverTrimm
   EXPECT_EQ(srftype(20), 16) << out;
   EXPECT_EQ(srftype(21), 0);
   EXPECT_EQ(srftype(22), 16);
-  EXPECT_TRUE(has(out, " warning - trimmed IGES surfaces are not built yet: surface        2 is passed over"));
+  EXPECT_TRUE(has(out, " warning - trimmed surface        2 has no outer boundary"));
   EXPECT_EQ(srfentryword(22, srfword::igesentry), 3);
   EXPECT_EQ(srfparm(22, 4), 22.0);
   const Gridrec r = hxtest::gridrecof(22);
@@ -188,11 +173,11 @@ TEST_F(Igessurfs, TheRangesBuildTheirEntriesFromTheFirstNumberOnPassingOverTrimm
   EXPECT_EQ(srftype(30), 18) << out;
 }
 
-TEST_F(Igessurfs, ATrimmedEntityAndAnEntryWithoutDataAreRefused) {
+TEST_F(Igessurfs, ATrimmedEntityWithoutOuterBoundaryAndAnEntryWithoutDataAreRefused) {
   Igesnurbs s = bowl();
   s.trimmed = true;
   addnurbs(s);
-  EXPECT_TRUE(has(file("sd 1 nurbs 1 ;\n"), " error - trimmed IGES surfaces are not built yet"));
+  EXPECT_TRUE(has(file("sd 1 nurbs 1 ;\n"), " error - trimmed surface        1 has no outer boundary"));
   EXPECT_EQ(srftype(1), 0);
   // Control-point counts whose product would overflow are refused before
   // anything is sized.

@@ -1,0 +1,379 @@
+// Trimmed surfaces: the triangulation of a trimmed domain against the exact
+// area of the region (outer loop less its holes), the triangles inside it,
+// counter-clockwise, edge to edge and off the switched-on cells, the runs
+// along the loops, the adjacency; the trimmed NURBS bowl z = u^2 + v^2 with
+// a hole ("sd n nurbs k", type 27) projected onto: kept parts on the
+// surface, the hole and the outside clamped to their boundary, the exact
+// surface at accuracy 2, moved by "trsd"; the ladder (three attempts, the
+// tolerance put back, the warnings by status, the untrimmed surface in
+// place); a trimmed other IGES surface (type 28) and a bounded IGES plane
+// (type 15); the instance lookup and the NURBS size table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "core/settings.h"
+#include "geometry/geomset.h"
+#include "geometry/igesfirst.h"
+#include "geometry/igesplanes.h"
+#include "geometry/igessurfs.h"
+#include "geometry/igestables.h"
+#include "geometry/projsurf.h"
+#include "geometry/srfblocks.h"
+#include "geometry/surftable.h"
+#include "geometry/trimsurf.h"
+#include "geometry/trimtri.h"
+#include "tests/geometry/igesfix.h"
+#include "tests/geometry/srfsession.h"
+
+namespace {
+
+using namespace hx;
+
+using Loop = std::vector<Uvpt>;
+
+double loopareaof(const Loop& l) {
+  double a = 0.0;
+  for (std::size_t i = 0, j = l.size() - 1; i < l.size(); j = i++) a += (l[j].u - l[i].u) * (l[j].v + l[i].v);
+  return 0.5 * std::fabs(a);
+}
+
+std::vector<double> lines(int n, double a, double b) {
+  std::vector<double> v;
+  for (int i = 0; i < n; ++i) v.push_back(a + (b - a) * i / (n - 1));
+  return v;
+}
+
+// Checks a triangulation of the region of the loops over the grid U x V.
+void expectsound(const std::vector<double>& U, const std::vector<double>& V, const std::vector<Loop>& loops,
+                 const Trimmesh& m) {
+  const hxint nj = static_cast<hxint>(V.size());
+  double area = 0.0;
+  for (std::size_t c = 0; c < m.on.size(); ++c) {
+    if (!m.on[c]) continue;
+    const std::size_t i = c / static_cast<std::size_t>(nj - 1), j = c % static_cast<std::size_t>(nj - 1);
+    area += (U[i + 1] - U[i]) * (V[j + 1] - V[j]);
+    // A cell switched on is wholly inside: its corners and centre.
+    EXPECT_TRUE(triminside(loops, 0.5 * (U[i] + U[i + 1]), 0.5 * (V[j] + V[j + 1])));
+  }
+  std::map<std::pair<hxint, hxint>, int> edges;
+  for (const auto& t : m.tri) {
+    const Uvpt a = m.vert[static_cast<std::size_t>(t[0] - 1)], b = m.vert[static_cast<std::size_t>(t[1] - 1)],
+               c = m.vert[static_cast<std::size_t>(t[2] - 1)];
+    const double s = 0.5 * ((b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u));
+    EXPECT_GT(s, 0.0);  // counter-clockwise, not flat
+    area += s;
+    const double cu = (a.u + b.u + c.u) / 3.0, cv = (a.v + b.v + c.v) / 3.0;
+    EXPECT_TRUE(triminside(loops, cu, cv)) << cu << " " << cv;
+    // Not over a cell switched on.
+    const std::size_t i = static_cast<std::size_t>(std::upper_bound(U.begin(), U.end(), cu) - U.begin() - 1);
+    const std::size_t j = static_cast<std::size_t>(std::upper_bound(V.begin(), V.end(), cv) - V.begin() - 1);
+    EXPECT_FALSE(m.on[i * static_cast<std::size_t>(nj - 1) + j]);
+    for (int k = 0; k < 3; ++k) {
+      const hxint p = t[static_cast<std::size_t>(k)], q = t[static_cast<std::size_t>((k + 1) % 3)];
+      ++edges[{std::min(p, q), std::max(p, q)}];
+    }
+  }
+  double want = 0.0;
+  for (std::size_t k = 0; k < loops.size(); ++k) want += (k == 0 ? 1.0 : -1.0) * loopareaof(loops[k]);
+  EXPECT_NEAR(area, want, 1e-12);
+  // Edge to edge: an edge of one triangle only lies on a loop or on a grid
+  // line u (the side of a cell switched on or of the grid).
+  auto online = [&](const Uvpt& a, const Uvpt& b) {
+    for (const Loop& l : loops)
+      for (std::size_t i = 0, j = l.size() - 1; i < l.size(); j = i++) {
+        auto cr = [&](const Uvpt& p) {
+          return std::fabs((l[i].u - l[j].u) * (p.v - l[j].v) - (l[i].v - l[j].v) * (p.u - l[j].u));
+        };
+        if (cr(a) < 1e-12 && cr(b) < 1e-12) return true;
+      }
+    for (const double u : U)
+      if (a.u == u && b.u == u) return true;
+    for (const double v : V)
+      if (a.v == v && b.v == v) return true;
+    return false;
+  };
+  for (const auto& [e, n] : edges) {
+    EXPECT_LE(n, 2);
+    if (n == 1) {
+      EXPECT_TRUE(online(m.vert[static_cast<std::size_t>(e.first - 1)], m.vert[static_cast<std::size_t>(e.second - 1)]))
+          << e.first << "-" << e.second;
+    }
+  }
+  // One closed run a loop, its vertices on that loop.
+  ASSERT_EQ(m.runs.size(), loops.size());
+  for (const auto& r : m.runs) EXPECT_EQ(r.front(), r.back());
+}
+
+TEST(Trimtri, TheRegionLessItsHolesIsCoveredExactlyByCellsAndTriangles) {
+  // A slanted quadrilateral with a diamond hole and a triangular hole.
+  const std::vector<Loop> loops = {
+      {{0.1, 0.05}, {0.93, 0.2}, {0.85, 0.9}, {0.05, 0.8}},
+      {{0.5, 0.3}, {0.62, 0.45}, {0.5, 0.6}, {0.38, 0.45}},
+      {{0.2, 0.6}, {0.3, 0.62}, {0.24, 0.7}},
+  };
+  for (const int n : {2, 3, 6, 11}) {
+    const std::vector<double> U = lines(n, 0.0, 1.0), V = lines(n + 1, 0.0, 1.0);
+    Trimmesh m;
+    ASSERT_EQ(trimtri(U, V, loops, m), trimok) << n;
+    expectsound(U, V, loops, m);
+    if (n == 11) {
+      EXPECT_TRUE(std::count(m.on.begin(), m.on.end(), true) > 20);
+      // The cell of the diamond's centre is off.
+      EXPECT_FALSE(m.on[5 * 11 + 5]);
+    }
+  }
+  // A loop along grid lines and through grid nodes, given clockwise.
+  const std::vector<Loop> box = {{{0.25, 0.25}, {0.25, 0.75}, {0.75, 0.75}, {0.75, 0.25}}};
+  const std::vector<double> U = lines(5, 0.0, 1.0);
+  Trimmesh m;
+  ASSERT_EQ(trimtri(U, U, box, m), trimok);
+  expectsound(U, U, box, m);
+}
+
+TEST(Trimtri, CrossingLoopsShortLoopsAndLoopsCuttingNothingAreRefused) {
+  const std::vector<double> U = lines(4, 0.0, 1.0);
+  Trimmesh m;
+  // A bow tie, and a hole that crosses the outer loop.
+  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.9}, {0.9, 0.1}, {0.1, 0.9}}}, m), trimcross);
+  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.9, 0.9}, {0.1, 0.9}}, {{0.5, 0.5}, {1.0, 0.5}, {0.5, 0.6}}}, m),
+            trimcross);
+  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.1}}}, m), trimbadloop);
+  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.5, NAN}}}, m), trimbadloop);
+  // Points beyond the grid go onto its edge: a loop there collapses.
+  EXPECT_EQ(trimtri(U, U, {{{2.0, 0.1}, {3.0, 0.1}, {3.0, 0.9}}}, m), trimbadloop);
+}
+
+TEST(Trimtri, TriadjLinksCornersAndEdges) {
+  // Two triangles over the square 1-2-3-4, sharing 1-3.
+  std::vector<std::array<hxint, 9>> rec;
+  std::vector<hxint> first;
+  triadj({{1, 2, 3}, {1, 3, 4}}, 5, rec, first);
+  EXPECT_EQ(first, (std::vector<hxint>{1, 1, 1, 2, 0}));
+  // Round vertex 1 from 1 to 2 and back; edge 3-1 of triangle 1 is shared.
+  EXPECT_EQ(rec[0][3], 2);
+  EXPECT_EQ(rec[1][3], 1);
+  EXPECT_EQ(rec[0][4], 1);  // vertex 2 only in triangle 1
+  EXPECT_EQ(rec[0][8], 2);  // edge 3-1
+  EXPECT_EQ(rec[0][6], 1);  // edge 1-2 open
+  EXPECT_EQ(rec[1][6], 1);  // edge 1-3 of triangle 2
+}
+
+struct Trimsurfs : hxtest::Srfsession {
+  void SetUp() override {
+    Srfsession::SetUp();
+    igestablesreset();
+    igestabsreset();
+    igessurfsreset();
+    igesplanesreset();
+    parmset(parm::igesltrim, 2000000);
+  }
+  void TearDown() override {
+    igestablesreset();
+    igestabsreset();
+    igesplanesreset();
+    parmset(parm::igesltrim, 2000000);
+  }
+  static hxint addcurve(const std::vector<Vec3>& p) {
+    geometry::igestables.table[igescurve - 1].push_back({static_cast<hxint>(igestabs.curves.size() + 1), 1});
+    geometry::igestabs.curves.push_back({p});
+    return static_cast<hxint>(igestabs.curves.size());
+  }
+  static Igesnurbs bowl() { return hxtest::bowl(); }
+  // The bowl trimmed to the square [0.1, 0.9]^2 less a diamond round (0.5,
+  // 0.5) of half-width 0.2.
+  static Igesnurbs trimmedbowl() {
+    Igesnurbs s = bowl();
+    s.trimmed = true;
+    s.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}});
+    s.trim.pi = {addcurve({{0.5, 0.3, 0}, {0.7, 0.5, 0}, {0.5, 0.7, 0}, {0.3, 0.5, 0}})};
+    s.trim.mi = {0};
+    return s;
+  }
+  static void addnurbs(const Igesnurbs& s) {
+    geometry::igestables.table[igesnurbs - 1].push_back({static_cast<hxint>(igestabs.nurbs.size() + 1), 1});
+    geometry::igestabs.nurbs.push_back(s);
+  }
+  static Vec3 project(hxint n, Vec3 q, hxint& st) {
+    Vec3 nrm;
+    hxint nwarn = 100;
+    st = projentry(q, nrm, srfentryof(n), projquiet, nwarn);
+    return q;
+  }
+};
+
+TEST_F(Trimsurfs, ATrimmedBowlKeepsItsRegionAndClampsTheHoleAndTheOutsideToTheirEdges) {
+  addnurbs(trimmedbowl());
+  const std::string out = file("sd 4 nurbs 1 ;\n");
+  ASSERT_EQ(srftype(4), 27) << out;
+  EXPECT_EQ(srfparm(4, 4), 4.0);
+  EXPECT_EQ(srfentryword(4, srfword::igesentry), 1);
+  const hxint pos = srfentryword(4, srfword::offset);
+  const Masksizes ms = masksizesof(pos);
+  EXPECT_GE(ms.ni, 3);
+  EXPECT_GT(ms.f, 0);
+  EXPECT_GT(ms.d, 0);
+  // The grid spans the outer loop widened by 1%: u from 0.092 to 0.908.
+  const hxint q = blkcount(pos, maskw::params);
+  EXPECT_NEAR(blkreal(pos, q + 1), 0.092, 1e-12);
+  EXPECT_NEAR(blkreal(pos, q + ms.ni), 0.908, 1e-12);
+  hxint st = 0;
+  // Just above a kept part: on the bowl, near below.
+  Vec3 p = project(4, {0.2, 0.75, 0.6125}, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_NEAR(p.z, p.x * p.x + p.y * p.y, 5e-3);
+  EXPECT_NEAR(norm(p - Vec3{0.2, 0.75, 0.6025}), 0.0, 0.02);
+  // Just above the hole: onto its edge |u - 0.5| + |v - 0.5| = 0.2.
+  p = project(4, {0.5, 0.52, 0.5304}, st);
+  EXPECT_NEAR(std::fabs(p.x - 0.5) + std::fabs(p.y - 0.5), 0.2, 1e-6) << p.x << " " << p.y;
+  EXPECT_NEAR(p.z, p.x * p.x + p.y * p.y, 5e-3);
+  // Beyond the outer square: onto its edge u = 0.9.
+  p = project(4, {1.0, 0.5, 1.25}, st);
+  EXPECT_NEAR(p.x, 0.9, 1e-6) << p.x << " " << p.y;
+  EXPECT_LE(p.y, 0.9 + 1e-9);
+  // At accuracy 2 a kept point is on the exact bowl.
+  file("accuracy 2\n");
+  p = project(4, {0.3, 0.8, 0.74}, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_NEAR(p.z, p.x * p.x + p.y * p.y, 1e-9);
+  setacclevel(1.0);
+  // "trsd" moves it, the hole with it.
+  file("trsd 4 mz 2 ;\n");
+  p = project(4, {0.5, 0.52, 2.5304}, st);
+  EXPECT_NEAR(std::fabs(p.x - 0.5) + std::fabs(p.y - 0.5), 0.2, 1e-6) << p.x << " " << p.y;
+  EXPECT_NEAR(p.z - 2.0, p.x * p.x + p.y * p.y, 5e-3);
+}
+
+TEST_F(Trimsurfs, AFailingTrimTriesThreeTimesPutsTheToleranceBackAndTakesTheUntrimmedSurface) {
+  // The hole crosses the outer loop: it cannot be resolved.
+  Igesnurbs s = bowl();
+  s.trimmed = true;
+  s.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}});
+  s.trim.pi = {addcurve({{0.5, 0.5, 0}, {0.6, 0.5, 0}, {0.5, 0.6, 0}})};
+  addnurbs(s);
+  // Only model-space curves for the outer loop.
+  Igesnurbs m = bowl();
+  m.trimmed = true;
+  m.trim.mo = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}});
+  addnurbs(m);
+  // A hole that touches the outer loop's extent: not strictly inside.
+  Igesnurbs t = bowl();
+  t.trimmed = true;
+  t.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}});
+  t.trim.pi = {addcurve({{0.1, 0.4, 0}, {0.3, 0.5, 0}, {0.2, 0.6, 0}})};
+  addnurbs(t);
+  std::string out = file("getol 2\nsd 1 nurbs 1 ;\n");
+  EXPECT_EQ(srftype(1), 16) << out;
+  EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n   substituting the untrimmed surface\n")) << out;
+  EXPECT_EQ(geomset().getol, 2.0);
+  out = file("sd 2 nurbs 2 ;\n");
+  EXPECT_EQ(srftype(2), 16);
+  EXPECT_TRUE(has(out, " warning - trimming by model-space curves is not built yet\n"
+                       "   substituting the untrimmed surface\n"))
+      << out;
+  out = file("sd 3 nurbs 3 ;\n");
+  EXPECT_EQ(srftype(3), 16);
+  EXPECT_TRUE(has(out, "   substituting the untrimmed surface\n"));
+  EXPECT_FALSE(has(out, " warning -")) << out;
+  // In a range, the range's words; too little trimming space: its three
+  // lines.
+  out = file("nurbsd 1 1 10 ;\n");
+  EXPECT_EQ(srftype(10), 16);
+  EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n"
+                       "   substituting the untrimmed surface for NURBS surface        1\n"))
+      << out;
+  addnurbs(trimmedbowl());
+  out = file("ltrim 100\nnurbsd 4 4 11 ;\n");
+  EXPECT_EQ(srftype(11), 16);
+  EXPECT_TRUE(has(out, " warning - not enough work space to trim surface.\n"
+                       " warning   try increasing the work space from      100\n"
+                       " warning   by using the ltrim command.\n"
+                       "   substituting the untrimmed surface for NURBS surface        4\n"))
+      << out;
+  out = file("ltrim 2000000\nnurbsd 4 4 12 ;\n");
+  EXPECT_EQ(srftype(12), 27) << out;
+}
+
+TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
+  // x = 2u, y = 3v, z = 1, trimmed to the triangle (0,0), (1,0), (0,1).
+  Igessurf o;
+  o.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
+    s = {2.0 * u, 3.0 * v, 1.0};
+    su = {2.0, 0.0, 0.0};
+    sv = {0.0, 3.0, 0.0};
+  };
+  o.trimmed = true;
+  o.trim.po = addcurve({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  geometry::igestables.table[igessurf - 1].push_back({1, 1});
+  geometry::igestabs.other.push_back(o);
+  std::string out = file("sd 2 igess 1 ;\n");
+  ASSERT_EQ(srftype(2), 28) << out;
+  hxint st = 0;
+  // Beyond the hypotenuse u + v = 1, i.e. x/2 + y/3 = 1: onto it.
+  Vec3 p = project(2, {1.5, 1.5, 4.0}, st);
+  EXPECT_NEAR(p.x / 2.0 + p.y / 3.0, 1.0, 1e-9) << p.x << " " << p.y;
+  EXPECT_NEAR(p.z, 1.0, 1e-12);
+  p = project(2, {0.3, 0.4, 4.0}, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_NEAR(norm(p - Vec3{0.3, 0.4, 1.0}), 0.0, 1e-12);
+  // A plane z = 0 bounded by a square of side 2, placed at z = 5 by its
+  // entity: type 15, its own number in P4.
+  Igesplane pl;
+  pl.t[2] = 5.0;
+  pl.bounded = true;
+  pl.loops = {addcurve({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}})};
+  geometry::igestables.table[igesplane - 1].push_back({7, 1});
+  geometry::igesplanes[7] = pl;
+  out = file("sd 3 igesp 1 ;\n");
+  ASSERT_EQ(srftype(3), 15) << out;
+  EXPECT_EQ(srfparm(3, 4), 3.0);
+  EXPECT_EQ(masksizesof(srfentryword(3, srfword::offset)).ni, 7);
+  p = project(3, {1.2, 0.7, 9.0}, st);
+  EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
+  p = project(3, {3.0, 1.0, 6.0}, st);
+  EXPECT_NEAR(norm(p - Vec3{2.0, 1.0, 5.0}), 0.0, 1e-9);
+  // A bounding curve that crosses itself: the warnings, then the plane.
+  Igesplane bow = pl;
+  bow.loops = {addcurve({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}})};
+  geometry::igestables.table[igesplane - 1].push_back({8, 1});
+  geometry::igesplanes[8] = bow;
+  out = file("sd 4 igesp 2 ;\n");
+  EXPECT_EQ(srftype(4), stype::igesplane);
+  EXPECT_TRUE(has(out, " warning - trimming curves crosses itself near cusp of bounded plane      2\n"
+                       " warning - cannot resolve trimmed surface\n"
+                       "   substituting the untrimmed surface\n"))
+      << out;
+  // With "sfmxpled" 0.5 and an extent of 10 by 0.2 the grid is 21 x 3.
+  Igesplane strip = pl;
+  strip.loops = {addcurve({{0, 0, 0}, {10, 0, 0}, {10, 0.2, 0}, {0, 0.2, 0}})};
+  geometry::igestables.table[igesplane - 1].push_back({9, 1});
+  geometry::igesplanes[9] = strip;
+  out = file("sfmxpled 0.5\nigespd 3 3 20 ;\n");
+  ASSERT_EQ(srftype(20), 15) << out;
+  EXPECT_EQ(srfparm(20, 4), 20.0);
+  const Masksizes ms = masksizesof(srfentryword(20, srfword::offset));
+  EXPECT_EQ(ms.ni, 21);
+  EXPECT_EQ(ms.nj, 3);
+}
+
+TEST_F(Trimsurfs, InstancesAreFoundByEntityAndTheSizeTableKeepsTheLargestFifty) {
+  auto& tab = geometry::igestables.table[igesnurbs - 1];
+  tab = {{5, 1}, {6, 1}, {5, 2}, {5, 3}};
+  EXPECT_EQ(igesinstfind(1, igesnurbs, 3), 4);
+  EXPECT_EQ(igesinstfind(4, igesnurbs, 2), 3);
+  EXPECT_EQ(igesinstfind(2, igesnurbs, 2), -1);
+  EXPECT_EQ(igesinstfind(9, igesnurbs, 1), -1);
+  nrbsizereset();
+  for (int k = 1; k <= 50; ++k) nrbsizeadd(k, 1, 1, 1, true);  // 12k + k + 3
+  EXPECT_EQ(nrbsizetab().size.size(), 50u);
+  nrbsizeadd(1, 1, 1, 1, true);  // smaller than every entry: no change
+  EXPECT_EQ(*std::min_element(nrbsizetab().size.begin(), nrbsizetab().size.end()), 16);
+  nrbsizeadd(3, 3, 4, 4, false);  // 108 + 6 + 8 + 18 = 140 replaces the smallest, 16
+  EXPECT_EQ(nrbsizetab().size.size(), 50u);
+  EXPECT_EQ(*std::min_element(nrbsizetab().size.begin(), nrbsizetab().size.end()), 29);
+  EXPECT_EQ(std::count(nrbsizetab().size.begin(), nrbsizetab().size.end(), 140), 1);
+}
+
+}  // namespace
