@@ -324,6 +324,15 @@ void scrbr8rew() {
   core::scrstate.br8measure = 1.0;
 }
 
+void scrbr8restart() {
+  Scrpaged& k = core::scrstate.br8;
+  k.count = k.cursor = k.pages = k.flushed = 0;
+  k.loaded = k.nloaded = 0;
+  core::scrstate.br8orient.clear();
+  core::scrstate.br8mark = false;
+  core::scrstate.br8measure = 1.0;
+}
+
 void scrfc8put(const hxint rec[26]) { uput(core::scrstate.fc8, rec); }
 void scrfc8get(hxint rec[26]) { unext(core::scrstate.fc8, rec); }
 void scrfc8getn(hxint n, hxint rec[26]) { ugetn(core::scrstate.fc8, n, rec); }
@@ -353,7 +362,7 @@ void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored) {
     uput(core::scrstate.br20, r);
     return;
   }
-  rec[21] = mode | (32 * f[0] + 16 * f[1] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5]);
+  rec[21] = mode | brickfaceword(f);
   uput(core::scrstate.br20, rec);
 }
 
@@ -362,6 +371,10 @@ void scrbr20getn(hxint n, hxint rec[29]) { ugetn(core::scrstate.br20, n, rec); }
 void scrbr20upd(hxint n, const hxint rec[29]) { uupd(core::scrstate.br20, n, rec); }
 void scrbr20rew() {
   core::scrstate.br20.cursor = 0;
+  core::scrstate.br20measure = 1.0;
+}
+void scrbr20restart() {
+  core::scrstate.br20.count = core::scrstate.br20.cursor = 0;
   core::scrstate.br20measure = 1.0;
 }
 

@@ -86,12 +86,19 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int thick = 6;   // a shell's thicknesses at corners 1-4 (reals)
   static constexpr int beta = 10;   // a shell's beta angle (real; 0 or the unset real: none)
   static constexpr int offset = 13; // a shell's offset (real)
+  static constexpr int brick = 15;  // a face condition's 8-node brick (0: none)
 };
 struct Br8w {  // 8-node bricks
   static constexpr int nodes = 0;  // nodes 1-8
   static constexpr int mat = 8;
   static constexpr int flags = 9;  // bits 0-5 the face flags (face 1 in bit 5), 6-7 the check mode
 };
+// The face flags of a brick's flag word (8- and 20-node alike): face f
+// (1 to 6) in bit 6 - f, and the word of six flags (0 or 1) of faces 1-6.
+constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (6 - face)) & 1; }
+constexpr hxint brickfaceword(const hxint f[6]) {
+  return 32 * f[0] + 16 * f[1] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5];
+}
 struct Fc8w {  // 8-node faces
   static constexpr int nodes = 0;  // corners 1-4, mid-side nodes 5-8
   static constexpr int kind = 9;   // 0 for a shell
@@ -195,6 +202,9 @@ bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z
 // Stores record n; a check mark (bit 6) it replaces moves to record n + 1.
 void scrbr8upd(hxint n, const hxint rec[10]);
 void scrbr8rew();
+// The file starts again empty (its records are to be put anew): counts,
+// pages and buffers cleared, the kept orientations and the mark dropped.
+void scrbr8restart();
 
 // 8-node faces, 26 words, unpaged.
 void scrfc8put(const hxint rec[26]);
@@ -222,6 +232,8 @@ void scrbr20get(hxint rec[29]);
 void scrbr20getn(hxint n, hxint rec[29]);
 void scrbr20upd(hxint n, const hxint rec[29]);
 void scrbr20rew();
+// The file starts again empty.
+void scrbr20restart();
 // The orientation check of a 20-node brick already read, in place.
 void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realarr z);
 

@@ -126,7 +126,17 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
     if (leaving(word, goonflag, toctlflag)) return;
     if (cmdtable(mergefirstrun(), word, "merge")) continue;
     if (setoutfmt(word) == Status::ok) continue;
-    if (cmdtable(mergesecondrun(), word, "merge")) continue;
+    if (cmdtable(mergesecondrun(), word, "merge")) {
+      if (s.restart) {
+        // The mesh changed under the gathering: the set-up again, as a
+        // fresh entry, with the explode factor of a first one.
+        s.restart = false;
+        dispentry(true);
+        hxint g = 0, t = 0;
+        entry(g, t);
+      }
+      continue;
+    }
     setmatcmdword(word.data());
     hxint found = 0;
     materialhandler(parmget(parm::defcode), word.data(), found);
@@ -160,6 +170,8 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
 }
 
 void setmrglayout(hxint a) { merge::mrgcounts.a = a; }
+
+void mrgrestart() { merge::mrgstate.restart = true; }
 
 void mergecmdsreset() {
   merge::mrgcounts = Mrgcounts{};

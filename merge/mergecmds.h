@@ -45,11 +45,16 @@ struct Mrgstate {
   char word[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // the last word taken
   bool viewchg = false;  // a word asked for the picture to be drawn again
   bool picgathered = false;  // the display lists were gathered in this stay
+  bool restart = false;  // a word changed the mesh so that the phase starts again from its set-up
 };
 namespace merge {
 inline Mrgstate mrgstate;  // the mutable instance: merge/ only
 }
 inline const Mrgstate& mrgstate = merge::mrgstate;
+
+// Asks the loop to start the phase again from its set-up after the word
+// (the tetrahedral subdivision).
+void mrgrestart();
 
 // The per-run reset of the state of this file (registered at start-up by
 // merge/hooks).

@@ -13,9 +13,11 @@
 #include "input/params.h"
 #include "input/picstate.h"
 #include "input/tokens.h"
+#include "merge/alltets.h"
 #include "merge/dispwords.h"
 #include "merge/gather.h"
 #include "merge/labelwords.h"
+#include "merge/mergecmds.h"
 #include "merge/locwords.h"
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
@@ -48,6 +50,9 @@ void ztolrun(Wordview) {
   if (readrealval(" smallest absolute coordinate:", v)) setzerotol(v);
 }
 void tolrun(Wordview word) { (void)tolwords(word); }
+void alltetsrun(Wordview) {
+  if (alltetscmd()) mrgrestart();
+}
 // An analysis-option selector: the code whose option commands are taken.
 void optselect(Wordview word) { parmset(parm::defcode, optfamily(word, false)); }
 
@@ -203,7 +208,7 @@ constexpr Cmdword second[] = {
     // conditions
     cmdnotbuilt("buoy"),
     // tetrahedra
-    cmdnotbuilt("alltets", 0),
+    cmdrun("alltets", alltetsrun),
     // measure, analysis-option selectors
     cmdrun("dynaopts", optselect), cmdrun("lsnkopts", optselect), cmdrun("nikeopts", optselect),
     cmdrun("nastopts", optselect), cmdrun("nenstopt", optselect), cmdrun("lsdyopts", optselect),

@@ -42,6 +42,7 @@ void elemorderafter() {
 
 void setpendingorder(hxint order) { part::elemorder.pendorder = order; }
 void setpendingkind(hxint kind) { part::elemorder.pendkind = kind; }
+void setelemkind(hxint kind) { part::elemorder.kind = kind; }
 
 void idxscale(hxint a) {
   for (int d = 0; d < 3; ++d) {

@@ -40,6 +40,9 @@ void elemorderstart();
 void elemorderafter();
 void setpendingorder(hxint order);
 void setpendingkind(hxint kind);
+// The kind in force (the tetrahedral subdivision leaves 27-node parts
+// behind as 20-node ones).
+void setelemkind(hxint kind);
 
 // The part mode of the parts made from now on ("partmode"): 0 standard
 // index lists, 1 interval lengths.

@@ -1,0 +1,120 @@
+// The tetrahedral subdivision: the five tetrahedra of a brick in both
+// parities (rows kept, the central one unflagged), where each face flag of
+// the brick goes, the 10-node rows, and the parity walk: neighbours of a
+// structured block alternate, a cycle that cannot alternate is counted.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "merge/alltets.h"
+
+namespace {
+
+using namespace hx;
+
+TEST(Alltets, FiveTetrahedraOfABrick) {
+  const hxint rec[10] = {11, 12, 13, 14, 15, 16, 17, 18, 7, 0};
+  hxint out[5][10];
+  tetsplit8(rec, 0, out);
+  const hxint expect0[5][4] = {{13, 18, 16, 17}, {11, 13, 16, 12}, {11, 18, 13, 14}, {11, 16, 18, 15}, {16, 18, 13, 11}};
+  for (int t = 0; t < 5; ++t) {
+    const hxint* n = out[t];
+    EXPECT_EQ((std::array<hxint, 8>{n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]}),
+              (std::array<hxint, 8>{expect0[t][0], expect0[t][1], expect0[t][2], expect0[t][0], expect0[t][3],
+                                    expect0[t][3], expect0[t][3], expect0[t][3]}))
+        << t;
+    EXPECT_EQ(n[Br8w::mat], 7);
+  }
+  // Parity 1 takes the brick rotated: new corner k is old corner P(k).
+  tetsplit8(rec, 1, out);
+  EXPECT_EQ(out[4][0], 15);  // new 6 = old 5
+  EXPECT_EQ(out[4][1], 17);  // new 8 = old 7
+  EXPECT_EQ(out[4][2], 12);  // new 3 = old 2
+  EXPECT_EQ(out[4][4], 14);  // new 1 = old 4
+}
+
+TEST(Alltets, FaceFlagsGoToTwoTetrahedraEach) {
+  // Every flag bit of the brick lands in exactly two tetrahedra, never in
+  // the central one; all six give each outer tetrahedron three.
+  for (int parity = 0; parity <= 1; ++parity) {
+    for (int j = 0; j < 6; ++j) {
+      hxint fl[5];
+      tetflags(hxint{1} << j, parity, fl);
+      int carriers = 0;
+      for (int t = 0; t < 5; ++t) carriers += fl[t] != 0;
+      EXPECT_EQ(carriers, 2) << parity << " " << j;
+      EXPECT_EQ(fl[4], 0);
+    }
+    hxint fl[5];
+    tetflags(63, parity, fl);
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(fl[t], 13) << t;
+  }
+  // The first tetrahedron (3, 8, 6, 7) touches the faces (2, 3, 7, 6),
+  // (4, 3, 7, 8) and (5, 6, 7, 8): bits 0, 2 and 4 of the shared table.
+  hxint fl[5];
+  tetflags(1 + 4 + 16, 0, fl);
+  EXPECT_EQ(fl[0], 4 + 8 + 1);
+  // The face check mode (bits 6-7) is not a face.
+  tetflags(64 + 128, 0, fl);
+  for (const hxint f : fl) EXPECT_EQ(f, 0);
+}
+
+TEST(Alltets, TenNodeTetrahedra) {
+  hxint rec[29];
+  for (int q = 0; q < 29; ++q) rec[q] = 101 + q;
+  rec[Br20w::mat] = 3;
+  rec[Br20w::flags] = 0;
+  hxint out[5][29];
+  tetsplit20(rec, 0, out);
+  for (int t = 0; t < 5; ++t) {
+    for (int q = 0; q < 20; ++q) EXPECT_EQ(out[t][q], 100 + tet10words[t][q]) << t << " " << q;
+    EXPECT_EQ(out[t][Br20w::mat], 3);
+    for (int q = 22; q < 29; ++q) EXPECT_EQ(out[t][q], 0);
+  }
+}
+
+// The corners of the unit bricks of an nx by ny by nz block, nodes numbered
+// i fastest.
+std::vector<std::array<hxint, 8>> block(int nx, int ny, int nz) {
+  auto node = [&](int i, int j, int k) { return static_cast<hxint>(1 + i + (nx + 1) * (j + (ny + 1) * k)); };
+  std::vector<std::array<hxint, 8>> b;
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i)
+        b.push_back({node(i, j, k), node(i + 1, j, k), node(i + 1, j + 1, k), node(i, j + 1, k),
+                     node(i, j, k + 1), node(i + 1, j, k + 1), node(i + 1, j + 1, k + 1), node(i, j + 1, k + 1)});
+  return b;
+}
+
+TEST(Alltets, ParityWalk) {
+  const auto b = block(3, 2, 2);
+  std::vector<std::uint8_t> skip(b.size(), 0);
+  hxint conflicts = -1;
+  const auto p = tetparity(b, skip, 4 * 3 * 3, conflicts);
+  EXPECT_EQ(conflicts, 0);
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(p[static_cast<std::size_t>(i + 3 * (j + 2 * k))], (i + j + k) % 2);
+
+  // A brick left out takes no part: the walk starts again beyond it.
+  skip[0] = 1;
+  const auto q = tetparity(b, skip, 4 * 3 * 3, conflicts);
+  EXPECT_EQ(q[0], 0);
+  EXPECT_EQ(q[1], 0);
+  EXPECT_EQ(q[2], 1);
+
+  // Three bricks each asking the others for the other parity: one face is
+  // cut along different diagonals.
+  const std::vector<std::array<hxint, 8>> odd = {{1, 2, 3, 4, 5, 6, 7, 8},
+                                                 {100, 1, 101, 3, 102, 103, 104, 105},
+                                                 {200, 1, 201, 3, 100, 202, 103, 203}};
+  const auto r = tetparity(odd, std::vector<std::uint8_t>(3, 0), 203, conflicts);
+  EXPECT_EQ(r[0], 0);
+  EXPECT_EQ(r[1], 1);
+  EXPECT_EQ(r[2], 0);
+  EXPECT_EQ(conflicts, 1);
+}
+
+}  // namespace
