@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "input/comments.h"
 #include "part/meshcounts.h"
@@ -157,6 +158,70 @@ TEST(Taskblocks, AFlatPartIsOneGridOfShellsWrittenOnce) {
     EXPECT_EQ(r.face4(1)[0], 1);
     EXPECT_EQ(r.face4(4)[2], 9);
   }
+}
+
+TEST(Taskblocks, AMirroredPartWritesItsBlockWithJReversed) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string("tascflow\nlct 1 rzx ;\n") + cube + "lrep 1 ;\nendpart\nmerge\n"), -1)
+      << r.out;
+  ASSERT_EQ(mesh.nbrick8, 8);
+  // The nodes from the upper j plane down: node 1 at j = 3 (y 2, mirrored
+  // to -2), node 4 at j = 2.
+  EXPECT_EQ(r.y[1], -2.0);
+  EXPECT_EQ(r.y[4], -1.0);
+  EXPECT_EQ(r.y[7], 0.0);
+  // Every brick keeps a positive volume in the mirrored frame: its first
+  // edges (1 to 2 along x, 1 to 4 along -j, which is +y after the mirror).
+  for (hxint b = 1; b <= 8; ++b) {
+    const std::vector<hxint> e = r.brick8(b);
+    const auto n = [&](int c) { return static_cast<std::size_t>(e[static_cast<std::size_t>(c)]); };
+    EXPECT_GT(r.x[n(1)] - r.x[n(0)], 0.0) << b;
+    EXPECT_GT(r.y[n(3)] - r.y[n(0)], 0.0) << b;
+    EXPECT_GT(r.z[n(4)] - r.z[n(0)], 0.0) << b;
+  }
+}
+
+TEST(Taskblocks, InterfacesAndNamedRegionsNameTheBlocksThatHoldThem) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string("tascflow\n") + cube +
+                  "supblk 1 1 1 2 3 3\nsupblk 2 1 1 3 3 3\n"
+                  // On the shared plane: held by both blocks.
+                  "bb 2 1 1 2 3 3 5 ;\n"
+                  // Across both blocks: named NO_ATTACH7 instead.
+                  "bb 1 1 1 3 3 1 7 ;\n"
+                  "namreg 1 1 3 3 3 3 Top\n"
+                  "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  EXPECT_NE(r.out.find(" warning - interface region broken across sub-grids\n"
+                       " warning   ignoring interface for    1   3   1   3   1   1\n"
+                       "           creating named region NO_ATTACH7 instead\n"),
+            std::string::npos)
+      << r.out;
+  const auto f = records34(r);
+  ASSERT_EQ(f.size(), 8u);
+  // The task-block interface, then bb 5 once per block (its own local
+  // plane in each).
+  EXPECT_EQ(f[2], (std::vector<hxint>{-5, 1, 0, 0, -34, 2, 2, 1, 3, 1, 3, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(f[3], (std::vector<hxint>{-5, 2, 0, 0, -34, 1, 1, 1, 3, 1, 3, 0, 0, 0, 0, 0, 0}));
+  // NO_ATTACH7 and Top split over the two blocks.
+  hxint name[8] = {};
+  packtext("NO_ATTACH7", 10, name, 8);
+  EXPECT_EQ(f[4][0], 0);
+  EXPECT_EQ(f[4][1], 1);
+  EXPECT_EQ(f[4][2], name[0]);
+  EXPECT_EQ(f[4][3], name[1]);
+  EXPECT_EQ((std::vector<hxint>(f[4].begin() + 5, f[4].begin() + 11)),
+            (std::vector<hxint>{1, 2, 1, 3, 1, 1}));
+  EXPECT_EQ(f[5][1], 2);
+  EXPECT_EQ((std::vector<hxint>(f[5].begin() + 5, f[5].begin() + 11)),
+            (std::vector<hxint>{1, 2, 1, 3, 1, 1}));
+  packtext("Top", 3, name, 8);
+  EXPECT_EQ(f[6][2], name[0]);
+  EXPECT_EQ((std::vector<hxint>(f[6].begin() + 5, f[6].begin() + 11)),
+            (std::vector<hxint>{1, 2, 1, 3, 3, 3}));
+  EXPECT_EQ(f[7][1], 2);
+  EXPECT_EQ(tbrun.rec34, 8);
 }
 
 TEST(Taskblocks, AutodynKeepsMaterialTwo) {
