@@ -21,6 +21,7 @@
 #include "input/tokens.h"
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
+#include "partphase/srfconnect.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
 
@@ -216,15 +217,9 @@ void selword(Wordview word) {
   if (wordin(word, {"dsd", "asd", "rsd", "dasd", "rasd", "dsds", "asds", "rsds"})) return surfaces(word);
   if (wordin(word, {"dcd", "acd", "rcd", "dacd", "racd", "dcds", "acds", "rcds"})) return curves(word);
   if (wordis(word, "ansd")) {
-    // The neighbour search of the surfaces is not built: the operands are
-    // read, nothing is shown.
-    double g = 0.0, a = 0.0;
-    hxint i = 0, n = 0;
-    if (readreal(" allowable gap between surfaces:", g, i) != Status::ok ||
-        readreal(" allowable angle between surfaces:", a, i) != Status::ok ||
-        readreal(" number of iterations:", g, n) != Status::ok)
-      return;
-    return putmsgtext(" error - merge command ansd is not built yet");
+    // The surfaces joined smoothly to the shown ones are shown too.
+    if (ansdcmd()) surfshown();
+    return;
   }
   if (wordis(word, "elm")) {
     uptoken();

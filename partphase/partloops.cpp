@@ -50,6 +50,7 @@
 #include "partphase/partinsert.h"
 #include "partphase/partpic.h"
 #include "partphase/qualloop.h"
+#include "partphase/srfconnect.h"
 
 namespace hx {
 
@@ -252,6 +253,11 @@ void runparser(const Chainentry& e, const char* word) {
 // open. The blank word and "." are the redraw words the loop makes itself.
 void picture(const char* word) {
   if (wordis(word, " ") || wordis(word, ".")) return;
+  if (wordis(word, "ansd")) {
+    // The surfaces joined smoothly to the shown ones are shown too.
+    if (ansdcmd()) partphase::partloop.redrawmode = 1;
+    return;
+  }
   if (partdisplay(word)) return;
   pictureword("part", wv(word), ops::display);
 }

@@ -3,7 +3,7 @@
 // runs about a direction (seen from the direction's tip), which the surface
 // preparation of the quad mesher and the surfaces built from curves use to
 // store their loops counterclockwise. The check itself ("ansd", srfconnect)
-// is not built yet: no caller uses these yet.
+// is partphase/srfconnect's; the loop tests have no caller yet.
 #pragma once
 
 #include <span>

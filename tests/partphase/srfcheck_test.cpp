@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "geometry/surftable.h"
+#include "partphase/srfconnect.h"
+#include "tests/support/partrun.h"
 
 namespace {
 
@@ -74,3 +79,40 @@ TEST(Srfcheck, LoopSense) {
 }
 
 }  // namespace
+
+// The search and the check over grid surfaces made from the faces of a
+// part: two coplanar faces side by side join, the opposite face and one at
+// right angles do not.
+TEST(Srfconnect, CoplanarFacesJoinAndTheOthersDoNot) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("lsdyna keyword\nblock 1 3 5;1 3;1 3;0 1 2;0 1;0 1\n"
+                  "sd 1 face 1 1 1 2 2 1\nsd 2 face 2 1 1 3 2 1\nsd 3 face 1 1 2 3 2 2\n"
+                  "sd 4 face 1 1 1 1 2 2\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  auto show = [](hxint first) {
+    for (hxint s = 1; s <= 4; ++s) srfsetword(s, srfword::display, s == first ? 1 : 0);
+  };
+  const double cos5 = 0.9961946980917455;
+  show(1);
+  EXPECT_EQ(srfneighbours(1e-4, cos5, 0), 0);
+  EXPECT_EQ(srfentryword(2, srfword::display), 0);
+  EXPECT_EQ(srfneighbours(1e-4, cos5, 1), 1);
+  EXPECT_EQ(srfentryword(1, srfword::display), 1);
+  EXPECT_EQ(srfentryword(2, srfword::display), 2);
+  EXPECT_EQ(srfentryword(3, srfword::display), 0);
+  EXPECT_EQ(srfentryword(4, srfword::display), 0);
+  // Surface 2 a source at step 2 only: nothing more to add from it.
+  show(1);
+  EXPECT_EQ(srfneighbours(1e-4, cos5, 2), 1);
+  EXPECT_EQ(srfentryword(2, srfword::display), 2);
+  EXPECT_EQ(gridsrftouch(1, 2, 1e-4, 0.99), 1);
+  EXPECT_EQ(gridsrftouch(1, 3, 1e-4, 0.99), 0);
+  std::vector<hxint> labels;
+  const hxint list[] = {2, 1, 3};
+  EXPECT_FALSE(srfconnect(list, 1e-4, labels));
+  EXPECT_EQ(labels, (std::vector<hxint>{1, 1, 0}));
+  const hxint one[] = {3};
+  EXPECT_TRUE(srfconnect(one, 1e-4, labels));
+  EXPECT_EQ(labels, (std::vector<hxint>{1}));
+}
