@@ -247,13 +247,9 @@ bool buildstage(Kind kind, Mesh m, hxint n, hxint& outl) {
       }
       xfhanded();
       hxint msum = 0;
-      hxint ssum = 0;
-      for (hxint p = 0; p < xfstack.stackcount; ++p) {
-        msum += xfstack.matinc[p] * (xfstack.counter[p] - 1);
-        ssum += xfstack.siinc[p] * (xfstack.counter[p] - 1);
-      }
+      for (hxint p = 0; p < xfstack.stackcount; ++p) msum += xfstack.matinc[p] * (xfstack.counter[p] - 1);
       const hxint m0 = repopts.partmat;
-      partstate.sioffset = ssum;
+      partstate.sioffset = xfsioffset();
       setpartmat(m0 + msum);
       if (!buildcopy(kind, m, n, copy, msum, outl)) return false;
       flushnodes(n);

@@ -49,6 +49,19 @@ struct Meshcounts {
   hxint swnodes[201] = {};  // nodes of each stone wall (kind 5), by its number 1..200
   hxint nedgeloads = 0;     // force records of loads along edges ("ll")
   hxint nnodeloads = 0;     // summed force records of nodal distributed loads ("ndl")
+  // Raised per face by the boundary-condition faces.
+  hxint nprface4 = 0;      // pressure faces of first-order parts
+  hxint nprface8 = 0;      // pressure faces of quadratic parts
+  hxint nfluxface = 0;     // flux faces ("fl", "efl")
+  hxint nconvface = 0;     // convection faces ("cv")
+  hxint nradface = 0;      // radiation faces ("rb")
+  hxint nreface = 0;       // radiation enclosure faces ("re")
+  hxint nreobst = 0;       // ... of those with obstructing on
+  hxint nnrface = 0;       // non-reflecting faces ("nr")
+  hxint nsyfface = 0;      // faces on symmetry planes with failure ("syf")
+  hxint nissface = 0;      // interface save segments ("iss")
+  hxint ncvtface = 0;      // near-convection faces ("cvt")
+  hxint nsibeamnodes = 0;  // sliding-interface node records (kind 43)
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

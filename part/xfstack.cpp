@@ -481,4 +481,10 @@ void xfstackreset() {
   part::xfstack = Xfstack{};
 }
 
+hxint xfsioffset() {
+  hxint sum = 0;
+  for (hxint p = 0; p < xfstack.stackcount; ++p) sum += xfstack.siinc[p] * (xfstack.counter[p] - 1);
+  return sum;
+}
+
 }  // namespace hx

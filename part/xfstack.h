@@ -98,6 +98,9 @@ void xfstackapply(Realout x, Realout y, Realout z, hxint n);
 void xfstackvec(Realout x, Realout y, Realout z, hxint n);
 // Sets xfstack.handed from the determinants of the affine records.
 void xfhanded();
+// The sliding-interface number offset of the copy being built: each
+// record's increment times the repeats before the current one.
+hxint xfsioffset();
 // Transforms one point by global (kind 1) or local (kind 2) transformation k.
 void xfnumpoint(double& x, double& y, double& z, hxint kind, hxint k);
 

@@ -18,6 +18,7 @@
 #include "input/message.h"
 #include "part/partidx.h"
 #include "core/elemgeom.h"
+#include "partphase/bcfaces.h"
 #include "partphase/brickmake.h"
 #include "partphase/buildstate.h"
 #include "part/regiontests.h"
@@ -166,7 +167,7 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
       pointelems(g, box);
       continue;
     }
-    (void)elemorient(box);
+    const hxint orient = elemorient(box);
     unsetclear(g, box);
     hxint tr[6] = {};
     if (genstate.rule == 0 && !codehas(code, Cap::noblocktrans)) {
@@ -195,7 +196,7 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
       }
     } else {
       if (genstate.structured == 0) shellblock(g, box, last, tr, first);
-      stepnotbuilt(Plist::bcs, "boundary conditions");
+      bcfaces(g, box, box, tr, orient);
       if (codehas(code, Cap::triquadratic))
         stepnotbuilt(Plist::matsegs, "material-boundary segments");
     }

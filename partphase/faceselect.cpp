@@ -115,7 +115,7 @@ Faceelems faceelems(const Elemmap& m, const hxint box[6], hxint i, hxint j, hxin
   return fe;
 }
 
-void kfaceflip(const Elemmap& m, const double* const xyz[3], hxint s, hxint i, hxint j, hxint k,
+void kfaceflip(const Elemmap& m, const Realarr xyz[3], hxint s, hxint i, hxint j, hxint k,
                hxint kmax, Faceelems& fe) {
   if (fe.f1 != 1 && fe.f1 != 6) return;
   auto cellsign = [&](hxint kc) {
@@ -125,9 +125,9 @@ void kfaceflip(const Elemmap& m, const double* const xyz[3], hxint s, hxint i, h
     for (int n = 0; n < 8; ++n) {
       const hxint at = (i + s * corner[n][0] - 1) + m.imax * ((j + s * corner[n][1] - 1) +
                                                              m.jmax * (kc + s * corner[n][2] - 1));
-      x[n] = xyz[0][at];
-      y[n] = xyz[1][at];
-      z[n] = xyz[2][at];
+      x[n] = xyz[0](at + 1);
+      y[n] = xyz[1](at + 1);
+      z[n] = xyz[2](at + 1);
     }
     return hexcentrejac(x, y, z) < 0.0;
   };

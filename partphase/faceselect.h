@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "core/realarr.h"
 #include "core/types.h"
 
 namespace hx {
@@ -64,7 +65,7 @@ Faceelems faceelems(const Elemmap& m, const hxint box[6], hxint i, hxint j, hxin
 // For a face of constant k (f1 1 or 6): the face numbers of the elements
 // whose cell above or below the face has a negative centre Jacobian turned
 // to 7 - f. The coordinates are the part's x, y, z over the index space.
-void kfaceflip(const Elemmap& m, const double* const xyz[3], hxint s, hxint i, hxint j, hxint k,
+void kfaceflip(const Elemmap& m, const Realarr xyz[3], hxint s, hxint i, hxint j, hxint k,
                hxint kmax, Faceelems& fe);
 
 }  // namespace hx

@@ -17,6 +17,7 @@
 #include "part/partopts.h"
 #include "partphase/bbmarks.h"
 #include "partphase/bbmaster.h"
+#include "partphase/bcfaces.h"
 #include "partphase/bcflags.h"
 #include "partphase/blockelems.h"
 #include "partphase/buildstate.h"
@@ -26,6 +27,7 @@
 #include "partphase/facesurfs.h"
 #include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
+#include "partphase/orientremap.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
 
@@ -34,11 +36,9 @@ namespace hx {
 namespace {
 
 // The face conditions of one face of a solid block.
-void faceconds(const hxint face[6], const hxint block[6], const hxint flags[6]) {
-  (void)face;
-  (void)block;
-  (void)flags;
-  stepnotbuilt(Plist::bcs, "boundary conditions");
+void faceconds(const Nodegrid& g, const hxint face[6], const hxint block[6], const hxint flags[6],
+               hxint orient) {
+  bcfaces(g, face, block, flags, orient);
   const Outcode code = genstate.code;
   if (codehas(code, Cap::triquadratic)) stepnotbuilt(Plist::matsegs, "material-boundary segments");
 }
@@ -53,7 +53,7 @@ void temparray() {
   for (hxint p = 0; p < n; ++p) a[p] = std::bit_cast<std::int64_t>(t);
 }
 
-void faceloop(const Nodegrid&) {
+void faceloop(const Nodegrid& g) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     const hxint exempt = pb(Blockw::keep);
     hxint red[6];
@@ -65,6 +65,7 @@ void faceloop(const Nodegrid&) {
     if (box[0] >= box[3] || box[1] >= box[4] || box[2] >= box[5]) continue;
     hxint tr[6];
     trbbfaces(red, tr);
+    const hxint orient = elemorient(box);
     // The faces i-low, i-high, j-low, j-high, k-low, k-high; a low face only
     // on the part's boundary or next to an absent cell.
     for (int d = 0; d < 3; ++d) {
@@ -81,7 +82,7 @@ void faceloop(const Nodegrid&) {
         hxint flags[6];
         for (int f = 0; f < 6; ++f) flags[f] = tr[f];
         flags[side == 0 ? d + 3 : d] = tr[side == 0 ? d : d + 3];
-        faceconds(face, box, flags);
+        faceconds(g, face, box, flags, orient);
       }
     }
     if (idxtab.nodestep == 1) {
@@ -114,7 +115,8 @@ void finishsteps(const Nodegrid& g) {
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
   if (first) bbmasternodes(g);                                           // 12
   (void)tr87;                                                            // 13-16: transitions
-  (void)tr88;
+  if (tr88 >= 1 || tr89 >= 1)
+    stepnotbuilt(Plist::bcs, "boundary conditions on transition faces");
   if (tr89 >= 1) {
     trnodecondfa(tr89, st.coordkind);
     sidbctrnodes(tr89);

@@ -147,7 +147,7 @@ TEST(Faceselect, KFaceFlipTurnsTheFaceOfAnInvertedCell) {
         // The layer k = 3 lies under k = 2, so the upper cell is inverted.
         z[p] = k == 3 ? 1.5 : double(k);
       }
-  const double* xyz[3] = {x.data(), y.data(), z.data()};
+  const Realarr xyz[3] = {x.data(), y.data(), z.data()};
   const hxint box[6] = {1, 1, 1, 2, 2, 3};
   Faceelems fe = faceelems(m.view(), box, 1, 1, 2, 1, 1, 0, 0, 1, 1.0);
   ASSERT_EQ(fe.e1, 2);

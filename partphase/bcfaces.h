@@ -1,0 +1,23 @@
+// The boundary-condition faces of a part ("pr", "si", "fl", "cv", "cvt",
+// "rb", "re", "efl", "bf", "nr", "syf", "iss", "bv", "ol", "il", "fbc",
+// "starbc", "kivabc", their "i" forms and "kiva3bc" "bc": part list 16):
+// face-condition records on the faces of one index block or one face of
+// it, each with the element that owns the face and the face's number in
+// it; segment records along the lines of shell blocks; and the slave-node
+// records of sliding interfaces.
+#pragma once
+
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+// The records of list 16 on box (the block, or one face of it, full
+// indices), block being the whole block and tr its six transition flags
+// (i-low, j-low, k-low, i-high, j-high, k-high; 1 where that face of the
+// block lies on a transition interface, whose layer the faces leave out).
+// The elements are those of the element map of the part's build; orient
+// is the block's element orientation code (0 none).
+void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
+             hxint orient);
+
+}  // namespace hx
