@@ -125,9 +125,14 @@ inline constexpr hxint nodehist = 11;      // a node's time history
 inline constexpr hxint beamhist = 12;      // a beam element's time history
 inline constexpr hxint shellhist = 13;     // a shell element's time history
 inline constexpr hxint solidhist = 14;     // an 8-node solid element's time history
+// A volume heat generation: word 1 the element (minus its number for a
+// shell, in word 9 as well), 2 the load curve, 3 the multiplier (real).
+inline constexpr hxint heatgen = 21;
+inline constexpr hxint momentum = 42;      // a momentum deposition on a brick
 inline constexpr hxint alesmooth = 45;     // an ALE smoothing constraint
 inline constexpr hxint stageremove = 67;   // a part removed in construction stages
 inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages
+inline constexpr hxint kivavalue = 68;     // ... and for the KIVA deck a brick's boundary value
 inline constexpr hxint stagestiffen = 69;  // a part stiffened in construction stages
 inline constexpr hxint sph = 70;           // an SPH particle
 inline constexpr hxint sphere = 72;        // a discrete sphere

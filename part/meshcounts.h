@@ -62,6 +62,8 @@ struct Meshcounts {
   hxint nissface = 0;      // interface save segments ("iss")
   hxint ncvtface = 0;      // near-convection faces ("cvt")
   hxint nsibeamnodes = 0;  // sliding-interface node records (kind 43)
+  hxint nelcond = 0;       // element conditions of kinds 21 and 68
+  hxint nmdep = 0;         // momentum depositions (kind 42)
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

@@ -20,6 +20,7 @@
 #include "core/elemgeom.h"
 #include "partphase/bcfaces.h"
 #include "partphase/brickmake.h"
+#include "partphase/elemconds.h"
 #include "partphase/buildstate.h"
 #include "part/regiontests.h"
 #include "part/meshcounts.h"
@@ -188,14 +189,19 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
       const bool excluded = genstate.structured != 0 || (s == 1 && codehas(code, Cap::taskblocks)) ||
                             codehas(code, Cap::nosolids);
       if (genstate.rule == 0 && !excluded) solids(g, box, last, tr, first);
-      stepnotbuilt(Plist::props, "element conditions (\"vhg\")", Propw::kind, propkind::vhg);
+      elcondvhg(box);
       stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\")");
       if (s == 1) {
-        stepnotbuilt(Plist::epb, "element print blocks (\"epb\")");
-        stepnotbuilt(Plist::mdep, "momentum depositions (\"mdep\")");
+        elcondprint(box, 0, genstate.mat);
+        elcondmdep(box, genstate.mat);
       }
     } else {
       if (genstate.structured == 0) shellblock(g, box, last, tr, first);
+      if (s == 1) elcondvhg(box);
+      stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\")");
+      // The shells of the flat direction, k before j before i.
+      const int flatdir = box[2] == box[5] ? 3 : (box[1] == box[4] ? 2 : 1);
+      if (s == 1) elcondprint(box, flatdir, genstate.mat);
       bcfaces(g, box, box, tr, orient);
       if (codehas(code, Cap::triquadratic))
         stepnotbuilt(Plist::matsegs, "material-boundary segments");

@@ -24,6 +24,7 @@
 #include "part/delflags.h"
 #include "part/regiontests.h"
 #include "partphase/edgeloads.h"
+#include "partphase/elemconds.h"
 #include "partphase/facesurfs.h"
 #include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
@@ -89,8 +90,7 @@ void faceloop(const Nodegrid& g) {
       stepnotbuilt(Plist::vfl, "functional face loads (\"vfli\", \"vcvi\", \"vrbi\")");
       stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\")");
       stepnotbuilt(Plist::namregs, "named regions");
-      if (codehas(genstate.code, Cap::kivaconds))
-        stepnotbuilt(Plist::props, "KIVA conditions (\"kiva3bc\")", Propw::kind, propkind::kiva);
+      if (codehas(genstate.code, Cap::kivaconds)) elcondkiva(box);
     }
   }
 }
@@ -114,7 +114,11 @@ void finishsteps(const Nodegrid& g) {
   if (s == 2) stepnotbuilt(Plist::geop, "geometric properties (\"geop\")");  // 9
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
   if (first) bbmasternodes(g);                                           // 12
-  (void)tr87;                                                            // 13-16: transitions
+  if (tr87 >= 1) {                                                       // 13-16: transitions
+    stepnotbuilt(Plist::epb, "element print blocks on transition elements");
+    stepnotbuilt(Plist::props, "heat generation on transition elements", Propw::kind, propkind::vhg);
+    stepnotbuilt(Plist::mdep, "momentum depositions on transition elements");
+  }
   if (tr88 >= 1 || tr89 >= 1)
     stepnotbuilt(Plist::bcs, "boundary conditions on transition faces");
   if (tr89 >= 1) {
