@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "part/partidx.h"
 #include "partphase/matsegs.h"
 #include "tests/support/partrecs.h"
 
