@@ -26,6 +26,7 @@
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
 #include "gui/ximage.h"
+#include "gui/xpopup.h"
 #include "gui/xselect.h"
 #include "part/histtable.h"
 
@@ -42,6 +43,7 @@ void guihooks() {
   runreset(xeventsreset);
   runreset(xselectreset);
   runreset(imgreset);
+  runreset(popupreset);
   runreset(guipicreset);
   runreset(menureset);
   runreset(witemsreset);

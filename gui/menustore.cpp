@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "gui/xpopup.h"
+
 namespace hx {
 
 namespace {
@@ -203,6 +205,11 @@ std::vector<Menuentry> menuentries(hxint slot) {
     out.push_back(e);
   });
   return out;
+}
+
+hxint menupopup(hxint slot) {
+  if (slot < 1 || slot > menuslots) return 0;
+  return popupmenu(slot);
 }
 
 void menureset() { store = Menustore{}; }

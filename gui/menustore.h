@@ -3,7 +3,8 @@
 // "Enable%x21|Disable%x22" (items parted by "|", each its text and an
 // optional "%" code: x and a number the value the item returns, m a
 // submenu, t a title, l underlined, f and F the two other kinds), and the
-// change of an entry's look and state before the menu is shown.
+// change of an entry's look and state before the menu is shown; the menus
+// are shown by gui/xpopup.
 //
 // An entry record at position p: the colour (a pop-up colour 1-9; 7 a
 // title, 4 an item when made), the mark (0 none, 1 not selectable, 2 an
@@ -61,6 +62,10 @@ void menuset(hxint slot, hxint item, hxint mode);
 // The last entry's item number and position; 0 and the start for an empty
 // menu (0 and 0 for a slot outside 1-32 or free).
 void menulast(hxint slot, hxint& item, hxint& position);
+
+// Shows the menu under the pointer (gui/xpopup) and returns the value
+// chosen, 0 when nothing was.
+hxint menupopup(hxint slot);
 
 // The entries of a menu in their order, as the pane machinery reads them.
 struct Menuentry {

@@ -193,6 +193,9 @@ Xwinrec* pointerquery(int& rx, int& ry, unsigned& mask) {
 
 }  // namespace
 
+void xwaitserver() { waitserver(); }
+void xkeepcursor(Cursor c) { keepc(c); }
+
 Evqueue& xqueue() { return queue; }
 
 long xeventmask(std::int64_t interest, long& dnp) {

@@ -128,6 +128,10 @@ void xinstallhandlers();
 int xwmprotocols(Display* dpy, Window w);
 void xwaitmapped(Xwinrec& r);
 void xtranslate(XEvent& e);
+// The wait for the server (the connection and the signals' wake-up), and a
+// cursor freed with the display.
+void xwaitserver();
+void xkeepcursor(Cursor c);
 // The queue of the layer; the redraw entries of the exposed windows.
 Evqueue& xqueue();
 void xredrawqueue();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/menustore.h"
 #include "gui/wdraw.h"
 #include "gui/wfield.h"
 #include "gui/witems.h"
@@ -22,6 +23,7 @@
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
 #include "gui/ximage.h"
+#include "gui/xpopup.h"
 #include "gui/xselect.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
@@ -513,6 +515,57 @@ TEST_F(Xlayer, WidgetsByTheirPixels) {
   xflush();
   EXPECT_EQ(px(15, 153), colour(4));
   witemsreset();
+}
+
+// The tests' own client started to drive a pop-up (it waits for the pane),
+// the pop-up run meanwhile; the client's status.
+int popupwith(const std::vector<std::string>& rows, hxint slot, hxint& result) {
+  const char* xpeer = std::getenv("XPEER");
+  if (xpeer == nullptr) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(xpeer));
+    argv.push_back(const_cast<char*>("popup"));
+    for (const std::string& a : rows) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(xpeer, argv.data());
+    ::_exit(127);
+  }
+  result = menupopup(slot);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Xlayer, PopupMenus) {
+  const hxint n = openwindow("Menus", 300, 200);
+  xpencolour(2);
+  xfillrect(0.0, 0.0, 299.0, 199.0);
+  xpencolour(3);
+  xfillrect(50.0, 50.0, 200.0, 150.0);
+  XWarpPointer(gui::xs.dpy, None, xrecof(static_cast<int>(n))->root, 0, 0, 0, 0, 100, 100);
+  XSync(gui::xs.dpy, False);
+  const std::vector<unsigned long> before = snapshot(n);
+  const hxint f = xfontheight();
+  const hxint menu = menunew();
+  menuadd(menu, "Enable%x21|Disable%x22", 0);
+  // The second entry's row below the pane's top.
+  hxint result = -1;
+  ASSERT_EQ(popupwith({std::to_string(4 + 3 * (f + 9) / 2)}, menu, result), 0);
+  EXPECT_EQ(result, 22);
+  // The screen under the pane is put back.
+  EXPECT_EQ(snapshot(n), before);
+  // A submenu opened from its entry's arrow; its second entry chosen.
+  const hxint sub = menunew();
+  menuadd(sub, "Red%x31|Green%x32", 0);
+  const hxint top = menunew();
+  menuadd(top, "Colour%m|Quit%x9", sub);
+  const std::string row1 = std::to_string(4 + (f + 9) / 2), row2 = std::to_string(4 + 3 * (f + 9) / 2);
+  ASSERT_EQ(popupwith({row1, row2}, top, result), 0);
+  EXPECT_EQ(result, 32);
+  EXPECT_EQ(snapshot(n), before);
+  EXPECT_EQ(wincurrent(), n);  // the window current before is current again
 }
 
 }  // namespace

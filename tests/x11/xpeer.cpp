@@ -12,6 +12,10 @@
 //                             the data (atom names, numbers or text)
 //   xpeer multiple SEL T1 T2  a MULTIPLE request; prints each pair's answer
 //   xpeer own SEL TEXT        takes SEL, offers TEXT, answers one request
+//   xpeer popup ROW [ROW2]    waits for the window "Popup", moves the pointer
+//                             to ROW pixels below its top (then ROW2 below
+//                             the top of a second one, a submenu) and
+//                             releases button 1 there
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -105,6 +110,54 @@ Atom awaitnotify(Window self) {
 
 }  // namespace
 
+// The window named "Popup" other than skip, waited for (10 s at most).
+Window waitpopup(Window skip) {
+  for (int k = 0; k < 1000; ++k) {
+    Window root = 0, parent = 0, *kids = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &kids, &count) != 0) {
+      for (unsigned i = count; i-- > 0 && found == 0;) {
+        char* n = nullptr;
+        if (kids[i] != skip && XFetchName(dpy, kids[i], &n) != 0 && n != nullptr) {
+          if (std::strcmp(n, "Popup") == 0) found = kids[i];
+          XFree(n);
+        }
+      }
+      if (kids != nullptr) XFree(kids);
+    }
+    if (found != 0) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(dpy, found, &a) != 0 && a.map_state == IsViewable) return found;
+    }
+    struct timespec t = {0, 10000000};
+    nanosleep(&t, nullptr);
+  }
+  return 0;
+}
+
+// A pointer event at root position (x, y) sent to the window.
+void pointer(Window w, int type, int x, int y) {
+  XEvent e;
+  std::memset(&e, 0, sizeof e);
+  e.type = type;
+  if (type == MotionNotify) {
+    e.xmotion.window = w;
+    e.xmotion.root = DefaultRootWindow(dpy);
+    e.xmotion.x_root = x;
+    e.xmotion.y_root = y;
+    XSendEvent(dpy, w, False, PointerMotionMask, &e);
+  } else {
+    e.xbutton.window = w;
+    e.xbutton.root = DefaultRootWindow(dpy);
+    e.xbutton.x_root = x;
+    e.xbutton.y_root = y;
+    e.xbutton.button = 1;
+    XSendEvent(dpy, w, False, ButtonReleaseMask, &e);
+  }
+  XSync(dpy, False);
+}
+
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
   dpy = XOpenDisplay(nullptr);
@@ -128,6 +181,33 @@ int main(int argc, char** argv) {
     }
     XSendEvent(dpy, w, False, 0, &e);
     XSync(dpy, False);
+    return 0;
+  }
+  if (cmd == "popup") {
+    Window w = waitpopup(0);
+    if (w == 0) return 4;
+    int x = 0, y = 0;
+    for (int k = 2; k < argc; ++k) {
+      if (k > 2) {
+        // The submenu's pane, opened by the motion before.
+        const Window sub = waitpopup(w);
+        if (sub == 0) return 5;
+        w = sub;
+      }
+      XWindowAttributes a;
+      Window child = 0;
+      XGetWindowAttributes(dpy, w, &a);
+      XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+      // The first pane's middle; a submenu's entries just right of its edge.
+      x += k == 2 ? a.width / 2 : 6;
+      y += std::atoi(argv[k]);
+      pointer(w, MotionNotify, x, y);
+      if (k + 1 < argc) {
+        // On to the submenu arrow at the right edge of the same row.
+        pointer(w, MotionNotify, x - a.width / 2 + a.width - 3, y);
+      }
+    }
+    pointer(w, ButtonRelease, x, y);
     return 0;
   }
   if (cmd == "convert" || cmd == "multiple") {
