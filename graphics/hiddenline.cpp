@@ -17,6 +17,7 @@ void hlphyslines(hxint, bool& overflow) { overflow = false; }
 void hlcompedges(hxint, bool& overflow) { overflow = false; }
 void hlcomplines(hxint, bool& overflow) { overflow = false; }
 void hlcompfill() {}
+bool hlpiecesof(bool, Hlpieces&) { return false; }
 void rasterclear() {}
 void dsptriad() {}
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/types.h"
+#include "graphics/hilitehl.h"
 
 namespace hx {
 
@@ -36,6 +37,12 @@ hxint intwidth(hxint n);
 hxint labelfree(hxint column, hxint row, std::int64_t* map, double w, hxint h, hxint n);
 hxint edgesame(hxint a, hxint c, hxint b, hxint d);
 void axislabel(double x, double y, double dx, double dy, const std::string& label);
+
+// The visible pieces that the hidden-line pass stored for the open part's
+// picture in the physical (true) or the computational window, for the
+// highlight to draw again; false when none are stored, as the first-form
+// passes store none.
+bool hlpiecesof(bool physical, Hlpieces& pc);
 
 // The "display" and "view" pictures of the merge and part phases.
 void dispmerge();

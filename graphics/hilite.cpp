@@ -7,6 +7,8 @@
 #include "core/uihooks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/hiddenline.h"
+#include "graphics/hilitehl.h"
 #include "graphics/hilitewire.h"
 #include "graphics/partwalk.h"
 #include "graphics/partwire.h"
@@ -127,13 +129,38 @@ Window compwindowstate() {
 }
 
 // The window's own drawing for a changed selection (codes 0 and -4).
+// The hidden-line pictures: their stored pieces, with the point markers of
+// the work buffer after the region.
+void regionhl(bool physical, const Hiliteclasses& c) {
+  Hlpieces pc;
+  if (!hlpiecesof(physical, pc)) return;
+  if (physical) regiondp(pc);
+  else regiondc(pc);
+  if (hs().haspoints[hs().cur - 1] == 1) {
+    pencolor(2);
+    pointsd(pc, c, hs().cur);
+  }
+}
+void unpointshl(bool physical, const Hiliteclasses& c) {
+  Hlpieces pc;
+  if (hs().haspoints[hs().shown - 1] == 1 && hlpiecesof(physical, pc)) unpointsd(pc, c);
+}
+void hoverhl(bool physical, int d, hxint plane, hxint mode) {
+  Hlpieces pc;
+  if (!hlpiecesof(physical, pc)) return;
+  if (physical) hoverdp(d, plane, mode, pc);
+  else hoverdc(d, plane, mode, pc);
+}
+
 void regionphys(const Hiliteclasses& c) {
   Hilitemesh m;
   if (physwindow().kind == 2 && physready(m)) regionwp(m, c);
+  else if (physwindow().kind == 4) regionhl(true, c);
 }
 void regioncomp(const Hiliteclasses& c) {
   Partwire l;
   if (compwindowstate().kind == 2 && partwiregather(l, true)) regionwc(l, c);
+  else if (compwindowstate().kind == 4) regionhl(false, c);
 }
 
 void redrawn(hxint code, const Hiliteclasses& c) {
@@ -155,7 +182,8 @@ void redrawn(hxint code, const Hiliteclasses& c) {
     }
     swap();
   } else if (w.kind == 4) {
-    swap();  // the hidden-line picture keeps no highlight yet
+    regionhl(code != -3, c);
+    swap();
   }
   flush(1);
 }
@@ -167,12 +195,15 @@ void changed(hxint code, const Hiliteclasses& c) {
   if (phys) {
     Hilitemesh m;
     if (h.haspoints[h.shown - 1] == 1 && physwindow().kind == 2 && physready(m)) unpointswp(m, c);
+    else if (physwindow().kind == 4) unpointshl(true, c);
     flush(1);
   }
   if (comp) {
     Partwire l;
     if (h.haspoints[h.shown - 1] == 1 && compwindowstate().kind == 2 && partwiregather(l, true))
       unpointswc(l, c);
+    else if (compwindowstate().kind == 4)
+      unpointshl(false, c);
     flush(1);
   }
   selsnap(h.cur);
@@ -202,6 +233,7 @@ void hover(const hxint a[3], const Hiliteclasses& c) {
     if (d >= 0) {
       Hilitemesh m;
       if (w.kind == 2 && physready(m)) hoverwp(d, h.hoverphys[d], 0, m, c);
+      else if (w.kind == 4) hoverhl(true, d, h.hoverphys[d], 0);
       h.hoverphys[d] = 0;
     }
     flush(1);
@@ -212,6 +244,7 @@ void hover(const hxint a[3], const Hiliteclasses& c) {
     if (d >= 0) {
       Partwire l;
       if (w.kind == 2 && partwiregather(l, true)) hoverwc(d, h.hovercomp[d], 0, l, c);
+      else if (w.kind == 4) hoverhl(false, d, h.hovercomp[d], 0);
       if (w.kind == 2 || w.kind == 4) h.hovercomp[d] = 0;
     }
     flush(1);
@@ -225,6 +258,9 @@ void hover(const hxint a[3], const Hiliteclasses& c) {
       if (w.kind == 2 && physready(m)) {
         if (h.haspoints[h.shown - 1] == 1) unpointswp(m, c);
         hoverwp(d, a[d], 1, m, c);
+      } else if (w.kind == 4) {
+        unpointshl(true, c);
+        hoverhl(true, d, a[d], 1);
       }
       if (w.kind == 2 || w.kind == 4) h.hoverphys[d] = a[d];
     }
@@ -237,6 +273,9 @@ void hover(const hxint a[3], const Hiliteclasses& c) {
       if (w.kind == 2 && partwiregather(l, true)) {
         if (h.haspoints[h.shown - 1] == 1) unpointswc(l, c);
         hoverwc(d, a[d], 1, l, c);
+      } else if (w.kind == 4) {
+        unpointshl(false, c);
+        hoverhl(false, d, a[d], 1);
       }
       if (w.kind == 2 || w.kind == 4) h.hovercomp[d] = a[d];
     }

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/hilite.h"
+#include "graphics/hilitehl.h"
 #include "graphics/hilitewire.h"
 #include "graphics/partwalk.h"
 #include "graphics/partwire.h"
@@ -305,6 +307,126 @@ TEST_F(Hilitedriver, PointTicksKeepTheirShareOfTheEdge) {
   EXPECT_NEAR(lengths[0], 0.004, 1e-12);  // 20 percent of 0.02
   EXPECT_NEAR(lengths[2], 0.025, 1e-12);  // 2.5 percent of 1.0
   EXPECT_EQ(c.width, 1);                  // the width put back
+}
+
+// The stored pieces of a hidden-line picture over Block b{3}, one piece a
+// face (two for the faces, the second of another class), an edge and a
+// node; each piece's x1 names its item so that what is drawn can be told.
+struct Storedpieces {
+  std::vector<std::int64_t> w;
+  Hlpieces pc;
+  std::vector<double> xs;  // x1 of piece k at k - 1
+  hxint itemcount = 0;
+  explicit Storedpieces(hxint n, bool faces) {
+    pc.n[0] = pc.n[1] = pc.n[2] = n;
+    pc.faces = faces;
+    const hxint nn = n * n * n;
+    w.assign(static_cast<std::size_t>(hlrangewords(pc)), 0);
+    std::vector<std::int64_t> pieces;
+    auto add = [&](double cls) {
+      const double x = 0.001 * static_cast<double>(++itemcount);
+      for (const double v : {x, 0.5, x, 0.6, cls}) pieces.push_back(std::bit_cast<std::int64_t>(v));
+      xs.push_back(x);
+      return static_cast<std::int64_t>(xs.size());
+    };
+    auto range = [&](hxint word, int count, double cls) {
+      w[static_cast<std::size_t>(word)] = add(cls);
+      for (int k = 1; k < count; ++k) add(3.0);
+      w[static_cast<std::size_t>(word + 1)] = static_cast<std::int64_t>(xs.size());
+    };
+    const hxint edges = faces ? 6 * nn : 0, nodes = (faces ? 12 : 6) * nn;
+    for (int d = 0; d < 3; ++d)
+      for (hxint p = 0; p < nn; ++p) {
+        if (faces) range(2 * nn * d + 2 * p, 2, 1.0);
+        range(edges + 2 * nn * d + 2 * p, 1, 1.0);
+      }
+    for (hxint p = 0; p < nn; ++p) range(nodes + 2 * p, 1, 1.0);
+    // The j-edge from node (1, 1, 1) has no piece.
+    w[static_cast<std::size_t>(edges + 2 * nn * 1)] = 2;
+    w[static_cast<std::size_t>(edges + 2 * nn * 1 + 1)] = 1;
+    pc.pieces = static_cast<hxint>(xs.size());
+    w.insert(w.end(), pieces.begin(), pieces.end());
+    pc.w = w.data();
+  }
+  // The pieces of the edge along d from reduced node (i, j, k).
+  std::pair<hxint, hxint> edge(int d, hxint i, hxint j, hxint k) const {
+    const hxint nn = pc.nodes(), p = hilitepos(i, j, k);
+    const hxint word = (pc.faces ? 6 * nn : 0) + 2 * nn * d + 2 * p;
+    return {w[static_cast<std::size_t>(word)], w[static_cast<std::size_t>(word + 1)]};
+  }
+};
+
+struct Hilitehidden : Hilitedriver {
+  void turn() {
+    graphics::hilitestate.cur = 3 - hilitestate.cur;
+    graphics::hilitestate.shown = 3 - hilitestate.shown;
+  }
+  bool drew(double x) const {
+    return std::any_of(c.segs.begin(), c.segs.end(), [&](const auto& g) { return std::abs(g.x1 - x) < 1e-9; });
+  }
+};
+
+TEST_F(Hilitehidden, RegionChangesDrawTheirStoredPieces) {
+  Storedpieces s(3, true);
+  const Hiliteclasses cl = Block::classes();
+  // Plane i = 2 marked: its faces and edges in class 7; the empty range of
+  // the j-edge at (1, 1, 1) is never drawn.
+  select({{0, 2}}, {});
+  selsnap(hilitestate.cur);
+  regiondp(s.pc);
+  EXPECT_GT(pens(7), 0u);
+  EXPECT_EQ(pens(1), 0u);
+  turn();
+  // The same selection again: nothing changes, nothing is drawn.
+  c.segs.clear();
+  selsnap(hilitestate.cur);
+  regiondp(s.pc);
+  EXPECT_TRUE(c.segs.empty());
+  turn();
+  // The region left: each face in the own colour of its first piece, its
+  // second piece (class 3) too.
+  c.segs.clear();
+  select({}, {});
+  selsnap(hilitestate.cur);
+  regiondp(s.pc);
+  EXPECT_EQ(pens(7), 0u);
+  EXPECT_GT(pens(itemcolor(1)), 0u);
+  EXPECT_EQ(pens(itemcolor(3)), 0u);
+  // The point markers: nothing while no node is marked.
+  c.segs.clear();
+  pointsd(s.pc, cl, hilitestate.cur);
+  EXPECT_TRUE(c.segs.empty());
+}
+
+TEST_F(Hilitehidden, TheLineCaseAndTheHover) {
+  Storedpieces s(3, true);
+  // i and k marked, j intervals only: the j-edges on the marked lines are
+  // class 4; with a j mark as well they are 0, and the hover still leaves
+  // them alone.
+  select({{0, 2}, {2, 2}}, {{1, 1}});
+  selsnap(1);
+  EXPECT_EQ(hledgeclass(1, 1, 1, 2, 2), 4);
+  EXPECT_EQ(hledgeclass(1, 1, 1, 1, 1), 0);
+  select({{0, 2}, {2, 2}, {1, 3}}, {{1, 1}});
+  selsnap(hilitestate.shown);
+  EXPECT_EQ(hledgeclass(hilitestate.shown, 1, 1, 2, 2), 0);
+  hoverdp(0, 2, 1, s.pc);
+  const auto [first, last] = s.edge(1, 2, 1, 2);
+  ASSERT_EQ(first, last);
+  EXPECT_FALSE(drew(s.xs[static_cast<std::size_t>(first - 1)]));
+  const auto [f2, l2] = s.edge(1, 2, 1, 1);  // a j-edge of the plane off the marked line
+  EXPECT_TRUE(drew(s.xs[static_cast<std::size_t>(f2 - 1)]));
+  EXPECT_EQ(pens(1), c.segs.size());
+  // Erased: every piece in its own colour.
+  c.segs.clear();
+  hoverdp(0, 2, 0, s.pc);
+  EXPECT_EQ(pens(itemcolor(1)), c.segs.size());
+  EXPECT_FALSE(c.segs.empty());
+  // The computational layout has no faces.
+  Storedpieces comp(3, false);
+  c.segs.clear();
+  hoverdc(0, 2, 1, comp.pc);
+  EXPECT_FALSE(c.segs.empty());
 }
 
 }  // namespace
