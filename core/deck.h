@@ -20,8 +20,10 @@ class Deck {
  public:
   // Bytes held before they go to the unit.
   static constexpr std::size_t blockbytes = std::size_t{1} << 22;
-  // Text of at least this many bytes is written without a copy.
-  static constexpr std::size_t directbytes = std::size_t{1} << 18;
+  // Text of at least this many bytes is written without a copy: the chunks
+  // that the threads of a card group format (a few hundred kilobytes) go to
+  // the unit as they stand.
+  static constexpr std::size_t directbytes = std::size_t{1} << 16;
 
   explicit Deck(hxint unit);
   ~Deck();
