@@ -2,6 +2,7 @@
 #include "output/setcards.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -9,8 +10,6 @@
 #include "input/numform.h"
 #include "merge/namedsets.h"
 #include "output/cardtext.h"
-#include "part/bitfield.h"
-#include "part/meshcounts.h"
 
 namespace hx {
 
@@ -58,16 +57,20 @@ bool settitle(hxint setno, std::string_view kind, char* text80) {
   return esetdesc(name, text80);
 }
 
+// The members' identifiers joined by commas (as the laid-out card packs),
+// formatted straight into one line.
 void membercard() {
   if (pending.count == 0) return;
   const Kinddef* k = kinddef(pending.kind);
-  std::string line;
-  for (int q = 0; q < pending.count; ++q) {
-    if (q > 0) line += ' ';
-    const hxint m = pending.member[q];
-    intcol(line, k != nullptr && k->idkind != 0 ? deckid(static_cast<Idkind>(k->idkind), m) : m, 8);
+  const bool ids = k != nullptr && k->idkind != 0;
+  char line[8 * (introom + 1)];
+  char* q = line;
+  for (int c = 0; c < pending.count; ++c) {
+    if (c > 0) *q++ = ',';
+    const hxint m = pending.member[c];
+    q = putint(q, ids ? deckid(static_cast<Idkind>(k->idkind), m) : m);
   }
-  deckpacked(line);
+  deckput(std::string_view(line, static_cast<std::size_t>(q - line)));
   pending.count = 0;
 }
 
@@ -313,12 +316,16 @@ hxint esetid(hxint ordinal, const std::vector<hxint>& names, hxint k) {
 void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxint>& ids) {
   const std::vector<hxint> names = nsetnumnames();
   const hxint top = merged.empty() ? 0 : *std::max_element(merged.begin(), merged.end());
+  // The marks of the nodes a set wrote, cleared after it node by node: a
+  // set costs its members, not the mesh.
   std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(top, 0) + 1), 0);
+  std::vector<hxint> marked;
   char name[8];
   for (hxint n = 2; n <= setcounts.nnsets; ++n) {
     nsetname(n, name);
     if (name[0] == ' ') continue;
-    std::fill(marks.begin(), marks.end(), 0);
+    for (const hxint m : marked) marks[static_cast<std::size_t>(m)] = 0;
+    marked.clear();
     Batchwriter b{n, "NODE", {}, false};
     nsetrewind(n);
     hxint node = 0, st = 0;
@@ -327,6 +334,7 @@ void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxi
       const hxint m = merged[static_cast<std::size_t>(node - 1)];
       if (m <= 0 || marks[static_cast<std::size_t>(m)] != 0) continue;
       marks[static_cast<std::size_t>(m)] = 1;
+      marked.push_back(m);
       b.add(m, [&] {
         ++written;
         const hxint id = nsetid(n - 1, names);
@@ -393,17 +401,52 @@ void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks,
   const bool tshells = k == -2;
   const std::string_view kind = tshells ? "TSHELL" : "SOLID";
   char name[8];
-  const hxint bricks = mesh.nbrick8;
+  const hxint bricks = deckmesh().counts.nbrick8;
+  // The thick shells among the bricks before each word of the marks (bit k
+  // of a word from its highest), so that a brick's ordinal among the solids
+  // or the thick shells is a count and not a walk of the bricks before it.
+  const std::size_t words = tshellmarks.size();
+  std::vector<hxint> before(words + 1, 0);
+  for (std::size_t w = 0; w < words; ++w)
+    before[w + 1] = before[w] + std::popcount(static_cast<std::uint64_t>(tshellmarks[w]));
+  auto marksupto = [&](hxint e) -> hxint {  // thick shells among bricks 1..e
+    const auto w = static_cast<std::size_t>((e - 1) / 64);
+    if (w >= words) return before[words];
+    const auto r = static_cast<unsigned>((e - 1) % 64);
+    return before[w] + std::popcount(static_cast<std::uint64_t>(tshellmarks[w]) >> (63 - r));
+  };
+  // A set's bricks in ascending order, each once: marked in a bit map, then
+  // read off it word by word (the map left clear).
+  std::vector<hxint> members;
+  std::vector<std::uint64_t> setbits(static_cast<std::size_t>((bricks + 63) / 64), 0);
   for (hxint n = 2; n <= setcounts.nesets; ++n) {
     esetname(n, name);
     if (name[0] == ' ') continue;
+    hxint counts[esetkinds], count = 0;
+    esetcount(n, counts);
+    members.resize(static_cast<std::size_t>(counts[1]));
+    esetmembers(n, 2, members.data(), count, counts[1]);
+    std::size_t lo = setbits.size(), hi = 0;
+    for (hxint q = 0; q < count; ++q) {
+      const hxint e = members[static_cast<std::size_t>(q)];
+      if (e < 1 || e > bricks) continue;
+      const auto w = static_cast<std::size_t>((e - 1) / 64);
+      setbits[w] |= std::uint64_t{1} << ((e - 1) % 64);
+      lo = std::min(lo, w);
+      hi = std::max(hi, w);
+    }
+    members.clear();
+    for (std::size_t w = lo; w <= hi && w < setbits.size(); ++w) {
+      for (std::uint64_t v = setbits[w]; v != 0; v &= v - 1)
+        members.push_back(static_cast<hxint>(64 * w) + std::countr_zero(v) + 1);
+      setbits[w] = 0;
+    }
     Batchwriter b{n, kind, {}, false};
-    hxint ordinal = 0;
-    for (hxint e = 1; e <= bricks; ++e) {
-      const bool tshell = !tshellmarks.empty() && bfget1(tshellmarks.data(), e - 1) != 0;
+    for (const hxint e : members) {
+      const hxint marked = marksupto(e);
+      const bool tshell = marked > (e > 1 ? marksupto(e - 1) : 0);
       if (tshell != tshells) continue;
-      ++ordinal;
-      if (esetmiss(n, 2, e, 1) != 0) continue;
+      const hxint ordinal = tshells ? marked : e - marked;
       b.add(ordinal, [&] {
         ++written;
         const hxint id = esetid(n - 1, names, tshells ? 6 : 2);

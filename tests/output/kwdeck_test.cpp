@@ -655,3 +655,37 @@ TEST_F(KwdeckTest, AleSmoothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of the keyword group key (from its keyword to the next).
+std::vector<std::string> group(const std::string& deck, const std::string& key) {
+  std::vector<std::string> lines;
+  std::istringstream in(deck);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '*') inside = line == key;
+    if (inside && !line.empty() && line[0] != '$') lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A named element set of solids and thick shells: each brick under its kind's
+// ordinal (the solids and the thick shells are numbered apart), ascending,
+// whatever the order in which the set was filled.
+TEST_F(KwdeckTest, SolidAndThickShellSets) {
+  elastic(1, 7800.0, 2.1e11, 0.3);
+  elastic(2, 7800.0, 2.1e11, 0.3);
+  wasetint(wa::matheader, 11 * 1 + 3, 1);  // material 2: thick shells
+  mesh.block(2, 1, 1, {0, 0, 0}, 1.0, 1);    // bricks 1, 2
+  mesh.block(70, 1, 1, {0, 2, 0}, 1.0, 2);   // bricks 3-72: thick shells
+  mesh.block(2, 1, 1, {0, 4, 0}, 1.0, 1);    // bricks 73, 74
+  hxint n = 0;
+  esetfind("mix     ", n);
+  for (hxint e : {74, 3, 1, 72, 40, 0, 75}) esetadd(n, 2, e, 1);
+  const std::string deck = write();
+  EXPECT_EQ(group(deck, "*SET_SOLID"), (std::vector<std::string>{"*SET_SOLID", "1", "1,4"}));
+  EXPECT_EQ(group(deck, "*SET_TSHELL"), (std::vector<std::string>{"*SET_TSHELL", "1", "1,38,70"}));
+}
