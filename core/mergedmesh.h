@@ -77,6 +77,11 @@ struct Mergedpart {
   hxint firstbeam2 = 1, lastbeam2 = 0;
   hxint firsttshell = 1;
   bool excluded = false;  // an excluded part: its items keep their file numbers and are not written
+  // The part's initial velocity: whether it has one, then the translational
+  // velocity, a point on the axis of rotation and the rotation vector (x, y,
+  // z each).
+  bool hasvelocity = false;
+  double velocity[9] = {};
 };
 
 // The material records: the 11-word header and the 240-word parameters of
@@ -109,6 +114,39 @@ struct Brick8 {
   hxint nodes[8];  // node indices
   hxint mat;
   hxint flags;  // bits 0-5 the face flags (face 1 in bit 5), 6-7 the orientation-check mode
+};
+
+// The load curves 1..count: a header of curvewords words each (Lcw), and
+// the points that the headers point into, (abscissa, ordinate) pairs of
+// reals by bit pattern, word 1 first.
+struct Lcw {
+  static constexpr hxint points = 1;  // the number of points; 0: the curve is not defined
+  static constexpr hxint start = 2;   // the word of the points where its first abscissa is
+  static constexpr hxint sidr = 3;
+  static constexpr hxint sfa = 4;     // 4-7: abscissa and ordinate scales and offsets (reals)
+  static constexpr hxint sfo = 5;
+  static constexpr hxint offa = 6;
+  static constexpr hxint offo = 7;
+  static constexpr hxint dattyp = 8;
+};
+struct Mergedcurves {
+  static constexpr hxint curvewords = 16;
+  hxint count = 0;
+  std::span<const std::int64_t> headers;  // count * curvewords
+  std::span<const std::int64_t> points;
+  // Word w (Lcw) of curve n; 0 out of range.
+  std::int64_t word(hxint n, hxint w) const {
+    if (n < 1 || n > count || w < 1 || w > curvewords) return 0;
+    return headers[static_cast<std::size_t>(curvewords * (n - 1) + w - 1)];
+  }
+  double real(hxint n, hxint w) const { return std::bit_cast<double>(word(n, w)); }
+  // Whether curve n has points.
+  bool defined(hxint n) const { return word(n, Lcw::points) > 0; }
+  // Word k (from 1) of the points as a real; 0 out of range.
+  double point(hxint k) const {
+    return k >= 1 && k <= static_cast<hxint>(points.size()) ? std::bit_cast<double>(points[static_cast<std::size_t>(k - 1)])
+                                                             : 0.0;
+  }
 };
 
 // The element counts of the merged mesh.
@@ -179,6 +217,8 @@ struct Mergedmesh {
   // The LS-DYNA settings the keyword decks are written with; the view's
   // maker always sets it.
   const Dynactl* dyna = nullptr;
+  Mergedcurves curves;
+  hxint interfaces = 0;                      // the sliding interfaces defined, 1..interfaces
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 

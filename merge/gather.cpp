@@ -19,7 +19,9 @@
 #include "graphics/scenebox.h"
 #include "graphics/viewstate.h"
 #include "merge/dynaopts.h"
+#include "merge/featdefs.h"
 #include "merge/features.h"
+#include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
 #include "core/nodetable.h"
 #include "merge/quality.h"
@@ -424,6 +426,8 @@ const Mergedmesh& mrgview() {
     r.lastbeam2 = partint(p, Partint::lastbeam2);
     r.firsttshell = partint(p, Partint::firsttshell);
     r.excluded = partexcluded(p);
+    r.hasvelocity = partint(p, Partint::velocity) != -1;
+    for (int k = 0; k < 9; ++k) r.velocity[k] = partreal(p, partvelword(k));
   }
   m.parts = v.parts;
   const hxint mats = std::min({matnums.maxmatno, walen(wa::matheader) / matheaderwords,
@@ -433,6 +437,15 @@ const Mergedmesh& mrgview() {
     m.mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(mats * matheaderwords));
     m.mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(mats * matparamwords));
   }
+  const hxint curves = std::min(nlcrv, walen(wa::lcptr) / Mergedcurves::curvewords);
+  if (curves > 0) {
+    m.curves.count = curves;
+    m.curves.headers = std::span<const std::int64_t>(wordptr(wabase(wa::lcptr)),
+                                                     static_cast<std::size_t>(curves * Mergedcurves::curvewords));
+    if (walen(wa::lcdata) > 0)
+      m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
+  }
+  m.interfaces = featcounts.sid;
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its
   // bricks were measured on, unless a later node is its merged number's

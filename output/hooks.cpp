@@ -11,6 +11,7 @@
 #include "output/setcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -21,6 +22,7 @@ void outputhooks() {
   runreset(setcardsreset);
   runreset(symmtabreset);
   runreset(writersreset);
+  runreset(writersvcreset);
   setbrickfacehook(facecodeonshape);
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);

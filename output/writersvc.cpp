@@ -1,0 +1,132 @@
+// The writers' shared services: see writersvc.h.
+#include "output/writersvc.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "part/bitfield.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint slavenode = 43;   // nodal condition: a slave node of a sliding interface
+constexpr hxint nodetemp = 30;    // nodal condition: a nodal temperature
+constexpr hxint segment = -2;     // face condition: a segment of a sliding interface
+constexpr hxint segiface = 7;     // face record words: the interface number
+constexpr hxint segside = 8;      // and the side (0 slave, 1 master)
+
+// The checks of contactnodes, for the whole run.
+struct Contactchecks {
+  hxint highest = 0;  // the highest interface number handled
+  hxint invalid = 0;  // slave-node records of an interface not defined
+};
+Contactchecks checks;
+
+}  // namespace
+
+void contactnodes(hxint n, std::vector<std::int64_t>& marks) {
+  const Mergedmesh& mesh = deckmesh();
+  const bool check = n > checks.highest;
+  if (check) checks.highest = n;
+  marks.assign(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged - 1, 0) / 64 + 1), 0);
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != slavenode) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m <= 0) continue;
+    const hxint iface = rec[1];
+    if (check && n == 1 && iface > mesh.interfaces) {
+      if (checks.invalid < 10) putmsgtext(" warning - sliding interface " + fmti(iface, 10) + " not defined");
+      ++checks.invalid;
+    }
+    if (iface == n && m - 1 < 64 * static_cast<hxint>(marks.size())) bfput1(marks.data(), m - 1, 1);
+  }
+  if (check && n == mesh.interfaces && checks.invalid != 0)
+    putmsgtext(" warning - there were " + fmti(checks.invalid, 6) + " nodes with invalid sliding interfaces");
+}
+
+void nodetemps(std::vector<double>& t) {
+  const Mergedmesh& mesh = deckmesh();
+  t.assign(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)), 0.0);
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != nodetemp) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m <= 0 || m > static_cast<hxint>(t.size())) continue;
+    t[static_cast<std::size_t>(m - 1)] = std::bit_cast<double>(rec[5]);
+  }
+}
+
+void pointvelocity(const double x[3], hxint p, double v[3]) {
+  const Mergedmesh& mesh = deckmesh();
+  v[0] = v[1] = v[2] = 0.0;
+  const bool any = std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const Mergedpart& q) { return q.hasvelocity; });
+  if (!any || p < 1 || p > mesh.nparts()) return;
+  const double* w = mesh.part(p).velocity;
+  double d[3];
+  for (int a = 0; a < 3; ++a) {
+    const double c = w[3 + a] == 3.16e18 ? 0.0 : w[3 + a];
+    d[a] = (x[a] == 3.16e18 ? 0.0 : x[a]) - c;
+  }
+  const double* om = w + 6;
+  v[0] = w[0] + om[1] * d[2] - om[2] * d[1];
+  v[1] = w[1] + om[2] * d[0] - om[0] * d[2];
+  v[2] = w[2] + om[0] * d[1] - om[1] * d[0];
+}
+
+void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters) {
+  const Mergedmesh& mesh = deckmesh();
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] != segment || f[segiface] != n) continue;
+    hxint c[4];
+    for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(f[q]);
+    const bool degenerate = (c[0] == c[1] && c[2] == c[3]) || (c[0] == c[2] && c[1] == c[3]) ||
+                            (c[0] == c[3] && c[1] == c[2]) || (c[0] == c[1] && c[1] == c[2]) ||
+                            (c[0] == c[1] && c[1] == c[3]) || (c[0] == c[2] && c[2] == c[3]) ||
+                            (c[1] == c[2] && c[2] == c[3]);
+    if (!degenerate) continue;
+    if (f[segside] == 0) --slaves;
+    else if (f[segside] == 1 && master) --masters;
+  }
+}
+
+void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
+  hxint distinct = 1;
+  for (int q = 1; q < 4; ++q)
+    if (std::find(nodes, nodes + q, nodes[q]) == nodes + q) ++distinct;
+  if (distinct == 4) return;
+  if (distinct == 3) {
+    // The pair of neighbouring corners that coincide goes to corners 3, 4.
+    for (int q = 0; q < 4; ++q) {
+      if (nodes[q] != nodes[(q + 1) % 4]) continue;
+      const hxint old[4] = {nodes[0], nodes[1], nodes[2], nodes[3]};
+      const int shift = (q + 2) % 4;  // old corner q becomes corner 3
+      for (int c = 0; c < 4; ++c) nodes[c] = old[(c + shift) % 4];
+      return;
+    }
+  }
+  ++counter;
+  if (counter > 10) return;
+  std::string msg = " warning - ";
+  msg.append(text);
+  if (msg.size() > 100) msg.resize(100);
+  msg.erase(msg.find_last_not_of(' ') + 1);
+  putmsgtext(msg);
+  std::string line = "  ";
+  for (int q = 0; q < 4; ++q) line += fmti(nodes[q], 9);
+  putmsgtext(line);
+}
+
+void writersvcreset() { checks = Contactchecks{}; }
+
+}  // namespace hx

@@ -1,0 +1,47 @@
+// Services that the deck writers of many codes share: the slave nodes of a
+// sliding interface, the nodal temperatures, the velocity of a point that
+// moves with a part, the segment counts of an interface less its degenerate
+// segments, and the check of a face for collapsed corners. None writes to a
+// deck; each reads the view of the merged mesh of the deck being written.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// The marks of the slave nodes of sliding interface n (nodal conditions of
+// kind 43), merged number m at bit m - 1 (bfget1's order). The first call
+// of the run for an interface number above those before checks the
+// records: with n = 1, those naming an interface that is not defined are
+// reported (the first ten of the run); with n the last interface, their
+// total.
+void contactnodes(hxint n, std::vector<std::int64_t>& marks);
+// The temperature of each merged node (entry m - 1), 0 where no nodal
+// temperature (kind 30) is given; the record read last for a merged node
+// holds.
+void nodetemps(std::vector<double>& t);
+// The velocity of the point x under part p's initial velocity: the
+// translational velocity plus the rotation vector crossed with the point's
+// offset from the axis (a coordinate of 3.16e18 counting as 0); 0 when no
+// part has an initial velocity.
+void pointvelocity(const double x[3], hxint p, double v[3]);
+// The slave and master segment counts of interface n less its degenerate
+// segments (face records of kind -2 whose corners hold at most two distinct
+// merged numbers); a master segment counts only when master is true.
+void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters);
+// A face about to be written (its four corners in order, merged numbers):
+// a face whose two neighbouring corners coincide is turned so that the
+// repeated node stands in corners 3 and 4; a face collapsed otherwise (two
+// opposite corners equal, or at most two distinct nodes) is counted in
+// counter and, while the counter is at most 10, reported with the text and
+// its corners as given.
+void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
+
+// The per-run reset of contactnodes's checks.
+void writersvcreset();
+
+}  // namespace hx

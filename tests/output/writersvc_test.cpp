@@ -1,0 +1,168 @@
+// The writers' shared services: the collapsed-face check, the nodal
+// temperatures and the slave nodes of a merged mesh, and a point's velocity.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/deck.h"
+#include "core/scratchrec.h"
+#include "merge/gather.h"
+#include "output/cardtext.h"
+#include "output/writersvc.h"
+#include "part/bitfield.h"
+#include "part/meshcounts.h"
+#include "tests/support/capture.h"
+#include "tests/support/meshfixture.h"
+
+namespace {
+
+using namespace hx;
+
+std::vector<std::string> captured(const std::function<void()>& f) {
+  int st = 0;
+  return hxtest::capturefd(1, f, st);
+}
+
+struct Meshsvc : ::testing::Test {
+  hxtest::Meshfixture mesh;
+  static void cond(hxint kind, hxint node, hxint w2, double w6 = 0.0) {
+    hxint rec[10] = {};
+    rec[Ncw::node] = node;
+    rec[1] = w2;
+    rec[5] = std::bit_cast<hxint>(w6);
+    rec[Ncw::kind] = kind;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  }
+  // f with the merged mesh as the deck's view, the block's corner node 9
+  // merged with node 1.
+  static void inview(Mergedmesh view, const std::function<void()>& f) {
+    hx::Deck deck(13);
+    const Deckscope scope(deck, view);
+    f();
+  }
+  Mergedmesh load() {
+    hxtest::Meshfixture::load();
+    char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    (void)captured([&] { tolapply(w, 1e-6, false); });
+    return mrgview();
+  }
+};
+
+TEST_F(Meshsvc, CollapsedFaces) {
+  struct Case {
+    std::array<hxint, 4> in, out;
+    bool reported;
+  } cases[] = {
+      {{5, 6, 7, 9}, {5, 6, 7, 9}, false}, {{5, 5, 7, 9}, {7, 9, 5, 5}, false},
+      {{5, 7, 9, 9}, {5, 7, 9, 9}, false}, {{9, 5, 7, 9}, {5, 7, 9, 9}, false},
+      {{5, 7, 7, 9}, {9, 5, 7, 7}, false}, {{5, 7, 5, 9}, {5, 7, 5, 9}, true},
+      {{5, 5, 5, 9}, {5, 5, 5, 9}, true},  {{5, 5, 7, 7}, {5, 5, 7, 7}, true},
+  };
+  for (const Case& c : cases) {
+    hxint nodes[4] = {c.in[0], c.in[1], c.in[2], c.in[3]};
+    hxint counter = 0;
+    const std::vector<std::string> out = captured([&] { degenfacewarn(nodes, counter, "degenerate face"); });
+    EXPECT_EQ((std::array<hxint, 4>{nodes[0], nodes[1], nodes[2], nodes[3]}), c.out) << c.in[0] << c.in[1];
+    EXPECT_EQ(counter, c.reported ? 1 : 0);
+    EXPECT_EQ(out.size(), c.reported ? 2u : 0u);
+  }
+  hxint face[4] = {5, 7, 5, 9}, counter = 0;
+  std::vector<std::string> out = captured([&] { degenfacewarn(face, counter, "degenerate face   "); });
+  EXPECT_EQ(out, (std::vector<std::string>{" warning - degenerate face", "          5        7        5        9"}));
+  // The eleventh is counted, not printed; a long text is cut at 100 columns.
+  counter = 10;
+  EXPECT_TRUE(captured([&] { degenfacewarn(face, counter, "x"); }).empty());
+  EXPECT_EQ(counter, 11);
+  counter = 0;
+  out = captured([&] { degenfacewarn(face, counter, std::string(100, 'a')); });
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], " warning - " + std::string(89, 'a'));
+}
+
+TEST_F(Meshsvc, TemperaturesAndSlaveNodes) {
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  mesh.points({{0, 0, 0}});  // node 9, merged with node 1
+  cond(30, 1, 0, 100.0);
+  cond(30, 9, 0, 200.0);  // read last: its value holds for merged node 1
+  cond(30, 4, 0, 50.0);
+  cond(43, 2, 1);
+  cond(43, 9, 2);
+  cond(43, 3, 3);  // interface 3 is not defined
+  Mergedmesh view = load();
+  view.interfaces = 2;
+  inview(view, [&] {
+    std::vector<double> t;
+    nodetemps(t);
+    ASSERT_EQ(t.size(), 8u);
+    EXPECT_EQ(t, (std::vector<double>{200.0, 0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0}));
+    std::vector<std::int64_t> marks;
+    std::vector<std::string> out = captured([&] { contactnodes(1, marks); });
+    EXPECT_EQ(out, std::vector<std::string>{" warning - sliding interface          3 not defined"});
+    EXPECT_EQ(bfget1(marks.data(), 1), 1);
+    EXPECT_EQ(bfget1(marks.data(), 0), 0);
+    out = captured([&] { contactnodes(2, marks); });
+    EXPECT_EQ(out, std::vector<std::string>{" warning - there were      1 nodes with invalid sliding interfaces"});
+    EXPECT_EQ(bfget1(marks.data(), 0), 1);
+    EXPECT_EQ(bfget1(marks.data(), 1), 0);
+    // A second call for interface 1 checks nothing again.
+    EXPECT_TRUE(captured([&] { contactnodes(1, marks); }).empty());
+  });
+}
+
+TEST_F(Meshsvc, PointVelocity) {
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Mergedmesh view = load();
+  std::vector<Mergedpart> parts(view.parts.begin(), view.parts.end());
+  const double x[3] = {3.16e18, 2.0, 0.0};
+  double v[3];
+  view.parts = parts;
+  inview(view, [&] {
+    pointvelocity(x, 1, v);
+    EXPECT_EQ((std::array<double, 3>{v[0], v[1], v[2]}), (std::array<double, 3>{0, 0, 0}));
+  });
+  parts[0].hasvelocity = true;
+  const double w[9] = {1, 0, 0, 0, 1, 0, 0, 0, 2};  // about the z axis through (0, 1, 0)
+  std::copy(w, w + 9, parts[0].velocity);
+  inview(view, [&] {
+    pointvelocity(x, 1, v);  // offset (0, 1, 0) from the axis
+    EXPECT_EQ((std::array<double, 3>{v[0], v[1], v[2]}), (std::array<double, 3>{-1, 0, 0}));
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Segments of an interface that collapse to a line or a point leave the
+// counts; one collapsed to a triangle stays, a master only with the flag.
+TEST_F(Meshsvc, DegenerateSegments) {
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  auto seg = [](std::array<hxint, 4> c, hxint iface, hxint side) {
+    hxint rec[17] = {};
+    for (int q = 0; q < 4; ++q) rec[q] = c[static_cast<std::size_t>(q)];
+    rec[Fc4w::mat] = -2;
+    rec[7] = iface;
+    rec[8] = side;
+    scrfc4put(rec);
+  };
+  seg({1, 2, 3, 4}, 1, 0);
+  seg({1, 1, 2, 2}, 1, 0);
+  seg({1, 2, 3, 3}, 1, 0);
+  seg({1, 2, 1, 2}, 1, 1);
+  seg({5, 5, 5, 5}, 2, 0);
+  const Mergedmesh view = load();
+  inview(view, [&] {
+    hxint s = 10, m = 10;
+    dropdegenseg(1, true, s, m);
+    EXPECT_EQ(s, 9);
+    EXPECT_EQ(m, 9);
+    s = m = 10;
+    dropdegenseg(1, false, s, m);
+    EXPECT_EQ(m, 10);
+  });
+}
+
+}  // namespace
