@@ -261,6 +261,14 @@ Cardline& Cardline::r(double v) {
   return *this;
 }
 Cardline& Cardline::r0(double v) { return v == 0.0 ? empty() : r(v); }
+Cardline& Cardline::r20(double v) {
+  if (v == unsetreal) return empty();
+  sep();
+  char f[20];
+  realfmt20(f, v);
+  line.append(f, 20);
+  return *this;
+}
 Cardline& Cardline::g(double v, bool scaled) {
   sep();
   line += fmtg(v, 10, 3, scaled);

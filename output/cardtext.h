@@ -163,6 +163,7 @@ struct Cardline {
   Cardline& i(hxint v, int w = 8);
   Cardline& r(double v);
   Cardline& r0(double v);  // r, or an empty field when v is 0
+  Cardline& r20(double v);  // the 20-column real field (realfmt20), the unset real an empty field
   Cardline& g(double v, bool scaled = true);
   Cardline& n(hxint v, int w);
   Cardline& empty();

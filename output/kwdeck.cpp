@@ -29,6 +29,7 @@
 #include "output/kwcontrol.h"
 #include "output/kwgroups.h"
 #include "output/kwmats.h"
+#include "output/loadcards.h"
 #include "output/setcards.h"
 #include "output/shellcards.h"
 #include "output/solidcards.h"
@@ -343,7 +344,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   xsectioncards();
   loadcurvecards();
   const Dynadb& db = dynadb();
-  if (db.nloadnode[0] + db.nloadnode[1] + db.nloadnode[2] > 0) nodeloadcards();
+  nodeloadcards();
   pressurecards();
   motioncards();
   rigidwallcards();

@@ -34,11 +34,7 @@ void heatgencards() {}
 void slideplanecards() {}
 void syfcards() {}
 void densitydepthcards() {}
-void brodecards() {}
 void xsectioncards() {}
-void loadcurvecards() {}
-void nodeloadcards() {}
-void pressurecards() {}
 void motioncards() {}
 void rigidwallcards() {}
 void nodeconstrcards() {}
@@ -64,7 +60,6 @@ void thermvarcards() {}
 void thermconstcards() {}
 void shelltosolidcards() {}
 void tiebreakcards() {}
-void tractioncards() {}
 
 void kwgroupsreset() {}
 
@@ -80,8 +75,10 @@ void kwunwritten() {
   const Mergedmesh& view = deckmesh();
   if (view.counts.nbeam2 + view.counts.nbeam3 > 0) notwritten("beam elements");
   if (view.counts.nshell8 > 0) notwritten("8-node shell elements");
-  // Nodal-condition records other than the construction-stage part loads,
-  // the SPH particles and the discrete spheres, which their groups write.
+  // Nodal-condition records other than the time-history requests, the ALE
+  // smoothing constraints, the construction-stage part loads, the SPH
+  // particles, the discrete spheres and the nodal loads, which their groups
+  // write; face records other than the pressures and tractions.
   bool conditions = false;
   hxint rec[10];
   for (hxint k = 1; k <= view.counts.nodecondrecs && !conditions; ++k) {
@@ -89,14 +86,15 @@ void kwunwritten() {
     const hxint kind = rec[Ncw::kind];
     conditions = (kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::alesmooth &&
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
-                 kind != nckind::sph && kind != nckind::sphere;
+                 kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
+                 kind != 51;
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;
   hxint f[17];
   for (hxint k = 1; k <= view.counts.face4recs && !faces; ++k) {
     view.face4(k, f);
-    faces = f[Fc4w::mat] <= 0;
+    faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9;
   }
   if (faces) notwritten("face conditions");
 }

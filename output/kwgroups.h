@@ -45,11 +45,7 @@ void heatgencards();
 void slideplanecards();
 void syfcards();
 void densitydepthcards();
-void brodecards();
 void xsectioncards();
-void loadcurvecards();
-void nodeloadcards();
-void pressurecards();
 void motioncards();
 void rigidwallcards();
 void nodeconstrcards();
@@ -75,7 +71,6 @@ void thermvarcards();
 void thermconstcards();
 void shelltosolidcards();
 void tiebreakcards();
-void tractioncards();
 
 // The warnings of one deck: the condition records and elements that no
 // writer of the deck takes yet. Called once, after the last group.

@@ -22,6 +22,8 @@ struct Pending {
   int count = 0;
 };
 Pending pending;
+// The identifiers of the face sets written in this deck, by set number.
+std::vector<hxint> fsetids;
 
 struct Kinddef {
   const char* kind;
@@ -352,6 +354,7 @@ void facesetcards(hxint& written, std::span<const hxint> merged) {
   const std::vector<hxint> names = fsetnumnames();
   char name[8];
   const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
+  fsetids.assign(static_cast<std::size_t>(std::max<hxint>(setcounts.nfsets, 1) + 1), 0);
   for (hxint n = 2; n <= setcounts.nfsets; ++n) {
     fsetname(n, name);
     if (name[0] == ' ') continue;
@@ -366,7 +369,9 @@ void facesetcards(hxint& written, std::span<const hxint> merged) {
           begun = true;
           ++written;
           setheading("Face set ", name);
-          segsetcard(n, fsetid(n - 1, names), seg, zeros);
+          const hxint id = fsetid(n - 1, names);
+          fsetids[static_cast<std::size_t>(n)] = id;
+          segsetcard(n, id, seg, zeros);
         }
         segsetcard(0, 0, seg, zeros);
       }
@@ -458,8 +463,13 @@ void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks,
   }
 }
 
+hxint fsetwrittenid(hxint setno) {
+  return setno >= 1 && setno < static_cast<hxint>(fsetids.size()) ? fsetids[static_cast<std::size_t>(setno)] : 0;
+}
+
 void setcardsreset() {
   pending = Pending{};
+  fsetids.clear();
 }
 
 }  // namespace hx

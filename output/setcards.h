@@ -52,6 +52,9 @@ hxint esetid(hxint ordinal, const std::vector<hxint>& names, hxint k);
 // written node set, by ordinal.
 void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxint>& ids);
 void facesetcards(hxint& written, std::span<const hxint> merged);
+// The identifier of the *SET_SEGMENT card that facesetcards wrote for face
+// set setno in this deck; 0 for a set it did not write.
+hxint fsetwrittenid(hxint setno);
 // k 1 shells, 5 beams.
 void elemsetcards(hxint& written, hxint k);
 // k 2 solids, -2 thick shells; tshellmarks: bit k (from 0) set for the

@@ -20,6 +20,9 @@
 #include "core/workspace.h"
 #include "main/runstate.h"
 #include "merge/dynaopts.h"
+#include "merge/featdefs.h"
+#include "merge/namedsets.h"
+#include "core/numfield.h"
 #include "merge/matcmds.h"
 #include "merge/mergecmds.h"
 #include "merge/planes.h"
@@ -670,8 +673,6 @@ std::vector<std::string> group(const std::string& deck, const std::string& key) 
   return lines;
 }
 
-}  // namespace
-
 // A named element set of solids and thick shells: each brick under its kind's
 // ordinal (the solids and the thick shells are numbered apart), ascending,
 // whatever the order in which the set was filled.
@@ -689,3 +690,139 @@ TEST_F(KwdeckTest, SolidAndThickShellSets) {
   EXPECT_EQ(group(deck, "*SET_SOLID"), (std::vector<std::string>{"*SET_SOLID", "1", "1,4"}));
   EXPECT_EQ(group(deck, "*SET_TSHELL"), (std::vector<std::string>{"*SET_TSHELL", "1", "1,38,70"}));
 }
+
+struct Loadsetup {
+  // Load curve n with the points given (x, y pairs); the curves above the
+  // highest given stay undefined.
+  static void curves(const std::vector<std::vector<double>>& pts) {
+    const hxint n = static_cast<hxint>(pts.size());
+    setlcdcount(n);
+    wasetlenmin(wa::lcptr, 16 * n);
+    hxint words = 0;
+    for (const auto& p : pts) words += static_cast<hxint>(p.size());
+    wasetlenmin(wa::lcdata, std::max<hxint>(words, 1));
+    wacommit();
+    hxint at = 1;
+    for (hxint c = 1; c <= n; ++c) {
+      const auto& p = pts[static_cast<std::size_t>(c - 1)];
+      for (hxint w = 1; w <= 16; ++w) wasetint(wa::lcptr, 16 * (c - 1) + w, 0);
+      wasetint(wa::lcptr, 16 * (c - 1) + 1, static_cast<hxint>(p.size()) / 2);
+      wasetint(wa::lcptr, 16 * (c - 1) + 2, at);
+      wasetreal(wa::lcptr, 16 * (c - 1) + 4, 1.0);
+      wasetreal(wa::lcptr, 16 * (c - 1) + 5, unsetreal);
+      for (const double v : p) wasetreal(wa::lcdata, at++, v);
+    }
+  }
+  static void load(hxint kind, hxint node, hxint curve, std::array<double, 3> v, double amp) {
+    hxint rec[10] = {node, curve, std::bit_cast<hxint>(v[0]), std::bit_cast<hxint>(v[1]),
+                     std::bit_cast<hxint>(v[2]), std::bit_cast<hxint>(amp), kind};
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  }
+  static void follower(hxint kind, hxint node, hxint curve, std::array<hxint, 3> m, double sf) {
+    hxint rec[10] = {node, curve, m[0], m[1], m[2], std::bit_cast<hxint>(sf), kind};
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  }
+  static void face(hxint kind, std::array<hxint, 4> c, hxint curve, double p, std::array<double, 4> corner) {
+    hxint rec[17] = {c[0], c[1], c[2], c[3], kind, curve, std::bit_cast<hxint>(p)};
+    for (int q = 0; q < 4; ++q) rec[7 + q] = std::bit_cast<hxint>(corner[static_cast<std::size_t>(q)]);
+    scrfc4put(rec);
+  }
+};
+
+// Load curves keep their numbers (an undefined one writes nothing), each
+// nonzero component of a force or moment is a card of its own, followers
+// name their three nodes; loads without a curve are warned of while the
+// writer's count of curve warnings is below ten.
+TEST_F(KwdeckTest, LoadCurvesAndNodalLoads) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Loadsetup::curves({{0.0, 0.0, 1.0, 2.5}, {}, {0.0, 1.0}});
+  Loadsetup::load(0, 2, 1, {0, 2, 0}, 3.0);
+  Loadsetup::load(0, 3, 3, {1, 0, 1}, 1.0);
+  Loadsetup::load(25, 4, 1, {0, 0, -1}, 1.0);
+  Loadsetup::load(0, 5, 0, {0, 0, 0}, 1.0);  // nothing, and no warning
+  Loadsetup::follower(50, 6, 2, {1, 2, 3}, 0.5);
+  for (int q = 0; q < 11; ++q) Loadsetup::load(0, 7, 0, {1, 0, 0}, 1.0);
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.curves, (std::set<long>{1, 3}));
+  const std::vector<std::string> curves = linesfrom(deck, "$ LOAD CURVES ");
+  ASSERT_GE(curves.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(curves.begin(), curves.begin() + 9),
+            (std::vector<std::string>{"$ LOAD CURVES ", "$", "*DEFINE_CURVE", "1,0,1.0,,0.0,0.0,0",
+                                      "0.0,0.0", "1.0,2.5", "*DEFINE_CURVE", "3,0,1.0,,0.0,0.0,0", "0.0,1.0"}));
+  std::vector<std::string> loads = linesfrom(deck, "*LOAD_NODE_POINT");
+  loads.resize(14);
+  EXPECT_EQ(loads, (std::vector<std::string>{"*LOAD_NODE_POINT", "2,2,1,6.0", "*LOAD_NODE_POINT", "3,1,3,1.0",
+                                             "*LOAD_NODE_POINT", "3,3,3,1.0", "*LOAD_NODE_POINT", "4,7,1,-1.0",
+                                             "*LOAD_NODE_POINT", "6,4,2,0.5,0,1,2,3", "*LOAD_NODE_POINT",
+                                             "7,1,0,1.0", "*LOAD_NODE_POINT", "7,1,0,1.0"}));
+  const auto count = [&](const std::string& m) { return std::count(printed.begin(), printed.end(), m); };
+  // The undefined curve's warning counts in the same counter: nine more.
+  EXPECT_EQ(count(" warning - nodal load curve definition required"), 9);
+  EXPECT_EQ(count(" warning - Nodal Load load curve        2 not defined"), 1);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(),
+                       " warning - nodal conditions are not written to the LS-DYNA keyword deck yet"), 0);
+}
+
+// Pressures: a uniform one scales by its pressure, corner pressures by
+// their mean; a face with two neighbouring corners merged is turned, one
+// collapsed to a line reported; tractions name their face set's card.
+TEST_F(KwdeckTest, PressureLoads) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Loadsetup::curves({{0.0, 0.0, 1.0, 1.0}});
+  Loadsetup::face(-1, {1, 2, 3, 4}, 1, 5.0, {unsetreal, 0, 0, 0});
+  Loadsetup::face(-1, {5, 6, 7, 8}, 1, 0.0, {1, 2, 3, 4});
+  Loadsetup::face(-1, {1, 1, 3, 4}, 0, 2.0, {unsetreal, 0, 0, 0});
+  Loadsetup::face(-1, {1, 2, 1, 2}, 4, 2.0, {unsetreal, 0, 0, 0});
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.noderefs.size(), 16u);
+  std::vector<std::string> got = linesfrom(deck, "$ PRESSURE LOADS");
+  got.resize(10);
+  EXPECT_EQ(got, (std::vector<std::string>{"$ PRESSURE LOADS", "$", "*LOAD_SEGMENT", "1,5.0,0.0,1,2,3,4",
+                                           "*LOAD_SEGMENT", "1,2.5,0.0,5,6,7,8", "*LOAD_SEGMENT",
+                                           "0,2.0,0.0,3,4,1,1", "*LOAD_SEGMENT", "4,2.0,0.0,1,2,1,2"}));
+  const std::vector<std::string> want{" warning - pressure load curve definition required",
+                                      " warning - pressure load on degenerate face with nodes",
+                                      "          1        2        1        2",
+                                      " warning -  Pressure  load curve        4 not defined"};
+  for (const std::string& w : want) EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+}
+
+// A traction names the *SET_SEGMENT card that its face set took; a face
+// set that was not written is warned of and its traction left out.
+TEST_F(KwdeckTest, TractionOnFaceSets) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  hxint a = 0, b = 0;
+  fsetfind("first   ", a);
+  fsetfind("top     ", b);
+  const hxint nodes[4] = {5, 6, 7, 8};
+  fsetadd(b, 1, 1, 0, 1, nodes);
+  auto traction = [](const char* name, double mag) {
+    hxint rec[17] = {0, 0, 0, 0, -9, 2, std::bit_cast<hxint>(mag), std::bit_cast<hxint>(0.0),
+                     std::bit_cast<hxint>(0.0), std::bit_cast<hxint>(1.0)};
+    packtext(name, 8, rec + 11, 2);
+    scrfc4put(rec);
+  };
+  traction("top     ", 3.0);
+  traction("first   ", 4.0);
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.segsetrefs, std::vector<long>{1});
+  EXPECT_EQ(group(deck, "*LOAD_SEGMENT_SET_NONUNIFORM"),
+            (std::vector<std::string>{"*LOAD_SEGMENT_SET_NONUNIFORM", "1,2,3.0,,", "0,0.0,0.0,1.0"}));
+  EXPECT_EQ(group(deck, "*SET_SEGMENT").at(1), "1,0.0,0.0,0.0,0.0");
+  EXPECT_EQ(std::count(printed.begin(), printed.end(),
+                       " warning - face set first of a traction load is not written: the traction is not written"),
+            1);
+}
+
+}  // namespace

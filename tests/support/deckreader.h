@@ -31,7 +31,9 @@ struct Deck {
   std::map<long, std::vector<long>> nodesets;                  // *SET_NODE_LIST: id, members
   std::vector<long> nodesetrefs;                               // node sets the constraint cards name
   std::set<long> csys;                                         // *DEFINE_COORDINATE_SYSTEM identifiers
-  std::vector<long> csysrefs, noderefs;                        // systems and nodes the SPC cards name
+  std::vector<long> csysrefs, noderefs;                        // systems and nodes the SPC and load cards name
+  std::set<long> curves, segsets;                              // *DEFINE_CURVE and *SET_SEGMENT identifiers
+  std::vector<long> curverefs, segsetrefs;                     // curves and segment sets the load cards name
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
@@ -168,6 +170,38 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
       continue;
     }
+    if (key == "*DEFINE_CURVE" || key == "*SET_SEGMENT" || key == "*SET_SEGMENT_TITLE") {
+      // The identifier card (after the title of a titled set), then data.
+      const std::size_t idline = key == "*SET_SEGMENT_TITLE" ? 2 : 1;
+      if (++partline == idline) (key == "*DEFINE_CURVE" ? d.curves : d.segsets).insert(num(f[0], d.errors));
+      else if (partline > idline && key == "*SET_SEGMENT")
+        for (std::size_t q = 0; q < 4 && q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
+      continue;
+    }
+    if (key == "*LOAD_NODE_POINT") {
+      // Node, degree of freedom, curve, scale; a follower's three nodes.
+      if (f.size() != 4 && f.size() != 8) d.errors.push_back("bad *LOAD_NODE_POINT card");
+      if (f.size() >= 3) {
+        d.noderefs.push_back(num(f[0], d.errors));
+        d.curverefs.push_back(num(f[2], d.errors));
+      }
+      for (std::size_t q = 5; q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
+      continue;
+    }
+    if (key == "*LOAD_SEGMENT") {
+      if (f.size() != 7) d.errors.push_back("bad *LOAD_SEGMENT card");
+      if (!f.empty()) d.curverefs.push_back(num(f[0], d.errors));
+      for (std::size_t q = 3; q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
+      continue;
+    }
+    if (key == "*LOAD_SEGMENT_SET_NONUNIFORM") {
+      if (f.empty()) continue;
+      if (f[0] != "0") {
+        d.segsetrefs.push_back(num(f[0], d.errors));
+        if (f.size() >= 2) d.curverefs.push_back(num(f[1], d.errors));
+      }
+      continue;
+    }
     if (key == "*CONSTRAINED_TIED_NODES_FAILURE") {
       if (!f.empty()) d.nodesetrefs.push_back(num(f[0], d.errors));
       for (std::size_t q = 1; q < f.size(); ++q) (void)real(f[q], d.errors);
@@ -260,7 +294,9 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   for (long c : d.csysrefs)
     if (d.csys.count(c) == 0) d.errors.push_back("a constraint names no coordinate system " + std::to_string(c));
   for (long n : d.noderefs)
-    if (d.nodes.count(n) == 0) d.errors.push_back("a constraint names no node " + std::to_string(n));
+    if (d.nodes.count(n) == 0) d.errors.push_back("a constraint or load names no node " + std::to_string(n));
+  for (long s : d.segsetrefs)
+    if (d.segsets.count(s) == 0) d.errors.push_back("a load names no segment set " + std::to_string(s));
   for (long p : d.partrefs)
     if (d.parts.count(p) == 0) d.errors.push_back("a staged-construction card names no part " + std::to_string(p));
   for (const auto& [id, p] : d.parts) {

@@ -1,0 +1,28 @@
+// The load cards of the keyword deck: the user's load curves
+// (*DEFINE_CURVE), the nodal forces, moments and follower loads
+// (*LOAD_NODE_POINT), the pressures on faces (*LOAD_SEGMENT), the tractions
+// on face sets (*LOAD_SEGMENT_SET_NONUNIFORM) and the Brode blast
+// (*LOAD_BRODE). A load curve keeps its own number in the deck; a card names
+// the curve its condition holds, and one that is not defined is still
+// written, with a warning.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+// Checks that load curve n is defined (n 0 or less: nothing): otherwise
+// the counter rises and " warning - ", the 10-character text, " load
+// curve ", n and " not defined" are printed. The writers of several codes
+// share it.
+void lcdcheck(std::string_view text10, hxint n, hxint& counter);
+
+void loadcurvecards();
+void nodeloadcards();
+void pressurecards();
+void tractioncards();
+void brodecards();
+
+}  // namespace hx
