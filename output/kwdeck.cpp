@@ -30,6 +30,7 @@
 #include "output/kwgroups.h"
 #include "output/kwmats.h"
 #include "output/loadcards.h"
+#include "output/motioncards.h"
 #include "output/setcards.h"
 #include "output/shellcards.h"
 #include "output/solidcards.h"

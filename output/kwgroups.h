@@ -46,7 +46,6 @@ void slideplanecards();
 void syfcards();
 void densitydepthcards();
 void xsectioncards();
-void motioncards();
 void rigidwallcards();
 void nodeconstrcards();
 void spotweldcards();

@@ -825,4 +825,59 @@ TEST_F(KwdeckTest, TractionOnFaceSets) {
             1);
 }
 
+// Prescribed motions by curve: a single component is its own degree of
+// freedom, a general direction a vector (one for a run of equal
+// directions), repeats dropped, a third direction on a node that two
+// already hold warned of, rotations about an axis with their offsets card;
+// a curve that is not defined is warned of and written.
+TEST_F(KwdeckTest, PrescribedMotions) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(2, 1, 1, {0, 0, 0}, 1.0, 1);
+  Loadsetup::curves({{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}});
+  auto motion = [](hxint kind, hxint node, hxint curve, std::array<double, 3> d, double sf, hxint flag = 0,
+                   std::array<double, 2> off = {0, 0}) {
+    hxint rec[10] = {node, curve, std::bit_cast<hxint>(d[0]), std::bit_cast<hxint>(d[1]), std::bit_cast<hxint>(d[2]),
+                     std::bit_cast<hxint>(sf), kind, flag, std::bit_cast<hxint>(0.0), std::bit_cast<hxint>(0.0)};
+    scrncput(rec);
+    if (kind >= 60) {
+      const hxint comp[10] = {std::bit_cast<hxint>(off[0]), std::bit_cast<hxint>(off[1]), 0, 0, 0, 0, kind};
+      scrncput(comp);
+    }
+  };
+  motion(2, 1, 4, {0, 0, 2}, 3.0);            // DOF 3, SF 6
+  motion(1, 2, 1, {1, 1, 0}, 0.5);            // a vector, DOF 4
+  motion(1, 3, 1, {1, 1, 0}, 0.5);            // the same vector
+  motion(2, 4, 2, {1, 0, 0}, 1.0);
+  motion(2, 4, 2, {1, 0, 0}, 1.0);            // a repeat: dropped
+  motion(2, 4, 2, {0, 1, 0}, 1.0);            // a second direction
+  motion(2, 4, 2, {1, 1, 0}, 1.0);            // over-constrains node 4
+  motion(2, 5, 3, {1, 0, 0}, 2.0, 1);         // "exclude": DOF -4 with a vector
+  motion(60, 6, 5, {1, 0, 0}, 1.5, 0, {2, 3});  // about the x axis: DOF 9 and the offsets
+  motion(63, 7, 5, {0, 0, 1}, 4.0);           // a rotational DOF: 7
+  motion(2, 8, 7, {0, 1, 0}, 1.0);            // curve 7 is not defined
+  meshadd(&Meshcounts::nnodecond, 13);
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  std::vector<std::string> got = linesfrom(deck, "$ PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT");
+  got.resize(24);
+  EXPECT_EQ(got, (std::vector<std::string>{"$ PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT", "$",
+                                           "*DEFINE_VECTOR", "1,0.,0.,0.,1.0,1.0,0.0",
+                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "2,4,2,1,0.5,1,0.0,0.0",
+                                           "3,4,2,1,0.5,1,0.0,0.0",
+                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "4,1,0,2,1.0,0,0.0,0.0",
+                                           "4,2,0,2,1.0,0,0.0,0.0", "*DEFINE_VECTOR", "2,0.,0.,0.,1.0,1.0,0.0",
+                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "4,4,0,2,1.0,2,0.0,0.0",
+                                           "*DEFINE_VECTOR", "3,0.,0.,0.,1.0,0.0,0.0",
+                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "5,-4,0,3,2.0,3,0.0,0.0",
+                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "1,3,0,4,6.0,0,0.0,0.0",
+                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "6,9,0,5,1.5,0,0.0,0.0",
+                                           "2.0,3.0", "7,7,0,5,4.0,0,0.0,0.0"}));
+  const std::vector<std::string> want{" warning - node      4 has over prescribed translational DOF",
+                                      " warning - prescribed velocity/acceleration/displacement",
+                                      " warning   load curve          7 not defined"};
+  for (const std::string& w : want) EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+  EXPECT_NE(deck.find("8,2,0,7,1.0,0,0.0,0.0"), std::string::npos);
+}
+
 }  // namespace
