@@ -219,6 +219,7 @@ struct Mergedmesh {
   const Dynactl* dyna = nullptr;
   Mergedcurves curves;
   hxint interfaces = 0;                      // the sliding interfaces defined, 1..interfaces
+  bool velocities = false;                   // initial velocities were given (of nodes or of parts)
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 

@@ -30,7 +30,9 @@
 #include "part/facerecs.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
+#include "partphase/runflags.h"
 
 namespace hx {
 
@@ -446,6 +448,7 @@ const Mergedmesh& mrgview() {
       m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
   }
   m.interfaces = featcounts.sid;
+  m.velocities = runflags.velgiven != 0 || repopts.velgiven != 0;
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its
   // bricks were measured on, unless a later node is its merged number's

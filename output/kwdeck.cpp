@@ -28,6 +28,7 @@
 #include "output/cardtext.h"
 #include "output/kwcontrol.h"
 #include "output/kwgroups.h"
+#include "output/initvel.h"
 #include "output/kwmats.h"
 #include "output/loadcards.h"
 #include "output/motioncards.h"

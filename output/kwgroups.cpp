@@ -39,7 +39,6 @@ void rigidwallcards() {}
 void nodeconstrcards() {}
 void spotweldcards() {}
 void nodalrigidcards() {}
-void initvelcards() {}
 void dupvelcards() {}
 void contactcards() {}
 void rebarcontact() {}
@@ -86,7 +85,7 @@ void kwunwritten() {
     conditions = (kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::alesmooth &&
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
-                 kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65);
+                 kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27;
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;

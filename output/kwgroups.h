@@ -50,7 +50,6 @@ void rigidwallcards();
 void nodeconstrcards();
 void spotweldcards();
 void nodalrigidcards();
-void initvelcards();
 void dupvelcards();
 void contactcards();
 void rebarcontact();

@@ -68,8 +68,7 @@ void nodetemps(std::vector<double>& t) {
 void pointvelocity(const double x[3], hxint p, double v[3]) {
   const Mergedmesh& mesh = deckmesh();
   v[0] = v[1] = v[2] = 0.0;
-  const bool any = std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const Mergedpart& q) { return q.hasvelocity; });
-  if (!any || p < 1 || p > mesh.nparts()) return;
+  if (!mesh.velocities || p < 1 || p > mesh.nparts()) return;
   const double* w = mesh.part(p).velocity;
   double d[3];
   for (int a = 0; a < 3; ++a) {

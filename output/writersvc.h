@@ -27,7 +27,7 @@ void nodetemps(std::vector<double>& t);
 // The velocity of the point x under part p's initial velocity: the
 // translational velocity plus the rotation vector crossed with the point's
 // offset from the axis (a coordinate of 3.16e18 counting as 0); 0 when no
-// part has an initial velocity.
+// initial velocity was given.
 void pointvelocity(const double x[3], hxint p, double v[3]);
 // The slave and master segment counts of interface n less its degenerate
 // segments (face records of kind -2 whose corners hold at most two distinct

@@ -31,6 +31,8 @@
 #include "output/kwdeck.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
+#include "part/partopts.h"
+#include "part/parttable.h"
 #include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/meshfixture.h"
@@ -878,6 +880,41 @@ TEST_F(KwdeckTest, PrescribedMotions) {
                                       " warning   load curve          7 not defined"};
   for (const std::string& w : want) EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
   EXPECT_NE(deck.find("8,2,0,7,1.0,0,0.0,0.0"), std::string::npos);
+}
+
+// Initial velocities: a node's own velocity before its part's, the part's
+// turning about its centre; a node given two velocities keeps the last.
+TEST_F(KwdeckTest, InitialVelocities) {
+  elastic(1, 1.0, 1.0, 0.0);
+  const hxint p = mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  setpartint(p, Partint::velocity, 0);
+  setvelgiven();
+  const double w[9] = {0.5, 0, 0, 0, 0, 0, 0, 0, 1};  // (0.5, 0, 0) and about z through the origin
+  for (int k = 0; k < 9; ++k) setpartreal(p, partvelword(k), w[k]);
+  auto vel = [](hxint node, std::array<double, 3> v) {
+    hxint rec[10] = {node, 0, std::bit_cast<hxint>(v[0]), std::bit_cast<hxint>(v[1]), std::bit_cast<hxint>(v[2])};
+    rec[Ncw::kind] = 27;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  vel(2, {0, 4, 0});
+  vel(2, {0, 5, 0});
+  const std::string deck = write();
+  std::vector<std::string> got = linesfrom(deck, "*INITIAL_VELOCITY_NODE");
+  got.resize(9);
+  // (0.5 - y, x, 0) at each node: node 3 lies at (0, 1, 0), node 6 at (1, 0, 1).
+  EXPECT_EQ(got, (std::vector<std::string>{"*INITIAL_VELOCITY_NODE", "1,0.5,0.0,0.0,.0,.0,.0",
+                                           "2,0.0,5.0,0.0,.0,.0,.0", "3,-0.5,0.0,0.0,.0,.0,.0",
+                                           "4,-0.5,1.0,0.0,.0,.0,.0", "5,0.5,0.0,0.0,.0,.0,.0",
+                                           "6,0.5,1.0,0.0,.0,.0,.0", "7,-0.5,0.0,0.0,.0,.0,.0",
+                                           "8,-0.5,1.0,0.0,.0,.0,.0"}));
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodes.at(3).y, 1.0);
+  EXPECT_EQ(d.nodes.at(6).x, 1.0);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(),
+                       " warning - node      2 appears more than once in *INITIAL_VELOCITY_NODE."),
+            1);
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(Meshsvc, PointVelocity) {
     EXPECT_EQ((std::array<double, 3>{v[0], v[1], v[2]}), (std::array<double, 3>{0, 0, 0}));
   });
   parts[0].hasvelocity = true;
+  view.velocities = true;
   const double w[9] = {1, 0, 0, 0, 1, 0, 0, 0, 2};  // about the z axis through (0, 1, 0)
   std::copy(w, w + 9, parts[0].velocity);
   inview(view, [&] {

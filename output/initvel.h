@@ -1,0 +1,11 @@
+// The initial nodal velocities of the keyword deck: one
+// *INITIAL_VELOCITY_NODE group, each merged node with the velocity given to
+// the node itself or else that of its part (translation and rotation about
+// the part's centre), the components of its fixed translations zero.
+#pragma once
+
+namespace hx {
+
+void initvelcards();
+
+}  // namespace hx
