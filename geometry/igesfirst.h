@@ -29,7 +29,8 @@ struct Igestrim {
   std::vector<hxint> pi, mi;  // one pair a loop
 };
 // An IGES curve as the trimming reads it: a polyline, (u, v, 0) points in a
-// parameter space, (x, y, z) in model space or in a plane's frame.
+// parameter space, (x, y, z) in model space (the surface's own frame) or in
+// a plane's frame.
 struct Igescurve {
   std::vector<Vec3> pts;
 };

@@ -257,11 +257,13 @@ void trimfailed(hxint kind, hxint k, hxint st, bool range) {
 }
 
 // Entry k, trimmed or not. A trimmed entity is tried with its
-// parameter-space curves at the relative geometry tolerance, raised by 5
-// for each further attempt (three in all) while the trimmed surface cannot
-// be resolved, the tolerance put back afterwards; a trimming that fails
-// otherwise gives the untrimmed surface after its warning, and the status
-// of that build.
+// parameter-space curves when every loop has one (and "trimdc" is not 1
+// while the outer loop has a model-space curve too), then with the
+// model-space curves of the loops that have them; each way at the relative
+// geometry tolerance, raised by 5 for each further attempt (three in all)
+// while the trimmed surface cannot be resolved, the tolerance put back
+// afterwards. A trimming that fails gives the untrimmed surface after the
+// warning of its status, and the status of that build.
 hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
   const bool nurbs = kind == igesnurbs;
   const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
@@ -275,18 +277,18 @@ hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& 
   const bool params = tr.po > 0 && std::none_of(tr.pi.begin(), tr.pi.end(), [](hxint c) { return c <= 0; });
   const bool model = tr.mo > 0 || std::any_of(tr.mi.begin(), tr.mi.end(), [](hxint c) { return c > 0; });
   hxint st = -1;  // no attempt
-  if (params && !(parmget(parm::igestrimdc) == 1 && tr.mo > 0)) {
-    const double g0 = geomset().getol;
+  const double g0 = geomset().getol;
+  auto attempts = [&](bool usemodel) {
     for (int attempt = 1; attempt <= 3; ++attempt) {
-      st = nurbs ? nrbtrimdef(k, xf, d, e) : srftrimdef(k, xf, d, e);
+      st = nurbs ? nrbtrimdef(k, xf, usemodel, d, e) : srftrimdef(k, xf, usemodel, d, e);
       if (st != trimunresolved || attempt == 3) break;
       setgetol(geomset().getol + 5.0);
     }
     setgetol(g0);
-    if (st == trimbuilt) return 0;
-    if (st == trimreported) return 1;
-  }
-  if (model) putmsgtext(" warning - trimming by model-space curves is not built yet");
+    return st == trimbuilt || st == trimreported;
+  };
+  if (params && !(parmget(parm::igestrimdc) == 1 && tr.mo > 0) && attempts(false)) return st == trimbuilt ? 0 : 1;
+  if (model && attempts(true)) return st == trimbuilt ? 0 : 1;
   trimfailed(kind, k, st, range);
   return untrimmedmake(kind, k, xf, range, d, e);
 }

@@ -17,6 +17,7 @@
 #include "geometry/igesfirst.h"
 #include "geometry/igessurfs.h"
 #include "geometry/igestables.h"
+#include "geometry/refine.h"
 #include "geometry/srfblocks.h"
 #include "input/message.h"
 #include "part/bitfield.h"
@@ -142,6 +143,62 @@ bool loopof(hxint c, std::vector<Uvpt>& loop) {
   return true;
 }
 
+// A loop from a model-space IGES curve: each of its points mapped into the
+// parameters of the surface (the nearest of a 17 x 17 sampling refined onto
+// the surface); status 0, trimbadcurve when a point cannot be mapped,
+// trimunresolved when one lies farther from the surface than 5e-5 getol of
+// its box diagonal.
+hxint modelloop(bool nurbs, hxint k, hxint c, std::vector<Uvpt>& loop) {
+  const Igescurve* cv = igescurveof(c);
+  if (cv == nullptr || cv->pts.size() < 3) return trimbadcurve;
+  const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
+  const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
+  const double r[4] = {nurbs ? en->def.umin : 0.0, nurbs ? en->def.umax : 1.0, nurbs ? en->def.vmin : 0.0,
+                       nurbs ? en->def.vmax : 1.0};
+  // Points in the frame of the projection: a NURBS surface's entity
+  // transformation applied.
+  auto global = [&](Vec3 s) {
+    if (!nurbs) return s;
+    const double* a = en->rot;
+    return Vec3{a[0] * s.x + a[3] * s.y + a[6] * s.z + en->trans[0], a[1] * s.x + a[4] * s.y + a[7] * s.z + en->trans[1],
+                a[2] * s.x + a[5] * s.y + a[8] * s.z + en->trans[2]};
+  };
+  auto at = [&](double u, double v) {
+    Vec3 s, su, sv;
+    if (nurbs) en->def.eval(u, v, s, su, sv);
+    else eo->eval(u, v, s, su, sv);
+    return global(s);
+  };
+  constexpr int ns = 17;
+  std::vector<Vec3> samp;
+  std::vector<Uvpt> par;
+  Vec3 lo{bigreal, bigreal, bigreal}, hi{-bigreal, -bigreal, -bigreal};
+  for (int j = 0; j < ns; ++j)
+    for (int i = 0; i < ns; ++i) {
+      const double u = r[0] + (r[1] - r[0]) * i / (ns - 1), v = r[2] + (r[3] - r[2]) * j / (ns - 1);
+      const Vec3 p = at(u, v);
+      samp.push_back(p);
+      par.push_back({u, v});
+      lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
+      hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
+    }
+  const double lim = 5e-5 * geomset().getol * std::fmax(norm(hi - lo), smallreal);
+  loop.clear();
+  for (const Vec3& m : cv->pts) {
+    const Vec3 q = global(m);
+    std::size_t best = 0;
+    for (std::size_t s = 1; s < samp.size(); ++s)
+      if (norm2(samp[s] - q) < norm2(samp[best] - q)) best = s;
+    double u = par[best].u, v = par[best].v;
+    Vec3 p = q, n;
+    const hxint st = nurbs ? nurbsrefine(k, u, v, p, n, 1e-9, 100, 0.0) : igesrefine(k, u, v, p, n, 1e-9, 100, 0.0, 0);
+    if (st != 0) return trimbadcurve;
+    if (norm(p - q) > lim) return trimunresolved;
+    loop.push_back({u, v});
+  }
+  return trimbuilt;
+}
+
 void extentof(const std::vector<Uvpt>& l, double e[4]) {
   e[0] = e[2] = bigreal, e[1] = e[3] = -bigreal;
   for (const Uvpt& p : l) {
@@ -234,15 +291,22 @@ void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint
   }
 }
 
-hxint igestrimpatch(hxint kind, hxint k, Trimpatch& t) {
+hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   const bool nurbs = kind == igesnurbs;
   const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
   const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
   if (nurbs ? en == nullptr : (eo == nullptr || !eo->eval)) return trimreported;
   const Igestrim& tr = nurbs ? en->trim : eo->trim;
-  // The loops in the surface's parameters.
+  // A loop in the surface's parameters from the curve that the attempt
+  // takes; -1 for a loop without one.
+  auto loopfrom = [&](hxint pc, hxint mc, std::vector<Uvpt>& l) -> hxint {
+    if (model && mc > 0) return modelloop(nurbs, k, mc, l);
+    if (pc > 0) return loopof(pc, l) ? trimbuilt : trimbadcurve;
+    return -1;
+  };
   std::vector<std::vector<Uvpt>> loops(1);
-  if (!loopof(tr.po, loops[0])) return trimbadcurve;
+  hxint ls = loopfrom(tr.po, tr.mo, loops[0]);
+  if (ls != trimbuilt) return ls < 0 ? trimbadcurve : ls;
   double ext[4];
   extentof(loops[0], ext);
   if (!(ext[1] > ext[0]) || !(ext[3] > ext[2])) return trimbadcurve;
@@ -252,9 +316,13 @@ hxint igestrimpatch(hxint kind, hxint k, Trimpatch& t) {
   const double win[4] = {std::fmax(ext[0] - du, r[0]), std::fmin(ext[1] + du, r[1]), std::fmax(ext[2] - dv, r[2]),
                          std::fmin(ext[3] + dv, r[3])};
   if (!(win[1] - win[0] > smallreal) || !(win[3] - win[2] > smallreal)) return trimbadcurve;
-  for (const hxint c : tr.pi) {
+  // The inner loops; one with neither curve is passed over.
+  const std::size_t ninner = std::max(tr.pi.size(), tr.mi.size());
+  for (std::size_t i = 0; i < ninner; ++i) {
     std::vector<Uvpt> l;
-    if (!loopof(c, l)) return trimbadcurve;
+    ls = loopfrom(i < tr.pi.size() ? tr.pi[i] : 0, i < tr.mi.size() ? tr.mi[i] : 0, l);
+    if (ls < 0) continue;
+    if (ls != trimbuilt) return ls;
     double e[4];
     extentof(l, e);
     if (!(e[0] > ext[0] && e[1] < ext[1] && e[2] > ext[2] && e[3] < ext[3])) return trimnotinside;
@@ -290,16 +358,16 @@ hxint igestrimpatch(hxint kind, hxint k, Trimpatch& t) {
   return trimbuilt;
 }
 
-hxint nrbtrimdef(hxint k, const double xf[12], Srfdef& d, Srfentry& e) {
+hxint nrbtrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e) {
   Trimpatch t;
-  const hxint st = igestrimpatch(igesnurbs, k, t);
+  const hxint st = igestrimpatch(igesnurbs, k, model, t);
   if (st != trimbuilt) return st;
   return placeall(igesnurbs, k, 27, t, xf, d, e);
 }
 
-hxint srftrimdef(hxint k, const double xf[12], Srfdef& d, Srfentry& e) {
+hxint srftrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e) {
   Trimpatch t;
-  const hxint st = igestrimpatch(igessurf, k, t);
+  const hxint st = igestrimpatch(igessurf, k, model, t);
   if (st != trimbuilt) return st;
   return placeall(igessurf, k, 28, t, xf, d, e);
 }

@@ -9,9 +9,11 @@
 // parameters behind them, so that the projection refines onto the exact
 // surface.
 //
-// The IGES reader is not built: the tests fill the tables and the trimming
-// curves (polylines). The curves are taken from the surface's parameter
-// space; trimming by model-space curves alone is not built yet.
+// The trimming curves are taken from the surface's parameter space, or from
+// model space (in the surface's own frame), each point then mapped onto the
+// surface: the nearest of a sampling refined on the surface, which must lie
+// within 5e-5 getol of the surface's box diagonal. The IGES reader is not
+// built: the tests fill the tables and the trimming curves (polylines).
 #pragma once
 
 #include <vector>
@@ -55,15 +57,17 @@ void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint
                     hxint entry, Srfdef& d);
 
 // The loops of a trimmed IGES NURBS (kind igesnurbs) or other IGES surface
-// (igessurf) entry k from its parameter-space curves, the triangulation and
-// the vertices: status as above (trimbuilt with t filled).
-[[nodiscard]] hxint igestrimpatch(hxint kind, hxint k, Trimpatch& t);
+// (igessurf) entry k from its parameter-space curves (model: a loop with a
+// model-space curve takes that one), the triangulation and the vertices:
+// status as above (trimbuilt with t filled); a model-space point off the
+// surface gives trimunresolved.
+[[nodiscard]] hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t);
 
 // The trimmed surface of entry k placed by xf (t1, t2, t3, a11 .. a33 by
 // rows): types 27 (nrbtrimdef) and 28 (srftrimdef), the first placement in
 // d and e. Status as above.
-[[nodiscard]] hxint nrbtrimdef(hxint k, const double xf[12], Srfdef& d, Srfentry& e);
-[[nodiscard]] hxint srftrimdef(hxint k, const double xf[12], Srfdef& d, Srfentry& e);
+[[nodiscard]] hxint nrbtrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e);
+[[nodiscard]] hxint srftrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e);
 
 // The bounded or trimmed IGES plane of entry e placed by block (words 1-3
 // an origin, 4-12 a matrix by columns), its placements as copy says (-1

@@ -253,10 +253,10 @@ TEST_F(Trimsurfs, AFailingTrimTriesThreeTimesPutsTheToleranceBackAndTakesTheUntr
   s.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}});
   s.trim.pi = {addcurve({{0.5, 0.5, 0}, {0.6, 0.5, 0}, {0.5, 0.6, 0}})};
   addnurbs(s);
-  // Only model-space curves for the outer loop.
+  // Only a model-space curve for the outer loop, 0.1 off the surface.
   Igesnurbs m = bowl();
   m.trimmed = true;
-  m.trim.mo = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}});
+  m.trim.mo = addcurve({{0.1, 0.1, 0.12}, {0.9, 0.1, 0.92}, {0.9, 0.9, 1.72}});
   addnurbs(m);
   // A hole that touches the outer loop's extent: not strictly inside.
   Igesnurbs t = bowl();
@@ -270,9 +270,8 @@ TEST_F(Trimsurfs, AFailingTrimTriesThreeTimesPutsTheToleranceBackAndTakesTheUntr
   EXPECT_EQ(geomset().getol, 2.0);
   out = file("sd 2 nurbs 2 ;\n");
   EXPECT_EQ(srftype(2), 16);
-  EXPECT_TRUE(has(out, " warning - trimming by model-space curves is not built yet\n"
-                       "   substituting the untrimmed surface\n"))
-      << out;
+  EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n   substituting the untrimmed surface\n")) << out;
+  EXPECT_EQ(geomset().getol, 2.0);
   out = file("sd 3 nurbs 3 ;\n");
   EXPECT_EQ(srftype(3), 16);
   EXPECT_TRUE(has(out, "   substituting the untrimmed surface\n"));
@@ -356,6 +355,35 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   const Masksizes ms = masksizesof(srfentryword(20, srfword::offset));
   EXPECT_EQ(ms.ni, 21);
   EXPECT_EQ(ms.nj, 3);
+}
+
+TEST_F(Trimsurfs, ModelSpaceCurvesAreMappedOntoTheSurfaceAtARaisedToleranceWhenNeeded) {
+  // The bowl lifted by 5 in its entity frame, trimmed by its model-space
+  // triangle (0.1, 0.1), (0.9, 0.1), (0.1, 0.9) on the surface; a second
+  // entity's triangle lies 0.001 off it: within 5e-5 getol of the box
+  // diagonal (about 2.45) only from getol 11 on, the third attempt.
+  const std::vector<Vec3> tri = {{0.1, 0.1, 0.02}, {0.9, 0.1, 0.82}, {0.1, 0.9, 0.82}};
+  for (const double off : {0.0, 0.001}) {
+    Igesnurbs s = bowl();
+    s.trans[2] = 5.0;
+    s.trimmed = true;
+    std::vector<Vec3> c = tri;
+    for (Vec3& p : c) p.z += off;
+    s.trim.mo = addcurve(c);
+    addnurbs(s);
+  }
+  std::string out = file("sd 1 nurbs 1 ;\nsd 2 nurbs 2 ;\n");
+  ASSERT_EQ(srftype(1), 27) << out;
+  ASSERT_EQ(srftype(2), 27) << out;
+  EXPECT_FALSE(has(out, " warning -")) << out;
+  EXPECT_EQ(geomset().getol, 1.0);
+  hxint st = 0;
+  for (const hxint n : {1, 2}) {
+    // Beyond the hypotenuse u + v = 1: onto it, on the lifted bowl.
+    const Vec3 p = project(n, {0.6, 0.6, 5.72}, st);
+    EXPECT_NEAR(p.x + p.y, 1.0, n == 1 ? 1e-6 : 5e-3) << p.x << " " << p.y;
+    EXPECT_NEAR(p.z - 5.0, p.x * p.x + p.y * p.y, 5e-3);
+  }
 }
 
 TEST_F(Trimsurfs, InstancesAreFoundByEntityAndTheSizeTableKeepsTheLargestFifty) {
