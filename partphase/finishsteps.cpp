@@ -15,6 +15,7 @@
 #include "core/workspace.h"
 #include "part/partidx.h"
 #include "part/partopts.h"
+#include "partphase/templates.h"
 #include "partphase/bbmarks.h"
 #include "partphase/bbmaster.h"
 #include "partphase/bcfaces.h"
@@ -153,7 +154,7 @@ void finishsteps(const Nodegrid& g) {
   partphase::genstate.thick = genstate.defthick;
   stepnotbuilt(Plist::sfb, "flow records");
   stepnotbuilt(Plist::pmass, "point masses (\"pm\")");                   // 31
-  stepnotbuilt(Plist::tmplt, "templates (\"tmplt\")");                   // 32
+  tmpltarrays(g.ni, g.nj, g.nk);                                                    // 32
   if (first) facesurfbuild(st.ni, st.nj, st.nk);                         // 33
 }
 
