@@ -28,6 +28,7 @@
 #include "partphase/orientremap.h"
 #include "part/precstore.h"
 #include "partphase/shellmake.h"
+#include "partphase/wirechains.h"
 #include "transition/trdriver.h"
 
 namespace hx {
@@ -139,9 +140,10 @@ void pointelems(const Nodegrid& g, const hxint box[6]) {
 }  // namespace
 
 
-void indexblockloop(const Nodegrid& g, hxint& wirewords) {
-  (void)wirewords;  // the wire-frame chains of the part pictures are not built
+void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
   const Outcode code = genstate.code;
+  // The grid is taken anew after anything that grows an array.
+  Nodegrid g = g0;
   const hxint s = idxtab.nodestep;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     const hxint exempt = pb(Blockw::keep);
@@ -178,6 +180,7 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
         blocknumber(g, box);
     }
     blockinfo(genstate.partno, box);
+    g = partgrid(g0.ni, g0.nj, g0.nk);
     hxint first = 1;
     const hxint last[3] = {box[3] == box[0] ? box[0] : box[3] - s,
                            box[4] == box[1] ? box[1] : box[4] - s,
@@ -205,6 +208,11 @@ void indexblockloop(const Nodegrid& g, hxint& wirewords) {
       bcfaces(g, box, box, tr, orient);
       if (codehas(code, Cap::triquadratic))
         stepnotbuilt(Plist::matsegs, "material-boundary segments");
+    }
+    // The block's wire-frame chains (the task blocks made their own).
+    if (genstate.structured == 0) {
+      wirewords += regionchains(g, box);
+      g = partgrid(g0.ni, g0.nj, g0.nk);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "core/codetable.h"
 #include "core/scratchrec.h"
@@ -71,9 +72,7 @@ bool blocknodes(const Nodegrid& g, const hxint f[6], hxint s, bool inverted, D d
 // placeholders the edges of each reduced cell that no material-2 region
 // holds, else the edges of the block box.
 void blockchains(const Nodegrid& g, const Tblist& tb, hxint t, const hxint f[6], bool dummies) {
-  if (walen(wa::wirecoord) < 1) waensure(wa::wirecoord, 1);
-  const hxint L = walen(wa::wirecoord);
-  hxint words = 0;
+  std::vector<hxint> words;
   if (dummies) {
     const auto q = static_cast<std::size_t>(t - 1);
     const hxint lo[3] = {mag(tb.i1[q]), tb.j1[q], tb.k1[q]};
@@ -90,12 +89,17 @@ void blockchains(const Nodegrid& g, const Tblist& tb, hxint t, const hxint f[6],
             cell[d + 3] = hi[d] > lo[d] ? mag(idxtab.red[d][r[d]]) : cell[d];
           }
           if (inbcregion(cell) != 0) continue;
-          words += regionchains(g, cell);
+          regionchainwords(g, cell, words);
         }
   } else {
-    words = regionchains(g, f);
+    regionchainwords(g, f, words);
   }
-  wasetint(wa::wirecoord, L, words + 1);
+  // Gathered first: the array grows only now, and the grid is taken anew
+  // by the caller.
+  if (walen(wa::wirecoord) < 1) waensure(wa::wirecoord, 1);
+  const hxint L = walen(wa::wirecoord);
+  const hxint n = appendchainwords(words);
+  wasetint(wa::wirecoord, L, n + 1);
   waensure(wa::wirecoord, walen(wa::wirecoord) + 2);
 }
 
@@ -209,11 +213,13 @@ void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
 
 }  // namespace
 
-void tboutput(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
+void tboutput(const Nodegrid& g0, Tblist& tb, const Tbmaps& maps) {
   const hxint s = idxtab.nodestep;
   const bool autodyn = codehas(genstate.code, Cap::trbbtasks);
   const bool keepempty = codehas(genstate.code, Cap::tbkeepempty);
   for (hxint t = 1; t <= tb.n; ++t) {
+    // The chains of the block before may have moved the node arrays.
+    const Nodegrid g = partgrid(g0.ni, g0.nj, g0.nk);
     hxint f[6];
     tbfull(tb, t, f);
     const hxint dim = boxdim(f);
@@ -249,7 +255,7 @@ void tboutput(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
       };
       dummies = blocknodes(g, f, s, inverted, dummy);
       blockchains(g, tb, t, f, dummies);
-      solidblock(g, f, inverted ? -1 : 1, maps);
+      solidblock(partgrid(g.ni, g.nj, g.nk), f, inverted ? -1 : 1, maps);
     } else {
       const int flat = f[0] == f[3] ? 0 : (f[1] == f[4] ? 1 : 2);
       auto dummy = [&](hxint i, hxint j, hxint k) {
@@ -268,7 +274,7 @@ void tboutput(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
       };
       dummies = blocknodes(g, f, s, false, dummy);
       blockchains(g, tb, t, f, dummies);
-      if (dim == 2) shellblockfaces(g, f, maps);
+      if (dim == 2) shellblockfaces(partgrid(g.ni, g.nj, g.nk), f, maps);
     }
     tb.triples[static_cast<std::size_t>(t - 1)] = {mesh.nshell4, mesh.nbrick8, mesh.nface4rec};
     gridcomment(f[0], f[3], f[1], f[4], f[2], f[5]);

@@ -51,9 +51,8 @@ hxint joins(std::span<const hxint> a, hxint m, hxint n, std::span<const hxint> b
 
 }  // namespace
 
-hxint regionchains(const Nodegrid& g, const hxint box[6]) {
+void regionchainwords(const Nodegrid& g, const hxint box[6], std::vector<hxint>& out) {
   std::vector<hxint> buf;
-  hxint words = 0;
   for (int d = 0; d < 3; ++d) {
     if (box[d + 3] <= box[d]) continue;
     const int p = d == 0 ? 1 : 0, q = d == 2 ? 1 : 2;
@@ -70,10 +69,26 @@ hxint regionchains(const Nodegrid& g, const hxint box[6]) {
         const hxint w = g.code(pos);
         if (w > 0 && w != unsetnode && g.get(0, pos) < bigreal) buf.push_back(w);
       }
-      words += putchain(buf);
+      if (buf.size() < 2) continue;
+      out.push_back(static_cast<hxint>(buf.size()));
+      out.insert(out.end(), buf.begin(), buf.end());
     }
   }
-  return words;
+}
+
+hxint appendchainwords(const std::vector<hxint>& words) {
+  const hxint n = static_cast<hxint>(words.size());
+  if (n == 0) return 0;
+  const hxint at = walen(wa::wirecoord);
+  waensure(wa::wirecoord, at + n);
+  for (hxint q = 0; q < n; ++q) wasetint(wa::wirecoord, at + 1 + q, words[static_cast<std::size_t>(q)]);
+  return n;
+}
+
+hxint regionchains(const Nodegrid& g, const hxint box[6]) {
+  std::vector<hxint> words;
+  regionchainwords(g, box, words);
+  return appendchainwords(words);
 }
 
 hxint edgechains(std::span<const hxint> a, hxint m, hxint n, std::span<const hxint> b, hxint mb,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
@@ -18,8 +19,13 @@ namespace hx {
 // (high, high) of the other two directions, then at (high, low) and (low,
 // high) when both of those extend too; 12 chains for a volume, 4 for a face.
 // A chain takes only the numbered nodes (positive, not the unset word) whose
-// x is a position. The number of words appended.
+// x is a position. The number of words appended. The chains are gathered
+// before the array grows: take the grid again after the call.
 hxint regionchains(const Nodegrid& g, const hxint box[6]);
+// The same chains appended to words (each a count and its nodes), and the
+// words appended to the array at once (their number).
+void regionchainwords(const Nodegrid& g, const hxint box[6], std::vector<hxint>& words);
+hxint appendchainwords(const std::vector<hxint>& words);
 
 // The outline of a transition block between the node grids a (m x n, the
 // first index fastest) and b (mb x nb): edgechains the sides of a along b,

@@ -10,6 +10,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "partphase/buildstate.h"
+#include "tests/support/partrun.h"
 
 namespace {
 
@@ -99,3 +100,38 @@ TEST(Wirechains, GridOutlines) {
 }
 
 }  // namespace
+
+// The outlines a build leaves: per part its word count, its chains and a
+// 0, the list ending in a 0. A block part gives the edge chains of each of
+// its index blocks; a task-block part one outline a block.
+TEST(Wirechains, PartsLeaveTheirOutlines) {
+  struct Case {
+    const char* commands;
+    std::vector<std::size_t> chains;  // of each outline
+  } cases[] = {
+      {"lsdyna keyword\nblock 1 2 3;1 2;1 2;0 1 2;0 1;0 1\nendpart\n"
+       "block 1 2;1 3;1 2;4 5;0 2;0 1\nendpart\nmerge\n",
+       {24, 12}},
+      {"tascflow\nblock 1 2 3;1 2;1 2;0 1 2;0 1;0 1\nendpart\nmerge\n", {12}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(c.commands), -1) << r.out;
+    std::vector<std::size_t> got;
+    hxint at = 1;
+    while (at <= walen(wa::wirecoord) && waint(wa::wirecoord, at) == 0) ++at;
+    while (at <= walen(wa::wirecoord) && waint(wa::wirecoord, at) != 0) {
+      const hxint words = waint(wa::wirecoord, at) - 1;
+      std::size_t n = 0;
+      hxint p = at + 1;
+      for (; p <= walen(wa::wirecoord) && waint(wa::wirecoord, p) != 0; p += waint(wa::wirecoord, p) + 1) {
+        EXPECT_GE(waint(wa::wirecoord, p), 2);
+        ++n;
+      }
+      EXPECT_EQ(p - at - 1, words);
+      got.push_back(n);
+      at = p + 1;
+    }
+    EXPECT_EQ(got, c.chains) << c.commands;
+  }
+}
