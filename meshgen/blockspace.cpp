@@ -471,4 +471,23 @@ void blockspace3d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realout
   }
 }
 
+void blockspace2d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realarr Ri, Realarr Rj,
+                  hxint nri, hxint nrj) {
+  // The shell is the plane k = 1 of a part one node thick: its edges and
+  // face are those of the volume pass, its third coordinate staying 0.
+  const hxint s = idxtab.nodestep;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
+    if (!curregfull()) continue;
+    hxint bx[6];
+    pbregion(bx);
+    bx[2] = bx[5] = 1;
+    if (kind == 1 || kind == 0) blockedges(g, bx, s, Ri, Rj, Rj, nri, nrj, 1);
+    if (kind == 1) continue;
+    blockweights(wi, bx[0], bx[3], s);
+    blockweights(wj, bx[1], bx[4], s);
+    if ((kind == 2 || kind == 0) && bx[0] + s < bx[3] && bx[1] + s < bx[4])
+      facefill(g, 0, bx[0], bx[3], 1, bx[1], bx[4], 1, wi, wj, s, true);
+  }
+}
+
 }  // namespace hx

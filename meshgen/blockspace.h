@@ -67,4 +67,13 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
 void blockspace3d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realout wk, Realarr Ri,
                   Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk);
 
+// The shell form of the pass for plate and disk parts: g holds the shell's
+// two coordinates in c[0] and c[1], c[2] a scratch array of zeros, and nk
+// 1; kind 1 the edges of every index block (the k bounds of list 2 not
+// read), 2 its face, 0 both block by block; any other kind computes the
+// weights only. Ri, Rj the edge-ratio arrays over nri x nrj reduced
+// points.
+void blockspace2d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realarr Ri, Realarr Rj,
+                  hxint nri, hxint nrj);
+
 }  // namespace hx

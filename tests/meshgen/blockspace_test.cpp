@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/partrun.h"
+
 namespace {
 
 using namespace hx;
@@ -73,3 +75,44 @@ TEST(Blockspace, AnEdgeWhoseEndsAreTooFarApartIsNotFormed) {
 }
 
 }  // namespace
+
+// The shell form over the index blocks of the part last read: a plate of 9
+// x 7 nodes with partitions at i 1, 4, 9 and j 1, 3, 7, its reduced grid
+// points placed, gets its edges by the ratios and its faces filled, its
+// third coordinate left 0.
+TEST(Blockspace, ShellFormPlacesEdgesThenFaces) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("lsdyna keyword\nblock 1 4 9;1 3 7;1 2;0 1 3;0 2 3;0 1\nendpart\nmerge\n"), -1)
+      << r.out;
+  const hxint ni = 9, nj = 7;
+  std::vector<double> x(ni * nj, 0.0), y(ni * nj, 0.0), z(ni * nj, 0.0);
+  std::vector<std::int64_t> w(ni * nj, 0);
+  const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), ni, nj, 1};
+  const hxint fi[3] = {1, 4, 9}, fj[3] = {1, 3, 7};
+  const double cx[3] = {0, 1, 3}, cy[3] = {0, 2, 3};
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) {
+      const hxint p = g.at(fi[a], fj[b], 1);
+      g.set(0, p, cx[a]);
+      g.set(1, p, cy[b]);
+      g.setcode(p, -1);
+    }
+  std::vector<double> wi(ni + 1), wj(nj + 1), Ri(9, 0.0), Rj(9, 0.0);
+  Ri[0] = 2.0;  // the i segments from reduced (1, 1): 1 : 2 : 4
+  blockspace2d(g, 3, Realout(wi.data()), Realout(wj.data()), Realarr(Ri.data()), Realarr(Rj.data()), 3, 3);
+  EXPECT_EQ(w[1], 0) << "kind 3 places nothing";
+  blockspace2d(g, 1, Realout(wi.data()), Realout(wj.data()), Realarr(Ri.data()), Realarr(Rj.data()), 3, 3);
+  EXPECT_DOUBLE_EQ(x[g.at(2, 1, 1) - 1], 1.0 / 7.0);
+  EXPECT_DOUBLE_EQ(x[g.at(3, 1, 1) - 1], 3.0 / 7.0);
+  EXPECT_DOUBLE_EQ(x[g.at(2, 3, 1) - 1], 1.0 / 3.0);
+  EXPECT_DOUBLE_EQ(x[g.at(6, 7, 1) - 1], 1.8);
+  EXPECT_DOUBLE_EQ(y[g.at(9, 5, 1) - 1], 2.5);
+  EXPECT_EQ(w[g.at(2, 2, 1) - 1], 0) << "no face yet";
+  blockspace2d(g, 2, Realout(wi.data()), Realout(wj.data()), Realarr(Ri.data()), Realarr(Rj.data()), 3, 3);
+  for (hxint p = 0; p < ni * nj; ++p) {
+    EXPECT_TRUE(w[static_cast<std::size_t>(p)] <= -4 || w[static_cast<std::size_t>(p)] == -1) << p;
+    EXPECT_EQ(z[static_cast<std::size_t>(p)], 0.0);
+  }
+  EXPECT_NEAR(x[g.at(7, 5, 1) - 1], 2.2, 1e-12);
+  EXPECT_NEAR(y[g.at(7, 5, 1) - 1], 2.5, 1e-12);
+}
