@@ -301,4 +301,42 @@ void midmarkclear(const Nodegrid& g, const hxint box[6]) {
       }
 }
 
+void clearmidmark(const Nodegrid& g, hxint keep, hxint i1, hxint di1, hxint j1, hxint dj1, hxint i2,
+                  hxint di2, hxint j2, hxint dj2) {
+  if (idxtab.nodestep == 1 || partrecords.previewseq == 0) return;
+  const hxint ia = i1 + di1 >= 1 ? i1 + di1 : i1, ja = j1 + dj1 >= 1 ? j1 + dj1 : j1;
+  const hxint ib = i2 + di2 <= g.ni ? i2 + di2 : i2, jb = j2 + dj2 <= g.nj ? j2 + dj2 : j2;
+  for (hxint j = ja; j <= jb; ++j)
+    for (hxint i = ia; i <= ib; ++i) {
+      if (i % 2 + j % 2 != 1) continue;
+      const hxint p = g.at(i, j, 1);
+      const hxint w = g.code(p);
+      if (w != keep && w != -5) g.setcode(p, 0);
+    }
+}
+
+void shellmidfill(const Nodegrid& g) {
+  const hxint s = idxtab.nodestep;
+  if (s < 2) return;
+  // Along direction d of the lines at every s-th index of the other.
+  for (int d = 0; d < 2; ++d) {
+    const hxint n = d == 0 ? g.ni : g.nj, other = d == 0 ? g.nj : g.ni;
+    for (hxint line = 1; line <= other; line += s)
+      for (hxint c = 1; c + s <= n; c += s) {
+        auto at = [&](hxint q) { return d == 0 ? g.at(q, line, 1) : g.at(line, q, 1); };
+        const hxint pa = at(c), pb = at(c + s);
+        if (!(g.code(pa) < 0 && g.code(pb) < 0)) continue;
+        double t = 0.0, h = 1.0;
+        for (hxint m = 1; m < s; ++m) {
+          t += 1.0 / static_cast<double>(s);
+          h -= 1.0 / static_cast<double>(s);
+          const hxint p = at(c + m);
+          if (g.code(p) != 0) continue;
+          for (int k = 0; k < 2; ++k) g.set(k, p, t * g.get(k, pb) + h * g.get(k, pa));
+          g.setcode(p, -4);
+        }
+      }
+  }
+}
+
 }  // namespace hx

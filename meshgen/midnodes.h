@@ -26,4 +26,19 @@ void blockmidnodes(const Nodegrid& g, hxint mode);
 // exactly one even index. A point region is left alone.
 void midmarkclear(const Nodegrid& g, const hxint box[6]);
 
+// The shell forms, over the ni x nj grid of a plate or disk part (nk 1).
+// clearmidmark: node step 2 only, and only while the applied-command mark
+// is set (a preview applying the commands after it): the mid-side nodes
+// (one odd and one even index) of the region become 0 again, except words
+// -5 and the keep code. The region's bounds are i1 + di1, j1 + dj1 (taken
+// while at least 1, else i1, j1) to i2 + di2, j2 + dj2 (while within the
+// grid, else i2, j2).
+void clearmidmark(const Nodegrid& g, hxint keep, hxint i1, hxint di1, hxint j1, hxint dj1, hxint i2,
+                  hxint di2, hxint j2, hxint dj2);
+// shellmidfill: every node between two vertex neighbours along a grid line
+// whose words are both negative, and whose own word is 0, goes to their
+// weighted mean (the midpoint for node step 2) and gets -4; nothing with
+// node step 1.
+void shellmidfill(const Nodegrid& g);
+
 }  // namespace hx

@@ -16,6 +16,7 @@
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "part/partidx.h"
+#include "part/precstore.h"
 #include "tests/support/partfixture.h"
 
 namespace {
@@ -135,6 +136,48 @@ TEST_F(Midgrid, NodeStepOneIsLeftAlone) {
   allmodes();
   EXPECT_TRUE(std::isnan(at(0, 2, 1, 1)));
   EXPECT_EQ(word(2, 1, 1), -1);
+}
+
+// The mid-side nodes of a quadratic shell: cleared around a changed
+// region only while a preview applies the commands after its mark, placed
+// again at the midpoints of their vertex neighbours.
+TEST(Shellmidnodes, ClearedWhileMarkedThenFilled) {
+  setnodestep(2);
+  const hxint n = 5;
+  std::vector<double> x(n * n), y(n * n), z(n * n, 0.0);
+  std::vector<std::int64_t> w(n * n, -4);
+  const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), n, n, 1};
+  for (hxint j = 1; j <= n; ++j)
+    for (hxint i = 1; i <= n; ++i) {
+      x[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = (i - 1) * (i - 1);
+      y[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = j - 1;
+    }
+  auto word = [&](hxint i, hxint j) { return w[static_cast<std::size_t>(g.at(i, j, 1) - 1)]; };
+  setpreviewseq(0);
+  clearmidmark(g, 0, 1, -1, 1, -1, 5, 1, 5, 1);
+  EXPECT_EQ(word(2, 1), -4) << "a full build leaves them";
+  setpreviewseq(7);
+  w[static_cast<std::size_t>(g.at(4, 3, 1) - 1)] = -5;
+  w[static_cast<std::size_t>(g.at(2, 3, 1) - 1)] = -12;
+  // Widened by one row beyond the grid: the bounds as passed.
+  clearmidmark(g, -12, 1, -1, 1, -1, 5, 1, 5, 1);
+  EXPECT_EQ(word(2, 1), 0);
+  EXPECT_EQ(word(1, 2), 0);
+  EXPECT_EQ(word(3, 3), -4) << "a vertex";
+  EXPECT_EQ(word(2, 2), -4) << "a face centre";
+  EXPECT_EQ(word(4, 3), -5);
+  EXPECT_EQ(word(2, 3), -12) << "the keep code";
+  // An open vertex keeps the nodes next to it where they are.
+  w[static_cast<std::size_t>(g.at(5, 5, 1) - 1)] = 0;
+  shellmidfill(g);
+  EXPECT_EQ(word(2, 1), -4);
+  EXPECT_DOUBLE_EQ(x[static_cast<std::size_t>(g.at(2, 1, 1) - 1)], 2.0);  // (0 + 4) / 2, not 1
+  EXPECT_EQ(word(1, 2), -4);
+  EXPECT_DOUBLE_EQ(y[static_cast<std::size_t>(g.at(1, 2, 1) - 1)], 1.0);
+  EXPECT_EQ(word(4, 5), 0);
+  EXPECT_EQ(word(5, 4), 0);
+  setpreviewseq(0);
+  setnodestep(1);
 }
 
 }  // namespace
