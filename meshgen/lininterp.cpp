@@ -1,7 +1,9 @@
 // Linear interpolation of recorded regions: see lininterp.h.
 #include "meshgen/lininterp.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -21,6 +23,43 @@ std::string indices(const hxint box[6]) {
   std::string t;
   for (int w = 0; w < 6; ++w) t += fmti(box[w], 4) + " ";
   return t;
+}
+
+// The indices i1, j1, i2, j2 of a shell region.
+std::string shellindices(const hxint box[6]) {
+  std::string t;
+  for (const int w : {0, 1, 3, 4}) t += fmti(box[w], 4) + " ";
+  return t;
+}
+
+// The nodes of the region's interior that "cur" placed (-6, -7).
+hxint curnodes(const Nodegrid& g, const hxint box[6]) {
+  hxint oncurve = 0;
+  hxint lo[3], hi[3];
+  for (int d = 0; d < 3; ++d) {
+    lo[d] = box[d];
+    hi[d] = box[d + 3];
+    if (lo[d] != hi[d]) {
+      ++lo[d];
+      --hi[d];
+    }
+  }
+  for (hxint k = lo[2]; k <= hi[2]; ++k)
+    for (hxint j = lo[1]; j <= hi[1]; ++j)
+      for (hxint i = lo[0]; i <= hi[0]; ++i) {
+        const hxint w = g.code(g.at(i, j, k));
+        if (w == -6 || w == -7) ++oncurve;
+      }
+  return oncurve;
+}
+
+// A region the fill leaves: its dimension is not the pass's, or it holds a
+// node of a kept kind inside.
+bool lefttoitself(const Nodegrid& g, const hxint box[6], hxint dimension) {
+  if (regiondimchk(box, dimension) == 2) return true;
+  bool held = false;
+  for (const hxint v : {-5, -12, -14, -13}) held = held || regionhasval(g, box, v, 1) != 0;
+  return held;
 }
 
 hxint extended(const hxint box[6]) {
@@ -101,32 +140,13 @@ void lininterp3d(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Rea
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
-    if (regiondimchk(box, dimension) == 2) continue;
-    bool held = false;
-    for (const hxint v : {-5, -12, -14, -13}) held = held || regionhasval(g, box, v, 1) != 0;
-    if (held) continue;
+    if (lefttoitself(g, box, dimension)) continue;
     if (!ok) {
       putmsgtext(" warning - cannot interpolate deleted region " + indices(box));
       continue;
     }
     // Nodes that "cur" placed inside the region lose their curve positions.
-    hxint oncurve = 0;
-    hxint lo[3], hi[3];
-    for (int d = 0; d < 3; ++d) {
-      lo[d] = box[d];
-      hi[d] = box[d + 3];
-      if (lo[d] != hi[d]) {
-        ++lo[d];
-        --hi[d];
-      }
-    }
-    for (hxint k = lo[2]; k <= hi[2]; ++k)
-      for (hxint j = lo[1]; j <= hi[1]; ++j)
-        for (hxint i = lo[0]; i <= hi[0]; ++i) {
-          const hxint w = g.code(g.at(i, j, k));
-          if (w == -6 || w == -7) ++oncurve;
-        }
-    if (oncurve > 0) {
+    if (const hxint oncurve = curnodes(g, box); oncurve > 0) {
       putmsgtext(" warning - LIN interpolated region " + indices(box));
       putmsgtext(" warning   had " + fmti(oncurve, 6) + " nodes placed on curves with the CUR command");
     }
@@ -136,6 +156,40 @@ void lininterp3d(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Rea
     if (e == 2) regedgedist(g, reduced, lenscale);
     if (idxtab.nodestep == 2) midmarkclear(g, box);
   }
+}
+
+void lininterpshell(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Realarr Ri,
+                    Realarr Rj, hxint nri, hxint nrj, double lenscale) {
+  (void)lenscale;
+  const hxint s = idxtab.nodestep;
+  std::vector<double> zero(static_cast<std::size_t>(std::max(g.ni, g.nj)) + 2, 0.0);
+  const Realout wk(zero.data());
+  for (int pass = 1; pass <= 2; ++pass)
+    for ([[maybe_unused]] const Precitem item : precwalk(Plist::lin)) {
+      const bool ok = bfregionok(pb(Regionw::i1), pb(Regionw::j1), 1, pb(Regionw::i2), pb(Regionw::j2), 1);
+      pbset(Regionw::k1, 1);
+      pbset(Regionw::k2, 1);
+      if (!curregfull()) continue;
+      hxint box[6];
+      pbregion(box);
+      box[2] = box[5] = 1;
+      if (lefttoitself(g, box, dimension)) continue;
+      if (!ok) {
+        if (pass == 1) putmsgtext(" warning - cannot interpolate deleted region " + shellindices(box));
+        continue;
+      }
+      if (const hxint oncurve = curnodes(g, box); oncurve > 0 && pass == 1) {
+        putmsgtext(" warning - LIN interpolated region " + shellindices(box));
+        putmsgtext(" warning   had " + fmti(oncurve, 6) + " nodes placed on curves with the CUR command");
+      }
+      linkernel3d(g, box, dimension, wi, wj, wk, Ri, Rj, Rj, nri, nrj, 1);
+      if (s != 2) continue;
+      // The mid-side nodes beside the fill, opened again.
+      const hxint i1 = box[0], j1 = box[1], i2 = box[3], j2 = box[4];
+      if (dimension == 1 && i1 + s < i2) clearmidmark(g, 0, i1, 1, j1, -1, i2, -1, j2, 1);
+      else if (dimension == 1 && j1 + s < j2) clearmidmark(g, 0, i1, -1, j1, 1, i2, 1, j2, -1);
+      else if (dimension == 2) clearmidmark(g, 0, i1, 1, j1, 1, i2, -1, j2, -1);
+    }
 }
 
 }  // namespace hx

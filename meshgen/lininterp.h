@@ -15,6 +15,15 @@ namespace hx {
 void lininterp3d(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Realout wk,
                  Realarr Ri, Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk,
                  double lenscale);
+// The shell form for plate and disk parts: g holds the shell's two
+// coordinates in c[0] and c[1], c[2] a scratch array of zeros, and nk 1;
+// the regions of list 11 (i1, j1, i2, j2; k 1) with exactly dimension (1 or
+// 2) extended directions, lines in x and y and faces, in two passes over
+// the list (the second with the first one's results on its boundaries,
+// its warnings not said again); with node step 2 the mid-side nodes next
+// to each fill are opened again (clearmidmark).
+void lininterpshell(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, Realarr Ri,
+                    Realarr Rj, hxint nri, hxint nrj, double lenscale);
 // Fills one region (full indices).
 void linkernel3d(const Nodegrid& g, const hxint box[6], hxint dimension, Realout wi, Realout wj,
                  Realout wk, Realarr Ri, Realarr Rj, Realarr Rk, hxint nri, hxint nrj, hxint nrk);

@@ -1,6 +1,7 @@
 // Block edge spacing: the spacing law of one edge, also where r^N is beyond
 // the reals, and an edge whose ends are too far apart to be distributed.
 #include "meshgen/blockspace.h"
+#include "meshgen/lininterp.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,28 @@ TEST(Blockspace, AnEdgeWhoseEndsAreTooFarApartIsNotFormed) {
 
 }  // namespace
 
+// A plate of 9 x 7 nodes with partitions at i 1, 4, 9 (x 0, 1, 3) and j 1,
+// 3, 7 (y 0, 2, 3), its reduced grid points placed, the rest open.
+struct Plate {
+  static constexpr hxint ni = 9, nj = 7;
+  std::vector<double> x, y, z;
+  std::vector<std::int64_t> w;
+  Nodegrid g;
+  Plate()
+      : x(ni * nj, 0.0), y(ni * nj, 0.0), z(ni * nj, 0.0), w(ni * nj, 0),
+        g{{x.data(), y.data(), z.data()}, w.data(), ni, nj, 1} {
+    const hxint fi[3] = {1, 4, 9}, fj[3] = {1, 3, 7};
+    const double cx[3] = {0, 1, 3}, cy[3] = {0, 2, 3};
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) {
+        const hxint p = g.at(fi[a], fj[b], 1);
+        g.set(0, p, cx[a]);
+        g.set(1, p, cy[b]);
+        g.setcode(p, -1);
+      }
+  }
+};
+
 // The shell form over the index blocks of the part last read: a plate of 9
 // x 7 nodes with partitions at i 1, 4, 9 and j 1, 3, 7, its reduced grid
 // points placed, gets its edges by the ratios and its faces filled, its
@@ -84,19 +107,11 @@ TEST(Blockspace, ShellFormPlacesEdgesThenFaces) {
   hxtest::Partrun r;
   ASSERT_EQ(r.run("lsdyna keyword\nblock 1 4 9;1 3 7;1 2;0 1 3;0 2 3;0 1\nendpart\nmerge\n"), -1)
       << r.out;
-  const hxint ni = 9, nj = 7;
-  std::vector<double> x(ni * nj, 0.0), y(ni * nj, 0.0), z(ni * nj, 0.0);
-  std::vector<std::int64_t> w(ni * nj, 0);
-  const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), ni, nj, 1};
-  const hxint fi[3] = {1, 4, 9}, fj[3] = {1, 3, 7};
-  const double cx[3] = {0, 1, 3}, cy[3] = {0, 2, 3};
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b) {
-      const hxint p = g.at(fi[a], fj[b], 1);
-      g.set(0, p, cx[a]);
-      g.set(1, p, cy[b]);
-      g.setcode(p, -1);
-    }
+  Plate pl;
+  const hxint ni = pl.ni, nj = pl.nj;
+  std::vector<double>&x = pl.x, &y = pl.y, &z = pl.z;
+  std::vector<std::int64_t>& w = pl.w;
+  const Nodegrid& g = pl.g;
   std::vector<double> wi(ni + 1), wj(nj + 1), Ri(9, 0.0), Rj(9, 0.0);
   Ri[0] = 2.0;  // the i segments from reduced (1, 1): 1 : 2 : 4
   blockspace2d(g, 3, Realout(wi.data()), Realout(wj.data()), Realarr(Ri.data()), Realarr(Rj.data()), 3, 3);
@@ -115,4 +130,36 @@ TEST(Blockspace, ShellFormPlacesEdgesThenFaces) {
   }
   EXPECT_NEAR(x[g.at(7, 5, 1) - 1], 2.2, 1e-12);
   EXPECT_NEAR(y[g.at(7, 5, 1) - 1], 2.5, 1e-12);
+}
+
+// The shell form of the linear interpolation over the "lin" regions of the
+// part last read (i1, j1, i2, j2 of each): a line placed whole, the
+// partition node inside it too; a face filled from its boundary.
+TEST(Blockspace, ShellFormOfLinearInterpolation) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("lsdyna keyword\nblock 1 4 9;1 3 7;1 2;0 1 3;0 2 3;0 1\n"
+                  "lin 1 1 1 3 1 1\nlin 1 2 1 3 3 1\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  Plate pl;
+  const hxint ni = pl.ni, nj = pl.nj;
+  std::vector<double>&x = pl.x, &y = pl.y, &z = pl.z;
+  std::vector<std::int64_t>& w = pl.w;
+  const Nodegrid& g = pl.g;
+  std::vector<double> wi(ni + 1), wj(nj + 1), R(9, 0.0);
+  const auto at = [&](hxint i, hxint j) { return static_cast<std::size_t>(g.at(i, j, 1) - 1); };
+  lininterpshell(g, 1, Realout(wi.data()), Realout(wj.data()), Realarr(R.data()), Realarr(R.data()), 3, 3,
+                 1.0);
+  EXPECT_DOUBLE_EQ(x[at(4, 1)], 9.0 / 8.0);
+  EXPECT_EQ(w[at(4, 1)], -4);
+  EXPECT_EQ(w[at(2, 3)], 0) << "the face waits for its pass";
+  // The face's edges from the block spacing, then the face.
+  blockspace2d(g, 1, Realout(wi.data()), Realout(wj.data()), Realarr(R.data()), Realarr(R.data()), 3, 3);
+  lininterpshell(g, 2, Realout(wi.data()), Realout(wj.data()), Realarr(R.data()), Realarr(R.data()), 3, 3,
+                 1.0);
+  EXPECT_EQ(w[at(3, 5)], -4);
+  EXPECT_NEAR(x[at(3, 5)], 2.0 / 3.0, 1e-12);
+  EXPECT_NEAR(y[at(3, 5)], 2.5, 1e-12);
+  EXPECT_EQ(w[at(2, 2)], 0) << "outside the face";
+  for (const double v : z) EXPECT_EQ(v, 0.0);
 }
