@@ -4,6 +4,8 @@
 // tools themselves are not built yet: every word stays 0 until they are.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 
 namespace hx {
@@ -35,6 +37,17 @@ void ptlistendreset();
 using Swlistgoto = void (*)(hxint op);
 void setswlistgoto(Swlistgoto f);
 void swlistgoto(hxint op);
+
+// An in-memory list of cell texts that answers the cell tables' supplier
+// operations (text, store, value test, insert, delete, current row, first
+// row 1, capacity 2500, rows), columns cells a row: the list the tools'
+// tables stand on until the tools keep records of their own.
+void memlistreset(hxint columns);
+bool memlistcell(hxint& value, char* buf, hxint& n, hxint op);
+hxint memlistrows();
+// The text of cell index k (1 ..), empty for none; the row made current last.
+std::string memlisttext(hxint k);
+hxint memlistcurrent();
 
 // The per-run reset (registered at start-up by gui/hooks).
 void toolwinsreset();

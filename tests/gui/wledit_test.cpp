@@ -1,13 +1,15 @@
 // The list editor panels without a server: each builder's grid (cells by
 // grid row and column, the first active), its controls recorded in the
 // table's words (none for a control the panel lacks), the scroll bar's
-// owner, and an Insert click carried from the dispatcher to the supplier.
+// owner, and an Insert click carried from the dispatcher to the in-memory
+// list of the tools.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "gui/evqueue.h"
+#include "gui/toolwins.h"
 #include "gui/wevent.h"
 #include "gui/wfield.h"
 #include "gui/witems.h"
@@ -78,37 +80,18 @@ TEST_F(Wledit, GridsAndControls) {
   }
 }
 
-std::vector<std::string> rows;
-bool supply(hxint& v, char* buf, hxint& n, hxint op) {
-  switch (op) {
-    case wlistop::text:
-      if (v < 1 || v > static_cast<hxint>(rows.size()) || rows[v - 1].empty()) return false;
-      n = static_cast<hxint>(rows[v - 1].copy(buf, static_cast<std::size_t>(n)));
-      return true;
-    case wlistop::hasvalue:
-      return v >= 1 && v <= static_cast<hxint>(rows.size()) && !rows[v - 1].empty();
-    case wlistop::insert:
-      rows.insert(rows.begin() + (v - 1), static_cast<std::size_t>(n), "");
-      return true;
-    case wlistop::firstrow:
-      v = 1;
-      return true;
-    case wlistop::capacity:
-      v = 2500;
-      return true;
-    case wlistop::rows:
-      v = static_cast<hxint>(rows.size());
-      return true;
-    default:
-      return false;
-  }
-}
-
 TEST_F(Wledit, AnInsertClickReachesTheSupplier) {
   const hxint first = wleditbasic(4, 1, 1, 4, 4, 14, 58);
   const hxint t = wlisttable(first), box = wword(t, wtword::box);
-  rows = {"a", "b"};
-  wlistinit(first, supply);
+  memlistreset(1);
+  for (const char* text : {"a", "b"}) {
+    hxint at = memlistrows() + 1, n = 1;
+    memlistcell(at, nullptr, n, wlistop::insert);
+    std::string t(text);
+    n = static_cast<hxint>(t.size());
+    memlistcell(at, t.data(), n, wlistop::store);
+  }
+  wlistinit(first, memlistcell);
   EXPECT_EQ(std::string(wfieldchars(first)), "a");
   EXPECT_EQ(wword(t, wtword::rows), 2);
   // A click on Insert: the dispatcher leaves event 2, the table inserts a
@@ -119,9 +102,13 @@ TEST_F(Wledit, AnInsertClickReachesTheSupplier) {
   wevent(box, evcode::left, 1, x + 2, y + 2, 0, 0, owner, item, flags);
   EXPECT_EQ(flags, weflag::click + weflag::table);
   EXPECT_EQ(owner, first);
-  wlistevent(owner, supply);
-  EXPECT_EQ(rows, (std::vector<std::string>{"a", "", "b"}));
+  wlistevent(owner, memlistcell);
+  EXPECT_EQ(memlistrows(), 3);
+  EXPECT_EQ(memlisttext(1), "a");
+  EXPECT_EQ(memlisttext(2), "");
+  EXPECT_EQ(memlisttext(3), "b");
   EXPECT_EQ(wword(t, wtword::rows), 3);
+  EXPECT_EQ(memlistcurrent(), 2);  // the new row, told to the supplier
 }
 
 }  // namespace
