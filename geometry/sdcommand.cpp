@@ -252,7 +252,7 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
   return true;
 }
 
-void sdinterp(std::string_view numprompt, hxint display, hxint& found) {
+void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool report) {
   found = 0;
   hxint iv = 0, kind = 0;
   double rv = 0.0;
@@ -267,7 +267,13 @@ void sdinterp(std::string_view numprompt, hxint display, hxint& found) {
   hxint n = 0;
   if (readreal(numprompt, rv, n) != Status::ok) return;
   if (n < 1) {
-    inputerrtext(" error - surface definition number must be positive");
+    if (report) {
+      inputerrtext(" error - surface definition number must be positive");
+      return;
+    }
+    // The definition's own operands are not read as commands.
+    putmsgtext(" error - surface definition number must be positive");
+    skiptosemi();
     return;
   }
   srfgrow(n);

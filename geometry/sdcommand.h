@@ -64,10 +64,11 @@ void sdfacehookmissing(Hooknames& missing);
 
 // The whole "sd" command of an interpreter: " surface number or name:"
 // looked at, a name read with " surface name:" when it is a word ("(none)"
-// for none), the number with numprompt (below 1 refused), the table grown,
-// sdcommand, and, once the surface is stored, its name recorded in words 6
-// to 8 and the named-surface index rebuilt. A failed or declined
-// definition keeps the old name.
-void sdinterp(std::string_view numprompt, hxint display, hxint& found);
+// for none), the number with numprompt (below 1 refused: with the
+// input-error report when report is true, else the rest of the command
+// skipped), the table grown, sdcommand, and, once the surface is stored, its
+// name recorded in words 6 to 8 and the named-surface index rebuilt. A
+// failed or declined definition keeps the old name.
+void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool report = true);
 
 }  // namespace hx

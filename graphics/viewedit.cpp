@@ -3,8 +3,11 @@
 
 #include <cmath>
 
+#include "core/textfmt.h"
+#include "graphics/projpart.h"
 #include "graphics/viewstate.h"
 #include "graphics/viewutil.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -73,6 +76,60 @@ void viewunfix() {
   if (v.panflag != 1) return;
   panconvert();
   v.panflag = 0;
+}
+
+bool perspok(double a) {
+  if (viewstate.orthoproj) {
+    putmsgtext(" warning - angle of perspective ignored and has no effect on orthographic "
+               "projection");
+    return false;
+  }
+  if (a < 0.0 || a >= 180.0) {
+    putmsgtext(" error - angle of perspective " + fmtpe(a, 12, 5) +
+               (a < 0.0 ? " must be non-negative" : " must be less than 180"));
+    return false;
+  }
+  return true;
+}
+
+bool axscaleok(double f) {
+  if (f > 0.0) return true;
+  putmsgtext(" error - scale factor " + fmtpe(f, 12, 5) + " must be positive");
+  return false;
+}
+
+void viewrestorefixed() {
+  Viewstate& v = graphics::viewstate;
+  v.pan[0] = 0.0;
+  v.pan[1] = 0.0;
+  for (int k = 0; k < 9; ++k) v.rot[k] = v.refrot[k];
+  for (int k = 0; k < 3; ++k) v.centre[k] = v.fixcen[k];
+}
+
+void compviewrotate(hxint axis, double degrees) { rotview(graphics::compview.rot, axis, degrees); }
+
+void compviewtranslate(Viewdir dir, double dist) {
+  Compview& c = graphics::compview;
+  const bool vertical = dir == Viewdir::up || dir == Viewdir::down;
+  const double f = 1.0 + 2.0 * 1.5 * std::tan(c.angle / 2.0);
+  const double s = over(f * dist, c.scale * c.zoom * c.ascale[vertical ? 1 : 0]);
+  const double d[3] = {vertical ? 0.0 : s, vertical ? s : 0.0, 0.0};
+  const double unit[3] = {1.0, 1.0, 1.0};
+  double o[3];
+  adjtransform(c.rot, unit, d, o);
+  const double sign = dir == Viewdir::up || dir == Viewdir::right ? -1.0 : 1.0;
+  for (int k = 0; k < 3; ++k) c.centre[k] += sign * o[k];
+}
+
+void compviewzoomby(double f) { graphics::compview.zoom *= f; }
+
+void setcompangle(double a) { graphics::compview.angle = a; }
+
+void compviewrestore() {
+  Compview& c = graphics::compview;
+  c.zoom = 1.0;
+  const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int k = 0; k < 9; ++k) c.rot[k] = identity[k];
 }
 
 void viewzoomby(double f) { graphics::viewstate.zoom *= f; }

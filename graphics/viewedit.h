@@ -25,6 +25,12 @@ void viewtranslate(Viewdir dir, double dist);
 void viewfix();
 void viewunfix();
 
+// The operand checks of the view commands, each with its message: an angle
+// of perspective in degrees is taken from 0 up to 180 and never while the
+// projection is orthographic; an axis scale factor must be positive.
+[[nodiscard]] bool perspok(double degrees);
+[[nodiscard]] bool axscaleok(double f);
+
 // The zoom times f; the perspective angle (radians); one axis scale factor
 // (axis 0, 1 or 2; -1 all three), the eye distance and the slice distance
 // following the scene diagonal; component k (0..2) of the view centre.
@@ -32,6 +38,21 @@ void viewzoomby(double f);
 void setperspangle(double a);
 void setaxscale(int axis, double v);
 void setviewcentre(int k, double v);
+
+// "restore" of a fixed view: the orientation and the centre that "fix"
+// kept, the pan cleared.
+void viewrestorefixed();
+
+// The same changes of the computational view (the part's index space): its
+// orientation turned, its centre moved by the distance in window units (its
+// eye distance 1.5, its axis scale of the direction dividing), its zoom
+// times f, its perspective angle (radians); "restore": zoom 1, orientation
+// the identity.
+void compviewrotate(hxint axis, double degrees);
+void compviewtranslate(Viewdir dir, double dist);
+void compviewzoomby(double f);
+void setcompangle(double a);
+void compviewrestore();
 
 // The centre moved by the window vector d (model units before the axis
 // scales), and the re-centring request cleared or raised.

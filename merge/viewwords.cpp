@@ -67,16 +67,7 @@ void centre() {
 void angle() {
   double a = 0.0;
   if (!readone(" perspective angle:", a)) return;
-  if (viewstate.orthoproj) {
-    putmsgtext(" warning - angle of perspective ignored and has no effect on orthographic "
-               "projection");
-    return;
-  }
-  if (a < 0.0 || a >= 180.0) {
-    putmsgtext(" error - angle of perspective " + fmtpe(a, 12, 5) +
-               (a < 0.0 ? " must be non-negative" : " must be less than 180"));
-    return;
-  }
+  if (!perspok(a)) return;
   setperspangle(a * std::numbers::pi / 180.0);
   changed();
 }
@@ -84,10 +75,7 @@ void angle() {
 void scale(int axis, std::string_view prompt) {
   double v = 0.0;
   if (!readone(prompt, v)) return;
-  if (v <= 0.0) {
-    putmsgtext(" error - scale factor " + fmtpe(v, 12, 5) + " must be positive");
-    return;
-  }
+  if (!axscaleok(v)) return;
   setaxscale(axis, v);
   changed();
 }

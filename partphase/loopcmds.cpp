@@ -25,7 +25,9 @@ bool loopsd() {
   const hxint display =
       parmget(parm::noplot) == 0 && cmdline.curunit == termin ? sdshown : sdnotshown;
   hxint found = 0;
-  sdinterp(" surface definition number:", display, found);
+  // A number below 1 is refused without the input-error report: the part
+  // goes on, from a command file too.
+  sdinterp(" surface definition number:", display, found, false);
   // The picture points of the largest surface picture fit work array 47.
   const hxint need = 3 * geomset().maxpicgrid;
   if (walen(wa::surfpiccoord) < need) waensure(wa::surfpiccoord, need);

@@ -17,7 +17,9 @@
 #include "part/partopts.h"
 #include "partphase/enddriver.h"
 #include "partphase/idxedit.h"
+#include "partphase/nodearrays.h"
 #include "partphase/partloops.h"
+#include "partphase/partview.h"
 
 namespace hx {
 
@@ -67,11 +69,18 @@ bool partdisplay(const char* word) {
     wins.compwin = wordis(word, "phys") ? 0 : 1;
     return true;
   }
-  if (!wordin(word, {"draw", "poor"})) return false;
+  const bool phys = wins.physwin == 1, comp = wins.compwin == 1;
+  if (partviewsetting(word)) return partviewword(word, phys, comp);
+  const bool draw = wordin(word, {"draw", "poor"});
+  if (!draw && !partviewword(word, false, false, true)) return false;
+  // The picture path shows the part as its recorded commands now make it,
+  // pictures on or off (the end of the part builds it again).
+  if (partloop.partchanged != 0) {
+    partnodeinit(lastfulli(), lastfullj(), lastfullk());
+    partpreview(lastfulli(), lastfullj(), lastfullk());
+  }
+  if (!draw) return partviewword(word, phys, comp);
   if (!on) return true;
-  // The picture shows the part as its recorded commands now make it (the
-  // end of the part builds it again).
-  if (partloop.partchanged != 0) partpreview(lastfulli(), lastfullj(), lastfullk());
   // The edge maps follow the faces that the face maps leave in.
   regionedgemaps();
   project(wins.physwin == 1, wins.compwin == 1);

@@ -3,8 +3,11 @@
 // the view), and the picture words of the block, cylinder and blude loop in
 // their first form: "draw" and "poor" project the part and draw its wire
 // frame in the physical window and its reduced lattice in the computational
-// window; "comp", "phys" and "both" choose the windows of the next picture.
-// The hidden-line and shaded pictures are not built.
+// window; "comp", "phys" and "both" choose the windows of the next picture;
+// the view words (partphase/partview) change the views of those windows.
+// Every word of the picture path brings the part's preview up to date
+// first, pictures on or off. The hidden-line and shaded pictures are not
+// built.
 #pragma once
 
 namespace hx {

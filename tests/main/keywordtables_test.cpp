@@ -14,6 +14,7 @@
 #include "merge/mergewords.h"
 #include "merge/optwords.h"
 #include "partphase/partchain.h"
+#include "partphase/partview.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -89,6 +90,9 @@ TEST(Keywordtables, PartPhase) {
     for (const Chainentry& e : chaingroup(g)) {
       const bool notbuilt = (e.kind == Loopword::parser && e.parser == nullptr) ||
                             e.kind == Loopword::notbuilt;
+      // The view words check their operands (tests/partphase/loopwords).
+      const std::string padded = std::string(e.word).append(8, ' ');
+      if (partviewword(padded.data(), false, false, true)) continue;
       if (e.kind == Loopword::picture && e.word[0] != ' ' && e.word[0] != '.') {
         w.lines += fedline(e.word, ops::display);
         ++fed;
@@ -100,7 +104,7 @@ TEST(Keywordtables, PartPhase) {
     }
   }
   // The picture words and the words not built yet, every one fed.
-  EXPECT_GT(fed, 80);
+  EXPECT_GT(fed, 55);
   walk(blockpart, w, "endpart\n");
 }
 

@@ -4,8 +4,13 @@
 // lists, renumbered records and node-position records it leaves.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
+
+#include "graphics/projpart.h"
+#include "graphics/viewstate.h"
+#include "part/parttable.h"
 
 #include "part/partidx.h"
 #include "part/precstore.h"
@@ -153,6 +158,70 @@ TEST(Loopwords, NoRoomForAnotherPartition) {
   EXPECT_NE(r.out.find(" error - no room for another partition (300 at most)"), std::string::npos)
       << r.out.substr(0, 2000);
   EXPECT_EQ(idxtab.nred[0], 300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Loopwords, ViewWordsChangeTheChosenViews) {
+  using hx::viewstate;
+  {
+    // Refused factors change nothing; the axis scales, the zooms and the
+    // perspective of the physical view follow the good ones.
+    hxtest::Partterm r("scale 0\nxscale 2\nzf 0\nzf 2 zb 8\nangle 180\nangle 90");
+    EXPECT_EQ(viewstate.axscale[0], 2.0) << r.out;
+    EXPECT_EQ(viewstate.axscale[1], 1.0);
+    EXPECT_EQ(viewstate.zoom, 0.25);
+    EXPECT_DOUBLE_EQ(viewstate.angle, std::numbers::pi / 2.0);
+    EXPECT_DOUBLE_EQ(hx::compview.angle, std::numbers::pi / 2.0);
+  }
+  {
+    // "comp": the computational view alone turns and zooms; "restore"
+    // brings it back.
+    hxtest::Partterm r("comp\nrz 90\nzf 3");
+    EXPECT_EQ(viewstate.rot[0], 1.0) << r.out;
+    EXPECT_NEAR(hx::compview.rot[0], 0.0, 1e-6);
+    EXPECT_EQ(hx::compview.zoom, 3.0);
+    EXPECT_EQ(viewstate.zoom, 1.0);
+    hxtest::Partterm s("comp\nrz 90\nzf 3\nrestore");
+    EXPECT_EQ(hx::compview.rot[0], 1.0) << s.out;
+    EXPECT_EQ(hx::compview.zoom, 1.0);
+  }
+  {
+    // A fixed view pans by the distance itself; "trans" sets the centre.
+    hxtest::Partterm r("trans 1 2 3\nfix\nu 0.25\nl 0.5");
+    EXPECT_EQ(viewstate.centre[1], 2.0) << r.out;
+    EXPECT_EQ(viewstate.panflag, 1);
+    EXPECT_EQ(viewstate.pan[0], 0.5);
+    EXPECT_EQ(viewstate.pan[1], -0.25);
+  }
+}
+
+TEST(Loopwords, PartDisplayWords) {
+  // Two parts: "rp 0" hides the current one, "ap 1" shows the first, "dp 1"
+  // shows it alone; numbers outside the parts are refused.
+  const std::string two = std::string(hxtest::cube3) + "endpart\n" + hxtest::cube3;
+  struct Case {
+    const char* words;
+    hx::hxint first, second;
+  } cases[] = {
+      {"rp 0", 0, 0},  // the first was hidden when the second began
+      {"ap 1", 1, 1},
+      {"dp 1", 1, 0},
+      {"dap", 1, 1},
+      {"dap\nrap", 0, 0},
+      {"ap 3", 0, 1},
+      {"ap -1", 0, 1},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partterm r(c.words, two);
+    EXPECT_EQ(hx::partint(1, hx::Partint::display), c.first) << c.words << r.out;
+    EXPECT_EQ(hx::partint(2, hx::Partint::display), c.second) << c.words;
+  }
+  hxtest::Partterm r("ap 3\nap -1", two);
+  EXPECT_NE(r.out.find(" warning - part number too large - no action taken"), std::string::npos);
+  EXPECT_NE(r.out.find(" warning - illegal part number - no action taken"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+// The view words of the part phase: see partview.h.
+#include "partphase/partview.h"
+
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "graphics/projpart.h"
+#include "graphics/viewedit.h"
+#include "graphics/viewstate.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "part/parttable.h"
+#include "partphase/partloops.h"
+#include "partphase/partpic.h"
+
+namespace hx {
+
+namespace {
+
+// One real at its prompt; false when the input gave none.
+bool operand(std::string_view prompt, double& v) {
+  hxint iv = 0;
+  return readreal(prompt, v, iv) == Status::ok;
+}
+
+// The redraw requests: 1 redraws the windows chosen; raise 2 adds the
+// physical window to a request that does not hold it.
+void redraw1() { partphase::partloop.redrawmode = 1; }
+void raise2() {
+  if (partloop.redrawmode % 4 < 2) partphase::partloop.redrawmode += 2;
+}
+
+void scale(const char* word) {
+  const int axis = word[0] == 'x' ? 0 : word[0] == 'y' ? 1 : word[0] == 'z' ? 2 : -1;
+  static constexpr std::string_view prompts[] = {" x-scale factor:", " y-scale factor:",
+                                                 " z-scale factor:", " scale factor:"};
+  double f = 0.0;
+  if (!operand(prompts[axis < 0 ? 3 : axis], f)) return;
+  if (!axscaleok(f)) return;
+  setaxscale(axis, f);
+  raise2();
+}
+
+void rotate(hxint axis, bool phys, bool comp) {
+  double t = 0.0;
+  if (!operand(" angle of rotation:", t)) return;
+  if (phys) viewrotate(axis, t);
+  if (comp) compviewrotate(axis, t);
+  redraw1();
+}
+
+void translate(Viewdir dir, std::string_view prompt, bool phys, bool comp) {
+  double d = 0.0;
+  if (!operand(prompt, d)) return;
+  if (phys) viewtranslate(dir, d);
+  if (comp) compviewtranslate(dir, d);
+  redraw1();
+}
+
+void zoom(bool back, bool phys, bool comp) {
+  double f = 0.0;
+  if (!operand(back ? " reciprical zoom factor:" : " zoom factor:", f)) return;
+  if (f <= 0.0) {
+    putmsgtext(" error - illegal zoom factor");
+    return;
+  }
+  if (phys) viewzoomby(back ? 1.0 / f : f);
+  if (comp) compviewzoomby(back ? 1.0 / f : f);
+  redraw1();
+}
+
+void centre() {
+  static constexpr std::string_view prompts[] = {
+      " x-center of rotation:", " y-center of rotation:", " z-center of rotation:"};
+  double c[3];
+  for (int k = 0; k < 3; ++k)
+    if (!operand(prompts[k], c[k])) return;
+  for (int k = 0; k < 3; ++k) setviewcentre(k, c[k]);
+  raise2();
+}
+
+void perspective(bool phys, bool comp) {
+  double a = 0.0;
+  if (!operand(" angle of perspective:", a)) return;
+  if (!perspok(a)) return;
+  const double r = a * std::numbers::pi / 180.0;
+  if (phys) setperspangle(r);
+  if (comp) setcompangle(r);
+  redraw1();
+}
+
+void restore(bool phys, bool comp) {
+  if (phys) {
+    setviewzoom(1.0);
+    setdepthcut(1.5, 0.0);
+    if (viewstate.panflag == 0) {
+      const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+      setviewrot(identity);
+      partpicsetup();
+    } else {
+      viewrestorefixed();
+    }
+    setdepthpend(0);
+  }
+  if (comp) {
+    compviewrestore();
+    compviewfit();
+  }
+  redraw1();
+}
+
+// The display word of part p (0 the current part): shown or hidden.
+void showpart(hxint p, hxint v) { setpartint(p, Partint::display, v); }
+
+// A part number for "ap", "rp", "dp": 0 the current part; false (with the
+// warning and the input-error report) when there is no such part.
+bool partnumber(std::string_view prompt, hxint& p) {
+  double v = 0.0;
+  hxint n = 0;
+  if (readreal(prompt, v, n) != Status::ok) return false;
+  const hxint np = parmget(parm::nparts);
+  if (n == 0) n = np;
+  if (n < 1) {
+    inputerrtext(" warning - illegal part number - no action taken");
+    return false;
+  }
+  if (n > np) {
+    inputerrtext(" warning - part number too large - no action taken");
+    return false;
+  }
+  p = n;
+  return true;
+}
+
+void partshow(const char* word) {
+  const hxint np = parmget(parm::nparts);
+  hxint p = 0;
+  if (wordis(word, "ap") || wordis(word, "dp")) {
+    if (!partnumber(" part number:", p)) return;
+    if (wordis(word, "dp"))
+      for (hxint q = 1; q <= np; ++q) showpart(q, 0);
+    showpart(p, 1);
+  } else if (wordis(word, "rp")) {
+    if (!partnumber(" part #:", p)) return;
+    showpart(p, 0);
+  } else if (wordis(word, "dap") || wordis(word, "rap")) {
+    for (hxint q = 1; q <= np; ++q) showpart(q, wordis(word, "dap") ? 1 : 0);
+  }
+  raise2();
+}
+
+// The words with their handlers (the word, the physical and the
+// computational window chosen).
+using Viewrun = void (*)(const char* word, bool phys, bool comp);
+struct Viewword {
+  const char* word;
+  Viewrun run;
+};
+void scaleword(const char* w, bool, bool) { scale(w); }
+void rotword(const char* w, bool p, bool c) { rotate(w[1] - 'x' + 1, p, c); }
+void upword(const char*, bool p, bool c) { translate(Viewdir::up, " distance up:", p, c); }
+void downword(const char*, bool p, bool c) { translate(Viewdir::down, " distance down:", p, c); }
+void leftword(const char*, bool p, bool c) { translate(Viewdir::left, " distance left:", p, c); }
+void rightword(const char*, bool p, bool c) {
+  translate(Viewdir::right, " distance right:", p, c);
+}
+void zoomword(const char* w, bool p, bool c) { zoom(wordis(w, "zb"), p, c); }
+void transword(const char*, bool, bool) { centre(); }
+void fixword(const char*, bool, bool) { viewfix(); }
+void unfixword(const char*, bool, bool) { viewunfix(); }
+void angleword(const char*, bool p, bool c) { perspective(p, c); }
+void restword(const char*, bool p, bool c) { restore(p, c); }
+void partword(const char* w, bool, bool) { partshow(w); }
+
+constexpr Viewword viewwords[] = {
+    {"scal", scaleword},   {"scale", scaleword},  {"xscl", scaleword},   {"xscale", scaleword},
+    {"yscl", scaleword},   {"yscale", scaleword}, {"zscl", scaleword},   {"zscale", scaleword},
+    {"rx", rotword},       {"ry", rotword},       {"rz", rotword},       {"u", upword},
+    {"ytrans", upword},    {"d", downword},       {"l", leftword},       {"r", rightword},
+    {"xtrans", rightword}, {"zf", zoomword},      {"zb", zoomword},      {"trans", transword},
+    {"fix", fixword},      {"unfix", unfixword},  {"angle", angleword},  {"rest", restword},
+    {"restore", restword}, {"ap", partword},      {"rp", partword},      {"dp", partword},
+    {"dap", partword},     {"rap", partword},     {"p", partword},
+};
+
+}  // namespace
+
+bool partviewsetting(const char* word) { return wordin(word, {"fix", "unfix"}); }
+
+bool partviewword(const char* word, bool phys, bool comp, bool ask) {
+  for (const Viewword& v : viewwords) {
+    if (!wordis(word, v.word)) continue;
+    if (ask) return true;
+    // The part display words keep their case in the input line.
+    if (v.run != partword) uptoken();
+    v.run(word, phys, comp);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace hx
