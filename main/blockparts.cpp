@@ -228,12 +228,6 @@ void beginpart() {
   }
 }
 
-const char* loopprompt() {
-  if (blockpart.plate) return repopts.csys == 2 ? " disk>" : " plate>";
-  if (blockpart.parttype == 2) return " blude>";
-  return repopts.csys == 2 ? " cylinder>" : " block>";
-}
-
 // The command loop, resized after every partition change, until "endpart"
 // or an abort.
 void runloop(hxint& st) {
@@ -245,7 +239,7 @@ void runloop(hxint& st) {
     wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
     wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
     wacommit();
-    const hxint c = b.plate ? plateloop(loopprompt()) : blockloop(b.parttype, code);
+    const hxint c = b.plate ? plateloop(code) : blockloop(b.parttype, code);
     if (c == 0) return;
     code = c;
     if (c == -1) {

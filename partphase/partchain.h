@@ -27,6 +27,8 @@ enum class Afterrule : std::uint8_t {
   esm,         // status 0: picture room reserved, the part changed
   bb,          // status 0: interface tables sized; the side decides the flags
   trbb,        // status 0: interface tables sized, the part changed
+  platebb,     // status 0: interface tables sized; the second side changes the plate
+  taken,       // status 1 (the command was taken): the part changed
   deleted,     // as changed, and the deletion flags brought up to date
   regions,     // status 0: the pictures' edge maps made again from the region maps
 };
@@ -34,7 +36,8 @@ enum class Afterrule : std::uint8_t {
 // The loop's own words.
 enum class Loopword : std::uint8_t {
   parser, sd, abort, reso, dc, para, title, pt, cycorsy, notbuilt, plot, mof, cd, pwd, picture,
-  savepart, mseq, measure, elm, elmoff, info, undo, decmd, actcmd, history, insprt
+  savepart, mseq, measure, elm, elmoff, info, undo, decmd, actcmd, history, insprt,
+  noop  // a plate or disk part: the word does nothing, its operands are skipped
 };
 
 struct Chainentry {
@@ -47,8 +50,11 @@ struct Chainentry {
 
 // The groups of the chain in the order the loop offers a word to them: the
 // part commands up to "cycorsy", the words from "darg" to "plot", and the
-// picture chain ("mof", "cd", "pwd" and the picture words).
-enum class Chaingroup { commands, graphics, pictures };
+// picture chain ("mof", "cd", "pwd" and the picture words); and the plate
+// and disk loop's own: its part commands up to "ili", its region graphics,
+// measures and beams, and its picture words (form 1 the first group, which
+// changes settings only).
+enum class Chaingroup { commands, graphics, pictures, platecommands, plategraphics, platepictures };
 
 // The entry of the word in the group, or nullptr; the comparison starts at
 // entry from (an index into the group).

@@ -19,6 +19,7 @@
 #include "core/workspace.h"
 #include "geometry/crv3dcmd.h"
 #include "geometry/curves2d.h"
+#include "graphics/picout.h"
 #include "graphics/qualstate.h"
 #include "graphics/zbufseg.h"
 #include "input/cmdline.h"
@@ -49,6 +50,7 @@
 #include "partphase/partchain.h"
 #include "partphase/partinsert.h"
 #include "partphase/partpic.h"
+#include "partphase/partview.h"
 #include "partphase/qualloop.h"
 #include "partphase/srfconnect.h"
 
@@ -224,8 +226,12 @@ void runparser(const Chainentry& e, const char* word) {
         pl.partchanged = 1;
       }
       break;
+    case Afterrule::taken:
+      if (c.status == 1) pl.partchanged = 1;
+      break;
     case Afterrule::bb:
     case Afterrule::trbb:
+    case Afterrule::platebb:
       if (c.status == 0) {
         const hxint N = bbstorage.highest;
         const hxint old99 = walen(wa::bbif99), old160 = walen(wa::bbifint);
@@ -238,7 +244,7 @@ void runparser(const Chainentry& e, const char* word) {
         }
         if (e.after == Afterrule::trbb || c.extra == 2) {
           pl.partchanged = 1;
-        } else {
+        } else if (e.after == Afterrule::bb) {
           pl.partbbflag = 1;
           if (idxtab.nodestep == 2) pl.partchanged = 1;
         }
@@ -335,7 +341,8 @@ Next own(const Chainentry& e, char* word) {
     case Loopword::para: paramcmd(true); break;
     case Loopword::title: looptitle(); break;
     case Loopword::cycorsy: cycorsy(); break;
-    case Loopword::notbuilt: notbuiltword("part command", wv(word), ops::line); break;
+    case Loopword::notbuilt:
+    case Loopword::noop: notbuiltword("part command", wv(word), ops::line); break;
     case Loopword::plot: plot(); break;
     case Loopword::mof: (void)readoutname(" Mesh Output File-name:"); break;
     case Loopword::cd: changedir(); break;
@@ -418,22 +425,106 @@ void leave(const char* word) {
   if (ispartword(wv(word)) || wordis(word, "merge")) std::memcpy(partphase::pendword, word, 8);
 }
 
-// The word along the chain.
-Next dispatch(char* word) {
-  if (const Chainentry* e = chainfind(Chaingroup::commands, word)) {
+// The plate and disk loop.
+
+// A word that moves nodes or sets element attributes in a block part: here
+// it does nothing, and the rest of its line is dropped, so that its
+// operands (progressions with ";" among them) are never read as commands.
+void platenoop(const char* word) {
+  putmsgtext(" warning - " + std::string(trimmed(word, 8)) +
+             " does nothing in a plate or disk part");
+  while (!lineused()) skiptosemi();
+}
+
+// A picture word of the plate loop. Plates are not drawn: the words that
+// choose windows and the view words do their part, the others take their
+// operands; none ends the part.
+void platepicture(const char* word) {
+  if (wordis(word, " ") || wordis(word, ".")) return;
+  if (wordin(word, {"comp", "phys", "both"})) {
+    (void)partdisplay(word);
+    return;
+  }
+  if (wordin(word, {"cdinfo", "sdinfo"})) {
+    hxint changed = 0;
+    (void)everyphaseword(wv(word), changed);
+    return;
+  }
+  if (partviewword(word, true, true)) return;
+  pictureword("part", wv(word), ops::display);
+}
+
+bool plateleaving(const char* w) {
+  return wordin(w, {"endp", "endpart", "bloc", "block", "beam", "sbeam", "cbeam", "lattice",
+                    "readmesh", "control", "merge"});
+}
+
+// A word of the plate loop's chain: the words whose handling differs from
+// the block loop's here, the others as there.
+Next plateown(const Chainentry& e, char* word) {
+  Partloop& pl = partphase::partloop;
+  switch (e.kind) {
+    case Loopword::noop: platenoop(word); break;
+    case Loopword::undo:
+      // The history table waits for "history" here.
+      (void)cmddeactivate(0);
+      switchedcommands();
+      break;
+    case Loopword::insprt: notbuiltword("part command", wv(word), ops::line); break;
+    case Loopword::measure: {
+      // The measure is recorded; a plate draws no quality graph.
+      uptoken();
+      Pcall c{e.form == 0 ? "mea     " : "meai    ", e.form};
+      pcmeasure(c);
+      if (c.status == 0 && parmget(parm::noplot) == 0 && !gnogui() && vpselect(4) != 1)
+        putmsgtext(" error - cannot open 2D window for graphics");
+      break;
+    }
+    case Loopword::elm: {
+      // No command of this loop counts elements.
+      uptoken();
+      double lo = 0.0, hi = 0.0;
+      hxint n = 0;
+      if (readreal(" minimum element measure:", lo, n) != Status::ok) break;
+      if (readreal(" maximum element measure:", hi, n) != Status::ok) break;
+      putmsgtext(" warning - no elements found within range");
+      pl.redrawmode = 1;
+      break;
+    }
+    case Loopword::elmoff:
+      elmclearfirst();
+      pl.redrawmode = 1;
+      break;
+    case Loopword::picture: platepicture(word); break;
+    default: return own(e, word);
+  }
+  return Next::read;
+}
+
+// The word along the chain of the block loop, or of the plate loop (its
+// own tables; no "savepart", its own leaving words, the 2D curves offered
+// once).
+Next dispatch(char* word, bool plate) {
+  const auto run = [&](const Chainentry& e) { return plate ? plateown(e, word) : own(e, word); };
+  const Chaingroup cmds = plate ? Chaingroup::platecommands : Chaingroup::commands;
+  if (const Chainentry* e = chainfind(cmds, word)) {
     if (e->kind == Loopword::pt) {
       // "pt" is "pa".
       std::memcpy(word, "pa      ", 8);
-      e = chainfind(Chaingroup::commands, word, chainindex(Chaingroup::commands, e));
+      e = chainfind(cmds, word, chainindex(cmds, e));
     }
-    return own(*e, word);
+    return run(*e);
   }
   hxint found = 0;
   setmatcmdword(word);
   crv2dcmd(found);
   if (found == 1) return Next::read;
-  if (const Chainentry* e = chainfind(Chaingroup::graphics, word)) return own(*e, word);
-  if (const Chainentry* e = chainfind(Chaingroup::pictures, word)) return own(*e, word);
+  if (const Chainentry* e =
+          chainfind(plate ? Chaingroup::plategraphics : Chaingroup::graphics, word))
+    return run(*e);
+  if (const Chainentry* e =
+          chainfind(plate ? Chaingroup::platepictures : Chaingroup::pictures, word))
+    return run(*e);
   if (wordis(word, "mtv")) {
     Pcall c{word, 0};
     pcmtv(c);
@@ -444,21 +535,25 @@ Next dispatch(char* word) {
     readrepopts(word, st);
     if (st != 0) return Next::read;
   }
-  if (wordis(word, "savepart")) {
+  if (!plate && wordis(word, "savepart")) {
     savepart();
     return Next::read;
   }
-  if (leavingword(word)) {
-    leave(word);
+  if (plate ? plateleaving(word) : leavingword(word)) {
+    if (!plate) leave(word);
+    else if (ispartword(wv(word)) || wordis(word, "merge"))
+      std::memcpy(partphase::pendword, word, 8);
     return Next::leave;
   }
   if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
-    precdescribe(Histmode::listing);
+    if (!plate) precdescribe(Histmode::listing);
     endrunword(wv(word));
   }
-  setmatcmdword(word);
-  crv2dcmd(found);
-  if (found == 1) return Next::read;
+  if (!plate) {
+    setmatcmdword(word);
+    crv2dcmd(found);
+    if (found == 1) return Next::read;
+  }
   if (everyphaseword(wv(word), partphase::partloop.partchanged)) return Next::read;
   unknownword(wv(word));
   return Next::read;
@@ -469,20 +564,32 @@ const char* prompt(hxint kind) {
   return repopts.csys == 2 ? " cylinder>" : " block>";
 }
 
-}  // namespace
+// The steps every call of the plate loop takes before its first word.
+void plateentry(hxint code) {
+  partphase::partloop.partchanged = 1;
+  if (code == 0) {
+    preclistclear(Plist::blocks);
+    rebuildidx();
+    idxmagnitudes();
+    const hxint np = parmget(parm::nparts);
+    for (hxint p = 1; p <= np && partintpos(p, Partint::display) <= walen(wa::parttab44); ++p)
+      setpartint(p, Partint::display, p == np ? 1 : 0);
+  }
+  delflagsrebuild();
+}
 
-hxint blockloop(hxint kind, hxint code) {
+// The read point of both loops: the words at the prompt with their "+"
+// repeats (the first word after an entry is never one), each dispatched
+// along the loop's chain; with drawfirst the first word is "disp".
+hxint readpoint(const char* prompt, bool plate, bool drawfirst) {
   Partloop& pl = partphase::partloop;
-  entry(code);
   char word[8];
   bool first = true;
   for (;;) {
-    if (first && code == 0 && fromterminal()) {
-      // A new part typed at the terminal is drawn first.
+    if (first && drawfirst) {
       std::memcpy(word, "disp    ", 8);
-      first = false;
     } else {
-      if (readword(prompt(kind), word) != Status::ok || wordis(word, ";")) continue;
+      if (readword(prompt, word) != Status::ok || wordis(word, ";")) continue;
       if (!first && (wordis(word, "+") || wordis(word, "+o"))) {
         setrepeatword(word);
         std::memcpy(word, pl.prevword, 8);
@@ -490,9 +597,9 @@ hxint blockloop(hxint kind, hxint code) {
         std::memcpy(pl.prevword, word, 8);
         clearrepeatword();
       }
-      first = false;
     }
-    switch (dispatch(word)) {
+    first = false;
+    switch (dispatch(word, plate)) {
       case Next::read: break;
       case Next::leave: return 0;
       case Next::abort: return -1;
@@ -501,23 +608,19 @@ hxint blockloop(hxint kind, hxint code) {
   }
 }
 
-// The plate and disk loop, first form.
-hxint plateloop(const char* prompt) {
-  char word[8];
-  for (;;) {
-    if (readword(prompt, word) != Status::ok || wordis(word, ";")) continue;
-    if (wordis(word, "endpart")) return 0;
-    if (ispartword(wv(word)) || wordis(word, "merge")) {
-      std::memcpy(partphase::pendword, word, 8);
-      return 0;
-    }
-    endrunword(wv(word));
-    hxint changed = 0;
-    if (everyphaseword(wv(word), changed)) continue;
-    unknownword(wv(word));
-  }
+}  // namespace
+
+hxint blockloop(hxint kind, hxint code) {
+  entry(code);
+  // A new part typed at the terminal is drawn first.
+  return readpoint(prompt(kind), false, code == 0 && fromterminal());
 }
 
+hxint plateloop(hxint code) {
+  plateentry(code);
+  return readpoint(repopts.csys == 2 ? " cylinder>" : (repopts.csys == 3 ? " sphere>" : " block>"),
+                   true, false);
+}
 
 void partloopreset() { partphase::partloop = Partloop{}; }
 

@@ -1,6 +1,6 @@
 // The command loops of the part phase: the loop of block, cylinder and
-// blude parts (blockloop) and, in its first form, the loop of plate and
-// disk parts. blockloop reads a word at the part prompt, handles the "+"
+// blude parts (blockloop) and the loop of plate and disk parts
+// (plateloop). blockloop reads a word at the part prompt, handles the "+"
 // repeats and dispatches the word along one ordered chain (part/partchain):
 // the part commands with their parsers, the commands the loop carries out,
 // the picture words, the repeat options, the leaving and end words, then
@@ -73,9 +73,14 @@ void partloopreset();
 // word, left in pendword when it starts a part or the merge phase), -1
 // after "abort", 1 to 6 when the index space changed.
 hxint blockloop(hxint kind, hxint code);
-// The plate and disk loop, first form: "endpart", part words, "merge", end
-// words and the commands of every phase.
-hxint plateloop(const char* prompt);
+// The loop of plate and disk parts (prompts " block>" and " cylinder>"),
+// code as for blockloop (1, 2, 4, 5 after the index space changed in i or j):
+// its own chain of part commands, the words that move nodes or set element
+// attributes in a block part warned of and their operands skipped, the
+// picture words taken without drawing, the leaving words (not the part words
+// of cylinders, blude parts, plates and disks) and the end words. Returns as
+// blockloop does; a plate is never built.
+hxint plateloop(hxint code);
 
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).

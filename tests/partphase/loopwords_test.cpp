@@ -14,6 +14,7 @@
 
 #include "part/partidx.h"
 #include "part/precstore.h"
+#include "partphase/partchain.h"
 #include "tests/support/partrecs.h"
 
 namespace {
@@ -222,6 +223,44 @@ TEST(Loopwords, PartDisplayWords) {
   hxtest::Partterm r("ap 3\nap -1", two);
   EXPECT_NE(r.out.find(" warning - part number too large - no action taken"), std::string::npos);
   EXPECT_NE(r.out.find(" warning - illegal part number - no action taken"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Loopwords, PlateLoopRecordsItsCommandsOnly) {
+  // The conditions go to their parsers, "+" repeats them; the words that
+  // move nodes in a block part record nothing and drop their line, so that
+  // "fc" after a ";" on it is not read either; "mseq" sizes the plate again.
+  hxtest::Partterm r(
+      "fc 1 1 1 2 1 1 1 5.0 0 0 1\n+ j 1 1 5.0 0 0 1\npa 2 2 x 5\npb 1 1 1 2 2 1 x 3 ; "
+      "fc 1 1 1 1 1 1 1 1 0 0 1\nmseq i 2\nstop",
+      "plate 1 3;1 3;0 2 0 2;\n");
+  const auto c = records(hx::Plist::nodeconds);
+  ASSERT_EQ(c.size(), 2u) << r.out;
+  EXPECT_EQ(c[1].w[hx::Condw::j1], 2);
+  EXPECT_TRUE(records(hx::Plist::nodepos).empty());
+  EXPECT_EQ(hx::idxtab.red[0][1], 5) << r.out;
+  EXPECT_NE(r.out.find(" warning - pb does nothing in a plate or disk part"), std::string::npos);
+}
+
+TEST(Loopwords, PlateChainHasNoBlockOnlyWords) {
+  // The part words of other kinds and the block loop's own words are not
+  // in the plate chain; the plate's picture words of the first group
+  // change settings only.
+  for (const char* w : {"cylinder", "cyli  ", "blude", "lmseq", "info", "reso", "cycorsy"}) {
+    const std::string word = std::string(w).append(8, ' ').substr(0, 8);
+    EXPECT_EQ(hx::chainfind(hx::Chaingroup::platecommands, word.data()), nullptr) << w;
+    EXPECT_EQ(hx::chainfind(hx::Chaingroup::plategraphics, word.data()), nullptr) << w;
+    EXPECT_EQ(hx::chainfind(hx::Chaingroup::platepictures, word.data()), nullptr) << w;
+  }
+  for (const char* w : {"set", "fix", "postscri", "sdinfo"}) {
+    const std::string word = std::string(w).append(8, ' ').substr(0, 8);
+    const hx::Chainentry* e = hx::chainfind(hx::Chaingroup::platepictures, word.data());
+    ASSERT_NE(e, nullptr) << w;
+    EXPECT_EQ(e->form, 1) << w;
+  }
 }
 
 }  // namespace
