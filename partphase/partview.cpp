@@ -7,6 +7,8 @@
 
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "geometry/surfextent.h"
+#include "graphics/dispsel.h"
 #include "graphics/projpart.h"
 #include "graphics/viewedit.h"
 #include "graphics/viewstate.h"
@@ -21,6 +23,8 @@ namespace hx {
 namespace {
 
 // One real at its prompt; false when the input gave none.
+Wordview wv(const char* w) { return Wordview(w, 8); }
+
 bool operand(std::string_view prompt, double& v) {
   hxint iv = 0;
   return readreal(prompt, v, iv) == Status::ok;
@@ -174,6 +178,19 @@ void unfixword(const char*, bool, bool) { viewunfix(); }
 void angleword(const char*, bool p, bool c) { perspective(p, c); }
 void restword(const char*, bool p, bool c) { restore(p, c); }
 void partword(const char* w, bool, bool) { partshow(w); }
+// The lists of parts, materials, surfaces and 3D curves shown ("dps",
+// "aps", "rps" ...): a list replaces, is added to or is removed from them.
+void listword(const char* w, bool, bool) {
+  const hxint mode = w[0] == 'd' ? 1 : (w[0] == 'a' ? 2 : 3);
+  bool done = false;
+  if (w[1] == 'p') done = showparts(wv(w));
+  else if (w[1] == 'm') done = showmats(wv(w));
+  else if (w[1] == 's') done = showsurfs(mode);
+  else done = showcurves(mode);
+  if (!done) return;
+  if (w[1] == 's' && mode != 3) surfextentshown();
+  raise2();
+}
 
 constexpr Viewword viewwords[] = {
     {"scal", scaleword},   {"scale", scaleword},  {"xscl", scaleword},   {"xscale", scaleword},
@@ -183,7 +200,10 @@ constexpr Viewword viewwords[] = {
     {"xtrans", rightword}, {"zf", zoomword},      {"zb", zoomword},      {"trans", transword},
     {"fix", fixword},      {"unfix", unfixword},  {"angle", angleword},  {"rest", restword},
     {"restore", restword}, {"ap", partword},      {"rp", partword},      {"dp", partword},
-    {"dap", partword},     {"rap", partword},     {"p", partword},
+    {"dap", partword},     {"rap", partword},     {"p", partword},       {"dps", listword},
+    {"aps", listword},     {"rps", listword},     {"dms", listword},     {"ams", listword},
+    {"rms", listword},     {"dsds", listword},    {"asds", listword},    {"rsds", listword},
+    {"dcds", listword},    {"acds", listword},    {"rcds", listword},
 };
 
 }  // namespace
@@ -195,7 +215,7 @@ bool partviewword(const char* word, bool phys, bool comp, bool ask) {
     if (!wordis(word, v.word)) continue;
     if (ask) return true;
     // The part display words keep their case in the input line.
-    if (v.run != partword) uptoken();
+    if (v.run != partword && v.run != listword) uptoken();
     v.run(word, phys, comp);
     return true;
   }

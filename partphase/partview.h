@@ -3,8 +3,10 @@
 // "zscl"/"zscale"), the rotations ("rx", "ry", "rz"), the translations
 // ("u"/"ytrans", "d", "l", "r"/"xtrans"), the zooms ("zf", "zb"), the centre
 // of rotation ("trans"), "fix", "unfix", the perspective ("angle"), the
-// restored view ("rest", "restore") and the parts shown ("ap", "rp", "dp",
-// "dap", "rap", "p"). The physical view changes while it is chosen ("phys",
+// restored view ("rest", "restore"), the parts shown ("ap", "rp", "dp",
+// "dap", "rap", "p") and the lists of parts, materials, surfaces and 3D
+// curves shown ("dps", "aps", "rps", "dms", "ams", "rms", "dsds", "asds",
+// "rsds", "dcds", "acds", "rcds"). The physical view changes while it is chosen ("phys",
 // "both"), the computational view while it is ("comp", "both"); the axis
 // scales change the physical view alone. Refused operands change nothing.
 #pragma once

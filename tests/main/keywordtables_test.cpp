@@ -104,7 +104,7 @@ TEST(Keywordtables, PartPhase) {
     }
   }
   // The picture words and the words not built yet, every one fed.
-  EXPECT_GT(fed, 55);
+  EXPECT_GT(fed, 40);
   walk(blockpart, w, "endpart\n");
 }
 
