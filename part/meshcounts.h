@@ -14,6 +14,8 @@ struct Meshcounts {
   hxint nface4rec = 0;  // records of the 4-node face file: shells and face conditions
   hxint nbrick8 = 0;    // 8-node bricks: the last brick number given
   hxint nnodecond = 0;  // nodal condition records
+  hxint nshtosoedge = 0;  // of them, the shell-to-solid edge nodes (kind 31), which the sliding
+                         // interfaces count
   hxint nbeam3 = 0;     // 3-node beams
   hxint nshell4 = 0;    // 4-node shells
   hxint nbrick20 = 0;   // 20- and 27-node bricks

@@ -30,6 +30,7 @@
 #include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
 #include "partphase/orientremap.h"
+#include "partphase/shtosorecs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
 
@@ -101,7 +102,7 @@ void finishsteps(const Nodegrid& g) {
   const hxint s = idxtab.nodestep;
   const bool first = st.copy == 0;
   const hxint tr87 = st.trcount[0], tr88 = st.trcount[1], tr89 = st.trcount[2];
-  stepnotbuilt(Plist::shtoso, "shell-to-solid edges (\"shtoso\")");      // 1
+  shtosorecs(g);                                                         // 1
   stepnotbuilt(Plist::beams, "beams");                                   // 2
   // A part without a temperature of its own still takes its "te" regions.
   if (repopts.tempgiven != 0 || hastemps()) {                            // 3
