@@ -111,7 +111,11 @@ void mbb() {
     wasetlenmin(wa::bbifint, bbrec::words * m);
   }
   wacommit();
-  if (bbtyped(m, start, rows, cols) != 0) return;
+  if (bbtyped(m, start, rows, cols) != 0) {
+    // The room asked for goes back.
+    waensure(wa::surfaces, start);
+    return;
+  }
   bbraisehighest(m);
   waensuremin(wa::surfpiccoord, 3 * rows * cols);
 }

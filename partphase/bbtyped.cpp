@@ -12,8 +12,10 @@
 namespace hx {
 
 hxint bbtyped(hxint m, hxint start, hxint nr, hxint nc) {
+  // Nothing of the interface changes before every point and the
+  // transformation have been read: a failed definition keeps the master
+  // side the interface had.
   const hxint e99 = bbrec::realwords * (m - 1), e160 = bbrec::words * (m - 1);
-  for (hxint w = 2; w <= 5; ++w) wasetint(wa::bbifint, e160 + w, 0);
   const hxint np = nr * nc;
   std::vector<double> x(static_cast<std::size_t>(np)), y(x.size()), z(x.size());
   for (hxint k = 0; k < np; ++k) {

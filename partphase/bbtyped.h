@@ -11,7 +11,8 @@ namespace hx {
 
 // Interface m, whose records exist, with 4 nr nc words of array 46 from
 // word start + 1 reserved: 0 when the points and the transformation were
-// read, 1 when the input ended or failed (the real record then unwritten).
+// read, 1 when the input ended or failed (the interface's records and
+// array 46 then untouched).
 hxint bbtyped(hxint m, hxint start, hxint nr, hxint nc);
 
 }  // namespace hx

@@ -319,6 +319,16 @@ TEST(Bbcmds, TypedMasterAndItsLimits) {
   EXPECT_EQ(wareal(wa::bbif99, e99 + 14), 3.0);
   EXPECT_EQ(bbrecword(2, bbrec::m), 3);
   EXPECT_EQ(bbrecword(2, bbrec::n), 2);
+  // A definition of the same interface that fails (its transformation is
+  // refused) leaves the master side as it was, and the room it asked for
+  // goes back.
+  const hxint offset = bbrecword(2, bbrec::offset), room = walen(wa::surfaces);
+  one(s, "mbb 2 2 2 5 5 5 6 6 6 7 7 7 8 8 8 bogus");
+  EXPECT_EQ(bbrecword(2, bbrec::m), 3);
+  EXPECT_EQ(bbrecword(2, bbrec::n), 2);
+  EXPECT_EQ(bbrecword(2, bbrec::offset), offset);
+  EXPECT_EQ(wareal(wa::bbif99, e99 + 1), 6.0);
+  EXPECT_EQ(walen(wa::surfaces), room);
   one(s, "bbinfo");
   EXPECT_TRUE(said(s, " Master Block Boundary Interface Table\n BB number      2 is      3 by      2 nodes"));
   // The getbb refusals.
