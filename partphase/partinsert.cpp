@@ -26,9 +26,78 @@ bool operand(std::string_view prompt, double& v) {
 
 hxint moved(hxint v, hxint nadd) { return v > 0 ? v + nadd : (v < 0 ? v - nadd : 0); }
 
+// The position of a plate node (coordinate c, 0 x or 1 y) from the nearest
+// defined partition nodes on both sides along the line of the other
+// direction e through the node: node (at in direction 1 - e, full index F of
+// reduced index r in e); a null partition ends the search on its side.
+// False when a side has none.
+bool plateinsinterp(double& dest, int c, int e, hxint at, hxint r, hxint nI, hxint nJ,
+                    hxint cA, hxint cB, hxint cC) {
+  const hxint* L = idxtab.red[e];
+  const hxint n = idxtab.nred[e];
+  const auto node = [&](hxint full) {
+    const hxint i = e == 0 ? full : at, j = e == 0 ? at : full;
+    return i + (j - 1) * nI;
+  };
+  const auto defined = [&](hxint p) {
+    const hxint code = waint(wa::nodenum, p);
+    return (code >= -12 && code <= -1) || code == cA || code == cB || code == cC;
+  };
+  const auto find = [&](hxint from, hxint step, hxint& full) {
+    for (hxint m = from; m >= 1 && m <= n; m += step) {
+      full = L[m - 1];
+      if (full == 0 || full > (e == 0 ? nI : nJ)) return false;
+      if (defined(node(full))) return true;
+    }
+    return false;
+  };
+  hxint left = 0, right = 0;
+  if (!find(r - 1, -1, left) || !find(r + 1, 1, right)) return false;
+  const double t = static_cast<double>(right - L[r - 1]) / static_cast<double>(right - left);
+  const hxint a = c == 0 ? wa::xcoord : wa::ycoord;
+  dest = t * wareal(a, node(left)) + (1.0 - t) * wareal(a, node(right));
+  return true;
+}
+
+// The records of every node of a plate's new partition (reduced index q of
+// direction d, looked up at full index at of the node arrays of nI x nJ):
+// x and y given where the node is placed, else from its neighbours along
+// the new line, else left unset.
+void platenoderecs(int d, hxint at, hxint q, hxint nI, hxint nJ) {
+  const int e = 1 - d;
+  if (walen(wa::nodenum) < nI * nJ || walen(wa::xcoord) < nI * nJ || walen(wa::ycoord) < nI * nJ)
+    return;
+  for (hxint b = 1; b <= idxtab.nred[e]; ++b) {
+    const hxint B = idxtab.red[e][b - 1];
+    if (B == 0 || B > (e == 0 ? nI : nJ) || at > (d == 0 ? nI : nJ)) continue;
+    const hxint p = d == 0 ? at + (B - 1) * nI : B + (at - 1) * nI;
+    const hxint code = waint(wa::nodenum, p);
+    pbclear(Regionw::data, precbufwords);
+    hxint box[6] = {1, 1, 1, 1, 1, 1};
+    box[d] = box[d + 3] = q;
+    box[e] = box[e + 3] = b;
+    pbsetregion(box);
+    pbset(Nodeposw::kind, nodepos::set);
+    // The codes that count as placed for x, then for y.
+    const hxint own[2][3] = {{-14, -16, -18}, {-15, -16, -19}};
+    for (int c = 0; c < 2; ++c) {
+      double v = 0.0;
+      bool given = (code >= -12 && code <= -1) || code == own[c][0] || code == own[c][1] ||
+                   code == own[c][2];
+      if (given) v = wareal(c == 0 ? wa::xcoord : wa::ycoord, p);
+      else given = plateinsinterp(v, c, e, at, b, nI, nJ, own[c][0], own[c][1], own[c][2]);
+      pbset(Nodeposw::unset + 2 * c, given ? 0 : 1);
+      pbset(Nodeposw::value + 2 * c, given ? v : 0.0);
+    }
+    pbset(Nodeposw::unset + 4, 1);
+    precregion(Regform::box);
+    precadd(Plist::nodepos, Nodeposw::words);
+  }
+}
+
 }  // namespace
 
-hxint partinsert(hxint& nI, hxint& nJ, hxint& nK, hxint& result) {
+hxint partinsert(hxint& nI, hxint& nJ, hxint& nK, hxint& result, bool plate) {
   double v = 0.0;
   if (!operand(" sign of the new partition (-1,1):", v)) return 1;
   if (std::fabs(v) != 1.0) {
@@ -37,7 +106,7 @@ hxint partinsert(hxint& nI, hxint& nJ, hxint& nK, hxint& result) {
   }
   const hxint sign = v > 0 ? 1 : -1;
   if (!operand(" type of insertion:", v)) return 1;
-  if (!(v >= 1.0 && v <= 6.0) || v != std::floor(v)) {
+  if (!(v >= 1.0 && v <= (plate ? 4.0 : 6.0)) || v != std::floor(v)) {
     inputerrtext(" error - illegal type of insertion");
     return 1;
   }
@@ -118,7 +187,7 @@ hxint partinsert(hxint& nI, hxint& nJ, hxint& nK, hxint& result) {
   idxfromsigned();
   precshift(type, r);
 
-  if (split && partcoord.given[d] == 1) {
+  if (!plate && split && partcoord.given[d] == 1) {
     const hxint* F = idxtab.red[d];
     if (F[q - 2] != 0 && F[q] != 0) {
       const double t = static_cast<double>(F[q] - F[q - 1]) / static_cast<double>(F[q] - F[q - 2]);
@@ -134,8 +203,10 @@ hxint partinsert(hxint& nI, hxint& nJ, hxint& nK, hxint& result) {
   const int d1 = (d + 1) % 3, d2 = (d + 2) % 3;
   const hxint size[3] = {nI, nJ, nK};
   const hxint nn = nI * nJ * nK;
-  if (walen(wa::nodenum) >= nn && walen(wa::xcoord) >= nn && walen(wa::ycoord) >= nn &&
-      walen(wa::zcoord) >= nn) {
+  if (plate) {
+    platenoderecs(d, at, q, nI, nJ);
+  } else if (walen(wa::nodenum) >= nn && walen(wa::xcoord) >= nn && walen(wa::ycoord) >= nn &&
+             walen(wa::zcoord) >= nn) {
     for (hxint b = 1; b <= idxtab.nred[d2]; ++b) {
       const hxint B = idxtab.red[d2][b - 1];
       if (B == 0) continue;

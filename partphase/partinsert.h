@@ -17,7 +17,10 @@ namespace hx {
 // them); the size of the direction grows by the nodes added. result: 1 to 3
 // nodes added in i, j, k, 4 to 6 an interval of i, j, k split. The status is
 // 0 after an insertion, 1 when none was made (the operands' errors are
-// reported as input errors).
-[[nodiscard]] hxint partinsert(hxint& nI, hxint& nJ, hxint& nK, hxint& result);
+// reported as input errors). With plate the part is a plate or disk of nI x
+// nJ nodes (types 1 to 4, no coordinate of the new partition interpolated):
+// every node of the new partition gets a record, its x and y given where
+// the node is placed or its neighbours along the new line are, else unset.
+[[nodiscard]] hxint partinsert(hxint& nI, hxint& nJ, hxint& nK, hxint& result, bool plate = false);
 
 }  // namespace hx

@@ -470,7 +470,17 @@ Next plateown(const Chainentry& e, char* word) {
       (void)cmddeactivate(0);
       switchedcommands();
       break;
-    case Loopword::insprt: notbuiltword("part command", wv(word), ops::line); break;
+    case Loopword::insprt: {
+      // No plate picture waits for the insertion: it runs at once.
+      if (precany(Plist::exprs)) pl.partchanged = 1;
+      hxint nI = lastfulli(), nJ = lastfullj(), nK = 1, result = 0;
+      if (partinsert(nI, nJ, nK, result, true) != 0) break;
+      pl.partpicstate = 10;
+      pl.partchanged = 1;
+      elmclearfirst();
+      restartcode = result;
+      return Next::restart;
+    }
     case Loopword::measure: {
       // The measure is recorded; a plate draws no quality graph.
       uptoken();

@@ -264,3 +264,30 @@ TEST(Loopwords, PlateChainHasNoBlockOnlyWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Loopwords, PlatePartitionInsertion) {
+  // A split of the first i interval and two nodes after the last j
+  // partition; a seventh type is refused in a plate. Every node of a new
+  // partition gets a record; the plate's nodes are not placed in the part
+  // phase, so their x and y stay unset.
+  hxtest::Partterm r("insprt 1 2 1 1\ninsprt 1 4 2 2\ninsprt 1 5 1 1\nstop",
+                     "plate 1 3 5;1 3;0 1 2 0 2;\n");
+  EXPECT_EQ(hx::idxtab.nred[0], 4) << r.out;
+  EXPECT_EQ(hx::idxtab.red[0][1], 2);
+  EXPECT_EQ(hx::idxtab.nred[1], 3);
+  EXPECT_EQ(hx::idxtab.red[1][2], 5);
+  EXPECT_NE(r.out.find(" error - illegal type of insertion"), std::string::npos);
+  const auto p = records(hx::Plist::nodepos);
+  ASSERT_EQ(p.size(), 2u + 4u);
+  EXPECT_EQ(p[0].w[hx::Nodeposw::i1], 2);
+  EXPECT_EQ(p[5].w[hx::Nodeposw::j1], 3);
+  EXPECT_EQ(p[5].w[hx::Nodeposw::i1], 4);
+  for (const auto& q : p) {
+    EXPECT_EQ(q.w[hx::Nodeposw::unset], 1);
+    EXPECT_EQ(q.w[hx::Nodeposw::unset + 2], 1);
+  }
+}
+
+}  // namespace
