@@ -44,8 +44,6 @@ namespace hx {
 
 namespace {
 
-hxint nodecode(hxint m) { return deckmesh().nodes.code(m); }
-
 void keywordline() {
   const hxint j = kwctl().lsnwds;
   deckput(j > 0 ? "*KEYWORD " + std::to_string(j) + "000000" : std::string("*KEYWORD"));
@@ -106,12 +104,12 @@ struct Nodeplanes {
   hxint np = 0;
   hxint r = 0;
 };
-Nodeplanes nodeplanes(hxint j, hxint m, double zt, bool planes = true) {
+Nodeplanes nodeplanes(const Mergednodes& nodes, hxint j, hxint m, double zt, bool planes = true) {
   Nodeplanes n;
-  octunpack6(n.f, nodecode(m));
+  octunpack6(n.f, nodes.code(m));
   double raw[3];
   for (int a = 0; a < 3; ++a) {
-    raw[a] = kwcoord(j, a);
+    raw[a] = nodes.coord(j, a);
     n.p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
   }
   if (!planes) return n;
@@ -142,11 +140,12 @@ void nodegroup() {
   // (their entries negative here).
   hxint c = 0;
   const Mergedmesh& mesh = deckmesh();
+  const Mergednodes& nodes = mesh.nodes;
   for (const Mergedpart& part : mesh.parts) {
     const hxint first = std::max<hxint>(part.firstnode, 1);
     const hxint last = std::min(part.lastnode, n);
     for (hxint j = first; j <= last; ++j) {
-      if (kwmerged(j) <= c) continue;
+      if (nodes.merged(j) <= c) continue;
       k.order[++c] = part.excluded ? -j : j;
     }
   }
@@ -169,7 +168,7 @@ void nodegroup() {
             (void)deckid(Idkind::node, i);
             continue;
           }
-          const Nodeplanes np = nodeplanes(j, kwmerged(j), zt, planes);
+          const Nodeplanes np = nodeplanes(nodes, j, nodes.merged(j), zt, planes);
           s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
           const hxint* f = np.f;
           nodeline(s.text, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
@@ -180,11 +179,13 @@ void nodegroup() {
         for (const hxint ord : s.planes) foundplane(ord, false);
         decktextput(s.text.text());
       });
-  for (hxint i = 1; i <= c; ++i) k.order[i] = std::abs(k.order[i]);
   // The gathering's measures of the bricks hold where its first nodes are
   // those of the output order.
-  k.orderisfirst = c == static_cast<hxint>(mesh.nodes.firsts.size());
-  for (hxint m = 1; m <= c && k.orderisfirst; ++m) k.orderisfirst = k.order[m] == mesh.nodes.first(m);
+  k.orderisfirst = c == static_cast<hxint>(nodes.firsts.size());
+  for (hxint i = 1; i <= c; ++i) {
+    k.order[i] = std::abs(k.order[i]);
+    k.orderisfirst = k.orderisfirst && k.order[i] == nodes.firsts[static_cast<std::size_t>(i - 1)];
+  }
 }
 
 // The node sets of the sliding boundary planes: one set for each plane that
@@ -222,7 +223,7 @@ void slidingplanesets() {
       const hxint m = kwmerged(j);
       if (m <= count) continue;
       ++count;
-      const Nodeplanes np = nodeplanes(j, m, zt);
+      const Nodeplanes np = nodeplanes(deckmesh().nodes, j, m, zt);
       const hxint* end = np.list + std::abs(np.r);
       if (np.np == 0 || std::find(np.list, end, ord) == end) continue;
       batch.push_back(m);
