@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/outcode.h"
+#include "core/codetable.h"
 #include "core/settings.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -78,8 +78,7 @@ void order(hxint o, hxint kind, bool beforeparts) {
 }
 void linear() { order(1, 1, true); }
 void quadrati() {
-  const Outcode c = parmget(parm::outcode);
-  order(2, c == Outcode::mpacta || c == Outcode::mpact || c == Outcode::cosim ? 3 : 1, true);
+  order(2, codehas(parmget(parm::outcode), Cap::triquadratic) ? 3 : 1, true);
 }
 void triquadr() { order(2, 3, true); }
 void sparticl() { order(1, 2, false); }
