@@ -8,7 +8,10 @@
 // y, z and the new x, y, z of a node moved in the merge phase.
 #pragma once
 
+#include "core/settings.h"
 #include "core/types.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 
 namespace hx {
 
@@ -21,6 +24,17 @@ constexpr hxint nodecolpos(hxint n, Nodecol c, hxint i) {
 }
 // Coordinate column k (0 x, 1 y, 2 z).
 constexpr Nodecol coordcol(int k) { return static_cast<Nodecol>(k + 1); }
+
+// Row g of the merged node table (N rows, parm::nodesize): its merged
+// number and coordinates; false, the outputs untouched, when the table holds
+// no row g.
+inline bool mergedrow(hxint g, hxint& merged, double xyz[3]) {
+  const hxint rows = parmget(parm::nodesize);
+  if (rows < 1 || g < 1 || g > rows || walen(wa::work7) < nodecols * rows) return false;
+  merged = waint(wa::work7, nodecolpos(rows, Nodecol::merged, g));
+  for (int a = 0; a < 3; ++a) xyz[a] = wareal(wa::work7, nodecolpos(rows, coordcol(a), g));
+  return true;
+}
 
 inline constexpr hxint movedwords = 7;
 enum class Moved : hxint { row = 1, oldx = 2, oldy = 3, oldz = 4, newx = 5, newy = 6, newz = 7 };

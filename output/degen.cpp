@@ -745,8 +745,7 @@ struct Elemxyz final : Nodexyz {
 }  // namespace
 
 hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4]) {
-  const hxint rows = parmget(parm::nodesize);
-  if (rows < 1 || walen(wa::work7) < nodecols * rows || e < 1) return facecode;
+  if (e < 1) return facecode;
   hxint nodes[29] = {};
   int count = 0;
   if (kind == 2) {
@@ -764,11 +763,8 @@ hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4
   xyz.n = count;
   hxint merged[20] = {};
   for (int k = 0; k < count; ++k) {
-    const hxint g = nodes[k];
-    if (g < 1 || g > rows) return facecode;
-    merged[k] = waint(wa::work7, nodecolpos(rows, Nodecol::merged, g));
+    if (!mergedrow(nodes[k], merged[k], xyz.p[k])) return facecode;
     xyz.merged[k] = merged[k];
-    for (int a = 0; a < 3; ++a) xyz.p[k][a] = wareal(wa::work7, nodecolpos(rows, coordcol(a), g));
   }
   hxint flipped = 0, shape = 0, out[20] = {}, outcount = 0, result = 0;
   elemshape(eshape::hexa, merged, count, xyz, flipped, shape, out, outcount, result);
