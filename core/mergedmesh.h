@@ -80,6 +80,7 @@ struct Mergedpart {
   // The part's initial velocity: whether it has one, then the translational
   // velocity, a point on the axis of rotation and the rotation vector (x, y,
   // z each).
+  double temperature = 0.0;  // the part's temperature
   bool hasvelocity = false;
   double velocity[9] = {};
 };

@@ -428,6 +428,7 @@ const Mergedmesh& mrgview() {
     r.lastbeam2 = partint(p, Partint::lastbeam2);
     r.firsttshell = partint(p, Partint::firsttshell);
     r.excluded = partexcluded(p);
+    r.temperature = partreal(p, Partreal::temp);
     r.hasvelocity = partint(p, Partint::velocity) != -1;
     for (int k = 0; k < 9; ++k) r.velocity[k] = partreal(p, partvelword(k));
   }

@@ -37,6 +37,7 @@
 #include "output/solidcards.h"
 #include "output/stagedcards.h"
 #include "output/symmtab.h"
+#include "output/thermcards.h"
 #include "output/thblocks.h"
 #include "output/writers.h"
 
@@ -335,7 +336,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   momentumcards();
   inittempcards();
   bndtempcards();
-  if (dynadb().nheatgen > 0) heatgencards();
+  heatgencards();
   sphsymmcards();
   slideplanecards();
   symmspcsets();

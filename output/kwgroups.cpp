@@ -6,6 +6,8 @@
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "merge/dynaopts.h"
+#include "output/loadcards.h"
 
 namespace hx {
 
@@ -28,9 +30,6 @@ void fluxbccards() {}
 void convbccards() {}
 void radbccards() {}
 void momentumcards() {}
-void inittempcards() {}
-void bndtempcards() {}
-void heatgencards() {}
 void slideplanecards() {}
 void syfcards() {}
 void densitydepthcards() {}
@@ -55,7 +54,6 @@ void fibergroups() {}
 void fibertie() {}
 void nonreflcards() {}
 void thermvarcards() {}
-void thermconstcards() {}
 void shelltosolidcards() {}
 void tiebreakcards() {}
 
@@ -85,12 +83,13 @@ void kwunwritten() {
     conditions = (kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::alesmooth &&
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
-                 kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27;
+                 kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
+                 kind != 3 && kind != 4 && kind != 21 && (kind != 30 || dynaopt().teo != -2);
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;
   hxint f[17];
-  for (hxint k = 1; k <= view.counts.face4recs && !faces; ++k) {
+  for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs && !faces; ++k) {
     view.face4(k, f);
     faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9;
   }

@@ -39,9 +39,6 @@ void fluxbccards();
 void convbccards();
 void radbccards();
 void momentumcards();
-void inittempcards();
-void bndtempcards();
-void heatgencards();
 void slideplanecards();
 void syfcards();
 void densitydepthcards();
@@ -66,7 +63,6 @@ void fibergroups();
 void fibertie();
 void nonreflcards();
 void thermvarcards();
-void thermconstcards();
 void shelltosolidcards();
 void tiebreakcards();
 

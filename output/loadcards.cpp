@@ -120,8 +120,14 @@ void nodeloadcards() {
   lost.report("nodal loads on nodes");
 }
 
+// Whether the face file holds records other than shells (a face
+// condition): each shell has its record, so a file of shells alone is not
+// read again.
+bool faceconds(const Mergedmesh& mesh) { return mesh.counts.face4recs > mesh.counts.nshell4; }
+
 void pressurecards() {
   const Mergedmesh& mesh = deckmesh();
+  if (!faceconds(mesh)) return;
   hxint degenerate = 0, warned = 0;
   bool first = true;
   Lostnodes lost;
@@ -172,6 +178,7 @@ void pressurecards() {
 
 void tractioncards() {
   const Mergedmesh& mesh = deckmesh();
+  if (!faceconds(mesh)) return;
   bool first = true;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
@@ -18,6 +19,10 @@ namespace hx {
 // curve ", n and " not defined" are printed. The writers of several codes
 // share it.
 void lcdcheck(std::string_view text10, hxint n, hxint& counter);
+
+// Whether the face file of the view holds a face condition (a record that
+// is not a shell).
+bool faceconds(const Mergedmesh& mesh);
 
 void loadcurvecards();
 void nodeloadcards();

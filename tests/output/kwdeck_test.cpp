@@ -917,4 +917,47 @@ TEST_F(KwdeckTest, InitialVelocities) {
             1);
 }
 
+// Initial temperatures from the parts and the nodes' own (a merged number
+// takes its first nonzero one), boundary temperatures curve by curve (a node
+// twice on one curve written once, a curve above the load curves warned of
+// and written last), heat generation by solid, constant thermal loads.
+TEST_F(KwdeckTest, ThermalCards) {
+  elastic(1, 1.0, 1.0, 0.0);
+  const hxint p = mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  setpartreal(p, Partreal::temp, 0.0);
+  mesh.points({{0, 0, 0}});  // node 9, merged with node 1
+  Loadsetup::curves({{0, 0, 1, 1}, {0, 0, 1, 1}});
+  auto cond = [](hxint kind, hxint node, hxint curve, double w3, double w6) {
+    hxint rec[10] = {node, curve, std::bit_cast<hxint>(w3), 0, 0, std::bit_cast<hxint>(w6), kind};
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  cond(4, 9, 0, 0.0, 300.0);  // merged node 1: its first node has 0
+  cond(4, 2, 0, 0.0, 250.0);
+  cond(3, 3, 2, 0.0, 1.5);
+  cond(3, 4, 1, 0.0, 2.0);
+  cond(3, 4, 1, 0.0, 2.0);  // twice on curve 1
+  cond(3, 5, 5, 0.0, 1.0);  // curve 5 is not defined
+  cond(21, 1, 2, 4.0, 0.0);
+  cond(30, 6, 0, 0.0, 75.0);
+  dynaoptset().teo = -2;
+  const std::string deck = write(1e-6);
+  dynaoptset().teo = 0;
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(group(deck, "*INITIAL_TEMPERATURE_NODE"),
+            (std::vector<std::string>{"*INITIAL_TEMPERATURE_NODE", "1,300.0", "2,250.0"}));
+  EXPECT_EQ(group(deck, "*BOUNDARY_TEMPERATURE_NODE"),
+            (std::vector<std::string>{"*BOUNDARY_TEMPERATURE_NODE", "4,1,2.0", "3,2,1.5", "5,5,1.0"}));
+  EXPECT_EQ(group(deck, "*LOAD_HEAT_GENERATION_SOLID"),
+            (std::vector<std::string>{"*LOAD_HEAT_GENERATION_SOLID", "1,2,4.0"}));
+  EXPECT_EQ(group(deck, "*LOAD_THERMAL_CONSTANT_NODE"),
+            (std::vector<std::string>{"*LOAD_THERMAL_CONSTANT_NODE", "6,75.0"}));
+  const std::vector<std::string> want{" warning - boundary temperature curve          5 not defined",
+                                      " warning - node      4 appears more than once in bndry temperature curve      1",
+                                      " warning -      1 invalid boundary temperature curves",
+                                      " warning -      1 duplicate nodes in boundary temperatures"};
+  for (const std::string& w : want) EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+}
+
 }  // namespace

@@ -1,0 +1,174 @@
+// The thermal cards of the keyword deck: see thermcards.h.
+#include "output/thermcards.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/loadcards.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+// Nodal-condition kinds.
+constexpr hxint bndtemp = 3, inittemp = 4, heatgen = 21;
+
+double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
+
+}  // namespace
+
+void inittempcards() {
+  const Mergedmesh& mesh = deckmesh();
+  const hxint n = mesh.nodes.n;
+  if (n <= 0) return;
+  // By node index: the part's temperature, then the node's own.
+  std::vector<double> t(static_cast<std::size_t>(n), 0.0);
+  for (const Mergedpart& p : mesh.parts)
+    for (hxint j = std::max<hxint>(p.firstnode, 1); j <= std::min(p.lastnode, n); ++j)
+      t[static_cast<std::size_t>(j - 1)] = p.temperature;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != inittemp) continue;
+    const hxint j = rec[Ncw::node];
+    if (j >= 1 && j <= n) t[static_cast<std::size_t>(j - 1)] = real(rec, 5);
+  }
+  // A merged number takes its first node's temperature, or, when that is 0,
+  // the first nonzero one of its later nodes.
+  std::vector<double> tm(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)), 0.0);
+  std::vector<char> seen(tm.size(), 0);
+  std::vector<hxint> order;
+  for (hxint j = 1; j <= n; ++j) {
+    const hxint m = mesh.nodes.merged(j);
+    if (m <= 0 || m > static_cast<hxint>(tm.size())) continue;
+    const auto q = static_cast<std::size_t>(m - 1);
+    if (seen[q] == 0) {
+      seen[q] = 1;
+      order.push_back(m);
+      tm[q] = t[static_cast<std::size_t>(j - 1)];
+    } else if (tm[q] == 0.0) {
+      tm[q] = t[static_cast<std::size_t>(j - 1)];
+    }
+  }
+  bool first = true;
+  for (const hxint m : order) {
+    const double v = tm[static_cast<std::size_t>(m - 1)];
+    if (v == 0.0) continue;
+    if (first) {
+      kwheading("INITIAL TEMPERATURES");
+      deckput("*INITIAL_TEMPERATURE_NODE");
+      first = false;
+    }
+    Cardline().i(deckid(Idkind::node, m)).r(v).put();
+  }
+}
+
+void bndtempcards() {
+  const Mergedmesh& mesh = deckmesh();
+  struct Bt {
+    hxint node, curve;
+    double value;
+  };
+  std::vector<Bt> recs;
+  hxint rec[10], lost = 0;
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != bndtemp) continue;
+    recs.push_back({mesh.nodes.merged(rec[Ncw::node]), rec[1], real(rec, 5)});
+  }
+  if (recs.empty()) return;
+  // The curves above the load curves are warned of once each record, and
+  // still written, after those of the defined curves.
+  hxint invalid = 0, twice = 0;
+  for (const Bt& b : recs) {
+    if (b.curve <= mesh.curves.count) continue;
+    if (invalid < 10) putmsgtext(" warning - boundary temperature curve " + fmti(b.curve, 10) + " not defined");
+    ++invalid;
+  }
+  std::vector<hxint> curves;
+  for (const Bt& b : recs)
+    if (b.curve >= 1) curves.push_back(b.curve);
+  std::sort(curves.begin(), curves.end());
+  curves.erase(std::unique(curves.begin(), curves.end()), curves.end());
+  bool first = true;
+  std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0) + 1), 0);
+  std::vector<hxint> marked;
+  for (const hxint c : curves) {
+    for (const hxint m : marked) marks[static_cast<std::size_t>(m)] = 0;
+    marked.clear();
+    for (const Bt& b : recs) {
+      if (b.curve != c) continue;
+      if (b.node <= 0 || b.node >= static_cast<hxint>(marks.size())) {
+        ++lost;
+        continue;
+      }
+      if (marks[static_cast<std::size_t>(b.node)] != 0) {
+        if (twice < 10)
+          putmsgtext(" warning - node " + fmti(b.node, 6) + " appears more than once in bndry temperature curve " +
+                     fmti(c, 6));
+        ++twice;
+        continue;
+      }
+      marks[static_cast<std::size_t>(b.node)] = 1;
+      marked.push_back(b.node);
+      if (first) {
+        kwheading("BOUNDARY TEMPERATURE CONDITIONS");
+        deckput("*BOUNDARY_TEMPERATURE_NODE");
+        first = false;
+      }
+      Cardline().i(deckid(Idkind::node, b.node)).i(c).r(b.value).put();
+    }
+  }
+  if (invalid > 0) putmsgtext(" warning - " + fmti(invalid, 6) + " invalid boundary temperature curves");
+  if (twice > 0) putmsgtext(" warning - " + fmti(twice, 6) + " duplicate nodes in boundary temperatures");
+  if (lost > 0)
+    putmsgtext(" warning - " + fmti(lost, 8) + " boundary temperatures on nodes not in the deck are not written");
+}
+
+void heatgencards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool first = true;
+  hxint warned = 0;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != heatgen) continue;
+    if (first) {
+      kwheading("ELEMENT HEAT GENERATION");
+      deckput("*LOAD_HEAT_GENERATION_SOLID");
+      first = false;
+    }
+    Cardline().i(deckid(Idkind::solid, rec[Ncw::node])).i(rec[1]).r(real(rec, 2)).put();
+    if (rec[1] > 0) {
+      lcdcheck("Heat Gen. ", rec[1], warned);
+    } else {
+      if (warned < 10) putmsgtext(" warning - heat generation load curve definition required");
+      ++warned;
+    }
+  }
+}
+
+void thermconstcards() {
+  const Mergedmesh& mesh = deckmesh();
+  if (mesh.nodes.n <= 0) return;
+  kwheading("CONSTANT-TEMPERATURE LOADING");
+  std::vector<double> t;
+  nodetemps(t);
+  for (hxint m = 1; m <= static_cast<hxint>(t.size()); ++m) {
+    const double v = t[static_cast<std::size_t>(m - 1)];
+    if (v == 0.0) continue;
+    deckput("*LOAD_THERMAL_CONSTANT_NODE");
+    Cardline().i(deckid(Idkind::node, m)).r(v).put();
+  }
+  // The failure nodes would take their base nodes' temperatures here: no
+  // failure node is defined.
+}
+
+}  // namespace hx

@@ -1,0 +1,16 @@
+// The thermal cards of the keyword deck that come from nodal conditions and
+// part temperatures: the initial temperatures (*INITIAL_TEMPERATURE_NODE),
+// the prescribed boundary temperatures by load curve
+// (*BOUNDARY_TEMPERATURE_NODE), the heat generation in solids
+// (*LOAD_HEAT_GENERATION_SOLID) and the constant thermal load of the nodal
+// temperatures (*LOAD_THERMAL_CONSTANT_NODE).
+#pragma once
+
+namespace hx {
+
+void inittempcards();
+void bndtempcards();
+void heatgencards();
+void thermconstcards();
+
+}  // namespace hx
