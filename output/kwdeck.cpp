@@ -32,6 +32,7 @@
 #include "output/kwmats.h"
 #include "output/loadcards.h"
 #include "output/motioncards.h"
+#include "output/rigidwalls.h"
 #include "output/setcards.h"
 #include "output/shellcards.h"
 #include "output/solidcards.h"

@@ -34,7 +34,6 @@ void slideplanecards() {}
 void syfcards() {}
 void densitydepthcards() {}
 void xsectioncards() {}
-void rigidwallcards() {}
 void nodeconstrcards() {}
 void spotweldcards() {}
 void nodalrigidcards() {}
@@ -84,7 +83,7 @@ void kwunwritten() {
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
                  kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
-                 kind != 3 && kind != 4 && kind != 21 && (kind != 30 || dynaopt().teo != -2);
+                 kind != 3 && kind != 4 && kind != 5 && kind != 21 && (kind != 30 || dynaopt().teo != -2);
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;

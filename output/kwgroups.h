@@ -43,7 +43,6 @@ void slideplanecards();
 void syfcards();
 void densitydepthcards();
 void xsectioncards();
-void rigidwallcards();
 void nodeconstrcards();
 void spotweldcards();
 void nodalrigidcards();

@@ -960,4 +960,45 @@ TEST_F(KwdeckTest, ThermalCards) {
   for (const std::string& w : want) EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
 }
 
+// A rigid wall for each stone-wall plane that nodes name, on a node set of
+// those nodes; a finite moving wall with its two more cards; a wall that no
+// node names keeps its heading only; a node naming a plane above the last
+// stone wall is warned of.
+TEST_F(KwdeckTest, RigidWalls) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  const hxint a = hxtest::planerec("ston", {0, 0, 0}, {0, 0, 1});
+  hxtest::planerec("symm", {0, 0, 0}, {1, 0, 0});
+  const hxint c = hxtest::planerec("ston", {0, 0, 1}, {0, 0, -1});
+  Planerec& wall = merge::planetable.plane[c];
+  wall.v[6] = 10.0;  // mass
+  wall.v[8] = 1.0;   // edge vector along x
+  wall.v[11] = 2.0;  // lengths
+  wall.v[12] = 3.0;
+  wall.v[13] = 2.0;  // welded: the critical velocity is written
+  wall.v[14] = 0.5;
+  auto node = [](hxint n, hxint plane) {
+    hxint rec[10] = {n, plane};
+    rec[Ncw::kind] = 5;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  for (hxint n : {1, 2, 3, 4}) node(n, a);
+  node(5, c);
+  node(6, 7);  // no such wall
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(group(deck, "*RIGIDWALL_PLANAR"),
+            (std::vector<std::string>{"*RIGIDWALL_PLANAR", "2,0,0", "0.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0"}));
+  EXPECT_EQ(group(deck, "*RIGIDWALL_PLANAR_FINITE_MOVING"),
+            (std::vector<std::string>{"*RIGIDWALL_PLANAR_FINITE_MOVING", "3,0,0", "0.0,0.0,1.0,0.0,0.0,0.0,2.0,0.5",
+                                      "1.0,0.0,0.0,2.0,3.0", "10.0,0.0"}));
+  // Node set 1 is that of the symmetry plane's nodes.
+  EXPECT_EQ(d.nodesets.at(2), (std::vector<long>{1, 2, 3, 4}));
+  EXPECT_EQ(d.nodesets.at(3), std::vector<long>{5});
+  for (const std::string w : {" warning - invalid rigid wall      7", " warning - there were      1 invalid rigids walls"})
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+}
+
 }  // namespace
