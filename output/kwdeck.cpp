@@ -24,6 +24,7 @@
 #include "merge/mergecmds.h"
 #include "merge/planes.h"
 #include "output/alesmooth.h"
+#include "output/bodyloads.h"
 #include "output/boundcards.h"
 #include "output/cardtext.h"
 #include "output/kwcontrol.h"

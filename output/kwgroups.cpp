@@ -29,7 +29,6 @@ void spclocalcards() {}
 void fluxbccards() {}
 void convbccards() {}
 void radbccards() {}
-void momentumcards() {}
 void slideplanecards() {}
 void syfcards() {}
 void densitydepthcards() {}
@@ -45,13 +44,11 @@ void tiedfailcards() {}
 void rigidmergecards() {}
 void extranodecards() {}
 void jointcards() {}
-void bodyloadcards(const hxint*) {}
 void detonationcards() {}
 void tracercards() {}
 void discretecards() {}
 void fibergroups() {}
 void fibertie() {}
-void nonreflcards() {}
 void thermvarcards() {}
 void shelltosolidcards() {}
 void tiebreakcards() {}
@@ -83,14 +80,15 @@ void kwunwritten() {
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
                  kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
-                 kind != 3 && kind != 4 && kind != 5 && kind != 21 && (kind != 30 || dynaopt().teo != -2);
+                 kind != 3 && kind != 4 && kind != 5 && kind != 21 && kind != 42 && (kind != 30 || dynaopt().teo != -2);
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;
   hxint f[17];
   for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs && !faces; ++k) {
     view.face4(k, f);
-    faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9;
+    faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9 &&
+            f[Fc4w::mat] != -12;
   }
   if (faces) notwritten("face conditions");
 }

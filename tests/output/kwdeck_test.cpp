@@ -1001,4 +1001,38 @@ TEST_F(KwdeckTest, RigidWalls) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
 }
 
+// Body loads: a base acceleration without a curve takes curve 1 with a
+// warning, an angular velocity writes its centre; momentum by solid; the
+// non-reflecting faces in one segment set closed by one keyword, a collapsed
+// face turned first.
+TEST_F(KwdeckTest, BodyLoadsMomentumAndNonReflecting) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Loadsetup::curves({{0, 0, 1, 1}});
+  Dynaopt& o = dynaoptset();
+  o.gravx = 9.81;
+  o.avelz = 2.0;
+  o.avellcz = 1;
+  dynactlset().zavcr[0] = 1.0;
+  hxint rec[10] = {1, 0, std::bit_cast<hxint>(1.0), std::bit_cast<hxint>(0.0), std::bit_cast<hxint>(2.0),
+                   std::bit_cast<hxint>(0.5), 42};
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond, 1);
+  Loadsetup::face(-12, {1, 2, 3, 4}, 0, 0.0, {0, 0, 0, 0});
+  Loadsetup::face(-12, {5, 5, 6, 7}, 0, 0.0, {0, 0, 0, 0});
+  const std::string deck = write();
+  dynareset();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(group(deck, "*LOAD_BODY_X"), (std::vector<std::string>{"*LOAD_BODY_X", "1,9.81,,,,"}));
+  EXPECT_EQ(group(deck, "*LOAD_BODY_RZ"), (std::vector<std::string>{"*LOAD_BODY_RZ", "1,2.0,,1.0,0.0,0.0"}));
+  EXPECT_EQ(group(deck, "*INITIAL_MOMENTUM"), (std::vector<std::string>{"*INITIAL_MOMENTUM", "1,1.0,0.0,2.0,0.5"}));
+  EXPECT_EQ(group(deck, "*SET_SEGMENT"), (std::vector<std::string>{"*SET_SEGMENT", "1,0.,0.,0.,0.", "1,2,3,4,0.,0.,0.,0.",
+                                                                   "6,7,5,5,0.,0.,0.,0."}));
+  EXPECT_EQ(group(deck, "*BOUNDARY_NON_REFLECTING"), (std::vector<std::string>{"*BOUNDARY_NON_REFLECTING", "1,0.,0."}));
+  for (const std::string w : {" warning - x-base acceleration load curve      0 not defined",
+                              "           substituting load curve 1 for 0"})
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+}
+
 }  // namespace
