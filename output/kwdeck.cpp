@@ -34,6 +34,7 @@
 #include "output/loadcards.h"
 #include "output/motioncards.h"
 #include "output/rigidwalls.h"
+#include "output/segbounds.h"
 #include "output/setcards.h"
 #include "output/shellcards.h"
 #include "output/solidcards.h"

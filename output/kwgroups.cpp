@@ -24,13 +24,11 @@ void chzcopynodes() {}
 void springbackcard() {}
 void boxcards() {}
 void beamcards() {}
-void savesegcards() {}
 void spclocalcards() {}
 void fluxbccards() {}
 void convbccards() {}
 void radbccards() {}
 void slideplanecards() {}
-void syfcards() {}
 void densitydepthcards() {}
 void xsectioncards() {}
 void nodeconstrcards() {}
@@ -88,7 +86,8 @@ void kwunwritten() {
   for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs && !faces; ++k) {
     view.face4(k, f);
     faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9 &&
-            f[Fc4w::mat] != -12;
+            f[Fc4w::mat] != -12 &&
+            f[Fc4w::mat] != -15 && f[Fc4w::mat] != -16;
   }
   if (faces) notwritten("face conditions");
 }

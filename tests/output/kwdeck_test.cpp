@@ -1035,4 +1035,42 @@ TEST_F(KwdeckTest, BodyLoadsMomentumAndNonReflecting) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
 }
 
+// Symmetry planes with failure: a set for each "syf" plane with failure
+// faces, in plane order, its card with the first face's stress, the plane's
+// point and point plus normal; the interface save segments (written
+// first, after the elements) in one set named once after its last segment.
+TEST_F(KwdeckTest, SegmentBoundaries) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  hxtest::planerec("syf", {1, 2, 3}, {0, 0, 1});
+  hxtest::planerec("syf", {0, 0, 0}, {1, 0, 0});  // no failure face
+  Loadsetup::face(-15, {5, 5, 7, 6}, 1, 0.0, {0, 0, 0, 0});
+  Loadsetup::face(-15, {1, 2, 4, 3}, 1, 0.0, {0, 0, 0, 0});
+  Loadsetup::face(-16, {1, 3, 7, 5}, 0, 0.0, {0, 0, 0, 0});
+  Loadsetup::face(-16, {2, 4, 8, 6}, 0, 0.0, {0, 0, 0, 0});
+  {
+    // The failure stresses: field 7 of each record.
+    hxint rec[17];
+    scrfc4getn(1, rec);
+    rec[6] = std::bit_cast<hxint>(200.0);
+    scrfc4upd(1, rec);
+    scrfc4getn(2, rec);
+    rec[6] = std::bit_cast<hxint>(300.0);
+    scrfc4upd(2, rec);
+  }
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  std::vector<std::string> got = linesfrom(deck, "$ SYMMETRY PLANES WITH FAILURE");
+  got.resize(8);
+  EXPECT_EQ(got, (std::vector<std::string>{"$ SYMMETRY PLANES WITH FAILURE", "$", "*SET_SEGMENT", "2,0.0,0.0,0.0,0.0",
+                                           "7,6,5,5,0.0,0.0,0.0,0.0", "1,2,4,3,0.0,0.0,0.0,0.0",
+                                           "*BOUNDARY_SYMMETRY_FAILURE", "2,200.0,1.0,2.0,3.0,1.0,2.0,4.0"}));
+  got = linesfrom(deck, "$ INTERFACE SAVE SEGMENTS ");
+  got.resize(8);
+  EXPECT_EQ(got, (std::vector<std::string>{"$ INTERFACE SAVE SEGMENTS ", "$", "*SET_SEGMENT", "1,0.0,0.0,0.0,0.0",
+                                           "1,3,7,5,0.0,0.0,0.0,0.0", "2,4,8,6,0.0,0.0,0.0,0.0",
+                                           "*INTERFACE_COMPONENT_SEGMENT", "1"}));
+}
+
 }  // namespace
