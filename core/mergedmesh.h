@@ -219,6 +219,17 @@ struct Mergedmesh {
   // maker always sets it.
   const Dynactl* dyna = nullptr;
   Mergedcurves curves;
+  // The local coordinate systems 1..count: syswords reals each (by bit
+  // pattern): the origin, then the rotation matrix column after column (the
+  // local x axis at words 4, 7, 10, the local y axis at 5, 8, 11).
+  static constexpr hxint syswords = 13;
+  hxint nsystems = 0;
+  std::span<const std::int64_t> systems;
+  // Word w (1..13) of local system n; 0 out of range.
+  double sysword(hxint n, hxint w) const {
+    if (n < 1 || n > nsystems || w < 1 || w > syswords) return 0.0;
+    return std::bit_cast<double>(systems[static_cast<std::size_t>(syswords * (n - 1) + w - 1)]);
+  }
   hxint interfaces = 0;                      // the sliding interfaces defined, 1..interfaces
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)

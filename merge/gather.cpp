@@ -449,6 +449,10 @@ const Mergedmesh& mrgview() {
       m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
   }
   m.interfaces = featcounts.sid;
+  m.nsystems = std::min(featcounts.lsys, walen(wa::lcsystems) / Mergedmesh::syswords);
+  if (m.nsystems > 0)
+    m.systems = std::span<const std::int64_t>(wordptr(wabase(wa::lcsystems)),
+                                              static_cast<std::size_t>(m.nsystems * Mergedmesh::syswords));
   m.velocities = runflags.velgiven != 0 || repopts.velgiven != 0;
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its

@@ -38,6 +38,7 @@
 #include "output/setcards.h"
 #include "output/shellcards.h"
 #include "output/solidcards.h"
+#include "output/spclocal.h"
 #include "output/stagedcards.h"
 #include "output/symmtab.h"
 #include "output/thermcards.h"

@@ -24,11 +24,9 @@ void chzcopynodes() {}
 void springbackcard() {}
 void boxcards() {}
 void beamcards() {}
-void spclocalcards() {}
 void fluxbccards() {}
 void convbccards() {}
 void radbccards() {}
-void slideplanecards() {}
 void densitydepthcards() {}
 void xsectioncards() {}
 void nodeconstrcards() {}
@@ -78,7 +76,7 @@ void kwunwritten() {
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
                  kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
-                 kind != 3 && kind != 4 && kind != 5 && kind != 21 && kind != 42 && (kind != 30 || dynaopt().teo != -2);
+                 kind != 3 && kind != 4 && kind != 5 && kind != 21 && kind != 42 && kind != 26 && kind != 46 && kind != 47 && (kind != 30 || dynaopt().teo != -2);
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;

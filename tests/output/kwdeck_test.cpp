@@ -21,6 +21,7 @@
 #include "main/runstate.h"
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
+#include "core/wacatalog.h"
 #include "merge/namedsets.h"
 #include "core/numfield.h"
 #include "merge/matcmds.h"
@@ -1071,6 +1072,53 @@ TEST_F(KwdeckTest, SegmentBoundaries) {
   EXPECT_EQ(got, (std::vector<std::string>{"$ INTERFACE SAVE SEGMENTS ", "$", "*SET_SEGMENT", "1,0.0,0.0,0.0,0.0",
                                            "1,3,7,5,0.0,0.0,0.0,0.0", "2,4,8,6,0.0,0.0,0.0,0.0",
                                            "*INTERFACE_COMPONENT_SEGMENT", "1"}));
+}
+
+// Local systems: each raises the system count, an undefined one writes no
+// card; constraints in them as SPC node cards, those naming undefined or
+// missing systems counted in one warning; a vector system and a sliding
+// plane and line of their packed flags.
+TEST_F(KwdeckTest, LocalSystemConstraints) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  merge::featcounts.lsys = 2;
+  wasetlenmin(wa::lcsystems, 26);
+  wacommit();
+  const double sys[13] = {1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+  for (int w = 0; w < 26; ++w) wasetreal(wa::lcsystems, w + 1, w < 13 ? sys[w] : 0.0);
+  auto cond = [](hxint kind, hxint node, std::array<hxint, 10> rec) {
+    rec[0] = node;
+    rec[6] = kind;
+    scrncput(rec.data());
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  cond(26, 1, {0, 1, 1, 1, 0, 0, 0, 0, 1, 0});
+  cond(26, 2, {0, 2, 1, 0, 0, 0, 0, 0, 0, 0});  // system 2 is not defined
+  cond(26, 3, {0, 5, 1, 0, 0, 0, 0, 0, 0, 0});  // no system 5
+  const auto b = [](double v) { return std::bit_cast<hxint>(v); };
+  cond(46, 4, {0, 0, b(0), b(0), b(1), 0100, 0, 0, 0, 0});
+  cond(46, 6, {0, 0, b(1), b(0), b(0), 011, 0, 0, 0, 0});
+  cond(46, 7, {0, 0, b(1), b(0), b(0), 01, 0, 0, 0, 0});  // neither: nothing
+  cond(47, 5, {0, 0, b(0), b(0), b(1), 07, 0, b(1), b(0), b(0)});
+  const std::string deck = write();
+  merge::featcounts.lsys = 0;
+  // The cards naming systems 2 and 5 are written all the same.
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_EQ(d.errors, (std::vector<std::string>{"a constraint names no coordinate system 2",
+                                                "a constraint names no coordinate system 5"}));
+  std::vector<std::string> got = linesfrom(deck, "*DEFINE_COORDINATE_SYSTEM");
+  got.resize(13);
+  EXPECT_EQ(got, (std::vector<std::string>{"*DEFINE_COORDINATE_SYSTEM", "1,1.0,0.0,0.0,2.0,0.0,0.0", "1.0,1.0,0.0",
+                                           "$", "$ NODAL SINGLE POINT CONSTRAINTS", "$", "*BOUNDARY_SPC_NODE",
+                                           "1,1,1,1,0,0,0,1", "*BOUNDARY_SPC_NODE", "2,2,1,0,0,0,0,0",
+                                           "*BOUNDARY_SPC_NODE", "3,5,1,0,0,0,0,0", "*SET_NODE_LIST"}));
+  EXPECT_EQ(group(deck, "*DEFINE_COORDINATE_VECTOR"),
+            (std::vector<std::string>{"*DEFINE_COORDINATE_VECTOR", "3,1.0,0.0,0.0,0.0,1.0,0.0"}));
+  EXPECT_EQ(group(deck, "*BOUNDARY_SLIDING_PLANE"),
+            (std::vector<std::string>{"*BOUNDARY_SLIDING_PLANE", "1,0.0,0.0,1.0,0", "*BOUNDARY_SLIDING_PLANE",
+                                      "2,1.0,0.0,0.0,1"}));
+  EXPECT_EQ(d.nodesets.at(1), std::vector<long>{4});
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning -      2 single point constraints with invalid systems"), 1);
 }
 
 }  // namespace

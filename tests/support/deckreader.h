@@ -158,7 +158,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
       continue;
     }
-    if (key == "*DEFINE_COORDINATE_SYSTEM") {
+    if (key == "*DEFINE_COORDINATE_SYSTEM" || key == "*DEFINE_COORDINATE_VECTOR") {
       if (++partline == 1) d.csys.insert(num(f[0], d.errors));
       continue;
     }
