@@ -30,6 +30,7 @@ hxint nrbfirst = 80000;
 hxint nrbsecond = 1000;
 
 constexpr hxint roomcap = 10'000'000;
+constexpr std::size_t maxinner = 6000;  // inner loops of a trimmed entity
 
 // The grid of entry k: points, grid parameters; status 0, else 1 after the
 // message.
@@ -274,6 +275,13 @@ hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& 
   if (tr.po == 0 && tr.mo == 0)
     return failed(range, (range ? " warning - trimmed surface " : " error - trimmed surface ") + fmti(k, 8) +
                              " has no outer boundary");
+  // At most 6000 inner loops are trimmed: an entity with more gets its
+  // untrimmed surface.
+  if (tr.pi.size() > maxinner || tr.mi.size() > maxinner) {
+    putmsgtext(" warning - trimmed surface " + fmti(k, 8) + " has more than 6000 inner loops");
+    trimfailed(kind, k, -1, range);
+    return untrimmedmake(kind, k, xf, range, d, e);
+  }
   const bool params = tr.po > 0 && std::none_of(tr.pi.begin(), tr.pi.end(), [](hxint c) { return c <= 0; });
   const bool model = tr.mo > 0 || std::any_of(tr.mi.begin(), tr.mi.end(), [](hxint c) { return c > 0; });
   hxint st = -1;  // no attempt

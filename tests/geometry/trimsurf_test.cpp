@@ -293,6 +293,15 @@ TEST_F(Trimsurfs, AFailingTrimTriesThreeTimesPutsTheToleranceBackAndTakesTheUntr
       << out;
   out = file("ltrim 2000000\nnurbsd 4 4 12 ;\n");
   EXPECT_EQ(srftype(12), 27) << out;
+  // More than 6000 inner loops: the untrimmed surface.
+  Igesnurbs many = trimmedbowl();
+  many.trim.pi.assign(6001, many.trim.pi[0]);
+  addnurbs(many);
+  out = file("sd 5 nurbs 5 ;\n");
+  EXPECT_EQ(srftype(5), 16);
+  EXPECT_TRUE(has(out, " warning - trimmed surface        5 has more than 6000 inner loops\n"
+                       "   substituting the untrimmed surface\n"))
+      << out;
 }
 
 TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
