@@ -102,6 +102,12 @@ void tbtrbbmarks(const Nodegrid& g, Tbmaps& maps);
 // Numbers and writes the nodes and elements of every block, in list order;
 // a solid block without material is dropped (its i1 := 0).
 void tboutput(const Nodegrid& g, Tblist& tb, const Tbmaps& maps);
+// The corner thicknesses of a task-block shell between the two surfaces
+// of surface pair (its parameters 6 and 7), measured along the corner
+// normals of the face of corner positions pos (taken the other way round
+// when orienttri turned it); t[m] for record node m, so that after the
+// turn (nodes 1 and 2, 3 and 4 exchanged) each node keeps its own.
+void tbpairthickness(const Nodegrid& g, const hxint pos[4], bool turned, hxint pair, double t[4]);
 // The transitions of the AUTODYN trbb interfaces of the part.
 void tbtransitions(Tblist& tb);
 // The block-boundary faces ("bb") attached to the blocks that hold them,

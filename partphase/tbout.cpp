@@ -18,7 +18,9 @@
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "core/elemgeom.h"
 #include "geometry/orienttri.h"
+#include "geometry/placeline.h"
 #include "part/meshcounts.h"
 #include "part/notbuilt.h"
 #include "part/partidx.h"
@@ -147,6 +149,34 @@ void solidblock(const Nodegrid& g, const hxint f[6], hxint sj, const Tbmaps& map
     }
 }
 
+}  // namespace
+
+// Measured at each corner along its normal (the corners taken the other
+// way round when the face was turned), each given to the record node at
+// that corner.
+
+void tbpairthickness(const Nodegrid& g, const hxint pos[4], bool turned, hxint pair, double t[4]) {
+  static constexpr int plain[4] = {0, 1, 2, 3}, round[4] = {0, 3, 2, 1};
+  const int* ord = turned ? round : plain;
+  hxint nodes[4];
+  for (int c = 0; c < 4; ++c) nodes[c] = pos[ord[c]];
+  double nrm[4][3];
+  if (genstate.coordkind == 2) cylcornorm(g.c[0], g.c[1], g.c[2], nodes, nrm);
+  else facecornorm(g.c[0], g.c[1], g.c[2], nodes, nrm);
+  double atcorner[4] = {};
+  for (int c = 0; c < 4; ++c) {
+    const hxint p = nodes[c];
+    Pairpoints out;
+    atcorner[ord[c]] = projsrfpair({g.get(0, p), g.get(1, p), g.get(2, p)}, {nrm[c][0], nrm[c][1], nrm[c][2]},
+                                   pair, genstate.lenscale, out);
+  }
+  // Record node m sits at corner m, or at corner 2, 1, 4, 3 after the turn.
+  static constexpr int swapped[4] = {1, 0, 3, 2};
+  for (int m = 0; m < 4; ++m) t[m] = atcorner[turned ? swapped[m] : m];
+}
+
+namespace {
+
 void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
   const hxint s = idxtab.nodestep;
   const Elemnodeoffs& o = elemnodeoffs;
@@ -156,7 +186,7 @@ void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
   double ref[3] = {};
   shellorient(f, found, sign, ref);
   stepnotbuilt(Plist::props, "element conditions (\"vhg\")", Propw::kind, propkind::vhg);
-  if (ssfkind(f) > 0) partnotbuilt("shell thicknesses between two surfaces (\"ssf\") of task blocks");
+  const hxint pair = ssfkind(f);
   const bool settings = precany(Plist::props);
   std::int64_t* map = scratchstretch(flat);
   hxint last[3];
@@ -198,6 +228,8 @@ void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
             if (d != flat) cell[d + 3] += s;
           regsettings(cell, mat, thick, offset, pointval);
         }
+        double t[4] = {thick, thick, thick, thick};
+        if (pair > 0) tbpairthickness(g, pos, reversed != 0, pair, t);
         const hxint e = meshadd(&Meshcounts::nshell4);
         meshadd(&Meshcounts::nface4rec);
         map[p - 1] = -e;
@@ -205,7 +237,7 @@ void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
         for (int c = 0; c < 4; ++c) rec[c] = nodes[c];
         rec[4] = m;
         rec[5] = genstate.defintset;
-        for (int c = 0; c < 4; ++c) rec[6 + c] = std::bit_cast<hxint>(thick);
+        for (int c = 0; c < 4; ++c) rec[6 + c] = std::bit_cast<hxint>(t[c]);
         rec[14] = shellflags(face, 0);
         scrfc4put(rec);
       }

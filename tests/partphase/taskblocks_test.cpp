@@ -11,9 +11,11 @@
 #include "core/scratchrec.h"
 #include "input/comments.h"
 #include "part/meshcounts.h"
+#include "geometry/surftable.h"
 #include "part/parttable.h"
 #include "partphase/enddriver.h"
 #include "partphase/taskblocks.h"
+#include "tests/geometry/srfsession.h"
 #include "tests/support/partrun.h"
 
 namespace {
@@ -230,6 +232,35 @@ TEST(Taskblocks, AutodynKeepsMaterialTwo) {
       << r.out;
   EXPECT_EQ(mesh.nbrick8, 8);
   for (hxint b = 1; b <= 8; ++b) EXPECT_EQ(r.brick8(b)[8], 2);
+}
+
+// The thickness between two surfaces at the corners of a task-block shell:
+// each record node keeps the thickness at its own corner, also when the
+// face was turned.
+struct Tbthickness : hxtest::Srfsession {};
+
+TEST_F(Tbthickness, EachNodeKeepsItsCornersThickness) {
+  // z = 0 and z = 1 + x; surface 3 names them in its parameters 6 and 7.
+  file("sd 1 plan 0 0 0 0 0 1 ;\nsd 2 plan 0 0 1 -1 0 1 ;\nsd 3 plan 0 0 0 0 0 1 ;\n");
+  double par[srfparmwords] = {};
+  par[5] = 1.0, par[6] = 2.0;
+  srfsetparms(3, par);
+  std::vector<double> x = {0, 1, 0, 1}, y = {0, 0, 1, 1}, z(4, 0.5);
+  std::vector<std::int64_t> w(4, -4);
+  const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), 2, 2, 1};
+  const hxint pos[4] = {1, 2, 4, 3};  // (1,1), (2,1), (2,2), (1,2)
+  double t[4];
+  tbpairthickness(g, pos, false, 3, t);
+  EXPECT_NEAR(t[0], 1.0, 1e-9);
+  EXPECT_NEAR(t[1], 2.0, 1e-9);
+  EXPECT_NEAR(t[2], 2.0, 1e-9);
+  EXPECT_NEAR(t[3], 1.0, 1e-9);
+  // Turned: the record holds the corners 2, 1, 4, 3.
+  tbpairthickness(g, pos, true, 3, t);
+  EXPECT_NEAR(t[0], 2.0, 1e-9);
+  EXPECT_NEAR(t[1], 1.0, 1e-9);
+  EXPECT_NEAR(t[2], 1.0, 1e-9);
+  EXPECT_NEAR(t[3], 2.0, 1e-9);
 }
 
 }  // namespace
