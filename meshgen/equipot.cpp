@@ -526,4 +526,115 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
   }
 }
 
+namespace {
+
+// The first interior node (I(i) + s, J(j) + s; nothing added in a direction
+// the region does not extend in) of every reduced cell of a shell region.
+template <class F>
+void cellfirstnodes(const Nodegrid& g, const hxint red[6], hxint s, F f) {
+  auto full = [](int d, hxint r) {
+    const hxint v = idxtab.red[d][r - 1];
+    return v < 0 ? -v : v;
+  };
+  const hxint ilast = red[3] > red[0] ? red[3] - 1 : red[0];
+  const hxint jlast = red[4] > red[1] ? red[4] - 1 : red[1];
+  for (hxint rj = red[1]; rj <= jlast; ++rj)
+    for (hxint ri = red[0]; ri <= ilast; ++ri) {
+      const hxint i = full(0, ri) + (red[3] > red[0] ? s : 0);
+      const hxint j = full(1, rj) + (red[4] > red[1] ? s : 0);
+      if (i >= 1 && i <= g.ni && j >= 1 && j <= g.nj) f(g.at(i, j, 1));
+    }
+}
+
+// One shell sweep from (sx, sy) into (tx, ty): every free interior node of
+// the box whose eight neighbours do not block, to the weighted mean of its
+// ring. The largest squared displacement of the box's counted nodes.
+double shellsweep(const Nodegrid& g, const hxint b[6], hxint s, const Realarr src[2],
+                  const Realout dst[2], double w) {
+  static constexpr int ring[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+  hxint off[8];
+  for (int m = 0; m < 8; ++m) off[m] = s * (ring[m][0] + g.ni * ring[m][1]);
+  for (hxint j = b[1] + s; j <= b[4] - s; j += s)
+    for (hxint i = b[0] + s; i <= b[3] - s; i += s) {
+      const hxint p = g.at(i, j, 1);
+      if (!relaxfree(g.code(p))) continue;
+      bool blocked = false;
+      for (const hxint o : off) blocked = blocked || relaxblocks(g.code(p + o));
+      if (blocked) continue;
+      for (int c = 0; c < 2; ++c) {
+        double sum = 0.0;
+        for (const hxint o : off) sum += src[c](p + o);
+        dst[c].set(p, (1.0 - w) * src[c](p) + w / 8.0 * sum);
+      }
+    }
+  double mx = 0.0;
+  for (hxint j = b[1]; j <= b[4]; j += s)
+    for (hxint i = b[0]; i <= b[3]; i += s) {
+      const hxint p = g.at(i, j, 1);
+      if (!relaxcounted(g.code(p))) continue;
+      const double dx = dst[0](p) - src[0](p), dy = dst[1](p) - src[1](p);
+      raisechange(mx, dx * dx + dy * dy);
+    }
+  return mx;
+}
+
+}  // namespace
+
+void equipotshell(const Nodegrid& g, const Realout second[2], hxint dim, hxint shellflag) {
+  const hxint s = idxtab.nodestep;
+  const Realarr part[2] = {g.c[0], g.c[1]};
+  const Realarr two[2] = {second[0], second[1]};
+  const Realout partout[2] = {g.c[0], g.c[1]};
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::relax)) {
+    if (pb(Relaxw::subtype) != relaxsub::equipot) continue;
+    hxint red[6];
+    pbregion(red);
+    red[2] = red[5] = 1;
+    const Relaxparm parm = parmof();
+    if (shellflag == 2 && dim == 2) {
+      bool relaxed = true;
+      cellfirstnodes(g, red, s, [&](hxint p) { relaxed = relaxed && (g.code(p) == -10 || g.code(p) == -12); });
+      if (relaxed) continue;
+    }
+    hxint box[6];
+    if (!shellregionfull(box)) continue;
+    if (regdimcheck(box[0], box[1], 1, box[3], box[4], 1, dim) != 0) continue;
+    if (!boxok(g, box) || parm.sweeps < 1) continue;
+    relaxmaskwork.mask(g, red, s);
+    for (hxint j = box[1]; j <= box[4]; ++j)
+      for (hxint i = box[0]; i <= box[3]; ++i)
+        for (int c = 0; c < 2; ++c) second[c].set(g.at(i, j, 1), part[c](g.at(i, j, 1)));
+    auto interior = [&](auto f) {
+      for (hxint j = box[1] + s; j <= box[4] - s; j += s)
+        for (hxint i = box[0] + s; i <= box[3] - s; i += s) f(g.at(i, j, 1));
+    };
+    interior([&](hxint p) {
+      if (relaxfree(g.code(p))) g.setcode(p, -4);
+    });
+    int flag = parm.sweeps % 2 == 0 ? 1 : 0;
+    bool intwo = false;
+    Relaxguard guard;
+    Relaxrun run;
+    for (hxint n = 1; n <= parm.sweeps; ++n) {
+      const double mx = flag == 1 ? shellsweep(g, box, s, part, second, parm.weight)
+                                  : shellsweep(g, box, s, two, partout, parm.weight);
+      if (sweepdone(run, guard, n, mx, parm.tol, flag, intwo)) break;
+    }
+    interior([&](hxint p) {
+      if (!relaxfree(g.code(p))) return;
+      if (intwo)
+        for (int c = 0; c < 2; ++c) g.c[c].set(p, two[c](p));
+      g.setcode(p, -12);
+    });
+    clearmidmark(g, -12, box[0], 1, box[1], 1, box[3], -1, box[4], -1);
+    relaxmaskwork.unmask(g);
+    if (run.stopped != Relaxguard::none)
+      relaxstopped("relax", red, run.sweeps, static_cast<Relaxguard::Stop>(run.stopped));
+    if (shellflag == 2)
+      cellfirstnodes(g, red, s, [&](hxint p) {
+        if (g.code(p) != -5) g.setcode(p, -4);
+      });
+  }
+}
+
 }  // namespace hx

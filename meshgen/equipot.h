@@ -82,6 +82,16 @@ void jvsrflists(const std::vector<Jvrecord>& recs, std::vector<std::vector<Srfen
 void equipot3da(const Nodegrid& g, const Realout second[3]);
 void equipot3db(const Nodegrid& g, const Realout second[3], double scale);
 
+// The shell form for plate and disk parts: g the ni x nj grid (nk 1, the
+// two coordinates in c[0], c[1]), second the two arrays of the second set;
+// every "relax" record (the k words taken as 1) of dimension dim: its
+// interior free nodes replaced, sweep after sweep, by the weighted mean of
+// their eight neighbours, moved nodes given -12 at the end and the mid-side
+// nodes beside them opened again. shellflag 2 (the pipeline's second run)
+// skips a record whose cells all hold relaxed first nodes and gives each
+// cell's first interior node -4 after it.
+void equipotshell(const Nodegrid& g, const Realout second[2], hxint dim, hxint shellflag);
+
 // The volume relaxation of one full-index box at node step s, the masks
 // already in place: the box copied into the second set, the sweeps, the
 // newest positions left in the part's arrays and every moved node given

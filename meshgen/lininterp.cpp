@@ -11,6 +11,7 @@
 #include "meshgen/attachpass.h"
 #include "meshgen/blockspace.h"
 #include "meshgen/midnodes.h"
+#include "meshgen/relaxregion.h"
 #include "part/partidx.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
@@ -167,12 +168,8 @@ void lininterpshell(const Nodegrid& g, hxint dimension, Realout wi, Realout wj, 
   for (int pass = 1; pass <= 2; ++pass)
     for ([[maybe_unused]] const Precitem item : precwalk(Plist::lin)) {
       const bool ok = bfregionok(pb(Regionw::i1), pb(Regionw::j1), 1, pb(Regionw::i2), pb(Regionw::j2), 1);
-      pbset(Regionw::k1, 1);
-      pbset(Regionw::k2, 1);
-      if (!curregfull()) continue;
       hxint box[6];
-      pbregion(box);
-      box[2] = box[5] = 1;
+      if (!shellregionfull(box)) continue;
       if (lefttoitself(g, box, dimension)) continue;
       if (!ok) {
         if (pass == 1) putmsgtext(" warning - cannot interpolate deleted region " + shellindices(box));

@@ -180,4 +180,13 @@ void Relaxmask::unmask(const Nodegrid& g) {
   saved_.clear();
 }
 
+bool shellregionfull(hxint box[6]) {
+  pbset(Regionw::k1, 1);
+  pbset(Regionw::k2, 1);
+  if (!curregfull()) return false;
+  pbregion(box);
+  box[2] = box[5] = 1;
+  return true;
+}
+
 }  // namespace hx

@@ -21,6 +21,10 @@ hxint regdimcheck(hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2, hx
 // deleted partition (it then reaches the nearest partition). The record
 // buffer is kept.
 bool regionfull(const hxint reduced[6], hxint full[6]);
+// The record buffer's region as the region of a plate or disk part: its k
+// words taken as 1, converted as curregfull converts it (false where it
+// is), into box in full indices with k 1.
+bool shellregionfull(hxint box[6]);
 
 // Raises mx to the largest squared distance between the sets a and b over
 // the nodes of the full-index box whose words lie in -1..-99 (held nodes

@@ -1,6 +1,7 @@
 // Block edge spacing: the spacing law of one edge, also where r^N is beyond
 // the reals, and an edge whose ends are too far apart to be distributed.
 #include "meshgen/blockspace.h"
+#include "meshgen/equipot.h"
 #include "meshgen/lininterp.h"
 
 #include <gtest/gtest.h>
@@ -162,4 +163,40 @@ TEST(Blockspace, ShellFormOfLinearInterpolation) {
   EXPECT_NEAR(y[at(3, 5)], 2.5, 1e-12);
   EXPECT_EQ(w[at(2, 2)], 0) << "outside the face";
   for (const double v : z) EXPECT_EQ(v, 0.0);
+}
+
+// The shell form of the equipotential relaxation over the "relax" records
+// of the part last read: a displaced interior node of a uniform plate goes
+// back to its place, the boundary stays, the moved nodes end as -12.
+TEST(Blockspace, ShellFormOfEquipotentialRelaxation) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("lsdyna keyword\nblock 1 5;1 5;1 2;0 4;0 4;0 1\nrelax 1 1 1 2 2 1 60 0 1\n"
+                  "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  const hxint n = 5;
+  std::vector<double> x(n * n), y(n * n), z(n * n, 0.0), x2(n * n), y2(n * n);
+  std::vector<std::int64_t> w(n * n, -4);
+  const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), n, n, 1};
+  for (hxint j = 1; j <= n; ++j)
+    for (hxint i = 1; i <= n; ++i) {
+      x[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = static_cast<double>(i - 1);
+      y[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = static_cast<double>(j - 1);
+    }
+  const auto at = [&](hxint i, hxint j) { return static_cast<std::size_t>(g.at(i, j, 1) - 1); };
+  x[at(3, 3)] = 2.6;
+  y[at(3, 3)] = 2.3;
+  const Realout second[2] = {Realout(x2.data()), Realout(y2.data())};
+  equipotshell(g, second, 2, 1);
+  EXPECT_NEAR(x[at(3, 3)], 2.0, 1e-6);
+  EXPECT_NEAR(y[at(3, 3)], 2.0, 1e-6);
+  EXPECT_EQ(w[at(3, 3)], -12);
+  EXPECT_EQ(w[at(1, 3)], -4);
+  EXPECT_EQ(x[at(5, 2)], 4.0);
+  for (const double v : x) EXPECT_TRUE(std::isfinite(v));
+  // The second run of the pipeline passes over a region whose cells are
+  // relaxed already.
+  x[at(3, 3)] = 2.6;
+  equipotshell(g, second, 2, 2);
+  EXPECT_EQ(x[at(3, 3)], 2.6);
 }
