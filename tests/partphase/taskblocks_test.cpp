@@ -226,6 +226,24 @@ TEST(Taskblocks, InterfacesAndNamedRegionsNameTheBlocksThatHoldThem) {
   EXPECT_EQ(tbrun.rec34, 8);
 }
 
+TEST(Taskblocks, AutodynLeavesTheCellsBesideATransitionalInterface) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string("autodyn\n") + cube + "trbb 2 1 1 2 3 3 4 ;\nendpart\nmerge\n"), -1)
+      << r.out;
+  // The face i = 2 moves onto the cells below it, which hold a material:
+  // those four are left out, the nodes of the plane i = 1 (all their cells
+  // left out) are placeholders.
+  EXPECT_EQ(mesh.nbrick8, 4);
+  EXPECT_EQ(mesh.nnode, 27);
+  hxint placeholders = 0;
+  for (hxint n = 1; n <= 27; ++n) placeholders += r.x[static_cast<std::size_t>(n)] >= 3.16e18 ? 1 : 0;
+  EXPECT_EQ(placeholders, 9);
+  for (hxint b = 1; b <= 4; ++b)
+    for (int c = 0; c < 8; ++c)
+      EXPECT_LT(r.x[static_cast<std::size_t>(r.brick8(b)[static_cast<std::size_t>(c)])], 3.16e18);
+  EXPECT_NE(r.out.find("transitions of AUTODYN task blocks"), std::string::npos) << r.out;
+}
+
 TEST(Taskblocks, AutodynKeepsMaterialTwo) {
   hxtest::Partrun r;
   ASSERT_EQ(r.run(std::string("autodyn\n") + cube + "mt 1 1 1 3 3 3 2\nendpart\nmerge\n"), -1)
