@@ -61,6 +61,9 @@ void rewindtransitions() {
 void tbparttable(hxint T0, const Tblist& tb) {
   const hxint T = blockcount;
   if (T <= T0) return;
+  // The records are the blocks' only while every earlier part was one of
+  // task blocks: never those of earlier parts of other kinds.
+  if (T0 + 1 != genstate.partno) return;
   if (T > genstate.partno) {
     const hxint old44 = walen(wa::parttab44), old25 = walen(wa::parttab25);
     if (old44 < partintwords * T) wasetlen(wa::parttab44, partintwords * T);
