@@ -158,6 +158,12 @@ void wlistinit(hxint cell, Wlistsupplier s) {
   setbar(t);
   setptlistdigits(5);
   if (w(t, digits) != 0) wputnum(w(t, box), w(t, digits), 5, 0.0, wnum::integer);
+  if (listtoolwin(listtool::spotwelds) != 0 && w(t, spotweld) != 0) {
+    // The spot-weld node list opens on its first spot weld and definition.
+    wputtext(w(t, box), w(t, spotweld), "1");
+    swlistgoto(0);
+    if (w(t, definition) != 0) wputtext(w(t, box), w(t, definition), "1");
+  }
   fillshown(t, s);
   set(t, insmode, 1);
   if (w(t, insmodebtn) != 0) wseton(w(t, box), w(t, insmodebtn), true);

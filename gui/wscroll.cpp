@@ -123,9 +123,11 @@ hxint report(hxint h, hxint d) {
 Wsbgeom wsbgeom(hxint h) {
   Wsbgeom geo;
   const hxint t = w(h, wsbword::thickness), len = w(h, wsbword::length), r = w(h, wsbword::range);
-  geo.trough = len - 2 * t - 4;
+  // A bar shorter than its two arrows keeps a trough of one pixel, so
+  // that no step divides by nothing.
+  geo.trough = std::max<hxint>(len - 2 * t - 4, 1);
   geo.thumb = r >= geo.trough ? 6 : geo.trough - r + 6;
-  geo.scale = r > geo.trough && geo.trough > 0 ? static_cast<double>(r) / static_cast<double>(geo.trough) : 1.0;
+  geo.scale = r > geo.trough ? static_cast<double>(r) / static_cast<double>(geo.trough) : 1.0;
   geo.maxoffset = static_cast<double>(std::max<hxint>(0, std::min(r, geo.trough)));
   return geo;
 }

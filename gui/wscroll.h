@@ -21,8 +21,8 @@ namespace wsbword {
 inline constexpr hxint thickness = 5, length = 6, range = 7, offset = 8, line = 9, page = 10, last = 11, owner = 12;
 }
 
-// The derived quantities of a bar: trough length T, thumb length L, the
-// steps per pixel and the largest thumb offset.
+// The derived quantities of a bar: trough length T (at least 1), thumb
+// length L, the steps per pixel and the largest thumb offset.
 struct Wsbgeom {
   hxint trough = 0, thumb = 0;
   double scale = 1.0;

@@ -300,4 +300,32 @@ TEST_F(Wlist, ControlsOfTheTable) {
   EXPECT_EQ(wword(t, wtword::first), 4);
 }
 
+hxint gotos = 0, lastgoto = -1;
+void countgoto(hxint op) {
+  ++gotos;
+  lastgoto = op;
+}
+
+TEST_F(Wlist, TheSpotWeldListOpensOnItsFirstWeld) {
+  data.assign(4, "n");
+  make(2, 1);
+  const hxint weld = wnew(wkind::field), def = wnew(wkind::field);
+  wsetfield(weld, "Spotweld #", 1, 5, "", 4);
+  wsetfield(def, "Definition #", 1, 5, "", 4);
+  wsetword(t, wtword::spotweld, weld);
+  wsetword(t, wtword::definition, def);
+  setswlistgoto(countgoto);
+  wlistinit(c0(), supplier);  // the tool's window closed: the fields stay
+  EXPECT_EQ(gotos, 0);
+  EXPECT_EQ(wfieldchars(weld), "");
+  setlisttoolwin(listtool::spotwelds, 7);
+  wlistinit(c0(), supplier);
+  EXPECT_EQ(gotos, 1);
+  EXPECT_EQ(lastgoto, 0);
+  EXPECT_EQ(wfieldchars(weld), "1");
+  EXPECT_EQ(wfieldchars(def), "1");
+  setswlistgoto(nullptr);
+  toolwinsreset();
+}
+
 }  // namespace

@@ -46,6 +46,17 @@ TEST_F(Wscroll, ThumbAndValueByTheRange) {
     EXPECT_EQ(g.thumb, c.thumb) << c.range;
     EXPECT_EQ(g.scale, c.scale) << c.range;
   }
+  // A bar shorter than its two arrows keeps a trough of one pixel: the
+  // whole range in it, no step divided by nothing.
+  wsbconfig(sb, -1, 20, 50, -1.0, 0, -1, -1);
+  EXPECT_EQ(wsbgeom(sb).trough, 1);
+  EXPECT_EQ(wsbgeom(sb).scale, 50.0);
+  wsbsetvalue(sb, 30);
+  EXPECT_EQ(wsbvalue(sb), 30);
+  wsbsetpos(sb, 10.0);
+  EXPECT_EQ(wsbpos(sb), 1.0);
+  EXPECT_EQ(wsbvalue(sb), 50);
+  wsbconfig(sb, -1, 134, 200, -1.0, 0, -1, -1);
   // Range 200: 2 steps a pixel; values round halves away from zero.
   wsbsetvalue(sb, 51);
   EXPECT_EQ(wsbpos(sb), 25.5);
