@@ -445,11 +445,6 @@ void platepicture(const char* word) {
     (void)partdisplay(word);
     return;
   }
-  if (wordin(word, {"cdinfo", "sdinfo"})) {
-    hxint changed = 0;
-    (void)everyphaseword(wv(word), changed);
-    return;
-  }
   if (partviewword(word, true, true)) return;
   pictureword("part", wv(word), ops::display);
 }

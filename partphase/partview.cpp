@@ -12,6 +12,7 @@
 #include "graphics/projpart.h"
 #include "graphics/viewedit.h"
 #include "graphics/viewstate.h"
+#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "part/parttable.h"
@@ -178,6 +179,9 @@ void unfixword(const char*, bool, bool) { viewunfix(); }
 void angleword(const char*, bool p, bool c) { perspective(p, c); }
 void restword(const char*, bool p, bool c) { restore(p, c); }
 void partword(const char* w, bool, bool) { partshow(w); }
+// "cdinfo" and "sdinfo": the 3D curves and the surfaces listed, as the
+// commands of every phase list them.
+void infoword(const char* w, bool, bool) { (void)everyphase(wv(w)); }
 // The lists of parts, materials, surfaces and 3D curves shown ("dps",
 // "aps", "rps" ...): a list replaces, is added to or is removed from them.
 void listword(const char* w, bool, bool) {
@@ -203,19 +207,20 @@ constexpr Viewword viewwords[] = {
     {"dap", partword},     {"rap", partword},     {"p", partword},       {"dps", listword},
     {"aps", listword},     {"rps", listword},     {"dms", listword},     {"ams", listword},
     {"rms", listword},     {"dsds", listword},    {"asds", listword},    {"rsds", listword},
-    {"dcds", listword},    {"acds", listword},    {"rcds", listword},
+    {"dcds", listword},    {"acds", listword},    {"rcds", listword},    {"cdinfo", infoword},
+    {"sdinfo", infoword},
 };
 
 }  // namespace
 
-bool partviewsetting(const char* word) { return wordin(word, {"fix", "unfix"}); }
+bool partviewsetting(const char* word) { return wordin(word, {"fix", "unfix", "cdinfo", "sdinfo"}); }
 
 bool partviewword(const char* word, bool phys, bool comp, bool ask) {
   for (const Viewword& v : viewwords) {
     if (!wordis(word, v.word)) continue;
     if (ask) return true;
     // The part display words keep their case in the input line.
-    if (v.run != partword && v.run != listword) uptoken();
+    if (v.run != partword && v.run != listword && v.run != infoword) uptoken();
     v.run(word, phys, comp);
     return true;
   }

@@ -6,7 +6,8 @@
 // restored view ("rest", "restore"), the parts shown ("ap", "rp", "dp",
 // "dap", "rap", "p") and the lists of parts, materials, surfaces and 3D
 // curves shown ("dps", "aps", "rps", "dms", "ams", "rms", "dsds", "asds",
-// "rsds", "dcds", "acds", "rcds"). The physical view changes while it is chosen ("phys",
+// "rsds", "dcds", "acds", "rcds"); "cdinfo" and "sdinfo" list the 3D curves
+// and the surfaces. The physical view changes while it is chosen ("phys",
 // "both"), the computational view while it is ("comp", "both"); the axis
 // scales change the physical view alone. Refused operands change nothing.
 #pragma once
@@ -19,7 +20,7 @@ namespace hx {
 // only looked up: true when it is one of them, nothing read or changed.
 bool partviewword(const char* word, bool phys, bool comp, bool ask = false);
 // True for the words that change settings only (no picture build before
-// them): "fix", "unfix".
+// them): "fix", "unfix", "cdinfo", "sdinfo".
 bool partviewsetting(const char* word);
 
 }  // namespace hx
