@@ -25,6 +25,7 @@
 #include "part/delflags.h"
 #include "part/regiontests.h"
 #include "partphase/edgeloads.h"
+#include "partphase/eshfaces.h"
 #include "partphase/elemconds.h"
 #include "partphase/facesurfs.h"
 #include "partphase/ndloads.h"
@@ -135,7 +136,7 @@ void finishsteps(const Nodegrid& g) {
     localbcconds(g, tr89);
     edgeloadcond(g);
   }
-  stepnotbuilt(Plist::esh, "embedded shells (\"esh\")");                 // 24
+  eshfaces(g);                                                           // 24
   if (parmget(parm::parttepro) == 1)
     stepnotbuilt(Plist::tepro, "functional load curves (\"tepro\")");
   stepnotbuilt(Plist::fvv, "functional velocities (\"fvv\", \"vacc\")");  // 26

@@ -1,0 +1,159 @@
+// Embedded shells: see eshfaces.h.
+#include "partphase/eshfaces.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "core/scratchrec.h"
+#include "geometry/orienttri.h"
+#include "part/delflags.h"
+#include "part/meshcounts.h"
+#include "part/notbuilt.h"
+#include "part/partidx.h"
+#include "part/precstore.h"
+#include "part/precwords.h"
+#include "part/xfstack.h"
+#include "partphase/buildstate.h"
+#include "partphase/numbering.h"
+
+namespace hx {
+
+namespace {
+
+// One recorded command, kept apart from the record buffer.
+struct Esh {
+  hxint region[6];
+  double mode;
+  double point[3];
+  hxint mat;
+  double thick;
+  hxint form;
+};
+
+// The four corner positions of the element face at (i, j, k) with extents
+// (di, dj, dk), one of them 0: the first edge along the direction after the
+// normal in the cycle i, j, k.
+void corners(const Nodegrid& g, hxint i, hxint j, hxint k, hxint di, hxint dj, hxint dk,
+             hxint p[4]) {
+  if (di == 0) {
+    p[0] = g.at(i, j, k), p[1] = g.at(i, j + dj, k), p[2] = g.at(i, j + dj, k + dk),
+    p[3] = g.at(i, j, k + dk);
+  } else if (dj == 0) {
+    p[0] = g.at(i, j, k), p[1] = g.at(i, j, k + dk), p[2] = g.at(i + di, j, k + dk),
+    p[3] = g.at(i + di, j, k);
+  } else {
+    p[0] = g.at(i, j, k), p[1] = g.at(i + di, j, k), p[2] = g.at(i + di, j + dj, k),
+    p[3] = g.at(i, j + dj, k);
+  }
+}
+
+void shells(const Nodegrid& g, const Esh& e) {
+  const hxint* r = e.region;
+  const hxint di = r[3] > r[0] ? 1 : 0, dj = r[4] > r[1] ? 1 : 0, dk = r[5] > r[2] ? 1 : 0;
+  if (di + dj + dk != 2) return;
+  const int normal = di == 0 ? 1 : (dj == 0 ? 2 : 3);
+  const hxint* L[3] = {idxtab.red[0], idxtab.red[1], idxtab.red[2]};
+  for (hxint I = r[0]; I <= r[3] - di; ++I)
+    for (hxint J = r[1]; J <= r[4] - dj; ++J)
+      for (hxint K = r[2]; K <= r[5] - dk; ++K) {
+        const hxint ia = L[0][I - 1], ib = L[0][I + di - 1], ja = L[1][J - 1],
+                    jb = L[1][J + dj - 1], ka = L[2][K - 1], kb = L[2][K + dk - 1];
+        if (ia == 0 || ib == 0 || ja == 0 || jb == 0 || ka == 0 || kb == 0) continue;
+        hxint v = 0;
+        if (!bfgetface(normal, I, J, K, v)) continue;
+        const hxint box[6] = {I, J, K, I + di, J + dj, K + dk};
+        hxint f[6];
+        trsideflags(box, f);
+        if (f[0] == 2 || f[2] == 2 || f[4] == 2) continue;
+        const hxint i0 = std::min(ia + f[0], ib), i1 = std::max(ia, ib - (1 + f[1]));
+        const hxint j0 = std::min(ja + f[2], jb), j1 = std::max(ja, jb - (1 + f[3]));
+        const hxint k0 = std::min(ka + f[4], kb), k1 = std::max(ka, kb - (1 + f[5]));
+        for (hxint i = i0; i <= i1; ++i)
+          for (hxint j = j0; j <= j1; ++j)
+            for (hxint k = k0; k <= k1; ++k) {
+              hxint p[4];
+              corners(g, i, j, k, di, dj, dk, p);
+              bool present = true;
+              for (const hxint q : p) {
+                const hxint w = g.code(q);
+                if (w < -99 || w == unsetnode) present = false;
+              }
+              if (!present) continue;
+              hxint c[4];
+              for (int q = 0; q < 4; ++q) c[q] = g.code(p[q]) > 0 ? g.code(p[q]) : numbernode(g, p[q]);
+              double x[3], y[3], z[3];
+              for (int q = 0; q < 3; ++q) {
+                x[q] = g.get(0, p[q]);
+                y[q] = g.get(1, p[q]);
+                z[q] = g.get(2, p[q]);
+              }
+              hxint turned = 0;
+              if (e.mode != 0.0)
+                orienttri(x, y, z, c, e.point, static_cast<hxint>(e.mode), xfstack.handed, turned);
+              hxint rec[17] = {c[0], c[1], c[2], c[3], e.mat, 0};
+              for (int q = 0; q < 4; ++q) rec[6 + q] = std::bit_cast<hxint>(e.thick);
+              rec[14] = 4096;
+              scrfc4put(rec);
+              meshadd(&Meshcounts::nface4rec);
+              meshadd(&Meshcounts::nshell4);
+              if (e.mat > mesh.maxmat) meshset(&Meshcounts::maxmat, e.mat);
+            }
+      }
+}
+
+}  // namespace
+
+void trsideflags(const hxint b[6], hxint f[6]) {
+  for (int q = 0; q < 6; ++q) f[q] = 0;
+  const auto inside = [](const hxint e[6], const hxint s[6]) {
+    for (int d = 0; d < 3; ++d)
+      if (e[d] < s[d] || e[d + 3] > s[d + 3]) return false;
+    return true;
+  };
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+    hxint s[6];
+    pbregion(s);
+    for (int d = 0; d < 3; ++d)
+      if (b[d] == b[d + 3] && s[d] == s[d + 3] && s[d] == b[d]) {
+        f[2 * d] = 2;
+        return;
+      }
+    // The edges of the face, each a box: the two lines at either end of
+    // each direction the face runs along.
+    for (int d = 0; d < 3; ++d) {
+      if (b[d] == b[d + 3]) continue;
+      for (int end = 0; end < 2; ++end) {
+        hxint e[6] = {b[0], b[1], b[2], b[3], b[4], b[5]};
+        e[d] = e[d + 3] = b[d + 3 * end];
+        if (inside(e, s)) f[2 * d + end] = 1;
+      }
+    }
+  }
+}
+
+void eshfaces(const Nodegrid& g) {
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::esh)) {
+    Esh e{};
+    pbregion(e.region);
+    e.mode = pb(Eshw::orptmode);
+    for (int q = 0; q < 3; ++q) e.point[q] = pb(Eshw::orptpoint + q);
+    e.mat = pb(Eshw::mat);
+    e.thick = pb(Eshw::thick);
+    e.form = pb(Eshw::form);
+    if (e.form == 2) {
+      partnotbuilt(" error - embedded shells of variable thickness (\"vth\") are not built yet:"
+                   " their commands are not applied");
+      continue;
+    }
+    if (idxtab.nodestep == 2) {
+      partnotbuilt(" error - embedded shells of quadratic parts are not built yet: their"
+                   " commands are not applied");
+      continue;
+    }
+    // The walks of the transitional interfaces load the buffer: the
+    // command's words are kept first.
+    shells(g, e);
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,26 @@
+// Embedded shells ("esh", "eshi"): shell elements on the element faces of
+// a face region of a block, cylinder or blude part, with the command's
+// material and a thickness at each corner, oriented by the command's
+// "orpt" mode. The row of elements along a block-face edge that lies on a
+// transitional interface region ("trbb") is left to the transition faces,
+// and a block face in the plane of one gets none.
+#pragma once
+
+#include "core/types.h"
+#include "meshgen/nodegrid.h"
+
+namespace hx {
+
+// The edges of the block face of reduced box b (one extent zero) that lie
+// on a "trbb" region: flags for i = b[0], i = b[3], j = b[1], j = b[4],
+// k = b[2], k = b[5]; 1 on the region, and 2 in the face's normal flag when
+// the face lies in the plane of a region.
+void trsideflags(const hxint b[6], hxint f[6]);
+// The shells of every recorded command of the part on the grid's element
+// faces: nodes not yet numbered are numbered first, faces with a node that
+// is not in the mesh are passed over, deleted block faces give none. The
+// variable thickness between two surfaces and the shells of quadratic
+// parts are not built: their commands are reported once a build.
+void eshfaces(const Nodegrid& g);
+
+}  // namespace hx

@@ -1,0 +1,43 @@
+// The embedded shells at "endpart": one shell record per element face of
+// the region, with the command's material and thickness; deleted block
+// faces give none, "vth" is reported as not built.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "part/meshcounts.h"
+#include "tests/support/partrecs.h"
+
+namespace {
+
+using namespace hx;
+
+TEST(Eshfaces, ShellsOnTheFacesOfTheRegion) {
+  hxtest::Partcmds r("esh 1 1 3 3 3 3 2 0.5 ;");
+  ASSERT_EQ(mesh.nshell4, 4) << r.out;
+  EXPECT_EQ(mesh.nface4rec, 4);
+  EXPECT_GE(mesh.maxmat, 2);
+  for (hxint n = 1; n <= 4; ++n) {
+    const std::vector<hxint> f = r.face4(n);
+    EXPECT_EQ(f[4], 2);
+    for (int q = 0; q < 4; ++q) {
+      EXPECT_EQ(std::bit_cast<double>(f[6 + q]), 0.5);
+      // Every corner on the top face z = 2.
+      EXPECT_EQ(r.z[static_cast<std::size_t>(f[q])], 2.0);
+    }
+    EXPECT_EQ(f[14], 4096);
+  }
+}
+
+TEST(Eshfaces, DeletedFacesAndVariableThickness) {
+  // The cell under the corner of the top face deleted: its top face is gone.
+  hxtest::Partcmds d("de 1 1 2 2 2 3\nesh 1 1 3 3 3 3 2 0.5 ;");
+  EXPECT_EQ(mesh.nshell4, 3) << d.out;
+  hxtest::Partcmds v("sd 1 plan 0 0 0 0 0 1\nsd 2 plan 0 0 3 0 0 1\nesh 1 1 3 3 3 3 2 vth 1 2 ;");
+  EXPECT_EQ(mesh.nshell4, 0) << v.out;
+  EXPECT_NE(v.out.find("embedded shells of variable thickness"), std::string::npos) << v.out;
+}
+
+}  // namespace
