@@ -41,3 +41,30 @@ TEST(Eshfaces, DeletedFacesAndVariableThickness) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Eshfaces, TransitionalInterfacesTakeTheirRows) {
+  // A top face in the plane of a "trbb" region gets no shells; the bottom
+  // face, none of whose edges lies on it, gets all four.
+  struct Case {
+    const char* commands;
+    hxint shells;
+  } cases[] = {
+      {"trbb 1 1 3 3 3 3 1 ;\nesh 1 1 3 3 3 3 2 0.5 ;", 0},
+      {"trbb 1 1 3 3 3 3 1 ;\nesh 1 1 1 3 3 1 2 0.5 ;", 4},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partcmds r(c.commands);
+    EXPECT_EQ(mesh.nshell4, c.shells) << c.commands << r.out;
+  }
+  // One index block of 2 x 2 x 2 elements: the row along i = 3 of its top
+  // face goes to the region of the side i = 3.
+  const char* block = "block 1 3;1 3;1 3;0 2;0 2;0 2\n";
+  hxtest::Partcmds a("esh 1 1 2 2 2 2 2 0.5 ;", block);
+  EXPECT_EQ(mesh.nshell4, 4) << a.out;
+  hxtest::Partcmds b("trbb 2 1 1 2 2 2 1 ;\nesh 1 1 2 2 2 2 2 0.5 ;", block);
+  EXPECT_EQ(mesh.nshell4, 2) << b.out;
+}
+
+}  // namespace
