@@ -223,6 +223,15 @@ struct Mergedmesh {
   // pattern): the origin, then the rotation matrix column after column (the
   // local x axis at words 4, 7, 10, the local y axis at 5, 8, 11).
   static constexpr hxint syswords = 13;
+  // The cross sections for force output 1..nsections: two words each, a
+  // section defined when both are positive.
+  hxint nsections = 0;
+  std::span<const hxint> sections;
+  // Word w (0 or 1) of cross section c; 0 out of range.
+  hxint section(hxint c, int w) const {
+    if (c < 1 || c > nsections || 2 * c > static_cast<hxint>(sections.size())) return 0;
+    return sections[static_cast<std::size_t>(2 * (c - 1) + w)];
+  }
   hxint nsystems = 0;
   std::span<const std::int64_t> systems;
   // Word w (1..13) of local system n; 0 out of range.

@@ -449,6 +449,9 @@ const Mergedmesh& mrgview() {
       m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
   }
   m.interfaces = featcounts.sid;
+  m.nsections = std::min(runflags.maxxsect, walen(wa::xsectforce) / 2);
+  if (m.nsections > 0)
+    m.sections = std::span<const hxint>(wordptr(wabase(wa::xsectforce)), static_cast<std::size_t>(2 * m.nsections));
   m.nsystems = std::min(featcounts.lsys, walen(wa::lcsystems) / Mergedmesh::syswords);
   if (m.nsystems > 0)
     m.systems = std::span<const std::int64_t>(wordptr(wabase(wa::lcsystems)),

@@ -44,6 +44,7 @@
 #include "output/thermcards.h"
 #include "output/thblocks.h"
 #include "output/writers.h"
+#include "output/xsections.h"
 
 namespace hx {
 

@@ -37,7 +37,6 @@ void fluxbccards();
 void convbccards();
 void radbccards();
 void densitydepthcards();
-void xsectioncards();
 void nodeconstrcards();
 void spotweldcards();
 void nodalrigidcards();

@@ -33,6 +33,7 @@
 #include "output/writers.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
+#include "partphase/runflags.h"
 #include "part/parttable.h"
 #include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
@@ -1119,6 +1120,39 @@ TEST_F(KwdeckTest, LocalSystemConstraints) {
                                       "2,1.0,0.0,0.0,1"}));
   EXPECT_EQ(d.nodesets.at(1), std::vector<long>{4});
   EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning -      2 single point constraints with invalid systems"), 1);
+}
+
+// Cross sections: the first defined section always, then the lowest
+// defined one above it that records name; its nodes once each in a node
+// set, its elements in a shell set written also when empty; a record naming
+// a section above the count is warned of once.
+TEST_F(KwdeckTest, CrossSections) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  partphase::runflags.maxxsect = 3;
+  wasetlenmin(wa::xsectforce, 6);
+  wacommit();
+  for (hxint w = 1; w <= 6; ++w) wasetint(wa::xsectforce, w, w <= 2 || w >= 5 ? 1 : 0);  // 1 and 3 defined
+  auto cond = [](hxint kind, hxint item, hxint section) {
+    hxint rec[10] = {item, section};
+    rec[Ncw::kind] = kind;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  for (hxint n = 1; n <= 10; ++n) cond(39, n <= 8 ? n : 1, 1);  // node 1 three times
+  cond(40, 1, 3);
+  cond(39, 2, 9);  // no section 9
+  const std::string deck = write();
+  partphase::runflags.maxxsect = 0;
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  std::vector<std::string> got = linesfrom(deck, "$ CROSS SECTIONS FOR FORCES ");
+  got.resize(14);
+  EXPECT_EQ(got, (std::vector<std::string>{"$ CROSS SECTIONS FOR FORCES ", "$", "*SET_NODE_LIST", "1,0.,0.,0.,0.",
+                                           "1,2,3,4,5,6,7,8", "*SET_SHELL_LIST", "1,0.,0.,0.,0.",
+                                           "*DATABASE_CROSS_SECTION_SET", "1,0,0,1,0,0", "*SET_SHELL_LIST",
+                                           "2,0.,0.,0.,0.", "1", "*DATABASE_CROSS_SECTION_SET", "0,0,0,2,0,0"}));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - cross section          9 not defined"), 1);
 }
 
 }  // namespace
