@@ -34,6 +34,8 @@ struct Deck {
   std::vector<long> csysrefs, noderefs;                        // systems and nodes the SPC and load cards name
   std::set<long> curves, segsets;                              // *DEFINE_CURVE and *SET_SEGMENT identifiers
   std::vector<long> curverefs, segsetrefs;                     // curves and segment sets the load cards name
+  std::set<long> vectors;                                      // *DEFINE_VECTOR identifiers
+  std::vector<long> vectorrefs;                                // vectors the motion cards name
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
@@ -194,6 +196,37 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       for (std::size_t q = 3; q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
       continue;
     }
+    // Cards whose first field is a node.
+    if (key == "*BOUNDARY_PRESCRIBED_MOTION_NODE" || key == "*INITIAL_VELOCITY_NODE" ||
+        key == "*INITIAL_TEMPERATURE_NODE" || key == "*BOUNDARY_TEMPERATURE_NODE" ||
+        key == "*LOAD_THERMAL_CONSTANT_NODE") {
+      // A motion about an axis has a second card of two offsets.
+      if (key == "*BOUNDARY_PRESCRIBED_MOTION_NODE" && f.size() == 2) continue;
+      if (!f.empty()) d.noderefs.push_back(num(f[0], d.errors));
+      if (key == "*BOUNDARY_PRESCRIBED_MOTION_NODE" && f.size() >= 6) {
+        d.curverefs.push_back(num(f[3], d.errors));
+        if (const long v = num(f[5], d.errors); v != 0) d.vectorrefs.push_back(v);
+      }
+      continue;
+    }
+    if (key == "*DEFINE_VECTOR") {
+      if (!f.empty()) d.vectors.insert(num(f[0], d.errors));
+      continue;
+    }
+    // Cards whose first field is a node set, or a segment set.
+    if (key.rfind("*RIGIDWALL_PLANAR", 0) == 0 || key == "*BOUNDARY_SLIDING_PLANE") {
+      if (++partline == 1 && !f.empty()) d.nodesetrefs.push_back(num(f[0], d.errors));
+      continue;
+    }
+    if (key == "*BOUNDARY_SYMMETRY_FAILURE" || key == "*INTERFACE_COMPONENT_SEGMENT" ||
+        key == "*BOUNDARY_NON_REFLECTING") {
+      if (!f.empty()) d.segsetrefs.push_back(num(f[0], d.errors));
+      continue;
+    }
+    if (key == "*DATABASE_CROSS_SECTION_SET") {
+      if (!f.empty() && f[0] != "0") d.nodesetrefs.push_back(num(f[0], d.errors));
+      continue;
+    }
     if (key == "*LOAD_SEGMENT_SET_NONUNIFORM") {
       if (f.empty()) continue;
       if (f[0] != "0") {
@@ -295,6 +328,8 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     if (d.csys.count(c) == 0) d.errors.push_back("a constraint names no coordinate system " + std::to_string(c));
   for (long n : d.noderefs)
     if (d.nodes.count(n) == 0) d.errors.push_back("a constraint or load names no node " + std::to_string(n));
+  for (long v : d.vectorrefs)
+    if (d.vectors.count(v) == 0) d.errors.push_back("a motion names no vector " + std::to_string(v));
   for (long s : d.segsetrefs)
     if (d.segsets.count(s) == 0) d.errors.push_back("a load names no segment set " + std::to_string(s));
   for (long p : d.partrefs)
