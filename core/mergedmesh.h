@@ -240,6 +240,7 @@ struct Mergedmesh {
     return std::bit_cast<double>(systems[static_cast<std::size_t>(syswords * (n - 1) + w - 1)]);
   }
   hxint interfaces = 0;                      // the sliding interfaces defined, 1..interfaces
+  bool tempprofiles = false;                 // temperature profiles were given ("tepro")
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made

@@ -456,6 +456,7 @@ const Mergedmesh& mrgview() {
   if (m.nsystems > 0)
     m.systems = std::span<const std::int64_t>(wordptr(wabase(wa::lcsystems)),
                                               static_cast<std::size_t>(m.nsystems * Mergedmesh::syswords));
+  m.tempprofiles = runflags.tepro != 0;
   m.velocities = runflags.velgiven != 0 || repopts.velgiven != 0;
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its

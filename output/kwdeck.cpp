@@ -240,10 +240,12 @@ void slidingplanesets() {
   }
 }
 
-// The thermal loads: the thermal-effects option decides, once set by the
-// temperature flags.
+// The thermal loads: the thermal-effects option decides; an option not
+// given becomes the variable load when temperature profiles were given,
+// and keeps that value for later decks.
 void thermalloads() {
   Dynaopt& o = dynaoptset();
+  if (o.teo == 0 && deckmesh().tempprofiles) o.teo = -9999;
   if (o.teo == -9999) thermvarcards();
   else if (o.teo == -2) thermconstcards();
 }

@@ -53,7 +53,6 @@ void tracercards();
 void discretecards();
 void fibergroups();
 void fibertie();
-void thermvarcards();
 void shelltosolidcards();
 void tiebreakcards();
 

@@ -18,7 +18,7 @@ namespace hx {
 namespace {
 
 // Nodal-condition kinds.
-constexpr hxint bndtemp = 3, inittemp = 4, heatgen = 21;
+constexpr hxint bndtemp = 3, inittemp = 4, heatgen = 21, tempprofile = 48;
 
 double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 
@@ -169,6 +169,50 @@ void thermconstcards() {
   }
   // The failure nodes would take their base nodes' temperatures here: no
   // failure node is defined.
+}
+
+void thermvarcards() {
+  const Mergedmesh& mesh = deckmesh();
+  kwheading("VARIABLE-TEMPERATURE LOADING");
+  const auto n = static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0));
+  std::vector<double> ts(n, 0.0), tb(n, 0.0);
+  std::vector<hxint> curve(n, 0);
+  std::vector<char> given(n, 0);
+  hxint warned = 0;
+  auto warn = [&](const std::string& text) {
+    if (warned < 10) putmsgtext(text);
+    ++warned;
+  };
+  auto missing = [&](hxint c) { warn(" warning - temperature load curve " + fmti(c, 8) + " does not exist"); };
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != tempprofile) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m <= 0 || m > static_cast<hxint>(n)) continue;
+    const auto q = static_cast<std::size_t>(m - 1);
+    const hxint c = rec[1];
+    if (c < 0 || c > mesh.curves.count) missing(c);
+    if (given[q] != 0 && curve[q] != c)
+      warn(" warning - node " + fmti(m, 6) + " temp. load curve reset from " + fmti(curve[q], 6) + " to " + fmti(c, 6));
+    given[q] = 1;
+    ts[q] = real(rec, 2);
+    tb[q] = real(rec, 3);
+    curve[q] = c;
+  }
+  bool toldone = false;
+  for (std::size_t q = 0; q < n; ++q) {
+    if (ts[q] == 0.0 && tb[q] == 0.0) continue;
+    if (curve[q] == 0) {
+      curve[q] = 1;
+      if (!toldone) putmsgtext(" warning - temperature load curve set to 1");
+      toldone = true;
+    }
+    if (!mesh.curves.defined(curve[q])) missing(curve[q]);
+    deckput("*LOAD_THERMAL_VARIABLE_NODE");
+    Cardline().i(deckid(Idkind::node, static_cast<hxint>(q) + 1)).r(ts[q]).r(tb[q]).i(curve[q]).put();
+  }
+  if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE");
 }
 
 }  // namespace hx

@@ -3,7 +3,8 @@
 // the prescribed boundary temperatures by load curve
 // (*BOUNDARY_TEMPERATURE_NODE), the heat generation in solids
 // (*LOAD_HEAT_GENERATION_SOLID) and the constant thermal load of the nodal
-// temperatures (*LOAD_THERMAL_CONSTANT_NODE).
+// temperatures (*LOAD_THERMAL_CONSTANT_NODE) or the variable one of the
+// temperature profiles (*LOAD_THERMAL_VARIABLE_NODE).
 #pragma once
 
 namespace hx {
@@ -12,5 +13,6 @@ void inittempcards();
 void bndtempcards();
 void heatgencards();
 void thermconstcards();
+void thermvarcards();
 
 }  // namespace hx

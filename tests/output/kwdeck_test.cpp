@@ -1155,4 +1155,35 @@ TEST_F(KwdeckTest, CrossSections) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - cross section          9 not defined"), 1);
 }
 
+// Variable thermal loads once temperature profiles were given: a node
+// whose profile names two curves keeps the last (warned of), a profile
+// without a curve takes curve 1, an undefined curve is warned of.
+TEST_F(KwdeckTest, VariableThermalLoads) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Loadsetup::curves({{0, 0, 1, 1}});
+  auto profile = [](hxint node, hxint curve, double ts, double tb) {
+    hxint rec[10] = {node, curve, std::bit_cast<hxint>(ts), std::bit_cast<hxint>(tb)};
+    rec[Ncw::kind] = 48;
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  };
+  profile(1, 1, 2.0, 300.0);
+  profile(1, 3, 2.0, 310.0);  // curve 3 does not exist
+  profile(2, 0, 1.0, 0.0);
+  partphase::runflags.tepro = 1;
+  const std::string deck = write();
+  partphase::runflags.tepro = 0;
+  dynareset();
+  std::vector<std::string> got = linesfrom(deck, "$ VARIABLE-TEMPERATURE LOADING");
+  got.resize(6);
+  EXPECT_EQ(got, (std::vector<std::string>{"$ VARIABLE-TEMPERATURE LOADING", "$", "*LOAD_THERMAL_VARIABLE_NODE",
+                                           "1,2.0,310.0,3", "*LOAD_THERMAL_VARIABLE_NODE", "2,1.0,0.0,1"}));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - temperature load curve        3 does not exist"), 2);
+  for (const std::string w : {" warning - node      1 temp. load curve reset from      1 to      3",
+                              " warning - temperature load curve set to 1",
+                              " warning - there were      3 warnings for *LOAD_THERMAL_VARIABLE_NODE"})
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+}
+
 }  // namespace
