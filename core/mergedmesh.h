@@ -232,6 +232,17 @@ struct Mergedmesh {
     if (c < 1 || c > nsections || 2 * c > static_cast<hxint>(sections.size())) return 0;
     return sections[static_cast<std::size_t>(2 * (c - 1) + w)];
   }
+  // The points of the detonation and tracer definitions: pointwords reals
+  // each (by bit pattern): the kind (1 a detonation point, 2 a tracer), the
+  // coordinates, the material or the track flag, the time.
+  static constexpr hxint pointwords = 6;
+  std::span<const std::int64_t> points;
+  hxint npoints() const { return static_cast<hxint>(points.size()) / pointwords; }
+  // Word w (1..6) of point n.
+  double pointword(hxint n, hxint w) const {
+    if (n < 1 || n > npoints() || w < 1 || w > pointwords) return 0.0;
+    return std::bit_cast<double>(points[static_cast<std::size_t>(pointwords * (n - 1) + w - 1)]);
+  }
   hxint nsystems = 0;
   std::span<const std::int64_t> systems;
   // Word w (1..13) of local system n; 0 out of range.

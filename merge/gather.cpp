@@ -449,6 +449,8 @@ const Mergedmesh& mrgview() {
       m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
   }
   m.interfaces = featcounts.sid;
+  if (const hxint pts = walen(wa::deton) / Mergedmesh::pointwords; pts > 0)
+    m.points = std::span<const std::int64_t>(wordptr(wabase(wa::deton)), static_cast<std::size_t>(pts * Mergedmesh::pointwords));
   m.nsections = std::min(runflags.maxxsect, walen(wa::xsectforce) / 2);
   if (m.nsections > 0)
     m.sections = std::span<const hxint>(wordptr(wabase(wa::xsectforce)), static_cast<std::size_t>(2 * m.nsections));

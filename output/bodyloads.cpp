@@ -95,6 +95,35 @@ void momentumcards() {
   }
 }
 
+void detonationcards() {
+  const Mergedmesh& mesh = deckmesh();
+  hxint written = 0;
+  for (hxint p = 1; p <= mesh.npoints(); ++p) {
+    if (mesh.pointword(p, 1) != 1.0) continue;
+    if (written == 0) {
+      kwheading("DETONATION POINTS");
+      kwcomment(31, 0);
+    }
+    kwcomment(31, ++written);
+    deckput("*INITIAL_DETONATION");
+    auto w = [&](hxint q) { return mesh.pointword(p, q); };
+    Cardline().i(static_cast<hxint>(w(5))).r(w(2)).r(w(3)).r(w(4)).r(w(6)).put();
+  }
+}
+
+void tracercards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool first = true;
+  for (hxint p = 1; p <= mesh.npoints(); ++p) {
+    if (mesh.pointword(p, 1) != 2.0) continue;
+    if (first) kwheading("TRACER PARTICLES");
+    first = false;
+    deckput("*DATABASE_TRACER");
+    auto w = [&](hxint q) { return mesh.pointword(p, q); };
+    Cardline().r(w(6)).i(static_cast<hxint>(w(5) + 0.25)).r(w(2)).r(w(3)).r(w(4)).put();
+  }
+}
+
 void nonreflcards() {
   const Mergedmesh& mesh = deckmesh();
   const std::vector<hxint> names = fsetnumnames();

@@ -39,8 +39,6 @@ void tiedfailcards() {}
 void rigidmergecards() {}
 void extranodecards() {}
 void jointcards() {}
-void detonationcards() {}
-void tracercards() {}
 void discretecards() {}
 void fibergroups() {}
 void fibertie() {}

@@ -48,8 +48,6 @@ void tiedfailcards();
 void rigidmergecards();
 void extranodecards();
 void jointcards();
-void detonationcards();
-void tracercards();
 void discretecards();
 void fibergroups();
 void fibertie();

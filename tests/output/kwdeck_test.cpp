@@ -1186,4 +1186,22 @@ TEST_F(KwdeckTest, VariableThermalLoads) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
 }
 
+// Detonation points and tracer particles from the point records, each
+// detonation under its own keyword line with the material truncated, each
+// tracer with its track flag rounded up from a quarter.
+TEST_F(KwdeckTest, DetonationsAndTracers) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  const double pts[3][6] = {{1, 0.5, 0.5, 0.5, 2.7, 0.0}, {2, 0.1, 0.2, 0.3, 0.9, 1e-3}, {1, 1, 1, 1, 1, 2e-3}};
+  wasetlenmin(wa::deton, 18);
+  wacommit();
+  for (int p = 0; p < 3; ++p)
+    for (int w = 0; w < 6; ++w) wasetreal(wa::deton, 6 * p + w + 1, pts[p][w]);
+  const std::string deck = write();
+  EXPECT_EQ(group(deck, "*INITIAL_DETONATION"),
+            (std::vector<std::string>{"*INITIAL_DETONATION", "2,0.5,0.5,0.5,0.0", "*INITIAL_DETONATION",
+                                      "1,1.0,1.0,1.0,0.002"}));
+  EXPECT_EQ(group(deck, "*DATABASE_TRACER"), (std::vector<std::string>{"*DATABASE_TRACER", "0.001,1,0.1,0.2,0.3"}));
+}
+
 }  // namespace
