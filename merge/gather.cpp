@@ -372,6 +372,39 @@ void mrgaddnodes(const double* x, const double* y, const double* z, hxint count,
   }
 }
 
+void nodeappend(double x, double y, double z, hxint code) {
+  const hxint n = mesh.nnode;
+  if (n < 1) return;
+  const hxint e = mesh.nlinface + mesh.nbeam2 + mesh.nshell4;
+  wasetlen(wa::bitarrays, (2 * n - 2) / 64 + 1);
+  wasetlen(wa::work7, nodecols * n);
+  wasetlen(wa::work8, std::max<hxint>(n, 200) + 2 * n + std::max(2 * n, e) + 5);
+  const hxint words = std::min((n - 1) / 64 + 1, n);
+  if (walen(wa::activenodes) < words) wasetlen(wa::activenodes, words);
+  wacommit();
+  const hxint w = (n - 1) / 64 + 1;
+  const auto bits = static_cast<std::uint64_t>(waint(wa::activenodes, w)) | (std::uint64_t{1} << ((n - 1) % 64));
+  wasetint(wa::activenodes, w, static_cast<hxint>(bits));
+  parmset(parm::mergesize, std::max(parmget(parm::mergesize), n));
+  {
+    // The columns spread from n - 1 rows to n, the last column first.
+    const Wapin pin;
+    std::int64_t* t = wordptr(wabase(wa::work7));
+    for (hxint c = nodecols; c >= 2; --c) {
+      const auto col = static_cast<Nodecol>(c);
+      std::memmove(t + nodecolpos(n, col, 1) - 1, t + nodecolpos(n - 1, col, 1) - 1,
+                   sizeof(std::int64_t) * static_cast<std::size_t>(n - 1));
+    }
+    pin.check();
+  }
+  wasetreal(wa::work7, nodecolpos(n, Nodecol::x, n), x);
+  wasetreal(wa::work7, nodecolpos(n, Nodecol::y, n), y);
+  wasetreal(wa::work7, nodecolpos(n, Nodecol::z, n), z);
+  wasetint(wa::work7, nodecolpos(n, Nodecol::merged, n), n);
+  wasetint(wa::work7, nodecolpos(n, Nodecol::code, n), 3 * code);
+  mrgnodemap();
+}
+
 void partlastnums(hxint n) {
   for (const Partrange& r : partranges) setpartint(n, r.last, mesh.*r.count);
 }

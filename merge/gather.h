@@ -93,6 +93,12 @@ void mrgpicbox();
 void mrgaddnodes(const double* x, const double* y, const double* z, hxint count, hxint code,
                  hxint& nparts);
 
+// The merged node table takes the node that mrgaddnodes added last (row
+// N, N the node count): the work arrays of N nodes sized, its active bit
+// set, the columns spread to N rows, the row given its coordinates,
+// merged number N and the code three times c; the node map made again.
+void nodeappend(double x, double y, double z, hxint c);
+
 // The last-number words of part n's record := the current mesh counts.
 void partlastnums(hxint n);
 

@@ -21,6 +21,7 @@
 #include "merge/locwords.h"
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
+#include "merge/pointwords.h"
 #include "merge/savedviews.h"
 #include "merge/selwords.h"
 #include "merge/tolerance.h"
@@ -74,7 +75,7 @@ constexpr Cmdword first[] = {
     cmdrun("sclexp", dispword), cmdrun("expoff", dispword), cmdrun("iniexp", dispword), cmdrun("pexp", dispword),
     cmdrun("set", dispword), cmdrun("mexp", dispword), cmdrun("sdint", dispword), cmdrun("bbint", dispword),
     // joints, masses, spot welds, rigid elements
-    cmdnotbuilt("jt"), cmdnotbuilt("npm"), cmdnotbuilt("pm"),
+    cmdnotbuilt("jt"), cmdrun("npm", pointword), cmdrun("pm", pointword),
     // sets
     cmdnotbuilt("nset"), cmdnotbuilt("eset"), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
     // conditions
@@ -191,12 +192,12 @@ constexpr Cmdword second[] = {
     // node merging
     cmdrun("mrgnds", tolrun),
     // information and definitions
-    cmdnotbuilt("sdinfo", 0),
+    cmdloop("sdinfo"),
     // picture selection
     cmdrun("dcd", selword), cmdrun("acd", selword), cmdrun("rcd", selword), cmdrun("dcds", selword),
     cmdrun("acds", selword), cmdrun("rcds", selword), cmdrun("racd", selword), cmdrun("dacd", selword),
     // information and definitions
-    cmdnotbuilt("cdinfo", 0),
+    cmdloop("cdinfo"),
     // picture selection
     cmdrun("rp", selword), cmdrun("am", selword), cmdrun("rm", selword),
     // information and definitions

@@ -1,0 +1,19 @@
+// The point masses of the merge phase: "npm" puts a numbered point mass on
+// a new free node of the merged mesh (the node is numbered by the
+// renumbering that follows), "pm" one on an existing merged node. Their
+// records (work arrays ptmass117 by number and ptmass116 in order of
+// definition, 8 words each: the node's row, the mass, the three moments of
+// inertia, the proportional and the critical damping, the packed flags).
+#pragma once
+
+#include "core/textfmt.h"
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint pmasswords = 8;
+
+// "npm", "pm".
+void pointword(Wordview word);
+
+}  // namespace hx
