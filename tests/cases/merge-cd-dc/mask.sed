@@ -1,0 +1,1 @@
+s#^Current directory is  .*/run#Current directory is  (run)#
