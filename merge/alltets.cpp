@@ -191,12 +191,28 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
     const auto e = static_cast<std::size_t>(start[static_cast<std::size_t>(v + 1)]);
     return std::span<const hxint>(list.data() + a, e - a);
   };
-  // Diagonal d of brick x, when its first end is a node.
+  // Diagonal d of brick x, when both its ends are nodes.
   auto diagof = [&](std::size_t x, int d, hxint& g, hxint& h) {
     g = corners[x][static_cast<std::size_t>(tetdiags[d][0] - 1)];
     h = corners[x][static_cast<std::size_t>(tetdiags[d][1] - 1)];
-    return valid(g);
+    return valid(g) && valid(h);
   };
+  // The bricks at both g and h, in the order of g's list (both lists run in
+  // brick order), until f answers true: only they can have (g, h) as a
+  // diagonal.
+  auto atboth = [&](hxint g, hxint h, auto&& f) {
+    const std::span<const hxint> a = around(g), b = around(h);
+    std::size_t j = 0;
+    for (const hxint y : a) {
+      while (j < b.size() && b[j] < y) ++j;
+      if (j == b.size()) return;
+      if (b[j] == y && f(static_cast<std::size_t>(y))) return;
+    }
+  };
+  // A shared face is judged once, by the later of its two bricks to be
+  // taken from the stack: its neighbour is done then.
+  std::vector<std::uint8_t> done(m, 0);
+  conflicts = 0;
   std::vector<std::size_t> stack;
   for (std::size_t s = 0; s < m; ++s) {
     if (visited[s] != 0) continue;
@@ -205,35 +221,28 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
     while (!stack.empty()) {
       const std::size_t x = stack.back();
       stack.pop_back();
+      done[x] = 1;
       for (int d = 0; d < 6; ++d) {
         hxint g = 0, h = 0;
         if (!diagof(x, d, g, h)) continue;
-        for (const hxint yy : around(g)) {
-          const auto y = static_cast<std::size_t>(yy);
-          if (y == x || visited[y] != 0) continue;
+        bool given = false;
+        atboth(g, h, [&](std::size_t y) {
+          if (y == x) return false;
           const int k = diagat(corners[y], g, h);
-          if (k < 0) continue;
-          parity[y] = static_cast<std::uint8_t>(k < 6 ? parity[x] : 1 - parity[x]);
-          visited[y] = 1;
-          stack.push_back(y);
-          break;
-        }
-      }
-    }
-  }
-  // Each shared face looked at once, from its lower brick.
-  conflicts = 0;
-  for (std::size_t x = 0; x < m; ++x) {
-    if (skip[x] != 0) continue;
-    for (int d = 0; d < 6; ++d) {
-      hxint g = 0, h = 0;
-      if (!diagof(x, d, g, h)) continue;
-      for (const hxint yy : around(g)) {
-        const auto y = static_cast<std::size_t>(yy);
-        if (y <= x) continue;
-        const int k = diagat(corners[y], g, h);
-        if (k < 0) continue;
-        if (parity[y] != (k < 6 ? parity[x] : 1 - parity[x])) ++conflicts;
+          if (k < 0) return false;
+          const auto want = static_cast<std::uint8_t>(k < 6 ? parity[x] : 1 - parity[x]);
+          if (visited[y] == 0) {
+            // The first neighbour not reached yet takes its parity from x.
+            if (given) return false;
+            given = true;
+            parity[y] = want;
+            visited[y] = 1;
+            stack.push_back(y);
+          } else if (done[y] != 0 && skip[y] == 0 && parity[y] != want) {
+            ++conflicts;
+          }
+          return false;
+        });
       }
     }
   }

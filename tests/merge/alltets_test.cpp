@@ -105,16 +105,22 @@ TEST(Alltets, ParityWalk) {
   EXPECT_EQ(q[1], 0);
   EXPECT_EQ(q[2], 1);
 
-  // Three bricks each asking the others for the other parity: one face is
-  // cut along different diagonals.
-  const std::vector<std::array<hxint, 8>> odd = {{1, 2, 3, 4, 5, 6, 7, 8},
-                                                 {100, 1, 101, 3, 102, 103, 104, 105},
-                                                 {200, 1, 201, 3, 100, 202, 103, 203}};
-  const auto r = tetparity(odd, std::vector<std::uint8_t>(3, 0), 203, conflicts);
-  EXPECT_EQ(r[0], 0);
-  EXPECT_EQ(r[1], 1);
-  EXPECT_EQ(r[2], 0);
+  // A ring of three bricks closed round a hole: each takes the other parity
+  // from its neighbour, which three cannot all do, so one face is cut along
+  // different diagonals. A ring of four can.
+  auto ring = [&](hxint n) {
+    std::vector<std::array<hxint, 8>> r;
+    for (hxint i = 0; i < n; ++i) {
+      const hxint j = (i + 1) % n;
+      r.push_back({1 + i, 1 + n + i, 1 + n + j, 1 + j, 1 + 2 * n + i, 1 + 3 * n + i, 1 + 3 * n + j, 1 + 2 * n + j});
+    }
+    return r;
+  };
+  (void)tetparity(ring(3), std::vector<std::uint8_t>(3, 0), 12, conflicts);
   EXPECT_EQ(conflicts, 1);
+  const auto r4 = tetparity(ring(4), std::vector<std::uint8_t>(4, 0), 16, conflicts);
+  EXPECT_EQ(conflicts, 0);
+  EXPECT_EQ(r4, (std::vector<std::uint8_t>{0, 1, 0, 1}));
 }
 
 }  // namespace
