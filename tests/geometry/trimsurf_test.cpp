@@ -342,6 +342,12 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
   p = project(3, {3.0, 1.0, 6.0}, st);
   EXPECT_NEAR(norm(p - Vec3{2.0, 1.0, 5.0}), 0.0, 1e-9);
+  // At accuracy 2 the plane stays exact: it is not refined on the other
+  // IGES surface of its entry number (z = 1).
+  file("accuracy 2\n");
+  p = project(3, {1.2, 0.7, 9.0}, st);
+  EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
+  setacclevel(1.0);
   // A bounding curve that crosses itself: the warnings, then the plane.
   Igesplane bow = pl;
   bow.loops = {addcurve({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}})};
