@@ -15,6 +15,7 @@
 #include "core/units.h"
 #include "input/message.h"
 #include "gui/evqueue.h"
+#include "gui/ifqueue.h"
 #include "gui/picwins.h"
 #include "gui/xdisplay.h"
 #include "gui/xevents.h"
@@ -23,10 +24,6 @@ namespace hx {
 
 namespace {
 
-// The first form keeps the queued codes only; no window consumes them yet.
-constexpr hxint queuesize = 64;
-hxint queue[queuesize];
-hxint queued = 0;
 hxint deferredflush = 0;
 hxint echoed = 0;  // lines of the text window's ring shown on the terminal
 
@@ -73,17 +70,6 @@ void waitterminal() {
 
 }  // namespace
 
-void postevent(hxint code) {
-  if (runmode.guiflag == 0) return;
-  if (code == 1) {
-    for (hxint i = 0; i < queued; ++i)
-      if (queue[i] == 1) return;
-  }
-  if (queued < queuesize) queue[queued++] = code;
-}
-
-hxint pendingevents() { return queued; }
-
 void textwinecho() {
   const Textring& r = textring;
   if (r.linecount < echoed) echoed = 0;  // the ring was emptied
@@ -106,8 +92,10 @@ void textwinecho() {
 
 void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt) {
   (void)kind;
-  // The program's events have no window to go to yet.
-  queued = 0;
+  // The program's events have no window to go to yet: they are taken and
+  // dropped.
+  while (nextevent() != 0) {
+  }
   std::memset(line, ' ', linelen);
   hxint typed = 0;
   if (xdisplayopen()) {
@@ -147,7 +135,6 @@ void compwinredraw(hxint mode1, hxint mode2) {
 void compwinframe() {}
 
 void eventsreset() {
-  queued = 0;
   deferredflush = 0;
   echoed = 0;
 }

@@ -1,6 +1,7 @@
 // Windows and text window, first form: the event queue and the interface
 // main loop as the command reader and the message printer use them (through
-// core/uihooks.h); the ring of the text window is input/message.h. The
+// core/uihooks.h); the queue itself is gui/ifqueue.h, the ring of the text
+// window input/message.h. The
 // command text window is not built yet: the main loop reads the terminal
 // and, while it waits for a line, serves the display (the picture windows
 // of gui/picwins are drawn again when exposed or resized); the messages of
@@ -12,13 +13,6 @@
 #include "core/types.h"
 
 namespace hx {
-
-// Queues an event code for the interface main loop; nothing without the
-// interface. Code 1 (bring the text window up to date) is queued only when
-// it is not already waiting.
-void postevent(hxint code);
-// Number of events waiting (the queue of the first form).
-hxint pendingevents();
 
 // Waits for a command line: shows the prompt, and returns the line (linelen
 // columns, the rest blank) with its length and done non-zero. kind is 1 for

@@ -11,6 +11,7 @@
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/histwin.h"
+#include "gui/ifqueue.h"
 #include "gui/menustore.h"
 #include "gui/picking.h"
 #include "gui/pictext.h"
@@ -35,6 +36,7 @@ namespace hx {
 void guihooks() {
   runreset(ctlpanelreset);
   runreset(eventsreset);
+  runreset(eventreset);
   runreset(histwinreset);
   // The display goes first: its reset closes a display left open.
   runreset(xdisplayreset);
@@ -53,7 +55,7 @@ void guihooks() {
   runreset(wlisteventreset);
   runreset(pickingreset);
   Uihooks h;
-  h.postevent = postevent;
+  h.postevent = [](hxint code) { (void)postevent(code); };
   h.mainloop = uimainloop;
   h.winflush = winflush;
   h.compwinredraw = compwinredraw;

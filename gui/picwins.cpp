@@ -10,6 +10,7 @@
 #include "graphics/psimage.h"
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
+#include "gui/ifqueue.h"
 #include "gui/xcolour.h"
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
@@ -130,6 +131,7 @@ hxint picwinready(hxint slot) {
   const hxint n = slotrecord(slot);
   if (n == 0 || !xdisplayopen()) return 0;
   winset(n);
+  setwinraised(slot);
   textmetrics(slot == 8 || slot == 9 ? slot : 0);
   hxint w = 0, h = 0;
   winsize(w, h);

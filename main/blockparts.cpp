@@ -14,6 +14,7 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "gui/events.h"
+#include "gui/ifqueue.h"
 #include "graphics/hilite.h"
 #include "graphics/zbufseg.h"
 #include "input/cmdline.h"
@@ -221,7 +222,7 @@ hxint facecells() {
 
 void beginpart() {
   if (parmget(parm::noplot) == 0 && !gnogui()) {
-    postevent(3);
+    (void)postevent(ifcode::part);
     setcmdphase(2);
   } else {
     setcmdphase(100002);

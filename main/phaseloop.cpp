@@ -21,6 +21,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/events.h"
+#include "gui/ifqueue.h"
 #include "input/cmdwords.h"
 #include "part/idxsel.h"
 #include "gui/xfiles.h"
@@ -195,7 +196,7 @@ void startpart(Wordview word) {
   // "sparticl" and "demicle" apply to one part only.
   elemorderafter();
   if (!gnogui()) {
-    postevent(2);
+    (void)postevent(ifcode::control);
     clearidxsel();
     clearhistregion();
   }

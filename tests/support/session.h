@@ -24,6 +24,7 @@
 #include "core/workspace.h"
 #include "gui/ctlpanel.h"
 #include "gui/events.h"
+#include "gui/ifqueue.h"
 #include "input/blocks.h"
 #include "input/cmdline.h"
 #include "input/condinput.h"
