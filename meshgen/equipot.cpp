@@ -179,14 +179,6 @@ void copyback(const Nodegrid& g, const Realout second[3], const hxint b[6], hxin
       }
 }
 
-Relaxparm parmof() {
-  Relaxparm p;
-  p.sweeps = pb(Relaxw::sweeps);
-  p.tol = pb(Relaxw::tol);
-  p.weight = pb(Relaxw::weight);
-  return p;
-}
-
 bool boxok(const Nodegrid& g, const hxint b[6]) {
   for (int d = 0; d < 3; ++d)
     if (b[d] < 1 || b[d] > b[d + 3]) return false;
@@ -194,6 +186,14 @@ bool boxok(const Nodegrid& g, const hxint b[6]) {
 }
 
 }  // namespace
+
+Relaxparm relaxparmof() {
+  Relaxparm p;
+  p.sweeps = pb(Relaxw::sweeps);
+  p.tol = pb(Relaxw::tol);
+  p.weight = pb(Relaxw::weight);
+  return p;
+}
 
 bool sweepdone(Relaxrun& run, Relaxguard& guard, hxint n, double mx, double tol, int& flag,
                bool& intwo) {
@@ -370,7 +370,7 @@ void equipot3da(const Nodegrid& g, const Realout second[3]) {
     if (pb(Relaxw::subtype) != relaxsub::equipot) continue;
     hxint red[6];
     pbregion(red);
-    const Relaxparm parm = parmof();
+    const Relaxparm parm = relaxparmof();
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
@@ -482,7 +482,7 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
   for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
     if (pb(Relaxw::subtype) != relaxsub::equipot) continue;
     const Precrec rec;
-    const Relaxparm parm = parmof();
+    const Relaxparm parm = relaxparmof();
     if (parm.sweeps < 1 || !recordfaces(g, rec, reduced, full)) continue;
     for (const auto& r : reduced) relaxmaskwork.mask(g, r.data(), s);
     if (reduced.size() > 1) cutfaces(g, reduced, full);
@@ -590,7 +590,7 @@ void equipotshell(const Nodegrid& g, const Realout second[2], hxint dim, hxint s
     hxint red[6];
     pbregion(red);
     red[2] = red[5] = 1;
-    const Relaxparm parm = parmof();
+    const Relaxparm parm = relaxparmof();
     if (shellflag == 2 && dim == 2) {
       bool relaxed = true;
       cellfirstnodes(g, red, s, [&](hxint p) { relaxed = relaxed && (g.code(p) == -10 || g.code(p) == -12); });

@@ -26,6 +26,9 @@ struct Relaxparm {
   double weight = 1;  // w
 };
 
+// The sweep parameters of the relaxation record in the record buffer.
+Relaxparm relaxparmof();
+
 // What a relaxation did: the sweeps run, the last change measure, and why
 // the guard stopped it (Relaxguard::none when it ran its course).
 struct Relaxrun {

@@ -408,7 +408,7 @@ void tmvolpoint(const double x[18], const double y[18], const double z[18], doub
 
 Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[6],
                     const hxint reduced[6], hxint s, const Relaxparm& p, hxint coordkind,
-                    double scale) {
+                    double scale, bool shell) {
   Relaxrun run;
   const Realarr part[3] = {g.c[0], g.c[1], g.c[2]};
   const Realarr two[3] = {second[0], second[1], second[2]};
@@ -443,9 +443,11 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
       const Nodegrid& tg = flag == 1 ? g2 : g;
       const Tmctl ctl{work.p.data(), work.q.data(), 0, 1, bx.n[a]};
       facesweep(sg, tg, bx, a, e, ctl, p.weight, coordkind, tol, false);
-      regedgefix(tg, reduced, scale);
-      regedgedist(tg, reduced, scale);
-      projsfnodes(tg, box, relaxmoved);
+      if (!shell) {
+        regedgefix(tg, reduced, scale);
+        regedgedist(tg, reduced, scale);
+        projsfnodes(tg, box, relaxmoved);
+      }
       relaxchange(g, box, s, part, two, mx);
     } else {
       mx = flag == 1 ? volsweep(part, second, off, p.weight, coordkind == 2)
@@ -459,32 +461,64 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
   return run;
 }
 
+namespace {
+
+// A record whose region holds a deleted entity: said once a build.
+void tmdeleted(const hxint red[6]) {
+  if (firstinbuild(std::string("tme deleted").append(redregiontext(red))))
+    putmsgtext(" warning - elliptic relaxation on deleted regions");
+}
+
+bool tminside(const Nodegrid& g, const hxint box[6], const Relaxparm& parm) {
+  bool inside = parm.sweeps >= 1;
+  for (int d = 0; d < 3; ++d) inside = inside && box[d] >= 1 && box[d] <= box[d + 3];
+  return inside && box[3] <= g.ni && box[4] <= g.nj && box[5] <= g.nk;
+}
+
+}  // namespace
+
 void tmrelaxpart(const Nodegrid& g, const Realout second[3], double scale, hxint dimension) {
   const hxint s = idxtab.nodestep;
   for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
     if (pb(Relaxw::subtype) != relaxsub::tme) continue;
     hxint red[6];
     pbregion(red);
-    Relaxparm parm;
-    parm.sweeps = pb(Relaxw::sweeps);
-    parm.tol = pb(Relaxw::tol);
-    parm.weight = pb(Relaxw::weight);
+    const Relaxparm parm = relaxparmof();
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
     if (regdimcheck(box[0], box[1], box[2], box[3], box[4], box[5], dimension) != 0) continue;
     if (!bfregionok(red[0], red[1], red[2], red[3], red[4], red[5])) {
-      if (firstinbuild(std::string("tme deleted").append(redregiontext(red))))
-        putmsgtext(" warning - elliptic relaxation on deleted regions");
+      tmdeleted(red);
       continue;
     }
-    bool inside = parm.sweeps >= 1;
-    for (int d = 0; d < 3; ++d) inside = inside && box[d] >= 1 && box[d] <= box[d + 3];
-    if (!inside || box[3] > g.ni || box[4] > g.nj || box[5] > g.nk) continue;
+    if (!tminside(g, box, parm)) continue;
     const Relaxrun run = tmrelaxbox(g, second, box, red, s, parm, partcoordkind(), scale);
     if (run.stopped != Relaxguard::none)
       relaxstopped("tme", red, run.sweeps, static_cast<Relaxguard::Stop>(run.stopped));
     if (s == 2) midmarkclear(g, box);
+  }
+}
+
+void tmrelaxshell(const Nodegrid& g, const Realout second[3], double scale, hxint dimension) {
+  const hxint s = idxtab.nodestep;
+  for ([[maybe_unused]] const Precitem item : preclive(Plist::relax)) {
+    if (pb(Relaxw::subtype) != relaxsub::tme) continue;
+    hxint red[6];
+    pbregion(red);
+    red[2] = red[5] = 1;
+    const Relaxparm parm = relaxparmof();
+    hxint box[6];
+    if (!shellregionfull(box)) continue;
+    if (regdimcheck(box[0], box[1], 1, box[3], box[4], 1, dimension) != 0) continue;
+    if (!bfregionok(red[0], red[1], 1, red[3], red[4], 1)) {
+      tmdeleted(red);
+      continue;
+    }
+    if (!tminside(g, box, parm)) continue;
+    const Relaxrun run = tmrelaxbox(g, second, box, red, s, parm, partcoordkind(), scale, true);
+    if (run.stopped != Relaxguard::none)
+      relaxstopped("tme", red, run.sweeps, static_cast<Relaxguard::Stop>(run.stopped));
   }
 }
 

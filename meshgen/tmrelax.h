@@ -62,13 +62,21 @@ void tmfacesweep(const Nodegrid& sg, const Nodegrid& tg, const hxint box[6], hxi
 // node step s: the box copied into the second set, the controls from the
 // part's positions, the sweeps, the newest positions left in the part's
 // arrays. coordkind 2 relaxes cylindrical nodes in Cartesian coordinates.
+// shell: the region of a plate or disk part (the plane k = 1 of a grid one
+// node thick), which has no edge fixes and no surfaces to go back onto.
 Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[6],
                     const hxint reduced[6], hxint s, const Relaxparm& p, hxint coordkind,
-                    double scale);
+                    double scale, bool shell = false);
 
 // The pass of the generation stages over list 10: dimension 2 relaxes the
 // face records (stage 11), 3 the volume records (stage 16). second is the
 // second coordinate set, scale the part's length scale.
 void tmrelaxpart(const Nodegrid& g, const Realout second[3], double scale, hxint dimension);
+// The shell form for plate and disk parts: g the ni x nj grid (nk 1, the
+// two coordinates in c[0], c[1], zeros in c[2]), second three arrays of
+// that size; the "tme" records of dimension 2 (the k words taken as 1) in
+// the plane, with controls from the spacing of their edges; no plate
+// pipeline calls it yet.
+void tmrelaxshell(const Nodegrid& g, const Realout second[3], double scale, hxint dimension);
 
 }  // namespace hx

@@ -3,6 +3,7 @@
 #include "meshgen/blockspace.h"
 #include "meshgen/equipot.h"
 #include "meshgen/lininterp.h"
+#include "meshgen/tmrelax.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,24 @@ TEST(Blockspace, ShellFormOfLinearInterpolation) {
   for (const double v : z) EXPECT_EQ(v, 0.0);
 }
 
+// A uniform plate of 5 x 5 nodes (x = i - 1, y = j - 1), every word -4,
+// with a second coordinate set.
+struct Uniformplate {
+  static constexpr hxint n = 5;
+  std::vector<double> x, y, z, x2, y2, z2;
+  std::vector<std::int64_t> w;
+  Nodegrid g;
+  Uniformplate()
+      : x(n * n), y(n * n), z(n * n, 0.0), x2(n * n), y2(n * n), z2(n * n), w(n * n, -4),
+        g{{x.data(), y.data(), z.data()}, w.data(), n, n, 1} {
+    for (hxint j = 1; j <= n; ++j)
+      for (hxint i = 1; i <= n; ++i) {
+        x[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = static_cast<double>(i - 1);
+        y[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = static_cast<double>(j - 1);
+      }
+  }
+};
+
 // The shell form of the equipotential relaxation over the "relax" records
 // of the part last read: a displaced interior node of a uniform plate goes
 // back to its place, the boundary stays, the moved nodes end as -12.
@@ -174,15 +193,10 @@ TEST(Blockspace, ShellFormOfEquipotentialRelaxation) {
                   "endpart\nmerge\n"),
             -1)
       << r.out;
-  const hxint n = 5;
-  std::vector<double> x(n * n), y(n * n), z(n * n, 0.0), x2(n * n), y2(n * n);
-  std::vector<std::int64_t> w(n * n, -4);
-  const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), n, n, 1};
-  for (hxint j = 1; j <= n; ++j)
-    for (hxint i = 1; i <= n; ++i) {
-      x[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = static_cast<double>(i - 1);
-      y[static_cast<std::size_t>(g.at(i, j, 1) - 1)] = static_cast<double>(j - 1);
-    }
+  Uniformplate pl;
+  std::vector<double>&x = pl.x, &y = pl.y, &x2 = pl.x2, &y2 = pl.y2;
+  std::vector<std::int64_t>& w = pl.w;
+  const Nodegrid& g = pl.g;
   const auto at = [&](hxint i, hxint j) { return static_cast<std::size_t>(g.at(i, j, 1) - 1); };
   x[at(3, 3)] = 2.6;
   y[at(3, 3)] = 2.3;
@@ -199,4 +213,27 @@ TEST(Blockspace, ShellFormOfEquipotentialRelaxation) {
   x[at(3, 3)] = 2.6;
   equipotshell(g, second, 2, 2);
   EXPECT_EQ(x[at(3, 3)], 2.6);
+}
+
+// The shell form of the Thomas-Middlecoff relaxation over the "tme"
+// records of the part last read: a displaced node of a uniform plate goes
+// back to the grid, the boundary stays.
+TEST(Blockspace, ShellFormOfThomasMiddlecoff) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("lsdyna keyword\nblock 1 5;1 5;1 2;0 4;0 4;0 1\ntme 1 1 1 2 2 1 80 0 1\n"
+                  "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  Uniformplate pl;
+  std::vector<double>&x = pl.x, &y = pl.y, &z = pl.z, &x2 = pl.x2, &y2 = pl.y2, &z2 = pl.z2;
+  const Nodegrid& g = pl.g;
+  const auto at = [&](hxint i, hxint j) { return static_cast<std::size_t>(g.at(i, j, 1) - 1); };
+  x[at(3, 3)] = 2.4;
+  y[at(3, 3)] = 2.2;
+  const Realout second[3] = {Realout(x2.data()), Realout(y2.data()), Realout(z2.data())};
+  tmrelaxshell(g, second, 1.0, 2);
+  EXPECT_NEAR(x[at(3, 3)], 2.0, 1e-6);
+  EXPECT_NEAR(y[at(3, 3)], 2.0, 1e-6);
+  EXPECT_EQ(x[at(5, 2)], 4.0);
+  for (const double v : z) EXPECT_EQ(v, 0.0);
 }
