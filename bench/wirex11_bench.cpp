@@ -4,12 +4,12 @@
 // the physical window until XSync returns, against
 // a plain Xlib loop sending the same segments (recorded from the drawer, in
 // pixels) with XDrawSegments in batches of 1000, in one run.
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
+#include "bench/xsegments.h"
 #include "core/realarr.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -23,40 +23,6 @@
 #include "part/dispmaps.h"
 #include "partphase/idxedit.h"
 #include "tests/support/partfixture.h"
-#include "gui/xlib.h"
-
-namespace {
-
-std::vector<XSegment>* recording = nullptr;
-
-void record(const double* x, const double* y, hx::hxint n) {
-  const hx::Xwinrec* r = hx::xcur();
-  for (hx::hxint k = 0; k + 1 < n; ++k) {
-    XSegment s;
-    s.x1 = static_cast<short>(static_cast<int>(x[k]));
-    s.y1 = static_cast<short>(r->h - 1 - static_cast<int>(y[k]));
-    s.x2 = static_cast<short>(static_cast<int>(x[k + 1]));
-    s.y2 = static_cast<short>(r->h - 1 - static_cast<int>(y[k + 1]));
-    recording->push_back(s);
-  }
-}
-
-hx::Xpicture guipicture() {
-  using namespace hx;
-  Xpicture x;
-  x.displayopen = picdisplayopen;
-  x.penindex = picpen;
-  x.linewidth = piclinewidth;
-  x.clearwin = picclear;
-  x.polyfill = picpolyfill;
-  x.polyline = picpolyline;
-  x.picwinready = picwinready;
-  x.winflush = picflush;
-  x.getlinewidth = picgetlinewidth;
-  return x;
-}
-
-}  // namespace
 
 int main() {
   using namespace hx;
@@ -75,7 +41,7 @@ int main() {
     return 1;
   }
   guiwindows();
-  setxpicture(guipicture());
+  setxpicture(guixpicture());
   if (vpselect(1) == 0) {
     std::fprintf(stderr, "no physical window\n");
     return 1;
@@ -106,7 +72,6 @@ int main() {
   p.nodemap = regnodemap();
   pencolor(itemcolor(1));
   Display* dpy = gui::xs.dpy;
-  const Xwinrec* win = xcur();
   XSync(dpy, False);
   // The picture's end sends what the X layer still holds.
   const double th = hxbench::seconds([&] {
@@ -115,18 +80,8 @@ int main() {
     XSync(dpy, False);
   });
   // The same segments in pixels.
-  std::vector<XSegment> segs;
-  recording = &segs;
-  Xpicture rec = guipicture();
-  rec.polyline = record;
-  setxpicture(rec);
-  drwpartmesh(p);
-  setxpicture(guipicture());
-  const double tp = hxbench::seconds([&] {
-    for (std::size_t a = 0; a < segs.size(); a += 1000)
-      XDrawSegments(dpy, win->win, win->gc, segs.data() + a, static_cast<int>(std::min<std::size_t>(1000, segs.size() - a)));
-    XSync(dpy, False);
-  });
+  std::vector<XSegment> segs = hxbench::recordpicture([&] { drwpartmesh(p); });
+  const double tp = hxbench::plainsegments(segs);
   std::printf("wire frame of %lld x %lld x %lld cells: %zu segments\n", static_cast<long long>(n - 1),
               static_cast<long long>(n - 1), static_cast<long long>(n - 1), segs.size());
   std::printf("drwpartmesh to XSync     %8.4f s\n", th);

@@ -33,6 +33,23 @@
 
 namespace hx {
 
+Xpicture guixpicture() {
+  return {.displayopen = picdisplayopen,
+          .penindex = picpen,
+          .linewidth = piclinewidth,
+          .clearwin = picclear,
+          .polyfill = picpolyfill,
+          .polyline = picpolyline,
+          .picwinready = picwinready,
+          .winflush = picflush,
+          .imgmode = picimgmode,
+          .imgsize = picimgsize,
+          .winsize = picwinsize,
+          .charwidth = piccharwidth,
+          .rasterext = picrasterext,
+          .getlinewidth = picgetlinewidth};
+}
+
 void guihooks() {
   runreset(ctlpanelreset);
   runreset(eventsreset);
@@ -72,20 +89,7 @@ void guihooks() {
   setuihooks(h);
   setdrawtexthook(drawtext);
   setcharsizehook(charsize);
-  setxpicture({.displayopen = picdisplayopen,
-               .penindex = picpen,
-               .linewidth = piclinewidth,
-               .clearwin = picclear,
-               .polyfill = picpolyfill,
-               .polyline = picpolyline,
-               .picwinready = picwinready,
-               .winflush = picflush,
-               .imgmode = picimgmode,
-               .imgsize = picimgsize,
-               .winsize = picwinsize,
-               .charwidth = piccharwidth,
-               .rasterext = picrasterext,
-               .getlinewidth = picgetlinewidth});
+  setxpicture(guixpicture());
   setwinservices({.textmetrics = wintextmetrics,
                   .textswitch = wintextswitch,
                   .picklabeladd = picklabeladd});
