@@ -156,9 +156,9 @@ constexpr Cmdword second[] = {
     cmdrun("stoleran", tolrun), cmdrun("stol", tolrun), cmdrun("st", tolrun),
     cmdrun("stp", tolrun), cmdrun("trprt", tolrun), cmdrun("mnl", tolrun),
     // condition display
-    cmdnotbuilt("co", ops::display), cmdnotbuilt("conditio", ops::display),
+    cmdnotbuilt("co"), cmdnotbuilt("conditio"),
     // labels
-    cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdnotbuilt("mlabs", ops::display),
+    cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdnotbuilt("mlabs"),
     // display settings
     cmdrun("exp", dispword),
     // deletion
@@ -173,7 +173,7 @@ constexpr Cmdword second[] = {
     cmdrun("m", selword), cmdrun("dm", selword), cmdrun("dam", selword), cmdrun("ram", selword), cmdrun("p", selword),
     cmdrun("dp", selword), cmdrun("dms", selword), cmdrun("ams", selword), cmdrun("rms", selword),
     // view animation
-    cmdnotbuilt("av", ops::display), cmdnotbuilt("avc", ops::display),
+    cmdnotbuilt("av"), cmdnotbuilt("avc"),
     // display settings
     cmdrun("poor", dispword), cmdrun("display", dispword), cmdrun("disp", dispword), cmdrun("draw", dispword),
     cmdrun("tvv", dispword), cmdrun("view", dispword), cmdrun("reso", dispword), cmdrun("resoluti", dispword),
