@@ -194,13 +194,6 @@ hxint hxdelayvalue(const char* value, hxint old) {
   return std::max<hxint>(v, 1);
 }
 
-std::string winconfname() {
-  if (!isset("HOME")) return "/.hxwindowsizes";
-  std::string home = env("HOME");
-  if (!home.empty() && home.back() == '/') home.pop_back();
-  return home + "/.hxwindowsizes";
-}
-
 void guistart() {
   if (runmode.guiflag == 0) return;
   panelbtnlock(0);

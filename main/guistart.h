@@ -2,8 +2,6 @@
 // the data files of the menus and dialogues, and the default window sizes.
 #pragma once
 
-#include <string>
-
 #include "core/runmode.h"
 #include "core/types.h"
 
@@ -46,9 +44,6 @@ void gfxwinsize(hxint w, hxint h, hxint& size, hxint& wsize1, hxint& wsize2);
 // The redraw delay from the value of "HXDELAY" (its decimal digits in
 // order, others skipped), raised to at least 1; unset keeps old, raised to 1.
 hxint hxdelayvalue(const char* value, hxint old);
-// The window configuration file: "HOME" with one trailing "/" removed, then
-// "/.hxwindowsizes".
-std::string winconfname();
 
 // The per-run reset of the state of this file (registered at start-up by
 // main/hooks).

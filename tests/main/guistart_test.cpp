@@ -134,22 +134,12 @@ TEST(Guistart, DefaultGraphicsSizeByScreenWidth) {
   }
 }
 
-TEST(Guistart, RedrawDelayAndConfigurationFile) {
+TEST(Guistart, RedrawDelay) {
   EXPECT_EQ(hxdelayvalue("2s5", 7), 25);
   EXPECT_EQ(hxdelayvalue("0", 7), 1);
   EXPECT_EQ(hxdelayvalue(nullptr, 7), 7);
   EXPECT_EQ(hxdelayvalue(nullptr, 0), 1);
   EXPECT_EQ(hxdelayvalue(std::string(40, '9').c_str(), 1) > 0, true);
-
-  const char* old = std::getenv("HOME");
-  const std::string keep = old != nullptr ? old : "";
-  ::setenv("HOME", "/home/me/", 1);
-  EXPECT_EQ(winconfname(), "/home/me/.hxwindowsizes");
-  ::setenv("HOME", "/", 1);
-  EXPECT_EQ(winconfname(), "/.hxwindowsizes");
-  ::unsetenv("HOME");
-  EXPECT_EQ(winconfname(), "/.hxwindowsizes");
-  if (old != nullptr) ::setenv("HOME", keep.c_str(), 1);
 }
 
 TEST(Guistart, XOptionsBackingStoreAndLentrim0) {
