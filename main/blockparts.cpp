@@ -35,6 +35,8 @@
 #include "partphase/buildstate.h"
 #include "partphase/enddriver.h"
 #include "partphase/endsteps.h"
+#include "partphase/nodesets.h"
+#include "partphase/pointmasses.h"
 #include "partphase/partloops.h"
 #include "partphase/variants.h"
 #include "meshgen/nodegrid.h"
@@ -425,7 +427,8 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
 
   wasetlenmin(wa::bitarrays, floordiv(mesh.nnode - 1, 64) + 1);
   wacommit();
-  epfollow1();
+  nsetcollect(b.ii, b.jj, b.kk, genstate.trcount[2]);
+  applysprings();
   epfollow2();
   if (codehas(code, Cap::bbregister)) bbregister(b.ii, b.jj, b.kk);
 }

@@ -18,7 +18,7 @@
 #include "input/tokens.h"
 #include "input/xform.h"
 #include "merge/featdefs.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 
 namespace hx {
 

@@ -13,7 +13,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "graphics/dispsel.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "merge/setreports.h"
 
 namespace hx {

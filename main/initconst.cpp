@@ -12,7 +12,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/zbufseg.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 
 namespace hx {
 

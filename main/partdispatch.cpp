@@ -26,7 +26,7 @@
 #include "main/runstate.h"
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "part/histtable.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
@@ -34,6 +34,9 @@
 #include "part/xfstack.h"
 #include "partphase/enddriver.h"
 #include "partphase/endsteps.h"
+#include "partphase/elemsets.h"
+#include "partphase/facesets.h"
+#include "partphase/nodesets.h"
 #include "readers/meshreaders.h"
 
 namespace hx {
@@ -350,10 +353,10 @@ void partdispatch(Wordview word) {
 
   if (walen(wa::bitarrays) < floordiv(mesh.nnode - 1, 64) + 1)
     waensure(wa::bitarrays, floordiv(mesh.nnode - 1, 64) + 1);
-  pnsets();
+  nsetapply();
   nsettmpclr();
-  pfsets();
-  pesets();
+  fsetapply();
+  esetapply();
   setpartcsys(0);
   cleanup(kind, m);
   const bool blocky = kind == Kind::block || kind == Kind::cylinder || kind == Kind::blude;

@@ -37,7 +37,7 @@
 #include "merge/features.h"
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "part/histtable.h"
 #include "part/partidx.h"
 #include "part/parttable.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -70,6 +71,23 @@ bool spdpdefined(hxint n) {
 bool syfplane(hxint n) { return planekind(n, "syf"); }
 bool stonewallplane(hxint n) { return planekind(n, "ston"); }
 bool jointdefined(hxint) { return false; }
+
+namespace {
+// The nodes of the joints' slots; the types of the definitions are not
+// kept while "jd" is not built.
+std::vector<hxint> jointnodes;
+}  // namespace
+
+void jointnodeput(hxint n, hxint m, hxint node) {
+  if (n < 1 || n > jointcount || m < 1 || m > jointslots) return;
+  if (jointnodes.empty()) jointnodes.assign(static_cast<std::size_t>(jointcount * jointslots), 0);
+  jointnodes[static_cast<std::size_t>((n - 1) * jointslots + (m - 1))] = node;
+}
+
+hxint jointnode(hxint n, hxint m) {
+  if (n < 1 || n > jointcount || m < 1 || m > jointslots || jointnodes.empty()) return 0;
+  return jointnodes[static_cast<std::size_t>((n - 1) * jointslots + (m - 1))];
+}
 
 void jdcmd() { notbuilt("joint definitions are"); }
 bool arricmd() {
@@ -167,6 +185,9 @@ void mpccmd() { notbuilt("multiple point constraints are"); }
 void rigidcmd() { notbuilt("rigid bodies of node sets are"); }
 void mpclist() { putmsgtext(" warning - no multiple point constraints are defined"); }
 
-void featdefsreset() { merge::featcounts = Featcounts{}; }
+void featdefsreset() {
+  merge::featcounts = Featcounts{};
+  jointnodes.clear();
+}
 
 }  // namespace hx

@@ -45,6 +45,11 @@ bool spdpdefined(hxint n);
 bool syfplane(hxint n);
 bool stonewallplane(hxint n);
 bool jointdefined(hxint n);
+// The joint table: node slot m (1..19) of joint n (1..300) holds node; the
+// node of a slot (0 none). Out-of-range numbers store and give nothing.
+inline constexpr hxint jointcount = 300, jointslots = 19;
+void jointnodeput(hxint n, hxint m, hxint node);
+hxint jointnode(hxint n, hxint m);
 
 // The readers of one definition, each called with the definition's room made.
 void jdcmd();

@@ -20,7 +20,7 @@
 #include "merge/matcmds.h"
 #include "merge/mattable.h"
 #include "merge/mergecmds.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "merge/optcmds.h"
 #include "merge/planes.h"
 #include "merge/qualkernels.h"
@@ -99,6 +99,7 @@ void mergehooks() {
                 .spdpraise = spdpraise,
                 .spdpdefined = spdpdefined,
                 .jointdefined = jointdefined,
+                .jointnodeput = jointnodeput,
                 .vdcount = [] { return featcounts.vd; },
                 .nsetfind = nsetfind,
                 .fsetfind = fsetfind,

@@ -8,7 +8,7 @@
 #include "core/wacatalog.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 
 namespace hx {
 

@@ -32,7 +32,7 @@
 #include "input/xform.h"
 #include "merge/features.h"
 #include "merge/gather.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "core/nodetable.h"
 #include "part/exclparts.h"
 #include "part/facerecs.h"

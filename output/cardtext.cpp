@@ -15,7 +15,7 @@
 #include "input/comments.h"
 #include "input/numform.h"
 #include "merge/deckdata.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 
 namespace hx {
 

@@ -8,7 +8,7 @@
 
 #include "core/numfield.h"
 #include "input/numform.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "output/cardtext.h"
 
 namespace hx {

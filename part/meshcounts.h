@@ -66,6 +66,7 @@ struct Meshcounts {
   hxint nsibeamnodes = 0;  // sliding-interface node records (kind 43)
   hxint nelcond = 0;       // element conditions of kinds 21 and 68
   hxint nmdep = 0;         // momentum depositions (kind 42)
+  hxint njointnodes = 0;   // new joint nodes (kind 6)
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

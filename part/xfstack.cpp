@@ -487,4 +487,10 @@ hxint xfsioffset() {
   return sum;
 }
 
+hxint xfrepindex(hxint poscode) {
+  for (hxint p = 0; p < xfstack.stackcount; ++p)
+    if (xfstack.code[p] == poscode) return xfstack.counter[p] - 1;
+  return 0;
+}
+
 }  // namespace hx

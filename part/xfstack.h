@@ -101,6 +101,9 @@ void xfhanded();
 // The sliding-interface number offset of the copy being built: each
 // record's increment times the repeats before the current one.
 hxint xfsioffset();
+// The replication index of the copy being built at the part's own position
+// of that code (xfpos_lrep, xfpos_grep): 0 for the first, and without one.
+hxint xfrepindex(hxint poscode);
 // Transforms one point by global (kind 1) or local (kind 2) transformation k.
 void xfnumpoint(double& x, double& y, double& z, hxint kind, hxint k);
 

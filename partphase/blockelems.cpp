@@ -21,6 +21,7 @@
 #include "partphase/bcfaces.h"
 #include "partphase/brickmake.h"
 #include "partphase/elemconds.h"
+#include "partphase/nodesets.h"
 #include "partphase/buildstate.h"
 #include "part/regiontests.h"
 #include "part/meshcounts.h"
@@ -134,7 +135,7 @@ void pointelems(const Nodegrid& g, const hxint box[6]) {
         meshadd(&Meshcounts::npoint);
       }
   // The node sets whose regions overlap the block take its new nodes.
-  if (mesh.nnode >= firstnode) stepnotbuilt(Plist::nsets, "node sets");
+  if (mesh.nnode >= firstnode) nsetcentres(firstnode, mesh.nnode, box);
 }
 
 }  // namespace

@@ -224,7 +224,9 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   setpreviewseq(0);
   if (precany(Plist::holes)) {
     st.holerecs = 1;
-    stepnotbuilt(Plist::holes, "holes (\"hole\")");
+    // Until the quad mesher exists no hole group is meshed: the part keeps
+    // the cells of its holes, and no gap is made.
+    partnotbuilt(" warning - hole groups cannot be meshed yet: the part keeps the cells of its holes");
   }
   if (copy == 0 && regenerate == 0) {
     bbmastersave(grid(), 0);

@@ -5,14 +5,10 @@
 
 namespace hx {
 
-void pnsets() {}
-void pfsets() {}
-void pesets() {}
 void srftopolys(hxint, const double*, const hxint*, hxint, hxint& status) {
   putmsgtext(" error - surface regions cannot be turned into polygons yet");
   status = 1;
 }
-void epfollow1() {}
 void epfollow2() {}
 
 }  // namespace hx

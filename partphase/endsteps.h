@@ -8,18 +8,12 @@
 
 namespace hx {
 
-// Not built yet (first forms): the named sets that the part's set commands
-// ask for, the room of its point masses and surfaces, the follow-up steps of
-// the driver. No command records any of them yet.
-void pnsets();
-void pfsets();
-void pesets();
 // Prepares a surface region as polygons for the quad mesher: the surface,
 // the orientation point and the point counts of the nc boundary curves;
 // status non-zero on failure.
 void srftopolys(hxint surface, const double orient[3], const hxint* npoints, hxint nc,
                 hxint& status);
-void epfollow1();
+// Not built yet (first form): the follow-up step of the driver.
 void epfollow2();
 
 }  // namespace hx

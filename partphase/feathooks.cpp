@@ -24,6 +24,7 @@ void feathooksmissing(Hooknames& m) {
   hookneed(m, "feathooks.spdpraise", hooks.spdpraise);
   hookneed(m, "feathooks.spdpdefined", hooks.spdpdefined);
   hookneed(m, "feathooks.jointdefined", hooks.jointdefined);
+  hookneed(m, "feathooks.jointnodeput", hooks.jointnodeput);
   hookneed(m, "feathooks.vdcount", hooks.vdcount);
   hookneed(m, "feathooks.nsetfind", hooks.nsetfind);
   hookneed(m, "feathooks.fsetfind", hooks.fsetfind);

@@ -29,6 +29,7 @@ struct Feathooks {
   void (*spdpraise)(hxint n) = nullptr;    // ... raised to n, their room grown with it
   bool (*spdpdefined)(hxint n) = nullptr;  // definition n is given
   bool (*jointdefined)(hxint n) = nullptr;  // joint definition n (1..300) is given
+  void (*jointnodeput)(hxint n, hxint m, hxint node) = nullptr;  // node slot m of joint n
   hxint (*vdcount)() = nullptr;            // volume definitions ("vd")
   void (*nsetfind)(std::string_view name, hxint& n, hxint& status) = nullptr;
   void (*fsetfind)(std::string_view name, hxint& n) = nullptr;

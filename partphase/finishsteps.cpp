@@ -19,6 +19,7 @@
 #include "partphase/bbmarks.h"
 #include "partphase/bbmaster.h"
 #include "partphase/bcfaces.h"
+#include "partphase/beamlines.h"
 #include "partphase/bcflags.h"
 #include "partphase/blockelems.h"
 #include "partphase/buildstate.h"
@@ -27,10 +28,14 @@
 #include "partphase/edgeloads.h"
 #include "partphase/eshfaces.h"
 #include "partphase/elemconds.h"
+#include "partphase/elemsets.h"
+#include "partphase/facesets.h"
 #include "partphase/facesurfs.h"
+#include "partphase/joints.h"
 #include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
 #include "partphase/orientremap.h"
+#include "partphase/pointmasses.h"
 #include "partphase/shtosorecs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
@@ -104,15 +109,16 @@ void finishsteps(const Nodegrid& g) {
   const bool first = st.copy == 0;
   const hxint tr87 = st.trcount[0], tr88 = st.trcount[1], tr89 = st.trcount[2];
   shtosorecs(g);                                                         // 1
-  stepnotbuilt(Plist::beams, "beams");                                   // 2
+  beamlinenodes();                                                       // 2
   // A part without a temperature of its own still takes its "te" regions.
   if (repopts.tempgiven != 0 || hastemps()) {                            // 3
     temparray();
     tempfieldcond(g);
   }
   stepnotbuilt(Plist::csf, "cross sections (\"csf\")");                  // 4
-  stepnotbuilt(Plist::fsets, "face sets (\"fset\")");                    // 5
-  stepnotbuilt(Plist::esets, "element sets (\"eset\")");                 // 6
+  fsetcollect(tr88);                                                     // 5
+  if (tr88 >= 1) stepnotbuilt(Plist::fsets, "face sets on transition faces");
+  esetcollect();                                                         // 6
   if (s == 1) stepnotbuilt(Plist::chz, "edge and face materials (\"chz\")");  // 8
   if (s == 2) stepnotbuilt(Plist::geop, "geometric properties (\"geop\")");  // 9
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
@@ -121,6 +127,7 @@ void finishsteps(const Nodegrid& g) {
     stepnotbuilt(Plist::epb, "element print blocks on transition elements");
     stepnotbuilt(Plist::props, "heat generation on transition elements", Propw::kind, propkind::vhg);
     stepnotbuilt(Plist::mdep, "momentum depositions on transition elements");
+    stepnotbuilt(Plist::esets, "element sets of transition elements");
   }
   if (tr88 >= 1 || tr89 >= 1)
     stepnotbuilt(Plist::bcs, "boundary conditions on transition faces");
@@ -141,21 +148,20 @@ void finishsteps(const Nodegrid& g) {
     stepnotbuilt(Plist::tepro, "functional load curves (\"tepro\")");
   stepnotbuilt(Plist::fvv, "functional velocities (\"fvv\", \"vacc\")");  // 26
   if (s == 1) {                                                          // 27
-    stepnotbuilt(Plist::joints, "joints (\"jt\")");
+    jointcond();
     distnodeloads(g);
   }
   stepnotbuilt(Plist::flowregs, "porosity regions (\"por\")");           // 28
   stepnotbuilt(Plist::inizone, "initial zones (\"inizone\")");
   // Recorded commands that no step of the build reads yet.
   stepnotbuilt(Plist::npb, "nodal print blocks (\"npb\")");
-  stepnotbuilt(Plist::springs, "springs and dampers (\"spring\")");
   stepnotbuilt(Plist::bludebb, "blude interfaces (\"bludebb\")");
   stepnotbuilt(Plist::beams, "beams");                                   // 29
   partphase::genstate.mat = genstate.defmat;                                        // 30
   partphase::genstate.intset = genstate.defintset;
   partphase::genstate.thick = genstate.defthick;
   stepnotbuilt(Plist::sfb, "flow records");
-  stepnotbuilt(Plist::pmass, "point masses (\"pm\")");                   // 31
+  pointmasses(tr89);                                                     // 31
   tmpltarrays(g.ni, g.nj, g.nk);                                                    // 32
   if (first) facesurfbuild(st.ni, st.nj, st.nk);                         // 33
 }

@@ -149,7 +149,7 @@ void patternoffset(int p, hxint off[3]) {
   for (int d = 0; d < 3; ++d) off[d] = pattern[p - 1][d];
 }
 
-hxint elemorient(const hxint box[6]) {
+hxint elemorient(const hxint box[6], bool quiet) {
   const bool fi = box[0] == box[3], fj = box[1] == box[4], fk = box[2] == box[5];
   hxint r = 1, s = 2;
   if (fi) r = 2, s = 3;
@@ -164,13 +164,13 @@ hxint elemorient(const hxint box[6]) {
   }
   hxint code = 0;
   if (fi && (r == 1 || s == 1)) {
-    warnregion(box);
+    if (!quiet) warnregion(box);
     r = 2, s = 3, code = 4;
   } else if (fj && (r == 2 || s == 2)) {
-    warnregion(box);
+    if (!quiet) warnregion(box);
     r = 3, s = 1, code = 5;
   } else if (fk && (r == 3 || s == 3)) {
-    warnregion(box);
+    if (!quiet) warnregion(box);
     r = 1, s = 2, code = 1;
   } else {
     if (r != 1 && r != 2) r = 3;

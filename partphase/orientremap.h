@@ -43,8 +43,9 @@ const Nodepositions& nodepositions();
 void patternoffset(int p, hxint off[3]);
 
 // Sets elemnodeoffs for the box (full indices) and returns its code; warns
-// " warning - region" ... " illegal orientation" for axes a flat box cannot take.
-hxint elemorient(const hxint box[6]);
+// " warning - region" ... " illegal orientation" for axes a flat box cannot take
+// (quiet: the block loop has warned of the box already).
+hxint elemorient(const hxint box[6], bool quiet = false);
 
 // The material of the element of cell (i, j, k) with corner coordinates x,
 // y, z (8 for a solid, 4 for a shell) after the material-remap records;

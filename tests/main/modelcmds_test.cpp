@@ -18,7 +18,7 @@
 #include "main/globalcmds.h"
 #include "merge/featdefs.h"
 #include "merge/loadcurves.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "merge/quality.h"
 #include "output/cardtext.h"
 #include "part/bbstore.h"

@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "merge/gather.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "merge/tolerance.h"
 #include "part/partopts.h"
 #include "part/parttable.h"

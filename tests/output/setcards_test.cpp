@@ -9,7 +9,7 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "output/cardtext.h"
 #include "output/setcards.h"
 #include "tests/support/session.h"

@@ -22,7 +22,7 @@
 #include "core/workspace.h"
 #include "main/runstate.h"
 #include "merge/gather.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "core/nodetable.h"
 #include "merge/tolerance.h"
 #include "part/meshcounts.h"

@@ -1,5 +1,5 @@
 // The named-set store: see namedsets.h.
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -101,10 +101,10 @@ struct Tree {
   hxint* depth;      // the tree-depth counter
 };
 Tree etree(hxint k) {
-  return {wa::elemsetname, ehdr, wa::elemsetmass, 2 + k, eentry, false, &merge::setcounts.edepth};
+  return {wa::elemsetname, ehdr, wa::elemsetmass, 2 + k, eentry, false, &partphase::setcounts.edepth};
 }
 Tree ftree(hxint k) {
-  return {wa::faceset, fhdr, wa::facesetlist, 2 + k, fentry[k], k == 2 || k == 4, &merge::setcounts.fdepth};
+  return {wa::faceset, fhdr, wa::facesetlist, 2 + k, fentry[k], k == 2 || k == 4, &partphase::setcounts.fdepth};
 }
 
 // The presence test of a walk: the key, or for brick faces either key.
@@ -269,7 +269,7 @@ bool description(hxint arr, const char* name8, char* text80) {
 }  // namespace
 
 void setsinit() {
-  merge::setcounts = Setcounts{};
+  partphase::setcounts = Setcounts{};
   auto slot1 = [](hxint a, std::initializer_list<hxint> words) {
     waensure(a, static_cast<hxint>(words.size()));
     hxint k = 1;
@@ -291,7 +291,7 @@ std::int64_t setkey(std::int64_t n) {
 // ---- Element sets ----
 
 void esetfind(std::string_view name, hxint& n) {
-  n = findorcreate(wa::elemsetname, ehdr, merge::setcounts.nesets, name, true);
+  n = findorcreate(wa::elemsetname, ehdr, partphase::setcounts.nesets, name, true);
 }
 void esetadd(hxint n, hxint k, hxint e, hxint keymode) {
   treeadd(etree(k), n, encoded(e, keymode), 0, nullptr, 0);
@@ -303,6 +303,13 @@ hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
 void esetempty(hxint n, hxint k) {
   for (hxint q = 1; q <= esetkinds; ++q)
     if (k == 0 || k == q) treeempty(etree(q), n);
+}
+void esetmove(hxint p, hxint q) {
+  esetempty(p, 0);
+  for (hxint k = 1; k <= esetkinds; ++k) {
+    hset(wa::elemsetname, ehdr, p, 2 + k, hget(wa::elemsetname, ehdr, q, 2 + k));
+    hset(wa::elemsetname, ehdr, q, 2 + k, -1);
+  }
 }
 void esetcopy(hxint p, hxint q) {
   esetempty(p, 0);
@@ -338,11 +345,11 @@ void esetbits(std::int64_t* map, hxint n, hxint k, hxint v, hxint& count) {
   }
 }
 void esettmpclr() {
-  for (hxint n = 2; n <= merge::setcounts.nesets; ++n)
+  for (hxint n = 2; n <= partphase::setcounts.nesets; ++n)
     if (temporary(hname(wa::elemsetname, ehdr, n))) esetempty(n, 0);
 }
 void esetname(hxint n, char* name8) {
-  if (n < 2 || n > merge::setcounts.nesets) return void(std::memset(name8, ' ', 8));
+  if (n < 2 || n > partphase::setcounts.nesets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::elemsetname, ehdr, n), name8);
 }
 hxint esetroot(hxint n, hxint k) { return hget(wa::elemsetname, ehdr, n, 2 + k); }
@@ -351,7 +358,7 @@ hxint esetentryword(hxint e, hxint w) { return eget(wa::elemsetmass, e, w); }
 // ---- Face sets ----
 
 void fsetfind(std::string_view name, hxint& n) {
-  n = findorcreate(wa::faceset, fhdr, merge::setcounts.nfsets, name, true);
+  n = findorcreate(wa::faceset, fhdr, partphase::setcounts.nfsets, name, true);
 }
 void fsetadd(hxint n, hxint k, hxint key, hxint key2, hxint keymode, const hxint* nodes) {
   const Tree t = ftree(k);
@@ -391,20 +398,20 @@ void fsetkindcount(hxint n, hxint counts[fsetkinds]) {
   for (hxint k = 1; k <= fsetkinds; ++k) counts[k - 1] = treecount(ftree(k), n);
 }
 void fsettmpclr() {
-  for (hxint n = 2; n <= merge::setcounts.nfsets; ++n)
+  for (hxint n = 2; n <= partphase::setcounts.nfsets; ++n)
     if (temporary(hname(wa::faceset, fhdr, n))) fsetempty(n, 0);
 }
 void fsetname(hxint n, char* name8) {
-  if (n < 2 || n > merge::setcounts.nfsets) return void(std::memset(name8, ' ', 8));
+  if (n < 2 || n > partphase::setcounts.nfsets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::faceset, fhdr, n), name8);
 }
 hxint fsetroot(hxint n, hxint k) { return hget(wa::faceset, fhdr, n, 2 + k); }
 std::vector<hxint> fsetentries(hxint n, hxint k) {
-  if (n < 2 || n > merge::setcounts.nfsets || k < 1 || k > fsetkinds) return {};
+  if (n < 2 || n > partphase::setcounts.nfsets || k < 1 || k > fsetkinds) return {};
   return preorder(ftree(k), n);
 }
 std::vector<hxint> esetentries(hxint n, hxint k) {
-  if (n < 2 || n > merge::setcounts.nesets || k < 1 || k > esetkinds) return {};
+  if (n < 2 || n > partphase::setcounts.nesets || k < 1 || k > esetkinds) return {};
   return preorder(etree(k), n);
 }
 void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
@@ -436,7 +443,7 @@ std::vector<hxint> fsetmembers(std::string_view name8, hxint k) {
 // ---- Node sets ----
 
 void nsetfind(std::string_view name, hxint& n, hxint& status) {
-  n = findorcreate(wa::nodeset118, nhdr, merge::setcounts.nnsets, name, true);
+  n = findorcreate(wa::nodeset118, nhdr, partphase::setcounts.nnsets, name, true);
   status = nhead(n);
 }
 void nsetadd(hxint n, hxint node) {
@@ -538,21 +545,21 @@ void nsetkeepbits(hxint n, const std::int64_t* map, hxint v) {
   }
 }
 void nsettmpclr() {
-  for (hxint n = 2; n <= merge::setcounts.nnsets; ++n)
+  for (hxint n = 2; n <= partphase::setcounts.nnsets; ++n)
     if (temporary(hname(wa::nodeset118, nhdr, n))) nsetclear(n);
 }
 void nsetname(hxint n, char* name8) {
-  if (n < 2 || n > merge::setcounts.nnsets) return void(std::memset(name8, ' ', 8));
+  if (n < 2 || n > partphase::setcounts.nnsets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::nodeset118, nhdr, n), name8);
 }
 hxint esetlookup(std::string_view name) {
-  return findorcreate(wa::elemsetname, ehdr, merge::setcounts.nesets, name, false);
+  return findorcreate(wa::elemsetname, ehdr, partphase::setcounts.nesets, name, false);
 }
 hxint fsetlookup(std::string_view name) {
-  return findorcreate(wa::faceset, fhdr, merge::setcounts.nfsets, name, false);
+  return findorcreate(wa::faceset, fhdr, partphase::setcounts.nfsets, name, false);
 }
 hxint nsetlookup(std::string_view name) {
-  return findorcreate(wa::nodeset118, nhdr, merge::setcounts.nnsets, name, false);
+  return findorcreate(wa::nodeset118, nhdr, partphase::setcounts.nnsets, name, false);
 }
 
 namespace {
@@ -598,7 +605,7 @@ void setcommentput(hxint arr, const char* name8, const char* text80) {
 }
 
 void nsetdelete(std::string_view name) {
-  const hxint n = findorcreate(wa::nodeset118, nhdr, merge::setcounts.nnsets, name, false);
+  const hxint n = findorcreate(wa::nodeset118, nhdr, partphase::setcounts.nnsets, name, false);
   if (n == 0) return;
   nsetclear(n);
   markdeleted(wa::nodeset118, nhdr, n);
@@ -614,7 +621,7 @@ bool nsetdesc(const char* name8, char* text80) { return description(wa::nodesets
 void setsprep() {}
 
 void namedsetsreset() {
-  merge::setcounts = Setcounts{};
+  partphase::setcounts = Setcounts{};
 }
 
 }  // namespace hx

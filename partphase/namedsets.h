@@ -47,10 +47,10 @@ struct Setcounts {
   hxint edepth = 1;
   hxint fdepth = 1;
 };
-namespace merge {
+namespace partphase {
 inline Setcounts setcounts;  // the mutable instance: merge/ only
 }
-inline const Setcounts& setcounts = merge::setcounts;
+inline const Setcounts& setcounts = partphase::setcounts;
 
 // The start-up state: no set in any store; slot 1 of each header array
 // with its free lists empty.
@@ -65,6 +65,8 @@ void esetadd(hxint n, hxint k, hxint e, hxint keymode);
 void esetdel(hxint n, hxint k, hxint e, hxint keymode);
 [[nodiscard]] hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode);
 void esetempty(hxint n, hxint k);  // k 0: every kind
+// Set p (emptied first) takes the trees of set q, which is left empty.
+void esetmove(hxint p, hxint q);
 void esetcopy(hxint p, hxint q);
 void esetcount(hxint n, hxint counts[esetkinds]);
 // Up to m element numbers of kind k in walk order (entry, left, right).

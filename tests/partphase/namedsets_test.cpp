@@ -9,7 +9,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 
 namespace {
 

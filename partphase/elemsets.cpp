@@ -1,0 +1,163 @@
+// The element sets of a part: see elemsets.h.
+#include "partphase/elemsets.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "part/partidx.h"
+#include "part/precstore.h"
+#include "partphase/buildstate.h"
+#include "partphase/faceselect.h"
+#include "partphase/namedsets.h"
+#include "partphase/nodesets.h"
+
+namespace hx {
+
+namespace {
+
+hxint tmpset(hxint seq) {
+  hxint n = 0;
+  esetfind(nsettmpname(seq), n);
+  return n;
+}
+
+// The map words a position reads: a section (0 to 2), the offsets (in node
+// steps below the position) and whether a brick (else a shell) is taken.
+struct Look {
+  int sect;
+  int di, dj, dk;
+  bool brick;
+};
+
+// The looks of each region shape, in the order they are read: index 0 a
+// volume, 1 to 3 faces of constant i, j, k, 4 to 6 lines along i, j, k, 7
+// a point.
+const std::vector<Look>& looks(int shape) {
+  static const std::vector<Look> table[8] = {
+      {{0, 0, 0, 0, true}},
+      {{0, 0, 0, 0, false}, {0, 0, 0, 0, true}, {0, 1, 0, 0, true}},
+      {{1, 0, 0, 0, false}, {0, 0, 0, 0, true}, {0, 0, 1, 0, true}},
+      {{2, 0, 0, 0, false}, {0, 0, 0, 0, true}, {0, 0, 0, 1, true}},
+      {{1, 0, 0, 0, false},
+       {1, 0, 0, 1, false},
+       {2, 0, 0, 0, false},
+       {2, 0, 1, 0, false},
+       {0, 0, 0, 0, true},
+       {0, 0, 1, 0, true},
+       {0, 0, 0, 1, true},
+       {0, 0, 1, 1, true}},
+      {{0, 0, 0, 0, false},
+       {0, 0, 0, 1, false},
+       {2, 0, 0, 0, false},
+       {2, 1, 0, 0, false},
+       {0, 0, 0, 0, true},
+       {0, 1, 0, 0, true},
+       {0, 0, 0, 1, true},
+       {0, 1, 0, 1, true}},
+      {{0, 0, 0, 0, false},
+       {0, 0, 1, 0, false},
+       {1, 0, 0, 0, false},
+       {1, 1, 0, 0, false},
+       {0, 0, 0, 0, true},
+       {0, 1, 0, 0, true},
+       {0, 0, 1, 0, true},
+       {0, 1, 1, 0, true}},
+      {{0, 0, 0, 0, false}, {0, 0, 1, 0, false}, {0, 0, 0, 1, false}, {0, 0, 1, 1, false},
+       {1, 0, 0, 0, false}, {1, 1, 0, 0, false}, {1, 0, 0, 1, false}, {1, 1, 0, 1, false},
+       {2, 0, 0, 0, false}, {2, 1, 0, 0, false}, {2, 0, 1, 0, false}, {2, 1, 1, 0, false},
+       {0, 0, 0, 0, true},  {0, 1, 0, 0, true},  {0, 0, 1, 0, true},  {0, 1, 1, 0, true},
+       {0, 0, 0, 1, true},  {0, 1, 0, 1, true},  {0, 0, 1, 1, true},  {0, 1, 1, 1, true}},
+  };
+  return table[shape];
+}
+
+// The positions of a direction: bound to bound by the node step when it
+// runs (the cells' low corners), its index when constant.
+std::vector<hxint> positions(hxint a, hxint b, hxint s) {
+  std::vector<hxint> v;
+  if (a < b) {
+    for (hxint x = a; x <= b - s; x += s) v.push_back(x);
+  } else if (a > b) {
+    for (hxint x = a - s; x >= b; x -= s) v.push_back(x);
+  } else {
+    v.push_back(a);
+  }
+  return v;
+}
+
+void collect(hxint t, const hxint r[6]) {
+  const hxint s = idxtab.nodestep;
+  const Elemmap map{{scratchstretch(0), scratchstretch(1), scratchstretch(2)}, genstate.ni, genstate.nj};
+  const bool runs[3] = {r[0] != r[3], r[1] != r[4], r[2] != r[5]};
+  const int n = runs[0] + runs[1] + runs[2];
+  int shape = 0;
+  if (n == 2) shape = !runs[0] ? 1 : (!runs[1] ? 2 : 3);
+  else if (n == 1) shape = runs[0] ? 4 : (runs[1] ? 5 : 6);
+  else if (n == 0) shape = 7;
+  const hxint shellkind = s == 1 ? 1 : 3;
+  const std::vector<hxint> pi = positions(r[0], r[3], s), pj = positions(r[1], r[4], s),
+                           pk = positions(r[2], r[5], s);
+  const std::vector<Look>& at = looks(shape);
+  // k outermost, i innermost; a constant direction has one position.
+  for (const hxint k : pk)
+    for (const hxint j : pj)
+      for (const hxint i : pi)
+        for (const Look& l : at) {
+          const hxint a = i - s * l.di, b = j - s * l.dj, c = k - s * l.dk;
+          if (a < 1 || b < 1 || c < 1) continue;
+          const hxint w = map.at(l.sect, a, b, c);
+          if (l.brick && w > 0) esetadd(t, shellkind + 1, w, 1);
+          if (!l.brick && w < 0) esetadd(t, shellkind, -w, 1);
+        }
+}
+
+}  // namespace
+
+void esetcollect() {
+  if (!precany(Plist::esets)) return;
+  for (const Precitem item : precwalk(Plist::esets)) {
+    if (!curregfull()) continue;
+    hxint r[6];
+    pbregion(r);
+    collect(tmpset(item.number), r);
+  }
+}
+
+void esetapply() {
+  if (!precany(Plist::esets)) return;
+  hxint last = 0;
+  for (const Precitem item : precwalk(Plist::esets)) {
+    if (item.number == last) continue;
+    last = item.number;
+    const hxint t = tmpset(item.number);
+    const hxint s = pb(Setw::set);
+    // The members of T kind by kind, in ascending order of their keys.
+    auto each = [&](auto f) {
+      for (hxint k = 1; k <= esetkinds; ++k) {
+        std::vector<hxint> keys;
+        for (const hxint e : esetentries(t, k)) keys.push_back(esetentryword(e, 1));
+        std::sort(keys.begin(), keys.end());
+        for (const hxint key : keys) f(k, key);
+      }
+    };
+    switch (pb(Setw::op)) {
+      case 1: each([&](hxint k, hxint key) { esetdel(s, k, key, 0); }); break;
+      case 2: {
+        hxint u = 0;
+        esetfind("        ", u);
+        esetempty(u, 0);
+        each([&](hxint k, hxint key) {
+          if (esetmiss(s, k, key, 0) == 0) esetadd(u, k, key, 0);
+        });
+        esetmove(s, u);
+        break;
+      }
+      case 3: each([&](hxint k, hxint key) { esetadd(s, k, key, 0); }); break;
+      case 4: esetmove(s, t); break;
+      default: break;
+    }
+    esetempty(t, 0);
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,20 @@
+// The element sets of a part ("eset", "eseti": part list 44), in the two
+// passes of the node sets: the elements that touch each command's region
+// (the bricks of a volume; the shells on a face and the bricks on both its
+// sides; the shells of the faces and the bricks of the cells that meet at
+// a line or a point) gathered into the command's temporary element set
+// while the part is built, then combined with the named set by the
+// command's operator ("-", "and", "or", "=") after the part.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The shells and bricks of the element map of the part's build.
+void esetcollect();
+// The set operators of the part's commands, each on the first record of
+// its command; the temporary sets emptied.
+void esetapply();
+
+}  // namespace hx
