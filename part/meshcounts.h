@@ -67,6 +67,7 @@ struct Meshcounts {
   hxint nelcond = 0;       // element conditions of kinds 21 and 68
   hxint nmdep = 0;         // momentum depositions (kind 42)
   hxint njointnodes = 0;   // new joint nodes (kind 6)
+  hxint nlinecons = 0;     // line constraints (kind 45)
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

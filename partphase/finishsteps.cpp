@@ -36,6 +36,7 @@
 #include "partphase/nodeconds.h"
 #include "partphase/orientremap.h"
 #include "partphase/pointmasses.h"
+#include "partphase/printblocks.h"
 #include "partphase/shtosorecs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
@@ -135,7 +136,8 @@ void finishsteps(const Nodegrid& g) {
     trnodecondfa(tr89, st.coordkind);
     sidbctrnodes(tr89);
   }
-  stepnotbuilt(Plist::sc, "smoothing constraints (\"sc\")");             // 19
+  if (s == 1) nodeprintblk(tr89);                                        // 18
+  linenodecons();                                                        // 19
   nodecondfa(g, st.coordkind);                                           // 20
   if (s == 1) stepnotbuilt(Plist::vft, "functional temperatures (\"vfti\")");  // 21
   sidbcconds(g);                                                         // 22
@@ -154,7 +156,6 @@ void finishsteps(const Nodegrid& g) {
   stepnotbuilt(Plist::flowregs, "porosity regions (\"por\")");           // 28
   stepnotbuilt(Plist::inizone, "initial zones (\"inizone\")");
   // Recorded commands that no step of the build reads yet.
-  stepnotbuilt(Plist::npb, "nodal print blocks (\"npb\")");
   stepnotbuilt(Plist::bludebb, "blude interfaces (\"bludebb\")");
   stepnotbuilt(Plist::beams, "beams");                                   // 29
   partphase::genstate.mat = genstate.defmat;                                        // 30
