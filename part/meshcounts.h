@@ -68,6 +68,7 @@ struct Meshcounts {
   hxint nmdep = 0;         // momentum depositions (kind 42)
   hxint njointnodes = 0;   // new joint nodes (kind 6)
   hxint nlinecons = 0;     // line constraints (kind 45)
+  hxint nchz = 0;          // "chz" marks of shells (kind 300)
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

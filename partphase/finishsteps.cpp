@@ -37,6 +37,7 @@
 #include "partphase/orientremap.h"
 #include "partphase/pointmasses.h"
 #include "partphase/printblocks.h"
+#include "partphase/shellconds.h"
 #include "partphase/shtosorecs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
@@ -116,11 +117,14 @@ void finishsteps(const Nodegrid& g) {
     temparray();
     tempfieldcond(g);
   }
-  stepnotbuilt(Plist::csf, "cross sections (\"csf\")");                  // 4
+  xsectcond();                                                           // 4
   fsetcollect(tr88);                                                     // 5
   if (tr88 >= 1) stepnotbuilt(Plist::fsets, "face sets on transition faces");
   esetcollect();                                                         // 6
-  if (s == 1) stepnotbuilt(Plist::chz, "edge and face materials (\"chz\")");  // 8
+  if (s == 1)                                                            // 8
+    for (int section = 1; section <= 3; ++section) chzcond(section);
+  if (s == 1 && (tr88 >= 1 || st.trcount[3] >= 1))
+    stepnotbuilt(Plist::chz, "edge and face materials on transition shells");
   if (s == 2) stepnotbuilt(Plist::geop, "geometric properties (\"geop\")");  // 9
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
   if (first) bbmasternodes(g);                                           // 12
