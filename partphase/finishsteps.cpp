@@ -31,6 +31,7 @@
 #include "partphase/elemsets.h"
 #include "partphase/facesets.h"
 #include "partphase/facesurfs.h"
+#include "partphase/geopconds.h"
 #include "partphase/joints.h"
 #include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
@@ -125,7 +126,7 @@ void finishsteps(const Nodegrid& g) {
     for (int section = 1; section <= 3; ++section) chzcond(section);
   if (s == 1 && (tr88 >= 1 || st.trcount[3] >= 1))
     stepnotbuilt(Plist::chz, "edge and face materials on transition shells");
-  if (s == 2) stepnotbuilt(Plist::geop, "geometric properties (\"geop\")");  // 9
+  if (s == 2) geopconds();                                               // 9
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
   if (first) bbmasternodes(g);                                           // 12
   if (tr87 >= 1) {                                                       // 13-16: transitions
