@@ -69,6 +69,8 @@ struct Meshcounts {
   hxint njointnodes = 0;   // new joint nodes (kind 6)
   hxint nlinecons = 0;     // line constraints (kind 45)
   hxint nchz = 0;          // "chz" marks of shells (kind 300)
+  hxint nflowreg = 0;      // region types of the flow codes ("reg")
+  hxint nporosity = 0;     // porosity records ("por"; four for type VC)
 };
 namespace part {
 inline Meshcounts mesh;  // the mutable instance: part/ only

@@ -31,6 +31,7 @@
 #include "partphase/elemsets.h"
 #include "partphase/facesets.h"
 #include "partphase/facesurfs.h"
+#include "partphase/flowzones.h"
 #include "partphase/geopconds.h"
 #include "partphase/joints.h"
 #include "partphase/ndloads.h"
@@ -158,8 +159,8 @@ void finishsteps(const Nodegrid& g) {
     jointcond();
     distnodeloads(g);
   }
-  stepnotbuilt(Plist::flowregs, "porosity regions (\"por\")");           // 28
-  stepnotbuilt(Plist::inizone, "initial zones (\"inizone\")");
+  porfaces();                                                            // 28
+  srczones();
   // Recorded commands that no step of the build reads yet.
   stepnotbuilt(Plist::bludebb, "blude interfaces (\"bludebb\")");
   stepnotbuilt(Plist::beams, "beams");                                   // 29
