@@ -131,14 +131,12 @@ void esetapply() {
     last = item.number;
     const hxint t = tmpset(item.number);
     const hxint s = pb(Setw::set);
-    // The members of T kind by kind, in ascending order of their keys.
+    // The members of T kind by kind, in the order of T's own tree (root
+    // first): a set made from them takes the shape of T, where keys taken
+    // in ascending order would make of it one branch as long as the set.
     auto each = [&](auto f) {
-      for (hxint k = 1; k <= esetkinds; ++k) {
-        std::vector<hxint> keys;
-        for (const hxint e : esetentries(t, k)) keys.push_back(esetentryword(e, 1));
-        std::sort(keys.begin(), keys.end());
-        for (const hxint key : keys) f(k, key);
-      }
+      for (hxint k = 1; k <= esetkinds; ++k)
+        for (const hxint e : esetentries(t, k)) f(k, esetentryword(e, 1));
     };
     switch (pb(Setw::op)) {
       case 1: each([&](hxint k, hxint key) { esetdel(s, k, key, 0); }); break;
@@ -152,7 +150,17 @@ void esetapply() {
         esetmove(s, u);
         break;
       }
-      case 3: each([&](hxint k, hxint key) { esetadd(s, k, key, 0); }); break;
+      case 3:
+        // A kind that S does not hold yet takes T's tree as it is, the same
+        // members in the same shape as T's walk would give it.
+        for (hxint k = 1; k <= esetkinds; ++k) {
+          if (esetroot(s, k) < 0) {
+            esetmove(s, t, k);
+            continue;
+          }
+          for (const hxint e : esetentries(t, k)) esetadd(s, k, esetentryword(e, 1), 0);
+        }
+        break;
       case 4: esetmove(s, t); break;
       default: break;
     }

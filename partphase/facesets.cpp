@@ -157,8 +157,10 @@ void collect(const Record& rec) {
     }
 }
 
-// The members of kind k of set n in ascending order of their stored keys:
-// key, second key and node words.
+// The members of kind k of set n in the order of the set's own tree (root
+// first): a set made from them takes the shape of n, where keys taken in
+// ascending order would make of it one branch as long as the set. Key,
+// second key and node words.
 struct Member {
   hxint key, key2;
   hxint nodes[9];
@@ -172,7 +174,6 @@ std::vector<Member> members(hxint n, hxint k) {
     for (int q = 0; q < count; ++q) m.nodes[q] = fsetentryword(e, (two ? 5 : 4) + q);
     out.push_back(m);
   }
-  std::sort(out.begin(), out.end(), [](const Member& a, const Member& b) { return a.key < b.key; });
   return out;
 }
 
@@ -221,8 +222,14 @@ void fsetapply() {
         break;
       }
       case 3:
-        for (hxint k = 1; k <= fsetkinds; ++k)
+        // A kind that S does not hold yet takes T's tree as it is.
+        for (hxint k = 1; k <= fsetkinds; ++k) {
+          if (fsetroot(s, k) < 0) {
+            fsetmove(s, t, k);
+            continue;
+          }
           for (const Member& m : members(t, k)) fsetadd(s, k, m.key, m.key2, 0, m.nodes);
+        }
         break;
       case 4: fsetmove(s, t); break;
       default: break;

@@ -304,9 +304,10 @@ void esetempty(hxint n, hxint k) {
   for (hxint q = 1; q <= esetkinds; ++q)
     if (k == 0 || k == q) treeempty(etree(q), n);
 }
-void esetmove(hxint p, hxint q) {
-  esetempty(p, 0);
+void esetmove(hxint p, hxint q, hxint kind) {
+  esetempty(p, kind);
   for (hxint k = 1; k <= esetkinds; ++k) {
+    if (kind != 0 && k != kind) continue;
     hset(wa::elemsetname, ehdr, p, 2 + k, hget(wa::elemsetname, ehdr, q, 2 + k));
     hset(wa::elemsetname, ehdr, q, 2 + k, -1);
   }
@@ -378,9 +379,10 @@ void fsetempty(hxint n, hxint k) {
   for (hxint q = 1; q <= fsetkinds; ++q)
     if (k == 0 || k == q) treeempty(ftree(q), n);
 }
-void fsetmove(hxint p, hxint q) {
-  fsetempty(p, 0);
+void fsetmove(hxint p, hxint q, hxint kind) {
+  fsetempty(p, kind);
   for (hxint k = 1; k <= fsetkinds; ++k) {
+    if (kind != 0 && k != kind) continue;
     hset(wa::faceset, fhdr, p, 2 + k, hget(wa::faceset, fhdr, q, 2 + k));
     hset(wa::faceset, fhdr, q, 2 + k, -1);
   }

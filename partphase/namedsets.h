@@ -65,8 +65,9 @@ void esetadd(hxint n, hxint k, hxint e, hxint keymode);
 void esetdel(hxint n, hxint k, hxint e, hxint keymode);
 [[nodiscard]] hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode);
 void esetempty(hxint n, hxint k);  // k 0: every kind
-// Set p (emptied first) takes the trees of set q, which is left empty.
-void esetmove(hxint p, hxint q);
+// Set p (emptied first) takes the trees of set q, which is left empty; of
+// kind alone when it is not 0.
+void esetmove(hxint p, hxint q, hxint kind = 0);
 void esetcopy(hxint p, hxint q);
 void esetcount(hxint n, hxint counts[esetkinds]);
 // Up to m element numbers of kind k in walk order (entry, left, right).
@@ -83,7 +84,7 @@ void fsetadd(hxint n, hxint k, hxint key, hxint key2, hxint keymode, const hxint
 void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2);
 [[nodiscard]] hxint fsetmiss(hxint n, hxint k, hxint key, hxint key2, hxint keymode);
 void fsetempty(hxint n, hxint k);  // k 0: every kind
-void fsetmove(hxint p, hxint q);
+void fsetmove(hxint p, hxint q, hxint kind = 0);  // as esetmove
 void fsetcopy(hxint p, hxint q);
 void fsetcount(hxint n, hxint& total);
 void fsetkindcount(hxint n, hxint counts[fsetkinds]);

@@ -75,4 +75,17 @@ TEST(Elemsets, OperatorsCombineTheNamedSet) {
   }
 }
 
+TEST(Elemsets, AUnionKeepsTheTreesShallow) {
+  // The second "or" adds 6858 bricks to a set that holds one: taken in
+  // ascending order of their keys they would make one branch of them.
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("block 1 20; 1 20; 1 20; 0 1 0 1 0 1\neset 1 1 1 1 1 1 or s\neset 1 1 1 2 2 2 or s\n"
+                  "eset 1 1 1 2 2 2 or t\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  EXPECT_EQ(members("s", 2).size(), 6859u);
+  EXPECT_EQ(members("t", 2).size(), 6859u);
+  EXPECT_LT(setcounts.edepth, 200);
+}
+
 }  // namespace elemsettest

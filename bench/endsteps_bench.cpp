@@ -1,0 +1,224 @@
+// The end-of-part steps on a block part of n x n x n nodes: the time that
+// a constraint ("b") on a face, node, face and element sets of the whole
+// block and its outer faces, a pressure and a force on a face and point
+// masses on an edge add to "endpart" (a run of the block with them less a
+// run of the block alone), against a plain loop that appends the same
+// face, nodal-condition and point-mass records with the same scratch
+// writers and fills std::vector sets of the same members. Every run is a
+// process of its own. The beam commands ("ibm") are left out: their
+// elements are not built.
+//
+//   bench_endsteps_bench [n ...]      (default 50 100 150)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/benchcheck.h"
+#include "core/endrun.h"
+#include "core/ossvc.h"
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "main/phaseloop.h"
+#include "main/runstate.h"
+#include "main/startup.h"
+#include "part/meshcounts.h"
+#include "partphase/namedsets.h"
+
+namespace {
+
+double cpunow() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+std::string tmpdir() {
+  const char* d = std::getenv("TMPDIR");
+  return d != nullptr && *d != '\0' ? d : "/tmp";
+}
+
+const char* commands =
+    "b 1 1 1 1 2 2 dx 1 ;\n"
+    "nset 1 1 1 2 2 2 or all\n"
+    "fset 1 1 1 1 2 2 or skin\nfset 2 1 1 2 2 2 or skin\nfset 1 1 1 2 1 2 or skin\n"
+    "fset 1 2 1 2 2 2 or skin\nfset 1 1 1 2 2 1 or skin\nfset 1 1 2 2 2 2 or skin\n"
+    "eset 1 1 1 2 2 2 or all\n"
+    "pr 1 1 2 2 2 2 1 5.0\n"
+    "fc 1 1 2 2 2 2 1 1.0 0 0 1\n"
+    "pm 1 1 1 2 1 1 1.0 ;\n";
+
+struct Figures {
+  double run = 0.0;    // processor seconds of the control phase
+  double plain = 0.0;  // processor seconds of the plain loop
+  long nodes = 0, faces = 0, conds = 0, masses = 0;
+  long nset = 0, fset = 0, eset = 0;
+};
+
+// The records and sets of the commands for an n^3 block, appended and
+// filled by a plain loop; returns the processor seconds.
+double plainloop(long n) {
+  const double c0 = cpunow();
+  auto node = [n](long i, long j, long k) { return 1 + k + n * (j + n * i); };
+  // The pressure faces of the top and the forces of its nodes.
+  for (long i = 0; i + 1 < n; ++i)
+    for (long j = 0; j + 1 < n; ++j) {
+      const hx::hxint rec[17] = {node(i, j, n - 1), node(i + 1, j, n - 1), node(i + 1, j + 1, n - 1),
+                                 node(i, j + 1, n - 1), -1, 1, std::bit_cast<hx::hxint>(5.0),
+                                 0, 0, 0, 0, 0, 0, 0, 0, i + 1, 6};
+      hx::scrfc4put(rec);
+    }
+  for (long i = 0; i < n; ++i)
+    for (long j = 0; j < n; ++j) {
+      const hx::hxint rec[10] = {node(i, j, n - 1), 1, 0, 0, std::bit_cast<hx::hxint>(1.0),
+                                 std::bit_cast<hx::hxint>(1.0), 0, 0, 0, 0};
+      hx::scrncput(rec);
+    }
+  std::vector<std::int64_t> masses;
+  for (long i = 0; i < n; ++i) {
+    masses.push_back(node(i, 0, 0));
+    for (int w = 0; w < 7; ++w) masses.push_back(w == 0 ? std::bit_cast<std::int64_t>(1.0) : 0);
+  }
+  // The sets: every node (with a bitmap against repeats), the outer faces,
+  // every brick.
+  std::vector<std::uint64_t> bits(static_cast<std::size_t>((n * n * n + 63) / 64), 0);
+  std::vector<std::int64_t> nset, fset, eset;
+  for (long k = 0; k < n; ++k)
+    for (long j = 0; j < n; ++j)
+      for (long i = 0; i < n; ++i) {
+        const auto v = static_cast<std::uint64_t>(node(i, j, k) - 1);
+        if ((bits[v / 64] >> (v % 64) & 1) != 0) continue;
+        bits[v / 64] |= std::uint64_t{1} << (v % 64);
+        nset.push_back(static_cast<std::int64_t>(v + 1));
+      }
+  for (int side = 0; side < 6; ++side)
+    for (long a = 0; a + 1 < n; ++a)
+      for (long b = 0; b + 1 < n; ++b) {
+        const long brick = 1 + a + (n - 1) * b;
+        fset.push_back(8 * brick + side + 1);
+        for (int q = 0; q < 4; ++q) fset.push_back(node(a, b, q));
+      }
+  for (long e = 1; e <= (n - 1) * (n - 1) * (n - 1); ++e) eset.push_back(e);
+  const double t = cpunow() - c0;
+  hxbench::check(nset.size() == static_cast<std::size_t>(n * n * n) && masses.size() == static_cast<std::size_t>(8 * n) &&
+                     eset.size() == static_cast<std::size_t>((n - 1) * (n - 1) * (n - 1)),
+                 "the plain loop filled %zu nodes", nset.size());
+  return t;
+}
+
+int child(long n, bool withsteps, int fd) {
+  const std::string dir = tmpdir() + "/hxbench.endsteps." + std::to_string(::getpid());
+  if (::mkdir(dir.c_str(), 0700) != 0 || ::chdir(dir.c_str()) != 0) return 2;
+  FILE* f = std::fopen("case.hx", "w");
+  if (f == nullptr) return 2;
+  std::fprintf(f, "block 1 %ld; 1 %ld; 1 %ld; 0 1 0 1 0 1\n%sendpart\nmerge\n", n, n, n,
+               withsteps ? commands : "");
+  std::fclose(f);
+  std::vector<std::string> words{"bench", "-nogui", "i=case.hx", "len=40"};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  hx::setprogargs(static_cast<int>(words.size()), argv.data());
+  const int out = ::open("/dev/null", O_WRONLY);
+  const int saveout = ::dup(1);
+  ::dup2(out, 1);
+  Figures r;
+  try {
+    hx::runstart();
+    const double c0 = cpunow();
+    hx::controlphase(hx::runstate.cmdword);
+    r.run = cpunow() - c0;
+  } catch (const hx::RunEnd& e) {
+    ::dup2(saveout, 1);
+    std::fprintf(stderr, "the run ended with status %d\n", e.status);
+    return 3;
+  }
+  (void)hx::unitflush(hx::termout);
+  ::dup2(saveout, 1);
+  r.nodes = hx::mesh.nnode;
+  r.faces = hx::mesh.nface4rec;
+  r.conds = hx::mesh.nnodecond;
+  r.masses = hx::walen(hx::wa::ptmass116) / 8;
+  if (withsteps) {
+    hx::hxint c = 0;
+    hx::nsetcount(hx::nsetlookup("all"), c);
+    r.nset = c;
+    hx::fsetcount(hx::fsetlookup("skin"), c);
+    r.fset = c;
+    hx::hxint e[hx::esetkinds];
+    hx::esetcount(hx::esetlookup("all"), e);
+    r.eset = e[1];
+    r.plain = plainloop(n);
+  }
+  hx::unitcloseall();
+  (void)::chdir("/");
+  for (const char* name : {"case.hx", "hsave", "hxhist"}) ::unlink((dir + "/" + name).c_str());
+  ::rmdir(dir.c_str());
+  if (::write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 2;
+  return 0;
+}
+
+bool forked(long n, bool withsteps, Figures& r) {
+  int p[2];
+  if (::pipe(p) != 0) return false;
+  std::fflush(stdout);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(p[0]);
+    std::_Exit(child(n, withsteps, p[1]));
+  }
+  ::close(p[1]);
+  const bool got = ::read(p[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+  ::close(p[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return got && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<long> sizes;
+  for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
+  if (sizes.empty()) sizes = {50, 100, 150};
+  std::printf("Processor seconds, the best of three runs.\n");
+  for (long n : sizes) {
+    Figures with, without;
+    double tw = 1e300, to = 1e300, tp = 1e300;
+    for (int rep = 0; rep < 3; ++rep) {
+      Figures a, b;
+      if (!forked(n, true, a) || !forked(n, false, b)) {
+        std::fprintf(stderr, "size %ld failed\n", n);
+        return 1;
+      }
+      if (a.run < tw) tw = a.run, with = a;
+      to = std::min(to, b.run);
+      tp = std::min(tp, a.plain);
+      without = b;
+    }
+    const long skin = 6 * (n - 1) * (n - 1);
+    hxbench::check(with.nset == n * n * n && with.fset == skin && with.eset == (n - 1) * (n - 1) * (n - 1) &&
+                       with.masses == n,
+                   "%ld^3: sets of %ld nodes, %ld faces, %ld bricks and %ld masses", n, with.nset, with.fset,
+                   with.eset, with.masses);
+    hxbench::check(with.faces - without.faces == (n - 1) * (n - 1) && with.conds - without.conds == n * n,
+                   "%ld^3: %ld pressure faces and %ld forces", n, with.faces - without.faces,
+                   with.conds - without.conds);
+    std::printf("%4ld^3  block alone %7.3f s  with the commands %7.3f s  added %7.3f s  plain loop %7.3f s"
+                "  ratio %5.2f\n",
+                n, to, tw, tw - to, tp, (tw - to) / tp);
+  }
+  return hxbench::answerstatus();
+}
