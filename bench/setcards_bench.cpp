@@ -19,7 +19,7 @@
 #include "core/units.h"
 #include "main/hooks.h"
 #include "merge/gather.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "output/cardtext.h"
 #include "output/kwdeck.h"
 #include "output/setcards.h"

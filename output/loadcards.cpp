@@ -9,7 +9,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "merge/dynaopts.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "output/cardtext.h"
 #include "output/setcards.h"
 #include "output/writersvc.h"

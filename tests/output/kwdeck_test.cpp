@@ -22,7 +22,7 @@
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
 #include "core/wacatalog.h"
-#include "merge/namedsets.h"
+#include "partphase/namedsets.h"
 #include "core/numfield.h"
 #include "merge/matcmds.h"
 #include "merge/mergecmds.h"
