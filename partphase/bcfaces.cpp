@@ -317,23 +317,7 @@ void Step::record() {
   // The region within the block, which the slave nodes of a sliding
   // interface cover whole (the transition layers too).
   hxint inblock[6];
-  for (int d = 0; d < 3; ++d) {
-    const hxint b1 = box[d], b2 = box[d + 3];
-    const hxint low = tr[d], high = tr[d + 3];
-    if (r[d] == r[d + 3]) {
-      if (r[d] < b1 || r[d] > b2) return;
-      if (r[d] == b1 && low != 0) return;
-      if (r[d] == b2 && r[d] != b1 && high != 0) return;
-      inblock[d] = inblock[d + 3] = r[d];
-    } else {
-      if (b1 == b2 || b1 >= r[d + 3] || b2 <= r[d]) return;
-      inblock[d] = std::max(r[d], b1);
-      inblock[d + 3] = std::min(r[d + 3], b2);
-      r[d] = std::max(r[d], b1 + s * low);
-      r[d + 3] = std::min(r[d + 3], b2 - s * high);
-      if (r[d] >= r[d + 3] && code != codesi) return;
-    }
-  }
+  if (!clipregion(r, inblock, box, tr, s, code == codesi)) return;
   if (code == codesi) {
     const hxint n = pb(Bcw::siface) + xfsioffset();
     pbset(Bcw::siface, n);
@@ -361,6 +345,28 @@ void Step::record() {
 }
 
 }  // namespace
+
+bool clipregion(hxint r[6], hxint inblock[6], const hxint box[6], const hxint tr[6], hxint s,
+                bool keepflat) {
+  for (int d = 0; d < 3; ++d) {
+    const hxint b1 = box[d], b2 = box[d + 3];
+    const hxint low = tr[d], high = tr[d + 3];
+    if (r[d] == r[d + 3]) {
+      if (r[d] < b1 || r[d] > b2) return false;
+      if (r[d] == b1 && low != 0) return false;
+      if (r[d] == b2 && r[d] != b1 && high != 0) return false;
+      inblock[d] = inblock[d + 3] = r[d];
+    } else {
+      if (b1 == b2 || b1 >= r[d + 3] || b2 <= r[d]) return false;
+      inblock[d] = std::max(r[d], b1);
+      inblock[d + 3] = std::min(r[d + 3], b2);
+      r[d] = std::max(r[d], b1 + s * low);
+      r[d + 3] = std::min(r[d + 3], b2 - s * high);
+      if (r[d] >= r[d + 3] && !keepflat) return false;
+    }
+  }
+  return true;
+}
 
 void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
              hxint orient) {

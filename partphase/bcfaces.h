@@ -17,6 +17,14 @@ namespace hx {
 // block lies on a transition interface, whose layer the faces leave out).
 // The elements are those of the element map of the part's build; orient
 // is the block's element orientation code (0 none).
+// A face condition's region r (full indices, each pair ascending) clipped
+// to the box: false when it misses the box, lies on a face of the block
+// that a transition takes, or (unless keepflat) keeps no extent where it
+// ran; inblock the region within the box before the transition layers are
+// taken off.
+bool clipregion(hxint r[6], hxint inblock[6], const hxint box[6], const hxint tr[6], hxint s,
+                bool keepflat);
+
 void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
              hxint orient);
 

@@ -33,6 +33,7 @@
 #include "partphase/facesurfs.h"
 #include "partphase/flowzones.h"
 #include "partphase/geopconds.h"
+#include "partphase/namregfaces.h"
 #include "partphase/joints.h"
 #include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
@@ -101,7 +102,7 @@ void faceloop(const Nodegrid& g) {
     if (idxtab.nodestep == 1) {
       stepnotbuilt(Plist::vfl, "functional face loads (\"vfli\", \"vcvi\", \"vrbi\")");
       stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\")");
-      stepnotbuilt(Plist::namregs, "named regions");
+      namregfaces(g, box, box, tr, orient);
       if (codehas(genstate.code, Cap::kivaconds)) elcondkiva(box);
     }
   }
@@ -138,6 +139,7 @@ void finishsteps(const Nodegrid& g) {
   }
   if (tr88 >= 1 || tr89 >= 1)
     stepnotbuilt(Plist::bcs, "boundary conditions on transition faces");
+  if (tr88 >= 1) stepnotbuilt(Plist::namregs, "named regions on transition faces");
   if (tr89 >= 1) {
     trnodecondfa(tr89, st.coordkind);
     sidbctrnodes(tr89);
