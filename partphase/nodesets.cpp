@@ -61,9 +61,17 @@ void nsetcentres(hxint first, hxint last, const hxint box[6]) {
     for (int d = 0; d < 3; ++d)
       holds = holds && std::max(r[d], r[d + 3]) >= box[d + 3] && std::min(r[d], r[d + 3]) <= box[d];
     if (!holds) continue;
+    // Once each, as the regions' nodes: a progression whose regions hold
+    // the block takes its centre nodes once.
     const hxint t = tmpset(item.number);
+    std::int64_t* map = clearedbitmap();
+    nsetbits(map, t, 1);
     nsetrewind(t);
-    for (hxint n = first; n <= last; ++n) nsetaddtail(t, n);
+    for (hxint n = first; n <= last; ++n) {
+      if (bfget1(map, n - 1) != 0) continue;
+      nsetaddtail(t, n);
+      bfput1(map, n - 1, 1);
+    }
   }
 }
 

@@ -17,7 +17,8 @@ namespace hx {
 std::string nsettmpname(hxint seq);
 
 // The nodes first..last, made at the cells of the block (full indices),
-// join the temporary sets of the commands whose regions contain it.
+// join the temporary sets of the commands whose regions contain it, each
+// once.
 void nsetcentres(hxint first, hxint last, const hxint box[6]);
 // The numbered nodes of every region, walked k outermost and i innermost,
 // each bound to bound in the region's own direction, then the ntrans
