@@ -38,7 +38,7 @@ void regionmass(const Nodegrid& g, hxint ntrans) {
   pbregion(r);
   auto add = [](hxint node) {
     const hxint n = walen(wa::ptmass116) / pmwords;
-    wasetlen(wa::ptmass116, pmwords * (n + 1));
+    waensure(wa::ptmass116, pmwords * (n + 1));
     const hxint base = pmwords * n;
     wasetint(wa::ptmass116, base + 1, node);
     massvalues(wa::ptmass116, base);
@@ -69,7 +69,7 @@ void nodemass() {
   }
   const hxint node = pagenode(pb(Pmassw::point), pb(Pmassw::point + 1), pb(Pmassw::point + 2), pb(Pmassw::dof));
   // The table keeps the entries of higher positions stored before.
-  wasetlenmin(wa::ptmass117, pmwords * p);
+  waensuremin(wa::ptmass117, pmwords * p);
   const hxint base = pmwords * (p - 1);
   wasetint(wa::ptmass117, base + 1, node);
   massvalues(wa::ptmass117, base);
@@ -126,7 +126,7 @@ void applysprings() {
     }
     const hxint count = walen(wa::springdamp) / springwords;
     if (s > count) {
-      wasetlen(wa::springdamp, springwords * s);
+      waensure(wa::springdamp, springwords * s);
       for (hxint w = springwords * count + 1; w <= springwords * s; ++w) wasetint(wa::springdamp, w, 0);
     }
     const hxint base = springwords * (s - 1);
