@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
+#include "core/textfmt.h"
+#include "input/message.h"
 #include "gui/winconf.h"
 
 namespace hx {
@@ -175,6 +178,104 @@ Winlayout winlayout(const Layoutinput& in, const std::vector<std::string>& lines
   layoutframes(l, in);
   winload(l, lines, 1, in.screenw, in.screenh);
   return l;
+}
+
+namespace {
+
+// The six fields of a frame and a minimum size.
+std::string cfgfields(const Frame& f, hxint w, hxint h) {
+  return fmti(f.x1, 6) + fmti(f.x2, 6) + fmti(f.y1, 6) + fmti(f.y2, 6) + fmti(w, 6) + fmti(h, 6);
+}
+
+// Rotates A (by columns) about axis 1 (x) or 2 (y) so that its third column
+// loses that component; the angle in radians.
+double rotout(double (&a)[9], int axis) {
+  auto at = [&a](int i, int j) -> double& { return a[(j - 1) * 3 + (i - 1)]; };
+  const int r = axis == 1 ? 2 : 1;  // the row that is cleared in column 3
+  const double p = at(r, 3), q = at(3, 3);
+  const double angle = axis == 1 ? std::atan2(p, q) : -std::atan2(p, q);
+  const double n = std::hypot(p, q);
+  if (!(n > 0.0) || !std::isfinite(n)) return angle;
+  const double c = 1.0 / n;
+  for (int j = 1; j <= 3; ++j) {
+    const double ar = at(r, j), a3 = at(3, j);
+    at(r, j) = c * q * ar - c * p * a3;
+    at(3, j) = c * p * ar + c * q * a3;
+  }
+  return angle;
+}
+
+}  // namespace
+
+std::vector<std::pair<hxint, double>> rotangles(const double (&m)[9]) {
+  double a[9];
+  std::copy(std::begin(m), std::end(m), std::begin(a));
+  std::vector<std::pair<hxint, double>> out;
+  std::pair<hxint, double> r[3];
+  if (std::abs(a[7]) >= std::abs(a[6])) {  // |a23| >= |a13|
+    r[0] = {1, rotout(a, 1)};
+    r[1] = {2, rotout(a, 2)};
+  } else {
+    r[0] = {2, rotout(a, 2)};
+    r[1] = {1, rotout(a, 1)};
+  }
+  r[2] = {3, -std::atan2(a[1], a[0])};  // -atan2(a21, a11)
+  for (const auto& [axis, angle] : r)
+    if (std::isfinite(angle) && std::abs(angle) > 1e-5) out.emplace_back(axis, angle * 57.29577951308232);
+  return out;
+}
+
+std::vector<std::string> winsavelines(const Winlayout& l, const Picwinsave (&pics)[9],
+                                      double linewidth) {
+  std::vector<std::string> out;
+  hxint number[9] = {};
+  hxint used = 0;
+  for (int k = 1; k <= 8; ++k)
+    if (pics[k].inuse) number[k] = ++used;
+  for (int k = 1; k <= 8; ++k) {
+    const Picwinsave& p = pics[k];
+    if (!p.inuse) continue;
+    std::string line = number[k] == 1 ? "Physical      =" : "Physical" + std::to_string(number[k]) + "     =";
+    line += cfgfields(p.frame, l.minw[9], l.minh[9]) + ' ';
+    for (int d = 0; d < 11; ++d) {
+      hxint v = p.digits[d];
+      if (d == 0) v = p.link >= 1 && p.link <= 8 ? number[p.link] : 0;
+      line += v >= 0 && v <= 9 ? static_cast<char>('0' + v) : '*';
+    }
+    out.push_back(line);
+    for (const auto& [axis, angle] : rotangles(p.rotation)) {
+      std::string v = fmtf(angle, 24, 5);
+      v.erase(0, v.find_first_not_of(' '));
+      out.push_back(std::string(axis == 1 ? "rx" : axis == 2 ? "ry" : "rz") + ' ' + v);
+    }
+  }
+  struct Fixed {
+    const char* key;
+    int frame;
+    hxint slot;
+  };
+  static constexpr Fixed fixed[] = {
+      {"Computational =", wframe::computational, 8}, {"Command       =", wframe::command, 1},
+      {"Graphics      =", wframe::graphics, 7},      {"Dialogue      =", wframe::dialogue, 4},
+      {"History       =", wframe::history, 14},      {"Help          =", wframe::help, 3},
+      {"Line Editing  =", wframe::lineediting, 10},  {"2D Curves     =", wframe::curves2d, 11},
+  };
+  for (const Fixed& f : fixed)
+    out.push_back(f.key + cfgfields(l.frames[f.frame], l.minw[f.slot], l.minh[f.slot]));
+  if (l.colourblind == 1) out.push_back("icblind      =     1");
+  const hxint thlin = std::isfinite(linewidth) && std::abs(linewidth) < 1e15 ? std::lround(linewidth) : 0;
+  if (thlin >= 1) out.push_back("thlin        =" + fmti(thlin, 6));
+  return out;
+}
+
+bool winsave(const std::string& name, const Winlayout& l, const Picwinsave (&pics)[9],
+             double linewidth) {
+  if (!cfgwrite(name, winsavelines(l, pics, linewidth))) {
+    putmsgtext("Cannot save configuration");
+    return false;
+  }
+  putmsgtext("Saving window configuration");
+  return true;
 }
 
 }  // namespace hx

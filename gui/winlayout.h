@@ -46,6 +46,15 @@ struct Winlayout {
   hxint linewidth = 0;
 };
 
+// A picture window's saved view as the file keeps it.
+struct Picwinsave {
+  bool inuse = false;
+  Frame frame;
+  hxint digits[11] = {};  // the first is replaced by the linked window's number
+  hxint link = 0;         // the record (1 to 8) of the linked window, 0 none
+  double rotation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // the view's orientation, by columns
+};
+
 // What the layout takes from the start-up and the X layer.
 struct Layoutinput {
   hxint border = 0;       // b, the window border width
@@ -68,5 +77,21 @@ void layoutframes(Winlayout& l, const Layoutinput& in);
 void winload(Winlayout& l, const std::vector<std::string>& lines, hxint pass, hxint w, hxint h);
 // The whole layout: minimum sizes, pass 0, the frames, pass 1.
 Winlayout winlayout(const Layoutinput& in, const std::vector<std::string>& lines);
+
+// The rotations about x, y and z (axis 1 to 3, degrees) that make up the
+// orientation matrix (by columns), the larger of the two first rotations
+// first; rotations of at most 1e-5 radians are left out.
+std::vector<std::pair<hxint, double>> rotangles(const double (&a)[9]);
+// The lines of the file: the picture windows in use numbered 1, 2, ... in
+// record order (records 1 to 8 of pics, 0 unused) with their rotations, the
+// fixed windows, then "icblind" and "thlin" when they apply.
+std::vector<std::string> winsavelines(const Winlayout& l, const Picwinsave (&pics)[9],
+                                      double linewidth);
+// Writes the file (a temporary renamed over the old one) and says so in the
+// text window: "Saving window configuration", or "Cannot save
+// configuration" when it cannot be written (the old file kept, the run
+// goes on). False then.
+bool winsave(const std::string& name, const Winlayout& l, const Picwinsave (&pics)[9],
+             double linewidth);
 
 }  // namespace hx

@@ -1,12 +1,15 @@
 // The window layout on a 1280 x 1024 screen and on a small one where the
-// environment window pushes the computational window up, and the two
-// passes of the configuration file over it.
+// environment window pushes the computational window up, the two passes of
+// the configuration file over it, and the file written and read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "gui/winconf.h"
 #include "gui/winlayout.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -157,6 +160,104 @@ TEST(Winlayout, PictureWindowsDigitsAndRotations) {
   EXPECT_EQ(l.colourblind, 1);
   EXPECT_TRUE(l.linewidthgiven);
   EXPECT_EQ(l.linewidth, 3);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+using hxtest::Session;
+
+TEST(Winsave, RotationsOfTheView) {
+  const double d = 30.0 / 57.29577951308232;
+  const double c = std::cos(d), s = std::sin(d);
+  struct Case {
+    const char* what;
+    double a[9];
+    std::vector<std::pair<hxint, double>> want;
+  };
+  const Case cases[] = {
+      {"unrotated", {1, 0, 0, 0, 1, 0, 0, 0, 1}, {}},
+      {"about x", {1, 0, 0, 0, c, -s, 0, s, c}, {{1, 30.0}}},
+      {"about y", {c, 0, -s, 0, 1, 0, s, 0, c}, {{2, -30.0}}},
+      {"about z", {c, s, 0, -s, c, 0, 0, 0, 1}, {{3, -30.0}}},
+      {"not a matrix", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+  };
+  for (const Case& k : cases) {
+    const auto got = rotangles(k.a);
+    ASSERT_EQ(got.size(), k.want.size()) << k.what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].first, k.want[i].first) << k.what;
+      EXPECT_NEAR(got[i].second, k.want[i].second, 1e-9) << k.what;
+    }
+  }
+}
+
+TEST(Winsave, LinesNumberTheWindowsInUseAndReadBack) {
+  const Winlayout l = winlayout(screen(1280, 1024, 750), {});
+  Picwinsave pics[9];
+  const double d = 30.0 / 57.29577951308232;
+  for (int k : {2, 5, 7}) {
+    pics[k].inuse = true;
+    pics[k].frame = {10 * k, 10 * k + 400, 5, 405};
+    for (int i = 0; i < 11; ++i) pics[k].digits[i] = i % 2;
+  }
+  pics[7].link = 5;
+  pics[5].link = 3;  // a record not in use
+  pics[2].digits[9] = 12;  // not one digit
+  pics[5].rotation[4] = pics[5].rotation[8] = std::cos(d);
+  pics[5].rotation[5] = -std::sin(d);
+  pics[5].rotation[7] = std::sin(d);
+  Winlayout withset = l;
+  withset.colourblind = 1;
+  const auto lines = winsavelines(withset, pics, 2.5);
+  const std::vector<std::string> want = {
+      "Physical      =    20   420     5   405   180   180 010101010*0",
+      "Physical2     =    50   450     5   405   180   180 01010101010",
+      "rx 30.00000",
+      "Physical3     =    70   470     5   405   180   180 21010101010",
+      "Computational =   756  1275   480   999   180   210",
+      "Command       =     3   752   756   999   578   108",
+      "Graphics      =   756  1275     3   456   370   288",
+      "Dialogue      =   758  1275     3   452   366   284",
+      "History       =   758  1275     3   452   536   284",
+      "Help          =   756  1271     7   456   366   284",
+      "Line Editing  =     3   869     3   752   417   300",
+      "2D Curves     =   756  1272   480   996   180   180",
+      "icblind      =     1",
+      "thlin        =     3",  // 2.5 rounded away from zero
+  };
+  EXPECT_EQ(lines, want);
+  // Read back, the file gives the same frames and windows.
+  const Winlayout back = winlayout(screen(1280, 1024, 750), lines);
+  for (int f = 0; f < wframe::count; ++f)
+    if (f != wframe::physical) {
+      EXPECT_EQ(back.frames[f], l.frames[f]) << f;
+    }
+  EXPECT_EQ(back.frames[wframe::physical], (Frame{20, 420, 5, 405}));
+  EXPECT_EQ(back.pics[2].frame, pics[5].frame);
+  ASSERT_EQ(back.pics[2].rotations.size(), 1u);
+  EXPECT_NEAR(back.pics[2].rotations[0].second, 30.0, 1e-5);
+  EXPECT_EQ(back.pics[3].digits[0], 2);
+  EXPECT_EQ(back.pics[1].digits[8], 0);  // the digits stop at the asterisk
+  EXPECT_EQ(back.linewidth, 3);
+  EXPECT_EQ(back.colourblind, 1);
+  // No line width of 1 or more, no colour-blind setting: neither line.
+  const auto plain = winsavelines(l, pics, 0.4);
+  EXPECT_EQ(plain.back().substr(0, 9), "2D Curves");
+}
+
+TEST(Winsave, FailedWriteKeepsTheOldFileAndSaysSo) {
+  Winlayout l = winlayout(screen(1280, 1024, 750), {});
+  Picwinsave pics[9];
+  Session s;
+  s.run("", [&] {
+    EXPECT_FALSE(winsave(s.path("nodir/.hxwindowsizes"), l, pics, 1.0));
+    EXPECT_TRUE(winsave(s.path(".hxwindowsizes"), l, pics, 1.0));
+  });
+  EXPECT_EQ(s.out, "Cannot save configuration\nSaving window configuration\n");
+  EXPECT_EQ(cfgreadlines(s.path(".hxwindowsizes")).size(), 9u);
 }
 
 }  // namespace
