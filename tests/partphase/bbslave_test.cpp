@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/settings.h"
+#include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "meshgen/facecorners.h"
@@ -175,24 +178,40 @@ TEST(Bbmapslave, RefinedSlaveFaces) {
     bool swapped;
     hxint orient, result;
     double x, y;  // the expected x and y: 0 i - 1, 1 j - 1, 2 17 - j
+    bool collapsed = false;  // every slave node at (0, 0, 7): no pairing better than another
   } rows[] = {
       {"9 x 17, the master's own orientation", 9, 17, false, 0, 0, 0, 1},
       {"9 x 17, code 8 given: from (1, 17) up i and down j", 9, 17, false, 8, 0, 0, 2},
       {"17 x 9 turned: the master's rows run along j", 17, 9, true, 0, 0, 1, 0},
       {"9 x 16: 15 intervals against 8", 9, 16, false, 0, 1, 0, 0},
+      {"9 x 17 on one point: the two warnings, then code 1", 9, 17, false, 0, 0, 0, 1, true},
   };
   for (const Row& r : rows) {
     ASSERT_TRUE(wainit(100000));
     master59();
     Slavegrid s(r.ni, r.nj, 7.0, r.swapped);
     s.g.setcode(s.g.at(1, 1, 1), -100);
+    if (r.collapsed) std::fill(s.x.begin(), s.x.end(), 0.0), std::fill(s.y.begin(), s.y.end(), 0.0);
     const hxint box[6] = {1, 1, 1, r.ni, r.nj, 1};
     hxint result = -1;
     int status = 0;
+    setguiflag(0);  // messages to the terminal output only
     const auto out = hxtest::capturestdout(
-        [&] { result = bbmapslave(1, box, s.g, noshift, identm, 0, r.orient); }, status);
+        [&] {
+          result = bbmapslave(1, box, s.g, noshift, identm, 0, r.orient);
+          (void)unitflush(termout);
+        },
+        status);
+    setguiflag(1);
     ASSERT_EQ(result, r.result) << r.what;
-    EXPECT_TRUE(out.empty()) << r.what << ": " << out.front();
+    if (r.collapsed) {
+      const std::vector<std::string> warned = {
+          " warning - poor slave interface #        1 initial coordinates",
+          " warning   may result in incorrect mapping of slave to master"};
+      EXPECT_EQ(out, warned) << r.what;
+    } else {
+      EXPECT_TRUE(out.empty()) << r.what << ": " << out.front();
+    }
     for (hxint j = 1; j <= r.nj; ++j)
       for (hxint i = 1; i <= r.ni; ++i) {
         const hxint p = s.g.at(i, j, 1);
