@@ -9,14 +9,18 @@
 #include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/closest.h"
 #include "geometry/facetcmds.h"
 #include "geometry/facetrec.h"
 #include "geometry/geomset.h"
 #include "geometry/gridrec.h"
+#include "geometry/placeline.h"
 #include "geometry/projsurf.h"
 #include "geometry/sdcommand.h"
 #include "geometry/sdinput.h"
+#include "geometry/srfblocks.h"
 #include "geometry/surfnames.h"
+#include "geometry/trimsurf.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -54,8 +58,7 @@ hxint surfacein(std::string_view prompt, std::string_view undefined, hxint& n) {
 
 // The type check of a parent or member; status 0 or refused.
 hxint parenttype(hxint t) {
-  if (trimmedparent(t)) return sdfail(refused, " error - trimmed parent surfaces are not built yet");
-  if (!gridparent(t) && !facetparent(t)) return sdfail(refused, " error - illegal parent surface type");
+  if (!trimmedparent(t) && !gridparent(t) && !facetparent(t)) return sdfail(refused, " error - illegal parent surface type");
   return 0;
 }
 
@@ -90,6 +93,39 @@ hxint carry(const Snapshot& P, const Snapshot& T, double t, hxint num, const dou
     const Facettail tail = facettail(P.offset);
     if (facetstore(nodes, facets, start, d.offset, &tail) != 0) return refused;
     d.type = 61;
+    return 0;
+  }
+  if (trimmedparent(P.e.type)) {
+    // Each point along the parent's normal there until the line meets the
+    // target.
+    const hxint o = P.offset;
+    const hxint np = masksizesof(o).npt();
+    double dg = 0.0;
+    for (int a = 0; a < 3; ++a) {
+      const double r = blkreal(o, maskw::xmin + 2 * a + 1) - blkreal(o, maskw::xmin + 2 * a);
+      dg += r * r;
+    }
+    const double g = geomset().getol;
+    const double tol = dg > 0.0 ? g * 0.0001 * std::sqrt(dg) : g;
+    std::vector<Vec3> pts(static_cast<std::size_t>(np));
+    for (hxint k = 0; k < np; ++k) {
+      const Vec3 p{blkreal(o, blockhead + 1 + k), blkreal(o, blockhead + 1 + np + k),
+                   blkreal(o, blockhead + 1 + 2 * np + k)};
+      Vec3 f = p, nrm, q = p;
+      const hxint ps = projentry(f, nrm, P.e, projquiet, nwarn);
+      if (ps == projclamped) {
+        // On the trimming boundary the clamped answer's normal leans off the
+        // surface: the normal of the untrimmed grid there.
+        Vec3 g = p - Vec3{P.e.p[0], P.e.p[1], P.e.p[2]}, gn;
+        double dd = bigreal;
+        if (maskgridclosest(g, P.number, gn, dd, false) != 1) nrm = gn;
+      }
+      if (ps > 0 || projsurfstart(p, nrm, q, T.e, tol) != 0) ++problems;
+      pts[static_cast<std::size_t>(k)] = (1.0 - t) * p + t * q;
+    }
+    if (problems > 0) putmsgtext(" warning - " + fmti(problems, 6) + " problems in surface construction");
+    d.offset = maskblockmoved(o, pts);
+    d.type = 62;
     return 0;
   }
   const hxint o = P.offset;

@@ -2,14 +2,16 @@
 // point P of the parent carried towards its projection Q onto the target,
 // (1 - t) P + t Q. Grid parents (the analytic pictures and the grid
 // records) give type 21, facet parents (24, 61) type 61 with the parent's
-// chains and edges; a composite parent gives one new surface per member at
+// chains and edges, trimmed parents (27, 28, 62) type 62, a masked patch
+// block with the parent's cell mask, triangles and boundary runs whose
+// points go along the parent's normal to where that line meets the target;
+// a composite parent gives one new surface per member at
 // s + 1 .. s + n and surface s their composite (type 10). Parameters 6, 7
 // and 8 keep the parent, the target and t.
 //
 // The parent, the target and the members are taken before anything is
 // stored; a composite parent whose new numbers s + 1 .. s + n would hold
-// the parent, the target or one of its members is refused. Trimmed
-// parents (27, 28, 62) are not built.
+// the parent, the target or one of its members is refused.
 #pragma once
 
 #include "core/types.h"

@@ -34,8 +34,9 @@ Vec3 placed(const double* P, const Vec3& p) {
           P[9] * p.x + P[10] * p.y + P[11] * p.z + P[2]};
 }
 
-// The block of one placement after the end of array 46; its position.
-hxint maskblock(const Trimpatch& t, const double* P) {
+// The block of one placement after the end of array 46, the points placed
+// by P and the placement words given stored; its position.
+hxint maskblock(const Trimpatch& t, const double* P, const double* stored) {
   const hxint ni = t.grid.ni, nj = t.grid.nj, L = ni * nj;
   const hxint f = static_cast<hxint>(t.vert.size()), d = static_cast<hxint>(t.mesh.tri.size());
   const hxint np = L + f;
@@ -130,7 +131,7 @@ hxint maskblock(const Trimpatch& t, const double* P) {
   blksetreal(pos, maskw::nvert, static_cast<double>(f));
   blksetreal(pos, maskw::ntri, static_cast<double>(d));
   blksetint(pos, maskw::runs, pos + ms.runsw() - 1);
-  for (int w = 0; w < 12; ++w) blksetreal(pos, maskw::place + w, P[w]);
+  for (int w = 0; w < 12; ++w) blksetreal(pos, maskw::place + w, stored[w]);
   return pos;
 }
 
@@ -272,7 +273,7 @@ hxint igesinstfind(hxint n, hxint kind, hxint j) {
 void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint type, hxint kind,
                     hxint entry, Srfdef& d) {
   for (std::size_t i = 0; 12 * i < places.size(); ++i) {
-    const hxint pos = maskblock(t, places.data() + 12 * i);
+    const hxint pos = maskblock(t, places.data() + 12 * i, places.data() + 12 * i);
     if (i == 0) {
       d.offset = pos;
       continue;
@@ -289,6 +290,40 @@ void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint
     hxint found = 0;
     srfdefine(nsurf + 1, more, found);
   }
+}
+
+hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts) {
+  const Masksizes ms = masksizesof(pos);
+  const hxint ni = ms.ni, nj = ms.nj, L = ms.ngrid();
+  Trimpatch t;
+  t.grid = Gridpts(ni, nj);
+  for (hxint k = 0; k < L; ++k) {
+    const std::size_t q = static_cast<std::size_t>(k);
+    t.grid.x[q] = pts[q].x, t.grid.y[q] = pts[q].y, t.grid.z[q] = pts[q].z;
+  }
+  t.vert.assign(pts.begin() + L, pts.end());
+  const std::int64_t* bits = wordptr(wabase(wa::surfaces) + pos + ms.bitw() - 1);
+  t.mesh.on.resize(static_cast<std::size_t>(std::max<hxint>(ni - 1, 0) * std::max<hxint>(nj - 1, 0)));
+  for (std::size_t c = 0; c < t.mesh.on.size(); ++c) t.mesh.on[c] = bfget1(bits, static_cast<hxint>(c)) != 0;
+  for (hxint a = 0; a < ms.d; ++a) {
+    std::array<hxint, 3> tr{};
+    for (int w = 0; w < 3; ++w) tr[static_cast<std::size_t>(w)] = blkint(pos, ms.triw() + maskw::triwords * a + w);
+    t.mesh.tri.push_back(tr);
+  }
+  for (hxint w = ms.runsw(); blkint(pos, w) > 0;) {
+    const hxint c = blkint(pos, w);
+    std::vector<hxint> r;
+    for (hxint k = 1; k <= c; ++k) r.push_back(blkint(pos, w + k));
+    t.mesh.runs.push_back(std::move(r));
+    w += c + 1;
+  }
+  const hxint q = blkcount(pos, maskw::params);
+  for (hxint k = 1; k <= ni; ++k) t.pu.push_back(blkreal(pos, q + k));
+  for (hxint k = 1; k <= nj; ++k) t.pv.push_back(blkreal(pos, q + ni + k));
+  static constexpr double same[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+  double stored[12];
+  for (int w = 0; w < 12; ++w) stored[w] = blkreal(pos, maskw::place + w);
+  return maskblock(t, same, stored);
 }
 
 hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {

@@ -56,6 +56,14 @@ struct Trimpatch {
 void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint type, hxint kind,
                     hxint entry, Srfdef& d);
 
+// A copy of the masked patch block after pos with its ni nj + f points
+// replaced by pts (grid points first, then the triangle vertices), appended
+// to array 46: the cell mask, the triangles, the boundary runs, the grid
+// parameters and the placement words kept, the box, the bucket grids, the
+// largest cell diagonal and the longest triangle edge taken anew; its
+// position.
+hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts);
+
 // The loops of a trimmed IGES NURBS (kind igesnurbs) or other IGES surface
 // (igessurf) entry k from its parameter-space curves (model: a loop with a
 // model-space curve takes that one), the triangulation and the vertices:

@@ -7,7 +7,8 @@
 // surface at accuracy 2, moved by "trsd"; the ladder (three attempts, the
 // tolerance put back, the warnings by status, the untrimmed surface in
 // place); a trimmed other IGES surface (type 28) and a bounded IGES plane
-// (type 15); the instance lookup and the NURBS size table.
+// (type 15); the instance lookup and the NURBS size table; the bowl
+// carried onto a plane by "intp" (type 62) with its trimming kept.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -417,6 +418,78 @@ TEST_F(Trimsurfs, InstancesAreFoundByEntityAndTheSizeTableKeepsTheLargestFifty) 
   EXPECT_EQ(nrbsizetab().size.size(), 50u);
   EXPECT_EQ(*std::min_element(nrbsizetab().size.begin(), nrbsizetab().size.end()), 29);
   EXPECT_EQ(std::count(nrbsizetab().size.begin(), nrbsizetab().size.end(), 140), 1);
+}
+
+// "intp" of the trimmed bowl towards the plane z = -1 (where the bowl's
+// normals spread apart): type 62, the points along the bowl's normal, the cell mask, the triangles, the runs and the
+// grid parameters of the parent kept, and itself a parent.
+TEST_F(Trimsurfs, AnInterpolatedTrimmedSurfaceKeepsItsParentsTrimming) {
+  addnurbs(trimmedbowl());
+  const std::string out = file(
+      "sd 4 nurbs 1 ;\nsd 5 plan 0 0 -1 0 0 1 ;\nsd 6 intp 4 5 0 ;\nsd 7 intp 4 5 1 ;\n"
+      "sd 8 intp 6 5 1 ;\nsd 9 intp 4 5 0.5 ;\n");
+  ASSERT_EQ(srftype(4), 27) << out;
+  for (hxint n = 6; n <= 9; ++n) ASSERT_EQ(srftype(n), 62) << n << out;
+  EXPECT_EQ(out.find("problems in surface construction"), std::string::npos) << out;
+  EXPECT_EQ(srfparm(7, 6), 4.0);
+  EXPECT_EQ(srfparm(7, 7), 5.0);
+  EXPECT_EQ(srfparm(9, 8), 0.5);
+  const hxint p0 = srfentryword(4, srfword::offset);
+  const Masksizes m0 = masksizesof(p0);
+  const hxint np = m0.npt();
+  auto pt = [np](hxint pos, hxint k) {
+    return Vec3{blkreal(pos, blockhead + k), blkreal(pos, blockhead + np + k), blkreal(pos, blockhead + 2 * np + k)};
+  };
+  for (hxint n = 6; n <= 9; ++n) {
+    const hxint pos = srfentryword(n, srfword::offset);
+    const Masksizes ms = masksizesof(pos);
+    ASSERT_EQ(ms.ni, m0.ni);
+    ASSERT_EQ(ms.nj, m0.nj);
+    ASSERT_EQ(ms.f, m0.f);
+    ASSERT_EQ(ms.d, m0.d);
+    for (hxint w = 0; w < m0.bitwords(); ++w) EXPECT_EQ(blkint(pos, ms.bitw() + w), blkint(p0, m0.bitw() + w));
+    for (hxint w = 0; w < maskw::triwords * m0.d + m0.f; ++w)
+      EXPECT_EQ(blkint(pos, ms.triw() + w), blkint(p0, m0.triw() + w)) << n << " " << w;
+    hxint w = 0;
+    for (; blkint(p0, m0.runsw() + w) != 0 || w == 0; ++w)
+      EXPECT_EQ(blkint(pos, ms.runsw() + w), blkint(p0, m0.runsw() + w));
+    EXPECT_EQ(blkint(pos, ms.runsw() + w), 0);
+    EXPECT_EQ(blkint(pos, maskw::runs), pos + ms.runsw() - 1);
+    const hxint q = blkcount(pos, maskw::params), q0 = blkcount(p0, maskw::params);
+    for (hxint k = 1; k <= m0.ni + m0.nj; ++k) EXPECT_EQ(blkreal(pos, q + k), blkreal(p0, q0 + k));
+    for (hxint k = 1; k <= np; ++k) {
+      const Vec3 a = pt(p0, k), b = pt(pos, k);
+      if (n == 6) {
+        EXPECT_EQ(norm(b - a), 0.0) << k;
+      } else if (n == 9) {
+        EXPECT_NEAR(b.z, 0.5 * a.z - 0.5, 1e-6) << k;
+      } else {
+        EXPECT_NEAR(b.z, -1.0, 1e-6) << n << " " << k;
+        // Along the bowl's normal (-2x, -2y, 1), as the grid cells give it,
+        // also at the vertices on the trimming boundary.
+        const Vec3 nrm = unit(Vec3{-2.0 * a.x, -2.0 * a.y, 1.0});
+        EXPECT_NEAR(norm(cross(unit(b - a), nrm)), 0.0, 0.2) << n << " " << k;
+      }
+    }
+    if (n == 7 || n == 8) {
+      EXPECT_LT(blkreal(pos, maskw::xmin + 4), -1.0);
+      EXPECT_GT(blkreal(pos, maskw::xmin + 5), -1.0);
+    }
+  }
+  // The copy projects like its parent: above the hole onto its edge.
+  hxint st = 0;
+  Vec3 p = project(6, {0.5, 0.52, 0.5304}, st);
+  EXPECT_NEAR(std::fabs(p.x - 0.5) + std::fabs(p.y - 0.5), 0.2, 1e-6) << p.x << " " << p.y;
+  // The surface on the plane: above a moved vertex onto it, and the moved
+  // hole (the bowl's normal at (0.5, 0.5, 0.5) meets z = -1 at (2, 2), its
+  // corners at (1.84, 1.104), (3.136, 2.24) and the mirror images) kept.
+  const hxint p7 = srfentryword(7, srfword::offset);
+  const Vec3 v = pt(p7, m0.ngrid() + 1);
+  p = project(7, v + Vec3{0.0, 0.0, 0.3}, st);
+  EXPECT_NEAR(norm(p - v), 0.0, 1e-6);
+  p = project(7, {2.0, 2.0, -0.9}, st);
+  EXPECT_NEAR(p.z, -1.0, 1e-9);
+  EXPECT_GT(norm(p - Vec3{2.0, 2.0, -1.0}), 0.3) << p.x << " " << p.y;
 }
 
 }  // namespace
