@@ -30,4 +30,16 @@ double once(F&& f) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
+// The best of three timed runs of f, each after an untimed prepare.
+template <class P, class F>
+double bestprepared(P prepare, F f) {
+  double t = 1e300;
+  for (int r = 0; r < 3; ++r) {
+    prepare();
+    const double s = once(f);
+    if (s < t) t = s;
+  }
+  return t;
+}
+
 }  // namespace hxbench

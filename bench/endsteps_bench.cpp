@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/benchcheck.h"
+#include "bench/forkrun.h"
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/scratchrec.h"
@@ -170,21 +171,10 @@ int child(long n, bool withsteps, int fd) {
   return 0;
 }
 
+// A run in a child process of its own, so that the peak memory belongs to
+// that run alone.
 bool forked(long n, bool withsteps, Figures& r) {
-  int p[2];
-  if (::pipe(p) != 0) return false;
-  std::fflush(stdout);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(p[0]);
-    std::_Exit(child(n, withsteps, p[1]));
-  }
-  ::close(p[1]);
-  const bool got = ::read(p[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
-  ::close(p[0]);
-  int st = 0;
-  ::waitpid(pid, &st, 0);
-  return got && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+  return hxbench::forked(r, [&](int fd) { return child(n, withsteps, fd); });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "bench/benchcheck.h"
+#include "bench/benchmat.h"
 #include "bench/besttime.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
@@ -113,14 +114,6 @@ void deckcounts(const char* name, long& nodes, long& solids) {
   std::fclose(f);
 }
 
-void elastic() {
-  setmaxmatno(1);
-  wasetlenmin(wa::matheader, 11);
-  wasetlenmin(wa::matparams, 240);
-  wacommit();
-  wasetint(wa::matheader, 7, 1);
-}
-
 }  // namespace
 
 int main() {
@@ -143,7 +136,7 @@ int main() {
   }
   for (int n : {50, 100, 150}) {
     hxtest::Meshfixture m;
-    elastic();
+    hxbench::elasticmaterial();
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
     // The first load gathers the display lists; later ones find them done.
     double load = hxbench::once([] { hxtest::Meshfixture::load(); });

@@ -28,17 +28,7 @@ int main() {
   hxtest::Meshfixture::load();
   std::printf("merged mesh: %lld nodes, %lld bricks\n", static_cast<long long>(mesh.nnode),
               static_cast<long long>(mesh.nbrick8));
-  xopendisplay();
-  if (!xdisplayopen()) {
-    std::fprintf(stderr, "no display\n");
-    return 1;
-  }
-  guiwindows();
-  setxpicture(guixpicture());
-  if (vpselect(1) == 0) {
-    std::fprintf(stderr, "no physical window\n");
-    return 1;
-  }
+  if (!hxbench::openphysical()) return 1;
   Display* dpy = gui::xs.dpy;
   XSync(dpy, False);
   // The picture's end sends what the X layer still holds.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/benchcheck.h"
+#include "bench/benchmat.h"
 #include "bench/besttime.h"
 #include "core/deck.h"
 #include "core/settings.h"
@@ -129,14 +130,6 @@ long memberlines(const char* name, bool& inorder) {
   return lines;
 }
 
-void elastic() {
-  setmaxmatno(1);
-  wasetlenmin(wa::matheader, 11);
-  wasetlenmin(wa::matparams, 240);
-  wacommit();
-  wasetint(wa::matheader, 7, 1);
-}
-
 }  // namespace
 
 int main() {
@@ -148,7 +141,7 @@ int main() {
   double perten = 0.0;
   for (int sets : {10, 20, 50, 100}) {
     hxtest::Meshfixture m;
-    elastic();
+    hxbench::elasticmaterial();
     m.block(cells, cells, cells, {0, 0, 0}, 1.0 / cells, 1);
     // Node s * members + q + 1 and brick s * members + q + 1, q < members,
     // in set s + 1: the identifiers the deck writes are the same numbers.

@@ -88,17 +88,6 @@ void tf(Face& f) {
   hx::tfblend(g, t, hx::Realarr(f.P.data()), hx::Realarr(f.Q.data()));
 }
 
-// The best of three timed runs of f, each after an untimed prepare.
-template <class P, class F>
-double best(P prepare, F f) {
-  double t = 1e300;
-  for (int r = 0; r < 3; ++r) {
-    prepare();
-    t = std::min(t, hxbench::once(f));
-  }
-  return t;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,8 +104,8 @@ int main(int argc, char** argv) {
     hx::setnodestep(1);
     hxtest::emptystore();
     Face a(n), r(n);
-    const double tt = best([&] { a.reset(); }, [&] { tf(a); });
-    const double tp = best([&] { r.reset(); }, [&] { reference(r); });
+    const double tt = hxbench::bestprepared([&] { a.reset(); }, [&] { tf(a); });
+    const double tp = hxbench::bestprepared([&] { r.reset(); }, [&] { reference(r); });
     double diff = 0.0, exact = 0.0, scale = 0.0;
     for (hxint j = 1; j <= n; ++j)
       for (hxint i = 1; i <= n; ++i) {

@@ -107,17 +107,6 @@ void tf(Block& b, Scratch& s) {
   hx::tfvolume(g, box, {s.pi.data(), s.pj.data(), s.pk.data(), s.buckets.data()});
 }
 
-// The best of three timed runs of f, each after an untimed prepare.
-template <class P, class F>
-double best(P prepare, F f) {
-  double t = 1e300;
-  for (int r = 0; r < 3; ++r) {
-    prepare();
-    t = std::min(t, hxbench::once(f));
-  }
-  return t;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,15 +125,15 @@ int main(int argc, char** argv) {
     Block b(n), r(n);
     Scratch s(n);
     hx::setworkthreads(1);
-    const double t1 = best([&] { b.reset(); }, [&] { tf(b, s); });
+    const double t1 = hxbench::bestprepared([&] { b.reset(); }, [&] { tf(b, s); });
     const std::vector<double> one[3] = {b.c[0], b.c[1], b.c[2]};
     hx::setworkthreads(threads);
-    const double tt = best([&] { b.reset(); }, [&] { tf(b, s); });
+    const double tt = hxbench::bestprepared([&] { b.reset(); }, [&] { tf(b, s); });
     bool same = true;
     for (int d = 0; d < 3; ++d) same = same && one[d] == b.c[d];
     hxbench::check(same, "n %lld: tf on one thread and on %lld differ", static_cast<long long>(n),
                    static_cast<long long>(threads));
-    const double tp = best([&] { r.reset(); }, [&] { reference(r); });
+    const double tp = hxbench::bestprepared([&] { r.reset(); }, [&] { reference(r); });
     double diff = 0.0, scale = 0.0, exact = 0.0;
     for (hxint k = 1; k <= n; ++k)
       for (hxint j = 1; j <= n; ++j)

@@ -35,17 +35,7 @@ int main() {
   hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
   bfbuild(0);
   regionedgemaps();
-  xopendisplay();
-  if (!xdisplayopen()) {
-    std::fprintf(stderr, "no display\n");
-    return 1;
-  }
-  guiwindows();
-  setxpicture(guixpicture());
-  if (vpselect(1) == 0) {
-    std::fprintf(stderr, "no physical window\n");
-    return 1;
-  }
+  if (!hxbench::openphysical()) return 1;
   // The coordinates in the work space, where the program keeps its nodes.
   const hxint total = n * n * n;
   waensure(wa::xcoord, total);

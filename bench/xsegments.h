@@ -1,17 +1,38 @@
 // The side of the X benchmarks that is not the drawer under test: the
-// segments a picture sends, recorded in pixels of the current window, and a
-// plain Xlib loop sending them again in batches of 1000.
+// display and the physical picture window opened as the program opens them,
+// the segments a picture sends, recorded in pixels of the current window,
+// and a plain Xlib loop sending them again in batches of 1000.
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "bench/besttime.h"
 #include "graphics/picout.h"
 #include "gui/hooks.h"
+#include "gui/picwins.h"
+#include "gui/xdisplay.h"
 #include "gui/xlib.h"
 
 namespace hxbench {
+
+// The display of DISPLAY, the program's windows and its picture services,
+// window 1 (physical) current; false, said on stderr, when there is none.
+inline bool openphysical() {
+  hx::xopendisplay();
+  if (!hx::xdisplayopen()) {
+    std::fprintf(stderr, "no display\n");
+    return false;
+  }
+  hx::guiwindows();
+  hx::setxpicture(hx::guixpicture());
+  if (hx::vpselect(1) == 0) {
+    std::fprintf(stderr, "no physical window\n");
+    return false;
+  }
+  return true;
+}
 
 inline std::vector<XSegment>* recording = nullptr;
 
