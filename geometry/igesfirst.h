@@ -27,6 +27,9 @@ hxint igesbver();
 struct Igestrim {
   hxint po = 0, mo = 0;
   std::vector<hxint> pi, mi;  // one pair a loop
+  // The entity's domain words U0, U1, V0, V1: the parameter ranges that the
+  // parameter-space curves of another IGES surface may refer to.
+  double dom[4] = {0.0, 1.0, 0.0, 1.0};
 };
 // An IGES curve as the trimming reads it: a polyline, (u, v, 0) points in a
 // parameter space, (x, y, z) in model space (the surface's own frame) or in
@@ -50,6 +53,9 @@ struct Igessurf {
   std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)> eval;
   bool trimmed = false;
   Igestrim trim;
+  // The IGES entity type of the surface (behind an offset surface): 118
+  // ruled, 120 of revolution, 122 tabulated cylinder; 0 when not known.
+  hxint basetype = 0;
 };
 struct Igestabs {
   std::vector<Igesnurbs> nurbs;  // entry n at n - 1 of the NURBS table

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/elemgeom.h"
 #include "core/settings.h"
@@ -200,6 +201,47 @@ hxint modelloop(bool nurbs, hxint k, hxint c, std::vector<Uvpt>& loop) {
   return trimbuilt;
 }
 
+// The domain that the parameter-space curves of another IGES surface refer
+// to, as the CAD system that wrote them lays it out: u from u0 to u1 after
+// the curve's u values are scaled by g, v from v0 to v1, u and v swapped
+// first when swap is set.
+struct Curvedomain {
+  double u0 = 0.0, u1 = 1.0, v0 = 0.0, v1 = 1.0, g = 1.0;
+  bool swap = false;
+};
+
+// By the surface's entity type and the options "proe" (1 on, 2 "118"),
+// "catia" (bits: 16 swap, 8 v on 0..1, 4 u on 0..1, 2 v reversed, 1 u
+// reversed) and "unigraf", from the entity's domain words; false when a
+// direction does not run upwards.
+bool curvedomain(const Igessurf& s, Curvedomain& d) {
+  const double* w = s.trim.dom;
+  const hxint proe = parmget(parm::igesproe), catia = parmget(parm::igescatia);
+  d = Curvedomain{w[0], w[1], w[2], w[3], 1.0, false};
+  if (s.basetype == 120 && proe == 1) {
+    d.u0 = 0.0, d.u1 = 1.0, d.g = 1.0 / (w[1] - w[0]);
+  } else if ((s.basetype == 118 && proe == 0) || (s.basetype == 122 && parmget(parm::igesunigraf) == 1)) {
+    d.u0 = 0.0, d.u1 = 1.0, d.v0 = 0.0, d.v1 = 1.0;
+  }
+  if (s.basetype == 120 && catia >= 1) {
+    d.swap = (catia & 16) != 0;
+    d.v0 = (catia & 8) != 0 ? 0.0 : w[2], d.v1 = (catia & 8) != 0 ? 1.0 : w[3];
+    d.u0 = (catia & 4) != 0 ? 0.0 : w[0], d.u1 = (catia & 4) != 0 ? 1.0 : w[1];
+    if ((catia & 2) != 0) std::swap(d.v0, d.v1);
+    if ((catia & 1) != 0) std::swap(d.u0, d.u1);
+  }
+  return d.u0 < d.u1 && d.v0 < d.v1 && std::isfinite(d.g);
+}
+
+// A loop's points from their domain into the surface's parameters 0..1.
+void fromdomain(const Curvedomain& d, std::vector<Uvpt>& loop) {
+  for (Uvpt& p : loop) {
+    if (d.swap) std::swap(p.u, p.v);
+    p.u = (d.g * p.u - d.u0) / (d.u1 - d.u0);
+    p.v = (p.v - d.v0) / (d.v1 - d.v0);
+  }
+}
+
 void extentof(const std::vector<Uvpt>& l, double e[4]) {
   e[0] = e[2] = bigreal, e[1] = e[3] = -bigreal;
   for (const Uvpt& p : l) {
@@ -332,12 +374,16 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
   if (nurbs ? en == nullptr : (eo == nullptr || !eo->eval)) return trimreported;
   const Igestrim& tr = nurbs ? en->trim : eo->trim;
+  Curvedomain dom;
+  const bool domok = nurbs || curvedomain(*eo, dom);
   // A loop in the surface's parameters from the curve that the attempt
   // takes; -1 for a loop without one.
   auto loopfrom = [&](hxint pc, hxint mc, std::vector<Uvpt>& l) -> hxint {
     if (model && mc > 0) return modelloop(nurbs, k, mc, l);
-    if (pc > 0) return loopof(pc, l) ? trimbuilt : trimbadcurve;
-    return -1;
+    if (pc <= 0) return -1;
+    if (!domok || !loopof(pc, l)) return trimbadcurve;
+    if (!nurbs) fromdomain(dom, l);
+    return trimbuilt;
   };
   std::vector<std::vector<Uvpt>> loops(1);
   hxint ls = loopfrom(tr.po, tr.mo, loops[0]);

@@ -9,6 +9,11 @@
 // parameters behind them, so that the projection refines onto the exact
 // surface.
 //
+// The parameter-space curves of another IGES surface refer to a domain that
+// the surface's entity type and the options "proe", "catia" and "unigraf"
+// choose (the entity's domain words, or 0..1 in a direction); they are
+// mapped from it into the surface's parameters.
+//
 // The trimming curves are taken from the surface's parameter space, or from
 // model space (in the surface's own frame), each point then mapped onto the
 // surface: the nearest of a sampling refined on the surface, which must lie

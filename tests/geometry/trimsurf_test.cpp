@@ -373,6 +373,79 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   EXPECT_EQ(ms.nj, 3);
 }
 
+// The parameter-space curves of another IGES surface refer to a domain
+// chosen by the surface's entity type and the options "proe", "catia" and
+// "unigraf": each case's curve, read in its domain, is the triangle (0, 0),
+// (1, 0), (0, 1) of the surface x = 2u, y = 3v, z = 1 (hypotenuse x/2 +
+// y/3 = 1), or a domain that does not run upwards gives the untrimmed
+// surface after the warning.
+TEST_F(Trimsurfs, TheDomainOfOtherSurfacesCurvesFollowsTheEntityTypeAndTheCadOptions) {
+  struct Case {
+    hxint type;
+    std::string options;
+    double dom[4];
+    std::vector<Vec3> curve;
+    bool trims;
+  };
+  const std::vector<Case> cases = {
+      // Any other type: the domain words.
+      {114, "", {10, 20, 100, 200}, {{10, 100, 0}, {20, 100, 0}, {10, 200, 0}}, true},
+      // Ruled with "proe" off, tabulated cylinder with "unigraf" 1: 0..1.
+      {118, "", {10, 20, 100, 200}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true},
+      {118, "proe 118\n", {10, 20, 100, 200}, {{10, 100, 0}, {20, 100, 0}, {10, 200, 0}}, true},
+      {122, "unigraf 1\n", {10, 20, 100, 200}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true},
+      {122, "", {10, 20, 100, 200}, {{10, 100, 0}, {20, 100, 0}, {10, 200, 0}}, true},
+      // Of revolution with "proe" on: u on 0..1 scaled by 1 / (U1 - U0).
+      {120, "proe on\n", {2, 4, 100, 200}, {{0, 100, 0}, {2, 100, 0}, {0, 200, 0}}, true},
+      {120, "", {2, 4, 100, 200}, {{2, 100, 0}, {4, 100, 0}, {2, 200, 0}}, true},
+      // "catia": 8 v on 0..1, 4 u on 0..1, 16 u and v swapped.
+      {120, "catia 12\n", {2, 4, 100, 200}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true},
+      {120, "catia 8\n", {2, 4, 100, 200}, {{2, 0, 0}, {4, 0, 0}, {2, 1, 0}}, true},
+      {120, "catia 20\n", {2, 4, 100, 200}, {{100, 0, 0}, {100, 1, 0}, {200, 0, 0}}, true},
+      // A reversed direction, or domain words that do not run upwards.
+      {120, "catia 1\n", {2, 4, 100, 200}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, false},
+      {120, "catia 6\n", {2, 4, 100, 200}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, false},
+      {114, "", {20, 10, 100, 200}, {{10, 100, 0}, {20, 100, 0}, {10, 200, 0}}, false},
+  };
+  hxint n = 0;
+  for (const Case& c : cases) {
+    ++n;
+    Igessurf o;
+    o.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
+      s = {2.0 * u, 3.0 * v, 1.0};
+      su = {2.0, 0.0, 0.0};
+      sv = {0.0, 3.0, 0.0};
+    };
+    o.trimmed = true;
+    o.basetype = c.type;
+    for (int w = 0; w < 4; ++w) o.trim.dom[w] = c.dom[w];
+    o.trim.po = addcurve(c.curve);
+    geometry::igestables.table[igessurf - 1].push_back({100 + n, 1});
+    geometry::igestabs.other.push_back(o);
+    const std::string out =
+        file("proe off\ncatia 0\nunigraf 0\n" + c.options + "sd " + std::to_string(n) + " igess " +
+             std::to_string(n) + " ;\n");
+    if (!c.trims) {
+      EXPECT_EQ(srftype(n), 18) << n << out;
+      EXPECT_TRUE(has(out, " warning - incorrect IGES trimming curve\n   substituting the untrimmed surface\n"))
+          << n << out;
+      continue;
+    }
+    ASSERT_EQ(srftype(n), 28) << n << out;
+    EXPECT_FALSE(has(out, " warning -")) << n << out;
+    hxint st = 0;
+    const Vec3 p = project(n, {1.5, 1.5, 4.0}, st);
+    EXPECT_NEAR(p.x / 2.0 + p.y / 3.0, 1.0, 1e-9) << n << ": " << p.x << " " << p.y;
+    EXPECT_NEAR(project(n, {0.3, 0.4, 4.0}, st).z, 1.0, 1e-12) << n;
+  }
+  // In a range, the range's words.
+  const std::string out = file("catia 1\nigessd 11 11 30 ;\n");
+  EXPECT_EQ(srftype(30), 18) << out;
+  EXPECT_TRUE(has(out, " warning - IGES trimming curve outside domain\n"
+                       "   substituting the untrimmed surface for non-NURBS surface       11\n"))
+      << out;
+}
+
 TEST_F(Trimsurfs, ModelSpaceCurvesAreMappedOntoTheSurfaceAtARaisedToleranceWhenNeeded) {
   // The bowl lifted by 5 in its entity frame, trimmed by its model-space
   // triangle (0.1, 0.1), (0.9, 0.1), (0.1, 0.9) on the surface; a second
