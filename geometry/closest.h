@@ -47,7 +47,8 @@ inline const Lastcell& lastcell = geometry::lastcell;
 [[nodiscard]] hxint polyclosest(Vec3& p, hxint n, Vec3& nrm, double dmax);
 // Trimmed patch surfaces (types 15, 27, 28, 62): the switched-on cells of the
 // grid and the triangles that fill the cut cells; dmax becomes the distance
-// of the answer.
+// of the answer. An answer on or near a trimming boundary (status -1 or -2)
+// has the normal of the untrimmed grid at the point found.
 [[nodiscard]] hxint maskclosest(Vec3& p, hxint n, Vec3& nrm, double& dmax);
 // The grid part alone (every cell, switched on or not, when usemask is
 // false); sets lastcell.

@@ -9,7 +9,6 @@
 #include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/closest.h"
 #include "geometry/facetcmds.h"
 #include "geometry/facetrec.h"
 #include "geometry/geomset.h"
@@ -113,13 +112,6 @@ hxint carry(const Snapshot& P, const Snapshot& T, double t, hxint num, const dou
                    blkreal(o, blockhead + 1 + 2 * np + k)};
       Vec3 f = p, nrm, q = p;
       const hxint ps = projentry(f, nrm, P.e, projquiet, nwarn);
-      if (ps == projclamped) {
-        // On the trimming boundary the clamped answer's normal leans off the
-        // surface: the normal of the untrimmed grid there.
-        Vec3 g = p - Vec3{P.e.p[0], P.e.p[1], P.e.p[2]}, gn;
-        double dd = bigreal;
-        if (maskgridclosest(g, P.number, gn, dd, false) != 1) nrm = gn;
-      }
       if (ps > 0 || projsurfstart(p, nrm, q, T.e, tol) != 0) ++problems;
       pts[static_cast<std::size_t>(k)] = (1.0 - t) * p + t * q;
     }

@@ -280,15 +280,10 @@ hxint maskgridclosest(Vec3& p, hxint n, Vec3& nrm, double& dmax, bool usemask) {
   return gridpart(b, p, nrm, dmax, usemask);
 }
 
-hxint maskclosest(Vec3& p, hxint n, Vec3& nrm, double& dmax) {
-  Maskblock b;
-  if (!maskblockof(n, b)) return 1;
-  const bool nogrid = !(blkreal(b.pos, maskw::diag) > 0.0);
-  const bool notris = b.ms.f < 1 || b.ms.d < 1;
-  if (nogrid && notris) {
-    outofreach(n);
-    return 1;
-  }
+namespace {
+
+// The two parts' answers combined (status, point, normal and distance).
+hxint maskcombined(const Maskblock& b, Vec3& p, Vec3& nrm, double& dmax, bool nogrid, bool notris) {
   if (nogrid) return tripart(b, p, nrm, dmax);
   Vec3 pg = p, ng, pt = p, nt;
   double dg = dmax;
@@ -322,6 +317,33 @@ hxint maskclosest(Vec3& p, hxint n, Vec3& nrm, double& dmax) {
     return 0;
   }
   p = pt, nrm = nt, dmax = dt;
+  return st;
+}
+
+}  // namespace
+
+hxint maskclosest(Vec3& p, hxint n, Vec3& nrm, double& dmax) {
+  Maskblock b;
+  if (!maskblockof(n, b)) return 1;
+  const bool nogrid = !(blkreal(b.pos, maskw::diag) > 0.0);
+  const bool notris = b.ms.f < 1 || b.ms.d < 1;
+  if (nogrid && notris) {
+    outofreach(n);
+    return 1;
+  }
+  const hxint st = maskcombined(b, p, nrm, dmax, nogrid, notris);
+  if (st < 0 && !nogrid) {
+    // On or near a trimming boundary the answer often comes from a thin
+    // fill triangle along the trimming curve, whose normal may lie almost
+    // in the tangent plane: the normal is the untrimmed grid's at the
+    // answer, which is the surface's own there. The cell of the answer
+    // stays the one found.
+    const Lastcell keep = geometry::lastcell;
+    Vec3 q = p, gn;
+    double d = bigreal;
+    if (gridpart(b, q, gn, d, false) != 1 && norm2(gn) > 0.0) nrm = gn;
+    geometry::lastcell = keep;
+  }
   return st;
 }
 

@@ -565,4 +565,36 @@ TEST_F(Trimsurfs, AnInterpolatedTrimmedSurfaceKeepsItsParentsTrimming) {
   EXPECT_GT(norm(p - Vec3{2.0, 2.0, -1.0}), 0.3) << p.x << " " << p.y;
 }
 
+// Every stored point of the trimmed bowl projected onto the bowl: the
+// vertices of the fill triangles (on the outer loop and the hole's edge)
+// stay where they are, and every answer, "on or beyond a boundary" too,
+// has the bowl's normal (-2x, -2y, 1) at its foot, in one sense (thin fill
+// triangles along the loops gave normals almost in the tangent plane).
+TEST_F(Trimsurfs, PointsOnTheTrimmingBoundaryGetTheSurfacesNormal) {
+  addnurbs(trimmedbowl());
+  const std::string out = file("sd 4 nurbs 1 ;\n");
+  ASSERT_EQ(srftype(4), 27) << out;
+  const hxint pos = srfentryword(4, srfword::offset);
+  const Masksizes ms = masksizesof(pos);
+  const hxint np = ms.npt();
+  int boundary = 0;
+  double sense = 0.0;
+  for (hxint k = 1; k <= np; ++k) {
+    const Vec3 a{blkreal(pos, blockhead + k), blkreal(pos, blockhead + np + k), blkreal(pos, blockhead + 2 * np + k)};
+    Vec3 q = a, nrm;
+    hxint nwarn = 100;
+    const hxint st = projentry(q, nrm, srfentryof(4), projquiet, nwarn);
+    ASSERT_NE(st, 1) << k;
+    if (k > ms.ngrid()) {
+      EXPECT_NEAR(norm(q - a), 0.0, 1e-9) << k;
+    }
+    if (st == projclamped) ++boundary;
+    const double c = dot(nrm, unit(Vec3{-2.0 * q.x, -2.0 * q.y, 1.0}));
+    EXPECT_GT(std::fabs(c), 0.98) << k << " at " << q.x << " " << q.y << " status " << st;
+    if (sense == 0.0) sense = c;
+    EXPECT_GT(c * sense, 0.0) << k << " at " << q.x << " " << q.y << " status " << st;
+  }
+  EXPECT_GT(boundary, 8);
+}
+
 }  // namespace
