@@ -386,14 +386,16 @@ void partblocks(hxint n) {
     char text[78];
     hxint st = 0;
     commentget(1, b, text, 78, st);
-    if (st != 0) continue;
     long long e[6] = {};
     const std::string s(text, 78);
-    if (std::sscanf(s.c_str(), "%lld %lld %lld %lld %lld %lld", &e[0], &e[1], &e[2], &e[3], &e[4],
-                    &e[5]) != 6)
-      continue;
+    // A block without its grid line (a transition of an AUTODYN part whose
+    // generator saved none) holds nothing of the grids: its ranges are
+    // empty after the record before, so that the next record follows on.
+    const bool grid = st == 0 && std::sscanf(s.c_str(), "%lld %lld %lld %lld %lld %lld", &e[0], &e[1],
+                                             &e[2], &e[3], &e[4], &e[5]) == 6;
+    if (!grid && b <= n) continue;
     const hxint a = e[1] - e[0], bb = e[3] - e[2], c = e[5] - e[4];
-    const hxint nodes = (a + 1) * (bb + 1) * (c + 1);
+    const hxint nodes = grid ? (a + 1) * (bb + 1) * (c + 1) : 0;
     using enum Partint;
     auto put = [&](Partint w, hxint v) { setpartint(b, w, v); };
     auto prev = [&](Partint w) { return partint(b - 1, w); };

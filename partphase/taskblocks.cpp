@@ -260,7 +260,7 @@ Tblist taskblk(const Nodegrid& g) {
   if (autodyn) tbtrbbmarks(g, maps);
   tboutput(g, tb, maps);
   tbcompact(tb, B);
-  if (autodyn) tbtransitions(tb);
+  if (autodyn) tbtransitions(g, tb, maps);
   tbintfwrite(tb);
   tbbbattach(tb, B);
   tbnamregs(tb, B);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/types.h"
@@ -30,8 +31,13 @@ struct Tblist {
   // Interfaces of block pairs: fields 1-6 the local ranges in the first
   // block, 7 its global number, 8-13 and 14 the same for the second.
   std::vector<std::array<hxint, 14>> interfaces;
+  // The transition blocks of AUTODYN come after the boxed ones (blocks
+  // boxed() + 1 .. n): the full region each handed to the transition driver.
+  std::vector<std::array<hxint, 6>> trregions;
   // Appends a box (low corner first) as block n + 1.
   void append(const hxint box[6]);
+  // The blocks with a box of the index space (the grids written).
+  hxint boxed() const { return static_cast<hxint>(i1.size()); }
 };
 
 // The reduced box of block t (1-based), its i1 as a magnitude.
@@ -108,8 +114,30 @@ void tboutput(const Nodegrid& g, Tblist& tb, const Tbmaps& maps);
 // when orienttri turned it); t[m] for record node m, so that after the
 // turn (nodes 1 and 2, 3 and 4 exchanged) each node keeps its own.
 void tbpairthickness(const Nodegrid& g, const hxint pos[4], bool turned, hxint pair, double t[4]);
-// The transitions of the AUTODYN trbb interfaces of the part.
-void tbtransitions(Tblist& tb);
+// The side of the cell layer a trbb face of constant direction c (full
+// region box) is moved onto: below at the last plane or where the cells
+// below hold a material, else above. The marks and the transitions share it.
+bool trbbbelow(const Nodegrid& g, const Tbmaps& maps, const hxint box[6], int c);
+// The rows of shell faces that hold a trbb edge (full region box) in a part
+// of n nodes: for the two other directions b < c, the faces of constant c
+// on the lower then the upper side in b (map c), then those of constant b
+// on either side in c (map b); f(map, side direction, upper, first cell)
+// for each row inside the part.
+using Trbbface = std::function<void(int, int, bool, const hxint*)>;
+void trbbedgefaces(const hxint box[6], const hxint n[3], const Trbbface& f);
+// Whether the cell of map m (0 i, 1 j, 2 k) at (i, j, k) holds a trbb mark.
+using Trbbmarked = std::function<bool(int, hxint, hxint, hxint)>;
+// The regions (full indices) the transition driver fills for a trbb region
+// box in a part of n nodes: a face widened by one cell onto its marked layer
+// (below when below); an edge once toward each shell face beside it whose
+// first cell is marked, the lower side before the upper, the first of the
+// two other directions first; a volume as it is; a point toward the side
+// with more node layers (ties upward).
+std::vector<std::array<hxint, 6>> trbbregions(const hxint box[6], const hxint n[3], bool below,
+                                              const Trbbmarked& marked);
+// The transitions of the AUTODYN trbb interfaces of the part: one task
+// block each run of the transition driver, with its count triple.
+void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps);
 // The block-boundary faces ("bb") attached to the blocks that hold them,
 // the named regions and the outflow and inflow regions, as face records
 // of kind -34 (B the run's total before the part).

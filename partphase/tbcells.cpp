@@ -111,39 +111,24 @@ void tbtrbbmarks(const Nodegrid& g, Tbmaps& maps) {
       // plane or where the cells below hold a material, else above.
       const int c = box[0] == box[3] ? 0 : (box[1] == box[4] ? 1 : 2);
       const hxint I = box[c];
-      hxint below[3] = {box[0], box[1], box[2]};
-      below[c] = I - 1;
-      const bool down = I == n[c] || (I > 1 && maps.value(2, g.at(below[0], below[1], below[2])) >= 1);
-      box[c] = box[c + 3] = down ? I - 1 : I;
+      box[c] = box[c + 3] = trbbbelow(g, maps, box, c) ? I - 1 : I;
       for (int q = 0; q < 3; ++q)
         if (q != c) box[q + 3] -= 1;
       for (hxint k = box[2]; k <= box[5]; ++k)
         for (hxint j = box[1]; j <= box[4]; ++j)
           for (hxint i = box[0]; i <= box[3]; ++i) setmark(maps, 2, g, i, j, k);
     } else if (d == 1) {
-      // The rows of shell faces that hold the edge: for the two other
-      // directions b < c, the faces of constant c on either side in b,
-      // then those of constant b on either side in c.
+      // The rows of shell faces that hold the edge, each marked when its
+      // first cell holds a material.
       const int a = box[0] != box[3] ? 0 : (box[1] != box[4] ? 1 : 2);
-      const int b = a == 0 ? 1 : 0, c = a == 2 ? 1 : 2;
-      const int dirs[2][2] = {{b, c}, {c, b}};
-      for (const auto& dm : dirs) {
-        const int side = dm[0], map = dm[1];
-        for (int up = 0; up < 2; ++up) {
-          hxint at[3] = {box[0], box[1], box[2]};
-          if (up == 0) {
-            if (at[side] <= 1) continue;
-            at[side] -= 1;
-          } else if (at[side] >= n[side]) {
-            continue;
-          }
-          if (maps.value(map, g.at(at[0], at[1], at[2])) < 1) continue;
-          for (hxint q = box[a]; q < box[a + 3]; ++q) {
-            at[a] = q;
-            setmark(maps, map, g, at[0], at[1], at[2]);
-          }
+      trbbedgefaces(box, n, [&](int map, int, bool, const hxint first[3]) {
+        if (maps.value(map, g.at(first[0], first[1], first[2])) < 1) return;
+        hxint at[3] = {first[0], first[1], first[2]};
+        for (hxint q = box[a]; q < box[a + 3]; ++q) {
+          at[a] = q;
+          setmark(maps, map, g, at[0], at[1], at[2]);
         }
-      }
+      });
     } else {
       // The cells of the region (a volume its cells, not the layer beyond).
       hxint hi[3];

@@ -4,8 +4,8 @@
 // them whole (else a named region NO_ATTACH<n> in their place), the named
 // regions ("namreg", "cfxbc", "flowint"), and the outflow and inflow
 // regions of the boundary conditions, split over the blocks they meet,
-// with the side codes of the flow-boundary names. Also the transitions of
-// AUTODYN task blocks, which wait for the transition generators.
+// with the side codes of the flow-boundary names. Only the blocks with a box
+// take them, not the transition blocks of AUTODYN.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -62,7 +62,7 @@ void tbnamface(const Tblist& tb, hxint B, std::vector<char> name, const hxint re
   if (d < 2) return;
   const bool flow = name.size() >= 3 && name[0] == escchar && name[2] >= 1 && name[2] <= 3;
   const char keep = flow ? name[2] : 0;
-  for (hxint t = 1; t <= tb.n; ++t) {
+  for (hxint t = 1; t <= tb.boxed(); ++t) {
     hxint b[6];
     tbbox(tb, t, b);
     hxint lo[3], hi[3];
@@ -121,7 +121,7 @@ void tbbbattach(const Tblist& tb, hxint B) {
     if (boxdim(reg) != 2) continue;
     const hxint iface = pb(Bbw::iface);
     bool held = false;
-    for (hxint t = 1; t <= tb.n; ++t) {
+    for (hxint t = 1; t <= tb.boxed(); ++t) {
       hxint b[6];
       tbbox(tb, t, b);
       if (!(b[0] <= reg[0] && reg[3] <= b[3] && b[1] <= reg[1] && reg[4] <= b[4] && b[2] <= reg[2] &&
@@ -174,13 +174,6 @@ void tbflownames(const Tblist& tb, hxint B) {
     tbnamface(tb, B, {escchar, kind == bckind::outflow ? 'O' : 'I'}, reg);
   }
   setpreviewseq(keep);
-}
-
-void tbtransitions(Tblist& tb) {
-  (void)tb;
-  stepnotbuilt(Plist::trbb,
-               "transitions of AUTODYN task blocks (\"trbb\"): the cells beside the interface get "
-               "no elements");
 }
 
 }  // namespace hx

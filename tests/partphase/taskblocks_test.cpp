@@ -3,11 +3,14 @@
 // lines of the grids, the part table and the run counters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numfield.h"
+#include "core/settings.h"
 #include "core/scratchrec.h"
 #include "input/comments.h"
 #include "part/meshcounts.h"
@@ -241,7 +244,62 @@ TEST(Taskblocks, AutodynLeavesTheCellsBesideATransitionalInterface) {
   for (hxint b = 1; b <= 4; ++b)
     for (int c = 0; c < 8; ++c)
       EXPECT_LT(r.x[static_cast<std::size_t>(r.brick8(b)[static_cast<std::size_t>(c)])], 3.16e18);
-  EXPECT_NE(r.out.find("transitions of AUTODYN task blocks"), std::string::npos) << r.out;
+  // The transition driver ran once over that layer: one more task block,
+  // its comment-line key the next written block, its part-table record
+  // empty after the grid's (the generators are not built and save no grid
+  // line).
+  EXPECT_EQ(blockcount, 2);
+  EXPECT_EQ(mesh.ngridcmt, 2);
+  EXPECT_EQ(parmget(parm::transetup), 2);
+  for (const auto& [first, last] : {std::pair{Partint::firstnode, Partint::lastnode},
+                                    std::pair{Partint::firstbrick8, Partint::lastbrick8},
+                                    std::pair{Partint::firstshell4, Partint::lastshell4}}) {
+    EXPECT_EQ(partint(2, last), partint(1, last));
+    EXPECT_EQ(partint(2, first), partint(1, last) + 1);
+  }
+  EXPECT_EQ(partint(1, Partint::lastnode), 27);
+  EXPECT_NE(r.out.find("transition elements are not built yet"), std::string::npos) << r.out;
+}
+
+// The layers the transition driver fills, from a trbb region of a part of
+// 3 x 3 x 3 nodes and the marks around it.
+TEST(Taskblocks, TransitionRegionsFollowTheMarks) {
+  using R = std::array<hxint, 6>;
+  const hxint n[3] = {3, 3, 3};
+  // Marked: the k-map row below the edge in j and the j-map row above it in
+  // k (an edge along i at j = k = 2), nothing else.
+  const Trbbmarked two = [](int m, hxint, hxint j, hxint k) {
+    return (m == 2 && j == 1 && k == 2) || (m == 1 && j == 2 && k == 2);
+  };
+  const Trbbmarked all = [](int, hxint, hxint, hxint) { return true; };
+  const Trbbmarked none = [](int, hxint, hxint, hxint) { return false; };
+  const struct {
+    R box;
+    bool below;
+    const Trbbmarked* marked;
+    std::vector<R> want;
+  } cases[] = {
+      // A face inside the part goes onto the layer its marks took.
+      {{2, 1, 1, 2, 3, 3}, true, &none, {{1, 1, 1, 2, 3, 3}}},
+      {{2, 1, 1, 2, 3, 3}, false, &none, {{2, 1, 1, 3, 3, 3}}},
+      {{1, 1, 3, 3, 3, 3}, true, &none, {{1, 1, 2, 3, 3, 3}}},
+      // An edge between four marked shell faces: four runs, lower j, upper
+      // j, lower k, upper k; two marked faces: two.
+      {{1, 2, 2, 3, 2, 2}, false, &all,
+       {{1, 1, 2, 3, 2, 2}, {1, 2, 2, 3, 3, 2}, {1, 2, 1, 3, 2, 2}, {1, 2, 2, 3, 2, 3}}},
+      {{1, 2, 2, 3, 2, 2}, false, &two, {{1, 1, 2, 3, 2, 2}, {1, 2, 2, 3, 2, 3}}},
+      // An edge on the border of the part: only the faces that exist.
+      {{1, 1, 1, 3, 1, 1}, false, &all, {{1, 1, 1, 3, 2, 1}, {1, 1, 1, 3, 1, 2}}},
+      {{1, 2, 2, 3, 2, 2}, false, &none, {}},
+      // A volume is its own marked cells; a point goes up when there are as
+      // many node layers above it as below.
+      {{1, 1, 1, 2, 2, 2}, false, &none, {{1, 1, 1, 2, 2, 2}}},
+      {{2, 2, 2, 2, 2, 2}, false, &none, {{2, 2, 2, 3, 2, 2}}},
+      {{3, 2, 2, 3, 2, 2}, false, &none, {{2, 2, 2, 3, 2, 2}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(trbbregions(c.box.data(), n, c.below, *c.marked), c.want)
+        << c.box[0] << c.box[1] << c.box[2] << c.box[3] << c.box[4] << c.box[5];
 }
 
 TEST(Taskblocks, AutodynKeepsMaterialTwo) {
