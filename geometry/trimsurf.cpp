@@ -489,6 +489,13 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
     loops.push_back(std::move(l));
   }
   if (!(ext[1] > ext[0]) || !(ext[3] > ext[2])) return trimbadcurve;
+  // Loops that cross themselves are cleaned of the little loops at their
+  // cusps; the outer one says so.
+  for (std::size_t k = 0; k < loops.size(); ++k)
+    if (bndcross2d(loops[k]) && k == 0) {
+      putmsgtext(" warning - trimming curves crosses itself near cusp of bounded plane " + fmti(e, 6));
+      putmsgtext(" ");
+    }
   // The grid: 7 x 7, or cells of about "sfmxpled" when it is set.
   hxint m = 7, n = 7;
   const double h = geomset().sfmxpled;
@@ -512,8 +519,6 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
   for (const auto& l : loops) npt += static_cast<hxint>(l.size());
   if (!roomfor(m, n, npt)) return trimnospace;
   const hxint st = trimtri(t.pu, t.pv, loops, t.mesh);
-  if (st == trimcross)
-    putmsgtext(" warning - trimming curves crosses itself near cusp of bounded plane " + fmti(e, 6));
   if (st != trimok) return fromtrimtri(st);
   // Points of the plane in the entity's transformation x' = M x + T (M by
   // columns).

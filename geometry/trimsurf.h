@@ -85,10 +85,11 @@ hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts);
 // The bounded or trimmed IGES plane of entry e placed by block (words 1-3
 // an origin, 4-12 a matrix by columns), its placements as copy says (-1
 // the block alone, 0 or less all of them, k > 0 placement k): type 15, the
-// first placement in d and rec. Status 0; 1 nothing built; 2 after the
-// warning of a trimming that failed (a loop that crosses itself says so
-// first: " warning - trimming curves crosses itself near cusp of bounded
-// plane " with e), when the whole plane takes its place.
+// first placement in d and rec. A loop that crosses itself is cleaned of
+// its little cusp loops (bndcross2d), the outer one after " warning -
+// trimming curves crosses itself near cusp of bounded plane " with e.
+// Status 0; 1 nothing built; 2 after the warning of a trimming that
+// failed, when the whole plane takes its place.
 [[nodiscard]] hxint plntrimdef(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& rec);
 
 // The instance j of the entity of table entry n of a kind: the first entry

@@ -51,6 +51,12 @@ inline constexpr hxint trimok = 0, trimcross = 2, trimbadloop = 3, trimnocut = 5
 [[nodiscard]] hxint trimtri(const std::vector<double>& U, const std::vector<double>& V,
                             std::vector<std::vector<Uvpt>> loops, Trimmesh& out);
 
+// Cleans a closed loop of its self-crossings: where two of its edges that
+// do not follow each other meet, the loop is cut there into two loops and
+// the one enclosing the smaller area (the little loop at a cusp) dropped,
+// until no edges meet. True when it crossed itself.
+bool bndcross2d(std::vector<Uvpt>& loop);
+
 // Whether (u, v) lies in the region of the loops (even-odd rule).
 bool triminside(const std::vector<std::vector<Uvpt>>& loops, double u, double v);
 

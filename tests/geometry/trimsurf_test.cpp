@@ -147,6 +147,36 @@ TEST(Trimtri, CrossingLoopsShortLoopsAndLoopsCuttingNothingAreRefused) {
   EXPECT_EQ(trimtri(U, U, {{{2.0, 0.1}, {3.0, 0.1}, {3.0, 0.9}}}, m), trimbadloop);
 }
 
+TEST(Trimtri, ALoopCrossingItselfLosesItsSmallerLoopsAtEachCrossing) {
+  struct Case {
+    Loop loop;
+    bool crossed;
+    double area;
+    std::size_t points;
+  };
+  const std::vector<Case> cases = {
+      {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, false, 4.0, 4},
+      // A little loop at the corner (2, 2).
+      {{{0, 0}, {2, 0}, {2, 2.2}, {2.2, 2}, {0, 2}}, true, 4.0, 4},
+      // Little loops at two corners, and the first point repeated last.
+      {{{-0.2, 0}, {2, 0}, {2, 2.2}, {2.2, 2}, {0, 2}, {0, -0.2}, {-0.2, 0}}, true, 4.0, 4},
+      // A figure eight keeps its larger lobe, (0, 3), (0, 0), (2.4, 1.2).
+      {{{0, 0}, {4, 2}, {4, 0}, {0, 3}}, true, 3.6, 3},
+      // Two triangles that touch at a vertex visited twice.
+      {{{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}}, true, 1.0, 3},
+  };
+  const std::vector<double> U = lines(5, -1.0, 5.0);
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    Loop l = cases[c].loop;
+    EXPECT_EQ(bndcross2d(l), cases[c].crossed) << c;
+    EXPECT_EQ(l.size(), cases[c].points) << c;
+    EXPECT_NEAR(loopareaof(l), cases[c].area, 1e-12) << c;
+    Trimmesh m;
+    ASSERT_EQ(trimtri(U, U, {l}, m), trimok) << c;
+    expectsound(U, U, {l}, m);
+  }
+}
+
 TEST(Trimtri, TriadjLinksCornersAndEdges) {
   // Two triangles over the square 1-2-3-4, sharing 1-3.
   std::vector<std::array<hxint, 9>> rec;
@@ -349,23 +379,35 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   p = project(3, {1.2, 0.7, 9.0}, st);
   EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
   setacclevel(1.0);
-  // A bounding curve that crosses itself: the warnings, then the plane.
-  Igesplane bow = pl;
-  bow.loops = {addcurve({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}})};
+  // A bounding curve that crosses itself near its corner (2, 2): the
+  // warning, then the square without the little loop.
+  Igesplane cusp = pl;
+  cusp.loops = {addcurve({{0, 0, 0}, {2, 0, 0}, {2, 2.2, 0}, {2.2, 2, 0}, {0, 2, 0}})};
   geometry::igestables.table[igesplane - 1].push_back({8, 1});
-  geometry::igesplanes[8] = bow;
+  geometry::igesplanes[8] = cusp;
   out = file("sd 4 igesp 2 ;\n");
-  EXPECT_EQ(srftype(4), stype::igesplane);
-  EXPECT_TRUE(has(out, " warning - trimming curves crosses itself near cusp of bounded plane      2\n"
-                       " warning - cannot resolve trimmed surface\n"
-                       "   substituting the untrimmed surface\n"))
-      << out;
+  ASSERT_EQ(srftype(4), 15) << out;
+  EXPECT_TRUE(has(out, " warning - trimming curves crosses itself near cusp of bounded plane      2\n \n")) << out;
+  EXPECT_FALSE(has(out, "substituting")) << out;
+  p = project(4, {1.2, 0.7, 9.0}, st);
+  EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
+  p = project(4, {2.1, 2.05, 6.0}, st);
+  EXPECT_NEAR(norm(p - Vec3{2.0, 2.0, 5.0}), 0.0, 1e-9) << p.x << " " << p.y;
+  // A hole crossing the outer loop cannot be resolved: the whole plane.
+  Igesplane bad = pl;
+  bad.trimmed = true, bad.bounded = false;
+  bad.loops = {pl.loops[0], addcurve({{1, 1, 0}, {3, 1, 0}, {1, 1.5, 0}})};
+  geometry::igestables.table[igesplane - 1].push_back({10, 1});
+  geometry::igesplanes[10] = bad;
+  out = file("sd 5 igesp 3 ;\n");
+  EXPECT_EQ(srftype(5), stype::igesplane);
+  EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n   substituting the untrimmed surface\n")) << out;
   // With "sfmxpled" 0.5 and an extent of 10 by 0.2 the grid is 21 x 3.
   Igesplane strip = pl;
   strip.loops = {addcurve({{0, 0, 0}, {10, 0, 0}, {10, 0.2, 0}, {0, 0.2, 0}})};
   geometry::igestables.table[igesplane - 1].push_back({9, 1});
   geometry::igesplanes[9] = strip;
-  out = file("sfmxpled 0.5\nigespd 3 3 20 ;\n");
+  out = file("sfmxpled 0.5\nigespd 4 4 20 ;\n");
   ASSERT_EQ(srftype(20), 15) << out;
   EXPECT_EQ(srfparm(20, 4), 20.0);
   const Masksizes ms = masksizesof(srfentryword(20, srfword::offset));
