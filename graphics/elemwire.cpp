@@ -2,8 +2,10 @@
 #include "graphics/elemwire.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/matrec.h"
+#include "core/parchunks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/drawset.h"
@@ -67,6 +69,55 @@ Xpt exploded(const Mrgctx& c, hxint node, hxint mat, hxint part, double f) {
 
 void xline(const Xpt& a, const Xpt& b) { drawseg(a.x, a.y, b.x, b.y); }
 
+// The solid faces' outlines of a picture, kept from picture to picture (a
+// large mesh's are megabytes of fresh pages otherwise): chunk k of faces
+// from .. to - 1 uses entries 4 from .. 4 to - 1 of rows and leads and 8 from
+// .. 8 to - 1 of xy, the window x and y of the four corners of each face
+// drawn, in outline order; drawn[k] faces of it are drawn.
+struct Outlines {
+  std::vector<hxint> rows, leads, drawn;
+  std::vector<double> xy;
+};
+Outlines outlinestore;
+
+// The solid faces of records from to to - 1 that are drawn: shown, every
+// corner in front of the cut and, unless backplane, facing the viewer. A
+// large mesh's nodes are far apart in the tables and each corner takes three
+// look-ups one after the other (merged number, lead row, window position):
+// they are made a stage at a time over all the chunk's corners, so that the
+// reads of one stage go to memory together instead of one by one.
+hxint outlines(const Mrgctx& c, const Polylists& p, hxint from, hxint to, hxint backplane, Outlines& o) {
+  hxint* rows = o.rows.data() + 4 * from;
+  hxint* leads = o.leads.data() + 4 * from;
+  double* xy = o.xy.data() + 8 * from;
+  hxint n = 0;  // corners kept
+  for (hxint r = from; r < to; ++r) {
+    const std::int64_t* w = p.rec6 + 6 * r;
+    if (!shown(rec6mat(w[4]), rec6part(w[4]), true)) continue;
+    corners(w, rows + n);
+    n += 4;
+  }
+  for (hxint k = 0; k < n; ++k) leads[k] = c.merged(rows[k]);
+  for (hxint k = 0; k < n; ++k) leads[k] = c.has(rows[k]) ? c.leadof(rows[k], leads[k]) : 0;
+  hxint drawn = 0;
+  for (hxint f = 0; f < n; f += 4) {
+    Mrgctx::Wpoint pt[4];
+    bool ok = true;
+    for (hxint k = 0; k < 4 && ok; ++k) {
+      pt[k] = c.has(rows[f + k]) ? c.rowpoint(leads[f + k]) : Mrgctx::Wpoint{};
+      ok = pt[k].front;
+    }
+    if (!ok) continue;
+    if (backplane == 0 && !facing(pt[0].x, pt[0].y, pt[1].x, pt[1].y, pt[2].x, pt[2].y)) continue;
+    for (const Mrgctx::Wpoint& a : pt) {
+      *xy++ = a.x;
+      *xy++ = a.y;
+    }
+    ++drawn;
+  }
+  return drawn;
+}
+
 }  // namespace
 
 Polylists polylists() {
@@ -107,29 +158,35 @@ Elemshow elemshow() {
 
 void drwelems1(const Mrgctx& c, const Polylists& p, const Elemshow& s, hxint backplane) {
   const Picwidth width;
-  if (s.l3 && p.rec6 != nullptr)
-    for (hxint r = 0; r < p.e1; ++r) {
-      const std::int64_t* w = p.rec6 + 6 * r;
-      // The corners of the faces ahead, from memory in stages (a large
-      // mesh's nodes are far apart in the tables).
-      constexpr hxint ahead[3] = {24, 12, 4};
-      for (int st = 0; st < 3; ++st)
-        if (r + ahead[st] < p.e1)
-          for (int k = 0; k < 4; ++k) c.prefetch(w[6 * ahead[st] + k], st);
-      if (!shown(rec6mat(w[4]), rec6part(w[4]), true)) continue;
-      hxint q[4];
-      corners(w, q);
-      // Each corner looked up once for its position and depth.
-      Mrgctx::Wpoint pt[4];
-      bool ok = true;
-      for (int k = 0; k < 4 && ok; ++k) {
-        pt[k] = c.wpoint(q[k]);
-        ok = pt[k].front;
-      }
-      if (!ok) continue;
-      if (backplane == 0 && !facing(pt[0].x, pt[0].y, pt[1].x, pt[1].y, pt[2].x, pt[2].y)) continue;
-      for (int k = 0; k < 4; ++k) drawseg(pt[k].x, pt[k].y, pt[(k + 1) % 4].x, pt[(k + 1) % 4].y);
+  if (s.l3 && p.rec6 != nullptr) {
+    // The corners' look-ups wait on memory far more than they compute: the
+    // faces are looked at in chunks on the work threads, and their outlines
+    // drawn here in record order, so the picture is the same for any count
+    // of threads.
+    constexpr hxint chunk = 8192;
+    const hxint nchunks = (p.e1 + chunk - 1) / chunk;
+    Outlines& o = outlinestore;
+    const auto faces = static_cast<std::size_t>(p.e1);
+    if (o.rows.size() < 4 * faces) {
+      o.rows.resize(4 * faces);
+      o.leads.resize(4 * faces);
+      o.xy.resize(8 * faces);
     }
+    o.drawn.assign(static_cast<std::size_t>(nchunks), 0);
+    struct Noslot {};
+    orderedchunks<Noslot>(
+        nchunks, workthreads(),
+        [&](hxint k, Noslot&) {
+          const hxint from = k * chunk;
+          o.drawn[static_cast<std::size_t>(k)] = outlines(c, p, from, std::min(p.e1, from + chunk), backplane, o);
+        },
+        [&](hxint k, Noslot&) {
+          const double* xy = o.xy.data() + 8 * static_cast<std::size_t>(k) * chunk;
+          for (hxint f = 0; f < o.drawn[static_cast<std::size_t>(k)]; ++f, xy += 8)
+            for (int a = 0; a < 4; ++a)
+              drawseg(xy[2 * a], xy[2 * a + 1], xy[(2 * a + 2) % 8], xy[(2 * a + 3) % 8]);
+        });
+  }
   if (s.l2 && p.rec6 != nullptr)
     for (hxint r = p.e1; r < p.e2; ++r) {
       const std::int64_t* w = p.rec6 + 6 * r;

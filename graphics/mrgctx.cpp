@@ -19,18 +19,12 @@
 namespace hx {
 
 namespace {
+std::vector<hxint> spare;  // the first-row storage of an ended context
 double realword(const std::int64_t* a, hxint k) { return std::bit_cast<double>(a[k - 1]); }
 }  // namespace
 
-hxint Mrgctx::merged(hxint node) const {
-  return has(node) ? table[nodecolpos(n, Nodecol::merged, node) - 1] : 0;
-}
-
-hxint Mrgctx::lead(hxint node) const {
-  const hxint m = merged(node);
-  if (m >= 1 && m < static_cast<hxint>(first.size()) && first[static_cast<std::size_t>(m)] >= 1)
-    return first[static_cast<std::size_t>(m)];
-  return node;
+Mrgctx::~Mrgctx() {
+  if (first.capacity() > spare.capacity()) spare.swap(first);
 }
 
 double Mrgctx::mx(hxint node) const { return has(node) ? realword(table, nodecolpos(n, Nodecol::x, lead(node))) : 0.0; }
@@ -50,38 +44,6 @@ double Mrgctx::depth(hxint node) const {
   return r >= 1 && r <= nproj ? realword(proj, 2 * nproj + r) : farmark;
 }
 bool Mrgctx::front(hxint node) const { return has(node) && depth(node) < depthset.cut; }
-
-void Mrgctx::prefetch(hxint node, int stage) const {
-  if (!has(node)) return;
-  if (stage == 0) {
-    __builtin_prefetch(table + nodecolpos(n, Nodecol::merged, node) - 1);
-    return;
-  }
-  if (stage == 1) {
-    const hxint m = merged(node);
-    if (m >= 1 && m < static_cast<hxint>(first.size())) __builtin_prefetch(first.data() + m);
-    return;
-  }
-  const hxint r = lead(node);
-  if (r < 1 || r > nproj) return;
-  __builtin_prefetch(proj + r - 1);
-  __builtin_prefetch(proj + nproj + r - 1);
-  __builtin_prefetch(proj + 2 * nproj + r - 1);
-}
-
-Mrgctx::Wpoint Mrgctx::wpoint(hxint node) const {
-  Wpoint p;
-  if (!has(node)) return p;
-  const hxint r = lead(node);
-  if (r < 1 || r > nproj) {
-    p.front = farmark < depthset.cut;
-    return p;
-  }
-  p.x = realword(proj, r);
-  p.y = realword(proj, nproj + r);
-  p.front = realword(proj, 2 * nproj + r) < depthset.cut;
-  return p;
-}
 
 double Mrgctx::rowcoord(hxint node, int a) const {
   return has(node) ? realword(table, nodecolpos(n, coordcol(a), node)) : 0.0;
@@ -103,13 +65,33 @@ Mrgctx mrgctx() {
   c.nproj = std::min<hxint>(mesh.nnode, c.n);
   if (walen(wa::work8) < 3 * c.nproj) c.nproj = 0;
   if (c.nproj > 0) c.proj = wordptr(wabase(wa::work8));
-  // One pass gives the first row of every merged number.
+  // The first row of every merged number. The merge numbers its nodes in
+  // node order, each new number one above the highest before it, so one pass
+  // appending rows as their numbers first appear gives the table; a number
+  // that comes out of that order sends the table to the general two passes.
+  const std::int64_t* col = c.table + nodecolpos(c.n, Nodecol::merged, 1) - 1;
+  c.first.swap(spare);
+  c.first.clear();
+  c.first.reserve(static_cast<std::size_t>(c.n) + 1);
+  c.first.push_back(0);
   hxint top = 0;
-  for (hxint r = 1; r <= c.n; ++r) top = std::max(top, c.table[nodecolpos(c.n, Nodecol::merged, r) - 1]);
-  c.first.assign(static_cast<std::size_t>(top + 1), 0);
-  for (hxint r = 1; r <= c.n; ++r) {
-    const hxint m = c.table[nodecolpos(c.n, Nodecol::merged, r) - 1];
-    if (m >= 1 && c.first[static_cast<std::size_t>(m)] == 0) c.first[static_cast<std::size_t>(m)] = r;
+  bool inorder = true;
+  for (hxint r = 1; r <= c.n && inorder; ++r) {
+    const hxint m = col[r - 1];
+    if (m <= top) continue;
+    inorder = m == top + 1;
+    if (inorder) {
+      c.first.push_back(r);
+      top = m;
+    }
+  }
+  if (!inorder) {
+    for (hxint r = 1; r <= c.n; ++r) top = std::max(top, col[r - 1]);
+    c.first.assign(static_cast<std::size_t>(top + 1), 0);
+    for (hxint r = 1; r <= c.n; ++r) {
+      const hxint m = col[r - 1];
+      if (m >= 1 && c.first[static_cast<std::size_t>(m)] == 0) c.first[static_cast<std::size_t>(m)] = r;
+    }
   }
   return c;
 }

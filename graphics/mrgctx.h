@@ -8,14 +8,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/nodetable.h"
 #include "core/scratchrec.h"
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/viewstate.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 
@@ -31,11 +34,28 @@ struct Mrgctx {
   const std::int64_t* proj = nullptr;   // work array 8
   std::vector<hxint> first;              // first row of merged number m at m
 
+  Mrgctx() = default;
+  Mrgctx(const Mrgctx&) = default;
+  Mrgctx(Mrgctx&&) noexcept = default;
+  Mrgctx& operator=(const Mrgctx&) = default;
+  Mrgctx& operator=(Mrgctx&&) noexcept = default;
+  // Keeps the first-row table's storage for the next context: a large mesh's
+  // table is megabytes of fresh pages otherwise, every picture.
+  ~Mrgctx();
+
   bool has(hxint node) const { return node >= 1 && node <= n; }
   // The merged number of a node row (0 outside the table).
-  hxint merged(hxint node) const;
+  hxint merged(hxint node) const {
+    return has(node) ? table[nodecolpos(n, Nodecol::merged, node) - 1] : 0;
+  }
   // The row that stands for a node: the first of its merged group.
-  hxint lead(hxint node) const;
+  hxint lead(hxint node) const { return leadof(node, merged(node)); }
+  // The same of a node whose merged number m is known.
+  hxint leadof(hxint node, hxint m) const {
+    if (m >= 1 && m < static_cast<hxint>(first.size()) && first[static_cast<std::size_t>(m)] >= 1)
+      return first[static_cast<std::size_t>(m)];
+    return node;
+  }
   // The first row of merged number m (0 when no row has it).
   hxint rowof(hxint m) const {
     return m >= 1 && m < static_cast<hxint>(first.size()) ? first[static_cast<std::size_t>(m)] : 0;
@@ -56,11 +76,19 @@ struct Mrgctx {
     double x = 0.0, y = 0.0;
     bool front = false;
   };
-  Wpoint wpoint(hxint node) const;
-  // Asks memory early for what wpoint of the node will read, in three
-  // stages a few faces apart, each after the one before it arrived: 0 its
-  // merged number, 1 its group's lead row, 2 the lead's window position.
-  void prefetch(hxint node, int stage) const;
+  Wpoint wpoint(hxint node) const { return has(node) ? rowpoint(lead(node)) : Wpoint{}; }
+  // The same of a lead row r.
+  Wpoint rowpoint(hxint r) const {
+    Wpoint p;
+    if (r < 1 || r > nproj) {
+      p.front = farmark < depthset.cut;
+      return p;
+    }
+    p.x = std::bit_cast<double>(proj[r - 1]);
+    p.y = std::bit_cast<double>(proj[nproj + r - 1]);
+    p.front = std::bit_cast<double>(proj[2 * nproj + r - 1]) < depthset.cut;
+    return p;
+  }
   // The constraint code of a node row.
   hxint code(hxint node) const;
 };

@@ -1,0 +1,165 @@
+// The solid faces of the merge picture on a recording canvas: a lattice of
+// faces larger than one chunk of the threaded look-ups, with turned faces,
+// faces behind the depth cut and corners given by merged duplicates; and the
+// lead rows of merged numbers that come in node order and out of it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/nodetable.h"
+#include "core/parchunks.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/drawset.h"
+#include "graphics/elemwire.h"
+#include "graphics/mrgctx.h"
+#include "graphics/viewstate.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "tests/graphics/canvas.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+// Merged numbers by row into a table of n rows (coordinates and window
+// positions 0 unless given).
+void mergedtable(const std::vector<hxint>& merged) {
+  const auto n = static_cast<hxint>(merged.size());
+  parmset(parm::nodesize, n);
+  part::mesh.nnode = n;
+  waensure(wa::work7, nodecols * n);
+  waensure(wa::work8, 3 * n);
+  for (hxint r = 1; r <= n; ++r) wasetint(wa::work7, nodecolpos(n, Nodecol::merged, r), merged[r - 1]);
+}
+
+TEST(Mrgctxlead, LeadRowsOfMergedNumbersInAndOutOfNodeOrder) {
+  hxtest::Session s;
+  struct Case {
+    std::vector<hxint> merged;
+    std::vector<hxint> lead;  // lead(r) for r = 1..n
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4}, {1, 2, 3, 4}},
+      // repeats and inactive rows (0) in node order
+      {{1, 0, 2, 1, 3, 2}, {1, 2, 3, 1, 5, 3}},
+      // a number before the one below it
+      {{2, 1, 2, 3, 1}, {1, 2, 1, 4, 2}},
+      // a gap in the numbers
+      {{1, 3, 1, 3}, {1, 2, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    mergedtable(c.merged);
+    const Mrgctx m = mrgctx();
+    for (hxint r = 1; r <= static_cast<hxint>(c.lead.size()); ++r)
+      EXPECT_EQ(m.lead(r), c.lead[static_cast<std::size_t>(r - 1)]) << "row " << r << " of case " << c.merged.size();
+  }
+}
+
+// A lattice of k x k faces over (k + 1)^2 rows in the window's unit square,
+// then one duplicate row for every lattice row of the first column, merged
+// into it but projected elsewhere; the faces of the first column use the
+// duplicates. Every seventh face turns clockwise; the rows of one lattice
+// line lie beyond the depth cut.
+struct Lattice {
+  static constexpr hxint k = 100;  // 10,000 faces: more than one chunk
+  static constexpr hxint side = k + 1;
+  static constexpr hxint grid = side * side;
+  static constexpr hxint n = grid + side;
+  static constexpr hxint farline = 40;  // rows of lattice line j = 40 are behind the cut
+  static hxint row(hxint i, hxint j) { return j * side + i + 1; }
+  static hxint dup(hxint j) { return grid + j + 1; }
+  static double wx(hxint i) { return 0.1 + 0.8 * static_cast<double>(i) / k; }
+
+  Lattice() {
+    std::vector<hxint> merged(static_cast<std::size_t>(n));
+    for (hxint r = 1; r <= grid; ++r) merged[static_cast<std::size_t>(r - 1)] = r;
+    for (hxint j = 0; j < side; ++j) merged[static_cast<std::size_t>(dup(j) - 1)] = row(0, j);
+    mergedtable(merged);
+    parmset(parm::nparts, 1);
+    for (hxint j = 0; j < side; ++j)
+      for (hxint i = 0; i < side; ++i) place(row(i, j), wx(i), wx(j), j == farline ? farmark : 0.0);
+    // The duplicates' own positions are never drawn: their lead's are.
+    for (hxint j = 0; j < side; ++j) place(dup(j), 0.95, 0.95, 0.0);
+    waensure(wa::parttab44, 44);
+    setpartint(1, Partint::display, 1);
+    waensure(wa::matheader, 11);
+    setmatint(1, Matint::display, 1);
+    const std::int64_t packed = 1 | std::int64_t{1} << 28;
+    waensure(wa::extpoly, 6 * k * k);
+    hxint f = 0;
+    for (hxint j = 0; j < k; ++j)
+      for (hxint i = 0; i < k; ++i, ++f) {
+        hxint q[4] = {row(i, j), row(i + 1, j), row(i + 1, j + 1), row(i, j + 1)};
+        if (i == 0) q[0] = dup(j), q[3] = dup(j + 1);
+        if (f % 7 == 3) std::swap(q[1], q[3]);
+        for (int a = 0; a < 4; ++a) wasetint(wa::extpoly, 6 * f + a + 1, q[a]);
+        wasetint(wa::extpoly, 6 * f + 5, packed);
+        wasetint(wa::extpoly, 6 * f + 6, f + 1);
+      }
+    setdrawpolys(k * k, k * k, k * k, 0, 0, 0);
+  }
+  static void place(hxint r, double x, double y, double d) {
+    wasetreal(wa::work8, r, x);
+    wasetreal(wa::work8, n + r, y);
+    wasetreal(wa::work8, 2 * n + r, d);
+  }
+};
+
+struct Solidfaces : ::testing::Test {
+  hxtest::Session s;
+  Lattice l;
+  std::vector<hxtest::Drawnseg> draw(hxint threads, hxint backplane) {
+    hxtest::Canvas c;
+    setworkthreads(threads);
+    drwelems1(mrgctx(), polylists(), elemshow(), backplane);
+    setworkthreads(0);
+    return c.segs;
+  }
+};
+
+bool same(const std::vector<hxtest::Drawnseg>& a, const std::vector<hxtest::Drawnseg>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k].x1 != b[k].x1 || a[k].y1 != b[k].y1 || a[k].x2 != b[k].x2 || a[k].y2 != b[k].y2) return false;
+  return true;
+}
+
+TEST_F(Solidfaces, TheSamePictureOnAnyCountOfThreads) {
+  for (hxint backplane : {0, 1}) {
+    const auto one = draw(1, backplane);
+    EXPECT_TRUE(same(one, draw(4, backplane)));
+    EXPECT_TRUE(same(one, draw(15, backplane)));
+  }
+}
+
+TEST_F(Solidfaces, TurnedFacesAndFacesBehindTheCutAreLeftOut) {
+  // Faces of lattice lines 39 and 40 touch the far line.
+  hxint all = 0, facing = 0;
+  for (hxint j = 0; j < Lattice::k; ++j)
+    for (hxint i = 0; i < Lattice::k; ++i) {
+      const hxint f = j * Lattice::k + i;
+      if (j == Lattice::farline - 1 || j == Lattice::farline) continue;
+      ++all;
+      if (f % 7 != 3) ++facing;
+    }
+  EXPECT_EQ(draw(4, 1).size(), static_cast<std::size_t>(4 * all));
+  EXPECT_EQ(draw(4, 0).size(), static_cast<std::size_t>(4 * facing));
+}
+
+TEST_F(Solidfaces, MergedCornersAreDrawnAtTheirLeadRow) {
+  const auto segs = draw(4, 1);
+  hxint atlead = 0;
+  for (const hxtest::Drawnseg& s : segs) {
+    EXPECT_FALSE(s.x1 > 0.9 || s.x2 > 0.9) << "a duplicate's own position was drawn";
+    // The first column's left edges join x = 0.1 from one line to the next.
+    if (s.x1 == Lattice::wx(0) && s.x2 == Lattice::wx(0) && s.y1 != s.y2) ++atlead;
+  }
+  EXPECT_EQ(atlead, Lattice::k - 2);
+}
+
+}  // namespace
