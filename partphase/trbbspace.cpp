@@ -16,22 +16,23 @@ namespace hx {
 
 namespace {
 
-// The "trbb" record examined last (full region, translation, matrix): the
-// estimate classifies flat blocks against it.
-struct Retained {
+// The "trbb" record being examined (full region, translation, matrix): the
+// estimate classifies a flat block against each record in turn, so that
+// nothing is kept from one block or call to the next.
+struct Examined {
   hxint region[6] = {};
   double t[3] = {};
   double M[9] = {};
 };
-Retained retained;
 
 hxint rounded(double v) { return static_cast<hxint>(v + 0.5); }
 
-// The ratios of one direction: a (master finer) and b (record finer); 0
-// when the smaller count leaves no interval, so that the record counts for
-// nothing.
+// The ratios of one direction: a (master finer) and b (record finer), 1
+// and 1 for equal counts; 0 when the smaller of two different counts leaves
+// no interval, so that the record counts for nothing.
 void ratios(hxint M, hxint n, hxint& a, hxint& b) {
   a = b = 1;
+  if (M == n) return;
   if (std::min(M, n) < 2) {
     a = b = 0;
     return;
@@ -57,10 +58,10 @@ hxint H(hxint n, hxint ns) { return ns == 1 ? n : floordiv(n + 1, 2); }
 hxint P(hxint r, hxint n) { return r == 3 ? 3 * n - 2 : 2 * n - 1; }
 hxint Q(hxint r, hxint n) { return r == 3 ? 2 * n - 2 : 3 * floordiv(n - 1, 2); }
 
-// Classifies a flat block against the retained region: 0 a block with no
-// flat range, 1, 2, 3 a block flat in i, j, k that fits, -1 one to skip.
-int classify(const hxint b[6]) {
-  const hxint* s = retained.region;
+// Classifies a block against the region s of the record examined: 0 a
+// block with no flat range, 1, 2, 3 a block flat in i, j, k that fits, -1
+// one to skip.
+int classify(const hxint b[6], const hxint s[6]) {
   auto covers = [](hxint lo, hxint hi, hxint blo, hxint bhi) { return lo <= blo && hi >= bhi; };
   if (b[0] == b[3]) {
     if (s[0] != s[3]) return -1;
@@ -122,8 +123,6 @@ hxint trbbspace(const Nodegrid& g) {
     hxint blk[6];
     pbregion(blk);
     if (exempt != 1 && indeleted(blk) != 0) continue;
-    const int d = classify(blk);
-    if (d < 0) continue;
     hxint state[6] = {};  // low i, high i, low j, high j, low k, high k
     bool stop = false;
     for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
@@ -136,11 +135,14 @@ hxint trbbspace(const Nodegrid& g) {
       for (int w = 0; w < 3; ++w) t[w] = pb(Trbbw::shift + w);
       for (int w = 0; w < 9; ++w) M[w] = pb(Trbbw::matrix + w);
       if (!curregfull()) continue;
-      pbregion(retained.region);
-      for (int w = 0; w < 3; ++w) retained.t[w] = t[w];
-      for (int w = 0; w < 9; ++w) retained.M[w] = M[w];
+      Examined rec;
+      pbregion(rec.region);
+      for (int w = 0; w < 3; ++w) rec.t[w] = t[w];
+      for (int w = 0; w < 9; ++w) rec.M[w] = M[w];
       parmset(parm::transdriver, n);
-      const hxint* r = retained.region;
+      const int d = classify(blk, rec.region);
+      if (d < 0) continue;
+      const hxint* r = rec.region;
       const hxint nI = r[3] - r[0] + 1, nJ = r[4] - r[1] + 1, nK = r[5] - r[2] + 1;
       const hxint E1 = rounded(wareal(wa::bbif99, 27 * (n - 1) + 14));
       const hxint E2 = rounded(wareal(wa::bbif99, 27 * (n - 1) + 15));
@@ -159,7 +161,7 @@ hxint trbbspace(const Nodegrid& g) {
           double c[12];
           for (int w = 0; w < 12; ++w) c[w] = wareal(wa::bbif99, 27 * (n - 1) + 16 + w);
           double best = 0, second = 0;
-          o = facecorners(c, retained.region, 1, g, genstate.coordkind, retained.t, retained.M, best, second);
+          o = facecorners(c, rec.region, 1, g, genstate.coordkind, rec.t, rec.M, best, second);
         }
         if (o == 2 || o == 3 || o == 6 || o == 7) {
           M1 = E2;

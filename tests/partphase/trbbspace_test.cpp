@@ -1,6 +1,6 @@
 // The work-space estimate of the transitions on a part's "trbb" sides: one
-// index block against one side on its low i face, the master counts and
-// ratios giving the words.
+// index block against one side (on its low i face, or a line of a flat
+// block), the master counts and ratios giving the words.
 #include "partphase/trbbspace.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +31,9 @@ struct Trbbrow {
   bool defined;      // the master data exists
   hxint options, orient;
   hxint words;
+  // The index block and the side, reduced indices.
+  std::array<hxint, 6> block = {1, 1, 1, 2, 2, 2};
+  std::array<hxint, 6> side = {1, 1, 1, 1, 2, 2};
 };
 
 const Trbbrow trbbrows[] = {
@@ -46,6 +49,12 @@ const Trbbrow trbbrows[] = {
     {"1:2 along j on 4 nodes", 5, 4, 5, 9, 5, true, 0, 1, 0},
     // coarser along k, finer along j
     {"mixed refinement", 5, 5, 5, 9, 3, true, 0, 1, 0},
+    // A block flat in i against a side along k at j = 1, master 9 x 1: M1 =
+    // 1, M2 = 9 on N1 = 1, N2 = 5, a2 = 2; C1 = C2 = 5; 7 1 9 + 7 5 5 = 238.
+    // The block is classified against the side itself, whatever an earlier
+    // block or call examined.
+    {"flat block against a line", 5, 5, 5, 9, 1, true, 0, 1, 238, {1, 1, 1, 1, 2, 2},
+     {1, 1, 1, 1, 1, 2}},
 };
 
 // Records of list k from n words, the box first, reals at their words.
@@ -67,9 +76,9 @@ TEST(Trbbspace, OneBlockAgainstOneSide) {
     hxtest::emptystore();
     waensure(wa::delflags, bflayout());
     bfbuild(0);
-    trbbrecord(2, Blockw::words, {1, 1, 1, 2, 2, 2}, {}, {});
+    trbbrecord(2, Blockw::words, r.block, {}, {});
     std::vector<std::pair<int, double>> m = {{11, 1.0}, {15, 1.0}, {19, 1.0}};
-    trbbrecord(26, Trbbw::words, {1, 1, 1, 1, 2, 2}, {{7, 1}, {21, r.options}, {22, r.orient}}, m);
+    trbbrecord(26, Trbbw::words, r.side, {{7, 1}, {21, r.options}, {22, r.orient}}, m);
     waensure(wa::bbif99, 27);
     wasetreal(wa::bbif99, 1, r.defined ? r.E1 * r.E2 : 0.0);
     wasetreal(wa::bbif99, 14, r.E1);
