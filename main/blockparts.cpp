@@ -404,7 +404,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   if (copy == 0) {
     const hxint keep46 = walen(wa::surfaces);
     wasetlen(wa::surfaces, keep46 + facesurfsize());
-    if (partflags.periodicbb != 0) {
+    if (genstate.bboffset != 0) {
       const hxint keep132 = walen(wa::delbrick132);
       wasetlen(wa::delbrick132, keep132 + bbspace());
       wacommit();

@@ -137,15 +137,6 @@ bool inbox(const hxint r[6], hxint i, hxint j, hxint k) {
   return i >= r[0] && i <= r[3] && j >= r[1] && j <= r[4] && k >= r[2] && k <= r[5];
 }
 
-// Bit (i, j, k) of the reduced-node map of work array 197; clear when the
-// array does not reach it.
-bool smoothnode(hxint i, hxint j, hxint k) {
-  const hxint ni = idxtab.nred[0], nj = idxtab.nred[1];
-  const hxint bit = ((k - 1) * nj + (j - 1)) * ni + (i - 1);
-  if (bit < 0 || bit / 64 >= walen(wa::smoothbits)) return false;
-  return bfget1(wordptr(wabase(wa::smoothbits)), bit) != 0;
-}
-
 // The count of marks set.
 void counted(hxint marks) {
   if (marks == 0) return;
@@ -273,6 +264,13 @@ void copymarks(hxint n, const Side& a, const Side& b, int row, bool face) {
 }
 
 }  // namespace
+
+bool smoothnode(hxint i, hxint j, hxint k) {
+  const hxint ni = idxtab.nred[0], nj = idxtab.nred[1];
+  const hxint bit = ((k - 1) * nj + (j - 1)) * ni + (i - 1);
+  if (bit < 0 || bit / 64 >= walen(wa::smoothbits)) return false;
+  return bfget1(wordptr(wabase(wa::smoothbits)), bit) != 0;
+}
 
 void bbpairmark(hxint n, const Nodegrid& g, hxint mode) {
   for (const Precitem item : precwalk(Plist::bbpairs)) {

@@ -21,6 +21,11 @@ namespace hx {
 // newly set raises the pass's mark count.
 void bbpairmark(hxint n, const Nodegrid& g, hxint mode);
 
+// Bit (i, j, k) (reduced indices) of the reduced-node map of work array 197
+// that the relaxation passes set at the nodes they smooth; clear when the
+// array does not reach it.
+bool smoothnode(hxint i, hxint j, hxint k);
+
 // The distinct interior partition nodes (full indices) of the edges of the
 // count edge pairs (two edges of 7 words each: six full indices and one
 // more), appended to the table as new 51-word entries with the node in

@@ -44,6 +44,15 @@ hxint samepartmaster(hxint v) {
   return 0;
 }
 
+// True when the "bb" of interface v under command number seq has a normal
+// offset. The record buffer is kept.
+bool offsetmaster(hxint v, hxint seq) {
+  const Precbufkeep keep;
+  for (const Precitem r : precwalk(Plist::bb))
+    if (r.number == seq && pb(Bbw::iface) == v) return pb(Bbw::normal) != 0.0;
+  return false;
+}
+
 // The mapping flag after "map" into w; false after an abort or a flag
 // outside 0..8.
 bool readmapflag(Iword w) {
@@ -137,7 +146,7 @@ void pcbbmap(Pcall& c) {
     pbset(Bbpairw::masterseq, masterseq);
     pbset(Bbpairw::fromtrbb, 0);
     precadd(Plist::bbpairs, Bbpairw::words);
-    setbbflags(normal[0] != 0.0 ? 1 : genstate.bboffset, 1);
+    setbbflags(normal[0] != 0.0 || offsetmaster(iface, masterseq) ? 1 : genstate.bboffset, 1);
   }
   c.status = 0;
 }
@@ -157,7 +166,7 @@ void bbslavelink(const hxint region[6], hxint iface, hxint masterseq, const doub
   pbset(Bbpairw::mapflag, mapflag);
   pbset(Bbpairw::fromtrbb, trbb);
   precadd(Plist::bbpairs, Bbpairw::words);
-  setbbflags(normal[0] != 0.0 ? 1 : genstate.bboffset, 1);
+  setbbflags(normal[0] != 0.0 || offsetmaster(iface, masterseq) ? 1 : genstate.bboffset, 1);
 }
 
 void pcbbi(Pcall& c) {

@@ -49,6 +49,8 @@ struct Genstate {
   hxint hasbb = 0;         // the part has block-boundary interface records
   hxint bboffset = 0;      // one of them has a normal offset
   hxint bbsamepart = 0;    // a second side's first side is recorded in the same part
+  hxint bbwarns = 0;       // interface warnings of the build (same-part pairs)
+  hxint bbfirstsync = 0;   // 1 until the run's first enforcement of the pairs is over
   hxint esm = 0;           // the part has an "esm" record
   hxint holerecs = 0;      // "hole" records of the part
   hxint holezones = 0;     // hole zones marked in the build

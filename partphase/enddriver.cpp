@@ -20,6 +20,7 @@
 #include "part/xfstack.h"
 #include "meshgen/nodegrid.h"
 #include "partphase/bbmaster.h"
+#include "partphase/bbnodemove.h"
 #include "partphase/bcflags.h"
 #include "partphase/blockelems.h"
 #include "partphase/brickmake.h"
@@ -170,6 +171,8 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
   st.hasbb = precany(Plist::bb) || precany(Plist::trbb) ? 1 : 0;
   st.remap = precany(Plist::mtv) ? 1 : 0;
   st.bbcount = 0;
+  st.bbwarns = 0;
+  st.bbfirstsync = 1;
   st.structured = 0;
 }
 
@@ -178,6 +181,9 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
 void partpreview(hxint ni, hxint nj, hxint nk) {
   buildsetup(ni, nj, nk, 0, 0);
   partgenerate();
+  // The pictures show the face-centre nodes of quadratic interface faces
+  // as the corners and edge-mid nodes round them give them.
+  if (idxtab.nodestep == 2 && genstate.elemkind != 3) bbmidface(grid());
 }
 
 void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regenerate,

@@ -84,11 +84,6 @@ Tfscratch tfscratch() {
   return {scratchstretch(0), scratchstretch(1), scratchstretch(2), scratchstretch(3)};
 }
 
-// The enforcement of the block-boundary interfaces after a stage.
-void enforce(hxint mode, hxint step) {
-  if (genstate.hasbb != 0) bbpairsync(views().g, mode, step);
-}
-
 void lin(hxint dimension) {
   const Views v = views();
   const Genstate& st = partphase::genstate;
@@ -138,6 +133,12 @@ void partgenerate() {
   hxint iteration = 0;
   hxint secondpass = 0;
   hxint keep132 = 0;
+  // The same-part interface pairs kept in step after a stage; the second
+  // run reads the images made between the runs.
+  const auto enforce = [&](hxint mode, hxint step) {
+    if (st.hasbb != 0 && st.bbsamepart != 0)
+      bbpairsync(views().g, mode, step, secondpass != 0 ? keep132 : -1);
+  };
   applybcflags(st.ni, st.nj, st.nk);
   bfmarkdel(wordptr(wabase(wa::nodenum)), st.ni, st.nj, st.nk);
   const bool applied = partrecords.previewseq != 0;
@@ -290,8 +291,9 @@ void partgenerate() {
         if (st.bboffset != 0 && secondpass == 0) {
           keep132 = walen(wa::delbrick132);
           secondpass = 1;
+          st.bbfirstsync = 1;
           iteration = 0;
-          bboffsetfaces(views().g);
+          bbpairimage(views().g);
           partnodeinit(st.ni, st.nj, st.nk);
           groupsreset();
           next = 0;

@@ -13,7 +13,6 @@ namespace hx {
 
 struct Partflags {
   hxint unifrelax = 0;   // uniform relaxation was asked for
-  hxint periodicbb = 0;  // a periodic block-boundary interface is defined
   hxint holecount = 0;   // hole commands of the part
   hxint sfbflow = 0;     // an "sfb" of the part gave a flow direction
   hxint endcounters[4] = {};
