@@ -44,6 +44,7 @@ struct Igesnurbs {
   Nurbsdef def;
   bool trimmed = false;  // an entity 144 over the surface
   Igestrim trim;
+  hxint owned = 0;  // directory word 13: part of another entity when not 0
   double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   double trans[3] = {0, 0, 0};
 };
@@ -53,6 +54,7 @@ struct Igessurf {
   std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)> eval;
   bool trimmed = false;
   Igestrim trim;
+  hxint owned = 0;  // directory word 13
   // The IGES entity type of the surface (behind an offset surface): 118
   // ruled, 120 of revolution, 122 tabulated cylinder; 0 when not known.
   hxint basetype = 0;

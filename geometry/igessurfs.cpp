@@ -2,8 +2,11 @@
 #include "geometry/igessurfs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,44 @@ hxint otherpoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet
 }
 
 }  // namespace
+
+namespace {
+
+hxint cachedwords(hxint kind, hxint first, hxint last) {
+  const Igescache& c = igescache;
+  if (c.entities.empty()) return 0;
+  // The data lengths of each key's copies in registration order (a record
+  // frames its data with 12 words, 2 in 1.0.2 files).
+  const bool numeric = c.version < 4;
+  const hxint frame = c.version == 2 ? 2 : 12;
+  std::map<std::array<std::int64_t, 3>, std::vector<hxint>> held;
+  for (const Igescache::Entity& e : c.entities) held[e.key].push_back(std::max<hxint>(e.size - frame, 0));
+  std::set<hxint> seen;
+  hxint words = 0;
+  for (hxint k = std::max<hxint>(first, 1); k <= last && k <= igescount(kind); ++k) {
+    const Igesentry& t = igestables.table[kind - 1][static_cast<std::size_t>(k - 1)];
+    if (!seen.insert(t.dirptr).second) continue;
+    const Igesnurbs* en = kind == igesnurbs ? igesnurbsof(k) : nullptr;
+    const Igessurf* eo = kind == igesnurbs ? nullptr : igessurfof(k);
+    if (en == nullptr && eo == nullptr) continue;
+    if ((en != nullptr ? en->owned : eo->owned) != 0) continue;
+    const Igeskey id = igesentkey(kind, k);
+    if (id.type == 0 && id.number == 0 && id.base.find_first_not_of(' ') == std::string::npos) continue;
+    std::array<std::int64_t, 3> key = igesfilekey(id);
+    if (numeric) key = {igeskey(id), 0, 0};
+    if (key[0] == 0 && numeric) continue;
+    const hxint copy = (en != nullptr ? en->trimmed : eo->trimmed) ? 1 : t.placement;
+    const auto it = held.find(key);
+    if (it != held.end() && copy >= 1 && copy <= static_cast<hxint>(it->second.size()))
+      words += it->second[static_cast<std::size_t>(copy - 1)];
+  }
+  return words;
+}
+
+}  // namespace
+
+hxint igesnrbwords(hxint first, hxint last) { return cachedwords(igesnurbs, first, last); }
+hxint igessrfwords(hxint first, hxint last) { return cachedwords(igessurf, first, last); }
 
 hxint igesgridof(hxint kind, hxint k, const double* window, Bspgrid& g, bool quiet) {
   return kind == igesnurbs ? nurbspoints(k, window, g, true, quiet) : otherpoints(k, window, g, true, quiet);
@@ -319,6 +360,10 @@ void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last
     const Igesentry& entry = igestables.table[kind - 1][static_cast<std::size_t>(k - 1)];
     if (copyflag == 0 && entry.placement >= 2) continue;  // a further copy: its entity makes it
     const hxint at = n++;
+    // An untrimmed entity that is part of another one is declined.
+    const Igesnurbs* en = kind == igesnurbs ? igesnurbsof(k) : nullptr;
+    const Igessurf* eo = kind == igesnurbs ? nullptr : igessurfof(k);
+    if (en != nullptr ? (!en->trimmed && en->owned != 0) : (eo != nullptr && !eo->trimmed && eo->owned != 0)) continue;
     Srfdef d;
     Srfentry rec;
     if (igessrfmake(kind, k, xf, true, d, rec) != 0) continue;

@@ -46,10 +46,22 @@ using Igeseval = std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3&
 // files are read): entries first..last of a kind as the surfaces numbered
 // from n on, placed by xf (t1, t2, t3, a11 .. a33 by rows); copyflag 0
 // passes over the further copies of an entity (its builder makes them); an
-// entry that fails says so in a warning and keeps its number free; found 1
+// entry that fails says so in a warning and keeps its number free, as does
+// an untrimmed entity that belongs to another one (silently); found 1
 // when a redefined surface is referred to by a recorded part command.
 void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last, hxint copyflag,
                hxint display, hxint& found);
+
+// The words of surface data that the registered IGES binary cache files
+// hold for the NURBS entries (igesnrbwords) or the other IGES surface
+// entries (igessrfwords) first..last, so that a range can make room for
+// them at once: over the distinct entities of the range, the data length of
+// the copy that the entry names (the first for a trimmed entity) under the
+// entity's identity (its numeric key in files older than 2.1.0); an entity
+// that belongs to another one, has no identity or is not in the files adds
+// nothing.
+hxint igesnrbwords(hxint first, hxint last);
+hxint igessrfwords(hxint first, hxint last);
 
 // The grid of IGES NURBS (kind igesnurbs) or other surface (igessurf) entry
 // k over the parameter window u0, u1, v0, v1 (its whole range when null),

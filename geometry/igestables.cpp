@@ -148,7 +148,20 @@ hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double 
   return 1;
 }
 
-Igeskey igesentkey(hxint, hxint) { return Igeskey{}; }
+Igeskey igesentkey(hxint kind, hxint entry) {
+  if (entry < 1 || entry > igescount(kind)) return Igeskey{};
+  const auto it = igestables.ident.find(igestables.table[kind - 1][static_cast<std::size_t>(entry - 1)].dirptr);
+  return it == igestables.ident.end() ? Igeskey{} : it->second;
+}
+
+std::int64_t igeskey(const Igeskey& k) {
+  const std::size_t last = k.base.find_last_not_of(' ');
+  if (last == std::string::npos) return 0;
+  std::int64_t s = 0, weight = 80;
+  for (std::size_t c = 0; c <= last; ++c, --weight) s += weight * static_cast<unsigned char>(k.base[c]);
+  const std::int64_t w = k.type * keyfactor + k.number;
+  return 100 * s + (w - 47520 * (w / keyfactor));
+}
 
 std::array<std::int64_t, 3> igesfilekey(const Igeskey& k) {
   std::int64_t words[2] = {0, 0};

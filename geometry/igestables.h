@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,16 @@ namespace hx {
 
 inline constexpr hxint igeskinds = 4;
 inline constexpr hxint igesnurbs = 1, igessurf = 2, igesplane = 3, igescurve = 4;
+
+// The entity identity of a table entry: its type and its number within its
+// file (a 64-bit pair), and its file's whole base name; the cache key of
+// the file format (type x 52801 + number, then the first 16 characters of
+// the base name packed in two words) is made from it.
+struct Igeskey {
+  hxint type = 0;
+  hxint number = 0;
+  std::string base;
+};
 
 // One table entry: the entity's directory pointer and its placement number
 // (1 for its first placement).
@@ -41,6 +52,9 @@ struct Igestables {
   hxint srfstart = 0;                // pending first numbers of surfaces and curves
   hxint crvstart = 0;
   hxint ngroups = 0;
+  // The identity of each entity, by its directory pointer (filled by the
+  // tests while the reader is not built).
+  std::map<hxint, Igeskey> ident;
 };
 namespace geometry {
 inline Igestables igestables;  // the mutable instance: geometry/ only
@@ -67,17 +81,15 @@ hxint igesinstcount(hxint first, hxint last);
 // instancing. Returns their number.
 hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double matrix[9],
                   std::vector<double>& placements);
-// The entity identity of a table entry: its type and its number within its
-// file (a 64-bit pair), and its file's whole base name; the cache key of
-// the file format (type x 52801 + number, then the first 16 characters of
-// the base name packed in two words) is made from it.
-struct Igeskey {
-  hxint type = 0;
-  hxint number = 0;
-  std::string base;
-};
+// The identity of the entity of a table entry (none: type and number 0, a
+// blank base name), and the cache key made from it.
 Igeskey igesentkey(hxint kind, hxint entry);
 std::array<std::int64_t, 3> igesfilekey(const Igeskey& k);
+// The numeric key of an identity, which cache files older than 2.1.0 keep
+// as their only key word: 100 S + (w - 47520 (w div 52801)), w = type x
+// 52801 + number, S the character codes of the base name weighted 80, 79,
+// ... from its first; 0 (no key) for a blank base name.
+std::int64_t igeskey(const Igeskey& k);
 // The number of members of IGES group g (0 or less: no such group).
 hxint igesgroup(hxint g);
 // Its members' directory pointers and classes (1 NURBS, 2 curve, 3 other

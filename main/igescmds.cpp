@@ -216,6 +216,15 @@ hxint displaystate() {
   return picture && cmdline.curunit == termin ? sdshown : sdnotshown;
 }
 
+// Room for w words of cached surface data and 1000 more behind the surface
+// data, made at once so that loading them moves no array: the capacity
+// grows, the length stays.
+void surfroom(hxint w) {
+  const hxint len = walen(wa::surfaces);
+  waensure(wa::surfaces, len + w + 1000);
+  waensure(wa::surfaces, len);
+}
+
 // "nurbsd", "igessd", "igespd": a range of one surface table.
 struct Rangecmd {
   hxint kind;
@@ -248,6 +257,7 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
   igessrfnumset(0);
   if (!conversionxform(true)) return Handled::taken;
   srfgrow(std::max(nsurf, s + l - f));
+  if (r.kind != igesplane) surfroom(r.kind == igesnurbs ? igesnrbwords(f, l) : igessrfwords(f, l));
   hxint found = 0;
   if (r.kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
   else igessrfsd(r.kind, igesxfwords(igesstate.xform).data(), s, f, l, 1, displaystate(), found);
@@ -329,6 +339,8 @@ Handled iges(Gctx& c) {
   // IGES surfaces, planes; of an entity placed several times only its
   // first entry, the builder making the further placements itself.
   const auto brought = [&](hxint kind) { return last[kind - 1] - first[kind - 1] + 1; };
+  surfroom(igesnrbwords(first[igesnurbs - 1], igesdistinct(igesnurbs, first[igesnurbs - 1], last[igesnurbs - 1])) +
+           igessrfwords(first[igessurf - 1], igesdistinct(igessurf, first[igessurf - 1], last[igessurf - 1])));
   for (const hxint kind : {igesnurbs, igessurf, igesplane}) {
     if (brought(kind) <= 0) continue;
     const hxint f = first[kind - 1];

@@ -4,12 +4,18 @@
 // projected onto exactly at accuracy 2; a patch whose side u = 0 collapses
 // to a point (type 29 + 4); a plane as another IGES surface (type 18); a trimmed
 // entity and an entry without data refused; the ranges of "nurbsd" and
-// "igessd". The IGES reader is not built: the tests fill its tables.
+// "igessd", the words of cached surface data a range would load. The IGES
+// reader is not built: the tests fill its tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "geometry/geomset.h"
 #include "geometry/igesfirst.h"
 #include "geometry/igessurfs.h"
@@ -190,6 +196,103 @@ TEST_F(Igessurfs, ATrimmedEntityWithoutOuterBoundaryAndAnEntryWithoutDataAreRefu
   EXPECT_TRUE(has(file("sd 1 igess 1 ;\n"), " error - IGES surface      1 has no data"));
   EXPECT_EQ(srftype(1), 0);
   EXPECT_TRUE(has(file("sd 1 igess 2 ;\n"), " error - non-NURBS IGES surface number        2 does not exist"));
+}
+
+// The cached words of a range: over its distinct entities, the data length
+// in the registered binary cache files of the copy each entry names (the
+// first for a trimmed entity) under the entity's identity; an entity that
+// belongs to another, has no identity or is not held adds nothing. Files
+// older than 2.1.0 keep the numeric key alone; "nurbsd" makes room for the
+// words at once.
+TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCopy) {
+  const Igeskey a{128, 1, "model.igs"}, b{144, 2, "model.igs"}, c{128, 3, "model.igs"}, d{128, 5, "model.igs"};
+  // Entries 1-7: entity 11 (a; its second copy is entry 4), 12 (b, trimmed;
+  // its second copy entry 7), 13 (c, part of another entity), 14 (d, not
+  // cached), 15 (no identity).
+  const hxint dir[] = {11, 12, 13, 11, 14, 15, 12};
+  const hxint copy[] = {1, 1, 1, 2, 1, 1, 2};
+  for (int k = 0; k < 7; ++k) {
+    Igesnurbs e = bowl();
+    e.trimmed = dir[k] == 12;
+    e.owned = dir[k] == 13 ? 1 : 0;
+    geometry::igestables.table[igesnurbs - 1].push_back({dir[k], copy[k]});
+    geometry::igestabs.nurbs.push_back(e);
+  }
+  auto& ident = geometry::igestables.ident;
+  ident[11] = a, ident[12] = b, ident[13] = c, ident[14] = d;
+  Igessurf o;
+  o.eval = [](double u, double v, Vec3& p, Vec3& pu, Vec3& pv) {
+    p = {u, v, 0.0};
+    pu = {1.0, 0.0, 0.0};
+    pv = {0.0, 1.0, 0.0};
+  };
+  geometry::igestables.table[igessurf - 1].push_back({21, 1});
+  geometry::igestabs.other.push_back(o);
+  ident[21] = {120, 9, "model.igs"};
+  // The cache: a's two copies, b's two, c, another file's entity 1 and a
+  // block under the key of no identity.
+  const std::string cache = s.path("model.bin");
+  ASSERT_EQ(igesbopen(cache), Status::ok);
+  const std::vector<std::pair<Igeskey, hxint>> blocks = {
+      {a, 100}, {b, 300}, {a, 40}, {c, 1000}, {{128, 1, "other.igs"}, 5000}, {Igeskey{}, 9000}, {b, 7},
+      {{120, 9, "model.igs"}, 55}};
+  for (const auto& [key, n] : blocks)
+    ASSERT_EQ(igesbput(igesfilekey(key), "model.igs", std::vector<double>(static_cast<std::size_t>(n), 1.0)),
+              Status::ok);
+  ASSERT_EQ(igesbclose(), Status::ok);
+  EXPECT_EQ(igesnrbwords(1, 7), 0);  // nothing registered yet
+  ASSERT_EQ(igesbuse(cache), Status::ok);
+  struct Range {
+    hxint first, last, words;
+  };
+  for (const Range& r : std::vector<Range>{{1, 1, 100}, {4, 4, 40}, {2, 2, 300}, {7, 7, 300}, {3, 3, 0},
+                                           {5, 6, 0}, {1, 4, 400}, {1, 7, 400}, {4, 7, 340}, {0, 99, 400}})
+    EXPECT_EQ(igesnrbwords(r.first, r.last), r.words) << r.first << ".." << r.last;
+  EXPECT_EQ(igessrfwords(1, 1), 55);
+  // A 1.0.3 file keyed by the numeric key of a: 100 x 68293 (the codes of
+  // "model.igs" weighted 80, 79, ...) + 5281 x 128 + 1.
+  geometry::igescache = Igescache{};
+  const std::string old = s.path("old.bin");
+  {
+    std::string bytes;
+    auto put = [&](std::uint64_t v, int n) {
+      for (int k = 0; k < n; ++k) bytes += static_cast<char>(v >> (8 * k) & 0xff);
+    };
+    auto rec = [&](const std::string& body) {
+      put(body.size(), 4);
+      bytes += body;
+      put(body.size(), 4);
+    };
+    auto word = [&](std::uint64_t v) {
+      std::string w;
+      for (int k = 0; k < 8; ++k) w += static_cast<char>(v >> (8 * k) & 0xff);
+      return w;
+    };
+    const hxint n = 300000;
+    rec(igesbanner("1.0.3"));
+    rec(word(static_cast<std::uint64_t>(1 + n + 12)));
+    rec(word(7505269));
+    rec(std::string(80, ' '));
+    rec(std::string(static_cast<std::size_t>(8 * n), '\0'));
+    rec(word(0));
+    std::FILE* f = std::fopen(old.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+  }
+  ASSERT_EQ(igesbuse(old), Status::ok);
+  EXPECT_EQ(igeskey(a), 7505269);
+  EXPECT_EQ(igeskey(Igeskey{128, 1, "   "}), 0);
+  EXPECT_EQ(igesnrbwords(1, 7), 300000);
+  EXPECT_EQ(igesnrbwords(2, 3), 0);
+  // "nurbsd" over entry 1 makes room for them and 1000 more at once; the
+  // entity that belongs to another keeps its number free.
+  const hxint len = walen(wa::surfaces);
+  const std::string out = file("nurbsd 1 3 20 ;\n");
+  EXPECT_GE(arraydir.cap[wa::surfaces], len + 301000) << out;
+  EXPECT_EQ(srftype(20), 16) << out;
+  EXPECT_EQ(srftype(22), 0) << out;
+  EXPECT_FALSE(has(out, " error")) << out;
 }
 
 }  // namespace
