@@ -15,9 +15,11 @@
 #include "core/units.h"
 #include "input/message.h"
 #include "gui/evqueue.h"
+#include "gui/guiloop.h"
 #include "gui/ifqueue.h"
 #include "gui/picwins.h"
 #include "gui/xdisplay.h"
+#include "gui/winslots.h"
 #include "gui/xevents.h"
 
 namespace hx {
@@ -37,12 +39,7 @@ void servewindows() {
     if (code == evcode::redraw) {
       picredraw(detail);
     } else if (code == evcode::moved) {
-      const hxint keep = wincurrent();
-      winset(detail);
-      hxint w = 0, h = 0;
-      winsize(w, h);
-      winset(keep);
-      picresized(detail, w, h);
+      guimoved(detail);
     }
   }
 }
@@ -91,7 +88,13 @@ void textwinecho() {
 }
 
 void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt) {
-  (void)kind;
+  if (winsel(1) != 0) {
+    guiloop(done, line, length, kind, prompt);
+    // The window shows the transcript: the terminal gets only what comes
+    // after the last line handed over, once the run ends.
+    if (done != 0) echoed = textring.linecount;
+    return;
+  }
   // The program's events have no window to go to yet: they are taken and
   // dropped.
   while (nextevent() != 0) {

@@ -1,11 +1,8 @@
-// Windows and text window, first form: the event queue and the interface
-// main loop as the command reader and the message printer use them (through
-// core/uihooks.h); the queue itself is gui/ifqueue.h, the ring of the text
-// window input/message.h. The
-// command text window is not built yet: the main loop reads the terminal
-// and, while it waits for a line, serves the display (the picture windows
-// of gui/picwins are drawn again when exposed or resized); the messages of
-// the ring are shown on the terminal.
+// The interface main loop as the command reader uses it (through
+// core/uihooks.h): gui/guiloop once the "Control Phase" window is open,
+// else the terminal, serving the display while it waits (the picture
+// windows of gui/picwins are drawn again when exposed or resized). The lines
+// of the ring (input/message.h) that no window showed go to the terminal.
 #pragma once
 
 #include <string_view>
@@ -16,10 +13,10 @@ namespace hx {
 
 // Waits for a command line: shows the prompt, and returns the line (linelen
 // columns, the rest blank) with its length and done non-zero. kind is 1 for
-// the command prompts, -1 for any other. Without the interface (and, in this
-// first form, with it too) the line comes from the terminal through
-// termreadline, 80 characters at most; a longer typed line is cut with a
-// warning. The end of the input ends the run normally.
+// the command prompts, -1 for any other. Without the "Control Phase" window
+// the line comes from the terminal through termreadline, 80 characters at
+// most; a longer typed line is cut with a warning. The end of the input ends
+// the run normally.
 void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt);
 
 // The lines of the text window not yet shown go to the terminal (to the

@@ -10,6 +10,7 @@
 #include "gui/ctlpanel.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
+#include "gui/guiloop.h"
 #include "gui/histwin.h"
 #include "gui/ifqueue.h"
 #include "gui/menustore.h"
@@ -17,7 +18,10 @@
 #include "gui/pictext.h"
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
+#include "gui/textwin.h"
 #include "gui/toolwins.h"
+#include "gui/winlayout.h"
+#include "gui/winslots.h"
 #include "gui/witems.h"
 #include "gui/wlistevent.h"
 #include "gui/wscroll.h"
@@ -71,6 +75,10 @@ void guihooks() {
   runreset(toolwinsreset);
   runreset(wlisteventreset);
   runreset(pickingreset);
+  runreset(winreset);
+  runreset(winlayoutreset);
+  runreset(textwinreset);
+  runreset(guiloopreset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };
   h.mainloop = uimainloop;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/picwins.h"
+#include "gui/winslots.h"
 #include "gui/xdisplay.h"
 
 namespace hx {
@@ -26,7 +27,7 @@ Registry registries[34];
 
 Registry* current() {
   const hxint n = wincurrent();
-  if (!xdisplayopen() || recordslot(n) == 0 || n < 1 || n > 33) return nullptr;
+  if (!xdisplayopen() || winslotof(n) < 1 || n < 1 || n > 33) return nullptr;
   return &registries[n];
 }
 

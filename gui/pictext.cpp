@@ -6,6 +6,7 @@
 #include "core/units.h"
 #include "graphics/picout.h"
 #include "gui/picwins.h"
+#include "gui/winslots.h"
 #include "gui/xdisplay.h"
 
 namespace hx {
@@ -14,7 +15,7 @@ void drawtext(double x, double y, std::string_view text, hxint anchor) { wintext
 
 void charsize(double& w, double& h) { wincharsize(w, h); }
 
-bool ismainwin() { return xdisplayopen() && recordslot(wincurrent()) == 9; }
+bool ismainwin() { return xdisplayopen() && winslotof(wincurrent()) == 9; }
 
 void picviewport(double& x0, double& y0, double& w, double& h) {
   const Viewport& v = vptab.vp[std::clamp<hxint>(vptab.current, 1, 4) - 1];
@@ -23,8 +24,6 @@ void picviewport(double& x0, double& y0, double& w, double& h) {
   w = v.w;
   h = v.h;
 }
-
-void textwinputv(std::string_view text) { termline(text); }
 
 void beep() { xbell(); }
 

@@ -13,14 +13,6 @@ namespace hx {
 // A text at window point (x, y); anchor mode 0 places its start there,
 // mode 1 a font descent lower.
 void drawtext(double x, double y, std::string_view text, hxint anchor);
-// A line of the command text window: the terminal output while that window
-// is not built.
-void textwinputv(std::string_view text);
-// The bell of the display (none without one).
-void beep();
-// A line of the command text window: the terminal output while no window
-// exists.
-void textwinputv(std::string_view text);
 // The bell of the display (none without one).
 void beep();
 // The character width and height in window units (12-point Courier on the

@@ -11,6 +11,8 @@
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
 #include "gui/ifqueue.h"
+#include "gui/winlayout.h"
+#include "gui/winslots.h"
 #include "gui/xcolour.h"
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
@@ -20,9 +22,6 @@
 namespace hx {
 
 namespace {
-
-constexpr hxint nslots = 33;
-hxint slotrec[nslots + 1] = {};  // window slot -> record number
 
 // The text transform of the last textmetrics.
 struct Texttf {
@@ -34,19 +33,7 @@ struct Texttf {
 };
 Texttf tf;
 
-hxint curslot() { return recordslot(wincurrent()); }
-
-// A window of the start-up: its place on the screen (y upwards), its names,
-// its picture viewport.
-hxint makewindow(const char* title, hxint titlelen, hxint slot, hxint x1, hxint x2, hxint y1, hxint y2) {
-  winiconkind(slot);
-  const hxint n = xwinnew(title, titlelen);
-  if (n == 0) return 0;
-  xwingeom(x1, x2, y1, y2);
-  xwinmap(n);
-  slotrec[slot] = n;
-  return n;
-}
+hxint curslot() { return std::max<hxint>(winslotof(wincurrent()), 0); }
 
 void viewportfor(hxint slot, hxint w, hxint h) {
   const hxint vp = slot == 9 ? 1 : 2;
@@ -73,36 +60,17 @@ void viewportfor(hxint slot, hxint w, hxint h) {
 
 void guiwindows() {
   if (!xdisplayopen()) return;
-  const hxint W = xinquire(3), H = xinquire(4);
-  const hxint s = std::max<hxint>(100, std::min<hxint>({600, (W - 60) * 3 / 5, H - 80}));
-  const hxint c = std::max<hxint>(100, std::min<hxint>({400, W - s - 40}));
-  const hxint top = H - 40;
-  makewindow("Physical", 8, 9, 10, 10 + s - 1, top - s + 1, top);
-  const hxint n = makewindow("Computational", 13, 8, 30 + s, 30 + s + c - 1, top - c + 1, top);
-  if (n != 0) {
-    winset(n);
-    winiconname("IJK", 3);
-  }
+  const Winlayout& l = winlayoutnow();
   for (hxint slot : {hxint{9}, hxint{8}}) {
-    const hxint r = slotrec[slot];
-    if (r == 0) continue;
-    winset(r);
-    // Pointer and keys reach the picture windows; the redraws come always.
-    xwantevents(1 | 2 | 4 | 8);
+    const Frame& f = l.frames[slot == 9 ? wframe::physical : wframe::computational];
+    const hxint n = winopen(f.x1, f.x2, f.y1, f.y2, slot == 9 ? "Physical" : "Computational", slot);
+    if (n == 0) continue;
+    if (slot == 8) winiconname("IJK", 3);
     hxint w = 0, h = 0;
     winsize(w, h);
     viewportfor(slot, w, h);
   }
   textmetrics(0);
-}
-
-hxint slotrecord(hxint s) { return s >= 1 && s <= nslots ? slotrec[s] : 0; }
-
-hxint recordslot(hxint n) {
-  if (n < 1) return 0;
-  for (hxint s = 1; s <= nslots; ++s)
-    if (slotrec[s] == n) return s;
-  return 0;
 }
 
 bool picdisplayopen() { return xdisplayopen(); }
@@ -128,7 +96,7 @@ void picpolyline(const double* x, const double* y, hxint n) {
 }
 
 hxint picwinready(hxint slot) {
-  const hxint n = slotrecord(slot);
+  const hxint n = slot >= 1 && slot <= winslots ? winsel(slot) : 0;
   if (n == 0 || !xdisplayopen()) return 0;
   winset(n);
   setwinraised(slot);
@@ -226,14 +194,14 @@ void wincharsize(double& w, double& h) {
 bool wintextson() { return xdisplayopen() && !tf.off; }
 
 void picredraw(hxint n) {
-  const hxint slot = recordslot(n);
+  const hxint slot = winslotof(n);
   if (slot != 8 && slot != 9) return;
   if (runmode.cmdphase == 2) redrawpart(slot == 9 ? "p" : "c");
   else if (runmode.cmdphase == 3 && slot == 9) redrawmerge();
 }
 
 void picresized(hxint n, hxint w, hxint h) {
-  const hxint slot = recordslot(n);
+  const hxint slot = winslotof(n);
   if ((slot != 8 && slot != 9) || w < 1 || h < 1) return;
   const Viewport& v = vptab.vp[slot == 9 ? 0 : 1];
   if (v.w == static_cast<double>(w) && v.h == static_cast<double>(h)) return;
@@ -242,7 +210,6 @@ void picresized(hxint n, hxint w, hxint h) {
 }
 
 void guipicreset() {
-  for (hxint& r : slotrec) r = 0;
   tf = Texttf{};
 }
 

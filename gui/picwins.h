@@ -1,13 +1,12 @@
-// The picture windows of the interface, first form of the window manager:
-// the start-up makes the physical window (slot 9, viewport 1 the whole
-// window) and the computational window (slot 8, icon name "IJK", viewport
-// 2 the whole window); the pictures reach them through the drawing calls
+// The picture windows of the interface: the start-up makes the physical
+// window (slot 9, viewport 1 the whole window) and the computational window
+// (slot 8, icon name "IJK", viewport 2 the whole window) on their frames of
+// the window layout; the pictures reach them through the drawing calls
 // that the graphics core registers (graphics/picout.h's Xpicture), and an
 // exposed or resized window is drawn again by the redraw of its phase. The
 // text of the pictures follows the window's text metrics (graphics/
-// winsvc.h). The other windows of the interface (the control window, the
-// command text window, menus and dialogues) are not built yet: commands
-// come from the terminal.
+// winsvc.h). Saved views and the picture windows made later (clones) are
+// not built yet.
 #pragma once
 
 #include <string_view>
@@ -18,10 +17,6 @@ namespace hx {
 
 // Creates and maps the two picture windows (after the display is open).
 void guiwindows();
-// The record number of window slot s (0 when it has no window) and the
-// slot of record n (0 for none).
-hxint slotrecord(hxint s);
-hxint recordslot(hxint n);
 
 // The drawing calls of the pictures, in pixels of the current picture
 // window (y upwards).

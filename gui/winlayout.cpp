@@ -13,6 +13,18 @@
 namespace hx {
 
 namespace {
+Winlayout runlayout;
+}  // namespace
+
+const Winlayout& winlayoutnow() { return runlayout; }
+void setwinlayoutnow(const Winlayout& l) { runlayout = l; }
+void setlayoutframe(int frame, const Frame& f) {
+  if (frame >= 0 && frame < wframe::count) runlayout.frames[frame] = f;
+}
+void winlayoutreset() { runlayout = Winlayout{}; }
+
+
+namespace {
 
 void setmin(Winlayout& l, hxint slot, hxint w, hxint h) {
   l.minw[slot] = w;

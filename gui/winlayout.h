@@ -67,6 +67,14 @@ struct Layoutinput {
   hxint envminw = 0, envminh = 0;  // the environment window's own minimum size (0: none)
 };
 
+// The layout of the run, set by the start-up; the windows open on its
+// frames and a closed fixed window leaves its last place in its frame.
+const Winlayout& winlayoutnow();
+void setwinlayoutnow(const Winlayout& l);
+void setlayoutframe(int frame, const Frame& f);
+// The per-run reset.
+void winlayoutreset();
+
 // The default minimum sizes of the fixed slots.
 void layoutminsizes(Winlayout& l, double header);
 // The default frames from the current minimum sizes (the layout between the

@@ -699,6 +699,17 @@ hxint xloadfont(const std::string& name) {
   return 1;
 }
 
+void xfontmetrics(hxint& charw, hxint& fonth) {
+  charw = fonth = 0;
+  if (!xlive()) return;
+  XFontStruct* f = XLoadQueryFont(gui::xs.dpy, xfontname().c_str());
+  if (f == nullptr) f = XLoadQueryFont(gui::xs.dpy, "9x15");
+  if (f == nullptr) return;
+  charw = XTextWidth(f, "AAAAAAAAAA", 10) / 10;
+  fonth = f->ascent + f->descent;
+  XFreeFont(gui::xs.dpy, f);
+}
+
 void gfxnoop(hxint&) {}
 void gfxnoop2(hxint&, hxint&) {}
 void gfxnoop3() {}

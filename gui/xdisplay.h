@@ -90,6 +90,11 @@ void xshellwindow(const char* text, hxint len);
 // success, 0 when the font does not exist.
 hxint xloadfont(const std::string& name);
 
+// The character width and the height of the interface font (the font of
+// xfontname, else "9x15") as the windows will measure it; 0 and 0 without
+// a display or a font.
+void xfontmetrics(hxint& charw, hxint& fonth);
+
 // The empty calls of the layer.
 void gfxnoop(hxint& a);
 void gfxnoop2(hxint& a, hxint& b);

@@ -65,9 +65,41 @@ void ringput(hxint n) {
   r.linestart[c % Textring::maxlines] = p;
   r.linechars[c % Textring::maxlines] = 0;
   ++c;
+  r.linechars[c % Textring::maxlines] = 0;
 }
 
 }  // namespace
+
+hxint ringlinestart(hxint k) {
+  return k <= 0 ? 0 : textring.linestart[(k - 1) % Textring::maxlines];
+}
+
+hxint ringopenstart() { return ringlinestart(textring.linecount); }
+
+void ringappend(std::string_view text) {
+  Textring& r = input::textring;
+  for (const char ch : text) r.ring[(r.charpos++) % Textring::ringsize] = ch;
+}
+
+void ringnewline() {
+  Textring& r = input::textring;
+  r.linestart[r.linecount % Textring::maxlines] = r.charpos;
+  ++r.linecount;
+  r.linechars[r.linecount % Textring::maxlines] = 0;
+}
+
+hxint ringunwrite(hxint n) {
+  Textring& r = input::textring;
+  const hxint floor = ringopenstart() + ringprompt(r.linecount);
+  const hxint k = std::clamp<hxint>(r.charpos - floor, 0, std::max<hxint>(n, 0));
+  r.charpos -= k;
+  return k;
+}
+
+void ringsetprompt(hxint len) {
+  Textring& r = input::textring;
+  r.linechars[r.linecount % Textring::maxlines] = std::max<hxint>(len, 0);
+}
 
 void seterrmode(hxint mode) { input::msgstate.errmode = mode; }
 void setmsgquiet(hxint quiet) { input::msgstate.msgquiet = quiet; }
@@ -169,6 +201,7 @@ void messagereset() {
   std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
   input::textring.charpos = 0;
   input::textring.linecount = 0;
+  input::textring.linechars[0] = 0;
   input::msgstate = Msgstate{};
 }
 

@@ -35,6 +35,25 @@ inline Textring textring;  // the mutable instance: input/ only
 }
 inline const Textring& textring = input::textring;
 
+// The text window's writes into the ring (gui/textwin): the open line is
+// the text from the end of the last closed line to charpos, its prompt
+// length in linechars. ringappend adds characters to the open line,
+// ringnewline closes it (a fresh open line with prompt length 0 follows),
+// ringunwrite takes up to n characters off its end (never into its prompt,
+// the count taken returned), ringsetprompt sets its prompt length.
+void ringappend(std::string_view text);
+void ringnewline();
+hxint ringunwrite(hxint n);
+void ringsetprompt(hxint len);
+// The start of the open line; the character at position p (counted from 0
+// over the run).
+hxint ringopenstart();
+inline char ringchar(hxint p) { return textring.ring[p % Textring::ringsize]; }
+// The start of line k (0-based; line linecount is the open line) and its
+// prompt length.
+hxint ringlinestart(hxint k);
+inline hxint ringprompt(hxint k) { return textring.linechars[k % Textring::maxlines]; }
+
 // The errors and warnings counted are core's (runcounts, core/endrun.h),
 // which the end of the run prints.
 struct Msgstate {

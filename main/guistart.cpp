@@ -1,6 +1,7 @@
 // Interface start-up: see guistart.h. The windows themselves are built by
-// the X layer and the window manager (gui/): the picture windows now; the
-// control window, the command text window and the menus are not built yet.
+// the X layer and the window manager (gui/): the window layout, the
+// "Control Phase" window with the command text window and the picture
+// windows; the menus are not built yet.
 #include "main/guistart.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@
 #include "core/units.h"
 #include "gui/ctlpanel.h"
 #include "gui/picwins.h"
+#include "gui/textwin.h"
+#include "gui/winconf.h"
+#include "gui/winlayout.h"
+#include "gui/winslots.h"
 #include "gui/xdisplay.h"
 #include "main/runstate.h"
 
@@ -202,12 +207,25 @@ void guistart() {
   std::memcpy(runstate.menufile.name, "menu.data1", 10);
   runstate.menufile.len = 10;
   runstate.guiphase = 2;
+  winreset();
   xoptions();
   xopendisplay();
   std::memset(guistate.datadir, ' ', sizeof guistate.datadir);
   guistate.datadirlen = 0;
   finddatadir(guistate.datadir, guistate.datadirlen, linelen + 1);
+  // The layout from the screen, the decorations and the interface font,
+  // then the user's configuration file.
+  Layoutinput in;
+  wintitleborder(in.border, in.title);
+  in.screenw = xinquire(3);
+  in.screenh = xinquire(4);
+  hxint m1 = 0, m2 = 0;
+  gfxwinsize(in.screenw, in.screenh, in.picsize, m1, m2);
+  xfontmetrics(in.charw, in.fonth);
+  setwinlayoutnow(winlayout(in, cfgreadlines(winconfname())));
+  textwinopen();
   guiwindows();
+  pointertowin(1);
   guistate.redrawdelay = hxdelayvalue(std::getenv("HXDELAY"), guistate.redrawdelay);
 }
 

@@ -17,6 +17,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "gui/pictext.h"
+#include "gui/textwin.h"
 #include "input/cmdline.h"
 #include "input/message.h"
 #include "input/params.h"
@@ -58,7 +59,7 @@ void echo(bool bell) {
   restofline(text, 1, 80);
   hxint n = static_cast<hxint>(trimlen(text, 80));
   if (n == 1 && text[0] == '\0') text[0] = ' ';
-  if (n > 0) textwinputv(std::string_view(text, static_cast<std::size_t>(n)));
+  if (n > 0) textwinputv(std::string_view(text, static_cast<std::size_t>(n)), 1, 1);
   if (bell) beep();
 }
 void echocmd() { echo(false); }

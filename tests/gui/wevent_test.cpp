@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/evqueue.h"
+#include "gui/wdraw.h"
 #include "gui/wevent.h"
 #include "gui/wfield.h"
 #include "gui/witems.h"

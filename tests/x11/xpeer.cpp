@@ -12,6 +12,13 @@
 //                             the data (atom names, numbers or text)
 //   xpeer multiple SEL T1 T2  a MULTIPLE request; prints each pair's answer
 //   xpeer own SEL TEXT        takes SEL, offers TEXT, answers one request
+//   xpeer type NAME TEXT...   key presses and releases of the characters of
+//                             the texts (joined by blanks) to the window
+//                             NAME, then Return
+//   xpeer key NAME KEYSYM...  the keys of the key symbols (F3, BackSpace,
+//                             ...) to the window NAME
+//   xpeer click NAME BUTTON   a press and release of the button in the
+//                             middle of the window NAME
 //   xpeer popup ROW [ROW2]    waits for the window "Popup", moves the pointer
 //                             to ROW pixels below its top (then ROW2 below
 //                             the top of a second one, a submenu) and
@@ -158,6 +165,42 @@ void pointer(Window w, int type, int x, int y) {
   XSync(dpy, False);
 }
 
+// A key press and its release of key symbol sym to window w, with Shift
+// when the symbol is on the key's shifted level.
+void sendkey(Window w, KeySym sym) {
+  const KeyCode code = XKeysymToKeycode(dpy, sym);
+  if (code == 0) {
+    std::fprintf(stderr, "xpeer: no key for symbol %lu\n", static_cast<unsigned long>(sym));
+    std::exit(2);
+  }
+  int per = 0;
+  KeySym* map = XGetKeyboardMapping(dpy, code, 1, &per);
+  const bool shift = map != nullptr && per > 1 && map[0] != sym && map[1] == sym;
+  if (map != nullptr) XFree(map);
+  for (const int type : {KeyPress, KeyRelease}) {
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xkey.type = type;
+    e.xkey.display = dpy;
+    e.xkey.window = w;
+    e.xkey.root = DefaultRootWindow(dpy);
+    e.xkey.time = CurrentTime;
+    e.xkey.same_screen = True;
+    e.xkey.keycode = code;
+    e.xkey.state = shift ? ShiftMask : 0;
+    XSendEvent(dpy, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+  }
+}
+
+KeySym charsym(char c) {
+  if (c == ' ') return XK_space;
+  if (c == '\n') return XK_Return;
+  char name[2] = {c, 0};
+  KeySym s = XStringToKeysym(name);
+  if (s == NoSymbol) s = static_cast<KeySym>(static_cast<unsigned char>(c));  // Latin-1 symbols are their codes
+  return s;
+}
+
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
   dpy = XOpenDisplay(nullptr);
@@ -180,6 +223,48 @@ int main(int argc, char** argv) {
       e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
     }
     XSendEvent(dpy, w, False, 0, &e);
+    XSync(dpy, False);
+    return 0;
+  }
+  if (cmd == "type" || cmd == "key") {
+    const Window w = target(argv[2]);
+    for (int k = 3; k < argc; ++k) {
+      if (cmd == "key") {
+        const KeySym sym = XStringToKeysym(argv[k]);
+        if (sym == NoSymbol) return 2;
+        sendkey(w, sym);
+        continue;
+      }
+      if (k > 3) sendkey(w, XK_space);
+      for (const char* c = argv[k]; *c != 0; ++c) sendkey(w, charsym(*c));
+    }
+    if (cmd == "type") sendkey(w, XK_Return);
+    XSync(dpy, False);
+    return 0;
+  }
+  if (cmd == "click" && argc == 4) {
+    const Window w = target(argv[2]);
+    XWindowAttributes a;
+    XGetWindowAttributes(dpy, w, &a);
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), a.width / 2, a.height / 2, &rx, &ry, &child);
+    for (const int type : {ButtonPress, ButtonRelease}) {
+      XEvent e;
+      std::memset(&e, 0, sizeof e);
+      e.xbutton.type = type;
+      e.xbutton.display = dpy;
+      e.xbutton.window = w;
+      e.xbutton.root = DefaultRootWindow(dpy);
+      e.xbutton.time = CurrentTime;
+      e.xbutton.same_screen = True;
+      e.xbutton.x = a.width / 2;
+      e.xbutton.y = a.height / 2;
+      e.xbutton.x_root = rx;
+      e.xbutton.y_root = ry;
+      e.xbutton.button = static_cast<unsigned>(std::atoi(argv[3]));
+      XSendEvent(dpy, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+    }
     XSync(dpy, False);
     return 0;
   }

@@ -1,0 +1,201 @@
+// The interface main loop: see guiloop.h.
+#include "gui/guiloop.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/uihooks.h"
+#include "gui/evqueue.h"
+#include "gui/ifqueue.h"
+#include "gui/picwins.h"
+#include "gui/textwin.h"
+#include "gui/winslots.h"
+#include "gui/xdisplay.h"
+#include "gui/xevents.h"
+#include "gui/xselect.h"
+
+namespace hx {
+
+namespace {
+
+struct Loopstate {
+  hxint resume = resume::first;
+  hxint phase = 2;
+  bool opprompt = false;
+};
+Loopstate ls;
+
+constexpr hxint primary = 14;  // the selection pasted by button 2 and the Paste key
+
+void handover(char* line, hxint& length, std::string_view text) {
+  std::memset(line, ' ', linelen);
+  const std::size_t n = std::min<std::size_t>(text.size(), linelen);
+  std::memcpy(line, text.data(), n);
+  length = static_cast<hxint>(n);
+}
+
+// The escape character and " end": the run ends as "end" typed would.
+void handend(hxint& done, char* line, hxint& length) {
+  handover(line, length, "\x1b end");
+  done = 1;
+  ls.resume = resume::restore;
+}
+
+void showprompt(hxint kind, std::string_view prompt) {
+  ls.opprompt = kind == -1 && !prompt.empty();
+  textwinprompt(prompt);
+}
+
+bool ismain(hxint w) { return w != 0 && (w == winsel(1) || w == winsel(2)); }
+
+void redrawloop(hxint w) {
+  winexposemark(w);
+  xbusycursor();
+  while ((w = nextexpose()) != 0) {
+    const hxint s = winslotof(w);
+    if (s == 1 || s == 2) textwinexpose();
+    else if (s == 8 || s == 9) picredraw(w);
+  }
+  xnormcursor();
+}
+
+void askpaste() {
+  xpastewin(winsel(1));
+  xselrequest(primary);
+}
+
+}  // namespace
+
+void guimoved(hxint w) {
+  const hxint s = winslotof(w);
+  if (s == 1 || s == 2) {
+    textwinexpose();
+    return;
+  }
+  if (s != 8 && s != 9) return;
+  const hxint keep = wincurrent();
+  winset(w);
+  hxint wd = 0, ht = 0;
+  winsize(wd, ht);
+  winset(keep);
+  picresized(w, wd, ht);
+}
+
+void guidrain() {
+  for (hxint c = nextevent(); c != 0; c = nextevent()) {
+    if (c == ifcode::output || c == ifcode::output2) {
+      textwinrepaint();
+    } else if (c >= ifcode::control && c <= ifcode::part2) {
+      // A new phase: its menus and tool windows are not built, so nothing
+      // changes on the screen.
+      ls.phase = c;
+    }
+  }
+}
+
+void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, hxint x, hxint y) {
+  (void)x;
+  (void)y;
+  switch (kind) {
+    case evcode::redraw: redrawloop(value); return;
+    case evcode::moved: guimoved(value); return;
+    case evcode::key: {
+      // The keys of the picture windows and the dialogues (Control-A, D, P,
+      // R, S, Z) have no window to act on yet.
+      if (value == 1 || value == 4 || value == 16 || value == 18 || value == 19 || value == 26) return;
+      if (textwinkey(value) == 1) {
+        ls.resume = resume::typed;
+        typedline(line, length);
+        done = 1;
+      }
+      return;
+    }
+    case 512:  // F3: "history" in the part phase, not at an operand prompt
+      if (ls.phase == 3 && !ls.opprompt) {
+        handover(line, length, "history");
+        done = 1;
+        ls.resume = resume::restore;
+      }
+      return;
+    case 11: askpaste(); return;  // the Paste key
+    case evcode::middle:
+      if (value == 1 && eventslot() <= 2 && eventslot() >= 1) askpaste();
+      return;
+    case evcode::change: (void)enterwin(value); return;
+    case evcode::motionx:
+    case evcode::motiony: {
+      hxint left = 0;
+      (void)pointerslot(left);
+      return;
+    }
+    case evcode::seltext:
+      if (ismain(value) && pastelines() == 1) {
+        typedline(line, length);
+        ls.resume = resume::pasted;
+        done = 1;
+      }
+      return;
+    case evcode::closed: {
+      const hxint s = winslotof(value);
+      if (s == 1 || s == 2 || s == 5 || s == 8 || s == 9) handend(done, line, length);
+      return;
+    }
+    default: return;
+  }
+}
+
+void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt) {
+  done = 0;
+  length = 0;
+  switch (ls.resume) {
+    case resume::typed:
+    case resume::pasted: {
+      typedline(line, length);
+      if (length >= 1) {
+        done = 1;
+        return;
+      }
+      showprompt(kind, prompt);
+      if (ls.resume == resume::pasted && pastelines() == 1) {
+        typedline(line, length);
+        done = 1;
+        return;
+      }
+      ls.resume = resume::poll;
+      break;
+    }
+    case resume::restore:
+      ls.resume = resume::poll;
+      showprompt(kind, prompt);
+      break;
+    case resume::first:
+      showprompt(kind, prompt);
+      ls.resume = resume::poll;
+      break;
+    case resume::poll: break;
+    default: return;
+  }
+  if (eventflag()) {
+    guidrain();
+    return;
+  }
+  uihooks.winflush(-1);
+  if (const hxint w = nextexpose(); w != 0) {
+    redrawloop(w);
+    return;
+  }
+  xflush();
+  hxint value = 0, x = 0, y = 0;
+  const hxint code = xnextevent(value, x, y);
+  if (!xdisplayopen()) return;
+  guievent(done, line, length, code, value, x, y);
+}
+
+hxint guiresume() { return ls.resume; }
+void setguiresume(hxint code) { ls.resume = code; }
+hxint guiphasecode() { return ls.phase; }
+bool guiopprompt() { return ls.opprompt; }
+
+void guiloopreset() { ls = Loopstate{}; }
+
+}  // namespace hx

@@ -1,0 +1,53 @@
+// The interface main loop with the interface on: every command line the
+// command reader takes comes out of guiloop, which the reader calls again
+// and again until it reports a line handed back. Each call does one unit of
+// work: it hands over one waiting line (typed or pasted in the command text
+// window), or drains the interface event queue, or redraws the windows
+// that were exposed, or takes one event of the X layer and gives it to the
+// window it belongs to.
+//
+// What the next call does first is the resume code: 0 poll; 1 more typed
+// lines may wait (Return typed); 2 a line was handed over without the text
+// window (F3 "history"), the prompt comes back; 5 the first prompt; 11 a
+// pasted line was handed over, more may follow.
+//
+// Not built yet: the menu area, the Dialogue, Help, Environment, history
+// and tool windows and their keys and buttons, the picking keys of the
+// picture windows, built command text, the interface words ("dial", "help",
+// "sh") and the redraws of a phase that begins again.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+namespace resume {
+inline constexpr hxint poll = 0, typed = 1, restore = 2, first = 5, pasted = 11;
+}
+
+// One unit of work; done 1 when a line was handed back in line (linelen
+// characters, blank after length).
+void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_view prompt);
+
+// The dispatch of one event of the X layer (kind, value, x, y), as the
+// polling step does it; done 1 when it handed back a line.
+void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, hxint x, hxint y);
+// Window w moved or was resized: the text window lays itself out again, a
+// picture window takes its new size (and is drawn again when it changed).
+void guimoved(hxint w);
+// The queued interface codes until the queue is empty.
+void guidrain();
+
+// The resume code; the phase code the loop follows (2 control, 3 and 5
+// part, 4 merge); whether the current prompt is an operand prompt.
+hxint guiresume();
+void setguiresume(hxint code);
+hxint guiphasecode();
+bool guiopprompt();
+
+// The per-run reset.
+void guiloopreset();
+
+}  // namespace hx

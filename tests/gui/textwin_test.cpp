@@ -1,0 +1,268 @@
+// The command text window and the main loop without a display: rows of the
+// transcript, typing and editing, the typed range handed over in pieces,
+// pasted lines, F3 by phase, and the slot table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runmode.h"
+#include "gui/guiloop.h"
+#include "gui/ifqueue.h"
+#include "gui/linepiece.h"
+#include "gui/textwin.h"
+#include "gui/winslots.h"
+#include "gui/xselect.h"
+#include "input/message.h"
+
+namespace {
+
+using namespace hx;
+
+constexpr hxint mainwin = 1;  // the window number slot 1 holds
+
+struct Twfresh {
+  hxint keep = runmode.guiflag;
+  explicit Twfresh(hxint rows = 5, hxint chars = 20) {
+    setguiflag(1);
+    eventreset();
+    messagereset();
+    textwinreset();
+    winreset();
+    guiloopreset();
+    xselectreset();
+    hxint one = 1;
+    winslotset(one, mainwin);
+    Textgeom g;
+    g.charw = 10;
+    g.lineh = 15;
+    g.rows = rows;
+    g.width = (chars + 3) * g.charw;  // a first row holds chars characters
+    g.top = rows * g.lineh;
+    textwinsetgeom(g);
+  }
+  ~Twfresh() {
+    winreset();
+    textwinreset();
+    messagereset();
+    eventreset();
+    guiloopreset();
+    xselectreset();
+    setguiflag(keep);
+  }
+};
+
+std::string twopenline() {
+  std::string s;
+  for (hxint p = ringopenstart(); p < textring.charpos; ++p) s += ringchar(p);
+  return s;
+}
+
+std::string twrowtext(const Textrow& r) {
+  std::string s;
+  const hxint a = ringlinestart(r.line) + r.from;
+  for (hxint c = 0; c < r.count; ++c) s += ringchar(a + c);
+  return s;
+}
+
+void twtype(std::string_view text) {
+  for (char c : text) (void)textwinkey(static_cast<unsigned char>(c));
+}
+
+std::vector<std::string> twhanded() {
+  std::vector<std::string> out;
+  char line[linelen];
+  for (hxint n = 1;;) {
+    typedline(line, n);
+    if (n == 0) return out;
+    out.emplace_back(line, static_cast<std::size_t>(n));
+  }
+}
+
+TEST(Textwin, RowsOfALine) {
+  struct Case {
+    hxint n, cap1, cap2, rows;
+  } cases[] = {{0, 20, 21, 1}, {20, 20, 21, 1}, {21, 20, 21, 2}, {41, 20, 21, 2}, {42, 20, 21, 3}, {62, 20, 21, 3}};
+  for (const Case& c : cases) EXPECT_EQ(textrowsof(c.n, c.cap1, c.cap2), c.rows) << c.n;
+  Twfresh f;
+  EXPECT_EQ(textrowcap(textwingeom(), true), 20);
+  EXPECT_EQ(textrowcap(textwingeom(), false), 21);
+}
+
+TEST(Textwin, LongLinesWrapAndTheNewestRowsShow) {
+  Twfresh f(3);
+  ringappend(std::string(20, 'a') + std::string(21, 'b') + "c");  // three rows
+  ringnewline();
+  textwinprompt(" control>");
+  std::vector<Textrow> rows = textvisible(textwingeom());
+  ASSERT_EQ(rows.size(), 3u);  // the first row of the long line has scrolled out
+  EXPECT_EQ(twrowtext(rows[0]), std::string(21, 'b'));
+  EXPECT_FALSE(rows[0].first);
+  EXPECT_EQ(twrowtext(rows[1]), "c");
+  EXPECT_EQ(twrowtext(rows[2]), " control>");
+  EXPECT_TRUE(rows[2].first);
+  // Fewer lines than rows start at the top.
+  Twfresh g(5);
+  textwinprompt("");
+  rows = textvisible(textwingeom());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(twrowtext(rows[0]), "HEXMAKER>");
+}
+
+TEST(Textwin, TypingEditingAndReturn) {
+  Twfresh f;
+  textwinprompt(" control>");
+  EXPECT_EQ(textwinkey(8), 0);  // Backspace at the prompt: the prompt stays
+  EXPECT_EQ(twopenline(), " control>");
+  twtype("ab");
+  EXPECT_EQ(textwinkey(8), 0);
+  twtype("cd");
+  EXPECT_EQ(twopenline(), " control>acd");
+  EXPECT_EQ(textwinkey(21), 0);  // Control-U: the typed text goes
+  EXPECT_EQ(twopenline(), " control>");
+  twtype("pwd");
+  EXPECT_EQ(textwinkey(13), 1);
+  EXPECT_EQ(twhanded(), std::vector<std::string>{"pwd"});
+  EXPECT_EQ(twopenline(), "");  // the main loop writes the next prompt
+  textwinprompt("");
+  EXPECT_EQ(twopenline(), " control>");  // a blank prompt gives the stored one
+  EXPECT_EQ(textwinkey(13), 0);  // nothing typed: a new line with the prompt
+  EXPECT_EQ(twopenline(), " control>");
+  EXPECT_EQ(textring.linecount, 2);
+  twtype("x");
+  EXPECT_EQ(textwinkey(27), 1);  // Escape is typed, then Return
+  EXPECT_EQ(twhanded(), std::vector<std::string>{"x\x1b"});
+}
+
+TEST(Textwin, NothingWithoutTheMainWindow) {
+  Twfresh f;
+  hxint one = 1;
+  winslotset(one, 0);
+  textwinprompt(" control>");
+  twtype("abc");
+  EXPECT_EQ(textwinkey(13), 0);
+  EXPECT_EQ(textring.charpos, 0);
+  EXPECT_TRUE(twhanded().empty());
+}
+
+TEST(Textwin, TypedLinesGoInPiecesCutAfterABlank) {
+  std::string words;
+  for (int i = 0; words.size() < 300; ++i) words += "word" + std::to_string(i % 10) + " ";
+  words.resize(300);
+  struct Case {
+    std::string text;
+    std::vector<std::size_t> pieces;
+  } cases[] = {
+      {std::string(300, 'z'), {256, 44}},
+      {words, {linepiece(words), 300 - linepiece(words)}},
+      {std::string(256, 'y'), {256}},
+  };
+  for (const Case& c : cases) {
+    Twfresh f;
+    textwinprompt(" control>");
+    twtype(c.text);
+    ASSERT_EQ(textwinkey(13), 1);
+    const std::vector<std::string> got = twhanded();
+    ASSERT_EQ(got.size(), c.pieces.size()) << c.text;
+    std::string joined;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].size(), c.pieces[i]) << i;
+      EXPECT_LE(got[i].size(), piecemax);
+      joined += got[i];
+    }
+    EXPECT_EQ(joined, c.text);  // nothing lost, nothing twice
+  }
+  EXPECT_EQ(words[linepiece(words) - 1], ' ');  // the cut is after a blank
+}
+
+TEST(Guiloop, ThreePastedLinesAreThreeHandOvers) {
+  Twfresh f;
+  textwinprompt(" control>");
+  const std::string text = "title one\n\ntitle \x07two\ntitle three\n";
+  xselput(text.data(), static_cast<hxint>(text.size()));
+  char line[linelen];
+  hxint done = 0, n = 0;
+  guievent(done, line, n, 7, mainwin, 0, 0);  // the selection text arrived
+  ASSERT_EQ(done, 1);
+  EXPECT_EQ(std::string(line, static_cast<std::size_t>(n)), "title one");
+  EXPECT_EQ(guiresume(), resume::pasted);
+  std::vector<std::string> more;
+  for (int call = 0; call < 2; ++call) {
+    guiloop(done, line, n, 1, " control>");
+    ASSERT_EQ(done, 1) << call;
+    more.emplace_back(line, static_cast<std::size_t>(n));
+  }
+  // The empty line gave a line with the prompt alone; a control character
+  // pasted is a blank.
+  EXPECT_EQ(more, (std::vector<std::string>{"title  two", "title three"}));
+}
+
+TEST(Guiloop, F3HandsOverHistoryInThePartPhaseOnly) {
+  struct Case {
+    hxint phase;
+    bool history;
+  } cases[] = {{2, false}, {3, true}, {4, false}};
+  for (const Case& c : cases) {
+    Twfresh f;
+    (void)postevent(c.phase);
+    guidrain();
+    EXPECT_EQ(guiphasecode(), c.phase);
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guievent(done, line, n, 512, 1, 0, 0);
+    EXPECT_EQ(done, c.history ? 1 : 0) << c.phase;
+    if (c.history) {
+      EXPECT_EQ(std::string(line, static_cast<std::size_t>(n)), "history");
+      EXPECT_EQ(guiresume(), resume::restore);
+    }
+  }
+}
+
+TEST(Winslots, SlotsAndDynamicSlots) {
+  Twfresh f;
+  EXPECT_EQ(winsel(1), mainwin);
+  EXPECT_EQ(winsel(9), 0);
+  hxint nine = 9;
+  winslotset(nine, 7);
+  EXPECT_EQ(winsel(9), 7);
+  EXPECT_EQ(winslotof(7), 9);
+  EXPECT_EQ(iswinslot(7), -1);
+  EXPECT_EQ(winslotof(0), -1);
+  // Twelve dynamic slots; a thirteenth window has none.
+  for (hxint k = 0; k < 12; ++k) {
+    hxint s = 0;
+    winslotset(s, 100 + k);
+    EXPECT_EQ(s, 21 + k);
+  }
+  hxint s = 0;
+  winslotset(s, 200);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(winsel(0), 200);
+  EXPECT_EQ(winslotof(200), -1);
+  winslotswap(8, 9);
+  EXPECT_EQ(winsel(8), 7);
+  EXPECT_EQ(winsel(9), 0);
+  setguiflag(0);
+  EXPECT_EQ(winsel(-8), 0);  // the interface off: no window
+}
+
+TEST(Winslots, ExposesOncePerWindowInSlotOrder) {
+  Twfresh f;
+  hxint nine = 9, three = 3;
+  winslotset(nine, 7);
+  winslotset(three, 5);
+  for (hxint w : {7, 7, 5, 42}) {  // 42 is in no slot: dropped
+    hxint v = w;
+    winexposemark(v);
+  }
+  EXPECT_EQ(nextexpose(), 5);
+  EXPECT_EQ(nextexpose(), 7);
+  EXPECT_EQ(nextexpose(), 0);
+  hxint v = 7;
+  winexposemark(v);
+  EXPECT_EQ(takeexpose(3), 0);
+  EXPECT_EQ(takeexpose(9), 7);
+  EXPECT_EQ(takeexpose(9), 0);
+}
+
+}  // namespace
