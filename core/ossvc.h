@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 
@@ -24,6 +25,16 @@ std::int64_t physmembytes();
 // Asks the system to back the whole 2 MB pages within [p, p + bytes) with
 // huge pages (a hint: nothing happens where it cannot be followed).
 void hugepagehint(const void* p, std::size_t bytes);
+// Empties v and gives it room for n elements on huge pages where the system
+// offers them: a large scratch array then costs a few page faults, not one
+// for every 4 KB, and a search that jumps about it misses the page tables
+// less.
+template <class T>
+void hugereserve(std::vector<T>& v, std::size_t n) {
+  v.clear();
+  v.reserve(n);
+  hugepagehint(v.data(), n * sizeof(T));
+}
 // Number of arguments after the program's name.
 hxint progargc();
 // Argument n (0 is the program's name) into buf, blank-filled to len

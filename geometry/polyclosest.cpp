@@ -36,15 +36,6 @@ struct Hit {
   hxint a = 0, b = 0;  // the edge's local nodes, or the node twice
 };
 
-// Large copies on huge pages where the system offers them: a search jumps
-// between a few hundred places of them.
-template <class T>
-void hugereserve(std::vector<T>& v, std::size_t n) {
-  v.clear();
-  v.reserve(n);
-  hugepagehint(v.data(), n * sizeof(T));
-}
-
 // The copy of the record in local numbering: the nodes in the order of the
 // bucket entries, the facets in the order of their first node's first
 // appearance there.

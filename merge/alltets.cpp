@@ -2,10 +2,15 @@
 #include "merge/alltets.h"
 
 #include <algorithm>
+#include <bit>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "core/nodescratch.h"
 #include "core/nodetable.h"
+#include "core/ossvc.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -21,15 +26,51 @@ namespace hx {
 
 namespace {
 
+// The position (0-11) among the twelve diagonals of the one joining corner
+// p + 1 to corner q + 1, either way round; -1 for an edge or a corner.
+constexpr std::array<std::array<std::int8_t, 8>, 8> diagtable = [] {
+  std::array<std::array<std::int8_t, 8>, 8> t{};
+  for (auto& r : t) r.fill(-1);
+  for (int k = 12; k-- > 0;) {
+    const auto a = static_cast<std::size_t>(tetdiags[k][0] - 1), b = static_cast<std::size_t>(tetdiags[k][1] - 1);
+    t[a][b] = t[b][a] = static_cast<std::int8_t>(k);
+  }
+  return t;
+}();
+
 // The position (0-11) of the diagonal (g, h), either way round, among a
-// brick's twelve; -1 when it is none of them.
+// brick's twelve; -1 when it is none of them. The corners holding g and
+// those holding h are found first, as bits: with one of each the table
+// answers, otherwise (a brick with repeated corners) the first of the
+// twelve that joins the two.
 int diagat(const std::array<hxint, 8>& c, hxint g, hxint h) {
+  unsigned mg = 0, mh = 0;
+  for (unsigned q = 0; q < 8; ++q) {
+    mg |= static_cast<unsigned>(c[q] == g) << q;
+    mh |= static_cast<unsigned>(c[q] == h) << q;
+  }
+  if (mg == 0 || mh == 0) return -1;
+  if ((mg & (mg - 1)) == 0 && (mh & (mh - 1)) == 0)
+    return diagtable[static_cast<std::size_t>(std::countr_zero(mg))][static_cast<std::size_t>(std::countr_zero(mh))];
   for (int k = 0; k < 12; ++k) {
-    const hxint a = c[static_cast<std::size_t>(tetdiags[k][0] - 1)];
-    const hxint b = c[static_cast<std::size_t>(tetdiags[k][1] - 1)];
-    if ((a == g && b == h) || (a == h && b == g)) return k;
+    const unsigned a = 1u << (tetdiags[k][0] - 1), b = 1u << (tetdiags[k][1] - 1);
+    if (((mg & a) != 0 && (mh & b) != 0) || ((mg & b) != 0 && (mh & a) != 0)) return k;
   }
   return -1;
+}
+
+// The class of each corner: 0 for corners 1, 3, 6, 8, which the first six
+// diagonals join, 1 for the others, which the last six join.
+constexpr hxint cornerclass[8] = {0, 1, 0, 1, 1, 0, 1, 0};
+
+// A scratch array of n copies of v, on huge pages where the system offers
+// them.
+template <class T>
+std::vector<T> scratch(std::size_t n, T v) {
+  std::vector<T> a;
+  hugereserve(a, n);
+  a.assign(n, v);
+  return a;
 }
 
 // Flag bit j (value 2^j) of the shared table of brick faces: face 6 - j.
@@ -161,91 +202,239 @@ hxint facecondsonbricks() {
   return n;
 }
 
+// The parities of the walk, found without it where they cannot depend on
+// its order: every face diagonal leads to one brick at most, each such
+// brick leads back, and the parities they ask never disagree. Then each
+// brick's parity is that of its way from the lowest brick joined to it
+// (parity 0, where the walk starts), whatever the way, and the bricks are
+// joined in brick order (a union-find holding each brick's parity against
+// its root, the lowest of its group). False, with parity unfinished, when
+// a condition fails: the walk must decide.
+bool pairedparity(const std::vector<hxint>& across, const std::vector<std::uint8_t>& skip,
+                  std::vector<std::uint8_t>& parity) {
+  const std::size_t m = skip.size();
+  std::vector<hxint> up = scratch<hxint>(m, 0);
+  for (std::size_t b = 0; b < m; ++b) up[b] = static_cast<hxint>(b);
+  std::vector<std::uint8_t>& rel = parity;  // against up[b] until the end
+  // The root of b, with b's parity against it; the way is pointed at the
+  // root.
+  auto root = [&](hxint b, std::uint8_t& p) {
+    hxint r = b;
+    p = 0;
+    while (up[static_cast<std::size_t>(r)] != r) {
+      p ^= rel[static_cast<std::size_t>(r)];
+      r = up[static_cast<std::size_t>(r)];
+    }
+    std::uint8_t acc = p;
+    while (b != r) {
+      const auto i = static_cast<std::size_t>(b);
+      const hxint next = up[i];
+      const std::uint8_t own = rel[i];
+      up[i] = r;
+      rel[i] = acc;
+      acc ^= own;
+      b = next;
+    }
+    return r;
+  };
+  for (std::size_t x = 0; x < m; ++x) {
+    if (skip[x] != 0) continue;
+    for (std::size_t d = 0; d < 6; ++d) {
+      const hxint code = across[6 * x + d];
+      if (code < 0) continue;
+      const hxint y = code / 2;
+      const auto flip = static_cast<std::uint8_t>(code & 1);
+      const hxint back = 2 * static_cast<hxint>(x) + flip;
+      const hxint* ya = across.data() + 6 * y;
+      if (std::find(ya, ya + 6, back) == ya + 6) return false;
+      if (y < static_cast<hxint>(x)) continue;  // joined from y already
+      std::uint8_t px = 0, py = 0;
+      const hxint rx = root(static_cast<hxint>(x), px), ry = root(y, py);
+      if (rx == ry) {
+        if ((px ^ py) != flip) return false;
+        continue;
+      }
+      const auto lo = static_cast<std::size_t>(std::min(rx, ry)), hi = static_cast<std::size_t>(std::max(rx, ry));
+      up[hi] = static_cast<hxint>(lo);
+      rel[hi] = static_cast<std::uint8_t>(px ^ py ^ flip);
+    }
+  }
+  for (std::size_t b = 0; b < m; ++b) {
+    std::uint8_t p = 0;
+    (void)root(static_cast<hxint>(b), p);
+    parity[b] = p;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& corners,
                                     const std::vector<std::uint8_t>& skip, hxint nnodes, hxint& conflicts) {
   const auto m = corners.size();
-  std::vector<std::uint8_t> parity(m, 0), visited(m, 0);
-  // The bricks at each node: offsets over the nodes, then the lists.
-  std::vector<hxint> start(static_cast<std::size_t>(nnodes + 2), 0);
+  // Each brick's parity, whether it was reached and whether it was taken
+  // from the stack, in one byte: the walk reads them for every neighbour.
+  constexpr std::uint8_t odd = 1, reached = 2, taken = 4;
+  std::vector<std::uint8_t> state = scratch<std::uint8_t>(m, 0);
   auto valid = [&](hxint v) { return v >= 1 && v <= nnodes; };
-  for (std::size_t b = 0; b < m; ++b) {
-    if (skip[b] != 0) {
-      visited[b] = 1;
-      continue;
+  // The bricks across each face diagonal of each brick, found once in brick
+  // order (the incidence lists are read as they lie, not in the order of the
+  // walk): across[6 x + d] is 2 y + 1 when brick y has diagonal d of x among
+  // its last six (y takes the other parity), 2 y when among its first six,
+  // none when no brick does, and many when several do, the list then in
+  // `several` in brick order.
+  constexpr hxint none = -1, many = -2;
+  std::vector<hxint> across = scratch<hxint>(6 * m, none);
+  std::vector<std::pair<hxint, std::vector<hxint>>> several;
+  {
+    // The bricks at each node by the class of the corner it is to them:
+    // list 2 v at the corners 1, 3, 6, 8, list 2 v + 1 at the others. Any
+    // two of one class's corners are a diagonal: the first six join those
+    // of the first class. Counts, then running sums (the end of each list),
+    // then the lists, filled from the back so that each runs in brick order
+    // and leaves its offset at its beginning.
+    const auto nlists = static_cast<std::size_t>(2 * nnodes + 2);
+    std::vector<hxint> start = scratch<hxint>(nlists + 1, 0);
+    auto lnum = [](hxint v, std::size_t q) { return static_cast<std::size_t>(2 * v + cornerclass[q]); };
+    for (std::size_t b = 0; b < m; ++b) {
+      if (skip[b] != 0) {
+        state[b] = reached;
+        continue;
+      }
+      for (std::size_t q = 0; q < 8; ++q)
+        if (valid(corners[b][q])) ++start[lnum(corners[b][q], q)];
     }
-    for (const hxint v : corners[b])
-      if (valid(v)) ++start[static_cast<std::size_t>(v + 1)];
-  }
-  for (hxint v = 1; v <= nnodes + 1; ++v) start[static_cast<std::size_t>(v)] += start[static_cast<std::size_t>(v - 1)];
-  std::vector<hxint> list(static_cast<std::size_t>(start[static_cast<std::size_t>(nnodes + 1)]));
-  std::vector<hxint> fill(start.begin(), start.end());
-  for (std::size_t b = 0; b < m; ++b) {
-    if (skip[b] != 0) continue;
-    for (const hxint v : corners[b])
-      if (valid(v)) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = static_cast<hxint>(b);
-  }
-  auto around = [&](hxint v) {
-    const auto a = static_cast<std::size_t>(start[static_cast<std::size_t>(v)]);
-    const auto e = static_cast<std::size_t>(start[static_cast<std::size_t>(v + 1)]);
-    return std::span<const hxint>(list.data() + a, e - a);
-  };
-  // Diagonal d of brick x, when both its ends are nodes.
-  auto diagof = [&](std::size_t x, int d, hxint& g, hxint& h) {
-    g = corners[x][static_cast<std::size_t>(tetdiags[d][0] - 1)];
-    h = corners[x][static_cast<std::size_t>(tetdiags[d][1] - 1)];
-    return valid(g) && valid(h);
-  };
-  // The bricks at both g and h, in the order of g's list (both lists run in
-  // brick order), until f answers true: only they can have (g, h) as a
-  // diagonal.
-  auto atboth = [&](hxint g, hxint h, auto&& f) {
-    const std::span<const hxint> a = around(g), b = around(h);
-    std::size_t j = 0;
-    for (const hxint y : a) {
-      while (j < b.size() && b[j] < y) ++j;
-      if (j == b.size()) return;
-      if (b[j] == y && f(static_cast<std::size_t>(y))) return;
+    for (std::size_t l = 1; l <= nlists; ++l) start[l] += start[l - 1];
+    std::vector<hxint> list = scratch<hxint>(static_cast<std::size_t>(start[nlists]), 0);
+    for (std::size_t b = m; b-- > 0;) {
+      if (skip[b] != 0) continue;
+      for (std::size_t q = 0; q < 8; ++q)
+        if (valid(corners[b][q])) list[static_cast<std::size_t>(--start[lnum(corners[b][q], q)])] = static_cast<hxint>(b);
     }
+    auto at = [&](std::size_t l) { return std::span<const hxint>(list.data() + start[l], list.data() + start[l + 1]); };
+    // The bricks are taken in chunks on the work threads: each chunk writes
+    // its own bricks' words of across and keeps its list of several in its
+    // slot, appended in chunk order.
+    struct Slot {
+      std::vector<hxint> hits;
+      std::vector<std::pair<hxint, std::vector<hxint>>> several;
+    };
+    auto findacross = [&](std::size_t x, Slot& slot) {
+      std::vector<hxint>& hits = slot.hits;
+      const auto& cx = corners[x];
+      const auto bx = static_cast<hxint>(x);
+      for (std::size_t d = 0; d < 6; ++d) {
+        const hxint g = cx[static_cast<std::size_t>(tetdiags[d][0] - 1)];
+        const hxint h = cx[static_cast<std::size_t>(tetdiags[d][1] - 1)];
+        if (!valid(g) || !valid(h)) continue;
+        hits.clear();
+        if (g != h) {
+          // The bricks that hold g and h at corners of one class; a brick
+          // with a repeated corner is listed at it once a corner.
+          for (hxint c = 0; c < 2; ++c) {
+            const auto lg = at(static_cast<std::size_t>(2 * g + c)), lh = at(static_cast<std::size_t>(2 * h + c));
+            for (std::size_t i = 0; i < lg.size(); ++i) {
+              const hxint y = lg[i];
+              if (y == bx || (i > 0 && lg[i - 1] == y)) continue;
+              bool both = false;
+              for (const hxint z : lh) both |= z == y;
+              if (both) hits.push_back(2 * y + c);
+            }
+          }
+          // In brick order; a brick holding both ends in both classes has
+          // the diagonal first among its first six.
+          if (hits.size() > 1) {
+            std::sort(hits.begin(), hits.end());
+            hits.erase(std::unique(hits.begin(), hits.end(), [](hxint u, hxint w) { return u / 2 == w / 2; }),
+                       hits.end());
+          }
+        } else {
+          // A diagonal of x whose ends are one node: the bricks at it that
+          // have it as a diagonal between two corners of theirs.
+          for (hxint c = 0; c < 2; ++c)
+            for (const hxint y : at(static_cast<std::size_t>(2 * g + c)))
+              if (y != bx) hits.push_back(y);
+          std::sort(hits.begin(), hits.end());
+          hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+          std::size_t n = 0;
+          for (const hxint y : hits)
+            if (const int k = diagat(corners[static_cast<std::size_t>(y)], g, h); k >= 0) hits[n++] = 2 * y + (k < 6 ? 0 : 1);
+          hits.resize(n);
+        }
+        if (hits.empty()) continue;
+        if (hits.size() == 1) {
+          across[6 * x + d] = hits[0];
+        } else {
+          across[6 * x + d] = many;
+          slot.several.emplace_back(static_cast<hxint>(6 * x + d), hits);
+        }
+      }
+    };
+    constexpr hxint chunk = 8192;
+    const auto mm = static_cast<hxint>(m);
+    orderedchunks<Slot>(
+        (mm + chunk - 1) / chunk, mm >= 4 * chunk ? workthreads() : 1,
+        [&](hxint k, Slot& slot) {
+          slot.several.clear();
+          for (hxint x = k * chunk; x < std::min(mm, (k + 1) * chunk); ++x)
+            if (skip[static_cast<std::size_t>(x)] == 0) findacross(static_cast<std::size_t>(x), slot);
+        },
+        [&](hxint, Slot& slot) {
+          for (auto& e : slot.several) several.push_back(std::move(e));
+        });
+  }
+  conflicts = 0;
+  if (several.empty()) {
+    std::vector<std::uint8_t> parity = scratch<std::uint8_t>(m, 0);
+    if (pairedparity(across, skip, parity)) {
+      return parity;
+    }
+  }
+  // several is in the order of its keys: it was filled in brick order.
+  auto candidates = [&](hxint key) -> const std::vector<hxint>& {
+    return std::lower_bound(several.begin(), several.end(), key,
+                            [](const auto& s, hxint k) { return s.first < k; })
+        ->second;
   };
   // A shared face is judged once, by the later of its two bricks to be
   // taken from the stack: its neighbour is done then.
-  std::vector<std::uint8_t> done(m, 0);
-  conflicts = 0;
   std::vector<std::size_t> stack;
+  auto reach = [&](std::uint8_t px, hxint code, bool& given) {
+    const auto y = static_cast<std::size_t>(code / 2);
+    const auto want = static_cast<std::uint8_t>(px ^ static_cast<std::uint8_t>(code & 1));
+    const std::uint8_t sy = state[y];
+    if ((sy & reached) == 0) {
+      // The first neighbour not reached yet takes its parity from x.
+      if (given) return;
+      given = true;
+      state[y] = static_cast<std::uint8_t>(want | reached);
+      stack.push_back(y);
+    } else if ((sy & taken) != 0 && (sy & odd) != want) {
+      ++conflicts;
+    }
+  };
   for (std::size_t s = 0; s < m; ++s) {
-    if (visited[s] != 0) continue;
-    visited[s] = 1;
+    if ((state[s] & reached) != 0) continue;
+    state[s] = reached;
     stack.push_back(s);
     while (!stack.empty()) {
       const std::size_t x = stack.back();
       stack.pop_back();
-      done[x] = 1;
-      for (int d = 0; d < 6; ++d) {
-        hxint g = 0, h = 0;
-        if (!diagof(x, d, g, h)) continue;
+      state[x] = static_cast<std::uint8_t>(state[x] | taken);
+      const auto px = static_cast<std::uint8_t>(state[x] & odd);
+      for (std::size_t d = 0; d < 6; ++d) {
+        const hxint slot = across[6 * x + d];
         bool given = false;
-        atboth(g, h, [&](std::size_t y) {
-          if (y == x) return false;
-          const int k = diagat(corners[y], g, h);
-          if (k < 0) return false;
-          const auto want = static_cast<std::uint8_t>(k < 6 ? parity[x] : 1 - parity[x]);
-          if (visited[y] == 0) {
-            // The first neighbour not reached yet takes its parity from x.
-            if (given) return false;
-            given = true;
-            parity[y] = want;
-            visited[y] = 1;
-            stack.push_back(y);
-          } else if (done[y] != 0 && skip[y] == 0 && parity[y] != want) {
-            ++conflicts;
-          }
-          return false;
-        });
+        if (slot >= 0) {
+          reach(px, slot, given);
+        } else if (slot == many) {
+          for (const hxint code : candidates(static_cast<hxint>(6 * x + d))) reach(px, code, given);
+        }
       }
     }
   }
+  std::vector<std::uint8_t> parity(m);
+  for (std::size_t b = 0; b < m; ++b) parity[b] = static_cast<std::uint8_t>(state[b] & odd);
   return parity;
 }
 

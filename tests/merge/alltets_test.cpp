@@ -123,4 +123,33 @@ TEST(Alltets, ParityWalk) {
   EXPECT_EQ(r4, (std::vector<std::uint8_t>{0, 1, 0, 1}));
 }
 
+// The bricks of a block in a shuffled order: the parities still alternate
+// from the first brick listed, which keeps parity 0, however the groups of
+// bricks met in list order join up later.
+TEST(Alltets, ParityOfBricksInAnyOrder) {
+  const auto b = block(4, 3, 3);
+  std::vector<std::size_t> order(b.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = (i * 17 + 5) % order.size();
+  std::vector<std::array<hxint, 8>> shuffled;
+  for (const std::size_t i : order) shuffled.push_back(b[i]);
+  hxint conflicts = -1;
+  const auto p = tetparity(shuffled, std::vector<std::uint8_t>(b.size(), 0), 5 * 4 * 4, conflicts);
+  EXPECT_EQ(conflicts, 0);
+  auto ijk = [](std::size_t e) { return static_cast<int>(e % 4 + (e / 4) % 3 + e / 12); };
+  const int first = ijk(order[0]) % 2;
+  for (std::size_t e = 0; e < order.size(); ++e) EXPECT_EQ(p[e], (ijk(order[e]) + first) % 2) << e;
+}
+
+// Two bricks on one face of a third (the second a copy of the first): the
+// face leads to both, the first listed takes its parity from the brick
+// below, the copy from the first.
+TEST(Alltets, ParityOfThreeBricksOnOneFace) {
+  const auto b = block(1, 1, 2);
+  const std::vector<std::array<hxint, 8>> three = {b[0], b[1], b[1]};
+  hxint conflicts = -1;
+  const auto p = tetparity(three, std::vector<std::uint8_t>(3, 0), 12, conflicts);
+  EXPECT_EQ(conflicts, 0);
+  EXPECT_EQ(p, (std::vector<std::uint8_t>{0, 1, 1}));
+}
+
 }  // namespace
