@@ -397,6 +397,7 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   const double win[4] = {std::fmax(ext[0] - du, r[0]), std::fmin(ext[1] + du, r[1]), std::fmax(ext[2] - dv, r[2]),
                          std::fmin(ext[3] + dv, r[3])};
   if (!(win[1] - win[0] > smallreal) || !(win[3] - win[2] > smallreal)) return trimbadcurve;
+  (void)bndunloop2d(loops[0]);
   // The inner loops; one with neither curve is passed over.
   const std::size_t ninner = std::max(tr.pi.size(), tr.mi.size());
   for (std::size_t i = 0; i < ninner; ++i) {
@@ -407,6 +408,7 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
     double e[4];
     extentof(l, e);
     if (!(e[0] > ext[0] && e[1] < ext[1] && e[2] > ext[2] && e[3] < ext[3])) return trimnotinside;
+    (void)bndunloop2d(l);
     loops.push_back(std::move(l));
   }
   // The surface sampled over the window, then its trimmed domain.

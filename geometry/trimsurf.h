@@ -9,6 +9,9 @@
 // parameters behind them, so that the projection refines onto the exact
 // surface.
 //
+// The loops of NURBS and other surfaces lose the little loops that their
+// curves make at corners (bndunloop2d) before they are triangulated.
+//
 // The parameter-space curves of another IGES surface refer to a domain that
 // the surface's entity type and the options "proe", "catia" and "unigraf"
 // choose (the entity's domain words, or 0..1 in a direction); they are

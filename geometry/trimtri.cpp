@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace hx {
@@ -132,26 +133,34 @@ bool firstcross(const std::vector<Uvpt>& l, hxint& i, hxint& j, Uvpt& x) {
   return found;
 }
 
-}  // namespace
-
-bool bndcross2d(std::vector<Uvpt>& loop) {
+// The loop cleaned of its crossings while the part to drop encloses at most
+// most times the area of the part kept; true when one was dropped.
+bool uncross(std::vector<Uvpt>& loop, double most) {
   bool crossed = false;
   unrepeated(loop);
   hxint i = 0, j = 0;
   Uvpt x;
   while (loop.size() >= 3 && firstcross(loop, i, j, x)) {
-    crossed = true;
     // The loop cut at x: the part between the two edges, and the rest.
     std::vector<Uvpt> in{x}, out;
     in.insert(in.end(), loop.begin() + i + 1, loop.begin() + j + 1);
     out.insert(out.end(), loop.begin() + j + 1, loop.end());
     out.insert(out.end(), loop.begin(), loop.begin() + i + 1);
     out.push_back(x);
-    loop = loopsarea(in) > loopsarea(out) ? std::move(in) : std::move(out);
+    const double ain = loopsarea(in), aout = loopsarea(out);
+    if (std::fmin(ain, aout) > most * std::fmax(ain, aout)) break;
+    crossed = true;
+    loop = ain > aout ? std::move(in) : std::move(out);
     unrepeated(loop);
   }
   return crossed;
 }
+
+}  // namespace
+
+bool bndcross2d(std::vector<Uvpt>& loop) { return uncross(loop, std::numeric_limits<double>::infinity()); }
+
+bool bndunloop2d(std::vector<Uvpt>& loop) { return uncross(loop, 0.01); }
 
 bool triminside(const std::vector<std::vector<Uvpt>>& loops, double u, double v) {
   bool in = false;

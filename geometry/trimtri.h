@@ -56,6 +56,10 @@ inline constexpr hxint trimok = 0, trimcross = 2, trimbadloop = 3, trimnocut = 5
 // the one enclosing the smaller area (the little loop at a cusp) dropped,
 // until no edges meet. True when it crossed itself.
 bool bndcross2d(std::vector<Uvpt>& loop);
+// The same for the little loops only, those enclosing at most 1% of the
+// area of the rest, as the corners of trimming curves leave them; a wider
+// crossing stays, for the triangulator to refuse. True when one was cut.
+bool bndunloop2d(std::vector<Uvpt>& loop);
 
 // Whether (u, v) lies in the region of the loops (even-odd rule).
 bool triminside(const std::vector<std::vector<Uvpt>>& loops, double u, double v);

@@ -165,6 +165,12 @@ TEST(Trimtri, ALoopCrossingItselfLosesItsSmallerLoopsAtEachCrossing) {
       // Two triangles that touch at a vertex visited twice.
       {{{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}}, true, 1.0, 3},
   };
+  // Only the little loop goes when the crossings must be small.
+  Loop wide = cases[3].loop, corner = cases[1].loop;
+  EXPECT_FALSE(bndunloop2d(wide));
+  EXPECT_EQ(wide.size(), 4u);
+  EXPECT_TRUE(bndunloop2d(corner));
+  EXPECT_NEAR(loopareaof(corner), 4.0, 1e-12);
   const std::vector<double> U = lines(5, -1.0, 5.0);
   for (std::size_t c = 0; c < cases.size(); ++c) {
     Loop l = cases[c].loop;
@@ -486,6 +492,27 @@ TEST_F(Trimsurfs, TheDomainOfOtherSurfacesCurvesFollowsTheEntityTypeAndTheCadOpt
   EXPECT_TRUE(has(out, " warning - IGES trimming curve outside domain\n"
                        "   substituting the untrimmed surface for non-NURBS surface       11\n"))
       << out;
+}
+
+// A NURBS trimming loop with a little loop at its corner (0.9, 0.9) is
+// trimmed without it; one that crosses itself widely cannot be resolved.
+TEST_F(Trimsurfs, LittleCornerLoopsAreCutOffAndAWideCrossingGivesTheUntrimmedSurface) {
+  Igesnurbs s = trimmedbowl();
+  s.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.92, 0}, {0.92, 0.9, 0}, {0.1, 0.9, 0}});
+  addnurbs(s);
+  Igesnurbs b = bowl();
+  b.trimmed = true;
+  b.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.9, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}});
+  addnurbs(b);
+  const std::string out = file("sd 1 nurbs 1 ;\nsd 2 nurbs 2 ;\n");
+  ASSERT_EQ(srftype(1), 27) << out;
+  EXPECT_EQ(srftype(2), 16) << out;
+  EXPECT_EQ(out.find("substituting"), out.rfind("substituting")) << out;
+  hxint st = 0;
+  const Vec3 p = project(1, {0.91, 0.905, 1.6471}, st);
+  EXPECT_LE(p.x, 0.9 + 1e-6) << p.x << " " << p.y;
+  EXPECT_LE(p.y, 0.9 + 1e-6) << p.x << " " << p.y;
+  EXPECT_NEAR(p.z, p.x * p.x + p.y * p.y, 5e-3);
 }
 
 TEST_F(Trimsurfs, ModelSpaceCurvesAreMappedOntoTheSurfaceAtARaisedToleranceWhenNeeded) {
