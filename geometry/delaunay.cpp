@@ -67,12 +67,23 @@ hxint insert(bool measure, Dtmesh& m, const std::vector<double>& x, const std::v
     for (hxint& n : T(t).nb)
       if (n > 0 && T(n).state == 0) n = 0;
   // The cavity's boundary: its edges, the inner ones cancelling in pairs.
+  // Triangles stored in ascending order have no common sense, so there an
+  // edge cancels with itself in either direction.
+  auto toggle = [&](hxint a, hxint b) {
+    if (order == Order::cyclic) return edgetoggle(s.edges, a, b);
+    for (auto& e : s.edges)
+      if ((e[0] == b && e[1] == a) || (e[0] == a && e[1] == b)) {
+        e = {0, 0};
+        return;
+      }
+    s.edges.push_back({a, b});
+  };
   for (hxint t : s.cavity) {
     if (static_cast<hxint>(s.edges.size()) + 3 > 2 * s.cap) return dtfailed;
     const Dtri& r = T(t);
-    edgetoggle(s.edges, r.p[0], r.p[1]);
-    edgetoggle(s.edges, r.p[1], r.p[2]);
-    edgetoggle(s.edges, r.p[2], r.p[0]);
+    toggle(r.p[0], r.p[1]);
+    toggle(r.p[1], r.p[2]);
+    toggle(r.p[2], r.p[0]);
   }
   std::erase_if(s.edges, [](const std::array<hxint, 2>& e) { return e[0] <= 0; });
   // The cavity's records onto the free chain, in cavity order.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "geometry/circ3pt.h"
@@ -125,6 +126,50 @@ TEST(Delaunay, TheSurfaceFormStoresAscendingPointsAndMeasuresOnTheSurface) {
     EXPECT_LT(r.p[1], r.p[2]);
     EXPECT_GT(m.area[static_cast<std::size_t>(t - 1)], 0.5);  // lifted to z = 1 at point 5
   }
+}
+
+// Many points inserted by the surface form, whose triangles keep no common
+// sense: still a triangulation of the start rectangle (2n - 6 triangles for
+// n points with the four corners on the hull, their areas summing to the
+// rectangle's, each edge in at most two) and Delaunay (no point strictly
+// inside a circumcircle). Edges shared by two cavity triangles listed the
+// same way round did not cancel before, and the table filled with overlaps.
+TEST(Delaunay, TheSurfaceFormKeepsATriangulationOverManyPoints) {
+  std::vector<double> x = {0, 4, 4, 0}, y = {0, 0, 3, 3};
+  for (int k = 0; k < 40; ++k) {
+    x.push_back(0.2 + 3.6 * std::fmod(0.618034 * (k + 1), 1.0));
+    y.push_back(0.2 + 2.6 * std::fmod(0.414214 * (k + 1) + 0.1, 1.0));
+  }
+  const std::vector<double> Z(x.size(), 0.0);
+  Dtmesh m(200);
+  start(m, x, y, 1, 1, 2, 3);
+  start(m, x, y, 2, 1, 3, 4);
+  for (auto& b : m.box) b = {-100, 100, -100, 100};
+  Dtscratch s{100, {}, {}, {}};
+  for (hxint p = 5; p <= static_cast<hxint>(x.size()); ++p) {
+    ASSERT_EQ(dtinsertsurf(true, m, x, y, x, y, Z, p, s, 4, static_cast<hxint>(x.size()), {}), dtdone) << p;
+  }
+  hxint active = 0;
+  double area = 0.0;
+  std::map<std::pair<hxint, hxint>, int> edges;
+  for (hxint t = 1; t <= m.nt; ++t) {
+    const Dtri& r = m.tri[static_cast<std::size_t>(t - 1)];
+    if (r.state <= 0) continue;
+    ++active;
+    area += std::fabs(signedarea(r, x, y));
+    for (int e = 0; e < 3; ++e) {
+      const hxint a = r.p[static_cast<std::size_t>(e)], b = r.p[static_cast<std::size_t>((e + 1) % 3)];
+      ++edges[{std::min(a, b), std::max(a, b)}];
+    }
+    const auto k = static_cast<std::size_t>(t - 1);
+    for (std::size_t q = 0; q < x.size(); ++q) {
+      const double d2 = (x[q] - m.xc[k]) * (x[q] - m.xc[k]) + (y[q] - m.yc[k]) * (y[q] - m.yc[k]);
+      EXPECT_GE(d2, m.rsq[k] * (1 - 1e-9)) << t << " " << q + 1;
+    }
+  }
+  EXPECT_EQ(active, 2 * static_cast<hxint>(x.size()) - 6);
+  EXPECT_NEAR(area, 12.0, 1e-9);
+  for (const auto& [e, c] : edges) EXPECT_LE(c, 2) << e.first << "-" << e.second;
 }
 
 }  // namespace
