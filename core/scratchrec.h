@@ -86,6 +86,7 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int thick = 6;   // a shell's thicknesses at corners 1-4 (reals)
   static constexpr int beta = 10;   // a shell's beta angle (real; 0 or the unset real: none)
   static constexpr int offset = 13; // a shell's offset (real)
+  static constexpr int flags = 14;  // a shell's face flags, 4096 on the first shell of a block
   static constexpr int brick = 15;  // a face condition's 8-node brick (0: none)
 };
 struct Br8w {  // 8-node bricks

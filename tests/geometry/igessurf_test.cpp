@@ -30,17 +30,7 @@ namespace {
 
 using namespace hx;
 
-struct Igessurfs : hxtest::Srfsession {
-  void SetUp() override {
-    Srfsession::SetUp();
-    igestablesreset();
-    igestabsreset();
-    igessurfsreset();
-  }
-  void TearDown() override {
-    igestablesreset();
-    igestabsreset();
-  }
+struct Igessurfs : hxtest::Igessession {
   template <class F>
   static Igesnurbs bezier(F f) {
     return hxtest::bezier(f);

@@ -12,6 +12,9 @@
 #include "core/workspace.h"
 #include "geometry/geomset.h"
 #include "geometry/gridrec.h"
+#include "geometry/igesfirst.h"
+#include "geometry/igessurfs.h"
+#include "geometry/igestables.h"
 #include "geometry/projsurf.h"
 #include "geometry/surftable.h"
 #include "tests/support/session.h"
@@ -29,6 +32,20 @@ struct Srfsession : ::testing::Test {
   std::string file(const std::string& text) { return runwords(s, text); }
   static bool has(const std::string& out, const std::string& text) {
     return out.find(text) != std::string::npos;
+  }
+};
+
+// A session whose IGES tables start and end empty (the tests fill them).
+struct Igessession : Srfsession {
+  void SetUp() override {
+    Srfsession::SetUp();
+    hx::igestablesreset();
+    hx::igestabsreset();
+    hx::igessurfsreset();
+  }
+  void TearDown() override {
+    hx::igestablesreset();
+    hx::igestabsreset();
   }
 };
 
