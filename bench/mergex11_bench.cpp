@@ -41,6 +41,7 @@ int main() {
   {
     Xpicture none = guixpicture();
     none.polyline = [](const double*, const double*, hx::hxint) {};
+    none.segments = [](const double*, hx::hxint) {};
     setxpicture(none);
     const double tn = hxbench::seconds([&] { drawmerge(1); });
     setxpicture(guixpicture());

@@ -56,6 +56,7 @@ std::vector<XSegment> recordpicture(F&& draw) {
   recording = &segs;
   hx::Xpicture rec = hx::guixpicture();
   rec.polyline = recordsegs;
+  rec.segments = nullptr;  // every segment through polyline
   hx::setxpicture(rec);
   draw();
   hx::setxpicture(hx::guixpicture());

@@ -71,17 +71,18 @@ void xline(const Xpt& a, const Xpt& b) { drawseg(a.x, a.y, b.x, b.y); }
 
 // The solid faces' outlines of a picture, kept from picture to picture (a
 // large mesh's are megabytes of fresh pages otherwise): chunk k of faces
-// from .. to - 1 uses entries 4 from .. 4 to - 1 of rows and leads and 8 from
-// .. 8 to - 1 of xy, the window x and y of the four corners of each face
-// drawn, in outline order; drawn[k] faces of it are drawn.
+// from .. to - 1 uses entries 4 from .. 4 to - 1 of rows and leads and 16
+// from .. 16 to - 1 of xy, the clipped sides of the faces drawn (x1 y1 x2 y2
+// in window units, in outline order); drawn[k] sides of it are drawn.
 struct Outlines {
   std::vector<hxint> rows, leads, drawn;
   std::vector<double> xy;
 };
 Outlines outlinestore;
 
-// The solid faces of records from to to - 1 that are drawn: shown, every
-// corner in front of the cut and, unless backplane, facing the viewer. A
+// The sides of the solid faces of records from to to - 1 that are drawn
+// (shown, every corner in front of the cut and, unless backplane, facing the
+// viewer), clipped into o; the count of sides kept is returned. A
 // large mesh's nodes are far apart in the tables and each corner takes three
 // look-ups one after the other (merged number, lead row, window position):
 // they are made a stage at a time over all the chunk's corners, so that the
@@ -89,7 +90,7 @@ Outlines outlinestore;
 hxint outlines(const Mrgctx& c, const Polylists& p, hxint from, hxint to, hxint backplane, Outlines& o) {
   hxint* rows = o.rows.data() + 4 * from;
   hxint* leads = o.leads.data() + 4 * from;
-  double* xy = o.xy.data() + 8 * from;
+  double* xy = o.xy.data() + 16 * from;
   hxint n = 0;  // corners kept
   for (hxint r = from; r < to; ++r) {
     const std::int64_t* w = p.rec6 + 6 * r;
@@ -109,11 +110,12 @@ hxint outlines(const Mrgctx& c, const Polylists& p, hxint from, hxint to, hxint 
     }
     if (!ok) continue;
     if (backplane == 0 && !facing(pt[0].x, pt[0].y, pt[1].x, pt[1].y, pt[2].x, pt[2].y)) continue;
-    for (const Mrgctx::Wpoint& a : pt) {
-      *xy++ = a.x;
-      *xy++ = a.y;
+    for (int a = 0; a < 4; ++a) {
+      double e[4] = {pt[a].x, pt[a].y, pt[(a + 1) % 4].x, pt[(a + 1) % 4].y};
+      if (!drawsegclip(e[0], e[1], e[2], e[3])) continue;
+      for (double v : e) *xy++ = v;
+      ++drawn;
     }
-    ++drawn;
   }
   return drawn;
 }
@@ -160,17 +162,17 @@ void drwelems1(const Mrgctx& c, const Polylists& p, const Elemshow& s, hxint bac
   const Picwidth width;
   if (s.l3 && p.rec6 != nullptr) {
     // The corners' look-ups wait on memory far more than they compute: the
-    // faces are looked at in chunks on the work threads, and their outlines
-    // drawn here in record order, so the picture is the same for any count
-    // of threads.
-    constexpr hxint chunk = 8192;
+    // faces are looked at and their sides clipped in chunks on the work
+    // threads, and the sides drawn here in record order, so the picture is
+    // the same for any count of threads.
+    constexpr hxint chunk = 2048;
     const hxint nchunks = (p.e1 + chunk - 1) / chunk;
     Outlines& o = outlinestore;
     const auto faces = static_cast<std::size_t>(p.e1);
     if (o.rows.size() < 4 * faces) {
       o.rows.resize(4 * faces);
       o.leads.resize(4 * faces);
-      o.xy.resize(8 * faces);
+      o.xy.resize(16 * faces);
     }
     o.drawn.assign(static_cast<std::size_t>(nchunks), 0);
     struct Noslot {};
@@ -181,10 +183,7 @@ void drwelems1(const Mrgctx& c, const Polylists& p, const Elemshow& s, hxint bac
           o.drawn[static_cast<std::size_t>(k)] = outlines(c, p, from, std::min(p.e1, from + chunk), backplane, o);
         },
         [&](hxint k, Noslot&) {
-          const double* xy = o.xy.data() + 8 * static_cast<std::size_t>(k) * chunk;
-          for (hxint f = 0; f < o.drawn[static_cast<std::size_t>(k)]; ++f, xy += 8)
-            for (int a = 0; a < 4; ++a)
-              drawseg(xy[2 * a], xy[2 * a + 1], xy[(2 * a + 2) % 8], xy[(2 * a + 3) % 8]);
+          drawlines(o.xy.data() + 16 * static_cast<std::size_t>(k) * chunk, o.drawn[static_cast<std::size_t>(k)]);
         });
   }
   if (s.l2 && p.rec6 != nullptr)

@@ -312,10 +312,12 @@ void drawseg(double x1, double y1, double x2, double y2) {
   drawsegbox(x1, y1, x2, y2, 0.005, 0.995, 0.005, 0.995);
 }
 
-void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double xmax, double ymin,
+namespace {
+
+// drawsegbox's clip in place: a segment wholly inside keeps its ends in the
+// order the clip would leave them (by x, then by y): the same pixels either way.
+bool segboxclip(double& x1, double& y1, double& x2, double& y2, double xmin, double xmax, double ymin,
                 double ymax) {
-  // A segment wholly inside is drawn with its ends in the order the clip
-  // would leave them (by x, then by y): the same pixels either way.
   if (x1 >= xmin && x1 <= xmax && x2 >= xmin && x2 <= xmax && y1 >= ymin && y1 <= ymax && y2 >= ymin &&
       y2 <= ymax) {
     if (x2 < x1) {
@@ -326,10 +328,41 @@ void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double 
       std::swap(x1, x2);
       std::swap(y1, y2);
     }
-    drawline(x1, y1, x2, y2);
+    return true;
+  }
+  return clip(x1, y1, nullptr, x2, y2, nullptr, xmin, xmax, ymin, ymax);
+}
+
+}  // namespace
+
+void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double xmax, double ymin,
+                double ymax) {
+  if (segboxclip(x1, y1, x2, y2, xmin, xmax, ymin, ymax)) drawline(x1, y1, x2, y2);
+}
+
+bool drawsegclip(double& x1, double& y1, double& x2, double& y2) {
+  return segboxclip(x1, y1, x2, y2, 0.005, 0.995, 0.005, 0.995);
+}
+
+void drawlines(const double* xy, hxint n) {
+  if (psisopen() || !xon() || xpic.segments == nullptr) {
+    for (hxint k = 0; k < n; ++k, xy += 4) drawline(xy[0], xy[1], xy[2], xy[3]);
     return;
   }
-  if (clip(x1, y1, nullptr, x2, y2, nullptr, xmin, xmax, ymin, ymax)) drawline(x1, y1, x2, y2);
+  // In pixels, a buffer at a time.
+  const Viewport& v = curvp();
+  constexpr hxint room = 1024;
+  double px[4 * room];
+  while (n > 0) {
+    const hxint m = std::min(n, room);
+    for (hxint k = 0; k < 4 * m; k += 2) {
+      px[k] = v.x0 + xy[k] * v.w;
+      px[k + 1] = v.y0 + xy[k + 1] * v.h;
+    }
+    xpic.segments(px, m);
+    xy += 4 * m;
+    n -= m;
+  }
 }
 
 void clipseg3(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double xmin,

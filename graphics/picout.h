@@ -88,6 +88,9 @@ struct Xpicture {
   void (*clearwin)() = nullptr;
   void (*polyfill)(const double* x, const double* y, hxint n) = nullptr;  // pixels
   void (*polyline)(const double* x, const double* y, hxint n) = nullptr;  // pixels
+  // n segments, x1 y1 x2 y2 each, in pixels; without it each goes through
+  // polyline.
+  void (*segments)(const double* xy, hxint n) = nullptr;
   hxint (*picwinready)(hxint slot) = nullptr;  // non-zero: the window can be drawn in
   void (*winflush)(hxint mode) = nullptr;
   // The raster pictures: the image mode (0 none, 1 grey, 2 colour) and size,
@@ -149,6 +152,12 @@ void drawline(double x1, double y1, double x2, double y2);
 void drawseg(double x1, double y1, double x2, double y2);
 void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double xmax, double ymin,
                 double ymax);
+// drawseg's clip without drawing, in place: false when nothing is left, else
+// the ends as drawseg would draw them. Touches no drawing state, so work
+// threads may clip a picture's segments before one thread draws them.
+bool drawsegclip(double& x1, double& y1, double& x2, double& y2);
+// n segments (x1 y1 x2 y2 each) unclipped, as n drawline calls would draw them.
+void drawlines(const double* xy, hxint n);
 // The clip with depth, in place, without drawing: out 0 when a part stays.
 void clipseg3(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double xmin,
               double xmax, double ymin, double ymax, hxint& out);

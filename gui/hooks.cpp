@@ -44,6 +44,7 @@ Xpicture guixpicture() {
           .clearwin = picclear,
           .polyfill = picpolyfill,
           .polyline = picpolyline,
+          .segments = picsegments,
           .picwinready = picwinready,
           .winflush = picflush,
           .imgmode = picimgmode,

@@ -95,6 +95,8 @@ void picpolyline(const double* x, const double* y, hxint n) {
   xlinedraw();
 }
 
+void picsegments(const double* xy, hxint n) { xsegments(xy, n); }
+
 hxint picwinready(hxint slot) {
   const hxint n = slot >= 1 && slot <= winslots ? winsel(slot) : 0;
   if (n == 0 || !xdisplayopen()) return 0;

@@ -27,6 +27,7 @@ hxint picgetlinewidth();
 void picclear();
 void picpolyfill(const double* x, const double* y, hxint n);
 void picpolyline(const double* x, const double* y, hxint n);
+void picsegments(const double* xy, hxint n);
 hxint picwinready(hxint slot);
 void picflush(hxint mode);
 hxint picimgmode();

@@ -110,22 +110,29 @@ void xpolyfill() {
   XFillPolygon(gui::xs.dpy, r->win, r->gc, pts, npts, Complex, CoordModeOrigin);
 }
 
-void xsegment(double x1, double y1, double x2, double y2) {
+void xsegments(const double* xy, hxint n) {
   Xwinrec* r;
-  if (!ready(r)) return;
-  int X1, Y1, X2, Y2;
-  picxy(*r, x1, y1, X1, Y1);
-  picxy(*r, x2, y2, X2, Y2);
+  if (n < 1 || !ready(r)) return;
   if (nseg > 0 && (segdpy != gui::xs.dpy || segwin != r->win || seggc != r->gc)) xsegflush();
   segdpy = gui::xs.dpy;
   segwin = r->win;
   seggc = r->gc;
-  XSegment& s = segbuf[nseg++];
-  s.x1 = clamp16(X1);
-  s.y1 = clamp16(Y1);
-  s.x2 = clamp16(X2);
-  s.y2 = clamp16(Y2);
-  if (nseg == segbufsize) xsegflush();
+  for (hxint k = 0; k < n; ++k, xy += 4) {
+    int X1, Y1, X2, Y2;
+    picxy(*r, xy[0], xy[1], X1, Y1);
+    picxy(*r, xy[2], xy[3], X2, Y2);
+    XSegment& s = segbuf[nseg++];
+    s.x1 = clamp16(X1);
+    s.y1 = clamp16(Y1);
+    s.x2 = clamp16(X2);
+    s.y2 = clamp16(Y2);
+    if (nseg == segbufsize) xsegflush();
+  }
+}
+
+void xsegment(double x1, double y1, double x2, double y2) {
+  const double xy[4] = {x1, y1, x2, y2};
+  xsegments(xy, 1);
 }
 
 void xsegflush() {

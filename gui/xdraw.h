@@ -34,6 +34,8 @@ void xpolyfill();
 // closing of a window or of the display send the buffer first, as does
 // xsegflush.
 void xsegment(double x1, double y1, double x2, double y2);
+// n segments at once, x1 y1 x2 y2 each, as n xsegment calls.
+void xsegments(const double* xy, hxint n);
 void xsegflush();
 // Solid (or dashed) lines of the width, butt caps, mitre joins; width 1 is
 // the server's thin line and is reported as 0.

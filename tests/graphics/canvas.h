@@ -41,7 +41,9 @@ struct Canvas {
     static Canvas* c = nullptr;
     return c;
   }
-  Canvas() {
+  // batched: segments drawn together arrive through the X layer's call for
+  // many segments, each recorded as polyline records it.
+  explicit Canvas(bool batched = false) {
     current() = this;
     hx::graphics::picout = hx::Picout{};
     hx::graphics::vptab = hx::Vptab{};
@@ -52,6 +54,11 @@ struct Canvas {
       for (hx::hxint k = 0; k + 1 < n; ++k)
         current()->segs.push_back({px[k], py[k], px[k + 1], py[k + 1], current()->pen});
     };
+    if (batched)
+      x.segments = [](const double* xy, hx::hxint n) {
+        for (hx::hxint k = 0; k < n; ++k, xy += 4)
+          current()->segs.push_back({xy[0], xy[1], xy[2], xy[3], current()->pen});
+      };
     x.penindex = [](hx::hxint n) { current()->pen = n; };
     x.picwinready = [](hx::hxint) -> hx::hxint { return 1; };
     x.linewidth = [](hx::hxint w) { current()->width = w; };

@@ -1,7 +1,8 @@
-// The solid faces of the merge picture on a recording canvas: a lattice of
-// faces larger than one chunk of the threaded look-ups, with turned faces,
-// faces behind the depth cut and corners given by merged duplicates; and the
-// lead rows of merged numbers that come in node order and out of it.
+// The solid faces of the merge picture on a recording canvas (segments one
+// at a time and many together): a lattice of faces larger than one chunk of
+// the threaded look-ups, with turned faces, faces behind the depth cut and
+// corners given by merged duplicates; and the lead rows of merged numbers
+// that come in node order and out of it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -113,8 +114,8 @@ struct Lattice {
 struct Solidfaces : ::testing::Test {
   hxtest::Session s;
   Lattice l;
-  std::vector<hxtest::Drawnseg> draw(hxint threads, hxint backplane) {
-    hxtest::Canvas c;
+  std::vector<hxtest::Drawnseg> draw(hxint threads, hxint backplane, bool batched = true) {
+    hxtest::Canvas c(batched);
     setworkthreads(threads);
     drwelems1(mrgctx(), polylists(), elemshow(), backplane);
     setworkthreads(0);
@@ -129,9 +130,10 @@ bool same(const std::vector<hxtest::Drawnseg>& a, const std::vector<hxtest::Draw
   return true;
 }
 
-TEST_F(Solidfaces, TheSamePictureOnAnyCountOfThreads) {
+TEST_F(Solidfaces, TheSamePictureOnAnyCountOfThreadsAndOneSegmentAtATime) {
   for (hxint backplane : {0, 1}) {
-    const auto one = draw(1, backplane);
+    const auto one = draw(1, backplane, false);
+    EXPECT_TRUE(same(one, draw(1, backplane)));
     EXPECT_TRUE(same(one, draw(4, backplane)));
     EXPECT_TRUE(same(one, draw(15, backplane)));
   }
