@@ -27,10 +27,11 @@ hxint fullpos(const Partwire& p, hxint a, hxint b, hxint c) { return a + p.n[0] 
 bool front(const Partwire& p, hxint q) { return p.depth(q) < depthset.cut; }
 
 // One segment between two nodes; with the depth test both ends in front.
-void seg(const Partwire& p, hxint a, hxint b, bool depthtest) {
+void seg(const Partwire& p, hxint a, hxint b, bool depthtest, Segbatch& out) {
   if (depthtest && (!front(p, a) || !front(p, b))) return;
-  drawseg(p.wx(a), p.wy(a), p.wx(b), p.wy(b));
+  out.seg(p.wx(a), p.wy(a), p.wx(b), p.wy(b));
 }
+
 
 constexpr hxint prefetchcells = 8;
 
@@ -51,6 +52,7 @@ hxint nodeat(const Partwire& p, const hxint f[3]) { return fullpos(p, f[0], f[1]
 void mesh(const Partwire& p, hxint step, bool depthtest, int dims) {
   const hxint n[3] = {red(0), red(1), dims == 3 ? red(2) : 1};
   hxint v = 0;
+  Segbatch out;
   // Faces normal to d.
   for (int d = (dims == 3 ? 0 : 2); d < 3; ++d) {
     const int a = d == 0 ? 1 : 0, c = d == 2 ? 1 : 2;  // the cross directions, a before c
@@ -86,11 +88,11 @@ void mesh(const Partwire& p, hxint step, bool depthtest, int dims) {
                   }
                 }
                 const hxint q[5] = {at(0, 0), at(1, 0), at(1, 1), at(0, 1), at(0, 0)};
-                for (int s = 0; s < 4; ++s) seg(p, q[s], q[s + 1], depthtest);
+                for (int s = 0; s < 4; ++s) seg(p, q[s], q[s + 1], depthtest, out);
               } else {
                 const hxint q[9] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2),
                                     at(1, 2), at(0, 2), at(0, 1), at(0, 0)};
-                for (int s = 0; s < 8; ++s) seg(p, q[s], q[s + 1], depthtest);
+                for (int s = 0; s < 8; ++s) seg(p, q[s], q[s + 1], depthtest, out);
               }
             }
         }
@@ -117,10 +119,10 @@ void mesh(const Partwire& p, hxint step, bool depthtest, int dims) {
             const hxint q0 = nodeat(p, f);
             f[d] = u + 1;
             const hxint q1 = nodeat(p, f);
-            seg(p, q0, q1, depthtest);
+            seg(p, q0, q1, depthtest, out);
             if (step == 2) {
               f[d] = u + 2;
-              seg(p, q1, nodeat(p, f), depthtest);
+              seg(p, q1, nodeat(p, f), depthtest, out);
             }
           }
         }
@@ -186,6 +188,7 @@ void lattice(const Partwire& p, int dims) {
 // An entry naming a node outside the part's nodes is passed over.
 void facelist(const Partwire& p, const std::int64_t* lists, hxint c1, hxint c2, hxint c3, bool depthtest) {
   const hxint nn = p.n[0] * p.n[1] * p.n[2];
+  Segbatch out;
   auto inpart = [&](const std::int64_t* e, int k) {
     for (int i = 0; i < k; ++i)
       if (e[i] < 1 || e[i] > nn) return false;
@@ -196,7 +199,7 @@ void facelist(const Partwire& p, const std::int64_t* lists, hxint c1, hxint c2, 
     if (depthtest)
       for (int k = 0; k < corners; ++k)
         if (!front(p, e[k])) return false;
-    for (int k = 0; k < corners; ++k) seg(p, e[k], e[(k + 1) % corners], false);
+    for (int k = 0; k < corners; ++k) seg(p, e[k], e[(k + 1) % corners], false, out);
     return true;
   };
   for (hxint q = 0; q < c1; ++q) quad(lists + 4 * q, 4);
@@ -208,7 +211,7 @@ void facelist(const Partwire& p, const std::int64_t* lists, hxint c1, hxint c2, 
     const std::int64_t* e = s3 + 12 * q;
     if (!inpart(e, 9) || !front(p, e[8])) continue;
     if (!quad(e, 8)) continue;
-    for (int k = 1; k < 8; k += 2) seg(p, e[8], e[k], false);
+    for (int k = 1; k < 8; k += 2) seg(p, e[8], e[k], false, out);
   }
 }
 

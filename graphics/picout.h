@@ -158,6 +158,31 @@ void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double 
 bool drawsegclip(double& x1, double& y1, double& x2, double& y2);
 // n segments (x1 y1 x2 y2 each) unclipped, as n drawline calls would draw them.
 void drawlines(const double* xy, hxint n);
+// Segments clipped as drawseg clips them, drawn together in their order when
+// the batch is full, flushed or ends: for drawers that send many segments
+// with nothing else drawn between them.
+class Segbatch {
+ public:
+  Segbatch() = default;
+  Segbatch(const Segbatch&) = delete;
+  Segbatch& operator=(const Segbatch&) = delete;
+  ~Segbatch() { flush(); }
+  void seg(double x1, double y1, double x2, double y2) {
+    if (!drawsegclip(x1, y1, x2, y2)) return;
+    double* e = xy_ + 4 * n_;
+    e[0] = x1, e[1] = y1, e[2] = x2, e[3] = y2;
+    if (++n_ == room) flush();
+  }
+  void flush() {
+    if (n_ > 0) drawlines(xy_, n_);
+    n_ = 0;
+  }
+
+ private:
+  static constexpr hxint room = 1024;
+  double xy_[4 * room];
+  hxint n_ = 0;
+};
 // The clip with depth, in place, without drawing: out 0 when a part stays.
 void clipseg3(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double xmin,
               double xmax, double ymin, double ymax, hxint& out);
