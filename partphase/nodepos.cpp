@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/numfield.h"
 #include "core/textfmt.h"
@@ -15,8 +16,7 @@
 #include "input/tokens.h"
 #include "input/xform.h"
 #include "meshgen/nodegrid.h"
-#include "part/bbstore.h"
-#include "partphase/blockelems.h"
+#include "partphase/bbimages.h"
 #include "partphase/buildstate.h"
 #include "partphase/nodearrays.h"
 #include "part/precstore.h"
@@ -76,11 +76,28 @@ void putvalues(hxint kind, const hxint flag[3], const double v[3]) {
   }
 }
 
-// Node positions given are carried across the block-boundary interfaces of
-// the part; the interface images are not built, so parts with interface
-// records are told.
-void propagate() {
-  if (bbstorage.highest > 0) stepnotbuilt(Plist::bb, "node positions carried across interfaces");
+// A position given to the nodes of the region is carried across the part's
+// same-part interfaces: every further node that the images reach is moved
+// in the present mesh and recorded under the same command, for the given
+// coordinates.
+void propagate(const hxint region[6], const hxint flag[3]) {
+  if (!precany(Plist::bbpairs) || !present()) return;
+  const Nodegrid g = presentgrid();
+  bool ambiguous = false;
+  const std::vector<Bbimage> found = bbnodeimages(region, g, ambiguous);
+  for (std::size_t q = 1; q < found.size(); ++q) {
+    const Bbimage& e = found[q];
+    movenode(g, e.i, e.j, e.k, flag, e.p, false);
+    const hxint box[6] = {e.i, e.j, e.k, e.i, e.j, e.k};
+    pbsetregion(box);
+    putvalues(nodepos::set, flag, e.p);
+    precadd(Plist::nodepos, Nodeposw::words);
+  }
+  if (found.size() > 1 && ambiguous) {
+    putmsgtext(" warning - block boundary to node " + fmti(found[0].i, 8) + fmti(found[0].j, 8) +
+               fmti(found[0].k, 8));
+    putmsgtext("           may be incorrect due to poor initialization");
+  }
 }
 
 }  // namespace
@@ -136,7 +153,7 @@ void pcmovepts(Pcall& c) {
   putvalues(movekind ? nodepos::move : nodepos::set, flag, v);
   precregion(Regform::box);
   precadd(Plist::nodepos, Nodeposw::words);
-  if (!movekind) propagate();
+  if (!movekind) propagate(region, flag);
   c.status = 0;
 }
 
