@@ -34,6 +34,7 @@
 #include "partphase/flowzones.h"
 #include "partphase/geopconds.h"
 #include "partphase/namregfaces.h"
+#include "partphase/periodrecs.h"
 #include "partphase/joints.h"
 #include "partphase/ndloads.h"
 #include "partphase/nodeconds.h"
@@ -114,6 +115,8 @@ void finishsteps(const Nodegrid& g) {
   const bool first = st.copy == 0;
   const hxint tr87 = st.trcount[0], tr88 = st.trcount[1], tr89 = st.trcount[2];
   shtosorecs(g);                                                         // 1
+  periodrecs(g);
+  if (tr88 >= 1 || tr89 >= 1) periodtrans(tr88, tr89);
   beamlinenodes();                                                       // 2
   // A part without a temperature of its own still takes its "te" regions.
   if (repopts.tempgiven != 0 || hastemps()) {                            // 3
