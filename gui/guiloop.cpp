@@ -7,6 +7,7 @@
 #include "core/uihooks.h"
 #include "gui/evqueue.h"
 #include "gui/ifqueue.h"
+#include "gui/ifwords.h"
 #include "gui/picwins.h"
 #include "gui/textwin.h"
 #include "gui/winslots.h"
@@ -105,6 +106,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 || value == 4 || value == 16 || value == 18 || value == 19 || value == 26) return;
       if (textwinkey(value) == 1) {
         ls.resume = resume::typed;
+        typedcheck();
         typedline(line, length);
         done = 1;
       }

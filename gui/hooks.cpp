@@ -13,6 +13,7 @@
 #include "gui/guiloop.h"
 #include "gui/histwin.h"
 #include "gui/ifqueue.h"
+#include "gui/menudata.h"
 #include "gui/menustore.h"
 #include "gui/picking.h"
 #include "gui/pictext.h"
@@ -80,6 +81,7 @@ void guihooks() {
   runreset(winlayoutreset);
   runreset(textwinreset);
   runreset(guiloopreset);
+  runreset(menudatareset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };
   h.mainloop = uimainloop;

@@ -274,6 +274,13 @@ void typedclear() {
   tw.typedpos = 0;
 }
 
+std::string typedrest() { return tw.typedpos < tw.typed.size() ? tw.typed.substr(tw.typedpos) : std::string(); }
+
+void settypedrest(std::string rest) {
+  tw.typed = std::move(rest);
+  tw.typedpos = 0;
+}
+
 hxint pastelines() {
   for (;;) {
     if (!isopen()) return 0;

@@ -17,6 +17,7 @@
 // selection with the mouse, and the menu area beside the text area.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,8 +87,10 @@ hxint textwinkey(hxint k);
 // The next line of the typed range into line (linelen characters, blank
 // after n); n = 0 when nothing is left.
 void typedline(char* line, hxint& n);
-// Empties the typed range.
+// Empties the typed range; what is left of it; its rest replaced.
 void typedclear();
+std::string typedrest();
+void settypedrest(std::string rest);
 // Types the next line of the received selection text: 1 when a whole line
 // was typed (it is the typed range then), 0 when nothing is left or a last
 // piece without a line end was typed. Empty lines end the current line and

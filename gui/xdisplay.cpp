@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <cstdio>
@@ -628,6 +629,10 @@ void xshellwindow(const char* text, hxint len) {
   std::string name = xconnectedname();
   if (name.empty()) name = xdisplayname();
   if (name.empty()) name = ":0";
+  if (!xdisplayform(name)) {
+    errline(" Hexmaker : Warning : no terminal for the display name " + name + "\n");
+    return;
+  }
   args.push_back(name);
   std::vector<std::string> words;
   std::string w;
@@ -697,6 +702,31 @@ hxint xloadfont(const std::string& name) {
   r->descent = 0;
   r->textoff = static_cast<float>(f->descent) - 0.25f * static_cast<float>(r->fonth);
   return 1;
+}
+
+bool xdisplayform(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  if (colon == std::string_view::npos) return false;
+  for (std::size_t i = 0; i < colon; ++i) {
+    const char c = name[i];
+    // An address in brackets may hold colons.
+    const bool bracketed = name[0] == '[' && name[colon - 1] == ']';
+    const bool ok = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '_' ||
+                    c == '/' || c == '[' || c == ']' || (bracketed && c == ':');
+    if (!ok || (i == 0 && c == '-')) return false;
+  }
+  std::size_t p = colon + 1;
+  auto digits = [&] {
+    const std::size_t a = p;
+    while (p < name.size() && name[p] >= '0' && name[p] <= '9') ++p;
+    return p > a && p - a <= 5;
+  };
+  if (!digits()) return false;
+  if (p < name.size() && name[p] == '.') {
+    ++p;
+    if (!digits()) return false;
+  }
+  return p == name.size();
 }
 
 void xfontmetrics(hxint& charw, hxint& fonth) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/types.h"
 
@@ -84,12 +85,17 @@ hxint xwinlookup(unsigned long id);
 
 // Starts a terminal window that runs the command (its words split at
 // blanks), without a shell; a blank command starts a plain terminal. The
-// terminal is "xterm" as PATH finds it; the child is reaped at once.
+// terminal is "xterm" as PATH finds it, on the display in use when its
+// name has the form [host]:number[.screen] (else a warning and none); the
+// child is reaped at once.
 void xshellwindow(const char* text, hxint len);
 // Loads the named font into the current record and measures it: 1 on
 // success, 0 when the font does not exist.
 hxint xloadfont(const std::string& name);
 
+// Whether a display name has the form [host]:number[.screen] (a host of
+// letters, digits and ".-_/[]", not starting with "-").
+bool xdisplayform(std::string_view name);
 // The character width and the height of the interface font (the font of
 // xfontname, else "9x15") as the windows will measure it; 0 and 0 without
 // a display or a font.

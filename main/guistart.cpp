@@ -13,6 +13,7 @@
 #include "core/runmode.h"
 #include "core/units.h"
 #include "gui/ctlpanel.h"
+#include "gui/menudata.h"
 #include "gui/picwins.h"
 #include "gui/textwin.h"
 #include "gui/winconf.h"
@@ -203,9 +204,6 @@ void guistart() {
   if (runmode.guiflag == 0) return;
   panelbtnlock(0);
   guistate.borderwidth = 3;
-  std::memset(runstate.menufile.name, ' ', sizeof runstate.menufile.name);
-  std::memcpy(runstate.menufile.name, "menu.data1", 10);
-  runstate.menufile.len = 10;
   runstate.guiphase = 2;
   winreset();
   xoptions();
@@ -213,6 +211,8 @@ void guistart() {
   std::memset(guistate.datadir, ' ', sizeof guistate.datadir);
   guistate.datadirlen = 0;
   finddatadir(guistate.datadir, guistate.datadirlen, linelen + 1);
+  setmenudata(std::string_view(guistate.datadir, static_cast<std::size_t>(guistate.datadirlen)),
+              "menu.data1");
   // The layout from the screen, the decorations and the interface font,
   // then the user's configuration file.
   Layoutinput in;

@@ -9,12 +9,6 @@
 
 namespace hx {
 
-// Name of the current menu data file; blank and 0 until the interface sets it.
-struct Menufile {
-  char name[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  hxint len = 0;
-};
-
 struct Runstate {
   // Interface phase code: 2 control, 3 part, 4 merge (the menu chooser also
   // accepts 5 and 6); changed through the queued interface events.
@@ -27,7 +21,6 @@ struct Runstate {
   char cmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   // The base name of the next numbered output deck, blank-filled.
   char outname[linelen + 1];
-  Menufile menufile;
   // Node numbering of the elements the end-of-part driver builds: 0 the
   // default, 1, 2 and 3 the numberings named by the pairs "st", "rt" and "rs".
   hxint flipopt = 0;

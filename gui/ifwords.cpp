@@ -1,0 +1,115 @@
+// The interface words of the command text window: see ifwords.h.
+#include "gui/ifwords.h"
+
+#include <cctype>
+#include <fstream>
+
+#include "core/units.h"
+#include "gui/menudata.h"
+#include "gui/textwin.h"
+#include "gui/xdisplay.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::size_t recordlen = 50;  // characters of a record of the menu file
+
+std::string upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
+bool startsas(std::string_view line, std::string_view word) {
+  if (line.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(line[i])) != word[i]) return false;
+  return true;
+}
+
+std::size_t skipblanks(std::string_view s, std::size_t p) {
+  while (p < s.size() && s[p] == ' ') ++p;
+  return p;
+}
+
+std::size_t wordend(std::string_view s, std::size_t p) {
+  while (p < s.size() && s[p] != ' ') ++p;
+  return p;
+}
+
+}  // namespace
+
+Ifword ifwordof(std::string_view line) {
+  Ifword r;
+  r.rest = std::string(line);
+  if (startsas(line, "dial") || startsas(line, "help")) {
+    const bool dial = startsas(line, "dial");
+    r.word = dial ? 1 : 2;
+    std::size_t p = skipblanks(line, 4);
+    if (p == line.size()) {
+      if (dial) {
+        r.rest.clear();  // "dial" alone: an empty line for the reader
+        return r;
+      }
+      p = 0;  // "help" alone looks up "HELP"
+    }
+    const std::size_t e = wordend(line, p);
+    r.name = upper(line.substr(p, std::min(e - p, helpkeymax)));
+    r.rest = std::string(line.substr(e));
+    return r;
+  }
+  if (startsas(line, "sh") && (line.size() == 2 || line[2] == ' ')) {
+    r.word = 3;
+    r.shell = line.size() > 3 ? std::string(line.substr(3)) : std::string();
+    r.rest.clear();
+  }
+  return r;
+}
+
+std::string helplookup(std::string_view word) {
+  for (const std::string& k : helpkeys())
+    if (k == word) return k;
+  std::ifstream f(menudatapath(), std::ios::binary);
+  if (!f) {
+    termline(" Hexmaker : Error : Permission denied for data files");
+    return {};
+  }
+  if (word.empty() || word.size() > recordlen - 3) return {};
+  std::string rec;
+  while (std::getline(f, rec)) {
+    if (rec.size() > recordlen) rec.resize(recordlen);
+    if (rec.compare(0, 4, "PART") == 0) return {};
+    if (rec.size() < 2 + word.size() || rec.compare(2, word.size(), word) != 0) continue;
+    const std::size_t colon = rec.find(':', 2);
+    if (colon == std::string::npos || colon > 16) return {};
+    const std::size_t a = colon + 1;
+    std::string topic = rec.substr(a, wordend(rec, a) - a);
+    while (!topic.empty() && (topic.back() == '\r' || topic.back() == '\n')) topic.pop_back();
+    return topic;
+  }
+  return {};
+}
+
+void typedcheck() {
+  const Ifword w = ifwordof(typedrest());
+  switch (w.word) {
+    case 1:
+      settypedrest(w.rest);
+      if (!w.name.empty()) textwinputv(" The Dialogue window is not built yet", 1, 1);
+      break;
+    case 2:
+      settypedrest(w.rest);
+      if (helplookup(w.name).empty()) textwinputv("* COMMAND/CATEGORY NOT FOUND", 1, 1);
+      else textwinputv(" The Help window is not built yet", 1, 1);
+      break;
+    case 3:
+      settypedrest("");
+      xshellwindow(w.shell.data(), static_cast<hxint>(w.shell.size()));
+      break;
+    default: break;
+  }
+}
+
+}  // namespace hx
