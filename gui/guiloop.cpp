@@ -5,11 +5,16 @@
 #include <cstring>
 
 #include "core/uihooks.h"
+#include "graphics/picout.h"
+#include "graphics/viewstate.h"
+#include "gui/builttext.h"
 #include "gui/evqueue.h"
 #include "gui/ifqueue.h"
 #include "gui/ifwords.h"
 #include "gui/picwins.h"
 #include "gui/textwin.h"
+#include "gui/winconf.h"
+#include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/xdisplay.h"
 #include "gui/xevents.h"
@@ -42,10 +47,6 @@ void handend(hxint& done, char* line, hxint& length) {
   ls.resume = resume::restore;
 }
 
-void showprompt(hxint kind, std::string_view prompt) {
-  ls.opprompt = kind == -1 && !prompt.empty();
-  textwinprompt(prompt);
-}
 
 bool ismain(hxint w) { return w != 0 && (w == winsel(1) || w == winsel(2)); }
 
@@ -80,6 +81,32 @@ void guimoved(hxint w) {
   winsize(wd, ht);
   winset(keep);
   picresized(w, wd, ht);
+}
+
+void guiprompt(hxint kind, std::string_view prompt) {
+  ls.opprompt = kind == -1 && !prompt.empty();
+  textwinprompt(prompt);
+}
+
+void guisavelayout() {
+  Winlayout l = winlayoutnow();
+  (void)winframenow(2, l.frames[wframe::command]);
+  l.frames[wframe::menu] = l.frames[wframe::command];
+  (void)winframenow(8, l.frames[wframe::computational]);
+  (void)winframenow(9, l.frames[wframe::physical]);
+  Picwinsave pics[9];
+  if (winsel(9) != 0) {
+    Picwinsave& p = pics[1];
+    p.inuse = true;
+    p.frame = l.frames[wframe::physical];
+    if (l.pics[1].given) {
+      std::copy(std::begin(l.pics[1].digits), std::end(l.pics[1].digits), std::begin(p.digits));
+    } else {
+      p.digits[6] = p.digits[8] = p.digits[9] = 1;  // the settings of a new picture window
+    }
+    std::copy(std::begin(viewstate.rot), std::end(viewstate.rot), std::begin(p.rotation));
+  }
+  (void)winsave(winconfname(), l, pics, static_cast<double>(xlinewidthnow()));
 }
 
 void guidrain() {
@@ -119,6 +146,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         ls.resume = resume::restore;
       }
       return;
+    case 1024: guisavelayout(); return;  // F4
     case 11: askpaste(); return;  // the Paste key
     case evcode::middle:
       if (value == 1 && eventslot() <= 2 && eventslot() >= 1) askpaste();
@@ -157,7 +185,7 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
         done = 1;
         return;
       }
-      showprompt(kind, prompt);
+      guiprompt(kind, prompt);
       if (ls.resume == resume::pasted && pastelines() == 1) {
         typedline(line, length);
         done = 1;
@@ -168,12 +196,17 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
     }
     case resume::restore:
       ls.resume = resume::poll;
-      showprompt(kind, prompt);
+      guiprompt(kind, prompt);
       break;
     case resume::first:
-      showprompt(kind, prompt);
+      guiprompt(kind, prompt);
       ls.resume = resume::poll;
       break;
+    case resume::built:
+      textwinsetstored(prompt);
+      builtline(prompt, kind, line, length, done);
+      if (done == 0) ls.resume = resume::poll;
+      return;
     case resume::poll: break;
     default: return;
   }

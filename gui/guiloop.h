@@ -9,7 +9,8 @@
 // What the next call does first is the resume code: 0 poll; 1 more typed
 // lines may wait (Return typed); 2 a line was handed over without the text
 // window (F3 "history"), the prompt comes back; 5 the first prompt; 11 a
-// pasted line was handed over, more may follow.
+// pasted line was handed over, more may follow; 86 built command text
+// waits (gui/builttext). F4 saves the window configuration.
 //
 // Not built yet: the menu area, the Dialogue, Help, Environment, history
 // and tool windows and their keys and buttons, the picking keys of the
@@ -24,7 +25,7 @@
 namespace hx {
 
 namespace resume {
-inline constexpr hxint poll = 0, typed = 1, restore = 2, first = 5, pasted = 11;
+inline constexpr hxint poll = 0, typed = 1, restore = 2, first = 5, pasted = 11, built = 86;
 }
 
 // One unit of work; done 1 when a line was handed back in line (linelen
@@ -37,6 +38,12 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
 // Window w moved or was resized: the text window lays itself out again, a
 // picture window takes its new size (and is drawn again when it changed).
 void guimoved(hxint w);
+// Shows the prompt of the command reader on the current line; kind -1 (an
+// operand prompt) blocks F3.
+void guiprompt(hxint kind, std::string_view prompt);
+// F4: the layout of the open windows and the physical window's view to the
+// window configuration file.
+void guisavelayout();
 // The queued interface codes until the queue is empty.
 void guidrain();
 

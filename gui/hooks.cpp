@@ -7,6 +7,7 @@
 #include "graphics/preview.h"
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
+#include "gui/builttext.h"
 #include "gui/ctlpanel.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
@@ -82,6 +83,7 @@ void guihooks() {
   runreset(textwinreset);
   runreset(guiloopreset);
   runreset(menudatareset);
+  runreset(builttextreset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };
   h.mainloop = uimainloop;

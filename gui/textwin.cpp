@@ -198,6 +198,11 @@ void textwinprompt(std::string_view prompt) {
 
 const std::string& textwinstored() { return tw.prompt; }
 
+void textwinsetstored(std::string_view prompt) {
+  if (!std::all_of(prompt.begin(), prompt.end(), [](char c) { return c == ' '; }))
+    tw.prompt = std::string(prompt.substr(0, promptmax));
+}
+
 void textwinputv(std::string_view text, hxint before, hxint after) {
   if (runmode.guiflag == 0 || !isopen()) {
     bufferput(text, before, after);

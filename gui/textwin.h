@@ -65,6 +65,8 @@ const Textgeom& textwingeom();
 // characters at most). A current line that holds text is ended first.
 void textwinprompt(std::string_view prompt);
 const std::string& textwinstored();
+// Makes a prompt the stored prompt without writing it (blank: kept).
+void textwinsetstored(std::string_view prompt);
 // Writes text at the end of the current line: before 0 continues it, any
 // other value too (the cursor block is redrawn anyway); after 1 ends the
 // line afterwards. With the interface off, or while the window is not

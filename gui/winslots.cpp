@@ -190,6 +190,19 @@ hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hx
   return w;
 }
 
+bool winframenow(hxint s, Frame& f) {
+  const hxint w = s >= 1 && s <= winslots ? slot[s] : 0;
+  if (w == 0) return false;
+  const hxint keep = wincurrent();
+  winset(w);
+  Frame r;
+  xwinframe(r.x1, r.x2, r.y1, r.y2);
+  winset(keep);
+  if (r.x2 <= r.x1 || r.y2 <= r.y1) return false;
+  f = r;
+  return true;
+}
+
 void winclose(hxint w) {
   if (w == 0) return;
   hxint fixed = 0;
@@ -200,15 +213,8 @@ void winclose(hxint w) {
     }
   }
   const int f = frameofslot(fixed);
-  if (f >= 0) {
-    const hxint keep = wincurrent();
-    winset(w);
-    hxint x = 0, y = 0, wd = 0, ht = 0;
-    winorigin(x, y);
-    winsize(wd, ht);
-    if (wd > 0 && ht > 0) setlayoutframe(f, {x, x + wd - 1, y, y + ht - 1});
-    winset(keep);
-  }
+  Frame now;
+  if (f >= 0 && winframenow(fixed, now)) setlayoutframe(f, now);
   windestroy(w);
   if (fixed != 0) {
     slot[fixed] = 0;

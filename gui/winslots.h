@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "gui/winlayout.h"
 
 namespace hx {
 
@@ -56,6 +57,9 @@ hxint takeexpose(hxint n);
 // of the picture windows, the input it reports. Returns the window number
 // (0 when the X layer has no record free).
 hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hxint slot);
+// The rectangle of the window of slot s as it stands now (false when the
+// slot is empty or the window has no size yet).
+bool winframenow(hxint s, Frame& f);
 // Destroys window w; a fixed window's last place and size go into its
 // frame of the layout and its slot is emptied.
 void winclose(hxint w);

@@ -335,6 +335,18 @@ void xwingeom(hxint x1, hxint x2, hxint y1, hxint y2) {
   r->h = static_cast<int>(y2 - y1 + 1);
 }
 
+void xwinframe(hxint& x1, hxint& x2, hxint& y1, hxint& y2) {
+  x1 = x2 = y1 = y2 = 0;
+  const Xwinrec* r = xcur();
+  if (r == nullptr || r->w <= 0 || r->h <= 0) return;
+  hxint hoff, voff, title, border;
+  frames(hoff, voff, title, border);
+  x1 = r->x + hoff;
+  x2 = x1 + r->w - 1;
+  y2 = r->scrh - 1 - r->y - voff;
+  y1 = y2 - r->h + 1;
+}
+
 void xwinsetsize(hxint w, hxint h) {
   Xwinrec* r = xcur();
   if (r == nullptr) return;

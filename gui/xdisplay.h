@@ -52,6 +52,9 @@ hxint xwinnew(const char* title, hxint len);
 void winiconkind(hxint kind);
 // The current record's place from a screen rectangle (y upwards).
 void xwingeom(hxint x1, hxint x2, hxint y1, hxint y2);
+// The current record's screen rectangle as xwingeom takes it (all 0 while
+// it has no size): a window placed by a rectangle gives it back.
+void xwinframe(hxint& x1, hxint& x2, hxint& y1, hxint& y2);
 void xwinsetsize(hxint w, hxint h);
 void winminsize(hxint a, hxint b);
 void winmaxsize(hxint a, hxint b);

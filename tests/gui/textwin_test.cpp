@@ -14,42 +14,16 @@
 #include "gui/winslots.h"
 #include "gui/xselect.h"
 #include "input/message.h"
+#include "tests/support/textwinfix.h"
 
 namespace {
 
 using namespace hx;
 
-constexpr hxint mainwin = 1;  // the window number slot 1 holds
+constexpr hxint mainwin = hxtest::textwinnum;
 
-struct Twfresh {
-  hxint keep = runmode.guiflag;
-  explicit Twfresh(hxint rows = 5, hxint chars = 20) {
-    setguiflag(1);
-    eventreset();
-    messagereset();
-    textwinreset();
-    winreset();
-    guiloopreset();
-    xselectreset();
-    hxint one = 1;
-    winslotset(one, mainwin);
-    Textgeom g;
-    g.charw = 10;
-    g.lineh = 15;
-    g.rows = rows;
-    g.width = (chars + 3) * g.charw;  // a first row holds chars characters
-    g.top = rows * g.lineh;
-    textwinsetgeom(g);
-  }
-  ~Twfresh() {
-    winreset();
-    textwinreset();
-    messagereset();
-    eventreset();
-    guiloopreset();
-    xselectreset();
-    setguiflag(keep);
-  }
+struct Twfresh : hxtest::Textwinfix {
+  using Textwinfix::Textwinfix;
 };
 
 std::string twopenline() {

@@ -1,0 +1,46 @@
+// Command text built by interface actions: an action that changes the
+// model does not act itself but appends command text here, a piece at a
+// time, and the interface main loop hands it to the command reader one line
+// at a time, so that it is checked, recorded and journalled like a typed
+// line. The text is lines ended by line ends; a NUL as the first character
+// of a line makes it silent (handed over without being shown in the
+// command text window); a code 1 and two option characters set the view
+// targets of the picture windows when the line is handed over ("0" or "1"
+// for the computational picture, then for the physical one; a digit 2 to 9
+// there asks for a saved view, which is not built, so the physical target
+// is cleared).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr std::size_t builtmax = 10240;  // characters the built text holds
+
+// Appends text: reset first empties the text, silent marks the line that
+// starts here silent, endline ends the line afterwards. The main loop's
+// next call hands the text over. An append that would pass builtmax
+// characters is refused with the bell (false), the text kept as it was.
+bool cmdappend(std::string_view text, bool reset, bool endline, bool silent);
+
+// The next piece of built text into line (linelen characters, blank after
+// length): done 1 with a piece. A line that is not silent is written into
+// the command text window when its first piece goes; when a line is used
+// up the prompt is shown again before the next. done 0 when nothing is
+// left.
+void builtline(std::string_view prompt, hxint kind, char* line, hxint& length, hxint& done);
+
+// Whether built text waits to be handed over.
+bool builtwaiting();
+
+// The view targets the last option code set: the computational and the
+// physical picture (-1 when no option code said).
+void builtviewtarget(hxint& comp, hxint& phys);
+
+// The per-run reset.
+void builttextreset();
+
+}  // namespace hx

@@ -1,0 +1,117 @@
+// Command text built by interface actions, handed over by the main loop:
+// lines in order with the prompt between them, silent lines kept out of
+// the transcript, long lines in pieces, empty lines skipped, option codes
+// applied, and an append past the room refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runmode.h"
+#include "gui/builttext.h"
+#include "gui/guiloop.h"
+#include "gui/ifqueue.h"
+#include "gui/linepiece.h"
+#include "gui/textwin.h"
+#include "gui/winslots.h"
+#include "input/message.h"
+#include "tests/support/textwinfix.h"
+
+namespace {
+
+using namespace hx;
+
+struct Btfresh : hxtest::Textwinfix {
+  Btfresh() : Textwinfix(10, 97) {
+    setguiresume(resume::poll);
+    textwinprompt(" block>");
+  }
+};
+
+// The lines of the transcript, the open one last.
+std::vector<std::string> btlines() {
+  std::vector<std::string> out;
+  for (hxint k = 0; k <= textring.linecount; ++k) {
+    std::string s;
+    const hxint end = k == textring.linecount ? textring.charpos : ringlinestart(k + 1);
+    for (hxint p = ringlinestart(k); p < end; ++p) s += ringchar(p);
+    out.push_back(s);
+  }
+  return out;
+}
+
+// The main loop's hand-overs until it has no built text left.
+std::vector<std::string> bthandovers() {
+  std::vector<std::string> out;
+  for (int guard = 0; guard < 100 && guiresume() == resume::built; ++guard) {
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guiloop(done, line, n, 1, " block>");
+    if (done == 1) out.emplace_back(line, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+TEST(Builttext, LinesInOrderWithThePromptBetween) {
+  Btfresh f;
+  ASSERT_TRUE(cmdappend("rx 30 ;", true, true, false));
+  ASSERT_TRUE(cmdappend("zf", false, false, false));
+  ASSERT_TRUE(cmdappend(" 2", false, true, false));
+  EXPECT_EQ(guiresume(), resume::built);
+  EXPECT_EQ(bthandovers(), (std::vector<std::string>{"rx 30 ;", "zf 2"}));
+  EXPECT_EQ(btlines(), (std::vector<std::string>{" block>rx 30 ;", " block>zf 2", " block>"}));
+  EXPECT_EQ(guiresume(), resume::poll);
+}
+
+TEST(Builttext, SilentAndEmptyLinesAndPieces) {
+  std::string words;
+  for (int i = 0; words.size() < 300; ++i) words += "w" + std::to_string(i % 10) + " ";
+  words.resize(300);
+  Btfresh f;
+  ASSERT_TRUE(cmdappend("purge", true, true, true));
+  ASSERT_TRUE(cmdappend("", false, true, false));  // an empty line is skipped
+  ASSERT_TRUE(cmdappend(words, false, true, false));
+  const std::size_t first = linepiece(words);
+  EXPECT_EQ(bthandovers(), (std::vector<std::string>{"purge", words.substr(0, first), words.substr(first)}));
+  const std::vector<std::string> shown = btlines();
+  for (const std::string& l : shown) EXPECT_EQ(l.find("purge"), std::string::npos) << l;
+  ASSERT_EQ(shown.size(), 2u);  // the long line echoed whole after the prompt, the next prompt
+  EXPECT_EQ(shown[0], " block>" + words);
+  EXPECT_EQ(shown[1], " block>");
+}
+
+TEST(Builttext, OptionCodesSetTheViewTargets) {
+  Btfresh f;
+  ASSERT_TRUE(cmdappend("\x01" "01disp", true, true, true));
+  ASSERT_TRUE(cmdappend("\x01" "13poor", false, true, true));
+  std::vector<std::string> got;
+  std::vector<std::pair<hxint, hxint>> targets;
+  for (int guard = 0; guard < 10 && guiresume() == resume::built; ++guard) {
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guiloop(done, line, n, 1, " block>");
+    if (done != 1) continue;
+    got.emplace_back(line, static_cast<std::size_t>(n));
+    hxint c = 0, p = 0;
+    builtviewtarget(c, p);
+    targets.emplace_back(c, p);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"   disp", "   poor"}));
+  // A saved view asked for (3) cannot be restored: the physical target is off.
+  EXPECT_EQ(targets, (std::vector<std::pair<hxint, hxint>>{{0, 1}, {1, 0}}));
+}
+
+TEST(Builttext, AnAppendPastTheRoomIsRefused) {
+  Btfresh f;
+  ASSERT_TRUE(cmdappend(std::string(builtmax - 1, 'a'), true, true, false));  // exactly full
+  EXPECT_FALSE(cmdappend("b", false, false, false));
+  EXPECT_FALSE(cmdappend("", false, true, true));  // no room for the silent mark and the line end
+  const std::vector<std::string> got = bthandovers();
+  std::string joined;
+  for (const std::string& s : got) joined += s;
+  EXPECT_EQ(joined, std::string(builtmax - 1, 'a'));  // the text kept whole, nothing added
+  ASSERT_TRUE(cmdappend("zf", true, true, false));   // a reset makes room again
+  EXPECT_EQ(bthandovers(), std::vector<std::string>{"zf"});
+}
+
+}  // namespace
