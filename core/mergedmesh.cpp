@@ -27,6 +27,8 @@ void Mergedmesh::bricks8(hxint first, hxint count, Brick8* out) const {
   scrbr8copy(first, count, reinterpret_cast<hxint*>(out));
 }
 
+void Mergedmesh::faces4(hxint first, hxint count, hxint* out) const { scrfc4copy(first, count, out); }
+
 void Mergedmesh::brick20(hxint r, hxint out[29]) const { scrbr20getn(r, out); }
 void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }

@@ -269,6 +269,10 @@ struct Mergedmesh {
   bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const;
   // The 8-node bricks from record first on, count of them, into out.
   void bricks8(hxint first, hxint count, Brick8* out) const;
+  // The 4-node face records from record first on, count of them, into out
+  // (17 words each, as face4 gives them); passes on several threads may
+  // read at once.
+  void faces4(hxint first, hxint count, hxint* out) const;
   // Record r (from 1) of the 20-node brick, 4-node face and nodal-condition
   // files, their words as the files' layouts name them (Br20w, Fc4w, Ncw in
   // core/scratchrec.h); out is left as it was for r out of range.

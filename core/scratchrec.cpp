@@ -265,12 +265,16 @@ void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z)
   std::memcpy(rec, r, sizeof r);
 }
 
-void scrbr8copy(hxint first, hxint count, hxint* out) {
-  const Scrpaged& k = core::scrstate.br8;
+namespace {
+
+// Records first to first + count - 1 (those that exist) of a paged kind
+// into out, in one read of the file and a copy of the write buffer: the
+// records lie one after the other in the file, a page a file record. Reads
+// nothing of the read buffer, so passes on several threads may copy at once.
+void pcopy(const Scrpaged& k, hxint first, hxint count, hxint* out) {
   const hxint last = std::min(first + count - 1, k.count);
   first = std::max<hxint>(first, 1);
   if (first > last) return;
-  // The records lie one after the other in the file, a page a file record.
   const hxint ondisk = k.flushed * k.perpage;
   const hxint bytes = 8 * k.words;
   if (first <= ondisk) {
@@ -284,6 +288,11 @@ void scrbr8copy(hxint first, hxint count, hxint* out) {
     std::memcpy(out, k.wbuf.data() + (first - ondisk - 1) * k.words,
                 static_cast<std::size_t>((last - first + 1) * bytes));
 }
+
+}  // namespace
+
+void scrbr8copy(hxint first, hxint count, hxint* out) { pcopy(core::scrstate.br8, first, count, out); }
+void scrfc4copy(hxint first, hxint count, hxint* out) { pcopy(core::scrstate.fc4, first, count, out); }
 
 void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(core::scrstate.br8, n, rec); }
 

@@ -201,6 +201,8 @@ void scrbr8getn(hxint n, hxint rec[10]);
 // out (10 words each), in one read: the state of the file is not touched, so
 // threads may copy ranges at once while nothing puts or updates records.
 void scrbr8copy(hxint first, hxint count, hxint* out);
+// The same for the 4-node face records (17 words each).
+void scrfc4copy(hxint first, hxint count, hxint* out);
 // The orientation check of get-next for a record read by other means: true
 // when it comes back with its layers exchanged. kept carries the measure
 // from record to record; a pass in file order starts it at 1.0.

@@ -209,29 +209,76 @@ char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
 
 }  // namespace
 
+namespace {
+
+// The fixed forms of putreal by magnitude: a magnitude within margin of
+// limit takes the next row (its rounding would reach limit); w, d the
+// field, trim the trailing zeros it may drop.
+struct Realrow {
+  double margin, limit;
+  int w, d, trim;
+};
+constexpr Realrow realrows[] = {
+    {5e-13, 0.00001, 15, 12, 12}, {5e-12, 0.0001, 14, 11, 11}, {5e-11, 0.001, 13, 10, 10},
+    {5e-10, 0.01, 12, 9, 9},      {5e-9, 0.1, 11, 8, 8},       {5e-8, 1.0, 10, 7, 7},
+    {5e-7, 10.0, 9, 6, 6},        {5e-6, 100.0, 9, 5, 6},      {5e-5, 1000.0, 9, 4, 6},
+    {5e-4, 1e4, 9, 3, 6},         {0.005, 1e5, 9, 2, 6},       {0.05, 1e6, 9, 1, 6},
+    {0.5, 1e7, 9, 0, 0},          {0.5, 1e8, 10, 0, 0}};
+// Above them, whole numbers in wider fields up to 10^14.
+constexpr double realbig[] = {1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
+// The decimals of the fixed form of magnitude a; -1 for the exponent form.
+int realdecimals(double a, const Realrow** row, int* big) {
+  if (!(a >= 0.000001)) return -1;
+  for (const Realrow& r : realrows)
+    if (a + r.margin < r.limit) {
+      *row = &r;
+      return r.d;
+    }
+  for (int k = 0; k < 6; ++k)
+    if (a + 0.5 < realbig[k]) {
+      *big = k;
+      return 0;
+    }
+  return -1;
+}
+
+}  // namespace
+
 char* putreal(char* p, double x) {
-  const double a = std::fabs(x);
   if (x == 0.0) {
     std::memcpy(p, "0.0", 3);
     return p + 3;
   }
-  if (!(a >= 0.000001)) return e147(p, x);
-  struct Row {
-    double margin, limit;
-    int w, d, trim;
-  };
-  static constexpr Row rows[] = {
-      {5e-13, 0.00001, 15, 12, 12}, {5e-12, 0.0001, 14, 11, 11}, {5e-11, 0.001, 13, 10, 10},
-      {5e-10, 0.01, 12, 9, 9},      {5e-9, 0.1, 11, 8, 8},       {5e-8, 1.0, 10, 7, 7},
-      {5e-7, 10.0, 9, 6, 6},        {5e-6, 100.0, 9, 5, 6},      {5e-5, 1000.0, 9, 4, 6},
-      {5e-4, 1e4, 9, 3, 6},         {0.005, 1e5, 9, 2, 6},       {0.05, 1e6, 9, 1, 6},
-      {0.5, 1e7, 9, 0, 0},          {0.5, 1e8, 10, 0, 0}};
-  for (const Row& r : rows)
-    if (a + r.margin < r.limit) return fixed(p, x, r.w, r.d, r.trim, 0);
-  static constexpr double big[] = {1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
-  for (int k = 0; k < 6; ++k)
-    if (a + 0.5 < big[k]) return fixed(p, x, 11 + k, 0, 0, 1 + k);
-  return e147(p, x);
+  const Realrow* row = nullptr;
+  int big = -1;
+  if (realdecimals(std::fabs(x), &row, &big) < 0) return e147(p, x);
+  if (row != nullptr) return fixed(p, x, row->w, row->d, row->trim, 0);
+  return fixed(p, x, 11 + big, 0, 0, 1 + big);
+}
+
+double putrealerror(double x) {
+  const double a = std::fabs(x);
+  if (x == 0.0 || !std::isfinite(x)) return 0.0;
+  const Realrow* row = nullptr;
+  int big = -1;
+  const int d = realdecimals(a, &row, &big);
+  // The fixed forms: the rounding of the scaled value, to within a unit or
+  // two of the last place of x (the scaled product is not taken exactly).
+  static constexpr double p10[13] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  if (d >= 0 && d <= 12 && a * p10[d] < 0x1p52) {
+    const double p = a * p10[d];
+    return std::fabs(p - std::floor(p + 0.5)) / p10[d];
+  }
+  // The exponent form (and a fixed form past the exact rounding): its text
+  // read back.
+  char t[realroom];
+  const char* b = t;
+  const char* const end = putreal(t, x);
+  while (b < end && *b == ' ') ++b;
+  double back = 0.0;
+  if (std::from_chars(b, end, back).ec != std::errc{}) return a;
+  return std::fabs(back - x);
 }
 
 void realtext(std::string& line, double x) {

@@ -86,6 +86,8 @@ void realtext(std::string& line, double x);
 // characters; the end of the text is returned.
 inline constexpr std::size_t introom = 24, realroom = 32;
 char* putreal(char* p, double x);
+// How far the value that putreal's text reads as lies from x.
+double putrealerror(double x);
 // The decimal digits of u written so that they end at end; the first is
 // returned. digits10 is their count.
 inline int digits10(std::uint64_t u) {

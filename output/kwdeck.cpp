@@ -7,7 +7,9 @@
 #include "output/kwdeck.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "core/matrec.h"
@@ -33,6 +35,7 @@
 #include "output/kwmats.h"
 #include "output/loadcards.h"
 #include "output/motioncards.h"
+#include "output/nodetexts.h"
 #include "output/rigidwalls.h"
 #include "output/segbounds.h"
 #include "output/setcards.h"
@@ -74,21 +77,45 @@ void foundplane(hxint ord, bool first) {
   }
 }
 
+// A coordinate's long text: up to digits significant digits, always with a
+// point or an exponent, as the short texts.
+char* putlongreal(char* q, double x, int digits) {
+  if (x == 0.0) return putreal(q, x);
+  char* const from = q;
+  q = std::to_chars(q, q + 32, x, std::chars_format::general, digits).ptr;
+  if (std::find_if(from, q, [](char ch) { return ch == '.' || ch == 'e'; }) == q) *q++ = '.';
+  return q;
+}
+
 // The node line: identifier, coordinates in free format, the two codes; a
-// coordinate too long for the 80 columns takes the exponent form.
-void nodeline(Textbuf& text, hxint id, const double p[3], hxint tc, hxint rc) {
+// coordinate too long for the 80 columns takes the exponent form. The long
+// texts keep up to 16 significant digits, fewer where the line would pass
+// the 80 columns.
+void nodeline(Textbuf& text, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
   char* const start = text.room(256);
-  char* q = putint(start, id);
-  for (int a = 0; a < 3; ++a) {
-    *q++ = ',';
-    q = putreal(q, p[a]);
-  }
-  if (static_cast<std::size_t>(q - start) + 20 > deckcols) {
+  char* q = start;
+  if (longtexts) {
+    for (int digits = 16; digits >= 7; --digits) {
+      q = putint(start, id);
+      for (int a = 0; a < 3; ++a) {
+        *q++ = ',';
+        q = putlongreal(q, p[a], digits);
+      }
+      if (static_cast<std::size_t>(q - start) + 20 <= deckcols) break;
+    }
+  } else {
     q = putint(start, id);
     for (int a = 0; a < 3; ++a) {
       *q++ = ',';
-      fielde(q, 14, p[a], 7);
-      q += 14;
+      q = putreal(q, p[a]);
+    }
+    if (static_cast<std::size_t>(q - start) + 20 > deckcols) {
+      q = putint(start, id);
+      for (int a = 0; a < 3; ++a) {
+        *q++ = ',';
+        fielde(q, 14, p[a], 7);
+        q += 14;
+      }
     }
   }
   *q++ = ',';
@@ -156,6 +183,11 @@ void nodegroup() {
     }
   }
   k.nmerged = c;
+  const bool longtexts = longnodetexts(mesh, std::span<const hxint>(k.order).first(static_cast<std::size_t>(c + 1)),
+                                       coordtol.zerotol);
+  if (longtexts)
+    putmsgtext(" warning - node coordinates are written with up to 16 significant digits: seven would move"
+               " a node by more than 1e-3 of an element edge");
   // The lines are made in chunks, on several threads where nothing in them
   // depends on the lines before: no symmetry plane, no excluded part.
   const bool planes = planetable.count > 0;
@@ -178,7 +210,7 @@ void nodegroup() {
           s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
           const hxint* f = np.f;
           nodeline(s.text, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
-                   kwdofcode[4 * f[3] + 2 * f[4] + f[5]]);
+                   kwdofcode[4 * f[3] + 2 * f[4] + f[5]], longtexts);
         }
       },
       [&](hxint, Nodechunk& s) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -133,6 +134,29 @@ TEST(Cardtext, RealtextIsTheFieldFormForEveryValue) {
       ASSERT_EQ(s, realref(x)) << x;
     }
   }
+}
+
+// The rounding that the node lines are judged by is the distance from the
+// value to what its text reads as, in every form of the text.
+TEST(Cardtext, RealErrorIsWhatTheTextMoves) {
+  std::mt19937_64 gen(7);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> expo(-320, 300);
+  std::vector<double> values = {0.0, 0.025, 1000.00005, 1.0 / 3.0, 2.5e-7, 123456789.25, 9.9999999,
+                                0.99999999, 1e-304, 4.9e-324, 1e15 + 0.5, 1e300};
+  for (int k = 0; k < 20000; ++k) values.push_back(mant(gen) * std::pow(10.0, expo(gen) % 17));
+  for (int k = 0; k < 2000; ++k) values.push_back(mant(gen) * std::pow(10.0, expo(gen)));
+  for (const double v : values)
+    for (const double x : {v, -v}) {
+      std::string s;
+      realtext(s, x);
+      const double back = std::strtod(s.c_str(), nullptr);
+      ASSERT_NEAR(putrealerror(x), std::fabs(back - x), 4e-16 * std::fabs(x)) << x << " " << s;
+      // Half a unit of the seventh digit at most: the node lines rely on it.
+      ASSERT_LE(putrealerror(x), 5.0001e-7 * std::fabs(x)) << x << " " << s;
+    }
+  EXPECT_EQ(putrealerror(0.025), 0.0);
+  EXPECT_NEAR(putrealerror(1000.00005), 5e-5, 1e-12);  // written "1000."
 }
 
 TEST(Cardtext, IntegersAreNeverCut) {

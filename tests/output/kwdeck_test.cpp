@@ -145,6 +145,57 @@ TEST_F(KwdeckTest, CollapsedBricksAreWrittenInTheirShape) {
   EXPECT_NEAR(d.volume(d.solids.begin()->first), 0.5, 1e-12);
 }
 
+// Seven significant digits would move a node by more than a thousandth of
+// an edge at it: then the node lines keep up to 16 digits and a warning
+// says so; elsewhere, and for edges that have collapsed (a side a millionth
+// of its brick, ends merged), they stay short.
+TEST_F(KwdeckTest, NodeTextsKeepTheDigitsTheirEdgesNeed) {
+  const std::string warning =
+      " warning - node coordinates are written with up to 16 significant digits: seven would move a node by more than "
+      "1e-3 of an element edge";
+  struct Case {
+    const char* what;
+    std::array<double, 3> origin;
+    double h, tol;
+    Meshfixture::Nodemap map;
+    bool longtexts;
+    double volume;  // of each brick; 0: not checked
+  };
+  const auto squeezetop = [](double x, double y, double z) {  // the top face 1e-8 wide in x
+    return std::array<double, 3>{z > 0.5 ? 1.0 + (x - 1.0) * 1e-8 : x, y, z};
+  };
+  const auto meettop = [](double x, double y, double z) {  // the top face within 2e-5 of one edge
+    return std::array<double, 3>{z > 0.5 ? 1000.0 + (x - 1000.0) * 1e-5 : x, y, z};
+  };
+  const Case cases[] = {
+      {"5e-5 wide at x = 1000", {1000, 0, 0}, 5e-5, -1.0, nullptr, true, 1.25e-13},
+      {"5e-5 wide at the origin", {0, 0, 0}, 5e-5, -1.0, nullptr, false, 1.25e-13},
+      {"0.1 wide at x = 1000", {1000, 0, 0}, 0.1, -1.0, nullptr, false, 1e-3},
+      {"a side a millionth of its brick", {1, 0, 0}, 1.0, -1.0, squeezetop, false, 0.0},
+      {"a side whose ends merge", {1000, 0, 0}, 1.0, 1e-4, meettop, false, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Meshfixture::reset();
+    elastic(1, 1.0, 1.0, 0.0);
+    mesh.block(2, 1, 1, c.origin, c.h, 1, c.map);
+    const std::string text = write(c.tol);
+    const Deck d = hxtest::readdeck(text);
+    EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+    EXPECT_EQ(std::find(printed.begin(), printed.end(), warning) != printed.end(), c.longtexts);
+    for (const auto& [id, e] : d.solids) {
+      if (c.volume > 0.0) {
+        EXPECT_NEAR(d.volume(id), c.volume, 1e-6 * c.volume) << id;
+      }
+    }
+    if (c.longtexts) {
+      EXPECT_NE(text.find("\n2,1000.00005,0.0,0.0,0,0\n"), std::string::npos);
+    } else {
+      EXPECT_EQ(text.find("0000000"), std::string::npos);
+    }
+  }
+}
+
 // The cards of a large deck are formatted in chunks on several threads: the
 // deck and the messages are the same byte for byte on one thread and on
 // eight. Solids over many chunks, a block of a shell material among them

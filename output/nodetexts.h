@@ -1,0 +1,23 @@
+// Whether the keyword deck's node lines need more than seven significant
+// digits: the short texts would move some node by more than a thousandth of
+// an element edge at it.
+#pragma once
+
+#include <span>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// order[m] (m = 1 .. count - 1) is the node index whose coordinates the
+// node line of merged number m takes, negative for a node that is not
+// written; coordinates within zt of 0 are written as 0. True when the text
+// of some written node lies farther from it than 1e-3 of the shortest edge
+// of an 8-node brick, a 20-node brick (its corners) or a 4-node shell at
+// it. Degenerate edges are left out: ends of one merged number, ends closer
+// than 1e-11 of their largest coordinate (which no text of a double
+// resolves), and sides shorter than 1e-6 of their element's longest edge.
+bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt);
+
+}  // namespace hx
