@@ -251,6 +251,18 @@ struct Mergedmesh {
     return std::bit_cast<double>(systems[static_cast<std::size_t>(syswords * (n - 1) + w - 1)]);
   }
   hxint interfaces = 0;                      // the sliding interfaces defined, 1..interfaces
+  // The definitions of the sliding interfaces: interfacewords reals each (by
+  // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),
+  // and the chain of their part lists (reals by bit pattern: from word 1, a
+  // record holds the word of the next record, 0 or less ending the chain,
+  // the interface, the side (1 slave, 2 master), the count and the parts).
+  static constexpr hxint interfacewords = 95;
+  std::span<const std::int64_t> interfacedefs, interfaceparts;
+  // Word w (1..95) of interface n's definition; 0 out of range.
+  double interfaceword(hxint n, hxint w) const {
+    if (n < 1 || w < 1 || w > interfacewords || interfacewords * n > static_cast<hxint>(interfacedefs.size())) return 0.0;
+    return std::bit_cast<double>(interfacedefs[static_cast<std::size_t>(interfacewords * (n - 1) + w - 1)]);
+  }
   bool tempprofiles = false;                 // temperature profiles were given ("tepro")
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)

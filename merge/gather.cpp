@@ -482,6 +482,11 @@ const Mergedmesh& mrgview() {
       m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
   }
   m.interfaces = featcounts.sid;
+  if (const hxint defs = std::min(m.interfaces, walen(wa::slideif26) / Mergedmesh::interfacewords); defs > 0)
+    m.interfacedefs = std::span<const std::int64_t>(wordptr(wabase(wa::slideif26)),
+                                                    static_cast<std::size_t>(defs * Mergedmesh::interfacewords));
+  if (walen(wa::slideif42) > 0)
+    m.interfaceparts = std::span<const std::int64_t>(wordptr(wabase(wa::slideif42)), static_cast<std::size_t>(walen(wa::slideif42)));
   if (const hxint pts = walen(wa::deton) / Mergedmesh::pointwords; pts > 0)
     m.points = std::span<const std::int64_t>(wordptr(wabase(wa::deton)), static_cast<std::size_t>(pts * Mergedmesh::pointwords));
   m.nsections = std::min(runflags.maxxsect, walen(wa::xsectforce) / 2);

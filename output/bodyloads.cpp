@@ -141,12 +141,7 @@ void nonreflcards() {
       segsetzero(s, nullptr);
     }
     hxint c[4];
-    bool indeck = true;
-    for (int q = 0; q < 4; ++q) {
-      c[q] = mesh.nodes.merged(f[q]);
-      indeck = indeck && c[q] > 0;
-    }
-    if (!indeck) {
+    if (!facecorners(mesh, f, c)) {
       ++lost;
       continue;
     }

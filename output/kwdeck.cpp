@@ -29,6 +29,7 @@
 #include "output/bodyloads.h"
 #include "output/boundcards.h"
 #include "output/cardtext.h"
+#include "output/contactcards.h"
 #include "output/kwcontrol.h"
 #include "output/kwgroups.h"
 #include "output/initvel.h"

@@ -41,7 +41,6 @@ void nodeconstrcards();
 void spotweldcards();
 void nodalrigidcards();
 void dupvelcards();
-void contactcards();
 void rebarcontact();
 void spotweldbeams();
 void tiedfailcards();

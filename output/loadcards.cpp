@@ -147,12 +147,7 @@ void pressurecards() {
     // collapsed faces turned or reported; no load arrival applies, so the
     // arrival time is 0 and the corner pressures stay.
     hxint c[4];
-    bool indeck = true;
-    for (int q = 0; q < 4; ++q) {
-      c[q] = mesh.nodes.merged(f[q]);
-      indeck = indeck && c[q] > 0;
-    }
-    if (!indeck) {
+    if (!facecorners(mesh, f, c)) {
       ++lost.count;
       continue;
     }

@@ -29,17 +29,6 @@ bool syfplane(hxint p) {
   return std::memcmp(t, "syf ", 4) == 0 && std::memcmp(t + 4, "    ", 4) == 0;
 }
 
-// The corners of a face record as merged numbers; false when one is not in
-// the deck.
-bool corners(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
-  bool indeck = true;
-  for (int q = 0; q < 4; ++q) {
-    c[q] = mesh.nodes.merged(f[q]);
-    indeck = indeck && c[q] > 0;
-  }
-  return indeck;
-}
-
 void segcard(const hxint c[4]) {
   Cardline card;
   for (int q = 0; q < 4; ++q) card.i(deckid(Idkind::node, c[q]));
@@ -82,7 +71,7 @@ void syfcards() {
       if (f[Fc4w::mat] != failureface || f[5] != p) continue;
       if (++k == 1) fs = std::bit_cast<double>(f[6]);
       hxint c[4];
-      if (!corners(mesh, f, c)) {
+      if (!facecorners(mesh, f, c)) {
         ++lost;
         continue;
       }
@@ -110,7 +99,7 @@ void savesegcards() {
     ++k;
     // No cohesive zone replaces the corners: cohesive zones are not written.
     hxint c[4];
-    if (!corners(mesh, f, c)) {
+    if (!facecorners(mesh, f, c)) {
       ++lost;
       continue;
     }

@@ -99,6 +99,15 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters) {
   }
 }
 
+bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
+  bool indeck = true;
+  for (int q = 0; q < 4; ++q) {
+    c[q] = mesh.nodes.merged(f[q]);
+    indeck = indeck && c[q] > 0;
+  }
+  return indeck;
+}
+
 void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
   hxint distinct = 1;
   for (int q = 1; q < 4; ++q)

@@ -1,7 +1,8 @@
 // Services that the deck writers of many codes share: the slave nodes of a
 // sliding interface, the nodal temperatures, the velocity of a point that
 // moves with a part, the segment counts of an interface less its degenerate
-// segments, and the check of a face for collapsed corners. None writes to a
+// segments, a face record's corners as merged numbers, and the check of a
+// face for collapsed corners. None writes to a
 // deck; each reads the view of the merged mesh of the deck being written.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
@@ -40,6 +42,10 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters);
 // counter and, while the counter is at most 10, reported with the text and
 // its corners as given.
 void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
+
+// The corners of face record f as merged numbers; false when one is not in
+// the deck.
+bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
 
 // The per-run reset of contactnodes's checks.
 void writersvcreset();

@@ -8,6 +8,8 @@
 #include <span>
 #include <sstream>
 #include <cstring>
+#include <functional>
+#include <tuple>
 #include <string>
 
 #include "core/matrec.h"
@@ -28,6 +30,7 @@
 #include "merge/mergecmds.h"
 #include "merge/planes.h"
 #include "output/symmtab.h"
+#include "output/cardtext.h"
 #include "output/dynaindeck.h"
 #include "output/kwdeck.h"
 #include "output/writers.h"
@@ -1253,6 +1256,205 @@ TEST_F(KwdeckTest, DetonationsAndTracers) {
             (std::vector<std::string>{"*INITIAL_DETONATION", "2,0.5,0.5,0.5,0.0", "*INITIAL_DETONATION",
                                       "1,1.0,1.0,1.0,0.002"}));
   EXPECT_EQ(group(deck, "*DATABASE_TRACER"), (std::vector<std::string>{"*DATABASE_TRACER", "0.001,1,0.1,0.2,0.3"}));
+}
+
+
+
+// Sliding interfaces as their definitions, part lists and conditions leave
+// them (no command defines their LS-DYNA options yet).
+struct Contactsetup {
+  // Interface n of contact type t with the words given (word, value); the
+  // others as a new definition has them.
+  static void iface(hxint n, double t, const std::vector<std::pair<hxint, double>>& words = {}) {
+    setfeatcount(&Featcounts::sid, std::max(featcounts.sid, n));
+    wasetlenmin(wa::slideif26, 95 * featcounts.sid);
+    wacommit();
+    for (hxint w = 1; w <= 95; ++w) wasetreal(wa::slideif26, 95 * (n - 1) + w, 0.0);
+    for (const auto& [w, v] : std::vector<std::pair<hxint, double>>{{1, t}, {27, -1.0}, {37, -1.0}, {80, 1.0}})
+      wasetreal(wa::slideif26, 95 * (n - 1) + w, v);
+    for (const auto& [w, v] : words) wasetreal(wa::slideif26, 95 * (n - 1) + w, v);
+  }
+  // The chain of part lists: (interface, side, parts) records from word 1.
+  static void partlists(const std::vector<std::tuple<hxint, hxint, std::vector<hxint>>>& lists) {
+    std::vector<double> w;
+    for (const auto& [n, side, parts] : lists) {
+      const auto at = w.size() + 1;
+      w.push_back(static_cast<double>(at + 4 + parts.size()));
+      w.push_back(static_cast<double>(n));
+      w.push_back(static_cast<double>(side));
+      w.push_back(static_cast<double>(parts.size()));
+      for (const hxint p : parts) w.push_back(static_cast<double>(p));
+    }
+    if (!w.empty()) w[static_cast<std::size_t>(w.size() - 4 - std::get<2>(lists.back()).size())] = 0.0;
+    wasetlenmin(wa::slideif42, static_cast<hxint>(w.size()));
+    wacommit();
+    for (std::size_t q = 0; q < w.size(); ++q) wasetreal(wa::slideif42, static_cast<hxint>(q + 1), w[q]);
+  }
+  // A segment of interface n (side 0 slave, 1 master) with its failure
+  // values and friction factors.
+  static void segment(hxint n, hxint side, std::array<hxint, 4> c, std::array<double, 4> v = {}) {
+    hxint rec[17] = {c[0], c[1], c[2], c[3], -2, 0, 0, n, side};
+    for (int q = 0; q < 4; ++q) rec[9 + q] = std::bit_cast<hxint>(v[static_cast<std::size_t>(q)]);
+    scrfc4put(rec);
+  }
+  // A slave node of interface n with its four values.
+  static void slave(hxint node, hxint n, std::array<double, 4> v = {}) {
+    hxint rec[10] = {node, n, std::bit_cast<hxint>(v[0]), std::bit_cast<hxint>(v[1]),
+                     std::bit_cast<hxint>(v[2]), std::bit_cast<hxint>(v[3]), 43};
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  }
+};
+
+// The identifier card of interface n: its title blank-filled to 70 columns.
+std::string contactid(hxint n) {
+  std::string t = "Hexmaker Sliding Interface # " + fmti(n, 10);
+  t.resize(70, ' ');
+  return std::to_string(n) + "," + t;
+}
+
+
+// Each interface with a contact type becomes its sides' sets and its card
+// group: segment, node, node-column and part-list sides, single surfaces
+// without a master, the offset and thermal forms, the optional cards by
+// type and by the option count, degenerate segments left out with a word.
+TEST_F(KwdeckTest, ContactCards) {
+  const std::string head = "$ SLIDING INTERFACE DEFINITIONS ";
+  const std::vector<std::string> zeros2 = {"0.0,0.0,0.0,0.0,0.0,0,0.0,0.0", "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0"};
+  struct Case {
+    const char* what;
+    std::function<void()> setup;
+    std::vector<std::string> lines;  // from the heading's last "$" on
+    std::vector<std::string> warnings;
+  };
+  auto with = [&](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Case cases[] = {
+      {"surface to surface",
+       [] {
+         Contactsetup::iface(1, 3, {{2, 0.2}, {3, 0.1}, {6, 1}, {31, 2.0}, {41, 3.0}});
+         Contactsetup::segment(1, 0, {5, 6, 8, 7}, {9, 9, 0.5, 0.25});
+         Contactsetup::segment(1, 1, {1, 2, 4, 3}, {9, 9, 0.5, 0.25});
+       },
+       {"$", "$ Hexmaker Sliding Interface #    1", "$", "*SET_SEGMENT", "1,0.0,0.0,2.0,0.0",
+        "5,6,8,7,0.0,0.0,0.5,0.25", "*SET_SEGMENT", "2,3.0,0.0,0.0,0.0", "1,2,4,3,0.5,0.25,0.0,0.0",
+        "*CONTACT_SURFACE_TO_SURFACE_ID", contactid(1), "1,2,0,0,,,0,0", "0.2,0.1,0.0,0.0,0.0,1,0.0,0.0",
+        "0.0,0.0,0.0,0.0,0.0,0.0,2.0,0.0"},
+       {}},
+      {"a single surface and a tie-break surface",
+       [] {
+         Contactsetup::iface(1, 4);
+         Contactsetup::segment(1, 0, {5, 6, 8, 7});
+         Contactsetup::segment(1, 1, {1, 2, 4, 3});  // no master on a single surface
+         Contactsetup::iface(2, 9, {{43, 1e3}, {44, 2e3}, {13, 1}});
+         Contactsetup::segment(2, 0, {1, 2, 6, 5}, {10, 20, 0.5, 0.25});
+         Contactsetup::segment(2, 1, {3, 4, 8, 7});
+       },
+       with(with({"$", "$ Hexmaker Sliding Interface #    1", "$", "*SET_SEGMENT", "1,0.0,0.0,0.0,0.0",
+                  "5,6,8,7,0.0,0.0,0.0,0.0", "*CONTACT_SINGLE_SURFACE_ID", contactid(1), "1,0,0,0,,,0,0"},
+                 zeros2),
+            {"$", "$ Hexmaker Sliding Interface #    2", "$", "*SET_SEGMENT", "2,0.0,0.0,0.0,0.0",
+             "1,2,6,5,10.0,20.0,0.5,0.25", "*SET_SEGMENT", "3,0.0,0.0,0.0,0.0", "3,4,8,7,0.0,0.0,0.0,0.0",
+             "*CONTACT_TIEBREAK_SURFACE_TO_SURFACE_ID", contactid(2), "2,3,0,0,,,0,0", zeros2[0], zeros2[1],
+             "1000.0,2000.0,1"}),
+       {" warning - Sliding Interface        2 Load Curve        1 not defined"}},
+      {"slave nodes, a node column, and nodes to a surface without nodes",
+       [] {
+         Contactsetup::iface(1, 5, {{7, 1}});
+         for (hxint j : {5, 6}) Contactsetup::slave(j, 1);
+         Contactsetup::segment(1, 1, {1, 2, 4, 3});
+         Contactsetup::iface(2, 8, {{43, 5}, {44, 6}, {45, 7}, {46, 8}});
+         Contactsetup::slave(7, 2, {1, 2, 3, 4});
+         Contactsetup::segment(2, 1, {1, 2, 4, 3});
+         Contactsetup::iface(3, 5);  // nothing on either side: not written
+       },
+       with(with({"$", "$ Hexmaker Sliding Interface #    1", "$", "*SET_NODE_LIST", "1,0.,0.,0.,0.", "5,6",
+                  "*SET_SEGMENT", "1,0.0,0.0,0.0,0.0", "1,2,4,3,0.0,0.0,0.0,0.0",
+                  "*CONTACT_NODES_TO_SURFACE_ID", contactid(1), "1,1,4,0,,,1,0"},
+                 zeros2),
+            {"$", "$ Hexmaker Sliding Interface #    2", "$", "*SET_NODE_COLUMN", "2,0.,0.,0.,0.",
+             "7,1.0,2.0,4.0,3.0", "*SET_SEGMENT", "2,0.0,0.0,0.0,0.0", "1,2,4,3,0.0,0.0,0.0,0.0",
+             "*CONTACT_TIEBREAK_NODES_TO_SURFACE_ID", contactid(2), "2,2,4,0,,,0,0", zeros2[0], zeros2[1],
+             "5.0,6.0,7.0,8.0"}),
+       {}},
+      {"part lists: one part, and two parts as a part set; their segments ignored",
+       [] {
+         output::idoffsets.parts = 100;
+         Contactsetup::iface(1, 2, {{27, 1}, {37, 5}, {81, 1}});
+         Contactsetup::iface(2, 3, {{27, 1}, {81, 1}});
+         Contactsetup::partlists({{1, 1, {1}}, {1, 2, {1, 2}}, {2, 1, {2}}});
+         Contactsetup::segment(1, 0, {5, 6, 8, 7});
+         Contactsetup::segment(2, 1, {1, 2, 4, 3});
+       },
+       with(with({"$", "$ Hexmaker Sliding Interface #    1", "$", "*SET_PART_LIST", "101,0.,0.,0.,0.", "1,2",
+                  "*CONTACT_TIED_SURFACE_TO_SURFACE_ID_OFFSET", contactid(1), "1,101,3,2,,,0,0"},
+                 zeros2),
+            with({"$", "$ Hexmaker Sliding Interface #    2", "$", "*SET_SEGMENT", "1,0.0,0.0,0.0,0.0",
+                  "1,2,4,3,0.0,0.0,0.0,0.0", "*CONTACT_SURFACE_TO_SURFACE_ID", contactid(2), "2,1,3,0,,,0,0"},
+                 zeros2)),
+       {" warning - slave  side of contact surface      1 is automatic",
+        "           and also contains segments that are ignored"}},
+      {"degenerate segments, thermal words, the option cards",
+       [] {
+         Contactsetup::iface(1, 45, {{61, 0.5}, {64, 2.0}, {94, 2}, {18, 3}, {17, 0.01}, {54, 1}});
+         Contactsetup::segment(1, 0, {5, 5, 6, 6});  // two distinct nodes: left out
+         Contactsetup::segment(1, 0, {5, 5, 6, 7});  // three: written
+         Contactsetup::segment(1, 1, {1, 2, 4, 3});
+         Contactsetup::iface(2, 41);
+         Contactsetup::slave(5, 2);
+         Contactsetup::segment(2, 1, {1, 1, 1, 1});
+       },
+       with(with({"$", "$ Hexmaker Sliding Interface #    1", "$", "*SET_SEGMENT", "1,0.0,0.0,0.0,0.0",
+                  "5,5,6,7,0.0,0.0,0.0,0.0", "*SET_SEGMENT", "2,0.0,0.0,0.0,0.0", "1,2,4,3,0.0,0.0,0.0,0.0",
+                  "*CONTACT_SURFACE_TO_SURFACE_INTERFERENCE_THERMAL_ID", contactid(1), "1,2,0,0,,,0,0"},
+                 zeros2),
+            with({"0.5,0.0,2.0,0.0,0.0,0.0", "1,0.0,0,0.0,0.0,0,0,0", "0.01,1,2,0,0,0,0.0,0.0", "$",
+                  "$ Hexmaker Sliding Interface #    2", "$", "*SET_NODE_LIST", "1,0.,0.,0.,0.", "5",
+                  "*SET_SEGMENT", "3,0.0,0.0,0.0,0.0", "*CONTACT_NODES_TO_SURFACE_INTERFERENCE_ID", contactid(2),
+                  "1,3,4,0,,,0,0"},
+                 with(zeros2, {"0,0"}))),
+       {" warning - degenerate slide surface   1 with nodes", "          5        5        6        6",
+        " warning - degenerate slide surface   2 with nodes", "          1        1        1        1",
+        " warning -   2 degenerate slide surfaces found"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Meshfixture::reset();
+    elastic(1, 1.0, 1.0, 0.0);
+    elastic(2, 1.0, 1.0, 0.0);
+    mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+    c.setup();
+    const std::string deck = write();
+    const Deck d = hxtest::readdeck(deck);
+    EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+    std::vector<std::string> got = linesfrom(deck, head);
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(got.begin() + 2, got.end()), c.lines);
+    std::vector<std::string> warnings;
+    for (const std::string& l : printed)
+      if (l.rfind(" creating", 0) != 0) warnings.push_back(l);
+    EXPECT_EQ(warnings, c.warnings);
+    output::idoffsets = Idoffsets{};
+  }
+}
+
+// A deck without interfaces has no contact heading; an interface without a
+// contact type (no definition given) is passed over, its segments reported
+// as not written.
+TEST_F(KwdeckTest, ContactCardsNeedAContactType) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  EXPECT_EQ(write().find("SLIDING INTERFACE"), std::string::npos);
+  Meshfixture::reset();
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Contactsetup::iface(1, 0);
+  Contactsetup::segment(1, 0, {5, 6, 8, 7});
+  const std::string deck = write();
+  EXPECT_EQ(deck.find("*CONTACT"), std::string::npos);
+  EXPECT_EQ(printed.back(), " warning - face conditions are not written to the LS-DYNA keyword deck yet");
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ struct Deck {
   std::map<long, std::vector<std::string>> shellextra;        // id: its thickness and offset cards
   std::vector<std::pair<long, long>> particles;               // SPH and discrete spheres: node, part
   std::vector<long> partrefs;                                  // parts the staged-construction cards name
-  std::map<long, std::vector<long>> nodesets;                  // *SET_NODE_LIST: id, members
+  std::map<long, std::vector<long>> nodesets;                  // *SET_NODE_LIST, *SET_NODE_COLUMN: id, members
+  std::map<long, std::vector<long>> partsets;                  // *SET_PART_LIST: id, members
+  std::vector<long> partsetrefs;                               // part sets the contact cards name
   std::vector<long> nodesetrefs;                               // node sets the constraint cards name
   std::set<long> csys;                                         // *DEFINE_COORDINATE_SYSTEM identifiers
   std::vector<long> csysrefs, noderefs;                        // systems and nodes the SPC and load cards name
@@ -157,6 +159,39 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       } else {
         for (const std::string& s : f)
           if (!s.empty()) d.nodesets[setid].push_back(num(s, d.errors));
+      }
+      continue;
+    }
+    if (key == "*SET_NODE_COLUMN" || key == "*SET_PART_LIST") {
+      auto& sets = key == "*SET_PART_LIST" ? d.partsets : d.nodesets;
+      if (++partline == 1) {
+        setid = num(f[0], d.errors);
+        if (sets.count(setid) != 0) d.errors.push_back(key + " " + std::to_string(setid) + " twice");
+        sets[setid];
+      } else if (key == "*SET_PART_LIST") {
+        for (const std::string& s : f)
+          if (!s.empty()) sets[setid].push_back(num(s, d.errors));
+      } else {
+        // A member and its four values.
+        if (f.size() != 5) d.errors.push_back("bad *SET_NODE_COLUMN card");
+        if (!f.empty()) sets[setid].push_back(num(f[0], d.errors));
+        for (std::size_t q = 1; q < f.size(); ++q) (void)real(f[q], d.errors);
+      }
+      continue;
+    }
+    if (key.rfind("*CONTACT_", 0) == 0 && key.find("_ID") != std::string::npos) {
+      // The identifier card, then card 1: the two sides by identifier and type
+      // (0 a segment set, 2 a part set, 3 a part, 4 a node set; 0, 0 none).
+      if (++partline == 2) {
+        if (f.size() != 8) d.errors.push_back("bad " + key + " card 1");
+        for (std::size_t q = 0; q < 2 && q + 2 < f.size(); ++q) {
+          const long id = num(f[q], d.errors), type = num(f[q + 2], d.errors);
+          if (type == 0 && id != 0) d.segsetrefs.push_back(id);
+          else if (type == 2) d.partsetrefs.push_back(id);
+          else if (type == 3) d.partrefs.push_back(id);
+          else if (type == 4) d.nodesetrefs.push_back(id);
+          else if (type != 0) d.errors.push_back("a contact side of type " + std::to_string(type));
+        }
       }
       continue;
     }
@@ -332,6 +367,8 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     if (d.vectors.count(v) == 0) d.errors.push_back("a motion names no vector " + std::to_string(v));
   for (long s : d.segsetrefs)
     if (d.segsets.count(s) == 0) d.errors.push_back("a load names no segment set " + std::to_string(s));
+  for (long s : d.partsetrefs)
+    if (d.partsets.count(s) == 0) d.errors.push_back("a contact names no part set " + std::to_string(s));
   for (long p : d.partrefs)
     if (d.parts.count(p) == 0) d.errors.push_back("a staged-construction card names no part " + std::to_string(p));
   for (const auto& [id, p] : d.parts) {
