@@ -251,6 +251,7 @@ struct Mergedmesh {
     return std::bit_cast<double>(systems[static_cast<std::size_t>(syswords * (n - 1) + w - 1)]);
   }
   hxint interfaces = 0;                      // the sliding interfaces defined, 1..interfaces
+  hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)
   // The definitions of the sliding interfaces: interfacewords reals each (by
   // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),
   // and the chain of their part lists (reals by bit pattern: from word 1, a

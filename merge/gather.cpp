@@ -482,6 +482,7 @@ const Mergedmesh& mrgview() {
       m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
   }
   m.interfaces = featcounts.sid;
+  m.fibrenodes = mesh.nshtosoedge;
   if (const hxint defs = std::min(m.interfaces, walen(wa::slideif26) / Mergedmesh::interfacewords); defs > 0)
     m.interfacedefs = std::span<const std::int64_t>(wordptr(wabase(wa::slideif26)),
                                                     static_cast<std::size_t>(defs * Mergedmesh::interfacewords));

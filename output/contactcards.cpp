@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -30,7 +31,9 @@ namespace hx {
 
 namespace {
 
-constexpr hxint slavenode = 43;  // nodal condition: a slave node of a sliding interface
+constexpr hxint slavenode = 43;   // nodal condition: a slave node of a sliding interface
+constexpr hxint masternode = 44;  // and a master node (of a rebar contact)
+constexpr hxint rebar = 15;       // the contact type of a one-dimensional (rebar) contact
 constexpr hxint segment = -2;    // face condition: a segment of a sliding interface
 // Words of a segment record (face record words from 0).
 constexpr int segiface = 7, segside = 8, segfailn = 9, segfails = 10, segcoul = 11, segvisc = 12;
@@ -311,7 +314,66 @@ void contactkeyword(hxint n, hxint t, hxint ssid, hxint msid, hxint sstyp, hxint
 
 }  // namespace
 
-bool contactwritten(hxint n) { return contacttype(n) != 0; }
+bool contactwritten(hxint n, bool segments) {
+  return contacttype(n) != 0 || (!segments && nint(deckmesh().interfaceword(n, 1)) == rebar);
+}
+
+void rebarcontact() {
+  const Mergedmesh& mesh = deckmesh();
+  const hxint count = mesh.interfaces;
+  Kwdeck& k = output::kwstate;
+  hxint errors = 0;
+  std::vector<hxint> names;
+  hxint rec[10];
+  for (hxint n = 1; n <= count; ++n) {
+    if (nint(mesh.interfaceword(n, 1)) != rebar) continue;
+    // The slave (kind 43) and master (kind 44) nodes, as merged numbers in
+    // ascending order, each once; a slave record naming no interface is an
+    // error of each rebar interface.
+    std::vector<hxint> sides[2];
+    hxint lost = 0;
+    for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+      mesh.nodecond(r, rec);
+      const hxint kind = rec[Ncw::kind];
+      if (kind == slavenode && (rec[1] < 0 || rec[1] > count)) ++errors;
+      if ((kind != slavenode && kind != masternode) || rec[1] != n) continue;
+      const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+      if (m <= 0) ++lost;
+      else sides[kind == slavenode ? 0 : 1].push_back(m);
+    }
+    if (sides[0].empty() && sides[1].empty()) continue;
+    if (lost > 0)
+      putmsgtext(" warning - " + fmti(lost, 8) + " nodes of rebar contact" + fmti(n, 4) + " are not in the deck");
+    hxint ids[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+      std::vector<hxint>& nodes = sides[s];
+      std::sort(nodes.begin(), nodes.end());
+      nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+      if (nodes.empty()) {
+        std::string msg = " warning - ";
+        msg += s == 0 ? "slave " : "master";
+        msg += " rebar contact" + fmti(n, 4) + " has no nodes";
+        putmsgtext(msg);
+        ++errors;
+        continue;
+      }
+      if (names.empty()) names = nsetnumnames();
+      ++k.nodesets;
+      ids[s] = nsetid(0, names);
+      setlistcard(0, ids[s], "NODE", nullptr, 0);
+      setlistcard(0, -1, "NODE", nodes.data(), static_cast<hxint>(nodes.size()));
+    }
+    deckput("*CONTACT_1D");
+    std::string line = fmti(ids[0], 10) + fmti(ids[1], 10);
+    for (hxint w = 2; w <= 6; ++w) {
+      char f[10];
+      realfmt10(f, mesh.interfaceword(n, w));
+      line.append(f, 10);
+    }
+    deckput(line);
+  }
+  if (errors > 0) putmsgtext(" warning - " + fmti(errors, 6) + " 1D rebar slideline errors");
+}
 
 void contactcards() {
   const Mergedmesh& mesh = deckmesh();

@@ -10,8 +10,11 @@ namespace hx {
 
 // The contact card groups of the deck, after the initial velocities.
 void contactcards();
-// Whether interface n has a contact type that contactcards writes (its
-// segments and slave nodes are written with it).
-bool contactwritten(hxint n);
+// The one-dimensional (rebar) contacts after them: each interface of type
+// 15 with slave or master nodes, its two node sets and its *CONTACT_1D card.
+void rebarcontact();
+// Whether the segments (segments true) or the slave and master nodes of
+// interface n are written with its contact.
+bool contactwritten(hxint n, bool segments);
 
 }  // namespace hx

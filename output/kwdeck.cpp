@@ -31,6 +31,7 @@
 #include "output/cardtext.h"
 #include "output/contactcards.h"
 #include "output/kwcontrol.h"
+#include "output/fibreties.h"
 #include "output/kwgroups.h"
 #include "output/initvel.h"
 #include "output/kwmats.h"
@@ -387,7 +388,6 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   brodecards();
   xsectioncards();
   loadcurvecards();
-  const Dynadb& db = dynadb();
   nodeloadcards();
   pressurecards();
   motioncards();
@@ -410,10 +410,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   tracercards();
   (void)sdorientbuild();
   discretecards();
-  if (db.ncompanion2 > 0) {
-    fibergroups();
-    fibertie();
-  }
+  if (mesh.fibrenodes > 0) fibreties();
   nonreflcards();
   thermalloads();
   if (shelltosolid()) shelltosolidcards();

@@ -33,15 +33,12 @@ void nodeconstrcards() {}
 void spotweldcards() {}
 void nodalrigidcards() {}
 void dupvelcards() {}
-void rebarcontact() {}
 void spotweldbeams() {}
 void tiedfailcards() {}
 void rigidmergecards() {}
 void extranodecards() {}
 void jointcards() {}
 void discretecards() {}
-void fibergroups() {}
-void fibertie() {}
 void shelltosolidcards() {}
 void tiebreakcards() {}
 
@@ -73,7 +70,7 @@ void kwunwritten() {
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
                  kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
                  kind != 3 && kind != 4 && kind != 5 && kind != 21 && kind != 42 && kind != 26 && kind != 46 && kind != 47 && kind != 39 && kind != 40 && (kind != 30 || dynaopt().teo != -2) &&
-                 (kind != 48 || dynaopt().teo != -9999) && (kind != 43 || !contactwritten(rec[1]));
+                 (kind != 48 || dynaopt().teo != -9999) && ((kind != 43 && kind != 44) || !contactwritten(rec[1], false)) && kind != 31;
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;
@@ -82,7 +79,8 @@ void kwunwritten() {
     view.face4(k, f);
     faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9 &&
             f[Fc4w::mat] != -12 &&
-            f[Fc4w::mat] != -15 && f[Fc4w::mat] != -16 && (f[Fc4w::mat] != -2 || !contactwritten(f[7]));
+            f[Fc4w::mat] != -15 && f[Fc4w::mat] != -16 && (f[Fc4w::mat] != -2 || !contactwritten(f[7], true)) &&
+            (f[Fc4w::mat] != -35 || view.fibrenodes == 0);
   }
   if (faces) notwritten("face conditions");
 }

@@ -41,15 +41,12 @@ void nodeconstrcards();
 void spotweldcards();
 void nodalrigidcards();
 void dupvelcards();
-void rebarcontact();
 void spotweldbeams();
 void tiedfailcards();
 void rigidmergecards();
 void extranodecards();
 void jointcards();
 void discretecards();
-void fibergroups();
-void fibertie();
 void shelltosolidcards();
 void tiebreakcards();
 

@@ -1457,4 +1457,67 @@ TEST_F(KwdeckTest, ContactCardsNeedAContactType) {
   EXPECT_EQ(printed.back(), " warning - face conditions are not written to the LS-DYNA keyword deck yet");
 }
 
+// A fibre of group g (node indices, at most nine) and a shell node tied to
+// the group, as the shell-to-solid command leaves them.
+void fibre(hxint g, const std::vector<hxint>& nodes) {
+  hxint rec[17] = {};
+  static constexpr int slots[9] = {0, 1, 2, 3, 6, 7, 8, 9, 10};
+  for (std::size_t q = 0; q < nodes.size(); ++q) rec[slots[q]] = nodes[q];
+  rec[4] = -35;
+  rec[5] = g;
+  scrfc4put(rec);
+}
+void fibreshell(hxint node, hxint g) {
+  const hxint rec[10] = {node, g, 0, 0, 0, 0, 31};
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond, 1);
+  meshadd(&Meshcounts::nshtosoedge, 1);
+}
+
+// Fibres of a group that meet at an end are joined into one chain (not
+// when they start the same way from it); each shell node is tied to the
+// nearest chain, the first of two as near; a bent chain and a node off its
+// chain are reported. Rebar contacts: a node set for each side with nodes,
+// a warning for a side without.
+TEST_F(KwdeckTest, FibreTiesAndRebarContacts) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(2, 2, 2, {0, 0, 0}, 1.0, 1);  // node 1 + i + 3 (j + 3 k)
+  fibre(1, {3, 2, 1});
+  fibre(1, {3, 6, 9});        // joined to the first at node 3: 9, 6, 3, 2, 1
+  fibreshell(2, 1);
+  fibre(2, {10, 11, 12});
+  fibre(2, {10, 11, 14});     // starts as the one before: apart
+  fibreshell(11, 2);          // on both: the first
+  fibreshell(17, 2);          // nearest the second, off it
+  Contactsetup::iface(1, 15, {{2, 0.01}, {3, 2e7}, {4, 1e6}, {5, 0.5}, {6, 2}});
+  for (hxint j : {1, 2}) Contactsetup::slave(j, 1);
+  Contactsetup::iface(2, 15);
+  Contactsetup::slave(4, 2);
+  hxint rec[10] = {5, 2, 0, 0, 0, 0, 44};  // a master node of interface 2
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond, 1);
+  Contactsetup::slave(7, 9);  // no such interface
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(linesfrom(deck, "$ SLIDING INTERFACE DEFINITIONS "),
+            (std::vector<std::string>{
+                "$ SLIDING INTERFACE DEFINITIONS ", "$", "*SET_NODE_LIST", "1,0.,0.,0.,0.", "1,2", "*CONTACT_1D",
+                "         1         0      0.01 20000000. 1000000.0       0.5       2.0", "*SET_NODE_LIST",
+                "2,0.,0.,0.,0.", "4", "*SET_NODE_LIST", "3,0.,0.,0.,0.", "5", "*CONTACT_1D",
+                "         2         3       0.0       0.0       0.0       0.0       0.0", "*SET_NODE_LIST",
+                "4,0.,0.,0.,0.", "9,6,3,2,1", "*CONSTRAINED_SHELL_TO_SOLID", "2,4", "*SET_NODE_LIST", "5,0.,0.,0.,0.",
+                "10,11,12", "*CONSTRAINED_SHELL_TO_SOLID", "11,5", "*SET_NODE_LIST", "6,0.,0.,0.,0.", "10,11,14",
+                "*CONSTRAINED_SHELL_TO_SOLID", "17,6"}));
+  // The record of interface 9 is an error of each rebar contact, and its
+  // node is not written.
+  EXPECT_EQ(printed, (std::vector<std::string>{" creating LS-DYNA KEYWORD input deck",
+                                               " warning - master rebar contact   1 has no nodes",
+                                               " warning -      3 1D rebar slideline errors",
+                                               " warning - fiber formed in node set    4 not linear",
+                                               " warning - fiber formed in node set    6 not linear",
+                                               " warning - constrained shell node not on fiber for node set    6",
+                                               " warning - nodal conditions are not written to the LS-DYNA keyword deck yet"}));
+}
+
 }  // namespace

@@ -1,0 +1,71 @@
+*KEYWORD
+$
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+1,0
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
+$ DEFINITION OF MATERIAL     2
+$
+*MAT_ELASTIC
+2,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+2,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+2,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+2,2,2,0,2,0,0,0
+$
+$ NODES
+$
+*NODE
+1,0.0,0.0,0.0,0,0
+2,0.0,0.0, 1.,0,0
+3,0.0, 1.,0.0,0,0
+4,0.0, 1., 1.,0,0
+5, 1.,0.0,0.0,0,0
+6, 1.,0.0, 1.,0,0
+7, 1., 1.,0.0,0,0
+8, 1., 1., 1.,0,0
+9,0.0,0.0, 2.,0,0
+10,0.0, 1., 2.,0,0
+11, 1.,0.0, 2.,0,0
+12, 1., 1., 2.,0,0
+13,0.0,-1., 0.5,0,0
+14,0.0,0.0, 0.5,0,0
+15, 1.,-1., 0.5,0,0
+16, 1.,0.0, 0.5,0,0
+$
+$ ELEMENT CARDS FOR SOLID ELEMENTS 
+$
+*ELEMENT_SOLID
+1,1,1,5,7,3,2,6,8,4
+2,1,2,6,8,4,9,11,12,10
+$
+$ ELEMENT CARDS FOR SHELL ELEMENTS
+$
+*ELEMENT_SHELL
+1,2,13,15,16,14
+*SET_NODE_LIST
+1,0.,0.,0.,0.
+1,2,9
+*CONSTRAINED_SHELL_TO_SOLID
+14,1
+*SET_NODE_LIST
+2,0.,0.,0.,0.
+5,6,11
+*CONSTRAINED_SHELL_TO_SOLID
+16,2
+*END
