@@ -251,6 +251,14 @@ struct Mergedmesh {
     return std::bit_cast<double>(systems[static_cast<std::size_t>(syswords * (n - 1) + w - 1)]);
   }
   hxint interfaces = 0;                      // the sliding interfaces defined, 1..interfaces
+  // The point masses of the part and merge phases ("pm") and the mass
+  // points of "npm" (by their number): masswords words each, word 1 the node
+  // index (0 or less: none), word 2 the mass (a real by bit pattern).
+  static constexpr hxint masswords = 8;
+  std::span<const std::int64_t> masses, masspoints;
+  // The records of springs and dampers ("spring"), which the keyword deck
+  // does not write yet.
+  hxint springrecords = 0;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)
   // The definitions of the sliding interfaces: interfacewords reals each (by
   // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),

@@ -483,6 +483,12 @@ const Mergedmesh& mrgview() {
   }
   m.interfaces = featcounts.sid;
   m.fibrenodes = mesh.nshtosoedge;
+  if (const hxint w = walen(wa::ptmass116) / Mergedmesh::masswords * Mergedmesh::masswords; w > 0)
+    m.masses = std::span<const std::int64_t>(wordptr(wabase(wa::ptmass116)), static_cast<std::size_t>(w));
+  if (const hxint w = walen(wa::ptmass117) / Mergedmesh::masswords * Mergedmesh::masswords; w > 0)
+    m.masspoints = std::span<const std::int64_t>(wordptr(wabase(wa::ptmass117)), static_cast<std::size_t>(w));
+  constexpr hxint springwords = 14;  // a spring of springdamp
+  m.springrecords = walen(wa::springdamp) / springwords;
   if (const hxint defs = std::min(m.interfaces, walen(wa::slideif26) / Mergedmesh::interfacewords); defs > 0)
     m.interfacedefs = std::span<const std::int64_t>(wordptr(wabase(wa::slideif26)),
                                                     static_cast<std::size_t>(defs * Mergedmesh::interfacewords));

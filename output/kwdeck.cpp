@@ -31,6 +31,7 @@
 #include "output/cardtext.h"
 #include "output/contactcards.h"
 #include "output/kwcontrol.h"
+#include "output/discretecards.h"
 #include "output/fibreties.h"
 #include "output/kwgroups.h"
 #include "output/initvel.h"

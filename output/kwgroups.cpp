@@ -38,7 +38,6 @@ void tiedfailcards() {}
 void rigidmergecards() {}
 void extranodecards() {}
 void jointcards() {}
-void discretecards() {}
 void shelltosolidcards() {}
 void tiebreakcards() {}
 

@@ -46,7 +46,6 @@ void tiedfailcards();
 void rigidmergecards();
 void extranodecards();
 void jointcards();
-void discretecards();
 void shelltosolidcards();
 void tiebreakcards();
 

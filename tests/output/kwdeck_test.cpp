@@ -1520,4 +1520,30 @@ TEST_F(KwdeckTest, FibreTiesAndRebarContacts) {
                                                " warning - nodal conditions are not written to the LS-DYNA keyword deck yet"}));
 }
 
+// The point masses become *ELEMENT_MASS cards, "pm" masses first, then the
+// mass points by number (an empty number passed over); springs, which the
+// deck does not write yet, are reported.
+TEST_F(KwdeckTest, PointMassesAndSprings) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  auto mass = [](hxint array, hxint entry, hxint node, double m) {
+    wasetlenmin(array, 8 * entry);
+    wacommit();
+    wasetint(array, 8 * (entry - 1) + 1, node);
+    wasetreal(array, 8 * (entry - 1) + 2, m);
+  };
+  mass(wa::ptmass116, 1, 2, 4.0);
+  mass(wa::ptmass117, 2, 3, 5.0);  // mass point 1 not given
+  mass(wa::ptmass116, 2, 8, 0.5);
+  wasetlenmin(wa::springdamp, 14);
+  wacommit();
+  wasetint(wa::springdamp, 1, 1);
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(linesfrom(deck, "$ DISCRETE LUMPED MASSES"),
+            (std::vector<std::string>{"$ DISCRETE LUMPED MASSES", "$", "*ELEMENT_MASS", "1,2,4.0", "2,8,0.5", "3,3,5.0"}));
+  EXPECT_EQ(printed.back(), " warning - springs and dampers are not written to the LS-DYNA keyword deck yet");
+}
+
 }  // namespace

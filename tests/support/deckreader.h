@@ -162,6 +162,11 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
       continue;
     }
+    if (key == "*ELEMENT_MASS") {
+      if (f.size() != 3) d.errors.push_back("bad *ELEMENT_MASS card");
+      if (f.size() >= 2) d.noderefs.push_back(num(f[1], d.errors));
+      continue;
+    }
     if (key == "*SET_NODE_COLUMN" || key == "*SET_PART_LIST") {
       auto& sets = key == "*SET_PART_LIST" ? d.partsets : d.nodesets;
       if (++partline == 1) {
