@@ -294,6 +294,13 @@ Status igesbuse(std::string_view name) {
       if (r.eof) readend();
       return refuse(" error - cannot read IGES binary file");
     }
+    // An entity whose data do not fill the size its position gives counts
+    // as absent: no size read from the file is trusted beyond its data.
+    const hxint frame = cls == 2 ? 2 : 12;
+    if (e.size < frame || static_cast<std::uint64_t>(e.size - frame) != bytes.size() / 8 || bytes.size() % 8 != 0) {
+      p = next;
+      continue;
+    }
     block.push_back(std::move(e));
     if (block.size() == 100) {
       c.entities.insert(c.entities.end(), block.begin(), block.end());

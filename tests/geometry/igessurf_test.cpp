@@ -192,8 +192,8 @@ TEST_F(Igessurfs, ATrimmedEntityWithoutOuterBoundaryAndAnEntryWithoutDataAreRefu
 // in the registered binary cache files of the copy each entry names (the
 // first for a trimmed entity) under the entity's identity; an entity that
 // belongs to another, has no identity or is not held adds nothing. Files
-// older than 2.1.0 keep the numeric key alone; "nurbsd" makes room for the
-// words at once.
+// older than 2.1.0 keep the numeric key alone; a block whose data do not
+// fill its claimed size is absent; "nurbsd" makes room for the words at once.
 TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCopy) {
   const Igeskey a{128, 1, "model.igs"}, b{144, 2, "model.igs"}, c{128, 3, "model.igs"}, d{128, 5, "model.igs"};
   // Entries 1-7: entity 11 (a; its second copy is entry 4), 12 (b, trimmed;
@@ -264,6 +264,11 @@ TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCo
     rec(word(7505269));
     rec(std::string(80, ' '));
     rec(std::string(static_cast<std::size_t>(8 * n), '\0'));
+    // d's block claims 10^12 words and holds 3: absent.
+    rec(word(static_cast<std::uint64_t>(1 + n + 12 + 1'000'000'000'012)));
+    rec(word(7505273));
+    rec(std::string(80, ' '));
+    rec(std::string(24, '\0'));
     rec(word(0));
     std::FILE* f = std::fopen(old.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -275,6 +280,8 @@ TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCo
   EXPECT_EQ(igeskey(Igeskey{128, 1, "   "}), 0);
   EXPECT_EQ(igesnrbwords(1, 7), 300000);
   EXPECT_EQ(igesnrbwords(2, 3), 0);
+  EXPECT_EQ(igesnrbwords(5, 5), 0);
+  EXPECT_EQ(igescache.entities.size(), 1u);
   // "nurbsd" over entry 1 makes room for them and 1000 more at once; the
   // entity that belongs to another keeps its number free.
   const hxint len = walen(wa::surfaces);
