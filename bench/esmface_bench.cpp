@@ -2,7 +2,8 @@
 // controls (tmfacesweep: the tangent frame, the Winslow point, the winding
 // check, Jacobi between two sets) against a plain loop of the same Winslow
 // update of the eight-node ring in the plane of the face over the same
-// layout, in the same run. Size 1000 by default, or those given.
+// layout, in the same run, the sweeps on the work threads as a run does them
+// and on one thread. Size 1000 by default, or those given.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
+#include "core/parchunks.h"
 #include "meshgen/nodegrid.h"
 #include "meshgen/tmrelax.h"
 
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
   std::vector<hxint> sizes;
   for (int a = 1; a < argc; ++a) sizes.push_back(std::atoll(argv[a]));
   if (sizes.empty()) sizes = {1000};
-  std::printf("%6s %12s %12s %12s %10s %8s\n", "n", "nodes", "esm s", "reference s", "ns/node", "speed");
+  std::printf("%6s %12s %12s %12s %10s %8s %12s %8s\n", "n", "nodes", "esm s", "reference s", "ns/node",
+              "speed", "1 thread s", "speed");
   for (const hxint n : sizes) {
     Face f(n);
     volatile double sink = 0.0;
@@ -96,6 +99,12 @@ int main(int argc, char** argv) {
       f.reset();
       sink = smooth(f);
     });
+    hx::setworkthreads(1);
+    const double t1 = hxbench::seconds([&] {
+      f.reset();
+      sink = smooth(f);
+    });
+    hx::setworkthreads(0);
     const double tr = hxbench::seconds([&] {
       f.reset();
       sink = reference(f);
@@ -112,8 +121,8 @@ int main(int argc, char** argv) {
     hxbench::check(diff < 1e-9, "%lld^2: the sweeps differ from the plain update by %g",
                    static_cast<long long>(n), diff);
     const double nodes = static_cast<double>(n) * n;
-    std::printf("%6lld %12.0f %12.4f %12.4f %10.2f %8.2fx\n", static_cast<long long>(n), nodes, ts,
-                tr, ts * 1e9 / (10 * nodes), tr / ts);
+    std::printf("%6lld %12.0f %12.4f %12.4f %10.2f %7.2fx %12.4f %7.2fx\n", static_cast<long long>(n), nodes,
+                ts, tr, ts * 1e9 / (10 * nodes), tr / ts, t1, tr / t1);
   }
   return hxbench::answerstatus();
 }

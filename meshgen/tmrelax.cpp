@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "input/message.h"
 #include "meshgen/attachpass.h"
 #include "meshgen/midnodes.h"
 #include "meshgen/relaxrec.h"
 #include "meshgen/relaxregion.h"
+#include "meshgen/tmfacerows.h"
 #include "meshgen/tfface.h"
 #include "part/delflags.h"
 #include "part/notbuilt.h"
@@ -160,85 +162,129 @@ bool framepair(const Nodegrid& sg, hxint kind, double tol, hxint pa, hxint qa, h
   return true;
 }
 
+// One node of a face sweep from the set of sg into the set of tg, at p
+// (local ia, ie; off the ring's offsets): in the tangent plane of its ring,
+// pulled back toward the node while the candidate leaves the ring.
+void facenode(const Nodegrid& sg, const Nodegrid& tg, hxint p, hxint ia, hxint ie, hxint sa, hxint se,
+              const hxint off[8], const Tmctl& ctl, double w, hxint kind, double tol) {
+  const bool cyl = kind == 2;
+  double t1[3], t2[3];
+  bool frame = framepair(sg, kind, tol, p - sa - se, p + sa + se, p - sa + se, p + sa - se, 0.0025, t1, t2) ||
+               framepair(sg, kind, tol, p + se, p - se, p - sa, p + sa, 0.0, t1, t2);
+  double c[3], r[8][3];
+  for (int k = 0; k < 3; ++k) c[k] = sg.get(k, p);
+  for (int m = 0; m < 8; ++m)
+    for (int k = 0; k < 3; ++k) r[m][k] = sg.get(k, p + off[m]);
+  const double srcangle = c[1];
+  double alpha = 0.0, beta = 0.0, gamma = 0.0, u[8], v[8];
+  double cc[3] = {c[0], c[1], c[2]}, rc[8][3];
+  if (frame) {
+    for (int m = 0; m < 8; ++m) {
+      rc[m][0] = r[m][0], rc[m][1] = r[m][1], rc[m][2] = r[m][2];
+      if (cyl) cyltoxy(r[m][0], r[m][1], rc[m][0], rc[m][1]);
+    }
+    if (cyl) cyltoxy(c[0], c[1], cc[0], cc[1]);
+    for (int m = 0; m < 8; ++m) {
+      const double d[3] = {rc[m][0] - cc[0], rc[m][1] - cc[1], rc[m][2] - cc[2]};
+      u[m] = dot3(t1, d);
+      v[m] = dot3(t2, d);
+    }
+    const double xa = 0.5 * (u[7] - u[3]), ya = 0.5 * (v[7] - v[3]);
+    const double xb = 0.5 * (u[1] - u[5]), yb = 0.5 * (v[1] - v[5]);
+    alpha = xb * xb + yb * yb;
+    gamma = xa * xa + ya * ya;
+    beta = 0.5 * (xa * xb + ya * yb);
+    const double sum = std::fabs(alpha + gamma);
+    if (sum <= tiny * std::fabs(alpha) || sum <= tiny * std::fabs(beta) || sum <= tiny * std::fabs(gamma))
+      frame = false;
+  }
+  double out[3];
+  if (!frame) {
+    for (int k = 0; k < 3; ++k) {
+      double m8 = 0.0;
+      for (int m = 0; m < 8; ++m) m8 += r[m][k];
+      out[k] = (1.0 - w) * c[k] + w * m8 / 8.0;
+    }
+  } else {
+    const hxint at = ctl.base + ia * ctl.sa + ie * ctl.se;
+    const double pc = ctl.p[at], qc = ctl.q[at];
+    const double f = 0.5 / (alpha + gamma);
+    double xs[3];
+    for (int k = 0; k < 3; ++k)
+      xs[k] = (beta * (-rc[0][k] + rc[2][k] - rc[4][k] + rc[6][k]) +
+               gamma * ((1.0 + qc) * rc[1][k] + (1.0 - qc) * rc[5][k]) +
+               alpha * ((1.0 - pc) * rc[3][k] + (1.0 + pc) * rc[7][k])) *
+              f;
+    double wt = w;
+    for (int tries = 0;; ++tries) {
+      for (int k = 0; k < 3; ++k) out[k] = (1.0 - wt) * cc[k] + wt * xs[k];
+      const double d[3] = {out[0] - cc[0], out[1] - cc[1], out[2] - cc[2]};
+      if (insidering(u, v, dot3(t1, d), dot3(t2, d)) || tries >= 6) break;
+      wt *= 0.75;
+    }
+    if (cyl) xytocyl(out[0], out[1], srcangle, out[0], out[1], true);
+  }
+  for (int k = 0; k < 3; ++k) tg.set(k, p, out[k]);
+  tg.setcode(p, relaxmoved);
+}
+
 // One face sweep from the set of sg into the set of tg: every interior
 // node not held, in the tangent plane of its ring, pulled back toward the
-// node while the candidate leaves the ring.
+// node while the candidate leaves the ring. Cartesian faces go by rows,
+// in runs of rows on the work threads (the sweep reads one set and writes
+// the other, so the order of the rows does not matter).
 void facesweep(const Nodegrid& sg, const Nodegrid& tg, const Tmbox& bx, int a, int e,
-               const Tmctl& ctl, double w, hxint kind, double tol, bool maskedheld) {
+               const Tmctl& ctl, double w, hxint kind, double tol, bool maskedheld, bool rows) {
   const hxint na = bx.n[a], ne = bx.n[e];
   const hxint sa = bx.st[a], se = bx.st[e];
-  const bool cyl = kind == 2;
   hxint off[8];
   for (int m = 0; m < 8; ++m) off[m] = ringsteps[m][0] * sa + ringsteps[m][1] * se;
   hxint loc[3] = {0, 0, 0};
-  for (hxint ie = 1; ie <= ne - 2; ++ie)
-    for (hxint ia = 1; ia <= na - 2; ++ia) {
-      loc[a] = ia;
-      loc[e] = ie;
-      const hxint p = bx.pos(sg, loc);
-      const hxint word = sg.code(p);
-      if (word == -5 || (maskedheld && word == -1005)) continue;
-      double t1[3], t2[3];
-      bool frame = framepair(sg, kind, tol, p - sa - se, p + sa + se, p - sa + se, p + sa - se,
-                             0.0025, t1, t2) ||
-                   framepair(sg, kind, tol, p + se, p - se, p - sa, p + sa, 0.0, t1, t2);
-      double c[3], r[8][3];
-      for (int k = 0; k < 3; ++k) c[k] = sg.get(k, p);
-      for (int m = 0; m < 8; ++m)
-        for (int k = 0; k < 3; ++k) r[m][k] = sg.get(k, p + off[m]);
-      const double srcangle = c[1];
-      double alpha = 0.0, beta = 0.0, gamma = 0.0, u[8], v[8];
-      double cc[3] = {c[0], c[1], c[2]}, rc[8][3];
-      if (frame) {
-        for (int m = 0; m < 8; ++m) {
-          rc[m][0] = r[m][0], rc[m][1] = r[m][1], rc[m][2] = r[m][2];
-          if (cyl) cyltoxy(r[m][0], r[m][1], rc[m][0], rc[m][1]);
-        }
-        if (cyl) cyltoxy(c[0], c[1], cc[0], cc[1]);
-        for (int m = 0; m < 8; ++m) {
-          const double d[3] = {rc[m][0] - cc[0], rc[m][1] - cc[1], rc[m][2] - cc[2]};
-          u[m] = dot3(t1, d);
-          v[m] = dot3(t2, d);
-        }
-        const double xa = 0.5 * (u[7] - u[3]), ya = 0.5 * (v[7] - v[3]);
-        const double xb = 0.5 * (u[1] - u[5]), yb = 0.5 * (v[1] - v[5]);
-        alpha = xb * xb + yb * yb;
-        gamma = xa * xa + ya * ya;
-        beta = 0.5 * (xa * xb + ya * yb);
-        const double sum = std::fabs(alpha + gamma);
-        if (sum <= tiny * std::fabs(alpha) || sum <= tiny * std::fabs(beta) ||
-            sum <= tiny * std::fabs(gamma))
-          frame = false;
+  const hxint p00 = bx.pos(sg, loc);
+  auto held = [&](hxint p) {
+    const hxint word = sg.code(p);
+    return word == -5 || (maskedheld && word == -1005);
+  };
+  if (kind != 1 || !rows) {
+    for (hxint ie = 1; ie <= ne - 2; ++ie)
+      for (hxint ia = 1; ia <= na - 2; ++ia) {
+        const hxint p = p00 + ia * sa + ie * se;
+        if (!held(p)) facenode(sg, tg, p, ia, ie, sa, se, off, ctl, w, kind, tol);
       }
-      double out[3];
-      if (!frame) {
-        for (int k = 0; k < 3; ++k) {
-          double m8 = 0.0;
-          for (int m = 0; m < 8; ++m) m8 += r[m][k];
-          out[k] = (1.0 - w) * c[k] + w * m8 / 8.0;
+    return;
+  }
+  if (ne < 3 || na < 3) return;
+  // Runs of rows: each gathers two rows more than it works.
+  constexpr hxint run = 16;
+  const hxint nrows = ne - 2, chunks = (nrows + run - 1) / run;
+  struct Slot {
+    Facerows fr;
+  };
+  orderedchunks<Slot>(
+      chunks, nrows * na >= 32768 ? workthreads() : 1,
+      [&](hxint k, Slot& slot) {
+        Facerows& fr = slot.fr;
+        fr.size(na);
+        const hxint first = 1 + k * run, last = std::min(ne - 2, first + run - 1);
+        fr.gather(sg, p00 + (first - 1) * se, sa, first - 1);
+        fr.gather(sg, p00 + first * se, sa, first);
+        for (hxint ie = first; ie <= last; ++ie) {
+          fr.gather(sg, p00 + (ie + 1) * se, sa, ie + 1);
+          fr.candidates(ie, ctl.p + ctl.base + ie * ctl.se, ctl.q + ctl.base + ie * ctl.se, ctl.sa, w, tol);
+          const hxint p0 = p00 + ie * se;
+          for (hxint ia = 1; ia <= na - 2; ++ia) {
+            const hxint p = p0 + ia * sa;
+            if (held(p)) continue;
+            if (fr.fast[static_cast<std::size_t>(ia)] == 0.0) {
+              facenode(sg, tg, p, ia, ie, sa, se, off, ctl, w, kind, tol);
+              continue;
+            }
+            for (int c = 0; c < 3; ++c) tg.set(c, p, fr.out[c][static_cast<std::size_t>(ia)]);
+            tg.setcode(p, relaxmoved);
+          }
         }
-      } else {
-        const hxint at = ctl.base + ia * ctl.sa + ie * ctl.se;
-        const double pc = ctl.p[at], qc = ctl.q[at];
-        const double f = 0.5 / (alpha + gamma);
-        double xs[3];
-        for (int k = 0; k < 3; ++k)
-          xs[k] = (beta * (-rc[0][k] + rc[2][k] - rc[4][k] + rc[6][k]) +
-                   gamma * ((1.0 + qc) * rc[1][k] + (1.0 - qc) * rc[5][k]) +
-                   alpha * ((1.0 - pc) * rc[3][k] + (1.0 + pc) * rc[7][k])) *
-                  f;
-        double wt = w;
-        for (int tries = 0;; ++tries) {
-          for (int k = 0; k < 3; ++k) out[k] = (1.0 - wt) * cc[k] + wt * xs[k];
-          const double d[3] = {out[0] - cc[0], out[1] - cc[1], out[2] - cc[2]};
-          if (insidering(u, v, dot3(t1, d), dot3(t2, d)) || tries >= 6) break;
-          wt *= 0.75;
-        }
-        if (cyl) xytocyl(out[0], out[1], srcangle, out[0], out[1], true);
-      }
-      for (int k = 0; k < 3; ++k) tg.set(k, p, out[k]);
-      tg.setcode(p, relaxmoved);
-    }
+      },
+      [](hxint, Slot&) {});
 }
 
 // The volume controls: for direction d the lines on the two faces of its
@@ -327,13 +373,13 @@ double volsweep(const Realarr src[3], const Realout dst[3], const hxint off[18],
 }  // namespace
 
 void tmfacesweep(const Nodegrid& sg, const Nodegrid& tg, const hxint box[6], hxint s,
-                 const Tmctl& ctl, double w, hxint coordkind, double tol, bool maskedheld) {
+                 const Tmctl& ctl, double w, hxint coordkind, double tol, bool maskedheld, bool rows) {
   const Tmbox bx(sg, box, s);
   int cdir = -1;
   for (int d = 0; d < 3; ++d)
     if (bx.n[d] == 1) cdir = d;
   if (cdir < 0) return;
-  facesweep(sg, tg, bx, cdir == 0 ? 1 : 0, cdir == 2 ? 1 : 2, ctl, w, coordkind, tol, maskedheld);
+  facesweep(sg, tg, bx, cdir == 0 ? 1 : 0, cdir == 2 ? 1 : 2, ctl, w, coordkind, tol, maskedheld, rows);
 }
 
 const int tmvoloff[18][3] = {{0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, 0, -1},  {-1, -1, 0},
@@ -442,7 +488,7 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
       const Nodegrid& sg = flag == 1 ? g : g2;
       const Nodegrid& tg = flag == 1 ? g2 : g;
       const Tmctl ctl{work.p.data(), work.q.data(), 0, 1, bx.n[a]};
-      facesweep(sg, tg, bx, a, e, ctl, p.weight, coordkind, tol, false);
+      facesweep(sg, tg, bx, a, e, ctl, p.weight, coordkind, tol, false, true);
       if (!shell) {
         regedgefix(tg, reduced, scale);
         regedgedist(tg, reduced, scale);

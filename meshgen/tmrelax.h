@@ -53,9 +53,12 @@ struct Tmctl {
 // masked, -1005, with maskedheld), from the Winslow point of its ring with
 // the controls in its tangent plane, pulled back while it leaves the ring,
 // or the plain mean of the ring where the ring gives no plane; word -14.
-// tol is the zero tolerance of the node differences.
+// tol is the zero tolerance of the node differences. Cartesian faces go by
+// rows, on the work threads when large; with rows false node by node, as
+// cylindrical and spherical parts go: the two give the same bits.
 void tmfacesweep(const Nodegrid& sg, const Nodegrid& tg, const hxint box[6], hxint s,
-                 const Tmctl& ctl, double w, hxint coordkind, double tol, bool maskedheld);
+                 const Tmctl& ctl, double w, hxint coordkind, double tol, bool maskedheld,
+                 bool rows = true);
 
 // One record's relaxation of a full-index box (a face of a 3D part or a
 // volume, reduced the recorded region for the re-projection of a face), at

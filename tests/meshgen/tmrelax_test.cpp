@@ -8,8 +8,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/workspace.h"
 #include "part/partidx.h"
 #include "tests/support/partfixture.h"
@@ -102,6 +104,67 @@ struct Tmgrid {
     return v[static_cast<std::size_t>(g.at(i, j, k) - 1)];
   }
 };
+
+// One face sweep of a curved, noisy face of constant j (rows strided in
+// the node arrays) with controls, held and masked nodes, coincident nodes
+// (no tangent frame there) and folded cells (candidates outside their
+// ring): by rows on one thread, by rows on four, and node by node, bit for
+// bit the same.
+TEST(Tmrelax, FaceSweepByRowsIsTheNodeSweep) {
+  emptypart();
+  const hxint n = 190;
+  struct Run {
+    hxint threads;
+    bool rows;
+  };
+  std::vector<std::vector<double>> got;
+  std::vector<std::vector<std::int64_t>> words;
+  for (const Run r : {Run{1, true}, Run{4, true}, Run{1, false}}) {
+    Tmgrid t(n, 3, n);
+    for (hxint k = 1; k <= n; ++k)
+      for (hxint j = 1; j <= 3; ++j)
+        for (hxint i = 1; i <= n; ++i) {
+          const double u = double(i - 1) / double(n - 1), v = double(k - 1) / double(n - 1);
+          const bool in = i > 1 && k > 1 && i < n && k < n;
+          const double e = in ? 0.004 * double((i * 7 + k * 3) % 5 - 2) : 0.0;
+          t.at(t.x, i, j, k) = u + e;
+          t.at(t.y, i, j, k) = 0.3 * std::sin(3.0 * u) * std::cos(2.0 * v) + double(j);
+          t.at(t.z, i, j, k) = v - 0.5 * e;
+        }
+    // Folds, a node on its neighbour, held and masked nodes.
+    for (hxint i = 20; i < 30; ++i) std::swap(t.at(t.x, i, 2, 40), t.at(t.x, i + 1, 2, 40));
+    t.at(t.x, 60, 2, 60) = t.at(t.x, 61, 2, 61);
+    t.at(t.y, 60, 2, 60) = t.at(t.y, 61, 2, 61);
+    t.at(t.z, 60, 2, 60) = t.at(t.z, 61, 2, 61);
+    t.w[static_cast<std::size_t>(t.g.at(80, 2, 80) - 1)] = -5;
+    t.w[static_cast<std::size_t>(t.g.at(81, 2, 80) - 1)] = -1005;
+    std::vector<double> p(static_cast<std::size_t>(n * n)), q(p.size());
+    for (std::size_t m = 0; m < p.size(); ++m) {
+      p[m] = 0.1 * double(m % 7) - 0.3;
+      q[m] = 0.05 * double(m % 5) - 0.1;
+    }
+    const Tmctl ctl{p.data(), q.data(), 0, 1, n};
+    const Nodegrid g2{{t.second[0], t.second[1], t.second[2]}, t.w.data(), n, 3, n};
+    const hxint box[6] = {1, 2, 1, n, 2, n};
+    setworkthreads(r.threads);
+    tmfacesweep(t.g, g2, box, 1, ctl, 0.9, 1, 1e-9, true, r.rows);
+    setworkthreads(0);
+    std::vector<double> all = t.x2;
+    all.insert(all.end(), t.y2.begin(), t.y2.end());
+    all.insert(all.end(), t.z2.begin(), t.z2.end());
+    got.push_back(all);
+    words.push_back(t.w);
+  }
+  // Every interior node but the two held ones moved.
+  EXPECT_EQ(words[0][static_cast<std::size_t>(Tmgrid(n, 3, n).g.at(80, 2, 80) - 1)], -5);
+  hxint moved = 0;
+  for (const std::int64_t v : words[0]) moved += v == -14 ? 1 : 0;
+  EXPECT_EQ(moved, (n - 2) * (n - 2) - 2);
+  for (std::size_t r = 1; r < got.size(); ++r) {
+    EXPECT_EQ(std::memcmp(got[r].data(), got[0].data(), got[0].size() * sizeof(double)), 0) << r;
+    EXPECT_EQ(words[r], words[0]) << r;
+  }
+}
 
 TEST(Tmrelax, GradedFaceKeepsItsGrading) {
   emptypart();

@@ -1,0 +1,157 @@
+// The row kernel of the Cartesian face sweeps: see tmfacerows.h. Every
+// operation is the one the node-by-node form does, in its order (no fused
+// or reordered arithmetic), so that the two agree to the last bit. Built
+// with square roots that set no errno and with comparisons that may be
+// worked out whether or not they are needed (no floating-point trap is ever
+// enabled), so that the loop vectorizes; neither changes a result.
+#include "meshgen/tmfacerows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hx {
+
+namespace {
+
+// The relative size below which a metric sum counts as vanished.
+constexpr double tiny = 3.16e-18;
+
+// The difference from a to b, 0 within the relative and the absolute
+// tolerance (a Cartesian node difference).
+inline double tolerated(double a, double b, double tol) {
+  const double e = b - a;
+  const double big = std::max(std::fabs(a), std::fabs(b));
+  return (std::fabs(e) <= 5e-7 * big) | (std::fabs(e) <= tol) ? 0.0 : e;
+}
+
+inline double dot(double ax, double ay, double az, double bx, double by, double bz) {
+  return ax * bx + ay * by + az * bz;
+}
+
+// The winding of the ring edge from (um, vm) to (uk, vk) about (x, y): +1
+// crossing upward with the point on its left, -1 downward with the point on
+// its right, else 0.
+inline double crossing(double um, double vm, double uk, double vk, double x, double y) {
+  const double left = (uk - um) * (y - vm) - (x - um) * (vk - vm);
+  const bool below = vm <= y;
+  return ((below & (vk > y) & (left > 0.0)) ? 1.0 : 0.0) - ((!below & (vk <= y) & (left < 0.0)) ? 1.0 : 0.0);
+}
+
+}  // namespace
+
+void Facerows::size(hxint n) {
+  na = n;
+  const auto m = static_cast<std::size_t>(n);
+  for (auto& r : row)
+    for (auto& c : r) c.resize(m);
+  for (auto& c : out) c.resize(m);
+  fast.resize(m);
+}
+
+void Facerows::gather(const Nodegrid& sg, hxint p0, hxint sa, hxint ie) {
+  for (int k = 0; k < 3; ++k) {
+    double* d = row[ie % 3][k].data();
+    const Realout src = sg.c[k];
+    for (hxint ia = 0; ia < na; ++ia) d[ia] = src(p0 + ia * sa);
+  }
+}
+
+namespace {
+
+// The kernel of candidates over raw rows: a (row ie - 1), b (ie), c (ie + 1).
+__attribute__((target_clones("avx512f", "avx2", "default"))) void rowkernel(hxint na, const double* ax, const double* ay, const double* az, const double* bx,
+               const double* by, const double* bz, const double* cx, const double* cy,
+               const double* cz, const double* p, const double* q, hxint cs, double w, double tol,
+               double* ox, double* oy, double* oz, double* ok) {
+  const hxint end = na - 1;
+#pragma omp simd
+  for (hxint ia = 1; ia < end; ++ia) {
+    // The ring R0 ... R7: (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1),
+    // (0, -1), (1, -1), (1, 0) in steps (da, de) from the node C. (Plain
+    // scalars throughout: a structure of three would keep the loop from
+    // vectorizing.)
+    const double x0 = cx[ia + 1], y0 = cy[ia + 1], z0 = cz[ia + 1];
+    const double x1 = cx[ia], y1 = cy[ia], z1 = cz[ia];
+    const double x2 = cx[ia - 1], y2 = cy[ia - 1], z2 = cz[ia - 1];
+    const double x3 = bx[ia - 1], y3 = by[ia - 1], z3 = bz[ia - 1];
+    const double x4 = ax[ia - 1], y4 = ay[ia - 1], z4 = az[ia - 1];
+    const double x5 = ax[ia], y5 = ay[ia], z5 = az[ia];
+    const double x6 = ax[ia + 1], y6 = ay[ia + 1], z6 = az[ia + 1];
+    const double x7 = bx[ia + 1], y7 = by[ia + 1], z7 = bz[ia + 1];
+    const double xc = bx[ia], yc = by[ia], zc = bz[ia];
+    // The tangent frame of the diagonals R4 to R0 and R2 to R6.
+    double d1x = tolerated(x4, x0, tol), d1y = tolerated(y4, y0, tol), d1z = tolerated(z4, z0, tol);
+    double d2x = tolerated(x2, x6, tol), d2y = tolerated(y2, y6, tol), d2z = tolerated(z2, z6, tol);
+    const double l1 = std::sqrt(dot(d1x, d1y, d1z, d1x, d1y, d1z));
+    const double l2 = std::sqrt(dot(d2x, d2y, d2z, d2x, d2y, d2z));
+    d1x /= l1, d2x /= l2;
+    d1y /= l1, d2y /= l2;
+    d1z /= l1, d2z /= l2;
+    double nx = d1y * d2z - d1z * d2y, ny = d1z * d2x - d1x * d2z, nz = d1x * d2y - d1y * d2x;
+    const double nn = dot(nx, ny, nz, nx, ny, nz);
+    const double ln = std::sqrt(nn);
+    nx /= ln;
+    ny /= ln;
+    nz /= ln;
+    const double dn = dot(d1x, d1y, d1z, nx, ny, nz);
+    double t1x = d1x - dn * nx, t1y = d1y - dn * ny, t1z = d1z - dn * nz;
+    const double lt = std::sqrt(dot(t1x, t1y, t1z, t1x, t1y, t1z));
+    t1x /= lt;
+    t1y /= lt;
+    t1z /= lt;
+    const double t2x = ny * t1z - nz * t1y, t2y = nz * t1x - nx * t1z, t2z = nx * t1y - ny * t1x;
+    bool good = (l1 > 0.0) & (l2 > 0.0) & (nn > 0.0025) & (lt > 0.0);
+    // The ring in the tangent plane.
+    auto tu = [&](double x, double y, double z) { return dot(t1x, t1y, t1z, x - xc, y - yc, z - zc); };
+    auto tv = [&](double x, double y, double z) { return dot(t2x, t2y, t2z, x - xc, y - yc, z - zc); };
+    const double u0 = tu(x0, y0, z0), u1 = tu(x1, y1, z1), u2 = tu(x2, y2, z2), u3 = tu(x3, y3, z3),
+                 u4 = tu(x4, y4, z4), u5 = tu(x5, y5, z5), u6 = tu(x6, y6, z6), u7 = tu(x7, y7, z7);
+    const double v0 = tv(x0, y0, z0), v1 = tv(x1, y1, z1), v2 = tv(x2, y2, z2), v3 = tv(x3, y3, z3),
+                 v4 = tv(x4, y4, z4), v5 = tv(x5, y5, z5), v6 = tv(x6, y6, z6), v7 = tv(x7, y7, z7);
+    const double xa = 0.5 * (u7 - u3), ya = 0.5 * (v7 - v3);
+    const double xb = 0.5 * (u1 - u5), yb = 0.5 * (v1 - v5);
+    const double alpha = xb * xb + yb * yb;
+    const double gamma = xa * xa + ya * ya;
+    const double beta = 0.5 * (xa * xb + ya * yb);
+    const double sum = std::fabs(alpha + gamma);
+    good = good & !((sum <= tiny * std::fabs(alpha)) | (sum <= tiny * std::fabs(beta)) |
+                    (sum <= tiny * std::fabs(gamma)));
+    // The Winslow point with the controls, weighted against the node.
+    const double pc = p[ia * cs], qc = q[ia * cs];
+    const double f = 0.5 / (alpha + gamma);
+    auto point = [&](double r0, double r1, double r2, double r3, double r4, double r5, double r6,
+                     double r7, double c) {
+      const double xs = (beta * (-r0 + r2 - r4 + r6) + gamma * ((1.0 + qc) * r1 + (1.0 - qc) * r5) +
+                         alpha * ((1.0 - pc) * r3 + (1.0 + pc) * r7)) *
+                        f;
+      return (1.0 - w) * c + w * xs;
+    };
+    const double ox0 = point(x0, x1, x2, x3, x4, x5, x6, x7, xc);
+    const double oy0 = point(y0, y1, y2, y3, y4, y5, y6, y7, yc);
+    const double oz0 = point(z0, z1, z2, z3, z4, z5, z6, z7, zc);
+    // Inside the ring: its winding number about the candidate is not 0.
+    const double x = tu(ox0, oy0, oz0), y = tv(ox0, oy0, oz0);
+    const double wn = crossing(u0, v0, u1, v1, x, y) + crossing(u1, v1, u2, v2, x, y) +
+                   crossing(u2, v2, u3, v3, x, y) + crossing(u3, v3, u4, v4, x, y) +
+                   crossing(u4, v4, u5, v5, x, y) + crossing(u5, v5, u6, v6, x, y) +
+                   crossing(u6, v6, u7, v7, x, y) + crossing(u7, v7, u0, v0, x, y);
+    good = good & (wn != 0.0);
+    ox[ia] = ox0;
+    oy[ia] = oy0;
+    oz[ia] = oz0;
+    ok[ia] = good ? 1.0 : 0.0;
+  }
+}
+
+}  // namespace
+
+void Facerows::candidates(hxint ie, const double* p, const double* q, hxint cs, double w, double tol) {
+  const std::vector<double>* r0 = row[(ie + 2) % 3];
+  const std::vector<double>* r1 = row[ie % 3];
+  const std::vector<double>* r2 = row[(ie + 1) % 3];
+  rowkernel(na, r0[0].data(), r0[1].data(), r0[2].data(), r1[0].data(), r1[1].data(), r1[2].data(),
+            r2[0].data(), r2[1].data(), r2[2].data(), p, q, cs, w, tol, out[0].data(), out[1].data(),
+            out[2].data(), fast.data());
+}
+
+}  // namespace hx
