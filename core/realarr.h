@@ -43,6 +43,10 @@ class Realout {
   void set(hxint k, double v) const {
     std::memcpy(static_cast<unsigned char*>(p_) + 8 * (k - 1), &v, sizeof v);
   }
+  // Elements k .. k + n - 1 into out, at once.
+  void copyout(hxint k, hxint n, double* out) const {
+    std::memcpy(out, static_cast<const unsigned char*>(p_) + 8 * (k - 1), static_cast<std::size_t>(8 * n));
+  }
   operator Realarr() const { return Realarr(static_cast<const double*>(p_)); }
 
  private:

@@ -52,17 +52,19 @@ void Facerows::gather(const Nodegrid& sg, hxint p0, hxint sa, hxint ie) {
   for (int k = 0; k < 3; ++k) {
     double* d = row[ie % 3][k].data();
     const Realout src = sg.c[k];
-    for (hxint ia = 0; ia < na; ++ia) d[ia] = src(p0 + ia * sa);
+    if (sa == 1) src.copyout(p0, na, d);
+    else
+      for (hxint ia = 0; ia < na; ++ia) d[ia] = src(p0 + ia * sa);
   }
 }
 
 namespace {
 
 // The kernel of candidates over raw rows: a (row ie - 1), b (ie), c (ie + 1).
-__attribute__((target_clones("avx512f", "avx2", "default"))) void rowkernel(hxint na, const double* ax, const double* ay, const double* az, const double* bx,
-               const double* by, const double* bz, const double* cx, const double* cy,
-               const double* cz, const double* p, const double* q, hxint cs, double w, double tol,
-               double* ox, double* oy, double* oz, double* ok) {
+__attribute__((target_clones("avx512f", "avx2", "default"))) void rowkernel(
+    hxint na, const double* ax, const double* ay, const double* az, const double* bx, const double* by,
+    const double* bz, const double* cx, const double* cy, const double* cz, const double* p,
+    const double* q, hxint cs, double w, double tol, double* ox, double* oy, double* oz, double* ok) {
   const hxint end = na - 1;
 #pragma omp simd
   for (hxint ia = 1; ia < end; ++ia) {
