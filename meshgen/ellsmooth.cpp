@@ -194,8 +194,8 @@ void ellsmooth3d(const Nodegrid& g, const Realout second[3], double scale) {
     if (parm.sweeps < 1 || !recordfaces(g, rec, reduced, full)) continue;
     cutfaces(g, reduced, full);
     if (full.empty()) continue;
-    seams.clear();
     jvrecs.clear();
+    seamsfrombb(g, full, seams);
     seamsfromedges(full, seams);
     allfaces = full;
     relaxregclass(allfaces, seams);

@@ -394,8 +394,10 @@ bool seamswhole(const std::vector<std::array<hxint, 6>>& faces, const std::vecto
     for (int e = 0; e < 2; ++e) {
       const auto& b = e == 0 ? t.box1 : t.box2;
       const auto& f = faces[static_cast<std::size_t>((e == 0 ? t.face1 : t.face2) - 1)];
+      // (A piece across an interface may run down its direction.)
       for (int d = 0; d < 3; ++d)
-        if (b[d] != b[d + 3] && (b[d] != f[d] || b[d + 3] != f[d + 3])) return false;
+        if (b[d] != b[d + 3] && (std::min(b[d], b[d + 3]) != f[d] || std::max(b[d], b[d + 3]) != f[d + 3]))
+          return false;
     }
   return true;
 }
@@ -491,6 +493,7 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
     seams.clear();
     jvrecs.clear();
     if (full.size() > 1) {
+      seamsfrombb(g, full, seams);
       seamsfromedges(full, seams);
       allfaces = full;
       relaxregclass(allfaces, seams);

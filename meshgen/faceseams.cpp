@@ -3,6 +3,7 @@
 #include "meshgen/faceseams.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "core/wacatalog.h"
@@ -10,7 +11,9 @@
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "part/partidx.h"
+#include "meshgen/relaxregion.h"
 #include "part/precstore.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -316,42 +319,222 @@ void facecutdeleted(std::vector<Box6>& reduced) {
   reduced = kept;
 }
 
+namespace {
+
+// An interface side as a face: its constant direction, its in-plane
+// directions in the order i, j, k and its in-plane extents.
+struct Bbside {
+  Box6 b{};
+  int c = -1, d1 = 0, d2 = 0;
+  hxint e1 = 0, e2 = 0;
+};
+
+bool bbside(const hxint full[6], Bbside& s) {
+  for (int w = 0; w < 6; ++w) s.b[static_cast<std::size_t>(w)] = full[w];
+  for (int d = 0; d < 3; ++d)
+    if (s.b[d] > s.b[d + 3]) std::swap(s.b[d], s.b[d + 3]);
+  s.c = facedirs3(s.b, s.d1, s.d2);
+  if (s.c < 0) return false;
+  s.e1 = s.b[s.d1 + 3] - s.b[s.d1];
+  s.e2 = s.b[s.d2 + 3] - s.b[s.d2];
+  return true;
+}
+
+// The eight orientations of one interface side against the other: the
+// side-B corner of each side-A corner (corners (low, low), (high, low),
+// (high, high), (low, high) of the in-plane directions), and whether B's
+// first and second directions run the other way and the two are swapped.
+constexpr int bbcorner[8][4] = {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3},
+                                {1, 4, 3, 2}, {4, 3, 2, 1}, {3, 2, 1, 4}, {2, 1, 4, 3}};
+constexpr bool bbrev1[8] = {false, true, true, false, false, false, true, true};
+constexpr bool bbrev2[8] = {false, false, true, true, false, true, true, false};
+constexpr bool bbswap[8] = {false, true, false, true, true, false, true, false};
+
+// Side A's in-plane offsets (t1, t2) as the node of side B under
+// orientation o (0-based).
+void bbmap(const Bbside& A, const Bbside& B, int o, hxint t1, hxint t2, hxint out[3]) {
+  hxint u1 = bbswap[o] ? t2 : t1, u2 = bbswap[o] ? t1 : t2;
+  if (bbrev1[o]) u1 = B.e1 - u1;
+  if (bbrev2[o]) u2 = B.e2 - u2;
+  out[B.c] = B.b[B.c];
+  out[B.d1] = B.b[B.d1] + u1;
+  out[B.d2] = B.b[B.d2] + u2;
+  (void)A;
+}
+
+// Side B's node as side A's in-plane offsets under orientation o.
+void bbunmap(const Bbside& B, int o, const hxint n[3], hxint& t1, hxint& t2) {
+  hxint u1 = n[B.d1] - B.b[B.d1], u2 = n[B.d2] - B.b[B.d2];
+  if (bbrev1[o]) u1 = B.e1 - u1;
+  if (bbrev2[o]) u2 = B.e2 - u2;
+  t1 = bbswap[o] ? u2 : u1;
+  t2 = bbswap[o] ? u1 : u2;
+}
+
+bool samepoint(const Nodegrid& g, const hxint a[3], const hxint b[3]) {
+  const hxint pa = g.at(a[0], a[1], a[2]), pb = g.at(b[0], b[1], b[2]);
+  for (int c = 0; c < 3; ++c) {
+    const double u = g.get(c, pa), v = g.get(c, pb);
+    if (std::fabs(u - v) > 1e-6 * std::max(std::fabs(u), std::fabs(v))) return false;
+  }
+  return true;
+}
+
+// The orientation (0-based) under which side A's corners are side B's, by
+// the interface's mapping word (1-8) or else the first that the current
+// positions give; -1 for none, or when the extents do not correspond.
+int bborient(const Nodegrid& g, const Bbside& A, const Bbside& B, hxint flag) {
+  int o = -1;
+  if (flag >= 1 && flag <= 8) {
+    o = static_cast<int>(flag - 1);
+  } else {
+    for (int q = 0; q < 8 && o < 0; ++q) {
+      bool all = true;
+      for (int c = 0; c < 4 && all; ++c) {
+        const hxint t1 = c == 1 || c == 2 ? A.e1 : 0, t2 = c >= 2 ? A.e2 : 0;
+        hxint a[3], b[3];
+        a[A.c] = A.b[A.c];
+        a[A.d1] = A.b[A.d1] + t1;
+        a[A.d2] = A.b[A.d2] + t2;
+        bbmap(A, B, q, t1, t2, b);
+        all = samepoint(g, a, b);
+      }
+      if (all) o = q;
+    }
+  }
+  if (o < 0) return -1;
+  const bool fit = bbswap[o] ? (A.e1 == B.e2 && A.e2 == B.e1) : (A.e1 == B.e1 && A.e2 == B.e2);
+  return fit ? o : -1;
+}
+
+// The overlap of two ordered boxes; false when it is empty.
+bool overlap(const Box6& a, const Box6& b, Box6& out) {
+  for (int d = 0; d < 3; ++d) {
+    out[d] = std::max(a[d], b[d]);
+    out[d + 3] = std::min(a[d + 3], b[d + 3]);
+    if (out[d] > out[d + 3]) return false;
+  }
+  return true;
+}
+
+bool beyondpoint(const Box6& b) { return b[3] > b[0] || b[4] > b[1] || b[5] > b[2]; }
+
+// The seams of one interface between the faces of the record.
+void bbseams(const Nodegrid& g, const std::vector<Box6>& faces, const Bbside& A, const Bbside& B,
+             hxint flag, std::vector<Seamitem>& items) {
+  const int o = bborient(g, A, B, flag);
+  if (o < 0) return;
+  for (std::size_t h = 0; h < faces.size(); ++h) {
+    Box6 ha;
+    if (!overlap(ordered(faces[h]), A.b, ha) || !beyondpoint(ha)) continue;
+    for (std::size_t q = 0; q < faces.size(); ++q) {
+      Box6 gb;
+      if (!overlap(ordered(faces[q]), B.b, gb) || !beyondpoint(gb)) continue;
+      // The piece of face q on side B in side A's plane, against face h's.
+      hxint lo[3] = {gb[0], gb[1], gb[2]}, hi[3] = {gb[3], gb[4], gb[5]};
+      hxint s1, s2, r1, r2;
+      bbunmap(B, o, lo, s1, s2);
+      bbunmap(B, o, hi, r1, r2);
+      Box6 m{};
+      m[A.c] = m[A.c + 3] = A.b[A.c];
+      m[A.d1] = A.b[A.d1] + std::min(s1, r1);
+      m[A.d1 + 3] = A.b[A.d1] + std::max(s1, r1);
+      m[A.d2] = A.b[A.d2] + std::min(s2, r2);
+      m[A.d2 + 3] = A.b[A.d2] + std::max(s2, r2);
+      Box6 ia;
+      if (!overlap(m, ha, ia) || linedir(ia) < 0) continue;
+      int ext = 0;
+      for (int d = 0; d < 3; ++d) ext += ia[d + 3] > ia[d] ? 1 : 0;
+      if (ext != 1) continue;
+      // The same box on side B, its corners in the order of side A's.
+      Box6 ib{};
+      hxint n1[3], n2[3];
+      bbmap(A, B, o, ia[A.d1] - A.b[A.d1], ia[A.d2] - A.b[A.d2], n1);
+      bbmap(A, B, o, ia[A.d1 + 3] - A.b[A.d1], ia[A.d2 + 3] - A.b[A.d2], n2);
+      for (int d = 0; d < 3; ++d) ib[d] = n1[d], ib[d + 3] = n2[d];
+      if (ib == ia) continue;
+      items.push_back({ia, static_cast<hxint>(h) + 1, ib, static_cast<hxint>(q) + 1});
+    }
+  }
+}
+
+}  // namespace
+
+void seamsfrombb(const Nodegrid& g, const std::vector<Box6>& faces, std::vector<Seamitem>& items) {
+  items.clear();
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bbpairs)) {
+    hxint red[6], full[6];
+    pbregion(red);
+    Bbside A, B;
+    if (!regionfull(red, full) || !bbside(full, B)) continue;
+    const hxint iface = pb(Bbw::iface), seq = pb(Bbpairw::masterseq), flag = pb(Bbw::mapflag);
+    bool found = false;
+    {
+      const Precbufkeep keep;
+      for (const Precitem side : precwalk(Plist::bb)) {
+        if (side.number != seq || pb(Bbw::iface) != iface) continue;
+        hxint ra[6], fa[6];
+        pbregion(ra);
+        found = regionfull(ra, fa) && bbside(fa, A);
+        break;
+      }
+    }
+    if (found) bbseams(g, faces, A, B, flag, items);
+  }
+}
+
 void seamnodes(const Nodegrid& g, const std::vector<Box6>& faces,
                const std::vector<Seamitem>& items, hxint s, std::vector<Jvrecord>& recs) {
   for (const Seamitem& t : items) {
-    const int d = linedir(t.box1);
-    if (d < 0) continue;
+    const int d = linedir(t.box1), d2 = linedir(t.box2);
+    if (d < 0 || d2 < 0) continue;
     const Box6& fa = faces[static_cast<std::size_t>(t.face1 - 1)];
     const Box6& fb = faces[static_cast<std::size_t>(t.face2 - 1)];
     // The steps into each face across the seam.
     hxint f1[3] = {}, f2[3] = {};
     bool ok1 = false, ok2 = false;
     for (int x = 0; x < 3; ++x) {
-      if (x == d) continue;
-      const hxint a = inward(fa, x, t.box1[x]), b = inward(fb, x, t.box2[x]);
-      if (a != 0) f1[x] = a * s, ok1 = true;
-      if (b != 0) f2[x] = b * s, ok2 = true;
+      if (x != d) {
+        const hxint a = inward(fa, x, t.box1[x]);
+        if (a != 0) f1[x] = a * s, ok1 = true;
+      }
+      if (x != d2) {
+        const hxint b = inward(fb, x, t.box2[x]);
+        if (b != 0) f2[x] = b * s, ok2 = true;
+      }
     }
     if (!ok1 || !ok2) continue;
-    hxint e[3] = {};
+    // The step along the seam in each entry: across an interface the
+    // second may run along another direction, or down.
+    hxint e[3] = {}, e2[3] = {};
     e[d] = s;
+    e2[d2] = t.box2[d2 + 3] >= t.box2[d2] ? s : -s;
+    // Ring entries: (0 the seam, 1 the first face, 2 the second; the steps
+    // along the seam).
     const int ring[8][2] = {{2, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {2, 1}, {2, 0}};
     for (hxint v = t.box1[d] + s; v <= t.box1[d + 3] - s; v += s) {
-      hxint nd[3] = {t.box1[0], t.box1[1], t.box1[2]};
+      hxint nd[3] = {t.box1[0], t.box1[1], t.box1[2]}, n2[3] = {t.box2[0], t.box2[1], t.box2[2]};
       nd[d] = v;
+      for (int x = 0; x < 3; ++x) n2[x] += e2[x] / s * (v - t.box1[d]);
       if (fixednode(g, nd[0], nd[1], nd[2])) continue;
       Jvrecord r;
       setijk(r.node, nd[0], nd[1], nd[2]);
       r.m = 8;
       bool ok = true;
       for (int m = 0; m < 8; ++m) {
-        const hxint* f = ring[m][0] == 1 ? f1 : (ring[m][0] == 2 ? f2 : nullptr);
-        for (int x = 0; x < 3; ++x) r.ring[m][x] = nd[x] + (f ? f[x] : 0) + ring[m][1] * e[x];
+        const bool second = ring[m][0] == 2;
+        const hxint* at = second ? n2 : nd;
+        const hxint* f = ring[m][0] == 1 ? f1 : (second ? f2 : nullptr);
+        const hxint* step = second ? e2 : e;
+        for (int x = 0; x < 3; ++x) r.ring[m][x] = at[x] + (f ? f[x] : 0) + ring[m][1] * step[x];
         ok = ok && inside(g, r.ring[m]);
       }
       if (!ok) continue;
       r.face = t.face1;
       r.oface[0] = t.face2;
+      // The node's position in the second entry, moved with it.
+      if ((n2[0] != nd[0] || n2[1] != nd[1] || n2[2] != nd[2]) && !fixednode(g, n2[0], n2[1], n2[2]))
+        setijk(r.other[0], n2[0], n2[1], n2[2]);
       recs.push_back(r);
     }
   }

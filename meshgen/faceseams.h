@@ -50,6 +50,19 @@ struct Jvrecord {
 // whose cells are all absent is dropped.
 void facecutdeleted(std::vector<Box6>& reduced);
 
+// The seam items across the block-boundary interfaces of the part's same-
+// part pairs (list 49, each with its first side in list 24), in place of
+// what items held: for every face h (full-index boxes) that meets the first
+// side in more than a point and every face g that meets the second so, the
+// line where the piece of g, carried across the interface, meets the piece
+// of h, as the first side's box (face h) and the second side's box (face g,
+// its corners in the order of the first box's, so that a direction the
+// interface turns round runs down). The interface's orientation is its
+// mapping word, or else the first of the eight under which the sides'
+// corners coincide (within 1e-6 relative); sides of other extents, pieces
+// that do not meet, or a piece that is its own image give none.
+void seamsfrombb(const Nodegrid& g, const std::vector<Box6>& faces, std::vector<Seamitem>& items);
+
 // Appends a seam item for every two faces (full-index boxes, p < q) one of
 // whose boundary edges overlaps one of the other's in more than a point;
 // face p first.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "meshgen/regionpass.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
+#include "part/partidx.h"
 #include "part/precstore.h"
+#include "part/precwords.h"
 #include "tests/support/partfixture.h"
 
 namespace {
@@ -376,6 +379,116 @@ TEST(Faceseamorder, SeamPiecesStoredFromTheirHighEndGiveTheCornerTheSameRing) {
   ASSERT_EQ(reversed[0].m, 6);
   for (int m = 0; m < 6; ++m)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(reversed[0].ring[m][x], plain[0].ring[m][x]) << m;
+}
+
+// Seams across a same-part interface that glues the last i plane of a
+// 4 x 3 x 2 part to its first: the outer face k = 2 meets itself there.
+class Faceseambb : public ::testing::Test {
+ protected:
+  Wordgrid grid{4, 3, 2};
+  void SetUp() override {
+    ASSERT_TRUE(wainit(400000));
+    setnodestep(1);
+    hxtest::setpartlists({1, 2, 3, 4}, {1, 2, 3}, {1, 2});
+    hxtest::emptystore();
+  }
+  // The plane i = 4 placed on the plane i = 1, its j running down when
+  // mirrored; the other planes apart.
+  void place(bool mirrored) {
+    const Nodegrid& g = grid.g;
+    for (hxint k = 1; k <= 2; ++k)
+      for (hxint j = 1; j <= 3; ++j)
+        for (hxint i = 1; i <= 4; ++i) {
+          const hxint p = g.at(i, j, k);
+          g.set(0, p, 10.0 * double(i) + 0.5 * double(j));
+          g.set(1, p, double(j) * double(j) + 3.0);
+          g.set(2, p, double(k) + 0.25 * double(i));
+        }
+    for (hxint k = 1; k <= 2; ++k)
+      for (hxint j = 1; j <= 3; ++j) {
+        const hxint from = g.at(1, mirrored ? 4 - j : j, k), to = g.at(4, j, k);
+        for (int c = 0; c < 3; ++c) g.set(c, to, g.get(c, from));
+      }
+  }
+  // The first side (list 24) and the second (list 49) of interface 7.
+  static void pair(std::array<hxint, 6> a, std::array<hxint, 6> b, hxint flag) {
+    hxint seq = 0;
+    for (const Plist list : {Plist::bb, Plist::bbpairs}) {
+      for (int q = 0; q < 41; ++q) part::precbuf[q] = 0;
+      pbsetregion(list == Plist::bb ? a.data() : b.data());
+      pbset(Bbw::iface, 7);
+      pbset(Bbw::side, list == Plist::bb ? 1 : seq);
+      pbset(Bbw::mapflag, flag);
+      for (int d = 0; d < 3; ++d) pbset(Bbw::matrix + 4 * d, 1.0);
+      precregion(Regform::box);
+      precadd(list, list == Plist::bb ? Bbw::words : Bbpairw::words);
+      seq = precseq();
+    }
+  }
+};
+
+TEST_F(Faceseambb, AGluedFaceMeetsItselfAcrossTheInterfaceInTheMatchingOrientation) {
+  const std::vector<Box6> faces = {{1, 1, 2, 4, 3, 2}};
+  const Seamitem straight{{4, 1, 2, 4, 3, 2}, 1, {1, 1, 2, 1, 3, 2}, 1};
+  const Seamitem mirror{{4, 1, 2, 4, 3, 2}, 1, {1, 3, 2, 1, 1, 2}, 1};
+  const struct {
+    bool mirrored;
+    hxint flag;
+    bool apart;
+    std::vector<Seamitem> want;
+  } cases[] = {
+      {false, 0, false, {straight}},
+      {true, 0, false, {mirror}},
+      // Sides apart: a seam only by the mapping word (8: the first
+      // direction reversed), whatever the positions.
+      {false, 0, true, {}},
+      {false, 8, true, {mirror}},
+  };
+  for (const auto& c : cases) {
+    hxtest::emptystore();
+    place(c.mirrored);
+    if (c.apart) grid.g.set(0, grid.g.at(4, 1, 1), -99.0);
+    pair({4, 1, 1, 4, 3, 2}, {1, 1, 1, 1, 3, 2}, c.flag);
+    std::vector<Seamitem> items = {straight};
+    seamsfrombb(grid.g, faces, items);
+    ASSERT_EQ(items.size(), c.want.size()) << c.mirrored << c.flag;
+    for (std::size_t q = 0; q < items.size(); ++q) {
+      EXPECT_EQ(items[q].box1, c.want[q].box1);
+      EXPECT_EQ(items[q].box2, c.want[q].box2);
+      EXPECT_EQ(items[q].face2, 1);
+    }
+  }
+  // A second side of other extents has no seam.
+  hxtest::emptystore();
+  place(false);
+  pair({4, 1, 1, 4, 3, 2}, {1, 1, 1, 1, 2, 2}, 1);
+  std::vector<Seamitem> items;
+  seamsfrombb(grid.g, faces, items);
+  EXPECT_TRUE(items.empty());
+}
+
+TEST_F(Faceseambb, ASeamNodeAcrossTheInterfaceTakesItsSecondFaceAroundItsOtherPosition) {
+  const std::vector<Box6> faces = {{1, 1, 2, 4, 3, 2}};
+  const std::vector<Seamitem> items = {{{4, 1, 2, 4, 3, 2}, 1, {1, 3, 2, 1, 1, 2}, 1}};
+  std::vector<Jvrecord> recs;
+  seamnodes(grid.g, faces, items, 1, recs);
+  ASSERT_EQ(recs.size(), 1u);
+  const Jvrecord& r = recs[0];
+  EXPECT_EQ(std::vector<hxint>(r.node, r.node + 3), (std::vector<hxint>{4, 2, 2}));
+  EXPECT_EQ(r.m, 8);
+  // Ring: f2 - e, -e, f1 - e, f1, f1 + e, +e, f2 + e, f2, with f1 one step
+  // down i from i = 4, f2 one step up i from i = 1, and e up j, which is
+  // down j on the second side.
+  const hxint want[8][3] = {{2, 3, 2}, {4, 1, 2}, {3, 1, 2}, {3, 2, 2},
+                            {3, 3, 2}, {4, 3, 2}, {2, 1, 2}, {2, 2, 2}};
+  for (int m = 0; m < 8; ++m)
+    EXPECT_EQ(std::vector<hxint>(r.ring[m], r.ring[m] + 3), std::vector<hxint>(want[m], want[m] + 3)) << m;
+  EXPECT_EQ(std::vector<hxint>(r.other[0], r.other[0] + 3), (std::vector<hxint>{1, 2, 2}));
+  EXPECT_EQ(r.other[1][0], 0);
+  // The seam's ends lie on the open boundary j = 1, j = 3: no vertex ring.
+  std::vector<Jvrecord> ends;
+  relaxkernel3d(grid.g, faces, items, 1, ends);
+  EXPECT_TRUE(ends.empty());
 }
 
 }  // namespace
