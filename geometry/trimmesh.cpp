@@ -562,6 +562,7 @@ bool Run::flatlists(hxint& F, hxint& b) {
 // Step 10: the free points moved towards the area-weighted centre of their
 // triangles and back onto the surface.
 void Run::relax(hxint offs, hxint list) {
+  if (in.nrelax < 1) return;
   const Srfentry e = srfentryof(in.srf);
   for (hxint sweep = 1; sweep <= in.nrelax; ++sweep) {
     for (hxint k = nb + 1; k <= n; ++k) {
@@ -707,10 +708,17 @@ hxint trimsurfmesh(Trimmeshin& in, Trimmeshcaps& caps, Trimmeshout& out) {
   if (caps.wcap < 2) return trimmeshwork;
   if (caps.ntcap < 2) return trimmeshtris;
   if (caps.scap < 320) return trimmeshscratch;
+  // Loops that can be read: at least one, each a point and its closing
+  // point at least, all within the point lists.
+  const hxint np = static_cast<hxint>(in.lstart.size()) - 1;
+  if (np < 1 || in.lstart[0] != 1) return trimmeshshort;
+  for (hxint l = 1; l <= np; ++l)
+    if (in.lstart[static_cast<std::size_t>(l)] - in.lstart[static_cast<std::size_t>(l - 1)] < 2) return trimmeshshort;
+  if (in.lstart.back() - 1 > static_cast<hxint>(std::min(in.bu.size(), in.bv.size()))) return trimmeshshort;
   rndseed(35277);
   Run run(in, caps, out);
   run.nu = nu, run.nv = nv;
-  run.np = static_cast<hxint>(in.lstart.size()) - 1;
+  run.np = np;
   run.S = in.lstart.back();
   run.cls.assign(static_cast<std::size_t>(caps.ncap), 0);
   const hxint m = caps.scap / 12;

@@ -77,7 +77,7 @@ inline constexpr hxint trimmeshdone = 0;
 inline constexpr hxint trimmeshwork = 1;      // the work list is too small
 inline constexpr hxint trimmeshtris = 2;      // the triangle table is full
 inline constexpr hxint trimmeshpoints = 3;    // the point table is full
-inline constexpr hxint trimmeshshort = 5;     // a loop segment too short to split, or a degenerate hole
+inline constexpr hxint trimmeshshort = 5;     // a loop segment too short to split, a degenerate hole, loops that cannot be read
 inline constexpr hxint trimmeshgrid = 6;      // no sample values in a direction
 inline constexpr hxint trimmeshscratch = 7;   // the scratch is too small, or a kernel list overflowed
 

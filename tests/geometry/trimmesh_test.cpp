@@ -345,6 +345,16 @@ TEST_F(Trimmeshes, TheChecksComeFirstAndTouchNothing) {
     EXPECT_EQ(caps.scap, c.caps.scap);
     for (const double v : out.X) EXPECT_EQ(v, 7.0);
   }
+  // Loops that cannot be read: none, one of a single position, starts
+  // beyond the points.
+  for (const std::vector<hxint>& starts : {std::vector<hxint>{1}, std::vector<hxint>{1, 6, 6}, std::vector<hxint>{1, 9}}) {
+    Trimmeshin in = input(L, 5, 1, 1, 10);
+    in.lstart = starts;
+    Trimmeshcaps caps{100, 100, 1000, 400};
+    Trimmeshout out;
+    out.size(caps);
+    EXPECT_EQ(trimsurfmesh(in, caps, out), trimmeshshort) << starts.size();
+  }
 }
 
 // An L-shaped domain with limits that the start mesh meets: no point is
