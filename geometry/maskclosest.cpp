@@ -201,6 +201,10 @@ hxint tripart(const Maskblock& b, Vec3& p, Vec3& nrm, double& dmax) {
       for (const hxint vk : v) round(vk);
       continue;
     }
+    // The fill triangles run counter-clockwise in the parameters, the cells
+    // clockwise: the triangle's normal turned to the cells' sense, so that
+    // the whole surface has the sense of its untrimmed grid.
+    nn = -nn;
     const bool s1 = w[0] < 0.005, s2 = w[1] < 0.005, s3 = w[2] < 0.005;
     int thishit = 0;
     if (s1 && s2) thishit = 2, round(v[1]);

@@ -638,7 +638,8 @@ TEST_F(Trimsurfs, AnInterpolatedTrimmedSurfaceKeepsItsParentsTrimming) {
 // vertices of the fill triangles (on the outer loop and the hole's edge)
 // stay where they are, and every answer, "on or beyond a boundary" too,
 // has the bowl's normal (-2x, -2y, 1) at its foot, in one sense (thin fill
-// triangles along the loops gave normals almost in the tangent plane).
+// triangles along the loops gave normals almost in the tangent plane, and
+// the fill triangles the opposite sense to the cells).
 TEST_F(Trimsurfs, PointsOnTheTrimmingBoundaryGetTheSurfacesNormal) {
   addnurbs(trimmedbowl());
   const std::string out = file("sd 4 nurbs 1 ;\n");
@@ -664,6 +665,23 @@ TEST_F(Trimsurfs, PointsOnTheTrimmingBoundaryGetTheSurfacesNormal) {
     EXPECT_GT(c * sense, 0.0) << k << " at " << q.x << " " << q.y << " status " << st;
   }
   EXPECT_GT(boundary, 8);
+  // Points just above the fill triangles, answered from inside a triangle,
+  // have the same sense as the cells and the boundary.
+  int inner = 0;
+  for (hxint t = 1; t <= ms.d; ++t) {
+    Vec3 c;
+    for (int k = 1; k <= 3; ++k) {
+      const hxint v = ms.ngrid() + blkint(pos, ms.triw() + maskw::triwords * (t - 1) + k - 1);
+      c = c + (1.0 / 3.0) * Vec3{blkreal(pos, blockhead + v), blkreal(pos, blockhead + np + v), blkreal(pos, blockhead + 2 * np + v)};
+    }
+    Vec3 q = c + Vec3{0.0, 0.0, 1e-4}, nrm;
+    hxint nwarn = 100;
+    if (projentry(q, nrm, srfentryof(4), projquiet, nwarn) != projok) continue;
+    ++inner;
+    const double s = dot(nrm, unit(Vec3{-2.0 * q.x, -2.0 * q.y, 1.0}));
+    EXPECT_GT(s * sense, 0.9) << "triangle " << t;
+  }
+  EXPECT_GT(inner, 8);
 }
 
 }  // namespace
