@@ -104,6 +104,7 @@ struct Fc8w {  // 8-node faces
   static constexpr int nodes = 0;  // corners 1-4, mid-side nodes 5-8
   static constexpr int kind = 9;   // 0 for a shell
   static constexpr int mat = 10;
+  static constexpr int brick = 24;  // a face condition's 20-node brick (0: none)
 };
 struct Bm2w {  // 2-node beams
   static constexpr int nodes = 0;   // the two end nodes
@@ -116,7 +117,8 @@ struct Bm3w {  // 3-node beams
   static constexpr int mat = 4;
 };
 struct Ncw {  // nodal conditions
-  static constexpr int node = 0;  // the node (kinds 13, 14 and 42: a brick element number)
+  static constexpr int node = 0;  // the node (kinds 13, 14 and 42: an element number)
+  static constexpr int shell = 1;  // kind 300 (node word 0): the 4-node shell number
   static constexpr int mat = 2;   // the material
   static constexpr int kind = 6;  // the kind of the record
 };
@@ -137,6 +139,9 @@ inline constexpr hxint kivavalue = 68;     // ... and for the KIVA deck a brick'
 inline constexpr hxint stagestiffen = 69;  // a part stiffened in construction stages
 inline constexpr hxint sph = 70;           // an SPH particle
 inline constexpr hxint sphere = 72;        // a discrete sphere
+inline constexpr hxint onshell = 300;      // a condition on the 4-node shell of word 2
+inline constexpr hxint shellgone = 299;    // ... whose shell was deleted
+inline constexpr hxint switchedoff = -20000;  // an element condition whose element was deleted
 }  // namespace nckind
 struct Ncsphw {  // SPH particles and discrete spheres (nodal conditions)
   static constexpr int volume = 1;   // the volume (real; a sphere's negated for the volume form)

@@ -14,6 +14,7 @@
 #include "input/picstate.h"
 #include "input/tokens.h"
 #include "merge/alltets.h"
+#include "merge/deletion.h"
 #include "merge/dispwords.h"
 #include "merge/gather.h"
 #include "merge/labelwords.h"
@@ -51,6 +52,7 @@ void ztolrun(Wordview) {
   if (readrealval(" smallest absolute coordinate:", v)) setzerotol(v);
 }
 void tolrun(Wordview word) { (void)tolwords(word); }
+void delemrun(Wordview) { delemcmd(); }
 void alltetsrun(Wordview) {
   if (alltetscmd()) mrgrestart();
 }
@@ -162,7 +164,7 @@ constexpr Cmdword second[] = {
     // display settings
     cmdrun("exp", dispword),
     // deletion
-    cmdnotbuilt("delspd"), cmdnotbuilt("delspds"), cmdnotbuilt("delem"),
+    cmdnotbuilt("delspd"), cmdnotbuilt("delspds"), cmdrun("delem", delemrun),
     // view
     cmdrun("u", viewcmd), cmdrun("ytrans", viewcmd), cmdrun("d", viewcmd), cmdrun("l", viewcmd), cmdrun("zb", viewcmd),
     cmdrun("zf", viewcmd), cmdrun("r", viewcmd), cmdrun("xtrans", viewcmd),

@@ -1,0 +1,161 @@
+// Deleting elements of the merged mesh: the renumbering rule, the brick file
+// closed up with the faces a deleted brick leaves exterior, the part ranges
+// of the bricks and of their flagged faces, the conditions that name
+// bricks, element sets, and the active-node pass (inactive nodes leave the
+// numbering, their conditions and the node sets).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "merge/deletion.h"
+#include "merge/gather.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "partphase/namedsets.h"
+#include "tests/support/meshfixture.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Meshfixture;
+
+TEST(Deletion, RenumberingRule) {
+  const std::vector<hxint> del = {3, 5, 9};
+  struct Case {
+    hxint e, want;
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 0}, Case{4, 3}, Case{5, 0}, Case{6, 4}, Case{8, 6},
+                       Case{9, 0}, Case{10, 7}, Case{100, 97}})
+    EXPECT_EQ(delrenum(del, c.e), c.want) << c.e;
+  EXPECT_EQ(deletedmat(1), -19999);
+  EXPECT_EQ(deletedmat(20000), 0);
+  // A material above 20000 would stay positive when lowered.
+  EXPECT_EQ(deletedmat(20001), -40001);
+}
+
+std::vector<std::array<hxint, 10>> bricks() {
+  std::vector<std::array<hxint, 10>> b(static_cast<std::size_t>(scrstate.br8.count));
+  if (!b.empty()) scrbr8copy(1, scrstate.br8.count, b[0].data());
+  return b;
+}
+
+hxint flagged(const std::vector<std::array<hxint, 10>>& b) {
+  hxint n = 0;
+  for (const auto& r : b) n += std::popcount(static_cast<std::uint64_t>(r[Br8w::flags] & 63));
+  return n;
+}
+
+TEST(Deletion, BricksOfTwoParts) {
+  Meshfixture m;
+  m.block(2, 2, 2, {0, 0, 0}, 1.0, 1);
+  m.block(1, 1, 1, {5, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  ASSERT_EQ(scrstate.br8.count, 9);
+  // No face flagged to start with, so that the flags gained show alone.
+  for (hxint r = 1; r <= 9; ++r) {
+    hxint rec[10];
+    scrbr8getn(r, rec);
+    rec[Br8w::flags] = 0;
+    scrbr8upd(r, rec);
+  }
+  meshset(&Meshcounts::nlinface, 0);
+  for (const hxint p : {1, 2}) {
+    setpartint(p, Partint::firstlinface, 1);
+    setpartint(p, Partint::lastlinface, 0);
+  }
+  // A face condition on brick 9 and one on brick 2, and an element set.
+  hxint fc[17] = {};
+  fc[Fc4w::mat] = -1;
+  fc[Fc4w::brick] = 9;
+  scrfc4put(fc);
+  fc[Fc4w::brick] = 2;
+  scrfc4put(fc);
+  hxint set = 0;
+  esetfind("a       ", set);
+  esetfind("b       ", set);
+  for (const hxint e : {1, 2, 5, 9}) esetadd(set, 2, e, 1);
+
+  // Brick 2 (i = 1, j = 0, k = 0) goes: the faces it shared with bricks 1
+  // (their face 3, x+), 4 (face 2, y-) and 6 (face 1, z-) become exterior,
+  // the bricks behind it moving down one.
+  delelements(Delkind::brick8, {2});
+  const auto b = bricks();
+  ASSERT_EQ(b.size(), 8u);
+  EXPECT_EQ(mesh.nbrick8, 8);
+  EXPECT_EQ(mesh.nlinface, 3);
+  EXPECT_EQ(flagged(b), 3);
+  EXPECT_EQ(b[0][Br8w::flags], 8);
+  EXPECT_EQ(b[2][Br8w::flags], 16);
+  EXPECT_EQ(b[4][Br8w::flags], 32);
+  // Part 1 holds bricks 1-7, part 2 brick 8.
+  EXPECT_EQ(partint(1, Partint::lastbrick8), 7);
+  EXPECT_EQ(partint(2, Partint::firstbrick8), 8);
+  EXPECT_EQ(partint(2, Partint::lastbrick8), 8);
+  // The flagged faces are all part 1's; part 2's range follows.
+  EXPECT_EQ(partint(1, Partint::lastlinface), 3);
+  EXPECT_EQ(partint(2, Partint::firstlinface), 4);
+  EXPECT_EQ(partint(2, Partint::lastlinface), 3);
+  // The condition on brick 9 names brick 8; the one on brick 2 is off.
+  scrfc4rew();
+  scrfc4get(fc);
+  EXPECT_EQ(fc[Fc4w::brick], 8);
+  EXPECT_EQ(fc[Fc4w::mat], -1);
+  scrfc4get(fc);
+  EXPECT_EQ(fc[Fc4w::mat], -20001);
+  // The set keeps 1, 4 (was 5) and 8 (was 9).
+  std::vector<hxint> members(8, 0);
+  hxint got = 0;
+  esetmembers(set, 2, members.data(), got, 8);
+  members.resize(static_cast<std::size_t>(got));
+  std::sort(members.begin(), members.end());
+  EXPECT_EQ(members, (std::vector<hxint>{1, 4, 8}));
+
+  // The active-node pass: the nodes of brick 2 that no other brick uses
+  // (its corner at x = 2, y = 0, z = 0, node 3) leave the numbering.
+  activenodepass();
+  mrgnumber();
+  EXPECT_FALSE(nodeactive(3));
+  EXPECT_TRUE(nodeactive(2));
+  EXPECT_EQ(parmget(parm::lastnode), 27 + 8 - 1);
+  EXPECT_EQ(Meshfixture::mergedof(3), 0);
+  EXPECT_EQ(Meshfixture::mergedof(4), 3);
+}
+
+TEST(Deletion, InactiveNodesLoseTheirConditions) {
+  Meshfixture m;
+  m.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  m.points({{5, 5, 5}});
+  Meshfixture::load();
+  // A constraint on the loose node 9, which no element uses, and a time
+  // history of brick 1, whose word 1 is a brick number, not a node.
+  hxint nc[10] = {};
+  nc[Ncw::node] = 9;
+  nc[Ncw::kind] = 1;
+  scrncput(nc);
+  nc[Ncw::node] = 1;
+  nc[Ncw::kind] = nckind::solidhist;
+  scrncput(nc);
+  hxint s = 0, st = 0;
+  nsetfind("first   ", s, st);
+  nsetfind("second  ", s, st);
+  nsetadd(s, 9);
+  nsetadd(s, 2);
+  activenodepass();
+  EXPECT_FALSE(nodeactive(9));
+  scrncrew();
+  scrncget(nc);
+  EXPECT_EQ(nc[Ncw::node], -9 - 20000);
+  scrncget(nc);
+  EXPECT_EQ(nc[Ncw::node], 1);
+  EXPECT_EQ(nsetmembers("second  "), (std::vector<hxint>{2}));
+}
+
+}  // namespace
