@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@
 #include "merge/tolerance.h"
 #include "part/bitfield.h"
 #include "part/exclparts.h"
+#include "part/facerecs.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
@@ -70,9 +72,14 @@ struct Mergednum {
   hxint operator()(hxint r) const { return col != nullptr && r >= 1 && r <= n ? col[r - 1] : r; }
 };
 
-// The corners of brick face f (0-5), faces 1 = (1,4,3,2), 2 = (1,2,6,5),
-// 3 = (2,3,7,6), 4 = (3,4,8,7), 5 = (1,5,8,4), 6 = (5,6,7,8).
-constexpr int facecorners[6][4] = {{0, 3, 2, 1}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {0, 4, 7, 3}, {4, 5, 6, 7}};
+// The corners (from 0) of the six faces of a brick, face f (0-5) flagged in
+// bit f of the flag word: the part build's table.
+constexpr auto facecorners = [] {
+  std::array<std::array<int, 4>, 6> t{};
+  for (std::size_t f = 0; f < 6; ++f)
+    for (std::size_t q = 0; q < 4; ++q) t[f][q] = brickfacecorners[f][q] - 1;
+  return t;
+}();
 
 using Quad = std::array<hxint, 4>;
 
@@ -81,11 +88,7 @@ Quad canonical(hxint a, hxint b, hxint c, hxint d) {
   return {a, b, c, d};
 }
 
-hxint flagcount(hxint flags) {
-  hxint n = 0;
-  for (int f = 1; f <= 6; ++f) n += brickfaceflag(flags, f);
-  return n;
-}
+hxint flagcount(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }
 
 // The part owning record r of a brick kind (0 outside every range).
 std::vector<hxint> brickparts(Partint first, Partint last, hxint count) {
@@ -118,7 +121,7 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
   for (const hxint e : del) gone[static_cast<std::size_t>(e - 1)] = 1;
   const Mergednum merged;
   auto face = [&](const hxint* rec, int f) {
-    const int* c = facecorners[f];
+    const auto& c = facecorners[static_cast<std::size_t>(f)];
     return canonical(merged(rec[c[0]]), merged(rec[c[1]]), merged(rec[c[2]]), merged(rec[c[3]]));
   };
   // The faces of the deleted bricks (six canonical keys each, in the order
@@ -154,7 +157,7 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
     for (int q = 0; q < 8; ++q)
       if (const std::size_t m = node(rec, q); m != 0) list[static_cast<std::size_t>(--at[m])] = i;
   }
-  auto candidate = [&](const hxint* rec, const int* c) {
+  auto candidate = [&](const hxint* rec, const std::array<int, 4>& c) {
     hxint a = 1, b = count;
     for (int q = 0; q < 4; ++q) {
       const std::size_t m = node(rec, c[q]);
@@ -166,7 +169,7 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
   };
   auto ondeleted = [&](const hxint* rec, int f) {
     const Quad k = face(rec, f);
-    const std::size_t m = node(rec, facecorners[f][0]);
+    const std::size_t m = node(rec, facecorners[static_cast<std::size_t>(f)][0]);
     for (auto i = static_cast<std::size_t>(at[m]); i < static_cast<std::size_t>(at[m + 1]); ++i)
       for (std::size_t g = 0; g < 6; ++g)
         if (keys[6 * list[i] + g] == k) return true;
@@ -184,8 +187,9 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
     oldflags[p] += flagcount(rec[flagw]);
     if (gone[static_cast<std::size_t>(r)] != 0) continue;
     for (int f = 0; f < 6; ++f) {
-      if (brickfaceflag(rec[flagw], f + 1) != 0) continue;
-      if (candidate(rec, facecorners[f]) && ondeleted(rec, f)) rec[flagw] |= hxint{1} << (5 - f);
+      const hxint bit = hxint{1} << f;
+      if ((rec[flagw] & bit) != 0) continue;
+      if (candidate(rec, facecorners[static_cast<std::size_t>(f)]) && ondeleted(rec, f)) rec[flagw] |= bit;
     }
     newflags[p] += flagcount(rec[flagw]);
     if (quad) {

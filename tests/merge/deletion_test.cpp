@@ -84,16 +84,16 @@ TEST(Deletion, BricksOfTwoParts) {
   for (const hxint e : {1, 2, 5, 9}) esetadd(set, 2, e, 1);
 
   // Brick 2 (i = 1, j = 0, k = 0) goes: the faces it shared with bricks 1
-  // (their face 3, x+), 4 (face 2, y-) and 6 (face 1, z-) become exterior,
-  // the bricks behind it moving down one.
+  // (its x+ face, flag 1), 4 (y-, flag 8) and 6 (z-, flag 32) become
+  // exterior, the bricks behind it moving down one.
   delelements(Delkind::brick8, {2});
   const auto b = bricks();
   ASSERT_EQ(b.size(), 8u);
   EXPECT_EQ(mesh.nbrick8, 8);
   EXPECT_EQ(mesh.nlinface, 3);
   EXPECT_EQ(flagged(b), 3);
-  EXPECT_EQ(b[0][Br8w::flags], 8);
-  EXPECT_EQ(b[2][Br8w::flags], 16);
+  EXPECT_EQ(b[0][Br8w::flags], 1);
+  EXPECT_EQ(b[2][Br8w::flags], 8);
   EXPECT_EQ(b[4][Br8w::flags], 32);
   // Part 1 holds bricks 1-7, part 2 brick 8.
   EXPECT_EQ(partint(1, Partint::lastbrick8), 7);
