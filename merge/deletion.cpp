@@ -639,14 +639,22 @@ void delemcmd() {
     delelements(k, list);
   }
   if (eset) esetempty(set, 0);
+  afterdeletion();
+}
+
+void afterdeletion() {
   activenodepass();
-  // The pictures gather every part again; the loop numbers the nodes anew.
+  // The display lists of the pictures gathered again from every part; the
+  // loop numbers the nodes anew.
   parmset(parm::facelistparts, 0);
   merge::elemlists = Elemlists{};
-  merge::mrgstate.picgathered = false;
+  mrgelemlists(merge::elemlists, parmget(parm::nparts));
+  wasetlen(wa::work7, nodecols * mesh.nnode);
+  merge::mrgstate.picgathered = true;
   merge::mrgstate.viewchg = true;
   slideindex();
   renumber();
+  mrgnodemap();
 }
 
 }  // namespace hx

@@ -38,6 +38,11 @@ void delelements(Delkind kind, const std::vector<hxint>& del);
 // nodes dropped from every node set but the first.
 void activenodepass();
 
+// What follows a deletion: the active-node pass, the display lists of the
+// pictures gathered again from every part, the nodes numbered anew (the
+// last node merge applied again).
+void afterdeletion();
+
 // "delem" at " merge>".
 void delemcmd();
 

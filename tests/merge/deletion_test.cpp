@@ -119,9 +119,10 @@ TEST(Deletion, BricksOfTwoParts) {
   EXPECT_EQ(members, (std::vector<hxint>{1, 4, 8}));
 
   // The active-node pass: the nodes of brick 2 that no other brick uses
-  // (its corner at x = 2, y = 0, z = 0, node 3) leave the numbering.
-  activenodepass();
-  mrgnumber();
+  // (its corner at x = 2, y = 0, z = 0, node 3) leave the numbering; the
+  // pictures' display lists hold the three faces flagged now.
+  afterdeletion();
+  EXPECT_EQ(elemlists.f1, 3);
   EXPECT_FALSE(nodeactive(3));
   EXPECT_TRUE(nodeactive(2));
   EXPECT_EQ(parmget(parm::lastnode), 27 + 8 - 1);
