@@ -47,9 +47,7 @@ Block block(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<int> sizes;
-  for (int a = 1; a < argc; ++a) sizes.push_back(std::atoi(argv[a]));
-  if (sizes.empty()) sizes = {50, 100, 150};
+  const std::vector<int> sizes = hxbench::blocksizes(argc, argv, {50, 100, 150});
   std::printf("%6s %10s %12s %12s %8s\n", "n", "bricks", "alltets s", "plain s", "ratio");
   for (const int n : sizes) {
     const Block b = block(n);

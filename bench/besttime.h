@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
+#include <vector>
 
 namespace hxbench {
 
@@ -40,6 +42,13 @@ double bestprepared(P prepare, F f) {
     if (s < t) t = s;
   }
   return t;
+}
+
+// The block sizes named on the command line, or the defaults.
+inline std::vector<int> blocksizes(int argc, char** argv, std::vector<int> defaults) {
+  std::vector<int> sizes;
+  for (int a = 1; a < argc; ++a) sizes.push_back(std::atoi(argv[a]));
+  return sizes.empty() ? defaults : sizes;
 }
 
 }  // namespace hxbench

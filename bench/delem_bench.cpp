@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/besttime.h"
 #include "bench/forkrun.h"
 #include "core/scratchrec.h"
 #include "main/hooks.h"
@@ -80,9 +81,7 @@ int child(int n, int fd) {
 
 int main(int argc, char** argv) {
   hx::hookinit();
-  std::vector<int> sizes;
-  for (int a = 1; a < argc; ++a) sizes.push_back(std::atoi(argv[a]));
-  if (sizes.empty()) sizes = {50, 100};
+  const std::vector<int> sizes = hxbench::blocksizes(argc, argv, {50, 100});
   std::printf("%6s %10s %12s %12s %8s\n", "n", "bricks", "delem s", "plain s", "ratio");
   for (const int n : sizes) {
     Figures best;

@@ -141,6 +141,12 @@ void redrawpartdrawn(bool phys, bool comp) {
   if (comp) s.compkind = 2;
 }
 void redrawmergedrawn(hxint state) { graphics::redrawstate.mrgpicstate = state; }
+void setfacelists(hxint n4, hxint n8, hxint n12) {
+  hxint* f = graphics::redrawstate.facelists;
+  f[0] = n4;
+  f[1] = n8;
+  f[2] = n12;
+}
 void redrawstatereset() { graphics::redrawstate = Redrawstate{}; }
 
 void setpartpicsetup(void (*f)()) { hooks.partpicsetup = f; }

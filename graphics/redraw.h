@@ -51,6 +51,9 @@ void redrawpartmesh(hxint nodes);
 void redrawpartdrawn(bool phys, bool comp);
 // The merge picture that "draw" (5) or "poor" (1) made.
 void redrawmergedrawn(hxint state);
+// The counts of the polygons of work array specpoly that the merge pictures
+// draw: 4-word, 8-word and 12-word ones.
+void setfacelists(hxint n4, hxint n8, hxint n12);
 void redrawstatereset();
 
 // The calls up of the redraw, registered at start-up: the part picture's

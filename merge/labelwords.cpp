@@ -15,6 +15,7 @@
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/freefaces.h"
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
 #include "part/meshcounts.h"
@@ -233,10 +234,16 @@ bool labelopt(Wordview option, hxint& error) {
     displistclear();
     return true;
   }
+  if (wordis(option, "fraces")) {
+    const Freecounts f = freefaces();
+    append(66);
+    if (f.p1 + f.p2 == 0) putmsgtext(" warning - no free faces");
+    return true;
+  }
   // The options whose searches are not built: their operands taken.
   static constexpr std::pair<const char*, hxint> later[] = {
       {"elemset", 1}, {"loc1d", 1}, {"loc1dq", 1}, {"loc3dqc", 1},
-      {"fredges", 0}, {"fraces", 0}, {"cracks", 1}};
+      {"fredges", 0}, {"cracks", 1}};
   for (const auto& [word, operands] : later) {
     if (!wordis(option, word)) continue;
     notbuiltword("label option", option, operands);

@@ -1,0 +1,31 @@
+// The free faces of the merged mesh ("la fraces"): the element faces of the
+// display lists that no other element shares, found through the merged node
+// numbers (faces whose nodes the tolerance commands merged count as
+// shared). A face is compared only with the faces listed under its smallest
+// merged corner. The polygons go to work array specpoly in merged numbers:
+// the first-order ones (4 words; the brick faces, then the 4-node shells
+// that lie on no brick face), then the second-order ones (8 words; with
+// centre nodes each is written as its four quarter quadrilaterals and
+// counted with the first order). Faces of hidden materials or parts are
+// not reported but still cover the faces they share.
+#pragma once
+
+#include <array>
+
+#include "core/types.h"
+
+namespace hx {
+
+// Four node numbers in the order faces are compared by: three distinct
+// numbers among the four (a triangle stored with a repeated node) come out
+// ascending followed by 0, otherwise the four ascending.
+std::array<hxint, 4> facesort4(hxint a, hxint b, hxint c, hxint d);
+
+// The free faces written to work array specpoly; the counts of first- and
+// second-order polygons, which the pictures take (setfacelists).
+struct Freecounts {
+  hxint p1 = 0, p2 = 0;
+};
+Freecounts freefaces();
+
+}  // namespace hx

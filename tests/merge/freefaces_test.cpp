@@ -1,0 +1,77 @@
+// The free faces of the merged mesh: the face key of four nodes (triangles
+// stored with a repeated node), two bricks of two parts sharing a face with
+// and without their nodes merged, a hidden part that still covers the face
+// it shares, and the polygon list in merged numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/elemwire.h"
+#include "merge/freefaces.h"
+#include "merge/gather.h"
+#include "merge/tolerance.h"
+#include "part/parttable.h"
+#include "tests/support/capture.h"
+#include "tests/support/meshfixture.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Meshfixture;
+
+TEST(Freefaces, FaceKeys) {
+  struct Case {
+    std::array<hxint, 4> in, out;
+  };
+  for (const Case& c : {Case{{4, 1, 3, 2}, {1, 2, 3, 4}}, Case{{5, 5, 2, 9}, {2, 5, 9, 0}},
+                        Case{{2, 9, 5, 5}, {2, 5, 9, 0}}, Case{{9, 2, 2, 5}, {2, 5, 9, 0}},
+                        Case{{3, 3, 3, 1}, {1, 3, 3, 3}}, Case{{7, 7, 7, 7}, {7, 7, 7, 7}},
+                        Case{{1, 2, 1, 2}, {1, 1, 2, 2}}})
+    EXPECT_EQ(facesort4(c.in[0], c.in[1], c.in[2], c.in[3]), c.out);
+}
+
+void tolerance(double tol) {
+  char word[8];
+  std::memset(word, ' ', 8);
+  word[0] = 't';
+  int st = 0;
+  (void)hxtest::capturefd(1, [&] { tolapply(word, tol, false); }, st);
+}
+
+TEST(Freefaces, TwoBricksSharingAFace) {
+  Meshfixture m;
+  m.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  m.block(1, 1, 1, {1, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  // Not merged: all twelve faces are free.
+  EXPECT_EQ(freefaces().p1, 12);
+  EXPECT_EQ(polylists().c1, 12);
+  // Merged: the two shared faces cover each other.
+  tolerance(1e-6);
+  const Freecounts f = freefaces();
+  EXPECT_EQ(f.p1, 10);
+  EXPECT_EQ(f.p2, 0);
+  // The polygons are in merged numbers: none is the shared face x = 1
+  // (merged nodes 2, 4, 6, 8 of part 1).
+  ASSERT_GE(walen(wa::specpoly), 40);
+  for (hxint p = 0; p < 10; ++p) {
+    std::array<hxint, 4> q;
+    for (int k = 0; k < 4; ++k) q[static_cast<std::size_t>(k)] = waint(wa::specpoly, 4 * p + k + 1);
+    std::sort(q.begin(), q.end());
+    EXPECT_NE(q, (std::array<hxint, 4>{2, 4, 6, 8})) << p;
+    EXPECT_GE(q[0], 1);
+    EXPECT_LE(q[3], parmget(parm::lastnode));
+  }
+  // A hidden part is not reported but still covers the face it shares.
+  setpartint(2, Partint::display, 0);
+  EXPECT_EQ(freefaces().p1, 5);
+}
+
+}  // namespace
