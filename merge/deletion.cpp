@@ -16,6 +16,7 @@
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "graphics/redraw.h"
 #include "merge/featdefs.h"
 #include "merge/features.h"
 #include "merge/gather.h"
@@ -590,8 +591,12 @@ void activenodepass() {
     scrncrew();
     for (hxint r = 1; r <= scrstate.nc.count; ++r) {
       scrncget(nc);
+      // Records whose first word is an element or a part, not a node.
       const hxint k = nc[Ncw::kind];
-      if (k == nckind::shellhist || k == nckind::solidhist || k == nckind::momentum) continue;
+      if (k == nckind::beamhist || k == nckind::shellhist || k == nckind::solidhist || k == nckind::heatgen ||
+          k == nckind::momentum || k == nckind::stageremove || k == nckind::stagegravity ||
+          k == nckind::stagestiffen)
+        continue;
       const hxint v = nc[Ncw::node];
       if (v < 1 || v > n || getbit(bits, n, v)) continue;
       nc[Ncw::node] = -v - 20000;
@@ -648,6 +653,7 @@ void afterdeletion() {
   // loop numbers the nodes anew.
   parmset(parm::facelistparts, 0);
   merge::elemlists = Elemlists{};
+  setfacelists(0, 0, 0);
   mrgelemlists(merge::elemlists, parmget(parm::nparts));
   wasetlen(wa::work7, nodecols * mesh.nnode);
   merge::mrgstate.picgathered = true;

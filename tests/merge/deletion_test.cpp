@@ -144,6 +144,11 @@ TEST(Deletion, InactiveNodesLoseTheirConditions) {
   nc[Ncw::node] = 1;
   nc[Ncw::kind] = nckind::solidhist;
   scrncput(nc);
+  // A construction-stage record whose first word is a part number (9, the
+  // number of the inactive node): it names no node and keeps its word.
+  nc[Ncw::node] = 9;
+  nc[Ncw::kind] = nckind::stageremove;
+  scrncput(nc);
   hxint s = 0, st = 0;
   nsetfind("first   ", s, st);
   nsetfind("second  ", s, st);
@@ -156,6 +161,8 @@ TEST(Deletion, InactiveNodesLoseTheirConditions) {
   EXPECT_EQ(nc[Ncw::node], -9 - 20000);
   scrncget(nc);
   EXPECT_EQ(nc[Ncw::node], 1);
+  scrncget(nc);
+  EXPECT_EQ(nc[Ncw::node], 9);
   EXPECT_EQ(nsetmembers("second  "), (std::vector<hxint>{2}));
 }
 
