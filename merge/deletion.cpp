@@ -35,6 +35,9 @@ namespace hx {
 
 namespace {
 
+// The numbered springs and dampers: 14-word records in work array springdamp.
+constexpr hxint spdrecwords = 14;
+
 // What each kind of "delem" names: its option word, element-set kind,
 // the list item of its prompt, its part-table range and its mesh count.
 struct Kindinfo {
@@ -555,13 +558,12 @@ void activenodepass() {
   }
   // Numbered springs and dampers: each end a node (1) or a point mass (2).
   {
-    constexpr hxint spdwords = 14;  // the words of a numbered spring or damper
-    const hxint nspd = walen(wa::springdamp) / spdwords;
+    const hxint nspd = walen(wa::springdamp) / spdrecwords;
     const hxint npm = walen(wa::ptmass117) / pmasswords;
     for (hxint s = 1; s <= nspd; ++s)
       for (const hxint w0 : {1, 4}) {
-        const hxint kind = waint(wa::springdamp, spdwords * (s - 1) + w0);
-        const hxint v = waint(wa::springdamp, spdwords * (s - 1) + w0 + 1);
+        const hxint kind = waint(wa::springdamp, spdrecwords * (s - 1) + w0);
+        const hxint v = waint(wa::springdamp, spdrecwords * (s - 1) + w0 + 1);
         if (kind == 1) use(v);
         else if (kind == 2 && v >= 1 && v <= npm) use(waint(wa::ptmass117, pmasswords * (v - 1) + 1));
       }
@@ -609,6 +611,39 @@ void activenodepass() {
   for (hxint i = 1; i <= n; ++i)
     if (getbit(bits, n, i)) bfput1(map.data(), i - 1, 1);
   for (hxint s = 3; s <= setcounts.nnsets; ++s) nsetkeepbits(s, map.data(), 1);
+}
+
+namespace {
+
+hxint spdcount() { return walen(wa::springdamp) / spdrecwords; }
+
+// Spring or damper s zeroed; the count stays.
+void spddelete(hxint s) {
+  for (hxint w = 1; w <= spdrecwords; ++w) wasetint(wa::springdamp, spdrecwords * (s - 1) + w, 0);
+}
+
+}  // namespace
+
+void delspdcmd() {
+  double r = 0.0;
+  hxint s = 0;
+  if (readreal(" Spring/Damper number:", r, s) != Status::ok) return;
+  if (s < 1 || s > spdcount()) return inputerrtext(" error - illegal spring number", 1);
+  spddelete(s);
+  afterdeletion();
+}
+
+void delspdscmd() {
+  std::vector<hxint> list(5000, 0);
+  hxint got = 0, st = 0;
+  readlist2("Spring/Damper number", list.data(), static_cast<hxint>(list.size()), got, st);
+  if (st != 0) return;
+  for (hxint i = 0; i < got; ++i) {
+    const hxint s = list[static_cast<std::size_t>(i)];
+    if (s < 1 || s > spdcount()) inputerrtext(" error - illegal spring number", 1);
+    else spddelete(s);
+  }
+  afterdeletion();
 }
 
 void delemcmd() {

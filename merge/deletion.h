@@ -45,5 +45,10 @@ void afterdeletion();
 
 // "delem" at " merge>".
 void delemcmd();
+// "delspd" (one number) and "delspds" (a list): numbered springs and
+// dampers zeroed, their count kept; a number out of range is an input
+// error, the others of a list are still deleted.
+void delspdcmd();
+void delspdscmd();
 
 }  // namespace hx

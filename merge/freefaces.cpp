@@ -11,6 +11,7 @@
 #include "core/workspace.h"
 #include "graphics/projscene.h"
 #include "graphics/redraw.h"
+#include "merge/geomops.h"
 #include "merge/gather.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
@@ -226,6 +227,72 @@ Freecounts freefaces() {
   }
   setfacelists(out.p1, out.p2, 0);
   return out;
+}
+
+hxint freeedges() {
+  mrgpicgather();
+  const Elemlists& l = elemlists;
+  const hxint n = mesh.nnode;
+  setfacelists(0, 0, 0);
+  if (n <= 0 || walen(wa::work7) < nodecols * n) {
+    wasetlen(wa::specpoly, 0);
+    return 0;
+  }
+  // Copies: the pair list is sized below, which may move the work space.
+  std::vector<std::int64_t> map(static_cast<std::size_t>(n + 1), 0);
+  const std::int64_t* col = wordptr(wabase(wa::work7)) + nodecolpos(n, Nodecol::merged, 1) - 1;
+  std::copy(col, col + n, map.begin() + 1);
+  const hxint n4 = std::max<hxint>(l.s1 - l.f1, 0), n8 = std::max<hxint>(l.s2 - l.f2, 0);
+  const std::vector<std::int64_t> f4(wordptr(wabase(wa::extpoly)) + 6 * l.f1,
+                                     wordptr(wabase(wa::extpoly)) + 6 * (l.f1 + n4));
+  const std::vector<std::int64_t> f8(wordptr(wabase(wa::poly2ord)) + 11 * l.f2,
+                                     wordptr(wabase(wa::poly2ord)) + 11 * (l.f2 + n8));
+  auto mg = [&](hxint row) { return row >= 1 && row <= n ? map[static_cast<std::size_t>(row)] : hxint{0}; };
+  // The shells at each merged corner, by position (the 4-node ones first).
+  auto corners = [&](hxint pos, Key& c) {
+    if (pos <= n4) {
+      const std::int64_t* f = f4.data() + 6 * (pos - 1);
+      for (int k = 0; k < 4; ++k) c[static_cast<std::size_t>(k)] = mg(f[k]);
+    } else {
+      const std::int64_t* f = f8.data() + 11 * (pos - n4 - 1);
+      for (int k = 0; k < 4; ++k) c[static_cast<std::size_t>(k)] = mg(f[2 * k]);
+    }
+    std::sort(c.begin(), c.end());
+  };
+  std::vector<std::int64_t> start(static_cast<std::size_t>(n + 2), 0);
+  Key c{};
+  for (hxint pos = 1; pos <= n4 + n8; ++pos) {
+    corners(pos, c);
+    for (std::size_t k = 0; k < 4; ++k)
+      if (c[k] >= 1 && (k == 0 || c[k] != c[k - 1])) ++start[static_cast<std::size_t>(c[k])];
+  }
+  // Entries from 1: start[m] the first of node m's, start[n + 1] the end.
+  hxint at = 1;
+  for (hxint m = 1; m <= n + 1; ++m) {
+    const hxint k = start[static_cast<std::size_t>(m)];
+    start[static_cast<std::size_t>(m)] = at;
+    at += k;
+  }
+  std::vector<std::int64_t> inc(static_cast<std::size_t>(at), 0);
+  {
+    std::vector<std::int64_t> fill(start);
+    for (hxint pos = 1; pos <= n4 + n8; ++pos) {
+      corners(pos, c);
+      for (std::size_t k = 0; k < 4; ++k)
+        if (c[k] >= 1 && (k == 0 || c[k] != c[k - 1])) inc[static_cast<std::size_t>(fill[static_cast<std::size_t>(c[k])]++)] = pos;
+    }
+  }
+  Facesets s;
+  s.f4 = f4.data(), s.n4 = n4, s.new4 = n4;
+  s.f8 = f8.data(), s.n8 = n8, s.new8 = n8;
+  s.incidence = inc.data(), s.start = start.data(), s.map = map.data(), s.nnodes = n;
+  hxint count = 0;
+  faceedgenbrs(false, s, nullptr, count);
+  std::vector<std::int64_t> pairs(static_cast<std::size_t>(2 * count + 2), 0);
+  faceedgenbrs(true, s, pairs.data(), count);
+  wasetlen(wa::specpoly, 2 * count);
+  if (count > 0) std::copy(pairs.begin(), pairs.begin() + 2 * count, wordptr(wabase(wa::specpoly)));
+  return count;
 }
 
 }  // namespace hx

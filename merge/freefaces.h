@@ -1,4 +1,4 @@
-// The free faces of the merged mesh ("la fraces"): the element faces of the
+// The free faces and free edges of the merged mesh. The free faces ("la fraces"): the element faces of the
 // display lists that no other element shares, found through the merged node
 // numbers (faces whose nodes the tolerance commands merged count as
 // shared). A face is compared only with the faces listed under its smallest
@@ -27,5 +27,13 @@ struct Freecounts {
   hxint p1 = 0, p2 = 0;
 };
 Freecounts freefaces();
+
+// The free edges ("la fredges"): the edges of the shells of the display
+// lists that one shell alone uses, when that shell is shown (an edge two
+// shells use is never free, whatever is shown), as pairs of merged numbers
+// in work array specpoly, exactly as long as they are (a second-order edge
+// as its two halves through its mid-side node); their number. The free-face
+// counts become 0.
+hxint freeedges();
 
 }  // namespace hx

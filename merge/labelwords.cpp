@@ -234,6 +234,12 @@ bool labelopt(Wordview option, hxint& error) {
     displistclear();
     return true;
   }
+  if (wordis(option, "fredges")) {
+    const hxint e = freeedges();
+    append(64);
+    if (e == 0) putmsgtext(" warning - no free edges");
+    return true;
+  }
   if (wordis(option, "fraces")) {
     const Freecounts f = freefaces();
     append(66);
@@ -243,7 +249,7 @@ bool labelopt(Wordview option, hxint& error) {
   // The options whose searches are not built: their operands taken.
   static constexpr std::pair<const char*, hxint> later[] = {
       {"elemset", 1}, {"loc1d", 1}, {"loc1dq", 1}, {"loc3dqc", 1},
-      {"fredges", 0}, {"cracks", 1}};
+      {"cracks", 1}};
   for (const auto& [word, operands] : later) {
     if (!wordis(option, word)) continue;
     notbuiltword("label option", option, operands);

@@ -53,6 +53,8 @@ void ztolrun(Wordview) {
 }
 void tolrun(Wordview word) { (void)tolwords(word); }
 void delemrun(Wordview) { delemcmd(); }
+void delspdrun(Wordview) { delspdcmd(); }
+void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
   if (alltetscmd()) mrgrestart();
 }
@@ -164,7 +166,7 @@ constexpr Cmdword second[] = {
     // display settings
     cmdrun("exp", dispword),
     // deletion
-    cmdnotbuilt("delspd"), cmdnotbuilt("delspds"), cmdrun("delem", delemrun),
+    cmdrun("delspd", delspdrun), cmdrun("delspds", delspdsrun), cmdrun("delem", delemrun),
     // view
     cmdrun("u", viewcmd), cmdrun("ytrans", viewcmd), cmdrun("d", viewcmd), cmdrun("l", viewcmd), cmdrun("zb", viewcmd),
     cmdrun("zf", viewcmd), cmdrun("r", viewcmd), cmdrun("xtrans", viewcmd),

@@ -73,7 +73,7 @@ TEST(Keywordtables, MergePhase) {
   Walk w;
   add(w, mergefirstrun());
   add(w, mergesecondrun());
-  EXPECT_GT(w.notbuilt, 100);
+  EXPECT_GT(w.notbuilt, 90);
   walk(std::string(blockpart).append("endpart\nmerge\n"), w);
 }
 

@@ -21,6 +21,7 @@
 #include "part/parttable.h"
 #include "partphase/namedsets.h"
 #include "tests/support/meshfixture.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -164,6 +165,34 @@ TEST(Deletion, InactiveNodesLoseTheirConditions) {
   scrncget(nc);
   EXPECT_EQ(nc[Ncw::node], 9);
   EXPECT_EQ(nsetmembers("second  "), (std::vector<hxint>{2}));
+}
+
+// Numbered springs by a list: a number out of range is reported and the
+// others deleted; a node only a deleted spring used becomes inactive.
+TEST(Deletion, SpringsByNumber) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  m.points({{5, 5, 5}});
+  m.points({{6, 5, 5}});
+  Meshfixture::load();
+  // Spring 1 from node 9 to node 1, spring 2 from node 10 to node 2.
+  waensure(wa::springdamp, 28);
+  for (hxint w = 1; w <= 28; ++w) wasetint(wa::springdamp, w, 0);
+  for (const auto& [base, a, b] : {std::array<hxint, 3>{0, 9, 1}, std::array<hxint, 3>{14, 10, 2}}) {
+    wasetint(wa::springdamp, base + 1, 1);
+    wasetint(wa::springdamp, base + 2, a);
+    wasetint(wa::springdamp, base + 4, 1);
+    wasetint(wa::springdamp, base + 5, b);
+  }
+  s.run("1 3 ;\n", [] { delspdscmd(); });
+  EXPECT_NE(s.out.find(" error - illegal spring number"), std::string::npos) << s.out;
+  EXPECT_EQ(walen(wa::springdamp), 28);
+  EXPECT_EQ(waint(wa::springdamp, 2), 0);
+  EXPECT_EQ(waint(wa::springdamp, 16), 10);
+  EXPECT_FALSE(nodeactive(9));
+  EXPECT_TRUE(nodeactive(10));
+  EXPECT_EQ(parmget(parm::lastnode), 9);
 }
 
 }  // namespace

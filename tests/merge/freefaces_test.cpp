@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "core/matrec.h"
+#include "core/nodescratch.h"
+#include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/elemwire.h"
 #include "merge/freefaces.h"
 #include "merge/gather.h"
 #include "merge/tolerance.h"
+#include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "tests/support/capture.h"
 #include "tests/support/meshfixture.h"
@@ -72,6 +75,53 @@ TEST(Freefaces, TwoBricksSharingAFace) {
   // A hidden part is not reported but still covers the face it shares.
   setpartint(2, Partint::display, 0);
   EXPECT_EQ(freefaces().p1, 5);
+}
+
+// A part of 2 x 2 shells on a 3 x 3 grid of nodes.
+void shellpart() {
+  const hxint p = Meshfixture::newpart();
+  const hxint base = mesh.nnode;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      scrndaddraw(i, j, 0.0, 0);
+      meshadd(&Meshcounts::nnode, 1);
+    }
+  scrndflushraw();
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) {
+      hxint rec[17] = {};
+      const hxint a = base + 1 + i + 3 * j;
+      rec[0] = a, rec[1] = a + 1, rec[2] = a + 4, rec[3] = a + 3;
+      rec[Fc4w::mat] = 1;
+      scrfc4put(rec);
+      meshadd(&Meshcounts::nface4rec, 1);
+      meshadd(&Meshcounts::nshell4, 1);
+    }
+  partlastnums(p);
+}
+
+// The free edges of 2 x 2 shells: the eight round them, as pairs of merged
+// numbers, the list exactly as long; with a copy of the part beside them,
+// merged onto it, every edge is used twice and none is free.
+TEST(Freefaces, FreeEdgesOfShells) {
+  Meshfixture m;
+  shellpart();
+  Meshfixture::load();
+  EXPECT_EQ(freeedges(), 8);
+  EXPECT_EQ(walen(wa::specpoly), 16);
+  std::vector<std::pair<hxint, hxint>> e;
+  for (hxint k = 0; k < 8; ++k) {
+    const hxint a = waint(wa::specpoly, 2 * k + 1), b = waint(wa::specpoly, 2 * k + 2);
+    e.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  std::sort(e.begin(), e.end());
+  const std::vector<std::pair<hxint, hxint>> want = {{1, 2}, {1, 4}, {2, 3}, {3, 6}, {4, 7}, {6, 9}, {7, 8}, {8, 9}};
+  EXPECT_EQ(e, want);
+  shellpart();
+  Meshfixture::load();
+  tolerance(1e-6);
+  EXPECT_EQ(freeedges(), 0);
+  EXPECT_EQ(walen(wa::specpoly), 0);
 }
 
 }  // namespace

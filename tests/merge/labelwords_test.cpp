@@ -76,8 +76,8 @@ TEST(Labelwords, RefusalsLeaveTheList) {
   EXPECT_NE(s.out.find(" warning - part number too large - no action taken"), std::string::npos);
   EXPECT_NE(s.out.find(" warning - illegal part number - no action taken"), std::string::npos);
   EXPECT_TRUE(drawset.kinds.empty());
-  options(s, "fredges\nend\n");
-  EXPECT_NE(s.out.find(" error - label option fredges is not built yet"), std::string::npos);
+  options(s, "cracks 30\nend\n");
+  EXPECT_NE(s.out.find(" error - label option cracks is not built yet"), std::string::npos);
   EXPECT_TRUE(drawset.kinds.empty());
   displistclear();
 }
