@@ -233,6 +233,7 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
     return g.at(at[0], at[1], at[2]);
   };
   (void)stride;
+  const bool cylinder = genstate.coordkind == 2;
   const hxint rows2 = (e2 > 0 ? e2 / s2 : 0);
   const hxint rows1 = (e1 > 0 ? e1 / s1 : 0);
   for (hxint r2 = 0; r2 <= rows2; ++r2)
@@ -242,10 +243,13 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
       const hxint su = transposed ? o2 : o1, sv = transposed ? o1 : o2;
       const hxint uu = u0 + du * su, vv = v0 + dv * sv;
       const hxint mnode = r1 * m1 + n1 * (r2 * m2);
-      const double fu = eu > 0 ? static_cast<double>(uu - box[u]) / static_cast<double>(eu) : 1.0;
-      const double fv = ev > 0 ? static_cast<double>(vv - box[v]) / static_cast<double>(ev) : 1.0;
-      const double ref = (1 - fu) * (1 - fv) * a11 + fu * (1 - fv) * a21 + (1 - fu) * fv * a12 +
-                         fu * fv * a22;
+      // The reference angle of a cylinder part's node, from the corners.
+      double ref = 0.0;
+      if (cylinder) {
+        const double fu = eu > 0 ? static_cast<double>(uu - box[u]) / static_cast<double>(eu) : 1.0;
+        const double fv = ev > 0 ? static_cast<double>(vv - box[v]) / static_cast<double>(ev) : 1.0;
+        ref = (1 - fu) * (1 - fv) * a11 + fu * (1 - fv) * a21 + (1 - fu) * fv * a12 + fu * fv * a22;
+      }
       double mp[3];
       masterpoint(n, mnode, mp);
       place(g, slavepos(uu, vv), mp, Minv, t, ref);
