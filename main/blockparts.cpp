@@ -371,6 +371,9 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
     clearwords(wa::drawhilite, 12 * b.nr);
     clearwords(wa::edgeratio, 3 * b.nr);
     bflayout1();
+    // The build applies every active command from the partition
+    // coordinates: a part state saved by "update" serves the previews only.
+    setsavedseq(0);
     partnodeinit(b.ii, b.jj, b.kk);
   }
 

@@ -31,6 +31,7 @@
 #include "partphase/genstages.h"
 #include "partphase/matsegs.h"
 #include "part/meshcounts.h"
+#include "partphase/nodearrays.h"
 #include "partphase/numbering.h"
 #include "partphase/partloops.h"
 #include "partphase/partscale.h"
@@ -180,6 +181,9 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
 
 void partpreview(hxint ni, hxint nj, hxint nk) {
   buildsetup(ni, nj, nk, 0, 0);
+  // After "update" the preview starts from the saved state: the commands
+  // recorded since, and no default spacing or interpolation.
+  setpreviewseq(savedseq);
   partgenerate();
   // The pictures show the face-centre nodes of quadratic interface faces
   // as the corners and edge-mid nodes round them give them.

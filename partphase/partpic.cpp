@@ -19,6 +19,7 @@
 #include "partphase/idxedit.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partloops.h"
+#include "partphase/partsettings.h"
 #include "partphase/partview.h"
 
 namespace hx {
@@ -72,12 +73,17 @@ bool partdisplay(const char* word) {
   const bool phys = wins.physwin == 1, comp = wins.compwin == 1;
   if (partviewsetting(word)) return partviewword(word, phys, comp);
   const bool draw = wordin(word, {"draw", "poor"});
-  if (!draw && !partviewword(word, false, false, true)) return false;
+  const bool setting = partsettingword(word);
+  if (!draw && !setting && !partviewword(word, false, false, true)) return false;
   // The picture path shows the part as its recorded commands now make it,
   // pictures on or off (the end of the part builds it again).
   if (partloop.partchanged != 0) {
     partnodeinit(lastfulli(), lastfullj(), lastfullk());
     partpreview(lastfulli(), lastfullj(), lastfullk());
+  }
+  if (setting) {
+    partsetting(word);
+    return true;
   }
   if (!draw) return partviewword(word, phys, comp);
   if (!on) return true;

@@ -14,6 +14,7 @@
 #include "merge/mergewords.h"
 #include "merge/optwords.h"
 #include "partphase/partchain.h"
+#include "partphase/partsettings.h"
 #include "partphase/partview.h"
 #include "tests/support/session.h"
 
@@ -90,9 +91,11 @@ TEST(Keywordtables, PartPhase) {
     for (const Chainentry& e : chaingroup(g)) {
       const bool notbuilt = (e.kind == Loopword::parser && e.parser == nullptr) ||
                             e.kind == Loopword::notbuilt;
-      // The view words check their operands (tests/partphase/loopwords).
+      // The view words check their operands (tests/partphase/loopwords), the
+      // settings words theirs (tests/cases/part-update).
       const std::string padded = std::string(e.word).append(8, ' ');
       if (partviewword(padded.data(), false, false, true)) continue;
+      if (partsettingword(padded.data())) continue;
       if (e.kind == Loopword::picture && e.word[0] != ' ' && e.word[0] != '.') {
         w.lines += fedline(e.word, ops::display);
         ++fed;

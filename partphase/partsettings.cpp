@@ -1,0 +1,67 @@
+// The part display settings: see partsettings.h.
+#include "partphase/partsettings.h"
+
+#include "core/scratchrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/drawset.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "part/partidx.h"
+#include "part/precstore.h"
+#include "partphase/nodearrays.h"
+#include "partphase/partloops.h"
+
+namespace hx {
+
+namespace {
+
+// A redraw of the interiors, unless one that includes it is asked already.
+void raise2() {
+  hxint& r = partphase::partloop.redrawmode;
+  if (r % 4 < 2) r += 2;
+}
+
+// "sdint" (surfaces) or "bbint" (block boundaries): "on" or "off".
+void interiors(bool surfaces) {
+  uptoken();
+  char w[8];
+  if (readword(surfaces ? " surface interiors on or off:" : " block boundary interiors on or off:", w) !=
+      Status::ok)
+    return;
+  hxint off = 0;
+  if (wordis(w, "on")) off = 0;
+  else if (wordis(w, "off")) off = 1;
+  else return putmsgtext(" error - illegal interiors option");
+  if (surfaces) setinteriors(off, drawset.bbintoff);
+  else setinteriors(drawset.sdintoff, off);
+  raise2();
+}
+
+// "update": the part's node arrays and edge ratios on the part-state file;
+// the part's later previews start from them and apply only the commands
+// recorded after this one.
+void update() {
+  const hxint ni = lastfulli(), nj = lastfullj(), nk = lastfullk();
+  const hxint n = ni * nj * nk;
+  const hxint m = idxtab.nred[0] * idxtab.nred[1] * idxtab.nred[2];
+  if (n < 1 || walen(wa::xcoord) < n || walen(wa::ycoord) < n || walen(wa::zcoord) < n ||
+      walen(wa::nodenum) < n || walen(wa::edgeratio) < 3 * m)
+    return;
+  const std::int64_t* er = wordptr(wabase(wa::edgeratio));
+  scrsnapput(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)), wordptr(wabase(wa::zcoord)),
+             wordptr(wabase(wa::nodenum)), n, er, er + m, er + 2 * m, m);
+  setsavedseq(partrecords.cmdcount);
+}
+
+}  // namespace
+
+bool partsettingword(const char* word) { return wordin(word, {"sdint", "bbint", "update"}); }
+
+void partsetting(const char* word) {
+  if (wordis(word, "sdint")) interiors(true);
+  else if (wordis(word, "bbint")) interiors(false);
+  else if (wordis(word, "update")) update();
+}
+
+}  // namespace hx
