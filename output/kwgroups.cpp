@@ -25,9 +25,6 @@ void chzcopynodes() {}
 void springbackcard() {}
 void boxcards() {}
 void beamcards() {}
-void fluxbccards() {}
-void convbccards() {}
-void radbccards() {}
 void densitydepthcards() {}
 void nodeconstrcards() {}
 void spotweldcards() {}
@@ -77,7 +74,8 @@ void kwunwritten() {
   for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs && !faces; ++k) {
     view.face4(k, f);
     faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9 &&
-            f[Fc4w::mat] != -12 &&
+            f[Fc4w::mat] != -12 && f[Fc4w::mat] != -3 && f[Fc4w::mat] != -7 && f[Fc4w::mat] != -23 &&
+            f[Fc4w::mat] != -4 && f[Fc4w::mat] != -5 &&
             f[Fc4w::mat] != -15 && f[Fc4w::mat] != -16 && (f[Fc4w::mat] != -2 || !contactwritten(f[7], true)) &&
             (f[Fc4w::mat] != -35 || view.fibrenodes == 0);
   }

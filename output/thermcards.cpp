@@ -215,4 +215,86 @@ void thermvarcards() {
   if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE");
 }
 
+namespace {
+
+// The face conditions of the thermal boundaries (face record kinds).
+constexpr hxint fluxface = -3, fluxcounted = -7, fluxnodal = -23, convface = -4, radface = -5;
+
+// One thermal boundary group: its face kinds, heading, keyword and texts.
+struct Facebc {
+  hxint kinds[3];
+  const char* heading;
+  const char* keyword;
+  const char* degenerate;  // degenfacewarn's text
+  const char* total;       // the closing count's text
+  const char* curve;       // lcdcheck's 10-character text
+  const char* required;    // the warning of a curve not given (convection, radiation)
+};
+
+// The faces of one group in record order: corners as merged numbers,
+// collapsed faces turned or reported; card 2 holds the flux curve and the
+// four multipliers (flux), or the curves and multipliers of the coefficient
+// and of the temperature far off (convection, radiation). A face whose
+// orientation was not given runs round the outward normal of its brick.
+void facebccards(const Facebc& b) {
+  const Mergedmesh& mesh = deckmesh();
+  if (!faceconds(mesh)) return;
+  const bool flux = b.kinds[0] == fluxface;
+  hxint written = 0, degenerate = 0, curves = 0, lost = 0;
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    const hxint kind = f[Fc4w::mat];
+    if (std::find(std::begin(b.kinds), std::end(b.kinds), kind) == std::end(b.kinds)) continue;
+    hxint c[4];
+    if (!facecorners(mesh, f, c)) {
+      ++lost;
+      continue;
+    }
+    outwardface(mesh, f, c);
+    degenfacewarn(c, degenerate, b.degenerate);
+    if (written++ == 0) {
+      kwheading(b.heading);
+      deckput(b.keyword);
+    }
+    Cardline card1;
+    for (const hxint m : c) card1.i(deckid(Idkind::node, m));
+    card1.put();
+    if (flux) {
+      double mult[4];
+      for (int q = 0; q < 4; ++q) mult[q] = real(f, kind == fluxnodal ? 6 + q : 6);
+      Cardline().i(f[5]).r(mult[0]).r(mult[1]).r(mult[2]).r(mult[3]).put();
+      lcdcheck(b.curve, f[5], curves);
+      continue;
+    }
+    Cardline().i(f[5]).r(real(f, 6)).i(f[7]).r(real(f, 8)).put();
+    for (const hxint lc : {f[5], f[7]}) {
+      if (lc > 0) {
+        lcdcheck(b.curve, lc, curves);
+      } else if (curves++ < 10) {
+        putmsgtext(b.required);
+      }
+    }
+  }
+  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + b.total);
+  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
+}
+
+}  // namespace
+
+void fluxbccards() {
+  facebccards({{fluxface, fluxcounted, fluxnodal}, "FLUX BOUNDARY CONDITIONS", "*BOUNDARY_FLUX_SEGMENT",
+               "degenerate flux boundary on face with nodes", " flux warning conditions", "   Flux   ", ""});
+}
+void convbccards() {
+  facebccards({{convface, convface, convface}, "CONVECTION BOUNDARY CONDITIONS", "*BOUNDARY_CONVECTION_SEGMENT",
+               "degenerate convection boundary", " convection boundary warning conditions", "Convection",
+               " warning - convection load curve required"});
+}
+void radbccards() {
+  facebccards({{radface, radface, radface}, "RADIATION BOUNDARY CONDITIONS", "*BOUNDARY_RADIATION_SEGMENT",
+               "degenerate radiation boundary", " radiation boundary warning conditions", "Radiation ",
+               " warning - radiation load curve definition required"});
+}
+
 }  // namespace hx

@@ -1,5 +1,7 @@
-// The thermal cards of the keyword deck that come from nodal conditions and
-// part temperatures: the initial temperatures (*INITIAL_TEMPERATURE_NODE),
+// The thermal cards of the keyword deck: the flux, convection and radiation
+// boundaries of the face conditions (*BOUNDARY_FLUX_SEGMENT,
+// *BOUNDARY_CONVECTION_SEGMENT, *BOUNDARY_RADIATION_SEGMENT), and from
+// nodal conditions and part temperatures the initial temperatures (*INITIAL_TEMPERATURE_NODE),
 // the prescribed boundary temperatures by load curve
 // (*BOUNDARY_TEMPERATURE_NODE), the heat generation in solids
 // (*LOAD_HEAT_GENERATION_SOLID) and the constant thermal load of the nodal
@@ -9,6 +11,9 @@
 
 namespace hx {
 
+void fluxbccards();
+void convbccards();
+void radbccards();
 void inittempcards();
 void bndtempcards();
 void heatgencards();

@@ -108,6 +108,31 @@ bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
   return indeck;
 }
 
+void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
+  constexpr int orientword = 10, element = 15;
+  const hxint e = f[element];
+  if (f[orientword] != 0 || e < 1 || e > mesh.counts.brick8recs) return;
+  Brick8 b;
+  mesh.bricks8(e, 1, &b);
+  for (int q = 0; q < 4; ++q)
+    if (std::find(b.nodes, b.nodes + 8, f[q]) == b.nodes + 8) return;
+  auto at = [&](hxint i, int a) { return mesh.nodes.coord(i, a); };
+  double n[3], d[3];
+  for (int a = 0; a < 3; ++a) {
+    double mid = 0.0, centre = 0.0;
+    for (int q = 0; q < 4; ++q) mid += at(f[q], a) / 4.0;
+    for (int v = 0; v < 8; ++v) centre += at(b.nodes[v], a) / 8.0;
+    d[a] = mid - centre;
+  }
+  // The normal: the cross product of the two diagonals.
+  const double u[3] = {at(f[2], 0) - at(f[0], 0), at(f[2], 1) - at(f[0], 1), at(f[2], 2) - at(f[0], 2)};
+  const double v[3] = {at(f[3], 0) - at(f[1], 0), at(f[3], 1) - at(f[1], 1), at(f[3], 2) - at(f[1], 2)};
+  n[0] = u[1] * v[2] - u[2] * v[1];
+  n[1] = u[2] * v[0] - u[0] * v[2];
+  n[2] = u[0] * v[1] - u[1] * v[0];
+  if (n[0] * d[0] + n[1] * d[1] + n[2] * d[2] < 0.0) std::swap(c[1], c[3]);
+}
+
 void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
   hxint distinct = 1;
   for (int q = 1; q < 4; ++q)

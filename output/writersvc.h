@@ -47,6 +47,14 @@ void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
 // the deck.
 bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
 
+// A face condition whose orientation is to come from its element (record
+// word 11 zero): its corners c (merged numbers, those of record f) turned
+// (corners 2 and 4 exchanged) where they run so that the face's normal
+// points into the 8-node brick that owns it (record word 16, when it names
+// an 8-node brick holding the face's four nodes); any other face is left as
+// it is.
+void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
+
 // The per-run reset of contactnodes's checks.
 void writersvcreset();
 

@@ -1546,4 +1546,32 @@ TEST_F(KwdeckTest, PointMassesAndSprings) {
   EXPECT_EQ(printed.back(), " warning - springs and dampers are not written to the LS-DYNA keyword deck yet");
 }
 
+// Thermal boundaries from records: a flux face whose corners 2 and 3 are
+// one node is written turned (the repeated node third and fourth) with its
+// multipliers in record order, the nodal flux with its four multipliers; a
+// convection face without curves warns twice.
+TEST_F(KwdeckTest, ThermalBoundaryFaces) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  auto face = [](hxint kind, std::array<hxint, 4> c, hxint curve, std::array<hxint, 4> w) {
+    hxint rec[17] = {c[0], c[1], c[2], c[3], kind, curve};
+    for (int q = 0; q < 4; ++q) rec[6 + q] = w[static_cast<std::size_t>(q)];
+    rec[15] = -1;  // no brick owns it: the corners stay in their order
+    scrfc4put(rec);
+  };
+  auto bits = [](double v) { return std::bit_cast<hxint>(v); };
+  face(-3, {1, 2, 2, 3}, 0, {bits(1.5), 0, 0, 0});
+  face(-23, {5, 6, 8, 7}, 0, {bits(1.0), bits(2.0), bits(3.0), bits(4.0)});
+  face(-4, {5, 6, 8, 7}, 0, {bits(10.0), 0, bits(300.0), 0});
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(group(deck, "*BOUNDARY_FLUX_SEGMENT"),
+            (std::vector<std::string>{"*BOUNDARY_FLUX_SEGMENT", "3,1,2,2", "0,1.5,1.5,1.5,1.5", "5,6,8,7",
+                                      "0,1.0,2.0,3.0,4.0"}));
+  EXPECT_EQ(group(deck, "*BOUNDARY_CONVECTION_SEGMENT"),
+            (std::vector<std::string>{"*BOUNDARY_CONVECTION_SEGMENT", "5,6,8,7", "0,10.0,0,300.0"}));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - convection load curve required"), 2);
+}
+
 }  // namespace

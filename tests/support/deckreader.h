@@ -162,6 +162,19 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
       continue;
     }
+    if (key == "*BOUNDARY_FLUX_SEGMENT" || key == "*BOUNDARY_CONVECTION_SEGMENT" ||
+        key == "*BOUNDARY_RADIATION_SEGMENT") {
+      // Two cards a face: its four nodes, then its curves and values (an
+      // undefined curve is warned of, not an error).
+      if (++partline % 2 == 1) {
+        if (f.size() != 4) d.errors.push_back("bad " + key + " card 1");
+        for (const std::string& s : f) d.noderefs.push_back(num(s, d.errors));
+      } else {
+        const std::size_t want = key == "*BOUNDARY_FLUX_SEGMENT" ? 5 : 4;
+        if (f.size() != want) d.errors.push_back("bad " + key + " card 2");
+      }
+      continue;
+    }
     if (key == "*ELEMENT_MASS") {
       if (f.size() != 3) d.errors.push_back("bad *ELEMENT_MASS card");
       if (f.size() >= 2) d.noderefs.push_back(num(f[1], d.errors));
