@@ -9,22 +9,27 @@
 #include <vector>
 
 #include "bench/besttime.h"
+#include "core/runmode.h"
 #include "graphics/picout.h"
 #include "gui/hooks.h"
 #include "gui/picwins.h"
 #include "gui/xdisplay.h"
 #include "gui/xlib.h"
+#include "main/guistart.h"
 
 namespace hxbench {
 
-// The display of DISPLAY, the program's windows and its picture services,
+// The display of DISPLAY, the program's picture windows on its window
+// layout, and its picture services,
 // window 1 (physical) current; false, said on stderr, when there is none.
 inline bool openphysical() {
+  hx::setguiflag(1);  // a run with a display
   hx::xopendisplay();
   if (!hx::xdisplayopen()) {
     std::fprintf(stderr, "no display\n");
     return false;
   }
+  hx::guilayout();
   hx::guiwindows();
   hx::setxpicture(hx::guixpicture());
   if (hx::vpselect(1) == 0) {

@@ -200,6 +200,17 @@ hxint hxdelayvalue(const char* value, hxint old) {
   return std::max<hxint>(v, 1);
 }
 
+void guilayout() {
+  Layoutinput in;
+  wintitleborder(in.border, in.title);
+  in.screenw = xinquire(3);
+  in.screenh = xinquire(4);
+  hxint m1 = 0, m2 = 0;
+  gfxwinsize(in.screenw, in.screenh, in.picsize, m1, m2);
+  xfontmetrics(in.charw, in.fonth);
+  setwinlayoutnow(winlayout(in, cfgreadlines(winconfname())));
+}
+
 void guistart() {
   if (runmode.guiflag == 0) return;
   panelbtnlock(0);
@@ -213,16 +224,7 @@ void guistart() {
   finddatadir(guistate.datadir, guistate.datadirlen, linelen + 1);
   setmenudata(std::string_view(guistate.datadir, static_cast<std::size_t>(guistate.datadirlen)),
               "menu.data1");
-  // The layout from the screen, the decorations and the interface font,
-  // then the user's configuration file.
-  Layoutinput in;
-  wintitleborder(in.border, in.title);
-  in.screenw = xinquire(3);
-  in.screenh = xinquire(4);
-  hxint m1 = 0, m2 = 0;
-  gfxwinsize(in.screenw, in.screenh, in.picsize, m1, m2);
-  xfontmetrics(in.charw, in.fonth);
-  setwinlayoutnow(winlayout(in, cfgreadlines(winconfname())));
+  guilayout();
   textwinopen();
   guiwindows();
   pointertowin(1);

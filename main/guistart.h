@@ -22,6 +22,10 @@ inline Guistate guistate;
 
 // Starts the interface; nothing when runmode.guiflag is 0.
 void guistart();
+// The window layout from the screen, the decorations and the interface font,
+// then the user's configuration file (".hxwindowsizes"): the frames the
+// windows open on. The display is open.
+void guilayout();
 // Reads "-font", "-display" and "-backing" from the command line.
 void xoptions();
 // mode 0, 1 or 2 stores -1, 1 or 2; mode -1 returns the stored value in
