@@ -61,6 +61,23 @@ void redrawloop(hxint w) {
   xnormcursor();
 }
 
+// A pointer position on the screen (y upwards, bottom row 1) in pixels of
+// window w (y upwards, bottom row 0).
+void tolocal(hxint w, hxint& x, hxint& y) {
+  const hxint keep = wincurrent();
+  winset(w);
+  hxint ox = 0, oy = 0;
+  winorigin(ox, oy);
+  winset(keep);
+  x -= ox;
+  y -= oy + 1;
+}
+
+bool intext() {
+  const hxint s = eventslot();
+  return s == 1 || s == 2;
+}
+
 void askpaste() {
   xpastewin(winsel(1));
   xselrequest(primary);
@@ -112,7 +129,7 @@ void guisavelayout() {
 void guidrain() {
   for (hxint c = nextevent(); c != 0; c = nextevent()) {
     if (c == ifcode::output || c == ifcode::output2) {
-      textwinrepaint();
+      (void)textwinoutput();
     } else if (c >= ifcode::control && c <= ifcode::part2) {
       // A new phase: its menus and tool windows are not built, so nothing
       // changes on the screen.
@@ -122,8 +139,6 @@ void guidrain() {
 }
 
 void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, hxint x, hxint y) {
-  (void)x;
-  (void)y;
   switch (kind) {
     case evcode::redraw: redrawloop(value); return;
     case evcode::moved: guimoved(value); return;
@@ -148,8 +163,21 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       return;
     case 1024: guisavelayout(); return;  // F4
     case 11: askpaste(); return;  // the Paste key
+    case evcode::left:
     case evcode::middle:
-      if (value == 1 && eventslot() <= 2 && eventslot() >= 1) askpaste();
+    case evcode::right:
+      if (value == 1 && intext()) {
+        tolocal(winsel(1), x, y);
+        if (textwinbutton(kind, x, y) == 1) askpaste();
+      }
+      return;
+    case evcode::up:
+    case evcode::down:
+      if (value == 1 && intext()) textwinlines(kind == evcode::up ? 1 : -1);
+      return;
+    case evcode::pageup:
+    case evcode::pagedown:
+      if (value == 1 && intext()) textwinpages(kind == evcode::pageup ? 1 : -1);
       return;
     case evcode::change: (void)enterwin(value); return;
     case evcode::motionx:

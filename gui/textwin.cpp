@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/runmode.h"
+#include "core/signals.h"
 #include "core/units.h"
 #include "gui/linepiece.h"
 #include "gui/winlayout.h"
@@ -12,6 +13,7 @@
 #include "gui/xcolour.h"
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
+#include "gui/xevents.h"
 #include "gui/xselect.h"
 #include "input/message.h"
 
@@ -25,7 +27,7 @@ constexpr hxint areaborder = 2;   // the outline of the area, in pixels
 
 // The colours of the text window, by the colour numbers of the X layer.
 namespace tcol {
-constexpr hxint mark = 1, ready = 2, background = 4, frame = 6, text = 7, strip = 8;
+constexpr hxint mark = 1, ready = 2, thumb = 3, background = 4, frame = 6, text = 7, strip = 8;
 }
 
 struct Textwin {
@@ -35,7 +37,12 @@ struct Textwin {
   std::size_t typedpos = 0;
   hxint cursor = tcol::ready;
   std::string linebuf;  // the line gathered while no window shows it
+  hxint review = 0;     // 1 in the review layout
+  hxint offset = 0;     // the review pane's rows back from the newest
 };
+
+constexpr hxint thumbrows = 50;    // rows per bar length
+constexpr hxint repeatwait = 200000;  // microseconds between the steps of a held arrow
 Textwin tw;
 
 bool isopen() { return winsel(1) != 0; }
@@ -85,23 +92,46 @@ hxint textrowsof(hxint n, hxint cap1, hxint cap2) {
   return 1 + (n - cap1 + cap2 - 1) / cap2;
 }
 
-std::vector<Textrow> textvisible(const Textgeom& g) {
+namespace {
+
+// The rows of lines newest first (from line newest back to the oldest
+// addressable one), skipping skip rows, until want rows are taken; oldest
+// is set when the walk reached the oldest line.
+std::vector<Textrow> rowsback(const Textgeom& g, hxint newest, hxint skip, hxint want, bool& oldest) {
   std::vector<Textrow> rows;
-  if (g.rows <= 0) return rows;
+  oldest = false;
+  if (want <= 0) return rows;
   const hxint cap1 = textrowcap(g, true), cap2 = textrowcap(g, false);
-  const hxint open = textring.linecount;
-  const hxint oldest = std::max<hxint>(0, open - (Textring::maxlines - 2));
-  for (hxint k = open; k >= oldest && static_cast<hxint>(rows.size()) < g.rows; --k) {
+  const hxint first = std::max<hxint>(0, textring.linecount - (Textring::maxlines - 2));
+  hxint k = newest;
+  for (; k >= first && static_cast<hxint>(rows.size()) < want; --k) {
     const hxint n = linelength(k);
     const hxint r = textrowsof(n, cap1, cap2);
-    for (hxint j = r - 1; j >= 0 && static_cast<hxint>(rows.size()) < g.rows; --j) {
+    if (skip >= r) {
+      skip -= r;
+      continue;
+    }
+    for (hxint j = r - 1 - skip; j >= 0 && static_cast<hxint>(rows.size()) < want; --j) {
       const hxint from = j == 0 ? 0 : cap1 + (j - 1) * cap2;
       const hxint count = std::clamp<hxint>(n - from, 0, j == 0 ? cap1 : cap2);
       rows.push_back({k, from, count, j == 0});
     }
+    skip = 0;
   }
+  oldest = static_cast<hxint>(rows.size()) < want;
   std::reverse(rows.begin(), rows.end());
   return rows;
+}
+
+}  // namespace
+
+std::vector<Textrow> textvisible(const Textgeom& g) {
+  bool oldest = false;
+  return rowsback(g, textring.linecount, 0, g.rows, oldest);
+}
+
+std::vector<Textrow> textreview(const Textgeom& g, hxint offset, bool& oldest) {
+  return rowsback(g, textring.linecount - 1, std::max<hxint>(offset, 0), g.rows - 1, oldest);
 }
 
 void textwinstart() {
@@ -146,6 +176,57 @@ void textwinexpose() {
   textwinrepaint();
 }
 
+namespace {
+
+void drawrows(const std::vector<Textrow>& rows, hxint firstrow) {
+  xcolour(tcol::text);
+  std::string chars;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Textrow& r = rows[i];
+    chars.clear();
+    const hxint start = ringlinestart(r.line) + r.from;
+    for (hxint c = 0; c < r.count; ++c) chars += ringchar(start + c);
+    xtextpixel(rowx(r.first) + 1, baseline(firstrow + static_cast<hxint>(i)));
+    xstring(chars);
+  }
+}
+
+// The cursor block after the last row's characters; a fresh line without a
+// prompt (a command runs) shows the new-line mark in its margin cell.
+void drawcursor(const Textrow& r, hxint row) {
+  cell(rowx(r.first) + r.count * tw.g.charw, row, tw.cursor);
+  if (r.first && r.count == 0 && ringprompt(r.line) == 0) cell(rowx(true) - tw.g.charw, row, tcol::mark);
+}
+
+// The strip's place: x0..x1 and the scroll bar's bottom and top.
+struct Strip {
+  hxint x0 = 0, x1 = 0, bar0 = 0, bar1 = 0, arrowtop = 0;
+};
+Strip stripof(hxint w) {
+  const Textgeom& g = tw.g;
+  Strip s;
+  s.x0 = g.left + g.width + areaborder;
+  s.x1 = w - 1 - areaborder;
+  s.arrowtop = g.bottom + g.height - 1;
+  s.bar1 = s.arrowtop - g.lineh;
+  s.bar0 = g.bottom;
+  return s;
+}
+
+void triangle(hxint cx, hxint cy, hxint half, int dir) {
+  xcolour(tcol::mark);
+  // dir -1 points left, 1 right, 0 down
+  for (hxint k = 0; k <= half; ++k) {
+    if (dir == 0) xfillpixels(cx - half + k, cy + half - k, cx + half - k, cy + half - k);
+    else {
+      const hxint x = dir < 0 ? cx - half + k : cx + half - k;
+      xfillpixels(x, cy - k, x, cy + k);
+    }
+  }
+}
+
+}  // namespace
+
 void textwinrepaint() {
   if (winsel(-1) == 0) return;
   hxint w = 0, h = 0;
@@ -156,34 +237,150 @@ void textwinrepaint() {
   if (g.charw <= 0 || g.lineh <= 0) return;
   // The strip at the right of the area and the area's outline.
   const hxint right = g.left + g.width - 1;
+  const Strip st = stripof(w);
   xcolour(tcol::strip);
-  xfillpixels(right + areaborder + 1, g.bottom, w - 1 - areaborder, g.bottom + g.height - 1);
+  xfillpixels(st.x0, g.bottom, st.x1, g.bottom + g.height - 1);
   xcolour(tcol::frame);
   xfillpixels(0, 0, w - 1, areaborder - 1);
   xfillpixels(0, h - areaborder, w - 1, h - 1);
   xfillpixels(0, 0, areaborder - 1, h - 1);
   xfillpixels(w - areaborder, 0, w - 1, h - 1);
   xfillpixels(right + 1, 0, right + areaborder, h - 1);
-  const std::vector<Textrow> rows = textvisible(g);
-  xcolour(tcol::text);
-  std::string chars;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Textrow& r = rows[i];
-    chars.clear();
-    const hxint start = ringlinestart(r.line) + r.from;
-    for (hxint c = 0; c < r.count; ++c) chars += ringchar(start + c);
-    xtextpixel(rowx(r.first) + 1, baseline(static_cast<hxint>(i)));
-    xstring(chars);
+  const hxint half = std::max<hxint>(1, g.charw / 2);
+  if (tw.review == 0) {
+    triangle((st.x0 + st.x1) / 2, g.bottom + g.height / 2, half, 0);
+    const std::vector<Textrow> rows = textvisible(g);
+    drawrows(rows, 0);
+    if (!rows.empty()) drawcursor(rows.back(), static_cast<hxint>(rows.size()) - 1);
+    xflush();
+    return;
   }
-  if (rows.empty()) return;
-  // The cursor block after the open line's last character; a fresh line
-  // without a prompt (a command runs) shows the new-line mark in its
-  // margin cell.
-  const hxint last = static_cast<hxint>(rows.size()) - 1;
-  const Textrow& r = rows[static_cast<std::size_t>(last)];
-  cell(rowx(r.first) + r.count * g.charw, last, tw.cursor);
-  if (r.first && r.count == 0 && ringprompt(r.line) == 0) cell(rowx(true) - g.charw, last, tcol::mark);
+  // The review layout: the arrows, the bar with its thumb, the pane, the
+  // divider and the input row.
+  const hxint quarter = (st.x1 - st.x0) / 4;
+  const hxint acy = st.arrowtop - g.lineh / 2;
+  triangle(st.x0 + quarter, acy, half, -1);
+  triangle(st.x1 - quarter, acy, half, 1);
+  xcolour(tcol::frame);
+  xfillpixels(st.x0, st.bar1 + 1, st.x1, st.bar1 + 1);
+  const hxint travel = std::max<hxint>(0, st.bar1 - st.bar0 - g.charw);
+  const hxint t = st.bar0 + travel * (tw.offset % thumbrows) / (thumbrows - 1);
+  xcolour(tcol::thumb);
+  xfillpixels(st.x0 + 1, t, st.x1 - 1, t + g.charw - 1);
+  bool oldest = false;
+  const std::vector<Textrow> pane = textreview(g, tw.offset, oldest);
+  const hxint panerows = g.rows - 1;
+  const hxint first = panerows - static_cast<hxint>(pane.size());
+  drawrows(pane, first);
+  if (oldest && first > 0) {
+    xcolour(tcol::mark);
+    xtextpixel(rowx(true) + 1, baseline(first - 1));
+    xstring("-----");
+  }
+  xcolour(tcol::frame);
+  const hxint divider = g.top - panerows * g.lineh;
+  xfillpixels(g.left, divider, right, divider);
+  bool none = false;
+  const std::vector<Textrow> input = rowsback(g, textring.linecount, 0, 1, none);
+  drawrows(input, panerows);
+  if (!input.empty()) drawcursor(input.back(), panerows);
   xflush();
+}
+
+hxint textwinlayout() { return tw.review; }
+hxint textwinoffset() { return tw.offset; }
+
+hxint textwinregion(hxint x, hxint y) {
+  if (!isopen()) return twregion::outside;
+  const Textgeom& g = tw.g;
+  const hxint w = g.left + g.width + 3 * g.charw + 2 * areaborder;  // the window's width
+  if (y < g.bottom || y > g.bottom + g.height - 1 || x < g.left || x > w - 1 - areaborder)
+    return twregion::outside;
+  const Strip st = stripof(w);
+  const bool instrip = x >= st.x0;
+  if (tw.review == 0) return instrip ? twregion::button : twregion::rows;
+  const hxint divider = g.top - (g.rows - 1) * g.lineh;
+  if (!instrip) return y <= divider ? twregion::input : twregion::pane;
+  if (y > st.bar1) return x < (st.x0 + st.x1) / 2 ? twregion::back : twregion::forward;
+  return twregion::bar;
+}
+
+namespace {
+
+void toreview() {
+  tw.review = 1;
+  tw.offset = 0;
+  textwinrepaint();
+}
+
+void tonormal() {
+  tw.review = 0;
+  tw.offset = 0;
+  textwinrepaint();
+}
+
+void scroll(hxint n) {
+  if (n >= 1 && tw.review == 0) {
+    toreview();
+    return;
+  }
+  tw.offset = std::max<hxint>(0, tw.offset + n);
+  tw.review = 1;
+  textwinrepaint();
+}
+
+hxint pagesize() { return std::max<hxint>(1, tw.g.rows - 1); }
+
+}  // namespace
+
+hxint textwinoutput() {
+  if (!isopen()) return 0;
+  if (tw.review == 1) {
+    tw.offset = 0;
+    textwinrepaint();
+    return 0;
+  }
+  toreview();
+  return -2;
+}
+
+void textwinlines(hxint n) {
+  if (isopen()) scroll(n);
+}
+
+void textwinpages(hxint n) {
+  if (isopen()) scroll(n * pagesize());
+}
+
+hxint textwinbutton(hxint button, hxint x, hxint y) {
+  const hxint r = textwinregion(x, y);
+  if (r == twregion::outside) return 0;
+  if (button == 1 || button == 4) {
+    if (r == twregion::button) {
+      toreview();
+      return -2;
+    }
+  }
+  if (button == 4 && tw.review == 1) {
+    tonormal();
+    return -1;
+  }
+  if (button == 1 && (r == twregion::back || r == twregion::forward)) {
+    const hxint dir = r == twregion::back ? 1 : -1;
+    textwinpages(dir);
+    // Again every 0.2 s while the button is held.
+    for (int guard = 0; guard < 100000 && xbuttonstate(1) != 0; ++guard) {
+      timerwait(repeatwait);
+      textwinpages(dir);
+    }
+    return 0;
+  }
+  if (button == 2 && (r == twregion::back || r == twregion::forward)) {
+    textwinlines(r == twregion::back ? 1 : -1);
+    return 0;
+  }
+  if (button == 2 && (r == twregion::input || r == twregion::rows)) return 1;
+  return 0;
 }
 
 void textwinprompt(std::string_view prompt) {
@@ -228,6 +425,10 @@ hxint textwinkey(hxint k) {
   if (!isopen()) return 0;
   const hxint from = typedstart();
   if (k == 13) {
+    if (textring.charpos == from && tw.review == 1) {
+      tonormal();
+      return -1;
+    }
     if (textring.charpos == from) {
       // Nothing typed: a new line with the stored prompt.
       ringnewline();

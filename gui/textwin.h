@@ -13,8 +13,15 @@
 // cell), its continuation rows one width; a row holds W / c - 1 characters
 // of the width W left after that offset, c the character width.
 //
-// Not built yet: the review pane with its arrows and scroll bar, text
-// selection with the mouse, and the menu area beside the text area.
+// Output brings the review layout: a review pane over all rows but the
+// last shows older rows (the offset counts rows back from the newest, a
+// wrapped line counting as several), the last row keeps the current line;
+// the strip at the right holds two arrows (back, forward) and a scroll bar
+// whose thumb covers 50 rows per bar length. In the normal layout the
+// strip holds one button that opens the review pane.
+//
+// Not built yet: text selection with the mouse and the menu area beside
+// the text area.
 #pragma once
 
 #include <string>
@@ -80,7 +87,8 @@ void textwinnl();
 // has the keyboard).
 void textwinstatus(hxint colour);
 
-// Types one key: 13 Return, 8 Backspace, 21 (Control-U) erases the typed
+// Types one key: 13 Return (with nothing typed in the review layout it
+// brings the normal layout back: -1), 8 Backspace, 21 (Control-U) erases the typed
 // text of the line, 27 (Escape) is typed and then Return, 22 (Control-V)
 // does nothing, any other value is typed. 1 when a typed line is complete
 // (it is the typed range then), 0 otherwise. Backspace or Control-U with
@@ -98,6 +106,39 @@ void settypedrest(std::string rest);
 // piece without a line end was typed. Empty lines end the current line and
 // start a new one with the stored prompt.
 hxint pastelines();
+
+// The rows of the review pane at an offset, top to bottom: the rows of the
+// closed lines ending offset rows before the newest, never older than the
+// open line less 498; oldest is set when they reach that line (the pane
+// shows "-----" above them then).
+std::vector<Textrow> textreview(const Textgeom& g, hxint offset, bool& oldest);
+
+// The hit regions of the area at a window pixel (y upwards): 15 the text
+// rows and 6 the review button (normal layout); 13 the pane, 3 the input
+// row, 14 the scroll bar, 16 the back and 17 the forward arrow (review
+// layout); 0 outside.
+namespace twregion {
+inline constexpr hxint outside = 0, input = 3, button = 6, pane = 13, bar = 14, rows = 15, back = 16,
+                       forward = 17;
+}
+hxint textwinregion(hxint x, hxint y);
+
+// New output: the review layout at offset 0 (-2 when it was entered).
+hxint textwinoutput();
+// Scrolls the review pane by n rows or n pages (n >= 1 back; in the normal
+// layout the review layout is entered at offset 0); the offset never goes
+// below 0.
+void textwinlines(hxint n);
+void textwinpages(hxint n);
+// A button press at a window pixel: 1 on the review button opens the
+// review layout (-2), 1 on an arrow pages back or forward (again every
+// 0.2 s while the button is held), 2 on an arrow scrolls one row, 3 in the
+// review layout brings the normal layout back (-1); 2 on the input row or
+// the text rows pastes (1 then: the caller asks for the selection).
+hxint textwinbutton(hxint button, hxint x, hxint y);
+// The layout (1 review, 0 normal) and the review offset.
+hxint textwinlayout();
+hxint textwinoffset();
 
 // Paints the whole text area from the ring.
 void textwinrepaint();

@@ -108,6 +108,78 @@ TEST(Textwin, TypingEditingAndReturn) {
   EXPECT_EQ(twhanded(), std::vector<std::string>{"x\x1b"});
 }
 
+TEST(Textwin, TheReviewPaneScrollsBackByRows) {
+  Twfresh f(4, 20);  // a pane of three rows and the input row
+  for (int i = 1; i <= 5; ++i) {
+    ringappend("line" + std::to_string(i));
+    ringnewline();
+  }
+  ringappend(std::string(30, 'w'));  // a line of two rows
+  ringnewline();
+  textwinprompt(" block>");
+  struct Case {
+    hxint offset;
+    std::vector<std::string> rows;
+    bool oldest;
+  } cases[] = {
+      {0, {"line5", std::string(20, 'w'), std::string(10, 'w')}, false},
+      {1, {"line4", "line5", std::string(20, 'w')}, false},
+      {2, {"line3", "line4", "line5"}, false},
+      {5, {"line1", "line2"}, true},
+      {9, {}, true},
+  };
+  for (const Case& c : cases) {
+    bool oldest = false;
+    std::vector<std::string> got;
+    for (const Textrow& r : textreview(textwingeom(), c.offset, oldest)) got.push_back(twrowtext(r));
+    EXPECT_EQ(got, c.rows) << c.offset;
+    EXPECT_EQ(oldest, c.oldest) << c.offset;
+  }
+}
+
+TEST(Textwin, OutputBringsTheReviewLayoutAndReturnTheNormalOne) {
+  Twfresh f(4, 20);
+  textwinprompt(" block>");
+  EXPECT_EQ(textwinlayout(), 0);
+  textwinlines(1);  // back from the normal layout: the review layout at offset 0
+  EXPECT_EQ(textwinlayout(), 1);
+  EXPECT_EQ(textwinoffset(), 0);
+  textwinlines(3);
+  textwinpages(1);  // a page is the pane's three rows
+  EXPECT_EQ(textwinoffset(), 6);
+  textwinlines(-10);
+  EXPECT_EQ(textwinoffset(), 0);  // never below 0
+  EXPECT_EQ(textwinoutput(), 0);  // output in the review layout: offset 0 again
+  EXPECT_EQ(textwinkey(13), -1);  // Return with nothing typed: the normal layout
+  EXPECT_EQ(textwinlayout(), 0);
+  EXPECT_EQ(textwinoutput(), -2);
+  EXPECT_EQ(textwinlayout(), 1);
+  twtype("ab");
+  EXPECT_EQ(textwinkey(13), 1);  // typed text is handed over in either layout
+  EXPECT_EQ(twhanded(), std::vector<std::string>{"ab"});
+}
+
+TEST(Textwin, HitRegionsOfTheArea) {
+  Twfresh f(4, 20);
+  // Text rows 0..59 high, the text 230 wide from x 0; the strip from x 232.
+  const Textgeom& g = textwingeom();
+  const hxint strip = g.left + g.width + 2 + 1;
+  EXPECT_EQ(textwinregion(50, 30), twregion::rows);
+  EXPECT_EQ(textwinregion(strip + 5, 30), twregion::button);
+  EXPECT_EQ(textwinregion(50, g.bottom + g.height + 5), twregion::outside);
+  EXPECT_EQ(textwinbutton(1, strip + 5, 30), -2);  // the review button
+  EXPECT_EQ(textwinregion(50, g.top - 2), twregion::pane);
+  EXPECT_EQ(textwinregion(50, g.bottom + 2), twregion::input);
+  EXPECT_EQ(textwinregion(strip + 2, g.top - 2), twregion::back);
+  EXPECT_EQ(textwinregion(strip + 3 * g.charw - 2, g.top - 2), twregion::forward);
+  EXPECT_EQ(textwinregion(strip + 5, g.bottom + 2), twregion::bar);
+  EXPECT_EQ(textwinbutton(2, strip + 2, g.top - 2), 0);  // a row back
+  EXPECT_EQ(textwinoffset(), 1);
+  EXPECT_EQ(textwinbutton(2, 50, g.bottom + 2), 1);  // on the input row: paste
+  EXPECT_EQ(textwinbutton(4, 50, 30), -1);           // button 3: the normal layout
+  EXPECT_EQ(textwinlayout(), 0);
+}
+
 TEST(Textwin, NothingWithoutTheMainWindow) {
   Twfresh f;
   hxint one = 1;

@@ -30,7 +30,8 @@ struct Textwinfix {
     g.lineh = 15;
     g.rows = rows;
     g.width = (chars + 3) * g.charw;  // a first row holds chars characters
-    g.top = rows * g.lineh;
+    g.height = rows * g.lineh;
+    g.top = g.height - 1;
     hx::textwinsetgeom(g);
   }
   ~Textwinfix() {

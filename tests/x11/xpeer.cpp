@@ -17,8 +17,11 @@
 //                             NAME, then Return
 //   xpeer key NAME KEYSYM...  the keys of the key symbols (F3, BackSpace,
 //                             ...) to the window NAME
-//   xpeer click NAME BUTTON   a press and release of the button in the
-//                             middle of the window NAME
+//   xpeer click NAME BUTTON [X Y]
+//                             a press and release of the button in the
+//                             middle of the window NAME, or at X, Y from its
+//                             upper-left corner (a negative value counts
+//                             from the right or lower edge)
 //   xpeer popup ROW [ROW2]    waits for the window "Popup", moves the pointer
 //                             to ROW pixels below its top (then ROW2 below
 //                             the top of a second one, a submenu) and
@@ -242,13 +245,20 @@ int main(int argc, char** argv) {
     XSync(dpy, False);
     return 0;
   }
-  if (cmd == "click" && argc == 4) {
+  if (cmd == "click" && (argc == 4 || argc == 6)) {
     const Window w = target(argv[2]);
     XWindowAttributes a;
     XGetWindowAttributes(dpy, w, &a);
+    int px = a.width / 2, py = a.height / 2;
+    if (argc == 6) {
+      px = std::atoi(argv[4]);
+      py = std::atoi(argv[5]);
+      if (px < 0) px += a.width;
+      if (py < 0) py += a.height;
+    }
     int rx = 0, ry = 0;
     Window child = 0;
-    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), a.width / 2, a.height / 2, &rx, &ry, &child);
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), px, py, &rx, &ry, &child);
     for (const int type : {ButtonPress, ButtonRelease}) {
       XEvent e;
       std::memset(&e, 0, sizeof e);
@@ -258,8 +268,8 @@ int main(int argc, char** argv) {
       e.xbutton.root = DefaultRootWindow(dpy);
       e.xbutton.time = CurrentTime;
       e.xbutton.same_screen = True;
-      e.xbutton.x = a.width / 2;
-      e.xbutton.y = a.height / 2;
+      e.xbutton.x = px;
+      e.xbutton.y = py;
       e.xbutton.x_root = rx;
       e.xbutton.y_root = ry;
       e.xbutton.button = static_cast<unsigned>(std::atoi(argv[3]));
