@@ -61,18 +61,6 @@ void redrawloop(hxint w) {
   xnormcursor();
 }
 
-// A pointer position on the screen (y upwards, bottom row 1) in pixels of
-// window w (y upwards, bottom row 0).
-void tolocal(hxint w, hxint& x, hxint& y) {
-  const hxint keep = wincurrent();
-  winset(w);
-  hxint ox = 0, oy = 0;
-  winorigin(ox, oy);
-  winset(keep);
-  x -= ox;
-  y -= oy + 1;
-}
-
 bool intext() {
   const hxint s = eventslot();
   return s == 1 || s == 2;
@@ -167,7 +155,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::middle:
     case evcode::right:
       if (value == 1 && intext()) {
-        tolocal(winsel(1), x, y);
+        winlocal(winsel(1), x, y);
         if (textwinbutton(kind, x, y) == 1) askpaste();
       }
       return;
@@ -184,8 +172,16 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::motiony: {
       hxint left = 0;
       (void)pointerslot(left);
+      // Button 1 held over the scroll bar drags its thumb.
+      if (intext() && textwinlayout() == 1 && xbuttonstate(1) != 0) {
+        winlocal(winsel(1), x, y);
+        if (textwinregion(x, y) == twregion::bar) textwinthumb();
+      }
       return;
     }
+    case evcode::sellost:
+      if (ismain(value)) textwinunsel();
+      return;
     case evcode::seltext:
       if (ismain(value) && pastelines() == 1) {
         typedline(line, length);

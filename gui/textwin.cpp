@@ -14,6 +14,7 @@
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
+#include "gui/evqueue.h"
 #include "gui/xselect.h"
 #include "input/message.h"
 
@@ -39,9 +40,12 @@ struct Textwin {
   std::string linebuf;  // the line gathered while no window shows it
   hxint review = 0;     // 1 in the review layout
   hxint offset = 0;     // the review pane's rows back from the newest
+  bool sel = false;     // a selection is shown
+  hxint anchor = 0, extent = 0;  // its ends (ring positions) while dragged
 };
 
 constexpr hxint thumbrows = 50;    // rows per bar length
+constexpr hxint primarysel = 14;   // the selection the text window offers
 constexpr hxint repeatwait = 200000;  // microseconds between the steps of a held arrow
 Textwin tw;
 
@@ -179,16 +183,48 @@ void textwinexpose() {
 namespace {
 
 void drawrows(const std::vector<Textrow>& rows, hxint firstrow) {
-  xcolour(tcol::text);
+  const hxint s0 = std::min(tw.anchor, tw.extent), s1 = std::max(tw.anchor, tw.extent);
   std::string chars;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Textrow& r = rows[i];
+    const hxint row = firstrow + static_cast<hxint>(i);
     chars.clear();
     const hxint start = ringlinestart(r.line) + r.from;
     for (hxint c = 0; c < r.count; ++c) chars += ringchar(start + c);
-    xtextpixel(rowx(r.first) + 1, baseline(firstrow + static_cast<hxint>(i)));
+    xcolour(tcol::text);
+    xtextpixel(rowx(r.first) + 1, baseline(row));
     xstring(chars);
+    if (!tw.sel) continue;
+    // The selected characters inverted: text-coloured cells, the text in
+    // the background colour.
+    const hxint a = std::max(start, s0), b = std::min(start + r.count - 1, s1);
+    if (a > b) continue;
+    const hxint x = rowx(r.first) + (a - start) * tw.g.charw;
+    const hxint y0 = tw.g.top - (row + 1) * tw.g.lineh + 1;
+    xfillpixels(x, y0, x + (b - a + 1) * tw.g.charw - 1, y0 + tw.g.lineh - 1);
+    xcolour(tcol::background);
+    xtextpixel(x + 1, baseline(row));
+    xstring(std::string_view(chars).substr(static_cast<std::size_t>(a - start), static_cast<std::size_t>(b - a + 1)));
   }
+}
+
+// The rows on the screen in the current layout, with their row numbers (0
+// the top row).
+std::vector<std::pair<hxint, Textrow>> shownrows() {
+  std::vector<std::pair<hxint, Textrow>> out;
+  const Textgeom& g = tw.g;
+  if (tw.review == 0) {
+    const std::vector<Textrow> rows = textvisible(g);
+    for (std::size_t i = 0; i < rows.size(); ++i) out.emplace_back(static_cast<hxint>(i), rows[i]);
+    return out;
+  }
+  bool oldest = false;
+  const std::vector<Textrow> pane = textreview(g, tw.offset, oldest);
+  const hxint first = g.rows - 1 - static_cast<hxint>(pane.size());
+  for (std::size_t i = 0; i < pane.size(); ++i) out.emplace_back(first + static_cast<hxint>(i), pane[i]);
+  bool none = false;
+  for (const Textrow& r : rowsback(g, textring.linecount, 0, 1, none)) out.emplace_back(g.rows - 1, r);
+  return out;
 }
 
 // The cursor block after the last row's characters; a fresh line without a
@@ -352,6 +388,131 @@ void textwinpages(hxint n) {
   if (isopen()) scroll(n * pagesize());
 }
 
+hxint textwinposat(hxint x, hxint y) {
+  const std::vector<std::pair<hxint, Textrow>> rows = shownrows();
+  if (rows.empty() || tw.g.lineh <= 0 || tw.g.charw <= 0) return -1;
+  const hxint row = (tw.g.top - y) / tw.g.lineh;
+  // The nearest row shown, then the character under the pointer, never
+  // past the line's last character.
+  const std::pair<hxint, Textrow>* best = &rows.front();
+  for (const auto& r : rows)
+    if (std::abs(r.first - row) < std::abs(best->first - row)) best = &r;
+  const Textrow& r = best->second;
+  const hxint start = ringlinestart(r.line);
+  const hxint len = linelength(r.line);
+  const hxint col = std::max<hxint>(0, (x - rowx(r.first)) / tw.g.charw);
+  return start + std::clamp<hxint>(r.from + col, 0, std::max<hxint>(len - 1, 0));
+}
+
+std::string seltextof(hxint a, hxint b) {
+  if (a > b) std::swap(a, b);
+  std::string out;
+  const hxint first = std::max<hxint>(0, textring.linecount - (Textring::maxlines - 2));
+  hxint k = textring.linecount;
+  while (k > first && ringlinestart(k) > a) --k;
+  for (bool head = true; k <= textring.linecount; ++k, head = false) {
+    const hxint start = ringlinestart(k);
+    if (start > b) break;
+    const hxint end = k >= textring.linecount ? textring.charpos : ringlinestart(k + 1);
+    const hxint from = std::max(head ? a : start, start + ringprompt(k));
+    const hxint to = std::min(end, b + 1);
+    if (!head) out += '\n';
+    for (hxint p = from; p < to; ++p) out += ringchar(p);
+  }
+  return out;
+}
+
+void textwinunsel() {
+  if (!tw.sel) return;
+  tw.sel = false;
+  textwinrepaint();
+}
+
+namespace {
+
+// Events until button 1 is released: motion with no further event waiting
+// goes to motion (screen pixels), redraws are marked for later, anything
+// else goes to unhandledev. The release's place goes to motion too.
+template <class F>
+void dragloop(F motion) {
+  while (xdisplayopen()) {
+    hxint d = 0, x = 0, y = 0;
+    const hxint code = xnextevent(d, x, y);
+    if (!xdisplayopen()) return;
+    if ((code == evcode::left || code == evcode::ctrlleft || code == evcode::shiftleft) && d == 0) {
+      motion(x, y);
+      return;
+    }
+    if (code == evcode::motionx || code == evcode::motiony) {
+      if (xpeekevent() == 0) motion(x, y);
+    } else if (code == evcode::redraw) {
+      winexposemark(d);
+    } else {
+      unhandledev(code, d, x, y);
+    }
+  }
+}
+
+// A selection dragged from the character under (x, y); offered as the
+// primary selection of the main window when it is not empty.
+void selectdrag(hxint x, hxint y) {
+  const hxint p = textwinposat(x, y);
+  if (p < 0) return;
+  tw.sel = true;
+  tw.anchor = tw.extent = p;
+  textwinrepaint();
+  dragloop([](hxint sx, hxint sy) {
+    winlocal(winsel(1), sx, sy);
+    const hxint q = textwinposat(sx, sy);
+    if (q < 0 || q == tw.extent) return;
+    tw.extent = q;
+    textwinrepaint();
+  });
+  const std::string text = seltextof(tw.anchor, tw.extent);
+  if (text.empty()) return;
+  xselput(text.data(), static_cast<hxint>(text.size()));
+  xcutwin(winsel(1));
+  (void)xselown(primarysel);
+}
+
+}  // namespace
+
+hxint thumboffset(hxint block, hxint y, hxint bar0, hxint bar1) {
+  const hxint len = std::max<hxint>(1, bar1 - bar0 + 1);
+  return thumbrows * block + std::min<hxint>(thumbrows - 1, std::max<hxint>(0, y - bar0) * thumbrows / len);
+}
+
+void textwinthumb() {
+  if (!isopen() || tw.review == 0) return;
+  hxint w = 0, h = 0;
+  if (winsel(-1) != 0) winsize(w, h);
+  const Strip st = stripof(w);
+  const hxint len = st.bar1 - st.bar0 + 1;
+  hxint block = tw.offset / thumbrows;
+  dragloop([&](hxint sx, hxint sy) {
+    const hxint screeny = sy;
+    winlocal(winsel(1), sx, sy);
+    hxint off = tw.offset;
+    if (sy > st.bar1) {
+      ++block;
+      xwarppointer(64, screeny - len);
+    } else if (sy < st.bar0) {
+      if (block > 0) {
+        --block;
+        xwarppointer(64, screeny + len);
+      } else {
+        off = 0;
+      }
+    } else {
+      off = thumboffset(block, sy, st.bar0, st.bar1);
+    }
+    if (off != tw.offset) {
+      tw.offset = off;
+      textwinrepaint();
+    }
+  });
+}
+
 hxint textwinbutton(hxint button, hxint x, hxint y) {
   const hxint r = textwinregion(x, y);
   if (r == twregion::outside) return 0;
@@ -380,6 +541,7 @@ hxint textwinbutton(hxint button, hxint x, hxint y) {
     return 0;
   }
   if (button == 2 && (r == twregion::input || r == twregion::rows)) return 1;
+  if (button == 1 && (r == twregion::input || r == twregion::rows || r == twregion::pane)) selectdrag(x, y);
   return 0;
 }
 
@@ -423,6 +585,7 @@ void textwinstatus(hxint colour) {
 
 hxint textwinkey(hxint k) {
   if (!isopen()) return 0;
+  tw.sel = false;
   const hxint from = typedstart();
   if (k == 13) {
     if (textring.charpos == from && tw.review == 1) {

@@ -20,7 +20,9 @@
 // whose thumb covers 50 rows per bar length. In the normal layout the
 // strip holds one button that opens the review pane.
 //
-// Not built yet: text selection with the mouse and the menu area beside
+// Button 1 dragged over the text selects it (shown inverted); on release
+// the selected text is offered as the primary selection: the lines joined
+// by line ends, without their prompts. Not built yet: the menu area beside
 // the text area.
 #pragma once
 
@@ -136,6 +138,22 @@ void textwinpages(hxint n);
 // review layout brings the normal layout back (-1); 2 on the input row or
 // the text rows pastes (1 then: the caller asks for the selection).
 hxint textwinbutton(hxint button, hxint x, hxint y);
+// The ring position of the character under a window pixel (the nearest row
+// shown, never past its line's last character); -1 with nothing shown.
+hxint textwinposat(hxint x, hxint y);
+// The text of the selection from ring position a to b (both included):
+// from a (never inside its line's prompt) to the end of its line, then each
+// further line after a line end without its prompt, the last up to b.
+std::string seltextof(hxint a, hxint b);
+// Drops the shown selection (the selection was lost, or typing began).
+void textwinunsel();
+// The offset of a thumb dragged to pixel row y of a bar from bar0 to bar1
+// in its block of 50 rows.
+hxint thumboffset(hxint block, hxint y, hxint bar0, hxint bar1);
+// The thumb drag, while button 1 is held over the scroll bar: up past the
+// bar's top scrolls 50 rows further back (the pointer moved down by the
+// bar's length), down past its bottom 50 rows forward.
+void textwinthumb();
 // The layout (1 review, 0 normal) and the review offset.
 hxint textwinlayout();
 hxint textwinoffset();

@@ -231,6 +231,16 @@ void unhandledev(hxint code, hxint value, hxint x, hxint y) {
   (void)y;
 }
 
+void winlocal(hxint w, hxint& x, hxint& y) {
+  const hxint keep = wincurrent();
+  winset(w);
+  hxint ox = 0, oy = 0;
+  winorigin(ox, oy);
+  winset(keep);
+  x -= ox;
+  y -= oy + 1;
+}
+
 void pointertowin(hxint n) {
   const bool fixed = n == 1 || n == 2 || n == 3 || n == 4 || n == 8 || n == 9 || n == 10 ||
                      n == 11 || n == 14 || (n >= 16 && n <= 19);

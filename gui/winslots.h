@@ -67,6 +67,9 @@ void winclose(hxint w);
 // data-file request of another program is refused by the X layer, which
 // says so once).
 void unhandledev(hxint code, hxint value, hxint x, hxint y);
+// A pointer position on the screen (y upwards, bottom row 1) in pixels of
+// window w (y upwards, bottom row 0).
+void winlocal(hxint w, hxint& x, hxint& y);
 // Moves the pointer to the centre of the window of fixed slot n.
 void pointertowin(hxint n);
 

@@ -180,6 +180,42 @@ TEST(Textwin, HitRegionsOfTheArea) {
   EXPECT_EQ(textwinlayout(), 0);
 }
 
+TEST(Textwin, SelectedTextWithoutPrompts) {
+  Twfresh f(6, 40);
+  textwinprompt(" block>");
+  twtype("sf 1 2");
+  ASSERT_EQ(textwinkey(13), 1);  // line 0: " block>sf 1 2"
+  ringappend(" a message");
+  ringnewline();                 // line 1
+  textwinprompt(" block>");
+  twtype("endpart");            // line 2, open
+  const hxint l0 = ringlinestart(0), l1 = ringlinestart(1), l2 = ringlinestart(2);
+  struct Case {
+    hxint a, b;
+    const char* text;
+  } cases[] = {
+      {l0 + 7, l0 + 8, "sf"},                               // within a line
+      {l0 + 2, l0 + 12, "sf 1 2"},                          // never inside the prompt
+      {l0 + 10, l1 + 2, "1 2\n a "},                        // across a line end
+      {l1 + 4, l0 + 9, " 1 2\n a me"},                      // the ends in either order
+      {l0 + 7, l2 + 9, "sf 1 2\n a message\nend"},          // the next prompt left out
+  };
+  for (const Case& c : cases) EXPECT_EQ(seltextof(c.a, c.b), c.text) << c.a << " " << c.b;
+  // The character under a pixel: rows from the top, two cells in on a first
+  // row; past a line's end its last character.
+  const Textgeom& g = textwingeom();
+  EXPECT_EQ(textwinposat(2 * g.charw + 7 * g.charw + 1, g.top - 1), l0 + 7);
+  EXPECT_EQ(textwinposat(1000, g.top - g.lineh - 1), l1 + 9);
+  EXPECT_EQ(textwinposat(0, 0), l2);  // below the rows: the nearest row, its start
+}
+
+TEST(Textwin, ThumbOffsetsByBlock) {
+  struct Case {
+    hxint block, y, offset;
+  } cases[] = {{0, 0, 0}, {0, 49, 24}, {0, 99, 49}, {0, 200, 49}, {2, 0, 100}, {2, 50, 125}, {1, -5, 50}};
+  for (const Case& c : cases) EXPECT_EQ(thumboffset(c.block, c.y, 0, 99), c.offset) << c.block << " " << c.y;
+}
+
 TEST(Textwin, NothingWithoutTheMainWindow) {
   Twfresh f;
   hxint one = 1;

@@ -22,6 +22,10 @@
 //                             middle of the window NAME, or at X, Y from its
 //                             upper-left corner (a negative value counts
 //                             from the right or lower edge)
+//   xpeer drag NAME X1 Y1 X2 Y2
+//                             button 1 pressed at X1, Y1 of the window NAME
+//                             (as for click), moved to X2, Y2 and released
+//                             there
 //   xpeer popup ROW [ROW2]    waits for the window "Popup", moves the pointer
 //                             to ROW pixels below its top (then ROW2 below
 //                             the top of a second one, a submenu) and
@@ -245,35 +249,58 @@ int main(int argc, char** argv) {
     XSync(dpy, False);
     return 0;
   }
-  if (cmd == "click" && (argc == 4 || argc == 6)) {
+  if ((cmd == "click" && (argc == 4 || argc == 6)) || (cmd == "drag" && argc == 7)) {
     const Window w = target(argv[2]);
     XWindowAttributes a;
     XGetWindowAttributes(dpy, w, &a);
-    int px = a.width / 2, py = a.height / 2;
-    if (argc == 6) {
-      px = std::atoi(argv[4]);
-      py = std::atoi(argv[5]);
+    // A place in the window from two arguments (negative: from the right or
+    // lower edge); the middle without them.
+    auto place = [&](int k, int& px, int& py) {
+      px = a.width / 2;
+      py = a.height / 2;
+      if (k + 1 >= argc) return;
+      px = std::atoi(argv[k]);
+      py = std::atoi(argv[k + 1]);
       if (px < 0) px += a.width;
       if (py < 0) py += a.height;
-    }
-    int rx = 0, ry = 0;
-    Window child = 0;
-    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), px, py, &rx, &ry, &child);
-    for (const int type : {ButtonPress, ButtonRelease}) {
+    };
+    auto send = [&](int type, int px, int py, unsigned button) {
+      int rx = 0, ry = 0;
+      Window child = 0;
+      XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), px, py, &rx, &ry, &child);
       XEvent e;
       std::memset(&e, 0, sizeof e);
-      e.xbutton.type = type;
-      e.xbutton.display = dpy;
-      e.xbutton.window = w;
-      e.xbutton.root = DefaultRootWindow(dpy);
-      e.xbutton.time = CurrentTime;
-      e.xbutton.same_screen = True;
-      e.xbutton.x = px;
-      e.xbutton.y = py;
-      e.xbutton.x_root = rx;
-      e.xbutton.y_root = ry;
-      e.xbutton.button = static_cast<unsigned>(std::atoi(argv[3]));
+      e.type = type;
+      XButtonEvent& b = e.xbutton;  // a motion event has the same first members
+      b.display = dpy;
+      b.window = w;
+      b.root = DefaultRootWindow(dpy);
+      b.time = CurrentTime;
+      b.same_screen = True;
+      b.x = px;
+      b.y = py;
+      b.x_root = rx;
+      b.y_root = ry;
+      if (type == MotionNotify) {
+        e.xmotion.state = Button1Mask;
+        XSendEvent(dpy, w, True, PointerMotionMask, &e);
+        return;
+      }
+      b.button = button;
       XSendEvent(dpy, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+    };
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (cmd == "click") {
+      place(4, x1, y1);
+      const unsigned button = static_cast<unsigned>(std::atoi(argv[3]));
+      send(ButtonPress, x1, y1, button);
+      send(ButtonRelease, x1, y1, button);
+    } else {
+      place(3, x1, y1);
+      place(5, x2, y2);
+      send(ButtonPress, x1, y1, 1);
+      send(MotionNotify, x2, y2, 0);
+      send(ButtonRelease, x2, y2, 1);
     }
     XSync(dpy, False);
     return 0;
