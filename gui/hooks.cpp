@@ -8,6 +8,7 @@
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
 #include "gui/builttext.h"
+#include "gui/clipbuf.h"
 #include "gui/ctlpanel.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
@@ -84,6 +85,7 @@ void guihooks() {
   runreset(guiloopreset);
   runreset(menudatareset);
   runreset(builttextreset);
+  runreset(clipreset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };
   h.mainloop = uimainloop;
