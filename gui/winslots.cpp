@@ -173,6 +173,13 @@ hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hx
   if (w == 0) return 0;
   hxint n = s;
   winslotset(n, w);
+  if (n == 0) {
+    // No dynamic slot is free: the window would get no events.
+    slot[0] = 0;
+    windestroy(w);
+    xbell();
+    return 0;
+  }
   xwingeom(x1, x2, y1, y2);
   if (s == 8 || s == 9 || s == 11) winaspect(1, 1);
   const Winlayout& l = winlayoutnow();

@@ -54,8 +54,10 @@ hxint nextexpose();
 hxint takeexpose(hxint n);
 // Creates and shows the window of a fixed slot on a frame (y upwards on
 // the screen) with its title: its minimum size from the layout, the aspect
-// of the picture windows, the input it reports. Returns the window number
-// (0 when the X layer has no record free).
+// of the picture windows, the input it reports; slot 0 takes a dynamic
+// slot. Returns the window number (0 when the X layer has no record free,
+// or when no dynamic slot is free: the window is destroyed then and the
+// bell rings).
 hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hxint slot);
 // The rectangle of the window of slot s as it stands now (false when the
 // slot is empty or the window has no size yet).

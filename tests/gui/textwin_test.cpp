@@ -328,6 +328,21 @@ TEST(Winslots, SlotsAndDynamicSlots) {
   EXPECT_EQ(winsel(-8), 0);  // the interface off: no window
 }
 
+TEST(Winslots, AWindowWithNoDynamicSlotIsNotKept) {
+  Twfresh f;
+  for (hxint k = 0; k < 12; ++k) {
+    hxint s = 0;
+    winslotset(s, 100 + k);
+  }
+  EXPECT_EQ(winopen(10, 109, 10, 109, "Tool", 0), 0);  // the thirteenth tool window
+  EXPECT_EQ(winsel(0), 0);                             // nothing kept in entry 0
+  const hxint w = winopen(10, 109, 10, 109, "Help", 3);
+  EXPECT_GT(w, 0);
+  EXPECT_EQ(winsel(3), w);
+  winclose(w);
+  EXPECT_EQ(winsel(3), 0);
+}
+
 TEST(Winslots, ExposesOncePerWindowInSlotOrder) {
   Twfresh f;
   hxint nine = 9, three = 3;
