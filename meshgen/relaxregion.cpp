@@ -2,10 +2,12 @@
 // see relaxregion.h.
 #include "meshgen/relaxregion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
@@ -53,18 +55,36 @@ bool regionfull(const hxint reduced[6], hxint full[6]) {
 
 void relaxchange(const Nodegrid& g, const hxint box[6], hxint s, const Realarr a[3],
                  const Realarr b[3], double& mx) {
-  for (hxint k = box[2]; k <= box[5]; k += s)
-    for (hxint j = box[1]; j <= box[4]; j += s)
-      for (hxint i = box[0]; i <= box[3]; i += s) {
-        const hxint p = g.at(i, j, k);
-        if (!relaxcounted(g.code(p))) continue;
-        double d2 = 0.0;
-        for (int c = 0; c < 3; ++c) {
-          const double d = a[c](p) - b[c](p);
-          d2 += d * d;
+  if (box[3] < box[0] || box[4] < box[1] || box[5] < box[2]) return;
+  const hxint ni = (box[3] - box[0]) / s + 1, nj = (box[4] - box[1]) / s + 1;
+  const hxint rows = nj * ((box[5] - box[2]) / s + 1);
+  // Runs of rows on the work threads, each its own largest change; taken in
+  // order, so that the answer (a NaN wherever one is met) is the same for
+  // any count.
+  constexpr hxint run = 64;
+  const hxint chunks = (rows + run - 1) / run;
+  struct Slot {
+    double mx = 0.0;
+  };
+  orderedchunks<Slot>(
+      chunks, rows * ni >= 65536 ? workthreads() : 1,
+      [&](hxint n, Slot& slot) {
+        slot.mx = 0.0;
+        for (hxint r = n * run; r < std::min(rows, (n + 1) * run); ++r) {
+          const hxint j = box[1] + (r % nj) * s, k = box[2] + (r / nj) * s;
+          for (hxint i = box[0]; i <= box[3]; i += s) {
+            const hxint p = g.at(i, j, k);
+            if (!relaxcounted(g.code(p))) continue;
+            double d2 = 0.0;
+            for (int c = 0; c < 3; ++c) {
+              const double d = a[c](p) - b[c](p);
+              d2 += d * d;
+            }
+            raisechange(slot.mx, d2);
+          }
         }
-        raisechange(mx, d2);
-      }
+      },
+      [&](hxint, Slot& slot) { raisechange(mx, slot.mx); });
 }
 
 void copyboxstep(const Realarr from[3], const Realout to[3], const Nodegrid& g, const hxint b[6],

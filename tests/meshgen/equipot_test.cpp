@@ -15,6 +15,7 @@
 #include "meshgen/relaxregion.h"
 #include "meshgen/ringupdate.h"
 #include "meshgen/winslow.h"
+#include "core/parchunks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bitfield.h"
@@ -329,6 +330,49 @@ TEST(Equipot, TenNeighbourRing) {
   EXPECT_NEAR(x, want[0], 1e-12);
   EXPECT_NEAR(y, want[1], 1e-12);
   EXPECT_NEAR(z, want[2], 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// The change of a sweep over a large box, counted on the work threads: the
+// largest squared distance of the counted words only, the same for any
+// thread count, and a NaN once one is met.
+TEST(Equipot, ChangeOfASweepIsTheLargestCountedDistanceOnAnyThreads) {
+  const hxint n = 300;
+  std::vector<double> a(static_cast<std::size_t>(3 * n * n)), b(a.size(), 0.0);
+  std::vector<std::int64_t> w(static_cast<std::size_t>(n * n), -4);
+  for (std::size_t m = 0; m < a.size(); ++m) a[m] = 1e-3 * double(m % 97);
+  const auto at = [&](hxint i, hxint j) { return static_cast<std::size_t>(i - 1 + n * (j - 1)); };
+  // The largest: a held node (counted), a placed node beyond it (not).
+  a[at(250, 260)] = 2.0;
+  w[at(250, 260)] = -5;
+  a[at(10, 20)] = 9.0;
+  w[at(10, 20)] = 3;
+  const Nodegrid g{{a.data(), a.data() + n * n, a.data() + 2 * n * n}, w.data(), n, n, 1};
+  const Realarr A[3] = {a.data(), a.data() + n * n, a.data() + 2 * n * n};
+  const Realarr B[3] = {b.data(), b.data() + n * n, b.data() + 2 * n * n};
+  const hxint box[6] = {1, 1, 1, n, n, 1};
+  const double most = 4.0 + 2.0 * (1e-3 * 96) * (1e-3 * 96);
+  for (const hxint threads : {1, 4}) {
+    setworkthreads(threads);
+    double mx = 0.0;
+    relaxchange(g, box, 1, A, B, mx);
+    EXPECT_GE(mx, 4.0) << threads;
+    EXPECT_LE(mx, most) << threads;
+    double one = 0.0;
+    setworkthreads(1);
+    relaxchange(g, box, 1, A, B, one);
+    EXPECT_EQ(mx, one);
+    setworkthreads(threads);
+    a[at(5, 299)] = std::nan("");
+    double nan = 0.0;
+    relaxchange(g, box, 1, A, B, nan);
+    EXPECT_TRUE(std::isnan(nan)) << threads;
+    a[at(5, 299)] = 0.0;
+  }
+  setworkthreads(0);
 }
 
 }  // namespace
