@@ -462,6 +462,8 @@ void bbseams(const Nodegrid& g, const std::vector<Box6>& faces, const Bbside& A,
 
 void seamsfrombb(const Nodegrid& g, const std::vector<Box6>& faces, std::vector<Seamitem>& items) {
   items.clear();
+  // The walks load the record buffer: the caller's record comes back.
+  const Precbufkeep keepcaller;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::bbpairs)) {
     hxint red[6], full[6];
     pbregion(red);

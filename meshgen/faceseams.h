@@ -60,7 +60,8 @@ void facecutdeleted(std::vector<Box6>& reduced);
 // interface turns round runs down). The interface's orientation is its
 // mapping word, or else the first of the eight under which the sides'
 // corners coincide (within 1e-6 relative); sides of other extents, pieces
-// that do not meet, or a piece that is its own image give none.
+// that do not meet, or a piece that is its own image give none. The
+// record buffer is kept.
 void seamsfrombb(const Nodegrid& g, const std::vector<Box6>& faces, std::vector<Seamitem>& items);
 
 // Appends a seam item for every two faces (full-index boxes, p < q) one of

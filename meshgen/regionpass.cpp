@@ -61,11 +61,10 @@ void regsplitdel(Regionlists& lists, hxint& count) {
     for (int w = 0; w < 6; ++w) lists.r[w][r] = faces[static_cast<std::size_t>(r)][w];
 }
 
-void regbbpairs(Regionlists&, hxint, hxint, hxint& npairs) { npairs = 0; }
+namespace {
 
-void regtouchpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs) {
-  std::vector<Seamitem> items;
-  seamsfromedges(listfaces(lists, count), items);
+// The pair records of items, appended in the pair area after npairs.
+void putpairs(const std::vector<Seamitem>& items, hxint pairarr, hxint& npairs) {
   if (items.empty()) return;
   waensuremin(pairarr, 14 * (npairs + static_cast<hxint>(items.size())));
   for (const Seamitem& t : items) {
@@ -78,6 +77,32 @@ void regtouchpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs
     wasetint(pairarr, at + 13, t.face2);
     ++npairs;
   }
+}
+
+}  // namespace
+
+void regbbpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs) {
+  npairs = 0;
+  // The part's node arrays as they stand; without them no corner can be
+  // compared and no interface gives a pair.
+  hxint n[3];
+  for (int d = 0; d < 3; ++d) {
+    const hxint last = idxtab.nred[d] >= 1 ? idxtab.red[d][idxtab.nred[d] - 1] : 0;
+    n[d] = last < 0 ? -last : last;
+  }
+  const hxint N = n[0] * n[1] * n[2];
+  if (N < 1) return;
+  for (const auto a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum})
+    if (walen(a) < N) return;
+  std::vector<Seamitem> items;
+  seamsfrombb(partgrid(n[0], n[1], n[2]), listfaces(lists, count), items);
+  putpairs(items, pairarr, npairs);
+}
+
+void regtouchpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs) {
+  std::vector<Seamitem> items;
+  seamsfromedges(listfaces(lists, count), items);
+  putpairs(items, pairarr, npairs);
 }
 
 void regclasslists(Regionlists&, hxint, hxint, hxint, hxint) {}

@@ -17,8 +17,9 @@ namespace hx {
 // Replaces the face regions that hold absent face cells by rectangles of
 // their present cells (facecutdeleted); count is updated.
 void regsplitdel(Regionlists& lists, hxint& count);
-// Clears the pair count; the pair records of the block-boundary interfaces
-// that touch a region (not built: their records cannot be made yet).
+// Clears the pair count; the pair records of the seams across the part's
+// same-part interfaces between the regions (seamsfrombb on the node arrays
+// of the part; none while the arrays are not there).
 void regbbpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs);
 // Appends a pair record for every seam between two of the regions.
 void regtouchpairs(Regionlists& lists, hxint count, hxint pairarr, hxint& npairs);

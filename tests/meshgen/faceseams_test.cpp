@@ -467,6 +467,31 @@ TEST_F(Faceseambb, AGluedFaceMeetsItselfAcrossTheInterfaceInTheMatchingOrientati
   EXPECT_TRUE(items.empty());
 }
 
+TEST_F(Faceseambb, TheRecordStoresRegionCheckGetsThePairAcrossTheInterface) {
+  place(true);
+  pair({4, 1, 1, 4, 3, 2}, {1, 1, 1, 1, 3, 2}, 0);
+  static Regionlists l;
+  const hxint reg[6] = {1, 1, 2, 4, 3, 2};
+  for (int w = 0; w < 6; ++w) l.r[w][0] = reg[w];
+  hxint npairs = 5;
+  // Without the part's node arrays nothing is compared.
+  regbbpairs(l, 1, wa::zbuffer, npairs);
+  EXPECT_EQ(npairs, 0);
+  const hxint N = 4 * 3 * 2;
+  for (const auto a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum}) waensure(a, N);
+  for (hxint p = 1; p <= N; ++p) {
+    for (int c = 0; c < 3; ++c) partgrid(4, 3, 2).set(c, p, grid.g.get(c, p));
+    partgrid(4, 3, 2).setcode(p, -4);
+  }
+  regbbpairs(l, 1, wa::zbuffer, npairs);
+  ASSERT_EQ(npairs, 1);
+  const hxint want[14] = {4, 1, 2, 4, 3, 2, 1, 1, 3, 2, 1, 1, 2, 1};
+  for (hxint w = 0; w < 14; ++w) EXPECT_EQ(waint(wa::zbuffer, 1 + w), want[w]) << w;
+  // The seams within the index space follow.
+  regtouchpairs(l, 1, wa::zbuffer, npairs);
+  EXPECT_EQ(npairs, 1);
+}
+
 TEST_F(Faceseambb, ASeamNodeAcrossTheInterfaceTakesItsSecondFaceAroundItsOtherPosition) {
   const std::vector<Box6> faces = {{1, 1, 2, 4, 3, 2}};
   const std::vector<Seamitem> items = {{{4, 1, 2, 4, 3, 2}, 1, {1, 3, 2, 1, 1, 2}, 1}};
