@@ -44,6 +44,7 @@ enum class Cap : int {
   bbregister,      // the block-boundary interfaces of a part are registered for the writer
   kivaconds,       // the KIVA conditions of the finishing steps
   triquadratic,    // quadratic parts are made with 27-node elements
+  beamlinesects,   // each beam line of a part is numbered, and the number is its beams' section
   // Part phase.
   loadcurves,      // the load-curve numbers of "ll" and "ndl" name load curves (else set ids)
   material2kind,   // material 2 marks elements of another kind ("mt" tells the part loop)

@@ -101,6 +101,7 @@ void mergehooks() {
                 .jointdefined = jointdefined,
                 .jointnodeput = jointnodeput,
                 .vdcount = [] { return featcounts.vd; },
+                .bsdcount = [] { return featcounts.bsd; },
                 .nsetfind = nsetfind,
                 .fsetfind = fsetfind,
                 .esetfind = esetfind});

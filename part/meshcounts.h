@@ -11,6 +11,7 @@ namespace hx {
 struct Meshcounts {
   hxint nnode = 0;      // nodes (the node scratch file): the last node number given
   hxint nbeam2 = 0;     // 2-node beams
+  hxint nbeam2rec = 0;  // records of the 2-node beam file
   hxint nface4rec = 0;  // records of the 4-node face file: shells and face conditions
   hxint nbrick8 = 0;    // 8-node bricks: the last brick number given
   hxint nnodecond = 0;  // nodal condition records
@@ -64,6 +65,11 @@ struct Meshcounts {
   hxint nissface = 0;      // interface save segments ("iss")
   hxint ncvtface = 0;      // near-convection faces ("cvt")
   hxint nsibeamnodes = 0;  // sliding-interface node records (kind 43)
+  hxint nsipartnodes = 0;  // ... and the part nodes tied to the beams' own nodes (kind 44)
+  // The running beam-line numbers of the codes that number their beams by
+  // line, of parts of node step 1 and 2.
+  hxint nbeamline1 = 0;
+  hxint nbeamline2 = 0;
   hxint nelcond = 0;       // element conditions of kinds 21 and 68
   hxint nmdep = 0;         // momentum depositions (kind 42)
   hxint njointnodes = 0;   // new joint nodes (kind 6)

@@ -27,32 +27,52 @@ std::vector<hxint> beamlinepos(hxint low, hxint high, hxint w) {
   return out;
 }
 
+std::vector<hxint> beamlinepos(hxint low, hxint high, hxint w, hxint s, bool& moved) {
+  std::vector<hxint> v = beamlinepos(low, high, w);
+  if (s != 2) return v;
+  std::vector<hxint> out;
+  for (hxint x : v) {
+    if ((x - 1) % 2 != 0) {
+      --x;
+      moved = true;
+    }
+    if (out.empty() || out.back() != x) out.push_back(x);
+  }
+  return out;
+}
+
+Beamlines beamlinesof(hxint s) {
+  Beamlines b;
+  hxint r[6];
+  pbregion(r);
+  for (int d = 0; d < 3; ++d) {
+    b.lo[d] = std::min(r[d], r[d + 3]);
+    b.hi[d] = std::max(r[d], r[d + 3]);
+  }
+  if (pb(Beamw::dir) == 0) return b;
+  b.d = static_cast<int>(std::min<hxint>(std::abs(pb(Beamw::dir)), 3)) - 1;
+  if (b.hi[b.d] - b.lo[b.d] < 1) return b;
+  b.c1 = b.d == 0 ? 1 : 0;
+  b.c2 = b.d == 2 ? 1 : 2;
+  b.l1 = beamlinepos(b.lo[b.c1], b.hi[b.c1], pb(Beamw::nbeams), s, b.moved);
+  b.l2 = beamlinepos(b.lo[b.c2], b.hi[b.c2], pb(Beamw::nbeams + 1), s, b.moved);
+  return b;
+}
+
 void beamlinenodes() {
   if (!precany(Plist::beams)) return;
   const Nodegrid g = partgrid(genstate.ni, genstate.nj, genstate.nk);
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::beams)) {
     if (pb(Beamw::mat) == 0 || !curregfull()) continue;
-    hxint r[6];
-    pbregion(r);
-    hxint lo[3], hi[3];
-    for (int d = 0; d < 3; ++d) {
-      lo[d] = std::min(r[d], r[d + 3]);
-      hi[d] = std::max(r[d], r[d + 3]);
-    }
-    const int d = static_cast<int>(std::min<hxint>(std::abs(pb(Beamw::dir)), 3)) - 1;
-    if (d < 0 || hi[d] - lo[d] < 1) continue;
-    // The first and second cross directions: j and k for i-beams, i and k
-    // for j-beams, i and j for k-beams.
-    const int c1 = d == 0 ? 1 : 0, c2 = d == 2 ? 1 : 2;
-    const std::vector<hxint> l1 = beamlinepos(lo[c1], hi[c1], pb(Beamw::nbeams));
-    const std::vector<hxint> l2 = beamlinepos(lo[c2], hi[c2], pb(Beamw::nbeams + 1));
-    for (hxint t = lo[d]; t <= hi[d]; ++t)
-      for (const hxint b : l2)
-        for (const hxint a : l1) {
+    const Beamlines b = beamlinesof(idxtab.nodestep);
+    if (b.empty()) continue;
+    for (hxint t = b.lo[b.d]; t <= b.hi[b.d]; ++t)
+      for (const hxint y : b.l2)
+        for (const hxint x : b.l1) {
           hxint p[3];
-          p[d] = t;
-          p[c1] = a;
-          p[c2] = b;
+          p[b.d] = t;
+          p[b.c1] = x;
+          p[b.c2] = y;
           const hxint at = g.at(p[0], p[1], p[2]);
           const hxint w = g.code(at);
           if (w >= -99 && w <= -1) numbernode(g, at);

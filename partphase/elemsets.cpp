@@ -123,6 +123,23 @@ void esetcollect() {
   }
 }
 
+void esetbeam(const hxint a[3], const hxint b[3], hxint kind, hxint elem) {
+  if (!precany(Plist::esets)) return;
+  for (const Precitem item : precwalk(Plist::esets)) {
+    if (!curregfull()) continue;
+    hxint r[6];
+    pbregion(r);
+    bool point = true, ina = true, inb = true;
+    for (int d = 0; d < 3; ++d) {
+      const hxint lo = std::min(r[d], r[d + 3]), hi = std::max(r[d], r[d + 3]);
+      point = point && lo == hi;
+      ina = ina && a[d] >= lo && a[d] <= hi;
+      inb = inb && b[d] >= lo && b[d] <= hi;
+    }
+    if (point ? (ina || inb) : (ina && inb)) esetadd(tmpset(item.number), kind, elem, 1);
+  }
+}
+
 void esetapply() {
   if (!precany(Plist::esets)) return;
   hxint last = 0;

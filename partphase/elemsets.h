@@ -13,6 +13,10 @@ namespace hx {
 
 // The shells and bricks of the element map of the part's build.
 void esetcollect();
+// A beam element of kind 5 (2 nodes) or 6 (3 nodes) from full index a to
+// b joins the temporary set of each command whose region holds both its
+// ends, or one of them for a region of one index.
+void esetbeam(const hxint a[3], const hxint b[3], hxint kind, hxint elem);
 // The set operators of the part's commands, each on the first record of
 // its command; the temporary sets emptied.
 void esetapply();

@@ -3,6 +3,7 @@
 // registers the answers at start-up): the load curves, the local coordinate
 // systems, the sliding interfaces, the boundary planes, the stone walls,
 // the spring-and-damper definitions, the joints, the volume definitions,
+// the beam sections,
 // and the node, face and element sets found by name (created empty when
 // missing).
 #pragma once
@@ -31,6 +32,7 @@ struct Feathooks {
   bool (*jointdefined)(hxint n) = nullptr;  // joint definition n (1..300) is given
   void (*jointnodeput)(hxint n, hxint m, hxint node) = nullptr;  // node slot m of joint n
   hxint (*vdcount)() = nullptr;            // volume definitions ("vd")
+  hxint (*bsdcount)() = nullptr;           // beam section definitions ("bsd")
   void (*nsetfind)(std::string_view name, hxint& n, hxint& status) = nullptr;
   void (*fsetfind)(std::string_view name, hxint& n) = nullptr;
   void (*esetfind)(std::string_view name, hxint& n) = nullptr;

@@ -19,6 +19,7 @@
 #include "partphase/bbmarks.h"
 #include "partphase/bbmaster.h"
 #include "partphase/bcfaces.h"
+#include "partphase/beamelems.h"
 #include "partphase/beamlines.h"
 #include "partphase/bcflags.h"
 #include "partphase/blockelems.h"
@@ -168,7 +169,7 @@ void finishsteps(const Nodegrid& g) {
   srczones();
   // Recorded commands that no step of the build reads yet.
   stepnotbuilt(Plist::bludebb, "blude interfaces (\"bludebb\")");
-  stepnotbuilt(Plist::beams, "beams");                                   // 29
+  beamelems();                                                           // 29
   partphase::genstate.mat = genstate.defmat;                                        // 30
   partphase::genstate.intset = genstate.defintset;
   partphase::genstate.thick = genstate.defthick;

@@ -24,4 +24,22 @@ TEST(Beamlines, LinesAcrossAnExtent) {
   for (const Case& c : cases) EXPECT_EQ(beamlinepos(c.low, c.high, c.w), c.want) << c.low << " " << c.high << " " << c.w;
 }
 
+TEST(Beamlines, QuadraticPartsTakeTheOddLinesOnly) {
+  struct Case {
+    hxint low, high, w;
+    std::vector<hxint> want;
+    bool moved;
+  } cases[] = {
+      {1, 5, 4, {1, 3, 5}, true},   // 1, 2, 3, 5: the 2 moves onto the 1 and is dropped
+      {1, 9, 3, {1, 5, 9}, false},  // already odd
+      {1, 5, 1, {3}, false},
+      {1, 3, 1, {1}, true},         // the middle 2 moves down
+  };
+  for (const Case& c : cases) {
+    bool moved = false;
+    EXPECT_EQ(beamlinepos(c.low, c.high, c.w, 2, moved), c.want) << c.low << " " << c.high << " " << c.w;
+    EXPECT_EQ(moved, c.moved) << c.low << " " << c.high << " " << c.w;
+  }
+}
+
 }  // namespace beamlinetest

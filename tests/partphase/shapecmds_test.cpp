@@ -93,10 +93,12 @@ TEST(Beamcmds, BeamsWithTheirOptions) {
   EXPECT_EQ(j[Beamw::warpage + 1], 2);
   EXPECT_EQ(b[2].seq, b[3].seq);
   EXPECT_EQ(b[4].w[Beamw::orient], 6);
-  // The interfaces 4 and 5 of the two beams: the count follows.
+  // The interfaces 4 and 5 of the two beams of a record: the count
+  // follows; the part's beams then take one interface a line, 4 to 7 over
+  // the two records of the progression.
   EXPECT_NE(r.out.find(" warning - sliding interface number        5 improperly defined (SID)"),
             std::string::npos);
-  EXPECT_EQ(feathooks.sidhighest(), 5);
+  EXPECT_EQ(feathooks.sidhighest(), 7);
   EXPECT_GE(matnums.maxmatno, 5);
 }
 
