@@ -1,12 +1,11 @@
 // The end-of-part steps on a block part of n x n x n nodes: the time that
 // a constraint ("b") on a face, node, face and element sets of the whole
 // block and its outer faces, a pressure and a force on a face and point
-// masses on an edge add to "endpart" (a run of the block with them less a
-// run of the block alone), against a plain loop that appends the same
-// face, nodal-condition and point-mass records with the same scratch
-// writers and fills std::vector sets of the same members. Every run is a
-// process of its own. The beam commands ("ibm") are left out: their
-// elements are not built.
+// masses on an edge and beams along the i lines of a face ("ibm") add to
+// "endpart" (a run of the block with them less a run of the block alone),
+// against a plain loop that appends the same face, nodal-condition, beam
+// and point-mass records with the same scratch writers and fills
+// std::vector sets of the same members. Every run is a process of its own.
 //
 //   bench_endsteps_bench [n ...]      (default 50 100 150)
 #include <fcntl.h>
@@ -60,11 +59,13 @@ const char* commands =
     "pr 1 1 2 2 2 2 1 5.0\n"
     "fc 1 1 2 2 2 2 1 1.0 0 0 1\n"
     "pm 1 1 1 2 1 1 1.0 ;\n";
+// The beams: one line along i for each j of the face k = 1.
+const char* beamcmd = "ibm 1 1 1 2 2 1 %ld 1 1 none 1\n";
 
 struct Figures {
   double run = 0.0;    // processor seconds of the control phase
   double plain = 0.0;  // processor seconds of the plain loop
-  long nodes = 0, faces = 0, conds = 0, masses = 0;
+  long nodes = 0, faces = 0, conds = 0, masses = 0, beams = 0;
   long nset = 0, fset = 0, eset = 0;
 };
 
@@ -86,6 +87,13 @@ double plainloop(long n) {
       const hx::hxint rec[10] = {node(i, j, n - 1), 1, 0, 0, std::bit_cast<hx::hxint>(1.0),
                                  std::bit_cast<hx::hxint>(1.0), 0, 0, 0, 0};
       hx::scrncput(rec);
+    }
+  for (long j = 0; j < n; ++j)
+    for (long i = 0; i + 1 < n; ++i) {
+      hx::hxint rec[27] = {node(i, j, 0), node(i + 1, j, 0), 0, 1};
+      for (int w = 4; w < 27; ++w) rec[w] = std::bit_cast<hx::hxint>(-3.16e18);
+      const hx::hxint grp[3] = {0, 0, 0};
+      hx::scrbm2put(rec, grp);
     }
   std::vector<std::int64_t> masses;
   for (long i = 0; i < n; ++i) {
@@ -124,8 +132,9 @@ int child(long n, bool withsteps, int fd) {
   if (::mkdir(dir.c_str(), 0700) != 0 || ::chdir(dir.c_str()) != 0) return 2;
   FILE* f = std::fopen("case.hx", "w");
   if (f == nullptr) return 2;
-  std::fprintf(f, "block 1 %ld; 1 %ld; 1 %ld; 0 1 0 1 0 1\n%sendpart\nmerge\n", n, n, n,
-               withsteps ? commands : "");
+  std::fprintf(f, "block 1 %ld; 1 %ld; 1 %ld; 0 1 0 1 0 1\n%s", n, n, n, withsteps ? commands : "");
+  if (withsteps) std::fprintf(f, beamcmd, n);
+  std::fprintf(f, "endpart\nmerge\n");
   std::fclose(f);
   std::vector<std::string> words{"bench", "-nogui", "i=case.hx", "len=40"};
   std::vector<char*> argv;
@@ -152,6 +161,7 @@ int child(long n, bool withsteps, int fd) {
   r.faces = hx::mesh.nface4rec;
   r.conds = hx::mesh.nnodecond;
   r.masses = hx::walen(hx::wa::ptmass116) / 8;
+  r.beams = hx::mesh.nbeam2;
   if (withsteps) {
     hx::hxint c = 0;
     hx::nsetcount(hx::nsetlookup("all"), c);
@@ -200,9 +210,9 @@ int main(int argc, char** argv) {
     }
     const long skin = 6 * (n - 1) * (n - 1);
     hxbench::check(with.nset == n * n * n && with.fset == skin && with.eset == (n - 1) * (n - 1) * (n - 1) &&
-                       with.masses == n,
-                   "%ld^3: sets of %ld nodes, %ld faces, %ld bricks and %ld masses", n, with.nset, with.fset,
-                   with.eset, with.masses);
+                       with.masses == n && with.beams == n * (n - 1),
+                   "%ld^3: sets of %ld nodes, %ld faces, %ld bricks, %ld masses and %ld beams", n, with.nset,
+                   with.fset, with.eset, with.masses, with.beams);
     hxbench::check(with.faces - without.faces == (n - 1) * (n - 1) && with.conds - without.conds == n * n,
                    "%ld^3: %ld pressure faces and %ld forces", n, with.faces - without.faces,
                    with.conds - without.conds);

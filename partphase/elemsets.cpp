@@ -98,6 +98,8 @@ void collect(hxint t, const hxint r[6]) {
   const std::vector<hxint> pi = positions(r[0], r[3], s), pj = positions(r[1], r[4], s),
                            pk = positions(r[2], r[5], s);
   const std::vector<Look>& at = looks(shape);
+  // The members gathered, then added at once.
+  std::vector<hxint> shells, bricks;
   // k outermost, i innermost; a constant direction has one position.
   for (const hxint k : pk)
     for (const hxint j : pj)
@@ -106,9 +108,11 @@ void collect(hxint t, const hxint r[6]) {
           const hxint a = i - s * l.di, b = j - s * l.dj, c = k - s * l.dk;
           if (a < 1 || b < 1 || c < 1) continue;
           const hxint w = map.at(l.sect, a, b, c);
-          if (l.brick && w > 0) esetadd(t, shellkind + 1, w, 1);
-          if (!l.brick && w < 0) esetadd(t, shellkind, -w, 1);
+          if (l.brick && w > 0) bricks.push_back(w);
+          if (!l.brick && w < 0) shells.push_back(-w);
         }
+  esetaddmany(t, shellkind, shells, 1);
+  esetaddmany(t, shellkind + 1, bricks, 1);
 }
 
 }  // namespace
@@ -175,7 +179,9 @@ void esetapply() {
             esetmove(s, t, k);
             continue;
           }
-          for (const hxint e : esetentries(t, k)) esetadd(s, k, esetentryword(e, 1), 0);
+          std::vector<hxint> keys;
+          for (const hxint e : esetentries(t, k)) keys.push_back(esetentryword(e, 1));
+          esetaddmany(s, k, keys, 0);
         }
         break;
       case 4: esetmove(s, t); break;

@@ -2,6 +2,7 @@
 #include "partphase/namedsets.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -202,6 +203,68 @@ void treeempty(const Tree& t, hxint n) {
   hset(t.hdr, t.hw, n, t.kindword, -1);
 }
 
+// Keys sorted and without repeats: through a bitmap of the key range when
+// the keys are many for it (the usual case of the element numbers of a
+// part), else by sorting.
+void sortunique(std::vector<hxint>& keys) {
+  if (keys.empty()) return;
+  const auto [lo, hi] = std::minmax_element(keys.begin(), keys.end());
+  const hxint base = *lo, range = *hi - *lo + 1;
+  if (base < 0 || range / 64 > 4 * static_cast<hxint>(keys.size())) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return;
+  }
+  std::vector<std::uint64_t> bits(static_cast<std::size_t>((range + 63) / 64), 0);
+  for (const hxint k : keys) {
+    const auto v = static_cast<std::uint64_t>(k - base);
+    bits[v / 64] |= std::uint64_t{1} << (v % 64);
+  }
+  keys.clear();
+  for (std::size_t w = 0; w < bits.size(); ++w)
+    for (std::uint64_t b = bits[w]; b != 0; b &= b - 1)
+      keys.push_back(base + static_cast<hxint>(64 * w) + std::countr_zero(b));
+}
+
+// A tree of set n made of the sorted keys at once, balanced: each range's
+// middle key its root. The tree must be empty; the entries come from the
+// free list, then from one extension of the array.
+void treebuild(const Tree& t, hxint n, const std::vector<hxint>& keys) {
+  const auto m = static_cast<hxint>(keys.size());
+  if (m == 0) return;
+  std::vector<hxint> ent;
+  ent.reserve(static_cast<std::size_t>(m));
+  for (hxint head = hget(t.hdr, t.hw, 1, t.kindword); head >= 0 && static_cast<hxint>(ent.size()) < m;
+       head = hget(t.hdr, t.hw, 1, t.kindword)) {
+    ent.push_back(head);
+    hset(t.hdr, t.hw, 1, t.kindword, eget(t.arr, head, 2));
+  }
+  const hxint end = walen(t.arr), more = m - static_cast<hxint>(ent.size());
+  if (more > 0) waensure(t.arr, end + more * t.size);
+  for (hxint q = 0; q < more; ++q) ent.push_back(end + q * t.size);
+  // Range [a, b) hangs from parent p on side w (2 left, 3 right; 0 the root).
+  struct Range {
+    hxint a, b, p, w;
+  };
+  std::vector<Range> stack{{0, m, -1, 0}};
+  while (!stack.empty()) {
+    const Range r = stack.back();
+    stack.pop_back();
+    if (r.a >= r.b) {
+      if (r.p >= 0) eset(t.arr, r.p, r.w, -1);
+      continue;
+    }
+    const hxint mid = r.a + (r.b - r.a) / 2;
+    const hxint e = ent[static_cast<std::size_t>(mid)];
+    eset(t.arr, e, 1, keys[static_cast<std::size_t>(mid)]);
+    if (r.p < 0) hset(t.hdr, t.hw, n, t.kindword, e);
+    else eset(t.arr, r.p, r.w, e);
+    stack.push_back({mid + 1, r.b, e, 3});
+    stack.push_back({r.a, mid, e, 2});
+  }
+  *t.depth = std::max(*t.depth, static_cast<hxint>(std::bit_width(static_cast<std::uint64_t>(m))) + 2);
+}
+
 // The entries of a tree in pre-order (entry, left subtree, right subtree).
 std::vector<hxint> preorder(const Tree& t, hxint n) {
   std::vector<hxint> out, stack;
@@ -295,6 +358,16 @@ void esetfind(std::string_view name, hxint& n) {
 }
 void esetadd(hxint n, hxint k, hxint e, hxint keymode) {
   treeadd(etree(k), n, encoded(e, keymode), 0, nullptr, 0);
+}
+void esetaddmany(hxint n, hxint k, std::vector<hxint>& es, hxint keymode) {
+  const Tree t = etree(k);
+  if (es.empty()) return;
+  if (keymode == 1)
+    for (hxint& e : es) e = setkey(e);
+  for (const hxint e : preorder(t, n)) es.push_back(eget(t.arr, e, 1));
+  treeempty(t, n);
+  sortunique(es);
+  treebuild(t, n, es);
 }
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
 hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
@@ -469,12 +542,39 @@ void nsetaddtail(hxint n, hxint node) {
   else eset(wa::nodeset119, cur, 2, i);
   hset(wa::nodeset118, nhdr, n, 4, i);
 }
+void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
+  if (nodes.empty()) return;
+  // The entries: from the free list, then from one extension of the array.
+  std::vector<hxint> ent;
+  ent.reserve(nodes.size());
+  for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && ent.size() < nodes.size();
+       head = hget(wa::nodeset118, nhdr, 1, 3)) {
+    ent.push_back(head);
+    hset(wa::nodeset118, nhdr, 1, 3, nnext(head));
+  }
+  const hxint end = walen(wa::nodeset119), more = static_cast<hxint>(nodes.size() - ent.size());
+  if (more > 0) waensure(wa::nodeset119, end + 2 * more);
+  for (hxint q = 0; q < more; ++q) ent.push_back(end + 2 * q);
+  for (std::size_t q = 0; q < nodes.size(); ++q) {
+    eset(wa::nodeset119, ent[q], 1, nodes[q]);
+    eset(wa::nodeset119, ent[q], 2, q + 1 < nodes.size() ? ent[q + 1] : -1);
+  }
+  hxint cur = hget(wa::nodeset118, nhdr, n, 4);
+  cur = nlast(cur >= 0 ? cur : nhead(n));
+  if (cur < 0) setnhead(n, ent.front());
+  else eset(wa::nodeset119, cur, 2, ent.front());
+  hset(wa::nodeset118, nhdr, n, 4, ent.back());
+}
+bool nsetisempty(hxint n) { return nhead(n) < 0; }
 void nsetdel(hxint n, hxint node) {
   hxint prev = -1;
   for (hxint i = nhead(n); i >= 0; prev = i, i = nnext(i)) {
     if (eget(wa::nodeset119, i, 1) != node) continue;
     if (prev < 0) setnhead(n, nnext(i));
     else eset(wa::nodeset119, prev, 2, nnext(i));
+    // A cursor on the member goes on to the next one: left on the freed
+    // entry, the next append would link the set into the free list.
+    if (hget(wa::nodeset118, nhdr, n, 4) == i) hset(wa::nodeset118, nhdr, n, 4, nnext(i));
     freeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, i);
     return;
   }
@@ -508,10 +608,14 @@ void nsetclear(hxint n) {
   eset(wa::nodeset119, nlast(h), 2, hget(wa::nodeset118, nhdr, 1, 3));
   hset(wa::nodeset118, nhdr, 1, 3, h);
   setnhead(n, -1);
+  nsetrewind(n);
 }
 void nsetmove(hxint p, hxint q) {
   setnhead(p, nhead(q));
   setnhead(q, -1);
+  // No cursor is left on entries that its set no longer holds.
+  nsetrewind(p);
+  nsetrewind(q);
 }
 void nsetappend(hxint p, hxint q) {
   const hxint last = nlast(nhead(p));

@@ -62,6 +62,10 @@ std::int64_t setkey(std::int64_t n);
 // Element sets.
 void esetfind(std::string_view name, hxint& n);
 void esetadd(hxint n, hxint k, hxint e, hxint keymode);
+// The elements es of kind k added at once (es is used up): the set's own
+// members of that kind and the new ones, without repeats, made into one
+// balanced tree.
+void esetaddmany(hxint n, hxint k, std::vector<hxint>& es, hxint keymode);
 void esetdel(hxint n, hxint k, hxint e, hxint keymode);
 [[nodiscard]] hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode);
 void esetempty(hxint n, hxint k);  // k 0: every kind
@@ -111,6 +115,10 @@ void nsetfind(std::string_view name, hxint& n, hxint& status);
 void nsetadd(hxint n, hxint node);
 void nsetaddfirst(hxint n, hxint node);
 void nsetaddtail(hxint n, hxint node);
+// The nodes appended as nsetaddtail appends each, in their order, the
+// room taken at once.
+void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes);
+bool nsetisempty(hxint n);
 void nsetdel(hxint n, hxint node);
 void nsetrewind(hxint n);
 void nsetnext(hxint n, hxint& node, hxint& status);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -85,9 +86,11 @@ void nsetcollect(hxint ni, hxint nj, hxint nk, hxint ntrans) {
     std::int64_t* map = clearedbitmap();
     nsetbits(map, t, 1);
     nsetrewind(t);
+    // The members gathered, then appended at once.
+    std::vector<hxint> add;
     auto take = [&](hxint v) {
       if (!isnode(v) || v > mesh.nnode || bfget1(map, v - 1) != 0) return;
-      nsetaddtail(t, v);
+      add.push_back(v);
       bfput1(map, v - 1, 1);
     };
     const hxint step[3] = {r[3] >= r[0] ? 1 : -1, r[4] >= r[1] ? 1 : -1, r[5] >= r[2] ? 1 : -1};
@@ -112,6 +115,7 @@ void nsetcollect(hxint ni, hxint nj, hxint nk, hxint ntrans) {
         if (trnodein(tn, box)) take(tn.node);
       });
     }
+    nsetaddtailmany(t, add);
   }
 }
 
@@ -134,17 +138,24 @@ void nsetapply() {
         nsetkeepbits(s, map, 1);
         break;
       case 3: {
+        // An empty set takes T's members as they are (T holds no repeats).
+        if (nsetisempty(s)) {
+          nsetmove(s, t);
+          break;
+        }
         nsetbits(map, s, 1);
         nsetrewind(s);
         nsetrewind(t);
+        std::vector<hxint> add;
         for (;;) {
           hxint node = 0, end = 0;
           nsetnext(t, node, end);
           if (end != 0) break;
           if (node >= 1 && node <= mesh.nnode && bfget1(map, node - 1) != 0) continue;
-          nsetaddtail(s, node);
+          add.push_back(node);
           if (node >= 1 && node <= mesh.nnode) bfput1(map, node - 1, 1);
         }
+        nsetaddtailmany(s, add);
         break;
       }
       case 4:

@@ -32,7 +32,8 @@ struct Sets : ::testing::Test {
     std::vector<hxint> out;
     nsetrewind(n);
     hxint node = 0, st = 0;
-    for (nsetnext(n, node, st); st == 0; nsetnext(n, node, st)) out.push_back(node);
+    // Bounded: a set linked into a cycle fails instead of hanging.
+    for (nsetnext(n, node, st); st == 0 && out.size() < 10000; nsetnext(n, node, st)) out.push_back(node);
     return out;
   }
 };
@@ -232,6 +233,61 @@ TEST_F(Sets, DeletedAndTemporarySets) {
   hxint total = 0;
   fsetcount(f, total);
   EXPECT_EQ(total, 0);
+}
+
+// Members added at once: with the set's own, without repeats, the tree
+// balanced whatever the order they come in; entries freed before are used
+// again.
+TEST_F(Sets, ElementsAddedAtOnce) {
+  hxint a = 0;
+  esetfind("a", a);
+  esetadd(a, 2, 7, 1);
+  esetadd(a, 2, 3, 1);
+  esetdel(a, 2, 3, 1);  // one entry on the free list
+  const hxint before = walen(wa::elemsetmass);
+  struct Case {
+    std::vector<hxint> add;  // up to 1000 ascending, or a few by hand
+  } cases[] = {{{5, 1, 5, 9, 7}}, {{}}};
+  std::vector<hxint> many;
+  for (hxint e = 1000; e >= 10; --e) many.push_back(e);
+  cases[1].add = many;
+  std::vector<hxint> want = {1, 5, 7, 9};
+  esetaddmany(a, 2, cases[0].add, 1);
+  std::vector<hxint> got = members(a, 2);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(walen(wa::elemsetmass), before + 2 * 3) << "the freed entry taken again";
+  esetaddmany(a, 2, cases[1].add, 1);
+  hxint counts[esetkinds];
+  esetcount(a, counts);
+  EXPECT_EQ(counts[1], 4 + 991 - 0);  // 10..1000 less the 7 and 9 held
+  EXPECT_LE(setcounts.edepth, 14) << "1000 members a tree of about ten levels";
+  for (const hxint e : {1, 5, 7, 9, 10, 500, 1000}) EXPECT_EQ(esetmiss(a, 2, e, 1), 0) << e;
+  for (const hxint e : {2, 8, 1001}) EXPECT_EQ(esetmiss(a, 2, e, 1), 1) << e;
+}
+
+TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
+  hxint n = 0, st = 0;
+  nsetfind("n", n, st);
+  // The last member deleted under the cursor of the appends: its entry is
+  // taken again by the next append, which must not link the set to itself.
+  nsetaddtail(n, 4);
+  nsetaddtail(n, 8);
+  nsetdel(n, 8);
+  nsetaddtail(n, 3);
+  EXPECT_EQ(nodes(n), (std::vector<hxint>{4, 3}));
+  nsetdel(n, 3);
+  nsetaddtailmany(n, {9, 2, 6});
+  EXPECT_EQ(nodes(n), (std::vector<hxint>{4, 9, 2, 6}));
+  EXPECT_FALSE(nsetisempty(n));
+  hxint m = 0;
+  nsetfind("m", m, st);
+  EXPECT_TRUE(nsetisempty(m));
+  nsetmove(m, n);
+  EXPECT_TRUE(nsetisempty(n));
+  nsetaddtail(n, 1);
+  EXPECT_EQ(nodes(n), (std::vector<hxint>{1})) << "no cursor left in the entries moved away";
+  EXPECT_EQ(nodes(m), (std::vector<hxint>{4, 9, 2, 6}));
 }
 
 }  // namespace
