@@ -74,6 +74,7 @@ struct Meshcounts {
   hxint nmdep = 0;         // momentum depositions (kind 42)
   hxint njointnodes = 0;   // new joint nodes (kind 6)
   hxint nlinecons = 0;     // line constraints (kind 45)
+  hxint nsfb = 0;          // surface boundary constraints (kinds 46, 47)
   hxint nchz = 0;          // "chz" marks of shells (kind 300)
   hxint nflowreg = 0;      // region types of the flow codes ("reg")
   hxint nporosity = 0;     // porosity records ("por"; four for type VC)

@@ -42,6 +42,7 @@
 #include "partphase/orientremap.h"
 #include "partphase/pointmasses.h"
 #include "partphase/printblocks.h"
+#include "partphase/sfbconds.h"
 #include "partphase/shellconds.h"
 #include "partphase/shtosorecs.h"
 #include "part/parttable.h"
@@ -173,7 +174,7 @@ void finishsteps(const Nodegrid& g) {
   partphase::genstate.mat = genstate.defmat;                                        // 30
   partphase::genstate.intset = genstate.defintset;
   partphase::genstate.thick = genstate.defthick;
-  stepnotbuilt(Plist::sfb, "flow records");
+  sfbconds();
   pointmasses(tr89);                                                     // 31
   tmpltarrays(g.ni, g.nj, g.nk);                                                    // 32
   if (first) facesurfbuild(st.ni, st.nj, st.nk);                         // 33
