@@ -167,7 +167,6 @@ class Beamstep {
       if (pb(Beamw::mat) == 0 || !curregfull()) continue;
       recs.emplace_back(item.number, Precrec());
     }
-    slot_.assign(static_cast<std::size_t>(g_.ni * g_.nj * g_.nk), -1);
     hxint last = 0;
     for (;;) {
       std::size_t first = recs.size();
@@ -188,7 +187,7 @@ class Beamstep {
       if (moved)
         putmsgtext(" warning - beam lines of a quadratic part moved onto the node lines of odd index");
       make(c);
-      clearmarks();
+      marks_.clear();
       const hxint si = c.rec[Beamw::si];
       if (si >= 1 && lines >= 1) {
         const hxint top = si + xfsioffset() + lines - 1;
@@ -202,14 +201,8 @@ class Beamstep {
   hxint s_ = 1;
   hxint max_[3] = {};
   bool cyl_ = false, bylines_ = false;
-  std::vector<hxint> slot_;  // by position: its mark in marks_, -1 none
-  std::vector<Mark> marks_;
+  std::vector<Mark> marks_;  // in the order the records laid them
   hxint warned_ = 0;  // orientation warnings of the command
-
-  void clearmarks() {
-    for (const Mark& m : marks_) slot_[static_cast<std::size_t>(m.at - 1)] = -1;
-    marks_.clear();
-  }
 
   // The starts of the record in the buffer; lines counts the command's
   // lines so far, which number their sliding interfaces.
@@ -238,14 +231,7 @@ class Beamstep {
           m.iface = si >= 1 ? si + xfsioffset() + line : 0;
           m.lo = b.lo[b.d];
           m.hi = b.hi[b.d];
-          if (!present(b.d, m.p)) continue;
-          hxint& at = slot_[static_cast<std::size_t>(m.at - 1)];
-          if (at >= 0) {
-            marks_[static_cast<std::size_t>(at)] = m;
-          } else {
-            at = static_cast<hxint>(marks_.size());
-            marks_.push_back(m);
-          }
+          if (present(b.d, m.p)) marks_.push_back(m);
         }
       }
     lines += n1 * static_cast<hxint>(b.l2.size());
@@ -260,10 +246,16 @@ class Beamstep {
   void make(const Command& c) {
     int w[3];
     walkdirs(c.d, w);
+    // A later record's mark at a position takes the place of an earlier
+    // one's.
+    std::stable_sort(marks_.begin(), marks_.end(), [](const Mark& a, const Mark& b) { return a.at < b.at; });
+    std::vector<Mark> last;
+    for (std::size_t q = 0; q < marks_.size(); ++q)
+      if (q + 1 == marks_.size() || marks_[q + 1].at != marks_[q].at) last.push_back(marks_[q]);
     // Only the starts the walk visits: every index 1, 1 + s, ... and the
     // inner one below its last index.
     std::vector<Mark> todo;
-    for (const Mark& m : marks_) {
+    for (const Mark& m : last) {
       bool visited = m.p[c.d] + s_ <= max_[c.d];
       for (int k = 0; k < 3; ++k) visited = visited && (m.p[k] - 1) % s_ == 0;
       if (visited) todo.push_back(m);
