@@ -64,6 +64,8 @@ void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip) {
   g.flip = flip;
 }
 
+void setholefactor(double f) { partphase::genstate.holefactor = f; }
+
 void setrelaxflags(hxint esm, hxint unifm) {
   partphase::genstate.esm = esm;
   partphase::partflags.unifrelax = unifm;

@@ -45,6 +45,7 @@ struct Genstate {
   double offset = 0.0;
   double pointval = 0.0;
   double lenscale = 1e-4;  // typical element length of the part
+  double holefactor = 1.95;  // the radial factor of the holes ("rfholes")
   hxint stage = 0;         // generation stage running (0 to 31)
   hxint hasbb = 0;         // the part has block-boundary interface records
   hxint bboffset = 0;      // one of them has a normal offset
@@ -75,6 +76,8 @@ inline const Genstate& genstate = partphase::genstate;
 // The part and run settings the part set-up hands to the build: the part's
 // material, thickness, integer setting and flip option ("fllomaax").
 void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip);
+// The radial factor of the holes ("rfholes").
+void setholefactor(double f);
 
 // The flags of the relaxations recorded: the run has an "esm" record, the
 // part a "unifm" record (its part flag; set by the commands that record

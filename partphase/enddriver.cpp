@@ -29,6 +29,7 @@
 #include "part/delflags.h"
 #include "partphase/finishsteps.h"
 #include "partphase/genstages.h"
+#include "partphase/holemark.h"
 #include "partphase/matsegs.h"
 #include "part/meshcounts.h"
 #include "partphase/nodearrays.h"
@@ -234,6 +235,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   setpreviewseq(0);
   if (precany(Plist::holes)) {
     st.holerecs = 1;
+    holepieces(st.holefactor);
     // Until the quad mesher exists no hole group is meshed: the part keeps
     // the cells of its holes, and no gap is made.
     partnotbuilt(" warning - hole groups cannot be meshed yet: the part keeps the cells of its holes");

@@ -25,6 +25,15 @@ struct Holepiece {
   hxint code = 0;                // the signed direction code
   hxint seq = 0;                 // the command's number
   hxint group = 0;               // 0 before the grouping
+  hxint plane = 0;               // the face's constant full index
+  hxint surface = 0;             // the face's surface
+  double meet[3] = {};           // where the axis meets the face
+  double axis[3] = {};           // the unit axis, from the face into the part
+  double radius = 0.0, inner = -1.0;
+  double fn[3] = {};             // the "fn" vector (3.16e18: not given)
+  hxint net = 1;                 // elements across the cylinder's thickness
+  double cone = 0.0;             // the cone angle (radians)
+  hxint mat = 0;                 // the material of the block
 };
 
 // An in-plane rectangle (a1, b1)-(a2, b2).
