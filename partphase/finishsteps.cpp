@@ -30,6 +30,7 @@
 #include "partphase/eshfaces.h"
 #include "partphase/elemconds.h"
 #include "partphase/elemsets.h"
+#include "partphase/exprnodeconds.h"
 #include "partphase/facesets.h"
 #include "partphase/facesurfs.h"
 #include "partphase/flowzones.h"
@@ -152,7 +153,8 @@ void finishsteps(const Nodegrid& g) {
   if (s == 1) nodeprintblk(tr89);                                        // 18
   linenodecons();                                                        // 19
   nodecondfa(g, st.coordkind);                                           // 20
-  if (s == 1) stepnotbuilt(Plist::vft, "functional temperatures (\"vfti\")");  // 21
+  if (s == 1) exprnodetemps(g);                                          // 21
+  if (tr89 >= 1) trexprnodetemps(tr89);
   sidbcconds(g);                                                         // 22
   if (s == 1) {                                                          // 23
     localbcconds(g, tr89);
