@@ -1,7 +1,6 @@
 // Geometric operations that other subsystems call: the shortest and longest
-// cell diagonal of a structured point grid, the free edges of a set of
-// faces, and the centroids of a 4-node shell face and of an 8-node
-// hexahedron in Cartesian or cylindrical part coordinates.
+// cell diagonal of a structured point grid and the free edges of a set of
+// faces (the centroids of shells and hexahedra: partphase/centroids).
 #pragma once
 
 #include <cstdint>
@@ -42,13 +41,5 @@ struct Facesets {
 // store, pairs (from 1, two words a pair) receive them (an 8-node face's
 // edge as two pairs through its mid-side node).
 void faceedgenbrs(bool store, const Facesets& s, std::int64_t* pairs, hxint& count);
-
-// The centroid of the 4-node shell face (kind 2: the arrays hold r, theta
-// in degrees and z, and so does the result, its angle near the corners').
-void shellcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
-                   double& cy, double& cz);
-// The centroid of the 8-node hexahedron.
-void hexcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx,
-                 double& cy, double& cz);
 
 }  // namespace hx

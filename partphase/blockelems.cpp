@@ -194,7 +194,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
                             codehas(code, Cap::nosolids);
       if (genstate.rule == 0 && !excluded) solids(g, box, last, tr, first);
       elcondvhg(box);
-      stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\")");
+      elcondvvhg(g, box, 3);
       if (s == 1) {
         elcondprint(box, 0, genstate.mat);
         elcondmdep(box, genstate.mat);
@@ -202,7 +202,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
     } else {
       if (genstate.structured == 0) shellblock(g, box, last, tr, first);
       if (s == 1) elcondvhg(box);
-      stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\")");
+      elcondvvhg(g, box, 2);
       // The shells of the flat direction, k before j before i.
       const int flatdir = box[2] == box[5] ? 3 : (box[1] == box[4] ? 2 : 1);
       if (s == 1) elcondprint(box, flatdir, genstate.mat);

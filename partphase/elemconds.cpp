@@ -2,6 +2,7 @@
 #include "partphase/elemconds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "partphase/buildstate.h"
+#include "partphase/centroids.h"
+#include "partphase/exprnodeconds.h"
 #include "partphase/faceselect.h"
 
 namespace hx {
@@ -88,6 +91,66 @@ void elcondvhg(const hxint box[6]) {
       put(rec);
       meshadd(&Meshcounts::nelcond);
     });
+    return;
+  }
+}
+
+void elcondvvhg(const Nodegrid& g, const hxint box[6], int shape) {
+  if (!precany(Plist::vvhg) || (shape != 2 && shape != 3)) return;
+  const Elemmap m = elemmap();
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::vvhg)) {
+    if (!containsbox(box)) continue;
+    const hxint curve = pb(Vvhgw::curve);
+    const Exprvalue ex = exprvalue(Vvhgw::expr);
+    const Realarr x = g.c[0], y = g.c[1], z = g.c[2];
+    const auto write = [&](hxint e, hxint u, double value) {
+      const hxint rec[10] = {e, curve, std::bit_cast<hxint>(value), 0, 0, 0, nckind::heatgen, 0, u, 0};
+      put(rec);
+      meshadd(&Meshcounts::nelcond);
+    };
+    if (shape == 3) {
+      cells(box, true, [&](hxint i, hxint j, hxint k) {
+        const hxint e = m.at(0, i, j, k);
+        if (e < 1) return;
+        hxint n[8];
+        static constexpr int c[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+        for (int q = 0; q < 8; ++q) {
+          n[q] = g.at(i + c[q][0], j + c[q][1], k + c[q][2]);
+          if (!isnode(g.code(n[q]))) return;
+        }
+        double cx = 0.0, cy = 0.0, cz = 0.0;
+        hexcentroid(genstate.coordkind, x, y, z, n, cx, cy, cz);
+        write(e, e, ex.at(cx, cy, cz, static_cast<double>(i) + 0.5, static_cast<double>(j) + 0.5,
+                          static_cast<double>(k) + 0.5));
+      });
+    } else {
+      const int flat = box[0] == box[3] ? 0 : (box[1] == box[4] ? 1 : 2);
+      const int a = flat == 0 ? 1 : 0, b = flat == 2 ? 1 : 2;
+      cells(box, false, [&](hxint i, hxint j, hxint k) {
+        hxint n[4];
+        static constexpr int c[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int q = 0; q < 4; ++q) {
+          hxint p[3] = {i, j, k};
+          p[a] += c[q][0];
+          p[b] += c[q][1];
+          if (p[a] > box[a + 3] || p[b] > box[b + 3]) return;
+          n[q] = g.at(p[0], p[1], p[2]);
+          if (!isnode(g.code(n[q]))) return;
+        }
+        const hxint u = m.at(flat, i, j, k);
+        if (u >= 0) return;
+        double cx = 0.0, cy = 0.0, cz = 0.0;
+        shellcentroid(genstate.coordkind, x, y, z, n, cx, cy, cz);
+        // Per direction the low index and a half, and a half more where the
+        // box runs.
+        double v[3];
+        const hxint at[3] = {i, j, k};
+        for (int d = 0; d < 3; ++d)
+          v[d] = static_cast<double>(at[d]) + 0.5 + (box[d] != box[d + 3] ? 0.5 : 0.0);
+        write(-u, u, ex.at(cx, cy, cz, v[0], v[1], v[2]));
+      });
+    }
     return;
   }
 }

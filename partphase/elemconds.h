@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "meshgen/nodegrid.h"
 
 namespace hx {
 
@@ -25,5 +26,10 @@ void elcondkiva(const hxint box[6]);
 // Every containing momentum deposition on the bricks of the block's whole
 // cells.
 void elcondmdep(const hxint box[6], hxint mat);
+
+// "vvhg" on the elements of the block box: the first record whose region
+// holds the whole box gives each solid (shape 3) or shell (shape 2) a
+// kind-21 record whose value is its expression at the element's centroid.
+void elcondvvhg(const Nodegrid& g, const hxint box[6], int shape);
 
 }  // namespace hx

@@ -19,27 +19,6 @@ namespace hx {
 
 namespace {
 
-// The record's expression out of the expression store: its item codes and
-// constants.
-struct Expr {
-  std::vector<hxint> ops;
-  std::vector<double> consts;
-  double at(double x, double y, double z, double i, double j, double k) const {
-    double v = 0.0;
-    expreval(v, x, y, z, 0.0, 0.0, 0.0, i, j, k, ops.data(), consts.data(), static_cast<hxint>(ops.size()));
-    return v;
-  }
-};
-Expr exprof() {
-  Expr e;
-  const hxint n = pb(Vftw::expr), a = pb(Vftw::expr + 1);
-  for (hxint q = 1; q <= n; ++q) {
-    e.ops.push_back(waint(wa::expressions, a + q));
-    e.consts.push_back(wareal(wa::expressions, a + n + q));
-  }
-  return e;
-}
-
 void put(hxint node, double value) {
   const hxint kind = pb(Vftw::kind);
   const hxint rec[10] = {node, pb(Vftw::curve), 0, 0, 0, std::bit_cast<hxint>(value), kind, 0, 0, 0};
@@ -50,13 +29,29 @@ void put(hxint node, double value) {
 
 }  // namespace
 
+double Exprvalue::at(double x, double y, double z, double i, double j, double k) const {
+  double v = 0.0;
+  expreval(v, x, y, z, 0.0, 0.0, 0.0, i, j, k, ops.data(), consts.data(), static_cast<hxint>(ops.size()));
+  return v;
+}
+
+Exprvalue exprvalue(Iword w) {
+  Exprvalue e;
+  const hxint n = pb(w), a = pb(w + 1);
+  for (hxint q = 1; q <= n; ++q) {
+    e.ops.push_back(waint(wa::expressions, a + q));
+    e.consts.push_back(wareal(wa::expressions, a + n + q));
+  }
+  return e;
+}
+
 void exprnodetemps(const Nodegrid& g) {
   if (!precany(Plist::vft)) return;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::vft)) {
     if (!curregfull()) continue;
     hxint r[6];
     pbregion(r);
-    const Expr e = exprof();
+    const Exprvalue e = exprvalue(Vftw::expr);
     hxint lo[3], hi[3];
     for (int d = 0; d < 3; ++d) {
       lo[d] = std::max<hxint>(1, std::min(r[d], r[d + 3]));
@@ -88,7 +83,7 @@ void trexprnodetemps(hxint n) {
       box[d] = std::min(r[d], r[d + 3]);
       box[d + 3] = std::max(r[d], r[d + 3]);
     }
-    const Expr e = exprof();
+    const Exprvalue e = exprvalue(Vftw::expr);
     trnodes(n, [&](const Trnode& t) {
       if (trnodein(t, box)) put(t.node, e.at(t.x, t.y, t.z, t.fi, t.fj, t.fk));
     });

@@ -5,10 +5,23 @@
 // expression of the node's position and indices.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
+#include "part/precwords.h"
 
 namespace hx {
+
+// The expression of the record in the buffer (its item count in word w, its
+// position in the expression store in w + 1), copied out of the store, and
+// its value at a position (x, y, z) and indices (i, j, k).
+struct Exprvalue {
+  std::vector<hxint> ops;
+  std::vector<double> consts;
+  double at(double x, double y, double z, double i, double j, double k) const;
+};
+Exprvalue exprvalue(Iword w);
 
 // The part's own nodes, k outermost, i innermost, each region whole.
 void exprnodetemps(const Nodegrid& g);

@@ -141,6 +141,7 @@ void finishsteps(const Nodegrid& g) {
     stepnotbuilt(Plist::epb, "element print blocks on transition elements");
     stepnotbuilt(Plist::props, "heat generation on transition elements", Propw::kind, propkind::vhg);
     stepnotbuilt(Plist::mdep, "momentum depositions on transition elements");
+    stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\") on transition elements");
     stepnotbuilt(Plist::esets, "element sets of transition elements");
   }
   if (tr88 >= 1 || tr89 >= 1)

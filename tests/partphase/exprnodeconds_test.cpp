@@ -1,8 +1,10 @@
-// The expression-valued nodal conditions, read back from the
-// nodal-condition file: one record a node of the region, its value the
-// expression at the node, in the order of the commands.
+// The expression-valued conditions, read back from the nodal-condition
+// file: one record a node of the region, its value the expression at the
+// node, in the order of the commands; one heat generation an element, its
+// value the expression at the element's centroid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -42,6 +44,45 @@ TEST(Exprnodeconds, EveryNodeOfTheRegionTakesTheExpression) {
       EXPECT_EQ(rec[6], 4);
       EXPECT_DOUBLE_EQ(v, 2.0 * double(n - 9)) << n;
     }
+  }
+}
+
+TEST(Exprnodeconds, HeatGenerationAtTheCentroids) {
+  struct Case {
+    std::string part, cmd;
+    hxint count;
+    bool shells;
+  } cases[] = {
+      {block, "vvhg 1 1 1 3 3 3 7 x+10*i ;", 8, false},
+      // Shells of constant k: i runs, so its variable is the low index and
+      // one, k its index and a half.
+      {"block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\n", "vvhg 1 1 1 3 3 1 7 x+10*i+100*k ;", 4, true},
+      // A region over part of an index block (here a face of the one
+      // block of 2 x 2 x 2 cells) gives its elements nothing.
+      {"block 1 3; 1 3; 1 3; 0 2; 0 2; 0 2\n", "vvhg 1 1 1 1 2 2 7 x ;", 0, false},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(c.part + c.cmd + "\nendpart\nmerge\n"), -1) << r.out;
+    ASSERT_EQ(scrstate.nc.count, c.count) << c.cmd << r.out;
+    EXPECT_EQ(mesh.nelcond, c.count);
+    // The cells of i = 1 and 2 (centroids at x = 0.5 and 1.5), each block
+    // of its own: the values by cell, in any order.
+    std::vector<double> got, want;
+    hxint rec[10];
+    for (hxint n = 1; n <= c.count; ++n) {
+      scrncgetn(n, rec);
+      EXPECT_EQ(rec[6], 21);
+      EXPECT_EQ(rec[1], 7);
+      EXPECT_GT(rec[0], 0);
+      EXPECT_EQ(rec[8], c.shells ? -rec[0] : rec[0]) << "a shell's minus in word 9";
+      got.push_back(std::bit_cast<double>(rec[2]));
+      const double i = double((n - 1) % 2 + 1);
+      want.push_back(c.shells ? (i - 0.5) + 10 * (i + 1.0) + 100 * 1.5 : (i - 0.5) + 10 * (i + 0.5));
+    }
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want) << c.cmd;
   }
 }
 

@@ -1,0 +1,19 @@
+// The centroids of a 4-node shell face and of an 8-node hexahedron of a
+// part's node arrays, in Cartesian or cylindrical part coordinates: the
+// end-of-part steps and the merge phase evaluate element values there.
+#pragma once
+
+#include "core/realarr.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The centroid of the 4-node shell face (kind 2: the arrays hold r, theta
+// in degrees and z, and so does the result, its angle near the corners').
+void shellcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
+                   double& cy, double& cz);
+// The centroid of the 8-node hexahedron.
+void hexcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx,
+                 double& cy, double& cz);
+
+}  // namespace hx
