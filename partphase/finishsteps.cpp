@@ -30,6 +30,7 @@
 #include "partphase/eshfaces.h"
 #include "partphase/elemconds.h"
 #include "partphase/elemsets.h"
+#include "partphase/exprfaces.h"
 #include "partphase/exprnodeconds.h"
 #include "partphase/facesets.h"
 #include "partphase/facesurfs.h"
@@ -104,7 +105,7 @@ void faceloop(const Nodegrid& g) {
       }
     }
     if (idxtab.nodestep == 1) {
-      stepnotbuilt(Plist::vfl, "functional face loads (\"vfli\", \"vcvi\", \"vrbi\")");
+      exprfaceconds(g, box, orient);
       stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\")");
       namregfaces(g, box, box, tr, orient);
       if (codehas(genstate.code, Cap::kivaconds)) elcondkiva(box);
