@@ -1,8 +1,10 @@
-// The expression-valued nodal conditions of a part ("vft", "vtm" and their
-// "i" forms: part list 46): each node of a region, of the part or made by
-// a transition, gets one nodal-condition record (kind 3 a temperature with
-// its load curve, kind 4 a temperature) whose value is the command's
-// expression of the node's position and indices.
+// The expression-valued nodal conditions of a part: each node of a region,
+// of the part or made by a transition, gets one nodal-condition record
+// whose values are the command's expressions of the node's position and
+// indices: "vft", "vtm" and their "i" forms (part list 46) a temperature
+// (kind 3 with its load curve, kind 4), "tepro" (list 41) a temperature
+// profile (kind 48), "fvv", "vacc" and their cylindrical and spherical
+// forms (list 42) a velocity or acceleration (kind 2 or 20).
 #pragma once
 
 #include <vector>
@@ -28,5 +30,10 @@ void exprnodetemps(const Nodegrid& g);
 // The n nodes of the transition node file within 0.01 of each region, their
 // fractional indices as i, j, k.
 void trexprnodetemps(hxint n);
+// "tepro" on the part's nodes (i outermost, k innermost) and on the n
+// transition nodes within 0.01 of each region.
+void tempprofile(const Nodegrid& g, hxint n);
+// "fvv" and "vacc" the same; coordkind the part's coordinate kind.
+void exprvector(const Nodegrid& g, hxint coordkind, hxint n);
 
 }  // namespace hx

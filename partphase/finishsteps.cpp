@@ -163,9 +163,8 @@ void finishsteps(const Nodegrid& g) {
     edgeloadcond(g);
   }
   eshfaces(g);                                                           // 24
-  if (parmget(parm::parttepro) == 1)
-    stepnotbuilt(Plist::tepro, "functional load curves (\"tepro\")");
-  stepnotbuilt(Plist::fvv, "functional velocities (\"fvv\", \"vacc\")");  // 26
+  if (parmget(parm::parttepro) == 1) tempprofile(g, tr89);
+  exprvector(g, st.coordkind, tr89);                                     // 26
   if (s == 1) {                                                          // 27
     jointcond();
     distnodeloads(g);

@@ -62,6 +62,13 @@ hxint plaincomps() {
 void nodevector(Form form, hxint coordkind, const double p[3], double v[3], hxint& d) {
   double inc[3];
   for (hxint c = 0; c < 3; ++c) inc[c] = pb(Condw::dir + c);
+  formvector(form == Form::spherical, coordkind, p, inc, v, d);
+}
+
+}  // namespace
+
+void formvector(bool spherical, hxint coordkind, const double p[3], const double inc[3], double v[3], hxint& d) {
+  const Form form = spherical ? Form::spherical : Form::cylindrical;
   // P: the node in Cartesian coordinates of the part's frame.
   double px[1] = {p[0]}, py[1] = {p[1]}, pz[1] = {p[2]};
   if (coordkind == 2) pol2cartip(px[0], py[0]);
@@ -97,6 +104,8 @@ void nodevector(Form form, hxint coordkind, const double p[3], double v[3], hxin
     else ++d;
   }
 }
+
+namespace {
 
 void put(const hxint rec[10]) {
   scrncput(rec);

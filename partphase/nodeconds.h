@@ -24,5 +24,11 @@ void trnodecondfa(hxint trcount, hxint coordkind);
 void tempfieldcond(const Nodegrid& g);
 // List 9 holds a temperature region (kind 30).
 bool hastemps();
+// The Cartesian vector at the node position p (part coordinates of the
+// given kind) of the increments inc in cylindrical (or spherical)
+// components: the point moved by them less the node, in the global frame;
+// components within 1.110223e-16 of its length made 0, the others counted
+// in d.
+void formvector(bool spherical, hxint coordkind, const double p[3], const double inc[3], double v[3], hxint& d);
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string>
 #include <vector>
@@ -83,6 +84,46 @@ TEST(Exprnodeconds, HeatGenerationAtTheCentroids) {
     std::sort(got.begin(), got.end());
     std::sort(want.begin(), want.end());
     EXPECT_EQ(got, want) << c.cmd;
+  }
+}
+
+TEST(Exprnodeconds, TemperatureProfilesAndVelocities) {
+  struct Case {
+    std::string cmd;
+    hxint kind, count;
+    // The values of the node (i, j, k) at (x, y, z) = (i - 1, j - 1, k - 1):
+    // words 3 to 6 of its record.
+    std::array<double, 4> (*want)(double x, double y, double z, double i, double j, double k);
+  } cases[] = {
+      {"tepro 1 1 1 3 1 3 4 x+i ; 2*k", 48, 9,
+       [](double x, double, double, double i, double, double k) { return std::array<double, 4>{x + i, 2 * k, 0, 0}; }},
+      {"fvv 1 1 1 3 3 1 5 2 ; x ; y ; 3", 2, 9,
+       [](double x, double y, double, double, double, double) { return std::array<double, 4>{x, y, 3, 2}; }},
+      // Cylindrical increments (0, 90 degrees, 0) at the node (1, 0, 0):
+      // the node turned a quarter about z, less the node.
+      {"vaccc 2 1 1 2 1 1 6 1 ; 0 ; 90 ; 0", 20, 1,
+       [](double, double, double, double, double, double) { return std::array<double, 4>{-1, 1, 0, 1}; }},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(block + c.cmd + "\nendpart\nmerge\n"), -1) << r.out;
+    ASSERT_EQ(scrstate.nc.count, c.count) << c.cmd << r.out;
+    hxint rec[10];
+    hxint last[3] = {0, 0, 0};
+    for (hxint n = 1; n <= c.count; ++n) {
+      scrncgetn(n, rec);
+      EXPECT_EQ(rec[6], c.kind) << c.cmd;
+      const auto p = static_cast<std::size_t>(rec[0]);
+      const double x = r.x[p], y = r.y[p], z = r.z[p];
+      const std::array<double, 4> w = c.want(x, y, z, x + 1, y + 1, z + 1);
+      for (int q = 0; q < 4; ++q)
+        EXPECT_NEAR(std::bit_cast<double>(rec[2 + q]), w[static_cast<std::size_t>(q)], 1e-12) << c.cmd << " " << n;
+      // i outermost, k innermost.
+      const hxint at[3] = {hxint(x + 1), hxint(y + 1), hxint(z + 1)};
+      if (n > 1) EXPECT_TRUE(at[0] > last[0] || (at[0] == last[0] && (at[1] > last[1] || (at[1] == last[1] && at[2] > last[2]))));
+      for (int d = 0; d < 3; ++d) last[d] = at[d];
+    }
+    if (c.kind != 48) EXPECT_EQ(mesh.nvelnodes, c.count);
   }
 }
 
