@@ -106,7 +106,7 @@ void faceloop(const Nodegrid& g) {
     }
     if (idxtab.nodestep == 1) {
       exprfaceconds(g, box, orient);
-      stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\")");
+      flowfaceconds(g, box, orient);
       namregfaces(g, box, box, tr, orient);
       if (codehas(genstate.code, Cap::kivaconds)) elcondkiva(box);
     }
@@ -148,6 +148,7 @@ void finishsteps(const Nodegrid& g) {
   if (tr88 >= 1 || tr89 >= 1)
     stepnotbuilt(Plist::bcs, "boundary conditions on transition faces");
   if (tr88 >= 1) stepnotbuilt(Plist::namregs, "named regions on transition faces");
+  if (tr88 >= 1) stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\") on transition faces");
   if (tr89 >= 1) {
     trnodecondfa(tr89, st.coordkind);
     sidbctrnodes(tr89);

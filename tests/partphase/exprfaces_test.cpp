@@ -1,6 +1,7 @@
-// The expression-valued face heat-transfer conditions, read back from the
-// 4-node face file: the flux at each corner, the convection values at the
-// face's centroid, the corners turned by "orpt" with their values.
+// The face conditions of each index block, read back from the 4-node face
+// file: the flux at each corner, the convection values at the face's
+// centroid, the corners turned by "orpt" with their values; the flow
+// boundaries of "cfc" on the faces of solids only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,39 @@ TEST(Exprfaces, ConvectionAtTheCentroid) {
   ASSERT_EQ(h.size(), 4u);
   for (std::size_t q = 0; q < 4; ++q) EXPECT_NEAR(h[q], want[q], 1e-12);
   EXPECT_EQ(t, (std::vector<double>{2, 2, 3, 3}));
+}
+
+TEST(Exprfaces, FlowBoundariesOnTheFacesOfSolids) {
+  struct Case {
+    std::string part, cmd;
+    hxint count;
+  } cases[] = {
+      {block, "cfc 1 1 3 3 3 3 zone7 fsp 2 0.5\ncfc 1 1 3 3 3 3 top wall", 8},
+      // A shell block: no solid under its faces.
+      {"block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\n", "cfc 1 1 1 3 3 1 zone7 fsp 2 0.5", 0},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(c.part + c.cmd + "\nendpart\nmerge\n"), -1) << r.out;
+    // The face file holds the shells too: the flow records by their kind.
+    hxint fsp = 0, flow = 0;
+    for (hxint n = 1; n <= scrstate.fc4.count; ++n) {
+      const std::vector<hxint> f = r.face4(n);
+      if (f[4] != -24) continue;
+      ++flow;
+      EXPECT_GE(f[15], 1);
+      if (f[5] == 3) {
+        ++fsp;
+        EXPECT_DOUBLE_EQ(real(f, 6), 2.0) << "the species";
+        EXPECT_DOUBLE_EQ(real(f, 7), 0.5);
+      } else {
+        EXPECT_EQ(f[5], 6) << "wall";
+      }
+      for (int q = 0; q < 4; ++q) EXPECT_DOUBLE_EQ(r.z[static_cast<std::size_t>(f[static_cast<std::size_t>(q)])], 2.0);
+    }
+    EXPECT_EQ(flow, c.count) << c.cmd << r.out;
+    EXPECT_EQ(fsp, c.count / 2);
+  }
 }
 
 }  // namespace exprfacetest
