@@ -199,4 +199,40 @@ TEST(Beamelems, BeamsJoinTheElementSetsOfTheirLine) {
   EXPECT_EQ(esetentries(corner, 5).size(), 1u) << "the beam with an end at the point";
 }
 
+TEST(Beamelems, QuadraticPartsMakeThreeNodeBeamsOnOddLines) {
+  Beamrun r;
+  // Full indices 1..5 along i (x = 0..2), 1..3 across j and k: the line
+  // halfway across k (index 2) moves onto k = 1, with a warning.
+  ASSERT_EQ(r.run("quadratic\nblock 1 3; 1 2; 1 2; 0 2; 0 1; 0 1\nibm 1 1 1 2 2 2 2 1 7 none 1\nendpart\nmerge\n"), -1)
+      << r.out;
+  EXPECT_NE(r.out.find(" warning - beam lines of a quadratic part moved onto the node lines of odd index"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(scrstate.bm2.count, 0);
+  ASSERT_EQ(scrstate.bm3.count, 4) << r.out;
+  EXPECT_EQ(mesh.nbeam3, 4);
+  scrbm3rew();
+  for (int e = 0; e < 4; ++e) {
+    std::array<hxint, 31> b{};
+    scrbm3get(b.data(), b.data() + 28);
+    const double x0 = e % 2 == 0 ? 0.0 : 1.0;
+    EXPECT_EQ(r.at(b[0])[0], x0) << e;
+    EXPECT_EQ(r.at(b[1])[0], x0 + 0.5) << "the mid-side node";
+    EXPECT_EQ(r.at(b[2])[0], x0 + 1.0) << e;
+    EXPECT_EQ(r.at(b[0])[2], 0.0) << "on the line k = 1";
+    EXPECT_EQ(b[4], 7) << "the material after the orientation node";
+  }
+}
+
+TEST(Beamelems, AnElementAlongTheSurfaceNormalHasNoOrientationPoint) {
+  Beamrun r;
+  r.build("sd 1 plan 0 0 -1 0 0 1\nkbm 1 1 1 1 1 2 1 1 7 sd 1 1\n");
+  const std::vector<Rec> b = beams2();
+  ASSERT_EQ(b.size(), 2u) << r.out;
+  for (const Rec& x : b) {
+    EXPECT_EQ(word(x, 3), 0);
+    EXPECT_EQ(real(x, 18), -3.16e18) << "not the normal itself";
+  }
+}
+
 }  // namespace beamelemtest
