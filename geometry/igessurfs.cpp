@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -119,12 +120,26 @@ hxint otherpoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet
 
 namespace {
 
+// The key under which the registered cache files keep entry k of a kind:
+// false for an entity without data, that belongs to another one, or that
+// has no identity (or no numeric key in files older than 2.1.0).
+bool cachekeyof(hxint kind, hxint k, std::array<std::int64_t, 3>& key) {
+  const Igesnurbs* en = kind == igesnurbs ? igesnurbsof(k) : nullptr;
+  const Igessurf* eo = kind == igesnurbs ? nullptr : igessurfof(k);
+  if (en == nullptr && eo == nullptr) return false;
+  if ((en != nullptr ? en->owned : eo->owned) != 0) return false;
+  const Igeskey id = igesentkey(kind, k);
+  if (id.type == 0 && id.number == 0 && id.base.find_first_not_of(' ') == std::string::npos) return false;
+  key = igesfilekey(id);
+  if (igescache.version < 4) key = {igeskey(id), 0, 0};
+  return key[0] != 0 || igescache.version >= 4;
+}
+
 hxint cachedwords(hxint kind, hxint first, hxint last) {
   const Igescache& c = igescache;
   if (c.entities.empty()) return 0;
   // The data lengths of each key's copies in registration order (a record
   // frames its data with 12 words, 2 in 1.0.2 files).
-  const bool numeric = c.version < 4;
   const hxint frame = c.version == 2 ? 2 : 12;
   std::map<std::array<std::int64_t, 3>, std::vector<hxint>> held;
   for (const Igescache::Entity& e : c.entities) held[e.key].push_back(std::max<hxint>(e.size - frame, 0));
@@ -133,21 +148,170 @@ hxint cachedwords(hxint kind, hxint first, hxint last) {
   for (hxint k = std::max<hxint>(first, 1); k <= last && k <= igescount(kind); ++k) {
     const Igesentry& t = igestables.table[kind - 1][static_cast<std::size_t>(k - 1)];
     if (!seen.insert(t.dirptr).second) continue;
-    const Igesnurbs* en = kind == igesnurbs ? igesnurbsof(k) : nullptr;
-    const Igessurf* eo = kind == igesnurbs ? nullptr : igessurfof(k);
-    if (en == nullptr && eo == nullptr) continue;
-    if ((en != nullptr ? en->owned : eo->owned) != 0) continue;
-    const Igeskey id = igesentkey(kind, k);
-    if (id.type == 0 && id.number == 0 && id.base.find_first_not_of(' ') == std::string::npos) continue;
-    std::array<std::int64_t, 3> key = igesfilekey(id);
-    if (numeric) key = {igeskey(id), 0, 0};
-    if (key[0] == 0 && numeric) continue;
-    const hxint copy = (en != nullptr ? en->trimmed : eo->trimmed) ? 1 : t.placement;
+    std::array<std::int64_t, 3> key{};
+    if (!cachekeyof(kind, k, key)) continue;
+    const bool trimmed = kind == igesnurbs ? igesnurbsof(k)->trimmed : igessurfof(k)->trimmed;
+    const hxint copy = trimmed ? 1 : t.placement;
     const auto it = held.find(key);
     if (it != held.end() && copy >= 1 && copy <= static_cast<hxint>(it->second.size()))
       words += it->second[static_cast<std::size_t>(copy - 1)];
   }
   return words;
+}
+
+// Word w (from 1) of a loaded block, as a count (rounded; -1 when not a
+// finite count) and as the integer its bits hold.
+hxint cachecount(const std::vector<double>& b, hxint w) {
+  if (w < 1 || w > static_cast<hxint>(b.size())) return -1;
+  const double v = b[static_cast<std::size_t>(w - 1)];
+  return std::isfinite(v) && v >= 0.0 && v < 1e15 ? static_cast<hxint>(std::lround(v)) : -1;
+}
+hxint cacheint(const std::vector<double>& b, hxint w) {
+  return std::bit_cast<std::int64_t>(b[static_cast<std::size_t>(w - 1)]);
+}
+
+// Whether a loaded block is a whole grid block: its sizes give its length
+// exactly, and its bucket index and entries stay within its points.
+bool cachedgrid(const std::vector<double>& b) {
+  const hxint L = static_cast<hxint>(b.size());
+  const hxint m = cachecount(b, gridw::ni), n = cachecount(b, gridw::nj);
+  const hxint nx = cachecount(b, gridw::nbx), ny = cachecount(b, gridw::nbx + 1), nz = cachecount(b, gridw::nbx + 2);
+  if (m < 2 || n < 2 || m > L || n > L || nx < 1 || ny < 1 || nz < 1 || nx > L || ny > L || nz > L) return false;
+  const hxint N = m * n;
+  if (N > L || nx * ny > L || nx * ny * nz > L) return false;
+  const hxint nb = nx * ny * nz, index = gridw::grid + 3 * N;
+  if (index + nb + 1 > L) return false;
+  const hxint E = cacheint(b, index + nb + 1);
+  if (E < 1 || E > L || L != 3 * N + nb + E + m + n + 43 || cacheint(b, index) != 1) return false;
+  for (hxint c = 1; c <= nb + 1; ++c) {
+    const hxint s = cacheint(b, index + c);
+    if (s < cacheint(b, index + c - 1) || s > E) return false;
+  }
+  for (hxint q = 1; q < E; ++q) {
+    const hxint v = cacheint(b, index + nb + 1 + q);
+    if (v == 0 || v < -N || v > N) return false;
+  }
+  return true;
+}
+
+// Whether a loaded block is a whole masked patch block: its sections fit
+// it in order and its grid parameters end it.
+bool cachedmask(const std::vector<double>& b) {
+  const hxint L = static_cast<hxint>(b.size());
+  hxint c[14];
+  for (int w = 0; w < 14; ++w) c[w] = cachecount(b, w + 1);
+  const hxint m = c[0], n = c[1], ent1 = cachecount(b, maskw::ent1), q = cachecount(b, maskw::params);
+  const hxint f = cachecount(b, maskw::nvert), d = cachecount(b, maskw::ntri);
+  if (m < 2 || n < 2 || m > L || n > L || ent1 < 0 || q < 0 || f < 0 || d < 0 || f > L || d > L) return false;
+  for (int w = 8; w < 14; ++w)
+    if (c[w] < 1 || c[w] > L) return false;
+  if (m * n > L || c[8] * c[9] > L || c[8] * c[9] * c[10] > L || c[11] * c[12] > L || c[11] * c[12] * c[13] > L)
+    return false;
+  const hxint G = m * n, P = G + f, W = (G - 1) / 64 + 1;
+  const hxint triw = gridw::grid + 3 * P + W, firstw = triw + maskw::triwords * d;
+  const hxint runsw = firstw + f + ent1 + (c[8] * c[9] * c[10] + 2) + f + (c[11] * c[12] * c[13] + 2);
+  return runsw <= q && q + m + n == L;
+}
+
+// Old cache files keep 14 (grid) or 6 (masked patch) header words fewer:
+// the words from 27 (35) on move up, the words between keep theirs.
+std::vector<double> cacheshift(const std::vector<double>& b, std::size_t from, std::size_t by) {
+  if (igescache.version >= 5 || b.size() < from) return b;
+  std::vector<double> s = b;
+  s.resize(b.size() + by, 0.0);
+  std::copy_backward(b.begin() + static_cast<std::ptrdiff_t>(from - 1), b.end(), s.end());
+  return s;
+}
+
+// Whether the placement a block was saved with (12 words from word w) is
+// the one given.
+bool sameplace(const std::vector<double>& b, std::size_t w, const double* P) {
+  for (std::size_t q = 0; q < 12; ++q) {
+    const double a = b[w - 1 + q], c = P[q];
+    if (!(std::fabs(a - c) <= 1e-9 * (1.0 + std::fabs(a) + std::fabs(c)))) return false;
+  }
+  return true;
+}
+
+// Entry k's surfaces from the blocks of the registered cache files, one
+// block for each placement (copy i for placement i) with its placement in
+// its header: the first left in d and e, the further ones stored at the
+// numbers after the table. A trimmed entity's block is a masked patch (type
+// 27 or 28) or, when it is a whole grid block, its untrimmed grid. 0
+// loaded; -1 when a placement's copy is not held or was saved at another
+// placement than the one it gets now, so that the surface is computed and
+// no stale block puts it elsewhere; 1 when a block cannot be read or its
+// sizes do not fit it (said, with the input-error report; the further
+// placements loaded before it stay).
+hxint cachedmake(hxint kind, hxint k, const std::vector<double>& places, bool trimmed, Srfdef& d, Srfentry& e) {
+  std::array<std::int64_t, 3> key{};
+  if (igescache.entities.empty() || !cachekeyof(kind, k, key)) return -1;
+  const bool nurbs = kind == igesnurbs;
+  const hxint count = static_cast<hxint>(places.size() / 12);
+  std::vector<std::vector<double>> blocks;
+  std::vector<bool> masked;
+  bool bad = false;
+  for (hxint i = 1; i <= count; ++i) {
+    const hxint at = igesbfind(key, i);
+    if (at < 0) return -1;
+    std::vector<double> raw;
+    if (igesbload(at, raw) != Status::ok) {
+      bad = true;
+      break;
+    }
+    std::vector<double> b = cacheshift(raw, gridw::own27, 14);
+    bool mask = false;
+    if (!cachedgrid(b)) {
+      b = cacheshift(raw, maskw::place + 11, 6);
+      mask = true;
+      if (!trimmed || !cachedmask(b)) {
+        bad = true;
+        break;
+      }
+    }
+    if (!sameplace(b, mask ? maskw::place : gridw::xform, places.data() + 12 * (i - 1))) return -1;
+    blocks.push_back(std::move(b));
+    masked.push_back(mask);
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (bad && i == 0) continue;  // the first is the caller's, which gets none
+    const std::vector<double>& b = blocks[i];
+    const hxint pos = walen(wa::surfaces), L = static_cast<hxint>(b.size());
+    waensure(wa::surfaces, pos + L);
+    for (hxint w = 0; w < L; ++w) wasetreal(wa::surfaces, pos + 1 + w, b[static_cast<std::size_t>(w)]);
+    const hxint m = blkcount(pos, gridw::ni), n = blkcount(pos, gridw::nj);
+    hxint type = 0;
+    if (masked[i]) {
+      // The position of the boundary runs depends on where the block lies.
+      blksetint(pos, maskw::runs, pos + masksizesof(pos).runsw() - 1);
+      raisepicgrid(m * n + blkcount(pos, maskw::nvert));
+      type = nurbs ? 27 : 28;
+    } else {
+      raisepicgrid(m * n);
+      const Gridsizes g = gridsizesof(pos);
+      const hxint cls = gridpoles(&b[static_cast<std::size_t>(g.xw() - 1)], &b[static_cast<std::size_t>(g.yw() - 1)],
+                                  &b[static_cast<std::size_t>(g.zw() - 1)], m, n);
+      const hxint base = nurbs ? 16 : 18;
+      type = cls == 0 ? base : base + 13 + (nurbs ? 0 : 13) + cls;
+    }
+    if (nurbs) {
+      const Nurbsdef& def = igesnurbsof(k)->def;
+      nrbsizeadd(def.cu, def.cv, def.ku, def.kv, def.rational);
+    }
+    if (i == 0) {
+      e.type = type;
+      for (double& p : e.p) p = 0.0;
+      d.offset = pos;
+      d.iges = true;
+      d.igesentry = k;
+      d.igesbase = k;
+      continue;
+    }
+    igesplacedefine(k, kind, static_cast<hxint>(i + 1), type, pos);
+  }
+  if (!bad) return 0;
+  inputerrtext(" error - internal problem with IGES binary file");
+  return 1;
 }
 
 }  // namespace
@@ -224,11 +388,13 @@ namespace {
 // table.
 hxint untrimmedmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
   const bool nurbs = kind == igesnurbs;
-  Bspgrid g;
-  if ((nurbs ? nurbspoints(k, nullptr, g, range, false) : otherpoints(k, nullptr, g, range, false)) != 0) return 1;
   // The placements, each 12 words t1, t2, t3, a11 .. a33 by rows.
   std::vector<double> places;
   if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return failed(range, " error - IGES surface has no placement");
+  const hxint cached = cachedmake(kind, k, places, false, d, e);
+  if (cached >= 0) return cached;
+  Bspgrid g;
+  if ((nurbs ? nurbspoints(k, nullptr, g, range, false) : otherpoints(k, nullptr, g, range, false)) != 0) return 1;
   const hxint base = nurbs ? 16 : 18, ni = g.pts.ni, nj = g.pts.nj;
   for (std::size_t i = 0; 12 * i < places.size(); ++i) {
     const double* P = places.data() + 12 * i;
@@ -258,15 +424,7 @@ hxint untrimmedmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef
       continue;
     }
     // A further placement: at the number after the table.
-    Srfdef more;
-    more.type = type;
-    more.p[3] = static_cast<double>(nsurf + 1);
-    more.offset = r.off;
-    more.iges = true;
-    more.igesentry = igesinstfind(k, kind, static_cast<hxint>(i + 1));
-    more.igesbase = k;
-    hxint found = 0;
-    srfdefine(nsurf + 1, more, found);
+    igesplacedefine(k, kind, static_cast<hxint>(i + 1), type, r.off);
   }
   return 0;
 }
@@ -322,6 +480,14 @@ hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& 
     putmsgtext(" warning - trimmed surface " + fmti(k, 8) + " has more than 6000 inner loops");
     trimfailed(kind, k, -1, range);
     return untrimmedmake(kind, k, xf, range, d, e);
+  }
+  // Blocks of the trimmed entity saved by an earlier run.
+  {
+    std::vector<double> places;
+    if (igesxfchain(k, kind, xf, xf + 3, places) >= 1) {
+      const hxint cached = cachedmake(kind, k, places, true, d, e);
+      if (cached >= 0) return cached;
+    }
   }
   const bool params = tr.po > 0 && std::none_of(tr.pi.begin(), tr.pi.end(), [](hxint c) { return c <= 0; });
   const bool model = tr.mo > 0 || std::any_of(tr.mi.begin(), tr.mi.end(), [](hxint c) { return c > 0; });

@@ -142,10 +142,23 @@ hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double 
                   std::vector<double>& placements) {
   placements.clear();
   if (entry < 1 || entry > igescount(kind)) return 0;
-  // No instancing is read yet: the given placement alone.
-  placements.insert(placements.end(), origin, origin + 3);
-  placements.insert(placements.end(), matrix, matrix + 9);
-  return 1;
+  const auto it = igestables.instances.find(igestables.table[kind - 1][static_cast<std::size_t>(entry - 1)].dirptr);
+  if (it == igestables.instances.end() || it->second.empty()) {
+    placements.insert(placements.end(), origin, origin + 3);
+    placements.insert(placements.end(), matrix, matrix + 9);
+    return 1;
+  }
+  // Each instance x -> B x + s within the given x -> A x + t: A B x + A s + t.
+  for (const std::array<double, 12>& in : it->second) {
+    const double* s = in.data();
+    const double* B = in.data() + 3;
+    for (int r = 0; r < 3; ++r)
+      placements.push_back(origin[r] + matrix[3 * r] * s[0] + matrix[3 * r + 1] * s[1] + matrix[3 * r + 2] * s[2]);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        placements.push_back(matrix[3 * r] * B[c] + matrix[3 * r + 1] * B[3 + c] + matrix[3 * r + 2] * B[6 + c]);
+  }
+  return static_cast<hxint>(it->second.size());
 }
 
 Igeskey igesentkey(hxint kind, hxint entry) {
@@ -305,6 +318,56 @@ Status igesbuse(std::string_view name) {
     if (block.size() == 100) {
       c.entities.insert(c.entities.end(), block.begin(), block.end());
       block.clear();
+    }
+    p = next;
+  }
+}
+
+hxint igesbfind(const std::array<std::int64_t, 3>& key, hxint copy) {
+  hxint seen = 0;
+  for (std::size_t i = 0; i < igescache.entities.size(); ++i)
+    if (igescache.entities[i].key == key && ++seen == copy) return static_cast<hxint>(i);
+  return -1;
+}
+
+Status igesbload(hxint index, std::vector<double>& data) {
+  data.clear();
+  const Igescache& c = igescache;
+  if (index < 0 || index >= static_cast<hxint>(c.entities.size())) return Status::failed;
+  const Igescache::Entity& want = c.entities[static_cast<std::size_t>(index)];
+  if (want.file < 1 || want.file > static_cast<hxint>(c.names.size())) return Status::failed;
+  const std::string& name = c.names[static_cast<std::size_t>(want.file - 1)];
+  Reader r;
+  r.fd = fdopenname(name.data(), static_cast<hxint>(name.size()), 4, "old");
+  if (r.fd < 0) return Status::failed;
+  std::string bytes;
+  if (!r.next(bytes, 72) || versionclass(std::string_view(bytes).substr(30, 5)) != c.version)
+    return Status::failed;
+  // The records again up to the entity's position; the file must still hold
+  // what it held when it was registered.
+  const hxint frame = c.version == 2 ? 2 : 12;
+  for (hxint p = 1;;) {
+    if (!r.next(bytes) || bytes.size() != 8) return Status::failed;
+    const hxint next = static_cast<hxint>(getle(reinterpret_cast<const unsigned char*>(bytes.data()), 8));
+    if (next <= p) return Status::failed;
+    const bool it = p == want.pos;
+    if (!r.next(bytes) || bytes.size() != (c.version >= 4 ? 24u : 8u)) return Status::failed;
+    if (it) {
+      for (std::size_t k = 0; k < bytes.size() / 8; ++k)
+        if (static_cast<std::int64_t>(getle(reinterpret_cast<const unsigned char*>(bytes.data()) + 8 * k, 8)) !=
+            want.key[k])
+          return Status::failed;
+    }
+    if (c.version >= 3 && !r.next(bytes)) return Status::failed;
+    if (!r.next(bytes)) return Status::failed;
+    if (it) {
+      if (next - p != want.size || bytes.size() % 8 != 0 ||
+          static_cast<hxint>(bytes.size() / 8) != want.size - frame)
+        return Status::failed;
+      data.resize(bytes.size() / 8);
+      for (std::size_t k = 0; k < data.size(); ++k)
+        data[k] = std::bit_cast<double>(getle(reinterpret_cast<const unsigned char*>(bytes.data()) + 8 * k, 8));
+      return Status::ok;
     }
     p = next;
   }

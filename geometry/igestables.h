@@ -55,6 +55,10 @@ struct Igestables {
   // The identity of each entity, by its directory pointer (filled by the
   // tests while the reader is not built).
   std::map<hxint, Igeskey> ident;
+  // The placements of each entity placed more than once, by its directory
+  // pointer: 12 words each, the translation and the matrix by rows (filled
+  // by the tests while the reader is not built).
+  std::map<hxint, std::vector<std::array<double, 12>>> instances;
 };
 namespace geometry {
 inline Igestables igestables;  // the mutable instance: geometry/ only
@@ -77,8 +81,9 @@ hxint igesdistinct(hxint kind, hxint first, hxint last);
 // entries first..last.
 hxint igesinstcount(hxint first, hxint last);
 // The placements of the entity of an entry: 12 words each (origin and 3 by
-// 3 matrix) composed with the given ones; the given one alone without
-// instancing. Returns their number.
+// 3 matrix by rows) composed with the given ones (each instance inside the
+// given placement); the given one alone without instancing. Returns their
+// number.
 hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double matrix[9],
                   std::vector<double>& placements);
 // The identity of the entity of a table entry (none: type and number 0, a
@@ -135,6 +140,13 @@ Status igesbput(const std::array<std::int64_t, 3>& key, std::string_view name80,
 Status igesbclose(bool remove = false);
 // Registers a cache file: its banner checked, its entities listed.
 Status igesbuse(std::string_view name);
+// The registered entity (an index of igescache.entities) that holds copy
+// copy (from 1) of the entity under key, in registration order; -1 none.
+hxint igesbfind(const std::array<std::int64_t, 3>& key, hxint copy);
+// The data words of a registered entity, read again from its file; failed
+// (nothing said) when the file cannot be read or no longer holds the
+// entity's key and size at its position.
+Status igesbload(hxint index, std::vector<double>& data);
 // The banner of a version ("2.2.0").
 std::string igesbanner(std::string_view version);
 

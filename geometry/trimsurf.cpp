@@ -320,18 +320,20 @@ void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint
       d.offset = pos;
       continue;
     }
-    // A further placement: at the number after the table.
-    Srfdef more;
-    more.type = type;
-    more.p[3] = static_cast<double>(nsurf + 1);
-    more.offset = pos;
-    more.iges = true;
-    const hxint inst = igesinstfind(entry, kind, static_cast<hxint>(i + 1));
-    more.igesentry = inst;
-    more.igesbase = entry;
-    hxint found = 0;
-    srfdefine(nsurf + 1, more, found);
+    igesplacedefine(entry, kind, static_cast<hxint>(i + 1), type, pos);
   }
+}
+
+void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos) {
+  Srfdef more;
+  more.type = type;
+  more.p[3] = static_cast<double>(nsurf + 1);
+  more.offset = pos;
+  more.iges = true;
+  more.igesentry = igesinstfind(n, kind, j);
+  more.igesbase = n;
+  hxint found = 0;
+  srfdefine(nsurf + 1, more, found);
 }
 
 hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts) {

@@ -98,6 +98,10 @@ hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts);
 // The instance j of the entity of table entry n of a kind: the first entry
 // with the same directory pointer and placement number j, -1 when none.
 hxint igesinstfind(hxint n, hxint kind, hxint j);
+// Placement j >= 2 of entry n of a kind stored as surface nsurf + 1: its
+// type, its block after array-46 position pos, the entry of copy j and the
+// base entry n.
+void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos);
 
 // The work sizes of the NURBS evaluations recorded for the blocks built so
 // far (at most 50, the largest kept): what the evaluation work space must

@@ -62,11 +62,15 @@ bool number(std::string_view prompt, hxint& n) {
 bool nurbsmade(hxint t) { return t == 16 || t == 27 || (t >= 30 && t <= 37); }
 bool igesmade(hxint t) { return t == 18 || t == 28 || (t >= 45 && t <= 52); }
 
-// The length of a surface's stored data block.
+// The length of a surface's stored data block, up to its grid parameters:
+// a grid block's from its counts and the entry count E that ends its
+// bucket index (-1 when that index lies beyond the surface data).
 hxint blocklength(hxint type, hxint d) {
   auto R = [&](hxint k) { return static_cast<hxint>(wareal(wa::surfaces, d + k) + 0.5); };
   if (type == 27 || type == 28) return R(16) + R(1) + R(2);
-  return R(2) + R(1) * (3 * R(2) + 1) + R(9) * R(10) * R(11) + R(12) + 43;
+  const hxint nb = R(9) * R(10) * R(11), last = d + 42 + 3 * R(1) * R(2) + nb;
+  if (last < 1 || last > walen(wa::surfaces)) return -1;
+  return R(2) + R(1) * (3 * R(2) + 1) + nb + waint(wa::surfaces, last) + 43;
 }
 
 std::string name80(const std::string& n) {

@@ -8,7 +8,11 @@
 // reader is not built: the tests fill its tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -283,13 +287,158 @@ TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCo
   EXPECT_EQ(igesnrbwords(5, 5), 0);
   EXPECT_EQ(igescache.entities.size(), 1u);
   // "nurbsd" over entry 1 makes room for them and 1000 more at once; the
-  // entity that belongs to another keeps its number free.
+  // words held for it are no grid block, which it says; the entity that
+  // belongs to another keeps its number free.
   const hxint len = walen(wa::surfaces);
   const std::string out = file("nurbsd 1 3 20 ;\n");
   EXPECT_GE(arraydir.cap[wa::surfaces], len + 301000) << out;
-  EXPECT_EQ(srftype(20), 16) << out;
+  EXPECT_TRUE(has(out, " error - internal problem with IGES binary file")) << out;
+  EXPECT_EQ(srftype(20), 0) << out;
   EXPECT_EQ(srftype(22), 0) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// A cache file written byte by byte in the format of a version (2.1.0 or
+// 2.2.0): the banner, per entity its position, key, name and data, the end.
+void writecache(const std::string& path, const std::string& version,
+                const std::vector<std::pair<std::array<std::int64_t, 3>, std::vector<double>>>& blocks) {
+  std::string bytes;
+  auto put = [&](std::string& out, std::uint64_t v, int n) {
+    for (int k = 0; k < n; ++k) out += static_cast<char>(v >> (8 * k) & 0xff);
+  };
+  auto rec = [&](const std::string& body) {
+    put(bytes, body.size(), 4);
+    bytes += body;
+    put(bytes, body.size(), 4);
+  };
+  rec(igesbanner(version));
+  std::uint64_t p = 1;
+  for (const auto& [key, data] : blocks) {
+    std::string w, k, d;
+    p += data.size() + 12;
+    put(w, p, 8);
+    for (const std::int64_t v : key) put(k, static_cast<std::uint64_t>(v), 8);
+    for (const double v : data) put(d, std::bit_cast<std::uint64_t>(v), 8);
+    rec(w), rec(k), rec(std::string(80, ' ')), rec(d);
+  }
+  std::string end;
+  put(end, 0, 8);
+  rec(end);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+  std::fclose(f);
+}
+
+// The words of surface n's grid block up to its grid parameters (integer
+// words as their bits, which compare as numbers where a double would be NaN).
+std::vector<double> blockof(hxint n) {
+  const hxint off = srfentryword(n, srfword::offset);
+  const Gridsizes g = gridsizesof(off);
+  const hxint len = 3 * g.npt() + g.ni + g.nj + g.ncell() + gridentries(off) + 43;
+  std::vector<double> b(static_cast<std::size_t>(len));
+  for (hxint w = 1; w <= len; ++w) b[static_cast<std::size_t>(w - 1)] = blkreal(off, w);
+  return b;
+}
+std::vector<std::uint64_t> bits(const std::vector<double>& b) {
+  std::vector<std::uint64_t> u;
+  for (const double v : b) u.push_back(std::bit_cast<std::uint64_t>(v));
+  return u;
+}
+
+
+// An entity placed twice (at its place and 10 further along x) whose two
+// copies the registered cache files hold: "nurbsd" takes the surfaces from
+// the blocks, with their marker (z of the first grid point raised by
+// 0.125), also from a 2.1.0 file whose blocks lack 14 header words; a copy
+// saved at another placement than the one it gets now, or not held at all,
+// makes the entity's grids computed; a block whose sizes do not fit it
+// gives the error and no surface; "saveiges" then "useiges" gives back the
+// computed surfaces exactly.
+TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroken) {
+  addnurbs(bowl());
+  geometry::igestables.table[igesnurbs - 1].push_back({1, 2});  // its second copy
+  const Igeskey id{128, 1, "model.igs"};
+  geometry::igestables.ident[1] = id;
+  geometry::igestables.instances[1] = {{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {10, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  std::string out = file("nurbsd 1 1 1 ;\n");
+  ASSERT_EQ(srftype(1), 16) << out;
+  ASSERT_EQ(srftype(2), 16) << out;
+  const std::vector<double> b1 = blockof(1), b2 = blockof(2);
+  ASSERT_EQ(b2[gridw::grid - 1], b1[gridw::grid - 1] + 10.0);
+  ASSERT_EQ(b2[gridw::xform - 1], 10.0);
+  const std::size_t z11 = static_cast<std::size_t>(gridw::grid - 1 + 2 * hxtest::gridrecof(1).n());
+  auto marked = [&](std::vector<double> b) {
+    b[z11] += 0.125;
+    return b;
+  };
+  auto old = [](const std::vector<double>& b) {  // without words 27-40
+    std::vector<double> o(b.begin(), b.begin() + 26);
+    o.insert(o.end(), b.begin() + 40, b.end());
+    return o;
+  };
+  std::vector<double> moved = marked(b2);
+  moved[gridw::xform - 1] = 10.0 + 1e-6;  // saved 1e-6 further along
+  std::vector<double> cut = marked(b2);
+  cut.pop_back();
+  const auto key = igesfilekey(id);
+  enum class Got { cached, computed, broken };
+  struct Case {
+    const char* name;
+    std::string version;
+    std::vector<std::vector<double>> copies;
+    Got got;
+  };
+  const std::vector<Case> cases = {
+      {"current", "2.2.0", {marked(b1), marked(b2)}, Got::cached},
+      {"2.1.0", "2.1.0", {old(marked(b1)), old(marked(b2))}, Got::cached},
+      {"stale placement", "2.2.0", {marked(b1), moved}, Got::computed},
+      {"one copy held", "2.2.0", {marked(b1)}, Got::computed},
+      {"truncated", "2.2.0", {marked(b1), cut}, Got::broken},
+  };
+  hxint n = 3;
+  for (const Case& c : cases) {
+    geometry::igescache = Igescache{};
+    const std::string path = s.path("cache.bin");
+    std::vector<std::pair<std::array<std::int64_t, 3>, std::vector<double>>> blocks;
+    for (const auto& b : c.copies) blocks.push_back({key, b});
+    writecache(path, c.version, blocks);
+    ASSERT_EQ(igesbuse(path), Status::ok) << c.name;
+    const hxint at = n, next = std::max(nsurf, n) + 1;
+    out = file("nurbsd 1 1 " + std::to_string(at) + " ;\n");
+    n = nsurf + 1;
+    if (c.got == Got::broken) {
+      EXPECT_TRUE(has(out, " error - internal problem with IGES binary file")) << c.name << out;
+      EXPECT_EQ(srftype(at), 0) << c.name << out;
+      continue;
+    }
+    EXPECT_FALSE(has(out, " error")) << c.name << out;
+    ASSERT_EQ(srftype(at), 16) << c.name << out;
+    ASSERT_EQ(srftype(next), 16) << c.name << out;
+    std::vector<double> l1 = blockof(at), l2 = blockof(next);
+    ASSERT_EQ(l1.size(), b1.size()) << c.name;
+    ASSERT_EQ(l2.size(), b2.size()) << c.name;
+    if (c.version != "2.2.0") {  // words 27-40 keep what the block held there
+      std::copy(b1.begin() + 26, b1.begin() + 40, l1.begin() + 26);
+      std::copy(b2.begin() + 26, b2.begin() + 40, l2.begin() + 26);
+    }
+    const bool cached = c.got == Got::cached;
+    EXPECT_EQ(bits(l1), bits(cached ? marked(b1) : b1)) << c.name;
+    EXPECT_EQ(bits(l2), bits(cached ? marked(b2) : b2)) << c.name;
+    EXPECT_EQ(srfentryword(next, srfword::igesentry), 2) << c.name;
+  }
+  // The cache that "saveiges" writes is read back as the same surfaces.
+  geometry::igescache = Igescache{};
+  const std::string saved = s.path("saved.bin");
+  out = file("saveiges " + saved + "\nuseiges " + saved + "\nnurbsd 1 1 30 ;\n");
   EXPECT_FALSE(has(out, " error")) << out;
+  EXPECT_EQ(igescache.entities.size(), 2u) << out;
+  ASSERT_EQ(srftype(30), 16) << out;
+  EXPECT_EQ(bits(blockof(30)), bits(b1));
+  EXPECT_EQ(bits(blockof(nsurf)), bits(b2));
 }
 
 }  // namespace
