@@ -23,6 +23,7 @@
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
 #include "merge/pointwords.h"
+#include "merge/quality.h"
 #include "merge/savedviews.h"
 #include "merge/selwords.h"
 #include "merge/tolerance.h"
@@ -53,6 +54,7 @@ void ztolrun(Wordview) {
 }
 void tolrun(Wordview word) { (void)tolwords(word); }
 void delemrun(Wordview) { delemcmd(); }
+void sizerun(Wordview) { mrgbbox(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -205,7 +207,7 @@ constexpr Cmdword second[] = {
     // picture selection
     cmdrun("rp", selword), cmdrun("am", selword), cmdrun("rm", selword),
     // information and definitions
-    cmdnotbuilt("size", 0),
+    cmdrun("size", sizerun),
     // node and element location
     cmdnotbuilt("ajnp"), cmdnotbuilt("sajnp"), cmdnotbuilt("ajel"), cmdnotbuilt("sajel"),
     cmdrun("nodcor", locword), cmdrun("snodcor", locword), cmdrun("pn", locword), cmdrun("refe", locword),

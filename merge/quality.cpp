@@ -222,4 +222,22 @@ void qualityreset() {
   merge::qualstate = Qualstate{};
 }
 
+void mrgbbox() {
+  double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
+  const hxint np = parmget(parm::nparts);
+  for (hxint p = 1; p <= np; ++p)
+    for (hxint a = 0; a < 3; ++a) {
+      const auto k = static_cast<std::size_t>(a);
+      lo[k] = std::min(lo[k], partreal(p, static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + a)));
+      hi[k] = std::max(hi[k], partreal(p, static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + a)));
+    }
+  const std::string note = "c problem size";
+  journalecho(note.data(), static_cast<hxint>(note.size()), Echofilter::none);
+  for (const int a : {0, 1, 2}) {
+    const auto k = static_cast<std::size_t>(a);
+    putmsgtext("     " + fmtpe(lo[k], 13, 5) + " < " + std::string(1, static_cast<char>('x' + a)) + " < " +
+               fmtpe(hi[k], 13, 5));
+  }
+}
+
 }  // namespace hx

@@ -57,6 +57,10 @@ void massbymat(hxint mode);
 // The node numbers of every numbered block, as comment lines of the journal
 // (merged numbers from the fourth column of the merged node table).
 void blknodesave();
+// "size": the box of all parts' boxes printed ("     " min " < x < " max,
+// then y and z) and noted in the journal as "c problem size"; with no part
+// the empty box (3.16e18 to -3.16e18).
+void mrgbbox();
 
 // The per-run reset of the state of this file (registered at start-up by
 // merge/hooks).
