@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/linsolve.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/crv2dfit.h"
+#include "geometry/crv2dfn.h"
 #include "geometry/curves2d.h"
+#include "geometry/splines.h"
 
 namespace hx {
 
@@ -112,20 +116,31 @@ struct Segdef {
 };
 
 // The bracketed secant family: the parameter of the curve point K(s)
-// nearest q, from the bracket [slo, shi] and the estimate s0.
+// nearest q, from the bracket [slo, shi] and the estimate s0. With zerostop
+// the search ends at once where F is exactly 0 (at an end or an estimate).
 template <class Eval>
-void secant(Eval&& eval, double& slo, double& s0, double& shi, V2 q, V2& pt, V2& nrm) {
+void secant(Eval&& eval, double& slo, double& s0, double& shi, V2 q, V2& pt, V2& nrm,
+            bool zerostop = false) {
   V2 k, kd;
   auto f = [&](double s) {
     eval(s, k, kd);
     return 2.0 * dot2(k - q, kd);
   };
   double flo = f(slo), fhi = f(shi);
+  auto finish = [&](double s) {
+    eval(s, k, kd);
+    s0 = s;
+    pt = k;
+    nrm = unit2({kd.y, -kd.x});
+  };
+  if (zerostop && flo == 0.0) return finish(slo);
+  if (zerostop && fhi == 0.0) return finish(shi);
   // The estimate narrows the bracket, or ends the search at an end that it
   // does not improve on.
   double s = s0;
   bool stopped = false;
   const double fs = f(s);
+  if (zerostop && fs == 0.0) return finish(s);
   if (flo < 0.0) {
     if (fs > 0.0) {
       if (fs < fhi) shi = s, fhi = fs;
@@ -153,15 +168,107 @@ void secant(Eval&& eval, double& slo, double& s0, double& shi, V2 q, V2& pt, V2&
       const double moved = std::fabs(sn - s);
       s = sn;
       const double fs = f(s);
+      if (zerostop && fs == 0.0) break;
       if ((fs < 0.0) == (flo < 0.0)) slo = s, flo = fs;
       else shi = s, fhi = fs;
       if (moved <= 1e-8 * std::fabs(s)) break;
     }
   }
-  eval(s, k, kd);
-  s0 = s;
-  pt = k;
-  nrm = unit2({kd.y, -kd.x});
+  finish(s);
+}
+
+// The point of a polar curve (r, theta) and its derivative from those of r
+// and theta.
+void polar(V2 rt, V2 drt, V2& k, V2& kd) {
+  const double c = std::cos(rt.y), sn = std::sin(rt.y);
+  k = {rt.x * c, rt.x * sn};
+  kd = {drt.x * c - rt.x * drt.y * sn, drt.x * sn + rt.x * drt.y * c};
+}
+
+// Reals first .. first + count - 1 of the definition record at off, copied
+// into scratch that is kept between calls (the tables of one segment).
+const double* segtable(hxint off, hxint first, hxint count, std::vector<double>& into) {
+  into.resize(static_cast<std::size_t>(count));
+  for (hxint k = 0; k < count; ++k) into[static_cast<std::size_t>(k)] = wareal(wa::seg2dalg, off + first + k);
+  return into.data();
+}
+
+// Arc of the ellipse of semi-axes ea, eb about (cx, cy), turned by rot
+// degrees; the parameter is the angle in radians.
+void segarcpt(double ea, double eb, double cx, double cy, double rot, double& slo, double& s0,
+              double& shi, V2& q, V2& nrm) {
+  const double al = rot * std::numbers::pi / 180.0, ca = std::cos(al), sa = std::sin(al);
+  secant(
+      [&](double s, V2& kk, V2& kd) {
+        const double c1 = std::cos(s), s1 = std::sin(s);
+        kk = {cx + ea * c1 * ca - eb * s1 * sa, cy + ea * c1 * sa + eb * s1 * ca};
+        kd = {-ea * s1 * ca - eb * c1 * sa, -ea * s1 * sa + eb * c1 * ca};
+      },
+      slo, s0, shi, q, q, nrm);
+}
+
+// The cubic spline of a kind 12 (form 0) or 17 (form 2, polar) record at
+// off: n points of three reals from word 24, then n parameters and the 3n
+// second derivatives. Cartesian points are (x, ., y); polar ones (r,
+// theta, .). False when the record is too short.
+bool segcsplpt(hxint off, double& slo, double& s0, double& shi, V2& q, V2& nrm, int form) {
+  const hxint n = static_cast<hxint>(std::lround(wareal(wa::seg2dalg, off + 23)));
+  if (n < 2 || off + 23 + 7 * n > walen(wa::seg2dalg)) return false;
+  thread_local std::vector<double> tab;
+  const double* p = segtable(off, 24, 7 * n, tab);
+  const double *t = p + 3 * n, *d = p + 4 * n;
+  Splinterval at;
+  secant(
+      [&](double s, V2& kk, V2& kd) {
+        double v[3], dv[3];
+        splintderiv(at, t, p, d, n, s, v, dv);
+        if (form == 2) polar({v[0], v[1]}, {dv[0], dv[1]}, kk, kd);
+        else kk = {v[0], v[2]}, kd = {dv[0], dv[2]};
+      },
+      slo, s0, shi, q, q, nrm);
+  return true;
+}
+
+// The cubic curve through points of a kind 16 (form 0) or 18 (form 2,
+// polar) record at off: n points as pairs from word 25, then the tangent
+// angles, chord angles and chord lengths, n each; the parameter runs over
+// [0, n - 1]. False when the record is too short.
+bool segcubpt(hxint off, double& slo, double& s0, double& shi, V2& q, V2& nrm, int form) {
+  const hxint n = static_cast<hxint>(std::lround(wareal(wa::seg2dalg, off + 24)));
+  if (n < 2 || off + 24 + 5 * n > walen(wa::seg2dalg)) return false;
+  thread_local std::vector<double> tab;
+  const double* p = segtable(off, 25, 5 * n, tab);
+  secant(
+      [&](double s, V2& kk, V2& kd) {
+        V2 v, dv;
+        crv2deval(s, v.x, v.y, dv.x, dv.y, n, p, p + 2 * n, p + 3 * n, p + 4 * n);
+        if (form == 2) polar(v, dv, kk, kd);
+        else kk = v, kd = dv;
+      },
+      slo, s0, shi, q, q, nrm);
+  return true;
+}
+
+// The curve x(s), y(s) of a kind 13 record at off: the two expressions
+// located by words 13-14 and 15-16, the parameter range words 17-18. False
+// when an expression is missing or cannot be evaluated on the bracket.
+bool segfnpt(hxint off, double& slo, double& s0, double& shi, V2& q, V2& nrm) {
+  auto w = [&](hxint k) { return wareal(wa::seg2dalg, off + k); };
+  auto iw = [&](hxint k) { return static_cast<hxint>(std::lround(w(k))); };
+  Exprcode ex, ey;
+  if (!fn2dexpr(iw(13), iw(14), ex) || !fn2dexpr(iw(15), iw(16), ey)) return false;
+  const double lo = w(17), hi = w(18), h = 0.1 * std::fabs(shi - slo);
+  bool ok = true;
+  V2 r = q;
+  secant(
+      [&](double s, V2& kk, V2& kd) {
+        double sx = s, sy = s;
+        ok = fn2deval(sx, lo, hi, h, ex, kk.x, kd.x) == 0 && ok;
+        ok = fn2deval(sy, lo, hi, h, ey, kk.y, kd.y) == 0 && ok;
+      },
+      slo, s0, shi, r, r, nrm, true);
+  if (ok) q = r;
+  return ok;
 }
 
 }  // namespace
@@ -294,21 +401,23 @@ hxint profrevexact(Vec3& p, double slo, double s0, double shi, hxint side, hxint
       nrm = (1.0 / len) * V2{d.y, -d.x};
       break;
     }
-    case 2:
-    case 5: {  // arc of an ellipse; a circle
-      double ea = 0.0, eb = 0.0, cx = 0.0, cy = 0.0, rot = 0.0;
-      if (kind == 2) ea = def.w(14), eb = def.w(15), cx = def.w(16), cy = def.w(17), rot = def.w(20);
-      else ea = eb = def.w(17), cx = def.w(20), cy = def.w(21);
-      const double al = rot * std::numbers::pi / 180.0, ca = std::cos(al), sa = std::sin(al);
-      secant(
-          [&](double s, V2& kk, V2& kd) {
-            const double c1 = std::cos(s), s1 = std::sin(s);
-            kk = {cx + ea * c1 * ca - eb * s1 * sa, cy + ea * c1 * sa + eb * s1 * ca};
-            kd = {-ea * s1 * ca - eb * c1 * sa, -ea * s1 * sa + eb * c1 * ca};
-          },
-          slo, s0, shi, q, pt, nrm);
+    case 2:  // arc of an ellipse
+      segarcpt(def.w(14), def.w(15), def.w(16), def.w(17), def.w(20), slo, s0, shi, pt, nrm);
       break;
-    }
+    case 5:  // circular arc
+      segarcpt(def.w(17), def.w(17), def.w(20), def.w(21), 0.0, slo, s0, shi, pt, nrm);
+      break;
+    case 12:
+    case 17:  // cubic spline, cartesian or polar
+      if (!segcsplpt(sg.defoff, slo, s0, shi, pt, nrm, kind == 12 ? 0 : 2)) return 0;
+      break;
+    case 16:
+    case 18:  // cubic curve through points, cartesian or polar
+      if (!segcubpt(sg.defoff, slo, s0, shi, pt, nrm, kind == 16 ? 0 : 2)) return 0;
+      break;
+    case 13:  // x(s), y(s) by expressions
+      if (!segfnpt(sg.defoff, slo, s0, shi, pt, nrm)) return 0;
+      break;
     default:
       // No evaluator for this kind here: the polyline stage stands.
       return 0;

@@ -40,8 +40,11 @@ struct Profhit {
 [[nodiscard]] hxint profrevpoly(Vec3& p, Vec3 a, const Polyline2& prof, Vec3& n, Profhit& hit);
 // The exact stage on segment k of 2D curve c, from the bracket slo <= s0 <=
 // shi of its parameter and the interval j within the segment; the point
-// and normal replaced. Status 0, or 1 from an arc that failed. Kinds
-// without an evaluator here leave the polyline stage's answer.
+// and normal replaced: lines, polylines, elliptic and circular arcs,
+// cubic splines and cubic curves through points (cartesian or polar) and
+// curves given by two expressions. Status 0. The arc and arc-and-line
+// pieces of kinds 4 and 6-10 are not dispatched yet: they, and a segment
+// whose record or expressions cannot be read, keep the polyline answer.
 hxint profrevexact(Vec3& p, double slo, double s0, double shi, hxint side, hxint j, hxint c,
                    hxint k, Vec3 a, Vec3& n);
 // The curve extruded along the second axis of the local system M (rows
