@@ -256,7 +256,7 @@ struct Mergedmesh {
   // index (0 or less: none), word 2 the mass (a real by bit pattern).
   static constexpr hxint masswords = 8;
   std::span<const std::int64_t> masses, masspoints;
-  // The records of springs and dampers ("spring"), which the keyword deck
+  // The springs and dampers ("spring") with an end, which the keyword deck
   // does not write yet.
   hxint springrecords = 0;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)

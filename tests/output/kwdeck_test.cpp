@@ -1544,6 +1544,10 @@ TEST_F(KwdeckTest, PointMassesAndSprings) {
   EXPECT_EQ(linesfrom(deck, "$ DISCRETE LUMPED MASSES"),
             (std::vector<std::string>{"$ DISCRETE LUMPED MASSES", "$", "*ELEMENT_MASS", "1,2,4.0", "2,8,0.5", "3,3,5.0"}));
   EXPECT_EQ(printed.back(), " warning - springs and dampers are not written to the LS-DYNA keyword deck yet");
+  // A deleted spring (its record zeroed) is not reported.
+  wasetint(wa::springdamp, 1, 0);
+  (void)write();
+  EXPECT_NE(printed.back(), " warning - springs and dampers are not written to the LS-DYNA keyword deck yet");
 }
 
 // Thermal boundaries from records: a flux face whose corners 2 and 3 are
