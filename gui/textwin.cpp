@@ -2,6 +2,7 @@
 #include "gui/textwin.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/runmode.h"
@@ -545,7 +546,9 @@ hxint textwinbutton(hxint button, hxint x, hxint y) {
   return 0;
 }
 
-void textwinprompt(std::string_view prompt) {
+void textwinprompt(std::string_view prompt) { textwinsetln(prompt); }
+
+void textwinsetln(std::string_view prompt) {
   if (!isopen()) return;
   if (textring.charpos > ringopenstart()) ringnewline();
   const bool blank = std::all_of(prompt.begin(), prompt.end(), [](char c) { return c == ' '; });
@@ -553,6 +556,44 @@ void textwinprompt(std::string_view prompt) {
   ringappend(tw.prompt);
   ringsetprompt(static_cast<hxint>(tw.prompt.size()));
   textwinrepaint();
+}
+
+void textwinreprompt(std::string_view prompt) {
+  if (!isopen()) return;
+  textwinsetstored(prompt);
+  ringsetprompt(0);
+  (void)ringunwrite(textring.charpos - ringopenstart());
+  ringappend(tw.prompt);
+  ringsetprompt(static_cast<hxint>(tw.prompt.size()));
+  textwinrepaint();
+}
+
+hxint textwinerase(hxint n) {
+  if (!isopen()) return 0;
+  textwinunsel();
+  const hxint from = typedstart();
+  if (textring.charpos == from) {
+    xbell();
+    return 0;
+  }
+  const hxint k = ringunwrite(n == 0 ? textring.charpos - from : n);
+  textwinrepaint();
+  return k;
+}
+
+void showprogress(hxint n) {
+  if (runmode.guiflag == 0) return;
+  if (n == 0) {
+    textwinputv(".....", 1, -1);
+  } else if (n == -1 || n == -2) {
+    textwinputv(" ", n, 1);
+  } else {
+    (void)textwinerase(5);
+    // Five cells always: a count that does not fit shows as "*****".
+    char digits[32] = "*****";
+    if (n > -10000 && n < 100000) std::snprintf(digits, sizeof digits, "%5lld", static_cast<long long>(n));
+    textwinputv(digits, 0, -1);
+  }
 }
 
 const std::string& textwinstored() { return tw.prompt; }
@@ -609,12 +650,7 @@ hxint textwinkey(hxint k) {
     return 1;
   }
   if (k == 8 || k == 21) {
-    if (textring.charpos == from) {
-      xbell();
-      return 0;
-    }
-    (void)ringunwrite(k == 8 ? 1 : textring.charpos - from);
-    textwinrepaint();
+    (void)textwinerase(k == 8 ? 1 : 0);
     return 0;
   }
   if (k == 22 || k <= 0 || k > 255) return 0;

@@ -73,6 +73,20 @@ const Textgeom& textwingeom();
 // blanks gives the stored prompt, any other becomes the stored prompt (80
 // characters at most). A current line that holds text is ended first.
 void textwinprompt(std::string_view prompt);
+// The same for the interface's own prompts (textwinprompt is kept for the
+// prompts of the command reader).
+void textwinsetln(std::string_view prompt);
+// Writes a prompt (blank: the stored one) over the current line, dropping
+// what was typed on it, and keeps a given prompt as the stored prompt.
+void textwinreprompt(std::string_view prompt);
+// Erases the last n characters of the current line (n = 0: all typed after
+// its prompt), dropping a shown selection first; never into the prompt: at
+// the prompt it rings the bell. The count erased.
+hxint textwinerase(hxint n);
+// The progress count of a long step (nothing with the interface off): 0
+// writes ".....", -1 and -2 end the line with a blank, any other n shows n
+// right-aligned over the last five characters.
+void showprogress(hxint n);
 const std::string& textwinstored();
 // Makes a prompt the stored prompt without writing it (blank: kept).
 void textwinsetstored(std::string_view prompt);

@@ -1,6 +1,7 @@
 // The command text window and the main loop without a display: rows of the
 // transcript, typing and editing, the typed range handed over in pieces,
-// pasted lines, F3 by phase, and the slot table.
+// erasing and prompting again, progress counts, pasted lines, F3 by phase,
+// and the slot table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,6 +107,69 @@ TEST(Textwin, TypingEditingAndReturn) {
   twtype("x");
   EXPECT_EQ(textwinkey(27), 1);  // Escape is typed, then Return
   EXPECT_EQ(twhanded(), std::vector<std::string>{"x\x1b"});
+}
+
+TEST(Textwin, ErasingAndPromptingAgain) {
+  Twfresh f;
+  textwinsetln(" part>");
+  twtype("abc");
+  EXPECT_EQ(textwinerase(2), 2);
+  EXPECT_EQ(twopenline(), " part>a");
+  twtype("bcdef");
+  EXPECT_EQ(textwinerase(10), 6);  // never into the prompt
+  EXPECT_EQ(twopenline(), " part>");
+  EXPECT_EQ(textwinerase(0), 0);  // at the prompt: the bell, nothing erased
+  twtype(std::string(30, 'x'));   // wraps onto a second row
+  EXPECT_EQ(textwinerase(0), 30);
+  EXPECT_EQ(twopenline(), " part>");
+  twtype("typed");
+  textwinreprompt(" merge>");  // the typed text goes, the prompt is stored
+  EXPECT_EQ(twopenline(), " merge>");
+  EXPECT_EQ(textwinstored(), " merge>");
+  EXPECT_EQ(ringprompt(textring.linecount), 7);
+  EXPECT_EQ(textwinerase(0), 0);
+  textwinreprompt(" ");  // blank: the stored prompt
+  EXPECT_EQ(twopenline(), " merge>");
+  EXPECT_EQ(textring.linecount, 0);
+  textwinnl();
+  textwinsetln(" ");  // a blank prompt after a line end: the stored one
+  EXPECT_EQ(twopenline(), " merge>");
+  EXPECT_EQ(textring.linecount, 1);
+}
+
+TEST(Textwin, ProgressCountsInFiveCells) {
+  struct Case {
+    std::vector<hxint> calls;
+    std::string open;   // the open line afterwards
+    hxint closed;       // lines closed
+    std::string last;   // the last closed line
+  } cases[] = {
+      {{0}, ".....", 0, ""},
+      {{0, 12}, "   12", 0, ""},
+      {{0, 12, 345}, "  345", 0, ""},
+      {{0, 12, -4}, "   -4", 0, ""},
+      {{0, 123456}, "*****", 0, ""},
+      {{0, 99999, 7}, "    7", 0, ""},
+      {{0, 12, -1}, "", 1, "   12 "},
+      {{0, -2}, "", 1, "..... "},
+  };
+  for (const Case& c : cases) {
+    Twfresh f;
+    for (hxint n : c.calls) showprogress(n);
+    EXPECT_EQ(twopenline(), c.open) << c.calls.back();
+    EXPECT_EQ(textring.linecount, c.closed) << c.calls.back();
+    if (c.closed > 0) {
+      std::string s;
+      for (hxint p = ringlinestart(c.closed - 1); p < ringopenstart(); ++p) s += ringchar(p);
+      EXPECT_EQ(s, c.last);
+    }
+  }
+  // With the interface off nothing is written or printed.
+  Twfresh f;
+  setguiflag(0);
+  showprogress(0);
+  showprogress(12);
+  EXPECT_EQ(textring.charpos, 0);
 }
 
 TEST(Textwin, TheReviewPaneScrollsBackByRows) {
