@@ -4,8 +4,9 @@
 // projected onto exactly at accuracy 2; a patch whose side u = 0 collapses
 // to a point (type 29 + 4); a plane as another IGES surface (type 18); a trimmed
 // entity and an entry without data refused; the ranges of "nurbsd" and
-// "igessd", the words of cached surface data a range would load. The IGES
-// reader is not built: the tests fill its tables.
+// "igessd", the words of cached surface data a range would load, and the
+// surfaces taken from cached blocks (stale, broken and old-format ones
+// included). The IGES reader is not built: the tests fill its tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -439,6 +440,67 @@ TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroke
   ASSERT_EQ(srftype(30), 16) << out;
   EXPECT_EQ(bits(blockof(30)), bits(b1));
   EXPECT_EQ(bits(blockof(nsurf)), bits(b2));
+}
+
+// A trimmed entity's cached block: its masked patch (type 27), with the
+// position of its boundary runs set for where it lies now; or a whole grid
+// block, which gives its untrimmed surface (type 16). A 2.1.0 patch lacks 6
+// header words from word 35, where the last placement word lies: its
+// placement no longer matches and the patch is computed.
+TEST_F(Igessurfs, ATrimmedEntityTakesItsCachedMaskedPatchOrItsCachedUntrimmedGrid) {
+  auto curve = [](const std::vector<Vec3>& p) {
+    geometry::igestables.table[igescurve - 1].push_back({static_cast<hxint>(igestabs.curves.size() + 1), 1});
+    geometry::igestabs.curves.push_back({p});
+    return static_cast<hxint>(igestabs.curves.size());
+  };
+  Igesnurbs t = bowl();
+  t.trimmed = true;
+  t.trim.po = curve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}});
+  t.trim.pi = {curve({{0.5, 0.3, 0}, {0.7, 0.5, 0}, {0.5, 0.7, 0}, {0.3, 0.5, 0}})};
+  t.trim.mi = {0};
+  addnurbs(t);
+  addnurbs(bowl());
+  const Igeskey id{144, 1, "model.igs"};
+  geometry::igestables.ident[1] = id;
+  std::string out = file("ltrim 2000000\nsd 1 nurbs 1 ;\nsd 2 nurbs 2 ;\n");
+  ASSERT_EQ(srftype(1), 27) << out;
+  ASSERT_EQ(srftype(2), 16) << out;
+  const hxint off1 = srfentryword(1, srfword::offset);
+  const hxint len = blkcount(off1, maskw::params) + blkcount(off1, maskw::ni) + blkcount(off1, maskw::nj);
+  std::vector<double> patch(static_cast<std::size_t>(len));
+  for (hxint w = 1; w <= len; ++w) patch[static_cast<std::size_t>(w - 1)] = blkreal(off1, w);
+  patch[static_cast<std::size_t>(gridw::grid - 1)] += 0.125;  // x of the first grid point: the marker
+  std::vector<double> old(patch.begin(), patch.begin() + 34);
+  old.insert(old.end(), patch.begin() + 40, patch.end());
+  std::vector<double> grid = blockof(2);
+  grid[static_cast<std::size_t>(gridw::grid - 1)] += 0.125;
+  struct Case {
+    const char* name;
+    std::string version;
+    std::vector<double> block;
+    hxint type;
+    bool cached;
+  };
+  const std::vector<Case> cases = {{"patch", "2.2.0", patch, 27, true},
+                                   {"2.1.0 patch", "2.1.0", old, 27, false},
+                                   {"grid", "2.2.0", grid, 16, true}};
+  hxint n = 3;
+  for (const Case& c : cases) {
+    geometry::igescache = Igescache{};
+    const std::string path = s.path("trim.bin");
+    writecache(path, c.version, {{igesfilekey(id), c.block}});
+    ASSERT_EQ(igesbuse(path), Status::ok) << c.name;
+    out = file("sd " + std::to_string(n) + " nurbs 1 ;\n");
+    EXPECT_FALSE(has(out, " error")) << c.name << out;
+    ASSERT_EQ(srftype(n), c.type) << c.name << out;
+    const hxint off = srfentryword(n, srfword::offset);
+    const hxint from = srfentryword(c.type == 27 ? 1 : 2, srfword::offset);
+    EXPECT_EQ(blkreal(off, gridw::grid), blkreal(from, gridw::grid) + (c.cached ? 0.125 : 0.0)) << c.name;
+    if (c.type == 27) {
+      EXPECT_EQ(blkint(off, maskw::runs) - off, blkint(off1, maskw::runs) - off1) << c.name;
+    }
+    ++n;
+  }
 }
 
 }  // namespace
