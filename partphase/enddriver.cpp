@@ -30,6 +30,7 @@
 #include "partphase/finishsteps.h"
 #include "partphase/genstages.h"
 #include "partphase/holemark.h"
+#include "partphase/holereport.h"
 #include "partphase/matsegs.h"
 #include "part/meshcounts.h"
 #include "partphase/nodearrays.h"
@@ -247,6 +248,8 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   indexblockloop(grid(), wirewords);
   faceloop(grid());
   finishsteps(grid());
+  // The hole commands whose holes were not made are told.
+  if (st.holerecs != 0) holereport();
   // A part can come out empty (a default material below 1, a numbering rule
   // or code that numbered nothing): the user hears of it.
   if (elementsmade() == before)
