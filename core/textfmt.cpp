@@ -1,6 +1,7 @@
 // Fixed-width text helpers: see textfmt.h.
 #include "core/textfmt.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -107,6 +108,24 @@ void putfield(char* field, std::size_t width, std::string_view text) {
   const std::size_t n = text.size() < width ? text.size() : width;
   std::memcpy(field, text.data(), n);
   std::memset(field + n, ' ', width - n);
+}
+
+hxint squeezeblanks(char* text, hxint n) {
+  hxint w = 0;
+  for (hxint r = 0; r < n; ++r) {
+    const char ch = text[r];
+    if (ch == ' ' && (w == 0 || text[w - 1] == ' ')) continue;
+    text[w++] = ch;
+  }
+  if (n > w) std::fill(text + w, text + n, ' ');
+  return w;
+}
+
+hxint stripblanks(char* text, hxint n) {
+  hxint w = 0;
+  for (hxint r = 0; r < n; ++r)
+    if (text[r] != ' ') text[w++] = text[r];
+  return w;
 }
 
 std::size_t trimlen(const char* field, std::size_t width) {

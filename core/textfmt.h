@@ -1,6 +1,7 @@
 // Fixed-width text helpers: the integer and real edit fields of messages and
 // decks (a value that does not fit fills its field with asterisks), blank-
-// padded fields and the comparison of 8-character command words.
+// padded fields, blanks squeezed in place and the comparison of
+// 8-character command words.
 #pragma once
 
 #include <initializer_list>
@@ -43,6 +44,14 @@ std::size_t trimlen(const char* field, std::size_t width);
 inline std::string_view trimmed(const char* field, std::size_t width) {
   return std::string_view(field, trimlen(field, width));
 }
+
+// In place over the n characters of text: squeezeblanks drops the leading
+// blanks and makes every run of blanks one blank, blanking what follows,
+// and returns the new length (with one trailing blank when the text ended
+// in blanks after a word); stripblanks moves the non-blank characters to
+// the front in order and returns their count, the rest left as it was.
+hxint squeezeblanks(char* text, hxint n);
+hxint stripblanks(char* text, hxint n);
 
 // An 8-character blank-padded command word in the caller's buffer, as the
 // readers fill it (Wordspan) and the command loops judge it (Wordview): a

@@ -2,11 +2,11 @@
 #include "gui/textwin.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "core/runmode.h"
 #include "core/signals.h"
+#include "core/textfmt.h"
 #include "core/units.h"
 #include "gui/linepiece.h"
 #include "gui/winlayout.h"
@@ -589,10 +589,7 @@ void showprogress(hxint n) {
     textwinputv(" ", n, 1);
   } else {
     (void)textwinerase(5);
-    // Five cells always: a count that does not fit shows as "*****".
-    char digits[32] = "*****";
-    if (n > -10000 && n < 100000) std::snprintf(digits, sizeof digits, "%5lld", static_cast<long long>(n));
-    textwinputv(digits, 0, -1);
+    textwinputv(fmti(n, 5), 0, -1);  // "*****" when it does not fit
   }
 }
 

@@ -1,5 +1,7 @@
-// Fixed-width edit fields and word helpers.
+// Fixed-width edit fields, blank squeezing and word helpers.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "core/textfmt.h"
 
@@ -21,6 +23,30 @@ TEST(Textfmt, EditFields) {
       {fmtpe(2.5e120, 13, 6), " 2.500000+120"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(Textfmt, BlanksSqueezedAndStripped) {
+  struct Case {
+    std::string in, squeezed;
+    hxint squeezedn;
+    std::string stripped;
+    hxint strippedn;
+  } cases[] = {
+      {"  a  b  ", "a b     ", 4, "aba  b  ", 2},
+      {"a b", "a b", 3, "abb", 2},
+      {"   ", "   ", 0, "   ", 0},
+      {"", "", 0, "", 0},
+      {"x,  1.5   2.", "x, 1.5 2.   ", 9, "x,1.52.   2.", 7},
+      {" q", "q ", 1, "qq", 1},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.in;
+    EXPECT_EQ(squeezeblanks(s.data(), static_cast<hxint>(s.size())), c.squeezedn) << c.in;
+    EXPECT_EQ(s, c.squeezed) << c.in;
+    s = c.in;
+    EXPECT_EQ(stripblanks(s.data(), static_cast<hxint>(s.size())), c.strippedn) << c.in;
+    EXPECT_EQ(s, c.stripped) << c.in;
+  }
 }
 
 TEST(Textfmt, FieldsAndWords) {
