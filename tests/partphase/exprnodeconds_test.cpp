@@ -120,10 +120,14 @@ TEST(Exprnodeconds, TemperatureProfilesAndVelocities) {
         EXPECT_NEAR(std::bit_cast<double>(rec[2 + q]), w[static_cast<std::size_t>(q)], 1e-12) << c.cmd << " " << n;
       // i outermost, k innermost.
       const hxint at[3] = {hxint(x + 1), hxint(y + 1), hxint(z + 1)};
-      if (n > 1) EXPECT_TRUE(at[0] > last[0] || (at[0] == last[0] && (at[1] > last[1] || (at[1] == last[1] && at[2] > last[2]))));
+      if (n > 1) {
+        EXPECT_TRUE(at[0] > last[0] || (at[0] == last[0] && (at[1] > last[1] || (at[1] == last[1] && at[2] > last[2]))));
+      }
       for (int d = 0; d < 3; ++d) last[d] = at[d];
     }
-    if (c.kind != 48) EXPECT_EQ(mesh.nvelnodes, c.count);
+    if (c.kind != 48) {
+      EXPECT_EQ(mesh.nvelnodes, c.count);
+    }
   }
 }
 
