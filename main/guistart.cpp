@@ -211,6 +211,20 @@ void guilayout() {
   setwinlayoutnow(winlayout(in, cfgreadlines(winconfname())));
 }
 
+void textwininit() {
+  Textcells& t = textcells;
+  t.margin[0] = t.margin[1] = static_cast<double>(guistate.borderwidth);
+  hxint w = 0, h = 0;
+  xfontmetrics(w, h);
+  t.icellw = w;
+  t.icellh = h;
+  t.cellw = static_cast<double>(w);
+  t.cellh = static_cast<double>(h);
+  t.scale[0] = t.scale[1] = 1.0;
+  t.open = '[';
+  t.close = ']';
+}
+
 void guistart() {
   if (runmode.guiflag == 0) return;
   panelbtnlock(0);
@@ -225,6 +239,7 @@ void guistart() {
   setmenudata(std::string_view(guistate.datadir, static_cast<std::size_t>(guistate.datadirlen)),
               "menu.data1");
   guilayout();
+  textwininit();
   textwinopen();
   guiwindows();
   pointertowin(1);
@@ -233,6 +248,7 @@ void guistart() {
 
 void guistartreset() {
   guistate = Guistate{};
+  textcells = Textcells{};
 }
 
 }  // namespace hx

@@ -20,12 +20,27 @@ struct Guistate {
 };
 inline Guistate guistate;
 
+// The starting cell metrics of the windows that lay text out in a table of
+// character cells (the history window's command list, the dialogue window).
+struct Textcells {
+  double margin[2] = {0.0, 0.0};  // both the interface's border width
+  double cellw = 0.0, cellh = 0.0;  // a character's width, the font height
+  double scale[2] = {1.0, 1.0};
+  hxint icellw = 0, icellh = 0;  // the same cell as integers
+  char open = '[', close = ']';  // around a dialogue field's value
+};
+inline Textcells textcells;
+
 // Starts the interface; nothing when runmode.guiflag is 0.
 void guistart();
 // The window layout from the screen, the decorations and the interface font,
 // then the user's configuration file (".hxwindowsizes"): the frames the
 // windows open on. The display is open.
 void guilayout();
+// The text-table windows' cells from the border width and the window font
+// (whatever the font layer gives, 0 without a display); called at start-up
+// and when the history window opens. The metrics stay until the next call.
+void textwininit();
 // Reads "-font", "-display" and "-backing" from the command line.
 void xoptions();
 // mode 0, 1 or 2 stores -1, 1 or 2; mode -1 returns the stored value in

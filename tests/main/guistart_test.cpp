@@ -177,3 +177,31 @@ TEST(Guistart, XOptionsBackingStoreAndLentrim0) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Guistart, TextCellsFromTheBorderAndTheFontLayer) {
+  hxtest::Session s;
+  hx::guistate.borderwidth = 3;
+  // Metrics of an earlier font and brackets a menu file replaced.
+  hx::textcells.cellw = 9.0;
+  hx::textcells.icellh = 15;
+  hx::textcells.scale[1] = 2.0;
+  hx::textcells.open = '<';
+  hx::textwininit();
+  const hx::Textcells& t = hx::textcells;
+  EXPECT_EQ(t.margin[0], 3.0);
+  EXPECT_EQ(t.margin[1], 3.0);
+  // No display: the font layer gives 0 for the width and the height.
+  EXPECT_EQ(t.cellw, 0.0);
+  EXPECT_EQ(t.cellh, 0.0);
+  EXPECT_EQ(t.icellw, 0);
+  EXPECT_EQ(t.icellh, 0);
+  EXPECT_EQ(t.scale[0], 1.0);
+  EXPECT_EQ(t.scale[1], 1.0);
+  EXPECT_EQ(t.open, '[');
+  EXPECT_EQ(t.close, ']');
+  hx::guistartreset();
+}
+
+}  // namespace
