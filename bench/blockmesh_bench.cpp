@@ -22,6 +22,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/forkrun.h"
+#include "bench/hxrun.h"
 #include "core/endrun.h"
 #include "core/nodescratch.h"
 #include "core/ossvc.h"
@@ -40,21 +41,13 @@ double now() {
 
 // Processor seconds of this process (user and system), which other work on
 // a busy machine disturbs less than the wall clock.
-double cpunow() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
+using hxbench::cpunow;
+using hxbench::tmpdir;
 
 long peakkb() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;
-}
-
-std::string tmpdir() {
-  const char* d = std::getenv("TMPDIR");
-  return d != nullptr && *d != '\0' ? d : "/tmp";
 }
 
 // The nodes of the block in pages of 128 and its bricks in pages of 250,
@@ -118,44 +111,34 @@ struct Figures {
 // One run of a block part of n^3 nodes in this process: built at "endpart"
 // or dropped at "abort" (the part start alone), then the plain write.
 int child(long n, bool build, int fd) {
-  const std::string dir = tmpdir() + "/hxbench.blockmesh." + std::to_string(::getpid());
-  if (::mkdir(dir.c_str(), 0700) != 0 || ::chdir(dir.c_str()) != 0) return 2;
-  FILE* f = std::fopen("case.hx", "w");
-  if (f == nullptr) return 2;
-  std::fprintf(f, "block 1 %ld; 1 %ld; 1 %ld; 0 1 0 1 0 1\n%s\nmerge\n", n, n, n,
-               build ? "endpart" : "abort");
-  std::fclose(f);
-  std::vector<std::string> words{"bench", "-nogui", "i=case.hx", "len=40"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  hx::setprogargs(static_cast<int>(words.size()), argv.data());
-  const int out = ::open("/dev/null", O_WRONLY);
-  const int saveout = ::dup(1);
-  ::dup2(out, 1);
+  const std::string m = std::to_string(n);
+  const hxbench::Rundir run("blockmesh",
+                            "block 1 " + m + "; 1 " + m + "; 1 " + m + "; 0 1 0 1 0 1\n" +
+                                (build ? "endpart" : "abort") + "\nmerge\n",
+                            {"len=40"});
+  if (!run.ok()) return 2;
   Figures r;
-  try {
-    hx::runstart();
-    r.base = peakkb();
-    const double t0 = now(), c0 = cpunow();
-    hx::controlphase(hx::runstate.cmdword);
-    r.run = now() - t0;
-    r.runcpu = cpunow() - c0;
-  } catch (const hx::RunEnd& e) {
-    ::dup2(saveout, 1);
-    std::fprintf(stderr, "the run ended with status %d\n", e.status);
-    return 3;
+  {
+    hxbench::Quiet quiet;
+    try {
+      hx::runstart();
+      r.base = peakkb();
+      const double t0 = now(), c0 = cpunow();
+      hx::controlphase(hx::runstate.cmdword);
+      r.run = now() - t0;
+      r.runcpu = cpunow() - c0;
+    } catch (const hx::RunEnd& e) {
+      quiet.end();
+      std::fprintf(stderr, "the run ended with status %d\n", e.status);
+      return 3;
+    }
+    (void)hx::unitflush(hx::termout);
   }
-  (void)hx::unitflush(hx::termout);
-  ::dup2(saveout, 1);
   r.peak = peakkb();
   r.nodes = hx::mesh.nnode;
   r.bricks = hx::mesh.nbrick8;
   r.plain = plainwrite(n, r.plaincpu);
   hx::unitcloseall();
-  (void)::chdir("/");
-  for (const char* name : {"case.hx", "hsave", "hxhist"}) ::unlink((dir + "/" + name).c_str());
-  ::rmdir(dir.c_str());
   if (::write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 2;
   return 0;
 }

@@ -25,6 +25,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/forkrun.h"
+#include "bench/hxrun.h"
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/scratchrec.h"
@@ -39,16 +40,7 @@
 
 namespace {
 
-double cpunow() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
-
-std::string tmpdir() {
-  const char* d = std::getenv("TMPDIR");
-  return d != nullptr && *d != '\0' ? d : "/tmp";
-}
+using hxbench::cpunow;
 
 const char* commands =
     "b 1 1 1 1 2 2 dx 1 ;\n"
@@ -128,35 +120,31 @@ double plainloop(long n) {
 }
 
 int child(long n, bool withsteps, int fd) {
-  const std::string dir = tmpdir() + "/hxbench.endsteps." + std::to_string(::getpid());
-  if (::mkdir(dir.c_str(), 0700) != 0 || ::chdir(dir.c_str()) != 0) return 2;
-  FILE* f = std::fopen("case.hx", "w");
-  if (f == nullptr) return 2;
-  std::fprintf(f, "block 1 %ld; 1 %ld; 1 %ld; 0 1 0 1 0 1\n%s", n, n, n, withsteps ? commands : "");
-  if (withsteps) std::fprintf(f, beamcmd, n);
-  std::fprintf(f, "endpart\nmerge\n");
-  std::fclose(f);
-  std::vector<std::string> words{"bench", "-nogui", "i=case.hx", "len=40"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  hx::setprogargs(static_cast<int>(words.size()), argv.data());
-  const int out = ::open("/dev/null", O_WRONLY);
-  const int saveout = ::dup(1);
-  ::dup2(out, 1);
-  Figures r;
-  try {
-    hx::runstart();
-    const double c0 = cpunow();
-    hx::controlphase(hx::runstate.cmdword);
-    r.run = cpunow() - c0;
-  } catch (const hx::RunEnd& e) {
-    ::dup2(saveout, 1);
-    std::fprintf(stderr, "the run ended with status %d\n", e.status);
-    return 3;
+  std::string text = "block 1 " + std::to_string(n) + "; 1 " + std::to_string(n) + "; 1 " + std::to_string(n) +
+                     "; 0 1 0 1 0 1\n";
+  if (withsteps) {
+    char beams[80];
+    std::snprintf(beams, sizeof beams, beamcmd, n);
+    text += std::string(commands) + beams;
   }
-  (void)hx::unitflush(hx::termout);
-  ::dup2(saveout, 1);
+  text += "endpart\nmerge\n";
+  const hxbench::Rundir run("endsteps", text, {"len=40"});
+  if (!run.ok()) return 2;
+  Figures r;
+  {
+    hxbench::Quiet quiet;
+    try {
+      hx::runstart();
+      const double c0 = cpunow();
+      hx::controlphase(hx::runstate.cmdword);
+      r.run = cpunow() - c0;
+    } catch (const hx::RunEnd& e) {
+      quiet.end();
+      std::fprintf(stderr, "the run ended with status %d\n", e.status);
+      return 3;
+    }
+    (void)hx::unitflush(hx::termout);
+  }
   r.nodes = hx::mesh.nnode;
   r.faces = hx::mesh.nface4rec;
   r.conds = hx::mesh.nnodecond;
@@ -174,9 +162,6 @@ int child(long n, bool withsteps, int fd) {
     r.plain = plainloop(n);
   }
   hx::unitcloseall();
-  (void)::chdir("/");
-  for (const char* name : {"case.hx", "hsave", "hxhist"}) ::unlink((dir + "/" + name).c_str());
-  ::rmdir(dir.c_str());
   if (::write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 2;
   return 0;
 }

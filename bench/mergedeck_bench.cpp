@@ -14,6 +14,7 @@
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
 #include "bench/besttime.h"
+#include "bench/hxrun.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
 #include "core/settings.h"
@@ -33,14 +34,7 @@ void tol(double t) {
   tolapply(w, t, false);
 }
 
-double filesize(const char* name) {
-  FILE* f = std::fopen(name, "rb");
-  if (f == nullptr) return 0.0;
-  std::fseek(f, 0, SEEK_END);
-  const double s = static_cast<double>(std::ftell(f));
-  std::fclose(f);
-  return s;
-}
+using hxbench::filesize;
 
 void writedeck(const char* name) {
   if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/benchcheck.h"
+#include "bench/hxrun.h"
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/settings.h"
@@ -38,11 +39,6 @@
 #include "partphase/qualloop.h"
 
 namespace {
-
-std::string tmpdir() {
-  const char* d = std::getenv("TMPDIR");
-  return d != nullptr && *d != '\0' ? d : "/tmp";
-}
 
 // A list of values over lines of at most 80 characters, ended by ";".
 std::string listlines(long first, long last) {
@@ -175,20 +171,9 @@ double cpuseconds(F&& f) {
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
 int bench(long n) {
-  const std::string dir = tmpdir() + "/hxbench.quality." + std::to_string(::getpid());
-  if (::mkdir(dir.c_str(), 0700) != 0 || ::chdir(dir.c_str()) != 0) return 2;
-  FILE* f = std::fopen("case.hx", "w");
-  if (f == nullptr) return 2;
-  std::fputs(commands(n).c_str(), f);
-  std::fclose(f);
-  std::vector<std::string> words{"bench", "-nogui", "i=case.hx"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  hx::setprogargs(static_cast<int>(words.size()), argv.data());
-  const int out = ::open("/dev/null", O_WRONLY);
-  const int saveout = ::dup(1);
-  ::dup2(out, 1);
+  const hxbench::Rundir run("quality", commands(n));
+  if (!run.ok()) return 2;
+  hxbench::Quiet quiet;
   // The run reads the part, sets its nodes up and ends in the part phase
   // at the end of the file, its state kept: "mea" and "elm" ran once.
   try {
@@ -206,8 +191,7 @@ int bench(long n) {
     hx::setelmcounts(count);
   });
   (void)hx::unitflush(hx::termout);
-  ::dup2(saveout, 1);
-  ::close(out);
+  quiet.end();
   Plain p;
   const double tplain = cpuseconds([&] { p = plainloop(n); });
 
@@ -228,9 +212,6 @@ int bench(long n) {
               "elm/plain %5.2f  (%.1f ns a cell a pass of mea)\n",
               n, tmea, telm, tplain, tmea / tplain, telm / tplain, 1e9 * tmea / (2.0 * cells));
   hx::unitcloseall();
-  (void)::chdir("/");
-  for (const char* name : {"case.hx", "hsave", "hxhist"}) ::unlink((dir + "/" + name).c_str());
-  ::rmdir(dir.c_str());
   return 0;
 }
 

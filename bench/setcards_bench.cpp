@@ -15,6 +15,7 @@
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
 #include "bench/besttime.h"
+#include "bench/hxrun.h"
 #include "core/deck.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -35,14 +36,7 @@ using namespace hx;
 constexpr int cells = 100;
 constexpr hxint members = 10000;
 
-double filesize(const char* name) {
-  FILE* f = std::fopen(name, "rb");
-  if (f == nullptr) return 0.0;
-  std::fseek(f, 0, SEEK_END);
-  const double s = static_cast<double>(std::ftell(f));
-  std::fclose(f);
-  return s;
-}
+using hxbench::filesize;
 
 // Runs w with a deck open on the file name.
 template <class W>
