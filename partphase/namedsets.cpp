@@ -297,6 +297,30 @@ void treecopy(const Tree& t, hxint p, hxint q) {
 
 hxint encoded(hxint v, hxint keymode) { return keymode == 1 ? setkey(v) : v; }
 
+// The kinds of a set (element or face sets: treeof(k) the tree of kind k of
+// kinds): emptied, all kinds (kind 0) or one; set p taking set q's trees,
+// which leave q; set p a copy of set q.
+template <class Treeof>
+void kindsempty(Treeof treeof, hxint kinds, hxint n, hxint kind) {
+  for (hxint k = 1; k <= kinds; ++k)
+    if (kind == 0 || kind == k) treeempty(treeof(k), n);
+}
+template <class Treeof>
+void kindsmove(Treeof treeof, hxint kinds, hxint p, hxint q, hxint kind) {
+  kindsempty(treeof, kinds, p, kind);
+  for (hxint k = 1; k <= kinds; ++k) {
+    if (kind != 0 && k != kind) continue;
+    const Tree t = treeof(k);
+    hset(t.hdr, t.hw, p, t.kindword, hget(t.hdr, t.hw, q, t.kindword));
+    hset(t.hdr, t.hw, q, t.kindword, -1);
+  }
+}
+template <class Treeof>
+void kindscopy(Treeof treeof, hxint kinds, hxint p, hxint q) {
+  kindsempty(treeof, kinds, p, 0);
+  for (hxint k = 1; k <= kinds; ++k) treecopy(treeof(k), p, q);
+}
+
 // ---- Node lists ----
 
 hxint nhead(hxint n) { return hget(wa::nodeset118, nhdr, n, 3); }
@@ -373,22 +397,9 @@ void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, en
 hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
   return search(etree(k), n, encoded(e, keymode), 0).entry < 0 ? 1 : 0;
 }
-void esetempty(hxint n, hxint k) {
-  for (hxint q = 1; q <= esetkinds; ++q)
-    if (k == 0 || k == q) treeempty(etree(q), n);
-}
-void esetmove(hxint p, hxint q, hxint kind) {
-  esetempty(p, kind);
-  for (hxint k = 1; k <= esetkinds; ++k) {
-    if (kind != 0 && k != kind) continue;
-    hset(wa::elemsetname, ehdr, p, 2 + k, hget(wa::elemsetname, ehdr, q, 2 + k));
-    hset(wa::elemsetname, ehdr, q, 2 + k, -1);
-  }
-}
-void esetcopy(hxint p, hxint q) {
-  esetempty(p, 0);
-  for (hxint k = 1; k <= esetkinds; ++k) treecopy(etree(k), p, q);
-}
+void esetempty(hxint n, hxint k) { kindsempty(etree, esetkinds, n, k); }
+void esetmove(hxint p, hxint q, hxint kind) { kindsmove(etree, esetkinds, p, q, kind); }
+void esetcopy(hxint p, hxint q) { kindscopy(etree, esetkinds, p, q); }
 void esetcount(hxint n, hxint counts[esetkinds]) {
   for (hxint k = 1; k <= esetkinds; ++k) counts[k - 1] = treecount(etree(k), n);
 }
@@ -448,22 +459,9 @@ hxint fsetmiss(hxint n, hxint k, hxint key, hxint key2, hxint keymode) {
   const hxint k2 = t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0;
   return search(t, n, encoded(key, keymode), k2).entry < 0 ? 1 : 0;
 }
-void fsetempty(hxint n, hxint k) {
-  for (hxint q = 1; q <= fsetkinds; ++q)
-    if (k == 0 || k == q) treeempty(ftree(q), n);
-}
-void fsetmove(hxint p, hxint q, hxint kind) {
-  fsetempty(p, kind);
-  for (hxint k = 1; k <= fsetkinds; ++k) {
-    if (kind != 0 && k != kind) continue;
-    hset(wa::faceset, fhdr, p, 2 + k, hget(wa::faceset, fhdr, q, 2 + k));
-    hset(wa::faceset, fhdr, q, 2 + k, -1);
-  }
-}
-void fsetcopy(hxint p, hxint q) {
-  fsetempty(p, 0);
-  for (hxint k = 1; k <= fsetkinds; ++k) treecopy(ftree(k), p, q);
-}
+void fsetempty(hxint n, hxint k) { kindsempty(ftree, fsetkinds, n, k); }
+void fsetmove(hxint p, hxint q, hxint kind) { kindsmove(ftree, fsetkinds, p, q, kind); }
+void fsetcopy(hxint p, hxint q) { kindscopy(ftree, fsetkinds, p, q); }
 void fsetcount(hxint n, hxint& total) {
   hxint c[fsetkinds];
   fsetkindcount(n, c);
