@@ -122,6 +122,79 @@ struct Dynactl {
   hxint lctm = 0, erode = 0, ms1st = 0;
   double dt2msf = 0.0;
 
+  // *CONTROL_CFD_AUTO, _GENERAL (its initial step is dtinit), _MOMENTUM,
+  // _PRESSURE, _TRANSPORT, _TURBULENCE
+  hxint itsflg = 0;
+  double epsdt = 0.0, dtsf = 0.0, adtmax = 0.0;
+  hxint insol = 3;
+  double cfl = 0.0;
+  hxint ickdt = 10, iacurc = 0;
+  hxint mimass = 1, iadvec = 10, ifct = 1;
+  double divu = 1e-5, thetak = 0.5, thetaa = 0.5, thetaf = 0.5;
+  hxint msol = 20, maxit = 100, ichkit = 2, iwrt = 0, ihist = 0;
+  double eps = 1e-5;
+  hxint ihg = 1;
+  double ehg = 1.0;
+  hxint ipsol = 22, maxitr = 0, ichcit = 5, idiag = 0, ihst = 0;
+  double epsp = 1e-5;
+  hxint nvec = 5, istab = 1;
+  double pbeta = 0.0;
+  hxint ssid = 0;
+  double plev = 0.0;
+  hxint plcid = 0;
+  hxint itemp = 0, nspec = 0;
+  hxint imss = 1, ibaltd = 10, iaflx = 1;
+  double thetk = 0.5, thtaa = 0.5, thetf = 0.5;
+  hxint itsol = 20, mxiter = 100, ickint = 2, idiagn = 0, ichist = 0;
+  double epst = 1e-5;
+  hxint ihgt = 1;
+  double ehgt = 1.0;
+  hxint itrb = 0;
+  double smagc = 0.1;
+  // *CONTROL_IMPLICIT_AUTO: a maximum step dtmaxi above 0, else the load
+  // curve of the maximum step (dtmaxicurve, 0 until given)
+  hxint iautf = 0, iteropt = 11, iterwin = 5;
+  double dtmini = 0.0, dtmaxi = 0.0;
+  hxint dtmaxicurve = 0;
+  // *CONTROL_IMPLICIT_DYNAMICS, _EIGENVALUE, _GENERAL
+  hxint inal = 0;
+  double newgam = 0.5, newbet = 0.25;
+  hxint neig = 0;
+  double center = 0.0;
+  hxint lflag = 0;
+  double lftend = 0.0;
+  hxint rflag = 0;
+  double rhtend = 0.0;
+  hxint eigmth = 2;
+  double shfscl = 0.0;
+  hxint imflag = 0;
+  double dt0 = 0.0;
+  hxint imform = 2, nsbs = 1, istress = 2, cnstn = 0, form = 0;
+  // *CONTROL_IMPLICIT_SOLUTION (impln2, impln3: its second and third cards)
+  hxint nsolvr = 2, ilimit = 11, maxref = 15;
+  double dctoln = 0.001, ectoln = 0.001, lstoln = 0.9;
+  hxint dnorm = 2, diverg = 1, istif = 1, nlprt = 0;
+  hxint arcctl = 0, arcdir = 0;
+  double arclen = 0.0;
+  hxint arcmth = 1, arcdmp = 2;
+  hxint impln2 = 0, impln3 = 0;
+  // *CONTROL_IMPLICIT_SOLVER, _STABILIZATION
+  hxint lsolvr = 4, lprint = 0, negev = 2, sorder = 0, drcm = 1;
+  double drcprm = 0.0;
+  hxint autospc = 1;
+  double autotol = 0.0;
+  hxint ias = 2;
+  double ascale = 1.0, strttim = 0.0, endtime = 0.0;
+  // *CONTROL_THERMAL_NONLINEAR, _SOLVER, _TIMESTEP
+  hxint mxmrts = 10;
+  double ctolt = 0.0, divcp = 1.0;
+  hxint atype = 0, ptype = 0, thslvr = 3;
+  double cgtol = 1e-4;
+  hxint gpt = 8;
+  double eqheat = 1.0, fwork = 1.0, sbc = 0.0;
+  hxint ktst = 0;
+  double tipt = 0.5, itst = 0.0, tmint = 0.0, tmaxt = 0.0, dtempt = 1.0, tscpt = 0.5;
+
   // The memory size of the deck's first line, in megawords (0: none).
   hxint lsnwds = 0;
 

@@ -99,9 +99,108 @@ void sph(const Dynactl& d) {
   Cardline().n(d.sphcont, 10).n(d.sphderiv, 10).n(d.sphini, 10).put();
 }
 
-// The implicit, CFD and thermal cards: no option word sets their switches
-// yet, so they are never written.
-void implicitcfdthermal() {}
+void cfdcards(const Dynactl& d) {
+  if (on(card::cfdauto)) {
+    deckput("*CONTROL_CFD_AUTO");
+    Cardline().i(d.itsflg).r(d.epsdt).r(d.dtsf).r(d.adtmax).put();
+  }
+  if (on(card::cfdgeneral)) {
+    deckput("*CONTROL_CFD_GENERAL");
+    Cardline().i(d.insol).r(d.dtinit).r(d.cfl).i(d.ickdt).i(d.iacurc).put();
+  }
+  if (on(card::cfdmomentum)) {
+    deckput("*CONTROL_CFD_MOMENTUM");
+    Cardline().i(d.mimass).i(d.iadvec).i(d.ifct).r(d.divu).r(d.thetak).r(d.thetaa).r(d.thetaf).put();
+    Cardline().i(d.msol).i(d.maxit).i(d.ichkit).i(d.iwrt).i(d.ihist).r(d.eps).i(d.ihg).r(d.ehg).put();
+  }
+  if (on(card::cfdpressure)) {
+    deckput("*CONTROL_CFD_PRESSURE");
+    Cardline().i(d.ipsol).i(d.maxitr).i(d.ichcit).i(d.idiag).i(d.ihst).r(d.epsp).put();
+    Cardline().i(d.nvec).i(d.istab).r(d.pbeta).i(d.ssid).r(d.plev).i(d.plcid).put();
+  }
+  if (on(card::cfdtransport)) {
+    // The species equations are 0 to 10: a count outside is corrected,
+    // in the settings too, with a warning.
+    hxint nspec = d.nspec;
+    if (nspec > 10 || nspec < 0) {
+      nspec = std::clamp<hxint>(nspec, 0, 10);
+      if (&d == &dynactl()) dynactlset().nspec = nspec;
+      putmsgtext(" warning - invalid number of species transport equations");
+    }
+    deckput("*CONTROL_CFD_TRANSPORT");
+    Cardline().i(d.itemp).i(nspec).put();
+    Cardline().i(d.imss).i(d.ibaltd).i(d.iaflx).r(d.thetk).r(d.thtaa).r(d.thetf).put();
+    Cardline().i(d.itsol).i(d.mxiter).i(d.ickint).i(d.idiagn).i(d.ichist).r(d.epst).i(d.ihgt).r(d.ehgt).put();
+  }
+  if (on(card::cfdturbulence)) {
+    deckput("*CONTROL_CFD_TURBULENCE");
+    Cardline().i(d.itrb).r(d.smagc).put();
+  }
+}
+
+void implicitcards(const Dynactl& d) {
+  if (on(card::impauto)) {
+    // A maximum step that is not positive names the load curve of the
+    // maximum step, which the card marks by its sign.
+    deckput("*CONTROL_IMPLICIT_AUTO");
+    Cardline c;
+    c.i(d.iautf).i(d.iteropt).i(d.iterwin).r(d.dtmini);
+    if (d.dtmaxi > 0.0) c.r(d.dtmaxi);
+    else c.i(-d.dtmaxicurve);
+    c.put();
+  }
+  if (on(card::impdynamics)) {
+    deckput("*CONTROL_IMPLICIT_DYNAMICS");
+    Cardline().i(d.inal).r(d.newgam).r(d.newbet).put();
+  }
+  if (on(card::impeigen)) {
+    deckput("*CONTROL_IMPLICIT_EIGENVALUE");
+    Cardline().i(d.neig).r(d.center).i(d.lflag).r(d.lftend).i(d.rflag).r(d.rhtend).i(d.eigmth).r(d.shfscl).put();
+  }
+  if (on(card::impgeneral)) {
+    deckput("*CONTROL_IMPLICIT_GENERAL");
+    Cardline().i(d.imflag).r(d.dt0).i(d.imform).i(d.nsbs).i(d.istress).i(d.cnstn).i(d.form).put();
+  }
+  if (on(card::impsolution)) {
+    deckput("*CONTROL_IMPLICIT_SOLUTION");
+    Cardline().i(d.nsolvr).i(d.ilimit).i(d.maxref).r(d.dctoln).r(d.ectoln).empty().r(d.lstoln).put();
+    if (d.impln2 != 0 || d.impln3 != 0) Cardline().i(d.dnorm).i(d.diverg).i(d.istif).i(d.nlprt).put();
+    if (d.impln3 != 0) Cardline().i(d.arcctl).i(d.arcdir).r(d.arclen).i(d.arcmth).i(d.arcdmp).put();
+  }
+  if (on(card::impsolver)) {
+    deckput("*CONTROL_IMPLICIT_SOLVER");
+    Cardline()
+        .i(d.lsolvr)
+        .i(d.lprint)
+        .i(d.negev)
+        .i(d.sorder)
+        .i(d.drcm)
+        .r(d.drcprm)
+        .i(d.autospc)
+        .r(d.autotol)
+        .put();
+  }
+  if (on(card::impstab)) {
+    deckput("*CONTROL_IMPLICIT_STABILIZATION");
+    Cardline().i(d.ias).r(d.ascale).r(d.strttim).r(d.endtime).put();
+  }
+}
+
+void thermalcards(const Dynactl& d) {
+  if (on(card::thermnonlin)) {
+    deckput("*CONTROL_THERMAL_NONLINEAR");
+    Cardline().i(d.mxmrts).r(d.ctolt).r(d.divcp).put();
+  }
+  if (on(card::thermsolver)) {
+    deckput("*CONTROL_THERMAL_SOLVER");
+    Cardline().i(d.atype).i(d.ptype).i(d.thslvr).r(d.cgtol).i(d.gpt).r(d.eqheat).r(d.fwork).r(d.sbc).put();
+  }
+  if (on(card::thermstep)) {
+    deckput("*CONTROL_THERMAL_TIMESTEP");
+    Cardline().i(d.ktst).r(d.tipt).r(d.itst).r(d.tmint).r(d.tmaxt).r(d.dtempt).r(d.tscpt).put();
+  }
+  if (on(card::thermtopaz)) deckput("*LOAD_THERMAL_TOPAZ");
+}
 
 }  // namespace
 
@@ -122,7 +221,7 @@ void kwcontrol() {
     deckput("*CONTROL_BULK_VISCOSITY");
     Cardline().r(d.q2).r(d.q1).i(d.ibq).put();
   }
-  implicitcfdthermal();
+  cfdcards(d);
   coarsen(d);
   contact(d);
   if (on(card::coupling)) {
@@ -146,6 +245,7 @@ void kwcontrol() {
     deckput(d.n36flg == 1 ? "*CONTROL_HOURGLASS_936" : "*CONTROL_HOURGLASS");
     Cardline().i(d.ihq).r(d.qh).put();
   }
+  implicitcards(d);
   if (on(card::nonlocal)) {
     deckput("*CONTROL_NONLOCAL");
     Cardline().i(d.nmem).put();
@@ -188,6 +288,7 @@ void kwcontrol() {
     deckput("*CONTROL_TERMINATION");
     Cardline().r(d.endtim).i(d.endcyc).r(d.dtmin).r(d.endeng).r(d.endmas).put();
   }
+  thermalcards(d);
   if (on(card::timestep)) {
     deckput("*CONTROL_TIMESTEP");
     Cardline().r(d.dtinit).r(d.scft).i(d.isdo).r(d.tslimt).r(d.dt2ms).i(d.lctm).i(d.erode).i(d.ms1st).put();

@@ -2,7 +2,8 @@
 // "*CONTROL_" cards and the "*DATABASE_" cards, each written only when an
 // option word switched it on, from the LS-DYNA settings blocks
 // (merge/dynaopts.h). The implicit, CFD and thermal control cards and the
-// damping cards have no option words yet, so their switches stay off.
+// damping cards have no option words yet: their switches stay off until
+// those words come.
 #pragma once
 
 #include "merge/dynaopts.h"

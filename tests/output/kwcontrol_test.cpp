@@ -8,11 +8,13 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/numfield.h"
+#include "core/runmode.h"
 #include "core/units.h"
 #include "core/workspace.h"
 #include "merge/dynaopts.h"
 #include "output/cardtext.h"
 #include "output/kwcontrol.h"
+#include "tests/support/capture.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -104,6 +106,107 @@ TEST(Kwcontrol, Cards) {
        "*CONTROL_TIMESTEP\n0.0,0.9,0,0.0,0.0,0,0,0\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(cards(c.set, kwcontrol), c.deck);
+}
+
+// The implicit, CFD and thermal cards in their places among the others,
+// with their start values, the two forms of the maximum step and the cards
+// that follow on the solution card.
+TEST(Kwcontrol, ImplicitCfdThermalCards) {
+  struct Case {
+    std::function<void()> set;
+    std::string deck;
+  };
+  auto on = [](std::initializer_list<int> cs) {
+    for (int c : cs) dynactlset().cardgiven[c] = 1;
+  };
+  const Case cases[] = {
+      {[=] { on({card::impauto}); }, "*CONTROL_IMPLICIT_AUTO\n0,11,5,0.0,0\n"},
+      {[=] {
+         dynactlset().dtmaxi = 0.01;
+         on({card::impauto});
+       },
+       "*CONTROL_IMPLICIT_AUTO\n0,11,5,0.0,0.01\n"},
+      {[=] {
+         dynactlset().dtmaxicurve = 3;
+         on({card::impauto});
+       },
+       "*CONTROL_IMPLICIT_AUTO\n0,11,5,0.0,-3\n"},
+      {[=] { on({card::impsolution}); }, "*CONTROL_IMPLICIT_SOLUTION\n2,11,15,0.001,0.001,,0.9\n"},
+      {[=] {
+         dynactlset().impln2 = 1;
+         on({card::impsolution});
+       },
+       "*CONTROL_IMPLICIT_SOLUTION\n2,11,15,0.001,0.001,,0.9\n2,1,1,0\n"},
+      {[=] {
+         dynactlset().impln3 = 1;
+         on({card::impsolution});
+       },
+       "*CONTROL_IMPLICIT_SOLUTION\n2,11,15,0.001,0.001,,0.9\n2,1,1,0\n0,0,0.0,1,2\n"},
+      {[=] {
+         dynactlset().mimass = 3;
+         dynactlset().iadvec = 4;
+         dynactlset().ifct = 5;
+         on({card::cfdmomentum});
+       },
+       "*CONTROL_CFD_MOMENTUM\n3,4,5,0.00001,0.5,0.5,0.5\n20,100,2,0,0,0.00001,1,1.0\n"},
+      {[=] {
+         dynactlset().thtaa = 0.75;
+         on({card::cfdtransport});
+       },
+       "*CONTROL_CFD_TRANSPORT\n0,0\n1,10,1,0.5,0.75,0.5\n20,100,2,0,0,0.00001,1,1.0\n"},
+      {[=] { on({card::thermtopaz}); }, "*LOAD_THERMAL_TOPAZ\n"},
+      {[=] {
+         dynactlset().dtinit = 0.5;
+         on({card::timestep, card::thermstep, card::thermsolver, card::thermnonlin, card::termination,
+             card::impstab, card::impsolver, card::impgeneral, card::impeigen, card::impdynamics, card::hourglass,
+             card::coarsen, card::cfdturbulence, card::cfdpressure, card::cfdgeneral, card::cfdauto,
+             card::bulkvisc});
+       },
+       "*CONTROL_BULK_VISCOSITY\n0.0,0.0,1\n"
+       "*CONTROL_CFD_AUTO\n0,0.0,0.0,0.0\n"
+       "*CONTROL_CFD_GENERAL\n3,0.5,0.0,10,0\n"
+       "*CONTROL_CFD_PRESSURE\n22,0,5,0,0,0.00001\n5,1,0.0,0,0.0,0\n"
+       "*CONTROL_CFD_TURBULENCE\n0,0.1\n"
+       "*CONTROL_COARSEN\n0,0.0,0\n"
+       "*CONTROL_HOURGLASS\n1,0.1\n"
+       "*CONTROL_IMPLICIT_DYNAMICS\n0,0.5,0.25\n"
+       "*CONTROL_IMPLICIT_EIGENVALUE\n0,0.0,0,0.0,0,0.0,2,0.0\n"
+       "*CONTROL_IMPLICIT_GENERAL\n0,0.0,2,1,2,0,0\n"
+       "*CONTROL_IMPLICIT_SOLVER\n4,0,2,0,1,0.0,1,0.0\n"
+       "*CONTROL_IMPLICIT_STABILIZATION\n2,1.0,0.0,0.0\n"
+       "*CONTROL_TERMINATION\n0.0,0,0.0,0.0,0.0\n"
+       "*CONTROL_THERMAL_NONLINEAR\n10,0.0,1.0\n"
+       "*CONTROL_THERMAL_SOLVER\n0,0,3,0.0001,8,1.0,1.0,0.0\n"
+       "*CONTROL_THERMAL_TIMESTEP\n0,0.5,0.0,0.0,0.0,1.0,0.5\n"
+       "*CONTROL_TIMESTEP\n0.5,0.9,0,0.0,0.0,0,0,0\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cards(c.set, kwcontrol), c.deck);
+}
+
+// A species count outside 0 to 10 is corrected in the settings with one
+// warning: the next deck writes the corrected count without a second one.
+TEST(Kwcontrol, SpeciesCountIsCorrectedOnce) {
+  setguiflag(0);
+  for (const hxint given : {12, -1}) {
+    std::vector<std::string> printed;
+    std::string deck;
+    int st = 0;
+    printed = hxtest::capturefd(1, [&] {
+      deck = cards(
+          [given] {
+            dynactlset().nspec = given;
+            dynactlset().cardgiven[card::cfdtransport] = 1;
+          },
+          [] {
+            kwcontrol();
+            kwcontrol();
+          });
+    }, st);
+    const std::string want = given > 0 ? "10" : "0";
+    const std::string card = "*CONTROL_CFD_TRANSPORT\n0," + want + "\n1,10,1,0.5,0.5,0.5\n20,100,2,0,0,0.00001,1,1.0\n";
+    EXPECT_EQ(deck, card + card) << given;
+    EXPECT_EQ(printed, std::vector<std::string>{" warning - invalid number of species transport equations"}) << given;
+  }
 }
 
 TEST(Kwdatabase, Cards) {
