@@ -11,6 +11,7 @@
 #include "gui/evqueue.h"
 #include "gui/ifqueue.h"
 #include "gui/ifwords.h"
+#include "gui/picmode.h"
 #include "gui/picwins.h"
 #include "gui/textwin.h"
 #include "gui/winconf.h"
@@ -107,7 +108,10 @@ void guisavelayout() {
     if (l.pics[1].given) {
       std::copy(std::begin(l.pics[1].digits), std::end(l.pics[1].digits), std::begin(p.digits));
     } else {
-      p.digits[6] = p.digits[8] = p.digits[9] = 1;  // the settings of a new picture window
+      // The settings of a new picture window, its picture kind from the
+      // picture mode word.
+      p.digits[1] = picmodedigit();
+      p.digits[6] = p.digits[8] = p.digits[9] = 1;
     }
     std::copy(std::begin(viewstate.rot), std::end(viewstate.rot), std::begin(p.rotation));
   }

@@ -17,7 +17,9 @@
 #include "gui/ifqueue.h"
 #include "gui/menudata.h"
 #include "gui/menustore.h"
+#include "gui/nextwin.h"
 #include "gui/picking.h"
+#include "gui/picmode.h"
 #include "gui/pictext.h"
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
@@ -86,6 +88,8 @@ void guihooks() {
   runreset(menudatareset);
   runreset(builttextreset);
   runreset(clipreset);
+  runreset(nwreset);
+  runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };
   h.mainloop = uimainloop;

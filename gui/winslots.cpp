@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/runmode.h"
+#include "gui/drawstate.h"
 #include "gui/evqueue.h"
 #include "gui/winlayout.h"
 #include "gui/xdisplay.h"
@@ -167,19 +168,25 @@ hxint takeexpose(hxint n) {
   return w;
 }
 
-hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hxint s) {
-  winiconkind(s);
-  const hxint w = xwinnew(title.data(), static_cast<hxint>(title.size()));
-  if (w == 0) return 0;
-  hxint n = s;
+hxint winslotclaim(hxint& n, hxint w) {
+  const bool dynamic = n == 0;
   winslotset(n, w);
-  if (n == 0) {
+  if (dynamic && n == 0) {
     // No dynamic slot is free: the window would get no events.
     slot[0] = 0;
     windestroy(w);
     xbell();
     return 0;
   }
+  return w;
+}
+
+hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hxint s) {
+  winiconkind(s);
+  const hxint w = xwinnew(title.data(), static_cast<hxint>(title.size()));
+  if (w == 0) return 0;
+  hxint n = s;
+  if (winslotclaim(n, w) == 0) return 0;
   xwingeom(x1, x2, y1, y2);
   if (s == 8 || s == 9 || s == 11) winaspect(1, 1);
   const Winlayout& l = winlayoutnow();
@@ -194,6 +201,14 @@ hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hx
   codes |= 0x2000000 | 0x1000000;
   for (std::int64_t k = 128; k <= 65536; k <<= 1) codes |= k;
   xwantevents(codes);
+  // The background: the help, dialogue, history table and slice windows in
+  // role 5, the picture windows in role 4 as the pictures' colour switches
+  // give it, the others in plain role 4.
+  if (s == 3 || s == 4 || s == 14 || s == 20)
+    rolecolor(5, 0);
+  else
+    rolecolor(4, s == 8 || s == 9 ? 0 : 1);
+  fillwindow();
   return w;
 }
 

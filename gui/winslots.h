@@ -30,6 +30,10 @@ hxint winsel(hxint n);
 // w = 0 empties the slot. A negative n does nothing.
 void winslotset(hxint& n, hxint w);
 void winslotswap(hxint a, hxint b);
+// Stores a new window w in slot n as winslotset does; when n asks for a
+// dynamic slot and none is free, w is destroyed, the bell rings and 0 is
+// returned (else w).
+hxint winslotclaim(hxint& n, hxint w);
 // Defers a flush and makes window number w the drawing target.
 void winsetnum(hxint w);
 // -1 when window w (positive) is held by a slot, else 0.

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
+#include "graphics/picout.h"
+#include "gui/drawstate.h"
 #include "gui/menustore.h"
+#include "gui/nextwin.h"
 #include "gui/wdraw.h"
 #include "gui/wfield.h"
 #include "gui/witems.h"
@@ -23,6 +27,7 @@
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
 #include "gui/ximage.h"
+#include "gui/winslots.h"
 #include "gui/xpopup.h"
 #include "gui/xselect.h"
 #include "tests/support/capture.h"
@@ -569,3 +574,121 @@ TEST_F(Xlayer, PopupMenus) {
 }
 
 }  // namespace
+
+namespace {
+// The pixel of colour number n in the current window.
+unsigned long colourpixel(hxint n) { return xcur()->palette[xcolourpalette(n)]; }
+}  // namespace
+
+TEST_F(Xlayer, DrawingStateOfTheTools) {
+  const hxint n = openwindow("State", 60, 40);
+  // Exclusive-or colours by kind: the kind's colour against the background.
+  xcolour(4);
+  const unsigned long plain = xcur()->fg;
+  xlinewidth(1);
+  for (hxint kind : {0, 8, -8}) {
+    xorcolor(kind, 4);
+    EXPECT_EQ(xcur()->fg, plain) << kind;
+    EXPECT_EQ(xgetlinewidth(), 0) << kind;
+  }
+  struct Case {
+    hxint kind, colour;
+  };
+  for (const Case c : {Case{7, 1}, Case{-7, 1}, Case{6, 3}, Case{-3, 3}, Case{4, 7}, Case{-1, 7}, Case{2, 7}}) {
+    xorcolor(c.kind, 4);
+    EXPECT_EQ(xcur()->fg, colourpixel(c.colour) ^ colourpixel(4)) << c.kind;
+    EXPECT_EQ(xgetlinewidth(), 0) << c.kind;
+  }
+  xorcolor(-5, 4);
+  EXPECT_EQ(xcur()->fg, colourpixel(7) ^ colourpixel(4));
+  EXPECT_EQ(xgetlinewidth(), 3);
+  xlinewidth(1);
+  // A line drawn twice in exclusive-or leaves the window as it was; back in
+  // copy mode a line stays.
+  xcolour(4);
+  fillwindow();
+  const std::vector<unsigned long> before = snapshot(n);
+  xormode(1);
+  xorcolor(7, 4);
+  for (int k = 0; k < 2; ++k) xsegment(0.1, 0.5, 0.9, 0.5);
+  xormode(0);
+  EXPECT_EQ(snapshot(n), before);
+  xcolour(7);
+  xsegment(0.1, 0.5, 0.9, 0.5);
+  xormode(0);
+  EXPECT_NE(snapshot(n), before);
+  // The background by role: role 4 turns to colour 7 under the colour-blind
+  // palette unless the window is a plain one.
+  rolecolor(4, 0);
+  EXPECT_EQ(xcur()->fg, colourpixel(4));
+  setcblind(1);
+  rolecolor(4, 0);
+  EXPECT_EQ(xcur()->fg, colourpixel(7));
+  rolecolor(4, 1);
+  EXPECT_EQ(xcur()->fg, colourpixel(4));
+  setcblind(0);
+  rolecolor(5, 0);
+  EXPECT_EQ(xcur()->fg, colourpixel(5));
+  rolecolor(9, 0);  // no role: the colour stays
+  EXPECT_EQ(xcur()->fg, colourpixel(5));
+  fillwindow();
+  EXPECT_EQ(pixelat(n, 30, 20), colourpixel(5));
+  // No button is held; an unknown device is reported.
+  EXPECT_EQ(buttondown(1), 0);
+  int status = 0;
+  std::string said;
+  for (const std::string& l : hxtest::capturestdout([] { EXPECT_EQ(buttondown(3), 0); }, status)) said += l;
+  EXPECT_NE(said.find("Invalid device being queried"), std::string::npos);
+}
+
+TEST_F(Xlayer, WindowsMadeOnRequest) {
+  xopendisplay();
+  setguiflag(1);
+  winreset();
+  // Nothing stated: a 100 x 100 window with a blank title in the first
+  // dynamic slot, placed by the window manager.
+  nwreset();
+  hxint s = 0;
+  const hxint a = nwcreate(s);
+  ASSERT_GT(a, 0);
+  EXPECT_EQ(s, 21);
+  EXPECT_EQ(winsel(21), a);
+  EXPECT_EQ(xrecof(static_cast<int>(a))->title, " ");
+  EXPECT_EQ(nextwin().w, 100);
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  EXPECT_EQ(w, 100);
+  EXPECT_EQ(h, 100);
+  // A place and a size give the frame; the title is cut at 40 characters.
+  nwreset();
+  const std::string title(60, 't');
+  nwtitle(title.data(), 60);
+  nwiconname("Icon", 4);
+  nwpos(200, 300);
+  nwsize(120, 80);
+  nwminsize(50, 40);
+  s = 25;
+  const hxint b = nwcreate(s);
+  ASSERT_GT(b, 0);
+  EXPECT_EQ(s, 25);
+  EXPECT_EQ(xrecof(static_cast<int>(b))->title, std::string(40, 't'));
+  hxint x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  xwinframe(x1, x2, y1, y2);
+  EXPECT_EQ(x1, 200);
+  EXPECT_EQ(x2, 319);
+  EXPECT_EQ(y1, 300);
+  EXPECT_EQ(y2, 379);
+  // Every dynamic slot taken: the window is not kept.
+  for (hxint k = 21; k <= winslots; ++k) {
+    hxint t = k;
+    if (winsel(k) == 0) winslotset(t, 99);
+  }
+  nwreset();
+  s = 0;
+  EXPECT_EQ(nwcreate(s), 0);
+  EXPECT_EQ(s, 0);
+  for (hxint k = 1; k <= 33; ++k) {
+    if (k == a || k == b) continue;
+    EXPECT_EQ(xrecof(static_cast<int>(k))->use, 0) << k;
+  }
+}
