@@ -92,11 +92,18 @@ struct Fc4w {  // 4-node faces: shells and face conditions
 struct Br8w {  // 8-node bricks
   static constexpr int nodes = 0;  // nodes 1-8
   static constexpr int mat = 8;
-  static constexpr int flags = 9;  // bits 0-5 the face flags (face 1 in bit 5), 6-7 the check mode
+  static constexpr int flags = 9;  // bits 0-5 the face flags (face f in bit f - 1), 6-7 the check mode
 };
-// The face flags of a brick's flag word (8- and 20-node alike): face f
-// (1 to 6) in bit 6 - f, and the word of six flags (0 or 1) of faces 1-6.
-constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (6 - face)) & 1; }
+// The one table of brick faces for every reader of the face flags (8- and
+// 20-node alike): face f (1 to 6) is bit f - 1 of the flag word (face 1 the
+// value 1, face 6 the value 32), its corners (positions 1-8 of the brick
+// record) go around it with the outward normal. On a cell of orientation 1
+// face 1 is i-high, 2 i-low, 3 j-high, 4 j-low, 5 k-high, 6 k-low.
+inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
+                                               {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (face - 1)) & 1; }
+// The flag word of a cell's six flags in the builder's order k-low, k-high,
+// j-low, j-high, i-low, i-high (faces 6, 5, 4, 3, 2, 1).
 constexpr hxint brickfaceword(const hxint f[6]) {
   return 32 * f[0] + 16 * f[1] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5];
 }

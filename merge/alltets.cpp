@@ -73,8 +73,8 @@ std::vector<T> scratch(std::size_t n, T v) {
   return a;
 }
 
-// Flag bit j (value 2^j) of the shared table of brick faces: face 6 - j.
-hxint bit(hxint flags, int j) { return brickfaceflag(flags, 6 - j); }
+// Flag bit j (value 2^j) of the shared table of brick faces: face j + 1.
+hxint bit(hxint flags, int j) { return brickfaceflag(flags, j + 1); }
 
 // The bricks of a file: its records read at once, the part of each record
 // (0 outside every part's range).

@@ -25,7 +25,6 @@
 #include "merge/tolerance.h"
 #include "part/bitfield.h"
 #include "part/exclparts.h"
-#include "part/facerecs.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/parttable.h"

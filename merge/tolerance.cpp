@@ -35,7 +35,6 @@
 #include "partphase/namedsets.h"
 #include "core/nodetable.h"
 #include "part/exclparts.h"
-#include "part/facerecs.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
 #include "part/parttable.h"

@@ -26,8 +26,7 @@ const auto& brickface = brickfacecorners;
 constexpr int neighbour[6][4] = {{6, 3, 5, 4}, {6, 4, 5, 3}, {6, 2, 5, 1},
                                  {6, 1, 5, 2}, {4, 1, 3, 2}, {3, 1, 4, 2}};
 
-// The face flags of a brick record: face 1 in bit 5 down to face 6 in bit 0.
-bool faceflag(hxint flags, int j) { return ((flags >> (j - 1)) & 1) != 0; }
+bool faceflag(hxint flags, int j) { return brickfaceflag(flags, j) != 0; }
 
 // The gathering's current element.
 struct Facegather {

@@ -24,12 +24,6 @@
 
 namespace hx {
 
-// Corners (positions 1-8 of the brick record) of the six faces of an 8-node
-// brick, each face around it; face k's exterior flag is bit k - 1 of the
-// record's flag word (face 1 the value 1, face 6 the value 32).
-inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
-                                               {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
-
 // Gathers the first-order elements of the parts that parm::facelistparts does not
 // cover yet, up to part P (bricks and shells; the beams of all parts anew).
 // counts: N + 2 scratch words (N the node count), order: one word per new

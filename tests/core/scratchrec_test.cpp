@@ -520,3 +520,43 @@ TEST_F(ScratchrecTest, FailedWriteEndsTheRun) {
 }
 
 }  // namespace
+
+// The brick face table on the unit cell of orientation 1 (corner 1 at the
+// origin, 2 along i, 4 along j, 5 along k): the flag the builder sets for a
+// cell face is read back as the face whose corners lie on that cell face,
+// listed around it with the outward normal.
+TEST(BrickFaces, FlagsAndCornersAgree) {
+  static constexpr int at[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                   {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  struct Cellface {
+    const char* name;
+    int axis, value;  // the cell face: coordinate axis (0 i, 1 j, 2 k) at 0 or 1
+  };
+  // The builder's order of the six cell flags.
+  static constexpr Cellface order[6] = {{"k-low", 2, 0}, {"k-high", 2, 1}, {"j-low", 1, 0},
+                                        {"j-high", 1, 1}, {"i-low", 0, 0}, {"i-high", 0, 1}};
+  for (int c = 0; c < 6; ++c) {
+    hxint f[6] = {};
+    f[c] = 1;
+    const hxint word = brickfaceword(f);
+    int face = 0;
+    for (int q = 1; q <= 6; ++q)
+      if (brickfaceflag(word, q) != 0) {
+        EXPECT_EQ(face, 0) << order[c].name;
+        face = q;
+      }
+    ASSERT_NE(face, 0) << order[c].name;
+    const int* corner = brickfacecorners[face - 1];
+    for (int q = 0; q < 4; ++q)
+      EXPECT_EQ(at[corner[q] - 1][order[c].axis], order[c].value) << order[c].name << " corner " << corner[q];
+    // The normal (b - a) x (c - b) points out of the cell.
+    const int* a = at[corner[0] - 1];
+    const int* b = at[corner[1] - 1];
+    const int* d = at[corner[2] - 1];
+    const int u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {d[0] - b[0], d[1] - b[1], d[2] - b[2]};
+    const int n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    EXPECT_EQ(n[order[c].axis], order[c].value == 1 ? 1 : -1) << order[c].name;
+  }
+  // Bits 6 and 7 (the check mode) are no face.
+  for (int q = 1; q <= 6; ++q) EXPECT_EQ(brickfaceflag(64 + 128, q), 0);
+}
