@@ -26,6 +26,7 @@
 #include "merge/quality.h"
 #include "merge/savedviews.h"
 #include "merge/selwords.h"
+#include "merge/setwords.h"
 #include "merge/tolerance.h"
 #include "merge/viewwords.h"
 #include "part/partidx.h"
@@ -112,7 +113,7 @@ constexpr Cmdword first[] = {
     // load switches, calculator
     cmdnotbuilt("rsl"), cmdnotbuilt("infol"), cmdnotbuilt("rml"),
     // sets
-    cmdnotbuilt("onset"),
+    cmdrun("onset", nseteditword),
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("pminfo", 0),
     // load switches, calculator
@@ -120,7 +121,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("jtinfo", 0),
     // sets
-    cmdnotbuilt("mvnset"), cmdnotbuilt("rvnset"), cmdnotbuilt("adnset"),
+    cmdrun("mvnset", nseteditword), cmdrun("rvnset", nseteditword), cmdrun("adnset", nseteditword),
     // display settings
     cmdrun("etd", dispword),
     // sets

@@ -1,0 +1,106 @@
+// The node-set editing words of the merge phase: see setwords.h.
+#include "merge/setwords.h"
+
+#include <string_view>
+#include <vector>
+
+#include "core/nodetable.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "part/meshcounts.h"
+#include "partphase/nsetedit.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint listmax = 100000;
+
+// The set name and the first and last sequence numbers.
+bool readrun(char name[8], hxint& f, hxint& l) {
+  return readword(" node set name:", std::span<char, 8>(name, 8)) == Status::ok &&
+         readintval(" first node sequence number:", f) && readintval(" last node sequence number:", l);
+}
+
+// " insert before (0) or after (1):": 0 before, 1 after, -1 any other word;
+// false at the end of input.
+bool readside(hxint& after) {
+  char w[8];
+  if (readword(" insert before (0) or after (1):", w) != Status::ok) return false;
+  after = wordin(w, {"0", "b", "before"}) ? 0 : wordin(w, {"1", "a", "after"}) ? 1 : -1;
+  return true;
+}
+
+void fail(std::string_view text) { inputerrtext(text, 1); }
+void negative() { fail(" error - node sequence number must be non-negative"); }
+
+std::string_view name8(const char name[8]) { return {name, 8}; }
+
+void rowcoords(hxint row, double xyz[3]) {
+  for (int a = 0; a < 3; ++a) xyz[a] = wareal(wa::work7, nodecolpos(mesh.nnode, coordcol(a), row));
+}
+
+// The row that carries merged number v: the first from row v on; 0 when
+// none does.
+hxint rowof(hxint v) {
+  const hxint n = mesh.nnode;
+  if (v < 1 || walen(wa::work7) < nodecols * n) return 0;
+  for (hxint r = v; r <= n; ++r)
+    if (waint(wa::work7, nodecolpos(n, Nodecol::merged, r)) == v) return r;
+  return 0;
+}
+
+void onset() {
+  char name[8];
+  hxint f = 0, l = 0;
+  if (!readrun(name, f, l)) return;
+  if (f < 0 || l < 0) return negative();
+  nsetreseq(name8(name), f, l, rowcoords);
+}
+
+void mvnset() {
+  char name[8];
+  hxint f = 0, l = 0, p = 0, after = 0;
+  if (!readrun(name, f, l) || !readintval(" node sequence number of new location:", p) || !readside(after)) return;
+  if (after < 0) return fail(" error - illegal option");
+  if (f < 0 || l < 0) return negative();
+  if (nsetmoverun(name8(name), f, l, p, after) != 0) fail(" error - cannot move the specified interval");
+}
+
+void rvnset() {
+  char name[8];
+  hxint f = 0, l = 0;
+  if (!readrun(name, f, l)) return;
+  if (f < 0 || l < 0) return negative();
+  if (nsetdelrun(name8(name), f, l) != 0) fail(" error - cannot remove selected sequence of nodes");
+}
+
+void adnset() {
+  char name[8];
+  hxint p = 0, after = 0;
+  if (readword(" node set name:", name) != Status::ok || !readintval(" node sequence number:", p)) return;
+  if (p < 0) return negative();
+  if (!readside(after)) return;
+  if (after < 0) return fail(" error - illegal option");
+  std::vector<hxint> list(listmax);
+  hxint count = 0, status = 0;
+  readlist2("node number", list.data(), listmax, count, status);
+  if (status != 0) return;
+  list.resize(static_cast<std::size_t>(count));
+  for (hxint& v : list) v = rowof(v);
+  if (nsetinsrun(name8(name), p, after, list) != 0) fail(" error - cannot add list of nodes");
+}
+
+}  // namespace
+
+void nseteditword(Wordview word) {
+  if (wordis(word, "onset")) onset();
+  else if (wordis(word, "mvnset")) mvnset();
+  else if (wordis(word, "rvnset")) rvnset();
+  else if (wordis(word, "adnset")) adnset();
+}
+
+}  // namespace hx
