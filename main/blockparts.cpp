@@ -192,13 +192,13 @@ void partroom(bool resize) {
 }
 
 // The node arrays of the part: coordinates nn + max(nn, 2L), node numbers
-// and constraints nn (plates: no z array).
+// and constraints nn (plates: every array nn, z the zeros of the plane that
+// the plate passes read as a third coordinate).
 void nodearrays(bool plate) {
   const Blockpart& b = blockpart;
   const hxint nn = b.nn;
   const hxint xyz = nn + std::max(nn, 2 * b.ll);
-  for (hxint a : {wa::xcoord, wa::ycoord}) wasetlen(a, plate ? nn : xyz);
-  if (!plate) wasetlen(wa::zcoord, xyz);
+  for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord}) wasetlen(a, plate ? nn : xyz);
   wasetlen(wa::nodenum, nn);
   wasetlen(wa::nodecons, nn);
 }
@@ -325,7 +325,7 @@ void platephase(hxint& st) {
   b.ll = plateline(true);
   const hxint nn = b.nn;
   const hxint nr = b.nr;
-  for (hxint a : {wa::xcoord, wa::ycoord, wa::nodenum, wa::nodecons}) wasetlen(a, nn);
+  for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum, wa::nodecons}) wasetlen(a, nn);
   wasetlenmin(wa::work7, 5 * mesh.nnode);
   wasetlen(wa::piccoord, 2 * nr);
   wasetlen(wa::work71, 2 * nn);

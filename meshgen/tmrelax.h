@@ -78,8 +78,8 @@ void tmrelaxpart(const Nodegrid& g, const Realout second[3], double scale, hxint
 // The shell form for plate and disk parts: g the ni x nj grid (nk 1, the
 // two coordinates in c[0], c[1], zeros in c[2]), second three arrays of
 // that size; the "tme" records of dimension 2 (the k words taken as 1) in
-// the plane, with controls from the spacing of their edges; no plate
-// pipeline calls it yet.
+// the plane, with controls from the spacing of their edges; the plate
+// build calls it.
 void tmrelaxshell(const Nodegrid& g, const Realout second[3], double scale, hxint dimension);
 
 }  // namespace hx

@@ -6,12 +6,14 @@
 
 #include "core/realarr.h"
 #include "core/scratchrec.h"
+#include "core/wordops.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
 #include "part/partidx.h"
 #include "part/partopts.h"
 #include "part/progression.h"
+#include "meshgen/midnodes.h"
 #include "meshgen/nodegrid.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
@@ -28,6 +30,20 @@ hxint mag(hxint v) { return v < 0 ? -v : v; }
 hxint full(int d, hxint r) {
   if (r < 1 || r > idxtab.nred[d]) return 0;
   return mag(idxtab.red[d][r - 1]);
+}
+
+// What differs between the block form and the plate form of the walk: a
+// plate has two coordinates (its z array, zeros, is never written), and its
+// carry-over opens the mid-side nodes round every node it moves again.
+struct Form {
+  bool plate = false;
+  int nd() const { return plate ? 2 : 3; }
+};
+
+// The mid-side nodes round the full-index rectangle (i1, j1)-(i2, j2) of a
+// plate opened again, the rectangle widened by one.
+void reopen(const Nodegrid& g, const Form& f, hxint i1, hxint j1, hxint i2, hxint j2) {
+  if (f.plate) clearmidmark(g, 0, i1, -1, j1, -1, i2, 1, j2, 1);
 }
 
 struct Rec {
@@ -53,17 +69,33 @@ Rec readrec() {
 }
 
 // Kinds 0 and 1 (and 4 as a move) on one node.
-void setmove(const Nodegrid& g, hxint p, const Rec& r, bool add) {
-  for (int d = 0; d < 3; ++d) {
+void setmove(const Nodegrid& g, const Form& f, hxint p, const Rec& r, bool add) {
+  for (int d = 0; d < f.nd(); ++d) {
     if (r.given[d] == 0) continue;
     g.set(d, p, add ? g.get(d, p) + r.value[d] : r.value[d]);
   }
 }
 
+// A plate node transformed: its x and y rows, through Cartesian coordinates
+// for a disk part (radius and angle in the plane, the angle kept continuous
+// with the old one), on a copy of the node so that its z is never written.
+void platexform(const Nodegrid& g, hxint p, const Rec& r) {
+  const bool disk = repopts.csys == 2;
+  double c[3] = {g.get(0, p), g.get(1, p), 0.0};
+  double oldangle = 0.0;
+  if (disk) cyl2cartline(Realout(&c[0]), Realout(&c[1]), Realout(&c[2]), Realout(&oldangle), 1, 1, 1, 1, 1, 0, 0, 1, 1);
+  double n[3];
+  for (int d = 0; d < 3; ++d) n[d] = r.m[3 * d] * c[0] + r.m[3 * d + 1] * c[1] + r.m[3 * d + 2] * c[2] + r.t[d];
+  if (disk) cart2cylline(Realout(&n[0]), Realout(&n[1]), Realout(&n[2]), Realarr(&oldangle), 1, 1, 1, 1, 1, 0, 0, 1, 1);
+  g.set(0, p, n[0]);
+  g.set(1, p, n[1]);
+}
+
 // Kind 3 (and 5) on node (I, J, K): M p + t, through Cartesian coordinates
 // for a cylinder part, its angle kept continuous with the old one.
-void transform(const Nodegrid& g, hxint I, hxint J, hxint K, const Rec& r) {
+void transform(const Nodegrid& g, const Form& f, hxint I, hxint J, hxint K, const Rec& r) {
   const hxint p = g.at(I, J, K);
+  if (f.plate) return platexform(g, p, r);
   const bool cyl = repopts.csys == 2;
   double oldangle = 0.0;
   if (cyl) cyl2cartline(g.c[0], g.c[1], g.c[2], Realout(&oldangle), g.ni, g.nj, I, J, K, 1, 0, 0, 1);
@@ -73,20 +105,20 @@ void transform(const Nodegrid& g, hxint I, hxint J, hxint K, const Rec& r) {
   if (cyl) cart2cylline(g.c[0], g.c[1], g.c[2], Realarr(&oldangle), g.ni, g.nj, I, J, K, 1, 0, 0, 1);
 }
 
-void apply(const Nodegrid& g, hxint I, hxint J, hxint K, const Rec& r) {
+void apply(const Nodegrid& g, const Form& f, hxint I, hxint J, hxint K, const Rec& r) {
   const hxint p = g.at(I, J, K);
   switch (r.kind) {
-    case nodepos::set: setmove(g, p, r, false); break;
+    case nodepos::set: setmove(g, f, p, r, false); break;
     case nodepos::move:
-    case nodepos::moveprog: setmove(g, p, r, true); break;
+    case nodepos::moveprog: setmove(g, f, p, r, true); break;
     case nodepos::xform:
-    case nodepos::xformprog: transform(g, I, J, K, r); break;
+    case nodepos::xformprog: transform(g, f, I, J, K, r); break;
     default: break;
   }
 }
 
 // Kind 2: the target node takes the source node's position.
-void copynode(const Nodegrid& g, const Rec& r) {
+void copynode(const Nodegrid& g, const Form& fm, const Rec& r, hxint mode) {
   hxint f[6];
   for (int w = 0; w < 6; ++w) {
     f[w] = full(w % 3, r.region[w]);
@@ -94,11 +126,12 @@ void copynode(const Nodegrid& g, const Rec& r) {
   }
   const hxint t = g.at(f[0], f[1], f[2]);
   const hxint s = g.at(f[3], f[4], f[5]);
-  for (int d = 0; d < 3; ++d) g.set(d, t, g.get(d, s));
+  for (int d = 0; d < fm.nd(); ++d) g.set(d, t, g.get(d, s));
+  if (mode == 2) reopen(g, fm, f[0], f[1], f[0], f[1]);
 }
 
 // The partition nodes of a reduced region, in mode 1.
-void partitionnodes(const Nodegrid& g, const Rec& r) {
+void partitionnodes(const Nodegrid& g, const Form& fm, const Rec& r) {
   for (hxint k = r.region[2]; k <= r.region[5]; ++k) {
     const hxint K = full(2, k);
     if (K == 0) continue;
@@ -107,7 +140,7 @@ void partitionnodes(const Nodegrid& g, const Rec& r) {
       if (J == 0) continue;
       for (hxint i = r.region[0]; i <= r.region[3]; ++i) {
         const hxint I = full(0, i);
-        if (I != 0) apply(g, I, J, K, r);
+        if (I != 0) apply(g, fm, I, J, K, r);
       }
     }
   }
@@ -128,16 +161,17 @@ hxint inprogbox(hxint mode, hxint i, hxint j, hxint k, hxint di, hxint dj, hxint
 
 // Kinds 4 and 5: the partition nodes of the progression, and in mode 2 the
 // nodes between partitions in one, two or three directions as well.
-void prognodes(const Nodegrid& g, const Rec& r, hxint seq, hxint mode) {
+void prognodes(const Nodegrid& g, const Form& fm, const Rec& r, hxint seq, hxint mode) {
   if (!precprogget(seq)) return;
   hxint lo[3], hi[3];
   for (int d = 0; d < 3; ++d) progrange(d, lo[d], hi[d]);
+  if (fm.plate) lo[2] = hi[2] = 1;
   for (hxint k = lo[2]; k <= hi[2]; ++k)
     for (hxint j = lo[1]; j <= hi[1]; ++j)
       for (hxint i = lo[0]; i <= hi[0]; ++i) {
         const hxint F[3] = {full(0, i), full(1, j), full(2, k)};
         if (F[0] == 0 || F[1] == 0 || F[2] == 0) continue;
-        if (inprogbox(1, i, j, k, 0, 0, 0) != 0) apply(g, F[0], F[1], F[2], r);
+        if (inprogbox(1, i, j, k, 0, 0, 0) != 0) apply(g, fm, F[0], F[1], F[2], r);
         if (mode != 2) continue;
         // The seven combinations of directions in which a node lies strictly
         // between partitions r and r + 1.
@@ -164,7 +198,7 @@ void prognodes(const Nodegrid& g, const Rec& r, hxint seq, hxint mode) {
           if (inprogbox(m, i, j, k, di[0], di[1], di[2]) == 0) continue;
           for (hxint K = a[2]; K <= b[2]; ++K)
             for (hxint J = a[1]; J <= b[1]; ++J)
-              for (hxint I = a[0]; I <= b[0]; ++I) apply(g, I, J, K, r);
+              for (hxint I = a[0]; I <= b[0]; ++I) apply(g, fm, I, J, K, r);
         }
       }
 }
@@ -249,7 +283,7 @@ void interpolate(const Nodegrid& g, const Rec& r) {
 
 // Mode 2, kinds 0 and 1: every node of the full-index box, its ends moved
 // inward past null partitions first (the record buffer keeps the moved ends).
-void boxnodes(const Nodegrid& g, Rec& r) {
+void boxnodes(const Nodegrid& g, const Form& fm, Rec& r) {
   for (int d = 0; d < 3; ++d) {
     hxint& a = r.region[d];
     hxint& b = r.region[d + 3];
@@ -266,18 +300,21 @@ void boxnodes(const Nodegrid& g, Rec& r) {
   }
   for (hxint K = lo[2]; K <= hi[2]; ++K)
     for (hxint J = lo[1]; J <= hi[1]; ++J)
-      for (hxint I = lo[0]; I <= hi[0]; ++I) apply(g, I, J, K, r);
+      for (hxint I = lo[0]; I <= hi[0]; ++I) {
+        apply(g, fm, I, J, K, r);
+        if (r.kind != nodepos::xform) reopen(g, fm, I, J, I, J);
+      }
+  if (r.kind == nodepos::xform) reopen(g, fm, lo[0], lo[1], hi[0], hi[1]);
 }
 
 // Mode 2, kind 3: every node of the full-index box between the region's
 // ends; ends on null partitions are moved inward as for kinds 0 and 1, so
 // that the box never starts outside the arrays.
-void xformbox(const Nodegrid& g, Rec& r) { boxnodes(g, r); }
+void xformbox(const Nodegrid& g, const Form& fm, Rec& r) { boxnodes(g, fm, r); }
 
-}  // namespace
-
-void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode) {
-  const Nodegrid g = partgrid(nI, nJ, nK);
+// The walk of both forms over the node-position records newer than the
+// saved state.
+void nodeposwalk(const Nodegrid& g, const Form& fm, hxint mode) {
   // The list walk yields the records newer than the saved state.
   const hxint keep = partrecords.previewseq;
   setpreviewseq(savedseq);
@@ -287,18 +324,19 @@ void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode) {
     switch (r.kind) {
       case nodepos::set:
       case nodepos::move:
-        if (mode == 1) partitionnodes(g, r);
-        else boxnodes(g, r);
+        if (mode == 1) partitionnodes(g, fm, r);
+        else boxnodes(g, fm, r);
         break;
-      case nodepos::copy: copynode(g, r); break;
+      case nodepos::copy: copynode(g, fm, r, mode); break;
       case nodepos::xform:
-        if (mode == 1) partitionnodes(g, r);
-        else xformbox(g, r);
+        if (mode == 1) partitionnodes(g, fm, r);
+        else xformbox(g, fm, r);
         break;
       case nodepos::moveprog:
-      case nodepos::xformprog: prognodes(g, r, seq, mode); break;
+      case nodepos::xformprog: prognodes(g, fm, r, seq, mode); break;
       case nodepos::interp:
-        if (mode == 1) interpolate(g, r);
+        // A plate has no "ilin".
+        if (mode == 1 && !fm.plate) interpolate(g, r);
         break;
       default: break;
     }
@@ -306,8 +344,12 @@ void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode) {
   setpreviewseq(keep);
 }
 
-void partnodeinit(hxint nI, hxint nJ, hxint nK) {
+// The set-up of both forms: a fresh one from the partition coordinates, or
+// the saved state carried over; then the node positions and the deletion
+// marks. A plate's z stays all zeros.
+void nodeinit(hxint nI, hxint nJ, hxint nK, const Form& fm) {
   const hxint n = nI * nJ * nK;
+  if (fm.plate) zerowords(wordptr(wabase(wa::zcoord)), n);
   if (savedseq == 0) {
     {
       std::int64_t* codes = wordptr(wabase(wa::nodenum));
@@ -324,27 +366,44 @@ void partnodeinit(hxint nI, hxint nJ, hxint nK) {
             if (I == 0) continue;
             const hxint p = g.at(I, J, K);
             g.setcode(p, -1);
-            g.set(0, p, partcoord.value[0][i - 1]);
-            g.set(1, p, partcoord.value[1][j - 1]);
-            g.set(2, p, partcoord.value[2][k - 1]);
+            for (int d = 0; d < fm.nd(); ++d)
+              g.set(d, p, partcoord.value[d][(d == 0 ? i : (d == 1 ? j : k)) - 1]);
           }
         }
       }
     }
-    partnodepos(nI, nJ, nK, 1);
+    nodeposwalk(partgrid(nI, nJ, nK), fm, 1);
   } else {
-    const hxint m = idxtab.nred[0] * idxtab.nred[1] * idxtab.nred[2];
+    const hxint m = idxtab.nred[0] * idxtab.nred[1] * (fm.plate ? 1 : idxtab.nred[2]);
     std::int64_t* er = wordptr(wabase(wa::edgeratio));
-    scrsnapget(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)),
-               wordptr(wabase(wa::zcoord)), wordptr(wabase(wa::nodenum)), n, er, er + m,
-               er + 2 * m, m);
+    if (fm.plate)
+      scrplsnapget(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)),
+                   wordptr(wabase(wa::nodenum)), n, er, er + m, m);
+    else
+      scrsnapget(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)),
+                 wordptr(wabase(wa::zcoord)), wordptr(wabase(wa::nodenum)), n, er, er + m,
+                 er + 2 * m, m);
     std::int64_t* codes = wordptr(wabase(wa::nodenum));
     for (hxint p = 0; p < n; ++p)
       if (codes[p] < -5) codes[p] = -4;
-    partnodepos(nI, nJ, nK, 2);
+    nodeposwalk(partgrid(nI, nJ, nK), fm, 2);
   }
   bfmarkdel(wordptr(wabase(wa::nodenum)), nI, nJ, nK);
 }
+
+}  // namespace
+
+void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode) {
+  nodeposwalk(partgrid(nI, nJ, nK), Form{}, mode);
+}
+
+void partnodeinit(hxint nI, hxint nJ, hxint nK) { nodeinit(nI, nJ, nK, Form{}); }
+
+void plateposrecs(hxint nI, hxint nJ, hxint mode) {
+  nodeposwalk(partgrid(nI, nJ, 1), Form{true}, mode);
+}
+
+void platenodeinit(hxint nI, hxint nJ) { nodeinit(nI, nJ, 1, Form{true}); }
 
 void partnodexform(const double m[9], const double t[3]) {
   const Genstate& st = genstate;
@@ -361,7 +420,7 @@ void partnodexform(const double m[9], const double t[3]) {
         const hxint I = full(0, i), J = full(1, j), K = full(2, k);
         if (I == 0 || J == 0 || K == 0) continue;
         if (inprog(1, i, j, k, 0, 0, 0, p.list[0], p.n[0], p.list[1], p.n[1], p.list[2], p.n[2]) != 0)
-          transform(g, I, J, K, r);
+          transform(g, Form{}, I, J, K, r);
       }
 }
 

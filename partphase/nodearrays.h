@@ -1,4 +1,4 @@
-// The node arrays of the open block, cylinder or blude part: the partition
+// The node arrays of the open part (block, cylinder, blude, plate, disk): the partition
 // nodes placed from the part's coordinate lists (or the saved part state
 // restored), the recorded node-position commands (list 5) applied, and the
 // nodes of deleted cells, faces and edges marked. Work arrays 1, 2, 3 hold
@@ -26,6 +26,15 @@ void partnodeinit(hxint nI, hxint nJ, hxint nK);
 // partition nodes only (fresh set-up), mode 2 to every node of a record's
 // full-index box (carry-over).
 void partnodepos(hxint nI, hxint nJ, hxint nK, hxint mode);
+
+// The same for a plate or disk part over its nI x nJ plane (arrays 1, 2
+// and 4; array 3, zeros, is cleared and never written): a "tr" record of a
+// disk part works through Cartesian coordinates in the plane, "ilin" is no
+// plate record, and the carry-over (mode 2) of a part with node step 2
+// opens again the mid-side nodes round every node a record sets, moves or
+// copies and round every rectangle it transforms.
+void platenodeinit(hxint nI, hxint nJ);
+void plateposrecs(hxint nI, hxint nJ, hxint mode);
 
 // Transforms at once the present nodes at the partition indices that the
 // current progression holds ("tri"): each x becomes m x + t (m by rows),

@@ -50,7 +50,9 @@
 #include "partphase/partchain.h"
 #include "partphase/partinsert.h"
 #include "partphase/partpic.h"
+#include "partphase/partsettings.h"
 #include "partphase/partview.h"
+#include "partphase/platebuild.h"
 #include "partphase/qualloop.h"
 #include "partphase/srfconnect.h"
 
@@ -436,11 +438,33 @@ void platenoop(const char* word) {
   while (!lineused()) skiptosemi();
 }
 
-// A picture word of the plate loop. Plates are not drawn: the words that
-// choose windows and the view words do their part, the others take their
-// operands; none ends the part.
-void platepicture(const char* word) {
+// The plate built for a picture: its nodes set up again when it changed
+// (every picture but the first since the loop was entered keeps the view),
+// then the plate passes.
+void plateupdate(hxint hold) {
+  Partloop& pl = partphase::partloop;
+  if (pl.partpicstate == 1) delflagsrebuild();
+  if (pl.partchanged == 1) {
+    platenodeinit(lastfulli(), lastfullj());
+    if (pl.platepics != 0) pl.partchanged = 2;
+    ++pl.platepics;
+  }
+  if (pl.partchanged != 0) plategenerate(lastfulli(), lastfullj(), pl.partchanged, hold != 0);
+  pl.partchanged = 0;
+  if (pl.partpicstate == -1) pl.partpicstate = 0;
+}
+
+// A picture word of the plate loop. The words of the second group (form 0)
+// bring the plate up to date first; plates are not drawn yet: the words
+// that choose windows and the view words do their part, the others take
+// their operands; none ends the part.
+void platepicture(const Chainentry& e, const char* word) {
+  if (e.form == 0) plateupdate(0);
   if (wordis(word, " ") || wordis(word, ".")) return;
+  if (wordis(word, "update")) {
+    partsetting(word, true);
+    return;
+  }
   if (wordin(word, {"comp", "phys", "both"})) {
     (void)partdisplay(word);
     return;
@@ -466,8 +490,10 @@ Next plateown(const Chainentry& e, char* word) {
       switchedcommands();
       break;
     case Loopword::insprt: {
-      // No plate picture waits for the insertion: it runs at once.
+      // A changed plate is built first (without its expressions), so that
+      // the new partition's nodes are recorded where the plate has them.
       if (precany(Plist::exprs)) pl.partchanged = 1;
+      if (pl.partchanged != 0) plateupdate(1);
       hxint nI = lastfulli(), nJ = lastfullj(), nK = 1, result = 0;
       if (partinsert(nI, nJ, nK, result, true) != 0) break;
       pl.partpicstate = 10;
@@ -500,7 +526,7 @@ Next plateown(const Chainentry& e, char* word) {
       elmclearfirst();
       pl.redrawmode = 1;
       break;
-    case Loopword::picture: platepicture(word); break;
+    case Loopword::picture: platepicture(e, word); break;
     default: return own(e, word);
   }
   return Next::read;
@@ -545,9 +571,12 @@ Next dispatch(char* word, bool plate) {
     return Next::read;
   }
   if (plate ? plateleaving(word) : leavingword(word)) {
-    if (!plate) leave(word);
-    else if (ispartword(wv(word)) || wordis(word, "merge"))
-      std::memcpy(partphase::pendword, word, 8);
+    if (!plate) {
+      leave(word);
+    } else {
+      if (partphase::partloop.partchanged == 1) platenodeinit(lastfulli(), lastfullj());
+      if (ispartword(wv(word)) || wordis(word, "merge")) std::memcpy(partphase::pendword, word, 8);
+    }
     return Next::leave;
   }
   if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) {
@@ -580,7 +609,9 @@ void plateentry(hxint code) {
     for (hxint p = 1; p <= np && partintpos(p, Partint::display) <= walen(wa::parttab44); ++p)
       setpartint(p, Partint::display, p == np ? 1 : 0);
   }
+  partphase::partloop.platepics = code == 0 ? 0 : 1;
   delflagsrebuild();
+  platenodeinit(lastfulli(), lastfullj());
 }
 
 // The read point of both loops: the words at the prompt with their "+"

@@ -48,6 +48,7 @@ struct Partloop {
   hxint saverequest = 0;   // 1 after "savepart": the part data file is written
   char partfile[257] = {};  // the name "savepart" gave the part data file
   hxint firstbuild = 0;    // builds since the loop was entered
+  hxint platepics = 0;     // plate pictures since the plate loop was entered (1 on a re-entry)
   char prevword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   hxint visbits = 0;       // words of the three visibility bit maps
   // The working region of the expression commands ("dom"): reduced i, j, k

@@ -41,16 +41,23 @@ void interiors(bool surfaces) {
 // "update": the part's node arrays and edge ratios on the part-state file;
 // the part's later previews start from them and apply only the commands
 // recorded after this one.
-void update() {
-  const hxint ni = lastfulli(), nj = lastfullj(), nk = lastfullk();
+void update(bool plate) {
+  const hxint ni = lastfulli(), nj = lastfullj(), nk = plate ? 1 : lastfullk();
   const hxint n = ni * nj * nk;
-  const hxint m = idxtab.nred[0] * idxtab.nred[1] * idxtab.nred[2];
-  if (n < 1 || walen(wa::xcoord) < n || walen(wa::ycoord) < n || walen(wa::zcoord) < n ||
-      walen(wa::nodenum) < n || walen(wa::edgeratio) < 3 * m)
+  const hxint sections = plate ? 2 : 3;
+  const hxint m = idxtab.nred[0] * idxtab.nred[1] * (plate ? 1 : idxtab.nred[2]);
+  if (n < 1 || walen(wa::xcoord) < n || walen(wa::ycoord) < n ||
+      (!plate && walen(wa::zcoord) < n) || walen(wa::nodenum) < n ||
+      walen(wa::edgeratio) < sections * m)
     return;
   const std::int64_t* er = wordptr(wabase(wa::edgeratio));
-  scrsnapput(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)), wordptr(wabase(wa::zcoord)),
-             wordptr(wabase(wa::nodenum)), n, er, er + m, er + 2 * m, m);
+  if (plate)
+    scrplsnapput(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)),
+                 wordptr(wabase(wa::nodenum)), n, er, er + m, m);
+  else
+    scrsnapput(wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)),
+               wordptr(wabase(wa::zcoord)), wordptr(wabase(wa::nodenum)), n, er, er + m,
+               er + 2 * m, m);
   setsavedseq(partrecords.cmdcount);
 }
 
@@ -58,10 +65,10 @@ void update() {
 
 bool partsettingword(const char* word) { return wordin(word, {"sdint", "bbint", "update"}); }
 
-void partsetting(const char* word) {
+void partsetting(const char* word, bool plate) {
   if (wordis(word, "sdint")) interiors(true);
   else if (wordis(word, "bbint")) interiors(false);
-  else if (wordis(word, "update")) update();
+  else if (wordis(word, "update")) update(plate);
 }
 
 }  // namespace hx

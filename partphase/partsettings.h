@@ -8,7 +8,8 @@ namespace hx {
 
 // True for "sdint", "bbint" and "update".
 bool partsettingword(const char* word);
-// Reads the word's operands and applies it.
-void partsetting(const char* word);
+// Reads the word's operands and applies it; plate for the plate loop, whose
+// "update" saves the plate's x, y, node words and two edge-ratio sections.
+void partsetting(const char* word, bool plate = false);
 
 }  // namespace hx

@@ -270,8 +270,8 @@ namespace {
 TEST(Loopwords, PlatePartitionInsertion) {
   // A split of the first i interval and two nodes after the last j
   // partition; a seventh type is refused in a plate. Every node of a new
-  // partition gets a record; the plate's nodes are not placed in the part
-  // phase, so their x and y stay unset.
+  // partition gets a record with the node's x and y as the plate, built
+  // first, has them: the split node (2, 1) halfway between x 0 and 1.
   hxtest::Partterm r("insprt 1 2 1 1\ninsprt 1 4 2 2\ninsprt 1 5 1 1\nstop",
                      "plate 1 3 5;1 3;0 1 2 0 2;\n");
   EXPECT_EQ(hx::idxtab.nred[0], 4) << r.out;
@@ -285,9 +285,11 @@ TEST(Loopwords, PlatePartitionInsertion) {
   EXPECT_EQ(p[5].w[hx::Nodeposw::j1], 3);
   EXPECT_EQ(p[5].w[hx::Nodeposw::i1], 4);
   for (const auto& q : p) {
-    EXPECT_EQ(q.w[hx::Nodeposw::unset], 1);
-    EXPECT_EQ(q.w[hx::Nodeposw::unset + 2], 1);
+    EXPECT_EQ(q.w[hx::Nodeposw::unset], 0);
+    EXPECT_EQ(q.w[hx::Nodeposw::unset + 2], 0);
   }
+  EXPECT_EQ(p[0].w[hx::Nodeposw::value], 0.5);
+  EXPECT_EQ(p[0].w[hx::Nodeposw::value + 2], 0.0);
 }
 
 }  // namespace
