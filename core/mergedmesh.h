@@ -256,9 +256,16 @@ struct Mergedmesh {
   // index (0 or less: none), word 2 the mass (a real by bit pattern).
   static constexpr hxint masswords = 8;
   std::span<const std::int64_t> masses, masspoints;
-  // The springs and dampers ("spring") with an end, which the keyword deck
-  // does not write yet.
-  hxint springrecords = 0;
+  // The spring and damper definitions (springdefwords words each: word 1
+  // the kind, 0 for none, 8 and 9 the count of its part-phase elements and
+  // the position before the first), the part-phase discrete elements
+  // (springelemwords words each: words 1 and 3 the node indices of the
+  // ends) and the springs and dampers of "spring" (springwords words each:
+  // words 1 and 4 the kinds of the two ends, 1 a node, 2 a mass point, 2
+  // and 5 their node indices or mass-point numbers, 7 the definition); a
+  // deleted spring's record is zeroed. Reals by bit pattern.
+  static constexpr hxint springdefwords = 29, springelemwords = 13, springwords = 14;
+  std::span<const std::int64_t> springdefs, springelems, springs;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)
   // The definitions of the sliding interfaces: interfacewords reals each (by
   // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),

@@ -487,13 +487,14 @@ const Mergedmesh& mrgview() {
     m.masses = std::span<const std::int64_t>(wordptr(wabase(wa::ptmass116)), static_cast<std::size_t>(w));
   if (const hxint w = walen(wa::ptmass117) / Mergedmesh::masswords * Mergedmesh::masswords; w > 0)
     m.masspoints = std::span<const std::int64_t>(wordptr(wabase(wa::ptmass117)), static_cast<std::size_t>(w));
-  // The springs that have an end (words 1 and 4 the kinds of the two ends;
-  // a deleted spring's record is zeroed).
-  constexpr hxint springwords = 14;  // a spring of springdamp
-  m.springrecords = 0;
-  for (hxint s = 0; s < walen(wa::springdamp) / springwords; ++s)
-    if (waint(wa::springdamp, springwords * s + 1) >= 1 || waint(wa::springdamp, springwords * s + 4) >= 1)
-      ++m.springrecords;
+  auto records = [](hxint array, hxint words) {
+    const hxint w = walen(array) / words * words;
+    return w > 0 ? std::span<const std::int64_t>(wordptr(wabase(array)), static_cast<std::size_t>(w))
+                 : std::span<const std::int64_t>();
+  };
+  m.springdefs = records(wa::springs58, Mergedmesh::springdefwords);
+  m.springelems = records(wa::springs59, Mergedmesh::springelemwords);
+  m.springs = records(wa::springdamp, Mergedmesh::springwords);
   if (const hxint defs = std::min(m.interfaces, walen(wa::slideif26) / Mergedmesh::interfacewords); defs > 0)
     m.interfacedefs = std::span<const std::int64_t>(wordptr(wabase(wa::slideif26)),
                                                     static_cast<std::size_t>(defs * Mergedmesh::interfacewords));

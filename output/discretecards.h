@@ -1,11 +1,38 @@
-// The discrete elements of the keyword deck: the point masses as
-// *ELEMENT_MASS cards; the springs and dampers are not written yet (a
-// warning says so).
+// The discrete elements of the keyword deck: the materials, sections and
+// parts of the spring and damper definitions, the orientation vectors of
+// the springs, the spring and damper elements (*ELEMENT_DISCRETE) and the
+// point masses (*ELEMENT_MASS).
 #pragma once
+
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
 
 namespace hx {
 
-// The discrete group, after the beams and the other element groups.
+// The counts that decide the discrete groups: the materials of the
+// definitions (two for a spring and damper), the discrete elements (the
+// part-phase elements with both ends, the springs with an end on a node of
+// the deck; two each of a spring-and-damper definition) and the point
+// masses.
+struct Discretecounts {
+  hxint materials = 0, elements = 0, masses = 0;
+};
+Discretecounts discretecount(const Mergedmesh& mesh);
+
+// An orientation vector of the springs: the option less one (0 or 1: a
+// vector, 2: two nodes, their node indices in v[0] and v[1]) and the
+// values. Vectors of one option and value, and pairs of the same nodes
+// from the springs, share one entry.
+struct Sdorient {
+  hxint option = 0;
+  double v[3] = {};
+};
+std::vector<Sdorient> sdorientbuild(const Mergedmesh& mesh);
+
+// The discrete group, after the beams and the other element groups; the
+// parts it makes continue the deck's running part identifier.
 void discretecards();
 
 }  // namespace hx

@@ -319,7 +319,6 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   setnamecount();
   const hxint ones[6] = {1, 1, 1, 1, 1, 1};
   setidreset(ones);
-  (void)discretecount();
   (void)ncond26sum();
   const Dynaopt& o = dynaopt();
   const double body[6] = {o.gravx, o.gravy, o.gravz, o.avelx, o.avely, o.avelz};
@@ -409,7 +408,6 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   bodyloadcards(k.bodyflags);
   detonationcards();
   tracercards();
-  (void)sdorientbuild();
   discretecards();
   if (mesh.fibrenodes > 0) fibreties();
   nonreflcards();

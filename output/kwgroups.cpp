@@ -12,9 +12,7 @@
 
 namespace hx {
 
-Discretecounts discretecount() { return {}; }
 hxint ncond26sum() { return 0; }
-hxint sdorientbuild() { return 0; }
 
 void kwdamping() {}
 void integrationcards() {}

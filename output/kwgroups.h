@@ -12,16 +12,8 @@
 
 namespace hx {
 
-// The counts the deck driver takes before its groups (the fixed-format
-// writers' services): the spring and damper numbering with the discrete
-// material, element and mass counts, and the local nodal constraints.
-struct Discretecounts {
-  hxint materials = 0, elements = 0, masses = 0;
-};
-Discretecounts discretecount();
+// The local nodal constraints that the fixed-format writers count.
 hxint ncond26sum();
-// The spring and damper orientations of the discrete elements: their count.
-hxint sdorientbuild();
 
 // Groups of the deck, in the driver's order.
 void kwdamping();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <tuple>
+#include <variant>
 #include <string>
 
 #include "core/matrec.h"
@@ -1523,7 +1524,7 @@ TEST_F(KwdeckTest, FibreTiesAndRebarContacts) {
 // The point masses become *ELEMENT_MASS cards, "pm" masses first, then the
 // mass points by number (an empty number passed over); springs, which the
 // deck does not write yet, are reported.
-TEST_F(KwdeckTest, PointMassesAndSprings) {
+TEST_F(KwdeckTest, PointMasses) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
   auto mass = [](hxint array, hxint entry, hxint node, double m) {
@@ -1535,6 +1536,7 @@ TEST_F(KwdeckTest, PointMassesAndSprings) {
   mass(wa::ptmass116, 1, 2, 4.0);
   mass(wa::ptmass117, 2, 3, 5.0);  // mass point 1 not given
   mass(wa::ptmass116, 2, 8, 0.5);
+  // A spring that names no node is no element.
   wasetlenmin(wa::springdamp, 14);
   wacommit();
   wasetint(wa::springdamp, 1, 1);
@@ -1543,11 +1545,64 @@ TEST_F(KwdeckTest, PointMassesAndSprings) {
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(linesfrom(deck, "$ DISCRETE LUMPED MASSES"),
             (std::vector<std::string>{"$ DISCRETE LUMPED MASSES", "$", "*ELEMENT_MASS", "1,2,4.0", "2,8,0.5", "3,3,5.0"}));
-  EXPECT_EQ(printed.back(), " warning - springs and dampers are not written to the LS-DYNA keyword deck yet");
-  // A deleted spring (its record zeroed) is not reported.
-  wasetint(wa::springdamp, 1, 0);
-  (void)write();
-  EXPECT_NE(printed.back(), " warning - springs and dampers are not written to the LS-DYNA keyword deck yet");
+  EXPECT_EQ(deck.find("*ELEMENT_DISCRETE"), std::string::npos);
+}
+
+// Springs and dampers from records: three definitions (a spring, a
+// spring-and-damper, an elasto-plastic spring) take the parts after the
+// user's material, the second two; the part-phase elements come first (one
+// without its second end is not written), then the springs, a spring with
+// one end written with its node first; one vector given with options 1 and
+// 2 is two orientation entries; a spring without a definition and with a
+// partly fixed end is warned of twice.
+TEST_F(KwdeckTest, SpringsAndDampers) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  struct Word {
+    hxint k;
+    std::variant<hxint, double> v;
+  };
+  auto put = [](hxint array, hxint words, hxint r, std::initializer_list<Word> ws) {
+    wasetlenmin(array, words * r);
+    wacommit();
+    for (const Word& w : ws) {
+      if (const hxint* i = std::get_if<hxint>(&w.v)) wasetint(array, words * (r - 1) + w.k, *i);
+      else wasetreal(array, words * (r - 1) + w.k, std::get<double>(w.v));
+    }
+  };
+  put(wa::springs58, 29, 1, {{1, hxint{1}}, {2, 100.0}, {8, hxint{2}}, {9, hxint{0}}});
+  put(wa::springs58, 29, 2, {{1, hxint{7}}, {2, 50.0}, {3, 2.5}, {8, hxint{1}}, {9, hxint{2}}});
+  put(wa::springs58, 29, 3, {{1, hxint{3}}, {2, 10.0}, {3, 1.0}, {4, 5.0}});
+  put(wa::springs59, 13, 1, {{1, hxint{1}}, {3, hxint{2}}, {5, 1.0}, {8, hxint{1}}, {11, 1.0}});
+  put(wa::springs59, 13, 2, {{1, hxint{3}}, {5, 1.0}});
+  put(wa::springs59, 13, 3, {{1, hxint{3}}, {3, hxint{4}}, {5, 2.0}});
+  put(wa::springdamp, 14, 1, {{1, hxint{1}}, {2, hxint{5}}, {7, hxint{3}}, {8, 1.0}, {9, hxint{2}}, {10, hxint{1}}, {12, 1.0}});
+  put(wa::springdamp, 14, 2, {{4, hxint{1}}, {5, hxint{6}}, {6, hxint{1}}, {8, 1.0}});
+  put(wa::springdamp, 14, 3, {});  // deleted: its record zeroed
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(linesfrom(deck, "$ DISCRETE SPRINGS AND DAMPERS MATERIALS"),
+            (std::vector<std::string>{"$ DISCRETE SPRINGS AND DAMPERS MATERIALS", "$",
+                                      "*MAT_SPRING_ELASTIC", "2,100.0",
+                                      "*SECTION_DISCRETE", "2,0,0.0,0.0,0.0,0.0", "0.0,0.0",
+                                      "*PART", "Material      2 Discrete Elements Part", "2,2,2",
+                                      "*MAT_SPRING_ELASTIC", "3,50.0", "*MAT_DAMPER_VISCOUS", "4,2.5",
+                                      "*SECTION_DISCRETE", "3,0,0.0,0.0,0.0,0.0", "0.0,0.0",
+                                      "*PART", "Material      3 Discrete Elements Part", "3,3,3",
+                                      "*SECTION_DISCRETE", "4,0,0.0,0.0,0.0,0.0", "0.0,0.0",
+                                      "*PART", "Material      3 Discrete Elements Part", "4,4,4",
+                                      "*MAT_SPRING_ELASTOPLASTIC", "5,10.0,1.0,5.0",
+                                      "*SECTION_DISCRETE", "5,0,0.0,0.0,0.0,0.0", "0.0,0.0",
+                                      "*PART", "Material      5 Discrete Elements Part", "5,5,5",
+                                      "$", "$ ORIENTATION VECTORS", "$", "*DEFINE_SD_ORIENTATION",
+                                      "1,0,1.0,0.0,0.0", "2,1,1.0,0.0,0.0",
+                                      "$", "$ DISCRETE SPRINGS AND DAMPERS", "$", "*ELEMENT_DISCRETE",
+                                      "1,2,1,2,1,1.0,0,0.0", "2,3,3,4,0,2.0,0,0.0", "3,4,3,4,0,2.0,0,0.0",
+                                      "4,5,5,0,2,1.0,1,0.0", "5,0,6,0,0,1.0,0,0.0"}));
+  const std::vector<std::string> warnings{" warning - spring      5, ignored incorrect degrees of freedom for LS-DYNA",
+                                          " warning - spring      5 has no properties"};
+  EXPECT_EQ(std::vector<std::string>(printed.end() - 2, printed.end()), warnings);
 }
 
 // Thermal boundaries from records: a flux face whose corners 2 and 3 are

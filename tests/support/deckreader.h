@@ -39,6 +39,8 @@ struct Deck {
   std::set<long> vectors;                                      // *DEFINE_VECTOR identifiers
   std::vector<long> vectorrefs;                                // vectors the motion cards name
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
+  std::map<long, std::array<long, 5>> discretes;               // *ELEMENT_DISCRETE: id, part, nodes, vector
+  std::set<long> sdorients;                                    // *DEFINE_SD_ORIENTATION identifiers
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
   std::vector<std::string> errors;    // what the checks found
@@ -173,6 +175,30 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         const std::size_t want = key == "*BOUNDARY_FLUX_SEGMENT" ? 5 : 4;
         if (f.size() != want) d.errors.push_back("bad " + key + " card 2");
       }
+      continue;
+    }
+    if (key == "*ELEMENT_DISCRETE") {
+      if (f.size() != 8) {
+        d.errors.push_back("bad *ELEMENT_DISCRETE card");
+        continue;
+      }
+      std::array<long, 5> e{};
+      for (std::size_t q = 0; q < 5; ++q) e[q] = num(f[q], d.errors);
+      (void)real(f[5], d.errors);
+      (void)num(f[6], d.errors);
+      (void)real(f[7], d.errors);
+      if (d.discretes.count(e[0]) != 0) d.errors.push_back("discrete element " + std::to_string(e[0]) + " twice");
+      d.discretes[e[0]] = e;
+      continue;
+    }
+    if (key == "*DEFINE_SD_ORIENTATION") {
+      if (f.size() != 5 && f.size() != 7) {
+        d.errors.push_back("bad *DEFINE_SD_ORIENTATION card");
+        continue;
+      }
+      d.sdorients.insert(num(f[0], d.errors));
+      if (f.size() == 7)
+        for (std::size_t q = 5; q < 7; ++q) d.noderefs.push_back(num(f[q], d.errors));
       continue;
     }
     if (key == "*ELEMENT_MASS") {
@@ -344,7 +370,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     } else if (key == "*PART") {
       if (++partline == 2) {
         std::array<long, 8> p{};
-        if (f.size() != 8) d.errors.push_back("part card with " + std::to_string(f.size()) + " fields");
+        if (f.size() != 8 && f.size() != 3) d.errors.push_back("part card with " + std::to_string(f.size()) + " fields");
         for (std::size_t q = 0; q < 8 && q < f.size(); ++q) p[q] = num(f[q], d.errors);
         d.parts[p[0]] = p;
       }
@@ -367,6 +393,14 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     for (long n : e.second)
       if (d.nodes.count(n) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no node " + std::to_string(n));
     if (!dynain && d.parts.count(e.first) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no part");
+  }
+  for (const auto& [id, e] : d.discretes) {
+    for (std::size_t q = 2; q < 4; ++q)
+      if (e[q] != 0 && d.nodes.count(e[q]) == 0)
+        d.errors.push_back("discrete element " + std::to_string(id) + " names no node " + std::to_string(e[q]));
+    if (e[1] != 0 && d.parts.count(e[1]) == 0) d.errors.push_back("discrete element " + std::to_string(id) + " names no part");
+    if (e[4] != 0 && d.sdorients.count(e[4]) == 0)
+      d.errors.push_back("discrete element " + std::to_string(id) + " names no orientation " + std::to_string(e[4]));
   }
   for (const auto& [n, p] : d.particles) {
     if (d.nodes.count(n) == 0) d.errors.push_back("a particle names no node " + std::to_string(n));
