@@ -50,6 +50,7 @@
 #include "partphase/hooks.h"
 #include "partphase/qualhooks.h"
 #include "quadmesh/qmlimits.h"
+#include "quadmesh/qmregion.h"
 
 namespace hx {
 
@@ -75,6 +76,7 @@ void mainhooks() {
   runreset(textcmdsreset);
   runreset(defcmdsreset);
   runreset(qmlimitsreset);
+  runreset(qmregionreset);
   setcoordreader(readcoord);
   setpointreader(readcoord);
   seteveryphase(globalcmds);

@@ -21,6 +21,8 @@
 #include "partphase/bcfaces.h"
 #include "partphase/brickmake.h"
 #include "partphase/elemconds.h"
+#include "partphase/holemark.h"
+#include "partphase/holemesh.h"
 #include "partphase/nodesets.h"
 #include "partphase/buildstate.h"
 #include "part/regiontests.h"
@@ -45,6 +47,8 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
   const hxint s = idxtab.nodestep;
   const hxint mode = genstate.remap;
   std::int64_t* map = scratchstretch(0);
+  // The cells of the meshed hole groups are left out, cell by cell.
+  const bool cut = holemeshes.cut;
   for (hxint k = box[2]; k <= last[2]; k += s) {
     if ((k == box[2] && tr[2] != 0) || (k == last[2] && tr[5] != 0)) continue;
     Cellfaces f;
@@ -54,7 +58,7 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
       if ((j == box[1] && tr[1] != 0) || (j == last[1] && tr[4] != 0)) continue;
       f.jlow = j == box[1] ? 1 : mode;
       f.jhigh = j >= last[1] ? 1 : mode;
-      if (s == 1 && mode == 0) {
+      if (s == 1 && mode == 0 && !cut) {
         // A linear part without remapping: the row at once.
         const hxint ia = tr[0] != 0 ? box[0] + 1 : box[0];
         const hxint ib = tr[3] != 0 ? last[0] - 1 : last[0];
@@ -66,6 +70,7 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
         if ((i == box[0] && tr[0] != 0) || (i == last[0] && tr[3] != 0)) continue;
         f.ilow = i == box[0] ? 1 : mode;
         f.ihigh = i >= last[0] ? 1 : mode;
+        if (cut && inhole(holestate.groups, i, j, k, 0)) continue;
         elemmake(g, map, i, j, k, f, genstate.mat, first);
       }
     }

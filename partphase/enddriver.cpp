@@ -30,6 +30,8 @@
 #include "partphase/finishsteps.h"
 #include "partphase/genstages.h"
 #include "partphase/holemark.h"
+#include "partphase/holemesh.h"
+#include "quadmesh/qmregion.h"
 #include "partphase/holereport.h"
 #include "partphase/matsegs.h"
 #include "part/meshcounts.h"
@@ -234,12 +236,16 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   }
   zerowords(scratchstretch(6), floordiv(st.nn - 1, 64) + 1);
   setpreviewseq(0);
+  partphase::holemeshes = Holemeshes{};
   if (precany(Plist::holes)) {
     st.holerecs = 1;
     holepieces(st.holefactor);
-    // Until the quad mesher exists no hole group is meshed: the part keeps
-    // the cells of its holes, and no gap is made.
-    partnotbuilt(" warning - hole groups cannot be meshed yet: the part keeps the cells of its holes");
+    // Without a quad mesher, or in a quadratic part, no hole group is
+    // meshed: the part keeps the cells of its holes, and no gap is made.
+    if (qmcanfill() && idxtab.nodestep == 1)
+      holeprepare(grid());
+    else
+      partnotbuilt(" warning - hole groups cannot be meshed yet: the part keeps the cells of its holes");
   }
   if (copy == 0 && regenerate == 0) {
     bbmastersave(grid(), 0);

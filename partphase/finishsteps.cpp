@@ -46,6 +46,7 @@
 #include "partphase/printblocks.h"
 #include "partphase/sfbconds.h"
 #include "partphase/shellconds.h"
+#include "partphase/holemesh.h"
 #include "partphase/shtosorecs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
@@ -137,6 +138,7 @@ void finishsteps(const Nodegrid& g) {
     stepnotbuilt(Plist::chz, "edge and face materials on transition shells");
   if (s == 2) geopconds();                                               // 9
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
+  if (holemeshes.cut) holemesh(g);
   if (first) bbmasternodes(g);                                           // 12
   if (tr87 >= 1) {                                                       // 13-16: transitions
     stepnotbuilt(Plist::epb, "element print blocks on transition elements");

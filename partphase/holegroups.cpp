@@ -147,6 +147,7 @@ std::vector<Holegroup> holegroups(std::vector<Holepiece>& pieces, hxint s, std::
     const Holepiece* first = nullptr;
     std::vector<Holerect> rects;
     Holegroup grp;
+    grp.number = g;
     for (const Holepiece& p : pieces) {
       if (p.group != g) continue;
       const Dirs d = dirsof(p.code);
@@ -171,6 +172,8 @@ std::vector<Holegroup> holegroups(std::vector<Holepiece>& pieces, hxint s, std::
     if (grp.outline.empty()) {
       msgs.push_back(" warning - the outline of hole" + fmti(first->seq, 8) +
                      " cannot be traced: the hole is not made");
+      for (Holepiece& p : pieces)
+        if (p.group == g) p.group = 0;
       continue;
     }
     grp.map = holefill(grp.lo, grp.hi, grp.outline, s);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "core/vec3.h"
 
 namespace hx {
 
@@ -34,6 +35,12 @@ struct Holepiece {
   hxint net = 1;                 // elements across the cylinder's thickness
   double cone = 0.0;             // the cone angle (radians)
   hxint mat = 0;                 // the material of the block
+  // Where the hole's cylinder meets the face's surface: 12 s points
+  // counterclockwise about the axis from the "fn" vector (or an axis
+  // across it), every 30 / s degrees; with a cone angle the point of the
+  // cone's axis behind them.
+  std::vector<Vec3> ring;
+  Vec3 conept{};
 };
 
 // An in-plane rectangle (a1, b1)-(a2, b2).
@@ -42,6 +49,7 @@ struct Holerect {
 };
 
 struct Holegroup {
+  hxint number = 0;               // the group number of its pieces
   hxint code = 0;                 // of the group's first piece
   hxint lo[2] = {}, hi[2] = {};   // the in-plane box
   hxint nlo = 0, nhi = 0;         // the first piece's bounds along the normal
@@ -60,7 +68,7 @@ std::vector<std::int64_t> holefill(const hxint lo[2], const hxint hi[2],
 // The pieces widened by s over their in-plane high bounds and grouped (each
 // piece's group number set), the groups with their outlines and maps. A
 // group whose outline cannot be traced is left out with the message of its
-// first piece's command in msgs.
+// first piece's command in msgs, its pieces' group numbers 0.
 std::vector<Holegroup> holegroups(std::vector<Holepiece>& pieces, hxint s, std::vector<std::string>& msgs);
 // True when the cell of low corner (i, j, k) (mode 0) or the face at (i,
 // j, k) of constant i, j or k (mode -1, -2, -3) lies in a hole.

@@ -5,11 +5,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
+#include "core/vecops.h"
 #include "geometry/placeline.h"
+#include "geometry/projisect.h"
 #include "geometry/surftable.h"
 #include "input/coordsys.h"
 #include "input/message.h"
@@ -289,6 +292,49 @@ bool holereach(const hxint box[6], const hxint face[6]) {
   return true;
 }
 
+void holerings(std::vector<Holepiece>& pieces, hxint s) {
+  for (Holepiece& h : pieces) {
+    h.ring.clear();
+    if (h.group == 0) continue;
+    const Vec3 N{h.axis[0], h.axis[1], h.axis[2]}, P{h.meet[0], h.meet[1], h.meet[2]};
+    const double r = h.radius;
+    Vec3 f{h.fn[0], h.fn[1], h.fn[2]};
+    if (h.fn[0] >= bigreal) {
+      const double ax = std::fabs(N.x), ay = std::fabs(N.y), az = std::fabs(N.z);
+      f = ax < ay && ax < az ? Vec3{1, 0, 0} : (az > ay ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
+    }
+    if (norm2(f) > 0.0) f = (r / norm(f)) * f;
+    Srfentry cyl;
+    cyl.type = stype::cylinder;
+    cyl.p[0] = P.x, cyl.p[1] = P.y, cyl.p[2] = P.z;
+    cyl.p[3] = N.x, cyl.p[4] = N.y, cyl.p[5] = N.z;
+    cyl.p[6] = r;
+    const Srfentry face = srfentryof(h.surface);
+    Srfentry plane;
+    plane.type = stype::plane;
+    plane.p[0] = P.x, plane.p[1] = P.y, plane.p[2] = P.z;
+    const hxint count = 12 * s;
+    for (hxint m = 0; m < count; ++m) {
+      Vec3 q = P + f;
+      if (m > 0) rotaxis(P.x, P.y, P.z, N.x, N.y, N.z,
+                        static_cast<double>(m) * std::numbers::pi / (6.0 * static_cast<double>(s)), q.x, q.y, q.z);
+      const Vec3 c = cross(N, q - P);
+      const Vec3 n = norm2(c) > 0.0 ? unit(c) : c;
+      plane.p[3] = n.x, plane.p[4] = n.y, plane.p[5] = n.z;
+      hxint nwarn = 10;
+      projmulti(q, cyl, face, plane, 15, 0.001 * r, projquiet, nwarn);
+      h.ring.push_back(q);
+    }
+    if (h.cone > 0.0) {
+      Vec3 mean{};
+      for (const Vec3& q : h.ring) mean = mean + q;
+      mean = (1.0 / static_cast<double>(count)) * mean;
+      const Vec3 a = unit(N);
+      h.conept = P + (r + dot(mean - P, a)) * a;
+    }
+  }
+}
+
 void holepieces(double rf) {
   partphase::holestate = Holestate{};
   if (!precany(Plist::holes)) return;
@@ -318,6 +364,7 @@ void holepieces(double rf) {
     }
   std::vector<std::string> msgs;
   partphase::holestate.groups = holegroups(partphase::holestate.pieces, idxtab.nodestep, msgs);
+  holerings(partphase::holestate.pieces, idxtab.nodestep);
   for (const std::string& t : msgs) putmsgtext(t);
 }
 

@@ -30,6 +30,10 @@ bool cylsegcut(const Vec3& p1, const Vec3& p2, const Vec3& c, const Vec3& n, dou
 // and the box, at the box's low corner, is present; the two overlap in the
 // face's own directions.
 bool holereach(const hxint box[6], const hxint face[6]);
+// The ring of every grouped piece: 12 s points where the hole's cylinder,
+// the surface of its face and the plane through the axis and the turned
+// reference vector meet; with a cone angle the cone's axis point.
+void holerings(std::vector<Holepiece>& pieces, hxint s);
 // The part's hole pieces, made over its index blocks in two passes (the
 // meeting of each hole with its face, then the blocks behind it), and
 // grouped; rf the radial factor of the holes ("rfholes").

@@ -15,6 +15,8 @@
 #include "part/xfstack.h"
 #include "part/bitfield.h"
 #include "partphase/buildstate.h"
+#include "partphase/holemark.h"
+#include "partphase/holemesh.h"
 #include "part/regiontests.h"
 #include "part/meshcounts.h"
 #include "partphase/numbering.h"
@@ -74,6 +76,7 @@ void shellblock(const Nodegrid& g, const hxint box[6], const hxint last[3],
       if ((j == box[1] && trflags[1] != 0) || (j >= last[1] && trflags[4] != 0)) continue;
       for (hxint i = box[0]; i <= last[0]; i += s) {
         if ((i == box[0] && trflags[0] != 0) || (i >= last[0] && trflags[3] != 0)) continue;
+        if (holemeshes.cut && inhole(holestate.groups, i, j, k, -(flat + 1))) continue;
         const hxint at[3] = {i, j, k};
         hxint face[6];
         shellfaces(at, box, last, flat, face);

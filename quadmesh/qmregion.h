@@ -1,0 +1,87 @@
+// The region the quadrilateral mesher fills and the mesh it gives back: the
+// closed curves that bound the region (the first its outline, whose points
+// become mesh nodes 1..n in the order given; the later ones holes), the
+// surface it lies on, and once filled the mesh nodes, the quads (four node
+// numbers each) and the mesh nodes of every hole curve in the curve's order.
+//
+// The filling itself (the fragment network, its factors and duals) is not
+// built yet: until a fill is set (qmsetfill; the tests set one that hands
+// back a canned mesh), qmcanfill is false and qmfactordrv reports that it
+// cannot build the network. The callers ask qmcanfill first and leave their
+// region as it is when no fill is set.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/types.h"
+#include "core/vec3.h"
+
+namespace hx {
+
+struct Qmcurve {
+  std::vector<Vec3> pts;  // closed: the last point joins the first
+  hxint number = 0;
+};
+
+struct Qmmesh {
+  std::vector<Vec3> nodes;                  // mesh node k at place k - 1
+  std::vector<std::array<hxint, 4>> quads;  // mesh node numbers (from 1)
+  std::vector<std::vector<hxint>> holes;    // the mesh nodes of each hole curve
+};
+
+struct Qmregion {
+  std::vector<Qmcurve> curves;
+  hxint surface = 0;  // the surface the region lies on (0: none)
+  Qmmesh mesh;
+};
+namespace quadmesh {
+inline Qmregion qmregion;  // the mutable instance: quadmesh/ only
+}
+inline const Qmregion& qmregion = quadmesh::qmregion;
+
+// A fill: the mesh of the region's curves on its surface; false when no
+// network can be built for them.
+using Qmfill = std::function<bool(const Qmregion& region, Qmmesh& mesh)>;
+// Sets the fill (an empty function: none).
+void qmsetfill(Qmfill fill);
+bool qmcanfill();
+
+// The curve list emptied; one closed curve of n points appended.
+void qmfreecurves();
+void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint number);
+// The region's surface and outline (x, y, z of n points): the outline must
+// be the first curve added.
+void qmpsurfdrv(hxint surface, const double* x, const double* y, const double* z, hxint n);
+// Fills the region: nq quads and nn nodes, status 0; status 1 (nq = nn = 0)
+// when no network can be built (no fill, a fill that fails, or a mesh that
+// does not keep the outline as nodes 1..n and one node list per hole).
+void qmfactordrv(hxint& nq, hxint& nn, hxint& status);
+// The nodes into x, y, z (node k at place k - 1) and the quads into quads
+// (four words each).
+void qmnodesout(double* x, double* y, double* z, hxint* quads);
+// The mesh nodes of hole curve c (1 the first curve after the outline) into
+// out, in the curve's order.
+void qmcurvenodes(hxint c, hxint* out);
+// Merges the two nodes of the shortest edge of every quad whose longest
+// edge exceeds ratio times its shortest while the shortest is below
+// minsize (ratio not above 1 or minsize not above 0: nothing). The outline
+// nodes 1..nkeep and the nodes of the hole curves stay where they are: a
+// merge keeps the one of them, and an edge between two of them is left.
+// The nodes are numbered again without gaps (kept nodes keep their order,
+// the outline its numbers), quads with fewer than three distinct nodes are
+// dropped; nn and nq (in/out), the arrays and the hole curves' node lists
+// follow.
+void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,
+                  double minsize, hxint nkeep);
+// The mesh given back: emptied. The mesher's lists and network freed (the
+// curve list stays until qmfreecurves).
+void qmresetout();
+void qmfreelists();
+void qmfreenet();
+
+// The per-run reset of the region (the fill stays as set).
+void qmregionreset();
+
+}  // namespace hx

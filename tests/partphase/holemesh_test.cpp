@@ -1,0 +1,204 @@
+// The meshes of hole groups through a mesher that hands back a canned mesh:
+// the band of quads between an outline and a ring of as many points. The
+// solids swept through the region's layers, the shells of a flat part, the
+// bands round holes with an inner radius, the outline nodes taken from the
+// part, a failing mesher that leaves the cells; and the outline orientation
+// and the quad collapse the step relies on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/elemgeom.h"
+#include "part/meshcounts.h"
+#include "partphase/holemark.h"
+#include "partphase/holemesh.h"
+#include "quadmesh/qmregion.h"
+#include "tests/support/partrun.h"
+
+namespace holemeshtest {
+
+using namespace hx;
+
+// The canned mesh: the outline's points, then the ring's, and one quad
+// between each pair of neighbours of the two, the ring taken from its
+// point nearest to the outline's first. Only an outline with one ring of
+// as many points is filled.
+bool annulus(const Qmregion& r, Qmmesh& m) {
+  if (r.curves.size() != 2 || r.curves[0].pts.size() != r.curves[1].pts.size()) return false;
+  const auto& o = r.curves[0].pts;
+  const auto& h = r.curves[1].pts;
+  const hxint n = static_cast<hxint>(o.size());
+  hxint j0 = 0;
+  for (hxint j = 1; j < n; ++j)
+    if (norm(h[static_cast<std::size_t>(j)] - o[0]) < norm(h[static_cast<std::size_t>(j0)] - o[0])) j0 = j;
+  m.nodes = o;
+  m.nodes.insert(m.nodes.end(), h.begin(), h.end());
+  m.holes.assign(1, {});
+  for (hxint k = 0; k < n; ++k) m.holes[0].push_back(n + 1 + k);
+  for (hxint k = 0; k < n; ++k) {
+    const hxint k1 = (k + 1) % n;
+    m.quads.push_back({k + 1, k1 + 1, n + 1 + (k1 + j0) % n, n + 1 + (k + j0) % n});
+  }
+  return true;
+}
+
+// Sets the fill for one test and takes it away afterwards.
+struct Fill {
+  explicit Fill(Qmfill f) { qmsetfill(std::move(f)); }
+  ~Fill() { qmsetfill({}); }
+};
+
+// A block of 8 x 8 x 2 unit cells over 0..8 x 0..8 x 0..2, its top face on
+// the plane z = 2; a hole at (4.5, 4.5) of radius 0.3 takes the 3 x 3
+// cells round it through both layers (an outline of 12 points).
+const std::string solid = "sd 1 plan 0 0 2 0 0 1\nsd 2 plan 0 0 0 0 0 1\nblock 1 9; 1 9; 1 3; 0 8; 0 8; 0 2;\n"
+                          "sf 1 1 2 2 2 2 sd 1\nsf 1 1 1 2 2 1 sd 2\n";
+const std::string hole = "hole 1 1 2 2 2 2 4.5 4.5 0 0 0 1 0.3";
+
+double radius(const hxtest::Partrun& r, hxint node) {
+  return std::hypot(r.x[static_cast<std::size_t>(node)] - 4.5, r.y[static_cast<std::size_t>(node)] - 4.5);
+}
+
+double jac(const hxtest::Partrun& r, const std::vector<hxint>& b) {
+  double x[8], y[8], z[8];
+  for (int c = 0; c < 8; ++c) {
+    const auto n = static_cast<std::size_t>(b[static_cast<std::size_t>(c)]);
+    x[c] = r.x[n];
+    y[c] = r.y[n];
+    z[c] = r.z[n];
+  }
+  return hexcentrejac(x, y, z);
+}
+
+TEST(Holemesh, ASolidGroupIsSweptThroughItsLayers) {
+  const Fill f(annulus);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(solid + hole + " ;\nendpart\nmerge\n"), -1) << r.out;
+  EXPECT_EQ(r.out.find("cannot be meshed"), std::string::npos) << r.out;
+  // 128 cells less the 18 of the hole, and 12 quads through two layer pairs.
+  EXPECT_EQ(mesh.nbrick8, 128 - 18 + 24);
+  // The part's 243 nodes and the ring's 12 places in each of the 3 layers.
+  ASSERT_EQ(mesh.nnode, 243 + 36);
+  std::set<hxint> used;
+  for (hxint e = 1; e <= mesh.nbrick8; ++e) {
+    const std::vector<hxint> b = r.brick8(e);
+    EXPECT_GT(jac(r, b), 0.0) << "brick " << e;
+    for (int c = 0; c < 8; ++c) used.insert(b[static_cast<std::size_t>(c)]);
+  }
+  for (hxint node = 244; node <= 279; ++node) {
+    EXPECT_TRUE(used.count(node)) << "new node " << node << " is used";
+    EXPECT_NEAR(radius(r, node), 0.3, 1e-6) << node;
+  }
+  // The face layer's nodes first, on the face's surface; then place by
+  // place the middle layer and the far one, on the far face's surface.
+  for (hxint k = 0; k < 12; ++k) {
+    EXPECT_NEAR(r.z[static_cast<std::size_t>(244 + k)], 2.0, 1e-9);
+    EXPECT_NEAR(r.z[static_cast<std::size_t>(256 + 2 * k)], 1.0, 1e-9);
+    EXPECT_NEAR(r.z[static_cast<std::size_t>(257 + 2 * k)], 0.0, 1e-9);
+  }
+  // The hole's bricks join the part's nodes of the outline.
+  const std::vector<hxint> b = r.brick8(111);
+  hxint partnodes = 0;
+  for (int c = 0; c < 8; ++c) partnodes += b[static_cast<std::size_t>(c)] <= 243 ? 1 : 0;
+  EXPECT_EQ(partnodes, 4);
+  EXPECT_EQ(b[9] & 63, 63);
+}
+
+TEST(Holemesh, ABandOfBricksRoundAHoleWithAnInnerRadius) {
+  const Fill f(annulus);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(solid + hole + " inr 0.1 net 2 ;\nendpart\nmerge\n"), -1) << r.out;
+  // Two rings of bricks through both layer pairs on the 12 segments.
+  EXPECT_EQ(mesh.nbrick8, 128 - 18 + 24 + 48);
+  ASSERT_EQ(mesh.nnode, 243 + 36 + 72);
+  for (hxint e = 135; e <= mesh.nbrick8; ++e) {
+    const std::vector<hxint> b = r.brick8(e);
+    EXPECT_GT(jac(r, b), 0.0) << "brick " << e;
+    EXPECT_EQ(b[9] & 63, 60) << "the four side faces";
+  }
+  // Line by line, layer by layer: the steps at radii 0.2 and 0.1.
+  for (hxint k = 0; k < 72; k += 2) {
+    EXPECT_NEAR(radius(r, 280 + k), 0.2, 1e-6);
+    EXPECT_NEAR(radius(r, 281 + k), 0.1, 1e-6);
+  }
+}
+
+TEST(Holemesh, AFlatPartGetsShellsAndABand) {
+  const Fill f(annulus);
+  hxtest::Partrun r;
+  const std::string flat = "sd 1 plan 0 0 0 0 0 1\nblock 1 9; 1 9; 1; 0 8; 0 8; 0;\nsf 1 1 1 2 2 1 sd 1\n"
+                           "hole 1 1 1 2 2 1 4.5 4.5 0 0 0 1 0.3 inr 0.15 ;\nendpart\nmerge\n";
+  ASSERT_EQ(r.run(flat), -1) << r.out;
+  EXPECT_EQ(r.out.find("cannot be meshed"), std::string::npos) << r.out;
+  // 64 cells less 9, 12 quads and a band of 12.
+  EXPECT_EQ(mesh.nshell4, 64 - 9 + 12 + 12);
+  ASSERT_EQ(mesh.nnode, 81 + 12 + 12);
+  for (hxint node = 82; node <= 93; ++node) EXPECT_NEAR(radius(r, node), 0.3, 1e-6);
+  for (hxint node = 94; node <= 105; ++node) EXPECT_NEAR(radius(r, node), 0.15, 1e-6);
+  // Every hole shell turns the same way as the part's first shell.
+  const auto normal = [&](hxint e) {
+    const std::vector<hxint> s = r.face4(e);
+    const auto p = [&](int c) {
+      const auto n = static_cast<std::size_t>(s[static_cast<std::size_t>(c)]);
+      return Vec3{r.x[n], r.y[n], r.z[n]};
+    };
+    return cross(p(1) - p(0), p(2) - p(1)).z;
+  };
+  const double first = normal(1);
+  for (hxint e = 56; e <= mesh.nshell4; ++e) EXPECT_GT(normal(e) * first, 0.0) << "shell " << e;
+}
+
+TEST(Holemesh, AMesherThatFailsLeavesTheCells) {
+  const Fill f([](const Qmregion&, Qmmesh&) { return false; });
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(solid + hole + " ;\nendpart\nmerge\n"), -1) << r.out;
+  EXPECT_NE(r.out.find(" error - boundary parity"), std::string::npos) << r.out;
+  EXPECT_EQ(mesh.nbrick8, 128) << "no gap";
+  EXPECT_EQ(mesh.nnode, 243);
+}
+
+TEST(Holemesh, OutlinesAndRingsAgainstTheNormal) {
+  const std::vector<Vec3> ccw{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  const std::vector<Vec3> cw{ccw.rbegin(), ccw.rend()};
+  const Vec3 up{0, 0, 1}, P{0.5, 0.4, 0};
+  struct Case {
+    std::vector<Vec3> pts;
+    Vec3 n;
+    bool turned;
+  } cases[] = {{ccw, up, false}, {cw, up, true}, {ccw, -1.0 * up, true}, {cw, -1.0 * up, false}};
+  for (Case& c : cases) {
+    EXPECT_EQ(circleorient(c.pts, P, c.n), c.turned);
+    std::vector<Vec3> line = c.pts;
+    EXPECT_EQ(polyorient(line, P, c.n), c.turned);
+    EXPECT_FALSE(polyorient(line, P, c.n)) << "a reversed outline stays";
+    EXPECT_EQ(line.front().x, c.turned ? c.pts.back().x : c.pts.front().x);
+  }
+}
+
+TEST(Holemesh, TheQuadCollapseKeepsOutlineAndRingNodes) {
+  // Two quads side by side, 1-2-3-4 and 2-5-6-3, the second with a short
+  // edge 5-6 of length 0.01; nodes 1..4 are the outline.
+  qmregionreset();
+  double x[6] = {0, 1, 1, 0, 2, 2}, y[6] = {0, 0, 1, 1, 0.5, 0.51}, z[6] = {};
+  hxint quads[8] = {1, 2, 3, 4, 2, 5, 6, 3};
+  hxint nn = 6, nq = 2;
+  quadcollapse(x, y, z, quads, nn, nq, 3.0, 0.1, 4);
+  ASSERT_EQ(nn, 5);
+  ASSERT_EQ(nq, 2) << "the second quad is a triangle now";
+  EXPECT_NEAR(y[4], 0.505, 1e-12) << "the two free nodes meet halfway";
+  const hxint want[8] = {1, 2, 3, 4, 2, 5, 5, 3};
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(quads[c], want[c]) << c;
+  // An edge between two kept nodes stays, whatever its length.
+  double x2[4] = {0, 1, 1, 0}, y2[4] = {0, 0, 0.01, 0.01}, z2[4] = {};
+  hxint q2[4] = {1, 2, 3, 4};
+  nn = 4;
+  nq = 1;
+  quadcollapse(x2, y2, z2, q2, nn, nq, 3.0, 0.1, 4);
+  EXPECT_EQ(nn, 4);
+  EXPECT_EQ(nq, 1);
+}
+
+}  // namespace holemeshtest
