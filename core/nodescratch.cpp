@@ -42,11 +42,24 @@ void writepage(const Nodepage& pg, hxint p) {
     ioerrwrite(nodeunit, st, true);
 }
 
-void readpage(Nodepage& pg, hxint p) {
+// Each page of the file from page first on, read a batch of pages a call:
+// f(page, its number), which may change the page (the file keeps it unless
+// f writes it back).
+template <class F>
+void eachpage(hxint first, F&& f) {
   drain();
-  if (const hxint st = unitreadrec(nodeunit, p, &pg, sizeof pg); st != 0) {
-    ioerrread(nodeunit, st, true);
-    pg.count = 0;
+  const hxint pages = core::scrnodes.pages;
+  if (first < 1) first = 1;
+  if (first > pages) return;
+  std::vector<Nodepage> batch(std::min<std::size_t>(batchpages, static_cast<std::size_t>(pages - first + 1)));
+  for (hxint p = first; p <= pages;) {
+    const hxint n = std::min(static_cast<hxint>(batch.size()), pages - p + 1);
+    if (const hxint st = unitreadrecs(nodeunit, p, batch.data(), n); st != 0) {
+      ioerrread(nodeunit, st, true);
+      for (hxint i = 0; i < n; ++i) batch[static_cast<std::size_t>(i)].count = 0;
+    }
+    for (hxint i = 0; i < n; ++i) f(batch[static_cast<std::size_t>(i)], p + i);
+    p += n;
   }
 }
 
@@ -79,9 +92,6 @@ struct Box {
     for (hxint i = 0; i < 3; ++i) b.set(1 + i, lo[i]), b.set(4 + i, hi[i]);
   }
 };
-
-// Page areas of the readers, apart from the pending buffer.
-Nodepage readarea;
 
 Nodeplacer placer = nullptr;
 
@@ -152,27 +162,25 @@ void scrndreset() { core::scrnodes.page.count = 0; }
 
 void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first) {
   hxint k = 0;
-  for (hxint p = first < 1 ? 1 : first; p <= core::scrnodes.pages; ++p) {
-    readpage(readarea, p);
-    const hxint c = used(readarea);
+  eachpage(first, [&](const Nodepage& pg, hxint) {
+    const hxint c = used(pg);
     for (hxint i = 0; i < c; ++i) {
-      const Nodeentry& e = readarea.entry[i];
+      const Nodeentry& e = pg.entry[i];
       ++k;
       x.set(k, e.x);
       y.set(k, e.y);
       z.set(k, e.z);
       code[k - 1] = e.code;
     }
-  }
+  });
 }
 
 void scrndreadcode(hxint* code, hxint first) {
   hxint k = 0;
-  for (hxint p = first < 1 ? 1 : first; p <= core::scrnodes.pages; ++p) {
-    readpage(readarea, p);
-    const hxint c = used(readarea);
-    for (hxint i = 0; i < c; ++i) code[k++] = readarea.entry[i].code;
-  }
+  eachpage(first, [&](const Nodepage& pg, hxint) {
+    const hxint c = used(pg);
+    for (hxint i = 0; i < c; ++i) code[k++] = pg.entry[i].code;
+  });
 }
 
 void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
@@ -182,12 +190,11 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
   Box b(box);
   const double* m = matrix;
   hxint k = 0;
-  for (hxint p = 1; p <= core::scrnodes.pages; ++p) {
-    readpage(readarea, p);
-    const hxint c = used(readarea);
+  eachpage(1, [&](Nodepage& pg, hxint p) {
+    const hxint c = used(pg);
     bool changed = false;
     for (hxint i = 0; i < c; ++i) {
-      Nodeentry& e = readarea.entry[i];
+      Nodeentry& e = pg.entry[i];
       ++k;
       // Placeholders stay where they are and out of the box.
       if (k < first || k > last || placeholder(e)) continue;
@@ -201,8 +208,8 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
       b.grow(e);
       changed = true;
     }
-    if (changed) writepage(readarea, p);
-  }
+    if (changed) writepage(pg, p);
+  });
   b.store(box);
 }
 
