@@ -74,10 +74,23 @@ void markshellnodes(const Mergedmesh& mesh, std::vector<hxint>& codes) {
   }
 }
 
+namespace {
+
+// Whether some material of the mesh makes its bricks thick shells.
+bool anytshells(const Mergedmesh& mesh) {
+  for (hxint m = 1; m <= mesh.mats.count; ++m)
+    if (mesh.mats.elclass(m) == matclass::tshell) return true;
+  return false;
+}
+
+}  // namespace
+
 void countbricks(const Mergedmesh& mesh, std::vector<hxint>& codes, Outcode code) {
   Outcounts& c = outcounts;
   c.tshellcount = 0;
-  const bool thick = codehas(code, Cap::thickshells);
+  // Without a thick-shell material every brick is a solid: the file is not
+  // read to tell them apart.
+  const bool thick = codehas(code, Cap::thickshells) && anytshells(mesh);
   const bool rotations = codehas(code, Cap::brickrotfixed);
   if (!thick && !rotations) {
     c.solidcount = mesh.counts.nbrick8;

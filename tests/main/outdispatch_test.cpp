@@ -225,6 +225,12 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
   // Other codes count every brick as a solid.
   countbricks(mrgview(), codes, Outcode::abaqus);
   EXPECT_EQ(outcounts.solidcount, 1);
+  // A code with thick shells, no thick-shell material: a solid, no thick shell.
+  countbricks(mrgview(), codes, Outcode::dyna3d);
+  wasetint(wa::matheader, matintpos(1, Matint::elclass), 0);
+  countbricks(mrgview(), codes, Outcode::lsdyna_keyword);
+  EXPECT_EQ(outcounts.tshellcount, 0);
+  EXPECT_EQ(outcounts.solidcount, 1);
   for (hxint u : {8, 9, 15}) (void)unitclose(u, true);
 }
 
