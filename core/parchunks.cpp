@@ -2,6 +2,10 @@
 #include "core/parchunks.h"
 
 #include <sched.h>
+#include <unistd.h>
+
+#include <system_error>
+#include <thread>
 
 namespace hx {
 
@@ -17,6 +21,53 @@ hxint processors() {
   return c >= 1 ? c : 1;
 }
 
+// The worker threads kept for the process. A round hands work to want
+// threads: each takes one share (claimed), runs it and counts itself
+// finished. The pool is never destroyed (its threads are detached and wait
+// for the next round until the process ends), so that no exit path has to
+// stop them.
+struct Pool {
+  pid_t owner = ::getpid();
+  std::mutex mu;
+  std::condition_variable go;    // a round has shares left
+  std::condition_variable done;  // a round's last share finished
+  hxint threads = 0;
+  bool busy = false;  // a round is started and not yet waited for
+  const std::function<void()>* work = nullptr;
+  hxint want = 0, claimed = 0, finished = 0;
+};
+
+std::mutex poolmu;  // the choice of the pool
+Pool* pool = nullptr;
+// The pools of a parent process: a child made by fork has none of their
+// threads, so it makes its own and leaves these untouched.
+std::vector<Pool*> parentpools;
+thread_local bool onworker = false;
+
+void serve(Pool* p) {
+  onworker = true;
+  std::unique_lock<std::mutex> lock(p->mu);
+  for (;;) {
+    p->go.wait(lock, [&] { return p->claimed < p->want; });
+    ++p->claimed;
+    const std::function<void()>* work = p->work;
+    lock.unlock();
+    (*work)();
+    lock.lock();
+    if (++p->finished == p->want) p->done.notify_all();
+  }
+}
+
+Pool* currentpool() {
+  const std::lock_guard<std::mutex> lock(poolmu);
+  if (pool != nullptr && pool->owner != ::getpid()) {
+    parentpools.push_back(pool);
+    pool = nullptr;
+  }
+  if (pool == nullptr) pool = new Pool;
+  return pool;
+}
+
 }  // namespace
 
 hxint workthreads() {
@@ -25,5 +76,38 @@ hxint workthreads() {
 }
 
 void setworkthreads(hxint n) { chosen = n > 0 ? n : 0; }
+
+hxint poolstart(hxint n, const std::function<void()>& work) {
+  if (n < 1 || onworker) return 0;
+  Pool* p = currentpool();
+  const std::lock_guard<std::mutex> lock(p->mu);
+  if (p->busy) return 0;
+  while (p->threads < n) {
+    try {
+      std::thread(serve, p).detach();
+    } catch (const std::system_error&) {
+      break;  // the threads made so far do the work
+    }
+    ++p->threads;
+  }
+  const hxint count = std::min(n, p->threads);
+  if (count == 0) return 0;
+  p->busy = true;
+  p->work = &work;
+  p->want = count;
+  p->claimed = p->finished = 0;
+  p->go.notify_all();
+  return count;
+}
+
+void poolwait() {
+  Pool* p = currentpool();
+  std::unique_lock<std::mutex> lock(p->mu);
+  if (!p->busy) return;
+  p->done.wait(lock, [&] { return p->finished == p->want; });
+  p->busy = false;
+  p->work = nullptr;
+  p->want = p->claimed = p->finished = 0;
+}
 
 }  // namespace hx

@@ -10,14 +10,20 @@
 // (messages, counts) it leaves in its slot for take(k, slot), which runs on
 // the calling thread and may end the run (RunEnd): the workers are stopped
 // and joined first.
+//
+// The workers are threads of one pool kept for the process and made as first
+// needed: a call starts no thread of its own (making fifteen threads costs
+// from half a millisecond to several on a busy machine, as much as a whole
+// picture's work). A call made from a worker, or while another thread's call
+// holds the pool, does its chunks on its own thread: the same result.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "core/types.h"
@@ -29,17 +35,28 @@ namespace hx {
 hxint workthreads();
 void setworkthreads(hxint n);
 
+// Hands up to n runs of work() to the pool's threads (made up to n as
+// needed) and returns without waiting: the count handed, 0 when none can be
+// (the caller is a worker, another call holds the pool, or no thread can be
+// made). poolwait() waits until every run handed has returned and frees the
+// pool for the next call.
+[[nodiscard]] hxint poolstart(hxint n, const std::function<void()>& work);
+void poolwait();
+
 // The n chunks on at most threads threads (one: all on the caller, in order).
 template <class Slot>
 void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&)>& make,
                    const std::function<void(hxint, Slot&)>& take) {
-  threads = std::min(threads, n);
-  if (threads <= 1) {
+  auto serial = [&] {
     Slot s;
     for (hxint k = 0; k < n; ++k) {
       make(k, s);
       take(k, s);
     }
+  };
+  threads = std::min(threads, n);
+  if (threads <= 1) {
+    serial();
     return;
   }
   // Two slots a thread: one being made while the other waits its turn.
@@ -55,7 +72,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
   hxint taken = 0;  // chunks taken so far: chunk k may use its slot once taken >= k - nslots + 1
   bool stop = false;
   std::atomic<hxint> next{0};
-  auto worker = [&] {
+  const std::function<void()> worker = [&] {
     for (;;) {
       const hxint k = next.fetch_add(1);
       if (k >= n) return;
@@ -73,9 +90,10 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
       takecv.notify_one();
     }
   };
-  std::vector<std::thread> pool;
-  pool.reserve(static_cast<std::size_t>(threads));
-  for (hxint t = 0; t < threads; ++t) pool.emplace_back(worker);
+  if (poolstart(threads, worker) == 0) {
+    serial();
+    return;
+  }
   std::exception_ptr failure;
   try {
     for (hxint k = 0; k < n; ++k) {
@@ -99,7 +117,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
     stop = true;
   }
   for (std::condition_variable& c : slotcv) c.notify_all();
-  for (std::thread& t : pool) t.join();
+  poolwait();
   if (failure) std::rethrow_exception(failure);
 }
 

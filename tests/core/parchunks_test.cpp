@@ -1,0 +1,130 @@
+// Ordered chunks on the shared worker pool: chunks taken in order on the
+// caller whatever the thread count, calls from a worker, from two threads at
+// once and after a failed take, and a child process made by fork.
+#include "core/parchunks.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace hx;
+
+namespace {
+
+// Chunk k holds k * k + 7; what a run took, in order, with the threads that
+// made chunks.
+struct Chunkrun {
+  std::vector<hxint> taken;
+  std::set<std::thread::id> makers;
+  bool tookelsewhere = false;  // a take ran off the calling thread
+};
+
+Chunkrun chunksquares(hxint n, hxint threads, int pause_us = 0) {
+  Chunkrun r;
+  std::mutex mu;
+  const std::thread::id caller = std::this_thread::get_id();
+  orderedchunks<hxint>(
+      n, threads,
+      [&](hxint k, hxint& slot) {
+        if (pause_us > 0) std::this_thread::sleep_for(std::chrono::microseconds(pause_us));
+        slot = k * k + 7;
+        const std::lock_guard<std::mutex> lock(mu);
+        r.makers.insert(std::this_thread::get_id());
+      },
+      [&](hxint, hxint& slot) {
+        if (std::this_thread::get_id() != caller) r.tookelsewhere = true;
+        r.taken.push_back(slot);
+      });
+  return r;
+}
+
+std::vector<hxint> squarelist(hxint n) {
+  std::vector<hxint> v;
+  for (hxint k = 0; k < n; ++k) v.push_back(k * k + 7);
+  return v;
+}
+
+}  // namespace
+
+TEST(Parchunks, ChunksAreTakenInOrderOnTheCallerForAnyThreadCount) {
+  for (const hxint threads : {1, 2, 4, 15})
+    for (const hxint n : {0, 1, 3, 100, 1000}) {
+      SCOPED_TRACE(testing::Message() << threads << " threads, " << n << " chunks");
+      const Chunkrun r = chunksquares(n, threads);
+      EXPECT_EQ(r.taken, squarelist(n));
+      EXPECT_FALSE(r.tookelsewhere);
+    }
+}
+
+TEST(Parchunks, WorkersOfThePoolMakeTheChunks) {
+  // Slow chunks spread over the pool's threads, none made on the caller.
+  const Chunkrun r = chunksquares(64, 4, 500);
+  EXPECT_EQ(r.taken, squarelist(64));
+  EXPECT_GT(r.makers.size(), 1u);
+  EXPECT_EQ(r.makers.count(std::this_thread::get_id()), 0u);
+}
+
+TEST(Parchunks, ACallFromAWorkerRunsOnThatWorker) {
+  std::vector<std::vector<hxint>> inner(20);
+  orderedchunks<int>(
+      20, 4, [&](hxint k, int&) { inner[static_cast<std::size_t>(k)] = chunksquares(k + 5, 4).taken; },
+      [](hxint, int&) {});
+  for (hxint k = 0; k < 20; ++k) EXPECT_EQ(inner[static_cast<std::size_t>(k)], squarelist(k + 5));
+}
+
+TEST(Parchunks, TwoThreadsCallingAtOnceBothGetTheirChunks) {
+  Chunkrun a, b;
+  std::thread t([&] { a = chunksquares(300, 4, 20); });
+  b = chunksquares(300, 4, 20);
+  t.join();
+  EXPECT_EQ(a.taken, squarelist(300));
+  EXPECT_EQ(b.taken, squarelist(300));
+}
+
+TEST(Parchunks, AFailedTakeStopsTheWorkersAndFreesThePool) {
+  hxint took = 0;
+  EXPECT_THROW(orderedchunks<int>(
+                   1000, 4, [](hxint, int&) {},
+                   [&](hxint k, int&) {
+                     if (k == 10) throw std::runtime_error("stop");
+                     ++took;
+                   }),
+               std::runtime_error);
+  EXPECT_EQ(took, 10);
+  // The next call has the pool's threads again, not only its own.
+  const Chunkrun r = chunksquares(64, 4, 500);
+  EXPECT_EQ(r.taken, squarelist(64));
+  EXPECT_GT(r.makers.size(), 1u);
+}
+
+TEST(Parchunks, AChildMadeByForkHasThreadsOfItsOwn) {
+  (void)chunksquares(50, 4);  // the parent's pool has its threads
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const Chunkrun r = chunksquares(200, 4, 50);
+    ::_exit(r.taken == squarelist(200) && r.makers.size() > 1 ? 0 : 1);
+  }
+  ASSERT_GT(pid, 0);
+  // A child that waits for its parent's threads never ends: stopped after 30 s.
+  int ws = 0;
+  pid_t got = 0;
+  for (int t = 0; t < 3000 && got == 0; ++t) {
+    got = ::waitpid(pid, &ws, WNOHANG);
+    if (got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (got == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &ws, 0);
+    FAIL() << "the child hung on its parent's threads";
+  }
+  ASSERT_TRUE(WIFEXITED(ws));
+  EXPECT_EQ(WEXITSTATUS(ws), 0);
+}
