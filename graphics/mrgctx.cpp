@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "core/nodetable.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -21,6 +22,68 @@ namespace hx {
 namespace {
 std::vector<hxint> spare;  // the first-row storage of an ended context
 double realword(const std::int64_t* a, hxint k) { return std::bit_cast<double>(a[k - 1]); }
+
+// The first row of every merged number m of the n rows of col, at first[m].
+// The merge numbers its nodes in node order, each new number one above the
+// highest before it: the rows where the highest number so far grows are then
+// the table. They are found over slices of rows on the work threads, each
+// slice starting from the highest number of the slices before it (a first
+// pass finds those), and written straight into the table; its storage and
+// size are kept from the last picture, so an unchanged mesh's table costs no
+// fresh pages and no clearing. A number out of that order sends the table to
+// the general two passes.
+void firstrows(const std::int64_t* col, hxint n, std::vector<hxint>& first) {
+  constexpr hxint slice = 65536;
+  const hxint nslices = (n + slice - 1) / slice;
+  const hxint threads = workthreads();
+  auto rows = [&](hxint s) { return std::pair<hxint, hxint>(s * slice + 1, std::min(n, (s + 1) * slice)); };
+  std::vector<hxint> before(static_cast<std::size_t>(nslices) + 1, 0);  // the highest number before slice s
+  orderedchunks<hxint>(
+      nslices, threads,
+      [&](hxint s, hxint& hi) {
+        const auto [from, to] = rows(s);
+        hi = 0;
+        for (hxint r = from; r <= to; ++r) hi = std::max(hi, col[r - 1]);
+      },
+      [&](hxint s, hxint& hi) {
+        before[static_cast<std::size_t>(s) + 1] = std::max(before[static_cast<std::size_t>(s)], hi);
+      });
+  const hxint highest = before.back();
+  bool inorder = highest <= n;  // each new number takes a row of its own
+  if (inorder) {
+    first.resize(static_cast<std::size_t>(highest) + 1);
+    first[0] = 0;
+    std::vector<char> sliceok(static_cast<std::size_t>(nslices), 0);
+    struct Noslot {};
+    orderedchunks<Noslot>(
+        nslices, threads,
+        [&](hxint s, Noslot&) {
+          const auto [from, to] = rows(s);
+          hxint t = before[static_cast<std::size_t>(s)];
+          bool ok = true;
+          for (hxint r = from; r <= to && ok; ++r) {
+            const hxint m = col[r - 1];
+            if (m <= t) continue;
+            ok = m == t + 1;
+            if (ok) first[static_cast<std::size_t>(m)] = r;
+            t = m;
+          }
+          sliceok[static_cast<std::size_t>(s)] = ok ? 1 : 0;
+        },
+        [](hxint, Noslot&) {});
+    inorder = std::all_of(sliceok.begin(), sliceok.end(), [](char ok) { return ok != 0; });
+  }
+  if (inorder) return;
+  // No number above the count of rows belongs to one (nor gets a table of
+  // its size).
+  const hxint top = std::min(highest, n);
+  first.assign(static_cast<std::size_t>(top) + 1, 0);
+  for (hxint r = 1; r <= n; ++r) {
+    const hxint m = col[r - 1];
+    if (m >= 1 && m <= top && first[static_cast<std::size_t>(m)] == 0) first[static_cast<std::size_t>(m)] = r;
+  }
+}
+
 }  // namespace
 
 Mrgctx::~Mrgctx() {
@@ -65,34 +128,8 @@ Mrgctx mrgctx() {
   c.nproj = std::min<hxint>(mesh.nnode, c.n);
   if (walen(wa::work8) < 3 * c.nproj) c.nproj = 0;
   if (c.nproj > 0) c.proj = wordptr(wabase(wa::work8));
-  // The first row of every merged number. The merge numbers its nodes in
-  // node order, each new number one above the highest before it, so one pass
-  // appending rows as their numbers first appear gives the table; a number
-  // that comes out of that order sends the table to the general two passes.
-  const std::int64_t* col = c.table + nodecolpos(c.n, Nodecol::merged, 1) - 1;
   c.first.swap(spare);
-  c.first.clear();
-  c.first.reserve(static_cast<std::size_t>(c.n) + 1);
-  c.first.push_back(0);
-  hxint top = 0;
-  bool inorder = true;
-  for (hxint r = 1; r <= c.n && inorder; ++r) {
-    const hxint m = col[r - 1];
-    if (m <= top) continue;
-    inorder = m == top + 1;
-    if (inorder) {
-      c.first.push_back(r);
-      top = m;
-    }
-  }
-  if (!inorder) {
-    for (hxint r = 1; r <= c.n; ++r) top = std::max(top, col[r - 1]);
-    c.first.assign(static_cast<std::size_t>(top + 1), 0);
-    for (hxint r = 1; r <= c.n; ++r) {
-      const hxint m = col[r - 1];
-      if (m >= 1 && c.first[static_cast<std::size_t>(m)] == 0) c.first[static_cast<std::size_t>(m)] = r;
-    }
-  }
+  firstrows(c.table + nodecolpos(c.n, Nodecol::merged, 1) - 1, c.n, c.first);
   return c;
 }
 

@@ -256,6 +256,8 @@ void picopen() {
     } else if (xpic.clearwin != nullptr) {
       xpic.clearwin();
     }
+    // The server clears while the picture is being worked out.
+    if (xpic.winflush != nullptr) xpic.winflush(1);
   }
   if (xon() && xpic.linewidth != nullptr) xpic.linewidth(1);
   if (trimmed(graphics::picout.psfamname, 80) == "none" || picstate.pictkind == shadedpicture) return;

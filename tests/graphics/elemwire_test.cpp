@@ -61,6 +61,51 @@ TEST(Mrgctxlead, LeadRowsOfMergedNumbersInAndOutOfNodeOrder) {
   }
 }
 
+// Tables of more rows than one slice of the threaded look-up: numbers in node
+// order with repeats of numbers from earlier slices (one at the first row of
+// a slice), then the same with a gap in a late slice, with two new numbers of
+// a late slice the other way round (out of order), and with
+// a number larger than the count of rows (no number of the table: the row
+// leads itself), on 1, 4 and 15 threads. The lead of each row is the first
+// row of its number.
+TEST(Mrgctxlead, LeadRowsOverManySlicesOfRows) {
+  hxtest::Session s;
+  constexpr hxint n = 200000;
+  std::vector<hxint> inorder(static_cast<std::size_t>(n));
+  hxint next = 0;
+  for (hxint r = 1; r <= n; ++r) {
+    const bool repeat = (r % 5 == 0 && r > 70000) || r == 65537 || r == 131073;
+    const hxint from = r > 70000 ? r - 69997 : 3;  // an earlier row whose number repeats
+    inorder[static_cast<std::size_t>(r - 1)] = repeat ? inorder[static_cast<std::size_t>(from - 1)] : ++next;
+  }
+  std::vector<hxint> gap = inorder;
+  for (hxint r = 150000; r <= n; ++r)
+    if (gap[static_cast<std::size_t>(r - 1)] > gap[static_cast<std::size_t>(149998)]) ++gap[static_cast<std::size_t>(r - 1)];
+  std::vector<hxint> swapped = inorder;  // two new numbers of a late slice the other way round
+  std::swap(swapped[150000], swapped[150001]);
+  std::vector<hxint> huge = inorder;
+  huge[100000] = 1'000'000'000'000;
+  for (const std::vector<hxint>* merged : {&inorder, &gap, &swapped, &huge}) {
+    std::vector<hxint> first(static_cast<std::size_t>(n) + 1, 0), lead(static_cast<std::size_t>(n));
+    for (hxint r = 1; r <= n; ++r) {
+      const hxint m = (*merged)[static_cast<std::size_t>(r - 1)];
+      const bool numbered = m >= 1 && m <= n;
+      if (numbered && first[static_cast<std::size_t>(m)] == 0) first[static_cast<std::size_t>(m)] = r;
+      lead[static_cast<std::size_t>(r - 1)] = numbered ? first[static_cast<std::size_t>(m)] : r;
+    }
+    mergedtable(*merged);
+    for (const hxint threads : {1, 4, 15}) {
+      setworkthreads(threads);
+      const Mrgctx m = mrgctx();
+      hxint wrong = 0, firstwrong = 0;
+      for (hxint r = 1; r <= n; ++r)
+        if (m.lead(r) != lead[static_cast<std::size_t>(r - 1)] && wrong++ == 0) firstwrong = r;
+      EXPECT_EQ(wrong, 0) << threads << " threads, table " << (merged == &inorder ? "in order" : merged == &gap ? "gap" : merged == &swapped ? "swapped" : "huge") << ": first at row " << firstwrong;
+    }
+    setworkthreads(0);
+  }
+}
+
 // A lattice of k x k faces over (k + 1)^2 rows in the window's unit square,
 // then one duplicate row for every lattice row of the first column, merged
 // into it but projected elsewhere; the faces of the first column use the
