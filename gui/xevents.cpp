@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -65,25 +66,34 @@ int xioerror(Display* dpy) {
   return 0;
 }
 
-// The wait for the server: the connection and the signal wake-up.
-void waitserver() {
+// The wait for the server: the connection and the signal wake-up, for at
+// most ms milliseconds (-1: for as long as it takes). True when an event is
+// there to read.
+bool waitserver(int ms = -1) {
   xsegflush();
   Display* dpy = gui::xs.dpy;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    if (!xlive()) return;
-    if (XPending(dpy) > 0) return;
+    if (!xlive()) return false;
+    if (XPending(dpy) > 0) return true;
+    int wait = -1;
+    if (ms >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      wait = static_cast<int>(left.count());
+    }
     pollfd p[2];
     p[0] = {ConnectionNumber(dpy), POLLIN, 0};
     p[1] = {sigwakefd(), POLLIN, 0};
     sigwaitbegin();
     p[1].fd = sigwakefd();
-    const int n = ::poll(p, p[1].fd >= 0 ? 2 : 1, -1);
+    const int n = ::poll(p, p[1].fd >= 0 ? 2 : 1, wait);
     sigwaitend();
     sigendcheck();
-    if (n < 0 && errno != EINTR) return;
+    if (n < 0 && errno != EINTR) return false;
     if (n > 0 && (p[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
       // Reading lets Xlib see a lost connection (its handler ends the run).
-      if (XEventsQueued(dpy, QueuedAfterReading) > 0) return;
+      if (XEventsQueued(dpy, QueuedAfterReading) > 0) return true;
     }
   }
 }
@@ -241,7 +251,23 @@ int xwmprotocols(Display* dpy, Window w) {
 }
 
 void xwaitmapped(Xwinrec& r) {
-  while (xlive() && r.use != 0 && r.state != 1) xhandleevent();
+  // A window manager may keep a window unmapped (started as an icon, or
+  // refused): the run goes on after a while, and the window's first
+  // exposure, whenever it comes, shows it as any other does.
+  constexpr int mapwaitms = 5000;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(mapwaitms);
+  while (xlive() && r.use != 0 && r.state != 1) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !waitserver(static_cast<int>(left.count()))) {
+      if (xlive() && r.use != 0 && r.state != 1)
+        errtext(" Hexmaker : Warning : the window \"" + r.title + "\" was not shown within " +
+                std::to_string(mapwaitms / 1000) + " seconds: going on without waiting for it\n");
+      return;
+    }
+    XEvent e;
+    XNextEvent(gui::xs.dpy, &e);
+    xtranslate(e);
+  }
 }
 
 void xredrawqueue() {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -146,6 +147,31 @@ TEST_F(Xlayer, RecordsAndGeometry) {
   // Destroying the current window makes the first open record current.
   windestroy(1);
   EXPECT_EQ(wincurrent(), 2);
+}
+
+// A window manager that never maps a window (another client holding the
+// root's redirection and leaving the map requests unanswered): the window
+// maker stops waiting after five seconds with a warning and the run goes on.
+TEST_F(Xlayer, AWindowNeverShownEndsTheWaitForIt) {
+  Display* wm = XOpenDisplay(nullptr);
+  ASSERT_NE(wm, nullptr);
+  XSelectInput(wm, DefaultRootWindow(wm), SubstructureRedirectMask);
+  XSync(wm, False);
+  hxint n = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::string err = errof([&] { n = openwindow("Unshown", 200, 100); });
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  XCloseDisplay(wm);
+  EXPECT_NE(err.find(" Hexmaker : Warning : the window \"Unshown\" was not shown within 5 seconds: going on "
+                     "without waiting for it"),
+            std::string::npos)
+      << err;
+  EXPECT_GE(waited, 4.5);
+  EXPECT_LT(waited, 30.0);
+  ASSERT_GE(n, 1);
+  EXPECT_NE(xrecof(static_cast<int>(n))->state, 1);
+  // The run goes on drawing: the connection is still there.
+  EXPECT_TRUE(xdisplayopen());
 }
 
 TEST_F(Xlayer, PrimitivesByTheirPixels) {
