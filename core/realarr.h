@@ -48,6 +48,9 @@ class Realout {
     std::memcpy(out, static_cast<const unsigned char*>(p_) + 8 * (k - 1), static_cast<std::size_t>(8 * n));
   }
   operator Realarr() const { return Realarr(static_cast<const double*>(p_)); }
+  // The storage of element k, for a kernel that reads or writes a run of
+  // elements in place through a type that may alias the words.
+  unsigned char* bytes(hxint k) const { return static_cast<unsigned char*>(p_) + 8 * (k - 1); }
 
  private:
   void* p_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace hx {
 
@@ -40,12 +41,20 @@ inline double crossing(double um, double vm, double uk, double vk, double x, dou
 }  // namespace
 
 void Facerows::size(hxint n) {
+  if (na == n) return;
   na = n;
   const auto m = static_cast<std::size_t>(n);
   for (auto& r : row)
     for (auto& c : r) c.resize(m);
   for (auto& c : out) c.resize(m);
   fast.resize(m);
+  free.assign(m, 0);
+  codes.resize(m);
+  for (auto& c : ctl) c.resize(m);
+  for (int k = 0; k < 7; ++k) {
+    frame[k].resize(m);
+    framep[k] = frame[k].data();
+  }
 }
 
 void Facerows::gather(const Nodegrid& sg, hxint p0, hxint sa, hxint ie) {
@@ -60,35 +69,60 @@ void Facerows::gather(const Nodegrid& sg, hxint p0, hxint sa, hxint ie) {
 
 namespace {
 
+// A double in storage that may also be seen as node words.
+using adouble = double __attribute__((may_alias));
+
 // The kernel of candidates over raw rows: a (row ie - 1), b (ie), c (ie + 1).
-__attribute__((target_clones("avx512f", "avx2", "default"))) void rowkernel(
-    hxint na, const double* ax, const double* ay, const double* az, const double* bx, const double* by,
-    const double* bz, const double* cx, const double* cy, const double* cz, const double* p,
-    const double* q, hxint cs, double w, double tol, double* ox, double* oy, double* oz, double* ok) {
+// A node whose word in hold is -5 (or -1005 with maskedheld) is held; at
+// every other node whose candidate is the answer the candidate goes to ox,
+// oy, oz and moved to its word in code. ok is 1 where the node is done
+// (held or written); the count of the others is returned.
+__attribute__((target_clones("avx512f", "avx2", "default"))) hxint rowkernel(
+    hxint na, const adouble* ax, const adouble* ay, const adouble* az, const adouble* bx,
+    const adouble* by, const adouble* bz, const adouble* cx, const adouble* cy, const adouble* cz,
+    const double* p, const double* q, double w, double tol, adouble* ox, adouble* oy,
+    adouble* oz, double* ok, const std::int64_t* hold, std::int64_t* code, bool maskedheld,
+    std::int64_t moved, double* const fr[7]) {
   const hxint end = na - 1;
+  // Three passes over the row: the diagonals, the tangent frames, the
+  // points. Each
+  // pass is short enough for the processor to overlap the long chain of
+  // square roots and divisions of one group of nodes with the next; one
+  // pass would hold more work than it can look ahead across.
+  double* const f1x = fr[0];
+  double* const f1y = fr[1];
+  double* const f1z = fr[2];
+  double* const f2x = fr[3];
+  double* const f2y = fr[4];
+  double* const f2z = fr[5];
+  double* const fok = fr[6];
 #pragma omp simd
   for (hxint ia = 1; ia < end; ++ia) {
     // The ring R0 ... R7: (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1),
     // (0, -1), (1, -1), (1, 0) in steps (da, de) from the node C. (Plain
     // scalars throughout: a structure of three would keep the loop from
-    // vectorizing.)
+    // vectorizing.) The frame needs the diagonals only.
     const double x0 = cx[ia + 1], y0 = cy[ia + 1], z0 = cz[ia + 1];
-    const double x1 = cx[ia], y1 = cy[ia], z1 = cz[ia];
     const double x2 = cx[ia - 1], y2 = cy[ia - 1], z2 = cz[ia - 1];
-    const double x3 = bx[ia - 1], y3 = by[ia - 1], z3 = bz[ia - 1];
     const double x4 = ax[ia - 1], y4 = ay[ia - 1], z4 = az[ia - 1];
-    const double x5 = ax[ia], y5 = ay[ia], z5 = az[ia];
     const double x6 = ax[ia + 1], y6 = ay[ia + 1], z6 = az[ia + 1];
-    const double x7 = bx[ia + 1], y7 = by[ia + 1], z7 = bz[ia + 1];
-    const double xc = bx[ia], yc = by[ia], zc = bz[ia];
     // The tangent frame of the diagonals R4 to R0 and R2 to R6.
     double d1x = tolerated(x4, x0, tol), d1y = tolerated(y4, y0, tol), d1z = tolerated(z4, z0, tol);
     double d2x = tolerated(x2, x6, tol), d2y = tolerated(y2, y6, tol), d2z = tolerated(z2, z6, tol);
     const double l1 = std::sqrt(dot(d1x, d1y, d1z, d1x, d1y, d1z));
     const double l2 = std::sqrt(dot(d2x, d2y, d2z, d2x, d2y, d2z));
-    d1x /= l1, d2x /= l2;
-    d1y /= l1, d2y /= l2;
-    d1z /= l1, d2z /= l2;
+    f1x[ia] = d1x / l1;
+    f1y[ia] = d1y / l1;
+    f1z[ia] = d1z / l1;
+    f2x[ia] = d2x / l2;
+    f2y[ia] = d2y / l2;
+    f2z[ia] = d2z / l2;
+    fok[ia] = (l1 > 0.0) & (l2 > 0.0) ? 1.0 : 0.0;
+  }
+#pragma omp simd
+  for (hxint ia = 1; ia < end; ++ia) {
+    const double d1x = f1x[ia], d1y = f1y[ia], d1z = f1z[ia];
+    const double d2x = f2x[ia], d2y = f2y[ia], d2z = f2z[ia];
     double nx = d1y * d2z - d1z * d2y, ny = d1z * d2x - d1x * d2z, nz = d1x * d2y - d1y * d2x;
     const double nn = dot(nx, ny, nz, nx, ny, nz);
     const double ln = std::sqrt(nn);
@@ -102,7 +136,30 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void rowkernel(
     t1y /= lt;
     t1z /= lt;
     const double t2x = ny * t1z - nz * t1y, t2y = nz * t1x - nx * t1z, t2z = nx * t1y - ny * t1x;
-    bool good = (l1 > 0.0) & (l2 > 0.0) & (nn > 0.0025) & (lt > 0.0);
+    const bool good = (fok[ia] != 0.0) & (nn > 0.0025) & (lt > 0.0);
+    f1x[ia] = t1x;
+    f1y[ia] = t1y;
+    f1z[ia] = t1z;
+    f2x[ia] = t2x;
+    f2y[ia] = t2y;
+    f2z[ia] = t2z;
+    fok[ia] = good ? 1.0 : 0.0;
+  }
+  hxint left = 0;
+#pragma omp simd reduction(+ : left)
+  for (hxint ia = 1; ia < end; ++ia) {
+    const double x0 = cx[ia + 1], y0 = cy[ia + 1], z0 = cz[ia + 1];
+    const double x1 = cx[ia], y1 = cy[ia], z1 = cz[ia];
+    const double x2 = cx[ia - 1], y2 = cy[ia - 1], z2 = cz[ia - 1];
+    const double x3 = bx[ia - 1], y3 = by[ia - 1], z3 = bz[ia - 1];
+    const double x4 = ax[ia - 1], y4 = ay[ia - 1], z4 = az[ia - 1];
+    const double x5 = ax[ia], y5 = ay[ia], z5 = az[ia];
+    const double x6 = ax[ia + 1], y6 = ay[ia + 1], z6 = az[ia + 1];
+    const double x7 = bx[ia + 1], y7 = by[ia + 1], z7 = bz[ia + 1];
+    const double xc = bx[ia], yc = by[ia], zc = bz[ia];
+    const double t1x = f1x[ia], t1y = f1y[ia], t1z = f1z[ia];
+    const double t2x = f2x[ia], t2y = f2y[ia], t2z = f2z[ia];
+    bool good = fok[ia] != 0.0;
     // The ring in the tangent plane.
     auto tu = [&](double x, double y, double z) { return dot(t1x, t1y, t1z, x - xc, y - yc, z - zc); };
     auto tv = [&](double x, double y, double z) { return dot(t2x, t2y, t2z, x - xc, y - yc, z - zc); };
@@ -119,7 +176,7 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void rowkernel(
     good = good & !((sum <= tiny * std::fabs(alpha)) | (sum <= tiny * std::fabs(beta)) |
                     (sum <= tiny * std::fabs(gamma)));
     // The Winslow point with the controls, weighted against the node.
-    const double pc = p[ia * cs], qc = q[ia * cs];
+    const double pc = p[ia], qc = q[ia];
     const double f = 0.5 / (alpha + gamma);
     auto point = [&](double r0, double r1, double r2, double r3, double r4, double r5, double r6,
                      double r7, double c) {
@@ -133,27 +190,53 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void rowkernel(
     const double oz0 = point(z0, z1, z2, z3, z4, z5, z6, z7, zc);
     // Inside the ring: its winding number about the candidate is not 0.
     const double x = tu(ox0, oy0, oz0), y = tv(ox0, oy0, oz0);
-    const double wn = crossing(u0, v0, u1, v1, x, y) + crossing(u1, v1, u2, v2, x, y) +
-                   crossing(u2, v2, u3, v3, x, y) + crossing(u3, v3, u4, v4, x, y) +
-                   crossing(u4, v4, u5, v5, x, y) + crossing(u5, v5, u6, v6, x, y) +
-                   crossing(u6, v6, u7, v7, x, y) + crossing(u7, v7, u0, v0, x, y);
+    // (Whole numbers: summed in pairs, the same sum.)
+    const double wn = ((crossing(u0, v0, u1, v1, x, y) + crossing(u1, v1, u2, v2, x, y)) +
+                       (crossing(u2, v2, u3, v3, x, y) + crossing(u3, v3, u4, v4, x, y))) +
+                      ((crossing(u4, v4, u5, v5, x, y) + crossing(u5, v5, u6, v6, x, y)) +
+                       (crossing(u6, v6, u7, v7, x, y) + crossing(u7, v7, u0, v0, x, y)));
     good = good & (wn != 0.0);
-    ox[ia] = ox0;
-    oy[ia] = oy0;
-    oz[ia] = oz0;
-    ok[ia] = good ? 1.0 : 0.0;
+    const std::int64_t word = hold[ia];
+    const bool held = (word == -5) | (maskedheld & (word == -1005));
+    const bool put = good & !held;
+    ox[ia] = put ? ox0 : ox[ia];
+    oy[ia] = put ? oy0 : oy[ia];
+    oz[ia] = put ? oz0 : oz[ia];
+    code[ia] = put ? moved : code[ia];
+    const bool done = good | held;
+    ok[ia] = done ? 1.0 : 0.0;
+    left += done ? 0 : 1;
   }
+  return left;
 }
 
 }  // namespace
+
+const double* Facerows::ctlrow(int k, const double* v, hxint cs) {
+  if (cs == 1) return v;
+  double* d = ctl[k].data();
+  for (hxint ia = 0; ia < na; ++ia) d[ia] = v[ia * cs];
+  return d;
+}
 
 void Facerows::candidates(hxint ie, const double* p, const double* q, hxint cs, double w, double tol) {
   const std::vector<double>* r0 = row[(ie + 2) % 3];
   const std::vector<double>* r1 = row[ie % 3];
   const std::vector<double>* r2 = row[(ie + 1) % 3];
   rowkernel(na, r0[0].data(), r0[1].data(), r0[2].data(), r1[0].data(), r1[1].data(), r1[2].data(),
-            r2[0].data(), r2[1].data(), r2[2].data(), p, q, cs, w, tol, out[0].data(), out[1].data(),
-            out[2].data(), fast.data());
+            r2[0].data(), r2[1].data(), r2[2].data(), ctlrow(0, p, cs), ctlrow(1, q, cs), w, tol, out[0].data(), out[1].data(),
+            out[2].data(), fast.data(), free.data(), codes.data(), false, 0, framerows());
+}
+
+hxint Facerows::direct(const Nodegrid& sg, const Nodegrid& tg, hxint p0, hxint se, const double* p,
+                       const double* q, hxint cs, double w, double tol, bool maskedheld, hxint moved) {
+  auto row = [&](int k, hxint at) { return reinterpret_cast<const adouble*>(sg.c[k].bytes(at)); };
+  auto target = [&](int k) { return reinterpret_cast<adouble*>(tg.c[k].bytes(p0)); };
+  return rowkernel(na, row(0, p0 - se), row(1, p0 - se), row(2, p0 - se), row(0, p0), row(1, p0),
+                   row(2, p0), row(0, p0 + se), row(1, p0 + se), row(2, p0 + se), ctlrow(0, p, cs),
+                   ctlrow(1, q, cs), w, tol,
+                   target(0), target(1), target(2), fast.data(), sg.words + (p0 - 1),
+                   tg.words + (p0 - 1), maskedheld, moved, framerows());
 }
 
 }  // namespace hx

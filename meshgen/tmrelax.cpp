@@ -254,9 +254,11 @@ void facesweep(const Nodegrid& sg, const Nodegrid& tg, const Tmbox& bx, int a, i
     return;
   }
   if (ne < 3 || na < 3) return;
-  // Runs of rows: each gathers two rows more than it works.
+  // Runs of rows: each gathers two rows more than it works. Rows whose
+  // nodes lie side by side are read where they lie and written in place.
   constexpr hxint run = 16;
   const hxint nrows = ne - 2, chunks = (nrows + run - 1) / run;
+  const bool inplace = sa == 1 && sg.c[0].bytes(1) != tg.c[0].bytes(1);
   struct Slot {
     Facerows fr;
   };
@@ -266,6 +268,18 @@ void facesweep(const Nodegrid& sg, const Nodegrid& tg, const Tmbox& bx, int a, i
         Facerows& fr = slot.fr;
         fr.size(na);
         const hxint first = 1 + k * run, last = std::min(ne - 2, first + run - 1);
+        if (inplace) {
+          for (hxint ie = first; ie <= last; ++ie) {
+            const hxint p0 = p00 + ie * se;
+            if (fr.direct(sg, tg, p0, se, ctl.p + ctl.base + ie * ctl.se, ctl.q + ctl.base + ie * ctl.se,
+                          ctl.sa, w, tol, maskedheld, relaxmoved) == 0)
+              continue;
+            for (hxint ia = 1; ia <= na - 2; ++ia)
+              if (fr.fast[static_cast<std::size_t>(ia)] == 0.0)
+                facenode(sg, tg, p0 + ia, ia, ie, sa, se, off, ctl, w, kind, tol);
+          }
+          return;
+        }
         fr.gather(sg, p00 + (first - 1) * se, sa, first - 1);
         fr.gather(sg, p00 + first * se, sa, first);
         for (hxint ie = first; ie <= last; ++ie) {

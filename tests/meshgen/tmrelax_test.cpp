@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -105,11 +106,12 @@ struct Tmgrid {
   }
 };
 
-// One face sweep of a curved, noisy face of constant j (rows strided in
-// the node arrays) with controls, held and masked nodes, coincident nodes
-// (no tangent frame there) and folded cells (candidates outside their
-// ring): by rows on one thread, by rows on four, and node by node, bit for
-// bit the same.
+// One face sweep of a curved, noisy face with controls, held and masked
+// nodes, coincident nodes (no tangent frame there) and folded cells
+// (candidates outside their ring): by rows on one thread, by rows on four,
+// and node by node, bit for bit the same. A face of constant j has its rows
+// side by side in the node arrays (read and written in place), one of
+// constant i has them strided, with its controls strided too.
 TEST(Tmrelax, FaceSweepByRowsIsTheNodeSweep) {
   emptypart();
   const hxint n = 190;
@@ -117,52 +119,73 @@ TEST(Tmrelax, FaceSweepByRowsIsTheNodeSweep) {
     hxint threads;
     bool rows;
   };
-  std::vector<std::vector<double>> got;
-  std::vector<std::vector<std::int64_t>> words;
-  for (const Run r : {Run{1, true}, Run{4, true}, Run{1, false}}) {
-    Tmgrid t(n, 3, n);
-    for (hxint k = 1; k <= n; ++k)
-      for (hxint j = 1; j <= 3; ++j)
-        for (hxint i = 1; i <= n; ++i) {
-          const double u = double(i - 1) / double(n - 1), v = double(k - 1) / double(n - 1);
-          const bool in = i > 1 && k > 1 && i < n && k < n;
-          const double e = in ? 0.004 * double((i * 7 + k * 3) % 5 - 2) : 0.0;
-          t.at(t.x, i, j, k) = u + e;
-          t.at(t.y, i, j, k) = 0.3 * std::sin(3.0 * u) * std::cos(2.0 * v) + double(j);
-          t.at(t.z, i, j, k) = v - 0.5 * e;
-        }
-    // Folds, a node on its neighbour, held and masked nodes.
-    for (hxint i = 20; i < 30; ++i) std::swap(t.at(t.x, i, 2, 40), t.at(t.x, i + 1, 2, 40));
-    t.at(t.x, 60, 2, 60) = t.at(t.x, 61, 2, 61);
-    t.at(t.y, 60, 2, 60) = t.at(t.y, 61, 2, 61);
-    t.at(t.z, 60, 2, 60) = t.at(t.z, 61, 2, 61);
-    t.w[static_cast<std::size_t>(t.g.at(80, 2, 80) - 1)] = -5;
-    t.w[static_cast<std::size_t>(t.g.at(81, 2, 80) - 1)] = -1005;
-    std::vector<double> p(static_cast<std::size_t>(n * n)), q(p.size());
-    for (std::size_t m = 0; m < p.size(); ++m) {
-      p[m] = 0.1 * double(m % 7) - 0.3;
-      q[m] = 0.05 * double(m % 5) - 0.1;
+  struct Face {
+    int cdir;          // the constant direction: 1 (j) or 0 (i)
+    hxint csa, cse;    // the strides of the controls along the face's directions
+  };
+  for (const Face fc : {Face{1, 1, n}, Face{0, n, 1}}) {
+    SCOPED_TRACE(fc.cdir == 1 ? "constant j" : "constant i");
+    // Node (u, v) of the face at the middle plane of the constant direction.
+    auto ijk = [&](hxint u, hxint v, hxint c) {
+      return fc.cdir == 1 ? std::array<hxint, 3>{u, c, v} : std::array<hxint, 3>{c, u, v};
+    };
+    std::vector<std::vector<double>> got;
+    std::vector<std::vector<std::int64_t>> words;
+    for (const Run r : {Run{1, true}, Run{4, true}, Run{1, false}}) {
+      Tmgrid t(fc.cdir == 0 ? 3 : n, fc.cdir == 1 ? 3 : n, n);
+      auto at = [&](std::vector<double>& v, hxint u, hxint w, hxint c) -> double& {
+        const auto x = ijk(u, w, c);
+        return t.at(v, x[0], x[1], x[2]);
+      };
+      for (hxint v = 1; v <= n; ++v)
+        for (hxint c = 1; c <= 3; ++c)
+          for (hxint u = 1; u <= n; ++u) {
+            const double a = double(u - 1) / double(n - 1), b = double(v - 1) / double(n - 1);
+            const bool in = u > 1 && v > 1 && u < n && v < n;
+            const double e = in ? 0.004 * double((u * 7 + v * 3) % 5 - 2) : 0.0;
+            at(t.x, u, v, c) = a + e;
+            at(t.y, u, v, c) = 0.3 * std::sin(3.0 * a) * std::cos(2.0 * b) + double(c);
+            at(t.z, u, v, c) = b - 0.5 * e;
+            // The second set is written only where a node moves.
+            at(t.x2, u, v, c) = at(t.y2, u, v, c) = at(t.z2, u, v, c) = -7.0;
+          }
+      // Folds, a node on its neighbour, held and masked nodes.
+      for (hxint u = 20; u < 30; ++u) std::swap(at(t.x, u, 40, 2), at(t.x, u + 1, 40, 2));
+      at(t.x, 60, 60, 2) = at(t.x, 61, 61, 2);
+      at(t.y, 60, 60, 2) = at(t.y, 61, 61, 2);
+      at(t.z, 60, 60, 2) = at(t.z, 61, 61, 2);
+      const auto h1 = ijk(80, 80, 2), h2 = ijk(81, 80, 2);
+      t.w[static_cast<std::size_t>(t.g.at(h1[0], h1[1], h1[2]) - 1)] = -5;
+      t.w[static_cast<std::size_t>(t.g.at(h2[0], h2[1], h2[2]) - 1)] = -1005;
+      std::vector<double> p(static_cast<std::size_t>(n * n)), q(p.size());
+      for (std::size_t m = 0; m < p.size(); ++m) {
+        p[m] = 0.1 * double(m % 7) - 0.3;
+        q[m] = 0.05 * double(m % 5) - 0.1;
+      }
+      const Tmctl ctl{p.data(), q.data(), 0, fc.csa, fc.cse};
+      const Nodegrid g2{{t.second[0], t.second[1], t.second[2]}, t.w.data(), t.ni, t.nj, t.nk};
+      const auto lo = ijk(1, 1, 2), hi = ijk(n, n, 2);
+      const hxint box[6] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
+      setworkthreads(r.threads);
+      tmfacesweep(t.g, g2, box, 1, ctl, 0.9, 1, 1e-9, true, r.rows);
+      setworkthreads(0);
+      // The held nodes keep their second-set values.
+      EXPECT_EQ(at(t.x2, 80, 80, 2), -7.0);
+      EXPECT_EQ(at(t.z2, 81, 80, 2), -7.0);
+      std::vector<double> all = t.x2;
+      all.insert(all.end(), t.y2.begin(), t.y2.end());
+      all.insert(all.end(), t.z2.begin(), t.z2.end());
+      got.push_back(all);
+      words.push_back(t.w);
     }
-    const Tmctl ctl{p.data(), q.data(), 0, 1, n};
-    const Nodegrid g2{{t.second[0], t.second[1], t.second[2]}, t.w.data(), n, 3, n};
-    const hxint box[6] = {1, 2, 1, n, 2, n};
-    setworkthreads(r.threads);
-    tmfacesweep(t.g, g2, box, 1, ctl, 0.9, 1, 1e-9, true, r.rows);
-    setworkthreads(0);
-    std::vector<double> all = t.x2;
-    all.insert(all.end(), t.y2.begin(), t.y2.end());
-    all.insert(all.end(), t.z2.begin(), t.z2.end());
-    got.push_back(all);
-    words.push_back(t.w);
-  }
-  // Every interior node but the two held ones moved.
-  EXPECT_EQ(words[0][static_cast<std::size_t>(Tmgrid(n, 3, n).g.at(80, 2, 80) - 1)], -5);
-  hxint moved = 0;
-  for (const std::int64_t v : words[0]) moved += v == -14 ? 1 : 0;
-  EXPECT_EQ(moved, (n - 2) * (n - 2) - 2);
-  for (std::size_t r = 1; r < got.size(); ++r) {
-    EXPECT_EQ(std::memcmp(got[r].data(), got[0].data(), got[0].size() * sizeof(double)), 0) << r;
-    EXPECT_EQ(words[r], words[0]) << r;
+    // Every interior node but the two held ones moved.
+    hxint moved = 0;
+    for (const std::int64_t v : words[0]) moved += v == -14 ? 1 : 0;
+    EXPECT_EQ(moved, (n - 2) * (n - 2) - 2);
+    for (std::size_t r = 1; r < got.size(); ++r) {
+      EXPECT_EQ(std::memcmp(got[r].data(), got[0].data(), got[0].size() * sizeof(double)), 0) << r;
+      EXPECT_EQ(words[r], words[0]) << r;
+    }
   }
 }
 
