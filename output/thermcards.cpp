@@ -28,18 +28,25 @@ void inittempcards() {
   const Mergedmesh& mesh = deckmesh();
   const hxint n = mesh.nodes.n;
   if (n <= 0) return;
-  // By node index: the part's temperature, then the node's own.
-  std::vector<double> t(static_cast<std::size_t>(n), 0.0);
-  for (const Mergedpart& p : mesh.parts)
-    for (hxint j = std::max<hxint>(p.firstnode, 1); j <= std::min(p.lastnode, n); ++j)
-      t[static_cast<std::size_t>(j - 1)] = p.temperature;
+  // The node's own temperatures, and whether any temperature is not 0: a
+  // mesh without one writes no card and needs no table by node.
+  std::vector<std::pair<hxint, double>> own;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != inittemp) continue;
     const hxint j = rec[Ncw::node];
-    if (j >= 1 && j <= n) t[static_cast<std::size_t>(j - 1)] = real(rec, 5);
+    if (j >= 1 && j <= n) own.emplace_back(j, real(rec, 5));
   }
+  bool any = std::any_of(own.begin(), own.end(), [](const auto& e) { return e.second != 0.0; });
+  for (const Mergedpart& p : mesh.parts) any = any || p.temperature != 0.0;
+  if (!any) return;
+  // By node index: the part's temperature, then the node's own.
+  std::vector<double> t(static_cast<std::size_t>(n), 0.0);
+  for (const Mergedpart& p : mesh.parts)
+    for (hxint j = std::max<hxint>(p.firstnode, 1); j <= std::min(p.lastnode, n); ++j)
+      t[static_cast<std::size_t>(j - 1)] = p.temperature;
+  for (const auto& [j, v] : own) t[static_cast<std::size_t>(j - 1)] = v;
   // A merged number takes its first node's temperature, or, when that is 0,
   // the first nonzero one of its later nodes.
   std::vector<double> tm(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)), 0.0);
