@@ -11,6 +11,7 @@
 
 #include "core/codetable.h"
 #include "core/elemgeom.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -49,6 +50,15 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
   std::int64_t* map = scratchstretch(0);
   // The cells of the meshed hole groups are left out, cell by cell.
   const bool cut = holemeshes.cut;
+  // A linear part without remapping or cut cells makes its bricks row by
+  // row; on several threads their orientations are measured first, all at
+  // once.
+  const bool rows = s == 1 && mode == 0 && !cut;
+  const Roworients orients =
+      rows && workthreads() > 1
+          ? roworients(g, tr[0] != 0 ? box[0] + 1 : box[0], tr[3] != 0 ? last[0] - 1 : last[0], box[1],
+                       last[1], box[2], last[2])
+          : Roworients{};
   for (hxint k = box[2]; k <= last[2]; k += s) {
     if ((k == box[2] && tr[2] != 0) || (k == last[2] && tr[5] != 0)) continue;
     Cellfaces f;
@@ -58,12 +68,12 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
       if ((j == box[1] && tr[1] != 0) || (j == last[1] && tr[4] != 0)) continue;
       f.jlow = j == box[1] ? 1 : mode;
       f.jhigh = j >= last[1] ? 1 : mode;
-      if (s == 1 && mode == 0 && !cut) {
+      if (rows) {
         // A linear part without remapping: the row at once.
         const hxint ia = tr[0] != 0 ? box[0] + 1 : box[0];
         const hxint ib = tr[3] != 0 ? last[0] - 1 : last[0];
         brickrow(g, map, ia, ib, j, k, f, ia == box[0] ? 1 : 0, ib >= last[0] ? 1 : 0, genstate.mat,
-                 first);
+                 first, orients.row(j, k));
         continue;
       }
       for (hxint i = box[0]; i <= last[0]; i += s) {

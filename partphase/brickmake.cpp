@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/elemgeom.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -155,24 +156,87 @@ void elemmake(const Nodegrid& g, std::int64_t* elemnums, hxint i, hxint j, hxint
   check = 0;
 }
 
-void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
-              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check) {
+namespace {
+
+// The offsets from a cell's position of the words of its brick's nodes in
+// the order of the brick record: the handedness exchanges the two layers,
+// then the flip option permutes.
+void rowoffsets(const Nodegrid& g, hxint at[8]) {
   const Elemnodeoffs& o = elemnodeoffs;
-  if (j < 1 || k < 1 || j + 1 > g.nj || k + 1 > g.nk) return;
-  const hxint first = ia, last = ib;
-  ia = std::max<hxint>(ia, 1);
-  ib = std::min(ib, g.ni - 1);
-  // Element node n is the cell word at offset off[src[n]]: the handedness
-  // exchanges the two layers, then the flip option permutes.
   hxint off[8];
   for (int n = 0; n < 8; ++n) off[n] = o.di[n] + g.ni * (o.dj[n] + g.nj * o.dk[n]);
   const bool negative = xfstack.handed < 0.0;
   int layer[8];
   for (int n = 0; n < 8; ++n) layer[n] = negative ? (n + 4) % 8 : n;
   const hxint flip = genstate.flip;
-  hxint at[8];
   for (int n = 0; n < 8; ++n)
     at[n] = off[layer[flip >= 1 && flip <= 3 ? flipperm[flip - 1][n] - 1 : n]];
+}
+
+// Whether the bricks of a row are measured where they are made: their nodes
+// keep the coordinates as the arrays hold them.
+bool rowmeasured() {
+  return xfkeepsnodes() && parmget(parm::exch1) == 1 && parmget(parm::exch2) == 2 &&
+         parmget(parm::exch3) == 3;
+}
+
+// The orientation of the brick of the cell at position p.
+std::uint8_t cellorient(const Nodegrid& g, const hxint at[8], hxint p) {
+  double cx[8], cy[8], cz[8];
+  for (int n = 0; n < 8; ++n) {
+    cx[n] = g.get(0, p + at[n]);
+    cy[n] = g.get(1, p + at[n]);
+    cz[n] = g.get(2, p + at[n]);
+  }
+  return hexorient(cx, cy, cz);
+}
+
+}  // namespace
+
+Roworients roworients(const Nodegrid& g, hxint ia, hxint ib, hxint j1, hxint j2, hxint k1, hxint k2) {
+  Roworients r;
+  if (!rowmeasured()) return r;
+  r.ia = std::max<hxint>(ia, 1);
+  r.ib = std::min(ib, g.ni - 1);
+  r.j1 = std::max<hxint>(j1, 1);
+  r.j2 = std::min(j2, g.nj - 1);
+  r.k1 = std::max<hxint>(k1, 1);
+  r.k2 = std::min(k2, g.nk - 1);
+  if (r.ia > r.ib || r.j1 > r.j2 || r.k1 > r.k2) return r;
+  const hxint ni = r.ib - r.ia + 1, nj = r.j2 - r.j1 + 1;
+  r.o.resize(static_cast<std::size_t>(ni * nj * (r.k2 - r.k1 + 1)));
+  hxint at[8];
+  rowoffsets(g, at);
+  // A layer a chunk, each into its own cells.
+  orderedchunks<char>(
+      r.k2 - r.k1 + 1, workthreads(),
+      [&](hxint q, char&) {
+        std::uint8_t* o = r.o.data() + q * ni * nj;
+        for (hxint j = r.j1; j <= r.j2; ++j)
+          for (hxint i = r.ia; i <= r.ib; ++i) *o++ = cellorient(g, at, g.at(i, j, r.k1 + q));
+      },
+      [](hxint, char&) {});
+  return r;
+}
+
+const std::uint8_t* Roworients::row(hxint j, hxint k) const {
+  if (o.empty() || j < j1 || j > j2 || k < k1 || k > k2) return nullptr;
+  return o.data() + ((j - j1) + (j2 - j1 + 1) * (k - k1)) * (ib - ia + 1);
+}
+
+void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
+              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check,
+              const std::uint8_t* orients) {
+  const Elemnodeoffs& o = elemnodeoffs;
+  if (j < 1 || k < 1 || j + 1 > g.nj || k + 1 > g.nk) return;
+  const hxint first = ia, last = ib;
+  ia = std::max<hxint>(ia, 1);
+  ib = std::min(ib, g.ni - 1);
+  // Element node n is the cell word at offset at[n].
+  hxint at[8];
+  rowoffsets(g, at);
+  const bool negative = xfstack.handed < 0.0;
+  const hxint flip = genstate.flip;
   // The face-flag words of a cell at the row's low end, inside and at its
   // high end (all three alike when the row is one cell).
   hxint flags[4];
@@ -186,8 +250,7 @@ void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxi
   const std::int64_t* words = g.words;
   // The orientation of each brick is measured here, where its coordinates
   // lie along the row, when its nodes keep them as the arrays hold them.
-  const bool measure = xfkeepsnodes() && parmget(parm::exch1) == 1 && parmget(parm::exch2) == 2 &&
-                       parmget(parm::exch3) == 3;
+  const bool measure = rowmeasured();
   for (hxint i = ia; i <= ib; ++i) {
     const hxint p = g.at(i, j, k);
     const std::int64_t* w = words + (p - 1);
@@ -199,15 +262,7 @@ void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxi
     }
     if (!ok) continue;
     std::uint8_t orient = 0;
-    if (measure) {
-      double cx[8], cy[8], cz[8];
-      for (int n = 0; n < 8; ++n) {
-        cx[n] = g.get(0, p + at[n]);
-        cy[n] = g.get(1, p + at[n]);
-        cz[n] = g.get(2, p + at[n]);
-      }
-      orient = hexorient(cx, cy, cz);
-    }
+    if (measure) orient = orients != nullptr ? orients[i - ia] : cellorient(g, at, p);
     const int c = (i == first ? static_cast<int>(ilow) : 0) |
                   (i == last ? 2 * static_cast<int>(ihigh) : 0);
     meshadd(&Meshcounts::nbrick8);

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "core/elemgeom.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
 #include "tests/support/partrun.h"
@@ -104,6 +107,33 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
     std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(got));
     EXPECT_EQ(got, c.digest) << c.name << ": digest " << hex;
   }
+}
+
+// The bricks of a row are measured where they are made; on several
+// threads a block's are measured first, all at once: the orientations kept
+// are the same as on one thread, for a right-handed part, one mirrored and
+// one whose bricks are turned inside out by the coordinates.
+TEST(Blockrecords, KeptOrientationsOnOneThreadAndOnEight) {
+  const char* commands =
+      "block 1 4 9; 1 3 7; 1 6; 0 1 3 0 2 3 0 2\npa 3 3 2 xyz 3.9 3.7 2.6\nendpart\n"
+      "lct 1 mx 0 ;\nblock 1 5; 1 4; 1 3; 0 2 0 1 0 1\nlrep 0 1 ;\nendpart\n"
+      "block 1 6; 1 5; 1 4; 0 -2 0 1 0 1\nendpart\nmerge\n";
+  std::vector<std::uint8_t> kept[2];
+  for (int t = 0; t < 2; ++t) {
+    setworkthreads(t == 0 ? 1 : 8);
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(commands), -1) << r.out;
+    kept[t] = scrstate.br8orient;
+  }
+  setworkthreads(0);
+  EXPECT_EQ(kept[0], kept[1]);
+  hxint known = 0, turned = 0;
+  for (const std::uint8_t o : kept[1]) {
+    known += (o & orientknown) != 0 ? 1 : 0;
+    turned += (o & orientturned) != 0 ? 1 : 0;
+  }
+  EXPECT_GT(known, 0);
+  EXPECT_GT(turned, 0) << "the block of negative x extent is inside out";
 }
 
 }  // namespace
