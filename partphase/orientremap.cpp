@@ -2,10 +2,15 @@
 #include "partphase/orientremap.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves2d.h"
+#include "geometry/loops2d.h"
+#include "geometry/projsurf.h"
+#include "geometry/surftable.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partidx.h"
@@ -96,14 +101,55 @@ double axisdist2(hxint v, const double p[3]) {
   return sq(w[0] - t * e[0]) + sq(w[1] - t * e[1]) + sq(w[2] - t * e[2]);
 }
 
+// The point within the distance of field 5 of the surface of field 4
+// (type 5), along its normal (type 9): 1 close, 0 not, -1 never counts
+// (no surface, a failed projection, or no member of a composite that
+// makes the point close).
+int nearsurf(hxint v, hxint t, const double p[3]) {
+  const hxint s = srfint(volfield(v, 4));
+  const double d = volfield(v, 5), d2 = d * d;
+  const hxint st = s >= 1 ? srftype(s) : 0;
+  if (st < 1) return -1;
+  const auto close = [&](hxint m, hxint mt) {
+    Vec3 q{p[0], p[1], p[2]}, n{};
+    if (srfnearproj(d, q, n, m, mt) != 0) return -1;
+    const Vec3 x{p[0], p[1], p[2]};
+    const double dist = t == 5 ? norm2(x - q) : normdistsq(x, m, d2 + 1.0);
+    return dist <= d2 ? 1 : 0;
+  };
+  if (st != stype::composite) return close(s, st);
+  const Srfentry e = srfentryof(s);
+  for (hxint m = 1; m <= srfmembercount(e); ++m) {
+    const hxint member = srfmember(e, m);
+    const hxint mt = member >= 1 ? srftype(member) : 0;
+    if (mt >= 1 && close(member, mt) == 1) return 1;
+  }
+  return -1;
+}
+
 // Whether the point counts for the volume definition v of the given type:
-// inside a positive type, outside a negative one. The volumes of 2D curves
-// and of surfaces (types 3, 5 and 9) need the curve and surface services,
-// which are not built: their points never count.
+// inside a positive type, outside a negative one.
 bool counts(hxint v, hxint type, const double p[3]) {
   const hxint t = type < 0 ? -type : type;
   bool inside = false;
   switch (t) {
+    case 3: {
+      const double a[3] = {volfield(v, 1), volfield(v, 2), volfield(v, 3)};
+      const double e[3] = {volfield(v, 4), volfield(v, 5), volfield(v, 6)};
+      const Crv2dref c = crv2dref(srfint(volfield(v, 7)));
+      if (c.count < 3) return false;
+      std::vector<double> xy(static_cast<std::size_t>(2 * c.count));
+      for (hxint q = 0; q < 2 * c.count; ++q) xy[static_cast<std::size_t>(q)] = wareal(wa::c2ddef, c.pos + q);
+      inside = crvolinside(p, a, e, xy.data(), c.count);
+      break;
+    }
+    case 5:
+    case 9: {
+      const int c = nearsurf(v, t, p);
+      if (c < 0) return false;
+      inside = c == 1;
+      break;
+    }
     case 1:
       inside = sq(p[0] - volfield(v, 1)) + sq(p[1] - volfield(v, 2)) + sq(p[2] - volfield(v, 3)) <=
                sq(volfield(v, 4));
@@ -142,6 +188,57 @@ bool counts(hxint v, hxint type, const double p[3]) {
 }
 
 }  // namespace
+
+hxint srfnearproj(double d, Vec3& p, Vec3& n, hxint s, hxint t) {
+  switch (t) {
+    case 1: case 4: case 5: case 9: case 11: case 12: case 19: case 20: break;
+    default: {
+      double lo[3], hi[3];
+      if (!srfstoredbox(s, lo, hi)) break;
+      const double c[3] = {p.x, p.y, p.z};
+      double out = 0.0;
+      for (int q = 0; q < 3; ++q) {
+        const double o = c[q] < lo[q] ? lo[q] - c[q] : (c[q] > hi[q] ? c[q] - hi[q] : 0.0);
+        out += o * o;
+      }
+      if (out > d * d) return 1;
+    }
+  }
+  Vec3 q = p, m{};
+  hxint quiet = 10;
+  if (projentry(q, m, srfentryof(s), projquiet, quiet) > projok) return 1;
+  p = q;
+  n = m;
+  return 0;
+}
+
+double normdistsq(Vec3 p, hxint s, double fallback) {
+  Vec3 q = p, n{};
+  hxint quiet = 10;
+  if (s < 1 || projentry(q, n, srfentryof(s), projquiet, quiet) > projok) return fallback;
+  const Vec3 v = p - q;
+  const double l2 = norm2(v);
+  if (l2 == 0.0) return 0.0;
+  const double c = std::fabs(dot(v, n)) / (std::sqrt(l2) * norm(n));
+  return std::fabs(1.0 - c) <= 1e-5 ? l2 : fallback;
+}
+
+bool crvolinside(const double p[3], const double a[3], const double dir[3], const double* xy, hxint n) {
+  if (n < 3) return false;
+  const Vec3 w{p[0] - a[0], p[1] - a[1], p[2] - a[2]}, e = unit(Vec3{dir[0], dir[1], dir[2]});
+  const double along = dot(w, e), r = norm(w - along * e);
+  std::vector<double> u, v;
+  for (hxint k = 0; k < n; ++k) {
+    u.push_back(xy[2 * k]);
+    v.push_back(xy[2 * k + 1]);
+  }
+  if (u.front() != u.back() || v.front() != v.back()) {
+    u.push_back(u.front());
+    v.push_back(v.front());
+  }
+  const Loopref loop{u, v, 1, static_cast<hxint>(u.size())};
+  return loopwind(loop, r, along, 0.0) == 0;
+}
 
 const Nodepositions& nodepositions() { return positions; }
 

@@ -18,6 +18,7 @@
 
 #include "core/realarr.h"
 #include "core/types.h"
+#include "core/vec3.h"
 
 namespace hx {
 
@@ -54,6 +55,20 @@ hxint elemorient(const hxint box[6], bool quiet = false);
 // once a record applied to the element; the result says whether they were.
 bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, hxint& material,
               hxint kind);
+
+// The point p projected onto surface s (of type t) for a search distance d:
+// status 0 with p the foot and n the unit normal there; 1 when it cannot be
+// projected, or when the surface keeps an extent box and p lies farther than
+// d from it (p and n then as given).
+hxint srfnearproj(double d, Vec3& p, Vec3& n, hxint s, hxint t);
+// The squared distance from p to its foot on surface s when p lies along
+// the surface's normal there (|cos| within 1e-5 of 1, or p on the surface);
+// fallback otherwise, and when it cannot be projected.
+double normdistsq(Vec3 p, hxint s, double fallback);
+// True when the point (its distance from the axis through a along the unit
+// dir, its position along it) lies inside the closed 2D curve of the n
+// points xy (x, y pairs).
+bool crvolinside(const double p[3], const double a[3], const double dir[3], const double* xy, hxint n);
 
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).

@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "merge/featdefs.h"
+#include "part/meshcounts.h"
 
 #include "partphase/orientremap.h"
+#include "tests/support/partrun.h"
 
 namespace {
 
@@ -45,3 +52,57 @@ TEST(Orientremap, FaceCentresLieAmidTheirCorners) {
 }
 
 }  // namespace
+
+namespace surfvolumes {
+
+using namespace hx;
+
+// A row of four unit cells along x from the plane x = 0 (surface 1), and
+// volume definition 1 of the given type on surface s within 1.5 of it:
+// the materials of the four bricks after "mtv" mode 5 (all eight corners
+// must count) gives material 7.
+std::vector<hxint> materials(hxint type, hxint s) {
+  hxtest::Partrun r;
+  r.run("sd 1 plan 0 0 0 1 0 0\nblock 1 5; 1 2; 1 2; 0 4; 0 1; 0 1;\nmtv 1 1 1 2 2 2 1 5 7 ;\nendpart\nmerge\n",
+        [type, s] {
+          setfeatcount(&Featcounts::vd, 1);
+          wasetlenmin(wa::volint, 1);
+          wasetlenmin(wa::volreal, 18);
+          wacommit();
+          wasetint(wa::volint, 1, type);
+          for (hxint f = 1; f <= 18; ++f) wasetreal(wa::volreal, f, 0.0);
+          wasetreal(wa::volreal, 4, static_cast<double>(s));
+          wasetreal(wa::volreal, 5, 1.5);
+        });
+  std::vector<hxint> m;
+  for (hxint e = 1; e <= mesh.nbrick8; ++e) m.push_back(r.brick8(e)[8]);
+  return m;
+}
+
+TEST(Orientremap, VolumesNearASurface) {
+  struct Case {
+    hxint type, surface;
+    std::vector<hxint> mats;
+  } cases[] = {
+      {5, 1, {7, 1, 1, 1}},   // the cell whose corners lie within 1.5
+      {-5, 1, {1, 1, 7, 7}},  // the cells whose corners all lie beyond
+      {9, 1, {7, 1, 1, 1}},   // along the plane's normal everywhere
+      {5, 3, {1, 1, 1, 1}},   // no surface 3: no point counts
+      {-5, 3, {1, 1, 1, 1}},  // ... for the complement neither
+  };
+  for (const Case& c : cases) EXPECT_EQ(materials(c.type, c.surface), c.mats) << c.type << " " << c.surface;
+}
+
+TEST(Orientremap, InsideAClosedCurveAboutAnAxis) {
+  // The square 1 <= r <= 2, 0 <= z <= 1 about the z axis.
+  const double sq[8] = {1, 0, 2, 0, 2, 1, 1, 1};
+  const double a[3] = {0, 0, 0}, dir[3] = {0, 0, 2};
+  struct Case {
+    double p[3];
+    bool inside;
+  } cases[] = {{{1.5, 0, 0.5}, true}, {{0, -1.5, 0.5}, true}, {{0.5, 0, 0.5}, false},
+               {{1.5, 0, 1.5}, false}, {{1.2, 1.2, 0.2}, true}, {{2.5, 0, 0.5}, false}};
+  for (const Case& c : cases) EXPECT_EQ(crvolinside(c.p, a, dir, sq, 4), c.inside) << c.p[0] << " " << c.p[1];
+}
+
+}  // namespace surfvolumes
