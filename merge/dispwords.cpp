@@ -21,6 +21,7 @@
 #include "graphics/lighting.h"
 #include "graphics/picout.h"
 #include "graphics/redraw.h"
+#include "graphics/setoption.h"
 #include "graphics/viewstate.h"
 #include "graphics/zbufseg.h"
 #include "input/message.h"
@@ -35,237 +36,32 @@ namespace {
 
 void redraw() { merge::mrgstate.viewchg = true; }
 
-bool readnum(std::string_view prompt, hxint& n) {
-  double r = 0.0;
-  return readreal(prompt, r, n) == Status::ok;
-}
 bool readval(std::string_view prompt, double& v) {
   hxint i = 0;
   return readreal(prompt, v, i) == Status::ok;
 }
-bool readrgb(std::string_view a, std::string_view b, std::string_view c, double v[3]) {
-  return readval(a, v[0]) && readval(b, v[1]) && readval(c, v[2]);
+bool readnum(std::string_view prompt, hxint& n) {
+  double r = 0.0;
+  return readreal(prompt, r, n) == Status::ok;
 }
-bool readmagnitudes(double v[3]) {
-  return readrgb(" magnitude of the red:", " magnitude of the green:", " magnitude of the blue:", v);
-}
-// A colour of magnitudes: any negative one gives the default colour (-1,
-// -1, -1); otherwise each is at most 1.
-bool colourvalid(double v[3]) {
-  if (v[0] < 0.0 || v[1] < 0.0 || v[2] < 0.0) {
-    v[0] = v[1] = v[2] = -1.0;
-    return false;
-  }
-  for (int k = 0; k < 3; ++k) v[k] = std::min(v[k], 1.0);
-  return true;
-}
-double clamp01(double v) { return std::max(std::min(v, 1.0), 0.0); }
 
 // No picture is drawn with pictures off, under "-nogui" or with the
 // graphics value "nogui".
 bool nodisplay() { return runmode.guiflag == 0 || gnogui(); }
 bool picturesoff() { return parmget(parm::noplot) != 0 || nodisplay(); }
 
-void setpartcolour(hxint p, const double c[3], hxint serial) {
-  setpartint(p, Partint::colour, serial);
-  const Partreal w[3] = {Partreal::red, Partreal::green, Partreal::blue};
-  for (int k = 0; k < 3; ++k) setpartreal(p, w[k], c[k]);
-}
-
-// Work array surfcolor holds at least 3 n words, new ones -1 (the default).
-void surfcolourroom(hxint n) {
-  const hxint old = walen(wa::surfcolor);
-  if (old >= 3 * n) return;
-  waensure(wa::surfcolor, 3 * n);
-  for (hxint w = old + 1; w <= 3 * n; ++w) wasetreal(wa::surfcolor, w, -1.0);
-}
-void setsurfcolour(hxint s, const double c[3]) {
-  for (int k = 0; k < 3; ++k) wasetreal(wa::surfcolor, 3 * s - 2 + k, c[k]);
-}
-
-void pcolor() {
-  hxint p = 0;
-  if (!readnum(" part number:", p)) return;
-  if (p <= 0) return inputerrtext(" error - part number must be positive", 1);
-  if (p > parmget(parm::nparts)) return putmsgtext(" warning - part number too large - no action taken");
-  double c[3];
-  if (!readmagnitudes(c)) return;
-  const hxint serial = ++merge::mrgdisp.colorserial;
-  const bool valid = colourvalid(c);
-  setpartcolour(p, c, valid ? serial : 0);
-}
-
-void mcolor() {
-  hxint m = 0;
-  if (!readnum(" material number:", m)) return;
-  if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
-  if (m > matnums.maxmatno) return putmsgtext(" warning - material number too large - no action taken");
-  double c[3];
-  if (!readmagnitudes(c)) return;
-  const hxint serial = ++merge::mrgdisp.colorserial;
-  const bool valid = colourvalid(c);
-  if (walen(wa::matheader) >= matintpos(m, Matint::colour))
-    setmatint(m, Matint::colour, valid ? serial : 0);
-  setmatcolour(m, c);
-}
-
-// The surface number is checked before the magnitudes are read.
-bool surfnumber(hxint& s) {
-  if (readsurface(" surface name/number:", s) != Status::ok) return false;
-  if (s <= 0) {
-    inputerrtext(" error - surface definition number must be positive", 1);
-    return false;
-  }
-  if (s > nsurf) {
-    inputerrtext(" error - surface definition number too large", 1);
-    return false;
-  }
-  return true;
-}
-
-void scolor() {
-  hxint s = 0;
-  if (!surfnumber(s)) return;
-  double c[3];
-  if (!readmagnitudes(c)) return;
-  (void)colourvalid(c);
-  if (srftype(s) <= 0)
-    return putmsgtext(" warning - surface " + fmti(s, 8) + " not defined - no action taken");
-  const std::vector<hxint> ss = surfstandsfor(s);
-  hxint top = s;
-  for (const hxint m : ss) top = std::max(top, m);
-  surfcolourroom(top);
-  for (const hxint m : ss) setsurfcolour(m, c);
-}
-
-void allpcolr() {
-  const hxint np = parmget(parm::nparts);
-  if (np <= 0) return putmsgtext(" warning - no parts defined, nothing to set");
-  double c[3];
-  if (!readmagnitudes(c)) return;
-  hxint serial = 0;
-  if (colourvalid(c)) serial = ++merge::mrgdisp.colorserial;
-  for (hxint p = 1; p <= np; ++p) setpartcolour(p, c, serial);
-}
-
-void allscolr() {
-  if (nsurf <= 0) return putmsgtext(" warning - no surfaces defined, nothing to set");
-  double c[3];
-  if (!readmagnitudes(c)) return;
-  (void)colourvalid(c);
-  surfcolourroom(nsurf);
-  for (hxint s = 1; s <= nsurf; ++s)
-    if (srftype(s) > 0 && srftype(s) != stype::composite) setsurfcolour(s, c);
-}
-
-void lightrgb(bool light) {
-  double c[3];
-  if (light) {
-    if (!readrgb(" lighting red:", " lighting green:", " lighting blue:", c)) return;
-  } else if (!readrgb(" specular red:", " specular green:", " specular blue:", c)) {
-    return;
-  }
-  for (double& v : c) v = clamp01(v);
-  if (!light) return specularcolor(c[0], c[1], c[2]);
-  hxint k = 0;
-  if (readnum(" light 1 or 2:", k)) lightcolor(c[0], c[1], c[2], k);
-}
-
-void ldir() {
-  double d[3];
-  if (!readrgb(" lighting in the x-direction:", " lighting in the y-direction:",
-               " lighting in the z-direction:", d))
-    return;
-  hxint k = 0;
-  if (readnum(" light 1 or 2:", k)) lightdir(d[0], d[1], d[2], k);
-}
-
-void tvoption() {
-  if (!gnogui()) uihooks.postevent(21);
-  char w[8];
-  if (readword(" default tv:", w) != Status::ok) return;
-  char* mode = merge::mrgdisp.dispmode;
-  std::memcpy(mode, w, 8);
-  if (!wordin(w, {"view", "tvv", "ftvv", "disp", "display", "none", "poor", "draw", "fdraw"})) {
-    // The mode is settled before the error is reported: a command file may
-    // end there.
-    putfield(mode, 8, "none");
-    redraw();
-    return inputerrtext(" error - illegal default graphics option " + std::string(w, 8), 1);
-  }
-  if (wordis(mode, "ftvv")) putfield(mode, 8, "zzz");
-  else if (wordis(mode, "fdraw")) putfield(mode, 8, "zzzz");
-  redraw();
-}
-
-bool onword(std::string_view prompt, hxint& on) {
-  char w[8];
-  if (readword(prompt, w) != Status::ok) return false;
-  on = wordis(w, "on") ? 1 : 0;
-  return true;
-}
-
+// "set": the reader the phases share, on the merge phase's settings; every
+// change asks for a redraw.
 void setcmd() {
-  char opt[8];
-  if (readword(" option:", opt) != Status::ok) return;
-  double v = 0.0;
-  hxint n = 0;
-  if (wordis(opt, "pcolor")) return pcolor();
-  if (wordis(opt, "mcolor")) return mcolor();
-  if (wordis(opt, "scolor")) return scolor();
-  if (wordis(opt, "allpcolr")) return allpcolr();
-  if (wordis(opt, "allscolr")) return allscolr();
-  if (wordis(opt, "preso")) {
-    if (readnum(" printer resolution:", n)) merge::mrgdisp.imagesize = presoside(n);
-    return;
-  }
-  if (wordis(opt, "spow")) {
-    if (readnum(" specular power:", n)) specularpower(specpower(n));
-    return;
-  }
-  if (wordin(opt, {"dcon", "acon", "scon"})) {
-    const char* prompt = wordis(opt, "dcon")   ? " diffusion constant:"
-                         : wordis(opt, "acon") ? " ambient constant:"
-                                               : " specular constant:";
-    if (!readval(prompt, v)) return;
-    v = std::max(v, 0.0);
-    if (wordis(opt, "dcon")) diffuseconst(v);
-    else if (wordis(opt, "acon")) ambientconst(v);
-    else specularconst(v);
-    return;
-  }
-  if (wordis(opt, "scol")) return lightrgb(false);
-  if (wordis(opt, "lcol")) return lightrgb(true);
-  if (wordis(opt, "ldir")) return ldir();
-  if (wordis(opt, "tv")) return tvoption();
-  if (wordis(opt, "cblind")) {
-    if (onword(" color:", n)) {
-      setcblind(n);
-      redraw();
-    }
-    return;
-  }
-  if (wordin(opt, {"bgcolr", "bgcolor"})) {
-    if (onword(" color:", n)) setbgswap(n);
-    return;
-  }
-  static constexpr const char* classes[] = {"mesh", "grid", "marker", "rax", "sax", "tax"};
-  for (hxint c = 1; c <= 6; ++c) {
-    if (!wordis(opt, classes[c - 1])) continue;
-    char w[8];
-    if (readword(" color:", w) != Status::ok) return;
-    const hxint k = colourbyname(w);
-    if (k == 0) return putmsgtext(" warning - illegal color - no action taken");
-    return setitemcolor(c, k);
-  }
-  if (wordis(opt, "thick")) {
-    if (!readval(" line thickness 0-10.0:", v)) return;
-    if (v < 0.0) return inputerrtext(" error - line thickness must be non-negative", 1);
-    if (v > 10.0) return inputerrtext(" error - line thickness cannot exceed 10.0", 1);
-    setlinethick(v);
-    return redraw();
-  }
-  putmsgtext(" warning -  illegal set option - no action taken");
+  Mrgdisp& d = merge::mrgdisp;
+  Setstate st;
+  st.deftv = d.dispmode;
+  st.colorstamp = &d.colorserial;
+  st.imagesize = &d.imagesize;
+  st.redraw = [](Setredraw r) {
+    if (r != Setredraw::none) redraw();
+  };
+  setoption(Setphase::merge, st);
 }
 
 // The exploded display: the list holds its one entry, the explode marker.
@@ -378,14 +174,6 @@ void plot(bool on) {
 }
 
 }  // namespace
-
-hxint presoside(hxint v) { return std::max(4 * (v / 4), hxint{512}); }
-
-hxint specpower(hxint v) {
-  hxint p = v < 0 ? -v : v;
-  if (p % 2 == 1) p += 1;
-  return p == 0 ? 2 : p;
-}
 
 hxint rasterwords(hxint cells) { return cells / 4 + 3 * (cells / 64) + 5; }
 

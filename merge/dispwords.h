@@ -37,11 +37,8 @@ void dispword(Wordview word);
 // the run; restart also sets it again (the restart after "alltets").
 void dispentry(bool restart);
 
-// The rounding rules of "preso", "spow" and "reso": the image side, the
-// specular power, and the raster words for r*r cells (r already at least
-// 10).
-hxint presoside(hxint v);
-hxint specpower(hxint v);
+// The raster words of "reso" for r*r cells (r already at least 10); the
+// rounding rules of "preso" and "spow" are those of graphics/setoption.
 hxint rasterwords(hxint cells);
 
 // The per-run reset of the state of this file (registered at start-up by

@@ -18,6 +18,7 @@
 #include "partphase/orientremap.h"
 #include "partphase/partloops.h"
 #include "partphase/partpic.h"
+#include "partphase/partsettings.h"
 #include "partphase/runflags.h"
 
 namespace hx {
@@ -27,6 +28,7 @@ void partphasehooks() {
   runreset(enddriverreset);
   runreset(tbrunreset);
   runreset(partpicreset);
+  runreset(partsettingsreset);
   runreset(nodearraysreset);
   runreset(partloopsreset);
   runreset(orientremapreset);

@@ -461,7 +461,7 @@ void plateupdate(hxint hold) {
 void platepicture(const Chainentry& e, const char* word) {
   if (e.form == 0) plateupdate(0);
   if (wordis(word, " ") || wordis(word, ".")) return;
-  if (wordis(word, "update")) {
+  if (wordin(word, {"update", "set"})) {
     partsetting(word, true);
     return;
   }

@@ -96,6 +96,8 @@ bool partdisplay(const char* word) {
   return true;
 }
 
+void partwinsboth() { wins = Partwins{}; }
+
 void partpicreset() { wins = Partwins{}; }
 
 }  // namespace hx

@@ -16,6 +16,9 @@ void partpicsetup();
 // A picture word of the part loop: true when it was taken here.
 bool partdisplay(const char* word);
 
+// Both windows receive the next part pictures.
+void partwinsboth();
+
 // The per-run reset (registered at start-up by partphase/hooks).
 void partpicreset();
 

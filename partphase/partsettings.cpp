@@ -5,12 +5,14 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/drawset.h"
+#include "graphics/setoption.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partloops.h"
+#include "partphase/partpic.h"
 
 namespace hx {
 
@@ -61,14 +63,34 @@ void update(bool plate) {
   setsavedseq(partrecords.cmdcount);
 }
 
+// "set" on the part phase's settings: the thickness and the colour-blind
+// switch redraw both windows; the plate loop redraws what its next picture
+// word asks.
+void set(bool plate) {
+  Partdisp& d = partphase::partdisp;
+  Setstate st;
+  st.deftv = d.defpicword;
+  st.colorstamp = &d.colorseq;
+  st.imagesize = &d.imagesize;
+  st.redraw = [](Setredraw r) {
+    if (r == Setredraw::none) return;
+    if (r == Setredraw::windows) partwinsboth();
+    partphase::partloop.redrawmode = 1;
+  };
+  setoption(plate ? Setphase::plate : Setphase::part, st);
+}
+
 }  // namespace
 
-bool partsettingword(const char* word) { return wordin(word, {"sdint", "bbint", "update"}); }
+bool partsettingword(const char* word) { return wordin(word, {"set", "sdint", "bbint", "update"}); }
 
 void partsetting(const char* word, bool plate) {
-  if (wordis(word, "sdint")) interiors(true);
+  if (wordis(word, "set")) set(plate);
+  else if (wordis(word, "sdint")) interiors(true);
   else if (wordis(word, "bbint")) interiors(false);
   else if (wordis(word, "update")) update(plate);
 }
+
+void partsettingsreset() { partphase::partdisp = Partdisp{}; }
 
 }  // namespace hx

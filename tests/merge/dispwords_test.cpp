@@ -16,6 +16,7 @@
 #include "graphics/drawset.h"
 #include "graphics/lighting.h"
 #include "graphics/picout.h"
+#include "graphics/setoption.h"
 #include "merge/dispwords.h"
 #include "merge/selwords.h"
 #include "part/bbstore.h"
