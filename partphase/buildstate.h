@@ -58,6 +58,7 @@ struct Genstate {
   hxint remap = 0;         // material-remap mode: 1 when the part has "mtv" records
   hxint flip = 0;          // "fllomaax": 0 default, 1 st, 2 rt, 3 rs
   hxint structured = 0;    // the task-block pass made the elements of the build
+  hxint exprhold = 0;      // this preview leaves the expression assignments out
   hxint point70 = 0;       // point elements of kind 70 were made
   hxint point72 = 0;       // point elements of kind 72 were made
   hxint firstshell = 0;    // shell counter at the build's entry (4- or 8-node)

@@ -179,12 +179,14 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
   st.bbwarns = 0;
   st.bbfirstsync = 1;
   st.structured = 0;
+  st.exprhold = 0;
 }
 
 }  // namespace
 
-void partpreview(hxint ni, hxint nj, hxint nk) {
+void partpreview(hxint ni, hxint nj, hxint nk, bool holdexprs) {
   buildsetup(ni, nj, nk, 0, 0);
+  partphase::genstate.exprhold = holdexprs ? 1 : 0;
   // After "update" the preview starts from the saved state: the commands
   // recorded since, and no default spacing or interpolation.
   setpreviewseq(savedseq);

@@ -29,8 +29,10 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
 
 // The preview build of the part loop: the node positions of the whole part
 // from its recorded commands, by the same generation stages as the build;
-// no elements are made and nothing is stored for the merge phase.
-void partpreview(hxint ni, hxint nj, hxint nk);
+// no elements are made and nothing is stored for the merge phase. With
+// holdexprs the expression assignments are left out (the build before a
+// partition insertion, which records the new nodes without them).
+void partpreview(hxint ni, hxint nj, hxint nk, bool holdexprs = false);
 
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).

@@ -38,6 +38,7 @@
 #include "partphase/partscale.h"
 #include "part/precstore.h"
 #include "partphase/variants.h"
+#include "partphase/exprfields.h"
 
 namespace hx {
 
@@ -117,11 +118,9 @@ void groupsreset() {
 }  // namespace
 
 void xyzedit() {
-  const hxint n = genstate.ni * genstate.nj * genstate.nk;
-  for (hxint s = 0; s < 3; ++s) wazeroat(scratchstretch(s), n);
-  if (parmget(parm::partexprs) == 1 && walen(wa::work71) >= 2 * genstate.nn)
-    wazeroat(wordptr(wabase(wa::work71)) + genstate.nn, genstate.nn);
-  stepnotbuilt(Plist::exprs, "coordinate expressions (\"x=\", \"y=\", \"z=\" ...)");
+  if (genstate.exprhold != 0) return;
+  if (walen(wa::work71) < 2 * genstate.nn) waensure(wa::work71, 2 * genstate.nn);
+  exprfields(partexprarrays(genstate.ni, genstate.nj, genstate.nk), false);
 }
 
 void partgenerate() {

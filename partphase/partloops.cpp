@@ -179,7 +179,9 @@ bool insprt() {
   hxint nI = lastfulli(), nJ = lastfullj(), nK = lastfullk();
   if (pl.partchanged != 0) {
     nodesetup();
-    partpreview(nI, nJ, nK);
+    // The expressions wait for the part's next build: the new partition's
+    // nodes are recorded where the commands before them put them.
+    partpreview(nI, nJ, nK, precany(Plist::exprs));
   }
   hxint result = 0;
   if (partinsert(nI, nJ, nK, result) != 0) return false;

@@ -15,10 +15,10 @@
 #include "meshgen/midnodes.h"
 #include "meshgen/nodegrid.h"
 #include "meshgen/tmrelax.h"
-#include "part/notbuilt.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "partphase/buildstate.h"
+#include "partphase/exprfields.h"
 #include "partphase/nodearrays.h"
 #include "partphase/partscale.h"
 
@@ -98,7 +98,7 @@ void plategenerate(hxint nI, hxint nJ, hxint pass, bool hold) {
     tmrelaxshell(v.g, v.second, st.lenscale, 2);
   }
   shellmidfill(views(nI, nJ).g);
-  if (!hold) stepnotbuilt(Plist::exprs, "coordinate expressions (\"x=\", \"y=\", \"z=\" ...)");
+  if (!hold) exprfields(partexprarrays(nI, nJ, 1), true);
   setpreviewseq(keep);
 }
 

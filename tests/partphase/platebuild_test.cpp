@@ -120,6 +120,18 @@ TEST(Platenodes, PictureWordBuildsThePlate) {
     }
 }
 
+TEST(Platenodes, ExpressionsAfterThePasses) {
+  // "x=" moves every node of the built plate after its passes; a plate has
+  // no z, so "z=" is passed over.
+  const Plate p = runplate("plate 1 3;1 3;0 2;0 2;\nx = x + 10*j\nz = 7\ndisp\n");
+  ASSERT_EQ(p.ni, 3);
+  for (hxint j = 1; j <= 3; ++j)
+    for (hxint i = 1; i <= 3; ++i) {
+      EXPECT_NEAR(p.x[p.at(i, j)], static_cast<double>(i - 1 + 10 * j), 1e-12) << i << "," << j;
+      EXPECT_EQ(p.z[p.at(i, j)], 0.0);
+    }
+}
+
 TEST(Platenodes, SavedStateIsCarriedOver) {
   // After "update" the plate starts from its saved nodes: the corner moved
   // by "q" afterwards is applied, the others keep their built positions.
