@@ -266,6 +266,32 @@ struct Mergedmesh {
   // deleted spring's record is zeroed. Reals by bit pattern.
   static constexpr hxint springdefwords = 29, springelemwords = 13, springwords = 14;
   std::span<const std::int64_t> springdefs, springelems, springs;
+  // The beam section definitions 1..nbeamsections: beamsectionwords reals
+  // each (by bit pattern).
+  static constexpr hxint beamsectionwords = 110;
+  hxint nbeamsections = 0;
+  std::span<const std::int64_t> beamsections;
+  // Word k (1..110) of beam section definition d; unset outside.
+  double beamsection(hxint d, hxint k) const {
+    if (d < 1 || d > nbeamsections || k < 1 || k > beamsectionwords) return -3.16e18;  // unset
+    return std::bit_cast<double>(beamsections[static_cast<std::size_t>(beamsectionwords * (d - 1) + k - 1)]);
+  }
+  // The chains of the beam and of the shell integration rules: from word 1,
+  // an entry holds the number of words before the next entry (negative at
+  // the end), the rule number (unset for an entry that a later definition of
+  // the number replaced), the point count n, the relative area (beam) or
+  // the spacing flag (shell, 1 for equal spacing and no points), then n
+  // points of three reals. Reals by bit pattern.
+  std::span<const std::int64_t> beamrules, shellrules;
+  // Word w (from 1) of a chain; 0 outside.
+  static double ruleword(std::span<const std::int64_t> chain, hxint w) {
+    return w >= 1 && w <= static_cast<hxint>(chain.size()) ? std::bit_cast<double>(chain[static_cast<std::size_t>(w - 1)]) : 0.0;
+  }
+  // The generated spot welds: spotweldwords reals each (by bit pattern):
+  // the node index, the weld material and the two welded materials (0:
+  // none).
+  static constexpr hxint spotweldwords = 4;
+  std::span<const std::int64_t> spotwelds;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)
   // The definitions of the sliding interfaces: interfacewords reals each (by
   // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),
@@ -307,6 +333,10 @@ struct Mergedmesh {
   void brick20(hxint r, hxint out[29]) const;
   void face4(hxint r, hxint out[17]) const;
   void nodecond(hxint r, hxint out[10]) const;
+  // Record r (from 1) of the 2-node beam file: its 27 words and the group of
+  // three after them (words 26 to 30 the element's own section values);
+  // zeros for r out of range.
+  void beam2(hxint r, hxint out[30]) const;
   // Checked builds: aborts when the work space moved since the view was made.
   void check() const;
 };

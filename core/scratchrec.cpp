@@ -354,6 +354,10 @@ void scrbm2upd(hxint n, const hxint rec[27], const hxint grp[3]) {
   updgrp<27>(core::scrstate.bm2, n, rec, grp);
 }
 void scrbm2rew() { core::scrstate.bm2.cursor = 0; }
+void scrbm2getn(hxint n, hxint rec[30]) {
+  std::fill(rec, rec + 30, 0);
+  if (n >= 1 && n <= core::scrstate.bm2.count) pgetn<30>(core::scrstate.bm2, n, rec);
+}
 
 void scrbr20put(const hxint rec[29]) { uput(core::scrstate.br20, rec); }
 

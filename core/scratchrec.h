@@ -238,6 +238,9 @@ void scrbm2put(const hxint rec[27], const hxint grp[3]);
 void scrbm2get(hxint rec[27], hxint grp[3]);
 void scrbm2upd(hxint n, const hxint rec[27], const hxint grp[3]);
 void scrbm2rew();
+// Record n (from 1) of the 2-node beams, its group after its 27 words;
+// zeros for n out of range.
+void scrbm2getn(hxint n, hxint rec[30]);
 
 // 20-node bricks, 29 words, unpaged: corners 1-8, mid-side nodes 9-20,
 // material 21, flag word 22, further nodes of 27-node bricks 23-29.

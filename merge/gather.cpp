@@ -493,6 +493,13 @@ const Mergedmesh& mrgview() {
                  : std::span<const std::int64_t>();
   };
   m.springdefs = records(wa::springs58, Mergedmesh::springdefwords);
+  m.nbeamsections = std::min(featcounts.bsd, walen(wa::beamxsect) / Mergedmesh::beamsectionwords);
+  if (m.nbeamsections > 0)
+    m.beamsections = std::span<const std::int64_t>(wordptr(wabase(wa::beamxsect)),
+                                                   static_cast<std::size_t>(m.nbeamsections * Mergedmesh::beamsectionwords));
+  m.spotwelds = records(wa::spotweld, Mergedmesh::spotweldwords);
+  m.beamrules = records(wa::beamintrule, 1);
+  m.shellrules = records(wa::shellintrule, 1);
   m.springelems = records(wa::springs59, Mergedmesh::springelemwords);
   m.springs = records(wa::springdamp, Mergedmesh::springwords);
   if (const hxint defs = std::min(m.interfaces, walen(wa::slideif26) / Mergedmesh::interfacewords); defs > 0)

@@ -22,10 +22,12 @@
 #include "input/message.h"
 #include "merge/deckdata.h"
 #include "merge/dynaopts.h"
+#include "merge/features.h"
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
 #include "merge/planes.h"
 #include "output/alesmooth.h"
+#include "output/beamcards.h"
 #include "output/bodyloads.h"
 #include "output/boundcards.h"
 #include "output/cardtext.h"
@@ -35,6 +37,7 @@
 #include "output/fibreties.h"
 #include "output/kwgroups.h"
 #include "output/initvel.h"
+#include "output/intrules.h"
 #include "output/kwmats.h"
 #include "output/loadcards.h"
 #include "output/motioncards.h"
@@ -340,7 +343,8 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   nodegroup();
   interpcards();
   failnodecards();
-  extranodelines();
+  k.nextextra = k.nmerged + failcount;
+  orientnodecards();
   deckidfreeze(Idkind::node);
   chzcopynodes();
   springbackcard();
@@ -363,6 +367,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   deckidstart(Idkind::beam);
   beamcards();
   deckidfreeze(Idkind::beam);
+  ++k.beams;
   ++k.sections;
   deckidstart(Idkind::solid);
   solidcards(2);
@@ -400,7 +405,10 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   // 61-79: contacts, constraints, body loads, discrete elements, sets.
   contactcards();
   rebarcontact();
+  // The spot welds continue the beam numbering.
+  deckidstart(Idkind::beam);
   spotweldbeams();
+  deckidfreeze(Idkind::beam);
   tiedfailcards();
   rigidmergecards();
   extranodecards();

@@ -28,6 +28,7 @@ struct Kwdeck {
   hxint nodesets = 0, segsets = 0, partsets = 0, csys = 0, shellsets = 0, vectors = 0;
   hxint beamsets = 0, solidsets = 0, tshellsets = 0;
   hxint beampartid = 0;        // parts, sections and materials the deck creates, above it
+  hxint beams = 0;             // the beam element counter
   hxint sections = 0;
   hxint curves = 0;            // the load curves and the curve tables the deck writes
   hxint nextextra = 0;         // the next extra node number

@@ -15,20 +15,16 @@ namespace hx {
 hxint ncond26sum() { return 0; }
 
 void kwdamping() {}
-void integrationcards() {}
 void interpcards() {}
 void failnodecards() {}
-void extranodelines() {}
 void chzcopynodes() {}
 void springbackcard() {}
 void boxcards() {}
-void beamcards() {}
 void densitydepthcards() {}
 void nodeconstrcards() {}
 void spotweldcards() {}
 void nodalrigidcards() {}
 void dupvelcards() {}
-void spotweldbeams() {}
 void tiedfailcards() {}
 void rigidmergecards() {}
 void extranodecards() {}
@@ -48,7 +44,7 @@ void notwritten(const char* what) {
 
 void kwunwritten() {
   const Mergedmesh& view = deckmesh();
-  if (view.counts.nbeam2 + view.counts.nbeam3 > 0) notwritten("beam elements");
+  if (view.counts.nbeam3 > 0) notwritten("3-node beam elements");
   if (view.counts.nshell8 > 0) notwritten("8-node shell elements");
   // Nodal-condition records other than the time-history requests, the ALE
   // smoothing constraints, the construction-stage part loads, the SPH

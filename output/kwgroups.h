@@ -17,20 +17,16 @@ hxint ncond26sum();
 
 // Groups of the deck, in the driver's order.
 void kwdamping();
-void integrationcards();
 void interpcards();
 void failnodecards();
-void extranodelines();
 void chzcopynodes();
 void springbackcard();
 void boxcards();
-void beamcards();
 void densitydepthcards();
 void nodeconstrcards();
 void spotweldcards();
 void nodalrigidcards();
 void dupvelcards();
-void spotweldbeams();
 void tiedfailcards();
 void rigidmergecards();
 void extranodecards();

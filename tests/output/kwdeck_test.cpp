@@ -1633,4 +1633,146 @@ TEST_F(KwdeckTest, ThermalBoundaryFaces) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - convection load curve required"), 2);
 }
 
+// Beams from records, one of each form: a thickness beam with one
+// thickness, a release of end 2 in x and z and an orientation point (its
+// node generated after the mesh's nodes); one with none (a plain card under
+// its own keyword line); a truss taking its area from its section
+// definition (the mean of its two ends); discrete beams: one with its
+// material's values, two others sharing the one part made for them; a
+// deleted beam takes no number; a beam of a solid material is warned of.
+// Then two spot welds, one of a material that is not a spot-weld material,
+// their contact between the weld and the welded materials.
+TEST_F(KwdeckTest, BeamsAndSpotWelds) {
+  auto material = [](hxint m, hxint elclass, hxint model, double form) {
+    elastic(m, 1.0, 1.0, 0.0);
+    wasetint(wa::matheader, 11 * (m - 1) + 3, elclass);
+    wasetint(wa::matheader, 11 * (m - 1) + 7, model);
+    wasetreal(wa::matparams, 240 * (m - 1) + 120, form);
+  };
+  elastic(1, 1.0, 1.0, 0.0);
+  material(2, matclass::beam, 1, 3.0);
+  material(3, matclass::beam, 1, 6.0);
+  wasetreal(wa::matparams, 240 * 2 + 10, 1.0);  // its own discrete-beam volume
+  material(4, matclass::beam, 1, 7.0);
+  material(5, matclass::beam, 100, 9.0);
+  setfeatcount(&Featcounts::bsd, 1);
+  wasetlenmin(wa::beamxsect, 110);
+  wacommit();
+  for (hxint w = 1; w <= 110; ++w) wasetreal(wa::beamxsect, w, unsetreal);
+  wasetreal(wa::beamxsect, 32, 4.0);
+  wasetreal(wa::beamxsect, 33, 6.0);
+  const hxint p = Meshfixture::newpart();
+  for (int i = 0; i < 4; ++i) {
+    scrndaddraw(i, 0.0, 0.0, 0);
+    meshadd(&Meshcounts::nnode, 1);
+  }
+  scrndflushraw();
+  struct Beam {
+    hxint a, b, mat;
+    std::vector<std::pair<hxint, double>> reals;
+    hxint release2 = 0, section = 0;
+  };
+  const Beam beams[] = {
+      {1, 2, 4, {{5, 2.0}, {18, 0.0}, {19, 1.0}, {20, 0.0}}, 1 + 64},
+      {2, 3, 4, {}},
+      {3, 4, 2, {}, 0, 1},
+      {1, 2, 3, {{26, 1.0}}},
+      {2, 3, 3, {{26, 2.0}}},
+      {1, 1, 0, {}},
+      {3, 4, 3, {{26, 2.0}}},
+      {1, 4, 1, {}},
+  };
+  for (const Beam& b : beams) {
+    hxint rec[30] = {b.a, b.b, 0, b.mat};
+    for (int w = 4; w < 30; ++w) rec[w] = w >= 8 && w < 10 ? 0 : bitsof(unsetreal);
+    for (int w = 10; w < 17; ++w) rec[w] = 0;
+    rec[9] = b.release2;
+    rec[21] = b.section;
+    for (const auto& [w, v] : b.reals) rec[w - 1] = bitsof(v);
+    scrbm2put(rec, rec + 27);
+    meshadd(&Meshcounts::nbeam2, 1);
+    meshadd(&Meshcounts::nbeam2rec, 1);
+  }
+  partlastnums(p);
+  wasetlenmin(wa::spotweld, 8);
+  wacommit();
+  const double welds[8] = {1, 5, 1, 2, 2, 1, 1, 0};
+  for (int w = 0; w < 8; ++w) wasetreal(wa::spotweld, w + 1, welds[w]);
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  // The spot-weld material's own card is not written yet: its *MAT line
+  // has no card, so its part names no material.
+  EXPECT_EQ(d.errors, std::vector<std::string>{"part names a missing material"});
+  EXPECT_EQ(d.nodes.at(5).y, 1.0) << "the orientation node of beam 1";
+  EXPECT_EQ(group(deck, "*NODE").back(), "5,0.0,1.,0.0,7,7") << "a node at the orientation point, all six freedoms fixed";
+  EXPECT_EQ(linesfrom(deck, "$ ELEMENT CARDS FOR BEAM ELEMENTS"),
+            (std::vector<std::string>{"$ ELEMENT CARDS FOR BEAM ELEMENTS", "$",
+                                      "*ELEMENT_BEAM_THICKNESS", "1,4,1,2,5,0,0,6,0", "2.0,0.0,0.0,0.0",
+                                      "*ELEMENT_BEAM", "2,4,2,3,0,0,0,0,0",
+                                      "*ELEMENT_BEAM_THICKNESS", "3,2,3,4,0,0,0,0,0", "5.0",
+                                      "*ELEMENT_BEAM", "4,3,1,2,0,0,0,0,0",
+                                      "*PART", " Part with beam section properties        6", "6,6,3,0,0,0",
+                                      "*SECTION_BEAM", "6,6,0.0,0.0,0.0", "2.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0",
+                                      "*ELEMENT_BEAM", "5,6,2,3,0,0,0,0,0", "6,6,3,4,0,0,0,0,0", "7,1,1,4,0,0,0,0,0",
+                                      "*ELEMENT_BEAM", "8,5,1", "9,1,2",
+                                      "*CONTACT_SPOTWELD", "1,2,2,2", " ", " ",
+                                      "*SET_PART_LIST", "1,0.,0.,0.,0.", "5,1",
+                                      "*SET_PART_LIST", "2,0.,0.,0.,0.", "1,2"}));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - beam element        7 has incorrect material"), 1);
+  EXPECT_EQ(printed.back(), " warning - illegal spot weld material number        1");
+}
+
+// Integration rules from their chains: a section definition of a standard
+// shape (rectangular tubing) is written from its dimensions, with the
+// t-reference given and the s-reference 1.0; without beam rules the
+// numbers below it are placeholders, with rules up to 5 a number that
+// names none is left out and a rule defined twice is written as its later
+// definition. Shell rule 1, not given, has no points and equal spacing; a
+// point of no part has two fields.
+TEST_F(KwdeckTest, IntegrationRules) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  setfeatcount(&Featcounts::bsd, 3);
+  wasetlenmin(wa::beamxsect, 330);
+  wacommit();
+  for (hxint w = 1; w <= 330; ++w) wasetreal(wa::beamxsect, w, unsetreal);
+  const std::pair<hxint, double> dims[] = {{57, 28.0}, {32, 2.0}, {33, 4.0}, {80, 1.0}, {81, 1.0},
+                                           {75, 0.5},  {53, 0.2}, {55, 0.4}};
+  for (const auto& [w, v] : dims) wasetreal(wa::beamxsect, 220 + w, v);
+  auto chain = [](hxint array, const std::vector<double>& words) {
+    wasetlenmin(array, static_cast<hxint>(words.size()));
+    wacommit();
+    for (std::size_t w = 0; w < words.size(); ++w) wasetreal(array, static_cast<hxint>(w + 1), words[w]);
+  };
+  chain(wa::shellintrule, {-1, 2, 2, 0.0, -0.5, 1.0, 0, 0.5, 1.0, 3});
+  auto rules = [](const std::string& deck) {
+    std::vector<std::string> out = linesfrom(deck, "$ BEAM USER DEFINED INTEGRATION RULES ");
+    out.resize(static_cast<std::size_t>(std::find(out.begin(), out.end(), "$ NODES") - out.begin() - 1));
+    return out;
+  };
+  const std::vector<std::string> standard{"*INTEGRATION_BEAM", "3,0,3.0,5", "1.0,0.0,0.5,0.0,1.0,0.3"};
+  const std::vector<std::string> shells{"$",
+                                        "$ SHELL USER DEFINED INTEGRATION RULES ",
+                                        "$",
+                                        "*INTEGRATION_SHELL",
+                                        "1,0,1",
+                                        "*INTEGRATION_SHELL",
+                                        "2,2,0",
+                                        "-0.5,1.0",
+                                        "0.5,1.0,3"};
+  std::vector<std::string> want{"$ BEAM USER DEFINED INTEGRATION RULES ", "$", "*INTEGRATION_BEAM", "1,0,1.00,0",
+                                "*INTEGRATION_BEAM", "2,0,1.00,0"};
+  want.insert(want.end(), standard.begin(), standard.end());
+  want.insert(want.end(), shells.begin(), shells.end());
+  EXPECT_EQ(rules(write()), want);
+  chain(wa::beamintrule, {7, unsetreal, 1, 1.0, 0.1, 0.2, 1.0, -1, 5, 2, 0.5, 0.0, 0.0, 0.5, 0.5, 0.5, 0.5});
+  want = {"$ BEAM USER DEFINED INTEGRATION RULES ", "$"};
+  want.insert(want.end(), standard.begin(), standard.end());
+  for (const char* l : {"*INTEGRATION_BEAM", "5,2,0.5,0", "0.0,0.0,0.5", "0.5,0.5,0.5"}) want.push_back(l);
+  want.insert(want.end(), shells.begin(), shells.end());
+  const std::string deck = write();
+  EXPECT_EQ(rules(deck), want);
+  EXPECT_TRUE(hxtest::readdeck(deck).errors.empty());
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ struct Deck {
   std::vector<long> vectorrefs;                                // vectors the motion cards name
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
   std::map<long, std::array<long, 5>> discretes;               // *ELEMENT_DISCRETE: id, part, nodes, vector
+  std::map<long, std::pair<long, std::vector<long>>> beams;   // *ELEMENT_BEAM (_THICKNESS): id, part, nodes
   std::set<long> sdorients;                                    // *DEFINE_SD_ORIENTATION identifiers
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
@@ -174,6 +175,33 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       } else {
         const std::size_t want = key == "*BOUNDARY_FLUX_SEGMENT" ? 5 : 4;
         if (f.size() != want) d.errors.push_back("bad " + key + " card 2");
+      }
+      continue;
+    }
+    if (key == "*ELEMENT_BEAM" || key == "*ELEMENT_BEAM_THICKNESS") {
+      // A beam's card: identifier, part, the two ends and the orientation
+      // node, four release codes; a spot weld's: identifier, part, node. A
+      // thickness card follows each card of the second form.
+      const bool thick = key == "*ELEMENT_BEAM_THICKNESS";
+      if (thick && partline++ % 2 == 1) {
+        if (f.empty() || f.size() > 5) d.errors.push_back("bad beam thickness card");
+        for (const std::string& x : f) (void)real(x, d.errors);
+        continue;
+      }
+      if (f.size() != 9 && (thick || f.size() != 3)) {
+        d.errors.push_back("bad " + key + " card");
+        continue;
+      }
+      std::vector<long> v;
+      for (const std::string& x : f) v.push_back(num(x, d.errors));
+      if (d.beams.count(v[0]) != 0) d.errors.push_back("beam " + std::to_string(v[0]) + " twice");
+      d.beams[v[0]] = {v[1], std::vector<long>(v.begin() + 2, v.begin() + (v.size() == 9 ? 5 : 3))};
+      continue;
+    }
+    if (key == "*CONTACT_SPOTWELD") {
+      if (++partline == 1) {
+        if (f.size() != 4) d.errors.push_back("bad *CONTACT_SPOTWELD card");
+        for (std::size_t q = 0; q < 2 && q < f.size(); ++q) d.partsetrefs.push_back(num(f[q], d.errors));
       }
       continue;
     }
@@ -370,7 +398,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     } else if (key == "*PART") {
       if (++partline == 2) {
         std::array<long, 8> p{};
-        if (f.size() != 8 && f.size() != 3) d.errors.push_back("part card with " + std::to_string(f.size()) + " fields");
+        if (f.size() != 8 && f.size() != 6 && f.size() != 3) d.errors.push_back("part card with " + std::to_string(f.size()) + " fields");
         for (std::size_t q = 0; q < 8 && q < f.size(); ++q) p[q] = num(f[q], d.errors);
         d.parts[p[0]] = p;
       }
@@ -393,6 +421,11 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     for (long n : e.second)
       if (d.nodes.count(n) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no node " + std::to_string(n));
     if (!dynain && d.parts.count(e.first) == 0) d.errors.push_back("shell " + std::to_string(id) + " names no part");
+  }
+  for (const auto& [id, e] : d.beams) {
+    for (long n : e.second)
+      if (n != 0 && d.nodes.count(n) == 0) d.errors.push_back("beam " + std::to_string(id) + " names no node " + std::to_string(n));
+    if (d.parts.count(e.first) == 0) d.errors.push_back("beam " + std::to_string(id) + " names no part");
   }
   for (const auto& [id, e] : d.discretes) {
     for (std::size_t q = 2; q < 4; ++q)

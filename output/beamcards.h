@@ -1,0 +1,22 @@
+// The beams of the keyword deck: the node lines of the orientation nodes
+// that beams oriented by a point take, the 2-node beam elements with their
+// section values and release codes (and the parts and sections made for
+// discrete beams whose values are not their material's), and the generated
+// spot welds as one-node beams with the *CONTACT_SPOTWELD between the weld
+// materials and the welded ones.
+#pragma once
+
+namespace hx {
+
+// In the node group, after the node lines: a node at the orientation point
+// of each beam oriented by a point only, numbered from the next extra node
+// number.
+void orientnodecards();
+// The beam group: *ELEMENT_BEAM and *ELEMENT_BEAM_THICKNESS cards, counted
+// in the deck's beam counter; created parts continue its part identifiers.
+void beamcards();
+// The spot welds, later in the deck, continuing the beam counter; their
+// two part sets continue the part-set count.
+void spotweldbeams();
+
+}  // namespace hx
