@@ -1,0 +1,163 @@
+// Index text and point coordinates: see idxtext.h.
+#include "gui/idxtext.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/nodetable.h"
+#include "core/runmode.h"
+#include "core/types.h"
+#include "core/vec3.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves3d.h"
+#include "geometry/surfnames.h"
+#include "geometry/surftable.h"
+#include "part/partidx.h"
+#include "part/transnode.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::size_t maxdigits = 18;  // more would overflow the numbers
+constexpr std::size_t namechars = 8;   // the stored length of a surface name
+
+bool isletter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool isdigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Up to room fields of digits separated by "." into out; the count, or 0
+// when the text is not such a list.
+hxint numfields(std::string_view t, hxint* out[], hxint room) {
+  hxint count = 0;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t dot = t.find('.', from);
+    const std::string_view f = t.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
+    if (f.empty() || f.size() > maxdigits || count == room) return 0;
+    hxint v = 0;
+    for (char ch : f) {
+      if (!isdigit(ch)) return 0;
+      v = 10 * v + (ch - '0');
+    }
+    *out[count++] = v;
+    if (dot == std::string_view::npos) return count;
+    from = dot + 1;
+  }
+}
+
+// The first named surface whose stored name begins with name; 0 for none.
+hxint surfacenamed(std::string_view name) {
+  if (name.size() > namechars) return 0;
+  for (hxint s = 1; s <= nsurf; ++s) {
+    if (srfentryword(s, srfword::namestate) < 1) continue;
+    const std::string stored = srfkeytext(srfkeyof(s));
+    if (stored.compare(0, name.size(), name) == 0 && stored.size() >= name.size()) return s;
+  }
+  return 0;
+}
+
+}  // namespace
+
+hxint parseidxtext(std::string_view text, hxint& a, hxint& b, hxint& c, hxint& isname) {
+  isname = 0;
+  if (text.empty()) {
+    a = b = c = 0;
+    return 1;
+  }
+  std::size_t stop = 0;
+  bool name = false;
+  for (; stop < text.size(); ++stop) {
+    const char ch = text[stop];
+    if (isdigit(ch)) continue;
+    if (isletter(ch) || ch == '-' || ch == '_') {
+      name = true;
+      continue;
+    }
+    break;
+  }
+  if (!name) {
+    hxint v[3] = {0, 0, 0};
+    hxint* out[3] = {&v[0], &v[1], &v[2]};
+    const hxint n = numfields(text, out, 3);
+    if (n == 0) return 0;
+    a = v[0], b = v[1], c = v[2];
+    return n;
+  }
+  isname = 1;
+  const bool dotted = stop < text.size() && text[stop] == '.';
+  if (stop < text.size() && !dotted) return 0;
+  const hxint s = surfacenamed(text.substr(0, stop));
+  if (!dotted) {
+    if (s == 0) return 0;
+    a = s;
+    return 1;
+  }
+  hxint v[2] = {0, 0};
+  hxint* out[2] = {&v[0], &v[1]};
+  const hxint n = numfields(text.substr(stop + 1), out, 2);
+  if (n == 0) return 0;
+  a = s, b = v[0], c = v[1];
+  return n + 1;
+}
+
+namespace {
+
+bool fullnode(hxint i, hxint j, hxint k, double xyz[3]) {
+  if (runmode.partphasecode != 5 && runmode.partphasecode != 12) return false;
+  hxint dim[3];
+  for (int d = 0; d < 3; ++d) {
+    const hxint n = idxtab.nred[d];
+    if (n < 1 || n > maxpartitions) return false;
+    dim[d] = std::abs(idxtab.red[d][n - 1]);
+  }
+  if (i < 1 || i > dim[0] || j < 1 || j > dim[1] || k < 1 || k > dim[2]) return false;
+  const hxint w = i + dim[0] * (j - 1) + dim[0] * dim[1] * (k - 1);
+  if (w > walen(wa::nodenum) || w > walen(wa::xcoord) || w > walen(wa::ycoord) || w > walen(wa::zcoord))
+    return false;
+  if (waint(wa::nodenum, w) < -99) return false;  // a deleted node
+  xyz[0] = wareal(wa::xcoord, w);
+  xyz[1] = wareal(wa::ycoord, w);
+  xyz[2] = wareal(wa::zcoord, w);
+  return true;
+}
+
+}  // namespace
+
+hxint nodecoords(hxint a, hxint b, hxint c, hxint kind, double& x, double& y, double& z) {
+  double xyz[3] = {0.0, 0.0, 0.0};
+  bool found = false;
+  switch (kind) {
+    case ptkind::reduced: {
+      found = true;
+      for (int d = 0; d < 3 && found; ++d) {
+        hxint status = 0;
+        xyz[d] = partnodexyz(d + 1, a, b, c, status);
+        found = status == 0;
+      }
+      break;
+    }
+    case ptkind::full: found = fullnode(a, b, c, xyz); break;
+    case ptkind::merged: {
+      hxint merged = 0;
+      found = mergedrow(a, merged, xyz);
+      break;
+    }
+    case ptkind::curve: {
+      if (!crv3ddefined(a)) break;
+      const hxint n = crv3dnpts(a);
+      const hxint j = b == 0 ? n : b;
+      if (j < 1 || j > n) break;
+      const Vec3 p = crv3dpoint(a, j);
+      xyz[0] = p.x, xyz[1] = p.y, xyz[2] = p.z;
+      found = true;
+      break;
+    }
+    default: break;  // kind 7 names no point; kinds 4, 6 and 8 are not built yet
+  }
+  if (!found) return 0;
+  x = xyz[0], y = xyz[1], z = xyz[2];
+  return -1;
+}
+
+}  // namespace hx
