@@ -9,6 +9,7 @@
 #include "graphics/viewstate.h"
 #include "gui/builttext.h"
 #include "gui/evqueue.h"
+#include "gui/helpwin.h"
 #include "gui/ifqueue.h"
 #include "gui/ifwords.h"
 #include "gui/picmode.h"
@@ -57,6 +58,7 @@ void redrawloop(hxint w) {
   while ((w = nextexpose()) != 0) {
     const hxint s = winslotof(w);
     if (s == 1 || s == 2) textwinexpose();
+    else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
     else if (s == 8 || s == 9) picredraw(w);
   }
   xnormcursor();
@@ -78,6 +80,10 @@ void guimoved(hxint w) {
   const hxint s = winslotof(w);
   if (s == 1 || s == 2) {
     textwinexpose();
+    return;
+  }
+  if (s == helpwinslot) {
+    helpevent(evcode::redraw, 1, 0, 0, 0);  // the new size, the topic shown again
     return;
   }
   if (s != 8 && s != 9) return;
@@ -158,6 +164,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::left:
     case evcode::middle:
     case evcode::right:
+      if (eventslot() == helpwinslot) {
+        winlocal(winsel(helpwinslot), x, y);
+        helpevent(kind, value, x, y, 0);
+        return;
+      }
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
         if (textwinbutton(kind, x, y) == 1) askpaste();
@@ -171,11 +182,19 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::pagedown:
       if (value == 1 && intext()) textwinpages(kind == evcode::pageup ? 1 : -1);
       return;
-    case evcode::change: (void)enterwin(value); return;
+    case evcode::change:
+      if (enterwin(value) == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
+      return;
     case evcode::motionx:
     case evcode::motiony: {
       hxint left = 0;
-      (void)pointerslot(left);
+      const hxint under = pointerslot(left);
+      if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
+      if (under == helpwinslot) {
+        winlocal(winsel(helpwinslot), x, y);
+        helpevent(kind, 0, x, y, 0);
+        return;
+      }
       // Button 1 held over the scroll bar drags its thumb.
       if (intext() && textwinlayout() == 1 && xbuttonstate(1) != 0) {
         winlocal(winsel(1), x, y);
@@ -196,6 +215,10 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::closed: {
       const hxint s = winslotof(value);
       if (s == 1 || s == 2 || s == 5 || s == 8 || s == 9) handend(done, line, length);
+      if (s == helpwinslot) {
+        winclose(value);
+        helpwinclosed();
+      }
       return;
     }
     default: return;

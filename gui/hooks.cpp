@@ -13,6 +13,7 @@
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/guiloop.h"
+#include "gui/helpwin.h"
 #include "gui/histwin.h"
 #include "gui/ifqueue.h"
 #include "gui/menudata.h"
@@ -89,6 +90,7 @@ void guihooks() {
   runreset(builttextreset);
   runreset(clipreset);
   runreset(nwreset);
+  runreset(helpwinreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

@@ -5,7 +5,10 @@
 #include <fstream>
 
 #include "core/units.h"
+#include "gui/helpwin.h"
 #include "gui/menudata.h"
+#include "gui/winlayout.h"
+#include "gui/winslots.h"
 #include "gui/textwin.h"
 #include "gui/xdisplay.h"
 
@@ -68,9 +71,11 @@ Ifword ifwordof(std::string_view line) {
   return r;
 }
 
-std::string helplookup(std::string_view word) {
+std::string helplookup(std::string_view word, hxint* topic) {
+  if (topic != nullptr) *topic = 1;
   for (const std::string& k : helpkeys())
     if (k == word) return k;
+  if (topic != nullptr) *topic = 2;
   std::ifstream f(menudatapath(), std::ios::binary);
   if (!f) {
     termline(" Hexmaker : Error : Permission denied for data files");
@@ -99,11 +104,26 @@ void typedcheck() {
       settypedrest(w.rest);
       if (!w.name.empty()) textwinputv(" The Dialogue window is not built yet", 1, 1);
       break;
-    case 2:
+    case 2: {
       settypedrest(w.rest);
-      if (helplookup(w.name).empty()) textwinputv("* COMMAND/CATEGORY NOT FOUND", 1, 1);
-      else textwinputv(" The Help window is not built yet", 1, 1);
+      hxint topic = 0;
+      const std::string key = helplookup(w.name, &topic);
+      if (key.empty()) {
+        textwinputv("* COMMAND/CATEGORY NOT FOUND", 1, 1);
+        break;
+      }
+      sethelpkey(topic, key);
+      if (winsel(helpwinslot) == 0) {
+        // The saved Help frame, its origin moved by half the interface's
+        // border width (3 pixels).
+        constexpr hxint half = 3 / 2;
+        const Frame& f = winlayoutnow().frames[wframe::help];
+        helpwinopen(f.x1 + half, f.x2, f.y1 + half, f.y2, 1);
+      }
+      hxint empty = 0;
+      helpshow(topic, empty);
       break;
+    }
     case 3:
       settypedrest("");
       xshellwindow(w.shell.data(), static_cast<hxint>(w.shell.size()));

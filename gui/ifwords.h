@@ -30,8 +30,9 @@ Ifword ifwordof(std::string_view line);
 // that begins with "PART": a record whose characters from column 3 on
 // start with the word names the command up to its colon (within column
 // 16) and after it its help topic. The topic; "" when none is found. A
-// menu file that cannot be opened is reported and nothing is found.
-std::string helplookup(std::string_view word);
+// menu file that cannot be opened is reported and nothing is found. topic
+// is set to 1 for a keyword of the table, 2 for a topic of the menu file.
+std::string helplookup(std::string_view word, hxint* topic = nullptr);
 
 // Runs after every typed line is complete, on the typed range of the
 // command text window: carries out an interface word and leaves the rest

@@ -1,6 +1,11 @@
 // The menu descriptions the interface keeps: see menudata.h.
 #include "gui/menudata.h"
 
+#include <algorithm>
+#include <fstream>
+
+#include "core/units.h"
+
 namespace hx {
 
 namespace {
@@ -28,6 +33,78 @@ int panelgroup(hxint code) {
   return -1;
 }
 }  // namespace
+
+namespace {
+
+constexpr std::size_t textcols = 80;
+
+// The column (0-based) of the first non-blank character; npos for none.
+std::size_t indentof(const std::string& r) { return r.find_first_not_of(' '); }
+
+bool headerat(const std::string& r, std::size_t col, std::string_view key) {
+  if (key.empty() || r.size() < col + key.size() || r.compare(col, key.size(), key) != 0) return false;
+  if (r.find_first_not_of(' ') != col) return false;
+  const std::size_t e = col + key.size();
+  return e == r.size() || r[e] == ' ' || r[e] == ':' || r[e] == ',';
+}
+
+// A record's text wrapped into lines of at most width characters, its
+// indentation kept on every line.
+void wrapinto(std::vector<std::string>& out, const std::string& r, std::size_t width) {
+  const std::size_t ind = indentof(r);
+  if (ind == std::string::npos) {
+    out.emplace_back();
+    return;
+  }
+  const std::size_t room = width > ind + 1 ? width - ind : 1;
+  std::string_view rest = std::string_view(r).substr(ind);
+  while (!rest.empty()) {
+    std::size_t n = std::min(room, rest.size());
+    if (n < rest.size()) {
+      const std::size_t b = rest.substr(0, n + 1).rfind(' ');
+      if (b != std::string_view::npos && b > 0) n = b;
+    }
+    std::string_view piece = rest.substr(0, n);
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    out.push_back(std::string(ind, ' ') + std::string(piece));
+    rest.remove_prefix(n);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& found) {
+  found = 0;
+  std::vector<std::string> out;
+  std::ifstream f(menudatapath(), std::ios::binary);
+  if (!f) {
+    termline(" Hexmaker : Error : Permission denied for data files");
+    return out;
+  }
+  const std::size_t w = static_cast<std::size_t>(std::max<hxint>(1, width));
+  std::string r;
+  std::size_t col = std::string::npos;  // the header's column once found
+  while (std::getline(f, r)) {
+    std::replace(r.begin(), r.end(), '\r', ' ');
+    if (r.size() > textcols) r.resize(textcols);
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    if (col == std::string::npos) {
+      if (headerat(r, 0, key)) col = 0;
+      else if (headerat(r, 2, key)) col = 2;
+      else continue;
+      found = 1;
+      wrapinto(out, r.substr(col), w);
+      continue;
+    }
+    // Body records one column in from the left edge of the window.
+    const std::size_t ind = indentof(r);
+    if (ind == 0 || (col == 2 && ind == 2)) break;
+    wrapinto(out, ind == std::string::npos ? r : r.substr(1), w);
+  }
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
 
 hxint panelopt(hxint code) {
   const int g = panelgroup(code);

@@ -24,6 +24,17 @@ void sethelpkeys(std::vector<std::string> keys);
 void setmenudata(std::string_view dir, std::string_view file);
 std::string menudatapath();
 
+// The help entry of a key in the phase's menu data file, in lines of at
+// most width characters, until the help texts are formatted by the menus:
+// the first record that holds the key in column 1 (a section) or in column
+// 3 after two blanks (an item), followed by a blank, ":", "," or the
+// record's end, and the records after it up to the next one that begins in
+// column 1 (for an item also in column 3); each record's text (its first 80
+// columns) keeps its indentation, less one column after the header, and is
+// wrapped after its last blank that fits. found is the line of the key (1), or 0 when there is no entry. A
+// menu file that cannot be opened is reported and gives no lines.
+std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& found);
+
 // The chosen members of the control panel's radio groups, kept until the
 // control panel exists: Edit (65, 39, 53, 28), Pick action (66, 68, 70,
 // 72, 100, 74, 76, 81, 82, 84), Constrain to (40-47, 91), Apply to
