@@ -130,12 +130,6 @@ void winflush(hxint mode) {
   }
 }
 
-void compwinredraw(hxint mode1, hxint mode2) {
-  (void)mode1;
-  (void)mode2;
-}
-
-void compwinframe() {}
 
 void eventsreset() {
   deferredflush = 0;

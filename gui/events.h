@@ -24,9 +24,6 @@ void uimainloop(hxint& done, char* line, hxint& length, hxint kind, std::string_
 void textwinecho();
 // 1 flushes the window output now, 0 defers it, -1 flushes a deferred one.
 void winflush(hxint mode);
-// Redraws the computational window; draws its frame.
-void compwinredraw(hxint mode1, hxint mode2);
-void compwinframe();
 
 // The per-run reset of the state of this file (registered at start-up by
 // gui/hooks).

@@ -8,6 +8,8 @@
 #include "graphics/picout.h"
 #include "graphics/viewstate.h"
 #include "gui/builttext.h"
+#include "gui/compsel.h"
+#include "gui/compwin.h"
 #include "gui/evqueue.h"
 #include "gui/helpwin.h"
 #include "gui/ifqueue.h"
@@ -57,11 +59,30 @@ void redrawloop(hxint w) {
   xbusycursor();
   while ((w = nextexpose()) != 0) {
     const hxint s = winslotof(w);
+    winsetnum(w);
+    winresized();
     if (s == 1 || s == 2) textwinexpose();
     else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
     else if (s == 8 || s == 9) picredraw(w);
   }
   xnormcursor();
+}
+
+// F1 and Control-A in the part phase: the region of the computational
+// window's selection typed after the text being typed, in the form that
+// text wants.
+void typeregion() {
+  if (ls.phase != 3) return;
+  const std::string t = selregtext(0, textwintyping());
+  for (char ch : t) (void)textwinkey(static_cast<unsigned char>(ch));
+}
+
+// F2 and Control-D in the part phase: the selection cleared and the
+// computational window's picture drawn again.
+void freshcomp(hxint) {
+  if (ls.phase != 3) return;
+  compwinredraw(1, 0);
+  if (const hxint w = winsel(compwinslot); w != 0) picredraw(w);
 }
 
 bool intext() {
@@ -129,9 +150,13 @@ void guidrain() {
     if (c == ifcode::output || c == ifcode::output2) {
       (void)textwinoutput();
     } else if (c >= ifcode::control && c <= ifcode::part2) {
-      // A new phase: its menus and tool windows are not built, so nothing
-      // changes on the screen.
+      // A new phase: its menus and tool windows are not built; a new part
+      // gets the scales of its index space with nothing selected.
       ls.phase = c;
+      if (c == ifcode::part || c == ifcode::part2) {
+        compwinframe();
+        compwinredraw(1, 0);
+      }
     }
   }
 }
@@ -141,9 +166,20 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::redraw: redrawloop(value); return;
     case evcode::moved: guimoved(value); return;
     case evcode::key: {
-      // The keys of the picture windows and the dialogues (Control-A, D, P,
-      // R, S, Z) have no window to act on yet.
-      if (value == 1 || value == 4 || value == 16 || value == 18 || value == 19 || value == 26) return;
+      if (value == 1) {  // Control-A
+        typeregion();
+        return;
+      }
+      if (value == 4) {  // Control-D
+        freshcomp(0);
+        return;
+      }
+      if (value == 16) {  // Control-P
+        comphoverflip();
+        return;
+      }
+      // Control-R, S and Z have no window to act on yet.
+      if (value == 18 || value == 19 || value == 26) return;
       if (textwinkey(value) == 1) {
         ls.resume = resume::typed;
         typedcheck();
@@ -152,6 +188,8 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       }
       return;
     }
+    case 128: typeregion(); return;  // F1
+    case 256: freshcomp(1); return;   // F2
     case 512:  // F3: "history" in the part phase, not at an operand prompt
       if (ls.phase == 3 && !ls.opprompt) {
         handover(line, length, "history");
@@ -169,6 +207,12 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         helpevent(kind, value, x, y, 0);
         return;
       }
+      if (eventslot() == compwinslot && kind == evcode::left && value == 1) {
+        winlocal(winsel(compwinslot), x, y);
+        hxint boxstart = 0;
+        comphover(0, x, y, boxstart);
+        return;
+      }
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
         if (textwinbutton(kind, x, y) == 1) askpaste();
@@ -177,10 +221,12 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::up:
     case evcode::down:
       if (value == 1 && intext()) textwinlines(kind == evcode::up ? 1 : -1);
+      if (value == 1 && eventslot() == helpwinslot) helpline(kind == evcode::up ? 1 : -1);
       return;
     case evcode::pageup:
     case evcode::pagedown:
       if (value == 1 && intext()) textwinpages(kind == evcode::pageup ? 1 : -1);
+      if (value == 1 && eventslot() == helpwinslot) helpscroll(kind == evcode::pageup ? 1 : -1);
       return;
     case evcode::change:
       if (enterwin(value) == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
@@ -190,6 +236,13 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       hxint left = 0;
       const hxint under = pointerslot(left);
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
+      hxint unused = 0;
+      if (left == compwinslot) comphover(2, 0, 0, unused);
+      if (under == compwinslot) {
+        winlocal(winsel(compwinslot), x, y);
+        comphover(1, x, y, unused);
+        return;
+      }
       if (under == helpwinslot) {
         winlocal(winsel(helpwinslot), x, y);
         helpevent(kind, 0, x, y, 0);

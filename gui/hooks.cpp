@@ -9,6 +9,7 @@
 #include "graphics/winsvc.h"
 #include "gui/builttext.h"
 #include "gui/clipbuf.h"
+#include "gui/compwin.h"
 #include "gui/ctlpanel.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
@@ -90,6 +91,7 @@ void guihooks() {
   runreset(builttextreset);
   runreset(clipreset);
   runreset(nwreset);
+  runreset(compwinreset);
   runreset(helpwinreset);
   runreset(picmodereset);
   Uihooks h;

@@ -10,6 +10,7 @@
 #include "graphics/psimage.h"
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
+#include "gui/compwin.h"
 #include "gui/ifqueue.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
@@ -35,25 +36,11 @@ Texttf tf;
 
 hxint curslot() { return std::max<hxint>(winslotof(wincurrent()), 0); }
 
+// The physical window's drawing area: the whole window (the computational
+// window's is inside its frame, gui/compwin).
 void viewportfor(hxint slot, hxint w, hxint h) {
-  const hxint vp = slot == 9 ? 1 : 2;
-  vpdefine(0.0, static_cast<double>(w), 0.0, static_cast<double>(h), vp, slot);
+  vpdefine(0.0, static_cast<double>(w), 0.0, static_cast<double>(h), 1, slot);
   setpicarea(slot, {0.0, static_cast<double>(w), 0.0, static_cast<double>(h)});
-  if (slot == 8) {
-    Compframe f;
-    f.left = 0.0;
-    f.right = static_cast<double>(w);
-    f.bottom = 0.0;
-    f.top = static_cast<double>(h);
-    f.border = 0.0;
-    f.bar = 0.0;
-    f.unit = 2.0;
-    f.x0 = 0.0;
-    f.y0 = 0.0;
-    f.xs = static_cast<double>(w);
-    f.ys = static_cast<double>(h);
-    setcompframe(f);
-  }
 }
 
 }  // namespace
@@ -68,7 +55,12 @@ void guiwindows() {
     if (slot == 8) winiconname("IJK", 3);
     hxint w = 0, h = 0;
     winsize(w, h);
-    viewportfor(slot, w, h);
+    if (slot == compwinslot) {
+      compwinframe();
+      compwinredraw(1, 0);
+    } else {
+      viewportfor(slot, w, h);
+    }
   }
   textmetrics(0);
 }
@@ -198,6 +190,10 @@ bool wintextson() { return xdisplayopen() && !tf.off; }
 void picredraw(hxint n) {
   const hxint slot = winslotof(n);
   if (slot != 8 && slot != 9) return;
+  if (slot == compwinslot) {
+    compwinframe();
+    compwinredraw(2, 0);
+  }
   if (runmode.cmdphase == 2) redrawpart(slot == 9 ? "p" : "c");
   else if (runmode.cmdphase == 3 && slot == 9) redrawmerge();
 }
@@ -205,6 +201,11 @@ void picredraw(hxint n) {
 void picresized(hxint n, hxint w, hxint h) {
   const hxint slot = winslotof(n);
   if ((slot != 8 && slot != 9) || w < 1 || h < 1) return;
+  if (slot == compwinslot) {
+    const Compgeom& g = compwingeom();
+    if (g.w != static_cast<double>(w) || g.h != static_cast<double>(h)) picredraw(n);
+    return;
+  }
   const Viewport& v = vptab.vp[slot == 9 ? 0 : 1];
   if (v.w == static_cast<double>(w) && v.h == static_cast<double>(h)) return;
   viewportfor(slot, w, h);

@@ -1,12 +1,12 @@
 // The picture windows of the interface: the start-up makes the physical
 // window (slot 9, viewport 1 the whole window) and the computational window
-// (slot 8, icon name "IJK", viewport 2 the whole window) on their frames of
-// the window layout; the pictures reach them through the drawing calls
-// that the graphics core registers (graphics/picout.h's Xpicture), and an
-// exposed or resized window is drawn again by the redraw of its phase. The
-// text of the pictures follows the window's text metrics (graphics/
-// winsvc.h). Saved views and the picture windows made later (clones) are
-// not built yet.
+// (slot 8, icon name "IJK", viewport 2 inside its frame and index scales,
+// gui/compwin) on their frames of the window layout; the pictures reach
+// them through the drawing calls that the graphics core registers
+// (graphics/picout.h's Xpicture), and an exposed or resized window is drawn
+// again by the redraw of its phase. The text of the pictures follows the
+// window's text metrics (graphics/winsvc.h). Saved views and the picture
+// windows made later (clones) are not built yet.
 #pragma once
 
 #include <string_view>

@@ -676,6 +676,12 @@ void typedclear() {
   tw.typedpos = 0;
 }
 
+std::string textwintyping() {
+  std::string t;
+  for (hxint p = typedstart(); p < textring.charpos; ++p) t += ringchar(p);
+  return t;
+}
+
 std::string typedrest() { return tw.typedpos < tw.typed.size() ? tw.typed.substr(tw.typedpos) : std::string(); }
 
 void settypedrest(std::string rest) {

@@ -116,6 +116,9 @@ void typedline(char* line, hxint& n);
 // Empties the typed range; what is left of it; its rest replaced.
 void typedclear();
 std::string typedrest();
+// The characters typed on the current line after its prompt (not yet
+// entered).
+std::string textwintyping();
 void settypedrest(std::string rest);
 // Types the next line of the received selection text: 1 when a whole line
 // was typed (it is the typed range then), 0 when nothing is left or a last

@@ -225,6 +225,25 @@ bool winframenow(hxint s, Frame& f) {
   return true;
 }
 
+void winresized() {
+  const hxint w = wincurrent();
+  if (w == 0) return;
+  for (hxint s : {1, 5, 3, 4, 10, 8, 11, 9, 14, 16, 17, 18, 19}) {
+    if (slot[s] != w) continue;
+    Frame f;
+    if (!winframenow(s, f)) return;
+    if (s == 1) {
+      setlayoutframe(wframe::command, f);
+      setlayoutframe(wframe::menu, f);
+    } else if (s == 5) {
+      setlayoutframe(wframe::graphics, f);
+    } else if (const int k = frameofslot(s); k >= 0) {
+      setlayoutframe(k, f);
+    }
+    return;
+  }
+}
+
 void winclose(hxint w) {
   if (w == 0) return;
   hxint fixed = 0;

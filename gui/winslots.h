@@ -66,6 +66,10 @@ hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hx
 // The rectangle of the window of slot s as it stands now (false when the
 // slot is empty or the window has no size yet).
 bool winframenow(hxint s, Frame& f);
+// The current window's place (as winframenow gives it) kept as its fixed
+// slot's frame of the layout, so that the saved layout and a window opened
+// again follow a move or a resize; a window of no fixed slot is left.
+void winresized();
 // Destroys window w; a fixed window's last place and size go into its
 // frame of the layout and its slot is emptied.
 void winclose(hxint w);

@@ -28,6 +28,7 @@
 #include "gui/xdraw.h"
 #include "gui/xevents.h"
 #include "gui/ximage.h"
+#include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/xpopup.h"
 #include "gui/xselect.h"
@@ -717,4 +718,29 @@ TEST_F(Xlayer, WindowsMadeOnRequest) {
     if (k == a || k == b) continue;
     EXPECT_EQ(xrecof(static_cast<int>(k))->use, 0) << k;
   }
+}
+
+TEST_F(Xlayer, AMovedOrResizedWindowKeepsItsFrameInTheLayout) {
+  xopendisplay();
+  setguiflag(1);
+  winreset();
+  setwinlayoutnow(Winlayout{});
+  const hxint w = winopen(50, 449, 60, 359, "Help", 3);
+  ASSERT_GT(w, 0);
+  winset(w);
+  winresized();
+  const Frame& f = winlayoutnow().frames[wframe::help];
+  EXPECT_EQ(f.x1, 50);
+  EXPECT_EQ(f.x2, 449);
+  EXPECT_EQ(f.y1, 60);
+  EXPECT_EQ(f.y2, 359);
+  // A window of no fixed slot leaves the layout as it is.
+  hxint s = 0;
+  nwreset();
+  nwpos(10, 20);
+  nwsize(30, 40);
+  ASSERT_GT(nwcreate(s), 0);
+  winresized();
+  EXPECT_EQ(winlayoutnow().frames[wframe::help].x1, 50);
+  EXPECT_EQ(winlayoutnow().frames[wframe::physical].x2, 0);
 }
