@@ -682,7 +682,10 @@ bool jvwalk(const Jvfaces& fs, const std::vector<Seamitem>& items, hxint t0, con
 // high half n + 2, the cut line is the seam between them, and the chain
 // gets the halves in place of the face, one entry longer. False when the
 // cut cannot be made (the vertex then gets no record); a chain without such
-// a face is left as it is.
+// a face is left as it is. The cut is made at V only, never at the far end
+// of the entry's piece when that end lies inside the side: a line across
+// the face there misses V, and one half would not reach it; the far end is
+// walked as a vertex of its own.
 bool jvcutjunction(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
   for (int side = 0; side < 2; ++side) {
     const hxint F = side == 0 ? chain[0].fa : chain[0].fb;

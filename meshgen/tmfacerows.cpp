@@ -84,8 +84,7 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) hxint rowkernel(
     adouble* oz, double* ok, const std::int64_t* hold, std::int64_t* code, bool maskedheld,
     std::int64_t moved, double* const fr[7]) {
   const hxint end = na - 1;
-  // Three passes over the row: the diagonals, the tangent frames, the
-  // points. Each
+  // Two passes over the row: the tangent frames, then the points. Each
   // pass is short enough for the processor to overlap the long chain of
   // square roots and divisions of one group of nodes with the next; one
   // pass would hold more work than it can look ahead across.
@@ -111,18 +110,9 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) hxint rowkernel(
     double d2x = tolerated(x2, x6, tol), d2y = tolerated(y2, y6, tol), d2z = tolerated(z2, z6, tol);
     const double l1 = std::sqrt(dot(d1x, d1y, d1z, d1x, d1y, d1z));
     const double l2 = std::sqrt(dot(d2x, d2y, d2z, d2x, d2y, d2z));
-    f1x[ia] = d1x / l1;
-    f1y[ia] = d1y / l1;
-    f1z[ia] = d1z / l1;
-    f2x[ia] = d2x / l2;
-    f2y[ia] = d2y / l2;
-    f2z[ia] = d2z / l2;
-    fok[ia] = (l1 > 0.0) & (l2 > 0.0) ? 1.0 : 0.0;
-  }
-#pragma omp simd
-  for (hxint ia = 1; ia < end; ++ia) {
-    const double d1x = f1x[ia], d1y = f1y[ia], d1z = f1z[ia];
-    const double d2x = f2x[ia], d2y = f2y[ia], d2z = f2z[ia];
+    d1x /= l1, d2x /= l2;
+    d1y /= l1, d2y /= l2;
+    d1z /= l1, d2z /= l2;
     double nx = d1y * d2z - d1z * d2y, ny = d1z * d2x - d1x * d2z, nz = d1x * d2y - d1y * d2x;
     const double nn = dot(nx, ny, nz, nx, ny, nz);
     const double ln = std::sqrt(nn);
@@ -136,7 +126,7 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) hxint rowkernel(
     t1y /= lt;
     t1z /= lt;
     const double t2x = ny * t1z - nz * t1y, t2y = nz * t1x - nx * t1z, t2z = nx * t1y - ny * t1x;
-    const bool good = (fok[ia] != 0.0) & (nn > 0.0025) & (lt > 0.0);
+    const bool good = (l1 > 0.0) & (l2 > 0.0) & (nn > 0.0025) & (lt > 0.0);
     f1x[ia] = t1x;
     f1y[ia] = t1y;
     f1z[ia] = t1z;

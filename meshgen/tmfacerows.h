@@ -23,7 +23,7 @@ struct Facerows {
   std::vector<double> out[3];      // the candidates of one row
   std::vector<double> fast;  // 1 where the candidate is the answer (a double: one width in the loop)
   std::vector<std::int64_t> free, codes;  // the node words of a gathered row: none held; their new values
-  std::vector<double> frame[7];  // a row's unit diagonals, then its tangent frames (t1, t2); where they hold
+  std::vector<double> frame[7];  // the tangent frames (t1, t2) of a row and where they hold
   double* framep[7] = {};
   double* const* framerows() { return framep; }
   std::vector<double> ctl[2];  // the controls of a row, side by side
