@@ -12,47 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "part/partidx.h"
-#include "tests/support/partrun.h"
+#include "tests/support/platerun.h"
 
 namespace {
 
 using namespace hx;
 
-struct Plate {
-  hxint ni = 0, nj = 0;
-  std::vector<double> x, y, z;
-  std::vector<hxint> code;
-  std::string out;
-  hxint at(hxint i, hxint j) const { return (i - 1) + ni * (j - 1); }
-};
-
-// Runs the commands (a plate or disk part left open) and takes its arrays.
-Plate runplate(const std::string& commands) {
-  hxtest::Partrun r;
-  r.run("lsdyna keyword\n" + commands);
-  Plate p;
-  p.out = r.out;
-  p.ni = lastfulli();
-  p.nj = lastfullj();
-  const hxint n = p.ni * p.nj;
-  if (walen(wa::xcoord) < n || walen(wa::ycoord) < n || walen(wa::zcoord) < n ||
-      walen(wa::nodenum) < n) {
-    ADD_FAILURE() << "the plate's arrays are gone\n" << r.out;
-    return p;
-  }
-  const double* x = reinterpret_cast<const double*>(wordptr(wabase(wa::xcoord)));
-  const double* y = reinterpret_cast<const double*>(wordptr(wabase(wa::ycoord)));
-  const double* z = reinterpret_cast<const double*>(wordptr(wabase(wa::zcoord)));
-  const std::int64_t* c = wordptr(wabase(wa::nodenum));
-  p.x.assign(x, x + n);
-  p.y.assign(y, y + n);
-  p.z.assign(z, z + n);
-  p.code.assign(c, c + n);
-  return p;
-}
+using hxtest::Plate;
+using hxtest::runplate;
 
 TEST(Platenodes, FreshSetUpPlacesThePartitionNodesOnly) {
   // i partitions at 1, 3, 5 (x 0, 1, 2), j at 1, 3 (y 0, 2); no picture.
