@@ -6,6 +6,7 @@
 
 #include "core/elemgeom.h"
 #include "core/ioerr.h"
+#include "core/parchunks.h"
 #include "core/units.h"
 
 namespace hx {
@@ -22,17 +23,34 @@ hxint* slot(std::vector<hxint>& buf, const Scrpaged& k, hxint s) {
 
 std::size_t pagewords(const Scrpaged& k) { return static_cast<std::size_t>(k.words * k.perpage); }
 
+// Waits until the file holds every page written so far: a write of the
+// pages of a full buffer may still be in flight (a failed one ends the run).
+void settle() {
+  hxint unit = 0;
+  if (const hxint st = unitwritewait(unit); st != 0) ioerrwrite(unit, st, true);
+}
+
 // Writes the full pages of the write buffer as the next records of the file.
+// On several processors the write goes on while the records that follow
+// fill the other buffer.
 void flushpages(Scrpaged& k) {
   const hxint n = k.pages - k.flushed;
   if (n <= 0) return;
-  if (const hxint st = unitwriterecs(k.unit, k.flushed + 1, k.wbuf.data(), n); st != 0)
+  if (workthreads() > 1) {
+    settle();
+    std::swap(k.wbuf, k.spare);
+    k.wbuf.resize(k.spare.size());
+    if (const hxint st = unitwriterecsstart(k.unit, k.flushed + 1, k.spare.data(), n); st != 0)
+      ioerrwrite(k.unit, st, true);
+  } else if (const hxint st = unitwriterecs(k.unit, k.flushed + 1, k.wbuf.data(), n); st != 0) {
     ioerrwrite(k.unit, st, true);
+  }
   k.flushed = k.pages;
 }
 
 // Writes page p of the read buffer back to the file.
 void writeback(Scrpaged& k, hxint p) {
+  settle();
   const hxint* page = k.rbuf.data() + static_cast<std::size_t>(p - k.loaded) * pagewords(k);
   if (const hxint st = unitwriterec(k.unit, p, page, k.pagebytes()); st != 0) ioerrwrite(k.unit, st, true);
 }
@@ -43,6 +61,7 @@ bool inread(const Scrpaged& k, hxint p) { return k.loaded > 0 && p >= k.loaded &
 // with up to ahead - 1 written pages after it.
 void loadpage(Scrpaged& k, hxint p, hxint ahead) {
   if (inread(k, p)) return;
+  settle();
   if (k.rbuf.empty()) k.rbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
   const hxint n = std::min(ahead, k.flushed - p + 1);
   if (const hxint st = unitreadrecs(k.unit, p, k.rbuf.data(), n); st != 0) {
@@ -207,6 +226,7 @@ void swapwords(hxint* rec, int a, int b, int n) {
 }  // namespace
 
 void scrreset() {
+  settle();
   for (Scrpaged* k : {&core::scrstate.fc4, &core::scrstate.br8, &core::scrstate.bm2, &core::scrstate.nc, &core::scrstate.bm3})
     k->count = k->cursor = k->pages = k->flushed = k->loaded = k->nloaded = 0;
   for (Scrunpaged* k : {&core::scrstate.fc8, &core::scrstate.br20}) k->count = k->cursor = 0;
@@ -278,6 +298,7 @@ void pcopy(const Scrpaged& k, hxint first, hxint count, hxint* out) {
   const hxint ondisk = k.flushed * k.perpage;
   const hxint bytes = 8 * k.words;
   if (first <= ondisk) {
+    settle();
     const hxint n = std::min(last, ondisk) - first + 1;
     if (const hxint st = unitpread(k.unit, (first - 1) * bytes, out, n * bytes); st != 0)
       ioerrread(k.unit, st, true);
@@ -334,6 +355,7 @@ void scrbr8rew() {
 }
 
 void scrbr8restart() {
+  settle();
   Scrpaged& k = core::scrstate.br8;
   k.count = k.cursor = k.pages = k.flushed = 0;
   k.loaded = k.nloaded = 0;

@@ -4,7 +4,9 @@
 //
 // Five kinds are paged: each page of records is one direct-access record of
 // the kind's file. Records collect in a write buffer of several pages, which
-// is written out in one call when its pages are full; get-next reads several
+// is written out in one call when its pages are full (on several processors
+// by a thread of the file layer, while the next records fill a second
+// buffer: every read of the file waits for that write); get-next reads several
 // written pages ahead in one call, get and update of record n read just its
 // page (get of the record just behind the pages held reads several ahead:
 // a pass by record numbers). The 8-node faces and the 20-node bricks write
@@ -42,6 +44,7 @@ struct Scrpaged {
   hxint nloaded = 0;  // pages held there, from loaded on
   hxint batch;        // pages of the write buffer and of a read ahead
   std::vector<hxint> wbuf, rbuf;  // batch pages each, taken at their first use
+  std::vector<hxint> spare;       // the buffer whose pages are being written, when one is
   Scrpaged(hxint u, hxint w, hxint r)
       : unit(u), words(w), perpage(r), batch(scrbatchbytes / (8 * w * r) > 1 ? scrbatchbytes / (8 * w * r) : 1) {}
   hxint pagebytes() const { return 8 * words * perpage; }

@@ -8,11 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/ossvc.h"
@@ -122,6 +126,7 @@ hxint pwriteall(int fd, const char* p, std::size_t n, off_t off) {
   return 0;
 }
 
+
 hxint failed(Unit& u, hxint st) {
   if (st != 0 && u.writefailure == 0) u.writefailure = st;
   return st;
@@ -150,6 +155,64 @@ class Nosignals {
   }
   sigset_t old_;
 };
+
+// The write in flight away from the caller, made by a thread that waits for
+// the next one: both made at the first such write and kept as long as the
+// process (never destroyed, so that the end of the program need not stop
+// the thread).
+struct Bgwrite {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool busy = false;
+  hxint unit = 0, status = 0;
+  int fd = -1;
+  const char* data = nullptr;
+  std::size_t bytes = 0;
+  off_t off = 0;
+};
+std::atomic<Bgwrite*> bgwriter{nullptr};
+
+Bgwrite& bgwrite() {
+  static Bgwrite* const w = [] {
+    auto* b = new Bgwrite;
+    // The thread takes no signal that ends the run: the handler runs on a
+    // thread that may stop.
+    const Nosignals quiet;
+    std::thread([b] {
+      std::unique_lock<std::mutex> lock(b->mu);
+      for (;;) {
+        b->cv.wait(lock, [b] { return b->fd >= 0; });
+        const int fd = b->fd;
+        lock.unlock();
+        const hxint st = pwriteall(fd, b->data, b->bytes, b->off);
+        lock.lock();
+        b->status = st;
+        b->fd = -1;
+        b->busy = false;
+        b->cv.notify_all();
+      }
+    }).detach();
+    bgwriter.store(b);
+    return b;
+  }();
+  return *w;
+}
+
+// Waits for the write in flight on unit (on any unit: 0); its status and
+// unit (which), or 0 and 0 when none of that unit was started. forget
+// drops what is known of the write once it is over (the unit is closed).
+hxint bgwait(hxint unit, hxint& which, bool forget = false) {
+  which = 0;
+  Bgwrite* const b = bgwriter.load();
+  if (b == nullptr) return 0;
+  std::unique_lock<std::mutex> lock(b->mu);
+  if (unit != 0 && b->unit != unit) return 0;
+  b->cv.wait(lock, [b] { return !b->busy; });
+  which = b->unit;
+  const hxint st = b->status;
+  if (forget) b->unit = b->status = 0;
+  return st;
+}
 
 hxint flushwrite(Unit& u) {
   if (u.wlen == 0) return 0;
@@ -336,6 +399,8 @@ hxint unitclose(hxint unit, bool remove) {
   if (!u.connected) return 0;
   if (u.terminal) return flushwrite(u);
   hxint st = remove ? 0 : flushwrite(u);
+  hxint which = 0;
+  if (const hxint w = bgwait(unit, which, true); which == unit && w != 0 && st == 0 && !remove) st = w;
   if (::close(u.fd) != 0 && st == 0) st = errno;
   if (u.atomic) {
     if (remove || st != 0) {
@@ -528,28 +593,59 @@ hxint unitpread(hxint unit, hxint offset, void* data, hxint nbytes) {
   return got < static_cast<std::size_t>(nbytes) ? iostat_short : 0;
 }
 
-hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n) {
-  hxint st = 0;
+namespace {
+
+// The unit of n whole records from record recno on of a direct-access file
+// open for writing (write) or reading, their bytes; nullptr with the status
+// otherwise.
+Unit* recsunit(hxint unit, hxint recno, hxint n, bool write, hxint& bytes, hxint& st) {
   Unit* u = getunit(unit, st);
+  if (u == nullptr) return nullptr;
+  if (!(write ? u->writable : u->readable) || u->access != Faccess::direct || recno < 1 || n < 0 ||
+      __builtin_mul_overflow(n, u->recl, &bytes)) {
+    st = iostat_badop;
+    return nullptr;
+  }
+  return u;
+}
+
+}  // namespace
+
+hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n) {
+  hxint st = 0, bytes = 0;
+  Unit* u = recsunit(unit, recno, n, true, bytes, st);
   if (u == nullptr) return st;
-  hxint bytes = 0;
-  if (!u->writable || u->access != Faccess::direct || recno < 1 || n < 0 ||
-      __builtin_mul_overflow(n, u->recl, &bytes))
-    return iostat_badop;
   const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
   st = pwriteall(u->fd, static_cast<const char*>(data), static_cast<std::size_t>(bytes), off);
   if (st == 0) u->nextrec = recno + n;
   return st;
 }
 
-hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n) {
-  hxint st = 0;
-  Unit* u = getunit(unit, st);
+hxint unitwriterecsstart(hxint unit, hxint recno, const void* data, hxint n) {
+  hxint st = 0, bytes = 0;
+  Unit* u = recsunit(unit, recno, n, true, bytes, st);
   if (u == nullptr) return st;
-  hxint bytes = 0;
-  if (!u->readable || u->access != Faccess::direct || recno < 1 || n < 0 ||
-      __builtin_mul_overflow(n, u->recl, &bytes))
-    return iostat_badop;
+  Bgwrite& b = bgwrite();
+  std::unique_lock<std::mutex> lock(b.mu);
+  b.cv.wait(lock, [&b] { return !b.busy; });
+  if (b.status != 0) return b.status;
+  b.busy = true;
+  b.unit = unit;
+  b.data = static_cast<const char*>(data);
+  b.bytes = static_cast<std::size_t>(bytes);
+  b.off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
+  b.fd = u->fd;
+  u->nextrec = recno + n;
+  b.cv.notify_all();
+  return 0;
+}
+
+hxint unitwritewait(hxint& unit) { return bgwait(0, unit); }
+
+hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n) {
+  hxint st = 0, bytes = 0;
+  Unit* u = recsunit(unit, recno, n, false, bytes, st);
+  if (u == nullptr) return st;
   return readrecords(*u, recno, data, bytes, n);
 }
 

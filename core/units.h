@@ -122,6 +122,16 @@ inline constexpr std::size_t recordmax = std::size_t{1} << 20;
 // calls of one record each.
 [[nodiscard]] hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n);
 [[nodiscard]] hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n);
+// The same write made by a thread of the file layer while the caller goes
+// on: data must stay as it is until the write is over (unitwritewait).
+// One such write is in flight at a time: a start waits for the one before,
+// and returns its status when it failed (nothing is started then). A close
+// of the unit waits for it too.
+[[nodiscard]] hxint unitwriterecsstart(hxint unit, hxint recno, const void* data, hxint n);
+// Waits until no write started by unitwriterecsstart is in flight; the
+// status of the last one, 0 when it succeeded or none was started, and its
+// unit (0 for none). Any thread may wait.
+hxint unitwritewait(hxint& unit);
 // nbytes from byte offset on of a direct-access file, leaving the unit's
 // state alone: threads may read at once.
 [[nodiscard]] hxint unitpread(hxint unit, hxint offset, void* data, hxint nbytes);

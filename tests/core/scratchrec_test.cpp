@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/runmode.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
@@ -55,8 +56,16 @@ Rec record(hxint i, hxint words) {
   return r;
 }
 
+// Waits until the file holds the pages written so far (a write of a full
+// buffer may be in flight).
+void settled() {
+  hxint unit = 0;
+  ASSERT_EQ(unitwritewait(unit), 0);
+}
+
 // Overwrites file page p of a unit with a pattern nothing else produces.
 void spoilpage(hxint unit, hxint p, hxint bytes) {
+  settled();
   std::vector<hxint> junk(static_cast<std::size_t>(bytes / 8), -77);
   ASSERT_EQ(unitwriterec(unit, p, junk.data(), bytes), 0);
 }
@@ -92,27 +101,44 @@ TEST_F(ScratchrecTest, SequentialPassesAcrossPageBoundaries) {
 }
 
 // The write buffer takes a batch of pages (about a megabyte) before they go
-// to the file in one write, as the same records one page each.
+// to the file in one write, as the same records one page each; on several
+// threads the write is made away from the caller while the next records
+// fill a second buffer, and a read of the file waits for it.
 TEST_F(ScratchrecTest, FullPagesAreWrittenABatchAtATime) {
-  const hxint b = scrstate.fc4.batch;
-  ASSERT_GT(b, 1);
-  for (hxint i = 1; i <= 200; ++i) scrfc4put(record(i, 17).data());
-  std::vector<hxint> page(200 * 17);
-  EXPECT_NE(unitreadrec(8, 1, page.data(), 27200), 0) << "page 1 waits in the write buffer";
-  for (hxint i = 201; i <= 200 * b + 1; ++i) scrfc4put(record(i, 17).data());
-  EXPECT_EQ(scrstate.fc4.flushed, b);
-  EXPECT_EQ(unitinquire(8).nextrec, b + 1) << "one write of the batch";
-  for (hxint p = 1; p <= b; p += b - 1) {
-    ASSERT_EQ(unitreadrec(8, p, page.data(), 27200), 0);
-    EXPECT_EQ(Rec(page.begin(), page.begin() + 17), record(200 * (p - 1) + 1, 17)) << p;
+  for (const hxint threads : {1, 8}) {
+    SCOPED_TRACE(threads);
+    setworkthreads(threads);
+    const hxint b = scrstate.fc4.batch;
+    ASSERT_GT(b, 1);
+    for (hxint i = 1; i <= 200; ++i) scrfc4put(record(i, 17).data());
+    std::vector<hxint> page(200 * 17);
+    EXPECT_NE(unitreadrec(8, 1, page.data(), 27200), 0) << "page 1 waits in the write buffer";
+    for (hxint i = 201; i <= 200 * b + 1; ++i) scrfc4put(record(i, 17).data());
+    EXPECT_EQ(scrstate.fc4.flushed, b);
+    EXPECT_EQ(unitinquire(8).nextrec, b + 1) << "one write of the batch";
+    // Three batches more: each write begins once the one before is over.
+    for (hxint i = 200 * b + 2; i <= 4 * 200 * b + 1; ++i) scrfc4put(record(i, 17).data());
+    Rec r(17);
+    for (const hxint i : {hxint{1}, 200 * b, 200 * b + 1, 3 * 200 * b + 7, 4 * 200 * b, 4 * 200 * b + 1}) {
+      scrfc4getn(i, r.data());
+      EXPECT_EQ(r, record(i, 17)) << i;
+    }
+    settled();
+    for (hxint p = 1; p <= 4 * b; p += b - 1) {
+      ASSERT_EQ(unitreadrec(8, p, page.data(), 27200), 0);
+      EXPECT_EQ(Rec(page.begin(), page.begin() + 17), record(200 * (p - 1) + 1, 17)) << p;
+    }
+    // Written pages are read from the file, the rest from memory.
+    spoilpage(8, 1, 27200);
+    core::scrstate.fc4.loaded = 0;
+    scrfc4getn(200, r.data());
+    EXPECT_EQ(r, Rec(17, -77));
+    scrfc4getn(4 * 200 * b + 1, r.data());
+    EXPECT_EQ(r, record(4 * 200 * b + 1, 17));
+    TearDown();
+    SetUp();
   }
-  // Written pages are read from the file, the rest from memory.
-  spoilpage(8, 1, 27200);
-  Rec r(17);
-  scrfc4getn(200, r.data());
-  EXPECT_EQ(r, Rec(17, -77));
-  scrfc4getn(200 * b + 1, r.data());
-  EXPECT_EQ(r, record(200 * b + 1, 17));
+  setworkthreads(0);
 }
 
 TEST_F(ScratchrecTest, GetReadsItsPageGetNextReadsAhead) {
@@ -172,6 +198,7 @@ TEST_F(ScratchrecTest, Updates) {
   // A written page: written back at once, kept loaded.
   scrfc4upd(150, record(9150, 17).data());
   std::vector<hxint> page(200 * 17);
+  settled();
   ASSERT_EQ(unitreadrec(8, 1, page.data(), 27200), 0);
   EXPECT_EQ(Rec(page.begin() + 149 * 17, page.begin() + 150 * 17), record(9150, 17));
   // The loaded page serves the next read without the file.
@@ -186,6 +213,7 @@ TEST_F(ScratchrecTest, Updates) {
   scrfc4getn(tail, r.data());
   EXPECT_EQ(r, record(9420, 17));
   for (hxint i = 200 * b + 251; i <= 400 * b; ++i) scrfc4put(record(i, 17).data());
+  settled();
   ASSERT_EQ(unitreadrec(8, b + 2, page.data(), 27200), 0);
   EXPECT_EQ(Rec(page.begin() + 19 * 17, page.begin() + 20 * 17), record(9420, 17));
   // Outside 1..count nothing happens.

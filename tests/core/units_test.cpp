@@ -101,6 +101,40 @@ TEST_F(UnitsTest, BoundedLineReadsDropTheRest) {
   ASSERT_EQ(unitclose(30), 0);
 }
 
+// A write made by the file layer's thread: the caller goes on at once, a
+// read waits for it, a second start waits for the first, and a close waits
+// for the one in flight, so that the file holds every byte.
+TEST_F(UnitsTest, RecordsWrittenAwayFromTheCaller) {
+  const std::string f = dir + "/bg.bin";
+  constexpr hxint recl = 1 << 20, n = 24;
+  ASSERT_EQ(unitopen(32, f, {.status = Fstatus::replace, .access = Faccess::direct,
+                             .form = Fform::unformatted, .recl = recl}),
+            0);
+  std::vector<hxint> a(static_cast<std::size_t>(n * recl / 8)), b(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<hxint>(3 * i + 1);
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = -static_cast<hxint>(i);
+  EXPECT_EQ(unitwriterecsstart(32, 1, a.data(), n), 0);
+  EXPECT_EQ(unitwriterecsstart(32, n + 1, b.data(), n), 0);
+  EXPECT_EQ(unitinquire(32).nextrec, 2 * n + 1);
+  hxint unit = 0;
+  EXPECT_EQ(unitwritewait(unit), 0);
+  EXPECT_EQ(unit, 32);
+  std::vector<hxint> back(a.size());
+  ASSERT_EQ(unitreadrecs(32, 1, back.data(), n), 0);
+  EXPECT_EQ(back, a);
+  ASSERT_EQ(unitwriterecsstart(32, 1, b.data(), n), 0);
+  ASSERT_EQ(unitclose(32), 0);
+  EXPECT_EQ(unitopen(32, f, {.status = Fstatus::old, .access = Faccess::direct,
+                             .form = Fform::unformatted, .recl = recl}),
+            0);
+  for (hxint r = 0; r < 2; ++r) {
+    ASSERT_EQ(unitreadrecs(32, 1 + r * n, back.data(), n), 0);
+    EXPECT_EQ(back, b) << "block " << r;
+  }
+  ASSERT_EQ(unitclose(32), 0);
+  EXPECT_EQ(unitwriterecsstart(32, 1, b.data(), 1), iostat_notopen);
+}
+
 TEST_F(UnitsTest, DirectAndUnformattedRecords) {
   const std::string f = dir + "/d.bin";
   ASSERT_EQ(unitopen(31, f, {.status = Fstatus::replace, .access = Faccess::direct,
