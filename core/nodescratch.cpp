@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/ioerr.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
 
@@ -13,12 +14,24 @@ namespace {
 
 bool placeholder(const Nodeentry& e) { return nodeisplaceholder(e); }
 
-// The pages behind into the file, in one call.
-void drain() {
+// The pages behind into the file, in one call; with overlap, on several
+// processors, the write goes on while the next pages collect in a second
+// buffer. Whatever reads or rewrites the file drains without overlap.
+void drain(bool overlap = false) {
   std::vector<Nodepage>& b = core::scrnodes.behind;
   if (b.empty()) return;
+  scrsettle();
   const auto n = static_cast<hxint>(b.size());
-  const hxint st = unitwriterecs(nodeunit, core::scrnodes.pages - n + 1, b.data(), n);
+  const hxint first = core::scrnodes.pages - n + 1;
+  hxint st = 0;
+  if (overlap && workthreads() > 1) {
+    std::vector<Nodepage>& spare = core::scrnodes.spare;
+    std::swap(b, spare);
+    st = unitwriterecsstart(nodeunit, first, spare.data(), n);
+  } else {
+    st = unitwriterecs(nodeunit, first, b.data(), n);
+    if (st == 0) scrsettle();
+  }
   b.clear();
   if (st != 0) ioerrwrite(nodeunit, st, true);
 }
@@ -33,11 +46,12 @@ void putpage(const Nodepage& pg, bool now) {
   if (b.capacity() < batchpages) b.reserve(batchpages);
   b.push_back(pg);
   ++core::scrnodes.pages;
-  if (now || b.size() == batchpages) drain();
+  if (now || b.size() == batchpages) drain(!now);
 }
 
 // Rewrites page p, which is in the file.
 void writepage(const Nodepage& pg, hxint p) {
+  drain();
   if (const hxint st = unitwriterec(nodeunit, p, &pg, sizeof pg); st != 0)
     ioerrwrite(nodeunit, st, true);
 }
@@ -214,6 +228,7 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
 }
 
 void nodescratchreset() {
+  scrsettle();
   core::scrnodes = Scrnodes{};
 }
 

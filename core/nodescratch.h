@@ -54,6 +54,7 @@ struct Scrnodes {
   // the file in one call when a batch is full, at an explicit flush, and
   // before the file is read or rewritten.
   std::vector<Nodepage> behind;
+  std::vector<Nodepage> spare;  // the pages being written, when a write is in flight
 };
 namespace core {
 inline Scrnodes scrnodes;  // the mutable instance: core/ only

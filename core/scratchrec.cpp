@@ -23,12 +23,7 @@ hxint* slot(std::vector<hxint>& buf, const Scrpaged& k, hxint s) {
 
 std::size_t pagewords(const Scrpaged& k) { return static_cast<std::size_t>(k.words * k.perpage); }
 
-// Waits until the file holds every page written so far: a write of the
-// pages of a full buffer may still be in flight (a failed one ends the run).
-void settle() {
-  hxint unit = 0;
-  if (const hxint st = unitwritewait(unit); st != 0) ioerrwrite(unit, st, true);
-}
+void settle() { scrsettle(); }
 
 // Writes the full pages of the write buffer as the next records of the file.
 // On several processors the write goes on while the records that follow
@@ -224,6 +219,11 @@ void swapwords(hxint* rec, int a, int b, int n) {
 }
 
 }  // namespace
+
+void scrsettle() {
+  hxint unit = 0;
+  if (const hxint st = unitwritewait(unit); st != 0) ioerrwrite(unit, st, true);
+}
 
 void scrreset() {
   settle();

@@ -183,6 +183,11 @@ struct Br20w {  // 20-node bricks
 inline constexpr hxint snapunit = 17;      // snapshots, unformatted sequential
 inline constexpr hxint snapchunk = 512;    // words a snapshot record
 
+// Waits until the scratch files hold every page written so far (on several
+// processors a full buffer's write may be in flight); a failed write ends
+// the run through the I/O error reports.
+void scrsettle();
+
 // Start-up state: counts, cursors, pages and loaded pages 0, no mark, both
 // kept orientation measures 1.0. The files are not touched: records still
 // in a write buffer are dropped with the rest.
