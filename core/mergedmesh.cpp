@@ -1,6 +1,8 @@
 // The merged mesh as the writers read it: see mergedmesh.h.
 #include "core/mergedmesh.h"
 
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +35,31 @@ void Mergedmesh::brick20(hxint r, hxint out[29]) const { scrbr20getn(r, out); }
 void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }
 void Mergedmesh::beam2(hxint r, hxint out[30]) const { scrbm2getn(r, out); }
+
+std::vector<Ruleentry> ruleentries(std::span<const std::int64_t> chain, bool shell) {
+  std::vector<Ruleentry> out;
+  const auto n = static_cast<hxint>(chain.size());
+  auto word = [&](hxint w) { return std::bit_cast<double>(chain[static_cast<std::size_t>(w - 1)]); };
+  if (n < 1) return out;
+  // The first entry's link word, then each entry before the link word the
+  // last one names.
+  hxint at = 2;
+  for (double link = word(1); link > 0.0 && at + 2 <= n;) {
+    Ruleentry e;
+    e.number = word(at);
+    const double pts = word(at + 1);
+    e.points = pts > 0.0 && pts <= static_cast<double>(n) ? static_cast<hxint>(std::lround(pts)) : 0;
+    e.third = word(at + 2);
+    e.before = at + 2;
+    const hxint stored = shell && e.third == 1.0 ? 0 : e.points;
+    const hxint linkword = at + 3 + 3 * stored;
+    if (linkword > n) break;
+    out.push_back(e);
+    link = word(linkword);
+    at = linkword + 1;
+  }
+  return out;
+}
 
 void Mergedmesh::check() const {
   if constexpr (HX_WACHECK) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/matrec.h"
 #include "core/types.h"
@@ -191,6 +192,23 @@ struct Mergedexcl {
   }
 };
 
+// An entry of a chain of integration rules: word 1 of the chain links to
+// the first entry's link word; an entry holds the rule number (unset for an
+// entry that a later definition of the number replaced), the point count
+// n, the relative area (a beam rule) or the spacing flag (a shell rule, 1
+// for equal spacing, and then no points), n points of three reals, and its
+// link word: -1 after the last entry, else the word of the next entry's
+// link word. Words count from 1; reals by bit pattern.
+struct Ruleentry {
+  double number = 0.0;
+  hxint points = 0;
+  double third = 0.0;
+  hxint before = 0;  // the word before its first point
+};
+// The entries of a chain in order; a chain that does not lead on or runs
+// past its end stops there.
+std::vector<Ruleentry> ruleentries(std::span<const std::int64_t> chain, bool shell);
+
 struct Mergedmesh {
   Mergednodes nodes;
   Mergedcounts counts;
@@ -276,12 +294,8 @@ struct Mergedmesh {
     if (d < 1 || d > nbeamsections || k < 1 || k > beamsectionwords) return -3.16e18;  // unset
     return std::bit_cast<double>(beamsections[static_cast<std::size_t>(beamsectionwords * (d - 1) + k - 1)]);
   }
-  // The chains of the beam and of the shell integration rules: from word 1,
-  // an entry holds the number of words before the next entry (negative at
-  // the end), the rule number (unset for an entry that a later definition of
-  // the number replaced), the point count n, the relative area (beam) or
-  // the spacing flag (shell, 1 for equal spacing and no points), then n
-  // points of three reals. Reals by bit pattern.
+  // The chains of the beam and of the shell integration rules (ruleentries
+  // reads them). Reals by bit pattern.
   std::span<const std::int64_t> beamrules, shellrules;
   // Word w (from 1) of a chain; 0 outside.
   static double ruleword(std::span<const std::int64_t> chain, hxint w) {

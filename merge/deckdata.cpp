@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/mergedmesh.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -47,15 +48,11 @@ std::vector<double> matangles(hxint p) {
 }
 
 bool shellruledefined(hxint rule) {
-  // A linked list: each entry its link (negative at the end) and its number.
-  hxint q = 0;
   const hxint len = walen(wa::shellintrule);
-  while (q + 2 <= len) {
-    const double next = wareal(wa::shellintrule, q + 1);
-    if (next < 0.0) return false;
-    if (static_cast<hxint>(std::round(wareal(wa::shellintrule, q + 2))) == rule) return true;
-    q = static_cast<hxint>(std::round(next));
-  }
+  if (len <= 0) return false;
+  const std::span<const std::int64_t> chain(wordptr(wabase(wa::shellintrule)), static_cast<std::size_t>(len));
+  for (const Ruleentry& e : ruleentries(chain, true))
+    if (e.number != unsetreal && std::lround(e.number) == rule) return true;
   return false;
 }
 

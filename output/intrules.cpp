@@ -34,19 +34,10 @@ struct Rule {
 
 // The rules of a chain in chain order; a redefined rule's old entry has an
 // unset number and is left out.
-std::vector<Rule> chain(const Mergedmesh& mesh, std::span<const std::int64_t> words) {
+std::vector<Rule> chain(std::span<const std::int64_t> words, bool shell) {
   std::vector<Rule> rules;
-  const hxint n = static_cast<hxint>(words.size());
-  for (hxint w = 1, steps = 0; w >= 1 && w + 3 <= n && steps <= n; ++steps) {
-    const double number = mesh.ruleword(words, w + 1);
-    if (given(number)) rules.push_back({std::lround(number), std::lround(mesh.ruleword(words, w + 2)),
-                                        mesh.ruleword(words, w + 3), w + 3});
-    // The link counts the words before the next entry; one that does not
-    // lead on ends the chain.
-    const double next = mesh.ruleword(words, w);
-    if (!(next + 1.0 > static_cast<double>(w))) break;
-    w = std::lround(next) + 1;
-  }
+  for (const Ruleentry& e : ruleentries(words, shell))
+    if (given(e.number)) rules.push_back({std::lround(e.number), e.points, e.third, e.before});
   return rules;
 }
 
@@ -89,7 +80,7 @@ void standardsection(const Mergedmesh& mesh, hxint k, hxint c) {
 
 void integrationcards() {
   const Mergedmesh& mesh = deckmesh();
-  const std::vector<Rule> beams = chain(mesh, mesh.beamrules), shells = chain(mesh, mesh.shellrules);
+  const std::vector<Rule> beams = chain(mesh.beamrules, false), shells = chain(mesh.shellrules, true);
   const hxint rb = highest(beams);
   hxint s = 0;
   for (hxint d = 1; d <= mesh.nbeamsections; ++d)

@@ -1728,7 +1728,8 @@ TEST_F(KwdeckTest, BeamsAndSpotWelds) {
 // numbers below it are placeholders, with rules up to 5 a number that
 // names none is left out and a rule defined twice is written as its later
 // definition. Shell rule 1, not given, has no points and equal spacing; a
-// point of no part has two fields.
+// point of no part has two fields; rule 3 of equal spacing keeps no points
+// in its chain, and the entry after it is read from behind its link.
 TEST_F(KwdeckTest, IntegrationRules) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -1744,7 +1745,7 @@ TEST_F(KwdeckTest, IntegrationRules) {
     wacommit();
     for (std::size_t w = 0; w < words.size(); ++w) wasetreal(array, static_cast<hxint>(w + 1), words[w]);
   };
-  chain(wa::shellintrule, {-1, 2, 2, 0.0, -0.5, 1.0, 0, 0.5, 1.0, 3});
+  chain(wa::shellintrule, {5, 3, 5, 1.0, 15, 2, 2, 0.0, -0.5, 1.0, 0, 0.5, 1.0, 3, -1});
   auto rules = [](const std::string& deck) {
     std::vector<std::string> out = linesfrom(deck, "$ BEAM USER DEFINED INTEGRATION RULES ");
     out.resize(static_cast<std::size_t>(std::find(out.begin(), out.end(), "$ NODES") - out.begin() - 1));
@@ -1759,13 +1760,15 @@ TEST_F(KwdeckTest, IntegrationRules) {
                                         "*INTEGRATION_SHELL",
                                         "2,2,0",
                                         "-0.5,1.0",
-                                        "0.5,1.0,3"};
+                                        "0.5,1.0,3",
+                                        "*INTEGRATION_SHELL",
+                                        "3,5,1"};
   std::vector<std::string> want{"$ BEAM USER DEFINED INTEGRATION RULES ", "$", "*INTEGRATION_BEAM", "1,0,1.00,0",
                                 "*INTEGRATION_BEAM", "2,0,1.00,0"};
   want.insert(want.end(), standard.begin(), standard.end());
   want.insert(want.end(), shells.begin(), shells.end());
   EXPECT_EQ(rules(write()), want);
-  chain(wa::beamintrule, {7, unsetreal, 1, 1.0, 0.1, 0.2, 1.0, -1, 5, 2, 0.5, 0.0, 0.0, 0.5, 0.5, 0.5, 0.5});
+  chain(wa::beamintrule, {8, unsetreal, 1, 1.0, 0.1, 0.2, 1.0, 18, 5, 2, 0.5, 0.0, 0.0, 0.5, 0.5, 0.5, 0.5, -1});
   want = {"$ BEAM USER DEFINED INTEGRATION RULES ", "$"};
   want.insert(want.end(), standard.begin(), standard.end());
   for (const char* l : {"*INTEGRATION_BEAM", "5,2,0.5,0", "0.0,0.0,0.5", "0.5,0.5,0.5"}) want.push_back(l);
