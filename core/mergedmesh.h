@@ -306,6 +306,20 @@ struct Mergedmesh {
   // none).
   static constexpr hxint spotweldwords = 4;
   std::span<const std::int64_t> spotwelds;
+  // The joints (jointwords words each: word 1 the kind, 1 to 6 the joint
+  // kinds, 10 a shared constraint, 11 a spot weld; 2 to 17 the node indices
+  // of its local nodes, 0 where unset; 18 and 19 the rotational and the
+  // translational constraint codes, x 4, y 2, z 1) and the penalty of each
+  // (a real by bit pattern).
+  static constexpr hxint jointwords = 20;
+  std::span<const hxint> joints;
+  std::span<const std::int64_t> jointpenalties;
+  // The rigid body merges of "rigbm": pairs of master and slave materials
+  // (a pair of zeros: none).
+  std::span<const hxint> rigidmerges;
+  // The shell-to-solid groups of part sets: each group its shell and solid
+  // material counts m and n, then the m shell and the n solid materials.
+  std::span<const hxint> shelltosolid;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)
   // The definitions of the sliding interfaces: interfacewords reals each (by
   // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),

@@ -189,8 +189,9 @@ void shso() {
   readlist2("master material number", list.data(), 5000, n, st);
 }
 
+// Each pair is appended after those stored before.
 void rigbm() {
-  hxint count = 0;
+  hxint count = walen(wa::rigidmerge) / 2;
   rigbmpair(count);
 }
 

@@ -72,6 +72,5 @@ void fsivector(hxint s, double v[3]) {
     v[k] = s >= 1 && 3 * s <= walen(wa::dynafsi) ? wareal(wa::dynafsi, 3 * s - 2 + k) : unsetreal;
 }
 
-bool shelltosolid() { return walen(wa::slavemaster) > 0; }
 
 }  // namespace hx

@@ -32,7 +32,5 @@ double thermword(hxint l, hxint k);
 hxint fsicount();
 void fsivector(hxint s, double v[3]);
 
-// True when shell-to-solid groups are defined.
-bool shelltosolid();
 
 }  // namespace hx

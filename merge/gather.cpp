@@ -499,6 +499,10 @@ const Mergedmesh& mrgview() {
                                                    static_cast<std::size_t>(m.nbeamsections * Mergedmesh::beamsectionwords));
   m.spotwelds = records(wa::spotweld, Mergedmesh::spotweldwords);
   m.beamrules = records(wa::beamintrule, 1);
+  if (const hxint w = walen(wa::rigidmerge) / 2 * 2; w > 0)
+    m.rigidmerges = std::span<const hxint>(wordptr(wabase(wa::rigidmerge)), static_cast<std::size_t>(w));
+  if (const hxint w = walen(wa::slavemaster); w > 0)
+    m.shelltosolid = std::span<const hxint>(wordptr(wabase(wa::slavemaster)), static_cast<std::size_t>(w));
   m.shellrules = records(wa::shellintrule, 1);
   m.springelems = records(wa::springs59, Mergedmesh::springelemwords);
   m.springs = records(wa::springdamp, Mergedmesh::springwords);

@@ -31,6 +31,7 @@
 #include "output/bodyloads.h"
 #include "output/boundcards.h"
 #include "output/cardtext.h"
+#include "output/constrcards.h"
 #include "output/contactcards.h"
 #include "output/kwcontrol.h"
 #include "output/discretecards.h"
@@ -420,7 +421,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   if (mesh.fibrenodes > 0) fibreties();
   nonreflcards();
   thermalloads();
-  if (shelltosolid()) shelltosolidcards();
+  shelltosolidcards();
   hxint written = 0;
   std::vector<hxint> ids;
   nodesetcards(written, mesh.nodes.mergeds, ids);

@@ -21,15 +21,10 @@ void chzcopynodes() {}
 void springbackcard() {}
 void boxcards() {}
 void densitydepthcards() {}
-void nodeconstrcards() {}
 void spotweldcards() {}
 void nodalrigidcards() {}
 void dupvelcards() {}
 void tiedfailcards() {}
-void rigidmergecards() {}
-void extranodecards() {}
-void jointcards() {}
-void shelltosolidcards() {}
 void tiebreakcards() {}
 
 void kwgroupsreset() {}
@@ -59,7 +54,7 @@ void kwunwritten() {
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
                  kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
-                 kind != 3 && kind != 4 && kind != 5 && kind != 21 && kind != 42 && kind != 26 && kind != 46 && kind != 47 && kind != 39 && kind != 40 && (kind != 30 || dynaopt().teo != -2) &&
+                 kind != 3 && kind != 4 && kind != 5 && kind != 6 && kind != 21 && kind != 42 && kind != 26 && kind != 46 && kind != 47 && kind != 39 && kind != 40 && (kind != 30 || dynaopt().teo != -2) &&
                  (kind != 48 || dynaopt().teo != -9999) && ((kind != 43 && kind != 44) || !contactwritten(rec[1], false)) && kind != 31;
   }
   if (conditions) notwritten("nodal conditions");

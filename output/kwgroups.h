@@ -23,15 +23,10 @@ void chzcopynodes();
 void springbackcard();
 void boxcards();
 void densitydepthcards();
-void nodeconstrcards();
 void spotweldcards();
 void nodalrigidcards();
 void dupvelcards();
 void tiedfailcards();
-void rigidmergecards();
-void extranodecards();
-void jointcards();
-void shelltosolidcards();
 void tiebreakcards();
 
 // The warnings of one deck: the condition records and elements that no

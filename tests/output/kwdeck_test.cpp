@@ -55,6 +55,8 @@ struct KwdeckTest : ::testing::Test {
   Meshfixture mesh;
   hxtest::Tempdir dir{"hxdeck"};
   std::vector<std::string> printed;
+  // Fills records of the view that no command makes yet.
+  std::function<void(Mergedmesh&)> viewedit;
 
   // Material m elastic (model 1), as "lsdymats m 1 struct ..." leaves it.
   static void elastic(hxint m, double rho, double e, double pr) {
@@ -86,6 +88,7 @@ struct KwdeckTest : ::testing::Test {
       Mergedmesh view = mrgview();
       view.stages = stages;
       view.dynain = dynain;
+      if (viewedit) viewedit(view);
       if (dynaindeck) hx::dynaindeck(view, deck);
       else kwdeck(view, deck);
       deck.flush();
@@ -1776,6 +1779,88 @@ TEST_F(KwdeckTest, IntegrationRules) {
   const std::string deck = write();
   EXPECT_EQ(rules(deck), want);
   EXPECT_TRUE(hxtest::readdeck(deck).errors.empty());
+}
+
+// Constraints from the joint table: a shared constraint over nodes 1, 2, 2
+// and 3 with all translations fixed is a node set of three members and its
+// *CONSTRAINED_NODE_SET (its rotational code warned of and dropped); one
+// without a translational code and one of a single node are warned of and
+// left out; a spot-weld joint of one node names it and 0; a planar and a
+// translational joint take their keyword in its 13 columns and their
+// nodes and penalty in columns of ten. Rigid body merges each under their
+// keyword; shell-to-solid groups of part sets are named in a warning; the
+// extra nodes of a rigid material are a node set, each node once, those
+// of other materials warned of.
+TEST_F(KwdeckTest, ConstraintCards) {
+  elastic(1, 1.0, 1.0, 0.0);
+  elastic(2, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  std::vector<hxint> joints;
+  auto joint = [&](hxint kind, std::vector<hxint> nodes, hxint rot, hxint trans) {
+    std::vector<hxint> j(20, 0);
+    j[0] = kind;
+    std::copy(nodes.begin(), nodes.end(), j.begin() + 1);
+    j[17] = rot;
+    j[18] = trans;
+    joints.insert(joints.end(), j.begin(), j.end());
+  };
+  joint(10, {1, 2, 2, 3}, 1, 7);
+  joint(10, {4, 5}, 0, 0);
+  joint(10, {6, 6}, 0, 4);
+  joint(11, {5}, 0, 0);
+  joint(4, {1, 2}, 0, 0);
+  joint(6, {1, 2, 3, 4, 5, 6}, 0, 0);
+  const std::vector<std::int64_t> penalties{0, 0, 0, 0, std::bit_cast<std::int64_t>(0.5),
+                                            std::bit_cast<std::int64_t>(2.0)};
+  viewedit = [&](Mergedmesh& view) {
+    view.joints = joints;
+    view.jointpenalties = penalties;
+  };
+  wasetlenmin(wa::rigidmerge, 4);
+  wasetlenmin(wa::slavemaster, 9);
+  wacommit();
+  const hxint pairs[4] = {2, 3, 4, 5}, groups[9] = {1, 1, 2, 3, 2, 1, 4, 5, 6};
+  for (int w = 0; w < 4; ++w) wasetint(wa::rigidmerge, w + 1, pairs[w]);
+  for (int w = 0; w < 9; ++w) wasetint(wa::slavemaster, w + 1, groups[w]);
+  // Extra nodes: two records of node 2 on rigid material 2, node 1 on it,
+  // node 3 on a material that is not rigid, node 4 on none.
+  wasetint(wa::matheader, 11 + 7, 20);
+  for (const auto& [node, mat] : std::vector<std::pair<hxint, hxint>>{{2, 2}, {1, 2}, {2, 2}, {3, 1}, {4, 9}}) {
+    hxint rec[10] = {node, mat, 0, 0, 0, 0, 6};
+    scrncput(rec);
+  }
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  // The rigid material's own card is not written yet: its part names no
+  // material.
+  EXPECT_EQ(d.errors, std::vector<std::string>{"part names a missing material"});
+  const std::vector<std::string> warnings{
+      " warning - rotational constraints in joint set   1 ignored",
+      " warning - illegal unconstrained joint set   2 ignored",
+      " warning - too few nodes in joint constraint set   3 ignored"};
+  for (const std::string& w : warnings) EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+  const std::vector<std::string> extra{" warning - extra node        3 does not have a rigid material",
+                                       "           node not included in CONSTRAINED EXTRA NODES list",
+                                       " warning - extra node        4 has an invalid material",
+                                       "           node not included in CONSTRAINED EXTRA NODES list"};
+  EXPECT_NE(std::search(printed.begin(), printed.end(), extra.begin(), extra.end()), printed.end());
+  EXPECT_EQ(linesfrom(deck, "*CONSTRAINED_EXTRA_NODES_SET").front(), "*CONSTRAINED_EXTRA_NODES_SET");
+  EXPECT_EQ(group(deck, "*CONSTRAINED_EXTRA_NODES_SET"), (std::vector<std::string>{"*CONSTRAINED_EXTRA_NODES_SET", "2,2"}));
+  EXPECT_EQ(printed.back(), " warning - the shell-to-solid constraints between part sets (groups 1, 2) are not "
+                            "written: *CONSTRAINED_SHELL_TO_SOLID ties a shell node to a node set");
+  std::vector<std::string> lines = linesfrom(deck, "$ NODAL CONSTRAINTS ");
+  lines.resize(8);
+  EXPECT_EQ(lines, (std::vector<std::string>{"$ NODAL CONSTRAINTS ", "$", "*SET_NODE_LIST", "1,0.,0.,0.,0.",
+                                             "1,2,3", "*CONSTRAINED_NODE_SET", "1,7", "*CONSTRAINED_SPOTWELD"}));
+  EXPECT_EQ(group(deck, "*CONSTRAINED_SPOTWELD"), (std::vector<std::string>{"*CONSTRAINED_SPOTWELD", "5,0"}));
+  EXPECT_EQ(group(deck, "*CONSTRAINED_JOINT_PLANAR       "),
+            (std::vector<std::string>{"*CONSTRAINED_JOINT_PLANAR       ",
+                                      "         1         2" + std::string(40, ' ') + "       0.5"}));
+  EXPECT_EQ(group(deck, "*CONSTRAINED_JOINT_TRANSLATIONAL"),
+            (std::vector<std::string>{"*CONSTRAINED_JOINT_TRANSLATIONAL",
+                                      "         1         2         3         4         5         6       2.0"}));
+  EXPECT_EQ(group(deck, "*CONSTRAINED_RIGID_BODIES"),
+            (std::vector<std::string>{"*CONSTRAINED_RIGID_BODIES", "2,3", "*CONSTRAINED_RIGID_BODIES", "4,5"}));
 }
 
 }  // namespace

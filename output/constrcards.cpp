@@ -1,0 +1,198 @@
+// The constraint cards of the keyword deck: see constrcards.h.
+#include "output/constrcards.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/kwdeck.h"
+#include "output/setcards.h"
+
+namespace hx {
+
+namespace {
+
+// Word k (1..20) of joint j, and its penalty.
+hxint jointword(const Mergedmesh& mesh, hxint j, hxint k) {
+  const auto at = static_cast<std::size_t>(Mergedmesh::jointwords * (j - 1) + k - 1);
+  return k >= 1 && k <= Mergedmesh::jointwords && at < mesh.joints.size() ? mesh.joints[at] : 0;
+}
+double penalty(const Mergedmesh& mesh, hxint j) {
+  const auto at = static_cast<std::size_t>(j - 1);
+  return at < mesh.jointpenalties.size() ? std::bit_cast<double>(mesh.jointpenalties[at]) : 0.0;
+}
+hxint jointcount(const Mergedmesh& mesh) { return static_cast<hxint>(mesh.joints.size()) / Mergedmesh::jointwords; }
+
+// The merged numbers of a joint's nodes (words 2 to 17), each once, in
+// order of first appearance.
+std::vector<hxint> jointnodes(const Mergedmesh& mesh, hxint j) {
+  std::vector<hxint> out;
+  for (hxint k = 2; k <= 17; ++k) {
+    const hxint i = jointword(mesh, j, k);
+    if (i <= 0) continue;
+    const hxint m = mesh.nodes.merged(i);
+    if (m > 0 && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+  }
+  return out;
+}
+
+}  // namespace
+
+void nodeconstrcards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  bool headed = false;
+  auto heading = [&] {
+    if (headed) return;
+    headed = true;
+    kwheading("NODAL CONSTRAINTS ");
+    kwcomment(19, -1);
+  };
+  std::vector<hxint> names;
+  for (hxint j = 1; j <= jointcount(mesh); ++j) {
+    const hxint kind = jointword(mesh, j, 1);
+    if (kind == 10) {
+      const std::vector<hxint> list = jointnodes(mesh, j);
+      if (jointword(mesh, j, 19) == 0) {
+        putmsgtext(" warning - illegal unconstrained joint set " + fmti(j, 3) + " ignored");
+        continue;
+      }
+      if (list.size() < 2) {
+        putmsgtext(" warning - too few nodes in joint constraint set " + fmti(j, 3) + " ignored");
+        continue;
+      }
+      if (jointword(mesh, j, 18) != 0)
+        putmsgtext(" warning - rotational constraints in joint set " + fmti(j, 3) + " ignored");
+      heading();
+      if (names.empty()) names = nsetnumnames();
+      ++k.nodesets;
+      const hxint s = nsetid(0, names);
+      setlistcard(0, s, "NODE", list.data(), 1);
+      setlistcard(0, -1, "NODE", list.data() + 1, static_cast<hxint>(list.size()) - 1);
+      deckput("*CONSTRAINED_NODE_SET");
+      Cardline().i(s).i(kwdofcode[jointword(mesh, j, 19) & 7]).put();
+    } else if (kind == 11) {
+      const std::vector<hxint> list = jointnodes(mesh, j);
+      if (list.empty()) continue;
+      heading();
+      deckput("*CONSTRAINED_SPOTWELD");
+      Cardline().i(deckid(Idkind::node, list[0])).i(list.size() >= 2 ? deckid(Idkind::node, list[1]) : 0).put();
+    }
+  }
+}
+
+void rigidmergecards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool headed = false;
+  for (std::size_t p = 0; p + 1 < mesh.rigidmerges.size(); p += 2) {
+    const hxint master = mesh.rigidmerges[p], slave = mesh.rigidmerges[p + 1];
+    if (master <= 0 || slave <= 0) continue;
+    if (!headed) kwheading("RIGID BODY MERGES ");
+    headed = true;
+    deckput("*CONSTRAINED_RIGID_BODIES");
+    Cardline().i(master).i(slave).put();
+  }
+}
+
+void jointcards() {
+  const Mergedmesh& mesh = deckmesh();
+  hxint count = 0;
+  for (hxint j = 1; j <= jointcount(mesh); ++j) {
+    const hxint kind = jointword(mesh, j, 1);
+    if (kind >= 1 && kind <= 6) ++count;
+  }
+  if (count == 0) return;
+  static constexpr const char* kinds[6] = {"SPHERICAL", "REVOLUTE", "CYLINDRICAL", "PLANAR", "UNIVERSAL",
+                                           "TRANSLATIONAL"};
+  kwheading("JOINTS ");
+  kwcomment(24, 0);
+  for (hxint j = 1; j <= jointcount(mesh); ++j) {
+    const hxint kind = jointword(mesh, j, 1);
+    if (kind < 1 || kind > 6) continue;
+    std::string key = std::string("*CONSTRAINED_JOINT_") + kinds[kind - 1];
+    key.resize(19 + 13, ' ');
+    deckput(key);
+    kwcomment(24, j);
+    std::string card;
+    for (hxint q = 2; q <= 7; ++q) {
+      const hxint m = mesh.nodes.merged(jointword(mesh, j, q));
+      card += jointword(mesh, j, q) > 0 && m > 0 ? fmti(deckid(Idkind::node, m), 10) : std::string(10, ' ');
+    }
+    realfield10(card, penalty(mesh, j));
+    deckput(card);
+  }
+}
+
+void shelltosolidcards() {
+  const Mergedmesh& mesh = deckmesh();
+  // Each group: its shell and solid material counts, then the materials.
+  std::string groups;
+  hxint g = 0;
+  for (std::size_t at = 0; at + 2 <= mesh.shelltosolid.size();) {
+    const hxint m = mesh.shelltosolid[at], n = mesh.shelltosolid[at + 1];
+    if (m < 0 || n < 0) break;
+    ++g;
+    groups += (g > 1 ? ", " : "") + std::to_string(g);
+    at += 2 + static_cast<std::size_t>(m + n);
+  }
+  if (g == 0) return;
+  putmsgtext(" warning - the shell-to-solid constraints between part sets (groups " + groups +
+             ") are not written: *CONSTRAINED_SHELL_TO_SOLID ties a shell node to a node set");
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void extranodecards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  // The extra nodes: node index and rigid material of each record.
+  std::vector<std::pair<hxint, hxint>> extras;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == 6) extras.emplace_back(rec[Ncw::node], rec[1]);
+  }
+  if (extras.empty()) return;
+  kwheading("CONSTRAINED EXTRA NODES FOR RIGID BODIES ");
+  kwcomment(23, -1);
+  const Mergedmats& mats = mesh.mats;
+  auto rigid = [&](hxint m) { return mats.has(m) && mats.header(m, Matint::model) == 20; };
+  hxint problems = 0;
+  for (const auto& [node, m] : extras) {
+    if (rigid(m)) continue;
+    if (++problems > 10) continue;
+    putmsgtext(" warning - extra node " + fmti(node, 8) +
+               (m <= 0 || m > mats.count ? " has an invalid material" : " does not have a rigid material"));
+    putmsgtext("           node not included in CONSTRAINED EXTRA NODES list");
+  }
+  std::vector<hxint> names;
+  for (hxint m = 1; m <= mats.count; ++m) {
+    if (!rigid(m)) continue;
+    std::vector<hxint> nodes;
+    for (const auto& [node, mat] : extras) {
+      const hxint merged = mesh.nodes.merged(node);
+      if (mat == m && merged > 0 && std::find(nodes.begin(), nodes.end(), merged) == nodes.end())
+        nodes.push_back(merged);
+    }
+    if (nodes.empty()) continue;
+    if (names.empty()) names = nsetnumnames();
+    ++k.nodesets;
+    const hxint s = nsetid(0, names);
+    setlistcard(0, s, "NODE", nodes.data(), 1);
+    setlistcard(0, -1, "NODE", nodes.data() + 1, static_cast<hxint>(nodes.size()) - 1);
+    deckput("*CONSTRAINED_EXTRA_NODES_SET");
+    Cardline().i(m).i(s).put();
+  }
+  if (problems > 10)
+    putmsgtext(" There were " + fmti(problems, 8) + " warnings writing CONSTRAINED EXTRA NODES list");
+}
+
+}  // namespace hx
