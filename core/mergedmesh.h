@@ -320,6 +320,13 @@ struct Mergedmesh {
   // The shell-to-solid groups of part sets: each group its shell and solid
   // material counts m and n, then the m shell and the n solid materials.
   std::span<const hxint> shelltosolid;
+  // The volume definitions 1..: the kind of each (6 a box, 7 an adaptive
+  // box, 8 a coarsening box, 11 an SPH box; other kinds are no boxes) and
+  // volumewords reals each (by bit pattern): the minimum and the maximum
+  // corner, then the kind's own words.
+  static constexpr hxint volumewords = 18;
+  std::span<const hxint> volumekinds;
+  std::span<const std::int64_t> volumes;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)
   // The definitions of the sliding interfaces: interfacewords reals each (by
   // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),

@@ -195,6 +195,20 @@ struct Dynactl {
   hxint ktst = 0;
   double tipt = 0.5, itst = 0.0, tmint = 0.0, tmaxt = 0.0, dtempt = 1.0, tscpt = 0.5;
 
+  // *DAMPING_GLOBAL, _PART_MASS, _PART_STIFFNESS, _RELATIVE: each written
+  // when its flag is 1; the six scale factors are shared by the global card
+  // and the second part-mass card; pidrb is a material number held as a
+  // real.
+  hxint gflg = 0, mflg = 0, sflg = 0, rflg = 0;
+  hxint iddlc = 0;
+  double valdmp = 0.0;
+  double stx = 0.0, sty = 0.0, stz = 0.0, srx = 0.0, sry = 0.0, srz = 0.0;
+  hxint dmpid = 0, dmplcid = 0;
+  double lcsf = 0.0;
+  hxint icflg = 0, idstf = 0;
+  double drayl = 0.0, cdamp = 0.0, frq = 0.0, pidrb = 0.0;
+  hxint psid = 0;
+
   // The memory size of the deck's first line, in megawords (0: none).
   hxint lsnwds = 0;
 
@@ -291,6 +305,14 @@ struct Dynadb {
   double iform = 0.0, ibinary = 0.0;
   // *DATABASE_CROSS_SECTION: the count of sections given.
   hxint ncrosssect = 0;
+  // *DATABASE_CROSS_SECTION_PLANE (cplane 1) or its _ID form (cplane 2):
+  // psid, xct, yct, zct, xch, ych, zch, xhev, yhev, zhev, lenl, lenm, id,
+  // itype (reals, the unset real where not given), the _ID form's section
+  // number (a real) and descriptor (blanks or a zero end it).
+  hxint cplane = 0;
+  double cplanevals[14] = {};
+  double csid = 0.0;
+  char csdesc[70] = {};
   // *DATABASE_FSI: output interval, surface count (work array 210), given flag.
   double fsidt = 0.0;
   hxint nfsi = 0, fsigiven = 0;

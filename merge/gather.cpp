@@ -499,6 +499,10 @@ const Mergedmesh& mrgview() {
                                                    static_cast<std::size_t>(m.nbeamsections * Mergedmesh::beamsectionwords));
   m.spotwelds = records(wa::spotweld, Mergedmesh::spotweldwords);
   m.beamrules = records(wa::beamintrule, 1);
+  if (const hxint v = std::min(featcounts.vd, std::min(walen(wa::volint), walen(wa::volreal) / Mergedmesh::volumewords)); v > 0) {
+    m.volumekinds = std::span<const hxint>(wordptr(wabase(wa::volint)), static_cast<std::size_t>(v));
+    m.volumes = std::span<const std::int64_t>(wordptr(wabase(wa::volreal)), static_cast<std::size_t>(v * Mergedmesh::volumewords));
+  }
   if (const hxint w = walen(wa::rigidmerge) / 2 * 2; w > 0)
     m.rigidmerges = std::span<const hxint>(wordptr(wabase(wa::rigidmerge)), static_cast<std::size_t>(w));
   if (const hxint w = walen(wa::slavemaster); w > 0)

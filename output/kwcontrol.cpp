@@ -7,6 +7,7 @@
 #include "output/kwcontrol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/numfield.h"
@@ -296,6 +297,36 @@ void kwcontrol() {
   }
 }
 
+void kwdamping() {
+  const Dynactl& d = kwctl();
+  auto scales = [&](Cardline& c) { c.r(d.stx).r(d.sty).r(d.stz).r(d.srx).r(d.sry).r(d.srz); };
+  if (d.gflg == 1) {
+    deckput("*DAMPING_GLOBAL");
+    Cardline c;
+    c.i(d.iddlc).r(d.valdmp);
+    scales(c);
+    c.put();
+  }
+  if (d.mflg == 1) {
+    deckput("*DAMPING_PART_MASS");
+    Cardline().i(d.dmpid).i(d.dmplcid).r(d.lcsf).i(d.icflg).put();
+    if (d.icflg == 1) {
+      Cardline c;
+      scales(c);
+      c.put();
+    }
+  }
+  if (d.sflg == 1) {
+    deckput("*DAMPING_PART_STIFFNESS");
+    Cardline().i(d.idstf).r(d.drayl).put();
+  }
+  if (d.rflg == 1) {
+    // The rigid body's material is a number: an integer field.
+    deckput("*DAMPING_RELATIVE");
+    Cardline().r(d.cdamp).r(d.frq).i(std::lround(d.pidrb)).i(d.psid).put();
+  }
+}
+
 namespace {
 
 constexpr const char* asciinames[ascii::count] = {
@@ -410,7 +441,32 @@ void kwdatabase() {
     }
     c.put();
   }
-  // The cross-section planes belong to a reader that is not built yet.
+  if (d.cplane == 1 || d.cplane == 2) {
+    const double* v = d.cplanevals;
+    auto field = [&](Cardline& c, int q, bool integer) {
+      if (v[q] == unsetreal) c.empty();
+      else if (integer) nfield(c, v[q]);
+      else c.r(v[q]);
+    };
+    if (d.cplane == 2) {
+      // Card 0 in its fixed columns: the section number, then the
+      // descriptor in the other 70.
+      deckput("*DATABASE_CROSS_SECTION_PLANE_ID");
+      std::string card = d.csid == unsetreal ? std::string(10, ' ') : fmti(trunc(d.csid), 10);
+      std::size_t n = 0;
+      while (n < sizeof d.csdesc && d.csdesc[n] != '\0') ++n;
+      card.append(d.csdesc, trimlen(d.csdesc, n));
+      deckput(card);
+    } else {
+      deckput("*DATABASE_CROSS_SECTION_PLANE");
+    }
+    Cardline c1;
+    for (int q = 0; q < 7; ++q) field(c1, q, q == 0);
+    c1.put();
+    Cardline c2;
+    for (int q = 7; q < 14; ++q) field(c2, q, q >= 12);
+    c2.put();
+  }
   if (d.fsigiven != 0) {
     deckput("*DATABASE_FSI");
     Cardline().r(d.fsidt).put();

@@ -2,8 +2,8 @@
 // "*CONTROL_" cards and the "*DATABASE_" cards, each written only when an
 // option word switched it on, from the LS-DYNA settings blocks
 // (merge/dynaopts.h). The implicit, CFD and thermal control cards and the
-// damping cards have no option words yet: their switches stay off until
-// those words come.
+// damping cards have no option words yet: their switches and flags stay
+// off until those words come.
 #pragma once
 
 #include "merge/dynaopts.h"
@@ -16,5 +16,8 @@ const Dynactl& kwctl();
 
 void kwcontrol();
 void kwdatabase();
+// The damping cards, after the control cards: each written when its flag
+// is on.
+void kwdamping();
 
 }  // namespace hx

@@ -29,6 +29,7 @@
 #include "output/alesmooth.h"
 #include "output/beamcards.h"
 #include "output/bodyloads.h"
+#include "output/boxcards.h"
 #include "output/boundcards.h"
 #include "output/cardtext.h"
 #include "output/constrcards.h"

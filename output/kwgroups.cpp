@@ -14,12 +14,10 @@ namespace hx {
 
 hxint ncond26sum() { return 0; }
 
-void kwdamping() {}
 void interpcards() {}
 void failnodecards() {}
 void chzcopynodes() {}
 void springbackcard() {}
-void boxcards() {}
 void densitydepthcards() {}
 void spotweldcards() {}
 void nodalrigidcards() {}

@@ -16,12 +16,10 @@ namespace hx {
 hxint ncond26sum();
 
 // Groups of the deck, in the driver's order.
-void kwdamping();
 void interpcards();
 void failnodecards();
 void chzcopynodes();
 void springbackcard();
-void boxcards();
 void densitydepthcards();
 void spotweldcards();
 void nodalrigidcards();

@@ -2,6 +2,7 @@
 // their defaults, empty fields and optional lines.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -183,6 +184,45 @@ TEST(Kwcontrol, ImplicitCfdThermalCards) {
   for (const Case& c : cases) EXPECT_EQ(cards(c.set, kwcontrol), c.deck);
 }
 
+// The damping cards: values alone switch on no card; each flag its own,
+// the second part-mass card only with the component flag 1, the rigid
+// body's material an integer.
+TEST(Kwdamping, Cards) {
+  struct Case {
+    std::function<void()> set;
+    std::string deck;
+  };
+  const Case cases[] = {
+      {[] { dynactlset().valdmp = 0.05; }, ""},
+      {[] { dynactlset().gflg = 1; }, "*DAMPING_GLOBAL\n0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"},
+      {[] {
+         Dynactl& d = dynactlset();
+         d.mflg = 1;
+         d.dmplcid = 12;
+         d.lcsf = 1.5;
+       },
+       "*DAMPING_PART_MASS\n0,12,1.5,0\n"},
+      {[] {
+         Dynactl& d = dynactlset();
+         d.mflg = 1;
+         d.icflg = 1;
+         d.stx = 0.5;
+       },
+       "*DAMPING_PART_MASS\n0,0,0.0,1\n0.5,0.0,0.0,0.0,0.0,0.0\n"},
+      {[] {
+         Dynactl& d = dynactlset();
+         d.sflg = 1;
+         d.rflg = 1;
+         d.idstf = 3;
+         d.drayl = 0.25;
+         d.cdamp = 0.1;
+         d.pidrb = 7.0;
+       },
+       "*DAMPING_PART_STIFFNESS\n3,0.25\n*DAMPING_RELATIVE\n0.1,0.0,7,0\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cards(c.set, kwdamping), c.deck);
+}
+
 // A species count outside 0 to 10 is corrected in the settings with one
 // warning: the next deck writes the corrected count without a second one.
 TEST(Kwcontrol, SpeciesCountIsCorrectedOnce) {
@@ -245,6 +285,23 @@ TEST(Kwdatabase, Cards) {
          o.asciigiven[ascii::rbdout] = 1;
        },
        "*DATABASE_RBDOUT\n0.500,1\n0.250,1\n"},
+      {[] {
+         Dynadb& d = dynadbset();
+         d.cplane = 1;
+         for (double& v : d.cplanevals) v = unsetreal;
+         d.cplanevals[0] = 2;
+         d.cplanevals[1] = 1.5;
+         d.cplanevals[10] = 4.0;
+         d.cplanevals[13] = 1;
+       },
+       "*DATABASE_CROSS_SECTION_PLANE\n2,1.5,,,,,\n,,,4.0,,,1\n"},
+      {[] {
+         Dynadb& d = dynadbset();
+         d.cplane = 2;
+         d.csid = 7;
+         std::memcpy(d.csdesc, "left flange", 11);
+       },
+       "*DATABASE_CROSS_SECTION_PLANE_ID\n         7left flange\n0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0,0\n"},
       {[] { dynadbset().superpl = 0.0; }, ""},
       {[] { dynadbset().superpl = 0.1; }, "*DATABASE_SUPERPLASTIC_FORMING\n0.1\n"},
       {[] {

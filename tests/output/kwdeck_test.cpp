@@ -1863,4 +1863,40 @@ TEST_F(KwdeckTest, ConstraintCards) {
             (std::vector<std::string>{"*CONSTRAINED_RIGID_BODIES", "2,3", "*CONSTRAINED_RIGID_BODIES", "4,5"}));
 }
 
+// Boxes from the volume definitions: a sphere is no box and leaves a gap
+// in the numbers; a box, an adaptive and a coarsening box under the
+// heading; a moving SPH box with its vector before it, one at rest with
+// none; SPH boxes without a load curve are warned of and written with 0.
+TEST_F(KwdeckTest, BoxCards) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  const std::vector<hxint> kinds{1, 6, 7, 8, 11, 11};
+  std::vector<std::int64_t> volumes(6 * 18, 0);
+  auto set = [&](hxint n, std::vector<double> v) {
+    for (std::size_t q = 0; q < v.size(); ++q) volumes[18 * (n - 1) + q] = std::bit_cast<std::int64_t>(v[q]);
+  };
+  set(2, {0, 1, 2, 10, 11, 12});
+  set(3, {0, 0, 0, 1, 1, 1, 4, 2});
+  set(4, {0, 0, 0, 1, 1, 1, 1});
+  set(5, {0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 2});
+  set(6, {0, 0, 0, 2, 2, 2});
+  viewedit = [&](Mergedmesh& view) {
+    view.volumekinds = kinds;
+    view.volumes = volumes;
+  };
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  std::vector<std::string> lines = linesfrom(deck, "$ DEFINED BOXES ");
+  lines.resize(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "$ ELEMENT CARDS FOR SOLID ELEMENTS ") - lines.begin() - 1));
+  EXPECT_EQ(lines, (std::vector<std::string>{"$ DEFINED BOXES ", "$",
+                                             "*DEFINE_BOX", "2,0.0,10.0,1.0,11.0,2.0,12.0",
+                                             "*DEFINE_BOX_ADAPTIVE", "3,0.0,1.0,0.0,1.0,0.0,1.0", "4,2",
+                                             "*DEFINE_BOX_COARSEN", "4,0.0,1.0,0.0,1.0,0.0,1.0,1",
+                                             "*DEFINE_VECTOR", "1,0.,0.,0.,1.0,0.0,0.0",
+                                             "*DEFINE_BOX_SPH", "5,0.0,1.0,0.0,1.0,0.0,1.0,1", "0,2",
+                                             "*DEFINE_BOX_SPH", "6,0.0,2.0,0.0,2.0,0.0,2.0,0", "0,0"}));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning   SPH BOX load curve          0 not defined"), 2);
+}
+
 }  // namespace
