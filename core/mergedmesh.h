@@ -327,6 +327,13 @@ struct Mergedmesh {
   static constexpr hxint volumewords = 18;
   std::span<const hxint> volumekinds;
   std::span<const std::int64_t> volumes;
+  // The tied sets with a tie-break: tiebreakwords words each, the table
+  // numbers of the master and of the slave node set and the plastic strain
+  // of the break (a real by bit pattern).
+  static constexpr hxint tiebreakwords = 3;
+  std::span<const std::int64_t> tiebreaks;
+  // The materials of the springback output ("spbk"), in order.
+  std::span<const hxint> springbackparts;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)
   // The definitions of the sliding interfaces: interfacewords reals each (by
   // bit pattern; word 1 the LS-DYNA contact type, 0 when none was given),

@@ -499,6 +499,10 @@ const Mergedmesh& mrgview() {
                                                    static_cast<std::size_t>(m.nbeamsections * Mergedmesh::beamsectionwords));
   m.spotwelds = records(wa::spotweld, Mergedmesh::spotweldwords);
   m.beamrules = records(wa::beamintrule, 1);
+  if (const Dynactl& d = dynactl(); d.spbkmatcount > 0 && d.spbkmatstart >= 1 &&
+                                    d.spbkmatstart + d.spbkmatcount - 1 <= walen(wa::abaqstepdata))
+    m.springbackparts = std::span<const hxint>(wordptr(wabase(wa::abaqstepdata) + d.spbkmatstart - 1),
+                                               static_cast<std::size_t>(d.spbkmatcount));
   if (const hxint v = std::min(featcounts.vd, std::min(walen(wa::volint), walen(wa::volreal) / Mergedmesh::volumewords)); v > 0) {
     m.volumekinds = std::span<const hxint>(wordptr(wabase(wa::volint)), static_cast<std::size_t>(v));
     m.volumes = std::span<const std::int64_t>(wordptr(wabase(wa::volreal)), static_cast<std::size_t>(v * Mergedmesh::volumewords));

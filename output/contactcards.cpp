@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "core/numfield.h"
+#include "core/wordops.h"
+#include "output/kwcontrol.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -440,6 +442,58 @@ void contactcards() {
   if (d.degenerate > 0) putmsgtext(" warning - " + fmti(d.degenerate, 3) + " degenerate slide surfaces found");
   if (d.lost > 0)
     putmsgtext(" warning - " + fmti(d.lost, 8) + " sliding interface segments and nodes on nodes not in the deck are not written");
+}
+
+void springbackcard() {
+  const Mergedmesh& mesh = deckmesh();
+  const std::span<const hxint> parts = mesh.springbackparts;
+  if (parts.empty()) return;
+  Kwdeck& k = output::kwstate;
+  const Dynactl& d = kwctl();
+  const hxint id = idoffsets.parts + ++k.partsets;
+  setlistcard(0, id, "PART", parts.data(), 1);
+  setlistcard(0, -1, "PART", parts.data() + 1, static_cast<hxint>(parts.size()) - 1);
+  std::string key = "*INTERFACE_SPRINGBACK";
+  static constexpr const char* types[3] = {"_LSDYNA", "_NASTRAN", "_SEAMLESS"};
+  if (d.spbktype >= 1 && d.spbktype <= 3) key += types[d.spbktype - 1];
+  if (d.spbkthick == 1) key += "_THICKNESS";
+  else if (d.spbkthick == 0) key += "_NOTHICKNESS";
+  deckput(key);
+  deckput(fmti(id, 10) + (d.spbknshv > 0 ? fmti(d.spbknshv, 10) : std::string(10, ' ')) +
+          (d.spbkftype != -1 ? fmti(d.spbkftype, 10) : std::string(10, ' ')));
+  // Each node with its translation and rotation codes as reals.
+  for (int q = 0; q < 4; ++q) {
+    const hxint n = d.spbknode[q];
+    if (n <= 0) continue;
+    hxint f[6];
+    octunpack6(f, d.spbkcode[q]);
+    auto code = [&](const hxint* g) { return std::to_string(kwdofcode[4 * g[0] + 2 * g[1] + g[2]]) + ".0"; };
+    std::string line = fmti(deckid(Idkind::node, n), 10);
+    for (const std::string& c : {code(f), code(f + 3)}) line += std::string(10 - c.size(), ' ') + c;
+    deckput(line);
+  }
+}
+
+void tiebreakcards(const std::vector<hxint>& ids) {
+  const Mergedmesh& mesh = deckmesh();
+  const std::span<const std::int64_t> t = mesh.tiebreaks;
+  auto setid = [&](std::int64_t table) {
+    return table >= 1 && table <= static_cast<std::int64_t>(ids.size()) ? ids[static_cast<std::size_t>(table - 1)] : 0;
+  };
+  bool keyword = false;
+  hxint missing = 0;
+  for (std::size_t r = 0; r + Mergedmesh::tiebreakwords <= t.size(); r += Mergedmesh::tiebreakwords) {
+    const hxint master = setid(t[r]), slave = setid(t[r + 1]);
+    if (master <= 0 || slave <= 0) {
+      ++missing;
+      continue;
+    }
+    if (!keyword) deckput("*CONSTRAINED_TIE-BREAK");
+    keyword = true;
+    Cardline().i(master, 10).i(slave, 10).r(std::bit_cast<double>(t[r + 2])).put();
+  }
+  if (missing > 0)
+    putmsgtext(" warning - " + fmti(missing, 8) + " tie-breaks name a node set that is not written: they are left out");
 }
 
 }  // namespace hx

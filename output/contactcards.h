@@ -4,6 +4,8 @@
 // *CONTACT_..._ID card group with its standard and optional cards.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
@@ -13,6 +15,14 @@ void contactcards();
 // The one-dimensional (rebar) contacts after them: each interface of type
 // 15 with slave or master nodes, its two node sets and its *CONTACT_1D card.
 void rebarcontact();
+// The springback output: the part set of its materials and its
+// *INTERFACE_SPRINGBACK card with the nodes and their constraints.
+void springbackcard();
+// The tie-breaks of the tied sets: *CONSTRAINED_TIE-BREAK naming the node
+// sets that the set group wrote (ids: the identifier of each written node
+// set by table number less one); a tie-break naming a set not written is
+// warned of and left out.
+void tiebreakcards(const std::vector<hxint>& ids);
 // Whether the segments (segments true) or the slave and master nodes of
 // interface n are written with its contact.
 bool contactwritten(hxint n, bool segments);

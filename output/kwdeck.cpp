@@ -431,7 +431,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   elemsetcards(written, 1);
   solidsetcards(written, k.tshellmarks, 2);
   solidsetcards(written, k.tshellmarks, -2);
-  tiebreakcards();
+  tiebreakcards(ids);
   tractioncards();
   undefinedmaterials();
   kwunwritten();

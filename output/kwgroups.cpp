@@ -17,13 +17,11 @@ hxint ncond26sum() { return 0; }
 void interpcards() {}
 void failnodecards() {}
 void chzcopynodes() {}
-void springbackcard() {}
 void densitydepthcards() {}
 void spotweldcards() {}
 void nodalrigidcards() {}
 void dupvelcards() {}
 void tiedfailcards() {}
-void tiebreakcards() {}
 
 void kwgroupsreset() {}
 

@@ -19,13 +19,11 @@ hxint ncond26sum();
 void interpcards();
 void failnodecards();
 void chzcopynodes();
-void springbackcard();
 void densitydepthcards();
 void spotweldcards();
 void nodalrigidcards();
 void dupvelcards();
 void tiedfailcards();
-void tiebreakcards();
 
 // The warnings of one deck: the condition records and elements that no
 // writer of the deck takes yet. Called once, after the last group.

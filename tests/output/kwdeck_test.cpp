@@ -1899,4 +1899,42 @@ TEST_F(KwdeckTest, BoxCards) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning   SPH BOX load curve          0 not defined"), 2);
 }
 
+// The springback output and the tie-breaks: the part set of the springback
+// materials, the keyword of type 3 without thickness, card 1 with the
+// history variables and file type left blank, a node with x fixed and the
+// y and z rotations fixed; a tie-break between two written node sets names
+// their identifiers, one naming an empty (unwritten) set is warned of.
+TEST_F(KwdeckTest, SpringbackAndTiebreaks) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Dynactl& c = dynactlset();
+  c.spbktype = 3;
+  c.spbkthick = 0;
+  c.spbkftype = -1;
+  c.spbknode[1] = 2;
+  c.spbkcode[1] = 1 + 4096 + 32768;
+  hxint a = 0, b = 0, gone = 0, st = 0;
+  nsetfind("top", a, st);
+  nsetadd(a, 1);
+  nsetadd(a, 2);
+  nsetfind("bot", b, st);
+  nsetadd(b, 5);
+  nsetfind("gone", gone, st);
+  const std::vector<hxint> parts{1};
+  const std::vector<std::int64_t> ties{a, b, std::bit_cast<std::int64_t>(0.1), a, gone,
+                                       std::bit_cast<std::int64_t>(0.2)};
+  viewedit = [&](Mergedmesh& view) {
+    view.springbackparts = parts;
+    view.tiebreaks = ties;
+  };
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(group(deck, "*INTERFACE_SPRINGBACK_SEAMLESS_NOTHICKNESS"),
+            (std::vector<std::string>{"*INTERFACE_SPRINGBACK_SEAMLESS_NOTHICKNESS", "         1                    ",
+                                      "         2       1.0       5.0"}));
+  EXPECT_EQ(group(deck, "*CONSTRAINED_TIE-BREAK"), (std::vector<std::string>{"*CONSTRAINED_TIE-BREAK", "1,2,0.1"}));
+  EXPECT_EQ(printed.back(), " warning -        1 tie-breaks name a node set that is not written: they are left out");
+}
+
 }  // namespace
