@@ -29,6 +29,11 @@ extern Matnums matnums;  // the mutable instance: core/ only
 inline const Matnums& matnums = core::matnums;
 void setdefmatno(hxint m);
 void setcurmatno(hxint m);
+// The highest material number that a command may bring into being by
+// naming it (its records then take 25 million words); a higher one is
+// refused with a warning, so that a mistyped number cannot ask for more
+// memory than the machine holds.
+inline constexpr hxint matnumbermax = 100000;
 // Raises the highest material number to m when it is higher.
 void raisemaxmatno(hxint m);
 void setmaxmatno(hxint m);

@@ -201,7 +201,7 @@ void scrfc4upd(hxint n, const hxint rec[17]);
 void scrfc4rew();
 
 // 8-node bricks, 10 words: nodes 1-8, material, flag word (bits 0-5 the face
-// flags, face 1 in bit 5; bits 6-7 the orientation-check mode).
+// flags, face f in bit f - 1; bits 6-7 the orientation-check mode).
 void scrbr8put(const hxint rec[10]);
 // The same with the brick's orientation (hexorient) as its builder measured
 // it on the coordinates that its nodes keep.

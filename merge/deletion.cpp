@@ -16,7 +16,6 @@
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "graphics/redraw.h"
 #include "merge/featdefs.h"
 #include "merge/features.h"
 #include "merge/gather.h"
@@ -685,12 +684,7 @@ void afterdeletion() {
   activenodepass();
   // The display lists of the pictures gathered again from every part; the
   // loop numbers the nodes anew.
-  parmset(parm::facelistparts, 0);
-  merge::elemlists = Elemlists{};
-  setfacelists(0, 0, 0);
-  mrgelemlists(merge::elemlists, parmget(parm::nparts));
-  wasetlen(wa::work7, nodecols * mesh.nnode);
-  merge::mrgstate.picgathered = true;
+  mrgregather();
   merge::mrgstate.viewchg = true;
   slideindex();
   renumber();

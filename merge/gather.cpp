@@ -16,6 +16,7 @@
 #include "core/workspace.h"
 #include "graphics/drawset.h"
 #include "graphics/projscene.h"
+#include "graphics/redraw.h"
 #include "graphics/scenebox.h"
 #include "graphics/viewstate.h"
 #include "merge/dynaopts.h"
@@ -207,6 +208,15 @@ void mrgpicgather() {
   if (picturesdrawn()) return;  // the entry gathered them
   mrgelemlists(merge::elemlists, parmget(parm::nparts));
   wasetlen(wa::work7, nodecols * mesh.nnode);
+}
+
+void mrgregather() {
+  parmset(parm::facelistparts, 0);
+  merge::elemlists = Elemlists{};
+  setfacelists(0, 0, 0);
+  mrgelemlists(merge::elemlists, parmget(parm::nparts));
+  wasetlen(wa::work7, nodecols * mesh.nnode);
+  merge::mrgstate.picgathered = true;
 }
 
 void mrgreloadcodes() {

@@ -50,6 +50,9 @@ Shownnodes mrgshown();
 // phase, also where no picture is drawn: the view fits and the depth
 // re-centring read them.
 void mrgpicgather();
+// The display lists gathered again from every part after the element
+// records changed (materials, deletions), marked gathered for this stay.
+void mrgregather();
 // The node codes of every row, read again from the node file.
 void mrgreloadcodes();
 

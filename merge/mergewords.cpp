@@ -14,6 +14,7 @@
 #include "input/picstate.h"
 #include "input/tokens.h"
 #include "merge/alltets.h"
+#include "merge/condwords.h"
 #include "merge/deletion.h"
 #include "merge/dispwords.h"
 #include "merge/gather.h"
@@ -90,14 +91,14 @@ constexpr Cmdword first[] = {
     cmdnotbuilt("fa"), cmdnotbuilt("mom"), cmdnotbuilt("b"), cmdnotbuilt("lb"), cmdnotbuilt("sw"),
     cmdnotbuilt("ft"), cmdnotbuilt("frb"), cmdnotbuilt("ffc"), cmdnotbuilt("fmom"),
     cmdnotbuilt("fvv"), cmdnotbuilt("vacc"), cmdnotbuilt("te"), cmdnotbuilt("tm"),
-    cmdnotbuilt("mp"), cmdnotbuilt("v"), cmdnotbuilt("si"), cmdnotbuilt("npb"),
+    cmdnotbuilt("mp"), cmdnotbuilt("v"), cmdrun("si", condword), cmdnotbuilt("npb"),
     cmdnotbuilt("tepro"), cmdnotbuilt("dis"), cmdnotbuilt("mpce"), cmdnotbuilt("deform"),
     cmdnotbuilt("tibrk"), cmdnotbuilt("pr"), cmdnotbuilt("fl"), cmdnotbuilt("cv"),
     cmdnotbuilt("rb"), cmdnotbuilt("re"), cmdnotbuilt("efl"), cmdnotbuilt("bf"), cmdnotbuilt("nr"),
     cmdnotbuilt("syf"), cmdnotbuilt("iss"), cmdnotbuilt("cvt"), cmdnotbuilt("bv"),
     cmdnotbuilt("ol"), cmdnotbuilt("il"), cmdnotbuilt("fbc"), cmdnotbuilt("starbc"),
-    cmdnotbuilt("kivabc"), cmdnotbuilt("tract"), cmdnotbuilt("cfxbc"), cmdnotbuilt("dsload"),
-    cmdnotbuilt("cfc"), cmdnotbuilt("mt"), cmdnotbuilt("epb"), cmdnotbuilt("vvhg"),
+    cmdnotbuilt("kivabc"), cmdnotbuilt("tract"), cmdnotbuilt("cfxbc"), cmdrun("dsload", condword),
+    cmdnotbuilt("cfc"), cmdrun("mt", condword), cmdnotbuilt("epb"), cmdnotbuilt("vvhg"),
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("spwf"),
     // sets

@@ -1,0 +1,65 @@
+// The condition words of the merge phase: see condwords.h.
+#include "merge/condwords.h"
+
+#include <string_view>
+
+#include "core/matrec.h"
+#include "input/cmdwords.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "merge/gather.h"
+#include "merge/mattable.h"
+#include "merge/mergecmds.h"
+#include "partphase/esetmat.h"
+
+namespace hx {
+
+namespace {
+
+// A hand-over to a condition command that is not built: it says so and
+// takes the rest of the command.
+void notbuilt(Wordview word) { notbuiltword("merge command", word, ops::line); }
+
+void material() {
+  char w[8];
+  if (readword(" type of element specification:", w) != Status::ok) return;
+  if (!wordin(w, {"set", "s"})) return inputerrtext(" error - illegal element specification", 1);
+  char name[8];
+  hxint m = 0;
+  if (readword(" element set name:", name) != Status::ok || !readintval(" material number:", m)) return;
+  if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
+  if (m > matnumbermax) return putmsgtext(" warning - material number too large - no action taken");
+  if (const hxint was = matnums.maxmatno; m > was) {
+    // The new materials are zero, and shown.
+    raisemaxmatno(m);
+    matsize();
+    for (hxint k = was + 1; k <= m; ++k) setmatint(k, Matint::display, 1);
+    merge::mrgstate.viewchg = true;
+  }
+  matsetcmd(std::string_view(name, 8), m);
+  mrgregather();
+}
+
+void sliding(Wordview word) {
+  char w[8];
+  if (readword(" Nodal or Segment selection type:", w) != Status::ok) return;
+  if (wordin(w, {"nset", "rt", "cy", "sp", "n", "fset"})) return notbuilt(word);
+  inputerrtext(" error - illegal sliding interface type", 1);
+}
+
+void dsload(Wordview word) {
+  char w[8];
+  if (readword(" type of selection:", w) != Status::ok) return;
+  if (wordis(w, "fset")) return notbuilt(word);
+  inputerrtext(" error - illegal type of selection", 1);
+}
+
+}  // namespace
+
+void condword(Wordview word) {
+  if (wordis(word, "mt")) material();
+  else if (wordis(word, "si")) sliding(word);
+  else if (wordis(word, "dsload")) dsload(word);
+}
+
+}  // namespace hx
