@@ -70,4 +70,16 @@ void Mergedmesh::check() const {
   }
 }
 
+void rigidvelocity(const double w[9], const double x[3], double v[3]) {
+  double d[3];
+  for (int a = 0; a < 3; ++a) {
+    const double c = w[3 + a] == 3.16e18 ? 0.0 : w[3 + a];
+    d[a] = (x[a] == 3.16e18 ? 0.0 : x[a]) - c;
+  }
+  const double* om = w + 6;
+  v[0] = w[0] + om[1] * d[2] - om[2] * d[1];
+  v[1] = w[1] + om[2] * d[0] - om[0] * d[2];
+  v[2] = w[2] + om[0] * d[1] - om[1] * d[0];
+}
+
 }  // namespace hx

@@ -383,4 +383,10 @@ struct Mergedmesh {
   void check() const;
 };
 
+// The velocity at point x of a body moving with the velocity w of a part
+// (translation, a point on the axis, the rotation vector): translation +
+// rotation x (x - point); an unset coordinate (3.16e18) of x or of the
+// point counts as 0.
+void rigidvelocity(const double w[9], const double x[3], double v[3]);
+
 }  // namespace hx

@@ -120,6 +120,8 @@ struct Bm2w {  // 2-node beams
   static constexpr int nodes = 0;   // the two end nodes
   static constexpr int orient = 2;  // the orientation node
   static constexpr int mat = 3;
+  static constexpr int sect = 4;    // the section values s5-s8 (reals): the two dimensions at
+                                    // node 1 in words 4 and 6, at node 2 in words 5 and 7
 };
 struct Bm3w {  // 3-node beams
   static constexpr int nodes = 0;  // the three nodes

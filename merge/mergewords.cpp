@@ -21,6 +21,7 @@
 #include "merge/labelwords.h"
 #include "merge/mergecmds.h"
 #include "merge/locwords.h"
+#include "merge/massprops.h"
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
 #include "merge/pointwords.h"
@@ -70,9 +71,9 @@ void optselect(Wordview word) { parmset(parm::defcode, optfamily(word, false)); 
 constexpr Cmdword first[] = {
     // the phase's own words
     cmdloop("cont"), cmdloop("continue"), cmdloop("end"), cmdloop("stop"), cmdloop("quit"),
-    cmdloop("exit"), cmdloop("bye"), cmdloop("adio"), cmdloop("adios"), cmdnotbuilt("refp"),
-    cmdnotbuilt("cent"), cmdnotbuilt("centroid"), cmdnotbuilt("tmas"), cmdnotbuilt("pmas"),
-    cmdnotbuilt("tmass"), cmdnotbuilt("pmass"), cmdrun("para", paramrun),
+    cmdloop("exit"), cmdloop("bye"), cmdloop("adio"), cmdloop("adios"), cmdrun("refp", masspropcmd),
+    cmdrun("cent", masspropcmd), cmdrun("centroid", masspropcmd), cmdrun("tmas", masspropcmd), cmdrun("pmas", masspropcmd),
+    cmdrun("tmass", masspropcmd), cmdrun("pmass", masspropcmd), cmdrun("para", paramrun),
     cmdrun("paramete", paramrun), cmdrun("titl", titlerun), cmdrun("title", titlerun),
     cmdnotbuilt("mass", 0), cmdrun("partmode", partmoderun), cmdloop("write"), cmdloop("control"),
     cmdloop("block"), cmdloop("blude"), cmdloop("beam"), cmdloop("cbeam"), cmdloop("sbeam"),

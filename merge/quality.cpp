@@ -80,6 +80,23 @@ void dshape20(int k, double r, double s, double t, double d[3]) {
   }
 }
 
+// The Jacobian determinant at (r, s, t) of the natural coordinates.
+template <class Dshape>
+double jacdet(int nn, Dshape dshape, double r, double s, double t, Realarr x, Realarr y, Realarr z,
+              const hxint* nodes) {
+  double jac[3][3] = {};
+  for (int k = 0; k < nn; ++k) {
+    double d[3];
+    dshape(k, r, s, t, d);
+    const double c[3] = {x(nodes[k]), y(nodes[k]), z(nodes[k])};
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) jac[a][b] += d[a] * c[b];
+  }
+  return jac[0][0] * (jac[1][1] * jac[2][2] - jac[1][2] * jac[2][1]) -
+         jac[0][1] * (jac[1][0] * jac[2][2] - jac[1][2] * jac[2][0]) +
+         jac[0][2] * (jac[1][0] * jac[2][1] - jac[1][1] * jac[2][0]);
+}
+
 template <class Dshape>
 void gaussvolume(int nn, Dshape dshape, hxint n, Realarr x, Realarr y, Realarr z,
                  const hxint* nodes, double& measure, hxint& net, hxint mode) {
@@ -90,17 +107,7 @@ void gaussvolume(int nn, Dshape dshape, hxint n, Realarr x, Realarr y, Realarr z
   for (hxint i = 0; i < n; ++i)
     for (hxint j = 0; j < n; ++j)
       for (hxint l = 0; l < n; ++l) {
-        double jac[3][3] = {};
-        for (int k = 0; k < nn; ++k) {
-          double d[3];
-          dshape(k, pt[i], pt[j], pt[l], d);
-          const double c[3] = {x(nodes[k]), y(nodes[k]), z(nodes[k])};
-          for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b) jac[a][b] += d[a] * c[b];
-        }
-        const double det = jac[0][0] * (jac[1][1] * jac[2][2] - jac[1][2] * jac[2][1]) -
-                           jac[0][1] * (jac[1][0] * jac[2][2] - jac[1][2] * jac[2][0]) +
-                           jac[0][2] * (jac[1][0] * jac[2][1] - jac[1][1] * jac[2][0]);
+        const double det = jacdet(nn, dshape, pt[i], pt[j], pt[l], x, y, z, nodes);
         measure += wt[i] * wt[j] * wt[l] * det;
         net += det >= 0 ? 1 : -1;
       }
@@ -117,6 +124,21 @@ void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], do
 void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20], double& measure,
                 hxint& net, hxint mode) {
   gaussvolume(20, dshape20, n, x, y, z, nodes, measure, net, mode);
+}
+
+double hexpointvolumes(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double det[8]) {
+  double pt[3], wt[3];
+  (void)gausspoints(2, pt, wt);
+  double v = 0.0;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 2; ++k) {
+        // The natural cube is 8 times the unit cube.
+        const double d = 8.0 * jacdet(8, dshape8, pt[k], pt[j], pt[i], x, y, z, nodes);
+        det[k + 2 * j + 4 * i] = d;
+        v += d / 8.0;
+      }
+  return v;
 }
 
 hxint matdensword(Outcode code, hxint mat) {

@@ -41,6 +41,13 @@ void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], do
 void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20], double& measure,
                 hxint& net, hxint mode);
 
+// The Jacobian determinants of the 8-node hexahedron at its 2 x 2 x 2 Gauss
+// points in the scale of the unit cube (each point stands for an eighth of
+// it, so their mean is the volume): point (k, j, i), k along the first
+// natural coordinate, j the second, i the third, at det[k + 2j + 4i]. The
+// signed volume is returned, never turned.
+double hexpointvolumes(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double det[8]);
+
 // The density word of the material record for an output code; 0 when the
 // code keeps no density (or, for MARC, the material type none).
 hxint matdensword(Outcode code, hxint mat);

@@ -69,16 +69,7 @@ void pointvelocity(const double x[3], hxint p, double v[3]) {
   const Mergedmesh& mesh = deckmesh();
   v[0] = v[1] = v[2] = 0.0;
   if (!mesh.velocities || p < 1 || p > mesh.nparts()) return;
-  const double* w = mesh.part(p).velocity;
-  double d[3];
-  for (int a = 0; a < 3; ++a) {
-    const double c = w[3 + a] == 3.16e18 ? 0.0 : w[3 + a];
-    d[a] = (x[a] == 3.16e18 ? 0.0 : x[a]) - c;
-  }
-  const double* om = w + 6;
-  v[0] = w[0] + om[1] * d[2] - om[2] * d[1];
-  v[1] = w[1] + om[2] * d[0] - om[0] * d[2];
-  v[2] = w[2] + om[0] * d[1] - om[1] * d[0];
+  rigidvelocity(mesh.part(p).velocity, x, v);
 }
 
 void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters) {

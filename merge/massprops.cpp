@@ -1,0 +1,299 @@
+// Mass properties of the merged mesh: see massprops.h.
+#include "merge/massprops.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+
+#include "core/codetable.h"
+#include "core/elemgeom.h"
+#include "core/matrec.h"
+#include "core/mergedmesh.h"
+#include "core/nodetable.h"
+#include "core/realarr.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "merge/locwords.h"
+#include "merge/quality.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+namespace {
+
+// The Gauss order of the volumes (the quality commands' integration order,
+// 2 until they are given another).
+constexpr hxint massorder = 2;
+
+// The codes whose shells and beams without section values take them from
+// the material's section words.
+bool thicknesscode(Outcode c) {
+  return c == Outcode::nike3d || c == Outcode::dyna3d || c == Outcode::onike3d || c == Outcode::topaz3d ||
+         c == Outcode::es3d || c == Outcode::ale3d;
+}
+
+double realword(hxint w) { return std::bit_cast<double>(w); }
+double sectword(hxint m, hxint k) {
+  const hxint pos = matrealpos(m, Matreal::sect1) + k;
+  return m >= 1 && pos <= walen(wa::matparams) ? wareal(wa::matparams, pos) : 0.0;
+}
+
+// The merged node table's coordinate columns, read where they lie.
+struct Columns {
+  const std::int64_t* t = nullptr;
+  hxint n = 0;
+  Columns() : n(mesh.nnode) {
+    if (n > 0 && walen(wa::work7) >= nodecols * n) t = wordptr(wabase(wa::work7));
+  }
+  Realarr x() const { return Realarr(t + nodecolpos(n, coordcol(0), 1) - 1); }
+  Realarr y() const { return Realarr(t + nodecolpos(n, coordcol(1), 1) - 1); }
+  Realarr z() const { return Realarr(t + nodecolpos(n, coordcol(2), 1) - 1); }
+  void at(hxint r, double p[3]) const {
+    p[0] = x()(r), p[1] = y()(r), p[2] = z()(r);
+  }
+};
+
+// A shell's corner thicknesses: its own, else the material's section words
+// where the code takes them, else 1.
+void shellthick(const hxint* rec, hxint mat, Outcode code, double t[4]) {
+  double sum = 0.0;
+  for (int k = 0; k < 4; ++k) sum += std::fabs(t[k] = realword(rec[Fc4w::thick + k]));
+  if (sum <= 0.0 && thicknesscode(code)) {
+    sum = 0.0;
+    for (int k = 0; k < 4; ++k) sum += std::fabs(t[k] = sectword(mat, k));
+  }
+  if (sum == 0.0) t[0] = t[1] = t[2] = t[3] = 1.0;
+}
+
+// Where the solid that stands for a shell lies: its lower points at
+// f times the thickness along the normal.
+double refsurface(hxint mat, Outcode code) {
+  if (code == Outcode::nike3d || code == Outcode::dyna3d || code == Outcode::onike3d) {
+    const double w = sectword(mat, 4);
+    if (w == 1.0) return -1.0;
+    if (w == -1.0) return 0.0;
+  }
+  return -0.5;
+}
+
+// A 2-node beam's end areas; false when the beam is left out.
+bool beamareas(const hxint* rec, hxint mat, Outcode code, double& a1, double& a2) {
+  double s[4];
+  bool zero = true;
+  for (int k = 0; k < 4; ++k) {
+    s[k] = realword(rec[Bm2w::sect + k]);
+    zero = zero && s[k] == 0.0;
+  }
+  if (zero && thicknesscode(code))
+    for (int k = 0; k < 4; ++k) s[k] = sectword(mat, k);
+  for (const double v : s)
+    if (!(v > -3.16e18)) return false;
+  a1 = s[0] * s[2];
+  a2 = s[1] * s[3];
+  if (a1 == 0.0 && a2 == 0.0) a1 = a2 = 1.0;
+  return true;
+}
+
+// The part ranges of one record kind, part by part: visit(part, record)
+// for each record of the part's range, in file order.
+template <class Visit>
+void byparts(Partint first, Partint last, hxint count, Visit visit) {
+  const hxint np = parmget(parm::nparts);
+  for (hxint p = 1; p <= np; ++p)
+    for (hxint r = std::max<hxint>(partint(p, first), 1); r <= std::min(partint(p, last), count); ++r) visit(p, r);
+}
+
+}  // namespace
+
+double matdensity(hxint m) {
+  if (m > matnums.maxmatno) {
+    putmsgtext(" warning - MATERIAL " + fmti(m, 6) + " not defined");
+    return 1.0;
+  }
+  const Outcode code = parmget(parm::outcode);
+  if (!codehas(code, Cap::totalmass)) return 1.0;
+  const hxint w = matdensword(code, m);
+  if (w <= 0 || m < 1 || matparamwords * (m - 1) + w > walen(wa::matparams)) return 1.0;
+  const double rho = wareal(wa::matparams, matparamwords * (m - 1) + w);
+  return rho > 0.0 ? rho : 1.0;
+}
+
+Lumpedmass lumpmass() {
+  Lumpedmass l;
+  const Columns c;
+  const hxint n = c.t != nullptr ? c.n : 0;
+  l.node.assign(static_cast<std::size_t>(n), 0.0);
+  l.partvolume.assign(static_cast<std::size_t>(std::max<hxint>(parmget(parm::nparts), 0)), 0.0);
+  if (n == 0) return l;
+  const Outcode code = parmget(parm::outcode);
+  auto gain = [&](hxint r, double m) {
+    if (r >= 1 && r <= n) l.node[static_cast<std::size_t>(r - 1)] += m;
+  };
+  auto partgain = [&](hxint p, double v) { l.partvolume[static_cast<std::size_t>(p - 1)] += v; };
+  const Wapin pin;
+  // 4-node shells: the solid that stands for each, its corner cells.
+  byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
+    hxint rec[17];
+    scrfc4getn(r, rec);
+    const hxint mat = rec[Fc4w::mat];
+    if (mat < 1) return;
+    double t[4];
+    shellthick(rec, mat, code, t);
+    const double rho = matdensity(mat), f = refsurface(mat, code);
+    // A triangle's missing fourth corner stands on its third.
+    const hxint nodes[4] = {rec[0], rec[1], rec[2], rec[3] != 0 ? rec[3] : rec[2]};
+    double nrm[4][3];
+    facecornorm(c.x(), c.y(), c.z(), nodes, nrm);
+    double px[8], py[8], pz[8];
+    for (int k = 0; k < 4; ++k) {
+      double q[3];
+      c.at(nodes[k], q);
+      px[k] = q[0] + f * t[k] * nrm[k][0], py[k] = q[1] + f * t[k] * nrm[k][1], pz[k] = q[2] + f * t[k] * nrm[k][2];
+      const double u = (1.0 + f) * t[k];
+      px[k + 4] = q[0] + u * nrm[k][0], py[k + 4] = q[1] + u * nrm[k][1], pz[k + 4] = q[2] + u * nrm[k][2];
+    }
+    double det[8];
+    const hxint corners[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const double v = hexpointvolumes(px, py, pz, corners, det);
+    // Point (k, j, i) at det[k + 2j + 4i]: corner 1 at (0, 0), 2 at (1, 0),
+    // 3 at (1, 1), 4 at (0, 1) of (xi, eta).
+    static constexpr int at[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+      const int q = at[k][0] + 2 * at[k][1];
+      gain(nodes[k], rho * 0.125 * (det[q] + det[q + 4]));
+    }
+    partgain(p, std::fabs(v));
+  });
+  // A brick's mass in equal shares at its nodes.
+  auto brick = [&](hxint p, const hxint* rec, int nodes, hxint mat, Hexgauss volume) {
+    double v = 0.0;
+    hxint net = 0;
+    volume(massorder, c.x(), c.y(), c.z(), rec, v, net, 1);
+    const double rho = matdensity(mat);
+    for (int k = 0; k < nodes; ++k) gain(rec[k], rho * std::fabs(v) / nodes);
+    partgain(p, std::fabs(v));
+  };
+  byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
+    hxint rec[10];
+    scrbr8getn(r, rec);
+    if (rec[Br8w::mat] >= 1) brick(p, rec, 8, rec[Br8w::mat], hexgauss);
+  });
+  // 2-node beams.
+  std::vector<hxint> beams(static_cast<std::size_t>(30 * scrstate.bm2.count));
+  scrbm2rew();
+  for (hxint r = 0; r < scrstate.bm2.count; ++r) scrbm2get(beams.data() + 30 * r, beams.data() + 30 * r + 27);
+  byparts(Partint::firstbeam2, Partint::lastbeam2, scrstate.bm2.count, [&](hxint p, hxint r) {
+    const hxint* rec = beams.data() + 30 * (r - 1);
+    const hxint mat = rec[Bm2w::mat];
+    if (mat < 1) return;
+    double a[3], b[3];
+    c.at(rec[0], a);
+    c.at(rec[1], b);
+    const double l2 = (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+    double a1 = 0.0, a2 = 0.0;
+    if (!(l2 > 0.0) || !beamareas(rec, mat, code, a1, a2)) return;
+    const double len = std::sqrt(l2), rho = matdensity(mat);
+    gain(rec[0], (11.0 * a1 + a2) * len * rho / 24.0);
+    gain(rec[1], (11.0 * a2 + a1) * len * rho / 24.0);
+    partgain(p, (a1 + a2) * len / 2.0);
+  });
+  byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
+    hxint rec[29];
+    scrbr20getn(r, rec);
+    if (rec[Br20w::mat] < 1) return;
+    hxint reordered = 0;
+    br20fixorient(rec, reordered, c.x(), c.y(), c.z());
+    brick(p, rec, 20, rec[Br20w::mat], hex20gauss);
+  });
+  pin.check();
+  return l;
+}
+
+void masspropcmd(Wordview word) {
+  const bool cent = wordin(word, {"centroid", "cent"});
+  const bool partial = wordin(word, {"pmass", "pmas"});
+  if (mesh.nshell8 > 0 || mesh.nbeam3 > 0)
+    putmsgtext(" warning - the masses of 8-node shells and 3-node beams are not built yet");
+  const Lumpedmass l = lumpmass();
+  const Columns c;
+  const hxint np = parmget(parm::nparts);
+  auto counts = [&](hxint p) { return !partial || partint(p, Partint::display) != 0; };
+  double m = 0.0, s[3] = {}, mom[3] = {}, ke = 0.0, vol = 0.0;
+  auto rows = [&](hxint p, auto each) {
+    for (hxint r = std::max<hxint>(partint(p, Partint::firstnode), 1);
+         r <= std::min<hxint>(partint(p, Partint::lastnode), static_cast<hxint>(l.node.size())); ++r)
+      each(r, l.node[static_cast<std::size_t>(r - 1)]);
+  };
+  for (hxint p = 1; p <= np; ++p) {
+    if (!counts(p)) continue;
+    double w[9];
+    const bool moving = partint(p, Partint::velocity) != -1;
+    for (int k = 0; k < 9; ++k) w[k] = partreal(p, partvelword(k));
+    rows(p, [&](hxint r, double mr) {
+      double q[3];
+      c.at(r, q);
+      m += mr;
+      for (int a = 0; a < 3; ++a) s[a] += q[a] * mr;
+      if (cent) return;
+      double v[3] = {};
+      if (moving) rigidvelocity(w, q, v);
+      for (int a = 0; a < 3; ++a) mom[a] += mr * v[a];
+      ke += mr * (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    });
+    if (!cent) vol += l.partvolume[static_cast<std::size_t>(p - 1)];
+  }
+  auto e = [](double v) { return fmtpe(v, 13, 5); };
+  if (m < 3.16e-18) {
+    putmsgtext(" VOLUME = " + e(vol));
+    putmsgtext(" model has no mass");
+    return;
+  }
+  const double ctr[3] = {s[0] / m, s[1] / m, s[2] / m};
+  if (cent) {
+    putmsgtext(" CENTROID:x = " + e(ctr[0]) + " y = " + e(ctr[1]) + " z = " + e(ctr[2]));
+    return;
+  }
+  ke /= 2.0;
+  const Massref& ref = massref;
+  const double* o = ref.use == 1 ? ref.p : ctr;
+  double ixx = 0, iyy = 0, izz = 0, ixy = 0, ixz = 0, iyz = 0;
+  for (hxint p = 1; p <= np; ++p) {
+    if (!counts(p)) continue;
+    rows(p, [&](hxint r, double mr) {
+      double q[3];
+      c.at(r, q);
+      const double dx = q[0] - o[0], dy = q[1] - o[1], dz = q[2] - o[2];
+      ixx += mr * (dy * dy + dz * dz);
+      iyy += mr * (dz * dz + dx * dx);
+      izz += mr * (dx * dx + dy * dy);
+      ixy -= mr * dx * dy;
+      ixz -= mr * dx * dz;
+      iyz -= mr * dy * dz;
+    });
+  }
+  if (wordin(word, {"tmass", "tmas"})) putmsgtext(" MASS QUANTITIES FOR THE TOTAL SYSTEM");
+  if (partial) putmsgtext(" MASS QUANTITIES FOR THE PARTIAL SYSTEM");
+  putmsgtext(" ");
+  putmsgtext(" MASS = " + e(m));
+  putmsgtext(" VOLUME = " + e(vol));
+  putmsgtext(" CENTROID:");
+  putmsgtext("     x = " + e(ctr[0]) + " y = " + e(ctr[1]) + " z = " + e(ctr[2]));
+  putmsgtext(" KINETIC ENERGY = " + e(ke));
+  putmsgtext(" MOMENTUM:");
+  putmsgtext("     xm = " + e(mom[0]) + " ym = " + e(mom[1]) + " zm = " + e(mom[2]));
+  if (ref.use == 0) {
+    putmsgtext(" MOMENTS AND PRODUCTS OF INERTIA ABOUT CENTROID:");
+  } else if (ref.use == 1) {
+    putmsgtext(" MOMENTS AND PRODUCTS OF INERTIA ABOUT A POINT:");
+    putmsgtext("     x = " + e(ref.p[0]) + " y = " + e(ref.p[1]) + " z = " + e(ref.p[2]));
+  }
+  putmsgtext("     ixx = " + e(ixx) + " iyy = " + e(iyy) + " izz = " + e(izz));
+  putmsgtext("     ixy = " + e(ixy) + " ixz = " + e(ixz) + " iyz = " + e(iyz));
+}
+
+}  // namespace hx

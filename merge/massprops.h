@@ -1,0 +1,35 @@
+// Mass properties of the merged mesh: the nodal (lumped) masses of the
+// elements, and "tmass"/"tmas" (the whole model), "pmass"/"pmas" (the parts
+// shown), "refp" (the whole model without a heading) and "centroid"/"cent"
+// (the centre of mass alone): mass, volume, centre of mass, kinetic energy
+// and momentum of the parts' initial velocities, and the moments and
+// products of inertia about the centre of mass or the reference point of
+// "refe". Densities come from the material records of the output code,
+// 1 where the code keeps none. The 8-node shells and 3-node beams have no
+// share yet: a model that holds them is warned of it.
+#pragma once
+
+#include <vector>
+
+#include "core/textfmt.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The density of material m under the current output code: its density
+// word where the code keeps one and it is above 0, else 1; a material not
+// defined is warned of (" warning - MATERIAL m not defined").
+double matdensity(hxint m);
+
+// The nodal masses of the rows 1..N of the merged node table (index r - 1)
+// and the volume of each part (index p - 1).
+struct Lumpedmass {
+  std::vector<double> node;
+  std::vector<double> partvolume;
+};
+Lumpedmass lumpmass();
+
+// "tmass", "tmas", "pmass", "pmas", "refp", "centroid", "cent".
+void masspropcmd(Wordview word);
+
+}  // namespace hx
