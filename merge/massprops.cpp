@@ -59,13 +59,21 @@ struct Columns {
 };
 
 // A shell's corner thicknesses: its own, else the material's section words
-// where the code takes them, else 1.
-void shellthick(const hxint* rec, hxint mat, Outcode code, double t[4]) {
+// where the code takes them (the mass table's also for the LS-DYNA codes),
+// else 1.
+void shellthick(const hxint* rec, hxint mat, Outcode code, bool table, double t[4]) {
   double sum = 0.0;
-  for (int k = 0; k < 4; ++k) sum += std::fabs(t[k] = realword(rec[Fc4w::thick + k]));
-  if (sum <= 0.0 && thicknesscode(code)) {
+  for (int k = 0; k < 4; ++k) {
+    t[k] = realword(rec[Fc4w::thick + k]);
+    sum += std::fabs(t[k]);
+  }
+  const bool lsdyna = code == Outcode::lsdyna_fixed || code == Outcode::lsdyna_keyword;
+  if (sum <= 0.0 && (thicknesscode(code) || (table && lsdyna))) {
     sum = 0.0;
-    for (int k = 0; k < 4; ++k) sum += std::fabs(t[k] = sectword(mat, k));
+    for (int k = 0; k < 4; ++k) {
+      t[k] = sectword(mat, k);
+      sum += std::fabs(t[k]);
+    }
   }
   if (sum == 0.0) t[0] = t[1] = t[2] = t[3] = 1.0;
 }
@@ -80,6 +88,32 @@ double refsurface(hxint mat, Outcode code) {
   }
   return -0.5;
 }
+
+// The solid that stands for a 4-node shell: its corners 1-4 the lower
+// points of the shell's corners, 5-8 the upper ones (a triangle's missing
+// fourth corner stands on its third); nodes the shell's corners.
+struct Shellsolid {
+  hxint nodes[4];
+  double x[8], y[8], z[8];
+};
+template <class Columnsview>
+Shellsolid shellsolid(const Columnsview& c, const hxint* rec, hxint mat, Outcode code, bool table) {
+  Shellsolid s{{rec[0], rec[1], rec[2], rec[3] != 0 ? rec[3] : rec[2]}, {}, {}, {}};
+  double t[4];
+  shellthick(rec, mat, code, table, t);
+  const double f = refsurface(mat, code);
+  double nrm[4][3];
+  facecornorm(c.x(), c.y(), c.z(), s.nodes, nrm);
+  for (int k = 0; k < 4; ++k) {
+    double q[3];
+    c.at(s.nodes[k], q);
+    const double lo = f * t[k], hi = (1.0 + f) * t[k];
+    s.x[k] = q[0] + lo * nrm[k][0], s.y[k] = q[1] + lo * nrm[k][1], s.z[k] = q[2] + lo * nrm[k][2];
+    s.x[k + 4] = q[0] + hi * nrm[k][0], s.y[k + 4] = q[1] + hi * nrm[k][1], s.z[k + 4] = q[2] + hi * nrm[k][2];
+  }
+  return s;
+}
+constexpr hxint solidcorners[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 // A 2-node beam's end areas; false when the beam is left out.
 bool beamareas(const hxint* rec, hxint mat, Outcode code, double& a1, double& a2) {
@@ -99,6 +133,21 @@ bool beamareas(const hxint* rec, hxint mat, Outcode code, double& a1, double& a2
   return true;
 }
 
+// A 2-node beam of a material above 0: its ends, its length and its end
+// areas; false when it is left out (no material, no length, a section
+// value not given).
+bool beamends(const Columns& c, const hxint* rec, Outcode code, double a[3], double b[3], double& len,
+              double& a1, double& a2) {
+  const hxint mat = rec[Bm2w::mat];
+  if (mat < 1) return false;
+  c.at(rec[0], a);
+  c.at(rec[1], b);
+  const double l2 = (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+  if (!(l2 > 0.0) || !beamareas(rec, mat, code, a1, a2)) return false;
+  len = std::sqrt(l2);
+  return true;
+}
+
 // The part ranges of one record kind, part by part: visit(part, record)
 // for each record of the part's range, in file order.
 template <class Visit>
@@ -106,6 +155,50 @@ void byparts(Partint first, Partint last, hxint count, Visit visit) {
   const hxint np = parmget(parm::nparts);
   for (hxint p = 1; p <= np; ++p)
     for (hxint r = std::max<hxint>(partint(p, first), 1); r <= std::min(partint(p, last), count); ++r) visit(p, r);
+}
+
+// The 2-node beam records with their groups, 30 words each.
+std::vector<hxint> readbeams() {
+  std::vector<hxint> beams(static_cast<std::size_t>(30 * scrstate.bm2.count));
+  scrbm2rew();
+  for (hxint r = 0; r < scrstate.bm2.count; ++r) scrbm2get(beams.data() + 30 * r, beams.data() + 30 * r + 27);
+  return beams;
+}
+
+// The 2-node beams part by part that count: visit(part, record, its ends,
+// length and end areas).
+template <class Visit>
+void eachbeam(const Columns& c, Outcode code, Visit visit) {
+  const std::vector<hxint> beams = readbeams();
+  byparts(Partint::firstbeam2, Partint::lastbeam2, scrstate.bm2.count, [&](hxint p, hxint r) {
+    const hxint* rec = beams.data() + 30 * (r - 1);
+    double a[3], b[3], len = 0.0, a1 = 0.0, a2 = 0.0;
+    if (beamends(c, rec, code, a, b, len, a1, a2)) visit(p, rec, a, b, len, a1, a2);
+  });
+}
+
+// A row of the mass table: its part and material, volume, mass and first
+// moments (the centre once divided by the mass).
+struct Massrow {
+  hxint part = 0, mat = 0;
+  double volume = 0.0, mass = 0.0, m[3] = {};
+  void add(const Massrow& o) {
+    volume += o.volume, mass += o.mass;
+    for (int a = 0; a < 3; ++a) m[a] += o.m[a];
+  }
+};
+
+// The centre of a row, coordinate by coordinate: the moment over the mass,
+// or the moment itself where the mass is too small against it.
+void centre(const Massrow& r, double c[3]) {
+  for (int a = 0; a < 3; ++a) c[a] = std::fabs(r.mass) > std::fabs(r.m[a]) * 3.16e-18 ? r.m[a] / r.mass : r.m[a];
+}
+
+std::string tableline(std::string head, const Massrow& r) {
+  double c[3];
+  centre(r, c);
+  for (const double v : {r.volume, r.mass, c[0], c[1], c[2]}) head += " " + fmtpe(v, 11, 4);
+  return head;
 }
 
 }  // namespace
@@ -142,30 +235,16 @@ Lumpedmass lumpmass() {
     scrfc4getn(r, rec);
     const hxint mat = rec[Fc4w::mat];
     if (mat < 1) return;
-    double t[4];
-    shellthick(rec, mat, code, t);
-    const double rho = matdensity(mat), f = refsurface(mat, code);
-    // A triangle's missing fourth corner stands on its third.
-    const hxint nodes[4] = {rec[0], rec[1], rec[2], rec[3] != 0 ? rec[3] : rec[2]};
-    double nrm[4][3];
-    facecornorm(c.x(), c.y(), c.z(), nodes, nrm);
-    double px[8], py[8], pz[8];
-    for (int k = 0; k < 4; ++k) {
-      double q[3];
-      c.at(nodes[k], q);
-      px[k] = q[0] + f * t[k] * nrm[k][0], py[k] = q[1] + f * t[k] * nrm[k][1], pz[k] = q[2] + f * t[k] * nrm[k][2];
-      const double u = (1.0 + f) * t[k];
-      px[k + 4] = q[0] + u * nrm[k][0], py[k + 4] = q[1] + u * nrm[k][1], pz[k + 4] = q[2] + u * nrm[k][2];
-    }
+    const Shellsolid sh = shellsolid(c, rec, mat, code, false);
+    const double rho = matdensity(mat);
     double det[8];
-    const hxint corners[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    const double v = hexpointvolumes(px, py, pz, corners, det);
+    const double v = hexpointvolumes(sh.x, sh.y, sh.z, solidcorners, det);
     // Point (k, j, i) at det[k + 2j + 4i]: corner 1 at (0, 0), 2 at (1, 0),
     // 3 at (1, 1), 4 at (0, 1) of (xi, eta).
     static constexpr int at[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {
       const int q = at[k][0] + 2 * at[k][1];
-      gain(nodes[k], rho * 0.125 * (det[q] + det[q + 4]));
+      gain(sh.nodes[k], rho * 0.125 * (det[q] + det[q + 4]));
     }
     partgain(p, std::fabs(v));
   });
@@ -184,20 +263,8 @@ Lumpedmass lumpmass() {
     if (rec[Br8w::mat] >= 1) brick(p, rec, 8, rec[Br8w::mat], hexgauss);
   });
   // 2-node beams.
-  std::vector<hxint> beams(static_cast<std::size_t>(30 * scrstate.bm2.count));
-  scrbm2rew();
-  for (hxint r = 0; r < scrstate.bm2.count; ++r) scrbm2get(beams.data() + 30 * r, beams.data() + 30 * r + 27);
-  byparts(Partint::firstbeam2, Partint::lastbeam2, scrstate.bm2.count, [&](hxint p, hxint r) {
-    const hxint* rec = beams.data() + 30 * (r - 1);
-    const hxint mat = rec[Bm2w::mat];
-    if (mat < 1) return;
-    double a[3], b[3];
-    c.at(rec[0], a);
-    c.at(rec[1], b);
-    const double l2 = (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
-    double a1 = 0.0, a2 = 0.0;
-    if (!(l2 > 0.0) || !beamareas(rec, mat, code, a1, a2)) return;
-    const double len = std::sqrt(l2), rho = matdensity(mat);
+  eachbeam(c, code, [&](hxint p, const hxint* rec, const double*, const double*, double len, double a1, double a2) {
+    const double rho = matdensity(rec[Bm2w::mat]);
     gain(rec[0], (11.0 * a1 + a2) * len * rho / 24.0);
     gain(rec[1], (11.0 * a2 + a1) * len * rho / 24.0);
     partgain(p, (a1 + a2) * len / 2.0);
@@ -294,6 +361,79 @@ void masspropcmd(Wordview word) {
   }
   putmsgtext("     ixx = " + e(ixx) + " iyy = " + e(iyy) + " izz = " + e(izz));
   putmsgtext("     ixy = " + e(ixy) + " ixz = " + e(ixz) + " iyz = " + e(iyz));
+}
+
+void masscmd() {
+  putmsgtext(" ");
+  putmsgtext("  VOLUME, MASS, AND CENTER OF MASS TABLE");
+  if (mesh.nshell8 > 0 || mesh.nbrick20 > 0 || mesh.nbeam3 > 0)
+    putmsgtext(" warning - the 8-node shells, 20-node bricks and 3-node beams are not in the table yet");
+  std::vector<Massrow> rows;
+  std::size_t last = 0;
+  auto row = [&](hxint p, hxint mat) -> Massrow& {
+    if (last < rows.size() && rows[last].part == p && rows[last].mat == mat) return rows[last];
+    last = 0;
+    while (last < rows.size() && (rows[last].part != p || rows[last].mat != mat)) ++last;
+    if (last == rows.size()) rows.push_back(Massrow{p, mat});
+    return rows[last];
+  };
+  auto gain = [&](hxint p, hxint mat, double v, const double m[3]) {
+    Massrow& r = row(p, mat);
+    const double rho = matdensity(mat);
+    r.volume += v;
+    r.mass += rho * v;
+    for (int a = 0; a < 3; ++a) r.m[a] += rho * m[a];
+  };
+  const Columns c;
+  if (c.t != nullptr) {
+    const Outcode code = parmget(parm::outcode);
+    const Wapin pin;
+    // A solid's volume and moments, its moments turned with its volume.
+    auto solid = [&](hxint p, hxint mat, Realarr x, Realarr y, Realarr z, const hxint* nodes) {
+      double m[3];
+      const double v = hexmoments(x, y, z, nodes, m);
+      if (v < 0.0)
+        for (double& q : m) q = -q;
+      gain(p, mat, std::fabs(v), m);
+    };
+    byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
+      hxint rec[17];
+      scrfc4getn(r, rec);
+      if (rec[Fc4w::mat] < 1) return;
+      const Shellsolid sh = shellsolid(c, rec, rec[Fc4w::mat], code, true);
+      solid(p, rec[Fc4w::mat], sh.x, sh.y, sh.z, solidcorners);
+    });
+    byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
+      hxint rec[10];
+      scrbr8getn(r, rec);
+      if (rec[Br8w::mat] >= 1) solid(p, rec[Br8w::mat], c.x(), c.y(), c.z(), rec);
+    });
+    eachbeam(c, code, [&](hxint p, const hxint* rec, const double* a, const double* b, double len, double a1,
+                          double a2) {
+      double m[3];
+      for (int k = 0; k < 3; ++k) m[k] = len * ((2 * a[k] + b[k]) * a1 + (2 * b[k] + a[k]) * a2) / 6.0;
+      gain(p, rec[Bm2w::mat], (a1 + a2) * len / 2.0, m);
+    });
+    pin.check();
+  }
+  putmsgtext("part mat   volume       mass      x-center    y-center    z-center");
+  for (const Massrow& r : rows) putmsgtext(tableline(fmti(r.part, 3) + " " + fmti(r.mat, 3), r));
+  // The sums of the parts and of the materials that have two rows or more.
+  auto sums = [&](auto key, hxint top, auto head) {
+    for (hxint k = 1; k <= top; ++k) {
+      Massrow s;
+      int n = 0;
+      for (const Massrow& r : rows)
+        if (key(r) == k) s.add(r), ++n;
+      if (n >= 2) putmsgtext(tableline(head(k), s));
+    }
+  };
+  sums([](const Massrow& r) { return r.part; }, parmget(parm::nparts), [](hxint p) { return fmti(p, 3) + " all"; });
+  sums([](const Massrow& r) { return r.mat; }, matnums.maxmatno, [](hxint m) { return "all " + fmti(m, 3); });
+  Massrow total;
+  for (const Massrow& r : rows) total.add(r);
+  if (rows.size() >= 2) putmsgtext(tableline("all all", total));
+  merge::qualstate.lastmass = total.volume;
 }
 
 }  // namespace hx

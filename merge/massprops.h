@@ -32,4 +32,11 @@ Lumpedmass lumpmass();
 // "tmass", "tmas", "pmass", "pmas", "refp", "centroid", "cent".
 void masspropcmd(Wordview word);
 
+// "mass": the table of volume, mass and centre of mass by part and
+// material in the order the pairs are met, with the sums of every part and
+// material of two rows or more and of the whole model; its volume is the
+// model volume that the expression word mass gives. The 4-node shells,
+// 8-node bricks and 2-node beams are in it.
+void masscmd();
+
 }  // namespace hx

@@ -58,6 +58,7 @@ void ztolrun(Wordview) {
 void tolrun(Wordview word) { (void)tolwords(word); }
 void delemrun(Wordview) { delemcmd(); }
 void sizerun(Wordview) { mrgbbox(); }
+void massrun(Wordview) { masscmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -75,7 +76,7 @@ constexpr Cmdword first[] = {
     cmdrun("cent", masspropcmd), cmdrun("centroid", masspropcmd), cmdrun("tmas", masspropcmd), cmdrun("pmas", masspropcmd),
     cmdrun("tmass", masspropcmd), cmdrun("pmass", masspropcmd), cmdrun("para", paramrun),
     cmdrun("paramete", paramrun), cmdrun("titl", titlerun), cmdrun("title", titlerun),
-    cmdnotbuilt("mass", 0), cmdrun("partmode", partmoderun), cmdloop("write"), cmdloop("control"),
+    cmdrun("mass", massrun), cmdrun("partmode", partmoderun), cmdloop("write"), cmdloop("control"),
     cmdloop("block"), cmdloop("blude"), cmdloop("beam"), cmdloop("cbeam"), cmdloop("sbeam"),
     cmdloop("readmesh"), cmdloop("lattice"), cmdloop("extrude"), cmdloop("cylinder"),
     // view

@@ -141,6 +141,26 @@ double hexpointvolumes(Realarr x, Realarr y, Realarr z, const hxint nodes[8], do
   return v;
 }
 
+double hexmoments(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double m[3]) {
+  double det[8];
+  const double v = hexpointvolumes(x, y, z, nodes, det);
+  double pt[3], wt[3];
+  (void)gausspoints(2, pt, wt);
+  m[0] = m[1] = m[2] = 0.0;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 2; ++k) {
+        const double w = det[k + 2 * j + 4 * i] / 8.0;
+        for (int q = 0; q < 8; ++q) {
+          const double n = 0.125 * (1 + nat[q][0] * pt[k]) * (1 + nat[q][1] * pt[j]) * (1 + nat[q][2] * pt[i]);
+          m[0] += w * n * x(nodes[q]);
+          m[1] += w * n * y(nodes[q]);
+          m[2] += w * n * z(nodes[q]);
+        }
+      }
+  return v;
+}
+
 hxint matdensword(Outcode code, hxint mat) {
   const Codedesc* d = codedesc(code);
   if (d == nullptr || d->densityword >= 0) return d == nullptr ? 0 : d->densityword;

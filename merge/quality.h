@@ -12,7 +12,7 @@
 namespace hx {
 
 struct Qualstate {
-  double lastmass = 0.0;  // mass of the last mass-property computation
+  double lastmass = 0.0;  // the model volume of the last "mass" table (the expression word mass)
   hxint numberedblocks = 0;  // blocks whose node numbers are journalled (none numbered yet)
 };
 namespace merge {
@@ -47,6 +47,10 @@ void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20],
 // natural coordinate, j the second, i the third, at det[k + 2j + 4i]. The
 // signed volume is returned, never turned.
 double hexpointvolumes(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double det[8]);
+
+// The signed volume of the 8-node hexahedron and its first moments (the
+// integrals of x, y and z over it) on the same points.
+double hexmoments(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double m[3]);
 
 // The density word of the material record for an output code; 0 when the
 // code keeps no density (or, for MARC, the material type none).

@@ -74,7 +74,7 @@ TEST(Keywordtables, MergePhase) {
   Walk w;
   add(w, mergefirstrun());
   add(w, mergesecondrun());
-  EXPECT_GT(w.notbuilt, 90);
+  EXPECT_GT(w.notbuilt, 75);
   walk(std::string(blockpart).append("endpart\nmerge\n"), w);
 }
 
