@@ -42,6 +42,7 @@ int main() {
     Xpicture none = guixpicture();
     none.polyline = [](const double*, const double*, hx::hxint) {};
     none.segments = [](const double*, hx::hxint) {};
+    none.devsegments = [](const Devseg*, hx::hxint) {};
     setxpicture(none);
     const double tn = hxbench::seconds([&] { drawmerge(1); });
     setxpicture(guixpicture());

@@ -62,6 +62,7 @@ std::vector<XSegment> recordpicture(F&& draw) {
   hx::Xpicture rec = hx::guixpicture();
   rec.polyline = recordsegs;
   rec.segments = nullptr;  // every segment through polyline
+  rec.devsegments = nullptr;
   hx::setxpicture(rec);
   draw();
   hx::setxpicture(hx::guixpicture());

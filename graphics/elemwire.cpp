@@ -77,6 +77,7 @@ void xline(const Xpt& a, const Xpt& b) { drawseg(a.x, a.y, b.x, b.y); }
 struct Outlines {
   std::vector<hxint> rows, leads, drawn;
   std::vector<double> xy;
+  std::vector<Devseg> dev;  // the sides in the X window's pixels, 4 from .. 4 to - 1
 };
 Outlines outlinestore;
 
@@ -162,28 +163,38 @@ void drwelems1(const Mrgctx& c, const Polylists& p, const Elemshow& s, hxint bac
   const Picwidth width;
   if (s.l3 && p.rec6 != nullptr) {
     // The corners' look-ups wait on memory far more than they compute: the
-    // faces are looked at and their sides clipped in chunks on the work
-    // threads, and the sides drawn here in record order, so the picture is
-    // the same for any count of threads.
+    // faces are looked at and their sides clipped (and put in the X window's
+    // pixels when they go there) in chunks on the work threads, and the sides
+    // drawn here in record order, so the picture is the same for any count
+    // of threads. Each chunk reaches the X layer as soon as it is taken, so
+    // the server draws while the later ones are worked out.
     constexpr hxint chunk = 2048;
     const hxint nchunks = (p.e1 + chunk - 1) / chunk;
     Outlines& o = outlinestore;
     const auto faces = static_cast<std::size_t>(p.e1);
+    const Devlines dev = devlines();
     if (o.rows.size() < 4 * faces) {
       o.rows.resize(4 * faces);
       o.leads.resize(4 * faces);
       o.xy.resize(16 * faces);
     }
+    if (dev.ok && o.dev.size() < 4 * faces) o.dev.resize(4 * faces);
     o.drawn.assign(static_cast<std::size_t>(nchunks), 0);
     struct Noslot {};
     orderedchunks<Noslot>(
         nchunks, workthreads(),
         [&](hxint k, Noslot&) {
           const hxint from = k * chunk;
-          o.drawn[static_cast<std::size_t>(k)] = outlines(c, p, from, std::min(p.e1, from + chunk), backplane, o);
+          const hxint drawn = outlines(c, p, from, std::min(p.e1, from + chunk), backplane, o);
+          o.drawn[static_cast<std::size_t>(k)] = drawn;
+          const auto at = static_cast<std::size_t>(from);
+          if (dev.ok) dev.convert(o.xy.data() + 16 * at, drawn, o.dev.data() + 4 * at);
         },
         [&](hxint k, Noslot&) {
-          drawlines(o.xy.data() + 16 * static_cast<std::size_t>(k) * chunk, o.drawn[static_cast<std::size_t>(k)]);
+          const auto at = static_cast<std::size_t>(k * chunk);
+          const hxint drawn = o.drawn[static_cast<std::size_t>(k)];
+          if (dev.ok) drawdevsegs(o.dev.data() + 4 * at, drawn);
+          else drawlines(o.xy.data() + 16 * at, drawn);
         });
   }
   if (s.l2 && p.rec6 != nullptr)

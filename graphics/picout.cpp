@@ -346,6 +346,27 @@ bool drawsegclip(double& x1, double& y1, double& x2, double& y2) {
   return segboxclip(x1, y1, x2, y2, 0.005, 0.995, 0.005, 0.995);
 }
 
+namespace {
+
+// A point in window units in the pixels of viewport v.
+void vppixel(const Viewport& v, const double* xy, double* px) {
+  px[0] = v.x0 + xy[0] * v.w;
+  px[1] = v.y0 + xy[1] * v.h;
+}
+
+std::int16_t dev16(double v) {
+  if (!(v > -32768.0)) return -32768;  // NaN too
+  if (v > 32767.0) return 32767;
+  return static_cast<std::int16_t>(v);
+}
+
+bool devpath() { return !psisopen() && xon() && xpic.devframe != nullptr && xpic.devsegments != nullptr; }
+
+}  // namespace
+
+std::int16_t devx(const Devframe& f, double x) { return dev16(std::trunc(x + f.dx)); }
+std::int16_t devy(const Devframe& f, double y) { return dev16(f.top - std::trunc(y + f.dy)); }
+
 void drawlines(const double* xy, hxint n) {
   if (psisopen() || !xon() || xpic.segments == nullptr) {
     for (hxint k = 0; k < n; ++k, xy += 4) drawline(xy[0], xy[1], xy[2], xy[3]);
@@ -357,14 +378,32 @@ void drawlines(const double* xy, hxint n) {
   double px[4 * room];
   while (n > 0) {
     const hxint m = std::min(n, room);
-    for (hxint k = 0; k < 4 * m; k += 2) {
-      px[k] = v.x0 + xy[k] * v.w;
-      px[k + 1] = v.y0 + xy[k + 1] * v.h;
-    }
+    for (hxint k = 0; k < 4 * m; k += 2) vppixel(v, xy + k, px + k);
     xpic.segments(px, m);
     xy += 4 * m;
     n -= m;
   }
+}
+
+Devlines devlines() {
+  Devlines d;
+  if (!devpath()) return d;
+  d.v = curvp();
+  d.ok = xpic.devframe(d.f);
+  return d;
+}
+
+void Devlines::convert(const double* xy, hxint n, Devseg* out) const {
+  for (hxint k = 0; k < n; ++k, xy += 4) {
+    double p[4];
+    vppixel(v, xy, p);
+    vppixel(v, xy + 2, p + 2);
+    out[k] = {devx(f, p[0]), devy(f, p[1]), devx(f, p[2]), devy(f, p[3])};
+  }
+}
+
+void drawdevsegs(const Devseg* s, hxint n) {
+  if (n > 0 && devpath()) xpic.devsegments(s, n);
 }
 
 void clipseg3(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double xmin,

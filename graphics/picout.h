@@ -13,6 +13,7 @@
 // the PostScript file is still written.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/hookcheck.h"
@@ -77,6 +78,19 @@ inline const Annotation (&annotab)[annomax] = graphics::annotab;
 // Annotation n (1 .. annomax; others ignored).
 void setannotation(hxint n, const Annotation& a);
 
+// A segment in the X window's own pixels (y downwards), as the X layer sends
+// it; and how the X layer places a point of the current viewport's pixels in
+// its window: X = trunc(x + dx), Y = top - trunc(y + dy), each held within
+// 16 bits.
+struct Devseg {
+  std::int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct Devframe {
+  double dx = 0.0, dy = 0.0, top = 0.0;
+};
+std::int16_t devx(const Devframe& f, double x);
+std::int16_t devy(const Devframe& f, double y);
+
 // The calls of the X layer, registered by it at start-up (a test may leave
 // some unset: those are skipped). Nothing reaches the X layer unless it says
 // that a display is open and the graphics value is not "nogui": a PostScript
@@ -91,6 +105,10 @@ struct Xpicture {
   // n segments, x1 y1 x2 y2 each, in pixels; without it each goes through
   // polyline.
   void (*segments)(const double* xy, hxint n) = nullptr;
+  // The device frame of the current window (false without one), and n
+  // segments in its pixels, drawn after everything drawn before them.
+  bool (*devframe)(Devframe& f) = nullptr;
+  void (*devsegments)(const Devseg* s, hxint n) = nullptr;
   hxint (*picwinready)(hxint slot) = nullptr;  // non-zero: the window can be drawn in
   void (*winflush)(hxint mode) = nullptr;
   // The raster pictures: the image mode (0 none, 1 grey, 2 colour) and size,
@@ -158,6 +176,21 @@ void drawsegbox(double x1, double y1, double x2, double y2, double xmin, double 
 bool drawsegclip(double& x1, double& y1, double& x2, double& y2);
 // n segments (x1 y1 x2 y2 each) unclipped, as n drawline calls would draw them.
 void drawlines(const double* xy, hxint n);
+// drawlines for drawers that work their segments out on worker threads: a
+// frame taken on the drawing thread (the current viewport and window) that
+// turns segments in window units into the X window's pixels and touches no
+// drawing state; ok is false while segments cannot go so (a PostScript file
+// open, no X layer, or one without device segments): drawlines then.
+struct Devlines {
+  bool ok = false;
+  Viewport v;
+  Devframe f;
+  // n segments of xy (x1 y1 x2 y2 each, window units) into out.
+  void convert(const double* xy, hxint n, Devseg* out) const;
+};
+Devlines devlines();
+// Segments of devlines' frame, drawn on the drawing thread.
+void drawdevsegs(const Devseg* s, hxint n);
 // Segments clipped as drawseg clips them, drawn together in their order when
 // the batch is full, flushed or ends: for drawers that send many segments
 // with nothing else drawn between them.

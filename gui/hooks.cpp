@@ -52,6 +52,8 @@ Xpicture guixpicture() {
           .polyfill = picpolyfill,
           .polyline = picpolyline,
           .segments = picsegments,
+          .devframe = xdevframe,
+          .devsegments = xdevsegments,
           .picwinready = picwinready,
           .winflush = picflush,
           .imgmode = picimgmode,

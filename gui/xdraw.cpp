@@ -40,10 +40,25 @@ bool ready(Xwinrec*& r) {
 
 short clamp16(long v) { return static_cast<short>(std::clamp<long>(v, -32768, 32767)); }
 
-// The X position of a point in picture and in pixel coordinates.
+// The window's device frame: where a point of the pictures' pixels goes.
+Devframe frameof(const Xwinrec& r) {
+  return {static_cast<double>(gui::xs.xdraw), -static_cast<double>(gui::xs.ydraw), static_cast<double>(r.h - 1)};
+}
+
+// The X position of a point in the pictures' pixels.
 void picxy(const Xwinrec& r, double x, double y, int& X, int& Y) {
-  X = trunci(static_cast<double>(gui::xs.xdraw) + x);
-  Y = r.h - 1 - trunci(y - static_cast<double>(gui::xs.ydraw));
+  const Devframe f = frameof(r);
+  X = devx(f, x);
+  Y = devy(f, y);
+}
+
+// The segments of xsegments and xdevsegments go to the current window of
+// the same display with the same graphics context as those buffered.
+void segtarget(const Xwinrec& r) {
+  if (nseg > 0 && (segdpy != gui::xs.dpy || segwin != r.win || seggc != r.gc)) xsegflush();
+  segdpy = gui::xs.dpy;
+  segwin = r.win;
+  seggc = r.gc;
 }
 
 void push(int X, int Y) {
@@ -113,19 +128,35 @@ void xpolyfill() {
 void xsegments(const double* xy, hxint n) {
   Xwinrec* r;
   if (n < 1 || !ready(r)) return;
-  if (nseg > 0 && (segdpy != gui::xs.dpy || segwin != r->win || seggc != r->gc)) xsegflush();
-  segdpy = gui::xs.dpy;
-  segwin = r->win;
-  seggc = r->gc;
+  segtarget(*r);
+  const Devframe f = frameof(*r);
   for (hxint k = 0; k < n; ++k, xy += 4) {
-    int X1, Y1, X2, Y2;
-    picxy(*r, xy[0], xy[1], X1, Y1);
-    picxy(*r, xy[2], xy[3], X2, Y2);
     XSegment& s = segbuf[nseg++];
-    s.x1 = clamp16(X1);
-    s.y1 = clamp16(Y1);
-    s.x2 = clamp16(X2);
-    s.y2 = clamp16(Y2);
+    s.x1 = devx(f, xy[0]);
+    s.y1 = devy(f, xy[1]);
+    s.x2 = devx(f, xy[2]);
+    s.y2 = devy(f, xy[3]);
+    if (nseg == segbufsize) xsegflush();
+  }
+}
+
+bool xdevframe(Devframe& f) {
+  Xwinrec* r;
+  if (!ready(r)) return false;
+  f = frameof(*r);
+  return true;
+}
+
+void xdevsegments(const Devseg* d, hxint n) {
+  Xwinrec* r;
+  if (n < 1 || !ready(r)) return;
+  segtarget(*r);
+  for (hxint k = 0; k < n; ++k) {
+    XSegment& s = segbuf[nseg++];
+    s.x1 = d[k].x1;
+    s.y1 = d[k].y1;
+    s.x2 = d[k].x2;
+    s.y2 = d[k].y2;
     if (nseg == segbufsize) xsegflush();
   }
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "graphics/picout.h"
 
 namespace hx {
 
@@ -36,6 +37,10 @@ void xpolyfill();
 void xsegment(double x1, double y1, double x2, double y2);
 // n segments at once, x1 y1 x2 y2 each, as n xsegment calls.
 void xsegments(const double* xy, hxint n);
+// The current window's device frame (false without a window to draw in),
+// and n segments already in its pixels, buffered as xsegments buffers.
+bool xdevframe(Devframe& f);
+void xdevsegments(const Devseg* s, hxint n);
 void xsegflush();
 // Solid (or dashed) lines of the width, butt caps, mitre joins; width 1 is
 // the server's thin line and is reported as 0.

@@ -1,7 +1,8 @@
 // A recording canvas for the drawer tests: the picture primitives go to a
 // fake X layer whose viewport 1 is the unit square, so that every segment
 // arrives in window units with the pen it was drawn in, and every text with
-// its position and anchor.
+// its position and anchor; on request segments in the fake X window's own
+// pixels too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ struct Drawntext {
 struct Canvas {
   std::vector<Drawnseg> segs;
   std::vector<Drawntext> texts;
+  std::vector<hx::Devseg> devsegs;  // after device()
   hx::hxint pen = 0;
   hx::hxint width = 1;
   std::vector<std::string> picks;  // texts registered for picking
@@ -41,6 +43,11 @@ struct Canvas {
     static Canvas* c = nullptr;
     return c;
   }
+  static hx::Devframe& frame() {
+    static hx::Devframe f;
+    return f;
+  }
+  hx::Xpicture xp;  // the fake X layer's calls
   // batched: segments drawn together arrive through the X layer's call for
   // many segments, each recorded as polyline records it.
   explicit Canvas(bool batched = false) {
@@ -48,7 +55,7 @@ struct Canvas {
     hx::graphics::picout = hx::Picout{};
     hx::graphics::vptab = hx::Vptab{};
     hx::core::runmode.names.put(5, "");
-    hx::Xpicture x;
+    hx::Xpicture& x = xp;
     x.displayopen = [] { return true; };
     x.polyline = [](const double* px, const double* py, hx::hxint n) {
       for (hx::hxint k = 0; k + 1 < n; ++k)
@@ -81,6 +88,19 @@ struct Canvas {
     hx::setwinservices(w);
     hx::vpdefine(0.0, 1.0, 0.0, 1.0, 1, 9);
     hx::vpdefine(0.0, 1.0, 0.0, 1.0, 2, 8);
+  }
+  // Segments that go to the X layer in its own pixels arrive in devsegs,
+  // the window's device frame f.
+  void device(const hx::Devframe& f) {
+    frame() = f;
+    xp.devframe = [](hx::Devframe& g) {
+      g = frame();
+      return true;
+    };
+    xp.devsegments = [](const hx::Devseg* d, hx::hxint n) {
+      current()->devsegs.insert(current()->devsegs.end(), d, d + n);
+    };
+    hx::setxpicture(xp);
   }
   ~Canvas() {
     hx::setxpicture(hx::Xpicture{});

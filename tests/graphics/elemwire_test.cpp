@@ -5,7 +5,9 @@
 // that come in node order and out of it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/matrec.h"
@@ -182,6 +184,50 @@ TEST_F(Solidfaces, TheSamePictureOnAnyCountOfThreadsAndOneSegmentAtATime) {
     EXPECT_TRUE(same(one, draw(4, backplane)));
     EXPECT_TRUE(same(one, draw(15, backplane)));
   }
+}
+
+// Sides that go to the X layer in its own pixels, worked out on the work
+// threads: the segments one at a time would give, each end at
+// (trunc(x + dx), top - trunc(y + dy)) of its pixel position in a viewport
+// of 1000 x 800 pixels, in the same order, on any count of threads.
+TEST_F(Solidfaces, SidesInTheWindowsOwnPixelsAreTheSameOnAnyCountOfThreads) {
+  const hx::Devframe f{3.5, -2.25, 799.0};
+  auto ends = [&](double x, double y) {
+    return std::pair<int, int>(static_cast<int>(std::trunc(1000.0 * x + 3.5)),
+                               799 - static_cast<int>(std::trunc(800.0 * y - 2.25)));
+  };
+  const auto one = draw(1, 1, false);
+  ASSERT_FALSE(one.empty());
+  for (const hxint threads : {1, 4, 15}) {
+    hxtest::Canvas c(true);
+    vpdefine(0.0, 1000.0, 0.0, 800.0, 1, 9);
+    c.device(f);
+    setworkthreads(threads);
+    drwelems1(mrgctx(), polylists(), elemshow(), 1);
+    setworkthreads(0);
+    EXPECT_TRUE(c.segs.empty());
+    ASSERT_EQ(c.devsegs.size(), one.size()) << threads << " threads";
+    hxint wrong = 0;
+    for (std::size_t k = 0; k < one.size(); ++k) {
+      const auto [x1, y1] = ends(one[k].x1, one[k].y1);
+      const auto [x2, y2] = ends(one[k].x2, one[k].y2);
+      const hx::Devseg& d = c.devsegs[k];
+      if (d.x1 != x1 || d.y1 != y1 || d.x2 != x2 || d.y2 != y2) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << threads << " threads";
+  }
+}
+
+// Device pixels are held within 16 bits.
+TEST(Devpixels, EndsBeyondSixteenBitsAreHeldAtTheLimits) {
+  const hx::Devframe f{0.0, 0.0, 100.0};
+  EXPECT_EQ(devx(f, 12.9), 12);
+  EXPECT_EQ(devx(f, -12.9), -12);
+  EXPECT_EQ(devy(f, 12.9), 88);
+  EXPECT_EQ(devx(f, 40000.0), 32767);
+  EXPECT_EQ(devx(f, -1e300), -32768);
+  EXPECT_EQ(devy(f, -40000.0), 32767);
+  EXPECT_EQ(devy(f, 1e12), -32768);
 }
 
 TEST_F(Solidfaces, TurnedFacesAndFacesBehindTheCutAreLeftOut) {
