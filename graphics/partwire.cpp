@@ -2,7 +2,10 @@
 #include "graphics/partwire.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
+#include "core/parchunks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/hexmark.h"
@@ -27,7 +30,8 @@ hxint fullpos(const Partwire& p, hxint a, hxint b, hxint c) { return a + p.n[0] 
 bool front(const Partwire& p, hxint q) { return p.depth(q) < depthset.cut; }
 
 // One segment between two nodes; with the depth test both ends in front.
-void seg(const Partwire& p, hxint a, hxint b, bool depthtest, Segbatch& out) {
+template <class Out>
+void seg(const Partwire& p, hxint a, hxint b, bool depthtest, Out& out) {
   if (depthtest && (!front(p, a) || !front(p, b))) return;
   out.seg(p.wx(a), p.wy(a), p.wx(b), p.wy(b));
 }
@@ -47,56 +51,137 @@ hxint edgebitof(int d, const hxint r[3]) { return edgebit(d, r[0], r[1], r[2]); 
 // The full node of three full indices ordered by direction.
 hxint nodeat(const Partwire& p, const hxint f[3]) { return fullpos(p, f[0], f[1], f[2]); }
 
+// A face of cells to draw: normal to d at full index fd, its cells between
+// full indices alo and ahi of the cross direction a and clo and chi of c.
+struct Cellface {
+  int d = 0, a = 0, c = 0;
+  hxint fd = 0, alo = 0, ahi = 0, clo = 0, chi = 0;
+};
+// The rows of cells cc = from, from + step, ... up to last of a face.
+struct Cellrun {
+  std::size_t face = 0;
+  hxint from = 0, last = 0;
+};
+
+// The clipped sides of a run of cells in window units, and in the X
+// window's own pixels when they go there. The storage is kept from picture
+// to picture (a large part's sides are megabytes of fresh pages otherwise):
+// a new one takes that of one ended before it.
+struct Sides {
+  std::vector<double> xy;
+  std::vector<Devseg> dev;
+  Sides();
+  ~Sides();
+  Sides(const Sides&) = delete;
+  Sides& operator=(const Sides&) = delete;
+  void seg(double x1, double y1, double x2, double y2) {
+    if (!drawsegclip(x1, y1, x2, y2)) return;
+    xy.insert(xy.end(), {x1, y1, x2, y2});
+  }
+};
+struct Sidestore {
+  std::vector<double> xy;
+  std::vector<Devseg> dev;
+};
+std::mutex sidesmu;
+std::vector<Sidestore> sidesfree;  // the storage of ended runs
+Sides::Sides() {
+  const std::lock_guard<std::mutex> lock(sidesmu);
+  if (sidesfree.empty()) return;
+  xy.swap(sidesfree.back().xy);
+  dev.swap(sidesfree.back().dev);
+  sidesfree.pop_back();
+}
+Sides::~Sides() {
+  if (xy.capacity() == 0 && dev.capacity() == 0) return;
+  xy.clear();
+  dev.clear();
+  const std::lock_guard<std::mutex> lock(sidesmu);
+  sidesfree.push_back({std::move(xy), std::move(dev)});
+}
+
+// The cells of rows from to last of a face, in the order of the mesh: the
+// cells, k outermost, then j, then i (the slower cross direction is c).
+void cells(const Partwire& p, const Cellface& q, hxint from, hxint last, hxint step, bool depthtest, Sides& out) {
+  const int a = q.a, c = q.c;
+  hxint f[3];
+  f[q.d] = q.fd;
+  for (hxint cc = from; cc <= last; cc += step)
+    for (hxint aa = q.alo; aa <= q.ahi - step; aa += step) {
+      auto at = [&](hxint du, hxint dv) {
+        f[a] = aa + du;
+        f[c] = cc + dv;
+        return nodeat(p, f);
+      };
+      if (step == 1) {
+        // The nodes of a cell a few cells on: a face across the rows of the
+        // block reads them far apart.
+        if (aa + prefetchcells <= q.ahi - 1) {
+          f[a] = aa + prefetchcells;
+          for (hxint dv = 0; dv <= 1; ++dv) {
+            f[c] = cc + dv;
+            prefetchnode(p, nodeat(p, f), depthtest);
+          }
+        }
+        const hxint n[5] = {at(0, 0), at(1, 0), at(1, 1), at(0, 1), at(0, 0)};
+        for (int s = 0; s < 4; ++s) seg(p, n[s], n[s + 1], depthtest, out);
+      } else {
+        const hxint n[9] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1), at(0, 0)};
+        for (int s = 0; s < 8; ++s) seg(p, n[s], n[s + 1], depthtest, out);
+      }
+    }
+}
+
 // The mesh of a block-type or plate part: step 1 or 2, with or without the
 // depth test, over the directions of dims (3 or 2).
 void mesh(const Partwire& p, hxint step, bool depthtest, int dims) {
   const hxint n[3] = {red(0), red(1), dims == 3 ? red(2) : 1};
   hxint v = 0;
-  Segbatch out;
-  // Faces normal to d.
+  // Faces normal to d: those drawn, in order, then their cells in runs of
+  // rows made on the work threads (put in the X window's pixels there when
+  // they go to it) and drawn here in order, so that the picture is the same
+  // for any count of threads; each run reaches the X layer as it is taken,
+  // and the server draws while later ones are made.
+  std::vector<Cellface> faces;
   for (int d = (dims == 3 ? 0 : 2); d < 3; ++d) {
     const int a = d == 0 ? 1 : 0, c = d == 2 ? 1 : 2;  // the cross directions, a before c
     hxint r[3];
     for (r[2] = 1; r[2] <= n[2] - (d == 2 ? 0 : 1); ++r[2])
       for (r[1] = 1; r[1] <= n[1] - (d == 1 ? 0 : 1); ++r[1])
         for (r[0] = 1; r[0] <= n[0] - (d == 0 ? 0 : 1); ++r[0]) {
-          const hxint fd = redfull(d, r[d]);
-          const hxint alo = redfull(a, r[a]), ahi = redfull(a, r[a] + 1);
-          const hxint clo = redfull(c, r[c]), chi = redfull(c, r[c] + 1);
-          if (fd == 0 || alo == 0 || ahi == 0 || clo == 0 || chi == 0) continue;
+          Cellface q{d, a, c, redfull(d, r[d]), redfull(a, r[a]), redfull(a, r[a] + 1), redfull(c, r[c]),
+                     redfull(c, r[c] + 1)};
+          if (q.fd == 0 || q.alo == 0 || q.ahi == 0 || q.clo == 0 || q.chi == 0) continue;
           if (!bfgetface(d + 1, r[0], r[1], r[2], v)) continue;
           if (bfget1(p.facemaps + d * p.wf, facebitof(d, r)) != 0) continue;
-          hxint f[3];
-          f[d] = fd;
-          // The cells, k outermost, then j, then i: the slower cross
-          // direction is c.
-          for (hxint cc = clo; cc <= chi - step; cc += step)
-            for (hxint aa = alo; aa <= ahi - step; aa += step) {
-              auto at = [&](hxint du, hxint dv) {
-                f[a] = aa + du;
-                f[c] = cc + dv;
-                return nodeat(p, f);
-              };
-              if (step == 1) {
-                // The nodes of a cell a few cells on: a face across the
-                // rows of the block reads them far apart.
-                if (aa + prefetchcells <= ahi - 1) {
-                  f[a] = aa + prefetchcells;
-                  for (hxint dv = 0; dv <= 1; ++dv) {
-                    f[c] = cc + dv;
-                    prefetchnode(p, nodeat(p, f), depthtest);
-                  }
-                }
-                const hxint q[5] = {at(0, 0), at(1, 0), at(1, 1), at(0, 1), at(0, 0)};
-                for (int s = 0; s < 4; ++s) seg(p, q[s], q[s + 1], depthtest, out);
-              } else {
-                const hxint q[9] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2),
-                                    at(1, 2), at(0, 2), at(0, 1), at(0, 0)};
-                for (int s = 0; s < 8; ++s) seg(p, q[s], q[s + 1], depthtest, out);
-              }
-            }
+          faces.push_back(q);
         }
   }
+  // About 8192 sides a run.
+  std::vector<Cellrun> runs;
+  for (std::size_t k = 0; k < faces.size(); ++k) {
+    const Cellface& q = faces[k];
+    const hxint perrow = std::max<hxint>((q.ahi - step - q.alo) / step + 1, 1) * 4 * step;
+    const hxint rows = std::max<hxint>(8192 / perrow, 1);
+    for (hxint cc = q.clo; cc <= q.chi - step; cc += rows * step)
+      runs.push_back({k, cc, std::min(cc + (rows - 1) * step, q.chi - step)});
+  }
+  const Devlines dev = devlines();
+  orderedchunks<Sides>(
+      static_cast<hxint>(runs.size()), workthreads(),
+      [&](hxint k, Sides& out) {
+        const Cellrun& u = runs[static_cast<std::size_t>(k)];
+        out.xy.clear();
+        cells(p, faces[u.face], u.from, u.last, step, depthtest, out);
+        if (!dev.ok) return;
+        out.dev.resize(out.xy.size() / 4);
+        dev.convert(out.xy.data(), static_cast<hxint>(out.dev.size()), out.dev.data());
+      },
+      [&](hxint, Sides& out) {
+        if (dev.ok) drawdevsegs(out.dev.data(), static_cast<hxint>(out.dev.size()));
+        else drawlines(out.xy.data(), static_cast<hxint>(out.xy.size() / 4));
+      });
+  Segbatch out;
   // Edges along d.
   for (int d = 0; d < dims; ++d) {
     hxint r[3];

@@ -368,13 +368,23 @@ std::int16_t devx(const Devframe& f, double x) { return dev16(std::trunc(x + f.d
 std::int16_t devy(const Devframe& f, double y) { return dev16(f.top - std::trunc(y + f.dy)); }
 
 void drawlines(const double* xy, hxint n) {
+  constexpr hxint room = 1024;
+  if (const Devlines d = devlines(); d.ok) {
+    // In the X window's pixels, a buffer at a time.
+    Devseg out[room];
+    for (; n > 0; xy += 4 * room, n -= room) {
+      const hxint m = std::min(n, room);
+      d.convert(xy, m, out);
+      drawdevsegs(out, m);
+    }
+    return;
+  }
   if (psisopen() || !xon() || xpic.segments == nullptr) {
     for (hxint k = 0; k < n; ++k, xy += 4) drawline(xy[0], xy[1], xy[2], xy[3]);
     return;
   }
   // In pixels, a buffer at a time.
   const Viewport& v = curvp();
-  constexpr hxint room = 1024;
   double px[4 * room];
   while (n > 0) {
     const hxint m = std::min(n, room);

@@ -4,12 +4,16 @@
 // canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/partwalk.h"
 #include "graphics/partwire.h"
+#include "graphics/picout.h"
 #include "graphics/viewstate.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
@@ -36,6 +40,23 @@ void blockpart(const std::vector<hxint>& i, const std::vector<hxint>& j, const s
   regionedgemaps();
 }
 
+// The drawer's view of full nodes at window positions x, y and depth d, n a
+// direction, and of the part's maps.
+Partwire wireof(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& d,
+                const hxint n[3]) {
+  Partwire p;
+  p.wx = Realarr(x.data());
+  p.wy = Realarr(y.data());
+  p.depth = Realarr(d.data());
+  for (int e = 0; e < 3; ++e) p.n[e] = n[e];
+  p.facemaps = regfacemaps();
+  p.wf = bfmaptab.regface;
+  p.edgemaps = regdrawnmaps();
+  p.we = bfmaptab.regedge;
+  p.nodemap = regnodemap();
+  return p;
+}
+
 // Window coordinates of the full nodes: x from i and k, y from j and k, so
 // that every node has a point of its own; depth 0 (in front).
 struct Nodes {
@@ -51,19 +72,7 @@ struct Nodes {
         }
   }
   hxint at(hxint a, hxint b, hxint c) const { return a + n[0] * ((b - 1) + n[1] * (c - 1)); }
-  Partwire wire() const {
-    Partwire p;
-    p.wx = Realarr(x.data());
-    p.wy = Realarr(y.data());
-    p.depth = Realarr(d.data());
-    for (int e = 0; e < 3; ++e) p.n[e] = n[e];
-    p.facemaps = regfacemaps();
-    p.wf = bfmaptab.regface;
-    p.edgemaps = regdrawnmaps();
-    p.we = bfmaptab.regedge;
-    p.nodemap = regnodemap();
-    return p;
-  }
+  Partwire wire() const { return wireof(x, y, d, n); }
   int between(const hxtest::Canvas& c, hxint p, hxint q) const {
     return c.count(x[p - 1], y[p - 1], x[q - 1], y[q - 1]);
   }
@@ -200,3 +209,87 @@ TEST(Partwire, LatticeMarksTheShownNodesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A block of 60 x 60 x 60 cells (more sides a face than one run of cells)
+// spread over the window and a little past its right and top edges, one
+// line of nodes behind the depth cut.
+struct Bigblock {
+  static constexpr hxint n = 61;
+  std::vector<double> x, y, d;
+  Bigblock() {
+    std::vector<hxint> l = {1, n};
+    blockpart(l, l, l);
+    for (hxint c = 1; c <= n; ++c)
+      for (hxint b = 1; b <= n; ++b)
+        for (hxint a = 1; a <= n; ++a) {
+          const double u = static_cast<double>(a - 1) / (n - 1), v = static_cast<double>(b - 1) / (n - 1),
+                       w = static_cast<double>(c - 1) / (n - 1);
+          x.push_back(0.05 + 0.8 * u + 0.25 * w);
+          y.push_back(0.04 + 0.75 * v + 0.3 * w);
+          d.push_back(b == 17 ? farmark : 0.0);
+        }
+  }
+  Partwire wire() const {
+    const hxint ns[3] = {n, n, n};
+    return wireof(x, y, d, ns);
+  }
+};
+
+}  // namespace
+
+// The cells are made in runs on the work threads: the same segments in the
+// same order on 1, 4 and 15 threads as one segment at a time, and the same
+// again when they go to the X layer in its own pixels, each end at
+// (trunc(x + dx), top - trunc(y + dy)) of its pixel position in a viewport of
+// 1000 x 800 pixels; at node steps 1 and 2.
+TEST(Partwire, TheSameMeshOnAnyCountOfThreads) {
+  hxtest::Session s;
+  const Bigblock b;
+  const Devframe f{3.5, -2.25, 799.0};
+  auto ends = [](double x, double y) {
+    return std::pair<int, int>(static_cast<int>(std::trunc(1000.0 * x + 3.5)),
+                               799 - static_cast<int>(std::trunc(800.0 * y - 2.25)));
+  };
+  for (const auto draw : {static_cast<void (*)(const Partwire&)>(drwpartmesh),
+                          static_cast<void (*)(const Partwire&)>(drwpartmesh2)}) {
+    std::vector<hxtest::Drawnseg> one;
+    {
+      hxtest::Canvas c;
+      setworkthreads(1);
+      draw(b.wire());
+      one = c.segs;
+    }
+    ASSERT_GT(one.size(), 6u * 60 * 60);
+    for (const hxint threads : {1, 4, 15}) {
+      setworkthreads(threads);
+      {
+        hxtest::Canvas c(true);
+        draw(b.wire());
+        ASSERT_EQ(c.segs.size(), one.size()) << threads << " threads";
+        hxint wrong = 0;
+        for (std::size_t k = 0; k < one.size(); ++k)
+          if (c.segs[k].x1 != one[k].x1 || c.segs[k].y1 != one[k].y1 || c.segs[k].x2 != one[k].x2 ||
+              c.segs[k].y2 != one[k].y2)
+            ++wrong;
+        EXPECT_EQ(wrong, 0) << threads << " threads";
+      }
+      hxtest::Canvas c(true);
+      vpdefine(0.0, 1000.0, 0.0, 800.0, 1, 9);
+      c.device(f);
+      draw(b.wire());
+      EXPECT_TRUE(c.segs.empty());
+      ASSERT_EQ(c.devsegs.size(), one.size()) << threads << " threads, in pixels";
+      hxint wrong = 0;
+      for (std::size_t k = 0; k < one.size(); ++k) {
+        const auto [x1, y1] = ends(one[k].x1, one[k].y1);
+        const auto [x2, y2] = ends(one[k].x2, one[k].y2);
+        const Devseg& e = c.devsegs[k];
+        if (e.x1 != x1 || e.y1 != y1 || e.x2 != x2 || e.y2 != y2) ++wrong;
+      }
+      EXPECT_EQ(wrong, 0) << threads << " threads, in pixels";
+    }
+    setworkthreads(0);
+  }
+}
