@@ -23,21 +23,65 @@ namespace {
 std::vector<hxint> spare;  // the first-row storage of an ended context
 double realword(const std::int64_t* a, hxint k) { return std::bit_cast<double>(a[k - 1]); }
 
-// The first row of every merged number m of the n rows of col, at first[m].
-// The merge numbers its nodes in node order, each new number one above the
-// highest before it: the rows where the highest number so far grows are then
-// the table. They are found over slices of rows on the work threads, each
-// slice starting from the highest number of the slices before it (a first
-// pass finds those), and written straight into the table; its storage and
-// size are kept from the last picture, so an unchanged mesh's table costs no
-// fresh pages and no clearing. A number out of that order sends the table to
+// The first row of every merged number m of the n rows of col, at first[m]
+// (0 for a number no row has). The merge numbers its nodes in node order,
+// each new number one above the highest before it: the rows where the
+// highest number so far grows are then the table. They are found over
+// slices of rows on the work threads and written straight into the table,
+// each slice starting from the highest number before it. That number is
+// first taken from the 16384 rows before the slice: the highest of them is
+// it, unless all of them repeat numbers of rows further back, which the
+// slices' own highest numbers show afterwards; the table is then made again
+// from the exact numbers, found by a pass of their own. The storage and the
+// size of the table are kept from the last picture, so an unchanged mesh's
+// table costs no fresh pages. A number out of that order sends the table to
 // the general two passes.
 void firstrows(const std::int64_t* col, hxint n, std::vector<hxint>& first) {
-  constexpr hxint slice = 65536;
+  constexpr hxint slice = 65536, look = 16384;
   const hxint nslices = (n + slice - 1) / slice;
   const hxint threads = workthreads();
   auto rows = [&](hxint s) { return std::pair<hxint, hxint>(s * slice + 1, std::min(n, (s + 1) * slice)); };
-  std::vector<hxint> before(static_cast<std::size_t>(nslices) + 1, 0);  // the highest number before slice s
+  const auto ns = static_cast<std::size_t>(nslices);
+  std::vector<hxint> before(ns + 1, 0);  // the highest number before slice s
+  std::vector<hxint> high(ns, 0);        // the highest number up to the end of slice s
+  std::vector<char> sliceok(ns, 0);
+  // One slice in node order from t, the highest number before it.
+  auto inorder = [&](hxint s, hxint t) {
+    const auto [from, to] = rows(s);
+    for (hxint r = from; r <= to; ++r) {
+      const hxint m = col[r - 1];
+      if (m <= t) continue;
+      if (m != t + 1 || m >= static_cast<hxint>(first.size())) return false;
+      first[static_cast<std::size_t>(m)] = r;
+      t = m;
+    }
+    high[static_cast<std::size_t>(s)] = t;
+    return true;
+  };
+  struct Noslot {};
+  first.resize(static_cast<std::size_t>(n) + 1);
+  first[0] = 0;
+  orderedchunks<Noslot>(
+      nslices, threads,
+      [&](hxint s, Noslot&) {
+        const hxint from = rows(s).first;
+        hxint t = 0;
+        for (hxint r = std::max<hxint>(1, from - look); r < from; ++r) t = std::max(t, col[r - 1]);
+        before[static_cast<std::size_t>(s)] = t;
+        sliceok[static_cast<std::size_t>(s)] = inorder(s, t) ? 1 : 0;
+      },
+      [](hxint, Noslot&) {});
+  bool guessed = true;
+  hxint prior = 0;  // the highest number before slice s
+  for (std::size_t s = 0; s < ns && guessed; ++s) {
+    guessed = sliceok[s] != 0 && before[s] == prior;
+    prior = high[s];
+  }
+  if (guessed) {
+    std::fill(first.begin() + prior + 1, first.end(), 0);
+    return;
+  }
+  before[0] = 0;
   orderedchunks<hxint>(
       nslices, threads,
       [&](hxint s, hxint& hi) {
@@ -49,31 +93,18 @@ void firstrows(const std::int64_t* col, hxint n, std::vector<hxint>& first) {
         before[static_cast<std::size_t>(s) + 1] = std::max(before[static_cast<std::size_t>(s)], hi);
       });
   const hxint highest = before.back();
-  bool inorder = highest <= n;  // each new number takes a row of its own
-  if (inorder) {
+  bool ok = highest <= n;  // each new number takes a row of its own
+  if (ok) {
     first.resize(static_cast<std::size_t>(highest) + 1);
-    first[0] = 0;
-    std::vector<char> sliceok(static_cast<std::size_t>(nslices), 0);
-    struct Noslot {};
     orderedchunks<Noslot>(
         nslices, threads,
         [&](hxint s, Noslot&) {
-          const auto [from, to] = rows(s);
-          hxint t = before[static_cast<std::size_t>(s)];
-          bool ok = true;
-          for (hxint r = from; r <= to && ok; ++r) {
-            const hxint m = col[r - 1];
-            if (m <= t) continue;
-            ok = m == t + 1;
-            if (ok) first[static_cast<std::size_t>(m)] = r;
-            t = m;
-          }
-          sliceok[static_cast<std::size_t>(s)] = ok ? 1 : 0;
+          sliceok[static_cast<std::size_t>(s)] = inorder(s, before[static_cast<std::size_t>(s)]) ? 1 : 0;
         },
         [](hxint, Noslot&) {});
-    inorder = std::all_of(sliceok.begin(), sliceok.end(), [](char ok) { return ok != 0; });
+    ok = std::all_of(sliceok.begin(), sliceok.end(), [](char k) { return k != 0; });
   }
-  if (inorder) return;
+  if (ok) return;
   // No number above the count of rows belongs to one (nor gets a table of
   // its size).
   const hxint top = std::min(highest, n);

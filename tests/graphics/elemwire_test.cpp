@@ -65,7 +65,8 @@ TEST(Mrgctxlead, LeadRowsOfMergedNumbersInAndOutOfNodeOrder) {
 
 // Tables of more rows than one slice of the threaded look-up: numbers in node
 // order with repeats of numbers from earlier slices (one at the first row of
-// a slice), then the same with a gap in a late slice, with two new numbers of
+// a slice), with a long run of repeats before the first rows of a slice,
+// then the first with a gap in a late slice, with two new numbers of
 // a late slice the other way round (out of order), and with
 // a number larger than the count of rows (no number of the table: the row
 // leads itself), on 1, 4 and 15 threads. The lead of each row is the first
@@ -73,13 +74,22 @@ TEST(Mrgctxlead, LeadRowsOfMergedNumbersInAndOutOfNodeOrder) {
 TEST(Mrgctxlead, LeadRowsOverManySlicesOfRows) {
   hxtest::Session s;
   constexpr hxint n = 200000;
-  std::vector<hxint> inorder(static_cast<std::size_t>(n));
-  hxint next = 0;
-  for (hxint r = 1; r <= n; ++r) {
-    const bool repeat = (r % 5 == 0 && r > 70000) || r == 65537 || r == 131073;
-    const hxint from = r > 70000 ? r - 69997 : 3;  // an earlier row whose number repeats
-    inorder[static_cast<std::size_t>(r - 1)] = repeat ? inorder[static_cast<std::size_t>(from - 1)] : ++next;
-  }
+  // Numbers in node order, the rows of repeat taking the number of row from(r).
+  auto numbered = [&](auto repeat, auto from) {
+    std::vector<hxint> v(static_cast<std::size_t>(n));
+    hxint next = 0;
+    for (hxint r = 1; r <= n; ++r)
+      v[static_cast<std::size_t>(r - 1)] = repeat(r) ? v[static_cast<std::size_t>(from(r) - 1)] : ++next;
+    return v;
+  };
+  const std::vector<hxint> inorder = numbered(
+      [](hxint r) { return (r % 5 == 0 && r > 70000) || r == 65537 || r == 131073; },
+      [](hxint r) { return r > 70000 ? r - 69997 : 3; });
+  // More than 16384 rows before the slice from row 131073 that all repeat
+  // the numbers of rows 1 to 1000; the slice begins by repeating, in order,
+  // every number above those up to the highest so far.
+  const std::vector<hxint> longrepeat = numbered([](hxint r) { return r > 20000 && r <= 150072; },
+                                                 [](hxint r) { return r > 131072 ? r - 130072 : r % 1000 + 1; });
   std::vector<hxint> gap = inorder;
   for (hxint r = 150000; r <= n; ++r)
     if (gap[static_cast<std::size_t>(r - 1)] > gap[static_cast<std::size_t>(149998)]) ++gap[static_cast<std::size_t>(r - 1)];
@@ -87,7 +97,8 @@ TEST(Mrgctxlead, LeadRowsOverManySlicesOfRows) {
   std::swap(swapped[150000], swapped[150001]);
   std::vector<hxint> huge = inorder;
   huge[100000] = 1'000'000'000'000;
-  for (const std::vector<hxint>* merged : {&inorder, &gap, &swapped, &huge}) {
+  const std::vector<hxint>* tables[] = {&inorder, &longrepeat, &gap, &swapped, &huge};
+  for (const std::vector<hxint>* merged : tables) {
     std::vector<hxint> first(static_cast<std::size_t>(n) + 1, 0), lead(static_cast<std::size_t>(n));
     for (hxint r = 1; r <= n; ++r) {
       const hxint m = (*merged)[static_cast<std::size_t>(r - 1)];
@@ -102,7 +113,7 @@ TEST(Mrgctxlead, LeadRowsOverManySlicesOfRows) {
       hxint wrong = 0, firstwrong = 0;
       for (hxint r = 1; r <= n; ++r)
         if (m.lead(r) != lead[static_cast<std::size_t>(r - 1)] && wrong++ == 0) firstwrong = r;
-      EXPECT_EQ(wrong, 0) << threads << " threads, table " << (merged == &inorder ? "in order" : merged == &gap ? "gap" : merged == &swapped ? "swapped" : "huge") << ": first at row " << firstwrong;
+      EXPECT_EQ(wrong, 0) << threads << " threads, table " << (merged == &inorder ? "in order" : merged == &longrepeat ? "long repeat" : merged == &gap ? "gap" : merged == &swapped ? "swapped" : "huge") << ": first at row " << firstwrong;
     }
     setworkthreads(0);
   }
