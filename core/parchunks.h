@@ -5,7 +5,8 @@
 // so: what a chunk holds depends only on its number, never on which thread
 // made it or on how many there are, so the result is the same for any count.
 //
-// make(k, slot) runs on a worker (or on the caller when one thread works);
+// make(k, slot) runs on a worker or on the caller (which makes chunks not yet
+// begun while it waits for its next one);
 // it must not throw, print or change shared state: what is order-dependent
 // (messages, counts) it leaves in its slot for take(k, slot), which runs on
 // the calling thread and may end the run (RunEnd): the workers are stopped
@@ -100,7 +101,21 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
       const auto s = static_cast<std::size_t>(k % nslots);
       {
         std::unique_lock<std::mutex> lock(mu);
-        takecv.wait(lock, [&] { return made[s] == k; });
+        while (made[s] != k) {
+          // Waiting for its next chunk, the caller makes the next one not
+          // begun whose slot is free: on a busy machine the workers may be
+          // waiting for a processor while the caller has one.
+          hxint j = next.load();
+          if (j < n && j < k + nslots) {
+            if (!next.compare_exchange_weak(j, j + 1)) continue;
+            lock.unlock();
+            make(j, slots[static_cast<std::size_t>(j % nslots)]);
+            lock.lock();
+            made[static_cast<std::size_t>(j % nslots)] = j;
+            continue;
+          }
+          takecv.wait(lock);
+        }
       }
       take(k, slots[s]);
       {

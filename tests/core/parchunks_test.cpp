@@ -65,11 +65,31 @@ TEST(Parchunks, ChunksAreTakenInOrderOnTheCallerForAnyThreadCount) {
 }
 
 TEST(Parchunks, WorkersOfThePoolMakeTheChunks) {
-  // Slow chunks spread over the pool's threads, none made on the caller.
+  // Slow chunks spread over the pool's threads.
   const Chunkrun r = chunksquares(64, 4, 500);
   EXPECT_EQ(r.taken, squarelist(64));
-  EXPECT_GT(r.makers.size(), 1u);
-  EXPECT_EQ(r.makers.count(std::this_thread::get_id()), 0u);
+  EXPECT_GT(r.makers.size() - r.makers.count(std::this_thread::get_id()), 1u);
+}
+
+TEST(Parchunks, TheCallerMakesChunksWhileItsWorkersAreSlow) {
+  // Chunks take 3 ms on a worker and nothing on the caller.
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mu;
+  hxint bycaller = 0;
+  std::vector<hxint> taken;
+  orderedchunks<hxint>(
+      60, 2,
+      [&](hxint k, hxint& slot) {
+        if (std::this_thread::get_id() != caller) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        else {
+          const std::lock_guard<std::mutex> lock(mu);
+          ++bycaller;
+        }
+        slot = k * k + 7;
+      },
+      [&](hxint, hxint& slot) { taken.push_back(slot); });
+  EXPECT_EQ(taken, squarelist(60));
+  EXPECT_GT(bycaller, 0);
 }
 
 TEST(Parchunks, ACallFromAWorkerRunsOnThatWorker) {
