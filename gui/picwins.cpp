@@ -9,6 +9,8 @@
 #include "graphics/psfile.h"
 #include "graphics/psimage.h"
 #include "graphics/redraw.h"
+#include "graphics/viewedit.h"
+#include "graphics/viewstate.h"
 #include "graphics/winsvc.h"
 #include "gui/compwin.h"
 #include "gui/ifqueue.h"
@@ -43,6 +45,20 @@ void viewportfor(hxint slot, hxint w, hxint h) {
   setpicarea(slot, {0.0, static_cast<double>(w), 0.0, static_cast<double>(h)});
 }
 
+// The orientation that the configuration file gives picture window 1 (its
+// rotation lines, in order), taken by the live view while that has none of
+// its own (the identity).
+void picwin1view() {
+  const Picwinconf& p = winlayoutnow().pics[1];
+  if (!p.given || p.rotations.empty()) return;
+  static constexpr double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (!std::equal(std::begin(viewstate.rot), std::end(viewstate.rot), std::begin(identity))) return;
+  double r[9];
+  std::copy(std::begin(identity), std::end(identity), r);
+  for (const auto& [axis, angle] : p.rotations) rotview(r, axis, angle);
+  setviewrot(r);
+}
+
 }  // namespace
 
 void guiwindows() {
@@ -62,6 +78,7 @@ void guiwindows() {
       viewportfor(slot, w, h);
     }
   }
+  picwin1view();
   textmetrics(0);
 }
 
