@@ -43,8 +43,9 @@ const hxint novalue = std::bit_cast<hxint>(-3.16e18);
 
 hxint raw(hxint w) { return pb(Iword{w}); }
 
-// The family counter a face of the code raises (none for the others).
-void countfamily(hxint code, hxint s) {
+}  // namespace
+
+void bcfamilycount(hxint code, hxint s) {
   switch (code) {
     case codepr: meshadd(s == 1 ? &Meshcounts::nprface4 : &Meshcounts::nprface8); break;
     case -3:
@@ -63,9 +64,7 @@ void countfamily(hxint code, hxint s) {
   }
 }
 
-// A slave node of a sliding interface: its record (the short form of a line
-// end along i or j leaves the failure values and exponents out).
-void slavenode(hxint node, bool full) {
+void bcslavenode(hxint node, bool full) {
   hxint rec[10] = {node, pb(Bcw::siface), 0, 0, 0, 0, 43, 0, 0, 0};
   if (full) {
     rec[2] = raw(Bcw::sifailure.n);
@@ -78,11 +77,26 @@ void slavenode(hxint node, bool full) {
   meshadd(&Meshcounts::nsibeamnodes);
 }
 
-// Part coordinates to Cartesian ones, n points in place.
-void tocartesian(double* x, double* y, double* z, hxint n) {
+bool bcrecordregion(hxint r[6]) {
+  if (!curregfull()) return false;
+  pbregion(r);
+  for (int d = 0; d < 3; ++d)
+    if (r[d] > r[d + 3]) std::swap(r[d], r[d + 3]);
+  return true;
+}
+
+void bcsiface() {
+  const hxint n = pb(Bcw::siface) + xfsioffset();
+  pbset(Bcw::siface, n);
+  if (n > feathooks.sidhighest()) feathooks.sidraise(n);
+}
+
+void bctocartesian(double* x, double* y, double* z, hxint n) {
   if (genstate.coordkind == 2) pol2cartn(Realout(x), Realout(y), n);
   if (genstate.coordkind == 3) sph2cart(Realout(x), Realout(y), Realout(z), n);
 }
+
+namespace {
 
 struct Step {
   const Nodegrid& g;
@@ -188,7 +202,7 @@ void Step::segments(const hxint r[6], int along, hxint code) {
     hxint e[3] = {r[0], r[1], r[2]};
     e[along] = r[along + 3];
     const hxint end = node(e[0], e[1], e[2]);
-    if (isnode(end)) slavenode(end, along == 2);
+    if (isnode(end)) bcslavenode(end, along == 2);
   }
 }
 
@@ -197,9 +211,9 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
   const hxint di = s * f[0], dj = s * f[1], dk = s * f[2];
   const double mode = pb(Bcw::orptmode);
   double point[3] = {pb(Bcw::orptpoint), pb(Bcw::orptpoint + 1), pb(Bcw::orptpoint + 2)};
-  tocartesian(&point[0], &point[1], &point[2], 1);
+  bctocartesian(&point[0], &point[1], &point[2], 1);
   double shellref[3] = {shellpoint[0], shellpoint[1], shellpoint[2]};
-  tocartesian(&shellref[0], &shellref[1], &shellref[2], 1);
+  bctocartesian(&shellref[0], &shellref[1], &shellref[2], 1);
   const Realarr coords[3] = {xyz[0], xyz[1], xyz[2]};
   const hxint form = uses27nodes() ? 3 : 0;
   for (hxint i = r[0]; i <= std::max(r[0], r[3] - s); i += s)
@@ -216,7 +230,7 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
         Faceelems fe = faceelems(map, block, i, j, k, di, dj, dk, orient, s, xfstack.handed);
         if (f[2] == 0) kfaceflip(map, coords, s, i, j, k, kmax, fe);
         if (fe.e1 == 0) continue;
-        countfamily(code, s);
+        bcfamilycount(code, s);
         // The pressures at c1-c4 and m12-m41.
         double p[8] = {};
         if (pflag) {
@@ -253,7 +267,7 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
             y[q] = std::bit_cast<double>(w[1][q]);
             z[q] = std::bit_cast<double>(w[2][q]);
           }
-          tocartesian(x, y, z, 4);
+          bctocartesian(x, y, z, 4);
           const hxint m = static_cast<hxint>(mode);
           hxint turned = 0;
           if (fe.e1 < 0 && (shellsign == 1 || shellsign == -1)) {
@@ -308,21 +322,14 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
 }
 
 void Step::record() {
-  if (!curregfull()) return;
   hxint r[6];
-  pbregion(r);
-  for (int d = 0; d < 3; ++d)
-    if (r[d] > r[d + 3]) std::swap(r[d], r[d + 3]);
+  if (!bcrecordregion(r)) return;
   const hxint code = pb(Bcw::kind);
   // The region within the block, which the slave nodes of a sliding
   // interface cover whole (the transition layers too).
   hxint inblock[6];
   if (!clipregion(r, inblock, box, tr, s, code == codesi)) return;
-  if (code == codesi) {
-    const hxint n = pb(Bcw::siface) + xfsioffset();
-    pbset(Bcw::siface, n);
-    if (n > feathooks.sidhighest()) feathooks.sidraise(n);
-  }
+  if (code == codesi) bcsiface();
   const bool pflag = code == codepr && parmget(parm::partexprs) == 1 && pb(Bcw::value) == 0.0;
   const bool ci = r[0] == r[3], cj = r[1] == r[4], ck = r[2] == r[5];
   if (ci && cj) {
@@ -340,7 +347,7 @@ void Step::record() {
     for (hxint j = inblock[1]; j <= inblock[4]; ++j)
       for (hxint k = inblock[2]; k <= inblock[5]; ++k) {
         const hxint w = node(i, j, k);
-        if (isnode(w)) slavenode(w, true);
+        if (isnode(w)) bcslavenode(w, true);
       }
 }
 

@@ -7,6 +7,7 @@
 // records of sliding interfaces.
 #pragma once
 
+#include "core/types.h"
 #include "meshgen/nodegrid.h"
 
 namespace hx {
@@ -24,6 +25,21 @@ namespace hx {
 // taken off.
 bool clipregion(hxint r[6], hxint inblock[6], const hxint box[6], const hxint tr[6], hxint s,
                 bool keepflat);
+
+// The family counter that a face of the condition code raises (none for
+// the other codes), for node step s; the record of the sliding-interface
+// slave node (the short form of a line end along i or j leaves the failure
+// values and exponents out) of the list-16 record in the buffer; part
+// coordinates made Cartesian, n points in place.
+void bcfamilycount(hxint code, hxint s);
+void bcslavenode(hxint node, bool full);
+void bctocartesian(double* x, double* y, double* z, hxint n);
+// The region of the list-16 record in the buffer (full indices, each pair
+// ascending); false when it cannot be made full.
+bool bcrecordregion(hxint r[6]);
+// A sliding interface's number moved by the interface offset of the
+// transformations, and the run's highest interface raised to it.
+void bcsiface();
 
 void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
              hxint orient);

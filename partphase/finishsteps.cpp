@@ -47,6 +47,7 @@
 #include "partphase/sfbconds.h"
 #include "partphase/shellconds.h"
 #include "partphase/holemesh.h"
+#include "partphase/trbcfaces.h"
 #include "partphase/shtosorecs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
@@ -147,8 +148,7 @@ void finishsteps(const Nodegrid& g) {
     stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\") on transition elements");
     stepnotbuilt(Plist::esets, "element sets of transition elements");
   }
-  if (tr88 >= 1 || tr89 >= 1)
-    stepnotbuilt(Plist::bcs, "boundary conditions on transition faces");
+  if (tr88 >= 1 || tr89 >= 1) trbcfaces(g, tr88, tr89);
   if (tr88 >= 1) stepnotbuilt(Plist::namregs, "named regions on transition faces");
   if (tr88 >= 1) stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\") on transition faces");
   if (tr89 >= 1) {

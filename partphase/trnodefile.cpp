@@ -1,6 +1,9 @@
-// The transition node file as the end-of-part steps read it: see
+// The transition files as the end-of-part steps read them: see
 // trnodefile.h.
 #include "partphase/trnodefile.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include "core/ioerr.h"
 #include "core/units.h"
@@ -9,24 +12,52 @@ namespace hx {
 
 namespace {
 
-constexpr hxint trnodeunit = 89;
 constexpr double trtol = 0.01;
 
 }  // namespace
 
-bool trnodesread(hxint n, void (*f)(const Trnode&, void*), void* ctx) {
+bool trrecords(hxint unit, hxint n, void* rec, hxint bytes, void (*f)(void*), void* ctx) {
   if (n < 1) return true;
-  if (const hxint st = unitrewind(trnodeunit); st != 0) ioerrrewind(trnodeunit, st, false);
+  if (const hxint st = unitrewind(unit); st != 0) ioerrrewind(unit, st, false);
   for (hxint r = 0; r < n; ++r) {
-    Trnode t{};
     hxint got = 0;
-    if (const hxint st = unitreadbin(trnodeunit, &t, sizeof t, got); st != 0) {
-      ioerrread(trnodeunit, st, true);
+    if (const hxint st = unitreadbin(unit, rec, bytes, got); st != 0) {
+      ioerrread(unit, st, true);
       return false;
     }
-    f(t, ctx);
+    f(ctx);
   }
   return true;
+}
+
+bool trfacesread(hxint n, hxint s, void (*f)(const Trface&, void*), void* ctx) {
+  // Step 1: box, 4 nodes, 12 reals, element, face (24 words); step 2: box,
+  // 8 nodes, the centre word, 27 reals, element, face (44 words).
+  hxint w[44] = {};
+  struct Ctx {
+    hxint* w;
+    hxint s;
+    void (*f)(const Trface&, void*);
+    void* ctx;
+  } c{w, s, f, ctx};
+  const hxint words = s == 2 ? 44 : 24;
+  return trrecords(
+      trfaceunit, n, w, 8 * words,
+      [](void* p) {
+        const Ctx& c = *static_cast<Ctx*>(p);
+        Trface t;
+        std::copy(c.w, c.w + 6, t.box);
+        const int nodes = c.s == 2 ? 8 : 4, points = c.s == 2 ? 9 : 4;
+        std::copy(c.w + 6, c.w + 6 + nodes, t.nodes);
+        int at = 6 + nodes;
+        if (c.s == 2) t.centre = c.w[at++];
+        std::memcpy(&t.xyz[0][0], c.w + at, static_cast<std::size_t>(24 * points));
+        at += 3 * points;
+        t.elem = c.w[at];
+        t.face = c.w[at + 1];
+        c.f(t, c.ctx);
+      },
+      &c);
 }
 
 bool trnodein(const Trnode& t, const hxint box[6]) {

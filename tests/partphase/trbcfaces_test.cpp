@@ -1,0 +1,131 @@
+// The boundary conditions on the faces a transition made: the faces of the
+// transition face file that a record's region takes, their records as the
+// part's own faces get them, the "pramp" pressures of corners that only a
+// transition made, and the slave nodes of a sliding interface.
+#include "partphase/trbcfaces.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/units.h"
+#include "part/meshcounts.h"
+#include "partphase/trnodefile.h"
+#include "tests/support/partrecs.h"
+
+namespace trbcfacestest {
+
+using namespace hx;
+
+const hxint novalue = std::bit_cast<hxint>(-3.16e18);
+
+// A face record of node step 1 in the plane k = 3: its box (i1, j1, i2,
+// j2), nodes 901..904 at z = 2, element and face number.
+void writeface(hxint i1, hxint j1, hxint i2, hxint j2, hxint k, hxint elem, hxint face) {
+  hxint w[24] = {i1, j1, k, i2, j2, k, 901, 902, 903, 904};
+  const double xyz[12] = {0, 0, 2, 1, 0, 2, 1, 1, 2, 0, 1, 2};
+  std::memcpy(w + 10, xyz, sizeof xyz);
+  w[22] = elem;
+  w[23] = face;
+  ASSERT_EQ(unitwritebin(trfaceunit, w, sizeof w), 0);
+}
+
+void writenode(hxint node, double fi, double fj, double fk) {
+  const Trnode t{{0, 0, 0, 0, 0, 0}, node, 0.5, 0.5, 2.0, fi, fj, fk};
+  ASSERT_EQ(unitwritebin(trnodeunit, &t, sizeof t), 0);
+}
+
+// The 4-node face records from number first on.
+std::vector<std::vector<hxint>> faces(hxint first) {
+  std::vector<std::vector<hxint>> out;
+  for (hxint n = first; n <= mesh.nface4rec; ++n) {
+    std::vector<hxint> r(17);
+    scrfc4getn(n, r.data());
+    out.push_back(r);
+  }
+  return out;
+}
+
+TEST(Trbcfaces, FacesInTheRegionTakeItsRecord) {
+  hxtest::Partcmds r("pr 1 1 3 3 3 3 4 2.0");
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, 7, 6);    // inside
+  writeface(3, 1, 4, 2, 3, 8, 6);    // touches the region's edge only
+  writeface(1, 1, 2, 2, 2, 9, 6);    // another plane
+  writeface(2, 2, 4, 3, 3, -5, 1);   // across the region's edge: a shell
+  const hxint before = mesh.nface4rec, prfaces = mesh.nprface4;
+  trbcfaces(partgrid(3, 3, 3), 4, 0);
+  const auto f = faces(before + 1);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(mesh.nprface4, prfaces + 2);
+  const hxint elems[2] = {7, -5}, sides[2] = {6, 1};
+  for (int q = 0; q < 2; ++q) {
+    EXPECT_EQ(f[q][0], 901);
+    EXPECT_EQ(f[q][3], 904);
+    EXPECT_EQ(f[q][4], -1);
+    EXPECT_EQ(f[q][5], 4);
+    EXPECT_EQ(std::bit_cast<double>(f[q][6]), 2.0);
+    for (int c = 7; c < 11; ++c) EXPECT_EQ(f[q][c], novalue);
+    EXPECT_EQ(f[q][15], elems[q]);
+    EXPECT_EQ(f[q][16], sides[q]) << "the element's face, or side 1 of a shell";
+  }
+}
+
+TEST(Trbcfaces, PressuresOfTransitionCornersFromTheirExpression) {
+  hxtest::Partcmds r("pramp = 2*i\npr 1 1 3 3 3 3 4 0.0");
+  parmset(parm::partexprs, 1);
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, 7, 6);
+  ASSERT_EQ(unitrewind(trnodeunit), 0);
+  // The fourth corner lies outside every "pramp" region: it counts as 0.
+  writenode(901, 1.5, 1, 3);
+  writenode(902, 2.5, 1, 3);
+  writenode(903, 2.5, 2, 3);
+  writenode(904, 3.5, 2, 3);
+  const hxint before = mesh.nface4rec;
+  trbcfaces(partgrid(3, 3, 3), 1, 4);
+  const auto f = faces(before + 1);
+  ASSERT_EQ(f.size(), 1u);
+  const double want[4] = {3.0, 5.0, 5.0, 0.0};
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(std::bit_cast<double>(f[0][7 + c]), want[c]) << c;
+  EXPECT_EQ(std::bit_cast<double>(f[0][6]), 3.25) << "the mean of the corners";
+  // Without transition nodes no corner has a value: magnitude 0, no values.
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, 7, 6);
+  trbcfaces(partgrid(3, 3, 3), 1, 0);
+  const auto g = faces(before + 2);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(std::bit_cast<double>(g[0][6]), 0.0);
+  for (int c = 7; c < 11; ++c) EXPECT_EQ(g[0][c], novalue);
+}
+
+TEST(Trbcfaces, FlippedFacesAndSlaveNodes) {
+  hxtest::Partcmds r("orpt flip\npr 1 1 3 3 3 3 4 2.0\norpt off\nsi 1 1 3 3 3 3 2 s");
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, -5, 1);
+  ASSERT_EQ(unitrewind(trnodeunit), 0);
+  writenode(911, 1.5, 1.5, 3.005);  // within 0.01 of the plane
+  writenode(912, 1.5, 1.5, 2.5);
+  const hxint before = mesh.nface4rec, nc = mesh.nnodecond, sib = mesh.nsibeamnodes;
+  trbcfaces(partgrid(3, 3, 3), 1, 2);
+  const auto f = faces(before + 1);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(f[0][1], 904) << "flip exchanges the second and fourth corners";
+  EXPECT_EQ(f[0][3], 902);
+  EXPECT_EQ(f[0][16], 2) << "a reversed shell face is side 2";
+  EXPECT_EQ(f[1][4], -2);
+  EXPECT_EQ(f[1][1], 902);
+  EXPECT_EQ(mesh.nnodecond, nc + 1);
+  EXPECT_EQ(mesh.nsibeamnodes, sib + 1);
+  hxint rec[10];
+  scrncgetn(mesh.nnodecond, rec);
+  EXPECT_EQ(rec[0], 911);
+  EXPECT_EQ(rec[6], 43);
+}
+
+}  // namespace trbcfacestest
