@@ -7,9 +7,11 @@
 // otherwise, and rings of elements between a hole's radius and its inner
 // radius. The outline nodes of every layer are the part's own nodes.
 //
-// Linear parts only: the hole groups of a quadratic part keep their cells.
-// Without a quad mesher (qmcanfill) no group is meshed and the part keeps
-// the cells of its holes.
+// In a quadratic part the mesh becomes one of 8-node quads: every outline
+// point followed by the part's mid-edge node after it, a node made on every
+// interior edge, the ring's own mid-points on the rings' edges; the shells
+// have 8 nodes, the bricks 20. Without a quad mesher (qmcanfill) no group is
+// meshed and the part keeps the cells of its holes.
 #pragma once
 
 #include <array>
@@ -35,9 +37,11 @@ struct Holequads {
   bool reversed = false;    // the outline was reversed for the mesher
   std::vector<std::array<hxint, 2>> outline;  // in-plane indices, as traced
   std::vector<Vec3> nodes;                    // the mesh nodes (Cartesian)
-  std::vector<std::array<hxint, 4>> quads;
+  // Four corners, or in a quadratic part corners in places 1, 3, 5, 7 and
+  // the mid-edge node after each in places 2, 4, 6, 8.
+  std::vector<std::array<hxint, 8>> quads;
   std::vector<std::size_t> pieces;            // the group's pieces, in order
-  std::vector<std::vector<hxint>> rings;      // mesh nodes of each piece's ring
+  std::vector<std::vector<hxint>> rings;      // mesh nodes of each piece's ring (12 s)
 };
 
 struct Holemeshes {

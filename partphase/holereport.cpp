@@ -4,24 +4,19 @@
 #include <string>
 
 #include "core/textfmt.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "input/message.h"
 #include "part/precstore.h"
+#include "partphase/holemark.h"
 
 namespace hx {
 
 namespace {
 
-constexpr hxint holewords = 34;
-
-// 1 the command's hole was made, 0 it failed, -1 the table has no entry
-// for the command.
+// 1 the command's piece is in a hole group, 0 it is left without one, -1
+// the command has no piece.
 int tableentry(hxint seq) {
-  const hxint n = walen(wa::holepiece) / holewords;
-  for (hxint e = 0; e < n; ++e)
-    if (waint(wa::holepiece, holewords * e + 18) == seq)
-      return waint(wa::holepiece, holewords * e + 19) > 0 ? 1 : 0;
+  for (const Holepiece& p : holestate.pieces)
+    if (p.seq == seq) return p.group > 0 ? 1 : 0;
   return -1;
 }
 

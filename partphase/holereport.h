@@ -1,7 +1,6 @@
 // The report of the "hole" commands of a part at "endpart": each command
-// whose hole was not made (its entry in the hole table marks it failed) or
-// that cannot be made (no entry, and no surface projection covers the face
-// of its region) is told with its region, axis and radii and the cause, ten
+// whose hole was not made (its piece is in no hole group) or that cannot be
+// made (no piece, and no surface projection covers the face of its region) is told with its region, axis and radii and the cause, ten
 // at most, then the count of the rest. Nothing is changed.
 #pragma once
 
@@ -15,9 +14,8 @@ namespace hx {
 // when there is none or the region is flat in no direction.
 hxint faceprojlookup(const hxint region[6]);
 
-// The report over the part's list-59 records and the hole table (work
-// array 226, 34 words an entry: word 18 the command's number, word 19 above
-// 0 for a hole made).
+// The report over the part's list-59 records and the hole pieces
+// (holestate).
 void holereport();
 
 }  // namespace hx

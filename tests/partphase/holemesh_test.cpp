@@ -160,6 +160,77 @@ TEST(Holemesh, AMesherThatFailsLeavesTheCells) {
   EXPECT_EQ(mesh.nnode, 243);
 }
 
+// A quadratic block of 6 x 6 x 2 elements of two units over 0..12 x 0..12
+// x 0..4; a hole at (5, 5) takes the 3 x 3 elements round it.
+const std::string quadsolid = "icfep\nsd 1 plan 0 0 4 0 0 1\nsd 2 plan 0 0 0 0 0 1\n"
+                              "block 1 7; 1 7; 1 3; 0 12; 0 12; 0 4;\nsf 1 1 2 2 2 2 sd 1\n"
+                              "sf 1 1 1 2 2 1 sd 2\n";
+const std::string quadhole = "hole 1 1 2 2 2 2 5 5 0 0 0 1 0.3";
+
+std::vector<hxint> brick20(hxint n) {
+  std::vector<hxint> r(29);
+  scrbr20getn(n, r.data());
+  return r;
+}
+
+TEST(Holemesh, AQuadraticSolidGroupGetsTwentyNodeBricks) {
+  const Fill f(annulus);
+  hxtest::Partrun plain;
+  ASSERT_EQ(plain.run(quadsolid + "endpart\nmerge\n"), -1) << plain.out;
+  const hxint base = mesh.nnode;
+  ASSERT_EQ(mesh.nbrick20, 72);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(quadsolid + quadhole + " ;\nendpart\nmerge\n"), -1) << r.out;
+  EXPECT_EQ(r.out.find("cannot be meshed"), std::string::npos) << r.out;
+  // 72 elements less the 18 of the hole; 12 quads through two element layers.
+  EXPECT_EQ(mesh.nbrick20, 72 - 18 + 24);
+  // A layer of 12 outline points with their 12 mid-edge nodes (the part's),
+  // the 12 ring points, the 12 mid-points of the ring and the 12 nodes amid
+  // the radial edges: 36 new places in each of the 5 node layers.
+  ASSERT_EQ(mesh.nnode, base + 180);
+  for (hxint e = 55; e <= mesh.nbrick20; ++e) {
+    const std::vector<hxint> b = brick20(e);
+    double x[8], y[8], z[8];
+    for (int c = 0; c < 8; ++c) {
+      const auto n = static_cast<std::size_t>(b[static_cast<std::size_t>(c)]);
+      x[c] = r.x[n], y[c] = r.y[n], z[c] = r.z[n];
+    }
+    EXPECT_GT(hexcentrejac(x, y, z), 0.0) << "brick " << e;
+    // Every mid-edge node amid its corners (the ring's between them on the
+    // circle).
+    static constexpr int edge[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                        {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (int m = 0; m < 12; ++m) {
+      const auto at = [&](int c) {
+        const auto n = static_cast<std::size_t>(b[static_cast<std::size_t>(c)]);
+        return Vec3{r.x[n], r.y[n], r.z[n]};
+      };
+      const Vec3 mid = at(8 + m), a = at(edge[m][0]), c = at(edge[m][1]);
+      EXPECT_LT(norm(mid - 0.5 * (a + c)), 0.05) << "brick " << e << " edge " << m;
+    }
+  }
+}
+
+TEST(Holemesh, AQuadraticFlatPartGetsEightNodeShells) {
+  const Fill f(annulus);
+  const std::string flat = "icfep\nsd 1 plan 0 0 0 0 0 1\nblock 1 7; 1 7; 1; 0 12; 0 12; 0;\n"
+                           "sf 1 1 1 2 2 1 sd 1\n";
+  hxtest::Partrun plain;
+  ASSERT_EQ(plain.run(flat + "endpart\nmerge\n"), -1) << plain.out;
+  const hxint base = mesh.nnode;
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(flat + "hole 1 1 1 2 2 1 5 5 0 0 0 1 0.3 inr 0.15 ;\nendpart\nmerge\n"), -1) << r.out;
+  // 36 elements less 9, 12 quads and a band of 12.
+  EXPECT_EQ(mesh.nshell8, 36 - 9 + 12 + 12);
+  // 36 new places of the layer; the band's 12 lines through corners of two
+  // steps and its 12 lines through mid-points of one.
+  EXPECT_EQ(mesh.nnode, base + 36 + 12 * 2 + 12 * 1);
+  for (hxint node = base + 37; node <= mesh.nnode; ++node)
+    EXPECT_LT(std::hypot(r.x[static_cast<std::size_t>(node)] - 5.0, r.y[static_cast<std::size_t>(node)] - 5.0),
+              0.3 - 1e-9)
+        << "band node " << node;
+}
+
 TEST(Holemesh, OutlinesAndRingsAgainstTheNormal) {
   const std::vector<Vec3> ccw{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   const std::vector<Vec3> cw{ccw.rbegin(), ccw.rend()};

@@ -1,7 +1,8 @@
-// The report of the hole commands against the hole table: an entry that
-// marks the hole made silences its command whatever the projections say,
-// one that marks it failed reports the region as the cause.
+// The report of the hole commands against the hole pieces: a piece in a
+// hole group silences its command whatever the projections say, one left
+// without a group reports the region as the cause.
 #include "partphase/holereport.h"
+#include "partphase/holemark.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,14 @@ TEST(Holereport, TheHoleTableDecides) {
   hxtest::emptystore();
   const hxint made = hole(0.25), failed = hole(0.5), unlisted = hole(0.75);
   (void)unlisted;
-  waensure(wa::holepiece, 2 * 34);
-  wasetint(wa::holepiece, 18, made);
-  wasetint(wa::holepiece, 19, 1);
-  wasetint(wa::holepiece, 34 + 18, failed);
-  wasetint(wa::holepiece, 34 + 19, 0);
+  partphase::holestate = Holestate{};
+  Holepiece p;
+  p.seq = made;
+  p.group = 1;
+  partphase::holestate.pieces.push_back(p);
+  p.seq = failed;
+  p.group = 0;
+  partphase::holestate.pieces.push_back(p);
   int status = 0;
   setguiflag(0);  // messages to the terminal output only
   const std::vector<std::string> out = hxtest::capturestdout(
