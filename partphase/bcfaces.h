@@ -34,7 +34,7 @@ bool clipregion(hxint r[6], hxint inblock[6], const hxint box[6], const hxint tr
 void bcfamilycount(hxint code, hxint s);
 void bcslavenode(hxint node, bool full);
 void bctocartesian(double* x, double* y, double* z, hxint n);
-// The region of the list-16 record in the buffer (full indices, each pair
+// The region of the record in the buffer (full indices, each pair
 // ascending); false when it cannot be made full.
 bool bcrecordregion(hxint r[6]);
 // A sliding interface's number moved by the interface offset of the

@@ -12,10 +12,12 @@
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "part/xfstack.h"
+#include "partphase/bcfaces.h"
 #include "partphase/buildstate.h"
 #include "partphase/centroids.h"
 #include "partphase/exprnodeconds.h"
 #include "partphase/faceselect.h"
+#include "partphase/trnodefile.h"
 
 namespace hx {
 
@@ -82,6 +84,19 @@ void eachface(const Nodegrid& g, const hxint r[6], F f) {
 
 constexpr hxint flowkind = -24;
 
+// The flow boundary of the "cfc" record in the buffer on the face of
+// corners c of element e, its face f.
+void flowput(const hxint c[4], hxint e, hxint f) {
+  hxint rec[17] = {c[0], c[1], c[2], c[3], flowkind, pb(Cfcw::option)};
+  for (int q = 0; q < 3; ++q) rec[6 + q] = pb(Iword{Cfcw::values.n + q});
+  rec[9] = pb(Cfcw::ident);
+  rec[10] = pb(Cfcw::ident + 1);
+  rec[15] = e;
+  rec[16] = f;
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec);
+}
+
 }  // namespace
 
 void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
@@ -95,17 +110,19 @@ void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
     eachface(g, r, [&](hxint i, hxint j, hxint k, const hxint f[3], const hxint (*)[3], const hxint at[4]) {
       const Faceelems fe = faceelems(map, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed);
       if (fe.e1 < 1) return;
-      hxint rec[17] = {};
-      for (int q = 0; q < 4; ++q) rec[q] = g.code(at[q]);
-      rec[4] = flowkind;
-      rec[5] = pb(Cfcw::option);
-      for (int q = 0; q < 3; ++q) rec[6 + q] = pb(Iword{Cfcw::values.n + q});
-      rec[9] = pb(Cfcw::ident);
-      rec[10] = pb(Cfcw::ident + 1);
-      rec[15] = fe.e1;
-      rec[16] = fe.f1;
-      scrfc4put(rec);
-      meshadd(&Meshcounts::nface4rec);
+      const hxint c[4] = {g.code(at[0]), g.code(at[1]), g.code(at[2]), g.code(at[3])};
+      flowput(c, fe.e1, fe.f1);
+    });
+  }
+}
+
+void trflowfaceconds(hxint n) {
+  if (n < 1 || !precany(Plist::cfc)) return;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::cfc)) {
+    hxint r[6];
+    if (!bcrecordregion(r)) continue;
+    trfaces(n, 1, [&](const Trface& t) {
+      if (t.elem > 0 && trfacein(r, t.box)) flowput(t.nodes, t.elem, t.face);
     });
   }
 }

@@ -18,5 +18,8 @@ void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient);
 // The flow boundary records (kind -24) of the block box, the corners in the
 // order of face4words.
 void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient);
+// The same on the solids' faces of the transition face file (n records)
+// that each region takes (in its plane, overlapping it where it runs).
+void trflowfaceconds(hxint n);
 
 }  // namespace hx

@@ -48,6 +48,7 @@
 #include "partphase/shellconds.h"
 #include "partphase/holemesh.h"
 #include "partphase/trbcfaces.h"
+#include "partphase/trelemconds.h"
 #include "partphase/shtosorecs.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
@@ -142,15 +143,15 @@ void finishsteps(const Nodegrid& g) {
   if (holemeshes.cut) holemesh(g);
   if (first) bbmasternodes(g);                                           // 12
   if (tr87 >= 1) {                                                       // 13-16: transitions
-    stepnotbuilt(Plist::epb, "element print blocks on transition elements");
-    stepnotbuilt(Plist::props, "heat generation on transition elements", Propw::kind, propkind::vhg);
-    stepnotbuilt(Plist::mdep, "momentum depositions on transition elements");
-    stepnotbuilt(Plist::vvhg, "functional element loads (\"vvhg\") on transition elements");
+    trcondprint(tr87);
+    trcondvhg(tr87);
+    trcondmdep(tr87);
+    trexprheatgen(tr87);
     stepnotbuilt(Plist::esets, "element sets of transition elements");
   }
   if (tr88 >= 1 || tr89 >= 1) trbcfaces(g, tr88, tr89);
   if (tr88 >= 1) stepnotbuilt(Plist::namregs, "named regions on transition faces");
-  if (tr88 >= 1) stepnotbuilt(Plist::cfc, "flow boundary faces (\"cfc\") on transition faces");
+  if (tr88 >= 1 && s == 1) trflowfaceconds(tr88);
   if (tr89 >= 1) {
     trnodecondfa(tr89, st.coordkind);
     sidbctrnodes(tr89);

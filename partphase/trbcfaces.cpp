@@ -32,19 +32,6 @@ const hxint novalue = std::bit_cast<hxint>(-3.16e18);
 
 hxint raw(hxint w) { return pb(Iword{w}); }
 
-// The face lies in the region's plane where the region is constant and
-// overlaps it with positive length where it runs.
-bool facein(const hxint r[6], const hxint t[6]) {
-  for (int d = 0; d < 3; ++d) {
-    if (r[d] == r[d + 3]) {
-      if (t[d] != r[d] || t[d + 3] != r[d]) return false;
-    } else if (std::max(r[d], t[d]) >= std::min(r[d + 3], t[d + 3])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The fractional position lies in the region, no tolerance.
 bool fracin(const Trnode& t, const hxint r[6]) {
   const double f[3] = {t.fi, t.fj, t.fk};
@@ -126,7 +113,7 @@ struct Step {
     const auto word = [&](hxint w) { return words[static_cast<std::size_t>(w)]; };
     std::vector<Trface> taken;
     trfaces(nfaces, s, [&](const Trface& t) {
-      if (facein(r, t.box)) taken.push_back(t);
+      if (trfacein(r, t.box)) taken.push_back(t);
     });
     for (const Trface& t : taken) {
       bcfamilycount(code, s);

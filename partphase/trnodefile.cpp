@@ -60,6 +60,17 @@ bool trfacesread(hxint n, hxint s, void (*f)(const Trface&, void*), void* ctx) {
       &c);
 }
 
+bool trfacein(const hxint r[6], const hxint t[6]) {
+  for (int d = 0; d < 3; ++d) {
+    if (r[d] == r[d + 3]) {
+      if (t[d] != r[d] || t[d + 3] != r[d]) return false;
+    } else if (std::max(r[d], t[d]) >= std::min(r[d + 3], t[d + 3])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool trnodein(const Trnode& t, const hxint box[6]) {
   const double f[3] = {t.fi, t.fj, t.fk};
   for (int d = 0; d < 3; ++d)

@@ -93,6 +93,11 @@ void trfaces(hxint n, hxint s, F f) {
       n, s, [](const Trface& t, void* c) { (*static_cast<F*>(c))(t); }, &f);
 }
 
+// The face box t lies in the region r: in its plane where r is constant,
+// overlapping it with positive length where r runs (full indices, each
+// pair ascending).
+bool trfacein(const hxint r[6], const hxint t[6]);
+
 // The node lies in the box (full indices): within 0.01 of its bounds in
 // every direction, the fractional index compared with each bound.
 bool trnodein(const Trnode& t, const hxint box[6]);

@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "part/meshcounts.h"
+#include "partphase/exprfaces.h"
 #include "partphase/trnodefile.h"
 #include "tests/support/partrecs.h"
 
@@ -126,6 +127,22 @@ TEST(Trbcfaces, FlippedFacesAndSlaveNodes) {
   scrncgetn(mesh.nnodecond, rec);
   EXPECT_EQ(rec[0], 911);
   EXPECT_EQ(rec[6], 43);
+}
+
+TEST(Trbcfaces, FlowBoundariesOnTheFacesOfTransitionSolids) {
+  hxtest::Partcmds r("cfc 1 1 3 3 3 3 zone7 wall");
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, 7, 6);   // a solid's face in the plane
+  writeface(1, 1, 2, 2, 3, -5, 1);  // a shell: never
+  writeface(3, 1, 4, 2, 3, 8, 6);   // touches the region's edge only
+  const hxint before = mesh.nface4rec;
+  trflowfaceconds(3);
+  const auto f = faces(before + 1);
+  ASSERT_EQ(f.size(), 1u) << r.out;
+  EXPECT_EQ(f[0][0], 901);
+  EXPECT_EQ(f[0][4], -24);
+  EXPECT_EQ(f[0][15], 7);
+  EXPECT_EQ(f[0][16], 6);
 }
 
 }  // namespace trbcfacestest
