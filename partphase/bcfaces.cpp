@@ -110,6 +110,7 @@ struct Step {
   const std::int64_t* xyz[3];
   hxint shellfound = 0, shellsign = 0;
   double shellpoint[3] = {};
+  bool l60 = false;  // the records are the boundary face groups of list 60
 
   hxint node(hxint i, hxint j, hxint k) const { return g.code(g.at(i, j, k)); }
   double pressure(hxint i, hxint j, hxint k) const {
@@ -230,7 +231,9 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
         Faceelems fe = faceelems(map, block, i, j, k, di, dj, dk, orient, s, xfstack.handed);
         if (f[2] == 0) kfaceflip(map, coords, s, i, j, k, kmax, fe);
         if (fe.e1 == 0) continue;
-        bcfamilycount(code, s);
+        // A face group whose material lies on its low side turns its face.
+        if (l60 && s == 1 && raw(Matsegw::side.n) > 0) std::swap(c[1], c[3]);
+        if (!l60) bcfamilycount(code, s);
         // The pressures at c1-c4 and m12-m41.
         double p[8] = {};
         if (pflag) {
@@ -291,6 +294,18 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
             }
           }
         }
+        if (l60 && s == 1 && xfstack.handed < 0.0) {
+          // A mirrored part: the corners reordered by the side.
+          if (side == 2 || side == 3) {
+            std::swap(c[0], c[3]);
+            std::swap(c[1], c[2]);
+          } else if (side == 4 || side == 5) {
+            std::swap(c[0], c[1]);
+            std::swap(c[2], c[3]);
+          } else {
+            std::swap(c[1], c[3]);
+          }
+        }
         const bool pressure = code == codepr;
         if (s == 1) {
           hxint rec[17] = {c[0], c[1], c[2], c[3], code, raw(Bcw::curve.n), raw(Bcw::value.n)};
@@ -328,7 +343,15 @@ void Step::record() {
   // The region within the block, which the slave nodes of a sliding
   // interface cover whole (the transition layers too).
   hxint inblock[6];
-  if (!clipregion(r, inblock, box, tr, s, code == codesi)) return;
+  if (!clipregion(r, inblock, box, tr, s, l60 || code == codesi)) return;
+  if (l60) {
+    // One constant direction: a direction the clipping closed counts as one.
+    const bool c3[3] = {r[0] == r[3], r[1] == r[4], r[2] == r[5]};
+    if (c3[0] + c3[1] + c3[2] != 1) return;
+    const hxint f[3] = {c3[0] ? 0 : 1, c3[1] ? 0 : 1, c3[2] ? 0 : 1};
+    faces(r, f, code, false);
+    return;
+  }
   if (code == codesi) bcsiface();
   const bool pflag = code == codepr && parmget(parm::partexprs) == 1 && pb(Bcw::value) == 0.0;
   const bool ci = r[0] == r[3], cj = r[1] == r[4], ck = r[2] == r[5];
@@ -375,9 +398,11 @@ bool clipregion(hxint r[6], hxint inblock[6], const hxint box[6], const hxint tr
   return true;
 }
 
-void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
-             hxint orient) {
-  if (!precany(Plist::bcs)) return;
+namespace {
+
+void facesteps(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
+               hxint orient, Plist list) {
+  if (!precany(list)) return;
   const std::int64_t* pramp = nullptr;
   if (parmget(parm::partexprs) == 1 && walen(wa::work71) >= 2 * genstate.nn)
     pramp = wordptr(wabase(wa::work71)) + genstate.nn;
@@ -390,11 +415,24 @@ void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const 
           Elemmap{{scratchstretch(0), scratchstretch(1), scratchstretch(2)}, g.ni, g.nj},
           pramp,
           {wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)), wordptr(wabase(wa::zcoord))}};
+  st.l60 = list == Plist::matsegs;
   if (block[0] == block[3] || block[1] == block[4] || block[2] == block[5]) {
     shellorient(block, st.shellfound, st.shellsign, st.shellpoint);
     if (st.shellfound == 0) st.shellsign = 0;
   }
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bcs)) st.record();
+  for ([[maybe_unused]] const Precitem item : precwalk(list)) st.record();
+}
+
+}  // namespace
+
+void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
+             hxint orient) {
+  facesteps(g, box, block, tr, orient, Plist::bcs);
+}
+
+void l60faces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
+              hxint orient) {
+  facesteps(g, box, block, tr, orient, Plist::matsegs);
 }
 
 }  // namespace hx

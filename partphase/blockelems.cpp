@@ -222,8 +222,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
       const int flatdir = box[2] == box[5] ? 3 : (box[1] == box[4] ? 2 : 1);
       if (s == 1) elcondprint(box, flatdir, genstate.mat);
       bcfaces(g, box, box, tr, orient);
-      if (codehas(code, Cap::triquadratic))
-        stepnotbuilt(Plist::matsegs, "material-boundary segments");
+      if (codehas(code, Cap::triquadratic)) l60faces(g, box, box, tr, orient);
     }
     // The block's wire-frame chains (the task blocks made their own).
     if (genstate.structured == 0) {

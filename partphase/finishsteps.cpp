@@ -62,7 +62,7 @@ void faceconds(const Nodegrid& g, const hxint face[6], const hxint block[6], con
                hxint orient) {
   bcfaces(g, face, block, flags, orient);
   const Outcode code = genstate.code;
-  if (codehas(code, Cap::triquadratic)) stepnotbuilt(Plist::matsegs, "material-boundary segments");
+  if (codehas(code, Cap::triquadratic)) l60faces(g, face, block, flags, orient);
 }
 
 }  // namespace
@@ -150,6 +150,7 @@ void finishsteps(const Nodegrid& g) {
     stepnotbuilt(Plist::esets, "element sets of transition elements");
   }
   if (tr88 >= 1 || tr89 >= 1) trbcfaces(g, tr88, tr89);
+  if (tr88 >= 1 && s == 1 && codehas(st.code, Cap::triquadratic)) trl60faces(tr88);
   if (tr88 >= 1) stepnotbuilt(Plist::namregs, "named regions on transition faces");
   if (tr88 >= 1 && s == 1) trflowfaceconds(tr88);
   if (tr89 >= 1) {

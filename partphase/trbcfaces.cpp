@@ -20,6 +20,7 @@
 #include "partphase/buildstate.h"
 #include "partphase/exprnodeconds.h"
 #include "partphase/feathooks.h"
+#include "partphase/matsegs.h"
 #include "partphase/trnodefile.h"
 
 namespace hx {
@@ -31,6 +32,29 @@ constexpr hxint prampkind = 7;
 const hxint novalue = std::bit_cast<hxint>(-3.16e18);
 
 hxint raw(hxint w) { return pb(Iword{w}); }
+
+// The corners c of transition face t turned by a record's "orpt" mode and
+// point (Cartesian): "flip" exchanges the second and the fourth, "+" and
+// "-" turn the face to (b, a, d, c) when it faces the wrong way; the values
+// v, when given, follow their corners. True when the face was turned.
+bool orientface(const Trface& t, hxint c[4], hxint* v, double mode, const double point[3]) {
+  if (mode == 2.0) {
+    std::swap(c[1], c[3]);
+    if (v != nullptr) std::swap(v[1], v[3]);
+    return true;
+  }
+  if (mode == 0.0) return false;
+  double x[3], y[3], z[3];
+  for (int q = 0; q < 3; ++q) x[q] = t.xyz[q][0], y[q] = t.xyz[q][1], z[q] = t.xyz[q][2];
+  bctocartesian(x, y, z, 3);
+  hxint turned = 0;
+  orienttri(x, y, z, c, point, static_cast<hxint>(mode), xfstack.handed, turned);
+  if (turned != 0 && v != nullptr) {
+    std::swap(v[0], v[1]);
+    std::swap(v[2], v[3]);
+  }
+  return turned != 0;
+}
 
 // The fractional position lies in the region, no tolerance.
 bool fracin(const Trnode& t, const hxint r[6]) {
@@ -148,24 +172,7 @@ struct Step {
       }
       if (!pressure)
         for (int q = 0; q < 4; ++q) values[q] = word(9 + q);
-      bool reversed = false;
-      if (mode == 2.0) {
-        std::swap(c[1], c[3]);
-        std::swap(values[1], values[3]);
-        reversed = true;
-      } else if (mode != 0.0) {
-        double x[3], y[3], z[3];
-        for (int q = 0; q < 3; ++q) x[q] = t.xyz[q][0], y[q] = t.xyz[q][1], z[q] = t.xyz[q][2];
-        bctocartesian(x, y, z, 3);
-        hxint turned = 0;
-        orienttri(x, y, z, c, point, static_cast<hxint>(mode), xfstack.handed, turned);
-        if (turned != 0) {
-          // (b, a, d, c): the values follow their corners.
-          std::swap(values[0], values[1]);
-          std::swap(values[2], values[3]);
-          reversed = true;
-        }
-      }
+      const bool reversed = orientface(t, c, values, mode, point);
       hxint rec[17] = {c[0], c[1], c[2], c[3], code, word(Bcw::curve.n), magnitude};
       for (int q = 0; q < 4; ++q) rec[7 + q] = values[q];
       rec[11] = word(18);
@@ -183,6 +190,44 @@ struct Step {
 };
 
 }  // namespace
+
+void trl60faces(hxint n) {
+  if (n < 1 || !precany(Plist::matsegs)) return;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::matsegs)) {
+    hxint r[6];
+    if (!bcrecordregion(r)) continue;
+    const hxint side = pb(Matsegw::side), code = pb(Matsegw::code);
+    const double mode = pb(Matsegw::orptmode);
+    double point[3] = {pb(Matsegw::orptpoint), pb(Matsegw::orptpoint + 1), pb(Matsegw::orptpoint + 2)};
+    bctocartesian(&point[0], &point[1], &point[2], 1);
+    hxint words[8];
+    for (int w = 0; w < 6; ++w) words[w] = raw(7 + w);
+    words[6] = raw(18);
+    words[7] = raw(19);
+    hxint written = 0;
+    trfaces(n, 1, [&](const Trface& t) {
+      if (!trfacein(r, t.box)) return;
+      // The face on the bound of the region that its side code names.
+      const hxint d = (side < 0 ? -side : side) - 1;
+      if (d >= 0 && d < 3 && t.box[d] != (side > 0 ? r[d] : r[d + 3])) return;
+      hxint c[4] = {t.nodes[0], t.nodes[1], t.nodes[2], t.nodes[3]};
+      const bool reversed = orientface(t, c, nullptr, mode, point);
+      const hxint fside = t.elem < 0 ? (reversed ? 2 : 1) : t.face;
+      if (fside == 1 || fside == 2 || fside == 5) std::swap(c[1], c[3]);
+      hxint rec[17] = {c[0], c[1], c[2], c[3], code};
+      for (int w = 0; w < 8; ++w) rec[5 + w] = words[w];
+      rec[15] = t.elem;
+      rec[16] = fside;
+      scrfc4put(rec);
+      meshadd(&Meshcounts::nface4rec);
+      ++written;
+    });
+    Segstats& st = partphase::l60stats.order[0];
+    st.elems += written;
+    st.perimeter += written;
+    st.maxelems = std::max(st.maxelems, written);
+  }
+}
 
 void trbcfaces(const Nodegrid& g, hxint nfaces, hxint nnodes) {
   if (!precany(Plist::bcs) || (nfaces < 1 && nnodes < 1)) return;

@@ -16,5 +16,11 @@ namespace hx {
 
 // nfaces and nnodes the records of the transition face and node files.
 void trbcfaces(const Nodegrid& g, hxint nfaces, hxint nnodes);
+// The boundary face groups of list 60 on the n transition faces of a linear
+// part: the faces that a record takes and that lie on the bound of its
+// region that its side code names, as face records of its code, oriented
+// by its "orpt" words, the corners of an element's faces 1, 2 and 5 in the
+// order c1, c4, c3, c2; the list-60 totals raised by the faces written.
+void trl60faces(hxint n);
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "partphase/matsegs.h"
 #include "tests/support/partrecs.h"
@@ -125,3 +126,32 @@ TEST(Matsegs, DeletedCellsAndOtherCodes) {
 }
 
 }  // namespace
+
+namespace l60facestest {
+
+using namespace hx;
+
+// The face groups of a block of 2 x 2 x 2 cells become its 24 outer faces:
+// face records of code -39 with the group's number, four a group, each
+// owned by a brick whose nodes its four are, every brick face once.
+TEST(Matsegs, TheFaceGroupsBecomeFaceRecords) {
+  hxtest::Partcmds r("", "mpact\nblock 1 3;1 3;1 3;0 1;0 1;0 1\n");
+  ASSERT_EQ(mesh.nbrick8, 8) << r.out;
+  std::vector<hxint> groups, owners;
+  for (hxint n = 1; n <= mesh.nface4rec; ++n) {
+    const std::vector<hxint> f = r.face4(n);
+    if (f[4] != -39) continue;
+    groups.push_back(f[5]);
+    owners.push_back(8 * f[15] + f[16]);
+    ASSERT_GE(f[15], 1);
+    const std::vector<hxint> b = r.brick8(f[15]);
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NE(std::find(b.begin(), b.begin() + 8, f[static_cast<std::size_t>(c)]), b.begin() + 8) << n;
+  }
+  ASSERT_EQ(groups.size(), 24u);
+  for (hxint g = 1; g <= 6; ++g) EXPECT_EQ(std::count(groups.begin(), groups.end(), g), 4) << g;
+  std::sort(owners.begin(), owners.end());
+  EXPECT_EQ(std::unique(owners.begin(), owners.end()), owners.end()) << "each brick face once";
+}
+
+}  // namespace l60facestest

@@ -145,4 +145,26 @@ TEST(Trbcfaces, FlowBoundariesOnTheFacesOfTransitionSolids) {
   EXPECT_EQ(f[0][16], 6);
 }
 
+TEST(Trbcfaces, FaceGroupsOnTransitionFacesOnTheirSide) {
+  // The six face groups of a block of 2 x 2 x 2 cells; the group of the
+  // bottom (k = 1, material above it) takes the transition face there,
+  // the group of the top none.
+  hxtest::Partcmds r("", "mpact\nblock 1 3;1 3;1 3;0 1;0 1;0 1\n");
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 1, 7, 5);
+  writeface(2, 2, 3, 3, 1, -8, 1);
+  const hxint before = mesh.nface4rec;
+  trl60faces(2);
+  const auto f = faces(before + 1);
+  ASSERT_EQ(f.size(), 2u) << r.out;
+  EXPECT_EQ((std::vector<hxint>(f[0].begin(), f[0].begin() + 6)),
+            (std::vector<hxint>{901, 904, 903, 902, -39, 5}))
+      << "a solid's face 5 goes c1, c4, c3, c2";
+  EXPECT_EQ(f[0][15], 7);
+  EXPECT_EQ(f[0][16], 5);
+  EXPECT_EQ((std::vector<hxint>(f[1].begin(), f[1].begin() + 4)), (std::vector<hxint>{901, 904, 903, 902}))
+      << "a shell's side 1 too";
+  EXPECT_EQ(f[1][16], 1);
+}
+
 }  // namespace trbcfacestest
