@@ -95,7 +95,6 @@ bool arricmd() {
   return false;
 }
 void planecmd() { notbuilt("boundary plane definitions are"); }
-void bsdcmd(hxint) { notbuilt("beam section options are"); }
 void vdcmd(hxint) { notbuilt("volume definitions are"); }
 void spdcmd(hxint) { notbuilt("spring and damper definitions are"); }
 void sidcmd(hxint) { notbuilt("sliding interface definitions are"); }

@@ -153,13 +153,58 @@ TEST(Defcmds, PairsReferencesParametersAndFiles) {
   defcmdsreset();
 }
 
+TEST(Featcmds, BeamSectionOptions) {
+  Session s;
+  featdefsreset();
+  const auto w = [](hxint n, hxint k) { return wareal(wa::beamxsect, 110 * (n - 1) + k); };
+  one(s, "bsd 1 sthi 0.5 tthi1 0.2 tthi2 0.3 carea 4 cablcid 2.5 ldp 7 ;");
+  EXPECT_EQ(w(1, 1), 0.5);
+  EXPECT_EQ(w(1, 2), 0.5);
+  EXPECT_EQ(w(1, 3), 0.2);
+  EXPECT_EQ(w(1, 4), 0.3);
+  EXPECT_EQ(w(1, 32), 4.0);
+  EXPECT_EQ(w(1, 33), 4.0);
+  EXPECT_EQ(w(1, 26), 3.0) << "a coordinate system's number rounded";
+  EXPECT_EQ(w(1, 19), 7.0);
+  EXPECT_EQ(w(1, 57), 0.0) << "named: a generic section";
+  EXPECT_EQ(w(1, 20), 0.0);
+  EXPECT_EQ(w(1, 21), -1.51) << "no list block";
+  EXPECT_EQ(w(1, 70), 0.0);
+  EXPECT_EQ(w(1, 5), -3.16e18) << "not set by the command";
+  one(s, "bsd 1 sthi1 -1");
+  EXPECT_TRUE(said(s, " error - beam thickness must be positive"));
+  EXPECT_EQ(w(1, 1), 0.5);
+  one(s, "bsd 1 sthi1 0 ;");
+  EXPECT_EQ(w(1, 1), 0.0) << "zero is a thickness";
+  one(s, "bsd 2 lsd 7 10 2 1 sref 0.5 ;");
+  EXPECT_EQ(w(2, 57), 30.0);
+  EXPECT_EQ(w(2, 80), 10.0);
+  EXPECT_EQ(w(2, 81), 10.0);
+  EXPECT_EQ(w(2, 82), 0.0) << "a trapezoid has no flange thickness";
+  EXPECT_EQ(w(2, 75), 2.0);
+  EXPECT_EQ(w(2, 84), 1.0);
+  EXPECT_EQ(w(2, 52), 0.5);
+  EXPECT_EQ(w(2, 54), 0.5);
+  one(s, "bsd 2 lsd 8");
+  EXPECT_TRUE(said(s, " error - illegal LSDYNA beam cross section type"));
+  EXPECT_EQ(w(2, 57), 30.0);
+  one(s, "bsd 1 sth 1 ;");
+  EXPECT_TRUE(said(s, " error - illegal beam section property option"));
+  one(s, "bsd 1 bna1 a 1 ;");
+  EXPECT_TRUE(said(s, " error - beam sections of the kind \"bna1\" are not built yet"));
+  featdefsreset();
+}
+
 TEST(Featcmds, RoomCountsAndStoredDefinitions) {
   Session s;
   featdefsreset();
-  one(s, "bsd 3 x ;");
+  one(s, "bsd 3 ;");
   EXPECT_EQ(featcounts.bsd, 3);
-  EXPECT_EQ(wareal(wa::beamxsect, 110 * 2 + 11), 0.0);
-  EXPECT_EQ(wareal(wa::beamxsect, 110 * 2 + 57), -1.51);
+  // Records 1 and 2 made, never named; record 3 named: a generic section.
+  EXPECT_EQ(wareal(wa::beamxsect, 110 * 1 + 11), 0.0);
+  EXPECT_EQ(wareal(wa::beamxsect, 110 * 1 + 57), -1.51);
+  EXPECT_EQ(wareal(wa::beamxsect, 110 * 1 + 1), -3.16e18);
+  EXPECT_EQ(wareal(wa::beamxsect, 110 * 2 + 57), 0.0);
   EXPECT_EQ(wareal(wa::beamxsect, 110 * 2 + 1), -3.16e18);
   one(s, "lcd 5 ;");
   EXPECT_EQ(nlcrv, 5);
