@@ -1,6 +1,8 @@
 // The element sets of a part: see elemsets.h.
 #include "partphase/elemsets.h"
 
+#include "partphase/trnodefile.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -125,6 +127,43 @@ void esetcollect() {
     pbregion(r);
     collect(tmpset(item.number), r);
   }
+}
+
+void esettrans(hxint n) {
+  if (n < 1 || !precany(Plist::esets)) return;
+  struct Region {
+    hxint set;
+    hxint lo[3], hi[3];
+    int runs;
+  };
+  std::vector<Region> regions;
+  for (const Precitem item : precwalk(Plist::esets)) {
+    if (!curregfull()) continue;
+    hxint r[6];
+    pbregion(r);
+    Region g{tmpset(item.number), {}, {}, 0};
+    for (int d = 0; d < 3; ++d) {
+      g.lo[d] = std::min(r[d], r[d + 3]);
+      g.hi[d] = std::max(r[d], r[d + 3]);
+      g.runs += g.lo[d] != g.hi[d] ? 1 : 0;
+    }
+    regions.push_back(g);
+  }
+  trelems(n, [&](const Trelem& t) {
+    const int nodes = t.elem < 0 ? 4 : 8;
+    for (const Region& g : regions) {
+      int count = 0;
+      for (int q = 0; q < nodes; ++q) {
+        bool in = true;
+        for (int d = 0; d < 3; ++d) {
+          const double f = t.nodefrac[8 * d + q];
+          in = in && static_cast<double>(g.lo[d]) <= f && f <= static_cast<double>(g.hi[d]);
+        }
+        count += in ? 1 : 0;
+      }
+      if (count >= (1 << g.runs)) esetadd(g.set, t.elem < 0 ? 1 : 2, t.elem < 0 ? -t.elem : t.elem, 1);
+    }
+  });
 }
 
 void esetbeam(const hxint a[3], const hxint b[3], hxint kind, hxint elem) {

@@ -13,6 +13,11 @@ namespace hx {
 
 // The shells and bricks of the element map of the part's build.
 void esetcollect();
+// The elements of the transition element file (n records) join the
+// temporary set of each command whose region holds at least 2^d of their
+// nodes' fractional positions (d the directions in which the region runs;
+// no tolerance): a shell as kind 1, a brick as kind 2.
+void esettrans(hxint n);
 // A beam element of kind 5 (2 nodes) or 6 (3 nodes) from full index a to
 // b joins the temporary set of each command whose region holds both its
 // ends, or one of them for a region of one index.

@@ -147,7 +147,7 @@ void finishsteps(const Nodegrid& g) {
     trcondvhg(tr87);
     trcondmdep(tr87);
     trexprheatgen(tr87);
-    stepnotbuilt(Plist::esets, "element sets of transition elements");
+    esettrans(tr87);
   }
   if (tr88 >= 1 || tr89 >= 1) trbcfaces(g, tr88, tr89);
   if (tr88 >= 1 && s == 1 && codehas(st.code, Cap::triquadratic)) trl60faces(tr88);

@@ -10,6 +10,9 @@
 #include "core/scratchrec.h"
 #include "core/units.h"
 #include "part/meshcounts.h"
+#include "partphase/elemsets.h"
+#include "partphase/namedsets.h"
+#include "partphase/nodesets.h"
 #include "partphase/trnodefile.h"
 #include "tests/support/partrecs.h"
 
@@ -89,6 +92,40 @@ TEST(Trelemconds, RegionsTakeBricksAndShellsByTheirShape) {
   EXPECT_EQ(c[6][0], -13);
   EXPECT_EQ(c[6][8], 13);
   EXPECT_EQ(std::bit_cast<double>(c[6][2]), 30.5);
+}
+
+TEST(Trelemconds, ElementSetsTakeTransitionElementsByTheirNodes) {
+  hxtest::Partcmds r("eset 1 1 1 2 2 2 or vol\neset 1 1 3 3 3 3 or top");
+  ASSERT_EQ(unitrewind(trelemunit), 0);
+  // A brick with its eight nodes in the volume (1..2)^3, one with four of
+  // them on the face k = 3, a shell on that face and a shell with three of
+  // its nodes on it.
+  const auto put = [](hxint elem, const double (&f)[3][8]) {
+    Trelem t{};
+    t.elem = elem;
+    for (int d = 0; d < 3; ++d)
+      for (int q = 0; q < 8; ++q) t.nodefrac[8 * d + q] = f[d][q];
+    ASSERT_EQ(unitwritebin(trelemunit, &t, sizeof t), 0);
+  };
+  put(21, {{1, 2, 2, 1, 1, 2, 2, 1}, {1, 1, 2, 2, 1, 1, 2, 2}, {1, 1, 1, 1, 2, 2, 2, 2}});
+  put(22, {{1, 2, 2, 1, 1, 2, 2, 1}, {1, 1, 2, 2, 1, 1, 2, 2}, {2, 2, 2, 2, 3, 3, 3, 3}});
+  put(-23, {{1, 2, 2, 1}, {1, 1, 2, 2}, {3, 3, 3, 3}});
+  put(-24, {{1, 2, 2, 1}, {1, 1, 2, 2}, {3, 3, 3, 2.5}});
+  const auto sets = hxtest::records(Plist::esets);
+  ASSERT_EQ(sets.size(), 2u) << r.out;
+  hxint vol = 0, top = 0;
+  esetfind(nsettmpname(sets[0].seq), vol);
+  esetfind(nsettmpname(sets[1].seq), top);
+  esetempty(vol, 0);
+  esetempty(top, 0);
+  esettrans(4);
+  hxint c[esetkinds];
+  esetcount(vol, c);
+  EXPECT_EQ((std::vector<hxint>(c, c + 2)), (std::vector<hxint>{0, 1})) << "the brick inside, no shell";
+  esetcount(top, c);
+  EXPECT_EQ((std::vector<hxint>(c, c + 2)), (std::vector<hxint>{1, 1})) << "the shell and the brick on it";
+  esetempty(vol, 0);
+  esetempty(top, 0);
 }
 
 }  // namespace trelemcondstest
