@@ -22,6 +22,7 @@
 #include "partphase/nodesets.h"
 #include "partphase/numbering.h"
 #include "partphase/orientremap.h"
+#include "partphase/trnodefile.h"
 
 namespace hx {
 
@@ -179,8 +180,45 @@ std::vector<Member> members(hxint n, hxint k) {
 
 }  // namespace
 
+void fsettrans(hxint n) {
+  if (n < 1 || !precany(Plist::fsets)) return;
+  const hxint s = idxtab.nodestep;
+  for (const Precitem item : precwalk(Plist::fsets)) {
+    if (!curregfull()) continue;
+    const double mode = pb(Fsetw::orptmode);
+    double point[3] = {};
+    if (mode != 0.0)
+      for (int d = 0; d < 3; ++d) point[d] = pb(Fsetw::orptpoint + d);
+    hxint r[6];
+    pbregion(r);
+    int constant = 0;
+    for (int d = 0; d < 3; ++d) {
+      if (r[d] > r[d + 3]) std::swap(r[d], r[d + 3]);
+      constant += r[d] == r[d + 3] ? 1 : 0;
+    }
+    if (constant != 1) continue;
+    const hxint t = tmpset(item.number);
+    trfaces(n, s, [&](const Trface& f) {
+      if (f.elem == 0 || !trfacein(r, f.box)) return;
+      hxint nodes[9] = {};
+      std::copy(f.nodes, f.nodes + (s == 1 ? 4 : 8), nodes);
+      if (s == 2) nodes[8] = f.centre;
+      hxint turned = 0;
+      if (mode != 0.0) {
+        double x[4], y[4], z[4];
+        for (int q = 0; q < 4; ++q) x[q] = f.xyz[q][0], y[q] = f.xyz[q][1], z[q] = f.xyz[q][2];
+        turned = orient(nodes, x, y, z, mode, point, s);
+      }
+      if (f.elem > 0)
+        fsetadd(t, s == 1 ? 2 : 4, 8 * f.elem + f.face, 0, 1, nodes);
+      else
+        fsetadd(t, s == 1 ? 1 : 3, 2 * (-f.elem) + turned, 0, 1, nodes);
+    });
+  }
+}
+
 void fsetcollect(hxint ntrans) {
-  (void)ntrans;  // the transition faces: the driver says they are not built yet
+  fsettrans(ntrans);
   if (!precany(Plist::fsets)) return;
   for (const Precitem item : precwalk(Plist::fsets)) {
     if (!curregfull()) continue;

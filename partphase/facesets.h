@@ -17,6 +17,11 @@ namespace hx {
 // The faces of every record into its temporary set; ntrans the records of
 // the part's transition face file.
 void fsetcollect(hxint ntrans);
+// The faces of the transition face file (n records) that each record's
+// face region takes (in its plane, overlapping it where it runs): a
+// solid's face by its element and face number, a shell's by its element
+// and its turn by the record's orientation.
+void fsettrans(hxint n);
 // The set operators of the part's commands, each on the first record of
 // its command; the temporary sets emptied.
 void fsetapply();

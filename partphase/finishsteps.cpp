@@ -132,7 +132,6 @@ void finishsteps(const Nodegrid& g) {
   }
   xsectcond();                                                           // 4
   fsetcollect(tr88);                                                     // 5
-  if (tr88 >= 1) stepnotbuilt(Plist::fsets, "face sets on transition faces");
   esetcollect();                                                         // 6
   if (s == 1)                                                            // 8
     for (int section = 1; section <= 3; ++section) chzcond(section);

@@ -16,6 +16,9 @@
 #include "core/units.h"
 #include "part/meshcounts.h"
 #include "partphase/exprfaces.h"
+#include "partphase/facesets.h"
+#include "partphase/namedsets.h"
+#include "partphase/nodesets.h"
 #include "partphase/trnodefile.h"
 #include "tests/support/partrecs.h"
 
@@ -165,6 +168,26 @@ TEST(Trbcfaces, FaceGroupsOnTransitionFacesOnTheirSide) {
   EXPECT_EQ((std::vector<hxint>(f[1].begin(), f[1].begin() + 4)), (std::vector<hxint>{901, 904, 903, 902}))
       << "a shell's side 1 too";
   EXPECT_EQ(f[1][16], 1);
+}
+
+TEST(Trbcfaces, FaceSetsTakeTransitionFaces) {
+  hxtest::Partcmds r("fset 1 1 3 3 3 3 or top");
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, 7, 6);   // a solid's face: key 8 e + face
+  writeface(1, 1, 2, 2, 3, -5, 1);  // a shell's: key 2 e, not turned
+  writeface(1, 1, 2, 2, 2, 9, 6);   // another plane
+  const auto sets = hxtest::records(Plist::fsets);
+  ASSERT_EQ(sets.size(), 1u) << r.out;
+  hxint t = 0;
+  fsetfind(nsettmpname(sets[0].seq), t);
+  fsetempty(t, 0);
+  fsettrans(3);
+  hxint c[fsetkinds];
+  fsetkindcount(t, c);
+  EXPECT_EQ((std::vector<hxint>(c, c + 2)), (std::vector<hxint>{1, 1}));
+  EXPECT_EQ(fsetmiss(t, 2, 8 * 7 + 6, 0, 1), 0);
+  EXPECT_EQ(fsetmiss(t, 1, 2 * 5, 0, 1), 0);
+  fsetempty(t, 0);
 }
 
 }  // namespace trbcfacestest
