@@ -371,11 +371,14 @@ void bbunmap(const Bbside& B, int o, const hxint n[3], hxint& t1, hxint& t2) {
   t2 = bbswap[o] ? u1 : u2;
 }
 
-bool samepoint(const Nodegrid& g, const hxint a[3], const hxint b[3]) {
+// Two nodes at one place: each coordinate within 1e-6 of the larger of
+// the two and of ref, the size of the coordinates of the side they lie on
+// (so that a coordinate of 0 meets one that is 0 but for rounding).
+bool samepoint(const Nodegrid& g, const hxint a[3], const hxint b[3], double ref) {
   const hxint pa = g.at(a[0], a[1], a[2]), pb = g.at(b[0], b[1], b[2]);
   for (int c = 0; c < 3; ++c) {
     const double u = g.get(c, pa), v = g.get(c, pb);
-    if (std::fabs(u - v) > 1e-6 * std::max(std::fabs(u), std::fabs(v))) return false;
+    if (std::fabs(u - v) > 1e-6 * std::max({std::fabs(u), std::fabs(v), ref})) return false;
   }
   return true;
 }
@@ -388,16 +391,25 @@ int bborient(const Nodegrid& g, const Bbside& A, const Bbside& B, hxint flag) {
   if (flag >= 1 && flag <= 8) {
     o = static_cast<int>(flag - 1);
   } else {
+    auto corner = [&](int c, hxint a[3]) {
+      a[A.c] = A.b[A.c];
+      a[A.d1] = A.b[A.d1] + (c == 1 || c == 2 ? A.e1 : 0);
+      a[A.d2] = A.b[A.d2] + (c >= 2 ? A.e2 : 0);
+    };
+    double ref = 0.0;
+    for (int c = 0; c < 4; ++c) {
+      hxint a[3];
+      corner(c, a);
+      const hxint p = g.at(a[0], a[1], a[2]);
+      for (int x = 0; x < 3; ++x) ref = std::max(ref, std::fabs(g.get(x, p)));
+    }
     for (int q = 0; q < 8 && o < 0; ++q) {
       bool all = true;
       for (int c = 0; c < 4 && all; ++c) {
-        const hxint t1 = c == 1 || c == 2 ? A.e1 : 0, t2 = c >= 2 ? A.e2 : 0;
         hxint a[3], b[3];
-        a[A.c] = A.b[A.c];
-        a[A.d1] = A.b[A.d1] + t1;
-        a[A.d2] = A.b[A.d2] + t2;
-        bbmap(A, B, q, t1, t2, b);
-        all = samepoint(g, a, b);
+        corner(c, a);
+        bbmap(A, B, q, c == 1 || c == 2 ? A.e1 : 0, c >= 2 ? A.e2 : 0, b);
+        all = samepoint(g, a, b, ref);
       }
       if (all) o = q;
     }

@@ -435,23 +435,32 @@ TEST_F(Faceseambb, AGluedFaceMeetsItselfAcrossTheInterfaceInTheMatchingOrientati
     bool mirrored;
     hxint flag;
     bool apart;
+    bool nearzero;  // a corner at z = 0 met by a computed 1e-17
     std::vector<Seamitem> want;
   } cases[] = {
-      {false, 0, false, {straight}},
-      {true, 0, false, {mirror}},
+      {false, 0, false, false, {straight}},
+      {true, 0, false, false, {mirror}},
       // Sides apart: a seam only by the mapping word (8: the first
       // direction reversed), whatever the positions.
-      {false, 0, true, {}},
-      {false, 8, true, {mirror}},
+      {false, 0, true, false, {}},
+      {false, 8, true, false, {mirror}},
+      // Corners coincide to within the side's size, also where a
+      // coordinate is zero on one side and a rounding away from it on the
+      // other.
+      {false, 0, false, true, {straight}},
   };
   for (const auto& c : cases) {
     hxtest::emptystore();
     place(c.mirrored);
     if (c.apart) grid.g.set(0, grid.g.at(4, 1, 1), -99.0);
+    if (c.nearzero) {
+      grid.g.set(2, grid.g.at(1, 1, 1), 0.0);
+      grid.g.set(2, grid.g.at(4, 1, 1), 1e-17);
+    }
     pair({4, 1, 1, 4, 3, 2}, {1, 1, 1, 1, 3, 2}, c.flag);
     std::vector<Seamitem> items = {straight};
     seamsfrombb(grid.g, faces, items);
-    ASSERT_EQ(items.size(), c.want.size()) << c.mirrored << c.flag;
+    ASSERT_EQ(items.size(), c.want.size()) << c.mirrored << c.flag << c.nearzero;
     for (std::size_t q = 0; q < items.size(); ++q) {
       EXPECT_EQ(items[q].box1, c.want[q].box1);
       EXPECT_EQ(items[q].box2, c.want[q].box2);
