@@ -26,10 +26,6 @@ inline const Mrgsel& mrgsel = merge::mrgsel;
 
 void selword(Wordview word);
 
-// Whether an interface kind is one of those the words for all interfaces
-// change: 0, or positive with remainder 1 by 10.
-bool bballkind(hxint kind);
-
 // The per-run reset of the state of this file (registered at start-up by
 // merge/hooks).
 void selwordsreset();

@@ -9,7 +9,10 @@
 #include "core/textfmt.h"
 #include "geometry/surfextent.h"
 #include "graphics/dispsel.h"
+#include "graphics/drawset.h"
+#include "graphics/picout.h"
 #include "graphics/projpart.h"
+#include "graphics/showwords.h"
 #include "graphics/viewedit.h"
 #include "graphics/viewstate.h"
 #include "input/cmdwords.h"
@@ -196,6 +199,66 @@ void listword(const char* w, bool, bool) {
   raise2();
 }
 
+// "dcd", "acd", "rcd", "dacd", "racd": one 3D curve, or every one, shown
+// or hidden.
+void curveword(const char* w, bool, bool) {
+  if (curveshow(wv(w), " error - 3D curve not defined") != Shown::nothing) raise2();
+}
+// "dsd", "asd", "rsd", "dasd", "rasd": the surfaces marked to be shown are
+// placed in the picture.
+void surfword(const char* w, bool, bool) {
+  const Shown s = surfshow(wv(w), " error - surface definition number must br positive");
+  if (s == Shown::shown) surfextentshown();
+  if (s != Shown::nothing) raise2();
+}
+// "m", "dm", "am", "rm", "dam", "ram": the materials whose elements the
+// pictures show.
+void matword(const char* w, bool, bool) {
+  (void)matshow(wv(w), " material number:");
+  raise2();
+}
+
+// One option of "labels" or "mlabs" (" labels option:"): a label kind
+// appended to the label list, "off" the list emptied; -1 after ";" or at
+// the end of the input, 1 after an illegal option (no redraw then), else 0.
+hxint labelopt() {
+  static constexpr Wordcode<hxint> kinds[] = {{"sd", 47},     {"sdpt", 48}, {"se", 49},
+                                              {"sdedge", 49}, {"crv", 51},  {"crvpt", 53},
+                                              {"parts", 57},  {"bb", 77}};
+  char w[8];
+  if (readword(" labels option:", w) != Status::ok || wordis(w, ";")) return -1;
+  if (wordis(w, "off")) {
+    displistclear();
+    return 0;
+  }
+  if (const hxint k = wordcode(w, kinds); k != 0) {
+    if (!displistadd(k, nullptr)) putmsgtext(" warning - the label list is full: the label is left out");
+    return 0;
+  }
+  inputerrtext(" error - illegal label option", 1);
+  partphase::partloop.redrawmode = 0;
+  return 1;
+}
+// "la", "labels": the list made again from one option, then a redraw;
+// "mlabs": from every option up to ";", without a redraw.
+void labelword(const char* w, bool, bool) {
+  displistclear();
+  if (!wordis(w, "mlabs")) {
+    raise2();
+    (void)labelopt();
+    return;
+  }
+  while (labelopt() == 0) {
+  }
+}
+
+// "postscri": the family of the PostScript picture files.
+void psword(const char*, bool, bool) { postscricmd(); }
+// The block-boundary interfaces shown and hidden.
+void bbword(const char* w, bool, bool) {
+  if (bbshow(wv(w)) != Shown::nothing) redraw1();
+}
+
 constexpr Viewword viewwords[] = {
     {"scal", scaleword},   {"scale", scaleword},  {"xscl", scaleword},   {"xscale", scaleword},
     {"yscl", scaleword},   {"yscale", scaleword}, {"zscl", scaleword},   {"zscale", scaleword},
@@ -208,7 +271,14 @@ constexpr Viewword viewwords[] = {
     {"aps", listword},     {"rps", listword},     {"dms", listword},     {"ams", listword},
     {"rms", listword},     {"dsds", listword},    {"asds", listword},    {"rsds", listword},
     {"dcds", listword},    {"acds", listword},    {"rcds", listword},    {"cdinfo", infoword},
-    {"sdinfo", infoword},
+    {"sdinfo", infoword},  {"dcd", curveword},    {"acd", curveword},    {"rcd", curveword},
+    {"dacd", curveword},   {"racd", curveword},   {"dsd", surfword},     {"asd", surfword},
+    {"rsd", surfword},     {"dasd", surfword},    {"rasd", surfword},    {"dbb", bbword},
+    {"abb", bbword},       {"rbb", bbword},       {"dabb", bbword},      {"rabb", bbword},
+    {"dbbs", bbword},      {"abbs", bbword},      {"rbbs", bbword},      {"postscri", psword},
+    {"m", matword},        {"dm", matword},       {"am", matword},       {"rm", matword},
+    {"dam", matword},      {"ram", matword},      {"la", labelword},     {"labels", labelword},
+    {"mlabs", labelword},
 };
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(Keywordtables, PartPhase) {
     }
   }
   // The picture words and the words not built yet, every one fed.
-  EXPECT_GT(fed, 40);
+  EXPECT_GT(fed, 10);
   walk(blockpart, w, "endpart\n");
 }
 

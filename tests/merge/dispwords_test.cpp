@@ -17,6 +17,7 @@
 #include "graphics/lighting.h"
 #include "graphics/picout.h"
 #include "graphics/setoption.h"
+#include "graphics/showwords.h"
 #include "merge/dispwords.h"
 #include "merge/selwords.h"
 #include "part/bbstore.h"
