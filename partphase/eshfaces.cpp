@@ -30,21 +30,22 @@ struct Esh {
   hxint form;
 };
 
-// The four corner positions of the element face at (i, j, k) with extents
-// (di, dj, dk), one of them 0: the first edge along the direction after the
-// normal in the cycle i, j, k.
-void corners(const Nodegrid& g, hxint i, hxint j, hxint k, hxint di, hxint dj, hxint dk,
-             hxint p[4]) {
-  if (di == 0) {
-    p[0] = g.at(i, j, k), p[1] = g.at(i, j + dj, k), p[2] = g.at(i, j + dj, k + dk),
-    p[3] = g.at(i, j, k + dk);
-  } else if (dj == 0) {
-    p[0] = g.at(i, j, k), p[1] = g.at(i, j, k + dk), p[2] = g.at(i + di, j, k + dk),
-    p[3] = g.at(i + di, j, k);
-  } else {
-    p[0] = g.at(i, j, k), p[1] = g.at(i + di, j, k), p[2] = g.at(i + di, j + dj, k),
-    p[3] = g.at(i, j + dj, k);
-  }
+// The positions of the element face at (i, j, k) with extents (di, dj,
+// dk), one of them 0, at node step n: its four corners, the first edge along
+// the direction after the normal in the cycle i, j, k, and with n = 2 the
+// mid-side nodes of the edges 1-2, 2-3, 3-4 and 4-1 in p[4] to p[7].
+void corners(const Nodegrid& g, hxint i, hxint j, hxint k, hxint di, hxint dj, hxint dk, hxint n,
+             hxint p[8]) {
+  // The two directions along the face, in the cycle after the normal.
+  hxint a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+  if (di == 0) a[1] = dj, b[2] = dk;
+  else if (dj == 0) a[2] = dk, b[0] = di;
+  else a[0] = di, b[1] = dj;
+  const auto at = [&](hxint u, hxint v) {
+    return g.at(i + u * a[0] + v * b[0], j + u * a[1] + v * b[1], k + u * a[2] + v * b[2]);
+  };
+  p[0] = at(0, 0), p[1] = at(n, 0), p[2] = at(n, n), p[3] = at(0, n);
+  if (n == 2) p[4] = at(1, 0), p[5] = at(2, 1), p[6] = at(1, 2), p[7] = at(0, 1);
 }
 
 void shells(const Nodegrid& g, const Esh& e) {
@@ -65,22 +66,27 @@ void shells(const Nodegrid& g, const Esh& e) {
         hxint f[6];
         trsideflags(box, f);
         if (f[0] == 2 || f[2] == 2 || f[4] == 2) continue;
-        const hxint i0 = std::min(ia + f[0], ib), i1 = std::max(ia, ib - (1 + f[1]));
-        const hxint j0 = std::min(ja + f[2], jb), j1 = std::max(ja, jb - (1 + f[3]));
-        const hxint k0 = std::min(ka + f[4], kb), k1 = std::max(ka, kb - (1 + f[5]));
-        for (hxint i = i0; i <= i1; ++i)
-          for (hxint j = j0; j <= j1; ++j)
-            for (hxint k = k0; k <= k1; ++k) {
-              hxint p[4];
-              corners(g, i, j, k, di, dj, dk, p);
+        // The element rows, the rows beside a transitional interface left
+        // out.
+        const hxint n = idxtab.nodestep;
+        const hxint i0 = std::min(ia + n * f[0], ib), i1 = std::max(ia, ib - n * (1 + f[1]));
+        const hxint j0 = std::min(ja + n * f[2], jb), j1 = std::max(ja, jb - n * (1 + f[3]));
+        const hxint k0 = std::min(ka + n * f[4], kb), k1 = std::max(ka, kb - n * (1 + f[5]));
+        const int count = n == 2 ? 8 : 4;
+        for (hxint i = i0; i <= i1; i += n)
+          for (hxint j = j0; j <= j1; j += n)
+            for (hxint k = k0; k <= k1; k += n) {
+              hxint p[8];
+              corners(g, i, j, k, di, dj, dk, n, p);
               bool present = true;
-              for (const hxint q : p) {
-                const hxint w = g.code(q);
+              for (int q = 0; q < count; ++q) {
+                const hxint w = g.code(p[q]);
                 if (w < -99 || w == unsetnode) present = false;
               }
               if (!present) continue;
-              hxint c[4];
-              for (int q = 0; q < 4; ++q) c[q] = g.code(p[q]) > 0 ? g.code(p[q]) : numbernode(g, p[q]);
+              hxint c[8];
+              for (int q = 0; q < count; ++q)
+                c[q] = g.code(p[q]) > 0 ? g.code(p[q]) : numbernode(g, p[q]);
               double x[3], y[3], z[3];
               for (int q = 0; q < 3; ++q) {
                 x[q] = g.get(0, p[q]);
@@ -90,12 +96,23 @@ void shells(const Nodegrid& g, const Esh& e) {
               hxint turned = 0;
               if (e.mode != 0.0)
                 orienttri(x, y, z, c, e.point, static_cast<hxint>(e.mode), xfstack.handed, turned);
-              hxint rec[17] = {c[0], c[1], c[2], c[3], e.mat, 0};
-              for (int q = 0; q < 4; ++q) rec[6 + q] = std::bit_cast<hxint>(e.thick);
-              rec[14] = 4096;
-              scrfc4put(rec);
-              meshadd(&Meshcounts::nface4rec);
-              meshadd(&Meshcounts::nshell4);
+              if (n == 2) {
+                // A turned face keeps each mid-side node between its corners.
+                if (turned != 0) std::swap(c[5], c[7]);
+                hxint rec[26] = {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], 0, 0, e.mat};
+                for (int q = 0; q < 4; ++q) rec[11 + q] = std::bit_cast<hxint>(e.thick);
+                rec[19] = 4096;
+                scrfc8put(rec);
+                meshadd(&Meshcounts::nface8rec);
+                meshadd(&Meshcounts::nshell8);
+              } else {
+                hxint rec[17] = {c[0], c[1], c[2], c[3], e.mat, 0};
+                for (int q = 0; q < 4; ++q) rec[6 + q] = std::bit_cast<hxint>(e.thick);
+                rec[14] = 4096;
+                scrfc4put(rec);
+                meshadd(&Meshcounts::nface4rec);
+                meshadd(&Meshcounts::nshell4);
+              }
               if (e.mat > mesh.maxmat) meshset(&Meshcounts::maxmat, e.mat);
             }
       }
@@ -143,11 +160,6 @@ void eshfaces(const Nodegrid& g) {
     if (e.form == 2) {
       partnotbuilt(" error - embedded shells of variable thickness (\"vth\") are not built yet:"
                    " their commands are not applied");
-      continue;
-    }
-    if (idxtab.nodestep == 2) {
-      partnotbuilt(" error - embedded shells of quadratic parts are not built yet: their"
-                   " commands are not applied");
       continue;
     }
     // The walks of the transitional interfaces load the buffer: the

@@ -18,9 +18,10 @@ namespace hx {
 void trsideflags(const hxint b[6], hxint f[6]);
 // The shells of every recorded command of the part on the grid's element
 // faces: nodes not yet numbered are numbered first, faces with a node that
-// is not in the mesh are passed over, deleted block faces give none. The
-// variable thickness between two surfaces and the shells of quadratic
-// parts are not built: their commands are reported once a build.
+// is not in the mesh are passed over, deleted block faces give none; in a
+// quadratic part each shell has its four mid-side nodes (8-node faces).
+// The variable thickness between two surfaces is not built: its commands
+// are reported once a build.
 void eshfaces(const Nodegrid& g);
 
 }  // namespace hx

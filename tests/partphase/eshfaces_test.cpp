@@ -1,12 +1,16 @@
 // The embedded shells at "endpart": one shell record per element face of
 // the region, with the command's material and thickness; deleted block
-// faces give none, "vth" is reported as not built.
+// faces give none, "vth" is reported as not built; a quadratic part's
+// shells have 8 nodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/scratchrec.h"
 #include "part/meshcounts.h"
 #include "tests/support/partrecs.h"
 
@@ -38,6 +42,36 @@ TEST(Eshfaces, DeletedFacesAndVariableThickness) {
   hxtest::Partcmds v("sd 1 plan 0 0 0 0 0 1\nsd 2 plan 0 0 3 0 0 1\nesh 1 1 3 3 3 3 2 vth 1 2 ;");
   EXPECT_EQ(mesh.nshell4, 0) << v.out;
   EXPECT_NE(v.out.find("embedded shells of variable thickness"), std::string::npos) << v.out;
+}
+
+TEST(Eshfaces, QuadraticShellsHaveTheirMidNodes) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(std::string("quadratic\n") + hxtest::cube3 + "esh 1 1 3 3 3 3 2 0.5 ;\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  EXPECT_EQ(mesh.nshell4, 0);
+  ASSERT_EQ(mesh.nshell8, 4) << r.out;
+  ASSERT_EQ(mesh.nface8rec, 4);
+  for (hxint n = 1; n <= 4; ++n) {
+    std::vector<hxint> c(26);
+    scrfc8getn(n, c.data());
+    EXPECT_EQ(c[Fc8w::kind], 0);
+    EXPECT_EQ(c[Fc8w::mat], 2);
+    EXPECT_EQ(c[19], 4096);
+    for (int q = 0; q < 4; ++q) EXPECT_EQ(std::bit_cast<double>(c[11 + q]), 0.5);
+    // Corners on the top face, each mid-side node halfway between the two
+    // corners of its edge, the four corners of one element face (1 apart).
+    for (int q = 0; q < 4; ++q) {
+      const auto a = static_cast<std::size_t>(c[q]), b = static_cast<std::size_t>(c[(q + 1) % 4]),
+                 m = static_cast<std::size_t>(c[4 + q]);
+      ASSERT_LT(std::max({a, b, m}), r.x.size());
+      EXPECT_EQ(r.z[a], 2.0);
+      EXPECT_EQ(r.z[m], 2.0);
+      EXPECT_EQ(r.x[m], (r.x[a] + r.x[b]) / 2) << n << " " << q;
+      EXPECT_EQ(r.y[m], (r.y[a] + r.y[b]) / 2) << n << " " << q;
+      EXPECT_EQ(std::abs(r.x[a] - r.x[b]) + std::abs(r.y[a] - r.y[b]), 1.0) << n << " " << q;
+    }
+  }
 }
 
 }  // namespace
