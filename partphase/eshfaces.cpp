@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/elemgeom.h"
 #include "core/scratchrec.h"
+#include "core/vec3.h"
+#include "geometry/placeline.h"
 #include "geometry/orienttri.h"
 #include "part/delflags.h"
 #include "part/meshcounts.h"
-#include "part/notbuilt.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "part/precwords.h"
@@ -28,7 +30,26 @@ struct Esh {
   hxint mat;
   double thick;
   hxint form;
+  hxint surf[2];  // the two surfaces of a variable thickness ("vth")
 };
+
+// The thickness at the four corners of the face at positions p (in the
+// order of its nodes): the command's, or with "vth" the distance between
+// the two surfaces along the face's normal at each corner.
+void thickness(const Nodegrid& g, const Esh& e, const hxint p[4], double t[4]) {
+  for (int q = 0; q < 4; ++q) t[q] = e.thick;
+  if (e.form != 2) return;
+  double nrm[4][3];
+  if (genstate.coordkind == 2) cylcornorm(g.c[0], g.c[1], g.c[2], p, nrm);
+  else facecornorm(g.c[0], g.c[1], g.c[2], p, nrm);
+  for (int q = 0; q < 4; ++q) {
+    Pairpoints hits;
+    hxint status = 0;
+    t[q] = projsrfpairn(Vec3{g.get(0, p[q]), g.get(1, p[q]), g.get(2, p[q])},
+                        Vec3{nrm[q][0], nrm[q][1], nrm[q][2]}, e.surf[0], e.surf[1],
+                        genstate.lenscale, hits, status);
+  }
+}
 
 // The positions of the element face at (i, j, k) with extents (di, dj,
 // dk), one of them 0, at node step n: its four corners, the first edge along
@@ -96,18 +117,26 @@ void shells(const Nodegrid& g, const Esh& e) {
               hxint turned = 0;
               if (e.mode != 0.0)
                 orienttri(x, y, z, c, e.point, static_cast<hxint>(e.mode), xfstack.handed, turned);
+              // The corner positions in the order of the nodes.
+              hxint at[4] = {p[0], p[1], p[2], p[3]};
+              if (turned != 0) {
+                std::swap(at[0], at[1]);
+                std::swap(at[2], at[3]);
+              }
+              double t[4];
+              thickness(g, e, at, t);
               if (n == 2) {
                 // A turned face keeps each mid-side node between its corners.
                 if (turned != 0) std::swap(c[5], c[7]);
                 hxint rec[26] = {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], 0, 0, e.mat};
-                for (int q = 0; q < 4; ++q) rec[11 + q] = std::bit_cast<hxint>(e.thick);
+                for (int q = 0; q < 4; ++q) rec[11 + q] = std::bit_cast<hxint>(t[q]);
                 rec[19] = 4096;
                 scrfc8put(rec);
                 meshadd(&Meshcounts::nface8rec);
                 meshadd(&Meshcounts::nshell8);
               } else {
                 hxint rec[17] = {c[0], c[1], c[2], c[3], e.mat, 0};
-                for (int q = 0; q < 4; ++q) rec[6 + q] = std::bit_cast<hxint>(e.thick);
+                for (int q = 0; q < 4; ++q) rec[6 + q] = std::bit_cast<hxint>(t[q]);
                 rec[14] = 4096;
                 scrfc4put(rec);
                 meshadd(&Meshcounts::nface4rec);
@@ -157,11 +186,7 @@ void eshfaces(const Nodegrid& g) {
     e.mat = pb(Eshw::mat);
     e.thick = pb(Eshw::thick);
     e.form = pb(Eshw::form);
-    if (e.form == 2) {
-      partnotbuilt(" error - embedded shells of variable thickness (\"vth\") are not built yet:"
-                   " their commands are not applied");
-      continue;
-    }
+    for (int q = 0; q < 2; ++q) e.surf[q] = pb(Eshw::surfaces + q);
     // The walks of the transitional interfaces load the buffer: the
     // command's words are kept first.
     shells(g, e);

@@ -20,8 +20,8 @@ void trsideflags(const hxint b[6], hxint f[6]);
 // faces: nodes not yet numbered are numbered first, faces with a node that
 // is not in the mesh are passed over, deleted block faces give none; in a
 // quadratic part each shell has its four mid-side nodes (8-node faces).
-// The variable thickness between two surfaces is not built: its commands
-// are reported once a build.
+// With "vth" the thickness at each corner is the distance between the two
+// surfaces along the face's normal there.
 void eshfaces(const Nodegrid& g);
 
 }  // namespace hx

@@ -1,7 +1,7 @@
 // The embedded shells at "endpart": one shell record per element face of
 // the region, with the command's material and thickness; deleted block
-// faces give none, "vth" is reported as not built; a quadratic part's
-// shells have 8 nodes.
+// faces give none, "vth" takes the distance between two surfaces; a
+// quadratic part's shells have 8 nodes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,8 +40,22 @@ TEST(Eshfaces, DeletedFacesAndVariableThickness) {
   hxtest::Partcmds d("de 1 1 2 2 2 3\nesh 1 1 3 3 3 3 2 0.5 ;");
   EXPECT_EQ(mesh.nshell4, 3) << d.out;
   hxtest::Partcmds v("sd 1 plan 0 0 0 0 0 1\nsd 2 plan 0 0 3 0 0 1\nesh 1 1 3 3 3 3 2 vth 1 2 ;");
-  EXPECT_EQ(mesh.nshell4, 0) << v.out;
-  EXPECT_NE(v.out.find("embedded shells of variable thickness"), std::string::npos) << v.out;
+  // The top face z = 2 between the planes z = 0 and z = 3: 3 at every
+  // corner, along the corner normals.
+  ASSERT_EQ(mesh.nshell4, 4) << v.out;
+  for (hxint n = 1; n <= 4; ++n) {
+    const std::vector<hxint> f = v.face4(n);
+    for (int q = 0; q < 4; ++q) EXPECT_NEAR(std::bit_cast<double>(f[6 + q]), 3.0, 1e-9) << n << " " << q;
+  }
+  // Under the plane y + z = 3 each corner gets its own: 3 - y.
+  hxtest::Partcmds w("sd 1 plan 0 0 0 0 0 1\nsd 2 plan 0 0 3 0 1 1\nesh 1 1 3 3 3 3 2 vth 1 2 ;");
+  ASSERT_EQ(mesh.nshell4, 4) << w.out;
+  for (hxint n = 1; n <= 4; ++n) {
+    const std::vector<hxint> f = w.face4(n);
+    for (int q = 0; q < 4; ++q)
+      EXPECT_NEAR(std::bit_cast<double>(f[6 + q]), 3.0 - w.y[static_cast<std::size_t>(f[q])], 1e-6)
+          << n << " " << q;
+  }
 }
 
 TEST(Eshfaces, QuadraticShellsHaveTheirMidNodes) {
