@@ -135,6 +135,10 @@ void redrawpartmesh(hxint nodes) {
   s.plate = 0;
   s.partnodes = nodes;
 }
+void redrawplatemesh(hxint nodes) {
+  redrawpartmesh(nodes);
+  graphics::redrawstate.plate = 1;
+}
 void redrawpartdrawn(bool phys, bool comp) {
   Redrawstate& s = graphics::redrawstate;
   if (phys) s.partpicstate = 2;

@@ -46,6 +46,8 @@ inline const Redrawstate& redrawstate = graphics::redrawstate;
 // The open part's projection is made: a mesh of the given number of nodes
 // to show, drawn as a block part's (not a plate's).
 void redrawpartmesh(hxint nodes);
+// The same for a plate or disk part, drawn flat in its plane.
+void redrawplatemesh(hxint nodes);
 // The part pictures that "draw" made: the physical one, the computational
 // one (lines), or both.
 void redrawpartdrawn(bool phys, bool comp);

@@ -475,6 +475,25 @@ void viewfit(Box b, bool partphase) {
   }
 }
 
+void platefit(Box b) {
+  Viewstate& v = graphics::viewstate;
+  v.scenefit = b.hi[0] < b.lo[0] ? 1 : 0;
+  for (int a = 0; a < 2; ++a)
+    if (b.hi[a] < b.lo[a]) {
+      b.lo[a] = -1.0;
+      b.hi[a] = 1.0;
+    }
+  b.lo[2] = b.hi[2] = 0.0;
+  const double dx = (b.hi[0] - b.lo[0]) * v.axscale[0], dy = (b.hi[1] - b.lo[1]) * v.axscale[1];
+  const double s = dx * dx + dy * dy;
+  v.scale = s > 0.0 ? 1.0 / std::sqrt(s) : 1.0;
+  for (int a = 0; a < 3; ++a) {
+    v.scenemin[a] = b.lo[a];
+    v.scenemax[a] = b.hi[a];
+    v.centre[a] = 0.5 * (b.lo[a] + b.hi[a]);
+  }
+}
+
 void idxviewscale(double& scale, double centre[3]) {
   const double I = static_cast<double>(idxtab.nred[0]);
   const double J = static_cast<double>(idxtab.nred[1]);

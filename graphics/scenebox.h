@@ -106,6 +106,10 @@ void fsetnodeshookmissing(Hooknames& missing);
 // and 1 when it is 0: a single point away from the origin, whose +- 3.16e-18
 // rounds away).
 void viewfit(Box b, bool partphase);
+// The fit of a plate picture to its x-y box: an empty x range becomes -1 to
+// 1 (the scene marked empty), an empty y range too; the centre the middle,
+// the scale 1 / |(dx sx, dy sy)|; z 0.
+void platefit(Box b);
 // The scale and centre of the computational view from the open part's
 // reduced counts.
 void idxviewscale(double& scale, double centre[3]);

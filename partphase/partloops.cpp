@@ -467,6 +467,7 @@ void platepicture(const Chainentry& e, const char* word) {
     partsetting(word, true);
     return;
   }
+  if (platedisplay(word)) return;
   if (wordin(word, {"comp", "phys", "both"})) {
     (void)partdisplay(word);
     return;

@@ -59,6 +59,42 @@ void project(bool phys, bool comp) {
   redrawpartmesh(nn);
 }
 
+// The open plate projected flat for the physical window (work arrays 1
+// and 2 after the first N' words) and its index plane for the
+// computational window (work array 27).
+void projectplate(bool phys, bool comp) {
+  const hxint nn = std::max<hxint>(lastfulli(), 1) * std::max<hxint>(lastfullj(), 1);
+  const hxint np = nn + (nn & 1);
+  const hxint ni = std::max<hxint>(idxtab.nred[0], 1), nr = ni * std::max<hxint>(idxtab.nred[1], 1);
+  for (hxint a : {wa::xcoord, wa::ycoord}) waensuremin(a, 2 * np);
+  waensuremin(wa::piccoord, 3 * nr);
+  if (phys) {
+    const Partgrid g = openpartgrid();
+    platefit(platescenebox(g));
+    const Viewstate& v = viewstate;
+    projplate(openpartgrid(), Realout(wordptr(wabase(wa::ycoord)) + np),
+              Realout(wordptr(wabase(wa::xcoord)) + np), v.scenemin, v.scenemax, v.axscale, v.zoom);
+  }
+  if (comp) {
+    compviewfit();
+    double* b = reinterpret_cast<double*>(wordptr(wabase(wa::piccoord)));
+    for (hxint q = 0; q < 3 * nr; ++q) b[q] = 0.0;
+    projidx2d(ni, b, b + nr, compview.ascale, compview.zoom);
+  }
+  redrawplatemesh(nn);
+}
+
+// The wire frame of the open part (or plate) drawn in the windows chosen,
+// the edge maps made first from the faces that the face maps leave in.
+void drawnow(bool plate) {
+  regionedgemaps();
+  if (plate) projectplate(wins.physwin == 1, wins.compwin == 1);
+  else project(wins.physwin == 1, wins.compwin == 1);
+  redrawpartdrawn(wins.physwin == 1, wins.compwin == 1);
+  if (wins.physwin == 1) redrawpart("p");
+  if (wins.compwin == 1) redrawpart("c");
+}
+
 }  // namespace
 
 void partpicsetup() { viewfit(partscenebox(openpartgrid()), true); }
@@ -86,13 +122,13 @@ bool partdisplay(const char* word) {
     return true;
   }
   if (!draw) return partviewword(word, phys, comp);
-  if (!on) return true;
-  // The edge maps follow the faces that the face maps leave in.
-  regionedgemaps();
-  project(wins.physwin == 1, wins.compwin == 1);
-  redrawpartdrawn(wins.physwin == 1, wins.compwin == 1);
-  if (wins.physwin == 1) redrawpart("p");
-  if (wins.compwin == 1) redrawpart("c");
+  if (on) drawnow(false);
+  return true;
+}
+
+bool platedisplay(const char* word) {
+  if (!wordin(word, {"draw", "poor", "disp", "display"})) return false;
+  if (parmget(parm::noplot) == 0 && !gnogui()) drawnow(true);
   return true;
 }
 

@@ -16,6 +16,11 @@ void partpicsetup();
 // A picture word of the part loop: true when it was taken here.
 bool partdisplay(const char* word);
 
+// A drawing word of the plate loop ("draw", "poor", "disp", "display"),
+// the plate built already: its mesh flat in the physical window and its
+// index plane in the computational window, where pictures are drawn. True
+// when the word was taken here.
+bool platedisplay(const char* word);
 // Both windows receive the next part pictures.
 void partwinsboth();
 
