@@ -639,7 +639,7 @@ hxint readpoint(const char* prompt, bool plate, bool drawfirst) {
     }
     first = false;
     switch (dispatch(word, plate)) {
-      case Next::read: break;
+      case Next::read: partredraw(plate); break;
       case Next::leave: return 0;
       case Next::abort: return -1;
       case Next::restart: return restartcode;

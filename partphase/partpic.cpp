@@ -13,6 +13,7 @@
 #include "graphics/redraw.h"
 #include "graphics/scenebox.h"
 #include "graphics/viewstate.h"
+#include "input/tokens.h"
 #include "part/partidx.h"
 #include "part/partopts.h"
 #include "partphase/enddriver.h"
@@ -130,6 +131,15 @@ bool platedisplay(const char* word) {
   if (!wordin(word, {"draw", "poor", "disp", "display"})) return false;
   if (parmget(parm::noplot) == 0 && !gnogui()) drawnow(true);
   return true;
+}
+
+void partredraw(bool plate) {
+  hxint& r = partphase::partloop.redrawmode;
+  if (r == 0 || !lineused()) return;
+  r = 0;
+  if (parmget(parm::noplot) != 0 || gnogui()) return;
+  if (redrawstate.partpicstate != 2 && redrawstate.compkind != 2) return;
+  drawnow(plate);
 }
 
 void partwinsboth() { wins = Partwins{}; }

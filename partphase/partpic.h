@@ -21,6 +21,12 @@ bool partdisplay(const char* word);
 // index plane in the computational window, where pictures are drawn. True
 // when the word was taken here.
 bool platedisplay(const char* word);
+// The redraw that a view or setting word asked for (redrawmode), once the
+// last command of the input line has been handled: the wire frame drawn
+// last drawn again with the new settings. Nothing under "-nogui", with
+// pictures off or before the part's first drawing; the request is
+// cleared.
+void partredraw(bool plate);
 // Both windows receive the next part pictures.
 void partwinsboth();
 
