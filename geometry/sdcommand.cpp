@@ -252,7 +252,7 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
   return true;
 }
 
-void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool report) {
+void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool report, bool byname) {
   found = 0;
   hxint iv = 0, kind = 0;
   double rv = 0.0;
@@ -265,7 +265,8 @@ void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool repo
     named = !wordis(name, "(none)");
   }
   hxint n = 0;
-  if (readreal(numprompt, rv, n) != Status::ok) return;
+  if (byname ? readsurface(numprompt, n) != Status::ok : readreal(numprompt, rv, n) != Status::ok)
+    return;
   if (n < 1) {
     if (report) {
       inputerrtext(" error - surface definition number must be positive");

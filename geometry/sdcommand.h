@@ -68,7 +68,10 @@ void sdfacehookmissing(Hooknames& missing);
 // input-error report when report is true, else the rest of the command
 // skipped), the table grown, sdcommand, and, once the surface is stored, its
 // name recorded in words 6 to 8 and the named-surface index rebuilt. A
-// failed or declined definition keeps the old name.
-void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool report = true);
+// failed or declined definition keeps the old name. byname: the surface is
+// read at numprompt by its number or by the name of a surface named
+// already.
+void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool report = true,
+              bool byname = false);
 
 }  // namespace hx

@@ -20,14 +20,15 @@
 
 namespace hx {
 
-bool loopsd() {
+bool loopsd(bool plate) {
   // Shown at once while pictures are on and the command is typed.
   const hxint display =
       parmget(parm::noplot) == 0 && cmdline.curunit == termin ? sdshown : sdnotshown;
   hxint found = 0;
   // A number below 1 is refused without the input-error report: the part
   // goes on, from a command file too.
-  sdinterp(" surface definition number:", display, found, false);
+  sdinterp(plate ? " surface name/number:" : " surface definition number:", display, found, false,
+           plate);
   // The picture points of the largest surface picture fit work array 47.
   const hxint need = 3 * geomset().maxpicgrid;
   if (walen(wa::surfpiccoord) < need) waensure(wa::surfpiccoord, need);

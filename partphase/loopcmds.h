@@ -10,8 +10,9 @@ namespace hx {
 
 // "sd": a surface defined without leaving the part. True when the surface
 // is one that the part's recorded commands refer to, so that the part
-// depends on it.
-bool loopsd();
+// depends on it. The plate loop names the surface by its number or by the
+// name of a surface named already (" surface name/number:").
+bool loopsd(bool plate = false);
 // "reso", "resoluti": the resolution; values 2 to 10 give 10, 1 or less
 // keeps the last one. visbits receives the words of the visibility maps.
 void loopreso(hxint& visbits);

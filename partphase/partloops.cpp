@@ -487,6 +487,9 @@ Next plateown(const Chainentry& e, char* word) {
   Partloop& pl = partphase::partloop;
   switch (e.kind) {
     case Loopword::noop: platenoop(word); break;
+    case Loopword::sd:
+      if (loopsd(true)) pl.partchanged = 1;
+      break;
     case Loopword::undo:
       // The history table waits for "history" here.
       (void)cmddeactivate(0);
