@@ -96,6 +96,9 @@ void drawnow(bool plate) {
   if (wins.compwin == 1) redrawpart("c");
 }
 
+// A wire frame of the part phase was drawn before: the one a redraw repeats.
+bool drawnbefore() { return redrawstate.partpicstate == 2 || redrawstate.compkind == 2; }
+
 }  // namespace
 
 void partpicsetup() { viewfit(partscenebox(openpartgrid()), true); }
@@ -110,8 +113,9 @@ bool partdisplay(const char* word) {
   const bool phys = wins.physwin == 1, comp = wins.compwin == 1;
   if (partviewsetting(word)) return partviewword(word, phys, comp);
   const bool draw = wordin(word, {"draw", "poor"});
+  const bool refresh = wordis(word, "refresh");
   const bool setting = partsettingword(word);
-  if (!draw && !setting && !partviewword(word, false, false, true)) return false;
+  if (!draw && !refresh && !setting && !partviewword(word, false, false, true)) return false;
   // The picture path shows the part as its recorded commands now make it,
   // pictures on or off (the end of the part builds it again).
   if (partloop.partchanged != 0) {
@@ -122,14 +126,19 @@ bool partdisplay(const char* word) {
     partsetting(word);
     return true;
   }
+  if (refresh) {
+    if (on && drawnbefore()) drawnow(false);
+    return true;
+  }
   if (!draw) return partviewword(word, phys, comp);
   if (on) drawnow(false);
   return true;
 }
 
 bool platedisplay(const char* word) {
-  if (!wordin(word, {"draw", "poor", "disp", "display"})) return false;
-  if (parmget(parm::noplot) == 0 && !gnogui()) drawnow(true);
+  const bool refresh = wordis(word, "refresh");
+  if (!refresh && !wordin(word, {"draw", "poor", "disp", "display"})) return false;
+  if (parmget(parm::noplot) == 0 && !gnogui() && (!refresh || drawnbefore())) drawnow(true);
   return true;
 }
 
@@ -138,8 +147,7 @@ void partredraw(bool plate) {
   if (r == 0 || !lineused()) return;
   r = 0;
   if (parmget(parm::noplot) != 0 || gnogui()) return;
-  if (redrawstate.partpicstate != 2 && redrawstate.compkind != 2) return;
-  drawnow(plate);
+  if (drawnbefore()) drawnow(plate);
 }
 
 void partwinsboth() { wins = Partwins{}; }

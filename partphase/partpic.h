@@ -13,10 +13,12 @@
 namespace hx {
 
 void partpicsetup();
-// A picture word of the part loop: true when it was taken here.
+// A picture word of the part loop: true when it was taken here. "refresh"
+// draws the wire frame drawn last again, the part brought up to date first.
 bool partdisplay(const char* word);
 
-// A drawing word of the plate loop ("draw", "poor", "disp", "display"),
+// A drawing word of the plate loop ("draw", "poor", "disp", "display", and
+// "refresh", which draws again what was drawn),
 // the plate built already: its mesh flat in the physical window and its
 // index plane in the computational window, where pictures are drawn. True
 // when the word was taken here.

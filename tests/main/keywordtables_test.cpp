@@ -96,6 +96,8 @@ TEST(Keywordtables, PartPhase) {
       const std::string padded = std::string(e.word).append(8, ' ');
       if (partviewword(padded.data(), false, false, true)) continue;
       if (partsettingword(padded.data())) continue;
+      // "refresh" takes no operands: it draws again (tests/x11/run-x11, partredraw).
+      if (std::string_view(e.word) == "refresh") continue;
       if (e.kind == Loopword::picture && e.word[0] != ' ' && e.word[0] != '.') {
         w.lines += fedline(e.word, ops::display);
         ++fed;
