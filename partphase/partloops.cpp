@@ -129,6 +129,7 @@ void earlierboxes(hxint np) {
 void entry(hxint code) {
   Partloop& pl = partphase::partloop;
   pl.partchanged = 1;
+  pl.plate = 0;
   const hxint np = parmget(parm::nparts);
   for (hxint m = 1; matintpos(m, Matint::display) <= walen(wa::matheader); ++m)
     wasetint(wa::matheader, matintpos(m, Matint::display), 1);
@@ -616,6 +617,7 @@ void plateentry(hxint code) {
       setpartint(p, Partint::display, p == np ? 1 : 0);
   }
   partphase::partloop.platepics = code == 0 ? 0 : 1;
+  partphase::partloop.plate = 1;
   delflagsrebuild();
   platenodeinit(lastfulli(), lastfullj());
 }

@@ -49,6 +49,7 @@ struct Partloop {
   char partfile[257] = {};  // the name "savepart" gave the part data file
   hxint firstbuild = 0;    // builds since the loop was entered
   hxint platepics = 0;     // plate pictures since the plate loop was entered (1 on a re-entry)
+  hxint plate = 0;         // 1 in the loop of a plate or disk part
   char prevword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   hxint visbits = 0;       // words of the three visibility bit maps
   // The working region of the expression commands ("dom"): reduced i, j, k

@@ -221,6 +221,7 @@ void matword(const char* w, bool, bool) {
 // One option of "labels" or "mlabs" (" labels option:"): a label kind
 // appended to the label list, "off" the list emptied; -1 after ";" or at
 // the end of the input, 1 after an illegal option (no redraw then), else 0.
+// A plate has labels of curves, curve points and parts only.
 hxint labelopt() {
   static constexpr Wordcode<hxint> kinds[] = {{"sd", 47},     {"sdpt", 48}, {"se", 49},
                                               {"sdedge", 49}, {"crv", 51},  {"crvpt", 53},
@@ -231,7 +232,8 @@ hxint labelopt() {
     displistclear();
     return 0;
   }
-  if (const hxint k = wordcode(w, kinds); k != 0) {
+  const hxint k = wordcode(w, kinds);
+  if (k != 0 && (partloop.plate == 0 || k == 51 || k == 53 || k == 57)) {
     if (!displistadd(k, nullptr)) putmsgtext(" warning - the label list is full: the label is left out");
     return 0;
   }
