@@ -332,6 +332,13 @@ struct Mergedmesh {
   // of the break (a real by bit pattern).
   static constexpr hxint tiebreakwords = 3;
   std::span<const std::int64_t> tiebreaks;
+  // The constraint equations of "mpce", one record after another: its
+  // length in words (this word and the last included), the entry count, the
+  // equation, the dependent node index and freedom (1 to 6), the kind of
+  // its entries (1 node sets: the name packed in two words and the
+  // freedom; 2 node lists: the node count m, m node indices, the freedom
+  // and the weight), the entries, the constant. Reals by bit pattern.
+  std::span<const std::int64_t> mpces;
   // The materials of the springback output ("spbk"), in order.
   std::span<const hxint> springbackparts;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)

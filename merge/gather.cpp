@@ -509,6 +509,7 @@ const Mergedmesh& mrgview() {
                                                    static_cast<std::size_t>(m.nbeamsections * Mergedmesh::beamsectionwords));
   m.spotwelds = records(wa::spotweld, Mergedmesh::spotweldwords);
   m.beamrules = records(wa::beamintrule, 1);
+  m.mpces = records(wa::mpcerec, 1);
   if (const Dynactl& d = dynactl(); d.spbkmatcount > 0 && d.spbkmatstart >= 1 &&
                                     d.spbkmatstart + d.spbkmatcount - 1 <= walen(wa::abaqstepdata))
     m.springbackparts = std::span<const hxint>(wordptr(wabase(wa::abaqstepdata) + d.spbkmatstart - 1),

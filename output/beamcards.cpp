@@ -21,6 +21,7 @@
 #include "core/wordops.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/interpcards.h"
 #include "output/kwdeck.h"
 #include "output/setcards.h"
 
@@ -108,6 +109,7 @@ void orientnodecards() {
   hxint g = 0;
   eachbeam(mesh, [&](const Mergedpart& part, const Beamrec& rec) {
     if (!live(rec) || part.excluded || !pointoriented(rec)) return;
+    if (g == 0) nodekeyword();
     ++g;
     Cardline c;
     c.i(deckid(Idkind::node, base + g));

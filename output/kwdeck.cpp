@@ -39,6 +39,7 @@
 #include "output/fibreties.h"
 #include "output/kwgroups.h"
 #include "output/initvel.h"
+#include "output/interpcards.h"
 #include "output/intrules.h"
 #include "output/kwmats.h"
 #include "output/loadcards.h"

@@ -29,6 +29,7 @@ struct Kwdeck {
   hxint beamsets = 0, solidsets = 0, tshellsets = 0;
   hxint beampartid = 0;        // parts, sections and materials the deck creates, above it
   hxint beams = 0;             // the beam element counter
+  bool nodekeyword = true;     // the node lines may go on under the last *NODE
   hxint sections = 0;
   hxint curves = 0;            // the load curves and the curve tables the deck writes
   hxint nextextra = 0;         // the next extra node number

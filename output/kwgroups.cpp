@@ -14,7 +14,6 @@ namespace hx {
 
 hxint ncond26sum() { return 0; }
 
-void interpcards() {}
 void failnodecards() {}
 void chzcopynodes() {}
 void densitydepthcards() {}

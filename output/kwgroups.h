@@ -16,7 +16,6 @@ namespace hx {
 hxint ncond26sum();
 
 // Groups of the deck, in the driver's order.
-void interpcards();
 void failnodecards();
 void chzcopynodes();
 void densitydepthcards();

@@ -1937,4 +1937,56 @@ TEST_F(KwdeckTest, SpringbackAndTiebreaks) {
   EXPECT_EQ(printed.back(), " warning -        1 tie-breaks name a node set that is not written: they are left out");
 }
 
+// Constraint equations: one over the node set "top" (nodes 1 and 2) and
+// an empty one is left out with a warning; one over a node list of nodes 4
+// and 8 with weight 0.5 follows. The orientation node of a beam after them
+// comes under a *NODE line of its own.
+TEST_F(KwdeckTest, InterpolationConstraints) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  hxint top = 0, empty = 0, st = 0;
+  nsetfind("top", top, st);
+  nsetadd(top, 1);
+  nsetadd(top, 2);
+  nsetfind("empty", empty, st);
+  auto name = [](const char* text) {
+    hxint words[2] = {};
+    packtext(text, static_cast<hxint>(std::strlen(text)), words, 2);
+    return std::array<std::int64_t, 2>{words[0], words[1]};
+  };
+  const auto t = name("top"), e = name("empty");
+  const std::int64_t half = std::bit_cast<std::int64_t>(0.5), zero = 0;
+  const std::vector<std::int64_t> mpces{
+      13, 2, 5, 3, 1, 1, t[0], t[1], 1, e[0], e[1], 2, zero,  // set entries, one set empty
+      10, 1, 6, 3, 2, 1, t[0], t[1], 3, zero,                  // one set, freedom 3
+      12, 1, 7, 5, 3, 2, 2, 4, 8, 3, half, zero};              // a node list
+  viewedit = [&](Mergedmesh& view) { view.mpces = mpces; };
+  // A beam part: nodes 9 and 10, one beam oriented by a point.
+  const hxint p = Meshfixture::newpart();
+  for (int i = 0; i < 2; ++i) {
+    scrndaddraw(5.0 + i, 0.0, 0.0, 0);
+    meshadd(&Meshcounts::nnode, 1);
+  }
+  scrndflushraw();
+  hxint rec[30] = {9, 10, 0, 1};
+  for (int w = 4; w < 30; ++w) rec[w] = w == 8 || w == 9 ? 0 : bitsof(unsetreal);
+  for (int w = 17; w < 20; ++w) rec[w] = bitsof(1.0);
+  scrbm2put(rec, rec + 27);
+  meshadd(&Meshcounts::nbeam2, 1);
+  meshadd(&Meshcounts::nbeam2rec, 1);
+  partlastnums(p);
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(group(deck, "*CONSTRAINED_INTERPOLATION"),
+            (std::vector<std::string>{"*CONSTRAINED_INTERPOLATION", "6,3,2", "1,3", "2,3",
+                                      "*CONSTRAINED_INTERPOLATION", "7,5,3", "4,3,0.5", "8,3,0.5"}));
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "warning - node set empty    in mpce        5 is empty, MPCE ignored"),
+            printed.end());
+  const std::vector<std::string> nodes = group(deck, "*NODE");
+  ASSERT_EQ(nodes.size(), 13u);
+  EXPECT_EQ(std::count(nodes.begin(), nodes.end(), "*NODE"), 2) << "the keyword again before the orientation node";
+  EXPECT_EQ(nodes.back(), "11,1.,1.,1.,7,7");
+}
+
 }  // namespace
