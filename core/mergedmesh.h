@@ -339,6 +339,13 @@ struct Mergedmesh {
   // freedom; 2 node lists: the node count m, m node indices, the freedom
   // and the weight), the entries, the constant. Reals by bit pattern.
   std::span<const std::int64_t> mpces;
+  // The constraint list: records of 10 words; a rigid body on a node set is
+  // a record of kind 31 (word 1; word 2 its named node set) and two of kind
+  // -1, holding from word 3 of the first and word 2 of the others the reals
+  // (by bit pattern) cid, the centre of mass, the translational mass, lcid,
+  // the six inertias, the translational and rotational velocities and the
+  // rigid material.
+  std::span<const std::int64_t> constraints;
   // The materials of the springback output ("spbk"), in order.
   std::span<const hxint> springbackparts;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)

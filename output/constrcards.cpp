@@ -2,6 +2,7 @@
 #include "output/constrcards.h"
 
 #include <algorithm>
+#include <cmath>
 #include <bit>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "output/cardtext.h"
 #include "output/kwdeck.h"
 #include "output/setcards.h"
+#include "output/spclocal.h"
+#include "partphase/namedsets.h"
 
 namespace hx {
 
@@ -84,6 +87,33 @@ void nodeconstrcards() {
       deckput("*CONSTRAINED_SPOTWELD");
       Cardline().i(deckid(Idkind::node, list[0])).i(list.size() >= 2 ? deckid(Idkind::node, list[1]) : 0).put();
     }
+  }
+  // The multiple point constraints of the constraint list: a node set of
+  // their distinct nodes and the freedoms they share. One without a
+  // translational freedom still takes its set identifier.
+  const std::span<const std::int64_t> cl = mesh.constraints;
+  for (std::size_t r = 0; r + 10 <= cl.size(); r += 10) {
+    if (cl[r] != 30) continue;
+    const hxint set = static_cast<hxint>(cl[r + 1]);
+    if (set < 1) continue;
+    std::vector<hxint> nodes;
+    nsetrewind(set);
+    hxint node = 0, st = 0;
+    for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st)) {
+      const hxint m = mesh.nodes.merged(node);
+      if (m > 0 && std::find(nodes.begin(), nodes.end(), m) == nodes.end()) nodes.push_back(m);
+    }
+    if (nodes.size() < 2) continue;
+    heading();
+    const hxint dof = kwdofcode[4 * (cl[r + 2] != 0 ? 1 : 0) + 2 * (cl[r + 3] != 0 ? 1 : 0) + (cl[r + 4] != 0 ? 1 : 0)];
+    if (names.empty()) names = nsetnumnames();
+    ++k.nodesets;
+    const hxint s = nsetid(0, names);
+    if (dof == 0) continue;
+    setlistcard(0, s, "NODE", nodes.data(), 1);
+    setlistcard(0, -1, "NODE", nodes.data() + 1, static_cast<hxint>(nodes.size()) - 1);
+    deckput("*CONSTRAINED_NODE_SET");
+    Cardline().i(s).i(dof).put();
   }
 }
 
@@ -193,6 +223,85 @@ void extranodecards() {
   }
   if (problems > 10)
     putmsgtext(" There were " + fmti(problems, 8) + " warnings writing CONSTRAINED EXTRA NODES list");
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void nodalrigidcards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  const std::span<const std::int64_t> list = mesh.constraints;
+  const hxint records = static_cast<hxint>(list.size()) / 10;
+  auto word = [&](hxint r, hxint w) { return list[static_cast<std::size_t>(10 * (r - 1) + w - 1)]; };
+  std::vector<char> taken(static_cast<std::size_t>(mesh.nodes.nmerged + 1), 0);
+  std::vector<hxint> names;
+  bool headed = false;
+  for (hxint r = 1; r + 2 <= records; ++r) {
+    if (word(r, 1) != 31) continue;
+    // The option values, in the order of the rigid body's three records.
+    double v[26];
+    for (hxint q = 0; q < 8; ++q) v[q] = std::bit_cast<double>(word(r, 3 + q));
+    for (hxint q = 0; q < 9; ++q) {
+      v[8 + q] = std::bit_cast<double>(word(r + 1, 2 + q));
+      v[17 + q] = std::bit_cast<double>(word(r + 2, 2 + q));
+    }
+    const double *com = v + 1, *inertia = v + 6, *trv = v + 12, *rtv = v + 15;
+    const double trm = v[4];
+    auto round = [](double x) { return std::isfinite(x) && std::fabs(x) < 9e18 ? static_cast<hxint>(std::lround(x)) : 0; };
+    hxint cid = round(v[0]), lcid = round(v[5]);
+    const hxint rgm = round(v[18]);
+    // The members not taken by an earlier rigid body.
+    std::vector<hxint> nodes;
+    const hxint set = static_cast<hxint>(word(r, 2));
+    if (set >= 1) {
+      nsetrewind(set);
+      hxint node = 0, st = 0;
+      for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st)) {
+        const hxint m = mesh.nodes.merged(node);
+        if (m <= 0 || taken[static_cast<std::size_t>(m)] != 0) continue;
+        taken[static_cast<std::size_t>(m)] = 1;
+        nodes.push_back(m);
+      }
+    }
+    if (nodes.empty()) continue;
+    if (!headed) kwheading("NODAL RIGID BODIES");
+    headed = true;
+    if (names.empty()) names = nsetnumnames();
+    ++k.nodesets;
+    const hxint s = nsetid(0, names);
+    setlistcard(0, s, "NODE", nodes.data(), 1);
+    setlistcard(0, -1, "NODE", nodes.data() + 1, static_cast<hxint>(nodes.size()) - 1);
+    bool plain = true;
+    for (hxint q = 1; q <= 17; ++q) plain = plain && v[q] == 0.0;
+    if (plain) {
+      deckput("*CONSTRAINED_NODAL_RIGID_BODY");
+      Cardline().i(rgm).i(0).i(s).put();
+      continue;
+    }
+    if (cid != 0) {
+      if (cid >= 1 && cid <= mesh.nsystems && localsysdefined(mesh, cid)) {
+        const hxint id = idoffsets.lsys + ++k.csys;
+        localsyscard(mesh, cid, id);
+        cid = id;
+      } else {
+        cid = 0;
+      }
+    }
+    const bool ircs = lcid >= 1 && lcid <= mesh.nsystems && localsysdefined(mesh, lcid);
+    deckput("*CONSTRAINED_NODAL_RIGID_BODY_INERTIA");
+    Cardline().i(rgm).i(cid).i(s).put();
+    Cardline().r(com[0]).r(com[1]).r(com[2]).r(trm).i(ircs ? 1 : 0).put();
+    Cardline c3;
+    for (hxint q = 0; q < 6; ++q) c3.r(inertia[q]);
+    c3.put();
+    Cardline().r(trv[0]).r(trv[1]).r(trv[2]).r(rtv[0]).r(rtv[1]).r(rtv[2]).put();
+    if (ircs) {
+      auto w = [&](hxint q) { return mesh.sysword(lcid, q); };
+      Cardline().r(w(4)).r(w(7)).r(w(10)).r(w(5)).r(w(8)).r(w(11)).put();
+    }
+  }
 }
 
 }  // namespace hx

@@ -15,5 +15,9 @@ void shelltosolidcards();
 // The extra nodes of rigid materials (nodal conditions), a node set and
 // *CONSTRAINED_EXTRA_NODES_SET for each rigid material that has any.
 void extranodecards();
+// The rigid bodies on node sets: a node set of the nodes no earlier rigid
+// body took and *CONSTRAINED_NODAL_RIGID_BODY, or its _INERTIA form with
+// its coordinate system.
+void nodalrigidcards();
 
 }  // namespace hx

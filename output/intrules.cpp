@@ -56,7 +56,7 @@ hxint highest(const std::vector<Rule>& rules) {
 // The standard shape of section definition d: 1 to 7, 0 for none.
 hxint shapeof(const Mergedmesh& mesh, hxint d) {
   const double type = mesh.beamsection(d, 57);
-  if (!given(type)) return 0;
+  if (!given(type) || !(std::fabs(type) < 1e9)) return 0;
   const hxint c = static_cast<hxint>(type + 0.5) - 23;
   return c >= 1 && c <= 7 ? c : 0;
 }

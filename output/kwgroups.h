@@ -20,7 +20,6 @@ void failnodecards();
 void chzcopynodes();
 void densitydepthcards();
 void spotweldcards();
-void nodalrigidcards();
 void dupvelcards();
 void tiedfailcards();
 

@@ -26,6 +26,17 @@ double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 
 }  // namespace
 
+bool localsysdefined(const Mergedmesh& mesh, hxint s) {
+  return mesh.sysword(s, 4) != 0.0 || mesh.sysword(s, 5) != 0.0 || mesh.sysword(s, 6) != 0.0;
+}
+
+void localsyscard(const Mergedmesh& mesh, hxint s, hxint id) {
+  auto w = [&](hxint q) { return mesh.sysword(s, q); };
+  deckput("*DEFINE_COORDINATE_SYSTEM");
+  Cardline().i(id, 5).r(w(1)).r(w(2)).r(w(3)).r(w(1) + w(4)).r(w(2) + w(7)).r(w(3) + w(10)).put();
+  Cardline().r(w(1) + w(5)).r(w(2) + w(8)).r(w(3) + w(11)).put();
+}
+
 void spclocalcards() {
   const Mergedmesh& mesh = deckmesh();
   hxint rec[10];
@@ -40,17 +51,10 @@ void spclocalcards() {
   std::vector<hxint> uses(static_cast<std::size_t>(n + 1), 0);
   kwheading("LOCAL COORDINATE SYSTEMS FOR NODAL CONSTRAINTS");
   kwcomment(19, -1);
-  auto defined = [&](hxint s) {
-    return mesh.sysword(s, 4) != 0.0 || mesh.sysword(s, 5) != 0.0 || mesh.sysword(s, 6) != 0.0;
-  };
+  auto defined = [&](hxint s) { return localsysdefined(mesh, s); };
   for (hxint s = 1; s <= n; ++s) {
     const hxint id = idoffsets.lsys + ++k.csys;
-    if (!defined(s)) continue;
-    auto w = [&](hxint q) { return mesh.sysword(s, q); };
-    // The origin, then the points at the ends of the local x and y axes.
-    deckput("*DEFINE_COORDINATE_SYSTEM");
-    Cardline().i(id, 5).r(w(1)).r(w(2)).r(w(3)).r(w(1) + w(4)).r(w(2) + w(7)).r(w(3) + w(10)).put();
-    Cardline().r(w(1) + w(5)).r(w(2) + w(8)).r(w(3) + w(11)).put();
+    if (defined(s)) localsyscard(mesh, s, id);
   }
   kwheading("NODAL SINGLE POINT CONSTRAINTS");
   hxint invalid = 0, lost = 0;

@@ -5,9 +5,17 @@
 // plane or along a line (a node set of one node and *BOUNDARY_SLIDING_PLANE).
 #pragma once
 
+#include "core/mergedmesh.h"
+
 namespace hx {
 
 void spclocalcards();
 void slideplanecards();
+
+// Whether local system s of the view is defined (its x axis given), and
+// its *DEFINE_COORDINATE_SYSTEM card with identifier id: the origin, then
+// the points at the ends of its local x and y axes.
+bool localsysdefined(const Mergedmesh& mesh, hxint s);
+void localsyscard(const Mergedmesh& mesh, hxint s, hxint id);
 
 }  // namespace hx

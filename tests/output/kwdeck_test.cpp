@@ -1989,4 +1989,72 @@ TEST_F(KwdeckTest, InterpolationConstraints) {
   EXPECT_EQ(nodes.back(), "11,1.,1.,1.,7,7");
 }
 
+// Rigid bodies on node sets: the first takes nodes 1, 2 and 3 and has only
+// its material (the plain card); the second, on nodes 2 and 3, has none
+// left and writes nothing; the third has a mass, its output system (a
+// defined local system, written before it) and an inertia system that is
+// not defined. Of two multiple point constraints, one without a
+// translational freedom takes a set identifier and writes nothing.
+TEST_F(KwdeckTest, NodalRigidBodies) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  auto set = [](const char* name, std::vector<hxint> nodes) {
+    hxint n = 0, st = 0;
+    nsetfind(name, n, st);
+    for (hxint i : nodes) nsetadd(n, i);
+    return n;
+  };
+  const hxint a = set("rb1", {1, 2, 3}), b = set("rb2", {2, 3}), c = set("rb3", {4, 5});
+  auto bits = [](double v) { return std::bit_cast<std::int64_t>(v); };
+  std::vector<std::int64_t> list;
+  auto body = [&](hxint nset, std::vector<std::pair<int, double>> values) {
+    double v[26] = {};
+    for (const auto& [q, x] : values) v[q] = x;
+    std::vector<std::int64_t> r(30, 0);
+    r[0] = 31;
+    r[1] = nset;
+    r[10] = r[20] = -1;
+    for (int q = 0; q < 8; ++q) r[2 + q] = bits(v[q]);
+    for (int q = 0; q < 9; ++q) {
+      r[11 + q] = bits(v[8 + q]);
+      r[21 + q] = bits(v[17 + q]);
+    }
+    list.insert(list.end(), r.begin(), r.end());
+  };
+  body(a, {{18, 3.0}});
+  body(b, {{18, 4.0}, {4, 1.0}});
+  body(c, {{0, 1.0}, {4, 2.0}, {5, 2.0}, {18, 5.0}});
+  // Multiple point constraints on sets rb1 (x and z) and rb2 (rotations
+  // only: its set number is taken, nothing written).
+  for (const auto& [nset, x, z] : std::vector<std::tuple<hxint, hxint, hxint>>{{b, 0, 0}, {a, 1, 1}}) {
+    std::vector<std::int64_t> r(10, 0);
+    r[0] = 30;
+    r[1] = nset;
+    r[2] = x;
+    r[4] = z;
+    list.insert(list.end(), r.begin(), r.end());
+  }
+  std::vector<std::int64_t> systems(26, 0);
+  const double sys[13] = {1, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+  for (int q = 0; q < 13; ++q) systems[static_cast<std::size_t>(q)] = bits(sys[q]);
+  viewedit = [&](Mergedmesh& view) {
+    view.constraints = list;
+    view.nsystems = 2;
+    view.systems = systems;
+  };
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(group(deck, "*CONSTRAINED_NODE_SET"), (std::vector<std::string>{"*CONSTRAINED_NODE_SET", "2,6"}));
+  std::vector<std::string> lines = linesfrom(deck, "$ NODAL RIGID BODIES");
+  lines.resize(18);
+  EXPECT_EQ(lines, (std::vector<std::string>{"$ NODAL RIGID BODIES", "$",
+                                             "*SET_NODE_LIST", "3,0.,0.,0.,0.", "1,2,3",
+                                             "*CONSTRAINED_NODAL_RIGID_BODY", "3,0,3",
+                                             "*SET_NODE_LIST", "4,0.,0.,0.,0.", "4,5",
+                                             "*DEFINE_COORDINATE_SYSTEM", "1,1.0,2.0,3.0,2.0,2.0,3.0", "1.0,3.0,3.0",
+                                             "*CONSTRAINED_NODAL_RIGID_BODY_INERTIA", "5,1,4", "0.0,0.0,0.0,2.0,0",
+                                             "0.0,0.0,0.0,0.0,0.0,0.0", "0.0,0.0,0.0,0.0,0.0,0.0"}));
+}
+
 }  // namespace
