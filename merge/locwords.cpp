@@ -13,6 +13,7 @@
 #include "merge/viewwords.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "partphase/nearnode.h"
 
 namespace hx {
 
@@ -132,6 +133,11 @@ void locword(Wordview word) {
   else if (wordis(word, "pn")) placenode();
   else if (wordin(word, {"refe", "referenc"})) reference();
   else if (wordis(word, "cenref")) merge::massref.use = 0;
+  else if (wordin(word, {"ajnp", "sajnp"})) {
+    hxint number = 0, row = 0, status = 0;
+    nearnode(wordis(word, "ajnp"), number, row, status);
+    if (status == 0) parmset(parm::pickednode, number);
+  }
 }
 
 void locwordsreset() { merge::massref = Massref{}; }

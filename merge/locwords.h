@@ -2,7 +2,9 @@
 // (not the silent form) and store the coordinates of a merged node, "pn"
 // moves a merged node (every row that carries its number, with a record of
 // the move that a fresh entry applies again), "refe" / "referenc" and
-// "cenref" set and drop the reference point of the moments of inertia. And
+// "cenref" set and drop the reference point of the moments of inertia,
+// "ajnp" / "sajnp" find the merged node nearest to a point (its number in
+// parm::pickednode, its coordinates as "nodcor" stores them). And
 // nodepos, the first row of the merged node table that carries a merged
 // number.
 #pragma once
@@ -23,7 +25,7 @@ inline Massref massref;  // the mutable instance: merge/ only
 }
 inline const Massref& massref = merge::massref;
 
-// "nodcor", "snodcor", "pn", "refe", "referenc", "cenref".
+// "nodcor", "snodcor", "pn", "refe", "referenc", "cenref", "ajnp", "sajnp".
 void locword(Wordview word);
 
 // The first of rows 1..count whose merged number is n, counting the distinct

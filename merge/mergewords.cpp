@@ -213,7 +213,7 @@ constexpr Cmdword second[] = {
     // information and definitions
     cmdrun("size", sizerun),
     // node and element location
-    cmdnotbuilt("ajnp"), cmdnotbuilt("sajnp"), cmdnotbuilt("ajel"), cmdnotbuilt("sajel"),
+    cmdrun("ajnp", locword), cmdrun("sajnp", locword), cmdnotbuilt("ajel"), cmdnotbuilt("sajel"),
     cmdrun("nodcor", locword), cmdrun("snodcor", locword), cmdrun("pn", locword), cmdrun("refe", locword),
     cmdrun("referenc", locword), cmdrun("cenref", locword),
     // conditions
