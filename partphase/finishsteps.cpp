@@ -150,7 +150,7 @@ void finishsteps(const Nodegrid& g) {
   }
   if (tr88 >= 1 || tr89 >= 1) trbcfaces(g, tr88, tr89);
   if (tr88 >= 1 && s == 1 && codehas(st.code, Cap::triquadratic)) trl60faces(tr88);
-  if (tr88 >= 1) stepnotbuilt(Plist::namregs, "named regions on transition faces");
+  if (tr88 >= 1 && s == 1) trnamregfaces(tr88);
   if (tr88 >= 1 && s == 1) trflowfaceconds(tr88);
   if (tr89 >= 1) {
     trnodecondfa(tr89, st.coordkind);

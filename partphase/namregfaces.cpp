@@ -14,6 +14,7 @@
 #include "partphase/bcfaces.h"
 #include "partphase/buildstate.h"
 #include "partphase/faceselect.h"
+#include "partphase/trnodefile.h"
 
 namespace hx {
 
@@ -21,6 +22,23 @@ namespace {
 
 constexpr hxint codenamreg = -38;
 constexpr hxint entrywords = 12;
+
+// The entry of the named-region table that the record in the buffer names,
+// 0 when none ("namreg" alone names no interface).
+hxint regionentry() {
+  const hxint entry = pb(Namregw::entry);
+  return entry >= 1 && entrywords * entry <= walen(wa::flowlabels) ? entry : 0;
+}
+
+// The face of corners c of element e, its face side, for the entry; the
+// entry's face count raised.
+void namput(const hxint c[4], hxint entry, hxint e, hxint side) {
+  const hxint rec[17] = {c[0], c[1], c[2], c[3], codenamreg, entry, 0, 0, 0, 0, 0, 0, 0, 0, 0, e, side};
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec);
+  const hxint at = entrywords * (entry - 1) + entrywords;
+  wasetint(wa::flowlabels, at, waint(wa::flowlabels, at) + 1);
+}
 
 }  // namespace
 
@@ -32,10 +50,8 @@ void namregfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], co
                                 wordptr(wabase(wa::zcoord))};
   const Realarr coords[3] = {xyz[0], xyz[1], xyz[2]};
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::namregs)) {
-    // A record without an entry of the table ("namreg" alone) names no
-    // interface.
-    const hxint entry = pb(Namregw::entry);
-    if (entry < 1 || entrywords * entry > walen(wa::flowlabels) || !curregfull()) continue;
+    const hxint entry = regionentry();
+    if (entry == 0 || !curregfull()) continue;
     hxint r[6], inblock[6];
     pbregion(r);
     for (int d = 0; d < 3; ++d)
@@ -55,13 +71,20 @@ void namregfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], co
           hxint e = 0, side = 0;
           if (fe.e1 > 0) e = fe.e1, side = fe.f1;
           else if (fe.e2 > 0) e = fe.e2, side = fe.f2;
-          if (e == 0) continue;
-          const hxint rec[17] = {c[0], c[1], c[2], c[3], codenamreg, entry, 0, 0, 0, 0, 0, 0, 0, 0, 0, e, side};
-          scrfc4put(rec);
-          meshadd(&Meshcounts::nface4rec);
-          const hxint at = entrywords * (entry - 1) + entrywords;
-          wasetint(wa::flowlabels, at, waint(wa::flowlabels, at) + 1);
+          if (e != 0) namput(c, entry, e, side);
         }
+  }
+}
+
+void trnamregfaces(hxint n) {
+  if (n < 1 || !precany(Plist::namregs)) return;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::namregs)) {
+    const hxint entry = regionentry();
+    hxint r[6];
+    if (entry == 0 || !bcrecordregion(r)) continue;
+    trfaces(n, 1, [&](const Trface& t) {
+      if (t.elem > 0 && trfacein(r, t.box)) namput(t.nodes, entry, t.elem, t.face);
+    });
   }
 }
 

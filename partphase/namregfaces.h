@@ -12,5 +12,9 @@ namespace hx {
 // its transition flags, orient its element orientation code.
 void namregfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
                  hxint orient);
+// The same on the solids' faces of the transition face file (n records)
+// that each region takes (in its plane, overlapping it where it runs), in
+// the file's corner order.
+void trnamregfaces(hxint n);
 
 }  // namespace hx

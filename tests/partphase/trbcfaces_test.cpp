@@ -14,9 +14,12 @@
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "part/meshcounts.h"
 #include "partphase/exprfaces.h"
 #include "partphase/facesets.h"
+#include "partphase/namregfaces.h"
 #include "partphase/namedsets.h"
 #include "partphase/nodesets.h"
 #include "partphase/trnodefile.h"
@@ -188,6 +191,21 @@ TEST(Trbcfaces, FaceSetsTakeTransitionFaces) {
   EXPECT_EQ(fsetmiss(t, 2, 8 * 7 + 6, 0, 1), 0);
   EXPECT_EQ(fsetmiss(t, 1, 2 * 5, 0, 1), 0);
   fsetempty(t, 0);
+}
+
+TEST(Trbcfaces, NamedRegionsTakeTheFacesOfTransitionSolids) {
+  hxtest::Partcmds r("flowint 1 1 3 3 3 3 wall top");
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, 7, 6);   // a solid's face in the plane
+  writeface(1, 1, 2, 2, 3, -5, 1);  // a shell: no record
+  ASSERT_GE(walen(wa::flowlabels), 12);
+  const hxint before = mesh.nface4rec, count = waint(wa::flowlabels, 12);
+  trnamregfaces(2);
+  const auto f = faces(before + 1);
+  ASSERT_EQ(f.size(), 1u) << r.out;
+  EXPECT_EQ((std::vector<hxint>{f[0][0], f[0][3], f[0][4], f[0][5], f[0][15], f[0][16]}),
+            (std::vector<hxint>{901, 904, -38, 1, 7, 6}));
+  EXPECT_EQ(waint(wa::flowlabels, 12), count + 1) << "the region's face count";
 }
 
 }  // namespace trbcfacestest
