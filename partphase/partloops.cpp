@@ -620,6 +620,15 @@ void plateentry(hxint code) {
   partphase::partloop.plate = 1;
   delflagsrebuild();
   platenodeinit(lastfulli(), lastfullj());
+  if (code != 0 && partphase::partloop.partpicstate == 10) {
+    // After a partition insertion the plate is built and both windows
+    // drawn again where they were drawn.
+    partphase::partloop.partpicstate = 1;
+    plateupdate(0);
+    partwinsboth();
+    partphase::partloop.redrawmode = 6;
+    partredraw(true);
+  }
 }
 
 // The read point of both loops: the words at the prompt with their "+"
