@@ -346,6 +346,13 @@ struct Mergedmesh {
   // the six inertias, the translational and rotational velocities and the
   // rigid material.
   std::span<const std::int64_t> constraints;
+  // The density-depth load of the "gravity" option: its materials, its
+  // pairs of mass density and depth (reals by bit pattern), the gravity
+  // acceleration and the loading direction.
+  std::span<const hxint> densitymats;
+  std::span<const std::int64_t> densitypairs;
+  double densitygravity = 0.0;
+  hxint densitydirection = 0;
   // The materials of the springback output ("spbk"), in order.
   std::span<const hxint> springbackparts;
   hxint fibrenodes = 0;                      // shell nodes tied to solid fibres (nodal conditions of kind 31)

@@ -16,7 +16,6 @@ hxint ncond26sum() { return 0; }
 
 void failnodecards() {}
 void chzcopynodes() {}
-void densitydepthcards() {}
 void spotweldcards() {}
 void dupvelcards() {}
 void tiedfailcards() {}

@@ -18,7 +18,6 @@ hxint ncond26sum();
 // Groups of the deck, in the driver's order.
 void failnodecards();
 void chzcopynodes();
-void densitydepthcards();
 void spotweldcards();
 void dupvelcards();
 void tiedfailcards();

@@ -1,6 +1,7 @@
 // The load cards of the keyword deck: see loadcards.h.
 #include "output/loadcards.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "merge/dynaopts.h"
 #include "partphase/namedsets.h"
 #include "output/cardtext.h"
+#include "output/kwdeck.h"
 #include "output/setcards.h"
 #include "output/writersvc.h"
 
@@ -210,6 +212,28 @@ void brodecards() {
   lcdcheck("  Brode   ", db.lcb1, warned);
   lcdcheck("  Brode   ", db.lcb2, warned);
   Cardline().r(db.clb).r(db.ctb).r(db.cpb).put();
+}
+
+void densitydepthcards() {
+  const Mergedmesh& mesh = deckmesh();
+  if (mesh.densitymats.empty()) return;
+  Kwdeck& k = output::kwstate;
+  kwheading("GRAVITY STRESS INITIALIZATION");
+  const hxint psid = idoffsets.parts + ++k.partsets;
+  deckput("*SET_PART_LIST");
+  Cardline().i(psid).put();
+  for (std::size_t q = 0; q < mesh.densitymats.size(); q += 8) {
+    Cardline c;
+    for (std::size_t r = q; r < std::min(q + 8, mesh.densitymats.size()); ++r) c.i(mesh.densitymats[r]);
+    c.put();
+  }
+  const hxint lcid = ++k.curves;
+  deckput("*DEFINE_CURVE");
+  Cardline().i(lcid).put();
+  for (std::size_t q = 0; q + 1 < mesh.densitypairs.size(); q += 2)
+    Cardline().r20(std::bit_cast<double>(mesh.densitypairs[q])).r20(std::bit_cast<double>(mesh.densitypairs[q + 1])).put();
+  deckput("*LOAD_DENSITY_DEPTH");
+  Cardline().i(psid).r(mesh.densitygravity).i(mesh.densitydirection).i(lcid).put();
 }
 
 }  // namespace hx

@@ -29,5 +29,8 @@ void nodeloadcards();
 void pressurecards();
 void tractioncards();
 void brodecards();
+// The density-depth load: the part set of its materials, the curve of its
+// density and depth pairs, and *LOAD_DENSITY_DEPTH naming both.
+void densitydepthcards();
 
 }  // namespace hx

@@ -2057,4 +2057,50 @@ TEST_F(KwdeckTest, NodalRigidBodies) {
                                              "0.0,0.0,0.0,0.0,0.0,0.0", "0.0,0.0,0.0,0.0,0.0,0.0"}));
 }
 
+// The density-depth load: the part set of its material, a generated load
+// curve of its two density and depth pairs after the user's curves, and
+// the load card naming both with the gravity and the direction.
+TEST_F(KwdeckTest, DensityDepthLoad) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  dynactlset().ndensdepth = 1;
+  const std::vector<hxint> mats{1};
+  const std::vector<std::int64_t> pairs{std::bit_cast<std::int64_t>(7800.0), 0, std::bit_cast<std::int64_t>(7800.0),
+                                        std::bit_cast<std::int64_t>(10.0)};
+  viewedit = [&](Mergedmesh& view) {
+    view.densitymats = mats;
+    view.densitypairs = pairs;
+    view.densitygravity = 9.81;
+    view.densitydirection = 3;
+  };
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(linesfrom(deck, "$ GRAVITY STRESS INITIALIZATION"),
+            (std::vector<std::string>{"$ GRAVITY STRESS INITIALIZATION", "$", "*SET_PART_LIST", "1", "1",
+                                      "*DEFINE_CURVE", "1", "7800.0,0.0", "7800.0,10.0", "*LOAD_DENSITY_DEPTH",
+                                      "1,9.81,3,1"}));
+}
+
+// A spot weld without welded materials: its beam and the set of its weld
+// material (numbered with the part-set offset) are written, the empty side
+// is warned of and no contact names a set that is not there.
+TEST_F(KwdeckTest, SpotWeldWithoutWeldedMaterials) {
+  elastic(1, 1.0, 1.0, 0.0);
+  elastic(2, 1.0, 1.0, 0.0);
+  wasetint(wa::matheader, 11 + 7, 100);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  setidoffset(&Idoffsets::parts, 100);
+  wasetlenmin(wa::spotweld, 4);
+  wacommit();
+  const double weld[4] = {3, 2, 0, 0};
+  for (int w = 0; w < 4; ++w) wasetreal(wa::spotweld, w + 1, weld[w]);
+  const std::string deck = write();
+  clearidoffsets();
+  EXPECT_EQ(deck.find("*CONTACT_SPOTWELD"), std::string::npos);
+  EXPECT_EQ(group(deck, "*SET_PART_LIST"), (std::vector<std::string>{"*SET_PART_LIST", "101,0.,0.,0.,0.", "2"}));
+  EXPECT_EQ(group(deck, "*ELEMENT_BEAM"), (std::vector<std::string>{"*ELEMENT_BEAM", "1,2,3"}));
+  EXPECT_EQ(printed.back(), " warning - no materials in slave side of spotweld");
+}
+
 }  // namespace
