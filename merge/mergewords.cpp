@@ -14,6 +14,7 @@
 #include "input/picstate.h"
 #include "input/tokens.h"
 #include "merge/alltets.h"
+#include "merge/beamgen.h"
 #include "merge/condwords.h"
 #include "merge/deletion.h"
 #include "merge/dispwords.h"
@@ -58,6 +59,8 @@ void ztolrun(Wordview) {
 void tolrun(Wordview word) { (void)tolwords(word); }
 void delemrun(Wordview) { delemcmd(); }
 void sizerun(Wordview) { mrgbbox(); }
+void bmrun(Wordview) { beamcmd(); }
+void bmsrun(Wordview) { beamsetcmd(); }
 void massrun(Wordview) { masscmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
@@ -112,7 +115,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("spel"),
     // beams
-    cmdnotbuilt("bm"), cmdnotbuilt("bms"),
+    cmdrun("bm", bmrun), cmdrun("bms", bmsrun),
     // load switches, calculator
     cmdnotbuilt("rsl"), cmdnotbuilt("infol"), cmdnotbuilt("rml"),
     // sets

@@ -1,0 +1,372 @@
+// Beams made at " merge>": see beamgen.h.
+//
+// Every slot and the distribution are checked before the first node is
+// made, so that a refused command leaves the node file and the merged node
+// table as they were. New nodes join the last part (part 1 is made when
+// there is none) in this order: the ends made at coordinates (slots 1, 2,
+// then the orientation node of slot 3), then the middle node of slot 4 or
+// the generated nodes in chain order; the renumbering step then numbers
+// them like every other node.
+#include "merge/beamgen.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/nodescratch.h"
+#include "core/nodetable.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/wordops.h"
+#include "core/workspace.h"
+#include "input/cmdline.h"
+#include "input/cmdwords.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "meshgen/attachdist.h"
+#include "meshgen/distkernels.h"
+#include "meshgen/zonearc.h"
+#include "merge/gather.h"
+#include "merge/mattable.h"
+#include "merge/mergecmds.h"
+#include "merge/pointwords.h"
+#include "merge/tolerance.h"
+#include "part/meshcounts.h"
+#include "part/partidx.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint sectionwords = 110;  // words of a beam section definition
+
+hxint nodecoltake(hxint n, Nodecol c, hxint row) { return waint(wa::work7, nodecolpos(n, c, row)); }
+
+void rowxyz(hxint n, hxint row, double p[3]) {
+  p[0] = wareal(wa::work7, nodecolpos(n, Nodecol::x, row));
+  p[1] = wareal(wa::work7, nodecolpos(n, Nodecol::y, row));
+  p[2] = wareal(wa::work7, nodecolpos(n, Nodecol::z, row));
+}
+
+// A slot given by an existing node or point mass: its row and coordinates;
+// 0 with the message when there is none. Other kinds: row 0, no message.
+hxint slotrow(const Beamslotrec& s, double p[3], const char*& msg) {
+  const hxint n = mesh.nnode;
+  if (s.kind == beamslot::node) {
+    if (walen(wa::work7) >= nodecols * n)
+      for (hxint i = 1; i <= n; ++i)
+        if (nodecoltake(n, Nodecol::merged, i) == s.number) {
+          rowxyz(n, i, p);
+          return i;
+        }
+    msg = " error - illegal node number";
+    return 0;
+  }
+  if (s.kind == beamslot::pmass) {
+    const hxint m = s.number;
+    const hxint row = m >= 1 && walen(wa::ptmass117) >= pmasswords * m
+                          ? waint(wa::ptmass117, pmasswords * (m - 1) + 1)
+                          : 0;
+    if (row < 1 || row > n || walen(wa::work7) < nodecols * n) {
+      msg = " error - undefined point mass";
+      return 0;
+    }
+    rowxyz(n, row, p);
+    return row;
+  }
+  for (int a = 0; a < 3; ++a) p[a] = s.xyz[a];
+  return 0;
+}
+
+// A new node of the merged mesh at p with constraint code: its row.
+hxint newnode(const double p[3], hxint code) {
+  hxint parts = parmget(parm::nparts);
+  mrgaddnodes(&p[0], &p[1], &p[2], 1, code, parts);
+  nodeappend(p[0], p[1], p[2], code);
+  return mesh.nnode;
+}
+
+double sectword(hxint s, hxint w) {
+  if (s < 1 || walen(wa::beamxsect) < sectionwords * s) return 0.0;
+  return wareal(wa::beamxsect, sectionwords * (s - 1) + w);
+}
+
+double dist3(const double a[3], const double b[3]) {
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                   (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// The records of the command's beams: rows a, b of the ends, o of the
+// orientation node (0: none), m4 of the given middle node (0: none), f of
+// the first generated node.
+void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint m4, hxint f) {
+  using namespace beamprop;
+  const hxint n = c.nbeams, N = mesh.nnode;
+  hxint parts = parmget(parm::nparts);
+  if (parts == 0) mrgaddnodes(nullptr, nullptr, nullptr, 0, 0, parts);
+  const hxint P = parts;
+  // Section defaults.
+  const hxint s = c.section;
+  const hxint nsect = walen(wa::beamxsect) / sectionwords;
+  const bool sect = s >= 1 && s <= nsect;
+  auto def = [&](hxint w) { return sect ? sectword(s, w) : 0.0; };
+  // Release codes: the section's, with the command's releases added.
+  hxint digits[12] = {}, code[3] = {};
+  octunpack6(digits, sect ? std::lround(def(11)) : 0);
+  octunpack6(digits + 6, sect ? std::lround(def(12)) : 0);
+  for (int k = 0; k < 12; ++k)
+    if (c.rel[k] == 1) digits[k] = 1;
+  octpack6(digits, code[0]);
+  octpack6(digits + 6, code[1]);
+  octpack6(c.rel + 12, code[2]);
+  // Offsets and displacement with their defaults; the switches of
+  // interpolation from what was typed.
+  double off1[3], off2[3];
+  bool offint[3];
+  for (int d = 0; d < 3; ++d) {
+    const double a = c.prop[beamprop::off1 + d], b = c.prop[beamprop::off2 + d];
+    off1[d] = beamgiven(a) ? a : def(13 + d);
+    off2[d] = beamgiven(b) ? b : def(16 + d);
+    offint[d] = beamgiven(off1[d]) && beamgiven(off2[d]) && c.rel[beamrel::noint] == 0;
+  }
+  const double ldpall = beamgiven(c.prop[ldp]) ? c.prop[ldp] : def(19);
+  double th1[2], th2[2];  // the s and t thicknesses at the first and second end
+  bool thint[2];
+  for (int d = 0; d < 2; ++d) {
+    const int w = d == 0 ? sthick : tthick;
+    th1[d] = beamgiven(c.prop[w]) ? c.prop[w] : def(1 + 2 * d);
+    th2[d] = beamgiven(c.prop[w + 1]) ? c.prop[w + 1] : def(2 + 2 * d);
+    thint[d] = beamgiven(th1[d]) && beamgiven(th2[d]);
+  }
+  const bool warp = beamgiven(c.prop[warpage]);
+  const hxint warp1 = warp ? static_cast<hxint>(c.prop[warpage] + 0.5) : 0;
+  const hxint warp2 = warp ? static_cast<hxint>(c.prop[warpage + 1] + 0.5) : 0;
+  auto val = [&](int w) { return beamgiven(c.prop[w]) ? c.prop[w] : 0.0; };
+  // Materials.
+  if (const hxint was = matnums.maxmatno; c.material > was) {
+    raisemaxmatno(c.material);
+    matsize();
+    setmatint(c.material, Matint::display, 1);
+  }
+  // The chain's nodes.
+  auto start = [&](hxint k) { return k == 1 ? ra : f + e * (k - 1) - 1; };
+  auto end = [&](hxint k) { return k == n ? rb : f + e * k - 1; };
+  auto mid = [&](hxint k) { return m4 > 0 ? m4 : f + 2 * (k - 1); };
+  double L = 0.0;
+  for (hxint k = 1; k <= n; ++k) {
+    double a[3], b[3];
+    rowxyz(N, start(k), a);
+    rowxyz(N, end(k), b);
+    L += dist3(a, b);
+  }
+  if (L == 0.0) L = 1.0;
+  const auto real = [](double v) { return std::bit_cast<hxint>(v); };
+  double run = 0.0;
+  double prevoff[3] = {off1[0], off1[1], off1[2]};
+  double startth[2] = {th1[0], th1[1]};
+  for (hxint k = 1; k <= n; ++k) {
+    const hxint a = start(k), b = end(k);
+    double pa[3], pb[3];
+    rowxyz(N, a, pa);
+    rowxyz(N, b, pb);
+    run += dist3(pa, pb);
+    const double v = k == n ? 1.0 : run / L;
+    double so[3], eo[3], et[2];
+    for (int d = 0; d < 3; ++d) {
+      so[d] = prevoff[d];
+      eo[d] = k == n ? off2[d] : offint[d] ? (1.0 - v) * off1[d] + v * off2[d] : beamunset;
+    }
+    for (int d = 0; d < 2; ++d) et[d] = thint[d] ? (1.0 - v) * th1[d] + v * th2[d] : beamunset;
+    double opt[3] = {c.prop[orient], c.prop[orient + 1], c.prop[orient + 2]};
+    if (c.slot[2].kind == beamslot::vector)
+      for (int d = 0; d < 3; ++d) opt[d] = pa[d] + c.prop[orient + d];
+    hxint fld[28];  // fields 3 to 30 of a 2-node beam
+    fld[0] = ro;
+    fld[1] = c.material;
+    fld[2] = real(startth[0]);
+    fld[3] = real(et[0]);
+    fld[4] = real(startth[1]);
+    fld[5] = real(et[1]);
+    fld[6] = k == 1 ? code[0] : code[2];
+    fld[7] = k == n ? code[1] : code[2];
+    for (int d = 0; d < 3; ++d) {
+      fld[8 + d] = real(so[d]);
+      fld[11 + d] = real(eo[d]);
+    }
+    fld[14] = real(ldpall / static_cast<double>(n));
+    for (int d = 0; d < 3; ++d) fld[15 + d] = real(opt[d]);
+    fld[18] = real(c.prop[theta]);
+    fld[19] = c.section;
+    fld[20] = warp1;
+    fld[21] = warp2;
+    fld[22] = c.rel[beamrel::geom];
+    fld[23] = real(val(csarea));
+    fld[24] = real(val(sharea));
+    for (int d = 0; d < 3; ++d) fld[25 + d] = real(val(inertia + d));
+    std::vector<hxint> box{a, b};
+    if (e == 1) {
+      hxint rec[27];
+      rec[0] = a;
+      rec[1] = b;
+      std::copy(fld, fld + 25, rec + 2);
+      scrbm2put(rec, fld + 25);
+      meshadd(&Meshcounts::nbeam2);
+      meshadd(&Meshcounts::nbeam2rec);
+    } else {
+      hxint rec[28];
+      rec[0] = a;
+      rec[1] = mid(k);
+      rec[2] = b;
+      std::copy(fld, fld + 25, rec + 3);
+      scrbm3put(rec, fld + 25);
+      meshadd(&Meshcounts::nbeam3);
+      box.push_back(mid(k));
+    }
+    for (const hxint r : box) {
+      double p[3];
+      rowxyz(N, r, p);
+      for (hxint d = 0; d < 3; ++d) {
+        const auto lo = static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + d);
+        const auto hi = static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + d);
+        setpartreal(P, lo, std::min(partreal(P, lo), p[d]));
+        setpartreal(P, hi, std::max(partreal(P, hi), p[d]));
+      }
+    }
+    for (int d = 0; d < 3; ++d) prevoff[d] = eo[d];
+    for (int d = 0; d < 2; ++d) startth[d] = et[d];
+  }
+  if (e == 1) setpartint(P, Partint::lastbeam2, mesh.nbeam2);
+  else setpartint(P, Partint::lastbeam3, mesh.nbeam3);
+}
+
+}  // namespace
+
+bool beamchain(const Beamcmd& c, hxint e, const double p1[3], const double p2[3],
+               std::vector<double>& xyz, const char*& msg) {
+  const hxint n = c.nbeams, M = n * e;
+  std::vector<double> t(static_cast<std::size_t>(n + 1), 0.0);
+  Zonespec spec;
+  switch (c.dist) {
+    case beamdist::ratio:
+      if (ratiodist(t.data(), 1, n + 1, c.dist1) == -1) revparamb(t.data(), n + 1);
+      break;
+    case beamdist::ratios:
+      if (dratiodist(t.data(), n + 1, c.dist1, c.dist2) != 0) {
+        msg = " error - nodal spacing ratios incompatiable";
+        return false;
+      }
+      break;
+    case beamdist::density:
+      if (densitydist(static_cast<hxint>(c.dist1 + 0.5), t.data(), n + 1) != 0) {
+        msg = " error - unusable density distribution function";
+        return false;
+      }
+      break;
+    case beamdist::firstsize:
+      spec.mode = 1;
+      spec.t1 = c.dist1;
+      break;
+    case beamdist::lastsize:
+      spec.mode = 1;
+      spec.t1 = -c.dist1;
+      break;
+    case beamdist::twosizes:
+      spec.mode = 2;
+      spec.t1 = c.dist1;
+      spec.t2 = c.dist2;
+      break;
+    default:
+      (void)ratiodist(t.data(), 1, n + 1, 1.0);
+      break;
+  }
+  // The n + 1 zoned nodes along the line, with the node step of linear
+  // elements while it zones.
+  std::vector<double> zx(static_cast<std::size_t>(n + 1)), zy(zx.size()), zz(zx.size());
+  const double pts[6] = {p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]};
+  const hxint step = idxtab.nodestep;
+  setnodestep(1);
+  hxint fallback = 0;
+  zonearc(zx.data(), zy.data(), zz.data(), n + 1, pts, 1, 2, 2, t.data(), 1, spec, fallback);
+  setnodestep(step);
+  xyz.assign(static_cast<std::size_t>(3 * (M + 1)), 0.0);
+  for (hxint i = 0; i <= n; ++i) {
+    const std::size_t q = static_cast<std::size_t>(3 * e * i);
+    xyz[q] = zx[static_cast<std::size_t>(i)];
+    xyz[q + 1] = zy[static_cast<std::size_t>(i)];
+    xyz[q + 2] = zz[static_cast<std::size_t>(i)];
+  }
+  if (e == 2)
+    for (hxint k = 0; k < n; ++k)
+      for (int d = 0; d < 3; ++d) {
+        const std::size_t q = static_cast<std::size_t>(3 * (2 * k + 1) + d);
+        xyz[q] = 0.5 * (xyz[q - 3] + xyz[q + 3]);
+      }
+  return true;
+}
+
+void beamcmd() {
+  static Beamcmd c;
+  const hxint e = elemorder.pendorder == 2 ? 2 : 1;
+  beamopts(c, e);
+  if (c.status != 0 || c.material == 0) return;
+  if (c.material > matnumbermax)
+    return putmsgtext(" warning - material number too large - no action taken");
+  // The slots given by nodes and point masses, before anything is made.
+  double p[4][3] = {};
+  hxint row[4] = {};
+  for (int s = 0; s < 4; ++s) {
+    const char* msg = nullptr;
+    row[s] = slotrow(c.slot[s], p[s], msg);
+    if (msg != nullptr) return inputerrtext(msg, 1);
+  }
+  const hxint n = c.nbeams, M = n * e;
+  std::vector<double> chain;
+  const bool single = n == 1 && e == 1;
+  if (!single) {
+    const char* msg = nullptr;
+    if (!beamchain(c, e, p[0], p[1], chain, msg)) return inputerrtext(msg, 1);
+  }
+  // The nodes made at coordinates, then the generated ones.
+  const hxint before = mesh.nnode;
+  for (int s = 0; s < 3; ++s)
+    if (c.slot[s].kind >= 0) row[s] = newnode(p[s], c.slot[s].kind);
+  if (c.slot[3].kind >= 0) row[3] = newnode(p[3], c.slot[3].kind);
+  const hxint f = mesh.nnode + 1;
+  if (!single && row[3] == 0)
+    for (hxint i = 1; i < M; ++i) (void)newnode(&chain[static_cast<std::size_t>(3 * i)], c.indcode);
+  beamrecords(c, e, row[0], row[1], row[2], row[3], f);
+  parmset(parm::nodesize, mesh.nnode);
+  parmset(parm::nodepages, scrnodes.pages);
+  if (mesh.nnode > before) renumber();
+  mrgregather();
+  mrgnodemap();
+  if (primaryinput()) merge::mrgstate.viewchg = true;
+}
+
+void beamsetcmd() {
+  char w[8];
+  if (readword(" type of element specification:", w) != Status::ok) return;
+  if (wordin(w, {"set", "s"})) {
+    char name[8];
+    if (readword(" element set name:", name) != Status::ok) return;
+  } else if (wordin(w, {"lbm", "qbm"})) {
+    std::vector<hxint> list(static_cast<std::size_t>(std::max<hxint>(walen(wa::zbuffer), mesh.nbeam2 + mesh.nbeam3 + 1)));
+    hxint count = 0, st = 0;
+    readlist2("beam element number", list.data(), static_cast<hxint>(list.size()), count, st);
+    if (st != 0) return;
+  } else {
+    return inputerrtext(" error - illegal element specification", 1);
+  }
+  // The selection is read; the editor that rewrites the beams' sections
+  // takes its own options.
+  putmsgtext(" error - the beam section editor is not built yet");
+  skipoperands(Wordview(w), ops::line);
+}
+
+}  // namespace hx

@@ -1,0 +1,296 @@
+// Beams made at " merge>": the option reader's checks and state, and the
+// strings of beams on a 2 x 2 x 2 block: the nodes made between the ends,
+// their spacing and codes, and the record fields (releases, offsets,
+// thicknesses, displacement, orientation), refusals that make nothing.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/nodetable.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "merge/beamgen.h"
+#include "merge/beamopts.h"
+#include "part/meshcounts.h"
+#include "part/partidx.h"
+#include "part/parttable.h"
+#include "tests/support/meshfixture.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Meshfixture;
+
+constexpr double unset = -3.16e18;
+
+struct Optrun {
+  Beamcmd c;
+  std::string out;
+};
+
+Optrun options(const std::string& input, hxint order = 1) {
+  hxtest::Session s;
+  parmset(parm::lastnode, 100);
+  Optrun r;
+  s.run(input, [&] { beamopts(r.c, order); });
+  r.out = s.out;
+  return r;
+}
+
+TEST(Beamopts, CompleteAndRefusedDefinitions) {
+  struct Case {
+    const char* input;
+    hxint order, status;
+    const char* message;  // "" when none is printed
+  };
+  const Case cases[] = {
+      {"n1 3 n2 7 ;\n", 1, 0, ""},
+      {"n1 3 ;\n", 1, 1, " error - incomplete beam definition"},
+      {"n1 0\n", 1, 1, " error - node number must be positive"},
+      {"n1 101\n", 1, 1, " error - node number too large"},
+      {"sthi -1\n", 1, 1, " error - beam thickness must be positive"},
+      {"sthi 0 n1 1 n2 2 ;\n", 1, 0, ""},
+      {"geom 5\n", 1, 1, " error - illegal geometry option"},
+      {"geom 0\n", 1, 1, " error - illegal geometry option"},
+      {"geom 4 n1 1 n2 2 ;\n", 1, 0, ""},
+      {"as 2\n", 1, 1, " error - illegal absolute spacing option"},
+      {"as 1 0\n", 1, 1, " error - dimension must be positive"},
+      {"res 0\n", 1, 1, " error - ratio must be positive"},
+      {"drs 2 -1\n", 1, 1, " error - ratio must be positive"},
+      {"das 1 0\n", 1, 1, " error - dimension must be positive"},
+      {"nds 1\n", 1, 1, " error - illegal nodal distribution function number"},
+      {"beam\n", 1, 1, " error - beam     is an illegal beam option"},
+      {"vold 7 n1 1 n2 2 ;\n", 1, 0, ""},
+      // A rejected count is reported and the command still ends unfinished.
+      {"mate 0 n1 1 n2 2 ;\n", 1, 1, " error - material number must be positive"},
+      {"nbms -2 n1 1 n2 2 ;\n", 1, 1, " error - number of beams must be positive"},
+      {"n4 5 n1 1 n2 2 nbms 2 ;\n", 2, 0, " warning - node 4 ignored"},
+      {"n4 5 n1 1 n2 2 ;\n", 1, 0, " warning - node 4 ignored"},
+      {"pm2 4 n1 1 ;\n", 1, 0, " warning - point mass not defined"},
+      // The end of input after a complete point.
+      {"rt1 1 2 3 ;\n", 1, 1, ""},
+      {"cur 1 n1 1 n2 2 ;\n", 1, 1, " error - beam option cur is not built yet"},
+  };
+  for (const Case& k : cases) {
+    const Optrun r = options(k.input, k.order);
+    EXPECT_EQ(r.c.status, k.status) << k.input << r.out;
+    if (*k.message != '\0') EXPECT_NE(r.out.find(k.message), std::string::npos) << k.input << r.out;
+    else EXPECT_EQ(r.out.find(" error - "), std::string::npos) << k.input << r.out;
+  }
+}
+
+TEST(Beamopts, StateTheOptionsFill) {
+  {
+    const Optrun r = options("n1 3 n2 7 ;\n");
+    EXPECT_EQ(r.c.slot[0].kind, beamslot::node);
+    EXPECT_EQ(r.c.slot[0].number, 3);
+    EXPECT_EQ(r.c.slot[1].number, 7);
+    EXPECT_EQ(r.c.nbeams, 1);
+    EXPECT_EQ(r.c.material, 1);
+    EXPECT_EQ(r.c.section, 0);
+    EXPECT_EQ(r.c.dist, beamdist::even);
+    EXPECT_EQ(r.c.prop[beamprop::theta], unset);
+  }
+  struct Thick {
+    const char* input;
+    double first, second;
+  };
+  for (const Thick t : {Thick{"sthi1 2 n1 1 n2 2 ;\n", 2, 2}, Thick{"sthi1 2 sthi2 3 n1 1 n2 2 ;\n", 2, 3},
+                        Thick{"sthi2 3 sthi1 2 n1 1 n2 2 ;\n", 2, 3}}) {
+    const Optrun r = options(t.input);
+    EXPECT_EQ(r.c.prop[beamprop::sthick], t.first) << t.input;
+    EXPECT_EQ(r.c.prop[beamprop::sthick + 1], t.second) << t.input;
+  }
+  {
+    const Optrun r = options("rt1 1 2 3 dx rz ; n2 2 v 0 0 2 ;\n");
+    EXPECT_EQ(r.c.status, 0) << r.out;
+    EXPECT_EQ(r.c.slot[0].kind, 32769);
+    EXPECT_EQ(r.c.slot[0].xyz[2], 3.0);
+    EXPECT_EQ(r.c.slot[2].kind, beamslot::vector);
+    EXPECT_EQ(r.c.prop[beamprop::orient + 2], 2.0);
+  }
+  {
+    // Flags repeated count once; the inner joints' releases.
+    const Optrun r = options("indc dz dz ; ldr3 lrt3 n1 1 n2 2 ;\n");
+    EXPECT_EQ(r.c.indcode, 64);
+    EXPECT_EQ(r.c.rel[12], 1);
+    EXPECT_EQ(r.c.rel[17], 1);
+    EXPECT_EQ(r.c.rel[13], 0);
+  }
+  {
+    // Constraint flags on a slot given by number have no coordinates to
+    // make a node at.
+    const Optrun r = options("n1 1 nd1c dx ;\n");
+    EXPECT_EQ(r.c.status, 1);
+    EXPECT_NE(r.out.find(" error - constraint flags need the node's coordinates"), std::string::npos) << r.out;
+  }
+}
+
+// A 2 x 2 x 2 block of unit cells from the origin: node 1 at (0, 0, 0),
+// node 3 at (2, 0, 0), node 9 at (2, 2, 0).
+struct Beamrun {
+  hxtest::Session s;
+  Meshfixture m;
+  Beamrun() {
+    m.block(2, 2, 2, {0, 0, 0}, 1.0, 1);
+    Meshfixture::load();
+  }
+  void bm(const std::string& input) {
+    s.run(input, [] { beamcmd(); });
+  }
+  static std::vector<std::array<hxint, 30>> beams2() {
+    std::vector<std::array<hxint, 30>> b(static_cast<std::size_t>(mesh.nbeam2));
+    for (hxint k = 1; k <= mesh.nbeam2; ++k) scrbm2getn(k, b[static_cast<std::size_t>(k - 1)].data());
+    return b;
+  }
+};
+
+double real(hxint w) { return std::bit_cast<double>(w); }
+
+TEST(Beamgen, OneBeamBetweenTwoNodes) {
+  Beamrun r;
+  r.bm("n1 1 n2 3 ;\n");
+  ASSERT_EQ(mesh.nbeam2, 1) << r.s.out;
+  EXPECT_EQ(mesh.nnode, 27);
+  const auto b = Beamrun::beams2();
+  const auto& f = b[0];
+  EXPECT_EQ(f[0], 1);
+  EXPECT_EQ(f[1], 3);
+  EXPECT_EQ(f[2], 0);  // no orientation node
+  EXPECT_EQ(f[3], 1);  // material
+  for (int k = 4; k < 8; ++k) EXPECT_EQ(real(f[k]), 0.0) << k;    // thicknesses
+  EXPECT_EQ(f[8], 0);
+  EXPECT_EQ(f[9], 0);
+  for (int k = 10; k < 17; ++k) EXPECT_EQ(real(f[k]), 0.0) << k;  // offsets, displacement
+  for (int k = 17; k < 21; ++k) EXPECT_EQ(real(f[k]), unset) << k;  // orientation
+  EXPECT_EQ(f[21], 0);
+  EXPECT_EQ(partint(1, Partint::lastbeam2), 1);
+}
+
+TEST(Beamgen, GeneratedNodesFollowTheSpacing) {
+  struct Case {
+    const char* input;
+    std::vector<double> x;  // of the generated nodes
+    hxint code;
+  };
+  const Case cases[] = {
+      {"n1 1 n2 3 nbms 4 indc dx ; ;\n", {0.5, 1.0, 1.5}, 1},
+      {"rt1 0 0 5 ; rt2 7 0 5 ; nbms 3 res 2 ;\n", {1.0, 3.0}, 0},
+      {"rt1 0 0 5 ; rt2 7 0 5 ; nbms 3 res 0.5 ;\n", {4.0, 6.0}, 0},
+  };
+  for (const Case& k : cases) {
+    Beamrun r;
+    r.bm(k.input);
+    const hxint made = mesh.nnode - 27;
+    const hxint ends = made - static_cast<hxint>(k.x.size());
+    ASSERT_GE(ends, 0) << k.input << r.s.out;
+    const hxint n = mesh.nnode;
+    for (std::size_t i = 0; i < k.x.size(); ++i) {
+      const hxint row = 27 + ends + 1 + static_cast<hxint>(i);
+      EXPECT_NEAR(Meshfixture::coord(row, 0), k.x[i], 1e-12) << k.input << i;
+      EXPECT_EQ(waint(wa::work7, nodecolpos(n, Nodecol::code, row)), 3 * k.code) << k.input;
+    }
+    // Every new node takes the next merged number.
+    for (hxint row = 28; row <= n; ++row) EXPECT_EQ(Meshfixture::mergedof(row), row) << k.input;
+    EXPECT_EQ(parmget(parm::lastnode), n) << k.input;
+    EXPECT_EQ(mesh.nbeam2, static_cast<hxint>(k.x.size()) + 1) << k.input;
+  }
+}
+
+TEST(Beamgen, ReleasesOffsetsAndDisplacementAlongTheString) {
+  Beamrun r;
+  r.bm("n1 1 n2 3 nbms 3 lds1 ldt2 ldr3 roff1 0 roff2 3 ldp 6 v 0 0 1 ;\n");
+  ASSERT_EQ(mesh.nbeam2, 3) << r.s.out;
+  const auto b = Beamrun::beams2();
+  const hxint rel[3][2] = {{8, 1}, {1, 1}, {1, 64}};
+  const double roff[3][2] = {{0, 1}, {1, 2}, {2, 3}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(b[k][8], rel[k][0]) << k;
+    EXPECT_EQ(b[k][9], rel[k][1]) << k;
+    EXPECT_NEAR(real(b[k][10]), roff[k][0], 1e-12) << k;
+    EXPECT_NEAR(real(b[k][13]), roff[k][1], 1e-12) << k;
+    EXPECT_EQ(real(b[k][16]), 2.0) << k;
+    // The orientation point: the beam's first node raised by 1 in z.
+    const hxint a = b[k][0];
+    EXPECT_EQ(real(b[k][17]), Meshfixture::coord(a, 0)) << k;
+    EXPECT_EQ(real(b[k][19]), Meshfixture::coord(a, 2) + 1.0) << k;
+  }
+  // The chain: each beam starts where the one before it ends.
+  EXPECT_EQ(b[0][0], 1);
+  EXPECT_EQ(b[1][0], b[0][1]);
+  EXPECT_EQ(b[2][0], b[1][1]);
+  EXPECT_EQ(b[2][1], 3);
+}
+
+TEST(Beamgen, NoInterpolationLeavesInnerEndsUnset) {
+  Beamrun r;
+  r.bm("n1 1 n2 3 nbms 3 roff1 0 roff2 3 noint ;\n");
+  ASSERT_EQ(mesh.nbeam2, 3) << r.s.out;
+  const auto b = Beamrun::beams2();
+  EXPECT_EQ(real(b[0][10]), 0.0);
+  EXPECT_EQ(real(b[0][13]), unset);
+  EXPECT_EQ(real(b[1][10]), unset);
+  EXPECT_EQ(real(b[1][13]), unset);
+  EXPECT_EQ(real(b[2][10]), unset);
+  EXPECT_EQ(real(b[2][13]), 3.0);
+}
+
+TEST(Beamgen, RefusedSlotMakesNothing) {
+  Beamrun r;
+  parmset(parm::lastnode, 30);
+  r.bm("rt1 5 5 5 ; n2 28 ;\n");
+  EXPECT_NE(r.s.out.find(" error - illegal node number"), std::string::npos) << r.s.out;
+  EXPECT_EQ(mesh.nnode, 27);
+  EXPECT_EQ(mesh.nbeam2, 0);
+  r.bm("n1 1 n2 3 mate 100001 ;\n");
+  EXPECT_NE(r.s.out.find(" warning - material number too large - no action taken"), std::string::npos)
+      << r.s.out;
+  EXPECT_EQ(mesh.nbeam2, 0);
+  r.bm("n1 1 pm2 4 ;\n");
+  EXPECT_NE(r.s.out.find(" error - undefined point mass"), std::string::npos) << r.s.out;
+  EXPECT_EQ(mesh.nbeam2, 0);
+}
+
+TEST(Beamgen, NewMaterialIsShown) {
+  Beamrun r;
+  r.bm("n1 1 n2 3 mate 7 ;\n");
+  ASSERT_EQ(mesh.nbeam2, 1) << r.s.out;
+  EXPECT_EQ(matnums.maxmatno, 7);
+  EXPECT_EQ(matint(7, Matint::display), 1);
+}
+
+TEST(Beamgen, ThreeNodeBeams) {
+  struct Case {
+    const char* input;
+    hxint made;          // nodes made
+    double mid[3];       // the middle node of the first beam
+  };
+  const Case cases[] = {
+      {"n1 1 n2 3 ;\n", 1, {1, 0, 0}},
+      {"n1 1 n2 3 rt4 1 1 0 ; ;\n", 1, {1, 1, 0}},
+      {"n1 1 n2 9 n4 5 ;\n", 0, {1, 1, 0}},
+      {"n1 1 n2 3 nbms 2 ;\n", 3, {0.5, 0, 0}},
+  };
+  for (const Case& k : cases) {
+    Beamrun r;
+    setpendingorder(2);
+    r.bm(k.input);
+    setpendingorder(1);
+    EXPECT_EQ(mesh.nnode - 27, k.made) << k.input << r.s.out;
+    ASSERT_GE(mesh.nbeam3, 1) << k.input << r.s.out;
+    hxint rec[28], grp[3];
+    scrbm3rew();
+    scrbm3get(rec, grp);
+    EXPECT_EQ(rec[0], 1) << k.input;
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(Meshfixture::coord(rec[1], d), k.mid[d], 1e-12) << k.input << d;
+    EXPECT_EQ(partint(1, Partint::lastbeam3), mesh.nbeam3) << k.input;
+  }
+}
+
+}  // namespace
