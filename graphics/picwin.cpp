@@ -14,6 +14,10 @@ const Picwins& picwins() { return state; }
 
 hxint curpicwin() { return state.current; }
 
+void setcurpicwin(hxint i) {
+  if (i >= 0 && i <= picwinmax) state.current = i;
+}
+
 void picwinsreset() { state = Picwins{}; }
 
 void picwinreset() {

@@ -24,6 +24,8 @@ const Picwins& picwins();
 
 // The current picture window, 0 when there is none.
 hxint curpicwin();
+// Makes picture window i (0 none, 1-8) current; others change nothing.
+void setcurpicwin(hxint i);
 
 // Back to a fresh run: no window.
 void picwinsreset();

@@ -14,6 +14,8 @@
 #include "gui/helpwin.h"
 #include "gui/ifqueue.h"
 #include "gui/ifwords.h"
+#include "gui/menudata.h"
+#include "gui/physwin.h"
 #include "gui/picmode.h"
 #include "gui/picwins.h"
 #include "gui/textwin.h"
@@ -88,6 +90,24 @@ void freshcomp(hxint) {
 bool intext() {
   const hxint s = eventslot();
   return s == 1 || s == 2;
+}
+
+// A button pressed in the physical window: button 1 completes the pending
+// "Link Child" requests; button 3 shows the window menu in the part, merge
+// and triangle part phases, unless fast graphics is on or the picture is
+// filled (the lighting menu's button).
+void physbutton(hxint kind) {
+  if (kind == evcode::left) {
+    winlinkpend();
+    return;
+  }
+  if (kind != evcode::right) return;
+  if (ls.phase == 3 || ls.phase == 4) {
+    if (fastgraphics() != 0 || panelopt(picchoice::wire) == picchoice::fill) return;
+    winpopup();
+  } else if (ls.phase == 6) {
+    winpopup();
+  }
 }
 
 void askpaste() {
@@ -211,6 +231,10 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         winlocal(winsel(compwinslot), x, y);
         hxint boxstart = 0;
         comphover(0, x, y, boxstart);
+        return;
+      }
+      if (eventslot() == 9 && value == 1) {
+        physbutton(kind);
         return;
       }
       if (value == 1 && intext()) {

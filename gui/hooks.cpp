@@ -25,6 +25,7 @@
 #include "gui/pictext.h"
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
+#include "gui/physwin.h"
 #include "gui/textwin.h"
 #include "gui/toolwins.h"
 #include "gui/winlayout.h"
@@ -94,6 +95,7 @@ void guihooks() {
   runreset(clipreset);
   runreset(nwreset);
   runreset(compwinreset);
+  runreset(physwinreset);
   runreset(helpwinreset);
   runreset(picmodereset);
   Uihooks h;

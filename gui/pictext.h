@@ -19,9 +19,9 @@ void beep();
 // 576-point picture while no window exists).
 void charsize(double& w, double& h);
 // Whether the current picture window is the main graphics window (the
-// physical window); its drawing area in pixels; the X layer's empty hook.
+// physical window); the X layer's empty hook (the drawing area of the
+// pictures is gui/physwin's picviewport).
 bool ismainwin();
-void picviewport(double& x0, double& y0, double& w, double& h);
 void xnoop();
 
 }  // namespace hx

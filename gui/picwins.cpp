@@ -14,6 +14,7 @@
 #include "graphics/winsvc.h"
 #include "gui/compwin.h"
 #include "gui/ifqueue.h"
+#include "gui/physwin.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/xcolour.h"
@@ -38,12 +39,10 @@ Texttf tf;
 
 hxint curslot() { return std::max<hxint>(winslotof(wincurrent()), 0); }
 
-// The physical window's drawing area: the whole window (the computational
-// window's is inside its frame, gui/compwin).
-void viewportfor(hxint slot, hxint w, hxint h) {
-  vpdefine(0.0, static_cast<double>(w), 0.0, static_cast<double>(h), 1, slot);
-  setpicarea(slot, {0.0, static_cast<double>(w), 0.0, static_cast<double>(h)});
-}
+// The physical window's drawing area inside its frame, its nominal size the
+// window's own (the computational window's is inside its frame and scales,
+// gui/compwin).
+void physarea(hxint w, hxint h) { physwinsetup(0, w - 1, 0, h - 1, 0); }
 
 // The orientation that the configuration file gives picture window 1 (its
 // rotation lines, in order), taken by the live view while that has none of
@@ -64,19 +63,17 @@ void picwin1view() {
 void guiwindows() {
   if (!xdisplayopen()) return;
   const Winlayout& l = winlayoutnow();
-  for (hxint slot : {hxint{9}, hxint{8}}) {
-    const Frame& f = l.frames[slot == 9 ? wframe::physical : wframe::computational];
-    const hxint n = winopen(f.x1, f.x2, f.y1, f.y2, slot == 9 ? "Physical" : "Computational", slot);
-    if (n == 0) continue;
-    if (slot == 8) winiconname("IJK", 3);
+  const Frame& p = l.frames[wframe::physical];
+  if (physwinsetup(p.x1, p.x2, p.y1, p.y2, 1) != 0) {
     hxint w = 0, h = 0;
     winsize(w, h);
-    if (slot == compwinslot) {
-      compwinframe();
-      compwinredraw(1, 0);
-    } else {
-      viewportfor(slot, w, h);
-    }
+    physarea(w, h);
+  }
+  const Frame& c = l.frames[wframe::computational];
+  if (winopen(c.x1, c.x2, c.y1, c.y2, "Computational", compwinslot) != 0) {
+    winiconname("IJK", 3);
+    compwinframe();
+    compwinredraw(1, 0);
   }
   picwin1view();
   textmetrics(0);
@@ -223,9 +220,9 @@ void picresized(hxint n, hxint w, hxint h) {
     if (g.w != static_cast<double>(w) || g.h != static_cast<double>(h)) picredraw(n);
     return;
   }
-  const Viewport& v = vptab.vp[slot == 9 ? 0 : 1];
-  if (v.w == static_cast<double>(w) && v.h == static_cast<double>(h)) return;
-  viewportfor(slot, w, h);
+  const Physgeom& g = physgeomnow();
+  if (g.w == static_cast<double>(w) && g.h == static_cast<double>(h)) return;
+  physarea(w, h);
   picredraw(n);
 }
 

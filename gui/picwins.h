@@ -1,5 +1,5 @@
 // The picture windows of the interface: the start-up makes the physical
-// window (slot 9, viewport 1 the whole window) and the computational window
+// window (slot 9, viewport 1 inside its frame, gui/physwin) and the computational window
 // (slot 8, icon name "IJK", viewport 2 inside its frame and index scales,
 // gui/compwin) on their frames of the window layout; the pictures reach
 // them through the drawing calls that the graphics core registers

@@ -22,6 +22,8 @@
 //                             middle of the window NAME, or at X, Y from its
 //                             upper-left corner (a negative value counts
 //                             from the right or lower edge)
+//   xpeer press NAME BUTTON [X Y]
+//                             the press alone (the button left held)
 //   xpeer drag NAME X1 Y1 X2 Y2
 //                             button 1 pressed at X1, Y1 of the window NAME
 //                             (as for click), moved to X2, Y2 and released
@@ -249,7 +251,7 @@ int main(int argc, char** argv) {
     XSync(dpy, False);
     return 0;
   }
-  if ((cmd == "click" && (argc == 4 || argc == 6)) || (cmd == "drag" && argc == 7)) {
+  if (((cmd == "click" || cmd == "press") && (argc == 4 || argc == 6)) || (cmd == "drag" && argc == 7)) {
     const Window w = target(argv[2]);
     XWindowAttributes a;
     XGetWindowAttributes(dpy, w, &a);
@@ -290,11 +292,11 @@ int main(int argc, char** argv) {
       XSendEvent(dpy, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
     };
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (cmd == "click") {
+    if (cmd == "click" || cmd == "press") {
       place(4, x1, y1);
       const unsigned button = static_cast<unsigned>(std::atoi(argv[3]));
       send(ButtonPress, x1, y1, button);
-      send(ButtonRelease, x1, y1, button);
+      if (cmd == "click") send(ButtonRelease, x1, y1, button);
     } else {
       place(3, x1, y1);
       place(5, x2, y2);
