@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/elemgeom.h"
@@ -117,6 +119,20 @@ hxint groupparts(std::vector<hxint>& group, hxint parts) {
 
 double sq(double t) { return t < 0.0 ? -1.0 : t * t; }
 
+// The nodes handed to the work threads at a time, and the empty slot of a
+// chunk that leaves nothing for the calling thread to take.
+constexpr hxint nodespan = 65536;
+struct Noslot {};
+
+// Runs work(from, to) on the nodes from .. to - 1 (from 0) of n, in chunks
+// on the work threads when there are enough nodes.
+void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
+  orderedchunks<Noslot>(
+      (n + nodespan - 1) / nodespan, n >= 32768 ? workthreads() : 1,
+      [&](hxint q, Noslot&) { work(q * nodespan, std::min(n, (q + 1) * nodespan)); },
+      [](hxint, Noslot&) {});
+}
+
 struct Pass {
   hxint n = 0;
   const std::int64_t* xyz = nullptr;  // the coordinate columns of the merged node table
@@ -165,15 +181,9 @@ std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const 
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
   for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
   std::vector<char> lone(static_cast<std::size_t>(s.n + 1), 0);
-  constexpr hxint span = 65536;  // nodes a chunk
-  const hxint chunks = (s.n + span - 1) / span;
   const hxint nk[3] = {s.nx, s.ny, s.nz};
-  struct Noslot {};
-  orderedchunks<Noslot>(
-      chunks, s.n >= 32768 ? workthreads() : 1,
-      [&](hxint q, Noslot&) {
-        const hxint to = std::min(s.n, (q + 1) * span);
-        for (hxint i = q * span + 1; i <= to; ++i) {
+  nodechunks(s.n, [&](hxint from0, hxint to) {
+        for (hxint i = from0 + 1; i <= to; ++i) {
           if (s.kind[static_cast<std::size_t>(i - 1)] != 1) continue;
           const double r[3] = {s.at(0, i), s.at(1, i), s.at(2, i)};
           hxint from[3], upto[3];
@@ -199,8 +209,7 @@ std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const 
               }
           lone[static_cast<std::size_t>(i)] = near ? 0 : 1;
         }
-      },
-      [](hxint, Noslot&) {});
+      });
   return lone;
 }
 
@@ -437,15 +446,21 @@ void mergenodes(const char* word, double tol, bool surface) {
     const hxint iz = index(std::bit_cast<double>(t[2 * n + i]), 2, s.nz);
     return (iz * s.ny + iy) * s.nx + ix;
   };
+  // The cells are found once, on the work threads (-1: not gridded); the
+  // counting and the placing read them.
+  const auto cellno = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(n));
+  nodechunks(n, [&](hxint from0, hxint to) {
+    for (hxint i = from0; i < to; ++i) cellno[i] = s.kind[i] == 1 ? cellof(i) : -1;
+  });
   s.start.assign(static_cast<std::size_t>(ncell + 1), 0);
   for (hxint i = 0; i < n; ++i)
-    if (s.kind[i] == 1) ++s.start[cellof(i) + 1];
+    if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
   for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
   s.list.resize(static_cast<std::size_t>(gridded));
   // Each node at its cell's next place; the starts, each moved to its
   // cell's end on the way, are moved back.
   for (hxint i = 0; i < n; ++i)
-    if (s.kind[i] == 1) s.list[s.start[cellof(i)]++] = i + 1;
+    if (cellno[i] >= 0) s.list[s.start[cellno[i]]++] = i + 1;
   for (hxint q = ncell; q >= 1; --q) s.start[q] = s.start[q - 1];
   s.start[0] = 0;
 
@@ -482,6 +497,12 @@ void mergenodes(const char* word, double tol, bool surface) {
   std::vector<hxint> mergedcol(static_cast<std::size_t>(n + 1), 0);
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
+  // At most one merged number a node: the lists never move as they grow.
+  s.rep.reserve(static_cast<std::size_t>(n + 1));
+  if (lists) {
+    head.reserve(static_cast<std::size_t>(n + 1));
+    tail.reserve(static_cast<std::size_t>(n + 1));
+  }
   s.rep.assign(1, 0);
   hxint f = 0;
   for (hxint i = 1; i <= n && f == 0; ++i)

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "merge/gather.h"
@@ -101,6 +102,28 @@ TEST(Merge, NoPairMissedAtCellBoundaries) {
     }
     EXPECT_EQ(parmget(parm::lastnode), expect) << n;
   }
+}
+
+// Two blocks of more nodes than one chunk of the work threads holds, sharing
+// a face: the face's nodes merge, and one thread or eight give the same
+// numbers.
+TEST(Merge, LargeMeshOnOneThreadOrEight) {
+  std::vector<hxint> numbers[2];
+  for (const hxint threads : {1, 8}) {
+    Meshfixture m;
+    m.block(20, 40, 40, {0, 0, 0}, 0.25, 1);
+    m.block(20, 40, 40, {5, 0, 0}, 0.25, 1);
+    Meshfixture::load();
+    setworkthreads(threads);
+    merge("t", 1e-6);
+    setworkthreads(0);
+    EXPECT_EQ(parmget(parm::lastnode), 2 * 21 * 41 * 41 - 41 * 41) << threads;
+    // Node (i=0) of the second block takes the number of node (i=20) of the first.
+    EXPECT_EQ(Meshfixture::mergedof(21 * 41 * 41 + 1), Meshfixture::mergedof(21)) << threads;
+    auto& v = numbers[threads == 1 ? 0 : 1];
+    for (hxint i = 1; i <= 2 * 21 * 41 * 41; ++i) v.push_back(Meshfixture::mergedof(i));
+  }
+  EXPECT_EQ(numbers[0], numbers[1]);
 }
 
 TEST(Merge, NodesThatCannotBeGridded) {
