@@ -124,6 +124,11 @@ double sq(double t) { return t < 0.0 ? -1.0 : t * t; }
 constexpr hxint nodespan = 65536;
 struct Noslot {};
 
+// Whether node i (from 0) is active, by the bits of the active nodes.
+bool activebit(const std::int64_t* bits, hxint i) {
+  return ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
+}
+
 // Runs work(from, to) on the nodes from .. to - 1 (from 0) of n, in chunks
 // on the work threads when there are enough nodes.
 void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
@@ -374,34 +379,57 @@ void mergenodes(const char* word, double tol, bool surface) {
   double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
   hxint gridded = 0;
   {
+    // Each chunk of nodes on the work threads, its box, count and nodes
+    // outside the grid gathered in chunk order (the same as node by node).
+    struct Boxslot {
+      double lo[3], hi[3];
+      hxint gridded;
+      std::vector<hxint> apart;
+    };
     const std::int64_t* t = s.xyz;
     const std::int64_t* bits = wordptr(wabase(wa::activenodes));
-    for (hxint i = 0; i < n; ++i) {
-      const double c[3] = {std::bit_cast<double>(t[i]), std::bit_cast<double>(t[n + i]),
-                           std::bit_cast<double>(t[2 * n + i])};
-      const bool on = ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
-      if (!on || (surface && onsurf[i] == 0)) continue;
-      bool ingrid = true, finite = true;
+    auto make = [&](hxint q, Boxslot& b) {
       for (int a = 0; a < 3; ++a) {
-        ingrid = ingrid && std::fabs(c[a]) < bigreal;  // false for NaN too
-        finite = finite && std::isfinite(c[a]);
+        b.lo[a] = bigreal;
+        b.hi[a] = -bigreal;
       }
-      if (!ingrid) {
-        // Searched on its own, against the other nodes outside the grid; a
-        // node with a coordinate that is not a number never merges.
-        if (finite) {
-          s.kind[i] = -2;
-          s.apart.push_back(i + 1);
+      b.gridded = 0;
+      b.apart.clear();
+      for (hxint i = q * nodespan, to = std::min(n, (q + 1) * nodespan); i < to; ++i) {
+        const double c[3] = {std::bit_cast<double>(t[i]), std::bit_cast<double>(t[n + i]),
+                             std::bit_cast<double>(t[2 * n + i])};
+        if (!activebit(bits, i) || (surface && onsurf[i] == 0)) continue;
+        bool ingrid = true, finite = true;
+        for (int a = 0; a < 3; ++a) {
+          ingrid = ingrid && std::fabs(c[a]) < bigreal;  // false for NaN too
+          finite = finite && std::isfinite(c[a]);
         }
-        continue;
+        if (!ingrid) {
+          // Searched on its own, against the other nodes outside the grid; a
+          // node with a coordinate that is not a number never merges.
+          if (finite) {
+            s.kind[i] = -2;
+            b.apart.push_back(i + 1);
+          }
+          continue;
+        }
+        s.kind[i] = 1;
+        ++b.gridded;
+        for (int a = 0; a < 3; ++a) {
+          b.lo[a] = std::min(b.lo[a], c[a]);
+          b.hi[a] = std::max(b.hi[a], c[a]);
+        }
       }
-      s.kind[i] = 1;
-      ++gridded;
+    };
+    auto take = [&](hxint, Boxslot& b) {
       for (int a = 0; a < 3; ++a) {
-        lo[a] = std::min(lo[a], c[a]);
-        hi[a] = std::max(hi[a], c[a]);
+        lo[a] = std::min(lo[a], b.lo[a]);
+        hi[a] = std::max(hi[a], b.hi[a]);
       }
-    }
+      gridded += b.gridded;
+      s.apart.insert(s.apart.end(), b.apart.begin(), b.apart.end());
+    };
+    orderedchunks<Boxslot>((n + nodespan - 1) / nodespan, n >= 32768 ? workthreads() : 1, make, take);
   }
   double ext[3] = {0.0, 0.0, 0.0};
   double big = 0.0;
@@ -474,19 +502,25 @@ void mergenodes(const char* word, double tol, bool surface) {
   std::vector<char> restricted(static_cast<std::size_t>(n + 1), 0);
   s.partof.assign(static_cast<std::size_t>(n + 1), 0);
   hxint active = 0;
-  for (hxint p = 1; p <= parts; ++p) {
-    const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
-    const hxint last = std::min(partint(p, Partint::lastnode), n);
-    for (hxint i = first; i <= last; ++i) {
-      s.partof[i] = p;
-      restricted[i] = featmarks[i - 1];
-      if (nodeactive(i)) ++active;
+  {
+    const Wapin pin;
+    const std::int64_t* bits = wordptr(wabase(wa::activenodes));
+    for (hxint p = 1; p <= parts; ++p) {
+      const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
+      const hxint last = std::min(partint(p, Partint::lastnode), n);
+      for (hxint i = first; i <= last; ++i) {
+        s.partof[i] = p;
+        restricted[i] = featmarks[i - 1];
+        if (activebit(bits, i - 1)) ++active;
+      }
     }
+    pin.check();
   }
   parmset(parm::splitcount, active);
   const Nodesetpairs bns = nodesetpairs(n);
   const Wapin xyzpin;
   s.xyz = wordptr(wabase(wa::work7));
+  const std::int64_t* act = wordptr(wabase(wa::activenodes));  // kept by xyzpin as well
 
   // Numbering and joining; each merged number keeps the list of its
   // members (first the representative's group start, links in join order).
@@ -506,7 +540,7 @@ void mergenodes(const char* word, double tol, bool surface) {
   s.rep.assign(1, 0);
   hxint f = 0;
   for (hxint i = 1; i <= n && f == 0; ++i)
-    if (nodeactive(i)) f = i;
+    if (activebit(act, i - 1)) f = i;
   hxint next = 1;
   if (f > 0) {
     mergedcol[f] = next++;
@@ -560,7 +594,7 @@ void mergenodes(const char* word, double tol, bool surface) {
     const hxint first = std::max(partint(p, Partint::firstnode), f + 1);
     const hxint last = std::min(partint(p, Partint::lastnode), n);
     for (hxint nd = first; nd <= last; ++nd) {
-      if (!nodeactive(nd)) {
+      if (!activebit(act, nd - 1)) {
         ++inactive;
         continue;
       }
