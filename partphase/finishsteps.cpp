@@ -135,8 +135,7 @@ void finishsteps(const Nodegrid& g) {
   esetcollect();                                                         // 6
   if (s == 1)                                                            // 8
     for (int section = 1; section <= 3; ++section) chzcond(section);
-  if (s == 1 && (tr88 >= 1 || st.trcount[3] >= 1))
-    stepnotbuilt(Plist::chz, "edge and face materials on transition shells");
+  if (s == 1 && (tr88 >= 1 || st.trcount[3] >= 1)) trchzcond(tr88, st.trcount[3]);
   if (s == 2) geopconds();                                               // 9
   stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
   if (holemeshes.cut) holemesh(g);

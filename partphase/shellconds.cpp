@@ -13,7 +13,9 @@
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
+#include "partphase/bcfaces.h"
 #include "partphase/buildstate.h"
+#include "partphase/trnodefile.h"
 #include "partphase/faceselect.h"
 
 namespace hx {
@@ -177,6 +179,30 @@ void chzcond(int section) {
         p[b] = v;
         mark(p[0], p[1], p[2], 1, 0, 0);
       }
+  }
+}
+
+void trchzcond(hxint nfaces, hxint nedges) {
+  if (!precany(Plist::chz)) return;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::chz)) {
+    hxint r[6];
+    if (!bcrecordregion(r)) continue;
+    const hxint mat = pb(Chzw::mat);
+    int runs = 0;
+    for (int d = 0; d < 3; ++d) runs += r[d] != r[d + 3] ? 1 : 0;
+    const auto mark = [&](hxint shell, hxint face, hxint n1, hxint n2) {
+      const hxint rec[10] = {0, shell, mat, face, n1, n2, chzmark, 0, 0, 0};
+      put(rec);
+      meshadd(&Meshcounts::nchz);
+    };
+    if (runs == 2)
+      trfaces(nfaces, 1, [&](const Trface& t) {
+        if (t.elem < 0 && trfacein(r, t.box)) mark(-t.elem, 1, 0, 0);
+      });
+    else if (runs == 1)
+      tredges(nedges, [&](const Tredge& t) {
+        if (trfacein(r, t.box)) mark(-t.elem, 0, t.nodes[0], t.nodes[1]);
+      });
   }
 }
 

@@ -14,5 +14,10 @@ void xsectcond();
 // The "chz" records on the shells of one section of the element map (1:
 // faces of constant i, 2 of j, 3 of k).
 void chzcond(int section);
+// The same on the shells the transitions make: a face region marks the
+// transition shells in its plane that overlap it (nfaces records of the
+// face file), an edge region the shells of the transition edges along it
+// (nedges records of the edge file) with the edge's two nodes.
+void trchzcond(hxint nfaces, hxint nedges);
 
 }  // namespace hx

@@ -20,6 +20,7 @@
 #include "partphase/exprfaces.h"
 #include "partphase/facesets.h"
 #include "partphase/namregfaces.h"
+#include "partphase/shellconds.h"
 #include "partphase/namedsets.h"
 #include "partphase/nodesets.h"
 #include "partphase/trnodefile.h"
@@ -206,6 +207,31 @@ TEST(Trbcfaces, NamedRegionsTakeTheFacesOfTransitionSolids) {
   EXPECT_EQ((std::vector<hxint>{f[0][0], f[0][3], f[0][4], f[0][5], f[0][15], f[0][16]}),
             (std::vector<hxint>{901, 904, -38, 1, 7, 6}));
   EXPECT_EQ(waint(wa::flowlabels, 12), count + 1) << "the region's face count";
+}
+
+TEST(Trbcfaces, ShellMarksOnTransitionShellsAndEdges) {
+  hxtest::Partcmds r("chz 1 1 3 3 3 3 7\nchz 1 1 3 3 1 3 8");
+  ASSERT_EQ(unitrewind(trfaceunit), 0);
+  writeface(1, 1, 2, 2, 3, -5, 1);  // a shell on the face: marked
+  writeface(1, 1, 2, 2, 3, 9, 6);   // a solid's face: not
+  if (!unitisopen(tredgeunit)) {
+    Fopen how;
+    how.status = Fstatus::scratch;
+    how.form = Fform::unformatted;
+    ASSERT_EQ(unitopen(tredgeunit, "", how), 0);
+  }
+  ASSERT_EQ(unitrewind(tredgeunit), 0);
+  const Tredge along{-6, {1, 1, 3, 2, 1, 3}, {905, 906}}, off{-7, {1, 2, 3, 2, 2, 3}, {907, 908}};
+  ASSERT_EQ(unitwritebin(tredgeunit, &along, sizeof along), 0);
+  ASSERT_EQ(unitwritebin(tredgeunit, &off, sizeof off), 0);
+  const hxint first = mesh.nnodecond + 1;
+  trchzcond(2, 2);
+  ASSERT_EQ(mesh.nnodecond, first + 1) << r.out;
+  hxint rec[10];
+  scrncgetn(first, rec);
+  EXPECT_EQ((std::vector<hxint>(rec, rec + 7)), (std::vector<hxint>{0, 5, 7, 1, 0, 0, 300}));
+  scrncgetn(first + 1, rec);
+  EXPECT_EQ((std::vector<hxint>(rec, rec + 7)), (std::vector<hxint>{0, 6, 8, 0, 905, 906, 300}));
 }
 
 }  // namespace trbcfacestest
