@@ -74,7 +74,9 @@ TEST(Keywordtables, MergePhase) {
   Walk w;
   add(w, mergefirstrun());
   add(w, mergesecondrun());
-  EXPECT_GT(w.notbuilt, 75);
+  // The walk feeds words (a bound tied to today's count would fail each
+  // time a word gets built).
+  EXPECT_GT(w.notbuilt, 0);
   walk(std::string(blockpart).append("endpart\nmerge\n"), w);
 }
 
