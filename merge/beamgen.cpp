@@ -18,6 +18,7 @@
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/nodetable.h"
+#include "core/outcode.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -111,6 +112,11 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
   hxint parts = parmget(parm::nparts);
   if (parts == 0) mrgaddnodes(nullptr, nullptr, nullptr, 0, 0, parts);
   const hxint P = parts;
+  // The codes that number their beams by command.
+  const Outcode oc = parmget(parm::outcode);
+  const bool bycommand = oc == Outcode::mpacta || oc == Outcode::mpact || oc == Outcode::cosim;
+  const hxint numbered =
+      !bycommand ? c.section : ++(e == 1 ? merge::beamkeep.commands2 : merge::beamkeep.commands3);
   // Section defaults.
   const hxint s = c.section;
   const hxint nsect = walen(wa::beamxsect) / sectionwords;
@@ -202,7 +208,7 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
     fld[14] = real(ldpall / static_cast<double>(n));
     for (int d = 0; d < 3; ++d) fld[15 + d] = real(opt[d]);
     fld[18] = real(c.prop[theta]);
-    fld[19] = c.section;
+    fld[19] = numbered;
     fld[20] = warp1;
     fld[21] = warp2;
     fld[22] = c.rel[beamrel::geom];
@@ -311,7 +317,7 @@ bool beamchain(const Beamcmd& c, hxint e, const double p1[3], const double p2[3]
 }
 
 void beamcmd() {
-  static Beamcmd c;
+  Beamcmd& c = merge::beamkeep.cmd;
   const hxint e = elemorder.pendorder == 2 ? 2 : 1;
   beamopts(c, e);
   if (c.status != 0 || c.material == 0) return;
@@ -348,6 +354,8 @@ void beamcmd() {
   mrgnodemap();
   if (primaryinput()) merge::mrgstate.viewchg = true;
 }
+
+void beamgenreset() { merge::beamkeep = Beamkeep{}; }
 
 void beamsetcmd() {
   char w[8];

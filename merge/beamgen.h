@@ -23,8 +23,24 @@ namespace hx {
 bool beamchain(const Beamcmd& c, hxint e, const double p1[3], const double p2[3],
                std::vector<double>& xyz, const char*& msg);
 
+// What "bm" keeps from command to command: the command state (the slot
+// coordinates stay) and, for the codes that number their beams by command
+// ("mpacta", "mpact", "cosim"), the commands of 2-node and of 3-node beams
+// so far, which their records carry in place of the cross section.
+struct Beamkeep {
+  Beamcmd cmd;
+  hxint commands2 = 0, commands3 = 0;
+};
+namespace merge {
+inline Beamkeep beamkeep;  // the mutable instance: merge/ only
+}
+
 // The merge-phase words "bm" and "bms".
 void beamcmd();
 void beamsetcmd();
+
+// The per-run reset of the state of this file (registered at start-up by
+// merge/hooks).
+void beamgenreset();
 
 }  // namespace hx

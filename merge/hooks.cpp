@@ -14,6 +14,7 @@
 #include "merge/selwords.h"
 #include "merge/savedviews.h"
 #include "merge/features.h"
+#include "merge/beamgen.h"
 #include "merge/gather.h"
 #include "merge/loadcurves.h"
 #include "merge/lsdymat.h"
@@ -74,6 +75,7 @@ void mergehooks() {
   runreset(featdefsreset);
   runreset(featuresreset);
   runreset(gatherreset);
+  runreset(beamgenreset);
   runreset(lsdymatreset);
   runreset(mattablereset);
   runreset(mergecmdsreset);

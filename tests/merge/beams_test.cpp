@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/matrec.h"
+#include "core/outcode.h"
 #include "core/nodetable.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -291,6 +292,23 @@ TEST(Beamgen, ThreeNodeBeams) {
     for (int d = 0; d < 3; ++d) EXPECT_NEAR(Meshfixture::coord(rec[1], d), k.mid[d], 1e-12) << k.input << d;
     EXPECT_EQ(partint(1, Partint::lastbeam3), mesh.nbeam3) << k.input;
   }
+}
+
+// The codes that number their beams by command carry the command's count
+// in place of the cross section, one count for each beam kind.
+TEST(Beamgen, CommandCountOfMpact) {
+  Beamrun r;
+  parmset(parm::outcode, Outcode::mpact);
+  r.bm("n1 1 n2 3 cs 5 ;\n");
+  r.bm("n1 1 n2 9 nbms 2 cs 5 ;\n");
+  parmset(parm::outcode, Outcode::none);
+  r.bm("n1 1 n2 27 cs 5 ;\n");
+  const auto b = Beamrun::beams2();
+  ASSERT_EQ(b.size(), 4u) << r.s.out;
+  EXPECT_EQ(b[0][21], 1);
+  EXPECT_EQ(b[1][21], 2);
+  EXPECT_EQ(b[2][21], 2);
+  EXPECT_EQ(b[3][21], 5);
 }
 
 }  // namespace
