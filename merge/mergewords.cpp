@@ -23,6 +23,7 @@
 #include "merge/mergecmds.h"
 #include "merge/locwords.h"
 #include "merge/massprops.h"
+#include "merge/measure.h"
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
 #include "merge/pointwords.h"
@@ -60,6 +61,7 @@ void tolrun(Wordview word) { (void)tolwords(word); }
 void delemrun(Wordview) { delemcmd(); }
 void sizerun(Wordview) { mrgbbox(); }
 void bmrun(Wordview) { beamcmd(); }
+void measurerun(Wordview) { measurecmd(); }
 void bmsrun(Wordview) { beamsetcmd(); }
 void massrun(Wordview) { masscmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
@@ -195,7 +197,7 @@ constexpr Cmdword second[] = {
     // display settings
     cmdrun("frame", dispword), cmdrun("fram", dispword), cmdrun("noframe", dispword), cmdrun("nofr", dispword),
     // measure, analysis-option selectors
-    cmdnotbuilt("measure", 1),
+    cmdrun("measure", measurerun),
     // picture selection
     cmdrun("elm", selword), cmdrun("elmoff", selword), cmdrun("ap", selword), cmdrun("dbb", selword),
     cmdrun("abb", selword), cmdrun("rbb", selword), cmdrun("dabb", selword), cmdrun("rabb", selword),
