@@ -36,6 +36,11 @@ struct Phaserules {
   const char* surfnegative;
   const char* badoption;
   bool tvextra;          // "tv" also takes "v", "zzz" and "zzzz"
+  hxint nclasses;        // the drawing classes taken (the plate has no third axis)
+  // The control phase's few options: "tv" with its own words, the colour
+  // switches taking only "on" and "off", every refusal an input error and
+  // no redraw.
+  bool control;
 };
 
 Phaserules rules(Setphase p) {
@@ -43,15 +48,18 @@ Phaserules rules(Setphase p) {
     case Setphase::merge:
       return {true, true, " line thickness 0-10.0:",
               " error - surface definition number must be positive",
-              " warning -  illegal set option - no action taken", false};
+              " warning -  illegal set option - no action taken", false, 6, false};
     case Setphase::part:
       return {true, false, " line thicknes 0-10.0:",
               " error - surface definition number must br positive",
-              " warning - illegal set option - no action taken", true};
+              " warning - illegal set option - no action taken", true, 6, false};
+    case Setphase::control:
+      return {false, true, " line thickness 0-10.0:", "",
+              " warning -  illegal set option - no action taken", false, 6, true};
     case Setphase::plate: break;
   }
   return {false, false, " line thicknes 0-10.0:", "", " warning - illegal set option - no action taken",
-          true};
+          true, 5, false};
 }
 
 void ask(const Setstate& s, Setredraw r) {
@@ -211,32 +219,39 @@ void ldir() {
 }
 
 void tvoption(Setphase phase, const Phaserules& r, const Setstate& s) {
-  if (!gnogui()) uihooks.postevent(21);
+  if (!r.control && !gnogui()) uihooks.postevent(21);
   char w[8];
   if (readword(" default tv:", w) != Status::ok) return;
   char keep[8];
   char* mode = s.deftv != nullptr ? s.deftv : keep;
   std::memcpy(mode, w, 8);
   const bool known =
-      wordin(w, {"view", "tvv", "ftvv", "disp", "display", "none", "poor", "draw", "fdraw"}) ||
-      (r.tvextra && wordin(w, {"v", "zzz", "zzzz"}));
+      r.control ? wordin(w, {"v", "view", "tvv", "disp", "display", "none", "poor", "draw"})
+                : wordin(w, {"view", "tvv", "ftvv", "disp", "display", "none", "poor", "draw", "fdraw"}) ||
+                      (r.tvextra && wordin(w, {"v", "zzz", "zzzz"}));
   if (!known) {
     // The mode is settled before the error is reported: a command file may
     // end there.
     putfield(mode, 8, "none");
     ask(s, Setredraw::redraw);
     return refuse(" error - illegal default graphics option " + std::string(w, 8),
-                  phase == Setphase::merge);
+                  phase == Setphase::merge || r.control);
   }
   if (wordis(mode, "ftvv")) putfield(mode, 8, "zzz");
   else if (wordis(mode, "fdraw")) putfield(mode, 8, "zzzz");
   ask(s, Setredraw::redraw);
 }
 
-bool onword(std::string_view prompt, hxint& on) {
+// A colour switch: "on" is 1, any other word 0; in the control phase only
+// "on" and "off" are taken, another word refused with the switch's message.
+bool onword(const Phaserules& r, const char* refusal, hxint& on) {
   char w[8];
-  if (readword(prompt, w) != Status::ok) return false;
+  if (readword(" color:", w) != Status::ok) return false;
   on = wordis(w, "on") ? 1 : 0;
+  if (r.control && on == 0 && !wordis(w, "off")) {
+    refuse(refusal, true);
+    return false;
+  }
   return true;
 }
 
@@ -244,13 +259,12 @@ bool onword(std::string_view prompt, hxint& on) {
 // (the plate has no third axis). False when the option is none of them.
 bool classcolour(const Phaserules& r, const char* opt) {
   static constexpr const char* classes[] = {"mesh", "grid", "marker", "rax", "sax", "tax"};
-  const hxint n = r.allopts ? 6 : 5;
-  for (hxint c = 1; c <= n; ++c) {
+  for (hxint c = 1; c <= r.nclasses; ++c) {
     if (!wordis(opt, classes[c - 1])) continue;
     char w[8];
     if (readword(" color:", w) != Status::ok) return true;
     const hxint k = colourbyname(w);
-    if (k == 0) putmsgtext(" warning - illegal color - no action taken");
+    if (k == 0) refuse(" warning - illegal color - no action taken", r.control);
     else setitemcolor(c, k);
     return true;
   }
@@ -282,7 +296,8 @@ void setoption(Setphase phase, const Setstate& s) {
   if (readword(" option:", opt) != Status::ok) return;
   if (classcolour(r, opt)) return;
   if (wordis(opt, "thick")) return thick(r, s, phase);
-  if (!r.allopts) return putmsgtext(r.badoption);
+  const bool controlword = r.control && wordin(opt, {"tv", "cblind", "bgcolr", "bgcolor"});
+  if (!r.allopts && !controlword) return refuse(r.badoption, r.control);
   double v = 0.0;
   hxint n = 0;
   if (wordis(opt, "pcolor")) return pcolor(s);
@@ -314,14 +329,14 @@ void setoption(Setphase phase, const Setstate& s) {
   if (wordis(opt, "ldir")) return ldir();
   if (wordis(opt, "tv")) return tvoption(phase, r, s);
   if (wordis(opt, "cblind")) {
-    if (onword(" color:", n)) {
+    if (onword(r, " error - illegal color set(cblind) option", n)) {
       setcblind(n);
       ask(s, phase == Setphase::part ? Setredraw::windows : Setredraw::redraw);
     }
     return;
   }
   if (wordin(opt, {"bgcolr", "bgcolor"})) {
-    if (onword(" color:", n)) setbgswap(n);
+    if (onword(r, " error - illegal color set(bgcolr) option", n)) setbgswap(n);
     return;
   }
   putmsgtext(r.badoption);

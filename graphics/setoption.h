@@ -4,7 +4,9 @@
 // default picture word, the colour-blind and background switches, the
 // colours of the drawing classes and the line thickness. The merge phase and
 // the part phase take every option; the plate and disk loop only the colours
-// of five drawing classes and the line thickness. The phases differ in a
+// of five drawing classes and the line thickness; the control phase the
+// default picture word, the colour switches, the colours of the six
+// drawing classes and the line thickness. The phases differ in a
 // few prompts and messages, in which refusals also report an input error,
 // and in the redraw each change asks for; each keeps its own default
 // picture word, colour stamp and image size.
@@ -14,7 +16,7 @@
 
 namespace hx {
 
-enum class Setphase { merge, part, plate };
+enum class Setphase { merge, part, plate, control };
 
 // What a change asks of the caller's pictures.
 enum class Setredraw {

@@ -7,6 +7,7 @@
 
 #include "core/textfmt.h"
 #include "graphics/picout.h"
+#include "graphics/setoption.h"
 #include "input/cmdline.h"
 #include "input/expreval.h"
 #include "input/exprscan.h"
@@ -21,55 +22,11 @@ namespace hx {
 
 namespace {
 
-// Prints a message at the stated length and reports the input error.
-void refuse(std::string text, std::size_t n) {
-  text.resize(n, ' ');
-  inputerrtext(text);
-}
-
-// "on" or "off" into a colour switch of the pictures.
-void colourswitch(void (*set)(hxint), const char* message) {
-  char w[8];
-  if (readword(" color:", w) != Status::ok) return;
-  if (wordis(w, "on")) set(1);
-  else if (wordis(w, "off")) set(0);
-  else refuse(message, 42);
-}
-
+// "set" on the control phase's settings, by the reader the phases share.
 void set() {
-  char opt[8];
-  if (readword(" option:", opt) != Status::ok) return;
-  Picsettings& p = picsettings;
-  if (wordis(opt, "tv")) {
-    if (readword(" default tv:", p.deftv) != Status::ok) return;
-    if (!wordin(p.deftv, {"v", "view", "tvv", "disp", "display", "none", "poor", "draw"})) {
-      refuse(" error - illegal default graphics option " + std::string(p.deftv, 8), 49);
-      std::memcpy(p.deftv, "none    ", 8);
-    }
-    return;
-  }
-  if (wordis(opt, "cblind")) return colourswitch(setcblind, " error - illegal color set(cblind) option");
-  if (wordin(opt, {"bgcolr", "bgcolor"}))
-    return colourswitch(setbgswap, " error - illegal color set(bgcolr) option");
-  static constexpr const char* classes[] = {"mesh", "grid", "marker", "rax", "sax", "tax"};
-  for (hxint c = 1; c <= 6; ++c) {
-    if (!wordis(opt, classes[c - 1])) continue;
-    char w[8];
-    if (readword(" color:", w) != Status::ok) return;
-    if (const hxint k = colourbyname(w); k != 0) setitemcolor(c, k);
-    else refuse(" warning - illegal color - no action taken", 42);
-    return;
-  }
-  if (wordis(opt, "thick")) {
-    double t = 0.0;
-    hxint it = 0;
-    if (readreal(" line thickness 0-10.0:", t, it) != Status::ok) return;
-    if (t < 0.0) refuse(" error - line thickness must be non-negative", 44);
-    else if (t > 10.0) refuse(" error - line thickness cannot exceed 10.0", 42);
-    else setlinethick(t);
-    return;
-  }
-  refuse(" warning -  illegal set option - no action taken", 48);
+  Setstate st;
+  st.deftv = picsettings.deftv;
+  setoption(Setphase::control, st);
 }
 
 void userfunction() {

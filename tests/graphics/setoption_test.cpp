@@ -1,7 +1,8 @@
-// "set" as each phase reads it: the options the plate loop refuses, the
-// default picture words that the part phase takes beyond the merge phase's,
-// where the phases report an input error, the prompts and messages of each,
-// and the redraw each change asks for.
+// "set" as each phase reads it: the options the plate loop and the control
+// phase refuse, the default picture words that the part phase and the
+// control phase take beyond the merge phase's, where the phases report an
+// input error, the prompts and messages of each, and the redraw each change
+// asks for.
 #include "graphics/setoption.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,15 @@ TEST(Setoption, PhasesDiffer) {
       {"merge option", Setphase::merge, "set frob", "disp    ", " warning -  illegal set option - no action taken", false},
       {"part surface", Setphase::part, "set scolor 0", "disp    ", " error - surface definition number must br positive", true},
       {"merge surface", Setphase::merge, "set scolor 0", "disp    ", " error - surface definition number must be positive", true},
+      // The control phase: its own default picture words, switches taking
+      // only "on" and "off", every refusal an input error.
+      {"control v", Setphase::control, "set tv v", "v       ", "", false},
+      {"control zzzz", Setphase::control, "set tv zzzz", "none    ", " error - illegal default graphics option zzzz", true},
+      {"control cblind", Setphase::control, "set cblind maybe", "disp    ", " error - illegal color set(cblind) option", true},
+      {"control bgcolor", Setphase::control, "set bgcolor off", "disp    ", "", false},
+      {"control colour", Setphase::control, "set mesh purple", "disp    ", " warning - illegal color - no action taken", true},
+      {"control thick", Setphase::control, "set thick 12", "disp    ", " error - line thickness cannot exceed 10.0", true},
+      {"control pcolor", Setphase::control, "set pcolor", "disp    ", " warning -  illegal set option - no action taken", true},
   };
   for (const Case& c : cases) {
     const Setrun r = run(c.phase, c.text);
