@@ -475,8 +475,8 @@ void mergenodes(const char* word, double tol, bool surface) {
     return (iz * s.ny + iy) * s.nx + ix;
   };
   // The cells are found once, on the work threads (-1: not gridded); the
-  // counting and the placing read them.
-  const auto cellno = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(n));
+  // counting and the placing read them, and they are given back at once.
+  auto cellno = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(n));
   nodechunks(n, [&](hxint from0, hxint to) {
     for (hxint i = from0; i < to; ++i) cellno[i] = s.kind[i] == 1 ? cellof(i) : -1;
   });
@@ -489,6 +489,7 @@ void mergenodes(const char* word, double tol, bool surface) {
   // cell's end on the way, are moved back.
   for (hxint i = 0; i < n; ++i)
     if (cellno[i] >= 0) s.list[s.start[cellno[i]]++] = i + 1;
+  cellno.reset();
   for (hxint q = ncell; q >= 1; --q) s.start[q] = s.start[q - 1];
   s.start[0] = 0;
 
