@@ -21,14 +21,18 @@
 #include "core/outcode.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
+#include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
+#include "geometry/projsurf.h"
+#include "geometry/surftable.h"
 #include "input/cmdline.h"
 #include "input/cmdwords.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "input/xform.h"
 #include "meshgen/attachdist.h"
 #include "meshgen/distkernels.h"
 #include "meshgen/zonearc.h"
@@ -103,6 +107,34 @@ double dist3(const double a[3], const double b[3]) {
                    (a[2] - b[2]) * (a[2] - b[2]));
 }
 
+// The orientation point of a beam from a to b from surface n: the normal
+// at the projection of pm, turned by the orientation setting ("orpt"),
+// crossed with the beam. A normal along the beam leaves the point as it
+// was (unset) and sets parallel.
+void surfaceorient(hxint n, const double pm[3], const double a[3], const double b[3], double pt[3],
+                   bool& parallel) {
+  Vec3 q{pm[0], pm[1], pm[2]}, nv;
+  hxint quiet = 10000;
+  (void)projentry(q, nv, srfentryof(n), projquiet, quiet);
+  if (orient.code == 2) {
+    nv = -nv;
+  } else if (orient.code == 1 || orient.code == -1) {
+    const Vec3 r{orient.pt[0], orient.pt[1], orient.pt[2]};
+    const double d = dot(q - r, nv);
+    if ((d >= 0.0) == (orient.code == 1)) nv = -nv;
+  }
+  const Vec3 w = cross(nv, Vec3{b[0] - a[0], b[1] - a[1], b[2] - a[2]});
+  const double ww = dot(w, w);
+  if (!(ww > 0.0)) {
+    parallel = true;
+    return;
+  }
+  const double s = 1.0 / std::sqrt(ww);
+  pt[0] = a[0] + s * w.x;
+  pt[1] = a[1] + s * w.y;
+  pt[2] = a[2] + s * w.z;
+}
+
 // The records of the command's beams: rows a, b of the ends, o of the
 // orientation node (0: none), m4 of the given middle node (0: none), f of
 // the first generated node.
@@ -173,6 +205,7 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
   }
   if (L == 0.0) L = 1.0;
   const auto real = [](double v) { return std::bit_cast<hxint>(v); };
+  bool parallel = false;
   double run = 0.0;
   double prevoff[3] = {off1[0], off1[1], off1[2]};
   double startth[2] = {th1[0], th1[1]};
@@ -189,9 +222,16 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
       eo[d] = k == n ? off2[d] : offint[d] ? (1.0 - v) * off1[d] + v * off2[d] : beamunset;
     }
     for (int d = 0; d < 2; ++d) et[d] = thint[d] ? (1.0 - v) * th1[d] + v * th2[d] : beamunset;
-    double opt[3] = {c.prop[orient], c.prop[orient + 1], c.prop[orient + 2]};
-    if (c.slot[2].kind == beamslot::vector)
-      for (int d = 0; d < 3; ++d) opt[d] = pa[d] + c.prop[orient + d];
+    double opt[3] = {c.prop[beamprop::orient], c.prop[beamprop::orient + 1], c.prop[beamprop::orient + 2]};
+    if (c.slot[2].kind == beamslot::vector) {
+      for (int d = 0; d < 3; ++d) opt[d] = pa[d] + c.prop[beamprop::orient + d];
+    } else if (c.slot[2].kind == beamslot::surface) {
+      double pm[3];
+      if (e == 2) rowxyz(N, mid(k), pm);
+      else
+        for (int d = 0; d < 3; ++d) pm[d] = 0.5 * (pa[d] + pb[d]);
+      surfaceorient(c.surface, pm, pa, pb, opt, parallel);
+    }
     hxint fld[28];  // fields 3 to 30 of a 2-node beam
     fld[0] = ro;
     fld[1] = c.material;
@@ -247,6 +287,7 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
     for (int d = 0; d < 3; ++d) prevoff[d] = eo[d];
     for (int d = 0; d < 2; ++d) startth[d] = et[d];
   }
+  if (parallel) putmsgtext(" warning - orientation surface normal along a beam - its orientation is left unset");
   if (e == 1) setpartint(P, Partint::lastbeam2, mesh.nbeam2);
   else setpartint(P, Partint::lastbeam3, mesh.nbeam3);
 }

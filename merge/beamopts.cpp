@@ -16,6 +16,8 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "geometry/curves2d.h"
+#include "geometry/surfnames.h"
+#include "geometry/surftable.h"
 #include "input/cmdwords.h"
 #include "input/coordsys.h"
 #include "input/message.h"
@@ -213,10 +215,18 @@ struct Reader {
       c.dist = beamdist::density;
       return Step::next;
     }
-    // The strings along 3D curves and interfaces and the orientation from a
-    // surface are not built: their operands are used up with the rest of
-    // the command.
-    if (wordin(w, {"cur", "bb", "sd"})) {
+    if (wordis(w, "sd")) {
+      hxint n = 0;
+      if (readsurface(" surface name/number:", n) != Status::ok) return Step::eof;
+      if (n <= 0) return abandon(" error - surface definition number must br positive");
+      if (n > nsurf) return abandon(" error - surface definition number too large");
+      c.surface = n;
+      c.slot[2].kind = beamslot::surface;
+      return Step::next;
+    }
+    // The strings along 3D curves and interfaces are not built: their
+    // operands are used up with the rest of the command.
+    if (wordin(w, {"cur", "bb"})) {
       notbuiltword("beam option", Wordview(w), ops::line);
       return Step::abandon;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "part/partidx.h"
 #include "part/parttable.h"
 #include "tests/support/meshfixture.h"
+#include "tests/support/partrun.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -77,6 +79,8 @@ TEST(Beamopts, CompleteAndRefusedDefinitions) {
       // The end of input after a complete point.
       {"rt1 1 2 3 ;\n", 1, 1, ""},
       {"cur 1 n1 1 n2 2 ;\n", 1, 1, " error - beam option cur is not built yet"},
+      {"sd 0\n", 1, 1, " error - surface definition number must br positive"},
+      {"sd 3\n", 1, 1, " error - surface definition number too large"},
   };
   for (const Case& k : cases) {
     const Optrun r = options(k.input, k.order);
@@ -309,6 +313,48 @@ TEST(Beamgen, CommandCountOfMpact) {
   EXPECT_EQ(b[1][21], 2);
   EXPECT_EQ(b[2][21], 2);
   EXPECT_EQ(b[3][21], 5);
+}
+
+// The orientation from a surface: the plane z = -1 with its normal along +z
+// under a beam across the block's diagonal; the point lies off the first
+// node by the unit N x (b - a), N turned by the "orpt" mode. A beam along
+// the normal keeps its orientation unset, with a warning.
+TEST(Beamgen, OrientationFromASurface) {
+  struct Case {
+    std::string orpt, bm;
+    double sign;  // of N along z; 0 for a beam along it
+  } cases[] = {
+      {"", "n1 1 n2 27 sd 1 ;\n", 1.0},
+      {"orpt + 0 0 -5\n", "n1 1 n2 27 sd 1 ;\n", -1.0},
+      {"orpt - 0 0 -5\n", "n1 1 n2 27 sd 1 ;\n", 1.0},
+      {"", "rt1 0 0 0 ; rt2 0 0 2 ; sd 1 ;\n", 0.0},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run("sd 1 plan 0 0 -1 0 0 1\n" + c.orpt +
+                    "block 1 3; 1 3; 1 3; 0 2; 0 2; 0 2;\nendpart\nmerge\n"),
+              -1)
+        << r.out;
+    Meshfixture::load();
+    hxtest::writefile(r.path("in"), c.bm);
+    (void)hxtest::runterminal(r.path("in"), r.path("out"), [] { beamcmd(); });
+    const std::string out = hxtest::readfile(r.path("out"));
+    const auto b = Beamrun::beams2();
+    ASSERT_EQ(b.size(), 1u) << c.orpt << out;
+    const hxint a = b[0][0], e = b[0][1];
+    double d[3];
+    for (int k = 0; k < 3; ++k) d[k] = Meshfixture::coord(e, k) - Meshfixture::coord(a, k);
+    if (c.sign == 0.0) {
+      EXPECT_NE(out.find(" warning - orientation surface normal along a beam"), std::string::npos) << out;
+      EXPECT_EQ(real(b[0][17]), unset);
+      continue;
+    }
+    // N x d with N = (0, 0, sign).
+    const double w[3] = {-c.sign * d[1], c.sign * d[0], 0.0};
+    const double len = std::sqrt(w[0] * w[0] + w[1] * w[1]);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(real(b[0][17 + k]), Meshfixture::coord(a, k) + w[k] / len, 1e-12) << c.orpt << k;
+  }
 }
 
 }  // namespace
