@@ -210,7 +210,11 @@ struct Reader {
     if (wordis(w, "nds")) {
       hxint f = 0;
       if (!integer(" nodal distribution function:", f)) return Step::eof;
-      if (f < 1 || f > ndfcount) return abandon(" error - illegal nodal distribution function number");
+      // A density function (kind 2) of more than one point.
+      const hxint at = ndfwords * (f - 1);
+      if (f < 1 || f > ndfcount || walen(wa::distrib54) < at + 3 || waint(wa::distrib54, at + 1) != 2 ||
+          waint(wa::distrib54, at + 3) <= 1)
+        return abandon(" error - illegal nodal distribution function number");
       c.dist1 = static_cast<double>(f);
       c.dist = beamdist::density;
       return Step::next;

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves2d.h"
 #include "merge/beamgen.h"
 #include "merge/beamopts.h"
 #include "part/meshcounts.h"
@@ -135,6 +136,31 @@ TEST(Beamopts, StateTheOptionsFill) {
     EXPECT_EQ(r.c.status, 1);
     EXPECT_NE(r.out.find(" error - constraint flags need the node's coordinates"), std::string::npos) << r.out;
   }
+}
+
+// "nds" takes a density function of more than one point only.
+TEST(Beamopts, DensityFunctionNumber) {
+  struct Case {
+    hxint kind, points, status;
+  };
+  for (const Case k : {Case{2, 2, 0}, Case{1, 2, 1}, Case{2, 1, 1}}) {
+    hxtest::Session s;
+    parmset(parm::lastnode, 100);
+    raisendfcount(1);
+    waensure(wa::distrib54, ndfwords);
+    wasetint(wa::distrib54, 1, k.kind);
+    wasetint(wa::distrib54, 3, k.points);
+    Beamcmd c;
+    s.run("nds 1 n1 1 n2 2 ;\n", [&] { beamopts(c, 1); });
+    EXPECT_EQ(c.status, k.status) << k.kind << " " << k.points << s.out;
+    EXPECT_EQ(s.out.find(" error - illegal nodal distribution function number") == std::string::npos,
+              k.status == 0)
+        << s.out;
+    if (k.status == 0) {
+      EXPECT_EQ(c.dist, beamdist::density);
+    }
+  }
+  geometry::ndfcount = 0;
 }
 
 // A 2 x 2 x 2 block of unit cells from the origin: node 1 at (0, 0, 0),
