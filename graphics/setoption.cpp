@@ -72,19 +72,9 @@ void refuse(const std::string& text, bool inputerror) {
   else putmsgtext(text);
 }
 
-bool readnum(std::string_view prompt, hxint& n) {
-  double r = 0.0;
-  return readreal(prompt, r, n) == Status::ok;
-}
-bool readval(std::string_view prompt, double& v) {
-  hxint i = 0;
-  return readreal(prompt, v, i) == Status::ok;
-}
-bool readrgb(std::string_view a, std::string_view b, std::string_view c, double v[3]) {
-  return readval(a, v[0]) && readval(b, v[1]) && readval(c, v[2]);
-}
 bool readmagnitudes(double v[3]) {
-  return readrgb(" magnitude of the red:", " magnitude of the green:", " magnitude of the blue:", v);
+  return readrealvals(
+      {" magnitude of the red:", " magnitude of the green:", " magnitude of the blue:"}, v);
 }
 // A colour of magnitudes: any negative one gives the default colour (-1,
 // -1, -1); otherwise each is at most 1.
@@ -123,7 +113,7 @@ void setsurfcolour(hxint s, const double c[3]) {
 
 void pcolor(const Setstate& s) {
   hxint p = 0;
-  if (!readnum(" part number:", p)) return;
+  if (!readintval(" part number:", p)) return;
   if (p <= 0) return inputerrtext(" error - part number must be positive", 1);
   if (p > parmget(parm::nparts)) return putmsgtext(" warning - part number too large - no action taken");
   double c[3];
@@ -135,7 +125,7 @@ void pcolor(const Setstate& s) {
 
 void mcolor(const Setstate& s) {
   hxint m = 0;
-  if (!readnum(" material number:", m)) return;
+  if (!readintval(" material number:", m)) return;
   if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
   if (m > matnums.maxmatno) return putmsgtext(" warning - material number too large - no action taken");
   double c[3];
@@ -199,23 +189,24 @@ void allscolr() {
 void lightrgb(bool light) {
   double c[3];
   if (light) {
-    if (!readrgb(" lighting red:", " lighting green:", " lighting blue:", c)) return;
-  } else if (!readrgb(" specular red:", " specular green:", " specular blue:", c)) {
+    if (!readrealvals({" lighting red:", " lighting green:", " lighting blue:"}, c)) return;
+  } else if (!readrealvals({" specular red:", " specular green:", " specular blue:"}, c)) {
     return;
   }
   for (double& v : c) v = clamp01(v);
   if (!light) return specularcolor(c[0], c[1], c[2]);
   hxint k = 0;
-  if (readnum(" light 1 or 2:", k)) lightcolor(c[0], c[1], c[2], k);
+  if (readintval(" light 1 or 2:", k)) lightcolor(c[0], c[1], c[2], k);
 }
 
 void ldir() {
   double d[3];
-  if (!readrgb(" lighting in the x-direction:", " lighting in the y-direction:",
-               " lighting in the z-direction:", d))
+  if (!readrealvals({" lighting in the x-direction:", " lighting in the y-direction:",
+                     " lighting in the z-direction:"},
+                    d))
     return;
   hxint k = 0;
-  if (readnum(" light 1 or 2:", k)) lightdir(d[0], d[1], d[2], k);
+  if (readintval(" light 1 or 2:", k)) lightdir(d[0], d[1], d[2], k);
 }
 
 void tvoption(Setphase phase, const Phaserules& r, const Setstate& s) {
@@ -273,7 +264,7 @@ bool classcolour(const Phaserules& r, const char* opt) {
 
 void thick(const Phaserules& r, const Setstate& s, Setphase phase) {
   double v = 0.0;
-  if (!readval(r.thickprompt, v)) return;
+  if (!readrealval(r.thickprompt, v)) return;
   if (v < 0.0) return refuse(" error - line thickness must be non-negative", r.numbererrs);
   if (v > 10.0) return refuse(" error - line thickness cannot exceed 10.0", r.numbererrs);
   setlinethick(v);
@@ -306,18 +297,18 @@ void setoption(Setphase phase, const Setstate& s) {
   if (wordis(opt, "allpcolr")) return allpcolr(s);
   if (wordis(opt, "allscolr")) return allscolr();
   if (wordis(opt, "preso")) {
-    if (readnum(" printer resolution:", n) && s.imagesize != nullptr) *s.imagesize = presoside(n);
+    if (readintval(" printer resolution:", n) && s.imagesize != nullptr) *s.imagesize = presoside(n);
     return;
   }
   if (wordis(opt, "spow")) {
-    if (readnum(" specular power:", n)) specularpower(specpower(n));
+    if (readintval(" specular power:", n)) specularpower(specpower(n));
     return;
   }
   if (wordin(opt, {"dcon", "acon", "scon"})) {
     const char* prompt = wordis(opt, "dcon")   ? " diffusion constant:"
                          : wordis(opt, "acon") ? " ambient constant:"
                                                : " specular constant:";
-    if (!readval(prompt, v)) return;
+    if (!readrealval(prompt, v)) return;
     v = std::max(v, 0.0);
     if (wordis(opt, "dcon")) diffuseconst(v);
     else if (wordis(opt, "acon")) ambientconst(v);

@@ -20,11 +20,6 @@ namespace hx {
 
 namespace {
 
-bool readnum(std::string_view prompt, hxint& n) {
-  double r = 0.0;
-  return readreal(prompt, r, n) == Status::ok;
-}
-
 void setmatshown(hxint m, hxint v) {
   if (walen(wa::matheader) >= matintpos(m, Matint::display)) setmatint(m, Matint::display, v);
 }
@@ -49,7 +44,7 @@ Shown curveshow(Wordview word, const char* undefined) {
                        : wordis(word, "acd") ? " 3D curve to be added to the picture:"
                                              : " 3D curve to be removed from the picture:";
   hxint c = 0;
-  if (!readnum(prompt, c)) return Shown::nothing;
+  if (!readintval(prompt, c)) return Shown::nothing;
   if (c <= 0) {
     inputerrtext(" error - 3D curve number must be positive", 1);
     return Shown::nothing;
@@ -112,7 +107,7 @@ Shown matshow(Wordview word, const char* addprompt) {
   }
   const bool only = wordin(word, {"m", "dm"});
   hxint m = 0;
-  if (!readnum(only ? " material number:" : addprompt, m)) return Shown::nothing;
+  if (!readintval(only ? " material number:" : addprompt, m)) return Shown::nothing;
   if (m <= 0) {
     putmsgtext(" warning - illegal material number - no action taken");
     return Shown::nothing;
@@ -135,7 +130,7 @@ Shown bbshow(Wordview word) {
       if (bballkind(bbrecword(i, bbrec::form))) setbbshown(i, wordis(word, "dabb") ? 1 : 0);
   if (wordin(word, {"dbb", "abb", "rbb"})) {
     hxint i = 0;
-    if (!readnum(" block boundary interface number:", i)) return Shown::nothing;
+    if (!readintval(" block boundary interface number:", i)) return Shown::nothing;
     if (i >= 1 && i <= n) setbbshown(i, v);
     else bbbad();
   } else if (wordin(word, {"dbbs", "abbs", "rbbs"})) {

@@ -36,15 +36,6 @@ namespace {
 
 void redraw() { merge::mrgstate.viewchg = true; }
 
-bool readval(std::string_view prompt, double& v) {
-  hxint i = 0;
-  return readreal(prompt, v, i) == Status::ok;
-}
-bool readnum(std::string_view prompt, hxint& n) {
-  double r = 0.0;
-  return readreal(prompt, r, n) == Status::ok;
-}
-
 // No picture is drawn with pictures off, under "-nogui" or with the
 // graphics value "nogui".
 bool nodisplay() { return runmode.guiflag == 0 || gnogui(); }
@@ -96,7 +87,7 @@ void interiors(bool surfaces) {
 
 void reso() {
   hxint r = 0;
-  if (!readnum(" resolution:", r)) return;
+  if (!readintval(" resolution:", r)) return;
   if (r <= 1) return;
   Mrgdisp& d = merge::mrgdisp;
   d.rastres = std::max(r, hxint{10});
@@ -187,7 +178,7 @@ void dispword(Wordview word) {
   if (wordis(word, "exp")) return exploded();
   if (wordis(word, "sclexp")) {
     double f = 0.0;
-    if (!readval(" explode scale factor:", f)) return;
+    if (!readrealval(" explode scale factor:", f)) return;
     setexplode(f);
     return exploded();
   }

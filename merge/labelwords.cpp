@@ -35,11 +35,6 @@ void append(hxint kind, const std::int64_t* words = nullptr) {
   }
 }
 
-bool readnum(std::string_view prompt, hxint& n) {
-  double r = 0.0;
-  return readreal(prompt, r, n) == Status::ok;
-}
-
 // A set name at its prompt, packed into two words (the second 0).
 bool readname(std::string_view prompt, std::int64_t w[2]) {
   char name[8];
@@ -71,7 +66,7 @@ constexpr Locate locates[] = {
 
 bool locate(const Locate& l, hxint& error) {
   hxint n = 0;
-  if (!readnum(l.prompt, n)) return false;
+  if (!readintval(l.prompt, n)) return false;
   double c[3];
   if (!locatepoint(l.what, n, c)) {
     inputerrtext(std::string(l.missing) + fmti(n, 8) + " does not exist", 1);
@@ -93,7 +88,7 @@ bool tolparts() {
   std::int64_t w[2];
   for (int k = 0; k < 2; ++k) {
     hxint p = 0;
-    if (!readnum(k == 0 ? " first part number:" : " second part number:", p)) return false;
+    if (!readintval(k == 0 ? " first part number:" : " second part number:", p)) return false;
     if (p < 0 || p > parts) {
       putmsgtext(p < 0 ? " warning - illegal part number - no action taken"
                        : " warning - part number too large - no action taken");
@@ -110,8 +105,8 @@ bool onset() {
   std::int64_t w[4];
   if (!readname(" node set name:", w)) return false;
   hxint a = 0, b = 0;
-  if (!readnum(" first node sequence number:", a)) return false;
-  if (!readnum(" last node sequence number:", b)) return false;
+  if (!readintval(" first node sequence number:", a)) return false;
+  if (!readintval(" last node sequence number:", b)) return false;
   if (a < 0 || b < 0) {
     inputerrtext(" error - node sequence number must be non-negative", 1);
     return true;

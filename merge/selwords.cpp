@@ -37,11 +37,6 @@ void refit() {
   if (viewstate.scenefit == 1) setscenefit(2);
 }
 
-bool readnum(std::string_view prompt, hxint& n) {
-  double r = 0.0;
-  return readreal(prompt, r, n) == Status::ok;
-}
-
 // The shown flags changed: the node map follows, then the redraw.
 void shownchanged() {
   mrgnodemap();
@@ -58,7 +53,7 @@ void parts(Wordview word) {
   const bool only = wordin(word, {"p", "dp"});
   if (only) mrgpicgather();
   hxint p = 0;
-  if (!readnum(wordis(word, "rp") ? " part #:" : " part number:", p)) return;
+  if (!readintval(wordis(word, "rp") ? " part #:" : " part number:", p)) return;
   if (p <= 0) return putmsgtext(" warning - illegal part number - no action taken");
   if (p > np) return putmsgtext(" warning - part number too large - no action taken");
   if (only)
