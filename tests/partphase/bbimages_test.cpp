@@ -37,6 +37,25 @@ constexpr std::array<double, 9> ident = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 // (x, y, z) to (z, y, x): a face of constant k turned onto one of constant i.
 constexpr std::array<double, 9> swapxz = {0, 0, 1, 0, 1, 0, 1, 0, 0};
 
+// The 3 x 3 x 3 nodes of the unit lattice: node (i, j, k) at (i - 1, j - 1,
+// k - 1), no node numbered.
+struct Unitgrid {
+  std::vector<double> x = std::vector<double>(27), y = std::vector<double>(27), z = std::vector<double>(27);
+  std::vector<std::int64_t> w = std::vector<std::int64_t>(27, -1);
+  Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), 3, 3, 3};
+  Unitgrid() {
+    for (hxint k = 1; k <= 3; ++k)
+      for (hxint j = 1; j <= 3; ++j)
+        for (hxint i = 1; i <= 3; ++i) {
+          g.set(0, g.at(i, j, k), static_cast<double>(i - 1));
+          g.set(1, g.at(i, j, k), static_cast<double>(j - 1));
+          g.set(2, g.at(i, j, k), static_cast<double>(k - 1));
+        }
+  }
+  Unitgrid(const Unitgrid&) = delete;
+  Unitgrid& operator=(const Unitgrid&) = delete;
+};
+
 struct Imagecase {
   const char* what;
   std::vector<hxint> lists;  // the reduced index list of every direction
@@ -109,16 +128,8 @@ TEST(Bbimages, NodesReachedAcrossSamePartPairs) {
     hxtest::setpartlists(c.lists, c.lists, c.lists);
     hxtest::emptystore();
     for (const Sidespec& s : c.sides) recordside(s);
-    std::vector<double> x(27), y(27), z(27);
-    std::vector<std::int64_t> w(27, -1);
-    const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), 3, 3, 3};
-    for (hxint k = 1; k <= 3; ++k)
-      for (hxint j = 1; j <= 3; ++j)
-        for (hxint i = 1; i <= 3; ++i) {
-          g.set(0, g.at(i, j, k), static_cast<double>(i - 1));
-          g.set(1, g.at(i, j, k), static_cast<double>(j - 1));
-          g.set(2, g.at(i, j, k), static_cast<double>(k - 1));
-        }
+    const Unitgrid u;
+    const Nodegrid& g = u.g;
     bool ambiguous = true;
     const hxint region[6] = {c.region[0], c.region[1], c.region[2],
                              c.region[3], c.region[4], c.region[5]};
@@ -158,16 +169,8 @@ TEST(Bbimages, CloseOrientationsAreWeak) {
   // M turns (y, z) by 45 degrees about (1, 1); t brings x = 2 to 0.
   recordside({49, {2, 1, 1, 2, 2, 2}, 1, 1, {-2, 1 - c * 1 + c * 1, 1 - c * 1 - c * 1},
               {1, 0, 0, 0, c, -c, 0, c, c}, 0});
-  std::vector<double> x(27), y(27), z(27);
-  std::vector<std::int64_t> w(27, -1);
-  const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), 3, 3, 3};
-  for (hxint k = 1; k <= 3; ++k)
-    for (hxint j = 1; j <= 3; ++j)
-      for (hxint i = 1; i <= 3; ++i) {
-        g.set(0, g.at(i, j, k), static_cast<double>(i - 1));
-        g.set(1, g.at(i, j, k), static_cast<double>(j - 1));
-        g.set(2, g.at(i, j, k), static_cast<double>(k - 1));
-      }
+  const Unitgrid u;
+  const Nodegrid& g = u.g;
   bool ambiguous = false;
   const hxint region[6] = {1, 1, 1, 1, 1, 1};
   const std::vector<Bbimage> got = bbnodeimages(region, g, ambiguous);
