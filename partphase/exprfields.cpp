@@ -24,8 +24,11 @@ void clear(double* a, hxint n) {
 
 void exprfields(const Exprarrays& a, bool plate) {
   const hxint n = a.ni * a.nj * a.nk;
-  for (double* t : a.t) clear(t, n);
   if (parmget(parm::partexprs) == 1) clear(a.pramp, n);
+  // The temporary values live in build scratch that only an assignment
+  // reads: they are cleared before the first one, so that a part without
+  // assignments touches none of their pages.
+  bool cleared = false;
   for (const Precitem item : precwalk(Plist::exprs)) {
     (void)item;
     const hxint what = pb(Exprw::what);
@@ -42,6 +45,10 @@ void exprfields(const Exprarrays& a, bool plate) {
     for (hxint k = 0; k < nops; ++k) {
       ops[static_cast<std::size_t>(k)] = waint(wa::expressions, at + 1 + k);
       consts[static_cast<std::size_t>(k)] = wareal(wa::expressions, at + nops + 1 + k);
+    }
+    if (!cleared) {
+      for (double* t : a.t) clear(t, n);
+      cleared = true;
     }
     double* const targets[7] = {a.c[0], a.c[1], a.c[2], a.t[0], a.t[1], a.t[2], a.pramp};
     exprevalijk(targets[what - 1], a.c[0], a.c[1], a.c[2], a.t[0], a.t[1], a.t[2], a.pramp, a.ni,

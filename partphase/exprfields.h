@@ -22,9 +22,10 @@ struct Exprarrays {
   const std::int64_t* words = nullptr;
 };
 
-// Clears t1, t2, t3 (and the pressure amplitude once a "pramp" was given in
-// the part), then applies every active record newer than the preview's
-// applied-command mark. plate: a plate or disk part, which has neither z
+// Clears the pressure amplitude once a "pramp" was given in the part, then
+// applies every active record newer than the preview's applied-command
+// mark, t1, t2 and t3 cleared before the first one (without one they are
+// left as they are). plate: a plate or disk part, which has neither z
 // nor t3: their records are passed over.
 void exprfields(const Exprarrays& a, bool plate);
 
