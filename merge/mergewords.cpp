@@ -92,7 +92,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("jt"), cmdrun("npm", pointword), cmdrun("pm", pointword),
     // sets
-    cmdnotbuilt("nset"), cmdnotbuilt("eset"), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
+    cmdrun("nset", setword), cmdnotbuilt("eset"), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
     // conditions
     cmdnotbuilt("fd"), cmdnotbuilt("acc"), cmdnotbuilt("fv"), cmdnotbuilt("fc"), cmdnotbuilt("ve"),
     cmdnotbuilt("fa"), cmdnotbuilt("mom"), cmdnotbuilt("b"), cmdnotbuilt("lb"), cmdnotbuilt("sw"),
@@ -121,7 +121,7 @@ constexpr Cmdword first[] = {
     // load switches, calculator
     cmdnotbuilt("rsl"), cmdnotbuilt("infol"), cmdnotbuilt("rml"),
     // sets
-    cmdrun("onset", nseteditword),
+    cmdrun("onset", setword),
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("pminfo", 0),
     // load switches, calculator
@@ -129,7 +129,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("jtinfo", 0),
     // sets
-    cmdrun("mvnset", nseteditword), cmdrun("rvnset", nseteditword), cmdrun("adnset", nseteditword),
+    cmdrun("mvnset", setword), cmdrun("rvnset", setword), cmdrun("adnset", setword),
     // display settings
     cmdrun("etd", dispword),
     // sets

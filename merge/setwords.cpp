@@ -1,4 +1,4 @@
-// The node-set editing words of the merge phase: see setwords.h.
+// The set words of the merge phase: see setwords.h.
 #include "merge/setwords.h"
 
 #include <string_view>
@@ -10,7 +10,9 @@
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/gather.h"
 #include "part/meshcounts.h"
+#include "partphase/nsetcmd.h"
 #include "partphase/nsetedit.h"
 
 namespace hx {
@@ -94,10 +96,17 @@ void adnset() {
   if (nsetinsrun(name8(name), p, after, list) != 0) fail(" error - cannot add list of nodes");
 }
 
+// The node map of the pictures follows the set's nodes.
+void nset() {
+  nsetcmd();
+  mrgnodemap();
+}
+
 }  // namespace
 
-void nseteditword(Wordview word) {
-  if (wordis(word, "onset")) onset();
+void setword(Wordview word) {
+  if (wordis(word, "nset")) nset();
+  else if (wordis(word, "onset")) onset();
   else if (wordis(word, "mvnset")) mvnset();
   else if (wordis(word, "rvnset")) rvnset();
   else if (wordis(word, "adnset")) adnset();

@@ -1,4 +1,5 @@
-// The node-set editing words of the merge phase: "onset" orders a run of a
+// The set words of the merge phase: "nset" fills or edits a node set of
+// the merged mesh; the node-set editing words: "onset" orders a run of a
 // node set by nearest neighbours, "mvnset" moves a run, "rvnset" removes
 // one, "adnset" inserts a list of merged node numbers. The sets keep rows
 // of the merged node table; the writers print them in the set's order.
@@ -8,7 +9,7 @@
 
 namespace hx {
 
-// "onset", "mvnset", "rvnset", "adnset".
-void nseteditword(Wordview word);
+// "nset", "onset", "mvnset", "rvnset", "adnset".
+void setword(Wordview word);
 
 }  // namespace hx

@@ -563,6 +563,10 @@ void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
   else eset(wa::nodeset119, cur, 2, ent.front());
   hset(wa::nodeset118, nhdr, n, 4, ent.back());
 }
+void nsetreplace(hxint n, const std::vector<hxint>& nodes) {
+  nsetclear(n);
+  nsetaddtailmany(n, nodes);
+}
 bool nsetisempty(hxint n) { return nhead(n) < 0; }
 void nsetdel(hxint n, hxint node) {
   hxint prev = -1;

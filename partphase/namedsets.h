@@ -126,6 +126,8 @@ void nsetclear(hxint n);
 void nsetmove(hxint p, hxint q);
 void nsetappend(hxint p, hxint q);
 void nsetcount(hxint n, hxint& count);
+// The members of set n become the nodes, in their order.
+void nsetreplace(hxint n, const std::vector<hxint>& nodes);
 // The nodes of the node set of that name in its order (the set made when
 // missing); the set's cursor is left at its end.
 std::vector<hxint> nsetmembers(std::string_view name8);

@@ -36,10 +36,6 @@ hxint setnumber(std::string_view name8) {
   return n;
 }
 
-void writeback(hxint n, const std::vector<hxint>& list) {
-  nsetclear(n);
-  nsetaddtailmany(n, list);
-}
 
 }  // namespace
 
@@ -113,14 +109,14 @@ void nsetreseq(std::string_view name8, hxint f, hxint l, const Rowcoords& at) {
   std::vector<hxint> list = nsetmembers(name8);
   const std::vector<hxint> was = list;
   nseqreseq(list, f, l, at);
-  if (list != was) writeback(n, list);
+  if (list != was) nsetreplace(n, list);
 }
 
 hxint nsetmoverun(std::string_view name8, hxint f, hxint l, hxint p, hxint after) {
   const hxint n = setnumber(name8);
   std::vector<hxint> list = nsetmembers(name8);
   if (nseqmove(list, f, l, p, after) != 0) return 1;
-  writeback(n, list);
+  nsetreplace(n, list);
   return 0;
 }
 
@@ -128,7 +124,7 @@ hxint nsetdelrun(std::string_view name8, hxint f, hxint l) {
   const hxint n = setnumber(name8);
   std::vector<hxint> list = nsetmembers(name8);
   if (nseqremove(list, f, l) != 0) return 1;
-  writeback(n, list);
+  nsetreplace(n, list);
   return 0;
 }
 
@@ -136,7 +132,7 @@ hxint nsetinsrun(std::string_view name8, hxint p, hxint after, const std::vector
   const hxint n = setnumber(name8);
   std::vector<hxint> list = nsetmembers(name8);
   if (nseqinsert(list, p, after, rows) != 0) return 1;
-  writeback(n, list);
+  nsetreplace(n, list);
   return 0;
 }
 
