@@ -120,6 +120,7 @@ void orientnodecards() {
     }
     c.i(7).i(7).put();
   });
+  output::kwstate.orientnodes = g;
 }
 
 void beamcards() {

@@ -31,6 +31,7 @@
 #include "output/bodyloads.h"
 #include "output/boxcards.h"
 #include "output/boundcards.h"
+#include "output/cohesive.h"
 #include "output/cardtext.h"
 #include "output/constrcards.h"
 #include "output/contactcards.h"
@@ -194,6 +195,7 @@ void nodegroup() {
   k.nmerged = c;
   const bool longtexts = longnodetexts(mesh, std::span<const hxint>(k.order).first(static_cast<std::size_t>(c + 1)),
                                        coordtol.zerotol);
+  k.longtexts = longtexts;
   if (longtexts)
     putmsgtext(" warning - node coordinates are written with up to 16 significant digits: seven would move"
                " a node by more than 1e-3 of an element edge");
@@ -303,6 +305,14 @@ void undefinedmaterials() {
 }  // namespace
 
 hxint kwmerged(hxint i) { return deckmesh().nodes.merged(i); }
+
+void kwcopynode(Textbuf& text, hxint c, hxint j, hxint m) {
+  const Nodeplanes np = nodeplanes(deckmesh().nodes, j, m, coordtol.zerotol, planetable.count > 0);
+  for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
+  const hxint* f = np.f;
+  nodeline(text, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
+           kwdofcode[4 * f[3] + 2 * f[4] + f[5]], output::kwstate.longtexts);
+}
 double kwcoord(hxint i, int a) { return deckmesh().nodes.coord(i, a); }
 
 void kwmatused(hxint m) {
@@ -321,6 +331,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   k.n = n;
   kwgroupsreset();
   deckidreset();
+  k.chz = chzprepass(mesh);
   // 1-5: set names and identifiers, discrete counts, constraints, body loads.
   setnamecount();
   const hxint ones[6] = {1, 1, 1, 1, 1, 1};
@@ -348,8 +359,8 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   failnodecards();
   k.nextextra = k.nmerged + failcount;
   orientnodecards();
-  deckidfreeze(Idkind::node);
   chzcopynodes();
+  deckidfreeze(Idkind::node);
   springbackcard();
   k.nodesets = static_cast<hxint>(k.foundplanes.size());
   slidingplanesets();

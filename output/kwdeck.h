@@ -10,8 +10,11 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/cohesive.h"
 
 namespace hx {
+
+struct Textbuf;
 
 // What the card writers of one deck share besides the merged mesh
 // (deckmesh(), output/cardtext): the output order list
@@ -33,6 +36,10 @@ struct Kwdeck {
   hxint sections = 0;
   hxint curves = 0;            // the load curves and the curve tables the deck writes
   hxint nextextra = 0;         // the next extra node number
+  hxint orientnodes = 0;       // the orientation nodes written after the failure nodes
+  hxint chzcopies = 0;         // the cohesive-zone node copies written after them
+  bool longtexts = false;      // the node lines keep up to 16 significant digits
+  Chzzone chz;                 // the cohesive zones of the deck
   hxint bodyflags[6] = {};     // x, y, z accelerations and angular velocities given
   hxint symmspc = 0;           // the SPC cards of the symmetry planes written
 };
@@ -49,6 +56,10 @@ inline constexpr hxint kwdofcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
 hxint kwmerged(hxint i);
 // Coordinate a (0..2) of node index i.
 double kwcoord(hxint i, int a);
+// The node line of node number c, a copy of merged node m (node index j),
+// after the node group: m's coordinates and codes, the symmetry planes at
+// it counted with the planes the node group found.
+void kwcopynode(Textbuf& text, hxint c, hxint j, hxint m);
 // Material m is named by an element of the deck (its *PART card is due).
 void kwmatused(hxint m);
 

@@ -1,7 +1,7 @@
 // The card groups of the LS-DYNA keyword deck whose writers are first forms:
 // the commands that would give them data (conditions, loads, contacts,
 // constraints, discrete elements, beams, thermal data, cross sections,
-// cohesive zones ...) are not built yet, so each group's list is empty and
+// ...) are not built yet, so each group's list is empty and
 // the writer writes nothing. Where the mesh nevertheless holds data that a
 // first form cannot write (beam or 8-node shell elements, nodal or face
 // condition records), the writer says so with a warning: the deck is
@@ -17,7 +17,6 @@ hxint ncond26sum();
 
 // Groups of the deck, in the driver's order.
 void failnodecards();
-void chzcopynodes();
 void spotweldcards();
 void dupvelcards();
 void tiedfailcards();

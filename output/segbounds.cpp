@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "merge/planes.h"
 #include "output/cardtext.h"
+#include "output/cohesive.h"
 #include "output/kwdeck.h"
 #include "output/loadcards.h"
 #include "output/setcards.h"
@@ -97,12 +98,14 @@ void savesegcards() {
     mesh.face4(r, f);
     if (f[Fc4w::mat] != saveseg) continue;
     ++k;
-    // No cohesive zone replaces the corners: cohesive zones are not written.
     hxint c[4];
     if (!facecorners(mesh, f, c)) {
       ++lost;
       continue;
     }
+    // A segment on a face of a cohesive zone (its brick word minus the
+    // face's shell ordinal) takes the copies of the face's corners.
+    if (kwstate.chz.conditions > 0 && f[Fc4w::brick] < 0) chzsegcopy(kwstate.chz, -f[Fc4w::brick], c);
     degenfacewarn(c, warned, "degenerate interface save segment" + fmti(k, 9) + " with nodes");
     if (written++ == 0) {
       names = fsetnumnames();

@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/cohesive.h"
 #include "output/kwdeck.h"
 
 namespace hx {
@@ -87,6 +88,7 @@ void shellcards() {
   Textbuf text;
   hxint ordinal = 0, bad = 0, p = 1, lostoffsets = 0;
   Shellform open = Shellform::none;
+  const bool chz = kwstate.chz.conditions > 0;
   const hxint parts = mesh.nparts();
   auto flush = [&] {
     if (text.len > 0) decktextput(text.text());
@@ -113,6 +115,8 @@ void shellcards() {
     }
     // A triangle kept with no fourth node repeats its third.
     if (rec[Fc4w::nodes + 3] == 0) nd[3] = nd[2];
+    // A face of a cohesive zone names the copies of its corners.
+    if (chz) chzsegcopy(kwstate.chz, ordinal, nd);
     const int d = shelldistinct(nd);
     if (d == 3) {
       if (!shelltriangle(nd, t)) warn(e);
@@ -172,6 +176,7 @@ void shellcards() {
     if (text.len >= flushsize) flush();
   }
   flush();
+  if (chz) chzshellcards(ordinal);
   if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad shell element conditions");
   if (lostoffsets > 0)
     putmsgtext(" warning - the offsets of " + fmti(lostoffsets, 8) +

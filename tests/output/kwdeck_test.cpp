@@ -69,6 +69,18 @@ struct KwdeckTest : ::testing::Test {
     wasetreal(wa::matparams, 240 * (m - 1) + 21, e);
     wasetreal(wa::matparams, 240 * (m - 1) + 29, pr);
   }
+  // The symmetry set-up pass of the keyword deck's dispatcher over the
+  // loaded mesh (the output code stays set until the test puts it back).
+  static void symmsetup() {
+    parmset(parm::outcode, Outcode::lsdyna_keyword);
+    Meshfixture::load();
+    symmreset();
+    const Mergednodes& nd = mrgview().nodes;
+    for (hxint i = 1; i <= nd.n; ++i) {
+      hxint flags[6] = {};
+      symmnodesetup(i, nd.x(i), nd.y(i), nd.z(i), flags);
+    }
+  }
   // Loads and numbers the mesh and writes the deck; its text. stages: the
   // construction-stage block the view hands the deck.
   std::string write(double tol = -1.0, std::span<const std::int64_t> stages = {},
@@ -606,14 +618,7 @@ TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
   rec[Ncw::kind] = nckind::sph;
   scrncput(rec);
   meshadd(&Meshcounts::nnodecond, 1);
-  parmset(parm::outcode, Outcode::lsdyna_keyword);
-  Meshfixture::load();
-  symmreset();
-  const Mergednodes& nd = mrgview().nodes;
-  for (hxint i = 1; i <= nd.n; ++i) {
-    hxint flags[6] = {};
-    symmnodesetup(i, nd.x(i), nd.y(i), nd.z(i), flags);
-  }
+  symmsetup();
   const std::string text = write();
   parmset(parm::outcode, Outcode::none);
   merge::planetable = Planetable{};
@@ -2101,6 +2106,146 @@ TEST_F(KwdeckTest, SpotWeldWithoutWeldedMaterials) {
   EXPECT_EQ(group(deck, "*SET_PART_LIST"), (std::vector<std::string>{"*SET_PART_LIST", "101,0.,0.,0.,0.", "2"}));
   EXPECT_EQ(group(deck, "*ELEMENT_BEAM"), (std::vector<std::string>{"*ELEMENT_BEAM", "1,2,3"}));
   EXPECT_EQ(printed.back(), " warning - no materials in slave side of spotweld");
+}
+
+// A cohesive-zone condition on shell ordinal o: every edge (n1 = 0), or the
+// edge between node indices n1 and n2.
+void chzmark(hxint o, hxint mat, hxint n1 = 0, hxint n2 = 0) {
+  hxint rec[10] = {0, o, mat, n1 == 0 ? 1 : 0, n1, n2, nckind::onshell, 0, 0, 0};
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond, 1);
+}
+
+struct Chzcase {
+  const char* what;
+  std::vector<Shellspec> shells;
+  std::vector<std::array<hxint, 3>> marks;  // ordinal, n1, n2 (0: every edge)
+  std::vector<std::array<hxint, 4>> corners;  // by face, node indices (-1: a triangle)
+  std::vector<hxint> flags;
+  hxint pairs;
+};
+
+// The marked faces of the cohesive zones on the unit square's 2 x 2 grid
+// (node index 1 + i + 3 j): their corners, triangle forms and marked edges,
+// the faces listed at each corner a marked edge touches, and the shared
+// marked edges.
+TEST(Cohesive, MarkedFacesAndPairs) {
+  const std::vector<Chzcase> cases{
+      {"one quadrilateral", {{{1, 2, 5, 4}}}, {{1, 0, 0}}, {{1, 2, 5, 4}}, {15}, 0},
+      {"two sharing an edge", {{{1, 2, 5, 4}}, {{2, 3, 6, 5}}}, {{1, 0, 0}, {2, 0, 0}},
+       {{1, 2, 5, 4}, {2, 3, 6, 5}}, {15, 15}, 1},
+      {"the second marked on another edge", {{{1, 2, 5, 4}}, {{2, 3, 6, 5}}}, {{1, 0, 0}, {2, 3, 6}},
+       {{1, 2, 5, 4}, {2, 3, 6, 5}}, {15, 2}, 0},
+      {"corners 3 and 4 collapsed", {{{1, 2, 5, 5}}}, {{1, 0, 0}}, {{1, 2, 5, -1}}, {7}, 0},
+      {"corners 1 and 2 collapsed", {{{2, 2, 5, 4}}}, {{1, 0, 0}}, {{2, 5, 4, -1}}, {7}, 0},
+      {"an edge of one node", {{{1, 2, 5, 4}}}, {{1, 2, 2}}, {{1, 2, 5, 4}}, {0}, 0},
+      {"a triangle beside a quadrilateral", {{{1, 2, 5, 4}}, {{2, 3, 5, 0}}}, {{1, 0, 0}, {2, 0, 0}},
+       {{1, 2, 5, 4}, {2, 3, 5, -1}}, {15, 7}, 1},
+      {"a mark on no shell", {{{1, 2, 5, 4}}}, {{1, 2, 5}, {7, 0, 0}}, {{1, 2, 5, 4}}, {2}, 0},
+  };
+  for (const Chzcase& c : cases) {
+    SCOPED_TRACE(c.what);
+    hxtest::Meshfixture fixture;
+    shellpart(c.shells);
+    for (const auto& [o, n1, n2] : c.marks) chzmark(o, 2, n1, n2);
+    hxtest::Meshfixture::load();
+    const Mergedmesh view = mrgview();
+    const Chzzone z = chzprepass(view);
+    EXPECT_EQ(z.conditions, static_cast<hxint>(c.marks.size()));
+    ASSERT_EQ(z.faces.size(), c.corners.size());
+    for (std::size_t j = 0; j < z.faces.size(); ++j) {
+      const Chzface& f = z.faces[j];
+      for (int q = 0; q < 4; ++q) {
+        const hxint i = c.corners[j][static_cast<std::size_t>(q)];
+        EXPECT_EQ(f.corner[q], i < 0 ? -1 : view.nodes.merged(i)) << "face " << j << " corner " << q;
+      }
+      EXPECT_EQ(f.flags, c.flags[j]) << "face " << j;
+      for (int k = 0; k < f.corners(); ++k)
+        EXPECT_EQ(f.value[k], (f.flags >> k) & 1 ? 2 : 0) << "face " << j << " edge " << k;
+      // Listed at a corner exactly when a marked edge touches it there.
+      for (int q = 0; q < f.corners(); ++q) {
+        const hxint n = f.corner[q];
+        const bool touched = ((f.flags >> q) & 1) != 0 || ((f.flags >> ((q + f.corners() - 1) % f.corners())) & 1) != 0;
+        const auto from = z.items.begin() + z.start[static_cast<std::size_t>(n)] - 1;
+        const auto to = z.items.begin() + z.start[static_cast<std::size_t>(n + 1)] - 1;
+        EXPECT_EQ(std::count(from, to, static_cast<hxint>(j)), touched ? 1 : 0) << "face " << j << " corner " << q;
+      }
+    }
+    EXPECT_EQ(z.paircount, c.pairs);
+  }
+}
+
+// The edge bits in either order, and a segment on a marked face taking the
+// deck nodes of the face's corners: all four, or a collapsed segment's
+// repeated node the copy of the corner that stays; corners without a deck
+// node keep the segment's node.
+TEST(Cohesive, EdgeBitsAndSegmentCopies) {
+  Chzface f;
+  f.ordinal = 3;
+  const hxint corners[4] = {11, 12, 13, 14}, deck[4] = {21, 22, 0, 24};
+  std::copy(corners, corners + 4, f.corner);
+  std::copy(deck, deck + 4, f.decknode);
+  const std::vector<std::tuple<hxint, hxint, hxint>> bits{{11, 12, 1}, {13, 12, 2}, {13, 14, 4}, {11, 14, 8}, {11, 13, 0}};
+  for (const auto& [p, q, bit] : bits) EXPECT_EQ(chzedgebit(f, p, q), bit) << p << " " << q;
+  Chzzone z;
+  z.faces = {f};
+  const std::vector<std::pair<std::array<hxint, 4>, std::array<hxint, 4>>> segs{
+      {{1, 2, 3, 4}, {21, 22, 3, 24}},
+      {{1, 1, 3, 4}, {21, 21, 22, 4}},
+      {{1, 2, 2, 4}, {21, 22, 22, 4}},
+      {{1, 2, 3, 3}, {21, 22, 3, 3}},
+      {{1, 2, 3, 1}, {21, 22, 3, 21}},
+  };
+  for (const auto& [in, out] : segs) {
+    std::array<hxint, 4> s = in;
+    chzsegcopy(z, 3, s.data());
+    EXPECT_EQ(s, out);
+    s = in;
+    chzsegcopy(z, 4, s.data());
+    EXPECT_EQ(s, in) << "no face of that ordinal";
+  }
+}
+
+// The copies of a node on a symmetry plane keep its codes, the coordinates
+// within the zero tolerance written as 0; an interface save segment on a
+// marked face names the face's copies; the copies and the cohesive
+// elements are read back as nodes and shells of the deck, the copies
+// numbered after the node offset and the orientation nodes.
+TEST_F(KwdeckTest, CohesiveZoneCopiesAndElements) {
+  elastic(1, 1.0, 1.0, 0.0);
+  elastic(2, 1.0, 1.0, 0.0);
+  shellpart({{{1, 2, 5, 4}}, {{4, 5, 8, 7}}});
+  chzmark(1, 2);
+  chzmark(2, 2);
+  merge::planetable = Planetable{};
+  hxtest::planerec("symm", {0, 0, 0}, {1, 0, 0}, 1);
+  Loadsetup::face(-16, {4, 5, 8, 7}, 0, 0.0, {0, 0, 0, 0});
+  {
+    hxint rec[17];
+    scrfc4getn(3, rec);
+    rec[Fc4w::brick] = -2;
+    scrfc4upd(3, rec);
+  }
+  setidoffset(&Idoffsets::nodes, 100);
+  symmsetup();
+  const std::string deck = write();
+  parmset(parm::outcode, Outcode::none);
+  merge::planetable = Planetable{};
+  clearidoffsets();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const std::vector<std::string> nodes = group(deck, "*NODE");
+  ASSERT_EQ(nodes.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(nodes.end() - 2, nodes.end()),
+            (std::vector<std::string>{"110,0.0, 0.5,0.0,1,5", "111, 0.5, 0.5,0.0,0,0"}));
+  EXPECT_EQ(nodes[4], "104,0.0, 0.5,0.0,1,5");
+  std::vector<std::string> lines = linesfrom(deck, "*ELEMENT_SHELL");
+  lines.resize(13);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"*ELEMENT_SHELL", "1,1,101,102,105,104", "2,1,110,111,108,107",
+                                      "*ELEMENT_SHELL", "3,2,105,111,110,104", "$", "$ INTERFACE SAVE SEGMENTS ",
+                                      "$", "*SET_SEGMENT", "1,0.0,0.0,0.0,0.0", "110,111,108,107,0.0,0.0,0.0,0.0",
+                                      "*INTERFACE_COMPONENT_SEGMENT", "1"}));
 }
 
 }  // namespace
