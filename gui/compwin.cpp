@@ -274,6 +274,7 @@ void comphover(hxint mode, hxint x, hxint y, hxint& boxstart) {
 }
 
 void comphoverflip() { cw.nohover = !cw.nohover; }
+bool comphoveroff() { return cw.nohover; }
 
 void compwinreset() { cw = Compwin{}; }
 

@@ -49,6 +49,8 @@ void compwinredraw(hxint mode, hxint unused);
 void comphover(hxint mode, hxint x, hxint y, hxint& boxstart);
 // The hover marks followed or not (Control-P flips it).
 void comphoverflip();
+// True while the hover marks are off.
+bool comphoveroff();
 
 // The per-run reset.
 void compwinreset();

@@ -16,6 +16,7 @@
 #include "gui/ifwords.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
+#include "gui/picwinev.h"
 #include "gui/picmode.h"
 #include "gui/picwins.h"
 #include "gui/textwin.h"
@@ -92,23 +93,14 @@ bool intext() {
   return s == 1 || s == 2;
 }
 
-// A button pressed in the physical window: button 1 completes the pending
-// "Link Child" requests; button 3 shows the window menu in the part, merge
-// and triangle part phases, unless fast graphics is on or the picture is
-// filled (the lighting menu's button).
-void physbutton(hxint kind) {
-  if (kind == evcode::left) {
-    winlinkpend();
-    return;
-  }
-  if (kind != evcode::right) return;
-  if (ls.phase == 3 || ls.phase == 4) {
-    if (fastgraphics() != 0 || panelopt(picchoice::wire) == picchoice::fill) return;
-    winpopup();
-  } else if (ls.phase == 6) {
-    winpopup();
-  }
+// An event of a picture window (slot 8 or 9) to its dispatcher.
+void picevent(hxint kind, hxint value, hxint x, hxint y, hxint slot) {
+  hxint result = 0;
+  char text[26];
+  picwinevent(kind, value, x, y, result, text, slot);
 }
+
+bool picslot(hxint s) { return s == compwinslot || s == 9; }
 
 void askpaste() {
   xpastewin(winsel(1));
@@ -218,7 +210,14 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       }
       return;
     case 1024: guisavelayout(); return;  // F4
+    case pwcode::f5:
+    case pwcode::f6:
+      if (picslot(eventslot())) picevent(kind, 1, xpointerpos(evcode::motionx), xpointerpos(evcode::motiony), eventslot());
+      return;
     case 11: askpaste(); return;  // the Paste key
+    case pwcode::shiftbutton2:
+      if (value == 1 && picslot(eventslot())) picevent(kind, value, x, y, eventslot());
+      return;
     case evcode::left:
     case evcode::middle:
     case evcode::right:
@@ -227,14 +226,8 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         helpevent(kind, value, x, y, 0);
         return;
       }
-      if (eventslot() == compwinslot && kind == evcode::left && value == 1) {
-        winlocal(winsel(compwinslot), x, y);
-        hxint boxstart = 0;
-        comphover(0, x, y, boxstart);
-        return;
-      }
-      if (eventslot() == 9 && value == 1) {
-        physbutton(kind);
+      if (picslot(eventslot())) {
+        picevent(kind, value, x, y, eventslot());
         return;
       }
       if (value == 1 && intext()) {
@@ -252,19 +245,20 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 && intext()) textwinpages(kind == evcode::pageup ? 1 : -1);
       if (value == 1 && eventslot() == helpwinslot) helpscroll(kind == evcode::pageup ? 1 : -1);
       return;
-    case evcode::change:
-      if (enterwin(value) == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
+    case evcode::change: {
+      const hxint left = enterwin(value);
+      if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
+      if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
       return;
+    }
     case evcode::motionx:
     case evcode::motiony: {
       hxint left = 0;
       const hxint under = pointerslot(left);
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
-      hxint unused = 0;
-      if (left == compwinslot) comphover(2, 0, 0, unused);
-      if (under == compwinslot) {
-        winlocal(winsel(compwinslot), x, y);
-        comphover(1, x, y, unused);
+      if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
+      if (picslot(under)) {
+        picevent(kind, 0, x, y, under);
         return;
       }
       if (under == helpwinslot) {

@@ -12,10 +12,11 @@
 // pasted line was handed over, more may follow; 86 built command text
 // waits (gui/builttext). F4 saves the window configuration.
 //
-// Not built yet: the menu area, the Dialogue, Help, Environment, history
-// and tool windows and their keys and buttons, the picking keys of the
-// picture windows, built command text, the interface words ("dial", "help",
-// "sh") and the redraws of a phase that begins again.
+// The events of the picture windows go to their dispatcher (gui/picwinev).
+//
+// Not built yet: the menu area, the Dialogue, Environment, history and tool
+// windows and their keys and buttons, F7-F10 and the redraws of a phase
+// that begins again.
 #pragma once
 
 #include <string_view>

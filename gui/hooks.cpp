@@ -26,6 +26,7 @@
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
 #include "gui/physwin.h"
+#include "gui/picwinev.h"
 #include "gui/textwin.h"
 #include "gui/toolwins.h"
 #include "gui/winlayout.h"
@@ -96,6 +97,7 @@ void guihooks() {
   runreset(nwreset);
   runreset(compwinreset);
   runreset(physwinreset);
+  runreset(picwinevreset);
   runreset(helpwinreset);
   runreset(picmodereset);
   Uihooks h;

@@ -16,6 +16,13 @@ std::string menufile = "menu.data1";
 constexpr int panelgroups = 8;
 hxint chosen[panelgroups] = {};
 
+// The last picked point of the coordinate field.
+struct Pickcoords {
+  bool set = false;
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+Pickcoords coords;
+
 // The radio group of a member code; -1 for none.
 int panelgroup(hxint code) {
   static constexpr hxint edit[] = {65, 39, 53, 28};
@@ -135,7 +142,21 @@ void setmenudata(std::string_view dir, std::string_view file) {
 
 std::string menudatapath() { return datadir + menufile; }
 
+bool pickcoordshow(double& x, double& y, double& z, hxint mode) {
+  if (mode == 0) {
+    coords.set = false;
+  } else if (mode == 1) {
+    coords = Pickcoords{true, x, y, z};
+  } else if (mode == 2 && coords.set) {
+    x = coords.x;
+    y = coords.y;
+    z = coords.z;
+  }
+  return coords.set;
+}
+
 void menudatareset() {
+  coords = Pickcoords{};
   keys.clear();
   datadir.clear();
   menufile = "menu.data1";

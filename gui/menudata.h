@@ -46,6 +46,11 @@ std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& fou
 hxint panelopt(hxint code);
 void setpanelopt(hxint code, bool on);
 
+// The coordinate field of the environment window, kept in memory: mode 0
+// clears it, 1 sets it to the last picked point (x, y, z), 2 gives that
+// point back. False when the field is clear.
+bool pickcoordshow(double& x, double& y, double& z, hxint mode);
+
 // The per-run reset.
 void menudatareset();
 

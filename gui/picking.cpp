@@ -1,12 +1,17 @@
 // Picking and selection, first form: see picking.h.
 #include "gui/picking.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "graphics/winsvc.h"
+#include "gui/drawstate.h"
 #include "gui/picwins.h"
 #include "gui/winslots.h"
 #include "gui/xdisplay.h"
+#include "gui/xdraw.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -25,10 +30,37 @@ struct Registry {
 };
 Registry registries[34];
 
+// The current pick: the window and the label, with the box of its
+// highlight (window pixels, y upwards).
+struct Pick {
+  hxint win = 0;
+  std::size_t label = 0;
+  hxint x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+Pick pick;
+
+std::string fields[pickfield::bb + 1];
+hxint picked = 0;
+
 Registry* current() {
   const hxint n = wincurrent();
   if (!xdisplayopen() || winslotof(n) < 1 || n < 1 || n > 33) return nullptr;
   return &registries[n];
+}
+
+// The highlight of the current pick drawn or erased (drawn again).
+void flippick() {
+  if (pick.win == 0 || !xdisplayopen() || winslotof(pick.win) < 1) return;
+  const hxint keep = wincurrent();
+  winset(pick.win);
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  xormode(1);
+  xorcolor(4, 0);
+  // The box in the window's pixels counted downwards from its top.
+  xrubberbox(pick.x1, pick.y1, pick.x2, pick.y2, 0, h - xinquire(4));
+  xormode(0);
+  winset(keep);
 }
 
 }  // namespace
@@ -36,7 +68,11 @@ Registry* current() {
 bool clickpoint(std::string_view, double&, double&) { return false; }
 
 void picklabelnew() {
-  if (Registry* r = current()) *r = Registry{};
+  Registry* r = current();
+  if (r == nullptr) return;
+  *r = Registry{};
+  // The picture is new: the old highlight went with it.
+  if (pick.win == wincurrent()) pick = Pick{};
 }
 
 hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxint kind) {
@@ -56,10 +92,73 @@ hxint picklabelcount() {
   return r != nullptr ? static_cast<hxint>(r->labels.size()) : 0;
 }
 
+hxint picklabelfind(hxint x, hxint y) {
+  unhilitelabel();
+  const hxint n = winsel(9);
+  if (n == 0 || !xdisplayopen()) return 0;
+  const Registry& r = registries[n];
+  const Picarea& a = winareas.phys;
+  const double aw = a.right - a.left, ah = a.top - a.bottom;
+  if (aw <= 0.0 || ah <= 0.0) return 0;
+  const hxint keep = wincurrent();
+  winset(n);
+  const double fh = static_cast<double>(xfontheight()), fd = static_cast<double>(xfontdescent());
+  // The label drawn last lies on top.
+  for (std::size_t k = r.labels.size(); k-- > 0;) {
+    const Picklabel& l = r.labels[k];
+    const double left = a.left + aw * l.x;
+    const double base = a.bottom + ah * l.y + 0.25 * fh - (l.anchor == 1 ? fd : 0.0);
+    const double right = left + static_cast<double>(xtextwidth(l.text));
+    const double bottom = base - fd, top = base + fh - fd;
+    const double px = static_cast<double>(x), py = static_cast<double>(y);
+    if (px < left - 1.0 || px > right + 1.0 || py < bottom - 1.0 || py > top + 1.0) continue;
+    pick = Pick{n, k, static_cast<hxint>(left) - 1, static_cast<hxint>(bottom) - 1, static_cast<hxint>(right) + 1,
+                static_cast<hxint>(top) + 1};
+    winset(keep);
+    flippick();
+    return l.kind;
+  }
+  winset(keep);
+  return 0;
+}
+
+hxint picklabeltext(char* text, hxint room) {
+  if (room < 1) return 0;
+  std::fill(text, text + room, ' ');
+  if (pick.win == 0 || pick.label >= registries[pick.win].labels.size()) return 0;
+  const std::string& t = registries[pick.win].labels[pick.label].text;
+  const std::size_t len = std::min<std::size_t>(t.size(), static_cast<std::size_t>(room));
+  std::copy(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(len), text);
+  return static_cast<hxint>(len);
+}
+
+void unhilitelabel() {
+  flippick();
+  pick = Pick{};
+}
+
+void picktext(hxint field, std::string_view text) {
+  if (field >= 1 && field <= pickfield::bb) fields[field] = text;
+}
+
+void pickinfo(hxint field, hxint n) { picktext(field, std::to_string(n)); }
+
+std::string pickfieldtext(hxint field) { return field >= 1 && field <= pickfield::bb ? fields[field] : ""; }
+
+hxint pickednode(hxint n) {
+  if (n >= 0) picked = n;
+  return picked;
+}
+
+void picknotbuilt(std::string_view what) { putmsgtext(" " + std::string(what) + " is not built yet"); }
+
 void drawoutlines(double, double, double, double) {}
 
 void pickingreset() {
   for (Registry& r : registries) r = Registry{};
+  pick = Pick{};
+  for (std::string& f : fields) f.clear();
+  picked = 0;
 }
 
 }  // namespace hx

@@ -1,10 +1,14 @@
-// Picking and selection, first form: what the pictures ask of it. No window
-// can be clicked in yet and the outlines of the parts are not drawn; the
+// Picking and selection, first form: what the pictures ask of it. The
 // pick-label registry keeps the number labels each picture window shows
-// (1023 labels and 4094 characters a window at most), for the picking to
-// come.
+// (1023 labels and 4094 characters a window at most), and a label under
+// the pointer can be picked from it; the pick fields of the environment
+// window keep their texts in memory (the window itself is not built). Not
+// built yet: picking nodes, mesh points and items of the picture by the
+// pointer, the drags of the view, the clicks that give a point, and the
+// outlines of the parts.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/types.h"
@@ -22,6 +26,31 @@ void picklabelnew();
 hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxint kind);
 // The labels the current window's registry holds.
 hxint picklabelcount();
+// The label under the window pixel (x, y) of the physical window (y
+// upwards from its bottom): its kind (0 when none), highlighted and kept as
+// the current pick; none clears the current pick.
+hxint picklabelfind(hxint x, hxint y);
+// The current pick's text into text (room characters at most, the rest
+// blank); its length, 0 when nothing is picked.
+hxint picklabeltext(char* text, hxint room);
+// The picked label's highlight erased; nothing is picked afterwards.
+void unhilitelabel();
+
+// The pick fields of the environment window, each showing the last picked
+// item of its kind.
+namespace pickfield {
+inline constexpr hxint label = 1, surface = 2, curve = 3, edge = 4, region = 5, node = 6, bb = 7;
+}
+void picktext(hxint field, std::string_view text);
+void pickinfo(hxint field, hxint n);  // the number n
+// The field's text ("" for a field that does not exist).
+std::string pickfieldtext(hxint field);
+// n < 0: the remembered picked node (0 none); otherwise n is remembered
+// and given back.
+hxint pickednode(hxint n);
+// A picking action that is not built yet says so.
+void picknotbuilt(std::string_view what);
+
 // The outline polylines of the mesh parts in the drawing area.
 void drawoutlines(double x0, double y0, double w, double h);
 

@@ -18,6 +18,10 @@ inline constexpr hxint points = 1, edges = 2, spotwelds = 3;
 hxint listtoolwin(hxint tool);
 void setlisttoolwin(hxint tool, hxint win);
 inline hxint edgelistwin() { return listtoolwin(listtool::edges); }
+// The window of the point-list tool when it is open, else 0; the point-set
+// editor's (it is not built: always 0).
+inline hxint ptlistpanel() { return listtoolwin(listtool::points); }
+inline hxint ptedpanel() { return 0; }
 
 // The point-list tool's number of significant digits and the most digits
 // it allows, shared with its cell table.

@@ -1,0 +1,202 @@
+// The input of the picture windows on a real server (run by
+// tests/x11/run-x11 under Xvfb): labels picked in the physical window by
+// the pointer and what their texts name, the events the dispatcher leaves
+// alone, the last window it remembers, and the region text of the
+// computational window's selection.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runmode.h"
+#include "geometry/curves3d.h"
+#include "graphics/winsvc.h"
+#include "gui/compsel.h"
+#include "gui/compwin.h"
+#include "gui/menudata.h"
+#include "gui/physwin.h"
+#include "gui/picking.h"
+#include "gui/picwinev.h"
+#include "gui/winlayout.h"
+#include "gui/winslots.h"
+#include "gui/xdisplay.h"
+#include "gui/xdraw.h"
+#include "input/message.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+struct Picwinev : ::testing::Test {
+  hxtest::Session s;
+  hxint phys = 0, comp = 0;
+  void SetUp() override {
+    xopendisplay();
+    setguiflag(1);
+    winreset();
+    setwinlayoutnow(Winlayout{});
+    phys = physwinsetup(100, 499, 200, 499, 1);
+    comp = winopen(600, 899, 200, 449, "Computational", compwinslot);
+    compwinframe();
+  }
+  void TearDown() override { xcloseall(); }
+
+  // The screen pixel (y upwards) of window pixel (x, y) of window n.
+  static void screen(hxint n, hxint& x, hxint& y) {
+    const hxint keep = wincurrent();
+    winset(n);
+    hxint ox = 0, oy = 0;
+    winorigin(ox, oy);
+    winset(keep);
+    x += ox;
+    y += oy + 1;
+  }
+  // An event of slot 9 at window pixel (x, y); the label text it gave.
+  std::string event(hxint code, hxint state, hxint x, hxint y, hxint slot = 9) {
+    screen(winsel(slot), x, y);
+    hxint result = -1;
+    char text[26];
+    picwinevent(code, state, x, y, result, text, slot);
+    EXPECT_EQ(result, 0);
+    return std::string(text, 26);
+  }
+  // What an event wrote into the transcript.
+  std::string said(hxint code, hxint state, hxint slot) {
+    const hxint from = textring.charpos;
+    event(code, state, 10, 10, slot);
+    std::string out;
+    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+    return out;
+  }
+};
+
+TEST_F(Picwinev, LabelsPickedByThePointer) {
+  ASSERT_NE(phys, 0);
+  // Curve 2 of three points, for the labels that name its points.
+  const std::vector<double> pts = {0, 0, 0, 1, 2, 3, 4, 5, 6};
+  crv3ddefine(2);
+  crv3daddseg(2, pts, Crvseg{}, ptsbox3(pts.data(), 3));
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::label, true);
+  struct Case {
+    hxint kind;
+    const char* text;
+    hxint field;        // the pick field it shows in (0 none)
+    const char* shown;  // its text there
+    int coords;         // 1 the point shown, 0 the field cleared, -1 the field left
+    double x;
+  } cases[] = {
+      {1, "12", pickfield::surface, "12", -1, 0},
+      {3, "3.4", pickfield::edge, "3.4", -1, 0},
+      {4, "7", pickfield::curve, "7", -1, 0},
+      {5, "2.2", 0, "", 1, 1.0},
+      {5, "2.0", 0, "", 1, 4.0},  // point 0 is the curve's last
+      {5, "2.9", 0, "", 0, 0},    // no such point
+      {6, "x-y", 0, "", 0, 0},    // no number: cleared
+      {9, "x-y", 0, "", -1, 0},   // no number, a kind that leaves the field
+      {8, "5", 0, "", 0, 0},
+      {2, "1.1.1", 0, "", 0, 0},  // a surface's mesh point is never found
+  };
+  winset(phys);
+  const Picarea& a = winareas.phys;
+  const double fh = static_cast<double>(xfontheight()), fd = static_cast<double>(xfontdescent());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    winset(phys);
+    picklabelnew();
+    // A known point in the coordinate field first.
+    double x = -5.0, y = -5.0, z = -5.0;
+    (void)pickcoordshow(x, y, z, 1);
+    ASSERT_EQ(picklabeladd(0.4, 0.5, c.text, 1, c.kind), 0);
+    // A pixel inside the label's text: two pixels in, two above its base.
+    const hxint px = static_cast<hxint>(a.left + 0.4 * (a.right - a.left)) + 2;
+    const hxint py = static_cast<hxint>(a.bottom + 0.5 * (a.top - a.bottom) + 0.25 * fh - fd) + 2;
+    // A press away from the label picks nothing and changes nothing.
+    EXPECT_EQ(event(pwcode::button1, 1, px, py + 80), std::string(26, ' '));
+    // A release over it is no pick.
+    event(pwcode::button1, 0, px, py);
+    char t[8];
+    EXPECT_EQ(picklabeltext(t, 8), 0);
+    const std::string text = event(pwcode::button1, 1, px, py);
+    EXPECT_EQ(text.substr(0, std::string(c.text).size()), c.text);
+    EXPECT_EQ(picklabeltext(t, 8), static_cast<hxint>(std::string(c.text).size()));
+    if (c.field != 0) {
+      EXPECT_EQ(pickfieldtext(c.field), c.shown);
+    }
+    const bool set = pickcoordshow(x, y, z, 2);
+    if (c.coords == 1) {
+      EXPECT_TRUE(set);
+      EXPECT_EQ(x, c.x);
+    } else if (c.coords == 0) {
+      EXPECT_FALSE(set);
+    } else {
+      EXPECT_TRUE(set);
+      EXPECT_EQ(x, -5.0);
+    }
+    unhilitelabel();
+    EXPECT_EQ(picklabeltext(t, 8), 0);
+  }
+}
+
+TEST_F(Picwinev, EventsLeftAloneAndTheLastWindow) {
+  ASSERT_NE(phys, 0);
+  ASSERT_NE(comp, 0);
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::surface, true);
+  setpanelopt(pwopt::mrotate, true);
+  // Buttons with Control or Shift, releases, an unknown code, the set-up
+  // request and a crossing into a window: nothing remembered.
+  const hxint ignored[][2] = {{17, 1}, {18, 1}, {19, 1}, {20, 1}, {22, 1}, {pwcode::button1, 0},
+                              {pwcode::f5, 0}, {pwcode::f6, 0}, {pwcode::button3, 0}, {pwcode::crossing, 5},
+                              {pwcode::setup, 1}, {12345, 1}};
+  for (const auto& e : ignored) {
+    EXPECT_EQ(said(e[0], e[1], 9), "") << e[0];
+    EXPECT_EQ(picwinlast(), 0) << e[0];
+  }
+  // Motion over a window makes it the last one; leaving the computational
+  // window forgets it.
+  event(pwcode::motionx, 0, 10, 10, compwinslot);
+  EXPECT_EQ(picwinlast(), compwinslot);
+  event(pwcode::motiony, 0, 20, 20, 9);
+  EXPECT_EQ(picwinlast(), 9);
+  event(pwcode::motionx, 0, 10, 10, compwinslot);
+  event(pwcode::crossing, 0, 0, 0, compwinslot);
+  EXPECT_EQ(picwinlast(), 0);
+  // With the hover marks off, leaving keeps it.
+  comphoverflip();
+  event(pwcode::motionx, 0, 10, 10, compwinslot);
+  event(pwcode::crossing, 0, 0, 0, compwinslot);
+  EXPECT_EQ(picwinlast(), compwinslot);
+  comphoverflip();
+  // An action not built yet says so and is no pick.
+  struct Said {
+    hxint code, slot;
+    const char* text;
+  } says[] = {
+      {pwcode::button1, 9, " Selecting items under the pointer is not built yet"},
+      {pwcode::button2, 9, " Changing the view by dragging is not built yet"},
+      {pwcode::shiftbutton2, compwinslot, " Changing the view by dragging is not built yet"},
+      {pwcode::f5, compwinslot, " Picking an index point by the pointer is not built yet"},
+  };
+  for (const Said& c : says) EXPECT_EQ(said(c.code, 1, c.slot), c.text) << c.code;
+  EXPECT_EQ(pickfieldtext(pickfield::surface), "");
+}
+
+TEST_F(Picwinev, F6ShowsTheRegionOfTheSelection) {
+  ASSERT_NE(comp, 0);
+  compselreset(4, 3, 2);
+  compselline(0, 2);
+  compselline(2, 1);
+  const std::string want = selregtext(1);
+  ASSERT_FALSE(want.empty());
+  event(pwcode::f6, 1, 10, 10, compwinslot);
+  EXPECT_EQ(pickfieldtext(pickfield::region), want);
+  // Two lines of one direction are no region: the field keeps its text.
+  compselline(0, 4);
+  ASSERT_TRUE(selregtext(1).empty());
+  event(pwcode::f6, 1, 10, 10, compwinslot);
+  EXPECT_EQ(pickfieldtext(pickfield::region), want);
+}
+
+}  // namespace
