@@ -18,24 +18,16 @@ namespace {
 constexpr double tiny = 3.16e-18;
 
 // The difference from a to b, 0 within the relative and the absolute
-// tolerance (a Cartesian node difference).
+// tolerance (a Cartesian node difference: within either is within the
+// larger).
 inline double tolerated(double a, double b, double tol) {
   const double e = b - a;
   const double big = std::max(std::fabs(a), std::fabs(b));
-  return (std::fabs(e) <= 5e-7 * big) | (std::fabs(e) <= tol) ? 0.0 : e;
+  return std::fabs(e) <= std::max(5e-7 * big, tol) ? 0.0 : e;
 }
 
 inline double dot(double ax, double ay, double az, double bx, double by, double bz) {
   return ax * bx + ay * by + az * bz;
-}
-
-// The winding of the ring edge from (um, vm) to (uk, vk) about (x, y): +1
-// crossing upward with the point on its left, -1 downward with the point on
-// its right, else 0.
-inline double crossing(double um, double vm, double uk, double vk, double x, double y) {
-  const double left = (uk - um) * (y - vm) - (x - um) * (vk - vm);
-  const bool below = vm <= y;
-  return ((below & (vk > y) & (left > 0.0)) ? 1.0 : 0.0) - ((!below & (vk <= y) & (left < 0.0)) ? 1.0 : 0.0);
 }
 
 }  // namespace
@@ -51,10 +43,6 @@ void Facerows::size(hxint n) {
   free.assign(m, 0);
   codes.resize(m);
   for (auto& c : ctl) c.resize(m);
-  for (int k = 0; k < 7; ++k) {
-    frame[k].resize(m);
-    framep[k] = frame[k].data();
-  }
 }
 
 void Facerows::gather(const Nodegrid& sg, hxint p0, hxint sa, hxint ie) {
@@ -82,59 +70,8 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) hxint rowkernel(
     const adouble* by, const adouble* bz, const adouble* cx, const adouble* cy, const adouble* cz,
     const double* p, const double* q, double w, double tol, adouble* ox, adouble* oy,
     adouble* oz, double* ok, const std::int64_t* hold, std::int64_t* code, bool maskedheld,
-    std::int64_t moved, double* const fr[7]) {
+    std::int64_t moved) {
   const hxint end = na - 1;
-  // Two passes over the row: the tangent frames, then the points. Each
-  // pass is short enough for the processor to overlap the long chain of
-  // square roots and divisions of one group of nodes with the next; one
-  // pass would hold more work than it can look ahead across.
-  double* const f1x = fr[0];
-  double* const f1y = fr[1];
-  double* const f1z = fr[2];
-  double* const f2x = fr[3];
-  double* const f2y = fr[4];
-  double* const f2z = fr[5];
-  double* const fok = fr[6];
-#pragma omp simd
-  for (hxint ia = 1; ia < end; ++ia) {
-    // The ring R0 ... R7: (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1),
-    // (0, -1), (1, -1), (1, 0) in steps (da, de) from the node C. (Plain
-    // scalars throughout: a structure of three would keep the loop from
-    // vectorizing.) The frame needs the diagonals only.
-    const double x0 = cx[ia + 1], y0 = cy[ia + 1], z0 = cz[ia + 1];
-    const double x2 = cx[ia - 1], y2 = cy[ia - 1], z2 = cz[ia - 1];
-    const double x4 = ax[ia - 1], y4 = ay[ia - 1], z4 = az[ia - 1];
-    const double x6 = ax[ia + 1], y6 = ay[ia + 1], z6 = az[ia + 1];
-    // The tangent frame of the diagonals R4 to R0 and R2 to R6.
-    double d1x = tolerated(x4, x0, tol), d1y = tolerated(y4, y0, tol), d1z = tolerated(z4, z0, tol);
-    double d2x = tolerated(x2, x6, tol), d2y = tolerated(y2, y6, tol), d2z = tolerated(z2, z6, tol);
-    const double l1 = std::sqrt(dot(d1x, d1y, d1z, d1x, d1y, d1z));
-    const double l2 = std::sqrt(dot(d2x, d2y, d2z, d2x, d2y, d2z));
-    d1x /= l1, d2x /= l2;
-    d1y /= l1, d2y /= l2;
-    d1z /= l1, d2z /= l2;
-    double nx = d1y * d2z - d1z * d2y, ny = d1z * d2x - d1x * d2z, nz = d1x * d2y - d1y * d2x;
-    const double nn = dot(nx, ny, nz, nx, ny, nz);
-    const double ln = std::sqrt(nn);
-    nx /= ln;
-    ny /= ln;
-    nz /= ln;
-    const double dn = dot(d1x, d1y, d1z, nx, ny, nz);
-    double t1x = d1x - dn * nx, t1y = d1y - dn * ny, t1z = d1z - dn * nz;
-    const double lt = std::sqrt(dot(t1x, t1y, t1z, t1x, t1y, t1z));
-    t1x /= lt;
-    t1y /= lt;
-    t1z /= lt;
-    const double t2x = ny * t1z - nz * t1y, t2y = nz * t1x - nx * t1z, t2z = nx * t1y - ny * t1x;
-    const bool good = (l1 > 0.0) & (l2 > 0.0) & (nn > 0.0025) & (lt > 0.0);
-    f1x[ia] = t1x;
-    f1y[ia] = t1y;
-    f1z[ia] = t1z;
-    f2x[ia] = t2x;
-    f2y[ia] = t2y;
-    f2z[ia] = t2z;
-    fok[ia] = good ? 1.0 : 0.0;
-  }
   hxint left = 0;
 #pragma omp simd reduction(+ : left)
   for (hxint ia = 1; ia < end; ++ia) {
@@ -147,9 +84,11 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) hxint rowkernel(
     const double x6 = ax[ia + 1], y6 = ay[ia + 1], z6 = az[ia + 1];
     const double x7 = bx[ia + 1], y7 = by[ia + 1], z7 = bz[ia + 1];
     const double xc = bx[ia], yc = by[ia], zc = bz[ia];
-    const double t1x = f1x[ia], t1y = f1y[ia], t1z = f1z[ia];
-    const double t2x = f2x[ia], t2y = f2y[ia], t2z = f2z[ia];
-    bool good = fok[ia] != 0.0;
+    // The tangent frame of the diagonals R4 to R0 and R2 to R6.
+    double t1x, t1y, t1z, t2x, t2y, t2z;
+    bool good = tanframe(tolerated(x4, x0, tol), tolerated(y4, y0, tol), tolerated(z4, z0, tol),
+                         tolerated(x2, x6, tol), tolerated(y2, y6, tol), tolerated(z2, z6, tol), 0.0025,
+                         t1x, t1y, t1z, t2x, t2y, t2z);
     // The ring in the tangent plane.
     auto tu = [&](double x, double y, double z) { return dot(t1x, t1y, t1z, x - xc, y - yc, z - zc); };
     auto tv = [&](double x, double y, double z) { return dot(t2x, t2y, t2z, x - xc, y - yc, z - zc); };
@@ -178,14 +117,16 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) hxint rowkernel(
     const double ox0 = point(x0, x1, x2, x3, x4, x5, x6, x7, xc);
     const double oy0 = point(y0, y1, y2, y3, y4, y5, y6, y7, yc);
     const double oz0 = point(z0, z1, z2, z3, z4, z5, z6, z7, zc);
-    // Inside the ring: its winding number about the candidate is not 0.
+    // Inside the ring: on the right of every edge of it (the ring of a cell
+    // that is not folded runs clockwise in the frame of its diagonals), which
+    // the node-by-node form takes as inside too; a candidate that is not
+    // goes there for its winding number.
     const double x = tu(ox0, oy0, oz0), y = tv(ox0, oy0, oz0);
-    // (Whole numbers: summed in pairs, the same sum.)
-    const double wn = ((crossing(u0, v0, u1, v1, x, y) + crossing(u1, v1, u2, v2, x, y)) +
-                       (crossing(u2, v2, u3, v3, x, y) + crossing(u3, v3, u4, v4, x, y))) +
-                      ((crossing(u4, v4, u5, v5, x, y) + crossing(u5, v5, u6, v6, x, y)) +
-                       (crossing(u6, v6, u7, v7, x, y) + crossing(u7, v7, u0, v0, x, y)));
-    good = good & (wn != 0.0);
+    const bool right = (ringleft(u0, v0, u1, v1, x, y) < 0.0) & (ringleft(u1, v1, u2, v2, x, y) < 0.0) &
+                       (ringleft(u2, v2, u3, v3, x, y) < 0.0) & (ringleft(u3, v3, u4, v4, x, y) < 0.0) &
+                       (ringleft(u4, v4, u5, v5, x, y) < 0.0) & (ringleft(u5, v5, u6, v6, x, y) < 0.0) &
+                       (ringleft(u6, v6, u7, v7, x, y) < 0.0) & (ringleft(u7, v7, u0, v0, x, y) < 0.0);
+    good = good & right;
     const std::int64_t word = hold[ia];
     const bool held = (word == -5) | (maskedheld & (word == -1005));
     const bool put = good & !held;
@@ -215,7 +156,7 @@ void Facerows::candidates(hxint ie, const double* p, const double* q, hxint cs, 
   const std::vector<double>* r2 = row[(ie + 1) % 3];
   rowkernel(na, r0[0].data(), r0[1].data(), r0[2].data(), r1[0].data(), r1[1].data(), r1[2].data(),
             r2[0].data(), r2[1].data(), r2[2].data(), ctlrow(0, p, cs), ctlrow(1, q, cs), w, tol, out[0].data(), out[1].data(),
-            out[2].data(), fast.data(), free.data(), codes.data(), false, 0, framerows());
+            out[2].data(), fast.data(), free.data(), codes.data(), false, 0);
 }
 
 hxint Facerows::direct(const Nodegrid& sg, const Nodegrid& tg, hxint p0, hxint se, const double* p,
@@ -226,7 +167,7 @@ hxint Facerows::direct(const Nodegrid& sg, const Nodegrid& tg, hxint p0, hxint s
                    row(2, p0), row(0, p0 + se), row(1, p0 + se), row(2, p0 + se), ctlrow(0, p, cs),
                    ctlrow(1, q, cs), w, tol,
                    target(0), target(1), target(2), fast.data(), sg.words + (p0 - 1),
-                   tg.words + (p0 - 1), maskedheld, moved, framerows());
+                   tg.words + (p0 - 1), maskedheld, moved);
 }
 
 }  // namespace hx

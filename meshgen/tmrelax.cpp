@@ -122,44 +122,34 @@ constexpr int ringsteps[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0,
 
 // Whether (x, y) lies inside the ring polygon (u, v): its winding number
 // is not 0, where the angles it sees the ring edges under sum to about
-// 2 pi, not 0. Crossings are counted instead of angles summed: the same
-// answer off the ring, without a trigonometric call per edge.
+// 2 pi, not 0. A point on one side of every edge is inside (its angles are
+// all of one sign); else crossings are counted instead of angles summed:
+// the same answer off the ring, without a trigonometric call per edge.
 bool insidering(const double u[8], const double v[8], double x, double y) {
-  int wn = 0;
+  int neg = 0, pos = 0, wn = 0;
   for (int m = 0; m < 8; ++m) {
     const int n = (m + 1) % 8;
-    const double left = (u[n] - u[m]) * (y - v[m]) - (x - u[m]) * (v[n] - v[m]);
+    const double left = ringleft(u[m], v[m], u[n], v[n], x, y);
+    neg += left < 0.0 ? 1 : 0;
+    pos += left > 0.0 ? 1 : 0;
     if (v[m] <= y) {
       if (v[n] > y && left > 0.0) ++wn;
     } else if (v[n] <= y && left < 0.0) {
       --wn;
     }
   }
-  return wn != 0;
+  return neg == 8 || pos == 8 || wn != 0;
 }
 
-// A unit tangent frame at p from one pair of differences (pa to qa, pb to
-// qb): false when a difference vanishes or |n|^2 is at or below lim.
+// The tangent frame at p from one pair of differences (pa to qa, pb to
+// qb), by tanframe: false when a difference vanishes or the squared sine of
+// their angle is at or below lim.
 bool framepair(const Nodegrid& sg, hxint kind, double tol, hxint pa, hxint qa, hxint pb, hxint qb,
                double lim, double t1[3], double t2[3]) {
-  double d1[3], d2[3], n[3];
+  double d1[3], d2[3];
   cartpair(sg, kind, pa, qa, tol, d1);
   cartpair(sg, kind, pb, qb, tol, d2);
-  const double l1 = std::sqrt(dot3(d1, d1)), l2 = std::sqrt(dot3(d2, d2));
-  if (!(l1 > 0.0) || !(l2 > 0.0)) return false;
-  for (int c = 0; c < 3; ++c) d1[c] /= l1, d2[c] /= l2;
-  cross3(d1, d2, n);
-  const double nn = dot3(n, n);
-  if (!(nn > lim)) return false;
-  const double ln = std::sqrt(nn);
-  for (int c = 0; c < 3; ++c) n[c] /= ln;
-  const double dn = dot3(d1, n);
-  for (int c = 0; c < 3; ++c) t1[c] = d1[c] - dn * n[c];
-  const double lt = std::sqrt(dot3(t1, t1));
-  if (!(lt > 0.0)) return false;
-  for (int c = 0; c < 3; ++c) t1[c] /= lt;
-  cross3(n, t1, t2);
-  return true;
+  return tanframe(d1[0], d1[1], d1[2], d2[0], d2[1], d2[2], lim, t1[0], t1[1], t1[2], t2[0], t2[1], t2[2]);
 }
 
 // One node of a face sweep from the set of sg into the set of tg, at p

@@ -149,8 +149,16 @@ TEST(Tmrelax, FaceSweepByRowsIsTheNodeSweep) {
             // The second set is written only where a node moves.
             at(t.x2, u, v, c) = at(t.y2, u, v, c) = at(t.z2, u, v, c) = -7.0;
           }
-      // Folds, a node on its neighbour, held and masked nodes.
+      // Folds, a patch of nodes shaken by up to 0.7 of the spacing (cells
+      // folded every way, candidates leaving their ring across every edge),
+      // a node on its neighbour, held and masked nodes.
       for (hxint u = 20; u < 30; ++u) std::swap(at(t.x, u, 40, 2), at(t.x, u + 1, 40, 2));
+      for (hxint v = 100; v < 140; ++v)
+        for (hxint u = 100; u < 140; ++u) {
+          const double h = 0.7 / double(n - 1);
+          at(t.x, u, v, 2) += h * (double((u * 37 + v * 91) % 23) / 11.0 - 1.0);
+          at(t.z, u, v, 2) += h * (double((u * 53 + v * 29) % 19) / 9.0 - 1.0);
+        }
       at(t.x, 60, 60, 2) = at(t.x, 61, 61, 2);
       at(t.y, 60, 60, 2) = at(t.y, 61, 61, 2);
       at(t.z, 60, 60, 2) = at(t.z, 61, 61, 2);
@@ -187,6 +195,53 @@ TEST(Tmrelax, FaceSweepByRowsIsTheNodeSweep) {
       EXPECT_EQ(words[r], words[0]) << r;
     }
   }
+}
+
+// One node whose ring is a regular octagon in a tilted plane, the node
+// itself far off so that its first candidate (a tenth of the way from the
+// ring's centre to it) lies just inside or just outside one edge of the
+// ring: inside it stays; outside, the six pull-backs toward the node only
+// take it further out and the seventh candidate stays. Every edge, at three
+// sizes, by rows and node by node.
+TEST(Tmrelax, ACandidateJustOutsideOneEdgeOfItsRingIsPulledBack) {
+  emptypart();
+  constexpr double pi = 3.141592653589793;
+  const double e1[3] = {0.6, 0.0, 0.8}, e2[3] = {0.0, 1.0, 0.0}, o[3] = {5.0, -3.0, 2.0};
+  // The ring R0 ... R7 at (di, dj) from the node, at 45, 90, ... 360 degrees.
+  constexpr int ring[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+  for (const double rho : {1.0, 1e-3, 1e3})
+    for (int m = 0; m < 8; ++m)
+      for (const double f : {0.9, 1.1}) {
+        SCOPED_TRACE(testing::Message() << "size " << rho << " edge " << m << " at " << f);
+        // Toward the middle of the edge from R(m) to R(m + 1), f times the
+        // distance of the edge from the centre.
+        const double mid = pi / 4.0 * (m + 1) + pi / 8.0, far = 10.0 * f * rho * std::cos(pi / 8.0);
+        const double first = 0.1 * far, last = (1.0 - 0.9 * std::pow(0.75, 6)) * far;
+        for (const bool rows : {true, false}) {
+          Tmgrid t(3, 3, 1);
+          auto put = [&](hxint i, hxint j, double a, double b) {
+            t.at(t.x, i, j, 1) = o[0] + a * e1[0] + b * e2[0];
+            t.at(t.y, i, j, 1) = o[1] + a * e1[1] + b * e2[1];
+            t.at(t.z, i, j, 1) = o[2] + a * e1[2] + b * e2[2];
+          };
+          for (int r = 0; r < 8; ++r) {
+            const double th = pi / 4.0 * (r + 1);
+            put(2 + ring[r][0], 2 + ring[r][1], rho * std::cos(th), rho * std::sin(th));
+          }
+          put(2, 2, far * std::cos(mid), far * std::sin(mid));
+          const std::vector<double> zero(9, 0.0);
+          const Tmctl ctl{zero.data(), zero.data(), 0, 1, 3};
+          const Nodegrid g2{{t.second[0], t.second[1], t.second[2]}, t.w.data(), 3, 3, 1};
+          const hxint box[6] = {1, 1, 1, 3, 3, 1};
+          tmfacesweep(t.g, g2, box, 1, ctl, 0.9, 1, 1e-9 * rho, true, rows);
+          const double want = f < 1.0 ? first : last;
+          const hxint p = t.g.at(2, 2, 1) - 1;
+          const double got[3] = {t.x2[p] - o[0], t.y2[p] - o[1], t.z2[p] - o[2]};
+          EXPECT_NEAR(got[0] * e1[0] + got[1] * e1[1] + got[2] * e1[2], want * std::cos(mid), 1e-12 * rho) << rows;
+          EXPECT_NEAR(got[0] * e2[0] + got[1] * e2[1] + got[2] * e2[2], want * std::sin(mid), 1e-12 * rho) << rows;
+          EXPECT_EQ(t.w[static_cast<std::size_t>(p)], -14);
+        }
+      }
 }
 
 TEST(Tmrelax, GradedFaceKeepsItsGrading) {
