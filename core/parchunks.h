@@ -44,6 +44,12 @@ void setworkthreads(hxint n);
 [[nodiscard]] hxint poolstart(hxint n, const std::function<void()>& work);
 void poolwait();
 
+// Runs work(from, to) over the items from .. to - 1 (from 0) of n, in spans
+// of span items, on at most threads threads, the spans in no set order:
+// work changes only what its span owns (or uses atomics) and reports
+// nothing.
+void spanchunks(hxint n, hxint span, hxint threads, const std::function<void(hxint, hxint)>& work);
+
 // The n chunks on at most threads threads (one: all on the caller, in order).
 template <class Slot>
 void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&)>& make,
@@ -134,6 +140,13 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
   for (std::condition_variable& c : slotcv) c.notify_all();
   poolwait();
   if (failure) std::rethrow_exception(failure);
+}
+
+inline void spanchunks(hxint n, hxint span, hxint threads, const std::function<void(hxint, hxint)>& work) {
+  struct Noslot {};
+  orderedchunks<Noslot>(
+      (n + span - 1) / span, threads, [&](hxint k, Noslot&) { work(k * span, std::min(n, (k + 1) * span)); },
+      [](hxint, Noslot&) {});
 }
 
 }  // namespace hx

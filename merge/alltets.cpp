@@ -2,9 +2,14 @@
 #include "merge/alltets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/nodescratch.h"
@@ -72,6 +77,28 @@ std::vector<T> scratch(std::size_t n, T v) {
   a.assign(n, v);
   return a;
 }
+
+// A scratch array of n words of value v whose pages are first touched on
+// up to threads work threads: a fresh page is cleared by the thread that
+// touches it first.
+template <class T>
+struct Spread {
+  std::unique_ptr<T[]> p;
+  std::size_t n = 0;
+  // Word i is value(i).
+  template <class F>
+  Spread(std::size_t count, hxint threads, F value) : p(new T[count]), n(count) {
+    hugepagehint(p.get(), n * sizeof(T));
+    spanchunks(static_cast<hxint>(n), 1 << 18, threads, [&](hxint from, hxint to) {
+      for (auto i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to); ++i) p[i] = value(i);
+    });
+  }
+  Spread(std::size_t count, T v, hxint threads) : Spread(count, threads, [v](std::size_t) { return v; }) {}
+  T& operator[](std::size_t i) { return p[i]; }
+  const T& operator[](std::size_t i) const { return p[i]; }
+  T* data() { return p.get(); }
+  const T* data() const { return p.get(); }
+};
 
 // Flag bit j (value 2^j) of the shared table of brick faces: face j + 1.
 hxint bit(hxint flags, int j) { return brickfaceflag(flags, j + 1); }
@@ -202,76 +229,115 @@ hxint facecondsonbricks() {
   return n;
 }
 
+// The bricks handed to the work threads at a time.
+constexpr hxint brickspan = 8192;
+
 // The parities of the walk, found without it where they cannot depend on
 // its order: every face diagonal leads to one brick at most, each such
 // brick leads back, and the parities they ask never disagree. Then each
 // brick's parity is that of its way from the lowest brick joined to it
-// (parity 0, where the walk starts), whatever the way, and the bricks are
-// joined in brick order (a union-find holding each brick's parity against
-// its root, the lowest of its group). False, with parity unfinished, when
-// a condition fails: the walk must decide.
-bool pairedparity(const std::vector<hxint>& across, const std::vector<std::uint8_t>& skip,
-                  std::vector<std::uint8_t>& parity) {
-  const std::size_t m = skip.size();
-  std::vector<hxint> up = scratch<hxint>(m, 0);
-  for (std::size_t b = 0; b < m; ++b) up[b] = static_cast<hxint>(b);
-  std::vector<std::uint8_t>& rel = parity;  // against up[b] until the end
-  // The root of b, with b's parity against it; the way is pointed at the
-  // root.
-  auto root = [&](hxint b, std::uint8_t& p) {
-    hxint r = b;
-    p = 0;
-    while (up[static_cast<std::size_t>(r)] != r) {
-      p ^= rel[static_cast<std::size_t>(r)];
-      r = up[static_cast<std::size_t>(r)];
-    }
-    std::uint8_t acc = p;
-    while (b != r) {
-      const auto i = static_cast<std::size_t>(b);
-      const hxint next = up[i];
-      const std::uint8_t own = rel[i];
-      up[i] = r;
-      rel[i] = acc;
-      acc ^= own;
-      b = next;
-    }
-    return r;
+// (parity 0, where the walk starts), whatever the way. The bricks are
+// joined on the work threads in a union-find whose roots are the lowest
+// brick of each group (a root is only ever hung under a lower one), each
+// brick holding its parity against the brick it points to; then every
+// pair is checked against the parities found. False when a condition
+// fails: the walk must decide.
+template <class I>
+bool pairedparity(const Spread<I>& across, const std::vector<std::uint8_t>& skip, std::vector<std::uint8_t>& parity,
+                  hxint threads) {
+  const auto mm = static_cast<hxint>(skip.size());
+  auto spans = [&](const std::function<bool(std::size_t)>& brick) {
+    std::atomic<bool> failed{false};
+    spanchunks(mm, brickspan, threads, [&](hxint from, hxint to) {
+      for (auto x = static_cast<std::size_t>(from); x < static_cast<std::size_t>(to); ++x)
+        if (skip[x] == 0 && !brick(x)) {
+          failed.store(true, std::memory_order_relaxed);
+          return;
+        }
+    });
+    return !failed.load();
   };
-  for (std::size_t x = 0; x < m; ++x) {
-    if (skip[x] != 0) continue;
+  // Every brick across a face diagonal leads back across one of its own.
+  const bool back = spans([&](std::size_t x) {
     for (std::size_t d = 0; d < 6; ++d) {
-      const hxint code = across[6 * x + d];
+      const I code = across[6 * x + d];
       if (code < 0) continue;
-      const hxint y = code / 2;
-      const auto flip = static_cast<std::uint8_t>(code & 1);
-      const hxint back = 2 * static_cast<hxint>(x) + flip;
-      const hxint* ya = across.data() + 6 * y;
-      if (std::find(ya, ya + 6, back) == ya + 6) return false;
-      if (y < static_cast<hxint>(x)) continue;  // joined from y already
-      std::uint8_t px = 0, py = 0;
-      const hxint rx = root(static_cast<hxint>(x), px), ry = root(y, py);
-      if (rx == ry) {
-        if ((px ^ py) != flip) return false;
-        continue;
-      }
-      const auto lo = static_cast<std::size_t>(std::min(rx, ry)), hi = static_cast<std::size_t>(std::max(rx, ry));
-      up[hi] = static_cast<hxint>(lo);
-      rel[hi] = static_cast<std::uint8_t>(px ^ py ^ flip);
+      const I way = static_cast<I>(2 * x) + (code & 1);
+      const I* ya = across.data() + 6 * static_cast<std::size_t>(code / 2);
+      if (std::find(ya, ya + 6, way) == ya + 6) return false;
     }
-  }
-  for (std::size_t b = 0; b < m; ++b) {
-    std::uint8_t p = 0;
-    (void)root(static_cast<hxint>(b), p);
-    parity[b] = p;
-  }
-  return true;
+    return true;
+  });
+  if (!back) return false;
+  // The word of brick b: twice the brick it points to, plus b's parity
+  // against that brick; a root points to itself. Any word read is such a
+  // pair, whichever thread wrote it last.
+  using U = std::make_unsigned_t<I>;
+  Spread<U> up(skip.size(), threads, [](std::size_t b) { return static_cast<U>(b << 1); });
+  auto word = [&](U b) { return std::atomic_ref<U>(up[static_cast<std::size_t>(b)]); };
+  // The root of b, with b's parity against it; each brick on the way is
+  // pointed on to the one beyond (its parity against it following).
+  auto root = [&](U b, std::uint8_t& p) {
+    p = 0;
+    for (;;) {
+      const U w = word(b).load(std::memory_order_relaxed);
+      const U to = w >> 1;
+      if (to == b) return b;
+      const U beyond = word(to).load(std::memory_order_relaxed);
+      // Another thread may have pointed b on first: then it stays so.
+      U seen = w;
+      if ((beyond >> 1) != to)
+        (void)word(b).compare_exchange_weak(seen, static_cast<U>((beyond & ~U{1}) | ((w ^ beyond) & 1)),
+                                            std::memory_order_relaxed);
+      p = static_cast<std::uint8_t>(p ^ (w & 1));
+      b = to;
+    }
+  };
+  (void)spans([&](std::size_t x) {
+    for (std::size_t d = 0; d < 6; ++d) {
+      const I code = across[6 * x + d];
+      if (code < 0 || static_cast<std::size_t>(code / 2) < x) continue;  // joined from the other side
+      const auto flip = static_cast<U>(code & 1);
+      for (;;) {
+        std::uint8_t px = 0, py = 0;
+        const U rx = root(static_cast<U>(x), px), ry = root(static_cast<U>(code / 2), py);
+        if (rx == ry) break;  // checked below
+        const U lo = std::min(rx, ry), hi = std::max(rx, ry);
+        U rootword = static_cast<U>(hi << 1);
+        if (word(hi).compare_exchange_strong(rootword, static_cast<U>((lo << 1) | (px ^ py ^ flip)),
+                                             std::memory_order_relaxed))
+          break;
+      }
+    }
+    return true;
+  });
+  spanchunks(mm, brickspan, threads, [&](hxint from, hxint to) {
+    for (auto b = static_cast<std::size_t>(from); b < static_cast<std::size_t>(to); ++b) {
+      std::uint8_t p = 0;
+      (void)root(static_cast<U>(b), p);
+      parity[b] = p;
+    }
+  });
+  return spans([&](std::size_t x) {
+    for (std::size_t d = 0; d < 6; ++d) {
+      const I code = across[6 * x + d];
+      if (code >= 0 && (parity[x] ^ parity[static_cast<std::size_t>(code / 2)]) != (code & 1)) return false;
+    }
+    return true;
+  });
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& corners,
-                                    const std::vector<std::uint8_t>& skip, hxint nnodes, hxint& conflicts) {
+// tetparity with brick numbers, node lists and face codes held in words of
+// type I (4 bytes where the counts allow: half the memory to fill and read).
+template <class I>
+std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corners,
+                                   const std::vector<std::uint8_t>& skip, hxint nnodes, hxint& conflicts) {
   const auto m = corners.size();
+  const auto mm = static_cast<hxint>(m);
+  const hxint threads = mm >= 4 * brickspan ? workthreads() : 1;
+  auto spans = [&](hxint n, hxint span, const std::function<void(hxint, hxint)>& work) {
+    spanchunks(n, span, threads, work);
+  };
   // Each brick's parity, whether it was reached and whether it was taken
   // from the stack, in one byte: the walk reads them for every neighbour.
   constexpr std::uint8_t odd = 1, reached = 2, taken = 4;
@@ -283,38 +349,66 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
   // its last six (y takes the other parity), 2 y when among its first six,
   // none when no brick does, and many when several do, the list then in
   // `several` in brick order.
-  constexpr hxint none = -1, many = -2;
-  std::vector<hxint> across = scratch<hxint>(6 * m, none);
+  constexpr I none = -1, many = -2;
+  Spread<I> across(6 * m, none, threads);
   std::vector<std::pair<hxint, std::vector<hxint>>> several;
   {
     // The bricks at each node by the class of the corner it is to them:
     // list 2 v at the corners 1, 3, 6, 8, list 2 v + 1 at the others. Any
     // two of one class's corners are a diagonal: the first six join those
     // of the first class. Counts, then running sums (the end of each list),
-    // then the lists, filled from the back so that each runs in brick order
-    // and leaves its offset at its beginning.
+    // then the lists, filled from the back, each list then put in brick
+    // order (the bricks are taken in spans on the work threads, which meet
+    // at a list in any order) and its offset left at its beginning.
     const auto nlists = static_cast<std::size_t>(2 * nnodes + 2);
-    std::vector<hxint> start = scratch<hxint>(nlists + 1, 0);
+    Spread<I> start(nlists + 1, 0, threads);
     auto lnum = [](hxint v, std::size_t q) { return static_cast<std::size_t>(2 * v + cornerclass[q]); };
-    for (std::size_t b = 0; b < m; ++b) {
-      if (skip[b] != 0) {
-        state[b] = reached;
-        continue;
+    const bool shared = threads > 1;
+    spans(mm, brickspan, [&](hxint from, hxint to) {
+      for (auto b = static_cast<std::size_t>(from); b < static_cast<std::size_t>(to); ++b) {
+        if (skip[b] != 0) {
+          state[b] = reached;
+          continue;
+        }
+        for (std::size_t q = 0; q < 8; ++q) {
+          if (!valid(corners[b][q])) continue;
+          I& c = start[lnum(corners[b][q], q)];
+          if (shared) std::atomic_ref<I>(c).fetch_add(1, std::memory_order_relaxed);
+          else ++c;
+        }
       }
-      for (std::size_t q = 0; q < 8; ++q)
-        if (valid(corners[b][q])) ++start[lnum(corners[b][q], q)];
-    }
+    });
     for (std::size_t l = 1; l <= nlists; ++l) start[l] += start[l - 1];
-    std::vector<hxint> list = scratch<hxint>(static_cast<std::size_t>(start[nlists]), 0);
-    for (std::size_t b = m; b-- > 0;) {
-      if (skip[b] != 0) continue;
-      for (std::size_t q = 0; q < 8; ++q)
-        if (valid(corners[b][q])) list[static_cast<std::size_t>(--start[lnum(corners[b][q], q)])] = static_cast<hxint>(b);
-    }
-    auto at = [&](std::size_t l) { return std::span<const hxint>(list.data() + start[l], list.data() + start[l + 1]); };
-    // The bricks are taken in chunks on the work threads: each chunk writes
-    // its own bricks' words of across and keeps its list of several in its
-    // slot, appended in chunk order.
+    Spread<I> list(static_cast<std::size_t>(start[nlists]), 0, threads);
+    // One thread fills the lists from the last brick to the first, in one
+    // span: they are in brick order at once.
+    spans(mm, shared ? brickspan : mm, [&](hxint from, hxint to) {
+      for (auto b = static_cast<std::size_t>(to); b-- > static_cast<std::size_t>(from);) {
+        if (skip[b] != 0) continue;
+        for (std::size_t q = 0; q < 8; ++q) {
+          if (!valid(corners[b][q])) continue;
+          I& c = start[lnum(corners[b][q], q)];
+          const I at = shared ? std::atomic_ref<I>(c).fetch_sub(1, std::memory_order_relaxed) - 1 : --c;
+          list[static_cast<std::size_t>(at)] = static_cast<I>(b);
+        }
+      }
+    });
+    if (shared)
+      spans(static_cast<hxint>(nlists), 65536, [&](hxint from, hxint to) {
+        for (auto l = static_cast<std::size_t>(from); l < static_cast<std::size_t>(to); ++l) {
+          I* const a = list.data() + start[l];
+          I* const e = list.data() + start[l + 1];
+          if (e - a > 16) {
+            std::sort(a, e);
+            continue;
+          }
+          for (I* p = a + 1; p < e; ++p)
+            for (I* q = p; q > a && q[-1] > q[0]; --q) std::swap(q[-1], q[0]);
+        }
+      });
+    auto at = [&](std::size_t l) { return std::span<const I>(list.data() + start[l], list.data() + start[l + 1]); };
+    // Each span writes its own bricks' words of across and keeps its list
+    // of several in its slot, appended in span order.
     struct Slot {
       std::vector<hxint> hits;
       std::vector<std::pair<hxint, std::vector<hxint>>> several;
@@ -322,7 +416,7 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
     auto findacross = [&](std::size_t x, Slot& slot) {
       std::vector<hxint>& hits = slot.hits;
       const auto& cx = corners[x];
-      const auto bx = static_cast<hxint>(x);
+      const auto bx = static_cast<I>(x);
       for (std::size_t d = 0; d < 6; ++d) {
         const hxint g = cx[static_cast<std::size_t>(tetdiags[d][0] - 1)];
         const hxint h = cx[static_cast<std::size_t>(tetdiags[d][1] - 1)];
@@ -331,14 +425,16 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
         if (g != h) {
           // The bricks that hold g and h at corners of one class; a brick
           // with a repeated corner is listed at it once a corner.
-          for (hxint c = 0; c < 2; ++c) {
-            const auto lg = at(static_cast<std::size_t>(2 * g + c)), lh = at(static_cast<std::size_t>(2 * h + c));
+          for (std::size_t c = 0; c < 2; ++c) {
+            const auto lg = at(2 * static_cast<std::size_t>(g) + c), lh = at(2 * static_cast<std::size_t>(h) + c);
+            // Both lists run in brick order: walked side by side.
+            std::size_t j = 0;
             for (std::size_t i = 0; i < lg.size(); ++i) {
-              const hxint y = lg[i];
-              if (y == bx || (i > 0 && lg[i - 1] == y)) continue;
-              bool both = false;
-              for (const hxint z : lh) both |= z == y;
-              if (both) hits.push_back(2 * y + c);
+              const I y = lg[i];
+              if (i > 0 && lg[i - 1] == y) continue;
+              while (j < lh.size() && lh[j] < y) ++j;
+              if (j == lh.size()) break;
+              if (lh[j] == y && y != bx) hits.push_back(2 * static_cast<hxint>(y) + static_cast<hxint>(c));
             }
           }
           // In brick order; a brick holding both ends in both classes has
@@ -352,7 +448,7 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
           // A diagonal of x whose ends are one node: the bricks at it that
           // have it as a diagonal between two corners of theirs.
           for (hxint c = 0; c < 2; ++c)
-            for (const hxint y : at(static_cast<std::size_t>(2 * g + c)))
+            for (const I y : at(static_cast<std::size_t>(2 * g + c)))
               if (y != bx) hits.push_back(y);
           std::sort(hits.begin(), hits.end());
           hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
@@ -363,20 +459,18 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
         }
         if (hits.empty()) continue;
         if (hits.size() == 1) {
-          across[6 * x + d] = hits[0];
+          across[6 * x + d] = static_cast<I>(hits[0]);
         } else {
           across[6 * x + d] = many;
           slot.several.emplace_back(static_cast<hxint>(6 * x + d), hits);
         }
       }
     };
-    constexpr hxint chunk = 8192;
-    const auto mm = static_cast<hxint>(m);
     orderedchunks<Slot>(
-        (mm + chunk - 1) / chunk, mm >= 4 * chunk ? workthreads() : 1,
+        (mm + brickspan - 1) / brickspan, threads,
         [&](hxint k, Slot& slot) {
           slot.several.clear();
-          for (hxint x = k * chunk; x < std::min(mm, (k + 1) * chunk); ++x)
+          for (hxint x = k * brickspan; x < std::min(mm, (k + 1) * brickspan); ++x)
             if (skip[static_cast<std::size_t>(x)] == 0) findacross(static_cast<std::size_t>(x), slot);
         },
         [&](hxint, Slot& slot) {
@@ -386,9 +480,7 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
   conflicts = 0;
   if (several.empty()) {
     std::vector<std::uint8_t> parity = scratch<std::uint8_t>(m, 0);
-    if (pairedparity(across, skip, parity)) {
-      return parity;
-    }
+    if (pairedparity(across, skip, parity, threads)) return parity;
   }
   // several is in the order of its keys: it was filled in brick order.
   auto candidates = [&](hxint key) -> const std::vector<hxint>& {
@@ -423,7 +515,7 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
       state[x] = static_cast<std::uint8_t>(state[x] | taken);
       const auto px = static_cast<std::uint8_t>(state[x] & odd);
       for (std::size_t d = 0; d < 6; ++d) {
-        const hxint slot = across[6 * x + d];
+        const I slot = across[6 * x + d];
         bool given = false;
         if (slot >= 0) {
           reach(px, slot, given);
@@ -436,6 +528,18 @@ std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& cor
   std::vector<std::uint8_t> parity(m);
   for (std::size_t b = 0; b < m; ++b) parity[b] = static_cast<std::uint8_t>(state[b] & odd);
   return parity;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> tetparity(const std::vector<std::array<hxint, 8>>& corners,
+                                    const std::vector<std::uint8_t>& skip, hxint nnodes, hxint& conflicts) {
+  // Four-byte words hold the face codes (up to twice the bricks, plus one)
+  // and the list offsets (up to eight a brick).
+  constexpr hxint small = std::numeric_limits<std::int32_t>::max() / 8;
+  const auto m = static_cast<hxint>(corners.size());
+  if (m < small && nnodes < small) return parities<std::int32_t>(corners, skip, nnodes, conflicts);
+  return parities<hxint>(corners, skip, nnodes, conflicts);
 }
 
 void tetflags(hxint f, int parity, hxint out[5]) {

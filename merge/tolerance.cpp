@@ -119,10 +119,8 @@ hxint groupparts(std::vector<hxint>& group, hxint parts) {
 
 double sq(double t) { return t < 0.0 ? -1.0 : t * t; }
 
-// The nodes handed to the work threads at a time, and the empty slot of a
-// chunk that leaves nothing for the calling thread to take.
+// The nodes handed to the work threads at a time.
 constexpr hxint nodespan = 65536;
-struct Noslot {};
 
 // Whether node i (from 0) is active, by the bits of the active nodes.
 bool activebit(const std::int64_t* bits, hxint i) {
@@ -132,10 +130,7 @@ bool activebit(const std::int64_t* bits, hxint i) {
 // Runs work(from, to) on the nodes from .. to - 1 (from 0) of n, in chunks
 // on the work threads when there are enough nodes.
 void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
-  orderedchunks<Noslot>(
-      (n + nodespan - 1) / nodespan, n >= 32768 ? workthreads() : 1,
-      [&](hxint q, Noslot&) { work(q * nodespan, std::min(n, (q + 1) * nodespan)); },
-      [](hxint, Noslot&) {});
+  spanchunks(n, nodespan, n >= 32768 ? workthreads() : 1, work);
 }
 
 struct Pass {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "merge/alltets.h"
 
@@ -150,6 +151,61 @@ TEST(Alltets, ParityOfThreeBricksOnOneFace) {
   const auto p = tetparity(three, std::vector<std::uint8_t>(3, 0), 12, conflicts);
   EXPECT_EQ(conflicts, 0);
   EXPECT_EQ(p, (std::vector<std::uint8_t>{0, 1, 1}));
+}
+
+// A block large enough to be worked on the work threads, its bricks in a
+// shuffled order and every third one given with its corners turned (its
+// diagonals then in the other class): the parities are those of one
+// thread, and alternate from the first brick listed across every face; a
+// copy of one brick makes the walk decide, the same on any count.
+TEST(Alltets, ParityOnTheWorkThreads) {
+  const int nx = 40, ny = 40, nz = 25;
+  const auto b = block(nx, ny, nz);
+  std::vector<std::size_t> order(b.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = (i * 7919 + 11) % order.size();
+  std::vector<std::array<hxint, 8>> shuffled;
+  for (std::size_t e = 0; e < order.size(); ++e) {
+    std::array<hxint, 8> c = b[order[e]];
+    // A quarter turn about the brick's k axis: corner 1 takes corner 2's
+    // node, and so on round each face.
+    if (e % 3 == 0) c = {c[1], c[2], c[3], c[0], c[5], c[6], c[7], c[4]};
+    shuffled.push_back(c);
+  }
+  const hxint nodes = (nx + 1) * (ny + 1) * (nz + 1);
+  auto ijk = [&](std::size_t e) {
+    const auto i = static_cast<int>(e % nx), j = static_cast<int>(e / nx % ny), k = static_cast<int>(e / (nx * ny));
+    return i + j + k;
+  };
+  const std::vector<std::uint8_t> none(shuffled.size(), 0);
+  std::vector<std::uint8_t> one;
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    hxint conflicts = -1;
+    const auto p = tetparity(shuffled, none, nodes, conflicts);
+    EXPECT_EQ(conflicts, 0) << threads;
+    if (one.empty()) one = p;
+    EXPECT_EQ(p, one) << threads;
+    // A turned brick takes the other parity to cut its faces along the
+    // same diagonals as its neighbours.
+    auto want = [&](std::size_t e) { return (ijk(order[e]) + (e % 3 == 0 ? 1 : 0)) % 2; };
+    std::size_t wrong = 0;
+    for (std::size_t e = 0; e < order.size(); ++e) wrong += p[e] != static_cast<std::uint8_t>(want(e) ^ want(0));
+    EXPECT_EQ(wrong, 0u) << threads;
+  }
+  auto copied = shuffled;
+  copied.push_back(shuffled[5]);
+  std::vector<std::uint8_t> walked;
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    hxint conflicts = -1;
+    const auto p = tetparity(copied, std::vector<std::uint8_t>(copied.size(), 0), nodes, conflicts);
+    EXPECT_EQ(conflicts, 0) << threads;
+    if (walked.empty()) walked = p;
+    EXPECT_EQ(p, walked) << threads;
+    EXPECT_EQ(std::vector<std::uint8_t>(p.begin(), p.end() - 1), one) << threads;
+    EXPECT_EQ(p.back(), one[5]) << threads;
+  }
+  setworkthreads(0);
 }
 
 }  // namespace
