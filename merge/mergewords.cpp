@@ -92,7 +92,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("jt"), cmdrun("npm", pointword), cmdrun("pm", pointword),
     // sets
-    cmdrun("nset", setword), cmdnotbuilt("eset"), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
+    cmdrun("nset", setword), cmdrun("eset", setword), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
     // conditions
     cmdnotbuilt("fd"), cmdnotbuilt("acc"), cmdnotbuilt("fv"), cmdnotbuilt("fc"), cmdnotbuilt("ve"),
     cmdnotbuilt("fa"), cmdnotbuilt("mom"), cmdnotbuilt("b"), cmdnotbuilt("lb"), cmdnotbuilt("sw"),
@@ -113,7 +113,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("spwd"), cmdnotbuilt("spotinfo", 0), cmdnotbuilt("spw"), cmdnotbuilt("rbe"),
     // sets
-    cmdnotbuilt("smags"),
+    cmdrun("smags", setword),
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("spel"),
     // beams

@@ -12,6 +12,7 @@
 #include "input/tokens.h"
 #include "merge/gather.h"
 #include "part/meshcounts.h"
+#include "partphase/esetcmd.h"
 #include "partphase/nsetcmd.h"
 #include "partphase/nsetedit.h"
 
@@ -102,10 +103,25 @@ void nset() {
   mrgnodemap();
 }
 
+void eset() {
+  char name[8];
+  esetcmd(name);
+}
+
+// "smags": the set, then the largest patch it takes.
+void smags() {
+  char name[8];
+  hxint m = 0;
+  if (readword(" element set name:", name) != Status::ok || !readintval(" maximum set size:", m)) return;
+  esetgroups(name8(name), m);
+}
+
 }  // namespace
 
 void setword(Wordview word) {
   if (wordis(word, "nset")) nset();
+  else if (wordis(word, "eset")) eset();
+  else if (wordis(word, "smags")) smags();
   else if (wordis(word, "onset")) onset();
   else if (wordis(word, "mvnset")) mvnset();
   else if (wordis(word, "rvnset")) rvnset();
