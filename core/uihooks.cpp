@@ -24,6 +24,7 @@ void uihooksmissing(Hooknames& m) {
   hookneed(m, "uihooks.panellock", hooks.panellock);
   hookneed(m, "uihooks.stowclean", hooks.stowclean);
   hookneed(m, "uihooks.displayclose", hooks.displayclose);
+  hookneed(m, "uihooks.setpicmode", hooks.setpicmode);
 }
 
 }  // namespace hx

@@ -35,6 +35,9 @@ struct Uihooks {
   // display closed.
   void (*stowclean)() = nullptr;
   void (*displayclose)() = nullptr;
+  // The default picture word of the part and merge phases, for the control
+  // panel's picture buttons.
+  void (*setpicmode)(std::string_view word) = nullptr;
 };
 
 extern const Uihooks& uihooks;

@@ -5,10 +5,12 @@
 // part's interface records), padded by half a percent, mapped onto the
 // 16-bit depth raster (0 at the base, 32762 at the padded maximum; a flat
 // or empty range gets 2000 raster units a unit of depth), and the depth
-// cut in raster units. Nothing is drawn.
+// cut in raster units. Nothing is drawn. The screen rectangle of what the
+// part picture shows, for its fit.
 #pragma once
 
 #include "core/types.h"
+#include "graphics/scrext.h"
 #include "graphics/zrange.h"
 
 namespace hx {
@@ -28,5 +30,9 @@ Partraster partrasterof(const Zrange& r, double cut);
 // The range over the open part as the work space holds it, kept in
 // partraster; answers the raster cut.
 hxint partdepthrange();
+// The screen rectangle of the same things, the part and its regions
+// projected without perspective, for the fit of "center": false when
+// nothing is shown.
+bool partscreenext(Scrext& e);
 
 }  // namespace hx

@@ -144,6 +144,11 @@ void redrawpartdrawn(bool phys, bool comp) {
   if (phys) s.partpicstate = 2;
   if (comp) s.compkind = 2;
 }
+void redrawpartkinds(hxint phys, hxint comp) {
+  Redrawstate& s = graphics::redrawstate;
+  if (phys != 0) s.partpicstate = phys;
+  if (comp != 0) s.compkind = comp;
+}
 void redrawmergedrawn(hxint state) { graphics::redrawstate.mrgpicstate = state; }
 void setfacelists(hxint n4, hxint n8, hxint n12) {
   hxint* f = graphics::redrawstate.facelists;

@@ -51,6 +51,10 @@ void redrawplatemesh(hxint nodes);
 // The part pictures that "draw" made: the physical one, the computational
 // one (lines), or both.
 void redrawpartdrawn(bool phys, bool comp);
+// The kinds of the part pictures drawn last, for the redraw: physical 2
+// wire frame, 4 hidden lines, 6 shaded; computational 2 lines, 4 hidden
+// lines; 0 leaves a window's kind as it is.
+void redrawpartkinds(hxint phys, hxint comp);
 // The merge picture that "draw" (5) or "poor" (1) made.
 void redrawmergedrawn(hxint state);
 // The counts of the polygons of work array specpoly that the merge pictures

@@ -224,12 +224,16 @@ void tvoption(Setphase phase, const Phaserules& r, const Setstate& s) {
     // The mode is settled before the error is reported: a command file may
     // end there.
     putfield(mode, 8, "none");
+    if (!r.control && uihooks.setpicmode != nullptr) uihooks.setpicmode(std::string_view(mode, 8));
     ask(s, Setredraw::redraw);
     return refuse(" error - illegal default graphics option " + std::string(w, 8),
                   phase == Setphase::merge || r.control);
   }
   if (wordis(mode, "ftvv")) putfield(mode, 8, "zzz");
   else if (wordis(mode, "fdraw")) putfield(mode, 8, "zzzz");
+  // The control panel's picture buttons follow the part and merge phases'
+  // default picture.
+  if (!r.control && uihooks.setpicmode != nullptr) uihooks.setpicmode(std::string_view(mode, 8));
   ask(s, Setredraw::redraw);
 }
 

@@ -47,11 +47,13 @@ const double* srfreals(hxint word) {
   return reinterpret_cast<const double*>(wordptr(wabase(wa::surfaces) + word - 1));
 }
 
-bool srfproject(Srfscratch& sc, hxint first, hxint n) {
+bool srfproject(Srfscratch& sc, hxint first, hxint n) { return srfproject(sc, first, n, viewstate.angle); }
+
+bool srfproject(Srfscratch& sc, hxint first, hxint n, double angle) {
   if (n < 1 || first < 1 || first + 3 * n - 1 > walen(wa::surfaces)) return false;
   const double* x = srfreals(first);
   const Viewstate& v = viewstate;
-  projgrid(n, 1, sc.wy, sc.wx, sc.depth, x, x + n, x + 2 * n, v.axscale, v.zoom, v.angle);
+  projgrid(n, 1, sc.wy, sc.wx, sc.depth, x, x + n, x + 2 * n, v.axscale, v.zoom, angle);
   return true;
 }
 

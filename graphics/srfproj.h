@@ -38,8 +38,10 @@ struct Srfscratch {
 
 // The reals of work array 46 from word (absolute).
 const double* srfreals(hxint word);
-// n points of three blocks from word first (absolute in work array 46).
+// n points of three blocks from word first (absolute in work array 46),
+// with the view's perspective angle or the one given.
 bool srfproject(Srfscratch& sc, hxint first, hxint n);
+bool srfproject(Srfscratch& sc, hxint first, hxint n, double angle);
 // The run list of reals from D(start) to the end of the data.
 std::vector<std::int64_t> srfruns(const Srfdata& d, hxint start);
 // A faceted surface's points and quadrilaterals; false without them.

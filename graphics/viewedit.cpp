@@ -1,6 +1,7 @@
 // The changes of the view: see viewedit.h.
 #include "graphics/viewedit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/textfmt.h"
@@ -130,6 +131,55 @@ void compviewrestore() {
   c.zoom = 1.0;
   const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   for (int k = 0; k < 9; ++k) c.rot[k] = identity[k];
+}
+
+void fitrectangle(double xmin, double xmax, double ymin, double ymax) {
+  const Viewstate& v = viewstate;
+  const double z = v.zoom, w = v.scale;
+  if (w == 0.0 || z == 0.0) return;
+  const double c[3] = {(((xmin + xmax) / 2.0 - 0.5) / z + v.tx) / w,
+                       (((ymin + ymax) / 2.0 - 0.5) / z + v.ty) / w, v.td / w};
+  double o[3];
+  adjtransform(v.rot, v.axscale, c, o);
+  for (int k = 0; k < 3; ++k) setviewcentre(k, o[k]);
+  const double g = 1.0 + 4.0 / 3.0 * depthset.cut * std::tan(v.angle / 2.0);
+  const double side = std::max(xmax - xmin, ymax - ymin);
+  setviewzoom(side > 0.95 * z * 1e-5 ? g * 0.95 * z / side : 100000.0);
+}
+
+void compfitrectangle(double xmin, double xmax, double ymin, double ymax) {
+  Compview& v = graphics::compview;
+  const double z = v.zoom, w = v.scale;
+  if (w == 0.0 || z == 0.0) return;
+  const double c[3] = {(((xmin + xmax) / 2.0 - 0.5) / z + v.tx) / w,
+                       (((ymin + ymax) / 2.0 - 0.5) / z + v.ty) / w, v.td / w};
+  const double unit[3] = {1.0, 1.0, 1.0};
+  adjtransform(v.rot, unit, c, v.centre);
+  const double side = std::max(xmax - xmin, ymax - ymin);
+  v.zoom = side > 0.95 * z * 1e-5 ? 0.95 * z / side : 100000.0;
+}
+
+void flatfitrectangle(bool comp, double xmin, double xmax, double ymin, double ymax) {
+  const double z = comp ? compview.zoom : viewstate.zoom;
+  const double s = comp ? compview.scale : viewstate.scale;
+  const double* a = comp ? compview.ascale : viewstate.axscale;
+  const double t[2] = {comp ? compview.tx : viewstate.tx, comp ? compview.ty : viewstate.ty};
+  if (z == 0.0 || s == 0.0 || a[0] == 0.0 || a[1] == 0.0) return;
+  const double mid[2] = {(xmin + xmax) / 2.0, (ymin + ymax) / 2.0};
+  double c[2];
+  for (int k = 0; k < 2; ++k) c[k] = ((mid[k] - 0.5) / z + t[k]) / (a[k] * s);
+  const double side = std::max(xmax - xmin, ymax - ymin);
+  const double zoom = side > 0.95 * z * 1e-5 ? 0.95 * z / side : 100000.0;
+  if (comp) {
+    Compview& v = graphics::compview;
+    v.centre[0] = c[0];
+    v.centre[1] = c[1];
+    v.zoom = zoom;
+  } else {
+    setviewcentre(0, c[0]);
+    setviewcentre(1, c[1]);
+    setviewzoom(zoom);
+  }
 }
 
 void viewzoomby(double f) { graphics::viewstate.zoom *= f; }

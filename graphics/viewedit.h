@@ -54,6 +54,19 @@ void compviewzoomby(double f);
 void setcompangle(double a);
 void compviewrestore();
 
+// The centre and zoom that fit the rectangle xmin..xmax, ymin..ymax (window
+// units) into the window: the rectangle's middle becomes the middle of the
+// window and its larger side 95 % of it (a side of almost nothing gives
+// the zoom 100000). fitrectangle sets the physical view, allowing for its
+// perspective; compfitrectangle the computational view, through its
+// orientation with unit axis scales.
+void fitrectangle(double xmin, double xmax, double ymin, double ymax);
+void compfitrectangle(double xmin, double xmax, double ymin, double ymax);
+// The same for the flat pictures of a plate or disk part, which map a
+// point straight, (p a s - t) Z + 0.5 with t = a s c: the physical view
+// (comp false) or the plate's index plane.
+void flatfitrectangle(bool comp, double xmin, double xmax, double ymin, double ymax);
+
 // The centre moved by the window vector d (model units before the axis
 // scales), and the re-centring request cleared or raised.
 void viewmovecentre(const double d[3]);

@@ -115,6 +115,7 @@ void guihooks() {
     stowclean();
   };
   h.displayclose = xcloseall;
+  h.setpicmode = [](std::string_view word) { (void)setpicmode(word); };
   setuihooks(h);
   setdrawtexthook(drawtext);
   setcharsizehook(charsize);

@@ -58,6 +58,8 @@ inline void refreshbit() {
   if (input::picstate.refresh % 4 < 2) input::picstate.refresh += 2;
 }
 inline void setrefresh(hxint v) { input::picstate.refresh = v; }
+// The kind of the part picture drawn last.
+inline void setpictkind(hxint k) { input::picstate.pictkind = k; }
 // The per-run reset (registered at start-up by input/hooks).
 inline void picstatereset() { input::picstate = Picstate{}; }
 

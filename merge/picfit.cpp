@@ -86,20 +86,6 @@ void meshextent(Scrext& e) {
 
 }  // namespace
 
-void fitrectangle(double xmin, double xmax, double ymin, double ymax) {
-  const Viewstate& v = viewstate;
-  const double z = v.zoom, w = v.scale;
-  if (w == 0.0 || z == 0.0) return;
-  const double c[3] = {(((xmin + xmax) / 2.0 - 0.5) / z + v.tx) / w,
-                       (((ymin + ymax) / 2.0 - 0.5) / z + v.ty) / w, v.td / w};
-  double o[3];
-  adjtransform(v.rot, v.axscale, c, o);
-  for (int k = 0; k < 3; ++k) setviewcentre(k, o[k]);
-  const double g = 1.0 + 4.0 / 3.0 * depthset.cut * std::tan(v.angle / 2.0);
-  const double side = std::max(xmax - xmin, ymax - ymin);
-  setviewzoom(side > 0.95 * z * 1e-5 ? g * 0.95 * z / side : 100000.0);
-}
-
 void centercmd(Wordview) {
   uptoken();
   mrgpicgather();

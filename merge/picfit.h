@@ -13,8 +13,4 @@ namespace hx {
 // "center".
 void centercmd(Wordview word);
 
-// The centre and zoom that fit the rectangle xmin..xmax, ymin..ymax (window
-// units) into the window, set in the view.
-void fitrectangle(double xmin, double xmax, double ymin, double ymax);
-
 }  // namespace hx

@@ -140,6 +140,7 @@ void entry(hxint code) {
     for (hxint p = 1; p <= np && partintpos(p, Partint::display) <= walen(wa::parttab44); ++p)
       setpartint(p, Partint::display, p == np ? 1 : 0);
   }
+  partpicfitnext(code == 0);
   bflayout1();
   earlierboxes(np);
   delflagsrebuild();
@@ -258,10 +259,9 @@ void runparser(const Chainentry& e, const char* word) {
   }
 }
 
-// A picture word: the wire frames ("draw", "poor") and the window words
-// are partdisplay's; the other pictures of the part phase are not built.
-// With pictures off the word is taken with its operands and the part stays
-// open. The blank word and "." are the redraw words the loop makes itself.
+// A picture word: partdisplay's (with pictures off the word is taken and
+// the part stays open). The blank word and "." are the redraw words the
+// loop makes itself.
 void picture(const char* word) {
   if (wordis(word, " ") || wordis(word, ".")) return;
   if (wordis(word, "ansd")) {
@@ -269,8 +269,7 @@ void picture(const char* word) {
     if (ansdcmd()) partphase::partloop.redrawmode = 1;
     return;
   }
-  if (partdisplay(word)) return;
-  pictureword("part", wv(word), ops::display);
+  (void)partdisplay(word);
 }
 
 // "plot": pictures on, unless "-nogui" or the graphics value "nogui".
@@ -474,7 +473,8 @@ void platepicture(const Chainentry& e, const char* word) {
     return;
   }
   if (partviewword(word, true, true)) return;
-  pictureword("part", wv(word), ops::display);
+  // Any other word of the picture path draws what a redraw asks for.
+  uptoken();
 }
 
 bool plateleaving(const char* w) {
@@ -617,6 +617,7 @@ void plateentry(hxint code) {
       setpartint(p, Partint::display, p == np ? 1 : 0);
   }
   partphase::partloop.platepics = code == 0 ? 0 : 1;
+  partpicfitnext(code == 0);
   partphase::partloop.plate = 1;
   delflagsrebuild();
   platenodeinit(lastfulli(), lastfullj());

@@ -1,21 +1,68 @@
 // The pictures of the part being defined: the set-up of the part picture
 // that the redraw asks for (the scene box of the open part and the fit of
-// the view), and the picture words of the block, cylinder and blude loop in
-// their first form: "draw" and "poor" project the part and draw its wire
-// frame in the physical window and its reduced lattice in the computational
-// window; "comp", "phys" and "both" choose the windows of the next picture;
-// the view words (partphase/partview) change the views of those windows.
-// Every word of the picture path brings the part's preview up to date
-// first, pictures on or off. The hidden-line and shaded pictures are not
-// built.
+// the view), and the picture words of the block, cylinder and blude loop:
+// "draw" (kind 5) draws the wire frame in the physical window and the
+// reduced lattice in the computational window, "poor" (2) the same with the
+// computational hidden-line passes after it, "disp"/"display" (4) the
+// hidden-line pictures of both windows, "tvv" (6) the shaded picture with
+// the computational hidden-line picture, "zzz" (8) and "zzzz" (10) only the
+// computational one (the physical window only records the kind); any other
+// word of the picture path ("zv", "help" ...) draws no new kind, only the
+// windows that are off again after the part changed. "comp", "phys" and
+// "both" choose the windows of the next picture; the view words
+// (partphase/partview) change the views of those windows. Every word of
+// the picture path brings the part's preview up to date first, pictures on
+// or off. The views are fitted to the part at its first picture in its loop
+// (or when its scene was empty) and kept after: later changes of the part
+// keep the user's view. A hidden-line pass whose store is too small stops
+// the picture; its store grows 6.25 times and the picture goes on from
+// that pass.
 #pragma once
+
+#include "core/types.h"
 
 namespace hx {
 
 void partpicsetup();
+// The next projection fits the computational view to the part's index
+// space anew (the loop entered), and the physical view too for a new part.
+void partpicfitnext(bool newpart);
 // A picture word of the part loop: true when it was taken here. "refresh"
-// draws the wire frame drawn last again, the part brought up to date first.
+// draws the picture drawn last again, the part brought up to date first.
 bool partdisplay(const char* word);
+// The kind a picture word names (table above), 0 for any other word.
+hxint picturekind(const char* word);
+
+// The picture steps of one call: kind, the redraw request (mod 4 of 2 or 3
+// switches the physical window on for this picture, 4 and above the
+// computational one), named when the word came from the command line (it
+// is turned upper case). mode 0 starts a picture; 1 or 3 resume the
+// physical hidden-line passes (both, or only the index lines), 2 or 4 the
+// computational ones. Returns the mode with which the picture must be
+// resumed once the pass's store has grown, 0 when it is complete.
+hxint partpicsteps(hxint kind, hxint request, bool named, hxint& mode);
+// The picture, the stores grown and the picture resumed as often as a pass
+// asks.
+void partpicture(hxint kind, hxint request, bool named);
+// The hidden-line passes and the viewport selection the picture steps run
+// (the engine's own unless a test sets others).
+struct Hlpasses {
+  void (*physmesh)(hxint, bool&);
+  void (*physlines)(hxint, bool&);
+  void (*compedges)(hxint, bool&);
+  void (*complines)(hxint, bool&);
+  hxint (*vpselect)(hxint);
+  Hlpasses();
+};
+void sethlpasses(const Hlpasses& p);
+
+// "center": the views of the windows given fitted to what their pictures
+// show: the middle of the screen rectangle brought to the middle of the
+// window, its larger side made 95 % of it; nothing shown leaves a view as
+// it is. The block form (the part and what is shown with it, without
+// perspective) and the plate form (the plate flat, its index plane).
+void partcentre(bool phys, bool comp);
+void platecentre(bool phys, bool comp);
 
 // A drawing word of the plate loop ("draw", "poor", "disp", "display", and
 // "refresh", which draws again what was drawn),
@@ -24,10 +71,9 @@ bool partdisplay(const char* word);
 // when the word was taken here.
 bool platedisplay(const char* word);
 // The redraw that a view or setting word asked for (redrawmode), once the
-// last command of the input line has been handled: the wire frame drawn
-// last drawn again with the new settings. Nothing under "-nogui", with
-// pictures off or before the part's first drawing; the request is
-// cleared.
+// last command of the input line has been handled: the picture drawn last
+// drawn again with the new settings. Nothing under "-nogui", with pictures
+// off or before the part's first drawing; the request is cleared.
 void partredraw(bool plate);
 // Both windows receive the next part pictures.
 void partwinsboth();

@@ -181,6 +181,12 @@ void fixword(const char*, bool, bool) { viewfix(); }
 void unfixword(const char*, bool, bool) { viewunfix(); }
 void angleword(const char*, bool p, bool c) { perspective(p, c); }
 void restword(const char*, bool p, bool c) { restore(p, c); }
+// "center": the views fitted to what the pictures show.
+void centerword(const char*, bool p, bool c) {
+  if (partloop.plate == 1) platecentre(p, c);
+  else partcentre(p, c);
+  redraw1();
+}
 void partword(const char* w, bool, bool) { partshow(w); }
 // "cdinfo" and "sdinfo": the 3D curves and the surfaces listed, as the
 // commands of every phase list them.
@@ -268,7 +274,7 @@ constexpr Viewword viewwords[] = {
     {"ytrans", upword},    {"d", downword},       {"l", leftword},       {"r", rightword},
     {"xtrans", rightword}, {"zf", zoomword},      {"zb", zoomword},      {"trans", transword},
     {"fix", fixword},      {"unfix", unfixword},  {"angle", angleword},  {"rest", restword},
-    {"restore", restword}, {"ap", partword},      {"rp", partword},      {"dp", partword},
+    {"restore", restword}, {"center", centerword}, {"ap", partword},      {"rp", partword},      {"dp", partword},
     {"dap", partword},     {"rap", partword},     {"p", partword},       {"dps", listword},
     {"aps", listword},     {"rps", listword},     {"dms", listword},     {"ams", listword},
     {"rms", listword},     {"dsds", listword},    {"asds", listword},    {"rsds", listword},

@@ -3,7 +3,7 @@
 // "zscl"/"zscale"), the rotations ("rx", "ry", "rz"), the translations
 // ("u"/"ytrans", "d", "l", "r"/"xtrans"), the zooms ("zf", "zb"), the centre
 // of rotation ("trans"), "fix", "unfix", the perspective ("angle"), the
-// restored view ("rest", "restore"), the parts shown ("ap", "rp", "dp",
+// restored view ("rest", "restore"), the fit to what is shown ("center"), the parts shown ("ap", "rp", "dp",
 // "dap", "rap", "p") and the lists of parts, materials, surfaces and 3D
 // curves shown ("dps", "aps", "rps", "dms", "ams", "rms", "dsds", "asds",
 // "rsds", "dcds", "acds", "rcds"); "cdinfo" and "sdinfo" list the 3D curves

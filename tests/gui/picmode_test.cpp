@@ -2,8 +2,12 @@
 // its radio groups.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gui/menudata.h"
 #include "gui/picmode.h"
+#include "tests/support/partrecs.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -29,6 +33,28 @@ TEST_F(Picmode, TheWordAndItsPictureKind) {
     EXPECT_EQ(setpicmode(c.word), 0) << c.word;
     EXPECT_EQ(getpicmode(), c.kept) << c.word;
     EXPECT_EQ(picmodedigit(), c.digit) << c.word;
+  }
+}
+
+TEST(Picmodeset, TheDefaultPictureOfThePartAndMergePhasesReachesThePanel) {
+  // "set tv" of the part and merge phases hands the stored word to the
+  // panel; the control phase keeps a default of its own.
+  struct Case {
+    const char* before;  // control phase
+    const char* part;
+    const char* merge;
+    const char* kept;
+  } cases[] = {
+      {"", "set tv fdraw", "", "zzzz    "},
+      {"", "set tv ftvv", "set tv view", "view    "},
+      {"", "set tv bogus", "", "none    "},
+      {"set tv tvv\n", "", "", "disp    "},
+  };
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(c.before) + hxtest::cube3 + c.part + "\nendpart\nmerge\n" + c.merge + "\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(getpicmode(), c.kept) << c.part << c.merge << r.out;
   }
 }
 

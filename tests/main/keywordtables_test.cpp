@@ -101,7 +101,9 @@ TEST(Keywordtables, PartPhase) {
       // "refresh" takes no operands: it draws again (tests/x11/run-x11, partredraw).
       if (std::string_view(e.word) == "refresh") continue;
       if (e.kind == Loopword::picture && e.word[0] != ' ' && e.word[0] != '.') {
-        w.lines += fedline(e.word, ops::display);
+        // The picture words take the operands the journal counts for them,
+        // none when it counts none ("help", "zv").
+        w.lines += fedline(e.word, dispoperands(padded.data()) == dispnone ? 0 : ops::display);
         ++fed;
       } else if (notbuilt) {
         w.lines += fedline(e.word, ops::line);

@@ -1,0 +1,130 @@
+// The part pictures: the kinds of the picture words, the hidden-line passes
+// resumed after their stores grew, and the fit of "center" in both windows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "graphics/projpart.h"
+#include "graphics/viewstate.h"
+#include "graphics/zbufseg.h"
+#include "partphase/partpic.h"
+#include "tests/support/partrecs.h"
+
+namespace {
+
+using namespace hx;
+
+// The passes a picture ran, in order, with the capacity each was given;
+// each pass overflows as often as its count says.
+struct Passlog {
+  std::string order;
+  std::vector<hxint> capacities;
+  int overflows[4] = {0, 0, 0, 0};
+};
+Passlog plog;
+
+void logpass(int k, char c, hxint capacity, bool& overflow) {
+  plog.order += c;
+  plog.capacities.push_back(capacity);
+  overflow = plog.overflows[k] > 0;
+  if (overflow) --plog.overflows[k];
+}
+
+Hlpasses fakepasses() {
+  Hlpasses p;
+  p.physmesh = [](hxint c, bool& o) { logpass(0, 'm', c, o); };
+  p.physlines = [](hxint c, bool& o) { logpass(1, 'l', c, o); };
+  p.compedges = [](hxint c, bool& o) { logpass(2, 'e', c, o); };
+  p.complines = [](hxint c, bool& o) { logpass(3, 'c', c, o); };
+  p.vpselect = [](hxint) -> hxint { return 1; };
+  return p;
+}
+
+TEST(Partpic, WordsNameTheirKinds) {
+  struct Case {
+    const char* word;
+    hxint kind;
+  } cases[] = {{"poor    ", 2}, {"disp    ", 4}, {"display ", 4}, {"draw    ", 5}, {"tvv     ", 6},
+               {"zzz     ", 8}, {"zzzz    ", 10}, {"zv      ", 0}, {"help    ", 0}, {"refresh ", 0}};
+  for (const Case& c : cases) EXPECT_EQ(picturekind(c.word), c.kind) << c.word;
+}
+
+TEST(Partpic, HiddenLinePassesResumeWhereTheirStoreRanOut) {
+  // The passes each kind runs, the overflows asked of them (mesh, lines,
+  // edges, computational lines) and the order the picture then runs them
+  // in: a pass that overflowed runs again once its store grew, the passes
+  // complete before it do not.
+  struct Case {
+    hxint kind;
+    int overflows[4];
+    const char* order;
+  } cases[] = {
+      {4, {0, 0, 0, 0}, "mlec"},
+      {4, {1, 0, 0, 0}, "mmlec"},
+      {4, {0, 1, 0, 0}, "mllec"},
+      {4, {2, 1, 0, 0}, "mmmllec"},
+      {4, {0, 0, 1, 1}, "mleecc"},
+      {2, {0, 0, 0, 1}, "ecc"},
+      {6, {0, 0, 1, 0}, "eec"},
+      {8, {0, 0, 0, 0}, "ec"},
+      {10, {0, 0, 0, 0}, "ec"},
+      {5, {1, 1, 1, 1}, ""},
+  };
+  hxtest::Partrun r;
+  r.run(std::string(hxtest::cube3) + "end\n");
+  parmset(parm::noplot, 0);
+  for (const Case& c : cases) {
+    plog = Passlog{};
+    for (int k = 0; k < 4; ++k) plog.overflows[k] = c.overflows[k];
+    sethlpasses(fakepasses());
+    partpicture(c.kind, 0, false);
+    EXPECT_EQ(plog.order, c.order) << "kind " << c.kind;
+  }
+  // A store that ran out grows 6.25 times: the pass runs again with more
+  // room than it had.
+  plog = Passlog{};
+  plog.overflows[1] = 1;
+  plog.overflows[3] = 1;
+  partpicture(4, 0, false);
+  ASSERT_EQ(plog.order, "mllecc");
+  EXPECT_GT(plog.capacities[2], plog.capacities[1]);
+  EXPECT_GE(static_cast<double>(plog.capacities[2]), 6.25 * static_cast<double>(plog.capacities[1]) / 5.0);
+  EXPECT_GT(plog.capacities[5], plog.capacities[4]);
+  partpicreset();
+}
+
+TEST(Partpic, CenterFitsTheViewsToThePart) {
+  // The unit cube's double, 3 x 3 x 3 reduced indices: seen along z it
+  // spans 2 s in the physical window (s = 1 / (2 sqrt 3), the fit's view
+  // scale) and 2 s' in the computational one (s' = 1 / sqrt 12); "center"
+  // makes that 95 % of the window, the physical view allowing for its
+  // perspective, and brings the middle of the part to the middle.
+  const double g = 1.0 + 4.0 / 3.0 * 1.5 * std::tan(0.15);
+  const double fit = 0.95 * std::sqrt(3.0);
+  struct Case {
+    const char* words;
+    double zoom, centre[3], compzoom, compcentre[2];
+  } cases[] = {
+      // Both windows receive the pictures at the start.
+      {"center", g * fit, {1, 1, 1}, fit, {2, 2}},
+      {"zf 4\ntrans 5 5 5\ncenter", g * fit, {1, 1, 1}, fit, {2, 2}},
+      {"phys\nzf 3\ncenter", g * fit, {1, 1, 1}, 1.0, {2, 2}},
+      {"comp\nzf 3\nu 0.5\ncenter", 1.0, {1, 1, 1}, fit, {2, 2}},
+      // Nothing shown: the views stay as they were (the empty scene was
+      // fitted about the origin).
+      {"de 1 1 1 3 3 3\nzf 2\ncenter", 2.0, {0, 0, 0}, 2.0, {2, 2}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    r.run(std::string(hxtest::cube3) + c.words + "\nend\n");
+    EXPECT_NEAR(viewstate.zoom, c.zoom, 1e-9) << c.words << r.out;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(viewstate.centre[k], c.centre[k], 1e-9) << c.words << " " << k;
+    EXPECT_NEAR(compview.zoom, c.compzoom, 1e-9) << c.words;
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(compview.centre[k], c.compcentre[k], 1e-9) << c.words << " " << k;
+  }
+}
+
+}  // namespace
