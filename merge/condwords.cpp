@@ -10,6 +10,7 @@
 #include "merge/gather.h"
 #include "merge/mattable.h"
 #include "merge/mergecmds.h"
+#include "merge/nodecondcmd.h"
 #include "partphase/esetmat.h"
 
 namespace hx {
@@ -43,7 +44,8 @@ void material() {
 void sliding(Wordview word) {
   char w[8];
   if (readword(" Nodal or Segment selection type:", w) != Status::ok) return;
-  if (wordin(w, {"nset", "rt", "cy", "sp", "n", "fset"})) return notbuilt(word);
+  if (wordin(w, {"nset", "rt", "cy", "sp", "n"})) return nodecondcmd(word, w);
+  if (wordis(w, "fset")) return notbuilt(word);
   inputerrtext(" error - illegal sliding interface type", 1);
 }
 
@@ -57,7 +59,9 @@ void dsload(Wordview word) {
 }  // namespace
 
 void condword(Wordview word) {
-  if (wordis(word, "mt")) material();
+  static constexpr char blank[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (isnodecondword(word)) nodecondcmd(word, blank);
+  else if (wordis(word, "mt")) material();
   else if (wordis(word, "si")) sliding(word);
   else if (wordis(word, "dsload")) dsload(word);
 }

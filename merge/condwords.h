@@ -1,16 +1,17 @@
 // The condition words of the merge phase that the phase itself reads
-// before it hands over: "mt" gives an element set a material (the material
+// before it hands over: the nodal condition words go to the nodal
+// condition command; "mt" gives an element set a material (the material
 // tables grow to a new number, the display lists are gathered again), "si"
 // asks " Nodal or Segment selection type:" and "dsload" " type of
-// selection:". The nodal and face condition commands they hand over to are
-// not built yet and say so.
+// selection:". The face conditions they hand a face set over to are not
+// built yet and say so.
 #pragma once
 
 #include "core/textfmt.h"
 
 namespace hx {
 
-// "mt", "si", "dsload".
+// The nodal condition words, "mt", "si", "dsload".
 void condword(Wordview word);
 
 }  // namespace hx

@@ -24,6 +24,7 @@
 #include "merge/locwords.h"
 #include "merge/massprops.h"
 #include "merge/measure.h"
+#include "merge/nodeloadcmd.h"
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
 #include "merge/pointwords.h"
@@ -94,12 +95,13 @@ constexpr Cmdword first[] = {
     // sets
     cmdrun("nset", setword), cmdrun("eset", setword), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
     // conditions
-    cmdnotbuilt("fd"), cmdnotbuilt("acc"), cmdnotbuilt("fv"), cmdnotbuilt("fc"), cmdnotbuilt("ve"),
-    cmdnotbuilt("fa"), cmdnotbuilt("mom"), cmdnotbuilt("b"), cmdnotbuilt("lb"), cmdnotbuilt("sw"),
-    cmdnotbuilt("ft"), cmdnotbuilt("frb"), cmdnotbuilt("ffc"), cmdnotbuilt("fmom"),
-    cmdnotbuilt("fvv"), cmdnotbuilt("vacc"), cmdnotbuilt("te"), cmdnotbuilt("tm"),
-    cmdnotbuilt("mp"), cmdnotbuilt("v"), cmdrun("si", condword), cmdnotbuilt("npb"),
-    cmdnotbuilt("tepro"), cmdnotbuilt("dis"), cmdnotbuilt("mpce"), cmdnotbuilt("deform"),
+    cmdrun("fd", condword), cmdrun("acc", condword), cmdrun("fv", condword), cmdrun("fc", condword),
+    cmdrun("ve", condword), cmdrun("fa", condword), cmdrun("mom", condword), cmdrun("b", condword),
+    cmdrun("lb", condword), cmdrun("sw", condword), cmdrun("ft", condword), cmdrun("frb", condword),
+    cmdrun("ffc", condword), cmdrun("fmom", condword), cmdrun("fvv", condword),
+    cmdrun("vacc", condword), cmdrun("te", condword), cmdrun("tm", condword),
+    cmdrun("mp", condword), cmdrun("v", condword), cmdrun("si", condword), cmdrun("npb", condword),
+    cmdrun("tepro", condword), cmdrun("dis", condword), cmdnotbuilt("mpce"), cmdnotbuilt("deform"),
     cmdnotbuilt("tibrk"), cmdnotbuilt("pr"), cmdnotbuilt("fl"), cmdnotbuilt("cv"),
     cmdnotbuilt("rb"), cmdnotbuilt("re"), cmdnotbuilt("efl"), cmdnotbuilt("bf"), cmdnotbuilt("nr"),
     cmdnotbuilt("syf"), cmdnotbuilt("iss"), cmdnotbuilt("cvt"), cmdnotbuilt("bv"),
@@ -119,7 +121,7 @@ constexpr Cmdword first[] = {
     // beams
     cmdrun("bm", bmrun), cmdrun("bms", bmsrun),
     // load switches, calculator
-    cmdnotbuilt("rsl"), cmdnotbuilt("infol"), cmdnotbuilt("rml"),
+    cmdrun("rsl", nodeloadcmd), cmdrun("infol", nodeloadcmd), cmdrun("rml", nodeloadcmd),
     // sets
     cmdrun("onset", setword),
     // joints, masses, spot welds, rigid elements

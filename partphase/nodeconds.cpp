@@ -105,27 +105,21 @@ void formvector(bool spherical, hxint coordkind, const double p[3], const double
   }
 }
 
-namespace {
-
-void put(const hxint rec[10]) {
-  scrncput(rec);
-  meshadd(&Meshcounts::nnodecond);
-}
-
-// The per-kind counts of one node of the record in the buffer.
-void countnode(hxint kind, hxint d) {
+void nodecondcount(const hxint rec[10], hxint comps) {
+  const hxint kind = rec[Ncw::kind];
+  const auto dir = [&](int a) { return given(std::bit_cast<double>(rec[2 + a])); };
   switch (kind) {
-    case 0: meshadd(&Meshcounts::nloadcomps, d); break;
+    case 0: meshadd(&Meshcounts::nloadcomps, comps); break;
     case 25: meshadd(&Meshcounts::nloadcomps); break;
     case 1:
       meshadd(&Meshcounts::ndispnodes);
-      meshadd(&Meshcounts::ndispcomps, d);
+      meshadd(&Meshcounts::ndispcomps, comps);
       break;
     case 2:
     case 20: meshadd(&Meshcounts::nvelnodes); break;
     case 3: meshadd(&Meshcounts::ftcount); break;
     case 4: meshadd(&Meshcounts::tmcount); break;
-    case 5: meshswadd(pb(Condw::curve)); break;
+    case 5: meshswadd(rec[1]); break;
     case 8: meshadd(&Meshcounts::nkind8); break;
     case 15: meshadd(&Meshcounts::nkind15); break;
     case 17: meshadd(&Meshcounts::nspdpmaster); break;
@@ -134,7 +128,7 @@ void countnode(hxint kind, hxint d) {
     case 56:
     case 57:
     case 58: {
-      const hxint id = pb(Condw::curve);
+      const hxint id = rec[1];
       hxint comp = mesh.compkind27;
       if (mesh.nkind27 == 0) {
         meshset(&Meshcounts::minkind27, id);
@@ -142,9 +136,9 @@ void countnode(hxint kind, hxint d) {
       } else if (id < mesh.minkind27) {
         meshset(&Meshcounts::minkind27, id);
       }
-      if (given(pb(Condw::dir))) comp = 1;
-      else if (given(pb(Condw::dir + 1)) && comp > 2) comp = 2;
-      else if (given(pb(Condw::dir + 2)) && comp > 3) comp = 3;
+      if (dir(0)) comp = 1;
+      else if (dir(1) && comp > 2) comp = 2;
+      else if (dir(2) && comp > 3) comp = 3;
       meshset(&Meshcounts::compkind27, comp);
       meshadd(&Meshcounts::nkind27);
       break;
@@ -153,7 +147,7 @@ void countnode(hxint kind, hxint d) {
     case 61:
     case 63:
     case 64:
-      if (pb(Condw::option) == 0) {
+      if (rec[7] == 0) {
         if (kind == 60) meshadd(&Meshcounts::nmot60);
         else if (kind == 61) meshadd(&Meshcounts::nmot61);
         else meshadd(&Meshcounts::nmot6364);
@@ -166,6 +160,13 @@ void countnode(hxint kind, hxint d) {
   }
 }
 
+namespace {
+
+void put(const hxint rec[10]) {
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond);
+}
+
 // The records of one node for the record in the buffer, and its counts.
 void writenode(hxint node, Form form, hxint kind, hxint coordkind, const double p[3]) {
   hxint d = 0;
@@ -175,25 +176,26 @@ void writenode(hxint node, Form form, hxint kind, hxint coordkind, const double 
     const hxint rec[10] = {node, pb(Condw::curve), bits(v[0]), bits(v[1]), bits(v[2]),
                            bits(pb(Condw::value)), kind, 0, 0, 0};
     put(rec);
-  } else {
-    d = plaincomps();
-    const hxint rec[10] = {node,
-                           pb(Condw::curve),
-                           bits(pb(Condw::dir)),
-                           bits(pb(Condw::dir + 1)),
-                           bits(pb(Condw::dir + 2)),
-                           bits(pb(Condw::value)),
-                           kind,
-                           pb(Condw::option),
-                           bits(pb(Condw::death)),
-                           bits(pb(Condw::birth))};
-    put(rec);
-    if (kind >= 60 && kind <= 65) {
-      const hxint off[10] = {bits(pb(Condw::offset)), bits(pb(Condw::offset + 1)), 0, 0, 0, 0, kind, 0, 0, 0};
-      put(off);
-    }
+    nodecondcount(rec, d);
+    return;
   }
-  countnode(kind, d);
+  d = plaincomps();
+  const hxint rec[10] = {node,
+                         pb(Condw::curve),
+                         bits(pb(Condw::dir)),
+                         bits(pb(Condw::dir + 1)),
+                         bits(pb(Condw::dir + 2)),
+                         bits(pb(Condw::value)),
+                         kind,
+                         pb(Condw::option),
+                         bits(pb(Condw::death)),
+                         bits(pb(Condw::birth))};
+  put(rec);
+  if (kind >= 60 && kind <= 65) {
+    const hxint off[10] = {bits(pb(Condw::offset)), bits(pb(Condw::offset + 1)), 0, 0, 0, 0, kind, 0, 0, 0};
+    put(off);
+  }
+  nodecondcount(rec, d);
 }
 
 // The region of the buffer lies inside the part.

@@ -22,6 +22,10 @@ void trnodecondfa(hxint trcount, hxint coordkind);
 // kind-73 record per node of a region with a set id, then a kind-30 record
 // per node whose temperature is not 0 or was given by a region.
 void tempfieldcond(const Nodegrid& g);
+// The mesh counts that a nodal-condition record just written raises, by its
+// kind (comps: its nonzero directional components), shared with the merge
+// phase's nodal conditions.
+void nodecondcount(const hxint rec[10], hxint comps);
 // List 9 holds a temperature region (kind 30).
 bool hastemps();
 // The Cartesian vector at the node position p (part coordinates of the

@@ -31,6 +31,9 @@ inline Runflags runflags;  // the mutable instance: partphase/ only
 }
 inline const Runflags& runflags = partphase::runflags;
 
+// A flag raised by a command of a later phase (the merge phase's "tepro").
+inline void setrunflag(hxint Runflags::*f, hxint v) { partphase::runflags.*f = v; }
+
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).
 inline void runflagsreset() { partphase::runflags = Runflags{}; }

@@ -2,9 +2,10 @@ c "mt" gives the members of an element set a material: the middle brick of
 c a block of 3 x 3 x 3 and one shell of a plate take material 2 in the deck;
 c a set name not yet used makes an empty set and changes nothing; material
 c 0 and a number above the highest that a command may create are refused
-c with a warning; a sliding interface on nodes or faces and a distributed
-c load on a face set hand over to condition commands that say they are not
-c built; an element specification other than "set" or "s" is an input
+c with a warning; a sliding interface on a node becomes a nodal condition
+c (which no contact of the deck writes yet), on faces and a distributed
+c load on a face set hand over to the face conditions, which say they are
+c not built; an element specification other than "set" or "s" is an input
 c error
 lsdyna keyword
 mof mt.k
