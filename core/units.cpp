@@ -16,10 +16,12 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "core/ossvc.h"
+#include "core/parchunks.h"
 
 namespace hx {
 
@@ -196,6 +198,27 @@ Bgwrite& bgwrite() {
     return b;
   }();
   return *w;
+}
+
+// Closes a descriptor whose last close frees a large file (a scratch file,
+// or a deck's earlier version that the new one replaced): the system frees
+// its pages within the close, some tens of milliseconds for a hundred
+// megabytes, so with more than one processor a thread of its own closes it
+// while the run goes on; the end of the process still waits for that
+// thread. Smaller files, or one processor, close at once.
+void closefreeing(int fd) {
+  constexpr off_t large = off_t{8} << 20;
+  struct stat st {};
+  if (workthreads() > 1 && ::fstat(fd, &st) == 0 && static_cast<off_t>(st.st_blocks) * 512 >= large) {
+    const Nosignals quiet;
+    try {
+      std::thread([fd] { ::close(fd); }).detach();
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: closed here.
+    }
+  }
+  ::close(fd);
 }
 
 // Waits for the write in flight on unit (on any unit: 0); its status and
@@ -401,13 +424,21 @@ hxint unitclose(hxint unit, bool remove) {
   hxint st = remove ? 0 : flushwrite(u);
   hxint which = 0;
   if (const hxint w = bgwait(unit, which, true); which == unit && w != 0 && st == 0 && !remove) st = w;
-  if (::close(u.fd) != 0 && st == 0) st = errno;
+  // A scratch file is closed only to be freed: nothing of it can fail now.
+  if (u.scratch) closefreeing(u.fd);
+  else if (::close(u.fd) != 0 && st == 0) st = errno;
   if (u.atomic) {
     if (remove || st != 0) {
       ::unlink(u.tmpname.c_str());
-    } else if (::rename(u.tmpname.c_str(), u.dest.c_str()) != 0) {
-      st = errno;
-      ::unlink(u.tmpname.c_str());
+    } else {
+      // The version the complete file replaces is held open across the
+      // rename, so that its pages are freed by closefreeing, not within it.
+      const int earlier = ::open(u.dest.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+      if (::rename(u.tmpname.c_str(), u.dest.c_str()) != 0) {
+        st = errno;
+        ::unlink(u.tmpname.c_str());
+      }
+      if (earlier >= 0) closefreeing(earlier);
     }
   } else if (remove && !u.scratch && !u.inplace) {
     if (::unlink(u.name.c_str()) != 0 && st == 0) st = errno;

@@ -1,18 +1,23 @@
 // The file layer: records of every kind, scratch and atomic files, inquiry.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/units.h"
 
 namespace {
@@ -289,6 +294,57 @@ TEST_F(UnitsTest, AnAtomicFileOverAFifoIsWrittenInPlace) {
   std::signal(SIGPIPE, old);
   EXPECT_TRUE(isfifo(pipe));
   ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = pipe").c_str()), 0);
+}
+
+// The descriptors the process holds.
+int openfds() {
+  int n = 0;
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir("/proc/self/fd"), ::closedir);
+  if (!d) return -1;
+  while (const dirent* e = ::readdir(d.get())) n += e->d_name[0] != '.' ? 1 : 0;
+  return n - 1;  // the directory's own
+}
+
+// Whether the descriptors come back to n within a few seconds.
+bool fdsreturnto(int n) {
+  for (int k = 0; k < 500; ++k) {
+    if (openfds() == n) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A large file whose close frees many pages (the earlier version of a deck
+// that a new one replaces, a scratch file) is closed away from the caller
+// on several threads and at once on one: either way the new deck holds its
+// own text at once and no descriptor stays behind.
+TEST_F(UnitsTest, LargeFilesAreFreedWithoutLeavingDescriptors) {
+  const std::string deck = dir + "/big.k";
+  const std::string filler(1 << 20, 'x');
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    {
+      std::ofstream out(deck);
+      for (int k = 0; k < 12; ++k) out << filler;
+    }
+    const int before = openfds();
+    ASSERT_EQ(unitopen(41, deck, deckopen), 0);
+    ASSERT_EQ(unitwriteline(41, "*KEYWORD"), 0);
+    ASSERT_EQ(unitclose(41), 0);
+    EXPECT_EQ(text(deck), "*KEYWORD\n") << threads << " threads";
+    EXPECT_TRUE(fdsreturnto(before)) << threads << " threads: the earlier deck is still held";
+
+    ::setenv("TMPDIR", dir.c_str(), 1);
+    ASSERT_EQ(unitopen(40, "", {.status = Fstatus::scratch, .access = Faccess::direct,
+                                .form = Fform::unformatted, .recl = 1 << 20}),
+              0);
+    ::unsetenv("TMPDIR");
+    for (hxint r = 1; r <= 12; ++r) ASSERT_EQ(unitwriterec(40, r, filler.data(), 1 << 20), 0);
+    ASSERT_EQ(unitclose(40), 0);
+    EXPECT_TRUE(fdsreturnto(before)) << threads << " threads: the scratch file is still held";
+  }
+  setworkthreads(0);
+  ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = big.k").c_str()), 0);
 }
 
 }  // namespace
