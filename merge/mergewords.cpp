@@ -93,7 +93,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("jt"), cmdrun("npm", pointword), cmdrun("pm", pointword),
     // sets
-    cmdrun("nset", setword), cmdrun("eset", setword), cmdnotbuilt("fset"), cmdnotbuilt("pset"),
+    cmdrun("nset", setword), cmdrun("eset", setword), cmdrun("fset", setword), cmdnotbuilt("pset"),
     // conditions
     cmdrun("fd", condword), cmdrun("acc", condword), cmdrun("fv", condword), cmdrun("fc", condword),
     cmdrun("ve", condword), cmdrun("fa", condword), cmdrun("mom", condword), cmdrun("b", condword),

@@ -13,6 +13,7 @@
 #include "merge/gather.h"
 #include "part/meshcounts.h"
 #include "partphase/esetcmd.h"
+#include "partphase/fsetcmd.h"
 #include "partphase/nsetcmd.h"
 #include "partphase/nsetedit.h"
 
@@ -121,6 +122,7 @@ void smags() {
 void setword(Wordview word) {
   if (wordis(word, "nset")) nset();
   else if (wordis(word, "eset")) eset();
+  else if (wordis(word, "fset")) fsetcmd();
   else if (wordis(word, "smags")) smags();
   else if (wordis(word, "onset")) onset();
   else if (wordis(word, "mvnset")) mvnset();
