@@ -102,6 +102,8 @@ void collect(const Record& rec) {
   const int outer = c == 2 ? 1 : 2, inner = c == 0 ? 1 : 0;
   hxint lastbox[6] = {};
   hxint code = 0;
+  // The faces gathered kind by kind, then added at once.
+  std::vector<Fsetmember> add[fsetkinds + 1];
   const hxint whole[6] = {1, 1, 1, ni, nj, nk};
   for (const hxint vo : runs[outer])
     for (const hxint vi : runs[inner]) {
@@ -154,24 +156,24 @@ void collect(const Record& rec) {
         const hxint stored = flips != nullptr && bit >= 0 && bit < flipbits ? bfget1(flips, bit) : 0;
         key = 2 * (-fe.e1) + (turned != stored ? 1 : 0);
       }
-      fsetadd(t, kind, key, key2, 1, nodes);
+      Fsetmember& f = add[kind].emplace_back();
+      f.key = key;
+      f.key2 = key2;
+      std::copy(nodes, nodes + 9, f.nodes);
     }
+  for (hxint k = 1; k <= fsetkinds; ++k) fsetaddmany(t, k, add[k], 1);
 }
 
 // The members of kind k of set n in the order of the set's own tree (root
 // first): a set made from them takes the shape of n, where keys taken in
 // ascending order would make of it one branch as long as the set. Key,
 // second key and node words.
-struct Member {
-  hxint key, key2;
-  hxint nodes[9];
-};
-std::vector<Member> members(hxint n, hxint k) {
-  std::vector<Member> out;
+std::vector<Fsetmember> members(hxint n, hxint k) {
+  std::vector<Fsetmember> out;
   const bool two = k == 2 || k == 4;
   const int count = k <= 2 ? 4 : 9;
   for (const hxint e : fsetentries(n, k)) {
-    Member m{fsetentryword(e, 1), two ? fsetentryword(e, 4) : 0, {}};
+    Fsetmember m{fsetentryword(e, 1), two ? fsetentryword(e, 4) : 0, {}};
     for (int q = 0; q < count; ++q) m.nodes[q] = fsetentryword(e, (two ? 5 : 4) + q);
     out.push_back(m);
   }
@@ -247,14 +249,14 @@ void fsetapply() {
     switch (pb(Fsetw::op)) {
       case 1:
         for (hxint k = 1; k <= fsetkinds; ++k)
-          for (const Member& m : members(t, k)) fsetdel(s, k, m.key, 0, m.key2);
+          for (const Fsetmember& m : members(t, k)) fsetdel(s, k, m.key, 0, m.key2);
         break;
       case 2: {
         hxint u = 0;
         fsetfind("        ", u);
         fsetempty(u, 0);
         for (hxint k = 1; k <= fsetkinds; ++k)
-          for (const Member& m : members(t, k))
+          for (const Fsetmember& m : members(t, k))
             if (fsetmiss(s, k, m.key, m.key2, 0) == 0) fsetadd(u, k, m.key, m.key2, 0, m.nodes);
         fsetmove(s, u);
         break;
@@ -266,7 +268,8 @@ void fsetapply() {
             fsetmove(s, t, k);
             continue;
           }
-          for (const Member& m : members(t, k)) fsetadd(s, k, m.key, m.key2, 0, m.nodes);
+          std::vector<Fsetmember> add = members(t, k);
+          fsetaddmany(s, k, add, 0);
         }
         break;
       case 4: fsetmove(s, t); break;

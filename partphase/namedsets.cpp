@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/numfield.h"
@@ -123,10 +125,14 @@ struct Found {
   hxint parent = -1;  // its parent, -1 for the root
   hxint depth = 2;
 };
+// A brick face can be stored with its two keys either way round: when the
+// path of the first key does not hold it, the path of the second one is
+// walked too. A face found has its own parent; one not found, the parent
+// on the first key's path where it would go.
 Found search(const Tree& t, hxint n, hxint key, hxint key2) {
   Found f;
-  hxint e = hget(t.hdr, t.hw, n, t.kindword);
-  while (e >= 0) {
+  const hxint root = hget(t.hdr, t.hw, n, t.kindword);
+  for (hxint e = root; e >= 0;) {
     if (present(t, e, key, key2)) {
       f.entry = e;
       return f;
@@ -135,6 +141,13 @@ Found search(const Tree& t, hxint n, hxint key, hxint key2) {
     e = key < eget(t.arr, e, 1) ? eget(t.arr, e, 2) : eget(t.arr, e, 3);
     ++f.depth;
   }
+  if (!t.twokeys || key2 == 0 || key2 == key) return f;
+  for (hxint e = root, parent = -1; e >= 0; parent = e, e = key2 < eget(t.arr, e, 1) ? eget(t.arr, e, 2) : eget(t.arr, e, 3))
+    if (present(t, e, key, key2)) {
+      f.entry = e;
+      f.parent = parent;
+      return f;
+    }
   return f;
 }
 
@@ -169,8 +182,7 @@ void treedel(const Tree& t, hxint n, hxint key, hxint key2) {
     sub = l;
   }
   if (f.parent < 0) hset(t.hdr, t.hw, n, t.kindword, sub);
-  else if (key < eget(t.arr, f.parent, 1)) eset(t.arr, f.parent, 2, sub);
-  else eset(t.arr, f.parent, 3, sub);
+  else eset(t.arr, f.parent, eget(t.arr, f.parent, 2) == e ? 2 : 3, sub);
   freeentry(t.arr, t.hdr, t.hw, t.kindword, 2, e);
 }
 
@@ -228,39 +240,45 @@ void sortunique(std::vector<hxint>& keys) {
 
 // A tree of set n made of the sorted keys at once, balanced: each range's
 // middle key its root. The tree must be empty; the entries come from the
-// free list, then from one extension of the array.
-void treebuild(const Tree& t, hxint n, const std::vector<hxint>& keys) {
-  const auto m = static_cast<hxint>(keys.size());
+// free list, then from one extension of the array. They are taken in the
+// tree's pre-order, so that each is written once, with both its links: the
+// left child is the next entry taken, the right one comes after the left
+// subtree. On a fresh extension the walk writes the array from front to back.
+// fill(q, w) writes word 1 (the key) and the words after the links of the
+// q-th entry in key order at w.
+template <class Fill>
+void treebuild(const Tree& t, hxint n, hxint m, Fill fill) {
   if (m == 0) return;
-  std::vector<hxint> ent;
-  ent.reserve(static_cast<std::size_t>(m));
-  for (hxint head = hget(t.hdr, t.hw, 1, t.kindword); head >= 0 && static_cast<hxint>(ent.size()) < m;
+  std::vector<hxint> freed;
+  for (hxint head = hget(t.hdr, t.hw, 1, t.kindword); head >= 0 && static_cast<hxint>(freed.size()) < m;
        head = hget(t.hdr, t.hw, 1, t.kindword)) {
-    ent.push_back(head);
+    freed.push_back(head);
     hset(t.hdr, t.hw, 1, t.kindword, eget(t.arr, head, 2));
   }
-  const hxint end = walen(t.arr), more = m - static_cast<hxint>(ent.size());
-  if (more > 0) waensure(t.arr, end + more * t.size);
-  for (hxint q = 0; q < more; ++q) ent.push_back(end + q * t.size);
-  // Range [a, b) hangs from parent p on side w (2 left, 3 right; 0 the root).
+  const auto nfree = static_cast<hxint>(freed.size());
+  const hxint end = walen(t.arr);
+  if (m > nfree) waensure(t.arr, end + (m - nfree) * t.size);
+  const Wapin pin;
+  // Word 1 of entry e is word[e]; the k-th entry of the walk.
+  std::int64_t* word = wordptr(wabase(t.arr));
+  auto entry = [&](hxint k) { return k < nfree ? freed[static_cast<std::size_t>(k)] : end + (k - nfree) * t.size; };
+  // Range [a, b) is the subtree whose root is the walk's k-th entry.
   struct Range {
-    hxint a, b, p, w;
+    hxint a, b, k;
   };
-  std::vector<Range> stack{{0, m, -1, 0}};
+  std::vector<Range> stack{{0, m, 0}};
+  hset(t.hdr, t.hw, n, t.kindword, entry(0));
   while (!stack.empty()) {
     const Range r = stack.back();
     stack.pop_back();
-    if (r.a >= r.b) {
-      if (r.p >= 0) eset(t.arr, r.p, r.w, -1);
-      continue;
-    }
-    const hxint mid = r.a + (r.b - r.a) / 2;
-    const hxint e = ent[static_cast<std::size_t>(mid)];
-    eset(t.arr, e, 1, keys[static_cast<std::size_t>(mid)]);
-    if (r.p < 0) hset(t.hdr, t.hw, n, t.kindword, e);
-    else eset(t.arr, r.p, r.w, e);
-    stack.push_back({mid + 1, r.b, e, 3});
-    stack.push_back({r.a, mid, e, 2});
+    const hxint mid = r.a + (r.b - r.a) / 2, left = mid - r.a, right = r.b - mid - 1;
+    pin.check();
+    std::int64_t* w = word + entry(r.k);
+    fill(mid, w);
+    w[1] = left > 0 ? entry(r.k + 1) : -1;
+    w[2] = right > 0 ? entry(r.k + 1 + left) : -1;
+    if (right > 0) stack.push_back({mid + 1, r.b, r.k + 1 + left});
+    if (left > 0) stack.push_back({r.a, mid, r.k + 1});
   }
   *t.depth = std::max(*t.depth, static_cast<hxint>(std::bit_width(static_cast<std::uint64_t>(m))) + 2);
 }
@@ -391,7 +409,7 @@ void esetaddmany(hxint n, hxint k, std::vector<hxint>& es, hxint keymode) {
   for (const hxint e : preorder(t, n)) es.push_back(eget(t.arr, e, 1));
   treeempty(t, n);
   sortunique(es);
-  treebuild(t, n, es);
+  treebuild(t, n, static_cast<hxint>(es.size()), [&](hxint q, std::int64_t* w) { w[0] = es[static_cast<std::size_t>(q)]; });
 }
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
 hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
@@ -449,6 +467,63 @@ void fsetadd(hxint n, hxint k, hxint key, hxint key2, hxint keymode, const hxint
   const Tree t = ftree(k);
   const hxint k2 = t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0;
   treeadd(t, n, encoded(key, keymode), k2, nodes, t.size - (t.twokeys ? 4 : 3));
+}
+void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) {
+  if (add.empty()) return;
+  const Tree t = ftree(k);
+  const hxint nodewords = t.size - (t.twokeys ? 4 : 3);
+  for (Fsetmember& f : add) {
+    if (!t.twokeys) f.key2 = 0;
+    if (keymode != 1) continue;
+    f.key = setkey(f.key);
+    if (f.key2 != 0) f.key2 = setkey(f.key2);
+  }
+  // The set's own members come first, then the new ones in their order.
+  std::vector<Fsetmember> all;
+  for (const hxint e : preorder(t, n)) {
+    Fsetmember f{eget(t.arr, e, 1), t.twokeys ? eget(t.arr, e, 4) : 0, {}};
+    for (hxint q = 0; q < nodewords; ++q) f.nodes[q] = eget(t.arr, e, (t.twokeys ? 5 : 4) + q);
+    all.push_back(f);
+  }
+  treeempty(t, n);
+  all.insert(all.end(), add.begin(), add.end());
+  add.clear();
+  // Every key (first or second) with its member, in key order. When no key
+  // belongs to two members, all are kept; else a member sharing a key with
+  // one kept before it is a repeat and left out (one left out blocks none).
+  std::vector<std::pair<hxint, std::uint32_t>> keyed;
+  keyed.reserve(all.size());
+  for (std::size_t q = 0; q < all.size(); ++q) {
+    keyed.push_back({all[q].key, static_cast<std::uint32_t>(q)});
+    if (all[q].key2 != 0 && all[q].key2 != all[q].key) keyed.push_back({all[q].key2, static_cast<std::uint32_t>(q)});
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<char> keep(all.size(), 1);
+  bool shared = false;
+  for (std::size_t q = 1; q < keyed.size() && !shared; ++q) shared = keyed[q].first == keyed[q - 1].first;
+  if (shared) {
+    std::unordered_set<hxint> taken(2 * all.size());
+    for (std::size_t q = 0; q < all.size(); ++q) {
+      if (taken.contains(all[q].key) || (all[q].key2 != 0 && taken.contains(all[q].key2))) {
+        keep[q] = 0;
+        continue;
+      }
+      taken.insert(all[q].key);
+      if (all[q].key2 != 0) taken.insert(all[q].key2);
+    }
+  }
+  // The kept members in the order of their first keys.
+  std::vector<std::uint32_t> order;
+  order.reserve(all.size());
+  for (const auto& [key, q] : keyed)
+    if (keep[q] != 0 && key == all[q].key) order.push_back(q);
+  treebuild(t, n, static_cast<hxint>(order.size()), [&](hxint q, std::int64_t* w) {
+    const Fsetmember& f = all[order[static_cast<std::size_t>(q)]];
+    w[0] = f.key;
+    std::int64_t* rest = w + 3;
+    if (t.twokeys) *rest++ = f.key2;
+    for (hxint i = 0; i < nodewords; ++i) rest[i] = f.nodes[i];
+  });
 }
 void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2) {
   const Tree t = ftree(k);
@@ -542,26 +617,34 @@ void nsetaddtail(hxint n, hxint node) {
 }
 void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
   if (nodes.empty()) return;
-  // The entries: from the free list, then from one extension of the array.
-  std::vector<hxint> ent;
-  ent.reserve(nodes.size());
-  for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && ent.size() < nodes.size();
+  // The entries: from the free list, then from one extension of the array,
+  // written there in list order.
+  const auto m = static_cast<hxint>(nodes.size());
+  std::vector<hxint> freed;
+  for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && static_cast<hxint>(freed.size()) < m;
        head = hget(wa::nodeset118, nhdr, 1, 3)) {
-    ent.push_back(head);
+    freed.push_back(head);
     hset(wa::nodeset118, nhdr, 1, 3, nnext(head));
   }
-  const hxint end = walen(wa::nodeset119), more = static_cast<hxint>(nodes.size() - ent.size());
-  if (more > 0) waensure(wa::nodeset119, end + 2 * more);
-  for (hxint q = 0; q < more; ++q) ent.push_back(end + 2 * q);
-  for (std::size_t q = 0; q < nodes.size(); ++q) {
-    eset(wa::nodeset119, ent[q], 1, nodes[q]);
-    eset(wa::nodeset119, ent[q], 2, q + 1 < nodes.size() ? ent[q + 1] : -1);
+  const auto nfree = static_cast<hxint>(freed.size());
+  const hxint end = walen(wa::nodeset119);
+  if (m > nfree) waensure(wa::nodeset119, end + 2 * (m - nfree));
+  auto entry = [&](hxint q) { return q < nfree ? freed[static_cast<std::size_t>(q)] : end + 2 * (q - nfree); };
+  {
+    const Wapin pin;
+    std::int64_t* word = wordptr(wabase(wa::nodeset119));
+    for (hxint q = 0; q < m; ++q) {
+      pin.check();
+      std::int64_t* w = word + entry(q);
+      w[0] = nodes[static_cast<std::size_t>(q)];
+      w[1] = q + 1 < m ? entry(q + 1) : -1;
+    }
   }
   hxint cur = hget(wa::nodeset118, nhdr, n, 4);
   cur = nlast(cur >= 0 ? cur : nhead(n));
-  if (cur < 0) setnhead(n, ent.front());
-  else eset(wa::nodeset119, cur, 2, ent.front());
-  hset(wa::nodeset118, nhdr, n, 4, ent.back());
+  if (cur < 0) setnhead(n, entry(0));
+  else eset(wa::nodeset119, cur, 2, entry(0));
+  hset(wa::nodeset118, nhdr, n, 4, entry(m - 1));
 }
 void nsetreplace(hxint n, const std::vector<hxint>& nodes) {
   nsetclear(n);

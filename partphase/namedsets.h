@@ -85,6 +85,16 @@ void esettmpclr();
 // Face sets; nodes: the 4 or 9 node words of the face.
 void fsetfind(std::string_view name, hxint& n);
 void fsetadd(hxint n, hxint k, hxint key, hxint key2, hxint keymode, const hxint* nodes);
+// A member face: its key, its second key (0 none; kinds 2 and 4 only) and
+// its 4 or 9 node words.
+struct Fsetmember {
+  hxint key = 0, key2 = 0;
+  hxint nodes[9] = {};
+};
+// The faces of kind k added at once (add is used up): the set's own members
+// of that kind and the new ones in their order, one that shares a key with
+// one before it left out, made into one balanced tree.
+void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode);
 void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2);
 [[nodiscard]] hxint fsetmiss(hxint n, hxint k, hxint key, hxint key2, hxint keymode);
 void fsetempty(hxint n, hxint k);  // k 0: every kind

@@ -161,6 +161,72 @@ TEST_F(Sets, BrickFacesWithTwoKeys) {
   EXPECT_EQ(total, 1);
 }
 
+// A face of two bricks is found whichever way round its keys are given,
+// also when its entry is not on the path of the key given first.
+TEST_F(Sets, BrickFacesFoundByEitherKey) {
+  const hxint nodes[4] = {1, 2, 3, 4};
+  struct Case {
+    hxint key, key2;  // as asked, encoded keys
+    hxint miss;
+  } cases[] = {{80, 20, 0}, {20, 80, 0}, {20, 0, 1}, {80, 0, 0}, {30, 80, 0}, {30, 70, 1}};
+  for (const Case& c : cases) {
+    hxint n = 0;
+    fsetfind("f", n);
+    fsetempty(n, 0);
+    fsetadd(n, 2, 50, 0, 0, nodes);
+    fsetadd(n, 2, 80, 20, 0, nodes);  // right of 50: not on the path of 20
+    fsetadd(n, 2, 90, 0, 0, nodes);
+    EXPECT_EQ(fsetmiss(n, 2, c.key, c.key2, 0), c.miss) << c.key << " " << c.key2;
+    fsetdel(n, 2, c.key, 0, c.key2);
+    hxint total = 0;
+    fsetcount(n, total);
+    EXPECT_EQ(total, 3 - (1 - c.miss)) << c.key << " " << c.key2;
+    EXPECT_EQ(fsetmiss(n, 2, 90, 0, 0), 0) << "the entry below the one deleted stays linked";
+    EXPECT_EQ(fsetmiss(n, 2, 50, 0, 0), 0);
+  }
+}
+
+// Faces added at once: with the set's own, a face that shares a key with
+// one before it left out, node words kept, the tree balanced whatever the
+// order the faces come in.
+TEST_F(Sets, FacesAddedAtOnce) {
+  hxint n = 0;
+  fsetfind("f", n);
+  const hxint own[4] = {11, 12, 13, 14};
+  fsetadd(n, 2, 8 * 7 + 2, 8 * 9 + 5, 1, own);
+  std::vector<Fsetmember> add;
+  for (hxint e = 1000; e >= 10; --e) add.push_back({8 * e + 1, 0, {e, e + 1, e + 2, e + 3}});
+  add.push_back({8 * 9 + 5, 0, {1, 1, 1, 1}});          // the second key of the set's own face
+  add.push_back({8 * 500 + 1, 0, {2, 2, 2, 2}});        // a face given twice
+  add.push_back({8 * 3 + 3, 8 * 400 + 1, {3, 3, 3, 3}}); // its second key given before
+  add.push_back({8 * 4 + 4, 8 * 5 + 4, {4, 4, 4, 4}});  // new, both keys
+  const hxint depth = setcounts.fdepth;
+  fsetaddmany(n, 2, add, 1);
+  EXPECT_TRUE(add.empty());
+  hxint total = 0;
+  fsetcount(n, total);
+  EXPECT_EQ(total, 1 + 991 + 1);
+  EXPECT_LE(setcounts.fdepth, std::max<hxint>(depth, 14)) << "993 faces a tree of about ten levels";
+  struct Probe {
+    hxint key, key2, miss;
+  } probes[] = {{8 * 7 + 2, 0, 0}, {8 * 9 + 5, 8 * 7 + 2, 0}, {8 * 10 + 1, 0, 0}, {8 * 1000 + 1, 0, 0},
+                {8 * 5 + 4, 8 * 4 + 4, 0}, {8 * 3 + 3, 0, 1}, {8 * 9 + 1, 0, 1}};
+  for (const Probe& p : probes) EXPECT_EQ(fsetmiss(n, 2, p.key, p.key2, 1), p.miss) << p.key;
+  // The node words of the first of two copies of a face, and of the set's own.
+  hxint seen = 0;
+  for (const hxint e : fsetentries(n, 2)) {
+    if (fsetentryword(e, 1) == setkey(8 * 500 + 1)) {
+      EXPECT_EQ(fsetentryword(e, 5), 500);
+      ++seen;
+    } else if (fsetentryword(e, 1) == setkey(8 * 7 + 2)) {
+      EXPECT_EQ(fsetentryword(e, 4), setkey(8 * 9 + 5));
+      EXPECT_EQ(fsetentryword(e, 8), 14);
+      ++seen;
+    }
+  }
+  EXPECT_EQ(seen, 2);
+}
+
 TEST_F(Sets, NodeLists) {
   hxint n = 0, st = 0;
   nsetfind("ns", n, st);
