@@ -102,6 +102,8 @@ void collect(hxint t, const hxint r[6]) {
   const std::vector<Look>& at = looks(shape);
   // The members gathered, then added at once.
   std::vector<hxint> shells, bricks;
+  const std::size_t cells = pi.size() * pj.size() * pk.size();
+  for (const Look& l : at) (l.brick ? bricks : shells).reserve((l.brick ? bricks : shells).capacity() + cells);
   // k outermost, i innermost; a constant direction has one position.
   for (const hxint k : pk)
     for (const hxint j : pj)

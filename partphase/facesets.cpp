@@ -104,6 +104,7 @@ void collect(const Record& rec) {
   hxint code = 0;
   // The faces gathered kind by kind, then added at once.
   std::vector<Fsetmember> add[fsetkinds + 1];
+  add[s == 1 ? 1 : 3].reserve(runs[outer].size() * runs[inner].size());
   const hxint whole[6] = {1, 1, 1, ni, nj, nk};
   for (const hxint vo : runs[outer])
     for (const hxint vi : runs[inner]) {
@@ -268,8 +269,7 @@ void fsetapply() {
             fsetmove(s, t, k);
             continue;
           }
-          std::vector<Fsetmember> add = members(t, k);
-          fsetaddmany(s, k, add, 0);
+          for (const Fsetmember& m : members(t, k)) fsetadd(s, k, m.key, m.key2, 0, m.nodes);
         }
         break;
       case 4: fsetmove(s, t); break;

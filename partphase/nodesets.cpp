@@ -88,6 +88,8 @@ void nsetcollect(hxint ni, hxint nj, hxint nk, hxint ntrans) {
     nsetrewind(t);
     // The members gathered, then appended at once.
     std::vector<hxint> add;
+    add.reserve(static_cast<std::size_t>((std::abs(r[3] - r[0]) + 1) * (std::abs(r[4] - r[1]) + 1) *
+                                         (std::abs(r[5] - r[2]) + 1)));
     auto take = [&](hxint v) {
       if (!isnode(v) || v > mesh.nnode || bfget1(map, v - 1) != 0) return;
       add.push_back(v);
