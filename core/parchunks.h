@@ -24,9 +24,11 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "core/ossvc.h"
 #include "core/types.h"
 
 namespace hx {
@@ -148,5 +150,30 @@ inline void spanchunks(hxint n, hxint span, hxint threads, const std::function<v
       (n + span - 1) / span, threads, [&](hxint k, Noslot&) { work(k * span, std::min(n, (k + 1) * span)); },
       [](hxint, Noslot&) {});
 }
+
+// A scratch array of n words whose pages are first touched on up to threads
+// work threads (a fresh page is cleared by the thread that touches it
+// first, so a large array is not cleared by the caller alone): word i is
+// value(i), or v throughout, or left unset with no value given (every word
+// to be written before it is read).
+template <class T>
+struct Spreadarray {
+  std::unique_ptr<T[]> p;
+  std::size_t n = 0;
+  template <class F>
+  Spreadarray(std::size_t count, hxint threads, F value) : p(new T[count]), n(count) {
+    hugepagehint(p.get(), n * sizeof(T));
+    spanchunks(static_cast<hxint>(n), 1 << 18, threads, [&](hxint from, hxint to) {
+      for (auto i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to); ++i) p[i] = value(i);
+    });
+  }
+  Spreadarray(std::size_t count, T v, hxint threads) : Spreadarray(count, threads, [v](std::size_t) { return v; }) {}
+  explicit Spreadarray(std::size_t count) : p(new T[count]), n(count) { hugepagehint(p.get(), n * sizeof(T)); }
+  T& operator[](std::size_t i) { return p[i]; }
+  const T& operator[](std::size_t i) const { return p[i]; }
+  T* data() { return p.get(); }
+  const T* data() const { return p.get(); }
+  std::size_t size() const { return n; }
+};
 
 }  // namespace hx

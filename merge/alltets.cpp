@@ -6,7 +6,6 @@
 #include <bit>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -77,28 +76,6 @@ std::vector<T> scratch(std::size_t n, T v) {
   a.assign(n, v);
   return a;
 }
-
-// A scratch array of n words of value v whose pages are first touched on
-// up to threads work threads: a fresh page is cleared by the thread that
-// touches it first.
-template <class T>
-struct Spread {
-  std::unique_ptr<T[]> p;
-  std::size_t n = 0;
-  // Word i is value(i).
-  template <class F>
-  Spread(std::size_t count, hxint threads, F value) : p(new T[count]), n(count) {
-    hugepagehint(p.get(), n * sizeof(T));
-    spanchunks(static_cast<hxint>(n), 1 << 18, threads, [&](hxint from, hxint to) {
-      for (auto i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to); ++i) p[i] = value(i);
-    });
-  }
-  Spread(std::size_t count, T v, hxint threads) : Spread(count, threads, [v](std::size_t) { return v; }) {}
-  T& operator[](std::size_t i) { return p[i]; }
-  const T& operator[](std::size_t i) const { return p[i]; }
-  T* data() { return p.get(); }
-  const T* data() const { return p.get(); }
-};
 
 // Flag bit j (value 2^j) of the shared table of brick faces: face j + 1.
 hxint bit(hxint flags, int j) { return brickfaceflag(flags, j + 1); }
@@ -243,7 +220,7 @@ constexpr hxint brickspan = 8192;
 // pair is checked against the parities found. False when a condition
 // fails: the walk must decide.
 template <class I>
-bool pairedparity(const Spread<I>& across, const std::vector<std::uint8_t>& skip, std::vector<std::uint8_t>& parity,
+bool pairedparity(const Spreadarray<I>& across, const std::vector<std::uint8_t>& skip, std::vector<std::uint8_t>& parity,
                   hxint threads) {
   const auto mm = static_cast<hxint>(skip.size());
   auto spans = [&](const std::function<bool(std::size_t)>& brick) {
@@ -273,7 +250,7 @@ bool pairedparity(const Spread<I>& across, const std::vector<std::uint8_t>& skip
   // against that brick; a root points to itself. Any word read is such a
   // pair, whichever thread wrote it last.
   using U = std::make_unsigned_t<I>;
-  Spread<U> up(skip.size(), threads, [](std::size_t b) { return static_cast<U>(b << 1); });
+  Spreadarray<U> up(skip.size(), threads, [](std::size_t b) { return static_cast<U>(b << 1); });
   auto word = [&](U b) { return std::atomic_ref<U>(up[static_cast<std::size_t>(b)]); };
   // The root of b, with b's parity against it; each brick on the way is
   // pointed on to the one beyond (its parity against it following).
@@ -350,7 +327,7 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
   // none when no brick does, and many when several do, the list then in
   // `several` in brick order.
   constexpr I none = -1, many = -2;
-  Spread<I> across(6 * m, none, threads);
+  Spreadarray<I> across(6 * m, none, threads);
   std::vector<std::pair<hxint, std::vector<hxint>>> several;
   {
     // The bricks at each node by the class of the corner it is to them:
@@ -361,7 +338,7 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
     // order (the bricks are taken in spans on the work threads, which meet
     // at a list in any order) and its offset left at its beginning.
     const auto nlists = static_cast<std::size_t>(2 * nnodes + 2);
-    Spread<I> start(nlists + 1, 0, threads);
+    Spreadarray<I> start(nlists + 1, 0, threads);
     auto lnum = [](hxint v, std::size_t q) { return static_cast<std::size_t>(2 * v + cornerclass[q]); };
     const bool shared = threads > 1;
     spans(mm, brickspan, [&](hxint from, hxint to) {
@@ -379,7 +356,7 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
       }
     });
     for (std::size_t l = 1; l <= nlists; ++l) start[l] += start[l - 1];
-    Spread<I> list(static_cast<std::size_t>(start[nlists]), 0, threads);
+    Spreadarray<I> list(static_cast<std::size_t>(start[nlists]), 0, threads);
     // One thread fills the lists from the last brick to the first, in one
     // span: they are in brick order at once.
     spans(mm, shared ? brickspan : mm, [&](hxint from, hxint to) {

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/facekey.h"
 #include "core/nodetable.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -103,6 +105,9 @@ std::vector<hxint> brickparts(Partint first, Partint last, hxint count) {
   return part;
 }
 
+// The bricks handed to the work threads at a time.
+constexpr hxint brickspan = 16384;
+
 // Bricks of one file removed: the faces that remaining bricks share with
 // deleted ones become exterior, the flagged-face count and the parts'
 // ranges of flagged faces follow, the kept records close up (8-node bricks
@@ -111,9 +116,14 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
   const hxint words = quad ? 29 : 10;
   const hxint flagw = quad ? Br20w::flags : Br8w::flags;
   const hxint count = quad ? scrstate.br20.count : scrstate.br8.count;
-  std::vector<hxint> recs(static_cast<std::size_t>(count * words), 0);
+  const hxint threads = count >= 4 * brickspan ? workthreads() : 1;
+  auto spans = [&](hxint n, const std::function<void(hxint, hxint)>& work) {
+    spanchunks(n, brickspan, threads, work);
+  };
+  // Every word of the records is read in: the buffer is not cleared first.
+  Spreadarray<hxint> recs(static_cast<std::size_t>(count * words));
   if (!quad) {
-    scrbr8copy(1, count, recs.data());
+    spans(count, [&](hxint from, hxint to) { scrbr8copy(from + 1, to - from, recs.data() + from * words); });
   } else {
     scrbr20rew();
     for (hxint r = 0; r < count; ++r) scrbr20get(recs.data() + r * words);
@@ -135,16 +145,19 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
   // corners lies between every corner's lowest and highest.
   const auto nm = static_cast<std::size_t>(std::max<hxint>(merged.n, 0) + 1);
   const std::size_t nd = del.size();
-  std::vector<Quad> keys(6 * nd);
-  std::vector<hxint> lo(nm, count + 1), hi(nm, 0), at(nm + 1, 0);
+  Spreadarray<Quad> keys(6 * nd);
+  Spreadarray<hxint> lo(nm, count + 1, threads), hi(nm, 0, threads), at(nm + 1, 0, threads);
   auto node = [&](const hxint* rec, int q) {
     const hxint m = merged(rec[q]);
     return m >= 1 && m <= merged.n ? static_cast<std::size_t>(m) : std::size_t{0};
   };
+  spans(static_cast<hxint>(nd), [&](hxint from, hxint to) {
+    for (auto i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to); ++i)
+      for (int f = 0; f < 6; ++f) keys[6 * i + static_cast<std::size_t>(f)] = face(recs.data() + (del[i] - 1) * words, f);
+  });
   for (std::size_t i = 0; i < nd; ++i) {
     const hxint e = del[i];
     const hxint* rec = recs.data() + (e - 1) * words;
-    for (int f = 0; f < 6; ++f) keys[6 * i + static_cast<std::size_t>(f)] = face(rec, f);
     for (int q = 0; q < 8; ++q)
       if (const std::size_t m = node(rec, q); m != 0) {
         lo[m] = std::min(lo[m], e);
@@ -181,6 +194,21 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
                                              quad ? Partint::lastbrick20 : Partint::lastbrick8, count);
   const hxint np = parmget(parm::nparts);
   std::vector<hxint> oldflags(static_cast<std::size_t>(np + 1), 0), newflags(static_cast<std::size_t>(np + 1), 0);
+  // The faces each remaining brick shares with deleted ones, found on the
+  // work threads; then the records in order.
+  std::vector<std::uint8_t> shared(static_cast<std::size_t>(count), 0);
+  spans(count, [&](hxint from, hxint to) {
+    for (hxint r = from; r < to; ++r) {
+      if (gone[static_cast<std::size_t>(r)] != 0) continue;
+      const hxint* rec = recs.data() + r * words;
+      unsigned bits = 0;
+      for (int f = 0; f < 6; ++f)
+        if ((rec[flagw] & (hxint{1} << f)) == 0 && candidate(rec, facecorners[static_cast<std::size_t>(f)]) &&
+            ondeleted(rec, f))
+          bits |= 1u << f;
+      shared[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(bits);
+    }
+  });
   if (quad) scrbr20restart();
   else scrbr8restart();
   for (hxint r = 0; r < count; ++r) {
@@ -188,11 +216,7 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
     const auto p = static_cast<std::size_t>(part[static_cast<std::size_t>(r)]);
     oldflags[p] += flagcount(rec[flagw]);
     if (gone[static_cast<std::size_t>(r)] != 0) continue;
-    for (int f = 0; f < 6; ++f) {
-      const hxint bit = hxint{1} << f;
-      if ((rec[flagw] & bit) != 0) continue;
-      if (candidate(rec, facecorners[static_cast<std::size_t>(f)]) && ondeleted(rec, f)) rec[flagw] |= bit;
-    }
+    rec[flagw] |= shared[static_cast<std::size_t>(r)];
     newflags[p] += flagcount(rec[flagw]);
     if (quad) {
       scrbr20put(rec);

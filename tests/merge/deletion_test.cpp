@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -129,6 +130,51 @@ TEST(Deletion, BricksOfTwoParts) {
   EXPECT_EQ(parmget(parm::lastnode), 27 + 8 - 1);
   EXPECT_EQ(Meshfixture::mergedof(3), 0);
   EXPECT_EQ(Meshfixture::mergedof(4), 3);
+}
+
+// A block large enough for the work threads, every seventh brick deleted:
+// a kept brick gains the flags of exactly the faces it shared with a
+// deleted one (found here by sorting the deleted bricks' faces), the same
+// on one thread and on eight.
+TEST(Deletion, BricksOnTheWorkThreads) {
+  std::vector<std::array<hxint, 10>> first;
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    Meshfixture m;
+    m.block(50, 40, 35, {0, 0, 0}, 1.0, 1);
+    Meshfixture::load();
+    const auto before = bricks();
+    ASSERT_EQ(before.size(), 70000u);
+    std::vector<hxint> del;
+    for (hxint e = 7; e <= 70000; e += 7) del.push_back(e);
+    auto key = [](const std::array<hxint, 10>& r, int f) {
+      std::array<hxint, 4> k{};
+      for (int q = 0; q < 4; ++q) k[static_cast<std::size_t>(q)] = r[static_cast<std::size_t>(brickfacecorners[f][q] - 1)];
+      std::sort(k.begin(), k.end());
+      return k;
+    };
+    std::vector<std::array<hxint, 4>> gonefaces;
+    for (const hxint e : del)
+      for (int f = 0; f < 6; ++f) gonefaces.push_back(key(before[static_cast<std::size_t>(e - 1)], f));
+    std::sort(gonefaces.begin(), gonefaces.end());
+    delelements(Delkind::brick8, del);
+    const auto after = bricks();
+    ASSERT_EQ(after.size(), 70000u - del.size());
+    std::size_t wrong = 0, gained = 0;
+    for (std::size_t r = 0, e = 0; e < before.size(); ++e) {
+      if ((e + 1) % 7 == 0) continue;
+      hxint want = before[e][Br8w::flags];
+      for (int f = 0; f < 6; ++f)
+        if (std::binary_search(gonefaces.begin(), gonefaces.end(), key(before[e], f))) want |= hxint{1} << f;
+      gained += std::popcount(static_cast<std::uint64_t>((want & ~before[e][Br8w::flags]) & 63));
+      wrong += after[r++][Br8w::flags] != want;
+    }
+    EXPECT_EQ(wrong, 0u) << threads;
+    EXPECT_GT(gained, 50000u) << threads;
+    if (first.empty()) first = after;
+    EXPECT_EQ(after, first) << threads;
+  }
+  setworkthreads(0);
 }
 
 TEST(Deletion, InactiveNodesLoseTheirConditions) {
