@@ -1,9 +1,10 @@
-// Ten face sweeps of elliptic smoothing over an n x n plane face with zero
-// controls (tmfacesweep: the tangent frame, the Winslow point, the winding
-// check, Jacobi between two sets) against a plain loop of the same Winslow
-// update of the eight-node ring in the plane of the face over the same
-// layout, in the same run, the sweeps on the work threads as a run does them
-// and on one thread. Size 1000 by default, or those given.
+// Ten face sweeps of elliptic smoothing over an n x n plane face with
+// spacing controls (tmfacesweep: the tangent frame, the Winslow point, the
+// winding check, Jacobi between two sets) against a plain loop of the same
+// Winslow update of the eight-node ring, with the same controls read from
+// the same arrays, over the same layout, in the same run, the sweeps on the
+// work threads as a run does them and on one thread. Size 1000 by default,
+// or those given.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,13 +23,19 @@ using hx::hxint;
 
 struct Face {
   hxint n;
-  std::vector<double> c[3], s[3], zero;
+  std::vector<double> c[3], s[3], p, q;
   std::vector<std::int64_t> w;
-  explicit Face(hxint m) : n(m), zero(static_cast<std::size_t>(m * m), 0.0), w(static_cast<std::size_t>(m * m), -4) {
+  explicit Face(hxint m) : n(m), p(static_cast<std::size_t>(m * m)), q(p.size()), w(p.size(), -4) {
     for (int d = 0; d < 3; ++d) {
       c[d].resize(w.size());
       s[d].resize(w.size());
     }
+    // Controls of the size the spacing of a graded boundary gives.
+    for (hxint j = 0; j < n; ++j)
+      for (hxint i = 0; i < n; ++i) {
+        p[static_cast<std::size_t>(i + n * j)] = 0.2 * std::sin(0.02 * i + 0.01 * j);
+        q[static_cast<std::size_t>(i + n * j)] = 0.2 * std::cos(0.015 * i - 0.02 * j);
+      }
     reset();
   }
   void reset() {
@@ -45,10 +52,13 @@ struct Face {
   }
 };
 
-// The reference: alpha, beta, gamma of the ring in the plane and the
-// Winslow point, written plainly.
+// The reference: alpha, beta, gamma of the ring's differences in space
+// and the Winslow point with the controls P (along i) and Q (along j),
+// written plainly.
 double reference(Face& f) {
   const hxint n = f.n;
+  const double* pc = f.p.data();
+  const double* qc = f.q.data();
   for (int sweep = 0; sweep < 10; ++sweep) {
     const double* src[3];
     double* dst[3];
@@ -59,14 +69,22 @@ double reference(Face& f) {
     for (hxint j = 1; j < n - 1; ++j)
       for (hxint i = 1; i < n - 1; ++i) {
         const hxint p = i + n * j;
-        const double xa = 0.5 * (src[0][p + 1] - src[0][p - 1]), ya = 0.5 * (src[1][p + 1] - src[1][p - 1]);
-        const double xb = 0.5 * (src[0][p + n] - src[0][p - n]), yb = 0.5 * (src[1][p + n] - src[1][p - n]);
-        const double al = xb * xb + yb * yb, ga = xa * xa + ya * ya, be = 0.5 * (xa * xb + ya * yb);
+        const double* x = src[0];
+        const double* y = src[1];
+        const double* z = src[2];
+        const double xa = 0.5 * (x[p + 1] - x[p - 1]), ya = 0.5 * (y[p + 1] - y[p - 1]),
+                     za = 0.5 * (z[p + 1] - z[p - 1]);
+        const double xb = 0.5 * (x[p + n] - x[p - n]), yb = 0.5 * (y[p + n] - y[p - n]),
+                     zb = 0.5 * (z[p + n] - z[p - n]);
+        const double al = xb * xb + yb * yb + zb * zb, ga = xa * xa + ya * ya + za * za,
+                     be = 0.5 * (xa * xb + ya * yb + za * zb);
         const double h = 0.5 / (al + ga);
+        const double P = pc[p], Q = qc[p];
         for (int d = 0; d < 3; ++d) {
           const double* X = src[d];
           dst[d][p] = (be * (-X[p + 1 + n] + X[p - 1 + n] - X[p - 1 - n] + X[p + 1 - n]) +
-                       ga * (X[p + n] + X[p - n]) + al * (X[p - 1] + X[p + 1])) *
+                       ga * ((1.0 + Q) * X[p + n] + (1.0 - Q) * X[p - n]) +
+                       al * ((1.0 - P) * X[p - 1] + (1.0 + P) * X[p + 1])) *
                       h;
         }
       }
@@ -78,7 +96,7 @@ double smooth(Face& f) {
   const hx::Nodegrid g{{f.c[0].data(), f.c[1].data(), f.c[2].data()}, f.w.data(), f.n, f.n, 1};
   const hx::Nodegrid g2{{f.s[0].data(), f.s[1].data(), f.s[2].data()}, f.w.data(), f.n, f.n, 1};
   const hxint box[6] = {1, 1, 1, f.n, f.n, 1};
-  const hx::Tmctl ctl{f.zero.data(), f.zero.data(), 0, 1, f.n};
+  const hx::Tmctl ctl{f.p.data(), f.q.data(), 0, 1, f.n};
   for (int sweep = 0; sweep < 10; ++sweep)
     hx::tmfacesweep(sweep % 2 == 0 ? g : g2, sweep % 2 == 0 ? g2 : g, box, 1, ctl, 1.0, 1, 1e-5, true);
   return f.c[0][static_cast<std::size_t>(f.n * f.n / 2)];
@@ -110,7 +128,7 @@ int main(int argc, char** argv) {
       sink = reference(f);
     });
     (void)sink;
-    // The same answer: the planar face without controls is plain Winslow.
+    // The same answer: on a plane face the tangent plane is the face's.
     f.reset();
     smooth(f);
     std::vector<double> mine = f.c[0];
