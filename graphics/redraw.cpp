@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/nodetable.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
@@ -13,17 +15,21 @@
 #include "geometry/curves3d.h"
 #include "geometry/surftable.h"
 #include "graphics/bbwire.h"
+#include "graphics/drawset.h"
 #include "graphics/geomlabels.h"
 #include "graphics/grafpar.h"
 #include "graphics/hiddenline.h"
 #include "graphics/partwire.h"
 #include "graphics/picout.h"
+#include "graphics/pointitems.h"
+#include "graphics/projscene.h"
 #include "graphics/projpart.h"
 #include "graphics/scenebox.h"
 #include "graphics/wireframe.h"
 #include "graphics/zbufseg.h"
 #include "graphics/zrange.h"
 #include "input/picstate.h"
+#include "part/meshcounts.h"
 #include "part/partidx.h"
 
 namespace hx {
@@ -52,16 +58,41 @@ void hlpass(hxint capacity, Pass&& pass, Room&& room) {
   }
 }
 
+// The label kinds of the part picture: the shared display list, unless it
+// holds the exploded display.
+std::vector<hxint> partlabels() {
+  const std::vector<hxint>& k = drawset.kinds;
+  if (k.empty() || k.front() == displistexplode) return {};
+  return k;
+}
+
+// The part table's node coordinates of the parts already built (the merged
+// node table), for their labels.
+void builtpartlabels(bool title) {
+  const hxint rows = parmget(parm::nodesize);
+  if (rows < 1 || walen(wa::work7) < nodecols * rows) return;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return reinterpret_cast<const double*>(t + nodecolpos(rows, c, 1) - 1); };
+  drwpartlblp(col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), std::min(rows, mesh.nnode), title);
+}
+
 void partdraw(double ch) {
   const Redrawstate& s = redrawstate;
+  const std::vector<hxint> labels = partlabels();
   picopen();
   if ((s.titleflag & 1) != 0) {
     pencolor(1);
     if (titles.piclen > 0) text(0.01, 1.0 - ch, trimmed(titles.picture, 80));
-    text(0.01, 1.0 - 2.0 * ch, "Hexmaker draw");
+    // A block part's label pictures carry their own captions; a plate's
+    // those of its curves and curve points.
+    const bool captioned =
+        s.plate == 1 ? std::find_if(labels.begin(), labels.end(), [](hxint k) { return k == 51 || k == 53; }) !=
+                           labels.end()
+                     : !labels.empty();
+    if (!captioned) text(0.01, 1.0 - 2.0 * ch, "Hexmaker draw");
   }
   pencolor(itemcolor(1));
-  if (s.meshflag == 1) {
+  if (s.meshflag == 1 && partshown(parmget(parm::nparts))) {
     if (idxtab.nodestep == 1) drwpartmesh();
     else if (idxtab.nodestep == 2) drwpartmesh2();
     if (s.facelists[0] + s.facelists[1] + s.facelists[2] >= 1)
@@ -85,21 +116,22 @@ void partdraw(double ch) {
   pencolor(7);
   for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c)
     if (!crv3dpoints(c).empty()) drwpolyz(c);
-  if (!s.labels.empty() && s.labels[0] != '$') {
+  if (!labels.empty()) {
     const hxint saved = redrawstate.titleflag;
-    const bool title = s.labels.size() < 2 && (saved & 1) != 0;
-    for (const char k : s.labels) {
+    const bool title = labels.size() < 2 && (saved & 1) != 0;
+    for (const hxint k : labels) {
       switch (k) {
-        case '/': drawsrf(title); break;
-        case '0': drawsrfpts(title); break;
-        case '1': drawsrfedge(title); break;
-        case '3': drawcrv3d(title); break;
-        case '5': drawcrvpts(title); break;
-        case 'M': drawbb(title); break;
+        case 47: drawsrf(title); break;
+        case 48: drawsrfpts(title); break;
+        case 49: drawsrfedge(title); break;
+        case 51: drawcrv3d(title); break;
+        case 53: drawcrvpts(title); break;
+        case 57: builtpartlabels(title); break;
+        case 77: drawbb(title); break;
         default: break;
       }
     }
-    if (s.labels.size() >= 2 && (saved & 1) != 0) {
+    if (labels.size() >= 2 && (saved & 1) != 0) {
       pencolor(1);
       text(0.01, 1.0 - 2.0 * ch, "Hexmaker Multiple Labels");
     }

@@ -27,7 +27,6 @@ struct Redrawstate {
   hxint meshflag = 0;      // the open part has a mesh to show
   hxint facelists[3] = {0, 0, 0};
   hxint patchoutline = 0;  // masked patches as outline polylines, else thinned grids
-  std::string labels;      // one kind character a label picture; "$" first: exploded
   hxint comptriad = 1;     // the triad of the computational window
   hxint ijklabels = 0;
   hxint axes = 0;          // 1 or more: the physical picture carries coordinate axes

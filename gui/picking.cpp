@@ -5,7 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/nodetable.h"
+#include "core/realarr.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/picout.h"
+#include "graphics/viewstate.h"
 #include "graphics/winsvc.h"
+#include "graphics/zrange.h"
+
 #include "gui/drawstate.h"
 #include "gui/picwins.h"
 #include "gui/winslots.h"
@@ -152,7 +161,39 @@ hxint pickednode(hxint n) {
 
 void picknotbuilt(std::string_view what) { putmsgtext(" " + std::string(what) + " is not built yet"); }
 
-void drawoutlines(double, double, double, double) {}
+void drawoutlines(double, double, double, double) {
+  const hxint rows = parmget(parm::nodesize);
+  if (rows < 1 || walen(wa::work7) < nodecols * rows || walen(wa::wirecoord) < 1) return;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
+  const Realarr x = col(Nodecol::x), y = col(Nodecol::y), z = col(Nodecol::z);
+  const Viewstate& v = viewstate;
+  const bool pan = v.panflag == 1;
+  // A node of the chain in the window: false when it lies behind the eye
+  // or its number is outside the node table.
+  auto at = [&](hxint node, double& px, double& py) {
+    if (node < 1 || node > rows) return false;
+    double pd = 0.0;
+    projpoint(px, py, pd, x(node), y(node), z(node), v.angle, v.zoom);
+    if (!(pd < farmark)) return false;
+    if (pan) {
+      px -= v.pan[0];
+      py -= v.pan[1];
+    }
+    return true;
+  };
+  foroutlines(wordptr(wabase(wa::wirecoord)), [&](const std::int64_t* nodes, hxint len) {
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+    bool prev = len >= 1 && at(nodes[0], ax, ay);
+    for (hxint k = 1; k < len; ++k) {
+      const bool here = at(nodes[k], bx, by);
+      if (prev && here) drawseg(ax, ay, bx, by);
+      ax = bx;
+      ay = by;
+      prev = here;
+    }
+  });
+}
 
 void pickingreset() {
   for (Registry& r : registries) r = Registry{};

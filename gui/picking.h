@@ -4,8 +4,8 @@
 // the pointer can be picked from it; the pick fields of the environment
 // window keep their texts in memory (the window itself is not built). Not
 // built yet: picking nodes, mesh points and items of the picture by the
-// pointer, the drags of the view, the clicks that give a point, and the
-// outlines of the parts.
+// pointer, the drags of the view and the clicks that give a point. The
+// outlines of the parts already built are drawn.
 #pragma once
 
 #include <string>
@@ -51,7 +51,10 @@ hxint pickednode(hxint n);
 // A picking action that is not built yet says so.
 void picknotbuilt(std::string_view what);
 
-// The outline polylines of the mesh parts in the drawing area.
+// The outline chains of the parts already built that are shown (work array
+// 102 over the merged node table), projected with the physical view and
+// drawn in the current pen; a segment with an end behind the eye is left
+// out.
 void drawoutlines(double x0, double y0, double w, double h);
 
 // The per-run reset (registered at start-up by gui/hooks).
