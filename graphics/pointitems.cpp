@@ -690,17 +690,19 @@ void drwspw(const Mrgctx& c, hxint weld) {
     putmsgtext(" no spot weld nodes found");
     return;
   }
+  // The links count from 1, each 3 words: the node, its kind (1 a row)
+  // and the next link (-1 after the last).
   hxint e = welds.at(3 * (weld - 1) + 1);
   const hxint bound = chain.len / 3;
-  for (hxint i = 1; e >= 0 && i <= bound && 3 * e + 3 <= chain.len && chain.w[3 * e + 1] == 1; ++i) {
-    const hxint g = chain.w[3 * e];
+  for (hxint i = 1; e >= 1 && i <= bound && 3 * e <= chain.len && chain.at(3 * e - 1) == 1; ++i) {
+    const hxint g = chain.at(3 * e - 2);
     if (c.merged(g) != 0) {
       pencolor(1);
       picdrawtext(c.wx(g), c.wy(g), fmti(i, i <= 9 ? 1 : 2), 0);
       markerpen();
       drawhexmark(c.wx(g), c.wy(g), tokenscale());
     }
-    e = chain.w[3 * e + 2];
+    e = chain.at(3 * e);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "merge/featdefs.h"
 #include "merge/loadcurves.h"
 #include "merge/quality.h"
+#include "merge/spotwelds.h"
 
 namespace hx {
 

@@ -102,7 +102,6 @@ void lcdcmd(hxint) { notbuilt("load curve definitions are"); }
 void flcdcmd(hxint) { notbuilt("load curves of functions are"); }
 void bindcmd() { notbuilt("beam integration rules are"); }
 void sindcmd() { notbuilt("shell integration rules are"); }
-void spwdprops(hxint) { notbuilt("spot weld properties are"); }
 void distcmd(hxint) { notbuilt("distribution definitions are"); }
 
 void detpcmd(const char* word8) {

@@ -65,7 +65,6 @@ void lcdcmd(hxint n);
 void flcdcmd(hxint n);
 void bindcmd();
 void sindcmd();
-void spwdprops(hxint n);
 void distcmd(hxint n);
 // "detp" (" detonation material number:") and "trp" (" fixed or free:").
 void detpcmd(const char* word8);

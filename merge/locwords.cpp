@@ -76,7 +76,34 @@ void placenode() {
   if (!readviewreal(" x-coordinate:", c[0]) || !readviewreal(" y-coordinate:", c[1]) ||
       !readviewreal(" z-coordinate:", c[2]))
     return;
+  if (!movenumber(n, c)) nodemissing(n);
+}
+
+void reference() {
+  Massref& m = merge::massref;
+  static constexpr std::string_view prompts[3] = {" x-coordinate:", " y-coordinate:",
+                                                  " z-coordinate:"};
+  for (int a = 0; a < 3; ++a)
+    if (!readviewreal(prompts[a], m.p[a])) return;
+  m.use = 1;
+}
+
+}  // namespace
+
+hxint nodepos(hxint count, hxint n) {
+  if (count <= 0 || n < 1) return 0;
+  const hxint rows = mesh.nnode;
+  hxint c = 0;
+  for (hxint r = 1; r <= count; ++r) {
+    if (waint(wa::work7, nodecolpos(rows, Nodecol::merged, r)) > c) ++c;
+    if (c == n) return r;
+  }
+  return 0;
+}
+
+bool movenumber(hxint n, const double c[3]) {
   Tolstate& t = merge::tolstate;
+  const hxint nrows = mesh.nnode;
   bool found = false;
   for (hxint r = 1; r <= nrows; ++r) {
     if (waint(wa::work7, nodecolpos(nrows, Nodecol::merged, r)) != n) continue;
@@ -102,29 +129,7 @@ void placenode() {
     }
     widenbox(r, c);
   }
-  if (!found) nodemissing(n);
-}
-
-void reference() {
-  Massref& m = merge::massref;
-  static constexpr std::string_view prompts[3] = {" x-coordinate:", " y-coordinate:",
-                                                  " z-coordinate:"};
-  for (int a = 0; a < 3; ++a)
-    if (!readviewreal(prompts[a], m.p[a])) return;
-  m.use = 1;
-}
-
-}  // namespace
-
-hxint nodepos(hxint count, hxint n) {
-  if (count <= 0 || n < 1) return 0;
-  const hxint rows = mesh.nnode;
-  hxint c = 0;
-  for (hxint r = 1; r <= count; ++r) {
-    if (waint(wa::work7, nodecolpos(rows, Nodecol::merged, r)) > c) ++c;
-    if (c == n) return r;
-  }
-  return 0;
+  return found;
 }
 
 void locword(Wordview word) {

@@ -32,6 +32,11 @@ void locword(Wordview word);
 // numbers as they first appear; 0 when there is none.
 hxint nodepos(hxint count, hxint n);
 
+// Every row that carries merged number n moved to c, each move recorded
+// (a fresh entry applies it again) and the box of the row's part widened;
+// false when no row carries n.
+bool movenumber(hxint n, const double c[3]);
+
 // The per-run reset (registered at start-up by merge/hooks).
 void locwordsreset();
 

@@ -19,6 +19,7 @@
 #include "merge/deletion.h"
 #include "merge/dispwords.h"
 #include "merge/gather.h"
+#include "merge/jointwords.h"
 #include "merge/labelwords.h"
 #include "merge/mergecmds.h"
 #include "merge/locwords.h"
@@ -113,7 +114,7 @@ constexpr Cmdword first[] = {
     // sets
     cmdnotbuilt("cfxsd"), cmdnotbuilt("chz"),
     // joints, masses, spot welds, rigid elements
-    cmdnotbuilt("spwd"), cmdnotbuilt("spotinfo", 0), cmdnotbuilt("spw"), cmdnotbuilt("rbe"),
+    cmdrun("spwd", jointword), cmdrun("spotinfo", jointword), cmdrun("spw", jointword), cmdnotbuilt("rbe"),
     // sets
     cmdrun("smags", setword),
     // joints, masses, spot welds, rigid elements

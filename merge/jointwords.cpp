@@ -1,0 +1,74 @@
+// The joint, spot-weld and rigid-element words: see jointwords.h.
+#include "merge/jointwords.h"
+
+#include <bit>
+
+#include "core/nodetable.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "merge/locwords.h"
+#include "merge/spotwelds.h"
+#include "part/meshcounts.h"
+
+namespace hx {
+
+namespace {
+
+// A spot-weld number read and checked to be positive (0: refused or
+// abandoned).
+hxint weldnumber(std::string_view prompt) {
+  hxint n = 0;
+  if (!readintval(prompt, n)) return 0;
+  if (n >= 1) return n;
+  inputerrtext(" error - spotweld number must be positive");
+  return 0;
+}
+
+void spwd() {
+  const hxint n = weldnumber(" spotweld definition number:");
+  if (n == 0) return;
+  const hxint had = walen(wa::spotweldarr) / Spwdw::words;
+  if (had < n) {
+    // New definitions hold the unset real, their flags none.
+    waensure(wa::spotweldarr, Spwdw::words * n);
+    for (hxint d = had + 1; d <= n; ++d) {
+      for (hxint w = 1; w <= Spwdw::words; ++w) wasetreal(wa::spotweldarr, Spwdw::words * (d - 1) + w, -3.16e18);
+      wasetint(wa::spotweldarr, Spwdw::words * (d - 1) + Spwdw::flags, 0);
+    }
+  }
+  spwdprops(n);
+}
+
+void spw() {
+  const hxint n = weldnumber(" spotweld number:");
+  if (n == 0) return;
+  if (const hxint had = spwcount(); n > had) {
+    waensure(wa::spotweldptr, Spww::words * n);
+    for (hxint w = Spww::words * had + 1; w <= Spww::words * n; ++w) wasetint(wa::spotweldptr, w, 0);
+  }
+  const hxint N = mesh.nnode;
+  for (const Spwmove& m : spwcmd(n)) {
+    if (m.row < 1 || m.row > N || walen(wa::work7) < nodecols * N) continue;
+    const double c[3] = {m.x, m.y, m.z};
+    (void)movenumber(waint(wa::work7, nodecolpos(N, Nodecol::merged, m.row)), c);
+  }
+}
+
+void spotinfo() {
+  const hxint n = weldnumber(" spotweld number:");
+  if (n == 0) return;
+  if (n > spwcount()) return inputerrtext(" error - spotweld number is too large");
+  spotwinfo(n);
+}
+
+}  // namespace
+
+void jointword(Wordview word) {
+  if (wordis(word, "spwd")) spwd();
+  else if (wordis(word, "spw")) spw();
+  else if (wordis(word, "spotinfo")) spotinfo();
+}
+
+}  // namespace hx
