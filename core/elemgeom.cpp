@@ -253,21 +253,26 @@ int hexedgemid(int a, int b) {
 }
 
 double hexcentrejac(const double x[8], const double y[8], const double z[8]) {
-  static constexpr double sx[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
-  static constexpr double sy[8] = {-1, -1, 1, 1, -1, -1, 1, 1};
-  static constexpr double sz[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
-  double j[3][3] = {};
+  // The corners' signs times 1/8 (exact); each entry sums its corners'
+  // terms in corner order into a variable of its own, so that the nine sums
+  // stay in registers.
+  static constexpr double sx[8] = {-0.125, 0.125, 0.125, -0.125, -0.125, 0.125, 0.125, -0.125};
+  static constexpr double sy[8] = {-0.125, -0.125, 0.125, 0.125, -0.125, -0.125, 0.125, 0.125};
+  static constexpr double sz[8] = {-0.125, -0.125, -0.125, -0.125, 0.125, 0.125, 0.125, 0.125};
+  double j00 = 0.0, j01 = 0.0, j02 = 0.0, j10 = 0.0, j11 = 0.0, j12 = 0.0, j20 = 0.0, j21 = 0.0, j22 = 0.0;
+#pragma GCC unroll 8
   for (int k = 0; k < 8; ++k) {
-    const double p[3] = {x[k], y[k], z[k]};
-    for (int a = 0; a < 3; ++a) {
-      j[0][a] += 0.125 * sx[k] * p[a];
-      j[1][a] += 0.125 * sy[k] * p[a];
-      j[2][a] += 0.125 * sz[k] * p[a];
-    }
+    j00 += sx[k] * x[k];
+    j01 += sx[k] * y[k];
+    j02 += sx[k] * z[k];
+    j10 += sy[k] * x[k];
+    j11 += sy[k] * y[k];
+    j12 += sy[k] * z[k];
+    j20 += sz[k] * x[k];
+    j21 += sz[k] * y[k];
+    j22 += sz[k] * z[k];
   }
-  return j[0][0] * (j[1][1] * j[2][2] - j[1][2] * j[2][1]) -
-         j[0][1] * (j[1][0] * j[2][2] - j[1][2] * j[2][0]) +
-         j[0][2] * (j[1][0] * j[2][1] - j[1][1] * j[2][0]);
+  return j00 * (j11 * j22 - j12 * j21) - j01 * (j10 * j22 - j12 * j20) + j02 * (j10 * j21 - j11 * j20);
 }
 
 void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hxint i1, hxint j1,

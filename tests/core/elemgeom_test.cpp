@@ -1,4 +1,5 @@
-// Face normals, areas, volumes and centroids of elements.
+// Face normals, areas, volumes and centroids of elements; the centre
+// Jacobian of a hexahedron.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <random>
 
 #include "core/elemgeom.h"
 
@@ -171,6 +173,60 @@ TEST(Elemgeom, Centroids) {
   EXPECT_NEAR(cx, 1.0 / 3, 1e-15);
   EXPECT_NEAR(cy, 1.0 / 3, 1e-15);
   EXPECT_NEAR(cz, 1, 1e-15);
+}
+
+// The centre Jacobian by its definition: each corner's signed eighth added
+// in corner order. The orientations kept for the bricks and every later
+// check of a brick's sign must agree bit for bit, so the kernel must give
+// the bits of this order of operations for any coordinates.
+double jacobianbydefinition(const double x[8], const double y[8], const double z[8]) {
+  static constexpr double sx[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
+  static constexpr double sy[8] = {-1, -1, 1, 1, -1, -1, 1, 1};
+  static constexpr double sz[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
+  double j[3][3] = {};
+  for (int k = 0; k < 8; ++k) {
+    const double p[3] = {x[k], y[k], z[k]};
+    for (int a = 0; a < 3; ++a) {
+      j[0][a] += 0.125 * sx[k] * p[a];
+      j[1][a] += 0.125 * sy[k] * p[a];
+      j[2][a] += 0.125 * sz[k] * p[a];
+    }
+  }
+  return j[0][0] * (j[1][1] * j[2][2] - j[1][2] * j[2][1]) -
+         j[0][1] * (j[1][0] * j[2][2] - j[1][2] * j[2][0]) +
+         j[0][2] * (j[1][0] * j[2][1] - j[1][1] * j[2][0]);
+}
+
+TEST(Elemgeom, CentreJacobianHasTheBitsOfItsDefinition) {
+  // Bricks near a corner at the given scale, each corner moved at random
+  // by up to the given share of the scale: nearly flat ones, large, tiny
+  // and subnormal coordinates, sums that overflow.
+  struct Kind {
+    double scale, move, offset;
+  };
+  const Kind kinds[] = {{1.0, 0.3, 0.0},      {1.0, 1e-9, 0.0},     {1e-3, 0.5, 1e3},
+                        {1e300, 0.3, 0.0},    {1e-300, 0.3, 0.0},   {0x1p-900, 0.4, 0.0},
+                        {0x1p900, 0.4, 0.0},  {1e-320, 0.5, 0.0},   {1e307, 0.5, 1e308},
+                        {1.0, 0.0, 0.0}};
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  static constexpr double cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  for (const Kind& k : kinds)
+    for (int t = 0; t < 2000; ++t) {
+      double x[8], y[8], z[8];
+      for (int n = 0; n < 8; ++n) {
+        double* c[3] = {&x[n], &y[n], &z[n]};
+        for (int a = 0; a < 3; ++a) *c[a] = k.offset + k.scale * (cube[n][a] + k.move * u(rng));
+      }
+      // Now and then a corner on a coordinate plane, or mirrored.
+      if (t % 7 == 0) x[t % 8] = 0.0;
+      if (t % 11 == 0)
+        for (double& v : y) v = -v;
+      const double want = jacobianbydefinition(x, y, z), got = hexcentrejac(x, y, z);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
+          << "scale " << k.scale << " brick " << t << ": " << got << " against " << want;
+    }
 }
 
 }  // namespace
