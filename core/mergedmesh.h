@@ -192,6 +192,32 @@ struct Mergedexcl {
   }
 };
 
+// The failure nodes: count duplicates of merged nodes, numbered after the
+// merged nodes (nmerged + 1 on). A group of groupwords words for each
+// parent node: its merged number, the count n of its listed nodes, the
+// position (from 1) of the first of them in list, the element kind (1
+// shells, 2 solids); the failure plastic strain of each group (a real by
+// bit pattern); the listed numbers, the parent first where it is listed,
+// the others its duplicates. Words count from 1; 0 out of range.
+struct Mergedfail {
+  static constexpr hxint groupwords = 4;
+  hxint count = 0;
+  std::span<const hxint> groups;
+  std::span<const std::int64_t> strains;
+  std::span<const hxint> list;
+
+  hxint ngroups() const { return count > 0 ? static_cast<hxint>(groups.size()) / groupwords : 0; }
+  hxint word(hxint g, hxint w) const {
+    return g >= 1 && g <= ngroups() && w >= 1 && w <= groupwords ? groups[static_cast<std::size_t>(groupwords * (g - 1) + w - 1)] : 0;
+  }
+  double strain(hxint g) const {
+    return g >= 1 && g <= static_cast<hxint>(strains.size()) ? std::bit_cast<double>(strains[static_cast<std::size_t>(g - 1)]) : 0.0;
+  }
+  hxint listed(hxint k) const {
+    return k >= 1 && k <= static_cast<hxint>(list.size()) ? list[static_cast<std::size_t>(k - 1)] : 0;
+  }
+};
+
 // An entry of a chain of integration rules: word 1 of the chain links to
 // the first entry's link word; an entry holds the rule number (unset for an
 // entry that a later definition of the number replaced), the point count
@@ -230,6 +256,7 @@ struct Mergedmesh {
   static constexpr hxint stagewords = 6;
   Mergeddynain dynain;
   Mergedexcl excl;
+  Mergedfail fail;  // no command makes failure nodes yet: empty but in the tests
   // The element kind of the parts' quadratic elements (3: the 20-node
   // bricks carry the seven nodes of 27-node bricks).
   hxint elemkind = 1;

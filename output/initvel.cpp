@@ -11,6 +11,7 @@
 #include "core/wordops.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/failnodes.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -73,6 +74,20 @@ void initvelcards() {
     if (first) deckput("*INITIAL_VELOCITY_NODE");
     first = false;
     Cardline().i(deckid(Idkind::node, m)).r(w[0]).r(w[1]).r(w[2]).text(".0 .0 .0").put();
+  }
+  // The duplicates of the failure nodes move with their parents.
+  const Mergedfail& f = mesh.fail;
+  for (hxint g = 1; f.count > 0 && g <= f.ngroups(); ++g) {
+    const hxint e = f.word(g, 1);
+    if (e < 1 || e > n) continue;
+    const double* w = &v[static_cast<std::size_t>(3 * (e - 1))];
+    if (w[0] == 0.0 && w[1] == 0.0 && w[2] == 0.0) continue;
+    const Faildups d = faildups(g, n);
+    for (hxint j = d.first; j <= d.last; ++j) {
+      if (first) deckput("*INITIAL_VELOCITY_NODE");
+      first = false;
+      Cardline().i(deckid(Idkind::node, f.listed(j))).r(w[0]).r(w[1]).r(w[2]).text(".0 .0 .0").put();
+    }
   }
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " initial velocities on nodes not in the deck are not written");

@@ -35,6 +35,7 @@
 #include "output/cardtext.h"
 #include "output/constrcards.h"
 #include "output/contactcards.h"
+#include "output/failnodes.h"
 #include "output/kwcontrol.h"
 #include "output/discretecards.h"
 #include "output/fibreties.h"
@@ -278,7 +279,11 @@ void slidingplanesets() {
       batch.push_back(m);
       if (batch.size() == 8) flush();
     }
-    // The failure nodes on the plane would follow here: no failure node is defined.
+    // The failure nodes whose parents lie on the plane.
+    for (const hxint d : failplanenodes(ord)) {
+      batch.push_back(d);
+      if (batch.size() == 8) flush();
+    }
     flush();
   }
 }
@@ -357,7 +362,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   nodegroup();
   interpcards();
   failnodecards();
-  k.nextextra = k.nmerged + failcount;
+  k.nextextra = k.nmerged + mesh.fail.count;
   orientnodecards();
   chzcopynodes();
   deckidfreeze(Idkind::node);
@@ -415,7 +420,6 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   spotweldcards();
   nodalrigidcards();
   initvelcards();
-  dupvelcards();
   // 61-79: contacts, constraints, body loads, discrete elements, sets.
   contactcards();
   rebarcontact();

@@ -14,10 +14,7 @@ namespace hx {
 
 hxint ncond26sum() { return 0; }
 
-void failnodecards() {}
 void spotweldcards() {}
-void dupvelcards() {}
-void tiedfailcards() {}
 
 void kwgroupsreset() {}
 

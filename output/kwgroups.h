@@ -16,10 +16,7 @@ namespace hx {
 hxint ncond26sum();
 
 // Groups of the deck, in the driver's order.
-void failnodecards();
 void spotweldcards();
-void dupvelcards();
-void tiedfailcards();
 
 // The warnings of one deck: the condition records and elements that no
 // writer of the deck takes yet. Called once, after the last group.

@@ -2248,4 +2248,51 @@ TEST_F(KwdeckTest, CohesiveZoneCopiesAndElements) {
                                       "*INTERFACE_COMPONENT_SEGMENT", "1"}));
 }
 
+// The failure nodes: a parent listed first with two duplicates, a group of
+// duplicates only, a parent without duplicates and a parent with 26. The
+// duplicates' node lines at their parents, after the mesh's nodes; those of
+// a parent on the oblique symmetry plane in the plane's node set; the
+// parent's initial velocity; the tied sets of 2 to 26 nodes, the smallest
+// first, at their groups' plastic strains.
+TEST_F(KwdeckTest, FailureNodes) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  merge::planetable = Planetable{};
+  hxtest::planerec("symm", {1, 0, 0}, {1, 1, 0});
+  hxint rec[10] = {2, 0, std::bit_cast<hxint>(1.0), std::bit_cast<hxint>(2.0), std::bit_cast<hxint>(3.0), 0, 27};
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond, 1);
+  std::vector<hxint> list{2, 9, 10, 11, 5};
+  for (hxint d = 12; d <= 37; ++d) list.push_back(d);
+  const std::vector<hxint> groups{2, 3, 1, 1, 4, 1, 4, 2, 5, 1, 5, 2, 8, 26, 6, 1};
+  const std::vector<std::int64_t> strains{bitsof(0.1), bitsof(0.2), bitsof(0.3), bitsof(0.4)};
+  viewedit = [&](Mergedmesh& view) {
+    view.fail.count = 29;
+    view.fail.groups = groups;
+    view.fail.strains = strains;
+    view.fail.list = list;
+    view.velocities = true;
+  };
+  symmsetup();
+  const std::string deck = write();
+  parmset(parm::outcode, Outcode::none);
+  merge::planetable = Planetable{};
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const std::vector<std::string> nodes = group(deck, "*NODE");
+  ASSERT_EQ(nodes.size(), 1u + 8u + 29u);
+  EXPECT_EQ(std::vector<std::string>(nodes.begin() + 9, nodes.begin() + 13),
+            (std::vector<std::string>{"9,1.,0.0,0.0,0,0", "10,1.,0.0,0.0,0,0", "11,1.,1.,0.0,0,0", "12,1.,1.,1.,0,0"}));
+  EXPECT_EQ(linesfrom(deck, "$ NODE SETS FOR SLIDING BOUNDARY PLANES")[4], "2,3,6,7,9,10");
+  EXPECT_EQ(group(deck, "*INITIAL_VELOCITY_NODE"),
+            (std::vector<std::string>{"*INITIAL_VELOCITY_NODE", "2,1.0,2.0,3.0,.0,.0,.0", "9,1.0,2.0,3.0,.0,.0,.0",
+                                      "10,1.0,2.0,3.0,.0,.0,.0"}));
+  std::vector<std::string> tied = linesfrom(deck, "$ TIED NODE SETS WITH FAILURE ");
+  tied.resize(12);
+  EXPECT_EQ(tied, (std::vector<std::string>{"$ TIED NODE SETS WITH FAILURE ", "$", "*SET_NODE_LIST", "2,0.,0.,0.,0.",
+                                            "4,11", "*CONSTRAINED_TIED_NODES_FAILURE", "2,0.2,1", "*SET_NODE_LIST",
+                                            "3,0.,0.,0.,0.", "2,9,10", "*CONSTRAINED_TIED_NODES_FAILURE", "3,0.1,0"}));
+  EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*CONSTRAINED_TIED_NODES_FAILURE"), 2);
+}
+
 }  // namespace
