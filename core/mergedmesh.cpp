@@ -36,6 +36,25 @@ void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }
 void Mergedmesh::beam2(hxint r, hxint out[30]) const { scrbm2getn(r, out); }
 
+hxint Mergedmesh::weldnodes(hxint i, std::vector<hxint>& nodes) const {
+  nodes.clear();
+  if (i < 1 || i > nwelds()) return 0;
+  auto weld = [&](hxint w) { return welds[static_cast<std::size_t>(weldwords * (i - 1) + w - 1)]; };
+  const hxint links = static_cast<hxint>(weldlinks.size()) / weldlinkwords;
+  hxint k = weld(1);
+  const hxint count = weld(2);
+  // At most as many links as the weld counts: a chain that loops stops.
+  while (count > 0 && k >= 1 && k <= links && static_cast<hxint>(nodes.size()) < count) {
+    auto link = [&](hxint w) { return weldlinks[static_cast<std::size_t>(weldlinkwords * (k - 1) + w - 1)]; };
+    const hxint kind = link(2);
+    if (kind != 1 && kind != 2) break;
+    nodes.push_back(kind == 1 ? link(1) : -link(1));
+    if (link(3) == -1) break;
+    k = link(3);
+  }
+  return weld(3);
+}
+
 std::vector<Ruleentry> ruleentries(std::span<const std::int64_t> chain, bool shell) {
   std::vector<Ruleentry> out;
   const auto n = static_cast<hxint>(chain.size());

@@ -333,6 +333,23 @@ struct Mergedmesh {
   // none).
   static constexpr hxint spotweldwords = 4;
   std::span<const std::int64_t> spotwelds;
+  // The spot weld definitions of "spwd" (weldpropwords words each, reals by
+  // bit pattern, the unset real where not given: word 4 the packed
+  // constraint flags, 5 to 10 the normal and shear failure forces, their
+  // exponents, the failure time and plastic strain, 11 the count of force
+  // vectors filtered (an integer), 12 the filtering time window), the spot
+  // welds of "spw" (weldwords words each: its first link, the count of its
+  // links, its definition, 0 for none) and their links (weldlinkwords
+  // words each: a node, its kind, 1 a node index and 2 a node number as
+  // typed, and the next link, -1 after the last).
+  static constexpr hxint weldpropwords = 12, weldwords = 3, weldlinkwords = 3;
+  std::span<const std::int64_t> weldprops;
+  std::span<const hxint> welds, weldlinks;
+  hxint nwelds() const { return static_cast<hxint>(welds.size()) / weldwords; }
+  // The nodes of spot weld i in the order of its links (a node index
+  // positive, a node number as typed negative; a link of another kind ends
+  // them), and its definition; no nodes for a weld without links.
+  hxint weldnodes(hxint i, std::vector<hxint>& nodes) const;
   // The joints (jointwords words each: word 1 the kind, 1 to 6 the joint
   // kinds, 10 a shared constraint, 11 a spot weld; 2 to 17 the node indices
   // of its local nodes, 0 where unset; 18 and 19 the rotational and the

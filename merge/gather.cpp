@@ -508,6 +508,11 @@ const Mergedmesh& mrgview() {
     m.beamsections = std::span<const std::int64_t>(wordptr(wabase(wa::beamxsect)),
                                                    static_cast<std::size_t>(m.nbeamsections * Mergedmesh::beamsectionwords));
   m.spotwelds = records(wa::spotweld, Mergedmesh::spotweldwords);
+  m.weldprops = records(wa::spotweldarr, Mergedmesh::weldpropwords);
+  if (const hxint w = walen(wa::spotweldptr) / Mergedmesh::weldwords * Mergedmesh::weldwords; w > 0)
+    m.welds = std::span<const hxint>(wordptr(wabase(wa::spotweldptr)), static_cast<std::size_t>(w));
+  if (const hxint w = walen(wa::spotweldnodes) / Mergedmesh::weldlinkwords * Mergedmesh::weldlinkwords; w > 0)
+    m.weldlinks = std::span<const hxint>(wordptr(wabase(wa::spotweldnodes)), static_cast<std::size_t>(w));
   m.beamrules = records(wa::beamintrule, 1);
   m.mpces = records(wa::mpcerec, 1);
   if (const Dynactl& d = dynactl(); d.spbkmatcount > 0 && d.spbkmatstart >= 1 &&

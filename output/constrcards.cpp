@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -302,6 +303,59 @@ void nodalrigidcards() {
       Cardline().r(w(4)).r(w(7)).r(w(10)).r(w(5)).r(w(8)).r(w(11)).put();
     }
   }
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void spotweldcards() {
+  const Mergedmesh& mesh = deckmesh();
+  const hxint defs = static_cast<hxint>(mesh.weldprops.size()) / Mergedmesh::weldpropwords;
+  std::vector<hxint> refs;
+  hxint lost = 0;
+  for (hxint i = 1; i <= mesh.nwelds(); ++i) {
+    const hxint p = mesh.weldnodes(i, refs);
+    if (refs.size() < 2) continue;
+    // A node of the mesh by its deck identifier, a node number as typed as
+    // it stands.
+    hxint n[2] = {};
+    bool indeck = true;
+    for (int e = 0; e < 2; ++e) {
+      const hxint r = refs[static_cast<std::size_t>(e)];
+      const hxint m = r > 0 ? mesh.nodes.merged(r) : 0;
+      if (r > 0 && m > 0) n[e] = deckid(Idkind::node, m);
+      else if (r < 0) n[e] = -r;
+      else indeck = false;
+    }
+    if (!indeck) {
+      ++lost;
+      continue;
+    }
+    Cardline card;
+    card.i(n[0]).i(n[1]);
+    if (p <= 0 || p > defs) {
+      deckput("*CONSTRAINED_SPOTWELD");
+      card.put();
+      continue;
+    }
+    auto word = [&](hxint w) { return mesh.weldprops[static_cast<std::size_t>(Mergedmesh::weldpropwords * (p - 1) + w - 1)]; };
+    auto real = [&](hxint w) { return std::bit_cast<double>(word(w)); };
+    const hxint nf = word(11);
+    const bool filtered = nf > 0 && real(12) != unsetreal;
+    deckput(filtered ? "*CONSTRAINED_SPOTWELD_FILTERED_FORCE" : "*CONSTRAINED_SPOTWELD");
+    // The failure forces, exponents, time and plastic strain: the fields
+    // after the last one given are left off.
+    hxint last = 10;
+    while (last >= 5 && real(last) == unsetreal) --last;
+    for (hxint w = 5; w <= last; ++w) {
+      if (real(w) == unsetreal) card.empty();
+      else card.r(real(w));
+    }
+    card.put();
+    if (filtered) Cardline().i(nf).r(real(12)).put();
+  }
+  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " spot welds on nodes not in the deck are not written");
 }
 
 }  // namespace hx

@@ -9,6 +9,10 @@
 namespace hx {
 
 void nodeconstrcards();
+// The spot welds of "spw": *CONSTRAINED_SPOTWELD with their first two
+// nodes and the values their definition gives, or its _FILTERED_FORCE form
+// where the definition filters.
+void spotweldcards();
 void rigidmergecards();
 void jointcards();
 void shelltosolidcards();

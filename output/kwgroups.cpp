@@ -1,4 +1,4 @@
-// The first forms of the keyword deck's card groups: see kwgroups.h.
+// What the keyword deck does not write yet: see kwgroups.h.
 #include "output/kwgroups.h"
 
 #include <string>
@@ -14,7 +14,6 @@ namespace hx {
 
 hxint ncond26sum() { return 0; }
 
-void spotweldcards() {}
 
 void kwgroupsreset() {}
 

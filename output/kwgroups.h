@@ -1,11 +1,7 @@
-// The card groups of the LS-DYNA keyword deck whose writers are first forms:
-// the commands that would give them data (conditions, loads, contacts,
-// constraints, discrete elements, beams, thermal data, cross sections,
-// ...) are not built yet, so each group's list is empty and
-// the writer writes nothing. Where the mesh nevertheless holds data that a
-// first form cannot write (beam or 8-node shell elements, nodal or face
-// condition records), the writer says so with a warning: the deck is
-// written without it, never silently.
+// What the LS-DYNA keyword deck does not write yet: where the mesh holds
+// data that no card group takes (3-node beams, 8-node shells, nodal or face
+// condition records of kinds no writer reads), the deck says so with a
+// warning: it is written without them, never silently.
 #pragma once
 
 #include "core/types.h"
@@ -14,9 +10,6 @@ namespace hx {
 
 // The local nodal constraints that the fixed-format writers count.
 hxint ncond26sum();
-
-// Groups of the deck, in the driver's order.
-void spotweldcards();
 
 // The warnings of one deck: the condition records and elements that no
 // writer of the deck takes yet. Called once, after the last group.

@@ -2295,4 +2295,58 @@ TEST_F(KwdeckTest, FailureNodes) {
   EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*CONSTRAINED_TIED_NODES_FAILURE"), 2);
 }
 
+// The spot welds of "spw": their first two nodes (a node of the mesh by its
+// deck identifier, one typed as a number as it stands) and the values of
+// their definitions, the unset ones in between as empty fields and none
+// after the last one given; the filtered form only where the definition
+// gives both the count and the time window. A weld of one node, or on a
+// node not in the deck, is left out, the latter with a warning.
+TEST_F(KwdeckTest, SpotWeldsOfDefinitions) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  const std::int64_t unset = bitsof(unsetreal);
+  std::vector<std::int64_t> props;
+  auto def = [&](std::vector<std::pair<int, double>> reals, hxint nf) {
+    std::vector<std::int64_t> r(12, unset);
+    for (const auto& [w, v] : reals) r[static_cast<std::size_t>(w - 1)] = bitsof(v);
+    r[10] = nf;
+    props.insert(props.end(), r.begin(), r.end());
+  };
+  def({{10, 0.5}}, 0);              // plastic strain only
+  def({{5, 100.0}}, 0);             // normal failure force only
+  def({}, 5);                       // a count without a time window
+  def({{6, 50.0}, {12, 0.01}}, 5);  // filtered
+  std::vector<hxint> welds, links;
+  auto weld = [&](hxint definition, std::vector<std::pair<hxint, hxint>> nodes) {
+    welds.insert(welds.end(), {static_cast<hxint>(links.size()) / 3 + 1, static_cast<hxint>(nodes.size()), definition});
+    for (std::size_t q = 0; q < nodes.size(); ++q) {
+      const hxint next = q + 1 < nodes.size() ? static_cast<hxint>(links.size()) / 3 + 2 : -1;
+      links.insert(links.end(), {nodes[q].first, nodes[q].second, next});
+    }
+  };
+  weld(1, {{1, 1}, {2, 1}});
+  weld(2, {{500, 2}, {3, 1}});
+  weld(3, {{4, 1}, {5, 1}});
+  weld(4, {{6, 1}, {7, 1}});
+  weld(1, {{8, 1}});
+  weld(0, {{8, 1}, {1, 1}, {2, 1}});
+  weld(1, {{99, 1}, {1, 1}});
+  weld(9, {{2, 1}, {3, 1}});
+  viewedit = [&](Mergedmesh& view) {
+    view.weldprops = props;
+    view.welds = welds;
+    view.weldlinks = links;
+  };
+  const std::string deck = write();
+  const Deck d = hxtest::readdeck(deck);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(linesfrom(deck, "*CONSTRAINED_SPOTWELD"), (std::vector<std::string>{"*CONSTRAINED_SPOTWELD", "1,2,,,,,,0.5", "*CONSTRAINED_SPOTWELD",
+                                             "500,3,100.0", "*CONSTRAINED_SPOTWELD", "4,5",
+                                             "*CONSTRAINED_SPOTWELD_FILTERED_FORCE", "6,7,,50.0", "5,0.01",
+                                             "*CONSTRAINED_SPOTWELD", "8,1", "*CONSTRAINED_SPOTWELD", "2,3"}));
+  EXPECT_NE(std::find(printed.begin(), printed.end(),
+                      " warning -        1 spot welds on nodes not in the deck are not written"),
+            printed.end());
+}
+
 }  // namespace
