@@ -136,7 +136,7 @@ constexpr Cmdword first[] = {
     // display settings
     cmdrun("etd", dispword),
     // sets
-    cmdnotbuilt("crvnset"),
+    cmdrun("crvnset", setword),
     // view
     cmdrun("scal", viewcmd), cmdrun("scale", viewcmd), cmdrun("xscl", viewcmd), cmdrun("xscale", viewcmd),
     cmdrun("yscl", viewcmd), cmdrun("yscale", viewcmd), cmdrun("zscl", viewcmd), cmdrun("zscale", viewcmd),

@@ -7,6 +7,7 @@
 #include "core/nodetable.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves3d.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -117,6 +118,16 @@ void smags() {
   esetgroups(name8(name), m);
 }
 
+void crvnset() {
+  char name[8];
+  hxint f = 0, l = 0, c = 0;
+  if (!readrun(name, f, l) || !readintval(" 3D curve number:", c)) return;
+  if (f < 0 || l < 0) return negative();
+  if (c <= 0) return fail(" error - 3D curve number must be positive");
+  if (!crv3ddefined(c)) return fail(" error - 3D curve number out of range");
+  if (nsetcurverun(name8(name), f, l, crv3dpoints(c), rowcoords) != 0) fail(" error - cannot add list of nodes");
+}
+
 }  // namespace
 
 void setword(Wordview word) {
@@ -128,6 +139,7 @@ void setword(Wordview word) {
   else if (wordis(word, "mvnset")) mvnset();
   else if (wordis(word, "rvnset")) rvnset();
   else if (wordis(word, "adnset")) adnset();
+  else if (wordis(word, "crvnset")) crvnset();
 }
 
 }  // namespace hx

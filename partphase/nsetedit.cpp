@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
+#include "geometry/polyproj.h"
 #include "partphase/namedsets.h"
 
 namespace hx {
@@ -104,6 +106,33 @@ hxint nseqinsert(std::vector<hxint>& list, hxint p, hxint after, const std::vect
   return 0;
 }
 
+hxint nseqcurve(std::vector<hxint>& list, hxint f, hxint l, const std::vector<double>& pts, const Rowcoords& at) {
+  const hxint size = static_cast<hxint>(list.size()), npts = static_cast<hxint>(pts.size() / 3);
+  const hxint last = l == 0 ? size : l;
+  const hxint lo = std::max<hxint>(std::min(f, last), 1), hi = std::min(std::max(f, last), size);
+  if (size < lo || npts < 1) return 1;
+  // The length of the polyline up to each of its points, and of the
+  // segment that closes it when it is closed.
+  auto point = [&](hxint j) { return &pts[static_cast<std::size_t>(3 * (j - 1))]; };
+  std::vector<double> upto(static_cast<std::size_t>(npts) + 1, 0.0);
+  for (hxint j = 2; j <= npts; ++j) upto[static_cast<std::size_t>(j)] = upto[static_cast<std::size_t>(j - 1)] + distance(point(j - 1), point(j));
+  std::vector<std::pair<double, hxint>> run;
+  for (hxint q = lo; q <= hi; ++q) {
+    double c[3];
+    at(list[static_cast<std::size_t>(q - 1)], c);
+    hxint seg = 1;
+    double frac = 0.0, dist = 0.0;
+    projpolyline(c[0], c[1], c[2], pts.data(), npts, seg, frac, dist);
+    const hxint next = seg < npts ? seg + 1 : 1;
+    const double s = upto[static_cast<std::size_t>(seg)] + frac * distance(point(seg), point(next));
+    run.emplace_back(s, list[static_cast<std::size_t>(q - 1)]);
+  }
+  std::stable_sort(run.begin(), run.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (f > last) std::reverse(run.begin(), run.end());
+  for (hxint q = lo; q <= hi; ++q) list[static_cast<std::size_t>(q - 1)] = run[static_cast<std::size_t>(q - lo)].second;
+  return 0;
+}
+
 void nsetreseq(std::string_view name8, hxint f, hxint l, const Rowcoords& at) {
   const hxint n = setnumber(name8);
   std::vector<hxint> list = nsetmembers(name8);
@@ -132,6 +161,14 @@ hxint nsetinsrun(std::string_view name8, hxint p, hxint after, const std::vector
   const hxint n = setnumber(name8);
   std::vector<hxint> list = nsetmembers(name8);
   if (nseqinsert(list, p, after, rows) != 0) return 1;
+  nsetreplace(n, list);
+  return 0;
+}
+
+hxint nsetcurverun(std::string_view name8, hxint f, hxint l, const std::vector<double>& pts, const Rowcoords& at) {
+  const hxint n = setnumber(name8);
+  std::vector<hxint> list = nsetmembers(name8);
+  if (nseqcurve(list, f, l, pts, at) != 0) return 1;
   nsetreplace(n, list);
   return 0;
 }

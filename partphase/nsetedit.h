@@ -35,10 +35,18 @@ hxint nseqremove(std::vector<hxint>& list, hxint f, hxint l);
 // p is past the list, or not 0 on an empty list.
 hxint nseqinsert(std::vector<hxint>& list, hxint p, hxint after, const std::vector<hxint>& rows);
 
+// The members min(f, l) .. max(f, l) (l 0: to the last member) put in
+// the order of their closest points along the polyline pts (x, y, z of
+// each point), ascending when f <= l, descending otherwise; the other
+// members stay in their places. Fails when the list is shorter than the
+// run's first position or the polyline has no point.
+hxint nseqcurve(std::vector<hxint>& list, hxint f, hxint l, const std::vector<double>& pts, const Rowcoords& at);
+
 // The same on the node set of that name.
 void nsetreseq(std::string_view name8, hxint f, hxint l, const Rowcoords& at);
 hxint nsetmoverun(std::string_view name8, hxint f, hxint l, hxint p, hxint after);
 hxint nsetdelrun(std::string_view name8, hxint f, hxint l);
 hxint nsetinsrun(std::string_view name8, hxint p, hxint after, const std::vector<hxint>& rows);
+hxint nsetcurverun(std::string_view name8, hxint f, hxint l, const std::vector<double>& pts, const Rowcoords& at);
 
 }  // namespace hx

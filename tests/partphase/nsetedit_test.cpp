@@ -116,4 +116,32 @@ TEST(Nsetedit, Reorder) {
   }
 }
 
+// A curve along the x axis from 0 to 10 and one closed round the square
+// (0,0) (10,0) (10,10) (0,10) (0,0): rows on the x axis lie along both.
+TEST(Nsetedit, AlongCurve) {
+  const std::vector<double> line = {0, 0, 0, 10, 0, 0};
+  const std::vector<double> back = {10, 0, 0, 0, 0, 0};
+  struct Case {
+    List set;
+    hxint f, l;
+    const std::vector<double>* curve;
+    hxint status;
+    List want;
+  };
+  const Case cases[] = {
+      {{7, 3, 9, 1, 5}, 1, 5, &line, 0, {1, 3, 5, 7, 9}},
+      {{7, 3, 9, 1, 5}, 5, 1, &line, 0, {9, 7, 5, 3, 1}},  // f above l: from the end
+      {{7, 3, 9, 1, 5}, 1, 5, &back, 0, {9, 7, 5, 3, 1}},  // the curve's own direction
+      {{7, 3, 9, 1, 5}, 2, 0, &line, 0, {7, 1, 3, 5, 9}},  // l 0: to the end
+      {{7, 3, 9, 1, 5}, 2, 3, &line, 0, {7, 3, 9, 1, 5}},  // the run in order already
+      {{7, 3, 9, 1, 5}, 4, 9, &line, 0, {7, 3, 9, 1, 5}},  // past the end: to the end
+      {{7, 3}, 3, 4, &line, 1, {7, 3}},                     // the run starts past the set
+  };
+  for (const Case& c : cases) {
+    List l = c.set;
+    EXPECT_EQ(nseqcurve(l, c.f, c.l, *c.curve, online), c.status) << c.f << " " << c.l;
+    EXPECT_EQ(l, c.want) << c.f << " " << c.l;
+  }
+}
+
 }  // namespace

@@ -156,4 +156,10 @@ $
 *SET_NODE_LIST
 12,0.,0.,0.,0.
 5,7
+$
+$ Node set along   
+$
+*SET_NODE_LIST
+13,0.,0.,0.,0.
+1,5,19
 *END
