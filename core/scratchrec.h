@@ -144,6 +144,7 @@ inline constexpr hxint solidhist = 14;     // an 8-node solid element's time his
 // shell, in word 9 as well), 2 the load curve, 3 the multiplier (real).
 inline constexpr hxint heatgen = 21;
 inline constexpr hxint momentum = 42;      // a momentum deposition on a brick
+inline constexpr hxint subdomain = 55;     // a brick (word 1) of a flow subdomain (word 2 its region entry)
 inline constexpr hxint alesmooth = 45;     // an ALE smoothing constraint
 inline constexpr hxint stageremove = 67;   // a part removed in construction stages
 inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages

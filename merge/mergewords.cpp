@@ -112,7 +112,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdnotbuilt("spwf"),
     // sets
-    cmdnotbuilt("cfxsd"), cmdnotbuilt("chz"),
+    cmdrun("cfxsd", setword), cmdrun("chz", setword),
     // joints, masses, spot welds, rigid elements
     cmdrun("spwd", jointword), cmdrun("spotinfo", jointword), cmdrun("spw", jointword), cmdnotbuilt("rbe"),
     // sets

@@ -14,6 +14,7 @@
 #include "merge/gather.h"
 #include "part/meshcounts.h"
 #include "partphase/esetcmd.h"
+#include "partphase/esetconds.h"
 #include "partphase/fsetcmd.h"
 #include "partphase/nsetcmd.h"
 #include "partphase/nsetedit.h"
@@ -128,6 +129,13 @@ void crvnset() {
   if (nsetcurverun(name8(name), f, l, crv3dpoints(c), rowcoords) != 0) fail(" error - cannot add list of nodes");
 }
 
+// "cfxsd" (mode 1) and "chz" (mode 2): the set, then the command.
+void subdom(hxint mode) {
+  char name[8];
+  if (readword(" element set name:", name) != Status::ok) return;
+  subdomcmd(name8(name), mode);
+}
+
 }  // namespace
 
 void setword(Wordview word) {
@@ -140,6 +148,8 @@ void setword(Wordview word) {
   else if (wordis(word, "rvnset")) rvnset();
   else if (wordis(word, "adnset")) adnset();
   else if (wordis(word, "crvnset")) crvnset();
+  else if (wordis(word, "cfxsd")) subdom(1);
+  else if (wordis(word, "chz")) subdom(2);
 }
 
 }  // namespace hx

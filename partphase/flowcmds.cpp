@@ -178,16 +178,16 @@ constexpr Ifacetype ifacetypes[] = {
     {"user2d", '2', false}, {"outlet", 'O', false}, {"inlet", 'I', false}, {"solid", 'L', true},
     {"solcon", 'N', true},  {"porous", 'R', true},  {"user3d", '3', true}};
 
-constexpr hxint namewords = 10;    // words of a packed region name
+constexpr hxint namewords = flowlabelnamewords;
 constexpr hxint entrywords = 12;   // words of an entry of the region-name table
 
-// The entry of the region-name table (work array 204) that holds the packed
-// name, appended when none does; its number from 1.
-hxint nameentry(const hxint name[namewords]) {
+}  // namespace
+
+hxint flowlabelentry(const hxint name[flowlabelnamewords], hxint kind) {
   const hxint n = walen(wa::flowlabels) / entrywords;
   for (hxint e = 1; e <= n; ++e) {
     const hxint at = entrywords * (e - 1);
-    if (waint(wa::flowlabels, at + namewords + 1) != 1) continue;
+    if (waint(wa::flowlabels, at + namewords + 1) != kind) continue;
     bool same = true;
     for (hxint w = 0; w < namewords && same; ++w) same = waint(wa::flowlabels, at + 1 + w) == name[w];
     if (same) return e;
@@ -195,12 +195,15 @@ hxint nameentry(const hxint name[namewords]) {
   const hxint at = entrywords * n;
   waensure(wa::flowlabels, at + entrywords);
   for (hxint w = 0; w < namewords; ++w) wasetint(wa::flowlabels, at + 1 + w, name[w]);
-  wasetint(wa::flowlabels, at + namewords + 1, 1);
+  wasetint(wa::flowlabels, at + namewords + 1, kind);
   wasetint(wa::flowlabels, at + namewords + 2, 0);
   return n + 1;
 }
 
-}  // namespace
+void flowlabelcount(hxint entry, hxint add) {
+  const hxint at = entrywords * (entry - 1) + namewords + 2;
+  wasetint(wa::flowlabels, at, waint(wa::flowlabels, at) + add);
+}
 
 void pccfxbc(Pcall& c) {
   c.status = 1;
@@ -266,7 +269,7 @@ void pccfxbc(Pcall& c) {
   }
   hxint packed[namewords];
   packtext(name.data(), len, packed, namewords);
-  pbset(Namregw::entry, nameentry(packed));
+  pbset(Namregw::entry, flowlabelentry(packed, flowlabelboundary));
   std::string text;
   text.push_back(static_cast<char>(27));
   text.push_back(letter);

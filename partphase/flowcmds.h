@@ -18,4 +18,14 @@ void pccfxbc(Pcall& c);    // "flowint", "cfxbc": status 2 after their own error
 void pcinizone(Pcall& c);  // "setsor", "inizone"
 void pcneu(Pcall& c);      // "neu"
 
+// The region-name table (work array 204): entries of 12 words, the name
+// packed into 10, its kind (1 a boundary region, 2 a subdomain) and a
+// count of the faces or bricks given to it. The entry of that name and
+// kind, numbered from 1, appended when there is none; a count raised.
+inline constexpr hxint flowlabelnamewords = 10;
+inline constexpr hxint flowlabelboundary = 1;
+inline constexpr hxint flowlabelsubdomain = 2;
+hxint flowlabelentry(const hxint name[flowlabelnamewords], hxint kind);
+void flowlabelcount(hxint entry, hxint add);
+
 }  // namespace hx
