@@ -21,6 +21,7 @@
 // records outside 1..count do nothing and leave the outputs as they were.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -105,6 +106,8 @@ struct Br8w {  // 8-node bricks
 inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
                                                {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
 constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (face - 1)) & 1; }
+// The count of faces flagged in a flag word.
+constexpr hxint brickfacecount(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }
 // The flag word of a cell's six flags in the builder's order k-low, k-high,
 // j-low, j-high, i-low, i-high (faces 6, 5, 4, 3, 2, 1).
 constexpr hxint brickfaceword(const hxint f[6]) {

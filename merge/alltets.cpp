@@ -116,12 +116,6 @@ Bricks readbricks(const Filekind& k, hxint count) {
   return b;
 }
 
-hxint flagcount(hxint flags) {
-  hxint n = 0;
-  for (int j = 0; j < 6; ++j) n += (flags >> j) & 1;
-  return n;
-}
-
 // One file subdivided: the records replaced by the tetrahedra of the
 // bricks of material 1 or more within the parts' ranges, the ranges and
 // the flagged-face count following what was written.
@@ -152,7 +146,7 @@ void subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
     hxint partold = 0, partnew = 0;
     for (hxint r = std::max<hxint>(a, 1); a > 0 && r <= e; ++r) {
       const hxint* rec = b.rec(r - 1);
-      partold += flagcount(rec[k.flags]);
+      partold += brickfacecount(rec[k.flags]);
       if (skip[static_cast<std::size_t>(r - 1)] != 0) continue;
       const int par = parity[static_cast<std::size_t>(r - 1)];
       if (k.words == 10) {
@@ -160,14 +154,14 @@ void subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
         tetsplit8(rec, par, out);
         for (auto& t : out) {
           scrbr8put(t);
-          partnew += flagcount(t[Br8w::flags]);
+          partnew += brickfacecount(t[Br8w::flags]);
         }
       } else {
         hxint out[5][29];
         tetsplit20(rec, par, out);
         for (auto& t : out) {
           scrbr20put(t);
-          partnew += flagcount(t[Br20w::flags]);
+          partnew += brickfacecount(t[Br20w::flags]);
         }
       }
       written += 5;

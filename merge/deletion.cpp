@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -91,8 +90,6 @@ Quad canonical(hxint a, hxint b, hxint c, hxint d) {
   facekey4(a, b, c, d);
   return {a, b, c, d};
 }
-
-hxint flagcount(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }
 
 // The part owning record r of a brick kind (0 outside every range).
 std::vector<hxint> brickparts(Partint first, Partint last, hxint count) {
@@ -214,10 +211,10 @@ void delbricks(bool quad, const std::vector<hxint>& del) {
   for (hxint r = 0; r < count; ++r) {
     hxint* rec = recs.data() + r * words;
     const auto p = static_cast<std::size_t>(part[static_cast<std::size_t>(r)]);
-    oldflags[p] += flagcount(rec[flagw]);
+    oldflags[p] += brickfacecount(rec[flagw]);
     if (gone[static_cast<std::size_t>(r)] != 0) continue;
     rec[flagw] |= shared[static_cast<std::size_t>(r)];
-    newflags[p] += flagcount(rec[flagw]);
+    newflags[p] += brickfacecount(rec[flagw]);
     if (quad) {
       scrbr20put(rec);
     } else if (static_cast<std::size_t>(r) < orient.size() && orient[static_cast<std::size_t>(r)] != 0) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -93,8 +92,6 @@ constexpr Brickfile file8{10, Br8w::mat, Br8w::flags, Partint::firstbrick8, Part
 constexpr Brickfile file20{29, Br20w::mat, Br20w::flags, Partint::firstbrick20, Partint::lastbrick20,
                            Partint::firstquadface, Partint::lastquadface, &Meshcounts::nquadface};
 
-hxint flagsum(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }
-
 // The bricks of one file: the selected ones take material m with their
 // faces flagged, their unselected neighbours of the same part and the
 // selection's old material flag the shared face unless their material is
@@ -164,7 +161,7 @@ void brickmaterial(const Brickfile& k, hxint set, hxint kind, hxint m) {
     const hxint p = part[static_cast<std::size_t>(r)];
     hxint* b = rec(r);
     if (p == 0 || number[static_cast<std::size_t>(r)] == 0) continue;
-    was[static_cast<std::size_t>(p)] += flagsum(oldflags[static_cast<std::size_t>(r)]);
+    was[static_cast<std::size_t>(p)] += brickfacecount(oldflags[static_cast<std::size_t>(r)]);
     if (selected(r)) {
       hxint flags = b[k.flags] & (64 + 128);
       for (int f = 0; f < 6; ++f)
@@ -173,7 +170,7 @@ void brickmaterial(const Brickfile& k, hxint set, hxint kind, hxint m) {
       b[k.flags] = flags;
       changed[static_cast<std::size_t>(r)] = 1;
     }
-    sum[static_cast<std::size_t>(p)] += flagsum(b[k.flags]);
+    sum[static_cast<std::size_t>(p)] += brickfacecount(b[k.flags]);
   }
   for (hxint r = 1; r <= count; ++r) {
     if (changed[static_cast<std::size_t>(r)] == 0) continue;

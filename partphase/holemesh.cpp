@@ -290,7 +290,7 @@ void putbrick(const hxint* lower, const hxint* upper, const hxint* middle, int c
     // Faces 1 and 2 change places with the layers.
     flags = (flags & ~48) | ((flags & 32) >> 1) | ((flags & 16) << 1);
   }
-  const int faces = std::popcount(static_cast<std::uint64_t>(flags & 63));
+  const auto faces = static_cast<int>(brickfacecount(flags));
   if (count == 8) {
     hxint rec[29] = {};
     for (int c = 0; c < 4; ++c) {
