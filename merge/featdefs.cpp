@@ -69,6 +69,7 @@ bool spdpdefined(hxint n) {
 }
 
 bool syfplane(hxint n) { return planekind(n, "syf"); }
+bool symmetryplane(hxint n) { return planekind(n, "symm"); }
 bool stonewallplane(hxint n) { return planekind(n, "ston"); }
 bool jointdefined(hxint) { return false; }
 

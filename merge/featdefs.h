@@ -43,6 +43,7 @@ double sidfirst(hxint n);
 void spdpraise(hxint n);
 bool spdpdefined(hxint n);
 bool syfplane(hxint n);
+bool symmetryplane(hxint n);
 bool stonewallplane(hxint n);
 bool jointdefined(hxint n);
 // The joint table: node slot m (1..19) of joint n (1..300) holds node; the

@@ -7,6 +7,7 @@
 #include "graphics/scenebox.h"
 #include "graphics/setviews.h"
 #include "input/builtins.h"
+#include "merge/conddisp.h"
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
 #include "merge/dispwords.h"
@@ -69,6 +70,7 @@ void mergehooks() {
   runreset(nlcrvreset);
   runreset(savedviewsreset);
   runreset(locwordsreset);
+  runreset(condshowreset);
   runreset(dispwordsreset);
   runreset(selwordsreset);
   runreset(planesreset);

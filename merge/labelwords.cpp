@@ -15,6 +15,7 @@
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/conddisp.h"
 #include "merge/freefaces.h"
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
@@ -259,6 +260,7 @@ bool labelopt(Wordview option, hxint& error) {
 
 void labelscmd(Wordview) {
   displistclear();
+  condshowlabels();
   uptoken();
   redraw(true);
   char option[8];

@@ -15,6 +15,7 @@
 #include "input/tokens.h"
 #include "merge/alltets.h"
 #include "merge/beamgen.h"
+#include "merge/conddisp.h"
 #include "merge/condwords.h"
 #include "merge/deletion.h"
 #include "merge/dispwords.h"
@@ -174,7 +175,7 @@ constexpr Cmdword second[] = {
     cmdrun("stoleran", tolrun), cmdrun("stol", tolrun), cmdrun("st", tolrun),
     cmdrun("stp", tolrun), cmdrun("trprt", tolrun), cmdrun("mnl", tolrun),
     // condition display
-    cmdnotbuilt("co"), cmdnotbuilt("conditio"),
+    cmdrun("co", condcmd), cmdrun("conditio", condcmd),
     // labels
     cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdnotbuilt("mlabs"),
     // display settings

@@ -1,0 +1,97 @@
+// The condition display: the entry each option makes in the display list
+// (kind and operand words), the checks that refuse an option (nothing
+// appended, the redraw cancelled where the option says so), and "size"
+// and "angle" right after a "co", which change the symbols and keep the
+// list.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "graphics/drawset.h"
+#include "merge/conddisp.h"
+#include "merge/mergecmds.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Session;
+
+void co(const char* w8) {
+  char b[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  for (int k = 0; k < 8 && w8[k] != '\0'; ++k) b[k] = w8[k];
+  condcmd(Wordview(b));
+}
+
+TEST(Conddisp, EachOptionsEntry) {
+  struct Case {
+    const char* input;  // the operands of "co" typed at the terminal
+    std::vector<hxint> kinds;
+    std::vector<std::int64_t> words;
+    const char* said;  // a message expected, or ""
+    bool redraw;
+  };
+  const Case cases[] = {
+      {"dz\n", {1}, {3}, "", true},
+      {"mom 4 y\n", {50}, {4, 2}, "", true},
+      {"fd 0\n", {7}, {0}, "", true},
+      {"pr -1\n", {}, {}, " error - load curve/set id number must be non-negative", false},
+      {"or tr\n", {17}, {6}, "", true},
+      {"or q\n", {}, {}, " error - q        is an illegal local axis identifier", true},
+      {"kivabc movingt3\n", {93}, {7}, "", true},
+      {"kivabc moving9\n", {}, {}, " error - illegal KIVA boundary condition type", true},
+      {"frb dofa 2\n", {84}, {2}, "", true},
+      {"sy 201\n", {}, {}, " error - symmetry plane number must not exceed 200", false},
+      {"sw 0\n", {}, {}, " error - symmetry plane number must be positive", false},
+      {"sw 3\n", {}, {}, " warning - stone wall   3 not defined (plane)", false},
+      {"jt 301\n", {}, {}, " error - joint number must be between 1 and   300", false},
+      {"jt 5\n", {}, {}, " warning - joint number    5 is not defined", false},
+      {"spw 1\n", {}, {}, " warning - spot weld number out of range", true},
+      {"si 1\n", {}, {}, " error - sliding interface number out of range", false},
+      {"angle 90.5\n", {}, {}, " error - cone angle must be between 0 and 90 degrees", false},
+      {"nr\n", {22}, {}, "", true},
+      {"bogus\n", {}, {}, " error - illegal condition type", true},
+      {"vhg 0\n", {}, {}, " error - condition display vhg is not built yet", false},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    condshowreset();
+    displistclear();
+    s.run(c.input, [] { co("co"); });
+    EXPECT_EQ(drawset.kinds, c.kinds) << c.input;
+    EXPECT_EQ(drawset.words, c.words) << c.input;
+    if (*c.said != '\0') {
+      EXPECT_NE(s.out.find(c.said), std::string::npos) << c.input << s.out;
+    }
+    EXPECT_EQ(mrgstate.viewchg, c.redraw) << c.input;
+  }
+}
+
+TEST(Conddisp, SizeAndAngleAfterAConditionKeepTheList) {
+  Session s;
+  condshowreset();
+  displistclear();
+  settokenscale(1.0);
+  s.run("dx\nsize 2.0\nangle 90\n", [] {
+    co("co");
+    co("co");
+    co("co");
+  });
+  EXPECT_EQ(drawset.kinds, (std::vector<hxint>{1}));
+  EXPECT_EQ(drawset.tokenscale, 2.0);
+  EXPECT_DOUBLE_EQ(drawset.coneangle, 3.14159265358979323846 / 2.0);
+  // After a label display "size" starts a list of its own, the first
+  // entry setting the scale.
+  condshowlabels();
+  s.run("size 3.0\n", [] { co("co"); });
+  EXPECT_EQ(drawset.kinds, (std::vector<hxint>{-1}));
+  EXPECT_EQ(std::bit_cast<double>(drawset.words[0]), 3.0);
+  EXPECT_EQ(drawset.tokenscale, 3.0);
+  s.run("off\n", [] { co("co"); });
+  EXPECT_TRUE(drawset.kinds.empty());
+}
+
+}  // namespace
