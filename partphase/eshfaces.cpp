@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "core/elemgeom.h"
 #include "core/scratchrec.h"
@@ -17,6 +18,7 @@
 #include "part/xfstack.h"
 #include "partphase/buildstate.h"
 #include "partphase/numbering.h"
+#include "partphase/trnodefile.h"
 
 namespace hx {
 
@@ -33,22 +35,46 @@ struct Esh {
   hxint surf[2];  // the two surfaces of a variable thickness ("vth")
 };
 
-// The thickness at the four corners of the face at positions p (in the
-// order of its nodes): the command's, or with "vth" the distance between
-// the two surfaces along the face's normal at each corner.
-void thickness(const Nodegrid& g, const Esh& e, const hxint p[4], double t[4]) {
+// The thickness at the four corners at positions p of the coordinate
+// arrays x, y, z (in the order of the face's nodes): the command's, or with
+// "vth" the distance between the two surfaces along the face's normal at
+// each corner.
+void thickness(Realarr x, Realarr y, Realarr z, const Esh& e, const hxint p[4], double t[4]) {
   for (int q = 0; q < 4; ++q) t[q] = e.thick;
   if (e.form != 2) return;
   double nrm[4][3];
-  if (genstate.coordkind == 2) cylcornorm(g.c[0], g.c[1], g.c[2], p, nrm);
-  else facecornorm(g.c[0], g.c[1], g.c[2], p, nrm);
+  if (genstate.coordkind == 2) cylcornorm(x, y, z, p, nrm);
+  else facecornorm(x, y, z, p, nrm);
   for (int q = 0; q < 4; ++q) {
     Pairpoints hits;
     hxint status = 0;
-    t[q] = projsrfpairn(Vec3{g.get(0, p[q]), g.get(1, p[q]), g.get(2, p[q])},
-                        Vec3{nrm[q][0], nrm[q][1], nrm[q][2]}, e.surf[0], e.surf[1],
-                        genstate.lenscale, hits, status);
+    t[q] = projsrfpairn(Vec3{x(p[q]), y(p[q]), z(p[q])}, Vec3{nrm[q][0], nrm[q][1], nrm[q][2]}, e.surf[0],
+                        e.surf[1], genstate.lenscale, hits, status);
   }
+}
+
+// The 4-node shell record of corners c with thicknesses t.
+void shell4(const hxint c[4], const double t[4], hxint mat) {
+  hxint rec[17] = {c[0], c[1], c[2], c[3], mat, 0};
+  for (int q = 0; q < 4; ++q) rec[6 + q] = std::bit_cast<hxint>(t[q]);
+  rec[14] = 4096;
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec);
+  meshadd(&Meshcounts::nshell4);
+  if (mat > mesh.maxmat) meshset(&Meshcounts::maxmat, mat);
+}
+
+// A recorded command's words.
+Esh eshread() {
+  Esh e{};
+  pbregion(e.region);
+  e.mode = pb(Eshw::orptmode);
+  for (int q = 0; q < 3; ++q) e.point[q] = pb(Eshw::orptpoint + q);
+  e.mat = pb(Eshw::mat);
+  e.thick = pb(Eshw::thick);
+  e.form = pb(Eshw::form);
+  for (int q = 0; q < 2; ++q) e.surf[q] = pb(Eshw::surfaces + q);
+  return e;
 }
 
 // The positions of the element face at (i, j, k) with extents (di, dj,
@@ -124,7 +150,7 @@ void shells(const Nodegrid& g, const Esh& e) {
                 std::swap(at[2], at[3]);
               }
               double t[4];
-              thickness(g, e, at, t);
+              thickness(g.c[0], g.c[1], g.c[2], e, at, t);
               if (n == 2) {
                 // A turned face keeps each mid-side node between its corners.
                 if (turned != 0) std::swap(c[5], c[7]);
@@ -134,15 +160,10 @@ void shells(const Nodegrid& g, const Esh& e) {
                 scrfc8put(rec);
                 meshadd(&Meshcounts::nface8rec);
                 meshadd(&Meshcounts::nshell8);
+                if (e.mat > mesh.maxmat) meshset(&Meshcounts::maxmat, e.mat);
               } else {
-                hxint rec[17] = {c[0], c[1], c[2], c[3], e.mat, 0};
-                for (int q = 0; q < 4; ++q) rec[6 + q] = std::bit_cast<hxint>(t[q]);
-                rec[14] = 4096;
-                scrfc4put(rec);
-                meshadd(&Meshcounts::nface4rec);
-                meshadd(&Meshcounts::nshell4);
+                shell4(c, t, e.mat);
               }
-              if (e.mat > mesh.maxmat) meshset(&Meshcounts::maxmat, e.mat);
             }
       }
 }
@@ -179,17 +200,44 @@ void trsideflags(const hxint b[6], hxint f[6]) {
 
 void eshfaces(const Nodegrid& g) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::esh)) {
-    Esh e{};
-    pbregion(e.region);
-    e.mode = pb(Eshw::orptmode);
-    for (int q = 0; q < 3; ++q) e.point[q] = pb(Eshw::orptpoint + q);
-    e.mat = pb(Eshw::mat);
-    e.thick = pb(Eshw::thick);
-    e.form = pb(Eshw::form);
-    for (int q = 0; q < 2; ++q) e.surf[q] = pb(Eshw::surfaces + q);
     // The walks of the transitional interfaces load the buffer: the
     // command's words are kept first.
-    shells(g, e);
+    shells(g, eshread());
+  }
+}
+
+void eshtrans(hxint nfaces) {
+  if (nfaces < 1 || !precany(Plist::esh)) return;
+  // The commands' regions in full indices; a region that lands on a null
+  // partition makes no shells.
+  std::vector<Esh> cmds;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::esh))
+    if (curregfull()) cmds.push_back(eshread());
+  for (const Esh& e : cmds) {
+    std::vector<Trface> taken;
+    trfaces(nfaces, 1, [&](const Trface& t) {
+      if (trfacein(e.region, t.box)) taken.push_back(t);
+    });
+    for (const Trface& f : taken) {
+      hxint c[4] = {f.nodes[0], f.nodes[1], f.nodes[2], f.nodes[3]};
+      if (c[0] < 1 || c[1] < 1 || c[2] < 1 || c[3] < 1) continue;
+      double x[3], y[3], z[3];
+      for (int q = 0; q < 3; ++q) x[q] = f.xyz[q][0], y[q] = f.xyz[q][1], z[q] = f.xyz[q][2];
+      hxint turned = 0;
+      if (e.mode != 0.0) orienttri(x, y, z, c, e.point, static_cast<hxint>(e.mode), xfstack.handed, turned);
+      // The corner coordinates in the order of the nodes.
+      int order[4] = {0, 1, 2, 3};
+      if (turned != 0) {
+        std::swap(order[0], order[1]);
+        std::swap(order[2], order[3]);
+      }
+      double cx[4], cy[4], cz[4];
+      for (int q = 0; q < 4; ++q) cx[q] = f.xyz[order[q]][0], cy[q] = f.xyz[order[q]][1], cz[q] = f.xyz[order[q]][2];
+      const hxint at[4] = {1, 2, 3, 4};
+      double t[4];
+      thickness(Realarr(cx), Realarr(cy), Realarr(cz), e, at, t);
+      shell4(c, t, e.mat);
+    }
   }
 }
 

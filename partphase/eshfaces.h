@@ -23,5 +23,10 @@ void trsideflags(const hxint b[6], hxint f[6]);
 // With "vth" the thickness at each corner is the distance between the two
 // surfaces along the face's normal there.
 void eshfaces(const Nodegrid& g);
+// The same shells on the transition faces (the first nfaces records of the
+// transition face file, read in the linear layout) that a command's region
+// takes: 4-node shells oriented by the face's own corners, a face with a
+// corner missing passed over.
+void eshtrans(hxint nfaces);
 
 }  // namespace hx

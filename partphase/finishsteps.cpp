@@ -148,6 +148,7 @@ void finishsteps(const Nodegrid& g) {
     esettrans(tr87);
   }
   if (tr88 >= 1 || tr89 >= 1) trbcfaces(g, tr88, tr89);
+  if (tr88 >= 1 && s == 1) eshtrans(tr88);
   if (tr88 >= 1 && s == 1 && codehas(st.code, Cap::triquadratic)) trl60faces(tr88);
   if (tr88 >= 1 && s == 1) trnamregfaces(tr88);
   if (tr88 >= 1 && s == 1) trflowfaceconds(tr88);
