@@ -274,7 +274,11 @@ void partpicture(hxint kind, hxint request, bool named) {
   hxint mode = 0;
   for (;;) {
     const hxint c1 = physroom(), c2 = comproom();
-    if (partpicsteps(kind, request, named, mode) == 0) return;
+    if (partpicsteps(kind, request, named, mode) == 0) {
+      // The change is shown: windows off are not drawn again for it.
+      if (partloop.partpicstate == -1) partphase::partloop.partpicstate = 0;
+      return;
+    }
     const hxint n = fullnodes();
     // The store that ran out grows to 6.25 times the room it had.
     if (mode == 1 || mode == 3) {

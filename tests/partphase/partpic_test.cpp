@@ -10,6 +10,7 @@
 #include "graphics/projpart.h"
 #include "graphics/viewstate.h"
 #include "graphics/zbufseg.h"
+#include "partphase/partloops.h"
 #include "partphase/partpic.h"
 #include "tests/support/partrecs.h"
 
@@ -93,6 +94,20 @@ TEST(Partpic, HiddenLinePassesResumeWhereTheirStoreRanOut) {
   EXPECT_GT(plog.capacities[2], plog.capacities[1]);
   EXPECT_GE(static_cast<double>(plog.capacities[2]), 6.25 * static_cast<double>(plog.capacities[1]) / 5.0);
   EXPECT_GT(plog.capacities[5], plog.capacities[4]);
+  // The physical window alone: the computational one is drawn again only
+  // once after the part changed.
+  ASSERT_TRUE(partdisplay("phys    "));
+  struct After {
+    hxint state;  // the part-picture state before the picture
+    const char* order;
+  } after[] = {{0, "ml"}, {1, "mlec"}, {0, "ml"}};
+  for (const After& a : after) {
+    if (a.state != 0) partphase::partloop.partpicstate = a.state;
+    plog = Passlog{};
+    partpicture(4, 0, false);
+    EXPECT_EQ(plog.order, a.order) << a.state;
+    EXPECT_EQ(partloop.partpicstate, 0);
+  }
   partpicreset();
 }
 
