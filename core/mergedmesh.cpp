@@ -36,6 +36,42 @@ void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }
 void Mergedmesh::beam2(hxint r, hxint out[30]) const { scrbm2getn(r, out); }
 
+void Mergedfail::facenodesub(hxint nodes[4]) const {
+  if (count <= 0 || shells.empty()) return;
+  bool failing = false;
+  for (hxint g = 1; g <= ngroups() && !failing; ++g)
+    failing = std::find(nodes, nodes + 4, word(g, 1)) != nodes + 4;
+  if (!failing) return;
+  const std::size_t n = std::min({shells.size(), shellnodes.size() / 4, shellsubs.size() / 4});
+  for (std::size_t e = 0; e < n; ++e) {
+    const hxint* held = shellnodes.data() + 4 * e;
+    bool all = true;
+    for (int c = 0; c < 4 && all; ++c) all = std::find(held, held + 4, nodes[c]) != held + 4;
+    if (!all) continue;
+    for (int c = 0; c < 4; ++c) {
+      const auto at = static_cast<std::size_t>(std::find(held, held + 4, nodes[c]) - held);
+      if (const hxint sub = shellsubs[4 * e + at]; sub != 0) nodes[c] = sub;
+    }
+    return;
+  }
+}
+
+void Mergedfail::solidnodesub(hxint ordinal, hxint nodes[8]) const {
+  if (count <= 0 || solids.empty()) return;
+  const std::size_t n = std::min({solids.size(), solidnodes.size() / 8, solidsubs.size() / 8});
+  for (std::size_t e = 0; e < n; ++e) {
+    if (solids[e] != ordinal) continue;
+    const hxint* held = solidnodes.data() + 8 * e;
+    for (int c = 0; c < 8; ++c)
+      for (int s = 0; s < 8 && held[s] != 0; ++s)
+        if (held[s] == nodes[c]) {
+          if (const hxint sub = solidsubs[8 * e + static_cast<std::size_t>(s)]; sub > 0) nodes[c] = sub;
+          break;
+        }
+    return;
+  }
+}
+
 hxint Mergedmesh::weldnodes(hxint i, std::vector<hxint>& nodes) const {
   nodes.clear();
   if (i < 1 || i > nwelds()) return 0;

@@ -205,6 +205,18 @@ struct Mergedfail {
   std::span<const hxint> groups;
   std::span<const std::int64_t> strains;
   std::span<const hxint> list;
+  // The elements that touch failure nodes: the shells' ordinals, their
+  // distinct merged nodes (4 a shell, zero-padded) and the deck node each
+  // uses in those slots (0 where a slot holds no failure node); the same
+  // for the solids with 8 (their ordinals among the solids).
+  std::span<const hxint> shells, shellnodes, shellsubs, solids, solidnodes, solidsubs;
+
+  // Puts the deck nodes of the listed shell whose nodes hold the four
+  // merged numbers of a face in their place (a face of a repeated number
+  // matches a shell of three); nothing when none of them is a failure node.
+  void facenodesub(hxint nodes[4]) const;
+  // The same for the solid of this ordinal and its eight merged numbers.
+  void solidnodesub(hxint ordinal, hxint nodes[8]) const;
 
   hxint ngroups() const { return count > 0 ? static_cast<hxint>(groups.size()) / groupwords : 0; }
   hxint word(hxint g, hxint w) const {

@@ -115,6 +115,8 @@ void shellcards() {
     }
     // A triangle kept with no fourth node repeats its third.
     if (rec[Fc4w::nodes + 3] == 0) nd[3] = nd[2];
+    // A shell at failure nodes names its own duplicates of them.
+    mesh.fail.facenodesub(nd);
     // A face of a cohesive zone names the copies of its corners.
     if (chz) chzsegcopy(kwstate.chz, ordinal, nd);
     const int d = shelldistinct(nd);

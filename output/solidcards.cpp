@@ -265,6 +265,8 @@ bool brickof(hxint mode, const Keptbrick& b, Textbuf& text, std::vector<Brickeve
              hxint& turned, bool fixed) {
   hxint nd[8];
   shapebrick(mode, b, nd, events, turned);
+  // A solid at failure nodes names its own duplicates of them.
+  if (mode == 0) deckmesh().fail.solidnodesub(b.ordinal, nd);
   const hxint id = deckid(mode == 0 ? Idkind::solid : Idkind::tshell, b.ordinal);
   if (brickcard(text, id, b.mat, nd, fixed)) return true;
   events.push_back({Brickmsg::toowide, id});

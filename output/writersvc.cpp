@@ -96,6 +96,8 @@ bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
     c[q] = mesh.nodes.merged(f[q]);
     indeck = indeck && c[q] > 0;
   }
+  // The face of a shell at failure nodes names the shell's duplicates.
+  if (indeck) mesh.fail.facenodesub(c);
   return indeck;
 }
 

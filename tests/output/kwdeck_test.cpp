@@ -2253,7 +2253,8 @@ TEST_F(KwdeckTest, CohesiveZoneCopiesAndElements) {
 // duplicates' node lines at their parents, after the mesh's nodes; those of
 // a parent on the oblique symmetry plane in the plane's node set; the
 // parent's initial velocity; the tied sets of 2 to 26 nodes, the smallest
-// first, at their groups' plastic strains.
+// first, at their groups' plastic strains. The solid and a face on the
+// nodes of a shell at the failure nodes name their own duplicates.
 TEST_F(KwdeckTest, FailureNodes) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -2266,7 +2267,16 @@ TEST_F(KwdeckTest, FailureNodes) {
   for (hxint d = 12; d <= 37; ++d) list.push_back(d);
   const std::vector<hxint> groups{2, 3, 1, 1, 4, 1, 4, 2, 5, 1, 5, 2, 8, 26, 6, 1};
   const std::vector<std::int64_t> strains{bitsof(0.1), bitsof(0.2), bitsof(0.3), bitsof(0.4)};
+  Loadsetup::face(-16, {2, 4, 8, 6}, 0, 0.0, {0, 0, 0, 0});
+  const std::vector<hxint> shells{7}, shellnodes{6, 2, 4, 8}, shellsubs{0, 9, 11, 12}, solids{1},
+      solidnodes{1, 2, 3, 4, 5, 6, 7, 8}, solidsubs{0, 10, 0, 11, 0, 0, 0, 12};
   viewedit = [&](Mergedmesh& view) {
+    view.fail.shells = shells;
+    view.fail.shellnodes = shellnodes;
+    view.fail.shellsubs = shellsubs;
+    view.fail.solids = solids;
+    view.fail.solidnodes = solidnodes;
+    view.fail.solidsubs = solidsubs;
     view.fail.count = 29;
     view.fail.groups = groups;
     view.fail.strains = strains;
@@ -2293,6 +2303,11 @@ TEST_F(KwdeckTest, FailureNodes) {
                                             "4,11", "*CONSTRAINED_TIED_NODES_FAILURE", "2,0.2,1", "*SET_NODE_LIST",
                                             "3,0.,0.,0.,0.", "2,9,10", "*CONSTRAINED_TIED_NODES_FAILURE", "3,0.1,0"}));
   EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*CONSTRAINED_TIED_NODES_FAILURE"), 2);
+  ASSERT_EQ(d.solids.size(), 1u);
+  std::vector<long> solid = d.solids.begin()->second.second;
+  std::sort(solid.begin(), solid.end());
+  EXPECT_EQ(solid, (std::vector<long>{1, 3, 5, 6, 7, 10, 11, 12}));
+  EXPECT_EQ(linesfrom(deck, "$ INTERFACE SAVE SEGMENTS ")[4], "9,11,12,6,0.0,0.0,0.0,0.0");
 }
 
 // The spot welds of "spw": their first two nodes (a node of the mesh by its
