@@ -16,6 +16,7 @@
 #include "gui/ifwords.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
+#include "gui/picviews.h"
 #include "gui/picwinev.h"
 #include "gui/picmode.h"
 #include "gui/picwins.h"
@@ -66,7 +67,16 @@ void redrawloop(hxint w) {
     winresized();
     if (s == 1 || s == 2) textwinexpose();
     else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
-    else if (s == 8 || s == 9) picredraw(w);
+    else if (s == 8) picredraw(w);
+    else if (s == 9) {
+      picredraw(w);
+      // A picture window drawn for its exposure hands slot 9 back to the
+      // window the user chose last.
+      const hxint a = picwinactive();
+      hxint status = 0;
+      if (a != 0 && a != curpicwin()) winviewload(a, status);
+    }
+    else if (const hxint n = picwinof(w); n != 0) (void)clonewinevent(evcode::redraw, 1, 0, 0, n);
   }
   xnormcursor();
 }
@@ -119,7 +129,10 @@ void guimoved(hxint w) {
     helpevent(evcode::redraw, 1, 0, 0, 0);  // the new size, the topic shown again
     return;
   }
-  if (s != 8 && s != 9) return;
+  if (s != 8 && s != 9) {
+    if (const hxint n = picwinof(w); n != 0) (void)clonewinevent(evcode::moved, w, 0, 0, n);
+    return;
+  }
   const hxint keep = wincurrent();
   winset(w);
   hxint wd = 0, ht = 0;
@@ -140,19 +153,35 @@ void guisavelayout() {
   (void)winframenow(8, l.frames[wframe::computational]);
   (void)winframenow(9, l.frames[wframe::physical]);
   Picwinsave pics[9];
-  if (winsel(9) != 0) {
-    Picwinsave& p = pics[1];
+  const hxint cur = curpicwin();
+  for (hxint i = 1; i <= picwinmax; ++i) {
+    const Picwinrec& r = picwinrec(i);
+    if (r.xwin == 0 || winslotof(r.xwin) < 1) continue;
+    Picwinsave& p = pics[i];
     p.inuse = true;
-    p.frame = l.frames[wframe::physical];
-    if (l.pics[1].given) {
-      std::copy(std::begin(l.pics[1].digits), std::end(l.pics[1].digits), std::begin(p.digits));
+    p.frame = r.frame;
+    (void)winframenow(winslotof(r.xwin), p.frame);
+    // The current window's view is the live one.
+    const Viewblock b = i == cur ? viewblocknow() : r.block;
+    if (r.given) {
+      std::copy(std::begin(r.digits), std::end(r.digits), std::begin(p.digits));
     } else {
       // The settings of a new picture window, its picture kind from the
       // picture mode word.
       p.digits[1] = picmodedigit();
-      p.digits[6] = p.digits[8] = p.digits[9] = 1;
+      p.digits[6] = 1;
     }
-    std::copy(std::begin(viewstate.rot), std::end(viewstate.rot), std::begin(p.rotation));
+    p.link = r.link;
+    const hxint picture = i == cur ? panelopt(picchoice::wire) : r.picture;
+    if (picture != 0) p.digits[1] = picture == picchoice::hide ? 1 : picture == picchoice::fill ? 2 : 0;
+    const hxint motion = i == cur ? panelopt(11) : r.motion;
+    if (motion >= 11 && motion <= 14) p.digits[2] = motion - 11;
+    p.digits[3] = (i == cur ? fastgraphics() != 0 : r.fast != 0) ? 1 : 0;
+    p.digits[5] = b.backplane == 0 ? 1 : 0;
+    p.digits[8] = b.captionsw != 0 ? 1 : 0;
+    p.digits[9] = b.triad != 0 ? 1 : 0;
+    p.digits[10] = b.grid != 0 ? 1 : 0;
+    std::copy(std::begin(b.view.rot), std::end(b.view.rot), std::begin(p.rotation));
   }
   (void)winsave(winconfname(), l, pics, static_cast<double>(xlinewidthnow()));
 }
@@ -230,6 +259,10 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         picevent(kind, value, x, y, eventslot());
         return;
       }
+      if (const hxint n = picwinof(eventwin()); n != 0) {
+        if (value == 1) (void)clonewinevent(kind, value, x, y, n);
+        return;
+      }
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
         if (textwinbutton(kind, x, y) == 1) askpaste();
@@ -285,6 +318,13 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       return;
     case evcode::closed: {
       const hxint s = winslotof(value);
+      if (const hxint n = picwinof(value); n != 0) {
+        // A picture window closes through its saved view; the last one
+        // ends the run.
+        hxint status = 0;
+        picwinclose(n, status);
+        if (status == 0) return;
+      }
       if (s == 1 || s == 2 || s == 5 || s == 8 || s == 9) handend(done, line, length);
       if (s == helpwinslot) {
         winclose(value);
@@ -334,6 +374,10 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
   }
   if (eventflag()) {
     guidrain();
+    return;
+  }
+  if (picwinsnew()) {
+    physwinnew();
     return;
   }
   uihooks.winflush(-1);

@@ -26,6 +26,7 @@
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
 #include "gui/physwin.h"
+#include "gui/picviews.h"
 #include "gui/picwinev.h"
 #include "gui/textwin.h"
 #include "gui/toolwins.h"
@@ -98,6 +99,7 @@ void guihooks() {
   runreset(compwinreset);
   runreset(physwinreset);
   runreset(picwinevreset);
+  runreset(picviewsreset);
   runreset(helpwinreset);
   runreset(picmodereset);
   Uihooks h;

@@ -9,10 +9,11 @@
 #include "gui/guiloop.h"
 #include "gui/menudata.h"
 #include "gui/menustore.h"
+#include "gui/picking.h"
 #include "gui/picmode.h"
+#include "gui/picviews.h"
 #include "gui/winslots.h"
 #include "gui/xdisplay.h"
-#include "input/message.h"
 
 namespace hx {
 
@@ -61,17 +62,26 @@ hxint physwinsetup(hxint left, hxint right, hxint bottom, hxint top, hxint creat
   hxint w = 0, h = 0;
   winsize(w, h);
   const double wn = static_cast<double>(right - left + 1), hn = static_cast<double>(top - bottom + 1);
-  ps.g = physgeom(static_cast<double>(w), static_cast<double>(h), wn, hn, physmargin);
-  vpdefine(ps.g.left, ps.g.right, ps.g.bottom, ps.g.top, 1, 9);
-  setpicarea(9, {ps.g.left, ps.g.right, ps.g.bottom, ps.g.top});
-  Picwinrec& r = ps.recs[0];
-  r.inuse = true;
-  r.xwin = n;
+  setphysgeom(physgeom(static_cast<double>(w), static_cast<double>(h), wn, hn, physmargin));
+  if (create == 1) {
+    // Window 1's saved view becomes the live one; the extra picture
+    // windows of the file are made by the main loop next.
+    hxint status = 0;
+    winviewload(1, status);
+    picklabelnew();
+    setpicwinsnew(true);
+  }
   xflush();
   return n;
 }
 
 const Physgeom& physgeomnow() { return ps.g; }
+
+void setphysgeom(const Physgeom& g) {
+  ps.g = g;
+  vpdefine(g.left, g.right, g.bottom, g.top, 1, 9);
+  setpicarea(9, {g.left, g.right, g.bottom, g.top});
+}
 
 void picviewportfor(const Physgeom& g, hxint phase, double& x0, double& y0, double& w, double& h) {
   const auto area = [&] {
@@ -126,12 +136,21 @@ hxint winmenubuild() {
 void winmenuact(hxint value) {
   Picwinrec& r = picwinrec(menupicwin());
   switch (value) {
-    case 81:
-      // The clone's frame and view are not built: no window is made, and
-      // the picture is drawn again as after a clone.
-      putmsgtext(" Clone Window is not built yet");
+    case 81: {
+      // A square frame dragged from the physical window's width gives the
+      // clone its place; "rx 0" draws the picture, made or not.
+      const hxint n = winsel(9);
+      if (n != 0) {
+        winset(n);
+        hxint w = 0, h = 0;
+        winsize(w, h);
+        hxint x = 0, y = 0, size = w;
+        hxint status = 0;
+        if (framepick(x, y, size, 50)) (void)picwinclone(x, y, size, size, 0, status);
+      }
       cmdappend("rx 0", true, true, false);
       return;
+    }
     case 82: r.framereq = 1; return;
     case 83: r.parent = 0; return;
     case 84: r.framereq = 2; return;

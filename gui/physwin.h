@@ -8,6 +8,7 @@
 
 #include "core/types.h"
 #include "graphics/picwin.h"
+#include "gui/winlayout.h"
 
 namespace hx {
 
@@ -37,8 +38,10 @@ inline constexpr double physmargin = 3.0;
 // slot 9 first. The current window's geometry gives viewport 1 and the
 // physical drawing area. 0 when slot 9 has no window.
 hxint physwinsetup(hxint left, hxint right, hxint bottom, hxint top, hxint create);
-// The last set-up's geometry.
+// The last set-up's geometry; a saved one made the physical window's again
+// (viewport 1 and the drawing area with it).
 const Physgeom& physgeomnow();
+void setphysgeom(const Physgeom& g);
 
 // The drawing area of the active kind of picture by the interface's phase
 // code: 3 and 5 the drawing area; 4 and 6 the whole window with fast
@@ -47,12 +50,21 @@ const Physgeom& physgeomnow();
 void picviewport(double& x0, double& y0, double& w, double& h);
 void picviewportfor(const Physgeom& g, hxint phase, double& x0, double& y0, double& w, double& h);
 
-// A picture window's record (1-8).
+// A picture window's record (1-8) and its saved view: what the live state
+// held when the window was last current, and the control panel's choices
+// with it.
 struct Picwinrec {
-  bool inuse = false;
+  bool inuse = false;  // set up from the configuration file, or its window made
   hxint xwin = 0;      // its X window (0 none)
   hxint framereq = 0;  // 0 none, 1 create by frame armed, 2 link pending
   hxint parent = 0;    // 0 none
+  hxint link = 0;      // the window it was linked to by the file (0 none)
+  hxint fast = 0, motion = 0, picture = 0;  // fast graphics 10 or 0; motion 11-14; picture 7-9
+  Viewblock block;
+  Physgeom geom;  // its drawing area
+  Frame frame;    // its place on the screen
+  hxint digits[11] = {};  // the settings digits the file gave (all 0 when none)
+  bool given = false;     // the file gave them
 };
 Picwinrec& picwinrec(hxint i);  // i clamped to 1-8
 // The picture window the menu works on: the current one (graphics/picwin),

@@ -15,6 +15,7 @@
 #include "gui/compwin.h"
 #include "gui/ifqueue.h"
 #include "gui/physwin.h"
+#include "gui/picviews.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/xcolour.h"
@@ -44,24 +45,23 @@ hxint curslot() { return std::max<hxint>(winslotof(wincurrent()), 0); }
 // gui/compwin).
 void physarea(hxint w, hxint h) { physwinsetup(0, w - 1, 0, h - 1, 0); }
 
-// The orientation that the configuration file gives picture window 1 (its
-// rotation lines, in order), taken by the live view while that has none of
-// its own (the identity).
-void picwin1view() {
-  const Picwinconf& p = winlayoutnow().pics[1];
-  if (!p.given || p.rotations.empty()) return;
-  static constexpr double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (!std::equal(std::begin(viewstate.rot), std::end(viewstate.rot), std::begin(identity))) return;
-  double r[9];
-  std::copy(std::begin(identity), std::end(identity), r);
-  for (const auto& [axis, angle] : p.rotations) rotview(r, axis, angle);
-  setviewrot(r);
+// The picture windows of the configuration file: each one's view set up
+// from its frame, settings digits and rotation lines, in order.
+void picwinsfromfile() {
+  const Winlayout& l = winlayoutnow();
+  for (hxint i = 1; i <= picwinmax; ++i) {
+    const Picwinconf& p = l.pics[i];
+    if (!p.given) continue;
+    picwinpreset(i, p.frame, p.digits);
+    for (const auto& [axis, angle] : p.rotations) picrotate(i, axis, angle);
+  }
 }
 
 }  // namespace
 
 void guiwindows() {
   if (!xdisplayopen()) return;
+  picwinsfromfile();
   const Winlayout& l = winlayoutnow();
   const Frame& p = l.frames[wframe::physical];
   if (physwinsetup(p.x1, p.x2, p.y1, p.y2, 1) != 0) {
@@ -75,7 +75,6 @@ void guiwindows() {
     compwinframe();
     compwinredraw(1, 0);
   }
-  picwin1view();
   textmetrics(0);
 }
 

@@ -5,9 +5,9 @@
 // them through the drawing calls that the graphics core registers
 // (graphics/picout.h's Xpicture), and an exposed or resized window is drawn
 // again by the redraw of its phase. The text of the pictures follows the
-// window's text metrics (graphics/winsvc.h). The view takes the orientation
-// of picture window 1 that the window configuration file gives. Saved views
-// and the picture windows made later (clones) are not built yet.
+// window's text metrics (graphics/winsvc.h). The picture windows of the
+// window configuration file get their saved views (gui/picviews) before the
+// physical window opens.
 #pragma once
 
 #include <string_view>

@@ -492,6 +492,7 @@ void windestroy(hxint n) {
     const int f = firstinuse();
     s.pointerwin = f != 0 ? f : 1;
   }
+  xqueuedropwin(static_cast<int>(n));
   xseldropowner(static_cast<int>(n));
   if (s.cutwin == n) s.cutwin = 1;
   if (s.pastewin == n) s.pastewin = 1;

@@ -384,6 +384,10 @@ void xqueueevent(hxint code, hxint detail, hxint x, hxint y) {
 
 void evflush() { evclear(queue); }
 
+void xqueuedropwin(int n) {
+  if (queue.pointerwin == n) queue.pointerwin = gui::xs.pointerwin;
+}
+
 void xpendingevents() {
   xsegflush();
   while (xlive() && !queue.full && XPending(gui::xs.dpy) > 0) {

@@ -143,6 +143,9 @@ int xselclear(const XSelectionClearEvent& e, int& code);
 void xselanswer(const XSelectionRequestEvent& e);
 int xselreceive(const XSelectionEvent& e, int& code);
 void xseldropowner(int n);
+// Window record n is gone: the event queue no longer takes it for the
+// window under the pointer (whose interest decides what is accepted).
+void xqueuedropwin(int n);
 
 // Raster images (gui/ximage): the screen rectangle (x1..x2, y1..y2, screen
 // pixels with y upwards) of a window saved as an image, none when empty or

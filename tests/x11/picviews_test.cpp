@@ -1,0 +1,187 @@
+// The saved views of the picture windows on a real server (run by
+// tests/x11/run-x11 under Xvfb): switching windows exchanges the live view
+// and slot 9's window, a clone takes the current view, closing hands over
+// to another window, and the control panel's choices go with each view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/runmode.h"
+#include "graphics/grafpar.h"
+#include "graphics/picwin.h"
+#include "graphics/viewedit.h"
+#include "graphics/viewstate.h"
+#include "gui/evqueue.h"
+#include "gui/menudata.h"
+#include "gui/physwin.h"
+#include "gui/picmode.h"
+#include "gui/picviews.h"
+#include "gui/winlayout.h"
+#include "gui/winslots.h"
+#include "gui/xdisplay.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+struct Picviews : ::testing::Test {
+  hxtest::Session s;
+  hxint phys = 0;
+  void SetUp() override {
+    xopendisplay();
+    setguiflag(1);
+    winreset();
+    setwinlayoutnow(Winlayout{});
+    phys = physwinsetup(100, 399, 200, 499, 1);
+  }
+  void TearDown() override { xcloseall(); }
+  // A clone of 200 x 200; its picture window number.
+  static hxint clone(hxint link = 0) {
+    hxint status = -1;
+    const hxint w = picwinclone(500, 100, 200, 200, link, status);
+    EXPECT_EQ(status, 0);
+    return picwinof(w);
+  }
+};
+
+TEST_F(Picviews, SwitchingExchangesTheViewAndTheWindow) {
+  ASSERT_NE(phys, 0);
+  EXPECT_EQ(curpicwin(), 1);
+  EXPECT_EQ(picwinnum(1), phys);
+  viewrotate(1, 30.0);
+  setviewzoom(2.0);
+  settriadsw(0);
+  setpanelopt(picchoice::hide, true);
+  const Viewstate one = viewstate;
+  const hxint two = clone();
+  ASSERT_EQ(two, 2);
+  // The clone took the current view and is current, in slot 9.
+  EXPECT_EQ(curpicwin(), 2);
+  EXPECT_EQ(picwinactive(), 2);
+  EXPECT_EQ(winsel(9), picwinnum(2));
+  EXPECT_GT(winslotof(phys), 20);
+  EXPECT_EQ(viewstate.zoom, 2.0);
+  EXPECT_EQ(panelopt(picchoice::wire), picchoice::hide);
+  // Window 2 gets a view of its own.
+  viewrotate(2, 45.0);
+  setviewzoom(0.5);
+  settriadsw(1);
+  setpanelopt(picchoice::fill, true);
+  const Viewstate second = viewstate;
+  hxint status = -1;
+  winviewload(1, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(winsel(9), phys);
+  EXPECT_TRUE(std::equal(std::begin(one.rot), std::end(one.rot), std::begin(viewstate.rot)));
+  EXPECT_EQ(viewstate.zoom, 2.0);
+  EXPECT_EQ(grafpar.triad, 0);
+  EXPECT_EQ(panelopt(picchoice::wire), picchoice::hide);
+  winviewload(2, status);
+  EXPECT_TRUE(std::equal(std::begin(second.rot), std::end(second.rot), std::begin(viewstate.rot)));
+  EXPECT_EQ(viewstate.zoom, 0.5);
+  EXPECT_EQ(grafpar.triad, 1);
+  EXPECT_EQ(panelopt(picchoice::wire), picchoice::fill);
+  // Windows outside 1 to 8 or without a window: status 1, nothing changed.
+  for (hxint n : {0, 3, 9, -1}) {
+    status = 0;
+    winviewload(n, status);
+    EXPECT_EQ(status, 1) << n;
+    EXPECT_EQ(curpicwin(), 2) << n;
+    EXPECT_EQ(viewstate.zoom, 0.5) << n;
+  }
+}
+
+TEST_F(Picviews, ClosingHandsOverAndClearsTheLinks) {
+  ASSERT_NE(phys, 0);
+  hxint status = -1;
+  picwinclose(1, status);
+  EXPECT_EQ(status, 1);  // the only one
+  const hxint two = clone();
+  hxint unused = 0;
+  winviewload(1, unused);
+  const hxint three = clone(1);  // linked to window 1
+  ASSERT_EQ(three, 3);
+  EXPECT_EQ(picwinrec(1).link, 3);
+  // A clone made while the current window has a link leaves that link.
+  const hxint four = clone(1);
+  EXPECT_EQ(picwinrec(3).link, 4);
+  winviewload(1, unused);
+  EXPECT_EQ(picwinrec(1).link, 3);
+  winviewload(three, unused);
+  const hxint xw = picwinnum(three);
+  picwinclose(three, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(curpicwin(), 1);
+  EXPECT_EQ(winsel(9), phys);
+  EXPECT_EQ(picwinrec(1).link, 0);
+  EXPECT_EQ(picwinof(xw), 0);
+  EXPECT_EQ(winslotof(xw), -1);
+  EXPECT_EQ(picwinnum(three), 0);
+  EXPECT_NE(picwinnum(two), 0);
+  EXPECT_NE(picwinnum(four), 0);
+  // Every window in use: no ninth.
+  for (hxint k = 0; k < 5; ++k) (void)clone();
+  status = 0;
+  EXPECT_EQ(picwinclone(0, 0, 100, 100, 0, status), 0);
+  EXPECT_EQ(status, 2);
+}
+
+TEST_F(Picviews, AnEmptyBoxTakesTheLiveOneAtTheFirstClick) {
+  ASSERT_NE(phys, 0);
+  const hxint two = clone();
+  hxint unused = 0;
+  winviewload(1, unused);
+  // The live scene gets a box; window 2's view has none.
+  Viewblock b = viewblocknow();
+  for (int d = 0; d < 3; ++d) {
+    b.view.scenemin[d] = -1.0;
+    b.view.scenemax[d] = 2.0;
+  }
+  setviewblock(b);
+  EXPECT_EQ(picwinrec(two).block.view.scenemax[0], 0.0);
+  EXPECT_EQ(clonewinevent(evcode::left, 1, 0, 0, two), -1);
+  EXPECT_EQ(picwinactive(), two);
+  EXPECT_EQ(curpicwin(), two);
+  EXPECT_EQ(viewstate.scenemax[0], 2.0);
+  EXPECT_EQ(clonewinevent(12345, 1, 0, 0, two), 0);
+}
+
+TEST_F(Picviews, NoCloneWithoutThePhysicalWindow) {
+  xcloseall();
+  xopendisplay();
+  winreset();
+  hxint status = 0;
+  EXPECT_EQ(picwinclone(0, 0, 100, 100, 0, status), 0);
+  EXPECT_EQ(status, 1);
+}
+
+TEST_F(Picviews, TheFilesDigitsSetUpAView) {
+  struct Case {
+    hxint digits[11];
+    hxint picture, motion, fast, backplane, caption, triad, grid;
+  } cases[] = {
+      {{0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0}, 8, 11, 0, 1, -1, 1, 0},
+      {{2, 2, 3, 1, 1, 1, 1, 1, 0, 0, 1}, 9, 14, 10, 0, 0, 0, 1},
+      {{0, 7, 9, 2, 0, 2, 0, 0, 2, 2, 2}, 7, 11, 0, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    picwinpreset(5, Frame{1, 2, 3, 4}, c.digits);
+    const Picwinrec& r = picwinrec(5);
+    EXPECT_TRUE(r.inuse);
+    EXPECT_EQ(r.link, c.digits[0]);
+    EXPECT_EQ(r.picture, c.picture);
+    EXPECT_EQ(r.motion, c.motion);
+    EXPECT_EQ(r.fast, c.fast);
+    EXPECT_EQ(r.block.backplane, c.backplane);
+    EXPECT_EQ(r.block.captionsw, c.caption);
+    EXPECT_EQ(r.block.triad, c.triad);
+    EXPECT_EQ(r.block.grid, c.grid);
+    EXPECT_EQ(r.frame.y2, 4);
+  }
+  // The file's rotations turn the saved orientation, in order.
+  picrotate(5, 3, 90.0);
+  EXPECT_NEAR(picwinrec(5).block.view.rot[0], 0.0, 1e-8);
+}
+
+}  // namespace
