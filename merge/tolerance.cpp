@@ -145,7 +145,7 @@ struct Pass {
   std::vector<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
   std::vector<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
   std::vector<hxint> rep;          // representative of each merged number
-  std::vector<hxint> partof;       // the part of each node
+  std::vector<std::int32_t> partof;  // the part of each node (parts are far fewer than 2^31)
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
   double lo[3] = {0.0, 0.0, 0.0};  // the grid's low corner
@@ -505,7 +505,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
       const hxint last = std::min(partint(p, Partint::lastnode), n);
       for (hxint i = first; i <= last; ++i) {
-        s.partof[i] = p;
+        s.partof[i] = static_cast<std::int32_t>(p);
         restricted[i] = featmarks[i - 1];
         if (activebit(bits, i - 1)) ++active;
       }
@@ -524,7 +524,14 @@ void mergenodes(const char* word, double tol, bool surface) {
   // unless a node is restricted: without one they are not kept.
   const double reach = std::max(tmax, 0.0) + coordtol.zerotol;
   const bool lists = std::any_of(restricted.begin(), restricted.end(), [](char c) { return c != 0; });
-  std::vector<hxint> mergedcol(static_cast<std::size_t>(n + 1), 0);
+  // The merged numbers go straight into column 4 of the table (node i at
+  // mergedcol[i]); nothing reads that column while the pass runs.
+  struct Column {
+    std::int64_t* c;
+    std::int64_t& operator[](hxint i) const { return c[i - 1]; }
+  };
+  const Column mergedcol{wordptr(wabase(wa::work7)) + 3 * n};
+  std::fill(mergedcol.c, mergedcol.c + n, 0);
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
   // At most one merged number a node: the lists never move as they grow.
@@ -676,7 +683,7 @@ void mergenodes(const char* word, double tol, bool surface) {
   }
 
   xyzpin.check();
-  // The merged numbers into column 4; nodes below their representative move onto it.
+  // The nodes below their representative move onto it.
   Tolstate& t = merge::tolstate;
   t.moved.clear();
   t.oldx.clear();
@@ -686,8 +693,7 @@ void mergenodes(const char* word, double tol, bool surface) {
     const Wapin pin;
     std::int64_t* tab = wordptr(wabase(wa::work7));
     for (hxint i = 1; i <= n; ++i) {
-      const hxint km = mergedcol[i];
-      tab[3 * n + i - 1] = km;
+      const hxint km = tab[3 * n + i - 1];
       if (km <= 0) continue;
       const hxint r = s.rep[km];
       if (r <= i) continue;
