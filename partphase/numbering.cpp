@@ -8,6 +8,7 @@
 
 #include "core/codetable.h"
 #include "core/nodescratch.h"
+#include "core/parchunks.h"
 #include "core/realarr.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -151,14 +152,15 @@ void unsetclear(const Nodegrid& g, const hxint box[6]) {
 
 namespace {
 
-// Walks the nodes of i layers i0..i1 of a block in tiles of 8 k rows by the
-// layers, so that the reads along i in the arrays and the writes along k in
-// the copy both stay on a few cache lines: f(p, s) for each array position p
-// and its slot s in the copy, which runs i slowest and k fastest.
+// Walks the nodes of i layers i0..i1 of a block, rows ja..jb, in tiles of
+// 8 k rows by the layers, so that the reads along i in the arrays and the
+// writes along k in the copy both stay on a few cache lines: f(p, s) for
+// each array position p and its slot s in the copy, which runs i slowest
+// and k fastest.
 template <class F>
-void layerwalk(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, F f) {
+void layerrows(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, hxint ja, hxint jb, F f) {
   const hxint nK = box[5] - box[2] + 1, face = (box[4] - box[1] + 1) * nK;
-  for (hxint j = box[1]; j <= box[4]; ++j)
+  for (hxint j = ja; j <= jb; ++j)
     for (hxint k0 = box[2]; k0 <= box[5]; k0 += 8) {
       const hxint k1 = std::min(k0 + 7, box[5]);
       for (hxint i = i0; i <= i1; ++i) {
@@ -166,6 +168,29 @@ void layerwalk(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, F f) {
         for (hxint k = k0; k <= k1; ++k) f(g.at(i, j, k), static_cast<std::size_t>(s0 + k));
       }
     }
+}
+
+// The same over every row: on the work threads, a run of rows each, when
+// the layers hold many nodes (each slot and each position is f's once, so
+// the runs never meet).
+template <class F>
+void layerwalk(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, F f) {
+  const hxint nJ = box[4] - box[1] + 1;
+  const hxint nodes = (i1 - i0 + 1) * nJ * (box[5] - box[2] + 1);
+  const hxint threads = nodes >= 65536 ? std::min(workthreads(), nJ) : 1;
+  if (threads <= 1) {
+    layerrows(g, box, i0, i1, box[1], box[4], f);
+    return;
+  }
+  const hxint per = (nJ + 2 * threads - 1) / (2 * threads);
+  struct Noslot {};
+  orderedchunks<Noslot>(
+      (nJ + per - 1) / per, threads,
+      [&](hxint q, Noslot&) {
+        const hxint ja = box[1] + q * per;
+        layerrows(g, box, i0, i1, ja, std::min(box[4], ja + per - 1), f);
+      },
+      [](hxint, Noslot&) {});
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
        "pa 2 2 2 xyz 2.5 1.5 1.3\nendpart\nmerge\n",
        0xc1b3a5e9c36b5d08},
       // More i layers than one copy of the numbering holds, faces of an
-      // uneven size.
+      // uneven size, layers of more nodes than one thread copies.
       {"many layers",
        "block 1 37; 1 91; 1 95; 0 3 0 7 0 5\npa 2 2 2 xyz 3.3 7.9 4.1\n"
        "pa 1 2 1 xyz 0.2 6.5 -0.4\nendpart\nmerge\n",
@@ -98,15 +98,21 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
        "cylinder 1 7; 1 9; 1 4; 1 2 0 90 0 1\npa 2 2 2 xyz 2.3 50 1.2\nendpart\nmerge\n",
        0x76d491c4fc1413f3},
   };
-  for (const Recordcase& c : cases) {
-    hxtest::Partrun r;
-    ASSERT_EQ(r.run(c.commands), -1) << c.name << "\n" << r.out;
-    ASSERT_GT(mesh.nnode, 0) << c.name;
-    const std::uint64_t got = recordsdigest(r);
-    char hex[32];
-    std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(got));
-    EXPECT_EQ(got, c.digest) << c.name << ": digest " << hex;
+  // On one thread and on eight: the layers of the numbering that hold many
+  // nodes are copied out and put back on the work threads.
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    for (const Recordcase& c : cases) {
+      hxtest::Partrun r;
+      ASSERT_EQ(r.run(c.commands), -1) << c.name << "\n" << r.out;
+      ASSERT_GT(mesh.nnode, 0) << c.name;
+      const std::uint64_t got = recordsdigest(r);
+      char hex[32];
+      std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(got));
+      EXPECT_EQ(got, c.digest) << c.name << " on " << threads << " threads: digest " << hex;
+    }
   }
+  setworkthreads(0);
 }
 
 // The bricks of a row are measured where they are made; on several
