@@ -156,8 +156,9 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
   auto def = [&](hxint w) { return sect ? sectword(s, w) : 0.0; };
   // Release codes: the section's, with the command's releases added.
   hxint digits[12] = {}, code[3] = {};
-  octunpack6(digits, sect ? std::lround(def(11)) : 0);
-  octunpack6(digits + 6, sect ? std::lround(def(12)) : 0);
+  // The section's packed release flags are integer words.
+  octunpack6(digits, sect ? waint(wa::beamxsect, sectionwords * (s - 1) + 11) : 0);
+  octunpack6(digits + 6, sect ? waint(wa::beamxsect, sectionwords * (s - 1) + 12) : 0);
   for (int k = 0; k < 12; ++k)
     if (c.rel[k] == 1) digits[k] = 1;
   octpack6(digits, code[0]);

@@ -89,8 +89,9 @@ Command commandof(const Precrec& r, hxint seq) {
       octpack6(flags, *codes[g]);
     }
   } else if (c.validsect) {
-    c.rel1 = std::lround(sectword(c.section, 11));
-    c.rel2 = std::lround(sectword(c.section, 12));
+    // The section's packed release flags are integer words.
+    c.rel1 = waint(wa::beamxsect, sectionwords * (c.section - 1) + 11);
+    c.rel2 = waint(wa::beamxsect, sectionwords * (c.section - 1) + 12);
   }
   for (int k = 0; k < 3; ++k) {
     c.off1[k] = r[Beamw::offsets + k];

@@ -3,7 +3,9 @@
 // messages and its handled flag.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -191,7 +193,116 @@ TEST(Featcmds, BeamSectionOptions) {
   one(s, "bsd 1 sth 1 ;");
   EXPECT_TRUE(said(s, " error - illegal beam section property option"));
   one(s, "bsd 1 bna1 a 1 ;");
-  EXPECT_TRUE(said(s, " error - beam sections of the kind \"bna1\" are not built yet"));
+  EXPECT_TRUE(said(s, " error - illegal option a        in a cross section"));
+  featdefsreset();
+}
+
+// The kind loops of the other codes: each command on a section of its own
+// (or the same one, to see what a second command keeps), then words of the
+// record (r), of its list block (l: column offset + row) or of its station
+// block (t: word) and the message, if any.
+TEST(Featcmds, BeamSectionKinds) {
+  const double unset = -3.16e18;
+  struct Word {
+    char where;  // 'r' record, 'l' list block, 't' station block, 'i' record integer
+    hxint w;
+    double v;
+  };
+  struct Case {
+    std::vector<std::string> commands;
+    std::vector<Word> words;
+    std::string message;
+  } cases[] = {
+      {{"bsd 1 cstype 7 abcs1 0.5 ; ;"}, {{'r', 73, 0.5}, {'r', 100, 7}, {'r', 57, 1}}, ""},
+      {{"bsd 1 cstype 6"}, {{'r', 57, 0}}, " error - illegal cross section option      6"},
+      {{"bsd 1 cstype 17"}, {}, " error - illegal cross section option     17"},
+      {{"bsd 1 cstype 13 abcs1 2.0 nabip1 3.7 trss 4 5 abtemp g ; ;"},
+       {{'r', 68, 4.0}, {'r', 70, 3}, {'r', 97, 4}, {'r', 98, 5}, {'r', 99, 1}, {'r', 57, 1}}, ""},
+      {{"bsd 1 cstype 7 abcs1 0.5 abtemp x"}, {{'r', 99, 0}, {'r', 73, 0.5}, {'r', 57, 0}, {'r', 100, 0}},
+       " error - illegal option x        in a cross section"},
+      {{"bsd 1 cstype 16 cscrv 1 2 3 4 5 6 ; cssth 0.1 0.2 ; ; ;"},
+       {{'r', 20, 3}, {'l', 1, 1}, {'l', 3, 5}, {'l', 25 + 2, 4}, {'l', 50 + 2, 0.2}, {'l', 50 + 3, unset},
+        {'l', 275 + 1, 0}, {'r', 100, 16}},
+       ""},
+      {{"bsd 1 ban44 area1 5 ;", "bsd 1 ban44 area2 7 xoff1 1 zoff2 3 ;"},
+       {{'r', 32, 5}, {'r', 33, 7}, {'r', 13, 1}, {'r', 18, 3}, {'r', 57, 23}}, ""},
+      {{"bsd 1 ban24 cssth 1 2 ; rxoff2 4 ; ;"},
+       {{'l', 50 + 1, 1}, {'l', 75 + 2, 2}, {'r', 31, 4}, {'r', 30, 4}, {'r', 57, 21}}, ""},
+      {{"bsd 1 ban8 instr 0.1 theta 3"}, {{'r', 34, 0.1}, {'r', 57, 19}},
+       " error - illegal option theta    in a cross section"},
+      {{"bsd 1 marc52 bend 100"}, {{'r', 57, 7}}, " error - illegal option bend     in a cross section"},
+      {{"bsd 1 marc31 bend 100 etsay 2 ;"}, {{'r', 86, 100}, {'r', 37, 2}, {'r', 57, 6}}, ""},
+      {{"bsd 1 marc13 thick 2"}, {{'r', 57, 3}}, " error - illegal option thick    in a cross section"},
+      {{"bsd 1 marc14 thick 2 cssslp 1 2 3 4 ; csdiv 5 ; ; ;"},
+       {{'r', 65, 2}, {'l', 175 + 1, 1}, {'l', 250 + 1, 4}, {'l', 275 + 1, 5}, {'r', 57, 4}}, ""},
+      {{"bsd 1 marc79 cscrv 1 2 :"}, {{'r', 20, 0}, {'r', 21, -1.51}},
+       " error - illegal option :        in a polygon curve"},
+      // Release flags reach the record only at the end of the command.
+      {{"bsd 1 bna1 dx1 rz2 ; ;"}, {{'i', 11, 1}, {'i', 12, 32768}, {'r', 57, 11}}, ""},
+      {{"bsd 1 bna1 dx1 rz2 ; ;", "bsd 1 bna5 ry1"}, {{'i', 11, 1}, {'i', 12, 32768}, {'r', 57, 15}}, ""},
+      {{"bsd 1 bna5 ry1 sdr2 1 2 ; ;"},
+       {{'i', 11, 4096}, {'t', 1, 0}, {'t', 10, 1}, {'t', 11, 2}, {'t', 8, unset}, {'r', 22, 1}}, ""},
+      {{"bsd 1 bna1 spcsd 0.5 area 2 ; spcsd 0.500001 area 3 ;\nspcsd 0.50002 sdr1 7 8 ; ; ;"},
+       {{'t', 1, 0.500001}, {'t', 2, 3}, {'t', 16, 0.50002}, {'t', 23, 7}, {'t', 24, 8}, {'r', 22, 2}}, ""},
+      {{"bsd 1 bna1 spcsd 1.0 ; spcsd 0.0 ; ; ;"}, {{'t', 1, 1.0}, {'t', 16, 0.0}, {'r', 22, 2}}, ""},
+      {{"bsd 1 bna1 spcsd 1.0 area 2 iyy"}, {{'r', 22, 0}, {'r', 23, -1.51}}, ""},
+      {{"bsd 1 bna1 spcsd 1.0 x"}, {}, " error - illegal beam section property option"},
+      {{"bsd 1 bna1 shrlf 1 2 cengrav 1 2 3 4 nsmmi2 6 ; ;"},
+       {{'r', 42, 1}, {'r', 43, 2}, {'r', 48, 1}, {'r', 51, 4}, {'r', 45, 6}, {'r', 44, 6}}, ""},
+      {{"bsd 1 bna2 cstype 5 cssar 1 2 ; ; neuaxis 3 4 ; ;"},
+       {{'r', 100, 6}, {'l', 225 + 2, 2}, {'r', 52, 3}, {'r', 54, 3}, {'r', 53, 4}, {'r', 55, 4}}, ""},
+      {{"bsd 1 bna2 cstype 6"}, {}, " error -      6 an illegal cross section type"},
+      {{"bsd 1 bna6 iyy 2"}, {{'r', 57, 16}}, " error - illegal option iyy      in a cross section"},
+      {{"bsd 1 bna7 od 2 od2 3 ; bna8 islack 1 ats 2 ; bna4 fsi 5 ip 6 ; ;"},
+       {{'r', 68, 2}, {'r', 69, 3}, {'r', 101, 1}, {'r', 103, 2}, {'r', 63, 5}, {'r', 66, 6}, {'r', 57, 14}}, ""},
+      {{"bsd 1 bna9 sob yesa ky 0.5 csdb a 2 iz 3 my 4 ; ; ;"},
+       {{'r', 43, 2}, {'r', 40, 0.5}, {'r', 46, 2}, {'r', 52, 4}, {'t', 31, 3}, {'r', 22, 6}, {'r', 57, 32}}, ""},
+      {{"bsd 1 bna9 sob yesa ;"}, {{'r', 43, unset}, {'r', 57, 32}}, ""},
+      {{"bsd 1 bna9 stress mid"}, {}, " error - illegal option mid      in a cross section"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    featdefsreset();
+    for (const std::string& cmd : c.commands) one(s, cmd);
+    const hxint at = 110 * 0;
+    const hxint list = static_cast<hxint>(std::trunc(wareal(wa::beamxsect, at + 21) + 0.5));
+    const hxint block = static_cast<hxint>(std::trunc(wareal(wa::beamxsect, at + 23) + 0.5));
+    for (const Word& w : c.words) {
+      double got = 0.0;
+      if (w.where == 'r') got = wareal(wa::beamxsect, at + w.w);
+      else if (w.where == 'i') got = static_cast<double>(waint(wa::beamxsect, at + w.w));
+      else if (w.where == 'l' && list >= 0) got = wareal(wa::beamxdata, list + w.w);
+      else if (w.where == 't' && block >= 0) got = wareal(wa::beamxdata, block + w.w);
+      else ADD_FAILURE() << c.commands.back() << ": no block for " << w.where << w.w;
+      EXPECT_EQ(got, w.v) << c.commands.back() << ": " << w.where << w.w;
+    }
+    if (!c.message.empty()) {
+      EXPECT_TRUE(said(s, c.message)) << c.commands.back();
+    }
+  }
+  featdefsreset();
+}
+
+// Two kinds of station block: the three stations of "bna9" take one of 90
+// words; a beam's stations after it take a new one of 150.
+TEST(Featcmds, BeamSectionStationBlocks) {
+  Session s;
+  featdefsreset();
+  auto block = [] { return static_cast<hxint>(std::trunc(wareal(wa::beamxsect, 23) + 0.5)); };
+  one(s, "bsd 1 bna1 spcsd 0.5 ; ; ;");
+  const hxint first = block();
+  one(s, "bsd 1 bna9 ; bna9 ; ;");
+  const hxint abc = block();
+  EXPECT_NE(abc, first) << "another kind's block is not reused";
+  EXPECT_EQ(walen(wa::beamxdata), abc + 90) << "one block for both \"bna9\" of the command";
+  one(s, "bsd 1 bna1 spcsd 0.5 ; ; ;");
+  EXPECT_EQ(block(), abc + 90) << "stations of 15 words never in the 90-word block";
+  EXPECT_EQ(walen(wa::beamxdata), abc + 90 + 150);
+  one(s, "bsd 2 cstype 16 cscrv 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11 12 12\n"
+         "13 13 14 14 15 15 16 16 17 17 18 18 19 19 20 20 21 21 22 22 23 23 24 24\n"
+         "25 25 26 26 ; ; ;");
+  EXPECT_TRUE(said(s, " error - more than 25 rows in a cross section list"));
+  EXPECT_EQ(wareal(wa::beamxsect, 110 + 20), 0.0);
   featdefsreset();
 }
 
