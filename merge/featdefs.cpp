@@ -91,6 +91,8 @@ hxint jointnode(hxint n, hxint m) {
 }
 
 void jdcmd() { notbuilt("joint definitions are"); }
+// No joint is defined while "jd" is not built.
+void jointlist() { putmsgtext(" There Are No Joint Definitions"); }
 bool arricmd() {
   notbuilt("load arrival definitions are");
   return false;

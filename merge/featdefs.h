@@ -54,6 +54,8 @@ hxint jointnode(hxint n, hxint m);
 
 // The readers of one definition, each called with the definition's room made.
 void jdcmd();
+// "jtinfo": the joint definitions listed.
+void jointlist();
 // False when the definition was not stored (the caller gives its number
 // back).
 bool arricmd();

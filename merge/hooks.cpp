@@ -12,6 +12,7 @@
 #include "merge/featdefs.h"
 #include "merge/dispwords.h"
 #include "merge/locwords.h"
+#include "merge/rigidelems.h"
 #include "merge/selwords.h"
 #include "merge/savedviews.h"
 #include "merge/features.h"
@@ -71,6 +72,7 @@ void mergehooks() {
   runreset(savedviewsreset);
   runreset(locwordsreset);
   runreset(condshowreset);
+  runreset(rbereset);
   runreset(dispwordsreset);
   runreset(selwordsreset);
   runreset(planesreset);

@@ -8,8 +8,16 @@
 #include "core/workspace.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "core/nodescratch.h"
+#include "core/settings.h"
+#include "merge/featdefs.h"
+#include "merge/gather.h"
+#include "merge/jointnodes.h"
 #include "merge/locwords.h"
+#include "merge/mergecmds.h"
+#include "merge/rigidelems.h"
 #include "merge/spotwelds.h"
+#include "merge/tolerance.h"
 #include "part/meshcounts.h"
 
 namespace hx {
@@ -63,10 +71,39 @@ void spotinfo() {
   spotwinfo(n);
 }
 
+// "jt": a new joint node joins the last part and the merged node table
+// and is numbered by the renumbering step, as the other nodes made at the
+// prompt are.
+void joint() {
+  const Jointnode j = jointnodecmd();
+  parmset(parm::nodesize, mesh.nnode);
+  parmset(parm::nodepages, scrnodes.pages);
+  if (!j.made) return;
+  hxint parts = parmget(parm::nparts);
+  mrgaddnodes(&j.x, &j.y, &j.z, 1, j.code, parts);
+  nodeappend(j.x, j.y, j.z, j.code);
+  const hxint n = mesh.nnode;
+  jointnodeput(j.joint, j.slot, n);
+  parmset(parm::nodesize, n);
+  parmset(parm::nodepages, scrnodes.pages);
+  merge::mrgstate.viewchg = true;
+  renumber();
+}
+
+void rbe() {
+  hxint n = 0;
+  if (!readintval(" rigid body element number:", n)) return;
+  if (n <= 0) return inputerrtext(" error - rigid body element number must be positive");
+  rbecmd(n);
+}
+
 }  // namespace
 
 void jointword(Wordview word) {
-  if (wordis(word, "spwd")) spwd();
+  if (wordis(word, "jt")) joint();
+  else if (wordis(word, "jtinfo")) jointlist();
+  else if (wordis(word, "rbe")) rbe();
+  else if (wordis(word, "spwd")) spwd();
   else if (wordis(word, "spw")) spw();
   else if (wordis(word, "spotinfo")) spotinfo();
 }

@@ -1,15 +1,17 @@
 // The joint, spot-weld and rigid-element words of the merge phase: the
 // operands the phase reads itself and the sizing of the records before it
-// hands over. "spwd" gives a spot-weld definition its properties, "spw" a
-// weld its node list (the "locc" nodes moved, every row of their merged
-// number), "spotinfo" lists a weld.
+// hands over. "jt" fills a joint's local node with a merged node or a new
+// one, "jtinfo" lists the joints, "rbe" defines a rigid element; "spwd"
+// gives a spot-weld definition its properties, "spw" a weld its node list
+// (the "locc" nodes moved, every row of their merged number), "spotinfo"
+// lists a weld.
 #pragma once
 
 #include "core/textfmt.h"
 
 namespace hx {
 
-// "spwd", "spw", "spotinfo".
+// "jt", "jtinfo", "rbe", "spwd", "spw", "spotinfo".
 void jointword(Wordview word);
 
 }  // namespace hx

@@ -93,7 +93,7 @@ constexpr Cmdword first[] = {
     cmdrun("sclexp", dispword), cmdrun("expoff", dispword), cmdrun("iniexp", dispword), cmdrun("pexp", dispword),
     cmdrun("set", dispword), cmdrun("mexp", dispword), cmdrun("sdint", dispword), cmdrun("bbint", dispword),
     // joints, masses, spot welds, rigid elements
-    cmdnotbuilt("jt"), cmdrun("npm", pointword), cmdrun("pm", pointword),
+    cmdrun("jt", jointword), cmdrun("npm", pointword), cmdrun("pm", pointword),
     // sets
     cmdrun("nset", setword), cmdrun("eset", setword), cmdrun("fset", setword), cmdnotbuilt("pset"),
     // conditions
@@ -115,7 +115,7 @@ constexpr Cmdword first[] = {
     // sets
     cmdrun("cfxsd", setword), cmdrun("chz", setword),
     // joints, masses, spot welds, rigid elements
-    cmdrun("spwd", jointword), cmdrun("spotinfo", jointword), cmdrun("spw", jointword), cmdnotbuilt("rbe"),
+    cmdrun("spwd", jointword), cmdrun("spotinfo", jointword), cmdrun("spw", jointword), cmdrun("rbe", jointword),
     // sets
     cmdrun("smags", setword),
     // joints, masses, spot welds, rigid elements
@@ -127,11 +127,11 @@ constexpr Cmdword first[] = {
     // sets
     cmdrun("onset", setword),
     // joints, masses, spot welds, rigid elements
-    cmdnotbuilt("pminfo", 0),
+    cmdrun("pminfo", pointword),
     // load switches, calculator
     cmdrun("dc", dcrun),
     // joints, masses, spot welds, rigid elements
-    cmdnotbuilt("jtinfo", 0),
+    cmdrun("jtinfo", jointword),
     // sets
     cmdrun("mvnset", setword), cmdrun("rvnset", setword), cmdrun("adnset", setword),
     // display settings

@@ -6,6 +6,7 @@
 #include "core/nodetable.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
+#include "core/wordops.h"
 #include "core/workspace.h"
 #include "core/nodescratch.h"
 #include "input/message.h"
@@ -72,11 +73,51 @@ void pm() {
   putrecord(wa::ptmass116, count, row, d);
 }
 
+// "pminfo": the point masses of both tables, each with its merged node
+// number, mass, inertias, damping and freedom flags.
+void pminfo() {
+  const hxint N = mesh.nnode;
+  const auto number = [&](hxint row) {
+    return row >= 1 && row <= N && walen(wa::work7) >= nodecols * N ? waint(wa::work7, nodecolpos(N, Nodecol::merged, row)) : 0;
+  };
+  const auto f = [](double v) { return fmtf(v, 10, 3); };
+  bool any = false;
+  for (const hxint array : {wa::ptmass116, wa::ptmass117}) {
+    const hxint count = walen(array) / pmasswords;
+    bool headed = false;
+    for (hxint r = 1; r <= count; ++r) {
+      const hxint b = pmasswords * (r - 1);
+      const hxint row = waint(array, b + 1);
+      if (row <= 0) continue;
+      if (!headed) {
+        putmsgtext(array == wa::ptmass116 ? " STRUCTURED POINT MASSES TABLE" : " UNSTRUCTURED POINT MASSES TABLE");
+        headed = true;
+      }
+      any = true;
+      const std::string head = array == wa::ptmass116 ? "  node=" + fmti(number(row), 8)
+                                                     : "  number=" + fmti(r, 4) + " node=" + fmti(number(row), 8);
+      putmsgtext(head + ", mass=" + f(wareal(array, b + 2)));
+      putmsgtext("   xxi=" + f(wareal(array, b + 3)) + ", yyi=" + f(wareal(array, b + 4)) + ", zzi=" +
+                 f(wareal(array, b + 5)));
+      putmsgtext("   proportional damping=" + f(wareal(array, b + 6)) + ", critical damping=" +
+                 f(wareal(array, b + 7)));
+      hxint flags[6];
+      octunpack6(flags, waint(array, b + 8));
+      static constexpr const char* names[6] = {"   dx=", ", dy=", ", dz=", ", rx=", ", ry=", ", rz="};
+      std::string line;
+      for (int k = 0; k < 6; ++k) line.append(names[k]).append(fmti(flags[k], 1));
+      putmsgtext(line);
+    }
+  }
+  if (!any) putmsgtext(" There are no Point Masses in the data base");
+}
+
 }  // namespace
 
 void pointword(Wordview word) {
   if (wordis(word, "npm")) npm();
   else if (wordis(word, "pm")) pm();
+  else if (wordis(word, "pminfo")) pminfo();
 }
 
 }  // namespace hx
