@@ -95,7 +95,7 @@ constexpr Cmdword first[] = {
     // joints, masses, spot welds, rigid elements
     cmdrun("jt", jointword), cmdrun("npm", pointword), cmdrun("pm", pointword),
     // sets
-    cmdrun("nset", setword), cmdrun("eset", setword), cmdrun("fset", setword), cmdnotbuilt("pset"),
+    cmdrun("nset", setword), cmdrun("eset", setword), cmdrun("fset", setword), cmdrun("pset", setword),
     // conditions
     cmdrun("fd", condword), cmdrun("acc", condword), cmdrun("fv", condword), cmdrun("fc", condword),
     cmdrun("ve", condword), cmdrun("fa", condword), cmdrun("mom", condword), cmdrun("b", condword),

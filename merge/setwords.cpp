@@ -18,6 +18,7 @@
 #include "partphase/fsetcmd.h"
 #include "partphase/nsetcmd.h"
 #include "partphase/nsetedit.h"
+#include "partphase/psetcmd.h"
 
 namespace hx {
 
@@ -142,6 +143,7 @@ void setword(Wordview word) {
   if (wordis(word, "nset")) nset();
   else if (wordis(word, "eset")) eset();
   else if (wordis(word, "fset")) fsetcmd();
+  else if (wordis(word, "pset")) psetcmd();
   else if (wordis(word, "smags")) smags();
   else if (wordis(word, "onset")) onset();
   else if (wordis(word, "mvnset")) mvnset();
