@@ -2,6 +2,8 @@
 #include "geometry/fsetsurf.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/nodetable.h"
 #include "core/textfmt.h"
@@ -16,32 +18,56 @@
 
 namespace hx {
 
-void facesetsreset() { geometry::facesets.clear(); }
+namespace {
+
+Fsetnodeshook fsetnodeshook = nullptr;
+
+// A face of the set: its kind (1 four nodes, 3 eight) and nodes.
+struct Face {
+  hxint kind = 1;
+  std::array<hxint, 8> node{};
+};
+
+}  // namespace
+
+void setfsetnodeshook(Fsetnodeshook hook) { fsetnodeshook = hook; }
+void fsetnodeshookmissing(Hooknames& m) { hookneed(m, "fsetnodeshook", fsetnodeshook); }
+
+void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
+  if (fsetnodeshook != nullptr) fsetnodeshook(name8, nodes, sizes);
+}
 
 hxint fsetfacets(hxint& offset, Srfentry& e) {
   e.type = 24;
   char w[8];
   if (readword(" name of the face set:", w) != Status::ok) return 2;
-  const std::string name(trimmed(w, 8));
-  std::vector<Fsetface>& set = geometry::facesets[name];  // a name not known makes an empty set
-  if (set.empty()) return sdfail(1, " error - face set " + std::string(w, 8) + " is empty");
+  std::vector<hxint> words, sizes;
+  fsetfaces(std::string_view(w, 8), words, sizes);  // a name not known makes an empty set
+  if (sizes.empty()) return sdfail(1, " error - face set " + std::string(w, 8) + " is empty");
   const hxint N = mesh.nnode;
   auto merged = [&](hxint n) { return waint(wa::work7, nodecolpos(N, Nodecol::merged, n)); };
   auto coord = [&](hxint n) {
     return Vec3{wareal(wa::work7, nodecolpos(N, Nodecol::x, n)), wareal(wa::work7, nodecolpos(N, Nodecol::y, n)),
                 wareal(wa::work7, nodecolpos(N, Nodecol::z, n))};
   };
-  std::vector<Fsetface> faces;
-  for (hxint k = 1; k <= 4; ++k)
-    for (const Fsetface& f : set)
-      if (f.kind == k) faces.push_back(f);
+  // The faces kind by kind, linear then quadratic; a quadratic face's
+  // centre node is not used.
+  std::vector<Face> faces;
+  std::size_t at = 0;
+  for (const hxint size : sizes) {
+    Face f;
+    f.kind = size == 4 ? 1 : 3;
+    for (hxint c = 0; c < std::min<hxint>(size, 8); ++c) f.node[static_cast<std::size_t>(c)] = words[at + static_cast<std::size_t>(c)];
+    at += static_cast<std::size_t>(size);
+    faces.push_back(f);
+  }
   // The merged nodes used, numbered in increasing order; the coordinates
   // of each merged node those of its first mesh node.
   hxint nm = 0;
   for (hxint n = 1; n <= N; ++n) nm = std::max(nm, merged(n));
   std::vector<hxint> local(static_cast<std::size_t>(nm + 1), 0), first(static_cast<std::size_t>(nm + 1), 0);
   for (hxint n = N; n >= 1; --n) first[static_cast<std::size_t>(merged(n))] = n;
-  for (const Fsetface& f : faces)
+  for (const Face& f : faces)
     for (int c = 0; c < (f.kind <= 2 ? 4 : 8); ++c) local[static_cast<std::size_t>(merged(f.node[static_cast<std::size_t>(c)]))] = 1;
   std::vector<Vec3> nodes;
   for (hxint m = 1; m <= nm; ++m)
@@ -49,9 +75,9 @@ hxint fsetfacets(hxint& offset, Srfentry& e) {
       nodes.push_back(coord(first[static_cast<std::size_t>(m)]));
       local[static_cast<std::size_t>(m)] = static_cast<hxint>(nodes.size());
     }
-  auto num = [&](const Fsetface& f, int c) { return local[static_cast<std::size_t>(merged(f.node[static_cast<std::size_t>(c)]))]; };
+  auto num = [&](const Face& f, int c) { return local[static_cast<std::size_t>(merged(f.node[static_cast<std::size_t>(c)]))]; };
   std::vector<Facet4> facets;
-  for (const Fsetface& f : faces) {
+  for (const Face& f : faces) {
     if (f.kind <= 2) {
       const hxint a = num(f, 0), b = num(f, 1), c = num(f, 2), d = num(f, 3);
       if (a == b) facets.push_back({c, d, a, b});

@@ -5,30 +5,31 @@
 // its mid-side nodes' sum less 0.25 of its corners'. The nodes are those of
 // the merged node table (work array 7: x, y, z, the merged number).
 //
-// The named sets belong to the merge phase's sets, which are not built:
-// their faces are kept here (facesets), empty in a run and filled by the
-// tests, kinds 1 and 2 of four nodes, 3 and 4 of eight, walked kind by kind
-// in their order.
+// The named face sets are the merge phase's (partphase/namedsets): their
+// faces come through the hook that it registers at start-up, which the
+// pictures use as well.
 #pragma once
 
-#include <array>
-#include <map>
-#include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/hookcheck.h"
 
 #include "core/types.h"
 #include "geometry/surftable.h"
 
 namespace hx {
 
-struct Fsetface {
-  hxint kind = 1;                // 1, 2: corners; 3, 4: corners then mid-side nodes
-  std::array<hxint, 8> node{};  // mesh node numbers
-};
-namespace geometry {
-inline std::map<std::string, std::vector<Fsetface>> facesets;  // the mutable instance: geometry/ only
-}
-void facesetsreset();
+// The call up to the merge phase: the nodes of every member face of the
+// face set of that name (the set made when missing), kind by kind, and the
+// number of each face's nodes (4; 8; 9 when a quadratic face has its
+// centre node).
+using Fsetnodeshook = void (*)(std::string_view name8, std::vector<hxint>& nodes,
+                               std::vector<hxint>& sizes);
+void setfsetnodeshook(Fsetnodeshook hook);
+void fsetnodeshookmissing(Hooknames& missing);
+// The faces of a named face set through the hook (none without one).
+void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes);
 
 // "faceset": the set named at " name of the face set:". Status 0; 1 an
 // empty set (" error - face set " name " is empty" and the input-error

@@ -113,7 +113,6 @@ void geometryhooks() {
   runreset(crvsplinereset);
   runreset(bsplfitreset);
   runreset(geomsetreset);
-  runreset(facesetsreset);
   runreset(polysetsreset);
   runreset(igesplanesreset);
   runreset(igessurfsreset);

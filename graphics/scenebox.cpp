@@ -11,6 +11,7 @@
 #include "geometry/curves3d.h"
 #include "geometry/surfextent.h"
 #include "geometry/surftable.h"
+#include "geometry/fsetsurf.h"
 #include "graphics/partwalk.h"
 #include "graphics/projscene.h"
 #include "graphics/viewstate.h"
@@ -27,7 +28,6 @@ namespace hx {
 
 namespace {
 
-Fsetnodeshook fsetnodeshook = nullptr;
 
 constexpr double flatext = 3.16e-18;  // the least extent a fitted axis keeps
 
@@ -200,9 +200,7 @@ void Box::widen(const Box& b) {
   }
 }
 
-void setfsetnodeshook(Fsetnodeshook hook) { fsetnodeshook = hook; }
 
-void fsetnodeshookmissing(Hooknames& m) { hookneed(m, "fsetnodeshook", fsetnodeshook); }
 
 Box mrgscenebox() {
   Box b;
@@ -390,10 +388,6 @@ void boxnodelist(Realarr x, Realarr y, Realarr z, const std::int64_t* renumber, 
     const hxint q = place[c - 1];
     b.widen(x(q), y(q), z(q));
   }
-}
-
-void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
-  if (fsetnodeshook != nullptr) fsetnodeshook(name8, nodes, sizes);
 }
 
 void boxfaceset(Realarr x, Realarr y, Realarr z, std::string_view name8, Box& b) {

@@ -88,16 +88,6 @@ void explodevec(hxint mat, hxint part, double f, double e[3]);
 // The box of surface n, or the empty box.
 Box surfbox(hxint n);
 
-// The call up to the merge phase, registered at start-up: the nodes of every
-// member face of the face set of that name (the set made when missing), and
-// the number of each face's nodes (4; 8; 9 when a quadratic face has its
-// centre node).
-using Fsetnodeshook = void (*)(std::string_view name8, std::vector<hxint>& nodes,
-                               std::vector<hxint>& sizes);
-// The faces of a named face set through the hook (none without one).
-void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes);
-void setfsetnodeshook(Fsetnodeshook hook);
-void fsetnodeshookmissing(Hooknames& missing);
 
 // The fit of the view: the scene box closed (an empty x makes every empty
 // axis -1..1 and sets the empty-scene flag; a flat axis grows to its centre

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/fsetsurf.h"
 #include "graphics/partwalk.h"
 #include "graphics/viewstate.h"
 #include "part/bitfield.h"

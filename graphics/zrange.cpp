@@ -8,6 +8,7 @@
 
 #include "core/scratchrec.h"
 #include "core/settings.h"
+#include "geometry/fsetsurf.h"
 #include "graphics/partwalk.h"
 #include "graphics/projpart.h"
 #include "graphics/viewstate.h"

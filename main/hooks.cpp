@@ -16,6 +16,7 @@
 #include "graphics/preview.h"
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
+#include "geometry/fsetsurf.h"
 #include "graphics/scenebox.h"
 #include "graphics/setviews.h"
 #include "gui/hooks.h"

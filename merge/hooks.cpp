@@ -4,6 +4,7 @@
 #include "core/codetable.h"
 #include "core/elemgeom.h"
 #include "core/runreset.h"
+#include "geometry/fsetsurf.h"
 #include "graphics/scenebox.h"
 #include "graphics/setviews.h"
 #include "input/builtins.h"

@@ -1,10 +1,11 @@
 // Facet surfaces from face sets: two four-node faces sharing an edge, a
 // face with a collapsed edge turned into a triangle, an eight-node face cut
 // into four quadrilaterals round its centre, and an empty set refused. The
-// merge's sets are not built: the tests fill the face sets and the merged
-// node table.
+// tests fill the merged node table, and give the faces of their sets
+// through the hook that the merge phase's face sets register in a run.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,25 @@ namespace {
 
 using namespace hx;
 
+// The test's face sets by name: the nodes of each face.
+std::map<std::string, std::vector<std::vector<hxint>>> testsets;
+
+void testfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
+  std::string name(name8);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  for (const auto& f : testsets[name]) {
+    nodes.insert(nodes.end(), f.begin(), f.end());
+    sizes.push_back(static_cast<hxint>(f.size()));
+  }
+}
+
 struct Fsetsurf : hxtest::Srfsession {
+  void SetUp() override {
+    Srfsession::SetUp();
+    testsets.clear();
+    setfsetnodeshook(testfaces);
+  }
+  void TearDown() override { setfsetnodeshook(nullptr); }
   // Mesh nodes at the points, each its own merged number but for the pairs given.
   static void nodes(const std::vector<Vec3>& p, const std::vector<hxint>& merged) {
     const hxint n = static_cast<hxint>(p.size());
@@ -40,7 +59,7 @@ struct Fsetsurf : hxtest::Srfsession {
 TEST_F(Fsetsurf, TwoFacesSharingAnEdgeGiveSixNodesTwoFacetsAndSevenEdges) {
   // Nodes 1-6 of a 2 x 1 strip; node 7 repeats node 2 (merged 2).
   nodes({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 0, 0}}, {1, 2, 3, 4, 5, 6, 2});
-  geometry::facesets["strip"] = {{1, {1, 2, 5, 4}}, {1, {7, 3, 6, 5}}};
+  testsets["strip"] = {{1, 2, 5, 4}, {7, 3, 6, 5}};
   const std::string out = file("sd 3 faceset strip\n");
   ASSERT_EQ(srftype(3), 24) << out;
   std::vector<Vec3> p;
@@ -64,14 +83,14 @@ TEST_F(Fsetsurf, TwoFacesSharingAnEdgeGiveSixNodesTwoFacetsAndSevenEdges) {
 TEST_F(Fsetsurf, ACollapsedEdgeIsTurnedLastAndAnEightNodeFaceMakesFourQuads) {
   nodes({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0.5, 0, 0}, {1, 0.5, 0}, {0.5, 1, 0}, {0, 0.5, 0}},
         {1, 2, 3, 4, 5, 6, 7, 8});
-  geometry::facesets["tri"] = {{1, {1, 2, 2, 3}}};
+  testsets["tri"] = {{1, 2, 2, 3}};
   file("sd 1 faceset tri\n");
   std::vector<Vec3> p;
   std::vector<Facet4> f;
   ASSERT_TRUE(facetread(1, p, f));
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0], (Facet4{3, 1, 2, 2}));  // (d, a, b, c)
-  geometry::facesets["quad8"] = {{3, {1, 2, 3, 4, 5, 6, 7, 8}}};
+  testsets["quad8"] = {{1, 2, 3, 4, 5, 6, 7, 8}};
   file("sd 2 faceset quad8\n");
   ASSERT_TRUE(facetread(2, p, f));
   EXPECT_EQ(f.size(), 4u);

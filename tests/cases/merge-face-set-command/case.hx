@@ -6,7 +6,8 @@ c records give them; shells 1 to 3 turned over by "orpt flip", then shell 2
 c removed whichever side was stored; the plane's faces kept by "and" with
 c face 1 of bricks 1 and 3; faces 1 and 6 of brick 5 added by "U" (which
 c acts as "or"); the faces of another set less a list; brick numbers past
-c the count warned of and skipped. "+" is no operator of face sets.
+c the count warned of and skipped; a facet surface made of the top faces
+c ("sd" "faceset"). "+" is no operator of face sets.
 lsdyna keyword
 mof fset.k
 sd 1 plan 0 0 0 0 0 1
@@ -28,6 +29,8 @@ fset five U lb1 5 ; lb6 5 ; ;
 fset less = s top
 fset less - lb6 4 ; ;
 fset none = lb1 9 10 ; ;
+sd 5 faceset top
+sdinfo
 write
 fset bad + lb1 1 ; ;
 end
