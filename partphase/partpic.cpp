@@ -355,9 +355,10 @@ void partcentre(bool phys, bool comp) {
 }
 
 void platecentre(bool phys, bool comp) {
+  // The views fitted first when they never were (the arrays may move).
+  projectplate(false, false);
   const Partgrid g = openpartgrid();
   if (!g.open) return;
-  projectplate(false, false);
   if (phys) {
     const hxint nn = std::max<hxint>(lastfulli(), 1) * std::max<hxint>(lastfullj(), 1);
     std::vector<double> wy(static_cast<std::size_t>(nn)), wx(wy.size());

@@ -142,4 +142,29 @@ TEST(Partpic, CenterFitsTheViewsToThePart) {
   }
 }
 
+TEST(Partpic, CenterFitsAPlateFlat) {
+  // The unit square, 2 x 2 reduced indices: it spans s = 1 / sqrt 2 of the
+  // window in both pictures (no perspective in a flat picture), which
+  // "center" makes 95 % of it, its middle brought to the middle.
+  const double fit = 0.95 * std::sqrt(2.0);
+  struct Case {
+    const char* words;
+    double zoom, centre[2], compzoom, compcentre[2];
+  } cases[] = {
+      {"zf 3\ncenter", fit, {0.5, 0.5}, fit, {1.5, 1.5}},
+      {"zb 2\ntrans 4 4 0\ncenter", fit, {0.5, 0.5}, fit, {1.5, 1.5}},
+      {"center\nzf 2", 2.0 * fit, {0.5, 0.5}, 2.0 * fit, {1.5, 1.5}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    r.run(std::string("plate 1 3;1 3;0 1;0 1;\n") + c.words + "\nend\n");
+    EXPECT_NEAR(viewstate.zoom, c.zoom, 1e-9) << c.words << r.out;
+    EXPECT_NEAR(compview.zoom, c.compzoom, 1e-9) << c.words;
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(viewstate.centre[k], c.centre[k], 1e-9) << c.words << " " << k;
+      EXPECT_NEAR(compview.centre[k], c.compcentre[k], 1e-9) << c.words << " " << k;
+    }
+  }
+}
+
 }  // namespace
