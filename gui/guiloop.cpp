@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/textfmt.h"
 #include "core/uihooks.h"
 #include "graphics/picout.h"
+#include "graphics/picwin.h"
 #include "graphics/viewstate.h"
 #include "gui/builttext.h"
 #include "gui/compsel.h"
@@ -16,6 +18,7 @@
 #include "gui/ifwords.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
+#include "gui/picking.h"
 #include "gui/picviews.h"
 #include "gui/picwinev.h"
 #include "gui/picmode.h"
@@ -40,6 +43,7 @@ struct Loopstate {
 Loopstate ls;
 
 constexpr hxint primary = 14;  // the selection pasted by button 2 and the Paste key
+constexpr hxint coordbox[3] = {87, 88, 89};  // the control panel's x, y and z boxes
 
 void handover(char* line, hxint& length, std::string_view text) {
   std::memset(line, ' ', linelen);
@@ -84,10 +88,12 @@ void redrawloop(hxint w) {
 // F1 and Control-A in the part phase: the region of the computational
 // window's selection typed after the text being typed, in the form that
 // text wants.
+void typetext(std::string_view t) {
+  for (char ch : t) (void)textwinkey(static_cast<unsigned char>(ch));
+}
 void typeregion() {
   if (ls.phase != 3) return;
-  const std::string t = selregtext(0, textwintyping());
-  for (char ch : t) (void)textwinkey(static_cast<unsigned char>(ch));
+  typetext(selregtext(0, textwintyping()));
 }
 
 // F2 and Control-D in the part phase: the selection cleared and the
@@ -96,6 +102,33 @@ void freshcomp(hxint) {
   if (ls.phase != 3) return;
   compwinredraw(1, 0);
   if (const hxint w = winsel(compwinslot); w != 0) picredraw(w);
+}
+
+// F8 and F10 outside the control phase: the text that names the current
+// pick typed after a blank, and a blank after it.
+void typepick() {
+  if (ls.phase == 2) return;
+  char t[257];
+  const hxint n = picklabeltext(t, 256);
+  if (n == 0) return;
+  typetext(" " + std::string(t, static_cast<std::size_t>(n)) + " ");
+}
+
+// F7 and F9 outside the control phase: the coordinates of the last picked
+// point that the control panel's x, y and z boxes choose, typed after a
+// blank.
+void typecoords() {
+  if (ls.phase == 2) return;
+  double xyz[3] = {0.0, 0.0, 0.0};
+  if (!pickcoordshow(xyz[0], xyz[1], xyz[2], 2)) return;
+  std::string t;
+  for (int k = 0; k < 3; ++k)
+    if (panelopt(coordbox[k]) == coordbox[k]) t += fmtpe(xyz[k], 15, 7);
+  if (t.empty()) return;
+  // Runs of blanks in the first 45 characters made one.
+  const hxint n = squeezeblanks(t.data(), std::min<hxint>(45, static_cast<hxint>(t.size())));
+  t.resize(static_cast<std::size_t>(n));
+  typetext(" " + t);
 }
 
 bool intext() {
@@ -194,6 +227,7 @@ void guidrain() {
       // A new phase: its menus and tool windows are not built; a new part
       // gets the scales of its index space with nothing selected.
       ls.phase = c;
+      setpicwinphase(c);
       if (c == ifcode::part || c == ifcode::part2) {
         compwinframe();
         compwinredraw(1, 0);
@@ -219,8 +253,14 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         comphoverflip();
         return;
       }
-      // Control-R, S and Z have no window to act on yet.
-      if (value == 18 || value == 19 || value == 26) return;
+      if (value == 18 || value == 19) {  // Control-R, Control-S
+        pickaction(value == 18 ? 61 : 62);
+        return;
+      }
+      if (value == 26) {  // Control-Z: the history's selection
+        picknotbuilt("Reading the history from the selection");
+        return;
+      }
       if (textwinkey(value) == 1) {
         ls.resume = resume::typed;
         typedcheck();
@@ -239,6 +279,14 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       }
       return;
     case 1024: guisavelayout(); return;  // F4
+    case 0x4000:   // F8
+    case 0x10000:  // F10
+      typepick();
+      return;
+    case 0x2000:  // F7
+    case 0x8000:  // F9
+      typecoords();
+      return;
     case pwcode::f5:
     case pwcode::f6:
       if (picslot(eventslot())) picevent(kind, 1, xpointerpos(evcode::motionx), xpointerpos(evcode::motiony), eventslot());

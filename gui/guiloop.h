@@ -14,9 +14,14 @@
 //
 // The events of the picture windows go to their dispatcher (gui/picwinev).
 //
+// Outside the control phase F8 and F10 type the text of the current pick,
+// F7 and F9 the coordinates of the picked point that the control panel's
+// x, y and z boxes choose; Control-R and Control-S remove or isolate the
+// highlighted objects.
+//
 // Not built yet: the menu area, the Dialogue, Environment, history and tool
-// windows and their keys and buttons, F7-F10 and the redraws of a phase
-// that begins again.
+// windows and their keys and buttons, Control-Z (the history read from the
+// selection) and the redraws of a phase that begins again.
 #pragma once
 
 #include <string_view>

@@ -13,7 +13,7 @@ std::vector<std::string> keys;
 std::string datadir;
 std::string menufile = "menu.data1";
 
-constexpr int panelgroups = 8;
+constexpr int panelgroups = 11;
 hxint chosen[panelgroups] = {};
 
 // The last picked point of the coordinate field.
@@ -37,6 +37,7 @@ int panelgroup(hxint code) {
   if (code >= 11 && code <= 14) return 5;
   if (code >= 4 && code <= 6) return 6;
   if (code == 10) return 7;
+  if (code >= 87 && code <= 89) return static_cast<int>(code - 79);  // 8, 9, 10
   return -1;
 }
 }  // namespace

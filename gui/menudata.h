@@ -39,7 +39,9 @@ std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& fou
 // control panel exists: Edit (65, 39, 53, 28), Pick action (66, 68, 70,
 // 72, 100, 74, 76, 81, 82, 84), Constrain to (40-47, 91), Apply to
 // (48-51), Picture (7-9), Motion (11-14), the window choice (4-6) and the
-// fast-graphics switch (10, a group of its own). panelopt gives the chosen
+// fast-graphics switch (10, a group of its own), and the x, y and z boxes of
+// the picked point's coordinates (87, 88, 89, each a group of its own).
+// panelopt gives the chosen
 // member of the group of code (0 when none is chosen or code is in no
 // group); setpanelopt chooses code in its group (on) or, when code is the
 // chosen one, chooses none (off).

@@ -159,6 +159,12 @@ hxint pickednode(hxint n) {
   return picked;
 }
 
+void pickaction(hxint code) {
+  // Nothing can be selected in the picture yet, so nothing is highlighted.
+  if (code == 61) putmsgtext("Error : No highlighted objects to remove");
+  else if (code == 62) putmsgtext("Error : No highlighted object to isolate");
+}
+
 void picknotbuilt(std::string_view what) { putmsgtext(" " + std::string(what) + " is not built yet"); }
 
 void drawoutlines(double, double, double, double) {

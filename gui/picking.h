@@ -48,6 +48,9 @@ std::string pickfieldtext(hxint field);
 // n < 0: the remembered picked node (0 none); otherwise n is remembered
 // and given back.
 hxint pickednode(hxint n);
+// The highlighted objects of the selection removed from the picture (61)
+// or shown alone (62); each says so when nothing is highlighted.
+void pickaction(hxint code);
 // A picking action that is not built yet says so.
 void picknotbuilt(std::string_view what);
 

@@ -13,10 +13,14 @@
 #include "graphics/winsvc.h"
 #include "gui/compsel.h"
 #include "gui/compwin.h"
+#include "gui/evqueue.h"
+#include "gui/guiloop.h"
+#include "gui/ifqueue.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
 #include "gui/picking.h"
 #include "gui/picwinev.h"
+#include "gui/textwin.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/xdisplay.h"
@@ -61,6 +65,15 @@ struct Picwinev : ::testing::Test {
     EXPECT_EQ(result, 0);
     return std::string(text, 26);
   }
+  // A pixel inside a label at (0.4, 0.5) of the physical window's drawing
+  // area: two pixels in, two above its base.
+  void labelpixel(hxint& px, hxint& py) const {
+    winset(phys);
+    const Picarea& a = winareas.phys;
+    const double fh = static_cast<double>(xfontheight()), fd = static_cast<double>(xfontdescent());
+    px = static_cast<hxint>(a.left + 0.4 * (a.right - a.left)) + 2;
+    py = static_cast<hxint>(a.bottom + 0.5 * (a.top - a.bottom) + 0.25 * fh - fd) + 2;
+  }
   // What an event wrote into the transcript.
   std::string said(hxint code, hxint state, hxint slot) {
     const hxint from = textring.charpos;
@@ -98,9 +111,8 @@ TEST_F(Picwinev, LabelsPickedByThePointer) {
       {8, "5", 0, "", 0, 0},
       {2, "1.1.1", 0, "", 0, 0},  // a surface's mesh point is never found
   };
-  winset(phys);
-  const Picarea& a = winareas.phys;
-  const double fh = static_cast<double>(xfontheight()), fd = static_cast<double>(xfontdescent());
+  hxint px = 0, py = 0;
+  labelpixel(px, py);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     winset(phys);
@@ -109,9 +121,6 @@ TEST_F(Picwinev, LabelsPickedByThePointer) {
     double x = -5.0, y = -5.0, z = -5.0;
     (void)pickcoordshow(x, y, z, 1);
     ASSERT_EQ(picklabeladd(0.4, 0.5, c.text, 1, c.kind), 0);
-    // A pixel inside the label's text: two pixels in, two above its base.
-    const hxint px = static_cast<hxint>(a.left + 0.4 * (a.right - a.left)) + 2;
-    const hxint py = static_cast<hxint>(a.bottom + 0.5 * (a.top - a.bottom) + 0.25 * fh - fd) + 2;
     // A press away from the label picks nothing and changes nothing.
     EXPECT_EQ(event(pwcode::button1, 1, px, py + 80), std::string(26, ' '));
     // A release over it is no pick.
@@ -197,6 +206,75 @@ TEST_F(Picwinev, F6ShowsTheRegionOfTheSelection) {
   ASSERT_TRUE(selregtext(1).empty());
   event(pwcode::f6, 1, 10, 10, compwinslot);
   EXPECT_EQ(pickfieldtext(pickfield::region), want);
+}
+
+TEST_F(Picwinev, F8AndF7TypeThePickAndItsCoordinates) {
+  ASSERT_NE(phys, 0);
+  // A command text window in slot 1.
+  ASSERT_NE(winopen(10, 409, 600, 749, "Control Phase", 1), 0);
+  Textgeom g;
+  g.charw = 10;
+  g.lineh = 15;
+  g.rows = 5;
+  g.width = 400;
+  g.height = 75;
+  g.top = 74;
+  textwinsetgeom(g);
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::label, true);
+  winset(phys);
+  picklabelnew();
+  ASSERT_EQ(picklabeladd(0.4, 0.5, "17", 1, 6), 0);
+  hxint px = 0, py = 0;
+  labelpixel(px, py);
+  // What a key typed after the text typed so far.
+  auto key = [](hxint code) {
+    const std::string before = textwintyping();
+    hxint done = 0, length = 0;
+    char line[linelen];
+    guievent(done, line, length, code, 1, 0, 0);
+    EXPECT_EQ(done, 0);
+    const std::string after = textwintyping();
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    return after.substr(before.size());
+  };
+  // Nothing picked yet: F8 types nothing.
+  postevent(ifcode::merge);
+  guidrain();
+  EXPECT_EQ(key(0x4000), "");
+  event(pwcode::button1, 1, px, py);
+  EXPECT_EQ(key(0x4000), " 17 ");
+  EXPECT_EQ(key(0x10000), " 17 ");
+  // The picked point's coordinates by the x, y and z boxes: none, z alone,
+  // x and z.
+  double x = 1.5, y = -2.0, z = 1e10;
+  (void)pickcoordshow(x, y, z, 1);
+  EXPECT_EQ(key(0x2000), "");
+  setpanelopt(89, true);
+  EXPECT_EQ(key(0x8000), " 1.0000000E+10");
+  setpanelopt(87, true);
+  EXPECT_EQ(key(0x2000), " 1.5000000E+00 1.0000000E+10");
+  // Not in the control phase.
+  postevent(ifcode::control);
+  guidrain();
+  EXPECT_EQ(key(0x2000), "");
+  EXPECT_EQ(key(0x4000), "");
+  // Control-R and Control-S with nothing highlighted, Control-Z.
+  const struct {
+    hxint key;
+    const char* text;
+  } controls[] = {{18, "Error : No highlighted objects to remove"},
+                  {19, "Error : No highlighted object to isolate"},
+                  {26, " Reading the history from the selection is not built yet"}};
+  for (const auto& c : controls) {
+    const hxint from = textring.charpos;
+    hxint done = 0, length = 0;
+    char line[linelen];
+    guievent(done, line, length, evcode::key, c.key, 0, 0);
+    std::string out;
+    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+    EXPECT_NE(out.find(c.text), std::string::npos) << c.key << ": " << out;
+  }
 }
 
 }  // namespace
