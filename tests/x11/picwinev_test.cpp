@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/runmode.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "geometry/curves3d.h"
 #include "graphics/winsvc.h"
 #include "gui/compsel.h"
@@ -18,6 +20,7 @@
 #include "gui/ifqueue.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
+#include "gui/pickbynum.h"
 #include "gui/picking.h"
 #include "gui/picwinev.h"
 #include "gui/textwin.h"
@@ -26,6 +29,7 @@
 #include "gui/xdisplay.h"
 #include "gui/xdraw.h"
 #include "input/message.h"
+#include "tests/support/partfixture.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -275,6 +279,71 @@ TEST_F(Picwinev, F8AndF7TypeThePickAndItsCoordinates) {
     for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
     EXPECT_NE(out.find(c.text), std::string::npos) << c.key << ": " << out;
   }
+}
+
+TEST_F(Picwinev, PicksByTypedNumbers) {
+  ASSERT_NE(phys, 0);
+  ASSERT_NE(comp, 0);
+  // The label texts, blanks removed.
+  const struct {
+    hxint p, q, r;
+    const char* text;
+  } labels[] = {{12, 0, 0, "12"}, {12, 7, -1, "BB12.7"}, {3, 17, 0, "3,17"}, {1, 2, 3, "1,2,3"}};
+  for (const auto& l : labels) EXPECT_EQ(physpicklabel(l.p, l.q, l.r), l.text);
+  // A block part of 3 x 2 x 2 full indices in a part phase.
+  hxtest::setpartlists({1, 3}, {1, 2}, {1, 2});
+  for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum}) waensure(a, 12);
+  for (hxint w = 1; w <= 12; ++w) {
+    wasetreal(wa::xcoord, w, 0.1 * static_cast<double>(w));
+    wasetreal(wa::ycoord, w, 0.0);
+    wasetreal(wa::zcoord, w, 0.0);
+    wasetint(wa::nodenum, w, 0);
+  }
+  setpartphasecode(5);
+  postevent(ifcode::part2);
+  guidrain();
+  struct Case {
+    hxint p, q, r, status;
+    double x;  // the coordinate field's x after it (-9 left as it was)
+  } cases[] = {
+      {2, 2, 1, 0, 0.5},  // full indices (2, 2, 1): word 5
+      {4, 1, 1, 1, -9},   // outside the part
+      {12, 0, 0, 1, -9},  // a merged node is no pick in a part phase
+      {3, 7, -1, 1, -9},  // no interface's points exist
+  };
+  winset(phys);
+  picklabelnew();
+  for (const Case& c : cases) {
+    double x = -9.0, y = 0.0, z = 0.0;
+    (void)pickcoordshow(x, y, z, 1);
+    hxint status = -1;
+    physpick(c.p, c.q, c.r, status);
+    // A point found is marked and labelled with its numbers.
+    winset(phys);
+    EXPECT_EQ(picklabelcount(), 1) << c.p;
+    EXPECT_EQ(status, c.status) << c.p;
+    (void)pickcoordshow(x, y, z, 2);
+    EXPECT_DOUBLE_EQ(x, c.x) << c.p;
+  }
+  // The index point (2, 1, 2) on the scales: its lines selected, its point
+  // shown; k outside its direction is left out unless the panel's mode
+  // asks for it.
+  compselreset(2, 2, 2);
+  hxint status = -1;
+  comppick(2, 1, 2, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(compsel.line[0][2], 1);
+  EXPECT_EQ(compsel.line[1][1], 1);
+  EXPECT_EQ(compsel.line[2][2], 1);
+  double x = 0.0, y = 0.0, z = 0.0;
+  EXPECT_TRUE(pickcoordshow(x, y, z, 2));
+  EXPECT_DOUBLE_EQ(x, 0.9);  // reduced (2, 1, 2) is full (3, 1, 2), word 9
+  comppick(1, 1, 5, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(compsel.line[2][2], 0);
+  comppick(3, 1, 1, status);
+  EXPECT_EQ(status, 1);
+  setpartphasecode(0);
 }
 
 }  // namespace
