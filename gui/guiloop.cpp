@@ -16,6 +16,7 @@
 #include "gui/helpwin.h"
 #include "gui/ifqueue.h"
 #include "gui/ifwords.h"
+#include "gui/labelstore.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
 #include "gui/picking.h"
@@ -73,7 +74,10 @@ void redrawloop(hxint w) {
     else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
     else if (s == 8) picredraw(w);
     else if (s == 9) {
+      redrawlabels(1);
       picredraw(w);
+      winset(w);
+      redrawlabels(2);
       // A picture window drawn for its exposure hands slot 9 back to the
       // window the user chose last.
       const hxint a = picwinactive();

@@ -25,6 +25,7 @@
 #include "gui/pictext.h"
 #include "gui/picwins.h"
 #include "gui/stowfiles.h"
+#include "gui/labelstore.h"
 #include "gui/physwin.h"
 #include "gui/picviews.h"
 #include "gui/picwinev.h"
@@ -100,6 +101,7 @@ void guihooks() {
   runreset(physwinreset);
   runreset(picwinevreset);
   runreset(picviewsreset);
+  runreset(labelstorereset);
   runreset(helpwinreset);
   runreset(picmodereset);
   Uihooks h;

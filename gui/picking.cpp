@@ -16,6 +16,7 @@
 #include "graphics/zrange.h"
 
 #include "gui/drawstate.h"
+#include "gui/labelstore.h"
 #include "gui/picwins.h"
 #include "gui/winslots.h"
 #include "gui/xdisplay.h"
@@ -80,6 +81,7 @@ void picklabelnew() {
   Registry* r = current();
   if (r == nullptr) return;
   *r = Registry{};
+  if (winslotof(wincurrent()) == 9 && wintextson()) labelclr();
   // The picture is new: the old highlight went with it.
   if (pick.win == wincurrent()) pick = Pick{};
 }

@@ -8,8 +8,8 @@
 // panel's fast-graphics, motion and picture choices go with each view.
 //
 // Not built yet: the tools' overlays around a switch (no tool is built),
-// the label store's switch around a redraw, the lighting and grid switches
-// of the shaded pictures and the redraw commands of several windows.
+// the lighting and grid switches of the shaded pictures and the redraw
+// commands of several windows.
 #pragma once
 
 #include "core/types.h"

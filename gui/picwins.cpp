@@ -14,6 +14,7 @@
 #include "graphics/winsvc.h"
 #include "gui/compwin.h"
 #include "gui/ifqueue.h"
+#include "gui/labelstore.h"
 #include "gui/physwin.h"
 #include "gui/picviews.h"
 #include "gui/winlayout.h"
@@ -82,7 +83,12 @@ bool picdisplayopen() { return xdisplayopen(); }
 void picpen(hxint n) { xpencolour(n); }
 void piclinewidth(hxint w) { xlinewidth(w); }
 hxint picgetlinewidth() { return xgetlinewidth() == 0 ? 1 : xgetlinewidth(); }
-void picclear() { xclearwin(); }
+void picclear() {
+  xclearwin();
+  // A new picture: the texts kept for the old one go (a redraw that the
+  // kept texts stand for draws with the texts off).
+  if (curslot() == 9 && wintextson()) labelclr();
+}
 
 void picpolyfill(const double* x, const double* y, hxint n) {
   xpolystart();
@@ -181,8 +187,11 @@ void wintext(double x, double y, std::string_view text, hxint anchor) {
   }
   const int m = anchor == 1 ? 1 : 0;
   if (xdisplayopen() && curslot() != 0) {
-    xtextpos(tf.xs * x + tf.x0, tf.ys * y + tf.y0[m]);
+    const double px = tf.xs * x + tf.x0, py = tf.ys * y + tf.y0[m];
+    xtextpos(px, py);
     xstring(text);
+    // The texts of the physical window are kept for its redraws.
+    if (tf.kind == 0 || tf.kind == 1) labelrec(px, py, text);
   }
   if (psisopen() && (tf.kind > 0 || !xdisplayopen()) && (anchor == 0 || anchor == 1))
     pstext(text, x, anchor == 1 ? y - tf.descent : y);

@@ -18,11 +18,13 @@
 #include "gui/evqueue.h"
 #include "gui/guiloop.h"
 #include "gui/ifqueue.h"
+#include "gui/labelstore.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
 #include "gui/pickbynum.h"
 #include "gui/picking.h"
 #include "gui/picwinev.h"
+#include "gui/picwins.h"
 #include "gui/textwin.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
@@ -344,6 +346,81 @@ TEST_F(Picwinev, PicksByTypedNumbers) {
   comppick(3, 1, 1, status);
   EXPECT_EQ(status, 1);
   setpartphasecode(0);
+}
+
+TEST_F(Picwinev, TheLabelStoreKeepsAndRepaintsTheTexts) {
+  ASSERT_NE(phys, 0);
+  winset(phys);
+  labelclr();
+  const Picarea& a = winareas.phys;
+  labelrec(a.left + 10.5, a.bottom + 20.4, "abc");
+  EXPECT_EQ(labelcount(), 1);
+  double ox = 0.0, oy = 0.0;
+  ASSERT_TRUE(labelat(0, ox, oy));
+  EXPECT_DOUBLE_EQ(ox, 10.5);
+  EXPECT_EQ(labelwords(), 1 + 3 + 2);
+  // Not kept: an empty text, one of 129 characters, one drawn elsewhere.
+  labelrec(a.left, a.bottom, "");
+  labelrec(a.left, a.bottom, std::string(129, 'x'));
+  winset(comp);
+  labelrec(a.left, a.bottom, "comp");
+  winset(phys);
+  EXPECT_EQ(labelcount(), 1);
+  // Up to 8,180 words held: a 30-character text passes the last word, a
+  // 16-character one just fits.
+  labelclr();
+  for (int k = 0; k < 2045; ++k) labelrec(a.left, a.bottom, "ab");
+  ASSERT_EQ(labelwords(), 8181);
+  labelrec(a.left, a.bottom, std::string(30, 'y'));
+  EXPECT_EQ(labelwords(), 8181);
+  labelrec(a.left, a.bottom, std::string(16, 'y'));
+  EXPECT_EQ(labelwords(), 8181 + 3 + 8);
+  // Around a redraw at the size the texts were kept for, the texts are off
+  // and the store paints them; at another size they are kept anew.
+  labelclr();
+  labelrec(a.left + 4, a.bottom + 4, "odd");
+  redrawlabels(1);
+  EXPECT_FALSE(wintextson());
+  picklabelnew();  // a picture drawn again keeps the store
+  EXPECT_EQ(labelcount(), 1);
+  redrawlabels(2);
+  EXPECT_TRUE(wintextson());
+  EXPECT_EQ(labelcount(), 1);
+  // The drawing area twice as wide: each text at twice its offset across,
+  // and again at the same size.
+  labelclr();
+  labelrec(a.left + 10, a.bottom + 20, "ab");
+  const double w0 = a.right - a.left, h0 = a.top - a.bottom;
+  const Physgeom g = physgeomnow();
+  (void)physwinsetup(0, static_cast<hxint>(g.wn) * 2 - 1, 0, static_cast<hxint>(g.hn) - 1, 0);
+  const double w1 = a.right - a.left, h1 = a.top - a.bottom;
+  ASSERT_GT(w1, 1.9 * w0);
+  for (int pass = 0; pass < 2; ++pass) {
+    labelredraw();
+    double x = 0.0, y = 0.0;
+    ASSERT_TRUE(labelat(0, x, y));
+    EXPECT_DOUBLE_EQ(x, 10.0 * w1 / w0);
+    EXPECT_DOUBLE_EQ(y, 20.0 * h1 / h0);
+  }
+  (void)physwinsetup(0, static_cast<hxint>(g.wn) - 1, 0, static_cast<hxint>(g.hn) - 1, 0);
+  labelclr();
+  labelrec(a.left, a.bottom, "at the old size");
+  (void)physwinsetup(0, static_cast<hxint>(g.wn) * 2 - 1, 0, static_cast<hxint>(g.hn) - 1, 0);
+  redrawlabels(1);
+  EXPECT_TRUE(wintextson());
+  EXPECT_EQ(labelcount(), 0);
+  redrawlabels(2);
+  // A new picture with the texts on empties it.
+  labelrec(a.left + 4, a.bottom + 4, "new");
+  picklabelnew();
+  EXPECT_EQ(labelcount(), 0);
+  // The user's switch stands.
+  labelrec(a.left + 4, a.bottom + 4, "kept");
+  (void)wintextswitch(1);
+  redrawlabels(1);
+  redrawlabels(2);
+  EXPECT_FALSE(wintextson());
+  (void)wintextswitch(-1);
 }
 
 }  // namespace

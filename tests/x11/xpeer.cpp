@@ -28,6 +28,8 @@
 //                             button 1 pressed at X1, Y1 of the window NAME
 //                             (as for click), moved to X2, Y2 and released
 //                             there
+//   xpeer cover NAME          a window of its own over the window NAME for a
+//                             moment: NAME must draw itself again
 //   xpeer popup ROW [ROW2]    waits for the window "Popup", moves the pointer
 //                             to ROW pixels below its top (then ROW2 below
 //                             the top of a second one, a submenu) and
@@ -304,6 +306,29 @@ int main(int argc, char** argv) {
       send(MotionNotify, x2, y2, 0);
       send(ButtonRelease, x2, y2, 1);
     }
+    XSync(dpy, False);
+    return 0;
+  }
+  if (cmd == "cover") {
+    const Window w = target(argv[2]);
+    XWindowAttributes a;
+    XGetWindowAttributes(dpy, w, &a);
+    const Window root = DefaultRootWindow(dpy);
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(dpy, w, root, 0, 0, &rx, &ry, &child);
+    XSetWindowAttributes sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.override_redirect = True;
+    sa.background_pixel = BlackPixel(dpy, DefaultScreen(dpy));
+    const Window c = XCreateWindow(dpy, root, rx, ry, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                                   0, CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
+                                   &sa);
+    XMapRaised(dpy, c);
+    XSync(dpy, False);
+    const timespec pause{0, 100000000};
+    nanosleep(&pause, nullptr);
+    XDestroyWindow(dpy, c);
     XSync(dpy, False);
     return 0;
   }

@@ -1,0 +1,45 @@
+// The label store of the physical picture windows: every text drawn into
+// the physical window (slot 9) is kept, per picture window, as its pixel
+// offset from the drawing area's lower left corner, its pen colour and its
+// characters, 8,192 16-bit words a window at most. When the window is
+// drawn again at the size its texts were kept for, the pictures draw no
+// text and the store paints them back in one pass; at another size the
+// texts are drawn and kept anew.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint labelwordsmax = 8192;
+
+// Keeps a text drawn at window pixel (px, py) of the physical window for
+// the current picture window (window 1 while none is): nothing while the
+// physical window is not the one drawn in, for an empty text or one of
+// more than 128 characters, or when its record would pass the store's
+// last word.
+void labelrec(double px, double py, std::string_view text);
+// Empties the current picture window's store.
+void labelclr();
+// Paints every text of the store, its offsets scaled by the ratio of the
+// drawing area to the one its texts were kept for (and kept so).
+void labelredraw();
+// Around a redraw of the physical window: flag odd before it (the texts
+// switched off when the store holds them for this size, else the store
+// emptied to keep them anew), even after it (the stored texts painted and
+// the texts switched on again). A run with the texts switched off by the
+// user is left alone.
+void redrawlabels(hxint flag);
+// The words the current picture window's store holds (0 empty) and its
+// texts.
+hxint labelwords();
+hxint labelcount();
+// The offset of text k (from 0) of that store; false when there is none.
+bool labelat(hxint k, double& x, double& y);
+
+// The per-run reset.
+void labelstorereset();
+
+}  // namespace hx
