@@ -238,6 +238,42 @@ void sortunique(std::vector<hxint>& keys) {
       keys.push_back(base + static_cast<hxint>(64 * w) + std::countr_zero(b));
 }
 
+// The keys of the element numbers es sorted and without repeats. For
+// numbers that are all positive: a bitmap of the numbers themselves, read
+// in the order of their keys (setkey puts the reversed byte 0 above byte 1
+// and the reversed byte 2 below it, so key order is bytes 3 and up, then
+// reversed byte 0, byte 1, reversed byte 2), which needs no sort. Else the
+// keys are sorted.
+void sortedkeys(std::vector<hxint>& es) {
+  if (es.empty()) return;
+  const auto [lo, hi] = std::minmax_element(es.begin(), es.end());
+  const hxint top = *hi;
+  if (*lo < 1 || top / 64 > 4 * static_cast<hxint>(es.size())) {
+    for (hxint& e : es) e = setkey(e);
+    sortunique(es);
+    return;
+  }
+  std::vector<std::uint64_t> bits(static_cast<std::size_t>(top / 64 + 1), 0);
+  for (const hxint e : es) bits[static_cast<std::size_t>(e / 64)] |= std::uint64_t{1} << (e % 64);
+  es.clear();
+  auto rev = [](hxint b) { return static_cast<hxint>(bitrevtab[b] >> 23); };
+  for (hxint high = 0; high <= top >> 24; ++high) {
+    // The values of byte 2 below the top, in the order of their reversals.
+    const hxint last = high < top >> 24 ? 255 : (top >> 16) & 0xff;
+    std::vector<hxint> thirds;
+    for (hxint z = 0; z < 256; ++z)
+      if (rev(z) <= last) thirds.push_back(rev(z) << 16);
+    for (hxint x = 0; x < 256; ++x)
+      for (hxint second = 0; second < 256; ++second) {
+        const hxint base = high << 24 | second << 8 | rev(x);
+        for (const hxint third : thirds) {
+          const hxint e = base | third;
+          if (e <= top && (bits[static_cast<std::size_t>(e / 64)] >> (e % 64) & 1) != 0) es.push_back(setkey(e));
+        }
+      }
+  }
+}
+
 // A tree of set n made of the sorted keys at once, balanced: each range's
 // middle key its root. The tree must be empty; the entries come from the
 // free list, then from one extension of the array. They are taken in the
@@ -404,11 +440,11 @@ void esetadd(hxint n, hxint k, hxint e, hxint keymode) {
 void esetaddmany(hxint n, hxint k, std::vector<hxint>& es, hxint keymode) {
   const Tree t = etree(k);
   if (es.empty()) return;
-  if (keymode == 1)
-    for (hxint& e : es) e = setkey(e);
-  for (const hxint e : preorder(t, n)) es.push_back(eget(t.arr, e, 1));
+  // The set's own members join the new ones as plain numbers or as keys.
+  for (const hxint e : preorder(t, n)) es.push_back(keymode == 1 ? setkey(eget(t.arr, e, 1)) : eget(t.arr, e, 1));
   treeempty(t, n);
-  sortunique(es);
+  if (keymode == 1) sortedkeys(es);
+  else sortunique(es);
   treebuild(t, n, static_cast<hxint>(es.size()), [&](hxint q, std::int64_t* w) { w[0] = es[static_cast<std::size_t>(q)]; });
 }
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }

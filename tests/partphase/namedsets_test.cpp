@@ -332,6 +332,40 @@ TEST_F(Sets, ElementsAddedAtOnce) {
   for (const hxint e : {2, 8, 1001}) EXPECT_EQ(esetmiss(a, 2, e, 1), 1) << e;
 }
 
+// Element numbers across the bytes that the key encoding exchanges: every
+// member is found by the tree's search (which it is only when the keys were
+// put in their order), and no other number is.
+TEST_F(Sets, ElementsAddedAtOnceInKeyOrder) {
+  struct Case {
+    std::vector<hxint> add, absent;  // a few by hand, or many
+  } cases[] = {
+      {{1, 2, 3, 255, 256, 257, 511, 512}, {4, 258, 513}},
+      {{65535, 65536, 65537, 70000, 3, 131072, 65536}, {65538, 1}},
+      {{16777215, 16777216, 16777217, 33554433, 5, 300000}, {16777218, 6}},
+      {{65536, 2 * 65536, 3 * 65536, 4 * 65536, 5 * 65536, 6 * 65536, 7 * 65536}, {8 * 65536, 65537}},
+      {{0, -3, 7}, {1}},  // not all positive: sorted as keys
+      {{}, {140001, 200000}},  // many: 1 to 140000 but 99999, through the bitmap
+  };
+  for (hxint e = 1; e <= 140000; ++e)
+    if (e != 99999) cases[5].add.push_back(e);
+  cases[5].absent.push_back(99999);
+  for (const Case& c : cases) {
+    setsinit();
+    hxint n = 0;
+    esetfind("k", n);
+    std::vector<hxint> add = c.add;
+    esetaddmany(n, 2, add, 1);
+    std::vector<hxint> want = c.add;
+    std::sort(want.begin(), want.end());
+    want.erase(std::unique(want.begin(), want.end()), want.end());
+    hxint counts[esetkinds];
+    esetcount(n, counts);
+    EXPECT_EQ(counts[1], static_cast<hxint>(want.size()));
+    for (const hxint e : want) EXPECT_EQ(esetmiss(n, 2, e, 1), 0) << e;
+    for (const hxint e : c.absent) EXPECT_EQ(esetmiss(n, 2, e, 1), 1) << e;
+  }
+}
+
 TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
   hxint n = 0, st = 0;
   nsetfind("n", n, st);
