@@ -4,22 +4,18 @@
 #include <string_view>
 
 #include "core/matrec.h"
-#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/gather.h"
 #include "merge/mattable.h"
 #include "merge/mergecmds.h"
+#include "merge/facecondcmd.h"
 #include "merge/nodecondcmd.h"
 #include "partphase/esetmat.h"
 
 namespace hx {
 
 namespace {
-
-// A hand-over to a condition command that is not built: it says so and
-// takes the rest of the command.
-void notbuilt(Wordview word) { notbuiltword("merge command", word, ops::line); }
 
 void material() {
   char w[8];
@@ -45,14 +41,14 @@ void sliding(Wordview word) {
   char w[8];
   if (readword(" Nodal or Segment selection type:", w) != Status::ok) return;
   if (wordin(w, {"nset", "rt", "cy", "sp", "n"})) return nodecondcmd(word, w);
-  if (wordis(w, "fset")) return notbuilt(word);
+  if (wordis(w, "fset")) return facecondcmd(word);
   inputerrtext(" error - illegal sliding interface type", 1);
 }
 
 void dsload(Wordview word) {
   char w[8];
   if (readword(" type of selection:", w) != Status::ok) return;
-  if (wordis(w, "fset")) return notbuilt(word);
+  if (wordis(w, "fset")) return facecondcmd(word);
   inputerrtext(" error - illegal type of selection", 1);
 }
 
@@ -61,6 +57,7 @@ void dsload(Wordview word) {
 void condword(Wordview word) {
   static constexpr char blank[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   if (isnodecondword(word)) nodecondcmd(word, blank);
+  else if (isfacecondword(word) && !wordin(word, {"si", "dsload"})) facecondcmd(word);
   else if (wordis(word, "mt")) material();
   else if (wordis(word, "si")) sliding(word);
   else if (wordis(word, "dsload")) dsload(word);

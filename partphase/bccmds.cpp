@@ -99,22 +99,6 @@ bool typeword(std::span<const Wordcode<hxint>> table, std::string_view refusal) 
   return false;
 }
 
-constexpr Wordcode<hxint> fbctypes[] = {
-    {"interior", 2}, {"wall", 3},       {"pr_inlet", 4}, {"inlet_ve", 41}, {"intake_f", 42},
-    {"pr_outle", 5}, {"exhaust_", 51},  {"outlet_v", 52}, {"mass_flo", 20}, {"interfac", 24},
-    {"symmetry", 7}, {"per_shad", 8},   {"pr_far_f", 9}, {"velocity", 10}, {"periodic", 12},
-    {"fan", 14},     {"porous_j", 141}, {"radiator", 142}, {"outflow", 36}, {"axis", 37}};
-constexpr Wordcode<hxint> startypes[] = {
-    {"inlet", 1},     {"outlet", 2},    {"symplane", 3},  {"wall", 4},      {"cyclic", 5},
-    {"stagnati", 6},  {"pressure", 7},  {"baffle", 8},    {"freestre", 9},  {"transien", 10},
-    {"attach", 11},   {"radiatio", 12}, {"degas", 13},    {"riemann", 14},  {"internal", 15},
-    {"npressur", 16}, {"nrstagna", 17}};
-constexpr Wordcode<hxint> kivatypes[] = {
-    {"moving", 1},   {"movingb1", 2}, {"movingt1", 3}, {"movingb2", 4}, {"movingt2", 5},
-    {"movingb3", 6}, {"movingt3", 7}, {"movingb4", 8}, {"movingt4", 9}, {"solid", 10},
-    {"solidh", 11},  {"axis", 12},    {"fluid", 13},   {"inflow", 16},  {"outflow", 17},
-    {"presin", 18},  {"presout", 19}};
-
 // "si": the operands; the highest interface referenced is raised by the
 // caller once the record is stored.
 bool slidinginterface(const Pcsel& s, hxint& iface) {
@@ -173,14 +157,8 @@ bool slidinginterface(const Pcsel& s, hxint& iface) {
 // "fbc": the type, the zone name's first 8 characters and the zone number.
 bool fluentbc() {
   if (!typeword(fbctypes, " error - illegal FBC option")) return false;
-  char w[8];
-  hxint kind = 0;
-  if (peekword(" zone name or number:", w, kind) != Status::ok) return false;
-  char name[80];
-  for (char& ch : name) ch = ' ';
-  if (kind == 3 && readname(" zone name:", name) != Status::ok) return false;
   hxint packed = 0;
-  packtext(name, 8, &packed, 1);
+  if (!readzonename(packed)) return false;
   pbset(Bcw::zonename, packed);
   pbset(Bcw::operand + 2, 0.0);
   return pcint(" zone number:", Bcw::number);
@@ -193,18 +171,12 @@ bool kivabc() {
   if (wordis(w, "userdef")) {
     double t = 0.0;
     if (!readrealval(" user defined face type number:", t)) return false;
-    Runflags& f = partphase::runflags;
-    for (hxint p = 1; p <= f.kivacount; ++p)
-      if (f.kivatypes[p - 1] == t) {
-        pbset(Bcw::curve, p + 19);
-        return true;
-      }
-    if (f.kivacount >= kivausermax) {
+    const hxint code = kivauserdef(t);
+    if (code == 0) {
       inputerrtext(" error - too many user defined KIVABC face types");
       return false;
     }
-    f.kivatypes[f.kivacount++] = t;
-    pbset(Bcw::curve, f.kivacount + 19);
+    pbset(Bcw::curve, code);
     return true;
   }
   for (const Wordcode<hxint>& e : kivatypes)
@@ -307,6 +279,26 @@ bool operands(const Bccond& b, const Pcsel& s, hxint& iface) {
 }
 
 }  // namespace
+
+bool readzonename(hxint& packed) {
+  char w[8];
+  hxint kind = 0;
+  if (peekword(" zone name or number:", w, kind) != Status::ok) return false;
+  char name[80];
+  for (char& ch : name) ch = ' ';
+  if (kind == 3 && readname(" zone name:", name) != Status::ok) return false;
+  packtext(name, 8, &packed, 1);
+  return true;
+}
+
+hxint kivauserdef(double t) {
+  Runflags& f = partphase::runflags;
+  for (hxint p = 1; p <= f.kivacount; ++p)
+    if (f.kivatypes[p - 1] == t) return p + 19;
+  if (f.kivacount >= kivausermax) return 0;
+  f.kivatypes[f.kivacount++] = t;
+  return f.kivacount + 19;
+}
 
 void seqfl(Pcall& c) {
   c.status = 1;

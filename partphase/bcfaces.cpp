@@ -46,6 +46,10 @@ hxint raw(hxint w) { return pb(Iword{w}); }
 }  // namespace
 
 void bcfamilycount(hxint code, hxint s) {
+  bcfamilycount(code, s, code == -6 ? static_cast<double>(pb(Bcw::operand)) : 0.0);
+}
+
+void bcfamilycount(hxint code, hxint s, double obstruct) {
   switch (code) {
     case codepr: meshadd(s == 1 ? &Meshcounts::nprface4 : &Meshcounts::nprface8); break;
     case -3:
@@ -54,7 +58,7 @@ void bcfamilycount(hxint code, hxint s) {
     case -5: meshadd(&Meshcounts::nradface); break;
     case -6:
       meshadd(&Meshcounts::nreface);
-      if (pb(Bcw::operand) == 0.0) meshadd(&Meshcounts::nreobst);
+      if (obstruct == 0.0) meshadd(&Meshcounts::nreobst);
       break;
     case -12: meshadd(&Meshcounts::nnrface); break;
     case -15: meshadd(&Meshcounts::nsyfface); break;

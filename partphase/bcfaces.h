@@ -32,6 +32,8 @@ bool clipregion(hxint r[6], hxint inblock[6], const hxint box[6], const hxint tr
 // values and exponents out) of the list-16 record in the buffer; part
 // coordinates made Cartesian, n points in place.
 void bcfamilycount(hxint code, hxint s);
+// The same with the obstruction word of a radiation enclosure (0.0: obstructing).
+void bcfamilycount(hxint code, hxint s, double obstruct);
 void bcslavenode(hxint node, bool full);
 void bctocartesian(double* x, double* y, double* z, hxint n);
 // The region of the record in the buffer (full indices, each pair

@@ -2,11 +2,10 @@ c "mt" gives the members of an element set a material: the middle brick of
 c a block of 3 x 3 x 3 and one shell of a plate take material 2 in the deck;
 c a set name not yet used makes an empty set and changes nothing; material
 c 0 and a number above the highest that a command may create are refused
-c with a warning; a sliding interface on a node becomes a nodal condition
-c (which no contact of the deck writes yet), on faces and a distributed
-c load on a face set hand over to the face conditions, which say they are
-c not built; an element specification other than "set" or "s" is an input
-c error
+c with a warning; a sliding interface on a node becomes a nodal condition,
+c on a face set face conditions, and a distributed load on a face set a
+c record naming it (none of which the deck writes yet); an element
+c specification other than "set" or "s" is an input error
 lsdyna keyword
 mof mt.k
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
@@ -24,8 +23,8 @@ mt s nosuch 2
 mt s mid 0
 mt s mid 100001
 si n 5 1 s ;
-si fset top 1 s
-dsload fset top 2
+si fset top 1 s ;
+dsload fset top 2 p 1.5
 write
 mt x
 end
