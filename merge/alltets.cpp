@@ -321,7 +321,9 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
   // none when no brick does, and many when several do, the list then in
   // `several` in brick order.
   constexpr I none = -1, many = -2;
-  Spreadarray<I> across(6 * m, none, threads);
+  // Written for every brick taking part as it is found (those left out are
+  // never read).
+  Spreadarray<I> across(6 * m);
   std::vector<std::pair<hxint, std::vector<hxint>>> several;
   {
     // The bricks at each node by the class of the corner it is to them:
@@ -350,7 +352,7 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
       }
     });
     for (std::size_t l = 1; l <= nlists; ++l) start[l] += start[l - 1];
-    Spreadarray<I> list(static_cast<std::size_t>(start[nlists]), 0, threads);
+    Spreadarray<I> list(static_cast<std::size_t>(start[nlists]));  // every word filled
     // One thread fills the lists from the last brick to the first, in one
     // span: they are in brick order at once.
     spans(mm, shared ? brickspan : mm, [&](hxint from, hxint to) {
@@ -391,6 +393,7 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
       for (std::size_t d = 0; d < 6; ++d) {
         const hxint g = cx[static_cast<std::size_t>(tetdiags[d][0] - 1)];
         const hxint h = cx[static_cast<std::size_t>(tetdiags[d][1] - 1)];
+        across[6 * x + d] = none;
         if (!valid(g) || !valid(h)) continue;
         hits.clear();
         if (g != h) {
