@@ -9,6 +9,7 @@
 #include "core/runreset.h"
 #include "core/uihooks.h"
 #include "geometry/analytic.h"
+#include "geometry/fsetsurf.h"
 #include "geometry/hooks.h"
 #include "geometry/sdcommand.h"
 #include "graphics/hooks.h"
@@ -16,7 +17,6 @@
 #include "graphics/preview.h"
 #include "graphics/redraw.h"
 #include "graphics/winsvc.h"
-#include "geometry/fsetsurf.h"
 #include "graphics/scenebox.h"
 #include "graphics/setviews.h"
 #include "gui/hooks.h"
@@ -46,6 +46,7 @@
 #include "output/hooks.h"
 #include "part/bitgroups.h"
 #include "part/histtable.h"
+#include "partphase/nearelem.h"
 #include "partphase/feathooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
@@ -104,6 +105,7 @@ Hooknames hooksmissing() {
   redrawhooksmissing(m);
   winservicesmissing(m);
   fsetnodeshookmissing(m);
+  brickshapehookmissing(m);
   setviewsmissing(m);
   relaxhooksmissing(m);
   bbscanhookmissing(m);

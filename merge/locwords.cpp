@@ -13,6 +13,7 @@
 #include "merge/viewwords.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "partphase/nearelem.h"
 #include "partphase/nearnode.h"
 
 namespace hx {
@@ -142,6 +143,11 @@ void locword(Wordview word) {
     hxint number = 0, row = 0, status = 0;
     nearnode(wordis(word, "ajnp"), number, row, status);
     if (status == 0) parmset(parm::pickednode, number);
+  } else if (wordin(word, {"ajel", "sajel"})) {
+    hxint number = 0, status = 0;
+    nearelem(wordis(word, "ajel"), number, status);
+    // No element found leaves the last one found.
+    if (status == 0 && number >= 1) parmset(parm::pickedelem, number);
   }
 }
 

@@ -222,7 +222,7 @@ constexpr Cmdword second[] = {
     // information and definitions
     cmdrun("size", sizerun),
     // node and element location
-    cmdrun("ajnp", locword), cmdrun("sajnp", locword), cmdnotbuilt("ajel"), cmdnotbuilt("sajel"),
+    cmdrun("ajnp", locword), cmdrun("sajnp", locword), cmdrun("ajel", locword), cmdrun("sajel", locword),
     cmdrun("nodcor", locword), cmdrun("snodcor", locword), cmdrun("pn", locword), cmdrun("refe", locword),
     cmdrun("referenc", locword), cmdrun("cenref", locword),
     // conditions

@@ -780,4 +780,25 @@ hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4
   return unmatched == 0 ? facenum : facecode;
 }
 
+namespace {
+
+// The coordinates of the rows of a merged mesh.
+struct Rowxyz : Nodexyz {
+  const Setmesh& m;
+  explicit Rowxyz(const Setmesh& mesh) : m(mesh) {}
+  void at(hxint row, double p[3]) const override {
+    const Vec3 q = m.at(row);
+    p[0] = q.x;
+    p[1] = q.y;
+    p[2] = q.z;
+  }
+};
+
+}  // namespace
+
+hxint brickshaperows(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]) {
+  hxint flipped = 0;
+  return brickdegen(Rowxyz(m), rows, order, out, flipped);
+}
+
 }  // namespace hx

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "core/types.h"
+#include "partphase/setscan.h"
 
 namespace hx {
 
@@ -42,6 +43,9 @@ double nodejac(const Nodexyz& xyz, const hxint* c);
 // orientation was reversed.
 hxint brickdegen(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
                  hxint& flipped);
+// brickdegen for the nearest-element query: rows of the merged mesh m
+// (their coordinates m's), the shape's node count and canonical order.
+hxint brickshaperows(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]);
 // The twin for the quality measures: a hexahedron keeps the stored mid-side
 // order, flat shapes are never classified, and wedges and hexahedra are
 // oriented by their triangles' or faces' centroids.

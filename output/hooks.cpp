@@ -12,6 +12,7 @@
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
+#include "partphase/nearelem.h"
 
 namespace hx {
 
@@ -24,6 +25,7 @@ void outputhooks() {
   runreset(writersreset);
   runreset(writersvcreset);
   setbrickfacehook(facecodeonshape);
+  setbrickshapehook(brickshaperows);
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);
   attachwriter(Outcode::dynain, dynaindeck);

@@ -19,8 +19,7 @@ void nearnode(bool print, hxint& number, hxint& row, hxint& status) {
     return;
   }
   double p[3];
-  if (!readrealval(" x-coordinate:", p[0]) || !readrealval(" y-coordinate:", p[1]) ||
-      !readrealval(" z-coordinate:", p[2])) {
+  if (!readrealvals({" x-coordinate:", " y-coordinate:", " z-coordinate:"}, p)) {
     status = 1;
     return;
   }
