@@ -6,9 +6,11 @@
 #include "merge/spotwelds.h"
 
 #include <bit>
+#include <span>
 #include <string>
 
 #include "core/matrec.h"
+#include "core/mergedmesh.h"
 #include "core/nodetable.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -248,16 +250,14 @@ void spotwinfo(hxint n) {
 }
 
 std::vector<hxint> spwdnodes(hxint n, hxint& def) {
-  def = 0;
+  // The walk of the merged-mesh view, over the weld records as they stand.
+  Mergedmesh m;
+  if (const hxint w = walen(wa::spotweldptr) / Mergedmesh::weldwords * Mergedmesh::weldwords; w > 0)
+    m.welds = std::span<const hxint>(wordptr(wabase(wa::spotweldptr)), static_cast<std::size_t>(w));
+  if (const hxint w = walen(wa::spotweldnodes) / Mergedmesh::weldlinkwords * Mergedmesh::weldlinkwords; w > 0)
+    m.weldlinks = std::span<const hxint>(wordptr(wabase(wa::spotweldnodes)), static_cast<std::size_t>(w));
   std::vector<hxint> nodes;
-  if (n < 1 || n > spwcount()) return nodes;
-  def = waint(wa::spotweldptr, weldword(n, Spww::def));
-  if (waint(wa::spotweldptr, weldword(n, Spww::first)) <= 0) return nodes;
-  for (const Link& l : links(n)) {
-    if (l.kind == spwrow) nodes.push_back(l.node);
-    else if (l.kind == spwabsolute) nodes.push_back(-l.node);
-    else break;
-  }
+  def = m.weldnodes(n, nodes);
   return nodes;
 }
 
