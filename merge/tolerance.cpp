@@ -145,7 +145,7 @@ struct Pass {
   std::vector<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
   std::vector<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
   std::vector<hxint> rep;          // representative of each merged number
-  std::vector<std::int32_t> partof;  // the part of each node (parts are far fewer than 2^31)
+  std::vector<hxint> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
   double lo[3] = {0.0, 0.0, 0.0};  // the grid's low corner
@@ -505,7 +505,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
       const hxint last = std::min(partint(p, Partint::lastnode), n);
       for (hxint i = first; i <= last; ++i) {
-        s.partof[i] = static_cast<std::int32_t>(p);
+        s.partof[i] = p;
         restricted[i] = featmarks[i - 1];
         if (activebit(bits, i - 1)) ++active;
       }
