@@ -169,6 +169,24 @@ void winpopup() {
   winmenuact(menupopup(ps.popup));
 }
 
+void winbyframe() {
+  const hxint cur = menupicwin();
+  Picwinrec& r = picwinrec(cur);
+  if (r.framereq != 1) return;
+  r.framereq = 0;
+  const hxint n = winsel(9);
+  if (n == 0) return;
+  winset(n);
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  hxint x = 0, y = 0, size = w;
+  if (!framepick(x, y, size, 50)) return;
+  hxint status = 0;
+  hxint made = picwinclone(x, y, size, size, 1, status);
+  if (status == 3) made = picwinclone(x, y, size, size, 0, status);
+  if (const hxint i = picwinof(made); i != 0) picwinrec(i).parent = cur;
+}
+
 void winlinkpend() {
   const hxint cur = menupicwin();
   for (hxint j = 1; j <= picwinmax; ++j) {

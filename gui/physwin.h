@@ -78,6 +78,11 @@ hxint winmenubuild();
 void winmenuact(hxint value);
 // Shows "Window Control" with the sub-menu and carries out the choice.
 void winpopup();
+// Completes an armed "Create by Frame" of the current picture window when
+// a frame drag of the view begins: the user drags a square frame and a new
+// picture window opens there as the current one's child (unlinked when
+// that cannot be made).
+void winbyframe();
 // Completes the pending "Link Child" requests: each window asking, other
 // than the current one, becomes the current one's child; every request is
 // cleared.

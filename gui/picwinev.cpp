@@ -210,10 +210,14 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
 
 void button2(hxint slot) {
   switch (panelopt(pwopt::mrotate)) {
+    case pwopt::mframe:
+      // The frame drag completes an armed "Create by Frame" first.
+      if (slot == 9) winbyframe();
+      picknotbuilt("Changing the view by dragging");
+      break;
     case pwopt::mrotate:
     case pwopt::mmove:
-    case pwopt::mzoom:
-    case pwopt::mframe: picknotbuilt("Changing the view by dragging"); break;
+    case pwopt::mzoom: picknotbuilt("Changing the view by dragging"); break;
     default: break;
   }
   tail(slot);

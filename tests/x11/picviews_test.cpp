@@ -12,6 +12,7 @@
 #include "graphics/viewedit.h"
 #include "graphics/viewstate.h"
 #include "gui/evqueue.h"
+#include "gui/xevents.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
 #include "gui/picmode.h"
@@ -145,6 +146,43 @@ TEST_F(Picviews, AnEmptyBoxTakesTheLiveOneAtTheFirstClick) {
   EXPECT_EQ(curpicwin(), two);
   EXPECT_EQ(viewstate.scenemax[0], 2.0);
   EXPECT_EQ(clonewinevent(12345, 1, 0, 0, two), 0);
+}
+
+TEST_F(Picviews, FramesDraggedWithButtonOne) {
+  ASSERT_NE(phys, 0);
+  // Pressed at (300, 400), dragged across 120 and down 30 (y upwards): the
+  // frame 121 pixels square below and right of the press, at least 50.
+  struct Case {
+    hxint dx, dy, x, y, size;
+  } cases[] = {{120, -30, 300, 280, 121}, {-10, 20, 251, 400, 50}, {0, 0, 300, 400, 50}};
+  for (const Case& c : cases) {
+    xqueueevent(evcode::left, 1, 300, 400);
+    xqueueevent(evcode::motionx, 0, 300 + c.dx, 400 + c.dy);
+    xqueueevent(evcode::left, 0, 300 + c.dx, 400 + c.dy);
+    hxint x = 0, y = 0, size = 80;
+    ASSERT_TRUE(framepick(x, y, size, 50));
+    hxint border = 0, title = 0;
+    winset(phys);
+    wintitleborder(border, title);
+    EXPECT_EQ(x, c.x + border) << c.dx;
+    EXPECT_EQ(y, c.y + border) << c.dx;
+    EXPECT_EQ(size, c.size - 2 * border) << c.dx;
+  }
+  // "Create by Frame" armed: the frame drag of the view opens a child there.
+  winmenuact(82);
+  EXPECT_EQ(picwinrec(1).framereq, 1);
+  xqueueevent(evcode::left, 1, 300, 400);
+  xqueueevent(evcode::motionx, 0, 420, 370);
+  xqueueevent(evcode::left, 0, 420, 370);
+  winbyframe();
+  EXPECT_EQ(picwinrec(1).framereq, 0);
+  ASSERT_NE(picwinnum(2), 0);
+  EXPECT_EQ(picwinrec(2).parent, 1);
+  EXPECT_EQ(picwinrec(1).link, 2);
+  EXPECT_EQ(curpicwin(), 2);
+  // Not armed: nothing.
+  winbyframe();
+  EXPECT_EQ(picwinnum(3), 0);
 }
 
 TEST_F(Picviews, NoCloneWithoutThePhysicalWindow) {
