@@ -34,22 +34,12 @@ void bfmask4(std::int64_t* table) {
   for (int b = 0; b < 16; ++b) table[b] = bfmask4tab[b];
 }
 
-hxint bfget1(const std::int64_t* map, hxint k) {
-  return static_cast<hxint>((word(map, k / 64) >> (63 - k % 64)) & 1u);
-}
-
 hxint bfget2(const std::int64_t* map, hxint k) {
   return static_cast<hxint>((word(map, k / 32) >> (62 - 2 * (k % 32))) & 3u);
 }
 
 hxint bfget4(const std::int64_t* map, hxint k) {
   return static_cast<hxint>((word(map, k / 16) >> (60 - 4 * (k % 16))) & 15u);
-}
-
-void bfput1(std::int64_t* map, hxint k, hxint flag) {
-  const int b = static_cast<int>(63 - k % 64);
-  std::int64_t& w = map[k / 64];
-  w = flag != 0 ? (w | bfbittab[b]) : (w & bfnbittab[b]);
 }
 
 void bfput2(std::int64_t* map, hxint k, hxint value) {

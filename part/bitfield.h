@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/types.h"
@@ -43,11 +44,19 @@ void bfmask2(std::int64_t* table);
 void bfmask4(std::int64_t* table);
 
 // Field k (from 0) of the map starting at map.
-hxint bfget1(const std::int64_t* map, hxint k);
+// The one-bit forms are inline: the node and element loops call them per
+// member.
+inline hxint bfget1(const std::int64_t* map, hxint k) {
+  return static_cast<hxint>((static_cast<std::uint64_t>(map[k / 64]) >> (63 - k % 64)) & 1u);
+}
 hxint bfget2(const std::int64_t* map, hxint k);
 hxint bfget4(const std::int64_t* map, hxint k);
 // Sets field k when flag is not 0, clears it otherwise.
-void bfput1(std::int64_t* map, hxint k, hxint flag);
+inline void bfput1(std::int64_t* map, hxint k, hxint flag) {
+  const auto b = static_cast<std::size_t>(63 - k % 64);
+  std::int64_t& w = map[k / 64];
+  w = flag != 0 ? (w | bfbittab[b]) : (w & bfnbittab[b]);
+}
 // Stores value in field k; only the field's own bits are written (the value
 // is masked to 0..3 or 0..15), so no field spills into its neighbour.
 void bfput2(std::int64_t* map, hxint k, hxint value);
