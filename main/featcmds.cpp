@@ -14,6 +14,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/pointinput.h"
+#include "merge/constraints.h"
 #include "merge/featdefs.h"
 #include "merge/loadcurves.h"
 #include "merge/quality.h"

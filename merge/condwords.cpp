@@ -9,8 +9,11 @@
 #include "merge/gather.h"
 #include "merge/mattable.h"
 #include "merge/mergecmds.h"
+#include "merge/constraints.h"
 #include "merge/facecondcmd.h"
 #include "merge/nodecondcmd.h"
+#include "merge/pointwords.h"
+#include "merge/tolerance.h"
 #include "partphase/esetmat.h"
 
 namespace hx {
@@ -52,6 +55,16 @@ void dsload(Wordview word) {
   inputerrtext(" error - illegal type of selection", 1);
 }
 
+// "mpce": a dependent node given by a point is made and numbered.
+void equation() {
+  double x = 0.0, y = 0.0, z = 0.0;
+  hxint code = -1, status = 1;
+  mpcecmd(x, y, z, code, status);
+  if (status != 0 || code < 0) return;
+  (void)freenodeadd(x, y, z, code);
+  renumber();
+}
+
 }  // namespace
 
 void condword(Wordview word) {
@@ -59,6 +72,7 @@ void condword(Wordview word) {
   if (isnodecondword(word)) nodecondcmd(word, blank);
   else if (isfacecondword(word) && !wordin(word, {"si", "dsload"})) facecondcmd(word);
   else if (wordis(word, "mt")) material();
+  else if (wordis(word, "mpce")) equation();
   else if (wordis(word, "si")) sliding(word);
   else if (wordis(word, "dsload")) dsload(word);
 }

@@ -182,9 +182,6 @@ void sidlist() { putmsgtext(" no sliding interfaces are defined"); }
 void spdlist() { putmsgtext(" no springs or dampers are defined"); }
 void bsdinfo(hxint n) { putmsgtext(" beam section " + fmti(n, 6) + " is not defined"); }
 
-void mpccmd() { notbuilt("multiple point constraints are"); }
-void rigidcmd() { notbuilt("rigid bodies of node sets are"); }
-void mpclist() { putmsgtext(" warning - no multiple point constraints are defined"); }
 
 void featdefsreset() {
   merge::featcounts = Featcounts{};

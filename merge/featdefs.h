@@ -86,9 +86,6 @@ void spdlist();
 void bsdinfo(hxint n);
 
 // The constraint commands of the named sets.
-void mpccmd();
-void rigidcmd();
-void mpclist();
 
 // The per-run reset of the state of this file (registered at start-up by
 // merge/hooks).

@@ -515,6 +515,8 @@ const Mergedmesh& mrgview() {
     m.weldlinks = std::span<const hxint>(wordptr(wabase(wa::spotweldnodes)), static_cast<std::size_t>(w));
   m.beamrules = records(wa::beamintrule, 1);
   m.mpces = records(wa::mpcerec, 1);
+  // The constraint list of "mpc" and "rigid" (work array 120).
+  m.constraints = records(wa::nodecond, 10);
   if (const Dynactl& d = dynactl(); d.spbkmatcount > 0 && d.spbkmatstart >= 1 &&
                                     d.spbkmatstart + d.spbkmatcount - 1 <= walen(wa::abaqstepdata))
     m.springbackparts = std::span<const hxint>(wordptr(wabase(wa::abaqstepdata) + d.spbkmatstart - 1),

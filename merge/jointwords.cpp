@@ -15,6 +15,7 @@
 #include "merge/jointnodes.h"
 #include "merge/locwords.h"
 #include "merge/mergecmds.h"
+#include "merge/pointwords.h"
 #include "merge/rigidelems.h"
 #include "merge/spotwelds.h"
 #include "merge/tolerance.h"
@@ -79,13 +80,7 @@ void joint() {
   parmset(parm::nodesize, mesh.nnode);
   parmset(parm::nodepages, scrnodes.pages);
   if (!j.made) return;
-  hxint parts = parmget(parm::nparts);
-  mrgaddnodes(&j.x, &j.y, &j.z, 1, j.code, parts);
-  nodeappend(j.x, j.y, j.z, j.code);
-  const hxint n = mesh.nnode;
-  jointnodeput(j.joint, j.slot, n);
-  parmset(parm::nodesize, n);
-  parmset(parm::nodepages, scrnodes.pages);
+  jointnodeput(j.joint, j.slot, freenodeadd(j.x, j.y, j.z, j.code));
   merge::mrgstate.viewchg = true;
   renumber();
 }

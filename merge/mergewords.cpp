@@ -103,7 +103,7 @@ constexpr Cmdword first[] = {
     cmdrun("ffc", condword), cmdrun("fmom", condword), cmdrun("fvv", condword),
     cmdrun("vacc", condword), cmdrun("te", condword), cmdrun("tm", condword),
     cmdrun("mp", condword), cmdrun("v", condword), cmdrun("si", condword), cmdrun("npb", condword),
-    cmdrun("tepro", condword), cmdrun("dis", condword), cmdnotbuilt("mpce"), cmdnotbuilt("deform"),
+    cmdrun("tepro", condword), cmdrun("dis", condword), cmdrun("mpce", condword), cmdnotbuilt("deform"),
     cmdnotbuilt("tibrk"), cmdrun("pr", condword), cmdrun("fl", condword), cmdrun("cv", condword),
     cmdrun("rb", condword), cmdrun("re", condword), cmdrun("efl", condword), cmdrun("bf", condword), cmdrun("nr", condword),
     cmdrun("syf", condword), cmdrun("iss", condword), cmdrun("cvt", condword), cmdrun("bv", condword),

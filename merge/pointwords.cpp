@@ -40,14 +40,8 @@ void npm() {
   if (walen(wa::ptmass117) >= pmasswords * p && waint(wa::ptmass117, pmasswords * (p - 1) + 1) != 0)
     putmsgtext(" warning - mass point " + fmti(p, 8) +
                " was defined already - its old node stays in the mesh");
-  hxint parts = parmget(parm::nparts);
-  mrgaddnodes(&d.point[0], &d.point[1], &d.point[2], 1, d.flags, parts);
   if (walen(wa::ptmass117) < pmasswords * p) wasetlen(wa::ptmass117, pmasswords * p);
-  nodeappend(d.point[0], d.point[1], d.point[2], d.flags);
-  const hxint n = mesh.nnode;
-  putrecord(wa::ptmass117, p, n, d.pm);
-  parmset(parm::nodesize, n);
-  parmset(parm::nodepages, scrnodes.pages);
+  putrecord(wa::ptmass117, p, freenodeadd(d.point[0], d.point[1], d.point[2], d.flags), d.pm);
   // The new node takes its merged number as the mesh's others do.
   renumber();
 }
@@ -113,6 +107,16 @@ void pminfo() {
 }
 
 }  // namespace
+
+hxint freenodeadd(double x, double y, double z, hxint code) {
+  hxint parts = parmget(parm::nparts);
+  mrgaddnodes(&x, &y, &z, 1, code, parts);
+  nodeappend(x, y, z, code);
+  const hxint n = mesh.nnode;
+  parmset(parm::nodesize, n);
+  parmset(parm::nodepages, scrnodes.pages);
+  return n;
+}
 
 void pointword(Wordview word) {
   if (wordis(word, "npm")) npm();

@@ -13,7 +13,12 @@ namespace hx {
 
 inline constexpr hxint pmasswords = 8;
 
-// "npm", "pm".
+// "npm", "pm", "pminfo".
 void pointword(Wordview word);
+
+// A free node made at the prompt ("npm", "jt", "mpce"): added to the node
+// file and the last part, then to the merged node table as its last row
+// (returned); the caller numbers it with the renumbering step.
+hxint freenodeadd(double x, double y, double z, hxint code);
 
 }  // namespace hx
