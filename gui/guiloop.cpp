@@ -12,6 +12,8 @@
 #include "gui/builttext.h"
 #include "gui/compsel.h"
 #include "gui/compwin.h"
+#include "gui/dlgstore.h"
+#include "gui/dlgtext.h"
 #include "gui/evqueue.h"
 #include "gui/helpwin.h"
 #include "gui/ifqueue.h"
@@ -63,6 +65,18 @@ void handend(hxint& done, char* line, hxint& length) {
 
 bool ismain(hxint w) { return w != 0 && (w == winsel(1) || w == winsel(2)); }
 
+void dlgwinevent(hxint kind, hxint value) {
+  hxint result = 0;
+  dlgevent(kind, value, 0, 0, result);
+}
+
+// The Dialogue window closed: typing back in the command text window.
+void dlgclose(hxint w) {
+  winclose(w);
+  dlgclosed();
+  textwinstatus(2);
+}
+
 void redrawloop(hxint w) {
   winexposemark(w);
   xbusycursor();
@@ -72,6 +86,7 @@ void redrawloop(hxint w) {
     winresized();
     if (s == 1 || s == 2) textwinexpose();
     else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
+    else if (s == dlgslot) dlgwinevent(evcode::redraw, 1);
     else if (s == 8) picredraw(w);
     else if (s == 9) {
       redrawlabels(1);
@@ -265,6 +280,10 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         picknotbuilt("Reading the history from the selection");
         return;
       }
+      if (dlgisopen() && dlginput()) {
+        dlgkey(value);
+        return;
+      }
       if (textwinkey(value) == 1) {
         ls.resume = resume::typed;
         typedcheck();
@@ -331,6 +350,17 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 && eventslot() == helpwinslot) helpscroll(kind == evcode::pageup ? 1 : -1);
       return;
     case evcode::change: {
+      // The Dialogue window takes the keyboard while the pointer is in it.
+      if (dlgisopen() && winsel(dlgslot) != 0 && value != 0) {
+        const bool main = ismain(value);
+        if (!dlginput() && !main) {
+          setdlginput(true);
+          textwinstatus(4);
+        } else if (dlginput() && main) {
+          setdlginput(false);
+          textwinstatus(2);
+        }
+      }
       const hxint left = enterwin(value);
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
       if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
@@ -362,6 +392,10 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (ismain(value)) textwinunsel();
       return;
     case evcode::seltext:
+      if (value != 0 && value == winsel(dlgslot)) {
+        dlgpaste();
+        return;
+      }
       if (ismain(value) && pastelines() == 1) {
         typedline(line, length);
         ls.resume = resume::pasted;
@@ -382,6 +416,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         winclose(value);
         helpwinclosed();
       }
+      if (s == dlgslot) dlgclose(value);
       return;
     }
     default: return;

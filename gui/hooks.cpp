@@ -11,6 +11,7 @@
 #include "gui/clipbuf.h"
 #include "gui/compwin.h"
 #include "gui/ctlpanel.h"
+#include "gui/dlgstore.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/guiloop.h"
@@ -103,6 +104,7 @@ void guihooks() {
   runreset(picviewsreset);
   runreset(labelstorereset);
   runreset(helpwinreset);
+  runreset(dlgstorereset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "core/units.h"
+#include "gui/dlgstore.h"
+#include "gui/guiloop.h"
 #include "gui/helpwin.h"
 #include "gui/menudata.h"
 #include "gui/winlayout.h"
@@ -100,10 +102,24 @@ std::string helplookup(std::string_view word, hxint* topic) {
 void typedcheck() {
   const Ifword w = ifwordof(typedrest());
   switch (w.word) {
-    case 1:
+    case 1: {
       settypedrest(w.rest);
-      if (!w.name.empty()) textwinputv(" The Dialogue window is not built yet", 1, 1);
+      if (w.name.empty()) break;
+      // The saved Dialogue frame, its origin moved by half the interface's
+      // border width (3 pixels).
+      constexpr hxint half = 3 / 2;
+      const Frame& f = winlayoutnow().frames[wframe::dialogue];
+      hxint redrawafter = 1, notfound = 0;
+      dlgopencmd(w.name, guiphasecode(), f.x1 + half, f.x2, f.y1 + half, f.y2, redrawafter, notfound);
+      if (notfound != 0) {
+        textwinputv("* COMMAND NAME NOT FOUND - CHECK SPELLING", 1, 1);
+      } else {
+        textwinputv(" The dialogue's entries and EXEC are not built yet: its lines are only typed", 1, 1);
+      }
+      // Typing stays here until the pointer enters the Dialogue window.
+      setdlginput(false);
       break;
+    }
     case 2: {
       settypedrest(w.rest);
       hxint topic = 0;

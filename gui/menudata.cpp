@@ -142,6 +142,7 @@ void setmenudata(std::string_view dir, std::string_view file) {
 }
 
 std::string menudatapath() { return datadir + menufile; }
+std::string datafilepath(std::string_view file) { return datadir + std::string(file); }
 
 bool pickcoordshow(double& x, double& y, double& z, hxint mode) {
   if (mode == 0) {

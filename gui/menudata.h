@@ -23,6 +23,8 @@ void sethelpkeys(std::vector<std::string> keys);
 // file, and the two joined.
 void setmenudata(std::string_view dir, std::string_view file);
 std::string menudatapath();
+// Another file of the data-file directory by its name.
+std::string datafilepath(std::string_view file);
 
 // The help entry of a key in the phase's menu data file, in lines of at
 // most width characters, until the help texts are formatted by the menus:

@@ -17,6 +17,7 @@
 //                             NAME, then Return
 //   xpeer key NAME KEYSYM...  the keys of the key symbols (F3, BackSpace,
 //                             ...) to the window NAME
+//   xpeer enter NAME          the pointer's entering of the window NAME
 //   xpeer click NAME BUTTON [X Y]
 //                             a press and release of the button in the
 //                             middle of the window NAME, or at X, Y from its
@@ -234,6 +235,21 @@ int main(int argc, char** argv) {
       e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
     }
     XSendEvent(dpy, w, False, 0, &e);
+    XSync(dpy, False);
+    return 0;
+  }
+  if (cmd == "enter") {  // the pointer enters the window
+    const Window w = target(argv[2]);
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xcrossing.type = EnterNotify;
+    e.xcrossing.display = dpy;
+    e.xcrossing.window = w;
+    e.xcrossing.root = DefaultRootWindow(dpy);
+    e.xcrossing.time = CurrentTime;
+    e.xcrossing.same_screen = True;
+    e.xcrossing.mode = NotifyNormal;
+    XSendEvent(dpy, w, True, EnterWindowMask, &e);
     XSync(dpy, False);
     return 0;
   }
