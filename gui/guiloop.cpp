@@ -336,7 +336,9 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       }
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
-        if (textwinbutton(kind, x, y) == 1) askpaste();
+        const hxint r = textwinbutton(kind, x, y);
+        if (r == 1) askpaste();
+        if (r == 2 && ls.phase == 3) histtoggle(textwinposat(x, y));
       }
       return;
     case evcode::up:

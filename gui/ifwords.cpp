@@ -7,8 +7,12 @@
 #include "core/units.h"
 #include "gui/dlgstore.h"
 #include "gui/guiloop.h"
+#include "gui/compwin.h"
 #include "gui/helpwin.h"
 #include "gui/menudata.h"
+#include "gui/pictext.h"
+#include "gui/picwins.h"
+#include "gui/regionmark.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/textwin.h"
@@ -97,6 +101,64 @@ std::string helplookup(std::string_view word, hxint* topic) {
     return topic;
   }
   return {};
+}
+
+Histclick histclickof(std::string_view line, hxint col) {
+  Histclick h;
+  if (line.size() < 7) return h;
+  std::size_t word = 0;
+  const char* type = nullptr;
+  if (line.compare(0, 6, "active") == 0) {
+    word = 6;
+    type = "decmd ";
+  } else if (line.size() >= 12 && line.compare(0, 12, "deactivated ") == 0) {
+    word = 11;
+    type = "actcmd ";
+  } else if (line[0] == 'r' || line[0] == 'p') {
+    h.action = 3;
+    return h;
+  } else {
+    return h;
+  }
+  // The command's number: digits after the word's blanks, ended by a blank.
+  std::size_t p = skipblanks(line, word);
+  const std::size_t d = p;
+  hxint n = 0;
+  for (; p < line.size() && line[p] >= '0' && line[p] <= '9' && p - d < 18; ++p) n = n * 10 + (line[p] - '0');
+  if (p == d || p >= line.size() || line[p] != ' ') return h;
+  h.number = n;
+  if (col >= static_cast<hxint>(word)) {
+    h.action = 1;
+  } else {
+    h.action = 2;
+    h.text = std::string(type) + std::string(line.substr(d, p - d)) + " ";
+  }
+  return h;
+}
+
+void histtoggle(hxint p) {
+  hxint col = 0, n = 0;
+  const std::string line = textwinlineat(p, col, n);
+  const Histclick h = histclickof(line, col);
+  switch (h.action) {
+    case 1:
+      // Rebuilding a recorded command's text for the Dialogue window is
+      // not built yet: the bell of its failure, the line being typed left
+      // as it is.
+      beep();
+      break;
+    case 2:
+      for (char c : h.text) (void)textwinkey(static_cast<unsigned char>(c));
+      break;
+    case 3:
+      if (regionparse(line) != 0) {
+        beep();
+        compwinredraw(2, 0);
+        if (const hxint w = winsel(compwinslot); w != 0) picredraw(w);
+      }
+      break;
+    default: break;
+  }
 }
 
 void typedcheck() {

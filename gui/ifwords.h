@@ -34,6 +34,25 @@ Ifword ifwordof(std::string_view line);
 // is set to 1 for a keyword of the table, 2 for a topic of the menu file.
 std::string helplookup(std::string_view word, hxint* topic = nullptr);
 
+// What a button-2 click on a transcript line of the part phase does.
+struct Histclick {
+  int action = 0;    // 0 nothing, 1 the recorded command opened in the Dialogue window,
+                     // 2 text typed into the command text window, 3 the line marked
+                     // as a region or progression in the computational window
+  hxint number = 0;  // the recorded command's number (1 and 2)
+  std::string text;  // the text typed (2)
+};
+// The action of a click on the character col (from 0) of a line: a line
+// of fewer than 7 characters does nothing; a history line beginning with
+// "active" (or "deactivated " of 12 characters or more) followed by a
+// command number and a blank opens that command for a click after the
+// word and types "decmd " (or "actcmd ") with the number and a blank for
+// a click on the word; a line beginning with "r" or "p" is a region or a
+// progression.
+Histclick histclickof(std::string_view line, hxint col);
+// A button-2 click on the transcript at ring position p (the part phase).
+void histtoggle(hxint p);
+
 // Runs after every typed line is complete, on the typed range of the
 // command text window: carries out an interface word and leaves the rest
 // of the line in the range.

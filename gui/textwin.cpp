@@ -405,6 +405,18 @@ hxint textwinposat(hxint x, hxint y) {
   return start + std::clamp<hxint>(r.from + col, 0, std::max<hxint>(len - 1, 0));
 }
 
+std::string textwinlineat(hxint p, hxint& col, hxint& line) {
+  const hxint first = std::max<hxint>(0, textring.linecount - (Textring::maxlines - 2));
+  hxint k = textring.linecount;
+  while (k > first && ringlinestart(k) > p) --k;
+  line = k;
+  const hxint start = ringlinestart(k);
+  col = std::max<hxint>(0, p - start);
+  std::string out;
+  for (hxint q = start, n = linelength(k); q < start + n; ++q) out += ringchar(q);
+  return out;
+}
+
 std::string seltextof(hxint a, hxint b) {
   if (a > b) std::swap(a, b);
   std::string out;
@@ -541,7 +553,15 @@ hxint textwinbutton(hxint button, hxint x, hxint y) {
     textwinlines(r == twregion::back ? 1 : -1);
     return 0;
   }
-  if (button == 2 && (r == twregion::input || r == twregion::rows)) return 1;
+  if (button == 2 && (r == twregion::pane || r == twregion::rows)) {
+    const hxint p = textwinposat(x, y);
+    hxint col = 0, line = 0;
+    if (p >= 0) (void)textwinlineat(p, col, line);
+    if (p >= 0 && line < textring.linecount) return 2;
+    if (r == twregion::pane) return 0;
+    return 1;
+  }
+  if (button == 2 && r == twregion::input) return 1;
   if (button == 1 && (r == twregion::input || r == twregion::rows || r == twregion::pane)) selectdrag(x, y);
   return 0;
 }

@@ -153,8 +153,13 @@ void textwinpages(hxint n);
 // review layout (-2), 1 on an arrow pages back or forward (again every
 // 0.2 s while the button is held), 2 on an arrow scrolls one row, 3 in the
 // review layout brings the normal layout back (-1); 2 on the input row or
-// the text rows pastes (1 then: the caller asks for the selection).
+// the current line pastes (1 then: the caller asks for the selection), 2
+// on an older line of the rows or the review pane gives 2 (the caller acts
+// on the clicked line, textwinlineat).
 hxint textwinbutton(hxint button, hxint x, hxint y);
+// The transcript line that holds ring position p (with its prompt), the
+// clicked character's place in it (from 0) and the line's number.
+std::string textwinlineat(hxint p, hxint& col, hxint& line);
 // The ring position of the character under a window pixel (the nearest row
 // shown, never past its line's last character); -1 with nothing shown.
 hxint textwinposat(hxint x, hxint y);

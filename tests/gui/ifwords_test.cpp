@@ -45,6 +45,36 @@ TEST(Ifwords, WordsOfATypedLine) {
   }
 }
 
+TEST(Ifwords, ClicksOnTranscriptLines) {
+  struct Case {
+    const char* line;
+    hxint col;
+    int action;
+    hxint number;
+    const char* text;
+  } cases[] = {
+      {"active   12  sf 1 1 1 2 2 2 sd 1", 2, 2, 12, "decmd 12 "},  // on the word
+      {"active   12  sf 1 1 1 2 2 2 sd 1", 9, 1, 12, ""},           // after it
+      {"active 7 x", 0, 2, 7, "decmd 7 "},
+      {"deactivated 3 relax", 4, 2, 3, "actcmd 3 "},
+      {"deactivated 3 relax", 12, 1, 3, ""},
+      {"active   12", 2, 0, 0, ""},       // no blank after the number
+      {"active   x12 ", 2, 0, 0, ""},     // no number
+      {"deactivated", 2, 0, 0, ""},       // too short for the word and its blank
+      {"activ", 0, 0, 0, ""},             // under 7 characters
+      {"r 1 1 1 3 3 3", 4, 3, 0, ""},
+      {"p 1 2; 1 2; 1 2;", 0, 3, 0, ""},
+      {"r 1 1", 0, 0, 0, ""},
+      {"inactive 4 sf", 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const Histclick h = histclickof(c.line, c.col);
+    EXPECT_EQ(h.action, c.action) << c.line << " @" << c.col;
+    EXPECT_EQ(h.number, c.number) << c.line;
+    EXPECT_EQ(h.text, c.text) << c.line;
+  }
+}
+
 TEST(Ifwords, HelpLookupInTheKeywordsThenTheMenuFile) {
   char dir[] = "/tmp/hxifwordsXXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/runmode.h"
+#include "gui/compsel.h"
 #include "gui/guiloop.h"
+#include "gui/ifwords.h"
 #include "gui/ifqueue.h"
 #include "gui/linepiece.h"
 #include "gui/textwin.h"
@@ -271,6 +273,41 @@ TEST(Textwin, SelectedTextWithoutPrompts) {
   EXPECT_EQ(textwinposat(2 * g.charw + 7 * g.charw + 1, g.top - 1), l0 + 7);
   EXPECT_EQ(textwinposat(1000, g.top - g.lineh - 1), l1 + 9);
   EXPECT_EQ(textwinposat(0, 0), l2);  // below the rows: the nearest row, its start
+}
+
+TEST(Textwin, ButtonTwoOnTranscriptLines) {
+  Twfresh f(6, 40);
+  compselreset(3, 2, 2);
+  ringappend("r 2 1 1 3 2 1");
+  ringnewline();  // line 0
+  ringappend("active 4 sf 1 1 1");
+  ringnewline();  // line 1
+  textwinprompt(" block>");
+  twtype("x");  // line 2, open
+  const Textgeom& g = textwingeom();
+  const hxint row0 = g.top - 1, row1 = g.top - g.lineh - 1, row2 = g.top - 2 * g.lineh - 1;
+  const hxint word = 2 * g.charw + 2 * g.charw + 1, after = 2 * g.charw + 9 * g.charw + 1;
+  EXPECT_EQ(textwinbutton(2, word, row1), 2);  // an older line: acted on
+  EXPECT_EQ(textwinbutton(2, word, row2), 1);  // the current line: paste
+  hxint col = 0, line = 0;
+  EXPECT_EQ(textwinlineat(textwinposat(word, row1), col, line), "active 4 sf 1 1 1");
+  EXPECT_EQ(col, 2);
+  EXPECT_EQ(line, 1);
+  EXPECT_EQ(textwinlineat(textwinposat(word, row0), col, line), "r 2 1 1 3 2 1");
+  EXPECT_EQ(line, 0);
+  // On the word: "decmd" and the number typed, not entered; after it:
+  // nothing typed.
+  histtoggle(textwinposat(word, row1));
+  EXPECT_EQ(twopenline(), " block>xdecmd 4 ");
+  histtoggle(textwinposat(after, row1));
+  EXPECT_EQ(twopenline(), " block>xdecmd 4 ");
+  // A region line marks the computational window's selection.
+  histtoggle(textwinposat(word, row0));
+  EXPECT_EQ(compsel.span[0][2], 1);
+  EXPECT_EQ(compsel.span[0][1], 0);
+  EXPECT_EQ(compsel.span[1][1], 1);
+  EXPECT_EQ(compsel.line[2][1], 1);
+  compselreset(1, 1, 1);
 }
 
 TEST(Textwin, ThumbOffsetsByBlock) {
