@@ -27,6 +27,7 @@
 #include "gui/picmode.h"
 #include "gui/picwins.h"
 #include "gui/textwin.h"
+#include "gui/toolwinev.h"
 #include "gui/winconf.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
@@ -280,6 +281,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         picknotbuilt("Reading the history from the selection");
         return;
       }
+      if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
       if (dlgisopen() && dlginput()) {
         dlgkey(value);
         return;
@@ -334,6 +336,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         if (value == 1) (void)clonewinevent(kind, value, x, y, n);
         return;
       }
+      if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
         const hxint r = textwinbutton(kind, x, y);
@@ -343,6 +346,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       return;
     case evcode::up:
     case evcode::down:
+      if (value == 1 && toolwinevent(eventslot(), kind, value, x, y) != 0) return;
       if (value == 1 && intext()) textwinlines(kind == evcode::up ? 1 : -1);
       if (value == 1 && eventslot() == helpwinslot) helpline(kind == evcode::up ? 1 : -1);
       return;
@@ -392,13 +396,19 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     }
     case evcode::sellost:
       if (ismain(value)) textwinunsel();
+      else if (value == winsel(dlgslot)) dlgselect(0, 0, 1);
+      else (void)toolwinevent(value, kind, value, x, y);
       return;
     case evcode::seltext:
       if (value != 0 && value == winsel(dlgslot)) {
         dlgpaste();
         return;
       }
-      if (ismain(value) && pastelines() == 1) {
+      if (!ismain(value)) {
+        (void)toolwinevent(value, kind, value, x, y);
+        return;
+      }
+      if (pastelines() == 1) {
         typedline(line, length);
         ls.resume = resume::pasted;
         done = 1;
@@ -419,6 +429,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         helpwinclosed();
       }
       if (s == dlgslot) dlgclose(value);
+      if ((s == 0 || s > 20) && picwinof(value) == 0) (void)toolwinevent(value, kind, value, x, y);
       return;
     }
     default: return;

@@ -31,6 +31,7 @@
 #include "gui/picviews.h"
 #include "gui/picwinev.h"
 #include "gui/textwin.h"
+#include "gui/toolwinev.h"
 #include "gui/toolwins.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
@@ -105,6 +106,7 @@ void guihooks() {
   runreset(labelstorereset);
   runreset(helpwinreset);
   runreset(dlgstorereset);
+  runreset(toolwinevreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

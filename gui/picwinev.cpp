@@ -298,6 +298,7 @@ void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char*
 }
 
 hxint picwinlast() { return pw.last; }
+void picwinlastclr() { pw.last = 0; }
 
 void picwinevreset() { pw = Pwstate{}; }
 

@@ -52,6 +52,8 @@ void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char*
 // The slot of the last event handled (8 or 9; 0 at the start and after the
 // pointer left the computational window).
 hxint picwinlast();
+// Forgets it (the computational window was closed).
+void picwinlastclr();
 
 // The per-run reset.
 void picwinevreset();

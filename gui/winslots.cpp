@@ -4,8 +4,11 @@
 #include <cstdint>
 
 #include "core/runmode.h"
+#include "gui/dlgstore.h"
 #include "gui/drawstate.h"
 #include "gui/evqueue.h"
+#include "gui/helpwin.h"
+#include "gui/picwinev.h"
 #include "gui/winlayout.h"
 #include "gui/xdisplay.h"
 #include "gui/xevents.h"
@@ -260,9 +263,22 @@ void winclose(hxint w) {
   if (fixed != 0) {
     slot[fixed] = 0;
     pending[fixed] = 0;
+    winstateclr(fixed);
   }
   // The command text window lives in the menu window: both go together.
   if (slot[1] == w && slot[2] == w) slot[1] = slot[2] = pending[1] = pending[2] = 0;
+}
+
+void winstateclr(hxint n) {
+  switch (n) {
+    case 3: helpwinclosed(); break;
+    case 4:
+      dlgclosed();
+      dlgclear();
+      break;
+    case 8: picwinlastclr(); break;
+    default: break;
+  }
 }
 
 void unhandledev(hxint code, hxint value, hxint x, hxint y) {

@@ -71,8 +71,12 @@ bool winframenow(hxint s, Frame& f);
 // again follow a move or a resize; a window of no fixed slot is left.
 void winresized();
 // Destroys window w; a fixed window's last place and size go into its
-// frame of the layout and its slot is emptied.
+// frame of the layout, its slot is emptied and its state forgotten.
 void winclose(hxint w);
+// Forgets what is kept for the window of fixed slot n: the Help window's
+// lit arrow (3), the dialogue and its text (4), the picture dispatcher's
+// last slot (8); other slots keep nothing yet.
+void winstateclr(hxint n);
 // An event that a modal event loop does not handle itself: dropped (a
 // data-file request of another program is refused by the X layer, which
 // says so once).

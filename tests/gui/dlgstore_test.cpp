@@ -14,6 +14,7 @@
 #include "gui/dlgstore.h"
 #include "gui/dlgtext.h"
 #include "gui/menudata.h"
+#include "gui/winslots.h"
 
 namespace {
 
@@ -243,9 +244,11 @@ TEST(Dlgstore, OpenedByTheDescriptionOfItsCommand) {
       EXPECT_EQ(linetext(1), "BLOCK indices coords");
     }
   }
-  dlgclosed();
+  // The window's state forgotten with it: the dialogue and its text.
+  winstateclr(dlgslot);
   EXPECT_FALSE(dlgisopen());
   EXPECT_FALSE(dlgaccepts());
+  EXPECT_TRUE(dlgview().lines.empty());
   std::remove(path.c_str());
   std::remove(dir);
   menudatareset();
