@@ -29,6 +29,7 @@
 #include "merge/planes.h"
 #include "merge/qualkernels.h"
 #include "merge/quality.h"
+#include "merge/slicecut.h"
 #include "merge/tolerance.h"
 #include "partphase/feathooks.h"
 #include "partphase/qualhooks.h"
@@ -86,6 +87,7 @@ void mergehooks() {
   runreset(mergecmdsreset);
   runreset(namedsetsreset);
   runreset(qualityreset);
+  runreset(slicereset);
   runreset(tolerancereset);
   codecommands();
   sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});

@@ -27,6 +27,7 @@
 #include "merge/optcmds.h"
 #include "merge/outcodes.h"
 #include "merge/quality.h"
+#include "merge/slicecut.h"
 #include "merge/tolerance.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
@@ -158,6 +159,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
       if (primaryinput() && (a.handled == Handled::redraw ||
                              (a.handled == Handled::taken && iscrv3dword(word))))
         setrefresh(1);
+      if (wordis(word, "slice")) mrgslice();
       if (tmmflag == 1) {
         settmmflag(0);
         massbymat(2);
