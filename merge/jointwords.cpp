@@ -2,6 +2,7 @@
 #include "merge/jointwords.h"
 
 #include <bit>
+#include <vector>
 
 #include "core/nodetable.h"
 #include "core/wacatalog.h"
@@ -85,6 +86,15 @@ void joint() {
   renumber();
 }
 
+// "spwf": a new free node at each weld point, numbered with the others.
+void spwf() {
+  std::vector<Spwfweld> welds;
+  if (!spwfcmd(welds)) return;
+  for (const Spwfweld& w : welds) spwfput(freenodeadd(w.x, w.y, w.z, 0), w);
+  renumber();
+  merge::mrgstate.viewchg = true;
+}
+
 void rbe() {
   hxint n = 0;
   if (!readintval(" rigid body element number:", n)) return;
@@ -98,6 +108,7 @@ void jointword(Wordview word) {
   if (wordis(word, "jt")) joint();
   else if (wordis(word, "jtinfo")) jointlist();
   else if (wordis(word, "rbe")) rbe();
+  else if (wordis(word, "spwf")) spwf();
   else if (wordis(word, "spwd")) spwd();
   else if (wordis(word, "spw")) spw();
   else if (wordis(word, "spotinfo")) spotinfo();

@@ -111,7 +111,7 @@ constexpr Cmdword first[] = {
     cmdrun("kivabc", condword), cmdrun("tract", condword), cmdrun("cfxbc", condword), cmdrun("dsload", condword),
     cmdnotbuilt("cfc"), cmdrun("mt", condword), cmdnotbuilt("epb"), cmdnotbuilt("vvhg"),
     // joints, masses, spot welds, rigid elements
-    cmdnotbuilt("spwf"),
+    cmdrun("spwf", jointword),
     // sets
     cmdrun("cfxsd", setword), cmdrun("chz", setword),
     // joints, masses, spot welds, rigid elements

@@ -17,8 +17,13 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
+#include "geometry/curves3d.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/mattable.h"
+#include "meshgen/distkernels.h"
+#include "meshgen/zonearc.h"
 #include "part/meshcounts.h"
 
 namespace hx {
@@ -259,6 +264,102 @@ std::vector<hxint> spwdnodes(hxint n, hxint& def) {
   std::vector<hxint> nodes;
   def = m.weldnodes(n, nodes);
   return nodes;
+}
+
+
+bool spwfcmd(std::vector<Spwfweld>& welds) {
+  welds.clear();
+  char w[8];
+  if (readword(" type of spot weld generation:", w) != Status::ok) return false;
+  std::vector<double> pts;  // x, y, z interleaved
+  hxint f = 0;
+  if (wordin(w, {"rt", "cy", "sp"})) {
+    double p[3];
+    if (wordis(w, "rt") && !readrealvals({" x-coordinate:", " y-coordinate:", " z-coordinate:"}, p)) return false;
+    if (wordis(w, "cy")) {
+      if (!readrealvals({" radius:", " angle:", " z-coordinate:"}, p)) return false;
+      pol2cartip(p[0], p[1]);
+      lcstoglobal(p[0], p[1], p[2]);
+    }
+    if (wordis(w, "sp")) {
+      if (!readrealvals({" radius:", " first angle:", " second angle:"}, p)) return false;
+      sph2cart1(p[0], p[1], p[2]);
+    }
+    pts.assign(p, p + 3);
+  } else if (wordin(w, {"eqsp", "pnts"})) {
+    hxint c = 0;
+    if (!readintval(" 3D curve # :", c) || !readintval(" do/do not include last point (0/1) :", f)) return false;
+    if (c < 1 || (c <= crv3dtab.crv3dcount && crv3dnpts(c) < 1)) {
+      inputerrtext(" error - 3D curve number must be positive");
+      return false;
+    }
+    if (c > crv3dtab.crv3dcount) {
+      inputerrtext(" error - 3D curve number out of range");
+      return false;
+    }
+    const std::vector<double> curve = crv3dpoints(c);
+    const hxint m = static_cast<hxint>(curve.size()) / 3;
+    if (wordis(w, "pnts")) {
+      pts = curve;
+    } else {
+      hxint n = 0;
+      if (!readintval(" number of spot welds :", n)) return false;
+      if (n >= 1) {
+        // n points spaced evenly along the curve from its first point to
+        // its last.
+        std::vector<double> t(static_cast<std::size_t>(n)), xs(t.size()), ys(t.size()), zs(t.size());
+        if (n >= 2) (void)ratiodist(t.data(), 1, n, 1.0);
+        hxint fallback = 0;
+        if (n >= 2 && m >= 2) {
+          zonearc(xs.data(), ys.data(), zs.data(), n, curve.data(), 1, m, m, t.data(), 1, Zonespec{}, fallback);
+        } else {
+          for (std::size_t k = 0; k < t.size(); ++k) {
+            xs[k] = curve[0];
+            ys[k] = curve[1];
+            zs[k] = curve[2];
+          }
+        }
+        for (std::size_t k = 0; k < t.size(); ++k) pts.insert(pts.end(), {xs[k], ys[k], zs[k]});
+      }
+    }
+  } else {
+    inputerrtext(" error - illegal spot weld option");
+    return false;
+  }
+  hxint mats[3] = {0, 0, 0};
+  if (!readintval(" material # :", mats[0])) return false;
+  if (mats[0] < 1) {
+    inputerrtext(" error - material number must be positive");
+    return false;
+  }
+  for (int s = 1; s <= 2; ++s) {
+    if (readword(s == 1 ? " type of first contact:" : " type of second contact:", w) != Status::ok) return false;
+    if (!wordis(w, "mat")) {
+      inputerrtext(" error - illegal type of contact");
+      return false;
+    }
+    if (!readintval(" material # :", mats[s])) return false;
+    if (mats[s] < 1) {
+      inputerrtext(" error - material number must be positive");
+      return false;
+    }
+  }
+  const hxint count = static_cast<hxint>(pts.size()) / 3 - (f == 1 ? 1 : 0);
+  for (hxint l = 0; l < count; ++l)
+    welds.push_back({pts[static_cast<std::size_t>(3 * l)], pts[static_cast<std::size_t>(3 * l + 1)],
+                     pts[static_cast<std::size_t>(3 * l + 2)], mats[0], mats[1], mats[2]});
+  for (const hxint m : mats)
+    if (m > matnums.maxmatno) raisemaxmatno(m);
+  matsize();
+  return true;
+}
+
+void spwfput(hxint row, const Spwfweld& s) {
+  const hxint at = walen(wa::spotweld);
+  waensure(wa::spotweld, at + 4);
+  const double w[4] = {static_cast<double>(row), static_cast<double>(s.weldmat), static_cast<double>(s.mat1),
+                       static_cast<double>(s.mat2)};
+  for (int k = 0; k < 4; ++k) wasetreal(wa::spotweld, at + 1 + k, w[k]);
 }
 
 }  // namespace hx

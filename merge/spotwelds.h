@@ -76,6 +76,22 @@ void spotwinfo(hxint n);
 // definition number. Empty for a weld without links or out of range.
 std::vector<hxint> spwdnodes(hxint n, hxint& def);
 
+// A generated spot weld ("spwf"): its point, its weld material and the
+// materials of the two parts it joins. Work array spotweld holds 4 reals a
+// generated weld: its node's row, the weld material, the two materials.
+struct Spwfweld {
+  double x = 0.0, y = 0.0, z = 0.0;
+  hxint weldmat = 0, mat1 = 0, mat2 = 0;
+};
+// "spwf": the points (one in rectangular, cylindrical or spherical
+// coordinates, "eqsp" points spaced evenly along a 3D curve, "pnts" the
+// curve's own points, the last left out on request) and the materials;
+// the material tables raised to them. False after an error or the end of
+// input, with nothing changed.
+bool spwfcmd(std::vector<Spwfweld>& welds);
+// The record of a generated weld whose node is row.
+void spwfput(hxint row, const Spwfweld& s);
+
 // The row of the shells and 2-node beams of a material nearest a point (0:
 // none).
 hxint nearmatnode(double x, double y, double z, hxint material);

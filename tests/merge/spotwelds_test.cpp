@@ -10,6 +10,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "merge/jointwords.h"
+#include "geometry/curves3d.h"
 #include "merge/spotwelds.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
@@ -111,6 +112,38 @@ TEST(Spotwelds, DefinitionFlagsAndClearing) {
   // An illegal option clears the whole definition, its sn included.
   for (hxint w = 1; w <= Spwdw::words; ++w) EXPECT_EQ(waint(wa::spotweldarr, at(3, w)), 0) << "word " << w;
   EXPECT_NE(s.out.find(" error - illegal spotweld properties option"), std::string::npos) << s.out;
+}
+
+TEST(Spotwelds, GeneratedWeldsOnCurvePoints) {
+  // Curve 1: five points along x, 0 to 4; the welds' points by the command.
+  const std::vector<double> pts = {0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4, 0, 0};
+  struct Case {
+    const char* input;
+    std::vector<double> xs;  // the x of each weld
+  };
+  const Case cases[] = {
+      {"pnts 1 1 3 mat 1 mat 2\n", {0, 1, 2, 3}},   // the last point left out
+      {"eqsp 1 0 3 3 mat 1 mat 2\n", {0, 2, 4}},    // both ends and the middle
+      {"rt 5 6 7 3 mat 1 mat 2\n", {5}},
+      {"pnts 2 0 3 mat 1 mat 2\n", {}},             // no such curve
+      {"rt 0 0 0 3 mat 1 face 2\n", {}},             // only "mat" contacts
+  };
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    Meshfixture m;
+    crv3ddefine(1);
+    crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), 5));
+    std::vector<Spwfweld> welds;
+    bool ok = false;
+    s.run(c.input, [&] { ok = spwfcmd(welds); });
+    EXPECT_EQ(ok, !c.xs.empty()) << c.input << s.out;
+    ASSERT_EQ(welds.size(), c.xs.size()) << c.input;
+    for (std::size_t k = 0; k < welds.size(); ++k) {
+      EXPECT_NEAR(welds[k].x, c.xs[k], 1e-12) << c.input << " weld " << k;
+      EXPECT_EQ(welds[k].weldmat, 3);
+      EXPECT_EQ(welds[k].mat2, 2);
+    }
+  }
 }
 
 }  // namespace

@@ -4,8 +4,9 @@ c a slot and makes a new node at (0, 2, 5) constrained in rz, which the
 c deck writes as node 28 (no joint is defined while joint definitions are
 c not built, so each "jt" warns); "pminfo" lists both point-mass tables;
 c a spot-weld definition with its flags; three welds, the first given its
-c nodes again, a node used twice warned of; two rigid elements. A weld
-c number 0 ends the run.
+c nodes again, a node used twice warned of; two rigid elements; a
+c generated spot weld of material 2 on a new node between material 1 and
+c itself after the deck, shown by the condition display. A weld number 0 ends the run.
 lsdyna keyword
 mof joints.k
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
@@ -29,5 +30,7 @@ spotinfo 3
 rbe 5 rrod node 10 mdx mdy ; node 11 mdz ;
 rbe 6 rbe3 node 1 mdx ; node 2 mdx ; 0.5 node 3 ; ;
 write
+spwf rt 1 1 2.5 2 mat 1 mat 1
+co spwf 1
 spotinfo 0
 end
