@@ -66,6 +66,7 @@ TEST(Ifwords, ClicksOnTranscriptLines) {
       {"p 1 2; 1 2; 1 2;", 0, 3, 0, ""},
       {"r 1 1", 0, 0, 0, ""},
       {"inactive 4 sf", 0, 0, 0, ""},
+      {"active 1234567890123456789012 x", 0, 0, 0, ""},  // more digits than a number holds
   };
   for (const Case& c : cases) {
     const Histclick h = histclickof(c.line, c.col);

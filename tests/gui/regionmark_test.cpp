@@ -48,6 +48,8 @@ TEST(Regionmark, RegionsAndProgressions) {
       {"r 1 -1 1 3 1 1", 1, false, "", "", ""},   // a minus sign
       {"r 1 1 1 3 1", 1, false, "", "", ""},      // five numbers
       {"r 1 1 x 3 1 1", 0, false, "", "", ""},    // a letter: nothing marked
+      {"r 1 1 1 99999999999999999999999 1 1", 1, false, "", "", ""},  // no overflow
+      {"p 1 99999999999999999999999;;;", 2, false, "", "", ""},
       {"p 1 4 0 7 10; ; 2 -3;", 0, true, "-=-=-=- - - -=-=-=-", "- - - - -", "- -=n -"},
       {"p 1 -4 8;1 5;-1 4;", 0, true, "-=-=-=n=-=-=-=- - -", "-=-=-=-=-", "n=-=-=-"},
       {"p 2 2 5;;;", 0, true, "- n=-=-=- - - - - -", "- - - - -", "- - - -"},  // equal: a position
