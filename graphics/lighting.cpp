@@ -5,6 +5,20 @@
 
 namespace hx {
 
+void lightmode(hxint code) {
+  Lighting& l = graphics::lighting;
+  if (code >= 0) {
+    if (l.imagemode != 0) return;
+    l.setup = 1;
+    if (code == 1) l.tablesready = 1;
+  } else if (code == -1) {
+    l.imagemode = 0;
+  } else if (code == -2 || code == -3) {
+    l.imagemode = -code;
+    l.tablesready = 0;
+  }
+}
+
 void lightdir(double x, double y, double z, hxint k) {
   if (k != 1 && k != 2) return;
   const double l = std::sqrt(x * x + y * y + z * z);

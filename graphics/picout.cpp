@@ -178,6 +178,10 @@ void imagesize(hxint& w, hxint& h) {
   if (xpic.imgsize != nullptr) xpic.imgsize(w, h);
 }
 
+hxint rasterimage() { return xon() && xpic.imgcreate != nullptr ? xpic.imgcreate() : 0; }
+hxint rasterwords() { return xpic.imgwords != nullptr ? xpic.imgwords() : 0; }
+hxint rasterdepth() { return xpic.imgdepth != nullptr ? xpic.imgdepth() : 0; }
+
 double fontwidthratio() {
   hxint w = 0, h = 0;
   if (xpic.winsize != nullptr) xpic.winsize(w, h);
@@ -239,6 +243,9 @@ void picouthooksmissing(Hooknames& m) {
   hookneed(m, "xpicture.displayopen", xpic.displayopen);
   hookneed(m, "xpicture.imgmode", xpic.imgmode);
   hookneed(m, "xpicture.imgsize", xpic.imgsize);
+  hookneed(m, "xpicture.imgcreate", xpic.imgcreate);
+  hookneed(m, "xpicture.imgwords", xpic.imgwords);
+  hookneed(m, "xpicture.imgdepth", xpic.imgdepth);
   hookneed(m, "xpicture.winsize", xpic.winsize);
   hookneed(m, "xpicture.charwidth", xpic.charwidth);
   hookneed(m, "xpicture.rasterext", xpic.rasterext);

@@ -115,6 +115,11 @@ struct Xpicture {
   // the current window's size in pixels and the width of a text in pixels.
   hxint (*imgmode)() = nullptr;
   void (*imgsize)(hxint& w, hxint& h) = nullptr;
+  // The raster image made anew at the current window's size (0 when it
+  // cannot be), its size in 32-bit words and its bits per pixel.
+  hxint (*imgcreate)() = nullptr;
+  hxint (*imgwords)() = nullptr;
+  hxint (*imgdepth)() = nullptr;
   void (*winsize)(hxint& w, hxint& h) = nullptr;
   hxint (*charwidth)(std::string_view text) = nullptr;
   // The pixel extent of the shaded picture's raster: an image w - 1, h - 1,
@@ -131,6 +136,12 @@ bool xdisplayon();
 // width (0 without a window).
 hxint imagemode();
 void imagesize(hxint& w, hxint& h);
+// The raster image made for the current window: 0 when it cannot be (and
+// without an X layer); its size in 32-bit words and bits per pixel (0
+// without one).
+[[nodiscard]] hxint rasterimage();
+hxint rasterwords();
+hxint rasterdepth();
 double fontwidthratio();
 // The raster extent of the X layer (all 0 without one).
 void rasterextent(double e[4]);

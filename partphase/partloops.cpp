@@ -261,15 +261,16 @@ void runparser(const Chainentry& e, const char* word) {
 
 // A picture word: partdisplay's (with pictures off the word is taken and
 // the part stays open). The blank word and "." are the redraw words the
-// loop makes itself.
-void picture(const char* word) {
-  if (wordis(word, " ") || wordis(word, ".")) return;
+// loop makes itself. False when the physical window could not be made
+// ready: the loop ends.
+bool picture(const char* word) {
+  if (wordis(word, " ") || wordis(word, ".")) return true;
   if (wordis(word, "ansd")) {
     // The surfaces joined smoothly to the shown ones are shown too.
     if (ansdcmd()) partphase::partloop.redrawmode = 1;
-    return;
+    return true;
   }
-  (void)partdisplay(word);
+  return partdisplay(word);
 }
 
 // "plot": pictures on, unless "-nogui" or the graphics value "nogui".
@@ -351,7 +352,16 @@ Next own(const Chainentry& e, char* word) {
     case Loopword::mof: (void)readoutname(" Mesh Output File-name:"); break;
     case Loopword::cd: changedir(); break;
     case Loopword::pwd: showcwd(); break;
-    case Loopword::picture: picture(word); break;
+    case Loopword::picture:
+      // A physical window that cannot be opened ends the loop as a leaving
+      // word would: the part is built from what was typed. The rest of the
+      // line (the word's operands among it) is dropped, never read as
+      // commands outside the part.
+      if (!picture(word)) {
+        while (!lineused()) skiptosemi();
+        return Next::leave;
+      }
+      break;
     case Loopword::savepart: savepart(); break;
     case Loopword::pt: break;
     case Loopword::measure: {
@@ -654,7 +664,9 @@ hxint readpoint(const char* prompt, bool plate, bool drawfirst) {
     }
     first = false;
     switch (dispatch(word, plate)) {
-      case Next::read: partredraw(plate); break;
+      case Next::read:
+        if (!partredraw(plate)) return 0;
+        break;
       case Next::leave: return 0;
       case Next::abort: return -1;
       case Next::restart: return restartcode;

@@ -12,6 +12,7 @@
 #include "core/workspace.h"
 #include "graphics/annotate.h"
 #include "graphics/hiddenline.h"
+#include "graphics/lighting.h"
 #include "graphics/partdepth.h"
 #include "graphics/partwire.h"
 #include "graphics/picout.h"
@@ -23,6 +24,7 @@
 #include "graphics/viewstate.h"
 #include "graphics/wireframe.h"
 #include "graphics/zbufseg.h"
+#include "input/message.h"
 #include "input/picstate.h"
 #include "input/tokens.h"
 #include "part/delflags.h"
@@ -270,14 +272,28 @@ hxint partpicsteps(hxint kind, hxint request, bool named, hxint& mode) {
   return 0;
 }
 
-void partpicture(hxint kind, hxint request, bool named) {
+bool partpicwindow() {
+  if (!pictureson()) return true;
+  if (passes.vpselect(1) == 0) {
+    putmsgtext(" error - cannot open physical window for graphics");
+    return false;
+  }
+  if (passes.imgcreate() == 0) return false;
+  lightmode(1);
+  const hxint b = passes.imgwords(), d = std::max<hxint>(passes.imgdepth(), 1);
+  zbufsegroom(1, b + 16 * b / d + 8210, 2);
+  return true;
+}
+
+bool partpicture(hxint kind, hxint request, bool named) {
   hxint mode = 0;
   for (;;) {
+    if (!partpicwindow()) return false;
     const hxint c1 = physroom(), c2 = comproom();
     if (partpicsteps(kind, request, named, mode) == 0) {
       // The change is shown: windows off are not drawn again for it.
       if (partloop.partpicstate == -1) partphase::partloop.partpicstate = 0;
-      return;
+      return true;
     }
     const hxint n = fullnodes();
     // The store that ran out grows to 6.25 times the room it had.
@@ -291,11 +307,16 @@ void partpicture(hxint kind, hxint request, bool named) {
 
 Hlpasses::Hlpasses()
     : physmesh(hlphysmesh), physlines(hlphyslines), compedges(hlcompedges), complines(hlcomplines),
-      vpselect(hx::vpselect) {}
+      vpselect(hx::vpselect), imgcreate(rasterimage), imgwords(rasterwords), imgdepth(rasterdepth) {}
 
 void sethlpasses(const Hlpasses& p) { passes = p; }
 
 bool partdisplay(const char* word) {
+  // Every word of the block loop's picture path makes the physical window
+  // ready first, as a picture does, with pictures on only: off, no word
+  // ends the part. The plate loop's words draw through platedisplay.
+  if (partloop.plate == 0 && !partpicwindow()) return false;
+  const bool refresh = wordis(word, "refresh");
   if (wordin(word, {"comp", "phys", "both"})) {
     pics.physwin = wordis(word, "comp") ? 0 : 1;
     pics.compwin = wordis(word, "phys") ? 0 : 1;
@@ -303,8 +324,10 @@ bool partdisplay(const char* word) {
     return true;
   }
   const bool phys = pics.physwin == 1, comp = pics.compwin == 1;
-  if (partviewsetting(word)) return partviewword(word, phys, comp);
-  const bool refresh = wordis(word, "refresh");
+  if (partviewsetting(word)) {
+    (void)partviewword(word, phys, comp);
+    return true;
+  }
   const bool setting = partsettingword(word);
   // The picture path shows the part as its recorded commands now make it,
   // pictures on or off (the end of the part builds it again).
@@ -317,13 +340,16 @@ bool partdisplay(const char* word) {
     return true;
   }
   if (refresh) {
-    if (pictureson() && pics.lastpickind >= 1) partpicture(pics.lastpickind, 0, false);
+    if (pictureson() && pics.lastpickind >= 1) return partpicture(pics.lastpickind, 0, false);
     return true;
   }
-  if (partviewword(word, phys, comp, true)) return partviewword(word, phys, comp);
+  if (partviewword(word, phys, comp, true)) {
+    (void)partviewword(word, phys, comp);
+    return true;
+  }
   // A picture word, or any other word of the picture path: a picture of
   // its kind (none for a word that names none) at once.
-  if (pictureson()) partpicture(picturekind(word), partloop.redrawmode, true);
+  if (pictureson()) return partpicture(picturekind(word), partloop.redrawmode, true);
   return true;
 }
 
@@ -394,18 +420,19 @@ bool platedisplay(const char* word) {
   return true;
 }
 
-void partredraw(bool plate) {
+bool partredraw(bool plate) {
   hxint& r = partphase::partloop.redrawmode;
-  if (r == 0 || !lineused()) return;
+  if (r == 0 || !lineused()) return true;
   const hxint request = r;
   r = 0;
-  if (!pictureson()) return;
+  if (!pictureson()) return true;
   if (plate) {
     if (drawnbefore()) drawplate();
-    return;
+    return true;
   }
   // The picture drawn last is drawn again with the new settings.
-  if (pics.lastpickind >= 1) partpicture(pics.lastpickind, request, false);
+  if (pics.lastpickind >= 1) return partpicture(pics.lastpickind, request, false);
+  return true;
 }
 
 void partwinsboth() {

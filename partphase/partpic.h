@@ -14,9 +14,12 @@
 // the picture path brings the part's preview up to date first, pictures on
 // or off. The views are fitted to the part at its first picture in its loop
 // (or when its scene was empty) and kept after: later changes of the part
-// keep the user's view. A hidden-line pass whose store is too small stops
-// the picture; its store grows 6.25 times and the picture goes on from
-// that pass.
+// keep the user's view. Before each picture the physical window is made
+// ready: its viewport, the raster image at its size, the lighting of the
+// screen and room in its stored picture data for the image; a window that
+// cannot be opened ends the part's loop. A hidden-line pass whose store is
+// too small stops the picture; its store grows 6.25 times and the picture
+// goes on from that pass.
 #pragma once
 
 #include "core/types.h"
@@ -27,9 +30,18 @@ void partpicsetup();
 // The next projection fits the computational view to the part's index
 // space anew (the loop entered), and the physical view too for a new part.
 void partpicfitnext(bool newpart);
-// A picture word of the part loop: true when it was taken here. "refresh"
-// draws the picture drawn last again, the part brought up to date first.
+// A picture word of the part loop. "refresh" draws the picture drawn last
+// again, the part brought up to date first. False when the physical window
+// could not be made ready: the loop ends there, as at a leaving word.
 bool partdisplay(const char* word);
+// With pictures on: the physical window made ready for a picture
+// (" error - cannot open physical window for graphics" when its viewport
+// cannot be selected; a raster image that cannot be made fails silently),
+// the lighting set up for the screen and the stored picture data given
+// room for the image: b + 16 b / d + 8210 words, b the image's 32-bit
+// words, d its bits per pixel. False when the window is not ready. True
+// with pictures off, nothing done.
+bool partpicwindow();
 // The kind a picture word names (table above), 0 for any other word.
 hxint picturekind(const char* word);
 
@@ -42,16 +54,19 @@ hxint picturekind(const char* word);
 // resumed once the pass's store has grown, 0 when it is complete.
 hxint partpicsteps(hxint kind, hxint request, bool named, hxint& mode);
 // The picture, the stores grown and the picture resumed as often as a pass
-// asks.
-void partpicture(hxint kind, hxint request, bool named);
-// The hidden-line passes and the viewport selection the picture steps run
-// (the engine's own unless a test sets others).
+// asks; false (nothing drawn) when the physical window is not ready.
+bool partpicture(hxint kind, hxint request, bool named);
+// The hidden-line passes, the viewport selection and the raster image the
+// picture steps use (the engine's own unless a test sets others).
 struct Hlpasses {
   void (*physmesh)(hxint, bool&);
   void (*physlines)(hxint, bool&);
   void (*compedges)(hxint, bool&);
   void (*complines)(hxint, bool&);
   hxint (*vpselect)(hxint);
+  hxint (*imgcreate)();
+  hxint (*imgwords)();
+  hxint (*imgdepth)();
   Hlpasses();
 };
 void sethlpasses(const Hlpasses& p);
@@ -73,8 +88,9 @@ bool platedisplay(const char* word);
 // The redraw that a view or setting word asked for (redrawmode), once the
 // last command of the input line has been handled: the picture drawn last
 // drawn again with the new settings. Nothing under "-nogui", with pictures
-// off or before the part's first drawing; the request is cleared.
-void partredraw(bool plate);
+// off or before the part's first drawing; the request is cleared. False
+// when the physical window could not be made ready (the loop ends).
+bool partredraw(bool plate);
 // Both windows receive the next part pictures.
 void partwinsboth();
 

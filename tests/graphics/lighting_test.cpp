@@ -1,6 +1,6 @@
 // The lighting setters: directions normalised (a zero vector and a light
 // other than 1 or 2 leave them), the colours, the specular power with its
-// cut-off, and the start values.
+// cut-off, and the start values; the set-up's modes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +31,28 @@ TEST(Lighting, SettersAndStartValues) {
   EXPECT_DOUBLE_EQ(lighting.cutoff, std::exp(-40.295959646294 / 16.0));
   specularpower(0);
   EXPECT_EQ(lighting.cutoff, 0.0);
+  lightingreset();
+}
+
+TEST(Lighting, ModesOfTheSetUp) {
+  // Codes in turn from the start, and the state after each: set-up done,
+  // image mode, colour tables ready. An image mode ignores the screen's
+  // codes until -1; the lighting values stay as the commands left them.
+  struct Step {
+    hxint code, setup, imagemode, tablesready;
+  } steps[] = {
+      {-2, 0, 2, 0}, {1, 0, 2, 0}, {-1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 1}, {-3, 1, 3, 0},
+      {0, 1, 3, 0},  {-1, 1, 0, 0}, {1, 1, 0, 1}, {-4, 1, 0, 1}, {-2, 1, 2, 0},
+  };
+  lightingreset();
+  ambientconst(0.4);
+  for (const Step& s : steps) {
+    lightmode(s.code);
+    EXPECT_EQ(lighting.setup, s.setup) << s.code;
+    EXPECT_EQ(lighting.imagemode, s.imagemode) << s.code;
+    EXPECT_EQ(lighting.tablesready, s.tablesready) << s.code;
+  }
+  EXPECT_EQ(lighting.ambient, 0.4);
   lightingreset();
 }
 

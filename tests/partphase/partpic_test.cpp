@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "graphics/lighting.h"
 #include "graphics/projpart.h"
 #include "graphics/viewstate.h"
 #include "graphics/zbufseg.h"
@@ -41,6 +42,18 @@ Hlpasses fakepasses() {
   p.compedges = [](hxint c, bool& o) { logpass(2, 'e', c, o); };
   p.complines = [](hxint c, bool& o) { logpass(3, 'c', c, o); };
   p.vpselect = [](hxint) -> hxint { return 1; };
+  p.imgcreate = []() -> hxint { return 1; };
+  p.imgwords = []() -> hxint { return 1000; };
+  p.imgdepth = []() -> hxint { return 8; };
+  return p;
+}
+
+// A window whose viewport, or raster image, can be had or not.
+hxint vpready = 1, imgready = 1;
+Hlpasses windowpasses() {
+  Hlpasses p = fakepasses();
+  p.vpselect = [](hxint) -> hxint { return vpready; };
+  p.imgcreate = []() -> hxint { return imgready; };
   return p;
 }
 
@@ -107,6 +120,81 @@ TEST(Partpic, HiddenLinePassesResumeWhereTheirStoreRanOut) {
     partpicture(4, 0, false);
     EXPECT_EQ(plog.order, a.order) << a.state;
     EXPECT_EQ(partloop.partpicstate, 0);
+  }
+  partpicreset();
+}
+
+TEST(Partpic, PictureWordsEndTheLoopWhenThePhysicalWindowCannotOpen) {
+  // Pictures on, a picture or display-setting word after a command: a
+  // window that cannot be had ends the part there (the message for its
+  // viewport, none for its image), so that the part command after the word
+  // is read outside the part, where it is unknown; a ready window keeps the
+  // part open, and both commands make the part. The word's operands are
+  // never read as commands.
+  struct Case {
+    const char* word;
+    hxint vp, img;
+    bool ended;  // the part ended at the word
+    bool message;
+  } cases[] = {
+      {"disp", 0, 1, true, true},   {"draw", 1, 0, true, false}, {"set zzz", 0, 1, true, true},
+      {"phys", 0, 1, true, true},   {"rx 30", 0, 1, true, true}, {"refresh", 0, 1, true, true},
+      {"disp", 1, 1, false, false}, {"phys", 1, 1, false, false}, {"set zzz", 1, 1, false, false},
+  };
+  const char* message = " error - cannot open physical window for graphics";
+  for (const Case& c : cases) {
+    vpready = c.vp;
+    imgready = c.img;
+    hxtest::Partrun r;
+    r.run(std::string(hxtest::cube3) + "pa 3 3 3 x 5\n" + c.word + "\npa 3 3 3 y 7\nendpart\nmerge\n", [] {
+      parmset(parm::noplot, 0);
+      sethlpasses(windowpasses());
+    });
+    const std::string what = std::string(c.word) + r.out;
+    EXPECT_EQ(r.out.find(message) != std::string::npos, c.message) << what;
+    EXPECT_EQ(r.out.find("keyword pa       is not a recognized command") != std::string::npos, c.ended) << what;
+    EXPECT_EQ(r.out.find("keyword zzz"), std::string::npos) << what;
+    EXPECT_EQ(lighting.setup, c.img == 1 && c.vp == 1 ? 1 : 0) << what;
+    if (c.ended) continue;
+    ASSERT_EQ(r.status, -1) << what;
+    ASSERT_GE(r.x.size(), 28u) << what;
+    EXPECT_DOUBLE_EQ(r.x[27], 5.0) << what;
+    EXPECT_DOUBLE_EQ(r.y[27], 7.0) << what;
+  }
+  vpready = imgready = 1;
+  partpicreset();
+}
+
+TEST(Partpic, PictureDataHoldsTheRasterImage) {
+  // An image of b 32-bit words at d bits a pixel: the window's stored
+  // picture data hold at least b + 16 b / d + 8210 words before the
+  // picture; more room than that is kept.
+  struct Case {
+    hxint words, depth, before, want;
+  } cases[] = {
+      {1000, 8, 0, 1000 + 2000 + 8210},
+      {4096, 32, 0, 4096 + 2048 + 8210},
+      {1000, 8, 20000, 20000},
+  };
+  hxtest::Partrun r;
+  r.run(std::string(hxtest::cube3) + "end\n");
+  parmset(parm::noplot, 0);
+  for (const Case& c : cases) {
+    static hxint words, depth;
+    words = c.words;
+    depth = c.depth;
+    Hlpasses p = fakepasses();
+    p.imgwords = []() -> hxint { return words; };
+    p.imgdepth = []() -> hxint { return depth; };
+    sethlpasses(p);
+    lightingreset();
+    zbufclear(1, 2);
+    if (c.before > 0) zbufsegroom(1, c.before, 2);
+    EXPECT_TRUE(partpicture(5, 0, false)) << c.words;
+    EXPECT_GE(zbufsegsize(1, 2), c.want) << c.words;
+    EXPECT_LT(zbufsegsize(1, 2), c.want + 2) << c.words;
+    EXPECT_EQ(lighting.setup, 1);
+    EXPECT_EQ(lighting.tablesready, 1);
   }
   partpicreset();
 }
