@@ -16,6 +16,8 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/conddisp.h"
+#include "merge/elemlookup.h"
+#include "merge/esetpolys.h"
 #include "merge/freefaces.h"
 #include "merge/gather.h"
 #include "merge/mergecmds.h"
@@ -59,6 +61,9 @@ constexpr Locate locates[] = {
     {"loc3d", 41, Lockind::brick8, " 3d element number:", " 3d element", " error - 3d element "},
     {"locnd", 42, Lockind::node, " node number:", " node", " error - node "},
     {"loc2d", 43, Lockind::shell4, " 2d element number:", " 2d element", " error - 2d element "},
+    {"loc1d", 44, Lockind::beam2, " 1d element number:", " 1d element", " error - 1d element "},
+    {"loc1dq", 96, Lockind::beam3, " 1d quadratic element number:", " 1d element",
+     " error - 1d element "},
     {"loc2dq", 45, Lockind::shell8, " 2nd order 2d element number:", " 2d element",
      " error - 2nd-order 2d element "},
     {"loc3dq", 52, Lockind::brick20, " 3d quadratic brick element number:",
@@ -144,6 +149,16 @@ bool locatepoint(Lockind kind, hxint n, double c[3]) {
     return true;
   }
   if (n < 1) return false;
+  if (kind == Lockind::beam2 || kind == Lockind::beam3) {
+    const bool quadratic = kind == Lockind::beam3;
+    hxint rec[3] = {};
+    if (!nthbeam(quadratic, n, rec)) return false;
+    for (int q = 0; q < (quadratic ? 3 : 2); ++q)
+      if (rec[q] < 1 || rec[q] > nodes.n) return false;
+    if (quadratic) mean(rec, {0, 1, 2});
+    else mean(rec, {0, 1});
+    return true;
+  }
   // The n-th live record of a file of records of W words: the mean of the
   // nodes at its corner places.
   auto nth = [&]<int W>(hxint count, hxint records, void (*get)(hxint, hxint*),
@@ -184,7 +199,9 @@ bool locatepoint(Lockind kind, hxint n, double c[3]) {
       return nth.template operator()<29>(mesh.nbrick20, mesh.nbrick20, scrbr20getn,
                                          [](const hxint* r) { return r[Br20w::mat] > 0; },
                                          {0, 1, 2, 3, 4, 5, 6, 7});
-    case Lockind::node: break;
+    case Lockind::node:
+    case Lockind::beam2:
+    case Lockind::beam3: break;
   }
   return false;
 }
@@ -242,13 +259,33 @@ bool labelopt(Wordview option, hxint& error) {
     if (f.p1 + f.p2 == 0) putmsgtext(" warning - no free faces");
     return true;
   }
-  // The options whose searches are not built: their operands taken.
-  static constexpr std::pair<const char*, hxint> later[] = {
-      {"elemset", 1}, {"loc1d", 1}, {"loc1dq", 1}, {"loc3dqc", 1},
-      {"cracks", 1}};
-  for (const auto& [word, operands] : later) {
-    if (!wordis(option, word)) continue;
-    notbuiltword("label option", option, operands);
+  if (wordis(option, "loc3dqc")) {
+    hxint n = 0;
+    if (!readintval(" 3d quadratic brick element number:", n)) return false;
+    const hxint flag = writeshapecoor(n);
+    if (flag != 0) {
+      inputerrtext(" error - 3d quadratic element " + fmti(n, 8) + " does not exist", 1);
+      redraw(false);
+      error = flag;
+    } else {
+      putmsgtext(" 3d quadratic element" + fmti(n, 8) + " written to shape.coor");
+    }
+    return true;
+  }
+  if (wordis(option, "elemset")) {
+    std::int64_t w[2];
+    char name[8];
+    if (readword(" element set name:", name) != Status::ok) return false;
+    esetpolygons(name);
+    hxint packed = 0;
+    packtext(name, 8, &packed, 1);
+    w[0] = packed;
+    w[1] = 0;
+    append(75, w);
+    return true;
+  }
+  if (wordis(option, "cracks")) {
+    notbuiltword("label option", option, 1);
     redraw(false);
     return true;
   }
@@ -267,6 +304,18 @@ void labelscmd(Wordview) {
   if (readword(" option type:", option) != Status::ok) return;
   hxint error = 0;
   (void)labelopt(option, error);
+}
+
+void mlabscmd(Wordview) {
+  displistclear();
+  condshowlabels();
+  char option[8];
+  while (readword(" option type:", option) == Status::ok && !wordis(option, ";")) {
+    redraw(true);
+    if (conddisp(option) != 2) continue;
+    hxint error = 0;
+    if (!labelopt(option, error) || error != 0) return;
+  }
 }
 
 }  // namespace hx

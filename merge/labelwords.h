@@ -2,8 +2,8 @@
 // emptied, then one option word read and made an entry of it (kind code and
 // operand words), for the pictures to draw when they are next drawn. The
 // locate options also move the view centre to the node or element they find
-// and print where it lies. The free edges and faces, the cracks, the
-// element-set polygons, the beams' locate options and "shape.coor" say that
+// and print where it lies. "mlabs" makes the list of every option up to
+// ";", each offered to the condition display first. The cracks say that
 // they are not built yet.
 #pragma once
 
@@ -14,6 +14,8 @@ namespace hx {
 
 // "la", "labels".
 void labelscmd(Wordview word);
+// "mlabs".
+void mlabscmd(Wordview word);
 
 // One label option: error is 0, or 1 for a word that is not a label option
 // and for a located node or element that does not exist. False when an
@@ -22,7 +24,7 @@ bool labelopt(Wordview option, hxint& error);
 
 // The coordinates of the merged node numbered n, or of the n-th element of
 // a kind (the mean of its corners); false when there is none.
-enum class Lockind { node, shell4, shell8, brick8, brick20 };
+enum class Lockind { node, beam2, beam3, shell4, shell8, brick8, brick20 };
 bool locatepoint(Lockind kind, hxint n, double c[3]);
 
 }  // namespace hx

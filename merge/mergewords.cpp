@@ -177,7 +177,7 @@ constexpr Cmdword second[] = {
     // condition display
     cmdrun("co", condcmd), cmdrun("conditio", condcmd),
     // labels
-    cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdnotbuilt("mlabs"),
+    cmdrun("la", labelscmd), cmdrun("labels", labelscmd), cmdrun("mlabs", mlabscmd),
     // display settings
     cmdrun("exp", dispword),
     // deletion

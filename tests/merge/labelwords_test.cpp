@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "graphics/drawset.h"
+#include "merge/conddisp.h"
 #include "merge/labelwords.h"
 #include "tests/support/session.h"
 
@@ -80,6 +81,43 @@ TEST(Labelwords, RefusalsLeaveTheList) {
   EXPECT_NE(s.out.find(" error - label option cracks is not built yet"), std::string::npos);
   EXPECT_TRUE(drawset.kinds.empty());
   displistclear();
+}
+
+// "mlabs": every option up to ";", a condition option taken by the
+// condition display, a first "size" setting the token scale at once, and
+// an option that is no label option ending the list.
+TEST(Labelwords, MlabsListsEveryOptionUpToTheSemicolon) {
+  struct Case {
+    const char* input;
+    std::vector<hxint> kinds;
+    std::vector<std::int64_t> words;
+    double scale;
+  };
+  double two = 2.0;
+  std::int64_t twoword = 0;
+  std::memcpy(&twoword, &two, sizeof two);
+  const Case cases[] = {
+      {"nodes 3d ;\n", {23, 26}, {}, 1.0},
+      {"size 2 nodes ;\n", {-1, 23}, {twoword}, 2.0},
+      {"nodes dz 1d ;\n", {23, 1, 24}, {3}, 1.0},
+      {"nodeset top onset top 1 5 ;\n", {60, 68}, {packed("top"), 0, packed("top"), 0, 1, 5}, 1.0},
+      {"nodes zz 3d ;\n", {23}, {}, 1.0},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    condshowreset();
+    displistclear();
+    settokenscale(1.0);
+    s.run(c.input, [] {
+      char w[8] = {'m', 'l', 'a', 'b', 's', ' ', ' ', ' '};
+      mlabscmd(Wordview(w));
+    });
+    EXPECT_EQ(drawset.kinds, c.kinds) << c.input;
+    EXPECT_EQ(drawset.words, c.words) << c.input;
+    EXPECT_EQ(drawset.tokenscale, c.scale) << c.input;
+  }
+  displistclear();
+  settokenscale(1.0);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The element lookups of the label options over the element record files:
+// the n-th 2-node or 3-node beam of the part ranges, and the node
+// coordinates of the n-th 20-node brick written to the file "shape.coor".
+// Elements are numbered per kind in the order of their record files.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The nodes of the n-th beam (2 nodes, or 3 when quadratic), walking the
+// beam ranges of the parts in order: a record of no material is passed
+// over without using up a place of the range, and one whose first node is
+// 0 or less ends the part's range. False for n outside 1..count or a beam
+// that the ranges do not reach.
+bool nthbeam(bool quadratic, hxint n, hxint nodes[3]);
+
+// The node coordinates of the n-th 20-node brick (records of a material
+// above 0), one node a line, written under a temporary name in the working
+// directory and renamed to "shape.coor" (a link of that name is replaced,
+// never written through). 0 written; 1 no such brick; 3 the file could not
+// be made; 2 it could not be written or put in place.
+hxint writeshapecoor(hxint n);
+
+}  // namespace hx

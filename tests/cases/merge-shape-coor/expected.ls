@@ -1,0 +1,5 @@
+case.hx
+hsave
+hxhist
+shape.coor
+target.txt
