@@ -20,6 +20,7 @@
 #include "merge/rigidelems.h"
 #include "merge/spotwelds.h"
 #include "merge/tolerance.h"
+#include "merge/wedgesplit.h"
 #include "part/meshcounts.h"
 
 namespace hx {
@@ -109,6 +110,7 @@ void jointword(Wordview word) {
   else if (wordis(word, "jtinfo")) jointlist();
   else if (wordis(word, "rbe")) rbe();
   else if (wordis(word, "spwf")) spwf();
+  else if (wordis(word, "spel")) spelcmd();
   else if (wordis(word, "spwd")) spwd();
   else if (wordis(word, "spw")) spw();
   else if (wordis(word, "spotinfo")) spotinfo();

@@ -119,7 +119,7 @@ constexpr Cmdword first[] = {
     // sets
     cmdrun("smags", setword),
     // joints, masses, spot welds, rigid elements
-    cmdnotbuilt("spel"),
+    cmdrun("spel", jointword),
     // beams
     cmdrun("bm", bmrun), cmdrun("bms", bmsrun),
     // load switches, calculator
