@@ -303,6 +303,18 @@ TEST(Featcmds, BeamSectionStationBlocks) {
          "25 25 26 26 ; ; ;");
   EXPECT_TRUE(said(s, " error - more than 25 rows in a cross section list"));
   EXPECT_EQ(wareal(wa::beamxsect, 110 + 20), 0.0);
+  // Ten stations fill the block; an eleventh would run past it.
+  std::string ten = "bsd 3 bna1";
+  for (int t = 1; t <= 10; ++t) ten += "\nspcsd " + std::to_string(t) + " area " + std::to_string(t) + " ;";
+  one(s, ten + "\n; ;");
+  EXPECT_EQ(wareal(wa::beamxsect, 220 + 22), 10.0);
+  const hxint third = static_cast<hxint>(std::trunc(wareal(wa::beamxsect, 220 + 23) + 0.5));
+  const hxint after = walen(wa::beamxdata);
+  one(s, "bsd 3 bna1 spcsd 11 area 11 ; ; ;");
+  EXPECT_TRUE(said(s, " error - more than 10 stations in a beam section"));
+  EXPECT_EQ(walen(wa::beamxdata), after);
+  EXPECT_EQ(wareal(wa::beamxsect, 220 + 22), 10.0);
+  EXPECT_EQ(wareal(wa::beamxdata, third + 150 - 15 + 2), 10.0) << "the tenth station's area";
   featdefsreset();
 }
 
