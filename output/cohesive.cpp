@@ -2,6 +2,8 @@
 #include "output/cohesive.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
@@ -172,16 +174,48 @@ Chzzone chzprepass(const Mergedmesh& mesh) {
     face.flags |= e;
   }
   for (Chzface& face : z.faces) totriangle(face);
-  // The faces at each node that a marked edge touches there.
-  z.start.assign(static_cast<std::size_t>(top + 2), 0);
-  auto atcorner = [](const Chzface& face, int c) {
+  // The nodes that a marked edge touches.
+  std::vector<char> touched(static_cast<std::size_t>(top + 1), 0);
+  for (const Chzface& face : z.faces) {
     const int g = face.corners();
-    const int before = (c + g - 1) % g;
-    return (face.flags & ((hxint{1} << c) | (hxint{1} << before))) != 0;
+    for (int c = 0; c < g; ++c)
+      if ((face.flags & ((hxint{1} << c) | (hxint{1} << ((c + g - 1) % g)))) != 0 && face.corner[c] >= 1)
+        touched[static_cast<std::size_t>(face.corner[c])] = 1;
+  }
+  auto attouched = [&](const Chzface& face, int c) {
+    const hxint n = face.corner[c];
+    return n >= 1 && n <= top && touched[static_cast<std::size_t>(n)] != 0;
   };
+  // The unmarked shells at those nodes join the zone without marks: the
+  // faces around a node are grouped by the edges that no cohesive shell
+  // cuts, whether marked or not.
+  {
+    std::vector<Chzface> more;
+    hxint o = 0;
+    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+      mesh.face4(r, f);
+      if (f[Fc4w::mat] <= 0 || f[Fc4w::kind] == -1) continue;
+      ++o;
+      if (o < static_cast<hxint>(marked.size()) && marked[static_cast<std::size_t>(o)] != 0) continue;
+      Chzface face;
+      face.ordinal = o;
+      for (int c = 0; c < 4; ++c) face.corner[c] = mesh.nodes.merged(f[Fc4w::nodes + c]);
+      if (f[Fc4w::nodes + 3] == 0) face.corner[3] = face.corner[2];
+      totriangle(face);
+      bool at = false;
+      for (int c = 0; c < face.corners() && !at; ++c) at = attouched(face, c);
+      if (at) more.push_back(face);
+    }
+    if (!more.empty()) {
+      z.faces.insert(z.faces.end(), more.begin(), more.end());
+      std::sort(z.faces.begin(), z.faces.end(), [](const Chzface& a, const Chzface& b) { return a.ordinal < b.ordinal; });
+    }
+  }
+  // The faces at each of those nodes.
+  z.start.assign(static_cast<std::size_t>(top + 2), 0);
   for (const Chzface& face : z.faces)
     for (int c = 0; c < face.corners(); ++c)
-      if (atcorner(face, c) && face.corner[c] >= 1) ++z.start[static_cast<std::size_t>(face.corner[c])];
+      if (attouched(face, c)) ++z.start[static_cast<std::size_t>(face.corner[c])];
   hxint next = 1;
   for (hxint n = 1; n <= top + 1; ++n) {
     const hxint count = n <= top ? z.start[static_cast<std::size_t>(n)] : 0;
@@ -193,7 +227,7 @@ Chzzone chzprepass(const Mergedmesh& mesh) {
   for (std::size_t j = 0; j < z.faces.size(); ++j) {
     const Chzface& face = z.faces[j];
     for (int c = 0; c < face.corners(); ++c)
-      if (atcorner(face, c) && face.corner[c] >= 1)
+      if (attouched(face, c))
         z.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(face.corner[c])]++ - 1)] = static_cast<hxint>(j);
   }
   eachpair(z, [&](const Chzface&, int, const Chzface&, const Shared&) { ++z.paircount; });
@@ -222,19 +256,48 @@ void chzcopynodes() {
   hxint c = k.nextextra + k.orientnodes;
   Textbuf text;
   const hxint top = static_cast<hxint>(z.start.size()) - 2;
+  std::vector<std::size_t> group;
   for (hxint n = 1; n <= std::min(top, k.nmerged); ++n) {
-    bool first = true;
-    for (const hxint v : listed(z, n)) {
-      Chzface& face = z.faces[static_cast<std::size_t>(v)];
-      const int s = cornerof(face, n);
-      if (first) {
-        face.decknode[s] = n;
-        first = false;
-        continue;
+    const std::span<const hxint> at = listed(z, n);
+    // The faces at n joined across each edge that no cohesive shell cuts
+    // (one not marked in both faces that share it): each group keeps one
+    // node, the first listed face's group the node itself, every other
+    // group a copy of its own.
+    group.resize(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) group[i] = i;
+    auto root = [&](std::size_t i) {
+      while (group[i] != i) i = group[i] = group[group[i]];
+      return i;
+    };
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const Chzface& a = z.faces[static_cast<std::size_t>(at[i])];
+      const int g = a.corners(), ca = cornerof(a, n);
+      for (const hxint m : {a.corner[(ca + 1) % g], a.corner[(ca + g - 1) % g]}) {
+        const Shared sa = sharededge(a, n, m);
+        if (sa.edge < 0) continue;
+        for (std::size_t j = i + 1; j < at.size(); ++j) {
+          const Chzface& b = z.faces[static_cast<std::size_t>(at[j])];
+          const Shared sb = sharededge(b, n, m);
+          if (sb.edge < 0) continue;
+          const bool cut = (a.flags & (hxint{1} << sa.edge)) != 0 && (b.flags & (hxint{1} << sb.edge)) != 0;
+          if (!cut) group[root(j)] = root(i);
+        }
       }
-      face.decknode[s] = ++c;
-      if (text.len == 0) nodekeyword();
-      kwcopynode(text, c, k.order[static_cast<std::size_t>(n)], n);
+    }
+    std::vector<hxint> node(at.size(), 0);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      Chzface& face = z.faces[static_cast<std::size_t>(at[i])];
+      const std::size_t r = root(i);
+      if (node[r] == 0) {
+        if (r == root(0)) {
+          node[r] = n;
+        } else {
+          node[r] = ++c;
+          if (text.len == 0) nodekeyword();
+          kwcopynode(text, c, k.order[static_cast<std::size_t>(n)], n);
+        }
+      }
+      face.decknode[cornerof(face, n)] = node[r];
     }
   }
   decktextput(text.text());

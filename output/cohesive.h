@@ -2,10 +2,14 @@
 // (nodal conditions of kind 300 on a shell, all its edges or the one
 // between two nodes, with a material) are split along their marked edges.
 // Before the node lines the marked faces are gathered (`chzprepass`: one
-// record per face, its triangle form, the faces listed at each of their
-// corners that a marked edge touches, the number of shared marked edges);
-// after them each face beyond the first at such a node gets a copy of the
-// node of its own (`chzcopynodes`), and each marked edge that two faces share
+// record per face, its triangle form; the unmarked shells at the nodes a
+// marked edge touches too, without marks; the faces listed at each such
+// node, the number of shared marked edges); after them the faces around
+// such a node are grouped by the edges that no cohesive element cuts (an
+// edge marked in both faces that share it is cut), the first group keeping
+// the node, each other one a copy of its own (`chzcopynodes`), so that no
+// face comes apart from a neighbour without a cohesive element between
+// them; and each marked edge that two faces share
 // becomes a cohesive element between their copies (`chzshellcards`, after
 // the shells, which name their copies through `chzsegcopy`, as the
 // interface save segments on a marked face do).

@@ -2153,6 +2153,12 @@ TEST(Cohesive, MarkedFacesAndPairs) {
     const Chzzone z = chzprepass(view);
     EXPECT_EQ(z.conditions, static_cast<hxint>(c.marks.size()));
     ASSERT_EQ(z.faces.size(), c.corners.size());
+    // The nodes a marked edge touches, in any face.
+    std::vector<hxint> touched;
+    for (const Chzface& f : z.faces)
+      for (int q = 0; q < f.corners(); ++q)
+        if (((f.flags >> q) & 1) != 0 || ((f.flags >> ((q + f.corners() - 1) % f.corners())) & 1) != 0)
+          touched.push_back(f.corner[q]);
     for (std::size_t j = 0; j < z.faces.size(); ++j) {
       const Chzface& f = z.faces[j];
       for (int q = 0; q < 4; ++q) {
@@ -2162,13 +2168,15 @@ TEST(Cohesive, MarkedFacesAndPairs) {
       EXPECT_EQ(f.flags, c.flags[j]) << "face " << j;
       for (int k = 0; k < f.corners(); ++k)
         EXPECT_EQ(f.value[k], (f.flags >> k) & 1 ? 2 : 0) << "face " << j << " edge " << k;
-      // Listed at a corner exactly when a marked edge touches it there.
+      // Listed at a corner exactly when a marked edge of any face touches
+      // its node.
       for (int q = 0; q < f.corners(); ++q) {
         const hxint n = f.corner[q];
-        const bool touched = ((f.flags >> q) & 1) != 0 || ((f.flags >> ((q + f.corners() - 1) % f.corners())) & 1) != 0;
+        const bool at = std::find(touched.begin(), touched.end(), n) != touched.end();
+        if (!at && n + 1 >= static_cast<hxint>(z.start.size())) continue;
         const auto from = z.items.begin() + z.start[static_cast<std::size_t>(n)] - 1;
         const auto to = z.items.begin() + z.start[static_cast<std::size_t>(n + 1)] - 1;
-        EXPECT_EQ(std::count(from, to, static_cast<hxint>(j)), touched ? 1 : 0) << "face " << j << " corner " << q;
+        EXPECT_EQ(std::count(from, to, static_cast<hxint>(j)), at ? 1 : 0) << "face " << j << " corner " << q;
       }
     }
     EXPECT_EQ(z.paircount, c.pairs);

@@ -1,8 +1,10 @@
 c Cohesive zones of shells written to the LS-DYNA keyword deck: in the
 c first flat block every edge of its four shells is marked with material 2,
-c in the second only the line across its middle. Each face beyond the first
-c at a node of a marked edge takes a copy of the node (written after the
-c mesh's nodes), and each marked edge two faces share becomes a material 2
+c in the second only the line across its middle. Around a node of a marked
+c edge the faces joined by edges that no cohesive shell cuts keep one node:
+c the first group the node itself, each other group a copy of it (written
+c after the mesh's nodes), so the two shells on one side of the line stay
+c joined; and each marked edge two faces share becomes a material 2
 c shell between their copies, numbered after the shells under a
 c "*ELEMENT_SHELL" of its own: four in the first block, two in the second
 lsdyna keyword
