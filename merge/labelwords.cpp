@@ -182,10 +182,10 @@ bool locatepoint(Lockind kind, hxint n, double c[3]) {
                                          [](const hxint* r) { return r[Fc4w::mat] > 0; },
                                          {0, 1, 2, 3});
     case Lockind::shell8:
-      // The corners stand at places 1, 3, 5 and 7 of the record.
+      // The record holds the four corners first, then the mid-side nodes.
       return nth.template operator()<26>(
           mesh.nshell8, mesh.nface8rec, scrfc8getn,
-          [](const hxint* r) { return r[Fc8w::kind] == 0 && r[Fc8w::mat] > 0; }, {0, 2, 4, 6});
+          [](const hxint* r) { return r[Fc8w::kind] == 0 && r[Fc8w::mat] > 0; }, {0, 1, 2, 3});
     case Lockind::brick8:
       return nth.template operator()<10>(mesh.nbrick8, mesh.nbrick8, scrbr8getn,
                                          [](const hxint* r) {
