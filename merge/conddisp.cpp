@@ -19,6 +19,7 @@
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/condfaces.h"
 #include "merge/featdefs.h"
 #include "merge/features.h"
 #include "merge/loadcurves.h"
@@ -95,8 +96,8 @@ constexpr Plain plains[] = {{"rb", 8, true},    {"re", 9, true},    {"fl", 10, t
 
 // The options whose face lists or tables are not built: their operands
 // taken, the redraw cancelled.
-constexpr std::pair<const char*, hxint> later[] = {{"epb", 0},  {"mdep", 0},  {"vhg", 1},    {"thic", 0},
-                                                   {"grtol", 2}, {"interfac", 1}, {"cfxbc", 1}, {"mpce", 0}};
+constexpr std::pair<const char*, hxint> later[] = {{"thic", 0},     {"grtol", 2}, {"interfac", 1},
+                                                   {"cfxbc", 1},    {"mpce", 0}};
 
 }  // namespace
 
@@ -332,6 +333,25 @@ hxint conddisp(Wordview option) {
   }
   if (wordis(option, "off")) {
     displistclear();
+    return 0;
+  }
+  if (wordis(option, "vhg")) {
+    if (!readnum(" load curve number or 0:", n)) return 0;
+    if (n < 0) {
+      inputerrtext(" error - load curve/set id number must be non-negative");
+      return 0;
+    }
+    append(61, n, vhgfaces(n));
+    return 0;
+  }
+  if (wordis(option, "epb")) {
+    const Epbcounts e = epbfaces();
+    const std::int64_t w[4] = {e.bricks, e.shells, e.beams, e.total};
+    (void)displistadd(19, w);
+    return 0;
+  }
+  if (wordis(option, "mdep")) {
+    append(67, mdepfaces());
     return 0;
   }
   for (const auto& [word, operands] : later) {

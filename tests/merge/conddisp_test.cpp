@@ -54,7 +54,8 @@ TEST(Conddisp, EachOptionsEntry) {
       {"angle 90.5\n", {}, {}, " error - cone angle must be between 0 and 90 degrees", false},
       {"nr\n", {22}, {}, "", true},
       {"bogus\n", {}, {}, " error - illegal condition type", true},
-      {"vhg 0\n", {}, {}, " error - condition display vhg is not built yet", false},
+      {"vhg 0\n", {61}, {0, 0}, "", true},
+      {"thic\n", {}, {}, " error - condition display thic is not built yet", false},
   };
   for (const Case& c : cases) {
     Session s;
