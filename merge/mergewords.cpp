@@ -26,6 +26,7 @@
 #include "merge/locwords.h"
 #include "merge/massprops.h"
 #include "merge/measure.h"
+#include "merge/modelinfo.h"
 #include "merge/nodeloadcmd.h"
 #include "merge/optcmds.h"
 #include "merge/picfit.h"
@@ -67,6 +68,7 @@ void bmrun(Wordview) { beamcmd(); }
 void measurerun(Wordview) { measurecmd(); }
 void bmsrun(Wordview) { beamsetcmd(); }
 void massrun(Wordview) { masscmd(); }
+void inforun(Wordview) { meshsummary(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -146,7 +148,7 @@ constexpr Cmdword first[] = {
     // picture selection
     cmdrun("dps", selword), cmdrun("aps", selword), cmdrun("rps", selword),
     // information and definitions
-    cmdloop("sd"), cmdnotbuilt("spring"), cmdnotbuilt("info", 0),
+    cmdloop("sd"), cmdnotbuilt("spring"), cmdrun("info", inforun),
 };
 
 // The second run, after the output-code names: from "ztol" to "otz3dops".

@@ -14,7 +14,7 @@ namespace hx {
 
 namespace {
 
-Brickshapehook brickshape = nullptr;
+Brickshapehook shapehook = nullptr;
 
 // The kinds: the word, the store's element kind, the mesh count.
 struct Nearkind {
@@ -42,7 +42,6 @@ bool facecentre(const Setmesh& m, const hxint* nodes, Vec3& c) {
 
 // The centre of a brick's true shape; false when it has none.
 bool brickcentre(const Setmesh& m, const Setelem& e, Vec3& c) {
-  if (brickshape == nullptr) return false;
   hxint rows[20] = {}, out[20] = {};
   for (hxint q = 0; q < e.nn; ++q) rows[q] = m.repof(e.nodes[q]);
   const hxint n = brickshape(m, rows, e.kind == 2 ? 1 : 2, out);
@@ -60,8 +59,12 @@ bool brickcentre(const Setmesh& m, const Setelem& e, Vec3& c) {
 
 }  // namespace
 
-void setbrickshapehook(Brickshapehook h) { brickshape = h; }
-void brickshapehookmissing(Hooknames& m) { hookneed(m, "brickshapehook", brickshape); }
+void setbrickshapehook(Brickshapehook h) { shapehook = h; }
+void brickshapehookmissing(Hooknames& m) { hookneed(m, "brickshapehook", shapehook); }
+
+hxint brickshape(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]) {
+  return shapehook == nullptr ? 0 : shapehook(m, rows, order, out);
+}
 
 void nearelem(bool print, hxint& number, hxint& status) {
   number = 0;

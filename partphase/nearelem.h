@@ -17,6 +17,8 @@ namespace hx {
 using Brickshapehook = hxint (*)(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]);
 void setbrickshapehook(Brickshapehook h);
 void brickshapehookmissing(Hooknames& missing);
+// The shape through the hook; 0 without one.
+hxint brickshape(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]);
 
 // Reads the kind (" element type (1d,2d,3d,1dq,2dq,3dq):") and the point,
 // and finds the nearest valid element of the kind (a tie within a relative
