@@ -311,7 +311,7 @@ void chzcopynodes() {
 
 void chzshellcards(hxint last) {
   const Chzzone& z = kwstate.chz;
-  if (z.conditions == 0) return;
+  if (z.conditions == 0 || z.pairs.empty()) return;
   deckput("*ELEMENT_SHELL");
   Textbuf text;
   for (const std::array<hxint, 5>& p : z.pairs) {
