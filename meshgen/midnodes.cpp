@@ -315,6 +315,24 @@ void clearmidmark(const Nodegrid& g, hxint keep, hxint i1, hxint di1, hxint j1, 
     }
 }
 
+void clearmidmark3d(const Nodegrid& g, hxint keep, hxint i1, hxint di1, hxint j1, hxint dj1,
+                    hxint k1, hxint dk1, hxint i2, hxint di2, hxint j2, hxint dj2, hxint k2,
+                    hxint dk2) {
+  if (idxtab.nodestep == 1 || partrecords.previewseq != 0) return;
+  const hxint lo[3] = {i1 + di1 >= 1 ? i1 + di1 : i1, j1 + dj1 >= 1 ? j1 + dj1 : j1,
+                       k1 + dk1 >= 1 ? k1 + dk1 : k1};
+  const hxint hi[3] = {i2 + di2 <= g.ni ? i2 + di2 : i2, j2 + dj2 <= g.nj ? j2 + dj2 : j2,
+                       k2 + dk2 <= g.nk ? k2 + dk2 : k2};
+  for (hxint k = lo[2]; k <= hi[2]; ++k)
+    for (hxint j = lo[1]; j <= hi[1]; ++j)
+      for (hxint i = lo[0]; i <= hi[0]; ++i) {
+        if (i % 2 + j % 2 + k % 2 != 2) continue;
+        const hxint p = g.at(i, j, k);
+        const hxint w = g.code(p);
+        if (w != keep && w != -5) g.setcode(p, 0);
+      }
+}
+
 void shellmidfill(const Nodegrid& g) {
   const hxint s = idxtab.nodestep;
   if (s < 2) return;

@@ -35,6 +35,14 @@ void midmarkclear(const Nodegrid& g, const hxint box[6]);
 // grid, else i2, j2).
 void clearmidmark(const Nodegrid& g, hxint keep, hxint i1, hxint di1, hxint j1, hxint dj1, hxint i2,
                   hxint di2, hxint j2, hxint dj2);
+// clearmidmark3d, its counterpart over an ni x nj x nk grid: node step 2
+// only, and only while the applied-command mark is 0 (a full build, the
+// opposite of clearmidmark): the mid-side nodes of the vertex edges (exactly
+// two odd indices) of the region become 0 again, except words -5 and the
+// keep code; the bounds formed alike, with nk for the upper k bound.
+void clearmidmark3d(const Nodegrid& g, hxint keep, hxint i1, hxint di1, hxint j1, hxint dj1,
+                    hxint k1, hxint dk1, hxint i2, hxint di2, hxint j2, hxint dj2, hxint k2,
+                    hxint dk2);
 // shellmidfill: every node between two vertex neighbours along a grid line
 // whose words are both negative, and whose own word is 0, goes to their
 // weighted mean (the midpoint for node step 2) and gets -4; nothing with

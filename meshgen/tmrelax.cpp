@@ -81,6 +81,17 @@ struct Tmbox {
   hxint pos(const Nodegrid& g, const hxint loc[3]) const {
     return g.at(lo[0], lo[1], lo[2]) + loc[0] * st[0] + loc[1] * st[1] + loc[2] * st[2];
   }
+  // The number of directions the box extends in; cdir the last one it
+  // does not (-1 for a volume).
+  int dims(int& cdir) const {
+    int nd = 0;
+    cdir = -1;
+    for (int d = 0; d < 3; ++d) {
+      if (n[d] > 1) ++nd;
+      else cdir = d;
+    }
+    return nd;
+  }
 };
 
 // The face controls: P (direction a) along the lines b = b1, b2 carried
@@ -465,11 +476,8 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
   const Nodegrid g2{{second[0], second[1], second[2]}, g.words, g.ni, g.nj, g.nk};
   const Tmbox bx(g, box, s);
   const double tol = 1e-5 * scale;
-  int cdir = -1, ndim = 0;
-  for (int d = 0; d < 3; ++d) {
-    if (bx.n[d] > 1) ++ndim;
-    else cdir = d;
-  }
+  int cdir = -1;
+  const int ndim = bx.dims(cdir);
   copyboxstep(part, second, g, box, s);
   const bool face = ndim == 2;
   const int a = cdir == 0 ? 1 : 0, e = cdir == 2 ? 1 : 2;
@@ -509,6 +517,48 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
     for (const hxint q : work.nodes) g.setcode(q, relaxmoved);
   if (intwo) copyboxstep(two, g.c, g, box, s);
   return run;
+}
+
+void tmsweeponce(const Nodegrid& g, const Realout second[3], const hxint box[6],
+                 const hxint reduced[6], hxint s, double w, hxint coordkind, double scale) {
+  const Realarr part[3] = {g.c[0], g.c[1], g.c[2]};
+  const Nodegrid g2{{second[0], second[1], second[2]}, g.words, g.ni, g.nj, g.nk};
+  const Tmbox bx(g, box, s);
+  const double tol = 1e-5 * scale;
+  int cdir = -1;
+  const int ndim = bx.dims(cdir);
+  if (ndim < 2) return;
+  copyboxstep(part, second, g, box, s);
+  if (ndim == 2) {
+    const int a = cdir == 0 ? 1 : 0, e = cdir == 2 ? 1 : 2;
+    facecontrols(g, bx, a, e, coordkind, tol);
+    const Tmctl ctl{work.p.data(), work.q.data(), 0, 1, bx.n[a]};
+    facesweep(g, g2, bx, a, e, ctl, w, coordkind, tol, false, true);
+    regedgefix(g2, reduced, scale);
+    regedgedist(g2, reduced, scale);
+    projsfnodes(g2, box, relaxmoved);
+  } else {
+    volcontrols(g, bx, coordkind, tol);
+    hxint off[18];
+    for (int m = 0; m < 18; ++m)
+      off[m] = tmvoloff[m][0] * bx.st[0] + tmvoloff[m][1] * bx.st[1] + tmvoloff[m][2] * bx.st[2];
+    volsweep(part, second, off, w, coordkind == 2);
+    for (const hxint q : work.nodes) g.setcode(q, relaxmoved);
+  }
+  // The interior back into the part's arrays: the nodes off the box's
+  // boundary in each direction it extends in.
+  hxint lo[3], hi[3];
+  for (int d = 0; d < 3; ++d) {
+    lo[d] = bx.n[d] > 1 ? 1 : 0;
+    hi[d] = bx.n[d] > 1 ? bx.n[d] - 2 : 0;
+  }
+  hxint loc[3];
+  for (loc[2] = lo[2]; loc[2] <= hi[2]; ++loc[2])
+    for (loc[1] = lo[1]; loc[1] <= hi[1]; ++loc[1])
+      for (loc[0] = lo[0]; loc[0] <= hi[0]; ++loc[0]) {
+        const hxint p = bx.pos(g, loc);
+        for (int c = 0; c < 3; ++c) g.set(c, p, g2.get(c, p));
+      }
 }
 
 namespace {

@@ -71,6 +71,17 @@ Relaxrun tmrelaxbox(const Nodegrid& g, const Realout second[3], const hxint box[
                     const hxint reduced[6], hxint s, const Relaxparm& p, hxint coordkind,
                     double scale, bool shell = false);
 
+// One sweep of one region (a full-index box; reduced its recorded region
+// for the edge steps), chosen by its shape: a face of constant i, j or k
+// swept from the part's positions into the second set, the region's edges
+// fixed and redistributed and its nodes put back onto their surfaces there;
+// a volume by the volume sweep. The controls come from the part's
+// positions. Then the region's interior nodes are copied back into the
+// part's arrays (its boundary stays as it was there). A line or a point is
+// left alone. w is the weight factor, coordkind as for tmrelaxbox.
+void tmsweeponce(const Nodegrid& g, const Realout second[3], const hxint box[6],
+                 const hxint reduced[6], hxint s, double w, hxint coordkind, double scale);
+
 // The pass of the generation stages over list 10: dimension 2 relaxes the
 // face records (stage 11), 3 the volume records (stage 16). second is the
 // second coordinate set, scale the part's length scale.

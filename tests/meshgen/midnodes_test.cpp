@@ -181,3 +181,56 @@ TEST(Shellmidnodes, ClearedWhileMarkedThenFilled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 3D clearing over a 3 x 3 x 3 grid of node step 2: the mid nodes of
+// the vertex edges (exactly two odd indices) of the region become 0 only
+// while no preview applies the commands after a mark, held nodes and the
+// keep code kept; a bound widened beyond the grid stays as passed.
+TEST(Shellmidnodes, TheClearingIn3DActsOnlyInAFullBuild) {
+  struct Node {
+    hxint i, j, k;
+  };
+  struct Case {
+    const char* name;
+    hxint step, mark;
+    hxint bounds[12];  // i1 di1 j1 dj1 k1 dk1 i2 di2 j2 dj2 k2 dk2
+    std::vector<Node> cleared;
+  } cases[] = {
+      {"widened beyond the grid", 2, 0, {1, -1, 1, -1, 1, -1, 3, 1, 3, 1, 3, 1},
+       {{3, 2, 1}, {2, 3, 1}, {1, 1, 2}, {3, 1, 2}, {1, 3, 2}, {3, 3, 2},
+        {2, 1, 3}, {1, 2, 3}, {3, 2, 3}, {2, 3, 3}}},
+      {"k shrunk from below", 2, 0, {1, 0, 1, 0, 1, 1, 3, 0, 3, 0, 3, 0},
+       {{1, 1, 2}, {3, 1, 2}, {1, 3, 2}, {3, 3, 2}, {2, 1, 3}, {1, 2, 3}, {3, 2, 3}, {2, 3, 3}}},
+      {"i shrunk from above", 2, 0, {1, 0, 1, 0, 1, 0, 3, -1, 3, 0, 3, 0},
+       {{1, 1, 2}, {1, 3, 2}, {2, 3, 1}, {2, 1, 3}, {1, 2, 3}, {2, 3, 3}}},
+      {"a preview after a mark", 2, 7, {1, -1, 1, -1, 1, -1, 3, 1, 3, 1, 3, 1}, {}},
+      {"node step 1", 1, 0, {1, -1, 1, -1, 1, -1, 3, 1, 3, 1, 3, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setnodestep(c.step);
+    setpreviewseq(c.mark);
+    std::vector<double> x(27), y(27), z(27);
+    std::vector<std::int64_t> w(27, -4);
+    const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), 3, 3, 3};
+    // (2, 1, 1) held, (1, 2, 1) carries the keep code; both are mid nodes.
+    w[static_cast<std::size_t>(g.at(2, 1, 1) - 1)] = -5;
+    w[static_cast<std::size_t>(g.at(1, 2, 1) - 1)] = -12;
+    std::vector<std::int64_t> want = w;
+    for (const Node& n : c.cleared) want[static_cast<std::size_t>(g.at(n.i, n.j, n.k) - 1)] = 0;
+    const hxint* b = c.bounds;
+    clearmidmark3d(g, -12, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11]);
+    for (hxint k = 1; k <= 3; ++k)
+      for (hxint j = 1; j <= 3; ++j)
+        for (hxint i = 1; i <= 3; ++i) {
+          const std::size_t q = static_cast<std::size_t>(g.at(i, j, k) - 1);
+          EXPECT_EQ(w[q], want[q]) << i << " " << j << " " << k;
+        }
+  }
+  setpreviewseq(0);
+  setnodestep(1);
+}
+
+}  // namespace

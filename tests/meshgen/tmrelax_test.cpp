@@ -336,3 +336,88 @@ TEST(Tmrelax, ADivergingRecordStopsWithFinitePositions) {
 }
 
 }  // namespace
+
+namespace {
+
+// One sweep of one region chosen by its shape: a face of each constant
+// direction and a volume of a 5 x 5 x 5 grid with a warped interior. The
+// region's interior ends in the part's arrays, as one sweep of a record
+// (whose single sweep writes the part's arrays) leaves it, and in the
+// second set; the rest of the part keeps its positions. A line region is
+// left alone.
+TEST(Tmrelax, OneSweepOfOneRegionByItsShape) {
+  struct Case {
+    const char* name;
+    hxint box[6];
+    bool moves;
+  } cases[] = {
+      {"constant i", {3, 1, 1, 3, 5, 5}, true},
+      {"constant j", {1, 2, 1, 5, 2, 5}, true},
+      {"constant k", {1, 1, 4, 5, 5, 4}, true},
+      {"volume", {1, 1, 1, 5, 5, 5}, true},
+      {"line", {1, 3, 3, 5, 3, 3}, false},
+  };
+  auto fill = [](Tmgrid& t) {
+    for (hxint k = 1; k <= 5; ++k)
+      for (hxint j = 1; j <= 5; ++j)
+        for (hxint i = 1; i <= 5; ++i) {
+          const double warp = (i > 1 && i < 5 && j > 1 && j < 5 && k > 1 && k < 5) ? 0.2 : 0.0;
+          t.at(t.x, i, j, k) = double(i - 1) * double(i - 1) / 4.0 + warp * double(j % 2);
+          t.at(t.y, i, j, k) = double(j - 1) + warp * double(k % 2);
+          t.at(t.z, i, j, k) = double(k - 1) + 0.1 * double(i - 1) + warp * double(i % 2);
+        }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    emptypart();
+    Tmgrid once(5, 5, 5), rec(5, 5, 5);
+    fill(once);
+    fill(rec);
+    const std::vector<double> x0 = once.x, y0 = once.y, z0 = once.z;
+    tmsweeponce(once.g, once.second, c.box, c.box, 1, 1.0, 1, 1.0);
+    if (!c.moves) {
+      EXPECT_EQ(once.x, x0);
+      EXPECT_EQ(once.y, y0);
+      EXPECT_EQ(once.z, z0);
+      EXPECT_EQ(once.w, std::vector<std::int64_t>(125, -4));
+      continue;
+    }
+    Relaxparm p;
+    p.sweeps = 1;
+    tmrelaxbox(rec.g, rec.second, c.box, c.box, 1, p, 1, 1.0);
+    int moved = 0;
+    for (hxint k = 1; k <= 5; ++k)
+      for (hxint j = 1; j <= 5; ++j)
+        for (hxint i = 1; i <= 5; ++i) {
+          const hxint at[3] = {i, j, k};
+          bool inside = true, interior = true;
+          for (int d = 0; d < 3; ++d) {
+            inside = inside && at[d] >= c.box[d] && at[d] <= c.box[d + 3];
+            if (c.box[d] != c.box[d + 3]) interior = interior && at[d] > c.box[d] && at[d] < c.box[d + 3];
+          }
+          interior = interior && inside;
+          const std::size_t q = static_cast<std::size_t>(once.g.at(i, j, k) - 1);
+          const double got[3] = {once.x[q], once.y[q], once.z[q]};
+          const double was[3] = {x0[q], y0[q], z0[q]};
+          const double want[3] = {rec.x[q], rec.y[q], rec.z[q]};
+          const double two[3] = {once.x2[q], once.y2[q], once.z2[q]};
+          for (int d = 0; d < 3; ++d) {
+            if (interior) {
+              EXPECT_EQ(got[d], want[d]) << i << " " << j << " " << k;
+              EXPECT_EQ(two[d], want[d]) << i << " " << j << " " << k;
+            } else {
+              EXPECT_EQ(got[d], was[d]) << i << " " << j << " " << k;
+            }
+          }
+          if (interior) {
+            EXPECT_EQ(once.w[q], -14) << i << " " << j << " " << k;
+            if (got[0] != was[0] || got[1] != was[1] || got[2] != was[2]) ++moved;
+          } else {
+            EXPECT_EQ(once.w[q], -4) << i << " " << j << " " << k;
+          }
+        }
+    EXPECT_GT(moved, 0);
+  }
+}
+
+}  // namespace
