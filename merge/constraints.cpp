@@ -18,6 +18,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/gather.h"
 #include "merge/pointwords.h"
 #include "part/meshcounts.h"
 #include "partphase/namedsets.h"
@@ -48,13 +49,7 @@ hxint dof(const char* w) {
 
 // The first row of merged number k (0: none, also outside 1..the count of
 // merged numbers).
-hxint rowof(hxint k) {
-  const hxint N = mesh.nnode;
-  if (k < 1 || k > parmget(parm::lastnode) || walen(wa::work7) < nodecols * N) return 0;
-  for (hxint r = k; r <= N; ++r)
-    if (waint(wa::work7, nodecolpos(N, Nodecol::merged, r)) == k) return r;
-  return 0;
-}
+hxint rowof(hxint k) { return k <= parmget(parm::lastnode) ? mrgfirstrow(k) : 0; }
 
 constexpr const char* mpceoption = " error - illegal Multiple Boundary Constraint Equation option";
 

@@ -182,6 +182,14 @@ void mrgproject() {
   pin.check();
 }
 
+hxint mrgfirstrow(hxint k) {
+  const hxint n = mesh.nnode;
+  if (k < 1 || walen(wa::work7) < nodecols * n) return 0;
+  for (hxint r = k; r <= n; ++r)
+    if (waint(wa::work7, nodecolpos(n, Nodecol::merged, r)) == k) return r;
+  return 0;
+}
+
 void mrgnodemap() {
   mrgpicgather();
   if (walen(wa::bitarrays) > 0) activenodemap(mrgshown(), mesh.nnode, wordptr(wabase(wa::bitarrays)));

@@ -39,6 +39,10 @@ void mrgload();
 // nodes that the picture shows marked in the node map (work array
 // bitarrays, bit n - 1 for node n).
 void mrgproject();
+// The first row of the merged node table that carries merged number k; 0
+// when none does (k below 1, or a table too short for its rows). A row's
+// number never exceeds the row, so the search starts at row k.
+hxint mrgfirstrow(hxint k);
 // The node map of the shown nodes made again (after the shown parts,
 // materials or element classes changed), from the display lists gathered
 // first when they were not.

@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/featdefs.h"
+#include "merge/gather.h"
 #include "part/meshcounts.h"
 
 namespace hx {
@@ -45,7 +46,6 @@ Jointnode jointnodecmd() {
                                               {"c", 2},    {"cy", 2},   {"cyli", 2},     {"cylindri", 2},
                                               {"s", 3},    {"sp", 3},   {"sphe", 3}};
   static constexpr Wordcode<hxint> dofs[] = {{"dx", 1}, {"dy", 2}, {"dz", 3}, {"rx", 4}, {"ry", 5}, {"rz", 6}};
-  const hxint N = mesh.nnode;
   for (;;) {
     char w[8];
     if (readword(" joint option:", w) != Status::ok) return out;
@@ -68,9 +68,7 @@ Jointnode jointnodecmd() {
         inputerrtext(" error - node number is to large");
         return out;
       }
-      // A row's number never exceeds the row: the search starts at m.
-      for (hxint r = m; r <= N && row == 0; ++r)
-        if (waint(wa::work7, nodecolpos(N, Nodecol::merged, r)) == m) row = r;
+      row = mrgfirstrow(m);
       if (row == 0) {
         inputerrtext(" error - node number is to large");
         return out;

@@ -23,6 +23,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/featdefs.h"
+#include "merge/gather.h"
 #include "merge/loadcurves.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
@@ -47,13 +48,7 @@ hxint numberof(hxint r) { return waint(wa::work7, nodecolpos(mesh.nnode, Nodecol
 double coordof(hxint r, int a) { return wareal(wa::work7, nodecolpos(mesh.nnode, coordcol(a), r)); }
 
 // The first row that carries merged number n (0: none).
-hxint firstrowof(hxint n) {
-  const hxint N = rows();
-  if (n < 1) return 0;
-  for (hxint r = 1; r <= N; ++r)
-    if (numberof(r) == n) return r;
-  return 0;
-}
+hxint firstrowof(hxint n) { return mrgfirstrow(n); }
 
 // The record being built, in the order of its words.
 struct Ncrec {

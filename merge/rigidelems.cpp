@@ -16,6 +16,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/gather.h"
 #include "part/meshcounts.h"
 
 namespace hx {
@@ -38,10 +39,7 @@ Got rbenode(int mode, std::vector<hxint>& words) {
   if (wordis(w, "node")) {
     hxint k = 0;
     if (!readintval(" existing node number:", k)) return Got::failed;
-    const hxint N = mesh.nnode;
-    if (k >= 1 && k <= parmget(parm::lastnode))
-      for (hxint r = k; r <= N && row == 0; ++r)
-        if (waint(wa::work7, nodecolpos(N, Nodecol::merged, r)) == k) row = r;
+    if (k <= parmget(parm::lastnode)) row = mrgfirstrow(k);
     if (row == 0) {
       inputerrtext(" error - illegal node number");
       return Got::failed;

@@ -52,13 +52,7 @@ void rowcoords(hxint row, double xyz[3]) {
 
 // The row that carries merged number v: the first from row v on; 0 when
 // none does.
-hxint rowof(hxint v) {
-  const hxint n = mesh.nnode;
-  if (v < 1 || walen(wa::work7) < nodecols * n) return 0;
-  for (hxint r = v; r <= n; ++r)
-    if (waint(wa::work7, nodecolpos(n, Nodecol::merged, r)) == v) return r;
-  return 0;
-}
+hxint rowof(hxint v) { return mrgfirstrow(v); }
 
 void onset() {
   char name[8];
