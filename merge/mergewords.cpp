@@ -35,6 +35,7 @@
 #include "merge/savedviews.h"
 #include "merge/selwords.h"
 #include "merge/setwords.h"
+#include "merge/springcmd.h"
 #include "merge/tolerance.h"
 #include "merge/viewwords.h"
 #include "part/partidx.h"
@@ -69,6 +70,7 @@ void measurerun(Wordview) { measurecmd(); }
 void bmsrun(Wordview) { beamsetcmd(); }
 void massrun(Wordview) { masscmd(); }
 void inforun(Wordview) { meshsummary(); }
+void springrun(Wordview) { springcmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -148,7 +150,7 @@ constexpr Cmdword first[] = {
     // picture selection
     cmdrun("dps", selword), cmdrun("aps", selword), cmdrun("rps", selword),
     // information and definitions
-    cmdloop("sd"), cmdnotbuilt("spring"), cmdrun("info", inforun),
+    cmdloop("sd"), cmdrun("spring", springrun), cmdrun("info", inforun),
 };
 
 // The second run, after the output-code names: from "ztol" to "otz3dops".

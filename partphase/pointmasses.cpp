@@ -22,7 +22,7 @@ namespace hx {
 
 namespace {
 
-constexpr hxint pmwords = 8, springwords = 14;
+constexpr hxint pmwords = 8;
 
 // The parts the dispatcher finished before the current one.
 hxint partsbefore() { return parmget(parm::nparts) - 1; }
@@ -101,6 +101,15 @@ void pointmasses(hxint ntrans) {
   }
 }
 
+hxint springslot(hxint s) {
+  const hxint count = walen(wa::springdamp) / springrecwords;
+  if (s > count) {
+    waensure(wa::springdamp, springrecwords * s);
+    for (hxint w = springrecwords * count + 1; w <= springrecwords * s; ++w) wasetint(wa::springdamp, w, 0);
+  }
+  return springrecwords * (s - 1);
+}
+
 void applysprings() {
   if (!precany(Plist::springs)) return;
   const Nodegrid g = partgrid(genstate.ni, genstate.nj, genstate.nk);
@@ -124,12 +133,7 @@ void applysprings() {
       putmsgtext(" warning - spring" + fmti(s, 8) + " has an end outside the part: it is not stored");
       continue;
     }
-    const hxint count = walen(wa::springdamp) / springwords;
-    if (s > count) {
-      waensure(wa::springdamp, springwords * s);
-      for (hxint w = springwords * count + 1; w <= springwords * s; ++w) wasetint(wa::springdamp, w, 0);
-    }
-    const hxint base = springwords * (s - 1);
+    const hxint base = springslot(s);
     auto put = [&](hxint w, hxint v) { wasetint(wa::springdamp, base + w, v); };
     if (pb(Springw::sddn) > 0) put(7, pb(Springw::sddn) + before * pb(Springw::sminc));
     for (int e = 0; e < 2; ++e) {

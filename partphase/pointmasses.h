@@ -20,4 +20,10 @@ void pointmasses(hxint ntrans);
 // positions.
 void applysprings();
 
+// The words of a spring record, and the place before the first word of the
+// record of spring s (from 1) in the spring table, which first grows to s
+// records, the new ones cleared.
+inline constexpr hxint springrecwords = 14;
+hxint springslot(hxint s);
+
 }  // namespace hx
