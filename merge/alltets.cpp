@@ -217,7 +217,9 @@ template <class I>
 bool pairedparity(const Spreadarray<I>& across, const std::vector<std::uint8_t>& skip, std::vector<std::uint8_t>& parity,
                   hxint threads) {
   const auto mm = static_cast<hxint>(skip.size());
-  auto spans = [&](const std::function<bool(std::size_t)>& brick) {
+  // brick(x) for every brick taking part, inlined: no call through a
+  // function object a brick.
+  auto spans = [&](auto brick) {
     std::atomic<bool> failed{false};
     spanchunks(mm, brickspan, threads, [&](hxint from, hxint to) {
       for (auto x = static_cast<std::size_t>(from); x < static_cast<std::size_t>(to); ++x)

@@ -74,8 +74,6 @@ void springcmd() {
       putreal(8, v);
     } else if (const hxint f = wordcode(w, endflags); f != 0) {
       flags[(f - 1) / 6][(f - 1) % 6] = 1;
-      if ((f - 1) % 6 < 3) merge::springdofs.translational = 1;
-      else merge::springdofs.rotational = 1;
     } else if (o == "sddn") {
       hxint d = 0;
       if (!readintval(" spring material definition number:", d)) return;
@@ -107,7 +105,6 @@ void springcmd() {
       octpack6(flags[1], c2);
       put(3, c1);
       put(6, c2);
-      if (c1 == 0 || c2 == 0) merge::springdofs = Springdofs{1, 1};
       return;
     } else {
       return inputerrtext(" error - illegal spring option");

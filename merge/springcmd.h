@@ -12,16 +12,6 @@
 
 namespace hx {
 
-// Whether any spring uses a translational or a rotational freedom (both
-// set when a spring is finished with an end that has no flag at all).
-struct Springdofs {
-  hxint translational = 0, rotational = 0;
-};
-namespace merge {
-inline Springdofs springdofs;  // the mutable instance: merge/ only
-}
-inline const Springdofs& springdofs = merge::springdofs;
-
 // "spring": the spring number, then its options up to ";".
 void springcmd();
 
