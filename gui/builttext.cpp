@@ -6,6 +6,7 @@
 
 #include "gui/guiloop.h"
 #include "gui/linepiece.h"
+#include "gui/picviews.h"
 #include "gui/textwin.h"
 #include "gui/xdisplay.h"
 
@@ -57,8 +58,15 @@ std::string linerest() {
     const char c = i + 1 < s.size() ? s[i + 1] : ' ';
     const char p = i + 2 < s.size() ? s[i + 2] : ' ';
     if (c == '0' || c == '1') bt.comp = c - '0';
-    if (p == '0' || p == '1') bt.phys = p - '0';
-    else if (p >= '2' && p <= '9') bt.phys = 0;  // no saved views to restore yet
+    if (p == '0' || p == '1') {
+      bt.phys = p - '0';
+    } else if (p >= '2' && p <= '9') {
+      // Picture window p - 1 becomes the physical window, its saved view
+      // loaded; the physical target is off when it has no window.
+      hxint status = 1;
+      winviewload(p - '1', status);
+      bt.phys = status == 0 ? 1 : 0;
+    }
     for (std::size_t k = i; k < i + 3 && k < s.size(); ++k) s[k] = ' ';
     // The code and its characters are applied once.
     for (std::size_t k = bt.start + i; k < bt.start + i + 3 && k < bt.stop; ++k) bt.text[k] = ' ';

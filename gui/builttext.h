@@ -6,9 +6,9 @@
 // of a line makes it silent (handed over without being shown in the
 // command text window); a code 1 and two option characters set the view
 // targets of the picture windows when the line is handed over ("0" or "1"
-// for the computational picture, then for the physical one; a digit 2 to 9
-// there asks for a saved view, which is not built, so the physical target
-// is cleared).
+// for the computational picture, then for the physical one; a digit d from
+// 2 to 9 there makes picture window d - 1 the physical window with its
+// saved view, the physical target on, or off when that window has none).
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "core/units.h"
+#include "gui/builttext.h"
+#include "gui/guiloop.h"
 
 namespace hx {
 
@@ -126,6 +128,33 @@ void setpanelopt(hxint code, bool on) {
     chosen[g] = code;
   else if (chosen[g] == code)
     chosen[g] = 0;
+}
+
+std::string viewtoken(hxint comp, hxint phys, bool compgrey) {
+  // Picture window -phys: its digit is "1" plus its number.
+  const auto window = [](hxint p) { return p >= -8 ? static_cast<char>('1' - p) : ' '; };
+  if (compgrey) {
+    if (phys >= 0) return " ";
+    return {'\1', '0', window(phys)};
+  }
+  std::string t = {'\1', ' ', ' '};
+  if (comp == 0 && phys == 0) {
+    switch (panelopt(4)) {
+      case 4: t[1] = '1', t[2] = '0'; break;
+      case 5: t[1] = '0', t[2] = '1'; break;
+      case 6: t[1] = '1', t[2] = '1'; break;
+      default: break;  // no choice: both targets left as they are
+    }
+    return t;
+  }
+  t[1] = comp > 0 ? '1' : comp < 0 ? ' ' : '0';
+  t[2] = phys == 0 ? '0' : phys == 1 ? '1' : phys > 1 ? ' ' : window(phys);
+  return t;
+}
+
+bool cmdviewcode(hxint comp, hxint phys, bool reset, bool endline, bool silent) {
+  const hxint phase = guiphasecode();
+  return cmdappend(viewtoken(comp, phys, phase != 3 && phase != 5), reset, endline, silent);
 }
 
 const std::vector<std::string>& helpkeys() { return keys; }

@@ -50,6 +50,19 @@ std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& fou
 hxint panelopt(hxint code);
 void setpanelopt(hxint code, bool on);
 
+// The view code that most command lines of the interface carry: which
+// pictures the commands after it draw into. A code 1 and a character for
+// the computational picture ("1" comp > 0, "0" comp 0, a blank comp < 0:
+// left) and one for the physical picture ("0", "1", a blank for phys > 1,
+// and the digit "1" - phys for phys -1 to -8, picture window -phys); with
+// both 0 the two characters follow the control panel's window choice
+// ("Comp" 10, "Phys" 01, "Both" 11). While the computational picture has
+// no window (compgrey) phys >= 0 gives one blank, a negative phys the code
+// with "0" and the window's digit. cmdviewcode appends the code for the
+// phase to the built command text (the flags as cmdappend's).
+std::string viewtoken(hxint comp, hxint phys, bool compgrey);
+bool cmdviewcode(hxint comp, hxint phys, bool reset, bool endline, bool silent);
+
 // The coordinate field of the environment window, kept in memory: mode 0
 // clears it, 1 sets it to the last picked point (x, y, z), 2 gives that
 // point back. False when the field is clear.

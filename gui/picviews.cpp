@@ -7,6 +7,7 @@
 #include "graphics/picwin.h"
 #include "graphics/viewedit.h"
 #include "graphics/zbufseg.h"
+#include "gui/builttext.h"
 #include "gui/drawstate.h"
 #include "gui/evqueue.h"
 #include "gui/menudata.h"
@@ -33,6 +34,13 @@ Viewsstate vs;
 
 constexpr hxint fastcode = 10;  // the fast-graphics switch of the panel
 constexpr hxint motioncode = 11, picturecode = 7;
+
+// A scene box with extent in x, y and z.
+bool scenebox(const Viewstate& v) {
+  for (int d = 0; d < 3; ++d)
+    if (!(v.scenemax[d] > v.scenemin[d])) return false;
+  return true;
+}
 
 bool identity(const double (&r)[9]) {
   static constexpr double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -351,7 +359,7 @@ void physwinnew() {
   vs.makenew = false;
   if (winsel(9) == 0) return;
   const hxint keep = curpicwin();
-  bool made = false;
+  bool made = false, centred = false;
   for (hxint i = 1; i <= picwinmax; ++i) {
     Picwinrec& r = picwinrec(i);
     if (!r.inuse || r.xwin != 0) continue;
@@ -369,11 +377,31 @@ void physwinnew() {
     physagain();
     if (keep != 0) zbufcopy(keep);
     made = true;
+    // With a scene to show the window draws it, centred, by the command
+    // text it is given.
+    if (scenebox(viewstate)) {
+      (void)cmdviewcode(0, -i, false, false, false);
+      (void)cmdappend("r 0 center", false, true, false);
+      centred = true;
+    }
   }
+  // The window current before is chosen again after the commands.
+  if (centred && keep != 0) (void)cmdviewcode(0, -keep, false, true, false);
   if (made && keep != 0) {
     hxint unused = 0;
     winviewload(keep, unused);
   }
+}
+
+void picviewcmd(hxint mask) {
+  bool any = false;
+  for (hxint i = 1; i <= picwinmax; ++i) {
+    if (picwinrec(i).xwin == 0 || ((mask >> (i - 1)) & 1) == 0) continue;
+    (void)cmdviewcode(0, -i, false, false, false);
+    (void)cmdappend("rx 0", false, true, false);
+    any = true;
+  }
+  if (any && curpicwin() != 0) (void)cmdviewcode(0, -curpicwin(), false, true, false);
 }
 
 void setpicwinsnew(bool on) { vs.makenew = on; }

@@ -7,9 +7,8 @@
 // window that was there takes the slot the new one left. The control
 // panel's fast-graphics, motion and picture choices go with each view.
 //
-// Not built yet: the tools' overlays around a switch (no tool is built),
-// the lighting and grid switches of the shaded pictures and the redraw
-// commands of several windows.
+// Not built yet: the tools' overlays around a switch (no tool is built)
+// and the lighting and grid switches of the shaded pictures.
 #pragma once
 
 #include "core/types.h"
@@ -56,11 +55,16 @@ void picboxinit(hxint n);
 // -1 when it was taken.
 hxint clonewinevent(hxint code, hxint value, hxint x, hxint y, hxint n);
 // The windows of the file that have none yet made (the main loop runs it
-// while asked to: setpicwinsnew); each drawn by the command text it
-// builds when the scene has a box.
+// while asked to: setpicwinsnew); while the scene has a box each is drawn
+// centred by the command text it builds ("r 0 center" after its view
+// code), and the window current before is selected again after them.
 void physwinnew();
 void setpicwinsnew(bool on);
 bool picwinsnew();
+// The picture windows of the bits of mask (bit i - 1 window i) that have a
+// window drawn again: each one's view code and "rx 0" appended to the
+// built command text, then the view code of the current window.
+void picviewcmd(hxint mask);
 
 // The user drags a square frame on the screen with button 1, starting at
 // size and at least minimum pixels: its lower left corner and size (false

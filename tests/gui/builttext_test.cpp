@@ -12,6 +12,7 @@
 #include "gui/guiloop.h"
 #include "gui/ifqueue.h"
 #include "gui/linepiece.h"
+#include "gui/menudata.h"
 #include "gui/textwin.h"
 #include "gui/winslots.h"
 #include "input/message.h"
@@ -112,6 +113,34 @@ TEST(Builttext, AnAppendPastTheRoomIsRefused) {
   EXPECT_EQ(joined, std::string(builtmax - 1, 'a'));  // the text kept whole, nothing added
   ASSERT_TRUE(cmdappend("zf", true, true, false));   // a reset makes room again
   EXPECT_EQ(bthandovers(), std::vector<std::string>{"zf"});
+}
+
+TEST(Builttext, ViewCodesOfTheTargets) {
+  struct Case {
+    hxint comp, phys, choice;
+    bool compgrey;
+    const char* token;
+  } cases[] = {
+      {1, 0, 0, false, "\x01" "10"},
+      {-1, 1, 0, false, "\x01" " 1"},
+      {0, 2, 0, false, "\x01" "0 "},     // above 1: left
+      {0, -3, 0, false, "\x01" "04"},    // picture window 3
+      {0, -8, 0, false, "\x01" "09"},
+      {0, -9, 0, false, "\x01" "0 "},    // no such window
+      {0, 0, 4, false, "\x01" "10"},     // the panel's "Comp"
+      {0, 0, 5, false, "\x01" "01"},     // "Phys"
+      {0, 0, 6, false, "\x01" "11"},     // "Both"
+      {0, 0, 0, false, "\x01" "  "},     // no choice
+      {1, 1, 6, true, " "},              // no computational picture
+      {0, 0, 6, true, " "},
+      {1, -2, 0, true, "\x01" "03"},
+  };
+  for (const Case& c : cases) {
+    menudatareset();
+    if (c.choice != 0) setpanelopt(c.choice, true);
+    EXPECT_EQ(viewtoken(c.comp, c.phys, c.compgrey), c.token) << c.comp << " " << c.phys << " " << c.choice;
+  }
+  menudatareset();
 }
 
 }  // namespace

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/runmode.h"
 #include "graphics/grafpar.h"
 #include "graphics/picwin.h"
 #include "graphics/viewedit.h"
 #include "graphics/viewstate.h"
+#include "gui/builttext.h"
 #include "gui/evqueue.h"
+#include "gui/guiloop.h"
 #include "gui/xevents.h"
 #include "gui/menudata.h"
 #include "gui/physwin.h"
@@ -36,7 +41,32 @@ struct Picviews : ::testing::Test {
     setwinlayoutnow(Winlayout{});
     phys = physwinsetup(100, 399, 200, 499, 1);
   }
-  void TearDown() override { xcloseall(); }
+  void TearDown() override {
+    builttextreset();
+    guiloopreset();
+    xcloseall();
+  }
+  // The built command text handed over line by line, with the picture
+  // window current after each line.
+  static std::vector<std::pair<std::string, hxint>> handovers() {
+    std::vector<std::pair<std::string, hxint>> out;
+    for (int guard = 0; guard < 50 && guiresume() == resume::built; ++guard) {
+      char line[linelen];
+      hxint done = 0, n = 0;
+      guiloop(done, line, n, 1, " block>");
+      if (done == 1) out.emplace_back(std::string(line, static_cast<std::size_t>(n)), curpicwin());
+    }
+    return out;
+  }
+  // A scene box in the live view.
+  static void livebox() {
+    Viewblock b = viewblocknow();
+    for (int d = 0; d < 3; ++d) {
+      b.view.scenemin[d] = -1.0;
+      b.view.scenemax[d] = 2.0;
+    }
+    setviewblock(b);
+  }
   // A clone of 200 x 200; its picture window number.
   static hxint clone(hxint link = 0) {
     hxint status = -1;
@@ -183,6 +213,54 @@ TEST_F(Picviews, FramesDraggedWithButtonOne) {
   // Not armed: nothing.
   winbyframe();
   EXPECT_EQ(picwinnum(3), 0);
+}
+
+TEST_F(Picviews, RedrawCommandsDrawEachChosenWindowInTurn) {
+  ASSERT_NE(phys, 0);
+  ASSERT_EQ(clone(), 2);
+  ASSERT_EQ(clone(), 3);
+  ASSERT_EQ(curpicwin(), 3);
+  using Lines = std::vector<std::pair<std::string, hxint>>;
+  struct Case {
+    hxint mask;
+    Lines lines;
+  } cases[] = {
+      // Windows 1 and 2 and 5, which has no window: each drawn in turn by
+      // a null rotation, then window 3 chosen again.
+      {0x13, {{"   rx 0", 1}, {"   rx 0", 2}, {"   ", 3}}},
+      {0x04, {{"   rx 0", 3}, {"   ", 3}}},
+      {0xf0, {}},  // no window of these: nothing
+  };
+  for (const Case& c : cases) {
+    picviewcmd(c.mask);
+    EXPECT_EQ(builtwaiting(), !c.lines.empty()) << c.mask;
+    EXPECT_EQ(handovers(), c.lines) << c.mask;
+    EXPECT_EQ(curpicwin(), 3) << c.mask;
+  }
+}
+
+TEST_F(Picviews, TheFilesWindowsAreMadeAndCentred) {
+  ASSERT_NE(phys, 0);
+  const hxint digits[11] = {};
+  picwinpreset(3, Frame{500, 699, 100, 299}, digits);
+  picwinpreset(4, Frame{700, 899, 100, 299}, digits);
+  // No scene yet: the windows are made, no command text.
+  physwinnew();
+  EXPECT_NE(picwinnum(3), 0);
+  EXPECT_NE(picwinnum(4), 0);
+  EXPECT_EQ(curpicwin(), 1);
+  EXPECT_FALSE(builtwaiting());
+  // With a scene each new one is centred on it and window 1 chosen again.
+  hxint status = 0;
+  picwinclose(4, status);
+  ASSERT_EQ(status, 0);
+  picwinpreset(4, Frame{700, 899, 100, 299}, digits);
+  picwinpreset(6, Frame{700, 899, 400, 599}, digits);
+  livebox();
+  physwinnew();
+  EXPECT_EQ(curpicwin(), 1);
+  EXPECT_EQ(handovers(), (std::vector<std::pair<std::string, hxint>>{
+                             {"   r 0 center", 4}, {"   r 0 center", 6}, {"   ", 1}}));
 }
 
 TEST_F(Picviews, NoCloneWithoutThePhysicalWindow) {
