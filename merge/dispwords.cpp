@@ -127,10 +127,11 @@ void etd() {
 }
 
 // The picture words: the kind is kept and the scene fitted again when a
-// selection asked for it; the picture is drawn only where pictures are.
-void picture(Wordview word) {
+// selection asked for it; the picture is drawn only where pictures are. A
+// word the phase runs itself was not typed: the line is left as it is.
+void picture(Wordview word, bool generated) {
   mrgpicgather();
-  uptoken();
+  if (!generated) uptoken();
   merge::mrgstate.viewchg = false;
   Mrgdisp& d = merge::mrgdisp;
   if (wordis(word, "poor")) d.pickind = 1;
@@ -166,13 +167,17 @@ void plot(bool on) {
 
 }  // namespace
 
+void picturegenerated(Wordview word) { picture(word, true); }
+
+bool mrgpicturesoff() { return picturesoff(); }
+
 hxint rasterwords(hxint cells) { return cells / 4 + 3 * (cells / 64) + 5; }
 
 void dispword(Wordview word) {
   char text[8];
   frameopt(word.data(), text);
   if (wordis(text, "good")) return;
-  if (wordin(word, {"draw", "poor", "disp", "display", "view", "tvv"})) return picture(word);
+  if (wordin(word, {"draw", "poor", "disp", "display", "view", "tvv"})) return picture(word, false);
   if (wordis(word, "plot")) return plot(true);
   if (wordin(word, {"noplot", "nopl"})) return plot(false);
   if (wordis(word, "exp")) return exploded();

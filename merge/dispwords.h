@@ -33,6 +33,13 @@ inline const Mrgdisp& mrgdisp = merge::mrgdisp;
 // frame option of the pictures.
 void dispword(Wordview word);
 
+// A picture word that the phase runs itself (the automatic redraw, the
+// frames of an animation): as typed, but the input line is left as it is.
+void picturegenerated(Wordview word);
+
+// True while no picture is drawn: pictures off, or no display to draw on.
+bool mrgpicturesoff();
+
 // The entry of the phase: the explode factor is 1 from the first entry of
 // the run; restart also sets it again (the restart after "alltets").
 void dispentry(bool restart);

@@ -31,6 +31,7 @@
 #include "merge/quality.h"
 #include "merge/slicecut.h"
 #include "merge/tolerance.h"
+#include "merge/viewanim.h"
 #include "partphase/feathooks.h"
 #include "partphase/qualhooks.h"
 
@@ -72,6 +73,7 @@ void codecommands() {
 void mergehooks() {
   runreset(nlcrvreset);
   runreset(savedviewsreset);
+  runreset(viewanimreset);
   runreset(locwordsreset);
   runreset(condshowreset);
   runreset(rbereset);

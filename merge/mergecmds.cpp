@@ -27,8 +27,10 @@
 #include "merge/optcmds.h"
 #include "merge/outcodes.h"
 #include "merge/quality.h"
+#include "merge/savedviews.h"
 #include "merge/slicecut.h"
 #include "merge/tolerance.h"
+#include "merge/viewanim.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 
@@ -74,8 +76,15 @@ void entry(hxint& goonflag, hxint& toctlflag) {
   merge::mrgstate.picgathered = false;
   dispentry(false);
   mrgload();
-  if ((toctlflag & 1) != 0) toctlflag = 0;
-  else s.started = true;
+  if ((toctlflag & 1) != 0) {
+    toctlflag = 0;
+  } else {
+    // The first entry of the run, or the restart after "alltets": every
+    // saved view is the start view and no animation is under way.
+    s.started = true;
+    savedviewsreset();
+    viewanimreset();
+  }
   renumber();
 }
 

@@ -37,6 +37,7 @@
 #include "merge/setwords.h"
 #include "merge/springcmd.h"
 #include "merge/tolerance.h"
+#include "merge/viewanim.h"
 #include "merge/viewwords.h"
 #include "part/partidx.h"
 
@@ -196,7 +197,7 @@ constexpr Cmdword second[] = {
     cmdrun("m", selword), cmdrun("dm", selword), cmdrun("dam", selword), cmdrun("ram", selword), cmdrun("p", selword),
     cmdrun("dp", selword), cmdrun("dms", selword), cmdrun("ams", selword), cmdrun("rms", selword),
     // view animation
-    cmdnotbuilt("av"), cmdnotbuilt("avc"),
+    cmdrun("av", animcmd), cmdrun("avc", animcmd),
     // display settings
     cmdrun("poor", dispword), cmdrun("display", dispword), cmdrun("disp", dispword), cmdrun("draw", dispword),
     cmdrun("tvv", dispword), cmdrun("view", dispword), cmdrun("reso", dispword), cmdrun("resoluti", dispword),

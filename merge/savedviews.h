@@ -3,8 +3,8 @@
 // of 30 slots, "shv" shows a kept view again, "dpic" prints the table of
 // picture parameters (the view and the lighting) in the order in which
 // "rpic" reads it back, and "rest"/"restore" returns to the start view, or
-// to the fixed view of a fixed one. The slots live for the run and start
-// as the start view.
+// to the fixed view of a fixed one. The slots are the start view at the
+// phase's first entry of the run and again at its restart after "alltets".
 #pragma once
 
 #include "core/textfmt.h"
