@@ -206,10 +206,11 @@ void activenodemap(const Shownnodes& s, hxint nnode, std::int64_t* map) {
   }
   const hxint len = walen(wa::mpcerec);
   if (len > 1) {
-    // Records of their own length (word 1), a node in word 3.
-    for (hxint at = 1; at + 2 <= len;) {
+    // Records of their own length (word 1), the dependent node in word 4
+    // (word 3 is the equation's id).
+    for (hxint at = 1; at + 3 <= len;) {
       const hxint reclen = waint(wa::mpcerec, at);
-      setbit(map, waint(wa::mpcerec, at + 2), nnode);
+      setbit(map, waint(wa::mpcerec, at + 3), nnode);
       if (reclen <= 0) break;
       at += reclen;
     }

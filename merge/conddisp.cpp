@@ -25,6 +25,8 @@
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
 #include "merge/spotwelds.h"
+#include "part/meshcounts.h"
+#include "partphase/flowcmds.h"
 #include "partphase/runflags.h"
 
 namespace hx {
@@ -35,13 +37,12 @@ constexpr double deg2rad = 3.14159265358979323846 / 180.0;
 
 void redrawoff() { merge::mrgstate.viewchg = false; }
 
-void append(hxint kind, std::int64_t w0 = 0, std::int64_t w1 = 0) {
+bool append(hxint kind, std::int64_t w0 = 0, std::int64_t w1 = 0) {
   const std::int64_t w[4] = {w0, w1, 0, 0};
-  (void)displistadd(kind, w);
+  return displistput(kind, w);
 }
 void faceappend(hxint kind, std::int64_t w0 = 0) {
-  append(kind, w0);
-  parmset(parm::mergeadded, 1);
+  if (append(kind, w0)) parmset(parm::mergeadded, 1);
 }
 
 // A number read with its prompt; false after an abort.
@@ -96,10 +97,50 @@ constexpr Plain plains[] = {{"rb", 8, true},    {"re", 9, true},    {"fl", 10, t
 
 // The options whose face lists or tables are not built: their operands
 // taken, the redraw cancelled.
-constexpr std::pair<const char*, hxint> later[] = {{"thic", 0},     {"grtol", 2}, {"interfac", 1},
-                                                   {"cfxbc", 1},    {"mpce", 0}};
+constexpr std::pair<const char*, hxint> later[] = {{"grtol", 2}, {"interfac", 1}};
+
+// "cfxbc": an entry for the boundary region of the name; without one, the
+// names there are.
+void cfxbc() {
+  char name[80];
+  for (char& ch : name) ch = ' ';
+  if (readname(" Region name:", name) != Status::ok) return;
+  const std::string_view want = trimmed(name, 77);
+  bool found = false;
+  for (hxint e = 1; e <= flowlabelentries(); ++e)
+    if (flowlabelkind(e) == flowlabelboundary && flowlabelname(e) == want) {
+      faceappend(38, e);
+      found = true;
+    }
+  if (found) return;
+  putmsgtext(" error - illegal CFX5 boundary region name");
+  putmsgtext(" Try one of the following region names:");
+  for (hxint e = 1; e <= flowlabelentries(); ++e)
+    if (flowlabelkind(e) == flowlabelboundary) putmsgtext(flowlabelname(e));
+  inputerr(1);
+}
+
+// "thic": the thicknesses drawn on the shells; the shell normals that the
+// shell projections ask for are not computed yet.
+void thic() {
+  faceappend(65);
+  if (runflags.shellproj != 1) return;
+  if (mesh.nnode == 0) {
+    setrunflag(&Runflags::shellproj, 0);
+    return;
+  }
+  putmsgtext(" the shell normals of the shell projections are not built yet");
+}
 
 }  // namespace
+
+bool displistput(hxint kind, const std::int64_t* words) {
+  const std::int64_t none[4] = {0, 0, 0, 0};
+  if (displistadd(kind, words != nullptr ? words : none)) return true;
+  putmsgtext(" error - the display list is full - option not taken");
+  redrawoff();
+  return false;
+}
 
 hxint conddisp(Wordview option) {
   for (const Plain& p : plains) {
@@ -166,8 +207,7 @@ hxint conddisp(Wordview option) {
       redrawoff();
       return 0;
     }
-    append(3, n, side);
-    parmset(parm::mergeadded, 1);
+    if (append(3, n, side)) parmset(parm::mergeadded, 1);
     return 0;
   }
   static constexpr Wordcode<hxint> curvekinds[] = {{"fc", 6}, {"pr", 5}, {"fd", 7}, {"fv", 15}, {"acc", 27}};
@@ -347,11 +387,24 @@ hxint conddisp(Wordview option) {
   if (wordis(option, "epb")) {
     const Epbcounts e = epbfaces();
     const std::int64_t w[4] = {e.bricks, e.shells, e.beams, e.total};
-    (void)displistadd(19, w);
+    (void)displistput(19, w);
     return 0;
   }
   if (wordis(option, "mdep")) {
     append(67, mdepfaces());
+    return 0;
+  }
+  if (wordis(option, "cfxbc")) {
+    cfxbc();
+    return 0;
+  }
+  if (wordis(option, "thic")) {
+    thic();
+    return 0;
+  }
+  if (wordis(option, "mpce")) {
+    (void)mpcepairs();
+    append(97);
     return 0;
   }
   for (const auto& [word, operands] : later) {

@@ -6,6 +6,8 @@
 // messages are the same.
 #pragma once
 
+#include <cstdint>
+
 #include "core/textfmt.h"
 #include "core/types.h"
 
@@ -22,6 +24,10 @@ inline const Condshow& condshow = merge::condshow;
 
 // A label display follows: "size" and "angle" start a new list again.
 inline void condshowlabels() { merge::condshow.colast = false; }
+
+// An entry appended to the display list; when the list is full, a message
+// and the redraw cancelled instead (false).
+bool displistput(hxint kind, const std::int64_t* words);
 
 // One condition option: its operands read and checked, its entry appended.
 // Returns 2 when the word is no condition option (nothing read), else 0.

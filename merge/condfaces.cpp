@@ -6,9 +6,12 @@
 #include <map>
 
 #include "core/matrec.h"
+#include "core/nodetable.h"
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/redraw.h"
+#include "merge/constraints.h"
 #include "part/meshcounts.h"
 
 namespace hx {
@@ -123,6 +126,43 @@ Epbcounts epbfaces() {
   c.total = static_cast<hxint>(all.size());
   store(0, all);
   return c;
+}
+
+void hexfaces(std::int64_t* recs, hxint& n) {
+  // From the last record: the records still to be read lie below the faces
+  // being written.
+  for (hxint k = n; k >= 1; --k) {
+    std::int64_t b[8];
+    std::copy(recs + 8 * (k - 1), recs + 8 * k, b);
+    std::int64_t* out = recs + 24 * (k - 1);
+    for (const auto& fc : faces)
+      for (int c = 0; c < 4; ++c) *out++ = b[fc[c] - 1];
+  }
+  n *= 6;
+}
+
+hxint mpcecount() {
+  hxint count = 0;
+  mpceterms([&](hxint, hxint) { ++count; });
+  return count;
+}
+
+hxint mpcepairs() {
+  std::vector<hxint> pairs;
+  pairs.reserve(static_cast<std::size_t>(2 * mpcecount()));
+  const auto merged = [](hxint row) {
+    hxint m = 0;
+    double xyz[3];
+    return mergedrow(row, m, xyz) ? m : 0;
+  };
+  mpceterms([&](hxint dep, hxint row) {
+    pairs.push_back(merged(dep));
+    pairs.push_back(merged(row));
+  });
+  setfacelists(0, 0, 0);
+  waensure(wa::specpoly, static_cast<hxint>(pairs.size()));
+  for (std::size_t k = 0; k < pairs.size(); ++k) wasetint(wa::specpoly, static_cast<hxint>(k) + 1, pairs[k]);
+  return static_cast<hxint>(pairs.size() / 2);
 }
 
 }  // namespace hx

@@ -2,9 +2,11 @@
 // elements: the bricks of the volumetric heat generations ("vhg"), of the
 // element print blocks ("epb", with their shells and beams) and of the
 // momentum depositions ("mdep"), as 5-word faces (a key, 4 nodes) in work
-// array brickhilite.
+// array brickhilite; the faces of 8-node records (`hexfaces`); the node pairs
+// of the constraint equations ("mpce") in work array specpoly.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/types.h"
@@ -26,5 +28,17 @@ struct Epbcounts {
 Epbcounts epbfaces();
 // The bricks of the momentum depositions.
 hxint mdepfaces();
+
+// The n 8-node records (8 words each) at recs turned in place into their
+// 6n four-node faces, record by record, each brick's faces in the order
+// 1 4 3 2, 5 6 7 8, 2 3 7 6, 1 5 8 4, 1 2 6 5, 3 4 8 7 of its corners; n
+// becomes 6n. recs holds 24n words.
+void hexfaces(std::int64_t* recs, hxint& n);
+
+// The (dependent node, term node) pairs of all constraint equations: their
+// number, and the pairs written to work array specpoly as merged numbers,
+// two words a pair, the array exactly as long as they are.
+hxint mpcecount();
+hxint mpcepairs();
 
 }  // namespace hx

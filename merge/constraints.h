@@ -19,6 +19,8 @@
 // rows, the freedom and the weight (a real).
 #pragma once
 
+#include <functional>
+
 #include "core/types.h"
 
 namespace hx {
@@ -32,5 +34,11 @@ void mpclist();   // "mpcinfo"
 // with the constraint code returned (0 or more; -1 the dependent node is a
 // merged node, -2 a point mass's).
 void mpcecmd(double& x, double& y, double& z, hxint& code, hxint& status);
+
+// Every node an equation's terms name, equation by equation and term by
+// term: f(the dependent node's row, the term node's row). A node-set term
+// gives each member of its set (a set named twice, twice); a missing set
+// gives none.
+void mpceterms(const std::function<void(hxint dep, hxint row)>& f);
 
 }  // namespace hx

@@ -21,6 +21,7 @@
 #include "part/meshcounts.h"
 #include "partphase/bccmds.h"
 #include "partphase/bcfaces.h"
+#include "partphase/flowcmds.h"
 #include "partphase/namedsets.h"
 #include "partphase/runflags.h"
 
@@ -169,25 +170,9 @@ bool cfxregion(hxint& index) {
     putmsgtext(" warning - region name truncated to 77 characters");
     L = 77;
   }
-  hxint packed[10] = {};
-  char text[80];
-  for (hxint k = 0; k < 80; ++k) text[k] = k < L ? name[k] : '\0';
-  packtext(text, 80, packed, 10);
-  const hxint entries = walen(wa::flowlabels) / 12;
-  for (hxint e = 1; e <= entries; ++e) {
-    if (waint(wa::flowlabels, 12 * (e - 1) + 11) != 1) continue;
-    bool same = true;
-    for (hxint w = 0; w < 10 && same; ++w) same = waint(wa::flowlabels, 12 * (e - 1) + 1 + w) == packed[w];
-    if (same) {
-      index = e;
-      return true;
-    }
-  }
-  waensure(wa::flowlabels, 12 * (entries + 1));
-  for (hxint w = 0; w < 10; ++w) wasetint(wa::flowlabels, 12 * entries + 1 + w, packed[w]);
-  wasetint(wa::flowlabels, 12 * entries + 11, 1);
-  wasetint(wa::flowlabels, 12 * entries + 12, 0);
-  index = entries + 1;
+  hxint packed[flowlabelnamewords];
+  packtext(name, L, packed, flowlabelnamewords);
+  index = flowlabelentry(packed, flowlabelboundary);
   return true;
 }
 

@@ -30,13 +30,7 @@ namespace {
 void redraw(bool on) { merge::mrgstate.viewchg = on; }
 
 // The entry, or a message when the display list has no room for it.
-void append(hxint kind, const std::int64_t* words = nullptr) {
-  const std::int64_t none[4] = {0, 0, 0, 0};
-  if (!displistadd(kind, words != nullptr ? words : none)) {
-    putmsgtext(" error - the display list is full - option not taken");
-    redraw(false);
-  }
-}
+void append(hxint kind, const std::int64_t* words = nullptr) { (void)displistput(kind, words); }
 
 // A set name at its prompt, packed into two words (the second 0).
 bool readname(std::string_view prompt, std::int64_t w[2]) {

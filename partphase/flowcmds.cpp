@@ -200,6 +200,22 @@ hxint flowlabelentry(const hxint name[flowlabelnamewords], hxint kind) {
   return n + 1;
 }
 
+hxint flowlabelentries() { return walen(wa::flowlabels) / entrywords; }
+
+hxint flowlabelkind(hxint entry) {
+  return entry >= 1 && entry <= flowlabelentries() ? waint(wa::flowlabels, entrywords * (entry - 1) + namewords + 1) : 0;
+}
+
+std::string flowlabelname(hxint entry) {
+  if (entry < 1 || entry > flowlabelentries()) return {};
+  hxint words[namewords];
+  for (hxint w = 0; w < namewords; ++w) words[w] = waint(wa::flowlabels, entrywords * (entry - 1) + 1 + w);
+  char text[8 * namewords];
+  hxint len = 8 * namewords;
+  unpacktext(words, namewords, text, len);
+  return std::string(trimmed(text, static_cast<std::size_t>(len)));
+}
+
 void flowlabelcount(hxint entry, hxint add) {
   const hxint at = entrywords * (entry - 1) + namewords + 2;
   wasetint(wa::flowlabels, at, waint(wa::flowlabels, at) + add);

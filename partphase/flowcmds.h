@@ -7,6 +7,8 @@
 // Each has a progression form, the word with "i" appended.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 #include "partphase/parseframe.h"
 
@@ -27,5 +29,9 @@ inline constexpr hxint flowlabelboundary = 1;
 inline constexpr hxint flowlabelsubdomain = 2;
 hxint flowlabelentry(const hxint name[flowlabelnamewords], hxint kind);
 void flowlabelcount(hxint entry, hxint add);
+// The number of entries, and an entry's kind and name (trimmed).
+hxint flowlabelentries();
+hxint flowlabelkind(hxint entry);
+std::string flowlabelname(hxint entry);
 
 }  // namespace hx

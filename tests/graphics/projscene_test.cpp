@@ -163,4 +163,18 @@ TEST_F(Shown, NodesOfShownElementsPartsAndJoints) {
   EXPECT_EQ(marked(map, 20), (std::vector<hxint>{5, 18}));
 }
 
+TEST_F(Shown, DependentNodesOfTheConstraintEquations) {
+  // Two equations, ids 3 and 4, on the dependent nodes 9 and 17 (the
+  // record: its length, the term count, the id, the dependent node and its
+  // freedom, the kind of the terms, the terms, the constant).
+  const std::vector<hxint> recs = {7, 0, 3, 9, 1, 2, 0, 7, 0, 4, 17, 2, 2, 0};
+  waensure(wa::mpcerec, static_cast<hxint>(recs.size()));
+  for (std::size_t k = 0; k < recs.size(); ++k) wasetint(wa::mpcerec, static_cast<hxint>(k) + 1, recs[k]);
+  Shownnodes s;
+  for (bool& c : s.classes) c = false;
+  std::vector<std::int64_t> map(1, -1);
+  activenodemap(s, 20, map.data());
+  EXPECT_EQ(marked(map, 20), (std::vector<hxint>{9, 17}));
+}
+
 }  // namespace

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+
+#include "core/numfield.h"
 #include "core/settings.h"
 #include "graphics/drawset.h"
 #include "merge/conddisp.h"
 #include "merge/mergecmds.h"
+#include "partphase/flowcmds.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -55,7 +59,9 @@ TEST(Conddisp, EachOptionsEntry) {
       {"nr\n", {22}, {}, "", true},
       {"bogus\n", {}, {}, " error - illegal condition type", true},
       {"vhg 0\n", {61}, {0, 0}, "", true},
-      {"thic\n", {}, {}, " error - condition display thic is not built yet", false},
+      {"thic\n", {65}, {}, "", true},
+      {"mpce\n", {97}, {}, "", true},
+      {"cfxbc inlet\n", {}, {}, " error - illegal CFX5 boundary region name", true},
   };
   for (const Case& c : cases) {
     Session s;
@@ -93,6 +99,58 @@ TEST(Conddisp, SizeAndAngleAfterAConditionKeepTheList) {
   EXPECT_EQ(drawset.tokenscale, 3.0);
   s.run("off\n", [] { co("co"); });
   EXPECT_TRUE(drawset.kinds.empty());
+}
+
+TEST(Conddisp, CfxRegionsByName) {
+  // Boundary regions "inlet" (1) and "outlet" (3), a subdomain "outlet" (2)
+  // that the display does not take.
+  auto region = [](const char* name, hxint kind) {
+    hxint packed[flowlabelnamewords];
+    packtext(name, static_cast<hxint>(std::strlen(name)), packed, flowlabelnamewords);
+    return flowlabelentry(packed, kind);
+  };
+  struct Case {
+    const char* input;
+    std::vector<std::int64_t> words;  // of the entries of kind 38
+    const char* said;
+  };
+  const Case cases[] = {
+      {"cfxbc outlet\n", {3}, ""},
+      {"cfxbc inlet\n", {1}, ""},
+      {"cfxbc wall\n", {},
+       " error - illegal CFX5 boundary region name\n Try one of the following region names:\ninlet\noutlet\n"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    condshowreset();
+    displistclear();
+    ASSERT_EQ(region("inlet", flowlabelboundary), 1);
+    ASSERT_EQ(region("outlet", flowlabelsubdomain), 2);
+    ASSERT_EQ(region("outlet", flowlabelboundary), 3);
+    parmset(parm::mergeadded, 0);
+    s.run(c.input, [] { co("co"); });
+    EXPECT_EQ(drawset.words, c.words) << c.input;
+    EXPECT_EQ(drawset.kinds, std::vector<hxint>(c.words.size(), 38)) << c.input;
+    EXPECT_EQ(parmget(parm::mergeadded), c.words.empty() ? 0 : 1) << c.input;
+    if (*c.said != '\0') {
+      EXPECT_NE(s.out.find(c.said), std::string::npos) << c.input << s.out;
+    }
+  }
+}
+
+TEST(Conddisp, FullListRefusesTheOption) {
+  Session s;
+  condshowreset();
+  displistclear();
+  for (hxint k = 0; k < displistkinds; ++k) ASSERT_TRUE(displistadd(22, nullptr));
+  merge::mrgstate.viewchg = true;
+  s.run("", [] {
+    char w[8] = {'n', 'r', ' ', ' ', ' ', ' ', ' ', ' '};
+    EXPECT_EQ(conddisp(Wordview(w)), 0);
+  });
+  EXPECT_EQ(static_cast<hxint>(drawset.kinds.size()), displistkinds);
+  EXPECT_NE(s.out.find(" error - the display list is full - option not taken"), std::string::npos) << s.out;
+  EXPECT_FALSE(mrgstate.viewchg);
 }
 
 }  // namespace
