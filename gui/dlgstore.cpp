@@ -9,22 +9,16 @@
 #include "core/units.h"
 #include "gui/menudata.h"
 #include "gui/nextwin.h"
+#include "gui/dlgwin.h"
 #include "gui/pictext.h"
 #include "gui/winslots.h"
-#include "gui/xcolour.h"
 #include "gui/xdisplay.h"
-#include "gui/xdraw.h"
 
 namespace hx {
 
 namespace {
 
 constexpr std::size_t filerecord = 52;  // characters of a record of a dialogue data file
-
-// The colours, by the X layer's colour numbers.
-namespace dcol {
-constexpr hxint back = 5, text = 4, cursor = 3;
-}
 
 struct Dlgstate {
   std::string store = std::string(static_cast<std::size_t>(dlgstorecap), ' ');
@@ -75,51 +69,6 @@ hxint overflow(std::string_view text) {
     ++ds.nextrec;
   } while (at < text.size());
   return first;
-}
-
-// The window's rows, y upwards from the bottom.
-struct Rows {
-  hxint width = 0, height = 0, rowh = 1, charw = 1, descent = 0;
-};
-
-bool geometry(Rows& g) {
-  if (winsel(-dlgslot) == 0) return false;
-  winsize(g.width, g.height);
-  g.charw = std::max<hxint>(1, xcharwidth("M"));
-  g.rowh = std::max<hxint>(1, xfontheight() + 2);
-  g.descent = xfontdescent();
-  return true;
-}
-
-void draw() {
-  Rows g;
-  if (!geometry(g)) return;
-  xcolour(dcol::back);
-  xfillpixels(0, 0, g.width - 1, g.height - 1);
-  const hxint rows = std::max<hxint>(1, (g.height - 4) / g.rowh);
-  const hxint total = static_cast<hxint>(ds.lines.size()) + (ds.field ? 1 : 0);
-  // The last rows are shown, so that the input line stays in sight.
-  const hxint first = std::max<hxint>(1, total - rows + 1);
-  for (hxint n = first; n <= total; ++n) {
-    std::string t;
-    if (n <= static_cast<hxint>(ds.lines.size())) {
-      if (!dlglinetext(n, t)) t.clear();
-    } else {
-      t = ds.edit;
-    }
-    const hxint fit = std::max<hxint>(1, (g.width - 8) / g.charw);
-    if (static_cast<hxint>(t.size()) > fit) t.erase(0, t.size() - static_cast<std::size_t>(fit));
-    const hxint y = g.height - 2 - (n - first + 1) * g.rowh + 2 + g.descent;
-    xcolour(dcol::text);
-    xtextpixel(4, y);
-    xstring(t);
-    if (n > static_cast<hxint>(ds.lines.size())) {
-      const hxint x = 4 + static_cast<hxint>(t.size()) * g.charw;
-      xcolour(dcol::cursor);
-      xfillpixels(x, y - g.descent, x + g.charw - 1, y - g.descent + g.rowh - 3);
-    }
-  }
-  xflush();
 }
 
 }  // namespace
@@ -225,7 +174,9 @@ void dlgkey(hxint k) {
   } else {
     return;
   }
-  if (winsel(dlgslot) != 0) draw();
+  if (winsel(dlgslot) == 0) return;
+  dlgshowinput();
+  dlgdraw();
 }
 
 void dlgselect(hxint x, hxint y, hxint mode) {
@@ -266,16 +217,8 @@ void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1
     hxint s = dlgslot;
     (void)nwcreate(s);
   }
-  draw();
-}
-
-void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
-  (void)value;
-  (void)x;
-  (void)y;
-  result = 0;
-  if (winsel(dlgslot) == 0) return;
-  if (kind == 0x200000) draw();
+  dlgwinreset();
+  dlgdraw();
 }
 
 void dlgclosed() {

@@ -3,8 +3,9 @@
 // names): a command's dialogue is found by the header line of its
 // description in the phase's dialogue data file and shown as lines of
 // text, the name and the entities of the header first, followed by one
-// input line that takes typed keys. The dialogue's entries, their checks,
-// EXEC, scrolling and the pointer's selection are not built yet.
+// input line that takes typed keys; the window itself, its buttons and its
+// driver are gui/dlgwin. The entries of a description and their checks are
+// not built yet.
 //
 // The text is kept as the Dialogue window keeps it: lines of a store of
 // 125,000 characters (a line's place taken mod 125,000), a line that no
@@ -95,9 +96,6 @@ const std::string& dlgeditbuf();
 // opened then). redrawafter is left as it is.
 void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2, hxint& redrawafter,
                 hxint& notfound);
-// The dialogue driver: a redraw draws the window again; every other event
-// gives result 0 (nothing for the main loop).
-void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result);
 // The window was closed: the dialogue-open and dialogue-input flags cleared.
 void dlgclosed();
 bool dlgisopen();

@@ -14,6 +14,7 @@
 #include "gui/compwin.h"
 #include "gui/dlgstore.h"
 #include "gui/dlgtext.h"
+#include "gui/dlgwin.h"
 #include "gui/evqueue.h"
 #include "gui/helpwin.h"
 #include "gui/ifqueue.h"
@@ -77,6 +78,21 @@ void dlgclose(hxint w) {
   dlgclosed();
   textwinstatus(2);
 }
+
+// A result of the Dialogue window's driver: EXEC (1) and EXEC and close (2)
+// hand its command over as a typed line, 3 and 4 close the window.
+void dlgact(hxint r, hxint& done, char* line, hxint& length) {
+  if (r == 1 || r == 2) {
+    ls.resume = r == 1 ? resume::typed : resume::execclose;
+    dlgcmdecho();
+    typedline(line, length);
+    done = 1;
+  } else if (r == 3 || r == 4) {
+    if (const hxint w = winsel(dlgslot); w != 0) dlgclose(w);
+  }
+}
+
+bool dlgkeys() { return dlgisopen() && dlginput(); }
 
 void redrawloop(hxint w) {
   winexposemark(w);
@@ -277,13 +293,15 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         pickaction(value == 18 ? 61 : 62);
         return;
       }
-      if (value == 26) {  // Control-Z: the history's selection
+      if (value == 26 && !dlgkeys()) {  // Control-Z: the history's selection
         picknotbuilt("Reading the history from the selection");
         return;
       }
       if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
-      if (dlgisopen() && dlginput()) {
-        dlgkey(value);
+      if (dlgkeys()) {
+        hxint r = 0;
+        dlgevent(kind, value, 0, 0, r);
+        dlgact(r, done, line, length);
         return;
       }
       if (textwinkey(value) == 1) {
@@ -337,6 +355,13 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         return;
       }
       if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
+      if (eventslot() == dlgslot) {
+        winlocal(winsel(dlgslot), x, y);
+        hxint r = 0;
+        dlgevent(kind, value, x, y, r);
+        if (kind != evcode::right) dlgact(r, done, line, length);
+        return;
+      }
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
         const hxint r = textwinbutton(kind, x, y);
@@ -349,11 +374,20 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 && toolwinevent(eventslot(), kind, value, x, y) != 0) return;
       if (value == 1 && intext()) textwinlines(kind == evcode::up ? 1 : -1);
       if (value == 1 && eventslot() == helpwinslot) helpline(kind == evcode::up ? 1 : -1);
+      if (value == 1 && eventslot() == dlgslot) dlgscroll(kind == evcode::up ? 1 : -1);
       return;
     case evcode::pageup:
     case evcode::pagedown:
       if (value == 1 && intext()) textwinpages(kind == evcode::pageup ? 1 : -1);
       if (value == 1 && eventslot() == helpwinslot) helpscroll(kind == evcode::pageup ? 1 : -1);
+      if (value == 1 && eventslot() == dlgslot) dlgpage(kind == evcode::pageup ? 1 : -1);
+      return;
+    case evcode::leftarrow:
+    case evcode::rightarrow:
+      if (dlgkeys()) {
+        hxint r = 0;
+        dlgevent(kind, value, 0, 0, r);
+      }
       return;
     case evcode::change: {
       // The Dialogue window takes the keyboard while the pointer is in it.
@@ -441,7 +475,8 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
   length = 0;
   switch (ls.resume) {
     case resume::typed:
-    case resume::pasted: {
+    case resume::pasted:
+    case resume::execclose: {
       typedline(line, length);
       if (length >= 1) {
         done = 1;
@@ -453,6 +488,8 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
         done = 1;
         return;
       }
+      if (ls.resume == resume::execclose)
+        if (const hxint w = winsel(dlgslot); w != 0) dlgclose(w);
       ls.resume = resume::poll;
       break;
     }

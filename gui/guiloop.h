@@ -9,8 +9,10 @@
 // What the next call does first is the resume code: 0 poll; 1 more typed
 // lines may wait (Return typed); 2 a line was handed over without the text
 // window (F3 "history"), the prompt comes back; 5 the first prompt; 11 a
-// pasted line was handed over, more may follow; 86 built command text
-// waits (gui/builttext). F4 saves the window configuration.
+// pasted line was handed over, more may follow; 12 EXEC and close in the
+// Dialogue window: as 1, and the Dialogue window closes once the typed
+// lines are used up; 86 built command text waits (gui/builttext). F4 saves
+// the window configuration.
 //
 // The events of the picture windows go to their dispatcher (gui/picwinev).
 //
@@ -19,8 +21,12 @@
 // x, y and z boxes choose; Control-R and Control-S remove or isolate the
 // highlighted objects.
 //
-// Not built yet: the menu area, the Dialogue, Environment, history and tool
-// windows and their keys and buttons, Control-Z (the history read from the
+// The Dialogue window's driver (gui/dlgwin) gets its keys while it has the
+// keyboard, its buttons and its scrolling keys; EXEC hands its command over
+// as a typed line.
+//
+// Not built yet: the menu area, the Environment, history and tool windows
+// and their keys and buttons, Control-Z (the history read from the
 // selection) and the redraws of a phase that begins again.
 #pragma once
 
@@ -31,7 +37,7 @@
 namespace hx {
 
 namespace resume {
-inline constexpr hxint poll = 0, typed = 1, restore = 2, first = 5, pasted = 11, built = 86;
+inline constexpr hxint poll = 0, typed = 1, restore = 2, first = 5, pasted = 11, execclose = 12, built = 86;
 }
 
 // One unit of work; done 1 when a line was handed back in line (linelen

@@ -12,6 +12,7 @@
 #include "gui/compwin.h"
 #include "gui/ctlpanel.h"
 #include "gui/dlgstore.h"
+#include "gui/dlgwin.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/guiloop.h"
@@ -109,6 +110,7 @@ void guihooks() {
   runreset(labelstorereset);
   runreset(helpwinreset);
   runreset(dlgstorereset);
+  runreset(dlgwinreset);
   runreset(toolwinevreset);
   runreset(picmodereset);
   Uihooks h;

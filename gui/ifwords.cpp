@@ -176,7 +176,7 @@ void typedcheck() {
       if (notfound != 0) {
         textwinputv("* COMMAND NAME NOT FOUND - CHECK SPELLING", 1, 1);
       } else {
-        textwinputv(" The dialogue's entries and EXEC are not built yet: its lines are only typed", 1, 1);
+        textwinputv(" The dialogue's entries are not built yet: type the operands into it, then EXEC", 1, 1);
       }
       // Typing stays here until the pointer enters the Dialogue window.
       setdlginput(false);

@@ -178,8 +178,9 @@ void pointer(Window w, int type, int x, int y) {
 }
 
 // A key press and its release of key symbol sym to window w, with Shift
-// when the symbol is on the key's shifted level.
-void sendkey(Window w, KeySym sym) {
+// when the symbol is on the key's shifted level, and the modifiers of
+// extra.
+void sendkey(Window w, KeySym sym, unsigned extra = 0) {
   const KeyCode code = XKeysymToKeycode(dpy, sym);
   if (code == 0) {
     std::fprintf(stderr, "xpeer: no key for symbol %lu\n", static_cast<unsigned long>(sym));
@@ -199,7 +200,7 @@ void sendkey(Window w, KeySym sym) {
     e.xkey.time = CurrentTime;
     e.xkey.same_screen = True;
     e.xkey.keycode = code;
-    e.xkey.state = shift ? ShiftMask : 0;
+    e.xkey.state = (shift ? ShiftMask : 0) | extra;
     XSendEvent(dpy, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
   }
 }
@@ -257,9 +258,11 @@ int main(int argc, char** argv) {
     const Window w = target(argv[2]);
     for (int k = 3; k < argc; ++k) {
       if (cmd == "key") {
-        const KeySym sym = XStringToKeysym(argv[k]);
+        // "ctrl+x": the key with the Control key held.
+        const bool ctrl = std::strncmp(argv[k], "ctrl+", 5) == 0;
+        const KeySym sym = XStringToKeysym(argv[k] + (ctrl ? 5 : 0));
         if (sym == NoSymbol) return 2;
-        sendkey(w, sym);
+        sendkey(w, sym, ctrl ? ControlMask : 0);
         continue;
       }
       if (k > 3) sendkey(w, XK_space);
