@@ -364,9 +364,10 @@ struct Mergedmesh {
   hxint weldnodes(hxint i, std::vector<hxint>& nodes) const;
   // The joints (jointwords words each: word 1 the kind, 1 to 6 the joint
   // kinds, 10 a shared constraint, 11 a spot weld; 2 to 17 the node indices
-  // of its local nodes, 0 where unset; 18 and 19 the rotational and the
-  // translational constraint codes, x 4, y 2, z 1) and the penalty of each
-  // (a real by bit pattern).
+  // of its local nodes, 0 where unset, a shared constraint's packed to the
+  // front; 18 and 19 the rotational and the translational constraint codes,
+  // x 4, y 2, z 1; 20 a shared constraint's node count) and the penalty of
+  // each (a real by bit pattern).
   static constexpr hxint jointwords = 20;
   std::span<const hxint> joints;
   std::span<const std::int64_t> jointpenalties;

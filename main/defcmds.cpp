@@ -18,6 +18,7 @@
 #include "input/tokens.h"
 #include "input/xform.h"
 #include "merge/featdefs.h"
+#include "merge/jointdefs.h"
 #include "partphase/namedsets.h"
 
 namespace hx {

@@ -9,6 +9,7 @@
 #include "input/tokens.h"
 #include "main/geomlist.h"
 #include "merge/featdefs.h"
+#include "merge/jointdefs.h"
 #include "merge/qualinfo.h"
 #include "merge/setreports.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 void report() { wareport(0); }
 void pinf() { pinfocmd(parmget(parm::nparts)); }
-void jtinfo() { jointlist(0); }
+void jtinfo() { jointlist({}); }
 void bsinfo() {
   double r = 0.0;
   hxint n = 0;

@@ -23,6 +23,7 @@
 #include "gui/events.h"
 #include "gui/ifqueue.h"
 #include "input/cmdwords.h"
+#include "merge/jointdefs.h"
 #include "part/idxsel.h"
 #include "gui/xfiles.h"
 #include "input/cmdline.h"
@@ -139,6 +140,7 @@ namespace {
 // Writes one deck: the steps between a "write" (or "cont") and the next
 // entry of the merge phase.
 void writedeck() {
+  jointpack();
   slideindex();
   if (failcount > 0) {
     wasetlen(wa::failnodes, 4 * failcount);

@@ -22,6 +22,7 @@
 #include "merge/condfaces.h"
 #include "merge/featdefs.h"
 #include "merge/features.h"
+#include "merge/jointdefs.h"
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
 #include "merge/spotwelds.h"

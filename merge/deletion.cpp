@@ -20,6 +20,7 @@
 #include "merge/featdefs.h"
 #include "merge/features.h"
 #include "merge/gather.h"
+#include "merge/jointdefs.h"
 #include "merge/mergecmds.h"
 #include "merge/pointwords.h"
 #include "merge/tolerance.h"

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -71,28 +70,6 @@ bool spdpdefined(hxint n) {
 bool syfplane(hxint n) { return planekind(n, "syf"); }
 bool symmetryplane(hxint n) { return planekind(n, "symm"); }
 bool stonewallplane(hxint n) { return planekind(n, "ston"); }
-bool jointdefined(hxint) { return false; }
-
-namespace {
-// The nodes of the joints' slots; the types of the definitions are not
-// kept while "jd" is not built.
-std::vector<hxint> jointnodes;
-}  // namespace
-
-void jointnodeput(hxint n, hxint m, hxint node) {
-  if (n < 1 || n > jointcount || m < 1 || m > jointslots) return;
-  if (jointnodes.empty()) jointnodes.assign(static_cast<std::size_t>(jointcount * jointslots), 0);
-  jointnodes[static_cast<std::size_t>((n - 1) * jointslots + (m - 1))] = node;
-}
-
-hxint jointnode(hxint n, hxint m) {
-  if (n < 1 || n > jointcount || m < 1 || m > jointslots || jointnodes.empty()) return 0;
-  return jointnodes[static_cast<std::size_t>((n - 1) * jointslots + (m - 1))];
-}
-
-void jdcmd() { notbuilt("joint definitions are"); }
-// No joint is defined while "jd" is not built.
-void jointlist() { putmsgtext(" There Are No Joint Definitions"); }
 bool arricmd() {
   notbuilt("load arrival definitions are");
   return false;
@@ -153,7 +130,6 @@ void lsyscmd() {
 }
 
 void bsdlist() { putmsgtext(" no beam sections are defined"); }
-void jointlist(hxint) { putmsgtext(" no joints are defined"); }
 void planelist() { putmsgtext(" no boundary planes are defined"); }
 void lcdlist() {
   hxint shown = 0;
@@ -185,7 +161,6 @@ void bsdinfo(hxint n) { putmsgtext(" beam section " + fmti(n, 6) + " is not defi
 
 void featdefsreset() {
   merge::featcounts = Featcounts{};
-  jointnodes.clear();
 }
 
 }  // namespace hx

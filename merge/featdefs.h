@@ -36,8 +36,7 @@ void setlcdcount(hxint n);
 // the spring-and-damper count raised ("spdp"), the array grown zero-filled
 // to hold it; whether definition n's first word is set; whether plane n
 // has the kind "syf" (a symmetry plane with failure) or "ston" (a stone
-// wall); whether joint definition n is given (none is while "jd" is not
-// built).
+// wall).
 void sidraise(hxint n);
 double sidfirst(hxint n);
 void spdpraise(hxint n);
@@ -45,17 +44,8 @@ bool spdpdefined(hxint n);
 bool syfplane(hxint n);
 bool symmetryplane(hxint n);
 bool stonewallplane(hxint n);
-bool jointdefined(hxint n);
-// The joint table: node slot m (1..19) of joint n (1..300) holds node; the
-// node of a slot (0 none). Out-of-range numbers store and give nothing.
-inline constexpr hxint jointcount = 300, jointslots = 19;
-void jointnodeput(hxint n, hxint m, hxint node);
-hxint jointnode(hxint n, hxint m);
 
 // The readers of one definition, each called with the definition's room made.
-void jdcmd();
-// "jtinfo": the joint definitions listed.
-void jointlist();
 // False when the definition was not stored (the caller gives its number
 // back).
 bool arricmd();
@@ -77,7 +67,6 @@ void lsyscmd();
 
 // The lists.
 void bsdlist();
-void jointlist(hxint mode);
 void planelist();
 void lcdlist();
 void lsyslist();

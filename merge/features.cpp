@@ -3,7 +3,6 @@
 
 namespace hx {
 
-void jointpack() {}
 void slideindex() {}
 void failprep1() {}
 void failprep2() {}

@@ -1,6 +1,6 @@
 // Analysis feature definitions, first form: what the merge phase and the
 // main program ask of the features before a merge and before a deck. No
-// command defines joints, sliding interfaces, springs and dampers, tied-node
+// command defines sliding interfaces, springs and dampers, tied-node
 // classes or failure nodes yet, so every gathering finds nothing, no node is
 // marked and no pair of nodes is kept apart.
 #pragma once
@@ -17,8 +17,6 @@ inline hxint failcount = 0;  // the mutable instance: merge/ only
 }
 inline const hxint& failcount = merge::failcount;
 
-// Gathers the entries of the shared-constraint joints into a compact list.
-void jointpack();
 // Brings the sliding-interface segment directory up to date.
 void slideindex();
 // Prepare the failure-node records (work arrays 51 to 53) before a deck is

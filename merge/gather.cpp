@@ -2,6 +2,7 @@
 #include "merge/gather.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,7 @@
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
 #include "merge/features.h"
+#include "merge/jointdefs.h"
 #include "merge/loadcurves.h"
 #include "merge/mergecmds.h"
 #include "core/nodetable.h"
@@ -535,6 +537,13 @@ const Mergedmesh& mrgview() {
   }
   if (const hxint w = walen(wa::rigidmerge) / 2 * 2; w > 0)
     m.rigidmerges = std::span<const hxint>(wordptr(wabase(wa::rigidmerge)), static_cast<std::size_t>(w));
+  static_assert(Mergedmesh::jointwords == jointwords, "the view's joint records are the joint table's");
+  jointpack();
+  m.joints = std::span<const hxint>(jointtable.packed.data(), static_cast<std::size_t>(jointwords * jointtable.njoints));
+  v.jointpenalties.resize(static_cast<std::size_t>(jointtable.njoints));
+  for (std::size_t j = 0; j < v.jointpenalties.size(); ++j)
+    v.jointpenalties[j] = std::bit_cast<std::int64_t>(jointtable.penalty[2 * j]);
+  m.jointpenalties = v.jointpenalties;
   if (const hxint w = walen(wa::slavemaster); w > 0)
     m.shelltosolid = std::span<const hxint>(wordptr(wabase(wa::slavemaster)), static_cast<std::size_t>(w));
   m.shellrules = records(wa::shellintrule, 1);

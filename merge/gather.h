@@ -113,11 +113,13 @@ void partlastnums(hxint n);
 // merge/hooks).
 void gatherreset();
 
-// What the gathering keeps for the view of the merged mesh: the part ranges
-// and the nodes that stand for their merged numbers (Mergedmesh::standing).
+// What the gathering keeps for the view of the merged mesh: the part ranges,
+// the nodes that stand for their merged numbers (Mergedmesh::standing) and
+// the joints' penalties.
 struct Mrgviewstore {
   std::vector<Mergedpart> parts;
   std::vector<std::uint64_t> standing;
+  std::vector<std::int64_t> jointpenalties;  // the joints' penalties by bit pattern
   Mergedmesh view;
 };
 namespace merge {

@@ -12,6 +12,7 @@
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
 #include "merge/dispwords.h"
+#include "merge/jointdefs.h"
 #include "merge/locwords.h"
 #include "merge/rigidelems.h"
 #include "merge/selwords.h"
@@ -81,6 +82,7 @@ void mergehooks() {
   runreset(selwordsreset);
   runreset(planesreset);
   runreset(featdefsreset);
+  runreset(jointdefsreset);
   runreset(featuresreset);
   runreset(gatherreset);
   runreset(beamgenreset);

@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/featdefs.h"
+#include "merge/jointdefs.h"
 #include "merge/gather.h"
 #include "part/meshcounts.h"
 

@@ -12,6 +12,7 @@
 #include "core/nodescratch.h"
 #include "core/settings.h"
 #include "merge/featdefs.h"
+#include "merge/jointdefs.h"
 #include "merge/gather.h"
 #include "merge/jointnodes.h"
 #include "merge/locwords.h"
@@ -96,6 +97,14 @@ void spwf() {
   merge::mrgstate.viewchg = true;
 }
 
+// "jtinfo" names the nodes by their merged numbers.
+void jtinfo() {
+  const hxint n = parmget(parm::nodesize);
+  if (n < 1 || walen(wa::work7) < nodecols * n) return jointlist({});
+  jointlist(std::span<const hxint>(wordptr(wabase(wa::work7)) + nodecolpos(n, Nodecol::merged, 1) - 1,
+                                   static_cast<std::size_t>(n)));
+}
+
 void rbe() {
   hxint n = 0;
   if (!readintval(" rigid body element number:", n)) return;
@@ -107,7 +116,7 @@ void rbe() {
 
 void jointword(Wordview word) {
   if (wordis(word, "jt")) joint();
-  else if (wordis(word, "jtinfo")) jointlist();
+  else if (wordis(word, "jtinfo")) jtinfo();
   else if (wordis(word, "rbe")) rbe();
   else if (wordis(word, "spwf")) spwf();
   else if (wordis(word, "spel")) spelcmd();

@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "merge/featdefs.h"
+#include "merge/jointdefs.h"
 #include "merge/pointwords.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"

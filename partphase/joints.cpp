@@ -20,7 +20,7 @@ namespace hx {
 
 namespace {
 
-constexpr hxint maxjoint = 300, maxslot = 19;
+constexpr hxint maxjoint = 300, maxslot = 16;  // local nodes 1 to 16
 constexpr hxint jointnodekind = 6;
 
 }  // namespace

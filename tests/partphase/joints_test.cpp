@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/scratchrec.h"
-#include "merge/featdefs.h"
+#include "merge/jointdefs.h"
 #include "part/meshcounts.h"
 #include "tests/support/partrun.h"
 

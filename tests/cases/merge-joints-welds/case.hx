@@ -1,8 +1,7 @@
 c Joint nodes, point masses, spot welds and rigid elements given at the
 c merge prompt on a block of 2 x 2 x 2 bricks: "jt" puts merged node 17 in
 c a slot and makes a new node at (0, 2, 5) constrained in rz, which the
-c deck writes as node 28 (no joint is defined while joint definitions are
-c not built, so each "jt" warns); "pminfo" lists both point-mass tables;
+c deck writes as node 28 (no joint is defined, so each "jt" warns); "pminfo" lists both point-mass tables;
 c a spot-weld definition with its flags; three welds, the first given its
 c nodes again, a node used twice warned of; two rigid elements; a
 c generated spot weld of material 2 on a new node between material 1 and
