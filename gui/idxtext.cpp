@@ -1,6 +1,7 @@
 // Index text and point coordinates: see idxtext.h.
 #include "gui/idxtext.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,10 @@
 #include "geometry/curves3d.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
+#include "graphics/projscene.h"
+#include "graphics/srfproj.h"
+#include "graphics/zrange.h"
+#include "part/bbstore.h"
 #include "part/partidx.h"
 #include "part/transnode.h"
 
@@ -122,6 +127,82 @@ bool fullnode(hxint i, hxint j, hxint k, double xyz[3]) {
   return true;
 }
 
+// Node q of part p: one of the nodes of the part's outline chains (the
+// parts already built, in part order), the part shown; its coordinates from
+// the merged node table.
+bool partnode(hxint p, hxint q, double xyz[3]) {
+  const hxint rows = parmget(parm::nodesize);
+  if (p < 1 || !partshown(p) || q < 1 || q > rows || walen(wa::wirecoord) < 1) return false;
+  // The chains are walked within the array's words only.
+  const hxint words = walen(wa::wirecoord);
+  const std::int64_t* list = wordptr(wabase(wa::wirecoord));
+  hxint at = 0, part = 1;
+  bool found = false;
+  while (at < words && list[at] != 0 && !found) {
+    ++at;
+    while (at < words && list[at] != 0) {
+      const hxint len = list[at++];
+      if (len < 0 || len > words - at) return false;
+      if (part == p)
+        for (hxint k = 0; k < len && !found; ++k) found = list[at + k] == q;
+      at += len;
+    }
+    ++at;
+    if (part++ == p) break;
+  }
+  hxint merged = 0;
+  return found && mergedrow(q, merged, xyz);
+}
+
+// Point (j, k) of surface s's mesh: of a faceted surface corner k (1 to 4,
+// 0 the fourth) of facet j (0 the last); of the others the grid point, j
+// running fastest, 0 the last row or column (a masked grid's points after
+// its grid are not reached so).
+bool surfpoint(hxint s, hxint j, hxint k, double xyz[3]) {
+  if (s < 1 || s > nsurf) return false;
+  const hxint t = srftype(s);
+  if (t < 1 || t == stype::composite) return false;
+  Srfdata d;
+  hxint first = 0, count = 0, point = 0;
+  if (t == 24 || t == 61) {
+    hxint nq = 0;
+    if (!srffacets(s, d, nq, count, first)) return false;
+    const hxint f = j == 0 ? nq : j, c = k == 0 ? 4 : k;
+    if (f < 1 || f > nq || c < 1 || c > 4) return false;
+    point = d.i(40 + 4 * (f - 1) + c);
+  } else {
+    d = srfdata(s);
+    const hxint m = d.i(1), n = d.i(2);
+    if (d.p < 0 || m < 1 || n < 1) return false;
+    count = m * n;
+    if (t == 15 || t == 27 || t == 28 || t == 62) count += std::max<hxint>(d.i(21), 0);
+    first = d.p + 41;
+    const hxint jj = j == 0 ? m : j, kk = k == 0 ? n : k;
+    if (jj < 1 || jj > m || kk < 1 || kk > n) return false;
+    point = jj + m * (kk - 1);
+  }
+  if (point < 1 || point > count || first < 1 || first + 3 * count - 1 > walen(wa::surfaces)) return false;
+  const double* x = srfreals(first);
+  for (int a = 0; a < 3; ++a) xyz[a] = x[a * count + point - 1];
+  return true;
+}
+
+// Node q among the points of block-boundary interface p of the point-list
+// kind: its row of the interface's x, y, z and node-number blocks.
+bool bbpoint(hxint p, hxint q, double xyz[3]) {
+  if (p < 1 || p > bbstorage.highest || bbrec::words * p > walen(wa::bbifint)) return false;
+  if (bbrecword(p, bbrec::form) % 10 != 1) return false;
+  const hxint a = bbrecword(p, bbrec::m), b = bbrecword(p, bbrec::n), h = bbrecword(p, bbrec::offset);
+  if (a < 1 || b < 1 || h < 0 || h + 4 * a * b > walen(wa::surfaces)) return false;
+  const hxint n = a * b;
+  for (hxint r = 1; r <= n; ++r) {
+    if (waint(wa::surfaces, h + 3 * n + r) != q) continue;
+    for (int c = 0; c < 3; ++c) xyz[c] = wareal(wa::surfaces, h + c * n + r);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 hxint nodecoords(hxint a, hxint b, hxint c, hxint kind, double& x, double& y, double& z) {
@@ -153,7 +234,10 @@ hxint nodecoords(hxint a, hxint b, hxint c, hxint kind, double& x, double& y, do
       found = true;
       break;
     }
-    default: break;  // kind 7 names no point; kinds 4, 6 and 8 are not built yet
+    case ptkind::partnode: found = partnode(a, b, xyz); break;
+    case ptkind::surface: found = surfpoint(a, b, c, xyz); break;
+    case ptkind::interface: found = bbpoint(a, b, xyz); break;
+    default: break;  // kind 7 names no point
   }
   if (!found) return 0;
   x = xyz[0], y = xyz[1], z = xyz[2];

@@ -37,9 +37,11 @@ inline constexpr hxint interface = 8;  // a: a block-boundary interface, b: a no
 
 // -1 when the point exists (x, y, z set), else 0. A node by full indices
 // exists only while a block-type part is open, within its full index space
-// and not deleted. Not built yet: the points of kinds 4, 6 and 8 (a node of
-// a part by its number, a mesh point of a surface, a point of an
-// interface's point list), which are never found.
+// and not deleted. A node of a part is one of its outline chains' nodes,
+// the part shown. A mesh point of a surface: corner c (1 to 4, 0 the
+// fourth) of facet b (0 the last) of a faceted surface, else grid point
+// (b, c), 0 the last row or column. A point of an interface: the row of
+// its point list whose node number is b.
 hxint nodecoords(hxint a, hxint b, hxint c, hxint kind, double& x, double& y, double& z);
 
 }  // namespace hx

@@ -6,12 +6,16 @@
 
 #include <vector>
 
+#include "core/nodetable.h"
 #include "core/runmode.h"
+#include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
+#include "part/bbstore.h"
+#include "part/parttable.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/session.h"
 
@@ -114,6 +118,111 @@ TEST_F(Idxtext, PointsByKind) {
   EXPECT_EQ(x, 9.0);
   EXPECT_EQ(nodecoords(3, 1, 1, ptkind::reduced, x, y, z), 0);
   setpartphasecode(0);
+}
+
+// The reals from word at of work array 46 on.
+void reals46(hxint at, const std::vector<double>& v) {
+  waensuremin(wa::surfaces, at + static_cast<hxint>(v.size()));
+  for (std::size_t k = 0; k < v.size(); ++k) wasetreal(wa::surfaces, at + 1 + static_cast<hxint>(k), v[k]);
+}
+
+TEST_F(Idxtext, PointsOfPartsSurfacesAndInterfaces) {
+  // The merged node table of six nodes: node g at (g, 10 g, 100 g).
+  const hxint rows = 6;
+  parmset(parm::nodesize, rows);
+  waensure(wa::work7, nodecols * rows);
+  for (hxint g = 1; g <= rows; ++g)
+    for (int a = 0; a < 3; ++a)
+      wasetreal(wa::work7, nodecolpos(rows, coordcol(a), g), static_cast<double>(g) * (a == 0 ? 1 : a == 1 ? 10 : 100));
+  // Two parts: part 1 of the chains (1 2 3) and (3 4), part 2 of (5 6);
+  // part 2 hidden at first.
+  parmset(parm::nparts, 2);
+  partroom(2);
+  setpartint(1, Partint::display, 1);
+  setpartint(2, Partint::display, 0);
+  const std::vector<std::int64_t> chains = {1, 3, 1, 2, 3, 2, 3, 4, 0, 1, 2, 5, 6, 0, 0};
+  waensure(wa::wirecoord, static_cast<hxint>(chains.size()));
+  for (std::size_t k = 0; k < chains.size(); ++k) wasetint(wa::wirecoord, static_cast<hxint>(k) + 1, chains[k]);
+  // Surface 1 a grid of 3 x 2 points (j fastest) at word 100: x = 10 j + k.
+  // Surface 2 faceted: two facets of four of five points at word 300.
+  srfgrow(2);
+  srfsetword(1, srfword::type, stype::plane);
+  srfsetword(1, srfword::offset, 100);
+  reals46(100, {3, 2});
+  std::vector<double> grid;
+  for (int c = 0; c < 3; ++c)
+    for (int k = 1; k <= 2; ++k)
+      for (int j = 1; j <= 3; ++j) grid.push_back(c == 0 ? 10.0 * j + k : c == 1 ? -1.0 : 7.0);
+  reals46(140, grid);
+  srfsetword(2, srfword::type, 24);
+  srfsetword(2, srfword::offset, 300);
+  std::vector<double> head(48, 0.0);
+  head[0] = 2;     // facets
+  head[8] = 5;     // points
+  head[9] = 400;   // their x block (the word of the array)
+  const double quads[8] = {1, 2, 3, 4, 2, 5, 3, 1};
+  for (int k = 0; k < 8; ++k) head[40 + k] = quads[k];
+  reals46(300, head);
+  reals46(399, {0.5, 1.5, 2.5, 3.5, 4.5, 0, 0, 0, 0, 0, 9, 9, 9, 9, 9});
+  // Interface 3 of the point-list kind, 2 x 2 points at word 600, its node
+  // numbers 11 to 14; interface 2 not of that kind.
+  bbraisehighest(3);
+  waensure(wa::bbifint, 36);
+  const hxint words[2][3] = {{2, 2, 500}, {3, 1, 600}};  // interface, form, offset
+  for (const auto& w : words) {
+    const hxint base = bbrec::words * (w[0] - 1);
+    wasetint(wa::bbifint, base + bbrec::form, w[1] == 1 ? 1 : 10);
+    wasetint(wa::bbifint, base + bbrec::m, 2);
+    wasetint(wa::bbifint, base + bbrec::n, 2);
+    wasetint(wa::bbifint, base + bbrec::offset, w[2]);
+  }
+  reals46(600, {1, 2, 3, 4, 0, 0, 0, 0, -5, -6, -7, -8, 0, 0, 0, 0});
+  for (hxint r = 1; r <= 4; ++r) wasetint(wa::surfaces, 612 + r, 10 + r);
+  reals46(500, std::vector<double>(16, 0.0));
+  for (hxint r = 1; r <= 4; ++r) wasetint(wa::surfaces, 512 + r, 10 + r);
+
+  struct Case {
+    hxint a, b, c, kind;
+    bool found;
+    double x, z;
+  } cases[] = {
+      {1, 4, 0, ptkind::partnode, true, 4, 400},    // in the second chain of part 1
+      {1, 1, 0, ptkind::partnode, true, 1, 100},
+      {1, 5, 0, ptkind::partnode, false, 0, 0},     // a node of part 2
+      {2, 5, 0, ptkind::partnode, false, 0, 0},     // part 2 is not shown
+      {3, 1, 0, ptkind::partnode, false, 0, 0},     // no such part
+      {1, 7, 0, ptkind::partnode, false, 0, 0},     // past the node table
+      {1, 2, 1, ptkind::surface, true, 21, 7},
+      {1, 0, 0, ptkind::surface, true, 32, 7},      // the last row and column
+      {1, 3, 2, ptkind::surface, true, 32, 7},
+      {1, 4, 1, ptkind::surface, false, 0, 0},
+      {1, 1, 3, ptkind::surface, false, 0, 0},
+      {2, 2, 2, ptkind::surface, true, 4.5, 9},     // facet 2, corner 2: point 5
+      {2, 0, 0, ptkind::surface, true, 0.5, 9},     // the last facet's fourth corner: point 1
+      {2, 1, 5, ptkind::surface, false, 0, 0},
+      {2, 3, 1, ptkind::surface, false, 0, 0},
+      {3, 1, 1, ptkind::surface, false, 0, 0},      // no such surface
+      {3, 13, 0, ptkind::interface, true, 3, -7},
+      {3, 11, 0, ptkind::interface, true, 1, -5},
+      {3, 15, 0, ptkind::interface, false, 0, 0},   // no point of that node
+      {2, 11, 0, ptkind::interface, false, 0, 0},   // not of the point-list kind
+      {4, 11, 0, ptkind::interface, false, 0, 0},   // past the highest interface
+  };
+  for (const Case& c : cases) {
+    double x = -1, y = -1, z = -1;
+    EXPECT_EQ(nodecoords(c.a, c.b, c.c, c.kind, x, y, z), c.found ? -1 : 0) << c.kind << ": " << c.a << " " << c.b;
+    if (!c.found) {
+      EXPECT_EQ(x, -1) << c.kind << ": " << c.a << " " << c.b;  // untouched
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(x, c.x) << c.kind << ": " << c.a << " " << c.b;
+    EXPECT_DOUBLE_EQ(z, c.z) << c.kind << ": " << c.a << " " << c.b;
+  }
+  // Shown, part 2 has node 5.
+  setpartint(2, Partint::display, 1);
+  double x = 0, y = 0, z = 0;
+  EXPECT_EQ(nodecoords(2, 5, 0, ptkind::partnode, x, y, z), -1);
+  EXPECT_DOUBLE_EQ(y, 50.0);
 }
 
 }  // namespace
