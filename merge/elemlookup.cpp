@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/mergedmesh.h"
 #include "core/scratchrec.h"
@@ -14,7 +15,10 @@
 #include "core/textfmt.h"
 #include "merge/gather.h"
 #include "part/meshcounts.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
+#include "partphase/nearelem.h"
+#include "partphase/setscan.h"
 
 namespace hx {
 
@@ -52,6 +56,25 @@ bool nthbeam(bool quadratic, hxint n, hxint nodes[3]) {
   return false;
 }
 
+std::vector<hxint> shapecoornodes(const hxint rec[29]) {
+  const hxint* rows = rec + Br20w::nodes;
+  // The shape by merged node: each node as its merged number's first row.
+  const Setmesh m = setmesh();
+  hxint reps[20] = {}, shape[20] = {};
+  for (int q = 0; q < 20; ++q) reps[q] = m.repof(rows[q]);
+  const hxint count = brickshape(m, reps, 2, shape);
+  // The 27-node form: the 20 nodes, then the centres of the faces and of
+  // the body (record words 23-29).
+  if (elemorder.kind == 3 && (count == 13 || count == 20)) {
+    std::vector<hxint> all(rows, rows + 20);
+    all.insert(all.end(), rec + Br20w::flags + 1, rec + Br20w::flags + 8);
+    return all;
+  }
+  // A pyramid, wedge or tetrahedron: its own nodes in its own order.
+  if (count == 13 || count == 15 || count == 10) return std::vector<hxint>(shape, shape + count);
+  return std::vector<hxint>(rows, rows + 20);
+}
+
 hxint writeshapecoor(hxint n) {
   if (n < 1 || n > mesh.nbrick20) return 1;
   const Mergednodes& nodes = mrgview().nodes;
@@ -64,9 +87,9 @@ hxint writeshapecoor(hxint n) {
     found = rec[Br20w::mat] > 0 && ++seen == n;
   }
   if (!found) return 1;
+  const std::vector<hxint> list = shapecoornodes(rec);
   std::string text;
-  for (int q = 0; q < 20; ++q) {
-    const hxint i = rec[Br20w::nodes + q];
+  for (const hxint i : list) {
     for (int a = 0; a < 3; ++a)
       text += " " + fmtpe(i >= 1 && i <= nodes.n ? nodes.coord(i, a) : 0.0, 13, 6);
     text += '\n';

@@ -4,6 +4,8 @@
 // Elements are numbered per kind in the order of their record files.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
@@ -14,6 +16,14 @@ namespace hx {
 // 0 or less ends the part's range. False for n outside 1..count or a beam
 // that the ranges do not reach.
 bool nthbeam(bool quadratic, hxint n, hxint nodes[3]);
+
+// The nodes of a 20-node brick record that "shape.coor" lists: a brick
+// whose corners coincide as its true shape's nodes in that shape's order
+// (a 13-node pyramid: the base corners, the apex, the base mid-side nodes,
+// the slanted ones; likewise 15-node wedges and 10-node tetrahedra); a
+// brick of 27-node parts (a pyramid too) its 20 nodes and the 7 centre
+// nodes; any other brick its 20 record nodes.
+std::vector<hxint> shapecoornodes(const hxint rec[29]);
 
 // The node coordinates of the n-th 20-node brick (records of a material
 // above 0), one node a line, written under a temporary name in the working

@@ -99,38 +99,55 @@ void firstorder(hxint set, const hxint counts[esetkinds], std::vector<hxint>& ou
   }
 }
 
-// Second-order members: 8-word polygons.
-void secondorder(hxint set, const hxint counts[esetkinds], std::vector<hxint>& out) {
+// Second-order members: 8-word polygons, or with centre nodes 12-word ones
+// (the 8 nodes, the centre node and three zeros).
+void secondorder(hxint set, const hxint counts[esetkinds], bool centres, std::vector<hxint>& out) {
+  auto poly = [&](const std::array<hxint, 8>& p, hxint centre) {
+    put(out, p);
+    if (centres) put<4>(out, {centre, 0, 0, 0});
+  };
   if (counts[2] > 0) {
     hxint rec[26] = {}, e = 0;
     scrfc8rew();
     for (hxint r = 1; r <= scrstate.fc8.count; ++r) {
       scrfc8get(rec);
       if (rec[Fc8w::kind] != 0 || rec[Fc8w::mat] <= 0) continue;
-      // The record holds the corners, then the mid-side nodes.
+      // The record holds the corners, then the mid-side nodes, then the
+      // centre node.
       if (member(set, 3, ++e))
-        put<8>(out, {rec[0], rec[4], rec[1], rec[5], rec[2], rec[6], rec[3], rec[7]});
+        poly({rec[0], rec[4], rec[1], rec[5], rec[2], rec[6], rec[3], rec[7]}, rec[8]);
     }
   }
   if (counts[3] > 0) {
     static constexpr int places[6][8] = {
         {1, 12, 4, 11, 3, 10, 2, 9},  {5, 13, 6, 14, 7, 15, 8, 16}, {1, 9, 2, 18, 6, 13, 5, 17},
         {3, 11, 4, 20, 8, 15, 7, 19}, {1, 17, 5, 16, 8, 20, 4, 12}, {2, 10, 3, 19, 7, 14, 6, 18}};
-    std::vector<std::array<hxint, 8>> faces;
+    // The record words of the faces' centre nodes: the bottom, the top, the
+    // s-low, s-high, r-low and r-high faces.
+    static constexpr int centreword[6] = {27, 28, 25, 26, 23, 24};
+    std::vector<std::array<hxint, 12>> faces;
     hxint rec[29] = {}, e = 0;
     scrbr20rew();
     for (hxint r = 1; r <= scrstate.br20.count; ++r) {
       scrbr20get(rec);
       if (rec[Br20w::mat] <= 0) continue;
       if (!member(set, 4, ++e)) continue;
-      for (const auto& f : places) {
+      for (int f = 0; f < 6; ++f) {
         std::array<hxint, 8> q{};
-        for (int a = 0; a < 8; ++a) q[static_cast<std::size_t>(a)] = rec[f[a] - 1];
-        faces.push_back(quadrot8(q));
+        for (int a = 0; a < 8; ++a) q[static_cast<std::size_t>(a)] = rec[places[f][a] - 1];
+        q = quadrot8(q);
+        std::array<hxint, 12> g{};
+        std::copy(q.begin(), q.end(), g.begin());
+        g[8] = rec[centreword[f] - 1];
+        faces.push_back(g);
       }
     }
     dropshared(faces, 2);
-    for (const auto& f : faces) put(out, f);
+    for (const auto& f : faces) {
+      std::array<hxint, 8> q{};
+      std::copy(f.begin(), f.begin() + 8, q.begin());
+      poly(q, f[8]);
+    }
   }
   if (counts[5] > 0) {
     hxint rec[28] = {}, grp[3] = {}, e = 0;
@@ -138,8 +155,7 @@ void secondorder(hxint set, const hxint counts[esetkinds], std::vector<hxint>& o
     for (hxint r = 1; r <= scrstate.bm3.count; ++r) {
       scrbm3get(rec, grp);
       if (rec[Bm3w::mat] <= 0 || rec[0] <= 0) continue;
-      if (member(set, 6, ++e))
-        put<8>(out, {rec[0], rec[1], rec[2], rec[2], rec[2], rec[1], rec[0], rec[0]});
+      if (member(set, 6, ++e)) poly({rec[0], rec[1], rec[2], rec[2], rec[2], rec[1], rec[0], rec[0]}, rec[1]);
     }
   }
 }
@@ -167,15 +183,15 @@ hxint esetpolygons(const char* name8) {
   hxint counts[esetkinds] = {};
   esetcount(set, counts);
   std::vector<hxint> out;
-  const bool second = elemorder.order != 1;
-  if (second) secondorder(set, counts, out);
+  const bool second = elemorder.order != 1, centres = second && elemorder.kind == 3;
+  if (second) secondorder(set, counts, centres, out);
   else firstorder(set, counts, out);
-  const hxint per = second ? 8 : 4;
+  const hxint per = centres ? 12 : second ? 8 : 4;
   const auto words = static_cast<hxint>(out.size());
   waensure(wa::specpoly, words);
   if (words > 0) std::copy(out.begin(), out.end(), wordptr(wabase(wa::specpoly)));
   const hxint n = words / per;
-  setfacelists(second ? 0 : n, second ? n : 0, 0);
+  setfacelists(second ? 0 : n, second && !centres ? n : 0, centres ? n : 0);
   return n;
 }
 

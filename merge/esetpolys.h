@@ -5,7 +5,9 @@
 // members where the mesh is of first order: 4 nodes a polygon, a beam a, b
 // as (a, b, b, a). Second-order members otherwise: 8 nodes a polygon
 // (corners at places 1, 3, 5 and 7), a 3-node beam p, q, r as
-// (p, q, r, r, r, q, p, p).
+// (p, q, r, r, r, q, p, p); with centre nodes (27-node parts) 12 words a
+// polygon: the 8, then the centre of the shell or brick face (for a beam
+// its middle node) and three zeros.
 #pragma once
 
 #include <array>

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "core/nodetable.h"
+#include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
+#include "graphics/drawset.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/esetpolys.h"
 #include "merge/gather.h"
+#include "merge/mergecmds.h"
 #include "part/meshcounts.h"
 #include "partphase/esetcmd.h"
 #include "partphase/esetconds.h"
@@ -101,9 +105,22 @@ void nset() {
   mrgnodemap();
 }
 
+// The element-set labels of the set's name follow its new members.
 void eset() {
-  char name[8];
+  char name[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   esetcmd(name);
+  hxint packed = 0;
+  packtext(name, 8, &packed, 1);
+  const Drawset& d = drawset;
+  std::size_t at = 0;
+  bool shown = false;
+  for (const hxint kind : d.kinds) {
+    if (kind == 75 && at + 1 < d.words.size() && d.words[at] == packed && d.words[at + 1] == 0) shown = true;
+    at += static_cast<std::size_t>(displistwordsof(kind));
+  }
+  if (!shown) return;
+  merge::mrgstate.viewchg = true;
+  esetpolygons(name);
 }
 
 // "smags": the set, then the largest patch it takes.

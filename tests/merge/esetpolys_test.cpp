@@ -7,12 +7,19 @@
 #include <cstring>
 #include <vector>
 
+#include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/elemwire.h"
 #include "merge/esetpolys.h"
+#include "merge/labelwords.h"
+#include "merge/mergecmds.h"
+#include "merge/setwords.h"
+#include "part/meshcounts.h"
+#include "part/partidx.h"
 #include "partphase/namedsets.h"
 #include "tests/support/meshfixture.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -69,6 +76,80 @@ TEST(Esetpolys, MemberBricksAndTheFacesTheyShare) {
       EXPECT_EQ(std::count(seen.begin(), seen.end(), s), 0) << c.set << p;
       seen.push_back(s);
     }
+  }
+}
+
+TEST(Esetpolys, LabelsFollowTheirSet) {
+  // "la elemset a" over one brick, then "eset" changes set a (its label
+  // redrawn with the new members) and set b (no label shows it: nothing
+  // redrawn, the polygons left as they are).
+  hxtest::Session s;
+  Meshfixture m;
+  m.block(3, 1, 1, {0, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  auto word = [](const char* w) {
+    static char b[8];
+    std::memset(b, ' ', 8);
+    std::memcpy(b, w, std::strlen(w));
+    return Wordview(b);
+  };
+  s.run("elemset a\n", [&] { labelscmd(word("la")); });
+  s.run("a = lb 1 ;\n", [&] { setword(word("eset")); });
+  ASSERT_EQ(polylists().c1, 6);
+  struct Case {
+    const char* input;
+    bool redraw;
+    hxint polygons;
+  };
+  for (const Case& c : {Case{"b = lb 1 2 3 ;\n", false, 6}, Case{"a u lb 2 ;\n", true, 10},
+                        Case{"a - lb 1 2 ;\n", true, 0}}) {
+    merge::mrgstate.viewchg = false;
+    s.run(c.input, [&] { setword(word("eset")); });
+    EXPECT_EQ(mrgstate.viewchg, c.redraw) << c.input;
+    EXPECT_EQ(polylists().c1, c.polygons) << c.input;
+    EXPECT_EQ(walen(wa::specpoly), 4 * c.polygons) << c.input;
+  }
+}
+
+TEST(Esetpolys, QuadraticBrickFacesWithTheirCentres) {
+  // One 20-node brick of nodes 1-20 whose 27-node words 23-29 hold 101-107
+  // (the centres of the faces r-low, r-high, s-low, s-high, bottom, top,
+  // then the body): with centre nodes each face is 12 words, its centre
+  // after its 8 nodes; without them 8 words.
+  struct Case {
+    hxint kind, words;
+    hxint c2, c3;
+  };
+  const hxint centres[6] = {105, 106, 103, 104, 101, 102};
+  for (const Case& c : {Case{3, 12, 0, 6}, Case{1, 8, 6, 0}}) {
+    Meshfixture m;
+    hxint rec[29] = {};
+    for (int n = 0; n < 20; ++n) rec[n] = n + 1;
+    rec[Br20w::mat] = 1;
+    rec[Br20w::flags] = 63;
+    for (int n = 0; n < 7; ++n) rec[22 + n] = 101 + n;
+    scrbr20put(rec);
+    part::mesh.nbrick20 = 1;
+    part::elemorder.order = 2;
+    part::elemorder.kind = c.kind;
+    char w[8];
+    hxint set = 0;
+    esetfind(std::string_view(name8("q", w), 8), set);
+    esetadd(set, 4, 1, 1);
+    ASSERT_EQ(esetpolygons(name8("q", w)), 6) << c.kind;
+    EXPECT_EQ(polylists().c1, 0);
+    EXPECT_EQ(polylists().c2, c.c2);
+    EXPECT_EQ(polylists().c3, c.c3);
+    ASSERT_EQ(walen(wa::specpoly), 6 * c.words);
+    // The first face: corners 1, 4, 3, 2 with their mid-side nodes.
+    const std::vector<hxint> first = {1, 12, 4, 11, 3, 10, 2, 9};
+    for (int a = 0; a < 8; ++a) EXPECT_EQ(waint(wa::specpoly, a + 1), first[static_cast<std::size_t>(a)]) << a;
+    if (c.kind == 3)
+      for (int f = 0; f < 6; ++f) {
+        EXPECT_EQ(waint(wa::specpoly, 12 * f + 9), centres[f]) << f;
+        for (int z = 10; z <= 12; ++z) EXPECT_EQ(waint(wa::specpoly, 12 * f + z), 0) << f;
+      }
+    part::elemorder = Elemorder{};
   }
 }
 
