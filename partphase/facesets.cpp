@@ -269,7 +269,7 @@ void fsetapply() {
             fsetmove(s, t, k);
             continue;
           }
-          for (const Fsetmember& m : members(t, k)) fsetadd(s, k, m.key, m.key2, 0, m.nodes);
+          fsetmerge(s, t, k);
         }
         break;
       case 4: fsetmove(s, t); break;

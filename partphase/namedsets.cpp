@@ -334,6 +334,28 @@ std::vector<hxint> preorder(const Tree& t, hxint n) {
   return out;
 }
 
+// The members of set q join set p as treeadd would add them one by one in
+// q's pre-order, but each joins with its own entry, relinked: no entry is
+// taken, so the array does not grow (and move what lies above it). A member
+// that p holds already goes onto the free list; q is left empty.
+void treemerge(const Tree& t, hxint p, hxint q) {
+  const std::vector<hxint> walk = preorder(t, q);
+  hset(t.hdr, t.hw, q, t.kindword, -1);
+  for (const hxint e : walk) {
+    const hxint key = eget(t.arr, e, 1), key2 = t.twokeys ? eget(t.arr, e, 4) : 0;
+    const Found f = search(t, p, key, key2);
+    *t.depth = std::max(*t.depth, f.depth);
+    if (f.entry >= 0) {
+      freeentry(t.arr, t.hdr, t.hw, t.kindword, 2, e);
+      continue;
+    }
+    if (f.parent < 0) hset(t.hdr, t.hw, p, t.kindword, e);
+    else eset(t.arr, f.parent, key < eget(t.arr, f.parent, 1) ? 2 : 3, e);
+    eset(t.arr, e, 2, -1);
+    eset(t.arr, e, 3, -1);
+  }
+}
+
 hxint treecount(const Tree& t, hxint n) { return static_cast<hxint>(preorder(t, n).size()); }
 
 // A copy in pre-order with encoded keys keeps the source's shape.
@@ -561,6 +583,7 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
     for (hxint i = 0; i < nodewords; ++i) rest[i] = f.nodes[i];
   });
 }
+void fsetmerge(hxint p, hxint q, hxint k) { treemerge(ftree(k), p, q); }
 void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2) {
   const Tree t = ftree(k);
   treedel(t, n, encoded(key, keymode), t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0);

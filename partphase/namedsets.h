@@ -95,6 +95,10 @@ struct Fsetmember {
 // of that kind and the new ones in their order, one that shares a key with
 // one before it left out, made into one balanced tree.
 void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode);
+// The faces of kind k of set q added to set p as fsetadd adds them, one by
+// one in q's walk order (entry, lower branch, higher branch), each keeping
+// its own entry; q's faces of that kind are gone afterwards.
+void fsetmerge(hxint p, hxint q, hxint k);
 void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2);
 [[nodiscard]] hxint fsetmiss(hxint n, hxint k, hxint key, hxint key2, hxint keymode);
 void fsetempty(hxint n, hxint k);  // k 0: every kind

@@ -227,6 +227,66 @@ TEST_F(Sets, FacesAddedAtOnce) {
   EXPECT_EQ(seen, 2);
 }
 
+// Faces merged into a set keep their entries: the set comes out as adding
+// each face of the other set in its walk order would make it (the same
+// entries in the same pre-order, each with its words and its branches), no
+// entry is taken, a face held already (by either key) frees its entry, and
+// the other set is left empty.
+TEST_F(Sets, FacesMergedAsAddedOneByOne) {
+  struct Face {
+    hxint key, key2, node;  // encoded keys
+  };
+  struct Case {
+    hxint kind;
+    std::vector<Face> own, other;
+  } cases[] = {
+      {2, {{50, 0, 1}, {80, 20, 2}, {90, 0, 3}}, {{20, 0, 4}, {70, 60, 5}, {95, 50, 6}, {10, 0, 7}, {85, 0, 8}}},
+      {2, {}, {{40, 0, 1}, {30, 45, 2}, {60, 0, 3}}},
+      {1, {{6, 0, 1}, {9, 0, 2}}, {{9, 0, 3}, {4, 0, 4}, {12, 0, 5}, {7, 0, 6}, {2, 0, 7}}},
+      {2, {{50, 0, 1}}, {}},
+  };
+  // Every entry in pre-order: its words and whether it has each branch.
+  auto shape = [](hxint n, hxint k) {
+    std::vector<hxint> out;
+    for (const hxint e : fsetentries(n, k)) {
+      for (hxint w = 1; w <= fsetentrysize(k); ++w)
+        out.push_back(w == 2 || w == 3 ? (fsetentryword(e, w) >= 0 ? 1 : 0) : fsetentryword(e, w));
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    setsinit();
+    hxint a = 0, b = 0, q = 0;
+    fsetfind("a", a);
+    fsetfind("b", b);
+    fsetfind("q", q);
+    auto put = [&](hxint n, const Face& f) {
+      const hxint nodes[4] = {f.node, f.node + 100, f.node + 200, f.node + 300};
+      fsetadd(n, c.kind, f.key, f.key2, 0, nodes);
+    };
+    for (const Face& f : c.own) put(a, f), put(b, f);
+    for (const Face& f : c.other) put(q, f);
+    // b the old way: every face of q added to it in q's walk order.
+    for (const hxint e : fsetentries(q, c.kind)) {
+      hxint nodes[4];
+      for (int w = 0; w < 4; ++w) nodes[w] = fsetentryword(e, c.kind == 2 ? 5 + w : 4 + w);
+      fsetadd(b, c.kind, fsetentryword(e, 1), c.kind == 2 ? fsetentryword(e, 4) : 0, 0, nodes);
+    }
+    const hxint len = walen(wa::facesetlist);
+    fsetmerge(a, q, c.kind);
+    EXPECT_EQ(walen(wa::facesetlist), len) << "no entry taken";
+    EXPECT_EQ(shape(a, c.kind), shape(b, c.kind));
+    hxint total = 0;
+    fsetcount(q, total);
+    EXPECT_EQ(total, 0);
+    // The entries of faces held already are free: as many faces again fit.
+    fsetcount(a, total);
+    const hxint dropped = static_cast<hxint>(c.own.size() + c.other.size()) - total;
+    for (hxint f = 0; f < dropped; ++f) put(q, {1000 + f, 0, 9});
+    EXPECT_EQ(walen(wa::facesetlist), len) << "the freed entries taken again";
+  }
+}
+
 TEST_F(Sets, NodeLists) {
   hxint n = 0, st = 0;
   nsetfind("ns", n, st);
