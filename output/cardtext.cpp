@@ -1,7 +1,9 @@
 // Card text of the keyword deck: see cardtext.h.
 #include "output/cardtext.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -165,14 +167,36 @@ bool roundscaled(double b, int d, std::uint64_t& n) {
   return true;
 }
 
+// The count of '0' characters that end the n characters before end (n at
+// most 16; the 8 characters before end lie in the caller's buffer).
+int zerotail(const char* end, int n) {
+  constexpr std::uint64_t zeros8 = 0x3030303030303030ull;
+  std::uint64_t w = 0;
+  std::memcpy(&w, end - 8, 8);
+  w ^= zeros8;
+  if (w != 0 || n <= 8) {
+    const int t = w == 0 ? 8 : std::countl_zero(w) / 8;
+    return t < n ? t : n;
+  }
+  // The first n - 8 characters, moved to the top of the word.
+  const int rest = n - 8;
+  std::memcpy(&w, end - n, 8);
+  w ^= zeros8;
+  w <<= 8 * (8 - rest);
+  return 8 + (w == 0 ? rest : std::countl_zero(w) / 8);
+}
+
 // The field F(w, d) with at most trim trailing zeros dropped (the first
 // character always kept) and zeros appended.
 char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
+  static constexpr char blanks[] = "                ";
+  static constexpr char zeroes[] = "00000000";
   std::uint64_t v = 0;
   if (std::isfinite(x) && roundscaled(std::fabs(x), d, v)) {
-    // The digits, at least d of them, then the form of fieldf.
-    char dig[24];
-    char* const end = dig + sizeof dig;
+    // The digits, at least d of them, then the form of fieldf. The digit
+    // buffer has room past its digits, so that they are copied in blocks.
+    char dig[48];
+    char* const end = dig + 24;
     char* q = putdigitsat(end, v);
     while (end - q < d) *--q = '0';
     const int nd = static_cast<int>(end - q);
@@ -181,22 +205,28 @@ char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
     int len = (neg ? 1 : 0) + intd + 1 + d;
     const bool lead0 = intd == 0 && len < w;
     if (lead0) ++len;
-    if (len <= w) {
-      char* o = p;
-      std::memset(o, ' ', static_cast<std::size_t>(w - len));
-      o += w - len;
-      if (neg) *o++ = '-';
-      if (lead0) *o++ = '0';
-      std::memcpy(o, q, static_cast<std::size_t>(intd));
+    if (len <= w && w <= 16 && zeros <= 8) {
+      // Whole blocks of 8 and 16 characters are written: the field and its
+      // zeros end by p + 24 and no block passes p + 32 (realroom).
+      std::memcpy(p, blanks, 16);
+      char* o = p + (w - len);
+      *o = '-';
+      o += neg ? 1 : 0;
+      *o = '0';
+      o += lead0 ? 1 : 0;
+      std::memcpy(o, q, 16);
       o += intd;
       *o++ = '.';
+      std::memcpy(o, q + intd, 16);
       // The decimals, their trailing zeros dropped as far as trim allows
       // (the point stops the trimming).
       int keep = d;
-      for (int k = 0; k < trim && keep > 0 && q[intd + keep - 1] == '0'; ++k) --keep;
-      std::memcpy(o, q + intd, static_cast<std::size_t>(keep));
+      if (trim > 0 && d > 0) {
+        const int t = zerotail(end, d);
+        keep -= t < trim ? t : trim;
+      }
       o += keep;
-      std::memset(o, '0', static_cast<std::size_t>(zeros));
+      std::memcpy(o, zeroes, 8);
       return o + zeros;
     }
   }
@@ -227,13 +257,20 @@ constexpr Realrow realrows[] = {
 // Above them, whole numbers in wider fields up to 10^14.
 constexpr double realbig[] = {1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
 
+constexpr int nrealrows = static_cast<int>(sizeof realrows / sizeof realrows[0]);
+
 // The decimals of the fixed form of magnitude a; -1 for the exponent form.
 int realdecimals(double a, const Realrow** row, int* big) {
   if (!(a >= 0.000001)) return -1;
-  for (const Realrow& r : realrows)
-    if (a + r.margin < r.limit) {
-      *row = &r;
-      return r.d;
+  // The rows are searched from the one after the limit 10^k at or below a
+  // (every row before it fails): a >= 2^e, and 10^k <= 2^e for
+  // k = floor(e log10 2) - 1; the row of limit 10^k is number k + 5.
+  const int e = std::ilogb(a);
+  const int from = std::max(((e * 1233) >> 12) + 5, 0);
+  for (int r = from; r < nrealrows; ++r)
+    if (a + realrows[r].margin < realrows[r].limit) {
+      *row = &realrows[r];
+      return realrows[r].d;
     }
   for (int k = 0; k < 6; ++k)
     if (a + 0.5 < realbig[k]) {
