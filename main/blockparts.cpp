@@ -419,7 +419,9 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   wasetlenmin(wa::zbuffer,
               trbbspace(partgrid(b.ii, b.jj, b.kk)) + bbstorage.highest + genstate.bbcount);
   wacommit();
-  if (copy == 0) clearwords(wa::nodecons, b.nn);
+  // The node constraints read as zero; their pages are given back rather
+  // than written, so that a part without constraints never touches them.
+  if (copy == 0) wazerowords(wabase(wa::nodecons), std::min(b.nn, walen(wa::nodecons)));
 
   clearendcounters();
   parmset(parm::meshscale, 1);
