@@ -497,6 +497,17 @@ bool lineused() {
   }
 }
 
+bool linerestsemis() {
+  const Cmdline& c = input::cmdline;
+  bool semi = false;
+  for (hxint p = c.pos; p <= linelen; ++p) {
+    const char ch = c.line[p - 1];
+    if (ch == ';') semi = true;
+    else if (ch != ' ') return false;
+  }
+  return semi;
+}
+
 void skiptosemi() {
   char w[8];
   while (!lineused())

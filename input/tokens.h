@@ -76,6 +76,9 @@ Status peekword(std::string_view prompt, Wordspan word, hxint& kind);
 // True when the current line holds no further token (blanks, or a comment
 // to its end): a reader would fetch a new line.
 bool lineused();
+// True when the rest of the current line, from the read position, holds
+// only blanks and at least one ";".
+bool linerestsemis();
 // Takes the tokens of the current line up to the next ";" (taken too) or
 // the end of the line, fetching no new line: the operands of a command
 // that is not carried out.

@@ -129,6 +129,8 @@ void etd() {
 // The picture words: the kind is kept and the scene fitted again when a
 // selection asked for it; the picture is drawn only where pictures are. A
 // word the phase runs itself was not typed: the line is left as it is.
+// "zzz" and "zzzz", the fast shaded and wire-frame pictures that the
+// display mode may name, are kinds 6 and 5.
 void picture(Wordview word, bool generated) {
   mrgpicgather();
   if (!generated) uptoken();
@@ -136,18 +138,26 @@ void picture(Wordview word, bool generated) {
   Mrgdisp& d = merge::mrgdisp;
   if (wordis(word, "poor")) d.pickind = 1;
   else if (wordin(word, {"disp", "display"})) d.pickind = 4;
-  else if (wordis(word, "draw")) d.pickind = 5;
+  else if (wordin(word, {"draw", "zzzz"})) d.pickind = 5;
   else d.pickind = 6;
   if (viewstate.scenefit == 2) {
     mrgpicbox();
     setscenefit(0);
   }
   if (picturesoff()) return;
-  if (d.pickind == 4 || d.pickind == 6)
-    return putmsgtext(" error - merge picture " + std::string(trimmed(word.data(), 8)) + " is not built yet");
+  hxint kind = d.pickind;
+  if (kind == 4 || kind == 6) {
+    if (!generated)
+      return putmsgtext(" error - merge picture " + std::string(trimmed(word.data(), 8)) + " is not built yet");
+    // A redraw in a picture that is not built repeats the picture drawn
+    // last, so that the window follows the view.
+    if (d.drawnkind == 0) return;
+    kind = d.drawnkind;
+  }
   mrgproject();
-  redrawmergedrawn(d.pickind);
+  redrawmergedrawn(kind);
   redrawmerge();
+  d.drawnkind = kind;
 }
 
 // "plot" turns pictures on only where a display can show them.
@@ -167,8 +177,6 @@ void plot(bool on) {
 
 }  // namespace
 
-void picturegenerated(Wordview word) { picture(word, true); }
-
 bool mrgpicturesoff() { return picturesoff(); }
 
 hxint rasterwords(hxint cells) { return cells / 4 + 3 * (cells / 64) + 5; }
@@ -177,7 +185,8 @@ void dispword(Wordview word) {
   char text[8];
   frameopt(word.data(), text);
   if (wordis(text, "good")) return;
-  if (wordin(word, {"draw", "poor", "disp", "display", "view", "tvv"})) return picture(word, false);
+  if (wordin(word, {"draw", "poor", "disp", "display", "view", "tvv", "zzz", "zzzz"}))
+    return picture(word, mrgstate.generated);
   if (wordis(word, "plot")) return plot(true);
   if (wordin(word, {"noplot", "nopl"})) return plot(false);
   if (wordis(word, "exp")) return exploded();

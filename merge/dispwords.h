@@ -17,6 +17,7 @@ namespace hx {
 struct Mrgdisp {
   char dispmode[8] = {'d', 'i', 's', 'p', ' ', ' ', ' ', ' '};  // the word an automatic redraw runs
   hxint pickind = 0;    // the picture last asked for: 1 "poor", 4 "disp", 5 "draw", 6 "view"
+  hxint drawnkind = 0;  // the picture last drawn: 1 or 5, 0 none
   hxint rastres = 512;  // cells per side of the hidden-line raster
   hxint rastcells = 512 * 512;
   hxint rastcap = 77829;  // words reserved for the raster
@@ -32,10 +33,6 @@ inline const Mrgdisp& mrgdisp = merge::mrgdisp;
 // The display-setting words above; the frame words are taken through the
 // frame option of the pictures.
 void dispword(Wordview word);
-
-// A picture word that the phase runs itself (the automatic redraw, the
-// frames of an animation): as typed, but the input line is left as it is.
-void picturegenerated(Wordview word);
 
 // True while no picture is drawn: pictures off, or no display to draw on.
 bool mrgpicturesoff();

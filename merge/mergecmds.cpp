@@ -121,6 +121,25 @@ bool lastwords(Wordview word) {
   return true;
 }
 
+// The redraw a word asked for, at the head of the loop: with pictures off
+// it is dropped; while the line holds more commands it waits; a line that
+// ends in ";" cancels it; else the display-mode word runs as the next
+// command unless it is "none". True when that word is to run.
+bool autoredraw() {
+  Mrgstate& s = merge::mrgstate;
+  if (parmget(parm::noplot) != 0) s.viewchg = false;
+  if (!s.viewchg) return false;
+  if (!lineused()) {
+    if (linerestsemis()) s.viewchg = false;
+    return false;
+  }
+  if (wordis(mrgdisp.dispmode, "none")) return false;
+  // The request is served by the word; a display mode that no picture
+  // word took would otherwise ask again at every turn.
+  s.viewchg = false;
+  return true;
+}
+
 }  // namespace
 
 void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
@@ -129,9 +148,9 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
   entry(goonflag, toctlflag);
   Mrgstate& s = merge::mrgstate;
   for (;;) {
-    // No picture can be drawn without a display: a redraw request is dropped.
-    s.viewchg = false;
-    if (readword(" merge>", word) != Status::ok || wordis(word, ";")) continue;
+    s.generated = autoredraw();
+    if (s.generated) std::memcpy(word.data(), mrgdisp.dispmode, 8);
+    else if (readword(" merge>", word) != Status::ok || wordis(word, ";")) continue;
     std::memcpy(s.word, word.data(), 8);
     if (leaving(word, goonflag, toctlflag)) return;
     if (cmdtable(mergefirstrun(), word, "merge")) continue;
@@ -178,6 +197,12 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
     if (lastwords(word)) continue;
     unknownword(word);
   }
+}
+
+void mrgrunpicture(Wordview word) {
+  merge::mrgstate.generated = true;
+  dispword(word);
+  merge::mrgstate.generated = false;
 }
 
 void setmrglayout(hxint a) { merge::mrgcounts.a = a; }

@@ -46,11 +46,16 @@ struct Mrgstate {
   bool viewchg = false;  // a word asked for the picture to be drawn again
   bool picgathered = false;  // the display lists were gathered in this stay
   bool restart = false;  // a word changed the mesh so that the phase starts again from its set-up
+  bool generated = false;  // the word was not read: the phase runs it itself (a redraw, a frame)
 };
 namespace merge {
 inline Mrgstate mrgstate;  // the mutable instance: merge/ only
 }
 inline const Mrgstate& mrgstate = merge::mrgstate;
+
+// Runs a picture word that was not read from the input (the frames of an
+// animation): the input line is left as it is.
+void mrgrunpicture(Wordview word);
 
 // Asks the loop to start the phase again from its set-up after the word
 // (the tetrahedral subdivision).

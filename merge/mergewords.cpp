@@ -201,6 +201,8 @@ constexpr Cmdword second[] = {
     // display settings
     cmdrun("poor", dispword), cmdrun("display", dispword), cmdrun("disp", dispword), cmdrun("draw", dispword),
     cmdrun("tvv", dispword), cmdrun("view", dispword), cmdrun("reso", dispword), cmdrun("resoluti", dispword),
+    // the fast pictures a display mode may name, run by the automatic redraw
+    cmdrun("zzz", dispword), cmdrun("zzzz", dispword),
     // picture selection
     cmdrun("dap", selword), cmdrun("rap", selword),
     // display settings

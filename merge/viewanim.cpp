@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/dispwords.h"
+#include "merge/mergecmds.h"
 #include "merge/savedviews.h"
 
 namespace hx {
@@ -76,7 +77,7 @@ void play() {
   for (;;) {
     if (a.counter == a.frames[a.k] && !animsegment()) return;
     animframe();
-    picturegenerated(Wordview(a.word, 8));
+    mrgrunpicture(Wordview(a.word, 8));
     if (mrgpicturesoff()) {
       a.k = 0;
       return;
@@ -157,7 +158,9 @@ void animframe() {
 void animcmd(Wordview word) {
   Viewanim next;
   next.mode = wordis(word, "avc") ? 2 : 1;
-  uptoken();
+  // Not marked as a display command for the journal: the journal drops a
+  // marked "av" with everything up to the next ";", which its operands
+  // never end with, so the commands typed after it would be lost there.
   if (readword(" graphics option:", next.word) != Status::ok) return;
   if (!wordin(next.word, {"poor", "draw", "tvv", "view", "disp", "display"}))
     return inputerrtext(" error - " + std::string(next.word, 8) + " illegal graphics option", 1);
