@@ -36,6 +36,7 @@
 #include "meshgen/attachdist.h"
 #include "meshgen/distkernels.h"
 #include "meshgen/zonearc.h"
+#include "merge/beamsecedit.h"
 #include "merge/gather.h"
 #include "merge/mattable.h"
 #include "merge/mergecmds.h"
@@ -405,18 +406,17 @@ void beamsetcmd() {
   if (wordin(w, {"set", "s"})) {
     char name[8];
     if (readword(" element set name:", name) != Status::ok) return;
+    beamoptcmd(Wordview(w), std::string_view(name, 8), {});
   } else if (wordin(w, {"lbm", "qbm"})) {
     std::vector<hxint> list(static_cast<std::size_t>(std::max<hxint>(walen(wa::zbuffer), mesh.nbeam2 + mesh.nbeam3 + 1)));
     hxint count = 0, st = 0;
     readlist2("beam element number", list.data(), static_cast<hxint>(list.size()), count, st);
     if (st != 0) return;
+    list.resize(static_cast<std::size_t>(count));
+    beamoptcmd(Wordview(w), {}, list);
   } else {
-    return inputerrtext(" error - illegal element specification", 1);
+    inputerrtext(" error - illegal element specification", 1);
   }
-  // The selection is read; the editor that rewrites the beams' sections
-  // takes its own options.
-  putmsgtext(" error - the beam section editor is not built yet");
-  skipoperands(Wordview(w), ops::line);
 }
 
 }  // namespace hx

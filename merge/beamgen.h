@@ -3,8 +3,8 @@
 // coordinates), along a straight line zoned by the command's distribution;
 // the nodes between the ends are new nodes of the merged mesh. The records
 // take the command's offsets, thicknesses, releases and orientation with
-// the defaults of their cross section. "bms" reads a selection of beams for
-// the beam-section editor.
+// the defaults of their cross section. "bms" reads a selection of beams
+// and hands it to the beam-section editor (merge/beamsecedit).
 #pragma once
 
 #include <vector>

@@ -43,6 +43,13 @@ constexpr Wordcode<const char*> ignoredwords[] = {{"vold", " Volume:"},
                                                  {"cabarea", " Cable Area:"},
                                                  {"caboff", " Cable Offset:"}};
 
+}  // namespace
+
+hxint beamreleaseword(const char* w8) { return wordcode(w8, releasewords); }
+const char* beamignoredprompt(const char* w8) { return wordcode(w8, ignoredwords); }
+
+namespace {
+
 // Why the option loop stops.
 enum class Step { next, abandon, eof };
 
@@ -165,11 +172,11 @@ struct Reader {
       c.prop[warpage + 1] = static_cast<double>(b);
       return Step::next;
     }
-    if (const char* prompt = wordcode(w, ignoredwords); prompt != nullptr) {
+    if (const char* prompt = beamignoredprompt(w); prompt != nullptr) {
       double v = 0.0;
       return real(prompt, v) ? Step::next : Step::eof;
     }
-    if (const hxint k = wordcode(w, releasewords); k != 0) {
+    if (const hxint k = beamreleaseword(w); k != 0) {
       c.rel[k - 1] = 1;
       return Step::next;
     }

@@ -81,6 +81,13 @@ struct Beamcmd {
 // is 0 when the list ended at ";" with a complete definition.
 void beamopts(Beamcmd& c, hxint order);
 
+// The release word ("ldr1" ... "lrt3": release words 1 to 18 in this
+// order) that w8 is, 0 when none; the prompt of an option whose value is
+// read and not kept ("vold", "lump", "cablcid", "cabarea", "caboff"),
+// nullptr when w8 is none. The section editor of "bms" takes them too.
+hxint beamreleaseword(const char* w8);
+const char* beamignoredprompt(const char* w8);
+
 // Reads constraint flags ("dx" ... "rz") until ";": status 0 and the packed
 // code, or status 1 (and the code untouched) at the end of input. A word
 // that is no flag is reported and reading goes on.

@@ -8,7 +8,7 @@
 #include "merge/jointdefs.h"
 #include "tests/support/session.h"
 
-namespace {
+namespace jointdefstest {
 
 using namespace hx;
 
@@ -166,4 +166,4 @@ TEST(Jointdefs, ListOfTheDefinedJoints) {
   EXPECT_EQ(s.out, want);
 }
 
-}  // namespace
+}  // namespace jointdefstest

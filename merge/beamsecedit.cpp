@@ -1,0 +1,278 @@
+// The beam-section editor of "bms": see beamsecedit.h.
+//
+// Words of a 2-node beam record (30: the 27 record words, then the group
+// of 3), counted from 1; a 3-node record has its middle node after word 1,
+// so that every later word sits one place further.
+#include "merge/beamsecedit.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/nodetable.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/wordops.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "merge/beamopts.h"
+#include "merge/featdefs.h"
+#include "part/meshcounts.h"
+#include "part/xfstack.h"
+#include "partphase/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+// Words of the 2-node record.
+namespace bw {
+constexpr int orientnode = 3, thick = 5, release = 9, offsets = 11, ldp = 17, orientpt = 18, theta = 21,
+              section = 22, warpage = 23, geom = 25, csarea = 26, sharea = 27, inertia = 28;
+}  // namespace bw
+
+// Words of a beam section definition (110 a section) that the editor takes.
+constexpr hxint sectionwords = 110;
+constexpr hxint secthick = 1, secrelease = 11, secoffsets = 13;
+
+// Element-set kinds of the two beam orders.
+constexpr hxint beam2kind = 5, beam3kind = 6;
+
+// The option values of one command: the reals unset until given, the
+// twelve release flags and the geometry option -1 until given.
+struct Secvalues {
+  double thick[4] = {beamunset, beamunset, beamunset, beamunset};  // s1, s2, t1, t2
+  double off[6] = {beamunset, beamunset, beamunset, beamunset, beamunset, beamunset};
+  double ldp = beamunset, theta = beamunset, csarea = beamunset, sharea = beamunset;
+  double inertia[3] = {beamunset, beamunset, beamunset};
+  double warp[2] = {beamunset, beamunset};
+  enum class Orient { none, vector, point } orient = Orient::none;
+  double dir[3] = {0.0, 0.0, 0.0};  // the unit vector or the placed point
+  hxint release[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  hxint geom = -1;
+  hxint section = 0;  // the cross section named by "cs" (0: none)
+};
+
+enum class Step { next, apply, stop };
+
+Step stop(std::string_view text) {
+  inputerrtext(text, 1);
+  return Step::stop;
+}
+
+// The defined words of cross section c taken as the option values.
+void sectiondefaults(Secvalues& v, hxint c) {
+  const hxint at = sectionwords * (c - 1);
+  auto take = [&](double& to, hxint w) {
+    if (const double s = wareal(wa::beamxsect, at + w); beamgiven(s)) to = s;
+  };
+  for (hxint k = 0; k < 4; ++k) take(v.thick[k], secthick + k);
+  for (hxint k = 0; k < 6; ++k) take(v.off[k], secoffsets + k);
+  take(v.ldp, secoffsets + 6);
+  for (hxint end = 0; end < 2; ++end) {
+    const hxint code = waint(wa::beamxsect, at + secrelease + end);
+    if (code < 0) continue;
+    hxint flags[6];
+    octunpack6(flags, code);
+    std::copy(flags, flags + 6, v.release + 6 * end);
+  }
+}
+
+// A thickness pair: both ends, or one of them and the other while it is
+// not given.
+Step thickness(double* pair, int which, std::string_view prompt) {
+  double t = 0.0;
+  if (!readrealval(prompt, t)) return Step::stop;
+  if (t < 0.0) return stop(" error - beam thickness must be positive");
+  if (which == 0) {
+    pair[0] = pair[1] = t;
+  } else {
+    pair[which - 1] = t;
+    if (!beamgiven(pair[2 - which])) pair[2 - which] = t;
+  }
+  return Step::next;
+}
+
+Step option(const char (&w)[8], Secvalues& v) {
+  if (wordis(w, ";")) return Step::apply;
+  static constexpr Wordcode<hxint> offsets[] = {{"roff1", 1}, {"soff1", 2}, {"toff1", 3},
+                                                {"roff2", 4}, {"soff2", 5}, {"toff2", 6}};
+  auto real = [](std::string_view prompt, double& to) { return readrealval(prompt, to) ? Step::next : Step::stop; };
+  if (const hxint k = wordcode(w, offsets); k != 0) {
+    static constexpr const char* prompts[] = {" r-component:", " s-component:", " t-component:"};
+    return real(prompts[(k - 1) % 3], v.off[k - 1]);
+  }
+  if (wordis(w, "ldp")) return real(" longitudinal displacement:", v.ldp);
+  if (wordis(w, "v") || wordis(w, "orient")) {
+    double p[3];
+    if (!readrealvals({" x-component:", " y-component:", " z-component:"}, p)) return Step::stop;
+    if (wordis(w, "v")) {
+      const double len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+      for (int d = 0; d < 3; ++d) v.dir[d] = len > 0.0 ? p[d] / len : p[d];
+      v.orient = Secvalues::Orient::vector;
+    } else {
+      for (int d = 0; d < 3; ++d) v.dir[d] = nodexform.globscale[d] * p[d] + nodexform.globoffset[d];
+      v.orient = Secvalues::Orient::point;
+    }
+    return Step::next;
+  }
+  if (wordis(w, "theta")) return real(" orientation angle:", v.theta);
+  if (wordis(w, "sthi")) return thickness(v.thick, 0, " thickness in s-direction:");
+  if (wordis(w, "sthi1")) return thickness(v.thick, 1, " first thickness in s-direction:");
+  if (wordis(w, "sthi2")) return thickness(v.thick, 2, " second thickness in s-direction:");
+  if (wordis(w, "tthi")) return thickness(v.thick + 2, 0, " thickness in t-direction:");
+  if (wordis(w, "tthi1")) return thickness(v.thick + 2, 1, " first thickness in t-direction:");
+  if (wordis(w, "tthi2")) return thickness(v.thick + 2, 2, " second thickness in t-direction:");
+  if (wordis(w, "csarea")) return real(" beam cross section area:", v.csarea);
+  if (wordis(w, "sharea")) return real(" shear area:", v.sharea);
+  if (wordis(w, "inertia"))
+    return readrealvals({" Iss moment:", " Itt moment:", " Irr moment:"}, v.inertia) ? Step::next : Step::stop;
+  if (wordis(w, "warpage"))
+    return readrealvals({" first warpage node:", " last warpage node:"}, v.warp) ? Step::next : Step::stop;
+  // The release flags of the two ends, set by their word and cleared by
+  // the word with "o" after it.
+  if (const hxint k = beamreleaseword(w); k >= 1 && k <= 12) {
+    v.release[k - 1] = 1;
+    return Step::next;
+  }
+  if (const std::size_t n = trimlen(w, 8); n >= 2 && w[n - 1] == 'o') {
+    char base[8];
+    std::fill(base, base + 8, ' ');
+    std::copy(w, w + n - 1, base);
+    if (const hxint k = beamreleaseword(base); k >= 1 && k <= 12) {
+      v.release[k - 1] = 0;
+      return Step::next;
+    }
+  }
+  if (wordis(w, "geom")) {
+    hxint g = 0;
+    if (!readintval(" geometry option:", g)) return Step::stop;
+    if (g < 1 || g > 4) return stop(" error - illegal geometry option");
+    v.geom = g;
+    return Step::next;
+  }
+  if (wordis(w, "cs")) {
+    hxint c = 0;
+    if (!readintval(" cross section number:", c)) return Step::stop;
+    if (c < 1) return stop(" error - cross section number must be positive");
+    v.section = c;
+    if (c <= std::min(featcounts.bsd, walen(wa::beamxsect) / sectionwords)) sectiondefaults(v, c);
+    return Step::next;
+  }
+  if (const char* prompt = beamignoredprompt(w); prompt != nullptr) {
+    double ignored = 0.0;
+    return real(prompt, ignored);
+  }
+  return stop(" error - " + std::string(w, 8) + " is an illegal beam option");
+}
+
+// One record changed by the given values; node 1's row gives the base of
+// an orientation vector.
+void update(hxint* rec, bool quadratic, const Secvalues& v) {
+  auto word = [&](int k) -> hxint& { return rec[k - 1 + (quadratic && k >= 2 ? 1 : 0)]; };
+  auto putreal = [&](int k, double x) {
+    if (beamgiven(x)) word(k) = std::bit_cast<hxint>(x);
+  };
+  hxint flags[12];
+  octunpack6(flags, word(bw::release));
+  octunpack6(flags + 6, word(bw::release + 1));
+  for (int k = 0; k < 12; ++k)
+    if (v.release[k] >= 0) flags[k] = v.release[k];
+  octpack6(flags, word(bw::release));
+  octpack6(flags + 6, word(bw::release + 1));
+  for (int k = 0; k < 4; ++k) putreal(bw::thick + k, v.thick[k]);
+  for (int k = 0; k < 6; ++k) putreal(bw::offsets + k, v.off[k]);
+  putreal(bw::ldp, v.ldp);
+  putreal(bw::theta, v.theta);
+  putreal(bw::csarea, v.csarea);
+  putreal(bw::sharea, v.sharea);
+  for (int k = 0; k < 3; ++k) putreal(bw::inertia + k, v.inertia[k]);
+  if (v.orient != Secvalues::Orient::none) {
+    double p[3] = {v.dir[0], v.dir[1], v.dir[2]};
+    if (v.orient == Secvalues::Orient::vector) {
+      double base[3] = {0.0, 0.0, 0.0};
+      hxint merged = 0;
+      (void)mergedrow(word(1), merged, base);
+      for (int d = 0; d < 3; ++d) p[d] += base[d];
+    }
+    word(bw::orientnode) = 0;
+    for (int d = 0; d < 3; ++d) word(bw::orientpt + d) = std::bit_cast<hxint>(p[d]);
+  }
+  for (int k = 0; k < 2; ++k)
+    if (beamgiven(v.warp[k])) word(bw::warpage + k) = static_cast<hxint>(std::lround(v.warp[k]));
+  if (v.section > 0) word(bw::section) = v.section;
+  if (v.geom > 0) word(bw::geom) = v.geom;
+}
+
+// The selected real beams of one file rewritten in place: the k-th record
+// with a material above 0 is beam k.
+template <int Words, class Get, class Upd>
+void rewrite(const std::vector<char>& sel, hxint records, bool quadratic, const Secvalues& v, Get get, Upd upd) {
+  hxint rec[Words];
+  hxint k = 0;
+  for (hxint r = 1; r <= records; ++r) {
+    get(rec);
+    if (rec[quadratic ? Bm3w::mat : Bm2w::mat] <= 0) continue;
+    ++k;
+    if (k >= static_cast<hxint>(sel.size()) || sel[static_cast<std::size_t>(k)] == 0) continue;
+    update(rec, quadratic, v);
+    upd(r, rec);
+  }
+}
+
+}  // namespace
+
+void beamoptcmd(Wordview word, std::string_view setname, std::span<const hxint> list) {
+  const bool set = wordin(word, {"set", "s"}), linear = wordis(word, "lbm"), quadratic = wordis(word, "qbm");
+  std::vector<char> sel2(static_cast<std::size_t>(mesh.nbeam2 + 1), 0), sel3(static_cast<std::size_t>(mesh.nbeam3 + 1), 0);
+  if (linear || quadratic) {
+    const hxint count = linear ? mesh.nbeam2 : mesh.nbeam3;
+    std::vector<char>& sel = linear ? sel2 : sel3;
+    for (const hxint b : list) {
+      if (b < 1 || b > count)
+        return inputerrtext(" Error - " + fmti(b, 8) + (linear ? " is an illegal linear beam number"
+                                                               : " is an illegal quadratic beam number"));
+      sel[static_cast<std::size_t>(b)] = 1;
+    }
+  } else if (set) {
+    hxint n = 0;
+    esetfind(setname, n);
+    hxint counts[esetkinds] = {};
+    esetcount(n, counts);
+    for (const auto& [kind, sel] : {std::pair<hxint, std::vector<char>*>{beam2kind, &sel2}, {beam3kind, &sel3}}) {
+      std::vector<hxint> members(static_cast<std::size_t>(counts[kind - 1]));
+      hxint got = 0;
+      if (!members.empty()) esetmembers(n, kind, members.data(), got, static_cast<hxint>(members.size()));
+      for (hxint i = 0; i < got; ++i)
+        if (const hxint e = members[static_cast<std::size_t>(i)]; e >= 1 && e < static_cast<hxint>(sel->size()))
+          (*sel)[static_cast<std::size_t>(e)] = 1;
+    }
+  } else {
+    return;
+  }
+  Secvalues v;
+  for (;;) {
+    char w[8];
+    if (readword(" next beam section option:", w) != Status::ok) return;
+    const Step s = option(w, v);
+    if (s == Step::stop) return;
+    if (s == Step::apply) break;
+  }
+  if (linear || (set && mesh.nbeam2 > 0)) {
+    scrbm2rew();
+    rewrite<30>(sel2, scrstate.bm2.count, false, v, [](hxint* r) { scrbm2get(r, r + 27); },
+                [](hxint n, const hxint* r) { scrbm2upd(n, r, r + 27); });
+  }
+  if (quadratic || (set && mesh.nbeam3 > 0)) {
+    scrbm3rew();
+    rewrite<31>(sel3, scrstate.bm3.count, true, v, [](hxint* r) { scrbm3get(r, r + 28); },
+                [](hxint n, const hxint* r) { scrbm3upd(n, r, r + 28); });
+  }
+}
+
+}  // namespace hx
