@@ -2,11 +2,13 @@
 #include "merge/freefaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "core/nodetable.h"
 #include "core/scratchrec.h"
+#include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/projscene.h"
@@ -80,19 +82,27 @@ std::array<hxint, 4> facesort4(hxint a, hxint b, hxint c, hxint d) {
   return k;
 }
 
-Freecounts freefaces() {
+namespace {
+
+// The free polygons: the first-order ones (4 words each), then the
+// second-order ones (8 words each, or 16 as four quarter quadrilaterals
+// with centre nodes), in merged numbers or in the records' own rows.
+struct Freelist {
+  std::vector<hxint> first, second;
+  hxint p2 = 0;  // second-order faces found
+};
+
+Freelist findfree(bool own) {
+  Freelist out;
   mrgpicgather();
   const Elemlists& l = elemlists;
   const hxint n = mesh.nnode;
-  Freecounts out;
-  if (n <= 0 || walen(wa::work7) < nodecols * n) {
-    setfacelists(0, 0, 0);
-    return out;
-  }
+  if (n <= 0 || walen(wa::work7) < nodecols * n) return out;
   // Copies: the polygon list grows below, which may move the work space.
   const std::vector<hxint> merged(wordptr(wabase(wa::work7)) + nodecolpos(n, Nodecol::merged, 1) - 1,
                                   wordptr(wabase(wa::work7)) + nodecolpos(n, Nodecol::merged, 1) - 1 + n);
   auto mg = [&](hxint row) { return row >= 1 && row <= n ? merged[static_cast<std::size_t>(row - 1)] : hxint{0}; };
+  auto node = [&](hxint row) { return own ? row : mg(row); };
   const std::vector<hxint> r6 = l.s1 > 0 ? std::vector<hxint>(wordptr(wabase(wa::extpoly)),
                                                                wordptr(wabase(wa::extpoly)) + 6 * l.s1)
                                          : std::vector<hxint>{};
@@ -124,6 +134,24 @@ Freecounts freefaces() {
     const hxint* c = r11.data() + 11 * (r - 1);
     return Key{mg(c[0]), mg(c[2]), mg(c[4]), mg(c[6])};
   };
+  auto put6 = [&](hxint r) {
+    const hxint* c = r6.data() + 6 * (r - 1);
+    for (int k = 0; k < 4; ++k) out.first.push_back(node(c[k]));
+  };
+  // A second-order face: 8 nodes, or with centre nodes the four quarter
+  // quadrilaterals (node positions 1, 2, 9, 8; 2, 3, 4, 9; 8, 9, 6, 7;
+  // 9, 4, 5, 6).
+  static constexpr int quarters[4][4] = {{0, 1, 8, 7}, {1, 2, 3, 8}, {7, 8, 5, 6}, {8, 3, 4, 5}};
+  auto put11 = [&](hxint r) {
+    const hxint* w = r11.data() + 11 * (r - 1);
+    if (centres) {
+      for (const auto& q : quarters)
+        for (const int k : q) out.second.push_back(node(w[k]));
+    } else {
+      for (int k = 0; k < 8; ++k) out.second.push_back(node(w[k]));
+    }
+    ++out.p2;
+  };
 
   // The first- and second-order faces under their smallest corner.
   Bucketed<Key> b1(n);
@@ -144,13 +172,12 @@ Freecounts freefaces() {
       b2.put(smallest(c[0], c[1], c[2], c[3]), r, key11(r));
   auto any = [](hxint) { return true; };
 
-  std::vector<hxint> first, second;
   for (hxint r = 1; r <= l.f1; ++r) {
     const Key c = corners6(r);
     if (!shown6(r) || !usable(c[0], c[1], c[2], c[3])) continue;
     const hxint lo = smallest(c[0], c[1], c[2], c[3]);
     if (lo < 1 || b1.has(lo, r, facesort4(c[0], c[1], c[2], c[3]), any)) continue;
-    first.insert(first.end(), c.begin(), c.end());
+    put6(r);
   }
 
   // The 4-node shells that lie on no face of an 8-node brick: the brick
@@ -189,44 +216,207 @@ Freecounts freefaces() {
       if (!shown6(r) || !usable(s[0], s[1], s[2], s[3])) continue;
       const hxint lo = smallest(s[0], s[1], s[2], s[3]);
       if (lo < 1 || bf.has(lo, -1, facesort4(s[0], s[1], s[2], s[3]), any)) continue;
-      first.insert(first.end(), s.begin(), s.end());
+      put6(r);
     }
   }
 
-  // The second-order faces: 8 nodes, or with centre nodes the four quarter
-  // quadrilaterals (node positions 1, 2, 9, 8; 2, 3, 4, 9; 8, 9, 6, 7;
-  // 9, 4, 5, 6).
-  static constexpr int quarters[4][4] = {{0, 1, 8, 7}, {1, 2, 3, 8}, {7, 8, 5, 6}, {8, 3, 4, 5}};
-  hxint p2 = 0;
   for (hxint r = 1; r <= l.f2; ++r) {
     const Key c = corners11(r);
     if (!shown11(r) || !usable(c[0], c[1], c[2], c[3])) continue;
     const hxint lo = smallest(c[0], c[1], c[2], c[3]);
     if (lo < 1 || b2.has(lo, r, key11(r), any)) continue;
-    const hxint* w = r11.data() + 11 * (r - 1);
-    if (centres) {
-      for (const auto& q : quarters)
-        for (const int k : q) second.push_back(mg(w[k]));
-    } else {
-      for (int k = 0; k < 8; ++k) second.push_back(mg(w[k]));
+    put11(r);
+  }
+
+  // The 8-node shells that lie on no face of a 20-node brick, keyed by
+  // their corners and mid-side nodes.
+  if (l.s2 > l.f2 && scrstate.br20.count > 0) {
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(n + 1), 0);
+    for (hxint r = l.f2 + 1; r <= l.s2; ++r) {
+      const Key c = corners11(r);
+      if (!shown11(r) || !usable(c[0], c[1], c[2], c[3])) continue;
+      const hxint* w = r11.data() + 11 * (r - 1);
+      for (int k = 0; k < 8; ++k)
+        if (const hxint m = mg(w[k]); m >= 1 && m <= n) marked[static_cast<std::size_t>(m)] = 1;
     }
-    ++p2;
+    static constexpr int faces[6][8] = {{1, 9, 2, 10, 3, 11, 4, 12}, {5, 13, 6, 14, 7, 15, 8, 16},
+                                        {1, 17, 5, 13, 6, 18, 2, 9}, {2, 10, 3, 19, 7, 14, 6, 18},
+                                        {3, 11, 4, 20, 8, 15, 7, 19}, {1, 12, 4, 20, 8, 16, 5, 17}};
+    const hxint nb = scrstate.br20.count;
+    std::vector<hxint> recs(static_cast<std::size_t>(29 * nb), 0);
+    scrbr20rew();
+    for (hxint b = 0; b < nb; ++b) scrbr20get(recs.data() + 29 * b);
+    struct Face8 {
+      Key c{}, m{};
+    };
+    auto facekey = [&](hxint b, int f, Face8& k) {
+      const hxint* rec = recs.data() + 29 * b;
+      for (int q = 0; q < 4; ++q) {
+        k.c[static_cast<std::size_t>(q)] = mg(rec[faces[f][2 * q] - 1]);
+        k.m[static_cast<std::size_t>(q)] = mg(rec[faces[f][2 * q + 1] - 1]);
+      }
+      if (rec[Br20w::mat] <= 0 || !usable(k.c[0], k.c[1], k.c[2], k.c[3])) return false;
+      const auto hit = [&](hxint m) { return m >= 1 && m <= n && marked[static_cast<std::size_t>(m)] != 0; };
+      return std::any_of(k.c.begin(), k.c.end(), hit) || std::any_of(k.m.begin(), k.m.end(), hit);
+    };
+    auto sorted = [](const Face8& k) {
+      Key2 s;
+      s.corners = facesort4(k.c[0], k.c[1], k.c[2], k.c[3]);
+      s.mids = facesort4(k.m[0], k.m[1], k.m[2], k.m[3]);
+      return s;
+    };
+    Bucketed<Key2> bf(n);
+    Face8 k;
+    for (hxint b = 0; b < nb; ++b)
+      for (int f = 0; f < 6; ++f)
+        if (facekey(b, f, k) && smallest(k.c[0], k.c[1], k.c[2], k.c[3]) >= 1)
+          bf.count(smallest(k.c[0], k.c[1], k.c[2], k.c[3]));
+    bf.sums();
+    for (hxint b = nb; b-- > 0;)
+      for (int f = 6; f-- > 0;)
+        if (facekey(b, f, k) && smallest(k.c[0], k.c[1], k.c[2], k.c[3]) >= 1)
+          bf.put(smallest(k.c[0], k.c[1], k.c[2], k.c[3]), 6 * b + f, sorted(k));
+    for (hxint r = l.f2 + 1; r <= l.s2; ++r) {
+      const Key c = corners11(r);
+      if (!shown11(r) || !usable(c[0], c[1], c[2], c[3])) continue;
+      const hxint lo = smallest(c[0], c[1], c[2], c[3]);
+      Key2 s = key11(r);
+      s.centre = 0;
+      if (lo < 1 || bf.has(lo, -1, s, any)) continue;
+      put11(r);
+    }
   }
-  out.p1 = static_cast<hxint>(first.size() / 4);
-  out.p2 = p2;
-  if (centres) {
-    out.p1 += 4 * out.p2;
-    out.p2 = 0;
-  }
+  return out;
+}
+
+// The polygons written to work array specpoly and their counts given to the
+// pictures.
+Freecounts store(const std::vector<hxint>& first, const std::vector<hxint>& second, hxint p1, hxint p2) {
   const hxint words = static_cast<hxint>(first.size() + second.size());
+  waensure(wa::specpoly, words);
   if (words > 0) {
-    waensure(wa::specpoly, words);
     std::int64_t* o = wordptr(wabase(wa::specpoly));
     std::copy(first.begin(), first.end(), o);
     std::copy(second.begin(), second.end(), o + first.size());
   }
-  setfacelists(out.p1, out.p2, 0);
-  return out;
+  setfacelists(p1, p2, 0);
+  return {p1, p2};
+}
+
+}  // namespace
+
+Freecounts freefaces() {
+  const Freelist f = findfree(false);
+  // With centre nodes every second-order face is four first-order quarters.
+  const hxint p1 = static_cast<hxint>(f.first.size() / 4);
+  if (elemorder.kind == 3) return store(f.first, f.second, p1 + 4 * f.p2, 0);
+  return store(f.first, f.second, p1, f.p2);
+}
+
+Freecounts cracks(double angle) {
+  Freelist f = findfree(true);
+  const hxint n = mesh.nnode;
+  if (n <= 0 || walen(wa::work7) < nodecols * n) return store({}, {}, 0, 0);
+  // With centre nodes the second-order faces are first-order quarters.
+  if (elemorder.kind == 3) {
+    f.first.insert(f.first.end(), f.second.begin(), f.second.end());
+    f.second.clear();
+    f.p2 = 0;
+  }
+  auto mg = [&](hxint row) {
+    return row >= 1 && row <= n ? waint(wa::work7, nodecolpos(n, Nodecol::merged, row)) : hxint{0};
+  };
+  auto at = [&](hxint row) {
+    if (row < 1 || row > n) return Vec3{};
+    return Vec3{wareal(wa::work7, nodecolpos(n, Nodecol::x, row)), wareal(wa::work7, nodecolpos(n, Nodecol::y, row)),
+                wareal(wa::work7, nodecolpos(n, Nodecol::z, row))};
+  };
+  const hxint p1 = static_cast<hxint>(f.first.size() / 4), p2 = f.p2;
+  // Polygon p (from 0): its nodes and their number.
+  auto nodes = [&](hxint p) { return p < p1 ? f.first.data() + 4 * p : f.second.data() + 8 * (p - p1); };
+  auto size = [&](hxint p) { return p < p1 ? 4 : 8; };
+  // The polygons at each merged node, each listed once under a node.
+  std::vector<hxint> start(static_cast<std::size_t>(n + 2), 0), list;
+  auto distinct = [&](hxint p, auto&& f2) {
+    const hxint* v = nodes(p);
+    const int s = size(p);
+    for (int k = 0; k < s; ++k) {
+      const hxint m = mg(v[k]);
+      bool first = m >= 1 && m <= n;
+      for (int j = 0; j < k && first; ++j) first = mg(v[j]) != m;
+      if (first) f2(m);
+    }
+  };
+  for (hxint p = 0; p < p1 + p2; ++p) distinct(p, [&](hxint m) { ++start[static_cast<std::size_t>(m) + 1]; });
+  for (std::size_t m = 1; m < start.size(); ++m) start[m] += start[m - 1];
+  list.assign(static_cast<std::size_t>(start.back()), 0);
+  {
+    std::vector<hxint> fill(start);
+    for (hxint p = 0; p < p1 + p2; ++p)
+      distinct(p, [&](hxint m) { list[static_cast<std::size_t>(fill[static_cast<std::size_t>(m)]++)] = p; });
+  }
+  // The neighbours of place a around polygon p: a node of the same merged
+  // number is passed over, one place further at most (two round the eight
+  // nodes of a second-order face).
+  auto neighbours = [&](hxint p, int a, hxint& prev, hxint& next) {
+    const hxint* v = nodes(p);
+    const int s = size(p), further = s == 4 ? 1 : 2;
+    const hxint m = mg(v[a]);
+    int q = (a + s - 1) % s;
+    for (int k = 0; k < further && mg(v[q]) == m; ++k) q = (q + s - 1) % s;
+    prev = v[q];
+    q = (a + 1) % s;
+    for (int k = 0; k < further && mg(v[q]) == m; ++k) q = (q + 1) % s;
+    next = v[q];
+  };
+  auto unit = [&](hxint from, hxint to) {
+    const Vec3 d = at(to) - at(from);
+    const double len = norm(d);
+    return len > 0.0 ? (1.0 / len) * d : Vec3{};
+  };
+  const double c = std::cos(angle);
+  std::vector<std::uint8_t> mark(static_cast<std::size_t>(p1 + p2), 0);
+  for (hxint i = 0; i < p1 + p2; ++i) {
+    const hxint* v = nodes(i);
+    const int s = size(i);
+    const bool firstorder = i < p1;
+    for (int a = 0; a < s; ++a) {
+      const hxint m = mg(v[a]);
+      if (m < 1 || m > n) continue;
+      hxint pa = 0, na = 0;
+      neighbours(i, a, pa, na);
+      const Vec3 u1 = unit(v[a], pa), u2 = unit(v[a], na);
+      const hxint mp = mg(pa), mn = mg(na);
+      for (auto e = static_cast<std::size_t>(start[static_cast<std::size_t>(m)]);
+           e < static_cast<std::size_t>(start[static_cast<std::size_t>(m) + 1]); ++e) {
+        const hxint j = list[e];
+        if (j == i || (j < p1) != firstorder) continue;
+        const hxint* w = nodes(j);
+        for (int b = 0; b < size(j); ++b) {
+          if (mg(w[b]) != m) continue;
+          hxint pb = 0, nb = 0;
+          neighbours(j, b, pb, nb);
+          bool crack = false;
+          for (const hxint o : {pb, nb}) {
+            if (mg(o) == mp || mg(o) == mn) continue;
+            const Vec3 t = unit(w[b], o);
+            if (std::max(dot(u1, t), dot(u2, t)) >= c) crack = true;
+          }
+          if (crack) mark[static_cast<std::size_t>(i)] = mark[static_cast<std::size_t>(j)] = 1;
+        }
+      }
+    }
+  }
+  std::vector<hxint> first, second;
+  hxint kept2 = 0;
+  for (hxint p = 0; p < p1 + p2; ++p) {
+    if (mark[static_cast<std::size_t>(p)] == 0) continue;
+    std::vector<hxint>& to = p < p1 ? first : second;
+    const hxint* v = nodes(p);
+    for (int k = 0; k < size(p); ++k) to.push_back(mg(v[k]));
+    if (p >= p1) ++kept2;
+  }
+  return store(first, second, static_cast<hxint>(first.size() / 4), kept2);
 }
 
 hxint freeedges() {

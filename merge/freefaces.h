@@ -6,8 +6,9 @@
 // the first-order ones (4 words; the brick faces, then the 4-node shells
 // that lie on no brick face), then the second-order ones (8 words; with
 // centre nodes each is written as its four quarter quadrilaterals and
-// counted with the first order). Faces of hidden materials or parts are
-// not reported but still cover the faces they share.
+// counted with the first order). The shells that lie on no brick face of
+// their order are free as well. Faces of hidden materials or parts are not
+// reported but still cover the faces they share.
 #pragma once
 
 #include <array>
@@ -27,6 +28,13 @@ struct Freecounts {
   hxint p1 = 0, p2 = 0;
 };
 Freecounts freefaces();
+
+// The cracks ("la cracks"): of the free faces (found as for "fraces", in the
+// records' own nodes), the pairs that meet at a merged node where an edge of
+// one leaving the node, not an edge the other shares there, lies within the
+// angle (radians) of an edge of the other; written to work array specpoly in
+// merged numbers, the first-order ones first; their counts.
+Freecounts cracks(double angle);
 
 // The free edges ("la fredges"): the edges of the shells of the display
 // lists that one shell alone uses, when that shell is shown (an edge two

@@ -279,8 +279,13 @@ bool labelopt(Wordview option, hxint& error) {
     return true;
   }
   if (wordis(option, "cracks")) {
-    notbuiltword("label option", option, 1);
-    redraw(false);
+    mrgpicgather();
+    double degrees = 0.0;
+    if (!readrealval(" minimum angle in crack:", degrees)) return false;
+    const Freecounts f = cracks(degrees * 3.14159265358979323846 / 180.0);
+    append(88);
+    if (f.p1 + f.p2 > 0) putmsgtext(" found " + fmti(f.p1 + f.p2, 6) + " polygons forming cracks");
+    else putmsgtext(" warning - no cracks found in the mesh");
     return true;
   }
   inputerrtext(" error - illegal label type", 1);

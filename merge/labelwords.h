@@ -3,8 +3,7 @@
 // operand words), for the pictures to draw when they are next drawn. The
 // locate options also move the view centre to the node or element they find
 // and print where it lies. "mlabs" makes the list of every option up to
-// ";", each offered to the condition display first. The cracks say that
-// they are not built yet.
+// ";", each offered to the condition display first.
 #pragma once
 
 #include "core/textfmt.h"

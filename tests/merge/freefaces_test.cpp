@@ -23,6 +23,7 @@
 #include "part/parttable.h"
 #include "tests/support/capture.h"
 #include "tests/support/meshfixture.h"
+#include "tests/support/partrun.h"
 
 namespace {
 
@@ -122,6 +123,31 @@ TEST(Freefaces, FreeEdgesOfShells) {
   tolerance(1e-6);
   EXPECT_EQ(freeedges(), 0);
   EXPECT_EQ(walen(wa::specpoly), 0);
+}
+
+TEST(Freefaces, QuadraticShellsOnBricks) {
+  // A 20-node brick and an 8-node shell (quadratic through the ICFEP code):
+  // on the brick's top face the shell and that face cover each other; away
+  // from it the shell is a free face of its own.
+  struct Case {
+    const char* shellz;
+    hxint free;
+  };
+  for (const Case& c : {Case{"1", 5}, Case{"3", 7}}) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(std::string("icfep\nlsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+                                "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1;\nendpart\n"
+                                "block 1 2; 1 2; -1; 0 1; 0 1; ") +
+                        c.shellz + ";\nendpart\nmerge\n"),
+              -1)
+        << r.out;
+    Meshfixture::load();
+    tolerance(1e-6);
+    const Freecounts f = freefaces();
+    EXPECT_EQ(f.p1, 0) << c.shellz;
+    EXPECT_EQ(f.p2, c.free) << c.shellz;
+    EXPECT_EQ(walen(wa::specpoly), 8 * c.free) << c.shellz;
+  }
 }
 
 }  // namespace

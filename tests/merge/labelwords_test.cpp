@@ -77,9 +77,10 @@ TEST(Labelwords, RefusalsLeaveTheList) {
   EXPECT_NE(s.out.find(" warning - part number too large - no action taken"), std::string::npos);
   EXPECT_NE(s.out.find(" warning - illegal part number - no action taken"), std::string::npos);
   EXPECT_TRUE(drawset.kinds.empty());
+  // No mesh, no cracks: the warning, and the entry stays.
   options(s, "cracks 30\nend\n");
-  EXPECT_NE(s.out.find(" error - label option cracks is not built yet"), std::string::npos);
-  EXPECT_TRUE(drawset.kinds.empty());
+  EXPECT_NE(s.out.find(" warning - no cracks found in the mesh"), std::string::npos);
+  EXPECT_EQ(drawset.kinds, std::vector<hxint>{88});
   displistclear();
 }
 

@@ -1,7 +1,7 @@
 c The label command at " merge>": the locate options print where the node
-c or element lies, the part range and the token size are checked, the
-c options whose searches are not built say so, and a located element that
-c does not exist is an input error
+c or element lies, the part range and the token size are checked, a block
+c has no cracks, and a located element that does not exist is an input
+c error
 lsdyna keyword
 mof labels.k
 block 1 2 3 ; 1 2 3 ; 1 2 3 ; 0 1 2 ; 0 1 2 ; 0 1 2 ;
