@@ -15,10 +15,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/endrun.h"
 #include "core/msghook.h"
@@ -130,17 +132,57 @@ void movearraysup(hxint from, hxint s) {
   }
 }
 
-// The words of array n beyond its length (room it keeps but holds nothing
-// in) go back to the system when they are many: they read as zero again,
-// and no page of them counts until the array uses it.
+// Room that arrays shed: the words of an array beyond its length (room it
+// keeps but holds nothing in), listed when they are many. Their pages go
+// back to the system (they read as zero again, and count no more) at the
+// next growth that takes new words, after its clearing: the words that
+// growth takes again are cleared while still in memory instead of being
+// faulted in afresh, as when the end of a part sheds the node arrays and
+// the merge's arrays grow over them at once.
+struct Shed {
+  hxint lo, hi;  // words lo .. hi - 1
+};
+std::vector<Shed> shed;
+
 void droproom(hxint n) {
   constexpr hxint least = hxint{1} << 18;  // 2 megabytes
   if (dir.cap[n] - dir.len[n] < least || core::workcom.block == nullptr) return;
+  shed.push_back({dir.base[n] + dir.len[n], dir.base[n] + dir.cap[n]});
+}
+
+// Gives back the whole pages of words lo .. hi - 1.
+void giveback(hxint lo, hxint hi) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto lo = reinterpret_cast<std::uintptr_t>(core::workcom.block + (dir.base[n] - 1 + dir.len[n]));
-  const auto hi = reinterpret_cast<std::uintptr_t>(core::workcom.block + (dir.base[n] - 1 + dir.cap[n]));
-  const std::uintptr_t a = (lo + page - 1) / page * page, b = hi / page * page;
+  const auto a0 = reinterpret_cast<std::uintptr_t>(core::workcom.block + (lo - 1));
+  const auto b0 = reinterpret_cast<std::uintptr_t>(core::workcom.block + (hi - 1));
+  const std::uintptr_t a = (a0 + page - 1) / page * page, b = b0 / page * page;
   if (b > a) (void)::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+}
+
+// The shed room goes back to the system, less every word in use now (the
+// arrays may have moved or grown over it since it was shed): only words no
+// array holds anything in, which read as zero once given back.
+void giveshed() {
+  if (shed.empty()) return;
+  std::vector<Shed> used;
+  used.reserve(static_cast<std::size_t>(dir.norder));
+  for (hxint i = 0; i < dir.norder; ++i) {
+    const hxint a = dir.order[i];
+    if (dir.len[a] > 0) used.push_back({dir.base[a], dir.base[a] + dir.len[a]});
+  }
+  // The order list keeps the arrays in the order of their places.
+  for (const Shed& r : shed) {
+    hxint from = r.lo;
+    for (const Shed& u : used) {
+      if (u.hi <= from) continue;
+      if (u.lo >= r.hi) break;
+      if (u.lo > from) giveback(from, u.lo);
+      from = std::max(from, u.hi);
+      if (from >= r.hi) break;
+    }
+    if (from < r.hi) giveback(from, r.hi);
+  }
+  shed.clear();
 }
 
 // Minimum growth: the increment h (already even) adjusted by the rule of
@@ -303,6 +345,7 @@ void createarray(hxint n, hxint d) {
     dir.base[n] = from;
     clearstale(from, cap, oldtop);
   }
+  giveshed();
 }
 
 }  // namespace
@@ -374,6 +417,7 @@ void wacommit() {
     dir.base[n] += s;
   }
   dir.pendcount = 0;
+  giveshed();
 }
 
 void waensure(hxint n, hxint len) {
@@ -415,6 +459,7 @@ void wagrow(hxint n, hxint d) {
     movearraysup(orderpos[n] + 1, h);
     clearstale(end, h, oldtop);
   }
+  giveshed();
 }
 
 void wazeroat(std::int64_t* p, hxint count) { wazerowords(p - core::workcom.block + 1, count); }
@@ -544,6 +589,7 @@ bool wainit(hxint words) {
   core::arraydir = Arraydir{};
   core::walisthead = Walisthead{};
   orderpos_ready = false;
+  shed.clear();
   if (words < 1) return false;
   std::int64_t* p = blockmap(words);
   if (p == nullptr) return false;

@@ -4,11 +4,13 @@
 // growth.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -218,6 +220,44 @@ TEST_F(WorkspaceTest, WordsRegainedInsideTheCapacityReadAsZero) {
   EXPECT_EQ(walen(wa::work7), 0);
   wasetlen(wa::work7, -3);
   EXPECT_EQ(walen(wa::work7), 0);
+  expectpacked();
+}
+
+// Whether the page holding word w of the work space is in memory.
+bool resident(hxint w) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto at = reinterpret_cast<std::uintptr_t>(wordptr(w)) / page * page;
+  unsigned char v = 0;
+  EXPECT_EQ(::mincore(reinterpret_cast<void*>(at), page, &v), 0);
+  return (v & 1) != 0;
+}
+
+// Large room that an array sheds stays in memory until the next growth that
+// takes new words; then what no array holds goes back to the system, and
+// words that moved into the shed room meanwhile keep their values.
+TEST_F(WorkspaceTest, ShedRoomGoesBackAtTheNextGrowthLessWhatMovedIntoIt) {
+  constexpr hxint big = hxint{1} << 20;  // 8 MB of words
+  waensure(wa::work7, big);
+  waensure(wa::work8, big);
+  waensure(wa::work71, big);
+  fill(wa::work7, 1);
+  fill(wa::work8, 2);
+  fill(wa::work71, 3);
+  waensure(wa::work71, 100);  // its room is shed
+  EXPECT_TRUE(resident(wabase(wa::work71) + big / 2));
+  // work8 grows past its capacity: work71's 100 words move up into
+  // work71's own shed room, and the growth gives the rest of it back.
+  wagrow(wa::work8, 1000);
+  expectfilled(wa::work7, 1, big);
+  expectfilled(wa::work8, 2, big);
+  for (hxint j = big + 1; j <= big + 1000; ++j) ASSERT_EQ(waint(wa::work8, j), 0) << j;
+  expectfilled(wa::work71, 3, 100);
+  for (hxint w = wabase(wa::work71) + 1024; w < wabase(wa::work71) + big - 1024; w += 4096)
+    ASSERT_FALSE(resident(w)) << w;
+  // Taken again inside the capacity, the room reads as zero.
+  waensure(wa::work71, big);
+  expectfilled(wa::work71, 3, 100);
+  for (hxint j = 101; j <= big; ++j) ASSERT_EQ(waint(wa::work71, j), 0) << j;
   expectpacked();
 }
 
