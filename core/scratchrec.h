@@ -132,7 +132,7 @@ struct Bm3w {  // 3-node beams
   static constexpr int mat = 4;
 };
 struct Ncw {  // nodal conditions
-  static constexpr int node = 0;  // the node (kinds 13, 14 and 42: an element number)
+  static constexpr int node = 0;  // the node (kinds 12-14, 21, 42, 53, 55: an element number)
   static constexpr int shell = 1;  // kind 300 (node word 0): the 4-node shell number
   static constexpr int mat = 2;   // the material
   static constexpr int kind = 6;  // the kind of the record
@@ -147,6 +147,9 @@ inline constexpr hxint solidhist = 14;     // an 8-node solid element's time his
 // shell, in word 9 as well), 2 the load curve, 3 the multiplier (real).
 inline constexpr hxint heatgen = 21;
 inline constexpr hxint momentum = 42;      // a momentum deposition on a brick
+// A prescribed deformation of the 2-node beam of word 1: word 2 its set
+// id, word 6 the deformation (real).
+inline constexpr hxint beamdeform = 53;
 inline constexpr hxint subdomain = 55;     // a brick (word 1) of a flow subdomain (word 2 its region entry)
 inline constexpr hxint alesmooth = 45;     // an ALE smoothing constraint
 inline constexpr hxint stageremove = 67;   // a part removed in construction stages

@@ -19,6 +19,7 @@
 #include "merge/condwords.h"
 #include "merge/deletion.h"
 #include "merge/dispwords.h"
+#include "merge/elemcondcmd.h"
 #include "merge/gather.h"
 #include "merge/jointwords.h"
 #include "merge/labelwords.h"
@@ -72,6 +73,9 @@ void bmsrun(Wordview) { beamsetcmd(); }
 void massrun(Wordview) { masscmd(); }
 void inforun(Wordview) { meshsummary(); }
 void springrun(Wordview) { springcmd(); }
+void deformrun(Wordview) { deformcmd(); }
+void epbrun(Wordview) { epbcmd(); }
+void vvhgrun(Wordview) { vhgcmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -108,13 +112,13 @@ constexpr Cmdword first[] = {
     cmdrun("ffc", condword), cmdrun("fmom", condword), cmdrun("fvv", condword),
     cmdrun("vacc", condword), cmdrun("te", condword), cmdrun("tm", condword),
     cmdrun("mp", condword), cmdrun("v", condword), cmdrun("si", condword), cmdrun("npb", condword),
-    cmdrun("tepro", condword), cmdrun("dis", condword), cmdrun("mpce", condword), cmdnotbuilt("deform"),
+    cmdrun("tepro", condword), cmdrun("dis", condword), cmdrun("mpce", condword), cmdrun("deform", deformrun),
     cmdnotbuilt("tibrk"), cmdrun("pr", condword), cmdrun("fl", condword), cmdrun("cv", condword),
     cmdrun("rb", condword), cmdrun("re", condword), cmdrun("efl", condword), cmdrun("bf", condword), cmdrun("nr", condword),
     cmdrun("syf", condword), cmdrun("iss", condword), cmdrun("cvt", condword), cmdrun("bv", condword),
     cmdrun("ol", condword), cmdrun("il", condword), cmdrun("fbc", condword), cmdrun("starbc", condword),
     cmdrun("kivabc", condword), cmdrun("tract", condword), cmdrun("cfxbc", condword), cmdrun("dsload", condword),
-    cmdnotbuilt("cfc"), cmdrun("mt", condword), cmdnotbuilt("epb"), cmdnotbuilt("vvhg"),
+    cmdnotbuilt("cfc"), cmdrun("mt", condword), cmdrun("epb", epbrun), cmdrun("vvhg", vvhgrun),
     // joints, masses, spot welds, rigid elements
     cmdrun("spwf", jointword),
     // sets

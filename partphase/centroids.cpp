@@ -50,7 +50,7 @@ bool moments(const double* px, const double* py, const double* pz, double c[3], 
 }  // namespace
 
 void shellcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
-                   double& cy, double& cz) {
+                   double& cy, double& cz, double thickfactor) {
   double nrm[4][3];
   facecornorm(x, y, z, nodes, nrm);
   double p[3][4];
@@ -73,7 +73,7 @@ void shellcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint node
   for (int d = 0; d < 3; ++d)
     diag += (p[d][2] - p[d][0]) * (p[d][2] - p[d][0]) + (p[d][3] - p[d][1]) * (p[d][3] - p[d][1]);
   if (!(diag > 0.0)) return first();
-  const double thick = 0.05 * std::sqrt(diag / 2.0);
+  const double thick = thickfactor * std::sqrt(diag / 2.0);
   double h[3][8];
   for (int k = 0; k < 4; ++k)
     for (int d = 0; d < 3; ++d) {

@@ -9,9 +9,13 @@
 namespace hx {
 
 // The centroid of the 4-node shell face (kind 2: the arrays hold r, theta
-// in degrees and z, and so does the result, its angle near the corners').
+// in degrees and z, and so does the result, its angle near the corners'):
+// that of the solid that stands for it, its corners moved half a thickness
+// along their normals to either side, the thickness `thick` times the
+// root of half the summed squared diagonals (corner 1 for a face without
+// area).
 void shellcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
-                   double& cy, double& cz);
+                   double& cy, double& cz, double thick = 0.05);
 // The centroid of the 8-node hexahedron.
 void hexcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx,
                  double& cy, double& cz);

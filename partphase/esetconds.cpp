@@ -24,12 +24,7 @@ void put(const hxint rec[10]) {
 
 // The members of kind k, ascending.
 std::vector<hxint> members(hxint set, hxint k) {
-  hxint counts[esetkinds] = {};
-  esetcount(set, counts);
-  std::vector<hxint> list(static_cast<std::size_t>(counts[k - 1]));
-  hxint got = 0;
-  esetmembers(set, k, list.data(), got, counts[k - 1]);
-  list.resize(static_cast<std::size_t>(got));
+  std::vector<hxint> list = esetkindmembers(set, k);
   std::sort(list.begin(), list.end());
   return list;
 }
@@ -68,6 +63,16 @@ void chz(hxint set) {
 }
 
 }  // namespace
+
+std::vector<hxint> esetkindmembers(hxint set, hxint k) {
+  hxint counts[esetkinds] = {};
+  esetcount(set, counts);
+  std::vector<hxint> list(static_cast<std::size_t>(counts[k - 1]));
+  hxint got = 0;
+  esetmembers(set, k, list.data(), got, counts[k - 1]);
+  list.resize(static_cast<std::size_t>(got));
+  return list;
+}
 
 void subdomcmd(std::string_view name8, hxint mode) {
   hxint set = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 
@@ -15,5 +16,9 @@ namespace hx {
 // empty set made when missing): reads the rest of the command, the
 // subdomain name or the material, before it looks at the mesh.
 void subdomcmd(std::string_view name8, hxint mode);
+
+// The element numbers of kind k of element set `set`, in the walk order of
+// its tree (each entry before its lower, then its higher branch).
+std::vector<hxint> esetkindmembers(hxint set, hxint k);
 
 }  // namespace hx
