@@ -218,6 +218,10 @@ inline constexpr hxint hwidxpart = 203;   // Index array for HW (part phase)
 inline constexpr hxint flowlabels = 204;  // FLOWint command labels
 inline constexpr hxint hwnewstrip = 205;  // Flag for new strip after split HW
 inline constexpr hxint hwcentmerge = 206;  // Center Coord for quad elm HW(merge)
+// The same array holds the tie-break pairs of "tibrk" (no hardware picture
+// uses it): 3 words a pair, the master and the slave node set's numbers and
+// the plastic strain at failure (a real).
+inline constexpr hxint tiebreaks = 206;
 inline constexpr hxint hwcentpart = 207;  // Center Coord for quad elm HW(part)
 inline constexpr hxint compsurfsel = 208;  // Surfaces selected for Composite srf
 inline constexpr hxint hwidxmerge = 209;  // Index array for HW (merge phase)

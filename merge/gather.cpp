@@ -525,6 +525,7 @@ const Mergedmesh& mrgview() {
     m.weldlinks = std::span<const hxint>(wordptr(wabase(wa::spotweldnodes)), static_cast<std::size_t>(w));
   m.beamrules = records(wa::beamintrule, 1);
   m.mpces = records(wa::mpcerec, 1);
+  m.tiebreaks = records(wa::tiebreaks, Mergedmesh::tiebreakwords);
   // The constraint list of "mpc" and "rigid" (work array 120).
   m.constraints = records(wa::nodecond, 10);
   if (const Dynactl& d = dynactl(); d.spbkmatcount > 0 && d.spbkmatstart >= 1 &&

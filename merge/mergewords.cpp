@@ -37,6 +37,7 @@
 #include "merge/selwords.h"
 #include "merge/setwords.h"
 #include "merge/springcmd.h"
+#include "merge/tiebreaks.h"
 #include "merge/tolerance.h"
 #include "merge/viewanim.h"
 #include "merge/viewwords.h"
@@ -76,6 +77,7 @@ void springrun(Wordview) { springcmd(); }
 void deformrun(Wordview) { deformcmd(); }
 void epbrun(Wordview) { epbcmd(); }
 void vvhgrun(Wordview) { vhgcmd(); }
+void tibrkrun(Wordview) { tiebrkcmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -113,7 +115,7 @@ constexpr Cmdword first[] = {
     cmdrun("vacc", condword), cmdrun("te", condword), cmdrun("tm", condword),
     cmdrun("mp", condword), cmdrun("v", condword), cmdrun("si", condword), cmdrun("npb", condword),
     cmdrun("tepro", condword), cmdrun("dis", condword), cmdrun("mpce", condword), cmdrun("deform", deformrun),
-    cmdnotbuilt("tibrk"), cmdrun("pr", condword), cmdrun("fl", condword), cmdrun("cv", condword),
+    cmdrun("tibrk", tibrkrun), cmdrun("pr", condword), cmdrun("fl", condword), cmdrun("cv", condword),
     cmdrun("rb", condword), cmdrun("re", condword), cmdrun("efl", condword), cmdrun("bf", condword), cmdrun("nr", condword),
     cmdrun("syf", condword), cmdrun("iss", condword), cmdrun("cvt", condword), cmdrun("bv", condword),
     cmdrun("ol", condword), cmdrun("il", condword), cmdrun("fbc", condword), cmdrun("starbc", condword),
