@@ -15,6 +15,7 @@
 #include "input/tokens.h"
 #include "merge/alltets.h"
 #include "merge/beamgen.h"
+#include "merge/buoycmd.h"
 #include "merge/conddisp.h"
 #include "merge/condwords.h"
 #include "merge/deletion.h"
@@ -78,6 +79,7 @@ void deformrun(Wordview) { deformcmd(); }
 void epbrun(Wordview) { epbcmd(); }
 void vvhgrun(Wordview) { vhgcmd(); }
 void tibrkrun(Wordview) { tiebrkcmd(); }
+void buoyrun(Wordview) { buoycmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -239,7 +241,7 @@ constexpr Cmdword second[] = {
     cmdrun("nodcor", locword), cmdrun("snodcor", locword), cmdrun("pn", locword), cmdrun("refe", locword),
     cmdrun("referenc", locword), cmdrun("cenref", locword),
     // conditions
-    cmdnotbuilt("buoy"),
+    cmdrun("buoy", buoyrun),
     // tetrahedra
     cmdrun("alltets", alltetsrun),
     // measure, analysis-option selectors
