@@ -93,6 +93,9 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int flags = 14;  // a shell's face flags, 4096 on the first shell of a block
   static constexpr int brick = 15;  // a face condition's 8-node brick (0: none)
 };
+// Word 5 of a flow boundary face ("cfc"): word 6 its option, 7-9 its
+// values, 10-11 its identifier, 16 the brick, 17 the brick's face.
+inline constexpr hxint fc4flowbc = -24;
 struct Br8w {  // 8-node bricks
   static constexpr int nodes = 0;  // nodes 1-8
   static constexpr int mat = 8;

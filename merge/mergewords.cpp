@@ -21,6 +21,7 @@
 #include "merge/deletion.h"
 #include "merge/dispwords.h"
 #include "merge/elemcondcmd.h"
+#include "merge/flowfacecmd.h"
 #include "merge/gather.h"
 #include "merge/jointwords.h"
 #include "merge/labelwords.h"
@@ -80,6 +81,7 @@ void epbrun(Wordview) { epbcmd(); }
 void vvhgrun(Wordview) { vhgcmd(); }
 void tibrkrun(Wordview) { tiebrkcmd(); }
 void buoyrun(Wordview) { buoycmd(); }
+void cfcrun(Wordview) { cfccmd(); }
 void delspdrun(Wordview) { delspdcmd(); }
 void delspdsrun(Wordview) { delspdscmd(); }
 void alltetsrun(Wordview) {
@@ -122,7 +124,7 @@ constexpr Cmdword first[] = {
     cmdrun("syf", condword), cmdrun("iss", condword), cmdrun("cvt", condword), cmdrun("bv", condword),
     cmdrun("ol", condword), cmdrun("il", condword), cmdrun("fbc", condword), cmdrun("starbc", condword),
     cmdrun("kivabc", condword), cmdrun("tract", condword), cmdrun("cfxbc", condword), cmdrun("dsload", condword),
-    cmdnotbuilt("cfc"), cmdrun("mt", condword), cmdrun("epb", epbrun), cmdrun("vvhg", vvhgrun),
+    cmdrun("cfc", cfcrun), cmdrun("mt", condword), cmdrun("epb", epbrun), cmdrun("vvhg", vvhgrun),
     // joints, masses, spot welds, rigid elements
     cmdrun("spwf", jointword),
     // sets

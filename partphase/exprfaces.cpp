@@ -82,12 +82,10 @@ void eachface(const Nodegrid& g, const hxint r[6], F f) {
       }
 }
 
-constexpr hxint flowkind = -24;
-
 // The flow boundary of the "cfc" record in the buffer on the face of
 // corners c of element e, its face f.
 void flowput(const hxint c[4], hxint e, hxint f) {
-  hxint rec[17] = {c[0], c[1], c[2], c[3], flowkind, pb(Cfcw::option)};
+  hxint rec[17] = {c[0], c[1], c[2], c[3], fc4flowbc, pb(Cfcw::option)};
   for (int q = 0; q < 3; ++q) rec[6 + q] = pb(Iword{Cfcw::values.n + q});
   rec[9] = pb(Cfcw::ident);
   rec[10] = pb(Cfcw::ident + 1);

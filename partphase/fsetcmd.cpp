@@ -23,11 +23,9 @@ namespace hx {
 
 namespace {
 
-// The brick faces of the face codes: corners, then (20-node bricks) the
-// mid-side nodes and the record word of the ninth node, by position in the
-// element record.
-constexpr int facecorners[6][4] = {{4, 3, 2, 1}, {1, 2, 6, 5}, {2, 3, 7, 6},
-                                   {3, 4, 8, 7}, {1, 5, 8, 4}, {5, 6, 7, 8}};
+// The brick faces of the face codes: corners (fsetfacecorners), then
+// (20-node bricks) the mid-side nodes and the record word of the ninth
+// node, by position in the element record.
 constexpr int facemids[6][4] = {{11, 10, 9, 12}, {9, 18, 13, 17}, {10, 19, 14, 18},
                                 {11, 20, 15, 19}, {17, 16, 20, 12}, {13, 14, 15, 16}};
 constexpr int faceninth[6] = {27, 25, 24, 26, 23, 28};
@@ -45,11 +43,6 @@ constexpr const char* codewords[14] = {"ls ", "lb1", "lb2", "lb3", "lb4", "lb5",
 constexpr const char* kindwarn[4] = {" warning - linear shell element ", " warning - linear brick element ",
                                      " warning - quadratic shell element ", " warning - quadratic brick element "};
 
-int codeof(const char w[8]) {
-  for (int c = 0; c < 14; ++c)
-    if (std::equal(w, w + 3, codewords[c])) return c;
-  return -1;
-}
 
 // The key of element n's face of code c, and the code of a stored key.
 hxint facekeyof(int c, hxint n, hxint side) { return codes[c].face == 0 ? 2 * n + side : 8 * n + codes[c].face; }
@@ -118,7 +111,7 @@ hxint facewords(const Setelem& e, int c, hxint w[9]) {
     if (e.kind == 3) w[8] = e.ninth[0];
     return e.kind == 1 ? 4 : 9;
   }
-  for (int q = 0; q < 4; ++q) w[q] = e.nodes[facecorners[f - 1][q] - 1];
+  for (int q = 0; q < 4; ++q) w[q] = e.nodes[fsetfacecorners[f - 1][q] - 1];
   if (e.kind == 2) return 4;
   for (int q = 0; q < 4; ++q) w[4 + q] = e.nodes[facemids[f - 1][q] - 1];
   w[8] = e.ninth[faceninth[f - 1] - 23];
@@ -261,6 +254,12 @@ void addmarked(const Fsel& s, const Setmesh& m) {
 
 }  // namespace
 
+int fsetfacecode(const char w[8]) {
+  for (int c = 0; c < 14; ++c)
+    if (std::equal(w, w + 3, codewords[c])) return c;
+  return -1;
+}
+
 hxint faceorient(hxint* words, hxint count, const Setmesh& m, double mode, Vec3 point, bool& reversed) {
   reversed = false;
   hxint r[4];
@@ -325,7 +324,7 @@ void fsetcmd() {
     if (!surfsel(s, m)) return;
   } else {
     for (;;) {
-      const int c = codeof(kind);
+      const int c = fsetfacecode(kind);
       if (c < 0) return seterrword(kind, " is an illegal set option");
       if (!codelist(s, c)) return;
       if (readword(" another type of face selection or ; :", kind) != Status::ok) return;

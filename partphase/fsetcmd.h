@@ -14,6 +14,16 @@
 
 namespace hx {
 
+// The corners of the faces 1 to 6 of a brick, by position in its record,
+// as the face codes "lb1" to "lb6" number them.
+inline constexpr int fsetfacecorners[6][4] = {{4, 3, 2, 1}, {1, 2, 6, 5}, {2, 3, 7, 6},
+                                              {3, 4, 8, 7}, {1, 5, 8, 4}, {5, 6, 7, 8}};
+
+// The face code of a selection word, compared on its first 3 characters:
+// 0 "ls", 1 to 6 "lb1" to "lb6", 7 "qs", 8 to 13 "qb1" to "qb6"; -1 for
+// any other word.
+int fsetfacecode(const char w[8]);
+
 // Reads the command and changes the set.
 void fsetcmd();
 
