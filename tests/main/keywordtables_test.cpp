@@ -74,9 +74,9 @@ TEST(Keywordtables, MergePhase) {
   Walk w;
   add(w, mergefirstrun());
   add(w, mergesecondrun());
-  // The walk feeds words (a bound tied to today's count would fail each
-  // time a word gets built).
-  EXPECT_GT(w.notbuilt, 0);
+  // Every word of the merge phase's own tables is built now; the walk
+  // stands for the words a table may name before they are built.
+  if (w.lines.empty()) GTEST_SKIP() << "no merge-phase word is left not built";
   walk(std::string(blockpart).append("endpart\nmerge\n"), w);
 }
 
