@@ -140,19 +140,31 @@ void freshcomp(hxint) {
   if (const hxint w = winsel(compwinslot); w != 0) picredraw(w);
 }
 
+bool intext() {
+  const hxint s = eventslot();
+  return s == 1 || s == 2;
+}
+
+// F7 to F10 go to an open dialogue unless they came from the command text
+// window.
+bool todialogue() { return dlgisopen() && !intext(); }
+
 // F8 and F10 outside the control phase: the text that names the current
-// pick typed after a blank, and a blank after it.
+// pick typed after a blank, and a blank after it (into an open dialogue
+// without the blank before).
 void typepick() {
   if (ls.phase == 2) return;
   char t[257];
   const hxint n = picklabeltext(t, 256);
   if (n == 0) return;
-  typetext(" " + std::string(t, static_cast<std::size_t>(n)) + " ");
+  const std::string text = std::string(t, static_cast<std::size_t>(n)) + " ";
+  if (todialogue()) dlgtype(text.data(), static_cast<hxint>(text.size()));
+  else typetext(" " + text);
 }
 
 // F7 and F9 outside the control phase: the coordinates of the last picked
 // point that the control panel's x, y and z boxes choose, typed after a
-// blank.
+// blank (into an open dialogue without it).
 void typecoords() {
   if (ls.phase == 2) return;
   double xyz[3] = {0.0, 0.0, 0.0};
@@ -164,12 +176,8 @@ void typecoords() {
   // Runs of blanks in the first 45 characters made one.
   const hxint n = squeezeblanks(t.data(), std::min<hxint>(45, static_cast<hxint>(t.size())));
   t.resize(static_cast<std::size_t>(n));
-  typetext(" " + t);
-}
-
-bool intext() {
-  const hxint s = eventslot();
-  return s == 1 || s == 2;
+  if (todialogue()) dlgtype(t.data(), n);
+  else typetext(" " + t);
 }
 
 // An event of a picture window (slot 8 or 9) to its dispatcher.

@@ -3,10 +3,20 @@
 // the command EXEC assembles.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "gui/dlgstore.h"
 #include "gui/dlgwin.h"
+#include "gui/guiloop.h"
+#include "gui/ifqueue.h"
+#include "gui/menudata.h"
+#include "gui/textwin.h"
+#include "tests/support/textwinfix.h"
 
 namespace {
 
@@ -85,6 +95,56 @@ TEST(Dlgwin, CommandOfTheTypedLines) {
   dlgstorereset();
   EXPECT_EQ(dlgcommand(), "");
   dlgwinreset();
+}
+
+TEST(Dlgwin, F7TypesTheCoordinatesIntoAnOpenDialogue) {
+  char dir[] = "/tmp/hxdlgwinXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/box.data2";
+  {
+    std::ofstream f(path);
+    f << "BLOCK indices coords\n";
+  }
+  setmenudata(std::string(dir) + "/", "menu.data1");
+  struct Case {
+    bool open;
+    hxint key;
+    const char* dialogue;
+    const char* typed;
+  } cases[] = {
+      // The x and z boxes chosen: their coordinates, blanks squeezed.
+      {true, 0x2000, "1.2500000E+00 -3.0000000E+00", ""},
+      {true, 0x8000, "1.2500000E+00 -3.0000000E+00", ""},
+      // No dialogue: typed into the command text window after a blank.
+      {false, 0x2000, "", " 1.2500000E+00 -3.0000000E+00"},
+  };
+  for (const Case& c : cases) {
+    hxtest::Textwinfix f;
+    dlgstorereset();
+    menudatareset();
+    setmenudata(std::string(dir) + "/", "menu.data1");
+    (void)postevent(3);
+    guidrain();
+    if (c.open) {
+      hxint redraw = 1, notfound = -1;
+      dlgopencmd("block", 3, 0, 99, 0, 99, redraw, notfound);
+      ASSERT_EQ(notfound, 0);
+    }
+    double x = 1.25, y = 2.0, z = -3.0;
+    (void)pickcoordshow(x, y, z, 1);
+    setpanelopt(87, true);
+    setpanelopt(89, true);
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guievent(done, line, n, c.key, 1, 0, 0);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(dlgeditbuf(), c.dialogue) << c.key;
+    EXPECT_EQ(textwintyping(), c.typed) << c.key;
+  }
+  std::remove(path.c_str());
+  rmdir(dir);
+  menudatareset();
+  dlgstorereset();
 }
 
 }  // namespace
