@@ -11,6 +11,7 @@
 #include "gui/nextwin.h"
 #include "gui/dlgwin.h"
 #include "gui/pictext.h"
+#include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/xdisplay.h"
 
@@ -219,6 +220,12 @@ void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1
   }
   dlgwinreset();
   dlgdraw();
+}
+
+void dlgopensaved(std::string_view name, hxint phase, hxint& redrawafter, hxint& notfound) {
+  constexpr hxint half = 3 / 2;  // half the border width of 3 pixels
+  const Frame& f = winlayoutnow().frames[wframe::dialogue];
+  dlgopencmd(name, phase, f.x1 + half, f.x2, f.y1 + half, f.y2, redrawafter, notfound);
 }
 
 void dlgclosed() {

@@ -96,6 +96,9 @@ const std::string& dlgeditbuf();
 // opened then). redrawafter is left as it is.
 void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2, hxint& redrawafter,
                 hxint& notfound);
+// The same on the saved Dialogue frame of the layout, its origin moved by
+// half the interface's border width.
+void dlgopensaved(std::string_view name, hxint phase, hxint& redrawafter, hxint& notfound);
 // The window was closed: the dialogue-open and dialogue-input flags cleared.
 void dlgclosed();
 bool dlgisopen();

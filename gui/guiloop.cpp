@@ -17,6 +17,7 @@
 #include "gui/dlgwin.h"
 #include "gui/evqueue.h"
 #include "gui/helpwin.h"
+#include "gui/histview.h"
 #include "gui/ifqueue.h"
 #include "gui/ifwords.h"
 #include "gui/labelstore.h"
@@ -104,6 +105,7 @@ void redrawloop(hxint w) {
     if (s == 1 || s == 2) textwinexpose();
     else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
     else if (s == dlgslot) dlgwinevent(evcode::redraw, 1);
+    else if (s == histwinslot) histevent(evcode::redraw, 1, 0, 0);
     else if (s == 8) picredraw(w);
     else if (s == 9) {
       redrawlabels(1);
@@ -363,6 +365,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         return;
       }
       if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
+      if (eventslot() == histwinslot) {
+        winlocal(winsel(histwinslot), x, y);
+        histevent(kind, value, x, y);
+        return;
+      }
       if (eventslot() == dlgslot) {
         winlocal(winsel(dlgslot), x, y);
         hxint r = 0;
@@ -383,15 +390,18 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 && intext()) textwinlines(kind == evcode::up ? 1 : -1);
       if (value == 1 && eventslot() == helpwinslot) helpline(kind == evcode::up ? 1 : -1);
       if (value == 1 && eventslot() == dlgslot) dlgscroll(kind == evcode::up ? 1 : -1);
+      if (value == 1 && eventslot() == histwinslot) histrow(kind == evcode::up ? -1 : 1, 0);
       return;
     case evcode::pageup:
     case evcode::pagedown:
       if (value == 1 && intext()) textwinpages(kind == evcode::pageup ? 1 : -1);
       if (value == 1 && eventslot() == helpwinslot) helpscroll(kind == evcode::pageup ? 1 : -1);
       if (value == 1 && eventslot() == dlgslot) dlgpage(kind == evcode::pageup ? 1 : -1);
+      if (value == 1 && eventslot() == histwinslot) histpage(kind == evcode::pageup ? 1 : -1);
       return;
     case evcode::leftarrow:
     case evcode::rightarrow:
+      if (eventslot() == histwinslot) histcol(kind == evcode::leftarrow ? -1 : 1);
       if (dlgkeys()) {
         hxint r = 0;
         dlgevent(kind, value, 0, 0, r);
@@ -471,6 +481,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         helpwinclosed();
       }
       if (s == dlgslot) dlgclose(value);
+      if (s == histwinslot) {
+        winclose(value);
+        histclosed();
+        textwinstatus(2);
+      }
       if ((s == 0 || s > 20) && picwinof(value) == 0) (void)toolwinevent(value, kind, value, x, y);
       return;
     }

@@ -189,8 +189,6 @@ bool histmatch(const hxint* il, hxint ni, const hxint* jl, hxint nj, const hxint
   return false;
 }
 
-void histshow() {}
-
 void histlist() {
   writeline("PART #:" + fmti(parmget(parm::nparts), 6));
   writeline("");

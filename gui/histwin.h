@@ -2,8 +2,8 @@
 // part commands calls (first form: the menus, dialogues and history
 // subsystem replaces this file and keeps these names); they reach the table
 // through the hooks of part/histtable.h, where the window's view state is
-// kept beside the table it shows. No window is drawn yet; histlist writes
-// the part's listing to the history file.
+// kept beside the table it shows. The window itself is gui/histview;
+// histlist writes the part's listing to the history file.
 #pragma once
 
 #include "core/types.h"
@@ -20,8 +20,8 @@ void histselsave(hxint mode);
 // selection; a direction of the selection with nothing marked counts as
 // wholly selected, and a direction of one position as its node.
 bool histmatch(const hxint* il, hxint ni, const hxint* jl, hxint nj, const hxint* kl, hxint nk);
-// Shows the rebuilt table in the history window (nothing while no window
-// can be drawn).
+// Shows the rebuilt table in the "History Table" window, opened when it is
+// not (nothing while no window can be drawn; gui/histview).
 void histshow();
 // Writes the history table as the listing of the current part into the
 // history file (unit 22).

@@ -13,6 +13,8 @@
 #include "gui/ctlpanel.h"
 #include "gui/dlgstore.h"
 #include "gui/dlgwin.h"
+#include "gui/histrebuild.h"
+#include "gui/histview.h"
 #include "gui/epsiprev.h"
 #include "gui/events.h"
 #include "gui/guiloop.h"
@@ -111,6 +113,8 @@ void guihooks() {
   runreset(helpwinreset);
   runreset(dlgstorereset);
   runreset(dlgwinreset);
+  runreset(histrebuildreset);
+  runreset(histviewreset);
   runreset(toolwinevreset);
   runreset(picmodereset);
   Uihooks h;

@@ -9,6 +9,7 @@
 #include "gui/guiloop.h"
 #include "gui/compwin.h"
 #include "gui/helpwin.h"
+#include "gui/histrebuild.h"
 #include "gui/menudata.h"
 #include "gui/pictext.h"
 #include "gui/picwins.h"
@@ -141,12 +142,15 @@ void histtoggle(hxint p) {
   const std::string line = textwinlineat(p, col, n);
   const Histclick h = histclickof(line, col);
   switch (h.action) {
-    case 1:
-      // Rebuilding a recorded command's text for the Dialogue window is
-      // not built yet: the bell of its failure, the line being typed left
-      // as it is.
-      beep();
+    case 1: {
+      // The recorded command's text rebuilt and opened in the Dialogue
+      // window; the bell when it cannot be.
+      hxint state = 0, err = 0, status = 1;
+      rebuildcmd(h.number, state, err);
+      if (err == 0) histdialog(status);
+      if (status != 0) beep();
       break;
+    }
     case 2:
       for (char c : h.text) (void)textwinkey(static_cast<unsigned char>(c));
       break;
@@ -167,12 +171,8 @@ void typedcheck() {
     case 1: {
       settypedrest(w.rest);
       if (w.name.empty()) break;
-      // The saved Dialogue frame, its origin moved by half the interface's
-      // border width (3 pixels).
-      constexpr hxint half = 3 / 2;
-      const Frame& f = winlayoutnow().frames[wframe::dialogue];
       hxint redrawafter = 1, notfound = 0;
-      dlgopencmd(w.name, guiphasecode(), f.x1 + half, f.x2, f.y1 + half, f.y2, redrawafter, notfound);
+      dlgopensaved(w.name, guiphasecode(), redrawafter, notfound);
       if (notfound != 0) {
         textwinputv("* COMMAND NAME NOT FOUND - CHECK SPELLING", 1, 1);
       } else {

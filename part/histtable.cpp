@@ -49,6 +49,7 @@ void clearhistregion() {
   for (std::int64_t& w : part::histtable.region) w = 0;
 }
 void sethistpartkind(hxint kind) { part::histwin.partkind = kind; }
+void sethistopen(bool open) { part::histwin.open = open; }
 
 namespace {
 

@@ -73,6 +73,9 @@ inline const Histwin& histwin = part::histwin;
 void histwinhome();
 // The kind of part the listing names: 0 block, 1 cylinder, 2 blude.
 void sethistpartkind(hxint kind);
+// The history window opened or closed (a new command refreshes it while
+// it is open).
+void sethistopen(bool open);
 
 // The services of the history window that the builds call; the window
 // (gui/histwin) registers them at start-up.

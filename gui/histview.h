@@ -1,0 +1,57 @@
+// The "History Table" window of slot 14 (first form of the menus, dialogues
+// and history subsystem, which replaces this file and keeps these names):
+// the rows of the history table under a line of column headings, the
+// selected row marked, scrolled by rows and pages, its column chosen, and
+// the actions on a cell: on the state of an active or deactivated command
+// "decmd" or "actcmd" with its number and then "history" as built command
+// text, on the region or progression its marking in the computational
+// window, on any other column of a command's first row the Dialogue window
+// opened on the command's rebuilt text. The header and action buttons, the
+// scroll bars, the menus and the history windows of surfaces, curves, edges
+// and block boundaries (slots 16 to 19) are not built.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint histwinslot = 14;
+
+// The columns of a row and their first characters: 1 state, 2 number, 3
+// command word, 4 description, 5 region or progression, 6 arguments.
+inline constexpr hxint histcols = 6;
+hxint histcolstart(hxint col);
+// The column of a character position (from 0) of a row's text.
+hxint histcolat(hxint pos);
+// The text of table row r as the window shows it (the region in reduced
+// indices, or full ones when the view option asks).
+std::string histrowtext(hxint r);
+
+// The selected row and column, and the first row shown.
+hxint histselrow();
+hxint histselcol();
+hxint histfirstrow();
+// Moves the selected row by step (mode 1: to row step), the selected
+// column by step, the page by n pages of the rows shown; the rows shown
+// follow the selected row.
+void histrow(hxint step, hxint mode);
+void histcol(hxint step);
+void histpage(hxint n);
+// The action on the selected cell (which: 1 the state, 5 the region, 6 the
+// arguments, -1 the selected column).
+void histact(hxint which);
+
+// The handler of the window's events (window pixels, y upwards): a redraw
+// draws it, button 1 selects the row and column under the pointer, button
+// 2 selects them and acts on the cell.
+void histevent(hxint kind, hxint value, hxint x, hxint y);
+// The window was closed by the window manager: its open flag cleared, its
+// view back to the first row.
+void histclosed();
+
+// The per-run reset (registered at start-up by gui/hooks).
+void histviewreset();
+
+}  // namespace hx
