@@ -1,6 +1,6 @@
 // The tetrahedral subdivision of "alltets" on a block of n x n x n bricks:
 // the parity walk over the face neighbours and the five tetrahedra of every
-// brick (tetparity, tetsplit8), against a plain loop that writes the five
+// brick (tetparity, tetsplit8all), against a plain loop that writes the five
 // tetrahedra of each brick by the parity of i + j + k, in the same run,
 // both into records in memory (the scratch-file writing and the set-up
 // that follows the command are not timed). The two must give the same
@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
     const double t1 = hxbench::seconds([&] {
       hxint conflicts = 0;
       const auto p = hx::tetparity(b.corners, std::vector<std::uint8_t>(m, 0), nodes, conflicts);
-      for (std::size_t e = 0; e < m; ++e)
-        hx::tetsplit8(b.recs.data() + 10 * e, p[e], reinterpret_cast<hxint(*)[10]>(ours.data() + 50 * e));
+      hx::tetsplit8all(b.recs.data(), p.data(), static_cast<hxint>(m), ours.data());
     });
     const double t2 = hxbench::seconds([&] {
       std::size_t e = 0;

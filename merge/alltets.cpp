@@ -140,7 +140,12 @@ void subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
   else scrbr20restart();
   const hxint np = parmget(parm::nparts);
   hxint written = 0, oldflags = 0, newflags = 0;
+  // The tetrahedra of bricks splitfrom .. splitfrom + splitspan - 1 (8-node
+  // bricks), made together.
+  constexpr hxint splitspan = 32768;
+  std::vector<hxint> split(k.words == 10 ? static_cast<std::size_t>(50 * std::min(splitspan, count)) : 0);
   for (hxint p = 1; p <= np; ++p) {
+    hxint splitfrom = -splitspan;
     const hxint a = partint(p, k.first), e = std::min(partint(p, k.last), count);
     const hxint first = written + 1;
     hxint partold = 0, partnew = 0;
@@ -150,11 +155,17 @@ void subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
       if (skip[static_cast<std::size_t>(r - 1)] != 0) continue;
       const int par = parity[static_cast<std::size_t>(r - 1)];
       if (k.words == 10) {
-        hxint out[5][10];
-        tetsplit8(rec, par, out);
-        for (auto& t : out) {
-          scrbr8put(t);
-          partnew += brickfacecount(t[Br8w::flags]);
+        // The tetrahedra of a span of bricks made on the work threads, then
+        // written in order.
+        if (r >= splitfrom + splitspan || r < splitfrom) {
+          splitfrom = r;
+          const hxint n = std::min(splitspan, e - r + 1);
+          tetsplit8all(rec, parity.data() + (r - 1), n, split.data());
+        }
+        const hxint* out = split.data() + 50 * (r - splitfrom);
+        for (int t = 0; t < 5; ++t) {
+          scrbr8put(out + 10 * t);
+          partnew += brickfacecount(out[10 * t + Br8w::flags]);
         }
       } else {
         hxint out[5][29];
@@ -545,6 +556,15 @@ void tetsplit8(const hxint rec[10], int parity, hxint out[5][10]) {
     out[t][Br8w::mat] = rec[Br8w::mat];
     out[t][Br8w::flags] = fl[t];
   }
+}
+
+void tetsplit8all(const hxint* recs, const std::uint8_t* parity, hxint count, hxint* out) {
+  constexpr hxint span = 4096;
+  const hxint threads = count >= 4 * span ? workthreads() : 1;
+  spanchunks(count, span, threads, [&](hxint from, hxint to) {
+    for (hxint b = from; b < to; ++b)
+      tetsplit8(recs + 10 * b, parity[b], reinterpret_cast<hxint(*)[10]>(out + 50 * b));
+  });
 }
 
 void tetsplit20(const hxint rec[29], int parity, hxint out[5][29]) {

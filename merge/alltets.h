@@ -51,6 +51,10 @@ void tetflags(hxint flags, int parity, hxint out[5]);
 // The five tetrahedra of an 8-node brick record (10 words) and of a
 // 20-node one (29 words), with the brick's material and the flag words.
 void tetsplit8(const hxint rec[10], int parity, hxint out[5][10]);
+// tetsplit8 of count brick records one after another (parity[b] the parity
+// of brick b), their tetrahedra one after another in out (50 words a
+// brick), on the work threads.
+void tetsplit8all(const hxint* recs, const std::uint8_t* parity, hxint count, hxint* out);
 void tetsplit20(const hxint rec[29], int parity, hxint out[5][29]);
 
 // "alltets"; true when the merge phase must start again from its set-up.

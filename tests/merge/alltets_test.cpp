@@ -10,6 +10,9 @@
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "merge/alltets.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "tests/support/meshfixture.h"
 
 namespace {
 
@@ -206,6 +209,53 @@ TEST(Alltets, ParityOnTheWorkThreads) {
     EXPECT_EQ(p.back(), one[5]) << threads;
   }
   setworkthreads(0);
+}
+
+// The command on two parts, the first larger than the spans its tetrahedra
+// are made in on the work threads, with bricks of material 0 (left out) on
+// both sides of a span's end: every brick kept gives tetsplit8's five
+// records at its place in the file, and the part ranges follow.
+TEST(Alltets, CommandWritesEachBricksTetrahedraInOrder) {
+  hxtest::Meshfixture m;
+  m.block(40, 40, 25, {0, 0, 0}, 1.0, 1);
+  m.block(2, 2, 2, {100, 0, 0}, 1.0, 1);
+  hxtest::Meshfixture::load();
+  const hxint n8 = mesh.nbrick8;
+  ASSERT_EQ(n8, 40008);
+  for (const hxint r : {hxint{3}, hxint{32768}, hxint{32769}, hxint{40003}}) {
+    hxint rec[10];
+    scrbr8getn(r, rec);
+    rec[Br8w::mat] = 0;
+    scrbr8upd(r, rec);
+  }
+  std::vector<hxint> before(static_cast<std::size_t>(10 * n8));
+  scrbr8copy(1, n8, before.data());
+  std::vector<std::array<hxint, 8>> corners(static_cast<std::size_t>(n8));
+  std::vector<std::uint8_t> skip(static_cast<std::size_t>(n8));
+  for (hxint b = 0; b < n8; ++b) {
+    for (int q = 0; q < 8; ++q) corners[b][q] = hxtest::Meshfixture::mergedof(before[10 * b + q]);
+    skip[b] = before[10 * b + Br8w::mat] < 1;
+  }
+  hxint conflicts = -1;
+  const auto parity = tetparity(corners, skip, mesh.nnode, conflicts);
+  std::vector<hxint> expect;
+  for (hxint b = 0; b < n8; ++b) {
+    if (skip[b] != 0) continue;
+    hxint out[5][10];
+    tetsplit8(before.data() + 10 * b, parity[b], out);
+    for (auto& t : out) expect.insert(expect.end(), t, t + 10);
+  }
+  setworkthreads(8);
+  EXPECT_TRUE(alltetscmd());
+  setworkthreads(0);
+  ASSERT_EQ(mesh.nbrick8, 5 * (n8 - 4));
+  std::vector<hxint> after(static_cast<std::size_t>(10 * mesh.nbrick8));
+  scrbr8copy(1, mesh.nbrick8, after.data());
+  EXPECT_EQ(after, expect);
+  EXPECT_EQ(partint(1, Partint::firstbrick8), 1);
+  EXPECT_EQ(partint(1, Partint::lastbrick8), 5 * (40000 - 3));
+  EXPECT_EQ(partint(2, Partint::firstbrick8), 5 * (40000 - 3) + 1);
+  EXPECT_EQ(partint(2, Partint::lastbrick8), 5 * (n8 - 4));
 }
 
 }  // namespace
