@@ -6,6 +6,7 @@
 
 #include "gui/guiloop.h"
 #include "gui/linepiece.h"
+#include "gui/menudata.h"
 #include "gui/picviews.h"
 #include "gui/textwin.h"
 #include "gui/xdisplay.h"
@@ -127,9 +128,11 @@ void builtline(std::string_view prompt, hxint kind, char* line, hxint& length, h
       done = 1;
       return;
     }
-    // The line is used up: the prompt for the next command.
+    // The line is used up: the prompt for the next command; in the part
+    // phases the view targets read again from the control panel.
     if (bt.silent) textwinstatus(2);
     else guiprompt(kind, prompt);
+    if (const hxint phase = guiphasecode(); phase == 3 || phase == 5) viewtargetread();
     if (!builtnext()) return;
     echo();
   }
@@ -138,6 +141,15 @@ void builtline(std::string_view prompt, hxint kind, char* line, hxint& length, h
 void builtviewtarget(hxint& comp, hxint& phys) {
   comp = bt.comp;
   phys = bt.phys;
+}
+
+void viewtargetread() {
+  switch (panelopt(4)) {
+    case 4: bt.comp = 1, bt.phys = 0; break;
+    case 5: bt.comp = 0, bt.phys = 1; break;
+    case 6: bt.comp = 1, bt.phys = 1; break;
+    default: break;
+  }
 }
 
 void builttextreset() { bt = Built{}; }

@@ -40,6 +40,11 @@ bool builtwaiting();
 // physical picture (-1 when no option code said).
 void builtviewtarget(hxint& comp, hxint& phys);
 
+// The view targets from the control panel's window choice: "Phys" the
+// physical picture alone, "Comp" the computational one alone, "Both" both;
+// no choice leaves them.
+void viewtargetread();
+
 // The per-run reset.
 void builttextreset();
 

@@ -30,6 +30,7 @@
 #include "gui/picwins.h"
 #include "gui/textwin.h"
 #include "gui/toolwinev.h"
+#include "gui/toolwins.h"
 #include "gui/winconf.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
@@ -235,11 +236,14 @@ void guisavelayout() {
   const hxint cur = curpicwin();
   for (hxint i = 1; i <= picwinmax; ++i) {
     const Picwinrec& r = picwinrec(i);
-    if (r.xwin == 0 || winslotof(r.xwin) < 1) continue;
+    // A view in use without a window (the control phase has none) is
+    // written from its record.
+    const bool shown = r.xwin != 0 && winslotof(r.xwin) >= 1;
+    if (!shown && !r.inuse) continue;
     Picwinsave& p = pics[i];
     p.inuse = true;
     p.frame = r.frame;
-    (void)winframenow(winslotof(r.xwin), p.frame);
+    if (shown) (void)winframenow(winslotof(r.xwin), p.frame);
     // The current window's view is the live one.
     const Viewblock b = i == cur ? viewblocknow() : r.block;
     if (r.given) {
@@ -265,15 +269,43 @@ void guisavelayout() {
   (void)winsave(winconfname(), l, pics, static_cast<double>(xlinewidthnow()));
 }
 
+void phasebegins(hxint c) {
+  if (c != ifcode::part && c != ifcode::merge && c != ifcode::part2) return;
+  if (winsel(9) == 0) (void)guiphyswin();
+  if (c != ifcode::merge && winsel(compwinslot) == 0) (void)guicompwin();
+}
+
+namespace {
+
+// The picture windows of a phase the loop takes: none in the control phase
+// (the computational window closed, every picture window closed with its
+// view kept), the physical window alone in the merge phase, both in the
+// part phases.
+void phasewindows(hxint c) {
+  if (c == ifcode::control || c == ifcode::merge) {
+    if (const hxint w = winsel(compwinslot); w != 0) {
+      winclose(w);
+      picwinlastclr();
+    }
+  }
+  if (c == ifcode::control) picwinsclose();
+  else phasebegins(c);
+}
+
+}  // namespace
+
 void guidrain() {
   for (hxint c = nextevent(); c != 0; c = nextevent()) {
     if (c == ifcode::output || c == ifcode::output2) {
       (void)textwinoutput();
     } else if (c >= ifcode::control && c <= ifcode::part2) {
-      // A new phase: its menus and tool windows are not built; a new part
-      // gets the scales of its index space with nothing selected.
+      // A new phase: its picture windows; its menus and tool windows are not
+      // built. A new part gets the scales of its index space with nothing
+      // selected.
+      const hxint was = ls.phase;
       ls.phase = c;
       setpicwinphase(c);
+      if (c != was) phasewindows(c);
       if (c == ifcode::part || c == ifcode::part2) {
         compwinframe();
         compwinredraw(1, 0);
@@ -516,14 +548,38 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
       ls.resume = resume::poll;
       break;
     }
+    case resume::pick:
+      // A pick in a picture window: the view targets as the control panel
+      // has them now.
+      viewtargetread();
+      [[fallthrough]];
     case resume::restore:
       ls.resume = resume::poll;
       guiprompt(kind, prompt);
+      break;
+    case resume::lineedit:
+      // A finished edit of the line-editing tool: its command.
+      if (lineditcmd(line, length)) {
+        done = 1;
+        return;
+      }
+      if (eventpending(ifcode::anyoutput) != 0) textwinreprompt(prompt);
+      ls.resume = resume::poll;
       break;
     case resume::first:
       guiprompt(kind, prompt);
       ls.resume = resume::poll;
       break;
+    case resume::builtexecclose:
+    case resume::builtfirst:
+      if (!builtwaiting()) {
+        // Used up: the prompt again, the Dialogue window closed.
+        guiprompt(kind, prompt);
+        if (const hxint w = winsel(dlgslot); w != 0) dlgclose(w);
+        ls.resume = resume::poll;
+        return;
+      }
+      [[fallthrough]];
     case resume::built:
       textwinsetstored(prompt);
       builtline(prompt, kind, line, length, done);
@@ -536,6 +592,7 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
     guidrain();
     return;
   }
+  if (pickdeferred()) return;
   if (picwinsnew()) {
     physwinnew();
     return;
@@ -550,6 +607,12 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
   const hxint code = xnextevent(value, x, y);
   if (!xdisplayopen()) return;
   guievent(done, line, length, code, value, x, y);
+}
+
+void builtclosesdialogue(hxint was) {
+  if (ls.resume != resume::built) return;
+  if (was == resume::execclose) ls.resume = resume::builtexecclose;
+  if (was == resume::first) ls.resume = resume::builtfirst;
 }
 
 hxint guiresume() { return ls.resume; }

@@ -2,16 +2,19 @@
 // command reader takes comes out of guiloop, which the reader calls again
 // and again until it reports a line handed back. Each call does one unit of
 // work: it hands over one waiting line (typed or pasted in the command text
-// window), or drains the interface event queue, or redraws the windows
-// that were exposed, or takes one event of the X layer and gives it to the
-// window it belongs to.
+// window), or drains the interface event queue, or runs the action that a
+// picking tool deferred to it, or redraws the windows that were exposed, or
+// takes one event of the X layer and gives it to the window it belongs to.
 //
 // What the next call does first is the resume code: 0 poll; 1 more typed
 // lines may wait (Return typed); 2 a line was handed over without the text
-// window (F3 "history"), the prompt comes back; 5 the first prompt; 11 a
-// pasted line was handed over, more may follow; 12 EXEC and close in the
-// Dialogue window: as 1, and the Dialogue window closes once the typed
-// lines are used up; 86 built command text waits (gui/builttext). F4 saves
+// window (F3 "history"), the prompt comes back; 4 as 2 after a pick in a
+// picture window, the view targets read again from the control panel; 5 the
+// first prompt; 11 a pasted line was handed over, more may follow; 12 EXEC
+// and close in the Dialogue window: as 1, and the Dialogue window closes
+// once the typed lines are used up; 14 the line-editing tool finished an
+// edit: its command; 86 built command text waits (gui/builttext); 87 and 88
+// as 86, and the Dialogue window closes once the text is used up. F4 saves
 // the window configuration.
 //
 // The events of the picture windows go to their dispatcher (gui/picwinev).
@@ -37,7 +40,8 @@
 namespace hx {
 
 namespace resume {
-inline constexpr hxint poll = 0, typed = 1, restore = 2, first = 5, pasted = 11, execclose = 12, built = 86;
+inline constexpr hxint poll = 0, typed = 1, restore = 2, pick = 4, first = 5, pasted = 11, execclose = 12,
+                       lineedit = 14, built = 86, builtexecclose = 87, builtfirst = 88;
 }
 
 // One unit of work; done 1 when a line was handed back in line (linelen
@@ -58,6 +62,17 @@ void guiprompt(hxint kind, std::string_view prompt);
 void guisavelayout();
 // The queued interface codes until the queue is empty.
 void guidrain();
+// The picture windows that a part phase (both) or the merge phase (the
+// physical window) needs, made at their places in the layout when they are
+// missing, as the phase's code is posted: its first picture has them. The
+// control phase has none; they close when the loop takes its code.
+void phasebegins(hxint code);
+
+// Built command text just appended (cmdappend) that a command makes while
+// the loop was to close the Dialogue window once the typed lines are used
+// up (was 12) or to show the first prompt (was 5): the Dialogue window
+// closes once that text is used up, and the prompt is shown.
+void builtclosesdialogue(hxint was);
 
 // The resume code; the phase code the loop follows (2 control, 3 and 5
 // part, 4 merge); whether the current prompt is an operand prompt.

@@ -2,6 +2,7 @@
 #include "gui/ifqueue.h"
 
 #include "core/runmode.h"
+#include "gui/guiloop.h"
 
 namespace hx {
 
@@ -91,6 +92,8 @@ hxint postevent(hxint code) {
     case ifcode::part2:
       (void)dropevent(ifcode::anyphase);
       q.raisedphys = q.raisedcomp = 0;
+      // The phase's first picture needs its windows now.
+      phasebegins(code);
       break;
     case ifcode::viewtarget:
       (void)dropevent(code);

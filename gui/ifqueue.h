@@ -24,8 +24,9 @@ inline constexpr hxint qrvread = 0xffff;
 // flags), 21 after dropping every queued 21, 22 unless one is queued (then
 // both go), 0xffff always; any other code is ignored. The result has its
 // lowest bit set when the code was refused as a duplicate or a
-// cancellation. A full queue drops the code silently. Nothing, and 0,
-// without the interface.
+// cancellation. A full queue drops the code silently. A part or merge
+// phase code also makes the picture windows that phase needs when they are
+// missing (phasebegins). Nothing, and 0, without the interface.
 hxint postevent(hxint code);
 // The oldest queued code, taken from the queue; 0 when it is empty. The
 // pending-event flag is clear once it returns the last code or 0.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/nodetable.h"
@@ -51,6 +52,7 @@ Pick pick;
 
 std::string fields[pickfield::bb + 1];
 hxint picked = 0;
+std::function<void()> deferred;
 
 Registry* current() {
   const hxint n = wincurrent();
@@ -203,7 +205,19 @@ void drawoutlines(double, double, double, double) {
   });
 }
 
+void setpickdeferred(std::function<void()> action) { deferred = std::move(action); }
+
+bool pickdeferred() {
+  if (!deferred) return false;
+  // Taken first: the action may leave another one.
+  const std::function<void()> f = std::move(deferred);
+  deferred = nullptr;
+  f();
+  return true;
+}
+
 void pickingreset() {
+  deferred = nullptr;
   for (Registry& r : registries) r = Registry{};
   pick = Pick{};
   for (std::string& f : fields) f.clear();

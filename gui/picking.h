@@ -8,6 +8,7 @@
 // outlines of the parts already built are drawn.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,12 @@ hxint pickednode(hxint n);
 void pickaction(hxint code);
 // A picking action that is not built yet says so.
 void picknotbuilt(std::string_view what);
+// An action that a picking tool leaves to the interface main loop, for its
+// next call once the interface queue is drained: before the redraws and the
+// next event of the window layer, and once (a later one replaces one that
+// waits). pickdeferred runs the one that waits: false when none does.
+void setpickdeferred(std::function<void()> action);
+bool pickdeferred();
 
 // The outline chains of the parts already built that are shown (work array
 // 102 over the merged node table), projected with the physical view and

@@ -297,6 +297,36 @@ void picwinclose(hxint n, hxint& status) {
   }
 }
 
+void picwinsclose() {
+  if (curpicwin() == 0) return;
+  unhilitelabel();
+  // The live view goes into the current window, window 1 when it has one.
+  hxint unused = 0;
+  if (curpicwin() != 1 && picwinrec(1).xwin != 0) winviewload(1, unused);
+  Picwinrec& c = picwinrec(curpicwin());
+  panelpull(c);
+  savelive(c);
+  for (hxint i = 1; i <= picwinmax; ++i) {
+    Picwinrec& r = picwinrec(i);
+    if (r.xwin == 0) continue;
+    hxint s = winslotof(r.xwin);
+    Frame f;
+    if (s >= 1 && winframenow(s, f)) r.frame = f;
+    if (s == 9) {
+      winclose(r.xwin);  // its place kept in the layout
+    } else if (s >= 1) {
+      windestroy(r.xwin);
+      winslotset(s, 0);
+    }
+    // The view stays in use: the window is made again with it.
+    r.xwin = 0;
+    r.inuse = true;
+    setpicwinopen(i, false);
+  }
+  setcurpicwin(0);
+  vs.active = 0;
+}
+
 void picboxinit(hxint n) {
   if (n < 1 || n > picwinmax) return;
   const Viewstate& live = viewstate;

@@ -49,6 +49,12 @@ hxint picwinclone(hxint x, hxint y, hxint w, hxint h, hxint link, hxint& status)
 // Closes window n: status 1 when n has no window or is the only one open;
 // a current n hands over to the lowest other window.
 void picwinclose(hxint n, hxint& status);
+// Closes every picture window (the control phase has none): the live view
+// saved into the current window's view first (window 1's when it has a
+// window), each window's place kept; the views stay in use, so that the
+// next physical window made (physwinsetup) makes them again. No window is
+// current or active afterwards.
+void picwinsclose();
 // Gives window n's view the live scene box while it has none.
 void picboxinit(hxint n);
 // An event of the window of picture window n while it is not in slot 9:

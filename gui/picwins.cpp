@@ -63,20 +63,29 @@ void picwinsfromfile() {
 void guiwindows() {
   if (!xdisplayopen()) return;
   picwinsfromfile();
-  const Winlayout& l = winlayoutnow();
-  const Frame& p = l.frames[wframe::physical];
-  if (physwinsetup(p.x1, p.x2, p.y1, p.y2, 1) != 0) {
-    hxint w = 0, h = 0;
-    winsize(w, h);
-    physarea(w, h);
-  }
-  const Frame& c = l.frames[wframe::computational];
-  if (winopen(c.x1, c.x2, c.y1, c.y2, "Computational", compwinslot) != 0) {
-    winiconname("IJK", 3);
-    compwinframe();
-    compwinredraw(1, 0);
-  }
+  (void)guiphyswin();
+  (void)guicompwin();
   textmetrics(0);
+}
+
+bool guiphyswin() {
+  if (!xdisplayopen()) return false;
+  const Frame& p = winlayoutnow().frames[wframe::physical];
+  if (physwinsetup(p.x1, p.x2, p.y1, p.y2, 1) == 0) return false;
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  physarea(w, h);
+  return true;
+}
+
+bool guicompwin() {
+  if (!xdisplayopen()) return false;
+  const Frame& c = winlayoutnow().frames[wframe::computational];
+  if (winopen(c.x1, c.x2, c.y1, c.y2, "Computational", compwinslot) == 0) return false;
+  winiconname("IJK", 3);
+  compwinframe();
+  compwinredraw(1, 0);
+  return true;
 }
 
 bool picdisplayopen() { return xdisplayopen(); }

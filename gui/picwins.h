@@ -18,6 +18,11 @@ namespace hx {
 
 // Creates and maps the two picture windows (after the display is open).
 void guiwindows();
+// Makes the physical window at its place in the layout (the picture
+// windows of the file follow it), or the computational window; false when
+// it could not be made.
+bool guiphyswin();
+bool guicompwin();
 
 // The drawing calls of the pictures, in pixels of the current picture
 // window (y upwards).

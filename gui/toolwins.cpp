@@ -12,6 +12,7 @@ hxint digits = 5;
 constexpr hxint maxdigits = 15;  // a double's significant digits
 Ptlistendreset endreset = nullptr;
 Swlistgoto swgoto = nullptr;
+Lineditcmd editcmd = nullptr;
 
 struct Memlist {
   hxint columns = 1;
@@ -81,6 +82,9 @@ void setswlistgoto(Swlistgoto f) { swgoto = f; }
 void swlistgoto(hxint op) {
   if (swgoto != nullptr) swgoto(op);
 }
+
+void setlineditcmd(Lineditcmd f) { editcmd = f; }
+bool lineditcmd(char* line, hxint& length) { return editcmd != nullptr && editcmd(line, length); }
 
 void setptlistendreset(Ptlistendreset f) { endreset = f; }
 void ptlistendreset() {

@@ -53,6 +53,13 @@ hxint memlistrows();
 std::string memlisttext(hxint k);
 hxint memlistcurrent();
 
+// The line-editing tool's command for a finished edit, built into line
+// (length characters; false when it builds none); none until that tool
+// registers it.
+using Lineditcmd = bool (*)(char* line, hxint& length);
+void setlineditcmd(Lineditcmd f);
+bool lineditcmd(char* line, hxint& length);
+
 // The per-run reset (registered at start-up by gui/hooks).
 void toolwinsreset();
 

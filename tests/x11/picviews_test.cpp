@@ -263,6 +263,42 @@ TEST_F(Picviews, TheFilesWindowsAreMadeAndCentred) {
                              {"   r 0 center", 4}, {"   r 0 center", 6}, {"   ", 1}}));
 }
 
+TEST_F(Picviews, ClosingThemAllKeepsTheViewsForTheNextPhysicalWindow) {
+  ASSERT_NE(phys, 0);
+  const hxint two = clone();
+  ASSERT_EQ(two, 2);
+  setviewzoom(3.0);  // window 2's view, current
+  hxint unused = 0;
+  winviewload(1, unused);
+  setviewzoom(0.5);  // window 1's
+  winviewload(two, unused);
+  picwinsclose();
+  EXPECT_EQ(winsel(9), 0);
+  EXPECT_EQ(curpicwin(), 0);
+  EXPECT_EQ(picwinactive(), 0);
+  for (hxint i : {1, 2}) {
+    EXPECT_EQ(picwinrec(i).xwin, 0) << i;
+    EXPECT_TRUE(picwinrec(i).inuse) << i;
+  }
+  EXPECT_EQ(picwinrec(two).frame, (Frame{500, 699, 100, 299}));  // where the clone was made
+  EXPECT_EQ(picwinrec(two).block.view.zoom, 3.0);
+  // Nothing open: a second call does nothing.
+  picwinsclose();
+  EXPECT_EQ(curpicwin(), 0);
+  // The next physical window is window 1 with its view, and window 2 is
+  // made again where it was.
+  phys = physwinsetup(100, 399, 200, 499, 1);
+  ASSERT_NE(phys, 0);
+  EXPECT_EQ(curpicwin(), 1);
+  EXPECT_EQ(viewstate.zoom, 0.5);
+  ASSERT_TRUE(picwinsnew());
+  physwinnew();
+  ASSERT_NE(picwinnum(two), 0);
+  EXPECT_EQ(curpicwin(), 1);
+  winviewload(two, unused);
+  EXPECT_EQ(viewstate.zoom, 0.5);  // the live view, with its own orientation
+}
+
 TEST_F(Picviews, NoCloneWithoutThePhysicalWindow) {
   xcloseall();
   xopendisplay();

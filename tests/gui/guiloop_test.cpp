@@ -1,0 +1,165 @@
+// The interface main loop's resume codes and its polling order: the
+// deferred picking action after the queue and before the events, the view
+// targets read again after a pick, the line-editing tool's command, and
+// built text that closes the Dialogue window once it is used up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/builttext.h"
+#include "gui/dlgstore.h"
+#include "gui/guiloop.h"
+#include "gui/ifqueue.h"
+#include "gui/menudata.h"
+#include "gui/picking.h"
+#include "gui/textwin.h"
+#include "gui/toolwins.h"
+#include "gui/winslots.h"
+#include "gui/xevents.h"
+#include "tests/support/textwinfix.h"
+
+namespace {
+
+using namespace hx;
+
+struct Glfresh : hxtest::Textwinfix {
+  Glfresh() : Textwinfix(10, 60) {
+    menudatareset();
+    pickingreset();
+    setguiresume(resume::poll);
+    textwinprompt(" block>");
+  }
+  ~Glfresh() {
+    menudatareset();
+    pickingreset();
+    setlineditcmd(nullptr);
+  }
+};
+
+// One call of the loop: the line it handed back, or "-" for none.
+std::string glcall(const char* prompt = " block>") {
+  char line[linelen];
+  hxint done = 0, n = 0;
+  guiloop(done, line, n, 1, prompt);
+  return done == 1 ? std::string(line, static_cast<std::size_t>(n)) : "-";
+}
+
+std::pair<hxint, hxint> gltargets() {
+  hxint c = 0, p = 0;
+  builtviewtarget(c, p);
+  return {c, p};
+}
+
+TEST(Guiloop, TheDeferredPickRunsOnceAfterTheQueueAndBeforeTheEvents) {
+  Glfresh f;
+  std::vector<std::string> order;
+  setpickdeferred([&] { order.push_back("pick"); });
+  (void)postevent(ifcode::part);
+  xqueueevent(evcode::key, 't', 0, 0);
+  // The queue first (the phase taken), then the deferred action alone,
+  // the key left.
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(guiphasecode(), ifcode::part);
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(order, std::vector<std::string>{"pick"});
+  // The key still waits for the next call.
+  hxint value = 0, x = 0, y = 0;
+  EXPECT_EQ(xnextevent(value, x, y), evcode::key);
+  EXPECT_EQ(value, 't');
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(order.size(), 1u);
+  // An action that leaves another: each runs on a call of its own.
+  setpickdeferred([&] {
+    order.push_back("first");
+    setpickdeferred([&] { order.push_back("second"); });
+  });
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(order, (std::vector<std::string>{"pick", "first", "second"}));
+  EXPECT_FALSE(pickdeferred());
+}
+
+TEST(Guiloop, APickReadsTheViewTargetsAgain) {
+  struct Case {
+    hxint choice;
+    std::pair<hxint, hxint> targets;
+  } cases[] = {{6, {1, 1}}, {4, {1, 0}}, {5, {0, 1}}, {0, {0, 1}}};  // no choice: left
+  Glfresh f;
+  for (const Case& c : cases) {
+    if (c.choice != 0) setpanelopt(c.choice, true);
+    else menudatareset();
+    setguiresume(resume::pick);
+    EXPECT_EQ(glcall(), "-");
+    EXPECT_EQ(gltargets(), c.targets) << c.choice;
+    EXPECT_EQ(guiresume(), resume::poll);
+  }
+  // A pick ending with the button-3 code shows the prompt without reading
+  // them.
+  setpanelopt(6, true);
+  setguiresume(resume::restore);
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(gltargets(), (std::pair<hxint, hxint>{0, 1}));
+}
+
+TEST(Guiloop, BuiltLinesOfAPartPhaseReadTheViewTargetsBetweenThem) {
+  Glfresh f;
+  (void)postevent(ifcode::part);
+  (void)glcall();
+  setpanelopt(4, true);  // "Comp"
+  ASSERT_TRUE(cmdappend("\x01" "01rx 0", true, true, false));
+  ASSERT_TRUE(cmdappend("zf 2", false, true, false));
+  EXPECT_EQ(glcall(), "   rx 0");
+  EXPECT_EQ(gltargets(), (std::pair<hxint, hxint>{0, 1}));
+  EXPECT_EQ(glcall(), "zf 2");
+  EXPECT_EQ(gltargets(), (std::pair<hxint, hxint>{1, 0}));
+}
+
+TEST(Guiloop, TheLineEditingToolsCommand) {
+  Glfresh f;
+  // No tool: nothing, and the loop polls again.
+  setguiresume(resume::lineedit);
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(guiresume(), resume::poll);
+  static int calls = 0;
+  calls = 0;
+  setlineditcmd([](char* line, hxint& length) {
+    if (calls++ > 0) return false;
+    const std::string t = "ipt 1 2 3";
+    t.copy(line, t.size());
+    length = static_cast<hxint>(t.size());
+    return true;
+  });
+  setguiresume(resume::lineedit);
+  EXPECT_EQ(glcall(), "ipt 1 2 3");
+  EXPECT_EQ(guiresume(), resume::lineedit);
+  EXPECT_EQ(glcall(), "-");
+  EXPECT_EQ(guiresume(), resume::poll);
+}
+
+TEST(Guiloop, BuiltTextClosesTheDialogueOnceUsedUp) {
+  struct Case {
+    hxint was, code;
+    bool closes;
+  } cases[] = {{resume::execclose, resume::builtexecclose, true},
+               {resume::first, resume::builtfirst, true},
+               {resume::typed, resume::built, false}};
+  constexpr hxint dialogue = 7;  // the Dialogue window's number
+  for (const Case& c : cases) {
+    Glfresh f;
+    hxint slot = dlgslot;
+    winslotset(slot, dialogue);
+    ASSERT_TRUE(cmdappend("sd 4 sds 1 2 ; ", true, true, false));
+    builtclosesdialogue(c.was);
+    EXPECT_EQ(guiresume(), c.code) << c.was;
+    EXPECT_EQ(glcall(), "sd 4 sds 1 2 ; ") << c.was;
+    EXPECT_EQ(winsel(dlgslot), dialogue) << c.was;  // open while the text lasts
+    EXPECT_EQ(glcall(), "-") << c.was;
+    EXPECT_EQ(winsel(dlgslot), c.closes ? 0 : dialogue) << c.was;
+    EXPECT_EQ(guiresume(), resume::poll) << c.was;
+  }
+}
+
+}  // namespace
