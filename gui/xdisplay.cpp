@@ -230,17 +230,17 @@ void xcloseall() {
   s.open = true;  // the cleaning below still calls the server
   if (s.rgbmode && gui::xrec[0].cmap != 0 && gui::xrec[0].cmap != DefaultColormap(dpy, s.screen))
     XFreeColormap(dpy, gui::xrec[0].cmap);
-  if (gui::xrec[0].use != 0) {
-    for (int n = xrecords; n >= 1; --n) {
-      Xwinrec& r = gui::xrec[n - 1];
-      if (r.use != 0 && r.win != 0) cleanrecord(r, false);
-    }
-    Xwinrec& whole = gui::xrec[xscreenrec - 1];
-    if (whole.font != nullptr) XFreeFont(dpy, whole.font);
-    if (whole.gc != nullptr) XFreeGC(dpy, whole.gc);
-    whole.font = nullptr;
-    whole.gc = nullptr;
+  // Every window still open goes, also when the first one made was
+  // destroyed before (the control phase closes the picture windows).
+  for (int n = xrecords; n >= 1; --n) {
+    Xwinrec& r = gui::xrec[n - 1];
+    if (r.use != 0 && r.win != 0) cleanrecord(r, false);
   }
+  Xwinrec& whole = gui::xrec[xscreenrec - 1];
+  if (whole.font != nullptr) XFreeFont(dpy, whole.font);
+  if (whole.gc != nullptr) XFreeGC(dpy, whole.gc);
+  whole.font = nullptr;
+  whole.gc = nullptr;
   for (auto& [d, c] : s.cursors)
     if (d == dpy) XFreeCursor(dpy, c);
   for (auto& [d, p] : s.pixmaps)
