@@ -46,8 +46,10 @@ struct Loopstate {
   hxint resume = resume::first;
   hxint phase = 2;
   bool opprompt = false;
+  bool histpaste = false;  // the text asked for by Control-Z goes to the history
 };
 Loopstate ls;
+Histselread histreader = nullptr;  // registered, not reset
 
 constexpr hxint primary = 14;  // the selection pasted by button 2 and the Paste key
 constexpr hxint coordbox[3] = {87, 88, 89};  // the control panel's x, y and z boxes
@@ -335,10 +337,16 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         pickaction(value == 18 ? 61 : 62);
         return;
       }
-      if (value == 26 && !dlgkeys()) {  // Control-Z: the history's selection
-        picknotbuilt("Reading the history from the selection");
+      if (value == 26 && !dlgkeys()) {  // Control-Z: the selection into the history
+        if (histreader == nullptr) {
+          picknotbuilt("Reading the history from the selection");
+          return;
+        }
+        ls.histpaste = true;
+        askpaste();
         return;
       }
+      if (value == 26) ls.histpaste = false;  // the Dialogue window's Control-Z
       if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
       if (dlgkeys()) {
         hxint r = 0;
@@ -492,6 +500,13 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         (void)toolwinevent(value, kind, value, x, y);
         return;
       }
+      if (ls.histpaste) {
+        ls.histpaste = false;
+        hxint status = 0;
+        if (histreader != nullptr) histreader(status);
+        if (status != 0) xbell();
+        return;
+      }
       if (pastelines() == 1) {
         typedline(line, length);
         ls.resume = resume::pasted;
@@ -608,6 +623,8 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
   if (!xdisplayopen()) return;
   guievent(done, line, length, code, value, x, y);
 }
+
+void sethistselread(Histselread f) { histreader = f; }
 
 void builtclosesdialogue(hxint was) {
   if (ls.resume != resume::built) return;

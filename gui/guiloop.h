@@ -29,8 +29,8 @@
 // as a typed line.
 //
 // Not built yet: the menu area, the Environment, history and tool windows
-// and their keys and buttons, Control-Z (the history read from the
-// selection) and the redraws of a phase that begins again.
+// and their keys and buttons, the history's reader of the text that
+// Control-Z pastes for it, and the redraws of a phase that begins again.
 #pragma once
 
 #include <string_view>
@@ -73,6 +73,13 @@ void phasebegins(hxint code);
 // up (was 12) or to show the first prompt (was 5): the Dialogue window
 // closes once that text is used up, and the prompt is shown.
 void builtclosesdialogue(hxint was);
+
+// The history's reader of the text pasted for it: Control-Z outside the
+// Dialogue window asks for the primary selection for it, and the text that
+// arrives is the history's (status nonzero on a problem: the bell). None
+// until the history registers it; Control-Z then says that it is not built.
+using Histselread = void (*)(hxint& status);
+void sethistselread(Histselread f);
 
 // The resume code; the phase code the loop follows (2 control, 3 and 5
 // part, 4 merge); whether the current prompt is an operand prompt.

@@ -1,7 +1,8 @@
 // The interface main loop's resume codes and its polling order: the
 // deferred picking action after the queue and before the events, the view
 // targets read again after a pick, the line-editing tool's command, and
-// built text that closes the Dialogue window once it is used up.
+// built text that closes the Dialogue window once it is used up, and the
+// selection that Control-Z pastes into the history.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "gui/toolwins.h"
 #include "gui/winslots.h"
 #include "gui/xevents.h"
+#include "gui/xselect.h"
 #include "tests/support/textwinfix.h"
 
 namespace {
@@ -160,6 +162,37 @@ TEST(Guiloop, BuiltTextClosesTheDialogueOnceUsedUp) {
     EXPECT_EQ(winsel(dlgslot), c.closes ? 0 : dialogue) << c.was;
     EXPECT_EQ(guiresume(), resume::poll) << c.was;
   }
+}
+
+TEST(Guiloop, ControlZPastesTheSelectionIntoTheHistory) {
+  Glfresh f;
+  static std::vector<std::string> read;
+  read.clear();
+  sethistselread([](hxint& status) {
+    char buf[200];
+    for (;;) {
+      hxint n = sizeof buf;
+      if (xselgetline(buf, n) != 1) break;
+      read.emplace_back(buf, static_cast<std::size_t>(n));
+    }
+    status = read.empty() ? 1 : 0;
+  });
+  char line[linelen];
+  hxint done = 0, n = 0;
+  guievent(done, line, n, evcode::key, 26, 0, 0);
+  EXPECT_EQ(done, 0);
+  const std::string text = "sf 1 1 1 2 2 2 sd 3\nrx 30\n";
+  xselput(text.data(), static_cast<hxint>(text.size()));
+  guievent(done, line, n, evcode::seltext, hxtest::textwinnum, 0, 0);
+  EXPECT_EQ(done, 0);  // nothing typed
+  EXPECT_EQ(read, (std::vector<std::string>{"sf 1 1 1 2 2 2 sd 3", "rx 30"}));
+  // The next text pasted is typed again.
+  xselput(text.data(), static_cast<hxint>(text.size()));
+  guievent(done, line, n, evcode::seltext, hxtest::textwinnum, 0, 0);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(std::string(line, static_cast<std::size_t>(n)), "sf 1 1 1 2 2 2 sd 3");
+  EXPECT_EQ(read.size(), 2u);
+  sethistselread(nullptr);
 }
 
 }  // namespace
