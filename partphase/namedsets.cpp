@@ -675,35 +675,45 @@ void nsetaddtail(hxint n, hxint node) {
   hset(wa::nodeset118, nhdr, n, 4, i);
 }
 void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
-  if (nodes.empty()) return;
+  Nsettail tail(n, static_cast<hxint>(nodes.size()));
+  tail.put(nodes.data(), static_cast<hxint>(nodes.size()));
+  tail.close();
+}
+Nsettail::Nsettail(hxint n, hxint m) : set_(n), m_(m) {
   // The entries: from the free list, then from one extension of the array,
   // written there in list order.
-  const auto m = static_cast<hxint>(nodes.size());
-  std::vector<hxint> freed;
-  for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && static_cast<hxint>(freed.size()) < m;
+  for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && static_cast<hxint>(freed_.size()) < m;
        head = hget(wa::nodeset118, nhdr, 1, 3)) {
-    freed.push_back(head);
+    freed_.push_back(head);
     hset(wa::nodeset118, nhdr, 1, 3, nnext(head));
   }
-  const auto nfree = static_cast<hxint>(freed.size());
-  const hxint end = walen(wa::nodeset119);
-  if (m > nfree) waensure(wa::nodeset119, end + 2 * (m - nfree));
-  auto entry = [&](hxint q) { return q < nfree ? freed[static_cast<std::size_t>(q)] : end + 2 * (q - nfree); };
-  {
-    const Wapin pin;
-    std::int64_t* word = wordptr(wabase(wa::nodeset119));
-    for (hxint q = 0; q < m; ++q) {
-      pin.check();
-      std::int64_t* w = word + entry(q);
-      w[0] = nodes[static_cast<std::size_t>(q)];
-      w[1] = q + 1 < m ? entry(q + 1) : -1;
-    }
+  const auto nfree = static_cast<hxint>(freed_.size());
+  end_ = walen(wa::nodeset119);
+  if (m > nfree) waensure(wa::nodeset119, end_ + 2 * (m - nfree));
+}
+hxint Nsettail::entry(hxint q) const {
+  const auto nfree = static_cast<hxint>(freed_.size());
+  return q < nfree ? freed_[static_cast<std::size_t>(q)] : end_ + 2 * (q - nfree);
+}
+void Nsettail::put(const hxint* nodes, hxint count) {
+  if (count > m_ - done_) wacheckfail("nodes put past the room of a node set", count, m_ - done_);
+  std::int64_t* word = wordptr(wabase(wa::nodeset119));
+  for (hxint q = 0; q < count; ++q, ++done_) {
+    std::int64_t* w = word + entry(done_);
+    w[0] = nodes[q];
+    w[1] = done_ + 1 < m_ ? entry(done_ + 1) : -1;
   }
+}
+void Nsettail::close() {
+  if (done_ != m_) wacheckfail("a node set closed before all its nodes were put", done_, m_);
+  if (m_ == 0) return;
+  const hxint n = set_;
   hxint cur = hget(wa::nodeset118, nhdr, n, 4);
   cur = nlast(cur >= 0 ? cur : nhead(n));
   if (cur < 0) setnhead(n, entry(0));
   else eset(wa::nodeset119, cur, 2, entry(0));
-  hset(wa::nodeset118, nhdr, n, 4, entry(m - 1));
+  hset(wa::nodeset118, nhdr, n, 4, entry(m_ - 1));
+  m_ = done_ = 0;
 }
 void nsetreplace(hxint n, const std::vector<hxint>& nodes) {
   nsetclear(n);

@@ -132,6 +132,22 @@ void nsetaddtail(hxint n, hxint node);
 // The nodes appended as nsetaddtail appends each, in their order, the
 // room taken at once.
 void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes);
+// The same for m nodes handed over in pieces, each written straight into
+// the room taken for all m (entries freed before first, then one extension
+// of the array): no copy of the members is made. The set must not change
+// between the opening and close(), which links it to them once all m are
+// put.
+class Nsettail {
+ public:
+  Nsettail(hxint n, hxint m);
+  void put(const hxint* nodes, hxint count);  // the next count of the m
+  void close();
+
+ private:
+  hxint entry(hxint q) const;
+  hxint set_, m_, done_ = 0, end_ = 0;
+  std::vector<hxint> freed_;
+};
 bool nsetisempty(hxint n);
 void nsetdel(hxint n, hxint node);
 void nsetrewind(hxint n);

@@ -448,6 +448,23 @@ TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
   nsetaddtail(n, 1);
   EXPECT_EQ(nodes(n), (std::vector<hxint>{1})) << "no cursor left in the entries moved away";
   EXPECT_EQ(nodes(m), (std::vector<hxint>{4, 9, 2, 6}));
+  // Handed over in pieces, two of the entries freed before taken first:
+  // the order is the order given, and the array grows by the rest only.
+  nsetdel(m, 9);
+  nsetdel(m, 2);
+  const hxint len = walen(wa::nodeset119);
+  Nsettail tail(m, 5);
+  const hxint first[2] = {11, 12}, rest[3] = {13, 14, 15};
+  tail.put(first, 2);
+  tail.put(rest, 0);
+  tail.put(rest, 3);
+  tail.close();
+  EXPECT_EQ(nodes(m), (std::vector<hxint>{4, 6, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(walen(wa::nodeset119), len + 2 * 3);
+  Nsettail none(m, 0);
+  none.close();
+  nsetaddtail(m, 16);
+  EXPECT_EQ(nodes(m), (std::vector<hxint>{4, 6, 11, 12, 13, 14, 15, 16})) << "the cursor at the last one put";
 }
 
 }  // namespace
