@@ -100,10 +100,8 @@ void collect(hxint t, const hxint r[6]) {
   const std::vector<hxint> pi = positions(r[0], r[3], s), pj = positions(r[1], r[4], s),
                            pk = positions(r[2], r[5], s);
   const std::vector<Look>& at = looks(shape);
-  // The members gathered, then added at once.
-  std::vector<hxint> shells, bricks;
-  const std::size_t cells = pi.size() * pj.size() * pk.size();
-  for (const Look& l : at) (l.brick ? bricks : shells).reserve((l.brick ? bricks : shells).capacity() + cells);
+  // The members marked in bitmaps (bit e for element e), then added at once.
+  std::vector<std::uint64_t> shells, bricks;
   // k outermost, i innermost; a constant direction has one position.
   for (const hxint k : pk)
     for (const hxint j : pj)
@@ -112,11 +110,11 @@ void collect(hxint t, const hxint r[6]) {
           const hxint a = i - s * l.di, b = j - s * l.dj, c = k - s * l.dk;
           if (a < 1 || b < 1 || c < 1) continue;
           const hxint w = map.at(l.sect, a, b, c);
-          if (l.brick && w > 0) bricks.push_back(w);
-          if (!l.brick && w < 0) shells.push_back(-w);
+          if (l.brick && w > 0) esetmark(bricks, w);
+          if (!l.brick && w < 0) esetmark(shells, -w);
         }
-  esetaddmany(t, shellkind, shells, 1);
-  esetaddmany(t, shellkind + 1, bricks, 1);
+  esetaddbits(t, shellkind, shells);
+  esetaddbits(t, shellkind + 1, bricks);
 }
 
 }  // namespace

@@ -238,50 +238,61 @@ void sortunique(std::vector<hxint>& keys) {
       keys.push_back(base + static_cast<hxint>(64 * w) + std::countr_zero(b));
 }
 
-// The keys of the element numbers es sorted and without repeats. For
-// numbers that are all positive: a bitmap of the numbers themselves, read
-// in the order of their keys (setkey puts the reversed byte 0 above byte 1
-// and the reversed byte 2 below it, so key order is bytes 3 and up, then
-// reversed byte 0, byte 1, reversed byte 2), which needs no sort. Else the
-// keys are sorted.
-void sortedkeys(std::vector<hxint>& es) {
-  if (es.empty()) return;
-  const auto [lo, hi] = std::minmax_element(es.begin(), es.end());
-  const hxint top = *hi;
-  if (*lo < 1 || top / 64 > 4 * static_cast<hxint>(es.size())) {
-    for (hxint& e : es) e = setkey(e);
-    sortunique(es);
-    return;
+// The element numbers of a bitmap (bit e for element e, none above top)
+// read in the order of their keys, as keys: setkey puts the reversed byte 0
+// above byte 1 and the reversed byte 2 below it, so key order is bytes 3
+// and up, then reversed byte 0, byte 1, reversed byte 2, which needs no
+// sort. next() gives the next key; the caller takes no more than the
+// bitmap holds.
+class Keyorder {
+ public:
+  Keyorder(const std::vector<std::uint64_t>& bits, hxint top) : bits_(bits), top_(top) { thirds(); }
+  hxint next() {
+    while (pos_ == keys_.size()) refill();
+    return keys_[pos_++];
   }
-  std::vector<std::uint64_t> bits(static_cast<std::size_t>(top / 64 + 1), 0);
-  for (const hxint e : es) bits[static_cast<std::size_t>(e / 64)] |= std::uint64_t{1} << (e % 64);
-  es.clear();
-  auto rev = [](hxint b) { return static_cast<hxint>(bitrevtab[b] >> 23); };
-  for (hxint high = 0; high <= top >> 24; ++high) {
-    // The values of byte 2 below the top, in the order of their reversals.
-    const hxint last = high < top >> 24 ? 255 : (top >> 16) & 0xff;
-    std::vector<hxint> thirds;
+
+ private:
+  static hxint rev(hxint b) { return static_cast<hxint>(bitrevtab[b] >> 23); }
+  // The values of byte 2 below the top, in the order of their reversals.
+  void thirds() {
+    const hxint last = high_ < top_ >> 24 ? 255 : (top_ >> 16) & 0xff;
+    thirds_.clear();
     for (hxint z = 0; z < 256; ++z)
-      if (rev(z) <= last) thirds.push_back(rev(z) << 16);
-    for (hxint x = 0; x < 256; ++x)
-      for (hxint second = 0; second < 256; ++second) {
-        const hxint base = high << 24 | second << 8 | rev(x);
-        for (const hxint third : thirds) {
-          const hxint e = base | third;
-          if (e <= top && (bits[static_cast<std::size_t>(e / 64)] >> (e % 64) & 1) != 0) es.push_back(setkey(e));
-        }
-      }
+      if (rev(z) <= last) thirds_.push_back(rev(z) << 16);
   }
-}
+  // The keys of the next values of bytes 3 and up, 0 and 1.
+  void refill() {
+    if (high_ > top_ >> 24) wacheckfail("element set keys read past their bitmap", high_, top_);
+    keys_.clear();
+    pos_ = 0;
+    const hxint base = high_ << 24 | second_ << 8 | rev(x_);
+    for (const hxint third : thirds_) {
+      const hxint e = base | third;
+      if (e <= top_ && (bits_[static_cast<std::size_t>(e / 64)] >> (e % 64) & 1) != 0) keys_.push_back(setkey(e));
+    }
+    if (++second_ < 256) return;
+    second_ = 0;
+    if (++x_ < 256) return;
+    x_ = 0;
+    ++high_;
+    thirds();
+  }
+  const std::vector<std::uint64_t>& bits_;
+  hxint top_, high_ = 0, x_ = 0, second_ = 0;
+  std::vector<hxint> thirds_, keys_;
+  std::size_t pos_ = 0;
+};
 
 // A tree of set n made of the sorted keys at once, balanced: each range's
 // middle key its root. The tree must be empty; the entries come from the
-// free list, then from one extension of the array. They are taken in the
-// tree's pre-order, so that each is written once, with both its links: the
-// left child is the next entry taken, the right one comes after the left
-// subtree. On a fresh extension the walk writes the array from front to back.
-// fill(q, w) writes word 1 (the key) and the words after the links of the
-// q-th entry in key order at w.
+// free list, then from one extension of the array. They are laid out in the
+// tree's pre-order (the left child is the next entry, the right one comes
+// after the left subtree) and written in key order, each once with both its
+// links, so that the keys can be read one after another: fill(q, w) writes
+// word 1 (the key) and the words after the links of the q-th entry in key
+// order at w, for q = 0, 1, ... On a fresh extension the writes run from
+// front to back but for the few entries of a path.
 template <class Fill>
 void treebuild(const Tree& t, hxint n, hxint m, Fill fill) {
   if (m == 0) return;
@@ -302,8 +313,14 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill) {
   struct Range {
     hxint a, b, k;
   };
-  std::vector<Range> stack{{0, m, 0}};
+  // The ranges down the lower branches from r: each is written once every
+  // key below its middle is.
+  std::vector<Range> stack;
+  auto descend = [&stack](Range r) {
+    for (; r.a < r.b; r = {r.a, r.a + (r.b - r.a) / 2, r.k + 1}) stack.push_back(r);
+  };
   hset(t.hdr, t.hw, n, t.kindword, entry(0));
+  descend({0, m, 0});
   while (!stack.empty()) {
     const Range r = stack.back();
     stack.pop_back();
@@ -313,8 +330,7 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill) {
     fill(mid, w);
     w[1] = left > 0 ? entry(r.k + 1) : -1;
     w[2] = right > 0 ? entry(r.k + 1 + left) : -1;
-    if (right > 0) stack.push_back({mid + 1, r.b, r.k + 1 + left});
-    if (left > 0) stack.push_back({r.a, mid, r.k + 1});
+    descend({mid + 1, r.b, r.k + 1 + left});
   }
   *t.depth = std::max(*t.depth, static_cast<hxint>(std::bit_width(static_cast<std::uint64_t>(m))) + 2);
 }
@@ -459,15 +475,88 @@ void esetfind(std::string_view name, hxint& n) {
 void esetadd(hxint n, hxint k, hxint e, hxint keymode) {
   treeadd(etree(k), n, encoded(e, keymode), 0, nullptr, 0);
 }
+namespace {
+
+// The elements of kind k whose bits are set (count of them, all numbers
+// positive, none above top) and set n's own members (plain numbers, also
+// positive) made into one tree. Many for the bitmap's length: the keys read
+// from it in their order. Few: their keys sorted.
+void addbits(const Tree& t, hxint n, std::vector<std::uint64_t>& bits, hxint count, hxint top,
+             const std::vector<hxint>& own) {
+  for (const hxint e : own)
+    if (esetmark(bits, e)) ++count, top = std::max(top, e);
+  treeempty(t, n);
+  if (count == 0) return;
+  if (top / 64 <= 4 * count) {
+    Keyorder order(bits, top);
+    treebuild(t, n, count, [&order](hxint, std::int64_t* w) { w[0] = order.next(); });
+    return;
+  }
+  std::vector<hxint> keys;
+  keys.reserve(static_cast<std::size_t>(count));
+  for (std::size_t w = 0; w < bits.size(); ++w)
+    for (std::uint64_t b = bits[w]; b != 0; b &= b - 1)
+      keys.push_back(setkey(static_cast<hxint>(64 * w) + std::countr_zero(b)));
+  sortunique(keys);
+  treebuild(t, n, count, [&keys](hxint q, std::int64_t* w) { w[0] = keys[static_cast<std::size_t>(q)]; });
+}
+
+// Set n's own members of tree t as plain numbers; false when one is not
+// positive.
+bool ownnumbers(const Tree& t, hxint n, std::vector<hxint>& own) {
+  for (const hxint e : preorder(t, n)) {
+    own.push_back(setkey(eget(t.arr, e, 1)));
+    if (own.back() < 1) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void esetaddmany(hxint n, hxint k, std::vector<hxint>& es, hxint keymode) {
   const Tree t = etree(k);
   if (es.empty()) return;
-  // The set's own members join the new ones as plain numbers or as keys.
+  std::vector<hxint> own;
+  if (keymode == 1 && ownnumbers(t, n, own)) {
+    const auto [lo, hi] = std::minmax_element(es.begin(), es.end());
+    if (*lo >= 1 && *hi / 64 <= 4 * static_cast<hxint>(es.size())) {
+      const hxint top = *hi;
+      std::vector<std::uint64_t> bits(static_cast<std::size_t>(top / 64 + 1), 0);
+      hxint count = 0;
+      for (const hxint e : es) count += esetmark(bits, e) ? 1 : 0;
+      es.clear();
+      addbits(t, n, bits, count, top, own);
+      return;
+    }
+  }
+  // The set's own members join the new ones as keys, sorted.
   for (const hxint e : preorder(t, n)) es.push_back(keymode == 1 ? setkey(eget(t.arr, e, 1)) : eget(t.arr, e, 1));
   treeempty(t, n);
-  if (keymode == 1) sortedkeys(es);
-  else sortunique(es);
+  if (keymode == 1)
+    for (hxint& e : es) e = setkey(e);
+  sortunique(es);
   treebuild(t, n, static_cast<hxint>(es.size()), [&](hxint q, std::int64_t* w) { w[0] = es[static_cast<std::size_t>(q)]; });
+}
+void esetaddbits(hxint n, hxint k, std::vector<std::uint64_t>& bits) {
+  const Tree t = etree(k);
+  hxint count = 0, top = 0;
+  for (std::size_t w = 0; w < bits.size(); ++w)
+    if (bits[w] != 0) {
+      count += std::popcount(bits[w]);
+      top = static_cast<hxint>(64 * w) + 63 - std::countl_zero(bits[w]);
+    }
+  if (count == 0) return;
+  std::vector<hxint> own;
+  if ((bits[0] & 1) == 0 && ownnumbers(t, n, own)) {
+    addbits(t, n, bits, count, top, own);
+  } else {
+    // A member not positive: the numbers and the keys sorted together.
+    std::vector<hxint> es;
+    for (std::size_t w = 0; w < bits.size(); ++w)
+      for (std::uint64_t b = bits[w]; b != 0; b &= b - 1) es.push_back(static_cast<hxint>(64 * w) + std::countr_zero(b));
+    esetaddmany(n, k, es, 1);
+  }
+  bits.clear();
 }
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
 hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {

@@ -23,6 +23,7 @@
 // 0: an encoded key.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,18 @@ void esetadd(hxint n, hxint k, hxint e, hxint keymode);
 // members of that kind and the new ones, without repeats, made into one
 // balanced tree.
 void esetaddmany(hxint n, hxint k, std::vector<hxint>& es, hxint keymode);
+// The same for the elements whose bits are set in bits (bit e for element
+// e), which is used up; esetmark sets bit e, the map grown to hold it, and
+// says whether it was clear.
+void esetaddbits(hxint n, hxint k, std::vector<std::uint64_t>& bits);
+inline bool esetmark(std::vector<std::uint64_t>& bits, hxint e) {
+  const auto v = static_cast<std::size_t>(e);
+  if (v / 64 >= bits.size()) bits.resize(std::max(2 * bits.size(), v / 64 + 1), 0);
+  const std::uint64_t b = std::uint64_t{1} << (v % 64);
+  if ((bits[v / 64] & b) != 0) return false;
+  bits[v / 64] |= b;
+  return true;
+}
 void esetdel(hxint n, hxint k, hxint e, hxint keymode);
 [[nodiscard]] hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode);
 void esetempty(hxint n, hxint k);  // k 0: every kind

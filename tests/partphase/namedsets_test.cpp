@@ -426,6 +426,59 @@ TEST_F(Sets, ElementsAddedAtOnceInKeyOrder) {
   }
 }
 
+// The writers read a set in its tree's pre-order: members added at once
+// make the balanced tree of their sorted keys (each range's middle its
+// root), whether given as numbers or marked in a bitmap, with the set's own
+// members, many for the key range (keys read from a bitmap) or few (sorted).
+TEST_F(Sets, ElementsAddedAtOnceMakeTheBalancedTree) {
+  struct Case {
+    std::vector<hxint> own, add;
+  } cases[] = {
+      {{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {{7, 3}, {5, 1, 5, 9}},
+      {{}, {70000, 3, 65536, 16777217, 256, 257}},  // few for their range
+      {{40}, {}},  // and 2 to 3000 in steps of 3: many
+  };
+  for (hxint e = 2; e <= 3000; e += 3) cases[3].add.push_back(e);
+  auto balanced = [](std::vector<hxint> keys) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::vector<hxint> out;
+    auto walk = [&](auto& self, std::size_t a, std::size_t b) -> void {
+      if (a >= b) return;
+      const std::size_t mid = a + (b - a) / 2;
+      out.push_back(keys[mid]);
+      self(self, a, mid);
+      self(self, mid + 1, b);
+    };
+    walk(walk, 0, keys.size());
+    return out;
+  };
+  for (const Case& c : cases) {
+    std::vector<hxint> keys;
+    for (const hxint e : c.own) keys.push_back(setkey(e));
+    for (const hxint e : c.add) keys.push_back(setkey(e));
+    const std::vector<hxint> want = balanced(keys);
+    for (const bool bits : {false, true}) {
+      setsinit();
+      hxint n = 0;
+      esetfind("b", n);
+      for (const hxint e : c.own) esetadd(n, 2, e, 1);
+      if (bits) {
+        std::vector<std::uint64_t> map;
+        for (const hxint e : c.add) esetmark(map, e);
+        esetaddbits(n, 2, map);
+      } else {
+        std::vector<hxint> add = c.add;
+        esetaddmany(n, 2, add, 1);
+      }
+      std::vector<hxint> got;
+      for (const hxint e : esetentries(n, 2)) got.push_back(esetentryword(e, 1));
+      EXPECT_EQ(got, want) << c.add.size() << (bits ? " marked" : " given");
+    }
+  }
+}
+
 TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
   hxint n = 0, st = 0;
   nsetfind("n", n, st);
