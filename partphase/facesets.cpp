@@ -104,7 +104,7 @@ void collect(const Record& rec) {
   hxint code = 0;
   // The faces gathered kind by kind, then added at once.
   std::vector<Fsetmember> add[fsetkinds + 1];
-  add[s == 1 ? 1 : 3].reserve(runs[outer].size() * runs[inner].size());
+  for (const hxint k : {s == 1 ? 1 : 3, s == 1 ? 2 : 4}) add[k].reserve(runs[outer].size() * runs[inner].size());
   const hxint whole[6] = {1, 1, 1, ni, nj, nk};
   for (const hxint vo : runs[outer])
     for (const hxint vi : runs[inner]) {

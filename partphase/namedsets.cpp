@@ -110,12 +110,13 @@ Tree ftree(hxint k) {
   return {wa::faceset, fhdr, wa::facesetlist, 2 + k, fentry[k], k == 2 || k == 4, &partphase::setcounts.fdepth};
 }
 
-// The presence test of a walk: the key, or for brick faces either key.
-bool present(const Tree& t, hxint e, hxint key, hxint key2) {
-  const hxint k1 = eget(t.arr, e, 1);
+// The presence test of a walk: the key, or for brick faces either key; w
+// holds the entry's words from word 1.
+bool present(const Tree& t, const std::int64_t* w, hxint key, hxint key2) {
+  const hxint k1 = w[0];
   if (key == k1) return true;
   if (!t.twokeys) return false;
-  const hxint k2 = eget(t.arr, e, 4);
+  const hxint k2 = w[3];
   if (k2 != 0 && key == k2) return true;
   return key2 != 0 && (key2 == k1 || key2 == k2);
 }
@@ -129,21 +130,26 @@ struct Found {
 // path of the first key does not hold it, the path of the second one is
 // walked too. A face found has its own parent; one not found, the parent
 // on the first key's path where it would go.
+// The walk reads the entries through one position taken at its start
+// (word k of entry e at word[e + k - 1]): nothing grows during it.
 Found search(const Tree& t, hxint n, hxint key, hxint key2) {
   Found f;
   const hxint root = hget(t.hdr, t.hw, n, t.kindword);
+  if (root < 0) return f;
+  const std::int64_t* word = wordptr(wabase(t.arr));
   for (hxint e = root; e >= 0;) {
-    if (present(t, e, key, key2)) {
+    const std::int64_t* w = word + e;
+    if (present(t, w, key, key2)) {
       f.entry = e;
       return f;
     }
     f.parent = e;
-    e = key < eget(t.arr, e, 1) ? eget(t.arr, e, 2) : eget(t.arr, e, 3);
+    e = key < w[0] ? w[1] : w[2];
     ++f.depth;
   }
   if (!t.twokeys || key2 == 0 || key2 == key) return f;
-  for (hxint e = root, parent = -1; e >= 0; parent = e, e = key2 < eget(t.arr, e, 1) ? eget(t.arr, e, 2) : eget(t.arr, e, 3))
-    if (present(t, e, key, key2)) {
+  for (hxint e = root, parent = -1; e >= 0; parent = e, e = key2 < word[e] ? word[e + 1] : word[e + 2])
+    if (present(t, word + e, key, key2)) {
       f.entry = e;
       f.parent = parent;
       return f;
@@ -625,7 +631,8 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
     f.key = setkey(f.key);
     if (f.key2 != 0) f.key2 = setkey(f.key2);
   }
-  // The set's own members come first, then the new ones in their order.
+  // The set's own members come first, then the new ones in their order
+  // (taken whole when the set has none of the kind).
   std::vector<Fsetmember> all;
   for (const hxint e : preorder(t, n)) {
     Fsetmember f{eget(t.arr, e, 1), t.twokeys ? eget(t.arr, e, 4) : 0, {}};
@@ -633,7 +640,8 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
     all.push_back(f);
   }
   treeempty(t, n);
-  all.insert(all.end(), add.begin(), add.end());
+  if (all.empty()) all.swap(add);
+  else all.insert(all.end(), add.begin(), add.end());
   add.clear();
   // Every key (first or second) with its member, in key order. When no key
   // belongs to two members, all are kept; else a member sharing a key with
