@@ -6,6 +6,10 @@
 // against a plain loop that appends the same face, nodal-condition, beam
 // and point-mass records with the same scratch writers and fills
 // std::vector sets of the same members. Every run is a process of its own.
+// The plain loop is timed in a process of its own that runs nothing before
+// it, so that it faults in its memory as the part does (timed after the
+// part in the same process it reuses the heap that the part's own vectors
+// left behind: that figure is printed too).
 //
 //   bench_endsteps_bench [n ...]      (default 50 100 150)
 #include <fcntl.h>
@@ -119,6 +123,21 @@ double plainloop(long n) {
   return t;
 }
 
+// The plain loop alone, after the start-up of a run.
+int plainchild(long n, int fd) {
+  const hxbench::Rundir run("endsteps", "end\n", {"len=40"});
+  if (!run.ok()) return 2;
+  Figures r;
+  {
+    hxbench::Quiet quiet;
+    hx::runstart();
+    r.plain = plainloop(n);
+  }
+  hx::unitcloseall();
+  if (::write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 2;
+  return 0;
+}
+
 int child(long n, bool withsteps, int fd) {
   std::string text = "block 1 " + std::to_string(n) + "; 1 " + std::to_string(n) + "; 1 " + std::to_string(n) +
                      "; 0 1 0 1 0 1\n";
@@ -181,16 +200,18 @@ int main(int argc, char** argv) {
   std::printf("Processor seconds, the best of three runs.\n");
   for (long n : sizes) {
     Figures with, without;
-    double tw = 1e300, to = 1e300, tp = 1e300;
+    double tw = 1e300, to = 1e300, tp = 1e300, tc = 1e300;
     for (int rep = 0; rep < 3; ++rep) {
-      Figures a, b;
-      if (!forked(n, true, a) || !forked(n, false, b)) {
+      Figures a, b, c;
+      if (!forked(n, true, a) || !forked(n, false, b) ||
+          !hxbench::forked(c, [n](int fd) { return plainchild(n, fd); })) {
         std::fprintf(stderr, "size %ld failed\n", n);
         return 1;
       }
       if (a.run < tw) tw = a.run, with = a;
       to = std::min(to, b.run);
       tp = std::min(tp, a.plain);
+      tc = std::min(tc, c.plain);
       without = b;
     }
     const long skin = 6 * (n - 1) * (n - 1);
@@ -202,8 +223,8 @@ int main(int argc, char** argv) {
                    "%ld^3: %ld pressure faces and %ld forces", n, with.faces - without.faces,
                    with.conds - without.conds);
     std::printf("%4ld^3  block alone %7.3f s  with the commands %7.3f s  added %7.3f s  plain loop %7.3f s"
-                "  ratio %5.2f\n",
-                n, to, tw, tw - to, tp, (tw - to) / tp);
+                "  ratio %5.2f  (plain loop after the part %7.3f s)\n",
+                n, to, tw, tw - to, tc, (tw - to) / tc, tp);
   }
   return hxbench::answerstatus();
 }
