@@ -25,6 +25,7 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
+#include "geometry/curves3d.h"
 #include "geometry/projsurf.h"
 #include "geometry/surftable.h"
 #include "input/cmdline.h"
@@ -45,6 +46,7 @@
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
+#include "partphase/bbmaster.h"
 
 namespace hx {
 
@@ -334,28 +336,108 @@ bool beamchain(const Beamcmd& c, hxint e, const double p1[3], const double p2[3]
       (void)ratiodist(t.data(), 1, n + 1, 1.0);
       break;
   }
-  // The n + 1 zoned nodes along the line, with the node step of linear
+  xyz.assign(static_cast<std::size_t>(3 * (M + 1)), 0.0);
+  if (c.interface != 0) {
+    // The interface's stored nodes, in their stored order.
+    hxint ia = 0, ib = 0;
+    const std::vector<double> pts = bbmasterpoints(c.interface, ia, ib);
+    std::copy_n(pts.begin(), std::min(pts.size(), xyz.size()), xyz.begin());
+    return true;
+  }
+  // The stretch followed: the curve's stored points between those nearest
+  // the two ends, or the straight line between the ends.
+  std::vector<double> pts;
+  hxint s0 = 1, s1 = 2, w = 1;
+  if (c.curve != 0) {
+    pts = crv3dpoints(c.curve);
+    const hxint npts = static_cast<hxint>(pts.size() / 3);
+    auto nearest = [&](const double p[3]) {
+      hxint best = 1;
+      double bd = -1.0;
+      for (hxint j = 1; j <= npts; ++j) {
+        const double d = dist3(p, &pts[static_cast<std::size_t>(3 * (j - 1))]);
+        if (bd < 0.0 || d < bd) {
+          bd = d;
+          best = j;
+        }
+      }
+      return best;
+    };
+    s0 = nearest(p1);
+    s1 = nearest(p2);
+    w = s1 >= s0 ? 1 : -1;
+  } else {
+    pts = {p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]};
+  }
+  const hxint npts = static_cast<hxint>(pts.size() / 3);
+  spec.curve = c.curve;
+  // The n + 1 zoned nodes along the stretch, with the node step of linear
   // elements while it zones.
   std::vector<double> zx(static_cast<std::size_t>(n + 1)), zy(zx.size()), zz(zx.size());
-  const double pts[6] = {p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]};
   const hxint step = idxtab.nodestep;
   setnodestep(1);
   hxint fallback = 0;
-  zonearc(zx.data(), zy.data(), zz.data(), n + 1, pts, 1, 2, 2, t.data(), 1, spec, fallback);
-  setnodestep(step);
-  xyz.assign(static_cast<std::size_t>(3 * (M + 1)), 0.0);
+  zonearc(zx.data(), zy.data(), zz.data(), n + 1, pts.data(), s0, s1, npts, t.data(), w, spec, fallback);
   for (hxint i = 0; i <= n; ++i) {
     const std::size_t q = static_cast<std::size_t>(3 * e * i);
     xyz[q] = zx[static_cast<std::size_t>(i)];
     xyz[q + 1] = zy[static_cast<std::size_t>(i)];
     xyz[q + 2] = zz[static_cast<std::size_t>(i)];
   }
-  if (e == 2)
+  if (e == 2 && c.curve == 0) {
     for (hxint k = 0; k < n; ++k)
       for (int d = 0; d < 3; ++d) {
         const std::size_t q = static_cast<std::size_t>(3 * (2 * k + 1) + d);
         xyz[q] = 0.5 * (xyz[q - 3] + xyz[q + 3]);
       }
+  } else if (e == 2) {
+    // Each middle node: the middle of three nodes zoned evenly by chords on
+    // the curve between its beam's ends, over the stretch's points that lie
+    // between them.
+    std::vector<hxint> walk{s0};
+    for (hxint k = s0; k != s1;) walk.push_back(k += w);
+    auto at = [&](hxint j) { return &pts[static_cast<std::size_t>(3 * (walk[static_cast<std::size_t>(j)] - 1))]; };
+    const hxint segs = std::max<hxint>(static_cast<hxint>(walk.size()) - 1, 1);
+    // The segment of the stretch that each zoned node lies on, searched
+    // onwards from the previous node's.
+    std::vector<hxint> seg(static_cast<std::size_t>(n + 1), 0);
+    for (hxint i = 0, from = 0; i <= n; ++i) {
+      const double* q = &xyz[static_cast<std::size_t>(3 * e * i)];
+      double bd = -1.0;
+      for (hxint j = from; j < segs; ++j) {
+        const double* a = at(j);
+        const double* b = at(std::min<hxint>(j + 1, static_cast<hxint>(walk.size()) - 1));
+        double ab[3], aq[3], len2 = 0.0, f = 0.0;
+        for (int d = 0; d < 3; ++d) {
+          ab[d] = b[d] - a[d];
+          aq[d] = q[d] - a[d];
+          len2 += ab[d] * ab[d];
+          f += ab[d] * aq[d];
+        }
+        f = len2 > 0.0 ? std::clamp(f / len2, 0.0, 1.0) : 0.0;
+        const double foot[3] = {a[0] + f * ab[0], a[1] + f * ab[1], a[2] + f * ab[2]};
+        if (const double dd = dist3(q, foot); bd < 0.0 || dd < bd) {
+          bd = dd;
+          seg[static_cast<std::size_t>(i)] = j;
+        }
+      }
+      from = seg[static_cast<std::size_t>(i)];
+    }
+    for (hxint k = 0; k < n; ++k) {
+      const double* a = &xyz[static_cast<std::size_t>(6 * k)];
+      const double* b = &xyz[static_cast<std::size_t>(6 * k + 6)];
+      std::vector<double> sub(a, a + 3);
+      for (hxint j = seg[static_cast<std::size_t>(k)] + 1; j <= seg[static_cast<std::size_t>(k + 1)]; ++j)
+        sub.insert(sub.end(), at(j), at(j) + 3);
+      sub.insert(sub.end(), b, b + 3);
+      double third[3][3], half[3] = {0.0, 0.5, 1.0};
+      const hxint m = static_cast<hxint>(sub.size() / 3);
+      hxint fb = 0;
+      zonearc(third[0], third[1], third[2], 3, sub.data(), 1, m, m, half, 1, Zonespec{.curve = c.curve}, fb);
+      for (int d = 0; d < 3; ++d) xyz[static_cast<std::size_t>(6 * k + 3 + d)] = third[d][1];
+    }
+  }
+  setnodestep(step);
   return true;
 }
 
@@ -373,6 +455,16 @@ void beamcmd() {
     const char* msg = nullptr;
     row[s] = slotrow(c.slot[s], p[s], msg);
     if (msg != nullptr) return inputerrtext(msg, 1);
+  }
+  if (c.interface != 0) {
+    // The ends are made at the interface's first and last stored nodes.
+    hxint a = 0, b = 0;
+    const std::vector<double> ends = bbmasterpoints(c.interface, a, b);
+    if (ends.size() < 3) return inputerrtext(" error - interface must already exist", 1);
+    for (int d = 0; d < 3; ++d) {
+      p[0][d] = ends[static_cast<std::size_t>(d)];
+      p[1][d] = ends[ends.size() - 3 + static_cast<std::size_t>(d)];
+    }
   }
   const hxint n = c.nbeams, M = n * e;
   std::vector<double> chain;

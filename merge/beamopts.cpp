@@ -16,13 +16,15 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "geometry/curves2d.h"
+#include "geometry/curves3d.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
-#include "input/cmdwords.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/pointwords.h"
+#include "part/bbstore.h"
+#include "partphase/bbmaster.h"
 
 namespace hx {
 
@@ -116,6 +118,11 @@ struct Reader {
 
   // The end of the list.
   Step finish() {
+    if (c.interface != 0) {
+      hxint a = 0, b = 0;
+      (void)bbmasterpoints(c.interface, a, b);
+      if (a * b != c.nbeams * order + 1) return abandon(" error - string of beams not compatible with interface");
+    }
     if (c.slot[3].kind != beamslot::none &&
         (c.curve != 0 || c.nbeams > 1 || c.interface != 0 || order != 2)) {
       c.slot[3].kind = beamslot::none;
@@ -235,11 +242,26 @@ struct Reader {
       c.slot[2].kind = beamslot::surface;
       return Step::next;
     }
-    // The strings along 3D curves and interfaces are not built: their
-    // operands are used up with the rest of the command.
-    if (wordin(w, {"cur", "bb"})) {
-      notbuiltword("beam option", Wordview(w), ops::line);
-      return Step::abandon;
+    if (wordis(w, "cur")) {
+      hxint n = 0;
+      if (!integer(" 3D curve number:", n)) return Step::eof;
+      if (n <= 0) return abandon(" error - 3D curve number must be positive");
+      if (n > crv3dtab.crv3dcount || !crv3ddefined(n)) return abandon(" error - 3D curve does not exist");
+      c.curve = n;
+      return Step::next;
+    }
+    if (wordis(w, "bb")) {
+      hxint n = 0;
+      if (!integer(" block boundary number:", n)) return Step::eof;
+      if (n <= 0) return abandon(" error - interface number must be positive");
+      hxint a = 0, b = 0;
+      if (n > bbstorage.highest || bbmasterpoints(n, a, b).empty())
+        return abandon(" error - interface must already exist");
+      if (a > 1 && b > 1) return abandon(" error - interface must be 1 dimensional");
+      c.interface = n;
+      // The ends become new nodes at the interface's ends, unconstrained.
+      for (int s = 0; s < 2; ++s) c.slot[s].kind = 0;
+      return Step::next;
     }
     static constexpr Wordcode<hxint> nodewords[] = {{"n1", 1}, {"n2", 2}, {"n3", 3}, {"n4", 4}};
     if (const hxint s = wordcode(w, nodewords); s != 0) {

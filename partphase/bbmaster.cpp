@@ -280,6 +280,20 @@ void bbregister(hxint ni, hxint nj, hxint nk) {
   }
 }
 
+std::vector<double> bbmasterpoints(hxint n, hxint& a, hxint& b) {
+  a = b = 0;
+  if (!bbmasterdefined(n) || n > bbstorage.highest || bbrec::words * n > walen(wa::bbifint)) return {};
+  const hxint m = bbrecword(n, bbrec::m), k = bbrecword(n, bbrec::n), h = bbrecword(n, bbrec::offset);
+  if (m < 1 || k < 1 || h < 0 || h + 3 * m * k > walen(wa::surfaces)) return {};
+  const hxint count = m * k;
+  std::vector<double> xyz(static_cast<std::size_t>(3 * count));
+  for (hxint r = 1; r <= count; ++r)
+    for (hxint c = 0; c < 3; ++c) xyz[static_cast<std::size_t>(3 * (r - 1) + c)] = wareal(wa::surfaces, h + c * count + r);
+  a = m;
+  b = k;
+  return xyz;
+}
+
 bool bbmasterdefined(hxint n) {
   return n >= 1 && walen(wa::bbif99) >= w99 * n && wareal(wa::bbif99, w99 * (n - 1) + 1) > 0.0;
 }

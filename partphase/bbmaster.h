@@ -14,6 +14,8 @@
 // k outermost, i fastest.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
 
@@ -28,6 +30,10 @@ void bbmasternodes(const Nodegrid& g);
 // True when an earlier part defined interface n's master side (its node
 // count in work array 99 is above 0).
 bool bbmasterdefined(hxint n);
+// The stored nodes of interface n's master side in their stored order (x,
+// y, z interleaved, a b points), and its counts a and b; empty (a = b = 0)
+// when no master side is defined or its data are out of reach.
+std::vector<double> bbmasterpoints(hxint n, hxint& a, hxint& b);
 // Output code 40: the part's interface records appended to work array 106.
 void bbregister(hxint ni, hxint nj, hxint nk);
 

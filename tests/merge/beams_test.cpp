@@ -17,6 +17,8 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves2d.h"
+#include "geometry/curves3d.h"
+#include "part/bbstore.h"
 #include "merge/beamgen.h"
 #include "merge/beamopts.h"
 #include "part/meshcounts.h"
@@ -79,7 +81,10 @@ TEST(Beamopts, CompleteAndRefusedDefinitions) {
       {"pm2 4 n1 1 ;\n", 1, 0, " warning - point mass not defined"},
       // The end of input after a complete point.
       {"rt1 1 2 3 ;\n", 1, 1, ""},
-      {"cur 1 n1 1 n2 2 ;\n", 1, 1, " error - beam option cur is not built yet"},
+      {"cur 0\n", 1, 1, " error - 3D curve number must be positive"},
+      {"cur 1\n", 1, 1, " error - 3D curve does not exist"},
+      {"bb 0\n", 1, 1, " error - interface number must be positive"},
+      {"bb 1\n", 1, 1, " error - interface must already exist"},
       {"sd 0\n", 1, 1, " error - surface definition number must br positive"},
       {"sd 3\n", 1, 1, " error - surface definition number too large"},
   };
@@ -384,3 +389,70 @@ TEST(Beamgen, OrientationFromASurface) {
 }
 
 }  // namespace
+
+namespace beamcurvetest {
+
+using namespace hx;
+
+// Strings of 3-node beams along a 3D curve and along an interface's
+// stored nodes: on the curve from node 1 (0, 0, 0) to node 3 (2, 0, 0)
+// over (1, 1, 0), each beam's end nodes follow the zoning and its middle
+// node lies on the curve half way by chords between them; over an
+// interface of five stored nodes one beam does not fit, and two beams take
+// all five, the ends new nodes at its ends.
+TEST(Beamgen, ThreeNodeBeamsOnCurvesAndInterfaces) {
+  {
+    Beamrun r;
+    const Vec3 pts[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+    ASSERT_TRUE(crv3dcreate(1, pts));
+    setpendingorder(2);
+    r.bm("n1 1 n2 3 nbms 2 cur 1 ;\n");
+    setpendingorder(1);
+    ASSERT_EQ(mesh.nbeam3, 2) << r.s.out;
+    // Made in chain order: the middle of beam 1, the node at the bend, the
+    // middle of beam 2.
+    const double want[3][3] = {{0.5, 0.5, 0}, {1, 1, 0}, {1.5, 0.5, 0}};
+    for (int i = 0; i < 3; ++i)
+      for (int d = 0; d < 3; ++d) EXPECT_NEAR(Meshfixture::coord(28 + i, d), want[i][d], 1e-9) << i << d;
+  }
+  {
+    Beamrun r;
+    // Interface 1: a line of five stored nodes at y = 3.
+    constexpr hxint count = 5;
+    const hxint h = walen(wa::surfaces);
+    waensure(wa::surfaces, h + 4 * count);
+    for (hxint q = 1; q <= count; ++q) {
+      wasetreal(wa::surfaces, h + q, 0.5 * static_cast<double>(q - 1));
+      wasetreal(wa::surfaces, h + count + q, 3.0);
+      wasetreal(wa::surfaces, h + 2 * count + q, 0.0);
+    }
+    waensure(wa::bbif99, bbrec::realwords);
+    wasetreal(wa::bbif99, 1, static_cast<double>(count));
+    waensure(wa::bbifint, bbrec::words);
+    wasetint(wa::bbifint, bbrec::form, 1);
+    wasetint(wa::bbifint, bbrec::m, count);
+    wasetint(wa::bbifint, bbrec::n, 1);
+    wasetint(wa::bbifint, bbrec::offset, h);
+    bbraisehighest(1);
+    setpendingorder(2);
+    r.bm("bb 1 ;\n");
+    EXPECT_NE(r.s.out.find(" error - string of beams not compatible with interface"), std::string::npos) << r.s.out;
+    r.bm("bb 1 nbms 2 ;\n");
+    setpendingorder(1);
+    ASSERT_EQ(mesh.nbeam3, 2) << r.s.out;
+    // The ends first, then the inner stored nodes in their order.
+    const double xs[] = {0.0, 2.0, 0.5, 1.0, 1.5};
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_NEAR(Meshfixture::coord(28 + i, 0), xs[i], 1e-12) << i;
+      EXPECT_NEAR(Meshfixture::coord(28 + i, 1), 3.0, 1e-12) << i;
+    }
+    hxint rec[28], grp[3];
+    scrbm3rew();
+    scrbm3get(rec, grp);
+    EXPECT_EQ((std::vector<hxint>{rec[0], rec[1], rec[2]}), (std::vector<hxint>{28, 30, 31}));
+    scrbm3get(rec, grp);
+    EXPECT_EQ((std::vector<hxint>{rec[0], rec[1], rec[2]}), (std::vector<hxint>{31, 32, 29}));
+  }
+}
+
+}  // namespace beamcurvetest
