@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -147,7 +148,7 @@ void blockfaces(const Nodegrid& g, const hxint bx[6], hxint s, Realarr wi, Reala
 // The tables of a volume by index: those of i (see volumefill), the masks
 // of the i faces damped, the section measures of j and k, and the k-face
 // blends by (j, i).
-constexpr hxint itabs = 14;
+constexpr hxint itabs = 10;
 std::vector<double> itab, secj, seck, gktab;
 std::vector<std::uint64_t> imask;
 
@@ -329,10 +330,6 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   double* const e12 = e11 + top;
   double* const e21 = e12 + top;
   double* const e22 = e21 + top;
-  double* const hj1 = e22 + top;
-  double* const hj2 = hj1 + top;
-  double* const gj1 = hj2 + top;
-  double* const gj2 = gj1 + top;
   std::uint64_t* const tm1 = imask.data();  // face 1 damped
   std::uint64_t* const tm2 = tm1 + top;     // face 2 damped
   for (hxint i = i1 + s; i <= i2 - s; i += s) {
@@ -361,10 +358,15 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
     gktab.resize(static_cast<std::size_t>(2 * row * rows));
   double* const gk1 = gktab.data();
   double* const gk2 = gk1 + row * rows;
+  const hxint nplanes = (k2 - k1) / s - 1;
+  const hxint perplane = ((i2 - i1) / s - 1) * ((j2 - j1) / s - 1);
+  const hxint span = std::max<hxint>(1, 16384 / std::max<hxint>(perplane, 1));
+  const hxint threads = nplanes * perplane >= 65536 ? workthreads() : 1;
   // Every node reads only the six faces of the box, never a node of the
   // interior, so the order of the nodes does not change the result and no
   // store of the i loop feeds a load of it: i runs innermost, along the
-  // arrays. Each term is the same expression, in the same order, whichever
+  // arrays, and the planes of k run in spans on the work threads when they
+  // are many. Each term is the same expression, in the same order, whichever
   // table holds it, so a table changes no bit of the result.
   for (int d = 0; d < 3; ++d) {
     const Realout X = g.c[d];
@@ -393,64 +395,77 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
         g2[i] = u * xi1jk2 + u1 * xi2jk2 - v * e12[i] - v1 * e22[i];
       }
     }
-    for (hxint k = k1 + s; k <= k2 - s; k += s) {
-      const double w = wk(k), w1 = 1.0 - w;
-      const double sk = seck[static_cast<std::size_t>(k)];
-      const bool dampk1 = sk < ak1, dampk2 = sk < ak2;
-      const std::uint64_t mk1 = maskof(dampk1), mk2 = maskof(dampk2);
-      const double qk1 = dampk1 ? sk / ak1 : 1.0, qk2 = dampk2 ? sk / ak2 : 1.0;
-      const double qk1c = 1.0 - qk1, qk2c = 1.0 - qk2;
-      const double ei1j1k = X(P(i1, j1, k)), ei1j2k = X(P(i1, j2, k));
-      const double ei2j1k = X(P(i2, j1, k)), ei2j2k = X(P(i2, j2, k));
-      // The face rows along i at j1 and j2 for this k.
-      const hxint rj1k = P(0, j1, k), rj2k = P(0, j2, k);
-      for (hxint i = i1 + s; i <= i2 - s; i += s) {
-        const double u = tu[i], u1 = tu1[i];
-        hj1[i] = u * ei1j1k + u1 * ei2j1k;
-        hj2[i] = u * ei1j2k + u1 * ei2j2k;
-        gj1[i] = hj1[i] - w * e11[i] - w1 * e12[i];
-        gj2[i] = hj2[i] - w * e21[i] - w1 * e22[i];
-      }
-      for (hxint j = j1 + s; j <= j2 - s; j += s) {
-        const double v = wj(j), v1 = 1.0 - v;
-        const double sj = secj[static_cast<std::size_t>(j)];
-        const bool dampj1 = sj < aj1, dampj2 = sj < aj2;
-        const std::uint64_t mj1 = maskof(dampj1), mj2 = maskof(dampj2);
-        const double qj1 = dampj1 ? sj / aj1 : 1.0, qj2 = dampj2 ? sj / aj2 : 1.0;
-        const double qj1c = 1.0 - qj1, qj2c = 1.0 - qj2;
-        // The values that depend on j and k only.
-        const double fi1raw = X(P(i1, j, k)), fi2raw = X(P(i2, j, k));
-        const double xi1jk1 = X(P(i1, j, k1)), xi2jk1 = X(P(i2, j, k1));
-        const double xi1jk2 = X(P(i1, j, k2)), xi2jk2 = X(P(i2, j, k2));
-        const double gi1 = v * ei1j1k + v1 * ei1j2k - w * (v * x111 + v1 * x121 - xi1jk1) -
-                           w1 * (v * x112 + v1 * x122 - xi1jk2);
-        const double gi2 = v * ei2j1k + v1 * ei2j2k - w * (v * x211 + v1 * x221 - xi2jk1) -
-                           w1 * (v * x212 + v1 * x222 - xi2jk2);
-        // The face rows along i: k1 and k2 at this j, and the node's own.
-        const hxint rjk1 = P(0, j, k1), rjk2 = P(0, j, k2), rjk = P(0, j, k);
-        const double* const g1 = gk1 + j * row;
-        const double* const g2 = gk2 + j * row;
-#pragma omp simd
+    const auto planes = [&](hxint from, hxint to) {
+      // The blends of the two j faces by i for one plane: a table of each
+      // span's own.
+      std::vector<double> hg(static_cast<std::size_t>(4 * top));
+      double* const hj1 = hg.data();
+      double* const hj2 = hj1 + top;
+      double* const gj1 = hj2 + top;
+      double* const gj2 = gj1 + top;
+      for (hxint q = from; q < to; ++q) {
+        const hxint k = k1 + s + q * s;
+        const double w = wk(k), w1 = 1.0 - w;
+        const double sk = seck[static_cast<std::size_t>(k)];
+        const bool dampk1 = sk < ak1, dampk2 = sk < ak2;
+        const std::uint64_t mk1 = maskof(dampk1), mk2 = maskof(dampk2);
+        const double qk1 = dampk1 ? sk / ak1 : 1.0, qk2 = dampk2 ? sk / ak2 : 1.0;
+        const double qk1c = 1.0 - qk1, qk2c = 1.0 - qk2;
+        const double ei1j1k = X(P(i1, j1, k)), ei1j2k = X(P(i1, j2, k));
+        const double ei2j1k = X(P(i2, j1, k)), ei2j2k = X(P(i2, j2, k));
+        // The face rows along i at j1 and j2 for this k.
+        const hxint rj1k = P(0, j1, k), rj2k = P(0, j2, k);
         for (hxint i = i1 + s; i <= i2 - s; i += s) {
-          // Every damped value is computed and then picked, so that the loop
-          // has no branch and runs in vector lanes.
-          const double xij1k = X(rj1k + i), xij2k = X(rj2k + i), xijk1 = X(rjk1 + i),
-                       xijk2 = X(rjk2 + i);
-          const double fi1 = pick(tm1[i], tq1[i] * fi1raw + tq1c[i] * gi1, fi1raw);
-          const double fi2 = pick(tm2[i], tq2[i] * fi2raw + tq2c[i] * gi2, fi2raw);
-          const double fj1 = pick(mj1, qj1 * xij1k + qj1c * gj1[i], xij1k);
-          const double fj2 = pick(mj2, qj2 * xij2k + qj2c * gj2[i], xij2k);
-          const double fk1 = pick(mk1, qk1 * xijk1 + qk1c * g1[i], xijk1);
-          const double fk2 = pick(mk2, qk2 * xijk2 + qk2c * g2[i], xijk2);
-          X.set(rjk + i, tu[i] * fi1 + tu1[i] * fi2 - v * (hj1[i] - fj1) - v1 * (hj2[i] - fj2) -
-                             w * (g1[i] - fk1) - w1 * (g2[i] - fk2));
+          const double u = tu[i], u1 = tu1[i];
+          hj1[i] = u * ei1j1k + u1 * ei2j1k;
+          hj2[i] = u * ei1j2k + u1 * ei2j2k;
+          gj1[i] = hj1[i] - w * e11[i] - w1 * e12[i];
+          gj2[i] = hj2[i] - w * e21[i] - w1 * e22[i];
+        }
+        for (hxint j = j1 + s; j <= j2 - s; j += s) {
+          const double v = wj(j), v1 = 1.0 - v;
+          const double sj = secj[static_cast<std::size_t>(j)];
+          const bool dampj1 = sj < aj1, dampj2 = sj < aj2;
+          const std::uint64_t mj1 = maskof(dampj1), mj2 = maskof(dampj2);
+          const double qj1 = dampj1 ? sj / aj1 : 1.0, qj2 = dampj2 ? sj / aj2 : 1.0;
+          const double qj1c = 1.0 - qj1, qj2c = 1.0 - qj2;
+          // The values that depend on j and k only.
+          const double fi1raw = X(P(i1, j, k)), fi2raw = X(P(i2, j, k));
+          const double xi1jk1 = X(P(i1, j, k1)), xi2jk1 = X(P(i2, j, k1));
+          const double xi1jk2 = X(P(i1, j, k2)), xi2jk2 = X(P(i2, j, k2));
+          const double gi1 = v * ei1j1k + v1 * ei1j2k - w * (v * x111 + v1 * x121 - xi1jk1) -
+                             w1 * (v * x112 + v1 * x122 - xi1jk2);
+          const double gi2 = v * ei2j1k + v1 * ei2j2k - w * (v * x211 + v1 * x221 - xi2jk1) -
+                             w1 * (v * x212 + v1 * x222 - xi2jk2);
+          // The face rows along i: k1 and k2 at this j, and the node's own.
+          const hxint rjk1 = P(0, j, k1), rjk2 = P(0, j, k2), rjk = P(0, j, k);
+          const double* const g1 = gk1 + j * row;
+          const double* const g2 = gk2 + j * row;
+#pragma omp simd
+          for (hxint i = i1 + s; i <= i2 - s; i += s) {
+            // Every damped value is computed and then picked, so that the loop
+            // has no branch and runs in vector lanes.
+            const double xij1k = X(rj1k + i), xij2k = X(rj2k + i), xijk1 = X(rjk1 + i),
+                         xijk2 = X(rjk2 + i);
+            const double fi1 = pick(tm1[i], tq1[i] * fi1raw + tq1c[i] * gi1, fi1raw);
+            const double fi2 = pick(tm2[i], tq2[i] * fi2raw + tq2c[i] * gi2, fi2raw);
+            const double fj1 = pick(mj1, qj1 * xij1k + qj1c * gj1[i], xij1k);
+            const double fj2 = pick(mj2, qj2 * xij2k + qj2c * gj2[i], xij2k);
+            const double fk1 = pick(mk1, qk1 * xijk1 + qk1c * g1[i], xijk1);
+            const double fk2 = pick(mk2, qk2 * xijk2 + qk2c * g2[i], xijk2);
+            X.set(rjk + i, tu[i] * fi1 + tu1[i] * fi2 - v * (hj1[i] - fj1) - v1 * (hj2[i] - fj2) -
+                               w * (g1[i] - fk1) - w1 * (g2[i] - fk2));
+          }
         }
       }
-    }
+    };
+    spanchunks(nplanes, span, threads, planes);
   }
-  for (hxint k = k1 + s; k <= k2 - s; k += s)
-    for (hxint j = j1 + s; j <= j2 - s; j += s)
-      for (hxint i = i1 + s; i <= i2 - s; i += s) g.setcode(P(i, j, k), -4);
+  spanchunks(nplanes, span, threads, [&](hxint from, hxint to) {
+    for (hxint q = from; q < to; ++q)
+      for (hxint j = j1 + s; j <= j2 - s; j += s)
+        for (hxint i = i1 + s; i <= i2 - s; i += s) g.setcode(P(i, j, k1 + s + q * s), -4);
+  });
 }
 
 void blockspace3d(const Nodegrid& g, hxint kind, Realout wi, Realout wj, Realout wk, Realarr Ri,

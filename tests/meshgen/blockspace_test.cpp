@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "core/parchunks.h"
+#include "core/realarr.h"
 #include "tests/support/partrun.h"
 
 namespace {
@@ -236,4 +239,46 @@ TEST(Blockspace, ShellFormOfThomasMiddlecoff) {
   EXPECT_NEAR(y[at(3, 3)], 2.0, 1e-6);
   EXPECT_EQ(x[at(5, 2)], 4.0);
   for (const double v : z) EXPECT_EQ(v, 0.0);
+}
+
+// The volume fill of a warped box large enough to run in planes on the
+// work threads gives the same bits on one thread and on eight, and fills
+// every interior node.
+TEST(Blockspace, VolumeFillIsTheSameOnOneThreadAndOnEight) {
+  constexpr hxint n = 44;  // 42^3 interior nodes
+  auto fillbox = [&](hxint threads) {
+    std::vector<double> x(n * n * n, NAN), y(n * n * n, NAN), z(n * n * n, NAN);
+    std::vector<std::int64_t> w(n * n * n, -1);
+    const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), n, n, n};
+    for (hxint k = 1; k <= n; ++k)
+      for (hxint j = 1; j <= n; ++j)
+        for (hxint i = 1; i <= n; ++i) {
+          if (i != 1 && i != n && j != 1 && j != n && k != 1 && k != n) continue;
+          const double u = (i - 1.0) / (n - 1), v = (j - 1.0) / (n - 1), t = (k - 1.0) / (n - 1);
+          const hxint p = g.at(i, j, k);
+          g.set(0, p, u + 0.1 * std::sin(3.0 * v) * t);
+          g.set(1, p, v * (1.0 + 0.3 * u * u));
+          g.set(2, p, t + 0.05 * std::cos(5.0 * u * v));
+          g.setcode(p, -4);
+        }
+    std::vector<double> wi(n + 1), wj(n + 1), wk(n + 1);
+    blockweights(Realout(wi.data()), 1, n, 1);
+    blockweights(Realout(wj.data()), 1, n, 1);
+    blockweights(Realout(wk.data()), 1, n, 1);
+    const hxint box[6] = {1, 1, 1, n, n, n};
+    setworkthreads(threads);
+    volumefill(g, box, Realarr(wi.data()), Realarr(wj.data()), Realarr(wk.data()), 1, false);
+    setworkthreads(0);
+    std::vector<double> all = x;
+    all.insert(all.end(), y.begin(), y.end());
+    all.insert(all.end(), z.begin(), z.end());
+    for (const std::int64_t c : w) EXPECT_EQ(c, -4);
+    return all;
+  };
+  const std::vector<double> one = fillbox(1), eight = fillbox(8);
+  ASSERT_EQ(one.size(), eight.size());
+  for (std::size_t q = 0; q < one.size(); ++q) {
+    ASSERT_TRUE(std::isfinite(one[q])) << q;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(one[q]), std::bit_cast<std::uint64_t>(eight[q])) << q;
+  }
 }
