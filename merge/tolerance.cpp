@@ -150,6 +150,10 @@ struct Pass {
   hxint nx = 1, ny = 1, nz = 1;
   double lo[3] = {0.0, 0.0, 0.0};  // the grid's low corner
   double edge = 0.0;               // its cell edge
+  // The steps of the cell numbers along x, y and z.
+  hxint stride[3] = {1, 1, 1};
+  // The number of the cell at positions cx, cy, cz.
+  hxint cell(hxint cx, hxint cy, hxint cz) const { return cx * stride[0] + cy * stride[1] + cz * stride[2]; }
   // The cell position along axis a (of nk cells) of coordinate v.
   hxint cellpos(double v, int a, hxint nk) const {
     const double q = edge > 0.0 ? std::floor((v - lo[a]) / edge) : 0.0;
@@ -195,7 +199,7 @@ std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const 
           for (hxint cz = from[2]; cz <= upto[2] && !near; ++cz)
             for (hxint cy = from[1]; cy <= upto[1] && !near; ++cy)
               for (hxint cx = from[0]; cx <= upto[0] && !near; ++cx) {
-                const hxint cc = (cz * s.ny + cy) * s.nx + cx;
+                const hxint cc = s.cell(cx, cy, cz);
                 for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
                   const hxint m = s.list[e];
                   if (ordered && m >= i) break;  // a cell's nodes are in increasing order
@@ -460,14 +464,40 @@ void mergenodes(const char* word, double tol, bool surface) {
   for (int a = 0; a < 3; ++a) s.lo[a] = lo[a];
   s.edge = c;
   auto index = [&](double v, int a, hxint nk) { return s.cellpos(v, a, nk); };
-  // The cell of gridded node i (from 0), by the coordinates before the zero
-  // tolerance.
-  auto cellof = [&](hxint i) {
+  // The positions of gridded node i (from 0), by the coordinates before the
+  // zero tolerance.
+  auto cellat = [&](hxint i, hxint at[3]) {
     const std::int64_t* t = s.xyz;
-    const hxint ix = index(std::bit_cast<double>(t[i]), 0, s.nx);
-    const hxint iy = index(std::bit_cast<double>(t[n + i]), 1, s.ny);
-    const hxint iz = index(std::bit_cast<double>(t[2 * n + i]), 2, s.nz);
-    return (iz * s.ny + iy) * s.nx + ix;
+    at[0] = index(std::bit_cast<double>(t[i]), 0, s.nx);
+    at[1] = index(std::bit_cast<double>(t[n + i]), 1, s.ny);
+    at[2] = index(std::bit_cast<double>(t[2 * n + i]), 2, s.nz);
+  };
+  // The cells are numbered along the axis that the node order steps along
+  // most often first (by the first nodes), so that the counting, the placing
+  // and the searches walk the cell table along its rows instead of across
+  // it. The searches visit the cells in the same order whatever the
+  // numbering, so it changes no result.
+  {
+    hxint steps[3] = {0, 0, 0}, prev[3] = {0, 0, 0}, at[3];
+    for (hxint i = 0, seen = 0; i < n && seen < 4096; ++i) {
+      if (s.kind[i] != 1) continue;
+      cellat(i, at);
+      for (int a = 0; a < 3 && seen > 0; ++a) steps[a] += at[a] != prev[a] ? 1 : 0;
+      for (int a = 0; a < 3; ++a) prev[a] = at[a];
+      ++seen;
+    }
+    int axes[3] = {0, 1, 2};
+    std::stable_sort(axes, axes + 3, [&](int a, int b) { return steps[a] > steps[b]; });
+    const hxint cells[3] = {s.nx, s.ny, s.nz};
+    s.stride[axes[0]] = 1;
+    s.stride[axes[1]] = cells[axes[0]];
+    s.stride[axes[2]] = cells[axes[0]] * cells[axes[1]];
+  }
+  // The cell of gridded node i (from 0).
+  auto cellof = [&](hxint i) {
+    hxint at[3];
+    cellat(i, at);
+    return s.cell(at[0], at[1], at[2]);
   };
   // The cells are found once, on the work threads (-1: not gridded); the
   // counting and the placing read them, and they are given back at once.
@@ -648,7 +678,7 @@ void mergenodes(const char* word, double tol, bool surface) {
         for (hxint cz = from[2]; cz <= to[2]; ++cz)
           for (hxint cy = from[1]; cy <= to[1]; ++cy)
             for (hxint cx = from[0]; cx <= to[0]; ++cx) {
-              const hxint cc = (cz * s.ny + cy) * s.nx + cx;
+              const hxint cc = s.cell(cx, cy, cz);
               for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
                 const hxint m = s.list[e];
                 if (m >= nd) break;
