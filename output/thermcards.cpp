@@ -142,11 +142,16 @@ void bndtempcards() {
 void heatgencards() {
   const Mergedmesh& mesh = deckmesh();
   bool first = true;
-  hxint warned = 0;
+  hxint warned = 0, shells = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != heatgen) continue;
+    // A shell's record carries minus its number in word 9: it is no solid.
+    if (rec[8] < 0) {
+      ++shells;
+      continue;
+    }
     if (first) {
       kwheading("ELEMENT HEAT GENERATION");
       deckput("*LOAD_HEAT_GENERATION_SOLID");
@@ -160,6 +165,7 @@ void heatgencards() {
       ++warned;
     }
   }
+  if (shells > 0) putmsgtext(" warning - " + fmti(shells, 8) + " heat generations on shells are not written");
 }
 
 void thermconstcards() {

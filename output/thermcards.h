@@ -4,7 +4,7 @@
 // nodal conditions and part temperatures the initial temperatures (*INITIAL_TEMPERATURE_NODE),
 // the prescribed boundary temperatures by load curve
 // (*BOUNDARY_TEMPERATURE_NODE), the heat generation in solids
-// (*LOAD_HEAT_GENERATION_SOLID) and the constant thermal load of the nodal
+// (*LOAD_HEAT_GENERATION_SOLID; that of shells is counted and left out) and the constant thermal load of the nodal
 // temperatures (*LOAD_THERMAL_CONSTANT_NODE) or the variable one of the
 // temperature profiles (*LOAD_THERMAL_VARIABLE_NODE).
 #pragma once

@@ -133,6 +133,12 @@ $
 1,0.,0.,0.,0.
 1
 $
+$ Shell Element set flat    
+$
+*SET_SHELL_LIST
+2,0.,0.,0.,0.
+1,2
+$
 $ Solid Element set prt     
 $
 *SET_SOLID
