@@ -616,8 +616,8 @@ void activenodepass() {
       // Records whose first word is an element or a part, not a node.
       const hxint k = nc[Ncw::kind];
       if (k == nckind::beamhist || k == nckind::shellhist || k == nckind::solidhist || k == nckind::heatgen ||
-          k == nckind::momentum || k == nckind::stageremove || k == nckind::stagegravity ||
-          k == nckind::stagestiffen)
+          k == nckind::momentum || k == nckind::beamdeform || k == nckind::subdomain ||
+          k == nckind::stageremove || k == nckind::stagegravity || k == nckind::stagestiffen)
         continue;
       const hxint v = nc[Ncw::node];
       if (v < 1 || v > n || getbit(bits, n, v)) continue;

@@ -196,6 +196,12 @@ TEST(Deletion, InactiveNodesLoseTheirConditions) {
   nc[Ncw::node] = 9;
   nc[Ncw::kind] = nckind::stageremove;
   scrncput(nc);
+  // So do a beam deformation and a brick of a flow subdomain (beam 9,
+  // brick 9).
+  for (const hxint k : {nckind::beamdeform, nckind::subdomain}) {
+    nc[Ncw::kind] = k;
+    scrncput(nc);
+  }
   hxint s = 0, st = 0;
   nsetfind("first   ", s, st);
   nsetfind("second  ", s, st);
@@ -208,8 +214,10 @@ TEST(Deletion, InactiveNodesLoseTheirConditions) {
   EXPECT_EQ(nc[Ncw::node], -9 - 20000);
   scrncget(nc);
   EXPECT_EQ(nc[Ncw::node], 1);
-  scrncget(nc);
-  EXPECT_EQ(nc[Ncw::node], 9);
+  for (int k = 0; k < 3; ++k) {
+    scrncget(nc);
+    EXPECT_EQ(nc[Ncw::node], 9) << nc[Ncw::kind];
+  }
   EXPECT_EQ(nsetmembers("second  "), (std::vector<hxint>{2}));
 }
 
