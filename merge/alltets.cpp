@@ -66,6 +66,8 @@ int diagat(const std::array<hxint, 8>& c, hxint g, hxint h) {
 // The class of each corner: 0 for corners 1, 3, 6, 8, which the first six
 // diagonals join, 1 for the others, which the last six join.
 constexpr hxint cornerclass[8] = {0, 1, 0, 1, 1, 0, 1, 0};
+// The corners (from 0) of each class.
+constexpr std::size_t classcorners[2][4] = {{0, 2, 5, 7}, {1, 3, 4, 6}};
 
 // A scratch array of n copies of v, on huge pages where the system offers
 // them.
@@ -343,26 +345,37 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
     // list 2 v at the corners 1, 3, 6, 8, list 2 v + 1 at the others. Any
     // two of one class's corners are a diagonal: the first six join those
     // of the first class. Counts, then running sums (the end of each list),
-    // then the lists, filled from the back, each list then put in brick
-    // order (the bricks are taken in spans on the work threads, which meet
-    // at a list in any order) and its offset left at its beginning.
+    // then the lists, filled from the back, each list put in brick order
+    // where the search from each brick needs it (the bricks are taken in
+    // spans on the work threads, which meet at a list in any order) and its
+    // offset left at its beginning.
     const auto nlists = static_cast<std::size_t>(2 * nnodes + 2);
     Spreadarray<I> start(nlists + 1, 0, threads);
     auto lnum = [](hxint v, std::size_t q) { return static_cast<std::size_t>(2 * v + cornerclass[q]); };
     const bool shared = threads > 1;
+    // Whether a brick taking part has a corner that is no node or two
+    // corners at one node.
+    std::atomic<bool> irregular{false};
     spans(mm, brickspan, [&](hxint from, hxint to) {
+      bool odd = false;
       for (auto b = static_cast<std::size_t>(from); b < static_cast<std::size_t>(to); ++b) {
         if (skip[b] != 0) {
           state[b] = reached;
           continue;
         }
+        const auto& cb = corners[b];
         for (std::size_t q = 0; q < 8; ++q) {
-          if (!valid(corners[b][q])) continue;
-          I& c = start[lnum(corners[b][q], q)];
+          if (!valid(cb[q])) {
+            odd = true;
+            continue;
+          }
+          for (std::size_t r = q + 1; r < 8; ++r) odd |= cb[q] == cb[r];
+          I& c = start[lnum(cb[q], q)];
           if (shared) std::atomic_ref<I>(c).fetch_add(1, std::memory_order_relaxed);
           else ++c;
         }
       }
+      if (odd) irregular.store(true, std::memory_order_relaxed);
     });
     for (std::size_t l = 1; l <= nlists; ++l) start[l] += start[l - 1];
     Spreadarray<I> list(static_cast<std::size_t>(start[nlists]));  // every word filled
@@ -379,7 +392,7 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
         }
       }
     });
-    if (shared)
+    auto sortlists = [&] {
       spans(static_cast<hxint>(nlists), 65536, [&](hxint from, hxint to) {
         for (auto l = static_cast<std::size_t>(from); l < static_cast<std::size_t>(to); ++l) {
           I* const a = list.data() + start[l];
@@ -392,6 +405,7 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
             for (I* q = p; q > a && q[-1] > q[0]; --q) std::swap(q[-1], q[0]);
         }
       });
+    };
     auto at = [&](std::size_t l) { return std::span<const I>(list.data() + start[l], list.data() + start[l + 1]); };
     // Each span writes its own bricks' words of across and keeps its list
     // of several in its slot, appended in span order.
@@ -453,16 +467,68 @@ std::vector<std::uint8_t> parities(const std::vector<std::array<hxint, 8>>& corn
         }
       }
     };
-    orderedchunks<Slot>(
-        (mm + brickspan - 1) / brickspan, threads,
-        [&](hxint k, Slot& slot) {
-          slot.several.clear();
-          for (hxint x = k * brickspan; x < std::min(mm, (k + 1) * brickspan); ++x)
-            if (skip[static_cast<std::size_t>(x)] == 0) findacross(static_cast<std::size_t>(x), slot);
-        },
-        [&](hxint, Slot& slot) {
-          for (auto& e : slot.several) several.push_back(std::move(e));
-        });
+    // Where every brick has eight corners at eight nodes, each face
+    // diagonal is found once, from its lower node: the bricks at that node
+    // that have the diagonal, grouped by its other node. With one brick the
+    // diagonal leads nowhere, with two each leads to the other. A diagonal
+    // that three or more bricks have is left to the search from each brick
+    // below, which lists them in brick order. The lists need not be in
+    // brick order here.
+    auto fromnodes = [&] {
+      struct Meet {
+        I h, y;
+        std::uint8_t d, c;
+      };
+      std::atomic<bool> crowded{false};
+      spans(nnodes, 16384, [&](hxint from, hxint to) {
+        std::vector<Meet> meets;
+        for (hxint g = from + 1; g <= to; ++g) {
+          meets.clear();
+          for (std::size_t c = 0; c < 2; ++c)
+            for (const I y : at(static_cast<std::size_t>(2 * g) + c)) {
+              const auto& cy = corners[static_cast<std::size_t>(y)];
+              const std::size_t* cc = classcorners[c];
+              std::size_t q = cc[0];
+              for (std::size_t k = 1; k < 4; ++k)
+                if (cy[cc[k]] == g) q = cc[k];
+              for (std::size_t k = 0; k < 4; ++k) {
+                const hxint h = cy[cc[k]];
+                if (h > g)
+                  meets.push_back({static_cast<I>(h), y, static_cast<std::uint8_t>(diagtable[q][cc[k]]),
+                                   static_cast<std::uint8_t>(c)});
+              }
+            }
+          std::sort(meets.begin(), meets.end(), [](const Meet& u, const Meet& w) { return u.h < w.h; });
+          for (std::size_t i = 0; i < meets.size();) {
+            std::size_t e = i + 1;
+            while (e < meets.size() && meets[e].h == meets[i].h) ++e;
+            if (e - i > 2) {
+              crowded.store(true, std::memory_order_relaxed);
+              return;
+            }
+            const Meet& u = meets[i];
+            const Meet* w = e - i == 2 ? &meets[i + 1] : nullptr;
+            if (u.d < 6) across[6 * static_cast<std::size_t>(u.y) + u.d] = w != nullptr ? static_cast<I>(2 * w->y + w->c) : none;
+            if (w != nullptr && w->d < 6) across[6 * static_cast<std::size_t>(w->y) + w->d] = static_cast<I>(2 * u.y + u.c);
+            i = e;
+          }
+        }
+      });
+      return !crowded.load();
+    };
+    if (irregular.load() || !fromnodes()) {
+      if (shared) sortlists();
+      orderedchunks<Slot>(
+          (mm + brickspan - 1) / brickspan, threads,
+          [&](hxint k, Slot& slot) {
+            slot.several.clear();
+            for (hxint x = k * brickspan; x < std::min(mm, (k + 1) * brickspan); ++x)
+              if (skip[static_cast<std::size_t>(x)] == 0) findacross(static_cast<std::size_t>(x), slot);
+          },
+          [&](hxint, Slot& slot) {
+            for (auto& e : slot.several) several.push_back(std::move(e));
+          });
+    }
   }
   conflicts = 0;
   if (several.empty()) {

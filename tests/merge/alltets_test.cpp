@@ -211,6 +211,34 @@ TEST(Alltets, ParityOnTheWorkThreads) {
   setworkthreads(0);
 }
 
+// The same parities whether the neighbours are found from the nodes (every
+// brick with eight corners at eight nodes) or from each brick (one brick
+// elsewhere with a repeated corner sends the whole mesh that way): a
+// shuffled block with turned and mirrored bricks, on one and eight threads.
+TEST(Alltets, ParityAlikeFromNodesAndFromBricks) {
+  const int nx = 30, ny = 30, nz = 40;
+  const auto b = block(nx, ny, nz);
+  std::vector<std::array<hxint, 8>> mesh;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    std::array<hxint, 8> c = b[(i * 7919 + 5) % b.size()];
+    if (i % 3 == 0) c = {c[1], c[2], c[3], c[0], c[5], c[6], c[7], c[4]};
+    if (i % 5 == 0) c = {c[4], c[5], c[6], c[7], c[0], c[1], c[2], c[3]};
+    mesh.push_back(c);
+  }
+  const hxint nodes = (nx + 1) * (ny + 1) * (nz + 1);
+  auto odd = mesh;
+  odd.push_back({nodes + 1, nodes + 1, nodes + 2, nodes + 3, nodes + 4, nodes + 5, nodes + 6, nodes + 7});
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    hxint c1 = -1, c2 = -1;
+    const auto fromnodes = tetparity(mesh, std::vector<std::uint8_t>(mesh.size(), 0), nodes, c1);
+    const auto frombricks = tetparity(odd, std::vector<std::uint8_t>(odd.size(), 0), nodes + 7, c2);
+    EXPECT_EQ(c1, c2) << threads;
+    EXPECT_EQ(fromnodes, std::vector<std::uint8_t>(frombricks.begin(), frombricks.end() - 1)) << threads;
+  }
+  setworkthreads(0);
+}
+
 // The command on two parts, the first larger than the spans its tetrahedra
 // are made in on the work threads, with bricks of material 0 (left out) on
 // both sides of a span's end: every brick kept gives tetsplit8's five
