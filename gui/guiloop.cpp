@@ -307,7 +307,9 @@ void guidrain() {
       const hxint was = ls.phase;
       ls.phase = c;
       setpicwinphase(c);
-      if (c != was) phasewindows(c);
+      // The control and merge phases close what they do not show also when
+      // they begin again.
+      if (c != was || c == ifcode::control || c == ifcode::merge) phasewindows(c);
       if (c == ifcode::part || c == ifcode::part2) {
         compwinframe();
         compwinredraw(1, 0);

@@ -63,8 +63,6 @@ void picwinsfromfile() {
 void guiwindows() {
   if (!xdisplayopen()) return;
   picwinsfromfile();
-  (void)guiphyswin();
-  (void)guicompwin();
   textmetrics(0);
 }
 

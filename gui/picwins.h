@@ -16,7 +16,9 @@
 
 namespace hx {
 
-// Creates and maps the two picture windows (after the display is open).
+// The views of the picture windows from the configuration file (after the
+// display is open); the windows themselves are made when a part or the
+// merge phase begins (phasebegins), the control phase has none.
 void guiwindows();
 // Makes the physical window at its place in the layout (the picture
 // windows of the file follow it), or the computational window; false when
