@@ -105,6 +105,10 @@ void clearwords(hxint a, hxint n) {
   pin.check();
 }
 
+// The words laid out for the region records of a part's commands (a few
+// hundred of them).
+constexpr hxint recordroom = 4000;
+
 // Words of array 100 reserved beyond its length, which stays.
 void reserveblocks(hxint extra) { wasetlen(wa::blockinfo, walen(wa::blockinfo) + extra); }
 
@@ -174,8 +178,11 @@ void partroom(bool resize) {
   // The room a block's end takes in arrays that lie below the node arrays
   // (the bit maps of the part, the outline words, a bit per node of the mesh
   // so far and this part's) is laid out now, so that the end of the part
-  // does not move the node arrays for a few words.
+  // does not move the node arrays for a few words; so is room for the
+  // region records of the part's first few hundred commands.
   const hxint keep102 = walen(wa::wirecoord);
+  const hxint keep77 = walen(wa::histtable);
+  wasetlen(wa::histtable, keep77 + recordroom);
   if (!b.plate) {
     wasetlenmin(wa::rebuild, bflayout1size());
     wasetlen(wa::wirecoord, keep102 + outlinewords());
@@ -183,6 +190,7 @@ void partroom(bool resize) {
   }
   wacommit();
   wasetlen(wa::wirecoord, keep102);
+  wasetlen(wa::histtable, keep77);
   wasetlen(wa::blockinfo, keep100);
   clearwords(wa::drawhilite, 12 * nr);
   hilitepartstart();
