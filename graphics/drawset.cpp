@@ -75,6 +75,13 @@ void setdrawpolys(hxint e1, hxint e2, hxint e3, hxint f1, hxint f2, hxint f3) {
 
 void setfeatview(const Featview& f) { graphics::featview = f; }
 
+void setfeatjoint(hxint n, const std::array<hxint, 20>& rec) {
+  if (n < 1 || n > 300) return;
+  auto& j = graphics::featview.joints;
+  if (static_cast<hxint>(j.size()) < n) j.resize(static_cast<std::size_t>(n));
+  j[static_cast<std::size_t>(n - 1)] = rec;
+}
+
 void setidxlabels(hxint a, hxint b, hxint c) {
   graphics::drawset.idxlabels[0] = a;
   graphics::drawset.idxlabels[1] = b;

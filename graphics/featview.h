@@ -34,6 +34,8 @@ inline Featview featview;  // the mutable instance: graphics/ only
 }
 inline const Featview& featview = graphics::featview;
 void setfeatview(const Featview& f);
+// Joint n (1..300) as the joint table holds it, the list grown to hold it.
+void setfeatjoint(hxint n, const std::array<hxint, 20>& rec);
 // The per-run reset (registered at start-up by graphics/hooks).
 inline void featviewreset() { graphics::featview = Featview{}; }
 

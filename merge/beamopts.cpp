@@ -24,6 +24,7 @@
 #include "input/tokens.h"
 #include "merge/pointwords.h"
 #include "part/bbstore.h"
+#include "part/xfstack.h"
 #include "partphase/bbmaster.h"
 
 namespace hx {
@@ -85,6 +86,7 @@ struct Reader {
     r.xyz[0] = x;
     r.xyz[1] = y;
     r.xyz[2] = z;
+    xfglobscaleoffset(r.xyz);
     return Step::next;
   }
 
@@ -150,6 +152,8 @@ struct Reader {
       double* p = &c.prop[orient];
       if (!real(" x-component:", p[0]) || !real(" y-component:", p[1]) || !real(" z-component:", p[2]))
         return Step::eof;
+      // A vector is kept as typed, a point placed as the nodes are.
+      if (wordis(w, "orient")) xfglobscaleoffset(p);
       c.slot[2].kind = wordis(w, "v") ? beamslot::vector : beamslot::point;
       return Step::next;
     }

@@ -116,7 +116,8 @@ Step option(const char (&w)[8], Secvalues& v) {
       for (int d = 0; d < 3; ++d) v.dir[d] = len > 0.0 ? p[d] / len : p[d];
       v.orient = Secvalues::Orient::vector;
     } else {
-      for (int d = 0; d < 3; ++d) v.dir[d] = nodexform.globscale[d] * p[d] + nodexform.globoffset[d];
+      for (int d = 0; d < 3; ++d) v.dir[d] = p[d];
+      xfglobscaleoffset(v.dir);
       v.orient = Secvalues::Orient::point;
     }
     return Step::next;

@@ -2,12 +2,14 @@
 #include "merge/jointdefs.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "core/textfmt.h"
 #include "core/wordops.h"
+#include "graphics/featview.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -31,6 +33,13 @@ void maskadd(hxint j, hxint k, hxint bit) {
     word(j, kindw) = static_cast<hxint>(Jointkind::shared);
 }
 
+// The pictures' copy of joint j made again.
+void publish(hxint j) {
+  std::array<hxint, jointwords> r;
+  std::copy_n(jointtable.rec.begin() + jointwords * (j - 1), jointwords, r.begin());
+  setfeatjoint(j, r);
+}
+
 }  // namespace
 
 bool jointdefined(hxint n) { return n >= 1 && n <= jointcount && jointtable.word(n, kindw) != 0; }
@@ -38,6 +47,7 @@ bool jointdefined(hxint n) { return n >= 1 && n <= jointcount && jointtable.word
 void jointnodeput(hxint n, hxint m, hxint node) {
   if (n < 1 || n > jointcount || m < 1 || m > jointslots) return;
   word(n, node1w + m - 1) = node;
+  publish(n);
 }
 
 hxint jointnode(hxint n, hxint m) {
@@ -50,6 +60,11 @@ void jdcmd() {
   if (!readintval(" joint number:", j)) return;
   if (j < 1 || j > jointcount) return inputerrtext(numbererror());
   for (hxint k = 1; k <= jointwords; ++k) word(j, k) = 0;
+  // The pictures see what the command leaves, also when the input ends.
+  struct Shown {
+    hxint j;
+    ~Shown() { publish(j); }
+  } shown{j};
   double& penalty = merge::jointtable.penalty[static_cast<std::size_t>(2 * (j - 1))];
   static constexpr Wordcode<hxint> kinds[] = {{"sj", 1}, {"rj", 2}, {"cj", 3}, {"pj", 4}, {"uj", 5}, {"tj", 6}};
   static constexpr Wordcode<hxint> trans[] = {{"dx", 4}, {"dy", 2}, {"dz", 1}};
@@ -94,6 +109,7 @@ void jdcmd() {
           jointtable.penalty[static_cast<std::size_t>(2 * (j - 1)) + q];
   }
   merge::jointtable.njoints = std::max(jointtable.njoints, last);
+  for (hxint c = j; c <= last; ++c) publish(c);
 }
 
 void jointlist(std::span<const hxint> map) {

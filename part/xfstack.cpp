@@ -161,6 +161,10 @@ bool xfkeepsnodes() {
   return true;
 }
 
+void xfglobscaleoffset(double p[3]) {
+  for (int a = 0; a < 3; ++a) p[a] = part::nodexform.globscale[a] * p[a] + part::nodexform.globoffset[a];
+}
+
 void xfpageplace(Nodeentry* entries, hxint n) {
   // The same point transformation as the stack applies to single points, so
   // both paths give one result.

@@ -83,6 +83,9 @@ void setglobaxes(hxint i, hxint j, hxint k);
 void xfrecpoint(const double* rec, double& x, double& y, double& z);
 // The output placement of the control phase applied to one point.
 void xfglobplace(double& x, double& y, double& z);
+// Its scale factors and offsets alone (no exchange of axes), as coordinates
+// typed at the merge prompt take them.
+void xfglobscaleoffset(double p[3]);
 // True when the placement keeps every coordinate as it is: no record on the
 // stack, the output placement the identity.
 bool xfkeepsnodes();

@@ -24,6 +24,7 @@
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
+#include "part/xfstack.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/partrun.h"
 #include "tests/support/session.h"
@@ -125,6 +126,28 @@ TEST(Beamopts, StateTheOptionsFill) {
     EXPECT_EQ(r.c.slot[0].xyz[2], 3.0);
     EXPECT_EQ(r.c.slot[2].kind, beamslot::vector);
     EXPECT_EQ(r.c.prop[beamprop::orient + 2], 2.0);
+  }
+  {
+    // Typed points take the scale factors and offsets of the control
+    // phase; a vector does not.
+    auto placed = [](const std::string& input) {
+      hxtest::Session s;
+      parmset(parm::lastnode, 100);
+      setglobscale(0, 2.0);
+      setgloboffset(2, 10.0);
+      Optrun r;
+      s.run(input, [&] { beamopts(r.c, 1); });
+      setglobscale(0, 1.0);
+      setgloboffset(2, 0.0);
+      return r;
+    };
+    const Optrun r = placed("rt1 1 2 3 ; n2 2 orient 1 1 1 ;\n");
+    const Optrun v = placed("n1 1 n2 2 v 1 1 1 ;\n");
+    EXPECT_EQ(std::vector<double>(r.c.slot[0].xyz, r.c.slot[0].xyz + 3), (std::vector<double>{2, 2, 13}));
+    EXPECT_EQ(std::vector<double>(r.c.prop + beamprop::orient, r.c.prop + beamprop::orient + 3),
+              (std::vector<double>{2, 1, 11}));
+    EXPECT_EQ(std::vector<double>(v.c.prop + beamprop::orient, v.c.prop + beamprop::orient + 3),
+              (std::vector<double>{1, 1, 1}));
   }
   {
     // Flags repeated count once; the inner joints' releases.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/featview.h"
 #include "merge/jointdefs.h"
 #include "tests/support/session.h"
 
@@ -98,8 +99,17 @@ TEST(Jointdefs, SlotsAreTheLocalNodes) {
   EXPECT_EQ(jointtable.word(1, 18), 4);
   EXPECT_EQ(jointtable.word(1, 19), 7);
   EXPECT_EQ(jointtable.word(1, 20), 0);
+  // The pictures' copy follows the table.
+  ASSERT_GE(featview.joints.size(), 1u);
+  EXPECT_EQ(featview.joints[0][0], 10);
+  EXPECT_EQ(featview.joints[0][16], 116);
   s.run("1 sj ;\n", [] { jdcmd(); });
   for (hxint m = 1; m <= 16; ++m) EXPECT_EQ(jointnode(1, m), 0);
+  EXPECT_EQ(featview.joints[0][0], 1);
+  EXPECT_EQ(featview.joints[0][16], 0);
+  s.run("2 rj", [] { jdcmd(); });
+  ASSERT_GE(featview.joints.size(), 2u);
+  EXPECT_EQ(featview.joints[1][0], 2);
 }
 
 // The packed records: a shared constraint's nodes 0, 12, 0, 7 become 12, 7
