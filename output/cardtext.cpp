@@ -263,9 +263,10 @@ constexpr int nrealrows = static_cast<int>(sizeof realrows / sizeof realrows[0])
 int realdecimals(double a, const Realrow** row, int* big) {
   if (!(a >= 0.000001)) return -1;
   // The rows are searched from the one after the limit 10^k at or below a
-  // (every row before it fails): a >= 2^e, and 10^k <= 2^e for
-  // k = floor(e log10 2) - 1; the row of limit 10^k is number k + 5.
-  const int e = std::ilogb(a);
+  // (every row before it fails): a >= 2^e (e its binary exponent, a being
+  // normal here), and 10^k <= 2^e for k = floor(e log10 2) - 1; the row of
+  // limit 10^k is number k + 5.
+  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
   const int from = std::max(((e * 1233) >> 12) + 5, 0);
   for (int r = from; r < nrealrows; ++r)
     if (a + realrows[r].margin < realrows[r].limit) {
