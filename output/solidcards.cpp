@@ -162,10 +162,18 @@ void shapebrick(hxint mode, const Keptbrick& b, hxint nd[8], std::vector<Brickev
   const hxint c = classof(b.mat);
   const Mergednodes& nodes = deckmesh().nodes;
   for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
+  // The distinct nodes: all eight, as nearly always, found by one pass of
+  // comparisons without a branch; else listed in order.
+  bool repeated = false;
+  for (int q = 1; q < 8; ++q)
+    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
   hxint dn[8];
-  int d = 0;
-  for (int q = 0; q < 8; ++q)
-    if (std::find(dn, dn + d, nd[q]) == dn + d) dn[d++] = nd[q];
+  int d = 8;
+  if (repeated) {
+    d = 0;
+    for (int q = 0; q < 8; ++q)
+      if (std::find(dn, dn + d, nd[q]) == dn + d) dn[d++] = nd[q];
+  }
   bool degen = false;
   auto jac = [&](const hxint* c8) { return nodejac(xyz, c8); };
   if (d == 8) {
@@ -304,7 +312,10 @@ struct Brickrun {
   bool reset = false;            // a record measures (or forgets) the check's measure
   bool negative = false;         // the measure after the last such record
 };
-constexpr hxint brickchunk = 4096;
+// Records a chunk: each of the two slots a work thread has holds a chunk's
+// records and its text, about 400 kilobytes at this size (twice that at
+// 4096 put 12 MB more on the peak of a run on 15 processors).
+constexpr hxint brickchunk = 2048;
 
 struct Brickchunk {
   std::vector<Brick8> recs;
