@@ -92,6 +92,8 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int offset = 13; // a shell's offset (real)
   static constexpr int flags = 14;  // a shell's face flags, 4096 on the first shell of a block
   static constexpr int brick = 15;  // a face condition's 8-node brick (0: none)
+  static constexpr int siface = 7;  // a sliding-interface segment's interface
+  static constexpr int siside = 8;  // and its side: 0 slave, 1 master
 };
 // Word 5 of a flow boundary face ("cfc"): word 6 its option, 7-9 its
 // values, 10-11 its identifier, 16 the brick, 17 the brick's face.

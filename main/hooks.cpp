@@ -40,6 +40,7 @@
 #include "main/pointinput.h"
 #include "main/startup.h"
 #include "main/textcmds.h"
+#include "merge/gridglue.h"
 #include "merge/hooks.h"
 #include "meshgen/hooks.h"
 #include "meshgen/unifmsetup.h"
@@ -106,6 +107,7 @@ Hooknames hooksmissing() {
   winservicesmissing(m);
   fsetnodeshookmissing(m);
   brickshapehookmissing(m);
+  blockgluehookmissing(m);
   setviewsmissing(m);
   relaxhooksmissing(m);
   bbscanhookmissing(m);

@@ -11,16 +11,19 @@
 #include <string>
 
 #include "core/codetable.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/drawset.h"
+#include "graphics/redraw.h"
 #include "input/cmdline.h"
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/condfaces.h"
 #include "merge/featdefs.h"
+#include "merge/gridglue.h"
 #include "merge/features.h"
 #include "merge/jointdefs.h"
 #include "merge/loadcurves.h"
@@ -96,9 +99,46 @@ constexpr Plain plains[] = {{"rb", 8, true},    {"re", 9, true},    {"fl", 10, t
                             {"pm", 59, false},  {"il", 62, true},   {"cvt", 63, true},  {"sc", 71, false},
                             {"detp", 89, false}, {"trp", 90, false}, {"sph", 94, false}, {"dem", 98, false}};
 
-// The options whose face lists or tables are not built: their operands
-// taken, the redraw cancelled.
-constexpr std::pair<const char*, hxint> later[] = {{"grtol", 2}, {"interfac", 1}};
+
+// The condition code of a sliding-interface segment among the 4-node face
+// records, and the first word of a sliding-interface definition of
+// interface elements.
+constexpr hxint segmentcode = -2;
+constexpr double interfaceelements = 12.0;
+
+// "interfac": the interface elements of an interface of that kind. The
+// elements between its slave and master segments are not made yet.
+void interfac() {
+  displistclear();
+  slideindex();
+  hxint n = 0;
+  if (!readnum(" sliding interface number:", n)) return;
+  if (n < 1 || n > featcounts.sid) {
+    inputerrtext(" error - sliding interface number out of range");
+    redrawoff();
+    return;
+  }
+  if (sidfirst(n) != interfaceelements) {
+    inputerrtext(" error - not an interface");
+    redrawoff();
+    return;
+  }
+  bool slave = false, master = false;
+  hxint rec[17];
+  for (hxint r = 1; r <= scrstate.fc4.count; ++r) {
+    scrfc4getn(r, rec);
+    if (rec[Fc4w::mat] != segmentcode || rec[Fc4w::siface] != n) continue;
+    (rec[Fc4w::siside] == 1 ? master : slave) = true;
+  }
+  if (slave && master) {
+    putmsgtext(" error - the interface elements of an interface are not built yet");
+    redrawoff();
+    return;
+  }
+  // Nothing to show: no interface elements, no constraint-equation pairs.
+  setfacelists(0, 0, 0);
+  waensure(wa::specpoly, 0);
+}
 
 // "cfxbc": an entry for the boundary region of the name; without one, the
 // names there are.
@@ -399,6 +439,18 @@ hxint conddisp(Wordview option) {
     cfxbc();
     return 0;
   }
+  if (wordis(option, "grtol")) {
+    hxint s = 0;
+    if (!readnum(" first grid number:", n) || !readnum(" gluing sequence number:", s)) return 0;
+    const std::vector<Gluepart> parts = gridparts();
+    gluelist(gridgluings(parts), parts);
+    append(72, n, s);
+    return 0;
+  }
+  if (wordis(option, "interfac")) {
+    interfac();
+    return 0;
+  }
   if (wordis(option, "thic")) {
     thic();
     return 0;
@@ -406,12 +458,6 @@ hxint conddisp(Wordview option) {
   if (wordis(option, "mpce")) {
     (void)mpcepairs();
     append(97);
-    return 0;
-  }
-  for (const auto& [word, operands] : later) {
-    if (!wordis(option, word)) continue;
-    notbuiltword("condition display", option, operands);
-    redrawoff();
     return 0;
   }
   return 2;

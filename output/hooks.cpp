@@ -4,6 +4,7 @@
 #include "core/codetable.h"
 #include "core/runreset.h"
 #include "graphics/setviews.h"
+#include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/dynaindeck.h"
@@ -26,6 +27,7 @@ void outputhooks() {
   runreset(writersvcreset);
   setbrickfacehook(facecodeonshape);
   setbrickshapehook(brickshaperows);
+  setblockgluehook(blockglue);
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);
   attachwriter(Outcode::dynain, dynaindeck);

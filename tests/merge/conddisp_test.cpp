@@ -13,8 +13,11 @@
 
 #include "core/numfield.h"
 #include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "graphics/drawset.h"
 #include "merge/conddisp.h"
+#include "merge/featdefs.h"
 #include "merge/mergecmds.h"
 #include "partphase/flowcmds.h"
 #include "tests/support/session.h"
@@ -61,6 +64,7 @@ TEST(Conddisp, EachOptionsEntry) {
       {"vhg 0\n", {61}, {0, 0}, "", true},
       {"thic\n", {65}, {}, "", true},
       {"mpce\n", {97}, {}, "", true},
+      {"interfac 1\n", {}, {}, " error - sliding interface number out of range", false},
       {"cfxbc inlet\n", {}, {}, " error - illegal CFX5 boundary region name", true},
   };
   for (const Case& c : cases) {
@@ -151,6 +155,35 @@ TEST(Conddisp, FullListRefusesTheOption) {
   EXPECT_EQ(static_cast<hxint>(drawset.kinds.size()), displistkinds);
   EXPECT_NE(s.out.find(" error - the display list is full - option not taken"), std::string::npos) << s.out;
   EXPECT_FALSE(mrgstate.viewchg);
+}
+
+TEST(Conddisp, InterfaceElements) {
+  // Interface 1 is a sliding interface of another kind, interface 2 one of
+  // interface elements without segments: nothing to show, no entry, and
+  // the pair list emptied; the redraw stays asked for.
+  struct Case {
+    const char* input;
+    const char* said;
+    bool redraw;
+  };
+  for (const Case& c : {Case{"interfac 1\n", " error - not an interface", false}, Case{"interfac 2\n", "", true}}) {
+    Session s;
+    condshowreset();
+    displistclear();
+    sidraise(2);
+    wasetreal(wa::slideif26, 95 + 1, 12.0);
+    waensure(wa::specpoly, 4);
+    s.run(c.input, [] { co("co"); });
+    EXPECT_TRUE(drawset.kinds.empty()) << c.input;
+    EXPECT_EQ(mrgstate.viewchg, c.redraw) << c.input;
+    if (*c.said != '\0') {
+      EXPECT_NE(s.out.find(c.said), std::string::npos) << c.input << s.out;
+      EXPECT_EQ(walen(wa::specpoly), 4) << c.input;
+    } else {
+      EXPECT_EQ(s.out.find(" error"), std::string::npos) << c.input << s.out;
+      EXPECT_EQ(walen(wa::specpoly), 0) << c.input;
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 c The condition display of the options that build lists or look up names,
 c on a block of 2 x 2 x 2 bricks: the CFX boundary region given to the top
 c faces at the merge prompt is shown by its name; the constraint equations,
-c the shell thicknesses; the interface elements say that they are not
-c built yet; an unknown region name lists the region names there are and
-c ends the run.
+c the shell thicknesses; an unknown region name lists the region names
+c there are and ends the run.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2
@@ -17,6 +16,5 @@ co cfxbc outlet
 mpce 1 n 27 dy nsets topn dy ;
 co mpce
 co thic
-co interfac 1
 co cfxbc wall
 end

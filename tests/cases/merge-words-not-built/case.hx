@@ -1,8 +1,7 @@
 c Words of the merge phase and of the option and material commands that
 c are not built yet say so, take their operands and let the run go on: the
 c option selectors and "mof" are routed at " merge>", and the deck is still
-c written, with the error count at the end; the condition display takes
-c the rest of its line, not the commands of the lines after it
+c written, with the error count at the end
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
@@ -15,7 +14,6 @@ mof words.k
 dynaopts
 stat 5
 measure aspect
-co grtol 1 2
 nodcor 5
 nikemats 1 0 ;
 lsdyopts
