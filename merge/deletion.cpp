@@ -314,7 +314,9 @@ void brickrefs(bool quad, const std::vector<hxint>& del) {
     scrfc4rew();
     for (hxint r = 1; r <= scrstate.fc4.count; ++r) {
       scrfc4get(rec);
-      if (!fc4condkind(rec[Fc4w::mat]) || rec[Fc4w::brick] <= 0) continue;
+      // The flow boundary faces name their brick as well.
+      const bool onbrick = fc4condkind(rec[Fc4w::mat]) || rec[Fc4w::mat] == fc4flowbc;
+      if (!onbrick || rec[Fc4w::brick] <= 0) continue;
       const hxint e = delrenum(del, rec[Fc4w::brick]);
       if (e == rec[Fc4w::brick]) continue;
       if (e == 0) rec[Fc4w::mat] -= 20000;

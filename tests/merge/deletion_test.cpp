@@ -80,6 +80,11 @@ TEST(Deletion, BricksOfTwoParts) {
   scrfc4put(fc);
   fc[Fc4w::brick] = 2;
   scrfc4put(fc);
+  // And a flow boundary face on each.
+  fc[Fc4w::mat] = fc4flowbc;
+  scrfc4put(fc);
+  fc[Fc4w::brick] = 9;
+  scrfc4put(fc);
   hxint set = 0;
   esetfind("a       ", set);
   esetfind("b       ", set);
@@ -105,13 +110,18 @@ TEST(Deletion, BricksOfTwoParts) {
   EXPECT_EQ(partint(1, Partint::lastlinface), 3);
   EXPECT_EQ(partint(2, Partint::firstlinface), 4);
   EXPECT_EQ(partint(2, Partint::lastlinface), 3);
-  // The condition on brick 9 names brick 8; the one on brick 2 is off.
+  // The conditions on brick 9 name brick 8; those on brick 2 are off.
   scrfc4rew();
   scrfc4get(fc);
   EXPECT_EQ(fc[Fc4w::brick], 8);
   EXPECT_EQ(fc[Fc4w::mat], -1);
   scrfc4get(fc);
   EXPECT_EQ(fc[Fc4w::mat], -20001);
+  scrfc4get(fc);
+  EXPECT_EQ(fc[Fc4w::mat], fc4flowbc - 20000);
+  scrfc4get(fc);
+  EXPECT_EQ(fc[Fc4w::mat], fc4flowbc);
+  EXPECT_EQ(fc[Fc4w::brick], 8);
   // The set keeps 1, 4 (was 5) and 8 (was 9).
   std::vector<hxint> members(8, 0);
   hxint got = 0;
