@@ -71,6 +71,8 @@ std::vector<hxint> condelements(hxint kind, hxint lc) {
   for (hxint r = 1; r <= scrstate.nc.count; ++r) {
     scrncgetn(r, rec);
     if (rec[Ncw::kind] != kind || (lc != 0 && rec[1] != lc) || rec[Ncw::node] <= 0) continue;
+    // A heat generation on a shell carries minus its number in word 9.
+    if (kind == nckind::heatgen && rec[8] < 0) continue;
     out.push_back(rec[Ncw::node]);
   }
   return out;

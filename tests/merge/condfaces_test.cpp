@@ -1,11 +1,12 @@
 // The faces of the condition display: the six faces of each listed brick
 // from its smallest node, a face two listed bricks share left out, a brick
 // listed twice taken once; the faces of 8-node records expanded in place;
-// the node pairs of the constraint equations.
+// the node pairs of the constraint equations; the heat generations' bricks.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "merge/condfaces.h"
@@ -42,6 +43,22 @@ TEST(Condfaces, SharedFacesLeftOut) {
   std::vector<hxint> first;
   for (hxint w = 1; w <= 5; ++w) first.push_back(waint(wa::brickhilite, w));
   EXPECT_EQ(first, (std::vector<hxint>{1, 1, 3, 4, 2}));
+}
+
+// The bricks of the heat generations: a shell's record (word 1 its
+// number, word 9 minus it, as "vvhg" at the merge prompt writes it) names
+// no brick.
+TEST(Condfaces, HeatGenerationOfBricksOnly) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.block(2, 1, 1, {0, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  const hxint recs[3][10] = {{1, 3, 0, 0, 0, 0, nckind::heatgen, 0, 1, 0},
+                             {2, 3, 0, 0, 0, 0, nckind::heatgen, 0, -2, 0},
+                             {2, 4, 0, 0, 0, 0, nckind::heatgen, 0, 2, 0}};
+  for (const auto& r : recs) scrncput(r);
+  EXPECT_EQ(vhgfaces(3), 6);
+  EXPECT_EQ(vhgfaces(0), 10);
 }
 
 TEST(Condfaces, HexfacesInPlace) {
