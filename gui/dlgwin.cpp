@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gui/compsel.h"
 #include "gui/dlgstore.h"
 #include "gui/dlgtext.h"
 #include "gui/evqueue.h"
@@ -328,6 +329,11 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
         dlgdraw();
       }
       switch (value) {
+        case 1: {  // Control-A: the computational window's selection typed
+          const std::string t = selregtext(0, dlgcommand());
+          dlgtype(t.data(), static_cast<hxint>(t.size()));
+          return;
+        }
         case 2: dlgscroll(-1); return;   // Control-B
         case 4: return;                  // Control-D
         case 5: result = exec(1); return;  // Control-E

@@ -137,17 +137,30 @@ void typeregion() {
   typetext(selregtext(0, textwintyping()));
 }
 
+bool intext() {
+  const hxint s = eventslot();
+  return s == 1 || s == 2;
+}
+
+// F1 and Control-A go to an open dialogue (as its Control-A) unless they
+// came from the command text window while the dialogue had not the
+// keyboard.
+void regionkey(bool key) {
+  if (ls.phase != 3) return;
+  if (dlgisopen() && (!intext() || (key && dlginput()))) {
+    hxint r = 0;
+    dlgevent(evcode::key, 1, 0, 0, r);
+    return;
+  }
+  typeregion();
+}
+
 // F2 and Control-D in the part phase: the selection cleared and the
 // computational window's picture drawn again.
 void freshcomp(hxint) {
   if (ls.phase != 3) return;
   compwinredraw(1, 0);
   if (const hxint w = winsel(compwinslot); w != 0) picredraw(w);
-}
-
-bool intext() {
-  const hxint s = eventslot();
-  return s == 1 || s == 2;
 }
 
 // F7 to F10 go to an open dialogue unless they came from the command text
@@ -324,7 +337,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::moved: guimoved(value); return;
     case evcode::key: {
       if (value == 1) {  // Control-A
-        typeregion();
+        regionkey(true);
         return;
       }
       if (value == 4) {  // Control-D
@@ -364,7 +377,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       }
       return;
     }
-    case 128: typeregion(); return;  // F1
+    case 128: regionkey(false); return;  // F1
     case 256: freshcomp(1); return;   // F2
     case 512:  // F3: "history" in the part phase, not at an operand prompt
       if (ls.phase == 3 && !ls.opprompt) {

@@ -25,12 +25,15 @@
 // highlighted objects.
 //
 // The Dialogue window's driver (gui/dlgwin) gets its keys while it has the
-// keyboard, its buttons and its scrolling keys; EXEC hands its command over
-// as a typed line.
+// keyboard, its buttons and its scrolling keys, and F1 to F10 and
+// Control-A into an open dialogue; EXEC hands its command over as a typed
+// line. Control-Z in the command text window opens the Dialogue window on
+// the lines of the selection. The "History Table" window (gui/histview)
+// gets its buttons, arrows and page keys.
 //
-// Not built yet: the menu area, the Environment, history and tool windows
-// and their keys and buttons, the history's reader of the text that
-// Control-Z pastes for it, and the redraws of a phase that begins again.
+// Not built yet: the menu area, the Environment window, the history windows
+// of slots 16 to 19, the tool windows' keys and buttons and the redraws of
+// a phase that begins again.
 #pragma once
 
 #include <string_view>

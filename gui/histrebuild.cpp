@@ -12,6 +12,7 @@
 #include "gui/dlgstore.h"
 #include "gui/dlgtext.h"
 #include "gui/guiloop.h"
+#include "gui/xselect.h"
 #include "part/histtext.h"
 #include "part/precstore.h"
 
@@ -115,6 +116,59 @@ void histdialog(hxint& status) {
   // Typing stays in the command text window until the pointer enters the
   // Dialogue window.
   setdlginput(false);
+}
+
+std::string sdnamefix(std::string text, hxint limit) {
+  std::size_t a = text.find_first_not_of(' ');
+  if (a == std::string::npos || text.compare(a, 2, "sd") != 0) return text;
+  std::size_t p = a + 2;
+  if (p >= text.size() || text[p] != ' ') return text;
+  const std::size_t d = text.find_first_not_of(' ', p);
+  if (d == std::string::npos) return text;
+  std::size_t e = d;
+  while (e < text.size() && text[e] >= '0' && text[e] <= '9') ++e;
+  if (e == d || (e < text.size() && text[e] != ' ')) return text;
+  if (static_cast<hxint>(text.size()) + 8 > limit) return text;
+  text.insert(p, " (none)");
+  return text;
+}
+
+void seldialog(const Dlglinesource& next, hxint& status) {
+  std::string t;
+  std::vector<char> buf(static_cast<std::size_t>(histlinecap) + 1);
+  for (;;) {
+    const hxint room = histlinecap - static_cast<hxint>(t.size());
+    hxint len = std::max<hxint>(room, 0);
+    const int r = room > 0 ? next(buf.data(), room, len) : -1;
+    if (r == 0 && len == 0) break;
+    if (len <= 0) {
+      if (r != 1) return;  // the text does not fit
+      t += ' ';
+      continue;
+    }
+    std::string_view l(buf.data(), static_cast<std::size_t>(len));
+    // A comment word ends the line.
+    for (std::size_t q = 0; q < l.size(); ++q) {
+      const bool before = q == 0 || l[q - 1] == ' ' || l[q - 1] == '\t';
+      const bool after = q + 1 == l.size() || l[q + 1] == ' ' || l[q + 1] == '\t';
+      if (l[q] == 'c' && before && after) {
+        l = l.substr(0, q);
+        break;
+      }
+    }
+    t.append(l);
+    t += ' ';
+  }
+  hline = sdnamefix(t, 1000);
+  histdialog(status);
+}
+
+void histselread(hxint& status) {
+  status = 1;  // a text that does not fit is told by the bell
+  seldialog([](char* buf, hxint cap, hxint& len) {
+    len = cap;
+    return static_cast<int>(xselgetline(buf, len));
+  }, status);
 }
 
 void histrebuildreset() { hline.clear(); }

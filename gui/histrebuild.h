@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/types.h"
+#include "gui/dlgtext.h"
 
 namespace hx {
 
@@ -29,6 +30,19 @@ const std::string& histline();
 // line. status 0 when the dialogue was opened, 1 when its command has no
 // dialogue description.
 void histdialog(hxint& status);
+
+// The lines of a text received through a selection joined into the
+// history line, one blank between them, a line's comment word ("c" alone)
+// and what follows it on the line dropped, and the Dialogue window opened
+// on it as histdialog does; an "sd" followed by a number gets the name
+// "(none)" before the number. A text that does not fit the history line
+// opens nothing and leaves status as it was. histselread reads the text
+// from the selection, status 1 unless a dialogue was opened.
+void seldialog(const Dlglinesource& next, hxint& status);
+void histselread(hxint& status);
+// The "sd" of a text followed by a number: " (none)" put after "sd" when
+// the text stays shorter than limit.
+std::string sdnamefix(std::string text, hxint limit);
 
 // The per-run reset (registered at start-up by gui/hooks).
 void histrebuildreset();

@@ -33,10 +33,8 @@ constexpr hxint margin = 4;
 constexpr hxint colstart[histcols + 1] = {0, 0, 13, 20, 28, 55, 86};
 constexpr hxint colwidth[histcols + 1] = {0, 12, 6, 7, 26, 30, 300};
 
-struct Histview {
-  hxint selrow = 1, selcol = 1, first = 1;
-};
-Histview hv;
+// The cursor is the view state kept beside the table (part/histtable.h).
+void cursor(hxint row, hxint col, hxint first) { sethistcursor(row, col, first); }
 
 std::string trimmed(const char* f, std::size_t n) {
   while (n > 0 && f[n - 1] == ' ') --n;
@@ -63,9 +61,11 @@ hxint nrows() { return histtable.nrows; }
 
 // The rows shown follow the selected row.
 void follow(hxint rows) {
-  if (hv.selrow < hv.first) hv.first = hv.selrow;
-  if (hv.selrow >= hv.first + rows) hv.first = hv.selrow - rows + 1;
-  hv.first = std::max<hxint>(1, hv.first);
+  hxint first = histwin.firstrow;
+  const hxint sel = histwin.selrow;
+  if (sel < first) first = sel;
+  if (sel >= first + rows) first = sel - rows + 1;
+  cursor(sel, histwin.selcol, std::max<hxint>(1, first));
 }
 
 void draw() {
@@ -83,15 +83,16 @@ void draw() {
     xstring(heads[c]);
   }
   xfillpixels(0, base(0) - g.descent - 1, g.width - 1, base(0) - g.descent - 1);
+  const hxint selcol = std::clamp<hxint>(histwin.selcol, 1, histcols);
   for (hxint k = 1; k <= g.rows; ++k) {
-    const hxint r = hv.first + k - 1;
+    const hxint r = histwin.firstrow + k - 1;
     if (r > nrows()) break;
     const std::string t = histrowtext(r);
     const hxint y = base(k);
-    if (r == hv.selrow) {
+    if (r == histwin.selrow) {
       // The selected cell marked.
-      const hxint a = margin + colstart[hv.selcol] * g.charw;
-      const hxint b = hv.selcol == histcols ? g.width - 1 : margin + colstart[hv.selcol + 1] * g.charw - 1;
+      const hxint a = margin + colstart[selcol] * g.charw;
+      const hxint b = selcol == histcols ? g.width - 1 : margin + colstart[selcol + 1] * g.charw - 1;
       xcolour(hcol::mark);
       xfillpixels(a, y - g.descent, b, y - g.descent + g.rowh - 3);
     }
@@ -157,39 +158,40 @@ std::string histrowtext(hxint r) {
   return t;
 }
 
-hxint histselrow() { return hv.selrow; }
-hxint histselcol() { return hv.selcol; }
-hxint histfirstrow() { return hv.first; }
+hxint histselrow() { return histwin.selrow; }
+hxint histselcol() { return histwin.selcol; }
+hxint histfirstrow() { return histwin.firstrow; }
 
 void histrow(hxint step, hxint mode) {
-  const hxint r = mode == 1 ? step : hv.selrow + step;
-  if (r >= 1 && r <= nrows()) hv.selrow = r;
+  const hxint r = mode == 1 ? step : histwin.selrow + step;
+  if (r >= 1 && r <= nrows()) cursor(r, histwin.selcol, histwin.firstrow);
   draw();
 }
 
 void histcol(hxint step) {
-  hv.selcol = std::clamp<hxint>(hv.selcol + step, 1, histcols);
+  cursor(histwin.selrow, std::clamp<hxint>(histwin.selcol + step, 1, histcols), histwin.firstrow);
   draw();
 }
 
 void histpage(hxint n) {
   Rows g;
-  const hxint rows = current(g) ? g.rows : 1;
-  const hxint r = std::clamp<hxint>(hv.selrow - n * std::max<hxint>(1, rows - 1), 1, std::max<hxint>(1, nrows()));
-  hv.selrow = r;
-  hv.first = std::clamp<hxint>(hv.first - n * std::max<hxint>(1, rows - 1), 1, std::max<hxint>(1, nrows()));
+  const hxint step = n * std::max<hxint>(1, (current(g) ? g.rows : 1) - 1);
+  const hxint last = std::max<hxint>(1, nrows());
+  cursor(std::clamp<hxint>(histwin.selrow - step, 1, last), histwin.selcol,
+         std::clamp<hxint>(histwin.firstrow - step, 1, last));
   draw();
 }
 
 void histact(hxint which) {
-  if (hv.selrow < 1 || hv.selrow > nrows()) return;
-  if (which == 1 || which == 5 || which == 6) hv.selcol = which;
-  const hxint col = hv.selcol;
-  const Histrow& row = histtable.rows[static_cast<std::size_t>(hv.selrow - 1)];
+  const hxint sel = histwin.selrow;
+  if (sel < 1 || sel > nrows()) return;
+  if (which == 1 || which == 5 || which == 6) cursor(sel, which, histwin.firstrow);
+  const hxint col = histwin.selcol;
+  const Histrow& row = histtable.rows[static_cast<std::size_t>(sel - 1)];
   if (col == 5) {
     // The region of the row (a further box of a command on its own row)
     // marked in the computational window.
-    const Histrow& head = histtable.rows[static_cast<std::size_t>(headrow(hv.selrow) - 1)];
+    const Histrow& head = histtable.rows[static_cast<std::size_t>(headrow(sel) - 1)];
     std::string t = field(row, 5);
     t = t.substr(0, t.find('&'));
     if (&head != &row) t = (head.regred[0] == 'p' ? "progression " : "region ") + t;
@@ -236,10 +238,9 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
   }
   if ((kind != evcode::left && kind != evcode::middle) || value != 1) return;
   const hxint k = (g.height - 1 - y) / g.rowh;  // 0 the headings
-  const hxint r = hv.first + k - 1;
+  const hxint r = histwin.firstrow + k - 1;
   if (k < 1 || r > nrows()) return;
-  hv.selrow = r;
-  hv.selcol = histcolat(std::max<hxint>(0, x - margin) / g.charw);
+  cursor(r, histcolat(std::max<hxint>(0, x - margin) / g.charw), histwin.firstrow);
   draw();
   if (kind == evcode::middle) histact(-1);
 }
@@ -258,16 +259,13 @@ void histshow() {
     if (winsel(histwinslot) == 0) return;
     sethistopen(true);
   }
-  hv.selrow = std::clamp<hxint>(hv.selrow, 1, std::max<hxint>(1, nrows()));
+  cursor(std::clamp<hxint>(histwin.selrow, 1, std::max<hxint>(1, nrows())), histwin.selcol, histwin.firstrow);
   draw();
 }
 
 void histclosed() {
   sethistopen(false);
   histreset();
-  hv = Histview{};
 }
-
-void histviewreset() { hv = Histview{}; }
 
 }  // namespace hx

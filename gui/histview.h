@@ -51,7 +51,4 @@ void histevent(hxint kind, hxint value, hxint x, hxint y);
 // view back to the first row.
 void histclosed();
 
-// The per-run reset (registered at start-up by gui/hooks).
-void histviewreset();
-
 }  // namespace hx

@@ -114,7 +114,6 @@ void guihooks() {
   runreset(dlgstorereset);
   runreset(dlgwinreset);
   runreset(histrebuildreset);
-  runreset(histviewreset);
   runreset(toolwinevreset);
   runreset(picmodereset);
   Uihooks h;
@@ -152,6 +151,8 @@ void guihooks() {
                 .match = histmatch,
                 .show = histshow,
                 .list = histlist});
+  // The text Control-Z asks for opens the Dialogue window.
+  sethistselread(histselread);
 }
 
 }  // namespace hx

@@ -41,6 +41,7 @@ void histwinhome() {
   Histwin& w = part::histwin;
   w.firstrow = 1;
   w.page = 1;
+  w.selrow = 1;
   w.selcol = 1;
   w.firstcol = 1;
   for (hxint& h : w.hscroll) h = 0;
@@ -50,6 +51,11 @@ void clearhistregion() {
 }
 void sethistpartkind(hxint kind) { part::histwin.partkind = kind; }
 void sethistopen(bool open) { part::histwin.open = open; }
+void sethistcursor(hxint selrow, hxint selcol, hxint firstrow) {
+  part::histwin.selrow = selrow;
+  part::histwin.selcol = selcol;
+  part::histwin.firstrow = firstrow;
+}
 
 namespace {
 

@@ -59,6 +59,7 @@ struct Histwin {
   bool showchoice = false;    // that choice was of the show option
   hxint firstrow = 1;         // first row shown
   hxint page = 1;             // view page
+  hxint selrow = 1;           // selected row
   hxint selcol = 1;           // selected column
   hxint firstcol = 1;         // first column drawn
   hxint hscroll[6] = {};      // sideways scroll of each column
@@ -74,8 +75,9 @@ void histwinhome();
 // The kind of part the listing names: 0 block, 1 cylinder, 2 blude.
 void sethistpartkind(hxint kind);
 // The history window opened or closed (a new command refreshes it while
-// it is open).
+// it is open); its selected row and column and its first row shown.
 void sethistopen(bool open);
+void sethistcursor(hxint selrow, hxint selcol, hxint firstrow);
 
 // The services of the history window that the builds call; the window
 // (gui/histwin) registers them at start-up.

@@ -3,11 +3,6 @@
 // the command EXEC assembles.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "gui/dlgstore.h"
@@ -16,6 +11,7 @@
 #include "gui/ifqueue.h"
 #include "gui/menudata.h"
 #include "gui/textwin.h"
+#include "tests/support/datadir.h"
 #include "tests/support/textwinfix.h"
 
 namespace {
@@ -98,14 +94,7 @@ TEST(Dlgwin, CommandOfTheTypedLines) {
 }
 
 TEST(Dlgwin, F7TypesTheCoordinatesIntoAnOpenDialogue) {
-  char dir[] = "/tmp/hxdlgwinXXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string path = std::string(dir) + "/box.data2";
-  {
-    std::ofstream f(path);
-    f << "BLOCK indices coords\n";
-  }
-  setmenudata(std::string(dir) + "/", "menu.data1");
+  const hxtest::Datadir data({{"box.data2", "BLOCK indices coords\n"}});
   struct Case {
     bool open;
     hxint key;
@@ -121,8 +110,7 @@ TEST(Dlgwin, F7TypesTheCoordinatesIntoAnOpenDialogue) {
   for (const Case& c : cases) {
     hxtest::Textwinfix f;
     dlgstorereset();
-    menudatareset();
-    setmenudata(std::string(dir) + "/", "menu.data1");
+    data.use();
     (void)postevent(3);
     guidrain();
     if (c.open) {
@@ -141,9 +129,6 @@ TEST(Dlgwin, F7TypesTheCoordinatesIntoAnOpenDialogue) {
     EXPECT_EQ(dlgeditbuf(), c.dialogue) << c.key;
     EXPECT_EQ(textwintyping(), c.typed) << c.key;
   }
-  std::remove(path.c_str());
-  rmdir(dir);
-  menudatareset();
   dlgstorereset();
 }
 

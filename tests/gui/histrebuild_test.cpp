@@ -2,11 +2,9 @@
 // Dialogue window opened on it from a click on a transcript line.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <bit>
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/wacatalog.h"
@@ -23,6 +21,7 @@
 #include "part/idxsel.h"
 #include "part/precstore.h"
 #include "part/progression.h"
+#include "tests/support/datadir.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/textwinfix.h"
 
@@ -90,13 +89,7 @@ TEST_F(Rebuild, TextOfRecordedCommands) {
 }
 
 TEST_F(Rebuild, ClickAfterTheWordOfAHistoryLineOpensTheDialogue) {
-  char dir[] = "/tmp/hxrebuildXXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string path = std::string(dir) + "/box.data2";
-  {
-    std::ofstream f(path);
-    f << "DE region\nB region\n";
-  }
+  const hxtest::Datadir data({{"box.data2", "DE region\nB region\n"}});
   hxtest::recordbox(4, 7, {1, 1, 1, 2, 2, 2});
   hxtest::recordbox(3, 15, {1, 1, 1, 4, 2, 3}, {{13, 1}, {7, 1}, {8, 0}, {9, 3}, {10, 3}, {11, 3}, {12, 3}});
   struct Case {
@@ -110,8 +103,7 @@ TEST_F(Rebuild, ClickAfterTheWordOfAHistoryLineOpensTheDialogue) {
   };
   for (const Case& c : cases) {
     hxtest::Textwinfix f(5, 60);
-    menudatareset();
-    setmenudata(std::string(dir) + "/", "menu.data1");
+    data.use();
     dlgstorereset();
     dlgwinreset();
     (void)postevent(3);
@@ -123,9 +115,58 @@ TEST_F(Rebuild, ClickAfterTheWordOfAHistoryLineOpensTheDialogue) {
     EXPECT_EQ(dlgcommand(), c.command) << c.line;
     EXPECT_EQ(textwintyping(), "") << c.line;
   }
-  std::remove(path.c_str());
-  rmdir(dir);
-  menudatareset();
+  dlgstorereset();
+}
+
+// A received text served as the selection reader serves it: 1 and a whole
+// line (its line end not counted), -1 and what fits or the last piece
+// without a line end, 0 when nothing is left.
+Dlglinesource source(const std::string& text) {
+  auto at = std::make_shared<std::size_t>(0);
+  return [text, at](char* buf, hxint cap, hxint& len) {
+    len = 0;
+    if (*at >= text.size()) return 0;
+    const std::size_t end = text.find('\n', *at);
+    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    const std::size_t n = std::min<std::size_t>(stop - *at, static_cast<std::size_t>(cap));
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(*at), text.begin() + static_cast<std::ptrdiff_t>(*at + n), buf);
+    len = static_cast<hxint>(n);
+    *at += n;
+    if (*at == end) {
+      ++*at;
+      return 1;
+    }
+    return -1;
+  };
+}
+
+TEST(Seldialog, LinesJoinedIntoTheDialogue) {
+  const hxtest::Datadir data({{"box.data1", "SD name\nFD region\nDE region\n"}});
+  struct Case {
+    std::string text;
+    hxint status;
+    const char* line;  // the history line ("" when untouched)
+  } cases[] = {
+      {"sd 3 face 1 1 1 2 2 2\n\n", 0, "sd (none) 3 face 1 1 1 2 2 2  "},
+      {"fd 1 1 1 2 2 2 3 1.0 c force\nde 1 1 1 2 2 2\n", 0, "fd 1 1 1 2 2 2 3 1.0  de 1 1 1 2 2 2 "},  // the "c" made a blank
+      {"fd 1 1 1 2 2 2 c\n", 0, "fd 1 1 1 2 2 2  "},
+      {"de curs 1", 0, "de curs 1 "},  // a word beginning with "c" is no comment
+      {"sd wing 3\n", 0, "sd wing 3 "},
+      {"sd 3x\n", 0, "sd 3x "},
+      {"nosuch 1\n", 1, "nosuch 1 "},  // no description: nothing opened
+      {std::string(10001, 'x'), 7, ""},  // past the history line: untouched
+  };
+  for (const Case& c : cases) {
+    guiloopreset();  // the control phase
+    data.use();
+    dlgstorereset();
+    histrebuildreset();
+    hxint status = 7;
+    seldialog(source(c.text), status);
+    EXPECT_EQ(status, c.status) << c.text.substr(0, 20);
+    EXPECT_EQ(histline(), c.line) << c.text.substr(0, 20);
+    EXPECT_EQ(dlgisopen(), c.status == 0) << c.text.substr(0, 20);
+  }
   dlgstorereset();
 }
 

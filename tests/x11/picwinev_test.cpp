@@ -265,13 +265,14 @@ TEST_F(Picwinev, F8AndF7TypeThePickAndItsCoordinates) {
   guidrain();
   EXPECT_EQ(key(0x2000), "");
   EXPECT_EQ(key(0x4000), "");
-  // Control-R and Control-S with nothing highlighted, Control-Z.
+  // Control-R and Control-S with nothing highlighted; Control-Z asks for
+  // the selection and says nothing.
   const struct {
     hxint key;
     const char* text;
   } controls[] = {{18, "Error : No highlighted objects to remove"},
                   {19, "Error : No highlighted object to isolate"},
-                  {26, " Reading the history from the selection is not built yet"}};
+                  {26, ""}};
   for (const auto& c : controls) {
     const hxint from = textring.charpos;
     hxint done = 0, length = 0;
@@ -279,7 +280,8 @@ TEST_F(Picwinev, F8AndF7TypeThePickAndItsCoordinates) {
     guievent(done, line, length, evcode::key, c.key, 0, 0);
     std::string out;
     for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
-    EXPECT_NE(out.find(c.text), std::string::npos) << c.key << ": " << out;
+    if (*c.text == 0) EXPECT_EQ(out, "") << c.key;
+    else EXPECT_NE(out.find(c.text), std::string::npos) << c.key << ": " << out;
   }
 }
 
