@@ -124,6 +124,39 @@ void selectdrag(hxint w) {
   if (dlgview().sel.l1 >= 1) textwincopy();
 }
 
+// The row of the page (from 0 at its top) under pixel row y.
+hxint pagerow(const Dlglayout& g, hxint y) { return (g.height - 1 - y) / g.rowh; }
+
+// Events until button 3 is released: the text under the pointer follows
+// it up and down (motion with no further event waiting, and the release's
+// place), never before the first line; redraws are marked for later,
+// anything else goes to unhandledev.
+void dragpage(hxint w, const Dlglayout& g, hxint y0) {
+  hxint r0 = pagerow(g, y0);
+  while (xdisplayopen()) {
+    hxint d = 0, x = 0, y = 0;
+    const hxint code = xnextevent(d, x, y);
+    if (!xdisplayopen()) return;
+    const bool release = code == evcode::right && d == 0;
+    if (release || code == evcode::motionx || code == evcode::motiony) {
+      if (!release && xpeekevent() != 0) continue;
+      winlocal(w, x, y);
+      const hxint r = pagerow(g, y);
+      const hxint top = std::max<hxint>(0, r0 + dw.top - r);
+      r0 = r;
+      if (top != dw.top) {
+        dw.top = top;
+        dlgdraw();
+      }
+      if (release) return;
+    } else if (code == evcode::redraw) {
+      winexposemark(d);
+    } else {
+      unhandledev(code, d, x, y);
+    }
+  }
+}
+
 }  // namespace
 
 Dlglayout dlglayout(hxint width, hxint height, hxint rowh, hxint charw, hxint descent) {
@@ -314,6 +347,12 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
         dlgsetsel(Dlgsel{});
         xpastewin(winsel(dlgslot));
         xselrequest(primary);
+      }
+      return;
+    case evcode::right:
+      if (value == 1 && dlghit(g, x, y) == dlgband::page) {
+        dlgsetsel(Dlgsel{});
+        dragpage(winsel(dlgslot), g, y);
       }
       return;
     case evcode::leftarrow:

@@ -73,7 +73,8 @@ void dlgcmdecho();
 // dlgexeccmd), 2 EXEC and close, 3 close, 0 nothing. A redraw draws the
 // window; button 1 on a button of the band chooses it, in the page it
 // drags a selection, offered to other programs on the release; button 2
-// in the page pastes the selection; keys: Control-A types the region or
+// in the page pastes the selection, button 3 held in it drags the text up
+// and down; keys: Control-A types the region or
 // progression selected in the computational window (in the form the
 // command wants), Control-E EXEC, Control-Z EXEC and close, Control-Q
 // close, Control-B and Control-F a row on and back, every other key to the

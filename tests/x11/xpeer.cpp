@@ -272,7 +272,8 @@ int main(int argc, char** argv) {
     XSync(dpy, False);
     return 0;
   }
-  if (((cmd == "click" || cmd == "press") && (argc == 4 || argc == 6)) || (cmd == "drag" && argc == 7)) {
+  if (((cmd == "click" || cmd == "press") && (argc == 4 || argc == 6)) ||
+      (cmd == "drag" && (argc == 7 || argc == 8))) {
     const Window w = target(argv[2]);
     XWindowAttributes a;
     XGetWindowAttributes(dpy, w, &a);
@@ -319,11 +320,13 @@ int main(int argc, char** argv) {
       send(ButtonPress, x1, y1, button);
       if (cmd == "click") send(ButtonRelease, x1, y1, button);
     } else {
+      // A drag with button 1, or the button given after the places.
+      const unsigned button = argc == 8 ? static_cast<unsigned>(std::atoi(argv[7])) : 1;
       place(3, x1, y1);
       place(5, x2, y2);
-      send(ButtonPress, x1, y1, 1);
+      send(ButtonPress, x1, y1, button);
       send(MotionNotify, x2, y2, 0);
-      send(ButtonRelease, x2, y2, 1);
+      send(ButtonRelease, x2, y2, button);
     }
     XSync(dpy, False);
     return 0;
