@@ -60,8 +60,9 @@ TEST(Mergeloop, AutomaticRedrawInTheDisplayMode) {
     EXPECT_EQ(s.out.find("error"), std::string::npos) << c.lines << s.out;
     // A redraw right after "poor" was read must not mark it as a display
     // command: the journal keeps the "set" command whole.
-    if (std::string(c.lines) == "set tv poor\n")
+    if (std::string(c.lines) == "set tv poor\n") {
       EXPECT_NE(s.journal.find("set tv poor"), std::string::npos) << s.journal;
+    }
   }
 }
 
