@@ -184,9 +184,11 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
       continue;
     }
     if (const Everyanswer a = everyphase(word); a.taken()) {
+      // Typed at the terminal, a word that changed the picture (and every
+      // 3D-curve word) asks for the redraw at the head of the loop.
       if (primaryinput() && (a.handled == Handled::redraw ||
                              (a.handled == Handled::taken && iscrv3dword(word))))
-        setrefresh(1);
+        s.viewchg = true;
       if (wordis(word, "slice")) mrgslice();
       if (tmmflag == 1) {
         settmmflag(0);
