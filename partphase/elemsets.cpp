@@ -4,6 +4,7 @@
 #include "partphase/trnodefile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "part/partidx.h"
@@ -100,19 +101,24 @@ void collect(hxint t, const hxint r[6]) {
   const std::vector<hxint> pi = positions(r[0], r[3], s), pj = positions(r[1], r[4], s),
                            pk = positions(r[2], r[5], s);
   const std::vector<Look>& at = looks(shape);
-  // The members marked in bitmaps (bit e for element e), then added at once.
+  // The members marked in bitmaps (bit e for element e), then added at
+  // once: the order they are met in does not matter. Look by look, a row of
+  // the map at a time; a constant direction has one position.
   std::vector<std::uint64_t> shells, bricks;
-  // k outermost, i innermost; a constant direction has one position.
-  for (const hxint k : pk)
-    for (const hxint j : pj)
-      for (const hxint i : pi)
-        for (const Look& l : at) {
-          const hxint a = i - s * l.di, b = j - s * l.dj, c = k - s * l.dk;
-          if (a < 1 || b < 1 || c < 1) continue;
-          const hxint w = map.at(l.sect, a, b, c);
+  for (const Look& l : at)
+    for (const hxint k : pk)
+      for (const hxint j : pj) {
+        const hxint b = j - s * l.dj, c = k - s * l.dk;
+        if (b < 1 || c < 1) continue;
+        const std::int64_t* row = &map.sect[l.sect][map.imax * ((b - 1) + map.jmax * (c - 1))];
+        for (const hxint i : pi) {
+          const hxint a = i - s * l.di;
+          if (a < 1) continue;
+          const hxint w = row[a - 1];
           if (l.brick && w > 0) esetmark(bricks, w);
           if (!l.brick && w < 0) esetmark(shells, -w);
         }
+      }
   esetaddbits(t, shellkind, shells);
   esetaddbits(t, shellkind + 1, bricks);
 }
