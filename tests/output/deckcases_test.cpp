@@ -297,4 +297,39 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
   EXPECT_GT(decks, 0);
 }
 
+// The decks of the cases that change the merged mesh before they write it
+// hold the mesh whole: "alltets" on a cube of 2 x 2 x 2 bricks and on two
+// such blocks merged along a face fills the blocks' volume with its
+// tetrahedra, each the right way round, and "delem" of one corner brick
+// leaves seven eighths of the cube on the nodes its bricks still use; a
+// node "npm" made stays in the deck, in no element.
+TEST(Deckcases, ChangedMeshesKeepTheirVolume) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  // The deck, its nodes, the nodes in no element, its solids and their volume.
+  const std::vector<std::tuple<std::string, std::size_t, std::size_t, std::size_t, double>> table{
+      {"merge-alltets-cube/expected/cube.k", 27, 0, 40, 1.0},
+      {"merge-alltets/expected/tets.k", 45, 0, 80, 2.0},
+      {"merge-alltets-later-nodes/expected/later.k", 28, 1, 40, 1.0},
+      {"merge-delem/expected/del.k", 26, 0, 7, 0.875},
+  };
+  for (const auto& [file, nodes, free, solids, whole] : table) {
+    const hxtest::Deck d =
+        hxtest::readdeck(hxtest::readfile((std::filesystem::path(src) / "tests" / "cases" / file).string()));
+    EXPECT_TRUE(d.errors.empty()) << file;
+    EXPECT_EQ(d.nodes.size(), nodes) << file;
+    EXPECT_EQ(d.solids.size(), solids) << file;
+    double total = 0.0;
+    std::set<long> used;
+    for (const auto& [id, e] : d.solids) {
+      const double v = d.volume(id);
+      EXPECT_GT(v, 0.0) << file << ": solid " << id;
+      total += v;
+      used.insert(e.second.begin(), e.second.end());
+    }
+    EXPECT_NEAR(total, whole, 1e-12) << file;
+    EXPECT_EQ(used.size(), nodes - free) << file;
+  }
+}
+
 }  // namespace

@@ -468,7 +468,10 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
 // the centroid, so that warped and collapsed faces count right.
 inline double Deck::volume(long id) const {
   const auto& e = solids.at(id).second;
-  if (e.size() == 10) {  // a tetrahedron: its four corners
+  // A tetrahedron: the four corners of a ten-node one, or an eight-node
+  // solid whose last five nodes are its fourth corner.
+  const bool tet8 = e.size() == 8 && e[3] == e[4] && e[4] == e[5] && e[5] == e[6] && e[6] == e[7];
+  if (e.size() == 10 || tet8) {
     const Node &a = nodes.at(e[0]), &b = nodes.at(e[1]), &c = nodes.at(e[2]), &d = nodes.at(e[3]);
     const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, v[3] = {c.x - a.x, c.y - a.y, c.z - a.z},
                  w[3] = {d.x - a.x, d.y - a.y, d.z - a.z};
