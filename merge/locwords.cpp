@@ -49,22 +49,6 @@ void nodcor(bool silent) {
   parmsetr(parm::zprj, c[2]);
 }
 
-// The first part, in part order, whose rows enclose r has its box widened
-// to the point.
-void widenbox(hxint r, const double c[3]) {
-  const hxint parts = parmget(parm::nparts);
-  for (hxint p = 1; p <= parts; ++p) {
-    if (r < partint(p, Partint::firstnode) || r > partint(p, Partint::lastnode)) continue;
-    for (int a = 0; a < 3; ++a) {
-      const auto lo = static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + a);
-      const auto hi = static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + a);
-      if (c[a] < partreal(p, lo)) setpartreal(p, lo, c[a]);
-      if (c[a] > partreal(p, hi)) setpartreal(p, hi, c[a]);
-    }
-    return;
-  }
-}
-
 void placenode() {
   const hxint nrows = mesh.nnode;
   hxint n = 0;
@@ -90,6 +74,20 @@ void reference() {
 }
 
 }  // namespace
+
+void widenpartbox(hxint r, const double c[3]) {
+  const hxint parts = parmget(parm::nparts);
+  for (hxint p = 1; p <= parts; ++p) {
+    if (r < partint(p, Partint::firstnode) || r > partint(p, Partint::lastnode)) continue;
+    for (int a = 0; a < 3; ++a) {
+      const auto lo = static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + a);
+      const auto hi = static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + a);
+      if (c[a] < partreal(p, lo)) setpartreal(p, lo, c[a]);
+      if (c[a] > partreal(p, hi)) setpartreal(p, hi, c[a]);
+    }
+    return;
+  }
+}
 
 hxint nodepos(hxint count, hxint n) {
   if (count <= 0 || n < 1) return 0;
@@ -128,7 +126,7 @@ bool movenumber(hxint n, const double c[3]) {
       t.oldy[k] = c[1];
       t.oldz[k] = c[2];
     }
-    widenbox(r, c);
+    widenpartbox(r, c);
   }
   return found;
 }

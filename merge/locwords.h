@@ -32,6 +32,10 @@ void locword(Wordview word);
 // numbers as they first appear; 0 when there is none.
 hxint nodepos(hxint count, hxint n);
 
+// The first part, in part order, whose rows enclose row r has its box
+// widened to take point c.
+void widenpartbox(hxint r, const double c[3]);
+
 // Every row that carries merged number n moved to c, each move recorded
 // (a fresh entry applies it again) and the box of the row's part widened;
 // false when no row carries n.

@@ -34,6 +34,7 @@
 #include "input/xform.h"
 #include "merge/features.h"
 #include "merge/gather.h"
+#include "merge/locwords.h"
 #include "partphase/namedsets.h"
 #include "core/nodetable.h"
 #include "part/exclparts.h"
@@ -810,6 +811,34 @@ void mrgndsword() {
   if (!any) journal(" There are no merged nodes");
 }
 
+// The nodes of part p that "pn" or "spw ... locc" placed go with the part:
+// the node file holds where the part made them, so the transformation of the
+// part put them back there; their records in the moved-node store take the
+// transformation (old and new places), and their rows and the part's box the
+// new place.
+void movedwithpart(hxint p, const double m[9], const double tr[3]) {
+  const hxint n = mesh.nnode;
+  const hxint first = partint(p, Partint::firstnode), last = partint(p, Partint::lastnode);
+  const auto moved = [](hxint r, Moved w, int a) {
+    return movedpos(r, static_cast<Moved>(static_cast<hxint>(w) + a));
+  };
+  for (hxint r = 1; r <= walen(wa::mergemoved) / movedwords; ++r) {
+    const hxint row = waint(wa::mergemoved, movedpos(r, Moved::row));
+    if (row < first || row > last || row > n) continue;
+    double c[3];
+    for (const Moved w : {Moved::oldx, Moved::newx}) {
+      double q[3];
+      for (int a = 0; a < 3; ++a) q[a] = wareal(wa::mergemoved, moved(r, w, a));
+      for (int a = 0; a < 3; ++a) {
+        c[a] = m[3 * a] * q[0] + m[3 * a + 1] * q[1] + m[3 * a + 2] * q[2] + tr[a];
+        wasetreal(wa::mergemoved, moved(r, w, a), c[a]);
+      }
+    }
+    for (int a = 0; a < 3; ++a) wasetreal(wa::work7, nodecolpos(n, coordcol(a), row), c[a]);
+    widenpartbox(row, c);
+  }
+}
+
 // "trprt": the part's nodes are moved as the part made them; the merge is
 // undone (the nodes numbered one by one) until the next tolerance word. An
 // empty transformation changes nothing.
@@ -831,6 +860,7 @@ void trprtword() {
     scrndpartbox(Realout(t), Realout(t + n), Realout(t + 2 * n), partint(p, Partint::firstnode),
                  partint(p, Partint::lastnode), m, tr, partbox(p));
     pin.check();
+    movedwithpart(p, m, tr);
   }
   mrgnumber();
 }
