@@ -79,28 +79,30 @@ struct Edgetest {
   template <int corners, int edges>
   void element(const hxint* node, const int (&ends)[edges][2]) {
     const hxint n = w.mesh.nodes.n;
+    // No end's rounding comes as far as this factor of its largest coordinate.
+    const auto factor = static_cast<float>(rel / movelimit + singleoff);
     float q[corners][3];
     float big[corners];
     for (int v = 0; v < corners; ++v) {
       const hxint j = node[v] >= 1 && node[v] <= n ? node[v] : 0;
       const float* c = w.near.get() + 3 * j;
-      big[v] = 0.0f;
-      for (int a = 0; a < 3; ++a) {
-        q[v][a] = c[a];
-        big[v] = std::max(big[v], std::fabs(c[a]));
-      }
+      const float x = c[0], y = c[1], z = c[2];
+      q[v][0] = x;
+      q[v][1] = y;
+      q[v][2] = z;
+      big[v] = std::max(std::max(std::max(0.0f, std::fabs(x)), std::fabs(y)), std::fabs(z));
     }
     // An edge whose ends are not both written compares false (NaN); a
-    // position past the single range is measured in full.
+    // position past the single range is measured in full. Every edge is
+    // tried, without a branch.
     bool close = false;
-    for (int v = 0; v < corners; ++v) close = close || std::isinf(big[v]);
+    for (int v = 0; v < corners; ++v) close |= std::isinf(big[v]);
     for (const auto& e : ends) {
       const float* a = q[e[0]];
       const float* b = q[e[1]];
       const float d2 = (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
-      const float m = std::max(big[e[0]], big[e[1]]);
-      const float reach = static_cast<float>(rel / movelimit + singleoff) * m;  // no end's rounding comes this far
-      close = close || d2 < reach * reach;
+      const float reach = factor * std::max(big[e[0]], big[e[1]]);
+      close |= d2 < reach * reach;
     }
     if (close) measure(node, corners, ends, edges);
   }
