@@ -38,9 +38,12 @@ Srfentry coneentry(Vec3 a, Vec3 x) {
   return e;
 }
 
-// The two crossings of the line through abc with surfaces s1 and s2.
-double pairof(Vec3 abc, Vec3 d, hxint s1, hxint s2, double size, Pairpoints& out, hxint& status) {
-  const bool cyl = partcoordkind() == 2;
+// The two crossings of the line through abc with surfaces s1 and s2; abc in
+// the part's frame (its coordinate system and transformations), or with
+// partframe false a point of the model as it stands.
+double pairof(Vec3 abc, Vec3 d, hxint s1, hxint s2, double size, Pairpoints& out, hxint& status,
+              bool partframe = true) {
+  const bool cyl = partframe && partcoordkind() == 2;
   Vec3 x0 = abc;
   if (cyl) {
     x0 = {abc.x * std::cos(abc.y * degree), abc.x * std::sin(abc.y * degree), abc.z};
@@ -59,7 +62,7 @@ double pairof(Vec3 abc, Vec3 d, hxint s1, hxint s2, double size, Pairpoints& out
       const double ref[1] = {abc.y};
       cart2cylline(x + k, y + k, z + k, ref, 1, 1, 1, 1, 1, 1, 0, 0, 1);
     }
-  xfstackapply(x, y, z, 2);
+  if (partframe) xfstackapply(x, y, z, 2);
   out.first = {x[0], y[0], z[0]};
   out.second = {x[1], y[1], z[1]};
   return norm(out.second - out.first);
@@ -96,6 +99,13 @@ double projsrfpair(Vec3 abc, Vec3 d, hxint n, double size, Pairpoints& out) {
   hxint status = 0;
   if (n < 1 || n > nsurf) return pairof(abc, d, 0, 0, size, out, status);
   return pairof(abc, d, srfint(srfparm(n, 6)), srfint(srfparm(n, 7)), size, out, status);
+}
+
+double projsrfpairat(Vec3 x, Vec3 d, hxint n, double size, Pairpoints& out) {
+  hxint status = 0;
+  const bool pair = n >= 1 && n <= nsurf;
+  return pairof(x, d, pair ? srfint(srfparm(n, 6)) : 0, pair ? srfint(srfparm(n, 7)) : 0, size, out, status,
+                false);
 }
 
 double projsrfpairn(Vec3 abc, Vec3 d, hxint s1, hxint s2, double size, Pairpoints& out, hxint& status) {

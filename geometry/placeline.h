@@ -31,6 +31,9 @@ struct Pairpoints {
   Vec3 first, second;
 };
 double projsrfpair(Vec3 abc, Vec3 d, hxint n, double size, Pairpoints& out);
+// projsrfpair for a point x of the merged model: no part coordinate system
+// or transformation applies on the way in or out.
+double projsrfpairat(Vec3 x, Vec3 d, hxint n, double size, Pairpoints& out);
 double projsrfpairn(Vec3 abc, Vec3 d, hxint s1, hxint s2, double size, Pairpoints& out, hxint& status);
 
 // The point x (in/out) moved where the line of the planes (p1, n1) and

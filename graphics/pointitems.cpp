@@ -394,9 +394,9 @@ void drwfrfaces(const Mrgctx& c, hxint) {
 
 namespace {
 
-// The thickness of merged node m (work array 66), and the ratio of the
+// The surface-pair thickness at merged number m, and the ratio of the
 // record r of work array 12.
-double nodethick(hxint m) { return m >= 1 && m <= walen(wa::prescurve66) ? wareal(wa::prescurve66, m) : 0.0; }
+double thickat(hxint m) { return m >= 1 && m <= walen(wa::nodethick) ? wareal(wa::nodethick, m) : 0.0; }
 double refratio(hxint r) { return 20 * r <= walen(wa::surf) ? wareal(wa::surf, 20 * (r - 1) + 8) : 0.5; }
 
 struct Pt {
@@ -427,9 +427,9 @@ void drwthick(const Mrgctx& c) {
       if (!ok) return;
       if (degen && degenface(c, rec)) ++ndegen;
       double r = 0.5;
-      if (rec[16] > 0) {
-        for (int k = 0; k < 4; ++k) t[k] = nodethick(c.merged(rec[k]));
-        r = refratio(rec[16]);
+      if (rec[Fc4w::srfpair] > 0) {
+        for (int k = 0; k < 4; ++k) t[k] = thickat(c.merged(rec[k]));
+        r = refratio(rec[Fc4w::srfpair]);
       }
       double x[4], y[4], z[4];
       for (int k = 0; k < 4; ++k) {
@@ -474,7 +474,7 @@ void drwthick(const Mrgctx& c) {
         if (partint(i, Partint::display) != 1 || mat <= 0 || matflag(mat) != 1) continue;
         double ct[4];
         for (int k = 0; k < 4; ++k) ct[k] = real(rec[11 + k]);
-        if (rec[25] <= 0 && !(ct[0] >= 0.0 && ct[1] >= 0.0 && ct[2] >= 0.0 && ct[3] >= 0.0)) continue;
+        if (rec[Fc8w::srfpair] <= 0 && !(ct[0] >= 0.0 && ct[1] >= 0.0 && ct[2] >= 0.0 && ct[3] >= 0.0)) continue;
         if (degen && degenface(c, rec)) ++ndegen;
         // Outline order: corner 1, mid-side 1, corner 2, ...
         hxint node[8];
@@ -486,9 +486,9 @@ void drwthick(const Mrgctx& c) {
           t[2 * k + 1] = 0.5 * (ct[k] + ct[(k + 1) % 4]);
         }
         double r = 0.5;
-        if (rec[25] > 0) {
-          for (int k = 0; k < 8; ++k) t[k] = nodethick(c.merged(node[k]));
-          r = refratio(rec[25]);
+        if (rec[Fc8w::srfpair] > 0) {
+          for (int k = 0; k < 8; ++k) t[k] = thickat(c.merged(node[k]));
+          r = refratio(rec[Fc8w::srfpair]);
         }
         double x[8], y[8], z[8];
         for (int k = 0; k < 8; ++k) {

@@ -161,16 +161,11 @@ void cfxbc() {
   inputerr(1);
 }
 
-// "thic": the thicknesses drawn on the shells; the shell normals that the
-// shell projections ask for are not computed yet.
+// "thic": the thicknesses drawn on the shells, those between surface pairs
+// measured first.
 void thic() {
   faceappend(65);
-  if (runflags.shellproj != 1) return;
-  if (mesh.nnode == 0) {
-    setrunflag(&Runflags::shellproj, 0);
-    return;
-  }
-  putmsgtext(" the shell normals of the shell projections are not built yet");
+  mrgshellthick();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/workspace.h"
 #include "geometry/crv3dcmd.h"
 #include "geometry/curves2d.h"
+#include "geometry/nodethick.h"
 #include "graphics/picout.h"
 #include "input/cmdline.h"
 #include "input/cmdwords.h"
@@ -33,6 +34,8 @@
 #include "merge/viewanim.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
+#include "partphase/buildstate.h"
+#include "partphase/runflags.h"
 
 namespace hx {
 
@@ -74,6 +77,7 @@ void entry(hxint& goonflag, hxint& toctlflag) {
   merge::tolstate.oldy.clear();
   merge::tolstate.oldz.clear();
   merge::mrgstate.picgathered = false;
+  merge::mrgstate.thickdone = false;
   dispentry(false);
   mrgload();
   if ((toctlflag & 1) != 0) {
@@ -98,6 +102,7 @@ bool leaving(Wordview word, hxint& goonflag, hxint& toctlflag) {
   if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) blknodesave();
   endrunword(word);
   if (wordis(word, "write")) {
+    mrgshellthick();
     if (codehas(parmget(parm::outcode), Cap::picboxonwrite)) mrgpicbox();
     goonflag = -1;
     return true;
@@ -205,6 +210,16 @@ void mrgrunpicture(Wordview word) {
   merge::mrgstate.generated = true;
   dispword(word);
   merge::mrgstate.generated = false;
+}
+
+void mrgshellthick() {
+  if (runflags.shellproj != 1) return;
+  if (mesh.nnode == 0) {
+    setrunflag(&Runflags::shellproj, 0);
+    return;
+  }
+  if (merge::mrgstate.thickdone) return;
+  merge::mrgstate.thickdone = nodethick(genstate.lenscale);
 }
 
 void setmrglayout(hxint a) { merge::mrgcounts.a = a; }

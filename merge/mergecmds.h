@@ -47,11 +47,17 @@ struct Mrgstate {
   bool picgathered = false;  // the display lists were gathered in this stay
   bool restart = false;  // a word changed the mesh so that the phase starts again from its set-up
   bool generated = false;  // the word was not read: the phase runs it itself (a redraw, a frame)
+  bool thickdone = false;  // the surface-pair shell thicknesses were measured in this stay
 };
 namespace merge {
 inline Mrgstate mrgstate;  // the mutable instance: merge/ only
 }
 inline const Mrgstate& mrgstate = merge::mrgstate;
+
+// Measures the thicknesses of the shells built between surface pairs at
+// the merged nodes (geometry/nodethick), once a stay in the phase, when a
+// part built such shells; with no nodes it forgets that any was built.
+void mrgshellthick();
 
 // Runs a picture word that was not read from the input (the frames of an
 // animation): the input line is left as it is.

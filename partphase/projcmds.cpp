@@ -14,6 +14,7 @@
 #include "part/precstore.h"
 #include "part/progression.h"
 #include "part/regions.h"
+#include "partphase/runflags.h"
 
 namespace hx {
 
@@ -185,6 +186,7 @@ void pcssf(Pcall& c) {
     pcrecordprog(Plist::surfproj, Sfw::words);
     pcrecordprog(Plist::shellproj, Sfw::shellwords);
   }
+  partphase::runflags.shellproj = 1;
   c.status = 0;
 }
 

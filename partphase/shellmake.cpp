@@ -133,7 +133,7 @@ void shellblock(const Nodegrid& g, const hxint box[6], const hxint last[3],
           for (int n = 0; n < 4; ++n) rec[11 + n] = bits(t);
           rec[19] = flags;
           rec[22] = bits(genstate.offset);
-          rec[25] = ssf;
+          rec[Fc8w::srfpair] = ssf;
           meshadd(&Meshcounts::nshell8);
           meshadd(&Meshcounts::nface8rec);
           scrfc8put(rec);
@@ -150,7 +150,7 @@ void shellblock(const Nodegrid& g, const hxint box[6], const hxint last[3],
           for (int n = 0; n < 4; ++n) rec[6 + n] = bits(t);
           rec[13] = bits(genstate.offset);
           rec[14] = flags;
-          rec[16] = ssf;
+          rec[Fc4w::srfpair] = ssf;
           scrfc4put(rec);
         }
         first = 0;

@@ -1,0 +1,131 @@
+// The thicknesses of the surface-pair shells at the merged nodes: between
+// the plane z = 0 and the plane z = 2 + x / 2 each node of a flat shell
+// measures 2 + x / 2 along z, whichever way its shells are wound; nodes of
+// no surface-pair shell get -1, and a part's coordinate system left over
+// from the part phase does not move the merged nodes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "core/nodescratch.h"
+#include "core/scratchrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/nodethick.h"
+#include "geometry/surftable.h"
+#include "merge/gather.h"
+#include "merge/tolerance.h"
+#include "part/meshcounts.h"
+#include "part/partopts.h"
+#include "tests/support/meshfixture.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Meshfixture;
+using P3 = std::array<double, 3>;
+
+// A part of the given nodes and face records: 4-node records (nodes counted
+// from 1 within the part, material, surface-pair item) and 8-node shells.
+struct Shell4 {
+  std::array<hxint, 4> n;
+  hxint mat, item;
+};
+struct Shell8 {
+  std::array<hxint, 8> n;  // corners 1-4, then the mid-side nodes
+  hxint item;
+};
+void part(const std::vector<P3>& nodes, const std::vector<Shell4>& s4, const std::vector<Shell8>& s8 = {}) {
+  const hxint p = Meshfixture::newpart();
+  const hxint base = mesh.nnode;
+  for (const P3& c : nodes) {
+    scrndaddraw(c[0], c[1], c[2], 0);
+    meshadd(&Meshcounts::nnode, 1);
+  }
+  scrndflushraw();
+  for (const Shell4& s : s4) {
+    hxint rec[17] = {};
+    for (int k = 0; k < 4; ++k) rec[k] = s.n[static_cast<std::size_t>(k)] > 0 ? base + s.n[static_cast<std::size_t>(k)] : 0;
+    rec[Fc4w::mat] = s.mat;
+    rec[Fc4w::srfpair] = s.item;
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nface4rec, 1);
+    if (s.mat > 0) meshadd(&Meshcounts::nshell4, 1);
+  }
+  for (const Shell8& s : s8) {
+    hxint rec[26] = {};
+    for (int k = 0; k < 8; ++k) rec[k] = base + s.n[static_cast<std::size_t>(k)];
+    rec[Fc8w::mat] = 1;
+    rec[Fc8w::srfpair] = s.item;
+    scrfc8put(rec);
+    meshadd(&Meshcounts::nface8rec, 1);
+    meshadd(&Meshcounts::nshell8, 1);
+  }
+  partlastnums(p);
+}
+
+void tolerance(double tol) {
+  char word[8];
+  std::memset(word, ' ', 8);
+  word[0] = 't';
+  tolapply(word, tol, false);
+}
+
+struct Nodethick : ::testing::Test {
+  Meshfixture m;
+  void SetUp() override {
+    // Surface 3 is the pair of planes 1 and 2.
+    srfgrow(3);
+    srfsetplane(1, {0, 0, 0}, {0, 0, 1});
+    srfsetplane(2, {0, 0, 2}, {-0.5, 0, 1});
+    double par[srfparmwords] = {};
+    par[5] = 1.0, par[6] = 2.0;
+    srfsetparms(3, par);
+  }
+  static double at(hxint m) { return wareal(wa::nodethick, m); }
+};
+
+TEST_F(Nodethick, ShellsOfBothWindingsAndNodesOfNone) {
+  // Part 1: two shells of item 3 sharing the edge x = 1, the second wound
+  // the other way round; part 2: a shell of no item and a face condition
+  // of item 3; part 3: an 8-node shell of item 3 whose edge x = 2 merges
+  // with part 1's.
+  part({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}},
+       {{{1, 2, 5, 4}, 1, 3}, {{2, 5, 6, 3}, 1, 3}});
+  part({{6, 0, 0}, {7, 0, 0}, {7, 1, 0}, {6, 1, 0}}, {{{1, 2, 3, 0}, 1, 0}, {{1, 3, 4, 0}, -2, 3}});
+  part({{2, 0, 0}, {4, 0, 0}, {4, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, 0.5, 0}, {3, 1, 0}, {2, 0.5, 0}}, {},
+       {{{1, 2, 3, 4, 5, 6, 7, 8}, 3}});
+  Meshfixture::load();
+  tolerance(1e-6);
+  const hxint k = parmget(parm::lastnode);
+  ASSERT_EQ(k, 16);  // 18 nodes, two merged
+  ASSERT_TRUE(nodethick(1.0));
+  ASSERT_EQ(walen(wa::nodethick), k);
+  for (hxint r = 1; r <= mesh.nnode; ++r) {
+    const hxint mn = Meshfixture::mergedof(r);
+    const double x = Meshfixture::coord(r, 0);
+    const bool none = r >= 7 && r <= 10;  // part 2
+    EXPECT_NEAR(at(mn), none ? -1.0 : 2.0 + 0.5 * x, 1e-9) << "row " << r;
+  }
+}
+
+TEST_F(Nodethick, MergedNodesStandWhereTheMergeLeftThem) {
+  part({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}}, {{{1, 2, 3, 4}, 1, 3}});
+  Meshfixture::load();
+  tolerance(1e-6);
+  // A cylinder part's coordinate system, as the last part may leave it.
+  part::repopts.csys = 2;
+  ASSERT_TRUE(nodethick(1.0));
+  part::repopts.csys = 0;
+  for (hxint r = 1; r <= 4; ++r)
+    EXPECT_NEAR(at(Meshfixture::mergedof(r)), 2.0 + 0.5 * Meshfixture::coord(r, 0), 1e-9) << r;
+}
+
+TEST_F(Nodethick, NoMergedTableNoChange) {
+  EXPECT_FALSE(nodethick(1.0));
+  EXPECT_EQ(walen(wa::nodethick), 0);
+}
+
+}  // namespace
