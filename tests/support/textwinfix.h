@@ -1,8 +1,8 @@
 // A command text window without a display for the interface's tests: the
 // interface on, slot 1 holding a window number, a text area of the given
 // rows whose first row holds the given number of characters (character
-// cells 10 x 15), the queue, the ring, the loop, the built text and the
-// selections fresh; all of it reset again afterwards.
+// cells 10 x 15), the queue, the X event queue, the ring, the loop, the
+// built text and the selections fresh; all of it reset again afterwards.
 #pragma once
 
 #include "core/runmode.h"
@@ -11,6 +11,7 @@
 #include "gui/ifqueue.h"
 #include "gui/textwin.h"
 #include "gui/winslots.h"
+#include "gui/xevents.h"
 #include "gui/xselect.h"
 #include "input/message.h"
 
@@ -46,6 +47,7 @@ struct Textwinfix {
     hx::guiloopreset();
     hx::builttextreset();
     hx::xselectreset();
+    hx::xeventsreset();
   }
 };
 
