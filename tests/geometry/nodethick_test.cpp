@@ -16,9 +16,11 @@
 #include "geometry/nodethick.h"
 #include "geometry/surftable.h"
 #include "merge/gather.h"
+#include "merge/mergecmds.h"
 #include "merge/tolerance.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
+#include "partphase/runflags.h"
 #include "tests/support/meshfixture.h"
 
 namespace {
@@ -121,6 +123,28 @@ TEST_F(Nodethick, MergedNodesStandWhereTheMergeLeftThem) {
   part::repopts.csys = 0;
   for (hxint r = 1; r <= 4; ++r)
     EXPECT_NEAR(at(Meshfixture::mergedof(r)), 2.0 + 0.5 * Meshfixture::coord(r, 0), 1e-9) << r;
+}
+
+// The merge phase measures only after a part built surface-pair shells,
+// once a stay, and forgets them when the mesh has no nodes.
+TEST_F(Nodethick, TheMergePhaseMeasuresOnceAStayWhenAPartAskedForIt) {
+  part({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}}, {{{1, 2, 3, 4}, 1, 3}});
+  Meshfixture::load();
+  tolerance(1e-6);
+  mrgshellthick();
+  EXPECT_EQ(walen(wa::nodethick), 0);  // no part asked for them
+  setrunflag(&Runflags::shellproj, 1);
+  mrgshellthick();
+  ASSERT_EQ(walen(wa::nodethick), 4);
+  EXPECT_NEAR(at(2), 3.0, 1e-9);
+  wasetreal(wa::nodethick, 2, 0.0);
+  mrgshellthick();
+  EXPECT_EQ(at(2), 0.0);  // measured already in this stay
+  const hxint n = mesh.nnode;
+  part::mesh.nnode = 0;
+  mrgshellthick();
+  part::mesh.nnode = n;
+  EXPECT_EQ(runflags.shellproj, 0);
 }
 
 TEST_F(Nodethick, NoMergedTableNoChange) {
