@@ -1,0 +1,156 @@
+// The slave and master faces of an interface paired: see ifacepair.h.
+#include "output/ifacepair.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/vec3.h"
+#include "geometry/bingrid.h"
+
+namespace hx {
+
+namespace {
+
+// The slave corner met by master corners 1-4 in each order tried: the four
+// turns one way round the face, then the four the other way.
+constexpr int orders[8][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2},
+                              {3, 2, 1, 0}, {2, 1, 0, 3}, {1, 0, 3, 2}, {0, 3, 2, 1}};
+constexpr std::size_t maxcandidates = 92;
+
+}  // namespace
+
+std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::span<const Iface4> master,
+                                 std::span<const Iface4> slave) {
+  std::vector<Ifacepair> pairs;
+  if (n < 1 || master.empty() || slave.empty()) return pairs;
+  auto in = [n](hxint v) { return v >= 1 && v <= n; };
+  auto at = [&](hxint v) { return in(v) ? Vec3{x(v), y(v), z(v)} : Vec3{0.0, 0.0, 0.0}; };
+  auto slot = [&](hxint v) { return static_cast<std::size_t>(in(v) ? v : 0); };
+
+  // The master faces at each node, and the box of the master corners.
+  std::vector<hxint> start(static_cast<std::size_t>(n) + 2, 0);
+  double box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
+  hxint distinct = 0;
+  for (const Iface4& f : master)
+    for (hxint v : f) {
+      if (start[slot(v)]++ == 0) ++distinct;
+      const Vec3 p = at(v);
+      const double c[3] = {p.x, p.y, p.z};
+      for (int a = 0; a < 3; ++a) box[2 * a] = std::min(box[2 * a], c[a]), box[2 * a + 1] = std::max(box[2 * a + 1], c[a]);
+    }
+  for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
+  std::vector<hxint> faces(4 * master.size());
+  for (std::size_t f = master.size(); f-- > 0;)
+    for (int c = 4; c-- > 0;) faces[static_cast<std::size_t>(--start[slot(master[f][static_cast<std::size_t>(c)])])] = static_cast<hxint>(f);
+  auto facesat = [&](hxint v) {
+    const std::size_t s = slot(v);
+    return std::span<const hxint>(faces.data() + start[s], faces.data() + start[s + 1]);
+  };
+
+  // The distinct master nodes in their cells, in the order they first come.
+  const Binbox b = binbox(box, distinct);
+  const double r = 1.0 / b.e;
+  auto cellidx = [&](Vec3 p, hxint ix[3]) {
+    const double c[3] = {p.x, p.y, p.z};
+    for (int a = 0; a < 3; ++a) {
+      const double t = std::trunc((c[a] - b.box[2 * a]) * r);
+      ix[a] = t > -1e15 && t < 1e15 ? static_cast<hxint>(t) : 0;
+    }
+  };
+  const hxint nx = b.nx, ny = b.ny, nz = b.nz;
+  std::vector<hxint> cellstart(static_cast<std::size_t>(nx * ny * nz) + 1, 0), order;
+  std::vector<char> seen(static_cast<std::size_t>(n) + 1, 0);
+  order.reserve(static_cast<std::size_t>(distinct));
+  for (const Iface4& f : master)
+    for (hxint v : f)
+      if (!seen[slot(v)]) {
+        seen[slot(v)] = 1;
+        order.push_back(v);
+      }
+  auto cellno = [&](hxint v) {
+    hxint ix[3];
+    cellidx(at(v), ix);
+    ix[0] = std::clamp<hxint>(ix[0], 0, nx - 1), ix[1] = std::clamp<hxint>(ix[1], 0, ny - 1);
+    ix[2] = std::clamp<hxint>(ix[2], 0, nz - 1);
+    return static_cast<std::size_t>(ix[0] + nx * (ix[1] + ny * ix[2]));
+  };
+  for (hxint v : order) ++cellstart[cellno(v) + 1];
+  for (std::size_t c = 1; c < cellstart.size(); ++c) cellstart[c] += cellstart[c - 1];
+  std::vector<hxint> members(order.size());
+  {
+    std::vector<hxint> fill(cellstart.begin(), cellstart.end() - 1);
+    for (hxint v : order) members[static_cast<std::size_t>(fill[cellno(v)]++)] = v;
+  }
+
+  // The nearest master node of a point: the cells within w of its own, w
+  // growing from 1 until one holds a node.
+  auto nearest = [&](Vec3 p) {
+    hxint ix[3];
+    cellidx(p, ix);
+    const hxint cnt[3] = {nx, ny, nz};
+    for (hxint w = 1;; ++w) {
+      hxint lo[3], hi[3];
+      bool empty = false, whole = true;
+      for (int a = 0; a < 3; ++a) {
+        lo[a] = std::max<hxint>(ix[a] - w, 0), hi[a] = std::min<hxint>(ix[a] + w, cnt[a] - 1);
+        empty = empty || lo[a] > hi[a];
+        whole = whole && lo[a] == 0 && hi[a] == cnt[a] - 1;
+      }
+      hxint best = 0;
+      bool found = false;
+      double d2 = 0.0;
+      if (!empty)
+        for (hxint k = lo[2]; k <= hi[2]; ++k)
+          for (hxint j = lo[1]; j <= hi[1]; ++j)
+            for (hxint i = lo[0]; i <= hi[0]; ++i) {
+              const auto c = static_cast<std::size_t>(i + nx * (j + ny * k));
+              for (hxint e = cellstart[c]; e < cellstart[c + 1]; ++e) {
+                const hxint v = members[static_cast<std::size_t>(e)];
+                const double d = norm2(at(v) - p);
+                if (!found || d < d2) found = true, best = v, d2 = d;
+              }
+            }
+      if (found || whole) return best;
+    }
+  };
+
+  pairs.reserve(slave.size());
+  std::vector<hxint> cand;
+  for (const Iface4& s : slave) {
+    Vec3 sp[4];
+    for (int c = 0; c < 4; ++c) sp[c] = at(s[static_cast<std::size_t>(c)]);
+    cand.clear();
+    for (int c = 0; c < 4; ++c)
+      for (hxint f : facesat(nearest(sp[c])))
+        if (cand.size() < maxcandidates && std::find(cand.begin(), cand.end(), f) == cand.end()) cand.push_back(f);
+    hxint bestface = cand.empty() ? 0 : cand.front();
+    int bestorder = 0;
+    double bestsum = 0.0;
+    bool any = false;
+    for (hxint f : cand) {
+      Vec3 mp[4];
+      for (int c = 0; c < 4; ++c) mp[c] = at(master[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)]);
+      for (int o = 0; o < 8; ++o) {
+        double sum = 0.0;
+        for (int k = 0; k < 4; ++k) {
+          const double d2 = norm2(mp[k] - sp[orders[o][k]]);
+          if (d2 > 0.0) sum += std::sqrt(d2);
+        }
+        if (!any || sum < bestsum) any = true, bestsum = sum, bestface = f, bestorder = o;
+      }
+    }
+    Ifacepair p{};
+    for (int k = 0; k < 4; ++k) {
+      p[static_cast<std::size_t>(k)] = master[static_cast<std::size_t>(bestface)][static_cast<std::size_t>(k)];
+      p[static_cast<std::size_t>(4 + k)] = s[static_cast<std::size_t>(orders[bestorder][k])];
+    }
+    // The second face on the positive side of the first.
+    const Vec3 p1 = at(p[0]);
+    if (dot(at(p[4]) - p1, cross(at(p[1]) - p1, at(p[3]) - p1)) < 0.0)
+      std::rotate(p.begin(), p.begin() + 4, p.end());
+    pairs.push_back(p);
+  }
+  return pairs;
+}
+
+}  // namespace hx
