@@ -4,10 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "geometry/surftable.h"
+#include "gui/builttext.h"
+#include "gui/guiloop.h"
+#include "gui/menudata.h"
 #include "input/cmdline.h"
 #include "input/comments.h"
 #include "input/expreval.h"
@@ -162,6 +168,7 @@ void cosurfcmd(hxint n) {
     return;
   }
   // "sd n sds" and the numbers, a new line once a line reaches 60.
+  std::vector<std::string> lines;
   std::string line = "sd " + std::to_string(n) + " sds ";
   hxint run = 7 + 4;
   for (const hxint s : active) {
@@ -169,13 +176,29 @@ void cosurfcmd(hxint n) {
     run += static_cast<hxint>(t.size());
     line += t + " ";
     if (run >= 60) {
-      queueinput(line);
+      lines.push_back(line);
       line.clear();
       run = 0;
     }
   }
-  line += "; ";
-  queueinput(line);
+  lines.push_back(line + "; ");
+  // Typed at the interface's prompt, the command is handed back by the
+  // interface as built command text, shown in the transcript with the view
+  // code of the window choice; a Dialogue window that closes once its
+  // lines are used up (or the first prompt) waits for it. Read from a
+  // command file, without the interface, too long for the built text or
+  // while built text waits (a command of it), it is the next line read,
+  // before the rest of the file or of the built text.
+  std::size_t size = 3 + 1;  // the view code and the last line end
+  for (const std::string& l : lines) size += l.size() + 1;
+  if (runmode.guiflag != 0 && !gnogui() && primaryinput() && size <= builtmax && !builtwaiting()) {
+    const hxint was = guiresume();
+    for (std::size_t k = 0; k < lines.size(); ++k) (void)cmdappend(lines[k], k == 0, k + 1 < lines.size(), false);
+    (void)cmdviewcode(0, 0, false, true, false);
+    builtclosesdialogue(was);
+    return;
+  }
+  for (const std::string& l : lines) queueinput(l);
 }
 
 }  // namespace hx

@@ -21,8 +21,10 @@ void commentcmd();
 // beyond 256 blank); the line is consumed; the length without trailing
 // blanks.
 void restline80(char* text80, hxint& length);
-// Queues "sd n sds s1 s2 ... ;" of the active non-composite surfaces (in
-// the reader's own queue), or warns that none is active.
+// Queues "sd n sds s1 s2 ... ;" of the active non-composite surfaces, or
+// warns that none is active: typed at the interface's prompt as built
+// command text of the interface (gui/builttext, with the view code),
+// otherwise in the reader's own queue.
 void cosurfcmd(hxint n);
 
 }  // namespace hx
