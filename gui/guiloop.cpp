@@ -15,6 +15,7 @@
 #include "gui/dlgstore.h"
 #include "gui/dlgtext.h"
 #include "gui/dlgwin.h"
+#include "gui/drawstate.h"
 #include "gui/evqueue.h"
 #include "gui/helpwin.h"
 #include "gui/histview.h"
@@ -98,6 +99,20 @@ void dlgact(hxint r, hxint& done, char* line, hxint& length) {
 
 bool dlgkeys() { return dlgisopen() && dlginput(); }
 
+// The physical window (slot 9) drawn again, its labels painted back from
+// the store when it keeps them for this size.
+void physredraw(hxint w) {
+  redrawlabels(1);
+  picredraw(w);
+  winset(w);
+  redrawlabels(2);
+  // A picture window drawn for its exposure hands slot 9 back to the
+  // window the user chose last.
+  const hxint a = picwinactive();
+  hxint status = 0;
+  if (a != 0 && a != curpicwin()) winviewload(a, status);
+}
+
 void redrawloop(hxint w) {
   winexposemark(w);
   xbusycursor();
@@ -110,17 +125,7 @@ void redrawloop(hxint w) {
     else if (s == dlgslot) dlgwinevent(evcode::redraw, 1);
     else if (s == histwinslot) histevent(evcode::redraw, 1, 0, 0);
     else if (s == 8) picredraw(w);
-    else if (s == 9) {
-      redrawlabels(1);
-      picredraw(w);
-      winset(w);
-      redrawlabels(2);
-      // A picture window drawn for its exposure hands slot 9 back to the
-      // window the user chose last.
-      const hxint a = picwinactive();
-      hxint status = 0;
-      if (a != 0 && a != curpicwin()) winviewload(a, status);
-    }
+    else if (s == 9) physredraw(w);
     else if (const hxint n = picwinof(w); n != 0) (void)clonewinevent(evcode::redraw, 1, 0, 0, n);
   }
   xnormcursor();
@@ -307,6 +312,39 @@ void phasewindows(hxint c) {
   else phasebegins(c);
 }
 
+// A picture window of a phase that begins again: cleared and drawn again
+// when nothing was drawn into it since the phase's code came (the picture
+// of the phase before would stay otherwise); true when it did.
+bool picagain(hxint w, bool raised) {
+  if (raised) return false;
+  winset(w);
+  rolecolor(4, 0);
+  fillwindow();
+  if (winslotof(w) == 9) physredraw(w);
+  else picredraw(w);
+  return true;
+}
+
+// The same part or merge phase begins again (the next part came before
+// the loop took the code of the phase between them): the pictures of the
+// phase drawn again, the computational window's first, and the pick of the
+// picture before dropped. A window drawn into since the code came keeps
+// its picture (the computational window gets its scales and frame
+// again). False when a window that is needed is closed: the rest of the
+// queue waits for the next call.
+bool phaseagain(hxint c, bool compraised, bool physraised) {
+  if (c != ifcode::merge) {
+    const hxint cw = winsel(compwinslot);
+    if (cw == 0) return false;
+    if (!picagain(cw, compraised)) compwinredraw(3, 0);
+  }
+  unhilitelabel();
+  const hxint pw = winsel(9);
+  if (pw == 0) return false;
+  (void)picagain(pw, physraised);
+  return true;
+}
+
 }  // namespace
 
 void guidrain() {
@@ -318,6 +356,7 @@ void guidrain() {
       // built. A new part gets the scales of its index space with nothing
       // selected.
       const hxint was = ls.phase;
+      const bool compraised = winraised('c') != 0, physraised = winraised('p') != 0;
       ls.phase = c;
       setpicwinphase(c);
       // The control and merge phases close what they do not show also when
@@ -327,6 +366,7 @@ void guidrain() {
         compwinframe();
         compwinredraw(1, 0);
       }
+      if (c == was && c != ifcode::control && !phaseagain(c, compraised, physraised)) return;
     }
   }
 }
