@@ -11,6 +11,7 @@
 
 #include "gui/builttext.h"
 #include "gui/dlgstore.h"
+#include "gui/evqueue.h"
 #include "gui/guiloop.h"
 #include "gui/ifqueue.h"
 #include "gui/menudata.h"
