@@ -412,6 +412,22 @@ void seg(const Pt& a, const Pt& b) { drawseg(a.x, a.y, b.x, b.y); }
 
 }  // namespace
 
+void shell8slab(const double x[8], const double y[8], const double z[8], const double t[8], double r,
+                double up[8][3], double down[8][3]) {
+  // The nodes are already in outline order, the order face8cornorm takes.
+  const hxint local[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  double nrm[8][3];
+  face8cornorm(x, y, z, local, nrm);
+  for (int k = 0; k < 8; ++k) {
+    const double u = t[k] * r, d = t[k] * (1.0 - r);
+    const double p[3] = {x[k], y[k], z[k]};
+    for (int a = 0; a < 3; ++a) {
+      up[k][a] = p[a] + nrm[k][a] * u;
+      down[k][a] = p[a] - nrm[k][a] * d;
+    }
+  }
+}
+
 void drwthick(const Mrgctx& c) {
   const bool degen = degencounting();
   hxint ndegen = 0;
@@ -496,19 +512,13 @@ void drwthick(const Mrgctx& c) {
           y[k] = c.my(node[k]);
           z[k] = c.mz(node[k]);
         }
-        // face8cornorm takes the stored order: corners, then mid-sides.
-        const hxint stored[8] = {1, 3, 5, 7, 2, 4, 6, 8};
-        double sn[8][3];
-        face8cornorm(x, y, z, stored, sn);
-        double nrm[8][3];
-        for (int k = 0; k < 8; ++k)
-          for (int a = 0; a < 3; ++a) nrm[stored[k] - 1][a] = sn[k][a];
+        double ring1[8][3], ring2[8][3];
+        shell8slab(x, y, z, t, r, ring1, ring2);
         Pt mid[8], up[8], down[8];
         for (int k = 0; k < 8; ++k) {
           mid[k] = proj3(x[k], y[k], z[k]);
-          const double u = t[k] * r, d = t[k] * (1.0 - r);
-          up[k] = proj3(x[k] + nrm[k][0] * u, y[k] + nrm[k][1] * u, z[k] + nrm[k][2] * u);
-          down[k] = proj3(x[k] - nrm[k][0] * d, y[k] - nrm[k][1] * d, z[k] - nrm[k][2] * d);
+          up[k] = proj3(ring1[k][0], ring1[k][1], ring1[k][2]);
+          down[k] = proj3(ring2[k][0], ring2[k][1], ring2[k][2]);
         }
         for (int k = 0; k < 8; ++k) {
           seg(up[k], up[(k + 1) % 8]);

@@ -42,6 +42,11 @@ void drwfredges(const Mrgctx& c);
 // kind 66 free faces, 88 cracks.
 void drwfrfaces(const Mrgctx& c, hxint kind);
 void drwthick(const Mrgctx& c);
+// The two rings of an 8-node shell's thickness slab, nodes in outline order
+// (corner 1, mid-side 1, corner 2, ...): node k moved along its unit normal
+// by t[k] * r (up) and against it by t[k] * (1 - r) (down).
+void shell8slab(const double x[8], const double y[8], const double z[8], const double t[8], double r,
+                double up[8][3], double down[8][3]);
 void drwtempro(const Mrgctx& c, hxint profile);
 void drwalesmooth(const Mrgctx& c);
 // labels 0 "faceset", 1 "facesel".

@@ -3,11 +3,13 @@
 // counts, labels passed over while texts are suppressed, the element and
 // node numbers, the node sets through the registered view, the numbered
 // faces with the back-face test, the local axis words, the normals, the
-// MPCE markers and the degenerate count of the radiation numbers.
+// MPCE markers and the degenerate count of the radiation numbers; and the
+// slab of a bent 8-node shell in the thickness picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -206,6 +208,35 @@ TEST_F(Mrgpicture, NormalsPointAwayFromTheViewer) {
   Mrgctx m = mrgctx();
   drwnormals(m);
   EXPECT_FALSE(c.segs.empty());
+}
+
+TEST(Thickslab, BentEightNodeShellMovesEachNodeAlongItsOwnNormal) {
+  // An 8-node shell on the cylinder x^2 + z^2 = 1 from +30 to -30 degrees,
+  // nodes in outline order: corner (30, y0), mid-side (30, mid), corner
+  // (30, y1), mid-side (0, y1), corner (-30, y1), ... The nodes on the middle
+  // line face -x; along each bent edge the quadratic through its three arc
+  // points gives the direction across (2 - 2 cos a, 0, -+sin a), so the nodes
+  // on the two straight edges lean towards +z and -z.
+  const double a = std::acos(-1.0) / 6, ca = std::cos(a), sa = std::sin(a);
+  const double x[8] = {ca, ca, ca, 1, ca, ca, ca, 1};
+  const double y[8] = {0, 0.5, 1, 1, 1, 0.5, 0, 0};
+  const double z[8] = {sa, sa, sa, 0, -sa, -sa, -sa, 0};
+  const double t[8] = {0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+  const double r = 0.25;
+  const double ex = -sa / 2, ez = ca - 1, el = std::sqrt(ex * ex + ez * ez);
+  const double nx = ex / el, nz = ez / el;
+  const double want[8][3] = {{nx, 0, nz},  {nx, 0, nz},  {nx, 0, nz},  {-1, 0, 0},
+                             {nx, 0, -nz}, {nx, 0, -nz}, {nx, 0, -nz}, {-1, 0, 0}};
+  double up[8][3], down[8][3];
+  shell8slab(x, y, z, t, r, up, down);
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const double p[3] = {x[k], y[k], z[k]};
+    for (int d = 0; d < 3; ++d) {
+      EXPECT_NEAR(up[k][d], p[d] + want[k][d] * t[k] * r, 1e-14);
+      EXPECT_NEAR(down[k][d], p[d] - want[k][d] * t[k] * (1 - r), 1e-14);
+    }
+  }
 }
 
 }  // namespace
