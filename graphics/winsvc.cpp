@@ -12,6 +12,8 @@ void setpicarea(hxint slot, const Picarea& a) {
   else if (slot == 9) graphics::winareas.phys = a;
 }
 
+void physareaturn() { graphics::winareas.physprev = graphics::winareas.phys; }
+
 void setcompframe(const Compframe& f) { graphics::winareas.frame = f; }
 
 void setwinservices(const Winservices& w) { services = w; }

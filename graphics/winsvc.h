@@ -31,6 +31,7 @@ struct Compframe {
 struct Winareas {
   Picarea comp;   // slot 8
   Picarea phys;   // slot 9
+  Picarea physprev;  // slot 9's area before the last refresh of its geometry
   Compframe frame;
 };
 namespace graphics {
@@ -39,6 +40,10 @@ inline Winareas winareas;  // the mutable instance: graphics/ only
 inline const Winareas& winareas = graphics::winareas;
 // The drawing area of slot 8 or 9 (others ignored); the frame.
 void setpicarea(hxint slot, const Picarea& a);
+// After a move, resize or exposure of the physical window: its current
+// drawing area becomes the previous one, which the label store compares
+// with the area the window is set up for next.
+void physareaturn();
 void setcompframe(const Compframe& f);
 
 // The calls of the window manager, registered by the interface.

@@ -32,7 +32,6 @@ struct Labelrec {
 struct Labelstore {
   std::vector<Labelrec> recs;
   hxint next = 0;  // the word after the last record; 0 empty
-  Picarea area;    // the drawing area its offsets were kept in
 };
 Labelstore stores[picwinmax + 1];
 bool switched = false;  // the texts were switched off for a redraw
@@ -51,23 +50,22 @@ void labelrec(double px, double py, std::string_view text) {
   const hxint words = (static_cast<hxint>(text.size()) + 1) / 2;
   if (i + words > lastword) return;
   const Picarea& a = winareas.phys;
-  if (s.recs.empty()) s.area = a;
   s.recs.push_back({px - a.left, py - a.bottom, picout.pencolour, std::string(text)});
   s.next = i + 3 + words;
 }
 
 void labelclr() {
-  Labelstore& s = current();
-  s = Labelstore{};
-  s.area = winareas.phys;
+  current() = Labelstore{};
 }
 
 void labelredraw() {
   Labelstore& s = current();
   if (s.next == 0) return;
+  // The offsets follow the area from its previous size to its current one.
   const Picarea& a = winareas.phys;
-  const double rx = width(s.area) > 0.0 ? width(a) / width(s.area) : 1.0;
-  const double ry = height(s.area) > 0.0 ? height(a) / height(s.area) : 1.0;
+  const Picarea& p = winareas.physprev;
+  const double rx = width(p) > 0.0 ? width(a) / width(p) : 1.0;
+  const double ry = height(p) > 0.0 ? height(a) / height(p) : 1.0;
   hxint colour = -1;
   for (Labelrec& r : s.recs) {
     r.x *= rx;
@@ -80,7 +78,6 @@ void labelredraw() {
     xtextpos(r.x + a.left, r.y + a.bottom);
     xstring(r.text);
   }
-  s.area = a;
 }
 
 void redrawlabels(hxint flag) {
@@ -89,7 +86,8 @@ void redrawlabels(hxint flag) {
     if (!wintextson()) return;  // the user's switch stands
     const Labelstore& s = current();
     const Picarea& a = winareas.phys;
-    if (s.next != 0 && width(s.area) == width(a) && height(s.area) == height(a)) {
+    const Picarea& p = winareas.physprev;
+    if (s.next != 0 && width(p) == width(a) && height(p) == height(a)) {
       (void)wintextswitch(1);
       switched = true;
     } else {

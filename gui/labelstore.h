@@ -2,9 +2,10 @@
 // the physical window (slot 9) is kept, per picture window, as its pixel
 // offset from the drawing area's lower left corner, its pen colour and its
 // characters, 8,192 16-bit words a window at most. When the window is
-// drawn again at the size its texts were kept for, the pictures draw no
-// text and the store paints them back in one pass; at another size the
-// texts are drawn and kept anew.
+// drawn again and its drawing area kept its size since the last refresh
+// of its geometry (winresized), the pictures draw no text and the store
+// paints them back in one pass; when the area changed, the texts are
+// drawn and kept anew.
 #pragma once
 
 #include <string_view>
@@ -24,11 +25,13 @@ void labelrec(double px, double py, std::string_view text);
 // Empties the current picture window's store.
 void labelclr();
 // Paints every text of the store, its offsets scaled by the ratio of the
-// drawing area to the one its texts were kept for (and kept so).
+// physical window's current drawing area to its previous one (and kept
+// so).
 void labelredraw();
 // Around a redraw of the physical window: flag odd before it (the texts
-// switched off when the store holds them for this size, else the store
-// emptied to keep them anew), even after it (the stored texts painted and
+// switched off when the store holds texts and the drawing area is as wide
+// and as high as before the last refresh, else the store emptied to keep
+// them anew), even after it (the stored texts painted and
 // the texts switched on again). A run with the texts switched off by the
 // user is left alone.
 void redrawlabels(hxint flag);

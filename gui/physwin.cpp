@@ -83,6 +83,13 @@ void setphysgeom(const Physgeom& g) {
   setpicarea(9, {g.left, g.right, g.bottom, g.top});
 }
 
+void physresized(hxint w, hxint h) {
+  physareaturn();
+  const Physgeom& g = ps.g;
+  if (g.wn < 1.0 || g.hn < 1.0 || w < 1 || h < 1) return;
+  setphysgeom(physgeom(static_cast<double>(w), static_cast<double>(h), g.wn, g.hn, physmargin));
+}
+
 void picviewportfor(const Physgeom& g, hxint phase, double& x0, double& y0, double& w, double& h) {
   const auto area = [&] {
     x0 = g.left;

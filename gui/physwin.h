@@ -42,6 +42,12 @@ hxint physwinsetup(hxint left, hxint right, hxint bottom, hxint top, hxint creat
 // (viewport 1 and the drawing area with it).
 const Physgeom& physgeomnow();
 void setphysgeom(const Physgeom& g);
+// The physical window's part of the geometry refresh (winresized): its
+// drawing area so far becomes the previous one, and the window's new size
+// w x h is taken into its geometry (the nominal size kept), so that the
+// next redraw sees whether the area changed. Nothing else before the
+// window was first set up.
+void physresized(hxint w, hxint h);
 
 // The drawing area of the active kind of picture by the interface's phase
 // code: 3 and 5 the drawing area; 4 and 6 the whole window with fast

@@ -8,6 +8,7 @@
 #include "gui/drawstate.h"
 #include "gui/evqueue.h"
 #include "gui/helpwin.h"
+#include "gui/physwin.h"
 #include "gui/picwinev.h"
 #include "gui/winlayout.h"
 #include "gui/xdisplay.h"
@@ -240,6 +241,11 @@ void winresized() {
       setlayoutframe(wframe::menu, f);
     } else if (s == 5) {
       setlayoutframe(wframe::graphics, f);
+    } else if (s == 9) {
+      setlayoutframe(wframe::physical, f);
+      hxint ww = 0, hh = 0;
+      winsize(ww, hh);
+      physresized(ww, hh);
     } else if (const int k = frameofslot(s); k >= 0) {
       setlayoutframe(k, f);
     }

@@ -377,10 +377,11 @@ TEST_F(Picwinev, TheLabelStoreKeepsAndRepaintsTheTexts) {
   EXPECT_EQ(labelwords(), 8181);
   labelrec(a.left, a.bottom, std::string(16, 'y'));
   EXPECT_EQ(labelwords(), 8181 + 3 + 8);
-  // Around a redraw at the size the texts were kept for, the texts are off
-  // and the store paints them; at another size they are kept anew.
+  // Around a redraw after a refresh at an unchanged size, the texts are
+  // off and the store paints them; at another size they are kept anew.
   labelclr();
   labelrec(a.left + 4, a.bottom + 4, "odd");
+  winresized();
   redrawlabels(1);
   EXPECT_FALSE(wintextson());
   picklabelnew();  // a picture drawn again keeps the store
@@ -388,8 +389,8 @@ TEST_F(Picwinev, TheLabelStoreKeepsAndRepaintsTheTexts) {
   redrawlabels(2);
   EXPECT_TRUE(wintextson());
   EXPECT_EQ(labelcount(), 1);
-  // The drawing area twice as wide: each text at twice its offset across,
-  // and again at the same size.
+  // The drawing area twice as wide as at the last refresh: each text at
+  // twice its offset across; refreshed at that size, again there.
   labelclr();
   labelrec(a.left + 10, a.bottom + 20, "ab");
   const double w0 = a.right - a.left, h0 = a.top - a.bottom;
@@ -403,8 +404,11 @@ TEST_F(Picwinev, TheLabelStoreKeepsAndRepaintsTheTexts) {
     ASSERT_TRUE(labelat(0, x, y));
     EXPECT_DOUBLE_EQ(x, 10.0 * w1 / w0);
     EXPECT_DOUBLE_EQ(y, 20.0 * h1 / h0);
+    winresized();
+    EXPECT_DOUBLE_EQ(winareas.physprev.right - winareas.physprev.left, w1);
   }
   (void)physwinsetup(0, static_cast<hxint>(g.wn) - 1, 0, static_cast<hxint>(g.hn) - 1, 0);
+  winresized();
   labelclr();
   labelrec(a.left, a.bottom, "at the old size");
   (void)physwinsetup(0, static_cast<hxint>(g.wn) * 2 - 1, 0, static_cast<hxint>(g.hn) - 1, 0);
@@ -423,6 +427,47 @@ TEST_F(Picwinev, TheLabelStoreKeepsAndRepaintsTheTexts) {
   redrawlabels(2);
   EXPECT_FALSE(wintextson());
   (void)wintextswitch(-1);
+}
+
+// The physical window resized: the refresh makes the area it had the
+// previous one and sets the window up for its new size, so the redraw
+// after it draws and keeps its texts anew; a second refresh at that size
+// lets the store paint them.
+TEST_F(Picwinev, AResizeOfThePhysicalWindowIsSeenByTheNextRedraw) {
+  winset(phys);
+  winresized();
+  const Picarea& a = winareas.phys;
+  const Picarea before = a;
+  struct Size {
+    hxint x2, y2;  // the new frame's right and top (left 100, bottom 200)
+    bool changed;
+  };
+  for (const Size c : {Size{899, 499, true}, Size{899, 699, true}, Size{899, 699, false}}) {
+    SCOPED_TRACE(c.x2 * 1000 + c.y2);
+    const Picarea old = a;
+    winset(phys);
+    xwingeom(100, c.x2, 200, c.y2);
+    winresized();
+    EXPECT_EQ(winareas.physprev.left, old.left);
+    EXPECT_EQ(winareas.physprev.right, old.right);
+    EXPECT_EQ(winareas.physprev.bottom, old.bottom);
+    EXPECT_EQ(winareas.physprev.top, old.top);
+    hxint w = 0, h = 0;
+    winsize(w, h);
+    EXPECT_EQ(w, c.x2 - 99);
+    EXPECT_EQ(h, c.y2 - 199);
+    EXPECT_EQ(physgeomnow().w, static_cast<double>(w));
+    EXPECT_EQ(physgeomnow().h, static_cast<double>(h));
+    EXPECT_EQ(a.right - a.left != old.right - old.left || a.top - a.bottom != old.top - old.bottom, c.changed);
+    labelclr();
+    labelrec(a.left + 4, a.bottom + 4, "kept");
+    redrawlabels(1);
+    EXPECT_EQ(wintextson(), c.changed);
+    EXPECT_EQ(labelcount(), c.changed ? 0 : 1);
+    redrawlabels(2);
+    EXPECT_TRUE(wintextson());
+  }
+  EXPECT_NE(a.right - a.left, before.right - before.left);
 }
 
 }  // namespace
