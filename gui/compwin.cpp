@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "graphics/grafpar.h"
+#include "graphics/hilite.h"
 #include "graphics/picout.h"
+#include "graphics/psfile.h"
 #include "graphics/winsvc.h"
 #include "gui/compsel.h"
 #include "gui/evqueue.h"
@@ -21,15 +23,25 @@ namespace hx {
 
 namespace {
 
-// The colours, by the X layer's colour numbers.
+// The colours: the X layer's colour number and the pen that stands for it
+// while a PostScript picture is open (0: the colour is kept).
+struct Ccol {
+  hxint x, pen;
+};
 namespace ccol {
-constexpr hxint back = 4, normal = 2, selected = 1, hover = 7, border = 7;
+constexpr Ccol back{4, 8}, normal{2, 3}, selected{1, 5}, hover{7, 0}, border{7, 1};
+}
+
+void paint(Ccol c) {
+  if (psisopen() && c.pen != 0) pencolor(c.pen);
+  else xcolour(c.x);
 }
 
 struct Compwin {
   Compgeom g;
   hxint hover[3] = {0, 0, 0};  // the marked tick of each scale (0 none)
-  bool nohover = false;        // Control-P: no marks
+  bool nohover = false;        // Control-P: the picture's hover highlight off
+  hxint lit[3] = {0, 0, 0};    // the index line highlighted in the picture
 };
 Compwin cw;
 
@@ -48,26 +60,26 @@ void counts(hxint n[3]) {
 
 bool ready() { return winsel(-compwinslot) != 0; }
 
-void tick(int d, hxint p, hxint n, hxint colour) {
+void tick(int d, hxint p, hxint n, Ccol colour) {
   double x = 0.0, y = 0.0;
   comptick(cw.g, d, p, n, x, y);
-  xcolour(colour);
+  paint(colour);
   static constexpr hxint from[3] = {0, 900, 1800};
   xfillarc(x, y, 4.0, from[d], from[d] + 1800);
 }
 
-void span(int d, hxint p, hxint n, hxint colour) {
+void span(int d, hxint p, hxint n, Ccol colour) {
   double xa = 0.0, ya = 0.0, xb = 0.0, yb = 0.0;
   comptick(cw.g, d, p, n, xa, ya);
   comptick(cw.g, d, p + 1, n, xb, yb);
-  xcolour(colour);
+  paint(colour);
   xlinewidth(static_cast<hxint>(cw.g.b));
   xsegment(xa, ya, xb, yb);
   xlinewidth(1);
 }
 
-hxint linecolour(int d, hxint p) { return compsel.line[d][p] != 0 ? ccol::selected : ccol::normal; }
-hxint spancolour(int d, hxint p) { return compsel.span[d][p] != 0 ? ccol::selected : ccol::normal; }
+Ccol linecolour(int d, hxint p) { return compsel.line[d][p] != 0 ? ccol::selected : ccol::normal; }
+Ccol spancolour(int d, hxint p) { return compsel.span[d][p] != 0 ? ccol::selected : ccol::normal; }
 
 void scale(int d, const hxint n[3], bool erase) {
   for (hxint p = 1; p < n[d]; ++p) span(d, p, n[d], erase ? ccol::back : spancolour(d, p));
@@ -83,6 +95,22 @@ void marker(int d, hxint p, const hxint n[3]) {
 
 void unmark(const hxint n[3]) {
   for (int d = 0; d < 3; ++d) marker(d, 0, n);
+}
+
+// The picture's hover highlight on index line p of direction d, or taken
+// away (d < 0) when one is shown; nothing while Control-P holds it off.
+void light(int d, hxint p) {
+  if (cw.nohover) return;
+  if (d >= 0 && p >= 1) {
+    hxint a[3] = {0, 0, 0};
+    a[d] = p;
+    regionhilite(a[0], a[1], a[2]);
+    for (int e = 0; e < 3; ++e) cw.lit[e] = a[e];
+    return;
+  }
+  if (cw.lit[0] == 0 && cw.lit[1] == 0 && cw.lit[2] == 0) return;
+  regionhilite(-1, -1, -1);
+  for (hxint& l : cw.lit) l = 0;
 }
 
 }  // namespace
@@ -160,12 +188,12 @@ void compwinframe() {
   f.zone = 30.0;
   setcompframe(f);
   // The frame around the index picture's area, which its picture fills.
-  xcolour(ccol::back);
+  paint(ccol::back);
   xfillrect(0.0, 0.0, g.w - 1, g.bottom);
   xfillrect(0.0, g.top, g.w - 1, g.h - 1);
   xfillrect(0.0, g.bottom, g.left, g.top);
   xfillrect(g.right, g.bottom, g.w - 1, g.top);
-  xcolour(ccol::border);
+  paint(ccol::border);
   xlinewidth(1);
   xsegment(g.x0, g.y0 + g.v, g.x1 - g.v, g.y0 + g.v);
   xsegment(g.x1 - g.v, g.y0 + g.v, g.x1, g.y0);
@@ -182,7 +210,7 @@ void compwinredraw(hxint mode, hxint) {
   const int dirs = kscale() ? 3 : 2;
   if (mode == 0) {
     const Compgeom& g = cw.g;
-    xcolour(ccol::back);
+    paint(ccol::back);
     xfillrect(g.x0 + 1, g.y0 + 1, g.x1 - g.v - 1, g.y0 + g.v - 1);
     xfillrect(g.x1 - g.v + 1, g.y0 + g.v + 1, g.x1 - 1, g.y1 - g.v - 1);
     if (dirs == 3) xfillrect(g.x0 + 1, g.y1 - g.v + 1, g.x1 - g.v - 1, g.y1 - 1);
@@ -193,11 +221,12 @@ void compwinredraw(hxint mode, hxint) {
   if (mode == 1) {
     compselreset(n[0], n[1], n[2]);
     for (hxint& h : cw.hover) h = 0;
+    for (hxint& l : cw.lit) l = 0;
   }
   for (int d = 0; d < dirs; ++d) scale(d, n, false);
   if (mode == 3) {
     const Compgeom& g = cw.g;
-    xcolour(ccol::border);
+    paint(ccol::border);
     xlinestart();
     xlinepoint(g.left, g.bottom);
     xlinepoint(g.right, g.bottom);
@@ -218,16 +247,20 @@ void comphover(hxint mode, hxint x, hxint y, hxint& boxstart) {
   const int d = compband(cw.g, static_cast<double>(x), static_cast<double>(y), n, p);
   if (mode == 2) {
     unmark(n);
+    for (hxint& l : cw.lit) l = 0;  // the caller draws the picture again
     xflush();
     return;
   }
   if (mode == 1 || mode == 3) {
     if (d < 0) {
       unmark(n);
-    } else if (!cw.nohover || mode == 3) {
+      light(-1, 0);
+    } else {
       for (int e = 0; e < 3; ++e)
         if (e != d) marker(e, 0, n);
+      const bool moved = cw.hover[d] != p;
       marker(d, p, n);
+      if (moved) light(d, p);
     }
     xflush();
     return;
@@ -255,6 +288,7 @@ void comphover(hxint mode, hxint x, hxint y, hxint& boxstart) {
       last = q;
       moved = true;
       marker(d, q, n);
+      light(d, q);
       xflush();
       continue;
     }
@@ -275,6 +309,12 @@ void comphover(hxint mode, hxint x, hxint y, hxint& boxstart) {
 
 void comphoverflip() { cw.nohover = !cw.nohover; }
 bool comphoveroff() { return cw.nohover; }
+
+void complit(hxint& i, hxint& j, hxint& k) {
+  i = cw.lit[0];
+  j = cw.lit[1];
+  k = cw.lit[2];
+}
 
 void compwinreset() { cw = Compwin{}; }
 

@@ -5,7 +5,9 @@
 // spans show the selection of compsel.h (selected ones in the selection
 // colour). The index picture is drawn inside, in viewport 2. The pointer
 // over a band marks the tick under it; a click on a tick flips its line, a
-// drag along a scale flips the spans it passes.
+// drag along a scale flips the spans it passes. While a PostScript picture
+// is open the ticks, spans and borders take the pens that stand for their
+// colours there.
 #pragma once
 
 #include "core/types.h"
@@ -44,13 +46,19 @@ void compwinframe();
 void compwinredraw(hxint mode, hxint unused);
 // The pointer at window pixel (x, y): mode 0 a press of button 1 (a drag
 // along its scale follows until the release; boxstart is set to 1 when the
-// press is outside every band), 1 a motion, 2 the pointer left, 3 a motion
-// that only marks.
+// press is outside every band), 1 and 3 a motion, 2 the pointer left (the
+// caller draws the picture again). A motion onto another tick marks it and
+// highlights its index line in the part's pictures; off the bands that
+// highlight is taken away.
 void comphover(hxint mode, hxint x, hxint y, hxint& boxstart);
-// The hover marks followed or not (Control-P flips it).
+// The pictures' hover highlight followed or not (Control-P flips it; the
+// marks on the scales stay).
 void comphoverflip();
-// True while the hover marks are off.
+// True while the hover highlight is off.
 bool comphoveroff();
+// The index line highlighted in the pictures: its position in its direction,
+// 0 in the other two (all 0: none).
+void complit(hxint& i, hxint& j, hxint& k);
 
 // The per-run reset.
 void compwinreset();

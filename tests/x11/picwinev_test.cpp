@@ -5,6 +5,10 @@
 // computational window's selection.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <cmath>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +16,8 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves3d.h"
+#include "graphics/picout.h"
+#include "graphics/psfile.h"
 #include "graphics/winsvc.h"
 #include "gui/compsel.h"
 #include "gui/compwin.h"
@@ -196,6 +202,85 @@ TEST_F(Picwinev, EventsLeftAloneAndTheLastWindow) {
   };
   for (const Said& c : says) EXPECT_EQ(said(c.code, 1, c.slot), c.text) << c.code;
   EXPECT_EQ(pickfieldtext(pickfield::surface), "");
+}
+
+TEST_F(Picwinev, TheHoveredTickHighlightsItsIndexLine) {
+  ASSERT_NE(comp, 0);
+  hxtest::setpartlists({1, 3, 5, 7}, {1, 4, 6}, {1, 2});
+  compwinredraw(1, 0);
+  const hxint n[3] = {4, 3, 2};
+  // Window pixel of tick p of direction d, moved inside its band.
+  auto at = [&](int d, hxint p, hxint& x, hxint& y) {
+    double tx = 0.0, ty = 0.0;
+    comptick(compwingeom(), d, p, n[d], tx, ty);
+    const double in = 6.0;
+    if (d == 0) ty += in;
+    else if (d == 1) tx -= in;
+    else ty -= in;
+    x = static_cast<hxint>(std::lround(tx));
+    y = static_cast<hxint>(std::lround(ty));
+  };
+  struct Case {
+    int d;    // the scale under the pointer (-1 the index picture's area)
+    hxint p;  // its tick
+    bool off; // Control-P holds the highlight off
+    hxint lit[3];
+  } cases[] = {
+      {0, 2, false, {2, 0, 0}}, {0, 3, false, {3, 0, 0}}, {1, 3, false, {0, 3, 0}},
+      {2, 1, false, {0, 0, 1}}, {-1, 0, false, {0, 0, 0}}, {1, 1, false, {0, 1, 0}},
+      {0, 4, true, {0, 1, 0}},  // held off: the last highlight stays as it was
+      {-1, 0, true, {0, 1, 0}}, {0, 4, false, {4, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    if (c.off != comphoveroff()) comphoverflip();
+    hxint x = 0, y = 0;
+    if (c.d >= 0) {
+      at(c.d, c.p, x, y);
+    } else {
+      const Compgeom& g = compwingeom();
+      x = static_cast<hxint>((g.left + g.right) / 2);
+      y = static_cast<hxint>((g.bottom + g.top) / 2);
+    }
+    event(pwcode::motionx, 0, x, y, compwinslot);
+    hxint lit[3] = {-1, -1, -1};
+    complit(lit[0], lit[1], lit[2]);
+    for (int d = 0; d < 3; ++d) EXPECT_EQ(lit[d], c.lit[d]) << c.d << " " << c.p << " " << d;
+  }
+  if (comphoveroff()) comphoverflip();
+  // Leaving the window takes the highlight away.
+  event(pwcode::crossing, 0, 0, 0, compwinslot);
+  hxint i = -1, j = -1, k = -1;
+  complit(i, j, k);
+  EXPECT_EQ(i + j + k, 0);
+}
+
+TEST_F(Picwinev, TheScalesTakeThePensOfAPostScriptPicture) {
+  ASSERT_NE(comp, 0);
+  hxtest::setpartlists({1, 3, 5}, {1, 3}, {1, 3});
+  compwinredraw(1, 0);
+  const std::string file = s.path("scales.ps");
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  // The last thing drawn is the last tick of the k scale, or the border.
+  struct Case {
+    bool ps;
+    bool select;  // that tick's line selected
+    int draw;     // 0..3 the redraw's mode, 4 the frame
+    hxint pen;    // the last pen given (0 none)
+  } cases[] = {
+      {true, false, 2, 3}, {true, true, 2, 5}, {true, true, 0, 8}, {true, false, 3, 1},
+      {true, false, 4, 1}, {false, true, 2, 0}, {false, false, 4, 0},
+  };
+  for (const Case& c : cases) {
+    graphics::psfile.fd = c.ps ? fd : -1;
+    graphics::picout.pencolour = 0;
+    if ((compsel.line[2][2] != 0) != c.select) compselline(2, 2);
+    if (c.draw == 4) compwinframe();
+    else compwinredraw(c.draw, 0);
+    EXPECT_EQ(picout.pencolour, c.pen) << c.ps << c.select << c.draw;
+  }
+  graphics::psfile.fd = -1;
+  ::close(fd);
 }
 
 TEST_F(Picwinev, F6ShowsTheRegionOfTheSelection) {
