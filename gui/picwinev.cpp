@@ -30,9 +30,14 @@ struct Pwstate {
 Pwstate pw;
 
 // The events that take the common tail: leaving the computational window
-// for this event's window draws the hover highlight of its picture away.
+// for this event's window takes its scales' marks and the hover highlight
+// of its picture away, as leaving it does.
 void tail(hxint slot) {
-  if (pw.last == compwinslot && slot != pw.last && !comphoveroff()) compwindow(-1);
+  if (pw.last == compwinslot && slot != pw.last && !comphoveroff()) {
+    hxint unused = 0;
+    comphover(2, 0, 0, unused);
+    compwindow(-1);
+  }
   pw.last = slot;
 }
 

@@ -247,11 +247,20 @@ TEST_F(Picwinev, TheHoveredTickHighlightsItsIndexLine) {
     for (int d = 0; d < 3; ++d) EXPECT_EQ(lit[d], c.lit[d]) << c.d << " " << c.p << " " << d;
   }
   if (comphoveroff()) comphoverflip();
-  // Leaving the window takes the highlight away.
-  event(pwcode::crossing, 0, 0, 0, compwinslot);
-  hxint i = -1, j = -1, k = -1;
-  complit(i, j, k);
-  EXPECT_EQ(i + j + k, 0);
+  // Leaving the window, by its crossing or by an event of another window,
+  // takes the highlight away; coming back onto the same tick brings it back.
+  for (const bool crossing : {true, false}) {
+    if (crossing) event(pwcode::crossing, 0, 0, 0, compwinslot);
+    else event(pwcode::motionx, 0, 20, 20, 9);
+    hxint i = -1, j = -1, k = -1;
+    complit(i, j, k);
+    EXPECT_EQ(i + j + k, 0) << crossing;
+    hxint x = 0, y = 0;
+    at(0, 4, x, y);
+    event(pwcode::motionx, 0, x, y, compwinslot);
+    complit(i, j, k);
+    EXPECT_EQ(i, 4) << crossing;
+  }
 }
 
 TEST_F(Picwinev, TheScalesTakeThePensOfAPostScriptPicture) {
