@@ -160,7 +160,6 @@ std::string histrowtext(hxint r) {
 
 hxint histselrow() { return histwin.selrow; }
 hxint histselcol() { return histwin.selcol; }
-hxint histfirstrow() { return histwin.firstrow; }
 
 void histrow(hxint step, hxint mode) {
   const hxint r = mode == 1 ? step : histwin.selrow + step;

@@ -29,10 +29,9 @@ hxint histcolat(hxint pos);
 // indices, or full ones when the view option asks).
 std::string histrowtext(hxint r);
 
-// The selected row and column, and the first row shown.
+// The selected row and column.
 hxint histselrow();
 hxint histselcol();
-hxint histfirstrow();
 // Moves the selected row by step (mode 1: to row step), the selected
 // column by step, the page by n pages of the rows shown; the rows shown
 // follow the selected row.

@@ -142,9 +142,6 @@ bool makewindow(hxint i, hxint x, hxint y, hxint w, hxint h) {
 }  // namespace
 
 hxint picwinactive() { return vs.active; }
-void setpicwinactive(hxint n) {
-  if (n >= 1 && n <= picwinmax) vs.active = n;
-}
 
 hxint picwinnum(hxint n) { return n >= 1 && n <= picwinmax && curpicwin() != 0 ? picwinrec(n).xwin : 0; }
 

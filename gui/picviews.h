@@ -18,7 +18,6 @@ namespace hx {
 
 // The active picture window: the one the user last chose by clicking in it.
 hxint picwinactive();
-void setpicwinactive(hxint n);
 // The X window of picture window n (0 for n outside 1 to 8, or while none
 // is current); the picture window whose view holds X window w (0 none).
 hxint picwinnum(hxint n);
