@@ -27,9 +27,10 @@ constexpr hxint promptmax = 80;
 constexpr hxint pastemax = 8192;  // characters of a received line typed at a time
 constexpr hxint areaborder = 2;   // the outline of the area, in pixels
 
-// The colours of the text window, by the colour numbers of the X layer.
+// The colours of the text window, by the colour numbers of the X layer
+// (the frame's colour is also that of a prompt drawn again).
 namespace tcol {
-constexpr hxint mark = 1, ready = 2, thumb = 3, background = 4, frame = 6, text = 7, strip = 8;
+constexpr hxint mark = 1, ready = 2, thumb = 3, background = 4, frame = 6, redrawn = 6, text = 7, strip = 8;
 }
 
 struct Textwin {
@@ -57,6 +58,9 @@ hxint linelength(hxint k) {
   const hxint end = k >= textring.linecount ? textring.charpos : ringlinestart(k + 1);
   return std::max<hxint>(end - start, 0);
 }
+
+// The oldest line that can still be addressed.
+hxint oldestline() { return std::max<hxint>(0, textring.linecount - (Textring::maxlines - 2)); }
 
 hxint typedstart() { return ringopenstart() + ringprompt(textring.linecount); }
 
@@ -107,7 +111,7 @@ std::vector<Textrow> rowsback(const Textgeom& g, hxint newest, hxint skip, hxint
   oldest = false;
   if (want <= 0) return rows;
   const hxint cap1 = textrowcap(g, true), cap2 = textrowcap(g, false);
-  const hxint first = std::max<hxint>(0, textring.linecount - (Textring::maxlines - 2));
+  const hxint first = oldestline();
   hxint k = newest;
   for (; k >= first && static_cast<hxint>(rows.size()) < want; --k) {
     const hxint n = linelength(k);
@@ -381,6 +385,30 @@ hxint textwinoutput() {
   return -2;
 }
 
+void textwinline(hxint row, hxint flag, hxint n) {
+  if (winsel(-1) == 0) return;
+  const Textgeom& g = tw.g;
+  if (g.charw <= 0 || g.lineh <= 0 || row < 0 || row >= g.rows) return;
+  if (n < oldestline() || n > textring.linecount) return;
+  const hxint start = ringlinestart(n);
+  if (start < textring.charpos - Textring::ringsize) return;  // written over in the ring
+  const hxint len = std::min({ringprompt(n), linelength(n), textrowcap(g, true)});
+  const hxint x = rowx(true);
+  if (len > 0) {
+    std::string chars;
+    for (hxint c = 0; c < len; ++c) chars += ringchar(start + c);
+    // The cells under the prompt cleared, then its characters.
+    const hxint y0 = g.top - (row + 1) * g.lineh + 1;
+    xcolour(tcol::background);
+    xfillpixels(x, y0, x + len * g.charw - 1, y0 + g.lineh - 1);
+    xcolour(tcol::redrawn);
+    xtextpixel(x + 1, baseline(row));
+    xstring(chars);
+  }
+  if ((flag & 1) != 0) cell(x + len * g.charw, row, tcol::ready);
+  xflush();
+}
+
 void textwinlines(hxint n) {
   if (isopen()) scroll(n);
 }
@@ -406,7 +434,7 @@ hxint textwinposat(hxint x, hxint y) {
 }
 
 std::string textwinlineat(hxint p, hxint& col, hxint& line) {
-  const hxint first = std::max<hxint>(0, textring.linecount - (Textring::maxlines - 2));
+  const hxint first = oldestline();
   hxint k = textring.linecount;
   while (k > first && ringlinestart(k) > p) --k;
   line = k;
@@ -420,7 +448,7 @@ std::string textwinlineat(hxint p, hxint& col, hxint& line) {
 std::string seltextof(hxint a, hxint b) {
   if (a > b) std::swap(a, b);
   std::string out;
-  const hxint first = std::max<hxint>(0, textring.linecount - (Textring::maxlines - 2));
+  const hxint first = oldestline();
   hxint k = textring.linecount;
   while (k > first && ringlinestart(k) > a) --k;
   for (bool head = true; k <= textring.linecount; ++k, head = false) {

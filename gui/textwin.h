@@ -182,6 +182,12 @@ hxint textwinoffset();
 
 // Paints the whole text area from the ring.
 void textwinrepaint();
+// Draws the prompt of line n (numbered as the rows number them) again at
+// the start of row row (0 the top row) in the colour of redrawn text, at
+// most a first row's characters; with bit 0 of flag the ready cursor block
+// after it. Nothing for a row outside the area or a line no longer (or not
+// yet) in the transcript.
+void textwinline(hxint row, hxint flag, hxint n);
 
 // The per-run reset.
 void textwinreset();

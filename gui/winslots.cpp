@@ -318,4 +318,21 @@ void pointertowin(hxint n) {
   xwarppointer(64, y + h / 2);
 }
 
+hxint pointerfree(hxint w) {
+  const hxint px = xpointerpos(32), py = xpointerpos(64);
+  for (hxint s : {1, 3, 4, 14, 16, 17, 18, 19, 10, 8, 9, 11}) {
+    const hxint n = slot[s];
+    if (n == 0 || n == w) continue;
+    const hxint keep = wincurrent();
+    winset(n);
+    hxint ww = 0, hh = 0;
+    winsize(ww, hh);
+    winset(keep);
+    hxint x = px, y = py;
+    winlocal(n, x, y);
+    if (x >= 0 && x < ww && y >= 0 && y < hh) return 0;
+  }
+  return -1;
+}
+
 }  // namespace hx

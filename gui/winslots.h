@@ -86,5 +86,10 @@ void unhandledev(hxint code, hxint value, hxint x, hxint y);
 void winlocal(hxint w, hxint& x, hxint& y);
 // Moves the pointer to the centre of the window of fixed slot n.
 void pointertowin(hxint n);
+// -1 when the pointer lies on none of the open fixed windows (the command
+// text, help, dialogue, history, line-editing, picture and 2D-curves
+// windows, their places and sizes as they stand now, edge pixels
+// included) other than window w, else 0.
+hxint pointerfree(hxint w);
 
 }  // namespace hx

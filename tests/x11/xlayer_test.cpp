@@ -1,7 +1,9 @@
 // The X layer on a real server (run by tests/x11/run-x11 under Xvfb): the
 // window records and their geometry, the primitives by their pixels, the
-// colours at depth 24, 16 and 8, client messages of another program, and
-// the selections answered to and received from the tests' own client.
+// colours at depth 24, 16 and 8, client messages of another program, the
+// selections answered to and received from the tests' own client, the
+// pointer over the open fixed windows, and a prompt drawn again on a row of
+// the command text window.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -20,6 +22,7 @@
 #include "gui/drawstate.h"
 #include "gui/menustore.h"
 #include "gui/nextwin.h"
+#include "gui/textwin.h"
 #include "gui/wdraw.h"
 #include "gui/wfield.h"
 #include "gui/witems.h"
@@ -31,6 +34,7 @@
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
 #include "gui/xpopup.h"
+#include "input/message.h"
 #include "gui/xselect.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
@@ -743,4 +747,208 @@ TEST_F(Xlayer, AMovedOrResizedWindowKeepsItsFrameInTheLayout) {
   winresized();
   EXPECT_EQ(winlayoutnow().frames[wframe::help].x1, 50);
   EXPECT_EQ(winlayoutnow().frames[wframe::physical].x2, 0);
+}
+
+namespace {
+// The window record's rectangle of window n: its origin (y upwards, bottom
+// row 0) and size.
+struct Winrect {
+  hxint x = 0, y = 0, w = 0, h = 0;
+};
+Winrect rectof(hxint n) {
+  const hxint keep = wincurrent();
+  winset(n);
+  Winrect r;
+  winorigin(r.x, r.y);
+  winsize(r.w, r.h);
+  winset(keep);
+  return r;
+}
+
+// The pointer put on screen pixel (x, y) of the origins' frame, and where
+// the server then says it is in window n (X pixels, y downwards).
+void pointat(hxint x, hxint y) {
+  xwarppointer(32, x);
+  xwarppointer(64, y + 1);  // the pointer's rows count from 1 at the bottom
+}
+std::pair<int, int> serverpointer(hxint n) {
+  Window root = 0, child = 0;
+  int rx = 0, ry = 0, wx = -1, wy = -1;
+  unsigned mask = 0;
+  XQueryPointer(gui::xs.dpy, xrecof(static_cast<int>(n))->win, &root, &child, &rx, &ry, &wx, &wy, &mask);
+  return {wx, wy};
+}
+}  // namespace
+
+TEST_F(Xlayer, ThePointerIsFreeOffTheOpenFixedWindows) {
+  xopendisplay();
+  setguiflag(1);
+  winreset();
+  setwinlayoutnow(Winlayout{});
+  const hxint help = winopen(100, 299, 400, 549, "Help", 3);
+  const hxint comp = winopen(250, 449, 300, 449, "Computational", 8);  // over the help window's corner
+  const hxint env = winopen(600, 699, 100, 199, "Environment", 5);     // a slot not looked at
+  const hxint tool = winopen(800, 899, 100, 199, "Tool", 0);           // a dynamic slot
+  const hxint menu = winopen(900, 1099, 500, 599, "Control Phase", 2);
+  hxint one = 1;
+  winslotset(one, menu);  // the command text area lives in the menu window
+  for (hxint n : {help, comp, env, tool, menu}) ASSERT_GT(n, 0);
+  const Winrect H = rectof(help), C = rectof(comp), E = rectof(env), T = rectof(tool), M = rectof(menu);
+  ASSERT_EQ(H.w, 200);
+  ASSERT_EQ(H.h, 150);
+  // The corners as the server sees them: the edge pixels are the window's.
+  pointat(H.x, H.y);
+  EXPECT_EQ(serverpointer(help), std::make_pair(0, 149));
+  pointat(H.x + H.w - 1, H.y + H.h - 1);
+  EXPECT_EQ(serverpointer(help), std::make_pair(199, 0));
+  struct Case {
+    const char* what;
+    hxint x, y, w, free;
+  } cases[] = {
+      {"inside the help window", H.x + 50, H.y + 50, 0, 0},
+      {"inside the given window", H.x + 50, H.y + 50, help, -1},
+      {"another window given", H.x + 50, H.y + 50, menu, 0},
+      {"the bottom left pixel", H.x, H.y, 0, 0},
+      {"the top right pixel", H.x + H.w - 1, H.y + H.h - 1, 0, 0},
+      {"one pixel to the left", H.x - 1, H.y + 50, 0, -1},
+      {"one pixel below", H.x + 10, H.y - 1, 0, -1},
+      {"one pixel to the right of the top row", H.x + H.w, H.y + H.h - 1, 0, -1},
+      {"one pixel above", H.x + 10, H.y + H.h, 0, -1},
+      {"where two overlap, the help window given", C.x + 10, C.y + C.h - 10, help, 0},
+      {"where two overlap, the computational window given", C.x + 10, C.y + C.h - 10, comp, 0},
+      {"the computational window alone, given", C.x + C.w - 10, C.y + 10, comp, -1},
+      {"the environment window", E.x + 50, E.y + 50, 0, -1},
+      {"a tool window", T.x + 50, T.y + 50, 0, -1},
+      {"the command text window", M.x + 50, M.y + 50, 0, 0},
+      {"the command text window given", M.x + 50, M.y + 50, menu, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pointat(c.x, c.y);
+    ASSERT_EQ(xpointerpos(32), c.x);
+    EXPECT_EQ(pointerfree(c.w), c.free);
+  }
+  // The computational window in the physical window's slot still counts.
+  winslotswap(8, 9);
+  pointat(C.x + C.w - 10, C.y + 10);
+  EXPECT_EQ(pointerfree(0), 0);
+  // A closed window no longer counts; with no slot holding a window the
+  // pointer is free everywhere.
+  winclose(help);
+  pointat(H.x + 50, H.y + 50);
+  EXPECT_EQ(pointerfree(0), -1);
+  winreset();
+  pointat(C.x + C.w - 10, C.y + 10);
+  EXPECT_EQ(pointerfree(0), -1);
+}
+
+TEST_F(Xlayer, APromptDrawnAgainAtTheStartOfARow) {
+  xopendisplay();
+  setguiflag(1);
+  winreset();
+  Winlayout l;
+  l.frames[wframe::command] = {50, 649, 300, 599};
+  setwinlayoutnow(l);
+  textwinopen();
+  const hxint n = winsel(1);
+  ASSERT_GT(n, 0);
+  // A command typed at " part>", a message, and the open line at " merge>".
+  ringappend(" part>");
+  ringsetprompt(6);
+  ringappend("pwd");
+  ringnewline();
+  ringappend(" a message");
+  ringnewline();
+  ringappend(" merge>");
+  ringsetprompt(7);
+  textwinrepaint();
+  const Textgeom g = textwingeom();
+  ASSERT_GE(g.rows, 6);
+  ASSERT_GT(g.charw, 0);
+  winset(n);
+  const unsigned long redrawn = colourpixel(6), typed = colourpixel(7), ready = colourpixel(2);
+  ASSERT_NE(redrawn, typed);
+  ASSERT_NE(redrawn, ready);
+  hxint ww = 0, wh = 0;
+  winsize(ww, wh);
+  const hxint last = g.rows - 1;
+  // The X pixel rows of row i (y downwards) and the first cell's left edge.
+  auto band = [&](hxint i, int& top, int& bottom) {
+    const hxint y0 = g.top - (i + 1) * g.lineh + 1;  // y upwards
+    top = static_cast<int>(wh - 1 - (y0 + g.lineh - 1));
+    bottom = static_cast<int>(wh - 1 - y0);
+  };
+  const hxint cell0 = g.left + 2 * g.charw;
+  struct Case {
+    const char* what;
+    hxint row, flag, line;
+    bool drawn, cursor;
+    hxint prompt;  // the prompt's characters drawn
+  } cases[] = {
+      {"a typed line's prompt with the cursor", last, 1, 0, true, true, 6},
+      {"the open line's prompt alone", last, 0, 2, true, false, 7},
+      {"bit 0 of the flag brings the cursor", last, 3, 2, true, true, 7},
+      {"bit 1 alone brings none", last, 2, 0, true, false, 6},
+      {"a message has no prompt: the cursor at the row's start", last, 1, 1, true, true, 0},
+      {"over a row that shows text", 0, 1, 2, true, true, 7},
+      {"a row past the window", g.rows, 1, 0, false, false, 0},
+      {"a row before the first", -1, 1, 0, false, false, 0},
+      {"a line not yet written", last, 1, 3, false, false, 0},
+      {"a line before the first", last, 1, -1, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    textwinrepaint();
+    const std::vector<unsigned long> before = snapshot(n);
+    textwinline(c.row, c.flag, c.line);
+    const std::vector<unsigned long> after = snapshot(n);
+    if (!c.drawn) {
+      EXPECT_TRUE(after == before);
+      continue;
+    }
+    int top = 0, bottom = 0;
+    band(c.row, top, bottom);
+    const hxint cursor0 = cell0 + c.prompt * g.charw, cursor1 = cursor0 + g.charw - 1;
+    int changedoutside = 0, redrawnpixels = 0, typedpixels = 0, readypixels = 0, cursorpixels = 0;
+    for (int y = 0; y < wh; ++y) {
+      for (int x = 0; x < ww; ++x) {
+        const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(ww) + static_cast<std::size_t>(x);
+        const bool inband = y >= top && y <= bottom;
+        if (!inband || x < cell0 || x > cursor1) {
+          changedoutside += after[k] != before[k] ? 1 : 0;
+        } else if (x < cursor0) {
+          redrawnpixels += after[k] == redrawn ? 1 : 0;
+          typedpixels += after[k] == typed ? 1 : 0;
+        } else {
+          ++cursorpixels;
+          readypixels += after[k] == ready ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_EQ(changedoutside, 0);
+    EXPECT_EQ(redrawnpixels > 0, c.prompt > 0);
+    EXPECT_EQ(typedpixels, 0);  // the cells under the prompt cleared first
+    EXPECT_EQ(readypixels, c.cursor ? cursorpixels : 0);
+  }
+  // After 600 further lines the first ones are no longer kept: nothing is
+  // drawn for them; the open line's prompt still is.
+  for (int k = 0; k < 600; ++k) {
+    ringappend("x");
+    ringnewline();
+  }
+  ringappend(" end>");
+  ringsetprompt(5);
+  textwinrepaint();
+  std::vector<unsigned long> before = snapshot(n);
+  textwinline(0, 1, 0);
+  EXPECT_TRUE(snapshot(n) == before);
+  textwinline(0, 1, textring.linecount);
+  EXPECT_FALSE(snapshot(n) == before);
+  // With the interface off nothing is drawn.
+  textwinrepaint();
+  before = snapshot(n);
+  setguiflag(0);
+  textwinline(0, 1, textring.linecount);
+  setguiflag(1);
+  EXPECT_TRUE(snapshot(n) == before);
 }
