@@ -129,6 +129,7 @@ bool makewindow(hxint i, hxint x, hxint y, hxint w, hxint h) {
   nwsize(w, h);
   nwpos(x, y);
   nwaspect(1, 1);
+  if (picbacking() != -1) nwbacking(picbacking());
   hxint s = 0;
   const hxint win = nwcreate(s);
   if (win == 0) return false;

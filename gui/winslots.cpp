@@ -23,6 +23,7 @@ hxint slot[winslots + 1] = {};     // slot -> window number
 hxint pending[winslots + 1] = {};  // slot -> window number while its redraw is pending
 hxint ptrslot = 0;                 // the slot the pointer was last found over
 hxint evwin = 0;                   // the window the pointer last entered
+hxint backing = -1;                // the picture windows' backing store (-1 none chosen)
 
 bool inrange(hxint n) { return n >= 0 && n <= winslots; }
 
@@ -73,7 +74,11 @@ void winreset() {
   for (hxint s = 0; s <= winslots; ++s) slot[s] = pending[s] = 0;
   ptrslot = 0;
   evwin = 0;
+  backing = -1;
 }
+
+void setpicbacking(hxint mode) { backing = mode == 1 || mode == 2 ? mode : -1; }
+hxint picbacking() { return backing; }
 
 hxint winsel(hxint n) {
   if (runmode.guiflag == 0) return 0;
@@ -199,6 +204,7 @@ hxint winopen(hxint x1, hxint x2, hxint y1, hxint y2, std::string_view title, hx
     winaspect(f.x2 - f.x1 + 1, f.y2 - f.y1 + 1);
   }
   if (hasminsize(s) && s < 20 && (l.minw[s] > 0 || l.minh[s] > 0)) winminsize(l.minw[s], l.minh[s]);
+  if ((s == 8 || s == 9) && backing != -1) xbackingstore(backing);
   xwinmap(w);
   std::int64_t codes = 1 | 4 | 2 | 32 | 64 | 8 | 0x20000 | 0x40000 | 0x80000;
   if (scrollkeys(s)) codes |= 0x400000 | 0x800000 | 0x8000000 | 0x10000000;

@@ -20,8 +20,14 @@ namespace hx {
 inline constexpr hxint winslots = 32;
 
 // Empties the slot table and the pending redraws; the pointer slot and the
-// event window become 0.
+// event window become 0, and no backing store is chosen for the picture
+// windows.
 void winreset();
+// The backing store of the picture windows (the physical, computational and
+// extra picture windows) as "-backing" chooses it: 1 when mapped, 2
+// always; -1 none chosen (the X layer's default then).
+void setpicbacking(hxint mode);
+hxint picbacking();
 // The window number in slot |n| (0 with the interface off, for an empty
 // slot or |n| above 32); a negative n first makes it the drawing target.
 hxint winsel(hxint n);
@@ -58,7 +64,8 @@ hxint nextexpose();
 hxint takeexpose(hxint n);
 // Creates and shows the window of a fixed slot on a frame (y upwards on
 // the screen) with its title: its minimum size from the layout, the aspect
-// of the picture windows, the input it reports; slot 0 takes a dynamic
+// and the chosen backing store of the picture windows, the input it
+// reports; slot 0 takes a dynamic
 // slot. Returns the window number (0 when the X layer has no record free,
 // or when no dynamic slot is free: the window is destroyed then and the
 // bell rings).

@@ -100,10 +100,8 @@ std::string xarg(const char* buf, hxint n) {
 }  // namespace
 
 void backingstore(hxint& mode) {
-  if (mode == 0) guistate.backing = -1;
-  else if (mode == 1) guistate.backing = 1;
-  else if (mode == 2) guistate.backing = 2;
-  else if (mode == -1) mode = guistate.backing;
+  if (mode == 0 || mode == 1 || mode == 2) setpicbacking(mode);
+  else if (mode == -1) mode = picbacking();
 }
 
 hxint lentrim0(const char* text, hxint n) {

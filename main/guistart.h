@@ -11,7 +11,6 @@ struct Guistate {
   char datadir[linelen + 1];      // the data-file directory, ending in "/" once found
   hxint datadirlen = 0;   // only its first datadirlen characters count
   hxint borderwidth = 0;  // of the windows: 3 once the interface starts
-  hxint backing = -1;     // backing store: -1 none, 1 "WhenMapped", 2 "Always"
   hxint redrawdelay = 1;  // at least 1 ("HXDELAY")
   hxint gfxsize = 0;      // default size of the graphics windows in pixels
   Guistate() {
@@ -43,7 +42,8 @@ void guilayout();
 void textwininit();
 // Reads "-font", "-display" and "-backing" from the command line.
 void xoptions();
-// mode 0, 1 or 2 stores -1, 1 or 2; mode -1 returns the stored value in
+// The picture windows' backing store (kept with the window slots): mode 0,
+// 1 or 2 stores -1, 1 or 2; mode -1 returns the stored value in
 // mode; other values change nothing.
 void backingstore(hxint& mode);
 // The position of the text's last character that is not a blank, less one

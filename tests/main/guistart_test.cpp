@@ -151,7 +151,8 @@ TEST(Guistart, XOptionsBackingStoreAndLentrim0) {
                                     "far:1", "-backing"};
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
-  guistate.backing = -1;
+  hxint none = 0;
+  backingstore(none);
   setprogargs(static_cast<int>(argv.size()), argv.data());
   xoptions();
   hxint mode = -1;

@@ -1,7 +1,8 @@
 // The saved views of the picture windows on a real server (run by
 // tests/x11/run-x11 under Xvfb): switching windows exchanges the live view
 // and slot 9's window, a clone takes the current view, closing hands over
-// to another window, and the control panel's choices go with each view.
+// to another window, the control panel's choices go with each view, and
+// the extra windows take the picture windows' backing store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "gui/winslots.h"
 #include "gui/xdisplay.h"
 #include "tests/support/session.h"
+#include "gui/xlib.h"
 
 namespace {
 
@@ -334,6 +336,24 @@ TEST_F(Picviews, TheFilesDigitsSetUpAView) {
   // The file's rotations turn the saved orientation, in order.
   picrotate(5, 3, 90.0);
   EXPECT_NEAR(picwinrec(5).block.view.rot[0], 0.0, 1e-8);
+}
+
+TEST_F(Picviews, TheExtraWindowsTakeTheChosenBackingStore) {
+  ASSERT_NE(phys, 0);
+  auto held = [](hxint n) {
+    XWindowAttributes a;
+    XGetWindowAttributes(gui::xs.dpy, xrecof(static_cast<int>(n))->win, &a);
+    return a.backing_store;
+  };
+  EXPECT_EQ(held(picwinnum(clone())), NotUseful);  // none chosen
+  setpicbacking(2);
+  EXPECT_EQ(held(picwinnum(clone())), Always);
+  const hxint digits[11] = {};
+  picwinpreset(5, Frame{700, 899, 100, 299}, digits);
+  setpicbacking(1);
+  physwinnew();
+  ASSERT_NE(picwinnum(5), 0);
+  EXPECT_EQ(held(picwinnum(5)), WhenMapped);
 }
 
 }  // namespace

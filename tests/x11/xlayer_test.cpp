@@ -952,3 +952,31 @@ TEST_F(Xlayer, APromptDrawnAgainAtTheStartOfARow) {
   setguiflag(1);
   EXPECT_TRUE(snapshot(n) == before);
 }
+
+TEST_F(Xlayer, PictureWindowsTakeTheChosenBackingStore) {
+  xopendisplay();
+  setguiflag(1);
+  struct Case {
+    hxint chosen;
+    int picture;  // what the server holds for the picture windows
+  } cases[] = {{-1, NotUseful}, {0, NotUseful}, {1, WhenMapped}, {2, Always}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    winreset();
+    setwinlayoutnow(Winlayout{});
+    setpicbacking(c.chosen);
+    const hxint comp = winopen(100, 299, 100, 299, "Computational", 8);
+    const hxint phys = winopen(400, 599, 100, 299, "Physical", 9);
+    const hxint help = winopen(700, 899, 100, 299, "Help", 3);
+    for (hxint n : {comp, phys, help}) ASSERT_GT(n, 0);
+    auto held = [](hxint n) {
+      XWindowAttributes a;
+      XGetWindowAttributes(gui::xs.dpy, xrecof(static_cast<int>(n))->win, &a);
+      return a.backing_store;
+    };
+    EXPECT_EQ(held(comp), c.picture);
+    EXPECT_EQ(held(phys), c.picture);
+    EXPECT_EQ(held(help), NotUseful);  // the other windows keep the default
+    for (hxint n : {comp, phys, help}) winclose(n);
+  }
+}
