@@ -102,13 +102,73 @@ struct Tree {
   hxint size;        // entry words
   bool twokeys;      // brick faces: a second key in entry word 4
   hxint* depth;      // the tree-depth counter
+  bool packs;        // a tree made at once may be kept packed
 };
 Tree etree(hxint k) {
-  return {wa::elemsetname, ehdr, wa::elemsetmass, 2 + k, eentry, false, &partphase::setcounts.edepth};
+  return {wa::elemsetname, ehdr, wa::elemsetmass, 2 + k, eentry, false, &partphase::setcounts.edepth, true};
 }
 Tree ftree(hxint k) {
-  return {wa::faceset, fhdr, wa::facesetlist, 2 + k, fentry[k], k == 2 || k == 4, &partphase::setcounts.fdepth};
+  return {wa::faceset,    fhdr, wa::facesetlist, 2 + k, fentry[k], k == 2 || k == 4, &partphase::setcounts.fdepth,
+          false};
 }
+
+// ---- Packed blocks (element trees and node lists) ----
+//
+// Many members put into an empty tree or list at once are kept packed: one
+// word a member, in the walk's order, in a block of the entry array whose
+// words are its length in words, the member count and the members. The
+// header word of the root (the head of a list) holds -2 - b for the block
+// at entry index b. A member's entry index is the word before it, so word 1
+// of an entry is its key or node in either form; the first member is the
+// root (the head). A packed tree is the balanced tree of its keys in order
+// (each range's middle its root), laid out in pre-order: the lower subtree
+// of the member at k begins at k + 1 and the higher one after it, so no
+// link is kept. A later change that needs links (a member added or removed
+// one by one) makes the linked form first, the same shape or order in
+// entries of their own.
+constexpr hxint packedmin = 64;  // the fewest members kept packed
+
+struct Packed {
+  hxint b = -1;  // the block's entry index, -1 when the set is not packed
+  hxint words = 0, m = 0;
+  hxint first() const { return b + 2; }  // the entry index of member 0
+};
+Packed packedat(hxint arr, hxint headword) {
+  if (headword > -2) return {};
+  const hxint b = -2 - headword;
+  return {b, eget(arr, b, 1), eget(arr, b, 2)};
+}
+
+// The entries on a free list, counted up to most.
+hxint freecount(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint most) {
+  hxint c = 0;
+  for (hxint e = hget(hdrarr, hw, 1, freeword); e >= 0 && c < most; e = eget(arr, e, nextword)) ++c;
+  return c;
+}
+// Whether m members taken at once are packed: many, and few entries free
+// for them (those are used first by the linked form).
+bool packs(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint m) {
+  return m >= packedmin && freecount(arr, hdrarr, hw, freeword, nextword, m / 2) < m / 2;
+}
+// A block of m members at the array's end, its two words written; the
+// header word that marks it.
+hxint packednew(hxint arr, hxint m) {
+  const hxint b = walen(arr);
+  waensure(arr, b + m + 2);
+  eset(arr, b, 1, m + 2);
+  eset(arr, b, 2, m);
+  return -2 - b;
+}
+// A block's words given back: the array shortened when the block is its
+// last room, else taken onto the free list as entries of size words.
+void packedfree(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint size,
+                const Packed& p) {
+  if (p.b < 0) return;
+  if (p.b + p.words == walen(arr)) return wasetlen(arr, p.b);
+  for (hxint e = p.b; e + size <= p.b + p.words; e += size) freeentry(arr, hdrarr, hw, freeword, nextword, e);
+}
+
+Packed packedtree(const Tree& t, hxint n) { return packedat(t.arr, hget(t.hdr, t.hw, n, t.kindword)); }
 
 // The presence test of a walk: the key, or for brick faces either key; w
 // holds the entry's words from word 1.
@@ -135,8 +195,23 @@ struct Found {
 Found search(const Tree& t, hxint n, hxint key, hxint key2) {
   Found f;
   const hxint root = hget(t.hdr, t.hw, n, t.kindword);
-  if (root < 0) return f;
+  if (root == -1) return f;
   const std::int64_t* word = wordptr(wabase(t.arr));
+  if (const Packed p = packedtree(t, n); p.b >= 0) {
+    // Range [a, b) of the keys in order is the subtree of the member at k.
+    for (hxint a = 0, b = p.m, k = 0; a < b;) {
+      const hxint mid = a + (b - a) / 2, e = p.first() + k;
+      if (present(t, word + e, key, key2)) {
+        f.entry = e;
+        return f;
+      }
+      f.parent = e;
+      ++f.depth;
+      if (key < word[e]) b = mid, k = k + 1;
+      else k = k + 1 + (mid - a), a = mid + 1;
+    }
+    return f;
+  }
   for (hxint e = root; e >= 0;) {
     const std::int64_t* w = word + e;
     if (present(t, w, key, key2)) {
@@ -157,10 +232,16 @@ Found search(const Tree& t, hxint n, hxint key, hxint key2) {
   return f;
 }
 
+void unpack(const Tree& t, hxint n);
+
 void treeadd(const Tree& t, hxint n, hxint key, hxint key2, const hxint* nodes, hxint nnodes) {
-  const Found f = search(t, n, key, key2);
+  Found f = search(t, n, key, key2);
   *t.depth = std::max(*t.depth, f.depth);
   if (f.entry >= 0) return;
+  if (packedtree(t, n).b >= 0) {
+    unpack(t, n);
+    f = search(t, n, key, key2);
+  }
   const hxint e = takeentry(t.arr, t.hdr, t.hw, t.kindword, 2, t.size);
   if (f.parent < 0) hset(t.hdr, t.hw, n, t.kindword, e);
   else if (key < eget(t.arr, f.parent, 1)) eset(t.arr, f.parent, 2, e);
@@ -174,8 +255,12 @@ void treeadd(const Tree& t, hxint n, hxint key, hxint key2, const hxint* nodes, 
 }
 
 void treedel(const Tree& t, hxint n, hxint key, hxint key2) {
-  const Found f = search(t, n, key, key2);
+  Found f = search(t, n, key, key2);
   if (f.entry < 0) return;
+  if (packedtree(t, n).b >= 0) {
+    unpack(t, n);
+    f = search(t, n, key, key2);
+  }
   const hxint e = f.entry;
   const hxint l = eget(t.arr, e, 2), r = eget(t.arr, e, 3);
   hxint sub = r;
@@ -199,6 +284,10 @@ void treeempty(const Tree& t, hxint n) {
   struct Step {
     hxint entry, parent;
   };
+  if (const Packed pk = packedtree(t, n); pk.b >= 0) {
+    packedfree(t.arr, t.hdr, t.hw, t.kindword, 2, t.size, pk);
+    return hset(t.hdr, t.hw, n, t.kindword, -1);
+  }
   std::vector<Step> stack;
   hxint e = hget(t.hdr, t.hw, n, t.kindword), p = -1;
   for (;;) {
@@ -291,30 +380,40 @@ class Keyorder {
 };
 
 // A tree of set n made of the sorted keys at once, balanced: each range's
-// middle key its root. The tree must be empty; the entries come from the
-// free list, then from one extension of the array. They are laid out in the
-// tree's pre-order (the left child is the next entry, the right one comes
-// after the left subtree) and written in key order, each once with both its
-// links, so that the keys can be read one after another: fill(q, w) writes
-// word 1 (the key) and the words after the links of the q-th entry in key
-// order at w, for q = 0, 1, ... On a fresh extension the writes run from
+// middle key its root. The tree must be empty. Packed (when the tree packs,
+// pack allows it and the keys are many) in one extension of the array;
+// else in entries from the free list, then from one extension. Either way
+// they are laid out in the tree's pre-order (the left child is the next
+// entry, the right one comes after the left subtree) and written in key
+// order, a linked entry once with both its links, so that the keys can be
+// read one after another: fill(q, k, w) writes word 1 (the key) and the
+// words after the links of the q-th entry in key order, the k-th of the
+// walk, at w, for q = 0, 1, ... On a fresh extension the writes run from
 // front to back but for the few entries of a path.
 template <class Fill>
-void treebuild(const Tree& t, hxint n, hxint m, Fill fill) {
+void treebuild(const Tree& t, hxint n, hxint m, Fill fill, bool pack = true) {
   if (m == 0) return;
+  pack = pack && t.packs && packs(t.arr, t.hdr, t.hw, t.kindword, 2, m);
   std::vector<hxint> freed;
-  for (hxint head = hget(t.hdr, t.hw, 1, t.kindword); head >= 0 && static_cast<hxint>(freed.size()) < m;
+  for (hxint head = hget(t.hdr, t.hw, 1, t.kindword); !pack && head >= 0 && static_cast<hxint>(freed.size()) < m;
        head = hget(t.hdr, t.hw, 1, t.kindword)) {
     freed.push_back(head);
     hset(t.hdr, t.hw, 1, t.kindword, eget(t.arr, head, 2));
   }
   const auto nfree = static_cast<hxint>(freed.size());
-  const hxint end = walen(t.arr);
-  if (m > nfree) waensure(t.arr, end + (m - nfree) * t.size);
+  hxint end = walen(t.arr);
+  if (pack) {
+    const hxint mark = packednew(t.arr, m);
+    hset(t.hdr, t.hw, n, t.kindword, mark);
+    end = packedat(t.arr, mark).first();
+  } else if (m > nfree) {
+    waensure(t.arr, end + (m - nfree) * t.size);
+  }
   const Wapin pin;
   // Word 1 of entry e is word[e]; the k-th entry of the walk.
   std::int64_t* word = wordptr(wabase(t.arr));
-  auto entry = [&](hxint k) { return k < nfree ? freed[static_cast<std::size_t>(k)] : end + (k - nfree) * t.size; };
+  const hxint step = pack ? 1 : t.size;
+  auto entry = [&](hxint k) { return k < nfree ? freed[static_cast<std::size_t>(k)] : end + (k - nfree) * step; };
   // Range [a, b) is the subtree whose root is the walk's k-th entry.
   struct Range {
     hxint a, b, k;
@@ -325,7 +424,7 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill) {
   auto descend = [&stack](Range r) {
     for (; r.a < r.b; r = {r.a, r.a + (r.b - r.a) / 2, r.k + 1}) stack.push_back(r);
   };
-  hset(t.hdr, t.hw, n, t.kindword, entry(0));
+  if (!pack) hset(t.hdr, t.hw, n, t.kindword, entry(0));
   descend({0, m, 0});
   while (!stack.empty()) {
     const Range r = stack.back();
@@ -333,17 +432,40 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill) {
     const hxint mid = r.a + (r.b - r.a) / 2, left = mid - r.a, right = r.b - mid - 1;
     pin.check();
     std::int64_t* w = word + entry(r.k);
-    fill(mid, w);
-    w[1] = left > 0 ? entry(r.k + 1) : -1;
-    w[2] = right > 0 ? entry(r.k + 1 + left) : -1;
+    fill(mid, r.k, w);
+    if (!pack) {
+      w[1] = left > 0 ? entry(r.k + 1) : -1;
+      w[2] = right > 0 ? entry(r.k + 1 + left) : -1;
+    }
     descend({mid + 1, r.b, r.k + 1 + left});
   }
   *t.depth = std::max(*t.depth, static_cast<hxint>(std::bit_width(static_cast<std::uint64_t>(m))) + 2);
 }
 
+// Set p's tree made, in the shape of the packed tree of set q, whose keys
+// are read from it by their place in the walk (p may be q: its block is
+// given back once the linked tree is made).
+void treefrompacked(const Tree& t, hxint p, hxint q, bool pack) {
+  const Packed src = packedtree(t, q);
+  treebuild(t, p, src.m, [&t, &src](hxint, hxint k, std::int64_t* w) {
+    w[0] = wordptr(wabase(t.arr))[src.first() + k];
+  }, pack);
+  if (p == q) packedfree(t.arr, t.hdr, t.hw, t.kindword, 2, t.size, src);
+}
+
+// A packed tree made linked, the same shape.
+void unpack(const Tree& t, hxint n) {
+  if (packedtree(t, n).b >= 0) treefrompacked(t, n, n, false);
+}
+
 // The entries of a tree in pre-order (entry, left subtree, right subtree).
 std::vector<hxint> preorder(const Tree& t, hxint n) {
   std::vector<hxint> out, stack;
+  if (const Packed p = packedtree(t, n); p.b >= 0) {
+    out.resize(static_cast<std::size_t>(p.m));
+    for (hxint k = 0; k < p.m; ++k) out[static_cast<std::size_t>(k)] = p.first() + k;
+    return out;
+  }
   const hxint root = hget(t.hdr, t.hw, n, t.kindword);
   if (root >= 0) stack.push_back(root);
   while (!stack.empty()) {
@@ -361,6 +483,8 @@ std::vector<hxint> preorder(const Tree& t, hxint n) {
 // taken, so the array does not grow (and move what lies above it). A member
 // that p holds already goes onto the free list; q is left empty.
 void treemerge(const Tree& t, hxint p, hxint q) {
+  unpack(t, p);
+  unpack(t, q);
   const std::vector<hxint> walk = preorder(t, q);
   hset(t.hdr, t.hw, q, t.kindword, -1);
   for (const hxint e : walk) {
@@ -378,10 +502,15 @@ void treemerge(const Tree& t, hxint p, hxint q) {
   }
 }
 
-hxint treecount(const Tree& t, hxint n) { return static_cast<hxint>(preorder(t, n).size()); }
+hxint treecount(const Tree& t, hxint n) {
+  if (const Packed p = packedtree(t, n); p.b >= 0) return p.m;
+  return static_cast<hxint>(preorder(t, n).size());
+}
 
-// A copy in pre-order with encoded keys keeps the source's shape.
+// A copy in pre-order with encoded keys keeps the source's shape (p is
+// empty).
 void treecopy(const Tree& t, hxint p, hxint q) {
+  if (packedtree(t, q).b >= 0) return treefrompacked(t, p, q, true);
   for (hxint e : preorder(t, q)) {
     const hxint key = eget(t.arr, e, 1);
     hxint w = 4;
@@ -495,7 +624,7 @@ void addbits(const Tree& t, hxint n, std::vector<std::uint64_t>& bits, hxint cou
   if (count == 0) return;
   if (top / 64 <= 4 * count) {
     Keyorder order(bits, top);
-    treebuild(t, n, count, [&order](hxint, std::int64_t* w) { w[0] = order.next(); });
+    treebuild(t, n, count, [&order](hxint, hxint, std::int64_t* w) { w[0] = order.next(); });
     return;
   }
   std::vector<hxint> keys;
@@ -504,7 +633,7 @@ void addbits(const Tree& t, hxint n, std::vector<std::uint64_t>& bits, hxint cou
     for (std::uint64_t b = bits[w]; b != 0; b &= b - 1)
       keys.push_back(setkey(static_cast<hxint>(64 * w) + std::countr_zero(b)));
   sortunique(keys);
-  treebuild(t, n, count, [&keys](hxint q, std::int64_t* w) { w[0] = keys[static_cast<std::size_t>(q)]; });
+  treebuild(t, n, count, [&keys](hxint q, hxint, std::int64_t* w) { w[0] = keys[static_cast<std::size_t>(q)]; });
 }
 
 // Set n's own members of tree t as plain numbers; false when one is not
@@ -541,7 +670,8 @@ void esetaddmany(hxint n, hxint k, std::vector<hxint>& es, hxint keymode) {
   if (keymode == 1)
     for (hxint& e : es) e = setkey(e);
   sortunique(es);
-  treebuild(t, n, static_cast<hxint>(es.size()), [&](hxint q, std::int64_t* w) { w[0] = es[static_cast<std::size_t>(q)]; });
+  treebuild(t, n, static_cast<hxint>(es.size()),
+            [&](hxint q, hxint, std::int64_t* w) { w[0] = es[static_cast<std::size_t>(q)]; });
 }
 void esetaddbits(hxint n, hxint k, std::vector<std::uint64_t>& bits) {
   const Tree t = etree(k);
@@ -608,7 +738,10 @@ void esetname(hxint n, char* name8) {
   if (n < 2 || n > partphase::setcounts.nesets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::elemsetname, ehdr, n), name8);
 }
-hxint esetroot(hxint n, hxint k) { return hget(wa::elemsetname, ehdr, n, 2 + k); }
+hxint esetroot(hxint n, hxint k) {
+  const Packed p = packedtree(etree(k), n);
+  return p.b >= 0 ? p.first() : hget(wa::elemsetname, ehdr, n, 2 + k);
+}
 hxint esetentryword(hxint e, hxint w) { return eget(wa::elemsetmass, e, w); }
 
 // ---- Face sets ----
@@ -672,7 +805,7 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
   order.reserve(all.size());
   for (const auto& [key, q] : keyed)
     if (keep[q] != 0 && key == all[q].key) order.push_back(q);
-  treebuild(t, n, static_cast<hxint>(order.size()), [&](hxint q, std::int64_t* w) {
+  treebuild(t, n, static_cast<hxint>(order.size()), [&](hxint q, hxint, std::int64_t* w) {
     const Fsetmember& f = all[order[static_cast<std::size_t>(q)]];
     w[0] = f.key;
     std::int64_t* rest = w + 3;

@@ -9,7 +9,9 @@
 //
 // Element sets: headers of 8 words in work array elemsetname (name, then
 // the root of one tree per element kind 1..6), tree entries of 3 words in
-// elemsetmass (key, left, right). Face sets: headers of 6 words in faceset
+// elemsetmass (key, left, right); a tree of many members made at once is
+// kept packed there instead, one word a member in walk order, its links
+// implied (esetentries and esetentryword read either form). Face sets: headers of 6 words in faceset
 // (name, roots of face kinds 1..4), entries of 7, 8, 12 or 13 words in
 // facesetlist (key, left, right, [second key,] node words). Node sets:
 // headers of 4 words in nodeset118 (name, head, read cursor), member

@@ -9,6 +9,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "part/bitfield.h"
 #include "partphase/namedsets.h"
 
 namespace {
@@ -475,6 +476,160 @@ TEST_F(Sets, ElementsAddedAtOnceMakeTheBalancedTree) {
       std::vector<hxint> got;
       for (const hxint e : esetentries(n, 2)) got.push_back(esetentryword(e, 1));
       EXPECT_EQ(got, want) << c.add.size() << (bits ? " marked" : " given");
+    }
+  }
+}
+
+// The tree the writers walk, kept by hand: the balanced tree of the sorted
+// keys (each range's middle its root), then keys added one by one (below an
+// entry to its left, else to its right) and removed (the lower subtree takes
+// the entry's place, the higher one hung below the lower one's highest entry).
+struct Treemodel {
+  struct Entry {
+    hxint key;
+    int l = -1, r = -1;
+  };
+  std::vector<Entry> t;
+  int root = -1;
+  explicit Treemodel(std::vector<hxint> keys) {
+    std::sort(keys.begin(), keys.end());
+    root = build(keys, 0, keys.size());
+  }
+  int build(const std::vector<hxint>& keys, std::size_t a, std::size_t b) {
+    if (a >= b) return -1;
+    const std::size_t mid = a + (b - a) / 2;
+    const int e = static_cast<int>(t.size());
+    t.push_back({keys[mid]});
+    const int l = build(keys, a, mid), r = build(keys, mid + 1, b);
+    t[static_cast<std::size_t>(e)].l = l;
+    t[static_cast<std::size_t>(e)].r = r;
+    return e;
+  }
+  int& link(int parent, hxint key) {
+    if (parent < 0) return root;
+    Entry& p = t[static_cast<std::size_t>(parent)];
+    return key < p.key ? p.l : p.r;
+  }
+  void add(hxint key) {
+    int parent = -1;
+    for (int e = root; e >= 0; parent = e, e = link(e, key))
+      if (t[static_cast<std::size_t>(e)].key == key) return;
+    t.push_back({key});
+    link(parent, key) = static_cast<int>(t.size()) - 1;
+  }
+  void del(hxint key) {
+    int parent = -1, e = root;
+    while (e >= 0 && t[static_cast<std::size_t>(e)].key != key) parent = e, e = link(e, key);
+    if (e < 0) return;
+    const Entry x = t[static_cast<std::size_t>(e)];
+    int sub = x.r;
+    if (x.l >= 0) {
+      if (x.r >= 0) {
+        int m = x.l;
+        while (t[static_cast<std::size_t>(m)].r >= 0) m = t[static_cast<std::size_t>(m)].r;
+        t[static_cast<std::size_t>(m)].r = x.r;
+      }
+      sub = x.l;
+    }
+    (parent < 0 ? root : (t[static_cast<std::size_t>(parent)].l == e ? t[static_cast<std::size_t>(parent)].l
+                                                                       : t[static_cast<std::size_t>(parent)].r)) = sub;
+  }
+  std::vector<hxint> walk() const {
+    std::vector<hxint> out;
+    std::vector<int> stack;
+    if (root >= 0) stack.push_back(root);
+    while (!stack.empty()) {
+      const Entry& x = t[static_cast<std::size_t>(stack.back())];
+      stack.pop_back();
+      out.push_back(x.key);
+      if (x.r >= 0) stack.push_back(x.r);
+      if (x.l >= 0) stack.push_back(x.l);
+    }
+    return out;
+  }
+};
+
+// Many elements put into an empty set at once are kept one word each (the
+// tree's links implied by the members' places); the writers' walk, the
+// searches and the counts are those of the linked tree, and a later one-by-
+// one add, a removal, an "and", a copy or a move leaves the walk the linked
+// tree would give. Emptied, the set gives its words back.
+TEST_F(Sets, ElementsAddedAtOnceArePacked) {
+  struct Case {
+    const char* what;
+    hxint m;                      // elements 3, 6, ... 3m
+    std::vector<hxint> add, del;  // then added, then removed, one by one
+    bool andodd = false;          // then only the odd numbers kept
+  } cases[] = {
+      {"64 as built", 64, {}, {}},
+      {"1000 as built", 1000, {}, {}},
+      {"held or absent added", 777, {3, 300, 2331, 1, 2, 4000, 1500}, {}},
+      {"removed", 200, {}, {300, 3, 600, 301, 150}},
+      {"added and removed", 99, {5, 7, 298, 1}, {297, 5, 150, 3}},
+      {"odd kept", 130, {1}, {}, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool bits : {false, true}) {
+      setsinit();
+      hxint n = 0;
+      esetfind("p", n);
+      std::vector<hxint> keys;
+      std::vector<hxint> add;
+      std::vector<std::uint64_t> map;
+      for (hxint q = 1; q <= c.m; ++q) {
+        keys.push_back(setkey(3 * q));
+        add.push_back(3 * q);
+        esetmark(map, 3 * q);
+      }
+      const hxint before = walen(wa::elemsetmass);
+      if (bits) esetaddbits(n, 2, map);
+      else esetaddmany(n, 2, add, 1);
+      EXPECT_LE(walen(wa::elemsetmass), before + c.m + 2) << c.what << ": one word a member";
+      Treemodel model(keys);
+      for (const hxint e : c.add) {
+        esetadd(n, 2, e, 1);
+        model.add(setkey(e));
+      }
+      for (const hxint e : c.del) {
+        esetdel(n, 2, e, 1);
+        model.del(setkey(e));
+      }
+      if (c.andodd) {
+        std::vector<std::int64_t> odd(static_cast<std::size_t>(3 * c.m / 64 + 2), 0);
+        for (hxint e = 1; e <= 3 * c.m; e += 2) bfput1(odd.data(), e - 1, 1);
+        esetandbits(n, odd.data(), 2);
+        for (hxint q = 2; q <= 3 * c.m; q += 2) model.del(setkey(q));
+      }
+      const std::vector<hxint> want = model.walk();
+      std::vector<hxint> got;
+      for (const hxint e : esetentries(n, 2)) got.push_back(esetentryword(e, 1));
+      EXPECT_EQ(got, want) << c.what << (bits ? " marked" : " given");
+      hxint counts[esetkinds];
+      esetcount(n, counts);
+      EXPECT_EQ(counts[1], static_cast<hxint>(want.size())) << c.what;
+      ASSERT_GE(esetroot(n, 2), 0) << c.what;
+      EXPECT_EQ(esetentryword(esetroot(n, 2), 1), want.front()) << c.what;
+      for (hxint e = 0; e <= 3 * c.m + 4; ++e)
+        EXPECT_EQ(esetmiss(n, 2, e, 1), std::find(want.begin(), want.end(), setkey(e)) == want.end() ? 1 : 0)
+            << c.what << ": " << e;
+      // A copy and a move keep the walk.
+      hxint copy = 0, moved = 0;
+      esetfind("copy", copy);
+      esetfind("moved", moved);
+      esetcopy(copy, n);
+      esetmove(moved, copy);
+      got.clear();
+      for (const hxint e : esetentries(moved, 2)) got.push_back(esetentryword(e, 1));
+      EXPECT_EQ(got, want) << c.what << ": copied";
+      EXPECT_LT(esetroot(copy, 2), 0) << c.what;
+      esetempty(moved, 0);
+      esetempty(n, 0);
+      esetcount(n, counts);
+      EXPECT_EQ(counts[1], 0);
+      EXPECT_LT(esetroot(n, 2), 0);
+      if (c.add.empty() && c.del.empty() && !c.andodd) {
+        EXPECT_EQ(walen(wa::elemsetmass), before) << c.what << ": the words given back";
+      }
     }
   }
 }
