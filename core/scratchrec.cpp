@@ -104,6 +104,23 @@ void pput(Scrpaged& k, const hxint* rec) {
   }
 }
 
+// n records one after the other, as n puts store them: each run up to
+// the next full write buffer in one copy.
+template <hxint nw>
+void pputmany(Scrpaged& k, const hxint* recs, hxint n) {
+  if (k.wbuf.empty()) k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
+  while (n > 0) {
+    const hxint s = k.count - k.flushed * k.perpage + 1;
+    const hxint m = std::min(n, (k.flushed + k.batch) * k.perpage - k.count);
+    std::memcpy(slot(k.wbuf, k, s), recs, static_cast<std::size_t>(m * nw) * 8);
+    recs += m * nw;
+    n -= m;
+    k.count += m;
+    k.pages = k.count / k.perpage;
+    if (k.pages - k.flushed == k.batch) flushpages(k);
+  }
+}
+
 template <hxint nw>
 void pfetch(Scrpaged& k, hxint n, hxint* out, hxint ahead = 1) {
   // The slot of a record held in the read buffer, found without the page
@@ -247,6 +264,15 @@ void scrbr8put(const hxint rec[10], std::uint8_t orient) {
   o.resize(static_cast<std::size_t>(core::scrstate.br8.count), 0);
   o.push_back(orient);
   scrbr8put(rec);
+}
+
+void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n) {
+  if (n < 1) return;
+  // The first takes the one-shot mark, if one is set.
+  scrbr8put(recs, orients[0]);
+  std::vector<std::uint8_t>& o = core::scrstate.br8orient;
+  o.insert(o.end(), orients + 1, orients + n);
+  pputmany<10>(core::scrstate.br8, recs + 10, n - 1);
 }
 
 void scrbr8setorient(hxint n, std::uint8_t orient) {

@@ -222,6 +222,9 @@ void scrbr8put(const hxint rec[10]);
 // The same with the brick's orientation (hexorient) as its builder measured
 // it on the coordinates that its nodes keep.
 void scrbr8put(const hxint rec[10], std::uint8_t orient);
+// The n records recs (10 words each, one after the other) with their
+// orientations, as n calls of the put above would store them.
+void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n);
 // The orientation of record n, measured by a reader of the file (an updated
 // record forgets its own).
 void scrbr8setorient(hxint n, std::uint8_t orient);

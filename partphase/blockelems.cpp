@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "core/codetable.h"
 #include "core/elemgeom.h"
@@ -51,14 +52,9 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
   // The cells of the meshed hole groups are left out, cell by cell.
   const bool cut = holemeshes.cut;
   // A linear part without remapping or cut cells makes its bricks row by
-  // row; on several threads their orientations are measured first, all at
-  // once.
+  // row, a large block's rows on the work threads.
   const bool rows = s == 1 && mode == 0 && !cut;
-  const Roworients orients =
-      rows && workthreads() > 1
-          ? roworients(g, tr[0] != 0 ? box[0] + 1 : box[0], tr[3] != 0 ? last[0] - 1 : last[0], box[1],
-                       last[1], box[2], last[2])
-          : Roworients{};
+  std::vector<Brickrowat> rowlist;
   for (hxint k = box[2]; k <= last[2]; k += s) {
     if ((k == box[2] && tr[2] != 0) || (k == last[2] && tr[5] != 0)) continue;
     Cellfaces f;
@@ -69,11 +65,7 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
       f.jlow = j == box[1] ? 1 : mode;
       f.jhigh = j >= last[1] ? 1 : mode;
       if (rows) {
-        // A linear part without remapping: the row at once.
-        const hxint ia = tr[0] != 0 ? box[0] + 1 : box[0];
-        const hxint ib = tr[3] != 0 ? last[0] - 1 : last[0];
-        brickrow(g, map, ia, ib, j, k, f, ia == box[0] ? 1 : 0, ib >= last[0] ? 1 : 0, genstate.mat,
-                 first, orients.row(j, k));
+        rowlist.push_back({j, k, f});
         continue;
       }
       for (hxint i = box[0]; i <= last[0]; i += s) {
@@ -84,6 +76,11 @@ void solids(const Nodegrid& g, const hxint box[6], const hxint last[3], const hx
         elemmake(g, map, i, j, k, f, genstate.mat, first);
       }
     }
+  }
+  if (rows) {
+    const hxint ia = tr[0] != 0 ? box[0] + 1 : box[0];
+    const hxint ib = tr[3] != 0 ? last[0] - 1 : last[0];
+    brickrows(g, map, rowlist, ia, ib, ia == box[0] ? 1 : 0, ib >= last[0] ? 1 : 0, genstate.mat, first);
   }
 }
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/elemgeom.h"
 #include "core/parchunks.h"
@@ -193,87 +195,149 @@ std::uint8_t cellorient(const Nodegrid& g, const hxint at[8], hxint p) {
 
 }  // namespace
 
-Roworients roworients(const Nodegrid& g, hxint ia, hxint ib, hxint j1, hxint j2, hxint k1, hxint k2) {
-  Roworients r;
-  if (!rowmeasured()) return r;
-  r.ia = std::max<hxint>(ia, 1);
-  r.ib = std::min(ib, g.ni - 1);
-  r.j1 = std::max<hxint>(j1, 1);
-  r.j2 = std::min(j2, g.nj - 1);
-  r.k1 = std::max<hxint>(k1, 1);
-  r.k2 = std::min(k2, g.nk - 1);
-  if (r.ia > r.ib || r.j1 > r.j2 || r.k1 > r.k2) return r;
-  const hxint ni = r.ib - r.ia + 1, nj = r.j2 - r.j1 + 1;
-  r.o.resize(static_cast<std::size_t>(ni * nj * (r.k2 - r.k1 + 1)));
+namespace {
+
+// What the bricks of one row share: the node offsets, the face-flag words
+// of a cell at the row's low end, inside and at its high end (all three
+// alike when the row is one cell), and whether each brick is measured.
+struct Rowform {
   hxint at[8];
-  rowoffsets(g, at);
-  // A layer a chunk, each into its own cells.
-  orderedchunks<char>(
-      r.k2 - r.k1 + 1, workthreads(),
-      [&](hxint q, char&) {
-        std::uint8_t* o = r.o.data() + q * ni * nj;
-        for (hxint j = r.j1; j <= r.j2; ++j)
-          for (hxint i = r.ia; i <= r.ib; ++i) *o++ = cellorient(g, at, g.at(i, j, r.k1 + q));
-      },
-      [](hxint, char&) {});
+  hxint flags[4];
+  hxint faces[4];
+  bool measure;
+};
+
+Rowform rowform(const Nodegrid& g, Cellfaces f) {
+  Rowform r{};
+  rowoffsets(g, r.at);
+  const bool negative = xfstack.handed < 0.0;
+  for (int c = 0; c < 4; ++c) {
+    f.ilow = (c & 1) != 0 ? 1 : 0;
+    f.ihigh = (c & 2) != 0 ? 1 : 0;
+    r.flags[c] = brickflags(elemnodeoffs.code, f, negative, genstate.flip, 0);
+    r.faces[c] = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
+  }
+  // The orientation of each brick is measured where its coordinates lie
+  // along the row, when its nodes keep them as the arrays hold them.
+  r.measure = rowmeasured();
   return r;
 }
 
-const std::uint8_t* Roworients::row(hxint j, hxint k) const {
-  if (o.empty() || j < j1 || j > j2 || k < k1 || k > k2) return nullptr;
-  return o.data() + ((j - j1) + (j2 - j1 + 1) * (k - k1)) * (ib - ia + 1);
-}
-
-void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
-              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check,
-              const std::uint8_t* orients) {
-  const Elemnodeoffs& o = elemnodeoffs;
+// The bricks of the cells ia..ib of row (j, k), each handed to
+// emit(p, rec, orient, faces) with its cell position p, its record (the
+// flag word without the check bit) and its number of faces.
+template <class Emit>
+void rowcells(const Nodegrid& g, const Rowform& rf, hxint ia, hxint ib, hxint j, hxint k,
+              hxint ilow, hxint ihigh, hxint material, Emit emit) {
   if (j < 1 || k < 1 || j + 1 > g.nj || k + 1 > g.nk) return;
   const hxint first = ia, last = ib;
   ia = std::max<hxint>(ia, 1);
   ib = std::min(ib, g.ni - 1);
-  // Element node n is the cell word at offset at[n].
-  hxint at[8];
-  rowoffsets(g, at);
-  const bool negative = xfstack.handed < 0.0;
-  const hxint flip = genstate.flip;
-  // The face-flag words of a cell at the row's low end, inside and at its
-  // high end (all three alike when the row is one cell).
-  hxint flags[4];
-  hxint faces[4];
-  for (int c = 0; c < 4; ++c) {
-    f.ilow = (c & 1) != 0 ? 1 : 0;
-    f.ihigh = (c & 2) != 0 ? 1 : 0;
-    flags[c] = brickflags(o.code, f, negative, flip, 0);
-    faces[c] = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
-  }
   const std::int64_t* words = g.words;
-  // The orientation of each brick is measured here, where its coordinates
-  // lie along the row, when its nodes keep them as the arrays hold them.
-  const bool measure = rowmeasured();
   for (hxint i = ia; i <= ib; ++i) {
     const hxint p = g.at(i, j, k);
     const std::int64_t* w = words + (p - 1);
     hxint rec[10];
     bool ok = true;
     for (int n = 0; n < 8; ++n) {
-      rec[n] = w[at[n]];
+      rec[n] = w[rf.at[n]];
       ok = ok && rec[n] >= 1 && rec[n] != unsetnode;
     }
     if (!ok) continue;
-    std::uint8_t orient = 0;
-    if (measure) orient = orients != nullptr ? orients[i - ia] : cellorient(g, at, p);
+    const std::uint8_t orient = rf.measure ? cellorient(g, rf.at, p) : 0;
     const int c = (i == first ? static_cast<int>(ilow) : 0) |
                   (i == last ? 2 * static_cast<int>(ihigh) : 0);
-    meshadd(&Meshcounts::nbrick8);
-    meshadd(&Meshcounts::nbrick8b);
-    meshadd(&Meshcounts::nlinface, faces[c]);
-    elemnums[p - 1] = mesh.nbrick8;
     rec[8] = material;
-    rec[9] = flags[c] | (check != 0 ? 64 : 0);
-    check = 0;
-    scrbr8put(rec, orient);
+    rec[9] = rf.flags[c];
+    emit(p, rec, orient, rf.faces[c]);
   }
+}
+
+// The bricks of a few rows, made on a work thread: n records,
+// orientations and cell positions, and the sum of their faces.
+struct Brickchunk {
+  std::vector<hxint> recs;
+  std::vector<std::uint8_t> orients;
+  std::vector<hxint> cells;
+  hxint n = 0, faces = 0;
+};
+
+// Cells a chunk of rows: enough to make a chunk's hand-over cheap, few
+// enough that the chunks in flight stay small.
+constexpr hxint rowchunkcells = 4096;
+// Blocks of fewer cells make their rows on the calling thread.
+constexpr hxint rowthreadcells = 32768;
+
+}  // namespace
+
+void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
+              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check) {
+  const Rowform rf = rowform(g, f);
+  rowcells(g, rf, ia, ib, j, k, ilow, ihigh, material,
+           [&](hxint p, hxint rec[10], std::uint8_t orient, hxint faces) {
+             meshadd(&Meshcounts::nbrick8);
+             meshadd(&Meshcounts::nbrick8b);
+             meshadd(&Meshcounts::nlinface, faces);
+             elemnums[p - 1] = mesh.nbrick8;
+             rec[9] |= check != 0 ? 64 : 0;
+             check = 0;
+             scrbr8put(rec, orient);
+           });
+}
+
+void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickrowat> rows, hxint ia,
+               hxint ib, hxint ilow, hxint ihigh, hxint material, hxint& check) {
+  const hxint rowlen = std::max<hxint>(ib - ia + 1, 1);
+  const auto nrows = static_cast<hxint>(rows.size());
+  const hxint threads = workthreads();
+  if (threads <= 1 || nrows * rowlen < rowthreadcells) {
+    for (const Brickrowat& r : rows)
+      brickrow(g, elemnums, ia, ib, r.j, r.k, r.f, ilow, ihigh, material, check);
+    return;
+  }
+  // Each chunk's rows are made on a work thread; the chunks are numbered
+  // and stored in order on this one, so the records are those of the rows
+  // made one after the other.
+  const hxint per = std::max<hxint>(rowchunkcells / rowlen, 1);
+  orderedchunks<Brickchunk>(
+      (nrows + per - 1) / per, threads,
+      [&](hxint q, Brickchunk& c) {
+        const auto room = static_cast<std::size_t>(per * rowlen);
+        if (c.cells.size() < room) {
+          c.recs.resize(10 * room);
+          c.orients.resize(room);
+          c.cells.resize(room);
+        }
+        c.n = 0;
+        c.faces = 0;
+        for (hxint r = q * per; r < std::min(nrows, (q + 1) * per); ++r) {
+          const Brickrowat& at = rows[static_cast<std::size_t>(r)];
+          const Rowform rf = rowform(g, at.f);
+          rowcells(g, rf, ia, ib, at.j, at.k, ilow, ihigh, material,
+                   [&](hxint p, const hxint rec[10], std::uint8_t orient, hxint faces) {
+                     const auto b = static_cast<std::size_t>(c.n++);
+                     std::memcpy(c.recs.data() + 10 * b, rec, 10 * sizeof(hxint));
+                     c.orients[b] = orient;
+                     c.cells[b] = p;
+                     c.faces += faces;
+                     // Numbered within the chunk here, the chunk's first
+                     // number added when it is stored.
+                     elemnums[p - 1] = c.n;
+                   });
+        }
+      },
+      [&](hxint, Brickchunk& c) {
+        const hxint n = c.n;
+        if (n == 0) return;
+        const hxint base = mesh.nbrick8;
+        for (hxint b = 0; b < n; ++b) elemnums[c.cells[static_cast<std::size_t>(b)] - 1] += base;
+        meshadd(&Meshcounts::nbrick8, n);
+        meshadd(&Meshcounts::nbrick8b, n);
+        meshadd(&Meshcounts::nlinface, c.faces);
+        if (check != 0) c.recs[9] |= 64;
+        check = 0;
+        scrbr8putmany(c.recs.data(), c.orients.data(), n);
+      });
 }
 
 void blockinfo(hxint part, const hxint box[6]) {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "core/types.h"
 #include "meshgen/nodegrid.h"
@@ -34,22 +34,19 @@ void elemmake(const Nodegrid& g, std::int64_t* elemnums, hxint i, hxint j, hxint
 // The 8-node bricks of the cells ia..ib of row (j, k) of a linear part
 // without material remapping, as elemmake would write them one by one: f
 // holds the row's j and k face flags, ilow and ihigh the i face flags of the
-// row's first and last cells (the cells between have none). orients, when
-// given, holds the row's orientations as measured by roworients (its row).
+// row's first and last cells (the cells between have none).
 void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
-              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check,
-              const std::uint8_t* orients = nullptr);
-// The orientations (hexorient) that brickrow measures for the cells ia..ib
-// of the rows j1..j2 of the layers k1..k2 (each range cut to the grid's
-// cells as brickrow cuts it), measured beforehand on several threads; none
-// when brickrow measures none.
-struct Roworients {
-  hxint ia = 0, ib = -1, j1 = 0, j2 = -1, k1 = 0, k2 = -1;
-  std::vector<std::uint8_t> o;  // i fastest, then j, then k
-  // The orientations of row (j, k) from cell ia on; nullptr when none.
-  const std::uint8_t* row(hxint j, hxint k) const;
+              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check);
+// A row of a block for brickrows: its indices and its j and k face flags.
+struct Brickrowat {
+  hxint j = 0, k = 0;
+  Cellfaces f;
 };
-Roworients roworients(const Nodegrid& g, hxint ia, hxint ib, hxint j1, hxint j2, hxint k1, hxint k2);
+// The bricks of the rows in their order, each as brickrow makes it over the
+// cells ia..ib; a large block's rows are made on the work threads and
+// stored in order, with the same records, numbers and counts.
+void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickrowat> rows, hxint ia,
+               hxint ib, hxint ilow, hxint ihigh, hxint material, hxint& check);
 
 // Appends the 8-word block-information record of the region to work array
 // 100: part, i1, j1, k1, i2, j2, k2, kind (2 when any direction is flat).

@@ -115,6 +115,62 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
   setworkthreads(0);
 }
 
+// A block of more cells than one thread makes at once: its rows of bricks
+// are made on the work threads a few at a time and stored in order. The
+// records, kept orientations, counts and the element numbers that the face
+// and element conditions take from the build's cell map are those of one
+// thread, for a block and for its mirrored copy (its layers exchanged).
+TEST(Blockrecords, BrickRowsAreTheSameOnOneThreadAndOnEight) {
+  const char* commands =
+      "block 1 3 43; 1 3 35; 1 3 31; 0 0.1 4 0 0.1 3 0 0.1 2\npa 2 2 2 xyz 0.2 0.15 0.05\n"
+      "pr 1 1 3 3 3 3 2 5.0\nvhg 2 2 2 3 3 3 3 1.5\nendpart\n"
+      "lct 1 mx 0 ;\nblock 1 38; 1 36; 1 27; 0 4 0 3 0 2\nlrep 0 1 ;\n"
+      "pr 1 1 1 2 2 1 2 2.0\nendpart\nmerge\n";
+  struct Built {
+    std::vector<std::vector<hxint>> bricks, faces, conds;
+    std::vector<std::uint8_t> orients;
+    hxint nbrick = 0, nface = 0;
+  } built[2];
+  for (int t = 0; t < 2; ++t) {
+    setworkthreads(t == 0 ? 1 : 8);
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(commands), -1) << r.out;
+    Built& b = built[t];
+    for (hxint n = 1; n <= scrstate.br8.count; ++n) b.bricks.push_back(r.brick8(n));
+    for (hxint n = 1; n <= scrstate.fc4.count; ++n) b.faces.push_back(r.face4(n));
+    for (hxint n = 1; n <= scrstate.nc.count; ++n) {
+      std::vector<hxint> c(10);
+      scrncgetn(n, c.data());
+      b.conds.push_back(c);
+    }
+    b.orients = scrstate.br8orient;
+    b.nbrick = mesh.nbrick8;
+    b.nface = mesh.nlinface;
+  }
+  setworkthreads(0);
+  const Built &one = built[0], &eight = built[1];
+  // The second part is written twice: as given and mirrored.
+  constexpr hxint first = 42 * 34 * 30, second = 2 * 37 * 35 * 26;
+  ASSERT_EQ(one.nbrick, first + second);
+  ASSERT_EQ(one.bricks.size(), static_cast<std::size_t>(one.nbrick));
+  EXPECT_EQ(one.nface, eight.nface);
+  EXPECT_EQ(one.bricks, eight.bricks);
+  EXPECT_EQ(one.orients, eight.orients);
+  ASSERT_EQ(one.faces.size(), static_cast<std::size_t>(42 * 34 + 2 * 37 * 35));
+  EXPECT_EQ(one.faces, eight.faces);
+  ASSERT_EQ(one.conds.size(), static_cast<std::size_t>(40 * 32 * 28));
+  EXPECT_EQ(one.conds, eight.conds);
+  // Each face load names a brick of its own part.
+  for (std::size_t f = 0; f < one.faces.size(); ++f) {
+    const hxint b = one.faces[f][Fc4w::brick];
+    if (f < 42 * 34) {
+      EXPECT_TRUE(b >= 1 && b <= first) << "face load " << f << " on brick " << b;
+    } else {
+      EXPECT_TRUE(b > first && b <= first + second) << "face load " << f << " on brick " << b;
+    }
+  }
+}
+
 // The bricks of a row are measured where they are made; on several
 // threads a block's are measured first, all at once: the orientations kept
 // are the same as on one thread, for a right-handed part, one mirrored and
