@@ -135,13 +135,33 @@ inline char* putdigitsat(char* end, std::uint64_t u) {
   }
   return q;
 }
+// The eight decimal digits of n below 10^8, leading zeros included, as the
+// characters of a little-endian word (the first digit in its lowest byte):
+// the halves, quarters and eighths of the number are split in the lanes of
+// one word at once.
+inline std::uint64_t digits8(std::uint32_t n) {
+  const std::uint64_t x = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+  const std::uint64_t h = ((x * 10486) >> 20) & 0x0000007f0000007full;  // each lane / 100
+  const std::uint64_t y = h | ((x - h * 100) << 16);
+  const std::uint64_t t = ((y * 103) >> 10) & 0x000f000f000f000full;  // each lane / 10
+  return (t | ((y - t * 10) << 8)) + 0x3030303030303030ull;
+}
+inline constexpr bool wordtext = std::endian::native == std::endian::little;
 inline char* putint(char* p, hxint v) {
   std::uint64_t u = static_cast<std::uint64_t>(v);
   if (v < 0) {
     *p++ = '-';
     u = 0 - u;
   }
-  char* const end = p + digits10(u);
+  const int nd = digits10(u);
+  if (wordtext && u < 100000000) {
+    // One word of eight characters, its leading zeros shifted out; the
+    // bytes past the digits are room that the next text overwrites.
+    const std::uint64_t w = digits8(static_cast<std::uint32_t>(u)) >> (8 * (8 - nd));
+    std::memcpy(p, &w, 8);
+    return p + nd;
+  }
+  char* const end = p + nd;
   putdigitsat(end, u);
   return end;
 }

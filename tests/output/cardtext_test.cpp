@@ -167,6 +167,10 @@ TEST(Cardtext, IntegersAreNeverCut) {
   }
   std::mt19937_64 gen(7);
   for (int k = 0; k < 10000; ++k) values.push_back(static_cast<hxint>(gen() >> (gen() % 64)));
+  // The eight-digit texts made a word at a time: every number of the first
+  // two million and a stride through the rest below 10^8.
+  for (hxint v = 0; v < 2000000; ++v) values.push_back(v);
+  for (hxint v = 2000000; v < 100000000; v += 9973) values.insert(values.end(), {v, -v});
   for (const hxint v : values) {
     std::string s;
     inttext(s, v);
