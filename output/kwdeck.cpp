@@ -7,7 +7,10 @@
 #include "output/kwdeck.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <span>
 #include <string>
@@ -98,11 +101,38 @@ char* putlongreal(char* q, double x, int digits) {
   return q;
 }
 
+// The short texts of the last coordinate formatted on each axis: the nodes
+// of a block row share their coordinates on the other two axes, so most
+// texts are copied rather than formatted again.
+class Axistexts {
+ public:
+  char* put(char* q, int a, double x) {
+    Last& l = last_[a];
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    if (bits != l.bits || !l.set) {
+      l.len = static_cast<int>(putreal(l.text, x) - l.text);
+      l.bits = bits;
+      l.set = true;
+    }
+    std::memcpy(q, l.text, realroom);
+    return q + l.len;
+  }
+
+ private:
+  struct Last {
+    char text[realroom] = {};
+    int len = 0;
+    std::uint64_t bits = 0;
+    bool set = false;
+  };
+  Last last_[3];
+};
+
 // The node line: identifier, coordinates in free format, the two codes; a
 // coordinate too long for the 80 columns takes the exponent form. The long
 // texts keep up to 16 significant digits, fewer where the line would pass
 // the 80 columns.
-void nodeline(Textbuf& text, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
+void nodeline(Textbuf& text, Axistexts& axes, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
   char* const start = text.room(256);
   char* q = start;
   if (longtexts) {
@@ -118,7 +148,7 @@ void nodeline(Textbuf& text, hxint id, const double p[3], hxint tc, hxint rc, bo
     q = putint(start, id);
     for (int a = 0; a < 3; ++a) {
       *q++ = ',';
-      q = putreal(q, p[a]);
+      q = axes.put(q, a, p[a]);
     }
     if (static_cast<std::size_t>(q - start) + 20 > deckcols) {
       q = putint(start, id);
@@ -167,6 +197,7 @@ Nodeplanes nodeplanes(const Mergednodes& nodes, hxint j, hxint m, double zt, boo
 struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
+  Axistexts axes;
 };
 constexpr hxint nodechunk = 8192;
 
@@ -221,7 +252,7 @@ void nodegroup() {
           const Nodeplanes np = nodeplanes(nodes, j, nodes.merged(j), zt, planes);
           s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
           const hxint* f = np.f;
-          nodeline(s.text, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
+          nodeline(s.text, s.axes, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
                    kwdofcode[4 * f[3] + 2 * f[4] + f[5]], longtexts);
         }
       },
@@ -315,7 +346,8 @@ void kwcopynode(Textbuf& text, hxint c, hxint j, hxint m) {
   const Nodeplanes np = nodeplanes(deckmesh().nodes, j, m, coordtol.zerotol, planetable.count > 0);
   for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
   const hxint* f = np.f;
-  nodeline(text, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
+  Axistexts axes;
+  nodeline(text, axes, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
            kwdofcode[4 * f[3] + 2 * f[4] + f[5]], output::kwstate.longtexts);
 }
 double kwcoord(hxint i, int a) { return deckmesh().nodes.coord(i, a); }
