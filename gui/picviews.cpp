@@ -260,7 +260,7 @@ hxint picwinclone(hxint x, hxint y, hxint w, hxint h, hxint link, hxint& status)
   }
   winviewload(i, unused);
   vs.active = i;
-  mrgpicsetup();
+  mrgpicredo();
   physagain();
   zbufcopy(old);
   return picwinrec(i).xwin;
@@ -277,7 +277,7 @@ void picwinclose(hxint n, hxint& status) {
     hxint unused = 0;
     winviewload(other, unused);
     vs.active = other;
-    mrgpicsetup();
+    mrgpicredo();
   }
   if (vs.active == n) vs.active = other;
   const hxint w = picwinrec(n).xwin;
@@ -368,13 +368,13 @@ hxint clonewinevent(hxint code, hxint value, hxint x, hxint y, hxint n) {
       winviewload(n, unused);
       physagain();
       winviewload(vs.active, unused);
-      mrgpicsetup();
+      mrgpicredo();
       return -1;
     case evcode::closed: picwinclose(n, unused); return 0;
     case evcode::redraw: {
       picboxinit(n);
       winviewload(n, unused);
-      mrgpicsetup();
+      mrgpicredo();
       hxint w = picwinrec(n).xwin;
       winexposemark(w);
       return -1;
