@@ -1019,6 +1019,8 @@ void nsetbits(std::int64_t* map, hxint n, hxint v) {
   hset(wa::nodeset118, nhdr, n, 4, -1);
 }
 void nsetkeepbits(hxint n, const std::int64_t* map, hxint v) {
+  // A cursor on a member taken away goes on to the next one kept: left on
+  // a freed entry, the next append would link the set into the free list.
   hxint prev = -1;
   for (hxint i = nhead(n); i >= 0;) {
     const hxint next = nnext(i);
@@ -1027,6 +1029,7 @@ void nsetkeepbits(hxint n, const std::int64_t* map, hxint v) {
     if (bit != (v != 0 ? 1 : 0)) {
       if (prev < 0) setnhead(n, next);
       else eset(wa::nodeset119, prev, 2, next);
+      if (hget(wa::nodeset118, nhdr, n, 4) == i) hset(wa::nodeset118, nhdr, n, 4, next);
       freeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, i);
     } else {
       prev = i;

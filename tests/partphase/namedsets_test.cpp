@@ -634,6 +634,23 @@ TEST_F(Sets, ElementsAddedAtOnceArePacked) {
   }
 }
 
+// A cursor on a member that a map takes away goes on to the next one kept,
+// so that an append from it reaches the set.
+TEST_F(Sets, NodesTakenAwayByAMapUnderTheCursor) {
+  hxint n = 0, st = 0;
+  nsetfind("n", n, st);
+  for (const hxint x : {5, 6, 7}) nsetaddtail(n, x);  // the cursor on 7
+  std::vector<std::int64_t> map(1, 0);
+  bfput1(map.data(), 7 - 1, 1);
+  nsetkeepbits(n, map.data(), 0);
+  nsetaddtail(n, 8);
+  hxint other = 0;
+  nsetfind("other", other, st);
+  nsetaddtail(other, 1);
+  EXPECT_EQ(nodes(n), (std::vector<hxint>{5, 6, 8}));
+  EXPECT_EQ(nodes(other), (std::vector<hxint>{1}));
+}
+
 TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
   hxint n = 0, st = 0;
   nsetfind("n", n, st);
