@@ -550,8 +550,18 @@ void kindscopy(Treeof treeof, hxint kinds, hxint p, hxint q) {
 
 // ---- Node lists ----
 
-hxint nhead(hxint n) { return hget(wa::nodeset118, nhdr, n, 3); }
-void setnhead(hxint n, hxint v) { hset(wa::nodeset118, nhdr, n, 3, v); }
+// The head word as kept (-2 - b for a packed list); the first member's
+// entry, -1 when the list is empty.
+hxint nraw(hxint n) { return hget(wa::nodeset118, nhdr, n, 3); }
+void setnraw(hxint n, hxint v) { hset(wa::nodeset118, nhdr, n, 3, v); }
+Packed npacked(hxint n) { return packedat(wa::nodeset119, nraw(n)); }
+hxint nhead(hxint n) {
+  const Packed p = npacked(n);
+  return p.b >= 0 ? p.first() : nraw(n);
+}
+hxint ncursor(hxint n) { return hget(wa::nodeset118, nhdr, n, 4); }
+void setncursor(hxint n, hxint v) { hset(wa::nodeset118, nhdr, n, 4, v); }
+void nfree(const Packed& p) { packedfree(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, 2, p); }
 hxint nnext(hxint i) { return eget(wa::nodeset119, i, 2); }
 hxint nentry(hxint node) {
   const hxint i = takeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, 2);
@@ -562,6 +572,45 @@ hxint nentry(hxint node) {
 hxint nlast(hxint i) {
   while (i >= 0 && nnext(i) >= 0) i = nnext(i);
   return i;
+}
+
+// The linked entries of m members taken at once: from the free list, then
+// from one extension of the array; entry(q) the q-th.
+struct Nroom {
+  std::vector<hxint> freed;
+  hxint end = 0;
+  explicit Nroom(hxint m) {
+    for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && static_cast<hxint>(freed.size()) < m;
+         head = hget(wa::nodeset118, nhdr, 1, 3)) {
+      freed.push_back(head);
+      hset(wa::nodeset118, nhdr, 1, 3, nnext(head));
+    }
+    const auto nfree = static_cast<hxint>(freed.size());
+    end = walen(wa::nodeset119);
+    if (m > nfree) waensure(wa::nodeset119, end + 2 * (m - nfree));
+  }
+  hxint entry(hxint q) const {
+    const auto nfree = static_cast<hxint>(freed.size());
+    return q < nfree ? freed[static_cast<std::size_t>(q)] : end + 2 * (q - nfree);
+  }
+};
+
+// A packed list made linked, the same order, its cursor on the same member.
+void nunpack(hxint n) {
+  const Packed p = npacked(n);
+  if (p.b < 0) return;
+  const Nroom room(p.m);
+  const std::int64_t* from = wordptr(wabase(wa::nodeset119)) + p.first();
+  std::int64_t* word = wordptr(wabase(wa::nodeset119));
+  for (hxint q = 0; q < p.m; ++q) {
+    std::int64_t* w = word + room.entry(q);
+    w[0] = from[q];
+    w[1] = q + 1 < p.m ? room.entry(q + 1) : -1;
+  }
+  setnraw(n, room.entry(0));
+  const hxint cur = ncursor(n);
+  if (cur >= p.first() && cur < p.first() + p.m) setncursor(n, room.entry(cur - p.first()));
+  nfree(p);
 }
 
 // The description of a name in a description array.
@@ -884,25 +933,28 @@ void nsetfind(std::string_view name, hxint& n, hxint& status) {
   status = nhead(n);
 }
 void nsetadd(hxint n, hxint node) {
+  nunpack(n);
   const hxint i = nentry(node);
   const hxint last = nlast(nhead(n));
-  if (last < 0) setnhead(n, i);
+  if (last < 0) setnraw(n, i);
   else eset(wa::nodeset119, last, 2, i);
 }
 void nsetaddfirst(hxint n, hxint node) {
+  nunpack(n);
   const hxint i = nentry(node);
   eset(wa::nodeset119, i, 2, nhead(n));
-  setnhead(n, i);
+  setnraw(n, i);
 }
 void nsetaddtail(hxint n, hxint node) {
+  nunpack(n);
   const hxint i = nentry(node);
   // A cursor at the end of a set that is not empty appends after its last
   // member: the members are never dropped.
-  hxint cur = hget(wa::nodeset118, nhdr, n, 4);
+  hxint cur = ncursor(n);
   cur = nlast(cur >= 0 ? cur : nhead(n));
-  if (cur < 0) setnhead(n, i);
+  if (cur < 0) setnraw(n, i);
   else eset(wa::nodeset119, cur, 2, i);
-  hset(wa::nodeset118, nhdr, n, 4, i);
+  setncursor(n, i);
 }
 void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
   Nsettail tail(n, static_cast<hxint>(nodes.size()));
@@ -910,24 +962,32 @@ void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
   tail.close();
 }
 Nsettail::Nsettail(hxint n, hxint m) : set_(n), m_(m) {
-  // The entries: from the free list, then from one extension of the array,
+  // Many nodes for an empty set are packed at the array's end; else the
+  // entries come from the free list, then from one extension of the array,
   // written there in list order.
-  for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && static_cast<hxint>(freed_.size()) < m;
-       head = hget(wa::nodeset118, nhdr, 1, 3)) {
-    freed_.push_back(head);
-    hset(wa::nodeset118, nhdr, 1, 3, nnext(head));
+  if (nraw(n) == -1 && packs(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, m)) {
+    packed_ = packednew(wa::nodeset119, m);
+    end_ = packedat(wa::nodeset119, packed_).first();
+    return;
   }
-  const auto nfree = static_cast<hxint>(freed_.size());
-  end_ = walen(wa::nodeset119);
-  if (m > nfree) waensure(wa::nodeset119, end_ + 2 * (m - nfree));
+  nunpack(n);
+  const Nroom room(m);
+  freed_ = room.freed;
+  end_ = room.end;
 }
 hxint Nsettail::entry(hxint q) const {
+  if (packed_ != -1) return end_ + q;
   const auto nfree = static_cast<hxint>(freed_.size());
   return q < nfree ? freed_[static_cast<std::size_t>(q)] : end_ + 2 * (q - nfree);
 }
 void Nsettail::put(const hxint* nodes, hxint count) {
   if (count > m_ - done_) wacheckfail("nodes put past the room of a node set", count, m_ - done_);
   std::int64_t* word = wordptr(wabase(wa::nodeset119));
+  if (packed_ != -1) {
+    std::copy(nodes, nodes + count, word + entry(done_));
+    done_ += count;
+    return;
+  }
   for (hxint q = 0; q < count; ++q, ++done_) {
     std::int64_t* w = word + entry(done_);
     w[0] = nodes[q];
@@ -938,11 +998,15 @@ void Nsettail::close() {
   if (done_ != m_) wacheckfail("a node set closed before all its nodes were put", done_, m_);
   if (m_ == 0) return;
   const hxint n = set_;
-  hxint cur = hget(wa::nodeset118, nhdr, n, 4);
-  cur = nlast(cur >= 0 ? cur : nhead(n));
-  if (cur < 0) setnhead(n, entry(0));
-  else eset(wa::nodeset119, cur, 2, entry(0));
-  hset(wa::nodeset118, nhdr, n, 4, entry(m_ - 1));
+  if (packed_ != -1) {
+    setnraw(n, packed_);
+  } else {
+    hxint cur = ncursor(n);
+    cur = nlast(cur >= 0 ? cur : nhead(n));
+    if (cur < 0) setnraw(n, entry(0));
+    else eset(wa::nodeset119, cur, 2, entry(0));
+  }
+  setncursor(n, entry(m_ - 1));
   m_ = done_ = 0;
 }
 void nsetreplace(hxint n, const std::vector<hxint>& nodes) {
@@ -951,27 +1015,34 @@ void nsetreplace(hxint n, const std::vector<hxint>& nodes) {
 }
 bool nsetisempty(hxint n) { return nhead(n) < 0; }
 void nsetdel(hxint n, hxint node) {
+  if (const Packed p = npacked(n); p.b >= 0) {
+    const std::int64_t* w = wordptr(wabase(wa::nodeset119)) + p.first();
+    if (std::find(w, w + p.m, node) == w + p.m) return;
+    nunpack(n);
+  }
   hxint prev = -1;
   for (hxint i = nhead(n); i >= 0; prev = i, i = nnext(i)) {
     if (eget(wa::nodeset119, i, 1) != node) continue;
-    if (prev < 0) setnhead(n, nnext(i));
+    if (prev < 0) setnraw(n, nnext(i));
     else eset(wa::nodeset119, prev, 2, nnext(i));
     // A cursor on the member goes on to the next one: left on the freed
     // entry, the next append would link the set into the free list.
-    if (hget(wa::nodeset118, nhdr, n, 4) == i) hset(wa::nodeset118, nhdr, n, 4, nnext(i));
+    if (ncursor(n) == i) setncursor(n, nnext(i));
     freeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, i);
     return;
   }
 }
-void nsetrewind(hxint n) { hset(wa::nodeset118, nhdr, n, 4, nhead(n)); }
+void nsetrewind(hxint n) { setncursor(n, nhead(n)); }
 void nsetnext(hxint n, hxint& node, hxint& status) {
-  const hxint i = hget(wa::nodeset118, nhdr, n, 4);
+  const hxint i = ncursor(n);
   if (i < 0) {
     status = 1;
     return;
   }
   node = eget(wa::nodeset119, i, 1);
-  hset(wa::nodeset118, nhdr, n, 4, nnext(i));
+  const Packed p = npacked(n);
+  if (p.b >= 0) setncursor(n, i + 1 < p.first() + p.m ? i + 1 : -1);
+  else setncursor(n, nnext(i));
   status = 0;
 }
 std::vector<hxint> nsetmembers(std::string_view name8) {
@@ -987,49 +1058,78 @@ std::vector<hxint> nsetmembers(std::string_view name8) {
   return out;
 }
 void nsetclear(hxint n) {
-  const hxint h = nhead(n);
-  if (h < 0) return;
-  eset(wa::nodeset119, nlast(h), 2, hget(wa::nodeset118, nhdr, 1, 3));
-  hset(wa::nodeset118, nhdr, 1, 3, h);
-  setnhead(n, -1);
+  if (const Packed p = npacked(n); p.b >= 0) {
+    nfree(p);
+  } else {
+    const hxint h = nhead(n);
+    if (h < 0) return;
+    eset(wa::nodeset119, nlast(h), 2, hget(wa::nodeset118, nhdr, 1, 3));
+    hset(wa::nodeset118, nhdr, 1, 3, h);
+  }
+  setnraw(n, -1);
   nsetrewind(n);
 }
 void nsetmove(hxint p, hxint q) {
-  setnhead(p, nhead(q));
-  setnhead(q, -1);
+  setnraw(p, nraw(q));
+  setnraw(q, -1);
   // No cursor is left on entries that its set no longer holds.
   nsetrewind(p);
   nsetrewind(q);
 }
 void nsetappend(hxint p, hxint q) {
-  const hxint last = nlast(nhead(p));
-  if (last < 0) setnhead(p, nhead(q));
-  else eset(wa::nodeset119, last, 2, nhead(q));
-  setnhead(q, -1);
+  if (nhead(p) >= 0) {
+    nunpack(p);
+    nunpack(q);
+    eset(wa::nodeset119, nlast(nhead(p)), 2, nhead(q));
+  } else {
+    setnraw(p, nraw(q));
+  }
+  setnraw(q, -1);
 }
 void nsetcount(hxint n, hxint& count) {
+  if (const Packed p = npacked(n); p.b >= 0) return void(count = p.m);
   count = 0;
   for (hxint i = nhead(n); i >= 0; i = nnext(i)) ++count;
 }
 void nsetbits(std::int64_t* map, hxint n, hxint v) {
-  for (hxint i = nhead(n); i >= 0; i = nnext(i)) {
-    const hxint node = eget(wa::nodeset119, i, 1);
-    if (node >= 1) bfput1(map, node - 1, v);
+  if (const Packed p = npacked(n); p.b >= 0) {
+    const std::int64_t* w = wordptr(wabase(wa::nodeset119)) + p.first();
+    for (hxint q = 0; q < p.m; ++q)
+      if (w[q] >= 1) bfput1(map, w[q] - 1, v);
+  } else {
+    for (hxint i = nhead(n); i >= 0; i = nnext(i)) {
+      const hxint node = eget(wa::nodeset119, i, 1);
+      if (node >= 1) bfput1(map, node - 1, v);
+    }
   }
-  hset(wa::nodeset118, nhdr, n, 4, -1);
+  setncursor(n, -1);
 }
 void nsetkeepbits(hxint n, const std::int64_t* map, hxint v) {
+  auto kept = [&](hxint node) { return (node >= 1 ? bfget1(map, node - 1) : 0) == (v != 0 ? 1 : 0); };
   // A cursor on a member taken away goes on to the next one kept: left on
   // a freed entry, the next append would link the set into the free list.
+  if (const Packed p = npacked(n); p.b >= 0) {
+    // The members kept move down in their order.
+    std::int64_t* w = wordptr(wabase(wa::nodeset119)) + p.first();
+    const hxint cur = ncursor(n), curq = cur >= p.first() && cur < p.first() + p.m ? cur - p.first() : -1;
+    hxint m = 0, newq = -1;
+    for (hxint q = 0; q < p.m; ++q) {
+      if (q == curq) newq = m;
+      if (kept(w[q])) w[m++] = w[q];
+    }
+    if (curq >= 0) setncursor(n, newq < m ? p.first() + newq : -1);
+    if (m > 0) return eset(wa::nodeset119, p.b, 2, m);
+    nfree(p);
+    return setnraw(n, -1);
+  }
   hxint prev = -1;
   for (hxint i = nhead(n); i >= 0;) {
     const hxint next = nnext(i);
     const hxint node = eget(wa::nodeset119, i, 1);
-    const hxint bit = node >= 1 ? bfget1(map, node - 1) : 0;
-    if (bit != (v != 0 ? 1 : 0)) {
-      if (prev < 0) setnhead(n, next);
+    if (!kept(node)) {
+      if (prev < 0) setnraw(n, next);
       else eset(wa::nodeset119, prev, 2, next);
-      if (hget(wa::nodeset118, nhdr, n, 4) == i) hset(wa::nodeset118, nhdr, n, 4, next);
+      if (ncursor(n) == i) setncursor(n, next);
       freeentry(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, i);
     } else {
       prev = i;
@@ -1102,7 +1202,7 @@ void nsetdelete(std::string_view name) {
   if (n == 0) return;
   nsetclear(n);
   markdeleted(wa::nodeset118, nhdr, n);
-  setnhead(n, -1);
+  setnraw(n, -1);
 }
 
 bool esetdesc(const char* name8, char* text80) { return description(wa::elemsetcmt, name8, text80); }

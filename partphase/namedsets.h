@@ -11,13 +11,15 @@
 // the root of one tree per element kind 1..6), tree entries of 3 words in
 // elemsetmass (key, left, right); a tree of many members made at once is
 // kept packed there instead, one word a member in walk order, its links
-// implied (esetentries and esetentryword read either form). Face sets: headers of 6 words in faceset
-// (name, roots of face kinds 1..4), entries of 7, 8, 12 or 13 words in
-// facesetlist (key, left, right, [second key,] node words). Node sets:
-// headers of 4 words in nodeset118 (name, head, read cursor), member
-// entries of 2 words in nodeset119 (node, next). Slot 1 holds the heads of
-// the free lists. All links are entry indices (word offsets from 0, -1
-// none), never positions: the arrays move when the work space grows.
+// implied (esetentries and esetentryword read either form). Face sets:
+// headers of 6 words in faceset (name, roots of face kinds 1..4), entries
+// of 7, 8, 12 or 13 words in facesetlist (key, left, right, [second key,]
+// node words). Node sets: headers of 4 words in nodeset118 (name, head,
+// read cursor), member entries of 2 words in nodeset119 (node, next); many
+// nodes appended at once to an empty set are kept packed there instead, one
+// word each in order. Slot 1 holds the heads of the free lists. All links
+// are entry indices (word offsets from 0, -1 none), never positions: the
+// arrays move when the work space grows.
 //
 // Tree keys are the element or face numbers with bytes 0 and 2 exchanged
 // and bit-reversed (setkey), so that runs of consecutive numbers spread
@@ -161,6 +163,7 @@ class Nsettail {
  private:
   hxint entry(hxint q) const;
   hxint set_, m_, done_ = 0, end_ = 0;
+  hxint packed_ = -1;  // the mark of the block when packed
   std::vector<hxint> freed_;
 };
 bool nsetisempty(hxint n);

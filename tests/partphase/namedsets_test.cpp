@@ -634,6 +634,118 @@ TEST_F(Sets, ElementsAddedAtOnceArePacked) {
   }
 }
 
+// Many nodes appended at once to an empty set are kept one word each, in
+// their order; every later change (one-by-one adds at either end, a removal,
+// "-" and "and" through a map, appending sets to each other) leaves the
+// order a list of linked entries would have, a cursor part way through
+// goes on from the same member, and the set emptied gives its words back.
+TEST_F(Sets, NodesAppendedAtOnceArePacked) {
+  enum Op { none, add, addfirst, addtail, del, delabsent, keep, drop, appendto, appendfrom, clear };
+  struct Case {
+    const char* what;
+    hxint m;  // nodes 2, 4, ... 2m, handed over whole or in pieces
+    Op op;
+    std::vector<hxint> want;  // the members after op beyond those given (empty: the given ones)
+  } cases[] = {
+      {"64 as put", 64, none, {}},        {"500 as put", 500, none, {}},
+      {"added", 100, add, {}},            {"added first", 100, addfirst, {}},
+      {"added at the cursor", 70, addtail, {}}, {"removed", 90, del, {}},
+      {"absent removed", 90, delabsent, {}}, {"kept by a map", 120, keep, {}},
+      {"taken away by a map", 120, drop, {}}, {"appended to a set", 80, appendto, {}},
+      {"a set appended", 80, appendfrom, {}}, {"cleared", 80, clear, {}},
+  };
+  for (const Case& c : cases) {
+    for (const bool pieces : {false, true}) {
+      setsinit();
+      hxint n = 0, other = 0, st = 0;
+      nsetfind("many", n, st);
+      nsetfind("few", other, st);
+      nsetaddtail(other, 7);
+      nsetaddtail(other, 9);
+      std::vector<hxint> given;
+      for (hxint q = 1; q <= c.m; ++q) given.push_back(2 * q);
+      const hxint before = walen(wa::nodeset119);
+      if (pieces) {
+        Nsettail tail(n, c.m);
+        tail.put(given.data(), 5);
+        tail.put(given.data() + 5, c.m - 5);
+        tail.close();
+      } else {
+        nsetaddtailmany(n, given);
+      }
+      EXPECT_LE(walen(wa::nodeset119), before + c.m + 2) << c.what << ": one word a member";
+      // Half read: the cursor on member m/2.
+      nsetrewind(n);
+      hxint node = 0;
+      for (hxint q = 0; q < c.m / 2; ++q) nsetnext(n, node, st);
+      std::vector<hxint> want = given, rest(given.begin() + c.m / 2, given.end());
+      std::vector<std::int64_t> map(static_cast<std::size_t>(c.m / 16 + 2), 0);
+      for (hxint q = 3; q <= c.m; q += 3) bfput1(map.data(), 2 * q - 1, 1);
+      auto bymap = [&](std::vector<hxint>& v, bool in) {
+        std::erase_if(v, [&](hxint x) { return (x % 6 == 0) != in; });
+      };
+      const hxint len = walen(wa::nodeset119);
+      switch (c.op) {
+        case none: break;
+        case add: nsetadd(n, 1), want.push_back(1), rest.push_back(1); break;
+        case addfirst: nsetaddfirst(n, 1), want.insert(want.begin(), 1); break;
+        case addtail: {
+          // The cursor at the end: the append comes after the last member.
+          for (hxint q = c.m / 2; q < c.m; ++q) nsetnext(n, node, st);
+          nsetaddtail(n, 3);
+          want.push_back(3);
+          rest = {3};  // the cursor on the node appended
+          break;
+        }
+        case del:
+          nsetdel(n, 2 * (c.m / 2 + 1));  // the member under the cursor
+          nsetdel(n, 2);
+          std::erase(want, 2 * (c.m / 2 + 1));
+          std::erase(want, 2);
+          rest.erase(rest.begin());
+          break;
+        case delabsent:
+          nsetdel(n, 3);
+          EXPECT_EQ(walen(wa::nodeset119), len) << c.what << ": still packed";
+          break;
+        case keep: nsetkeepbits(n, map.data(), 1), bymap(want, true), bymap(rest, true); break;
+        case drop: nsetkeepbits(n, map.data(), 0), bymap(want, false), bymap(rest, false); break;
+        case appendto:
+          nsetappend(other, n);
+          want.insert(want.begin(), {7, 9});
+          EXPECT_TRUE(nsetisempty(n));
+          std::swap(n, other);
+          rest = {};
+          break;
+        case appendfrom: nsetappend(n, other), want.insert(want.end(), {7, 9}), rest.insert(rest.end(), {7, 9}); break;
+        case clear:
+          nsetclear(n);
+          EXPECT_TRUE(nsetisempty(n));
+          EXPECT_EQ(walen(wa::nodeset119), before) << c.what << ": the words given back";
+          want = rest = {};
+          break;
+      }
+      if (c.op != appendto && c.op != clear) {
+        std::vector<hxint> after;
+        for (nsetnext(n, node, st); st == 0 && after.size() < 10000; nsetnext(n, node, st)) after.push_back(node);
+        EXPECT_EQ(after, rest) << c.what << (pieces ? " in pieces" : "") << ": from the cursor on";
+      }
+      EXPECT_EQ(nodes(n), want) << c.what << (pieces ? " in pieces" : "");
+      hxint count = 0;
+      nsetcount(n, count);
+      EXPECT_EQ(count, static_cast<hxint>(want.size())) << c.what;
+      EXPECT_EQ(nsetisempty(n), want.empty()) << c.what;
+      std::vector<std::int64_t> bits(static_cast<std::size_t>(c.m / 32 + 2), 0);
+      nsetbits(bits.data(), n, 1);
+      for (const hxint x : want) EXPECT_EQ(bfget1(bits.data(), x - 1), 1) << c.what << ": " << x;
+      // Appended after the changes, a node comes last.
+      nsetaddtail(n, 2 * c.m + 1);
+      want.push_back(2 * c.m + 1);
+      EXPECT_EQ(nodes(n), want) << c.what << ": appended after";
+    }
+  }
+}
+
 // A cursor on a member that a map takes away goes on to the next one kept,
 // so that an append from it reaches the set.
 TEST_F(Sets, NodesTakenAwayByAMapUnderTheCursor) {
