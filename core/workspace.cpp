@@ -25,6 +25,7 @@
 #include "core/endrun.h"
 #include "core/msghook.h"
 #include "core/ossvc.h"
+#include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -101,9 +102,25 @@ hxint addchecked(hxint a, hxint b) {
   return r;
 }
 
+// Clears and moves of this many words or more run on the work threads, in
+// spans of spanwords: the fresh pages they write are faulted in by several
+// threads at once, not by the caller alone.
+constexpr hxint spreadwords = hxint{1} << 20;  // 8 megabytes
+constexpr hxint spanwords = hxint{1} << 18;    // 2 megabytes
+
+bool spread(hxint c) { return c >= spreadwords && workthreads() > 1; }
+
 // Clears words w..w+c-1.
 void clearwords(hxint w, hxint c) {
-  if (c > 0) std::memset(core::workcom.block + (w - 1), 0, static_cast<std::size_t>(c) * 8);
+  if (c <= 0) return;
+  std::int64_t* at = core::workcom.block + (w - 1);
+  if (!spread(c)) {
+    std::memset(at, 0, static_cast<std::size_t>(c) * 8);
+    return;
+  }
+  spanchunks(c, spanwords, workthreads(), [at](hxint from, hxint to) {
+    std::memset(at + from, 0, static_cast<std::size_t>(to - from) * 8);
+  });
 }
 
 // Clears the words of w..w+c-1 that lie at or below the old top; the words
@@ -117,8 +134,21 @@ void clearstale(hxint w, hxint c, hxint oldtop) {
 // Moves words from..to (inclusive) up by s; the ranges may overlap.
 void moveup(hxint from, hxint to, hxint s) {
   if (to < from || s == 0) return;
-  std::memmove(core::workcom.block + (from - 1 + s), core::workcom.block + (from - 1),
-               static_cast<std::size_t>(to - from + 1) * 8);
+  std::int64_t* block = core::workcom.block;
+  if (!spread(to - from + 1) || s < spanwords) {
+    std::memmove(block + (from - 1 + s), block + (from - 1), static_cast<std::size_t>(to - from + 1) * 8);
+    return;
+  }
+  // Strips of at most s words from the top down: a strip lands above every
+  // word still to be moved, so its spans are copied in any order.
+  for (hxint hi = to; hi >= from;) {
+    const hxint lo = std::max(from, hi - s + 1);
+    std::int64_t* src = block + (lo - 1);
+    spanchunks(hi - lo + 1, spanwords, workthreads(), [src, s](hxint a, hxint b) {
+      std::memcpy(src + a + s, src + a, static_cast<std::size_t>(b - a) * 8);
+    });
+    hi = lo - 1;
+  }
 }
 
 // Moves the words in use of the arrays at order positions from..norder-1 up

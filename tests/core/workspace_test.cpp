@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "core/parchunks.h"
 #include "core/runmode.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -259,6 +260,41 @@ TEST_F(WorkspaceTest, ShedRoomGoesBackAtTheNextGrowthLessWhatMovedIntoIt) {
   expectfilled(wa::work71, 3, 100);
   for (hxint j = 101; j <= big; ++j) ASSERT_EQ(waint(wa::work71, j), 0) << j;
   expectpacked();
+}
+
+// Large moves and clears run on the work threads: an array moved up by
+// less than its length (in strips from the top) and by more, and a large
+// stale room cleared, keep the same words on one thread and on eight.
+TEST_F(WorkspaceTest, LargeMovesAndClearsAreTheSameOnOneThreadAndOnEight) {
+  constexpr hxint big = (hxint{1} << 21) + 77;  // 16 MB of words, not whole spans
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    ASSERT_TRUE(wainit(200000));
+    waensure(wa::work7, 1000);
+    waensure(wa::work8, big);
+    waensure(wa::work71, big);
+    fill(wa::work7, 1);
+    fill(wa::work8, 2);
+    fill(wa::work71, 3);
+    // work71 moves up by 300,000 words: less than its length.
+    wagrow(wa::work7, 300000);
+    expectfilled(wa::work8, 2, big);
+    expectfilled(wa::work71, 3, big);
+    // work8 and work71 move up by more than their lengths.
+    wagrow(wa::work7, 3 * big);
+    expectfilled(wa::work7, 1, 1000);
+    for (hxint j = 1001; j <= walen(wa::work7); j += 997) ASSERT_EQ(waint(wa::work7, j), 0) << j;
+    expectfilled(wa::work8, 2, big);
+    expectfilled(wa::work71, 3, big);
+    // The stale words of work8 read as zero when it lengthens again.
+    wasetlen(wa::work8, 5);
+    waensure(wa::work8, big);
+    expectfilled(wa::work8, 2, 5);
+    for (hxint j = 6; j <= big; ++j) ASSERT_EQ(waint(wa::work8, j), 0) << j;
+    expectfilled(wa::work71, 3, big);
+    expectpacked();
+  }
+  setworkthreads(0);
 }
 
 // Random sequences of every operation against a plain model of the arrays.
