@@ -239,7 +239,13 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
             mesh.bricks8(first, k, s.bricks.data());
           },
           [&](Scan& s, hxint k, Edgetest& t) {
+            // The positions of the corners a few bricks ahead are asked for
+            // early: the walk steps across the rows of the node order.
+            constexpr hxint ahead = 32;
             for (hxint q = 0; q < k && !t.hit; ++q) {
+              if (q + ahead < k)
+                for (const hxint v : s.bricks[static_cast<std::size_t>(q + ahead)].nodes)
+                  if (v >= 1 && v <= n) __builtin_prefetch(near + 3 * v);
               const Brick8& b = s.bricks[static_cast<std::size_t>(q)];
               if (b.mat > 0) t.element<8>(b.nodes, brickedges);
             }
