@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gui/compsel.h"
 #include "gui/guiloop.h"
 #include "gui/linepiece.h"
 #include "gui/menudata.h"
@@ -105,6 +106,28 @@ bool cmdappend(std::string_view text, bool reset, bool endline, bool silent) {
   if (endline) bt.text += '\n';
   setguiresume(resume::built);
   return true;
+}
+
+void cmdappendreg(bool reset, bool endline, bool silent) {
+  const std::string t = selregtext(2);
+  if (!t.empty()) cmdappend(t, reset, endline, silent);
+}
+
+void cmdredraw(hxint comp, hxint phys) {
+  const bool fast = panelopt(10) == 10;
+  const char* word = nullptr;
+  switch (panelopt(7)) {
+    case 7: word = fast ? "zzzz" : "poor"; break;
+    case 8: word = fast ? "zzz" : "disp"; break;
+    case 9: word = fast ? "zzz" : "tvv"; break;
+    default: return;
+  }
+  const hxint phase = guiphasecode();
+  const bool compwin = phase == 3 || phase == 5;
+  const auto option = [](hxint v) { return v == 0 || v == 1 ? static_cast<char>('0' + v) : ' '; };
+  std::string t = {optioncode, compwin ? option(comp) : ' ', option(phys)};
+  t += word;
+  cmdappend(t, false, true, true);
 }
 
 bool builtwaiting() { return bt.readpos < bt.text.size() || bt.start < bt.stop; }

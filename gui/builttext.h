@@ -26,6 +26,20 @@ inline constexpr std::size_t builtmax = 10240;  // characters the built text hol
 // characters is refused with the bell (false), the text kept as it was.
 bool cmdappend(std::string_view text, bool reset, bool endline, bool silent);
 
+// Appends the text of the region selected on the computational window's
+// scales, as a progression (nothing when the selection gives none): the
+// picking actions that project onto the picked region use it.
+void cmdappendreg(bool reset, bool endline, bool silent);
+
+// Appends the silent line that draws the current picture again after a
+// view change: a view code whose characters are comp and phys (0 or 1; any
+// other value, and comp outside the part phases where the computational
+// picture has no window, leaves that target), then the picture keyword of
+// the control panel: with fast graphics "zzzz" for the wire-frame picture
+// and "zzz" for the hidden-line or filled one, else "poor", "disp" and
+// "tvv". Nothing is appended while no picture is chosen.
+void cmdredraw(hxint comp, hxint phys);
+
 // The next piece of built text into line (linelen characters, blank after
 // length): done 1 with a piece. A line that is not silent is written into
 // the command text window when its first piece goes; when a line is used

@@ -9,6 +9,7 @@
 
 #include "core/runmode.h"
 #include "gui/builttext.h"
+#include "gui/compsel.h"
 #include "gui/guiloop.h"
 #include "gui/ifqueue.h"
 #include "gui/linepiece.h"
@@ -113,6 +114,84 @@ TEST(Builttext, AnAppendPastTheRoomIsRefused) {
   EXPECT_EQ(joined, std::string(builtmax - 1, 'a'));  // the text kept whole, nothing added
   ASSERT_TRUE(cmdappend("zf", true, true, false));   // a reset makes room again
   EXPECT_EQ(bthandovers(), std::vector<std::string>{"zf"});
+}
+
+// The hand-overs of the built text with the view targets each left.
+struct Handover {
+  std::string line;
+  hxint comp, phys;
+  bool operator==(const Handover&) const = default;
+};
+std::vector<Handover> bttargets() {
+  std::vector<Handover> out;
+  for (int guard = 0; guard < 10 && guiresume() == resume::built; ++guard) {
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guiloop(done, line, n, 1, " block>");
+    if (done != 1) continue;
+    hxint c = 0, p = 0;
+    builtviewtarget(c, p);
+    out.push_back({std::string(line, static_cast<std::size_t>(n)), c, p});
+  }
+  return out;
+}
+
+TEST(Builttext, TheRedrawLineOfTheChosenPicture) {
+  struct Case {
+    hxint phase;
+    bool fast;
+    hxint picture, comp, phys;
+    const char* line;  // "" nothing appended
+    hxint tcomp, tphys;  // the view targets after it (-1 left)
+  } cases[] = {
+      {ifcode::part, false, 7, 1, 0, "   poor", 1, 0},
+      {ifcode::part, false, 8, 0, 1, "   disp", 0, 1},
+      {ifcode::part, false, 9, 1, 1, "   tvv", 1, 1},
+      {ifcode::part, true, 7, 0, 0, "   zzzz", 0, 0},
+      {ifcode::part, true, 8, 1, 0, "   zzz", 1, 0},
+      {ifcode::part, true, 9, 0, 1, "   zzz", 0, 1},
+      {ifcode::part, false, 7, 2, -1, "   poor", -1, -1},  // neither 0 nor 1: both left
+      {ifcode::merge, false, 8, 1, 1, "   disp", -1, 1},    // no computational picture
+      {ifcode::part, false, 0, 1, 1, "", -1, -1},           // no picture chosen
+  };
+  for (const Case& c : cases) {
+    Btfresh f;
+    menudatareset();
+    (void)postevent(c.phase);
+    guidrain();
+    if (c.fast) setpanelopt(10, true);
+    if (c.picture != 0) setpanelopt(c.picture, true);
+    setguiresume(resume::poll);
+    cmdredraw(c.comp, c.phys);
+    const std::vector<Handover> want =
+        *c.line == '\0' ? std::vector<Handover>{} : std::vector<Handover>{{c.line, c.tcomp, c.tphys}};
+    EXPECT_EQ(bttargets(), want) << c.phase << " " << c.fast << " " << c.picture << " " << c.comp << c.phys;
+    // Silent: nothing of it in the transcript.
+    if (*c.line != '\0') {
+      for (const std::string& l : btlines()) EXPECT_EQ(l.find(c.line + 3), std::string::npos) << l;
+    }
+  }
+  menudatareset();
+}
+
+TEST(Builttext, TheProgressionOfTheScalesAppended) {
+  Btfresh f;
+  compselreset(5, 1, 3);
+  compselline(0, 4);
+  compselspan(0, 1);
+  compselspan(0, 2);
+  ASSERT_TRUE(cmdappend("pb", true, false, false));
+  cmdappendreg(false, true, false);
+  compselreset(12, 2, 2);
+  compselline(0, 10);
+  compselspan(0, 10);
+  compselspan(0, 11);
+  cmdappendreg(false, false, true);
+  ASSERT_TRUE(cmdappend(" 2", false, true, false));
+  EXPECT_EQ(bthandovers(), (std::vector<std::string>{"pb 1 3 0 -4 ; -1; ; ", " -10 12 ; ; ;  2"}));
+  // The second line silent: only the first in the transcript.
+  EXPECT_EQ(btlines(), (std::vector<std::string>{" block>pb 1 3 0 -4 ; -1; ; ", " block>"}));
+  compselreset(1, 1, 1);
 }
 
 TEST(Builttext, ViewCodesOfTheTargets) {
