@@ -100,14 +100,18 @@ void flowput(const hxint c[4], hxint e, hxint f) {
 void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
   if (!precany(Plist::cfc)) return;
   const Elemmap map{{scratchstretch(0), scratchstretch(1), scratchstretch(2)}, g.ni, g.nj};
+  const Realarr coords[3] = {g.c[0], g.c[1], g.c[2]};
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::cfc)) {
     if (!curregfull()) continue;
     hxint r[6];
     pbregion(r);
     if (!fit(box, r)) continue;
     eachface(g, r, [&](hxint i, hxint j, hxint k, const hxint f[3], const hxint (*)[3], const hxint at[4]) {
-      const Faceelems fe = faceelems(map, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed);
+      Faceelems fe = faceelems(map, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed);
       if (fe.e1 < 1) return;
+      // A face of constant k names the face of its brick as the other face
+      // steps do, turned bricks included.
+      if (f[2] == 0) kfaceflip(map, coords, 1, i, j, k, g.nk, fe);
       const hxint c[4] = {g.code(at[0]), g.code(at[1]), g.code(at[2]), g.code(at[3])};
       flowput(c, fe.e1, fe.f1);
     });

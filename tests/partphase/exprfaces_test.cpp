@@ -117,3 +117,27 @@ TEST(Exprfaces, FlowBoundariesOnTheFacesOfSolids) {
 }
 
 }  // namespace exprfacetest
+
+// On a block whose i runs against x the bricks are stored turned, and the
+// faces of constant k are the other face of their brick: a flow boundary
+// names the same face number as a pressure and a flux on the same face.
+TEST(Exprfaces, FlowBoundaryFaceNumbersOfTurnedBricks) {
+  for (const char* x : {"0 1 2", "2 1 0"}) {
+    hxtest::Partrun r;
+    const std::string part = std::string("block 1 2 3; 1 2 3; 1 2 3; ") + x + "; 0 1 2; 0 1 2\n";
+    ASSERT_EQ(r.run(part + "pr 1 1 3 3 3 3 1 2.0\ncfc 1 1 3 3 3 3 top wall\nvfl 1 1 3 3 3 3 5 x ;\n"
+                           "endpart\nmerge\n"),
+              -1)
+        << r.out;
+    std::vector<std::vector<hxint>> byelem[3];  // pressure, flow, flux: (element, face)
+    for (hxint n = 1; n <= scrstate.fc4.count; ++n) {
+      const std::vector<hxint> f = r.face4(n);
+      const int c = f[4] == -1 ? 0 : f[4] == -24 ? 1 : 2;
+      byelem[c].push_back({f[15], f[16]});
+    }
+    ASSERT_EQ(byelem[0].size(), 4u) << x << r.out;
+    for (auto& v : byelem) std::sort(v.begin(), v.end());
+    EXPECT_EQ(byelem[1], byelem[0]) << x;
+    EXPECT_EQ(byelem[2], byelem[0]) << x;
+  }
+}
