@@ -56,14 +56,6 @@ bool orientface(const Trface& t, hxint c[4], hxint* v, double mode, const double
   return turned != 0;
 }
 
-// The fractional position lies in the region, no tolerance.
-bool fracin(const Trnode& t, const hxint r[6]) {
-  const double f[3] = {t.fi, t.fj, t.fk};
-  for (int d = 0; d < 3; ++d)
-    if (f[d] < static_cast<double>(r[d]) || f[d] > static_cast<double>(r[d + 3])) return false;
-  return true;
-}
-
 struct Step {
   const Nodegrid& g;
   const std::int64_t* pramp;
@@ -113,7 +105,7 @@ struct Step {
       pbregion(r);
       const Exprvalue e = exprvalue(Exprw::expr);
       for (int q = 0; q < 4; ++q) {
-        if (inspace[q] || !have[q] || !fracin(tn[q], r)) continue;
+        if (inspace[q] || !have[q] || !trnodein(tn[q], r)) continue;
         p[q] = e.at(tn[q].x, tn[q].y, tn[q].z, tn[q].fi, tn[q].fj, tn[q].fk);
         found[q] = true;
       }

@@ -112,6 +112,31 @@ TEST(Trbcfaces, PressuresOfTransitionCornersFromTheirExpression) {
   for (int c = 7; c < 11; ++c) EXPECT_EQ(g[0][c], novalue);
 }
 
+// A transition node's fractional position is rounded: one within 0.01 of a
+// "pramp" region's bound lies in it, one further off does not.
+TEST(Trbcfaces, PrampRegionsTakeTransitionCornersWithinTheTolerance) {
+  struct Case {
+    double fi;
+    double want;
+  } cases[] = {{3.005, 6.01}, {2.995, 5.99}, {3.02, 0.0}, {0.995, 1.99}, {0.98, 0.0}};
+  for (const Case& c : cases) {
+    hxtest::Partcmds r("pramp = 2*i\npr 1 1 3 3 3 3 4 0.0");
+    parmset(parm::partexprs, 1);
+    ASSERT_EQ(unitrewind(trfaceunit), 0);
+    writeface(1, 1, 2, 2, 3, 7, 6);
+    ASSERT_EQ(unitrewind(trnodeunit), 0);
+    writenode(901, 1.5, 1, 3);
+    writenode(902, 2.5, 1, 3);
+    writenode(903, 2.5, 2, 3);
+    writenode(904, c.fi, 2, 3);
+    const hxint before = mesh.nface4rec;
+    trbcfaces(partgrid(3, 3, 3), 1, 4);
+    const auto f = faces(before + 1);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_DOUBLE_EQ(std::bit_cast<double>(f[0][10]), c.want) << c.fi;
+  }
+}
+
 TEST(Trbcfaces, FlippedFacesAndSlaveNodes) {
   hxtest::Partcmds r("orpt flip\npr 1 1 3 3 3 3 4 2.0\norpt off\nsi 1 1 3 3 3 3 2 s");
   ASSERT_EQ(unitrewind(trfaceunit), 0);
