@@ -32,7 +32,7 @@ Vec3 Srfdata::point(hxint k) const {
 }
 
 hxint Srfdata::facetnode(hxint f, hxint c) const {
-  return srfint(wareal(wa::surfaces, facetat + 4 * (f - 1) + c));
+  return waint(wa::surfaces, facetat + 4 * (f - 1) + c);
 }
 
 Srfdata srfdataof(hxint s) {
@@ -65,7 +65,7 @@ Srfdata srfdataof(hxint s) {
     d.nextra = srfint(dword(off, 21));
     if (d.nextra < 0) return d;
     d.npts += d.nextra;
-    const hxint b = srfint(dword(off, 23));
+    const hxint b = waint(wa::surfaces, off + 23);
     d.bndat = within(b + 1) ? b + 1 : 0;
   }
   if (!within(off + 40 + 3 * d.npts)) return d;
@@ -80,11 +80,11 @@ bool srfboundary(const Srfdata& d, hxint e, std::vector<hxint>& pts) {
   hxint at = d.bndat;
   for (hxint list = 1;; ++list) {
     if (!within(at)) return false;
-    const hxint c = srfint(wareal(wa::surfaces, at));
+    const hxint c = waint(wa::surfaces, at);
     if (c < 1 || !within(at + c)) return false;
     if (list == e) {
       for (hxint q = 1; q <= c; ++q) {
-        hxint p = srfint(wareal(wa::surfaces, at + q));
+        hxint p = waint(wa::surfaces, at + q);
         if (d.kind == Srfkind::masked) p += d.nu * d.nv;
         if (p < 1 || p > d.npts) return false;
         pts.push_back(p);

@@ -8,12 +8,12 @@
 //         word 40 + k (x), 40 + N + k (y), 40 + 2N + k (z), N = nu nv;
 //   masked patch (types 15, 27, 28, 62): the grid as above, then the m
 //         extra points (data word 21: m; N = nu nv + m); data word 23 the
-//         array-46 offset b of its boundary lists;
+//         array-46 offset b of its boundary lists (an integer);
 //   facet (types 24, 61): data word 1 the facet count f, 9 the node count
 //         N, 10 the array-46 offset a of the node block (an integer); facet
-//         i at data words 40 + 4(i - 1) + 1..4; the boundary chains from
+//         i at data words 40 + 4(i - 1) + 1..4 (integers); the boundary chains from
 //         data word N + 4f + W + 45, W the integer at data word 4f + N + 41.
-// A boundary list is a count c followed by c point numbers; a count below 1
+// A boundary list is a count c followed by c point numbers (integer words); a count below 1
 // ends the lists (a masked patch's number q names its extra point q).
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,35 @@ TEST_F(Srfdatatest, GridSidesAndPoints) {
   EXPECT_EQ(p.y, 2.5);
   EXPECT_FALSE(srfedgeproj(3, 6, p, dist));
   EXPECT_FALSE(srfedgeproj(9, 1, p, dist));
+}
+
+TEST_F(Srfdatatest, FacetNodesAndBoundaryChainsAreIntegerWords) {
+  // Two triangles over the unit square: nodes 1 (0,0), 2 (1,0), 3 (1,1), 4 (0,1).
+  hxtest::writefile(s.path("two.stl"), "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+                                       "vertex 1 1 0\nendloop\nendfacet\nfacet normal 0 0 1\nouter loop\n"
+                                       "vertex 0 0 0\nvertex 1 1 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid a\n");
+  file("sd 4 stl " + s.path("two.stl") + " ;\n");
+  const Srfdata d = srfdataof(4);
+  ASSERT_TRUE(d.hasdata);
+  ASSERT_EQ(d.nfacets, 2);
+  ASSERT_EQ(d.npts, 4);
+  EXPECT_EQ(norm(d.point(d.facetnode(1, 3)) - Vec3{1, 1, 0}), 0.0);
+  EXPECT_EQ(d.facetnode(1, 4), d.facetnode(1, 3)) << "a triangle";
+  EXPECT_EQ(norm(d.point(d.facetnode(2, 3)) - Vec3{0, 1, 0}), 0.0);
+  // The boundary in two chains between the square's diagonal corners:
+  // (1,0) (0,0) (0,1), then (1,0) (1,1) (0,1).
+  std::vector<hxint> chain;
+  ASSERT_TRUE(srfboundary(d, 1, chain));
+  ASSERT_EQ(chain.size(), 3u);
+  EXPECT_EQ(norm(d.point(chain[1])), 0.0);
+  ASSERT_TRUE(srfboundary(d, 2, chain));
+  ASSERT_EQ(chain.size(), 3u);
+  EXPECT_EQ(norm(d.point(chain[1]) - Vec3{1, 1, 0}), 0.0);
+  EXPECT_FALSE(srfboundary(d, 3, chain));
+  Vec3 p{0.5, -2.0, 3.0};
+  double dist = 0.0;
+  ASSERT_TRUE(srfedgeproj(4, 1, p, dist));
+  EXPECT_NEAR(norm(p - Vec3{0.5, 0.0, 0.0}), 0.0, 1e-12);
 }
 
 }  // namespace
