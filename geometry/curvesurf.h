@@ -12,6 +12,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "geometry/gridrec.h"
 #include "geometry/polytools.h"
 #include "geometry/surftable.h"
 
@@ -23,6 +24,10 @@ namespace hx {
 [[nodiscard]] hxint srfrule3d(hxint variant, hxint& offset, Srfentry& e);
 // count 3 "blend3", 4 "blend4".
 [[nodiscard]] hxint srfblend(hxint count, hxint& offset, Srfentry& e);
+// The net of "blend3"/"blend4" surface n built again from its curves and
+// its placement, under the present "sfasprat" and "sfmxpled"; false (g
+// untouched) when n is no such surface or one of its curves is gone.
+[[nodiscard]] bool srfnetbuild(hxint n, Gridpts& g);
 [[nodiscard]] hxint srfrev3d(hxint& offset, Srfentry& e);
 [[nodiscard]] hxint pipesurf(hxint& offset, Srfentry& e);
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/numfield.h"
 #include "core/textfmt.h"
@@ -448,6 +449,31 @@ hxint srfblend(hxint count, hxint& offset, Srfentry& e) {
   e.type = 26;
   offset = rec.off;
   return sdst::ok;
+}
+
+bool srfnetbuild(hxint n, Gridpts& g) {
+  if (srftype(n) != 26) return false;
+  const hxint off = srfentryword(n, srfword::offset);
+  if (off < 0 || walen(wa::surfaces) < off + gridw::header) return false;
+  std::array<hxint, 4> num{0, 0, 0, 0};
+  hxint count = 0;
+  for (hxint k = 0; k < 4; ++k) {
+    num[static_cast<std::size_t>(k)] = srfint(srfparm(n, 17 + k));
+    if (num[static_cast<std::size_t>(k)] != 0) count = k + 1;
+  }
+  if (count < 3) return false;
+  for (hxint k = 0; k < count; ++k) {
+    const hxint c = num[static_cast<std::size_t>(k)];
+    if (c < 1 || c > crv3dtab.crv3dcount || curvepoints(c) < (k == 0 ? 2 : 1)) return false;
+  }
+  // The placement as srfblend keeps it: the rotation by rows, then the shift.
+  double m[9], t[3];
+  for (hxint k = 0; k < 9; ++k) m[k] = wareal(wa::surfaces, off + gridw::xform + k);
+  for (hxint k = 0; k < 3; ++k) t[k] = wareal(wa::surfaces, off + gridw::xform + 9 + k);
+  Gridpts r = blendbuild(num, count, m, t);
+  if (r.ni < 2 || r.nj < 2) return false;
+  g = std::move(r);
+  return true;
 }
 
 }  // namespace hx

@@ -8,12 +8,13 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
+#include "geometry/geomset.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/initconst.h"
 #include "main/partdispatch.h"
 #include "main/tape.h"
-#include "partphase/endsteps.h"
+#include "partphase/srfpolys.h"
 #include "part/parttable.h"
 #include "partphase/variants.h"
 
@@ -98,9 +99,12 @@ void aquadpart(hxint& st) {
     wasetreal(wa::latcurve, f + p, a.y[static_cast<std::size_t>(p - 1)]);
     wasetreal(wa::latcurve, 2 * f + p, a.z[static_cast<std::size_t>(p - 1)]);
   }
-  hxint sst = 0;
-  srftopolys(a.surface, a.orient, a.npoints.data(), nc, sst);
-  if (sst != 0) return;
+  // The first curve is the outline, turned to run counterclockwise about
+  // the surface.
+  hxint reversed = 0;
+  Qmpsurflist psurfs;
+  if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, f, reversed, psurfs) != 0)
+    return;
   aquadmesh();
   st = 0;
 }

@@ -8,11 +8,6 @@
 
 namespace hx {
 
-// Prepares a surface region as polygons for the quad mesher: the surface,
-// the orientation point and the point counts of the nc boundary curves;
-// status non-zero on failure.
-void srftopolys(hxint surface, const double orient[3], const hxint* npoints, hxint nc,
-                hxint& status);
 // Not built yet (first form): the follow-up step of the driver.
 void epfollow2();
 

@@ -9,6 +9,9 @@
 
 #include "core/elemgeom.h"
 #include "core/scratchrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/geomset.h"
 #include "geometry/orienttri.h"
 #include "geometry/projisect.h"
 #include "geometry/projsurf.h"
@@ -22,6 +25,7 @@
 #include "partphase/buildstate.h"
 #include "partphase/holemark.h"
 #include "partphase/numbering.h"
+#include "partphase/srfpolys.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 
@@ -646,7 +650,24 @@ void holeprepare(const Nodegrid& g) {
     for (const auto& t : h.outline) line.push_back(tocart(gridpoint(g, gridat(g, h, p0.plane, t[0], t[1]))));
     Vec3 P = piececentre(p0), N{};
     surfpoint(h.surface, P, N, -1.0 * pieceaxis(p0));
-    h.reversed = polyorient(line, P, N);
+    // The surface's polygons, and the outline counterclockwise about it.
+    waensuremin(wa::latcurve, 3 * n);
+    for (hxint k = 1; k <= n; ++k) {
+      const Vec3& v = line[at(k - 1)];
+      wasetreal(wa::latcurve, k, v.x);
+      wasetreal(wa::latcurve, n + k, v.y);
+      wasetreal(wa::latcurve, 2 * n + k, v.z);
+    }
+    hxint reversed = 0;
+    Qmpsurflist psurfs;
+    if (srftopolys(h.surface, P, geomset().getol, n, reversed, psurfs) != 0) {
+      // The group keeps its cells.
+      putmsgtext(" error - surface(s) not connected or not tangent to other surfaces");
+      continue;
+    }
+    h.reversed = reversed != 0;
+    for (hxint k = 1; k <= n; ++k)
+      line[at(k - 1)] = {wareal(wa::latcurve, k), wareal(wa::latcurve, n + k), wareal(wa::latcurve, 2 * n + k)};
     clearmesher();
     std::vector<double> x(at(n)), y(at(n)), z(at(n));
     for (hxint k = 0; k < n; ++k) x[at(k)] = line[at(k)].x, y[at(k)] = line[at(k)].y, z[at(k)] = line[at(k)].z;
@@ -670,7 +691,7 @@ void holeprepare(const Nodegrid& g) {
       }
       qmaddcurve(rx, ry, rz, rn, 0);
     }
-    qmpsurfdrv(h.surface, x.data(), y.data(), z.data(), n);
+    qmpsurfdrv(std::move(psurfs), h.surface, x.data(), y.data(), z.data(), n);
     hxint nq = 0, nn = 0, status = 0;
     qmfactordrv(nq, nn, status);
     if (status != 0) {

@@ -32,9 +32,11 @@ void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxin
   quadmesh::qmregion.curves.push_back(std::move(c));
 }
 
-void qmpsurfdrv(hxint surface, const double* x, const double* y, const double* z, hxint n) {
+void qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z,
+                hxint n) {
   Qmregion& r = quadmesh::qmregion;
   r.surface = surface;
+  r.psurfs = std::move(psurfs);
   // The outline given here is the one the region is bounded by.
   if (!r.curves.empty() && static_cast<hxint>(r.curves[0].pts.size()) == n)
     for (hxint k = 0; k < n; ++k) r.curves[0].pts[at(k)] = {x[k], y[k], z[k]};
@@ -163,6 +165,7 @@ void qmfreelists() { quadmesh::qmregion.mesh.quads.clear(); }
 void qmfreenet() {
   quadmesh::qmregion.mesh.nodes.clear();
   quadmesh::qmregion.surface = 0;
+  quadmesh::qmregion.psurfs.clear();
 }
 
 void qmregionreset() { quadmesh::qmregion = Qmregion{}; }

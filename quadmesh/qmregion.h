@@ -1,8 +1,9 @@
 // The region the quadrilateral mesher fills and the mesh it gives back: the
 // closed curves that bound the region (the first its outline, whose points
 // become mesh nodes 1..n in the order given; the later ones holes), the
-// surface it lies on, and once filled the mesh nodes, the quads (four node
-// numbers each) and the mesh nodes of every hole curve in the curve's order.
+// surface it lies on with its polygon surfaces (quadmesh/qmpsurf), and once
+// filled the mesh nodes, the quads (four node numbers each) and the mesh
+// nodes of every hole curve in the curve's order.
 //
 // The filling itself (the fragment network, its factors and duals) is not
 // built yet: until a fill is set (qmsetfill; the tests set one that hands
@@ -17,6 +18,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "quadmesh/qmpsurf.h"
 
 namespace hx {
 
@@ -34,6 +36,7 @@ struct Qmmesh {
 struct Qmregion {
   std::vector<Qmcurve> curves;
   hxint surface = 0;  // the surface the region lies on (0: none)
+  Qmpsurflist psurfs;  // its members' polygon surfaces
   Qmmesh mesh;
 };
 namespace quadmesh {
@@ -51,9 +54,11 @@ bool qmcanfill();
 // The curve list emptied; one closed curve of n points appended.
 void qmfreecurves();
 void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint number);
-// The region's surface and outline (x, y, z of n points): the outline must
-// be the first curve added.
-void qmpsurfdrv(hxint surface, const double* x, const double* y, const double* z, hxint n);
+// The region's surface with the polygon surfaces of its members (as
+// srftopolys made them) and its outline (x, y, z of n points): the outline
+// must be the first curve added.
+void qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z,
+                hxint n);
 // Fills the region: nq quads and nn nodes, status 0; status 1 (nq = nn = 0)
 // when no network can be built (no fill, a fill that fails, or a mesh that
 // does not keep the outline as nodes 1..n and one node list per hole).
@@ -75,8 +80,9 @@ void qmcurvenodes(hxint c, hxint* out);
 // follow.
 void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,
                   double minsize, hxint nkeep);
-// The mesh given back: emptied. The mesher's lists and network freed (the
-// curve list stays until qmfreecurves).
+// The mesh given back: emptied. The mesher's lists and network freed, the
+// region's surface and polygon surfaces with them (the curve list stays
+// until qmfreecurves).
 void qmresetout();
 void qmfreelists();
 void qmfreenet();
