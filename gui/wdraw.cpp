@@ -438,16 +438,21 @@ void wgdrawbtn(hxint x, hxint y, std::string_view label, hxint m, std::int64_t s
   xlinewidth(1);
   xcolour(pressed ? wcolours::pressed : wcolours::face);
   xfillpixels(x, y, x1, y1);
-  const hxint lit = pressed ? wcolours::dark : wcolours::light, shade = pressed ? wcolours::light : wcolours::dark;
+  // The left and top edges, then the bottom and right ones, the outer
+  // pixel first: raised light over dark, the inner shade the darkest;
+  // pressed the other way round, the inner light edge the face.
+  const hxint lit = pressed ? wcolours::dark : wcolours::light;
+  const hxint shade[2] = {pressed ? wcolours::light : wcolours::dark, pressed ? wcolours::face : wcolours::pressed};
   for (hxint k = 0; k < 2; ++k) {
     xcolour(lit);
     polyline({{x + k, y + k}, {x + k, y1 - k}, {x1 - k, y1 - k}});
-    xcolour(shade);
+    xcolour(shade[k]);
     polyline({{x + k, y + k}, {x1 - k, y + k}, {x1 - k, y1 - k}});
   }
   if ((state & wstate::toggle) == 0 && !disabled) {
+    // The focus frame in the colour of the text window's new-line mark.
     const hxint ix = (mt.bh - 1) / 2 + 1, iy = (mt.bv - 1) / 2 + 1;
-    xcolour(wcolours::dark);
+    xcolour(1);
     polyline({{x + ix, y + iy}, {x + ix, y1 - iy}, {x1 - ix, y1 - iy}, {x1 - ix, y + iy}, {x + ix, y + iy}});
   }
   const hxint n = static_cast<hxint>(label.size());

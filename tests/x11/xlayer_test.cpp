@@ -553,6 +553,59 @@ TEST_F(Xlayer, WidgetsByTheirPixels) {
   witemsreset();
 }
 
+TEST_F(Xlayer, PushButtonsByTheirPixels) {
+  const hxint n = openwindow("Buttons", 300, 200);
+  const hxint h = 200;
+  witemsreset();
+  wgbtnmargins(4, 3);
+  widgetmetrics();
+  auto px = [&](hxint x, hxint y) { return pixelat(n, static_cast<int>(x), static_cast<int>(h - 1 - y)) & 0xffffff; };
+  auto colour = [&](hxint c) { return xrecof(1)->palette[xcolourpalette(c)] & 0xffffff; };
+  // The colours the bevels tell apart.
+  ASSERT_NE(colour(4), colour(8));
+  ASSERT_NE(colour(5), colour(7));
+  ASSERT_NE(colour(1), colour(5));
+  ASSERT_NE(colour(1), colour(8));
+  const hxint W = wgbtnwidth(10), H = wgbtnheight();
+  struct Case {
+    const char* what;
+    std::int64_t state;
+    hxint outerlit, innerlit, outershade, innershade, focus;  // colour indices
+  } cases[] = {
+      {"raised", 0, 7, 7, 4, 8, 1},
+      {"pressed", wstate::on, 4, 4, 7, 5, 1},
+      {"disabled, raised though on", wstate::on | wstate::disabled, 7, 7, 4, 8, 5},
+      {"plain: no focus frame", wstate::toggle, 7, 7, 4, 8, 5},
+      {"plain and pressed", wstate::toggle | wstate::on, 4, 4, 7, 5, 8},
+  };
+  for (const Case& c : cases) {
+    xcolour(2);
+    xfillpixels(0, 0, 299, 199);
+    wgdrawbtn(10, 50, "Up", 10, c.state);
+    xflush();
+    const hxint x1 = 10 + W - 1, y1 = 50 + H - 1, ym = 50 + H / 2, xm = 10 + W / 2;
+    EXPECT_EQ(px(10, ym), colour(c.outerlit)) << c.what << ": outer left";
+    EXPECT_EQ(px(11, ym), colour(c.innerlit)) << c.what << ": inner left";
+    EXPECT_EQ(px(xm, y1), colour(c.outerlit)) << c.what << ": outer top";
+    EXPECT_EQ(px(xm, y1 - 1), colour(c.innerlit)) << c.what << ": inner top";
+    EXPECT_EQ(px(x1, ym), colour(c.outershade)) << c.what << ": outer right";
+    EXPECT_EQ(px(x1 - 1, ym), colour(c.innershade)) << c.what << ": inner right";
+    EXPECT_EQ(px(xm, 50), colour(c.outershade)) << c.what << ": outer bottom";
+    EXPECT_EQ(px(xm, 51), colour(c.innershade)) << c.what << ": inner bottom";
+    // The focus frame inset by (4 - 1) / 2 + 1 and (3 - 1) / 2 + 1.
+    EXPECT_EQ(px(10 + 2, ym), colour(c.focus)) << c.what << ": focus frame";
+    EXPECT_EQ(px(x1 - 2, ym), colour(c.focus)) << c.what << ": focus frame";
+  }
+  // Hidden: nothing drawn, whatever the other bits say.
+  xcolour(2);
+  xfillpixels(0, 0, 299, 199);
+  wgdrawbtn(10, 50, "Up", 10, wstate::hidden | wstate::on);
+  xflush();
+  EXPECT_EQ(px(10, 50 + H / 2), colour(2));
+  EXPECT_EQ(px(10 + W / 2, 50 + H / 2), colour(2));
+  witemsreset();
+}
+
 // The tests' own client started to drive a pop-up (it waits for the pane),
 // the pop-up run meanwhile; the client's status.
 int popupwith(const std::vector<std::string>& rows, hxint slot, hxint& result) {
