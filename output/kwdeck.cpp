@@ -213,15 +213,21 @@ void nodegroup() {
   // The output order: each merged number once, at its first node in part
   // order; the nodes of an excluded part are numbered but not written
   // (their entries negative here).
+  // The gathering's measures of the bricks hold where its first nodes are
+  // those of the output order: that is found on the way.
   hxint c = 0;
   const Mergedmesh& mesh = deckmesh();
   const Mergednodes& nodes = mesh.nodes;
+  const auto nfirsts = static_cast<hxint>(nodes.firsts.size());
+  bool isfirst = true, excluded = false;
   for (const Mergedpart& part : mesh.parts) {
     const hxint first = std::max<hxint>(part.firstnode, 1);
     const hxint last = std::min(part.lastnode, n);
+    excluded = excluded || part.excluded;
     for (hxint j = first; j <= last; ++j) {
       if (nodes.merged(j) <= c) continue;
       k.order[++c] = part.excluded ? -j : j;
+      isfirst = isfirst && c <= nfirsts && nodes.firsts[static_cast<std::size_t>(c - 1)] == j;
     }
   }
   k.nmerged = c;
@@ -260,13 +266,9 @@ void nodegroup() {
         for (const hxint ord : s.planes) foundplane(ord, false);
         decktextput(s.text.text());
       });
-  // The gathering's measures of the bricks hold where its first nodes are
-  // those of the output order.
-  k.orderisfirst = c == static_cast<hxint>(nodes.firsts.size());
-  for (hxint i = 1; i <= c; ++i) {
-    k.order[i] = std::abs(k.order[i]);
-    k.orderisfirst = k.orderisfirst && k.order[i] == nodes.firsts[static_cast<std::size_t>(i - 1)];
-  }
+  k.orderisfirst = isfirst && c == nfirsts;
+  if (excluded)
+    for (hxint i = 1; i <= c; ++i) k.order[i] = std::abs(k.order[i]);
 }
 
 // The node sets of the sliding boundary planes: one set for each plane that
