@@ -2,8 +2,10 @@
 #include "core/parchunks.h"
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <system_error>
 #include <thread>
 
@@ -98,6 +100,32 @@ hxint poolstart(hxint n, const std::function<void()>& work) {
   p->claimed = p->finished = 0;
   p->go.notify_all();
   return count;
+}
+
+void prefault(void* p, std::size_t bytes, hxint threads) {
+#ifdef MADV_POPULATE_WRITE
+  // Spans of a large page each; a span the system refuses ends the rest.
+  constexpr std::uintptr_t span = std::uintptr_t{2} << 20, small = 4096;
+  if (threads <= 1 || bytes < span) return;
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t lo = (a + small - 1) & ~(small - 1), hi = (a + bytes) & ~(small - 1);
+  if (hi <= lo) return;
+  // The spans keep to the large pages' bounds: no two threads fault one.
+  const std::uintptr_t base = lo & ~(span - 1);
+  const auto n = static_cast<hxint>((hi - base + span - 1) / span);
+  std::atomic<bool> refused{false};
+  spanchunks(n, 1, threads, [&](hxint from, hxint to) {
+    for (hxint q = from; q < to && !refused.load(std::memory_order_relaxed); ++q) {
+      const std::uintptr_t at = base + static_cast<std::uintptr_t>(q) * span;
+      const std::uintptr_t b = std::max(lo, at), e = std::min(hi, at + span);
+      if (::madvise(reinterpret_cast<void*>(b), e - b, MADV_POPULATE_WRITE) != 0) refused = true;
+    }
+  });
+#else
+  (void)p;
+  (void)bytes;
+  (void)threads;
+#endif
 }
 
 void poolwait() {

@@ -151,6 +151,13 @@ inline void spanchunks(hxint n, hxint span, hxint threads, const std::function<v
       [](hxint, Noslot&) {});
 }
 
+// Brings the pages of the bytes at p into memory on up to threads work
+// threads, what they hold unchanged, where the system offers it (otherwise
+// nothing happens): a kernel that then writes them first from one thread,
+// or sparsely across them, finds them in memory instead of faulting each in
+// on its own. Only advice; less than 2 MB is left alone.
+void prefault(void* p, std::size_t bytes, hxint threads);
+
 // A scratch array of n words whose pages are first touched on up to threads
 // work threads (a fresh page is cleared by the thread that touches it
 // first, so a large array is not cleared by the caller alone): word i is

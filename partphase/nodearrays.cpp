@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/parchunks.h"
 #include "core/realarr.h"
 #include "core/scratchrec.h"
 #include "core/wordops.h"
@@ -349,6 +350,10 @@ void nodeposwalk(const Nodegrid& g, const Form& fm, hxint mode) {
 // marks. A plate's z stays all zeros.
 void nodeinit(hxint nI, hxint nJ, hxint nK, const Form& fm) {
   const hxint n = nI * nJ * nK;
+  // The node arrays' pages come into memory on the work threads: the edges
+  // of a block are the first to write its coordinates, a page at a time.
+  for (const hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum})
+    if (!(fm.plate && a == wa::zcoord)) prefault(wordptr(wabase(a)), static_cast<std::size_t>(n) * 8, workthreads());
   if (fm.plate) zerowords(wordptr(wabase(wa::zcoord)), n);
   if (savedseq == 0) {
     {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -147,4 +149,52 @@ TEST(Parchunks, AChildMadeByForkHasThreadsOfItsOwn) {
   }
   ASSERT_TRUE(WIFEXITED(ws));
   EXPECT_EQ(WEXITSTATUS(ws), 0);
+}
+
+namespace {
+
+// Whether every small page of the bytes at p is in memory.
+bool allresident(const char* p, std::size_t bytes) {
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> v(bytes / page);
+  if (::mincore(const_cast<char*>(p), v.size() * page, v.data()) != 0) return false;
+  for (const unsigned char c : v)
+    if ((c & 1) == 0) return false;
+  return true;
+}
+
+}  // namespace
+
+// A fresh mapping of a few written pages and many untouched ones, brought
+// into memory on eight threads from an odd place on: every page is then in
+// memory, the written words kept and the rest zero; on one thread nothing is
+// faulted in.
+TEST(Parchunks, PrefaultBringsPagesInAndKeepsWhatTheyHold) {
+#ifndef MADV_POPULATE_WRITE
+  GTEST_SKIP() << "the system offers no prefaulting";
+#else
+  constexpr std::size_t bytes = std::size_t{23} << 20;
+  for (const hxint threads : {hxint{1}, hxint{8}}) {
+    void* m = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    auto* w = static_cast<std::int64_t*>(m);
+    const std::size_t words = bytes / 8;
+    for (std::size_t i = 0; i < words; i += 100003) w[i] = static_cast<std::int64_t>(i) * 7 + 1;
+    const std::size_t from = 1000;  // not on a page's start
+    if (threads > 1 && ::madvise(m, 4096, MADV_POPULATE_WRITE) != 0) {
+      ::munmap(m, bytes);
+      GTEST_SKIP() << "the system refuses prefaulting";
+    }
+    prefault(w + from, (words - from) * 8, threads);
+    const char* c = static_cast<const char*>(m);
+    if (threads > 1) {
+      EXPECT_TRUE(allresident(c + 8192, bytes - 8192));
+    } else {
+      EXPECT_FALSE(allresident(c + 8192, bytes - 8192));
+    }
+    for (std::size_t i = 0; i < words; ++i)
+      ASSERT_EQ(w[i], i % 100003 == 0 ? static_cast<std::int64_t>(i) * 7 + 1 : 0) << i;
+    ::munmap(m, bytes);
+  }
+#endif
 }
