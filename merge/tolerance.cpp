@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/elemgeom.h"
 #include "core/nodescratch.h"
@@ -181,11 +182,22 @@ struct Nodesetpairs {
 // squared ones). When the pass takes the nodes in increasing order (ordered)
 // only the nodes before a node count: its search meets no other. Each node
 // is looked at on its own, on the work threads.
+// v holds n copies of x, its pages brought into memory on the work threads
+// first: the pass's tables of a million nodes are fresh memory each.
+template <class T>
+void spreadassign(std::vector<T>& v, std::size_t n, T x) {
+  v.clear();
+  v.reserve(n);
+  prefault(v.data(), n * sizeof(T), workthreads());
+  v.assign(n, x);
+}
+
 std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const Nodesetpairs& bns,
                             double tmax, double reach, bool ordered) {
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
   for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
-  std::vector<char> lone(static_cast<std::size_t>(s.n + 1), 0);
+  std::vector<char> lone;
+  spreadassign(lone, static_cast<std::size_t>(s.n + 1), char{0});
   const hxint nk[3] = {s.nx, s.ny, s.nz};
   nodechunks(s.n, [&](hxint from0, hxint to) {
         for (hxint i = from0 + 1; i <= to; ++i) {
@@ -375,7 +387,7 @@ void mergenodes(const char* word, double tol, bool surface) {
   s.xyz = wordptr(wabase(wa::work7));
   s.zt = coordtol.zerotol;
   // The grid box and who is gridded.
-  s.kind.assign(static_cast<std::size_t>(n), -1);
+  spreadassign(s.kind, static_cast<std::size_t>(n), static_cast<signed char>(-1));
   double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
   hxint gridded = 0;
   {
@@ -506,11 +518,11 @@ void mergenodes(const char* word, double tol, bool surface) {
   nodechunks(n, [&](hxint from0, hxint to) {
     for (hxint i = from0; i < to; ++i) cellno[i] = s.kind[i] == 1 ? cellof(i) : -1;
   });
-  s.start.assign(static_cast<std::size_t>(ncell + 1), 0);
+  spreadassign(s.start, static_cast<std::size_t>(ncell + 1), hxint{0});
   for (hxint i = 0; i < n; ++i)
     if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
   for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
-  s.list.resize(static_cast<std::size_t>(gridded));
+  spreadassign(s.list, static_cast<std::size_t>(gridded), hxint{0});
   // Each node at its cell's next place; the starts, each moved to its
   // cell's end on the way, are moved back.
   for (hxint i = 0; i < n; ++i)
@@ -521,13 +533,15 @@ void mergenodes(const char* word, double tol, bool surface) {
 
   // The part of every active node, and the nodes whose merging a feature
   // restricts (sliding interfaces, joints, the restricted-merge classes).
-  std::vector<char> featmarks(static_cast<std::size_t>(n), 0);
+  std::vector<char> featmarks;
+  spreadassign(featmarks, static_cast<std::size_t>(n), char{0});
   slidenodemarks(featmarks);
   featnodemarks(featmarks);
   const bool classes = classcount() > 0;
   if (classes) classnodemarks(featmarks);
-  std::vector<char> restricted(static_cast<std::size_t>(n + 1), 0);
-  s.partof.assign(static_cast<std::size_t>(n + 1), 0);
+  std::vector<char> restricted;
+  spreadassign(restricted, static_cast<std::size_t>(n + 1), char{0});
+  spreadassign(s.partof, static_cast<std::size_t>(n + 1), hxint{0});
   hxint active = 0;
   {
     const Wapin pin;
@@ -562,11 +576,13 @@ void mergenodes(const char* word, double tol, bool surface) {
     std::int64_t& operator[](hxint i) const { return c[i - 1]; }
   };
   const Column mergedcol{wordptr(wabase(wa::work7)) + 3 * n};
+  prefault(mergedcol.c, static_cast<std::size_t>(n) * 8, workthreads());
   std::fill(mergedcol.c, mergedcol.c + n, 0);
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
   // At most one merged number a node: the lists never move as they grow.
   s.rep.reserve(static_cast<std::size_t>(n + 1));
+  prefault(s.rep.data(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
   if (lists) {
     head.reserve(static_cast<std::size_t>(n + 1));
     tail.reserve(static_cast<std::size_t>(n + 1));
