@@ -86,7 +86,7 @@ void trexprnodetemps(hxint n) {
     }
     const Exprvalue e = exprvalue(Vftw::expr);
     trnodes(n, [&](const Trnode& t) {
-      if (trnodein(t, box)) put(t.node, e.at(t.x, t.y, t.z, t.fi, t.fj, t.fk));
+      if (trnodein(t, box) && isnode(t.node)) put(t.node, e.at(t.x, t.y, t.z, t.fi, t.fj, t.fk));
     });
   }
 }
@@ -108,7 +108,8 @@ bool regionof(const Nodegrid& g, hxint box[6]) {
 }
 
 // f(node, x, y, z, i, j, k) for each node of the box (i outermost, k
-// innermost), then for each of the n transition nodes within 0.01 of it.
+// innermost), then for each of the n transition nodes within 0.01 of it
+// that is a node.
 template <class F>
 void eachnode(const Nodegrid& g, const hxint box[6], hxint n, F f) {
   for (hxint i = box[0]; i <= box[3]; ++i)
@@ -121,7 +122,7 @@ void eachnode(const Nodegrid& g, const hxint box[6], hxint n, F f) {
       }
   if (n >= 1)
     trnodes(n, [&](const Trnode& t) {
-      if (trnodein(t, box)) f(t.node, t.x, t.y, t.z, t.fi, t.fj, t.fk);
+      if (trnodein(t, box) && isnode(t.node)) f(t.node, t.x, t.y, t.z, t.fi, t.fj, t.fk);
     });
 }
 

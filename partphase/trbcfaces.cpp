@@ -176,7 +176,7 @@ struct Step {
     }
     if (code != codesi || pb(Bcw::simaster) != 0 || nnodes < 1) return;
     trnodes(nnodes, [&](const Trnode& t) {
-      if (trnodein(t, r)) bcslavenode(t.node, true);
+      if (trnodein(t, r) && isnode(t.node)) bcslavenode(t.node, true);
     });
   }
 };

@@ -18,6 +18,7 @@
 #include "core/workspace.h"
 #include "part/meshcounts.h"
 #include "partphase/exprfaces.h"
+#include "partphase/exprnodeconds.h"
 #include "partphase/facesets.h"
 #include "partphase/namregfaces.h"
 #include "partphase/shellconds.h"
@@ -159,6 +160,37 @@ TEST(Trbcfaces, FlippedFacesAndSlaveNodes) {
   scrncgetn(mesh.nnodecond, rec);
   EXPECT_EQ(rec[0], 911);
   EXPECT_EQ(rec[6], 43);
+}
+
+// A transition node record whose number is no node (0, negative or the
+// unset word) gives no record to the steps that take transition nodes by
+// their position; the node beside it does, after the part's own nodes of
+// the region where the step takes them too.
+TEST(Trbcfaces, TransitionNodesWithoutANumberAreSkipped) {
+  struct Case {
+    const char* cmd;
+    void (*step)(hxint nodes);
+    hxint kind, own;
+  } cases[] = {
+      {"si 1 1 3 3 3 3 2 s", [](hxint n) { trbcfaces(partgrid(3, 3, 3), 0, n); }, 43, 0},
+      {"vft 1 1 3 3 3 3 5 x ;", trexprnodetemps, 3, 0},
+      {"tepro 1 1 3 3 3 3 4 x ; 2", [](hxint n) { tempprofile(partgrid(3, 3, 3), n); }, 48, 9},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partcmds r(c.cmd);
+    ASSERT_EQ(unitrewind(trnodeunit), 0);
+    writenode(0, 1.5, 1.5, 3);
+    writenode(-7, 1.5, 1.5, 3);
+    writenode(1'000'000'000'000'000, 1.5, 1.5, 3);
+    writenode(915, 1.5, 1.5, 3);
+    const hxint before = mesh.nnodecond;
+    c.step(4);
+    ASSERT_EQ(mesh.nnodecond, before + c.own + 1) << c.cmd << r.out;
+    hxint rec[10];
+    scrncgetn(mesh.nnodecond, rec);
+    EXPECT_EQ(rec[0], 915) << c.cmd;
+    EXPECT_EQ(rec[6], c.kind) << c.cmd;
+  }
 }
 
 TEST(Trbcfaces, FlowBoundariesOnTheFacesOfTransitionSolids) {
