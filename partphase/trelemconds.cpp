@@ -53,9 +53,10 @@ void put(const hxint rec[10]) {
 }
 
 // A heat generation of load curve curve and value v on element e (minus
-// its number in word 9 for a shell).
+// its number in word 9 for a shell, as the part's own shells carry it and
+// the deck writers tell a shell by it).
 void heatgen(hxint e, hxint curve, hxint value) {
-  const hxint rec[10] = {e, curve, value, 0, 0, 0, nckind::heatgen, 0, e > 0 ? e : -e, 0};
+  const hxint rec[10] = {e, curve, value, 0, 0, 0, nckind::heatgen, 0, e, 0};
   put(rec);
   meshadd(&Meshcounts::nelcond);
 }

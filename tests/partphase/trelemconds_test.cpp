@@ -88,10 +88,31 @@ TEST(Trelemconds, RegionsTakeBricksAndShellsByTheirShape) {
   EXPECT_EQ(std::bit_cast<double>(c[5][5]), 0.5);
   EXPECT_EQ(mesh.nmdep, mdeps + 1);
   // "vvhg" on the face k = 3 of the transition shell: its value at the
-  // centre (x 0.5, k 3), minus its number in word 1, its number in word 9.
+  // centre (x 0.5, k 3), minus its number in words 1 and 9 (the mark of a
+  // shell that the deck writers read).
   EXPECT_EQ(c[6][0], -13);
-  EXPECT_EQ(c[6][8], 13);
+  EXPECT_EQ(c[6][8], -13);
   EXPECT_EQ(std::bit_cast<double>(c[6][2]), 30.5);
+}
+
+// A heat generation on a shell carries minus the shell's number in word 9,
+// from the part's own shells and from the transitions' alike: the deck
+// writers take a record with a positive word 9 for a solid.
+TEST(Trelemconds, HeatGenerationOnShellsIsMarkedAsTheShell) {
+  struct Case {
+    const char* cmd;
+    void (*step)(hxint);
+  } cases[] = {{"vhg 1 1 3 3 3 3 5 2.5", trcondvhg}, {"vvhg 1 1 3 3 3 3 6 x+10*k ;", trexprheatgen}};
+  for (const Case& k : cases) {
+    hxtest::Partcmds r(k.cmd);
+    writeelems();
+    const hxint first = mesh.nnodecond + 1;
+    k.step(4);
+    const auto c = conds(first);
+    ASSERT_EQ(c.size(), 1u) << k.cmd << r.out;
+    EXPECT_EQ(c[0][6], 21);
+    EXPECT_EQ(c[0][8], -13) << k.cmd;
+  }
 }
 
 TEST(Trelemconds, ElementSetsTakeTransitionElementsByTheirNodes) {
