@@ -2,8 +2,9 @@
 // the band of quads between an outline and a ring of as many points. The
 // solids swept through the region's layers, the shells of a flat part, the
 // bands round holes with an inner radius, the outline nodes taken from the
-// part, a failing mesher that leaves the cells; and the outline orientation
-// and the quad collapse the step relies on.
+// part, a failing mesher that leaves the cells, the polygon surfaces handed
+// over with the region and a surface whose members are not joined; and the
+// outline orientation and the quad collapse the step relies on.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -156,6 +157,41 @@ TEST(Holemesh, AMesherThatFailsLeavesTheCells) {
   hxtest::Partrun r;
   ASSERT_EQ(r.run(solid + hole + " ;\nendpart\nmerge\n"), -1) << r.out;
   EXPECT_NE(r.out.find(" error - boundary parity"), std::string::npos) << r.out;
+  EXPECT_EQ(mesh.nbrick8, 128) << "no gap";
+  EXPECT_EQ(mesh.nnode, 243);
+}
+
+TEST(Holemesh, TheMesherGetsThePolygonsOfTheFacesSurface) {
+  // The top face on a point net over the block's top: its polygon surface
+  // reaches the fill with the region.
+  std::vector<hxint> seen;
+  const Fill f([&seen](const Qmregion& r, Qmmesh& m) {
+    for (const Qmpsurf& p : r.psurfs) seen.push_back(p.surface);
+    return annulus(r, m);
+  });
+  hxtest::Partrun r;
+  const std::string net = "sd 3 mesh 2 2\n0 0 2  8 0 2\n0 8 2  8 8 2 ;\n";
+  ASSERT_EQ(r.run(net + "sd 2 plan 0 0 0 0 0 1\nblock 1 9; 1 9; 1 3; 0 8; 0 8; 0 2;\nsf 1 1 2 2 2 2 sd 3\n"
+                        "sf 1 1 1 2 2 1 sd 2\n" + hole + " ;\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  EXPECT_EQ(seen, (std::vector<hxint>{3}));
+  EXPECT_EQ(mesh.nbrick8, 128 - 18 + 24);
+}
+
+TEST(Holemesh, ASurfaceWhoseMembersAreNotJoinedLeavesTheCells) {
+  // The top face on a composite of its plane and a net far from it.
+  const Fill f(annulus);
+  hxtest::Partrun r;
+  const std::string text = "sd 1 plan 0 0 2 0 0 1\nsd 2 plan 0 0 0 0 0 1\n"
+                           "sd 5 mesh 2 2\n100 0 2  101 0 2\n100 1 2  101 1 2 ;\nsd 6 sds 1 5 ;\n"
+                           "block 1 9; 1 9; 1 3; 0 8; 0 8; 0 2;\nsf 1 1 2 2 2 2 sd 6\nsf 1 1 1 2 2 1 sd 2\n" +
+                           hole + " ;\nendpart\nmerge\n";
+  ASSERT_EQ(r.run(text), -1) << r.out;
+  EXPECT_NE(r.out.find(" surface        5 not connected or not tangent to other surfaces\n"
+                       " error - surface(s) not connected or not tangent to other surfaces"),
+            std::string::npos)
+      << r.out;
   EXPECT_EQ(mesh.nbrick8, 128) << "no gap";
   EXPECT_EQ(mesh.nnode, 243);
 }
