@@ -333,6 +333,26 @@ void sortunique(std::vector<hxint>& keys) {
       keys.push_back(base + static_cast<hxint>(64 * w) + std::countr_zero(b));
 }
 
+// Pairs of a key and a member's place in key order, pairs of one key in
+// their order (given in the order of their places, this is the order of
+// the pairs sorted whole): many sorted a byte of the key at a time, least
+// first, each pass stable, over the bytes in which the keys differ.
+void keysort(std::vector<std::pair<hxint, std::uint32_t>>& v) {
+  if (v.size() < 512) return std::sort(v.begin(), v.end());
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  const auto base = static_cast<std::uint64_t>(lo->first);
+  const std::uint64_t range = static_cast<std::uint64_t>(hi->first) - base;
+  std::vector<std::pair<hxint, std::uint32_t>> out(v.size());
+  for (int shift = 0; shift < 64 && (range >> shift) != 0; shift += 8) {
+    std::size_t at[257] = {};
+    auto digit = [&](hxint key) { return ((static_cast<std::uint64_t>(key) - base) >> shift) & 0xff; };
+    for (const auto& p : v) ++at[digit(p.first) + 1];
+    for (int d = 1; d <= 256; ++d) at[d] += at[d - 1];
+    for (const auto& p : v) out[at[digit(p.first)]++] = p;
+    v.swap(out);
+  }
+}
+
 // The element numbers of a bitmap (bit e for element e, none above top)
 // read in the order of their keys, as keys: setkey puts the reversed byte 0
 // above byte 1 and the reversed byte 2 below it, so key order is bytes 3
@@ -834,7 +854,7 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
     keyed.push_back({all[q].key, static_cast<std::uint32_t>(q)});
     if (all[q].key2 != 0 && all[q].key2 != all[q].key) keyed.push_back({all[q].key2, static_cast<std::uint32_t>(q)});
   }
-  std::sort(keyed.begin(), keyed.end());
+  keysort(keyed);
   std::vector<char> keep(all.size(), 1);
   bool shared = false;
   for (std::size_t q = 1; q < keyed.size() && !shared; ++q) shared = keyed[q].first == keyed[q - 1].first;

@@ -634,6 +634,54 @@ TEST_F(Sets, ElementsAddedAtOnceArePacked) {
   }
 }
 
+// Many faces added at once to an empty set make the balanced tree of their
+// keys in order, whatever bytes the keys differ in (negative ones too), a
+// face whose key an earlier one has left out: the writers' walk is that
+// tree's pre-order.
+TEST_F(Sets, FacesAddedAtOnceMakeTheBalancedTree) {
+  struct Case {
+    const char* what;
+    hxint kind, keymode;
+    std::vector<Fsetmember> add;
+  } cases[] = {
+      {"2000 shell faces, numbers", 1, 1, {}},
+      {"700 keys across the sign and high bytes, with repeats", 2, 0, {}},
+      {"600 brick faces, some with second keys", 2, 0, {}},
+  };
+  for (hxint e = 2000; e >= 1; --e) cases[0].add.push_back({2 * e + 1, 0, {e, e, e, e}});
+  for (hxint q = 0; q < 700; ++q)
+    cases[1].add.push_back({(q * 7919) % 701 - 350 + (q % 3 == 0 ? hxint{1} << 40 : 0), 0, {q, q, q, q}});
+  for (hxint q = 0; q < 40; q += 4) cases[1].add.push_back(cases[1].add[static_cast<std::size_t>(q)]);
+  for (hxint q = 600; q >= 1; --q) cases[2].add.push_back({10 * q + 1, q % 2 == 0 ? 10 * q + 2 : 0, {q, q, q, q}});
+  for (const Case& c : cases) {
+    setsinit();
+    hxint n = 0;
+    fsetfind("f", n);
+    std::vector<hxint> keys;
+    for (const Fsetmember& f : c.add) {
+      const hxint key = c.keymode == 1 ? setkey(f.key) : f.key;
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    }
+    const std::vector<hxint> want = Treemodel(keys).walk();
+    std::vector<Fsetmember> add = c.add;
+    fsetaddmany(n, c.kind, add, c.keymode);
+    std::vector<hxint> got, nodes;
+    for (const hxint e : fsetentries(n, c.kind)) {
+      got.push_back(fsetentryword(e, 1));
+      nodes.push_back(fsetentryword(e, c.kind == 2 ? 5 : 4));
+    }
+    EXPECT_EQ(got, want) << c.what;
+    // Each key with the nodes of the first face given with it.
+    for (std::size_t q = 0; q < got.size() && q < nodes.size(); ++q) {
+      const auto first = std::find_if(c.add.begin(), c.add.end(), [&](const Fsetmember& f) {
+        return (c.keymode == 1 ? setkey(f.key) : f.key) == got[q];
+      });
+      ASSERT_NE(first, c.add.end());
+      EXPECT_EQ(nodes[q], first->nodes[0]) << c.what << ": " << got[q];
+    }
+  }
+}
+
 // Many nodes appended at once to an empty set are kept one word each, in
 // their order; every later change (one-by-one adds at either end, a removal,
 // "-" and "and" through a map, appending sets to each other) leaves the
