@@ -7,6 +7,7 @@
 
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
+#include "gui/btnbox.h"
 #include "gui/events.h"
 #include "gui/toolwins.h"
 #include "gui/wfield.h"
@@ -435,20 +436,8 @@ void wgdrawbtn(hxint x, hxint y, std::string_view label, hxint m, std::int64_t s
   const hxint W = wgbtnwidth(m), H = wgbtnheight();
   const bool disabled = wgdisabled(state) != 0, pressed = wgison(state) != 0 && !disabled;
   const hxint x1 = x + W - 1, y1 = y + H - 1;
-  xlinewidth(1);
-  xcolour(pressed ? wcolours::pressed : wcolours::face);
-  xfillpixels(x, y, x1, y1);
-  // The left and top edges, then the bottom and right ones, the outer
-  // pixel first: raised light over dark, the inner shade the darkest;
-  // pressed the other way round, the inner light edge the face.
-  const hxint lit = pressed ? wcolours::dark : wcolours::light;
-  const hxint shade[2] = {pressed ? wcolours::light : wcolours::dark, pressed ? wcolours::face : wcolours::pressed};
-  for (hxint k = 0; k < 2; ++k) {
-    xcolour(lit);
-    polyline({{x + k, y + k}, {x + k, y1 - k}, {x1 - k, y1 - k}});
-    xcolour(shade[k]);
-    polyline({{x + k, y + k}, {x1 - k, y + k}, {x1 - k, y1 - k}});
-  }
+  // Raised, or sunken while pressed.
+  bevelbox(static_cast<double>(x), static_cast<double>(y), static_cast<double>(x1), static_cast<double>(y1), pressed);
   if ((state & wstate::toggle) == 0 && !disabled) {
     // The focus frame in the colour of the text window's new-line mark.
     const hxint ix = (mt.bh - 1) / 2 + 1, iy = (mt.bv - 1) / 2 + 1;

@@ -19,6 +19,7 @@
 
 #include "core/runmode.h"
 #include "graphics/picout.h"
+#include "gui/btnbox.h"
 #include "gui/drawstate.h"
 #include "gui/menustore.h"
 #include "gui/nextwin.h"
@@ -603,6 +604,99 @@ TEST_F(Xlayer, PushButtonsByTheirPixels) {
   xflush();
   EXPECT_EQ(px(10, 50 + H / 2), colour(2));
   EXPECT_EQ(px(10 + W / 2, 50 + H / 2), colour(2));
+  witemsreset();
+}
+
+TEST_F(Xlayer, BevelledAndFlatButtonsAndBoxes) {
+  const hxint n = openwindow("Boxes", 300, 200);
+  const hxint h = 200;
+  witemsreset();
+  widgetmetrics();
+  auto px = [&](hxint x, hxint y) { return pixelat(n, static_cast<int>(x), static_cast<int>(h - 1 - y)) & 0xffffff; };
+  auto colour = [&](hxint c) { return xrecof(1)->palette[xcolourpalette(c)] & 0xffffff; };
+  for (hxint c : {1, 3, 4, 5, 7, 8, 9}) ASSERT_NE(colour(c), colour(2)) << c;
+  ASSERT_NE(colour(4), colour(8));
+  ASSERT_NE(colour(5), colour(7));
+  ASSERT_NE(colour(3), colour(4));
+  auto clear = [&] {
+    xcolour(2);
+    xfillpixels(0, 0, 299, 199);
+  };
+  // The pixels of colour c inside a rectangle.
+  auto ink = [&](hxint c, hxint x0, hxint y0, hxint x1, hxint y1) {
+    hxint k = 0;
+    for (hxint x = x0; x <= x1; ++x)
+      for (hxint y = y0; y <= y1; ++y) k += px(x, y) == colour(c) ? 1 : 0;
+    return k;
+  };
+  // A raised button over 70..130 by 85..115, a sunken bevel over 150..250 by
+  // 50..80: outer and inner edges, the face.
+  clear();
+  button3d(100, 60, 100, 30, "");
+  bevelbox(150, 50, 250, 80, true);
+  xflush();
+  struct Pixel {
+    const char* what;
+    hxint x, y, c;
+  } pixels[] = {
+      {"raised outer left", 70, 100, 7},   {"raised inner left", 71, 100, 7},   {"raised outer top", 100, 115, 7},
+      {"raised inner top", 100, 114, 7},   {"raised outer right", 130, 100, 4}, {"raised inner right", 129, 100, 8},
+      {"raised outer bottom", 100, 85, 4}, {"raised inner bottom", 100, 86, 8}, {"raised face", 80, 100, 5},
+      {"sunken outer left", 150, 65, 4},   {"sunken inner left", 151, 65, 4},   {"sunken outer top", 200, 80, 4},
+      {"sunken outer right", 250, 65, 7},  {"sunken inner right", 249, 65, 5},  {"sunken outer bottom", 200, 50, 7},
+      {"sunken inner bottom", 200, 51, 5}, {"sunken face", 160, 65, 8},         {"outside", 69, 100, 2},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(px(p.x, p.y), colour(p.c)) << p.what;
+  // A button's label in colour 4, within the face.
+  clear();
+  button3d(100, 60, 100, 30, "Go");
+  xflush();
+  EXPECT_GT(ink(4, 72, 87, 127, 112), 5);
+  // A flat button over 70..130 by 40..60: light left and top, dark bottom
+  // and right edges; highlighted, its label alone changes colour.
+  clear();
+  drawflatbtn(100, 50, 60, 20, "Go", 0);
+  xflush();
+  EXPECT_EQ(px(70, 50), colour(7));
+  EXPECT_EQ(px(100, 60), colour(7));
+  EXPECT_EQ(px(100, 40), colour(4));
+  EXPECT_EQ(px(130, 50), colour(4));
+  EXPECT_EQ(px(75, 50), colour(5));
+  std::vector<unsigned long> plain;
+  for (hxint x = 70; x <= 130; ++x)
+    for (hxint y = 40; y <= 60; ++y) plain.push_back(px(x, y));
+  drawflatbtn(100, 50, 60, 20, "Go", 1);
+  xflush();
+  hxint changed = 0;
+  std::size_t k = 0;
+  for (hxint x = 70; x <= 130; ++x) {
+    for (hxint y = 40; y <= 60; ++y, ++k) {
+      const unsigned long now = px(x, y);
+      if (now == plain[k]) continue;
+      ++changed;
+      EXPECT_EQ(plain[k], colour(4)) << x << " " << y;
+      EXPECT_EQ(now, colour(3)) << x << " " << y;
+    }
+  }
+  EXPECT_GT(changed, 5);
+  // Boxes by style over 70..130 by 85..115, filled 4 pixels in; the label's
+  // colour.
+  struct Style {
+    hxint style, fill, label;
+  } styles[] = {{2, 9, 4}, {3, 7, 4}, {4, 5, 4}, {5, 1, 4}, {6, 8, 8}, {0, 3, 3}, {7, 3, 3}};
+  for (const Style& s : styles) {
+    clear();
+    xcolour(3);  // the current colour for the other styles
+    drawbox(s.style, 100, 100, 60, 30, s.label == s.fill ? "" : "Go");
+    xflush();
+    EXPECT_EQ(px(74, 100), colour(s.fill)) << s.style;
+    EXPECT_EQ(px(126, 111), colour(s.fill)) << s.style;
+    EXPECT_EQ(px(73, 100), colour(2)) << s.style;
+    EXPECT_EQ(px(100, 116 - 4), colour(2)) << s.style;
+    if (s.label != s.fill) {
+      EXPECT_GT(ink(s.label, 75, 90, 125, 110), 5) << s.style;
+    }
+  }
   witemsreset();
 }
 
