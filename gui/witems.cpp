@@ -458,6 +458,12 @@ void wgbtnmargins(hxint h, hxint v) {
   tk.bh = h;
   tk.bv = v;
 }
+void wgscreenmargins(hxint screenw) {
+  if (screenw < 641) wgbtnmargins(1, 0);
+  else if (screenw < 901) wgbtnmargins(1, 1);
+  else if (screenw < 1025) wgbtnmargins(5, 2);
+  else wgbtnmargins(5, 4);
+}
 hxint wgbtnwidth(hxint n) { return n * tk.cw + 2 * tk.bh + 4; }
 hxint wgbtnheight() { return tk.fh + 2 * tk.bv + 4; }
 

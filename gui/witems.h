@@ -114,6 +114,10 @@ void wgsetplain(std::int64_t& s, bool flag);
 // The button margins, kept from the first call; the metrics of the font
 // taken at the first item.
 void wgbtnmargins(hxint h, hxint v);
+// The button margins the interface's start-up sets by the screen's width in
+// pixels: (1, 0) below 641, (1, 1) below 901, (5, 2) below 1,025, (5, 4)
+// from 1,025 up.
+void wgscreenmargins(hxint screenw);
 hxint wgbtnwidth(hxint n);
 hxint wgbtnheight();
 

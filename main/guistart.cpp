@@ -19,6 +19,7 @@
 #include "gui/winconf.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
+#include "gui/witems.h"
 #include "gui/xdisplay.h"
 #include "main/runstate.h"
 
@@ -237,6 +238,10 @@ void guistart() {
   setmenudata(std::string_view(guistate.datadir, static_cast<std::size_t>(guistate.datadirlen)),
               "menu.data1");
   guilayout();
+  // The widgets' colours and font measures, and their button margins by the
+  // screen's width.
+  widgetmetrics();
+  wgscreenmargins(xinquire(3));
   textwininit();
   textwinopen();
   guiwindows();

@@ -175,6 +175,20 @@ TEST_F(Witems, PositionsSizesAndStyles) {
   EXPECT_EQ(wword(box, 8) & 0xff0000, 0xff0000);
 }
 
+TEST(Witemsmargins, TheButtonMarginsFollowTheScreenWidth) {
+  struct Case {
+    hxint screenw, mx, my;
+  } cases[] = {{320, 1, 0}, {640, 1, 0}, {641, 1, 1}, {900, 1, 1}, {901, 5, 2},
+               {1024, 5, 2}, {1025, 5, 4}, {2560, 5, 4}};
+  for (const Case& c : cases) {
+    witemsreset();
+    wgscreenmargins(c.screenw);
+    EXPECT_EQ(wmetrics().bh, c.mx) << c.screenw;
+    EXPECT_EQ(wmetrics().bv, c.my) << c.screenw;
+  }
+  witemsreset();
+}
+
 TEST(Wstate, HelpersSetAndTestTheirBits) {
   std::int64_t s = 0;
   wgsetonbit(s, true);
