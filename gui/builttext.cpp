@@ -6,6 +6,7 @@
 
 #include "gui/compsel.h"
 #include "gui/guiloop.h"
+#include "gui/ifqueue.h"
 #include "gui/linepiece.h"
 #include "gui/menudata.h"
 #include "gui/picviews.h"
@@ -153,8 +154,14 @@ void builtline(std::string_view prompt, hxint kind, char* line, hxint& length, h
     }
     // The line is used up: the prompt for the next command; in the part
     // phases the view targets read again from the control panel.
-    if (bt.silent) textwinstatus(2);
-    else guiprompt(kind, prompt);
+    if (!bt.silent) {
+      guiprompt(kind, prompt);
+    } else {
+      // A silent line that printed leaves a fresh line without its prompt:
+      // the prompt is written into it again.
+      if (eventpending(ifcode::anyoutput) != 0) textwinreprompt(prompt);
+      textwinstatus(2);
+    }
     if (const hxint phase = guiphasecode(); phase == 3 || phase == 5) viewtargetread();
     if (!builtnext()) return;
     echo();

@@ -82,6 +82,23 @@ TEST(Builttext, SilentAndEmptyLinesAndPieces) {
   EXPECT_EQ(shown[1], " block>");
 }
 
+TEST(Builttext, ASilentLineThatPrintedHasThePromptWrittenAgain) {
+  for (const bool prints : {false, true}) {
+    Btfresh f;
+    ASSERT_TRUE(cmdappend("purge", true, true, true));
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guiloop(done, line, n, 1, " block>");
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(std::string(line, static_cast<std::size_t>(n)), "purge");
+    if (prints) putmsgtext(" 3 nodes purged");
+    for (int guard = 0; guard < 10 && guiresume() == resume::built; ++guard) guiloop(done, line, n, 1, " block>");
+    const std::vector<std::string> want =
+        prints ? std::vector<std::string>{" block>", " 3 nodes purged", " block>"} : std::vector<std::string>{" block>"};
+    EXPECT_EQ(btlines(), want) << prints;
+  }
+}
+
 TEST(Builttext, OptionCodesSetTheViewTargets) {
   Btfresh f;
   ASSERT_TRUE(cmdappend("\x01" "01disp", true, true, true));
