@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gui/btnbox.h"
 #include "gui/compsel.h"
 #include "gui/dlgstore.h"
 #include "gui/dlgtext.h"
@@ -76,17 +77,10 @@ bool selected(const Dlgsel& s, hxint n, hxint c) {
   return true;
 }
 
+// A raised bevelled button of the band, its label centred.
 void button(const Dlglayout& g, hxint b, std::string_view label) {
-  const hxint x0 = g.centre[b] - g.half[b], x1 = g.centre[b] + g.half[b];
-  const hxint y0 = g.bandtop / 2 - g.rowh, y1 = g.bandtop / 2 + g.rowh;
-  xcolour(dcol::text);
-  xfillpixels(x0, y0, x1, y0);
-  xfillpixels(x0, y1, x1, y1);
-  xfillpixels(x0, y0, x0, y1);
-  xfillpixels(x1, y0, x1, y1);
-  const hxint n = static_cast<hxint>(label.size());
-  xtextpixel(g.centre[b] - n * g.charw / 2, g.bandtop / 2 - g.rowh / 2 + g.descent);
-  xstring(label);
+  button3d(static_cast<double>(g.centre[b]), static_cast<double>(2 * g.half[b]), static_cast<double>(g.bandtop / 2),
+           static_cast<double>(2 * g.rowh), label);
 }
 
 hxint rowbase(const Dlglayout& g, hxint r) { return g.height - r * g.rowh + g.descent; }
