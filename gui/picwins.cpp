@@ -81,6 +81,8 @@ bool guicompwin() {
   const Frame& c = winlayoutnow().frames[wframe::computational];
   if (winopen(c.x1, c.x2, c.y1, c.y2, "Computational", compwinslot) == 0) return false;
   winiconname("IJK", 3);
+  // A new computational window shows the hover marks again.
+  if (comphoveroff()) comphoverflip();
   compwinframe();
   compwinredraw(1, 0);
   return true;

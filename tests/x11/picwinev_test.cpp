@@ -204,6 +204,16 @@ TEST_F(Picwinev, EventsLeftAloneAndTheLastWindow) {
   EXPECT_EQ(pickfieldtext(pickfield::surface), "");
 }
 
+TEST_F(Picwinev, AComputationalWindowMadeAgainShowsTheHoverMarks) {
+  winclose(comp);
+  ASSERT_EQ(winsel(compwinslot), 0);
+  if (!comphoveroff()) comphoverflip();  // Control-P held the marks off
+  setlayoutframe(wframe::computational, Frame{600, 899, 200, 449});
+  ASSERT_TRUE(guicompwin());
+  EXPECT_NE(winsel(compwinslot), 0);
+  EXPECT_FALSE(comphoveroff());
+}
+
 TEST_F(Picwinev, TheHoveredTickHighlightsItsIndexLine) {
   ASSERT_NE(comp, 0);
   hxtest::setpartlists({1, 3, 5, 7}, {1, 4, 6}, {1, 2});
