@@ -434,31 +434,44 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill, bool pack = true) {
   std::int64_t* word = wordptr(wabase(t.arr));
   const hxint step = pack ? 1 : t.size;
   auto entry = [&](hxint k) { return k < nfree ? freed[static_cast<std::size_t>(k)] : end + (k - nfree) * step; };
-  // Range [a, b) is the subtree whose root is the walk's k-th entry.
-  struct Range {
-    hxint a, b, k;
-  };
-  // The ranges down the lower branches from r: each is written once every
-  // key below its middle is.
-  std::vector<Range> stack;
-  auto descend = [&stack](Range r) {
-    for (; r.a < r.b; r = {r.a, r.a + (r.b - r.a) / 2, r.k + 1}) stack.push_back(r);
-  };
   if (!pack) hset(t.hdr, t.hw, n, t.kindword, entry(0));
-  descend({0, m, 0});
-  while (!stack.empty()) {
-    const Range r = stack.back();
-    stack.pop_back();
-    const hxint mid = r.a + (r.b - r.a) / 2, left = mid - r.a, right = r.b - mid - 1;
+  // The walk's k-th entry, the q-th key in order, with left and right keys
+  // in its lower and higher subtrees.
+  hxint q = 0;
+  auto put = [&](hxint k, hxint left, hxint right) {
     pin.check();
-    std::int64_t* w = word + entry(r.k);
-    fill(mid, r.k, w);
+    std::int64_t* w = word + entry(k);
+    fill(q++, k, w);
     if (!pack) {
-      w[1] = left > 0 ? entry(r.k + 1) : -1;
-      w[2] = right > 0 ? entry(r.k + 1 + left) : -1;
+      w[1] = left > 0 ? entry(k + 1) : -1;
+      w[2] = right > 0 ? entry(k + 1 + left) : -1;
     }
-    descend({mid + 1, r.b, r.k + 1 + left});
-  }
+  };
+  // Range [a, b) of the keys is the subtree whose root is the walk's k-th
+  // entry: its lower subtree written first, then the root, then the higher
+  // one (at most 64 levels); ranges of up to three keys at once.
+  auto build = [&put](auto& self, hxint a, hxint b, hxint k) -> void {
+    switch (b - a) {
+      case 0: break;
+      case 1: put(k, 0, 0); break;
+      case 2:
+        put(k + 1, 0, 0);
+        put(k, 1, 0);
+        break;
+      case 3:
+        put(k + 1, 0, 0);
+        put(k, 1, 1);
+        put(k + 2, 0, 0);
+        break;
+      default: {
+        const hxint mid = a + (b - a) / 2, left = mid - a;
+        self(self, a, mid, k + 1);
+        put(k, left, b - mid - 1);
+        self(self, mid + 1, b, k + 1 + left);
+      }
+    }
+  };
+  build(build, 0, m, 0);
   *t.depth = std::max(*t.depth, static_cast<hxint>(std::bit_width(static_cast<std::uint64_t>(m))) + 2);
 }
 
