@@ -436,6 +436,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
   // What the build takes from the part and the run.
   setbuildinputs(repopts.partmat, repopts.thick, 0, runstate.flipopt);
   setholefactor(newparts.rfholes);
+  setloadrotate(newparts.lcrtgl != 0);
   partbuild(type, b.ii, b.jj, b.kk, copy, copy == 0 ? partloop.partchanged : 0, outl, nfaces,
             partloop.saverequest);
 

@@ -57,9 +57,6 @@ Handled lcrtgl(Gctx&) {
   if (readword(" option:", w) != Status::ok) return Handled::taken;
   if (wordis(w, "on")) {
     newparts.lcrtgl = -1;
-    // The setting is kept for the part build, which does not turn the load
-    // vectors yet: say so rather than write unturned loads silently.
-    putmsgtext(" warning - local rotation of global loads is not built yet");
   } else if (wordis(w, "off")) {
     newparts.lcrtgl = 0;
   } else {

@@ -66,6 +66,8 @@ void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip) {
 
 void setholefactor(double f) { partphase::genstate.holefactor = f; }
 
+void setloadrotate(bool on) { partphase::genstate.loadrotate = on ? 1 : 0; }
+
 void setrelaxflags(hxint esm, hxint unifm) {
   partphase::genstate.esm = esm;
   partphase::partflags.unifrelax = unifm;

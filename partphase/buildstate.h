@@ -46,6 +46,7 @@ struct Genstate {
   double pointval = 0.0;
   double lenscale = 1e-4;  // typical element length of the part
   double holefactor = 1.95;  // the radial factor of the holes ("rfholes")
+  hxint loadrotate = 0;    // "lcrtgl on": vector loads turn with the stack's rotations
   hxint stage = 0;         // generation stage running (0 to 31)
   hxint hasbb = 0;         // the part has block-boundary interface records
   hxint bboffset = 0;      // one of them has a normal offset
@@ -79,6 +80,9 @@ inline const Genstate& genstate = partphase::genstate;
 void setbuildinputs(hxint mat, double thick, hxint intset, hxint flip);
 // The radial factor of the holes ("rfholes").
 void setholefactor(double f);
+// Whether the nodal conditions given in cylindrical or spherical components
+// turn with the rotations of the part's transformation stack ("lcrtgl").
+void setloadrotate(bool on);
 
 // The flags of the relaxations recorded: the run has an "esm" record, the
 // part a "unifm" record (its part flag; set by the commands that record

@@ -4,7 +4,9 @@
 // becomes a vector at each node: the node moved by the given increments in
 // cylindrical (radius, angle, z) or spherical (r, theta, phi) coordinates,
 // less the node. Both ends are formed in the part's frame and the vector is
-// turned into the global frame by the active local coordinate system.
+// turned into the global frame by the active local coordinate system; with
+// "lcrtgl on" the vector of a part's own node also turns with the rotations
+// of the copy's transformation stack.
 #include "partphase/nodeconds.h"
 
 #include <bit>
@@ -18,6 +20,7 @@
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
+#include "part/xfstack.h"
 #include "partphase/buildstate.h"
 #include "partphase/trnodefile.h"
 
@@ -168,11 +171,14 @@ void put(const hxint rec[10]) {
 }
 
 // The records of one node for the record in the buffer, and its counts.
-void writenode(hxint node, Form form, hxint kind, hxint coordkind, const double p[3]) {
+void writenode(hxint node, Form form, hxint kind, hxint coordkind, const double p[3], bool turn) {
   hxint d = 0;
   if (form != Form::plain && vectorkind(kind)) {
     double v[3];
     nodevector(form, coordkind, p, v, d);
+    // With "lcrtgl on" the vector of a part's node turns with the copy's
+    // rotations, as its node does.
+    if (turn && genstate.loadrotate != 0) xfstackvec(Realout(&v[0]), Realout(&v[1]), Realout(&v[2]), 1);
     const hxint rec[10] = {node, pb(Condw::curve), bits(v[0]), bits(v[1]), bits(v[2]),
                            bits(pb(Condw::value)), kind, 0, 0, 0};
     put(rec);
@@ -240,7 +246,7 @@ void nodecondfa(const Nodegrid& g, hxint coordkind) {
       const hxint node = g.code(at);
       if (!isnode(node)) return;
       const double p[3] = {g.get(0, at), g.get(1, at), g.get(2, at)};
-      writenode(node, form, kind, coordkind, p);
+      writenode(node, form, kind, coordkind, p, true);
     });
   }
 }
@@ -260,7 +266,7 @@ void trnodecondfa(hxint trcount, hxint coordkind) {
     trnodes(trcount, [&](const Trnode& t) {
       if (!trnodein(t, box) || !isnode(t.node)) return;
       const double p[3] = {t.x, t.y, t.z};
-      writenode(t.node, form, kind, coordkind, p);
+      writenode(t.node, form, kind, coordkind, p, false);
     });
   }
 }
