@@ -7,7 +7,6 @@
 
 #include "core/scratchrec.h"
 #include "geometry/orienttri.h"
-#include "input/coordsys.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
@@ -24,11 +23,6 @@ namespace hx {
 namespace {
 
 constexpr hxint fluxkind = -23, convkind = -4;
-
-void cartesian(double* x, double* y, double* z, hxint n) {
-  if (genstate.coordkind == 2) pol2cartn(Realout(x), Realout(y), n);
-  if (genstate.coordkind == 3) sph2cart(Realout(x), Realout(y), Realout(z), n);
-}
 
 // The record's region fitted to the box, direction by direction; false
 // when it does not meet it.
@@ -144,7 +138,7 @@ void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
     const Exprvalue e3 = kind == convkind ? exprvalue(Vflw::expr + 4) : Exprvalue{};
     const double mode = pb(Vflw::orptmode);
     double point[3] = {pb(Vflw::orptpoint), pb(Vflw::orptpoint + 1), pb(Vflw::orptpoint + 2)};
-    cartesian(&point[0], &point[1], &point[2], 1);
+    bctocartesian(&point[0], &point[1], &point[2], 1);
     eachface(g, r, [&](hxint i, hxint j, hxint k, const hxint f[3], const hxint (*off)[3], const hxint at[4]) {
       hxint c[4];
       for (int q = 0; q < 4; ++q) c[q] = g.code(at[q]);
@@ -178,7 +172,7 @@ void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
           y[q] = g.get(1, at[q]);
           z[q] = g.get(2, at[q]);
         }
-        cartesian(x, y, z, 4);
+        bctocartesian(x, y, z, 4);
         hxint turned = 0;
         orienttri(x, y, z, c, point, static_cast<hxint>(mode), xfstack.handed, turned);
         if (turned != 0 && kind == fluxkind) {
