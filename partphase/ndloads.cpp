@@ -18,6 +18,7 @@
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "part/xfstack.h"
+#include "partphase/bcfaces.h"
 #include "partphase/buildstate.h"
 #include "partphase/quadloads.h"
 
@@ -52,7 +53,10 @@ void loadfaces(const Nodegrid& g, Accum& acc) {
   const int c = flat[0] ? 0 : flat[1] ? 1 : 2;
   const double amp = pb(Ndlw::amp);
   const double mode = pb(Ndlw::orptmode);
-  const double pt[3] = {pb(Ndlw::orptpoint), pb(Ndlw::orptpoint + 1), pb(Ndlw::orptpoint + 2)};
+  // The orientation point is given in part coordinates; the test is made
+  // in Cartesian ones, as the other face steps make it.
+  double pt[3] = {pb(Ndlw::orptpoint), pb(Ndlw::orptpoint + 1), pb(Ndlw::orptpoint + 2)};
+  bctocartesian(&pt[0], &pt[1], &pt[2], 1);
   for (hxint i = lo[0]; i <= hi[0]; ++i)
     for (hxint j = lo[1]; j <= hi[1]; ++j)
       for (hxint k = lo[2]; k <= hi[2]; ++k) {
@@ -66,9 +70,11 @@ void loadfaces(const Nodegrid& g, Accum& acc) {
         if (mode == 2.0) {
           std::swap(at[1], at[3]);
         } else if (mode != 0.0) {
+          double cx[3], cy[3], cz[3];
+          for (int q = 0; q < 3; ++q) cx[q] = g.get(0, at[q]), cy[q] = g.get(1, at[q]), cz[q] = g.get(2, at[q]);
+          bctocartesian(cx, cy, cz, 3);
           double p[3][3];
-          for (int q = 0; q < 3; ++q)
-            for (int x = 0; x < 3; ++x) p[q][x] = g.get(x, at[q]);
+          for (int q = 0; q < 3; ++q) p[q][0] = cx[q], p[q][1] = cy[q], p[q][2] = cz[q];
           const double a[3] = {p[2][0] - p[1][0], p[2][1] - p[1][1], p[2][2] - p[1][2]};
           const double b[3] = {p[0][0] - p[1][0], p[0][1] - p[1][1], p[0][2] - p[1][2]};
           const double nv[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
