@@ -370,6 +370,15 @@ hxint clonewinevent(hxint code, hxint value, hxint x, hxint y, hxint n) {
       winviewload(vs.active, unused);
       mrgpicredo();
       return -1;
+    case evcode::key:
+    case evcode::up:
+    case evcode::down:
+      // Typing in the window chooses it, as a click does; the key itself
+      // goes on to the command text window, the arrows stop here (the
+      // pictures take no key).
+      picboxinit(n);
+      vs.active = n;
+      return code == evcode::key ? 0 : -1;
     case evcode::closed: picwinclose(n, unused); return 0;
     case evcode::redraw: {
       picboxinit(n);

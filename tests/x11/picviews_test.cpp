@@ -180,6 +180,25 @@ TEST_F(Picviews, AnEmptyBoxTakesTheLiveOneAtTheFirstClick) {
   EXPECT_EQ(clonewinevent(12345, 1, 0, 0, two), 0);
 }
 
+TEST_F(Picviews, AKeyInAnExtraWindowChoosesIt) {
+  ASSERT_NE(phys, 0);
+  const hxint two = clone(), three = clone();
+  hxint unused = 0;
+  winviewload(1, unused);
+  livebox();
+  // A key goes on to the command text window, an arrow is taken; either
+  // makes the window active and gives its view the live scene box.
+  struct Case {
+    hxint code, window, result;
+  } cases[] = {{evcode::key, two, 0}, {evcode::up, three, -1}, {evcode::down, two, -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(clonewinevent(c.code, 'x', 0, 0, c.window), c.result) << c.code;
+    EXPECT_EQ(picwinactive(), c.window) << c.code;
+    EXPECT_EQ(picwinrec(c.window).block.view.scenemax[0], 2.0) << c.code;
+  }
+  EXPECT_EQ(curpicwin(), 1);  // its view is loaded when it is drawn next
+}
+
 TEST_F(Picviews, FramesDraggedWithButtonOne) {
   ASSERT_NE(phys, 0);
   // Pressed at (300, 400), dragged across 120 and down 30 (y upwards): the
