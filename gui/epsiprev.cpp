@@ -7,11 +7,11 @@
 
 namespace hx {
 
-hxint epsiprevsize(char, hxint w, hxint h, hxint depth) {
+hxint epsprevsize(char, hxint w, hxint h, hxint depth) {
   return (2 * ((w * depth + 7) / 8) + 2) * h;
 }
 
-hxint epsiprevwrite(hxint fd, const std::uint32_t* raster, hxint w, hxint h, hxint ppw) {
+hxint epsprevrows(hxint fd, const std::uint32_t* raster, hxint w, hxint h, hxint ppw) {
   static constexpr char hex[] = "0123456789abcdef";
   const hxint rowwords = (w + ppw - 1) / ppw;
   const hxint rowbytes = (w + 7) / 8;

@@ -139,7 +139,7 @@ void guihooks() {
   setwinservices({.textmetrics = wintextmetrics,
                   .textswitch = wintextswitch,
                   .picklabeladd = picklabeladd});
-  setprevhex({.size = epsiprevsize, .write = epsiprevwrite});
+  setprevhex({.size = epsprevsize, .write = epsprevrows});
   setredrawui({.picklabelnew = picklabelnew,
                .drawoutlines = drawoutlines,
                .ismainwin = ismainwin,

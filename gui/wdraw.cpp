@@ -359,7 +359,7 @@ void wseton(hxint box, hxint item, bool flag) {
   std::int64_t s = stateof(item);
   if (wkindof(item) == wkind::button) {
     if (wgdisabled(s) != 0 || (wgison(s) != 0) == flag) return;
-    wgsetonbit(s, flag);
+    wgseton(s, flag);
     setstate(item, s);
     redrawbutton(box, item);
     const hxint group = w(item, 5);
@@ -367,13 +367,13 @@ void wseton(hxint box, hxint item, bool flag) {
     children(box, [&](hxint c) {
       if (c == item || wkindof(c) != wkind::button || w(c, 5) != group || wgison(stateof(c)) == 0) return;
       std::int64_t t = stateof(c);
-      wgsetonbit(t, false);
+      wgseton(t, false);
       setstate(c, t);
       redrawbutton(box, c);
     });
   } else if (wkindof(item) == wkind::checkbox) {
     if ((wgison(s) != 0) == flag) return;
-    wgsetonbit(s, flag);
+    wgseton(s, flag);
     setstate(item, s);
     if (shown(box) && shown(item)) wcbmark(item);
   }
@@ -396,7 +396,7 @@ void wshow(hxint box, hxint item, bool flag, bool redraw) {
       });
       if (redraw) werase(item, item);
     }
-    wgsethidbit(s, !flag);
+    wgsethidden(s, !flag);
     setstate(item, s);
     if (flag && redraw) wdraw(item);
     return;
@@ -405,7 +405,7 @@ void wshow(hxint box, hxint item, bool flag, bool redraw) {
     if (redraw) werase(box, item);
     if (k == wkind::field) unfocus(item);
   }
-  wgsethidbit(s, !flag);
+  wgsethidden(s, !flag);
   setstate(item, s);
   if (flag && redraw && shown(box)) wdrawitem(box, item);
 }
@@ -415,17 +415,17 @@ void wdisable(hxint box, hxint item, bool flag) {
   std::int64_t s = stateof(item);
   if ((wgdisabled(s) != 0) == flag) return;
   if (k == wkind::button || k == wkind::checkbox) {
-    wgsetdisbit(s, flag);
-    wgsetonbit(s, false);
+    wgsetdisabled(s, flag);
+    wgseton(s, false);
     setstate(item, s);
     if (shown(box) && shown(item)) drawchild(box, item, wboxtextslot(box));
   } else if (k == wkind::field) {
-    wgsetdisbit(s, flag);
+    wgsetdisabled(s, flag);
     setstate(item, s);
     wsetword(item, wfword::active, 0);
     if (shown(box) && shown(item)) wfielddraw(item, wboxtextslot(box));
   } else if (k == wkind::scrollbar) {
-    wgsetdisbit(s, flag);
+    wgsetdisabled(s, flag);
     setstate(item, s);
   }
 }

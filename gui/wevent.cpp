@@ -352,7 +352,7 @@ void wevent(hxint panel, hxint code, hxint detail, hxint px, hxint py, hxint ox,
             chainof(w(box, 1), [&](hxint c) {
               if (c != h && wkindof(c) == wkind::button && w(c, 5) == g && wgison(w(c, 2)) != 0) {
                 std::int64_t s = w(c, 2);
-                wgsetonbit(s, false);
+                wgseton(s, false);
                 wsetword(c, 2, s);
                 if (shown(c)) drawbutton(c, s);
               }

@@ -444,12 +444,12 @@ void wcolour(hxint slot) {
 hxint wgshown(std::int64_t s) { return (s & wstate::hidden) == 0 ? -1 : 0; }
 hxint wgison(std::int64_t s) { return (s & wstate::on) != 0 ? -1 : 0; }
 hxint wgdisabled(std::int64_t s) { return (s & wstate::disabled) != 0 ? -1 : 0; }
-void wgsetonbit(std::int64_t& s, bool flag) { s = flag ? (s | wstate::on) : (s & ~wstate::on); }
-bool wgsetdisbit(std::int64_t& s, bool flag) {
+void wgseton(std::int64_t& s, bool flag) { s = flag ? (s | wstate::on) : (s & ~wstate::on); }
+bool wgsetdisabled(std::int64_t& s, bool flag) {
   s = flag ? (s | wstate::disabled) : (s & ~wstate::disabled);
   return flag;
 }
-void wgsethidbit(std::int64_t& s, bool flag) { s = flag ? (s | wstate::hidden) : (s & ~wstate::hidden); }
+void wgsethidden(std::int64_t& s, bool flag) { s = flag ? (s | wstate::hidden) : (s & ~wstate::hidden); }
 void wgsetplain(std::int64_t& s, bool flag) { s = flag ? (s & ~wstate::toggle) : (s | wstate::toggle); }
 
 void wgbtnmargins(hxint h, hxint v) {

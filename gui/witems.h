@@ -107,9 +107,9 @@ const Wmetrics& wmetrics();
 hxint wgshown(std::int64_t s);
 hxint wgison(std::int64_t s);
 hxint wgdisabled(std::int64_t s);
-void wgsetonbit(std::int64_t& s, bool flag);
-bool wgsetdisbit(std::int64_t& s, bool flag);
-void wgsethidbit(std::int64_t& s, bool flag);
+void wgseton(std::int64_t& s, bool flag);
+bool wgsetdisabled(std::int64_t& s, bool flag);
+void wgsethidden(std::int64_t& s, bool flag);
 void wgsetplain(std::int64_t& s, bool flag);
 // The button margins, kept from the first call; the metrics of the font
 // taken at the first item.

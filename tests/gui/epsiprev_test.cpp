@@ -20,7 +20,7 @@ using namespace hx;
 std::string rows(const std::vector<std::uint32_t>& raster, hxint w, hxint h, hxint& status) {
   int fd[2];
   if (pipe(fd) != 0) return "pipe";
-  status = epsiprevwrite(fd[1], raster.data(), w, h, 32);
+  status = epsprevrows(fd[1], raster.data(), w, h, 32);
   close(fd[1]);
   std::string out;
   char buf[4096];
@@ -51,7 +51,7 @@ TEST(Epsiprev, RowsBySizeAndByteOrder) {
     EXPECT_EQ(status, 0) << c.w;
     EXPECT_EQ(got, c.text) << c.w;
     // The room reserved in the header is what the rows take.
-    EXPECT_EQ(epsiprevsize('M', c.w, c.h, 1), static_cast<hxint>(got.size())) << c.w;
+    EXPECT_EQ(epsprevsize('M', c.w, c.h, 1), static_cast<hxint>(got.size())) << c.w;
   }
   // The widest preview (512 pixels) gives rows of 130 characters.
   const std::vector<std::uint32_t> wide(16 * 3, 0xFFFFFFFFu);
@@ -59,7 +59,7 @@ TEST(Epsiprev, RowsBySizeAndByteOrder) {
   const std::string got = rows(wide, 512, 3, status);
   EXPECT_EQ(got.size(), 3u * 130u);
   EXPECT_EQ(got.substr(0, 130), "%" + std::string(128, 'f') + "\n");
-  EXPECT_EQ(epsiprevsize('M', 512, 3, 1), 3 * 130);
+  EXPECT_EQ(epsprevsize('M', 512, 3, 1), 3 * 130);
 }
 
 TEST(Epsiprev, AFailedWriteIsReported) {
@@ -68,7 +68,7 @@ TEST(Epsiprev, AFailedWriteIsReported) {
   close(fd[0]);
   close(fd[1]);
   const std::uint32_t word = 0;
-  EXPECT_EQ(epsiprevwrite(fd[1], &word, 8, 1, 32), 1);  // a closed descriptor
+  EXPECT_EQ(epsprevrows(fd[1], &word, 8, 1, 32), 1);  // a closed descriptor
 }
 
 }  // namespace

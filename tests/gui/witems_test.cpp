@@ -191,18 +191,18 @@ TEST(Witemsmargins, TheButtonMarginsFollowTheScreenWidth) {
 
 TEST(Wstate, HelpersSetAndTestTheirBits) {
   std::int64_t s = 0;
-  wgsetonbit(s, true);
+  wgseton(s, true);
   EXPECT_EQ(wgison(s), -1);
-  EXPECT_TRUE(wgsetdisbit(s, true));
+  EXPECT_TRUE(wgsetdisabled(s, true));
   EXPECT_EQ(wgdisabled(s), -1);
-  wgsethidbit(s, true);
+  wgsethidden(s, true);
   EXPECT_EQ(wgshown(s), 0);
   wgsetplain(s, false);
   EXPECT_EQ(s & wstate::toggle, wstate::toggle);
   wgsetplain(s, true);
-  wgsetonbit(s, false);
-  wgsetdisbit(s, false);
-  wgsethidbit(s, false);
+  wgseton(s, false);
+  wgsetdisabled(s, false);
+  wgsethidden(s, false);
   EXPECT_EQ(s, 0);
   EXPECT_EQ(wgshown(s), -1);
 }
