@@ -85,19 +85,25 @@ TEST(Trbcfaces, FacesInTheRegionTakeItsRecord) {
   }
 }
 
-TEST(Trbcfaces, PressuresOfTransitionCornersFromTheirExpression) {
-  hxtest::Partcmds r("pramp = 2*i\npr 1 1 3 3 3 3 4 0.0");
+// One transition face on k = 3 under "pramp = 2*i" and a pressure on the
+// whole face, its four corners at i = 1.5, 2.5, 2.5 and fi4.
+void prampface(double fi4) {
   parmset(parm::partexprs, 1);
   ASSERT_EQ(unitrewind(trfaceunit), 0);
   writeface(1, 1, 2, 2, 3, 7, 6);
   ASSERT_EQ(unitrewind(trnodeunit), 0);
-  // The fourth corner lies outside every "pramp" region: it counts as 0.
   writenode(901, 1.5, 1, 3);
   writenode(902, 2.5, 1, 3);
   writenode(903, 2.5, 2, 3);
-  writenode(904, 3.5, 2, 3);
-  const hxint before = mesh.nface4rec;
+  writenode(904, fi4, 2, 3);
   trbcfaces(partgrid(3, 3, 3), 1, 4);
+}
+
+TEST(Trbcfaces, PressuresOfTransitionCornersFromTheirExpression) {
+  hxtest::Partcmds r("pramp = 2*i\npr 1 1 3 3 3 3 4 0.0");
+  // The fourth corner lies outside every "pramp" region: it counts as 0.
+  const hxint before = mesh.nface4rec;
+  prampface(3.5);
   const auto f = faces(before + 1);
   ASSERT_EQ(f.size(), 1u);
   const double want[4] = {3.0, 5.0, 5.0, 0.0};
@@ -122,16 +128,8 @@ TEST(Trbcfaces, PrampRegionsTakeTransitionCornersWithinTheTolerance) {
   } cases[] = {{3.005, 6.01}, {2.995, 5.99}, {3.02, 0.0}, {0.995, 1.99}, {0.98, 0.0}};
   for (const Case& c : cases) {
     hxtest::Partcmds r("pramp = 2*i\npr 1 1 3 3 3 3 4 0.0");
-    parmset(parm::partexprs, 1);
-    ASSERT_EQ(unitrewind(trfaceunit), 0);
-    writeface(1, 1, 2, 2, 3, 7, 6);
-    ASSERT_EQ(unitrewind(trnodeunit), 0);
-    writenode(901, 1.5, 1, 3);
-    writenode(902, 2.5, 1, 3);
-    writenode(903, 2.5, 2, 3);
-    writenode(904, c.fi, 2, 3);
     const hxint before = mesh.nface4rec;
-    trbcfaces(partgrid(3, 3, 3), 1, 4);
+    prampface(c.fi);
     const auto f = faces(before + 1);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_DOUBLE_EQ(std::bit_cast<double>(f[0][10]), c.want) << c.fi;
