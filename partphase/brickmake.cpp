@@ -264,9 +264,11 @@ struct Brickchunk {
 
 // Cells a chunk of rows: enough to make a chunk's hand-over cheap, few
 // enough that the chunks in flight stay small.
-constexpr hxint rowchunkcells = 4096;
-// Blocks of fewer cells make their rows on the calling thread.
+constexpr hxint rowchunkcells = 1024;
+// Blocks of fewer cells make their rows on the calling thread; the others
+// on at most rowthreadsmax threads.
 constexpr hxint rowthreadcells = 32768;
+constexpr hxint rowthreadsmax = 6;
 
 }  // namespace
 
@@ -289,7 +291,9 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
                hxint ib, hxint ilow, hxint ihigh, hxint material, hxint& check) {
   const hxint rowlen = std::max<hxint>(ib - ia + 1, 1);
   const auto nrows = static_cast<hxint>(rows.size());
-  const hxint threads = workthreads();
+  // A few threads keep up with the storing of the records, which bounds the
+  // stage; each more would only keep two more chunks in memory.
+  const hxint threads = std::min<hxint>(workthreads(), rowthreadsmax);
   if (threads <= 1 || nrows * rowlen < rowthreadcells) {
     for (const Brickrowat& r : rows)
       brickrow(g, elemnums, ia, ib, r.j, r.k, r.f, ilow, ihigh, material, check);
