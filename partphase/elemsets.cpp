@@ -163,7 +163,8 @@ void esettrans(hxint n) {
         bool in = true;
         for (int d = 0; d < 3; ++d) {
           const double f = t.nodefrac[8 * d + q];
-          in = in && static_cast<double>(g.lo[d]) <= f && f <= static_cast<double>(g.hi[d]);
+          in = in && static_cast<double>(g.lo[d]) - trtol <= f &&
+               f <= static_cast<double>(g.hi[d]) + trtol;
         }
         count += in ? 1 : 0;
       }

@@ -15,8 +15,8 @@ namespace hx {
 void esetcollect();
 // The elements of the transition element file (n records) join the
 // temporary set of each command whose region holds at least 2^d of their
-// nodes' fractional positions (d the directions in which the region runs;
-// no tolerance): a shell as kind 1, a brick as kind 2.
+// nodes' fractional positions, each within 0.01 of the region (d the
+// directions in which the region runs): a shell as kind 1, a brick as kind 2.
 void esettrans(hxint n);
 // A beam element of kind 5 (2 nodes) or 6 (3 nodes) from full index a to
 // b joins the temporary set of each command whose region holds both its

@@ -12,7 +12,6 @@ namespace hx {
 
 namespace {
 
-constexpr double trtol = 0.01;
 
 }  // namespace
 

@@ -98,6 +98,10 @@ void trfaces(hxint n, hxint s, F f) {
 // pair ascending).
 bool trfacein(const hxint r[6], const hxint t[6]);
 
+// How far a fractional index may lie outside a region's bound and still
+// count as in it.
+inline constexpr double trtol = 0.01;
+
 // The node lies in the box (full indices): within 0.01 of its bounds in
 // every direction, the fractional index compared with each bound.
 bool trnodein(const Trnode& t, const hxint box[6]);

@@ -132,6 +132,11 @@ TEST(Trelemconds, ElementSetsTakeTransitionElementsByTheirNodes) {
   put(22, {{1, 2, 2, 1, 1, 2, 2, 1}, {1, 1, 2, 2, 1, 1, 2, 2}, {2, 2, 2, 2, 3, 3, 3, 3}});
   put(-23, {{1, 2, 2, 1}, {1, 1, 2, 2}, {3, 3, 3, 3}});
   put(-24, {{1, 2, 2, 1}, {1, 1, 2, 2}, {3, 3, 3, 2.5}});
+  // Fractional positions within 0.01 of the region's bounds lie in it, one
+  // 0.02 off does not.
+  put(-25, {{0.995, 2.005, 2, 1}, {1, 1, 3.005, 2}, {3.005, 2.995, 3, 3.008}});
+  put(-26, {{1, 2, 2, 1}, {1, 1, 2, 2}, {3, 3, 3, 3.02}});
+  put(27, {{1, 2.008, 2, 1, 1, 2, 2, 1}, {1, 1, 2, 2, 0.992, 1, 2, 2}, {1, 1, 1, 1, 2, 2, 2, 2.009}});
   const auto sets = hxtest::records(Plist::esets);
   ASSERT_EQ(sets.size(), 2u) << r.out;
   hxint vol = 0, top = 0;
@@ -139,12 +144,12 @@ TEST(Trelemconds, ElementSetsTakeTransitionElementsByTheirNodes) {
   esetfind(nsettmpname(sets[1].seq), top);
   esetempty(vol, 0);
   esetempty(top, 0);
-  esettrans(4);
+  esettrans(7);
   hxint c[esetkinds];
   esetcount(vol, c);
-  EXPECT_EQ((std::vector<hxint>(c, c + 2)), (std::vector<hxint>{0, 1})) << "the brick inside, no shell";
+  EXPECT_EQ((std::vector<hxint>(c, c + 2)), (std::vector<hxint>{0, 2})) << "the bricks inside, no shell";
   esetcount(top, c);
-  EXPECT_EQ((std::vector<hxint>(c, c + 2)), (std::vector<hxint>{1, 1})) << "the shell and the brick on it";
+  EXPECT_EQ((std::vector<hxint>(c, c + 2)), (std::vector<hxint>{2, 1})) << "the shells and the brick on it";
   esetempty(vol, 0);
   esetempty(top, 0);
 }
