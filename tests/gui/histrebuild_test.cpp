@@ -46,12 +46,7 @@ TEST_F(Rebuild, TextOfRecordedCommands) {
   // progression; 5: a deactivated "de"; 6: "res" along j.
   hxtest::recordbox(4, 7, {1, 1, 1, 2, 2, 2});
   hxtest::recordbox(3, 15, {1, 1, 1, 4, 2, 3}, {{13, 1}, {7, 1}, {8, 0}, {9, 3}, {10, 3}, {11, 3}, {12, 3}});
-  part::progtab.n[0] = 3;
-  part::progtab.n[1] = 2;
-  part::progtab.n[2] = 1;
-  const hxint lists[3][3] = {{1, -3, 4}, {1, 2, 0}, {-3, 0, 0}};
-  for (int d = 0; d < 3; ++d)
-    for (int e = 0; e < 3; ++e) part::progtab.list[d][e] = lists[d][e];
+  hxtest::setprogressions({{{1, -3, 4}, {1, 2}, {-3}}});
   for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
   precregion(Regform::progression);
   precadd(hxtest::list(11), 7);

@@ -270,12 +270,7 @@ TEST_F(History, RegionTexts) {
   command(4, Words());
   precregion(Regform::none);
   precadd(hxtest::list(11), 7);
-  part::progtab.n[0] = 3;
-  part::progtab.n[1] = 2;
-  part::progtab.n[2] = 1;
-  const hxint lists[3][3] = {{1, -3, 4}, {1, 2, 0}, {-3, 0, 0}};
-  for (int d = 0; d < 3; ++d)
-    for (int e = 0; e < 3; ++e) part::progtab.list[d][e] = lists[d][e];
+  hxtest::setprogressions({{{1, -3, 4}, {1, 2}, {-3}}});
   precregion(Regform::progression);
   precadd(hxtest::list(3), 15);
   precdescribe(Histmode::listing);

@@ -175,12 +175,7 @@ TEST_F(Store, RegionRecords) {
   EXPECT_EQ(waint(wa::histtable, 4), 0);
   for (hxint w = 1; w <= 6; ++w) hxtest::setword(w, w + 10);
   precregion(Regform::box);  // command 2: a box
-  part::progtab.n[0] = 2;
-  part::progtab.n[1] = 3;
-  part::progtab.n[2] = 1;
-  const hxint lists[3][3] = {{1, -3, 0}, {2, 0, 4}, {-1, 0, 0}};
-  for (int d = 0; d < 3; ++d)
-    for (int e = 0; e < 3; ++e) part::progtab.list[d][e] = lists[d][e];
+  hxtest::setprogressions({{{1, -3}, {2, 0, 4}, {-1}}});
   precregion(Regform::progression);  // command 3: a progression of 2, 3 and 1 entries
   precregion(Regform::unrecorded);  // command 4: no record, the counter still advances
   EXPECT_EQ(precseq(), 4);

@@ -14,6 +14,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/partidx.h"
+#include "part/progression.h"
 #include "part/precstore.h"
 
 namespace hxtest {
@@ -57,6 +58,16 @@ inline void recordbox(hx::hxint k, hx::hxint n, std::array<hx::hxint, 6> box,
   for (auto [w, v] : words) setword(w, v);
   hx::precregion(hx::Regform::box);
   hx::precadd(list(k), n);
+}
+
+// The progression table of the next progression region: the entries of
+// each direction in turn, their number its count; the other entries 0.
+inline void setprogressions(const std::array<std::vector<hx::hxint>, 3>& dirs) {
+  hx::part::progtab = hx::Progtab{};
+  for (std::size_t d = 0; d < 3; ++d) {
+    hx::part::progtab.n[d] = static_cast<hx::hxint>(dirs[d].size());
+    for (std::size_t e = 0; e < dirs[d].size(); ++e) hx::part::progtab.list[d][e] = dirs[d][e];
+  }
 }
 
 }  // namespace hxtest
