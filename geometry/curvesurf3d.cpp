@@ -94,6 +94,12 @@ hxint rulecurve(std::string_view prompt, double& v) {
   return sdst::ok;
 }
 
+// Curve c is defined, with at least two points when it is the first of a
+// blend and one otherwise.
+bool blendcurveok(hxint c, bool first) {
+  return c >= 1 && c <= crv3dtab.crv3dcount && curvepoints(c) >= (first ? 2 : 1);
+}
+
 // A 3D curve number of the blended surfaces read and checked (the first
 // needs two points, the others one).
 hxint blendcurve(std::string_view prompt, hxint& c, bool first) {
@@ -104,7 +110,7 @@ hxint blendcurve(std::string_view prompt, hxint& c, bool first) {
   if (c > crv3dtab.crv3dcount)
     return sdfail(sdst::refused,
                   " error - 3D curve number exceeds the number of defined 3D curves.");
-  if (curvepoints(c) < (first ? 2 : 1))
+  if (!blendcurveok(c, first))
     return sdfail(sdst::refused,
                   std::string(" error - 3D curve number ").append(fmti(c, 8)).append(" is not defined"));
   return sdst::ok;
@@ -463,8 +469,7 @@ bool srfnetbuild(hxint n, Gridpts& g) {
   }
   if (count < 3) return false;
   for (hxint k = 0; k < count; ++k) {
-    const hxint c = num[static_cast<std::size_t>(k)];
-    if (c < 1 || c > crv3dtab.crv3dcount || curvepoints(c) < (k == 0 ? 2 : 1)) return false;
+    if (!blendcurveok(num[static_cast<std::size_t>(k)], k == 0)) return false;
   }
   // The placement as srfblend keeps it: the rotation by rows, then the shift.
   double m[9], t[3];

@@ -2,6 +2,7 @@
 #include "merge/gridglue.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/nodetable.h"
@@ -65,7 +66,8 @@ std::vector<Gluepair> gridgluings(const std::vector<Gluepart>& parts) {
   std::vector<Gluepair> pairs;
   if (gluehook == nullptr) return pairs;
   const hxint nnodes = std::max(parmget(parm::lastnode), hxint{0});
-  for (hxint capacity = 100; gluehook(parts, nnodes, tolstate.val, capacity, pairs); capacity *= 2) pairs.clear();
+  // The table grows as it fills: one search finds every gluing.
+  gluehook(parts, nnodes, tolstate.val, std::numeric_limits<hxint>::max(), pairs);
   const auto words = static_cast<hxint>(gluewords * pairs.size());
   waensure(wa::cfxglue, words);
   for (std::size_t k = 0; k < pairs.size(); ++k)

@@ -126,7 +126,8 @@ bool blockglue(const std::vector<Gluepart>& parts, hxint nnodes, double tol, hxi
           for (hxint q = 1; q <= FB.n2(); ++q)
             for (hxint p = 1; p <= FB.n1(); ++p) mark(inB, FB.node(p, q), 0);
           hxint ra[4], rb[4];
-          const bool oka = gluerect(marksA, FA.n1(), FA.n2(), ra), okb = gluerect(marksB, FB.n1(), FB.n2(), rb);
+          const bool oka = gluerect(std::move(marksA), FA.n1(), FA.n2(), ra),
+                     okb = gluerect(std::move(marksB), FB.n1(), FB.n2(), rb);
           if (!oka || !okb || ra[0] == ra[1] || ra[2] == ra[3]) continue;
           if (static_cast<hxint>(out.size()) >= capacity) return true;
           Gluepair g{};

@@ -1,8 +1,9 @@
 // The glued faces of a merged mesh of block parts: for every pair of part
 // faces that share merged nodes, the rectangle of each face that the shared
 // nodes cover, the two parts, and how the index directions of the two
-// parts correspond. The flow writers write them as glue patches; the merge
-// phase lists them ("co grtol", through the hook of merge/gridglue).
+// parts correspond. The merge phase lists them ("co grtol", through the
+// hook of merge/gridglue); no flow writer that would write them as glue
+// patches is built yet.
 #pragma once
 
 #include <array>
@@ -17,7 +18,7 @@ namespace hx {
 // from 1, over merged numbers 1..nnodes: each face of each part A against
 // every face of the parts from A on (its own other faces too) whose boxes
 // overlap within tol. At most capacity of them: true when the search
-// stopped with the table full (the caller enlarges it and searches again).
+// stopped with the table full.
 bool blockglue(const std::vector<Gluepart>& parts, hxint nnodes, double tol, hxint capacity,
                std::vector<Gluepair>& out);
 

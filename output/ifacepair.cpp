@@ -30,10 +30,11 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   // The master faces at each node, and the box of the master corners.
   std::vector<hxint> start(static_cast<std::size_t>(n) + 2, 0);
   double box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
-  hxint distinct = 0;
+  // The distinct master nodes in the order they first come.
+  std::vector<hxint> order;
   for (const Iface4& f : master)
     for (hxint v : f) {
-      if (start[slot(v)]++ == 0) ++distinct;
+      if (start[slot(v)]++ == 0) order.push_back(v);
       const Vec3 p = at(v);
       const double c[3] = {p.x, p.y, p.z};
       for (int a = 0; a < 3; ++a) box[2 * a] = std::min(box[2 * a], c[a]), box[2 * a + 1] = std::max(box[2 * a + 1], c[a]);
@@ -48,7 +49,7 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   };
 
   // The distinct master nodes in their cells, in the order they first come.
-  const Binbox b = binbox(box, distinct);
+  const Binbox b = binbox(box, static_cast<hxint>(order.size()));
   const double r = 1.0 / b.e;
   auto cellidx = [&](Vec3 p, hxint ix[3]) {
     const double c[3] = {p.x, p.y, p.z};
@@ -58,15 +59,7 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
     }
   };
   const hxint nx = b.nx, ny = b.ny, nz = b.nz;
-  std::vector<hxint> cellstart(static_cast<std::size_t>(nx * ny * nz) + 1, 0), order;
-  std::vector<char> seen(static_cast<std::size_t>(n) + 1, 0);
-  order.reserve(static_cast<std::size_t>(distinct));
-  for (const Iface4& f : master)
-    for (hxint v : f)
-      if (!seen[slot(v)]) {
-        seen[slot(v)] = 1;
-        order.push_back(v);
-      }
+  std::vector<hxint> cellstart(static_cast<std::size_t>(nx * ny * nz) + 1, 0);
   auto cellno = [&](hxint v) {
     hxint ix[3];
     cellidx(at(v), ix);
