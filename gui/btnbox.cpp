@@ -27,14 +27,6 @@ void edge(hxint x0, hxint y0, hxint x1, hxint y1, hxint x2, hxint y2) {
 void bevelbox(double left, double bottom, double right, double top, bool sunken) {
   const hxint l = px(left), b = px(bottom), r = px(right), t = px(top);
   xlinewidth(1);
-  xcolour(wcolours::face);
-  xlinestart();
-  xlinepixel(l, b);
-  xlinepixel(l, t);
-  xlinepixel(r, t);
-  xlinepixel(r, b);
-  xlinepixel(l, b);
-  xlinedraw();
   xcolour(sunken ? wcolours::pressed : wcolours::face);
   xfillpixels(l, b, r, t);
   // The left and top edges, then the bottom and right ones, the outer

@@ -9,6 +9,7 @@
 #include "gui/ifqueue.h"
 #include "gui/linepiece.h"
 #include "gui/menudata.h"
+#include "gui/picmode.h"
 #include "gui/picviews.h"
 #include "gui/textwin.h"
 #include "gui/xdisplay.h"
@@ -115,7 +116,7 @@ void cmdappendreg(bool reset, bool endline, bool silent) {
 }
 
 void cmdredraw(hxint comp, hxint phys) {
-  const bool fast = panelopt(10) == 10;
+  const bool fast = fastgraphics() == 10;
   const char* word = nullptr;
   switch (panelopt(7)) {
     case 7: word = fast ? "zzzz" : "poor"; break;
@@ -173,14 +174,7 @@ void builtviewtarget(hxint& comp, hxint& phys) {
   phys = bt.phys;
 }
 
-void viewtargetread() {
-  switch (panelopt(4)) {
-    case 4: bt.comp = 1, bt.phys = 0; break;
-    case 5: bt.comp = 0, bt.phys = 1; break;
-    case 6: bt.comp = 1, bt.phys = 1; break;
-    default: break;
-  }
-}
+void viewtargetread() { panelwindows(bt.comp, bt.phys); }
 
 void builttextreset() { bt = Built{}; }
 

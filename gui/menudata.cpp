@@ -121,6 +121,15 @@ hxint panelopt(hxint code) {
   return g < 0 ? 0 : chosen[g];
 }
 
+bool panelwindows(hxint& comp, hxint& phys) {
+  switch (panelopt(4)) {
+    case 4: comp = 1, phys = 0; return true;
+    case 5: comp = 0, phys = 1; return true;
+    case 6: comp = 1, phys = 1; return true;
+    default: return false;
+  }
+}
+
 void setpanelopt(hxint code, bool on) {
   const int g = panelgroup(code);
   if (g < 0) return;
@@ -139,12 +148,8 @@ std::string viewtoken(hxint comp, hxint phys, bool compgrey) {
   }
   std::string t = {'\1', ' ', ' '};
   if (comp == 0 && phys == 0) {
-    switch (panelopt(4)) {
-      case 4: t[1] = '1', t[2] = '0'; break;
-      case 5: t[1] = '0', t[2] = '1'; break;
-      case 6: t[1] = '1', t[2] = '1'; break;
-      default: break;  // no choice: both targets left as they are
-    }
+    // No choice: both targets left as they are.
+    if (hxint c = 0, p = 0; panelwindows(c, p)) t[1] = c == 1 ? '1' : '0', t[2] = p == 1 ? '1' : '0';
     return t;
   }
   t[1] = comp > 0 ? '1' : comp < 0 ? ' ' : '0';

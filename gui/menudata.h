@@ -49,6 +49,10 @@ std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& fou
 // chosen one, chooses none (off).
 hxint panelopt(hxint code);
 void setpanelopt(hxint code, bool on);
+// The targets of the control panel's window choice: "Comp" (4) comp 1 and
+// phys 0, "Phys" (5) 0 and 1, "Both" (6) 1 and 1; false, both left as they
+// are, when none is chosen.
+bool panelwindows(hxint& comp, hxint& phys);
 
 // The view code that most command lines of the interface carry: which
 // pictures the commands after it draw into. A code 1 and a character for

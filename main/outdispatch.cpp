@@ -28,25 +28,21 @@ void symmetry(const Mergedmesh& mesh, std::vector<hxint>& codes) {
   symmreset();
   const Mergednodes& nd = mesh.nodes;
   hxint taken = 0;
-  if (symmplane(1) == 0) {
-    // No symmetry plane: the set-up of each node changes nothing, and its
-    // code keeps the digits 0 and 1 without reading its coordinates.
-    hxint digits = 0;
-    for (int d = 0; d < 6; ++d) digits |= hxint{1} << (3 * d);
-    for (hxint i = 1; i <= nd.n; ++i) {
-      const hxint m = nd.merged(i);
-      if (m <= taken) continue;
-      ++taken;
-      codes[static_cast<std::size_t>(m - 1)] &= digits;
-    }
-    return;
-  }
+  const bool planes = symmplane(1) != 0;
+  hxint digits = 0;
+  for (int d = 0; d < 6; ++d) digits |= hxint{1} << (3 * d);
   for (hxint i = 1; i <= nd.n; ++i) {
     const hxint m = nd.merged(i);
     if (m <= taken) continue;
     ++taken;
-    hxint flags[6];
     hxint& c = codes[static_cast<std::size_t>(m - 1)];
+    // No symmetry plane: the set-up of the node changes nothing, and its
+    // code keeps the digits 0 and 1 without reading its coordinates.
+    if (!planes) {
+      c &= digits;
+      continue;
+    }
+    hxint flags[6];
     for (int d = 0; d < 6; ++d) flags[d] = (c >> (3 * d)) & 1;
     symmnodesetup(i, nd.x(i), nd.y(i), nd.z(i), flags);
     hxint nc = 0;

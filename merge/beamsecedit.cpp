@@ -24,6 +24,7 @@
 #include "merge/featdefs.h"
 #include "part/meshcounts.h"
 #include "part/xfstack.h"
+#include "partphase/esetconds.h"
 #include "partphase/namedsets.h"
 
 namespace hx {
@@ -243,16 +244,9 @@ void beamoptcmd(Wordview word, std::string_view setname, std::span<const hxint> 
   } else if (set) {
     hxint n = 0;
     esetfind(setname, n);
-    hxint counts[esetkinds] = {};
-    esetcount(n, counts);
-    for (const auto& [kind, sel] : {std::pair<hxint, std::vector<char>*>{beam2kind, &sel2}, {beam3kind, &sel3}}) {
-      std::vector<hxint> members(static_cast<std::size_t>(counts[kind - 1]));
-      hxint got = 0;
-      if (!members.empty()) esetmembers(n, kind, members.data(), got, static_cast<hxint>(members.size()));
-      for (hxint i = 0; i < got; ++i)
-        if (const hxint e = members[static_cast<std::size_t>(i)]; e >= 1 && e < static_cast<hxint>(sel->size()))
-          (*sel)[static_cast<std::size_t>(e)] = 1;
-    }
+    for (const auto& [kind, sel] : {std::pair<hxint, std::vector<char>*>{beam2kind, &sel2}, {beam3kind, &sel3}})
+      for (const hxint e : esetkindmembers(n, kind))
+        if (e >= 1 && e < static_cast<hxint>(sel->size())) (*sel)[static_cast<std::size_t>(e)] = 1;
   } else {
     return;
   }

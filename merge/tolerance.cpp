@@ -175,13 +175,6 @@ struct Nodesetpairs {
   }
 };
 
-// The gridded nodes that no other gridded node comes near (by 1): none lies
-// closer than the largest tolerance the pass can apply (squared: limit), so
-// such a node joins no number and no node joins its number, and its search
-// finds nothing (tmax is the largest tolerance, tm the pass's matrix of
-// squared ones). When the pass takes the nodes in increasing order (ordered)
-// only the nodes before a node count: its search meets no other. Each node
-// is looked at on its own, on the work threads.
 // v holds n copies of x, its pages brought into memory on the work threads
 // first: the pass's tables of a million nodes are fresh memory each.
 template <class T>
@@ -192,6 +185,13 @@ void spreadassign(std::vector<T>& v, std::size_t n, T x) {
   v.assign(n, x);
 }
 
+// The gridded nodes that no other gridded node comes near (by 1): none lies
+// closer than the largest tolerance the pass can apply (squared: limit), so
+// such a node joins no number and no node joins its number, and its search
+// finds nothing (tmax is the largest tolerance, tm the pass's matrix of
+// squared ones). When the pass takes the nodes in increasing order (ordered)
+// only the nodes before a node count: its search meets no other. Each node
+// is looked at on its own, on the work threads.
 std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const Nodesetpairs& bns,
                             double tmax, double reach, bool ordered) {
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));

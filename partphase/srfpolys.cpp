@@ -51,9 +51,12 @@ Builder builderof(hxint t) {
   return Builder::none;
 }
 
-// The members resolved at the facet size: while one is built the surface
-// tolerance factor is 500, the facet aspect ratio 5 and the largest facet
-// edge the target size; the user's three settings come back afterwards.
+// The members the facet settings are set for: while one is built the
+// surface tolerance factor is 500, the facet aspect ratio 5 and the largest
+// facet edge the target size; the user's three settings come back
+// afterwards. Only a blend is built again under them (srfnetbuild); the
+// IGES, NURBS and spline members keep the net stored when they were
+// defined, which is not resolved again at the facet size.
 bool resolvedtype(hxint t) {
   return t == 15 || t == 16 || t == 18 || (t >= 26 && t <= 59) || (t >= 87 && t <= 101);
 }
