@@ -99,6 +99,9 @@ struct Fc4w {  // 4-node faces: shells and face conditions
 // Word 5 of a flow boundary face ("cfc"): word 6 its option, 7-9 its
 // values, 10-11 its identifier, 16 the brick, 17 the brick's face.
 inline constexpr hxint fc4flowbc = -24;
+// Word 5 of a segment of a sliding interface (its interface and side in
+// Fc4w::siface and Fc4w::siside).
+inline constexpr hxint fc4slideseg = -2;
 struct Br8w {  // 8-node bricks
   static constexpr int nodes = 0;  // nodes 1-8
   static constexpr int mat = 8;

@@ -83,7 +83,7 @@ void rebuildcmd(hxint seq, hxint& state, hxint& err) {
       Histout o(rec.data(), n);
       // A surface projection's patch records belong to the command's first.
       if (k == Plist::surfproj && o.i(Sfw::patch) != 0) continue;
-      if (!(histtextbuild(k, o) || histtextshapes(k, o) || histtextsets(k, o) || histtextloads(k, o))) continue;
+      if (!histtextrules(k, o)) continue;
       std::string region;
       const hxint form = regiontext(seq, region);
       std::string t = squeezed(o.word) + (form == 2 ? "i" : "") + region;

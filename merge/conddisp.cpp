@@ -100,10 +100,7 @@ constexpr Plain plains[] = {{"rb", 8, true},    {"re", 9, true},    {"fl", 10, t
                             {"detp", 89, false}, {"trp", 90, false}, {"sph", 94, false}, {"dem", 98, false}};
 
 
-// The condition code of a sliding-interface segment among the 4-node face
-// records, and the first word of a sliding-interface definition of
-// interface elements.
-constexpr hxint segmentcode = -2;
+// The first word of a sliding-interface definition of interface elements.
 constexpr double interfaceelements = 12.0;
 
 // "interfac": the interface elements of an interface of that kind. The
@@ -127,7 +124,7 @@ void interfac() {
   hxint rec[17];
   for (hxint r = 1; r <= scrstate.fc4.count; ++r) {
     scrfc4getn(r, rec);
-    if (rec[Fc4w::mat] != segmentcode || rec[Fc4w::siface] != n) continue;
+    if (rec[Fc4w::mat] != fc4slideseg || rec[Fc4w::siface] != n) continue;
     (rec[Fc4w::siside] == 1 ? master : slave) = true;
   }
   if (slave && master) {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr hxint slavenode = 43;   // nodal condition: a slave node of a sliding interface
 constexpr hxint nodetemp = 30;    // nodal condition: a nodal temperature
-constexpr hxint segment = -2;     // face condition: a segment of a sliding interface
 constexpr hxint segiface = 7;     // face record words: the interface number
 constexpr hxint segside = 8;      // and the side (0 slave, 1 master)
 
@@ -77,7 +76,7 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters) {
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
-    if (f[Fc4w::mat] != segment || f[segiface] != n) continue;
+    if (f[Fc4w::mat] != fc4slideseg || f[segiface] != n) continue;
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(f[q]);
     const bool degenerate = (c[0] == c[1] && c[2] == c[3]) || (c[0] == c[2] && c[1] == c[3]) ||

@@ -575,4 +575,8 @@ bool histtextbuild(Plist kind, Histout& o) {
   }
 }
 
+bool histtextrules(Plist kind, Histout& o) {
+  return histtextbuild(kind, o) || histtextshapes(kind, o) || histtextsets(kind, o) || histtextloads(kind, o);
+}
+
 }  // namespace hx

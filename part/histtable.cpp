@@ -368,9 +368,7 @@ void precdescribe(Histmode mode) {
         const char* st = num <= part::partrecords.previewseq ? "inactive    " : numw > 0 ? "active      " : "deactivated ";
         put(row.state, 15, 1, st);
         put(row.number, 10, 1, fmti(num, 5) + " ");
-        const bool text = histtextbuild(k, o) || histtextshapes(k, o) || histtextsets(k, o) ||
-                          histtextloads(k, o);
-        if (!text) o.descr = "unknown ";
+        if (!histtextrules(k, o)) o.descr = "unknown ";
         std::string word = o.word;
         if (form == 2 && ownregion) {
           while (!word.empty() && word.back() == ' ') word.pop_back();

@@ -58,5 +58,8 @@ bool histtextbuild(Plist kind, Histout& o);
 bool histtextshapes(Plist kind, Histout& o);  // beams, expressions, edges and shapes
 bool histtextsets(Plist kind, Histout& o);    // interfaces, regions and sets
 bool histtextloads(Plist kind, Histout& o);   // conditions and loads
+// The text of a record by whichever of the rules owns its list; false when
+// none does.
+bool histtextrules(Plist kind, Histout& o);
 
 }  // namespace hx

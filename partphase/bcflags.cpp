@@ -91,9 +91,7 @@ void localbcconds(const Nodegrid& g, hxint trcount) {
           const hxint w = g.code(g.at(i, j, k));
           if (isnode(w)) localrecord(w, f, sys);
         }
-    trnodes(trcount, [&](const Trnode& t) {
-      if (trnodein(t, box) && isnode(t.node)) localrecord(t.node, f, sys);
-    });
+    trnodesin(trcount, box, [&](const Trnode& t) { localrecord(t.node, f, sys); });
   }
 }
 
@@ -125,9 +123,7 @@ void sidbctrnodes(hxint trcount) {
     pbregion(box);
     lowestset(id);
     unsetgiven(f);
-    trnodes(trcount, [&](const Trnode& t) {
-      if (trnodein(t, box) && isnode(t.node)) setidrecord(t.node, f, id);
-    });
+    trnodesin(trcount, box, [&](const Trnode& t) { setidrecord(t.node, f, id); });
   }
 }
 

@@ -85,9 +85,7 @@ void trexprnodetemps(hxint n) {
       box[d + 3] = std::max(r[d], r[d + 3]);
     }
     const Exprvalue e = exprvalue(Vftw::expr);
-    trnodes(n, [&](const Trnode& t) {
-      if (trnodein(t, box) && isnode(t.node)) put(t.node, e.at(t.x, t.y, t.z, t.fi, t.fj, t.fk));
-    });
+    trnodesin(n, box, [&](const Trnode& t) { put(t.node, e.at(t.x, t.y, t.z, t.fi, t.fj, t.fk)); });
   }
 }
 
@@ -121,9 +119,7 @@ void eachnode(const Nodegrid& g, const hxint box[6], hxint n, F f) {
             static_cast<double>(k));
       }
   if (n >= 1)
-    trnodes(n, [&](const Trnode& t) {
-      if (trnodein(t, box) && isnode(t.node)) f(t.node, t.x, t.y, t.z, t.fi, t.fj, t.fk);
-    });
+    trnodesin(n, box, [&](const Trnode& t) { f(t.node, t.x, t.y, t.z, t.fi, t.fj, t.fk); });
 }
 
 }  // namespace

@@ -263,8 +263,7 @@ void trnodecondfa(hxint trcount, hxint coordkind) {
     pbregion(box);
     hxint kind = 0;
     const Form form = recordform(kind);
-    trnodes(trcount, [&](const Trnode& t) {
-      if (!trnodein(t, box) || !isnode(t.node)) return;
+    trnodesin(trcount, box, [&](const Trnode& t) {
       const double p[3] = {t.x, t.y, t.z};
       writenode(t.node, form, kind, coordkind, p, false);
     });

@@ -62,8 +62,7 @@ void nodeprintblk(hxint ntrans) {
           put(rec);
         }
     if (ntrans < 1) continue;
-    trnodes(ntrans, [&](const Trnode& t) {
-      if (!trnodein(t, f) || !isnode(t.node)) return;
+    trnodesin(ntrans, f, [&](const Trnode& t) {
       const hxint rec[10] = {t.node, 0, 0, 0, 0, 0, nckind::nodehist, 0, 0, 0};
       put(rec);
     });

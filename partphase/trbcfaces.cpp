@@ -175,9 +175,7 @@ struct Step {
       meshadd(&Meshcounts::nface4rec);
     }
     if (code != codesi || pb(Bcw::simaster) != 0 || nnodes < 1) return;
-    trnodes(nnodes, [&](const Trnode& t) {
-      if (trnodein(t, r) && isnode(t.node)) bcslavenode(t.node, true);
-    });
+    trnodesin(nnodes, r, [&](const Trnode& t) { bcslavenode(t.node, true); });
   }
 };
 

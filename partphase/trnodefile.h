@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "partphase/buildstate.h"
 
 namespace hx {
 
@@ -105,5 +106,14 @@ inline constexpr double trtol = 0.01;
 // The node lies in the box (full indices): within 0.01 of its bounds in
 // every direction, the fractional index compared with each bound.
 bool trnodein(const Trnode& t, const hxint box[6]);
+
+// The transition nodes of the n records that lie in the box and carry a
+// node number.
+template <class F>
+void trnodesin(hxint n, const hxint box[6], F f) {
+  trnodes(n, [&](const Trnode& t) {
+    if (trnodein(t, box) && isnode(t.node)) f(t);
+  });
+}
 
 }  // namespace hx
