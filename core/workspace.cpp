@@ -180,12 +180,17 @@ void droproom(hxint n) {
   shed.push_back({dir.base[n] + dir.len[n], dir.base[n] + dir.cap[n]});
 }
 
+// The whole pages a .. b - 1 inside the words lo .. hi - 1 (none when b <= a).
+void innerpages(hxint lo, hxint hi, std::uintptr_t& a, std::uintptr_t& b) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  a = (reinterpret_cast<std::uintptr_t>(core::workcom.block + (lo - 1)) + page - 1) / page * page;
+  b = reinterpret_cast<std::uintptr_t>(core::workcom.block + (hi - 1)) / page * page;
+}
+
 // Gives back the whole pages of words lo .. hi - 1.
 void giveback(hxint lo, hxint hi) {
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto a0 = reinterpret_cast<std::uintptr_t>(core::workcom.block + (lo - 1));
-  const auto b0 = reinterpret_cast<std::uintptr_t>(core::workcom.block + (hi - 1));
-  const std::uintptr_t a = (a0 + page - 1) / page * page, b = b0 / page * page;
+  std::uintptr_t a = 0, b = 0;
+  innerpages(lo, hi, a, b);
   if (b > a) (void)::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
 }
 
@@ -496,10 +501,10 @@ void wazeroat(std::int64_t* p, hxint count) { wazerowords(p - core::workcom.bloc
 
 void wazerowords(hxint w, hxint count) {
   if (count <= 0 || w < 1 || w + count - 1 > core::workcom.size) return;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   const auto lo = reinterpret_cast<std::uintptr_t>(core::workcom.block + (w - 1));
   const auto hi = reinterpret_cast<std::uintptr_t>(core::workcom.block + (w - 1 + count));
-  const std::uintptr_t a = (lo + page - 1) / page * page, b = hi / page * page;
+  std::uintptr_t a = 0, b = 0;
+  innerpages(w, w + count, a, b);
   if (b <= a) {
     clearwords(w, count);
     return;

@@ -38,6 +38,7 @@
 #include "meshgen/distkernels.h"
 #include "meshgen/zonearc.h"
 #include "merge/beamsecedit.h"
+#include "merge/beamsects.h"
 #include "merge/gather.h"
 #include "merge/mattable.h"
 #include "merge/mergecmds.h"
@@ -52,7 +53,6 @@ namespace hx {
 
 namespace {
 
-constexpr hxint sectionwords = 110;  // words of a beam section definition
 
 hxint nodecoltake(hxint n, Nodecol c, hxint row) { return waint(wa::work7, nodecolpos(n, c, row)); }
 
@@ -101,8 +101,8 @@ hxint newnode(const double p[3], hxint code) {
 }
 
 double sectword(hxint s, hxint w) {
-  if (s < 1 || walen(wa::beamxsect) < sectionwords * s) return 0.0;
-  return wareal(wa::beamxsect, sectionwords * (s - 1) + w);
+  if (s < 1 || walen(wa::beamxsect) < bsd::recwords * s) return 0.0;
+  return wareal(wa::beamxsect, bsd::recwords * (s - 1) + w);
 }
 
 double dist3(const double a[3], const double b[3]) {
@@ -154,14 +154,14 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
       !bycommand ? c.section : ++(e == 1 ? merge::beamkeep.commands2 : merge::beamkeep.commands3);
   // Section defaults.
   const hxint s = c.section;
-  const hxint nsect = walen(wa::beamxsect) / sectionwords;
+  const hxint nsect = walen(wa::beamxsect) / bsd::recwords;
   const bool sect = s >= 1 && s <= nsect;
   auto def = [&](hxint w) { return sect ? sectword(s, w) : 0.0; };
   // Release codes: the section's, with the command's releases added.
   hxint digits[12] = {}, code[3] = {};
   // The section's packed release flags are integer words.
-  octunpack6(digits, sect ? waint(wa::beamxsect, sectionwords * (s - 1) + 11) : 0);
-  octunpack6(digits + 6, sect ? waint(wa::beamxsect, sectionwords * (s - 1) + 12) : 0);
+  octunpack6(digits, sect ? waint(wa::beamxsect, bsd::recwords * (s - 1) + 11) : 0);
+  octunpack6(digits + 6, sect ? waint(wa::beamxsect, bsd::recwords * (s - 1) + 12) : 0);
   for (int k = 0; k < 12; ++k)
     if (c.rel[k] == 1) digits[k] = 1;
   octpack6(digits, code[0]);

@@ -21,6 +21,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/beamopts.h"
+#include "merge/beamsects.h"
 #include "merge/featdefs.h"
 #include "part/meshcounts.h"
 #include "part/xfstack.h"
@@ -38,7 +39,6 @@ constexpr int orientnode = 3, thick = 5, release = 9, offsets = 11, ldp = 17, or
 }  // namespace bw
 
 // Words of a beam section definition (110 a section) that the editor takes.
-constexpr hxint sectionwords = 110;
 constexpr hxint secthick = 1, secrelease = 11, secoffsets = 13;
 
 // Element-set kinds of the two beam orders.
@@ -68,7 +68,7 @@ Step stop(std::string_view text) {
 
 // The defined words of cross section c taken as the option values.
 void sectiondefaults(Secvalues& v, hxint c) {
-  const hxint at = sectionwords * (c - 1);
+  const hxint at = bsd::recwords * (c - 1);
   auto take = [&](double& to, hxint w) {
     if (const double s = wareal(wa::beamxsect, at + w); beamgiven(s)) to = s;
   };
@@ -163,7 +163,7 @@ Step option(const char (&w)[8], Secvalues& v) {
     if (!readintval(" cross section number:", c)) return Step::stop;
     if (c < 1) return stop(" error - cross section number must be positive");
     v.section = c;
-    if (c <= std::min(featcounts.bsd, walen(wa::beamxsect) / sectionwords)) sectiondefaults(v, c);
+    if (c <= std::min(featcounts.bsd, walen(wa::beamxsect) / bsd::recwords)) sectiondefaults(v, c);
     return Step::next;
   }
   if (const char* prompt = beamignoredprompt(w); prompt != nullptr) {
