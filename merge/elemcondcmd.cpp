@@ -20,6 +20,7 @@
 #include "partphase/esetconds.h"
 #include "partphase/exprcmds.h"
 #include "partphase/namedsets.h"
+#include "partphase/setscan.h"
 
 namespace hx {
 
@@ -45,33 +46,15 @@ std::vector<std::uint8_t> marks(hxint set, hxint k, hxint count) {
   return m;
 }
 
-// Calls f(number, record) for every marked real element of one file: the
-// k-th of its records (read by get after rewind) whose material word mat
-// is positive is element k.
-template <int N, class Rew, class Get, class F>
-void marked(const std::vector<std::uint8_t>& m, hxint records, int mat, Rew rewind, Get get, F f) {
-  hxint rec[N], k = 0;
-  rewind();
-  for (hxint r = 1; r <= records; ++r) {
-    get(rec);
-    if (rec[mat] <= 0) continue;
-    if (++k < static_cast<hxint>(m.size()) && m[static_cast<std::size_t>(k)] != 0) f(k, rec);
-  }
-}
+// Calls f(number, element) for every marked real element of kind k, the
+// records as they are stored (a brick's nodes in the order the part wrote
+// them, not turned by the orientation check).
 template <class F>
-void markedbeams(const std::vector<std::uint8_t>& m, F f) {
-  marked<27>(m, scrstate.bm2.count, Bm2w::mat, scrbm2rew, [](hxint* rec) {
-    hxint grp[3];
-    scrbm2get(rec, grp);
-  }, f);
-}
-template <class F>
-void markedshells(const std::vector<std::uint8_t>& m, F f) {
-  marked<17>(m, scrstate.fc4.count, Fc4w::mat, scrfc4rew, scrfc4get, f);
-}
-template <class F>
-void markedbricks(const std::vector<std::uint8_t>& m, F f) {
-  marked<10>(m, scrstate.br8.count, Br8w::mat, scrbr8rew, scrbr8getraw, f);
+void markedelems(hxint k, const std::vector<std::uint8_t>& m, F f) {
+  const Setmesh asstored;
+  setelems(k, asstored, [&](const Setelem& e) {
+    if (e.number < static_cast<hxint>(m.size()) && m[static_cast<std::size_t>(e.number)] != 0) f(e);
+  });
 }
 
 // " type of element specification:" ("set" or "s") and " element set
@@ -147,14 +130,14 @@ void epbcmd() {
     putrecord(rec);
   };
   if (mesh.nbeam2 > 0)
-    markedbeams(marks(set, beamkind, mesh.nbeam2),
-                [&](hxint e, const hxint* rec) { put(e, rec[Bm2w::mat], nckind::beamhist); });
+    markedelems(beamkind, marks(set, beamkind, mesh.nbeam2),
+                [&](const Setelem& e) { put(e.number, e.mat, nckind::beamhist); });
   if (mesh.nshell4 > 0)
-    markedshells(marks(set, shellkind, mesh.nshell4),
-                 [&](hxint e, const hxint* rec) { put(e, rec[Fc4w::mat], nckind::shellhist); });
+    markedelems(shellkind, marks(set, shellkind, mesh.nshell4),
+                [&](const Setelem& e) { put(e.number, e.mat, nckind::shellhist); });
   if (mesh.nbrick8 > 0)
-    markedbricks(marks(set, brickkind, mesh.nbrick8),
-                 [&](hxint e, const hxint* rec) { put(e, rec[Br8w::mat], nckind::solidhist); });
+    markedelems(brickkind, marks(set, brickkind, mesh.nbrick8),
+                [&](const Setelem& e) { put(e.number, e.mat, nckind::solidhist); });
 }
 
 void vhgcmd() {
@@ -182,8 +165,8 @@ void vhgcmd() {
     meshadd(&Meshcounts::nelcond);
   };
   if (mesh.nshell4 > 0)
-    markedshells(marks(set, shellkind, mesh.nshell4), [&](hxint e, const hxint* rec) {
-      const hxint* n = rec + Fc4w::nodes;
+    markedelems(shellkind, marks(set, shellkind, mesh.nshell4), [&](const Setelem& s) {
+      const hxint e = s.number, *n = s.nodes;
       double p[3] = {0.0, 0.0, 0.0};
       if (n[3] == 0) {
         // A triangle (corner 4 is 0): the mean of its corners.
@@ -201,11 +184,11 @@ void vhgcmd() {
       put(e, -e, p[0], p[1], p[2]);
     });
   if (mesh.nbrick8 > 0)
-    markedbricks(marks(set, brickkind, mesh.nbrick8), [&](hxint e, const hxint* rec) {
-      if (!rows(c, rec + Br8w::nodes, 8)) return;
+    markedelems(brickkind, marks(set, brickkind, mesh.nbrick8), [&](const Setelem& b) {
+      if (!rows(c, b.nodes, 8)) return;
       double p[3];
-      hexcentroid(0, x, y, z, rec + Br8w::nodes, p[0], p[1], p[2]);
-      put(e, e, p[0], p[1], p[2]);
+      hexcentroid(0, x, y, z, b.nodes, p[0], p[1], p[2]);
+      put(b.number, b.number, p[0], p[1], p[2]);
     });
 }
 

@@ -51,7 +51,8 @@ struct Setelem {
   hxint nodes[20] = {};
   hxint ninth[6] = {};  // a quadratic shell's ninth node word (ninth[0]); a quadratic brick's words 23-28
 };
-// Every element of kind k in number order.
+// Every element of kind k in number order; with a mesh of no rows (a
+// default Setmesh) an 8-node brick comes as it is stored, not turned.
 void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&)>& f);
 // The number of elements of kind k.
 hxint setelemcount(hxint k);
