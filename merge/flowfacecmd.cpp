@@ -10,10 +10,8 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/vec3.h"
-#include "geometry/candset.h"
 #include "geometry/surfnames.h"
 #include "geometry/surftable.h"
-#include "graphics/scenebox.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "part/meshcounts.h"
@@ -157,33 +155,17 @@ void setsel(const Flowcond& c) {
 // a corner stands for the first row of its merged number.
 void surfsel(const Flowcond& c) {
   const Setmesh m = setmesh();
-  const std::vector<std::uint8_t> active = activemerged(m);
   hxint sn = 0;
   if (readsurface(" surface name/number:", sn) != Status::ok) return;
   if (sn < 1 || sn > nsurf || srftype(sn) < 1)
     return inputerrtext(" error - illegal surface number " + fmti(sn, 10));
-  const Box b = surfbox(sn);
-  const bool boxed = b.hi[0] >= b.lo[0] && b.hi[1] >= b.lo[1] && b.hi[2] >= b.lo[2];
-  const Srfentry se = srfentryof(sn);
   double t = 0.0;
   if (!readrealval(" tolerance:", t)) return;
   if (!(t > 0.0)) return inputerrtext(" error - illegal tolerance");
   hxint q = 0;
   if (!readintval(" number of nodes in tolerance:", q)) return;
   if (q < 1 || q > 4) return inputerrtext(" error - illegal number of nodes");
-  std::vector<std::uint8_t> near(static_cast<std::size_t>(m.n) + 1, 0);
-  const Vec3 lo{b.lo[0], b.lo[1], b.lo[2]}, size{b.hi[0] - b.lo[0], b.hi[1] - b.lo[1], b.hi[2] - b.lo[2]};
-  for (hxint g = 1; g <= m.nmerged; ++g) {
-    if (active[static_cast<std::size_t>(g - 1)] == 0) continue;
-    const hxint r = m.rep[static_cast<std::size_t>(g - 1)];
-    const Vec3 p = m.at(r);
-    if (boxed) {
-      const double d = boxdist(p, lo, size);
-      if (d * d > t * t) continue;
-    }
-    const double d2 = surfdist2(se, p);
-    if (d2 >= 0.0 && d2 <= t * t) near[static_cast<std::size_t>(r)] = 1;
-  }
+  const std::vector<std::uint8_t> near = nearrows(m, sn, t);
   setelems(brickkind, m, [&](const Setelem& e) {
     if (!setmatshown(e.mat) || !setpartshown(e.part)) return;
     for (hxint f = 1; f <= 6; ++f) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "geometry/orienttri.h"
-#include "graphics/scenebox.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "input/xform.h"
@@ -130,7 +129,6 @@ hxint distinctcorners(const Setmesh& m, const hxint w[4], hxint out[4]) {
 }
 
 bool surfsel(Fsel& s, const Setmesh& m) {
-  const std::vector<std::uint8_t> active = activemerged(m);
   hxint sn = 0, q = 0;
   double t = 0.0;
   if (!readsetsurface(sn) || !readsettol(t) || !readintval(" number of nodes in tolerance:", q)) return false;
@@ -138,27 +136,7 @@ bool surfsel(Fsel& s, const Setmesh& m) {
     inputerrtext(" error - number of tolerance nodes must be between 1 and 4", 1);
     return false;
   }
-  const Box b = surfbox(sn);
-  const bool boxed = b.hi[0] >= b.lo[0] && b.hi[1] >= b.lo[1] && b.hi[2] >= b.lo[2];
-  const Srfentry se = srfentryof(sn);
-  // The representative rows near the surface.
-  std::vector<std::uint8_t> near(static_cast<std::size_t>(m.n) + 1, 0);
-  for (hxint g = 1; g <= m.nmerged; ++g) {
-    if (active[static_cast<std::size_t>(g - 1)] == 0) continue;
-    const hxint r = m.rep[static_cast<std::size_t>(g - 1)];
-    const Vec3 p = m.at(r);
-    if (boxed) {
-      double d2 = 0.0;
-      const double c[3] = {p.x, p.y, p.z};
-      for (int a = 0; a < 3; ++a) {
-        const double o = c[a] < b.lo[a] ? b.lo[a] - c[a] : c[a] > b.hi[a] ? c[a] - b.hi[a] : 0.0;
-        d2 += o * o;
-      }
-      if (d2 > t * t) continue;
-    }
-    const double d2 = surfdist2(se, p);
-    if (d2 >= 0.0 && d2 <= t * t) near[static_cast<std::size_t>(r)] = 1;
-  }
+  const std::vector<std::uint8_t> near = nearrows(m, sn, t);
   for (hxint k = 1; k <= 4; ++k) {
     if (s.count[static_cast<std::size_t>(k)] < 1) continue;
     setelems(k, m, [&](const Setelem& e) {

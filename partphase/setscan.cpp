@@ -15,6 +15,7 @@
 #include "geometry/projsurf.h"
 #include "geometry/surfnames.h"
 #include "graphics/drawset.h"
+#include "graphics/scenebox.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "part/meshcounts.h"
@@ -280,6 +281,31 @@ double surfdist2(const Srfentry& e, Vec3 p) {
   hxint quiet = 1000;
   if (projentry(q, normal, e, projquiet, quiet) > 0) return -1.0;
   return norm2(q - p);
+}
+
+std::vector<std::uint8_t> nearrows(const Setmesh& m, hxint s, double t) {
+  const std::vector<std::uint8_t> active = activemerged(m);
+  const Box b = surfbox(s);
+  const bool boxed = b.hi[0] >= b.lo[0] && b.hi[1] >= b.lo[1] && b.hi[2] >= b.lo[2];
+  const Srfentry se = srfentryof(s);
+  std::vector<std::uint8_t> near(static_cast<std::size_t>(m.n) + 1, 0);
+  for (hxint g = 1; g <= m.nmerged; ++g) {
+    if (active[static_cast<std::size_t>(g - 1)] == 0) continue;
+    const hxint r = m.rep[static_cast<std::size_t>(g - 1)];
+    const Vec3 p = m.at(r);
+    if (boxed) {
+      double d2 = 0.0;
+      const double c[3] = {p.x, p.y, p.z};
+      for (int a = 0; a < 3; ++a) {
+        const double o = c[a] < b.lo[a] ? b.lo[a] - c[a] : c[a] > b.hi[a] ? c[a] - b.hi[a] : 0.0;
+        d2 += o * o;
+      }
+      if (d2 > t * t) continue;
+    }
+    const double d2 = surfdist2(se, p);
+    if (d2 >= 0.0 && d2 <= t * t) near[static_cast<std::size_t>(r)] = 1;
+  }
+  return near;
 }
 
 double curvedist(const std::vector<double>& pts, Vec3 p) {
