@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cerrno>
+#include <deque>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,7 @@ struct Unit {
   bool terminal = false;
   bool atomic = false;
   bool inplace = false;  // asked for as atomic, opened in place (a device, a FIFO, a socket)
+  bool replacing = false;  // atomic, and its name held a regular file at the open
   bool writable = false;
   bool readable = false;
   bool flusheach = false;  // each record written out at once
@@ -55,6 +57,8 @@ struct Unit {
   std::size_t rpos = 0;
   std::size_t rend = 0;
   bool eof = false;
+  off_t written = 0;  // bytes written out by sequential writes
+  off_t synced = 0;   // of those, the bytes whose write-back has been asked for
 };
 
 Unit units[unitmax + 1];
@@ -221,6 +225,80 @@ void closefreeing(int fd) {
   ::close(fd);
 }
 
+// The write-back of a deck that replaces an earlier version, started while
+// the deck is still being written. The rename that puts such a file in its
+// place makes the system start writing every page of it still dirty
+// (tens of milliseconds for a hundred megabytes, within the rename); a
+// thread of its own starts the write-back of each few megabytes written
+// instead, while the deck goes on, so the rename finds little left. Each
+// request holds its own descriptor of the file (closed by the thread), so
+// that the unit closes without waiting; the requests of a unit that closes
+// are dropped (the rename starts what is left, a dropped file needs none).
+struct Syncreq {
+  hxint unit = 0;
+  int fd = -1;
+  off_t off = 0, bytes = 0;
+  bool dropped = false;
+};
+struct Bgsync {
+  std::mutex mu;
+  std::condition_variable cv;
+  std::deque<Syncreq> queue;  // the front one may be under way
+};
+constexpr off_t syncbytes = off_t{8} << 20;
+std::atomic<Bgsync*> bgsyncer{nullptr};
+
+Bgsync& bgsync() {
+  static Bgsync* const w = [] {
+    auto* b = new Bgsync;
+    const Nosignals quiet;
+    std::thread([b] {
+      std::unique_lock<std::mutex> lock(b->mu);
+      for (;;) {
+        b->cv.wait(lock, [b] { return !b->queue.empty(); });
+        const Syncreq r = b->queue.front();
+        lock.unlock();
+        if (!r.dropped) (void)::sync_file_range(r.fd, r.off, r.bytes, SYNC_FILE_RANGE_WRITE);
+        ::close(r.fd);
+        lock.lock();
+        b->queue.pop_front();
+      }
+    }).detach();
+    bgsyncer.store(b);
+    return b;
+  }();
+  return *w;
+}
+
+// Asks for the write-back of what unit u wrote since the last request, once
+// it is a few megabytes; never with one processor (the thread would only
+// take the caller's turns).
+void syncwritten(Unit& u) {
+  if (!u.replacing || u.written - u.synced < syncbytes || workthreads() <= 1) return;
+  const hxint unit = &u - units;
+  Bgsync& b = bgsync();
+  std::lock_guard<std::mutex> lock(b.mu);
+  // A request not yet under way grows rather than taking a descriptor more.
+  if (b.queue.size() > 1 && b.queue.back().unit == unit && !b.queue.back().dropped) {
+    b.queue.back().bytes = u.written - b.queue.back().off;
+  } else {
+    const int fd = ::fcntl(u.fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return;
+    b.queue.push_back({unit, fd, u.synced, u.written - u.synced, false});
+    b.cv.notify_all();
+  }
+  u.synced = u.written;
+}
+
+// Drops the requests of unit that are not under way.
+void syncdrop(hxint unit) {
+  Bgsync* const b = bgsyncer.load();
+  if (b == nullptr) return;
+  std::lock_guard<std::mutex> lock(b->mu);
+  for (std::size_t i = 1; i < b->queue.size(); ++i)
+    if (b->queue[i].unit == unit) b->queue[i].dropped = true;
+}
+
 // Waits for the write in flight on unit (on any unit: 0); its status and
 // unit (which), or 0 and 0 when none of that unit was started. forget
 // drops what is known of the write once it is over (the unit is closed).
@@ -241,6 +319,10 @@ hxint flushwrite(Unit& u) {
   if (u.wlen == 0) return 0;
   const Nosignals quiet;
   const hxint st = writeall(u.fd, u.wbuf.get(), u.wlen);
+  if (st == 0) {
+    u.written += static_cast<off_t>(u.wlen);
+    syncwritten(u);
+  }
   u.wlen = 0;
   return failed(u, st);
 }
@@ -261,7 +343,14 @@ hxint putbytes(Unit& u, const char* p, std::size_t n) {
   if (!u.wbuf) u.wbuf = std::make_unique<char[]>(bufsize);
   if (u.wlen + n > bufsize) {
     if (const hxint st = flushwrite(u)) return st;
-    if (n >= bufsize) return failed(u, writeall(u.fd, p, n));
+    if (n >= bufsize) {
+      const hxint st = writeall(u.fd, p, n);
+      if (st == 0) {
+        u.written += static_cast<off_t>(n);
+        syncwritten(u);
+      }
+      return failed(u, st);
+    }
   }
   std::memcpy(u.wbuf.get() + u.wlen, p, n);
   u.wlen += n;
@@ -316,6 +405,8 @@ void reset(Unit& u) {
   u.dest.clear();
   u.wlen = u.rpos = u.rend = 0;
   u.eof = false;
+  u.replacing = false;
+  u.written = u.synced = 0;
 }
 
 std::string scratchdir() {
@@ -350,6 +441,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   std::string tmpname;
   std::string dest;
   bool inplace = false;
+  bool replacing = false;
 
   if (how.status == Fstatus::scratch) {
     std::string templ = scratchdir() + "/hxscratch.XXXXXX";
@@ -381,6 +473,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
       ::fchmod(fd, filemode());
       tmpname = buf.data();
       dest = target.path;
+      replacing = target.kind == Targetkind::regular;
     }
   } else {
     switch (how.status) {
@@ -403,6 +496,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   u.scratch = how.status == Fstatus::scratch;
   u.atomic = how.atomic && !u.scratch && !inplace;
   u.inplace = inplace;
+  u.replacing = u.atomic && replacing;
   u.readable = (how.action != Faction::write && !inplace) || u.scratch;
   u.writable = how.action != Faction::read;
   u.access = how.access;
@@ -424,6 +518,7 @@ hxint unitclose(hxint unit, bool remove) {
   hxint st = remove ? 0 : flushwrite(u);
   hxint which = 0;
   if (const hxint w = bgwait(unit, which, true); which == unit && w != 0 && st == 0 && !remove) st = w;
+  if (u.replacing) syncdrop(unit);
   // A scratch file is closed only to be freed: nothing of it can fail now.
   if (u.scratch) closefreeing(u.fd);
   else if (::close(u.fd) != 0 && st == 0) st = errno;

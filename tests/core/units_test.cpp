@@ -347,4 +347,51 @@ TEST_F(UnitsTest, LargeFilesAreFreedWithoutLeavingDescriptors) {
   ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = big.k").c_str()), 0);
 }
 
+// A deck that replaces an earlier version has the write-back of what it
+// wrote started while it is still being written (away from the caller on
+// several threads): it still reads back whole, a deck dropped halfway
+// leaves the earlier version as it was, and no descriptor stays behind.
+TEST_F(UnitsTest, ADeckReplacingAnotherReadsBackWholeAndADroppedOneLeavesIt) {
+  const std::string deck = dir + "/big.k";
+  // Blocks of a megabyte and short lines between them, each block's bytes
+  // its own (a block written twice or out of place shows).
+  std::string want;
+  std::vector<std::string> blocks;
+  for (int k = 0; k < 26; ++k) {
+    std::string b(1 << 20, static_cast<char>('a' + k));
+    for (std::size_t at = 0; at + 16 < b.size(); at += 4093) b.replace(at, 12, std::to_string(100000000000 + at * 31 + k));
+    blocks.push_back(b);
+  }
+  for (const hxint threads : {1, 8}) {
+    for (const bool finish : {true, false}) {
+      setworkthreads(threads);
+      const std::string earlier = "an earlier deck\n";
+      {
+        std::ofstream out(deck);
+        out << earlier;
+      }
+      const int before = openfds();
+      ASSERT_EQ(unitopen(41, deck, deckopen), 0);
+      want.clear();
+      for (std::size_t k = 0; k < blocks.size(); ++k) {
+        ASSERT_EQ(unitwritetext(41, blocks[k]), 0);
+        const std::string line = "line " + std::to_string(k);
+        ASSERT_EQ(unitwriteline(41, line), 0);
+        want += blocks[k] + line + "\n";
+      }
+      ASSERT_EQ(unitclose(41, !finish), 0);
+      const std::string got = text(deck);
+      if (finish) {
+        EXPECT_EQ(got.size(), want.size()) << threads << " threads";
+        EXPECT_TRUE(got == want) << threads << " threads: the deck differs from what was written";
+      } else {
+        EXPECT_EQ(got, earlier) << threads << " threads: a dropped deck changed the earlier one";
+      }
+      EXPECT_TRUE(fdsreturnto(before)) << threads << " threads, finished " << finish;
+      ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = big.k").c_str()), 0);
+    }
+  }
+  setworkthreads(0);
+}
+
 }  // namespace
