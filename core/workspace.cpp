@@ -497,6 +497,22 @@ void wagrow(hxint n, hxint d) {
   giveshed();
 }
 
+void wasmallpages(hxint n, hxint from, hxint count) {
+  checkarray(n);
+  if (count <= 0 || dir.base[n] == 0 || from < 1 || from - 1 > dir.cap[n] - count) return;
+#if defined(MADV_POPULATE_WRITE) && defined(MADV_NOHUGEPAGE)
+  constexpr std::uintptr_t span = std::uintptr_t{2} << 20;
+  const auto lo = reinterpret_cast<std::uintptr_t>(core::workcom.block + (dir.base[n] + from - 2));
+  const std::uintptr_t a = (lo + span - 1) & ~(span - 1), b = (lo + static_cast<std::uintptr_t>(count) * 8) & ~(span - 1);
+  if (b <= a) return;
+  void* p = reinterpret_cast<void*>(a);
+  if (::madvise(p, b - a, MADV_NOHUGEPAGE) != 0) return;
+  (void)::madvise(p, b - a, MADV_POPULATE_WRITE);
+  // The advice given back makes the range one mapping with the rest again.
+  hugepages(p, static_cast<hxint>(b - a));
+#endif
+}
+
 void wazeroat(std::int64_t* p, hxint count) { wazerowords(p - core::workcom.block + 1, count); }
 
 void wazerowords(hxint w, hxint count) {

@@ -160,6 +160,15 @@ void walistpush(hxint n, hxint pos, hxint v);
 void wazerowords(hxint w, hxint count);
 // The same for count words from p, an address in the work space.
 void wazeroat(std::int64_t* p, hxint count);
+// Words from .. from + count - 1 of array n (within its capacity) brought
+// into memory on small pages, what they hold unchanged: room that is about
+// to be filled once, where a large page can cost the system a compaction
+// of memory on its first touch (several times the clearing of its small
+// pages) and small pages cost the same every time. Only the whole large
+// pages inside the words are treated; the block keeps its large-page
+// advice (and stays one mapping). Only advice: nothing happens where the
+// system does not offer it.
+void wasmallpages(hxint n, hxint from, hxint count);
 // Takes from the list of array n the first block whose value (its length)
 // is at least len: pos its position, unlinked from the list. False when
 // there is none.

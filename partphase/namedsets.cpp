@@ -88,6 +88,15 @@ hxint takeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextwor
   waensure(arr, i + size);
   return i;
 }
+// The array extended at its end by the words of many entries written at
+// once, their room brought in on small pages (see wasmallpages); the entry
+// index of the first word gained.
+hxint extend(hxint arr, hxint words) {
+  const hxint i = walen(arr);
+  waensure(arr, i + words);
+  wasmallpages(arr, i + 1, words);
+  return i;
+}
 void freeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint i) {
   eset(arr, i, nextword, hget(hdrarr, hw, 1, freeword));
   hset(hdrarr, hw, 1, freeword, i);
@@ -153,8 +162,7 @@ bool packs(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hx
 // A block of m members at the array's end, its two words written; the
 // header word that marks it.
 hxint packednew(hxint arr, hxint m) {
-  const hxint b = walen(arr);
-  waensure(arr, b + m + 2);
+  const hxint b = extend(arr, m + 2);
   eset(arr, b, 1, m + 2);
   eset(arr, b, 2, m);
   return -2 - b;
@@ -427,7 +435,7 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill, bool pack = true) {
     hset(t.hdr, t.hw, n, t.kindword, mark);
     end = packedat(t.arr, mark).first();
   } else if (m > nfree) {
-    waensure(t.arr, end + (m - nfree) * t.size);
+    end = extend(t.arr, (m - nfree) * t.size);
   }
   const Wapin pin;
   // Word 1 of entry e is word[e]; the k-th entry of the walk.
@@ -619,8 +627,7 @@ struct Nroom {
       hset(wa::nodeset118, nhdr, 1, 3, nnext(head));
     }
     const auto nfree = static_cast<hxint>(freed.size());
-    end = walen(wa::nodeset119);
-    if (m > nfree) waensure(wa::nodeset119, end + 2 * (m - nfree));
+    end = m > nfree ? extend(wa::nodeset119, 2 * (m - nfree)) : walen(wa::nodeset119);
   }
   hxint entry(hxint q) const {
     const auto nfree = static_cast<hxint>(freed.size());

@@ -262,6 +262,49 @@ TEST_F(WorkspaceTest, ShedRoomGoesBackAtTheNextGrowthLessWhatMovedIntoIt) {
   expectpacked();
 }
 
+// Room brought in on small pages keeps what it holds, is in memory, and
+// leaves the block one mapping that a later growth past its end remaps;
+// words outside the array's capacity are refused.
+TEST_F(WorkspaceTest, RoomBroughtInOnSmallPagesKeepsItsWordsAndTheBlockGrows) {
+#ifdef MADV_POPULATE_WRITE
+  {
+    void* probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(probe, MAP_FAILED);
+    const bool offered = ::madvise(probe, 4096, MADV_POPULATE_WRITE) == 0;
+    ::munmap(probe, 4096);
+    if (!offered) GTEST_SKIP() << "the system does not bring pages in on request";
+  }
+  constexpr hxint big = 3 * (hxint{1} << 20) + 5;  // 24 MB of words, not whole large pages
+  ASSERT_TRUE(wainit(200000));
+  waensure(wa::work7, 1000);
+  waensure(wa::work8, big);
+  fill(wa::work7, 1);
+  // work8's first 100,000 words written, the rest never touched.
+  for (hxint j = 1; j <= 100000; ++j) wasetint(wa::work8, j, 2 * 1000003 + j);
+  const hxint mid = wabase(wa::work8) + big / 2;
+  ASSERT_FALSE(resident(mid));
+  wasmallpages(wa::work8, 50001, big - 50000);
+  for (hxint w = wabase(wa::work8) + 600000; w < wabase(wa::work8) + big - 600000; w += 4096)
+    ASSERT_TRUE(resident(w)) << w;
+  expectfilled(wa::work8, 2, 100000);
+  for (hxint j = 100001; j <= big; j += 511) ASSERT_EQ(waint(wa::work8, j), 0) << j;
+  // Beyond the capacity: nothing is done.
+  wasmallpages(wa::work8, arraydir.cap[wa::work8], 2);
+  wasmallpages(wa::work8, 0, 10);
+  // A growth past the block's end remaps it.
+  const hxint size = workcom.size;
+  waensure(wa::work71, 4 * big);
+  EXPECT_GT(workcom.size, size);
+  expectfilled(wa::work7, 1, 1000);
+  expectfilled(wa::work8, 2, 100000);
+  for (hxint j = 100001; j <= big; j += 511) ASSERT_EQ(waint(wa::work8, j), 0) << j;
+  for (hxint j = 1; j <= 4 * big; j += 4093) ASSERT_EQ(waint(wa::work71, j), 0) << j;
+  expectpacked();
+#else
+  GTEST_SKIP() << "the system does not bring pages in on request";
+#endif
+}
+
 // Large moves and clears run on the work threads: an array moved up by
 // less than its length (in strips from the top) and by more, and a large
 // stale room cleared, keep the same words on one thread and on eight.
