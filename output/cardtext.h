@@ -166,6 +166,45 @@ inline char* putint(char* p, hxint v) {
   return end;
 }
 
+// putint at one place of a run of card lines: the numbers there mostly
+// stay or go up by one from line to line (the identifiers, the nodes of
+// the bricks along a row), so the last text is kept in a word and taken
+// again, or stepped in its last digit while that is below 9. The text is
+// putint's, and so is the room it takes.
+class Intrun {
+ public:
+  char* put(char* p, hxint v) {
+    const std::uint64_t up = static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(last_);
+    if (up == 1 && step_) {
+      word_ += unit_;
+      step_ = ((word_ >> shift_) & 0xff) != '9';
+    } else if (up != 0 || !held_) {
+      if (!wordtext || v < 0 || v >= 100000000) {
+        held_ = step_ = false;
+        last_ = v;
+        return putint(p, v);
+      }
+      const int nd = digits10(static_cast<std::uint64_t>(v));
+      shift_ = 8 * (nd - 1);
+      unit_ = std::uint64_t{1} << shift_;
+      word_ = digits8(static_cast<std::uint32_t>(v)) >> (8 * (8 - nd));
+      len_ = nd;
+      held_ = true;
+      step_ = ((word_ >> shift_) & 0xff) != '9';
+    }
+    last_ = v;
+    std::memcpy(p, &word_, 8);
+    return p + len_;
+  }
+
+ private:
+  hxint last_ = 0;
+  std::uint64_t word_ = 0, unit_ = 0;
+  int shift_ = 0, len_ = 0;
+  bool held_ = false;  // word_ holds the text of last_
+  bool step_ = false;  // and its last digit is below 9
+};
+
 // Integer right-aligned in w columns; false (nothing appended) when it does
 // not fit.
 [[nodiscard]] bool intfield(std::string& line, hxint v, int w);

@@ -101,10 +101,11 @@ char* putlongreal(char* q, double x, int digits) {
   return q;
 }
 
-// The short texts of the last coordinate formatted on each axis: the nodes
-// of a block row share their coordinates on the other two axes, so most
-// texts are copied rather than formatted again.
-class Axistexts {
+// The texts of the node lines kept from line to line: the short text of
+// the last coordinate formatted on each axis (the nodes of a block row
+// share their coordinates on the other two axes, so most texts are copied
+// rather than formatted again), and the identifier and the two codes.
+class Nodetexts {
  public:
   char* put(char* q, int a, double x) {
     Last& l = last_[a];
@@ -117,6 +118,7 @@ class Axistexts {
     std::memcpy(q, l.text, realroom);
     return q + l.len;
   }
+  Intrun id, tc, rc;
 
  private:
   struct Last {
@@ -132,7 +134,7 @@ class Axistexts {
 // coordinate too long for the 80 columns takes the exponent form. The long
 // texts keep up to 16 significant digits, fewer where the line would pass
 // the 80 columns.
-void nodeline(Textbuf& text, Axistexts& axes, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
+void nodeline(Textbuf& text, Nodetexts& texts, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
   char* const start = text.room(256);
   char* q = start;
   if (longtexts) {
@@ -145,10 +147,10 @@ void nodeline(Textbuf& text, Axistexts& axes, hxint id, const double p[3], hxint
       if (static_cast<std::size_t>(q - start) + 20 <= deckcols) break;
     }
   } else {
-    q = putint(start, id);
+    q = texts.id.put(start, id);
     for (int a = 0; a < 3; ++a) {
       *q++ = ',';
-      q = axes.put(q, a, p[a]);
+      q = texts.put(q, a, p[a]);
     }
     if (static_cast<std::size_t>(q - start) + 20 > deckcols) {
       q = putint(start, id);
@@ -160,9 +162,9 @@ void nodeline(Textbuf& text, Axistexts& axes, hxint id, const double p[3], hxint
     }
   }
   *q++ = ',';
-  q = putint(q, tc);
+  q = texts.tc.put(q, tc);
   *q++ = ',';
-  q = putint(q, rc);
+  q = texts.rc.put(q, rc);
   *q++ = '\n';
   text.done(q);
 }
@@ -197,7 +199,7 @@ Nodeplanes nodeplanes(const Mergednodes& nodes, hxint j, hxint m, double zt, boo
 struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
-  Axistexts axes;
+  Nodetexts texts;
 };
 constexpr hxint nodechunk = 8192;
 
@@ -258,7 +260,7 @@ void nodegroup() {
           const Nodeplanes np = nodeplanes(nodes, j, nodes.merged(j), zt, planes);
           s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
           const hxint* f = np.f;
-          nodeline(s.text, s.axes, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
+          nodeline(s.text, s.texts, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
                    kwdofcode[4 * f[3] + 2 * f[4] + f[5]], longtexts);
         }
       },
@@ -348,8 +350,8 @@ void kwcopynode(Textbuf& text, hxint c, hxint j, hxint m) {
   const Nodeplanes np = nodeplanes(deckmesh().nodes, j, m, coordtol.zerotol, planetable.count > 0);
   for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
   const hxint* f = np.f;
-  Axistexts axes;
-  nodeline(text, axes, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
+  Nodetexts texts;
+  nodeline(text, texts, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
            kwdofcode[4 * f[3] + 2 * f[4] + f[5]], output::kwstate.longtexts);
 }
 double kwcoord(hxint i, int a) { return deckmesh().nodes.coord(i, a); }

@@ -58,21 +58,26 @@ bool fixedfields(std::string& line, hxint v, hxint id) {
   return false;
 }
 
+// The numbers of the free 8-node cards, each place kept from card to card.
+struct Bricktexts {
+  Intrun id, mat, nodes[8];
+};
+
 // An 8-node card: free text while the node numbers stay below ten million,
 // else the fixed 10I8 layout, which refuses a number too wide for its 8
 // columns (false: the deck is dropped with an error, never cut).
-bool brickcard(Textbuf& text, hxint id, hxint mat, const hxint* nodes, bool fixed) {
+bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxint* nodes, bool fixed) {
   char* const start = text.room(256);
   char* q = start;
   const bool plain = deckmesh().excl.count <= 0;
   auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   if (!fixed) {
-    q = putint(q, id);
+    q = texts.id.put(q, id);
     *q++ = ',';
-    q = putint(q, mat);
+    q = texts.mat.put(q, mat);
     for (int v = 0; v < 8; ++v) {
       *q++ = ',';
-      q = putint(q, nodeid(nodes[v]));
+      q = texts.nodes[v].put(q, nodeid(nodes[v]));
     }
     *q++ = '\n';
     text.done(q);
@@ -269,14 +274,14 @@ void groupheading(hxint mode) {
 
 // A brick's card into text, its messages into events; false when a number
 // does not fit (the message is the last event).
-bool brickof(hxint mode, const Keptbrick& b, Textbuf& text, std::vector<Brickevent>& events,
+bool brickof(hxint mode, const Keptbrick& b, Textbuf& text, Bricktexts& texts, std::vector<Brickevent>& events,
              hxint& turned, bool fixed) {
   hxint nd[8];
   shapebrick(mode, b, nd, events, turned);
   // A solid at failure nodes names its own duplicates of them.
   if (mode == 0) deckmesh().fail.solidnodesub(b.ordinal, nd);
   const hxint id = deckid(mode == 0 ? Idkind::solid : Idkind::tshell, b.ordinal);
-  if (brickcard(text, id, b.mat, nd, fixed)) return true;
+  if (brickcard(text, texts, id, b.mat, nd, fixed)) return true;
   events.push_back({Brickmsg::toowide, id});
   return false;
 }
@@ -322,6 +327,7 @@ struct Brickchunk {
   std::vector<char> swapped;     // by record: the check exchanged its layers
   std::vector<char> resetsign;   // the check's measure decided within the chunk: 0 none, 1 >= 0, 2 < 0
   Textbuf text;
+  Bricktexts texts;
   std::vector<Brickevent> events;
   std::vector<Keptbrick> tshells;
   std::vector<hxint> marks;      // thick-shell map bits to set
@@ -451,7 +457,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           }
           if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
           c.cards = true;
-          if (!brickof(0, kb, c.text, c.events, c.turned, fixed)) {
+          if (!brickof(0, kb, c.text, c.texts, c.events, c.turned, fixed)) {
             c.failed = true;
             break;
           }
@@ -484,6 +490,7 @@ void solidcards(hxint mode) {
     // The thick shells that the pass of the solids kept.
     Groupcounts g;
     Textbuf text;
+    Bricktexts texts;
     std::vector<Brickevent> events;
     bool first = true;
     for (const Keptbrick& b : keptshells) {
@@ -498,7 +505,7 @@ void solidcards(hxint mode) {
       }
       kwmatused(b.mat);
       const hxint id = deckid(Idkind::tshell, b.ordinal);
-      if (!brickcard(text, id, b.mat, nd, fixed)) {
+      if (!brickcard(text, texts, id, b.mat, nd, fixed)) {
         brickevents(1, {{Brickmsg::toowide, id}}, g);
         return;
       }

@@ -181,6 +181,25 @@ TEST(Cardtext, IntegersAreNeverCut) {
   s += ',';
   inttext(s, 1234567890123);
   EXPECT_EQ(s, "-42,1234567890123");
+  // A number at one place of a run of lines: kept, stepped by one or made
+  // again, the text is putint's. Runs up across every carry of the first
+  // two million and across 10^8, down, across 0, repeated, and jumps to and
+  // from the numbers that no word holds.
+  constexpr hxint big = std::numeric_limits<hxint>::max(), least = std::numeric_limits<hxint>::min();
+  std::vector<hxint> run;
+  for (hxint v = 0; v < 2000000; ++v) run.push_back(v);
+  for (hxint v = 99999980; v < 100000020; ++v) run.insert(run.end(), {v, v});
+  for (hxint v = 20; v >= -20; --v) run.push_back(v);
+  for (hxint v = -20; v <= 20; ++v) run.push_back(v);
+  run.insert(run.end(), {9, 10, 9, 10, 99, 100, 101, 100, big - 1, big, least, least + 1, 0, 1, big, 1, 2,
+                         999, 1000, 1001, 19, 20});
+  for (hxint v = 1; v < 2000000000; v = v * 3 + 1) run.insert(run.end(), {v, v + 1, v + 2, v + 2});
+  Intrun r;
+  for (const hxint v : run) {
+    char t[introom + 8];
+    const std::string got(t, r.put(t, v));
+    ASSERT_EQ(got, std::to_string(v));
+  }
   std::string f;
   EXPECT_TRUE(intfield(f, 12345678, 8));
   EXPECT_FALSE(intfield(f, 123456789, 8));
