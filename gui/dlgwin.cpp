@@ -94,61 +94,58 @@ hxint exec(hxint result) {
   return result;
 }
 
-// Events until button 1 is released: the selection follows the pointer
-// (motion with no further event waiting), redraws are marked for later,
-// anything else goes to unhandledev.
-void selectdrag(hxint w) {
+// Events until the button that released names is released: at(x, y) gets
+// the pointer's place in window w on motion with no further event waiting
+// and at the release; redraws are marked for later, anything else goes to
+// unhandledev. False when the display closed during the drag.
+template <class Released, class At>
+bool dragloop(hxint w, Released released, At at) {
   while (xdisplayopen()) {
     hxint d = 0, x = 0, y = 0;
     const hxint code = xnextevent(d, x, y);
-    if (!xdisplayopen()) return;
-    const bool release = (code == evcode::left || code == evcode::ctrlleft || code == evcode::shiftleft) && d == 0;
+    if (!xdisplayopen()) return false;
+    const bool release = released(code) && d == 0;
     if (release || code == evcode::motionx || code == evcode::motiony) {
       if (release || xpeekevent() == 0) {
         winlocal(w, x, y);
-        dlgextend(x, y);
+        at(x, y);
       }
-      if (release) break;
+      if (release) return true;
     } else if (code == evcode::redraw) {
       winexposemark(d);
     } else {
       unhandledev(code, d, x, y);
     }
   }
+  return true;
+}
+
+// Button 1 held: the selection follows the pointer, and is copied once the
+// button is released.
+void selectdrag(hxint w) {
+  const auto left = [](hxint code) {
+    return code == evcode::left || code == evcode::ctrlleft || code == evcode::shiftleft;
+  };
+  if (!dragloop(w, left, [](hxint x, hxint y) { dlgextend(x, y); })) return;
   if (dlgview().sel.l1 >= 1) textwincopy();
 }
 
 // The row of the page (from 0 at its top) under pixel row y.
 hxint pagerow(const Dlglayout& g, hxint y) { return (g.height - 1 - y) / g.rowh; }
 
-// Events until button 3 is released: the text under the pointer follows
-// it up and down (motion with no further event waiting, and the release's
-// place), never before the first line; redraws are marked for later,
-// anything else goes to unhandledev.
+// Button 3 held: the text under the pointer follows it up and down, never
+// before the first line.
 void dragpage(hxint w, const Dlglayout& g, hxint y0) {
   hxint r0 = pagerow(g, y0);
-  while (xdisplayopen()) {
-    hxint d = 0, x = 0, y = 0;
-    const hxint code = xnextevent(d, x, y);
-    if (!xdisplayopen()) return;
-    const bool release = code == evcode::right && d == 0;
-    if (release || code == evcode::motionx || code == evcode::motiony) {
-      if (!release && xpeekevent() != 0) continue;
-      winlocal(w, x, y);
-      const hxint r = pagerow(g, y);
-      const hxint top = std::max<hxint>(0, r0 + dw.top - r);
-      r0 = r;
-      if (top != dw.top) {
-        dw.top = top;
-        dlgdraw();
-      }
-      if (release) return;
-    } else if (code == evcode::redraw) {
-      winexposemark(d);
-    } else {
-      unhandledev(code, d, x, y);
+  (void)dragloop(w, [](hxint code) { return code == evcode::right; }, [&](hxint, hxint y) {
+    const hxint r = pagerow(g, y);
+    const hxint top = std::max<hxint>(0, r0 + dw.top - r);
+    r0 = r;
+    if (top != dw.top) {
+      dw.top = top;
+      dlgdraw();
     }
-  }
+  });
 }
 
 }  // namespace
