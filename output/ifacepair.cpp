@@ -49,23 +49,18 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   };
 
   // The distinct master nodes in their cells, in the order they first come.
-  const Binbox b = binbox(box, static_cast<hxint>(order.size()));
-  const double r = 1.0 / b.e;
+  const Bingrid grid = binbox(box, static_cast<hxint>(order.size())).grid();
+  const hxint nx = grid.nx, ny = grid.ny, nz = grid.nz;
+  std::vector<hxint> cellstart(static_cast<std::size_t>(grid.ncell()) + 1, 0);
+  auto cellno = [&](hxint v) { return static_cast<std::size_t>(grid.cellof(at(v)) - 1); };
+  // The cell indices of a point that may lie outside the grid, not clamped
+  // into it: the search below grows from there until it reaches the grid.
   auto cellidx = [&](Vec3 p, hxint ix[3]) {
-    const double c[3] = {p.x, p.y, p.z};
+    const double c[3] = {p.x - grid.xmin, p.y - grid.ymin, p.z - grid.zmin};
     for (int a = 0; a < 3; ++a) {
-      const double t = std::trunc((c[a] - b.box[2 * a]) * r);
+      const double t = std::trunc(c[a] * grid.scale);
       ix[a] = t > -1e15 && t < 1e15 ? static_cast<hxint>(t) : 0;
     }
-  };
-  const hxint nx = b.nx, ny = b.ny, nz = b.nz;
-  std::vector<hxint> cellstart(static_cast<std::size_t>(nx * ny * nz) + 1, 0);
-  auto cellno = [&](hxint v) {
-    hxint ix[3];
-    cellidx(at(v), ix);
-    ix[0] = std::clamp<hxint>(ix[0], 0, nx - 1), ix[1] = std::clamp<hxint>(ix[1], 0, ny - 1);
-    ix[2] = std::clamp<hxint>(ix[2], 0, nz - 1);
-    return static_cast<std::size_t>(ix[0] + nx * (ix[1] + ny * ix[2]));
   };
   for (hxint v : order) ++cellstart[cellno(v) + 1];
   for (std::size_t c = 1; c < cellstart.size(); ++c) cellstart[c] += cellstart[c - 1];
