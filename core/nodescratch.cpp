@@ -2,6 +2,7 @@
 #include "core/nodescratch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/ioerr.h"
 #include "core/parchunks.h"
@@ -151,9 +152,87 @@ void scrndadd(double x, double y, double z, hxint code, Realout box) {
   scrndaddmany(&e, 1, box);
 }
 
+namespace {
+
+// The box of the nodes of a run of pages, grown from nothing; joined to a
+// part's box as if its nodes had grown that box one by one (a coordinate
+// replaces the box's bound only when below or above it: of equal values the
+// first stays, as it does node by node).
+struct Runbox {
+  double lo[3] = {inf, inf, inf}, hi[3] = {-inf, -inf, -inf};
+  void grow(const Nodeentry& e) {
+    const double c[3] = {e.x, e.y, e.z};
+    for (hxint i = 0; i < 3; ++i) {
+      if (c[i] < lo[i]) lo[i] = c[i];
+      if (c[i] > hi[i]) hi[i] = c[i];
+    }
+  }
+  static constexpr double inf = std::numeric_limits<double>::infinity();
+};
+
+// Pages of whole batches at a time, at least: below that, the pages are made
+// one by one.
+constexpr hxint manypages = 2 * static_cast<hxint>(batchpages);
+
+// The full pages of the entries, placed and counted in the box, made on the
+// work threads a batch of pages each and written in order, each batch in
+// one call: the same pages and the same box as page by page.
+void addpages(const Nodeentry* entries, hxint pages, Realout box) {
+  struct Slot {
+    std::vector<Nodepage> pages;
+    Runbox box;
+  };
+  const auto per = static_cast<hxint>(batchpages);
+  Box whole(box);
+  orderedchunks<Slot>(
+      (pages + per - 1) / per, workthreads(),
+      [&](hxint k, Slot& s) {
+        const hxint first = k * per, n = std::min(per, pages - first);
+        s.pages.resize(static_cast<std::size_t>(n));
+        s.box = Runbox{};
+        for (hxint q = 0; q < n; ++q) {
+          Nodepage& pg = s.pages[static_cast<std::size_t>(q)];
+          const Nodeentry* from = entries + (first + q) * nodepagesize;
+          pg.count = nodepagesize;
+          std::copy(from, from + nodepagesize, pg.entry);
+          bool held[nodepagesize];
+          for (hxint i = 0; i < nodepagesize; ++i) held[i] = placeholder(pg.entry[i]);
+          if (placer != nullptr) placer(pg.entry, nodepagesize);
+          for (hxint i = 0; i < nodepagesize; ++i)
+            if (!held[i] && !placeholder(pg.entry[i])) s.box.grow(pg.entry[i]);
+        }
+      },
+      [&](hxint, Slot& s) {
+        for (hxint i = 0; i < 3; ++i) {
+          if (s.box.lo[i] < whole.lo[i]) whole.lo[i] = s.box.lo[i];
+          if (s.box.hi[i] > whole.hi[i]) whole.hi[i] = s.box.hi[i];
+        }
+        // The batch becomes the pages behind, written as one (the storage
+        // it swaps with comes back to the slot, empty).
+        std::vector<Nodepage>& b = core::scrnodes.behind;
+        std::swap(b, s.pages);
+        core::scrnodes.pages += static_cast<hxint>(b.size());
+        drain(true);
+        s.pages.clear();
+      });
+  whole.store(box);
+}
+
+}  // namespace
+
 void scrndaddmany(const Nodeentry* entries, hxint n, Realout box) {
   Nodepage& p = core::scrnodes.page;
   while (n > 0) {
+    if (used(p) == 0 && n / nodepagesize >= manypages) {
+      // Many whole pages: what is behind goes first, then the pages in
+      // batches.
+      drain(true);
+      const hxint pages = n / nodepagesize;
+      addpages(entries, pages, box);
+      entries += pages * nodepagesize;
+      n -= pages * nodepagesize;
+      continue;
+    }
     const hxint at = used(p), take = std::min(n, nodepagesize - at);
     std::copy(entries, entries + take, p.entry + at);
     p.count = at + take;

@@ -2,10 +2,13 @@
 // reading back, and moving a part in the file.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/nodescratch.h"
+#include "core/parchunks.h"
 #include "core/runmode.h"
 #include "core/units.h"
 #include "input/coordsys.h"
@@ -260,6 +263,66 @@ TEST_F(NodescratchTest, FailedWriteEndsTheRun) {
                      {.status = Fstatus::scratch, .access = Faccess::direct,
                       .form = Fform::unformatted, .recl = 4104}),
             0);
+}
+
+// A large run of nodes is made into pages on the work threads: the file and
+// the box are those of the same nodes added one by one, on one thread and on
+// eight (placed by the stack and the output placement, with placeholders,
+// the box's bounds inside the batches the threads make).
+TEST_F(NodescratchTest, ManyPagesAreTheSameOnOneThreadAndOnEight) {
+  const hxint n = 3 * 300 * 128 + 77;
+  std::vector<Nodeentry> nodes(static_cast<std::size_t>(n));
+  for (hxint k = 0; k < n; ++k) {
+    const double t = static_cast<double>(k);
+    Nodeentry& e = nodes[static_cast<std::size_t>(k)];
+    e = {std::sin(t) * 5, 1 + std::cos(t), t * 1e-3, k % 9};
+    if (k % 4099 == 17) e.x = 3.16e18;  // a placeholder
+  }
+  nodes[static_cast<std::size_t>(n / 2)].z = -5;  // the bounds inside a batch the threads make
+  nodes[static_cast<std::size_t>(n - 100)].x = 40;
+  double shift[xfrecwords] = {1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0.5, 0, 0};
+  struct Made {
+    All all;
+    std::vector<std::uint64_t> box;
+    hxint pages;
+  };
+  auto make = [&](hxint threads, bool bulk) {
+    (void)unitclose(nodeunit, true);
+    EXPECT_EQ(unitopen(nodeunit, "",
+                       {.status = Fstatus::scratch, .access = Faccess::direct,
+                        .form = Fform::unformatted, .recl = 4104}),
+              0);
+    core::scrnodes = Scrnodes{};
+    std::copy(shift, shift + xfrecwords, part::xfstack.rec[0]);
+    part::xfstack.stackcount = 1;
+    part::nodexform.globaxes[0] = 2, part::nodexform.globaxes[1] = 1;
+    emptybox(1);
+    setworkthreads(threads);
+    // Five nodes pending before the run, and a short page after it.
+    if (bulk) {
+      scrndaddmany(nodes.data(), 5, boxof(1));
+      scrndaddmany(nodes.data() + 5, n - 5, boxof(1));
+    } else {
+      for (const Nodeentry& e : nodes) add(e.x, e.y, e.z, e.code);
+    }
+    scrndflush(boxof(1));
+    setworkthreads(0);
+    Made m{readall(1, static_cast<std::size_t>(n) + 1), {}, scrnodes.pages};
+    for (const double b : box(1)) m.box.push_back(std::bit_cast<std::uint64_t>(b));
+    return m;
+  };
+  const Made want = make(1, false);
+  EXPECT_EQ(want.pages, (n + 127) / 128);
+  EXPECT_EQ(std::bit_cast<double>(want.box[2]), -5.0);
+  EXPECT_EQ(std::bit_cast<double>(want.box[4]), 40.5) << "x, shifted, is the second axis";
+  for (const hxint threads : {1, 8}) {
+    const Made got = make(threads, true);
+    EXPECT_EQ(got.pages, want.pages) << threads << " threads";
+    EXPECT_EQ(got.box, want.box) << threads << " threads";
+    EXPECT_TRUE(got.all.x == want.all.x && got.all.y == want.all.y && got.all.z == want.all.z &&
+                got.all.code == want.all.code)
+        << threads << " threads: the pages differ";
+  }
 }
 
 }  // namespace
