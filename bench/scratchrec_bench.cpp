@@ -70,7 +70,7 @@ int main() {
   if (!plainpass(total, w1, r1, check)) return 2;
   try {
     hx::Fopen how{.status = hx::Fstatus::scratch, .access = hx::Faccess::direct,
-                  .form = hx::Fform::unformatted, .recl = 20000};
+                  .form = hx::Fform::unformatted, .recl = hx::scrstate.br8.pagebytes()};
     if (hx::unitopen(9, "", how) != 0) {
       std::fprintf(stderr, "cannot open the brick file\n");
       return 2;

@@ -18,10 +18,32 @@ constexpr hxint markbit = hxint{1} << 6;
 // Slot s (from 1) of a buffer: the buffers hold whole pages one after the
 // other, so slots run on across their pages.
 hxint* slot(std::vector<hxint>& buf, const Scrpaged& k, hxint s) {
-  return buf.data() + (s - 1) * k.words;
+  return buf.data() + (s - 1) * k.store;
 }
 
-std::size_t pagewords(const Scrpaged& k) { return static_cast<std::size_t>(k.words * k.perpage); }
+std::size_t pagewords(const Scrpaged& k) { return static_cast<std::size_t>(k.store * k.perpage); }
+
+// How the records of a kind are stored: put stores a record of words
+// words into its slot of store words, get takes it back.
+template <hxint nw>
+struct Plain {  // as given
+  static constexpr hxint words = nw, store = nw;
+  static void put(hxint* s, const hxint* rec) { std::memcpy(s, rec, nw * 8); }
+  static void get(hxint* rec, const hxint* s) { std::memcpy(rec, s, nw * 8); }
+};
+struct Narrow10 {  // ten integers in four bytes each (the 8-node bricks)
+  static constexpr hxint words = 10, store = 5;
+  static void put(hxint* s, const hxint* rec) {
+    std::int32_t w[10];
+    for (int i = 0; i < 10; ++i) w[i] = static_cast<std::int32_t>(rec[i]);
+    std::memcpy(s, w, sizeof w);
+  }
+  static void get(hxint* rec, const hxint* s) {
+    std::int32_t w[10];
+    std::memcpy(w, s, sizeof w);
+    for (int i = 0; i < 10; ++i) rec[i] = w[i];
+  }
+};
 
 void settle() { scrsettle(); }
 
@@ -90,13 +112,91 @@ Where locate(Scrpaged& k, hxint n, hxint ahead = 1) {
   return {&k.rbuf, n - (k.loaded - 1) * k.perpage, p, true};
 }
 
-// The record functions take the record's word count as a constant, so that
+// The 8-node bricks: narrow (ten 4-byte words, 250 a page) until a word
+// outside that range is put, wide (as given, 125 a page: the same page
+// length) from then on; f is called with the storing of the layout.
+template <class F>
+decltype(auto) br8as(F f) {
+  if (core::scrstate.br8.store == Narrow10::store) return f(Narrow10{});
+  return f(Plain<10>{});
+}
+
+// The flag word of a stored brick, and a check mark set in it.
+template <class C>
+hxint br8storedflags(const hxint* s) {
+  if constexpr (C::store == C::words) {
+    return s[Br8w::flags];
+  } else {
+    std::int32_t w;
+    std::memcpy(&w, reinterpret_cast<const char*>(s) + 4 * Br8w::flags, 4);
+    return w;
+  }
+}
+template <class C>
+void br8storemark(hxint* s) {
+  if constexpr (C::store == C::words) {
+    s[Br8w::flags] |= markbit;
+  } else {
+    std::int32_t w;
+    char* at = reinterpret_cast<char*>(s) + 4 * Br8w::flags;
+    std::memcpy(&w, at, 4);
+    w |= static_cast<std::int32_t>(markbit);
+    std::memcpy(at, &w, 4);
+  }
+}
+
+// Turns the narrow brick file wide, the records keeping their numbers:
+// written page p becomes pages 2p - 1 and 2p (from the last page back, so
+// that no page is written over before it is read), and the full pages of
+// the write buffer's records are written at once.
+void br8widen() {
+  Scrpaged& k = core::scrstate.br8;
+  using N = Narrow10;
+  using W = Plain<10>;
+  settle();
+  const hxint narrowper = k.perpage, wideper = k.perpage * N::store / W::store;
+  std::vector<hxint> page(pagewords(k)), wide(2 * pagewords(k));
+  for (hxint p = k.flushed; p >= 1; --p) {
+    if (const hxint st = unitreadrecs(k.unit, p, page.data(), 1); st != 0) ioerrread(k.unit, st, true);
+    for (hxint i = 0; i < narrowper; ++i) N::get(wide.data() + i * W::store, page.data() + i * N::store);
+    if (const hxint st = unitwriterecs(k.unit, 2 * p - 1, wide.data(), 2); st != 0)
+      ioerrwrite(k.unit, st, true);
+  }
+  const hxint held = k.count - k.flushed * narrowper;
+  std::vector<hxint> rest(static_cast<std::size_t>(held * W::store));
+  for (hxint i = 0; i < held; ++i) N::get(rest.data() + i * W::store, k.wbuf.data() + i * N::store);
+  k.store = W::store;
+  k.perpage = wideper;
+  k.flushed *= 2;
+  const hxint full = held / wideper;
+  if (full > 0) {
+    if (const hxint st = unitwriterecs(k.unit, k.flushed + 1, rest.data(), full); st != 0)
+      ioerrwrite(k.unit, st, true);
+    k.flushed += full;
+  }
+  k.pages = k.flushed;
+  if (k.wbuf.size() < static_cast<std::size_t>(k.batch) * pagewords(k))
+    k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
+  std::copy(rest.begin() + full * wideper * W::store, rest.end(), k.wbuf.begin());
+  k.loaded = k.nloaded = 0;
+}
+
+// The n brick records recs are to be stored: the file turns wide first
+// when one of their words lies outside the narrow range.
+void br8fit(const hxint* recs, hxint n) {
+  if (core::scrstate.br8.store != Narrow10::store) return;
+  bool fits = true;
+  for (hxint i = 0; i < 10 * n; ++i) fits &= recs[i] >= br8least && recs[i] <= br8most;
+  if (!fits) br8widen();
+}
+
+// The record functions take the kind's storing as a constant, so that
 // each copy is a fixed-size move.
-template <hxint nw>
+template <class C>
 void pput(Scrpaged& k, const hxint* rec) {
   if (k.wbuf.empty()) k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
   const hxint s = k.count - k.flushed * k.perpage + 1;
-  std::memcpy(slot(k.wbuf, k, s), rec, nw * 8);
+  C::put(slot(k.wbuf, k, s), rec);
   ++k.count;
   if (k.count == (k.pages + 1) * k.perpage) {
     ++k.pages;
@@ -105,15 +205,16 @@ void pput(Scrpaged& k, const hxint* rec) {
 }
 
 // n records one after the other, as n puts store them: each run up to
-// the next full write buffer in one copy.
-template <hxint nw>
+// the next full write buffer in one pass.
+template <class C>
 void pputmany(Scrpaged& k, const hxint* recs, hxint n) {
   if (k.wbuf.empty()) k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
   while (n > 0) {
     const hxint s = k.count - k.flushed * k.perpage + 1;
     const hxint m = std::min(n, (k.flushed + k.batch) * k.perpage - k.count);
-    std::memcpy(slot(k.wbuf, k, s), recs, static_cast<std::size_t>(m * nw) * 8);
-    recs += m * nw;
+    hxint* to = slot(k.wbuf, k, s);
+    for (hxint i = 0; i < m; ++i) C::put(to + i * C::store, recs + i * C::words);
+    recs += m * C::words;
     n -= m;
     k.count += m;
     k.pages = k.count / k.perpage;
@@ -121,41 +222,41 @@ void pputmany(Scrpaged& k, const hxint* recs, hxint n) {
   }
 }
 
-template <hxint nw>
+template <class C>
 void pfetch(Scrpaged& k, hxint n, hxint* out, hxint ahead = 1) {
   // The slot of a record held in the read buffer, found without the page
   // number: a sequential pass takes this way for all but a batch's first.
   const hxint first = (k.loaded - 1) * k.perpage;
   if (k.loaded > 0 && n > first && n <= first + k.nloaded * k.perpage) {
-    std::memcpy(out, slot(k.rbuf, k, n - first), nw * 8);
+    C::get(out, slot(k.rbuf, k, n - first));
     return;
   }
   const Where w = locate(k, n, ahead);
-  std::memcpy(out, slot(*w.buf, k, w.s), nw * 8);
+  C::get(out, slot(*w.buf, k, w.s));
 }
 
-template <hxint nw>
+template <class C>
 bool pnext(Scrpaged& k, hxint* out) {
   if (k.cursor >= k.count) return false;
   ++k.cursor;
-  pfetch<nw>(k, k.cursor, out, k.batch);
+  pfetch<C>(k, k.cursor, out, k.batch);
   return true;
 }
 
-template <hxint nw>
+template <class C>
 void pgetn(Scrpaged& k, hxint n, hxint* out) {
   if (n < 1 || n > k.count) return;
   // Record n just behind the read buffer: a pass by record numbers, which
   // reads a batch ahead as get-next does.
   const bool next = k.loaded > 0 && n == (k.loaded - 1 + k.nloaded) * k.perpage + 1;
-  pfetch<nw>(k, n, out, next ? k.batch : 1);
+  pfetch<C>(k, n, out, next ? k.batch : 1);
 }
 
-template <hxint nw>
+template <class C>
 void pupd(Scrpaged& k, hxint n, const hxint* rec) {
   if (n < 1 || n > k.count) return;
   const Where w = locate(k, n);
-  std::memcpy(slot(*w.buf, k, w.s), rec, nw * 8);
+  C::put(slot(*w.buf, k, w.s), rec);
   if (w.written) writeback(k, w.p);
 }
 
@@ -165,13 +266,13 @@ void putgrp(Scrpaged& k, const hxint* rec, const hxint grp[3]) {
   hxint buf[nw + 3];
   std::memcpy(buf, rec, nw * 8);
   std::memcpy(buf + nw, grp, 3 * 8);
-  pput<nw + 3>(k, buf);
+  pput<Plain<nw + 3>>(k, buf);
 }
 
 template <hxint nw>
 void getgrp(Scrpaged& k, hxint* rec, hxint grp[3]) {
   hxint buf[nw + 3];
-  if (!pnext<nw + 3>(k, buf)) return;
+  if (!pnext<Plain<nw + 3>>(k, buf)) return;
   std::memcpy(rec, buf, nw * 8);
   std::memcpy(grp, buf + nw, 3 * 8);
 }
@@ -181,7 +282,7 @@ void updgrp(Scrpaged& k, hxint n, const hxint* rec, const hxint grp[3]) {
   hxint buf[nw + 3];
   std::memcpy(buf, rec, nw * 8);
   std::memcpy(buf + nw, grp, 3 * 8);
-  pupd<nw + 3>(k, n, buf);
+  pupd<Plain<nw + 3>>(k, n, buf);
 }
 
 void uput(Scrunpaged& k, const hxint* rec) {
@@ -246,6 +347,12 @@ void scrreset() {
   settle();
   for (Scrpaged* k : {&core::scrstate.fc4, &core::scrstate.br8, &core::scrstate.bm2, &core::scrstate.nc, &core::scrstate.bm3})
     k->count = k->cursor = k->pages = k->flushed = k->loaded = k->nloaded = 0;
+  // The bricks narrow again (their page length stays).
+  Scrpaged& b = core::scrstate.br8;
+  if (b.store != Narrow10::store) {
+    b.perpage = b.perpage * b.store / Narrow10::store;
+    b.store = Narrow10::store;
+  }
   for (Scrunpaged* k : {&core::scrstate.fc8, &core::scrstate.br20}) k->count = k->cursor = 0;
   core::scrstate.br8mark = false;
   core::scrstate.br8measure = 1.0;
@@ -253,13 +360,14 @@ void scrreset() {
   core::scrstate.br8orient.clear();
 }
 
-void scrfc4put(const hxint rec[17]) { pput<17>(core::scrstate.fc4, rec); }
-void scrfc4get(hxint rec[17]) { pnext<17>(core::scrstate.fc4, rec); }
-void scrfc4getn(hxint n, hxint rec[17]) { pgetn<17>(core::scrstate.fc4, n, rec); }
-void scrfc4upd(hxint n, const hxint rec[17]) { pupd<17>(core::scrstate.fc4, n, rec); }
+void scrfc4put(const hxint rec[17]) { pput<Plain<17>>(core::scrstate.fc4, rec); }
+void scrfc4get(hxint rec[17]) { pnext<Plain<17>>(core::scrstate.fc4, rec); }
+void scrfc4getn(hxint n, hxint rec[17]) { pgetn<Plain<17>>(core::scrstate.fc4, n, rec); }
+void scrfc4upd(hxint n, const hxint rec[17]) { pupd<Plain<17>>(core::scrstate.fc4, n, rec); }
 void scrfc4rew() { core::scrstate.fc4.cursor = 0; }
 
 void scrbr8put(const hxint rec[10], std::uint8_t orient) {
+  br8fit(rec, 1);
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
   o.resize(static_cast<std::size_t>(core::scrstate.br8.count), 0);
   o.push_back(orient);
@@ -268,11 +376,12 @@ void scrbr8put(const hxint rec[10], std::uint8_t orient) {
 
 void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n) {
   if (n < 1) return;
+  br8fit(recs, n);
   // The first takes the one-shot mark, if one is set.
   scrbr8put(recs, orients[0]);
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
   o.insert(o.end(), orients + 1, orients + n);
-  pputmany<10>(core::scrstate.br8, recs + 10, n - 1);
+  br8as([&](auto c) { pputmany<decltype(c)>(core::scrstate.br8, recs + 10, n - 1); });
 }
 
 void scrbr8setorient(hxint n, std::uint8_t orient) {
@@ -283,15 +392,18 @@ void scrbr8setorient(hxint n, std::uint8_t orient) {
 }
 
 void scrbr8put(const hxint rec[10]) {
-  if (!core::scrstate.br8mark) return pput<10>(core::scrstate.br8, rec);
+  br8fit(rec, 1);
+  if (!core::scrstate.br8mark) return br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, rec); });
   hxint marked[10];
   std::memcpy(marked, rec, sizeof marked);
   marked[9] |= markbit;
   core::scrstate.br8mark = false;
-  pput<10>(core::scrstate.br8, marked);
+  br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, marked); });
 }
 
-void scrbr8getraw(hxint rec[10]) { pnext<10>(core::scrstate.br8, rec); }
+void scrbr8getraw(hxint rec[10]) {
+  br8as([&](auto c) { pnext<decltype(c)>(core::scrstate.br8, rec); });
+}
 
 bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z) {
   return inverted(rec[Br8w::flags], kept, [&] {
@@ -304,7 +416,7 @@ bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z
 
 void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z) {
   hxint r[10];
-  if (!pnext<10>(core::scrstate.br8, r)) return;
+  if (!br8as([&](auto c) { return pnext<decltype(c)>(core::scrstate.br8, r); })) return;
   const bool flip = br8check(r, core::scrstate.br8measure, x, y, z);
   if (flip) swapwords(r, 1, 5, 4);
   reordered = flip ? 1 : 0;
@@ -317,40 +429,60 @@ namespace {
 // into out, in one read of the file and a copy of the write buffer: the
 // records lie one after the other in the file, a page a file record. Reads
 // nothing of the read buffer, so passes on several threads may copy at once.
+// Packed records are read into the back of their room in out and unpacked
+// from the front: a record's words go out only over records already taken.
+template <class C>
 void pcopy(const Scrpaged& k, hxint first, hxint count, hxint* out) {
   const hxint last = std::min(first + count - 1, k.count);
   first = std::max<hxint>(first, 1);
   if (first > last) return;
   const hxint ondisk = k.flushed * k.perpage;
-  const hxint bytes = 8 * k.words;
+  const hxint bytes = 8 * C::store;
   if (first <= ondisk) {
     settle();
     const hxint n = std::min(last, ondisk) - first + 1;
-    if (const hxint st = unitpread(k.unit, (first - 1) * bytes, out, n * bytes); st != 0)
+    hxint* in = out + n * (C::words - C::store);
+    if (const hxint st = unitpread(k.unit, (first - 1) * bytes, in, n * bytes); st != 0)
       ioerrread(k.unit, st, true);
-    out += n * k.words;
+    if constexpr (C::store != C::words)
+      for (hxint i = 0; i < n; ++i) {
+        hxint rec[C::words];
+        C::get(rec, in + i * C::store);
+        std::memcpy(out + i * C::words, rec, sizeof rec);
+      }
+    out += n * C::words;
     first += n;
   }
-  if (first <= last)
-    std::memcpy(out, k.wbuf.data() + (first - ondisk - 1) * k.words,
-                static_cast<std::size_t>((last - first + 1) * bytes));
+  if (first > last) return;
+  const hxint* from = k.wbuf.data() + (first - ondisk - 1) * C::store;
+  if constexpr (C::store == C::words)
+    std::memcpy(out, from, static_cast<std::size_t>((last - first + 1) * bytes));
+  else
+    for (hxint i = 0; i <= last - first; ++i) C::get(out + i * C::words, from + i * C::store);
 }
 
 }  // namespace
 
-void scrbr8copy(hxint first, hxint count, hxint* out) { pcopy(core::scrstate.br8, first, count, out); }
-void scrfc4copy(hxint first, hxint count, hxint* out) { pcopy(core::scrstate.fc4, first, count, out); }
+void scrbr8copy(hxint first, hxint count, hxint* out) {
+  br8as([&](auto c) { pcopy<decltype(c)>(core::scrstate.br8, first, count, out); });
+}
+void scrfc4copy(hxint first, hxint count, hxint* out) {
+  pcopy<Plain<17>>(core::scrstate.fc4, first, count, out);
+}
 
-void scrbr8getn(hxint n, hxint rec[10]) { pgetn<10>(core::scrstate.br8, n, rec); }
+void scrbr8getn(hxint n, hxint rec[10]) {
+  br8as([&](auto c) { pgetn<decltype(c)>(core::scrstate.br8, n, rec); });
+}
 
-void scrbr8upd(hxint n, const hxint rec[10]) {
+namespace {
+
+template <class C>
+void br8upd(hxint n, const hxint rec[10]) {
   Scrpaged& k = core::scrstate.br8;
-  if (n < 1 || n > k.count) return;
-  if (n <= static_cast<hxint>(core::scrstate.br8orient.size())) core::scrstate.br8orient[static_cast<std::size_t>(n - 1)] = 0;
   const Where w = locate(k, n);
   hxint* s = slot(*w.buf, k, w.s);
-  const bool oldmark = (s[9] & markbit) != 0;
-  std::memcpy(s, rec, 10 * 8);
+  const bool oldmark = (br8storedflags<C>(s) & markbit) != 0;
+  C::put(s, rec);
   if (n == k.count) {
     // The last record: a mark it held goes to the next brick put.
     if (w.written) writeback(k, w.p);
@@ -362,15 +494,25 @@ void scrbr8upd(hxint n, const hxint rec[10]) {
   // from the file or in the write buffer).
   const hxint q = n / k.perpage + 1;  // the page of record n + 1
   const bool along = !w.written || inread(k, q);
-  if (oldmark && along) slot(*w.buf, k, w.s + 1)[9] |= markbit;
+  if (oldmark && along) br8storemark<C>(slot(*w.buf, k, w.s + 1));
   if (w.written) writeback(k, w.p);
   if (oldmark && along && w.written && q != w.p) writeback(k, q);
   if (oldmark && !along) {
     const Where w1 = locate(k, n + 1);
-    slot(*w1.buf, k, w1.s)[9] |= markbit;
+    br8storemark<C>(slot(*w1.buf, k, w1.s));
     if (w1.written) writeback(k, w1.p);
   }
   core::scrstate.br8mark = false;
+}
+
+}  // namespace
+
+void scrbr8upd(hxint n, const hxint rec[10]) {
+  if (n < 1 || n > core::scrstate.br8.count) return;
+  br8fit(rec, 1);
+  std::vector<std::uint8_t>& o = core::scrstate.br8orient;
+  if (n <= static_cast<hxint>(o.size())) o[static_cast<std::size_t>(n - 1)] = 0;
+  br8as([&](auto c) { br8upd<decltype(c)>(n, rec); });
 }
 
 void scrbr8rew() {
@@ -404,7 +546,7 @@ void scrbm2upd(hxint n, const hxint rec[27], const hxint grp[3]) {
 void scrbm2rew() { core::scrstate.bm2.cursor = 0; }
 void scrbm2getn(hxint n, hxint rec[30]) {
   std::fill(rec, rec + 30, 0);
-  if (n >= 1 && n <= core::scrstate.bm2.count) pgetn<30>(core::scrstate.bm2, n, rec);
+  if (n >= 1 && n <= core::scrstate.bm2.count) pgetn<Plain<30>>(core::scrstate.bm2, n, rec);
 }
 
 void scrbr20put(const hxint rec[29]) { uput(core::scrstate.br20, rec); }
@@ -453,10 +595,10 @@ void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realar
   reordered = flip ? 1 : 0;
 }
 
-void scrncput(const hxint rec[10]) { pput<10>(core::scrstate.nc, rec); }
-void scrncget(hxint rec[10]) { pnext<10>(core::scrstate.nc, rec); }
-void scrncgetn(hxint n, hxint rec[10]) { pgetn<10>(core::scrstate.nc, n, rec); }
-void scrncupd(hxint n, const hxint rec[10]) { pupd<10>(core::scrstate.nc, n, rec); }
+void scrncput(const hxint rec[10]) { pput<Plain<10>>(core::scrstate.nc, rec); }
+void scrncget(hxint rec[10]) { pnext<Plain<10>>(core::scrstate.nc, rec); }
+void scrncgetn(hxint n, hxint rec[10]) { pgetn<Plain<10>>(core::scrstate.nc, n, rec); }
+void scrncupd(hxint n, const hxint rec[10]) { pupd<Plain<10>>(core::scrstate.nc, n, rec); }
 void scrncrew() { core::scrstate.nc.cursor = 0; }
 
 void scrbm3put(const hxint rec[28], const hxint grp[3]) { putgrp<28>(core::scrstate.bm3, rec, grp); }

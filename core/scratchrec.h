@@ -13,8 +13,15 @@
 // every record as a file record of its own.
 // Records are numbered from 1 in the order they were put. A record is an
 // array of 8-byte words (integers, reals by bit pattern, packed text), stored
-// as given. The files are scratch files opened at start-up on fixed units;
-// a failed read or write ends the run through the I/O error reports.
+// as given, but for the 8-node bricks: their ten integers are stored in four
+// bytes each (half the file, half the copies), until a brick with a word
+// outside that range (br8least to br8most: a node number past 2147483647) is
+// put or updated; the file then turns wide, its records as given, for the
+// rest of the run (the records and their numbers stay what they were; a
+// scrreset makes it narrow again). The files are scratch files opened at
+// start-up on fixed units, each with its kind's record length (pagebytes or
+// recbytes); a failed read or write ends the run through the I/O error
+// reports.
 //
 // Readers rewind and take get-next exactly count times (there is no end
 // mark); get and update of record n leave the cursor alone. Requests for
@@ -34,9 +41,11 @@ namespace hx {
 // a file moves per call), as a whole number of pages.
 inline constexpr hxint scrbatchbytes = hxint{1} << 20;
 
-// A paged kind: unit, words a record, records a page, and its state.
+// A paged kind: unit, words a record, records a page, 8-byte words a
+// record takes in the file and the buffers (words, or less for a kind
+// stored packed), and its state.
 struct Scrpaged {
-  hxint unit, words, perpage;
+  hxint unit, words, perpage, store;
   hxint count = 0;    // records put so far
   hxint cursor = 0;   // records taken by get-next since the last rewind
   hxint pages = 0;    // full pages; always count / perpage
@@ -46,9 +55,11 @@ struct Scrpaged {
   hxint batch;        // pages of the write buffer and of a read ahead
   std::vector<hxint> wbuf, rbuf;  // batch pages each, taken at their first use
   std::vector<hxint> spare;       // the buffer whose pages are being written, when one is
-  Scrpaged(hxint u, hxint w, hxint r)
-      : unit(u), words(w), perpage(r), batch(scrbatchbytes / (8 * w * r) > 1 ? scrbatchbytes / (8 * w * r) : 1) {}
-  hxint pagebytes() const { return 8 * words * perpage; }
+  Scrpaged(hxint u, hxint w, hxint r, hxint s = 0)
+      : unit(u), words(w), perpage(r), store(s > 0 ? s : w),
+        batch(scrbatchbytes / (8 * store * r) > 1 ? scrbatchbytes / (8 * store * r) : 1) {}
+  // The record length of the kind's file: a page a file record.
+  hxint pagebytes() const { return 8 * store * perpage; }
 };
 
 // An unpaged kind: one file record per record.
@@ -61,7 +72,7 @@ struct Scrunpaged {
 
 struct Scrstate {
   Scrpaged fc4{8, 17, 200};    // 4-node faces
-  Scrpaged br8{9, 10, 250};    // 8-node bricks
+  Scrpaged br8{9, 10, 250, 5}; // 8-node bricks: 250 a page narrow, 125 wide
   Scrunpaged fc8{14, 26};      // 8-node faces
   Scrpaged bm2{15, 30, 300};   // 2-node beams (27 words and a group of 3)
   Scrunpaged br20{16, 29};     // 20-node bricks
@@ -102,6 +113,9 @@ inline constexpr hxint fc4flowbc = -24;
 // Word 5 of a segment of a sliding interface (its interface and side in
 // Fc4w::siface and Fc4w::siside).
 inline constexpr hxint fc4slideseg = -2;
+// The range of every word of an 8-node brick record.
+inline constexpr hxint br8least = -(hxint{1} << 31);
+inline constexpr hxint br8most = (hxint{1} << 31) - 1;
 struct Br8w {  // 8-node bricks
   static constexpr int nodes = 0;  // nodes 1-8
   static constexpr int mat = 8;

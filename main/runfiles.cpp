@@ -11,6 +11,7 @@
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/runmode.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -307,9 +308,14 @@ void openrunfiles(hxint& inunit, hxint n) {
     hxint unit;
     hxint recl;  // 0: sequential
   };
-  static constexpr Recfile recfiles[] = {{14, 208},   {15, 72000}, {16, 232},
-                                         {17, 0},     {18, 20000}, {19, 74400},
-                                         {7, 4104},   {8, 27200},  {9, 20000}};
+  // The element and condition files take a page of their records, or one
+  // record, a file record.
+  const Scrstate& k = scrstate;
+  const Recfile recfiles[] = {{k.fc8.unit, k.fc8.recbytes()}, {k.bm2.unit, k.bm2.pagebytes()},
+                              {k.br20.unit, k.br20.recbytes()}, {snapunit, 0},
+                              {k.nc.unit, k.nc.pagebytes()},   {k.bm3.unit, k.bm3.pagebytes()},
+                              {7, 4104},                       {k.fc4.unit, k.fc4.pagebytes()},
+                              {k.br8.unit, k.br8.pagebytes()}};
   for (const Recfile& r : recfiles) {
     Fopen how = scratch;
     if (r.recl > 0) {

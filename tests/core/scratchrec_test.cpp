@@ -25,8 +25,8 @@ void openunits() {
   struct Recfile {
     hxint unit, recl;
   };
-  static constexpr Recfile recfiles[] = {{14, 208},   {15, 72000}, {16, 232},  {17, 0},
-                                         {18, 20000}, {19, 74400}, {8, 27200}, {9, 20000}};
+  const Recfile recfiles[] = {{14, 208},   {15, 72000}, {16, 232},  {17, 0},
+                              {18, 20000}, {19, 74400}, {8, 27200}, {9, scrstate.br8.pagebytes()}};
   for (const Recfile& r : recfiles) {
     Fopen how{.status = Fstatus::scratch, .form = Fform::unformatted};
     if (r.recl > 0) {
@@ -191,6 +191,89 @@ TEST_F(ScratchrecTest, GetReadsItsPageGetNextReadsAhead) {
   EXPECT_EQ(nextrec(), b + 1) << "nothing more read";
 }
 
+// The bricks are stored in four bytes a word while every word fits, the
+// largest and smallest that fit included; a word that does not fit (put
+// alone, among many or by an update) turns the file wide with every record
+// kept, on one thread and with the writes away from the caller.
+TEST_F(ScratchrecTest, BrickWordsPastFourBytesTurnTheFileWide) {
+  enum class How { put, putmany, update };
+  struct Case {
+    const char* name;
+    How how;
+    int word;
+    hxint value;
+  } cases[] = {
+      {"node past the top", How::put, 0, br8most + 1},
+      {"node below the bottom", How::putmany, 7, br8least - 1},
+      {"huge material", How::update, Br8w::mat, 100000000000000000},
+      {"flag word with a high bit", How::put, Br8w::flags, (hxint{1} << 40) | 3},
+  };
+  for (const hxint threads : {1, 8})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads));
+      setworkthreads(threads);
+      scrreset();
+      const hxint b = scrstate.br8.batch;
+      std::vector<Rec> want;
+      auto put = [&](const Rec& r) {
+        scrbr8put(r.data());
+        want.push_back(r);
+      };
+      put(Rec(10, br8most));
+      put(Rec(10, br8least));
+      for (hxint i = 3; i <= 250 * b + 300; ++i) put(record(i, 10));
+      settled();
+      Rec page(1250);
+      ASSERT_EQ(unitreadrec(9, 1, page.data(), 10000), 0);
+      std::int32_t first[20];
+      std::memcpy(first, page.data(), sizeof first);
+      EXPECT_EQ(std::vector<std::int32_t>(first, first + 20),
+                (std::vector<std::int32_t>{2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647,
+                                           2147483647, 2147483647, 2147483647, 2147483647, -2147483647 - 1,
+                                           -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1,
+                                           -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1,
+                                           -2147483647 - 1}))
+          << "four bytes a word while every word fits";
+      ASSERT_EQ(scrstate.br8.store, 5);
+      Rec big = record(9000, 10);
+      big[static_cast<std::size_t>(c.word)] = c.value;
+      if (c.how == How::put) {
+        put(big);
+      } else if (c.how == How::putmany) {
+        std::vector<hxint> many;
+        for (const Rec& r : {record(9001, 10), big, record(9002, 10)}) {
+          many.insert(many.end(), r.begin(), r.end());
+          want.push_back(r);
+        }
+        const std::uint8_t orients[3] = {1, 2, 3};
+        scrbr8putmany(many.data(), orients, 3);
+      } else {
+        scrbr8upd(300, big.data());
+        want[299] = big;
+      }
+      EXPECT_EQ(scrstate.br8.store, 10) << "the file is wide";
+      for (hxint i = 1; i <= 125 * b + 10; ++i) put(record(20000 + i, 10));
+      const auto n = static_cast<hxint>(want.size());
+      ASSERT_EQ(scrstate.br8.count, n);
+      Rec r(10);
+      scrbr8rew();
+      for (hxint i = 1; i <= n; ++i) {
+        scrbr8getraw(r.data());
+        ASSERT_EQ(r, want[static_cast<std::size_t>(i - 1)]) << "get-next " << i;
+      }
+      for (const hxint i : {hxint{1}, hxint{2}, hxint{250}, hxint{251}, hxint{300}, 250 * b, 250 * b + 301, n}) {
+        scrbr8getn(i, r.data());
+        EXPECT_EQ(r, want[static_cast<std::size_t>(i - 1)]) << "get " << i;
+      }
+      std::vector<hxint> all(static_cast<std::size_t>(10 * n));
+      scrbr8copy(1, n, all.data());
+      for (hxint i = 1; i <= n; ++i)
+        ASSERT_EQ(Rec(all.begin() + 10 * (i - 1), all.begin() + 10 * i), want[static_cast<std::size_t>(i - 1)])
+            << "copy " << i;
+    }
+  setworkthreads(0);
+}
+
 TEST_F(ScratchrecTest, Updates) {
   const hxint b = scrstate.fc4.batch;
   for (hxint i = 1; i <= 200 * b + 250; ++i) scrfc4put(record(i, 17).data());
@@ -330,72 +413,83 @@ TEST_F(ScratchrecTest, EveryPassDecidesAfresh) {
   }
 }
 
+// Marks in both layouts of the brick file (the wide one holds 125 records a
+// page, so the page boundaries below are boundaries there too).
 TEST_F(ScratchrecTest, BrickMarks) {
-  Rec r = brick(false, 0);
-  const Rec mine = r;
-  core::scrstate.br8mark = true;
-  scrbr8put(r.data());
-  EXPECT_EQ(r, mine) << "the caller's array keeps its words";
-  EXPECT_FALSE(scrstate.br8mark);
-  scrbr8put(r.data());
-  Rec got(10);
-  scrbr8getn(1, got.data());
-  EXPECT_EQ(got[9], 1 << 6);
-  scrbr8getn(2, got.data());
-  EXPECT_EQ(got[9], 0);
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "narrow");
+    scrreset();
+    if (wide) {
+      scrbr8put(Rec(10, br8most + 1).data());
+      scrbr8restart();
+      ASSERT_EQ(scrstate.br8.store, 10);
+    }
+    Rec r = brick(false, 0);
+    const Rec mine = r;
+    core::scrstate.br8mark = true;
+    scrbr8put(r.data());
+    EXPECT_EQ(r, mine) << "the caller's array keeps its words";
+    EXPECT_FALSE(scrstate.br8mark);
+    scrbr8put(r.data());
+    Rec got(10);
+    scrbr8getn(1, got.data());
+    EXPECT_EQ(got[9], 1 << 6);
+    scrbr8getn(2, got.data());
+    EXPECT_EQ(got[9], 0);
 
-  // Replacing a marked record moves its mark to the next one: inside a page,
-  // from the last slot of a written page to the next page, and to the write
-  // buffer.
-  const hxint w = 250 * scrstate.br8.batch;  // the last record of the written pages
-  for (hxint i = 3; i <= w + 10; ++i) scrbr8put(brick(false, 0).data());
-  auto mark = [&](hxint n) {
-    Rec w(10);
-    scrbr8getn(n, w.data());
-    return (w[9] >> 6) & 1;
-  };
-  scrbr8upd(1, brick(false, 0).data());
-  EXPECT_EQ(mark(1), 0);
-  EXPECT_EQ(mark(2), 1);
-  scrbr8upd(250, brick(false, 1).data());
-  scrbr8upd(250, brick(false, 0).data());
-  EXPECT_EQ(mark(251), 1);
-  scrbr8upd(w, brick(false, 1).data());
-  scrbr8upd(w, brick(false, 0).data());
-  EXPECT_EQ(mark(w + 1), 1);
-  EXPECT_EQ(mark(w), 0);
-  // Inside the write buffer, across one of its page boundaries.
-  for (hxint i = w + 11; i <= w + 260; ++i) scrbr8put(brick(false, 0).data());
-  scrbr8upd(w + 250, brick(false, 1).data());
-  scrbr8upd(w + 250, brick(false, 0).data());
-  EXPECT_EQ(mark(w + 251), 1);
-  // Pages read ahead together: the mark moves inside the read buffer and
-  // reaches the file on both pages.
-  core::scrstate.br8.loaded = -1;
-  scrbr8rew();
-  Rec g(10);
-  scrbr8getraw(g.data());
-  scrbr8upd(500, brick(false, 1).data());
-  scrbr8upd(500, brick(false, 0).data());
-  EXPECT_EQ(mark(501), 1);
-  // The moved marks reached the file: a fresh read of the pages shows them.
-  core::scrstate.br8.loaded = -1;
-  EXPECT_EQ(mark(251), 1);
-  core::scrstate.br8.loaded = -1;
-  EXPECT_EQ(mark(501), 1);
-  EXPECT_EQ(mark(500), 0);
-  // The last record: its mark waits for the next brick put.
-  const hxint last = w + 260;
-  scrbr8upd(last, brick(false, 1).data());
-  scrbr8upd(last, brick(false, 0).data());
-  EXPECT_TRUE(scrstate.br8mark);
-  scrbr8put(brick(false, 0).data());
-  EXPECT_EQ(mark(last + 1), 1);
-  // An unmarked record replaced: no mark moves, and a pending flag is cleared.
-  core::scrstate.br8mark = true;
-  scrbr8upd(10, brick(false, 0).data());
-  EXPECT_EQ(mark(11), 0);
-  EXPECT_FALSE(scrstate.br8mark);
+    // Replacing a marked record moves its mark to the next one: inside a page,
+    // from the last slot of a written page to the next page, and to the write
+    // buffer.
+    const hxint w = 250 * scrstate.br8.batch;  // the last record of the written pages
+    for (hxint i = 3; i <= w + 10; ++i) scrbr8put(brick(false, 0).data());
+    auto mark = [&](hxint n) {
+      Rec w(10);
+      scrbr8getn(n, w.data());
+      return (w[9] >> 6) & 1;
+    };
+    scrbr8upd(1, brick(false, 0).data());
+    EXPECT_EQ(mark(1), 0);
+    EXPECT_EQ(mark(2), 1);
+    scrbr8upd(250, brick(false, 1).data());
+    scrbr8upd(250, brick(false, 0).data());
+    EXPECT_EQ(mark(251), 1);
+    scrbr8upd(w, brick(false, 1).data());
+    scrbr8upd(w, brick(false, 0).data());
+    EXPECT_EQ(mark(w + 1), 1);
+    EXPECT_EQ(mark(w), 0);
+    // Inside the write buffer, across one of its page boundaries.
+    for (hxint i = w + 11; i <= w + 260; ++i) scrbr8put(brick(false, 0).data());
+    scrbr8upd(w + 250, brick(false, 1).data());
+    scrbr8upd(w + 250, brick(false, 0).data());
+    EXPECT_EQ(mark(w + 251), 1);
+    // Pages read ahead together: the mark moves inside the read buffer and
+    // reaches the file on both pages.
+    core::scrstate.br8.loaded = -1;
+    scrbr8rew();
+    Rec g(10);
+    scrbr8getraw(g.data());
+    scrbr8upd(500, brick(false, 1).data());
+    scrbr8upd(500, brick(false, 0).data());
+    EXPECT_EQ(mark(501), 1);
+    // The moved marks reached the file: a fresh read of the pages shows them.
+    core::scrstate.br8.loaded = -1;
+    EXPECT_EQ(mark(251), 1);
+    core::scrstate.br8.loaded = -1;
+    EXPECT_EQ(mark(501), 1);
+    EXPECT_EQ(mark(500), 0);
+    // The last record: its mark waits for the next brick put.
+    const hxint last = w + 260;
+    scrbr8upd(last, brick(false, 1).data());
+    scrbr8upd(last, brick(false, 0).data());
+    EXPECT_TRUE(scrstate.br8mark);
+    scrbr8put(brick(false, 0).data());
+    EXPECT_EQ(mark(last + 1), 1);
+    // An unmarked record replaced: no mark moves, and a pending flag is cleared.
+    core::scrstate.br8mark = true;
+    scrbr8upd(10, brick(false, 0).data());
+    EXPECT_EQ(mark(11), 0);
+    EXPECT_FALSE(scrstate.br8mark);
+  }
 }
 
 TEST_F(ScratchrecTest, TwentyNodeBricks) {

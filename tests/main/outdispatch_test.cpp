@@ -189,7 +189,7 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
   nodes(std::vector<hxint>(12, 0), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   scrreset();
   // Scratch-record units as the start-up opens them.
-  for (auto [u, recl] : std::vector<std::pair<hxint, hxint>>{{8, 27200}, {9, 20000}, {15, 72000}}) {
+  for (auto [u, recl] : std::vector<std::pair<hxint, hxint>>{{8, 27200}, {9, scrstate.br8.pagebytes()}, {15, 72000}}) {
     if (unitisopen(u)) (void)unitclose(u, true);
     ASSERT_EQ(unitopen(u, "", {.status = Fstatus::scratch, .access = Faccess::direct,
                                .form = Fform::unformatted, .recl = recl}),

@@ -36,7 +36,7 @@ struct Faces : ::testing::Test {
     struct Recfile {
       hxint unit, recl;
     };
-    for (const Recfile& r : {Recfile{8, 27200}, Recfile{9, 20000}, Recfile{15, 72000}, Recfile{16, 232},
+    for (const Recfile& r : {Recfile{8, 27200}, Recfile{9, scrstate.br8.pagebytes()}, Recfile{15, 72000}, Recfile{16, 232},
                              Recfile{14, 208}, Recfile{19, 74400}}) {
       Fopen how{.status = Fstatus::scratch, .form = Fform::unformatted};
       how.access = Faccess::direct;

@@ -38,7 +38,7 @@ struct Meshfixture {
     struct Recfile {
       hx::hxint unit, recl;
     };
-    for (const Recfile& r : {Recfile{hx::nodeunit, 4104}, Recfile{8, 27200}, Recfile{9, 20000},
+    for (const Recfile& r : {Recfile{hx::nodeunit, 4104}, Recfile{8, 27200}, Recfile{9, hx::scrstate.br8.pagebytes()},
                              Recfile{15, 72000}, Recfile{16, 232}, Recfile{14, 208},
                              Recfile{18, 20000}, Recfile{19, 74400}}) {
       hx::Fopen how{.status = hx::Fstatus::scratch, .form = hx::Fform::unformatted};
