@@ -185,8 +185,11 @@ void br8widen() {
 // when one of their words lies outside the narrow range.
 void br8fit(const hxint* recs, hxint n) {
   if (core::scrstate.br8.store != Narrow10::store) return;
+  // One unsigned comparison a word, for the whole run at once.
+  constexpr auto span = static_cast<std::uint64_t>(br8most - br8least);
   bool fits = true;
-  for (hxint i = 0; i < 10 * n; ++i) fits &= recs[i] >= br8least && recs[i] <= br8most;
+  for (hxint i = 0; i < 10 * n; ++i)
+    fits &= static_cast<std::uint64_t>(recs[i]) - static_cast<std::uint64_t>(br8least) <= span;
   if (!fits) br8widen();
 }
 
@@ -366,19 +369,39 @@ void scrfc4getn(hxint n, hxint rec[17]) { pgetn<Plain<17>>(core::scrstate.fc4, n
 void scrfc4upd(hxint n, const hxint rec[17]) { pupd<Plain<17>>(core::scrstate.fc4, n, rec); }
 void scrfc4rew() { core::scrstate.fc4.cursor = 0; }
 
-void scrbr8put(const hxint rec[10], std::uint8_t orient) {
-  br8fit(rec, 1);
+namespace {
+
+// Stores a brick that fits the file's layout, with the one-shot mark if one
+// is set.
+void br8store(const hxint rec[10]) {
+  if (!core::scrstate.br8mark) return br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, rec); });
+  hxint marked[10];
+  std::memcpy(marked, rec, sizeof marked);
+  marked[9] |= markbit;
+  core::scrstate.br8mark = false;
+  br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, marked); });
+}
+
+void br8keeporient(std::uint8_t orient) {
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
   o.resize(static_cast<std::size_t>(core::scrstate.br8.count), 0);
   o.push_back(orient);
-  scrbr8put(rec);
+}
+
+}  // namespace
+
+void scrbr8put(const hxint rec[10], std::uint8_t orient) {
+  br8fit(rec, 1);
+  br8keeporient(orient);
+  br8store(rec);
 }
 
 void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n) {
   if (n < 1) return;
   br8fit(recs, n);
   // The first takes the one-shot mark, if one is set.
-  scrbr8put(recs, orients[0]);
+  br8keeporient(orients[0]);
+  br8store(recs);
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
   o.insert(o.end(), orients + 1, orients + n);
   br8as([&](auto c) { pputmany<decltype(c)>(core::scrstate.br8, recs + 10, n - 1); });
@@ -393,12 +416,7 @@ void scrbr8setorient(hxint n, std::uint8_t orient) {
 
 void scrbr8put(const hxint rec[10]) {
   br8fit(rec, 1);
-  if (!core::scrstate.br8mark) return br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, rec); });
-  hxint marked[10];
-  std::memcpy(marked, rec, sizeof marked);
-  marked[9] |= markbit;
-  core::scrstate.br8mark = false;
-  br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, marked); });
+  br8store(rec);
 }
 
 void scrbr8getraw(hxint rec[10]) {

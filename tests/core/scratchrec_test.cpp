@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,8 @@ TEST_F(ScratchrecTest, BrickWordsPastFourBytesTurnTheFileWide) {
       {"node below the bottom", How::putmany, 7, br8least - 1},
       {"huge material", How::update, Br8w::mat, 100000000000000000},
       {"flag word with a high bit", How::put, Br8w::flags, (hxint{1} << 40) | 3},
+      {"largest material of all", How::putmany, Br8w::mat, std::numeric_limits<hxint>::max()},
+      {"smallest node of all", How::update, 3, std::numeric_limits<hxint>::min()},
   };
   for (const hxint threads : {1, 8})
     for (const Case& c : cases) {
