@@ -31,17 +31,30 @@ struct Plain {  // as given
   static void put(hxint* s, const hxint* rec) { std::memcpy(s, rec, nw * 8); }
   static void get(hxint* rec, const hxint* s) { std::memcpy(rec, s, nw * 8); }
 };
-struct Narrow10 {  // ten integers in four bytes each (the 8-node bricks)
+// Ten integers in four bytes each (the 8-node bricks): word 2j in the low
+// half of slot word j, word 2j + 1 in its high half. get takes the whole
+// slot before it stores a word, so a record may be unpacked over its own
+// slot's bytes.
+struct Narrow10 {
   static constexpr hxint words = 10, store = 5;
+  static std::uint64_t pair(hxint lo, hxint hi) {
+    return static_cast<std::uint32_t>(lo) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi)) << 32;
+  }
+  static hxint low(std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+  static hxint high(std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32)); }
   static void put(hxint* s, const hxint* rec) {
-    std::int32_t w[10];
-    for (int i = 0; i < 10; ++i) w[i] = static_cast<std::int32_t>(rec[i]);
-    std::memcpy(s, w, sizeof w);
+#pragma GCC unroll 5
+    for (int j = 0; j < 5; ++j) s[j] = static_cast<hxint>(pair(rec[2 * j], rec[2 * j + 1]));
   }
   static void get(hxint* rec, const hxint* s) {
-    std::int32_t w[10];
-    std::memcpy(w, s, sizeof w);
-    for (int i = 0; i < 10; ++i) rec[i] = w[i];
+    std::uint64_t v[5];
+#pragma GCC unroll 5
+    for (int j = 0; j < 5; ++j) v[j] = static_cast<std::uint64_t>(s[j]);
+#pragma GCC unroll 5
+    for (int j = 0; j < 5; ++j) {
+      rec[2 * j] = low(v[j]);
+      rec[2 * j + 1] = high(v[j]);
+    }
   }
 };
 
@@ -122,27 +135,21 @@ decltype(auto) br8as(F f) {
 }
 
 // The flag word of a stored brick, and a check mark set in it.
+// (The flag word is odd: the high half of slot word flags / 2.)
+static_assert(Br8w::flags % 2 == 1);
 template <class C>
 hxint br8storedflags(const hxint* s) {
-  if constexpr (C::store == C::words) {
+  if constexpr (C::store == C::words)
     return s[Br8w::flags];
-  } else {
-    std::int32_t w;
-    std::memcpy(&w, reinterpret_cast<const char*>(s) + 4 * Br8w::flags, 4);
-    return w;
-  }
+  else
+    return C::high(static_cast<std::uint64_t>(s[Br8w::flags / 2]));
 }
 template <class C>
 void br8storemark(hxint* s) {
-  if constexpr (C::store == C::words) {
+  if constexpr (C::store == C::words)
     s[Br8w::flags] |= markbit;
-  } else {
-    std::int32_t w;
-    char* at = reinterpret_cast<char*>(s) + 4 * Br8w::flags;
-    std::memcpy(&w, at, 4);
-    w |= static_cast<std::int32_t>(markbit);
-    std::memcpy(at, &w, 4);
-  }
+  else
+    s[Br8w::flags / 2] |= static_cast<hxint>(static_cast<std::uint64_t>(markbit) << 32);
 }
 
 // Turns the narrow brick file wide, the records keeping their numbers:
@@ -181,16 +188,25 @@ void br8widen() {
   k.loaded = k.nloaded = 0;
 }
 
+// The high bits of a word moved up by -br8least: none for the words of
+// the narrow range.
+inline std::uint64_t br8over(hxint v) {
+  return (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(br8least)) >> 32;
+}
+
 // The n brick records recs are to be stored: the file turns wide first
-// when one of their words lies outside the narrow range.
+// when one of their words lies outside the narrow range. The words are
+// tested all at once, without a branch.
 void br8fit(const hxint* recs, hxint n) {
   if (core::scrstate.br8.store != Narrow10::store) return;
-  // One unsigned comparison a word, for the whole run at once.
-  constexpr auto span = static_cast<std::uint64_t>(br8most - br8least);
-  bool fits = true;
-  for (hxint i = 0; i < 10 * n; ++i)
-    fits &= static_cast<std::uint64_t>(recs[i]) - static_cast<std::uint64_t>(br8least) <= span;
-  if (!fits) br8widen();
+  std::uint64_t over = 0;
+  if (n == 1) {
+#pragma GCC unroll 10
+    for (int i = 0; i < 10; ++i) over |= br8over(recs[i]);
+  } else {
+    for (hxint i = 0; i < 10 * n; ++i) over |= br8over(recs[i]);
+  }
+  if (over != 0) br8widen();
 }
 
 // The record functions take the kind's storing as a constant, so that
@@ -373,7 +389,7 @@ namespace {
 
 // Stores a brick that fits the file's layout, with the one-shot mark if one
 // is set.
-void br8store(const hxint rec[10]) {
+[[gnu::always_inline]] inline void br8store(const hxint rec[10]) {
   if (!core::scrstate.br8mark) return br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, rec); });
   hxint marked[10];
   std::memcpy(marked, rec, sizeof marked);
@@ -382,9 +398,9 @@ void br8store(const hxint rec[10]) {
   br8as([&](auto c) { pput<decltype(c)>(core::scrstate.br8, marked); });
 }
 
-void br8keeporient(std::uint8_t orient) {
+[[gnu::always_inline]] inline void br8keeporient(std::uint8_t orient) {
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
-  o.resize(static_cast<std::size_t>(core::scrstate.br8.count), 0);
+  if (const auto n = static_cast<std::size_t>(core::scrstate.br8.count); o.size() != n) o.resize(n, 0);
   o.push_back(orient);
 }
 
@@ -463,11 +479,7 @@ void pcopy(const Scrpaged& k, hxint first, hxint count, hxint* out) {
     if (const hxint st = unitpread(k.unit, (first - 1) * bytes, in, n * bytes); st != 0)
       ioerrread(k.unit, st, true);
     if constexpr (C::store != C::words)
-      for (hxint i = 0; i < n; ++i) {
-        hxint rec[C::words];
-        C::get(rec, in + i * C::store);
-        std::memcpy(out + i * C::words, rec, sizeof rec);
-      }
+      for (hxint i = 0; i < n; ++i) C::get(out + i * C::words, in + i * C::store);
     out += n * C::words;
     first += n;
   }
