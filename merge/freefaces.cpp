@@ -84,12 +84,78 @@ std::array<hxint, 4> facesort4(hxint a, hxint b, hxint c, hxint d) {
 
 namespace {
 
+// The key of a face of W merged nodes: its sorted corners (all four nodes
+// of a first-order face; the even places of a second-order one, whose odd
+// places are the mid-side nodes, sorted as well, and no centre node).
+template <int W>
+auto facekeyof(const std::array<hxint, W>& v) {
+  if constexpr (W == 4) {
+    return facesort4(v[0], v[1], v[2], v[3]);
+  } else {
+    Key2 k;
+    k.corners = facesort4(v[0], v[2], v[4], v[6]);
+    k.mids = facesort4(v[1], v[3], v[5], v[7]);
+    return k;
+  }
+}
+
+// The shells of one order that lie on no face of a brick of that order: of
+// the shells (f, s] (the merged numbers, 1 to n, of their W nodes by
+// nodes(r); the shown and usable ones), those whose key no brick face has
+// go to put; mg gives the merged number of a brick's node.
+// The bricks: nb records of `words` words in recs, material word mat, the
+// W node places of each face in faces (from 0); only the faces that touch a
+// node of such a shell are listed, by their smallest corner.
+template <int W, class Mg, class Nodes, class Shown, class Put>
+void shellsoffbricks(hxint n, Mg mg, hxint f, hxint s, Nodes nodes, Shown shown, const std::vector<hxint>& recs,
+                     hxint nb, hxint words, int mat, const int (&faces)[6][W], Put put) {
+  constexpr int step = W / 4;  // corners at every step-th place
+  const auto corner = [](const std::array<hxint, W>& v, int q) { return v[static_cast<std::size_t>(step * q)]; };
+  const auto usablev = [&](const std::array<hxint, W>& v) {
+    return usable(corner(v, 0), corner(v, 1), corner(v, 2), corner(v, 3));
+  };
+  const auto lowest = [&](const std::array<hxint, W>& v) {
+    return smallest(corner(v, 0), corner(v, 1), corner(v, 2), corner(v, 3));
+  };
+  std::vector<std::uint8_t> marked(static_cast<std::size_t>(n + 1), 0);
+  for (hxint r = f + 1; r <= s; ++r) {
+    const std::array<hxint, W> v = nodes(r);
+    if (!shown(r) || !usablev(v)) continue;
+    for (const hxint m : v)
+      if (m >= 1 && m <= n) marked[static_cast<std::size_t>(m)] = 1;
+  }
+  const auto facenodes = [&](hxint b, int face, std::array<hxint, W>& v) {
+    const hxint* rec = recs.data() + words * b;
+    for (int q = 0; q < W; ++q) v[static_cast<std::size_t>(q)] = mg(rec[faces[face][q]]);
+    if (rec[mat] <= 0 || !usablev(v)) return false;
+    const auto hit = [&](hxint m) { return m >= 1 && m <= n && marked[static_cast<std::size_t>(m)] != 0; };
+    return std::any_of(v.begin(), v.end(), hit);
+  };
+  using K = decltype(facekeyof<W>(std::array<hxint, W>{}));
+  Bucketed<K> bf(n);
+  std::array<hxint, W> v{};
+  for (hxint b = 0; b < nb; ++b)
+    for (int face = 0; face < 6; ++face)
+      if (facenodes(b, face, v) && lowest(v) >= 1) bf.count(lowest(v));
+  bf.sums();
+  for (hxint b = nb; b-- > 0;)
+    for (int face = 6; face-- > 0;)
+      if (facenodes(b, face, v) && lowest(v) >= 1) bf.put(lowest(v), 6 * b + face, facekeyof<W>(v));
+  for (hxint r = f + 1; r <= s; ++r) {
+    const std::array<hxint, W> c = nodes(r);
+    if (!shown(r) || !usablev(c)) continue;
+    const hxint lo = lowest(c);
+    if (lo < 1 || bf.has(lo, -1, facekeyof<W>(c), [](hxint) { return true; })) continue;
+    put(r);
+  }
+}
+
 // The free polygons: the first-order ones (4 words each), then the
-// second-order ones (8 words each, or 16 as four quarter quadrilaterals
-// with centre nodes), in merged numbers or in the records' own rows.
+// second-order ones (8 words each), in merged numbers or in the records'
+// own rows. With centre nodes a second-order face is four first-order
+// quarter quadrilaterals, after every first-order face.
 struct Freelist {
   std::vector<hxint> first, second;
-  hxint p2 = 0;  // second-order faces found
 };
 
 Freelist findfree(bool own) {
@@ -146,11 +212,10 @@ Freelist findfree(bool own) {
     const hxint* w = r11.data() + 11 * (r - 1);
     if (centres) {
       for (const auto& q : quarters)
-        for (const int k : q) out.second.push_back(node(w[k]));
+        for (const int k : q) out.first.push_back(node(w[k]));
     } else {
       for (int k = 0; k < 8; ++k) out.second.push_back(node(w[k]));
     }
-    ++out.p2;
   };
 
   // The first- and second-order faces under their smallest corner.
@@ -180,44 +245,14 @@ Freelist findfree(bool own) {
     put6(r);
   }
 
-  // The 4-node shells that lie on no face of an 8-node brick: the brick
-  // faces that touch a corner of a shown shell, by their smallest corner.
+  // The 4-node shells that lie on no face of an 8-node brick.
   if (l.s1 > l.f1 && scrstate.br8.count > 0) {
-    std::vector<std::uint8_t> marked(static_cast<std::size_t>(n + 1), 0);
-    for (hxint r = l.f1 + 1; r <= l.s1; ++r) {
-      const Key c = corners6(r);
-      if (!shown6(r) || !usable(c[0], c[1], c[2], c[3])) continue;
-      for (const hxint m : c)
-        if (m >= 1 && m <= n) marked[static_cast<std::size_t>(m)] = 1;
-    }
     static constexpr int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 3},
                                         {1, 0, 4, 5}, {2, 6, 5, 1}, {3, 7, 6, 2}};
     const hxint nb = scrstate.br8.count;
     std::vector<hxint> recs(static_cast<std::size_t>(10 * nb), 0);
     scrbr8copy(1, nb, recs.data());
-    auto facekey = [&](hxint b, int f, Key& c) {
-      const hxint* rec = recs.data() + 10 * b;
-      for (int q = 0; q < 4; ++q) c[static_cast<std::size_t>(q)] = mg(rec[faces[f][q]]);
-      if (rec[Br8w::mat] <= 0 || !usable(c[0], c[1], c[2], c[3])) return false;
-      return std::any_of(c.begin(), c.end(), [&](hxint m) { return m >= 1 && m <= n && marked[static_cast<std::size_t>(m)] != 0; });
-    };
-    Bucketed<Key> bf(n);
-    Key c{};
-    for (hxint b = 0; b < nb; ++b)
-      for (int f = 0; f < 6; ++f)
-        if (facekey(b, f, c) && smallest(c[0], c[1], c[2], c[3]) >= 1) bf.count(smallest(c[0], c[1], c[2], c[3]));
-    bf.sums();
-    for (hxint b = nb; b-- > 0;)
-      for (int f = 6; f-- > 0;)
-        if (facekey(b, f, c) && smallest(c[0], c[1], c[2], c[3]) >= 1)
-          bf.put(smallest(c[0], c[1], c[2], c[3]), 6 * b + f, facesort4(c[0], c[1], c[2], c[3]));
-    for (hxint r = l.f1 + 1; r <= l.s1; ++r) {
-      const Key s = corners6(r);
-      if (!shown6(r) || !usable(s[0], s[1], s[2], s[3])) continue;
-      const hxint lo = smallest(s[0], s[1], s[2], s[3]);
-      if (lo < 1 || bf.has(lo, -1, facesort4(s[0], s[1], s[2], s[3]), any)) continue;
-      put6(r);
-    }
+    shellsoffbricks<4>(n, mg, l.f1, l.s1, corners6, shown6, recs, nb, 10, Br8w::mat, faces, put6);
   }
 
   for (hxint r = 1; r <= l.f2; ++r) {
@@ -231,60 +266,20 @@ Freelist findfree(bool own) {
   // The 8-node shells that lie on no face of a 20-node brick, keyed by
   // their corners and mid-side nodes.
   if (l.s2 > l.f2 && scrstate.br20.count > 0) {
-    std::vector<std::uint8_t> marked(static_cast<std::size_t>(n + 1), 0);
-    for (hxint r = l.f2 + 1; r <= l.s2; ++r) {
-      const Key c = corners11(r);
-      if (!shown11(r) || !usable(c[0], c[1], c[2], c[3])) continue;
-      const hxint* w = r11.data() + 11 * (r - 1);
-      for (int k = 0; k < 8; ++k)
-        if (const hxint m = mg(w[k]); m >= 1 && m <= n) marked[static_cast<std::size_t>(m)] = 1;
-    }
-    static constexpr int faces[6][8] = {{1, 9, 2, 10, 3, 11, 4, 12}, {5, 13, 6, 14, 7, 15, 8, 16},
-                                        {1, 17, 5, 13, 6, 18, 2, 9}, {2, 10, 3, 19, 7, 14, 6, 18},
-                                        {3, 11, 4, 20, 8, 15, 7, 19}, {1, 12, 4, 20, 8, 16, 5, 17}};
+    static constexpr int faces[6][8] = {{0, 8, 1, 9, 2, 10, 3, 11},   {4, 12, 5, 13, 6, 14, 7, 15},
+                                        {0, 16, 4, 12, 5, 17, 1, 8},  {1, 9, 2, 18, 6, 13, 5, 17},
+                                        {2, 10, 3, 19, 7, 14, 6, 18}, {0, 11, 3, 19, 7, 15, 4, 16}};
     const hxint nb = scrstate.br20.count;
     std::vector<hxint> recs(static_cast<std::size_t>(29 * nb), 0);
     scrbr20rew();
     for (hxint b = 0; b < nb; ++b) scrbr20get(recs.data() + 29 * b);
-    struct Face8 {
-      Key c{}, m{};
+    const auto nodes11 = [&](hxint r) {
+      const hxint* w = r11.data() + 11 * (r - 1);
+      std::array<hxint, 8> v;
+      for (int k = 0; k < 8; ++k) v[static_cast<std::size_t>(k)] = mg(w[k]);
+      return v;
     };
-    auto facekey = [&](hxint b, int f, Face8& k) {
-      const hxint* rec = recs.data() + 29 * b;
-      for (int q = 0; q < 4; ++q) {
-        k.c[static_cast<std::size_t>(q)] = mg(rec[faces[f][2 * q] - 1]);
-        k.m[static_cast<std::size_t>(q)] = mg(rec[faces[f][2 * q + 1] - 1]);
-      }
-      if (rec[Br20w::mat] <= 0 || !usable(k.c[0], k.c[1], k.c[2], k.c[3])) return false;
-      const auto hit = [&](hxint m) { return m >= 1 && m <= n && marked[static_cast<std::size_t>(m)] != 0; };
-      return std::any_of(k.c.begin(), k.c.end(), hit) || std::any_of(k.m.begin(), k.m.end(), hit);
-    };
-    auto sorted = [](const Face8& k) {
-      Key2 s;
-      s.corners = facesort4(k.c[0], k.c[1], k.c[2], k.c[3]);
-      s.mids = facesort4(k.m[0], k.m[1], k.m[2], k.m[3]);
-      return s;
-    };
-    Bucketed<Key2> bf(n);
-    Face8 k;
-    for (hxint b = 0; b < nb; ++b)
-      for (int f = 0; f < 6; ++f)
-        if (facekey(b, f, k) && smallest(k.c[0], k.c[1], k.c[2], k.c[3]) >= 1)
-          bf.count(smallest(k.c[0], k.c[1], k.c[2], k.c[3]));
-    bf.sums();
-    for (hxint b = nb; b-- > 0;)
-      for (int f = 6; f-- > 0;)
-        if (facekey(b, f, k) && smallest(k.c[0], k.c[1], k.c[2], k.c[3]) >= 1)
-          bf.put(smallest(k.c[0], k.c[1], k.c[2], k.c[3]), 6 * b + f, sorted(k));
-    for (hxint r = l.f2 + 1; r <= l.s2; ++r) {
-      const Key c = corners11(r);
-      if (!shown11(r) || !usable(c[0], c[1], c[2], c[3])) continue;
-      const hxint lo = smallest(c[0], c[1], c[2], c[3]);
-      Key2 s = key11(r);
-      s.centre = 0;
-      if (lo < 1 || bf.has(lo, -1, s, any)) continue;
-      put11(r);
-    }
+    shellsoffbricks<8>(n, mg, l.f2, l.s2, nodes11, shown11, recs, nb, 29, Br20w::mat, faces, put11);
   }
   return out;
 }
@@ -307,22 +302,13 @@ Freecounts store(const std::vector<hxint>& first, const std::vector<hxint>& seco
 
 Freecounts freefaces() {
   const Freelist f = findfree(false);
-  // With centre nodes every second-order face is four first-order quarters.
-  const hxint p1 = static_cast<hxint>(f.first.size() / 4);
-  if (elemorder.kind == 3) return store(f.first, f.second, p1 + 4 * f.p2, 0);
-  return store(f.first, f.second, p1, f.p2);
+  return store(f.first, f.second, static_cast<hxint>(f.first.size() / 4), static_cast<hxint>(f.second.size() / 8));
 }
 
 Freecounts cracks(double angle) {
-  Freelist f = findfree(true);
+  const Freelist f = findfree(true);
   const hxint n = mesh.nnode;
   if (n <= 0 || walen(wa::work7) < nodecols * n) return store({}, {}, 0, 0);
-  // With centre nodes the second-order faces are first-order quarters.
-  if (elemorder.kind == 3) {
-    f.first.insert(f.first.end(), f.second.begin(), f.second.end());
-    f.second.clear();
-    f.p2 = 0;
-  }
   auto mg = [&](hxint row) {
     return row >= 1 && row <= n ? waint(wa::work7, nodecolpos(n, Nodecol::merged, row)) : hxint{0};
   };
@@ -331,7 +317,7 @@ Freecounts cracks(double angle) {
     return Vec3{wareal(wa::work7, nodecolpos(n, Nodecol::x, row)), wareal(wa::work7, nodecolpos(n, Nodecol::y, row)),
                 wareal(wa::work7, nodecolpos(n, Nodecol::z, row))};
   };
-  const hxint p1 = static_cast<hxint>(f.first.size() / 4), p2 = f.p2;
+  const hxint p1 = static_cast<hxint>(f.first.size() / 4), p2 = static_cast<hxint>(f.second.size() / 8);
   // Polygon p (from 0): its nodes and their number.
   auto nodes = [&](hxint p) { return p < p1 ? f.first.data() + 4 * p : f.second.data() + 8 * (p - p1); };
   auto size = [&](hxint p) { return p < p1 ? 4 : 8; };

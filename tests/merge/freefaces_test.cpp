@@ -125,28 +125,33 @@ TEST(Freefaces, FreeEdgesOfShells) {
   EXPECT_EQ(walen(wa::specpoly), 0);
 }
 
-TEST(Freefaces, QuadraticShellsOnBricks) {
-  // A 20-node brick and an 8-node shell (quadratic through the ICFEP code):
-  // on the brick's top face the shell and that face cover each other; away
-  // from it the shell is a free face of its own.
+TEST(Freefaces, ShellsOnBricks) {
+  // A brick and a shell of the same order (linear; quadratic through the
+  // ICFEP code; with centre nodes after "cosim" as well, every
+  // second-order face then four first-order quarters): on the brick's top
+  // face the shell and that face cover each other; away from it the shell
+  // is a free face of its own.
   struct Case {
+    const char* order;
     const char* shellz;
-    hxint free;
+    hxint p1, p2;
   };
-  for (const Case& c : {Case{"1", 5}, Case{"3", 7}}) {
+  for (const Case& c : {Case{"", "1", 5, 0}, Case{"", "3", 7, 0}, Case{"icfep\n", "1", 0, 5},
+                        Case{"icfep\n", "3", 0, 7}, Case{"icfep\ncosim\n", "1", 20, 0},
+                        Case{"icfep\ncosim\n", "3", 28, 0}}) {
     hxtest::Partrun r;
-    ASSERT_EQ(r.run(std::string("icfep\nlsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+    ASSERT_EQ(r.run(std::string(c.order) + "lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
                                 "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1;\nendpart\n"
-                                "block 1 2; 1 2; -1; 0 1; 0 1; ") +
+                                "block 1 2; 1 2; -1; 0 1; 0 1; " +
                         c.shellz + ";\nendpart\nmerge\n"),
               -1)
         << r.out;
     Meshfixture::load();
     tolerance(1e-6);
     const Freecounts f = freefaces();
-    EXPECT_EQ(f.p1, 0) << c.shellz;
-    EXPECT_EQ(f.p2, c.free) << c.shellz;
-    EXPECT_EQ(walen(wa::specpoly), 8 * c.free) << c.shellz;
+    EXPECT_EQ(f.p1, c.p1) << c.order << c.shellz;
+    EXPECT_EQ(f.p2, c.p2) << c.order << c.shellz;
+    EXPECT_EQ(walen(wa::specpoly), 4 * c.p1 + 8 * c.p2) << c.order << c.shellz;
   }
 }
 
