@@ -53,6 +53,68 @@ const char* beamignoredprompt(const char* w8) { return wordcode(w8, ignoredwords
 
 namespace {
 
+Beamword refuse(std::string_view text) {
+  inputerrtext(text, 1);
+  return Beamword::stop;
+}
+
+Beamword realword(std::string_view prompt, double& v) {
+  return readrealval(prompt, v) ? Beamword::next : Beamword::stop;
+}
+
+// A thickness pair: both words, or one of them and the other while it is
+// unset.
+Beamword thickness(double* pair, int which, std::string_view prompt) {
+  double v = 0.0;
+  if (!readrealval(prompt, v)) return Beamword::stop;
+  if (v < 0.0) return refuse(" error - beam thickness must be positive");
+  if (which == 0) {
+    pair[0] = pair[1] = v;
+  } else {
+    pair[which - 1] = v;
+    if (!beamgiven(pair[2 - which])) pair[2 - which] = v;
+  }
+  return Beamword::next;
+}
+
+}  // namespace
+
+Beamword beampropword(const char (&w)[8], double (&prop)[beamprop::count], hxint& geom) {
+  using namespace beamprop;
+  static constexpr Wordcode<hxint> offsets[] = {{"roff1", 1}, {"soff1", 2}, {"toff1", 3},
+                                                {"roff2", 4}, {"soff2", 5}, {"toff2", 6}};
+  if (const hxint k = wordcode(w, offsets); k != 0) {
+    static constexpr const char* prompts[] = {" r-component:", " s-component:", " t-component:"};
+    return realword(prompts[(k - 1) % 3], prop[off1 + k - 1]);
+  }
+  if (wordis(w, "ldp")) return realword(" longitudinal displacement:", prop[ldp]);
+  if (wordis(w, "sthi")) return thickness(prop + sthick, 0, " thickness in s-direction:");
+  if (wordis(w, "sthi1")) return thickness(prop + sthick, 1, " first thickness in s-direction:");
+  if (wordis(w, "sthi2")) return thickness(prop + sthick, 2, " second thickness in s-direction:");
+  if (wordis(w, "tthi")) return thickness(prop + tthick, 0, " thickness in t-direction:");
+  if (wordis(w, "tthi1")) return thickness(prop + tthick, 1, " first thickness in t-direction:");
+  if (wordis(w, "tthi2")) return thickness(prop + tthick, 2, " second thickness in t-direction:");
+  if (wordis(w, "csarea")) return realword(" beam cross section area:", prop[csarea]);
+  if (wordis(w, "sharea")) return realword(" shear area:", prop[sharea]);
+  if (wordis(w, "inertia"))
+    return readrealvals({" Iss moment:", " Itt moment:", " Irr moment:"}, prop + inertia) ? Beamword::next
+                                                                                          : Beamword::stop;
+  if (const char* prompt = beamignoredprompt(w); prompt != nullptr) {
+    double v = 0.0;
+    return realword(prompt, v);
+  }
+  if (wordis(w, "geom")) {
+    hxint g = 0;
+    if (!readintval(" geometry option:", g)) return Beamword::stop;
+    if (g < 1 || g > 4) return refuse(" error - illegal geometry option");
+    geom = g;
+    return Beamword::next;
+  }
+  return Beamword::notone;
+}
+
+namespace {
+
 // Why the option loop stops.
 enum class Step { next, abandon, eof };
 
@@ -90,23 +152,6 @@ struct Reader {
     return Step::next;
   }
 
-  // A thickness pair: both words, or one of them and the other while it is
-  // unset.
-  Step thickness(int first, int which, const char* prompt) {
-    double v = 0.0;
-    if (!real(prompt, v)) return Step::eof;
-    if (v < 0.0) return abandon(" error - beam thickness must be positive");
-    double* w = &c.prop[first];
-    if (which == 0) {
-      w[0] = w[1] = v;
-    } else {
-      const int self = which - 1, other = 2 - which;
-      w[self] = v;
-      if (!beamgiven(w[other])) w[other] = v;
-    }
-    return Step::next;
-  }
-
   Step ratio(const char* prompt, double& v) {
     if (!real(prompt, v)) return Step::eof;
     if (v <= 0.0) return abandon(" error - ratio must be positive");
@@ -141,13 +186,8 @@ struct Reader {
   Step option(const char (&w)[8]) {
     using namespace beamprop;
     if (wordis(w, ";")) return finish();
-    static constexpr Wordcode<hxint> offsets[] = {{"roff1", 1}, {"soff1", 2}, {"toff1", 3},
-                                                  {"roff2", 4}, {"soff2", 5}, {"toff2", 6}};
-    if (const hxint k = wordcode(w, offsets); k != 0) {
-      static constexpr const char* prompts[] = {" r-component:", " s-component:", " t-component:"};
-      return real(prompts[(k - 1) % 3], c.prop[k - 1]) ? Step::next : Step::eof;
-    }
-    if (wordis(w, "ldp")) return real(" longitudinal displacement:", c.prop[ldp]) ? Step::next : Step::eof;
+    if (const Beamword b = beampropword(w, c.prop, c.rel[beamrel::geom]); b != Beamword::notone)
+      return b == Beamword::next ? Step::next : Step::abandon;
     if (wordis(w, "v") || wordis(w, "orient")) {
       double* p = &c.prop[orient];
       if (!real(" x-component:", p[0]) || !real(" y-component:", p[1]) || !real(" z-component:", p[2]))
@@ -162,20 +202,6 @@ struct Reader {
       c.slot[2].kind = beamslot::point;
       return Step::next;
     }
-    if (wordis(w, "sthi")) return thickness(sthick, 0, " thickness in s-direction:");
-    if (wordis(w, "sthi1")) return thickness(sthick, 1, " first thickness in s-direction:");
-    if (wordis(w, "sthi2")) return thickness(sthick, 2, " second thickness in s-direction:");
-    if (wordis(w, "tthi")) return thickness(tthick, 0, " thickness in t-direction:");
-    if (wordis(w, "tthi1")) return thickness(tthick, 1, " first thickness in t-direction:");
-    if (wordis(w, "tthi2")) return thickness(tthick, 2, " second thickness in t-direction:");
-    if (wordis(w, "csarea")) return real(" beam cross section area:", c.prop[csarea]) ? Step::next : Step::eof;
-    if (wordis(w, "sharea")) return real(" shear area:", c.prop[sharea]) ? Step::next : Step::eof;
-    if (wordis(w, "inertia")) {
-      double* p = &c.prop[inertia];
-      return real(" Iss moment:", p[0]) && real(" Itt moment:", p[1]) && real(" Irr moment:", p[2])
-                 ? Step::next
-                 : Step::eof;
-    }
     if (wordis(w, "warpage")) {
       hxint a = 0, b = 0;
       if (!integer(" first warpage node:", a) || !integer(" last warpage node:", b)) return Step::eof;
@@ -183,19 +209,8 @@ struct Reader {
       c.prop[warpage + 1] = static_cast<double>(b);
       return Step::next;
     }
-    if (const char* prompt = beamignoredprompt(w); prompt != nullptr) {
-      double v = 0.0;
-      return real(prompt, v) ? Step::next : Step::eof;
-    }
     if (const hxint k = beamreleaseword(w); k != 0) {
       c.rel[k - 1] = 1;
-      return Step::next;
-    }
-    if (wordis(w, "geom")) {
-      hxint g = 0;
-      if (!integer(" geometry option:", g)) return Step::eof;
-      if (g < 1 || g > 4) return abandon(" error - illegal geometry option");
-      c.rel[beamrel::geom] = g;
       return Step::next;
     }
     if (wordis(w, "noint")) {

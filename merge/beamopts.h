@@ -88,6 +88,17 @@ void beamopts(Beamcmd& c, hxint order);
 hxint beamreleaseword(const char* w8);
 const char* beamignoredprompt(const char* w8);
 
+// What a property option word did: not one of them, read (go on), or the
+// end of input or a refused value (reported; the command stops).
+enum class Beamword { notone, next, stop };
+// The property options that "bm" and the section editor of "bms" read
+// alike, into the property words prop (each real unset until given): the
+// offsets "roff1" ... "toff2", "ldp", the thicknesses "sthi", "sthi1",
+// "sthi2", "tthi", "tthi1", "tthi2" (both ends, or one end and the other
+// while it is unset), "csarea", "sharea", "inertia", the options read and
+// not kept (beamignoredprompt), and "geom" (1 to 4) into geom.
+Beamword beampropword(const char (&w)[8], double (&prop)[beamprop::count], hxint& geom);
+
 // Reads constraint flags ("dx" ... "rz") until ";": status 0 and the packed
 // code, or status 1 (and the code untouched) at the end of input. A word
 // that is no flag is reported and reading goes on.

@@ -44,14 +44,12 @@ constexpr hxint secthick = 1, secrelease = 11, secoffsets = 13;
 // Element-set kinds of the two beam orders.
 constexpr hxint beam2kind = 5, beam3kind = 6;
 
-// The option values of one command: the reals unset until given, the
-// twelve release flags and the geometry option -1 until given.
+// The option values of one command: the property words (beamprop) unset
+// until given, the twelve release flags and the geometry option -1 until
+// given.
 struct Secvalues {
-  double thick[4] = {beamunset, beamunset, beamunset, beamunset};  // s1, s2, t1, t2
-  double off[6] = {beamunset, beamunset, beamunset, beamunset, beamunset, beamunset};
-  double ldp = beamunset, theta = beamunset, csarea = beamunset, sharea = beamunset;
-  double inertia[3] = {beamunset, beamunset, beamunset};
-  double warp[2] = {beamunset, beamunset};
+  double prop[beamprop::count];
+  Secvalues() { std::fill(prop, prop + beamprop::count, beamunset); }
   enum class Orient { none, vector, point } orient = Orient::none;
   double dir[3] = {0.0, 0.0, 0.0};  // the unit vector or the placed point
   hxint release[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -72,9 +70,10 @@ void sectiondefaults(Secvalues& v, hxint c) {
   auto take = [&](double& to, hxint w) {
     if (const double s = wareal(wa::beamxsect, at + w); beamgiven(s)) to = s;
   };
-  for (hxint k = 0; k < 4; ++k) take(v.thick[k], secthick + k);
-  for (hxint k = 0; k < 6; ++k) take(v.off[k], secoffsets + k);
-  take(v.ldp, secoffsets + 6);
+  // The thicknesses s1, s2, t1, t2, the six offsets and the longitudinal
+  // displacement.
+  for (hxint k = 0; k < 4; ++k) take(v.prop[beamprop::sthick + k], secthick + k);
+  for (hxint k = 0; k < 7; ++k) take(v.prop[beamprop::off1 + k], secoffsets + k);
   for (hxint end = 0; end < 2; ++end) {
     const hxint code = waint(wa::beamxsect, at + secrelease + end);
     if (code < 0) continue;
@@ -84,31 +83,10 @@ void sectiondefaults(Secvalues& v, hxint c) {
   }
 }
 
-// A thickness pair: both ends, or one of them and the other while it is
-// not given.
-Step thickness(double* pair, int which, std::string_view prompt) {
-  double t = 0.0;
-  if (!readrealval(prompt, t)) return Step::stop;
-  if (t < 0.0) return stop(" error - beam thickness must be positive");
-  if (which == 0) {
-    pair[0] = pair[1] = t;
-  } else {
-    pair[which - 1] = t;
-    if (!beamgiven(pair[2 - which])) pair[2 - which] = t;
-  }
-  return Step::next;
-}
-
 Step option(const char (&w)[8], Secvalues& v) {
   if (wordis(w, ";")) return Step::apply;
-  static constexpr Wordcode<hxint> offsets[] = {{"roff1", 1}, {"soff1", 2}, {"toff1", 3},
-                                                {"roff2", 4}, {"soff2", 5}, {"toff2", 6}};
-  auto real = [](std::string_view prompt, double& to) { return readrealval(prompt, to) ? Step::next : Step::stop; };
-  if (const hxint k = wordcode(w, offsets); k != 0) {
-    static constexpr const char* prompts[] = {" r-component:", " s-component:", " t-component:"};
-    return real(prompts[(k - 1) % 3], v.off[k - 1]);
-  }
-  if (wordis(w, "ldp")) return real(" longitudinal displacement:", v.ldp);
+  if (const Beamword b = beampropword(w, v.prop, v.geom); b != Beamword::notone)
+    return b == Beamword::next ? Step::next : Step::stop;
   if (wordis(w, "v") || wordis(w, "orient")) {
     double p[3];
     if (!readrealvals({" x-component:", " y-component:", " z-component:"}, p)) return Step::stop;
@@ -123,19 +101,11 @@ Step option(const char (&w)[8], Secvalues& v) {
     }
     return Step::next;
   }
-  if (wordis(w, "theta")) return real(" orientation angle:", v.theta);
-  if (wordis(w, "sthi")) return thickness(v.thick, 0, " thickness in s-direction:");
-  if (wordis(w, "sthi1")) return thickness(v.thick, 1, " first thickness in s-direction:");
-  if (wordis(w, "sthi2")) return thickness(v.thick, 2, " second thickness in s-direction:");
-  if (wordis(w, "tthi")) return thickness(v.thick + 2, 0, " thickness in t-direction:");
-  if (wordis(w, "tthi1")) return thickness(v.thick + 2, 1, " first thickness in t-direction:");
-  if (wordis(w, "tthi2")) return thickness(v.thick + 2, 2, " second thickness in t-direction:");
-  if (wordis(w, "csarea")) return real(" beam cross section area:", v.csarea);
-  if (wordis(w, "sharea")) return real(" shear area:", v.sharea);
-  if (wordis(w, "inertia"))
-    return readrealvals({" Iss moment:", " Itt moment:", " Irr moment:"}, v.inertia) ? Step::next : Step::stop;
-  if (wordis(w, "warpage"))
-    return readrealvals({" first warpage node:", " last warpage node:"}, v.warp) ? Step::next : Step::stop;
+  if (wordis(w, "theta")) return readrealval(" orientation angle:", v.prop[beamprop::theta]) ? Step::next : Step::stop;
+  if (wordis(w, "warpage")) {
+    const bool read = readrealvals({" first warpage node:", " last warpage node:"}, v.prop + beamprop::warpage);
+    return read ? Step::next : Step::stop;
+  }
   // The release flags of the two ends, set by their word and cleared by
   // the word with "o" after it.
   if (const hxint k = beamreleaseword(w); k >= 1 && k <= 12) {
@@ -151,13 +121,6 @@ Step option(const char (&w)[8], Secvalues& v) {
       return Step::next;
     }
   }
-  if (wordis(w, "geom")) {
-    hxint g = 0;
-    if (!readintval(" geometry option:", g)) return Step::stop;
-    if (g < 1 || g > 4) return stop(" error - illegal geometry option");
-    v.geom = g;
-    return Step::next;
-  }
   if (wordis(w, "cs")) {
     hxint c = 0;
     if (!readintval(" cross section number:", c)) return Step::stop;
@@ -165,10 +128,6 @@ Step option(const char (&w)[8], Secvalues& v) {
     v.section = c;
     if (c <= std::min(featcounts.bsd, walen(wa::beamxsect) / bsd::recwords)) sectiondefaults(v, c);
     return Step::next;
-  }
-  if (const char* prompt = beamignoredprompt(w); prompt != nullptr) {
-    double ignored = 0.0;
-    return real(prompt, ignored);
   }
   return stop(" error - " + std::string(w, 8) + " is an illegal beam option");
 }
@@ -187,13 +146,14 @@ void update(hxint* rec, bool quadratic, const Secvalues& v) {
     if (v.release[k] >= 0) flags[k] = v.release[k];
   octpack6(flags, word(bw::release));
   octpack6(flags + 6, word(bw::release + 1));
-  for (int k = 0; k < 4; ++k) putreal(bw::thick + k, v.thick[k]);
-  for (int k = 0; k < 6; ++k) putreal(bw::offsets + k, v.off[k]);
-  putreal(bw::ldp, v.ldp);
-  putreal(bw::theta, v.theta);
-  putreal(bw::csarea, v.csarea);
-  putreal(bw::sharea, v.sharea);
-  for (int k = 0; k < 3; ++k) putreal(bw::inertia + k, v.inertia[k]);
+  using namespace beamprop;
+  for (int k = 0; k < 4; ++k) putreal(bw::thick + k, v.prop[sthick + k]);
+  for (int k = 0; k < 6; ++k) putreal(bw::offsets + k, v.prop[off1 + k]);
+  putreal(bw::ldp, v.prop[ldp]);
+  putreal(bw::theta, v.prop[theta]);
+  putreal(bw::csarea, v.prop[csarea]);
+  putreal(bw::sharea, v.prop[sharea]);
+  for (int k = 0; k < 3; ++k) putreal(bw::inertia + k, v.prop[inertia + k]);
   if (v.orient != Secvalues::Orient::none) {
     double p[3] = {v.dir[0], v.dir[1], v.dir[2]};
     if (v.orient == Secvalues::Orient::vector) {
@@ -206,7 +166,7 @@ void update(hxint* rec, bool quadratic, const Secvalues& v) {
     for (int d = 0; d < 3; ++d) word(bw::orientpt + d) = std::bit_cast<hxint>(p[d]);
   }
   for (int k = 0; k < 2; ++k)
-    if (beamgiven(v.warp[k])) word(bw::warpage + k) = static_cast<hxint>(std::lround(v.warp[k]));
+    if (beamgiven(v.prop[warpage + k])) word(bw::warpage + k) = static_cast<hxint>(std::lround(v.prop[warpage + k]));
   if (v.section > 0) word(bw::section) = v.section;
   if (v.geom > 0) word(bw::geom) = v.geom;
 }
