@@ -7,7 +7,6 @@
 #include "output/kwdeck.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -102,32 +101,20 @@ char* putlongreal(char* q, double x, int digits) {
 }
 
 // The texts of the node lines kept from line to line: the short text of
-// the last coordinate formatted on each axis (the nodes of a block row
-// share their coordinates on the other two axes, so most texts are copied
-// rather than formatted again), and the identifier and the two codes.
-class Nodetexts {
- public:
+// the last coordinate on each axis, the identifier and the two codes.
+struct Realtext {
+  char text[realroom];
+  int len;
+};
+struct Nodetexts {
   char* put(char* q, int a, double x) {
-    Last& l = last_[a];
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    if (bits != l.bits || !l.set) {
-      l.len = static_cast<int>(putreal(l.text, x) - l.text);
-      l.bits = bits;
-      l.set = true;
-    }
-    std::memcpy(q, l.text, realroom);
-    return q + l.len;
+    const Realtext& t =
+        axes.at(a, x, [](double v, Realtext& r) { r.len = static_cast<int>(putreal(r.text, v) - r.text); });
+    std::memcpy(q, t.text, realroom);
+    return q + t.len;
   }
+  Axismemo<Realtext> axes;
   Intrun id, tc, rc;
-
- private:
-  struct Last {
-    char text[realroom] = {};
-    int len = 0;
-    std::uint64_t bits = 0;
-    bool set = false;
-  };
-  Last last_[3];
 };
 
 // The node line: identifier, coordinates in free format, the two codes; a

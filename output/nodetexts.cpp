@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <limits>
@@ -185,23 +184,15 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
       [&](hxint k, double& r) {
         r = 0.0;
         const hxint first = k * chunk + 1, last = std::min(count, first + chunk - 1);
-        // The rounding of the last coordinate on each axis, kept: the nodes
-        // of a block row share their coordinates on the other two.
-        double p[3], lastx[3], lasterr[3];
-        bool held[3] = {};
+        double p[3];
+        Axismemo<double> rounding;
         for (hxint m = first; m <= last && r <= settled; ++m) {
           const hxint j = w.index(m);
           if (j == 0) continue;
           w.at(j, p);
           double most = 0.0;
-          for (int a = 0; a < 3; ++a) {
-            if (!held[a] || std::bit_cast<std::uint64_t>(p[a]) != std::bit_cast<std::uint64_t>(lastx[a])) {
-              lastx[a] = p[a];
-              lasterr[a] = putrealerror(p[a]);
-              held[a] = true;
-            }
-            most = std::max(most, lasterr[a]);
-          }
+          for (int a = 0; a < 3; ++a)
+            most = std::max(most, rounding.at(a, p[a], [](double x, double& e) { e = putrealerror(x); }));
           if (largest(p) > 0.0) r = std::max(r, most / largest(p));
         }
       },

@@ -3,6 +3,8 @@
 // an element edge at it.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "core/mergedmesh.h"
@@ -19,5 +21,33 @@ namespace hx {
 // than 1e-11 of their largest coordinate (which no text of a double
 // resolves), and sides shorter than 1e-6 of their element's longest edge.
 bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt);
+
+// What was made of the last coordinate met on each axis, made again only
+// for another value: the nodes of a block row share their coordinates on
+// two of the three axes, so the node lines and their precision check take
+// most of what they need again. make(x, kept) makes it for coordinate x.
+template <class Kept>
+class Axismemo {
+ public:
+  template <class Make>
+  const Kept& at(int a, double x, Make&& make) {
+    Slot& s = slot_[a];
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    if (bits != s.bits || !s.set) {
+      make(x, s.kept);
+      s.bits = bits;
+      s.set = true;
+    }
+    return s.kept;
+  }
+
+ private:
+  struct Slot {
+    Kept kept{};
+    std::uint64_t bits = 0;
+    bool set = false;
+  };
+  Slot slot_[3];
+};
 
 }  // namespace hx
