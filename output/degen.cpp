@@ -59,18 +59,6 @@ double triple(const double a[3], const double b[3], const double c[3], const dou
 
 }  // namespace
 
-double nodejac(const Nodexyz& xyz, const hxint* c) {
-  double x[8], y[8], z[8];
-  for (int k = 0; k < 8; ++k) {
-    double p[3];
-    xyz.at(c[k], p);
-    x[k] = p[0];
-    y[k] = p[1];
-    z[k] = p[2];
-  }
-  return hexcentrejac(x, y, z);
-}
-
 const std::array<Hexcase, 24>& hexrot() {
   static const std::array<Hexcase, 24> r = buildrot();
   return r;

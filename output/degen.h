@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "core/elemgeom.h"
 #include "core/types.h"
 #include "partphase/setscan.h"
 
@@ -34,8 +35,20 @@ struct Nodexyz {
   virtual void at(hxint node, double p[3]) const = 0;
 };
 
-// The centre Jacobian of the hexahedron of the eight nodes c.
-double nodejac(const Nodexyz& xyz, const hxint* c);
+// The centre Jacobian of the hexahedron of the eight nodes c; the lookups
+// of a final kind of Nodexyz are made without a virtual call.
+template <class Xyz>
+double nodejac(const Xyz& xyz, const hxint* c) {
+  double x[8], y[8], z[8];
+  for (int k = 0; k < 8; ++k) {
+    double p[3];
+    xyz.at(c[k], p);
+    x[k] = p[0];
+    y[k] = p[1];
+    z[k] = p[2];
+  }
+  return hexcentrejac(x, y, z);
+}
 
 // Classifies the stored hexahedron nodes (8 nodes for order 1, 20 for
 // order 2): the node count of the shape found (4/10, 5/13, 6/15, 8/20; 0

@@ -29,14 +29,15 @@ namespace hx {
 
 namespace {
 
-// Coordinates of a merged node through the output order list.
+// Coordinates of a merged node through the output order list of the deck
+// being written.
 struct Mergedxyz final : Nodexyz {
   void at(hxint m, double p[3]) const override {
-    const Kwdeck& k = output::kwstate;
-    const hxint i = m >= 1 && m < static_cast<hxint>(k.order.size()) ? k.order[m] : 0;
-    const Mergednodes& nd = deckmesh().nodes;
-    for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nd.coord(i, a) : 0.0;
+    const hxint i = m >= 1 && m < static_cast<hxint>(order.size()) ? order[static_cast<std::size_t>(m)] : 0;
+    for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nodes.coord(i, a) : 0.0;
   }
+  const std::vector<hxint>& order = output::kwstate.order;
+  const Mergednodes& nodes = deckmesh().nodes;
 };
 
 // A message of the solid group kept for its turn: the brick (its ordinal)
