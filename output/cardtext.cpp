@@ -199,30 +199,47 @@ char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
   static constexpr char zeroes[] = "00000000";
   std::uint64_t v = 0;
   if (std::isfinite(x) && roundscaled(std::fabs(x), d, v)) {
+    // The digits of v: below 10^8 in one word, leading zeros included (the
+    // first in its lowest byte), stored in pieces that each later one partly
+    // overwrites, with nothing read back; else in a buffer with room past
+    // them, at least d of them, copied in blocks.
+    const bool word = wordtext && v < 100000000 && d <= 16;
+    std::uint64_t digits = 0;
+    char dig[48];
+    char* const end = dig + 24;
+    char* q = end;
+    int nv = 0;
+    if (word) {
+      digits = digits8(static_cast<std::uint32_t>(v));
+      nv = digits10(v);
+    } else {
+      q = putdigitsat(end, v);
+      nv = static_cast<int>(end - q);
+      while (end - q < d) *--q = '0';
+    }
     const bool neg = std::signbit(x);
-    if (wordtext && v < 100000000 && d <= 16) {
-      // The digits of v in one word, leading zeros included (the first in
-      // its lowest byte); the text is stored in pieces that each later one
-      // partly overwrites, and nothing is read back.
-      const std::uint64_t digits = digits8(static_cast<std::uint32_t>(v));
-      const int nv = digits10(v);
-      const int intd = nv > d ? nv - d : 0;
-      int len = (neg ? 1 : 0) + intd + 1 + d;
-      const bool lead0 = intd == 0 && len < w;
-      if (lead0) ++len;
-      if (len <= w && w <= 16 && zeros <= 8) {
-        // The field and its zeros end by p + 24 (realroom: 32).
-        std::memcpy(p, blanks, 16);
-        char* o = p + (w - len);
-        *o = '-';
-        o += neg ? 1 : 0;
-        *o = '0';
-        o += lead0 ? 1 : 0;
-        const std::uint64_t lead = digits >> (8 * (8 - nv));  // the integer digits first
+    const int intd = nv > d ? nv - d : 0;
+    int len = (neg ? 1 : 0) + intd + 1 + d;
+    const bool lead0 = intd == 0 && len < w;
+    if (lead0) ++len;
+    if (len <= w && w <= 16 && zeros <= 8) {
+      // Whole blocks of 8 and 16 characters are written: the field and its
+      // zeros end by p + 24 and no block passes p + 32 (realroom).
+      std::memcpy(p, blanks, 16);
+      char* o = p + (w - len);
+      *o = '-';
+      o += neg ? 1 : 0;
+      *o = '0';
+      o += lead0 ? 1 : 0;
+      // The integer digits, the point, the decimals, and the count of the
+      // zeros that end the decimals.
+      int t = 0;
+      if (word) {
+        const std::uint64_t lead = digits >> (8 * (8 - nv));
         std::memcpy(o, &lead, 8);
         o += intd;
         *o++ = '.';
-        // The decimals: the last d digits, after d - 8 zeros where d passes 8.
+        // The last d digits, after d - 8 zeros where d passes 8.
         if (d > 8) {
           std::memcpy(o, zeroes, 8);
           std::memcpy(o + (d - 8), &digits, 8);
@@ -230,54 +247,23 @@ char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
           const std::uint64_t tail = digits >> (8 * (8 - d));
           std::memcpy(o, &tail, 8);
         }
-        // Their trailing zeros dropped as far as trim allows: the zero
-        // characters at the top of the word.
-        int keep = d;
-        if (trim > 0 && d > 0) {
-          const std::uint64_t nonzero = digits ^ 0x3030303030303030ull;
-          const int t = nonzero == 0 ? d : std::min(std::countl_zero(nonzero) / 8, d);
-          keep -= t < trim ? t : trim;
-        }
-        o += keep;
-        std::memcpy(o, zeroes, 8);
-        return o + zeros;
-      }
-    } else {
-      // The digits, at least d of them, then the form of fieldf. The digit
-      // buffer has room past its digits, so that they are copied in blocks.
-      char dig[48];
-      char* const end = dig + 24;
-      char* q = putdigitsat(end, v);
-      while (end - q < d) *--q = '0';
-      const int nd = static_cast<int>(end - q);
-      const int intd = nd - d;
-      int len = (neg ? 1 : 0) + intd + 1 + d;
-      const bool lead0 = intd == 0 && len < w;
-      if (lead0) ++len;
-      if (len <= w && w <= 16 && zeros <= 8) {
-        // Whole blocks of 8 and 16 characters are written: the field and its
-        // zeros end by p + 24 and no block passes p + 32 (realroom).
-        std::memcpy(p, blanks, 16);
-        char* o = p + (w - len);
-        *o = '-';
-        o += neg ? 1 : 0;
-        *o = '0';
-        o += lead0 ? 1 : 0;
+        // The zero characters at the top of the word.
+        const std::uint64_t nonzero = digits ^ 0x3030303030303030ull;
+        t = nonzero == 0 ? d : std::min(std::countl_zero(nonzero) / 8, d);
+      } else {
         std::memcpy(o, q, 16);
         o += intd;
         *o++ = '.';
         std::memcpy(o, q + intd, 16);
-        // The decimals, their trailing zeros dropped as far as trim allows
-        // (the point stops the trimming).
-        int keep = d;
-        if (trim > 0 && d > 0) {
-          const int t = zerotail(end, d);
-          keep -= t < trim ? t : trim;
-        }
-        o += keep;
-        std::memcpy(o, zeroes, 8);
-        return o + zeros;
+        t = d > 0 ? zerotail(end, d) : 0;
       }
+      // The decimals' trailing zeros dropped as far as trim allows (the
+      // point stops the trimming).
+      int keep = d;
+      if (trim > 0 && d > 0) keep -= t < trim ? t : trim;
+      o += keep;
+      std::memcpy(o, zeroes, 8);
+      return o + zeros;
     }
   }
   fieldf(p, w, x, d);
