@@ -179,18 +179,7 @@ class Intrun {
       word_ += unit_;
       step_ = ((word_ >> shift_) & 0xff) != '9';
     } else if (up != 0 || !held_) {
-      if (!wordtext || v < 0 || v >= 100000000) {
-        held_ = step_ = false;
-        last_ = v;
-        return putint(p, v);
-      }
-      const int nd = digits10(static_cast<std::uint64_t>(v));
-      shift_ = 8 * (nd - 1);
-      unit_ = std::uint64_t{1} << shift_;
-      word_ = digits8(static_cast<std::uint32_t>(v)) >> (8 * (8 - nd));
-      len_ = nd;
-      held_ = true;
-      step_ = ((word_ >> shift_) & 0xff) != '9';
+      return remake(p, v);
     }
     last_ = v;
     std::memcpy(p, &word_, 8);
@@ -203,6 +192,8 @@ class Intrun {
   int shift_ = 0, len_ = 0;
   bool held_ = false;  // word_ holds the text of last_
   bool step_ = false;  // and its last digit is below 9
+  // The text of v made afresh (out of line: the steps above are inlined).
+  char* remake(char* p, hxint v);
 };
 
 // Integer right-aligned in w columns; false (nothing appended) when it does
