@@ -175,19 +175,23 @@ struct Runbox {
 constexpr hxint manypages = 2 * static_cast<hxint>(batchpages);
 
 // The full pages of the entries, placed and counted in the box, made on the
-// work threads a batch of pages each and written in order, each batch in
-// one call: the same pages and the same box as page by page.
+// work threads a run of pages each and joined in order to the pages behind,
+// which go to the file a batch at a time as page by page: the same pages
+// and the same box. Two threads at most (with the caller, three make runs)
+// and runs of a quarter of a megabyte: the file's write bounds the step at
+// that, and the runs in flight (two a thread) hold a megabyte.
+constexpr hxint runpages = 64;
+constexpr hxint runthreads = 2;
 void addpages(const Nodeentry* entries, hxint pages, Realout box) {
   struct Slot {
     std::vector<Nodepage> pages;
     Runbox box;
   };
-  const auto per = static_cast<hxint>(batchpages);
   Box whole(box);
   orderedchunks<Slot>(
-      (pages + per - 1) / per, workthreads(),
+      (pages + runpages - 1) / runpages, std::min(workthreads(), runthreads),
       [&](hxint k, Slot& s) {
-        const hxint first = k * per, n = std::min(per, pages - first);
+        const hxint first = k * runpages, n = std::min(runpages, pages - first);
         s.pages.resize(static_cast<std::size_t>(n));
         s.box = Runbox{};
         for (hxint q = 0; q < n; ++q) {
@@ -207,13 +211,16 @@ void addpages(const Nodeentry* entries, hxint pages, Realout box) {
           if (s.box.lo[i] < whole.lo[i]) whole.lo[i] = s.box.lo[i];
           if (s.box.hi[i] > whole.hi[i]) whole.hi[i] = s.box.hi[i];
         }
-        // The batch becomes the pages behind, written as one (the storage
-        // it swaps with comes back to the slot, empty).
         std::vector<Nodepage>& b = core::scrnodes.behind;
-        std::swap(b, s.pages);
-        core::scrnodes.pages += static_cast<hxint>(b.size());
-        drain(true);
-        s.pages.clear();
+        if (b.capacity() < batchpages) b.reserve(batchpages);
+        for (std::size_t at = 0; at < s.pages.size();) {
+          const std::size_t m = std::min(s.pages.size() - at, batchpages - b.size());
+          b.insert(b.end(), s.pages.begin() + static_cast<std::ptrdiff_t>(at),
+                   s.pages.begin() + static_cast<std::ptrdiff_t>(at + m));
+          core::scrnodes.pages += static_cast<hxint>(m);
+          at += m;
+          if (b.size() == batchpages) drain(true);
+        }
       });
   whole.store(box);
 }
@@ -224,9 +231,6 @@ void scrndaddmany(const Nodeentry* entries, hxint n, Realout box) {
   Nodepage& p = core::scrnodes.page;
   while (n > 0) {
     if (used(p) == 0 && n / nodepagesize >= manypages) {
-      // Many whole pages: what is behind goes first, then the pages in
-      // batches.
-      drain(true);
       const hxint pages = n / nodepagesize;
       addpages(entries, pages, box);
       entries += pages * nodepagesize;

@@ -70,8 +70,8 @@ void scrndflush(Realout box);
 // scrndflush writes it, growing box.
 void scrndadd(double x, double y, double z, hxint code, Realout box);
 // The same for n entries in order; a run of many whole pages is made into
-// pages (placed, counted in the box) on the work threads, a batch of pages
-// each, and written batch by batch in order.
+// pages (placed, counted in the box) on the work threads, a run of pages
+// each, joined in order to the pages behind.
 void scrndaddmany(const Nodeentry* entries, hxint n, Realout box);
 // Writes the pending nodes unchanged as the next page, and every page behind
 // it; nothing when none is pending.
