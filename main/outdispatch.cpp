@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/codetable.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "geometry/mergeoct.h"
@@ -139,7 +140,13 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   const hxint n = mesh.nodes.n;
   // The codes of the writer: the merge phase's codes, merged into each
   // merged node, marked and normalised.
-  std::vector<hxint> codes(mesh.nodes.codes.begin(), mesh.nodes.codes.end());
+  // The copy's pages are brought in on the work threads first: one thread
+  // faulting in the fresh pages of a large mesh's codes takes longer than
+  // the copy.
+  std::vector<hxint> codes;
+  codes.reserve(mesh.nodes.codes.size());
+  prefault(codes.data(), codes.capacity() * sizeof(hxint), workthreads());
+  codes.assign(mesh.nodes.codes.begin(), mesh.nodes.codes.end());
   if (n > 0) mergeoctmax(mesh.nodes.mergeds.data(), codes.data(), n);
   if (mesh.counts.nbeam2 > 0) markbeamnodes(mesh, codes);
   if (mesh.counts.nshell4 > 0) markshellnodes(mesh, codes);
