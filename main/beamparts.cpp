@@ -94,16 +94,16 @@ void aquadpart(hxint& st) {
   wasetlenmin(wa::parttab44, partintwords * parts);
   wasetlenmin(wa::parttab25, partrealwords * parts);
   wacommit();
-  for (hxint p = 1; p <= f; ++p) {
-    wasetreal(wa::latcurve, p, a.x[static_cast<std::size_t>(p - 1)]);
-    wasetreal(wa::latcurve, f + p, a.y[static_cast<std::size_t>(p - 1)]);
-    wasetreal(wa::latcurve, 2 * f + p, a.z[static_cast<std::size_t>(p - 1)]);
-  }
   // The first curve is the outline, turned to run counterclockwise about
   // the surface.
+  std::vector<Vec3> outline;
+  for (hxint p = 0; p < f; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    outline.push_back({a.x[i], a.y[i], a.z[i]});
+  }
   hxint reversed = 0;
   Qmpsurflist psurfs;
-  if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, f, reversed, psurfs) != 0)
+  if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, outline, reversed, psurfs) != 0)
     return;
   aquadmesh();
   st = 0;

@@ -9,8 +9,6 @@
 
 #include "core/elemgeom.h"
 #include "core/scratchrec.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "geometry/geomset.h"
 #include "geometry/orienttri.h"
 #include "geometry/projisect.h"
@@ -651,23 +649,14 @@ void holeprepare(const Nodegrid& g) {
     Vec3 P = piececentre(p0), N{};
     surfpoint(h.surface, P, N, -1.0 * pieceaxis(p0));
     // The surface's polygons, and the outline counterclockwise about it.
-    waensuremin(wa::latcurve, 3 * n);
-    for (hxint k = 1; k <= n; ++k) {
-      const Vec3& v = line[at(k - 1)];
-      wasetreal(wa::latcurve, k, v.x);
-      wasetreal(wa::latcurve, n + k, v.y);
-      wasetreal(wa::latcurve, 2 * n + k, v.z);
-    }
     hxint reversed = 0;
     Qmpsurflist psurfs;
-    if (srftopolys(h.surface, P, geomset().getol, n, reversed, psurfs) != 0) {
+    if (srftopolys(h.surface, P, geomset().getol, line, reversed, psurfs) != 0) {
       // The group keeps its cells.
       putmsgtext(" error - surface(s) not connected or not tangent to other surfaces");
       continue;
     }
     h.reversed = reversed != 0;
-    for (hxint k = 1; k <= n; ++k)
-      line[at(k - 1)] = {wareal(wa::latcurve, k), wareal(wa::latcurve, n + k), wareal(wa::latcurve, 2 * n + k)};
     clearmesher();
     std::vector<double> x(at(n)), y(at(n)), z(at(n));
     for (hxint k = 0; k < n; ++k) x[at(k)] = line[at(k)].x, y[at(k)] = line[at(k)].y, z[at(k)] = line[at(k)].z;

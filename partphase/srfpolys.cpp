@@ -251,7 +251,8 @@ hxint srfsample(const Igeseval& eval, double tolfactor, Gridpts& g) {
   return 0;
 }
 
-hxint srftopolys(hxint surface, Vec3 point, double tolfactor, hxint p, hxint& reversed, Qmpsurflist& psurfs) {
+hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline, hxint& reversed,
+                 Qmpsurflist& psurfs) {
   reversed = 0;
   // The members.
   std::vector<hxint> members;
@@ -262,9 +263,17 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, hxint p, hxint& re
   } else if (type >= 1) {
     members.push_back(surface);
   }
-  const hxint n = static_cast<hxint>(members.size());
-  p = std::max<hxint>(p, 0);
+  const hxint n = static_cast<hxint>(members.size()), p = static_cast<hxint>(outline.size());
   waensuremin(wa::latcurve, 3 * p + 2 * n);
+  const auto keep = [&] {
+    for (hxint k = 1; k <= p; ++k) {
+      const Vec3& v = outline[at(k - 1)];
+      wasetreal(wa::latcurve, k, v.x);
+      wasetreal(wa::latcurve, p + k, v.y);
+      wasetreal(wa::latcurve, 2 * p + k, v.z);
+    }
+  };
+  keep();
   // Their extent, over the members that keep a box.
   double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
   for (const hxint m : members) {
@@ -284,28 +293,16 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, hxint p, hxint& re
     wasetint(wa::latcurve, 3 * p + n + m, sense[at(m - 1)]);
   }
   // The outline counterclockwise about the surface normal at the point.
-  std::vector<double> x(at(p)), y(at(p)), z(at(p));
-  for (hxint k = 1; k <= p; ++k) {
-    x[at(k - 1)] = wareal(wa::latcurve, k);
-    y[at(k - 1)] = wareal(wa::latcurve, p + k);
-    z[at(k - 1)] = wareal(wa::latcurve, 2 * p + k);
-  }
   if (p >= 1) {
     Vec3 q{}, normal{};
     srfprojnorm(point, surface, q, normal);
-    std::vector<Vec3> line;
-    for (hxint k = 0; k < p; ++k) line.push_back({x[at(k)], y[at(k)], z[at(k)]});
-    if (polyorient(line, point, normal)) {
+    if (polyorient(outline, point, normal)) {
       reversed = 1;
-      for (hxint k = 1; k <= p; ++k) {
-        const Vec3& v = line[at(k - 1)];
-        x[at(k - 1)] = v.x, y[at(k - 1)] = v.y, z[at(k - 1)] = v.z;
-        wasetreal(wa::latcurve, k, v.x);
-        wasetreal(wa::latcurve, p + k, v.y);
-        wasetreal(wa::latcurve, 2 * p + k, v.z);
-      }
+      keep();
     }
   }
+  std::vector<double> x(at(p)), y(at(p)), z(at(p));
+  for (hxint k = 0; k < p; ++k) x[at(k)] = outline[at(k)].x, y[at(k)] = outline[at(k)].y, z[at(k)] = outline[at(k)].z;
   const double target = polyfacetsize(x.data(), y.data(), z.data(), p, lo, hi);
   // Each member's polygons, by its type.
   for (hxint m = 0; m < n; ++m) {

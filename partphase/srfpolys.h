@@ -5,10 +5,12 @@
 // counterclockwise about the surface normal; the facet size the resampled
 // members aim at; and each member's polygons by its type.
 //
-// The outline lies in work array 228 (latcurve): the x of its p points,
-// then their y, then their z. Behind them the call leaves the member
-// surface numbers and their senses (+1 or -1), one word each.
+// The call leaves the outline in work array 228 (latcurve): the x of its p
+// points, then their y, then their z; behind them the member surface
+// numbers and their senses (+1 or -1), one word each.
 #pragma once
+
+#include <vector>
 
 #include "core/types.h"
 #include "core/vec3.h"
@@ -20,12 +22,12 @@ namespace hx {
 
 // Surface `surface` (its members when composite) as polygon surfaces
 // appended to psurfs; point a point of the surface inside the region,
-// tolfactor the surface tolerance factor (the geometry tolerance), p the
-// outline's points in array 228 (0: none). reversed 1 when the outline was
-// turned round in place. Status 0; 1 when a member of a composite is not
-// joined to the others (each such member said), and nothing built.
-[[nodiscard]] hxint srftopolys(hxint surface, Vec3 point, double tolfactor, hxint p, hxint& reversed,
-                               Qmpsurflist& psurfs);
+// tolfactor the surface tolerance factor (the geometry tolerance), outline
+// the closed outline (empty: none). reversed 1 when the outline was turned
+// round in place. Status 0; 1 when a member of a composite is not joined to
+// the others (each such member said), and nothing built.
+[[nodiscard]] hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline,
+                               hxint& reversed, Qmpsurflist& psurfs);
 
 // The facet size a resampled member aims at: the larger of the mean
 // segment of the closed outline (p points of x, y, z) and twice the root of

@@ -40,17 +40,8 @@ struct Srfpolys : hxtest::Igessession {
     igesplanesreset();
     Igessession::TearDown();
   }
-  // The outline into array 228: x, then y, then z.
-  static void outline(const std::vector<Vec3>& pts) {
-    const hxint p = static_cast<hxint>(pts.size());
-    waensure(wa::latcurve, 3 * p);
-    for (hxint k = 1; k <= p; ++k) {
-      const Vec3& v = pts[static_cast<std::size_t>(k - 1)];
-      wasetreal(wa::latcurve, k, v.x);
-      wasetreal(wa::latcurve, p + k, v.y);
-      wasetreal(wa::latcurve, 2 * p + k, v.z);
-    }
-  }
+  // Point k of the p points of the outline left in array 228: x, then y,
+  // then z.
   static Vec3 outlinept(hxint p, hxint k) {
     return {wareal(wa::latcurve, k), wareal(wa::latcurve, p + k), wareal(wa::latcurve, 2 * p + k)};
   }
@@ -126,7 +117,8 @@ TEST_F(Srfpolys, EachMemberTypeGivesItsPolygonsTurnedAboutItsNormal) {
     ASSERT_EQ(srftype(c.surface), c.type) << c.name << "\n" << s.out;
     Qmpsurflist list;
     hxint reversed = 0;
-    ASSERT_EQ(srftopolys(c.surface, {0.5, 0.5, 0.0}, 1.0, 0, reversed, list), 0) << c.name << "\n" << s.out;
+    std::vector<Vec3> none;
+    ASSERT_EQ(srftopolys(c.surface, {0.5, 0.5, 0.0}, 1.0, none, reversed, list), 0) << c.name << "\n" << s.out;
     EXPECT_EQ(reversed, 0) << c.name;
     const hxint n = static_cast<hxint>(c.members.size());
     for (hxint m = 1; m <= n; ++m) {
@@ -157,7 +149,8 @@ TEST_F(Srfpolys, AMemberNotJoinedToTheOthersStopsTheCallWithItsLine) {
   ASSERT_EQ(srftype(3), stype::composite) << s.out;
   Qmpsurflist list;
   hxint reversed = 0, st = 0;
-  const std::string out = printed([&] { st = srftopolys(3, {0.5, 0.5, 0.0}, 1.0, 0, reversed, list); });
+  std::vector<Vec3> none;
+  const std::string out = printed([&] { st = srftopolys(3, {0.5, 0.5, 0.0}, 1.0, none, reversed, list); });
   EXPECT_EQ(st, 1);
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(out, " surface        2 not connected or not tangent to other surfaces\n");
@@ -167,16 +160,18 @@ TEST_F(Srfpolys, AnOutlineAgainstTheNormalIsTurnedRoundOnce) {
   file("sd 1 plan 0 0 0 0 0 1\n");
   // Clockwise about the plane's normal +z round the point (1, 1).
   const std::vector<Vec3> cw = {{0.5, 0.5, 0}, {0.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, 0.5, 0}};
-  outline(cw);
+  std::vector<Vec3> line = cw;
   Qmpsurflist list;
   hxint reversed = 0;
-  ASSERT_EQ(srftopolys(1, {1.0, 1.0, 0.0}, 1.0, 4, reversed, list), 0);
+  ASSERT_EQ(srftopolys(1, {1.0, 1.0, 0.0}, 1.0, line, reversed, list), 0);
   EXPECT_EQ(reversed, 1);
-  for (hxint k = 1; k <= 4; ++k)
+  for (hxint k = 1; k <= 4; ++k) {
     EXPECT_EQ(norm(outlinept(4, k) - cw[static_cast<std::size_t>(4 - k)]), 0.0) << k;
+    EXPECT_EQ(norm(line[static_cast<std::size_t>(k - 1)] - cw[static_cast<std::size_t>(4 - k)]), 0.0) << k;
+  }
   // Turned already: left as it is.
   list.clear();
-  ASSERT_EQ(srftopolys(1, {1.0, 1.0, 0.0}, 1.0, 4, reversed, list), 0);
+  ASSERT_EQ(srftopolys(1, {1.0, 1.0, 0.0}, 1.0, line, reversed, list), 0);
   EXPECT_EQ(reversed, 0);
   EXPECT_EQ(norm(outlinept(4, 1) - cw[3]), 0.0);
 }
@@ -226,14 +221,15 @@ TEST_F(Srfpolys, AHermiteTableIsSampledAndOneThatCannotBeIsLeftOutWithAWarning) 
   ASSERT_GE(srftype(1), 71) << s.out;
   Qmpsurflist list;
   hxint reversed = 0;
-  ASSERT_EQ(srftopolys(1, {1.0, 1.0, 1.0}, 1.0, 0, reversed, list), 0);
+  std::vector<Vec3> none;
+  ASSERT_EQ(srftopolys(1, {1.0, 1.0, 1.0}, 1.0, none, reversed, list), 0);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_GT(list[0].nodes.size(), 9u);
   for (const auto& p : list[0].polys) EXPECT_GT(polysense(list[0], p), 0.0);
   // Far too fine a tolerance for every try: the member gives nothing.
   list.clear();
   hxint st = 0;
-  const std::string out = printed([&] { st = srftopolys(1, {1.0, 1.0, 1.0}, 1e-12, 0, reversed, list); });
+  const std::string out = printed([&] { st = srftopolys(1, {1.0, 1.0, 1.0}, 1e-12, none, reversed, list); });
   EXPECT_EQ(st, 0);
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(out, " warning - surface        1 cannot be sampled: it gives the quad mesher no polygons\n");
@@ -251,10 +247,9 @@ TEST_F(Srfpolys, ABlendIsBuiltAtTheFacetSizeAndTheUsersSettingsStay) {
   // An outline of segments 0.25 long: the net's cells about that size.
   std::vector<Vec3> line;
   for (int k = 0; k < 8; ++k) line.push_back({4.0 + 0.25 * (k < 4 ? k : 7 - k), k < 4 ? 0.25 : 0.75, 0.0});
-  outline(line);
   Qmpsurflist list;
   hxint reversed = 0;
-  ASSERT_EQ(srftopolys(1, {4.5, 0.5, 0.0}, 1.0, 8, reversed, list), 0);
+  ASSERT_EQ(srftopolys(1, {4.5, 0.5, 0.0}, 1.0, line, reversed, list), 0);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_GT(list[0].nodes.size(), 14u * 4);
   EXPECT_EQ(geomset().getol, 0.5);
