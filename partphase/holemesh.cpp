@@ -23,6 +23,7 @@
 #include "partphase/buildstate.h"
 #include "partphase/holemark.h"
 #include "partphase/numbering.h"
+#include "partphase/srfcheck.h"
 #include "partphase/srfpolys.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
@@ -52,35 +53,6 @@ hxint gridat(const Nodegrid& g, const Holequads& h, hxint n, hxint ia, hxint ib)
   idx[h.a] = ia;
   idx[h.b] = ib;
   return g.at(idx[0], idx[1], idx[2]);
-}
-
-// The nearest point of the closed polyline to P, and the unit tangent there.
-void nearest(const std::vector<Vec3>& pts, Vec3 P, Vec3& Q, Vec3& T) {
-  const std::size_t n = pts.size();
-  double best = -1.0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const Vec3 a = pts[k], b = pts[(k + 1) % n], e = b - a;
-    const double ee = dot(e, e);
-    const double t = ee > 0.0 ? std::clamp(dot(P - a, e) / ee, 0.0, 1.0) : 0.0;
-    const Vec3 q = a + t * e;
-    const double dd = norm2(P - q);
-    if (best >= 0.0 && dd >= best) continue;
-    best = dd;
-    Q = q;
-    if (t <= 0.0)
-      T = unit(b - pts[(k + n - 1) % n]);
-    else if (t >= 1.0)
-      T = unit(pts[(k + 2) % n] - a);
-    else
-      T = unit(e);
-  }
-}
-
-bool orienttest(const std::vector<Vec3>& pts, Vec3 P, Vec3 N) {
-  if (pts.size() < 2) return false;
-  Vec3 Q{}, T{};
-  nearest(pts, P, Q, T);
-  return dot(cross(P - Q, T), N) > 0.0;
 }
 
 // A point and the unit normal of surface s there (the point itself and the
@@ -593,13 +565,9 @@ void solids(const Holequads& h, Layers& L, Vec3 G, hxint s) {
 
 }  // namespace
 
-bool polyorient(std::vector<Vec3>& outline, Vec3 P, Vec3 N) {
-  if (!orienttest(outline, P, N)) return false;
-  std::reverse(outline.begin(), outline.end());
-  return true;
-}
+bool polyorient(std::vector<Vec3>& outline, Vec3 P, Vec3 N) { return looporient(outline, P, N); }
 
-bool circleorient(const std::vector<Vec3>& ring, Vec3 P, Vec3 N) { return orienttest(ring, P, N); }
+bool circleorient(const std::vector<Vec3>& ring, Vec3 P, Vec3 N) { return loopcw(ring, P, N); }
 
 void holeprepare(const Nodegrid& g) {
   Holemeshes& hm = partphase::holemeshes;

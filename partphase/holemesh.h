@@ -54,7 +54,8 @@ inline Holemeshes holemeshes;  // the mutable instance: partphase/ only
 inline const Holemeshes& holemeshes = partphase::holemeshes;
 
 // The closed outline (n points) reversed in place when ((P - Q) x T) . N > 0,
-// Q its point nearest to P and T its unit tangent there: true when it was.
+// Q its point nearest to P and T its unit tangent there: true when it was
+// (the test of `loopcw` and `looporient`, repeated points passed over).
 bool polyorient(std::vector<Vec3>& outline, Vec3 P, Vec3 N);
 // The same test for a ring, which is left as it is: true when it holds.
 bool circleorient(const std::vector<Vec3>& ring, Vec3 P, Vec3 N);

@@ -44,7 +44,9 @@ bool loopcw(std::span<const Vec3> pts, Vec3 p, Vec3 r) {
   const std::size_t n = pts.size();
   if (n == 0) return false;
   const auto at = [&](std::size_t k) { return pts[k % n]; };
-  // The edge nearest the viewpoint (the first of equal distances).
+  const auto same = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  // The nearest point of the edges of positive length (the first of equal
+  // distances).
   std::size_t best = n;
   double bestd = 0.0, bestw = 0.0;
   Vec3 q{0.0, 0.0, 0.0};
@@ -54,17 +56,25 @@ bool loopcw(std::span<const Vec3> pts, Vec3 p, Vec3 r) {
     if (!(l > 0.0)) continue;
     const double w = std::clamp(dot(p - at(k), e) / l, 0.0, 1.0);
     const Vec3 qk = at(k) + w * e;
-    const double d = norm(qk - p);
+    const double d = norm2(p - qk);
     if (best == n || d < bestd) best = k, bestd = d, bestw = w, q = qk;
   }
   if (best == n) return false;
-  // The tangent there: across the vertex when the nearest point is one.
+  // The tangent there; at a vertex, across it from the point before it to
+  // the point after it, repeated points passed over.
   Vec3 t = at(best + 1) - at(best);
-  if (bestw == 0.0) t = at(best + 1) - at(best + n - 1);
-  else if (bestw == 1.0) t = at(best + 2) - at(best);
-  const double lt = norm(t);
-  if (lt > 0.0) t = (1.0 / lt) * t;
-  return dot(cross(p - q, t), r) > 0.0;
+  if (bestw == 0.0) {
+    const Vec3 v = at(best);
+    std::size_t j = best + n - 1;
+    for (std::size_t s = 1; s < n && same(at(j), v); ++s) j += n - 1;
+    t = at(best + 1) - at(j);
+  } else if (bestw == 1.0) {
+    const Vec3 v = at(best + 1);
+    std::size_t j = best + 2;
+    for (std::size_t s = 1; s < n && same(at(j), v); ++s) ++j;
+    t = at(j) - at(best);
+  }
+  return dot(cross(p - q, unit(t)), r) > 0.0;
 }
 
 bool looporient(std::span<Vec3> pts, Vec3 p, Vec3 r) {

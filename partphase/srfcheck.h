@@ -22,8 +22,10 @@ double boxgap2(Vec3 amin, Vec3 amax, Vec3 bmin, Vec3 bmax);
 Vec3 quadunitnorm(const double x4[4], const double y4[4], const double z4[4]);
 
 // True when the closed polygon pts runs clockwise about r seen from its tip,
-// judged at the point of the polygon nearest the viewpoint p. A polygon
-// without an edge of positive length is not clockwise.
+// judged at the point of the polygon nearest the viewpoint p, by the
+// tangent there (at a vertex, from the point before it to the point after
+// it). A repeated point is no edge and is passed over; a polygon without an
+// edge of positive length is not clockwise.
 bool loopcw(std::span<const Vec3> pts, Vec3 p, Vec3 r);
 // The same test; a clockwise polygon is reversed in place, so that it then
 // runs counterclockwise. True when it was reversed.

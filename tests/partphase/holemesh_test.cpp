@@ -283,6 +283,14 @@ TEST(Holemesh, OutlinesAndRingsAgainstTheNormal) {
     EXPECT_FALSE(polyorient(line, P, c.n)) << "a reversed outline stays";
     EXPECT_EQ(line.front().x, c.turned ? c.pts.back().x : c.pts.front().x);
   }
+  // An outline that turns in at (4, 2.8), seen from just inside it there,
+  // with that point given twice: the repeated point changes nothing.
+  const std::vector<Vec3> notch{{4.0, 4.4, 0}, {2.5, 3.3, 0}, {4.4, 0.9, 0}, {4.0, 2.8, 0}, {4.0, 2.8, 0}, {6.0, 2.8, 0}};
+  const Vec3 Pn{4.0, 3.0, 0};
+  EXPECT_FALSE(circleorient(notch, Pn, up));
+  std::vector<Vec3> line = notch;
+  EXPECT_FALSE(polyorient(line, Pn, up));
+  EXPECT_TRUE(circleorient(notch, Pn, -1.0 * up));
 }
 
 TEST(Holemesh, TheQuadCollapseKeepsOutlineAndRingNodes) {

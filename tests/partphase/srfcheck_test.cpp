@@ -78,6 +78,33 @@ TEST(Srfcheck, LoopSense) {
   EXPECT_FALSE(loopcw(std::vector<Vec3>{}, p, r));
 }
 
+TEST(Srfcheck, ARepeatedPointLeavesTheSense) {
+  // Loops seen from a point inside them near a vertex where they turn in,
+  // each of their points given two or three times in turn: a repeated point
+  // is no edge, and the tangent across a vertex runs between the points
+  // before and after it that differ from it, so the answer stays.
+  struct Case {
+    std::vector<Vec3> pts;
+    Vec3 p;
+    bool cw;
+  } cases[] = {
+      {{{4.0, 4.4, 0}, {2.5, 3.3, 0}, {4.4, 0.9, 0}, {4.0, 2.8, 0}, {6.0, 2.8, 0}}, {4.0, 3.0, 0}, false},
+      {{{3.5, 4.3, 0}, {2.1, 4.0, 0}, {0.0, 3.0, 0}, {2.3, 1.9, 0}, {2.1, 2.6, 0}, {3.4, 0.7, 0}}, {2.0, 3.0, 0}, false},
+      {{{3.5, 3.6, 0}, {5.0, 3.9, 0}, {4.1, 4.7, 0}, {3.2, 4.8, 0}, {3.3, 4.5, 0}, {2.9, 5.5, 0}}, {3.5, 4.5, 0}, true},
+  };
+  const Vec3 r{0, 0, 1};
+  for (const Case& c : cases) {
+    EXPECT_EQ(loopcw(c.pts, c.p, r), c.cw);
+    for (std::size_t j = 0; j < c.pts.size(); ++j)
+      for (std::size_t times = 1; times <= 2; ++times) {
+        std::vector<Vec3> d = c.pts;
+        d.insert(d.begin() + static_cast<std::ptrdiff_t>(j), times, c.pts[j]);
+        EXPECT_EQ(loopcw(d, c.p, r), c.cw) << "point " << j << " repeated " << times;
+        EXPECT_EQ(looporient(d, c.p, r), c.cw) << "point " << j << " repeated " << times;
+      }
+  }
+}
+
 }  // namespace
 
 // The search and the check over grid surfaces made from the faces of a
