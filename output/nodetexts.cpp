@@ -84,6 +84,9 @@ struct Edgetest {
     const auto factor = static_cast<float>(rel / movelimit + singleoff);
     float q[corners][3];
     float big[corners];
+    // The loops unrolled, so that the corners and edges are named by
+    // constants and stay in registers.
+#pragma GCC unroll 8
     for (int v = 0; v < corners; ++v) {
       const hxint j = node[v] >= 1 && node[v] <= n ? node[v] : 0;
       const float* c = w.near.get() + 3 * j;
@@ -97,7 +100,9 @@ struct Edgetest {
     // position past the single range is measured in full. Every edge is
     // tried, without a branch.
     bool close = false;
+#pragma GCC unroll 8
     for (int v = 0; v < corners; ++v) close |= std::isinf(big[v]);
+#pragma GCC unroll 12
     for (const auto& e : ends) {
       const float* a = q[e[0]];
       const float* b = q[e[1]];

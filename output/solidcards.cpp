@@ -169,9 +169,11 @@ void shapebrick(hxint mode, const Keptbrick& b, hxint nd[8], std::vector<Brickev
   const Mergednodes& nodes = deckmesh().nodes;
   for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
   // The distinct nodes: all eight, as nearly always, found by one pass of
-  // comparisons without a branch; else listed in order.
+  // comparisons without a branch or a loop; else listed in order.
   bool repeated = false;
+#pragma GCC unroll 8
   for (int q = 1; q < 8; ++q)
+#pragma GCC unroll 8
     for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
   hxint dn[8];
   int d = 8;
