@@ -100,12 +100,14 @@ char* putlongreal(char* q, double x, int digits) {
   return q;
 }
 
-// The texts of the node lines kept from line to line: the short text of
-// the last coordinate on each axis, the identifier and the two codes.
+// The texts of the node lines kept from line to line: the short texts of
+// the coordinates met lately on each axis (in slots of Axismemo), the
+// identifier and the two codes.
 struct Realtext {
   char text[realroom];
   int len;
 };
+template <int slots>
 struct Nodetexts {
   char* put(char* q, int a, double x) {
     const Realtext& t =
@@ -113,7 +115,7 @@ struct Nodetexts {
     std::memcpy(q, t.text, realroom);
     return q + t.len;
   }
-  Axismemo<Realtext> axes;
+  Axismemo<Realtext, slots> axes;
   Intrun id, tc, rc;
 };
 
@@ -121,7 +123,8 @@ struct Nodetexts {
 // coordinate too long for the 80 columns takes the exponent form. The long
 // texts keep up to 16 significant digits, fewer where the line would pass
 // the 80 columns.
-void nodeline(Textbuf& text, Nodetexts& texts, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
+template <class Texts>
+void nodeline(Textbuf& text, Texts& texts, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
   char* const start = text.room(256);
   char* q = start;
   if (longtexts) {
@@ -186,7 +189,7 @@ Nodeplanes nodeplanes(const Mergednodes& nodes, hxint j, hxint m, double zt, boo
 struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
-  Nodetexts texts;
+  Nodetexts<256> texts;
 };
 constexpr hxint nodechunk = 8192;
 
@@ -337,7 +340,7 @@ void kwcopynode(Textbuf& text, hxint c, hxint j, hxint m) {
   const Nodeplanes np = nodeplanes(deckmesh().nodes, j, m, coordtol.zerotol, planetable.count > 0);
   for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
   const hxint* f = np.f;
-  Nodetexts texts;
+  Nodetexts<256> texts;  // one line
   nodeline(text, texts, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
            kwdofcode[4 * f[3] + 2 * f[4] + f[5]], output::kwstate.longtexts);
 }

@@ -22,17 +22,21 @@ namespace hx {
 // resolves), and sides shorter than 1e-6 of their element's longest edge.
 bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt);
 
-// What was made of the last coordinate met on each axis, made again only
-// for another value: the nodes of a block row share their coordinates on
-// two of the three axes, so the node lines and their precision check take
-// most of what they need again. make(x, kept) makes it for coordinate x.
-template <class Kept>
+// What was made of the coordinates met lately on each axis, made again
+// only for a value not among them: the nodes of a block row share their
+// coordinates on two of the three axes, and the rows of a block mostly
+// share the values on the third. A value is looked for in one slot of its
+// axis, chosen by its bits (slots a power of two; 1 keeps the last value
+// only); make(x, kept) makes it for coordinate x.
+template <class Kept, int slots = 256>
 class Axismemo {
+  static_assert(slots >= 1 && (slots & (slots - 1)) == 0, "a power of two");
+
  public:
   template <class Make>
   const Kept& at(int a, double x, Make&& make) {
-    Slot& s = slot_[a];
     const auto bits = std::bit_cast<std::uint64_t>(x);
+    Slot& s = slot_[a][slots == 1 ? 0 : (bits * 0x9e3779b97f4a7c15ull) >> (64 - std::countr_zero(unsigned(slots)))];
     if (bits != s.bits || !s.set) {
       make(x, s.kept);
       s.bits = bits;
@@ -47,7 +51,7 @@ class Axismemo {
     std::uint64_t bits = 0;
     bool set = false;
   };
-  Slot slot_[3];
+  Slot slot_[3][slots];
 };
 
 }  // namespace hx

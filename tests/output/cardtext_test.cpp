@@ -2,6 +2,8 @@
 // material fields, the deck identifiers around an excluded part.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -17,6 +19,7 @@
 #include "core/units.h"
 #include "merge/gather.h"
 #include "output/cardtext.h"
+#include "output/nodetexts.h"
 #include "part/exclparts.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -157,6 +160,37 @@ TEST(Cardtext, RealErrorIsWhatTheTextMoves) {
     }
   EXPECT_EQ(putrealerror(0.025), 0.0);
   EXPECT_NEAR(putrealerror(1000.00005), 5e-5, 1e-12);  // written "1000."
+}
+
+// The memo of the node lines gives for every coordinate what is made of
+// that coordinate, whatever shares its slot, and makes it again only for
+// a value not kept: runs of a row (one axis moving), rows that come back
+// to the same values, more values than slots, and zeros of both signs.
+TEST(Cardtext, AxisMemoKeepsWhatIsMadeOfEachValue) {
+  std::vector<std::array<double, 3>> points;
+  for (int k = 0; k < 3; ++k)
+    for (int j = 0; j < 40; ++j)
+      for (int i = 0; i <= 100; ++i) points.push_back({i / 100.0, j * 0.025, k * 0.5});
+  std::mt19937_64 gen(3);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int i = 0; i < 5000; ++i) points.push_back({u(gen), u(gen), i % 7 == 0 ? -0.0 : 0.0});
+  auto check = [&](auto& memo, int most) {
+    int made = 0;
+    for (const auto& p : points)
+      for (int a = 0; a < 3; ++a) {
+        const std::uint64_t got = memo.at(a, p[a], [&](double x, std::uint64_t& k) {
+          k = std::bit_cast<std::uint64_t>(x);
+          ++made;
+        });
+        ASSERT_EQ(got, std::bit_cast<std::uint64_t>(p[a]));
+      }
+    // The rows of the grid take their values again: most of them are kept.
+    EXPECT_LE(made, most);
+  };
+  Axismemo<std::uint64_t> slots;
+  check(slots, 3 * 101 + 3 * 40 + 3 * 2 + 2 * 5000 + 5000);
+  Axismemo<std::uint64_t, 1> last;
+  check(last, 3 * 40 * 101 + 3 * 40 + 3 + 2 * 5000 + 5000);
 }
 
 TEST(Cardtext, IntegersAreNeverCut) {
