@@ -59,9 +59,11 @@ bool fixedfields(std::string& line, hxint v, hxint id) {
   return false;
 }
 
-// The numbers of the free 8-node cards, each place kept from card to card.
+// The identifier and material of the free 8-node cards, kept from card to
+// card (the nodes of consecutive bricks step by a layer of the node order,
+// not by one: they are made afresh).
 struct Bricktexts {
-  Intrun id, mat, nodes[8];
+  Intrun id, mat;
 };
 
 // An 8-node card: free text while the node numbers stay below ten million,
@@ -78,7 +80,7 @@ bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxin
     q = texts.mat.put(q, mat);
     for (int v = 0; v < 8; ++v) {
       *q++ = ',';
-      q = texts.nodes[v].put(q, nodeid(nodes[v]));
+      q = putint(q, nodeid(nodes[v]));
     }
     *q++ = '\n';
     text.done(q);
