@@ -1,7 +1,9 @@
 // 8-node brick records through the paged scratch-record file against a plain
 // sequential write and read of the same bytes, in one run: 10^7 records put,
 // rewound and read back with get-next, then the same 800 MB written and read
-// with write(2)/read(2) in 1 MiB pieces on a file of the same directory.
+// with write(2)/read(2) in 1 MiB pieces on a file of the same directory. The
+// figures count the records' bytes as the callers hand them over: their
+// words fit four bytes each, so the file itself holds 400 MB.
 #include <fcntl.h>
 #include <unistd.h>
 
