@@ -25,10 +25,16 @@ std::size_t pagewords(const Scrpaged& k) { return static_cast<std::size_t>(k.sto
 
 // How the records of a kind are stored: put stores a record of words
 // words into its slot of store words, get takes it back.
+// putfit stores as put does and returns non-zero when a word did not fit
+// (the slot then holds nothing of use).
 template <hxint nw>
 struct Plain {  // as given
   static constexpr hxint words = nw, store = nw;
   static void put(hxint* s, const hxint* rec) { std::memcpy(s, rec, nw * 8); }
+  static std::uint64_t putfit(hxint* s, const hxint* rec) {
+    put(s, rec);
+    return 0;
+  }
   static void get(hxint* rec, const hxint* s) { std::memcpy(rec, s, nw * 8); }
 };
 // Ten integers in four bytes each (the 8-node bricks): word 2j in the low
@@ -42,9 +48,22 @@ struct Narrow10 {
   }
   static hxint low(std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
   static hxint high(std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32)); }
+  // The high bits of a word moved up by -br8least: none inside the range.
+  static std::uint64_t over(hxint v) {
+    return (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(br8least)) >> 32;
+  }
   static void put(hxint* s, const hxint* rec) {
 #pragma GCC unroll 5
     for (int j = 0; j < 5; ++j) s[j] = static_cast<hxint>(pair(rec[2 * j], rec[2 * j + 1]));
+  }
+  static std::uint64_t putfit(hxint* s, const hxint* rec) {
+    std::uint64_t o = 0;
+#pragma GCC unroll 5
+    for (int j = 0; j < 5; ++j) {
+      s[j] = static_cast<hxint>(pair(rec[2 * j], rec[2 * j + 1]));
+      o |= over(rec[2 * j]) | over(rec[2 * j + 1]);
+    }
+    return o;
   }
   static void get(hxint* rec, const hxint* s) {
     std::uint64_t v[5];
@@ -188,24 +207,14 @@ void br8widen() {
   k.loaded = k.nloaded = 0;
 }
 
-// The high bits of a word moved up by -br8least: none for the words of
-// the narrow range.
-inline std::uint64_t br8over(hxint v) {
-  return (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(br8least)) >> 32;
-}
-
-// The n brick records recs are to be stored: the file turns wide first
-// when one of their words lies outside the narrow range. The words are
-// tested all at once, without a branch.
-void br8fit(const hxint* recs, hxint n) {
+// A brick record is to be stored: the file turns wide first when one of
+// its words lies outside the narrow range. The words are tested all at
+// once, without a branch.
+void br8fit(const hxint rec[10]) {
   if (core::scrstate.br8.store != Narrow10::store) return;
   std::uint64_t over = 0;
-  if (n == 1) {
 #pragma GCC unroll 10
-    for (int i = 0; i < 10; ++i) over |= br8over(recs[i]);
-  } else {
-    for (hxint i = 0; i < 10 * n; ++i) over |= br8over(recs[i]);
-  }
+  for (int i = 0; i < 10; ++i) over |= Narrow10::over(rec[i]);
   if (over != 0) br8widen();
 }
 
@@ -224,21 +233,27 @@ void pput(Scrpaged& k, const hxint* rec) {
 }
 
 // n records one after the other, as n puts store them: each run up to
-// the next full write buffer in one pass.
+// the next full write buffer in one pass. Returns the records stored: all
+// of them, or those before the run in which a word did not fit.
 template <class C>
-void pputmany(Scrpaged& k, const hxint* recs, hxint n) {
+hxint pputmany(Scrpaged& k, const hxint* recs, hxint n) {
   if (k.wbuf.empty()) k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
+  hxint stored = 0;
   while (n > 0) {
     const hxint s = k.count - k.flushed * k.perpage + 1;
     const hxint m = std::min(n, (k.flushed + k.batch) * k.perpage - k.count);
     hxint* to = slot(k.wbuf, k, s);
-    for (hxint i = 0; i < m; ++i) C::put(to + i * C::store, recs + i * C::words);
+    std::uint64_t over = 0;
+    for (hxint i = 0; i < m; ++i) over |= C::putfit(to + i * C::store, recs + i * C::words);
+    if (over != 0) return stored;
+    stored += m;
     recs += m * C::words;
     n -= m;
     k.count += m;
     k.pages = k.count / k.perpage;
     if (k.pages - k.flushed == k.batch) flushpages(k);
   }
+  return stored;
 }
 
 template <class C>
@@ -407,20 +422,26 @@ namespace {
 }  // namespace
 
 void scrbr8put(const hxint rec[10], std::uint8_t orient) {
-  br8fit(rec, 1);
+  br8fit(rec);
   br8keeporient(orient);
   br8store(rec);
 }
 
 void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n) {
   if (n < 1) return;
-  br8fit(recs, n);
   // The first takes the one-shot mark, if one is set.
+  br8fit(recs);
   br8keeporient(orients[0]);
   br8store(recs);
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
   o.insert(o.end(), orients + 1, orients + n);
-  br8as([&](auto c) { pputmany<decltype(c)>(core::scrstate.br8, recs + 10, n - 1); });
+  // The others are checked as they are stored: from the run that does not
+  // fit on, they go to the file turned wide.
+  Scrpaged& k = core::scrstate.br8;
+  const hxint done = br8as([&](auto c) { return pputmany<decltype(c)>(k, recs + 10, n - 1); });
+  if (done == n - 1) return;
+  br8widen();
+  pputmany<Plain<10>>(k, recs + 10 * (done + 1), n - 1 - done);
 }
 
 void scrbr8setorient(hxint n, std::uint8_t orient) {
@@ -431,7 +452,7 @@ void scrbr8setorient(hxint n, std::uint8_t orient) {
 }
 
 void scrbr8put(const hxint rec[10]) {
-  br8fit(rec, 1);
+  br8fit(rec);
   br8store(rec);
 }
 
@@ -539,7 +560,7 @@ void br8upd(hxint n, const hxint rec[10]) {
 
 void scrbr8upd(hxint n, const hxint rec[10]) {
   if (n < 1 || n > core::scrstate.br8.count) return;
-  br8fit(rec, 1);
+  br8fit(rec);
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
   if (n <= static_cast<hxint>(o.size())) o[static_cast<std::size_t>(n - 1)] = 0;
   br8as([&](auto c) { br8upd<decltype(c)>(n, rec); });

@@ -243,13 +243,19 @@ TEST_F(ScratchrecTest, BrickWordsPastFourBytesTurnTheFileWide) {
       if (c.how == How::put) {
         put(big);
       } else if (c.how == How::putmany) {
+        // A batch's worth: the records before the one that does not fit
+        // fill the write buffer, which goes to the file, narrow.
+        const hxint m = 250 * b;
         std::vector<hxint> many;
-        for (const Rec& r : {record(9001, 10), big, record(9002, 10)}) {
+        for (hxint i = 1; i <= m; ++i) {
+          const Rec r = i == m - 100 ? big : record(30000 + i, 10);
           many.insert(many.end(), r.begin(), r.end());
           want.push_back(r);
         }
-        const std::uint8_t orients[3] = {1, 2, 3};
-        scrbr8putmany(many.data(), orients, 3);
+        const std::vector<std::uint8_t> orients(static_cast<std::size_t>(m), 1);
+        const hxint flushed = scrstate.br8.flushed;
+        scrbr8putmany(many.data(), orients.data(), m);
+        EXPECT_EQ(scrstate.br8.flushed, 2 * (flushed + b)) << "a batch written narrow, then widened";
       } else {
         scrbr8upd(300, big.data());
         want[299] = big;
