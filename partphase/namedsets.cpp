@@ -97,6 +97,22 @@ hxint extend(hxint arr, hxint words) {
   wasmallpages(arr, i + 1, words);
   return i;
 }
+// The linked entries of m members of size words taken at once: from the
+// free list whose head is header word freeword of slot 1 (its next free
+// entry in entry word 2), then from one extension of the array; entry(q)
+// the q-th.
+Setroom takeroom(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint size, hxint m) {
+  Setroom r;
+  r.size = size;
+  for (hxint head = hget(hdrarr, hw, 1, freeword); head >= 0 && static_cast<hxint>(r.freed.size()) < m;
+       head = hget(hdrarr, hw, 1, freeword)) {
+    r.freed.push_back(head);
+    hset(hdrarr, hw, 1, freeword, eget(arr, head, 2));
+  }
+  const auto nfree = static_cast<hxint>(r.freed.size());
+  r.end = m > nfree ? extend(arr, size * (m - nfree)) : walen(arr);
+  return r;
+}
 void freeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint i) {
   eset(arr, i, nextword, hget(hdrarr, hw, 1, freeword));
   hset(hdrarr, hw, 1, freeword, i);
@@ -422,26 +438,19 @@ template <class Fill>
 void treebuild(const Tree& t, hxint n, hxint m, Fill fill, bool pack = true) {
   if (m == 0) return;
   pack = pack && t.packs && packs(t.arr, t.hdr, t.hw, t.kindword, 2, m);
-  std::vector<hxint> freed;
-  for (hxint head = hget(t.hdr, t.hw, 1, t.kindword); !pack && head >= 0 && static_cast<hxint>(freed.size()) < m;
-       head = hget(t.hdr, t.hw, 1, t.kindword)) {
-    freed.push_back(head);
-    hset(t.hdr, t.hw, 1, t.kindword, eget(t.arr, head, 2));
-  }
-  const auto nfree = static_cast<hxint>(freed.size());
-  hxint end = walen(t.arr);
+  // Packed: one word a member from the block's first (no entry free).
+  Setroom room;
   if (pack) {
     const hxint mark = packednew(t.arr, m);
     hset(t.hdr, t.hw, n, t.kindword, mark);
-    end = packedat(t.arr, mark).first();
-  } else if (m > nfree) {
-    end = extend(t.arr, (m - nfree) * t.size);
+    room = {{}, packedat(t.arr, mark).first(), 1};
+  } else {
+    room = takeroom(t.arr, t.hdr, t.hw, t.kindword, t.size, m);
   }
   const Wapin pin;
   // Word 1 of entry e is word[e]; the k-th entry of the walk.
   std::int64_t* word = wordptr(wabase(t.arr));
-  const hxint step = pack ? 1 : t.size;
-  auto entry = [&](hxint k) { return k < nfree ? freed[static_cast<std::size_t>(k)] : end + (k - nfree) * step; };
+  auto entry = [&room](hxint k) { return room.entry(k); };
   if (!pack) hset(t.hdr, t.hw, n, t.kindword, entry(0));
   // The walk's k-th entry, the q-th key in order, with left and right keys
   // in its lower and higher subtrees.
@@ -615,31 +624,21 @@ hxint nlast(hxint i) {
   return i;
 }
 
-// The linked entries of m members taken at once: from the free list, then
-// from one extension of the array; entry(q) the q-th.
-struct Nroom {
-  std::vector<hxint> freed;
-  hxint end = 0;
-  explicit Nroom(hxint m) {
-    for (hxint head = hget(wa::nodeset118, nhdr, 1, 3); head >= 0 && static_cast<hxint>(freed.size()) < m;
-         head = hget(wa::nodeset118, nhdr, 1, 3)) {
-      freed.push_back(head);
-      hset(wa::nodeset118, nhdr, 1, 3, nnext(head));
-    }
-    const auto nfree = static_cast<hxint>(freed.size());
-    end = m > nfree ? extend(wa::nodeset119, 2 * (m - nfree)) : walen(wa::nodeset119);
-  }
-  hxint entry(hxint q) const {
-    const auto nfree = static_cast<hxint>(freed.size());
-    return q < nfree ? freed[static_cast<std::size_t>(q)] : end + 2 * (q - nfree);
-  }
-};
+// The linked entries of m members of a node list taken at once.
+Setroom nroom(hxint m) { return takeroom(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, m); }
+// The entries from i on joined to list n after the last member reached
+// from entry from (from its head when from is -1).
+void nlinkafter(hxint n, hxint from, hxint i) {
+  const hxint last = nlast(from >= 0 ? from : nhead(n));
+  if (last < 0) setnraw(n, i);
+  else eset(wa::nodeset119, last, 2, i);
+}
 
 // A packed list made linked, the same order, its cursor on the same member.
 void nunpack(hxint n) {
   const Packed p = npacked(n);
   if (p.b < 0) return;
-  const Nroom room(p.m);
+  const Setroom room = nroom(p.m);
   const std::int64_t* from = wordptr(wabase(wa::nodeset119)) + p.first();
   std::int64_t* word = wordptr(wabase(wa::nodeset119));
   for (hxint q = 0; q < p.m; ++q) {
@@ -974,10 +973,7 @@ void nsetfind(std::string_view name, hxint& n, hxint& status) {
 }
 void nsetadd(hxint n, hxint node) {
   nunpack(n);
-  const hxint i = nentry(node);
-  const hxint last = nlast(nhead(n));
-  if (last < 0) setnraw(n, i);
-  else eset(wa::nodeset119, last, 2, i);
+  nlinkafter(n, -1, nentry(node));
 }
 void nsetaddfirst(hxint n, hxint node) {
   nunpack(n);
@@ -990,10 +986,7 @@ void nsetaddtail(hxint n, hxint node) {
   const hxint i = nentry(node);
   // A cursor at the end of a set that is not empty appends after its last
   // member: the members are never dropped.
-  hxint cur = ncursor(n);
-  cur = nlast(cur >= 0 ? cur : nhead(n));
-  if (cur < 0) setnraw(n, i);
-  else eset(wa::nodeset119, cur, 2, i);
+  nlinkafter(n, ncursor(n), i);
   setncursor(n, i);
 }
 void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
@@ -1007,19 +1000,13 @@ Nsettail::Nsettail(hxint n, hxint m) : set_(n), m_(m) {
   // written there in list order.
   if (nraw(n) == -1 && packs(wa::nodeset119, wa::nodeset118, nhdr, 3, 2, m)) {
     packed_ = packednew(wa::nodeset119, m);
-    end_ = packedat(wa::nodeset119, packed_).first();
+    room_ = {{}, packedat(wa::nodeset119, packed_).first(), 1};
     return;
   }
   nunpack(n);
-  const Nroom room(m);
-  freed_ = room.freed;
-  end_ = room.end;
+  room_ = nroom(m);
 }
-hxint Nsettail::entry(hxint q) const {
-  if (packed_ != -1) return end_ + q;
-  const auto nfree = static_cast<hxint>(freed_.size());
-  return q < nfree ? freed_[static_cast<std::size_t>(q)] : end_ + 2 * (q - nfree);
-}
+hxint Nsettail::entry(hxint q) const { return room_.entry(q); }
 void Nsettail::put(const hxint* nodes, hxint count) {
   if (count > m_ - done_) wacheckfail("nodes put past the room of a node set", count, m_ - done_);
   std::int64_t* word = wordptr(wabase(wa::nodeset119));
@@ -1041,10 +1028,7 @@ void Nsettail::close() {
   if (packed_ != -1) {
     setnraw(n, packed_);
   } else {
-    hxint cur = ncursor(n);
-    cur = nlast(cur >= 0 ? cur : nhead(n));
-    if (cur < 0) setnraw(n, entry(0));
-    else eset(wa::nodeset119, cur, 2, entry(0));
+    nlinkafter(n, ncursor(n), entry(0));
   }
   setncursor(n, entry(m_ - 1));
   m_ = done_ = 0;

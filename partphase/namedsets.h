@@ -154,6 +154,16 @@ void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes);
 // of the array): no copy of the members is made. The set must not change
 // between the opening and close(), which links it to them once all m are
 // put.
+// Entries taken at once for many members: those taken from a free list,
+// then the room from entry index end on, size words an entry.
+struct Setroom {
+  std::vector<hxint> freed;
+  hxint end = 0, size = 0;
+  hxint entry(hxint q) const {
+    const auto nfree = static_cast<hxint>(freed.size());
+    return q < nfree ? freed[static_cast<std::size_t>(q)] : end + size * (q - nfree);
+  }
+};
 class Nsettail {
  public:
   Nsettail(hxint n, hxint m);
@@ -162,9 +172,9 @@ class Nsettail {
 
  private:
   hxint entry(hxint q) const;
-  hxint set_, m_, done_ = 0, end_ = 0;
+  hxint set_, m_, done_ = 0;
   hxint packed_ = -1;  // the mark of the block when packed
-  std::vector<hxint> freed_;
+  Setroom room_;       // one word an entry when packed
 };
 bool nsetisempty(hxint n);
 void nsetdel(hxint n, hxint node);
