@@ -439,8 +439,10 @@ TEST_F(Sets, ElementsAddedAtOnceMakeTheBalancedTree) {
       {{7, 3}, {5, 1, 5, 9}},
       {{}, {70000, 3, 65536, 16777217, 256, 257}},  // few for their range
       {{40}, {}},  // and 2 to 3000 in steps of 3: many
+      {{16777300, 5}, {}},  // and 16,700,001 to 16,800,000: many, past a step of byte 3
   };
   for (hxint e = 2; e <= 3000; e += 3) cases[3].add.push_back(e);
+  for (hxint e = 16700001; e <= 16800000; ++e) cases[4].add.push_back(e);
   auto balanced = [](std::vector<hxint> keys) {
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
