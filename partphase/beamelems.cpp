@@ -153,7 +153,7 @@ struct Orient {
 
 class Beamstep {
  public:
-  Beamstep() : g_(partgrid(genstate.ni, genstate.nj, genstate.nk)) {
+  explicit Beamstep(Esetbeams& esets) : g_(partgrid(genstate.ni, genstate.nj, genstate.nk)), esets_(esets) {
     s_ = idxtab.nodestep;
     max_[0] = genstate.ni;
     max_[1] = genstate.nj;
@@ -199,6 +199,7 @@ class Beamstep {
 
  private:
   Nodegrid g_;
+  Esetbeams& esets_;
   hxint s_ = 1;
   hxint max_[3] = {};
   bool cyl_ = false, bylines_ = false;
@@ -455,14 +456,14 @@ class Beamstep {
       rec[1] = nodes[1];
       std::copy(f, f + 25, rec + 2);
       scrbm2put(rec, f + 25);
-      esetbeam(m.p, q, 5, meshadd(&Meshcounts::nbeam2));
+      esets_.add(m.p, q, 5, meshadd(&Meshcounts::nbeam2));
       meshadd(&Meshcounts::nbeam2rec);
     } else {
       hxint rec[28];
       std::copy(nodes, nodes + 3, rec);
       std::copy(f, f + 25, rec + 3);
       scrbm3put(rec, f + 25);
-      esetbeam(m.p, q, 6, meshadd(&Meshcounts::nbeam3));
+      esets_.add(m.p, q, 6, meshadd(&Meshcounts::nbeam3));
     }
   }
 };
@@ -471,7 +472,9 @@ class Beamstep {
 
 void beamelems() {
   if (!precany(Plist::beams)) return;
-  Beamstep().run();
+  Esetbeams esets;
+  Beamstep(esets).run();
+  esets.close();
 }
 
 }  // namespace hx

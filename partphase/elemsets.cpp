@@ -173,21 +173,44 @@ void esettrans(hxint n) {
   });
 }
 
-void esetbeam(const hxint a[3], const hxint b[3], hxint kind, hxint elem) {
+Esetbeams::Esetbeams() {
   if (!precany(Plist::esets)) return;
   for (const Precitem item : precwalk(Plist::esets)) {
     if (!curregfull()) continue;
     hxint r[6];
     pbregion(r);
-    bool point = true, ina = true, inb = true;
+    Region g{item.number, {}, {}, true, unset};
     for (int d = 0; d < 3; ++d) {
-      const hxint lo = std::min(r[d], r[d + 3]), hi = std::max(r[d], r[d + 3]);
-      point = point && lo == hi;
-      ina = ina && a[d] >= lo && a[d] <= hi;
-      inb = inb && b[d] >= lo && b[d] <= hi;
+      g.lo[d] = std::min(r[d], r[d + 3]);
+      g.hi[d] = std::max(r[d], r[d + 3]);
+      g.point = g.point && g.lo[d] == g.hi[d];
     }
-    if (point ? (ina || inb) : (ina && inb)) esetadd(tmpset(item.number), kind, elem, 1);
+    regions_.push_back(g);
   }
+}
+
+void Esetbeams::add(const hxint a[3], const hxint b[3], hxint kind, hxint elem) {
+  for (Region& g : regions_) {
+    bool ina = true, inb = true;
+    for (int d = 0; d < 3; ++d) {
+      ina = ina && a[d] >= g.lo[d] && a[d] <= g.hi[d];
+      inb = inb && b[d] >= g.lo[d] && b[d] <= g.hi[d];
+    }
+    if (!(g.point ? (ina || inb) : (ina && inb))) continue;
+    if (g.slot == unset) {
+      const hxint set = tmpset(g.seq);
+      g.slot = 0;
+      while (g.slot < sets_.size() && sets_[g.slot].set != set) ++g.slot;
+      if (g.slot == sets_.size()) sets_.push_back({set, {}});
+    }
+    sets_[g.slot].beams[kind - 5].push_back(elem);
+  }
+}
+
+void Esetbeams::close() {
+  for (Members& m : sets_)
+    for (hxint k = 5; k <= 6; ++k) esetaddinorder(m.set, k, m.beams[k - 5], 1);
+  sets_.clear();
 }
 
 void esetapply() {

@@ -782,6 +782,65 @@ void esetaddbits(hxint n, hxint k, std::vector<std::uint64_t>& bits) {
   }
   bits.clear();
 }
+void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) {
+  const Tree t = etree(k);
+  if (es.empty()) return;
+  if (hget(t.hdr, t.hw, n, t.kindword) != -1) {
+    for (const hxint e : es) treeadd(t, n, encoded(e, keymode), 0, nullptr, 0);
+    return;
+  }
+  // The keys in order, each with the place of its first add (keysort keeps
+  // the places of one key in order); the later adds of a key pass over.
+  std::vector<std::pair<hxint, std::uint32_t>> keyed(es.size());
+  for (std::size_t q = 0; q < es.size(); ++q) keyed[q] = {encoded(es[q], keymode), static_cast<std::uint32_t>(q)};
+  keysort(keyed);
+  keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              keyed.end());
+  const auto m = static_cast<hxint>(keyed.size());
+  // Adds one by one make the tree of the keys in order whose every subtree
+  // has the earliest add of its range at its root: each key's links found
+  // with a stack of the right spine, keys taken in order.
+  std::vector<hxint> left(keyed.size(), -1), right(keyed.size(), -1), spine;
+  for (hxint i = 0; i < m; ++i) {
+    hxint below = -1;
+    while (!spine.empty() && keyed[static_cast<std::size_t>(spine.back())].second > keyed[static_cast<std::size_t>(i)].second) {
+      below = spine.back();
+      spine.pop_back();
+    }
+    left[static_cast<std::size_t>(i)] = below;
+    if (!spine.empty()) right[static_cast<std::size_t>(spine.back())] = i;
+    spine.push_back(i);
+  }
+  // The entries are taken in the order of the adds, as each add takes one.
+  std::vector<hxint> rank(es.size(), -1);
+  for (hxint i = 0; i < m; ++i) rank[keyed[static_cast<std::size_t>(i)].second] = 0;
+  for (hxint q = 0, r = 0; q < static_cast<hxint>(es.size()); ++q)
+    if (rank[static_cast<std::size_t>(q)] == 0) rank[static_cast<std::size_t>(q)] = r++;
+  const Setroom room = takeroom(t.arr, t.hdr, t.hw, t.kindword, t.size, m);
+  auto entry = [&](hxint i) { return i < 0 ? -1 : room.entry(rank[keyed[static_cast<std::size_t>(i)].second]); };
+  const Wapin pin;
+  std::int64_t* word = wordptr(wabase(t.arr));
+  for (hxint i = 0; i < m; ++i) {
+    std::int64_t* w = word + entry(i);
+    w[0] = keyed[static_cast<std::size_t>(i)].first;
+    w[1] = entry(left[static_cast<std::size_t>(i)]);
+    w[2] = entry(right[static_cast<std::size_t>(i)]);
+  }
+  pin.check();
+  const hxint root = spine.front();
+  hset(t.hdr, t.hw, n, t.kindword, entry(root));
+  // The deepest add searched one entry past its parent's path.
+  hxint deepest = 0;
+  std::vector<std::pair<hxint, hxint>> stack{{root, 1}};
+  while (!stack.empty()) {
+    const auto [i, d] = stack.back();
+    stack.pop_back();
+    deepest = std::max(deepest, d);
+    if (left[static_cast<std::size_t>(i)] >= 0) stack.push_back({left[static_cast<std::size_t>(i)], d + 1});
+    if (right[static_cast<std::size_t>(i)] >= 0) stack.push_back({right[static_cast<std::size_t>(i)], d + 1});
+  }
+  *t.depth = std::max(*t.depth, deepest + 1);
+}
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
 hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
   return search(etree(k), n, encoded(e, keymode), 0).entry < 0 ? 1 : 0;

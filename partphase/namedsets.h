@@ -83,6 +83,11 @@ inline bool esetmark(std::vector<std::uint64_t>& bits, hxint e) {
   bits[v / 64] |= b;
   return true;
 }
+// The elements es of kind k added one by one in their order, as esetadd
+// adds each (a repeat passes over): when the set has none of the kind, the
+// tree those adds make (each key below the keys added before it on its
+// path) is made at once, with the same entries.
+void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode);
 void esetdel(hxint n, hxint k, hxint e, hxint keymode);
 [[nodiscard]] hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode);
 void esetempty(hxint n, hxint k);  // k 0: every kind

@@ -556,6 +556,54 @@ struct Treemodel {
 // searches and the counts are those of the linked tree, and a later one-by-
 // one add, a removal, an "and", a copy or a move leaves the walk the linked
 // tree would give. Emptied, the set gives its words back.
+// Elements added in their order at once make what adding them one by one
+// makes: the same words in the same entries (entries taken from the free
+// list first), the same root, the same deepest path; a set that holds
+// members of the kind already takes them one by one.
+TEST_F(Sets, ElementsAddedInOrderAtOnceAreAddedOneByOne) {
+  struct Case {
+    const char* what;
+    std::vector<hxint> es;
+    std::vector<hxint> own;  // members of the kind before
+    hxint freed;             // entries on the free list before
+  } cases[] = {
+      {"one", {7}, {}, 0},
+      {"rising", {}, {}, 0},
+      {"falling", {}, {}, 0},
+      {"scattered with repeats", {}, {}, 0},
+      {"with free entries", {}, {}, 40},
+      {"after members", {9, 3, 12, 3, 40}, {5, 30}, 0},
+  };
+  for (hxint e = 1; e <= 700; ++e) cases[1].es.push_back(e);
+  for (hxint e = 700; e >= 1; --e) cases[2].es.push_back(3 * e);
+  for (hxint q = 0; q < 2000; ++q) cases[3].es.push_back(1 + (q * 7919) % 1301);
+  cases[4].es = cases[3].es;
+  for (const Case& c : cases) {
+    std::vector<hxint> words[2], roots[2], depth[2];
+    for (const bool once : {false, true}) {
+      ASSERT_TRUE(wainit(100000));
+      setsinit();
+      hxint other = 0, n = 0;
+      esetfind("other", other);
+      esetfind("s", n);
+      for (hxint e = 1; e <= c.freed; ++e) esetadd(other, 5, e, 1);
+      esetempty(other, 5);
+      for (const hxint e : c.own) esetadd(n, 5, e, 1);
+      if (once) {
+        esetaddinorder(n, 5, c.es, 1);
+      } else {
+        for (const hxint e : c.es) esetadd(n, 5, e, 1);
+      }
+      for (hxint w = 1; w <= walen(wa::elemsetmass); ++w) words[once].push_back(waint(wa::elemsetmass, w));
+      roots[once].push_back(esetroot(n, 5));
+      depth[once].push_back(setcounts.edepth);
+    }
+    EXPECT_EQ(words[1], words[0]) << c.what;
+    EXPECT_EQ(roots[1], roots[0]) << c.what;
+    EXPECT_EQ(depth[1], depth[0]) << c.what;
+  }
+}
+
 TEST_F(Sets, ElementsAddedAtOnceArePacked) {
   struct Case {
     const char* what;
