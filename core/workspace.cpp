@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -497,19 +498,33 @@ void wagrow(hxint n, hxint d) {
   giveshed();
 }
 
-void wasmallpages(hxint n, hxint from, hxint count) {
+void wabringin(hxint n, hxint from, hxint count, double slow) {
   checkarray(n);
   if (count <= 0 || dir.base[n] == 0 || from < 1 || from - 1 > dir.cap[n] - count) return;
 #if defined(MADV_POPULATE_WRITE) && defined(MADV_NOHUGEPAGE)
   constexpr std::uintptr_t span = std::uintptr_t{2} << 20;
   const auto lo = reinterpret_cast<std::uintptr_t>(core::workcom.block + (dir.base[n] + from - 2));
   const std::uintptr_t a = (lo + span - 1) & ~(span - 1), b = (lo + static_cast<std::uintptr_t>(count) * 8) & ~(span - 1);
-  if (b <= a) return;
-  void* p = reinterpret_cast<void*>(a);
-  if (::madvise(p, b - a, MADV_NOHUGEPAGE) != 0) return;
-  (void)::madvise(p, b - a, MADV_POPULATE_WRITE);
+  auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  };
+  std::uintptr_t at = a;
+  while (at < b) {
+    const double t0 = cpu();
+    if (::madvise(reinterpret_cast<void*>(at), span, MADV_POPULATE_WRITE) != 0) return;
+    at += span;
+    if (cpu() - t0 > slow) break;
+  }
+  if (at >= b) return;
+  void* p = reinterpret_cast<void*>(at);
+  if (::madvise(p, b - at, MADV_NOHUGEPAGE) != 0) return;
+  (void)::madvise(p, b - at, MADV_POPULATE_WRITE);
   // The advice given back makes the range one mapping with the rest again.
-  hugepages(p, static_cast<hxint>(b - a));
+  hugepages(p, static_cast<hxint>(b - at));
+#else
+  (void)slow;
 #endif
 }
 

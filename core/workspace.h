@@ -161,14 +161,17 @@ void wazerowords(hxint w, hxint count);
 // The same for count words from p, an address in the work space.
 void wazeroat(std::int64_t* p, hxint count);
 // Words from .. from + count - 1 of array n (within its capacity) brought
-// into memory on small pages, what they hold unchanged: room that is about
-// to be filled once, where a large page can cost the system a compaction
-// of memory on its first touch (several times the clearing of its small
-// pages) and small pages cost the same every time. Only the whole large
-// pages inside the words are treated; the block keeps its large-page
-// advice (and stays one mapping). Only advice: nothing happens where the
-// system does not offer it.
-void wasmallpages(hxint n, hxint from, hxint count);
+// into memory, what they hold unchanged: room that is about to be filled
+// once. A large page at a time while each comes in under slow seconds of
+// processor time (a free large page is cleared in about a tenth of a
+// millisecond, small pages cost about 1 ms the 2 MB every time); after one
+// that came slowly (the system compacting memory to make it, up to several
+// milliseconds) the rest on small pages. Only the whole large pages inside
+// the words are treated; the block keeps its large-page advice (and stays
+// one mapping). Only advice: nothing happens where the system does not
+// offer it.
+inline constexpr double wabringslow = 0.4e-3;
+void wabringin(hxint n, hxint from, hxint count, double slow = wabringslow);
 // Takes from the list of array n the first block whose value (its length)
 // is at least len: pos its position, unlinked from the list. False when
 // there is none.

@@ -89,12 +89,12 @@ hxint takeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextwor
   return i;
 }
 // The array extended at its end by the words of many entries written at
-// once, their room brought in on small pages (see wasmallpages); the entry
+// once, their room brought into memory first (see wabringin); the entry
 // index of the first word gained.
 hxint extend(hxint arr, hxint words) {
   const hxint i = walen(arr);
   waensure(arr, i + words);
-  wasmallpages(arr, i + 1, words);
+  wabringin(arr, i + 1, words);
   return i;
 }
 // The linked entries of m members of size words taken at once: from the

@@ -262,10 +262,11 @@ TEST_F(WorkspaceTest, ShedRoomGoesBackAtTheNextGrowthLessWhatMovedIntoIt) {
   expectpacked();
 }
 
-// Room brought in on small pages keeps what it holds, is in memory, and
-// leaves the block one mapping that a later growth past its end remaps;
-// words outside the array's capacity are refused.
-TEST_F(WorkspaceTest, RoomBroughtInOnSmallPagesKeepsItsWordsAndTheBlockGrows) {
+// Room brought into memory keeps what it holds, is in memory, and leaves
+// the block one mapping that a later growth past its end remaps, on large
+// pages throughout and on small pages after the first; words outside the
+// array's capacity are refused.
+TEST_F(WorkspaceTest, RoomBroughtInKeepsItsWordsAndTheBlockGrows) {
 #ifdef MADV_POPULATE_WRITE
   {
     void* probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -275,31 +276,33 @@ TEST_F(WorkspaceTest, RoomBroughtInOnSmallPagesKeepsItsWordsAndTheBlockGrows) {
     if (!offered) GTEST_SKIP() << "the system does not bring pages in on request";
   }
   constexpr hxint big = 3 * (hxint{1} << 20) + 5;  // 24 MB of words, not whole large pages
-  ASSERT_TRUE(wainit(200000));
-  waensure(wa::work7, 1000);
-  waensure(wa::work8, big);
-  fill(wa::work7, 1);
-  // work8's first 100,000 words written, the rest never touched.
-  for (hxint j = 1; j <= 100000; ++j) wasetint(wa::work8, j, 2 * 1000003 + j);
-  const hxint mid = wabase(wa::work8) + big / 2;
-  ASSERT_FALSE(resident(mid));
-  wasmallpages(wa::work8, 50001, big - 50000);
-  for (hxint w = wabase(wa::work8) + 600000; w < wabase(wa::work8) + big - 600000; w += 4096)
-    ASSERT_TRUE(resident(w)) << w;
-  expectfilled(wa::work8, 2, 100000);
-  for (hxint j = 100001; j <= big; j += 511) ASSERT_EQ(waint(wa::work8, j), 0) << j;
-  // Beyond the capacity: nothing is done.
-  wasmallpages(wa::work8, arraydir.cap[wa::work8], 2);
-  wasmallpages(wa::work8, 0, 10);
-  // A growth past the block's end remaps it.
-  const hxint size = workcom.size;
-  waensure(wa::work71, 4 * big);
-  EXPECT_GT(workcom.size, size);
-  expectfilled(wa::work7, 1, 1000);
-  expectfilled(wa::work8, 2, 100000);
-  for (hxint j = 100001; j <= big; j += 511) ASSERT_EQ(waint(wa::work8, j), 0) << j;
-  for (hxint j = 1; j <= 4 * big; j += 4093) ASSERT_EQ(waint(wa::work71, j), 0) << j;
-  expectpacked();
+  for (const double slow : {1e9, -1.0}) {
+    ASSERT_TRUE(wainit(200000));
+    waensure(wa::work7, 1000);
+    waensure(wa::work8, big);
+    fill(wa::work7, 1);
+    // work8's first 100,000 words written, the rest never touched.
+    for (hxint j = 1; j <= 100000; ++j) wasetint(wa::work8, j, 2 * 1000003 + j);
+    const hxint mid = wabase(wa::work8) + big / 2;
+    ASSERT_FALSE(resident(mid)) << slow;
+    wabringin(wa::work8, 50001, big - 50000, slow);
+    for (hxint w = wabase(wa::work8) + 600000; w < wabase(wa::work8) + big - 600000; w += 4096)
+      ASSERT_TRUE(resident(w)) << w << " " << slow;
+    expectfilled(wa::work8, 2, 100000);
+    for (hxint j = 100001; j <= big; j += 511) ASSERT_EQ(waint(wa::work8, j), 0) << j;
+    // Beyond the capacity: nothing is done.
+    wabringin(wa::work8, arraydir.cap[wa::work8], 2);
+    wabringin(wa::work8, 0, 10);
+    // A growth past the block's end remaps it.
+    const hxint size = workcom.size;
+    waensure(wa::work71, 4 * big);
+    EXPECT_GT(workcom.size, size);
+    expectfilled(wa::work7, 1, 1000);
+    expectfilled(wa::work8, 2, 100000);
+    for (hxint j = 100001; j <= big; j += 511) ASSERT_EQ(waint(wa::work8, j), 0) << j;
+    for (hxint j = 1; j <= 4 * big; j += 4093) ASSERT_EQ(waint(wa::work71, j), 0) << j;
+    expectpacked();
+  }
 #else
   GTEST_SKIP() << "the system does not bring pages in on request";
 #endif
