@@ -48,12 +48,22 @@ struct Loopstate {
   hxint phase = 2;
   bool opprompt = false;
   bool histpaste = false;  // the text asked for by Control-Z goes to the history
+  // The typed or pasted lines that built text interrupted (typed or
+  // pasted; the Dialogue's go by builtexecclose): their rest is handed over
+  // once the built text is used up.
+  hxint afterbuilt = resume::poll;
 };
 Loopstate ls;
 Histselread histreader = nullptr;  // registered, not reset
 
 constexpr hxint primary = 14;  // the selection pasted by button 2 and the Paste key
 constexpr hxint coordbox[3] = {87, 88, 89};  // the control panel's x, y and z boxes
+
+// The next piece of the typed lines into line: true when there was one.
+bool typednext(char* line, hxint& length) {
+  typedline(line, length);
+  return length >= 1;
+}
 
 void handover(char* line, hxint& length, std::string_view text) {
   std::memset(line, ' ', linelen);
@@ -643,7 +653,13 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
     case resume::builtexecclose:
     case resume::builtfirst:
       if (!builtwaiting()) {
-        // Used up: the prompt again, the Dialogue window closed.
+        // Used up: the rest of the Dialogue's command first, then the
+        // prompt again and the Dialogue window closed.
+        if (ls.resume == resume::builtexecclose && typednext(line, length)) {
+          ls.resume = resume::execclose;
+          done = 1;
+          return;
+        }
         guiprompt(kind, prompt);
         if (const hxint w = winsel(dlgslot); w != 0) dlgclose(w);
         ls.resume = resume::poll;
@@ -653,7 +669,21 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
     case resume::built:
       textwinsetstored(prompt);
       builtline(prompt, kind, line, length, done);
-      if (done == 0) ls.resume = resume::poll;
+      if (done != 0) return;
+      // Used up: the rest of the typed or pasted lines it interrupted.
+      ls.resume = resume::poll;
+      if (ls.afterbuilt == resume::typed || ls.afterbuilt == resume::pasted) {
+        const hxint was = ls.afterbuilt;
+        if (typednext(line, length)) {
+          ls.resume = was;
+          done = 1;
+        } else if (was == resume::pasted && pastelines() == 1) {
+          typedline(line, length);
+          ls.resume = was;
+          done = 1;
+        }
+      }
+      ls.afterbuilt = resume::poll;
       return;
     case resume::poll: break;
     default: return;
@@ -685,6 +715,7 @@ void builtclosesdialogue(hxint was) {
   if (ls.resume != resume::built) return;
   if (was == resume::execclose) ls.resume = resume::builtexecclose;
   if (was == resume::first) ls.resume = resume::builtfirst;
+  if (was == resume::typed || was == resume::pasted) ls.afterbuilt = was;
 }
 
 hxint guiresume() { return ls.resume; }

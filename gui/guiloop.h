@@ -74,7 +74,9 @@ void phasebegins(hxint code);
 // Built command text just appended (cmdappend) that a command makes while
 // the loop was to close the Dialogue window once the typed lines are used
 // up (was 12) or to show the first prompt (was 5): the Dialogue window
-// closes once that text is used up, and the prompt is shown.
+// closes once that text is used up, and the prompt is shown. Typed, pasted
+// (was 1, 11) or Dialogue lines that the command interrupted are handed
+// over once the text is used up, before the Dialogue window closes.
 void builtclosesdialogue(hxint was);
 
 // The history's reader of the text pasted for it: Control-Z outside the

@@ -1,8 +1,9 @@
 // The interface main loop's resume codes and its polling order: the
 // deferred picking action after the queue and before the events, the view
 // targets read again after a pick, the line-editing tool's command, and
-// built text that closes the Dialogue window once it is used up, and the
-// selection that Control-Z pastes into the history.
+// built text that closes the Dialogue window once it is used up, the typed
+// text that built text interrupted handed over after it, and the selection
+// that Control-Z pastes into the history.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -159,6 +160,37 @@ TEST(Guiloop, BuiltTextClosesTheDialogueOnceUsedUp) {
     EXPECT_EQ(guiresume(), c.code) << c.was;
     EXPECT_EQ(glcall(), "sd 4 sds 1 2 ; ") << c.was;
     EXPECT_EQ(winsel(dlgslot), dialogue) << c.was;  // open while the text lasts
+    EXPECT_EQ(glcall(), "-") << c.was;
+    EXPECT_EQ(winsel(dlgslot), c.closes ? 0 : dialogue) << c.was;
+    EXPECT_EQ(guiresume(), resume::poll) << c.was;
+  }
+}
+
+TEST(Guiloop, TypedTextLeftAfterBuiltTextIsHandedOverNext) {
+  // A typed line too long for one piece whose first piece is a command
+  // that appends built text: the built text is handed over, then the rest
+  // of the typed line, and only then does the Dialogue window close (when
+  // it was to close once its lines are used up).
+  std::string typed = "cosurf 5";
+  while (typed.size() < 300) typed += " sd 6 plan 0 0 0 0 0 1";
+  const std::size_t cut = typed.rfind(' ', 255) + 1;
+  struct Case {
+    hxint was;
+    bool closes;
+  } cases[] = {{resume::typed, false}, {resume::execclose, true}};
+  constexpr hxint dialogue = 7;
+  for (const Case& c : cases) {
+    Glfresh f;
+    hxint slot = dlgslot;
+    winslotset(slot, dialogue);
+    settypedrest(typed);
+    setguiresume(c.was);
+    EXPECT_EQ(glcall(), typed.substr(0, cut)) << c.was;
+    ASSERT_TRUE(cmdappend("sd 4 sds 1 2 ; ", true, true, false));
+    builtclosesdialogue(c.was);
+    EXPECT_EQ(glcall(), "sd 4 sds 1 2 ; ") << c.was;
+    EXPECT_EQ(glcall(), typed.substr(cut)) << c.was;
+    EXPECT_EQ(winsel(dlgslot), dialogue) << c.was;
     EXPECT_EQ(glcall(), "-") << c.was;
     EXPECT_EQ(winsel(dlgslot), c.closes ? 0 : dialogue) << c.was;
     EXPECT_EQ(guiresume(), resume::poll) << c.was;
