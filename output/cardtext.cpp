@@ -355,23 +355,6 @@ double putrealerror(double x) {
   return std::fabs(back - x);
 }
 
-char* Intrun::remake(char* p, hxint v) {
-  last_ = v;
-  if (!wordtext || v < 0 || v >= 100000000) {
-    held_ = step_ = false;
-    return putint(p, v);
-  }
-  const int nd = digits10(static_cast<std::uint64_t>(v));
-  shift_ = 8 * (nd - 1);
-  unit_ = std::uint64_t{1} << shift_;
-  word_ = digits8(static_cast<std::uint32_t>(v)) >> (8 * (8 - nd));
-  len_ = nd;
-  held_ = true;
-  step_ = ((word_ >> shift_) & 0xff) != '9';
-  std::memcpy(p, &word_, 8);
-  return p + len_;
-}
-
 void realtext(std::string& line, double x) {
   char buf[realroom];
   line.append(buf, static_cast<std::size_t>(putreal(buf, x) - buf));

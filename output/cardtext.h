@@ -147,6 +147,11 @@ inline std::uint64_t digits8(std::uint32_t n) {
   return (t | ((y - t * 10) << 8)) + 0x3030303030303030ull;
 }
 inline constexpr bool wordtext = std::endian::native == std::endian::little;
+// The text of u below 10^8, of nd digits, as one word: its leading zeros
+// shifted out, the bytes past the digits zero.
+inline std::uint64_t intword(std::uint64_t u, int nd) {
+  return digits8(static_cast<std::uint32_t>(u)) >> (8 * (8 - nd));
+}
 inline char* putint(char* p, hxint v) {
   std::uint64_t u = static_cast<std::uint64_t>(v);
   if (v < 0) {
@@ -155,9 +160,9 @@ inline char* putint(char* p, hxint v) {
   }
   const int nd = digits10(u);
   if (wordtext && u < 100000000) {
-    // One word of eight characters, its leading zeros shifted out; the
-    // bytes past the digits are room that the next text overwrites.
-    const std::uint64_t w = digits8(static_cast<std::uint32_t>(u)) >> (8 * (8 - nd));
+    // One word of eight characters; the bytes past the digits are room
+    // that the next text overwrites.
+    const std::uint64_t w = intword(u, nd);
     std::memcpy(p, &w, 8);
     return p + nd;
   }
@@ -165,35 +170,51 @@ inline char* putint(char* p, hxint v) {
   putdigitsat(end, u);
   return end;
 }
+// putint, the text kept in w and its length in n where it is one word
+// (n 0 where not: a negative number, or one of more than eight digits).
+inline char* putintword(char* p, hxint v, std::uint64_t& w, int& n) {
+  if (!wordtext || v < 0 || v >= 100000000) {
+    n = 0;
+    return putint(p, v);
+  }
+  n = digits10(static_cast<std::uint64_t>(v));
+  w = intword(static_cast<std::uint64_t>(v), n);
+  std::memcpy(p, &w, 8);
+  return p + n;
+}
+// The word w of a text of n digits (putintword's) made the text of the
+// number one above, while its last digit is below 9; false (w kept) where
+// it is 9 or there is no word.
+inline bool stepword(std::uint64_t& w, int n) {
+  if (n <= 0) return false;
+  const int shift = 8 * (n - 1);
+  if (((w >> shift) & 0xff) == '9') return false;
+  w += std::uint64_t{1} << shift;
+  return true;
+}
 
 // putint at one place of a run of card lines: the numbers there mostly
-// stay or go up by one from line to line (the identifiers, the nodes of
-// the bricks along a row), so the last text is kept in a word and taken
-// again, or stepped in its last digit while that is below 9. The text is
-// putint's, and so is the room it takes.
+// stay or go up by one from line to line (the identifiers, the codes), so
+// the last text is kept in a word and taken again, or stepped in its last
+// digit while that is below 9. The text is putint's, and so is the room it
+// takes.
 class Intrun {
  public:
   char* put(char* p, hxint v) {
     const std::uint64_t up = static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(last_);
-    if (up == 1 && step_) {
-      word_ += unit_;
-      step_ = ((word_ >> shift_) & 0xff) != '9';
-    } else if (up != 0 || !held_) {
-      return remake(p, v);
+    if (n_ == 0 || (up != 0 && (up != 1 || !stepword(word_, n_)))) {
+      last_ = v;
+      return putintword(p, v, word_, n_);
     }
     last_ = v;
     std::memcpy(p, &word_, 8);
-    return p + len_;
+    return p + n_;
   }
 
  private:
   hxint last_ = 0;
-  std::uint64_t word_ = 0, unit_ = 0;
-  int shift_ = 0, len_ = 0;
-  bool held_ = false;  // word_ holds the text of last_
-  bool step_ = false;  // and its last digit is below 9
-  // The text of v made afresh (out of line: the steps above are inlined).
-  char* remake(char* p, hxint v);
+  std::uint64_t word_ = 0;
+  int n_ = 0;  // the digits of last_ held in word_; 0 none
 };
 
 // Integer right-aligned in w columns; false (nothing appended) when it does

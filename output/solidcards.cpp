@@ -61,7 +61,7 @@ bool fixedfields(std::string& line, hxint v, hxint id) {
 
 // The identifier and material of the free 8-node cards, kept from card to
 // card (the nodes of consecutive bricks step by a layer of the node order,
-// not by one: they are made afresh).
+// not by one).
 struct Bricktexts {
   Intrun id, mat;
 };
@@ -78,9 +78,25 @@ bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxin
     q = texts.id.put(q, id);
     *q++ = ',';
     q = texts.mat.put(q, mat);
-    for (int v = 0; v < 8; ++v) {
+    // The top nodes of a block's brick are mostly its bottom nodes and
+    // one: their texts step from those of the bottom ones.
+    hxint bottom[4];
+    std::uint64_t word[4];
+    int len[4];
+    for (int v = 0; v < 4; ++v) {
       *q++ = ',';
-      q = putint(q, nodeid(nodes[v]));
+      bottom[v] = nodeid(nodes[v]);
+      q = putintword(q, bottom[v], word[v], len[v]);
+    }
+    for (int v = 0; v < 4; ++v) {
+      *q++ = ',';
+      const hxint m = nodeid(nodes[v + 4]);
+      if (static_cast<std::uint64_t>(m) - static_cast<std::uint64_t>(bottom[v]) == 1 && stepword(word[v], len[v])) {
+        std::memcpy(q, &word[v], 8);
+        q += len[v];
+      } else {
+        q = putint(q, m);
+      }
     }
     *q++ = '\n';
     text.done(q);
