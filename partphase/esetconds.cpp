@@ -65,12 +65,10 @@ void chz(hxint set) {
 }  // namespace
 
 std::vector<hxint> esetkindmembers(hxint set, hxint k) {
-  hxint counts[esetkinds] = {};
-  esetcount(set, counts);
-  std::vector<hxint> list(static_cast<std::size_t>(counts[k - 1]));
-  hxint got = 0;
-  esetmembers(set, k, list.data(), got, counts[k - 1]);
-  list.resize(static_cast<std::size_t>(got));
+  // The tree of kind k alone is walked.
+  const std::vector<hxint> entries = esetentries(set, k);
+  std::vector<hxint> list(entries.size());
+  for (std::size_t q = 0; q < entries.size(); ++q) list[q] = setkey(esetentryword(entries[q], 1));
   return list;
 }
 
