@@ -23,6 +23,23 @@ else()
   target_link_libraries(hx_deps INTERFACE ${NETCDF_LIB})
 endif()
 
+# The program loads netCDF when a data file is first read or written (its
+# own dependencies are many and slow to load): the name it loads it by.
+if(TARGET netCDF::netcdf)
+  get_target_property(hx_netcdf_file netCDF::netcdf LOCATION)
+else()
+  set(hx_netcdf_file ${NETCDF_LIB})
+endif()
+set(hx_netcdf_soname libnetcdf.so)
+if(hx_netcdf_file AND CMAKE_OBJDUMP)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${hx_netcdf_file} OUTPUT_VARIABLE hx_netcdf_dyn ERROR_QUIET)
+  if(hx_netcdf_dyn MATCHES "SONAME +([^ \n]+)")
+    set(hx_netcdf_soname ${CMAKE_MATCH_1})
+  endif()
+endif()
+target_compile_definitions(hx_deps INTERFACE HX_NETCDF_SONAME="${hx_netcdf_soname}")
+target_link_libraries(hx_deps INTERFACE ${CMAKE_DL_LIBS})
+
 # ExodusII for the EXODUS II writer.
 find_path(EXODUS_INCLUDE exodusII.h)
 find_library(EXODUS_LIB exoIIv2c)

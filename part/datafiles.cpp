@@ -1,6 +1,7 @@
 // Block and part data files: see datafiles.h.
 #include "part/datafiles.h"
 
+#include <dlfcn.h>
 #include <netcdf.h>
 #include <unistd.h>
 
@@ -28,6 +29,94 @@
 namespace hx {
 
 namespace {
+
+// The netCDF library is loaded when a data file is first read or written,
+// not with the program: it brings some forty libraries of its own (HDF5,
+// curl and theirs), whose loading took about 13 ms of every run. Its
+// functions are called through these of the same names; without the
+// library each answers NC_ENOTBUILT, which the reports print as any
+// failed status.
+void* nclib() {
+  static void* const lib = ::dlopen(HX_NETCDF_SONAME, RTLD_NOW | RTLD_LOCAL);
+  return lib;
+}
+template <class Fn>
+Fn ncsym(const char* name) {
+  void* const lib = nclib();
+  return lib != nullptr ? reinterpret_cast<Fn>(::dlsym(lib, name)) : nullptr;
+}
+int nc_close(int ncid) {
+  static const auto f = ncsym<decltype(&::nc_close)>("nc_close");
+  return f != nullptr ? f(ncid) : NC_ENOTBUILT;
+}
+int nc_create(const char* path, int cmode, int* ncidp) {
+  static const auto f = ncsym<decltype(&::nc_create)>("nc_create");
+  return f != nullptr ? f(path, cmode, ncidp) : NC_ENOTBUILT;
+}
+int nc_def_dim(int ncid, const char* name, size_t len, int* idp) {
+  static const auto f = ncsym<decltype(&::nc_def_dim)>("nc_def_dim");
+  return f != nullptr ? f(ncid, name, len, idp) : NC_ENOTBUILT;
+}
+int nc_def_var(int ncid, const char* name, nc_type xtype, int ndims, const int* dimidsp, int* varidp) {
+  static const auto f = ncsym<decltype(&::nc_def_var)>("nc_def_var");
+  return f != nullptr ? f(ncid, name, xtype, ndims, dimidsp, varidp) : NC_ENOTBUILT;
+}
+int nc_enddef(int ncid) {
+  static const auto f = ncsym<decltype(&::nc_enddef)>("nc_enddef");
+  return f != nullptr ? f(ncid) : NC_ENOTBUILT;
+}
+int nc_get_var_double(int ncid, int varid, double* ip) {
+  static const auto f = ncsym<decltype(&::nc_get_var_double)>("nc_get_var_double");
+  return f != nullptr ? f(ncid, varid, ip) : NC_ENOTBUILT;
+}
+int nc_get_var1_double(int ncid, int varid, const size_t* indexp, double* ip) {
+  static const auto f = ncsym<decltype(&::nc_get_var1_double)>("nc_get_var1_double");
+  return f != nullptr ? f(ncid, varid, indexp, ip) : NC_ENOTBUILT;
+}
+int nc_get_var_int(int ncid, int varid, int* ip) {
+  static const auto f = ncsym<decltype(&::nc_get_var_int)>("nc_get_var_int");
+  return f != nullptr ? f(ncid, varid, ip) : NC_ENOTBUILT;
+}
+int nc_inq_dimlen(int ncid, int dimid, size_t* lenp) {
+  static const auto f = ncsym<decltype(&::nc_inq_dimlen)>("nc_inq_dimlen");
+  return f != nullptr ? f(ncid, dimid, lenp) : NC_ENOTBUILT;
+}
+int nc_inq_dimname(int ncid, int dimid, char* name) {
+  static const auto f = ncsym<decltype(&::nc_inq_dimname)>("nc_inq_dimname");
+  return f != nullptr ? f(ncid, dimid, name) : NC_ENOTBUILT;
+}
+int nc_inq_ndims(int ncid, int* ndimsp) {
+  static const auto f = ncsym<decltype(&::nc_inq_ndims)>("nc_inq_ndims");
+  return f != nullptr ? f(ncid, ndimsp) : NC_ENOTBUILT;
+}
+int nc_inq_vardimid(int ncid, int varid, int* dimidsp) {
+  static const auto f = ncsym<decltype(&::nc_inq_vardimid)>("nc_inq_vardimid");
+  return f != nullptr ? f(ncid, varid, dimidsp) : NC_ENOTBUILT;
+}
+int nc_inq_varid(int ncid, const char* name, int* varidp) {
+  static const auto f = ncsym<decltype(&::nc_inq_varid)>("nc_inq_varid");
+  return f != nullptr ? f(ncid, name, varidp) : NC_ENOTBUILT;
+}
+int nc_inq_varndims(int ncid, int varid, int* ndimsp) {
+  static const auto f = ncsym<decltype(&::nc_inq_varndims)>("nc_inq_varndims");
+  return f != nullptr ? f(ncid, varid, ndimsp) : NC_ENOTBUILT;
+}
+int nc_open(const char* path, int mode, int* ncidp) {
+  static const auto f = ncsym<decltype(&::nc_open)>("nc_open");
+  return f != nullptr ? f(path, mode, ncidp) : NC_ENOTBUILT;
+}
+int nc_put_var_double(int ncid, int varid, const double* op) {
+  static const auto f = ncsym<decltype(&::nc_put_var_double)>("nc_put_var_double");
+  return f != nullptr ? f(ncid, varid, op) : NC_ENOTBUILT;
+}
+int nc_put_var_int(int ncid, int varid, const int* op) {
+  static const auto f = ncsym<decltype(&::nc_put_var_int)>("nc_put_var_int");
+  return f != nullptr ? f(ncid, varid, op) : NC_ENOTBUILT;
+}
+int nc_put_var_longlong(int ncid, int varid, const long long* op) {
+  static const auto f = ncsym<decltype(&::nc_put_var_longlong)>("nc_put_var_longlong");
+  return f != nullptr ? f(ncid, varid, op) : NC_ENOTBUILT;
+}
 
 // Nominal unit of the error reports of the data files.
 constexpr hxint dataunit = 36;
