@@ -253,7 +253,7 @@ void rowcells(const Nodegrid& g, const Rowform& rf, hxint ia, hxint ib, hxint j,
   }
 }
 
-// The bricks of a few rows, made on a work thread: n records,
+// The bricks of a few rows, made on a work thread or on the calling one: n records,
 // orientations and cell positions, and the sum of their faces.
 struct Brickchunk {
   std::vector<hxint> recs;
@@ -272,36 +272,19 @@ constexpr hxint rowthreadsmax = 6;
 
 }  // namespace
 
-void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
-              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check) {
-  const Rowform rf = rowform(g, f);
-  rowcells(g, rf, ia, ib, j, k, ilow, ihigh, material,
-           [&](hxint p, hxint rec[10], std::uint8_t orient, hxint faces) {
-             meshadd(&Meshcounts::nbrick8);
-             meshadd(&Meshcounts::nbrick8b);
-             meshadd(&Meshcounts::nlinface, faces);
-             elemnums[p - 1] = mesh.nbrick8;
-             rec[9] |= check != 0 ? 64 : 0;
-             check = 0;
-             scrbr8put(rec, orient);
-           });
-}
-
 void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickrowat> rows, hxint ia,
                hxint ib, hxint ilow, hxint ihigh, hxint material, hxint& check) {
   const hxint rowlen = std::max<hxint>(ib - ia + 1, 1);
   const auto nrows = static_cast<hxint>(rows.size());
   // A few threads keep up with the storing of the records, which bounds the
-  // stage; each more would only keep two more chunks in memory.
-  const hxint threads = std::min<hxint>(workthreads(), rowthreadsmax);
-  if (threads <= 1 || nrows * rowlen < rowthreadcells) {
-    for (const Brickrowat& r : rows)
-      brickrow(g, elemnums, ia, ib, r.j, r.k, r.f, ilow, ihigh, material, check);
-    return;
-  }
-  // Each chunk's rows are made on a work thread; the chunks are numbered
-  // and stored in order on this one, so the records are those of the rows
-  // made one after the other.
+  // stage; each more would only keep two more chunks in memory. A small
+  // block's chunks are all made on this thread.
+  const hxint threads =
+      nrows * rowlen < rowthreadcells ? 1 : std::min<hxint>(workthreads(), rowthreadsmax);
+  // Each chunk's rows are made on a work thread (or on this one); the
+  // chunks are numbered and stored in order on this one, a chunk's records
+  // at once, so the records are those of the rows made one after the other
+  // for any count of threads.
   const hxint per = std::max<hxint>(rowchunkcells / rowlen, 1);
   orderedchunks<Brickchunk>(
       (nrows + per - 1) / per, threads,

@@ -31,20 +31,18 @@ hxint brickflags(hxint code, const Cellfaces& f, bool negative, hxint flip, hxin
 void elemmake(const Nodegrid& g, std::int64_t* elemnums, hxint i, hxint j, hxint k,
               const Cellfaces& f, hxint material, hxint& check);
 
-// The 8-node bricks of the cells ia..ib of row (j, k) of a linear part
-// without material remapping, as elemmake would write them one by one: f
-// holds the row's j and k face flags, ilow and ihigh the i face flags of the
-// row's first and last cells (the cells between have none).
-void brickrow(const Nodegrid& g, std::int64_t* elemnums, hxint ia, hxint ib, hxint j, hxint k,
-              Cellfaces f, hxint ilow, hxint ihigh, hxint material, hxint& check);
 // A row of a block for brickrows: its indices and its j and k face flags.
 struct Brickrowat {
   hxint j = 0, k = 0;
   Cellfaces f;
 };
-// The bricks of the rows in their order, each as brickrow makes it over the
-// cells ia..ib; a large block's rows are made on the work threads and
-// stored in order, with the same records, numbers and counts.
+// The 8-node bricks of the cells ia..ib of the rows (j, k) in their order, of
+// a linear part without material remapping, as elemmake would write them
+// one by one: each row's f holds its j and k face flags, ilow and ihigh the
+// i face flags of a row's first and last cells (the cells between have
+// none). The rows are made a chunk at a time, a large block's on the work
+// threads, and each chunk's records are stored at once, in order: the same
+// records, numbers and counts on any count of threads.
 void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickrowat> rows, hxint ia,
                hxint ib, hxint ilow, hxint ihigh, hxint material, hxint& check);
 
