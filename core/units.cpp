@@ -162,10 +162,25 @@ class Nosignals {
   sigset_t old_;
 };
 
+// The state of a thread that serves it for the life of the process: both
+// made at the first call and kept as long as the process (never destroyed,
+// so that the end of the program need not stop the thread), published in
+// pub for those that only look whether it exists. serve(state) runs on the
+// thread, which takes no signal that ends the run: the handler runs on a
+// thread that may stop.
+template <class S, class Serve>
+S& lifelongworker(std::atomic<S*>& pub, Serve serve) {
+  auto* b = new S;
+  {
+    const Nosignals quiet;
+    std::thread([b, serve] { serve(*b); }).detach();
+  }
+  pub.store(b);
+  return *b;
+}
+
 // The write in flight away from the caller, made by a thread that waits for
-// the next one: both made at the first such write and kept as long as the
-// process (never destroyed, so that the end of the program need not stop
-// the thread).
+// the next one.
 struct Bgwrite {
   std::mutex mu;
   std::condition_variable cv;
@@ -179,29 +194,21 @@ struct Bgwrite {
 std::atomic<Bgwrite*> bgwriter{nullptr};
 
 Bgwrite& bgwrite() {
-  static Bgwrite* const w = [] {
-    auto* b = new Bgwrite;
-    // The thread takes no signal that ends the run: the handler runs on a
-    // thread that may stop.
-    const Nosignals quiet;
-    std::thread([b] {
-      std::unique_lock<std::mutex> lock(b->mu);
-      for (;;) {
-        b->cv.wait(lock, [b] { return b->fd >= 0; });
-        const int fd = b->fd;
-        lock.unlock();
-        const hxint st = pwriteall(fd, b->data, b->bytes, b->off);
-        lock.lock();
-        b->status = st;
-        b->fd = -1;
-        b->busy = false;
-        b->cv.notify_all();
-      }
-    }).detach();
-    bgwriter.store(b);
-    return b;
-  }();
-  return *w;
+  static Bgwrite& w = lifelongworker(bgwriter, [](Bgwrite& b) {
+    std::unique_lock<std::mutex> lock(b.mu);
+    for (;;) {
+      b.cv.wait(lock, [&b] { return b.fd >= 0; });
+      const int fd = b.fd;
+      lock.unlock();
+      const hxint st = pwriteall(fd, b.data, b.bytes, b.off);
+      lock.lock();
+      b.status = st;
+      b.fd = -1;
+      b.busy = false;
+      b.cv.notify_all();
+    }
+  });
+  return w;
 }
 
 // Closes a descriptor whose last close frees a large file (a scratch file,
@@ -249,25 +256,19 @@ constexpr off_t syncbytes = off_t{8} << 20;
 std::atomic<Bgsync*> bgsyncer{nullptr};
 
 Bgsync& bgsync() {
-  static Bgsync* const w = [] {
-    auto* b = new Bgsync;
-    const Nosignals quiet;
-    std::thread([b] {
-      std::unique_lock<std::mutex> lock(b->mu);
-      for (;;) {
-        b->cv.wait(lock, [b] { return !b->queue.empty(); });
-        const Syncreq r = b->queue.front();
-        lock.unlock();
-        if (!r.dropped) (void)::sync_file_range(r.fd, r.off, r.bytes, SYNC_FILE_RANGE_WRITE);
-        ::close(r.fd);
-        lock.lock();
-        b->queue.pop_front();
-      }
-    }).detach();
-    bgsyncer.store(b);
-    return b;
-  }();
-  return *w;
+  static Bgsync& w = lifelongworker(bgsyncer, [](Bgsync& b) {
+    std::unique_lock<std::mutex> lock(b.mu);
+    for (;;) {
+      b.cv.wait(lock, [&b] { return !b.queue.empty(); });
+      const Syncreq r = b.queue.front();
+      lock.unlock();
+      if (!r.dropped) (void)::sync_file_range(r.fd, r.off, r.bytes, SYNC_FILE_RANGE_WRITE);
+      ::close(r.fd);
+      lock.lock();
+      b.queue.pop_front();
+    }
+  });
+  return w;
 }
 
 // Asks for the write-back of what unit u wrote since the last request, once
