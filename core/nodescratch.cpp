@@ -90,9 +90,15 @@ void emptybox(Realout box) {
   }
 }
 
-// A box as two corners held apart from its array while a page grows it.
+// A box as two corners held apart from its array while a page grows it, or
+// grown from nothing (the box of a run of pages). A coordinate replaces a
+// bound only when below or above it: of equal values the first stays, so
+// that a run's box joined to a part's gives what its nodes would have
+// given one by one.
 struct Box {
-  double lo[3], hi[3];
+  static constexpr double inf = std::numeric_limits<double>::infinity();
+  double lo[3] = {inf, inf, inf}, hi[3] = {-inf, -inf, -inf};
+  Box() = default;
   explicit Box(Realout b) {
     for (hxint i = 0; i < 3; ++i) lo[i] = b(1 + i), hi[i] = b(4 + i);
   }
@@ -101,6 +107,12 @@ struct Box {
     for (hxint i = 0; i < 3; ++i) {
       if (c[i] < lo[i]) lo[i] = c[i];
       if (c[i] > hi[i]) hi[i] = c[i];
+    }
+  }
+  void join(const Box& o) {
+    for (hxint i = 0; i < 3; ++i) {
+      if (o.lo[i] < lo[i]) lo[i] = o.lo[i];
+      if (o.hi[i] > hi[i]) hi[i] = o.hi[i];
     }
   }
   void store(Realout b) const {
@@ -118,20 +130,24 @@ void nodeplacermissing(Hooknames& m) { hookneed(m, "nodeplacer", placer); }
 
 namespace {
 
-// The pending page placed, its box grown, as the next page.
-void flushpage(Realout box, bool now) {
-  Nodepage& pg = core::scrnodes.page;
-  const hxint n = used(pg);
+// The first n entries of page pg placed, the box b grown with the nodes.
+void placepage(Nodepage& pg, hxint n, Box& b) {
   // A placeholder is known by its x before the nodes are placed, and keeps
   // its mark.
   bool held[nodepagesize];
   for (hxint i = 0; i < n; ++i) held[i] = placeholder(pg.entry[i]);
   if (placer != nullptr) placer(pg.entry, n);
-  Box b(box);
   for (hxint i = 0; i < n; ++i) {
     const Nodeentry& e = pg.entry[i];
     if (!held[i] && !placeholder(e)) b.grow(e);
   }
+}
+
+// The pending page placed, its box grown, as the next page.
+void flushpage(Realout box, bool now) {
+  Nodepage& pg = core::scrnodes.page;
+  Box b(box);
+  placepage(pg, used(pg), b);
   b.store(box);
   putpage(pg, now);
   pg.count = 0;
@@ -154,22 +170,6 @@ void scrndadd(double x, double y, double z, hxint code, Realout box) {
 
 namespace {
 
-// The box of the nodes of a run of pages, grown from nothing; joined to a
-// part's box as if its nodes had grown that box one by one (a coordinate
-// replaces the box's bound only when below or above it: of equal values the
-// first stays, as it does node by node).
-struct Runbox {
-  double lo[3] = {inf, inf, inf}, hi[3] = {-inf, -inf, -inf};
-  void grow(const Nodeentry& e) {
-    const double c[3] = {e.x, e.y, e.z};
-    for (hxint i = 0; i < 3; ++i) {
-      if (c[i] < lo[i]) lo[i] = c[i];
-      if (c[i] > hi[i]) hi[i] = c[i];
-    }
-  }
-  static constexpr double inf = std::numeric_limits<double>::infinity();
-};
-
 // Pages of whole batches at a time, at least: below that, the pages are made
 // one by one.
 constexpr hxint manypages = 2 * static_cast<hxint>(batchpages);
@@ -185,7 +185,7 @@ constexpr hxint runthreads = 2;
 void addpages(const Nodeentry* entries, hxint pages, Realout box) {
   struct Slot {
     std::vector<Nodepage> pages;
-    Runbox box;
+    Box box;
   };
   Box whole(box);
   orderedchunks<Slot>(
@@ -193,34 +193,18 @@ void addpages(const Nodeentry* entries, hxint pages, Realout box) {
       [&](hxint k, Slot& s) {
         const hxint first = k * runpages, n = std::min(runpages, pages - first);
         s.pages.resize(static_cast<std::size_t>(n));
-        s.box = Runbox{};
+        s.box = Box{};
         for (hxint q = 0; q < n; ++q) {
           Nodepage& pg = s.pages[static_cast<std::size_t>(q)];
           const Nodeentry* from = entries + (first + q) * nodepagesize;
           pg.count = nodepagesize;
           std::copy(from, from + nodepagesize, pg.entry);
-          bool held[nodepagesize];
-          for (hxint i = 0; i < nodepagesize; ++i) held[i] = placeholder(pg.entry[i]);
-          if (placer != nullptr) placer(pg.entry, nodepagesize);
-          for (hxint i = 0; i < nodepagesize; ++i)
-            if (!held[i] && !placeholder(pg.entry[i])) s.box.grow(pg.entry[i]);
+          placepage(pg, nodepagesize, s.box);
         }
       },
       [&](hxint, Slot& s) {
-        for (hxint i = 0; i < 3; ++i) {
-          if (s.box.lo[i] < whole.lo[i]) whole.lo[i] = s.box.lo[i];
-          if (s.box.hi[i] > whole.hi[i]) whole.hi[i] = s.box.hi[i];
-        }
-        std::vector<Nodepage>& b = core::scrnodes.behind;
-        if (b.capacity() < batchpages) b.reserve(batchpages);
-        for (std::size_t at = 0; at < s.pages.size();) {
-          const std::size_t m = std::min(s.pages.size() - at, batchpages - b.size());
-          b.insert(b.end(), s.pages.begin() + static_cast<std::ptrdiff_t>(at),
-                   s.pages.begin() + static_cast<std::ptrdiff_t>(at + m));
-          core::scrnodes.pages += static_cast<hxint>(m);
-          at += m;
-          if (b.size() == batchpages) drain(true);
-        }
+        whole.join(s.box);
+        for (const Nodepage& pg : s.pages) putpage(pg, false);
       });
   whole.store(box);
 }

@@ -316,14 +316,21 @@ hxint bgwait(hxint unit, hxint& which, bool forget = false) {
   return st;
 }
 
+// Writes n bytes at p out to unit u's file, counting them among those
+// written for the write-back; its status.
+hxint writeout(Unit& u, const char* p, std::size_t n) {
+  const hxint st = writeall(u.fd, p, n);
+  if (st == 0) {
+    u.written += static_cast<off_t>(n);
+    syncwritten(u);
+  }
+  return st;
+}
+
 hxint flushwrite(Unit& u) {
   if (u.wlen == 0) return 0;
   const Nosignals quiet;
-  const hxint st = writeall(u.fd, u.wbuf.get(), u.wlen);
-  if (st == 0) {
-    u.written += static_cast<off_t>(u.wlen);
-    syncwritten(u);
-  }
+  const hxint st = writeout(u, u.wbuf.get(), u.wlen);
   u.wlen = 0;
   return failed(u, st);
 }
@@ -344,14 +351,7 @@ hxint putbytes(Unit& u, const char* p, std::size_t n) {
   if (!u.wbuf) u.wbuf = std::make_unique<char[]>(bufsize);
   if (u.wlen + n > bufsize) {
     if (const hxint st = flushwrite(u)) return st;
-    if (n >= bufsize) {
-      const hxint st = writeall(u.fd, p, n);
-      if (st == 0) {
-        u.written += static_cast<off_t>(n);
-        syncwritten(u);
-      }
-      return failed(u, st);
-    }
+    if (n >= bufsize) return failed(u, writeout(u, p, n));
   }
   std::memcpy(u.wbuf.get() + u.wlen, p, n);
   u.wlen += n;

@@ -45,78 +45,34 @@ Fn ncsym(const char* name) {
   void* const lib = nclib();
   return lib != nullptr ? reinterpret_cast<Fn>(::dlsym(lib, name)) : nullptr;
 }
-int nc_close(int ncid) {
-  static const auto f = ncsym<decltype(&::nc_close)>("nc_close");
-  return f != nullptr ? f(ncid) : NC_ENOTBUILT;
-}
-int nc_create(const char* path, int cmode, int* ncidp) {
-  static const auto f = ncsym<decltype(&::nc_create)>("nc_create");
-  return f != nullptr ? f(path, cmode, ncidp) : NC_ENOTBUILT;
-}
-int nc_def_dim(int ncid, const char* name, size_t len, int* idp) {
-  static const auto f = ncsym<decltype(&::nc_def_dim)>("nc_def_dim");
-  return f != nullptr ? f(ncid, name, len, idp) : NC_ENOTBUILT;
-}
-int nc_def_var(int ncid, const char* name, nc_type xtype, int ndims, const int* dimidsp, int* varidp) {
-  static const auto f = ncsym<decltype(&::nc_def_var)>("nc_def_var");
-  return f != nullptr ? f(ncid, name, xtype, ndims, dimidsp, varidp) : NC_ENOTBUILT;
-}
-int nc_enddef(int ncid) {
-  static const auto f = ncsym<decltype(&::nc_enddef)>("nc_enddef");
-  return f != nullptr ? f(ncid) : NC_ENOTBUILT;
-}
-int nc_get_var_double(int ncid, int varid, double* ip) {
-  static const auto f = ncsym<decltype(&::nc_get_var_double)>("nc_get_var_double");
-  return f != nullptr ? f(ncid, varid, ip) : NC_ENOTBUILT;
-}
-int nc_get_var1_double(int ncid, int varid, const size_t* indexp, double* ip) {
-  static const auto f = ncsym<decltype(&::nc_get_var1_double)>("nc_get_var1_double");
-  return f != nullptr ? f(ncid, varid, indexp, ip) : NC_ENOTBUILT;
-}
-int nc_get_var_int(int ncid, int varid, int* ip) {
-  static const auto f = ncsym<decltype(&::nc_get_var_int)>("nc_get_var_int");
-  return f != nullptr ? f(ncid, varid, ip) : NC_ENOTBUILT;
-}
-int nc_inq_dimlen(int ncid, int dimid, size_t* lenp) {
-  static const auto f = ncsym<decltype(&::nc_inq_dimlen)>("nc_inq_dimlen");
-  return f != nullptr ? f(ncid, dimid, lenp) : NC_ENOTBUILT;
-}
-int nc_inq_dimname(int ncid, int dimid, char* name) {
-  static const auto f = ncsym<decltype(&::nc_inq_dimname)>("nc_inq_dimname");
-  return f != nullptr ? f(ncid, dimid, name) : NC_ENOTBUILT;
-}
-int nc_inq_ndims(int ncid, int* ndimsp) {
-  static const auto f = ncsym<decltype(&::nc_inq_ndims)>("nc_inq_ndims");
-  return f != nullptr ? f(ncid, ndimsp) : NC_ENOTBUILT;
-}
-int nc_inq_vardimid(int ncid, int varid, int* dimidsp) {
-  static const auto f = ncsym<decltype(&::nc_inq_vardimid)>("nc_inq_vardimid");
-  return f != nullptr ? f(ncid, varid, dimidsp) : NC_ENOTBUILT;
-}
-int nc_inq_varid(int ncid, const char* name, int* varidp) {
-  static const auto f = ncsym<decltype(&::nc_inq_varid)>("nc_inq_varid");
-  return f != nullptr ? f(ncid, name, varidp) : NC_ENOTBUILT;
-}
-int nc_inq_varndims(int ncid, int varid, int* ndimsp) {
-  static const auto f = ncsym<decltype(&::nc_inq_varndims)>("nc_inq_varndims");
-  return f != nullptr ? f(ncid, varid, ndimsp) : NC_ENOTBUILT;
-}
-int nc_open(const char* path, int mode, int* ncidp) {
-  static const auto f = ncsym<decltype(&::nc_open)>("nc_open");
-  return f != nullptr ? f(path, mode, ncidp) : NC_ENOTBUILT;
-}
-int nc_put_var_double(int ncid, int varid, const double* op) {
-  static const auto f = ncsym<decltype(&::nc_put_var_double)>("nc_put_var_double");
-  return f != nullptr ? f(ncid, varid, op) : NC_ENOTBUILT;
-}
-int nc_put_var_int(int ncid, int varid, const int* op) {
-  static const auto f = ncsym<decltype(&::nc_put_var_int)>("nc_put_var_int");
-  return f != nullptr ? f(ncid, varid, op) : NC_ENOTBUILT;
-}
-int nc_put_var_longlong(int ncid, int varid, const long long* op) {
-  static const auto f = ncsym<decltype(&::nc_put_var_longlong)>("nc_put_var_longlong");
-  return f != nullptr ? f(ncid, varid, op) : NC_ENOTBUILT;
-}
+// One of them: the library's function of that name, found once, called
+// with the arguments as given (a call the real function does not take fails
+// to compile).
+#define HX_NCCALL(fn)                                          \
+  template <class... A>                                        \
+  int fn(A... a) {                                             \
+    static const auto f = ncsym<decltype(&::fn)>(#fn);         \
+    return f != nullptr ? f(a...) : NC_ENOTBUILT;              \
+  }
+HX_NCCALL(nc_close)
+HX_NCCALL(nc_create)
+HX_NCCALL(nc_def_dim)
+HX_NCCALL(nc_def_var)
+HX_NCCALL(nc_enddef)
+HX_NCCALL(nc_get_var_double)
+HX_NCCALL(nc_get_var1_double)
+HX_NCCALL(nc_get_var_int)
+HX_NCCALL(nc_inq_dimlen)
+HX_NCCALL(nc_inq_dimname)
+HX_NCCALL(nc_inq_ndims)
+HX_NCCALL(nc_inq_vardimid)
+HX_NCCALL(nc_inq_varid)
+HX_NCCALL(nc_inq_varndims)
+HX_NCCALL(nc_open)
+HX_NCCALL(nc_put_var_double)
+HX_NCCALL(nc_put_var_int)
+HX_NCCALL(nc_put_var_longlong)
+#undef HX_NCCALL
 
 // Nominal unit of the error reports of the data files.
 constexpr hxint dataunit = 36;
