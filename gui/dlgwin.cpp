@@ -117,7 +117,7 @@ bool dragloop(hxint w, Released released, At at) {
       unhandledev(code, d, x, y);
     }
   }
-  return true;
+  return false;
 }
 
 // Button 1 held: the selection follows the pointer, and is copied once the
