@@ -89,7 +89,6 @@ void aquadpart(hxint& st) {
     }
   }
   const hxint f = nc > 0 ? a.npoints[0] : 0;
-  wasetlenmin(wa::latcurve, 3 * f);
   const hxint parts = parmget(parm::nparts);
   wasetlenmin(wa::parttab44, partintwords * parts);
   wasetlenmin(wa::parttab25, partrealwords * parts);

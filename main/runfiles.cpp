@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/endrun.h"
+#include "core/nodescratch.h"
 #include "core/ossvc.h"
 #include "core/runmode.h"
 #include "core/scratchrec.h"
@@ -314,7 +315,7 @@ void openrunfiles(hxint& inunit, hxint n) {
   const Recfile recfiles[] = {{k.fc8.unit, k.fc8.recbytes()}, {k.bm2.unit, k.bm2.pagebytes()},
                               {k.br20.unit, k.br20.recbytes()}, {snapunit, 0},
                               {k.nc.unit, k.nc.pagebytes()},   {k.bm3.unit, k.bm3.pagebytes()},
-                              {7, 4104},                       {k.fc4.unit, k.fc4.pagebytes()},
+                              {nodeunit, sizeof(Nodepage)},    {k.fc4.unit, k.fc4.pagebytes()},
                               {k.br8.unit, k.br8.pagebytes()}};
   for (const Recfile& r : recfiles) {
     Fopen how = scratch;

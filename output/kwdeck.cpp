@@ -340,7 +340,7 @@ void kwcopynode(Textbuf& text, hxint c, hxint j, hxint m) {
   const Nodeplanes np = nodeplanes(deckmesh().nodes, j, m, coordtol.zerotol, planetable.count > 0);
   for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
   const hxint* f = np.f;
-  Nodetexts<256> texts;  // one line
+  Nodetexts<1> texts;  // one line
   nodeline(text, texts, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
            kwdofcode[4 * f[3] + 2 * f[4] + f[5]], output::kwstate.longtexts);
 }

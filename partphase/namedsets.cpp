@@ -1065,19 +1065,18 @@ Nsettail::Nsettail(hxint n, hxint m) : set_(n), m_(m) {
   nunpack(n);
   room_ = nroom(m);
 }
-hxint Nsettail::entry(hxint q) const { return room_.entry(q); }
 void Nsettail::put(const hxint* nodes, hxint count) {
   if (count > m_ - done_) wacheckfail("nodes put past the room of a node set", count, m_ - done_);
   std::int64_t* word = wordptr(wabase(wa::nodeset119));
   if (packed_ != -1) {
-    std::copy(nodes, nodes + count, word + entry(done_));
+    std::copy(nodes, nodes + count, word + room_.entry(done_));
     done_ += count;
     return;
   }
   for (hxint q = 0; q < count; ++q, ++done_) {
-    std::int64_t* w = word + entry(done_);
+    std::int64_t* w = word + room_.entry(done_);
     w[0] = nodes[q];
-    w[1] = done_ + 1 < m_ ? entry(done_ + 1) : -1;
+    w[1] = done_ + 1 < m_ ? room_.entry(done_ + 1) : -1;
   }
 }
 void Nsettail::close() {
@@ -1087,9 +1086,9 @@ void Nsettail::close() {
   if (packed_ != -1) {
     setnraw(n, packed_);
   } else {
-    nlinkafter(n, ncursor(n), entry(0));
+    nlinkafter(n, ncursor(n), room_.entry(0));
   }
-  setncursor(n, entry(m_ - 1));
+  setncursor(n, room_.entry(m_ - 1));
   m_ = done_ = 0;
 }
 void nsetreplace(hxint n, const std::vector<hxint>& nodes) {

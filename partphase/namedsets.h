@@ -154,11 +154,6 @@ void nsetaddtail(hxint n, hxint node);
 // The nodes appended as nsetaddtail appends each, in their order, the
 // room taken at once.
 void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes);
-// The same for m nodes handed over in pieces, each written straight into
-// the room taken for all m (entries freed before first, then one extension
-// of the array): no copy of the members is made. The set must not change
-// between the opening and close(), which links it to them once all m are
-// put.
 // Entries taken at once for many members: those taken from a free list,
 // then the room from entry index end on, size words an entry.
 struct Setroom {
@@ -169,6 +164,11 @@ struct Setroom {
     return q < nfree ? freed[static_cast<std::size_t>(q)] : end + size * (q - nfree);
   }
 };
+// The same as nsetaddtailmany for m nodes handed over in pieces, each
+// written straight into the room taken for all m (entries freed before
+// first, then one extension of the array): no copy of the members is made.
+// The set must not change between the opening and close(), which links it
+// to them once all m are put.
 class Nsettail {
  public:
   Nsettail(hxint n, hxint m);
@@ -176,7 +176,6 @@ class Nsettail {
   void close();
 
  private:
-  hxint entry(hxint q) const;
   hxint set_, m_, done_ = 0;
   hxint packed_ = -1;  // the mark of the block when packed
   Setroom room_;       // one word an entry when packed
