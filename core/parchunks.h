@@ -158,6 +158,24 @@ inline void spanchunks(hxint n, hxint span, hxint threads, const std::function<v
 // on its own. Only advice; less than 2 MB is left alone.
 void prefault(void* p, std::size_t bytes, hxint threads);
 
+// v holds n copies of x, or the values from first to last, its pages
+// brought into memory on the work threads first: a large table that is
+// fresh memory is not faulted in a page at a time by the caller alone.
+template <class T>
+void spreadassign(std::vector<T>& v, std::size_t n, T x) {
+  v.clear();
+  v.reserve(n);
+  prefault(v.data(), n * sizeof(T), workthreads());
+  v.assign(n, x);
+}
+template <class T, class It>
+void spreadassign(std::vector<T>& v, It first, It last) {
+  v.clear();
+  v.reserve(static_cast<std::size_t>(last - first));
+  prefault(v.data(), v.capacity() * sizeof(T), workthreads());
+  v.assign(first, last);
+}
+
 // A scratch array of n words whose pages are first touched on up to threads
 // work threads (a fresh page is cleared by the thread that touches it
 // first, so a large array is not cleared by the caller alone): word i is

@@ -144,9 +144,7 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   // faulting in the fresh pages of a large mesh's codes takes longer than
   // the copy.
   std::vector<hxint> codes;
-  codes.reserve(mesh.nodes.codes.size());
-  prefault(codes.data(), codes.capacity() * sizeof(hxint), workthreads());
-  codes.assign(mesh.nodes.codes.begin(), mesh.nodes.codes.end());
+  spreadassign(codes, mesh.nodes.codes.begin(), mesh.nodes.codes.end());
   if (n > 0) mergeoctmax(mesh.nodes.mergeds.data(), codes.data(), n);
   if (mesh.counts.nbeam2 > 0) markbeamnodes(mesh, codes);
   if (mesh.counts.nshell4 > 0) markshellnodes(mesh, codes);

@@ -175,16 +175,6 @@ struct Nodesetpairs {
   }
 };
 
-// v holds n copies of x, its pages brought into memory on the work threads
-// first: the pass's tables of a million nodes are fresh memory each.
-template <class T>
-void spreadassign(std::vector<T>& v, std::size_t n, T x) {
-  v.clear();
-  v.reserve(n);
-  prefault(v.data(), n * sizeof(T), workthreads());
-  v.assign(n, x);
-}
-
 // The gridded nodes that no other gridded node comes near (by 1): none lies
 // closer than the largest tolerance the pass can apply (squared: limit), so
 // such a node joins no number and no node joins its number, and its search

@@ -20,6 +20,7 @@
 #include "input/tokens.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "partphase/srfcheck.h"
 
 namespace hx {
 
@@ -293,15 +294,7 @@ std::vector<std::uint8_t> nearrows(const Setmesh& m, hxint s, double t) {
     if (active[static_cast<std::size_t>(g - 1)] == 0) continue;
     const hxint r = m.rep[static_cast<std::size_t>(g - 1)];
     const Vec3 p = m.at(r);
-    if (boxed) {
-      double d2 = 0.0;
-      const double c[3] = {p.x, p.y, p.z};
-      for (int a = 0; a < 3; ++a) {
-        const double o = c[a] < b.lo[a] ? b.lo[a] - c[a] : c[a] > b.hi[a] ? c[a] - b.hi[a] : 0.0;
-        d2 += o * o;
-      }
-      if (d2 > t * t) continue;
-    }
+    if (boxed && boxgap2(p, p, {b.lo[0], b.lo[1], b.lo[2]}, {b.hi[0], b.hi[1], b.hi[2]}) > t * t) continue;
     const double d2 = surfdist2(se, p);
     if (d2 >= 0.0 && d2 <= t * t) near[static_cast<std::size_t>(r)] = 1;
   }
