@@ -430,9 +430,7 @@ void scrbr8put(const hxint rec[10], std::uint8_t orient) {
 void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n) {
   if (n < 1) return;
   // The first takes the one-shot mark, if one is set.
-  br8fit(recs);
-  br8keeporient(orients[0]);
-  br8store(recs);
+  scrbr8put(recs, orients[0]);
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
   o.insert(o.end(), orients + 1, orients + n);
   // The others are checked as they are stored: from the run that does not

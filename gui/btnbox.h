@@ -25,7 +25,7 @@ void drawflatbtn(double x, double y, double w, double h, std::string_view label,
 void drawbox(hxint style, double x, double y, double w, double h, std::string_view label);
 
 // The bevel of button3d from its lower left to its upper right corner:
-// outlined and filled in the face colour; raised, light left and top edges
+// filled in the face colour; raised, light left and top edges
 // over dark right and bottom ones, the inner right and bottom ones the
 // darkest; sunken, filled with the darkest colour, the outer edges dark
 // (left, top) and light, the inner ones dark and the face colour.

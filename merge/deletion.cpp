@@ -274,7 +274,7 @@ void delshells(const std::vector<hxint>& del) {
     scrfc4get(rec);
     if (!fc4condkind(rec[Fc4w::mat])) continue;
     if (!std::binary_search(gone.begin(), gone.end(), canonical(rec[0], rec[1], rec[2], rec[3]))) continue;
-    slides = slides || rec[Fc4w::mat] == -2;
+    slides = slides || rec[Fc4w::mat] == fc4slideseg;
     rec[Fc4w::mat] -= 20000;
     scrfc4upd(r, rec);
   }

@@ -286,7 +286,8 @@ Freelist findfree(bool own) {
 
 // The polygons written to work array specpoly and their counts given to the
 // pictures.
-Freecounts store(const std::vector<hxint>& first, const std::vector<hxint>& second, hxint p1, hxint p2) {
+Freecounts store(const std::vector<hxint>& first, const std::vector<hxint>& second) {
+  const auto p1 = static_cast<hxint>(first.size() / 4), p2 = static_cast<hxint>(second.size() / 8);
   const hxint words = static_cast<hxint>(first.size() + second.size());
   waensure(wa::specpoly, words);
   if (words > 0) {
@@ -302,13 +303,13 @@ Freecounts store(const std::vector<hxint>& first, const std::vector<hxint>& seco
 
 Freecounts freefaces() {
   const Freelist f = findfree(false);
-  return store(f.first, f.second, static_cast<hxint>(f.first.size() / 4), static_cast<hxint>(f.second.size() / 8));
+  return store(f.first, f.second);
 }
 
 Freecounts cracks(double angle) {
   const Freelist f = findfree(true);
   const hxint n = mesh.nnode;
-  if (n <= 0 || walen(wa::work7) < nodecols * n) return store({}, {}, 0, 0);
+  if (n <= 0 || walen(wa::work7) < nodecols * n) return store({}, {});
   auto mg = [&](hxint row) {
     return row >= 1 && row <= n ? waint(wa::work7, nodecolpos(n, Nodecol::merged, row)) : hxint{0};
   };
@@ -394,15 +395,13 @@ Freecounts cracks(double angle) {
     }
   }
   std::vector<hxint> first, second;
-  hxint kept2 = 0;
   for (hxint p = 0; p < p1 + p2; ++p) {
     if (mark[static_cast<std::size_t>(p)] == 0) continue;
     std::vector<hxint>& to = p < p1 ? first : second;
     const hxint* v = nodes(p);
     for (int k = 0; k < size(p); ++k) to.push_back(mg(v[k]));
-    if (p >= p1) ++kept2;
   }
-  return store(first, second, static_cast<hxint>(first.size() / 4), kept2);
+  return store(first, second);
 }
 
 hxint freeedges() {

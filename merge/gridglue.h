@@ -35,8 +35,8 @@ void blockgluehookmissing(Hooknames& missing);
 // The parts of the merged mesh as index grids; a part without a grid line,
 // or whose node range does not hold its grid, has no nodes.
 std::vector<Gluepart> gridparts();
-// The gluings of the merged mesh, searched again with a doubled capacity
-// while the search fills its table, stored in work array cfxglue.
+// The gluings of the merged mesh, found in one search with no limit on
+// their count, stored in work array cfxglue.
 std::vector<Gluepair> gridgluings(const std::vector<Gluepart>& parts);
 // The listing of "grtol": for each grid, the gluings that name it, each
 // with its sequence number, the grid and face of both sides, and the

@@ -37,7 +37,7 @@ constexpr hxint slavenode = 43;   // nodal condition: a slave node of a sliding 
 constexpr hxint masternode = 44;  // and a master node (of a rebar contact)
 constexpr hxint rebar = 15;       // the contact type of a one-dimensional (rebar) contact
 // Words of a segment record (face record words from 0).
-constexpr int segiface = 7, segside = 8, segfailn = 9, segfails = 10, segcoul = 11, segvisc = 12;
+constexpr int segfailn = 9, segfails = 10, segcoul = 11, segvisc = 12;
 
 // The slave and master kinds of a contact type.
 enum class Side { segments, nodes, column, none, parts };
@@ -203,7 +203,7 @@ void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int
       hxint f[17];
       for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
         mesh.face4(r, f);
-        if (f[Fc4w::mat] != fc4slideseg || f[segiface] != n || f[segside] != pass - 1) continue;
+        if (f[Fc4w::mat] != fc4slideseg || f[Fc4w::siface] != n || f[Fc4w::siside] != pass - 1) continue;
         hxint c[4];
         if (!facecorners(mesh, f, c)) {
           ++d.lost;
@@ -386,8 +386,8 @@ void contactcards() {
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
-    if (f[Fc4w::mat] == fc4slideseg && f[segiface] >= 1 && f[segiface] <= count && (f[segside] == 0 || f[segside] == 1))
-      ++segs[static_cast<std::size_t>(2 * f[segiface] + f[segside])];
+    if (f[Fc4w::mat] == fc4slideseg && f[Fc4w::siface] >= 1 && f[Fc4w::siface] <= count && (f[Fc4w::siside] == 0 || f[Fc4w::siside] == 1))
+      ++segs[static_cast<std::size_t>(2 * f[Fc4w::siface] + f[Fc4w::siside])];
   }
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {

@@ -17,8 +17,6 @@ namespace {
 
 constexpr hxint slavenode = 43;   // nodal condition: a slave node of a sliding interface
 constexpr hxint nodetemp = 30;    // nodal condition: a nodal temperature
-constexpr hxint segiface = 7;     // face record words: the interface number
-constexpr hxint segside = 8;      // and the side (0 slave, 1 master)
 
 // The checks of contactnodes, for the whole run.
 struct Contactchecks {
@@ -76,7 +74,7 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters) {
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
-    if (f[Fc4w::mat] != fc4slideseg || f[segiface] != n) continue;
+    if (f[Fc4w::mat] != fc4slideseg || f[Fc4w::siface] != n) continue;
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(f[q]);
     const bool degenerate = (c[0] == c[1] && c[2] == c[3]) || (c[0] == c[2] && c[1] == c[3]) ||
@@ -84,8 +82,8 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters) {
                             (c[0] == c[1] && c[1] == c[3]) || (c[0] == c[2] && c[2] == c[3]) ||
                             (c[1] == c[2] && c[2] == c[3]);
     if (!degenerate) continue;
-    if (f[segside] == 0) --slaves;
-    else if (f[segside] == 1 && master) --masters;
+    if (f[Fc4w::siside] == 0) --slaves;
+    else if (f[Fc4w::siside] == 1 && master) --masters;
   }
 }
 

@@ -10,11 +10,6 @@
 
 namespace hx {
 
-namespace {
-
-
-}  // namespace
-
 bool trrecords(hxint unit, hxint n, void* rec, hxint bytes, void (*f)(void*), void* ctx) {
   if (n < 1) return true;
   if (const hxint st = unitrewind(unit); st != 0) ioerrrewind(unit, st, false);
