@@ -7,6 +7,7 @@
 #include "gui/compsel.h"
 #include "gui/dlgstore.h"
 #include "gui/dlgtext.h"
+#include "gui/dragloop.h"
 #include "gui/evqueue.h"
 #include "gui/guiloop.h"
 #include "gui/pictext.h"
@@ -94,39 +95,14 @@ hxint exec(hxint result) {
   return result;
 }
 
-// Events until the button that released names is released: at(x, y) gets
-// the pointer's place in window w on motion with no further event waiting
-// and at the release; redraws are marked for later, anything else goes to
-// unhandledev. False when the display closed during the drag.
-template <class Released, class At>
-bool dragloop(hxint w, Released released, At at) {
-  while (xdisplayopen()) {
-    hxint d = 0, x = 0, y = 0;
-    const hxint code = xnextevent(d, x, y);
-    if (!xdisplayopen()) return false;
-    const bool release = released(code) && d == 0;
-    if (release || code == evcode::motionx || code == evcode::motiony) {
-      if (release || xpeekevent() == 0) {
-        winlocal(w, x, y);
-        at(x, y);
-      }
-      if (release) return true;
-    } else if (code == evcode::redraw) {
-      winexposemark(d);
-    } else {
-      unhandledev(code, d, x, y);
-    }
-  }
-  return false;
-}
-
 // Button 1 held: the selection follows the pointer, and is copied once the
 // button is released.
 void selectdrag(hxint w) {
-  const auto left = [](hxint code) {
-    return code == evcode::left || code == evcode::ctrlleft || code == evcode::shiftleft;
-  };
-  if (!dragloop(w, left, [](hxint x, hxint y) { dlgextend(x, y); })) return;
+  if (!dragloop(leftbutton, [w](hxint x, hxint y) {
+        winlocal(w, x, y);
+        dlgextend(x, y);
+      }))
+    return;
   if (dlgview().sel.l1 >= 1) textwincopy();
 }
 
@@ -137,7 +113,8 @@ hxint pagerow(const Dlglayout& g, hxint y) { return (g.height - 1 - y) / g.rowh;
 // before the first line.
 void dragpage(hxint w, const Dlglayout& g, hxint y0) {
   hxint r0 = pagerow(g, y0);
-  (void)dragloop(w, [](hxint code) { return code == evcode::right; }, [&](hxint, hxint y) {
+  (void)dragloop([](hxint code) { return code == evcode::right; }, [&](hxint x, hxint y) {
+    winlocal(w, x, y);
     const hxint r = pagerow(g, y);
     const hxint top = std::max<hxint>(0, r0 + dw.top - r);
     r0 = r;

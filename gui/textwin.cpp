@@ -8,6 +8,7 @@
 #include "core/signals.h"
 #include "core/textfmt.h"
 #include "core/units.h"
+#include "gui/dragloop.h"
 #include "gui/linepiece.h"
 #include "gui/winlayout.h"
 #include "gui/winslots.h"
@@ -471,29 +472,6 @@ void textwinunsel() {
 
 namespace {
 
-// Events until button 1 is released: motion with no further event waiting
-// goes to motion (screen pixels), redraws are marked for later, anything
-// else goes to unhandledev. The release's place goes to motion too.
-template <class F>
-void dragloop(F motion) {
-  while (xdisplayopen()) {
-    hxint d = 0, x = 0, y = 0;
-    const hxint code = xnextevent(d, x, y);
-    if (!xdisplayopen()) return;
-    if ((code == evcode::left || code == evcode::ctrlleft || code == evcode::shiftleft) && d == 0) {
-      motion(x, y);
-      return;
-    }
-    if (code == evcode::motionx || code == evcode::motiony) {
-      if (xpeekevent() == 0) motion(x, y);
-    } else if (code == evcode::redraw) {
-      winexposemark(d);
-    } else {
-      unhandledev(code, d, x, y);
-    }
-  }
-}
-
 // A selection dragged from the character under (x, y); offered as the
 // primary selection of the main window when it is not empty.
 void selectdrag(hxint x, hxint y) {
@@ -502,13 +480,14 @@ void selectdrag(hxint x, hxint y) {
   tw.sel = true;
   tw.anchor = tw.extent = p;
   textwinrepaint();
-  dragloop([](hxint sx, hxint sy) {
-    winlocal(winsel(1), sx, sy);
-    const hxint q = textwinposat(sx, sy);
-    if (q < 0 || q == tw.extent) return;
-    tw.extent = q;
-    textwinrepaint();
-  });
+  if (!dragloop(leftbutton, [](hxint sx, hxint sy) {
+        winlocal(winsel(1), sx, sy);
+        const hxint q = textwinposat(sx, sy);
+        if (q < 0 || q == tw.extent) return;
+        tw.extent = q;
+        textwinrepaint();
+      }))
+    return;
   const std::string text = seltextof(tw.anchor, tw.extent);
   if (text.empty()) return;
   xselput(text.data(), static_cast<hxint>(text.size()));
@@ -530,7 +509,7 @@ void textwinthumb() {
   const Strip st = stripof(w);
   const hxint len = st.bar1 - st.bar0 + 1;
   hxint block = tw.offset / thumbrows;
-  dragloop([&](hxint sx, hxint sy) {
+  (void)dragloop(leftbutton, [&](hxint sx, hxint sy) {
     const hxint screeny = sy;
     winlocal(winsel(1), sx, sy);
     hxint off = tw.offset;
