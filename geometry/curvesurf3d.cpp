@@ -7,8 +7,9 @@
 // blend3, blend4: the corners where neighbouring curves come closest, the
 // sides trimmed to them in a closed loop, opposite sides resampled to
 // matching counts (refined for a bounded cell aspect ratio and edge), the
-// inside a Coons blend of the four sides. The blend record keeps the matrix
-// in words 15-23 and the translation in 24-26.
+// inside a Coons blend of the four sides. The blend record keeps its
+// placement in words 15-26 as every grid record does (the translation, then
+// the matrix by rows), so that "trsd" moves it with the net.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -446,8 +447,7 @@ hxint srfblend(hxint count, hxint& offset, Srfentry& e) {
   if (!sdxform(m, t, normal)) return sdst::ended;
   const Gridpts g = blendbuild(num, count, m, t);
   double xf[12];
-  for (int k = 0; k < 9; ++k) xf[k] = m[k];
-  for (int k = 0; k < 3; ++k) xf[9 + k] = t[k];
+  sdxfwords(m, t, xf);
   Gridrec rec;
   if (gridstore(g, xf, false, 3 + g.ni + g.nj, false, rec) != 0) return 1;
   for (double& p : e.p) p = 0.0;
@@ -471,10 +471,10 @@ bool srfnetbuild(hxint n, Gridpts& g) {
   for (hxint k = 0; k < count; ++k) {
     if (!blendcurveok(num[static_cast<std::size_t>(k)], k == 0)) return false;
   }
-  // The placement as srfblend keeps it: the rotation by rows, then the shift.
-  double m[9], t[3];
-  for (hxint k = 0; k < 9; ++k) m[k] = wareal(wa::surfaces, off + gridw::xform + k);
-  for (hxint k = 0; k < 3; ++k) t[k] = wareal(wa::surfaces, off + gridw::xform + 9 + k);
+  // The placement as srfblend keeps it and "trsd" moves it.
+  double xf[12], m[9], t[3];
+  for (hxint k = 0; k < 12; ++k) xf[k] = wareal(wa::surfaces, off + gridw::xform + k);
+  sdxfparts(xf, m, t);
   Gridpts r = blendbuild(num, count, m, t);
   if (r.ni < 2 || r.nj < 2) return false;
   g = std::move(r);

@@ -12,6 +12,7 @@
 #include "geometry/bingrid.h"
 #include "geometry/geomset.h"
 #include "geometry/gridrec.h"
+#include "geometry/sdinput.h"
 #include "geometry/srfblocks.h"
 
 namespace hx {
@@ -100,7 +101,8 @@ hxint rebuildgrid(Gridvariant v, hxint edgemask, hxint oldpos, hxint& newpos, co
       pts.put(i, j, blkreal(oldpos, g.xw() - 1 + k), blkreal(oldpos, g.yw() - 1 + k),
               blkreal(oldpos, g.zw() - 1 + k));
     }
-  const double xf[12] = {t[0], t[1], t[2], r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]};
+  double xf[12];
+  sdxfwords(r, t, xf);
   const bool word12e = blkcount(oldpos, gridw::nb) == e;
   Gridrec rec;
   if (gridstore(pts, xf, true, std::max<hxint>(tail, 3), word12e, rec) != 0) return 0;

@@ -45,6 +45,11 @@ void sdxfwords(const double m[9], const double t[3], double xf[12]) {
   for (int k = 0; k < 9; ++k) xf[3 + k] = m[k];
 }
 
+void sdxfparts(const double xf[12], double m[9], double t[3]) {
+  for (int k = 0; k < 3; ++k) t[k] = xf[k];
+  for (int k = 0; k < 9; ++k) m[k] = xf[3 + k];
+}
+
 hxint sdtablecount(double v) {
   bool fits = true;
   const hxint n = realtoint(v, fits);

@@ -33,8 +33,11 @@ hxint sdfail(hxint status, std::string_view text);
 // The same with the whole normal record: the distance, the "orpt" code and
 // its point.
 [[nodiscard]] bool sdxform(double m[9], double t[3], double normrec[5]);
-// The 12 transformation words t1, t2, t3, a11 .. a33 of m and t.
+// The 12 transformation words t1, t2, t3, a11 .. a33 of m and t: the
+// placement as a grid record keeps it in its words 15-26.
 void sdxfwords(const double m[9], const double t[3], double xf[12]);
+// m and t of the 12 words that sdxfwords wrote.
+void sdxfparts(const double xf[12], double m[9], double t[3]);
 // The integer of a table count or degree read as a real, held to [-1,
 // 10^9] so that the product of two stays an integer.
 hxint sdtablecount(double v);

@@ -9,6 +9,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curvesurf.h"
 #include "geometry/geomset.h"
 #include "geometry/gridrec.h"
 #include "geometry/projsurf.h"
@@ -255,9 +256,11 @@ TEST_F(Curvesurf, BlendsOrderTheirCurvesIntoALoopAndRefineLongSides) {
   EXPECT_EQ(r.nj, 2);
   EXPECT_NEAR(pt(r, 4, 2).x, 5.0, 1e-12);
   EXPECT_NEAR(pt(r, 4, 2).y, 1.0, 1e-12);
-  // The matrix first, then the translation.
-  EXPECT_EQ(w(r, gridw::xform), 1.0);
-  EXPECT_EQ(w(r, gridw::xform + 9), 0.0);
+  // The placement as every grid record keeps it: the translation, then the
+  // matrix by rows.
+  EXPECT_EQ(w(r, gridw::xform), 0.0);
+  EXPECT_EQ(w(r, gridw::xform + 3), 1.0);
+  EXPECT_EQ(w(r, gridw::xform + 4), 0.0);
   // Given bottom, top, right, left: curves 2 and 3 change places.
   file("sd 2 blend4 1 3 2 4 ;\n");
   EXPECT_EQ(srfparm(2, 18), 2.0);
@@ -267,6 +270,40 @@ TEST_F(Curvesurf, BlendsOrderTheirCurvesIntoALoopAndRefineLongSides) {
   file("sd 3 blend4 1 2 3 4 ;\n");
   EXPECT_GE(rec(3).ni, 20);
   EXPECT_TRUE(has(file("sd 4 blend3 1 2 0\n"), " error - curve definition number must be positive"));
+}
+
+TEST_F(Curvesurf, AMovedBlendIsBuiltAgainWhereItsNetWasMoved) {
+  // The rectangle 10 x 1 of four curves, placed when it is defined and then
+  // moved by "trsd": the net built again from the curves and the placement
+  // lies on the stored net, point by point, before the move and after it.
+  hxtest::curve3d(1, {{0, 0, 0}, {10, 0, 0}});
+  hxtest::curve3d(2, {{10, 0, 0}, {10, 1, 0}});
+  hxtest::curve3d(3, {{0, 1, 0}, {10, 1, 0}});
+  hxtest::curve3d(4, {{0, 0, 0}, {0, 1, 0}});
+  struct Case {
+    std::string placed, moved;
+  } cases[] = {{"", "my 3"}, {"mx 5", "my 3"}, {"mx 5 mz 1", "rz 90 my 3"}, {"rx 30", "mz -2 ry 45"}};
+  hxint n = 0;
+  for (const Case& c : cases) {
+    ++n;
+    const std::string out = file("sd " + std::to_string(n) + " blend4 1 2 3 4 " + c.placed + " ;\n");
+    ASSERT_EQ(srftype(n), 26) << out;
+    for (const std::string& move : {std::string(), c.moved}) {
+      if (!move.empty()) file("trsd " + std::to_string(n) + " " + move + " ;\n");
+      Gridpts g;
+      ASSERT_TRUE(srfnetbuild(n, g)) << c.placed << " / " << move;
+      const Gridrec r = rec(n);
+      ASSERT_EQ(g.ni, r.ni);
+      ASSERT_EQ(g.nj, r.nj);
+      double far = 0.0;
+      for (hxint j = 1; j <= r.nj; ++j)
+        for (hxint i = 1; i <= r.ni; ++i) {
+          const std::size_t k = g.at(i, j);
+          far = std::fmax(far, norm(Vec3{g.x[k], g.y[k], g.z[k]} - pt(r, i, j)));
+        }
+      EXPECT_LT(far, 1e-9) << "placed by \"" << c.placed << "\", moved by \"" << move << "\"";
+    }
+  }
 }
 
 TEST_F(Curvesurf, Revolved3dCurvesTakeTheirAngularStationsFromTheSpan) {
