@@ -24,6 +24,28 @@ hxint tmpset(hxint seq) {
   return n;
 }
 
+// The region of each "eset" command of the part that the build covers
+// whole, each direction's bounds ascending: its command's sequence number.
+struct Esetregion {
+  hxint seq;
+  hxint lo[3], hi[3];
+};
+std::vector<Esetregion> esetregions() {
+  std::vector<Esetregion> out;
+  for (const Precitem item : precwalk(Plist::esets)) {
+    if (!curregfull()) continue;
+    hxint r[6];
+    pbregion(r);
+    Esetregion g{item.number, {}, {}};
+    for (int d = 0; d < 3; ++d) {
+      g.lo[d] = std::min(r[d], r[d + 3]);
+      g.hi[d] = std::max(r[d], r[d + 3]);
+    }
+    out.push_back(g);
+  }
+  return out;
+}
+
 // The map words a position reads: a section (0 to 2), the offsets (in node
 // steps below the position) and whether a brick (else a shell) is taken.
 struct Look {
@@ -139,20 +161,13 @@ void esettrans(hxint n) {
   if (n < 1 || !precany(Plist::esets)) return;
   struct Region {
     hxint set;
-    hxint lo[3], hi[3];
+    Esetregion box;
     int runs;
   };
   std::vector<Region> regions;
-  for (const Precitem item : precwalk(Plist::esets)) {
-    if (!curregfull()) continue;
-    hxint r[6];
-    pbregion(r);
-    Region g{tmpset(item.number), {}, {}, 0};
-    for (int d = 0; d < 3; ++d) {
-      g.lo[d] = std::min(r[d], r[d + 3]);
-      g.hi[d] = std::max(r[d], r[d + 3]);
-      g.runs += g.lo[d] != g.hi[d] ? 1 : 0;
-    }
+  for (const Esetregion& b : esetregions()) {
+    Region g{tmpset(b.seq), b, 0};
+    for (int d = 0; d < 3; ++d) g.runs += b.lo[d] != b.hi[d] ? 1 : 0;
     regions.push_back(g);
   }
   trelems(n, [&](const Trelem& t) {
@@ -161,11 +176,7 @@ void esettrans(hxint n) {
       int count = 0;
       for (int q = 0; q < nodes; ++q) {
         bool in = true;
-        for (int d = 0; d < 3; ++d) {
-          const double f = t.nodefrac[8 * d + q];
-          in = in && static_cast<double>(g.lo[d]) - trtol <= f &&
-               f <= static_cast<double>(g.hi[d]) + trtol;
-        }
+        for (int d = 0; d < 3; ++d) in = in && trfracin(t.nodefrac[8 * d + q], g.box.lo[d], g.box.hi[d]);
         count += in ? 1 : 0;
       }
       if (count >= (1 << g.runs)) esetadd(g.set, t.elem < 0 ? 1 : 2, t.elem < 0 ? -t.elem : t.elem, 1);
@@ -175,15 +186,12 @@ void esettrans(hxint n) {
 
 Esetbeams::Esetbeams() {
   if (!precany(Plist::esets)) return;
-  for (const Precitem item : precwalk(Plist::esets)) {
-    if (!curregfull()) continue;
-    hxint r[6];
-    pbregion(r);
-    Region g{item.number, {}, {}, true, unset};
+  for (const Esetregion& b : esetregions()) {
+    Region g{b.seq, {}, {}, true, unset};
     for (int d = 0; d < 3; ++d) {
-      g.lo[d] = std::min(r[d], r[d + 3]);
-      g.hi[d] = std::max(r[d], r[d + 3]);
-      g.point = g.point && g.lo[d] == g.hi[d];
+      g.lo[d] = b.lo[d];
+      g.hi[d] = b.hi[d];
+      g.point = g.point && b.lo[d] == b.hi[d];
     }
     regions_.push_back(g);
   }

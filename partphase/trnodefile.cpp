@@ -68,8 +68,7 @@ bool trfacein(const hxint r[6], const hxint t[6]) {
 bool trnodein(const Trnode& t, const hxint box[6]) {
   const double f[3] = {t.fi, t.fj, t.fk};
   for (int d = 0; d < 3; ++d)
-    if (f[d] < static_cast<double>(box[d]) - trtol || f[d] > static_cast<double>(box[d + 3]) + trtol)
-      return false;
+    if (!trfracin(f[d], box[d], box[d + 3])) return false;
   return true;
 }
 

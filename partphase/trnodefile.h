@@ -102,6 +102,10 @@ bool trfacein(const hxint r[6], const hxint t[6]);
 // How far a fractional index may lie outside a region's bound and still
 // count as in it.
 inline constexpr double trtol = 0.01;
+// The fractional index f lies within 0.01 of the bounds lo..hi.
+inline bool trfracin(double f, hxint lo, hxint hi) {
+  return static_cast<double>(lo) - trtol <= f && f <= static_cast<double>(hi) + trtol;
+}
 
 // The node lies in the box (full indices): within 0.01 of its bounds in
 // every direction, the fractional index compared with each bound.
