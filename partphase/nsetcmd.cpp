@@ -15,7 +15,6 @@
 #include "core/nodetable.h"
 #include "core/scratchrec.h"
 #include "geometry/curves3d.h"
-#include "graphics/scenebox.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "partphase/conscmds.h"
@@ -107,18 +106,8 @@ bool surfsel(const Setmesh& m, Picked& p) {
   hxint s = 0;
   double t = 0.0;
   if (!readsetsurface(s) || !readsettol(t)) return false;
-  const Box b = surfbox(s);
-  const bool boxed = b.hi[0] >= b.lo[0] && b.hi[1] >= b.lo[1] && b.hi[2] >= b.lo[2];
-  const Srfentry e = srfentryof(s);
-  eachmerged(m, activemerged(m), [&](hxint r) {
-    const Vec3 q = m.at(r);
-    const double c[3] = {q.x, q.y, q.z};
-    if (boxed)
-      for (int a = 0; a < 3; ++a)
-        if (c[a] < b.lo[a] - t || c[a] > b.hi[a] + t) return false;
-    const double d2 = surfdist2(e, q);
-    return d2 >= 0.0 && d2 <= t * t;
-  }, p);
+  const std::vector<std::uint8_t> near = nearrows(m, s, t);
+  eachmerged(m, {}, [&](hxint r) { return near[static_cast<std::size_t>(r)] != 0; }, p);
   return true;
 }
 

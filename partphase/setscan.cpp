@@ -20,7 +20,6 @@
 #include "input/tokens.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
-#include "partphase/srfcheck.h"
 
 namespace hx {
 
@@ -294,7 +293,15 @@ std::vector<std::uint8_t> nearrows(const Setmesh& m, hxint s, double t) {
     if (active[static_cast<std::size_t>(g - 1)] == 0) continue;
     const hxint r = m.rep[static_cast<std::size_t>(g - 1)];
     const Vec3 p = m.at(r);
-    if (boxed && boxgap2(p, p, {b.lo[0], b.lo[1], b.lo[2]}, {b.hi[0], b.hi[1], b.hi[2]}) > t * t) continue;
+    // A node outside the box widened by t in a direction is no nearer than t
+    // to a surface that lies in its box. The widened box keeps every node
+    // that the distance to the box would keep.
+    if (boxed) {
+      const double c[3] = {p.x, p.y, p.z};
+      bool far = false;
+      for (int a = 0; a < 3; ++a) far = far || c[a] < b.lo[a] - t || c[a] > b.hi[a] + t;
+      if (far) continue;
+    }
     const double d2 = surfdist2(se, p);
     if (d2 >= 0.0 && d2 <= t * t) near[static_cast<std::size_t>(r)] = 1;
   }

@@ -101,8 +101,8 @@ double surfdist2(const Srfentry& e, Vec3 p);
 // The rows near surface s (within t of their projection onto it): entry r
 // is 1 for the representative row r of every merged number that an element
 // of a shown part of a shown material uses (activemerged) and that lies
-// near; the surface's box, when it has one, passes over the rows farther
-// than t from it first. Rows 0..m.n.
+// near; the surface's box, when it has one, widened by t on both sides in
+// every direction, passes over the rows outside it first. Rows 0..m.n.
 std::vector<std::uint8_t> nearrows(const Setmesh& m, hxint s, double t);
 // The distance from p to the polyline pts of npts points.
 double curvedist(const std::vector<double>& pts, Vec3 p);
