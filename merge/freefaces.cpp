@@ -188,17 +188,22 @@ Freelist findfree(bool own) {
     const hxint* c = r6.data() + 6 * (r - 1);
     return Key{mg(c[0]), mg(c[1]), mg(c[2]), mg(c[3])};
   };
-  auto key11 = [&](hxint r) {
-    const hxint* c = r11.data() + 11 * (r - 1);
-    Key2 k;
-    k.corners = facesort4(mg(c[0]), mg(c[2]), mg(c[4]), mg(c[6]));
-    k.mids = facesort4(mg(c[1]), mg(c[3]), mg(c[5]), mg(c[7]));
-    k.centre = centres ? mg(c[8]) : 0;
-    return k;
+  // A second-order face's merged corners and mid-side nodes in turn, its
+  // corners, and its key with the centre node when there are centre nodes.
+  auto nodes11 = [&](hxint r) {
+    const hxint* w = r11.data() + 11 * (r - 1);
+    std::array<hxint, 8> v;
+    for (int k = 0; k < 8; ++k) v[static_cast<std::size_t>(k)] = mg(w[k]);
+    return v;
   };
   auto corners11 = [&](hxint r) {
-    const hxint* c = r11.data() + 11 * (r - 1);
-    return Key{mg(c[0]), mg(c[2]), mg(c[4]), mg(c[6])};
+    const std::array<hxint, 8> v = nodes11(r);
+    return Key{v[0], v[2], v[4], v[6]};
+  };
+  auto key11 = [&](hxint r) {
+    Key2 k = facekeyof<8>(nodes11(r));
+    k.centre = centres ? mg(r11[static_cast<std::size_t>(11 * (r - 1) + 8)]) : 0;
+    return k;
   };
   auto put6 = [&](hxint r) {
     const hxint* c = r6.data() + 6 * (r - 1);
@@ -273,12 +278,6 @@ Freelist findfree(bool own) {
     std::vector<hxint> recs(static_cast<std::size_t>(29 * nb), 0);
     scrbr20rew();
     for (hxint b = 0; b < nb; ++b) scrbr20get(recs.data() + 29 * b);
-    const auto nodes11 = [&](hxint r) {
-      const hxint* w = r11.data() + 11 * (r - 1);
-      std::array<hxint, 8> v;
-      for (int k = 0; k < 8; ++k) v[static_cast<std::size_t>(k)] = mg(w[k]);
-      return v;
-    };
     shellsoffbricks<8>(n, mg, l.f2, l.s2, nodes11, shown11, recs, nb, 29, Br20w::mat, faces, put11);
   }
   return out;
