@@ -336,6 +336,20 @@ void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos) {
   srfdefine(nsurf + 1, more, found);
 }
 
+Trimmesh maskcellsof(hxint pos) {
+  const Masksizes ms = masksizesof(pos);
+  Trimmesh m;
+  const std::int64_t* bits = wordptr(wabase(wa::surfaces) + pos + ms.bitw() - 1);
+  m.on.resize(static_cast<std::size_t>(std::max<hxint>(ms.ni - 1, 0) * std::max<hxint>(ms.nj - 1, 0)));
+  for (std::size_t c = 0; c < m.on.size(); ++c) m.on[c] = bfget1(bits, static_cast<hxint>(c)) != 0;
+  for (hxint a = 0; a < ms.d; ++a) {
+    std::array<hxint, 3> tr{};
+    for (int w = 0; w < 3; ++w) tr[static_cast<std::size_t>(w)] = blkint(pos, ms.triw() + maskw::triwords * a + w);
+    m.tri.push_back(tr);
+  }
+  return m;
+}
+
 hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts) {
   const Masksizes ms = masksizesof(pos);
   const hxint ni = ms.ni, nj = ms.nj, L = ms.ngrid();
@@ -346,14 +360,7 @@ hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts) {
     t.grid.x[q] = pts[q].x, t.grid.y[q] = pts[q].y, t.grid.z[q] = pts[q].z;
   }
   t.vert.assign(pts.begin() + L, pts.end());
-  const std::int64_t* bits = wordptr(wabase(wa::surfaces) + pos + ms.bitw() - 1);
-  t.mesh.on.resize(static_cast<std::size_t>(std::max<hxint>(ni - 1, 0) * std::max<hxint>(nj - 1, 0)));
-  for (std::size_t c = 0; c < t.mesh.on.size(); ++c) t.mesh.on[c] = bfget1(bits, static_cast<hxint>(c)) != 0;
-  for (hxint a = 0; a < ms.d; ++a) {
-    std::array<hxint, 3> tr{};
-    for (int w = 0; w < 3; ++w) tr[static_cast<std::size_t>(w)] = blkint(pos, ms.triw() + maskw::triwords * a + w);
-    t.mesh.tri.push_back(tr);
-  }
+  t.mesh = maskcellsof(pos);
   for (hxint w = ms.runsw(); blkint(pos, w) > 0;) {
     const hxint c = blkint(pos, w);
     std::vector<hxint> r;

@@ -64,6 +64,11 @@ struct Trimpatch {
 void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint type, hxint kind,
                     hxint entry, Srfdef& d);
 
+// The cell mask and the fill triangles of the masked patch block after pos
+// (its vertices and boundary runs not read): cell (i0, j0) at
+// (nj - 1) i0 + j0, the triangles' vertices counted after the grid's points.
+Trimmesh maskcellsof(hxint pos);
+
 // A copy of the masked patch block after pos with its ni nj + f points
 // replaced by pts (grid points first, then the triangle vertices), appended
 // to array 46: the cell mask, the triangles, the boundary runs, the grid

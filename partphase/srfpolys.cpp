@@ -18,9 +18,9 @@
 #include "geometry/srfblocks.h"
 #include "geometry/srfdata.h"
 #include "geometry/surftable.h"
+#include "geometry/trimsurf.h"
 #include "input/message.h"
 #include "meshgen/projcurve.h"
-#include "part/bitfield.h"
 #include "partphase/holemesh.h"
 #include "partphase/srfconnect.h"
 
@@ -165,19 +165,15 @@ void trimof(Qmpsurflist& list, hxint m, hxint orient) {
   if (ms.ni < 2 || ms.nj < 2 || ms.f < 0 || ms.d < 0 || walen(wa::surfaces) < pos + ms.firstw()) return;
   const hxint np = ms.npt();
   const std::vector<double> w = words46(pos + ms.xw(), 3 * np);
-  std::vector<std::int64_t> bits(at(ms.bitwords()));
-  for (hxint k = 0; k < ms.bitwords(); ++k) bits[at(k)] = blkint(pos, ms.bitw() + k);
+  const Trimmesh cells = maskcellsof(pos);
   std::vector<char> on(at((ms.ni - 1) * (ms.nj - 1)), 0);
   for (hxint j = 1; j < ms.nj; ++j)
     for (hxint i = 1; i < ms.ni; ++i)
-      on[at((i - 1) + (ms.ni - 1) * (j - 1))] = bfget1(bits.data(), (ms.nj - 1) * (i - 1) + (j - 1)) != 0;
+      on[at((i - 1) + (ms.ni - 1) * (j - 1))] = cells.on[at((ms.nj - 1) * (i - 1) + (j - 1))];
   // The fill triangles name the points after the grid's.
   std::vector<std::array<hxint, 3>> tris;
-  for (hxint a = 0; a < ms.d; ++a) {
-    std::array<hxint, 3> t{};
-    for (hxint c = 0; c < 3; ++c) t[at(c)] = ms.ngrid() + blkint(pos, ms.triw() + maskw::triwords * a + c);
-    tris.push_back(t);
-  }
+  for (const std::array<hxint, 3>& t : cells.tri)
+    tris.push_back({ms.ngrid() + t[0], ms.ngrid() + t[1], ms.ngrid() + t[2]});
   const double* x = w.data();
   Widest wide;
   const auto pt = [&](hxint k) { return Vec3{x[at(k - 1)], x[at(np + k - 1)], x[at(2 * np + k - 1)]}; };
