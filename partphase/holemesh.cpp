@@ -614,12 +614,14 @@ void holeprepare(const Nodegrid& g) {
     const hxint n = static_cast<hxint>(h.outline.size());
     std::vector<Vec3> line;
     for (const auto& t : h.outline) line.push_back(tocart(gridpoint(g, gridat(g, h, p0.plane, t[0], t[1]))));
+    // The surface's polygons, and the outline counterclockwise about it: about
+    // the face's outward normal, as the rings, where the centre cannot be put
+    // on the surface.
     Vec3 P = piececentre(p0), N{};
     surfpoint(h.surface, P, N, -1.0 * pieceaxis(p0));
-    // The surface's polygons, and the outline counterclockwise about it.
     hxint reversed = 0;
     Qmpsurflist psurfs;
-    if (srftopolys(h.surface, P, geomset().getol, line, reversed, psurfs) != 0) {
+    if (srftopolys(h.surface, P, geomset().getol, line, reversed, psurfs, N) != 0) {
       // The group keeps its cells.
       putmsgtext(" error - surface(s) not connected or not tangent to other surfaces");
       continue;

@@ -248,7 +248,7 @@ hxint srfsample(const Igeseval& eval, double tolfactor, Gridpts& g) {
 }
 
 hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline, hxint& reversed,
-                 Qmpsurflist& psurfs) {
+                 Qmpsurflist& psurfs, Vec3 fallback) {
   reversed = 0;
   // The members.
   std::vector<hxint> members;
@@ -288,10 +288,12 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
     wasetint(wa::latcurve, 3 * p + m, members[at(m - 1)]);
     wasetint(wa::latcurve, 3 * p + n + m, sense[at(m - 1)]);
   }
-  // The outline counterclockwise about the surface normal at the point.
+  // The outline counterclockwise about the surface normal at the point, or
+  // about the caller's where the point cannot be put on the surface.
   if (p >= 1) {
     Vec3 q{}, normal{};
     srfprojnorm(point, surface, q, normal);
+    if (norm2(normal) == 0.0) normal = fallback;
     if (polyorient(outline, point, normal)) {
       reversed = 1;
       keep();

@@ -2,8 +2,10 @@
 // each member, before the mesher fills a region bounded by an outline on
 // it (srftopolys): the members of a composite checked to be one smoothly
 // joined set, each with the sense of its normal; the outline turned to run
-// counterclockwise about the surface normal; the facet size the resampled
-// members aim at; and each member's polygons by its type.
+// counterclockwise about the surface normal at a point inside it (about the
+// caller's normal where the point cannot be put on the surface); the facet
+// size the resampled members aim at; and each member's polygons by its
+// type.
 //
 // The call leaves the outline in work array 228 (latcurve): the x of its p
 // points, then their y, then their z; behind them the member surface
@@ -24,10 +26,12 @@ namespace hx {
 // appended to psurfs; point a point of the surface inside the region,
 // tolfactor the surface tolerance factor (the geometry tolerance), outline
 // the closed outline (empty: none). reversed 1 when the outline was turned
-// round in place. Status 0; 1 when a member of a composite is not joined to
-// the others (each such member said), and nothing built.
+// round in place. fallback the normal the outline turns about where the
+// point cannot be put on the surface (zero: the outline is left as it is
+// there). Status 0; 1 when a member of a composite is not joined to the
+// others (each such member said), and nothing built.
 [[nodiscard]] hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline,
-                               hxint& reversed, Qmpsurflist& psurfs);
+                               hxint& reversed, Qmpsurflist& psurfs, Vec3 fallback = {});
 
 // The facet size a resampled member aims at: the larger of the mean
 // segment of the closed outline (p points of x, y, z) and twice the root of

@@ -196,6 +196,52 @@ TEST(Holemesh, ASurfaceWhoseMembersAreNotJoinedLeavesTheCells) {
   EXPECT_EQ(mesh.nnode, 243);
 }
 
+TEST(Holemesh, TheOutlineTurnsWithTheRingsWhereTheCentreCannotBePutOnTheSurface) {
+  // The senses the mesher is given: the signed areas about z of the
+  // outline and of the ring.
+  double outline = 0.0, ring = 0.0;
+  const auto area = [](const std::vector<Vec3>& p) {
+    double a = 0.0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      const Vec3 &u = p[k], &v = p[(k + 1) % p.size()];
+      a += u.x * v.y - v.x * u.y;
+    }
+    return 0.5 * a;
+  };
+  const Fill f([&](const Qmregion& r, Qmmesh& m) {
+    if (r.curves.size() == 2) outline = area(r.curves[0].pts), ring = area(r.curves[1].pts);
+    return annulus(r, m);
+  });
+  // On a plane both run counterclockwise about its normal (+z). The tip of
+  // a spindle torus (its tube centres 0.01 from its axis) stands at the
+  // hole's centre: the centre lies on the torus's axis, where the torus
+  // gives no nearest point, and both run counterclockwise about the face's
+  // outward normal instead.
+  const std::string top = "sd 1 plan 0 0 2 0 0 1\n", bottom = "sd 2 plan 0 0 0 0 0 1\n";
+  const std::string toptip = "sd 1 ts 4.5 4.5 -98 0 0 1 0.01 0 100\n";
+  const std::string bottomtip = "sd 2 ts 4.5 4.5 100 0 0 1 0.01 0 100\n";
+  struct Case {
+    std::string name, surfaces, face;
+    double sense;
+  } cases[] = {
+      {"the top face on a plane", top + bottom, "1 1 2 2 2 2", 1.0},
+      {"the bottom face on a plane", top + bottom, "1 1 1 2 2 1", 1.0},
+      {"the top face on a torus tip", toptip + bottom, "1 1 2 2 2 2", 1.0},
+      {"the bottom face on a torus tip", top + bottomtip, "1 1 1 2 2 1", -1.0},
+  };
+  for (const Case& c : cases) {
+    outline = ring = 0.0;
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(c.surfaces + "block 1 9; 1 9; 1 3; 0 8; 0 8; 0 2;\nsf 1 1 2 2 2 2 sd 1\nsf 1 1 1 2 2 1 sd 2\n" +
+                    "hole " + c.face + " 4.5 4.5 0 0 0 1 0.3 ;\nendpart\nmerge\n"),
+              -1)
+        << c.name << "\n" << r.out;
+    EXPECT_EQ(mesh.nbrick8, 128 - 18 + 24) << c.name << ": the group is meshed";
+    EXPECT_GT(outline * c.sense, 0.0) << c.name << ": the outline";
+    EXPECT_GT(ring * c.sense, 0.0) << c.name << ": the ring";
+  }
+}
+
 // A quadratic block of 6 x 6 x 2 elements of two units over 0..12 x 0..12
 // x 0..4; a hole at (5, 5) takes the 3 x 3 elements round it.
 const std::string quadsolid = "icfep\nsd 1 plan 0 0 4 0 0 1\nsd 2 plan 0 0 0 0 0 1\n"

@@ -176,6 +176,32 @@ TEST_F(Srfpolys, AnOutlineAgainstTheNormalIsTurnedRoundOnce) {
   EXPECT_EQ(norm(outlinept(4, 1) - cw[3]), 0.0);
 }
 
+TEST_F(Srfpolys, WhereThePointIsOffTheSurfacesReachTheOutlineTurnsAboutTheCallersNormal) {
+  // A plane z = 0, and a cylinder whose axis runs through the point: no
+  // nearest point of the cylinder can be told there.
+  file("sd 1 plan 0 0 0 0 0 1\nsd 2 cy 1 1 0 0 0 1 2\n");
+  const std::vector<Vec3> cw = {{0.5, 0.5, 0}, {0.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, 0.5, 0}};
+  const Vec3 up{0, 0, 1}, none{};
+  struct Case {
+    hxint surface;
+    Vec3 fallback;
+    hxint reversed;
+  } cases[] = {
+      {1, -1.0 * up, 1},  // the plane's own normal holds
+      {2, up, 1},
+      {2, -1.0 * up, 0},
+      {2, none, 0},  // no normal at all: left as it is
+  };
+  for (const Case& c : cases) {
+    std::vector<Vec3> line = cw;
+    Qmpsurflist list;
+    hxint reversed = -1;
+    ASSERT_EQ(srftopolys(c.surface, {1.0, 1.0, 0.0}, 1.0, line, reversed, list, c.fallback), 0);
+    EXPECT_EQ(reversed, c.reversed) << "surface " << c.surface << ", fallback z " << c.fallback.z;
+    EXPECT_EQ(norm(line[0] - (c.reversed == 1 ? cw[3] : cw[0])), 0.0) << "surface " << c.surface;
+  }
+}
+
 TEST(Polyfacetsize, TheMeanOutlineSegmentOrTheBoxTerm) {
   const double lo[3] = {0, 0, 0}, hi[3] = {10, 4, 3};
   // The box term: 2 sqrt(0.001 * 10 * 5) = 0.4472...
