@@ -11,7 +11,17 @@
 // part in the same process it reuses the heap that the part's own vectors
 // left behind: that figure is printed too).
 //
-//   bench_endsteps_bench [n ...]      (default 50 100 150)
+// The added time is a small difference of two large figures, so the runs
+// are taken in rounds: each round runs the block with the commands, the
+// block alone and the plain loop next to one another, their order turning
+// from round to round. Printed are the best of each over the rounds (the
+// runs least disturbed by other work) and the medians of the rounds' own
+// differences and ratios with their quartiles (how far one round can be
+// trusted): on a machine shared with other work, the first touch of fresh
+// memory and the parallel stages of the build swing the processor seconds
+// of one build by as much as the steps take.
+//
+//   bench_endsteps_bench [-r rounds] [n ...]      (default 15 rounds; 50 100 150)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -191,28 +201,58 @@ bool forked(long n, bool withsteps, Figures& r) {
   return hxbench::forked(r, [&](int fd) { return child(n, withsteps, fd); });
 }
 
+// The quartiles and median of the figures.
+struct Spread {
+  double q1, median, q3;
+};
+Spread spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  auto at = [&](double f) {
+    const double x = f * static_cast<double>(v.size() - 1);
+    const auto a = static_cast<std::size_t>(x);
+    const std::size_t b = std::min(a + 1, v.size() - 1);
+    return v[a] + (x - static_cast<double>(a)) * (v[b] - v[a]);
+  };
+  return {at(0.25), at(0.5), at(0.75)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<long> sizes;
-  for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
+  long rounds = 15;
+  for (int a = 1; a < argc; ++a) {
+    if (std::string(argv[a]) == "-r" && a + 1 < argc) rounds = std::max(1L, std::atol(argv[++a]));
+    else sizes.push_back(std::atol(argv[a]));
+  }
   if (sizes.empty()) sizes = {50, 100, 150};
-  std::printf("Processor seconds, the best of three runs.\n");
+  std::printf("Processor seconds over %ld rounds.\n", rounds);
   for (long n : sizes) {
     Figures with, without;
-    double tw = 1e300, to = 1e300, tp = 1e300, tc = 1e300;
-    for (int rep = 0; rep < 3; ++rep) {
+    std::vector<double> tw, to, added, tp, tc, ratio;
+    for (long round = 0; round < rounds; ++round) {
       Figures a, b, c;
-      if (!forked(n, true, a) || !forked(n, false, b) ||
-          !hxbench::forked(c, [n](int fd) { return plainchild(n, fd); })) {
+      // The three runs of a round in turn, each first in one round of three.
+      bool ok = true;
+      for (int s = 0; s < 3 && ok; ++s) {
+        switch ((s + round) % 3) {
+          case 0: ok = forked(n, true, a); break;
+          case 1: ok = forked(n, false, b); break;
+          default: ok = hxbench::forked(c, [n](int fd) { return plainchild(n, fd); }); break;
+        }
+      }
+      if (!ok) {
         std::fprintf(stderr, "size %ld failed\n", n);
         return 1;
       }
-      if (a.run < tw) tw = a.run, with = a;
-      to = std::min(to, b.run);
-      tp = std::min(tp, a.plain);
-      tc = std::min(tc, c.plain);
+      with = a;
       without = b;
+      tw.push_back(a.run);
+      to.push_back(b.run);
+      added.push_back(a.run - b.run);
+      tp.push_back(a.plain);
+      tc.push_back(c.plain);
+      ratio.push_back((a.run - b.run) / c.plain);
     }
     const long skin = 6 * (n - 1) * (n - 1);
     hxbench::check(with.nset == n * n * n && with.fset == skin && with.eset == (n - 1) * (n - 1) * (n - 1) &&
@@ -222,9 +262,15 @@ int main(int argc, char** argv) {
     hxbench::check(with.faces - without.faces == (n - 1) * (n - 1) && with.conds - without.conds == n * n,
                    "%ld^3: %ld pressure faces and %ld forces", n, with.faces - without.faces,
                    with.conds - without.conds);
-    std::printf("%4ld^3  block alone %7.3f s  with the commands %7.3f s  added %7.3f s  plain loop %7.3f s"
-                "  ratio %5.2f  (plain loop after the part %7.3f s)\n",
-                n, to, tw, tw - to, tc, (tw - to) / tc, tp);
+    const Spread d = spread(added), p = spread(tc), r = spread(ratio), after = spread(tp);
+    const double bw = *std::min_element(tw.begin(), tw.end()), bo = *std::min_element(to.begin(), to.end()),
+                 bp = *std::min_element(tc.begin(), tc.end());
+    std::printf("%4ld^3  best of the rounds: block alone %7.3f s  with the commands %7.3f s  added %7.3f s"
+                "  plain loop %7.3f s  ratio %5.2f\n"
+                "        the rounds' medians [quartiles]: added %7.3f s [%.3f %.3f]  plain loop %7.3f s"
+                " [%.3f %.3f]  ratio %5.2f [%.2f %.2f]  (plain loop after the part %7.3f s)\n",
+                n, bo, bw, bw - bo, bp, (bw - bo) / bp, d.median, d.q1, d.q3, p.median, p.q1, p.q3, r.median,
+                r.q1, r.q3, after.median);
   }
   return hxbench::answerstatus();
 }
