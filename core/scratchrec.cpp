@@ -43,28 +43,10 @@ struct Plain {  // as given
 // slot's bytes.
 struct Narrow10 {
   static constexpr hxint words = 10, store = 5;
-  static std::uint64_t pair(hxint lo, hxint hi) {
-    return static_cast<std::uint32_t>(lo) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi)) << 32;
-  }
   static hxint low(std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
   static hxint high(std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32)); }
-  // The high bits of a word moved up by -br8least: none inside the range.
-  static std::uint64_t over(hxint v) {
-    return (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(br8least)) >> 32;
-  }
-  static void put(hxint* s, const hxint* rec) {
-#pragma GCC unroll 5
-    for (int j = 0; j < 5; ++j) s[j] = static_cast<hxint>(pair(rec[2 * j], rec[2 * j + 1]));
-  }
-  static std::uint64_t putfit(hxint* s, const hxint* rec) {
-    std::uint64_t o = 0;
-#pragma GCC unroll 5
-    for (int j = 0; j < 5; ++j) {
-      s[j] = static_cast<hxint>(pair(rec[2 * j], rec[2 * j + 1]));
-      o |= over(rec[2 * j]) | over(rec[2 * j + 1]);
-    }
-    return o;
-  }
+  static void put(hxint* s, const hxint* rec) { (void)scrbr8pack(rec, s); }
+  static std::uint64_t putfit(hxint* s, const hxint* rec) { return scrbr8pack(rec, s); }
   static void get(hxint* rec, const hxint* s) {
     std::uint64_t v[5];
 #pragma GCC unroll 5
@@ -74,6 +56,16 @@ struct Narrow10 {
       rec[2 * j] = low(v[j]);
       rec[2 * j + 1] = high(v[j]);
     }
+  }
+};
+
+// Records packed narrow (five words each), stored as they stand in a
+// narrow file (Plain<5>) or unpacked into a wide one (Unpack10).
+struct Unpack10 {
+  static constexpr hxint words = Narrow10::store, store = Narrow10::words;
+  static std::uint64_t putfit(hxint* s, const hxint* rec) {
+    Narrow10::get(s, rec);
+    return 0;
   }
 };
 
@@ -214,7 +206,7 @@ void br8fit(const hxint rec[10]) {
   if (core::scrstate.br8.store != Narrow10::store) return;
   std::uint64_t over = 0;
 #pragma GCC unroll 10
-  for (int i = 0; i < 10; ++i) over |= Narrow10::over(rec[i]);
+  for (int i = 0; i < 10; ++i) over |= br8over(rec[i]);
   if (over != 0) br8widen();
 }
 
@@ -440,6 +432,23 @@ void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n) {
   if (done == n - 1) return;
   br8widen();
   pputmany<Plain<10>>(k, recs + 10 * (done + 1), n - 1 - done);
+}
+
+void scrbr8putpacked(const hxint* packed, const std::uint8_t* orients, hxint n, hxint firstflags) {
+  if (n < 1) return;
+  // The first goes as a record of its own: it takes the one-shot mark, if
+  // one is set, and the caller's flags.
+  hxint first[10];
+  Narrow10::get(first, packed);
+  first[Br8w::flags] |= firstflags;
+  scrbr8put(first, orients[0]);
+  std::vector<std::uint8_t>& o = core::scrstate.br8orient;
+  o.insert(o.end(), orients + 1, orients + n);
+  Scrpaged& k = core::scrstate.br8;
+  if (k.store == Narrow10::store)
+    pputmany<Plain<Narrow10::store>>(k, packed + Narrow10::store, n - 1);
+  else
+    pputmany<Unpack10>(k, packed + Narrow10::store, n - 1);
 }
 
 void scrbr8setorient(hxint n, std::uint8_t orient) {

@@ -116,6 +116,24 @@ inline constexpr hxint fc4slideseg = -2;
 // The range of every word of an 8-node brick record.
 inline constexpr hxint br8least = -(hxint{1} << 31);
 inline constexpr hxint br8most = (hxint{1} << 31) - 1;
+// The narrow form of an 8-node brick record in the file (while it is narrow):
+// word 2j in the low four bytes of out[j], word 2j + 1 in its high four.
+// Nonzero when a word lies outside br8least..br8most (out then holds
+// nothing of use). Pure: a builder's threads pack their own records with it.
+// The high bits of a word moved up by -br8least: none inside the range.
+inline std::uint64_t br8over(hxint v) {
+  return (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(br8least)) >> 32;
+}
+inline std::uint64_t scrbr8pack(const hxint rec[10], hxint out[5]) {
+  std::uint64_t o = 0;
+#pragma GCC unroll 5
+  for (int j = 0; j < 5; ++j) {
+    out[j] = static_cast<hxint>(static_cast<std::uint32_t>(rec[2 * j]) |
+                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(rec[2 * j + 1])) << 32);
+    o |= br8over(rec[2 * j]) | br8over(rec[2 * j + 1]);
+  }
+  return o;
+}
 struct Br8w {  // 8-node bricks
   static constexpr int nodes = 0;  // nodes 1-8
   static constexpr int mat = 8;
@@ -242,6 +260,10 @@ void scrbr8put(const hxint rec[10], std::uint8_t orient);
 // The n records recs (10 words each, one after the other) with their
 // orientations, as n calls of the put above would store them.
 void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n);
+// The same for n records packed by scrbr8pack (five words each, one after
+// the other), the first one's flag word or'd with firstflags first: stored
+// as they stand while the file is narrow, unpacked once it is wide.
+void scrbr8putpacked(const hxint* packed, const std::uint8_t* orients, hxint n, hxint firstflags);
 // The orientation of record n, measured by a reader of the file (an updated
 // record forgets its own).
 void scrbr8setorient(hxint n, std::uint8_t orient);

@@ -253,22 +253,24 @@ void rowcells(const Nodegrid& g, const Rowform& rf, hxint ia, hxint ib, hxint j,
   }
 }
 
-// The bricks of a few rows, made on a work thread or on the calling one: n records,
-// orientations and cell positions, and the sum of their faces.
+// The bricks of a few rows, made on a work thread or on the calling one: n
+// records (packed in the brick file's narrow form unless one of them does
+// not fit it: then wide, as given), orientations and cell positions, and
+// the sum of their faces.
 struct Brickchunk {
   std::vector<hxint> recs;
   std::vector<std::uint8_t> orients;
   std::vector<hxint> cells;
   hxint n = 0, faces = 0;
+  bool wide = false;
 };
 
 // Cells a chunk of rows: enough to make a chunk's hand-over cheap, few
 // enough that the chunks in flight stay small.
 constexpr hxint rowchunkcells = 1024;
 // Blocks of fewer cells make their rows on the calling thread; the others
-// on at most rowthreadsmax threads.
+// on every work thread.
 constexpr hxint rowthreadcells = 32768;
-constexpr hxint rowthreadsmax = 6;
 
 }  // namespace
 
@@ -276,15 +278,14 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
                hxint ib, hxint ilow, hxint ihigh, hxint material, hxint& check) {
   const hxint rowlen = std::max<hxint>(ib - ia + 1, 1);
   const auto nrows = static_cast<hxint>(rows.size());
-  // A few threads keep up with the storing of the records, which bounds the
-  // stage; each more would only keep two more chunks in memory. A small
-  // block's chunks are all made on this thread.
-  const hxint threads =
-      nrows * rowlen < rowthreadcells ? 1 : std::min<hxint>(workthreads(), rowthreadsmax);
-  // Each chunk's rows are made on a work thread (or on this one); the
-  // chunks are numbered and stored in order on this one, a chunk's records
-  // at once, so the records are those of the rows made one after the other
-  // for any count of threads.
+  // The records come packed from the threads that made them, so their
+  // storing here is a copy, and every thread that makes rows shortens the
+  // stage. A small block's chunks are all made on this thread.
+  const hxint threads = nrows * rowlen < rowthreadcells ? 1 : workthreads();
+  // Each chunk's rows are made on a work thread (or on this one), its
+  // records packed there; the chunks are numbered and stored in order on
+  // this one, a chunk's records at once, so the records are those of the
+  // rows made one after the other for any count of threads.
   const hxint per = std::max<hxint>(rowchunkcells / rowlen, 1);
   orderedchunks<Brickchunk>(
       (nrows + per - 1) / per, threads,
@@ -295,22 +296,32 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
           c.orients.resize(room);
           c.cells.resize(room);
         }
-        c.n = 0;
-        c.faces = 0;
-        for (hxint r = q * per; r < std::min(nrows, (q + 1) * per); ++r) {
-          const Brickrowat& at = rows[static_cast<std::size_t>(r)];
-          const Rowform rf = rowform(g, at.f);
-          rowcells(g, rf, ia, ib, at.j, at.k, ilow, ihigh, material,
-                   [&](hxint p, const hxint rec[10], std::uint8_t orient, hxint faces) {
-                     const auto b = static_cast<std::size_t>(c.n++);
-                     std::memcpy(c.recs.data() + 10 * b, rec, 10 * sizeof(hxint));
-                     c.orients[b] = orient;
-                     c.cells[b] = p;
-                     c.faces += faces;
-                     // Numbered within the chunk here, the chunk's first
-                     // number added when it is stored.
-                     elemnums[p - 1] = c.n;
-                   });
+        // Packed first; a chunk with a word that does not fit is made
+        // again, wide.
+        for (const bool wide : {false, true}) {
+          c.n = 0;
+          c.faces = 0;
+          c.wide = wide;
+          std::uint64_t over = 0;
+          for (hxint r = q * per; r < std::min(nrows, (q + 1) * per); ++r) {
+            const Brickrowat& at = rows[static_cast<std::size_t>(r)];
+            const Rowform rf = rowform(g, at.f);
+            rowcells(g, rf, ia, ib, at.j, at.k, ilow, ihigh, material,
+                     [&](hxint p, const hxint rec[10], std::uint8_t orient, hxint faces) {
+                       const auto b = static_cast<std::size_t>(c.n++);
+                       if (wide)
+                         std::memcpy(c.recs.data() + 10 * b, rec, 10 * sizeof(hxint));
+                       else
+                         over |= scrbr8pack(rec, c.recs.data() + 5 * b);
+                       c.orients[b] = orient;
+                       c.cells[b] = p;
+                       c.faces += faces;
+                       // Numbered within the chunk here, the chunk's first
+                       // number added when it is stored.
+                       elemnums[p - 1] = c.n;
+                     });
+          }
+          if (over == 0) break;
         }
       },
       [&](hxint, Brickchunk& c) {
@@ -321,9 +332,14 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
         meshadd(&Meshcounts::nbrick8, n);
         meshadd(&Meshcounts::nbrick8b, n);
         meshadd(&Meshcounts::nlinface, c.faces);
-        if (check != 0) c.recs[9] |= 64;
+        const hxint first = check != 0 ? 64 : 0;
         check = 0;
-        scrbr8putmany(c.recs.data(), c.orients.data(), n);
+        if (c.wide) {
+          c.recs[9] |= first;
+          scrbr8putmany(c.recs.data(), c.orients.data(), n);
+        } else {
+          scrbr8putpacked(c.recs.data(), c.orients.data(), n, first);
+        }
       });
 }
 

@@ -283,6 +283,75 @@ TEST_F(ScratchrecTest, BrickWordsPastFourBytesTurnTheFileWide) {
   setworkthreads(0);
 }
 
+// Runs of bricks packed by their builders are stored as the same records
+// put one by one: each run's first with the caller's flags and a pending
+// mark, the runs across page and batch bounds, stored as they stand in a
+// narrow file and unpacked in a wide one.
+TEST_F(ScratchrecTest, PackedBricksAreStoredAsThePutOnes) {
+  const hxint b = scrstate.br8.batch;
+  const hxint runs[] = {1, 249, 250 * b, 77, 250 * b + 3, 2};
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "narrow");
+    std::vector<hxint> stored[2];
+    std::vector<std::uint8_t> orients[2];
+    for (int packed = 0; packed < 2; ++packed) {
+      scrreset();
+      if (wide) {
+        scrbr8put(Rec(10, br8most + 1).data());
+        scrbr8restart();
+        ASSERT_EQ(scrstate.br8.store, 10);
+      }
+      hxint i = 0;
+      for (std::size_t run = 0; run < std::size(runs); ++run) {
+        const hxint n = runs[run];
+        // A mark pending before the second run; the check flag on the
+        // first brick of every other run.
+        if (run == 1) core::scrstate.br8mark = true;
+        const hxint first = run % 2 == 0 ? 64 : 0;
+        std::vector<hxint> pack(static_cast<std::size_t>(5 * n));
+        std::vector<std::uint8_t> orient(static_cast<std::size_t>(n));
+        for (hxint m = 0; m < n; ++m) {
+          Rec r = record(++i, 10);
+          r[Br8w::flags] = i % 63;
+          orient[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(i % 5);
+          ASSERT_EQ(scrbr8pack(r.data(), pack.data() + 5 * m), 0u);
+          if (packed == 0) {
+            if (m == 0) r[Br8w::flags] |= first;
+            scrbr8put(r.data(), orient[static_cast<std::size_t>(m)]);
+          }
+        }
+        if (packed == 1) scrbr8putpacked(pack.data(), orient.data(), n, first);
+        EXPECT_FALSE(scrstate.br8mark);
+      }
+      ASSERT_EQ(scrstate.br8.count, i);
+      EXPECT_EQ(scrstate.br8.store, wide ? 10 : 5);
+      stored[packed].resize(static_cast<std::size_t>(10 * i));
+      scrbr8copy(1, i, stored[packed].data());
+      orients[packed] = scrstate.br8orient;
+    }
+    EXPECT_EQ(stored[0], stored[1]);
+    EXPECT_EQ(orients[0], orients[1]);
+    // The marked brick is the second run's first.
+    EXPECT_EQ(stored[1][10 * 1 + Br8w::flags] & (1 << 6), 1 << 6);
+    EXPECT_EQ(stored[1][Br8w::flags] & (1 << 6), 1 << 6) << "the first run's check flag";
+  }
+}
+
+// A word outside four bytes does not pack.
+TEST(Scratchpack, WordsPastFourBytesDoNotPack) {
+  hxint out[5];
+  for (int w = 0; w < 10; ++w)
+    for (const hxint v : {br8most + 1, br8least - 1, std::numeric_limits<hxint>::max()}) {
+      Rec r(10, 7);
+      r[static_cast<std::size_t>(w)] = v;
+      EXPECT_NE(scrbr8pack(r.data(), out), 0u) << "word " << w << " = " << v;
+    }
+  Rec r(10, 7);
+  r[0] = br8most;
+  r[9] = br8least;
+  EXPECT_EQ(scrbr8pack(r.data(), out), 0u);
+}
+
 TEST_F(ScratchrecTest, Updates) {
   const hxint b = scrstate.fc4.batch;
   for (hxint i = 1; i <= 200 * b + 250; ++i) scrfc4put(record(i, 17).data());

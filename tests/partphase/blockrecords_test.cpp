@@ -171,6 +171,32 @@ TEST(Blockrecords, BrickRowsAreTheSameOnOneThreadAndOnEight) {
   }
 }
 
+// The rows of a block whose material does not fit the brick file's four
+// bytes a word: each chunk of rows, packed on its thread first, is made
+// again as given, and the records (the file turned wide) are those of one
+// thread, the material whole, with the first brick's check mark and the
+// kept orientations.
+TEST(Blockrecords, BrickRowsOfAMaterialPastFourBytesAreTheSameOnOneThreadAndOnEight) {
+  constexpr hxint material = 3000000000;
+  const std::string commands = "block 1 41; 1 36; 1 31; 0 4 0 3 0 2\npa 2 2 2 xyz 0.2 0.15 0.05\nmate " +
+                               std::to_string(material) + "\nendpart\nmerge\n";
+  std::vector<std::vector<hxint>> bricks[2];
+  std::vector<std::uint8_t> orients[2];
+  for (int t = 0; t < 2; ++t) {
+    setworkthreads(t == 0 ? 1 : 8);
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(commands), -1) << r.out;
+    EXPECT_EQ(scrstate.br8.store, 10) << "the file is wide";
+    for (hxint n = 1; n <= scrstate.br8.count; ++n) bricks[t].push_back(r.brick8(n));
+    orients[t] = scrstate.br8orient;
+  }
+  setworkthreads(0);
+  ASSERT_EQ(bricks[0].size(), static_cast<std::size_t>(40 * 35 * 30));
+  EXPECT_EQ(bricks[0], bricks[1]);
+  EXPECT_EQ(orients[0], orients[1]);
+  for (const std::vector<hxint>& b : bricks[1]) ASSERT_EQ(b[Br8w::mat], material);
+}
+
 // The bricks of a row are measured where they are made; on several
 // threads a block's are measured first, all at once: the orientations kept
 // are the same as on one thread, for a right-handed part, one mirrored and
