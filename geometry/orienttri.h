@@ -13,5 +13,8 @@ namespace hx {
 // times mode times the handedness sign is negative; flag 0 otherwise.
 void orienttri(const double x[3], const double y[3], const double z[3], hxint nodes[4],
                const double point[3], hxint mode, double handed, hxint& flag);
+// The test of orienttri alone: true when the face is to be turned.
+bool orientturns(const double x[3], const double y[3], const double z[3], const double point[3], double mode,
+                 double handed);
 
 }  // namespace hx

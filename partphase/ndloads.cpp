@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/scratchrec.h"
+#include "geometry/orienttri.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
@@ -73,14 +74,7 @@ void loadfaces(const Nodegrid& g, Accum& acc) {
           double cx[3], cy[3], cz[3];
           for (int q = 0; q < 3; ++q) cx[q] = g.get(0, at[q]), cy[q] = g.get(1, at[q]), cz[q] = g.get(2, at[q]);
           bctocartesian(cx, cy, cz, 3);
-          double p[3][3];
-          for (int q = 0; q < 3; ++q) p[q][0] = cx[q], p[q][1] = cy[q], p[q][2] = cz[q];
-          const double a[3] = {p[2][0] - p[1][0], p[2][1] - p[1][1], p[2][2] - p[1][2]};
-          const double b[3] = {p[0][0] - p[1][0], p[0][1] - p[1][1], p[0][2] - p[1][2]};
-          const double nv[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-          const double s = ((pt[0] - p[1][0]) * nv[0] + (pt[1] - p[1][1]) * nv[1] + (pt[2] - p[1][2]) * nv[2]) *
-                           mode * xfstack.handed;
-          if (s < 0.0) std::swap(at[1], at[3]);
+          if (orientturns(cx, cy, cz, pt, mode, xfstack.handed)) std::swap(at[1], at[3]);
         }
         double x[4], y[4], z[4];
         for (int q = 0; q < 4; ++q) {
