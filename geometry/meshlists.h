@@ -28,7 +28,8 @@ void nodeelemlist(const std::vector<std::int64_t>& rec1, hxint n1, const std::ve
 // points x, y, z: the boundary walked from (1, 1) along the first row when
 // dir is -1, else up the first column, a point within tol of the one walked
 // before it taking its number, the last one taking 1 when it meets (1, 1);
-// then the interior. Returns the highest number.
+// then the interior, one number a point: the boundary's numbers are 1 to
+// the highest less (ni - 2) (nj - 2). Returns the highest number.
 hxint patchnumber(const double* x, const double* y, const double* z, hxint ni, hxint nj, double tol, hxint dir,
                   std::vector<hxint>& num);
 

@@ -96,12 +96,8 @@ bool qmnetpsurf(Qmpsurflist& list, hxint surface, const double* x, const double*
   s.surface = surface;
   // Counterclockwise in (i, j) the walk goes along the first row first.
   std::vector<hxint> num;
-  patchnumber(x, y, z, ni, nj, tol, orient < 0 ? 1 : -1, num);
-  hxint boundary = 0;
-  for (hxint i = 1; i <= ni; ++i)
-    for (const hxint j : {hxint{1}, nj}) boundary = std::max(boundary, num[at((i - 1) + ni * (j - 1))]);
-  for (hxint j = 1; j <= nj; ++j)
-    for (const hxint i : {hxint{1}, ni}) boundary = std::max(boundary, num[at((i - 1) + ni * (j - 1))]);
+  // The interior points take the numbers after the boundary's.
+  const hxint boundary = patchnumber(x, y, z, ni, nj, tol, orient < 0 ? 1 : -1, num) - (ni - 2) * (nj - 2);
   // The boundary's numbers are the lowest, and merging keeps their order.
   std::vector<hxint> bnum(num);
   mergenumbers(x, y, z, num, tol, s.nodes);
