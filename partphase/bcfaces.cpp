@@ -232,8 +232,7 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
         bool present = true;
         for (int q = 0; q < nc; ++q) present = present && isnode(c[q]);
         if (!present) continue;
-        Faceelems fe = faceelems(map, block, i, j, k, di, dj, dk, orient, s, xfstack.handed);
-        if (f[2] == 0) kfaceflip(map, coords, s, i, j, k, kmax, fe);
+        const Faceelems fe = faceelemsflip(map, coords, block, i, j, k, di, dj, dk, orient, s, xfstack.handed, kmax);
         if (fe.e1 == 0) continue;
         // A face group whose material lies on its low side turns its face.
         if (l60 && s == 1 && raw(Matsegw::side.n) > 0) std::swap(c[1], c[3]);

@@ -101,11 +101,8 @@ void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
     pbregion(r);
     if (!fit(box, r)) continue;
     eachface(g, r, [&](hxint i, hxint j, hxint k, const hxint f[3], const hxint (*)[3], const hxint at[4]) {
-      Faceelems fe = faceelems(map, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed);
+      const Faceelems fe = faceelemsflip(map, coords, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed, g.nk);
       if (fe.e1 < 1) return;
-      // A face of constant k names the face of its brick as the other face
-      // steps do, turned bricks included.
-      if (f[2] == 0) kfaceflip(map, coords, 1, i, j, k, g.nk, fe);
       const hxint c[4] = {g.code(at[0]), g.code(at[1]), g.code(at[2]), g.code(at[3])};
       flowput(c, fe.e1, fe.f1);
     });
@@ -142,9 +139,8 @@ void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
     eachface(g, r, [&](hxint i, hxint j, hxint k, const hxint f[3], const hxint (*off)[3], const hxint at[4]) {
       hxint c[4];
       for (int q = 0; q < 4; ++q) c[q] = g.code(at[q]);
-      Faceelems fe = faceelems(map, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed);
+      const Faceelems fe = faceelemsflip(map, coords, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed, g.nk);
       if (fe.e1 < 1) return;
-      if (f[2] == 0) kfaceflip(map, coords, 1, i, j, k, g.nk, fe);
       double v[4] = {};
       if (kind == fluxkind) {
         for (int q = 0; q < 4; ++q)

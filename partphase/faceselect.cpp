@@ -143,4 +143,11 @@ void kfaceflip(const Elemmap& m, const Realarr xyz[3], hxint s, hxint i, hxint j
   if (k > 1 && k - s >= 1) look(k - s);
 }
 
+Faceelems faceelemsflip(const Elemmap& m, const Realarr xyz[3], const hxint box[6], hxint i, hxint j, hxint k,
+                        hxint di, hxint dj, hxint dk, hxint orient, hxint s, double handed, hxint kmax) {
+  Faceelems fe = faceelems(m, box, i, j, k, di, dj, dk, orient, s, handed);
+  if (dk == 0) kfaceflip(m, xyz, s, i, j, k, kmax, fe);
+  return fe;
+}
+
 }  // namespace hx

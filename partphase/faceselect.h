@@ -68,4 +68,10 @@ Faceelems faceelems(const Elemmap& m, const hxint box[6], hxint i, hxint j, hxin
 void kfaceflip(const Elemmap& m, const Realarr xyz[3], hxint s, hxint i, hxint j, hxint k,
                hxint kmax, Faceelems& fe);
 
+// faceelems, then for a face of constant k (dk 0) kfaceflip: the elements
+// on both sides of a face as every face step names them, turned bricks
+// included.
+Faceelems faceelemsflip(const Elemmap& m, const Realarr xyz[3], const hxint box[6], hxint i, hxint j, hxint k,
+                        hxint di, hxint dj, hxint dk, hxint orient, hxint s, double handed, hxint kmax);
+
 }  // namespace hx

@@ -137,9 +137,8 @@ void collect(const Record& rec) {
         std::copy(box, box + 6, lastbox);
         code = elemorient(box, true);
       }
-      Faceelems fe = faceelems(map, whole, p[0], p[1], p[2], s * off[0], s * off[1], s * off[2], code, s,
-                               xfstack.handed);
-      if (c == 2) kfaceflip(map, coords, s, p[0], p[1], p[2], nk, fe);
+      const Faceelems fe = faceelemsflip(map, coords, whole, p[0], p[1], p[2], s * off[0], s * off[1], s * off[2],
+                                         code, s, xfstack.handed, nk);
       if (fe.e1 == 0) continue;
       hxint kind = 0, key = 0, key2 = 0;
       if (fe.e1 > 0) {

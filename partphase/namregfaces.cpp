@@ -66,8 +66,8 @@ void namregfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], co
           // A face with a corner that is no node (deleted or unset) is
           // passed over; the faces after it are still taken.
           if (!isnode(c[0]) || !isnode(c[1]) || !isnode(c[2]) || !isnode(c[3])) continue;
-          Faceelems fe = faceelems(map, block, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed);
-          if (f[2] == 0) kfaceflip(map, coords, 1, i, j, k, g.nk, fe);
+          const Faceelems fe =
+              faceelemsflip(map, coords, block, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed, g.nk);
           hxint e = 0, side = 0;
           if (fe.e1 > 0) e = fe.e1, side = fe.f1;
           else if (fe.e2 > 0) e = fe.e2, side = fe.f2;
