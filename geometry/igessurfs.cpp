@@ -103,14 +103,10 @@ hxint otherpoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet
     en->eval(u0 + du * u, v0 + dv * v, s, su, sv);
     su = du * su, sv = dv * sv;
   };
-  double t = 2.5e-5 * geomset().getol;
-  for (int tries = 0; tries < 6; ++tries) {
-    if (igessrfproj(over, t, g.pts, g.pu, g.pv) == 0) {
-      for (double& u : g.pu) u = u0 + du * u;
-      for (double& v : g.pv) v = v0 + dv * v;
-      return 0;
-    }
-    t *= 10.0;
+  if (igessrfretry(over, 2.5e-5 * geomset().getol, 6, g.pts, g.pu, g.pv) != 0) {
+    for (double& u : g.pu) u = u0 + du * u;
+    for (double& v : g.pv) v = v0 + dv * v;
+    return 0;
   }
   if (!quiet) putmsgtext(" warning - not enough work space for IGES surface" + fmti(k, 6) + ".");
   return 6;
@@ -379,6 +375,13 @@ hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<do
     }
     ni = ni2, nj = nj2;
   }
+}
+
+hxint igessrfretry(const Igeseval& eval, double tol, hxint tries, Gridpts& pts, std::vector<double>& pu,
+                   std::vector<double>& pv) {
+  for (hxint t = 1; t <= tries; ++t, tol *= 10.0)
+    if (igessrfproj(eval, tol, pts, pu, pv) == 0) return t;
+  return 0;
 }
 
 namespace {

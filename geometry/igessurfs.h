@@ -35,6 +35,11 @@ namespace hx {
 using Igeseval = std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)>;
 [[nodiscard]] hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<double>& pu,
                                 std::vector<double>& pv);
+// igessrfproj with tol, then with ten times the tolerance of the try before,
+// at most tries times, until one gives status 0: the tries made; 0 when
+// none did (pts, pu and pv as the last try left them).
+[[nodiscard]] hxint igessrfretry(const Igeseval& eval, double tol, hxint tries, Gridpts& pts,
+                                 std::vector<double>& pu, std::vector<double>& pv);
 
 // "sd n nurbs k" (kind igesnurbs) and "sd n igess k" (kind igessurf), k
 // within the table: the transformation read, the blocks built. Status 0

@@ -239,12 +239,10 @@ double polyfacetsize(const double* x, const double* y, const double* z, hxint p,
 }
 
 hxint srfsample(const Igeseval& eval, double tolfactor, Gridpts& g) {
-  double tol = 1e-4 * tolfactor;
   std::vector<double> pu, pv;
-  for (hxint t = 1; t <= srfsampletries; ++t, tol *= 10.0)
-    if (igessrfproj(eval, tol, g, pu, pv) == 0) return t;
-  g = Gridpts{};
-  return 0;
+  const hxint t = igessrfretry(eval, 1e-4 * tolfactor, srfsampletries, g, pu, pv);
+  if (t == 0) g = Gridpts{};
+  return t;
 }
 
 hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline, hxint& reversed,
