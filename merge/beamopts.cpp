@@ -115,8 +115,9 @@ Beamword beampropword(const char (&w)[8], double (&prop)[beamprop::count], hxint
 
 namespace {
 
-// Why the option loop stops.
-enum class Step { next, abandon, eof };
+// Whether the option loop goes on: it stops at the end of the list, after
+// an error, or when the input ended.
+enum class Step { next, stop };
 
 struct Reader {
   Beamcmd& c;
@@ -125,7 +126,7 @@ struct Reader {
 
   Step abandon(std::string_view text) {
     inputerrtext(text, 1);
-    return Step::abandon;
+    return Step::stop;
   }
 
   static bool real(std::string_view prompt, double& v) { return readrealval(prompt, v); }
@@ -134,7 +135,7 @@ struct Reader {
   // Three coordinates of a point for slot s, then its constraint flags.
   Step point(int s, const char* p1, const char* p2, const char* p3, char system) {
     double x = 0.0, y = 0.0, z = 0.0;
-    if (!real(p1, x) || !real(p2, y) || !real(p3, z)) return Step::eof;
+    if (!real(p1, x) || !real(p2, y) || !real(p3, z)) return Step::stop;
     if (system == 'c') {
       cyl2cartloc(&x, &y, &z, 1);
     } else if (system == 's') {
@@ -142,7 +143,7 @@ struct Reader {
     }
     hxint code = 0, st = 1;
     bcflagread(code, st);
-    if (st != 0) return Step::eof;
+    if (st != 0) return Step::stop;
     Beamslotrec& r = c.slot[s];
     r.kind = code;
     r.xyz[0] = x;
@@ -153,12 +154,12 @@ struct Reader {
   }
 
   Step ratio(const char* prompt, double& v) {
-    if (!real(prompt, v)) return Step::eof;
+    if (!real(prompt, v)) return Step::stop;
     if (v <= 0.0) return abandon(" error - ratio must be positive");
     return Step::next;
   }
   Step size(const char* prompt, double& v) {
-    if (!real(prompt, v)) return Step::eof;
+    if (!real(prompt, v)) return Step::stop;
     if (v <= 0.0) return abandon(" error - dimension must be positive");
     return Step::next;
   }
@@ -178,7 +179,7 @@ struct Reader {
     if ((c.slot[0].kind != beamslot::none && c.slot[1].kind != beamslot::none) ||
         c.interface != 0) {
       if (!pending) c.status = 0;
-      return Step::abandon;
+      return Step::stop;
     }
     return abandon(" error - incomplete beam definition");
   }
@@ -187,24 +188,24 @@ struct Reader {
     using namespace beamprop;
     if (wordis(w, ";")) return finish();
     if (const Beamword b = beampropword(w, c.prop, c.rel[beamrel::geom]); b != Beamword::notone)
-      return b == Beamword::next ? Step::next : Step::abandon;
+      return b == Beamword::next ? Step::next : Step::stop;
     if (wordis(w, "v") || wordis(w, "orient")) {
       double* p = &c.prop[orient];
       if (!real(" x-component:", p[0]) || !real(" y-component:", p[1]) || !real(" z-component:", p[2]))
-        return Step::eof;
+        return Step::stop;
       // A vector is kept as typed, a point placed as the nodes are.
       if (wordis(w, "orient")) xfglobscaleoffset(p);
       c.slot[2].kind = wordis(w, "v") ? beamslot::vector : beamslot::point;
       return Step::next;
     }
     if (wordis(w, "theta")) {
-      if (!real(" orientation angle:", c.prop[theta])) return Step::eof;
+      if (!real(" orientation angle:", c.prop[theta])) return Step::stop;
       c.slot[2].kind = beamslot::point;
       return Step::next;
     }
     if (wordis(w, "warpage")) {
       hxint a = 0, b = 0;
-      if (!integer(" first warpage node:", a) || !integer(" last warpage node:", b)) return Step::eof;
+      if (!integer(" first warpage node:", a) || !integer(" last warpage node:", b)) return Step::stop;
       c.prop[warpage] = static_cast<double>(a);
       c.prop[warpage + 1] = static_cast<double>(b);
       return Step::next;
@@ -219,7 +220,7 @@ struct Reader {
     }
     if (wordis(w, "as")) {
       hxint which = 0;
-      if (!integer(" first (0) or last (1) element:", which)) return Step::eof;
+      if (!integer(" first (0) or last (1) element:", which)) return Step::stop;
       if (which != 0 && which != 1) return abandon(" error - illegal absolute spacing option");
       c.dist = which == 0 ? beamdist::firstsize : beamdist::lastsize;
       return size(which == 0 ? " size of the first element:" : " size of the last element:", c.dist1);
@@ -242,7 +243,7 @@ struct Reader {
     }
     if (wordis(w, "nds")) {
       hxint f = 0;
-      if (!integer(" nodal distribution function:", f)) return Step::eof;
+      if (!integer(" nodal distribution function:", f)) return Step::stop;
       // A density function (kind 2) of more than one point.
       const hxint at = ndfwords * (f - 1);
       if (f < 1 || f > ndfcount || walen(wa::distrib54) < at + 3 || waint(wa::distrib54, at + 1) != 2 ||
@@ -254,7 +255,7 @@ struct Reader {
     }
     if (wordis(w, "sd")) {
       hxint n = 0;
-      if (readsurface(" surface name/number:", n) != Status::ok) return Step::eof;
+      if (readsurface(" surface name/number:", n) != Status::ok) return Step::stop;
       if (n <= 0) return abandon(" error - surface definition number must br positive");
       if (n > nsurf) return abandon(" error - surface definition number too large");
       c.surface = n;
@@ -263,7 +264,7 @@ struct Reader {
     }
     if (wordis(w, "cur")) {
       hxint n = 0;
-      if (!integer(" 3D curve number:", n)) return Step::eof;
+      if (!integer(" 3D curve number:", n)) return Step::stop;
       if (n <= 0) return abandon(" error - 3D curve number must be positive");
       if (n > crv3dtab.crv3dcount || !crv3ddefined(n)) return abandon(" error - 3D curve does not exist");
       c.curve = n;
@@ -271,7 +272,7 @@ struct Reader {
     }
     if (wordis(w, "bb")) {
       hxint n = 0;
-      if (!integer(" block boundary number:", n)) return Step::eof;
+      if (!integer(" block boundary number:", n)) return Step::stop;
       if (n <= 0) return abandon(" error - interface number must be positive");
       hxint a = 0, b = 0;
       if (n > bbstorage.highest || bbmasterpoints(n, a, b).empty())
@@ -285,7 +286,7 @@ struct Reader {
     static constexpr Wordcode<hxint> nodewords[] = {{"n1", 1}, {"n2", 2}, {"n3", 3}, {"n4", 4}};
     if (const hxint s = wordcode(w, nodewords); s != 0) {
       hxint n = 0;
-      if (!integer(" node number:", n)) return Step::eof;
+      if (!integer(" node number:", n)) return Step::stop;
       if (n <= 0) return abandon(" error - node number must be positive");
       if (n > parmget(parm::lastnode)) return abandon(" error - node number too large");
       c.slot[s - 1].kind = beamslot::node;
@@ -295,7 +296,7 @@ struct Reader {
     static constexpr Wordcode<hxint> pmwords[] = {{"pm1", 1}, {"pm2", 2}, {"pm3", 3}, {"pm4", 4}};
     if (const hxint s = wordcode(w, pmwords); s != 0) {
       hxint n = 0;
-      if (!integer(" point mass number:", n)) return Step::eof;
+      if (!integer(" point mass number:", n)) return Step::stop;
       if (n <= 0) return abandon(" error - point mass number must be positive");
       if (walen(wa::ptmass117) < pmasswords * n) putmsgtext(" warning - point mass not defined");
       c.slot[s - 1].kind = beamslot::pmass;
@@ -314,7 +315,7 @@ struct Reader {
     if (wordin(w, {"indc", "nd1c", "nd2c"})) {
       hxint code = 0, st = 1;
       bcflagread(code, st);
-      if (st != 0) return Step::eof;
+      if (st != 0) return Step::stop;
       if (wordis(w, "indc")) {
         c.indcode = code;
         return Step::next;
@@ -340,7 +341,7 @@ struct Reader {
     for (const Counted& e : counted) {
       if (!wordis(w, e.word)) continue;
       hxint v = 0;
-      if (!integer(e.prompt, v)) return Step::eof;
+      if (!integer(e.prompt, v)) return Step::stop;
       if (v <= 0) {
         inputerrtext(e.error, 1);
         pending = true;
