@@ -65,6 +65,18 @@ bool typednext(char* line, hxint& length) {
   return length >= 1;
 }
 
+// The rest of the lines that resume code was names into line: the next
+// piece of the typed lines; once they are used up, between() is called and,
+// for pasted lines, the next pasted line is taken. True when there was one.
+template <class F>
+bool resumednext(hxint was, char* line, hxint& length, F between) {
+  if (typednext(line, length)) return true;
+  between();
+  if (was != resume::pasted || pastelines() != 1) return false;
+  typedline(line, length);
+  return true;
+}
+
 void handover(char* line, hxint& length, std::string_view text) {
   std::memset(line, ' ', linelen);
   const std::size_t n = std::min<std::size_t>(text.size(), linelen);
@@ -612,14 +624,7 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
     case resume::typed:
     case resume::pasted:
     case resume::execclose: {
-      typedline(line, length);
-      if (length >= 1) {
-        done = 1;
-        return;
-      }
-      guiprompt(kind, prompt);
-      if (ls.resume == resume::pasted && pastelines() == 1) {
-        typedline(line, length);
+      if (resumednext(ls.resume, line, length, [&] { guiprompt(kind, prompt); })) {
         done = 1;
         return;
       }
@@ -674,11 +679,7 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
       ls.resume = resume::poll;
       if (ls.afterbuilt == resume::typed || ls.afterbuilt == resume::pasted) {
         const hxint was = ls.afterbuilt;
-        if (typednext(line, length)) {
-          ls.resume = was;
-          done = 1;
-        } else if (was == resume::pasted && pastelines() == 1) {
-          typedline(line, length);
+        if (resumednext(was, line, length, [] {})) {
           ls.resume = was;
           done = 1;
         }
