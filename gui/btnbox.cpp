@@ -14,14 +14,6 @@ namespace {
 
 hxint px(double v) { return static_cast<hxint>(std::lround(v)); }
 
-void edge(hxint x0, hxint y0, hxint x1, hxint y1, hxint x2, hxint y2) {
-  xlinestart();
-  xlinepixel(x0, y0);
-  xlinepixel(x1, y1);
-  xlinepixel(x2, y2);
-  xlinedraw();
-}
-
 }  // namespace
 
 void bevelbox(double left, double bottom, double right, double top, bool sunken) {
@@ -35,9 +27,9 @@ void bevelbox(double left, double bottom, double right, double top, bool sunken)
   const hxint shade[2] = {sunken ? wcolours::light : wcolours::dark, sunken ? wcolours::face : wcolours::pressed};
   for (hxint k = 0; k < 2; ++k) {
     xcolour(lit);
-    edge(l + k, b + k, l + k, t - k, r - k, t - k);
+    xpixelline({{l + k, b + k}, {l + k, t - k}, {r - k, t - k}});
     xcolour(shade[k]);
-    edge(l + k, b + k, r - k, b + k, r - k, t - k);
+    xpixelline({{l + k, b + k}, {r - k, b + k}, {r - k, t - k}});
   }
   winflush(1);
 }
@@ -48,9 +40,9 @@ void flatbox(double left, double bottom, double right, double top) {
   xfillpixels(l, b, r, t);
   xlinewidth(1);
   xcolour(7);
-  edge(l, b, l, t, r, t);
+  xpixelline({{l, b}, {l, t}, {r, t}});
   xcolour(4);
-  edge(l, b, r, b, r, t);
+  xpixelline({{l, b}, {r, b}, {r, t}});
   winflush(1);
 }
 

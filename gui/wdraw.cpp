@@ -25,12 +25,6 @@ bool shown(hxint h) { return wgshown(w(h, 2)) != 0; }
 std::int64_t stateof(hxint h) { return w(h, 2); }
 void setstate(hxint h, std::int64_t s) { wsetword(h, 2, s); }
 
-void polyline(std::initializer_list<std::pair<hxint, hxint>> pts) {
-  xlinestart();
-  for (const auto& [x, y] : pts) xlinepixel(x, y);
-  xlinedraw();
-}
-
 void text(hxint x, hxint y, std::string_view s) {
   if (s.empty()) return;
   xtextpixel(x, y);
@@ -75,14 +69,14 @@ void drawchild(hxint box, hxint c, hxint slot) {
       const hxint X = w(box, 3), Y = w(box, 4), W = w(box, 5), H = w(box, 6), off = w(c, 2);
       if (w(c, 1) == 1) {
         wcolour(1);
-        polyline({{X + off, Y + 2}, {X + off, Y + H - 3}});
+        xpixelline({{X + off, Y + 2}, {X + off, Y + H - 3}});
         wcolour(0);
-        polyline({{X + off + 1, Y + 2}, {X + off + 1, Y + H - 3}});
+        xpixelline({{X + off + 1, Y + 2}, {X + off + 1, Y + H - 3}});
       } else if (w(c, 1) == 2) {
         wcolour(0);
-        polyline({{X + 2, Y + off}, {X + W - 3, Y + off}});
+        xpixelline({{X + 2, Y + off}, {X + W - 3, Y + off}});
         wcolour(1);
-        polyline({{X + 2, Y + off + 1}, {X + W - 3, Y + off + 1}});
+        xpixelline({{X + 2, Y + off + 1}, {X + W - 3, Y + off + 1}});
       }
       break;
     }
@@ -114,9 +108,9 @@ void cbsquare(hxint h) {
   xfillpixels(x, y, x + 19, y + 19);
   auto ring = [&](hxint k, hxint tl, hxint br) {
     wcolour(tl);
-    polyline({{x + k, y + k}, {x + k, y + 19 - k}, {x + 19 - k, y + 19 - k}});
+    xpixelline({{x + k, y + k}, {x + k, y + 19 - k}, {x + 19 - k, y + 19 - k}});
     wcolour(br);
-    polyline({{x + k, y + k}, {x + 19 - k, y + k}, {x + 19 - k, y + 19 - k}});
+    xpixelline({{x + k, y + k}, {x + 19 - k, y + k}, {x + 19 - k, y + 19 - k}});
   };
   ring(0, 0, 0);
   ring(1, 1, 1);
@@ -196,9 +190,9 @@ void wbox(hxint x0, hxint y0, hxint x1, hxint y1, bool sunken, bool fill, bool a
   const hxint* s = slots[(alternate ? 2 : 0) + (sunken ? 1 : 0)];
   for (hxint k = 0; k < 2; ++k) {
     wcolour(s[2 * k]);
-    polyline({{x0 + k, y0 + k}, {x0 + k, y1 - k}, {x1 - k, y1 - k}});
+    xpixelline({{x0 + k, y0 + k}, {x0 + k, y1 - k}, {x1 - k, y1 - k}});
     wcolour(s[2 * k + 1]);
-    polyline({{x0 + k, y0 + k}, {x1 - k, y0 + k}, {x1 - k, y1 - k}});
+    xpixelline({{x0 + k, y0 + k}, {x1 - k, y0 + k}, {x1 - k, y1 - k}});
   }
   winflush(0);
 }
@@ -249,7 +243,7 @@ void werase(hxint box, hxint item) {
   if (ww < 1 || hh < 1) return;
   wcolour(slot);
   xfillpixels(x, y, x + ww - 1, y + hh - 1);
-  polyline({{x, y}, {x, y + hh - 1}, {x + ww - 1, y + hh - 1}, {x + ww - 1, y}, {x, y}});
+  xpixelline({{x, y}, {x, y + hh - 1}, {x + ww - 1, y + hh - 1}, {x + ww - 1, y}, {x, y}});
   winflush(0);
 }
 
@@ -442,7 +436,7 @@ void wgdrawbtn(hxint x, hxint y, std::string_view label, hxint m, std::int64_t s
     // The focus frame in the colour of the text window's new-line mark.
     const hxint ix = (mt.bh - 1) / 2 + 1, iy = (mt.bv - 1) / 2 + 1;
     xcolour(1);
-    polyline({{x + ix, y + iy}, {x + ix, y1 - iy}, {x1 - ix, y1 - iy}, {x1 - ix, y + iy}, {x + ix, y + iy}});
+    xpixelline({{x + ix, y + iy}, {x + ix, y1 - iy}, {x1 - ix, y1 - iy}, {x1 - ix, y + iy}, {x + ix, y + iy}});
   }
   const hxint n = static_cast<hxint>(label.size());
   const hxint tx = x + ((m - n) * mt.blank + 2 * mt.bh + 4) / 2, ty = y + mt.bv + mt.descent + 2 + mt.qoff;

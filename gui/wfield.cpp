@@ -224,17 +224,9 @@ void wfielddraw(hxint h, hxint shadow) {
   xfillpixels(bx, by, bx1, by1);
   auto ring = [](hxint x0, hxint y0, hxint x1, hxint y1, hxint topleft, hxint bottomright) {
     wcolour(topleft);
-    xlinestart();
-    xlinepixel(x0, y0);
-    xlinepixel(x0, y1);
-    xlinepixel(x1, y1);
-    xlinedraw();
+    xpixelline({{x0, y0}, {x0, y1}, {x1, y1}});
     wcolour(bottomright);
-    xlinestart();
-    xlinepixel(x0, y0);
-    xlinepixel(x1, y0);
-    xlinepixel(x1, y1);
-    xlinedraw();
+    xpixelline({{x0, y0}, {x1, y0}, {x1, y1}});
   };
   ring(bx, by, bx1, by1, 2, 0);
   ring(bx + 1, by + 1, bx1 - 1, by1 - 1, 1, st ? 0 : 4);

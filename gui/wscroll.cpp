@@ -37,27 +37,13 @@ void setoffset(hxint h, double p) { wsetword(h, wsbword::offset, std::bit_cast<s
 // Halves away from zero.
 hxint roundoff(double v) { return static_cast<hxint>(std::lround(v)); }
 
-void line(hxint x0, hxint y0, hxint x1, hxint y1) {
-  xlinestart();
-  xlinepixel(x0, y0);
-  xlinepixel(x1, y1);
-  xlinedraw();
-}
-void corner(hxint x0, hxint y0, hxint xc, hxint yc, hxint x1, hxint y1) {
-  xlinestart();
-  xlinepixel(x0, y0);
-  xlinepixel(xc, yc);
-  xlinepixel(x1, y1);
-  xlinedraw();
-}
-
 // A box two pixels wide: top and left in one slot, bottom and right in the other.
 void bevel2(hxint x0, hxint y0, hxint x1, hxint y1, hxint topleft, hxint bottomright) {
   for (hxint k = 0; k < 2; ++k) {
     wcolour(topleft);
-    corner(x0 + k, y0 + k, x0 + k, y1 - k, x1 - k, y1 - k);
+    xpixelline({{x0 + k, y0 + k}, {x0 + k, y1 - k}, {x1 - k, y1 - k}});
     wcolour(bottomright);
-    corner(x0 + k, y0 + k, x1 - k, y0 + k, x1 - k, y1 - k);
+    xpixelline({{x0 + k, y0 + k}, {x1 - k, y0 + k}, {x1 - k, y1 - k}});
   }
 }
 
@@ -166,11 +152,11 @@ void wsbarrow(hxint h, hxint which, bool pressed) {
   const hxint lit = pressed ? 1 : 0, shade = pressed ? 0 : 1;
   for (hxint k = 0; k < 2; ++k) {
     wcolour(lit);
-    line(c, apex + dir * k, l + k, base - dir * k);
-    if (which == -1) line(l + k, base - dir * k, r - k, base - dir * k);
+    xpixelline({{c, apex + dir * k}, {l + k, base - dir * k}});
+    if (which == -1) xpixelline({{l + k, base - dir * k}, {r - k, base - dir * k}});
     wcolour(shade);
-    line(c, apex + dir * k, r - k, base - dir * k);
-    if (which == 1) line(l + k, base - dir * k, r - k, base - dir * k);
+    xpixelline({{c, apex + dir * k}, {r - k, base - dir * k}});
+    if (which == 1) xpixelline({{l + k, base - dir * k}, {r - k, base - dir * k}});
   }
   winflush(0);
 }

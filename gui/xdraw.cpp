@@ -118,6 +118,12 @@ void xlinedraw() {
   else XDrawLines(gui::xs.dpy, r->win, r->gc, pts, npts, CoordModeOrigin);
 }
 
+void xpixelline(std::initializer_list<std::pair<hxint, hxint>> pts) {
+  xlinestart();
+  for (const auto& [x, y] : pts) xlinepixel(x, y);
+  xlinedraw();
+}
+
 void xpolyfill() {
   xsegflush();
   Xwinrec* r;

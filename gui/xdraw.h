@@ -13,6 +13,9 @@
 
 #include <string_view>
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/types.h"
 #include "graphics/picout.h"
 
@@ -28,6 +31,9 @@ void xpolystart();
 void xlinepoint(double x, double y);
 void xlinepixel(hxint x, hxint y);
 void xlinedraw();
+// The polyline through the pixels pts, drawn at once (the bevels, boxes and
+// scroll-bar arrows of the widgets).
+void xpixelline(std::initializer_list<std::pair<hxint, hxint>> pts);
 void xpolyfill();
 // One segment in picture coordinates. Segments wait in a buffer of 16384
 // and reach the server together: every other primitive here, a change of
