@@ -58,6 +58,25 @@ void unsetgiven(hxint f[6]) {
     if (f[q] == 3) f[q] = 0;
 }
 
+// The constraint words of the record's region brought into memory at once
+// when each large page between its first and last word takes a write
+// anyway (a face or a volume of a part whose layers of nodes are smaller
+// than a large page): the array's pages are given back for every part, and
+// a face of constant i writes one word in ni, so that the writes would
+// otherwise fault in each large page on their own, waiting on the system
+// whenever it must compact memory to make one.
+void bringregion(hxint ni, hxint nj) {
+  const hxint i1 = pb(Regionw::i1), i2 = pb(Regionw::i2), j1 = pb(Regionw::j1), j2 = pb(Regionw::j2),
+              k1 = pb(Regionw::k1), k2 = pb(Regionw::k2);
+  if (i1 > i2 || j1 > j2 || k1 > k2) return;
+  // The farthest step from one write to the next, in words.
+  const hxint gap = k2 > k1 ? ni * nj : (j2 > j1 ? ni : 1);
+  constexpr hxint largepagewords = (hxint{2} << 20) / 8;
+  if (gap > largepagewords) return;
+  const hxint lo = i1 + ni * ((j1 - 1) + nj * (k1 - 1)), hi = i2 + ni * ((j2 - 1) + nj * (k2 - 1));
+  wabringin(wa::nodecons, lo, hi - lo + 1);
+}
+
 }  // namespace
 
 void applybcflags(hxint ni, hxint nj, hxint) {
@@ -66,6 +85,7 @@ void applybcflags(hxint ni, hxint nj, hxint) {
     hxint f[6];
     readflags(f);
     if (!curregfull()) continue;
+    bringregion(ni, nj);
     for (hxint k = pb(Regionw::k1); k <= pb(Regionw::k2); ++k)
       for (hxint j = pb(Regionw::j1); j <= pb(Regionw::j2); ++j)
         for (hxint i = pb(Regionw::i1); i <= pb(Regionw::i2); ++i) {
