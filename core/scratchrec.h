@@ -41,11 +41,12 @@ namespace hx {
 // a file moves per call), as a whole number of pages.
 inline constexpr hxint scrbatchbytes = hxint{1} << 20;
 
-// A paged kind: unit, words a record, records a page, 8-byte words a
-// record takes in the file and the buffers (words, or less for a kind
-// stored packed), and its state.
+// A paged kind: unit, records a page, 8-byte words a record takes in the
+// file and the buffers (the record's words w, or less for a kind stored
+// packed), and its state. The words a record holds are the kind's storing's
+// own (scratchrec.cpp).
 struct Scrpaged {
-  hxint unit, words, perpage, store;
+  hxint unit, perpage, store;
   hxint count = 0;    // records put so far
   hxint cursor = 0;   // records taken by get-next since the last rewind
   hxint pages = 0;    // full pages; always count / perpage
@@ -56,7 +57,7 @@ struct Scrpaged {
   std::vector<hxint> wbuf, rbuf;  // batch pages each, taken at their first use
   std::vector<hxint> spare;       // the buffer whose pages are being written, when one is
   Scrpaged(hxint u, hxint w, hxint r, hxint s = 0)
-      : unit(u), words(w), perpage(r), store(s > 0 ? s : w),
+      : unit(u), perpage(r), store(s > 0 ? s : w),
         batch(scrbatchbytes / (8 * store * r) > 1 ? scrbatchbytes / (8 * store * r) : 1) {}
   // The record length of the kind's file: a page a file record.
   hxint pagebytes() const { return 8 * store * perpage; }

@@ -181,18 +181,35 @@ void droproom(hxint n) {
   shed.push_back({dir.base[n] + dir.len[n], dir.base[n] + dir.cap[n]});
 }
 
-// The whole pages a .. b - 1 inside the words lo .. hi - 1 (none when b <= a).
-void innerpages(hxint lo, hxint hi, std::uintptr_t& a, std::uintptr_t& b) {
+// The words lo .. hi - 1 as addresses from .. to - 1, and the whole pages
+// a .. b - 1 inside them (none when b <= a).
+struct Pagespan {
+  std::uintptr_t from, to, a, b;
+};
+Pagespan innerpages(hxint lo, hxint hi) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  a = (reinterpret_cast<std::uintptr_t>(core::workcom.block + (lo - 1)) + page - 1) / page * page;
-  b = reinterpret_cast<std::uintptr_t>(core::workcom.block + (hi - 1)) / page * page;
+  const auto from = reinterpret_cast<std::uintptr_t>(core::workcom.block + (lo - 1));
+  const auto to = reinterpret_cast<std::uintptr_t>(core::workcom.block + (hi - 1));
+  return {from, to, (from + page - 1) / page * page, to / page * page};
 }
 
 // Gives back the whole pages of words lo .. hi - 1.
 void giveback(hxint lo, hxint hi) {
-  std::uintptr_t a = 0, b = 0;
-  innerpages(lo, hi, a, b);
-  if (b > a) (void)::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+  const Pagespan p = innerpages(lo, hi);
+  if (p.b > p.a) (void)::madvise(reinterpret_cast<void*>(p.a), p.b - p.a, MADV_DONTNEED);
+}
+
+// The words at from .. to - 1 (addresses; less than a page or two) read as
+// zero: only a span holding something is written. Reading a page that was
+// never written costs no fresh memory; writing even one word of it would
+// fault in a whole large page that the caller may never use.
+void zerospan(std::uintptr_t from, std::uintptr_t to) {
+  if (to <= from) return;
+  auto* p = reinterpret_cast<std::int64_t*>(from);
+  const std::size_t n = (to - from) / 8;
+  std::int64_t any = 0;
+  for (std::size_t i = 0; i < n; ++i) any |= p[i];
+  if (any != 0) std::memset(p, 0, n * 8);
 }
 
 // The shed room goes back to the system, less every word in use now (the
@@ -532,17 +549,15 @@ void wazeroat(std::int64_t* p, hxint count) { wazerowords(p - core::workcom.bloc
 
 void wazerowords(hxint w, hxint count) {
   if (count <= 0 || w < 1 || w + count - 1 > core::workcom.size) return;
-  const auto lo = reinterpret_cast<std::uintptr_t>(core::workcom.block + (w - 1));
-  const auto hi = reinterpret_cast<std::uintptr_t>(core::workcom.block + (w - 1 + count));
-  std::uintptr_t a = 0, b = 0;
-  innerpages(w, w + count, a, b);
-  if (b <= a) {
-    clearwords(w, count);
+  const Pagespan p = innerpages(w, w + count);
+  if (p.b <= p.a) {
+    zerospan(p.from, p.to);
     return;
   }
-  std::memset(reinterpret_cast<void*>(lo), 0, a - lo);
-  std::memset(reinterpret_cast<void*>(b), 0, hi - b);
-  if (::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED) != 0) std::memset(reinterpret_cast<void*>(a), 0, b - a);
+  zerospan(p.from, p.a);
+  zerospan(p.b, p.to);
+  if (::madvise(reinterpret_cast<void*>(p.a), p.b - p.a, MADV_DONTNEED) != 0)
+    std::memset(reinterpret_cast<void*>(p.a), 0, p.b - p.a);
 }
 
 void walistpush(hxint n, hxint pos, hxint v) {

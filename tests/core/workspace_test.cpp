@@ -4,6 +4,7 @@
 // growth.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -259,6 +261,51 @@ TEST_F(WorkspaceTest, ShedRoomGoesBackAtTheNextGrowthLessWhatMovedIntoIt) {
   waensure(wa::work71, big);
   expectfilled(wa::work71, 3, 100);
   for (hxint j = 101; j <= big; ++j) ASSERT_EQ(waint(wa::work71, j), 0) << j;
+  expectpacked();
+}
+
+// Pages of the process in memory that it wrote (/proc/self/statm: pages
+// that only read as zero do not count).
+long writtenpages() {
+  char text[128] = {};
+  const int fd = ::open("/proc/self/statm", O_RDONLY);
+  if (fd < 0) return -1;
+  const ssize_t got = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  long size = 0, rss = -1;
+  if (got <= 0 || std::sscanf(text, "%ld %ld", &size, &rss) != 2) return -1;
+  return rss;
+}
+
+// Zeroed words read as zero and their neighbours keep their values, with
+// whole pages inside the words and without; room that was never written
+// stays out of memory, its partly covered pages too (writing a word of one
+// would bring in a whole large page).
+TEST_F(WorkspaceTest, ZeroedWordsReadAsZeroAndFreshRoomStaysOutOfMemory) {
+  constexpr hxint big = 3 * (hxint{1} << 20);  // 24 MB of words
+  waensure(wa::work7, 4000);
+  fill(wa::work7, 1);
+  const hxint b7 = wabase(wa::work7);
+  const struct {
+    hxint from, count;
+  } cases[] = {{1, 1}, {3, 5}, {700, 900}, {10, 3000}, {1, 4000}};
+  for (const auto& c : cases) {
+    fill(wa::work7, 1);
+    wazerowords(b7 + c.from - 1, c.count);
+    for (hxint j = 1; j <= 4000; ++j) {
+      const bool zeroed = j >= c.from && j < c.from + c.count;
+      ASSERT_EQ(waint(wa::work7, j), zeroed ? 0 : 1000003 + j) << c.from << " " << c.count << " " << j;
+    }
+  }
+  waensure(wa::work8, big);
+  const hxint b8 = wabase(wa::work8);
+  ASSERT_GT(writtenpages(), 0);  // the first reading settles the count
+  const long before = writtenpages();
+  wazerowords(b8 + 1000, big - 3000);
+  wazerowords(b8 + 7, 100);
+  const long after = writtenpages();
+  EXPECT_LE(after - before, 1) << "pages written to zero room that was never written";
+  for (hxint j = 1; j <= big; j += 4093) ASSERT_EQ(waint(wa::work8, j), 0) << j;
   expectpacked();
 }
 
