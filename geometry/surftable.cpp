@@ -100,6 +100,10 @@ bool srfunboxed(hxint type) {
   }
 }
 
+bool srfboxsampled(hxint type) {
+  return type == stype::sphere || type == stype::ellipsoid || type == stype::torus || type == stype::rev2d;
+}
+
 bool srfstoredbox(hxint n, double lo[3], double hi[3]) {
   if (n < 1 || n > nsurf) return false;
   const hxint type = srfentryword(n, srfword::type);

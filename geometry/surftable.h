@@ -111,6 +111,11 @@ void ptsbox(const double* x, const double* y, const double* z, hxint n, double& 
 bool srfstoredbox(hxint n, double lo[3], double hi[3]);
 // True for the types without a stored box.
 bool srfunboxed(hxint type);
+// True for the types whose stored box is the box of their picture's sample
+// points (the sphere, the ellipsoid, the torus, the revolved 2D curve): the
+// surface bulges past it between the samples, so it bounds the picture, not
+// the surface.
+bool srfboxsampled(hxint type);
 
 // Member m (1..count) of the composite surface e: element P4 + m of array 78.
 hxint srfmember(const Srfentry& e, hxint m);

@@ -283,10 +283,25 @@ double surfdist2(const Srfentry& e, Vec3 p) {
   return norm2(q - p);
 }
 
+namespace {
+
+// Surface s or a member of it keeps only the box of its picture's samples,
+// which does not hold the whole surface.
+bool sampledbox(hxint s) {
+  if (srftype(s) != stype::composite) return srfboxsampled(srftype(s));
+  const Srfentry e = srfentryof(s);
+  for (hxint k = 1; k <= srfmembercount(e); ++k)
+    if (srfboxsampled(srftype(srfmember(e, k)))) return true;
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> nearrows(const Setmesh& m, hxint s, double t) {
   const std::vector<std::uint8_t> active = activemerged(m);
   const Box b = surfbox(s);
-  const bool boxed = b.hi[0] >= b.lo[0] && b.hi[1] >= b.lo[1] && b.hi[2] >= b.lo[2];
+  // A box that does not hold the surface would pass over nodes on it.
+  const bool boxed = b.hi[0] >= b.lo[0] && b.hi[1] >= b.lo[1] && b.hi[2] >= b.lo[2] && !sampledbox(s);
   const Srfentry se = srfentryof(s);
   std::vector<std::uint8_t> near(static_cast<std::size_t>(m.n) + 1, 0);
   for (hxint g = 1; g <= m.nmerged; ++g) {
