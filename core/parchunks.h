@@ -194,6 +194,7 @@ struct Spreadarray {
   }
   Spreadarray(std::size_t count, T v, hxint threads) : Spreadarray(count, threads, [v](std::size_t) { return v; }) {}
   explicit Spreadarray(std::size_t count) : p(new T[count]), n(count) { hugepagehint(p.get(), n * sizeof(T)); }
+  Spreadarray() = default;  // no words, until one is moved in
   T& operator[](std::size_t i) { return p[i]; }
   const T& operator[](std::size_t i) const { return p[i]; }
   T* data() { return p.get(); }

@@ -144,10 +144,10 @@ struct Pass {
     const double v = std::bit_cast<double>(xyz[a * n + i - 1]);
     return std::fabs(v) < zt ? 0.0 : v;
   }
-  std::vector<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
-  std::vector<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
+  Spreadarray<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
+  Spreadarray<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
   std::vector<hxint> rep;          // representative of each merged number
-  std::vector<hxint> partof;       // the part of each node
+  Spreadarray<hxint> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
   double lo[3] = {0.0, 0.0, 0.0};  // the grid's low corner
@@ -182,12 +182,11 @@ struct Nodesetpairs {
 // squared ones). When the pass takes the nodes in increasing order (ordered)
 // only the nodes before a node count: its search meets no other. Each node
 // is looked at on its own, on the work threads.
-std::vector<char> lonenodes(const Pass& s, const std::vector<double>& tm, const Nodesetpairs& bns,
+Spreadarray<char> lonenodes(const Pass& s, const std::vector<double>& tm, const Nodesetpairs& bns,
                             double tmax, double reach, bool ordered) {
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
   for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
-  std::vector<char> lone;
-  spreadassign(lone, static_cast<std::size_t>(s.n + 1), char{0});
+  Spreadarray<char> lone(static_cast<std::size_t>(s.n + 1), char{0}, workthreads());
   const hxint nk[3] = {s.nx, s.ny, s.nz};
   nodechunks(s.n, [&](hxint from0, hxint to) {
         for (hxint i = from0 + 1; i <= to; ++i) {
@@ -377,7 +376,7 @@ void mergenodes(const char* word, double tol, bool surface) {
   s.xyz = wordptr(wabase(wa::work7));
   s.zt = coordtol.zerotol;
   // The grid box and who is gridded.
-  spreadassign(s.kind, static_cast<std::size_t>(n), static_cast<signed char>(-1));
+  s.kind = Spreadarray<signed char>(static_cast<std::size_t>(n), static_cast<signed char>(-1), workthreads());
   double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
   hxint gridded = 0;
   {
@@ -508,11 +507,11 @@ void mergenodes(const char* word, double tol, bool surface) {
   nodechunks(n, [&](hxint from0, hxint to) {
     for (hxint i = from0; i < to; ++i) cellno[i] = s.kind[i] == 1 ? cellof(i) : -1;
   });
-  spreadassign(s.start, static_cast<std::size_t>(ncell + 1), hxint{0});
+  s.start = Spreadarray<hxint>(static_cast<std::size_t>(ncell + 1), hxint{0}, workthreads());
   for (hxint i = 0; i < n; ++i)
     if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
   for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
-  spreadassign(s.list, static_cast<std::size_t>(gridded), hxint{0});
+  s.list = Spreadarray<hxint>(static_cast<std::size_t>(gridded), hxint{0}, workthreads());
   // Each node at its cell's next place; the starts, each moved to its
   // cell's end on the way, are moved back.
   for (hxint i = 0; i < n; ++i)
@@ -529,9 +528,8 @@ void mergenodes(const char* word, double tol, bool surface) {
   featnodemarks(featmarks);
   const bool classes = classcount() > 0;
   if (classes) classnodemarks(featmarks);
-  std::vector<char> restricted;
-  spreadassign(restricted, static_cast<std::size_t>(n + 1), char{0});
-  spreadassign(s.partof, static_cast<std::size_t>(n + 1), hxint{0});
+  Spreadarray<char> restricted(static_cast<std::size_t>(n + 1), char{0}, workthreads());
+  s.partof = Spreadarray<hxint>(static_cast<std::size_t>(n + 1), hxint{0}, workthreads());
   hxint active = 0;
   {
     const Wapin pin;
@@ -558,7 +556,8 @@ void mergenodes(const char* word, double tol, bool surface) {
   // The member lists serve only the feature checks, which look at nothing
   // unless a node is restricted: without one they are not kept.
   const double reach = std::max(tmax, 0.0) + coordtol.zerotol;
-  const bool lists = std::any_of(restricted.begin(), restricted.end(), [](char c) { return c != 0; });
+  const bool lists =
+      std::any_of(restricted.data(), restricted.data() + restricted.size(), [](char c) { return c != 0; });
   // The merged numbers go straight into column 4 of the table (node i at
   // mergedcol[i]); nothing reads that column while the pass runs.
   struct Column {
@@ -599,7 +598,7 @@ void mergenodes(const char* word, double tol, bool surface) {
     ordered = ordered && first > before;
     before = last;
   }
-  const std::vector<char> lone = lonenodes(s, tm, bns, tmax, reach, ordered);
+  const Spreadarray<char> lone = lonenodes(s, tm, bns, tmax, reach, ordered);
   bool header = false;
   const bool summary = wordis(word, "tp") || wordis(word, "stp");
   hxint inactive = 0;
