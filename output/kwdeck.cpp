@@ -200,7 +200,7 @@ void nodegroup() {
   kwcomment(2, -1);
   deckput("*NODE");
   deckidstart(Idkind::node);
-  k.order.assign(static_cast<std::size_t>(n + 1), 0);
+  spreadassign(k.order, static_cast<std::size_t>(n + 1), hxint{0});
   for (hxint p = 1; p <= planetable.count; ++p) setplanenodecount(p, 0);
   // The output order: each merged number once, at its first node in part
   // order; the nodes of an excluded part are numbered but not written

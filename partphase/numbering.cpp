@@ -2,6 +2,7 @@
 #include "partphase/numbering.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -215,13 +216,26 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
   const std::int64_t* cons = wordptr(wabase(wa::nodecons));
   for (hxint i0 = box[0]; i0 <= box[3]; i0 += layers) {
     const hxint i1 = std::min(i0 + layers - 1, box[3]);
+    // Each node copied as its page entry, whether it is numbered yet or not.
+    std::atomic<bool> numbered{false};
     layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) {
-      stage[s] = {g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]};
-      stageword[s] = g.code(p);
+      stage[s] = pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
+      const hxint w = g.code(p);
+      stageword[s] = w;
+      if (w > 0) numbered.store(true, std::memory_order_relaxed);
     });
-    // The nodes still to number, in order, to the front of the copy as their
-    // page entries (an entry moves only to a place already read).
     const hxint base = mesh.nnode;
+    const hxint nodes = (i1 - i0 + 1) * face;
+    if (!numbered.load() && !skipcentres) {
+      // Every node of the layers is still to number: each entry already
+      // stands in its place in the run, its number base + its slot + 1.
+      scrndaddmany(stage.data(), nodes, partbox(genstate.partno));
+      meshadd(&Meshcounts::nnode, nodes);
+      layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) { g.setcode(p, base + static_cast<hxint>(s) + 1); });
+      continue;
+    }
+    // The nodes still to number, in order, to the front of the copy (an
+    // entry moves only to a place already read).
     hxint fresh = 0;
     std::size_t s = 0;
     for (hxint i = i0; i <= i1; ++i)
@@ -232,8 +246,7 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
             const int odd = static_cast<int>(((i - box[0]) & 1) + ((j - box[1]) & 1) + ((k - box[2]) & 1));
             if (odd >= 2) continue;
           }
-          const Nodeentry& e = stage[s];
-          stage[static_cast<std::size_t>(fresh)] = pageentry(cols, e.x, e.y, e.z, e.code);
+          stage[static_cast<std::size_t>(fresh)] = stage[s];
           stageword[s] = base + ++fresh;
         }
     if (fresh > 0) {
