@@ -217,6 +217,7 @@ class Beamstep {
     const hxint starts = (len + s_ - 1) / s_;
     const hxint si = c.rec[Beamw::si];
     const hxint n1 = static_cast<hxint>(b.l1.size());
+    marks_.reserve(marks_.size() + static_cast<std::size_t>(starts * n1) * b.l2.size());
     for (std::size_t y = 0; y < b.l2.size(); ++y)
       for (std::size_t x = 0; x < b.l1.size(); ++x) {
         const hxint line = lines + static_cast<hxint>(y) * n1 + static_cast<hxint>(x);
@@ -249,8 +250,10 @@ class Beamstep {
     int w[3];
     walkdirs(c.d, w);
     // A later record's mark at a position takes the place of an earlier
-    // one's.
-    std::stable_sort(marks_.begin(), marks_.end(), [](const Mark& a, const Mark& b) { return a.at < b.at; });
+    // one's. The marks of one record along its lines come in order, and
+    // the starts of such a command's walk too: those are not sorted again.
+    const auto byat = [](const Mark& a, const Mark& b) { return a.at < b.at; };
+    if (!std::is_sorted(marks_.begin(), marks_.end(), byat)) std::stable_sort(marks_.begin(), marks_.end(), byat);
     std::vector<Mark> last;
     for (std::size_t q = 0; q < marks_.size(); ++q)
       if (q + 1 == marks_.size() || marks_[q + 1].at != marks_[q].at) last.push_back(marks_[q]);
@@ -262,11 +265,12 @@ class Beamstep {
       for (int k = 0; k < 3; ++k) visited = visited && (m.p[k] - 1) % s_ == 0;
       if (visited) todo.push_back(m);
     }
-    std::sort(todo.begin(), todo.end(), [&](const Mark& a, const Mark& b) {
+    const auto bywalk = [&](const Mark& a, const Mark& b) {
       for (int k = 0; k < 3; ++k)
         if (a.p[w[k]] != b.p[w[k]]) return a.p[w[k]] < b.p[w[k]];
       return false;
-    });
+    };
+    if (!std::is_sorted(todo.begin(), todo.end(), bywalk)) std::sort(todo.begin(), todo.end(), bywalk);
     // The walk's lines: one per pair of outer and middle indices.
     const hxint nmid = (max_[w[1]] - 1) / s_ + 1, nouter = (max_[w[0]] - 1) / s_ + 1;
     hxint Meshcounts::*lineno = s_ == 1 ? &Meshcounts::nbeamline1 : &Meshcounts::nbeamline2;

@@ -236,3 +236,41 @@ TEST(Beamelems, AnElementAlongTheSurfaceNormalHasNoOrientationPoint) {
 }
 
 }  // namespace beamelemtest
+
+namespace beamelemtest {
+
+// The beams of a command in the walk's order, each position once: j-beams
+// walk k, then i, then j, across the order of the part's arrays; the
+// regions of a progression that share a line (j = 2 here) make its beams
+// once.
+TEST(Beamelems, ACommandsBeamsInTheWalkOrderEachOnce) {
+  using P = std::array<double, 3>;
+  struct Case {
+    std::string cmds;
+    int dir;             // the direction the beams run in
+    std::vector<P> from;  // the first node of each beam, in the beams' order
+  } cases[] = {
+      {"jbm 1 1 1 2 3 1 5 1 7 none 1\n",
+       1,
+       {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 1, 0}, {4, 0, 0},
+        {4, 1, 0}}},
+      {"ibmi 1 2; 1 2 3; 1; 2 1 7 none 1\n",
+       0,
+       {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {0, 2, 0},
+        {1, 2, 0}, {2, 2, 0}, {3, 2, 0}}},
+  };
+  for (const Case& c : cases) {
+    Beamrun r;
+    ASSERT_EQ(r.run("block 1 5; 1 2 3; 1 3; 0 4; 0 1 2; 0 2;\n" + c.cmds + "endpart\nmerge\n"), -1) << r.out;
+    const std::vector<Rec> b = beams2();
+    ASSERT_EQ(b.size(), c.from.size()) << c.cmds << r.out;
+    for (std::size_t e = 0; e < b.size(); ++e) {
+      P to = c.from[e];
+      to[static_cast<std::size_t>(c.dir)] += 1.0;
+      EXPECT_EQ(r.at(word(b[e], 1)), c.from[e]) << c.cmds << "beam " << e + 1;
+      EXPECT_EQ(r.at(word(b[e], 2)), to) << c.cmds << "beam " << e + 1;
+    }
+  }
+}
+
+}  // namespace beamelemtest
