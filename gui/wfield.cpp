@@ -222,14 +222,8 @@ void wfielddraw(hxint h, hxint shadow) {
   xlinewidth(1);
   wcolour(st ? 4 : 3);
   xfillpixels(bx, by, bx1, by1);
-  auto ring = [](hxint x0, hxint y0, hxint x1, hxint y1, hxint topleft, hxint bottomright) {
-    wcolour(topleft);
-    xpixelline({{x0, y0}, {x0, y1}, {x1, y1}});
-    wcolour(bottomright);
-    xpixelline({{x0, y0}, {x1, y0}, {x1, y1}});
-  };
-  ring(bx, by, bx1, by1, 2, 0);
-  ring(bx + 1, by + 1, bx1 - 1, by1 - 1, 1, st ? 0 : 4);
+  wring(bx, by, bx1, by1, 2, 0);
+  wring(bx + 1, by + 1, bx1 - 1, by1 - 1, 1, st ? 0 : 4);
   if (l > 0) {
     const std::string_view label = wpooltext(w(h, buffer), l);
     wcolour(w(h, labelslot));

@@ -441,6 +441,13 @@ void wcolour(hxint slot) {
   if (slot >= 0 && slot <= 10) xcolour(colours[slot]);
 }
 
+void wring(hxint x0, hxint y0, hxint x1, hxint y1, hxint topleft, hxint bottomright) {
+  wcolour(topleft);
+  xpixelline({{x0, y0}, {x0, y1}, {x1, y1}});
+  wcolour(bottomright);
+  xpixelline({{x0, y0}, {x1, y0}, {x1, y1}});
+}
+
 hxint wgshown(std::int64_t s) { return (s & wstate::hidden) == 0 ? -1 : 0; }
 hxint wgison(std::int64_t s) { return (s & wstate::on) != 0 ? -1 : 0; }
 hxint wgdisabled(std::int64_t s) { return (s & wstate::disabled) != 0 ? -1 : 0; }

@@ -88,6 +88,10 @@ hxint wison(hxint item);
 hxint wfieldtext(hxint field, char* buf, hxint n);
 // Colour slot n (0-10) as the drawing colour.
 void wcolour(hxint slot);
+// One pixel ring of a bevel from (x0, y0) to (x1, y1): the left and top
+// edges in colour slot topleft, then the bottom and right ones in slot
+// bottomright.
+void wring(hxint x0, hxint y0, hxint x1, hxint y1, hxint topleft, hxint bottomright);
 
 // The widget metrics, taken once from the current window's font by the
 // first item: font height, blank width, descent, a quarter of the font

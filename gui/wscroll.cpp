@@ -39,12 +39,7 @@ hxint roundoff(double v) { return static_cast<hxint>(std::lround(v)); }
 
 // A box two pixels wide: top and left in one slot, bottom and right in the other.
 void bevel2(hxint x0, hxint y0, hxint x1, hxint y1, hxint topleft, hxint bottomright) {
-  for (hxint k = 0; k < 2; ++k) {
-    wcolour(topleft);
-    xpixelline({{x0 + k, y0 + k}, {x0 + k, y1 - k}, {x1 - k, y1 - k}});
-    wcolour(bottomright);
-    xpixelline({{x0 + k, y0 + k}, {x1 - k, y0 + k}, {x1 - k, y1 - k}});
-  }
+  for (hxint k = 0; k < 2; ++k) wring(x0 + k, y0 + k, x1 - k, y1 - k, topleft, bottomright);
 }
 
 // The thumb's upper edge at an offset.
