@@ -215,6 +215,7 @@ void mainprog() {
 }
 
 void runstart() {
+  heapkeep();
   hookinit();
   const Hooknames missing = hooksmissing();
   if (!missing.empty()) {
