@@ -265,9 +265,11 @@ struct Brickchunk {
   bool wide = false;
 };
 
-// Cells a chunk of rows: enough to make a chunk's hand-over cheap, few
-// enough that the chunks in flight stay small.
-constexpr hxint rowchunkcells = 1024;
+// Cells a chunk of rows: enough that the hand-over of a chunk (its storing
+// here and the wake-up of the thread that makes the next one in its slot)
+// costs little beside the chunk, few enough that the chunks in flight stay
+// small (about 200 KB a chunk packed).
+constexpr hxint rowchunkcells = 4096;
 // Blocks of fewer cells make their rows on the calling thread; the others
 // on every work thread.
 constexpr hxint rowthreadcells = 32768;
@@ -292,7 +294,7 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
       [&](hxint q, Brickchunk& c) {
         const auto room = static_cast<std::size_t>(per * rowlen);
         if (c.cells.size() < room) {
-          c.recs.resize(10 * room);
+          c.recs.resize(5 * room);
           c.orients.resize(room);
           c.cells.resize(room);
         }
@@ -302,6 +304,7 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
           c.n = 0;
           c.faces = 0;
           c.wide = wide;
+          if (wide && c.recs.size() < 10 * room) c.recs.resize(10 * room);
           std::uint64_t over = 0;
           for (hxint r = q * per; r < std::min(nrows, (q + 1) * per); ++r) {
             const Brickrowat& at = rows[static_cast<std::size_t>(r)];
