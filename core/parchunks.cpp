@@ -98,7 +98,9 @@ hxint poolstart(hxint n, const std::function<void()>& work) {
   p->work = &work;
   p->want = count;
   p->claimed = p->finished = 0;
-  p->go.notify_all();
+  // One wake-up a share: the pool's other threads sleep on (waking one
+  // costs the caller a wake-up of another processor).
+  for (hxint i = 0; i < count; ++i) p->go.notify_one();
   return count;
 }
 

@@ -171,6 +171,11 @@ void layerrows(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, hxint 
     }
 }
 
+// The threads that copy the layers: a copy is bound by the memory, which a
+// few threads keep busy, and each thread more costs the caller a wake-up
+// at every copy (two for each few layers of a block).
+constexpr hxint layerthreads = 4;
+
 // The same over every row: on the work threads, a run of rows each, when
 // the layers hold many nodes (each slot and each position is f's once, so
 // the runs never meet).
@@ -178,7 +183,7 @@ template <class F>
 void layerwalk(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, F f) {
   const hxint nJ = box[4] - box[1] + 1;
   const hxint nodes = (i1 - i0 + 1) * nJ * (box[5] - box[2] + 1);
-  const hxint threads = nodes >= 65536 ? std::min(workthreads(), nJ) : 1;
+  const hxint threads = nodes >= 65536 ? std::min({workthreads(), nJ, layerthreads}) : 1;
   if (threads <= 1) {
     layerrows(g, box, i0, i1, box[1], box[4], f);
     return;
