@@ -339,9 +339,12 @@ struct Brickrun {
   bool negative = false;         // the measure after the last such record
 };
 // Records a chunk: each of the two slots a work thread has holds a chunk's
-// records and its text, about 400 kilobytes at this size (twice that at
-// 4096 put 12 MB more on the peak of a run on 15 processors).
-constexpr hxint brickchunk = 2048;
+// records and its text, about 800 kilobytes at this size. The writing of
+// the text on the calling thread bounds the group, and solthreads keep up
+// with it: with more, the slots would only hold more (the group's memory
+// is on the peak of a run) and each hand-over wake a thread that waited.
+constexpr hxint brickchunk = 4096;
+constexpr hxint solthreads = 8;
 
 struct Brickchunk {
   std::vector<Brick8> recs;
@@ -386,7 +389,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   // parts keep theirs.
   const bool parallel = deckmesh().excl.count == 0;
   orderedchunks<Brickchunk>(
-      chunks, parallel ? workthreads() : 1,
+      chunks, parallel ? std::min(workthreads(), solthreads) : 1,
       [&](hxint q, Brickchunk& c) {
         const hxint r0 = q * brickchunk + 1, n = std::min(brickchunk, total - r0 + 1);
         const auto un = static_cast<std::size_t>(n);
