@@ -59,20 +59,26 @@ void unsetgiven(hxint f[6]) {
 }
 
 // The constraint words of the record's region brought into memory at once
-// when each large page between its first and last word takes a write
-// anyway (a face or a volume of a part whose layers of nodes are smaller
-// than a large page): the array's pages are given back for every part, and
-// a face of constant i writes one word in ni, so that the writes would
+// when every page between its first and last word takes a write anyway
+// (no two writes in turn a page apart: a volume, a face of constant k, or
+// a face of constant i whole in j, which writes one word in ni): the
+// array's pages are given back for every part, and the writes would
 // otherwise fault in each large page on their own, waiting on the system
-// whenever it must compact memory to make one.
+// whenever it must compact memory to make one. A region whose rows lie
+// further apart is left to its writes, which touch only the pages of its
+// rows where large pages are not to be had.
 void bringregion(hxint ni, hxint nj) {
   const hxint i1 = pb(Regionw::i1), i2 = pb(Regionw::i2), j1 = pb(Regionw::j1), j2 = pb(Regionw::j2),
               k1 = pb(Regionw::k1), k2 = pb(Regionw::k2);
   if (i1 > i2 || j1 > j2 || k1 > k2) return;
-  // The farthest step from one write to the next, in words.
-  const hxint gap = k2 > k1 ? ni * nj : (j2 > j1 ? ni : 1);
-  constexpr hxint largepagewords = (hxint{2} << 20) / 8;
-  if (gap > largepagewords) return;
+  // The farthest step from one write to the next, in words: along i, to
+  // the next row, to the next layer.
+  const hxint di = i2 - i1, dj = j2 - j1;
+  hxint gap = di > 0 ? 1 : 0;
+  if (dj > 0) gap = std::max(gap, ni - di);
+  if (k2 > k1) gap = std::max(gap, ni * nj - ni * dj - di);
+  constexpr hxint pagewords = 4096 / 8;
+  if (gap > pagewords) return;
   const hxint lo = i1 + ni * ((j1 - 1) + nj * (k1 - 1)), hi = i2 + ni * ((j2 - 1) + nj * (k2 - 1));
   wabringin(wa::nodecons, lo, hi - lo + 1);
 }

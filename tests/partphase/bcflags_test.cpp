@@ -13,8 +13,8 @@ using namespace hx;
 // record's words are brought into memory before it writes them, and what
 // an earlier record wrote stays. The face x = 0 fixed in x, y and z, the
 // whole block in z, then x freed on the face again; the face y = 1 (its
-// words a layer apart) fixed in y and the middle node (too few words to
-// bring in) in its rotation about x go on the same codes.
+// rows a layer apart, left to its writes) fixed in y and the middle node
+// in its rotation about x go on the same codes.
 TEST(Bcflags, RecordsOverManyLargePagesKeepEachOthersCodes) {
   constexpr hxint n = 80;
   hxtest::Partrun r;
