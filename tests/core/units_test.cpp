@@ -3,12 +3,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -392,6 +394,59 @@ TEST_F(UnitsTest, ADeckReplacingAnotherReadsBackWholeAndADroppedOneLeavesIt) {
     }
   }
   setworkthreads(0);
+}
+
+// A large deck has its blocks set aside ahead of its writes (more blocks
+// than bytes while it is written) and gives back those past its end at the
+// close: the file holds its bytes and no more blocks than they fill. A
+// file-size limit still stops the writes where it did.
+TEST_F(UnitsTest, ALargeDeckSetsItsBlocksAsideAndGivesBackTheRest) {
+  const std::string deck = dir + "/room.k";
+  auto blocks = [](int fd) {
+    struct stat st {};
+    EXPECT_EQ(::fstat(fd, &st), 0);
+    return static_cast<std::int64_t>(st.st_blocks) * 512;
+  };
+  for (const hxint threads : {1, 8}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    setworkthreads(threads);
+    ASSERT_EQ(unitopen(41, deck, deckopen), 0);
+    std::string want;
+    for (int k = 0; k < 300; ++k) {
+      const std::string line = std::string(17000 + 31 * k, static_cast<char>('a' + k % 26)) + std::to_string(k);
+      ASSERT_EQ(unitwriteline(41, line), 0);
+      want += line + "\n";
+    }
+    ASSERT_EQ(unitflush(41), 0);
+    EXPECT_GT(blocks(unitfd(41)), static_cast<std::int64_t>(want.size()) + (1 << 20)) << "blocks set aside";
+    ASSERT_EQ(unitclose(41), 0);
+    EXPECT_TRUE(text(deck) == want) << "the deck differs from what was written";
+    const int fd = ::open(deck.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_LT(blocks(fd), static_cast<std::int64_t>(want.size()) + 8192) << "blocks past the end given back";
+    ::close(fd);
+  }
+  // Under a limit of three megabytes, three whole megabytes go and the
+  // fourth fails.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 3 << 20;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  ASSERT_EQ(unitopen(42, dir + "/limited.k", deckopen), 0);
+  const std::string mb(1 << 20, 'x');
+  hxint st[4];
+  for (hxint& w : st) w = unitwritetext(42, mb);
+  const hxint flushed = unitflush(42);
+  (void)unitclose(42, true);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+  std::signal(SIGXFSZ, oldsig);
+  setworkthreads(0);
+  EXPECT_EQ(st[0], 0);
+  EXPECT_EQ(st[1], 0);
+  EXPECT_EQ(st[2], 0);
+  EXPECT_EQ(st[3] != 0 ? st[3] : flushed, EFBIG);
 }
 
 }  // namespace
