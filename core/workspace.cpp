@@ -212,18 +212,20 @@ void zerospan(std::uintptr_t from, std::uintptr_t to) {
   if (any != 0) std::memset(p, 0, n * 8);
 }
 
-// The shed room goes back to the system, less every word in use now (the
-// arrays may have moved or grown over it since it was shed): only words no
-// array holds anything in, which read as zero once given back.
-void giveshed() {
-  if (shed.empty()) return;
+// The words the arrays hold now, in the order of their places.
+std::vector<Shed> usedwords() {
   std::vector<Shed> used;
-  used.reserve(static_cast<std::size_t>(dir.norder));
+  used.reserve(static_cast<std::size_t>(2 * dir.norder));
   for (hxint i = 0; i < dir.norder; ++i) {
     const hxint a = dir.order[i];
     if (dir.len[a] > 0) used.push_back({dir.base[a], dir.base[a] + dir.len[a]});
   }
-  // The order list keeps the arrays in the order of their places.
+  return used;
+}
+
+// The shed room goes back to the system less the words of used (ranges
+// in the order of their starts, which may overlap).
+void giveshedless(const std::vector<Shed>& used) {
   for (const Shed& r : shed) {
     hxint from = r.lo;
     for (const Shed& u : used) {
@@ -235,6 +237,14 @@ void giveshed() {
     }
     if (from < r.hi) giveback(from, r.hi);
   }
+}
+
+// The shed room goes back to the system, less every word in use now (the
+// arrays may have moved or grown over it since it was shed): only words no
+// array holds anything in, which read as zero once given back.
+void giveshed() {
+  if (shed.empty()) return;
+  giveshedless(usedwords());
   shed.clear();
 }
 
@@ -446,6 +456,27 @@ void wacommit() {
   const auto total = static_cast<hxint>(total128);
   ++dir.moves;
   waroom(oldtop + total, 0);
+  if (!shed.empty()) {
+    // Shed room that holds no array's words, neither now nor after the
+    // growth, goes back before the growth moves and clears: the pages it
+    // frees are at hand for those the growth brings in, instead of the
+    // system making new ones (large ones by compacting its memory). The
+    // words after the growth as the pass below places them.
+    std::vector<Shed> used = usedwords();
+    hxint s = total;
+    for (hxint i = dir.norder - 1; i >= 0 && s > 0; --i) {
+      const hxint n = dir.order[i];
+      const hxint p = dir.pend[n];
+      if (p <= 0) {
+        if (dir.len[n] > 0) used.push_back({dir.base[n] + s, dir.base[n] + s + dir.len[n]});
+        continue;
+      }
+      s -= minimumgrowth(n, even(p, dir.top), true, 0, 0);
+      used.push_back({dir.base[n] + s, dir.base[n] + s + dir.len[n] + p});
+    }
+    std::sort(used.begin(), used.end(), [](const Shed& a, const Shed& b) { return a.lo < b.lo; });
+    giveshedless(used);
+  }
 
   // Second pass, from the highest array down: every word in use moves at
   // most once (an array with pending growth uses its whole capacity).

@@ -309,6 +309,60 @@ TEST_F(WorkspaceTest, ZeroedWordsReadAsZeroAndFreshRoomStaysOutOfMemory) {
   expectpacked();
 }
 
+// A commit gives back the shed room that holds no words before the growth
+// or after it before it moves and clears: the words that move through the
+// shed room, the words kept and the words gained keep their values, by
+// growths that end below, inside and above the shed room.
+TEST_F(WorkspaceTest, ACommitGivesBackTheShedRoomAndKeepsEveryWordThatMoves) {
+  constexpr hxint big = hxint{1} << 20;  // 8 MB of words
+  for (const hxint grow : {hxint{1000}, big / 2, 2 * big}) {
+    ASSERT_TRUE(wainit(200000));
+    waensure(wa::work7, big);
+    waensure(wa::work8, big);
+    waensure(wa::work71, big);
+    waensure(wa::xcoord, 5000);
+    fill(wa::work7, 1);
+    fill(wa::work8, 2);
+    fill(wa::work71, 3);
+    fill(wa::xcoord, 4);
+    waensure(wa::work8, 3000);   // its room is shed
+    waensure(wa::work71, 7000);  // and most of this one's
+    const hxint shedfrom = wabase(wa::work8) + 3000, shedto = wabase(wa::work8) + big;
+    wasetlen(wa::work7, big + grow);
+    wasetlen(wa::xcoord, 6000);
+    wacommit();
+    expectfilled(wa::work7, 1, big);
+    for (hxint j = big + 1; j <= big + grow; j += 97) ASSERT_EQ(waint(wa::work7, j), 0) << grow << " " << j;
+    expectfilled(wa::work8, 2, 3000);
+    expectfilled(wa::work71, 3, 7000);
+    expectfilled(wa::xcoord, 4, 5000);
+    for (hxint j = 5001; j <= 6000; ++j) ASSERT_EQ(waint(wa::xcoord, j), 0) << grow << " " << j;
+    // The shed room that no array holds words in after the commit is out
+    // of memory.
+    const hxint b7end = wabase(wa::work7) + big + grow, b8 = wabase(wa::work8);
+    for (hxint w = shedfrom + 1024; w < shedto - 1024; w += 4096) {
+      if (w < b7end + 1024 || (w >= b8 - 1024 && w < b8 + 3000 + 1024)) continue;
+      ASSERT_FALSE(resident(w)) << grow << " " << w;
+    }
+    // Taken again, the shed room reads as zero.
+    waensure(wa::work8, big);
+    for (hxint j = 3001; j <= big; j += 97) ASSERT_EQ(waint(wa::work8, j), 0) << grow << " " << j;
+    expectpacked();
+  }
+  // The node arrays shed their room, and compaction moves their words up
+  // into it before the next commit: the words are kept.
+  ASSERT_TRUE(wainit(200000));
+  waensure(wa::work7, 10);
+  for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) waensure(n, big / 2);
+  for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) fill(n, n);
+  for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) waensure(n, 1000);
+  wacompact();
+  wasetlen(wa::work7, 3 * big);
+  wacommit();
+  for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) expectfilled(n, n, 1000);
+  expectpacked();
+}
+
 // Room brought into memory keeps what it holds, is in memory, and leaves
 // the block one mapping that a later growth past its end remaps, on large
 // pages throughout and on small pages after the first; words outside the
