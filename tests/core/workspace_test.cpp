@@ -235,17 +235,20 @@ bool resident(hxint w) {
   return (v & 1) != 0;
 }
 
+// work7, work8 and work71 of n words each, filled with seeds 1, 2 and 3.
+void threefilled(hxint n) {
+  for (const hxint a : {wa::work7, wa::work8, wa::work71}) waensure(a, n);
+  fill(wa::work7, 1);
+  fill(wa::work8, 2);
+  fill(wa::work71, 3);
+}
+
 // Large room that an array sheds stays in memory until the next growth that
 // takes new words; then what no array holds goes back to the system, and
 // words that moved into the shed room meanwhile keep their values.
 TEST_F(WorkspaceTest, ShedRoomGoesBackAtTheNextGrowthLessWhatMovedIntoIt) {
   constexpr hxint big = hxint{1} << 20;  // 8 MB of words
-  waensure(wa::work7, big);
-  waensure(wa::work8, big);
-  waensure(wa::work71, big);
-  fill(wa::work7, 1);
-  fill(wa::work8, 2);
-  fill(wa::work71, 3);
+  threefilled(big);
   waensure(wa::work71, 100);  // its room is shed
   EXPECT_TRUE(resident(wabase(wa::work71) + big / 2));
   // work8 grows past its capacity: work71's 100 words move up into
@@ -317,13 +320,8 @@ TEST_F(WorkspaceTest, ACommitGivesBackTheShedRoomAndKeepsEveryWordThatMoves) {
   constexpr hxint big = hxint{1} << 20;  // 8 MB of words
   for (const hxint grow : {hxint{1000}, big / 2, 2 * big}) {
     ASSERT_TRUE(wainit(200000));
-    waensure(wa::work7, big);
-    waensure(wa::work8, big);
-    waensure(wa::work71, big);
+    threefilled(big);
     waensure(wa::xcoord, 5000);
-    fill(wa::work7, 1);
-    fill(wa::work8, 2);
-    fill(wa::work71, 3);
     fill(wa::xcoord, 4);
     waensure(wa::work8, 3000);   // its room is shed
     waensure(wa::work71, 7000);  // and most of this one's
