@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/orienttri.h"
@@ -64,6 +65,24 @@ hxint orient(hxint nodes[9], const double x[4], const double y[4], const double 
   return turned;
 }
 
+// On a face of constant i the walk runs along j, and each face reads its
+// node words and element-map words a row of the arrays apart, one line of
+// memory each, which the processor does not foresee. While the faces of one
+// layer (outer index k) are walked, the words that the face at the same j
+// one layer on (k + dk, dk the walk's step) will read are asked for, so
+// that those reads overlap the work instead of waiting one after another.
+// Made part of the walk: on its own, a function of hints alone is judged to
+// do nothing and its calls are dropped.
+[[gnu::always_inline]] inline void nextlayerhint(const std::int64_t* words, const Elemmap& map, hxint i, hxint j,
+                                                 hxint k, hxint s) {
+  const hxint ni = map.imax, nj = map.jmax;
+  auto at = [&](hxint ii, hxint jj, hxint kk) { return (ii - 1) + ni * ((jj - 1) + nj * (kk - 1)); };
+  for (hxint a = 0; a <= s; ++a)
+    for (hxint b = 0; b < s; ++b) prefetchat(words, at(i, j + b, k + a));
+  prefetchat(map.sect[0], at(i, j, k));
+  prefetchat(map.sect[0], at(i - s, j, k));
+}
+
 struct Record {
   hxint seq, set, answer;
   double mode;
@@ -100,6 +119,7 @@ void collect(const Record& rec) {
     }
   }
   const int outer = c == 2 ? 1 : 2, inner = c == 0 ? 1 : 0;
+  const hxint ahead = r[outer] < r[outer + 3] ? s : -s;  // the next layer of a face of constant i
   hxint lastbox[6] = {};
   hxint code = 0;
   // The faces gathered kind by kind, then added at once.
@@ -112,6 +132,7 @@ void collect(const Record& rec) {
       p[c] = r[c];
       p[outer] = vo;
       p[inner] = vi;
+      if (c == 0) nextlayerhint(g.words, map, p[0], p[1], p[2] + ahead, s);
       hxint nodes[9] = {};
       if (s == 1) face4words(p[0], p[1], p[2], off[0], off[1], off[2], g.words, ni, nj, nodes);
       else face8words(p[0], p[1], p[2], off[0], off[1], off[2], g.words, ni, nj, form, nodes);

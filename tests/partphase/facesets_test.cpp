@@ -2,8 +2,10 @@
 // keys and node orders, and the set operators applied after the part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "part/meshcounts.h"
@@ -98,6 +100,54 @@ TEST(Facesets, OperatorsCombineTheNamedSet) {
     hxtest::Partrun r;
     ASSERT_EQ(r.run(std::string(block) + "fset 1 1 3 3 3 3 or s\n" + t.second + "endpart\nmerge\n"), -1) << r.out;
     EXPECT_EQ(members(r, "s", 2).size(), t.count) << t.second;
+  }
+}
+
+// A block of 4 x 3 x 5 nodes, full indices i 1, 2, 4 (so i = 2 is an inner
+// plane), placed at x = i - 1, y = j - 1, z = k - 1.
+const char* longblock = "block 1 2 4; 1 3; 1 5; 0 1 3; 0 2; 0 4\n";
+
+// Every face of a whole plane of the block, each with the corners in its
+// cyclic order (the first edge along the direction after the normal in the
+// cycle i, j, k) and the keys of the bricks on both sides: the one below the
+// plane first and the one above second on an inner plane, one key on an
+// outer one. Faces of constant i read their node words a row of the arrays
+// apart, and on a block longer in k than in j a mix-up of the two runs or of
+// the rows shows in the corners.
+TEST(Facesets, EveryFaceOfAPlaneWithItsCornersAndKeys) {
+  struct Case {
+    const char* region;
+    int normal;  // the direction the plane is normal to
+    hxint at;    // its full index
+  } cases[] = {{"1 1 1 1 2 2", 0, 1}, {"3 1 1 3 2 2", 0, 4}, {"2 1 1 2 2 2", 0, 2},
+               {"1 1 1 3 1 2", 1, 1}, {"1 1 2 3 2 2", 2, 5}};
+  const hxint n[3] = {4, 3, 5};
+  const hxint low[3] = {5, 2, 1}, high[3] = {3, 4, 6};  // a brick's face on its low and high side
+  for (const Case& t : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(std::string(longblock) + "fset " + t.region + " or s\nendpart\nmerge\n"), -1) << r.out;
+    const int d = t.normal, u = (d + 1) % 3, v = (d + 2) % 3;
+    std::vector<std::pair<std::pair<hxint, hxint>, std::vector<Idx>>> want, got;
+    for (hxint a = 1; a < n[u]; ++a)
+      for (hxint b = 1; b < n[v]; ++b) {
+        auto node = [&](hxint da, hxint db) {
+          Idx p{};
+          p[static_cast<std::size_t>(d)] = t.at;
+          p[static_cast<std::size_t>(u)] = a + da;
+          p[static_cast<std::size_t>(v)] = b + db;
+          return p;
+        };
+        Idx cell = node(0, 0);
+        const hxint above = t.at < n[d] ? 8 * brickat(r, cell) + low[d] : 0;
+        cell[static_cast<std::size_t>(d)] = t.at - 1;
+        const hxint below = t.at > 1 ? 8 * brickat(r, cell) + high[d] : 0;
+        const std::pair<hxint, hxint> keys = below != 0 ? std::pair{below, above} : std::pair{above, hxint{0}};
+        want.push_back({keys, {node(0, 0), node(1, 0), node(1, 1), node(0, 1)}});
+      }
+    for (const Member& f : members(r, "s", 2)) got.push_back({{f.key, f.key2}, f.nodes});
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want) << t.region;
   }
 }
 
