@@ -169,7 +169,9 @@ void movearraysup(hxint from, hxint s) {
 // next growth that takes new words, after its clearing: the words that
 // growth takes again are cleared while still in memory instead of being
 // faulted in afresh, as when the end of a part sheds the node arrays and
-// the merge's arrays grow over them at once.
+// the merge's arrays grow over them at once. A commit gives back what it
+// does not take again before it clears, so that the pages it brings in can
+// be those just freed.
 struct Shed {
   hxint lo, hi;  // words lo .. hi - 1
 };
