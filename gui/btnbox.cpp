@@ -39,10 +39,7 @@ void flatbox(double left, double bottom, double right, double top) {
   xcolour(wcolours::face);
   xfillpixels(l, b, r, t);
   xlinewidth(1);
-  xcolour(7);
-  xpixelline({{l, b}, {l, t}, {r, t}});
-  xcolour(4);
-  xpixelline({{l, b}, {r, b}, {r, t}});
+  wring(l, b, r, t, 0, 1);
   winflush(1);
 }
 

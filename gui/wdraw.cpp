@@ -106,12 +106,7 @@ void cbsquare(hxint h) {
   const hxint x = w(h, 3), y = w(h, 4);
   wcolour(4);
   xfillpixels(x, y, x + 19, y + 19);
-  auto ring = [&](hxint k, hxint tl, hxint br) {
-    wcolour(tl);
-    xpixelline({{x + k, y + k}, {x + k, y + 19 - k}, {x + 19 - k, y + 19 - k}});
-    wcolour(br);
-    xpixelline({{x + k, y + k}, {x + 19 - k, y + k}, {x + 19 - k, y + 19 - k}});
-  };
+  auto ring = [&](hxint k, hxint tl, hxint br) { wring(x + k, y + k, x + 19 - k, y + 19 - k, tl, br); };
   ring(0, 0, 0);
   ring(1, 1, 1);
   ring(2, 3, 1);
@@ -188,12 +183,7 @@ void wbox(hxint x0, hxint y0, hxint x1, hxint y1, bool sunken, bool fill, bool a
   // Outer left+top, outer bottom+right, inner left+top, inner bottom+right.
   static constexpr hxint slots[4][4] = {{2, 4, 1, 0}, {0, 1, 4, 2}, {3, 0, 2, 0}, {0, 1, 0, 2}};
   const hxint* s = slots[(alternate ? 2 : 0) + (sunken ? 1 : 0)];
-  for (hxint k = 0; k < 2; ++k) {
-    wcolour(s[2 * k]);
-    xpixelline({{x0 + k, y0 + k}, {x0 + k, y1 - k}, {x1 - k, y1 - k}});
-    wcolour(s[2 * k + 1]);
-    xpixelline({{x0 + k, y0 + k}, {x1 - k, y0 + k}, {x1 - k, y1 - k}});
-  }
+  for (hxint k = 0; k < 2; ++k) wring(x0 + k, y0 + k, x1 - k, y1 - k, s[2 * k], s[2 * k + 1]);
   winflush(0);
 }
 
