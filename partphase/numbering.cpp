@@ -227,7 +227,8 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
       stage[s] = pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
       const hxint w = g.code(p);
       stageword[s] = w;
-      if (w > 0) numbered.store(true, std::memory_order_relaxed);
+      // Stored once: after that the threads only read the flag's line.
+      if (w > 0 && !numbered.load(std::memory_order_relaxed)) numbered.store(true, std::memory_order_relaxed);
     });
     const hxint base = mesh.nnode;
     const hxint nodes = (i1 - i0 + 1) * face;
