@@ -132,12 +132,46 @@ void clearstale(hxint w, hxint c, hxint oldtop) {
   if (upto >= w) clearwords(w, upto - w + 1);
 }
 
+// Moves of this many words or more copy only the pieces that hold
+// something, a piece being a small page of words.
+constexpr hxint sparsewords = hxint{1} << 15;  // 256 kilobytes
+constexpr hxint piecewords = 512;
+
+bool zeroat(const std::int64_t* p, hxint c) {
+  std::int64_t any = 0;
+  for (hxint i = 0; i < c; ++i) any |= p[i];
+  return any == 0;
+}
+
+// Copies the c words at src up by s words (the ranges may overlap), a
+// piece at a time from the highest down. A piece that reads as zero is not
+// copied: its destination is cleared only if it holds something. Room never
+// written (its pages read as zero without being in memory) thus brings no
+// fresh page in at its destination, where a copy would fault one in for
+// every page moved.
+void copyup(std::int64_t* src, hxint c, hxint s) {
+  if (c < sparsewords) {
+    std::memmove(src + s, src, static_cast<std::size_t>(c) * 8);
+    return;
+  }
+  for (hxint hi = c; hi > 0;) {
+    const hxint lo = std::max<hxint>(0, hi - piecewords);
+    const auto bytes = static_cast<std::size_t>(hi - lo) * 8;
+    if (!zeroat(src + lo, hi - lo)) {
+      std::memmove(src + lo + s, src + lo, bytes);
+    } else if (!zeroat(src + lo + s, hi - lo)) {
+      std::memset(src + lo + s, 0, bytes);
+    }
+    hi = lo;
+  }
+}
+
 // Moves words from..to (inclusive) up by s; the ranges may overlap.
 void moveup(hxint from, hxint to, hxint s) {
   if (to < from || s == 0) return;
   std::int64_t* block = core::workcom.block;
   if (!spread(to - from + 1) || s < spanwords) {
-    std::memmove(block + (from - 1 + s), block + (from - 1), static_cast<std::size_t>(to - from + 1) * 8);
+    copyup(block + (from - 1), to - from + 1, s);
     return;
   }
   // Strips of at most s words from the top down: a strip lands above every
@@ -146,7 +180,7 @@ void moveup(hxint from, hxint to, hxint s) {
     const hxint lo = std::max(from, hi - s + 1);
     std::int64_t* src = block + (lo - 1);
     spanchunks(hi - lo + 1, spanwords, workthreads(), [src, s](hxint a, hxint b) {
-      std::memcpy(src + a + s, src + a, static_cast<std::size_t>(b - a) * 8);
+      copyup(src + a, b - a, s);
     });
     hi = lo - 1;
   }

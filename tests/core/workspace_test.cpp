@@ -312,6 +312,55 @@ TEST_F(WorkspaceTest, ZeroedWordsReadAsZeroAndFreshRoomStaysOutOfMemory) {
   expectpacked();
 }
 
+// Words moved up by a growth below them keep their values, however few of
+// them were written and whatever the move's distance (inside a small page,
+// past one, past a span that the work threads share), on one thread and on
+// eight; the words a move passes over read as zero where they were cleared.
+// A large array never written moves without bringing its pages in.
+TEST_F(WorkspaceTest, MovedWordsKeepTheirValuesAndRoomNeverWrittenMovesWithoutPages) {
+  constexpr hxint big = (hxint{1} << 21) + 77;  // 16 MB of words
+  const struct {
+    hxint grow, every;  // the growth below, one word in every written
+  } cases[] = {{10, 700}, {7, 3}, {300, 650}, {1300, 5000}, {3 * (hxint{1} << 18) + 2, 900}, {40, 0}};
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    for (const auto& c : cases) {
+      ASSERT_TRUE(wainit(200000));
+      waensure(wa::work7, 1000);
+      fill(wa::work7, 1);
+      waensure(wa::work8, big);
+      std::vector<hxint> model(static_cast<std::size_t>(big) + 1, 0);
+      std::mt19937_64 rng(static_cast<std::uint64_t>(c.grow * 31 + c.every));
+      if (c.every > 0) {
+        for (hxint j = 1; j <= big; j += 1 + static_cast<hxint>(rng() % static_cast<std::uint64_t>(2 * c.every)))
+          model[static_cast<std::size_t>(j)] = static_cast<hxint>(rng() | 1);
+        // Runs that end a piece away from the array's end and from each other.
+        for (hxint j = big - 600; j > big - 2000; --j) model[static_cast<std::size_t>(j)] = j;
+        for (const hxint j : {hxint{1}, big, big - 512, big - 513, big - 1024})
+          model[static_cast<std::size_t>(j)] = -j;
+      }
+      for (hxint j = 1; j <= big; ++j) {
+        if (model[static_cast<std::size_t>(j)] != 0) wasetint(wa::work8, j, model[static_cast<std::size_t>(j)]);
+      }
+      ASSERT_GT(writtenpages(), 0);
+      const long before = writtenpages();
+      const hxint from = wabase(wa::work8);
+      wagrow(wa::work7, arraydir.cap[wa::work7] - walen(wa::work7) + c.grow);
+      const long after = writtenpages();
+      ASSERT_GT(wabase(wa::work8), from) << threads << " " << c.grow;
+      if (c.every == 0) {
+        EXPECT_LE(after - before, 16) << "pages brought in by moving room never written";
+      }
+      expectfilled(wa::work7, 1, 1000);
+      for (hxint j = 1001; j <= walen(wa::work7); ++j) ASSERT_EQ(waint(wa::work7, j), 0) << c.grow << " " << j;
+      for (hxint j = 1; j <= big; ++j)
+        ASSERT_EQ(waint(wa::work8, j), model[static_cast<std::size_t>(j)]) << threads << " " << c.grow << " " << j;
+      expectpacked();
+    }
+  }
+  setworkthreads(0);
+}
+
 // A commit gives back the shed room that holds no words before the growth
 // or after it before it moves and clears: the words that move through the
 // shed room, the words kept and the words gained keep their values, by
