@@ -143,6 +143,13 @@ bool zeroat(const std::int64_t* p, hxint c) {
   return any == 0;
 }
 
+// The c words at p read as zero, written only where one holds something:
+// reading a page never written costs no fresh memory, writing even one word
+// of it faults a whole page in.
+void clearheld(std::int64_t* p, hxint c) {
+  if (!zeroat(p, c)) std::memset(p, 0, static_cast<std::size_t>(c) * 8);
+}
+
 // Copies the c words at src up by s words (the ranges may overlap), a
 // piece at a time from the highest down. A piece that reads as zero is not
 // copied: its destination is cleared only if it holds something. Room never
@@ -157,11 +164,10 @@ void copyup(std::int64_t* src, hxint c, hxint s) {
   for (hxint hi = c; hi > 0;) {
     const hxint lo = std::max<hxint>(0, hi - piecewords);
     const auto bytes = static_cast<std::size_t>(hi - lo) * 8;
-    if (!zeroat(src + lo, hi - lo)) {
+    if (!zeroat(src + lo, hi - lo))
       std::memmove(src + lo + s, src + lo, bytes);
-    } else if (!zeroat(src + lo + s, hi - lo)) {
-      std::memset(src + lo + s, 0, bytes);
-    }
+    else
+      clearheld(src + lo + s, hi - lo);
     hi = lo;
   }
 }
@@ -236,16 +242,10 @@ void giveback(hxint lo, hxint hi) {
 }
 
 // The words at from .. to - 1 (addresses; less than a page or two) read as
-// zero: only a span holding something is written. Reading a page that was
-// never written costs no fresh memory; writing even one word of it would
-// fault in a whole large page that the caller may never use.
+// zero, written only where they hold something (clearheld): a whole large
+// page faulted in for one word may be one the caller never uses.
 void zerospan(std::uintptr_t from, std::uintptr_t to) {
-  if (to <= from) return;
-  auto* p = reinterpret_cast<std::int64_t*>(from);
-  const std::size_t n = (to - from) / 8;
-  std::int64_t any = 0;
-  for (std::size_t i = 0; i < n; ++i) any |= p[i];
-  if (any != 0) std::memset(p, 0, n * 8);
+  if (to > from) clearheld(reinterpret_cast<std::int64_t*>(from), static_cast<hxint>((to - from) / 8));
 }
 
 // The words the arrays hold now, in the order of their places.
@@ -481,11 +481,13 @@ void wasetlen(hxint n, hxint len) {
 
 void wacommit() {
   if (dir.pendcount == 0) return;
-  // First pass: the total increment, summed wide so that a wrap is seen.
+  // First pass: each array's growth, by its place in the order, and the
+  // total increment, summed wide so that a wrap is seen.
+  std::vector<hxint> grow(static_cast<std::size_t>(dir.norder), 0);
   __int128 total128 = 0;
   for (hxint i = 0; i < dir.norder; ++i) {
     const hxint n = dir.order[i];
-    if (dir.pend[n] > 0) total128 += minimumgrowth(n, even(dir.pend[n], dir.top), true, 0, 0);
+    if (dir.pend[n] > 0) total128 += grow[static_cast<std::size_t>(i)] = minimumgrowth(n, even(dir.pend[n], dir.top), true, 0, 0);
   }
   const hxint oldtop = dir.top;
   if (oldtop + total128 > INT64_MAX) waoverflow(oldtop + total128);
@@ -507,7 +509,7 @@ void wacommit() {
         if (dir.len[n] > 0) used.push_back({dir.base[n] + s, dir.base[n] + s + dir.len[n]});
         continue;
       }
-      s -= minimumgrowth(n, even(p, dir.top), true, 0, 0);
+      s -= grow[static_cast<std::size_t>(i)];
       used.push_back({dir.base[n] + s, dir.base[n] + s + dir.len[n] + p});
     }
     std::sort(used.begin(), used.end(), [](const Shed& a, const Shed& b) { return a.lo < b.lo; });
@@ -526,7 +528,7 @@ void wacommit() {
       continue;
     }
     const hxint e = dir.base[n] + dir.cap[n];
-    const hxint h = minimumgrowth(n, even(p, dir.top), true, 0, 0);
+    const hxint h = grow[static_cast<std::size_t>(i)];
     dir.len[n] += p;
     dir.cap[n] += h;
     s -= h;
