@@ -2,14 +2,12 @@
 #include "core/ossvc.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -71,18 +69,6 @@ std::int64_t physmembytes() {
   if (pages <= 0 || size <= 0) return 0;
   return static_cast<std::int64_t>(pages) * static_cast<std::int64_t>(size);
 }
-
-void heapkeep() {
-  // No request mapped apart (a freed mapping goes back to the system at
-  // once), no free room at the heap's top given back on the way, and one
-  // heap for every thread: room a work thread frees is there for the next
-  // request of any thread, instead of held apart in the thread's own.
-  (void)::mallopt(M_MMAP_MAX, 0);
-  (void)::mallopt(M_TRIM_THRESHOLD, INT_MAX);
-  (void)::mallopt(M_ARENA_MAX, 1);
-}
-
-void heaptrim() { (void)::malloc_trim(0); }
 
 void hugepagehint(const void* p, std::size_t bytes) {
   const auto a = reinterpret_cast<std::uintptr_t>(p);

@@ -22,14 +22,6 @@ namespace hx {
 void setprogargs(int argc, char** argv);
 // The physical memory of the machine in bytes (0 when it cannot be found).
 std::int64_t physmembytes();
-// The heap keeps what large scratch arrays give back and hands it to the
-// next request, instead of mapping each large request apart and unmapping
-// it when freed: a fresh page costs the system's clearing (and often its
-// host's) at the first touch, a reused one nothing. What the heap holds
-// free stays until heaptrim. Only advice to the allocator.
-void heapkeep();
-// What the heap holds free goes back to the system.
-void heaptrim();
 // Asks the system to back the whole 2 MB pages within [p, p + bytes) with
 // huge pages (a hint: nothing happens where it cannot be followed).
 void hugepagehint(const void* p, std::size_t bytes);

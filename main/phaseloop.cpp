@@ -253,9 +253,6 @@ void phaseloop() {
       if ((back & 1) != 0) break;
       writedeck();
       if ((goon & 1) == 0) endrun(1);
-      // The scratch the merge and the deck freed goes back to the system
-      // before the next commands.
-      heaptrim();
     }
   }
 }

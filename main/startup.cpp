@@ -215,7 +215,6 @@ void mainprog() {
 }
 
 void runstart() {
-  heapkeep();
   hookinit();
   const Hooknames missing = hooksmissing();
   if (!missing.empty()) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
@@ -305,34 +303,6 @@ TEST_F(OssvcTest, TerminalLinesKeepEightyCharactersAndEndOfInputEndsTheRun) {
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0], " control> next> control>       0 OUTPUT FILE(S) WRITTEN");
   EXPECT_EQ(out.back(), "  NORMAL TERMINATION");
-}
-
-// Large scratch freed and asked for again comes back from the heap: the
-// second array's pages are the first one's, not fresh ones (64 MB fresh
-// would be 16,384 faults of small pages); given back, they are fresh again.
-TEST(Heapkeep, FreedLargeScratchComesBackWithoutFreshPages) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator keeps freed memory apart";
-#else
-  heapkeep();
-  constexpr std::size_t bytes = std::size_t{64} << 20;
-  auto faults = [] {
-    rusage r{};
-    ::getrusage(RUSAGE_SELF, &r);
-    return r.ru_minflt;
-  };
-  auto scratch = [&](char c) {
-    const long before = faults();
-    std::vector<char> v(bytes, c);
-    EXPECT_EQ(v[bytes / 2], c);
-    return faults() - before;
-  };
-  (void)scratch(1);
-  EXPECT_LT(scratch(2), 1000);
-  heaptrim();
-  EXPECT_GT(scratch(3), 1000) << "the heap gave nothing back";
-  heaptrim();
-#endif
 }
 
 TEST(Xenvint, DigitsAndLeadingMinusSigns) {
