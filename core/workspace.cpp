@@ -487,7 +487,10 @@ void wacommit() {
   __int128 total128 = 0;
   for (hxint i = 0; i < dir.norder; ++i) {
     const hxint n = dir.order[i];
-    if (dir.pend[n] > 0) total128 += grow[static_cast<std::size_t>(i)] = minimumgrowth(n, even(dir.pend[n], dir.top), true, 0, 0);
+    if (dir.pend[n] <= 0) continue;
+    const hxint h = minimumgrowth(n, even(dir.pend[n], dir.top), true, 0, 0);
+    grow[static_cast<std::size_t>(i)] = h;
+    total128 += h;
   }
   const hxint oldtop = dir.top;
   if (oldtop + total128 > INT64_MAX) waoverflow(oldtop + total128);
