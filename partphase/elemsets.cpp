@@ -25,11 +25,7 @@ hxint tmpset(hxint seq) {
 }
 
 // The region of each "eset" command of the part that the build covers
-// whole, each direction's bounds ascending: its command's sequence number.
-struct Esetregion {
-  hxint seq;
-  hxint lo[3], hi[3];
-};
+// whole.
 std::vector<Esetregion> esetregions() {
   std::vector<Esetregion> out;
   for (const Precitem item : precwalk(Plist::esets)) {
@@ -187,12 +183,8 @@ void esettrans(hxint n) {
 Esetbeams::Esetbeams() {
   if (!precany(Plist::esets)) return;
   for (const Esetregion& b : esetregions()) {
-    Region g{b.seq, {}, {}, true, unset};
-    for (int d = 0; d < 3; ++d) {
-      g.lo[d] = b.lo[d];
-      g.hi[d] = b.hi[d];
-      g.point = g.point && b.lo[d] == b.hi[d];
-    }
+    Region g{b, true, unset};
+    for (int d = 0; d < 3; ++d) g.point = g.point && b.lo[d] == b.hi[d];
     regions_.push_back(g);
   }
 }
@@ -201,12 +193,12 @@ void Esetbeams::add(const hxint a[3], const hxint b[3], hxint kind, hxint elem) 
   for (Region& g : regions_) {
     bool ina = true, inb = true;
     for (int d = 0; d < 3; ++d) {
-      ina = ina && a[d] >= g.lo[d] && a[d] <= g.hi[d];
-      inb = inb && b[d] >= g.lo[d] && b[d] <= g.hi[d];
+      ina = ina && a[d] >= g.box.lo[d] && a[d] <= g.box.hi[d];
+      inb = inb && b[d] >= g.box.lo[d] && b[d] <= g.box.hi[d];
     }
     if (!(g.point ? (ina || inb) : (ina && inb))) continue;
     if (g.slot == unset) {
-      const hxint set = tmpset(g.seq);
+      const hxint set = tmpset(g.box.seq);
       g.slot = 0;
       while (g.slot < sets_.size() && sets_[g.slot].set != set) ++g.slot;
       if (g.slot == sets_.size()) sets_.push_back({set, {}});

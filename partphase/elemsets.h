@@ -14,6 +14,13 @@
 
 namespace hx {
 
+// The region of an "eset" command of the part, each direction's bounds
+// ascending, and its command's sequence number.
+struct Esetregion {
+  hxint seq;
+  hxint lo[3], hi[3];
+};
+
 // The shells and bricks of the element map of the part's build.
 void esetcollect();
 // The elements of the transition element file (n records) join the
@@ -34,8 +41,7 @@ class Esetbeams {
 
  private:
   struct Region {
-    hxint seq;
-    hxint lo[3], hi[3];
+    Esetregion box;
     bool point;
     std::size_t slot;  // its set's place in sets_, unset until a beam joins it
   };
