@@ -1162,7 +1162,7 @@ void nsetappend(hxint p, hxint q) {
   if (nhead(p) >= 0) {
     nunpack(p);
     nunpack(q);
-    eset(wa::nodeset119, nlast(nhead(p)), 2, nhead(q));
+    nlinkafter(p, -1, nhead(q));
   } else {
     setnraw(p, nraw(q));
   }
