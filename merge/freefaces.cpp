@@ -197,8 +197,8 @@ Freelist findfree(bool own) {
     return v;
   };
   auto corners11 = [&](hxint r) {
-    const std::array<hxint, 8> v = nodes11(r);
-    return Key{v[0], v[2], v[4], v[6]};
+    const hxint* w = r11.data() + 11 * (r - 1);
+    return Key{mg(w[0]), mg(w[2]), mg(w[4]), mg(w[6])};
   };
   auto key11 = [&](hxint r) {
     Key2 k = facekeyof<8>(nodes11(r));
