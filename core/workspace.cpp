@@ -483,63 +483,61 @@ void wacommit() {
   if (dir.pendcount == 0) return;
   // First pass: each array's growth, by its place in the order, and the
   // total increment, summed wide so that a wrap is seen.
-  std::vector<hxint> grow(static_cast<std::size_t>(dir.norder), 0);
+  const auto norder = static_cast<std::size_t>(dir.norder);
+  std::vector<hxint> grow(norder, 0);
   __int128 total128 = 0;
-  for (hxint i = 0; i < dir.norder; ++i) {
+  for (std::size_t i = 0; i < norder; ++i) {
     const hxint n = dir.order[i];
     if (dir.pend[n] <= 0) continue;
     const hxint h = minimumgrowth(n, even(dir.pend[n], dir.top), true, 0, 0);
-    grow[static_cast<std::size_t>(i)] = h;
+    grow[i] = h;
     total128 += h;
   }
   const hxint oldtop = dir.top;
   if (oldtop + total128 > INT64_MAX) waoverflow(oldtop + total128);
   const auto total = static_cast<hxint>(total128);
+
+  // Where each array lies after the growth, by its place in the order: it
+  // moves up by the growth of every array below it and holds its length and
+  // its pending growth there. Both walks below read these places.
+  std::vector<Shed> after(norder);
+  hxint below = 0;
+  for (std::size_t i = 0; i < norder; ++i) {
+    const hxint n = dir.order[i];
+    const hxint lo = dir.base[n] + below;
+    after[i] = {lo, lo + dir.len[n] + std::max<hxint>(dir.pend[n], 0)};
+    below += grow[i];
+  }
+  auto moving = [&](std::size_t i) { return after[i].lo != dir.base[dir.order[i]] || grow[i] > 0; };
+
   ++dir.moves;
   waroom(oldtop + total, 0);
   if (!shed.empty()) {
     // Shed room that holds no array's words, neither now nor after the
     // growth, goes back before the growth moves and clears: the pages it
     // frees are at hand for those the growth brings in, instead of the
-    // system making new ones (large ones by compacting its memory). The
-    // words after the growth as the pass below places them.
+    // system making new ones (large ones by compacting its memory).
     std::vector<Shed> used = usedwords();
-    hxint s = total;
-    for (hxint i = dir.norder - 1; i >= 0 && s > 0; --i) {
-      const hxint n = dir.order[i];
-      const hxint p = dir.pend[n];
-      if (p <= 0) {
-        if (dir.len[n] > 0) used.push_back({dir.base[n] + s, dir.base[n] + s + dir.len[n]});
-        continue;
-      }
-      s -= grow[static_cast<std::size_t>(i)];
-      used.push_back({dir.base[n] + s, dir.base[n] + s + dir.len[n] + p});
-    }
+    for (std::size_t i = 0; i < norder; ++i)
+      if (moving(i) && after[i].hi > after[i].lo) used.push_back(after[i]);
     std::sort(used.begin(), used.end(), [](const Shed& a, const Shed& b) { return a.lo < b.lo; });
     giveshedless(used);
   }
 
   // Second pass, from the highest array down: every word in use moves at
   // most once (an array with pending growth uses its whole capacity).
-  hxint s = total;
-  for (hxint i = dir.norder - 1; i >= 0 && s > 0; --i) {
+  for (std::size_t i = norder; i-- > 0 && moving(i);) {
     const hxint n = dir.order[i];
-    const hxint p = dir.pend[n];
-    if (p <= 0) {
-      moveup(dir.base[n], dir.base[n] + dir.len[n] - 1, s);
-      dir.base[n] += s;
-      continue;
+    const hxint held = grow[i] > 0 ? dir.cap[n] : dir.len[n];
+    if (grow[i] > 0) {
+      // The gained words lie after the old capacity at the new place.
+      clearstale(after[i].lo + dir.cap[n], grow[i], oldtop);
+      dir.len[n] += dir.pend[n];
+      dir.cap[n] += grow[i];
+      dir.pend[n] = 0;
     }
-    const hxint e = dir.base[n] + dir.cap[n];
-    const hxint h = grow[static_cast<std::size_t>(i)];
-    dir.len[n] += p;
-    dir.cap[n] += h;
-    s -= h;
-    clearstale(e + s, h, oldtop);
-    dir.pend[n] = 0;
-    if (s == 0) break;
-    moveup(dir.base[n], e - 1, s);
-    dir.base[n] += s;
+    moveup(dir.base[n], dir.base[n] + held - 1, after[i].lo - dir.base[n]);
+    dir.base[n] = after[i].lo;
   }
   dir.pendcount = 0;
   giveshed();
