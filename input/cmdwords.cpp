@@ -34,8 +34,10 @@ bool ispartword(Wordview word) {
                        "lattice", "readmesh", "plate", "disk", "aquad"});
 }
 
+bool isendword(Wordview word) { return wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"}); }
+
 void endrunword(Wordview word) {
-  if (!wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) return;
+  if (!isendword(word)) return;
   uptoken();
   endrun(1);
 }

@@ -22,6 +22,7 @@ bool ispartword(Wordview word);
 // The end words ("end", "stop", "quit", ...) end the run at every command
 // prompt: for one of them the word is marked as carried out and the run
 // ends; any other word returns.
+bool isendword(Wordview word);
 void endrunword(Wordview word);
 // Reports a word that no command of the prompt's phase knows, as an input
 // error.

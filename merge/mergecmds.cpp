@@ -41,15 +41,27 @@ namespace hx {
 
 namespace {
 
+// The node codes read again where a "write" left them to be.
+void reloadcodes() {
+  if (!merge::mrgstate.codesstale) return;
+  merge::mrgstate.codesstale = false;
+  mrgreloadcodes();
+}
 
 // The entry set-up; after a "write" only the node codes are read again.
+// Without the interface nothing reads them before the next word, and an
+// end word needs none: there they are read before the first word that is
+// not one (at 200^3 the node file is a quarter of a gigabyte).
 void entry(hxint& goonflag, hxint& toctlflag) {
   Mrgstate& s = merge::mrgstate;
   s.viewchg = true;
   if ((goonflag & 1) != 0) {
     goonflag = 0;
-    mrgreloadcodes();
-    if (codehas(parmget(parm::outcode), Cap::remerge) && merge::tolstate.mode > 0 && mesh.nnode > 0) {
+    const bool remerge =
+        codehas(parmget(parm::outcode), Cap::remerge) && merge::tolstate.mode > 0 && mesh.nnode > 0;
+    s.codesstale = true;
+    if (remerge || runmode.guiflag != 0) reloadcodes();
+    if (remerge) {
       merge::tolstate.autorun = 1;
       char w[8];
       std::memset(w, ' ', 8);
@@ -99,7 +111,7 @@ bool leaving(Wordview word, hxint& goonflag, hxint& toctlflag) {
     for (hxint a : {wa::iges19, wa::hidline37, wa::gwork48, wa::gwork49}) waensure(a, 0);
     return true;
   }
-  if (wordin(word, {"end", "stop", "quit", "exit", "bye", "adio", "adios"})) blknodesave();
+  if (isendword(word)) blknodesave();
   endrunword(word);
   if (wordis(word, "write")) {
     mrgshellthick();
@@ -157,6 +169,7 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
     if (s.generated) std::memcpy(word.data(), mrgdisp.dispmode, 8);
     else if (readword(" merge>", word) != Status::ok || wordis(word, ";")) continue;
     std::memcpy(s.word, word.data(), 8);
+    if (!isendword(word)) reloadcodes();
     if (leaving(word, goonflag, toctlflag)) return;
     if (cmdtable(mergefirstrun(), word, "merge")) continue;
     if (setoutfmt(word) == Status::ok) continue;

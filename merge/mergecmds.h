@@ -48,6 +48,7 @@ struct Mrgstate {
   bool restart = false;  // a word changed the mesh so that the phase starts again from its set-up
   bool generated = false;  // the word was not read: the phase runs it itself (a redraw, a frame)
   bool thickdone = false;  // the surface-pair shell thicknesses were measured in this stay
+  bool codesstale = false;  // the node codes are to be read again from the node file (after a "write")
 };
 namespace merge {
 inline Mrgstate mrgstate;  // the mutable instance: merge/ only
