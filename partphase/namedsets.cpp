@@ -528,6 +528,132 @@ std::vector<hxint> preorder(const Tree& t, hxint n) {
   return out;
 }
 
+// The members of set q in key order when each has one key (a brick face's
+// second key 0 or its first) and no two share it: their entries, keys and
+// places in q's pre-order. False otherwise.
+struct Keyed {
+  std::vector<hxint> entry, key;
+  std::vector<std::uint32_t> rank;
+};
+bool onekeyeach(const Tree& t, hxint q, Keyed& out) {
+  const std::int64_t* word = wordptr(wabase(t.arr));
+  // The walk in key order pushes the entries in pre-order.
+  std::vector<std::pair<hxint, std::uint32_t>> stack;
+  std::uint32_t pushed = 0;
+  auto lefts = [&](hxint e) {
+    for (; e >= 0; e = word[e + 1]) stack.push_back({e, pushed++});
+  };
+  lefts(hget(t.hdr, t.hw, q, t.kindword));
+  while (!stack.empty()) {
+    const auto [e, rank] = stack.back();
+    stack.pop_back();
+    const hxint key = word[e];
+    if (t.twokeys && word[e + 3] != 0 && word[e + 3] != key) return false;
+    if (!out.key.empty() && key <= out.key.back()) return false;
+    out.entry.push_back(e);
+    out.key.push_back(key);
+    out.rank.push_back(rank);
+    lefts(word[e + 2]);
+  }
+  return true;
+}
+
+// treemerge for members of one key each (onekeyeach), without a search for
+// each: their paths walked down p at once, each subtree of p with the
+// members whose searches would pass it, in key order. A member meets on its
+// path the entries its search meets, so it is found where the search finds
+// it; one that reaches an empty branch of p (a gap) is new. The new members
+// of one gap come in q's pre-order and pass no entry there but each other,
+// so they make the tree they make when added in that order: in each range
+// of them the one first in q's pre-order is the root.
+void mergegaps(const Tree& t, hxint p, hxint q, const Keyed& m) {
+  std::int64_t* word = wordptr(wabase(t.arr));
+  const auto count = static_cast<hxint>(m.key.size());
+  const hxint* key = m.key.data();
+  auto entry = [&m](hxint i) { return m.entry[static_cast<std::size_t>(i)]; };
+  auto rank = [&m](hxint i) { return m.rank[static_cast<std::size_t>(i)]; };
+  // The depth of the search that finds member i, 0 while none does.
+  std::vector<hxint> found(static_cast<std::size_t>(count), 0);
+  struct Span {
+    hxint entry, a, b, level;  // the members [a, b) reach entry, at level (root 1)
+  };
+  struct Gap {
+    hxint parent, link, level, a, b;  // empty link word (1 left, 2 right) after parent's key; -1: no root
+  };
+  std::vector<Span> spans;
+  std::vector<Gap> gaps;
+  const hxint root = hget(t.hdr, t.hw, p, t.kindword);
+  if (root < 0) gaps.push_back({-1, 0, 0, 0, count});
+  else spans.push_back({root, 0, count, 1});
+  while (!spans.empty()) {
+    const Span s = spans.back();
+    spans.pop_back();
+    const std::int64_t* w = word + s.entry;
+    auto at = [&](hxint k) { return std::lower_bound(key + s.a, key + s.b, k) - key; };
+    // A member whose key is either key of the entry is found here, unless
+    // an entry above found it.
+    auto mark = [&](hxint i, hxint k) {
+      if (i < s.b && key[i] == k && found[static_cast<std::size_t>(i)] == 0)
+        found[static_cast<std::size_t>(i)] = s.level + 1;
+    };
+    const hxint mid = at(w[0]);
+    mark(mid, w[0]);
+    if (t.twokeys && w[3] != 0) mark(at(w[3]), w[3]);
+    // Lower keys go left, the others (a key found here among them) right.
+    const hxint sides[2][3] = {{s.a, mid, 1}, {mid, s.b, 2}};
+    for (const auto& [a, b, link] : sides) {
+      if (a == b) continue;
+      if (w[link] >= 0) spans.push_back({w[link], a, b, s.level + 1});
+      else gaps.push_back({s.entry, link, s.level, a, b});
+    }
+  }
+  // Nothing is written before this point. The new members of each gap in
+  // key order: those of a later rank than the next one form its lower
+  // subtree, and it is the higher child of the nearest earlier one before it.
+  std::vector<hxint> stack, levels;
+  for (const Gap& g : gaps) {
+    stack.clear();
+    for (hxint i = g.a; i < g.b; ++i) {
+      if (found[static_cast<std::size_t>(i)] != 0) continue;
+      hxint lower = -1;
+      while (!stack.empty() && rank(stack.back()) > rank(i)) {
+        lower = entry(stack.back());
+        stack.pop_back();
+      }
+      std::int64_t* w = word + entry(i);
+      w[1] = lower;
+      w[2] = -1;
+      if (!stack.empty()) word[entry(stack.back()) + 2] = entry(i);
+      stack.push_back(i);
+    }
+    if (stack.empty()) continue;
+    const hxint top = entry(stack.front());
+    if (g.parent < 0) hset(t.hdr, t.hw, p, t.kindword, top);
+    else word[g.parent + g.link] = top;
+    // Each new member's search went as deep as its level, plus 1.
+    stack.assign(1, top);
+    levels.assign(1, g.level + 1);
+    while (!stack.empty()) {
+      const hxint e = stack.back(), l = levels.back();
+      stack.pop_back();
+      levels.pop_back();
+      *t.depth = std::max(*t.depth, l + 1);
+      for (int c = 1; c <= 2; ++c)
+        if (word[e + c] >= 0) stack.push_back(word[e + c]), levels.push_back(l + 1);
+    }
+  }
+  // The entries of the members found go onto the free list in q's pre-order.
+  std::vector<std::pair<std::uint32_t, hxint>> freed;
+  for (hxint i = 0; i < count; ++i)
+    if (const hxint d = found[static_cast<std::size_t>(i)]; d != 0) {
+      *t.depth = std::max(*t.depth, d);
+      freed.push_back({rank(i), entry(i)});
+    }
+  std::sort(freed.begin(), freed.end());
+  for (const auto& f : freed) freeentry(t.arr, t.hdr, t.hw, t.kindword, 2, f.second);
+  hset(t.hdr, t.hw, q, t.kindword, -1);
+}
+
 // The members of set q join set p as treeadd would add them one by one in
 // q's pre-order, but each joins with its own entry, relinked: no entry is
 // taken, so the array does not grow (and move what lies above it). A member
@@ -535,6 +661,7 @@ std::vector<hxint> preorder(const Tree& t, hxint n) {
 void treemerge(const Tree& t, hxint p, hxint q) {
   unpack(t, p);
   unpack(t, q);
+  if (Keyed m; p != q && onekeyeach(t, q, m)) return mergegaps(t, p, q, m);
   const std::vector<hxint> walk = preorder(t, q);
   hset(t.hdr, t.hw, q, t.kindword, -1);
   for (const hxint e : walk) {

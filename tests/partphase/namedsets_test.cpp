@@ -288,6 +288,127 @@ TEST_F(Sets, FacesMergedAsAddedOneByOne) {
   }
 }
 
+// Larger merges the same way: a set of one-key faces (shell faces, or brick
+// faces on the outside) merged into sets of every shape, some of whose faces
+// it holds already by their first or their second key; then faces of two
+// keys, and an other set whose faces share keys. Each time the set comes out
+// with the same entries in the same pre-order as adding each face of the
+// other set in its walk order makes it, the searches as deep, and the
+// entries of the faces held already first on the free list, the last of
+// them in the walk on top.
+TEST_F(Sets, ManyFacesMergedAsAddedOneByOne) {
+  struct Face {
+    hxint key, key2;  // encoded keys
+  };
+  struct Case {
+    const char* what;
+    hxint kind;
+    std::vector<Face> own, other;
+  };
+  std::vector<Case> cases;
+  // A fixed sequence of scattered keys.
+  std::uint64_t state = 12345;
+  auto next = [&state](hxint range) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<hxint>((state >> 33) % static_cast<std::uint64_t>(range));
+  };
+  {
+    Case c{"scattered faces, some held by either key", 2, {}, {}};
+    for (int q = 0; q < 600; ++q) c.own.push_back({10 * next(5000) + 1, q % 3 == 0 ? 10 * next(5000) + 2 : 0});
+    for (int q = 0; q < 700; ++q) c.other.push_back({10 * next(5000) + 1 + (q % 5 == 0 ? 1 : 0), 0});
+    for (int q = 0; q < 600; q += 7) c.other.push_back({c.own[static_cast<std::size_t>(q)].key, 0});
+    for (int q = 0; q < 600; q += 9)
+      if (c.own[static_cast<std::size_t>(q)].key2 != 0) c.other.push_back({c.own[static_cast<std::size_t>(q)].key2, 0});
+    cases.push_back(c);
+  }
+  {
+    Case c{"into an empty set", 1, {}, {}};
+    for (int q = 0; q < 500; ++q) c.other.push_back({next(100000), 0});
+    cases.push_back(c);
+  }
+  {
+    Case c{"into one long branch each way", 3, {}, {}};
+    for (hxint q = 0; q < 150; ++q) c.own.push_back({q < 75 ? 1000 + 10 * q : 3000 - 10 * q, 0});
+    for (int q = 0; q < 400; ++q) c.other.push_back({next(4000), 0});
+    cases.push_back(c);
+  }
+  {
+    Case c{"quadratic brick faces, one long branch merged", 4, {}, {}};
+    for (int q = 0; q < 300; ++q) c.own.push_back({next(3000), q % 2 == 0 ? next(3000) : 0});
+    for (hxint q = 0; q < 200; ++q) c.other.push_back({15 * q, 0});
+    cases.push_back(c);
+  }
+  {
+    Case c{"every face held already", 1, {}, {}};
+    for (int q = 0; q < 300; ++q) c.own.push_back({next(3000), 0});
+    for (int q = 0; q < 300; q += 3) c.other.push_back(c.own[static_cast<std::size_t>(q)]);
+    cases.push_back(c);
+  }
+  {
+    Case c{"faces of two keys merged", 2, {}, {}};
+    for (int q = 0; q < 300; ++q) c.own.push_back({next(3000), q % 2 == 0 ? next(3000) : 0});
+    for (int q = 0; q < 300; ++q) c.other.push_back({next(3000), q % 4 == 0 ? next(3000) : 0});
+    cases.push_back(c);
+  }
+  {
+    Case c{"a face whose key is another one's second key", 2, {}, {}};
+    for (int q = 0; q < 200; ++q) c.own.push_back({next(3000), 0});
+    c.own.push_back({200, 0});
+    c.other = {{500, 0}, {700, 200}, {200, 0}, {600, 0}};
+    cases.push_back(c);
+  }
+  for (const Case& c : cases) {
+    ASSERT_TRUE(wainit(400000));
+    setsinit();
+    hxint a = 0, b = 0, q = 0, z = 0;
+    fsetfind("a", a);
+    fsetfind("b", b);
+    fsetfind("q", q);
+    fsetfind("z", z);
+    const hxint nn = c.kind <= 2 ? 4 : 9, first = c.kind == 2 || c.kind == 4 ? 5 : 4;
+    auto put = [&](hxint n, const Face& f, hxint node) {
+      hxint nodes[9];
+      for (hxint w = 0; w < 9; ++w) nodes[w] = node + 10000 * w;
+      fsetadd(n, c.kind, f.key, f.key2, 0, nodes);
+    };
+    hxint node = 0;
+    for (const Face& f : c.own) put(a, f, ++node), put(b, f, node);
+    for (const Face& f : c.other) put(q, f, ++node);
+    // Faces of q held already by a free their entries: the other entries of q.
+    const std::vector<hxint> walk = fsetentries(q, c.kind);
+    partphase::setcounts.fdepth = 1;
+    for (const hxint e : walk) {
+      hxint nodes[9];
+      for (hxint w = 0; w < nn; ++w) nodes[w] = fsetentryword(e, first + w);
+      fsetadd(b, c.kind, fsetentryword(e, 1), first == 5 ? fsetentryword(e, 4) : 0, 0, nodes);
+    }
+    const hxint depth = setcounts.fdepth;
+    const hxint len = walen(wa::facesetlist);
+    partphase::setcounts.fdepth = 1;
+    fsetmerge(a, q, c.kind);
+    EXPECT_EQ(setcounts.fdepth, depth) << c.what;
+    EXPECT_EQ(walen(wa::facesetlist), len) << c.what << ": no entry taken";
+    std::vector<hxint> got, want;
+    const std::vector<hxint> held = fsetentries(a, c.kind);
+    for (const hxint e : held)
+      for (hxint w = 1; w <= fsetentrysize(c.kind); ++w)
+        got.push_back(w == 2 || w == 3 ? (fsetentryword(e, w) >= 0 ? 1 : 0) : fsetentryword(e, w));
+    for (const hxint e : fsetentries(b, c.kind))
+      for (hxint w = 1; w <= fsetentrysize(c.kind); ++w)
+        want.push_back(w == 2 || w == 3 ? (fsetentryword(e, w) >= 0 ? 1 : 0) : fsetentryword(e, w));
+    EXPECT_EQ(got, want) << c.what;
+    EXPECT_TRUE(fsetentries(q, c.kind).empty()) << c.what;
+    std::vector<hxint> freed;
+    for (auto e = walk.rbegin(); e != walk.rend(); ++e)
+      if (std::find(held.begin(), held.end(), *e) == held.end()) freed.push_back(*e);
+    // Faces of rising keys added one by one take the free entries in turn
+    // and make one branch, whose walk is the order they were taken in.
+    for (std::size_t f = 0; f < freed.size(); ++f) put(z, {static_cast<hxint>(f) + 1, 0}, 1);
+    EXPECT_EQ(fsetentries(z, c.kind), freed) << c.what;
+    EXPECT_EQ(walen(wa::facesetlist), len) << c.what;
+  }
+}
+
 TEST_F(Sets, NodeLists) {
   hxint n = 0, st = 0;
   nsetfind("ns", n, st);
