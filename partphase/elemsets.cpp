@@ -121,22 +121,39 @@ void collect(hxint t, const hxint r[6]) {
   const std::vector<Look>& at = looks(shape);
   // The members marked in bitmaps (bit e for element e), then added at
   // once: the order they are met in does not matter. Look by look, a row of
-  // the map at a time; a constant direction has one position.
+  // the map at a time; a constant direction has one position. The bricks
+  // of a row are mostly numbered one after another: such a run is marked
+  // at once.
   std::vector<std::uint64_t> shells, bricks;
-  for (const Look& l : at)
-    for (const hxint k : pk)
-      for (const hxint j : pj) {
-        const hxint b = j - s * l.dj, c = k - s * l.dk;
-        if (b < 1 || c < 1) continue;
-        const std::int64_t* row = &map.sect[l.sect][map.imax * ((b - 1) + map.jmax * (c - 1))];
-        for (const hxint i : pi) {
-          const hxint a = i - s * l.di;
-          if (a < 1) continue;
-          const hxint w = row[a - 1];
-          if (l.brick && w > 0) esetmark(bricks, w);
-          if (!l.brick && w < 0) esetmark(shells, -w);
+  struct Run {
+    std::vector<std::uint64_t>& bits;
+    hxint lo = 1, hi = 0;  // the elements met last, not marked yet
+    void add(hxint e) {
+      if (e == hi + 1) return void(hi = e);
+      if (hi >= lo) esetmarkrun(bits, lo, hi);
+      lo = hi = e;
+    }
+    ~Run() {
+      if (hi >= lo) esetmarkrun(bits, lo, hi);
+    }
+  };
+  {
+    Run shellrun{shells}, brickrun{bricks};
+    for (const Look& l : at)
+      for (const hxint k : pk)
+        for (const hxint j : pj) {
+          const hxint b = j - s * l.dj, c = k - s * l.dk;
+          if (b < 1 || c < 1) continue;
+          const std::int64_t* row = &map.sect[l.sect][map.imax * ((b - 1) + map.jmax * (c - 1))];
+          for (const hxint i : pi) {
+            const hxint a = i - s * l.di;
+            if (a < 1) continue;
+            const hxint w = row[a - 1];
+            if (l.brick && w > 0) brickrun.add(w);
+            if (!l.brick && w < 0) shellrun.add(-w);
+          }
         }
-      }
+  }
   esetaddbits(t, shellkind, shells);
   esetaddbits(t, shellkind + 1, bricks);
 }

@@ -383,44 +383,67 @@ void keysort(std::vector<std::pair<hxint, std::uint32_t>>& v) {
 // and up, then reversed byte 0, byte 1, reversed byte 2, which needs no
 // sort. next() gives the next key; the caller takes no more than the
 // bitmap holds.
+//
+// Read one bit at a time in that order, the bitmap would be met 8 KB
+// apart at every step. Instead the keys come four values of reversed byte
+// 0 at a time: those share the bit of their words (byte 0's low six bits)
+// and differ in the words' low two bits, so one pass along the words of
+// bytes 3 and up takes that bit of each word into a small table of rows,
+// a row of 256 bits for each byte 1 of each of the four, its bits in the
+// order of reversed byte 2; the rows are then read in order. Every word
+// of the bitmap is read 64 times in all, one after another.
 class Keyorder {
  public:
-  Keyorder(const std::vector<std::uint64_t>& bits, hxint top) : bits_(bits), top_(top) { thirds(); }
+  Keyorder(const std::vector<std::uint64_t>& bits, hxint top) : bits_(bits), top_(top) {}
   hxint next() {
-    while (pos_ == keys_.size()) refill();
+    while (pos_ == end_) refill();
     return keys_[pos_++];
   }
 
  private:
   static hxint rev(hxint b) { return static_cast<hxint>(bitrevtab[b] >> 23); }
-  // The values of byte 2 below the top, in the order of their reversals.
-  void thirds() {
-    const hxint last = high_ < top_ >> 24 ? 255 : (top_ >> 16) & 0xff;
-    thirds_.clear();
-    for (hxint z = 0; z < 256; ++z)
-      if (rev(z) <= last) thirds_.push_back(rev(z) << 16);
-  }
-  // The keys of the next values of bytes 3 and up, 0 and 1.
+  // The keys of the next four values of reversed byte 0 (x_ to x_ + 3).
   void refill() {
     if (high_ > top_ >> 24) wacheckfail("element set keys read past their bitmap", high_, top_);
-    keys_.clear();
     pos_ = 0;
-    const hxint base = high_ << 24 | second_ << 8 | rev(x_);
-    for (const hxint third : thirds_) {
-      const hxint e = base | third;
-      if (e <= top_ && (bits_[static_cast<std::size_t>(e / 64)] >> (e % 64) & 1) != 0) keys_.push_back(setkey(e));
+    // Word (c, b1, r / 64) of the rows, bit r % 64: element high_, rev(r),
+    // b1, b0 is held, where b0 % 64 == t and c = b0 / 64.
+    std::fill(rows_.begin(), rows_.end(), 0);
+    const hxint t = rev(x_);  // the reversal of x_ (a multiple of 4): below 64
+    const std::size_t from = static_cast<std::size_t>(high_) << 18;
+    const std::size_t to = std::max(from, std::min(bits_.size(), from + (std::size_t{1} << 18)));
+    // The words of one byte 2 at a time: 4 of each byte 1 in turn.
+    for (std::size_t b2 = 0; from + (b2 << 10) < to; ++b2) {
+      const auto r = static_cast<std::size_t>(rev(static_cast<hxint>(b2)));
+      const std::uint64_t* word = bits_.data() + from + (b2 << 10);
+      const std::size_t n = std::min<std::size_t>(1024, to - from - (b2 << 10));
+      std::uint64_t* row = rows_.data() + r / 64;
+      for (std::size_t i = 0; i < n; ++i)
+        row[((i & 3) * 256 + (i >> 2)) * 4] |= (word[i] >> t & 1) << (r % 64);
     }
-    if (++second_ < 256) return;
-    second_ = 0;
-    if (++x_ < 256) return;
+    // Reversed byte 0 of x_ + j has the high bits of byte 0 taken from j's
+    // two low bits, reversed: c = 0, 2, 1, 3. A word gives one key at most.
+    if (keys_.size() < to - from) keys_.resize(to - from);
+    hxint* key = keys_.data();
+    static constexpr std::size_t cof[4] = {0, 2, 1, 3};
+    for (std::size_t j = 0; j < 4; ++j) {
+      const hxint base = high_ << 24 | (x_ + static_cast<hxint>(j)) << 16;
+      const std::uint64_t* row = rows_.data() + cof[j] * 256 * 4;
+      for (hxint b1 = 0; b1 < 256; ++b1)
+        for (hxint q = 0; q < 4; ++q, ++row)
+          for (std::uint64_t m = *row; m != 0; m &= m - 1) *key++ = base | b1 << 8 | (64 * q + std::countr_zero(m));
+    }
+    end_ = static_cast<std::size_t>(key - keys_.data());
+    x_ += 4;
+    if (x_ < 256) return;
     x_ = 0;
     ++high_;
-    thirds();
   }
   const std::vector<std::uint64_t>& bits_;
-  hxint top_, high_ = 0, x_ = 0, second_ = 0;
-  std::vector<hxint> thirds_, keys_;
-  std::size_t pos_ = 0;
+  hxint top_, high_ = 0, x_ = 0;
+  std::vector<std::uint64_t> rows_ = std::vector<std::uint64_t>(4 * 256 * 4);
+  std::vector<hxint> keys_;
+  std::size_t pos_ = 0, end_ = 0;
 };
 
 // A tree of set n made of the sorted keys at once, balanced: each range's
@@ -450,8 +473,40 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill, bool pack = true) {
   const Wapin pin;
   // Word 1 of entry e is word[e]; the k-th entry of the walk.
   std::int64_t* word = wordptr(wabase(t.arr));
+  if (pack) {
+    // The walk's k-th entry is word k of the block, without links: the
+    // lower subtree of a range written first, then its root, then the
+    // higher subtree taken as the range in turn.
+    std::int64_t* const at = word + room.entry(0);
+    hxint q = 0;
+    auto lay = [&](auto& self, hxint count, hxint k) -> void {
+      for (;;) {
+        switch (count) {
+          case 0: return;
+          case 1: return fill(q++, k, at + k);
+          case 2:
+            fill(q++, k + 1, at + k + 1);
+            return fill(q++, k, at + k);
+          case 3:
+            fill(q++, k + 1, at + k + 1);
+            fill(q++, k, at + k);
+            return fill(q++, k + 2, at + k + 2);
+          default: break;
+        }
+        const hxint left = count / 2;
+        self(self, left, k + 1);
+        fill(q++, k, at + k);
+        k += 1 + left;
+        count -= 1 + left;
+      }
+    };
+    lay(lay, m, 0);
+    pin.check();
+    *t.depth = std::max(*t.depth, static_cast<hxint>(std::bit_width(static_cast<std::uint64_t>(m))) + 2);
+    return;
+  }
   auto entry = [&room](hxint k) { return room.entry(k); };
-  if (!pack) hset(t.hdr, t.hw, n, t.kindword, entry(0));
+  hset(t.hdr, t.hw, n, t.kindword, entry(0));
   // The walk's k-th entry, the q-th key in order, with left and right keys
   // in its lower and higher subtrees.
   hxint q = 0;
@@ -459,10 +514,8 @@ void treebuild(const Tree& t, hxint n, hxint m, Fill fill, bool pack = true) {
     pin.check();
     std::int64_t* w = word + entry(k);
     fill(q++, k, w);
-    if (!pack) {
-      w[1] = left > 0 ? entry(k + 1) : -1;
-      w[2] = right > 0 ? entry(k + 1 + left) : -1;
-    }
+    w[1] = left > 0 ? entry(k + 1) : -1;
+    w[2] = right > 0 ? entry(k + 1 + left) : -1;
   };
   // Range [a, b) of the keys is the subtree whose root is the walk's k-th
   // entry: its lower subtree written first, then the root, then the higher

@@ -83,6 +83,21 @@ inline bool esetmark(std::vector<std::uint64_t>& bits, hxint e) {
   bits[v / 64] |= b;
   return true;
 }
+// Bits lo to hi set (1 <= lo <= hi), the map grown to hold them: a run of
+// elements numbered one after another marked a word at a time.
+inline void esetmarkrun(std::vector<std::uint64_t>& bits, hxint lo, hxint hi) {
+  const auto a = static_cast<std::size_t>(lo), b = static_cast<std::size_t>(hi);
+  if (b / 64 >= bits.size()) bits.resize(std::max(2 * bits.size(), b / 64 + 1), 0);
+  const std::uint64_t first = ~std::uint64_t{0} << (a % 64), last = ~std::uint64_t{0} >> (63 - b % 64);
+  if (a / 64 == b / 64) {
+    bits[a / 64] |= first & last;
+    return;
+  }
+  bits[a / 64] |= first;
+  std::fill(bits.begin() + static_cast<std::ptrdiff_t>(a / 64 + 1), bits.begin() + static_cast<std::ptrdiff_t>(b / 64),
+            ~std::uint64_t{0});
+  bits[b / 64] |= last;
+}
 // The elements es of kind k added one by one in their order, as esetadd
 // adds each (a repeat passes over): when the set has none of the kind, the
 // tree those adds make (each key below the keys added before it on its

@@ -561,9 +561,14 @@ TEST_F(Sets, ElementsAddedAtOnceMakeTheBalancedTree) {
       {{}, {70000, 3, 65536, 16777217, 256, 257}},  // few for their range
       {{40}, {}},  // and 2 to 3000 in steps of 3: many
       {{16777300, 5}, {}},  // and 16,700,001 to 16,800,000: many, past a step of byte 3
+      {{50331650}, {}},     // and scattered below 50,331,648: every byte of them varies
   };
   for (hxint e = 2; e <= 3000; e += 3) cases[3].add.push_back(e);
   for (hxint e = 16700001; e <= 16800000; ++e) cases[4].add.push_back(e);
+  for (std::uint64_t q = 1, x = 12345; q <= 300000; ++q) {
+    x = x * 6364136223846793005u + 1442695040888963407u;
+    cases[5].add.push_back(static_cast<hxint>(1 + (x >> 33) % 50331647));
+  }
   auto balanced = [](std::vector<hxint> keys) {
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -599,6 +604,23 @@ TEST_F(Sets, ElementsAddedAtOnceMakeTheBalancedTree) {
       std::vector<hxint> got;
       for (const hxint e : esetentries(n, 2)) got.push_back(esetentryword(e, 1));
       EXPECT_EQ(got, want) << c.add.size() << (bits ? " marked" : " given");
+    }
+  }
+}
+
+// A run of elements marked at once sets the bits that marking each sets,
+// within a word, across words and at their edges, the map grown for it.
+TEST_F(Sets, ARunOfElementsMarksTheBitsOfEachOfThem) {
+  const hxint runs[][2] = {{1, 1}, {5, 9}, {63, 64}, {64, 127}, {1, 640}, {100, 1000}, {127, 129}, {3000, 3000}};
+  for (const auto& r : runs) {
+    for (const hxint before : {0, 3}) {
+      std::vector<std::uint64_t> got, want;
+      for (hxint w = 0; w < before; ++w) got.push_back(0x8000000000000001u), want.push_back(0x8000000000000001u);
+      esetmarkrun(got, r[0], r[1]);
+      for (hxint e = r[0]; e <= r[1]; ++e) esetmark(want, e);
+      want.resize(std::max(want.size(), got.size()));
+      got.resize(want.size());
+      EXPECT_EQ(got, want) << r[0] << " to " << r[1] << " after " << before << " words";
     }
   }
 }
