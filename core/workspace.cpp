@@ -132,9 +132,8 @@ void clearstale(hxint w, hxint c, hxint oldtop) {
   if (upto >= w) clearwords(w, upto - w + 1);
 }
 
-// Moves of this many words or more copy only the pieces that hold
-// something, a piece being a small page of words.
-constexpr hxint sparsewords = hxint{1} << 15;  // 256 kilobytes
+// Moves go a piece at a time, a piece being a small page of words, and
+// copy only the pieces that hold something.
 constexpr hxint piecewords = 512;
 
 bool zeroat(const std::int64_t* p, hxint c) {
@@ -155,12 +154,9 @@ void clearheld(std::int64_t* p, hxint c) {
 // copied: its destination is cleared only if it holds something. Room never
 // written (its pages read as zero without being in memory) thus brings no
 // fresh page in at its destination, where a copy would fault one in for
-// every page moved.
+// every page moved; nor does a near-empty array holding only zeros that a
+// commit moves far up, whose few words would take a whole large page there.
 void copyup(std::int64_t* src, hxint c, hxint s) {
-  if (c < sparsewords) {
-    std::memmove(src + s, src, static_cast<std::size_t>(c) * 8);
-    return;
-  }
   for (hxint hi = c; hi > 0;) {
     const hxint lo = std::max<hxint>(0, hi - piecewords);
     const auto bytes = static_cast<std::size_t>(hi - lo) * 8;

@@ -361,6 +361,38 @@ TEST_F(WorkspaceTest, MovedWordsKeepTheirValuesAndRoomNeverWrittenMovesWithoutPa
   setworkthreads(0);
 }
 
+// Near-empty arrays that a commit spreads far apart (each grows, and the
+// growth below moves it up) keep their words, and those holding only zeros
+// bring no page in at their new places: a copy of their few words would
+// fault a whole page in for each, large where the block has large pages.
+TEST_F(WorkspaceTest, NearEmptyArraysMovedFarUpKeepTheirWordsWithoutPages) {
+  constexpr hxint big = hxint{1} << 19;  // 4 MB of words
+  for (const bool held : {false, true}) {
+    ASSERT_TRUE(wainit(200000));
+    waensure(wa::work7, 1000);
+    fill(wa::work7, 1);
+    for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) waensure(n, 2);
+    waensure(wa::work8, 2);
+    if (held) fill(wa::work8, 2);
+    ASSERT_GT(writtenpages(), 0);
+    const long before = writtenpages();
+    wasetlen(wa::work7, 1000 + big);
+    for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) wasetlen(n, big);
+    wacommit();
+    const long after = writtenpages();
+    if (!held) {
+      EXPECT_LE(after - before, 1) << "pages brought in by moving arrays holding only zeros";
+    }
+    expectfilled(wa::work7, 1, 1000);
+    for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) {
+      ASSERT_EQ(walen(n), big);
+      for (hxint j = 1; j <= big; j += 511) ASSERT_EQ(waint(n, j), 0) << n << " " << j;
+    }
+    for (hxint j = 1; j <= 2; ++j) ASSERT_EQ(waint(wa::work8, j), held ? 2 * 1000003 + j : 0) << j;
+    expectpacked();
+  }
+}
+
 // A commit gives back the shed room that holds no words before the growth
 // or after it before it moves and clears: the words that move through the
 // shed room, the words kept and the words gained keep their values, by
