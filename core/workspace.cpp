@@ -156,24 +156,29 @@ void clearheld(std::int64_t* p, hxint c) {
 // fresh page in at its destination, where a copy would fault one in for
 // every page moved; nor does a near-empty array holding only zeros that a
 // commit moves far up, whose few words would take a whole large page there.
-void copyup(std::int64_t* src, hxint c, hxint s) {
+// The destination from clean on reads as zero and is not even read (reading
+// a page never written maps it, and writing it later faults it again).
+void copyup(std::int64_t* src, hxint c, hxint s, const std::int64_t* clean) {
   for (hxint hi = c; hi > 0;) {
     const hxint lo = std::max<hxint>(0, hi - piecewords);
-    const auto bytes = static_cast<std::size_t>(hi - lo) * 8;
+    std::int64_t* to = src + lo + s;
     if (!zeroat(src + lo, hi - lo))
-      std::memmove(src + lo + s, src + lo, bytes);
-    else
-      clearheld(src + lo + s, hi - lo);
+      std::memmove(to, src + lo, static_cast<std::size_t>(hi - lo) * 8);
+    else if (to < clean)
+      clearheld(to, std::min<hxint>(hi - lo, clean - to));
     hi = lo;
   }
 }
 
-// Moves words from..to (inclusive) up by s; the ranges may overlap.
-void moveup(hxint from, hxint to, hxint s) {
+// Moves words from..to (inclusive) up by s; the ranges may overlap. Words
+// from clean on read as zero (they lay above the top before the growth that
+// makes the move).
+void moveup(hxint from, hxint to, hxint s, hxint clean) {
   if (to < from || s == 0) return;
   std::int64_t* block = core::workcom.block;
+  const std::int64_t* cleanat = block + (clean - 1);
   if (!spread(to - from + 1) || s < spanwords) {
-    copyup(block + (from - 1), to - from + 1, s);
+    copyup(block + (from - 1), to - from + 1, s, cleanat);
     return;
   }
   // Strips of at most s words from the top down: a strip lands above every
@@ -181,8 +186,8 @@ void moveup(hxint from, hxint to, hxint s) {
   for (hxint hi = to; hi >= from;) {
     const hxint lo = std::max(from, hi - s + 1);
     std::int64_t* src = block + (lo - 1);
-    spanchunks(hi - lo + 1, spanwords, workthreads(), [src, s](hxint a, hxint b) {
-      copyup(src + a, b - a, s);
+    spanchunks(hi - lo + 1, spanwords, workthreads(), [src, s, cleanat](hxint a, hxint b) {
+      copyup(src + a, b - a, s, cleanat);
     });
     hi = lo - 1;
   }
@@ -190,11 +195,12 @@ void moveup(hxint from, hxint to, hxint s) {
 
 // Moves the words in use of the arrays at order positions from..norder-1 up
 // by s, the highest first: their unused room holds nothing that must be
-// kept, so it is neither moved nor touched.
-void movearraysup(hxint from, hxint s) {
+// kept, so it is neither moved nor touched. oldtop: the top before the
+// growth.
+void movearraysup(hxint from, hxint s, hxint oldtop) {
   for (hxint i = dir.norder - 1; i >= from; --i) {
     const hxint a = dir.order[i];
-    moveup(dir.base[a], dir.base[a] + dir.len[a] - 1, s);
+    moveup(dir.base[a], dir.base[a] + dir.len[a] - 1, s, oldtop + 1);
     dir.base[a] += s;
   }
 }
@@ -429,7 +435,7 @@ void createarray(hxint n, hxint d) {
     const hxint from = dir.base[nodesettop];
     const hxint first = orderpos[nodesettop];
     --dir.norder;  // the new array is not among those that move
-    movearraysup(first, cap);
+    movearraysup(first, cap, oldtop);
     ++dir.norder;
     for (hxint i = dir.norder - 1; i > first; --i) {
       dir.order[i] = dir.order[i - 1];
@@ -532,7 +538,7 @@ void wacommit() {
       dir.cap[n] += grow[i];
       dir.pend[n] = 0;
     }
-    moveup(dir.base[n], dir.base[n] + held - 1, after[i].lo - dir.base[n]);
+    moveup(dir.base[n], dir.base[n] + held - 1, after[i].lo - dir.base[n], oldtop + 1);
     dir.base[n] = after[i].lo;
   }
   dir.pendcount = 0;
@@ -575,7 +581,7 @@ void wagrow(hxint n, hxint d) {
   const hxint end = dir.base[n] + oldcap;
   if (oldtop >= end) {
     readyorderpos();
-    movearraysup(orderpos[n] + 1, h);
+    movearraysup(orderpos[n] + 1, h, oldtop);
     clearstale(end, h, oldtop);
   }
   giveshed();
@@ -674,7 +680,7 @@ void wacompact() {
     if (keep < 2) keep = 2;
     s += dir.cap[n] - keep;
     if (s > 0) {
-      moveup(dir.base[n], dir.base[n] + dir.len[n] - 1, s);
+      moveup(dir.base[n], dir.base[n] + dir.len[n] - 1, s, dir.top + 1);
       dir.base[n] += s;
     }
     dir.cap[n] = keep;
