@@ -243,6 +243,26 @@ void fsettrans(hxint n) {
 void fsetcollect(hxint ntrans) {
   fsettrans(ntrans);
   if (!precany(Plist::fsets)) return;
+  // The records' temporary sets are made before any is filled, in the same
+  // order: made between the fills, each new set's header would move every
+  // face entry above it. Then the room for all the faces the records can
+  // give is taken at once.
+  hxint words = 0;
+  const hxint s = idxtab.nodestep;
+  for (const Precitem item : precwalk(Plist::fsets)) {
+    if (!curregfull()) continue;
+    hxint r[6];
+    pbregion(r);
+    hxint constant = 0, faces = 1;
+    for (int d = 0; d < 3; ++d) {
+      constant += r[d] == r[d + 3] ? 1 : 0;
+      if (r[d] != r[d + 3]) faces *= std::abs(r[d + 3] - r[d]) / s;
+    }
+    if (constant != 1) continue;
+    (void)tmpset(item.number);
+    words += faces * fsetentrysize(s == 1 ? 2 : 4);
+  }
+  const Fsetroom room(words);
   for (const Precitem item : precwalk(Plist::fsets)) {
     if (!curregfull()) continue;
     Record rec{item.number, pb(Fsetw::set), pb(Fsetw::answer), pb(Fsetw::orptmode), {}, {}};

@@ -75,6 +75,23 @@ hxint findorcreate(hxint arr, hxint hw, hxint& count, std::string_view name, boo
   return count;
 }
 
+// While room for face entries is held (Fsetroom), the end of the face
+// entries, which the array's length passes; -1 otherwise.
+hxint faceroomend = -1;
+
+// The end of the entries of array arr: the entry index after the last one.
+hxint entryend(hxint arr) { return arr == wa::facesetlist && faceroomend >= 0 ? faceroomend : walen(arr); }
+// The entries of arr run to end from now on (end past entryend); false
+// when they stay inside the room held for them.
+bool entrygrow(hxint arr, hxint end) {
+  if (arr == wa::facesetlist && faceroomend >= 0) {
+    faceroomend = end;
+    if (end <= walen(arr)) return false;
+  }
+  waensure(arr, end);
+  return true;
+}
+
 // An entry of `size` words taken from the free list whose head is header
 // word `freeword` of slot 1 (its next free entry in entry word `nextword`),
 // else appended at the array's end.
@@ -84,17 +101,16 @@ hxint takeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextwor
     hset(hdrarr, hw, 1, freeword, eget(arr, head, nextword));
     return head;
   }
-  const hxint i = walen(arr);
-  waensure(arr, i + size);
+  const hxint i = entryend(arr);
+  (void)entrygrow(arr, i + size);
   return i;
 }
 // The array extended at its end by the words of many entries written at
-// once, their room brought into memory first (see wabringin); the entry
-// index of the first word gained.
+// once, their room brought into memory first (see wabringin) unless it was
+// held for them; the entry index of the first word gained.
 hxint extend(hxint arr, hxint words) {
-  const hxint i = walen(arr);
-  waensure(arr, i + words);
-  wabringin(arr, i + 1, words);
+  const hxint i = entryend(arr);
+  if (entrygrow(arr, i + words)) wabringin(arr, i + 1, words);
   return i;
 }
 // The linked entries of m members of size words taken at once: from the
@@ -110,7 +126,7 @@ Setroom takeroom(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint size, 
     hset(hdrarr, hw, 1, freeword, eget(arr, head, 2));
   }
   const auto nfree = static_cast<hxint>(r.freed.size());
-  r.end = m > nfree ? extend(arr, size * (m - nfree)) : walen(arr);
+  r.end = m > nfree ? extend(arr, size * (m - nfree)) : entryend(arr);
   return r;
 }
 void freeentry(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint i) {
@@ -1141,6 +1157,20 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
   });
 }
 void fsetmerge(hxint p, hxint q, hxint k) { treemerge(ftree(k), p, q); }
+Fsetroom::Fsetroom(hxint words) {
+  if (faceroomend >= 0 || words <= 0) return;
+  const hxint end = walen(wa::facesetlist);
+  waensure(wa::facesetlist, end + words);
+  wabringin(wa::facesetlist, end + 1, words);
+  faceroomend = end;
+  held_ = true;
+}
+Fsetroom::~Fsetroom() {
+  if (!held_) return;
+  const hxint end = faceroomend;
+  faceroomend = -1;
+  if (end < walen(wa::facesetlist)) wasetlen(wa::facesetlist, end);
+}
 void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2) {
   const Tree t = ftree(k);
   treedel(t, n, encoded(key, keymode), t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0);
@@ -1477,6 +1507,7 @@ void setsprep() {}
 
 void namedsetsreset() {
   partphase::setcounts = Setcounts{};
+  faceroomend = -1;
 }
 
 }  // namespace hx

@@ -136,6 +136,21 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode);
 // one in q's walk order (entry, lower branch, higher branch), each keeping
 // its own entry; q's faces of that kind are gone afterwards.
 void fsetmerge(hxint p, hxint q, hxint k);
+// Room for the entries of many faces about to be added (words in all),
+// taken at once and brought into memory (wabringin) while it is held: the
+// faces added meanwhile take the entries they take without it, in it, and
+// what is left of it goes when it closes. One room at a time: another one
+// asked for while it is held does nothing.
+class Fsetroom {
+ public:
+  explicit Fsetroom(hxint words);
+  ~Fsetroom();
+  Fsetroom(const Fsetroom&) = delete;
+  Fsetroom& operator=(const Fsetroom&) = delete;
+
+ private:
+  bool held_ = false;
+};
 void fsetdel(hxint n, hxint k, hxint key, hxint keymode, hxint key2);
 [[nodiscard]] hxint fsetmiss(hxint n, hxint k, hxint key, hxint key2, hxint keymode);
 void fsetempty(hxint n, hxint k);  // k 0: every kind

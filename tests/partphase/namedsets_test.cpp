@@ -409,6 +409,58 @@ TEST_F(Sets, ManyFacesMergedAsAddedOneByOne) {
   }
 }
 
+// Faces added while room is held for them take the entries they take
+// without it, whether the room is more than they need or less, or asked for
+// again meanwhile; when it closes the entry array is as long as without it.
+TEST_F(Sets, FacesAddedInRoomHeldForThemTakeTheirOwnEntries) {
+  // Every entry of both sets in walk order, with its words, then the length
+  // of the entry array.
+  auto run = [](hxint room, hxint again, std::vector<hxint>& out) {
+    out.clear();
+    if (!wainit(400000)) return;
+    setsinit();
+    hxint a = 0, b = 0;
+    fsetfind("a", a);
+    const hxint nodes[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (hxint f = 1; f <= 30; ++f) fsetadd(a, 2, 8 * f + 1, 0, 1, nodes);
+    {
+      const Fsetroom held(room);
+      fsetfind("b", b);
+      // The set's own faces free their entries, which the next faces take.
+      std::vector<Fsetmember> add;
+      for (hxint f = 20; f <= 900; ++f) add.push_back({8 * f + 1, 0, {f, f, f, f}});
+      fsetaddmany(a, 2, add, 1);
+      fsetempty(a, 2);
+      {
+        const Fsetroom second(again);
+        for (hxint f = 1; f <= 500; ++f) add.push_back({2 * f, 0, {f, f, f, f, f, f, f, f, f}});
+        fsetaddmany(b, 3, add, 1);
+        for (hxint f = 1; f <= 40; ++f) fsetadd(b, 1, 2 * f + 1, 0, 1, nodes);
+      }
+      for (hxint f = 1; f <= 200; ++f) add.push_back({8 * f + 2, 8 * f + 3, {f, f, f, f}});
+      fsetaddmany(a, 2, add, 1);
+    }
+    for (const hxint n : {a, b})
+      for (hxint k = 1; k <= fsetkinds; ++k)
+        for (const hxint e : fsetentries(n, k)) {
+          out.push_back(e);
+          for (hxint w = 1; w <= fsetentrysize(k); ++w) out.push_back(fsetentryword(e, w));
+        }
+    out.push_back(walen(wa::facesetlist));
+  };
+  std::vector<hxint> without, with;
+  run(0, 0, without);
+  ASSERT_GT(without.size(), 1000u);
+  struct Case {
+    const char* what;
+    hxint room, again;
+  } cases[] = {{"room for all", 50000, 0}, {"room for a few", 500, 0}, {"room asked for twice", 50000, 300}};
+  for (const Case& c : cases) {
+    run(c.room, c.again, with);
+    EXPECT_EQ(with, without) << c.what;
+  }
+}
+
 TEST_F(Sets, NodeLists) {
   hxint n = 0, st = 0;
   nsetfind("ns", n, st);
