@@ -8,6 +8,7 @@
 
 #include "core/elemgeom.h"
 #include "core/matrec.h"
+#include "core/parchunks.h"
 #include "core/nodescratch.h"
 #include "core/realarr.h"
 #include "core/runmode.h"
@@ -570,18 +571,23 @@ const Mergedmesh& mrgview() {
   // A node stands for its merged number, and keeps the coordinates its
   // bricks were measured on, unless a later node is its merged number's
   // first or the merge phase moved it.
-  std::vector<char> moved(static_cast<std::size_t>(n), 0);
-  for (const hxint i : tolstate.moved)
-    if (i >= 1 && i <= n) moved[static_cast<std::size_t>(i - 1)] = 1;
-  for (hxint r = 1; r <= walen(wa::mergemoved) / movedwords; ++r) {
-    const hxint i = waint(wa::mergemoved, movedpos(r, Moved::row));
-    if (i >= 1 && i <= n) moved[static_cast<std::size_t>(i - 1)] = 1;
-  }
-  v.standing.assign(static_cast<std::size_t>((n + 63) / 64), 0);
-  for (hxint i = 1; i <= n; ++i) {
-    const auto q = static_cast<std::size_t>(i - 1);
-    if (moved[q] == 0 && m.nodes.first(m.nodes.merged(i)) == i) v.standing[q / 64] |= std::uint64_t{1} << (q % 64);
-  }
+  // The words of bits on the work threads, a span of words each, then the
+  // moved nodes taken out.
+  const hxint words = (n + 63) / 64;
+  v.standing.assign(static_cast<std::size_t>(words), 0);
+  spanchunks(words, 1024, n >= 32768 ? workthreads() : 1, [&](hxint from, hxint to) {
+    for (hxint w = from; w < to; ++w) {
+      std::uint64_t b = 0;
+      for (hxint i = 64 * w + 1, last = std::min(n, 64 * w + 64); i <= last; ++i)
+        if (m.nodes.first(m.nodes.merged(i)) == i) b |= std::uint64_t{1} << ((i - 1) % 64);
+      v.standing[static_cast<std::size_t>(w)] = b;
+    }
+  });
+  auto unmoved = [&](hxint i) {
+    if (i >= 1 && i <= n) v.standing[static_cast<std::size_t>((i - 1) / 64)] &= ~(std::uint64_t{1} << ((i - 1) % 64));
+  };
+  for (const hxint i : tolstate.moved) unmoved(i);
+  for (hxint r = 1; r <= walen(wa::mergemoved) / movedwords; ++r) unmoved(waint(wa::mergemoved, movedpos(r, Moved::row)));
   m.standing = v.standing;
   static_assert(Mergedexcl::words == exclwords, "the view's excluded-part records are the work array's");
   m.excl.count = std::min(exclparts.count, walen(wa::exclparts) / exclwords);

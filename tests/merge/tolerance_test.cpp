@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -106,9 +110,10 @@ TEST(Merge, NoPairMissedAtCellBoundaries) {
 
 // Two blocks of more nodes than one chunk of the work threads holds, sharing
 // a face: the face's nodes merge, and one thread or eight give the same
-// numbers.
+// numbers, and the same nodes standing for their numbers in the view.
 TEST(Merge, LargeMeshOnOneThreadOrEight) {
   std::vector<hxint> numbers[2];
+  std::vector<std::uint64_t> standing[2];
   for (const hxint threads : {1, 8}) {
     Meshfixture m;
     m.block(20, 40, 40, {0, 0, 0}, 0.25, 1);
@@ -122,8 +127,17 @@ TEST(Merge, LargeMeshOnOneThreadOrEight) {
     EXPECT_EQ(Meshfixture::mergedof(21 * 41 * 41 + 1), Meshfixture::mergedof(21)) << threads;
     auto& v = numbers[threads == 1 ? 0 : 1];
     for (hxint i = 1; i <= 2 * 21 * 41 * 41; ++i) v.push_back(Meshfixture::mergedof(i));
+    setworkthreads(threads);
+    const std::span<const std::uint64_t> s = mrgview().standing;
+    setworkthreads(0);
+    standing[threads == 1 ? 0 : 1].assign(s.begin(), s.end());
+    auto stands = [&](hxint i) { return ((s[static_cast<std::size_t>((i - 1) / 64)] >> ((i - 1) % 64)) & 1u) != 0; };
+    EXPECT_TRUE(stands(21)) << threads;
+    EXPECT_FALSE(stands(21 * 41 * 41 + 1)) << threads;
+    EXPECT_TRUE(stands(21 * 41 * 41 + 2)) << threads;
   }
   EXPECT_EQ(numbers[0], numbers[1]);
+  EXPECT_EQ(standing[0], standing[1]);
 }
 
 TEST(Merge, NodesThatCannotBeGridded) {
