@@ -11,6 +11,7 @@
 #include "merge/tolerance.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -146,7 +147,8 @@ struct Pass {
   }
   Spreadarray<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
   Spreadarray<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
-  std::vector<hxint> rep;          // representative of each merged number
+  Spreadarray<hxint> rep;          // representative of each merged number, number k at k
+  hxint reps = 0;                  // the numbers given so far, 0 included: rep[0] .. rep[reps - 1]
   Spreadarray<hxint> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
@@ -530,22 +532,29 @@ void mergenodes(const char* word, double tol, bool surface) {
   if (classes) classnodemarks(featmarks);
   Spreadarray<char> restricted(static_cast<std::size_t>(n + 1), char{0}, workthreads());
   s.partof = Spreadarray<hxint>(static_cast<std::size_t>(n + 1), hxint{0}, workthreads());
-  hxint active = 0;
+  std::atomic<hxint> active{0};
   {
     const Wapin pin;
     const std::int64_t* bits = wordptr(wabase(wa::activenodes));
+    // Part after part (a later part's range takes a node from an earlier),
+    // each range on the work threads.
     for (hxint p = 1; p <= parts; ++p) {
       const hxint first = std::max<hxint>(partint(p, Partint::firstnode), 1);
       const hxint last = std::min(partint(p, Partint::lastnode), n);
-      for (hxint i = first; i <= last; ++i) {
-        s.partof[i] = p;
-        restricted[i] = featmarks[i - 1];
-        if (activebit(bits, i - 1)) ++active;
-      }
+      if (first > last) continue;
+      nodechunks(last - first + 1, [&](hxint from0, hxint to) {
+        hxint c = 0;
+        for (hxint i = first + from0; i < first + to; ++i) {
+          s.partof[i] = p;
+          restricted[i] = featmarks[i - 1];
+          if (activebit(bits, i - 1)) ++c;
+        }
+        active.fetch_add(c, std::memory_order_relaxed);
+      });
     }
     pin.check();
   }
-  parmset(parm::splitcount, active);
+  parmset(parm::splitcount, active.load());
   const Nodesetpairs bns = nodesetpairs(n);
   const Wapin xyzpin;
   s.xyz = wordptr(wabase(wa::work7));
@@ -565,25 +574,23 @@ void mergenodes(const char* word, double tol, bool surface) {
     std::int64_t& operator[](hxint i) const { return c[i - 1]; }
   };
   const Column mergedcol{wordptr(wabase(wa::work7)) + 3 * n};
-  prefault(mergedcol.c, static_cast<std::size_t>(n) * 8, workthreads());
-  std::fill(mergedcol.c, mergedcol.c + n, 0);
+  nodechunks(n, [&](hxint from0, hxint to) { std::fill(mergedcol.c + from0, mergedcol.c + to, 0); });
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
   // At most one merged number a node: the lists never move as they grow.
-  s.rep.reserve(static_cast<std::size_t>(n + 1));
-  prefault(s.rep.data(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
+  s.rep = Spreadarray<hxint>(static_cast<std::size_t>(n + 1), hxint{0}, workthreads());
+  s.reps = 1;
   if (lists) {
     head.reserve(static_cast<std::size_t>(n + 1));
     tail.reserve(static_cast<std::size_t>(n + 1));
   }
-  s.rep.assign(1, 0);
   hxint f = 0;
   for (hxint i = 1; i <= n && f == 0; ++i)
     if (activebit(act, i - 1)) f = i;
   hxint next = 1;
   if (f > 0) {
     mergedcol[f] = next++;
-    s.rep.push_back(f);
+    s.rep[static_cast<std::size_t>(s.reps++)] = f;
     if (lists) {
       head.push_back(f);
       tail.push_back(f);
@@ -632,20 +639,22 @@ void mergenodes(const char* word, double tol, bool surface) {
     const bool excluded = partexcluded(p);
     const hxint first = std::max(partint(p, Partint::firstnode), f + 1);
     const hxint last = std::min(partint(p, Partint::lastnode), n);
-    for (hxint nd = first; nd <= last; ++nd) {
+    // Node nd numbered, and joined to an earlier number within its
+    // tolerance where it searches.
+    auto number = [&](hxint nd) {
       if (!activebit(act, nd - 1)) {
         ++inactive;
-        continue;
+        return;
       }
       const hxint own = next++;
       mergedcol[nd] = own;
-      s.rep.push_back(nd);
+      s.rep[static_cast<std::size_t>(s.reps++)] = nd;
       if (lists) {
         head.push_back(nd);
         tail.push_back(nd);
       }
       const hxint ci = s.kind[nd - 1];
-      if (ci == -1 || excluded || lone[nd] != 0) continue;
+      if (ci == -1 || excluded || lone[nd] != 0) return;
       const double px = s.at(0, nd), py = s.at(1, nd), pz = s.at(2, nd);
       double best = 0.0;
       hxint bestk = 0;
@@ -654,7 +663,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       auto consider = [&](hxint m) {
         const hxint km = mergedcol[m];
         if (km <= 0 || km == bestk) return;
-        const hxint q0 = s.rep[km];
+        const hxint q0 = s.rep[static_cast<std::size_t>(km)];
         const double dx = px - s.at(0, q0), dy = py - s.at(1, q0), dz = pz - s.at(2, q0);
         const double d2 = dx * dx + dy * dy + dz * dz;
         if (!passes(nd, p, q0, s.partof[q0], d2)) return;
@@ -692,10 +701,10 @@ void mergenodes(const char* word, double tol, bool surface) {
               }
             }
       }
-      if (bestk == 0) continue;
+      if (bestk == 0) return;
       // Join: the provisional number is given back, nd joins the member list.
       --next;
-      s.rep.pop_back();
+      --s.reps;
       mergedcol[nd] = bestk;
       if (lists) {
         head.pop_back();
@@ -703,11 +712,60 @@ void mergenodes(const char* word, double tol, bool surface) {
         link[tail[static_cast<std::size_t>(bestk)]] = nd;
         tail[static_cast<std::size_t>(bestk)] = nd;
       }
-      const hxint q0 = s.rep[bestk];
+      const hxint q0 = s.rep[static_cast<std::size_t>(bestk)];
       const hxint q = s.partof[q0];
       ++joined[q];
-      if (!(best < at(gp, group[q]))) s.rep[bestk] = nd;
+      if (!(best < at(gp, group[q]))) s.rep[static_cast<std::size_t>(bestk)] = nd;
       else if (restricted[nd] != 0) restricted[q0] = 1;
+    };
+    // Whether node nd searches for a number to join.
+    auto searches = [&](hxint nd) {
+      const hxint ci = s.kind[nd - 1];
+      return activebit(act, nd - 1) && !(ci == -1 || excluded || lone[nd] != 0);
+    };
+    // The range in spans; a run of spans in which no node searches (a part
+    // far from every other, as a block alone) is numbered on the work
+    // threads, each span on from the active nodes before it: the same
+    // numbers as node by node.
+    const hxint len = std::max<hxint>(last - first + 1, 0), spans = (len + nodespan - 1) / nodespan;
+    std::vector<hxint> actives(static_cast<std::size_t>(spans), 0), seekers(static_cast<std::size_t>(spans), 0);
+    if (!lists)
+      nodechunks(len, [&](hxint from0, hxint to) {
+        hxint a = 0, k = 0;
+        for (hxint nd = first + from0; nd < first + to; ++nd) {
+          a += activebit(act, nd - 1) ? 1 : 0;
+          k += searches(nd) ? 1 : 0;
+        }
+        actives[static_cast<std::size_t>(from0 / nodespan)] = a;
+        seekers[static_cast<std::size_t>(from0 / nodespan)] = k;
+      });
+    for (hxint q = 0; q < spans;) {
+      if (lists || seekers[static_cast<std::size_t>(q)] > 0) {
+        for (hxint nd = first + q * nodespan, to = std::min(last, first + (q + 1) * nodespan - 1); nd <= to; ++nd) number(nd);
+        ++q;
+        continue;
+      }
+      hxint q1 = q;
+      std::vector<hxint> at0(1, next);
+      while (q1 < spans && seekers[static_cast<std::size_t>(q1)] == 0) {
+        at0.push_back(at0.back() + actives[static_cast<std::size_t>(q1)]);
+        ++q1;
+      }
+      const hxint from = first + q * nodespan, to = std::min(last + 1, first + q1 * nodespan);
+      nodechunks(to - from, [&](hxint a, hxint b) {
+        hxint k = at0[static_cast<std::size_t>(a / nodespan)];
+        for (hxint nd = from + a; nd < from + b; ++nd) {
+          if (!activebit(act, nd - 1)) continue;
+          mergedcol[nd] = k;
+          s.rep[static_cast<std::size_t>(k)] = nd;
+          ++k;
+        }
+      });
+      const hxint given = at0.back() - next;
+      inactive += to - from - given;
+      next += given;
+      s.reps += given;
+      q = q1;
     }
     for (hxint r = 1; r <= parts; ++r) setpartint(r, Partint::mergecount, joined[r]);
     if (summary)
@@ -726,21 +784,42 @@ void mergenodes(const char* word, double tol, bool surface) {
   t.oldy.clear();
   t.oldz.clear();
   {
+    // Spans of nodes on the work threads, their moved nodes joined in node
+    // order. A representative never moves, so no span reads coordinates
+    // that another writes.
     const Wapin pin;
     std::int64_t* tab = wordptr(wabase(wa::work7));
-    for (hxint i = 1; i <= n; ++i) {
-      const hxint km = tab[3 * n + i - 1];
-      if (km <= 0) continue;
-      const hxint r = s.rep[km];
-      if (r <= i) continue;
-      t.moved.push_back(i);
-      t.oldx.push_back(std::bit_cast<double>(tab[i - 1]));
-      t.oldy.push_back(std::bit_cast<double>(tab[n + i - 1]));
-      t.oldz.push_back(std::bit_cast<double>(tab[2 * n + i - 1]));
-      tab[i - 1] = tab[r - 1];
-      tab[n + i - 1] = tab[n + r - 1];
-      tab[2 * n + i - 1] = tab[2 * n + r - 1];
-    }
+    struct Movedslot {
+      std::vector<hxint> moved;
+      std::vector<double> x, y, z;
+    };
+    orderedchunks<Movedslot>(
+        (n + nodespan - 1) / nodespan, n >= 32768 ? workthreads() : 1,
+        [&](hxint q, Movedslot& m) {
+          m.moved.clear();
+          m.x.clear();
+          m.y.clear();
+          m.z.clear();
+          for (hxint i = q * nodespan + 1, to = std::min(n, (q + 1) * nodespan); i <= to; ++i) {
+            const hxint km = tab[3 * n + i - 1];
+            if (km <= 0) continue;
+            const hxint r = s.rep[static_cast<std::size_t>(km)];
+            if (r <= i) continue;
+            m.moved.push_back(i);
+            m.x.push_back(std::bit_cast<double>(tab[i - 1]));
+            m.y.push_back(std::bit_cast<double>(tab[n + i - 1]));
+            m.z.push_back(std::bit_cast<double>(tab[2 * n + i - 1]));
+            tab[i - 1] = tab[r - 1];
+            tab[n + i - 1] = tab[n + r - 1];
+            tab[2 * n + i - 1] = tab[2 * n + r - 1];
+          }
+        },
+        [&](hxint, Movedslot& m) {
+          t.moved.insert(t.moved.end(), m.moved.begin(), m.moved.end());
+          t.oldx.insert(t.oldx.end(), m.x.begin(), m.x.end());
+          t.oldy.insert(t.oldy.end(), m.y.begin(), m.y.end());
+          t.oldz.insert(t.oldz.end(), m.z.begin(), m.z.end());
+        });
     pin.check();
   }
   mrgfirstfill();
