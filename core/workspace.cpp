@@ -111,27 +111,6 @@ constexpr hxint spanwords = hxint{1} << 18;    // 2 megabytes
 
 bool spread(hxint c) { return c >= spreadwords && workthreads() > 1; }
 
-// Clears words w..w+c-1.
-void clearwords(hxint w, hxint c) {
-  if (c <= 0) return;
-  std::int64_t* at = core::workcom.block + (w - 1);
-  if (!spread(c)) {
-    std::memset(at, 0, static_cast<std::size_t>(c) * 8);
-    return;
-  }
-  spanchunks(c, spanwords, workthreads(), [at](hxint from, hxint to) {
-    std::memset(at + from, 0, static_cast<std::size_t>(to - from) * 8);
-  });
-}
-
-// Clears the words of w..w+c-1 that lie at or below the old top; the words
-// above it are zero already (they lie above the top and below the mark),
-// and clearing them again would touch every gained page twice.
-void clearstale(hxint w, hxint c, hxint oldtop) {
-  const hxint upto = w + c - 1 < oldtop ? w + c - 1 : oldtop;
-  if (upto >= w) clearwords(w, upto - w + 1);
-}
-
 // Moves go a piece at a time, a piece being a small page of words, and
 // copy only the pieces that hold something.
 constexpr hxint piecewords = 512;
@@ -147,6 +126,47 @@ bool zeroat(const std::int64_t* p, hxint c) {
 // of it faults a whole page in.
 void clearheld(std::int64_t* p, hxint c) {
   if (!zeroat(p, c)) std::memset(p, 0, static_cast<std::size_t>(c) * 8);
+}
+
+// The c words at p read as zero, written only where they hold something:
+// the pages among them that are out of memory (given back, or never
+// written) are not even read, which would map them; on those in memory a
+// small page at a time is cleared where it holds something (clearheld).
+void clearresident(std::int64_t* p, hxint c) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<std::uintptr_t>(p), to = from + static_cast<std::uintptr_t>(c) * 8;
+  const std::uintptr_t first = from / page * page;
+  std::vector<unsigned char> in((to - first + page - 1) / page, 1);
+  if (::mincore(reinterpret_cast<void*>(first), to - first, in.data()) != 0) std::fill(in.begin(), in.end(), 1);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if ((in[i] & 1) == 0) continue;
+    const std::uintptr_t a = std::max(from, first + i * page), b = std::min(to, first + (i + 1) * page);
+    clearheld(reinterpret_cast<std::int64_t*>(a), static_cast<hxint>((b - a) / 8));
+  }
+}
+
+// Clears words w..w+c-1; where held is set and they are many, only where
+// they hold something (clearresident: a few words are cleared at once, the
+// page they lie on most likely in memory or about to be filled).
+constexpr hxint heldwords = 8192;  // 64 kilobytes
+
+void clearwords(hxint w, hxint c, bool held = false) {
+  if (c <= 0) return;
+  std::int64_t* at = core::workcom.block + (w - 1);
+  auto clear = [at, held = held && c >= heldwords](hxint from, hxint to) {
+    if (held) clearresident(at + from, to - from);
+    else std::memset(at + from, 0, static_cast<std::size_t>(to - from) * 8);
+  };
+  if (!spread(c)) clear(0, c);
+  else spanchunks(c, spanwords, workthreads(), clear);
+}
+
+// Clears the words of w..w+c-1 that lie at or below the old top; the words
+// above it are zero already (they lie above the top and below the mark),
+// and clearing them again would touch every gained page twice.
+void clearstale(hxint w, hxint c, hxint oldtop) {
+  const hxint upto = w + c - 1 < oldtop ? w + c - 1 : oldtop;
+  if (upto >= w) clearwords(w, upto - w + 1);
 }
 
 // Copies the c words at src up by s words (the ranges may overlap), a
@@ -407,12 +427,13 @@ void waroom(hxint t, hxint n) {
 
 // The length of n rises to newlen: the words between the old length and the
 // capacity may hold data from before a shortening (or slack handed over by
-// wacompact), so they are cleared; words beyond the capacity are cleared
-// where they are gained.
+// wacompact), so they are cleared, only where they hold something: room
+// given back or never written stays out of memory until it is filled. Words
+// beyond the capacity are cleared where they are gained.
 void lengthen(hxint n, hxint newlen) {
   const hxint oldlen = dir.len[n] > 0 ? dir.len[n] : 0;
   const hxint upto = newlen < dir.cap[n] ? newlen : dir.cap[n];
-  if (upto > oldlen) clearwords(dir.base[n] + oldlen, upto - oldlen);
+  if (upto > oldlen) clearwords(dir.base[n] + oldlen, upto - oldlen, true);
   dir.len[n] = newlen;
 }
 

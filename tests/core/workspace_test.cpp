@@ -361,6 +361,39 @@ TEST_F(WorkspaceTest, MovedWordsKeepTheirValuesAndRoomNeverWrittenMovesWithoutPa
   setworkthreads(0);
 }
 
+// An array taken again inside its capacity reads as zero past its old
+// length, on one thread and on eight: its room still in memory, holding
+// words from before it was shortened, and its room given back, which stays
+// out of memory (clearing it would fault every page in again).
+TEST_F(WorkspaceTest, RoomTakenAgainReadsAsZeroAndWhatWasGivenBackStaysOutOfMemory) {
+  constexpr hxint big = 3 * (hxint{1} << 20);  // 24 MB of words
+  for (const hxint threads : {1, 8}) {
+    setworkthreads(threads);
+    for (const bool givenback : {false, true}) {
+      ASSERT_TRUE(wainit(200000));
+      waensure(wa::work7, big);
+      fill(wa::work7, 1);
+      waensure(wa::work8, 1000);
+      fill(wa::work8, 2);
+      waensure(wa::work7, 1000);  // its room is shed
+      if (givenback) wagrow(wa::work8, 2000);  // a growth gives the shed room back
+      ASSERT_GT(writtenpages(), 0);
+      const long before = writtenpages();
+      wasetlen(wa::work7, big);  // inside the capacity: at once
+      const long after = writtenpages();
+      if (givenback) {
+        EXPECT_LE(after - before, 16) << threads << ": pages brought in by room that was given back";
+      }
+      expectfilled(wa::work7, 1, 1000);
+      for (hxint j = 1001; j <= big; j += 37) ASSERT_EQ(waint(wa::work7, j), 0) << threads << " " << givenback << " " << j;
+      ASSERT_EQ(waint(wa::work7, big), 0);
+      expectfilled(wa::work8, 2, 1000);
+      expectpacked();
+    }
+  }
+  setworkthreads(0);
+}
+
 // Near-empty arrays that a commit spreads far apart (each grows, and the
 // growth below moves it up) keep their words, and those holding only zeros
 // bring no page in at their new places: a copy of their few words would
