@@ -1275,6 +1275,35 @@ Nsettail::Nsettail(hxint n, hxint m) : set_(n), m_(m) {
   nunpack(n);
   room_ = nroom(m);
 }
+// The room of the nodes not put given back: the array shortened where it
+// is its last room, else its entries taken onto the free list; the set is
+// then closed over the nodes put.
+void Nsettail::unused() {
+  constexpr hxint arr = wa::nodeset119;
+  if (packed_ != -1) {
+    const Packed p = packedat(arr, packed_);
+    if (done_ == 0) {
+      nfree(p);
+      packed_ = -1;
+    } else {
+      eset(arr, p.b, 1, done_ + 2);
+      eset(arr, p.b, 2, done_);
+      nfree({p.first() + done_, p.b + p.words - p.first() - done_, 0});
+    }
+    m_ = done_;
+    return;
+  }
+  // Linked: the last node put ends the list; the entries after it go back.
+  if (done_ > 0) eset(arr, room_.entry(done_ - 1), 2, -1);
+  const auto nfreed = static_cast<hxint>(room_.freed.size());
+  for (hxint q = done_; q < std::min(m_, nfreed); ++q)
+    freeentry(arr, wa::nodeset118, nhdr, 3, 2, room_.freed[static_cast<std::size_t>(q)]);
+  if (m_ > nfreed) {
+    const hxint from = room_.entry(std::max(done_, nfreed)), to = room_.end + room_.size * (m_ - nfreed);
+    nfree({from, to - from, 0});
+  }
+  m_ = done_;
+}
 void Nsettail::put(const hxint* nodes, hxint count) {
   if (count > m_ - done_) wacheckfail("nodes put past the room of a node set", count, m_ - done_);
   std::int64_t* word = wordptr(wabase(wa::nodeset119));
@@ -1290,7 +1319,7 @@ void Nsettail::put(const hxint* nodes, hxint count) {
   }
 }
 void Nsettail::close() {
-  if (done_ != m_) wacheckfail("a node set closed before all its nodes were put", done_, m_);
+  if (done_ < m_) unused();
   if (m_ == 0) return;
   const hxint n = set_;
   if (packed_ != -1) {

@@ -194,11 +194,11 @@ struct Setroom {
     return q < nfree ? freed[static_cast<std::size_t>(q)] : end + size * (q - nfree);
   }
 };
-// The same as nsetaddtailmany for m nodes handed over in pieces, each
-// written straight into the room taken for all m (entries freed before
-// first, then one extension of the array): no copy of the members is made.
-// The set must not change between the opening and close(), which links it
-// to them once all m are put.
+// The same as nsetaddtailmany for at most m nodes handed over in pieces,
+// each written straight into the room taken for all m (entries freed
+// before first, then one extension of the array): no copy of the members
+// is made. The set must not change between the opening and close(), which
+// links it to the nodes put and gives back the room of those not put.
 class Nsettail {
  public:
   Nsettail(hxint n, hxint m);
@@ -206,6 +206,7 @@ class Nsettail {
   void close();
 
  private:
+  void unused();
   hxint set_, m_, done_ = 0;
   hxint packed_ = -1;  // the mark of the block when packed
   Setroom room_;       // one word an entry when packed

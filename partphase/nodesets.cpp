@@ -86,59 +86,51 @@ void nsetcollect(hxint ni, hxint nj, hxint nk, hxint ntrans) {
     std::int64_t* map = clearedbitmap();
     nsetbits(map, t, 1);
     nsetrewind(t);
-    // The members: the new nodes of the walk counted and marked in a map of
-    // their own, then written in the walk's order straight into the set.
-    std::vector<std::int64_t> fresh(static_cast<std::size_t>(floordiv(mesh.nnode - 1, 64) + 1), 0);
     auto valid = [](hxint v) { return isnode(v) && v <= mesh.nnode; };
-    const hxint step[3] = {r[3] >= r[0] ? 1 : -1, r[4] >= r[1] ? 1 : -1, r[5] >= r[2] ? 1 : -1};
-    auto walk = [&](auto visit) {
-      for (hxint k = r[2];; k += step[2]) {
-        for (hxint j = r[1];; j += step[1]) {
-          for (hxint i = r[0];; i += step[0]) {
-            visit(g.code(g.at(i, j, k)));
-            if (i == r[3]) break;
-          }
-          if (j == r[4]) break;
-        }
-        if (k == r[5]) break;
-      }
-    };
-    hxint count = 0;
-    walk([&](hxint v) {
-      if (!valid(v) || bfget1(map, v - 1) != 0) return;
-      bfput1(map, v - 1, 1);
-      bfput1(fresh.data(), v - 1, 1);
-      ++count;
-    });
-    // The transition nodes come after the walk's.
+    // The transition nodes inside the region, within 0.01 of its bounds:
+    // they come after the walk's, those the walk meets left out.
     std::vector<hxint> late;
-    auto take = [&](hxint v) {
-      if (!valid(v) || bfget1(map, v - 1) != 0) return;
-      late.push_back(v);
-      bfput1(map, v - 1, 1);
-    };
     if (ntrans >= 1) {
-      // The transition nodes inside the region, within 0.01 of its bounds.
       hxint box[6];
       for (int d = 0; d < 3; ++d) {
         box[d] = std::min(r[d], r[d + 3]);
         box[d + 3] = std::max(r[d], r[d + 3]);
       }
       trnodes(ntrans, [&](const Trnode& tn) {
-        if (trnodein(tn, box)) take(tn.node);
+        if (trnodein(tn, box) && valid(tn.node)) late.push_back(tn.node);
       });
     }
-    Nsettail tail(t, count + static_cast<hxint>(late.size()));
+    // The members written in the walk's order straight into the set as the
+    // walk meets them, the room taken for every position of the region.
+    hxint most = static_cast<hxint>(late.size());
+    {
+      hxint cells = 1;
+      for (int d = 0; d < 3; ++d) cells *= (r[d + 3] >= r[d] ? r[d + 3] - r[d] : r[d] - r[d + 3]) + 1;
+      most += cells;
+    }
+    Nsettail tail(t, most);
+    map = wordptr(wabase(wa::bitarrays));  // the room taken may have moved it
     constexpr hxint piece = 1024;
     hxint buf[piece], used = 0;
-    walk([&](hxint v) {
-      if (!valid(v) || bfget1(fresh.data(), v - 1) == 0) return;
-      bfput1(fresh.data(), v - 1, 0);
+    auto take = [&](hxint v) {
+      if (!valid(v) || bfget1(map, v - 1) != 0) return;
+      bfput1(map, v - 1, 1);
       buf[used++] = v;
       if (used == piece) tail.put(buf, used), used = 0;
-    });
+    };
+    const hxint step[3] = {r[3] >= r[0] ? 1 : -1, r[4] >= r[1] ? 1 : -1, r[5] >= r[2] ? 1 : -1};
+    for (hxint k = r[2];; k += step[2]) {
+      for (hxint j = r[1];; j += step[1]) {
+        for (hxint i = r[0];; i += step[0]) {
+          take(g.code(g.at(i, j, k)));
+          if (i == r[3]) break;
+        }
+        if (j == r[4]) break;
+      }
+      if (k == r[5]) break;
+    }
+    for (const hxint v : late) take(v);
     tail.put(buf, used);
-    tail.put(late.data(), static_cast<hxint>(late.size()));
     tail.close();
   }
 }

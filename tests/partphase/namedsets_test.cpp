@@ -948,7 +948,9 @@ TEST_F(Sets, NodesAppendedAtOnceArePacked) {
       {"a set appended", 80, appendfrom, {}}, {"cleared", 80, clear, {}},
   };
   for (const Case& c : cases) {
-    for (const bool pieces : {false, true}) {
+    // Whole, in pieces, and in pieces into room for more than are put.
+    for (const int form : {0, 1, 2}) {
+      const bool pieces = form > 0;
       setsinit();
       hxint n = 0, other = 0, st = 0;
       nsetfind("many", n, st);
@@ -959,7 +961,7 @@ TEST_F(Sets, NodesAppendedAtOnceArePacked) {
       for (hxint q = 1; q <= c.m; ++q) given.push_back(2 * q);
       const hxint before = walen(wa::nodeset119);
       if (pieces) {
-        Nsettail tail(n, c.m);
+        Nsettail tail(n, form == 2 ? c.m + 45 : c.m);
         tail.put(given.data(), 5);
         tail.put(given.data() + 5, c.m - 5);
         tail.close();
@@ -1021,9 +1023,9 @@ TEST_F(Sets, NodesAppendedAtOnceArePacked) {
       if (c.op != appendto && c.op != clear) {
         std::vector<hxint> after;
         for (nsetnext(n, node, st); st == 0 && after.size() < 10000; nsetnext(n, node, st)) after.push_back(node);
-        EXPECT_EQ(after, rest) << c.what << (pieces ? " in pieces" : "") << ": from the cursor on";
+        EXPECT_EQ(after, rest) << c.what << " form " << form << ": from the cursor on";
       }
-      EXPECT_EQ(nodes(n), want) << c.what << (pieces ? " in pieces" : "");
+      EXPECT_EQ(nodes(n), want) << c.what << " form " << form;
       hxint count = 0;
       nsetcount(n, count);
       EXPECT_EQ(count, static_cast<hxint>(want.size())) << c.what;
@@ -1095,6 +1097,24 @@ TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
   none.close();
   nsetaddtail(m, 16);
   EXPECT_EQ(nodes(m), (std::vector<hxint>{4, 6, 11, 12, 13, 14, 15, 16})) << "the cursor at the last one put";
+  // Room for more than are put: the room of those not put comes back, the
+  // entries freed before as entries free again, the array's end cut off.
+  nsetdel(m, 11);
+  nsetdel(m, 13);
+  nsetdel(m, 15);
+  const hxint cut = walen(wa::nodeset119);
+  // Put of 6: 2 (of the 3 free entries), none (1 free), 4 (1 free, 3 new).
+  const hxint puts[3][2] = {{2, 0}, {0, 0}, {4, 3}};
+  for (const auto& p : puts) {
+    Nsettail some(m, 6);
+    const hxint more[4] = {21, 22, 23, 24};
+    some.put(more, p[0]);
+    some.close();
+    EXPECT_EQ(walen(wa::nodeset119), cut + 2 * p[1]) << p[0] << " put of 6";
+  }
+  EXPECT_EQ(nodes(m), (std::vector<hxint>{4, 6, 12, 14, 16, 21, 22, 21, 22, 23, 24}));
+  nsetaddtail(m, 25);
+  EXPECT_EQ(nodes(m).back(), 25) << "the cursor at the last one put";
 }
 
 }  // namespace
