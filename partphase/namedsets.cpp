@@ -410,7 +410,12 @@ void keysort(std::vector<std::pair<hxint, std::uint32_t>>& v) {
 // of the bitmap is read 64 times in all, one after another.
 class Keyorder {
  public:
-  Keyorder(const std::vector<std::uint64_t>& bits, hxint top) : bits_(bits), top_(top) {}
+  Keyorder(const std::vector<std::uint64_t>& bits, hxint top) : bits_(bits), top_(top) {
+    for (std::size_t b = 0; b + 1 <= bits.size() / 1024; ++b)
+      full_.push_back(std::all_of(bits.begin() + static_cast<std::ptrdiff_t>(1024 * b),
+                                  bits.begin() + static_cast<std::ptrdiff_t>(1024 * (b + 1)),
+                                  [](std::uint64_t w) { return w == ~std::uint64_t{0}; }));
+  }
   hxint next() {
     while (pos_ == end_) refill();
     return keys_[pos_++];
@@ -428,15 +433,23 @@ class Keyorder {
     const hxint t = rev(x_);  // the reversal of x_ (a multiple of 4): below 64
     const std::size_t from = static_cast<std::size_t>(high_) << 18;
     const std::size_t to = std::max(from, std::min(bits_.size(), from + (std::size_t{1} << 18)));
-    // The words of one byte 2 at a time: 4 of each byte 1 in turn.
+    // The words of one byte 2 at a time: 4 of each byte 1 in turn. Those
+    // of a byte 2 whose words hold every element give the bit to every row.
+    std::uint64_t whole[4] = {};
     for (std::size_t b2 = 0; from + (b2 << 10) < to; ++b2) {
       const auto r = static_cast<std::size_t>(rev(static_cast<hxint>(b2)));
+      if (const std::size_t b = (from >> 10) + b2; b < full_.size() && full_[b]) {
+        whole[r / 64] |= std::uint64_t{1} << (r % 64);
+        continue;
+      }
       const std::uint64_t* word = bits_.data() + from + (b2 << 10);
       const std::size_t n = std::min<std::size_t>(1024, to - from - (b2 << 10));
       std::uint64_t* row = rows_.data() + r / 64;
       for (std::size_t i = 0; i < n; ++i)
         row[((i & 3) * 256 + (i >> 2)) * 4] |= (word[i] >> t & 1) << (r % 64);
     }
+    if ((whole[0] | whole[1] | whole[2] | whole[3]) != 0)
+      for (std::size_t w = 0; w < rows_.size(); ++w) rows_[w] |= whole[w % 4];
     // Reversed byte 0 of x_ + j has the high bits of byte 0 taken from j's
     // two low bits, reversed: c = 0, 2, 1, 3. A word gives one key at most.
     if (keys_.size() < to - from) keys_.resize(to - from);
@@ -458,6 +471,7 @@ class Keyorder {
   const std::vector<std::uint64_t>& bits_;
   hxint top_, high_ = 0, x_ = 0;
   std::vector<std::uint64_t> rows_ = std::vector<std::uint64_t>(4 * 256 * 4);
+  std::vector<bool> full_;  // whether each 1024 words of the bitmap are all ones
   std::vector<hxint> keys_;
   std::size_t pos_ = 0, end_ = 0;
 };
