@@ -578,7 +578,10 @@ void mergenodes(const char* word, double tol, bool surface) {
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
   // At most one merged number a node: the lists never move as they grow.
-  s.rep = Spreadarray<hxint>(static_cast<std::size_t>(n + 1), hxint{0}, workthreads());
+  // Each word is written before it is read: the pages are only brought in.
+  s.rep = Spreadarray<hxint>(static_cast<std::size_t>(n + 1));
+  prefault(s.rep.data(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
+  s.rep[0] = 0;
   s.reps = 1;
   if (lists) {
     head.reserve(static_cast<std::size_t>(n + 1));
