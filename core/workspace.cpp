@@ -12,6 +12,7 @@
 // overflow report instead of wrapping around.
 #include "core/workspace.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -128,18 +129,42 @@ void clearheld(std::int64_t* p, hxint c) {
   if (!zeroat(p, c)) std::memset(p, 0, static_cast<std::size_t>(c) * 8);
 }
 
+// Which of count pages from the page at first may hold something, by the
+// system's page map of this process: a page of private anonymous memory that
+// is neither in memory nor swapped out was never written or was given back,
+// and reads as zero. (Residence alone would not do: a page swapped out holds
+// its words and is not resident.) Where the map cannot be read, every page
+// may hold something.
+std::vector<unsigned char> heldpages(std::uintptr_t first, std::size_t count, std::uintptr_t page) {
+  std::vector<unsigned char> held(count, 1);
+  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return held;
+  std::vector<std::uint64_t> entry(count);
+  const auto bytes = count * sizeof(std::uint64_t);
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t r = ::pread(fd, reinterpret_cast<char*>(entry.data()) + got, bytes - got,
+                              static_cast<off_t>(first / page * sizeof(std::uint64_t) + got));
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  (void)::close(fd);
+  // Bit 63 of an entry: in memory; bit 62: swapped out.
+  for (std::size_t i = 0; i < got / sizeof(std::uint64_t); ++i) held[i] = (entry[i] >> 62) != 0 ? 1 : 0;
+  return held;
+}
+
 // The c words at p read as zero, written only where they hold something:
-// the pages among them that are out of memory (given back, or never
-// written) are not even read, which would map them; on those in memory a
+// the pages among them that hold nothing by the page map (given back, or
+// never written) are not even read, which would map them; on the others a
 // small page at a time is cleared where it holds something (clearheld).
 void clearresident(std::int64_t* p, hxint c) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   const auto from = reinterpret_cast<std::uintptr_t>(p), to = from + static_cast<std::uintptr_t>(c) * 8;
   const std::uintptr_t first = from / page * page;
-  std::vector<unsigned char> in((to - first + page - 1) / page, 1);
-  if (::mincore(reinterpret_cast<void*>(first), to - first, in.data()) != 0) std::fill(in.begin(), in.end(), 1);
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    if ((in[i] & 1) == 0) continue;
+  const std::vector<unsigned char> held = heldpages(first, (to - first + page - 1) / page, page);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i] == 0) continue;
     const std::uintptr_t a = std::max(from, first + i * page), b = std::min(to, first + (i + 1) * page);
     clearheld(reinterpret_cast<std::int64_t*>(a), static_cast<hxint>((b - a) / 8));
   }
