@@ -611,14 +611,16 @@ std::vector<hxint> preorder(const Tree& t, hxint n) {
   return out;
 }
 
-// The members of set q in key order when each has one key (a brick face's
-// second key 0 or its first) and no two share it: their entries, keys and
-// places in q's pre-order. False otherwise.
+// The members of set q in key order when no two of them share a key
+// (first or second): their entries, keys and places in q's pre-order, and
+// their second keys in order, each with its member's place (a second key
+// equal to the first is none). False otherwise.
 struct Keyed {
   std::vector<hxint> entry, key;
   std::vector<std::uint32_t> rank;
+  std::vector<std::pair<hxint, hxint>> seconds;
 };
-bool onekeyeach(const Tree& t, hxint q, Keyed& out) {
+bool distinctkeys(const Tree& t, hxint q, Keyed& out) {
   const std::int64_t* word = wordptr(wabase(t.arr));
   // The walk in key order pushes the entries in pre-order.
   std::vector<std::pair<hxint, std::uint32_t>> stack;
@@ -630,26 +632,42 @@ bool onekeyeach(const Tree& t, hxint q, Keyed& out) {
   while (!stack.empty()) {
     const auto [e, rank] = stack.back();
     stack.pop_back();
-    const hxint key = word[e];
-    if (t.twokeys && word[e + 3] != 0 && word[e + 3] != key) return false;
+    const hxint key = word[e], key2 = t.twokeys && word[e + 3] != key ? word[e + 3] : 0;
     if (!out.key.empty() && key <= out.key.back()) return false;
+    if (key2 != 0) out.seconds.push_back({key2, static_cast<hxint>(out.key.size())});
     out.entry.push_back(e);
     out.key.push_back(key);
     out.rank.push_back(rank);
     lefts(word[e + 2]);
   }
+  std::sort(out.seconds.begin(), out.seconds.end());
+  for (std::size_t i = 0; i < out.seconds.size(); ++i) {
+    const hxint k2 = out.seconds[i].first;
+    if (i > 0 && k2 == out.seconds[i - 1].first) return false;
+    if (std::binary_search(out.key.begin(), out.key.end(), k2)) return false;
+  }
   return true;
 }
 
-// treemerge for members of one key each (onekeyeach), without a search for
-// each: their paths walked down p at once, each subtree of p with the
+// The place of the member whose second key is v (seconds as distinctkeys
+// gives them), -1 when none has it.
+hxint secondof(const std::vector<std::pair<hxint, hxint>>& seconds, hxint v) {
+  const auto it = std::lower_bound(seconds.begin(), seconds.end(), std::pair<hxint, hxint>{v, -1});
+  return it != seconds.end() && it->first == v ? it->second : -1;
+}
+
+// treemerge for members that share no key (distinctkeys), without a search
+// for each: their paths walked down p at once, each subtree of p with the
 // members whose searches would pass it, in key order. A member meets on its
-// path the entries its search meets, so it is found where the search finds
-// it; one that reaches an empty branch of p (a gap) is new. The new members
-// of one gap come in q's pre-order and pass no entry there but each other,
-// so they make the tree they make when added in that order: in each range
-// of them the one first in q's pre-order is the root.
-void mergegaps(const Tree& t, hxint p, hxint q, const Keyed& m) {
+// path the entries its search meets and no other member, so it is found
+// where its search finds it; one that reaches an empty branch of p (a gap)
+// is new, unless the walk of its second key finds it. The new members of
+// one gap come in q's pre-order and pass no entry there but each other, so
+// they make the tree they make when added in that order: in each range of
+// them the one first in q's pre-order is the root. False, with nothing
+// changed, when the walk of a second key finds a member: that search took
+// the depth of its first key's walk past the members added before it.
+bool mergegaps(const Tree& t, hxint p, hxint q, const Keyed& m) {
   std::int64_t* word = wordptr(wabase(t.arr));
   const auto count = static_cast<hxint>(m.key.size());
   const hxint* key = m.key.data();
@@ -673,21 +691,57 @@ void mergegaps(const Tree& t, hxint p, hxint q, const Keyed& m) {
     spans.pop_back();
     const std::int64_t* w = word + s.entry;
     auto at = [&](hxint k) { return std::lower_bound(key + s.a, key + s.b, k) - key; };
-    // A member whose key is either key of the entry is found here, unless
-    // an entry above found it.
-    auto mark = [&](hxint i, hxint k) {
-      if (i < s.b && key[i] == k && found[static_cast<std::size_t>(i)] == 0)
+    // A member with a key that is either key of the entry is found here,
+    // unless an entry above found it.
+    auto mark = [&](hxint i) {
+      if (i >= s.a && i < s.b && found[static_cast<std::size_t>(i)] == 0)
         found[static_cast<std::size_t>(i)] = s.level + 1;
     };
     const hxint mid = at(w[0]);
-    mark(mid, w[0]);
-    if (t.twokeys && w[3] != 0) mark(at(w[3]), w[3]);
+    for (const hxint k : {w[0], t.twokeys ? w[3] : 0}) {
+      if (k == 0) continue;
+      if (const hxint i = at(k); i < s.b && key[i] == k) mark(i);
+      if (!m.seconds.empty()) mark(secondof(m.seconds, k));
+    }
     // Lower keys go left, the others (a key found here among them) right.
     const hxint sides[2][3] = {{s.a, mid, 1}, {mid, s.b, 2}};
     for (const auto& [a, b, link] : sides) {
       if (a == b) continue;
       if (w[link] >= 0) spans.push_back({w[link], a, b, s.level + 1});
       else gaps.push_back({s.entry, link, s.level, a, b});
+    }
+  }
+  // The walks of the second keys of the members not found, in the order of
+  // those keys, down p: they meet no other member either.
+  std::vector<std::pair<hxint, hxint>> probes;
+  std::vector<hxint> probeof(m.seconds.empty() ? 0 : static_cast<std::size_t>(count), -1);
+  for (const auto& [k2, i] : m.seconds)
+    if (found[static_cast<std::size_t>(i)] == 0) {
+      probeof[static_cast<std::size_t>(i)] = static_cast<hxint>(probes.size());
+      probes.push_back({k2, i});
+    }
+  if (!probes.empty() && root >= 0) {
+    spans.assign(1, {root, 0, static_cast<hxint>(probes.size()), 1});
+    while (!spans.empty()) {
+      const Span s = spans.back();
+      spans.pop_back();
+      const std::int64_t* w = word + s.entry;
+      auto at = [&](hxint k) {
+        return std::lower_bound(probes.begin() + s.a, probes.begin() + s.b, std::pair<hxint, hxint>{k, -1}) -
+               probes.begin();
+      };
+      for (const hxint k : {w[0], t.twokeys ? w[3] : 0}) {
+        if (k == 0) continue;
+        if (const hxint i = at(k); i < s.b && probes[static_cast<std::size_t>(i)].first == k) return false;
+        if (const hxint i = std::lower_bound(key, key + count, k) - key; i < count && key[i] == k) {
+          const hxint j = probeof[static_cast<std::size_t>(i)];
+          if (j >= s.a && j < s.b) return false;
+        }
+      }
+      const hxint mid = at(w[0]);
+      const hxint sides[2][3] = {{s.a, mid, 1}, {mid, s.b, 2}};
+      for (const auto& [a, b, link] : sides)
+        if (a < b && w[link] >= 0) spans.push_back({w[link], a, b, s.level + 1});
     }
   }
   // Nothing is written before this point. The new members of each gap in
@@ -735,6 +789,7 @@ void mergegaps(const Tree& t, hxint p, hxint q, const Keyed& m) {
   std::sort(freed.begin(), freed.end());
   for (const auto& f : freed) freeentry(t.arr, t.hdr, t.hw, t.kindword, 2, f.second);
   hset(t.hdr, t.hw, q, t.kindword, -1);
+  return true;
 }
 
 // The members of set q join set p as treeadd would add them one by one in
@@ -744,7 +799,7 @@ void mergegaps(const Tree& t, hxint p, hxint q, const Keyed& m) {
 void treemerge(const Tree& t, hxint p, hxint q) {
   unpack(t, p);
   unpack(t, q);
-  if (Keyed m; p != q && onekeyeach(t, q, m)) return mergegaps(t, p, q, m);
+  if (Keyed m; p != q && distinctkeys(t, q, m) && mergegaps(t, p, q, m)) return;
   const std::vector<hxint> walk = preorder(t, q);
   hset(t.hdr, t.hw, q, t.kindword, -1);
   for (const hxint e : walk) {

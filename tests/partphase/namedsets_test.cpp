@@ -345,6 +345,45 @@ TEST_F(Sets, ManyFacesMergedAsAddedOneByOne) {
     cases.push_back(c);
   }
   {
+    // No two faces of the other set share a key; some are held already by
+    // a face their first key's search meets: by its first key or its second
+    // one, through their own first or second key.
+    Case c{"faces of two keys, none shared among them", 4, {}, {}};
+    std::vector<hxint> pool;
+    for (hxint v = 1; v <= 5000; ++v) pool.push_back(v);
+    for (std::size_t v = pool.size() - 1; v > 0; --v) std::swap(pool[v], pool[static_cast<std::size_t>(next(static_cast<hxint>(v + 1)))]);
+    std::size_t at = 0;
+    for (int q = 0; q < 400; ++q) {
+      const hxint k1 = 10 * pool[at++];
+      c.own.push_back({k1, q % 3 == 0 ? 10 * pool[at++] + 5 : 0});
+    }
+    for (int q = 0; q < 300; ++q) {
+      const hxint k1 = 10 * pool[at++] + 3;
+      c.other.push_back({k1, q % 2 == 0 ? 10 * pool[at++] + 7 : 0});
+    }
+    for (std::size_t q = 0; q < 60; q += 3) {
+      const Face& f = c.own[q];
+      c.other.push_back({f.key + 1, f.key});
+      if (f.key2 != 0) c.other.push_back({f.key + 2, f.key2});
+      c.other.push_back({f.key, 10 * pool[at++] + 7});
+    }
+    cases.push_back(c);
+    // Then one more whose second key is the first key of a face that the
+    // search of its first key does not meet.
+    c.what = "faces of two keys, one held by its second key only";
+    const auto low = std::min_element(c.own.begin() + 60, c.own.end(), [](const Face& x, const Face& y) { return x.key < y.key; });
+    c.other.push_back({100000 + 9, low->key});
+    cases.push_back(c);
+  }
+  {
+    // 50 at the root, 30 and 70 below it, then 60 (second key 20) and 75
+    // (77) below 70 and 40 (90) below 30.
+    const std::vector<Face> own = {{50, 0}, {30, 0}, {70, 0}, {60, 20}, {40, 90}, {75, 77}};
+    cases.push_back({"faces held by the second key of a face their search meets", 2, own,
+                     {{61, 20}, {10, 0}, {65, 0}, {77, 0}}});
+    cases.push_back({"a face held by a face the search of its second key meets", 2, own, {{90, 35}, {55, 0}}});
+  }
+  {
     Case c{"faces of two keys merged", 2, {}, {}};
     for (int q = 0; q < 300; ++q) c.own.push_back({next(3000), q % 2 == 0 ? next(3000) : 0});
     for (int q = 0; q < 300; ++q) c.other.push_back({next(3000), q % 4 == 0 ? next(3000) : 0});
