@@ -129,45 +129,48 @@ void clearheld(std::int64_t* p, hxint c) {
   if (!zeroat(p, c)) std::memset(p, 0, static_cast<std::size_t>(c) * 8);
 }
 
-// Which of count pages from the page at first may hold something, by the
-// system's page map of this process: a page of private anonymous memory that
-// is neither in memory nor swapped out was never written or was given back,
-// and reads as zero. (Residence alone would not do: a page swapped out holds
-// its words and is not resident.) Where the map cannot be read, every page
-// may hold something.
-std::vector<unsigned char> heldpages(std::uintptr_t first, std::size_t count, std::uintptr_t page) {
-  std::vector<unsigned char> held(count, 1);
-  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return held;
-  std::vector<std::uint64_t> entry(count);
+// The page map's entries of count pages from page number first, read into
+// entry: how many could be read.
+std::size_t pagemapread(int fd, std::uintptr_t first, std::uint64_t* entry, std::size_t count) {
   const auto bytes = count * sizeof(std::uint64_t);
   std::size_t got = 0;
   while (got < bytes) {
-    const ssize_t r = ::pread(fd, reinterpret_cast<char*>(entry.data()) + got, bytes - got,
-                              static_cast<off_t>(first / page * sizeof(std::uint64_t) + got));
+    const ssize_t r = ::pread(fd, reinterpret_cast<char*>(entry) + got, bytes - got,
+                              static_cast<off_t>(first * sizeof(std::uint64_t) + got));
     if (r <= 0) break;
     got += static_cast<std::size_t>(r);
   }
-  (void)::close(fd);
-  // Bit 63 of an entry: in memory; bit 62: swapped out.
-  for (std::size_t i = 0; i < got / sizeof(std::uint64_t); ++i) held[i] = (entry[i] >> 62) != 0 ? 1 : 0;
-  return held;
+  return got / sizeof(std::uint64_t);
 }
 
-// The c words at p read as zero, written only where they hold something:
-// the pages among them that hold nothing by the page map (given back, or
-// never written) are not even read, which would map them; on the others a
-// small page at a time is cleared where it holds something (clearheld).
+// The c words at p read as zero, written only where they hold something.
+// A page of private anonymous memory that the process's page map shows
+// neither in memory nor swapped out was never written or was given back: it
+// reads as zero and is not even read, which would map it. (Residence alone
+// would not do: a page swapped out holds its words and is not resident.) On
+// the other pages a small page at a time is cleared where it holds
+// something (clearheld); where the map cannot be read, on every page. The
+// entries are read a few at a time into the stack: a buffer taken from the
+// heap on each work thread would bring pages in itself.
 void clearresident(std::int64_t* p, hxint c) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   const auto from = reinterpret_cast<std::uintptr_t>(p), to = from + static_cast<std::uintptr_t>(c) * 8;
   const std::uintptr_t first = from / page * page;
-  const std::vector<unsigned char> held = heldpages(first, (to - first + page - 1) / page, page);
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    if (held[i] == 0) continue;
-    const std::uintptr_t a = std::max(from, first + i * page), b = std::min(to, first + (i + 1) * page);
-    clearheld(reinterpret_cast<std::int64_t*>(a), static_cast<hxint>((b - a) / 8));
+  const std::size_t count = (to - first + page - 1) / page;
+  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  constexpr std::size_t batch = 64;
+  std::uint64_t entry[batch];
+  for (std::size_t i0 = 0; i0 < count; i0 += batch) {
+    const std::size_t m = std::min(batch, count - i0);
+    const std::size_t got = fd < 0 ? 0 : pagemapread(fd, first / page + i0, entry, m);
+    for (std::size_t i = 0; i < m; ++i) {
+      // Bit 63 of an entry: in memory; bit 62: swapped out.
+      if (i < got && (entry[i] >> 62) == 0) continue;
+      const std::uintptr_t a = std::max(from, first + (i0 + i) * page), b = std::min(to, first + (i0 + i + 1) * page);
+      clearheld(reinterpret_cast<std::int64_t*>(a), static_cast<hxint>((b - a) / 8));
+    }
   }
+  if (fd >= 0) (void)::close(fd);
 }
 
 // Clears words w..w+c-1; where held is set and they are many, only where
