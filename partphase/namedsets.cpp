@@ -1332,7 +1332,7 @@ void nsetaddtailmany(hxint n, const std::vector<hxint>& nodes) {
   tail.put(nodes.data(), static_cast<hxint>(nodes.size()));
   tail.close();
 }
-Nsettail::Nsettail(hxint n, hxint m) : set_(n), m_(m) {
+Nsettail::Nsettail(hxint n, hxint m, bool atmost) : set_(n), m_(m), atmost_(atmost) {
   // Many nodes for an empty set are packed at the array's end; else the
   // entries come from the free list, then from one extension of the array,
   // written there in list order.
@@ -1388,6 +1388,7 @@ void Nsettail::put(const hxint* nodes, hxint count) {
   }
 }
 void Nsettail::close() {
+  if (done_ < m_ && !atmost_) wacheckfail("a node set closed before all its nodes were put", done_, m_);
   if (done_ < m_) unused();
   if (m_ == 0) return;
   const hxint n = set_;

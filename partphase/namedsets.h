@@ -194,20 +194,23 @@ struct Setroom {
     return q < nfree ? freed[static_cast<std::size_t>(q)] : end + size * (q - nfree);
   }
 };
-// The same as nsetaddtailmany for at most m nodes handed over in pieces,
-// each written straight into the room taken for all m (entries freed
-// before first, then one extension of the array): no copy of the members
-// is made. The set must not change between the opening and close(), which
-// links it to the nodes put and gives back the room of those not put.
+// The same as nsetaddtailmany for m nodes handed over in pieces, each
+// written straight into the room taken for all m (entries freed before
+// first, then one extension of the array): no copy of the members is made.
+// With atmost, m is only a bound, and fewer may be put. The set must not
+// change between the opening and close(), which links it to the nodes put
+// and gives back the room of those not put; fewer than m put without
+// atmost is a fault of the caller, reported.
 class Nsettail {
  public:
-  Nsettail(hxint n, hxint m);
+  Nsettail(hxint n, hxint m, bool atmost = false);
   void put(const hxint* nodes, hxint count);  // the next count of the m
   void close();
 
  private:
   void unused();
   hxint set_, m_, done_ = 0;
+  bool atmost_;
   hxint packed_ = -1;  // the mark of the block when packed
   Setroom room_;       // one word an entry when packed
 };

@@ -108,7 +108,7 @@ void nsetcollect(hxint ni, hxint nj, hxint nk, hxint ntrans) {
       for (int d = 0; d < 3; ++d) cells *= (r[d + 3] >= r[d] ? r[d + 3] - r[d] : r[d] - r[d + 3]) + 1;
       most += cells;
     }
-    Nsettail tail(t, most);
+    Nsettail tail(t, most, true);
     map = wordptr(wabase(wa::bitarrays));  // the room taken may have moved it
     constexpr hxint piece = 1024;
     hxint buf[piece], used = 0;

@@ -500,6 +500,27 @@ TEST_F(Sets, FacesAddedInRoomHeldForThemTakeTheirOwnEntries) {
   }
 }
 
+// A caller that announces more nodes than it puts, without saying the
+// count is only a bound, has lost some: that is reported, not passed over.
+TEST_F(Sets, NodesAnnouncedButNotPutAreCaught) {
+  hxint n = 0, st = 0;
+  nsetfind("ns", n, st);
+  const hxint two[2] = {5, 7};
+  EXPECT_DEATH(
+      {
+        Nsettail tail(n, 3);
+        tail.put(two, 2);
+        tail.close();
+      },
+      "closed before all its nodes were put");
+  Nsettail bound(n, 3, true);
+  bound.put(two, 2);
+  bound.close();
+  hxint count = 0;
+  nsetcount(n, count);
+  EXPECT_EQ(count, 2);
+}
+
 TEST_F(Sets, NodeLists) {
   hxint n = 0, st = 0;
   nsetfind("ns", n, st);
@@ -1000,7 +1021,7 @@ TEST_F(Sets, NodesAppendedAtOnceArePacked) {
       for (hxint q = 1; q <= c.m; ++q) given.push_back(2 * q);
       const hxint before = walen(wa::nodeset119);
       if (pieces) {
-        Nsettail tail(n, form == 2 ? c.m + 45 : c.m);
+        Nsettail tail(n, form == 2 ? c.m + 45 : c.m, form == 2);
         tail.put(given.data(), 5);
         tail.put(given.data() + 5, c.m - 5);
         tail.close();
@@ -1145,7 +1166,7 @@ TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
   // Put of 6: 2 (of the 3 free entries), none (1 free), 4 (1 free, 3 new).
   const hxint puts[3][2] = {{2, 0}, {0, 0}, {4, 3}};
   for (const auto& p : puts) {
-    Nsettail some(m, 6);
+    Nsettail some(m, 6, true);
     const hxint more[4] = {21, 22, 23, 24};
     some.put(more, p[0]);
     some.close();
