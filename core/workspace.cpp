@@ -12,11 +12,11 @@
 // overflow report instead of wrapping around.
 #include "core/workspace.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -131,12 +131,13 @@ void clearheld(std::int64_t* p, hxint c) {
 
 // The page map's entries of count pages from page number first, read into
 // entry: how many could be read.
-std::size_t pagemapread(int fd, std::uintptr_t first, std::uint64_t* entry, std::size_t count) {
+std::size_t pagemapread(hxint fd, std::uintptr_t first, std::uint64_t* entry, std::size_t count) {
   const auto bytes = count * sizeof(std::uint64_t);
   std::size_t got = 0;
   while (got < bytes) {
-    const ssize_t r = ::pread(fd, reinterpret_cast<char*>(entry) + got, bytes - got,
+    const ssize_t r = ::pread(static_cast<int>(fd), reinterpret_cast<char*>(entry) + got, bytes - got,
                               static_cast<off_t>(first * sizeof(std::uint64_t) + got));
+    if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     got += static_cast<std::size_t>(r);
   }
@@ -149,20 +150,25 @@ std::size_t pagemapread(int fd, std::uintptr_t first, std::uint64_t* entry, std:
 // reads as zero and is not even read, which would map it. (Residence alone
 // would not do: a page swapped out holds its words and is not resident.) On
 // the other pages a small page at a time is cleared where it holds
-// something (clearheld); where the map cannot be read, on every page. The
-// entries are read a few at a time into the stack: a buffer taken from the
-// heap on each work thread would bring pages in itself.
+// something (clearheld); where the map cannot be read or is not to be
+// trusted (it does not show the page of the stack just written in memory),
+// on every page. The entries are read a few at a time into the stack: a
+// buffer taken from the heap on each work thread would bring pages in
+// itself.
 void clearresident(std::int64_t* p, hxint c) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   const auto from = reinterpret_cast<std::uintptr_t>(p), to = from + static_cast<std::uintptr_t>(c) * 8;
   const std::uintptr_t first = from / page * page;
   const std::size_t count = (to - first + page - 1) / page;
-  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  const Sysfd map("/proc/self/pagemap");
   constexpr std::size_t batch = 64;
   std::uint64_t entry[batch];
+  entry[0] = 0;
+  const bool trusted = map.fd() >= 0 && pagemapread(map.fd(), reinterpret_cast<std::uintptr_t>(entry) / page, entry, 1) == 1 &&
+                 (entry[0] >> 63) != 0;
   for (std::size_t i0 = 0; i0 < count; i0 += batch) {
     const std::size_t m = std::min(batch, count - i0);
-    const std::size_t got = fd < 0 ? 0 : pagemapread(fd, first / page + i0, entry, m);
+    const std::size_t got = trusted ? pagemapread(map.fd(), first / page + i0, entry, m) : 0;
     for (std::size_t i = 0; i < m; ++i) {
       // Bit 63 of an entry: in memory; bit 62: swapped out.
       if (i < got && (entry[i] >> 62) == 0) continue;
@@ -170,7 +176,6 @@ void clearresident(std::int64_t* p, hxint c) {
       clearheld(reinterpret_cast<std::int64_t*>(a), static_cast<hxint>((b - a) / 8));
     }
   }
-  if (fd >= 0) (void)::close(fd);
 }
 
 // Clears words w..w+c-1; where held is set and they are many, only where
