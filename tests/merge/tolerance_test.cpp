@@ -140,6 +140,30 @@ TEST(Merge, LargeMeshOnOneThreadOrEight) {
   EXPECT_EQ(standing[0], standing[1]);
 }
 
+// A block that no other node comes near (no node searches) is numbered on
+// the work threads a span of nodes at a time: its active nodes take 1, 2,
+// ... in node order and its switched-off nodes none, on one thread and on
+// eight.
+TEST(Merge, ALoneBlockIsNumberedInNodeOrder) {
+  for (const hxint threads : {1, 8}) {
+    Meshfixture m;
+    m.block(50, 40, 40, {0, 0, 0}, 0.25, 1);
+    const hxint n = 51 * 41 * 41;
+    Meshfixture::load();
+    for (hxint i = 2; i <= n; i += 7) {
+      const hxint w = (i - 1) / 64 + 1;
+      const auto bits = static_cast<std::uint64_t>(waint(wa::activenodes, w)) & ~(std::uint64_t{1} << ((i - 1) % 64));
+      wasetint(wa::activenodes, w, static_cast<hxint>(bits));
+    }
+    setworkthreads(threads);
+    merge("t", 1e-6);
+    setworkthreads(0);
+    hxint k = 0;
+    for (hxint i = 1; i <= n; ++i) ASSERT_EQ(Meshfixture::mergedof(i), (i - 2) % 7 == 0 ? 0 : ++k) << i << " " << threads;
+    EXPECT_EQ(parmget(parm::lastnode), k) << threads;
+  }
+}
+
 TEST(Merge, NodesThatCannotBeGridded) {
   Meshfixture m;
   const double nan = std::numeric_limits<double>::quiet_NaN();
