@@ -729,10 +729,11 @@ void mergenodes(const char* word, double tol, bool surface) {
     // The range in spans; a run of spans in which no node searches (a part
     // far from every other, as a block alone) is numbered on the work
     // threads, each span on from the active nodes before it: the same
-    // numbers as node by node.
+    // numbers as node by node. On one thread the range is walked once.
     const hxint len = std::max<hxint>(last - first + 1, 0), spans = (len + nodespan - 1) / nodespan;
-    std::vector<hxint> actives(static_cast<std::size_t>(spans), 0), seekers(static_cast<std::size_t>(spans), 0);
-    if (!lists)
+    const bool spread = !lists && spans >= 1 && len >= 32768 && workthreads() > 1;
+    std::vector<hxint> actives(static_cast<std::size_t>(spans), 0), seekers(static_cast<std::size_t>(spans), 1);
+    if (spread)
       nodechunks(len, [&](hxint from0, hxint to) {
         hxint a = 0, k = 0;
         for (hxint nd = first + from0; nd < first + to; ++nd) {
@@ -743,7 +744,7 @@ void mergenodes(const char* word, double tol, bool surface) {
         seekers[static_cast<std::size_t>(from0 / nodespan)] = k;
       });
     for (hxint q = 0; q < spans;) {
-      if (lists || seekers[static_cast<std::size_t>(q)] > 0) {
+      if (seekers[static_cast<std::size_t>(q)] > 0) {
         for (hxint nd = first + q * nodespan, to = std::min(last, first + (q + 1) * nodespan - 1); nd <= to; ++nd) number(nd);
         ++q;
         continue;
