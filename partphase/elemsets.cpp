@@ -130,11 +130,12 @@ void collect(hxint t, const hxint r[6]) {
     hxint lo = 1, hi = 0;  // the elements met last, not marked yet
     void add(hxint e) {
       if (e == hi + 1) return void(hi = e);
-      if (hi >= lo) esetmarkrun(bits, lo, hi);
+      flush();
       lo = hi = e;
     }
-    ~Run() {
+    void flush() {
       if (hi >= lo) esetmarkrun(bits, lo, hi);
+      lo = 1, hi = 0;
     }
   };
   {
@@ -153,6 +154,8 @@ void collect(hxint t, const hxint r[6]) {
             if (!l.brick && w < 0) shellrun.add(-w);
           }
         }
+    shellrun.flush();
+    brickrun.flush();
   }
   esetaddbits(t, shellkind, shells);
   esetaddbits(t, shellkind + 1, bricks);

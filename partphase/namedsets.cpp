@@ -167,7 +167,7 @@ Tree ftree(hxint k) {
 // link is kept. A later change that needs links (a member added or removed
 // one by one) makes the linked form first, the same shape or order in
 // entries of their own.
-constexpr hxint packedmin = 64;  // the fewest members kept packed
+constexpr hxint packedmin = 64;  // the fewest members (or room for them) kept packed
 
 struct Packed {
   hxint b = -1;  // the block's entry index, -1 when the set is not packed

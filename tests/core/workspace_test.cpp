@@ -280,6 +280,12 @@ long writtenpages() {
   return rss;
 }
 
+// Pages that the work threads may bring in of their own while an
+// operation runs on them (a thread's first allocation, the sanitizer's own
+// records): far fewer than the room that the operations below must leave
+// out of memory, thousands of pages each.
+constexpr long threadpages = 256;
+
 // Zeroed words read as zero and their neighbours keep their values, with
 // whole pages inside the words and without; room that was never written
 // stays out of memory, its partly covered pages too (writing a word of one
@@ -349,7 +355,7 @@ TEST_F(WorkspaceTest, MovedWordsKeepTheirValuesAndRoomNeverWrittenMovesWithoutPa
       const long after = writtenpages();
       ASSERT_GT(wabase(wa::work8), from) << threads << " " << c.grow;
       if (c.every == 0) {
-        EXPECT_LE(after - before, 16) << "pages brought in by moving room never written";
+        EXPECT_LE(after - before, threadpages) << "pages brought in by moving room never written";
       }
       expectfilled(wa::work7, 1, 1000);
       for (hxint j = 1001; j <= walen(wa::work7); ++j) ASSERT_EQ(waint(wa::work7, j), 0) << c.grow << " " << j;
@@ -382,7 +388,7 @@ TEST_F(WorkspaceTest, RoomTakenAgainReadsAsZeroAndWhatWasGivenBackStaysOutOfMemo
       wasetlen(wa::work7, big);  // inside the capacity: at once
       const long after = writtenpages();
       if (givenback) {
-        EXPECT_LE(after - before, 16) << threads << ": pages brought in by room that was given back";
+        EXPECT_LE(after - before, threadpages) << threads << ": pages brought in by room that was given back";
       }
       expectfilled(wa::work7, 1, 1000);
       for (hxint j = 1001; j <= big; j += 37) ASSERT_EQ(waint(wa::work7, j), 0) << threads << " " << givenback << " " << j;
@@ -414,7 +420,7 @@ TEST_F(WorkspaceTest, NearEmptyArraysMovedFarUpKeepTheirWordsWithoutPages) {
     wacommit();
     const long after = writtenpages();
     if (!held) {
-      EXPECT_LE(after - before, 1) << "pages brought in by moving arrays holding only zeros";
+      EXPECT_LE(after - before, threadpages) << "pages brought in by moving arrays holding only zeros";
     }
     expectfilled(wa::work7, 1, 1000);
     for (hxint n = wa::xcoord; n <= wa::nodecons; ++n) {
