@@ -196,10 +196,12 @@ void clearwords(hxint w, hxint c, bool held = false) {
 
 // Clears the words of w..w+c-1 that lie at or below the old top; the words
 // above it are zero already (they lie above the top and below the mark),
-// and clearing them again would touch every gained page twice.
+// and clearing them again would touch every gained page twice. Below it
+// too, only where they hold something: room given back just before (the
+// shed room a commit gives back ahead of its growth) stays out of memory.
 void clearstale(hxint w, hxint c, hxint oldtop) {
   const hxint upto = w + c - 1 < oldtop ? w + c - 1 : oldtop;
-  if (upto >= w) clearwords(w, upto - w + 1);
+  if (upto >= w) clearwords(w, upto - w + 1, true);
 }
 
 // Copies the c words at src up by s words (the ranges may overlap), a
