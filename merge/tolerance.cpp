@@ -147,7 +147,7 @@ struct Pass {
   }
   Spreadarray<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
   Spreadarray<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
-  Spreadarray<hxint> rep;          // representative of each merged number, number k at k
+  std::unique_ptr<hxint[]> rep;    // representative of each merged number, number k at k
   hxint reps = 0;                  // the numbers given so far, 0 included: rep[0] .. rep[reps - 1]
   Spreadarray<hxint> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
@@ -578,9 +578,11 @@ void mergenodes(const char* word, double tol, bool surface) {
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
   // At most one merged number a node: the lists never move as they grow.
-  // Each word is written before it is read: the pages are only brought in.
-  s.rep = Spreadarray<hxint>(static_cast<std::size_t>(n + 1));
-  prefault(s.rep.data(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
+  // Each word is written before it is read: the pages are only brought in
+  // (small pages: on one thread the numbering faults them in as it goes,
+  // and a large page there may wait for the system to make one).
+  s.rep = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(n + 1));
+  prefault(s.rep.get(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
   s.rep[0] = 0;
   s.reps = 1;
   if (lists) {
@@ -644,7 +646,7 @@ void mergenodes(const char* word, double tol, bool surface) {
     const hxint last = std::min(partint(p, Partint::lastnode), n);
     // Node nd numbered, and joined to an earlier number within its
     // tolerance where it searches.
-    auto number = [&](hxint nd) {
+    auto number = [&](hxint nd) __attribute__((always_inline)) {
       if (!activebit(act, nd - 1)) {
         ++inactive;
         return;
