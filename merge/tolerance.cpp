@@ -577,12 +577,20 @@ void mergenodes(const char* word, double tol, bool surface) {
   nodechunks(n, [&](hxint from0, hxint to) { std::fill(mergedcol.c + from0, mergedcol.c + to, 0); });
   std::vector<hxint> link(lists ? static_cast<std::size_t>(n + 1) : 0, 0);
   std::vector<hxint> head(1, 0), tail(1, 0);
-  // At most one merged number a node: the lists never move as they grow.
-  // Each word is written before it is read: the pages are only brought in
-  // (small pages: on one thread the numbering faults them in as it goes,
+  // A number at most for each node of each part's range and for the first
+  // node: one a node, unless the ranges overlap (ranges taken from a deck's
+  // comments may), when a node is numbered once for each range that holds
+  // it. Each word is written before it is read: the pages are only brought
+  // in (small pages: on one thread the numbering faults them in as it goes,
   // and a large page there may wait for the system to make one).
-  s.rep = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(n + 1));
-  prefault(s.rep.get(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
+  hxint numbers = 2;
+  for (hxint p = 1; p <= parts; ++p)
+    numbers += std::max<hxint>(std::min(partint(p, Partint::lastnode), n) -
+                                   std::max<hxint>(partint(p, Partint::firstnode), 1) + 1,
+                               0);
+  numbers = std::max(numbers, n + 1);
+  s.rep = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(numbers));
+  prefault(s.rep.get(), static_cast<std::size_t>(numbers) * sizeof(hxint), workthreads());
   s.rep[0] = 0;
   s.reps = 1;
   if (lists) {
@@ -791,8 +799,9 @@ void mergenodes(const char* word, double tol, bool surface) {
   t.oldz.clear();
   {
     // Spans of nodes on the work threads, their moved nodes joined in node
-    // order. A representative never moves, so no span reads coordinates
-    // that another writes.
+    // order. Where the parts' ranges are disjoint and in order, each node has
+    // one number and a representative never moves, so no span reads
+    // coordinates that another writes; otherwise the spans go one by one.
     const Wapin pin;
     std::int64_t* tab = wordptr(wabase(wa::work7));
     struct Movedslot {
@@ -800,7 +809,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       std::vector<double> x, y, z;
     };
     orderedchunks<Movedslot>(
-        (n + nodespan - 1) / nodespan, n >= 32768 ? workthreads() : 1,
+        (n + nodespan - 1) / nodespan, ordered && n >= 32768 ? workthreads() : 1,
         [&](hxint q, Movedslot& m) {
           m.moved.clear();
           m.x.clear();

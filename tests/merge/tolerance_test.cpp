@@ -164,6 +164,34 @@ TEST(Merge, ALoneBlockIsNumberedInNodeOrder) {
   }
 }
 
+// Part ranges that overlap (a deck's comments can give a part's extents):
+// a node in two ranges is numbered once for each, so there are more numbers
+// than nodes; they all fit, every node keeps a number of the pass, and one
+// thread or eight give the same.
+TEST(Merge, PartsWhoseRangesOverlapAreNumberedOnceForEachRange) {
+  std::vector<hxint> numbers[2];
+  for (const hxint threads : {1, 8}) {
+    Meshfixture m;
+    m.block(20, 40, 40, {0, 0, 0}, 0.25, 1);
+    m.block(20, 40, 40, {50, 0, 0}, 0.25, 1);
+    Meshfixture::load();
+    const hxint n = 2 * 21 * 41 * 41;
+    setpartint(2, Partint::firstnode, 1);
+    setworkthreads(threads);
+    merge("t", 1e-6);
+    setworkthreads(0);
+    const hxint last = parmget(parm::lastnode);
+    EXPECT_GE(last, n) << threads;
+    auto& v = numbers[threads == 1 ? 0 : 1];
+    for (hxint i = 1; i <= n; ++i) {
+      v.push_back(Meshfixture::mergedof(i));
+      ASSERT_GE(v.back(), 1) << i;
+      ASSERT_LE(v.back(), last) << i;
+    }
+  }
+  EXPECT_EQ(numbers[0], numbers[1]);
+}
+
 TEST(Merge, NodesThatCannotBeGridded) {
   Meshfixture m;
   const double nan = std::numeric_limits<double>::quiet_NaN();
