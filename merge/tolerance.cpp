@@ -132,8 +132,11 @@ bool activebit(const std::int64_t* bits, hxint i) {
 
 // Runs work(from, to) on the nodes from .. to - 1 (from 0) of n, in chunks
 // on the work threads when there are enough nodes.
+// The threads that n nodes are spread over: below two spans' worth, one.
+hxint nodethreads(hxint n) { return n >= 32768 ? workthreads() : 1; }
+
 void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
-  spanchunks(n, nodespan, n >= 32768 ? workthreads() : 1, work);
+  spanchunks(n, nodespan, nodethreads(n), work);
 }
 
 struct Pass {
@@ -148,7 +151,6 @@ struct Pass {
   Spreadarray<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
   Spreadarray<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
   std::unique_ptr<hxint[]> rep;    // representative of each merged number, number k at k
-  hxint reps = 0;                  // the numbers given so far, 0 included: rep[0] .. rep[reps - 1]
   Spreadarray<hxint> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
@@ -432,7 +434,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       gridded += b.gridded;
       s.apart.insert(s.apart.end(), b.apart.begin(), b.apart.end());
     };
-    orderedchunks<Boxslot>((n + nodespan - 1) / nodespan, n >= 32768 ? workthreads() : 1, make, take);
+    orderedchunks<Boxslot>((n + nodespan - 1) / nodespan, nodethreads(n), make, take);
   }
   double ext[3] = {0.0, 0.0, 0.0};
   double big = 0.0;
@@ -592,7 +594,6 @@ void mergenodes(const char* word, double tol, bool surface) {
   s.rep = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(numbers));
   prefault(s.rep.get(), static_cast<std::size_t>(numbers) * sizeof(hxint), workthreads());
   s.rep[0] = 0;
-  s.reps = 1;
   if (lists) {
     head.reserve(static_cast<std::size_t>(n + 1));
     tail.reserve(static_cast<std::size_t>(n + 1));
@@ -602,8 +603,8 @@ void mergenodes(const char* word, double tol, bool surface) {
     if (activebit(act, i - 1)) f = i;
   hxint next = 1;
   if (f > 0) {
+    s.rep[static_cast<std::size_t>(next)] = f;
     mergedcol[f] = next++;
-    s.rep[static_cast<std::size_t>(s.reps++)] = f;
     if (lists) {
       head.push_back(f);
       tail.push_back(f);
@@ -652,6 +653,11 @@ void mergenodes(const char* word, double tol, bool surface) {
     const bool excluded = partexcluded(p);
     const hxint first = std::max(partint(p, Partint::firstnode), f + 1);
     const hxint last = std::min(partint(p, Partint::lastnode), n);
+    // Whether node nd searches for a number to join.
+    auto searches = [&](hxint nd) {
+      const hxint ci = s.kind[nd - 1];
+      return activebit(act, nd - 1) && !(ci == -1 || excluded || lone[nd] != 0);
+    };
     // Node nd numbered, and joined to an earlier number within its
     // tolerance where it searches.
     auto number = [&](hxint nd) __attribute__((always_inline)) {
@@ -661,13 +667,13 @@ void mergenodes(const char* word, double tol, bool surface) {
       }
       const hxint own = next++;
       mergedcol[nd] = own;
-      s.rep[static_cast<std::size_t>(s.reps++)] = nd;
+      s.rep[static_cast<std::size_t>(own)] = nd;
       if (lists) {
         head.push_back(nd);
         tail.push_back(nd);
       }
+      if (!searches(nd)) return;
       const hxint ci = s.kind[nd - 1];
-      if (ci == -1 || excluded || lone[nd] != 0) return;
       const double px = s.at(0, nd), py = s.at(1, nd), pz = s.at(2, nd);
       double best = 0.0;
       hxint bestk = 0;
@@ -717,7 +723,6 @@ void mergenodes(const char* word, double tol, bool surface) {
       if (bestk == 0) return;
       // Join: the provisional number is given back, nd joins the member list.
       --next;
-      --s.reps;
       mergedcol[nd] = bestk;
       if (lists) {
         head.pop_back();
@@ -731,17 +736,12 @@ void mergenodes(const char* word, double tol, bool surface) {
       if (!(best < at(gp, group[q]))) s.rep[static_cast<std::size_t>(bestk)] = nd;
       else if (restricted[nd] != 0) restricted[q0] = 1;
     };
-    // Whether node nd searches for a number to join.
-    auto searches = [&](hxint nd) {
-      const hxint ci = s.kind[nd - 1];
-      return activebit(act, nd - 1) && !(ci == -1 || excluded || lone[nd] != 0);
-    };
     // The range in spans; a run of spans in which no node searches (a part
     // far from every other, as a block alone) is numbered on the work
     // threads, each span on from the active nodes before it: the same
     // numbers as node by node. On one thread the range is walked once.
     const hxint len = std::max<hxint>(last - first + 1, 0), spans = (len + nodespan - 1) / nodespan;
-    const bool spread = !lists && spans >= 1 && len >= 32768 && workthreads() > 1;
+    const bool spread = !lists && spans >= 1 && nodethreads(len) > 1;
     std::vector<hxint> actives(static_cast<std::size_t>(spans), 0), seekers(static_cast<std::size_t>(spans), 1);
     if (spread)
       nodechunks(len, [&](hxint from0, hxint to) {
@@ -778,7 +778,6 @@ void mergenodes(const char* word, double tol, bool surface) {
       const hxint given = at0.back() - next;
       inactive += to - from - given;
       next += given;
-      s.reps += given;
       q = q1;
     }
     for (hxint r = 1; r <= parts; ++r) setpartint(r, Partint::mergecount, joined[r]);
@@ -809,7 +808,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       std::vector<double> x, y, z;
     };
     orderedchunks<Movedslot>(
-        (n + nodespan - 1) / nodespan, ordered && n >= 32768 ? workthreads() : 1,
+        (n + nodespan - 1) / nodespan, ordered ? nodethreads(n) : 1,
         [&](hxint q, Movedslot& m) {
           m.moved.clear();
           m.x.clear();
