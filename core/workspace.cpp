@@ -164,8 +164,8 @@ void clearresident(std::int64_t* p, hxint c) {
   constexpr std::size_t batch = 64;
   std::uint64_t entry[batch];
   entry[0] = 0;
-  const bool trusted = map.fd() >= 0 && pagemapread(map.fd(), reinterpret_cast<std::uintptr_t>(entry) / page, entry, 1) == 1 &&
-                 (entry[0] >> 63) != 0;
+  const auto stackpage = reinterpret_cast<std::uintptr_t>(entry) / page;
+  const bool trusted = map.fd() >= 0 && pagemapread(map.fd(), stackpage, entry, 1) == 1 && (entry[0] >> 63) != 0;
   for (std::size_t i0 = 0; i0 < count; i0 += batch) {
     const std::size_t m = std::min(batch, count - i0);
     const std::size_t got = trusted ? pagemapread(map.fd(), first / page + i0, entry, m) : 0;
