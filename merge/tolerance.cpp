@@ -130,11 +130,11 @@ bool activebit(const std::int64_t* bits, hxint i) {
   return ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
 }
 
-// Runs work(from, to) on the nodes from .. to - 1 (from 0) of n, in chunks
-// on the work threads when there are enough nodes.
-// The threads that n nodes are spread over: below two spans' worth, one.
+// The threads that n nodes are spread over: below half a span's worth, one.
 hxint nodethreads(hxint n) { return n >= 32768 ? workthreads() : 1; }
 
+// Runs work(from, to) on the nodes from .. to - 1 (from 0) of n, in chunks
+// on the work threads when there are enough nodes.
 void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
   spanchunks(n, nodespan, nodethreads(n), work);
 }
@@ -592,7 +592,9 @@ void mergenodes(const char* word, double tol, bool surface) {
                                0);
   numbers = std::max(numbers, n + 1);
   s.rep = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(numbers));
-  prefault(s.rep.get(), static_cast<std::size_t>(numbers) * sizeof(hxint), workthreads());
+  // Only one a node is brought in: the numbers past it, where ranges overlap,
+  // fault their pages in as they are given.
+  prefault(s.rep.get(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
   s.rep[0] = 0;
   if (lists) {
     head.reserve(static_cast<std::size_t>(n + 1));
