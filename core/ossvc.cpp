@@ -247,6 +247,20 @@ hxint fdwritez(hxint fd, const void* bytes, hxint n) {
   return writeall(fd, "", 1);
 }
 
+hxint preadall(int fd, char* p, std::size_t n, hxint off, std::size_t& got) {
+  got = 0;
+  while (got < n) {
+    const ssize_t k = ::pread(fd, p + got, n - got, static_cast<off_t>(off) + static_cast<off_t>(got));
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (k == 0) break;
+    got += static_cast<std::size_t>(k);
+  }
+  return 0;
+}
+
 hxint fdread(hxint fd, void* buf, hxint count) {
   if (count < 0) return -1;
   for (;;) {

@@ -110,6 +110,9 @@ hxint fdwrite(hxint fd, const void* bytes, hxint n);
 hxint fdwritez(hxint fd, const void* bytes, hxint n);
 // Reads up to count bytes: the number read, -1 on failure.
 hxint fdread(hxint fd, void* buf, hxint count);
+// Reads n bytes at offset off into p, again where a signal breaks the read
+// off, up to the file's end: got the bytes read; 0, or the error.
+hxint preadall(int fd, char* p, std::size_t n, hxint off, std::size_t& got);
 // 1 when a file of that name exists, 0 when not or when the test fails.
 hxint fileexists(const char* name, hxint len);
 inline bool fileexists(std::string_view name) {

@@ -106,20 +106,6 @@ hxint writeall(int fd, const char* p, std::size_t n) {
   return 0;
 }
 
-hxint preadall(int fd, char* p, std::size_t n, off_t off, std::size_t& got) {
-  got = 0;
-  while (got < n) {
-    const ssize_t k = ::pread(fd, p + got, n - got, off + static_cast<off_t>(got));
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (k == 0) break;
-    got += static_cast<std::size_t>(k);
-  }
-  return 0;
-}
-
 hxint pwriteall(int fd, const char* p, std::size_t n, off_t off) {
   while (n > 0) {
     const ssize_t k = ::pwrite(fd, p, n, off);
@@ -330,10 +316,10 @@ void roomfor(Unit& u, off_t end) {
   constexpr off_t least = off_t{1} << 20, most = off_t{64} << 20;
   if (u.noroom || end <= u.room || end < least) return;
   const off_t ahead = std::clamp(end, least, most);
-  if (::fallocate(u.fd, FALLOC_FL_KEEP_SIZE, u.room, end + ahead - u.room) == 0)
-    u.room = end + ahead;
-  else
-    u.noroom = true;
+  // A failure may leave part of the stretch set aside (a disk that fills):
+  // the close gives back all that was asked for either way.
+  if (::fallocate(u.fd, FALLOC_FL_KEEP_SIZE, u.room, end + ahead - u.room) != 0) u.noroom = true;
+  u.room = end + ahead;
 }
 
 // Gives back the blocks set aside past the end of unit u's file; its status.

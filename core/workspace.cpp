@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -132,15 +131,9 @@ void clearheld(std::int64_t* p, hxint c) {
 // The page map's entries of count pages from page number first, read into
 // entry: how many could be read.
 std::size_t pagemapread(hxint fd, std::uintptr_t first, std::uint64_t* entry, std::size_t count) {
-  const auto bytes = count * sizeof(std::uint64_t);
   std::size_t got = 0;
-  while (got < bytes) {
-    const ssize_t r = ::pread(static_cast<int>(fd), reinterpret_cast<char*>(entry) + got, bytes - got,
-                              static_cast<off_t>(first * sizeof(std::uint64_t) + got));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    got += static_cast<std::size_t>(r);
-  }
+  (void)preadall(static_cast<int>(fd), reinterpret_cast<char*>(entry), count * sizeof(std::uint64_t),
+                 static_cast<hxint>(first * sizeof(std::uint64_t)), got);
   return got / sizeof(std::uint64_t);
 }
 
