@@ -1365,7 +1365,9 @@ void Nsettail::unused() {
   // Linked: the last node put ends the list; the entries after it go back.
   if (done_ > 0) eset(arr, room_.entry(done_ - 1), 2, -1);
   const auto nfreed = static_cast<hxint>(room_.freed.size());
-  for (hxint q = done_; q < std::min(m_, nfreed); ++q)
+  // From the last down: each goes back onto the head of the free list, which
+  // is then as it was before the room took them.
+  for (hxint q = std::min(m_, nfreed) - 1; q >= done_; --q)
     freeentry(arr, wa::nodeset118, nhdr, 3, 2, room_.freed[static_cast<std::size_t>(q)]);
   if (m_ > nfreed) {
     const hxint from = room_.entry(std::max(done_, nfreed)), to = room_.end + room_.size * (m_ - nfreed);

@@ -140,7 +140,9 @@ void fsetmerge(hxint p, hxint q, hxint k);
 // taken at once and brought into memory (wabringin) while it is held: the
 // faces added meanwhile take the entries they take without it, in it, and
 // what is left of it goes when it closes. One room at a time: another one
-// asked for while it is held does nothing.
+// asked for while it is held does nothing. While it is held the array's
+// length covers the room: nothing may take walen(wa::facesetlist) for the
+// end of the face entries then (the set store's own helpers know the end).
 class Fsetroom {
  public:
   explicit Fsetroom(hxint words);
