@@ -11,17 +11,29 @@
 // part in the same process it reuses the heap that the part's own vectors
 // left behind: that figure is printed too).
 //
-// The added time is a small difference of two large figures, so the runs
-// are taken in rounds: each round runs the block with the commands, the
-// block alone and the plain loop next to one another, their order turning
-// from round to round. Printed are the best of each over the rounds (the
-// runs least disturbed by other work) and the medians of the rounds' own
-// differences and ratios with their quartiles (how far one round can be
-// trusted): on a machine shared with other work, the first touch of fresh
-// memory and the parallel stages of the build swing the processor seconds
-// of one build by as much as the steps take.
+// What is timed: the processor seconds of every thread of the process over
+// the control phase (the block and its commands read, "endpart" built, the
+// part closed, up to the word "merge"), less the two stretches of the build
+// that make the block's node positions (the generation stages) and its
+// elements, which a watcher of the build marks (setmeshwatch). Those two
+// take most of a build and swing by more than the steps take on a shared
+// machine (the first touch of fresh memory, the work threads), while no
+// command of the benchmark changes what they do; what the commands add to
+// them is printed beside (its median should be about zero), and so is the
+// figure of the whole control phase. Everything the commands cost outside
+// those stretches is in the clock: their reading, the constraint pass, the
+// face loop, the finishing steps, the node sets at the part's close, the
+// scratch records and the fresh memory of the sets.
 //
-//   bench_endsteps_bench [-r rounds] [n ...]      (default 15 rounds; 50 100 150)
+// The added time is a difference of two runs, so the runs are taken in
+// rounds: each round runs the block with the commands, the block alone and
+// the plain loop next to one another, their order turning from round to
+// round. Printed are the best of each over the rounds (the runs least
+// disturbed by other work) and the medians of the rounds' own differences
+// and ratios with their quartiles (how far one round can be trusted).
+//
+//   bench_endsteps_bench [-r rounds] [n ...]
+//     (default 50 100 150, in 45, 25 and 15 rounds: more where a round is short)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,6 +62,7 @@
 #include "main/runstate.h"
 #include "main/startup.h"
 #include "part/meshcounts.h"
+#include "partphase/buildstate.h"
 #include "partphase/namedsets.h"
 
 namespace {
@@ -70,6 +83,7 @@ const char* beamcmd = "ibm 1 1 1 2 2 1 %ld 1 1 none 1\n";
 
 struct Figures {
   double run = 0.0;    // processor seconds of the control phase
+  double mesh = 0.0;   // of it, the making of the nodes and elements
   double plain = 0.0;  // processor seconds of the plain loop
   long nodes = 0, faces = 0, conds = 0, masses = 0, beams = 0;
   long nset = 0, fset = 0, eset = 0;
@@ -148,6 +162,13 @@ int plainchild(long n, int fd) {
   return 0;
 }
 
+// The processor seconds of the stretches the build's watcher marks.
+double meshsecs = 0.0, meshfrom = 0.0;
+void watch(bool starting) {
+  if (starting) meshfrom = cpunow();
+  else meshsecs += cpunow() - meshfrom;
+}
+
 int child(long n, bool withsteps, int fd) {
   std::string text = "block 1 " + std::to_string(n) + "; 1 " + std::to_string(n) + "; 1 " + std::to_string(n) +
                      "; 0 1 0 1 0 1\n";
@@ -164,9 +185,11 @@ int child(long n, bool withsteps, int fd) {
     hxbench::Quiet quiet;
     try {
       hx::runstart();
+      hx::setmeshwatch(watch);
       const double c0 = cpunow();
       hx::controlphase(hx::runstate.cmdword);
       r.run = cpunow() - c0;
+      r.mesh = meshsecs;
     } catch (const hx::RunEnd& e) {
       quiet.end();
       std::fprintf(stderr, "the run ended with status %d\n", e.status);
@@ -218,19 +241,31 @@ Spread spread(std::vector<double> v) {
 
 }  // namespace
 
+// The best, the quartiles and the median of the figures.
+struct Summary {
+  double best;
+  Spread s;
+};
+Summary summary(const std::vector<double>& v) { return {*std::min_element(v.begin(), v.end()), spread(v)}; }
+
 int main(int argc, char** argv) {
   std::vector<long> sizes;
-  long rounds = 15;
+  long rounds = 0;
   for (int a = 1; a < argc; ++a) {
     if (std::string(argv[a]) == "-r" && a + 1 < argc) rounds = std::max(1L, std::atol(argv[++a]));
     else sizes.push_back(std::atol(argv[a]));
   }
   if (sizes.empty()) sizes = {50, 100, 150};
-  std::printf("Processor seconds over %ld rounds.\n", rounds);
+  std::printf("Processor seconds, the making of the nodes and elements left out but where said.\n");
   for (long n : sizes) {
+    const long nrounds = rounds > 0 ? rounds : n <= 50 ? 45 : n <= 100 ? 25 : 15;
     Figures with, without;
-    std::vector<double> tw, to, added, tp, tc, ratio;
-    for (long round = 0; round < rounds; ++round) {
+    // Per round: the clocked time with and without the commands, its
+    // difference, the plain loop (alone and after the part), the ratio; the
+    // whole control phase's difference and ratio; the difference of the
+    // stretches left out.
+    std::vector<double> tw, to, added, tp, tc, ratio, whole, wholeratio, mesh;
+    for (long round = 0; round < nrounds; ++round) {
       Figures a, b, c;
       // The three runs of a round in turn, each first in one round of three.
       bool ok = true;
@@ -247,12 +282,15 @@ int main(int argc, char** argv) {
       }
       with = a;
       without = b;
-      tw.push_back(a.run);
-      to.push_back(b.run);
-      added.push_back(a.run - b.run);
+      tw.push_back(a.run - a.mesh);
+      to.push_back(b.run - b.mesh);
+      added.push_back(tw.back() - to.back());
       tp.push_back(a.plain);
       tc.push_back(c.plain);
-      ratio.push_back((a.run - b.run) / c.plain);
+      ratio.push_back(added.back() / c.plain);
+      whole.push_back(a.run - b.run);
+      wholeratio.push_back(whole.back() / c.plain);
+      mesh.push_back(a.mesh - b.mesh);
     }
     const long skin = 6 * (n - 1) * (n - 1);
     hxbench::check(with.nset == n * n * n && with.fset == skin && with.eset == (n - 1) * (n - 1) * (n - 1) &&
@@ -262,15 +300,21 @@ int main(int argc, char** argv) {
     hxbench::check(with.faces - without.faces == (n - 1) * (n - 1) && with.conds - without.conds == n * n,
                    "%ld^3: %ld pressure faces and %ld forces", n, with.faces - without.faces,
                    with.conds - without.conds);
-    const Spread d = spread(added), p = spread(tc), r = spread(ratio), after = spread(tp);
-    const double bw = *std::min_element(tw.begin(), tw.end()), bo = *std::min_element(to.begin(), to.end()),
-                 bp = *std::min_element(tc.begin(), tc.end());
-    std::printf("%4ld^3  best of the rounds: block alone %7.3f s  with the commands %7.3f s  added %7.3f s"
+    // Both builds make their nodes and elements inside the watched stretches.
+    hxbench::check(with.mesh > 0.0 && without.mesh > 0.0, "%ld^3: no stretch of the build was watched", n);
+    const Summary w = summary(tw), o = summary(to), p = summary(tc);
+    const Spread d = spread(added), r = spread(ratio), after = spread(tp), wd = spread(whole),
+                 wr = spread(wholeratio), m = spread(mesh);
+    std::printf("%4ld^3  %ld rounds; best: block alone %7.3f s  with the commands %7.3f s  added %7.3f s"
                 "  plain loop %7.3f s  ratio %5.2f\n"
-                "        the rounds' medians [quartiles]: added %7.3f s [%.3f %.3f]  plain loop %7.3f s"
-                " [%.3f %.3f]  ratio %5.2f [%.2f %.2f]  (plain loop after the part %7.3f s)\n",
-                n, bo, bw, bw - bo, bp, (bw - bo) / bp, d.median, d.q1, d.q3, p.median, p.q1, p.q3, r.median,
-                r.q1, r.q3, after.median);
+                "        medians [quartiles]: added %7.3f s [%.3f %.3f]  plain loop %7.3f s [%.3f %.3f]"
+                "  ratio %5.2f [%.2f %.2f]\n"
+                "        the whole control phase: added %7.3f s [%.3f %.3f]  ratio %5.2f [%.2f %.2f];"
+                "  the making of the nodes and elements: added %7.3f s [%.3f %.3f];"
+                "  the plain loop after the part %7.3f s\n",
+                n, nrounds, o.best, w.best, w.best - o.best, p.best, (w.best - o.best) / p.best, d.median, d.q1,
+                d.q3, p.s.median, p.s.q1, p.s.q3, r.median, r.q1, r.q3, wd.median, wd.q1, wd.q3, wr.median, wr.q1,
+                wr.q3, m.median, m.q1, m.q3, after.median);
   }
   return hxbench::answerstatus();
 }

@@ -78,8 +78,19 @@ void setbbflags(hxint offset, hxint samepart) {
   partphase::genstate.bbsamepart = samepart;
 }
 
+namespace {
+Meshwatch watcher = nullptr;
+}  // namespace
+
+void setmeshwatch(Meshwatch watch) { watcher = watch; }
+
+void meshwatch(bool starting) {
+  if (watcher != nullptr) watcher(starting);
+}
+
 void buildstatereset() {
   partphase::genstate = Genstate{};
+  watcher = nullptr;
 }
 
 }  // namespace hx

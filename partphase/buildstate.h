@@ -105,6 +105,16 @@ std::int64_t* scratchstretch(hxint s);
 // The generation state of a new part: sizes and kinds from the part set-up.
 void genstatepart(hxint ni, hxint nj, hxint nk, hxint coordkind, hxint elemkind);
 
+// A watcher of the stretches of a build that make the part's node positions
+// (the generation stages) and its elements (the index blocks' elements):
+// told as each starts (true) and ends (false). None by default and after the
+// per-run reset; a benchmark of the end-of-part steps leaves these
+// stretches, which no condition or set command changes, out of its clock.
+using Meshwatch = void (*)(bool starting);
+void setmeshwatch(Meshwatch watch);
+// Tells the watcher, if any.
+void meshwatch(bool starting);
+
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).
 void buildstatereset();

@@ -253,7 +253,9 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
     bbmastersave(grid(), 0);
     bbmastersave(grid(), 1);
   }
+  meshwatch(true);
   indexblockloop(grid(), wirewords);
+  meshwatch(false);
   faceloop(grid());
   finishsteps(grid());
   // The hole commands whose holes were not made are told.

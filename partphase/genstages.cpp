@@ -145,6 +145,7 @@ void partgenerate() {
   wholebox(box);
 
   hxint stage = 0;
+  meshwatch(true);
   while (stage <= 31) {
     st.stage = stage;
     hxint next = stage + 1;
@@ -332,6 +333,7 @@ void partgenerate() {
     }
     stage = next;
   }
+  meshwatch(false);
   st.stage = 31;
   setpassmode(0);
 }

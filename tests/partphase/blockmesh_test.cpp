@@ -9,8 +9,10 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "core/elemgeom.h"
+#include "meshgen/nodegrid.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "partphase/buildstate.h"
 #include "tests/support/partrun.h"
 
 namespace {
@@ -178,6 +180,51 @@ TEST(Blockmesh, SecondPartNumbersOnAndACopyRenumbers) {
   EXPECT_EQ(partint(2, Partint::lastnode), 16);
   EXPECT_EQ(partint(2, Partint::firstbrick8), 2);
   EXPECT_EQ(partint(2, Partint::lastbrick8), 2);
+}
+
+// What the build's watcher saw at each call: the flag, the x of the middle
+// node of a 3 x 3 x 3 block, the bricks, face records and nodal conditions
+// made so far.
+struct Watched {
+  bool starting;
+  double xmid;
+  hxint bricks, faces, conds;
+};
+std::vector<Watched> watched;
+
+void watcher(bool starting) {
+  const Nodegrid g = partgrid(genstate.ni, genstate.nj, genstate.nk);
+  watched.push_back({starting, g.get(0, g.at(2, 2, 2)), mesh.nbrick8, mesh.nface4rec, mesh.nnodecond});
+}
+
+// The watcher is told of two stretches: the node positions made (the middle
+// node placed between the corners), then the bricks; the pressure and force
+// records of the steps come after both, and a run's reset takes the watcher
+// away.
+TEST(Blockmesh, TheWatcherSeesTheNodesAndElementsMadeAndNoStep) {
+  watched.clear();
+  hxtest::Partrun r;
+  const std::string text =
+      "block 1 3; 1 3; 1 3; 0 2 0 2 0 2\npr 1 1 2 2 2 2 1 5.0\nfc 1 1 2 2 2 2 1 1.0 0 0 1\nendpart\nmerge\n";
+  ASSERT_EQ(r.run(text, [] { setmeshwatch(watcher); }), -1) << r.out;
+  ASSERT_EQ(watched.size(), 4u);
+  const bool starts[4] = {true, false, true, false};
+  for (std::size_t c = 0; c < 4; ++c) {
+    EXPECT_EQ(watched[c].starting, starts[c]) << c;
+    EXPECT_EQ(watched[c].faces, 0) << c;
+    EXPECT_EQ(watched[c].conds, 0) << c;
+  }
+  EXPECT_NE(watched[0].xmid, 1.0);
+  EXPECT_DOUBLE_EQ(watched[1].xmid, 1.0);
+  EXPECT_EQ(watched[2].bricks, 0);
+  EXPECT_EQ(watched[3].bricks, 8);
+  EXPECT_EQ(mesh.nface4rec, 4);
+  EXPECT_EQ(mesh.nnodecond, 9);
+
+  watched.clear();
+  hxtest::Partrun again;
+  ASSERT_EQ(again.run(text), -1) << again.out;
+  EXPECT_TRUE(watched.empty());
 }
 
 }  // namespace
