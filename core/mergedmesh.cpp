@@ -14,17 +14,6 @@ namespace hx {
 
 static_assert(sizeof(Brick8) == 10 * sizeof(hxint), "a Brick8 is the record of the element file");
 
-bool Mergedmesh::turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const {
-  known = false;
-  if (record < 1 || record > static_cast<hxint>(brickorient.size())) return false;
-  const std::uint8_t o = brickorient[static_cast<std::size_t>(record - 1)];
-  if ((o & orientknown) == 0) return false;
-  for (int q = 0; q < 8; ++q)
-    if (!bit(standing, nodes8[q] - 1)) return false;
-  known = true;
-  return (o & (swapped ? orientswapturned : orientturned)) != 0;
-}
-
 void Mergedmesh::bricks8(hxint first, hxint count, Brick8* out) const {
   scrbr8copy(first, count, reinterpret_cast<hxint*>(out));
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/elemgeom.h"
 #include "core/matrec.h"
 #include "core/types.h"
 
@@ -440,7 +441,18 @@ struct Mergedmesh {
   // Whether brick record r, its layers exchanged or not (swapped), has them
   // the wrong way round by the measure of the gathering; known is false when
   // the view holds no measure that holds for its nodes (node indices).
-  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const;
+  // (Inline: the solid cards ask it of every brick.)
+  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const {
+    known = false;
+    if (record < 1 || record > static_cast<hxint>(brickorient.size())) return false;
+    const std::uint8_t o = brickorient[static_cast<std::size_t>(record - 1)];
+    if ((o & orientknown) == 0) return false;
+    bool all = true;
+    for (int q = 0; q < 8; ++q) all &= bit(standing, nodes8[q] - 1);
+    if (!all) return false;
+    known = true;
+    return (o & (swapped ? orientswapturned : orientturned)) != 0;
+  }
   // The 8-node bricks from record first on, count of them, into out.
   void bricks8(hxint first, hxint count, Brick8* out) const;
   // The 4-node face records from record first on, count of them, into out

@@ -180,30 +180,34 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
   Written w{mesh, order, zt, nullptr};
   const hxint count = static_cast<hxint>(order.size()) - 1;
   if (count < 1) return false;
-  // The largest rounding of a written node, relative to its largest
-  // coordinate; a chunk past the point where the elements must be read
-  // looks no further, and the general bound serves.
-  double rel = 0.0;
-  orderedchunks<double>(
+  // Whether some written node is rounded by more than settled of its
+  // largest coordinate: the elements are read only then. Each chunk keeps
+  // its finding to itself until its end (the slots of the chunks share
+  // cache lines), and none looks further once one has found such a node.
+  std::atomic<bool> beyond{false};
+  orderedchunks<char>(
       (count + chunk - 1) / chunk, workthreads(),
-      [&](hxint k, double& r) {
-        r = 0.0;
+      [&](hxint k, char&) {
+        if (beyond.load(std::memory_order_relaxed)) return;
         const hxint first = k * chunk + 1, last = std::min(count, first + chunk - 1);
         double p[3];
         Axismemo<double> rounding;
-        for (hxint m = first; m <= last && r <= settled; ++m) {
+        bool found = false;
+        for (hxint m = first; m <= last && !found; ++m) {
           const hxint j = w.index(m);
           if (j == 0) continue;
           w.at(j, p);
           double most = 0.0;
           for (int a = 0; a < 3; ++a)
             most = std::max(most, rounding.at(a, p[a], [](double x, double& e) { e = putrealerror(x); }));
-          if (largest(p) > 0.0) r = std::max(r, most / largest(p));
+          const double big = largest(p);
+          found = big > 0.0 && most / big > settled;
         }
+        if (found) beyond.store(true, std::memory_order_relaxed);
       },
-      [&](hxint, double& r) { rel = std::max(rel, r); });
-  if (rel <= settled) return false;
-  rel = roundingbound;
+      [](hxint, char&) {});
+  if (!beyond.load()) return false;
+  double rel = roundingbound;
   // The written positions by node index, in single precision, in chunks
   // of their own on several threads. Large pages where the system gives
   // them: the walk across the rows would miss the page tables at every step

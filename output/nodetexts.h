@@ -36,7 +36,13 @@ class Axismemo {
   template <class Make>
   const Kept& at(int a, double x, Make&& make) {
     const auto bits = std::bit_cast<std::uint64_t>(x);
-    Slot& s = slot_[a][slots == 1 ? 0 : (bits * 0x9e3779b97f4a7c15ull) >> (64 - std::countr_zero(unsigned(slots)))];
+    // The slot of the axis's last value first: along a row of nodes two of
+    // the three coordinates stay.
+    Slot& l = slot_[a][last_[a]];
+    if (bits == l.bits && l.set) return l.kept;
+    const unsigned k = slots == 1 ? 0 : (bits * 0x9e3779b97f4a7c15ull) >> (64 - std::countr_zero(unsigned(slots)));
+    Slot& s = slot_[a][k];
+    last_[a] = k;
     if (bits != s.bits || !s.set) {
       make(x, s.kept);
       s.bits = bits;
@@ -52,6 +58,7 @@ class Axismemo {
     bool set = false;
   };
   Slot slot_[3][slots];
+  unsigned last_[3] = {0, 0, 0};  // by axis, the slot of the value met last
 };
 
 }  // namespace hx

@@ -62,17 +62,40 @@ bool fixedfields(std::string& line, hxint v, hxint id) {
 // The identifier and material of the free 8-node cards, kept from card to
 // card (the nodes of consecutive bricks step by a layer of the node order,
 // not by one).
+// The texts of node numbers met lately are kept too, in slots by a hash of
+// the number: a brick shares a face with the one before it, so half of its
+// bottom nodes come again.
 struct Bricktexts {
   Intrun id, mat;
+  struct Nodeword {
+    hxint v = -1;
+    std::uint64_t word = 0;
+    int len = 0;  // 0: no text kept (putintword gave none)
+  };
+  static constexpr int wordbits = 6;
+  Nodeword words[1 << wordbits];
+  // Puts v's text at q as putintword does.
+  char* put(char* q, hxint v, std::uint64_t& word, int& len) {
+    Nodeword& s = words[(static_cast<std::uint64_t>(v) * 0x9e3779b97f4a7c15ull) >> (64 - wordbits)];
+    if (s.v == v && s.len > 0) {
+      word = s.word;
+      len = s.len;
+      std::memcpy(q, &word, 8);
+      return q + len;
+    }
+    q = putintword(q, v, word, len);
+    s = {v, word, len};
+    return q;
+  }
 };
 
 // An 8-node card: free text while the node numbers stay below ten million,
 // else the fixed 10I8 layout, which refuses a number too wide for its 8
 // columns (false: the deck is dropped with an error, never cut).
-bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxint* nodes, bool fixed) {
+// plain: no excluded part keeps its numbers (the view's excl.count 0).
+bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxint* nodes, bool fixed, bool plain) {
   char* const start = text.room(256);
   char* q = start;
-  const bool plain = deckmesh().excl.count <= 0;
   auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   if (!fixed) {
     q = texts.id.put(q, id);
@@ -86,7 +109,7 @@ bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxin
     for (int v = 0; v < 4; ++v) {
       *q++ = ',';
       bottom[v] = nodeid(nodes[v]);
-      q = putintword(q, bottom[v], word[v], len[v]);
+      q = texts.put(q, bottom[v], word[v], len[v]);
     }
     for (int v = 0; v < 4; ++v) {
       *q++ = ',';
@@ -123,11 +146,25 @@ bool fixedlayout() { return output::idoffsets.nodes + deckmesh().lastnode >= 100
 
 hxint classof(hxint m) { return deckmesh().mats.elclass(m); }
 
+// The element class of a material, kept while the bricks keep to one.
+struct Classmemo {
+  hxint mat = 0, cls = 0;
+  bool set = false;
+  hxint of(const Mergedmesh& mesh, hxint m) {
+    if (!set || m != mat) {
+      mat = m;
+      cls = mesh.mats.elclass(m);
+      set = true;
+    }
+    return cls;
+  }
+};
+
 // The part of brick number b (bricks numbered over the parts' ranges).
 struct Partwalk {
+  const Mergedmesh& m;
   hxint p = 1;
   hxint of(hxint b) {
-    const Mergedmesh& m = deckmesh();
     const hxint parts = m.nparts();
     while (p < parts && b > m.part(p).lastbrick8) ++p;
     return p;
@@ -178,13 +215,11 @@ struct Groupcounts {
 };
 
 // The nodes of a brick of the group of mode (0 solids, 1 thick shells) in
-// the order the deck expects, with its messages; turned counted.
-void shapebrick(hxint mode, const Keptbrick& b, hxint nd[8], std::vector<Brickevent>& events,
-                hxint& turned) {
-  const Mergedxyz xyz;
-  const auto& rot = hexrot();
-  const hxint c = classof(b.mat);
-  const Mergednodes& nodes = deckmesh().nodes;
+// the order the deck expects, with its messages; turned counted. c is the
+// element class of its material.
+void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, hxint nd[8],
+                std::vector<Brickevent>& events, hxint& turned) {
+  const Mergednodes& nodes = mesh.nodes;
   for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
   // The distinct nodes: all eight, as nearly always, found by one pass of
   // comparisons without a branch or a loop; else listed in order.
@@ -201,12 +236,13 @@ void shapebrick(hxint mode, const Keptbrick& b, hxint nd[8], std::vector<Brickev
       if (std::find(dn, dn + d, nd[q]) == dn + d) dn[d++] = nd[q];
   }
   bool degen = false;
-  auto jac = [&](const hxint* c8) { return nodejac(xyz, c8); };
+  // The coordinates through the output order, for the bricks measured here.
+  auto jac = [](const hxint* c8) { return nodejac(Mergedxyz{}, c8); };
   if (d == 8) {
     // The gathering measured the brick where its nodes stand for their
     // merged numbers; else it is measured here.
     bool known = false;
-    const bool measured = output::kwstate.orderisfirst && deckmesh().turned(b.record, b.nodes, b.swapped, known);
+    const bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known);
     if constexpr (HX_WACHECK) {
       // Checked builds measure every brick again: the kept measure must agree.
       if (known && measured != (jac(nd) < 0.0)) {
@@ -220,7 +256,7 @@ void shapebrick(hxint mode, const Keptbrick& b, hxint nd[8], std::vector<Brickev
     }
   } else if (mode == 0 && (d == 7 || d == 6)) {
     const Hexcase* hc = nullptr;
-    for (const Hexcase& h : rot) {
+    for (const Hexcase& h : hexrot()) {
       auto at = [&](int pos) { return nd[h[pos - 1] - 1]; };
       if (d == 7 ? at(7) == at(8) : (at(3) == at(7) && at(4) == at(8))) {
         hc = &h;
@@ -240,6 +276,7 @@ void shapebrick(hxint mode, const Keptbrick& b, hxint nd[8], std::vector<Brickev
       for (int q = 0; q < 8; ++q) nd[q] = rn[o[q] - 1];
     }
   } else if (mode == 0 && d == 4) {
+    const Mergedxyz xyz;
     double P[4][3];
     for (int q = 0; q < 4; ++q) xyz.at(dn[q], P[q]);
     const double u[3] = {P[2][0] - P[1][0], P[2][1] - P[1][1], P[2][2] - P[1][2]};
@@ -294,15 +331,17 @@ void groupheading(hxint mode) {
 }
 
 // A brick's card into text, its messages into events; false when a number
-// does not fit (the message is the last event).
-bool brickof(hxint mode, const Keptbrick& b, Textbuf& text, Bricktexts& texts, std::vector<Brickevent>& events,
-             hxint& turned, bool fixed) {
+// does not fit (the message is the last event). c is its material's class;
+// plain as for brickcard.
+bool brickof(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, Textbuf& text, Bricktexts& texts,
+             std::vector<Brickevent>& events, hxint& turned, bool fixed, bool plain) {
   hxint nd[8];
-  shapebrick(mode, b, nd, events, turned);
+  shapebrick(mode, mesh, b, c, nd, events, turned);
   // A solid at failure nodes names its own duplicates of them.
-  if (mode == 0) deckmesh().fail.solidnodesub(b.ordinal, nd);
-  const hxint id = deckid(mode == 0 ? Idkind::solid : Idkind::tshell, b.ordinal);
-  if (brickcard(text, texts, id, b.mat, nd, fixed)) return true;
+  if (mode == 0 && mesh.fail.count > 0) mesh.fail.solidnodesub(b.ordinal, nd);
+  const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
+  const hxint id = plain ? deckidplain(kind, b.ordinal) : deckid(kind, b.ordinal);
+  if (brickcard(text, texts, id, b.mat, nd, fixed, plain)) return true;
   events.push_back({Brickmsg::toowide, id});
   return false;
 }
@@ -405,6 +444,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         c.cards = c.failed = false;
         // The counts of the chunk for either state of the check at its start.
         Brickrun run;
+        Classmemo classes;
         double kept = 1.0;
         for (std::size_t i = 0; i < un; ++i) {
           const Brick8& b = c.recs[i];
@@ -414,7 +454,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           if (run.reset) c.resetsign[i] = flip ? 2 : 1;
           if (b.mat <= 0) continue;
           ++run.positive;
-          const int t = classof(b.mat) == matclass::tshell ? 1 : 0;
+          const int t = classes.of(mesh, b.mat) == matclass::tshell ? 1 : 0;
           if (b.nodes[0] > 0) ++run.marked;
           for (int st = 0; st < 2; ++st) {
             const bool f = run.reset ? flip : st == 1;
@@ -447,7 +487,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           base = bases[static_cast<std::size_t>(q)];
         }
         // The cards, from the state the chunk starts in.
-        Partwalk parts;
+        Partwalk parts{mesh};
         hxint number = base.number, marked = base.marked;
         hxint ordinal[2] = {base.ordinal[0], base.ordinal[1]};
         constexpr std::size_t ahead = 8;  // records whose merged numbers are asked for early
@@ -464,7 +504,8 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
             for (int v = 0; v < 4; ++v) std::swap(b.nodes[v], b.nodes[v + 4]);
           if (b.mat <= 0) continue;
           const hxint p = parts.of(++number);
-          const int t = classof(b.mat) == matclass::tshell ? 1 : 0;
+          const hxint cls = classes.of(mesh, b.mat);
+          const int t = cls == matclass::tshell ? 1 : 0;
           // The map counts the records as stored, the groups after the check.
           if (rawfirst > 0) {
             if (t == 1) c.marks.push_back(marked);
@@ -481,7 +522,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           }
           if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
           c.cards = true;
-          if (!brickof(0, kb, c.text, c.texts, c.events, c.turned, fixed)) {
+          if (!brickof(0, mesh, kb, cls, c.text, c.texts, c.events, c.turned, fixed, parallel)) {
             c.failed = true;
             break;
           }
@@ -521,7 +562,7 @@ void solidcards(hxint mode) {
       text.clear();
       events.clear();
       hxint nd[8];
-      shapebrick(1, b, nd, events, g.turned);
+      shapebrick(1, mesh, b, classof(b.mat), nd, events, g.turned);
       brickevents(1, events, g);
       if (first) {
         first = false;
@@ -529,7 +570,7 @@ void solidcards(hxint mode) {
       }
       kwmatused(b.mat);
       const hxint id = deckid(Idkind::tshell, b.ordinal);
-      if (!brickcard(text, texts, id, b.mat, nd, fixed)) {
+      if (!brickcard(text, texts, id, b.mat, nd, fixed, mesh.excl.count <= 0)) {
         brickevents(1, {{Brickmsg::toowide, id}}, g);
         return;
       }
