@@ -90,7 +90,9 @@ struct Record {
   hxint r[6];
 };
 
-void collect(const Record& rec) {
+// The faces of the record gathered kind by kind in add (the room of the
+// part's records, taken by the first), then added at once.
+void collect(const Record& rec, std::vector<Fsetmember> (&add)[fsetkinds + 1]) {
   const hxint ni = genstate.ni, nj = genstate.nj, nk = genstate.nk;
   const Nodegrid g = partgrid(ni, nj, nk);
   const hxint s = idxtab.nodestep;
@@ -122,8 +124,6 @@ void collect(const Record& rec) {
   const hxint ahead = r[outer] < r[outer + 3] ? s : -s;  // the next layer of a face of constant i
   hxint lastbox[6] = {};
   hxint code = 0;
-  // The faces gathered kind by kind, then added at once.
-  std::vector<Fsetmember> add[fsetkinds + 1];
   for (const hxint k : {s == 1 ? 1 : 3, s == 1 ? 2 : 4}) add[k].reserve(runs[outer].size() * runs[inner].size());
   const hxint whole[6] = {1, 1, 1, ni, nj, nk};
   for (const hxint vo : runs[outer])
@@ -263,6 +263,7 @@ void fsetcollect(hxint ntrans) {
     words += faces * fsetentrysize(s == 1 ? 2 : 4);
   }
   const Fsetroom room(words);
+  std::vector<Fsetmember> add[fsetkinds + 1];
   for (const Precitem item : precwalk(Plist::fsets)) {
     if (!curregfull()) continue;
     Record rec{item.number, pb(Fsetw::set), pb(Fsetw::answer), pb(Fsetw::orptmode), {}, {}};
@@ -275,7 +276,7 @@ void fsetcollect(hxint ntrans) {
     // The orientation codes of the blocks walk list 21 with the record
     // buffer; the record's own words are kept above.
     const Precbufkeep keep;
-    collect(rec);
+    collect(rec, add);
   }
 }
 

@@ -1176,18 +1176,18 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
     f.key = setkey(f.key);
     if (f.key2 != 0) f.key2 = setkey(f.key2);
   }
-  // The set's own members come first, then the new ones in their order
-  // (taken whole when the set has none of the kind).
-  std::vector<Fsetmember> all;
+  // The set's own members come first, then the new ones in their order;
+  // they are gathered in add, whose room the caller keeps for its next
+  // batch.
+  std::vector<Fsetmember> own;
   for (const hxint e : preorder(t, n)) {
     Fsetmember f{eget(t.arr, e, 1), t.twokeys ? eget(t.arr, e, 4) : 0, {}};
     for (hxint q = 0; q < nodewords; ++q) f.nodes[q] = eget(t.arr, e, (t.twokeys ? 5 : 4) + q);
-    all.push_back(f);
+    own.push_back(f);
   }
   treeempty(t, n);
-  if (all.empty()) all.swap(add);
-  else all.insert(all.end(), add.begin(), add.end());
-  add.clear();
+  if (!own.empty()) add.insert(add.begin(), own.begin(), own.end());
+  const std::vector<Fsetmember>& all = add;
   // Every key (first or second) with its member, in key order. When no key
   // belongs to two members, all are kept; else a member sharing a key with
   // one kept before it is a repeat and left out (one left out blocks none).
@@ -1224,6 +1224,7 @@ void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) 
     if (t.twokeys) *rest++ = f.key2;
     for (hxint i = 0; i < nodewords; ++i) rest[i] = f.nodes[i];
   });
+  add.clear();
 }
 void fsetmerge(hxint p, hxint q, hxint k) { treemerge(ftree(k), p, q); }
 Fsetroom::Fsetroom(hxint words) {

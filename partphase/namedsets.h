@@ -128,7 +128,8 @@ struct Fsetmember {
   hxint key = 0, key2 = 0;
   hxint nodes[9] = {};
 };
-// The faces of kind k added at once (add is used up): the set's own members
+// The faces of kind k added at once (add is emptied, its room kept for the
+// caller's next batch): the set's own members
 // of that kind and the new ones in their order, one that shares a key with
 // one before it left out, made into one balanced tree.
 void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode);
