@@ -217,6 +217,7 @@ class Beamstep {
     const hxint starts = (len + s_ - 1) / s_;
     const hxint si = c.rec[Beamw::si];
     const hxint n1 = static_cast<hxint>(b.l1.size());
+    marks_.reserve(marks_.size() + b.l1.size() * b.l2.size() * static_cast<std::size_t>(starts));
     for (std::size_t y = 0; y < b.l2.size(); ++y)
       for (std::size_t x = 0; x < b.l1.size(); ++x) {
         const hxint line = lines + static_cast<hxint>(y) * n1 + static_cast<hxint>(x);
@@ -253,17 +254,20 @@ class Beamstep {
     // the starts of such a command's walk too: those are not sorted again.
     const auto byat = [](const Mark& a, const Mark& b) { return a.at < b.at; };
     if (!std::is_sorted(marks_.begin(), marks_.end(), byat)) std::stable_sort(marks_.begin(), marks_.end(), byat);
-    std::vector<Mark> last;
-    for (std::size_t q = 0; q < marks_.size(); ++q)
-      if (q + 1 == marks_.size() || marks_[q + 1].at != marks_[q].at) last.push_back(marks_[q]);
-    // Only the starts the walk visits: every index 1, 1 + s, ... and the
-    // inner one below its last index.
-    std::vector<Mark> todo;
-    for (const Mark& m : last) {
+    // The last mark of each position, and of those only the starts the walk
+    // visits (every index 1, 1 + s, ... and the inner one below its last
+    // index), kept at the front of the marks in their order: the marks
+    // read are never behind the ones written.
+    std::size_t kept = 0;
+    for (std::size_t q = 0; q < marks_.size(); ++q) {
+      if (q + 1 < marks_.size() && marks_[q + 1].at == marks_[q].at) continue;
+      const Mark& m = marks_[q];
       bool visited = m.p[c.d] + s_ <= max_[c.d];
       for (int k = 0; k < 3; ++k) visited = visited && (m.p[k] - 1) % s_ == 0;
-      if (visited) todo.push_back(m);
+      if (visited) marks_[kept++] = m;
     }
+    marks_.resize(kept);
+    std::vector<Mark>& todo = marks_;
     const auto bywalk = [&](const Mark& a, const Mark& b) {
       for (int k = 0; k < 3; ++k)
         if (a.p[w[k]] != b.p[w[k]]) return a.p[w[k]] < b.p[w[k]];
