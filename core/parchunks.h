@@ -180,20 +180,30 @@ void spreadassign(std::vector<T>& v, It first, It last) {
 // work threads (a fresh page is cleared by the thread that touches it
 // first, so a large array is not cleared by the caller alone): word i is
 // value(i), or v throughout, or left unset with no value given (every word
-// to be written before it is read).
+// to be written before it is read). An array whose words have served their
+// turn can be filled again (fill) and serve as the next table of its
+// length: its pages are already in memory, where a new one would take
+// fresh ones.
 template <class T>
 struct Spreadarray {
   std::unique_ptr<T[]> p;
   std::size_t n = 0;
   template <class F>
-  Spreadarray(std::size_t count, hxint threads, F value) : p(new T[count]), n(count) {
-    hugepagehint(p.get(), n * sizeof(T));
+  Spreadarray(std::size_t count, hxint threads, F value) : Spreadarray(count) {
+    fillwith(threads, value);
+  }
+  Spreadarray(std::size_t count, T v, hxint threads) : Spreadarray(count) { fill(v, threads); }
+  explicit Spreadarray(std::size_t count) : p(new T[count]), n(count) { hugepagehint(p.get(), n * sizeof(T)); }
+  // Word i set to value(i), spans of words on up to threads work threads.
+  template <class F>
+  void fillwith(hxint threads, F value) {
     spanchunks(static_cast<hxint>(n), 1 << 18, threads, [&](hxint from, hxint to) {
       for (auto i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to); ++i) p[i] = value(i);
     });
   }
-  Spreadarray(std::size_t count, T v, hxint threads) : Spreadarray(count, threads, [v](std::size_t) { return v; }) {}
-  explicit Spreadarray(std::size_t count) : p(new T[count]), n(count) { hugepagehint(p.get(), n * sizeof(T)); }
+  void fill(T v, hxint threads) {
+    fillwith(threads, [v](std::size_t) { return v; });
+  }
   Spreadarray() = default;  // no words, until one is moved in
   T& operator[](std::size_t i) { return p[i]; }
   const T& operator[](std::size_t i) const { return p[i]; }

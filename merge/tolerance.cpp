@@ -506,8 +506,9 @@ void mergenodes(const char* word, double tol, bool surface) {
     return s.cell(at[0], at[1], at[2]);
   };
   // The cells are found once, on the work threads (-1: not gridded); the
-  // counting and the placing read them, and they are given back at once.
-  auto cellno = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(n));
+  // counting and the placing read them, and their words then hold the part
+  // of each node (one word more: the nodes are counted from 1 there).
+  Spreadarray<hxint> cellno(static_cast<std::size_t>(n + 1));
   nodechunks(n, [&](hxint from0, hxint to) {
     for (hxint i = from0; i < to; ++i) cellno[i] = s.kind[i] == 1 ? cellof(i) : -1;
   });
@@ -515,12 +516,12 @@ void mergenodes(const char* word, double tol, bool surface) {
   for (hxint i = 0; i < n; ++i)
     if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
   for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
-  s.list = Spreadarray<hxint>(static_cast<std::size_t>(gridded), hxint{0}, workthreads());
+  // Every word of the list is written by the placing below.
+  s.list = Spreadarray<hxint>(static_cast<std::size_t>(gridded));
   // Each node at its cell's next place; the starts, each moved to its
   // cell's end on the way, are moved back.
   for (hxint i = 0; i < n; ++i)
     if (cellno[i] >= 0) s.list[s.start[cellno[i]]++] = i + 1;
-  cellno.reset();
   for (hxint q = ncell; q >= 1; --q) s.start[q] = s.start[q - 1];
   s.start[0] = 0;
 
@@ -533,7 +534,8 @@ void mergenodes(const char* word, double tol, bool surface) {
   const bool classes = classcount() > 0;
   if (classes) classnodemarks(featmarks);
   Spreadarray<char> restricted(static_cast<std::size_t>(n + 1), char{0}, workthreads());
-  s.partof = Spreadarray<hxint>(static_cast<std::size_t>(n + 1), hxint{0}, workthreads());
+  s.partof = std::move(cellno);
+  s.partof.fill(0, workthreads());
   std::atomic<hxint> active{0};
   {
     const Wapin pin;

@@ -198,3 +198,22 @@ TEST(Parchunks, PrefaultBringsPagesInAndKeepsWhatTheyHold) {
   }
 #endif
 }
+
+// A table filled again holds the new value in every word and keeps its own
+// room, on one thread and on eight, for lengths about the fill's spans of
+// 2^18 words.
+TEST(Parchunks, ASpreadArrayFilledAgainHoldsTheNewValueInItsOwnRoom) {
+  constexpr std::size_t span = std::size_t{1} << 18;
+  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, span - 1, span, span + 1, 3 * span + 5})
+    for (const hxint threads : {hxint{1}, hxint{8}}) {
+      Spreadarray<hxint> first(n, threads, [](std::size_t i) { return static_cast<hxint>(3 * i + 1); });
+      ASSERT_EQ(first.size(), n);
+      for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(first[i], static_cast<hxint>(3 * i + 1)) << n << " " << i;
+      const hxint* room = first.data();
+      Spreadarray<hxint> next = std::move(first);
+      next.fill(-7, threads);
+      EXPECT_EQ(next.data(), room);
+      ASSERT_EQ(next.size(), n);
+      for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(next[i], -7) << n << " " << threads << " " << i;
+    }
+}
