@@ -2,6 +2,7 @@
 #include "core/ossvc.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -75,6 +76,26 @@ void hugepagehint(const void* p, std::size_t bytes) {
   constexpr std::uintptr_t page = std::uintptr_t{2} << 20;
   const std::uintptr_t lo = (a + page - 1) & ~(page - 1), hi = (a + bytes) & ~(page - 1);
   if (hi > lo) (void)::madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);
+}
+
+void keepfreedblocks() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+  // The phases of a run each take large tables of the mesh's size (the
+  // merge's grid and numbers, the deck's orders and copies) and give them
+  // back before the next phase takes its own. By default every block of more
+  // than 128 KB (or of more than the last one given back) is a mapping of its
+  // own, returned to the system when freed, so that each phase takes fresh
+  // pages, which the system must clear, and on a virtual machine often fetch
+  // from its host, one fault each: nearly half of the small page faults of
+  // a 100^3 block's run. Kept in the heap instead, a freed block is taken
+  // again by the next table on the pages it already has; the heap's top is
+  // not returned while the run lasts (a block of 1 GB or more is still a
+  // mapping of its own), so the peak grows a little: by what is held
+  // between one phase's tables and the next's.
+  constexpr int large = 1 << 30;
+  (void)::mallopt(M_MMAP_THRESHOLD, large);
+  (void)::mallopt(M_TRIM_THRESHOLD, large);
+#endif
 }
 
 void setprogargs(int argc, char** argv) {

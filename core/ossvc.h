@@ -20,6 +20,10 @@ namespace hx {
 
 // The process arguments, kept at entry for the argument readers.
 void setprogargs(int argc, char** argv);
+// Large blocks given back to the allocator stay with the process for its
+// next requests instead of going back to the system at once (called once,
+// at start-up).
+void keepfreedblocks();
 // The physical memory of the machine in bytes (0 when it cannot be found).
 std::int64_t physmembytes();
 // Asks the system to back the whole 2 MB pages within [p, p + bytes) with

@@ -11,6 +11,7 @@ extern "C" const char* __asan_default_options() { return "allocator_may_return_n
 #endif
 
 int main(int argc, char** argv) {
+  hx::keepfreedblocks();
   hx::setprogargs(argc, argv);
   try {
     hx::mainprog();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -338,3 +339,37 @@ TEST(Envreal, NumberGrammar) {
 }
 
 }  // namespace
+
+// With large freed blocks kept, a table freed and taken again at its size
+// comes back on pages already in memory: its pages fault once, not again
+// (given back to the system, each of its 4 KB pages faults afresh).
+TEST(Keepfreedblocks, ATableFreedAndTakenAgainFaultsNoPageAgain) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+  GTEST_SKIP() << "the allocator is not the system's";
+#else
+  hx::keepfreedblocks();
+  const auto smallfaults = [] {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+  };
+  constexpr std::size_t bytes = std::size_t{16} << 20, pages = bytes / 4096;
+  const auto touch = [](char* p) {
+    for (std::size_t i = 0; i < bytes; i += 4096) p[i] = 1;
+    asm volatile("" : : "r"(p) : "memory");
+  };
+  for (const std::size_t grow : {std::size_t{0}, std::size_t{4096}, std::size_t{1} << 20}) {
+    char* a = static_cast<char*>(std::malloc(bytes + grow));
+    ASSERT_NE(a, nullptr);
+    touch(a);
+    std::free(a);
+    const long before = smallfaults();
+    char* b = static_cast<char*>(std::malloc(bytes));
+    ASSERT_NE(b, nullptr);
+    touch(b);
+    const long faults = smallfaults() - before;
+    std::free(b);
+    EXPECT_LT(faults, static_cast<long>(pages / 64)) << grow;
+  }
+#endif
+}
