@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -151,6 +152,14 @@ void blockfaces(const Nodegrid& g, const hxint bx[6], hxint s, Realarr wi, Reala
 constexpr hxint itabs = 10;
 std::vector<double> itab, secj, seck, gktab;
 std::vector<std::uint64_t> imask;
+
+// The double at index k (from 1) of the array whose first byte is at b.
+double loadat(const unsigned char* b, hxint k) {
+  double v;
+  std::memcpy(&v, b + 8 * (k - 1), sizeof v);
+  return v;
+}
+void storeat(unsigned char* b, hxint k, double v) { std::memcpy(b + 8 * (k - 1), &v, sizeof v); }
 
 // A mask of all ones for true, of zeros for false.
 std::uint64_t maskof(bool c) { return c ? ~std::uint64_t{0} : 0; }
@@ -332,6 +341,7 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   double* const e22 = e21 + top;
   std::uint64_t* const tm1 = imask.data();  // face 1 damped
   std::uint64_t* const tm2 = tm1 + top;     // face 2 damped
+  bool idamped = false;  // a section of i damped by either i face
   for (hxint i = i1 + s; i <= i2 - s; i += s) {
     const double si = crossmeasure(g, P(i, j1, k1), P(i, j2, k2), P(i, j1, k2), P(i, j2, k1));
     tu[i] = wi(i);
@@ -342,6 +352,7 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
     tq2c[i] = 1.0 - tq2[i];
     tm1[i] = maskof(si < ai1);
     tm2[i] = maskof(si < ai2);
+    idamped = idamped || si < ai1 || si < ai2;
   }
   if (static_cast<hxint>(secj.size()) < top) secj.resize(static_cast<std::size_t>(top));
   if (static_cast<hxint>(seck.size()) < top) seck.resize(static_cast<std::size_t>(top));
@@ -370,6 +381,7 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   // table holds it, so a table changes no bit of the result.
   for (int d = 0; d < 3; ++d) {
     const Realout X = g.c[d];
+    unsigned char* const xb = X.bytes(1);
     const double x111 = X(P(i1, j1, k1)), x211 = X(P(i2, j1, k1)), x121 = X(P(i1, j2, k1)),
                  x221 = X(P(i2, j2, k1)), x112 = X(P(i1, j1, k2)), x212 = X(P(i2, j1, k2)),
                  x122 = X(P(i1, j2, k2)), x222 = X(P(i2, j2, k2));
@@ -441,6 +453,26 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
           const hxint rjk1 = P(0, j, k1), rjk2 = P(0, j, k2), rjk = P(0, j, k);
           const double* const g1 = gk1 + j * row;
           const double* const g2 = gk2 + j * row;
+          if (s == 1 && !idamped && (mj1 | mj2 | mk1 | mk2) == 0) {
+            // No face of the node is damped, at unit steps: each damped value
+            // would be picked away, so the row takes the faces' own values,
+            // the same expression in the same order, from pointers held here
+            // (the captures are references the stores might reach).
+            // Row r's element i lies at index r + i of the array.
+            const unsigned char *const rj1 = xb + 8 * rj1k, *const rj2 = xb + 8 * rj2k,
+                                       *const rk1 = xb + 8 * rjk1, *const rk2 = xb + 8 * rjk2;
+            unsigned char* const out = xb + 8 * rjk;
+            const double *const u0 = tu, *const u1p = tu1, *const h1 = hj1, *const h2 = hj2;
+            const hxint ia = i1 + 1, ib = i2 - 1;
+#pragma omp simd
+            for (hxint i = ia; i <= ib; ++i) {
+              const double fj1 = loadat(rj1, i), fj2 = loadat(rj2, i), fk1 = loadat(rk1, i),
+                           fk2 = loadat(rk2, i);
+              storeat(out, i, u0[i] * fi1raw + u1p[i] * fi2raw - v * (h1[i] - fj1) -
+                                  v1 * (h2[i] - fj2) - w * (g1[i] - fk1) - w1 * (g2[i] - fk2));
+            }
+            continue;
+          }
 #pragma omp simd
           for (hxint i = i1 + s; i <= i2 - s; i += s) {
             // Every damped value is computed and then picked, so that the loop

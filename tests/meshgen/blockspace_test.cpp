@@ -282,3 +282,54 @@ TEST(Blockspace, VolumeFillIsTheSameOnOneThreadAndOnEight) {
     ASSERT_EQ(std::bit_cast<std::uint64_t>(one[q]), std::bit_cast<std::uint64_t>(eight[q])) << q;
   }
 }
+
+// A box with plane faces whose nodes lie along each direction at spacings
+// of their own (no face damped, at unit steps): every interior node comes
+// to the crossing of its three index planes, in boxes narrow and wide
+// enough to run on the work threads, on one thread and on eight.
+TEST(Blockspace, VolumeFillOfAPlaneFacedBoxMeetsItsIndexPlanes) {
+  struct Shape {
+    hxint ni, nj, nk;
+  };
+  // Graded spacings from 0 to len.
+  auto at = [](hxint m, hxint last, double len, double grow) {
+    return len * (std::pow(grow, static_cast<double>(m - 1)) - 1.0) /
+           (std::pow(grow, static_cast<double>(last - 1)) - 1.0);
+  };
+  for (const Shape sh : {Shape{3, 4, 5}, Shape{9, 7, 6}, Shape{45, 43, 41}})
+    for (const hxint threads : {1, 8}) {
+      const hxint ni = sh.ni, nj = sh.nj, nk = sh.nk;
+      const auto n = static_cast<std::size_t>(ni * nj * nk);
+      std::vector<double> x(n, NAN), y(n, NAN), z(n, NAN);
+      std::vector<std::int64_t> w(n, -1);
+      const Nodegrid g{{x.data(), y.data(), z.data()}, w.data(), ni, nj, nk};
+      for (hxint k = 1; k <= nk; ++k)
+        for (hxint j = 1; j <= nj; ++j)
+          for (hxint i = 1; i <= ni; ++i) {
+            if (i != 1 && i != ni && j != 1 && j != nj && k != 1 && k != nk) continue;
+            const hxint p = g.at(i, j, k);
+            g.set(0, p, at(i, ni, 2.0, 1.1));
+            g.set(1, p, at(j, nj, 3.0, 0.9));
+            g.set(2, p, at(k, nk, 5.0, 1.3));
+            g.setcode(p, -4);
+          }
+      std::vector<double> wi(static_cast<std::size_t>(ni + 1)), wj(static_cast<std::size_t>(nj + 1)),
+          wk(static_cast<std::size_t>(nk + 1));
+      blockweights(Realout(wi.data()), 1, ni, 1);
+      blockweights(Realout(wj.data()), 1, nj, 1);
+      blockweights(Realout(wk.data()), 1, nk, 1);
+      const hxint box[6] = {1, 1, 1, ni, nj, nk};
+      setworkthreads(threads);
+      volumefill(g, box, Realarr(wi.data()), Realarr(wj.data()), Realarr(wk.data()), 1, false);
+      setworkthreads(0);
+      for (hxint k = 1; k <= nk; ++k)
+        for (hxint j = 1; j <= nj; ++j)
+          for (hxint i = 1; i <= ni; ++i) {
+            const hxint p = g.at(i, j, k);
+            ASSERT_EQ(g.code(p), -4) << i << " " << j << " " << k;
+            ASSERT_NEAR(g.get(0, p), at(i, ni, 2.0, 1.1), 1e-13) << i << " " << j << " " << k;
+            ASSERT_NEAR(g.get(1, p), at(j, nj, 3.0, 0.9), 1e-13) << i << " " << j << " " << k;
+            ASSERT_NEAR(g.get(2, p), at(k, nk, 5.0, 1.3), 1e-13) << i << " " << j << " " << k;
+          }
+    }
+}
