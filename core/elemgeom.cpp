@@ -1,6 +1,7 @@
 // Geometry of single mesh entities: see elemgeom.h.
 #include "core/elemgeom.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/vecops.h"
@@ -252,27 +253,68 @@ int hexedgemid(int a, int b) {
   return mid[a - 1][b - 1];
 }
 
-double hexcentrejac(const double x[8], const double y[8], const double z[8]) {
+namespace {
+
+// The centre Jacobian of the corners, for hexcentrejac and the bricks of a
+// row alike: the same terms in the same order, so every caller gets the
+// same bits.
+[[gnu::always_inline]] inline double centrejacof(const double x[8], const double y[8], const double z[8]) {
   // The corners' signs times 1/8 (exact); each entry sums its corners'
   // terms in corner order into a variable of its own, so that the nine sums
   // stay in registers.
-  static constexpr double sx[8] = {-0.125, 0.125, 0.125, -0.125, -0.125, 0.125, 0.125, -0.125};
-  static constexpr double sy[8] = {-0.125, -0.125, 0.125, 0.125, -0.125, -0.125, 0.125, 0.125};
-  static constexpr double sz[8] = {-0.125, -0.125, -0.125, -0.125, 0.125, 0.125, 0.125, 0.125};
+  constexpr double sx[8] = {-0.125, 0.125, 0.125, -0.125, -0.125, 0.125, 0.125, -0.125};
+  constexpr double sy[8] = {-0.125, -0.125, 0.125, 0.125, -0.125, -0.125, 0.125, 0.125};
+  constexpr double sz[8] = {-0.125, -0.125, -0.125, -0.125, 0.125, 0.125, 0.125, 0.125};
   double j00 = 0.0, j01 = 0.0, j02 = 0.0, j10 = 0.0, j11 = 0.0, j12 = 0.0, j20 = 0.0, j21 = 0.0, j22 = 0.0;
 #pragma GCC unroll 8
   for (int k = 0; k < 8; ++k) {
-    j00 += sx[k] * x[k];
-    j01 += sx[k] * y[k];
-    j02 += sx[k] * z[k];
-    j10 += sy[k] * x[k];
-    j11 += sy[k] * y[k];
-    j12 += sy[k] * z[k];
-    j20 += sz[k] * x[k];
-    j21 += sz[k] * y[k];
-    j22 += sz[k] * z[k];
+    const double xk = x[k], yk = y[k], zk = z[k];
+    j00 += sx[k] * xk;
+    j01 += sx[k] * yk;
+    j02 += sx[k] * zk;
+    j10 += sy[k] * xk;
+    j11 += sy[k] * yk;
+    j12 += sy[k] * zk;
+    j20 += sz[k] * xk;
+    j21 += sz[k] * yk;
+    j22 += sz[k] * zk;
   }
   return j00 * (j11 * j22 - j12 * j21) - j01 * (j10 * j22 - j12 * j20) + j02 * (j10 * j21 - j11 * j20);
+}
+
+// Whether the sign of the centre Jacobian j of the corners tells that of
+// the brick with its two layers exchanged (the negated one): exchanging the
+// layers negates the exact Jacobian; the computed one sums its terms in
+// another order, so its sign is that of -j only where j lies clear of what
+// the rounding of either can reach: each entry of the matrix errs by at
+// most 7u times the sum A of the magnitudes of its column's terms, and the
+// determinant by less than 160u A0 A1 A2 (u the unit roundoff); 512u is the
+// margin taken. Elsewhere, and for magnitudes where the bound itself may
+// underflow or overflow, it is measured.
+[[gnu::always_inline]] inline bool swapclear(const double x[8], const double y[8], const double z[8], double j) {
+  double a0 = 0.0, a1 = 0.0, a2 = 0.0;
+#pragma GCC unroll 8
+  for (int k = 0; k < 8; ++k) {
+    a0 += std::fabs(x[k]);
+    a1 += std::fabs(y[k]);
+    a2 += std::fabs(z[k]);
+  }
+  a0 *= 0.125;
+  a1 *= 0.125;
+  a2 *= 0.125;
+  // Tested without a branch, so that a loop of bricks runs in vector lanes.
+  const bool clear = (a0 > 1e-60) & (a0 < 1e60) & (a1 > 1e-60) & (a1 < 1e60) & (a2 > 1e-60) &
+                     (a2 < 1e60);
+  const double bound = 512.0 * 0x1p-53 * a0 * a1 * a2;
+  // Finite: a NaN fails both tests, an infinity the second.
+  const double m = std::fabs(j);
+  return clear & (m > 2.0 * bound) & (m <= 0x1.fffffffffffffp1023);
+}
+
+}  // namespace
+
+double hexcentrejac(const double x[8], const double y[8], const double z[8]) {
+  return centrejacof(x, y, z);
 }
 
 void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hxint i1, hxint j1,
@@ -318,27 +360,7 @@ void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* 
 std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) {
   const double j = hexcentrejac(x, y, z);
   std::uint8_t o = orientknown | (j < 0.0 ? orientturned : 0);
-  // Exchanging the layers negates the exact Jacobian; the computed one sums
-  // its terms in another order, so its sign is that of -j only where j lies
-  // clear of what the rounding of either can reach: each entry of the
-  // matrix errs by at most 7u times the sum A of the magnitudes of its
-  // column's terms, and the determinant by less than 160u A0 A1 A2 (u the
-  // unit roundoff); 512u is the margin taken. Elsewhere, and for magnitudes
-  // where the bound itself may underflow or overflow, it is measured.
-  double a[3] = {0, 0, 0};
-  for (int k = 0; k < 8; ++k) {
-    a[0] += std::fabs(x[k]);
-    a[1] += std::fabs(y[k]);
-    a[2] += std::fabs(z[k]);
-  }
-  bool clear = true;
-  double bound = 512.0 * 0x1p-53;
-  for (double& c : a) {
-    c *= 0.125;
-    clear = clear && c > 1e-60 && c < 1e60;
-    bound *= c;
-  }
-  if (clear && std::isfinite(j) && std::fabs(j) > 2.0 * bound) {
+  if (swapclear(x, y, z, j)) {
     if (j > 0.0) o |= orientswapturned;
     return o;
   }
@@ -350,6 +372,55 @@ std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) 
   }
   if (hexcentrejac(sx, sy, sz) < 0.0) o |= orientswapturned;
   return o;
+}
+
+void hexorients(const Realarr x[8], const Realarr y[8], const Realarr z[8], hxint n,
+                std::uint8_t* out) {
+  // The bricks in vector lanes, a whole group at a time (the last group
+  // ends at the last brick, over some of the one before it; fewer bricks
+  // than a group are measured one by one): a brick's Jacobian where its sign
+  // tells both bits (then it is not 0), 0 where the brick is measured alone.
+  constexpr hxint group = 16;
+  double lane[group];
+  auto alone = [&](hxint c) {
+    double bx[8], by[8], bz[8];
+    for (int k = 0; k < 8; ++k) {
+      bx[k] = x[k](c);
+      by[k] = y[k](c);
+      bz[k] = z[k](c);
+    }
+    out[c - 1] = hexorient(bx, by, bz);
+  };
+  if (n < group) {
+    for (hxint c = 1; c <= n; ++c) alone(c);
+    return;
+  }
+  for (hxint c0 = 0; c0 < n; c0 += group) {
+    const hxint at = std::min(c0, n - group) + 1;
+    const Realarr x0 = x[0].from(at), x1 = x[1].from(at), x2 = x[2].from(at), x3 = x[3].from(at),
+                  x4 = x[4].from(at), x5 = x[5].from(at), x6 = x[6].from(at), x7 = x[7].from(at);
+    const Realarr y0 = y[0].from(at), y1 = y[1].from(at), y2 = y[2].from(at), y3 = y[3].from(at),
+                  y4 = y[4].from(at), y5 = y[5].from(at), y6 = y[6].from(at), y7 = y[7].from(at);
+    const Realarr z0 = z[0].from(at), z1 = z[1].from(at), z2 = z[2].from(at), z3 = z[3].from(at),
+                  z4 = z[4].from(at), z5 = z[5].from(at), z6 = z[6].from(at), z7 = z[7].from(at);
+    // A fixed count of independent bricks: the loop runs in vector lanes
+    // whole, without a scalar remainder.
+#pragma GCC ivdep
+    for (hxint c = 1; c <= group; ++c) {
+      const double bx[8] = {x0(c), x1(c), x2(c), x3(c), x4(c), x5(c), x6(c), x7(c)};
+      const double by[8] = {y0(c), y1(c), y2(c), y3(c), y4(c), y5(c), y6(c), y7(c)};
+      const double bz[8] = {z0(c), z1(c), z2(c), z3(c), z4(c), z5(c), z6(c), z7(c)};
+      const double j = centrejacof(bx, by, bz);
+      lane[c - 1] = swapclear(bx, by, bz, j) ? j : 0.0;
+    }
+    for (hxint c = 1; c <= group; ++c) {
+      const double j = lane[c - 1];
+      if (j != 0.0)
+        out[at + c - 2] = orientknown | (j < 0.0 ? orientturned : orientswapturned);
+      else
+        alone(at + c - 1);
+    }
+  }
 }
 
 }  // namespace hx

@@ -182,15 +182,18 @@ bool rowmeasured() {
          parmget(parm::exch3) == 3;
 }
 
-// The orientation of the brick of the cell at position p.
-std::uint8_t cellorient(const Nodegrid& g, const hxint at[8], hxint p) {
-  double cx[8], cy[8], cz[8];
-  for (int n = 0; n < 8; ++n) {
-    cx[n] = g.get(0, p + at[n]);
-    cy[n] = g.get(1, p + at[n]);
-    cz[n] = g.get(2, p + at[n]);
+// The orientations of the bricks of the n cells of a row from position p
+// on, into out[0..n-1]: corner k of each at its cell's position plus at[k].
+void roworients(const Nodegrid& g, const hxint at[8], hxint p, hxint n, std::uint8_t* out) {
+  Realarr x[8] = {g.c[0], g.c[0], g.c[0], g.c[0], g.c[0], g.c[0], g.c[0], g.c[0]};
+  Realarr y[8] = {g.c[1], g.c[1], g.c[1], g.c[1], g.c[1], g.c[1], g.c[1], g.c[1]};
+  Realarr z[8] = {g.c[2], g.c[2], g.c[2], g.c[2], g.c[2], g.c[2], g.c[2], g.c[2]};
+  for (int k = 0; k < 8; ++k) {
+    x[k] = x[k].from(p + at[k]);
+    y[k] = y[k].from(p + at[k]);
+    z[k] = z[k].from(p + at[k]);
   }
-  return hexorient(cx, cy, cz);
+  hexorients(x, y, z, n, out);
 }
 
 }  // namespace
@@ -228,11 +231,17 @@ Rowform rowform(const Nodegrid& g, Cellfaces f) {
 // flag word without the check bit) and its number of faces.
 template <class Emit>
 void rowcells(const Nodegrid& g, const Rowform& rf, hxint ia, hxint ib, hxint j, hxint k,
-              hxint ilow, hxint ihigh, hxint material, Emit emit) {
+              hxint ilow, hxint ihigh, hxint material, std::vector<std::uint8_t>& orients, Emit emit) {
   if (j < 1 || k < 1 || j + 1 > g.nj || k + 1 > g.nk) return;
   const hxint first = ia, last = ib;
   ia = std::max<hxint>(ia, 1);
   ib = std::min(ib, g.ni - 1);
+  // The row's orientations at once, where its bricks are measured (those
+  // of cells without a brick are not read).
+  if (rf.measure && ib >= ia) {
+    if (static_cast<hxint>(orients.size()) < ib - ia + 1) orients.resize(static_cast<std::size_t>(ib - ia + 1));
+    roworients(g, rf.at, g.at(ia, j, k), ib - ia + 1, orients.data());
+  }
   const std::int64_t* words = g.words;
   for (hxint i = ia; i <= ib; ++i) {
     const hxint p = g.at(i, j, k);
@@ -244,7 +253,7 @@ void rowcells(const Nodegrid& g, const Rowform& rf, hxint ia, hxint ib, hxint j,
       ok = ok && rec[n] >= 1 && rec[n] != unsetnode;
     }
     if (!ok) continue;
-    const std::uint8_t orient = rf.measure ? cellorient(g, rf.at, p) : 0;
+    const std::uint8_t orient = rf.measure ? orients[static_cast<std::size_t>(i - ia)] : 0;
     const int c = (i == first ? static_cast<int>(ilow) : 0) |
                   (i == last ? 2 * static_cast<int>(ihigh) : 0);
     rec[8] = material;
@@ -261,6 +270,7 @@ struct Brickchunk {
   std::vector<hxint> recs;
   std::vector<std::uint8_t> orients;
   std::vector<hxint> cells;
+  std::vector<std::uint8_t> roworient;  // a row's orientations
   hxint n = 0, faces = 0;
   bool wide = false;
 };
@@ -309,7 +319,7 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
           for (hxint r = q * per; r < std::min(nrows, (q + 1) * per); ++r) {
             const Brickrowat& at = rows[static_cast<std::size_t>(r)];
             const Rowform rf = rowform(g, at.f);
-            rowcells(g, rf, ia, ib, at.j, at.k, ilow, ihigh, material,
+            rowcells(g, rf, ia, ib, at.j, at.k, ilow, ihigh, material, c.roworient,
                      [&](hxint p, const hxint rec[10], std::uint8_t orient, hxint faces) {
                        const auto b = static_cast<std::size_t>(c.n++);
                        if (wide)

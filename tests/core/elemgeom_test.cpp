@@ -229,4 +229,74 @@ TEST(Elemgeom, CentreJacobianHasTheBitsOfItsDefinition) {
     }
 }
 
+// The orientations of a row of bricks measured at once are those of each
+// brick measured alone, wherever a brick lies in the row and whatever its
+// shape: bricks that are flat (a Jacobian of 0), nearly flat (where the
+// exchanged layers' sign is measured), turned, mirrored, at scales where
+// the rounding bound underflows or overflows, and with a NaN or an
+// infinite coordinate, in rows shorter than a group of lanes, as long and
+// longer (the last group reaching back over the one before it).
+TEST(Elemgeom, RowOfBricksHasTheOrientationsOfEachAlone) {
+  struct Kind {
+    double scale, move;
+  };
+  const Kind kinds[] = {{1.0, 0.3}, {1.0, 1e-9}, {1e-3, 0.5}, {1e300, 0.3}, {1e-300, 0.3},
+                        {0x1p-900, 0.4}, {1e-70, 0.2}, {1e70, 0.2}, {1.0, 0.0}, {1.0, 2.0}};
+  static constexpr double cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  int swapsmeasured = 0;
+  for (const hxint n : {1, 7, 15, 16, 17, 31, 40, 100}) {
+    // Corner k of brick c at index c of its own run.
+    std::vector<double> cx[8], cy[8], cz[8];
+    for (int k = 0; k < 8; ++k) {
+      cx[k].resize(static_cast<std::size_t>(n));
+      cy[k].resize(static_cast<std::size_t>(n));
+      cz[k].resize(static_cast<std::size_t>(n));
+    }
+    for (hxint c = 0; c < n; ++c) {
+      const auto b = static_cast<std::size_t>(c);
+      const Kind& kd = kinds[(static_cast<std::size_t>(c) * 7 + static_cast<std::size_t>(n)) % std::size(kinds)];
+      for (int k = 0; k < 8; ++k) {
+        cx[k][b] = kd.scale * (cube[k][0] + kd.move * u(rng));
+        cy[k][b] = kd.scale * (cube[k][1] + kd.move * u(rng));
+        cz[k][b] = kd.scale * (cube[k][2] + kd.move * u(rng));
+      }
+      if (c % 5 == 1)  // flat: all corners in one plane
+        for (int k = 0; k < 8; ++k) cz[k][b] = 0.5;
+      if (c % 3 == 2)  // flat but for rounding: in a tilted plane
+        for (int k = 0; k < 8; ++k) cz[k][b] = 0.3 * cx[k][b] + 0.7 * cy[k][b] + 0.1;
+      if (c % 9 == 2)  // turned: the layers exchanged
+        for (int k = 0; k < 4; ++k) std::swap(cz[k][b], cz[k + 4][b]);
+      if (c % 13 == 3) cx[c % 8][b] = NAN;
+      if (c % 17 == 4) cy[c % 8][b] = INFINITY;
+    }
+    Realarr x[8] = {cx[0].data(), cx[1].data(), cx[2].data(), cx[3].data(),
+                    cx[4].data(), cx[5].data(), cx[6].data(), cx[7].data()};
+    Realarr y[8] = {cy[0].data(), cy[1].data(), cy[2].data(), cy[3].data(),
+                    cy[4].data(), cy[5].data(), cy[6].data(), cy[7].data()};
+    Realarr z[8] = {cz[0].data(), cz[1].data(), cz[2].data(), cz[3].data(),
+                    cz[4].data(), cz[5].data(), cz[6].data(), cz[7].data()};
+    std::vector<std::uint8_t> got(static_cast<std::size_t>(n), 0xff);
+    hexorients(x, y, z, n, got.data());
+    for (hxint c = 0; c < n; ++c) {
+      const auto b = static_cast<std::size_t>(c);
+      double bx[8], by[8], bz[8];
+      for (int k = 0; k < 8; ++k) bx[k] = cx[k][b], by[k] = cy[k][b], bz[k] = cz[k][b];
+      const std::uint8_t want = hexorient(bx, by, bz);
+      ASSERT_EQ(int{got[b]}, int{want}) << "row of " << n << ", brick " << c;
+      double sx[8], sy[8], sz[8];
+      for (int k = 0; k < 8; ++k) sx[k] = bx[(k + 4) % 8], sy[k] = by[(k + 4) % 8], sz[k] = bz[(k + 4) % 8];
+      // A brick whose layers exchanged give a Jacobian of its own sign, not
+      // the opposite one.
+      const double j = hexcentrejac(bx, by, bz), js = hexcentrejac(sx, sy, sz);
+      if ((j < 0.0 && js < 0.0) || (j > 0.0 && js > 0.0)) ++swapsmeasured;
+    }
+  }
+  // The rows hold bricks that only the measure of their exchanged layers
+  // decides.
+  EXPECT_GT(swapsmeasured, 5);
+}
+
 }  // namespace
