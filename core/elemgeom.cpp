@@ -374,14 +374,44 @@ std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) 
   return o;
 }
 
+namespace {
+
+// A double in storage that may also be seen as words.
+using adouble = double __attribute__((may_alias));
+
+// The bricks of one group of hexorients in vector lanes, as wide as the
+// processor offers (the same operations in the same order at any width):
+// corner k of brick c at x[k][c], y[k][c], z[k][c]; into lane[c] its
+// Jacobian where its sign tells both bits (then it is not 0), else 0.
+constexpr hxint orientgroup = 16;
+__attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians(
+    const adouble* const* x, const adouble* const* y, const adouble* const* z, double* lane) {
+  const adouble *const x0 = x[0], *const x1 = x[1], *const x2 = x[2], *const x3 = x[3],
+                *const x4 = x[4], *const x5 = x[5], *const x6 = x[6], *const x7 = x[7];
+  const adouble *const y0 = y[0], *const y1 = y[1], *const y2 = y[2], *const y3 = y[3],
+                *const y4 = y[4], *const y5 = y[5], *const y6 = y[6], *const y7 = y[7];
+  const adouble *const z0 = z[0], *const z1 = z[1], *const z2 = z[2], *const z3 = z[3],
+                *const z4 = z[4], *const z5 = z[5], *const z6 = z[6], *const z7 = z[7];
+  // A fixed count of independent bricks: the loop runs in vector lanes
+  // whole, without a scalar remainder.
+#pragma GCC ivdep
+  for (hxint c = 0; c < orientgroup; ++c) {
+    const double bx[8] = {x0[c], x1[c], x2[c], x3[c], x4[c], x5[c], x6[c], x7[c]};
+    const double by[8] = {y0[c], y1[c], y2[c], y3[c], y4[c], y5[c], y6[c], y7[c]};
+    const double bz[8] = {z0[c], z1[c], z2[c], z3[c], z4[c], z5[c], z6[c], z7[c]};
+    const double j = centrejacof(bx, by, bz);
+    lane[c] = swapclear(bx, by, bz, j) ? j : 0.0;
+  }
+}
+
+}  // namespace
+
 void hexorients(const Realarr x[8], const Realarr y[8], const Realarr z[8], hxint n,
                 std::uint8_t* out) {
   // The bricks in vector lanes, a whole group at a time (the last group
   // ends at the last brick, over some of the one before it; fewer bricks
-  // than a group are measured one by one): a brick's Jacobian where its sign
-  // tells both bits (then it is not 0), 0 where the brick is measured alone.
-  constexpr hxint group = 16;
-  double lane[group];
+  // than a group are measured one by one); a brick whose lane gives 0 is
+  // measured alone.
   auto alone = [&](hxint c) {
     double bx[8], by[8], bz[8];
     for (int k = 0; k < 8; ++k) {
@@ -391,34 +421,26 @@ void hexorients(const Realarr x[8], const Realarr y[8], const Realarr z[8], hxin
     }
     out[c - 1] = hexorient(bx, by, bz);
   };
-  if (n < group) {
+  if (n < orientgroup) {
     for (hxint c = 1; c <= n; ++c) alone(c);
     return;
   }
-  for (hxint c0 = 0; c0 < n; c0 += group) {
-    const hxint at = std::min(c0, n - group) + 1;
-    const Realarr x0 = x[0].from(at), x1 = x[1].from(at), x2 = x[2].from(at), x3 = x[3].from(at),
-                  x4 = x[4].from(at), x5 = x[5].from(at), x6 = x[6].from(at), x7 = x[7].from(at);
-    const Realarr y0 = y[0].from(at), y1 = y[1].from(at), y2 = y[2].from(at), y3 = y[3].from(at),
-                  y4 = y[4].from(at), y5 = y[5].from(at), y6 = y[6].from(at), y7 = y[7].from(at);
-    const Realarr z0 = z[0].from(at), z1 = z[1].from(at), z2 = z[2].from(at), z3 = z[3].from(at),
-                  z4 = z[4].from(at), z5 = z[5].from(at), z6 = z[6].from(at), z7 = z[7].from(at);
-    // A fixed count of independent bricks: the loop runs in vector lanes
-    // whole, without a scalar remainder.
-#pragma GCC ivdep
-    for (hxint c = 1; c <= group; ++c) {
-      const double bx[8] = {x0(c), x1(c), x2(c), x3(c), x4(c), x5(c), x6(c), x7(c)};
-      const double by[8] = {y0(c), y1(c), y2(c), y3(c), y4(c), y5(c), y6(c), y7(c)};
-      const double bz[8] = {z0(c), z1(c), z2(c), z3(c), z4(c), z5(c), z6(c), z7(c)};
-      const double j = centrejacof(bx, by, bz);
-      lane[c - 1] = swapclear(bx, by, bz, j) ? j : 0.0;
+  double lane[orientgroup];
+  for (hxint c0 = 0; c0 < n; c0 += orientgroup) {
+    const hxint at = std::min(c0, n - orientgroup) + 1;
+    const adouble *gx[8], *gy[8], *gz[8];
+    for (int k = 0; k < 8; ++k) {
+      gx[k] = reinterpret_cast<const adouble*>(x[k].bytes(at));
+      gy[k] = reinterpret_cast<const adouble*>(y[k].bytes(at));
+      gz[k] = reinterpret_cast<const adouble*>(z[k].bytes(at));
     }
-    for (hxint c = 1; c <= group; ++c) {
-      const double j = lane[c - 1];
+    groupjacobians(gx, gy, gz, lane);
+    for (hxint c = 0; c < orientgroup; ++c) {
+      const double j = lane[c];
       if (j != 0.0)
-        out[at + c - 2] = orientknown | (j < 0.0 ? orientturned : orientswapturned);
+        out[at + c - 1] = orientknown | (j < 0.0 ? orientturned : orientswapturned);
       else
-        alone(at + c - 1);
+        alone(at + c);
     }
   }
 }

@@ -25,6 +25,9 @@ class Realarr {
   // block across its rows). Always inlined: a call of its own counts as
   // free of effects and is dropped.
   [[gnu::always_inline]] void prefetch(hxint k) const { __builtin_prefetch(static_cast<const unsigned char*>(p_) + 8 * (k - 1)); }
+  // The storage of element k, for a kernel that reads a run of elements in
+  // place through a type that may alias the words.
+  const unsigned char* bytes(hxint k) const { return static_cast<const unsigned char*>(p_) + 8 * (k - 1); }
   // The array whose element 1 is element k of this one.
   Realarr from(hxint k) const {
     return Realarr(static_cast<const double*>(static_cast<const void*>(static_cast<const unsigned char*>(p_) + 8 * (k - 1))));
