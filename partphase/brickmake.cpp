@@ -264,8 +264,8 @@ void rowcells(const Nodegrid& g, const Rowform& rf, hxint ia, hxint ib, hxint j,
 
 // The bricks of a few rows, made on a work thread or on the calling one: n
 // records (packed in the brick file's narrow form unless one of them does
-// not fit it: then wide, as given), orientations and cell positions, and
-// the sum of their faces.
+// not fit it: then wide, as given), orientations, cell positions (where
+// the chunks are made on the work threads) and the sum of their faces.
 struct Brickchunk {
   std::vector<hxint> recs;
   std::vector<std::uint8_t> orients;
@@ -299,14 +299,17 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
   // this one, a chunk's records at once, so the records are those of the
   // rows made one after the other for any count of threads.
   const hxint per = std::max<hxint>(rowchunkcells / rowlen, 1);
+  // On one thread each chunk is stored as soon as it is made, so its
+  // bricks take their numbers at once, without a second pass over them.
+  const bool serial = threads == 1;
   orderedchunks<Brickchunk>(
       (nrows + per - 1) / per, threads,
       [&](hxint q, Brickchunk& c) {
         const auto room = static_cast<std::size_t>(per * rowlen);
-        if (c.cells.size() < room) {
+        if (c.orients.size() < room) {
           c.recs.resize(5 * room);
           c.orients.resize(room);
-          c.cells.resize(room);
+          if (!serial) c.cells.resize(room);
         }
         // Packed first; a chunk with a word that does not fit is made
         // again, wide.
@@ -327,11 +330,16 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
                        else
                          over |= scrbr8pack(rec, c.recs.data() + 5 * b);
                        c.orients[b] = orient;
-                       c.cells[b] = p;
                        c.faces += faces;
                        // Numbered within the chunk here, the chunk's first
-                       // number added when it is stored.
-                       elemnums[p - 1] = c.n;
+                       // number added when it is stored (on one thread
+                       // the numbers before the chunk are known here).
+                       if (serial) {
+                         elemnums[p - 1] = mesh.nbrick8 + c.n;
+                       } else {
+                         c.cells[b] = p;
+                         elemnums[p - 1] = c.n;
+                       }
                      });
           }
           if (over == 0) break;
@@ -341,7 +349,8 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
         const hxint n = c.n;
         if (n == 0) return;
         const hxint base = mesh.nbrick8;
-        for (hxint b = 0; b < n; ++b) elemnums[c.cells[static_cast<std::size_t>(b)] - 1] += base;
+        if (!serial)
+          for (hxint b = 0; b < n; ++b) elemnums[c.cells[static_cast<std::size_t>(b)] - 1] += base;
         meshadd(&Meshcounts::nbrick8, n);
         meshadd(&Meshcounts::nbrick8b, n);
         meshadd(&Meshcounts::nlinface, c.faces);
