@@ -181,31 +181,29 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
   const hxint count = static_cast<hxint>(order.size()) - 1;
   if (count < 1) return false;
   // Whether some written node is rounded by more than settled of its
-  // largest coordinate: the elements are read only then. Each chunk keeps
-  // its finding to itself until its end (the slots of the chunks share
-  // cache lines), and none looks further once one has found such a node.
+  // largest coordinate: the elements are read only then. The nodes go in
+  // one span a thread (a hand-over between threads costs more here than a
+  // small chunk of this pass), and a span looks no further once one has
+  // found such a node.
   std::atomic<bool> beyond{false};
-  orderedchunks<char>(
-      (count + chunk - 1) / chunk, workthreads(),
-      [&](hxint k, char&) {
-        if (beyond.load(std::memory_order_relaxed)) return;
-        const hxint first = k * chunk + 1, last = std::min(count, first + chunk - 1);
-        double p[3];
-        Axismemo<double> rounding;
-        bool found = false;
-        for (hxint m = first; m <= last && !found; ++m) {
-          const hxint j = w.index(m);
-          if (j == 0) continue;
-          w.at(j, p);
-          double most = 0.0;
-          for (int a = 0; a < 3; ++a)
-            most = std::max(most, rounding.at(a, p[a], [](double x, double& e) { e = putrealerror(x); }));
-          const double big = largest(p);
-          found = big > 0.0 && most / big > settled;
-        }
-        if (found) beyond.store(true, std::memory_order_relaxed);
-      },
-      [](hxint, char&) {});
+  const hxint threads = count >= 4 * chunk ? workthreads() : 1;
+  spanchunks(count, (count + threads - 1) / threads, threads, [&](hxint from, hxint to) {
+    double p[3];
+    Axismemo<double> rounding;
+    bool found = false;
+    for (hxint m = from + 1; m <= to && !found; ++m) {
+      if (m % chunk == 0 && beyond.load(std::memory_order_relaxed)) break;
+      const hxint j = w.index(m);
+      if (j == 0) continue;
+      w.at(j, p);
+      double most = 0.0;
+      for (int a = 0; a < 3; ++a)
+        most = std::max(most, rounding.at(a, p[a], [](double x, double& e) { e = putrealerror(x); }));
+      const double big = largest(p);
+      found = big > 0.0 && most / big > settled;
+    }
+    if (found) beyond.store(true, std::memory_order_relaxed);
+  });
   if (!beyond.load()) return false;
   double rel = roundingbound;
   // The written positions by node index, in single precision, in chunks

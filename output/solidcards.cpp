@@ -400,6 +400,49 @@ struct Brickchunk {
   bool failed = false;
 };
 
+// Reads the records of chunk q (of total) into recs and counts them for
+// either state of the check at its start; resetsign as in Brickchunk.
+Brickrun countchunk(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Brick8>& recs,
+                    std::vector<char>& resetsign) {
+  const hxint r0 = q * brickchunk + 1, n = std::min(brickchunk, total - r0 + 1);
+  const auto un = static_cast<std::size_t>(n);
+  const Realarr x(mesh.nodes.x.words), y(mesh.nodes.y.words), z(mesh.nodes.z.words);
+  recs.resize(un);
+  mesh.bricks8(r0, n, recs.data());
+  resetsign.assign(un, 0);
+  Brickrun run;
+  Classmemo classes;
+  double kept = 1.0;
+  for (std::size_t i = 0; i < un; ++i) {
+    const Brick8& b = recs[i];
+    const hxint check = (b.flags >> 6) & 3;
+    const bool flip = br8check(reinterpret_cast<const hxint*>(&b), kept, x, y, z);
+    if (check == 1 || check == 2) run.reset = true;
+    if (run.reset) resetsign[i] = flip ? 2 : 1;
+    if (b.mat <= 0) continue;
+    ++run.positive;
+    const int t = classes.of(mesh, b.mat) == matclass::tshell ? 1 : 0;
+    if (b.nodes[0] > 0) ++run.marked;
+    for (int st = 0; st < 2; ++st) {
+      const bool f = run.reset ? flip : st == 1;
+      if ((f ? b.nodes[4] : b.nodes[0]) != 0) ++run.members[st][t];
+    }
+  }
+  run.negative = kept < 0;
+  return run;
+}
+
+// The state after a chunk that starts in b and counts r.
+Brickbase nextbase(const Brickbase& b, const Brickrun& r) {
+  Brickbase next;
+  const int st = b.negative ? 1 : 0;
+  next.number = b.number + r.positive;
+  for (int t = 0; t < 2; ++t) next.ordinal[t] = b.ordinal[t] + r.members[st][t];
+  next.marked = b.marked + r.marked;
+  next.negative = r.reset ? r.negative : b.negative;
+  return next;
+}
+
 // The solids, in one pass over the 8-node brick file: the thick shells are
 // kept for their group, the thick-shell map made.
 void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
@@ -409,7 +452,6 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   if (mesh.counts.nbrick8 <= 0) return;
   const hxint total = mesh.counts.brick8recs;
   const hxint chunks = (total + brickchunk - 1) / brickchunk;
-  const Realarr x(mesh.nodes.x.words), y(mesh.nodes.y.words), z(mesh.nodes.z.words);
   // The state each chunk starts from, handed on from chunk to chunk: the
   // states of chunks 0 to frontier are known.
   std::vector<Brickbase> bases(static_cast<std::size_t>(chunks + 1));
@@ -427,14 +469,32 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   // The identifiers depend on nothing but their numbers unless excluded
   // parts keep theirs.
   const bool parallel = deckmesh().excl.count == 0;
+  const hxint threads = parallel ? std::min(workthreads(), solthreads) : 1;
+  // With several threads every chunk is counted first, in a sweep of its
+  // own: a chunk that waited for the counts of those before it would wait
+  // for a thread to be woken (costly here) at nearly every chunk. Its
+  // records are read twice; one thread counts them on the way.
+  if (threads > 1) {
+    const hxint share = (chunks + workthreads() - 1) / workthreads();
+    spanchunks(chunks, share, workthreads(), [&](hxint from, hxint to) {
+      std::vector<Brick8> recs;
+      std::vector<char> resetsign;
+      for (hxint q = from; q < to; ++q)
+        runs[static_cast<std::size_t>(q)] = countchunk(mesh, q, total, recs, resetsign);
+    });
+    for (hxint q = 0; q < chunks; ++q) {
+      const auto uq = static_cast<std::size_t>(q);
+      bases[uq + 1] = nextbase(bases[uq], runs[uq]);
+      ran[uq] = 1;
+    }
+    frontier = chunks;
+  }
   orderedchunks<Brickchunk>(
-      chunks, parallel ? std::min(workthreads(), solthreads) : 1,
+      chunks, threads,
       [&](hxint q, Brickchunk& c) {
-        const hxint r0 = q * brickchunk + 1, n = std::min(brickchunk, total - r0 + 1);
-        const auto un = static_cast<std::size_t>(n);
-        c.recs.resize(un);
-        mesh.bricks8(r0, n, c.recs.data());
-        c.resetsign.assign(un, 0);
+        const hxint r0 = q * brickchunk + 1;
+        const Brickrun run = countchunk(mesh, q, total, c.recs, c.resetsign);
+        const std::size_t un = c.recs.size();
         c.text.clear();
         c.events.clear();
         c.tshells.clear();
@@ -442,26 +502,6 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         c.mats.clear();
         c.turned = 0;
         c.cards = c.failed = false;
-        // The counts of the chunk for either state of the check at its start.
-        Brickrun run;
-        Classmemo classes;
-        double kept = 1.0;
-        for (std::size_t i = 0; i < un; ++i) {
-          const Brick8& b = c.recs[i];
-          const hxint check = (b.flags >> 6) & 3;
-          const bool flip = br8check(reinterpret_cast<const hxint*>(&b), kept, x, y, z);
-          if (check == 1 || check == 2) run.reset = true;
-          if (run.reset) c.resetsign[i] = flip ? 2 : 1;
-          if (b.mat <= 0) continue;
-          ++run.positive;
-          const int t = classes.of(mesh, b.mat) == matclass::tshell ? 1 : 0;
-          if (b.nodes[0] > 0) ++run.marked;
-          for (int st = 0; st < 2; ++st) {
-            const bool f = run.reset ? flip : st == 1;
-            if ((f ? b.nodes[4] : b.nodes[0]) != 0) ++run.members[st][t];
-          }
-        }
-        run.negative = kept < 0;
         // The chunk's counts published; the states follow on from the first
         // chunk without one as far as counts are there, whoever gets there
         // first, so a chunk seldom waits for its state.
@@ -472,14 +512,8 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           ran[static_cast<std::size_t>(q)] = 1;
           const hxint from = frontier;
           while (frontier < chunks && ran[static_cast<std::size_t>(frontier)] != 0) {
-            const Brickbase& b = bases[static_cast<std::size_t>(frontier)];
-            const Brickrun& r = runs[static_cast<std::size_t>(frontier)];
-            Brickbase& next = bases[static_cast<std::size_t>(frontier + 1)];
-            const int st = b.negative ? 1 : 0;
-            next.number = b.number + r.positive;
-            for (int t = 0; t < 2; ++t) next.ordinal[t] = b.ordinal[t] + r.members[st][t];
-            next.marked = b.marked + r.marked;
-            next.negative = r.reset ? r.negative : b.negative;
+            bases[static_cast<std::size_t>(frontier + 1)] =
+                nextbase(bases[static_cast<std::size_t>(frontier)], runs[static_cast<std::size_t>(frontier)]);
             ++frontier;
           }
           for (hxint w = from + 1; w <= frontier && w < chunks; ++w) cvof(w).notify_one();
@@ -488,6 +522,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         }
         // The cards, from the state the chunk starts in.
         Partwalk parts{mesh};
+        Classmemo classes;
         hxint number = base.number, marked = base.marked;
         hxint ordinal[2] = {base.ordinal[0], base.ordinal[1]};
         constexpr std::size_t ahead = 8;  // records whose merged numbers are asked for early

@@ -248,6 +248,28 @@ TEST_F(KwdeckTest, TheSameDeckOnOneThreadAndOnEight) {
             printed.end());
 }
 
+// The precision pass over the nodes splits them between the threads: a node
+// that needs the long texts is found wherever it falls, here among the
+// last nodes written, after a block whose coordinates need no more than
+// seven digits; the deck is the same on one thread and on eight.
+TEST_F(KwdeckTest, LongNodeTextsFoundAtTheEndOnOneThreadAndOnEight) {
+  const std::string warning =
+      " warning - node coordinates are written with up to 16 significant digits: seven would move a node by more than "
+      "1e-3 of an element edge";
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(34, 34, 34, {0, 0, 0}, 1.0 / 32, 1);
+  mesh.block(2, 1, 1, {1000, 0, 0}, 5e-5, 1);
+  std::string decks[2];
+  for (const int threads : {1, 8}) {
+    setworkthreads(threads);
+    decks[threads == 1 ? 0 : 1] = write();
+    EXPECT_NE(std::find(printed.begin(), printed.end(), warning), printed.end()) << threads;
+  }
+  setworkthreads(0);
+  EXPECT_EQ(decks[0], decks[1]);
+  EXPECT_NE(decks[1].find("\n42877,1000.00005,0.0,0.0,0,0\n"), std::string::npos);
+}
+
 TEST_F(KwdeckTest, MaterialWithoutDefinition) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 2);
