@@ -91,10 +91,15 @@ void keepfreedblocks() {
   // again by the next table on the pages it already has; the heap's top is
   // not returned while the run lasts (a block of 1 GB or more is still a
   // mapping of its own), so the peak grows a little: by what is held
-  // between one phase's tables and the next's.
+  // between one phase's tables and the next's. Every thread takes its
+  // blocks from the one heap: a heap of each work thread's own would hold
+  // that thread's largest chunk buffers for the rest of the run (on 15
+  // threads more than 10 MB above the peak at 100^3), where in the one heap
+  // the blocks a thread gives back serve the others and the caller.
   constexpr int large = 1 << 30;
   (void)::mallopt(M_MMAP_THRESHOLD, large);
   (void)::mallopt(M_TRIM_THRESHOLD, large);
+  (void)::mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
