@@ -14,7 +14,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +141,10 @@ void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
   spanchunks(n, nodespan, nodethreads(n), work);
 }
 
+// The pass's tables of nodes, cells and numbers hold words of type I: 32
+// bits where every node number fits (half the memory, taken fresh, and half
+// the cache lines of the searches), 64 beyond.
+template <class I>
 struct Pass {
   hxint n = 0;
   const std::int64_t* xyz = nullptr;  // the coordinate columns of the merged node table
@@ -149,9 +155,9 @@ struct Pass {
     return std::fabs(v) < zt ? 0.0 : v;
   }
   Spreadarray<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
-  Spreadarray<hxint> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
-  std::unique_ptr<hxint[]> rep;    // representative of each merged number, number k at k
-  Spreadarray<hxint> partof;       // the part of each node
+  Spreadarray<I> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
+  std::unique_ptr<I[]> rep;    // representative of each merged number, number k at k
+  Spreadarray<I> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
   hxint nx = 1, ny = 1, nz = 1;
   double lo[3] = {0.0, 0.0, 0.0};  // the grid's low corner
@@ -186,7 +192,8 @@ struct Nodesetpairs {
 // squared ones). When the pass takes the nodes in increasing order (ordered)
 // only the nodes before a node count: its search meets no other. Each node
 // is looked at on its own, on the work threads.
-Spreadarray<char> lonenodes(const Pass& s, const std::vector<double>& tm, const Nodesetpairs& bns,
+template <class I>
+Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, const Nodesetpairs& bns,
                             double tmax, double reach, bool ordered) {
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
   for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
@@ -327,10 +334,13 @@ void unmovenodes() {
   t.oldz.clear();
 }
 
-void mergenodes(const char* word, double tol, bool surface) {
+namespace {
+
+template <class I>
+void mergewith(const char* word, double tol, bool surface) {
   const hxint n = mesh.nnode;
   const hxint parts = nparts();
-  Pass s;
+  Pass<I> s;
   s.n = n;
 
   std::vector<hxint> group;
@@ -508,20 +518,20 @@ void mergenodes(const char* word, double tol, bool surface) {
   // The cells are found once, on the work threads (-1: not gridded); the
   // counting and the placing read them, and their words then hold the part
   // of each node (one word more: the nodes are counted from 1 there).
-  Spreadarray<hxint> cellno(static_cast<std::size_t>(n + 1));
+  Spreadarray<I> cellno(static_cast<std::size_t>(n + 1));
   nodechunks(n, [&](hxint from0, hxint to) {
-    for (hxint i = from0; i < to; ++i) cellno[i] = s.kind[i] == 1 ? cellof(i) : -1;
+    for (hxint i = from0; i < to; ++i) cellno[i] = static_cast<I>(s.kind[i] == 1 ? cellof(i) : -1);
   });
-  s.start = Spreadarray<hxint>(static_cast<std::size_t>(ncell + 1), hxint{0}, workthreads());
+  s.start = Spreadarray<I>(static_cast<std::size_t>(ncell + 1), I{0}, workthreads());
   for (hxint i = 0; i < n; ++i)
     if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
   for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
   // Every word of the list is written by the placing below.
-  s.list = Spreadarray<hxint>(static_cast<std::size_t>(gridded));
+  s.list = Spreadarray<I>(static_cast<std::size_t>(gridded));
   // Each node at its cell's next place; the starts, each moved to its
   // cell's end on the way, are moved back.
   for (hxint i = 0; i < n; ++i)
-    if (cellno[i] >= 0) s.list[s.start[cellno[i]]++] = i + 1;
+    if (cellno[i] >= 0) s.list[s.start[cellno[i]]++] = static_cast<I>(i + 1);
   for (hxint q = ncell; q >= 1; --q) s.start[q] = s.start[q - 1];
   s.start[0] = 0;
 
@@ -549,7 +559,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       nodechunks(last - first + 1, [&](hxint from0, hxint to) {
         hxint c = 0;
         for (hxint i = first + from0; i < first + to; ++i) {
-          s.partof[i] = p;
+          s.partof[i] = static_cast<I>(p);
           restricted[i] = featmarks[i - 1];
           if (activebit(bits, i - 1)) ++c;
         }
@@ -593,10 +603,10 @@ void mergenodes(const char* word, double tol, bool surface) {
                                    std::max<hxint>(partint(p, Partint::firstnode), 1) + 1,
                                0);
   numbers = std::max(numbers, n + 1);
-  s.rep = std::make_unique_for_overwrite<hxint[]>(static_cast<std::size_t>(numbers));
+  s.rep = std::make_unique_for_overwrite<I[]>(static_cast<std::size_t>(numbers));
   // Only one a node is brought in: the numbers past it, where ranges overlap,
   // fault their pages in as they are given.
-  prefault(s.rep.get(), static_cast<std::size_t>(n + 1) * sizeof(hxint), workthreads());
+  prefault(s.rep.get(), static_cast<std::size_t>(n + 1) * sizeof(I), workthreads());
   s.rep[0] = 0;
   if (lists) {
     head.reserve(static_cast<std::size_t>(n + 1));
@@ -607,7 +617,7 @@ void mergenodes(const char* word, double tol, bool surface) {
     if (activebit(act, i - 1)) f = i;
   hxint next = 1;
   if (f > 0) {
-    s.rep[static_cast<std::size_t>(next)] = f;
+    s.rep[static_cast<std::size_t>(next)] = static_cast<I>(f);
     mergedcol[f] = next++;
     if (lists) {
       head.push_back(f);
@@ -671,7 +681,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       }
       const hxint own = next++;
       mergedcol[nd] = own;
-      s.rep[static_cast<std::size_t>(own)] = nd;
+      s.rep[static_cast<std::size_t>(own)] = static_cast<I>(nd);
       if (lists) {
         head.push_back(nd);
         tail.push_back(nd);
@@ -737,7 +747,7 @@ void mergenodes(const char* word, double tol, bool surface) {
       const hxint q0 = s.rep[static_cast<std::size_t>(bestk)];
       const hxint q = s.partof[q0];
       ++joined[q];
-      if (!(best < at(gp, group[q]))) s.rep[static_cast<std::size_t>(bestk)] = nd;
+      if (!(best < at(gp, group[q]))) s.rep[static_cast<std::size_t>(bestk)] = static_cast<I>(nd);
       else if (restricted[nd] != 0) restricted[q0] = 1;
     };
     // The range in spans; a run of spans in which no node searches (a part
@@ -775,7 +785,7 @@ void mergenodes(const char* word, double tol, bool surface) {
         for (hxint nd = from + a; nd < from + b; ++nd) {
           if (!activebit(act, nd - 1)) continue;
           mergedcol[nd] = k;
-          s.rep[static_cast<std::size_t>(k)] = nd;
+          s.rep[static_cast<std::size_t>(k)] = static_cast<I>(nd);
           ++k;
         }
       });
@@ -844,6 +854,22 @@ void mergenodes(const char* word, double tol, bool surface) {
   const hxint kmax = next - 1;
   parmset(parm::lastnode, kmax);
   putmsgtext(fmti(n - kmax - inactive, 10) + " nodes were deleted by tolerancing");
+}
+
+}  // namespace
+
+namespace {
+bool widetables = false;
+}  // namespace
+
+void tolwidetables(bool wide) { widetables = wide; }
+
+void mergenodes(const char* word, double tol, bool surface) {
+  // Every word of the tables is a node number, a cell number (fewer cells
+  // than nodes, or 8), a place in the cells' list or a part number.
+  constexpr hxint small = std::numeric_limits<std::int32_t>::max() - 16;
+  if (!widetables && mesh.nnode < small && nparts() < small) mergewith<std::int32_t>(word, tol, surface);
+  else mergewith<hxint>(word, tol, surface);
 }
 
 void tolapply(const char* word, double tol, bool surface) {

@@ -52,8 +52,11 @@ void tolsetting(const char* word, double tol);
 
 // The merge pass proper, on the nodes as their parts put them, with the
 // global tolerance tol (the parts' and pairs' own tolerances from their
-// stores).
+// stores). Its tables of nodes, cells and numbers are of 32-bit words where
+// every such number fits, else of 64-bit words; tolwidetables(true) asks
+// for 64-bit words whatever the mesh (the same numbers come out).
 void mergenodes(const char* word, double tol, bool surface);
+void tolwidetables(bool wide);
 
 // Puts every moved node back at its old coordinates, last first, and
 // forgets the store.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "core/nodetable.h"
 #include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -138,6 +139,51 @@ TEST(Merge, LargeMeshOnOneThreadOrEight) {
   }
   EXPECT_EQ(numbers[0], numbers[1]);
   EXPECT_EQ(standing[0], standing[1]);
+}
+
+// The pass's tables in 32-bit words (a mesh of this size) or in 64-bit
+// words (a mesh past two thousand million nodes) give the same numbers, the
+// same moved nodes and the same count, on one thread and on eight: two
+// blocks sharing a face, a third whose range overlaps the first's, and a
+// few nodes that the grid does not hold, one on a grid node.
+TEST(Merge, NarrowAndWideTablesGiveTheSameNumbers) {
+  struct Result {
+    std::vector<hxint> numbers;
+    std::vector<double> x;
+    hxint last = 0;
+    std::vector<std::string> out;
+  };
+  std::vector<Result> results;
+  for (const bool wide : {false, true})
+    for (const hxint threads : {1, 8}) {
+      Meshfixture m;
+      m.block(20, 40, 40, {0, 0, 0}, 0.25, 1);
+      m.block(20, 40, 40, {5, 0, 0}, 0.25, 1);
+      m.block(4, 4, 4, {0.5 + 1e-9, 0, 0}, 0.25, 1);
+      m.points({{0, 0, 1e300}, {5, 0, 0}, {-5e18, 0, 0}, {-5e18, 1e-9, 0}});
+      Meshfixture::load();
+      const hxint n = parmget(parm::lastnode);
+      setpartint(3, Partint::firstnode, partint(3, Partint::firstnode) - 100);
+      tolwidetables(wide);
+      setworkthreads(threads);
+      Result r;
+      r.out = merge("tp", 1e-6);
+      setworkthreads(0);
+      tolwidetables(false);
+      r.last = parmget(parm::lastnode);
+      for (hxint i = 1; i <= n; ++i) {
+        r.numbers.push_back(Meshfixture::mergedof(i));
+        r.x.push_back(wareal(wa::work7, nodecolpos(n, Nodecol::x, i)));
+      }
+      EXPECT_LT(r.last, n) << wide << " " << threads;
+      results.push_back(r);
+    }
+  for (std::size_t k = 1; k < results.size(); ++k) {
+    EXPECT_EQ(results[k].numbers, results[0].numbers) << k;
+    EXPECT_EQ(results[k].x, results[0].x) << k;
+    EXPECT_EQ(results[k].last, results[0].last) << k;
+    EXPECT_EQ(results[k].out, results[0].out) << k;
+  }
 }
 
 // A block that no other node comes near (no node searches) is numbered on
