@@ -25,6 +25,10 @@
 // face loop, the finishing steps, the node sets at the part's close, the
 // scratch records and the fresh memory of the sets.
 //
+// Every process takes the heap settings of hx's own start (freed blocks
+// kept for the next tables, keepfreedblocks): the runs as the program runs,
+// the plain loop under the same allocator as the part it is set against.
+//
 // The added time is a difference of two runs, so the runs are taken in
 // rounds: each round runs the block with the commands, the block alone and
 // the plain loop next to one another, their order turning from round to
@@ -249,6 +253,8 @@ struct Summary {
 Summary summary(const std::vector<double>& v) { return {*std::min_element(v.begin(), v.end()), spread(v)}; }
 
 int main(int argc, char** argv) {
+  // The heap's settings of hx itself, which every run below inherits.
+  hx::keepfreedblocks();
   std::vector<long> sizes;
   long rounds = 0;
   for (int a = 1; a < argc; ++a) {
