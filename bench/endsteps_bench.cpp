@@ -18,9 +18,11 @@
 // elements, which a watcher of the build marks (setmeshwatch). Those two
 // take most of a build and swing by more than the steps take on a shared
 // machine (the first touch of fresh memory, the work threads), while no
-// command of the benchmark changes what they do; what the commands add to
-// them is printed beside (its median should be about zero), and so is the
-// figure of the whole control phase. Everything the commands cost outside
+// command of the benchmark changes the work they do (the constraint pass
+// brings in pages of the constraint words that the elements' making would
+// otherwise fault in itself: that share stays in the clock); what the
+// commands add to them is printed beside (its median should be about zero),
+// and so is the figure of the whole control phase. Everything the commands cost outside
 // those stretches is in the clock: their reading, the constraint pass, the
 // face loop, the finishing steps, the node sets at the part's close, the
 // scratch records and the fresh memory of the sets.
