@@ -221,23 +221,26 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
   const std::int64_t* cons = wordptr(wabase(wa::nodecons));
   for (hxint i0 = box[0]; i0 <= box[3]; i0 += layers) {
     const hxint i1 = std::min(i0 + layers - 1, box[3]);
-    // Each node copied as its page entry, whether it is numbered yet or not.
+    // Each node copied as its page entry, whether it is numbered yet or not,
+    // its word kept in the copy, and given the number it takes where every
+    // node of the layers is still to number: base + its slot + 1. Where one
+    // is numbered already, the words are all put back from the copy below.
+    const hxint base = mesh.nnode;
     std::atomic<bool> numbered{false};
     layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) {
       stage[s] = pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
       const hxint w = g.code(p);
       stageword[s] = w;
+      g.setcode(p, base + static_cast<hxint>(s) + 1);
       // Stored once: after that the threads only read the flag's line.
       if (w > 0 && !numbered.load(std::memory_order_relaxed)) numbered.store(true, std::memory_order_relaxed);
     });
-    const hxint base = mesh.nnode;
     const hxint nodes = (i1 - i0 + 1) * face;
     if (!numbered.load() && !skipcentres) {
       // Every node of the layers is still to number: each entry already
-      // stands in its place in the run, its number base + its slot + 1.
+      // stands in its place in the run, each word holds its number.
       scrndaddmany(stage.data(), nodes, partbox(genstate.partno));
       meshadd(&Meshcounts::nnode, nodes);
-      layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) { g.setcode(p, base + static_cast<hxint>(s) + 1); });
       continue;
     }
     // The nodes still to number, in order, to the front of the copy (an
