@@ -7,6 +7,7 @@
 #include "output/kwdeck.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -184,12 +185,74 @@ Nodeplanes nodeplanes(const Mergednodes& nodes, hxint j, hxint m, double zt, boo
   return n;
 }
 
+// The output order of the nodes of one part, node indices first to last,
+// on from the c merged numbers ordered before it (see nodegroup): each
+// merged number at its first node; isfirst kept true while those nodes are
+// the view's first nodes of their numbers. On the work threads where the
+// merged numbers first met go up by one, as the merge numbers them: a node
+// is then new where its number passes the largest before it, which spans
+// of the nodes find apart. Where they do not, the part is walked again on
+// one thread. order has room for every node index.
+void partorder(const Mergednodes& nodes, hxint first, hxint last, bool excluded, std::vector<hxint>& order,
+               hxint& c, bool& isfirst) {
+  const auto nfirsts = static_cast<hxint>(nodes.firsts.size());
+  const hxint len = last - first + 1;
+  const hxint threads = len >= (hxint{1} << 16) ? workthreads() : 1;
+  auto serial = [&] {
+    for (hxint j = first; j <= last; ++j) {
+      if (nodes.merged(j) <= c) continue;
+      order[static_cast<std::size_t>(++c)] = excluded ? -j : j;
+      isfirst = isfirst && c <= nfirsts && nodes.firsts[static_cast<std::size_t>(c - 1)] == j;
+    }
+  };
+  if (threads <= 1) return serial();
+  const hxint span = (len + threads - 1) / threads, spans = (len + span - 1) / span;
+  const hxint n = static_cast<hxint>(order.size()) - 1;
+  // The largest number of each span, then the largest before each span.
+  std::vector<hxint> before(static_cast<std::size_t>(spans + 1), c);
+  spanchunks(len, span, threads, [&](hxint from, hxint to) {
+    hxint most = 0;
+    for (hxint j = first + from; j < first + to; ++j) most = std::max(most, nodes.merged(j));
+    before[static_cast<std::size_t>(from / span + 1)] = most;
+  });
+  for (hxint q = 1; q <= spans; ++q)
+    before[static_cast<std::size_t>(q)] = std::max(before[static_cast<std::size_t>(q)], before[static_cast<std::size_t>(q - 1)]);
+  std::atomic<bool> stepped{true};
+  std::vector<char> firsts(static_cast<std::size_t>(spans), 1);
+  spanchunks(len, span, threads, [&](hxint from, hxint to) {
+    const auto q = static_cast<std::size_t>(from / span);
+    hxint top = before[q];
+    bool own = true;
+    for (hxint j = first + from; j < first + to; ++j) {
+      const hxint m = nodes.merged(j);
+      if (m <= top) continue;
+      if (m != top + 1 || m > n) {
+        stepped.store(false, std::memory_order_relaxed);
+        return;
+      }
+      order[static_cast<std::size_t>(m)] = excluded ? -j : j;
+      own = own && m <= nfirsts && nodes.firsts[static_cast<std::size_t>(m - 1)] == j;
+      top = m;
+    }
+    firsts[q] = own ? 1 : 0;
+  });
+  if (stepped.load()) {
+    c = before[static_cast<std::size_t>(spans)];
+    for (const char f : firsts) isfirst = isfirst && f != 0;
+    return;
+  }
+  // What the spans wrote past the numbers ordered before the part is
+  // cleared: the walk writes only the entries it reaches.
+  std::fill(order.begin() + (c + 1), order.end(), 0);
+  serial();
+}
+
 // A chunk of the node group: its lines, and the symmetry planes that its
 // nodes found, in order.
 struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
-  Nodetexts<256> texts;
+  Nodetexts<nodeslots> texts;
 };
 constexpr hxint nodechunk = 8192;
 
@@ -216,11 +279,7 @@ void nodegroup() {
     const hxint first = std::max<hxint>(part.firstnode, 1);
     const hxint last = std::min(part.lastnode, n);
     excluded = excluded || part.excluded;
-    for (hxint j = first; j <= last; ++j) {
-      if (nodes.merged(j) <= c) continue;
-      k.order[++c] = part.excluded ? -j : j;
-      isfirst = isfirst && c <= nfirsts && nodes.firsts[static_cast<std::size_t>(c - 1)] == j;
-    }
+    if (first <= last) partorder(nodes, first, last, part.excluded, k.order, c, isfirst);
   }
   k.nmerged = c;
   const bool longtexts = longnodetexts(mesh, std::span<const hxint>(k.order).first(static_cast<std::size_t>(c + 1)),

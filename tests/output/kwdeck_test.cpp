@@ -248,6 +248,34 @@ TEST_F(KwdeckTest, TheSameDeckOnOneThreadAndOnEight) {
             printed.end());
 }
 
+// The nodes' output order is found on the work threads where their merged
+// numbers step up one by one in node order, as the merge gives them; under
+// another numbering (here the first two nodes' numbers exchanged) the nodes
+// are walked on one thread, and the deck is the one a single thread writes:
+// node index 2 is passed over (its number was met at node 1), and no entry
+// the threads made past the order's end is left behind.
+TEST_F(KwdeckTest, NodeOrderUnderAnotherNumberingOnOneThreadAndOnEight) {
+  elastic(1, 7800.0, 2.1e11, 0.3);
+  mesh.block(40, 40, 40, {0, 0, 0}, 0.025, 1);
+  std::vector<hxint> mergeds;
+  viewedit = [&](Mergedmesh& v) {
+    mergeds.assign(v.nodes.mergeds.begin(), v.nodes.mergeds.end());
+    std::swap(mergeds[0], mergeds[1]);
+    v.nodes.mergeds = mergeds;
+  };
+  std::string decks[2];
+  for (const int threads : {1, 8}) {
+    setworkthreads(threads);
+    decks[threads == 1 ? 0 : 1] = write();
+  }
+  setworkthreads(0);
+  viewedit = nullptr;
+  EXPECT_EQ(decks[0], decks[1]);
+  const std::size_t nodes = decks[1].find("*NODE\n");
+  ASSERT_NE(nodes, std::string::npos);
+  EXPECT_EQ(decks[1].substr(nodes, 46), "*NODE\n1,0.0,0.0,0.0,0,0\n2, 0.05,0.0,0.0,0,0\n3,");
+}
+
 // The precision pass over the nodes splits them between the threads: a node
 // that needs the long texts is found wherever it falls, here among the
 // last nodes written, after a block whose coordinates need no more than
