@@ -245,14 +245,14 @@ Spread spread(std::vector<double> v) {
   return {at(0.25), at(0.5), at(0.75)};
 }
 
-}  // namespace
-
 // The best, the quartiles and the median of the figures.
 struct Summary {
   double best;
   Spread s;
 };
 Summary summary(const std::vector<double>& v) { return {*std::min_element(v.begin(), v.end()), spread(v)}; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The heap's settings of hx itself, which every run below inherits.

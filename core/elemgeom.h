@@ -98,8 +98,9 @@ inline constexpr std::uint8_t orientknown = 1, orientturned = 2, orientswapturne
 std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]);
 // The orientations of n bricks at once, the same bits as hexorient gives
 // each: corner k of brick c (from 1) at x[k](c), y[k](c), z[k](c), its
-// orientation into out[c - 1]. Bricks whose corners lie at one stride apart
-// (the cells of a row) are measured in vector lanes.
+// orientation into out[c - 1]. From 16 bricks on they are measured 16 at a
+// time in vector lanes (the cells of a row: each corner's array holds the
+// bricks' values one after another).
 void hexorients(const Realarr x[8], const Realarr y[8], const Realarr z[8], hxint n,
                 std::uint8_t* out);
 

@@ -95,7 +95,9 @@ void keepfreedblocks() {
   // blocks from the one heap: a heap of each work thread's own would hold
   // that thread's largest chunk buffers for the rest of the run (on 15
   // threads more than 10 MB above the peak at 100^3), where in the one heap
-  // the blocks a thread gives back serve the others and the caller.
+  // the blocks a thread gives back serve the others and the caller. A
+  // library that refuses a setting keeps its own: the run is the same, only
+  // its memory is taken as by default.
   constexpr int large = 1 << 30;
   (void)::mallopt(M_MMAP_THRESHOLD, large);
   (void)::mallopt(M_TRIM_THRESHOLD, large);

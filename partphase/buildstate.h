@@ -106,10 +106,11 @@ std::int64_t* scratchstretch(hxint s);
 void genstatepart(hxint ni, hxint nj, hxint nk, hxint coordkind, hxint elemkind);
 
 // A watcher of the stretches of a build that make the part's node positions
-// (the generation stages) and its elements (the index blocks' elements):
-// told as each starts (true) and ends (false). None by default and after the
-// per-run reset; a benchmark of the end-of-part steps leaves these
-// stretches, which no condition or set command changes, out of its clock.
+// (the generation stages, also where a preview of the part runs them) and
+// its elements (the index blocks' elements): told as each starts (true) and
+// ends (false). None by default and after the per-run reset; a benchmark
+// of the end-of-part steps leaves these stretches, which no condition or
+// set command changes, out of its clock.
 using Meshwatch = void (*)(bool starting);
 void setmeshwatch(Meshwatch watch);
 // Tells the watcher, if any.
