@@ -252,7 +252,7 @@ void partorder(const Mergednodes& nodes, hxint first, hxint last, bool excluded,
 struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
-  Nodetexts<nodeslots> texts;
+  Nodetexts<256> texts;
 };
 constexpr hxint nodechunk = 8192;
 

@@ -189,7 +189,7 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
   const hxint threads = count >= 4 * chunk ? workthreads() : 1;
   spanchunks(count, (count + threads - 1) / threads, threads, [&](hxint from, hxint to) {
     double p[3];
-    Axismemo<double, nodeslots> rounding;
+    Axismemo<double> rounding;
     bool found = false;
     for (hxint m = from + 1; m <= to && !found; ++m) {
       if (m % chunk == 0 && beyond.load(std::memory_order_relaxed)) break;

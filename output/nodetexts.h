@@ -61,10 +61,4 @@ class Axismemo {
   unsigned last_[3] = {0, 0, 0};  // by axis, the slot of the value met last
 };
 
-// The slots of a memo of the nodes' coordinates in output order: the
-// values along a block's fastest axis come round again at every row, and
-// the few hundred of a row need slots of their own (a value that shares one
-// with another of its row is made again at every row).
-inline constexpr int nodeslots = 1024;
-
 }  // namespace hx
