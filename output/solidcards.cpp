@@ -2,11 +2,9 @@
 #include "output/solidcards.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -360,10 +358,10 @@ void endgroup(hxint mode, const Groupcounts& g) {
 // The pass over the 8-node brick file, a chunk of records at a time. What
 // a record comes to depends on the records before it: the orientation check
 // of the file carries its measure from record to record, and the bricks are
-// numbered by their group and counted into parts. A chunk first reads its
-// records and counts them for either state of the check at its start
-// (Brickrun), then takes the state its predecessor hands on (Brickbase) and
-// makes its cards.
+// numbered by their group and counted into parts. A chunk's records are
+// counted for either state of the check at its start (Brickrun), and the
+// state each chunk starts in (Brickbase) follows from the counts of those
+// before it; then the chunk makes its cards from its state.
 struct Brickbase {
   hxint number = 0;           // records of positive material before the chunk
   hxint ordinal[2] = {0, 0};  // solids and thick shells numbered before it
@@ -452,17 +450,9 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   if (mesh.counts.nbrick8 <= 0) return;
   const hxint total = mesh.counts.brick8recs;
   const hxint chunks = (total + brickchunk - 1) / brickchunk;
-  // The state each chunk starts from, handed on from chunk to chunk: the
-  // states of chunks 0 to frontier are known.
+  // The state each chunk starts from.
   std::vector<Brickbase> bases(static_cast<std::size_t>(chunks + 1));
   std::vector<Brickrun> runs(static_cast<std::size_t>(chunks));
-  std::vector<char> ran(static_cast<std::size_t>(chunks), 0);
-  hxint frontier = 0;
-  std::mutex mu;
-  // A chunk waits for its state on a variable of its own (chunks in work at
-  // once are fewer than these), so that only it is woken.
-  std::vector<std::condition_variable> cvs(static_cast<std::size_t>(2 * workthreads() + 2));
-  auto cvof = [&](hxint q) -> std::condition_variable& { return cvs[static_cast<std::size_t>(q) % cvs.size()]; };
   (void)hexrot();  // the table made before the threads read it
   Groupcounts g;
   bool first = true;
@@ -471,10 +461,13 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   const bool parallel = deckmesh().excl.count == 0;
   const hxint threads = parallel ? std::min(workthreads(), solthreads) : 1;
   // With several threads every chunk is counted first, in a sweep of its
-  // own: a chunk that waited for the counts of those before it would wait
-  // for a thread to be woken (costly here) at nearly every chunk. Its
-  // records are read twice; one thread counts them on the way.
-  if (threads > 1) {
+  // own, and the states follow from the counts before any card is made: a
+  // chunk that waited for the counts of those before it would wait for a
+  // thread to be woken (costly here) at nearly every chunk. Its records are
+  // read twice. One thread (or one chunk) makes the chunks in turn and
+  // hands each its state on the way.
+  const bool swept = threads > 1 && chunks > 1;
+  if (swept) {
     const hxint share = (chunks + workthreads() - 1) / workthreads();
     spanchunks(chunks, share, workthreads(), [&](hxint from, hxint to) {
       std::vector<Brick8> recs;
@@ -485,9 +478,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
     for (hxint q = 0; q < chunks; ++q) {
       const auto uq = static_cast<std::size_t>(q);
       bases[uq + 1] = nextbase(bases[uq], runs[uq]);
-      ran[uq] = 1;
     }
-    frontier = chunks;
   }
   orderedchunks<Brickchunk>(
       chunks, threads,
@@ -502,24 +493,11 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         c.mats.clear();
         c.turned = 0;
         c.cards = c.failed = false;
-        // The chunk's counts published; the states follow on from the first
-        // chunk without one as far as counts are there, whoever gets there
-        // first, so a chunk seldom waits for its state.
-        Brickbase base;
-        {
-          std::unique_lock<std::mutex> lock(mu);
-          runs[static_cast<std::size_t>(q)] = run;
-          ran[static_cast<std::size_t>(q)] = 1;
-          const hxint from = frontier;
-          while (frontier < chunks && ran[static_cast<std::size_t>(frontier)] != 0) {
-            bases[static_cast<std::size_t>(frontier + 1)] =
-                nextbase(bases[static_cast<std::size_t>(frontier)], runs[static_cast<std::size_t>(frontier)]);
-            ++frontier;
-          }
-          for (hxint w = from + 1; w <= frontier && w < chunks; ++w) cvof(w).notify_one();
-          cvof(q).wait(lock, [&] { return frontier >= q; });
-          base = bases[static_cast<std::size_t>(q)];
-        }
+        // The chunk's state: from the sweep, or handed on by the chunk made
+        // before it.
+        const auto uq = static_cast<std::size_t>(q);
+        if (!swept) bases[uq + 1] = nextbase(bases[uq], run);
+        const Brickbase base = bases[uq];
         // The cards, from the state the chunk starts in.
         Partwalk parts{mesh};
         Classmemo classes;
