@@ -4,12 +4,13 @@
 // its seventh digit. An edge that matters is longer than 1e-11 of its ends'
 // coordinates (shorter, no text of a double resolves it) and longer than
 // 1e-6 of its element's longest edge (shorter, the side has collapsed: no
-// analysis takes such an element, and its texts stay short). So the largest
-// relative rounding of all nodes, found first in one pass over the nodes,
-// settles the meshes whose coordinates have few digits without reading an
-// element: below 1e-14 no edge can be short enough. Otherwise the element
-// files are read in chunks on several threads, and each edge is held first
-// against that largest rounding, on a copy of the written positions in
+// analysis takes such an element, and its texts stay short). So one pass
+// over the nodes settles the meshes whose coordinates have few digits
+// without reading an element: where no node is rounded by more than 1e-14
+// of its largest coordinate, no edge can be short enough. Otherwise the
+// element files are read in chunks on several threads, and each edge is
+// held first against the bound of any node's relative rounding
+// (roundingbound), on a copy of the written positions in
 // single precision by node index (the elements step across the node rows:
 // one small array keeps that walk in the caches); the few edges it does not
 // clear are measured in full against their own ends' roundings.
@@ -69,8 +70,8 @@ double moved(const double p[3]) {
   return std::max({putrealerror(p[0]), putrealerror(p[1]), putrealerror(p[2])});
 }
 
-// The elements tried so far, against rel, the largest relative rounding of
-// any node.
+// The elements tried so far, against rel, a bound of the relative rounding
+// of any node.
 struct Edgetest {
   const Written& w;
   double rel;
@@ -205,7 +206,7 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
     if (found) beyond.store(true, std::memory_order_relaxed);
   });
   if (!beyond.load()) return false;
-  double rel = roundingbound;
+  const double rel = roundingbound;
   // The written positions by node index, in single precision, in chunks
   // of their own on several threads. Large pages where the system gives
   // them: the walk across the rows would miss the page tables at every step

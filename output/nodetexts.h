@@ -25,9 +25,10 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
 // What was made of the coordinates met lately on each axis, made again
 // only for a value not among them: the nodes of a block row share their
 // coordinates on two of the three axes, and the rows of a block mostly
-// share the values on the third. A value is looked for in one slot of its
-// axis, chosen by its bits (slots a power of two; 1 keeps the last value
-// only); make(x, kept) makes it for coordinate x.
+// share the values on the third. A value is looked for in the slot of the
+// axis's last value, then in one slot chosen by its bits (slots a power of
+// two; 1 keeps the last value only); make(x, kept) makes it for coordinate
+// x.
 template <class Kept, int slots = 256>
 class Axismemo {
   static_assert(slots >= 1 && (slots & (slots - 1)) == 0, "a power of two");

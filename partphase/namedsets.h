@@ -129,9 +129,9 @@ struct Fsetmember {
   hxint nodes[9] = {};
 };
 // The faces of kind k added at once (add is emptied, its room kept for the
-// caller's next batch): the set's own members
-// of that kind and the new ones in their order, one that shares a key with
-// one before it left out, made into one balanced tree.
+// caller's next batch): the set's own members of that kind and the new ones
+// in their order, one that shares a key with one before it left out, made
+// into one balanced tree.
 void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode);
 // The faces of kind k of set q added to set p as fsetadd adds them, one by
 // one in q's walk order (entry, lower branch, higher branch), each keeping
