@@ -34,9 +34,11 @@ hxint mag(hxint v) { return v < 0 ? -v : v; }
 
 // Room for the copied layers of one block, grown once, never per node: the
 // nodes as page entries (coordinates and constraint code) and their words.
+// Every slot is written by the layer copy (on the work threads) before it is
+// read, so fresh room is not cleared first by the calling thread alone.
 constexpr hxint stagenodes = hxint{1} << 18;
-std::vector<Nodeentry> stage;
-std::vector<hxint> stageword;
+Spreadarray<Nodeentry> stage;
+Spreadarray<hxint> stageword;
 
 void setcolumn(Nodeentry& e, hxint column, double v) {
   if (column == 2) e.y = v;
@@ -214,8 +216,8 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
   hxint layers = std::clamp<hxint>(stagenodes / face, 1, 16);
   if (layers > 8) layers = layers / 8 * 8;
   if (static_cast<hxint>(stage.size()) < layers * face) {
-    stage.resize(static_cast<std::size_t>(layers * face));
-    stageword.resize(static_cast<std::size_t>(layers * face));
+    stage = Spreadarray<Nodeentry>(static_cast<std::size_t>(layers * face));
+    stageword = Spreadarray<hxint>(static_cast<std::size_t>(layers * face));
   }
   const Pagecolumns cols = pagecolumns();
   const std::int64_t* cons = wordptr(wabase(wa::nodecons));
