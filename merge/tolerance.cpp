@@ -526,8 +526,11 @@ void mergewith(const char* word, double tol, bool surface) {
   for (hxint i = 0; i < n; ++i)
     if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
   for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
-  // Every word of the list is written by the placing below.
+  // Every word of the list is written by the placing below, in the order of
+  // the nodes, a word here and there: its fresh pages are faulted in on the
+  // work threads first rather than one by one on this thread.
   s.list = Spreadarray<I>(static_cast<std::size_t>(gridded));
+  prefault(s.list.data(), static_cast<std::size_t>(gridded) * sizeof(I), workthreads());
   // Each node at its cell's next place; the starts, each moved to its
   // cell's end on the way, are moved back.
   for (hxint i = 0; i < n; ++i)
