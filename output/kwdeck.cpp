@@ -263,7 +263,14 @@ void nodegroup() {
   kwcomment(2, -1);
   deckput("*NODE");
   deckidstart(Idkind::node);
-  spreadassign(k.order, static_cast<std::size_t>(n + 1), hxint{0});
+  // Room for every entry the walk can write: ranges taken from a deck's
+  // comments may overlap, and a node is then met once for each range that
+  // holds it, its merged number past the node count.
+  hxint room = std::max(n, deckmesh().lastnode), held = 0;
+  for (const Mergedpart& part : deckmesh().parts)
+    held += std::max<hxint>(0, std::min(part.lastnode, n) - std::max<hxint>(part.firstnode, 1) + 1);
+  room = std::max(room, held);
+  spreadassign(k.order, static_cast<std::size_t>(room + 1), hxint{0});
   for (hxint p = 1; p <= planetable.count; ++p) setplanenodecount(p, 0);
   // The output order: each merged number once, at its first node in part
   // order; the nodes of an excluded part are numbered but not written

@@ -2423,3 +2423,30 @@ TEST_F(KwdeckTest, SpotWeldsOfDefinitions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Part ranges taken from a deck's comments may overlap: the second part
+// here claims the first part's nodes too, so the tolerance pass numbers
+// them once for each range and the merged numbers pass the node count.
+// The node order has room for every entry its walk writes (the old table
+// of the node count was written past: heap corruption), and every node line
+// is a position of the mesh.
+TEST_F(KwdeckTest, PartRangesThatOverlapStayInsideTheNodeOrder) {
+  mesh.block(4, 4, 4, {0, 0, 0}, 0.25, 1);
+  mesh.block(4, 4, 4, {5, 0, 0}, 0.25, 1);
+  elastic(1, 7800.0, 2.1e11, 0.3);
+  Meshfixture::load();
+  setpartint(2, Partint::firstnode, 1);
+  const Deck d = hxtest::readdeck(write(1e-6));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  // Every node line is a position of one of the blocks (x in [0, 1] or
+  // [5, 6], y and z in [0, 1]); no line comes from words past the order.
+  EXPECT_GE(d.nodes.size(), 125u);
+  for (const auto& [id, x] : d.nodes) {
+    EXPECT_TRUE((x.x >= -1e-9 && x.x <= 1 + 1e-9) || (x.x >= 5 - 1e-9 && x.x <= 6 + 1e-9)) << id;
+    EXPECT_TRUE(x.y >= -1e-9 && x.y <= 1 + 1e-9 && x.z >= -1e-9 && x.z <= 1 + 1e-9) << id;
+  }
+}
+
+}  // namespace
