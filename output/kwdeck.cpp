@@ -241,9 +241,11 @@ void partorder(const Mergednodes& nodes, hxint first, hxint last, bool excluded,
     for (const char f : firsts) isfirst = isfirst && f != 0;
     return;
   }
-  // What the spans wrote past the numbers ordered before the part is
-  // cleared: the walk writes only the entries it reaches.
-  std::fill(order.begin() + (c + 1), order.end(), 0);
+  // What the spans wrote past the numbers ordered before the part (no
+  // further than the part's largest number) is cleared: the walk writes
+  // only the entries it reaches.
+  const hxint wrote = std::min(n, before[static_cast<std::size_t>(spans)]);
+  if (wrote > c) std::fill(order.begin() + (c + 1), order.begin() + (wrote + 1), 0);
   serial();
 }
 

@@ -452,7 +452,6 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   const hxint chunks = (total + brickchunk - 1) / brickchunk;
   // The state each chunk starts from.
   std::vector<Brickbase> bases(static_cast<std::size_t>(chunks + 1));
-  std::vector<Brickrun> runs(static_cast<std::size_t>(chunks));
   (void)hexrot();  // the table made before the threads read it
   Groupcounts g;
   bool first = true;
@@ -468,6 +467,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   // hands each its state on the way.
   const bool swept = threads > 1 && chunks > 1;
   if (swept) {
+    std::vector<Brickrun> runs(static_cast<std::size_t>(chunks));
     const hxint share = (chunks + workthreads() - 1) / workthreads();
     spanchunks(chunks, share, workthreads(), [&](hxint from, hxint to) {
       std::vector<Brick8> recs;

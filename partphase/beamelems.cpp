@@ -217,10 +217,6 @@ class Beamstep {
     const hxint starts = (len + s_ - 1) / s_;
     const hxint si = c.rec[Beamw::si];
     const hxint n1 = static_cast<hxint>(b.l1.size());
-    // Room for the record's starts, grown by at least half of what is held
-    // so that a command of many records does not copy its marks each time.
-    const std::size_t need = marks_.size() + b.l1.size() * b.l2.size() * static_cast<std::size_t>(starts);
-    if (need > marks_.capacity()) marks_.reserve(std::max(need, marks_.capacity() + marks_.capacity() / 2));
     for (std::size_t y = 0; y < b.l2.size(); ++y)
       for (std::size_t x = 0; x < b.l1.size(); ++x) {
         const hxint line = lines + static_cast<hxint>(y) * n1 + static_cast<hxint>(x);

@@ -226,7 +226,8 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
     // Each node copied as its page entry, whether it is numbered yet or not,
     // its word kept in the copy, and given the number it takes where every
     // node of the layers is still to number: base + its slot + 1. Where one
-    // is numbered already, the words are all put back from the copy below.
+    // is numbered already, or centre nodes are skipped, the words are all
+    // put back from the copy below.
     const hxint base = mesh.nnode;
     std::atomic<bool> numbered{false};
     layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) {
