@@ -25,23 +25,20 @@ namespace {
 
 struct Scopestate {
   Deck* deck = nullptr;
-  const Mergedmesh* mesh = nullptr;
 };
 Scopestate scope;
-const Mergedmesh emptymesh;
 
 }  // namespace
 
-Deckscope::Deckscope(Deck& deck, const Mergedmesh& mesh) : deck_(scope.deck), mesh_(scope.mesh) {
+Deckscope::Deckscope(Deck& deck, const Mergedmesh& mesh) : deck_(scope.deck), mesh_(output::scopemesh) {
   scope.deck = &deck;
-  scope.mesh = &mesh;
+  output::scopemesh = &mesh;
 }
 Deckscope::~Deckscope() {
   scope.deck = deck_;
-  scope.mesh = mesh_;
+  output::scopemesh = mesh_;
 }
 Deck* curdeck() { return scope.deck; }
-const Mergedmesh& deckmesh() { return scope.mesh != nullptr ? *scope.mesh : emptymesh; }
 
 void deckput(std::string_view line) {
   if (scope.deck != nullptr) return scope.deck->line(line);
@@ -449,18 +446,6 @@ void decktext() {
 
 namespace {
 
-hxint kindoffset(Idkind k) {
-  const Idoffsets& o = output::idoffsets;
-  switch (k) {
-    case Idkind::node: return o.nodes;
-    case Idkind::beam: return o.beams;
-    case Idkind::shell: return o.shells;
-    case Idkind::solid: return o.bricks;
-    case Idkind::tshell: return o.tshells;
-  }
-  return 0;
-}
-
 // The identifier map: per kind a started flag, the next number and the
 // numbers given while started, by local number; per excluded part and kind
 // the local number of its first item, set when the kind is started.
@@ -513,8 +498,7 @@ void cacheput(Idkind k, hxint n, hxint id) {
 
 }  // namespace
 
-hxint deckid(Idkind k, hxint n) {
-  if (deckmesh().excl.count <= 0) return deckidplain(k, n);
+hxint deckidkept(Idkind k, hxint n) {
   const int i = ki(k);
   if (!idmap.started[i]) {
     const std::vector<hxint>& c = idmap.cache[i];

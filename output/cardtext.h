@@ -41,9 +41,14 @@ class Deckscope {
   const Mergedmesh* mesh_;
 };
 // The deck and the view of the open scope; outside a scope no deck (lines
-// go to the unit of the deck) and an empty view.
+// go to the unit of the deck) and an empty view. The view is read inline:
+// the card writers ask for it at every identifier (deckid).
 Deck* curdeck();
-const Mergedmesh& deckmesh();
+namespace output {
+inline const Mergedmesh emptymesh;
+inline const Mergedmesh* scopemesh = &emptymesh;  // Deckscope's own
+}  // namespace output
+inline const Mergedmesh& deckmesh() { return *output::scopemesh; }
 
 // One line to the output deck; a failed write ends the run.
 void deckput(std::string_view line);
@@ -277,20 +282,24 @@ enum class Idkind { node = 1, beam = 2, shell = 3, solid = 4, tshell = 5 };
 // (deckidstart before its group, one request per object in writing order,
 // deckidfreeze after it): the nodes of an excluded part take their file
 // numbers, every other object the next number that no excluded part uses;
-// after the phase a request returns the number given in it.
-hxint deckid(Idkind k, hxint n);
-// The same when no excluded part keeps its numbers (the view's excl.count 0): the
-// kind's offset and the number, with nothing to remember.
-inline hxint deckidplain(Idkind k, hxint n) {
+// after the phase a request returns the number given in it. Without
+// excluded parts (the view's excl.count 0) it is the kind's offset and the
+// number, with nothing to remember, found inline and safe on any thread.
+hxint deckidkept(Idkind k, hxint n);  // the numbering where excluded parts keep theirs
+// The identifier offset of kind k.
+inline hxint kindoffset(Idkind k) {
   const Idoffsets& o = idoffsets;
   switch (k) {
-    case Idkind::node: return o.nodes + n;
-    case Idkind::beam: return o.beams + n;
-    case Idkind::shell: return o.shells + n;
-    case Idkind::solid: return o.bricks + n;
-    case Idkind::tshell: return o.tshells + n;
+    case Idkind::node: return o.nodes;
+    case Idkind::beam: return o.beams;
+    case Idkind::shell: return o.shells;
+    case Idkind::solid: return o.bricks;
+    case Idkind::tshell: return o.tshells;
   }
-  return n;
+  return 0;
+}
+inline hxint deckid(Idkind k, hxint n) {
+  return deckmesh().excl.count > 0 ? deckidkept(k, n) : kindoffset(k) + n;
 }
 void deckidstart(Idkind k);
 void deckidfreeze(Idkind k);

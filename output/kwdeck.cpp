@@ -318,7 +318,7 @@ void nodegroup() {
           const Nodeplanes np = nodeplanes(nodes, j, nodes.merged(j), zt, planes);
           s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
           const hxint* f = np.f;
-          nodeline(s.text, s.texts, parallel ? deckidplain(Idkind::node, i) : deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
+          nodeline(s.text, s.texts, deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
                    kwdofcode[4 * f[3] + 2 * f[4] + f[5]], longtexts);
         }
       },

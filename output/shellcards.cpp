@@ -83,8 +83,6 @@ bool shelltriangle(hxint nd[4], double t[4]) {
 void shellcards() {
   const Mergedmesh& mesh = deckmesh();
   if (mesh.counts.nshell4 <= 0) return;
-  const bool plain = deckmesh().excl.count <= 0;
-  auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   Textbuf text;
   hxint ordinal = 0, bad = 0, p = 1, lostoffsets = 0;
   Shellform open = Shellform::none;
@@ -106,7 +104,7 @@ void shellcards() {
     ++ordinal;
     while (p < parts && ordinal > mesh.part(p).lastshell4) ++p;
     if (p <= parts && mesh.part(p).excluded) continue;
-    const hxint e = plain ? deckidplain(Idkind::shell, ordinal) : deckid(Idkind::shell, ordinal);
+    const hxint e = deckid(Idkind::shell, ordinal);
     hxint nd[4];
     double t[4];
     for (int c = 0; c < 4; ++c) {
@@ -153,7 +151,7 @@ void shellcards() {
     q = putint(q, mat);
     for (const hxint n : nd) {
       *q++ = ',';
-      q = putint(q, nodeid(n));
+      q = putint(q, deckid(Idkind::node, n));
     }
     *q++ = '\n';
     if (isthick) {
@@ -195,7 +193,7 @@ double density(hxint m) {
 
 hxint nodeof(const hxint* rec) {
   const hxint m = deckmesh().nodes.merged(rec[Ncw::node]);
-  return deckmesh().excl.count <= 0 ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m);
+  return deckid(Idkind::node, m);
 }
 
 }  // namespace

@@ -90,11 +90,9 @@ struct Bricktexts {
 // An 8-node card: free text while the node numbers stay below ten million,
 // else the fixed 10I8 layout, which refuses a number too wide for its 8
 // columns (false: the deck is dropped with an error, never cut).
-// plain: no excluded part keeps its numbers (the view's excl.count 0).
-bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxint* nodes, bool fixed, bool plain) {
+bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxint* nodes, bool fixed) {
   char* const start = text.room(256);
   char* q = start;
-  auto nodeid = [&](hxint m) { return plain ? deckidplain(Idkind::node, m) : deckid(Idkind::node, m); };
   if (!fixed) {
     q = texts.id.put(q, id);
     *q++ = ',';
@@ -106,12 +104,12 @@ bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxin
     int len[4];
     for (int v = 0; v < 4; ++v) {
       *q++ = ',';
-      bottom[v] = nodeid(nodes[v]);
+      bottom[v] = deckid(Idkind::node, nodes[v]);
       q = texts.put(q, bottom[v], word[v], len[v]);
     }
     for (int v = 0; v < 4; ++v) {
       *q++ = ',';
-      const hxint m = nodeid(nodes[v + 4]);
+      const hxint m = deckid(Idkind::node, nodes[v + 4]);
       if (static_cast<std::uint64_t>(m) - static_cast<std::uint64_t>(bottom[v]) == 1 && stepword(word[v], len[v])) {
         std::memcpy(q, &word[v], 8);
         q += len[v];
@@ -134,7 +132,7 @@ bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxin
   };
   if (!field(id) || !field(mat)) return false;
   for (int v = 0; v < 8; ++v)
-    if (!field(nodeid(nodes[v]))) return false;
+    if (!field(deckid(Idkind::node, nodes[v]))) return false;
   *q++ = '\n';
   text.done(q);
   return true;
@@ -329,17 +327,16 @@ void groupheading(hxint mode) {
 }
 
 // A brick's card into text, its messages into events; false when a number
-// does not fit (the message is the last event). c is its material's class;
-// plain as for brickcard.
+// does not fit (the message is the last event). c is its material's class.
 bool brickof(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, Textbuf& text, Bricktexts& texts,
-             std::vector<Brickevent>& events, hxint& turned, bool fixed, bool plain) {
+             std::vector<Brickevent>& events, hxint& turned, bool fixed) {
   hxint nd[8];
   shapebrick(mode, mesh, b, c, nd, events, turned);
   // A solid at failure nodes names its own duplicates of them.
   if (mode == 0 && mesh.fail.count > 0) mesh.fail.solidnodesub(b.ordinal, nd);
   const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
-  const hxint id = plain ? deckidplain(kind, b.ordinal) : deckid(kind, b.ordinal);
-  if (brickcard(text, texts, id, b.mat, nd, fixed, plain)) return true;
+  const hxint id = deckid(kind, b.ordinal);
+  if (brickcard(text, texts, id, b.mat, nd, fixed)) return true;
   events.push_back({Brickmsg::toowide, id});
   return false;
 }
@@ -535,7 +532,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           }
           if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
           c.cards = true;
-          if (!brickof(0, mesh, kb, cls, c.text, c.texts, c.events, c.turned, fixed, parallel)) {
+          if (!brickof(0, mesh, kb, cls, c.text, c.texts, c.events, c.turned, fixed)) {
             c.failed = true;
             break;
           }
@@ -583,7 +580,7 @@ void solidcards(hxint mode) {
       }
       kwmatused(b.mat);
       const hxint id = deckid(Idkind::tshell, b.ordinal);
-      if (!brickcard(text, texts, id, b.mat, nd, fixed, mesh.excl.count <= 0)) {
+      if (!brickcard(text, texts, id, b.mat, nd, fixed)) {
         brickevents(1, {{Brickmsg::toowide, id}}, g);
         return;
       }
