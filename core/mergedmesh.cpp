@@ -25,8 +25,7 @@ void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }
 void Mergedmesh::beam2(hxint r, hxint out[30]) const { scrbm2getn(r, out); }
 
-void Mergedfail::facenodesub(hxint nodes[4]) const {
-  if (count <= 0 || shells.empty()) return;
+void Mergedfail::facenodesubheld(hxint nodes[4]) const {
   bool failing = false;
   for (hxint g = 1; g <= ngroups() && !failing; ++g)
     failing = std::find(nodes, nodes + 4, word(g, 1)) != nodes + 4;
@@ -45,8 +44,7 @@ void Mergedfail::facenodesub(hxint nodes[4]) const {
   }
 }
 
-void Mergedfail::solidnodesub(hxint ordinal, hxint nodes[8]) const {
-  if (count <= 0 || solids.empty()) return;
+void Mergedfail::solidnodesubheld(hxint ordinal, hxint nodes[8]) const {
   const std::size_t n = std::min({solids.size(), solidnodes.size() / 8, solidsubs.size() / 8});
   for (std::size_t e = 0; e < n; ++e) {
     if (solids[e] != ordinal) continue;

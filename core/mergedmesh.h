@@ -215,9 +215,15 @@ struct Mergedfail {
   // Puts the deck nodes of the listed shell whose nodes hold the four
   // merged numbers of a face in their place (a face of a repeated number
   // matches a shell of three); nothing when none of them is a failure node.
-  void facenodesub(hxint nodes[4]) const;
+  // The card writers ask at every element: a view without listed elements
+  // answers inline.
+  void facenodesub(hxint nodes[4]) const {
+    if (count > 0 && !shells.empty()) facenodesubheld(nodes);
+  }
   // The same for the solid of this ordinal and its eight merged numbers.
-  void solidnodesub(hxint ordinal, hxint nodes[8]) const;
+  void solidnodesub(hxint ordinal, hxint nodes[8]) const {
+    if (count > 0 && !solids.empty()) solidnodesubheld(ordinal, nodes);
+  }
 
   hxint ngroups() const { return count > 0 ? static_cast<hxint>(groups.size()) / groupwords : 0; }
   hxint word(hxint g, hxint w) const {
@@ -229,6 +235,11 @@ struct Mergedfail {
   hxint listed(hxint k) const {
     return k >= 1 && k <= static_cast<hxint>(list.size()) ? list[static_cast<std::size_t>(k - 1)] : 0;
   }
+
+ private:
+  // facenodesub and solidnodesub where elements are listed.
+  void facenodesubheld(hxint nodes[4]) const;
+  void solidnodesubheld(hxint ordinal, hxint nodes[8]) const;
 };
 
 // An entry of a chain of integration rules: word 1 of the chain links to

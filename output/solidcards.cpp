@@ -333,7 +333,7 @@ bool brickof(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, Te
   hxint nd[8];
   shapebrick(mode, mesh, b, c, nd, events, turned);
   // A solid at failure nodes names its own duplicates of them.
-  if (mode == 0 && mesh.fail.count > 0) mesh.fail.solidnodesub(b.ordinal, nd);
+  if (mode == 0) mesh.fail.solidnodesub(b.ordinal, nd);
   const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
   const hxint id = deckid(kind, b.ordinal);
   if (brickcard(text, texts, id, b.mat, nd, fixed)) return true;
