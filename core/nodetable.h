@@ -5,8 +5,13 @@
 // Work array work7 holds five columns of N rows (N the node count, settings
 // parm::nodesize): x, y, z, the merged node number and the node code; row n
 // is node n. Work array mergemoved holds 7-word records: the row, the old x,
-// y, z and the new x, y, z of a node moved in the merge phase.
+// y, z and the new x, y, z of a node moved in the merge phase. The number
+// of node entries a walk over the parts' ranges meets bounds the merged
+// numbers and the deck's node order alike (rangenodes).
 #pragma once
+
+#include <algorithm>
+#include <utility>
 
 #include "core/settings.h"
 #include "core/types.h"
@@ -39,5 +44,20 @@ inline bool mergedrow(hxint g, hxint& merged, double xyz[3]) {
 inline constexpr hxint movedwords = 7;
 enum class Moved : hxint { row = 1, oldx = 2, oldy = 3, oldz = 4, newx = 5, newy = 6, newz = 7 };
 constexpr hxint movedpos(hxint r, Moved w) { return movedwords * (r - 1) + static_cast<hxint>(w); }
+
+// The node entries that a walk over count ranges of node numbers meets,
+// range(p) giving the first and last node of range p (from 1): each range
+// clipped to the nodes 1..n, a node met once for each range that holds it
+// (ranges taken from a deck's comments may overlap); an empty or reversed
+// range meets none.
+template <class Range>
+hxint rangenodes(hxint n, hxint count, Range&& range) {
+  hxint met = 0;
+  for (hxint p = 1; p <= count; ++p) {
+    const std::pair<hxint, hxint> r = range(p);
+    met += std::max<hxint>(std::min(r.second, n) - std::max<hxint>(r.first, 1) + 1, 0);
+  }
+  return met;
+}
 
 }  // namespace hx

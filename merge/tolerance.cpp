@@ -600,12 +600,9 @@ void mergewith(const char* word, double tol, bool surface) {
   // it. Each word is written before it is read: the pages are only brought
   // in (small pages: on one thread the numbering faults them in as it goes,
   // and a large page there may wait for the system to make one).
-  hxint numbers = 2;
-  for (hxint p = 1; p <= parts; ++p)
-    numbers += std::max<hxint>(std::min(partint(p, Partint::lastnode), n) -
-                                   std::max<hxint>(partint(p, Partint::firstnode), 1) + 1,
-                               0);
-  numbers = std::max(numbers, n + 1);
+  const hxint numbers = std::max(2 + rangenodes(n, parts, [](hxint p) {
+    return std::pair<hxint, hxint>{partint(p, Partint::firstnode), partint(p, Partint::lastnode)};
+  }), n + 1);
   s.rep = std::make_unique_for_overwrite<I[]>(static_cast<std::size_t>(numbers));
   // Only one a node is brought in: the numbers past it, where ranges overlap,
   // fault their pages in as they are given.

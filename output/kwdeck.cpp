@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/matrec.h"
+#include "core/nodetable.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
 #include "core/settings.h"
@@ -268,10 +269,10 @@ void nodegroup() {
   // Room for every entry the walk can write: ranges taken from a deck's
   // comments may overlap, and a node is then met once for each range that
   // holds it, its merged number past the node count.
-  hxint room = std::max(n, deckmesh().lastnode), held = 0;
-  for (const Mergedpart& part : deckmesh().parts)
-    held += std::max<hxint>(0, std::min(part.lastnode, n) - std::max<hxint>(part.firstnode, 1) + 1);
-  room = std::max(room, held);
+  const Mergedmesh& mesh = deckmesh();
+  const hxint room = std::max({n, mesh.lastnode, rangenodes(n, mesh.nparts(), [&](hxint p) {
+                                 return std::pair<hxint, hxint>{mesh.part(p).firstnode, mesh.part(p).lastnode};
+                               })});
   spreadassign(k.order, static_cast<std::size_t>(room + 1), hxint{0});
   for (hxint p = 1; p <= planetable.count; ++p) setplanenodecount(p, 0);
   // The output order: each merged number once, at its first node in part
@@ -280,7 +281,6 @@ void nodegroup() {
   // The gathering's measures of the bricks hold where its first nodes are
   // those of the output order: that is found on the way.
   hxint c = 0;
-  const Mergedmesh& mesh = deckmesh();
   const Mergednodes& nodes = mesh.nodes;
   const auto nfirsts = static_cast<hxint>(nodes.firsts.size());
   bool isfirst = true, excluded = false;
