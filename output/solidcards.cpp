@@ -395,10 +395,12 @@ struct Brickchunk {
   bool failed = false;
 };
 
-// Reads the records of chunk q (of total) into recs and counts them for
-// either state of the check at its start; resetsign as in Brickchunk.
+// Reads the records of chunk q (of total) into recs, their signs into
+// resetsign (as in Brickchunk), and counts them for either state of the
+// check at its start; with count false the counts are left (the sweep has
+// them), the signs and the check's measure after the chunk found all the same.
 Brickrun countchunk(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Brick8>& recs,
-                    std::vector<char>& resetsign) {
+                    std::vector<char>& resetsign, bool count = true) {
   const hxint r0 = q * brickchunk + 1, n = std::min(brickchunk, total - r0 + 1);
   const auto un = static_cast<std::size_t>(n);
   const Realarr x(mesh.nodes.x.words), y(mesh.nodes.y.words), z(mesh.nodes.z.words);
@@ -414,7 +416,7 @@ Brickrun countchunk(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Br
     const bool flip = br8check(reinterpret_cast<const hxint*>(&b), kept, x, y, z);
     if (check == 1 || check == 2) run.reset = true;
     if (run.reset) resetsign[i] = flip ? 2 : 1;
-    if (b.mat <= 0) continue;
+    if (!count || b.mat <= 0) continue;
     ++run.positive;
     const int t = classes.of(mesh, b.mat) == matclass::tshell ? 1 : 0;
     if (b.nodes[0] > 0) ++run.marked;
@@ -461,7 +463,8 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   // chunk that waited for the counts of those before it would wait for a
   // thread to be woken (costly here) at nearly every chunk. Its records are
   // read twice. One thread (or one chunk) makes the chunks in turn and
-  // hands each its state on the way.
+  // hands each its state on the way. A chunk counted in the sweep is read
+  // again only for its records and signs.
   const bool swept = threads > 1 && chunks > 1;
   if (swept) {
     std::vector<Brickrun> runs(static_cast<std::size_t>(chunks));
@@ -481,7 +484,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
       chunks, threads,
       [&](hxint q, Brickchunk& c) {
         const hxint r0 = q * brickchunk + 1;
-        const Brickrun run = countchunk(mesh, q, total, c.recs, c.resetsign);
+        const Brickrun run = countchunk(mesh, q, total, c.recs, c.resetsign, !swept);
         const std::size_t un = c.recs.size();
         c.text.clear();
         c.events.clear();
