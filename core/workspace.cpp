@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,31 +138,46 @@ std::size_t pagemapread(hxint fd, std::uintptr_t first, std::uint64_t* entry, st
   return got / sizeof(std::uint64_t);
 }
 
+// The process's page map, open for one clear. It is trusted where it shows
+// the page of the stack just written in memory; where it cannot be read or
+// is not to be trusted, every page is cleared (clearresident). Opened and
+// tested once a clear, not once a span of one.
+class Pagemap {
+ public:
+  Pagemap() : map_("/proc/self/pagemap"), page_(static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE))) {
+    std::uint64_t entry = 0;
+    const auto stackpage = reinterpret_cast<std::uintptr_t>(&entry) / page_;
+    trusted_ = map_.fd() >= 0 && pagemapread(map_.fd(), stackpage, &entry, 1) == 1 && (entry >> 63) != 0;
+  }
+  bool trusted() const { return trusted_; }
+  hxint fd() const { return map_.fd(); }
+  std::uintptr_t page() const { return page_; }
+
+ private:
+  Sysfd map_;
+  std::uintptr_t page_;
+  bool trusted_ = false;
+};
+
 // The c words at p read as zero, written only where they hold something.
 // A page of private anonymous memory that the process's page map shows
 // neither in memory nor swapped out was never written or was given back: it
 // reads as zero and is not even read, which would map it. (Residence alone
 // would not do: a page swapped out holds its words and is not resident.) On
 // the other pages a small page at a time is cleared where it holds
-// something (clearheld); where the map cannot be read or is not to be
-// trusted (it does not show the page of the stack just written in memory),
-// on every page. The entries are read a few at a time into the stack: a
-// buffer taken from the heap on each work thread would bring pages in
-// itself.
-void clearresident(std::int64_t* p, hxint c) {
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+// something (clearheld); where the map is not trusted, on every page. The
+// entries are read a few at a time into the stack: a buffer taken from the
+// heap on each work thread would bring pages in itself.
+void clearresident(std::int64_t* p, hxint c, const Pagemap& map) {
+  const std::uintptr_t page = map.page();
   const auto from = reinterpret_cast<std::uintptr_t>(p), to = from + static_cast<std::uintptr_t>(c) * 8;
   const std::uintptr_t first = from / page * page;
   const std::size_t count = (to - first + page - 1) / page;
-  const Sysfd map("/proc/self/pagemap");
   constexpr std::size_t batch = 64;
   std::uint64_t entry[batch];
-  entry[0] = 0;
-  const auto stackpage = reinterpret_cast<std::uintptr_t>(entry) / page;
-  const bool trusted = map.fd() >= 0 && pagemapread(map.fd(), stackpage, entry, 1) == 1 && (entry[0] >> 63) != 0;
   for (std::size_t i0 = 0; i0 < count; i0 += batch) {
     const std::size_t m = std::min(batch, count - i0);
-    const std::size_t got = trusted ? pagemapread(map.fd(), first / page + i0, entry, m) : 0;
+    const std::size_t got = map.trusted() ? pagemapread(map.fd(), first / page + i0, entry, m) : 0;
     for (std::size_t i = 0; i < m; ++i) {
       // Bit 63 of an entry: in memory; bit 62: swapped out.
       if (i < got && (entry[i] >> 62) == 0) continue;
@@ -179,8 +195,10 @@ constexpr hxint heldwords = 8192;  // 64 kilobytes
 void clearwords(hxint w, hxint c, bool held = false) {
   if (c <= 0) return;
   std::int64_t* at = core::workcom.block + (w - 1);
-  auto clear = [at, held = held && c >= heldwords](hxint from, hxint to) {
-    if (held) clearresident(at + from, to - from);
+  std::optional<Pagemap> map;
+  if (held && c >= heldwords) map.emplace();
+  auto clear = [at, &map](hxint from, hxint to) {
+    if (map) clearresident(at + from, to - from, *map);
     else std::memset(at + from, 0, static_cast<std::size_t>(to - from) * 8);
   };
   if (!spread(c)) clear(0, c);
