@@ -667,10 +667,10 @@ void mergewith(const char* word, double tol, bool surface) {
     const bool excluded = partexcluded(p);
     const hxint first = std::max(partint(p, Partint::firstnode), f + 1);
     const hxint last = std::min(partint(p, Partint::lastnode), n);
-    // Whether node nd searches for a number to join.
-    auto searches = [&](hxint nd) {
+    // Whether node nd, if active, searches for a number to join.
+    auto seeks = [&](hxint nd) {
       const hxint ci = s.kind[nd - 1];
-      return activebit(act, nd - 1) && !(ci == -1 || excluded || lone[nd] != 0);
+      return !(ci == -1 || excluded || lone[nd] != 0);
     };
     // Node nd numbered, and joined to an earlier number within its
     // tolerance where it searches.
@@ -686,7 +686,7 @@ void mergewith(const char* word, double tol, bool surface) {
         head.push_back(nd);
         tail.push_back(nd);
       }
-      if (!searches(nd)) return;
+      if (!seeks(nd)) return;
       const hxint ci = s.kind[nd - 1];
       const double px = s.at(0, nd), py = s.at(1, nd), pz = s.at(2, nd);
       double best = 0.0;
@@ -756,43 +756,48 @@ void mergewith(const char* word, double tol, bool surface) {
     // numbers as node by node. On one thread the range is walked once.
     const hxint len = std::max<hxint>(last - first + 1, 0), spans = (len + nodespan - 1) / nodespan;
     const bool spread = !lists && spans >= 1 && nodethreads(len) > 1;
-    std::vector<hxint> actives(static_cast<std::size_t>(spans), 0), seekers(static_cast<std::size_t>(spans), 1);
-    if (spread)
+    if (!spread) {
+      for (hxint nd = first; nd <= last; ++nd) number(nd);
+    } else {
+      std::vector<hxint> actives(static_cast<std::size_t>(spans), 0), seekers(actives.size(), 0);
       nodechunks(len, [&](hxint from0, hxint to) {
         hxint a = 0, k = 0;
         for (hxint nd = first + from0; nd < first + to; ++nd) {
-          a += activebit(act, nd - 1) ? 1 : 0;
-          k += searches(nd) ? 1 : 0;
+          const bool on = activebit(act, nd - 1);
+          a += on ? 1 : 0;
+          k += on && seeks(nd) ? 1 : 0;
         }
         actives[static_cast<std::size_t>(from0 / nodespan)] = a;
         seekers[static_cast<std::size_t>(from0 / nodespan)] = k;
       });
-    for (hxint q = 0; q < spans;) {
-      if (seekers[static_cast<std::size_t>(q)] > 0) {
-        for (hxint nd = first + q * nodespan, to = std::min(last, first + (q + 1) * nodespan - 1); nd <= to; ++nd) number(nd);
-        ++q;
-        continue;
-      }
-      hxint q1 = q;
-      std::vector<hxint> at0(1, next);
-      while (q1 < spans && seekers[static_cast<std::size_t>(q1)] == 0) {
-        at0.push_back(at0.back() + actives[static_cast<std::size_t>(q1)]);
-        ++q1;
-      }
-      const hxint from = first + q * nodespan, to = std::min(last + 1, first + q1 * nodespan);
-      nodechunks(to - from, [&](hxint a, hxint b) {
-        hxint k = at0[static_cast<std::size_t>(a / nodespan)];
-        for (hxint nd = from + a; nd < from + b; ++nd) {
-          if (!activebit(act, nd - 1)) continue;
-          mergedcol[nd] = k;
-          s.rep[static_cast<std::size_t>(k)] = static_cast<I>(nd);
-          ++k;
+      for (hxint q = 0; q < spans;) {
+        if (seekers[static_cast<std::size_t>(q)] > 0) {
+          const hxint to = std::min(last, first + (q + 1) * nodespan - 1);
+          for (hxint nd = first + q * nodespan; nd <= to; ++nd) number(nd);
+          ++q;
+          continue;
         }
-      });
-      const hxint given = at0.back() - next;
-      inactive += to - from - given;
-      next += given;
-      q = q1;
+        hxint q1 = q;
+        std::vector<hxint> at0(1, next);
+        while (q1 < spans && seekers[static_cast<std::size_t>(q1)] == 0) {
+          at0.push_back(at0.back() + actives[static_cast<std::size_t>(q1)]);
+          ++q1;
+        }
+        const hxint from = first + q * nodespan, to = std::min(last + 1, first + q1 * nodespan);
+        nodechunks(to - from, [&](hxint a, hxint b) {
+          hxint k = at0[static_cast<std::size_t>(a / nodespan)];
+          for (hxint nd = from + a; nd < from + b; ++nd) {
+            if (!activebit(act, nd - 1)) continue;
+            mergedcol[nd] = k;
+            s.rep[static_cast<std::size_t>(k)] = static_cast<I>(nd);
+            ++k;
+          }
+        });
+        const hxint given = at0.back() - next;
+        inactive += to - from - given;
+        next += given;
+        q = q1;
+      }
     }
     for (hxint r = 1; r <= parts; ++r) setpartint(r, Partint::mergecount, joined[r]);
     if (summary)
