@@ -46,7 +46,7 @@ class Deckscope {
 Deck* curdeck();
 namespace output {
 inline const Mergedmesh emptymesh;
-inline const Mergedmesh* scopemesh = &emptymesh;  // Deckscope's own
+inline const Mergedmesh* scopemesh = &emptymesh;  // the mutable pointer: Deckscope only
 }  // namespace output
 inline const Mergedmesh& deckmesh() { return *output::scopemesh; }
 
@@ -285,7 +285,9 @@ enum class Idkind { node = 1, beam = 2, shell = 3, solid = 4, tshell = 5 };
 // after the phase a request returns the number given in it. Without
 // excluded parts (the view's excl.count 0) it is the kind's offset and the
 // number, with nothing to remember, found inline and safe on any thread.
-hxint deckidkept(Idkind k, hxint n);  // the numbering where excluded parts keep theirs
+// The numbering where excluded parts keep theirs: deckid's answer when the
+// view has excluded parts (one thread only).
+hxint deckidkept(Idkind k, hxint n);
 // The identifier offset of kind k.
 inline hxint kindoffset(Idkind k) {
   const Idoffsets& o = idoffsets;
