@@ -241,6 +241,25 @@ TEST(Blockspace, ShellFormOfThomasMiddlecoff) {
   for (const double v : z) EXPECT_EQ(v, 0.0);
 }
 
+namespace {
+
+// The volume fill of the whole of grid g from its faces, with the weights
+// of unit steps, on the given number of work threads.
+void fillwhole(const Nodegrid& g, hxint threads) {
+  std::vector<double> w[3];
+  const hxint len[3] = {g.ni, g.nj, g.nk};
+  for (int a = 0; a < 3; ++a) {
+    w[a].resize(static_cast<std::size_t>(len[a] + 1));
+    blockweights(Realout(w[a].data()), 1, len[a], 1);
+  }
+  const hxint box[6] = {1, 1, 1, g.ni, g.nj, g.nk};
+  setworkthreads(threads);
+  volumefill(g, box, Realarr(w[0].data()), Realarr(w[1].data()), Realarr(w[2].data()), 1, false);
+  setworkthreads(0);
+}
+
+}  // namespace
+
 // The volume fill of a warped box large enough to run in planes on the
 // work threads gives the same bits on one thread and on eight, and fills
 // every interior node.
@@ -261,14 +280,7 @@ TEST(Blockspace, VolumeFillIsTheSameOnOneThreadAndOnEight) {
           g.set(2, p, t + 0.05 * std::cos(5.0 * u * v));
           g.setcode(p, -4);
         }
-    std::vector<double> wi(n + 1), wj(n + 1), wk(n + 1);
-    blockweights(Realout(wi.data()), 1, n, 1);
-    blockweights(Realout(wj.data()), 1, n, 1);
-    blockweights(Realout(wk.data()), 1, n, 1);
-    const hxint box[6] = {1, 1, 1, n, n, n};
-    setworkthreads(threads);
-    volumefill(g, box, Realarr(wi.data()), Realarr(wj.data()), Realarr(wk.data()), 1, false);
-    setworkthreads(0);
+    fillwhole(g, threads);
     std::vector<double> all = x;
     all.insert(all.end(), y.begin(), y.end());
     all.insert(all.end(), z.begin(), z.end());
@@ -313,15 +325,7 @@ TEST(Blockspace, VolumeFillOfAPlaneFacedBoxMeetsItsIndexPlanes) {
             g.set(2, p, at(k, nk, 5.0, 1.3));
             g.setcode(p, -4);
           }
-      std::vector<double> wi(static_cast<std::size_t>(ni + 1)), wj(static_cast<std::size_t>(nj + 1)),
-          wk(static_cast<std::size_t>(nk + 1));
-      blockweights(Realout(wi.data()), 1, ni, 1);
-      blockweights(Realout(wj.data()), 1, nj, 1);
-      blockweights(Realout(wk.data()), 1, nk, 1);
-      const hxint box[6] = {1, 1, 1, ni, nj, nk};
-      setworkthreads(threads);
-      volumefill(g, box, Realarr(wi.data()), Realarr(wj.data()), Realarr(wk.data()), 1, false);
-      setworkthreads(0);
+      fillwhole(g, threads);
       for (hxint k = 1; k <= nk; ++k)
         for (hxint j = 1; j <= nj; ++j)
           for (hxint i = 1; i <= ni; ++i) {
