@@ -376,9 +376,6 @@ std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) 
 
 namespace {
 
-// A double in storage that may also be seen as words.
-using adouble = double __attribute__((may_alias));
-
 // The bricks of one group of hexorients in vector lanes, as wide as the
 // processor offers (the same operations in the same order at any width):
 // corner k of brick c at x[k][c], y[k][c], z[k][c]; into lane[c] its

@@ -11,6 +11,10 @@
 
 namespace hx {
 
+// A double in storage that may also be seen as words: the type through
+// which a kernel reads or writes a run of elements in place (bytes).
+using adouble = double __attribute__((may_alias));
+
 // Read-only: x(k) is element k.
 class Realarr {
  public:
@@ -24,14 +28,12 @@ class Realarr {
   // A hint that element k will be read soon (a kernel walking a plane of a
   // block across its rows). Always inlined: a call of its own counts as
   // free of effects and is dropped.
-  [[gnu::always_inline]] void prefetch(hxint k) const { __builtin_prefetch(static_cast<const unsigned char*>(p_) + 8 * (k - 1)); }
+  [[gnu::always_inline]] void prefetch(hxint k) const { __builtin_prefetch(bytes(k)); }
   // The storage of element k, for a kernel that reads a run of elements in
   // place through a type that may alias the words.
   const unsigned char* bytes(hxint k) const { return static_cast<const unsigned char*>(p_) + 8 * (k - 1); }
   // The array whose element 1 is element k of this one.
-  Realarr from(hxint k) const {
-    return Realarr(static_cast<const double*>(static_cast<const void*>(static_cast<const unsigned char*>(p_) + 8 * (k - 1))));
-  }
+  Realarr from(hxint k) const { return Realarr(static_cast<const double*>(static_cast<const void*>(bytes(k)))); }
 
  private:
   const void* p_;

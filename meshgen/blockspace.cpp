@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -152,14 +151,6 @@ void blockfaces(const Nodegrid& g, const hxint bx[6], hxint s, Realarr wi, Reala
 constexpr hxint itabs = 10;
 std::vector<double> itab, secj, seck, gktab;
 std::vector<std::uint64_t> imask;
-
-// The double at index k (from 1) of the array whose first byte is at b.
-double loadat(const unsigned char* b, hxint k) {
-  double v;
-  std::memcpy(&v, b + 8 * (k - 1), sizeof v);
-  return v;
-}
-void storeat(unsigned char* b, hxint k, double v) { std::memcpy(b + 8 * (k - 1), &v, sizeof v); }
 
 // A mask of all ones for true, of zeros for false.
 std::uint64_t maskof(bool c) { return c ? ~std::uint64_t{0} : 0; }
@@ -381,7 +372,7 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
   // table holds it, so a table changes no bit of the result.
   for (int d = 0; d < 3; ++d) {
     const Realout X = g.c[d];
-    unsigned char* const xb = X.bytes(1);
+    adouble* const xa = reinterpret_cast<adouble*>(X.bytes(1));  // element k at xa[k - 1]
     const double x111 = X(P(i1, j1, k1)), x211 = X(P(i2, j1, k1)), x121 = X(P(i1, j2, k1)),
                  x221 = X(P(i2, j2, k1)), x112 = X(P(i1, j1, k2)), x212 = X(P(i2, j1, k2)),
                  x122 = X(P(i1, j2, k2)), x222 = X(P(i2, j2, k2));
@@ -459,17 +450,16 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
             // the same expression in the same order, from pointers held here
             // (the captures are references the stores might reach).
             // Row r's element i lies at index r + i of the array.
-            const unsigned char *const rj1 = xb + 8 * rj1k, *const rj2 = xb + 8 * rj2k,
-                                       *const rk1 = xb + 8 * rjk1, *const rk2 = xb + 8 * rjk2;
-            unsigned char* const out = xb + 8 * rjk;
+            const adouble *const rj1 = xa + rj1k, *const rj2 = xa + rj2k, *const rk1 = xa + rjk1,
+                          *const rk2 = xa + rjk2;
+            adouble* const out = xa + rjk;
             const double *const u0 = tu, *const u1p = tu1, *const h1 = hj1, *const h2 = hj2;
             const hxint ia = i1 + 1, ib = i2 - 1;
 #pragma omp simd
             for (hxint i = ia; i <= ib; ++i) {
-              const double fj1 = loadat(rj1, i), fj2 = loadat(rj2, i), fk1 = loadat(rk1, i),
-                           fk2 = loadat(rk2, i);
-              storeat(out, i, u0[i] * fi1raw + u1p[i] * fi2raw - v * (h1[i] - fj1) -
-                                  v1 * (h2[i] - fj2) - w * (g1[i] - fk1) - w1 * (g2[i] - fk2));
+              const double fj1 = rj1[i - 1], fj2 = rj2[i - 1], fk1 = rk1[i - 1], fk2 = rk2[i - 1];
+              out[i - 1] = u0[i] * fi1raw + u1p[i] * fi2raw - v * (h1[i] - fj1) - v1 * (h2[i] - fj2) -
+                           w * (g1[i] - fk1) - w1 * (g2[i] - fk2);
             }
             continue;
           }

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/realarr.h"
+
 namespace hx {
 
 namespace {
@@ -56,9 +58,6 @@ void Facerows::gather(const Nodegrid& sg, hxint p0, hxint sa, hxint ie) {
 }
 
 namespace {
-
-// A double in storage that may also be seen as node words.
-using adouble = double __attribute__((may_alias));
 
 // The kernel of candidates over raw rows: a (row ie - 1), b (ie), c (ie + 1).
 // A node whose word in hold is -5 (or -1005 with maskedheld) is held; at
