@@ -861,10 +861,9 @@ void mergewith(const char* word, double tol, bool surface) {
   putmsgtext(fmti(n - kmax - inactive, 10) + " nodes were deleted by tolerancing");
 }
 
-}  // namespace
 
-namespace {
 bool widetables = false;
+
 }  // namespace
 
 void tolwidetables(bool wide) { widetables = wide; }

@@ -234,7 +234,7 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
       stage[s] = pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
       const hxint w = g.code(p);
       stageword[s] = w;
-      g.setcode(p, base + static_cast<hxint>(s) + 1);
+      if (!skipcentres) g.setcode(p, base + static_cast<hxint>(s) + 1);
       // Stored once: after that the threads only read the flag's line.
       if (w > 0 && !numbered.load(std::memory_order_relaxed)) numbered.store(true, std::memory_order_relaxed);
     });
