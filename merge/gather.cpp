@@ -97,6 +97,9 @@ void mrgloadnodes() {
   const hxint old = parmget(parm::nodesize);
   const Wapin pin;
   std::int64_t* t = wordptr(wabase(wa::work7));
+  // The table is filled below by one thread, row after row: on several
+  // processors its fresh pages come in on the work threads first.
+  prefault(t, static_cast<std::size_t>(nodecols * n) * 8, workthreads());
   // The columns move from the old stride to the new one, the last first, so
   // that nothing is overwritten before it moved; column x stays.
   if (old != n && old > 0) {
@@ -262,6 +265,7 @@ void mrgfirstfill() {
   const Wapin pin;
   const std::int64_t* col = wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::merged, 1) - 1);
   std::int64_t* first = wordptr(wabase(wa::mergedfirst));
+  prefault(first, static_cast<std::size_t>(n) * 8, workthreads());
   hxint h = 0;
   for (hxint i = 0; i < n; ++i)
     if (col[i] > h) first[h++] = i + 1;
