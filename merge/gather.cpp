@@ -256,6 +256,9 @@ void mrgnumber() {
   }
   parmset(parm::splitcount, k);
   parmset(parm::lastnode, k);
+  // The active nodes numbered in turn: their first rows fill k words, one
+  // thread writing them, their fresh pages brought in on the work threads.
+  if (walen(wa::mergedfirst) >= k) prefault(wordptr(wabase(wa::mergedfirst)), static_cast<std::size_t>(k) * 8, workthreads());
   mrgfirstfill();
 }
 
@@ -265,7 +268,6 @@ void mrgfirstfill() {
   const Wapin pin;
   const std::int64_t* col = wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::merged, 1) - 1);
   std::int64_t* first = wordptr(wabase(wa::mergedfirst));
-  prefault(first, static_cast<std::size_t>(n) * 8, workthreads());
   hxint h = 0;
   for (hxint i = 0; i < n; ++i)
     if (col[i] > h) first[h++] = i + 1;
