@@ -44,16 +44,23 @@ enum class Cap : int {
   bbregister,      // the block-boundary interfaces of a part are registered for the writer
   kivaconds,       // the KIVA conditions of the finishing steps
   triquadratic,    // quadratic parts are made with 27-node elements
-  beamlinesects,   // each beam line of a part is numbered, and the number is its beams' section
+  beamlinesects,   // each beam line of a part, and each beam command at the merge, is
+                   // numbered, and the number is its beams' section
   // Part phase.
   loadcurves,      // the load-curve numbers of "ll" and "ndl" name load curves (else set ids)
-  material2kind,   // material 2 marks elements of another kind ("mt" tells the part loop)
+  material2kind,   // material 2 marks elements of another kind ("mt" tells the part loop;
+                   // the element sets pass them over)
   quadratic,       // choosing the code makes the element order quadratic
   // Merge and dispatcher.
   thickshells,     // the bricks of a thick-shell material are written as thick shells
   brickrotfixed,   // brick nodes that touch no beam or shell get their rotations fixed
   symmsplit,       // symmetry planes combine by the split rule
   totalmass,       // total-mass requests assign densities
+  sectthick,       // shells and beams without section values take their material's section
+                   // words in the mass properties
+  tablesectthick,  // the same for shells in the mass table only
+  shellrefword,    // a shell material's fifth section word places the reference surface
+                   // (1: the upper face, -1: the lower, else the middle)
   picboxonwrite,   // "write" fits the merged picture again first
   remerge,         // after "write" the last tolerance command runs again
   nodeck,          // a definition code only: it names no deck

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/nodetable.h"
@@ -148,8 +149,7 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
   if (parts == 0) mrgaddnodes(nullptr, nullptr, nullptr, 0, 0, parts);
   const hxint P = parts;
   // The codes that number their beams by command.
-  const Outcode oc = parmget(parm::outcode);
-  const bool bycommand = oc == Outcode::mpacta || oc == Outcode::mpact || oc == Outcode::cosim;
+  const bool bycommand = codehas(parmget(parm::outcode), Cap::beamlinesects);
   const hxint numbered =
       !bycommand ? c.section : ++(e == 1 ? merge::beamkeep.commands2 : merge::beamkeep.commands3);
   // Section defaults.

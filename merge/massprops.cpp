@@ -30,13 +30,6 @@ namespace {
 // 2 until they are given another).
 constexpr hxint massorder = 2;
 
-// The codes whose shells and beams without section values take them from
-// the material's section words.
-bool thicknesscode(Outcode c) {
-  return c == Outcode::nike3d || c == Outcode::dyna3d || c == Outcode::onike3d || c == Outcode::topaz3d ||
-         c == Outcode::es3d || c == Outcode::ale3d;
-}
-
 double realword(hxint w) { return std::bit_cast<double>(w); }
 double sectword(hxint m, hxint k) {
   const hxint pos = matrealpos(m, Matreal::sect1) + k;
@@ -59,7 +52,7 @@ struct Columns {
 };
 
 // A shell's corner thicknesses: its own, else the material's section words
-// where the code takes them (the mass table's also for the LS-DYNA codes),
+// where the code takes them (some codes in the mass table only),
 // else 1.
 void shellthick(const hxint* rec, hxint mat, Outcode code, bool table, double t[4]) {
   double sum = 0.0;
@@ -67,8 +60,7 @@ void shellthick(const hxint* rec, hxint mat, Outcode code, bool table, double t[
     t[k] = realword(rec[Fc4w::thick + k]);
     sum += std::fabs(t[k]);
   }
-  const bool lsdyna = code == Outcode::lsdyna_fixed || code == Outcode::lsdyna_keyword;
-  if (sum <= 0.0 && (thicknesscode(code) || (table && lsdyna))) {
+  if (sum <= 0.0 && (codehas(code, Cap::sectthick) || (table && codehas(code, Cap::tablesectthick)))) {
     sum = 0.0;
     for (int k = 0; k < 4; ++k) {
       t[k] = sectword(mat, k);
@@ -81,7 +73,7 @@ void shellthick(const hxint* rec, hxint mat, Outcode code, bool table, double t[
 // Where the solid that stands for a shell lies: its lower points at
 // f times the thickness along the normal.
 double refsurface(hxint mat, Outcode code) {
-  if (code == Outcode::nike3d || code == Outcode::dyna3d || code == Outcode::onike3d) {
+  if (codehas(code, Cap::shellrefword)) {
     const double w = sectword(mat, 4);
     if (w == 1.0) return -1.0;
     if (w == -1.0) return 0.0;
@@ -123,7 +115,7 @@ bool beamareas(const hxint* rec, hxint mat, Outcode code, double& a1, double& a2
     s[k] = realword(rec[Bm2w::sect + k]);
     zero = zero && s[k] == 0.0;
   }
-  if (zero && thicknesscode(code))
+  if (zero && codehas(code, Cap::sectthick))
     for (int k = 0; k < 4; ++k) s[k] = sectword(mat, k);
   for (const double v : s)
     if (!(v > -3.16e18)) return false;

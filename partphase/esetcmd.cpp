@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/codetable.h"
 #include "core/matrec.h"
-#include "core/outcode.h"
 #include "core/settings.h"
 #include "geometry/curves3d.h"
 #include "input/message.h"
@@ -181,7 +181,7 @@ void geomsel(Esel& s, bool surface) {
     const double d2 = surfdist2(se, p);
     return d2 >= 0.0 && d2 <= t * t;
   };
-  const bool skipmat2 = parmget(parm::outcode) == Outcode::autodyn;
+  const bool skipmat2 = codehas(parmget(parm::outcode), Cap::material2kind);
   for (hxint k = 1; k <= 6 && !s.refused; ++k) {
     if (!setclasson(k)) continue;
     setelems(k, m, [&](const Setelem& e) {
