@@ -19,7 +19,6 @@
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/nodetable.h"
-#include "core/outcode.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/vec3.h"
