@@ -257,9 +257,9 @@ void mrgnumber() {
   parmset(parm::splitcount, k);
   parmset(parm::lastnode, k);
   // The active nodes numbered in turn: their first rows fill k words, one
-  // thread writing them, their fresh pages brought in on the work threads
-  // where the array has its n words already (the fill then does not move it).
-  if (walen(wa::mergedfirst) >= n) prefault(wordptr(wabase(wa::mergedfirst)), static_cast<std::size_t>(k) * 8, workthreads());
+  // thread writing them, their fresh pages brought in on the work threads.
+  waensuremin(wa::mergedfirst, n);
+  prefault(wordptr(wabase(wa::mergedfirst)), static_cast<std::size_t>(k) * 8, workthreads());
   mrgfirstfill();
 }
 
