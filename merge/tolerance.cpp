@@ -861,7 +861,7 @@ void mergewith(const char* word, double tol, bool surface) {
   putmsgtext(fmti(n - kmax - inactive, 10) + " nodes were deleted by tolerancing");
 }
 
-
+// The pass's tables of 64-bit words whatever the mesh (tolwidetables).
 bool widetables = false;
 
 }  // namespace

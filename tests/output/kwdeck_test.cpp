@@ -2422,10 +2422,6 @@ TEST_F(KwdeckTest, SpotWeldsOfDefinitions) {
             printed.end());
 }
 
-}  // namespace
-
-namespace {
-
 // Part ranges taken from a deck's comments may overlap: the second part
 // here claims the first part's nodes too, so the tolerance pass numbers
 // them once for each range and the merged numbers pass the node count.
