@@ -55,7 +55,11 @@ struct Mergednodes {
 
   double coord(hxint i, int a) const { return a == 0 ? x(i) : a == 1 ? y(i) : z(i); }
   // The merged number of node index i; 0 for an index out of range.
-  hxint merged(hxint i) const { return i >= 1 && i <= n ? mergeds[static_cast<std::size_t>(i - 1)] : 0; }
+  // (One unsigned comparison tells both ends of the range.)
+  hxint merged(hxint i) const {
+    const auto k = static_cast<std::uint64_t>(i) - 1;
+    return k < static_cast<std::uint64_t>(n) ? mergeds[static_cast<std::size_t>(k)] : 0;
+  }
   // A hint that merged(i) is wanted soon: passes whose elements step through
   // the node indices a layer at a time ask a few elements ahead, so that the
   // reads do not wait on memory.
@@ -272,7 +276,9 @@ struct Mergedmesh {
   std::span<const std::uint64_t> standing;
   // A hint that the standing bit of node i is wanted soon (as prefetch of
   // the merged numbers).
-  void prefetchstanding(hxint i) const { prefetchat(standing.data(), (i - 1) / 64); }
+  void prefetchstanding(hxint i) const {
+    prefetchat(standing.data(), static_cast<hxint>((static_cast<std::uint64_t>(i) - 1) >> 6));
+  }
   // The construction stages of the "staged" option: a control record of
   // stagewords words, then stagewords words a stage (reals by bit pattern);
   // empty when there are none.
@@ -444,10 +450,12 @@ struct Mergedmesh {
 
   hxint nparts() const { return static_cast<hxint>(parts.size()); }
   const Mergedpart& part(hxint p) const { return parts[static_cast<std::size_t>(p - 1)]; }
+  // Bit k of bits; false for k out of range (a negative k, taken unsigned,
+  // lies past every word).
   static bool bit(std::span<const std::uint64_t> bits, hxint k) {
-    if (k < 0) return false;
-    const auto w = static_cast<std::size_t>(k / 64);
-    return w < bits.size() && ((bits[w] >> (k % 64)) & 1u) != 0;
+    const auto u = static_cast<std::uint64_t>(k);
+    const std::size_t w = u >> 6;
+    return w < bits.size() && ((bits[w] >> (u & 63)) & 1u) != 0;
   }
   // Whether brick record r, its layers exchanged or not (swapped), has them
   // the wrong way round by the measure of the gathering; known is false when
@@ -455,8 +463,9 @@ struct Mergedmesh {
   // (Inline: the solid cards ask it of every brick.)
   bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const {
     known = false;
-    if (record < 1 || record > static_cast<hxint>(brickorient.size())) return false;
-    const std::uint8_t o = brickorient[static_cast<std::size_t>(record - 1)];
+    const auto r = static_cast<std::uint64_t>(record) - 1;
+    if (r >= brickorient.size()) return false;
+    const std::uint8_t o = brickorient[static_cast<std::size_t>(r)];
     if ((o & orientknown) == 0) return false;
     bool all = true;
     for (int q = 0; q < 8; ++q) all &= bit(standing, nodes8[q] - 1);

@@ -2,6 +2,7 @@
 #include "output/solidcards.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,78 +62,103 @@ bool fixedfields(std::string& line, hxint v, hxint id) {
 // card (the nodes of consecutive bricks step by a layer of the node order,
 // not by one).
 // The texts of node numbers met lately are kept too, in slots by a hash of
-// the number: a brick shares a face with the one before it, so half of its
-// bottom nodes come again.
+// the number: a brick shares a face with the one before it, and another
+// with one of the row before it, so that of its four bottom nodes mostly
+// one is new; the slots hold more than a row of a block's bricks.
 struct Bricktexts {
   Intrun id, mat;
   struct Nodeword {
     hxint v = -1;
-    std::uint64_t word = 0;
-    int len = 0;  // 0: no text kept (putintword gave none)
+    std::uint64_t word = 0;  // 0: no text kept (putintword gave none)
   };
-  static constexpr int wordbits = 6;
+  static constexpr int wordbits = 10;
   Nodeword words[1 << wordbits];
   // Puts v's text at q as putintword does.
   char* put(char* q, hxint v, std::uint64_t& word, int& len) {
     Nodeword& s = words[(static_cast<std::uint64_t>(v) * 0x9e3779b97f4a7c15ull) >> (64 - wordbits)];
-    if (s.v == v && s.len > 0) {
+    if (s.v == v && s.word != 0) {
+      // The bytes past the digits are zero, the digits are not.
       word = s.word;
-      len = s.len;
+      len = (71 - std::countl_zero(word)) >> 3;
       std::memcpy(q, &word, 8);
       return q + len;
     }
     q = putintword(q, v, word, len);
-    s = {v, word, len};
+    s = {v, len > 0 ? word : 0};
     return q;
   }
 };
+
+// The deck identifier of merged node m, in a card writer's hands: the
+// offset and the number unless excluded parts keep theirs. Both are read
+// once, before a card's text is stored (a store of a character could reach
+// anything, so each would be read again at every node).
+// Plain: no excluded parts, the identifier is the offset and the number
+// (the card writers' common case, compiled on its own).
+template <bool plain>
+struct Nodeids {
+  hxint offset = idoffsets.nodes;
+  hxint operator()(hxint m) const { return plain ? offset + m : deckid(Idkind::node, m); }
+};
+
+// The free text of an 8-node card at q; its end is returned.
+template <bool plain>
+char* freebrick(char* q, Bricktexts& texts, Nodeids<plain> ids, hxint id, hxint mat, const hxint* nodes) {
+  q = texts.id.put(q, id);
+  *q++ = ',';
+  q = texts.mat.put(q, mat);
+  // The top nodes of a block's brick are mostly its bottom nodes and
+  // one: their texts step from those of the bottom ones.
+  hxint bottom[4];
+  std::uint64_t word[4] = {};
+  int len[4];
+#pragma GCC unroll 4
+  for (int v = 0; v < 4; ++v) {
+    *q++ = ',';
+    bottom[v] = ids(nodes[v]);
+    q = texts.put(q, bottom[v], word[v], len[v]);
+  }
+#pragma GCC unroll 4
+  for (int v = 0; v < 4; ++v) {
+    *q++ = ',';
+    const hxint m = ids(nodes[v + 4]);
+    if (static_cast<std::uint64_t>(m) - static_cast<std::uint64_t>(bottom[v]) == 1 && stepword(word[v], len[v])) {
+      std::memcpy(q, &word[v], 8);
+      q += len[v];
+    } else {
+      q = putint(q, m);
+    }
+  }
+  *q++ = '\n';
+  return q;
+}
+
+// The 8 columns of a fixed field at q, right-aligned; nullptr when v does
+// not fit them.
+char* fixedfield8(char* q, hxint v) {
+  char d[introom];
+  const std::size_t n = static_cast<std::size_t>(putint(d, v) - d);
+  if (n > 8) return nullptr;
+  std::memset(q, ' ', 8 - n);
+  std::memcpy(q + 8 - n, d, n);
+  return q + 8;
+}
 
 // An 8-node card: free text while the node numbers stay below ten million,
 // else the fixed 10I8 layout, which refuses a number too wide for its 8
 // columns (false: the deck is dropped with an error, never cut).
 bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxint* nodes, bool fixed) {
-  char* const start = text.room(256);
-  char* q = start;
+  const bool plain = deckmesh().excl.count == 0;
+  char* q = text.room(256);
   if (!fixed) {
-    q = texts.id.put(q, id);
-    *q++ = ',';
-    q = texts.mat.put(q, mat);
-    // The top nodes of a block's brick are mostly its bottom nodes and
-    // one: their texts step from those of the bottom ones.
-    hxint bottom[4];
-    std::uint64_t word[4];
-    int len[4];
-    for (int v = 0; v < 4; ++v) {
-      *q++ = ',';
-      bottom[v] = deckid(Idkind::node, nodes[v]);
-      q = texts.put(q, bottom[v], word[v], len[v]);
-    }
-    for (int v = 0; v < 4; ++v) {
-      *q++ = ',';
-      const hxint m = deckid(Idkind::node, nodes[v + 4]);
-      if (static_cast<std::uint64_t>(m) - static_cast<std::uint64_t>(bottom[v]) == 1 && stepword(word[v], len[v])) {
-        std::memcpy(q, &word[v], 8);
-        q += len[v];
-      } else {
-        q = putint(q, m);
-      }
-    }
-    *q++ = '\n';
-    text.done(q);
+    text.done(plain ? freebrick(q, texts, Nodeids<true>{}, id, mat, nodes)
+                    : freebrick(q, texts, Nodeids<false>{}, id, mat, nodes));
     return true;
   }
-  auto field = [&](hxint v) {
-    char d[introom];
-    const std::size_t n = static_cast<std::size_t>(putint(d, v) - d);
-    if (n > 8) return false;
-    std::memset(q, ' ', 8 - n);
-    std::memcpy(q + 8 - n, d, n);
-    q += 8;
-    return true;
-  };
-  if (!field(id) || !field(mat)) return false;
+  const Nodeids<false> ids;
+  if ((q = fixedfield8(q, id)) == nullptr || (q = fixedfield8(q, mat)) == nullptr) return false;
   for (int v = 0; v < 8; ++v)
-    if (!field(deckid(Idkind::node, nodes[v]))) return false;
+    if ((q = fixedfield8(q, ids(nodes[v]))) == nullptr) return false;
   *q++ = '\n';
   text.done(q);
   return true;
@@ -217,13 +243,24 @@ void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c,
                 std::vector<Brickevent>& events, hxint& turned) {
   const Mergednodes& nodes = mesh.nodes;
   for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
-  // The distinct nodes: all eight, as nearly always, found by one pass of
-  // comparisons without a branch or a loop; else listed in order.
+  // The distinct nodes: all eight, as nearly always, found by their last
+  // six bits (eight different ones tell eight different numbers) or else
+  // by one pass of comparisons without a branch or a loop; else listed in
+  // order.
+  std::uint64_t seen = 0, again = 0;
+#pragma GCC unroll 8
+  for (int q = 0; q < 8; ++q) {
+    const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::uint64_t>(nd[q]) & 63);
+    again |= seen & bit;
+    seen |= bit;
+  }
   bool repeated = false;
+  if (again != 0) {
 #pragma GCC unroll 8
-  for (int q = 1; q < 8; ++q)
+    for (int q = 1; q < 8; ++q)
 #pragma GCC unroll 8
-    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
+      for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
+  }
   hxint dn[8];
   int d = 8;
   if (repeated) {
