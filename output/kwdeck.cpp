@@ -103,13 +103,13 @@ char* putlongreal(char* q, double x, int digits) {
 }
 
 // The texts of the node lines kept from line to line: the short texts of
-// the coordinates met lately on each axis (in slots of Axismemo), the
+// the coordinates met lately on each axis (in the entries of Axismemo), the
 // identifier and the two codes.
 struct Realtext {
   char text[realroom];
   int len;
 };
-template <int slots>
+template <int entries>
 struct Nodetexts {
   char* put(char* q, int a, double x) {
     const Realtext& t =
@@ -117,7 +117,7 @@ struct Nodetexts {
     std::memcpy(q, t.text, realroom);
     return q + t.len;
   }
-  Axismemo<Realtext, slots> axes;
+  Axismemo<Realtext, entries> axes;
   Intrun id, tc, rc;
 };
 
@@ -255,7 +255,7 @@ void partorder(const Mergednodes& nodes, hxint first, hxint last, bool excluded,
 struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
-  Nodetexts<256> texts;
+  Nodetexts<1024> texts;
 };
 constexpr hxint nodechunk = 8192;
 

@@ -23,43 +23,69 @@ namespace hx {
 bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt);
 
 // What was made of the coordinates met lately on each axis, made again
-// only for a value not among them: the nodes of a block row share their
-// coordinates on two of the three axes, and the rows of a block mostly
-// share the values on the third. A value is looked for in the slot of the
-// axis's last value, then in one slot chosen by its bits (slots a power of
-// two; 1 keeps the last value only); make(x, kept) makes it for coordinate
-// x.
-template <class Kept, int slots = 256>
+// only for a value not among them. The nodes of a block row share their
+// coordinates on two of the three axes, and the rows of a block take the
+// values of the row before on the third, in the same order. So each axis
+// keeps its values in the order first met, in a ring of entries (a power
+// of two; 1 keeps the last value only): a value is looked for in the entry
+// of the axis's last value, then in the entry after it (the next of a
+// repeated row), then through a table by its bits, which names the entry
+// that took it last; a value found nowhere takes the next entry of the
+// ring, the oldest. make(x, kept) makes what is kept for coordinate x.
+template <class Kept, int entries = 1024>
 class Axismemo {
-  static_assert(slots >= 1 && (slots & (slots - 1)) == 0, "a power of two");
+  static_assert(entries >= 1 && (entries & (entries - 1)) == 0, "a power of two");
 
  public:
   template <class Make>
   const Kept& at(int a, double x, Make&& make) {
     const auto bits = std::bit_cast<std::uint64_t>(x);
-    // The slot of the axis's last value first: along a row of nodes two of
-    // the three coordinates stay.
-    Slot& l = slot_[a][last_[a]];
-    if (bits == l.bits && l.set) return l.kept;
-    const unsigned k = slots == 1 ? 0 : (bits * 0x9e3779b97f4a7c15ull) >> (64 - std::countr_zero(unsigned(slots)));
-    Slot& s = slot_[a][k];
-    last_[a] = k;
-    if (bits != s.bits || !s.set) {
-      make(x, s.kept);
-      s.bits = bits;
-      s.set = true;
+    Axis& s = axis_[a];
+    if (s.at < s.used && s.entry[s.at].bits == bits) return s.entry[s.at].kept;
+    const unsigned next = (s.at + 1) & (entries - 1);
+    if (next < s.used && s.entry[next].bits == bits) {
+      s.at = next;
+      return s.entry[next].kept;
     }
-    return s.kept;
+    return find(s, bits, x, make);
   }
 
  private:
-  struct Slot {
-    Kept kept{};
-    std::uint64_t bits = 0;
-    bool set = false;
+  static constexpr int buckets = 4 * entries;
+  static constexpr int bucketbits = std::countr_zero(unsigned(buckets));
+  struct Entry {
+    std::uint64_t bits;
+    Kept kept;
   };
-  Slot slot_[3][slots];
-  unsigned last_[3] = {0, 0, 0};  // by axis, the slot of the value met last
+  struct Axis {
+    Entry entry[entries];
+    std::uint16_t bucket[buckets] = {};  // by the bits' hash, the entry that took them last
+    unsigned at = 0;    // the entry of the value met last
+    unsigned used = 0;  // the entries made so far, up to all of them
+    unsigned fill = 0;  // the entry the next new value takes
+  };
+  static_assert(entries <= 65536, "entries named in 16 bits");
+
+  template <class Make>
+  const Kept& find(Axis& s, std::uint64_t bits, double x, Make&& make) {
+    const auto h = static_cast<unsigned>((bits * 0x9e3779b97f4a7c15ull) >> (64 - bucketbits));
+    const unsigned e = s.bucket[h];
+    if (e < s.used && s.entry[e].bits == bits) {
+      s.at = e;
+      return s.entry[e].kept;
+    }
+    const unsigned f = s.fill;
+    Entry& n = s.entry[f];
+    make(x, n.kept);
+    n.bits = bits;
+    s.bucket[h] = static_cast<std::uint16_t>(f);
+    s.at = f;
+    s.fill = (f + 1) & (entries - 1);
+    if (s.used < static_cast<unsigned>(entries)) ++s.used;
+    return n.kept;
+  }
+
+  Axis axis_[3];
 };
 
 }  // namespace hx

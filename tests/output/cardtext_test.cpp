@@ -163,34 +163,51 @@ TEST(Cardtext, RealErrorIsWhatTheTextMoves) {
 }
 
 // The memo of the node lines gives for every coordinate what is made of
-// that coordinate, whatever shares its slot, and makes it again only for
-// a value not kept: runs of a row (one axis moving), rows that come back
-// to the same values, more values than slots, and zeros of both signs.
+// that coordinate, whatever took its entry before, and makes it again only
+// for a value not kept: runs of a row (one axis moving), rows that come back
+// to the same values, more values than entries, and zeros of both signs.
+// Rows of a grid make each of their values once when the ring holds them.
 TEST(Cardtext, AxisMemoKeepsWhatIsMadeOfEachValue) {
-  std::vector<std::array<double, 3>> points;
+  std::vector<std::array<double, 3>> grid, points;
   for (int k = 0; k < 3; ++k)
     for (int j = 0; j < 40; ++j)
-      for (int i = 0; i <= 100; ++i) points.push_back({i / 100.0, j * 0.025, k * 0.5});
+      for (int i = 0; i <= 100; ++i) grid.push_back({i / 100.0, j * 0.025, k * 0.5});
+  points = grid;
   std::mt19937_64 gen(3);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (int i = 0; i < 5000; ++i) points.push_back({u(gen), u(gen), i % 7 == 0 ? -0.0 : 0.0});
-  auto check = [&](auto& memo, int most) {
-    int made = 0;
-    for (const auto& p : points)
+  // Then the grid again, after the random values have pushed it out.
+  points.insert(points.end(), grid.begin(), grid.end());
+  // What each memo made for the points given, every answer checked.
+  auto made = [](auto memo, const std::vector<std::array<double, 3>>& at) {
+    int n = 0;
+    for (const auto& p : at)
       for (int a = 0; a < 3; ++a) {
         const std::uint64_t got = memo.at(a, p[a], [&](double x, std::uint64_t& k) {
           k = std::bit_cast<std::uint64_t>(x);
-          ++made;
+          ++n;
         });
-        ASSERT_EQ(got, std::bit_cast<std::uint64_t>(p[a]));
+        EXPECT_EQ(got, std::bit_cast<std::uint64_t>(p[a]));
       }
-    // The rows of the grid take their values again: most of them are kept.
-    EXPECT_LE(made, most);
+    return n;
   };
-  Axismemo<std::uint64_t> slots;
-  check(slots, 3 * 101 + 3 * 40 + 3 * 2 + 2 * 5000 + 5000);
-  Axismemo<std::uint64_t, 1> last;
-  check(last, 3 * 40 * 101 + 3 * 40 + 3 + 2 * 5000 + 5000);
+  // The values that differ from the one before on their axis: what a memo
+  // of the last value alone makes.
+  int changes = 3;
+  for (std::size_t q = 1; q < points.size(); ++q)
+    for (int a = 0; a < 3; ++a)
+      changes += std::bit_cast<std::uint64_t>(points[q][a]) != std::bit_cast<std::uint64_t>(points[q - 1][a]);
+  // Each grid value once, whatever the hash of its bits; the values of x
+  // and y once more after the random values have pushed them out of their
+  // rings (those of z, with -0, kept).
+  constexpr int gridvalues = 101 + 40 + 3;
+  EXPECT_EQ(made(Axismemo<std::uint64_t>{}, grid), gridvalues);
+  EXPECT_EQ(made(Axismemo<std::uint64_t>{}, points), gridvalues + 2 * 5000 + 1 + (101 + 40));
+  // A ring shorter than a row makes the row's values again, but never more
+  // than at each change; one entry keeps the last value only.
+  EXPECT_LE(made(Axismemo<std::uint64_t, 64>{}, points), changes);
+  EXPECT_LE(made(Axismemo<std::uint64_t, 4>{}, points), changes);
+  EXPECT_EQ(made(Axismemo<std::uint64_t, 1>{}, points), changes);
 }
 
 TEST(Cardtext, IntegersAreNeverCut) {
