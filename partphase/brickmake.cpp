@@ -196,70 +196,223 @@ void roworients(const Nodegrid& g, const hxint at[8], hxint p, hxint n, std::uin
   hexorients(x, y, z, n, out);
 }
 
-}  // namespace
-
-namespace {
-
-// What the bricks of one row share: the node offsets, the face-flag words
-// of a cell at the row's low end, inside and at its high end (all three
-// alike when the row is one cell), and whether each brick is measured.
-struct Rowform {
+// What the rows of one call share: the node offsets and whether each brick
+// is measured where it is made (its nodes keep the coordinates as the
+// arrays hold them).
+// The runs of node words that a row's cells read: cell q reads word
+// at[m] + q of each corner m, so the corners' words make a run along the
+// row from each offset a that does not follow another: n words from a,
+// and one more for each of a + 1, a + 2 ... that is a corner's offset.
+struct Blockform {
   hxint at[8];
-  hxint flags[4];
-  hxint faces[4];
   bool measure;
+  int nruns;
+  hxint runat[8], runextra[8];
 };
 
-Rowform rowform(const Nodegrid& g, Cellfaces f) {
+Blockform blockform(const Nodegrid& g) {
+  Blockform b{};
+  rowoffsets(g, b.at);
+  b.measure = rowmeasured();
+  auto corner = [&](hxint a) { return std::find(b.at, b.at + 8, a) != b.at + 8; };
+  for (int m = 0; m < 8; ++m) {
+    const hxint a = b.at[m];
+    if (corner(a - 1) || std::find(b.at, b.at + m, a) != b.at + m) continue;
+    hxint extra = 0;
+    while (corner(a + extra + 1)) ++extra;
+    b.runat[b.nruns] = a;
+    b.runextra[b.nruns++] = extra;
+  }
+  return b;
+}
+
+// What the bricks of one row share besides: the face-flag words of a cell
+// at the row's low end, inside and at its high end (all three alike when
+// the row is one cell), as the last word of the packed record (with the
+// material) and as the flag word, and their counts of faces.
+struct Rowform {
+  hxint flags[4];
+  hxint faces[4];
+  hxint packedlast[4];
+  std::uint64_t over;  // non-zero when the material or a flag word does not pack
+};
+
+Rowform rowform(Cellfaces f, hxint material) {
   Rowform r{};
-  rowoffsets(g, r.at);
   const bool negative = xfstack.handed < 0.0;
+  r.over = br8over(material);
   for (int c = 0; c < 4; ++c) {
     f.ilow = (c & 1) != 0 ? 1 : 0;
     f.ihigh = (c & 2) != 0 ? 1 : 0;
     r.flags[c] = brickflags(elemnodeoffs.code, f, negative, genstate.flip, 0);
     r.faces[c] = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
+    r.packedlast[c] = static_cast<hxint>(static_cast<std::uint32_t>(material) |
+                                         static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.flags[c])) << 32);
+    r.over |= br8over(r.flags[c]);
   }
-  // The orientation of each brick is measured where its coordinates lie
-  // along the row, when its nodes keep them as the arrays hold them.
-  r.measure = rowmeasured();
   return r;
 }
 
-// The bricks of the cells ia..ib of row (j, k), each handed to
-// emit(p, rec, orient, faces) with its cell position p, its record (the
-// flag word without the check bit) and its number of faces.
-template <class Emit>
-void rowcells(const Nodegrid& g, const Rowform& rf, hxint ia, hxint ib, hxint j, hxint k,
-              hxint ilow, hxint ihigh, hxint material, std::vector<std::uint8_t>& orients, Emit emit) {
+// Where the bricks of a chunk go, the next one's room at n: records (ten
+// words each wide, five packed), orientations, cell positions (where the
+// chunks are made on the work threads; else null) and the brick numbers
+// by position (the count in the chunk, plus numbase).
+struct Rowsink {
+  hxint* recs;
+  std::uint8_t* orients;
+  hxint* cells;
+  std::int64_t* elemnums;
+  hxint numbase;
+  hxint n = 0, faces = 0;
+  std::uint64_t over = 0;  // non-zero when a packed record did not fit
+};
+
+// True when every node word is a node number: numbers 1 to 2^31 (low, the
+// words less one or'd together, below 2^31) at once; else word by word.
+inline bool allnodes(const hxint v[8], std::uint64_t low) {
+  if ((low >> 31) == 0) return true;
+  bool ok = true;
+  for (int n = 0; n < 8; ++n) ok = ok && isnode(v[n]);
+  return ok;
+}
+
+// Whether every node word that the n cells of a row from words on read is
+// a number from 1 to 2^31, checked over the block's runs of words once
+// rather than cell by cell; high gets those words or'd together.
+bool rownumbered(const std::int64_t* words, const Blockform& bf, hxint n, std::uint64_t& high) {
+  std::uint64_t low = 0, all = 0;
+  for (int m = 0; m < bf.nruns; ++m) {
+    const std::int64_t* w = words + bf.runat[m];
+    const hxint len = n + bf.runextra[m];
+#pragma omp simd reduction(| : low, all)
+    for (hxint q = 0; q < len; ++q) {
+      low |= static_cast<std::uint64_t>(w[q] - 1);
+      all |= static_cast<std::uint64_t>(w[q]);
+    }
+  }
+  high = all;
+  return (low >> 31) == 0;
+}
+
+// The narrow form of scrbr8pack of two node words.
+inline hxint packpair(hxint lo, hxint hi) {
+  return static_cast<hxint>(static_cast<std::uint32_t>(lo) |
+                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi)) << 32);
+}
+
+// The bricks of the cells ia..ib of row (j, k) into the sink s, wide or
+// packed: a cell whose nodes are not all numbered makes none.
+template <bool wide>
+void rowbricks(const Nodegrid& g, const Blockform& bf, const Rowform& rf, hxint ia, hxint ib, hxint j,
+               hxint k, hxint ilow, hxint ihigh, hxint material, std::vector<std::uint8_t>& orients,
+               Rowsink& s) {
   if (j < 1 || k < 1 || j + 1 > g.nj || k + 1 > g.nk) return;
   const hxint first = ia, last = ib;
   ia = std::max<hxint>(ia, 1);
   ib = std::min(ib, g.ni - 1);
+  if (ib < ia) return;
   // The row's orientations at once, where its bricks are measured (those
   // of cells without a brick are not read).
-  if (rf.measure && ib >= ia) {
+  const bool measure = bf.measure;
+  if (measure) {
     if (static_cast<hxint>(orients.size()) < ib - ia + 1) orients.resize(static_cast<std::size_t>(ib - ia + 1));
-    roworients(g, rf.at, g.at(ia, j, k), ib - ia + 1, orients.data());
+    roworients(g, bf.at, g.at(ia, j, k), ib - ia + 1, orients.data());
   }
-  const std::int64_t* words = g.words;
-  for (hxint i = ia; i <= ib; ++i) {
-    const hxint p = g.at(i, j, k);
-    const std::int64_t* w = words + (p - 1);
-    hxint rec[10];
-    bool ok = true;
-    for (int n = 0; n < 8; ++n) {
-      rec[n] = w[rf.at[n]];
-      ok = ok && rec[n] >= 1 && rec[n] != unsetnode;
+  // Everything the loop reads is held here, so that its stores (words all)
+  // make nothing be read again.
+  hxint at[8];
+  for (int n = 0; n < 8; ++n) at[n] = bf.at[n];
+  const hxint p0 = g.at(ia, j, k);
+  const std::int64_t* const words = g.words + (p0 - 1);
+  const std::uint8_t* const ro = orients.data();
+  hxint* recs = s.recs;
+  std::uint8_t* const out = s.orients;
+  hxint* const cells = s.cells;
+  std::int64_t* const elemnums = s.elemnums;
+  const hxint numbase = s.numbase;
+  hxint n = s.n, faces = s.faces;
+  std::uint64_t over = s.over | (wide ? 0 : rf.over);
+  const hxint cellsn = ib - ia + 1;
+  std::uint64_t high = 0;
+  if (!wide && rownumbered(words, bf, cellsn, high)) {
+    // Every cell makes its brick: cell q is brick n + q of the chunk, its
+    // flag word that of a cell inside the row but for the two ends.
+    const std::int64_t *const c0 = words + at[0], *const c1 = words + at[1], *const c2 = words + at[2],
+                              *const c3 = words + at[3], *const c4 = words + at[4], *const c5 = words + at[5],
+                              *const c6 = words + at[6], *const c7 = words + at[7];
+    const hxint inside = rf.packedlast[0];
+    for (hxint q = 0; q < cellsn; ++q) {
+      hxint* r = recs + 5 * q;
+      r[0] = packpair(c0[q], c1[q]);
+      r[1] = packpair(c2[q], c3[q]);
+      r[2] = packpair(c4[q], c5[q]);
+      r[3] = packpair(c6[q], c7[q]);
+      r[4] = inside;
     }
-    if (!ok) continue;
-    const std::uint8_t orient = rf.measure ? orients[static_cast<std::size_t>(i - ia)] : 0;
-    const int c = (i == first ? static_cast<int>(ilow) : 0) |
-                  (i == last ? 2 * static_cast<int>(ihigh) : 0);
-    rec[8] = material;
-    rec[9] = rf.flags[c];
-    emit(p, rec, orient, rf.faces[c]);
+    const int cfirst = ia == first ? static_cast<int>(ilow) | (ia == last ? 2 * static_cast<int>(ihigh) : 0) : 0;
+    const int clast = ib == last ? 2 * static_cast<int>(ihigh) | (ib == first ? static_cast<int>(ilow) : 0) : 0;
+    recs[4] = rf.packedlast[cfirst];
+    recs[5 * (cellsn - 1) + 4] = rf.packedlast[clast];
+    faces += cellsn * rf.faces[0] + (rf.faces[cfirst] - rf.faces[0]);
+    if (cellsn > 1) faces += rf.faces[clast] - rf.faces[0];
+    if (measure)
+      std::memcpy(out + n, ro, static_cast<std::size_t>(cellsn));
+    else
+      std::memset(out + n, 0, static_cast<std::size_t>(cellsn));
+    std::int64_t* const num = elemnums + (p0 - 1);
+    for (hxint q = 0; q < cellsn; ++q) num[q] = numbase + n + q + 1;
+    if (cells != nullptr)
+      for (hxint q = 0; q < cellsn; ++q) cells[n + q] = p0 + q;
+    s.recs = recs + 5 * cellsn;
+    s.n = n + cellsn;
+    s.faces = faces;
+    s.over = over | high >> 31;
+    return;
   }
+  for (hxint q = 0; q <= ib - ia; ++q) {
+    const std::int64_t* w = words + q;
+    hxint v[8];
+    std::uint64_t low = 0, high = 0;
+#pragma GCC unroll 8
+    for (int m = 0; m < 8; ++m) {
+      v[m] = w[at[m]];
+      low |= static_cast<std::uint64_t>(v[m] - 1);
+      high |= static_cast<std::uint64_t>(v[m]);
+    }
+    if (!allnodes(v, low)) continue;
+    const hxint i = ia + q;
+    const int c = (i == first ? static_cast<int>(ilow) : 0) | (i == last ? 2 * static_cast<int>(ihigh) : 0);
+    if constexpr (wide) {
+#pragma GCC unroll 8
+      for (int m = 0; m < 8; ++m) recs[m] = v[m];
+      recs[8] = material;
+      recs[9] = rf.flags[c];
+      recs += 10;
+    } else {
+      // The narrow form of scrbr8pack: the nodes are positive here, so only
+      // their high bits can make a record too wide.
+#pragma GCC unroll 4
+      for (int m = 0; m < 4; ++m)
+        recs[m] = static_cast<hxint>(static_cast<std::uint32_t>(v[2 * m]) |
+                                     static_cast<std::uint64_t>(static_cast<std::uint32_t>(v[2 * m + 1])) << 32);
+      recs[4] = rf.packedlast[c];
+      over |= high >> 31;
+      recs += 5;
+    }
+    out[n] = measure ? ro[q] : 0;
+    faces += rf.faces[c];
+    ++n;
+    // Numbered within the chunk here, the chunk's first number added when
+    // it is stored (on one thread the numbers before the chunk are known
+    // here, in numbase).
+    const hxint p = p0 + q;
+    if (cells != nullptr) cells[n - 1] = p;
+    elemnums[p - 1] = numbase + n;
+  }
+  s.recs = recs;
+  s.n = n;
+  s.faces = faces;
+  s.over = over;
 }
 
 // The bricks of a few rows, made on a work thread or on the calling one: n
@@ -302,6 +455,7 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
   // On one thread each chunk is stored as soon as it is made, so its
   // bricks take their numbers at once, without a second pass over them.
   const bool serial = threads == 1;
+  const Blockform bf = blockform(g);
   orderedchunks<Brickchunk>(
       (nrows + per - 1) / per, threads,
       [&](hxint q, Brickchunk& c) {
@@ -314,35 +468,21 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
         // Packed first; a chunk with a word that does not fit is made
         // again, wide.
         for (const bool wide : {false, true}) {
-          c.n = 0;
-          c.faces = 0;
-          c.wide = wide;
           if (wide && c.recs.size() < 10 * room) c.recs.resize(10 * room);
-          std::uint64_t over = 0;
+          Rowsink s{c.recs.data(), c.orients.data(), serial ? nullptr : c.cells.data(), elemnums,
+                    serial ? mesh.nbrick8 : 0};
           for (hxint r = q * per; r < std::min(nrows, (q + 1) * per); ++r) {
             const Brickrowat& at = rows[static_cast<std::size_t>(r)];
-            const Rowform rf = rowform(g, at.f);
-            rowcells(g, rf, ia, ib, at.j, at.k, ilow, ihigh, material, c.roworient,
-                     [&](hxint p, const hxint rec[10], std::uint8_t orient, hxint faces) {
-                       const auto b = static_cast<std::size_t>(c.n++);
-                       if (wide)
-                         std::memcpy(c.recs.data() + 10 * b, rec, 10 * sizeof(hxint));
-                       else
-                         over |= scrbr8pack(rec, c.recs.data() + 5 * b);
-                       c.orients[b] = orient;
-                       c.faces += faces;
-                       // Numbered within the chunk here, the chunk's first
-                       // number added when it is stored (on one thread
-                       // the numbers before the chunk are known here).
-                       if (serial) {
-                         elemnums[p - 1] = mesh.nbrick8 + c.n;
-                       } else {
-                         c.cells[b] = p;
-                         elemnums[p - 1] = c.n;
-                       }
-                     });
+            const Rowform rf = rowform(at.f, material);
+            if (wide)
+              rowbricks<true>(g, bf, rf, ia, ib, at.j, at.k, ilow, ihigh, material, c.roworient, s);
+            else
+              rowbricks<false>(g, bf, rf, ia, ib, at.j, at.k, ilow, ihigh, material, c.roworient, s);
           }
-          if (over == 0) break;
+          c.n = s.n;
+          c.faces = s.faces;
+          c.wide = wide;
+          if (s.over == 0) break;
         }
       },
       [&](hxint, Brickchunk& c) {
