@@ -145,21 +145,37 @@ void xfrecpoint(const double* rec, double& x, double& y, double& z) {
   }
 }
 
-void xfglobplace(double& x, double& y, double& z) {
-  const double v[3] = {x, y, z};
-  const Nodexform& g = nodexform;
-  x = g.globscale[0] * v[g.globaxes[0] - 1] + g.globoffset[0];
-  y = g.globscale[1] * v[g.globaxes[1] - 1] + g.globoffset[1];
-  z = g.globscale[2] * v[g.globaxes[2] - 1] + g.globoffset[2];
-}
+namespace {
 
-bool xfkeepsnodes() {
-  if (part::xfstack.stackcount != 0) return false;
-  const Nodexform& g = nodexform;
-  for (int a = 0; a < 3; ++a)
-    if (g.globscale[a] != 1.0 || g.globoffset[a] != 0.0 || g.globaxes[a] != a + 1) return false;
-  return true;
-}
+// The output placement held apart from its record, for a loop of points.
+struct Globplace {
+  double scale[3], offset[3];
+  hxint axis[3];
+  explicit Globplace(const Nodexform& g) {
+    for (int a = 0; a < 3; ++a) {
+      scale[a] = g.globscale[a];
+      offset[a] = g.globoffset[a];
+      axis[a] = g.globaxes[a] - 1;
+    }
+  }
+  bool identity() const {
+    for (int a = 0; a < 3; ++a)
+      if (scale[a] != 1.0 || offset[a] != 0.0 || axis[a] != a) return false;
+    return true;
+  }
+  void apply(double& x, double& y, double& z) const {
+    const double v[3] = {x, y, z};
+    x = scale[0] * v[axis[0]] + offset[0];
+    y = scale[1] * v[axis[1]] + offset[1];
+    z = scale[2] * v[axis[2]] + offset[2];
+  }
+};
+
+}  // namespace
+
+void xfglobplace(double& x, double& y, double& z) { Globplace(nodexform).apply(x, y, z); }
+
+bool xfkeepsnodes() { return part::xfstack.stackcount == 0 && Globplace(nodexform).identity(); }
 
 void xfglobscaleoffset(double p[3]) {
   for (int a = 0; a < 3; ++a) p[a] = part::nodexform.globscale[a] * p[a] + part::nodexform.globoffset[a];
@@ -175,9 +191,22 @@ void xfpageplace(Nodeentry* entries, hxint n) {
       if (!nodeisplaceholder(e)) xfrecpoint(rec, e.x, e.y, e.z);
     }
   }
+  const Globplace place(nodexform);
+  if (place.identity()) {
+    // Scale 1 and offset 0 leave each coordinate as v + 0.0 (a negative
+    // zero turns positive).
+    for (hxint i = 0; i < n; ++i) {
+      Nodeentry& e = entries[i];
+      if (nodeisplaceholder(e)) continue;
+      e.x += 0.0;
+      e.y += 0.0;
+      e.z += 0.0;
+    }
+    return;
+  }
   for (hxint i = 0; i < n; ++i) {
     Nodeentry& e = entries[i];
-    if (!nodeisplaceholder(e)) xfglobplace(e.x, e.y, e.z);
+    if (!nodeisplaceholder(e)) place.apply(e.x, e.y, e.z);
   }
 }
 

@@ -220,6 +220,7 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
     stageword = Spreadarray<hxint>(static_cast<std::size_t>(layers * face));
   }
   const Pagecolumns cols = pagecolumns();
+  const bool inorder = cols.x == 1 && cols.y == 2 && cols.z == 3;
   const std::int64_t* cons = wordptr(wabase(wa::nodecons));
   for (hxint i0 = box[0]; i0 <= box[3]; i0 += layers) {
     const hxint i1 = std::min(i0 + layers - 1, box[3]);
@@ -231,7 +232,8 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
     const hxint base = mesh.nnode;
     std::atomic<bool> numbered{false};
     layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) {
-      stage[s] = pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
+      stage[s] = inorder ? Nodeentry{g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]}
+                         : pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
       const hxint w = g.code(p);
       stageword[s] = w;
       if (!skipcentres) g.setcode(p, base + static_cast<hxint>(s) + 1);
