@@ -457,19 +457,36 @@ struct Mergedmesh {
     const std::size_t w = u >> 6;
     return w < bits.size() && ((bits[w] >> (u & 63)) & 1u) != 0;
   }
+  // The count of the standing bits from the first on that are all set
+  // (nodes 1 to standingrun() all stand): a pass that asks turned of every
+  // brick finds it once and hands it on.
+  hxint standingrun() const {
+    std::size_t w = 0;
+    while (w < standing.size() && standing[w] == ~std::uint64_t{0}) ++w;
+    hxint run = 64 * static_cast<hxint>(w);
+    if (w < standing.size()) run += std::countr_one(standing[w]);
+    return run;
+  }
   // Whether brick record r, its layers exchanged or not (swapped), has them
   // the wrong way round by the measure of the gathering; known is false when
-  // the view holds no measure that holds for its nodes (node indices).
-  // (Inline: the solid cards ask it of every brick.)
-  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known) const {
+  // the view holds no measure that holds for its nodes (node indices). Run:
+  // nodes 1 to run are known to stand (standingrun, or 0), so that a brick
+  // of those needs no look at its bits. (Inline: the solid cards ask it of
+  // every brick.)
+  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known, hxint run = 0) const {
     known = false;
     const auto r = static_cast<std::uint64_t>(record) - 1;
     if (r >= brickorient.size()) return false;
     const std::uint8_t o = brickorient[static_cast<std::size_t>(r)];
     if ((o & orientknown) == 0) return false;
     bool all = true;
-    for (int q = 0; q < 8; ++q) all &= bit(standing, nodes8[q] - 1);
-    if (!all) return false;
+#pragma GCC unroll 8
+    for (int q = 0; q < 8; ++q) all &= static_cast<std::uint64_t>(nodes8[q]) - 1 < static_cast<std::uint64_t>(run);
+    if (!all) {
+      all = true;
+      for (int q = 0; q < 8; ++q) all &= bit(standing, nodes8[q] - 1);
+      if (!all) return false;
+    }
     known = true;
     return (o & (swapped ? orientswapturned : orientturned)) != 0;
   }

@@ -238,8 +238,8 @@ struct Groupcounts {
 
 // The nodes of a brick of the group of mode (0 solids, 1 thick shells) in
 // the order the deck expects, with its messages; turned counted. c is the
-// element class of its material.
-void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, hxint nd[8],
+// element class of its material, run the mesh's standingrun.
+void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, hxint run, hxint nd[8],
                 std::vector<Brickevent>& events, hxint& turned) {
   const Mergednodes& nodes = mesh.nodes;
   for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
@@ -275,7 +275,7 @@ void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c,
     // The gathering measured the brick where its nodes stand for their
     // merged numbers; else it is measured here.
     bool known = false;
-    const bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known);
+    const bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known, run);
     if constexpr (HX_WACHECK) {
       // Checked builds measure every brick again: the kept measure must agree.
       if (known && measured != (jac(nd) < 0.0)) {
@@ -364,11 +364,12 @@ void groupheading(hxint mode) {
 }
 
 // A brick's card into text, its messages into events; false when a number
-// does not fit (the message is the last event). c is its material's class.
-bool brickof(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, Textbuf& text, Bricktexts& texts,
-             std::vector<Brickevent>& events, hxint& turned, bool fixed) {
+// does not fit (the message is the last event). c is its material's class,
+// run the mesh's standingrun.
+bool brickof(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, hxint run, Textbuf& text,
+             Bricktexts& texts, std::vector<Brickevent>& events, hxint& turned, bool fixed) {
   hxint nd[8];
-  shapebrick(mode, mesh, b, c, nd, events, turned);
+  shapebrick(mode, mesh, b, c, run, nd, events, turned);
   // A solid at failure nodes names its own duplicates of them.
   if (mode == 0) mesh.fail.solidnodesub(b.ordinal, nd);
   const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
@@ -491,6 +492,10 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   (void)hexrot();  // the table made before the threads read it
   Groupcounts g;
   bool first = true;
+  // The nodes known to stand; where they are all of them, no brick reads
+  // its standing bits.
+  const hxint standrun = mesh.standingrun();
+  const bool allstand = standrun >= mesh.nodes.n;
   // The identifiers depend on nothing but their numbers unless excluded
   // parts keep theirs.
   const bool parallel = deckmesh().excl.count == 0;
@@ -542,11 +547,13 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         hxint ordinal[2] = {base.ordinal[0], base.ordinal[1]};
         constexpr std::size_t ahead = 8;  // records whose merged numbers are asked for early
         for (std::size_t i = 0; i < un; ++i) {
-          if (i + ahead < un)
-            for (const hxint v : c.recs[i + ahead].nodes) {
-              mesh.nodes.prefetch(v);
-              mesh.prefetchstanding(v);
-            }
+          if (i + ahead < un) {
+            const hxint* const next = c.recs[i + ahead].nodes;
+#pragma GCC unroll 8
+            for (int v = 0; v < 8; ++v) mesh.nodes.prefetch(next[v]);
+            if (!allstand)
+              for (int v = 0; v < 8; ++v) mesh.prefetchstanding(next[v]);
+          }
           Brick8& b = c.recs[i];
           const hxint rawfirst = b.nodes[0];
           const bool swapped = c.resetsign[i] != 0 ? c.resetsign[i] == 2 : base.negative;
@@ -572,7 +579,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           }
           if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
           c.cards = true;
-          if (!brickof(0, mesh, kb, cls, c.text, c.texts, c.events, c.turned, fixed)) {
+          if (!brickof(0, mesh, kb, cls, standrun, c.text, c.texts, c.events, c.turned, fixed)) {
             c.failed = true;
             break;
           }
@@ -608,11 +615,12 @@ void solidcards(hxint mode) {
     Bricktexts texts;
     std::vector<Brickevent> events;
     bool first = true;
+    const hxint standrun = mesh.standingrun();
     for (const Keptbrick& b : keptshells) {
       text.clear();
       events.clear();
       hxint nd[8];
-      shapebrick(1, mesh, b, classof(b.mat), nd, events, g.turned);
+      shapebrick(1, mesh, b, classof(b.mat), standrun, nd, events, g.turned);
       brickevents(1, events, g);
       if (first) {
         first = false;
