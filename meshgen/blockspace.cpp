@@ -484,9 +484,15 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
     spanchunks(nplanes, span, threads, planes);
   }
   spanchunks(nplanes, span, threads, [&](hxint from, hxint to) {
+    // The bounds held here: a store to the words might be any of the
+    // captured ones.
+    std::int64_t* const words = g.words;
+    const hxint ia = i1 + s, ib = i2 - s, step = s;
     for (hxint q = from; q < to; ++q)
-      for (hxint j = j1 + s; j <= j2 - s; j += s)
-        for (hxint i = i1 + s; i <= i2 - s; i += s) g.setcode(P(i, j, k1 + s + q * s), -4);
+      for (hxint j = j1 + s; j <= j2 - s; j += s) {
+        std::int64_t* const row = words + (P(0, j, k1 + s + q * s) - 1);  // row[i]: position (i, j, k)
+        for (hxint i = ia; i <= ib; i += step) row[i] = -4;
+      }
   });
 }
 

@@ -163,12 +163,16 @@ namespace {
 template <class F>
 void layerrows(const Nodegrid& g, const hxint box[6], hxint i0, hxint i1, hxint ja, hxint jb, F f) {
   const hxint nK = box[5] - box[2] + 1, face = (box[4] - box[1] + 1) * nK;
+  // The step of a position along k, held here: f's stores might be the
+  // grid's sizes.
+  const hxint plane = g.ni * g.nj;
   for (hxint j = ja; j <= jb; ++j)
     for (hxint k0 = box[2]; k0 <= box[5]; k0 += 8) {
       const hxint k1 = std::min(k0 + 7, box[5]);
       for (hxint i = i0; i <= i1; ++i) {
         const hxint s0 = (i - i0) * face + (j - box[1]) * nK - box[2];
-        for (hxint k = k0; k <= k1; ++k) f(g.at(i, j, k), static_cast<std::size_t>(s0 + k));
+        hxint p = g.at(i, j, k0);
+        for (hxint k = k0; k <= k1; ++k, p += plane) f(p, static_cast<std::size_t>(s0 + k));
       }
     }
 }
@@ -231,15 +235,21 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
     // put back from the copy below.
     const hxint base = mesh.nnode;
     std::atomic<bool> numbered{false};
-    layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) {
-      stage[s] = inorder ? Nodeentry{g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]}
-                         : pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
-      const hxint w = g.code(p);
-      stageword[s] = w;
-      if (!skipcentres) g.setcode(p, base + static_cast<hxint>(s) + 1);
-      // Stored once: after that the threads only read the flag's line.
-      if (w > 0 && !numbered.load(std::memory_order_relaxed)) numbered.store(true, std::memory_order_relaxed);
-    });
+    // What the copy reads is taken by value, the arrays by their storage:
+    // its stores (words and reals) might otherwise be any of them.
+    Nodeentry* const entries = stage.data();
+    hxint* const kept = stageword.data();
+    layerwalk(g, box, i0, i1,
+              [&numbered, g, cols, inorder, skipcentres, base, cons, entries, kept](hxint p, std::size_t s) {
+                entries[s] = inorder ? Nodeentry{g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]}
+                                     : pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
+                const hxint w = g.code(p);
+                kept[s] = w;
+                if (!skipcentres) g.setcode(p, base + static_cast<hxint>(s) + 1);
+                // Stored once: after that the threads only read the flag's line.
+                if (w > 0 && !numbered.load(std::memory_order_relaxed))
+                  numbered.store(true, std::memory_order_relaxed);
+              });
     const hxint nodes = (i1 - i0 + 1) * face;
     if (!numbered.load() && !skipcentres) {
       // Every node of the layers is still to number: each entry already
@@ -267,7 +277,7 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
       scrndaddmany(stage.data(), fresh, partbox(genstate.partno));
       meshadd(&Meshcounts::nnode, fresh);
     }
-    layerwalk(g, box, i0, i1, [&](hxint p, std::size_t s) { g.setcode(p, stageword[s]); });
+    layerwalk(g, box, i0, i1, [g, kept](hxint p, std::size_t s) { g.setcode(p, kept[s]); });
   }
 }
 
