@@ -166,10 +166,12 @@ struct Pass {
   hxint stride[3] = {1, 1, 1};
   // The number of the cell at positions cx, cy, cz.
   hxint cell(hxint cx, hxint cy, hxint cz) const { return cx * stride[0] + cy * stride[1] + cz * stride[2]; }
-  // The cell position along axis a (of nk cells) of coordinate v.
+  // The cell position along axis a (of nk cells) of coordinate v: the floor
+  // of its distance from the low corner in cells, clamped into the grid.
+  // The quotient is clamped first: in [0, nk - 1] the truncation is the floor.
   hxint cellpos(double v, int a, hxint nk) const {
-    const double q = edge > 0.0 ? std::floor((v - lo[a]) / edge) : 0.0;
-    return static_cast<hxint>(std::clamp(q, 0.0, static_cast<double>(nk - 1)));
+    const double q = edge > 0.0 ? (v - lo[a]) / edge : 0.0;
+    return static_cast<hxint>(q > 0.0 ? std::min(q, static_cast<double>(nk - 1)) : 0.0);
   }
 };
 
