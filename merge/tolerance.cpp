@@ -141,11 +141,9 @@ void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
   spanchunks(n, nodespan, nodethreads(n), work);
 }
 
-// The pass's tables of nodes, cells and numbers hold words of type I: 32
-// bits where every node number fits (half the memory, taken fresh, and half
-// the cache lines of the searches), 64 beyond.
-template <class I>
-struct Pass {
+// The search coordinates and the grid of one pass: a few words, copied
+// into the hot loops so that their stores cannot be taken to change them.
+struct Grid {
   hxint n = 0;
   const std::int64_t* xyz = nullptr;  // the coordinate columns of the merged node table
   double zt = 0.0;                    // the zero tolerance
@@ -154,25 +152,40 @@ struct Pass {
     const double v = std::bit_cast<double>(xyz[a * n + i - 1]);
     return std::fabs(v) < zt ? 0.0 : v;
   }
+  hxint nx = 1, ny = 1, nz = 1;
+  double top[3] = {0.0, 0.0, 0.0};  // the last cell position along each axis
+  double lo[3] = {0.0, 0.0, 0.0};   // the grid's low corner
+  double edge = 1.0;                // its cell edge (above 0)
+  void setcells(hxint x, hxint y, hxint z) {
+    nx = x;
+    ny = y;
+    nz = z;
+    for (int a = 0; a < 3; ++a) top[a] = static_cast<double>((a == 0 ? x : a == 1 ? y : z) - 1);
+  }
+  // The steps of the cell numbers along x, y and z.
+  hxint stride[3] = {1, 1, 1};
+  // The number of the cell at positions cx, cy, cz.
+  hxint cell(hxint cx, hxint cy, hxint cz) const { return cx * stride[0] + cy * stride[1] + cz * stride[2]; }
+  // The cell position along axis a of coordinate v: the floor of its
+  // distance from the low corner in cells, clamped into the grid. The
+  // quotient is clamped first (in [0, top] the truncation is the floor); a
+  // quotient that is not a number is position 0.
+  hxint cellpos(double v, int a) const {
+    const double q = (v - lo[a]) / edge;
+    return static_cast<hxint>(q > 0.0 ? std::min(q, top[a]) : 0.0);
+  }
+};
+
+// The pass's tables of nodes, cells and numbers hold words of type I: 32
+// bits where every node number fits (half the memory, taken fresh, and half
+// the cache lines of the searches), 64 beyond.
+template <class I>
+struct Pass : Grid {
   Spreadarray<signed char> kind;   // by node (from 0): 1 gridded, -2 outside the grid, -1 neither
   Spreadarray<I> start, list;  // the nodes of cell c: list[start[c]] .. list[start[c+1]-1]
   std::unique_ptr<I[]> rep;    // representative of each merged number, number k at k
   Spreadarray<I> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
-  hxint nx = 1, ny = 1, nz = 1;
-  double lo[3] = {0.0, 0.0, 0.0};  // the grid's low corner
-  double edge = 0.0;               // its cell edge
-  // The steps of the cell numbers along x, y and z.
-  hxint stride[3] = {1, 1, 1};
-  // The number of the cell at positions cx, cy, cz.
-  hxint cell(hxint cx, hxint cy, hxint cz) const { return cx * stride[0] + cy * stride[1] + cz * stride[2]; }
-  // The cell position along axis a (of nk cells) of coordinate v: the floor
-  // of its distance from the low corner in cells, clamped into the grid.
-  // The quotient is clamped first: in [0, nk - 1] the truncation is the floor.
-  hxint cellpos(double v, int a, hxint nk) const {
-    const double q = edge > 0.0 ? (v - lo[a]) / edge : 0.0;
-    return static_cast<hxint>(q > 0.0 ? std::min(q, static_cast<double>(nk - 1)) : 0.0);
-  }
 };
 
 // The node-set-pair tolerances of one pass: for each "bnstol" entry the
@@ -200,35 +213,38 @@ Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, con
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
   for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
   Spreadarray<char> lone(static_cast<std::size_t>(s.n + 1), char{0}, workthreads());
-  const hxint nk[3] = {s.nx, s.ny, s.nz};
-  nodechunks(s.n, [&](hxint from0, hxint to) {
-        for (hxint i = from0 + 1; i <= to; ++i) {
-          if (s.kind[static_cast<std::size_t>(i - 1)] != 1) continue;
-          const double r[3] = {s.at(0, i), s.at(1, i), s.at(2, i)};
-          hxint from[3], upto[3];
-          for (int a = 0; a < 3; ++a) {
-            from[a] = s.cellpos(r[a] - reach, a, nk[a]);
-            upto[a] = s.cellpos(r[a] + reach, a, nk[a]);
-          }
-          bool near = false;
-          for (hxint cz = from[2]; cz <= upto[2] && !near; ++cz)
-            for (hxint cy = from[1]; cy <= upto[1] && !near; ++cy)
-              for (hxint cx = from[0]; cx <= upto[0] && !near; ++cx) {
-                const hxint cc = s.cell(cx, cy, cz);
-                for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
-                  const hxint m = s.list[e];
-                  if (ordered && m >= i) break;  // a cell's nodes are in increasing order
-                  if (m == i) continue;
-                  const double dx = r[0] - s.at(0, m), dy = r[1] - s.at(1, m), dz = r[2] - s.at(2, m);
-                  if (dx * dx + dy * dy + dz * dz < limit) {
-                    near = true;
-                    break;
-                  }
-                }
+  nodechunks(s.n, [&, limit](hxint from0, hxint to) {
+    const Grid g = s;
+    const signed char* kind = s.kind.data();
+    const I* start = s.start.data();
+    const I* list = s.list.data();
+    char* out = lone.data();
+    const bool inorder = ordered;
+    const double d = reach;
+    for (hxint i = from0 + 1; i <= to; ++i) {
+      if (kind[i - 1] != 1) continue;
+      const double x = g.at(0, i), y = g.at(1, i), z = g.at(2, i);
+      const hxint fx = g.cellpos(x - d, 0), ux = g.cellpos(x + d, 0);
+      const hxint fy = g.cellpos(y - d, 1), uy = g.cellpos(y + d, 1);
+      const hxint fz = g.cellpos(z - d, 2), uz = g.cellpos(z + d, 2);
+      // Whether a node of the cells fx..ux, fy..uy, fz..uz other than i (and
+      // before it, in order) lies nearer than the limit.
+      const auto near = [&] {
+        for (hxint cz = fz; cz <= uz; ++cz)
+          for (hxint cy = fy; cy <= uy; ++cy)
+            for (hxint cx = fx, cc = g.cell(fx, cy, cz); cx <= ux; ++cx, cc += g.stride[0])
+              for (hxint e = start[cc], end = start[cc + 1]; e < end; ++e) {
+                const hxint m = list[e];
+                if (inorder && m >= i) break;  // a cell's nodes are in increasing order
+                if (m == i) continue;
+                const double dx = x - g.at(0, m), dy = y - g.at(1, m), dz = z - g.at(2, m);
+                if (dx * dx + dy * dy + dz * dz < limit) return true;
               }
-          lone[static_cast<std::size_t>(i)] = near ? 0 : 1;
-        }
-      });
+        return false;
+      };
+      out[i] = near() ? 0 : 1;
+    }
+  });
   return lone;
 }
 
@@ -473,22 +489,19 @@ void mergewith(const char* word, double tol, bool surface) {
     c = next > c && std::isfinite(next) ? std::min(next, big) : big;
   }
   counts(c, k);
-  s.nx = static_cast<hxint>(k[0]);
-  s.ny = static_cast<hxint>(k[1]);
-  s.nz = static_cast<hxint>(k[2]);
+  s.setcells(static_cast<hxint>(k[0]), static_cast<hxint>(k[1]), static_cast<hxint>(k[2]));
   const hxint ncell = s.nx * s.ny * s.nz;
 
   // Counting sort of the gridded nodes by cell, each cell in node order.
   for (int a = 0; a < 3; ++a) s.lo[a] = lo[a];
   s.edge = c;
-  auto index = [&](double v, int a, hxint nk) { return s.cellpos(v, a, nk); };
   // The positions of gridded node i (from 0), by the coordinates before the
   // zero tolerance.
   auto cellat = [&](hxint i, hxint at[3]) {
     const std::int64_t* t = s.xyz;
-    at[0] = index(std::bit_cast<double>(t[i]), 0, s.nx);
-    at[1] = index(std::bit_cast<double>(t[n + i]), 1, s.ny);
-    at[2] = index(std::bit_cast<double>(t[2 * n + i]), 2, s.nz);
+    at[0] = s.cellpos(std::bit_cast<double>(t[i]), 0);
+    at[1] = s.cellpos(std::bit_cast<double>(t[n + i]), 1);
+    at[2] = s.cellpos(std::bit_cast<double>(t[2 * n + i]), 2);
   };
   // The cells are numbered along the axis that the node order steps along
   // most often first (by the first nodes), so that the counting, the placing
@@ -720,10 +733,9 @@ void mergewith(const char* word, double tol, bool surface) {
         // lies in one of them.
         const double r[3] = {px, py, pz};
         hxint from[3], to[3];
-        const hxint nk[3] = {s.nx, s.ny, s.nz};
         for (int a = 0; a < 3; ++a) {
-          from[a] = index(r[a] - reach, a, nk[a]);
-          to[a] = index(r[a] + reach, a, nk[a]);
+          from[a] = s.cellpos(r[a] - reach, a);
+          to[a] = s.cellpos(r[a] + reach, a);
         }
         for (hxint cz = from[2]; cz <= to[2]; ++cz)
           for (hxint cy = from[1]; cy <= to[1]; ++cy)
