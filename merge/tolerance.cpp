@@ -129,7 +129,8 @@ constexpr hxint nodespan = 65536;
 
 // Whether node i (from 0) is active, by the bits of the active nodes.
 bool activebit(const std::int64_t* bits, hxint i) {
-  return ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
+  const auto u = static_cast<std::uint64_t>(i);
+  return ((static_cast<std::uint64_t>(bits[u / 64]) >> (u % 64)) & 1u) != 0;
 }
 
 // The threads that n nodes are spread over: below half a span's worth, one.
@@ -227,19 +228,25 @@ Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, con
       const hxint fx = g.cellpos(x - d, 0), ux = g.cellpos(x + d, 0);
       const hxint fy = g.cellpos(y - d, 1), uy = g.cellpos(y + d, 1);
       const hxint fz = g.cellpos(z - d, 2), uz = g.cellpos(z + d, 2);
-      // Whether a node of the cells fx..ux, fy..uy, fz..uz other than i (and
-      // before it, in order) lies nearer than the limit.
+      // Whether a node of cell cc other than i (and before it, in order)
+      // lies nearer than the limit.
+      const auto nearin = [&](hxint cc) {
+        for (hxint e = start[cc], end = start[cc + 1]; e < end; ++e) {
+          const hxint m = list[e];
+          if (inorder && m >= i) break;  // a cell's nodes are in increasing order
+          if (m == i) continue;
+          const double dx = x - g.at(0, m), dy = y - g.at(1, m), dz = z - g.at(2, m);
+          if (dx * dx + dy * dy + dz * dz < limit) return true;
+        }
+        return false;
+      };
+      // The same over the cells fx..ux, fy..uy, fz..uz: most often one.
       const auto near = [&] {
+        if (fx == ux && fy == uy && fz == uz) return nearin(g.cell(fx, fy, fz));
         for (hxint cz = fz; cz <= uz; ++cz)
           for (hxint cy = fy; cy <= uy; ++cy)
             for (hxint cx = fx, cc = g.cell(fx, cy, cz); cx <= ux; ++cx, cc += g.stride[0])
-              for (hxint e = start[cc], end = start[cc + 1]; e < end; ++e) {
-                const hxint m = list[e];
-                if (inorder && m >= i) break;  // a cell's nodes are in increasing order
-                if (m == i) continue;
-                const double dx = x - g.at(0, m), dy = y - g.at(1, m), dz = z - g.at(2, m);
-                if (dx * dx + dy * dy + dz * dz < limit) return true;
-              }
+              if (nearin(cc)) return true;
         return false;
       };
       out[i] = near() ? 0 : 1;
@@ -422,37 +429,37 @@ void mergewith(const char* word, double tol, bool surface) {
     const std::int64_t* t = s.xyz;
     const std::int64_t* bits = wordptr(wabase(wa::activenodes));
     auto make = [&](hxint q, Boxslot& b) {
-      for (int a = 0; a < 3; ++a) {
-        b.lo[a] = bigreal;
-        b.hi[a] = -bigreal;
-      }
-      b.gridded = 0;
+      double blo[3] = {bigreal, bigreal, bigreal}, bhi[3] = {-bigreal, -bigreal, -bigreal};
+      hxint count = 0;
       b.apart.clear();
+      signed char* kind = s.kind.data();
+      const char* on = surface ? onsurf.data() : nullptr;
       for (hxint i = q * nodespan, to = std::min(n, (q + 1) * nodespan); i < to; ++i) {
+        if (!activebit(bits, i) || (on != nullptr && on[i] == 0)) continue;
         const double c[3] = {std::bit_cast<double>(t[i]), std::bit_cast<double>(t[n + i]),
                              std::bit_cast<double>(t[2 * n + i])};
-        if (!activebit(bits, i) || (surface && onsurf[i] == 0)) continue;
-        bool ingrid = true, finite = true;
-        for (int a = 0; a < 3; ++a) {
-          ingrid = ingrid && std::fabs(c[a]) < bigreal;  // false for NaN too
-          finite = finite && std::isfinite(c[a]);
-        }
-        if (!ingrid) {
-          // Searched on its own, against the other nodes outside the grid; a
-          // node with a coordinate that is not a number never merges.
-          if (finite) {
-            s.kind[i] = -2;
-            b.apart.push_back(i + 1);
+        // Below bigreal in magnitude is finite (false for NaN too).
+        if (std::fabs(c[0]) < bigreal && std::fabs(c[1]) < bigreal && std::fabs(c[2]) < bigreal) {
+          kind[i] = 1;
+          ++count;
+          for (int a = 0; a < 3; ++a) {
+            blo[a] = std::min(blo[a], c[a]);
+            bhi[a] = std::max(bhi[a], c[a]);
           }
           continue;
         }
-        s.kind[i] = 1;
-        ++b.gridded;
-        for (int a = 0; a < 3; ++a) {
-          b.lo[a] = std::min(b.lo[a], c[a]);
-          b.hi[a] = std::max(b.hi[a], c[a]);
+        // Searched on its own, against the other nodes outside the grid; a
+        // node with a coordinate that is not a number never merges.
+        if (std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2])) {
+          kind[i] = -2;
+          b.apart.push_back(i + 1);
         }
       }
+      for (int a = 0; a < 3; ++a) {
+        b.lo[a] = blo[a];
+        b.hi[a] = bhi[a];
+      }
+      b.gridded = count;
     };
     auto take = [&](hxint, Boxslot& b) {
       for (int a = 0; a < 3; ++a) {
