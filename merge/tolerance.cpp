@@ -165,6 +165,13 @@ struct Grid {
   }
   // The steps of the cell numbers along x, y and z.
   hxint stride[3] = {1, 1, 1};
+  // The positions of node i (from 0) by its coordinates before the zero
+  // tolerance.
+  void rawcell(hxint i, hxint at[3]) const {
+    at[0] = cellpos(std::bit_cast<double>(xyz[i]), 0);
+    at[1] = cellpos(std::bit_cast<double>(xyz[n + i]), 1);
+    at[2] = cellpos(std::bit_cast<double>(xyz[2 * n + i]), 2);
+  }
   // The number of the cell at positions cx, cy, cz.
   hxint cell(hxint cx, hxint cy, hxint cz) const { return cx * stride[0] + cy * stride[1] + cz * stride[2]; }
   // The cell position along axis a of coordinate v: the floor of its
@@ -429,36 +436,41 @@ void mergewith(const char* word, double tol, bool surface) {
     const std::int64_t* t = s.xyz;
     const std::int64_t* bits = wordptr(wabase(wa::activenodes));
     auto make = [&](hxint q, Boxslot& b) {
-      double blo[3] = {bigreal, bigreal, bigreal}, bhi[3] = {-bigreal, -bigreal, -bigreal};
+      double lox = bigreal, loy = bigreal, loz = bigreal, hix = -bigreal, hiy = -bigreal, hiz = -bigreal;
       hxint count = 0;
       b.apart.clear();
       signed char* kind = s.kind.data();
       const char* on = surface ? onsurf.data() : nullptr;
+      const std::int64_t *tx = t, *ty = t + n, *tz = t + 2 * n, *act = bits;
       for (hxint i = q * nodespan, to = std::min(n, (q + 1) * nodespan); i < to; ++i) {
-        if (!activebit(bits, i) || (on != nullptr && on[i] == 0)) continue;
-        const double c[3] = {std::bit_cast<double>(t[i]), std::bit_cast<double>(t[n + i]),
-                             std::bit_cast<double>(t[2 * n + i])};
+        if (!activebit(act, i) || (on != nullptr && on[i] == 0)) continue;
+        const double x = std::bit_cast<double>(tx[i]), y = std::bit_cast<double>(ty[i]),
+                     z = std::bit_cast<double>(tz[i]);
         // Below bigreal in magnitude is finite (false for NaN too).
-        if (std::fabs(c[0]) < bigreal && std::fabs(c[1]) < bigreal && std::fabs(c[2]) < bigreal) {
+        if (std::fabs(x) < bigreal && std::fabs(y) < bigreal && std::fabs(z) < bigreal) {
           kind[i] = 1;
           ++count;
-          for (int a = 0; a < 3; ++a) {
-            blo[a] = std::min(blo[a], c[a]);
-            bhi[a] = std::max(bhi[a], c[a]);
-          }
+          lox = std::min(lox, x);
+          loy = std::min(loy, y);
+          loz = std::min(loz, z);
+          hix = std::max(hix, x);
+          hiy = std::max(hiy, y);
+          hiz = std::max(hiz, z);
           continue;
         }
         // Searched on its own, against the other nodes outside the grid; a
         // node with a coordinate that is not a number never merges.
-        if (std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2])) {
+        if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) {
           kind[i] = -2;
           b.apart.push_back(i + 1);
         }
       }
-      for (int a = 0; a < 3; ++a) {
-        b.lo[a] = blo[a];
-        b.hi[a] = bhi[a];
-      }
+      b.lo[0] = lox;
+      b.lo[1] = loy;
+      b.lo[2] = loz;
+      b.hi[0] = hix;
+      b.hi[1] = hiy;
+      b.hi[2] = hiz;
       b.gridded = count;
     };
     auto take = [&](hxint, Boxslot& b) {
@@ -502,14 +514,6 @@ void mergewith(const char* word, double tol, bool surface) {
   // Counting sort of the gridded nodes by cell, each cell in node order.
   for (int a = 0; a < 3; ++a) s.lo[a] = lo[a];
   s.edge = c;
-  // The positions of gridded node i (from 0), by the coordinates before the
-  // zero tolerance.
-  auto cellat = [&](hxint i, hxint at[3]) {
-    const std::int64_t* t = s.xyz;
-    at[0] = s.cellpos(std::bit_cast<double>(t[i]), 0);
-    at[1] = s.cellpos(std::bit_cast<double>(t[n + i]), 1);
-    at[2] = s.cellpos(std::bit_cast<double>(t[2 * n + i]), 2);
-  };
   // The cells are numbered along the axis that the node order steps along
   // most often first (by the first nodes), so that the counting, the placing
   // and the searches walk the cell table along its rows instead of across
@@ -519,7 +523,7 @@ void mergewith(const char* word, double tol, bool surface) {
     hxint steps[3] = {0, 0, 0}, prev[3] = {0, 0, 0}, at[3];
     for (hxint i = 0, seen = 0; i < n && seen < 4096; ++i) {
       if (s.kind[i] != 1) continue;
-      cellat(i, at);
+      s.rawcell(i, at);
       for (int a = 0; a < 3 && seen > 0; ++a) steps[a] += at[a] != prev[a] ? 1 : 0;
       for (int a = 0; a < 3; ++a) prev[a] = at[a];
       ++seen;
@@ -531,18 +535,19 @@ void mergewith(const char* word, double tol, bool surface) {
     s.stride[axes[1]] = cells[axes[0]];
     s.stride[axes[2]] = cells[axes[0]] * cells[axes[1]];
   }
-  // The cell of gridded node i (from 0).
-  auto cellof = [&](hxint i) {
-    hxint at[3];
-    cellat(i, at);
-    return s.cell(at[0], at[1], at[2]);
-  };
   // The cells are found once, on the work threads (-1: not gridded); the
   // counting and the placing read them, and their words then hold the part
   // of each node (one word more: the nodes are counted from 1 there).
   Spreadarray<I> cellno(static_cast<std::size_t>(n + 1));
   nodechunks(n, [&](hxint from0, hxint to) {
-    for (hxint i = from0; i < to; ++i) cellno[i] = static_cast<I>(s.kind[i] == 1 ? cellof(i) : -1);
+    const Grid g = s;
+    const signed char* kind = s.kind.data();
+    I* out = cellno.data();
+    for (hxint i = from0; i < to; ++i) {
+      hxint at[3] = {0, 0, 0};
+      if (kind[i] == 1) g.rawcell(i, at);
+      out[i] = static_cast<I>(kind[i] == 1 ? g.cell(at[0], at[1], at[2]) : -1);
+    }
   });
   s.start = Spreadarray<I>(static_cast<std::size_t>(ncell + 1), I{0}, workthreads());
   for (hxint i = 0; i < n; ++i)
