@@ -88,6 +88,19 @@ bool nodeactive(hxint i) {
   return ((static_cast<std::uint64_t>(w) >> ((i - 1) % 64)) & 1u) != 0;
 }
 
+hxint activecount(const std::int64_t* bits, hxint from0, hxint to0) {
+  hxint c = 0;
+  for (hxint i = from0; i < to0;) {
+    const auto u = static_cast<std::uint64_t>(i);
+    const auto take = std::min<std::uint64_t>(64 - u % 64, static_cast<std::uint64_t>(to0 - i));
+    auto word = static_cast<std::uint64_t>(bits[u / 64]) >> (u % 64);
+    if (take < 64) word &= (std::uint64_t{1} << take) - 1;
+    c += std::popcount(word);
+    i += static_cast<hxint>(take);
+  }
+  return c;
+}
+
 void mrgloadnodes() {
   const hxint n = mesh.nnode;
   wasetlenmin(wa::work7, nodecols * n);
@@ -136,12 +149,18 @@ void mrgload() {
   wasetlenmin(wa::matheader, matheaderwords * matnums.maxmatno);
   wacommit();
 
-  // The active bits of the nodes made since the last entry.
-  for (hxint k = parmget(parm::mergesize); k < n; ++k) {
-    const hxint w = k / 64 + 1;
-    const auto bits =
-        static_cast<std::uint64_t>(waint(wa::activenodes, w)) | (std::uint64_t{1} << (k % 64));
-    wasetint(wa::activenodes, w, static_cast<hxint>(bits));
+  // The active bits of the nodes made since the last entry, a word at a time.
+  if (const hxint from = std::max<hxint>(parmget(parm::mergesize), 0); from < n) {
+    const Wapin pin;
+    std::int64_t* bits = wordptr(wabase(wa::activenodes));
+    for (hxint k = from; k < n;) {
+      const auto u = static_cast<std::uint64_t>(k);
+      const auto take = std::min<std::uint64_t>(64 - u % 64, static_cast<std::uint64_t>(n - k));
+      const std::uint64_t ones = take < 64 ? (std::uint64_t{1} << take) - 1 : ~std::uint64_t{0};
+      bits[u / 64] = static_cast<std::int64_t>(static_cast<std::uint64_t>(bits[u / 64]) | ones << (u % 64));
+      k += static_cast<hxint>(take);
+    }
+    pin.check();
   }
   parmset(parm::mergesize, n);
 
@@ -243,24 +262,34 @@ void mrgreloadcodes() {
 
 void mrgnumber() {
   const hxint n = mesh.nnode;
+  waensuremin(wa::mergedfirst, n);
   hxint k = 0;
   {
     const Wapin pin;
     std::int64_t* col = wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::merged, 1) - 1);
     const std::int64_t* bits = wordptr(wabase(wa::activenodes));
-    for (hxint i = 0; i < n; ++i) {
-      const bool on = ((static_cast<std::uint64_t>(bits[i / 64]) >> (i % 64)) & 1u) != 0;
-      col[i] = on ? ++k : 0;
+    std::int64_t* first = wordptr(wabase(wa::mergedfirst));
+    // The active nodes numbered in turn, in the same pass as their first
+    // rows: those fill as many words as there are active nodes, one thread
+    // writing them, their fresh pages brought in on the work threads first.
+    prefault(first, static_cast<std::size_t>(activecount(bits, 0, n)) * 8, workthreads());
+    // A word of bits at a time: a word of active nodes without a test each.
+    for (hxint w0 = 0; w0 < n; w0 += 64) {
+      const hxint end = std::min(n, w0 + 64);
+      const auto word = static_cast<std::uint64_t>(bits[w0 / 64]);
+      for (hxint i = w0; i < end; ++i) {
+        if (word != ~std::uint64_t{0} && ((word >> (i - w0)) & 1u) == 0) {
+          col[i] = 0;
+          continue;
+        }
+        first[k] = i + 1;
+        col[i] = ++k;
+      }
     }
     pin.check();
   }
   parmset(parm::splitcount, k);
   parmset(parm::lastnode, k);
-  // The active nodes numbered in turn: their first rows fill k words, one
-  // thread writing them, their fresh pages brought in on the work threads.
-  waensuremin(wa::mergedfirst, n);
-  prefault(wordptr(wabase(wa::mergedfirst)), static_cast<std::size_t>(k) * 8, workthreads());
-  mrgfirstfill();
 }
 
 void mrgfirstfill() {

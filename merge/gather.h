@@ -19,6 +19,9 @@ namespace hx {
 
 // True when node i (1..N) is in use.
 bool nodeactive(hxint i);
+// The bits set among bits from0 .. to0 - 1 (from 0) of a bit vector such as
+// the active nodes' (bit i - 1 for node i).
+hxint activecount(const std::int64_t* bits, hxint from0, hxint to0);
 
 // The node file's pages that the merged node table does not mirror yet are
 // read into it: the columns move from the old stride (parm::nodesize) to
@@ -62,7 +65,7 @@ void mrgreloadcodes();
 
 // Every active node takes the next merged number (1, 2, ... in node order),
 // every inactive node 0; parm::splitcount and parm::lastnode take their
-// count and work array mergedfirst is filled (mrgfirstfill).
+// count and work array mergedfirst is filled (as mrgfirstfill fills it).
 void mrgnumber();
 // Work array mergedfirst, entry k: the lowest node whose merged number is k.
 void mrgfirstfill();

@@ -351,6 +351,61 @@ TEST(Gather, NewPartsAtTheNextEntry) {
   EXPECT_DOUBLE_EQ(partreal(2, Partreal::minx), 5.0);
 }
 
+// The count of set bits over ranges that start and end inside a word, on
+// a word's bound, span whole words or none, against the bits one by one, on
+// words full, empty and mixed.
+TEST(Gather, ActiveCountOverRanges) {
+  const std::vector<std::int64_t> bits = {-1, 0, static_cast<std::int64_t>(0x8000000000000001u),
+                                          0x5a5a5a5a5a5a5a5a, -1};
+  const auto bit = [&](hxint i) { return (static_cast<std::uint64_t>(bits[static_cast<std::size_t>(i / 64)]) >> (i % 64)) & 1u; };
+  struct Range {
+    hxint from, to;
+  };
+  for (const Range r : {Range{0, 0}, Range{0, 1}, Range{0, 64}, Range{0, 320}, Range{1, 63}, Range{63, 65},
+                        Range{64, 128}, Range{127, 129}, Range{128, 129}, Range{191, 192}, Range{100, 300},
+                        Range{5, 5}, Range{256, 320}, Range{130, 131}}) {
+    hxint expect = 0;
+    for (hxint i = r.from; i < r.to; ++i) expect += static_cast<hxint>(bit(i));
+    EXPECT_EQ(activecount(bits.data(), r.from, r.to), expect) << r.from << " " << r.to;
+  }
+}
+
+// The entry sets the active bits of the nodes that the next part made, from
+// inside a word across two more; the numbering one by one skips switched-off
+// nodes, in full words, empty ones and mixed ones, and the first rows follow.
+TEST(Gather, NumberingOneByOneAcrossWords) {
+  Meshfixture m;
+  m.block(5, 2, 2, {0, 0, 0}, 1.0, 1);  // nodes 1 .. 54
+  Meshfixture::load();
+  m.block(4, 4, 4, {9, 0, 0}, 1.0, 1);  // nodes 55 .. 179
+  Meshfixture::load();
+  const hxint n = mesh.nnode;
+  ASSERT_EQ(n, 179);
+  EXPECT_EQ(parmget(parm::lastnode), n);
+  for (hxint i = 1; i <= n; ++i) ASSERT_EQ(Meshfixture::mergedof(i), i) << i;
+  // Off: nodes 3 and 60 .. 64 (inside word 0), 65 .. 128 (all of word 1) and 179.
+  std::vector<char> on(180, 1);
+  for (hxint i : {hxint{3}, hxint{179}}) on[static_cast<std::size_t>(i)] = 0;
+  for (hxint i = 60; i <= 128; ++i) on[static_cast<std::size_t>(i)] = 0;
+  for (hxint i = 1; i <= n; ++i) {
+    if (on[static_cast<std::size_t>(i)] != 0) continue;
+    const hxint w = (i - 1) / 64 + 1;
+    wasetint(wa::activenodes, w, static_cast<hxint>(static_cast<std::uint64_t>(waint(wa::activenodes, w)) &
+                                                    ~(std::uint64_t{1} << ((i - 1) % 64))));
+  }
+  mrgnumber();
+  hxint k = 0;
+  for (hxint i = 1; i <= n; ++i) {
+    ASSERT_EQ(Meshfixture::mergedof(i), on[static_cast<std::size_t>(i)] != 0 ? ++k : 0) << i;
+    if (on[static_cast<std::size_t>(i)] != 0) {
+      ASSERT_EQ(waint(wa::mergedfirst, k), i) << i;
+    }
+  }
+  EXPECT_EQ(parmget(parm::lastnode), k);
+  EXPECT_EQ(parmget(parm::splitcount), k);
+  EXPECT_EQ(activecount(wordptr(wabase(wa::activenodes)), 0, n), k);
+}
+
 }  // namespace
 
 namespace {
