@@ -368,6 +368,36 @@ void unmovenodes() {
 
 namespace {
 
+// Whether active node nd searches for a number to join: a gridded node or
+// one outside the grid, not lone, of a part that is not excluded.
+bool searches(const signed char* kind, const char* lone, bool excluded, hxint nd) {
+  return !(kind[nd - 1] == -1 || excluded || lone[nd] != 0);
+}
+
+// Nodes from .. to (from 1) numbered in turn while none of them searches,
+// where no member lists are kept: an active node takes the next number and
+// stands for it (its word of merged (node i at i - 1) and rep), an inactive
+// one none. Returns the first active node that searches (to + 1 when none).
+template <class I>
+hxint plainnumbers(hxint from, hxint to, const std::int64_t* act, const signed char* kind,
+                   const char* lone, bool excluded, std::int64_t* merged, I* rep, hxint& next,
+                   hxint& inactive) {
+  hxint k = next, off = 0, nd = from;
+  for (; nd <= to; ++nd) {
+    if (!activebit(act, nd - 1)) {
+      ++off;
+      continue;
+    }
+    if (searches(kind, lone, excluded, nd)) break;
+    merged[nd - 1] = k;
+    rep[k] = static_cast<I>(nd);
+    ++k;
+  }
+  next = k;
+  inactive += off;
+  return nd;
+}
+
 template <class I>
 void mergewith(const char* word, double tol, bool surface) {
   const hxint n = mesh.nnode;
@@ -695,10 +725,7 @@ void mergewith(const char* word, double tol, bool surface) {
     const hxint first = std::max(partint(p, Partint::firstnode), f + 1);
     const hxint last = std::min(partint(p, Partint::lastnode), n);
     // Whether node nd, if active, searches for a number to join.
-    auto seeks = [&](hxint nd) {
-      const hxint ci = s.kind[nd - 1];
-      return !(ci == -1 || excluded || lone[nd] != 0);
-    };
+    auto seeks = [&](hxint nd) { return searches(s.kind.data(), lone.data(), excluded, nd); };
     // Node nd numbered, and joined to an earlier number within its
     // tolerance where it searches.
     auto number = [&](hxint nd) __attribute__((always_inline)) {
@@ -783,7 +810,12 @@ void mergewith(const char* word, double tol, bool surface) {
     const hxint len = std::max<hxint>(last - first + 1, 0), spans = (len + nodespan - 1) / nodespan;
     const bool spread = !lists && spans >= 1 && nodethreads(len) > 1;
     if (!spread) {
-      for (hxint nd = first; nd <= last; ++nd) number(nd);
+      for (hxint nd = first; nd <= last; ++nd) {
+        if (!lists)
+          nd = plainnumbers(nd, last, act, s.kind.data(), lone.data(), excluded, mergedcol.c, s.rep.get(),
+                            next, inactive);
+        if (nd <= last) number(nd);
+      }
     } else {
       std::vector<hxint> actives(static_cast<std::size_t>(spans), 0), seekers(actives.size(), 0);
       nodechunks(len, [&](hxint from0, hxint to) {
