@@ -617,13 +617,10 @@ void mergewith(const char* word, double tol, bool surface) {
       const hxint last = std::min(partint(p, Partint::lastnode), n);
       if (first > last) continue;
       nodechunks(last - first + 1, [&](hxint from0, hxint to) {
-        hxint c = 0;
-        for (hxint i = first + from0; i < first + to; ++i) {
-          s.partof[i] = static_cast<I>(p);
-          restricted[i] = featmarks[i - 1];
-          if (activebit(bits, i - 1)) ++c;
-        }
-        active.fetch_add(c, std::memory_order_relaxed);
+        const hxint a = first + from0, b = first + to;  // nodes a .. b - 1
+        std::fill(s.partof.data() + a, s.partof.data() + b, static_cast<I>(p));
+        std::copy(featmarks.data() + a - 1, featmarks.data() + b - 1, restricted.data() + a);
+        active.fetch_add(activecount(bits, a - 1, b - 1), std::memory_order_relaxed);
       });
     }
     pin.check();
@@ -891,10 +888,12 @@ void mergewith(const char* word, double tol, bool surface) {
           m.x.clear();
           m.y.clear();
           m.z.clear();
+          const std::int64_t* merged = tab + 3 * n;
+          const I* rep = s.rep.get();
           for (hxint i = q * nodespan + 1, to = std::min(n, (q + 1) * nodespan); i <= to; ++i) {
-            const hxint km = tab[3 * n + i - 1];
+            const hxint km = merged[i - 1];
             if (km <= 0) continue;
-            const hxint r = s.rep[static_cast<std::size_t>(km)];
+            const hxint r = rep[km];
             if (r <= i) continue;
             m.moved.push_back(i);
             m.x.push_back(std::bit_cast<double>(tab[i - 1]));
