@@ -236,44 +236,95 @@ struct Groupcounts {
   hxint turned = 0;
 };
 
+// The nodes of a brick of the solids whose merged numbers repeat, in nd,
+// put in the order the deck expects: a wedge or a pyramid turned to its
+// form, a tetrahedron with its fourth node in the last five places; false
+// where it is none of them (degenerate), or the brick is of the thick
+// shells (mode 1). turned counted.
+[[gnu::noinline]] bool shaperepeated(hxint mode, hxint nd[8], hxint& turned) {
+  hxint dn[8];
+  int d = 0;
+  for (int q = 0; q < 8; ++q)
+    if (std::find(dn, dn + d, nd[q]) == dn + d) dn[d++] = nd[q];
+  // The coordinates through the output order.
+  auto jac = [](const hxint* c8) { return nodejac(Mergedxyz{}, c8); };
+  if (mode == 0 && (d == 7 || d == 6)) {
+    const Hexcase* hc = nullptr;
+    for (const Hexcase& h : hexrot()) {
+      auto at = [&](int pos) { return nd[h[pos - 1] - 1]; };
+      if (d == 7 ? at(7) == at(8) : (at(3) == at(7) && at(4) == at(8))) {
+        hc = &h;
+        break;
+      }
+    }
+    if (hc == nullptr) return false;
+    hxint rn[8];
+    for (int q = 0; q < 8; ++q) rn[q] = nd[(*hc)[q] - 1];
+    const bool pos = jac(rn) >= 0.0;
+    if (!pos) ++turned;  // a rotation keeps the handedness: this one was inside out
+    static constexpr int o7p[8] = {1, 2, 3, 4, 5, 6, 7, 7}, o7n[8] = {2, 1, 4, 3, 6, 5, 7, 7};
+    static constexpr int o6p[8] = {6, 2, 1, 5, 3, 3, 4, 4}, o6n[8] = {2, 6, 5, 1, 3, 3, 4, 4};
+    const int* o = d == 7 ? (pos ? o7p : o7n) : (pos ? o6p : o6n);
+    for (int q = 0; q < 8; ++q) nd[q] = rn[o[q] - 1];
+    return true;
+  }
+  if (mode == 0 && d == 4) {
+    const Mergedxyz xyz;
+    double P[4][3];
+    for (int q = 0; q < 4; ++q) xyz.at(dn[q], P[q]);
+    const double u[3] = {P[2][0] - P[1][0], P[2][1] - P[1][1], P[2][2] - P[1][2]};
+    const double v[3] = {P[0][0] - P[1][0], P[0][1] - P[1][1], P[0][2] - P[1][2]};
+    const double w[3] = {P[3][0] - P[1][0], P[3][1] - P[1][1], P[3][2] - P[1][2]};
+    const double s = w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) +
+                     w[2] * (u[0] * v[1] - u[1] * v[0]);
+    const hxint bb = s < 0.0 ? dn[2] : dn[1], cc = s < 0.0 ? dn[1] : dn[2];
+    const hxint t4[8] = {dn[0], bb, cc, dn[3], dn[3], dn[3], dn[3], dn[3]};
+    std::copy(t4, t4 + 8, nd);
+    return true;
+  }
+  return false;
+}
+
 // The nodes of a brick of the group of mode (0 solids, 1 thick shells) in
 // the order the deck expects, with its messages; turned counted. c is the
-// element class of its material, run the mesh's standingrun.
-void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, hxint run, hxint nd[8],
-                std::vector<Brickevent>& events, hxint& turned) {
+// element class of its material, run the mesh's standingrun. (Inline in the
+// pass of the solids, the degenerate bricks apart.)
+[[gnu::always_inline]] inline void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c,
+                                              hxint run, hxint nd[8], std::vector<Brickevent>& events,
+                                              hxint& turned) {
   const Mergednodes& nodes = mesh.nodes;
-  for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
-  // The distinct nodes: all eight, as nearly always, found by their last
-  // six bits (eight different ones tell eight different numbers) or else
-  // by one pass of comparisons without a branch or a loop; else listed in
-  // order.
-  std::uint64_t seen = 0, again = 0;
 #pragma GCC unroll 8
-  for (int q = 0; q < 8; ++q) {
-    const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::uint64_t>(nd[q]) & 63);
-    again |= seen & bit;
-    seen |= bit;
-  }
+  for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
+  // The distinct nodes: all eight, as nearly always, found by their low
+  // 32 bits (eight different ones tell eight different numbers), compared
+  // four pairs at a time in vector lanes, or else by one pass of
+  // comparisons without a branch or a loop.
+  using Lanes = std::uint32_t __attribute__((vector_size(16)));
+  const Lanes a = {static_cast<std::uint32_t>(nd[0]), static_cast<std::uint32_t>(nd[1]),
+                   static_cast<std::uint32_t>(nd[2]), static_cast<std::uint32_t>(nd[3])};
+  const Lanes t = {static_cast<std::uint32_t>(nd[4]), static_cast<std::uint32_t>(nd[5]),
+                   static_cast<std::uint32_t>(nd[6]), static_cast<std::uint32_t>(nd[7])};
+  // Lane k against lane k + r (mod 4): the 16 pairs of a bottom and a top
+  // node with r 0 to 3, the 12 pairs within a face with r 1 and 2.
+  auto turn = [](Lanes v, int r) {
+    return Lanes{v[r & 3], v[(r + 1) & 3], v[(r + 2) & 3], v[(r + 3) & 3]};
+  };
+  const Lanes a1 = turn(a, 1), t1 = turn(t, 1), a2 = turn(a, 2), t2 = turn(t, 2);
+  const Lanes same = (a == t) | (a == t1) | (a == turn(t, 2)) | (a == turn(t, 3)) | (a == a1) | (t == t1) |
+                     (a == a2) | (t == t2);
+  const Lanes half = same | turn(same, 2);
   bool repeated = false;
-  if (again != 0) {
+  if ((half[0] | half[1]) != 0) {
 #pragma GCC unroll 8
     for (int q = 1; q < 8; ++q)
 #pragma GCC unroll 8
       for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
   }
-  hxint dn[8];
-  int d = 8;
-  if (repeated) {
-    d = 0;
-    for (int q = 0; q < 8; ++q)
-      if (std::find(dn, dn + d, nd[q]) == dn + d) dn[d++] = nd[q];
-  }
   bool degen = false;
-  // The coordinates through the output order, for the bricks measured here.
-  auto jac = [](const hxint* c8) { return nodejac(Mergedxyz{}, c8); };
-  if (d == 8) {
+  if (!repeated) {
     // The gathering measured the brick where its nodes stand for their
-    // merged numbers; else it is measured here.
+    // merged numbers; else it is measured here, through the output order.
+    auto jac = [](const hxint* c8) { return nodejac(Mergedxyz{}, c8); };
     bool known = false;
     const bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known, run);
     if constexpr (HX_WACHECK) {
@@ -287,41 +338,8 @@ void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c,
       for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
       ++turned;
     }
-  } else if (mode == 0 && (d == 7 || d == 6)) {
-    const Hexcase* hc = nullptr;
-    for (const Hexcase& h : hexrot()) {
-      auto at = [&](int pos) { return nd[h[pos - 1] - 1]; };
-      if (d == 7 ? at(7) == at(8) : (at(3) == at(7) && at(4) == at(8))) {
-        hc = &h;
-        break;
-      }
-    }
-    if (hc == nullptr) {
-      degen = true;
-    } else {
-      hxint rn[8];
-      for (int q = 0; q < 8; ++q) rn[q] = nd[(*hc)[q] - 1];
-      const bool pos = jac(rn) >= 0.0;
-      if (!pos) ++turned;  // a rotation keeps the handedness: this one was inside out
-      static constexpr int o7p[8] = {1, 2, 3, 4, 5, 6, 7, 7}, o7n[8] = {2, 1, 4, 3, 6, 5, 7, 7};
-      static constexpr int o6p[8] = {6, 2, 1, 5, 3, 3, 4, 4}, o6n[8] = {2, 6, 5, 1, 3, 3, 4, 4};
-      const int* o = d == 7 ? (pos ? o7p : o7n) : (pos ? o6p : o6n);
-      for (int q = 0; q < 8; ++q) nd[q] = rn[o[q] - 1];
-    }
-  } else if (mode == 0 && d == 4) {
-    const Mergedxyz xyz;
-    double P[4][3];
-    for (int q = 0; q < 4; ++q) xyz.at(dn[q], P[q]);
-    const double u[3] = {P[2][0] - P[1][0], P[2][1] - P[1][1], P[2][2] - P[1][2]};
-    const double v[3] = {P[0][0] - P[1][0], P[0][1] - P[1][1], P[0][2] - P[1][2]};
-    const double w[3] = {P[3][0] - P[1][0], P[3][1] - P[1][1], P[3][2] - P[1][2]};
-    const double s = w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) +
-                     w[2] * (u[0] * v[1] - u[1] * v[0]);
-    const hxint bb = s < 0.0 ? dn[2] : dn[1], cc = s < 0.0 ? dn[1] : dn[2];
-    const hxint t4[8] = {dn[0], bb, cc, dn[3], dn[3], dn[3], dn[3], dn[3]};
-    std::copy(t4, t4 + 8, nd);
   } else {
-    degen = true;
+    degen = !shaperepeated(mode, nd, turned);
   }
   if (degen) events.push_back({Brickmsg::degenerate, b.ordinal});
   if (mode == 0 ? (c != matclass::brick && c != matclass::tshell) : c != matclass::tshell)
