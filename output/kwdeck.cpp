@@ -104,30 +104,96 @@ char* putlongreal(char* q, double x, int digits) {
 
 // The texts of the node lines kept from line to line: the short texts of
 // the coordinates met lately on each axis (in the entries of Axismemo), the
-// identifier and the two codes.
+// identifier, and the parts of the line that stay along a row of nodes (its
+// first two coordinates, and its two codes).
 struct Realtext {
   char text[realroom];
   int len;
 };
+// ",x,y" after the identifier, made for the bits of x and y.
+struct Linehead {
+  std::uint64_t x = 0, y = 0;
+  bool set = false;
+  int len = 0;
+  char text[64];
+};
+// ",tc,rc" and the line end, made for the two codes.
+struct Linecodes {
+  hxint tc = 0, rc = 0;
+  bool set = false;
+  int len = 0;
+  char text[64];
+};
+// The coordinates are given as the nodes hold them or as written (within
+// zt of 0 made 0): the texts are those of the written values, and a value
+// written is written the same again.
 template <int entries>
 struct Nodetexts {
+  explicit Nodetexts(double zerotol) : zt(zerotol) {}
   char* put(char* q, int a, double x) {
-    const Realtext& t =
-        axes.at(a, x, [](double v, Realtext& r) { r.len = static_cast<int>(putreal(r.text, v) - r.text); });
+    const Realtext& t = axes.at(a, x, [this](double v, Realtext& r) {
+      r.len = static_cast<int>(putreal(r.text, writtencoord(v, zt)) - r.text);
+    });
     std::memcpy(q, t.text, realroom);
     return q + t.len;
   }
+  // The head and the codes of the line written at q, made again only where
+  // they changed; whole blocks are copied (the line's room holds them).
+  char* puthead(char* q, double x, double y) {
+    const auto xb = std::bit_cast<std::uint64_t>(x), yb = std::bit_cast<std::uint64_t>(y);
+    const Linehead& h = head.set && head.x == xb && head.y == yb ? head : makehead(x, y);
+    std::memcpy(q, h.text, sizeof h.text);
+    return q + h.len;
+  }
+  char* putcodes(char* q, hxint tc, hxint rc) {
+    const Linecodes& c = codes.set && codes.tc == tc && codes.rc == rc ? codes : makecodes(tc, rc);
+    if (c.len <= 16) std::memcpy(q, c.text, 16);
+    else std::memcpy(q, c.text, sizeof c.text);
+    return q + c.len;
+  }
+  // The two codes and the line end.
+  static char* codetext(char* q, hxint tc, hxint rc) {
+    *q++ = ',';
+    q = putint(q, tc);
+    *q++ = ',';
+    q = putint(q, rc);
+    *q++ = '\n';
+    return q;
+  }
+  // Made again out of the line's way: along a row they stay.
+  [[gnu::noinline]] const Linehead& makehead(double x, double y) {
+    Linehead& h = head;
+    char* e = h.text;
+    *e++ = ',';
+    e = put(e, 0, x);
+    *e++ = ',';
+    e = put(e, 1, y);
+    h.len = static_cast<int>(e - h.text);
+    h.x = std::bit_cast<std::uint64_t>(x);
+    h.y = std::bit_cast<std::uint64_t>(y);
+    h.set = true;
+    return h;
+  }
+  [[gnu::noinline]] const Linecodes& makecodes(hxint tc, hxint rc) {
+    Linecodes& c = codes;
+    c.len = static_cast<int>(codetext(c.text, tc, rc) - c.text);
+    c.tc = tc;
+    c.rc = rc;
+    c.set = true;
+    return c;
+  }
+  double zt;
   Axismemo<Realtext, entries> axes;
-  Intrun id, tc, rc;
+  Intrun id;
+  Linehead head;
+  Linecodes codes;
 };
 
-// The node line: identifier, coordinates in free format, the two codes; a
-// coordinate too long for the 80 columns takes the exponent form. The long
-// texts keep up to 16 significant digits, fewer where the line would pass
-// the 80 columns.
-template <class Texts>
-void nodeline(Textbuf& text, Texts& texts, hxint id, const double p[3], hxint tc, hxint rc, bool longtexts) {
-  char* const start = text.room(256);
+// The node line from start in its wide forms, to the end of its third
+// coordinate: the long texts (up to 16 significant digits, fewer where the
+// line would pass the 80 columns), or the exponent form.
+char* widenodeline(char* start, hxint id, const double given[3], double zt, bool longtexts) {
+  const double p[3] = {writtencoord(given[0], zt), writtencoord(given[1], zt), writtencoord(given[2], zt)};
   char* q = start;
   if (longtexts) {
     for (int digits = 16; digits >= 7; --digits) {
@@ -138,27 +204,40 @@ void nodeline(Textbuf& text, Texts& texts, hxint id, const double p[3], hxint tc
       }
       if (static_cast<std::size_t>(q - start) + 20 <= deckcols) break;
     }
-  } else {
-    q = texts.id.put(start, id);
-    for (int a = 0; a < 3; ++a) {
-      *q++ = ',';
-      q = texts.put(q, a, p[a]);
-    }
-    if (static_cast<std::size_t>(q - start) + 20 > deckcols) {
-      q = putint(start, id);
-      for (int a = 0; a < 3; ++a) {
-        *q++ = ',';
-        fielde(q, 14, p[a], 7);
-        q += 14;
-      }
-    }
+    return q;
   }
-  *q++ = ',';
-  q = texts.tc.put(q, tc);
-  *q++ = ',';
-  q = texts.rc.put(q, rc);
-  *q++ = '\n';
-  text.done(q);
+  q = putint(start, id);
+  for (int a = 0; a < 3; ++a) {
+    *q++ = ',';
+    fielde(q, 14, p[a], 7);
+    q += 14;
+  }
+  return q;
+}
+
+// The node line: identifier, coordinates in free format (p as the nodes
+// hold them or as written), the two codes; a line whose short texts would
+// pass the 80 columns takes the exponent form, and the long texts replace
+// the short ones where the deck needs them. Inline in the node group's
+// loop: its words stay in registers from line to line.
+template <class Texts>
+[[gnu::always_inline]] inline void nodeline(Textbuf& text, Texts& texts, hxint id, const double p[3], hxint tc,
+                                            hxint rc, bool longtexts) {
+  char* const start = text.room(256);
+  if (!longtexts) {
+    char* q = texts.id.put(start, id);
+    q = texts.puthead(q, p[0], p[1]);
+    *q++ = ',';
+    q = texts.put(q, 2, p[2]);
+    if (static_cast<std::size_t>(q - start) + 20 <= deckcols) return text.done(texts.putcodes(q, tc, rc));
+  }
+  text.done(texts.putcodes(widenodeline(start, id, p, texts.zt, longtexts), tc, rc));
+}
+
+// The two codes of a node line for the constraint flags f (six of them).
+void linecodes(const hxint f[6], hxint& tc, hxint& rc) {
+  tc = kwdofcode[4 * f[0] + 2 * f[1] + f[2]];
+  rc = kwdofcode[4 * f[3] + 2 * f[4] + f[5]];
 }
 
 // The constraint codes, written coordinates and symmetry planes of node j
@@ -178,7 +257,7 @@ Nodeplanes nodeplanes(const Mergednodes& nodes, hxint j, hxint m, double zt, boo
   double raw[3];
   for (int a = 0; a < 3; ++a) {
     raw[a] = nodes.coord(j, a);
-    n.p3[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
+    n.p3[a] = writtencoord(raw[a], zt);
   }
   if (!planes) return n;
   symmonplanes(raw[0], raw[1], raw[2], n.list, n.np);
@@ -255,7 +334,7 @@ void partorder(const Mergednodes& nodes, hxint first, hxint last, bool excluded,
 struct Nodechunk {
   Textbuf text;
   std::vector<hxint> planes;
-  Nodetexts<1024> texts;
+  Nodetexts<1024> texts{coordtol.zerotol};  // the slots are made for one deck
 };
 constexpr hxint nodechunk = 8192;
 
@@ -309,17 +388,32 @@ void nodegroup() {
         s.text.clear();
         s.planes.clear();
         const hxint from = q * nodechunk + 1, to = std::min(c, from + nodechunk - 1);
+        // The codes of the node met last: they mostly stay from node to node.
+        hxint code = 0, tc = 0, rc = 0;
+        bool coded = false;
         for (hxint i = from; i <= to; ++i) {
           const hxint j = k.order[i];
           if (j < 0) {
             (void)deckid(Idkind::node, i);
             continue;
           }
-          const Nodeplanes np = nodeplanes(nodes, j, nodes.merged(j), zt, planes);
-          s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
-          const hxint* f = np.f;
-          nodeline(s.text, s.texts, deckid(Idkind::node, i), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
-                   kwdofcode[4 * f[3] + 2 * f[4] + f[5]], longtexts);
+          if (planes) {
+            const Nodeplanes np = nodeplanes(nodes, j, nodes.merged(j), zt);
+            s.planes.insert(s.planes.end(), np.list, np.list + std::abs(np.r));
+            linecodes(np.f, tc, rc);
+            nodeline(s.text, s.texts, deckid(Idkind::node, i), np.p3, tc, rc, longtexts);
+            continue;
+          }
+          const hxint now = nodes.code(nodes.merged(j));
+          if (!coded || now != code) {
+            hxint f[6];
+            octunpack6(f, now);
+            linecodes(f, tc, rc);
+            code = now;
+            coded = true;
+          }
+          const double p[3] = {nodes.x(j), nodes.y(j), nodes.z(j)};
+          nodeline(s.text, s.texts, deckid(Idkind::node, i), p, tc, rc, longtexts);
         }
       },
       [&](hxint, Nodechunk& s) {
@@ -407,10 +501,10 @@ hxint kwmerged(hxint i) { return deckmesh().nodes.merged(i); }
 void kwcopynode(Textbuf& text, hxint c, hxint j, hxint m) {
   const Nodeplanes np = nodeplanes(deckmesh().nodes, j, m, coordtol.zerotol, planetable.count > 0);
   for (hxint q = 0; q < std::abs(np.r); ++q) foundplane(np.list[q], false);
-  const hxint* f = np.f;
-  Nodetexts<1> texts;  // one line
-  nodeline(text, texts, deckid(Idkind::node, c), np.p3, kwdofcode[4 * f[0] + 2 * f[1] + f[2]],
-           kwdofcode[4 * f[3] + 2 * f[4] + f[5]], output::kwstate.longtexts);
+  hxint tc = 0, rc = 0;
+  linecodes(np.f, tc, rc);
+  Nodetexts<1> texts(coordtol.zerotol);  // one line
+  nodeline(text, texts, deckid(Idkind::node, c), np.p3, tc, rc, output::kwstate.longtexts);
 }
 double kwcoord(hxint i, int a) { return deckmesh().nodes.coord(i, a); }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <limits>
@@ -58,11 +59,18 @@ struct Written {
     return m >= 1 && m < static_cast<hxint>(order.size()) ? std::max<hxint>(order[static_cast<std::size_t>(m)], 0) : 0;
   }
   void at(hxint j, double p[3]) const {
-    for (int a = 0; a < 3; ++a) {
-      const double c = mesh.nodes.coord(j, a);
-      p[a] = std::fabs(c) <= zt ? 0.0 : c;
-    }
+    const Mergednodes& n = mesh.nodes;
+    p[0] = writtencoord(n.x(j), zt);
+    p[1] = writtencoord(n.y(j), zt);
+    p[2] = writtencoord(n.z(j), zt);
   }
+};
+
+// What putreal's text of a coordinate moves it by, and whether that passes
+// settled of the coordinate.
+struct Rounding {
+  double error;
+  bool rough;
 };
 
 double largest(const double p[3]) { return std::max({std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])}); }
@@ -189,17 +197,42 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
   std::atomic<bool> beyond{false};
   const hxint threads = count >= 4 * chunk ? workthreads() : 1;
   spanchunks(count, (count + threads - 1) / threads, threads, [&](hxint from, hxint to) {
-    double p[3];
-    Axismemo<double> rounding;
+    // A node is rounded by more than settled of its largest coordinate only
+    // where some coordinate is by more than settled of itself (a larger
+    // divisor gives no larger quotient): the nodes whose coordinates all
+    // have few digits are settled by one flag a value. The values are
+    // looked up as the nodes hold them, their roundings those of the
+    // values written.
+    Axismemo<Rounding> rounding;
+    auto at = [&](int a, double x) -> const Rounding& {
+      return rounding.at(a, x, [zt](double v, Rounding& r) {
+        const double c = writtencoord(v, zt);
+        r.error = putrealerror(c);
+        r.rough = r.error / std::fabs(c) > settled;
+      });
+    };
+    const Mergednodes& nodes = mesh.nodes;
+    // By axis, the bits of the value met last and its rounding (at first
+    // +0, which has none): along a row of nodes two coordinates stay.
+    std::uint64_t last[3] = {0, 0, 0};
+    Rounding r[3] = {{0.0, false}, {0.0, false}, {0.0, false}};
     bool found = false;
     for (hxint m = from + 1; m <= to && !found; ++m) {
       if (m % chunk == 0 && beyond.load(std::memory_order_relaxed)) break;
       const hxint j = w.index(m);
       if (j == 0) continue;
+      const double c[3] = {nodes.x(j), nodes.y(j), nodes.z(j)};
+#pragma GCC unroll 3
+      for (int a = 0; a < 3; ++a) {
+        const auto bits = std::bit_cast<std::uint64_t>(c[a]);
+        if (bits == last[a]) continue;
+        last[a] = bits;
+        r[a] = at(a, c[a]);
+      }
+      if (!(r[0].rough || r[1].rough || r[2].rough)) continue;
+      const double most = std::max(std::max(std::max(0.0, r[0].error), r[1].error), r[2].error);
+      double p[3];
       w.at(j, p);
-      double most = 0.0;
-      for (int a = 0; a < 3; ++a)
-        most = std::max(most, rounding.at(a, p[a], [](double x, double& e) { e = putrealerror(x); }));
       const double big = largest(p);
       found = big > 0.0 && most / big > settled;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -22,16 +23,20 @@ namespace hx {
 // resolves), and sides shorter than 1e-6 of their element's longest edge.
 bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt);
 
+// The coordinate c as the node lines write it: 0 within zt of 0.
+inline double writtencoord(double c, double zt) { return std::fabs(c) <= zt ? 0.0 : c; }
+
 // What was made of the coordinates met lately on each axis, made again
 // only for a value not among them. The nodes of a block row share their
 // coordinates on two of the three axes, and the rows of a block take the
 // values of the row before on the third, in the same order. So each axis
 // keeps its values in the order first met, in a ring of entries (a power
 // of two; 1 keeps the last value only): a value is looked for in the entry
-// of the axis's last value, then in the entry after it (the next of a
-// repeated row), then through a table by its bits, which names the entry
-// that took it last; a value found nowhere takes the next entry of the
-// ring, the oldest. make(x, kept) makes what is kept for coordinate x.
+// after that of the axis's last value (the next of a repeated row: callers
+// that see a value stay keep what they were given), then in the last
+// value's, then through a table by its bits, which names the entry that
+// took it last; a value found nowhere takes the next entry of the ring, the
+// oldest. make(x, kept) makes what is kept for coordinate x.
 template <class Kept, int entries = 1024>
 class Axismemo {
   static_assert(entries >= 1 && (entries & (entries - 1)) == 0, "a power of two");
@@ -41,12 +46,12 @@ class Axismemo {
   const Kept& at(int a, double x, Make&& make) {
     const auto bits = std::bit_cast<std::uint64_t>(x);
     Axis& s = axis_[a];
-    if (s.at < s.used && s.entry[s.at].bits == bits) return s.entry[s.at].kept;
     const unsigned next = (s.at + 1) & (entries - 1);
     if (next < s.used && s.entry[next].bits == bits) {
       s.at = next;
       return s.entry[next].kept;
     }
+    if (s.at < s.used && s.entry[s.at].bits == bits) return s.entry[s.at].kept;
     return find(s, bits, x, make);
   }
 

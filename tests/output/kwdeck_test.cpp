@@ -22,6 +22,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "main/runstate.h"
+#include "input/coordsys.h"
 #include "merge/dynaopts.h"
 #include "merge/featdefs.h"
 #include "core/wacatalog.h"
@@ -179,6 +180,8 @@ TEST_F(KwdeckTest, NodeTextsKeepTheDigitsTheirEdgesNeed) {
     Meshfixture::Nodemap map;
     bool longtexts;
     double volume;  // of each brick; 0: not checked
+    double zt = 0.0;  // the zero tolerance
+    const char* line = "\n2,1000.00005,0.0,0.0,0,0\n";  // a line of the long texts
   };
   const auto squeezetop = [](double x, double y, double z) {  // the top face 1e-8 wide in x
     return std::array<double, 3>{z > 0.5 ? 1.0 + (x - 1.0) * 1e-8 : x, y, z};
@@ -186,19 +189,39 @@ TEST_F(KwdeckTest, NodeTextsKeepTheDigitsTheirEdgesNeed) {
   const auto meettop = [](double x, double y, double z) {  // the top face within 2e-5 of one edge
     return std::array<double, 3>{z > 0.5 ? 1000.0 + (x - 1000.0) * 1e-5 : x, y, z};
   };
+  // The short edges along y or z at 1000, x the largest coordinate and
+  // written exactly (4000, 4000.5, 4001): the rounding that matters is not
+  // that of the largest coordinate.
+  const auto roughy = [](double x, double y, double z) {
+    return std::array<double, 3>{4000.0 + x * 1e4, 1000.0 + y, z};
+  };
+  const auto roughz = [](double x, double y, double z) {
+    return std::array<double, 3>{4000.0 + x * 1e4, y, 1000.0 + z};
+  };
+  const auto offzero = [](double x, double y, double z) {  // y and z 1e-7 off the block's
+    return std::array<double, 3>{1000.0 + x, y + 1e-7, z + 1e-7};
+  };
   const Case cases[] = {
       {"5e-5 wide at x = 1000", {1000, 0, 0}, 5e-5, -1.0, nullptr, true, 1.25e-13},
       {"5e-5 wide at the origin", {0, 0, 0}, 5e-5, -1.0, nullptr, false, 1.25e-13},
       {"0.1 wide at x = 1000", {1000, 0, 0}, 0.1, -1.0, nullptr, false, 1e-3},
       {"a side a millionth of its brick", {1, 0, 0}, 1.0, -1.0, squeezetop, false, 0.0},
       {"a side whose ends merge", {1000, 0, 0}, 1.0, 1e-4, meettop, false, 0.0},
+      {"5e-5 wide in y at y = 1000", {0, 0, 0}, 5e-5, -1.0, roughy, true, 1.25e-9, 0.0, "\n2,4000.5,1000.,0.0,0,0\n"},
+      {"5e-5 wide in z at z = 1000", {0, 0, 0}, 5e-5, -1.0, roughz, true, 1.25e-9, 0.0, "\n2,4000.5,0.0,1000.,0,0\n"},
+      // The long texts of coordinates within the zero tolerance are those of 0.
+      {"y and z within the zero tolerance", {0, 0, 0}, 5e-5, -1.0, offzero, true, 0.0, 1e-6},
+      // Coordinates written 0 need no digits, however many their values have.
+      {"y at 1000 within the zero tolerance", {0, 0, 0}, 5e-5, -1.0, roughy, false, 0.0, 2000.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Meshfixture::reset();
     elastic(1, 1.0, 1.0, 0.0);
     mesh.block(2, 1, 1, c.origin, c.h, 1, c.map);
+    setzerotol(c.zt);
     const std::string text = write(c.tol);
+    setzerotol(0.0);
     const Deck d = hxtest::readdeck(text);
     EXPECT_TRUE(d.errors.empty()) << d.errors.front();
     EXPECT_EQ(std::find(printed.begin(), printed.end(), warning) != printed.end(), c.longtexts);
@@ -208,10 +231,57 @@ TEST_F(KwdeckTest, NodeTextsKeepTheDigitsTheirEdgesNeed) {
       }
     }
     if (c.longtexts) {
-      EXPECT_NE(text.find("\n2,1000.00005,0.0,0.0,0,0\n"), std::string::npos);
+      EXPECT_NE(text.find(c.line), std::string::npos);
     } else {
       EXPECT_EQ(text.find("0000000"), std::string::npos);
     }
+  }
+}
+
+// A coordinate within the zero tolerance of 0 is written 0, one past it as
+// it is: the node lines hold the texts of the written values, the exponent
+// form where the short texts pass the 80 columns, whatever the lines before
+// them were (rows that keep two coordinates, values met again, at the
+// tolerance, one step past it, both zeros).
+TEST_F(KwdeckTest, NodeLinesAtTheZeroTolerance) {
+  const double past = std::nextafter(1e-3, 1.0), third = 1.0 / 3.0;
+  const std::vector<std::array<double, 3>> points = {
+      {1e-3, 1e-3, 1e-3},        {past, -1e-3, 5e-4},      {-5e-4, 0.5, third},
+      {third * 1e-3, 0.5, 2e-3}, {0.25, 0.5, -1e-3},       {0.25, 0.5, 1e-3},
+      {0.25, 0.5, past},         {0.25, 0.5, -0.0},        {0.25, 0.5, 0.0},
+      {0.25, 0.5, 1e-3},         {1e-3, 0.5, 0.25},        {past, 0.5, 0.25},
+      {1.5e13, 2.5e13, 3e-4},    {1.5e13, 2.5e13, 4e13},   {1.5e13, 2.5e13, 3e-4},
+      {-0.0, -0.0, -past},       {third, third, third},    {1e-3, third, 1e-3}};
+  for (const double zt : {1e-3, 0.0, -1.0, 2e13}) {
+    SCOPED_TRACE(zt);
+    Meshfixture::reset();
+    elastic(1, 1.0, 1.0, 0.0);
+    mesh.points(points);
+    setzerotol(zt);
+    const std::string text = write();
+    setzerotol(0.0);
+    // Each line as the rule gives it, node by node.
+    std::string want = "*NODE\n";
+    for (std::size_t n = 0; n < points.size(); ++n) {
+      std::string line = std::to_string(n + 1);
+      for (const double c : points[n]) {
+        line += ',';
+        realtext(line, std::fabs(c) <= zt ? 0.0 : c);
+      }
+      if (line.size() + 20 > deckcols) {
+        line = std::to_string(n + 1);
+        for (const double c : points[n]) {
+          char f[14];
+          fielde(f, 14, std::fabs(c) <= zt ? 0.0 : c, 7);
+          line += ',';
+          line.append(f, 14);
+        }
+      }
+      want += line + ",0,0\n";
+    }
+    const std::size_t at = text.find("*NODE\n");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at, want.size()), want);
   }
 }
 
