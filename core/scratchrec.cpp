@@ -2,6 +2,7 @@
 #include "core/scratchrec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/elemgeom.h"
@@ -37,6 +38,18 @@ struct Plain {  // as given
   }
   static void get(hxint* rec, const hxint* s) { std::memcpy(rec, s, nw * 8); }
 };
+// Four-byte integers as the packed words hold them, read in place.
+using aint32 = std::int32_t __attribute__((may_alias));
+
+// n four-byte integers widened to words, in vector lanes (the wide ones
+// where the processor has them). out may lie over from as long as word q
+// never reaches past the bytes of integer q + 1 still to read.
+__attribute__((target_clones("avx2", "default"))) void widenwords(hxint* out, const aint32* from,
+                                                                  hxint n) {
+#pragma omp simd
+  for (hxint q = 0; q < n; ++q) out[q] = from[q];
+}
+
 // Ten integers in four bytes each (the 8-node bricks): word 2j in the low
 // half of slot word j, word 2j + 1 in its high half. get takes the whole
 // slot before it stores a word, so a record may be unpacked over its own
@@ -55,6 +68,19 @@ struct Narrow10 {
     for (int j = 0; j < 5; ++j) {
       rec[2 * j] = low(v[j]);
       rec[2 * j + 1] = high(v[j]);
+    }
+  }
+  // n records one after the other, as n gets take them. On a little-endian
+  // machine the packed words are the records' words as four-byte integers
+  // in order, widened in vector lanes. The packed records may lie in the
+  // back half of out's room (s == rec + 5 n): word q goes out over bytes
+  // 8q to 8q + 7, never past the four-byte word q + 1 still to read, so
+  // no word is written over before it is read.
+  static void getmany(hxint* rec, const hxint* s, hxint n) {
+    if constexpr (std::endian::native == std::endian::little) {
+      widenwords(rec, reinterpret_cast<const aint32*>(s), words * n);
+    } else {
+      for (hxint i = 0; i < n; ++i) get(rec + i * words, s + i * store);
     }
   }
 };
@@ -342,18 +368,6 @@ void uupd(Scrunpaged& k, hxint n, const hxint* rec) {
     ioerrwrite(k.unit, st, true);
 }
 
-// The decision of the orientation check: the mode in bits 6-7 of the flag
-// word measures the brick (1), forgets (2) or keeps the last measure.
-template <class Measure>
-bool inverted(hxint flags, double& kept, Measure measure) {
-  const hxint mode = (flags >> 6) & 3;
-  if (mode == 1)
-    kept = measure();
-  else if (mode == 2)
-    kept = 0.0;
-  return kept < 0;
-}
-
 void swapwords(hxint* rec, int a, int b, int n) {
   for (int i = 0; i < n; ++i) {
     const hxint t = rec[a - 1 + i];
@@ -467,13 +481,11 @@ void scrbr8getraw(hxint rec[10]) {
   br8as([&](auto c) { pnext<decltype(c)>(core::scrstate.br8, rec); });
 }
 
-bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z) {
-  return inverted(rec[Br8w::flags], kept, [&] {
-    double m = 0;
-    hxint net = 0;
-    hexmeasures.hex8(1, x, y, z, rec, m, net, 1);
-    return m * static_cast<double>(net);
-  });
+double br8checkmeasure(const hxint rec[10], Realarr x, Realarr y, Realarr z) {
+  double m = 0;
+  hxint net = 0;
+  hexmeasures.hex8(1, x, y, z, rec, m, net, 1);
+  return m * static_cast<double>(net);
 }
 
 void scrbr8get(hxint rec[10], hxint& reordered, Realarr x, Realarr y, Realarr z) {
@@ -506,8 +518,7 @@ void pcopy(const Scrpaged& k, hxint first, hxint count, hxint* out) {
     hxint* in = out + n * (C::words - C::store);
     if (const hxint st = unitpread(k.unit, (first - 1) * bytes, in, n * bytes); st != 0)
       ioerrread(k.unit, st, true);
-    if constexpr (C::store != C::words)
-      for (hxint i = 0; i < n; ++i) C::get(out + i * C::words, in + i * C::store);
+    if constexpr (C::store != C::words) C::getmany(out, in, n);
     out += n * C::words;
     first += n;
   }
@@ -516,7 +527,7 @@ void pcopy(const Scrpaged& k, hxint first, hxint count, hxint* out) {
   if constexpr (C::store == C::words)
     std::memcpy(out, from, static_cast<std::size_t>((last - first + 1) * bytes));
   else
-    for (hxint i = 0; i <= last - first; ++i) C::get(out + i * C::words, from + i * C::store);
+    C::getmany(out, from, last - first + 1);
 }
 
 }  // namespace
@@ -640,7 +651,7 @@ void scrbr20restart() {
 }
 
 void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realarr z) {
-  const bool flip = inverted(rec[21], core::scrstate.br20measure, [&] {
+  const bool flip = scrcheckturned(rec[21], core::scrstate.br20measure, [&] {
     double m = 0;
     hxint net = 0;
     hexmeasures.hex20(1, x, y, z, rec, m, net, 1);

@@ -282,10 +282,28 @@ void scrbr8getn(hxint n, hxint rec[10]);
 void scrbr8copy(hxint first, hxint count, hxint* out);
 // The same for the 4-node face records (17 words each).
 void scrfc4copy(hxint first, hxint count, hxint* out);
+// The decision of the orientation check of a brick: the mode in bits 6-7
+// of its flag word measures it (1: kept becomes measure()), forgets (2:
+// kept becomes 0) or keeps the last measure; true when the brick comes back
+// with its layers exchanged (kept negative).
+template <class Measure>
+bool scrcheckturned(hxint flags, double& kept, Measure measure) {
+  const hxint mode = (flags >> 6) & 3;
+  if (mode == 1)
+    kept = measure();
+  else if (mode == 2)
+    kept = 0.0;
+  return kept < 0;
+}
+// The measure that the check of mode 1 takes of an 8-node brick.
+double br8checkmeasure(const hxint rec[10], Realarr x, Realarr y, Realarr z);
 // The orientation check of get-next for a record read by other means: true
 // when it comes back with its layers exchanged. kept carries the measure
-// from record to record; a pass in file order starts it at 1.0.
-bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z);
+// from record to record; a pass in file order starts it at 1.0. Inline: a
+// writer checks every brick, and few are measured.
+inline bool br8check(const hxint rec[10], double& kept, Realarr x, Realarr y, Realarr z) {
+  return scrcheckturned(rec[Br8w::flags], kept, [&] { return br8checkmeasure(rec, x, y, z); });
+}
 // Stores record n; a check mark (bit 6) it replaces moves to record n + 1.
 void scrbr8upd(hxint n, const hxint rec[10]);
 void scrbr8rew();

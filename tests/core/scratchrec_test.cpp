@@ -2,6 +2,7 @@
 // checks and marks of the bricks, snapshots, and failed writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -281,6 +282,48 @@ TEST_F(ScratchrecTest, BrickWordsPastFourBytesTurnTheFileWide) {
             << "copy " << i;
     }
   setworkthreads(0);
+}
+
+// Copies of a narrow brick file give the records as put, each word whole
+// with its sign in either half of a packed word: ranges from the file
+// alone, from the write buffer alone, across the two, from inside a page,
+// and past the last record.
+TEST_F(ScratchrecTest, NarrowCopiesGiveTheRecordsAsPut) {
+  const hxint b = scrstate.br8.batch;
+  const hxint n = 250 * b + 400;  // a batch in the file, the rest in the write buffer
+  const hxint edges[] = {br8least, br8most, -1, 0, 1, -2147483647, 65535, -65536};
+  std::vector<Rec> want;
+  for (hxint i = 1; i <= n; ++i) {
+    Rec r = record(i, 10);
+    for (std::size_t w = 0; w < r.size(); ++w)
+      if ((i + static_cast<hxint>(w)) % 3 == 0) r[w] = edges[static_cast<std::size_t>(i + static_cast<hxint>(w)) % 8];
+    r[static_cast<std::size_t>(Br8w::flags)] &= 63;  // no check mark to move
+    scrbr8put(r.data());
+    want.push_back(r);
+  }
+  ASSERT_EQ(scrstate.br8.store, 5) << "the file stays narrow";
+  ASSERT_GT(scrstate.br8.flushed, 0);
+  struct Range {
+    const char* name;
+    hxint first, count;
+  };
+  const Range ranges[] = {{"all", 1, n},
+                          {"the file", 1, 250 * b},
+                          {"the write buffer", 250 * b + 1, 400},
+                          {"across the two", 250 * b - 3, 9},
+                          {"inside a page", 17, 1},
+                          {"past the last", n - 2, 10}};
+  for (const Range& r : ranges) {
+    const hxint got = std::min(r.count, n - r.first + 1);
+    std::vector<hxint> out(static_cast<std::size_t>(10 * r.count), 7);
+    scrbr8copy(r.first, r.count, out.data());
+    for (hxint i = 0; i < got; ++i)
+      ASSERT_EQ(Rec(out.begin() + 10 * i, out.begin() + 10 * (i + 1)),
+                want[static_cast<std::size_t>(r.first - 1 + i)])
+          << r.name << ": record " << r.first + i;
+    for (std::size_t w = static_cast<std::size_t>(10 * got); w < out.size(); ++w)
+      ASSERT_EQ(out[w], 7) << r.name << ": word " << w << " past the records";
+  }
 }
 
 // Runs of bricks packed by their builders are stored as the same records
