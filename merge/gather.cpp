@@ -351,7 +351,12 @@ void mrgorient() {
       z(t + nodecolpos(n, Nodecol::z, 1) - 1);
   for (hxint r = 1; r <= records;) {
     if (r <= static_cast<hxint>(known.size()) && known[static_cast<std::size_t>(r - 1)] != 0) {
-      ++r;
+      // The run of measured records skipped at once: on to the next one not
+      // measured, or past those that the file of orientations holds.
+      const auto at = static_cast<std::size_t>(r - 1);
+      const void* z = std::memchr(known.data() + at, 0, known.size() - at);
+      r = z != nullptr ? static_cast<hxint>(static_cast<const std::uint8_t*>(z) - known.data()) + 1
+                       : static_cast<hxint>(known.size()) + 1;
       continue;
     }
     hxint e = r;

@@ -4,15 +4,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/elemgeom.h"
 #include "core/mergedmesh.h"
 #include "core/nodetable.h"
 #include "core/parchunks.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "merge/gather.h"
@@ -404,6 +407,43 @@ TEST(Gather, NumberingOneByOneAcrossWords) {
   EXPECT_EQ(parmget(parm::lastnode), k);
   EXPECT_EQ(parmget(parm::splitcount), k);
   EXPECT_EQ(activecount(wordptr(wabase(wa::activenodes)), 0, n), k);
+}
+
+// The orientations that the builder did not measure are measured at the
+// entry, in runs between measured ones of any length, at the file's first
+// record and its last, and past the measured ones the store holds; a
+// measured orientation is kept as it stands.
+TEST(Gather, OrientationsMeasuredBetweenKnownRuns) {
+  Meshfixture m;
+  m.block(6, 4, 2, {0, 0, 0}, 0.5, 1);  // 48 bricks
+  Meshfixture::load();
+  const hxint records = scrstate.br8.count;
+  ASSERT_EQ(records, 48);
+  std::vector<std::uint8_t> measured(static_cast<std::size_t>(records));
+  for (hxint q = 1; q <= records; ++q) {
+    measured[static_cast<std::size_t>(q - 1)] = scrstate.br8orient.at(static_cast<std::size_t>(q - 1));
+    ASSERT_EQ(measured[static_cast<std::size_t>(q - 1)] & orientknown, orientknown) << q;
+  }
+  // Kept: a value no brick of this block measures. The store: k kept, u not
+  // measured, in runs; the records past its end are not measured either.
+  constexpr std::uint8_t kept = orientknown | orientturned | orientswapturned;
+  struct Case {
+    const char* runs;
+  };
+  for (const Case c : {Case{"kkkkkuukuuuukkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"}, Case{"ukkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+                       Case{"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkku"}, Case{"kukukukuuk"}, Case{""},
+                       Case{"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"}}) {
+    std::vector<std::uint8_t>& o = core::scrstate.br8orient;
+    o.assign(std::strlen(c.runs), 0);
+    for (std::size_t q = 0; q < o.size(); ++q) o[q] = c.runs[q] == 'k' ? kept : 0;
+    mrgorient();
+    for (hxint q = 1; q <= records; ++q) {
+      const auto at = static_cast<std::size_t>(q - 1);
+      const bool wasknown = at < std::strlen(c.runs) && c.runs[at] == 'k';
+      ASSERT_LT(at, o.size()) << c.runs << " " << q;
+      EXPECT_EQ(o[at], wasknown ? kept : measured[at]) << c.runs << " " << q;
+    }
+  }
 }
 
 }  // namespace
