@@ -188,13 +188,18 @@ inline char* putintword(char* p, hxint v, std::uint64_t& w, int& n) {
   return p + n;
 }
 // The word w of a text of n digits (putintword's) made the text of the
-// number one above, while its last digit is below 9; false (w kept) where
-// it is 9 or there is no word.
+// number one above, while its last digit is below 9 or its last but one is
+// (a last 9 becomes 0 and the digit before it steps); false (w kept) where
+// both are 9, where a 9 is the only digit, or where there is no word.
 inline bool stepword(std::uint64_t& w, int n) {
   if (n <= 0) return false;
   const int shift = 8 * (n - 1);
-  if (((w >> shift) & 0xff) == '9') return false;
-  w += std::uint64_t{1} << shift;
+  if (((w >> shift) & 0xff) != '9') {
+    w += std::uint64_t{1} << shift;
+    return true;
+  }
+  if (n < 2 || ((w >> (shift - 8)) & 0xff) == '9') return false;
+  w = w + (std::uint64_t{1} << (shift - 8)) - (std::uint64_t{9} << shift);
   return true;
 }
 

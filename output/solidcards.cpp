@@ -544,7 +544,9 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
       chunks, threads,
       [&](hxint q, Brickchunk& c) {
         const hxint r0 = q * brickchunk + 1;
-        const Brickrun run = countchunk(mesh, q, total, c.recs, c.resetsign, !swept);
+        // The records and their signs; the counts come from the sweep, or
+        // from the pass over the cards below.
+        const Brickrun run = countchunk(mesh, q, total, c.recs, c.resetsign, false);
         const std::size_t un = c.recs.size();
         c.text.clear();
         c.events.clear();
@@ -554,9 +556,8 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         c.turned = 0;
         c.cards = c.failed = false;
         // The chunk's state: from the sweep, or handed on by the chunk made
-        // before it.
+        // before it (the chunks are then made in turn).
         const auto uq = static_cast<std::size_t>(q);
-        if (!swept) bases[uq + 1] = nextbase(bases[uq], run);
         const Brickbase base = bases[uq];
         // The cards, from the state the chunk starts in.
         Partwalk parts{mesh};
@@ -600,6 +601,21 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           if (!brickof(0, mesh, kb, cls, standrun, c.text, c.texts, c.events, c.turned, fixed)) {
             c.failed = true;
             break;
+          }
+        }
+        // Without the sweep the pass hands the next chunk its state: its
+        // counts where it went to the chunk's end, else (a card that did not
+        // fit stopped it) the records counted again.
+        if (!swept) {
+          if (c.failed) {
+            bases[uq + 1] = nextbase(base, countchunk(mesh, q, total, c.recs, c.resetsign));
+          } else {
+            Brickbase& next = bases[uq + 1];
+            next.number = number;
+            next.ordinal[0] = ordinal[0];
+            next.ordinal[1] = ordinal[1];
+            next.marked = marked;
+            next.negative = run.reset ? run.negative : base.negative;
           }
         }
       },
