@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/ioerr.h"
@@ -145,7 +146,7 @@ char* e147(char* p, double x) {
 // below 2^52 and d at most 22: the product is taken exactly as a sum of two
 // doubles (split in halves, as no fused multiply-add is used); false when
 // out of that range.
-bool roundscaled(double b, int d, std::uint64_t& n) {
+[[gnu::always_inline]] inline bool roundscaled(double b, int d, std::uint64_t& n) {
   static constexpr double p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -190,8 +191,9 @@ int zerotail(const char* end, int n) {
 }
 
 // The field F(w, d) with at most trim trailing zeros dropped (the first
-// character always kept) and zeros appended.
-char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
+// character always kept) and zeros appended. Inline where its form is
+// given by constants (putreal's forms): the lengths fold.
+[[gnu::always_inline]] inline char* fixed(char* p, double x, int w, int d, int trim, int zeros) {
   static constexpr char blanks[] = "                ";
   static constexpr char zeroes[] = "00000000";
   std::uint64_t v = 0;
@@ -291,9 +293,29 @@ constexpr Realrow realrows[] = {
 constexpr double realbig[] = {1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
 
 constexpr int nrealrows = static_cast<int>(sizeof realrows / sizeof realrows[0]);
+constexpr int nrealbig = static_cast<int>(sizeof realbig / sizeof realbig[0]);
 
-// The decimals of the fixed form of magnitude a; -1 for the exponent form.
-int realdecimals(double a, const Realrow** row, int* big) {
+// The fixed forms by number: the rows, then the whole numbers above them
+// (form nrealrows + k below realbig[k]), each made with its field's
+// constants.
+template <int f>
+char* realform(char* p, double x) {
+  if constexpr (f < nrealrows) {
+    return fixed(p, x, realrows[f].w, realrows[f].d, realrows[f].trim, 0);
+  } else {
+    constexpr int k = f - nrealrows;
+    return fixed(p, x, 11 + k, 0, 0, 1 + k);
+  }
+}
+using Realformfn = char* (*)(char*, double);
+template <int... f>
+constexpr std::array<Realformfn, sizeof...(f)> realformtable(std::integer_sequence<int, f...>) {
+  return {realform<f>...};
+}
+constexpr auto realforms = realformtable(std::make_integer_sequence<int, nrealrows + nrealbig>{});
+
+// The fixed form of magnitude a; -1 for the exponent form.
+[[gnu::always_inline]] inline int realformof(double a) {
   if (!(a >= 0.000001)) return -1;
   // The rows are searched from the one after the limit 10^k at or below a
   // (every row before it fails): a >= 2^e (e its binary exponent, a being
@@ -302,15 +324,9 @@ int realdecimals(double a, const Realrow** row, int* big) {
   const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
   const int from = std::max(((e * 1233) >> 12) + 5, 0);
   for (int r = from; r < nrealrows; ++r)
-    if (a + realrows[r].margin < realrows[r].limit) {
-      *row = &realrows[r];
-      return realrows[r].d;
-    }
-  for (int k = 0; k < 6; ++k)
-    if (a + 0.5 < realbig[k]) {
-      *big = k;
-      return 0;
-    }
+    if (a + realrows[r].margin < realrows[r].limit) return r;
+  for (int k = 0; k < nrealbig; ++k)
+    if (a + 0.5 < realbig[k]) return nrealrows + k;
   return -1;
 }
 
@@ -321,19 +337,16 @@ char* putreal(char* p, double x) {
     std::memcpy(p, "0.0", 3);
     return p + 3;
   }
-  const Realrow* row = nullptr;
-  int big = -1;
-  if (realdecimals(std::fabs(x), &row, &big) < 0) return e147(p, x);
-  if (row != nullptr) return fixed(p, x, row->w, row->d, row->trim, 0);
-  return fixed(p, x, 11 + big, 0, 0, 1 + big);
+  const int f = realformof(std::fabs(x));
+  if (f < 0) return e147(p, x);
+  return realforms[static_cast<std::size_t>(f)](p, x);
 }
 
 double putrealerror(double x) {
   const double a = std::fabs(x);
   if (x == 0.0 || !std::isfinite(x)) return 0.0;
-  const Realrow* row = nullptr;
-  int big = -1;
-  const int d = realdecimals(a, &row, &big);
+  const int f = realformof(a);
+  const int d = f < 0 ? -1 : f < nrealrows ? realrows[f].d : 0;
   // The fixed forms: the rounding of the scaled value, to within a unit or
   // two of the last place of x (the scaled product is not taken exactly).
   static constexpr double p10[13] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
