@@ -162,6 +162,35 @@ double pick(std::uint64_t m, double a, double b) {
                                (std::bit_cast<std::uint64_t>(b) & ~m));
 }
 
+// A row of the volume fill where no face is damped, at unit steps: the
+// rows of the four faces along i that the nodes blend (element i at
+// index i - 1, as the node's own row out), the tables by i, and what the
+// row's j and k share.
+struct Undampedrow {
+  adouble* out;
+  const adouble *rj1, *rj2, *rk1, *rk2;
+  const double *u0, *u1, *h1, *h2, *g1, *g2;
+  double fi1, fi2, v, v1, w, w1;
+};
+
+// The nodes ia..ib of the row, each the same expression in the same order
+// as the fill of any node; in the wide vector lanes where the processor
+// has them (the same operations, so the same bits).
+__attribute__((target_clones("avx2", "default"))) void undampedrow(const Undampedrow& r, hxint ia,
+                                                                   hxint ib) {
+  adouble* const out = r.out;
+  const adouble *const rj1 = r.rj1, *const rj2 = r.rj2, *const rk1 = r.rk1, *const rk2 = r.rk2;
+  const double *const u0 = r.u0, *const u1p = r.u1, *const h1 = r.h1, *const h2 = r.h2, *const g1 = r.g1,
+               *const g2 = r.g2;
+  const double fi1raw = r.fi1, fi2raw = r.fi2, v = r.v, v1 = r.v1, w = r.w, w1 = r.w1;
+#pragma omp simd
+  for (hxint i = ia; i <= ib; ++i) {
+    const double fj1 = rj1[i - 1], fj2 = rj2[i - 1], fk1 = rk1[i - 1], fk2 = rk2[i - 1];
+    out[i - 1] = u0[i] * fi1raw + u1p[i] * fi2raw - v * (h1[i] - fj1) - v1 * (h2[i] - fj2) -
+                 w * (g1[i] - fk1) - w1 * (g2[i] - fk2);
+  }
+}
+
 }  // namespace
 
 void edgelaw(double r, hxint a, hxint b, hxint s, Edgespace& sp, hxint& start, hxint& end,
@@ -447,20 +476,11 @@ void volumefill(const Nodegrid& g, const hxint box[6], Realarr wi, Realarr wj, R
           if (s == 1 && !idamped && (mj1 | mj2 | mk1 | mk2) == 0) {
             // No face of the node is damped, at unit steps: each damped value
             // would be picked away, so the row takes the faces' own values,
-            // the same expression in the same order, from pointers held here
-            // (the captures are references the stores might reach).
-            // Row r's element i lies at index r + i of the array.
-            const adouble *const rj1 = xa + rj1k, *const rj2 = xa + rj2k, *const rk1 = xa + rjk1,
-                          *const rk2 = xa + rjk2;
-            adouble* const out = xa + rjk;
-            const double *const u0 = tu, *const u1p = tu1, *const h1 = hj1, *const h2 = hj2;
-            const hxint ia = i1 + 1, ib = i2 - 1;
-#pragma omp simd
-            for (hxint i = ia; i <= ib; ++i) {
-              const double fj1 = rj1[i - 1], fj2 = rj2[i - 1], fk1 = rk1[i - 1], fk2 = rk2[i - 1];
-              out[i - 1] = u0[i] * fi1raw + u1p[i] * fi2raw - v * (h1[i] - fj1) - v1 * (h2[i] - fj2) -
-                           w * (g1[i] - fk1) - w1 * (g2[i] - fk2);
-            }
+            // the same expression in the same order. Row r's element i lies
+            // at index r + i of the array.
+            undampedrow({xa + rjk, xa + rj1k, xa + rj2k, xa + rjk1, xa + rjk2, tu, tu1, hj1, hj2, g1, g2,
+                         fi1raw, fi2raw, v, v1, w, w1},
+                        i1 + 1, i2 - 1);
             continue;
           }
 #pragma omp simd

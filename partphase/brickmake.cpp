@@ -360,9 +360,14 @@ void rowbricks(const Nodegrid& g, const Blockform& bf, const Rowform& rf, hxint 
     else
       std::memset(out + n, 0, static_cast<std::size_t>(cellsn));
     std::int64_t* const num = elemnums + (p0 - 1);
-    for (hxint q = 0; q < cellsn; ++q) num[q] = numbase + n + q + 1;
-    if (cells != nullptr)
-      for (hxint q = 0; q < cellsn; ++q) cells[n + q] = p0 + q;
+    const hxint from = numbase + n + 1;
+#pragma omp simd
+    for (hxint q = 0; q < cellsn; ++q) num[q] = from + q;
+    if (cells != nullptr) {
+      hxint* const at = cells + n;
+#pragma omp simd
+      for (hxint q = 0; q < cellsn; ++q) at[q] = p0 + q;
+    }
     s.recs = recs + 5 * cellsn;
     s.n = n + cellsn;
     s.faces = faces;
