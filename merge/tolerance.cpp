@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/elemgeom.h"
@@ -149,9 +150,12 @@ struct Grid {
   const std::int64_t* xyz = nullptr;  // the coordinate columns of the merged node table
   double zt = 0.0;                    // the zero tolerance
   // Search coordinate a of node i (from 1): the zero tolerance applied.
+  // Below a zero tolerance not above 0 no magnitude lies (not even a NaN's):
+  // the loops that know it has none take the form without its test.
+  template <bool tolerance = true>
   double at(int a, hxint i) const {
     const double v = std::bit_cast<double>(xyz[a * n + i - 1]);
-    return std::fabs(v) < zt ? 0.0 : v;
+    return tolerance && std::fabs(v) < zt ? 0.0 : v;
   }
   hxint nx = 1, ny = 1, nz = 1;
   double top[3] = {0.0, 0.0, 0.0};  // the last cell position along each axis
@@ -221,7 +225,9 @@ Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, con
   double limit = std::max(sq(tmax), *std::max_element(tm.begin(), tm.end()));
   for (std::size_t e = 0; e < bns.first.size(); ++e) limit = std::max(limit, sq(repopts.bnstol[e]));
   Spreadarray<char> lone(static_cast<std::size_t>(s.n + 1), char{0}, workthreads());
-  nodechunks(s.n, [&, limit](hxint from0, hxint to) {
+  // Each chunk in the form with the test of the zero tolerance or without.
+  const auto chunk = [&, limit](hxint from0, hxint to, auto tolerance) {
+    constexpr bool ztest = decltype(tolerance)::value;
     const Grid g = s;
     const signed char* kind = s.kind.data();
     const I* start = s.start.data();
@@ -231,7 +237,7 @@ Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, con
     const double d = reach;
     for (hxint i = from0 + 1; i <= to; ++i) {
       if (kind[i - 1] != 1) continue;
-      const double x = g.at(0, i), y = g.at(1, i), z = g.at(2, i);
+      const double x = g.at<ztest>(0, i), y = g.at<ztest>(1, i), z = g.at<ztest>(2, i);
       const hxint fx = g.cellpos(x - d, 0), ux = g.cellpos(x + d, 0);
       const hxint fy = g.cellpos(y - d, 1), uy = g.cellpos(y + d, 1);
       const hxint fz = g.cellpos(z - d, 2), uz = g.cellpos(z + d, 2);
@@ -242,7 +248,7 @@ Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, con
           const hxint m = list[e];
           if (inorder && m >= i) break;  // a cell's nodes are in increasing order
           if (m == i) continue;
-          const double dx = x - g.at(0, m), dy = y - g.at(1, m), dz = z - g.at(2, m);
+          const double dx = x - g.at<ztest>(0, m), dy = y - g.at<ztest>(1, m), dz = z - g.at<ztest>(2, m);
           if (dx * dx + dy * dy + dz * dz < limit) return true;
         }
         return false;
@@ -258,7 +264,11 @@ Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, con
       };
       out[i] = near() ? 0 : 1;
     }
-  });
+  };
+  if (s.zt > 0.0)
+    nodechunks(s.n, [&](hxint from0, hxint to) { chunk(from0, to, std::true_type{}); });
+  else
+    nodechunks(s.n, [&](hxint from0, hxint to) { chunk(from0, to, std::false_type{}); });
   return lone;
 }
 

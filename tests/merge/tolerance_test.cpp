@@ -18,6 +18,7 @@
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "input/coordsys.h"
 #include "merge/gather.h"
 #include "partphase/namedsets.h"
 #include "merge/tolerance.h"
@@ -72,6 +73,28 @@ TEST(Merge, StrictlyBelowTheTolerance) {
     Meshfixture::load();
     merge("t", c.tol);
     EXPECT_EQ(parmget(parm::lastnode), c.merged) << c.gap << " " << c.tol;
+  }
+}
+
+// Coordinates below the zero tolerance in magnitude are searched as 0: two
+// nodes apart by less than it across a coordinate plane meet at a far
+// smaller tolerance, and only with it; a third node off the plane by more
+// stays apart.
+TEST(Merge, ZeroToleranceBringsNodesTogether) {
+  struct Case {
+    double zt, tol;
+    hxint merged;
+  };
+  for (const Case c : {Case{0.0, 1e-12, 3}, Case{1e-8, 1e-12, 2}, Case{1e-10, 1e-12, 3}, Case{1e-8, 0.0, 3},
+                       Case{-1.0, 1e-12, 3}, Case{0.0, 3.1e-9, 2}}) {
+    Meshfixture m;
+    m.points({{1.0, 2e-9, 0.5}, {1.0, -1e-9, 0.5}, {1.0, 4e-8, 0.5}});
+    Meshfixture::load();
+    setzerotol(c.zt);
+    merge("t", c.tol);
+    setzerotol(0.0);
+    EXPECT_EQ(parmget(parm::lastnode), c.merged) << c.zt << " " << c.tol;
+    EXPECT_EQ(Meshfixture::mergedof(1) == Meshfixture::mergedof(2), c.merged == 2) << c.zt << " " << c.tol;
   }
 }
 
