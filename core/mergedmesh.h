@@ -60,6 +60,8 @@ struct Mergednodes {
     const auto k = static_cast<std::uint64_t>(i) - 1;
     return k < static_cast<std::uint64_t>(n) ? mergeds[static_cast<std::size_t>(k)] : 0;
   }
+  // merged(i) for an index known to lie in 1..n.
+  hxint mergedin(hxint i) const { return mergeds[static_cast<std::size_t>(i - 1)]; }
   // A hint that merged(i) is wanted soon: passes whose elements step through
   // the node indices a layer at a time ask a few elements ahead, so that the
   // reads do not wait on memory.
@@ -469,21 +471,18 @@ struct Mergedmesh {
   }
   // Whether brick record r, its layers exchanged or not (swapped), has them
   // the wrong way round by the measure of the gathering; known is false when
-  // the view holds no measure that holds for its nodes (node indices). Run:
-  // nodes 1 to run are known to stand (standingrun, or 0), so that a brick
-  // of those needs no look at its bits. (Inline: the solid cards ask it of
-  // every brick.)
-  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known, hxint run = 0) const {
+  // the view holds no measure that holds for its nodes (node indices).
+  // Stand: the caller knows that the eight nodes stand (they are among the
+  // first standingrun()), so that their bits need no look. (Inline: the
+  // solid cards ask it of every brick.)
+  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known, bool stand = false) const {
     known = false;
     const auto r = static_cast<std::uint64_t>(record) - 1;
     if (r >= brickorient.size()) return false;
     const std::uint8_t o = brickorient[static_cast<std::size_t>(r)];
     if ((o & orientknown) == 0) return false;
-    bool all = true;
-#pragma GCC unroll 8
-    for (int q = 0; q < 8; ++q) all &= static_cast<std::uint64_t>(nodes8[q]) - 1 < static_cast<std::uint64_t>(run);
-    if (!all) {
-      all = true;
+    if (!stand) {
+      bool all = true;
       for (int q = 0; q < 8; ++q) all &= bit(standing, nodes8[q] - 1);
       if (!all) return false;
     }

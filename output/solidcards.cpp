@@ -228,6 +228,14 @@ struct Keptbrick {
 };
 // The thick shells of the deck, kept by the pass of the solids.
 std::vector<Keptbrick> keptshells;
+// A brick as shapebrick and brickof read it: a kept one, or a record of
+// the pass of the solids where it stands.
+struct Brickref {
+  hxint ordinal, record, mat;
+  const hxint* nodes;  // its eight node indices
+  bool swapped;
+};
+Brickref refof(const Keptbrick& b) { return {b.ordinal, b.record, b.mat, b.nodes, b.swapped}; }
 
 // The counts of a group: its bad conditions (warned of, the first ten one by
 // one) and its inside-out bricks written turned.
@@ -289,12 +297,22 @@ struct Groupcounts {
 // the order the deck expects, with its messages; turned counted. c is the
 // element class of its material, run the mesh's standingrun. (Inline in the
 // pass of the solids, the degenerate bricks apart.)
-[[gnu::always_inline]] inline void shapebrick(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c,
+[[gnu::always_inline]] inline void shapebrick(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c,
                                               hxint run, hxint nd[8], std::vector<Brickevent>& events,
                                               hxint& turned) {
+  // The highest node index (from 0, taken unsigned: an index out of range
+  // is above every one in range) tells both whether the merged numbers can
+  // be read without a test of each index and whether the nodes all stand.
   const Mergednodes& nodes = mesh.nodes;
+  std::uint64_t top = 0;
 #pragma GCC unroll 8
-  for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
+  for (int q = 0; q < 8; ++q) top = std::max(top, static_cast<std::uint64_t>(b.nodes[q]) - 1);
+  if (top < static_cast<std::uint64_t>(nodes.n)) {
+#pragma GCC unroll 8
+    for (int q = 0; q < 8; ++q) nd[q] = nodes.mergedin(b.nodes[q]);
+  } else {
+    for (int q = 0; q < 8; ++q) nd[q] = nodes.merged(b.nodes[q]);
+  }
   // The distinct nodes: all eight, as nearly always, found by their low
   // 32 bits (eight different ones tell eight different numbers), compared
   // four pairs at a time in vector lanes, or else by one pass of
@@ -326,7 +344,8 @@ struct Groupcounts {
     // merged numbers; else it is measured here, through the output order.
     auto jac = [](const hxint* c8) { return nodejac(Mergedxyz{}, c8); };
     bool known = false;
-    const bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known, run);
+    const bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known,
+                                                                   top < static_cast<std::uint64_t>(run));
     if constexpr (HX_WACHECK) {
       // Checked builds measure every brick again: the kept measure must agree.
       if (known && measured != (jac(nd) < 0.0)) {
@@ -384,7 +403,7 @@ void groupheading(hxint mode) {
 // A brick's card into text, its messages into events; false when a number
 // does not fit (the message is the last event). c is its material's class,
 // run the mesh's standingrun.
-bool brickof(hxint mode, const Mergedmesh& mesh, const Keptbrick& b, hxint c, hxint run, Textbuf& text,
+bool brickof(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c, hxint run, Textbuf& text,
              Bricktexts& texts, std::vector<Brickevent>& events, hxint& turned, bool fixed) {
   hxint nd[8];
   shapebrick(mode, mesh, b, c, run, nd, events, turned);
@@ -590,15 +609,17 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           if (b.nodes[0] == 0) continue;
           const hxint ord = ++ordinal[t];
           if (mesh.part(p).excluded) continue;
-          Keptbrick kb{ord, r0 + static_cast<hxint>(i), p, b.mat, {}, swapped};
-          std::copy(b.nodes, b.nodes + 8, kb.nodes);
+          const hxint record = r0 + static_cast<hxint>(i);
           if (t == 1) {
+            Keptbrick kb{ord, record, p, b.mat, {}, swapped};
+            std::copy(b.nodes, b.nodes + 8, kb.nodes);
             c.tshells.push_back(kb);
             continue;
           }
           if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
           c.cards = true;
-          if (!brickof(0, mesh, kb, cls, standrun, c.text, c.texts, c.events, c.turned, fixed)) {
+          if (!brickof(0, mesh, Brickref{ord, record, b.mat, b.nodes, swapped}, cls, standrun, c.text, c.texts,
+                       c.events, c.turned, fixed)) {
             c.failed = true;
             break;
           }
@@ -654,7 +675,7 @@ void solidcards(hxint mode) {
       text.clear();
       events.clear();
       hxint nd[8];
-      shapebrick(1, mesh, b, classof(b.mat), standrun, nd, events, g.turned);
+      shapebrick(1, mesh, refof(b), classof(b.mat), standrun, nd, events, g.turned);
       brickevents(1, events, g);
       if (first) {
         first = false;
