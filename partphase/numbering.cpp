@@ -236,20 +236,36 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
     const hxint base = mesh.nnode;
     std::atomic<bool> numbered{false};
     // What the copy reads is taken by value, the arrays by their storage:
-    // its stores (words and reals) might otherwise be any of them.
+    // its stores (words and reals) might otherwise be any of them. The
+    // columns in order and the skipping of centres are decided once.
     Nodeentry* const entries = stage.data();
     hxint* const kept = stageword.data();
-    layerwalk(g, box, i0, i1,
-              [&numbered, g, cols, inorder, skipcentres, base, cons, entries, kept](hxint p, std::size_t s) {
-                entries[s] = inorder ? Nodeentry{g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]}
-                                     : pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
-                const hxint w = g.code(p);
-                kept[s] = w;
-                if (!skipcentres) g.setcode(p, base + static_cast<hxint>(s) + 1);
-                // Stored once: after that the threads only read the flag's line.
-                if (w > 0 && !numbered.load(std::memory_order_relaxed))
-                  numbered.store(true, std::memory_order_relaxed);
-              });
+    const auto copy = [&]<bool incolumns, bool skip>() {
+      layerwalk(g, box, i0, i1, [&numbered, g, cols, base, cons, entries, kept](hxint p, std::size_t s) {
+        Nodeentry& e = entries[s];
+        if constexpr (incolumns) {
+          e.x = g.get(0, p);
+          e.y = g.get(1, p);
+          e.z = g.get(2, p);
+          e.code = cons[p - 1];
+        } else {
+          e = pageentry(cols, g.get(0, p), g.get(1, p), g.get(2, p), cons[p - 1]);
+        }
+        const hxint w = g.code(p);
+        kept[s] = w;
+        if constexpr (!skip) g.setcode(p, base + static_cast<hxint>(s) + 1);
+        // Stored once: after that the threads only read the flag's line.
+        if (w > 0 && !numbered.load(std::memory_order_relaxed)) numbered.store(true, std::memory_order_relaxed);
+      });
+    };
+    if (inorder && !skipcentres)
+      copy.template operator()<true, false>();
+    else if (inorder)
+      copy.template operator()<true, true>();
+    else if (!skipcentres)
+      copy.template operator()<false, false>();
+    else
+      copy.template operator()<false, true>();
     const hxint nodes = (i1 - i0 + 1) * face;
     if (!numbered.load() && !skipcentres) {
       // Every node of the layers is still to number: each entry already

@@ -224,4 +224,38 @@ TEST(Blockrecords, KeptOrientationsOnOneThreadAndOnEight) {
   EXPECT_GT(turned, 0) << "the block of negative x extent is inside out";
 }
 
+// With the columns exchanged ("exch"), every node page holds the
+// coordinates of the block built without, each in the column the exchange
+// names, in the same order; with the centres of a quadratic block skipped
+// too.
+TEST(Blockrecords, ExchangedColumnsHoldEachCoordinateWhereTheExchangeSays) {
+  struct Exchange {
+    const char* words;
+    int from[3];  // the coordinate that column c holds
+  };
+  const Exchange exchanges[] = {{"exch 1 2", {0, 1, 2}}, {"exch 1 3", {0, 2, 1}}, {"exch 2 1", {1, 0, 2}},
+                                {"exch 2 3", {2, 0, 1}}, {"exch 3 1", {1, 2, 0}}, {"exch 3 2", {2, 1, 0}}};
+  const char* blocks[] = {"block 1 4 9; 1 3 7; 1 6; 0 1 3 0 2 3 0 2\npa 3 3 2 xyz 3.9 3.7 2.6\nendpart\nmerge\n",
+                          "icfep\nblock 1 5 9; 1 5; 1 3; 0 2 3 0 2 0 1\npa 2 2 2 xyz 2.4 2.6 1.3\nendpart\nmerge\n"};
+  for (const char* block : blocks) {
+    hxtest::Partrun plain;
+    ASSERT_EQ(plain.run(block), -1) << plain.out;
+    const hxint nodes = mesh.nnode;
+    ASSERT_GT(nodes, 0);
+    for (const Exchange& e : exchanges) {
+      hxtest::Partrun r;
+      ASSERT_EQ(r.run(std::string(e.words) + "\n" + block), -1) << e.words << "\n" << r.out;
+      ASSERT_EQ(mesh.nnode, nodes) << e.words;
+      const std::vector<double>* const in[3] = {&plain.x, &plain.y, &plain.z};
+      const std::vector<double>* const out[3] = {&r.x, &r.y, &r.z};
+      for (hxint n = 1; n <= nodes; ++n) {
+        const auto q = static_cast<std::size_t>(n);
+        for (int c = 0; c < 3; ++c)
+          ASSERT_EQ((*out[c])[q], (*in[e.from[c]])[q]) << e.words << ": node " << n << " column " << c + 1;
+        ASSERT_EQ(r.code[q], plain.code[q]) << e.words << ": node " << n;
+      }
+    }
+  }
+}
+
 }  // namespace
