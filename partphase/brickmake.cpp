@@ -278,8 +278,10 @@ inline bool allnodes(const hxint v[8], std::uint64_t low) {
 
 // Whether every node word that the n cells of a row from words on read is
 // a number from 1 to 2^31, checked over the block's runs of words once
-// rather than cell by cell; high gets those words or'd together.
-bool rownumbered(const std::int64_t* words, const Blockform& bf, hxint n, std::uint64_t& high) {
+// rather than cell by cell (in the wide vector lanes where the processor
+// has them); high gets those words or'd together.
+__attribute__((target_clones("avx2", "default"))) bool rownumbered(const std::int64_t* words, const Blockform& bf,
+                                                                    hxint n, std::uint64_t& high) {
   std::uint64_t low = 0, all = 0;
   for (int m = 0; m < bf.nruns; ++m) {
     const std::int64_t* w = words + bf.runat[m];

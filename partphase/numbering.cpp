@@ -361,21 +361,22 @@ bool placedasheld() {
   return xfstack.stackcount == 0;
 }
 
+// Whether the n reals of c are all finite: one pass that a vector loop makes
+// (in the wide lanes where the processor has them): x - x is NaN for an
+// infinite or NaN x, and a NaN stays in the sum.
+__attribute__((target_clones("avx2", "default"))) bool allfinite(Realout c, hxint n) {
+  double sum = 0.0;
+#pragma omp simd reduction(+ : sum)
+  for (hxint p = 1; p <= n; ++p) sum += c(p) - c(p);
+  return sum == 0.0;
+}
+
 }  // namespace
 
 bool gridfinite(const Nodegrid& g, hxint partno) {
   const hxint n = g.ni * g.nj * g.nk;
-  if (placedasheld()) {
-    // One pass that a vector loop makes: x - x is NaN for an infinite or
-    // NaN x, and a NaN stays in the sum. Only then are the positions looked at.
-    double sum = 0.0;
-    for (int d = 0; d < 3; ++d) {
-      const Realout c = g.c[d];
-#pragma omp simd reduction(+ : sum)
-      for (hxint p = 1; p <= n; ++p) sum += c(p) - c(p);
-    }
-    if (sum == 0.0) return true;
-  }
+  // Only where a coordinate is not finite are the positions looked at.
+  if (placedasheld() && allfinite(g.c[0], n) && allfinite(g.c[1], n) && allfinite(g.c[2], n)) return true;
   // The positions as the node page will store them: placed by the part's
   // transformations (a copy's scale can take a finite position beyond the
   // reals), a batch at a time.
