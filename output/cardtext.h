@@ -187,19 +187,25 @@ inline char* putintword(char* p, hxint v, std::uint64_t& w, int& n) {
   std::memcpy(p, &w, 8);
   return p + n;
 }
+// stepword where the last of the n digits of w is 9: it becomes 0 and the
+// digit before it steps, while that is below 9. Out of line: one step in
+// ten takes it, and stepword stays small enough to be inlined wherever a
+// run of card lines steps its numbers.
+[[gnu::noinline]] inline bool stepcarry(std::uint64_t& w, int n) {
+  const int shift = 8 * (n - 1);
+  if (n < 2 || ((w >> (shift - 8)) & 0xff) == '9') return false;
+  w = w + (std::uint64_t{1} << (shift - 8)) - (std::uint64_t{9} << shift);
+  return true;
+}
 // The word w of a text of n digits (putintword's) made the text of the
 // number one above, while its last digit is below 9 or its last but one is
-// (a last 9 becomes 0 and the digit before it steps); false (w kept) where
-// both are 9, where a 9 is the only digit, or where there is no word.
+// (stepcarry); false (w kept) where both are 9, where a 9 is the only
+// digit, or where there is no word.
 inline bool stepword(std::uint64_t& w, int n) {
   if (n <= 0) return false;
   const int shift = 8 * (n - 1);
-  if (((w >> shift) & 0xff) != '9') {
-    w += std::uint64_t{1} << shift;
-    return true;
-  }
-  if (n < 2 || ((w >> (shift - 8)) & 0xff) == '9') return false;
-  w = w + (std::uint64_t{1} << (shift - 8)) - (std::uint64_t{9} << shift);
+  if (((w >> shift) & 0xff) == '9') return stepcarry(w, n);
+  w += std::uint64_t{1} << shift;
   return true;
 }
 
