@@ -351,8 +351,11 @@ void rowbricks(const Nodegrid& g, const Blockform& bf, const Rowform& rf, hxint 
       r[3] = packpair(c6[q], c7[q]);
       r[4] = inside;
     }
-    const int cfirst = ia == first ? static_cast<int>(ilow) | (ia == last ? 2 * static_cast<int>(ihigh) : 0) : 0;
-    const int clast = ib == last ? 2 * static_cast<int>(ihigh) | (ib == first ? static_cast<int>(ilow) : 0) : 0;
+    // The flag words of the two end cells (one cell: both the same).
+    const auto endform = [&](hxint c) {
+      return (c == first ? static_cast<int>(ilow) : 0) | (c == last ? 2 * static_cast<int>(ihigh) : 0);
+    };
+    const int cfirst = endform(ia), clast = endform(ib);
     recs[4] = rf.packedlast[cfirst];
     recs[5 * (cellsn - 1) + 4] = rf.packedlast[clast];
     faces += cellsn * rf.faces[0] + (rf.faces[cfirst] - rf.faces[0]);

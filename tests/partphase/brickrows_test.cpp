@@ -140,7 +140,8 @@ TEST(Brickrows, MakesTheBricksOfElemmakeCellByCell) {
       {"a number past the unset word", 2, 8, 8, unsetnode + 1},
       {"no node at the grid's last corner", ni, last, last, unsetnode},
   };
-  const Rowends ends[] = {{1, ni - 1, 1, 1}, {0, ni + 2, 1, 1}, {4, 4, 1, 1}, {3, 6, 1, 0}, {1, ni - 1, 0, 1}};
+  const Rowends ends[] = {{1, ni - 1, 1, 1}, {0, ni + 2, 1, 1}, {4, 4, 1, 1}, {3, 6, 1, 0},
+                          {1, ni - 1, 0, 1}, {0, 1, 1, 1}, {ni - 1, ni + 2, 1, 1}};
   // Every case on one thread with rows for two chunks of the longest rows;
   // some on eight with cells enough for the work threads, rows for ten.
   struct Run {
