@@ -193,14 +193,15 @@ void xfpageplace(Nodeentry* entries, hxint n) {
   }
   const Globplace place(nodexform);
   if (place.identity()) {
-    // Scale 1 and offset 0 leave each coordinate as v + 0.0 (a negative
-    // zero turns positive).
+    // Scale 1 and an offset of zero leave each coordinate as v plus that
+    // zero: a negative zero turns positive unless the offset is -0.0 too.
+    const double ox = place.offset[0], oy = place.offset[1], oz = place.offset[2];
     for (hxint i = 0; i < n; ++i) {
       Nodeentry& e = entries[i];
       if (nodeisplaceholder(e)) continue;
-      e.x += 0.0;
-      e.y += 0.0;
-      e.z += 0.0;
+      e.x += ox;
+      e.y += oy;
+      e.z += oz;
     }
     return;
   }

@@ -120,6 +120,28 @@ TEST_F(XfstackTest, OutputPlacementAlsoWithAnEmptyStack) {
   EXPECT_EQ(vz, 0.0);
 }
 
+// The placement of a page with scale 1 and an offset of zero leaves each
+// coordinate as v plus that zero: the sign of a zero coordinate goes as the
+// offset's, as the general placement gives it.
+TEST_F(XfstackTest, PagePlacementAddsTheOffsetsZero) {
+  struct Case {
+    double offset, in;
+    bool negative;
+  };
+  const Case cases[] = {{0.0, -0.0, false}, {0.0, 0.0, false}, {-0.0, -0.0, true}, {-0.0, 0.0, false},
+                        {-0.0, -2.5, true}};
+  for (const Case& c : cases) {
+    part::nodexform = Nodexform{};
+    for (double& o : part::nodexform.globoffset) o = c.offset;
+    Nodeentry e{c.in, c.in, c.in, 0};
+    xfpageplace(&e, 1);
+    for (const double v : {e.x, e.y, e.z}) {
+      EXPECT_EQ(std::signbit(v), c.negative) << "offset " << c.offset << ", coordinate " << c.in;
+      EXPECT_EQ(v, c.in) << "offset " << c.offset;
+    }
+  }
+}
+
 TEST_F(XfstackTest, HandednessCountsReflectingMatrices) {
   xfhanded();
   EXPECT_EQ(xfstack.handed, 1.0);
