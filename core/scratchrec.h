@@ -125,12 +125,16 @@ inline constexpr hxint br8most = (hxint{1} << 31) - 1;
 inline std::uint64_t br8over(hxint v) {
   return (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(br8least)) >> 32;
 }
+// One word of the narrow form: lo in the low four bytes, hi in the high.
+inline hxint br8packpair(hxint lo, hxint hi) {
+  return static_cast<hxint>(static_cast<std::uint32_t>(lo) |
+                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi)) << 32);
+}
 inline std::uint64_t scrbr8pack(const hxint rec[10], hxint out[5]) {
   std::uint64_t o = 0;
 #pragma GCC unroll 5
   for (int j = 0; j < 5; ++j) {
-    out[j] = static_cast<hxint>(static_cast<std::uint32_t>(rec[2 * j]) |
-                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(rec[2 * j + 1])) << 32);
+    out[j] = br8packpair(rec[2 * j], rec[2 * j + 1]);
     o |= br8over(rec[2 * j]) | br8over(rec[2 * j + 1]);
   }
   return o;

@@ -246,8 +246,7 @@ Rowform rowform(Cellfaces f, hxint material) {
     f.ihigh = (c & 2) != 0 ? 1 : 0;
     r.flags[c] = brickflags(elemnodeoffs.code, f, negative, genstate.flip, 0);
     r.faces[c] = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
-    r.packedlast[c] = static_cast<hxint>(static_cast<std::uint32_t>(material) |
-                                         static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.flags[c])) << 32);
+    r.packedlast[c] = br8packpair(material, r.flags[c]);
     r.over |= br8over(r.flags[c]);
   }
   return r;
@@ -296,12 +295,6 @@ __attribute__((target_clones("avx2", "default"))) bool rownumbered(const std::in
   return (low >> 31) == 0;
 }
 
-// The narrow form of scrbr8pack of two node words.
-inline hxint packpair(hxint lo, hxint hi) {
-  return static_cast<hxint>(static_cast<std::uint32_t>(lo) |
-                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi)) << 32);
-}
-
 // The bricks of the cells ia..ib of row (j, k) into the sink s, wide or
 // packed: a cell whose nodes are not all numbered makes none.
 template <bool wide>
@@ -345,10 +338,10 @@ void rowbricks(const Nodegrid& g, const Blockform& bf, const Rowform& rf, hxint 
     const hxint inside = rf.packedlast[0];
     for (hxint q = 0; q < cellsn; ++q) {
       hxint* r = recs + 5 * q;
-      r[0] = packpair(c0[q], c1[q]);
-      r[1] = packpair(c2[q], c3[q]);
-      r[2] = packpair(c4[q], c5[q]);
-      r[3] = packpair(c6[q], c7[q]);
+      r[0] = br8packpair(c0[q], c1[q]);
+      r[1] = br8packpair(c2[q], c3[q]);
+      r[2] = br8packpair(c4[q], c5[q]);
+      r[3] = br8packpair(c6[q], c7[q]);
       r[4] = inside;
     }
     // The flag words of the two end cells (one cell: both the same).
@@ -403,8 +396,7 @@ void rowbricks(const Nodegrid& g, const Blockform& bf, const Rowform& rf, hxint 
       // their high bits can make a record too wide.
 #pragma GCC unroll 4
       for (int m = 0; m < 4; ++m)
-        recs[m] = static_cast<hxint>(static_cast<std::uint32_t>(v[2 * m]) |
-                                     static_cast<std::uint64_t>(static_cast<std::uint32_t>(v[2 * m + 1])) << 32);
+        recs[m] = br8packpair(v[2 * m], v[2 * m + 1]);
       recs[4] = rf.packedlast[c];
       over |= high >> 31;
       recs += 5;
