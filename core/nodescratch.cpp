@@ -137,21 +137,12 @@ void placepage(Nodepage& pg, hxint n, Box& b) {
   bool held[nodepagesize];
   for (hxint i = 0; i < n; ++i) held[i] = placeholder(pg.entry[i]);
   if (placer != nullptr) placer(pg.entry, n);
-  // The bounds grown in registers and stored once (as the box's grow
-  // would, the same test a select): a store to the caller's box might
-  // otherwise be any coordinate of the page.
-  double xlo = b.lo[0], ylo = b.lo[1], zlo = b.lo[2], xhi = b.hi[0], yhi = b.hi[1], zhi = b.hi[2];
-  for (hxint i = 0; i < n; ++i) {
-    const Nodeentry& e = pg.entry[i];
-    if (held[i] || placeholder(e)) continue;
-    xlo = e.x < xlo ? e.x : xlo;
-    ylo = e.y < ylo ? e.y : ylo;
-    zlo = e.z < zlo ? e.z : zlo;
-    xhi = e.x > xhi ? e.x : xhi;
-    yhi = e.y > yhi ? e.y : yhi;
-    zhi = e.z > zhi ? e.z : zhi;
-  }
-  b.lo[0] = xlo, b.lo[1] = ylo, b.lo[2] = zlo, b.hi[0] = xhi, b.hi[1] = yhi, b.hi[2] = zhi;
+  // The box grown as a local and stored once: a store to the caller's box
+  // might otherwise be any coordinate of the page.
+  Box g = b;
+  for (hxint i = 0; i < n; ++i)
+    if (!held[i] && !placeholder(pg.entry[i])) g.grow(pg.entry[i]);
+  b = g;
 }
 
 // The pending page placed, its box grown, as the next page.
