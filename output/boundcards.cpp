@@ -13,6 +13,7 @@
 #include "merge/planes.h"
 #include "output/cardtext.h"
 #include "output/kwdeck.h"
+#include "output/nodetexts.h"
 #include "output/setcards.h"
 #include "output/symmtab.h"
 
@@ -137,7 +138,7 @@ void symmspcnodes() {
       double raw[3], at[3];
       for (int a = 0; a < 3; ++a) {
         raw[a] = mesh.nodes.coord(j, a);
-        at[a] = std::fabs(raw[a]) <= zt ? 0.0 : raw[a];
+        at[a] = writtencoord(raw[a], zt);
       }
       hxint list[symmlistmax], np = 0;
       symmonplanes(raw[0], raw[1], raw[2], list, np);

@@ -17,6 +17,7 @@
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/kwdeck.h"
+#include "output/nodetexts.h"
 #include "output/setcards.h"
 #include "output/shellcards.h"
 
@@ -81,7 +82,7 @@ void nodegroup(const Nodeids& id) {
       for (int a = 0; a < 3; ++a) {
         const double v = mesh.nodes.coord(j, a);
         line += ' ';
-        line += fmtg(std::fabs(v) <= zt ? 0.0 : v, 16, 9, true);
+        line += fmtg(writtencoord(v, zt), 16, 9, true);
       }
       line += ' ';
       intcol(line, kwdofcode[4 * f[0] + 2 * f[1] + f[2]], 8);

@@ -13,6 +13,7 @@
 #include "output/cardtext.h"
 #include "output/interpcards.h"
 #include "output/kwdeck.h"
+#include "output/nodetexts.h"
 #include "output/setcards.h"
 #include "output/symmtab.h"
 
@@ -68,7 +69,7 @@ void failnodecards() {
     double raw[3], x[3];
     for (int a = 0; a < 3; ++a) {
       raw[a] = mesh.nodes.coord(t, a);
-      x[a] = std::fabs(raw[a]) <= coordtol.zerotol ? 0.0 : raw[a];
+      x[a] = writtencoord(raw[a], coordtol.zerotol);
     }
     hxint list[symmlistmax], np = 0;
     symmonplanes(raw[0], raw[1], raw[2], list, np);

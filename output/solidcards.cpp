@@ -97,7 +97,7 @@ struct Bricktexts {
 // (the card writers' common case, compiled on its own).
 template <bool plain>
 struct Nodeids {
-  hxint offset = idoffsets.nodes;
+  hxint offset = kindoffset(Idkind::node);
   hxint operator()(hxint m) const { return plain ? offset + m : deckid(Idkind::node, m); }
 };
 
