@@ -354,9 +354,8 @@ void mrgorient() {
       // The run of measured records skipped at once: on to the next one not
       // measured, or past those that the file of orientations holds.
       const auto at = static_cast<std::size_t>(r - 1);
-      const void* z = std::memchr(known.data() + at, 0, known.size() - at);
-      r = z != nullptr ? static_cast<hxint>(static_cast<const std::uint8_t*>(z) - known.data()) + 1
-                       : static_cast<hxint>(known.size()) + 1;
+      const auto* unmeasured = static_cast<const std::uint8_t*>(std::memchr(known.data() + at, 0, known.size() - at));
+      r = static_cast<hxint>(unmeasured != nullptr ? unmeasured - known.data() : std::ssize(known)) + 1;
       continue;
     }
     hxint e = r;
