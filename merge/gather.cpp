@@ -81,6 +81,19 @@ void partboxes(hxint n) {
   }
 }
 
+// The bits from0 .. to0 - 1 of a table of bits (from 0), a word at a
+// time: f(w, mask), mask the bits of word w inside the range.
+template <class F>
+void wordslices(hxint from0, hxint to0, F f) {
+  for (hxint i = from0; i < to0;) {
+    const auto u = static_cast<std::uint64_t>(i);
+    const auto take = std::min<std::uint64_t>(64 - u % 64, static_cast<std::uint64_t>(to0 - i));
+    const std::uint64_t ones = take < 64 ? (std::uint64_t{1} << take) - 1 : ~std::uint64_t{0};
+    f(u / 64, ones << (u % 64));
+    i += static_cast<hxint>(take);
+  }
+}
+
 }  // namespace
 
 bool nodeactive(hxint i) {
@@ -90,14 +103,9 @@ bool nodeactive(hxint i) {
 
 hxint activecount(const std::int64_t* bits, hxint from0, hxint to0) {
   hxint c = 0;
-  for (hxint i = from0; i < to0;) {
-    const auto u = static_cast<std::uint64_t>(i);
-    const auto take = std::min<std::uint64_t>(64 - u % 64, static_cast<std::uint64_t>(to0 - i));
-    auto word = static_cast<std::uint64_t>(bits[u / 64]) >> (u % 64);
-    if (take < 64) word &= (std::uint64_t{1} << take) - 1;
-    c += std::popcount(word);
-    i += static_cast<hxint>(take);
-  }
+  wordslices(from0, to0, [&](std::uint64_t w, std::uint64_t mask) {
+    c += std::popcount(static_cast<std::uint64_t>(bits[w]) & mask);
+  });
   return c;
 }
 
@@ -153,13 +161,9 @@ void mrgload() {
   if (const hxint from = std::max<hxint>(parmget(parm::mergesize), 0); from < n) {
     const Wapin pin;
     std::int64_t* bits = wordptr(wabase(wa::activenodes));
-    for (hxint k = from; k < n;) {
-      const auto u = static_cast<std::uint64_t>(k);
-      const auto take = std::min<std::uint64_t>(64 - u % 64, static_cast<std::uint64_t>(n - k));
-      const std::uint64_t ones = take < 64 ? (std::uint64_t{1} << take) - 1 : ~std::uint64_t{0};
-      bits[u / 64] = static_cast<std::int64_t>(static_cast<std::uint64_t>(bits[u / 64]) | ones << (u % 64));
-      k += static_cast<hxint>(take);
-    }
+    wordslices(from, n, [bits](std::uint64_t w, std::uint64_t mask) {
+      bits[w] = static_cast<std::int64_t>(static_cast<std::uint64_t>(bits[w]) | mask);
+    });
     pin.check();
   }
   parmset(parm::mergesize, n);
