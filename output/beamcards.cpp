@@ -54,9 +54,6 @@ bool mean(const Mergedmesh& mesh, hxint d, hxint a, hxint b, Test ok, double& v)
 }
 bool positive(double v) { return given(v) && v > 0.0; }
 
-// The code of a release field from three flags x, y, z.
-hxint releasecode(const hxint f[3]) { return kwdofcode[4 * f[0] + 2 * f[1] + f[2]]; }
-
 // Each beam record of the mesh in part order, with its part.
 template <class Fn>
 void eachbeam(const Mergedmesh& mesh, Fn fn) {
@@ -155,7 +152,7 @@ void beamcards() {
     hxint e1[6], e2[6];
     octunpack6(e1, rec.i(9));
     octunpack6(e2, rec.i(10));
-    const hxint t1 = 0, r1 = releasecode(e1 + 3), t2 = releasecode(e2), r2 = releasecode(e2 + 3);
+    const hxint t1 = 0, r1 = kwdof(e1 + 3), t2 = kwdof(e2), r2 = kwdof(e2 + 3);
     const hxint t = formulation(mats, m);
     const hxint d = rec.i(22) >= 1 && rec.i(22) <= sections ? rec.i(22) : 0;
     hxint partid = m;

@@ -466,7 +466,7 @@ void springbackcard() {
     if (n <= 0) continue;
     hxint f[6];
     octunpack6(f, d.spbkcode[q]);
-    auto code = [&](const hxint* g) { return std::to_string(kwdofcode[4 * g[0] + 2 * g[1] + g[2]]) + ".0"; };
+    auto code = [&](const hxint* g) { return std::to_string(kwdof(g)) + ".0"; };
     std::string line = fmti(deckid(Idkind::node, n), 10);
     for (const std::string& c : {code(f), code(f + 3)}) line += std::string(10 - c.size(), ' ') + c;
     deckput(line);

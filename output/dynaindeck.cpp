@@ -85,9 +85,9 @@ void nodegroup(const Nodeids& id) {
         line += fmtg(writtencoord(v, zt), 16, 9, true);
       }
       line += ' ';
-      intcol(line, kwdofcode[4 * f[0] + 2 * f[1] + f[2]], 8);
+      intcol(line, kwdof(f), 8);
       line += ' ';
-      intcol(line, kwdofcode[4 * f[3] + 2 * f[4] + f[5]], 8);
+      intcol(line, kwdof(f + 3), 8);
       deckpacked(std::move(line));
     }
   }

@@ -65,7 +65,7 @@ void failnodecards() {
     // The parent's own codes, without its symmetry planes.
     hxint c[6];
     octunpack6(c, mesh.nodes.code(p));
-    const hxint tc = kwdofcode[4 * c[0] + 2 * c[1] + c[2]], rc = kwdofcode[4 * c[3] + 2 * c[4] + c[5]];
+    const hxint tc = kwdof(c), rc = kwdof(c + 3);
     double raw[3], x[3];
     for (int a = 0; a < 3; ++a) {
       raw[a] = mesh.nodes.coord(t, a);

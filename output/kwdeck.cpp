@@ -236,8 +236,8 @@ template <class Texts>
 
 // The two codes of a node line for the constraint flags f (six of them).
 void linecodes(const hxint f[6], hxint& tc, hxint& rc) {
-  tc = kwdofcode[4 * f[0] + 2 * f[1] + f[2]];
-  rc = kwdofcode[4 * f[3] + 2 * f[4] + f[5]];
+  tc = kwdof(f);
+  rc = kwdof(f + 3);
 }
 
 // The constraint codes, written coordinates and symmetry planes of node j

@@ -51,6 +51,8 @@ inline const Kwdeck& kwstate = output::kwstate;
 // The LS-DYNA translation or rotation code of three constraint flags
 // (x, y, z), at 4 x + 2 y + z.
 inline constexpr hxint kwdofcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
+// The code of the three flags at f (each 0 or 1).
+inline hxint kwdof(const hxint f[3]) { return kwdofcode[4 * f[0] + 2 * f[1] + f[2]]; }
 
 // The merged number of node index i.
 hxint kwmerged(hxint i);
