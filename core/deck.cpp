@@ -18,7 +18,10 @@ void Deck::makeroom(std::size_t n) {
   if (len_ > 0) flush();
   if (cap_ < n || cap_ < blockbytes) {
     cap_ = n > blockbytes ? n : blockbytes;
-    buf_ = std::make_unique<char[]>(cap_);
+    // Not cleared: every byte is written before it goes out, and a deck
+    // whose large groups go out as they stand touches only the pages of
+    // what it holds.
+    buf_ = std::make_unique_for_overwrite<char[]>(cap_);
   }
 }
 
