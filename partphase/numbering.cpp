@@ -32,13 +32,9 @@ namespace {
 
 hxint mag(hxint v) { return v < 0 ? -v : v; }
 
-// Room for the copied layers of one block, grown once, never per node: the
-// nodes as page entries (coordinates and constraint code) and their words.
-// Every slot is written by the layer copy (on the work threads) before it is
-// read, so fresh room is not cleared first by the calling thread alone.
+// Nodes of the copied layers at most (the room of one block's copy, made
+// once for the block, never per node).
 constexpr hxint stagenodes = hxint{1} << 18;
-Spreadarray<Nodeentry> stage;
-Spreadarray<hxint> stageword;
 
 void setcolumn(Nodeentry& e, hxint column, double v) {
   if (column == 2) e.y = v;
@@ -219,10 +215,14 @@ void blocknumber(const Nodegrid& g, const hxint box[6]) {
   const hxint face = nJ * nK;
   hxint layers = std::clamp<hxint>(stagenodes / face, 1, 16);
   if (layers > 8) layers = layers / 8 * 8;
-  if (static_cast<hxint>(stage.size()) < layers * face) {
-    stage = Spreadarray<Nodeentry>(static_cast<std::size_t>(layers * face));
-    stageword = Spreadarray<hxint>(static_cast<std::size_t>(layers * face));
-  }
+  // The copied layers: the nodes as page entries (coordinates and
+  // constraint code) and their words. Every slot is written by the layer
+  // copy (on the work threads) before it is read, so the room is not
+  // cleared first by this thread alone; it goes back when the block is
+  // numbered (megabytes for a large block, which the merge and the deck
+  // take again).
+  Spreadarray<Nodeentry> stage(static_cast<std::size_t>(layers * face));
+  Spreadarray<hxint> stageword(static_cast<std::size_t>(layers * face));
   const Pagecolumns cols = pagecolumns();
   const bool inorder = cols.x == 1 && cols.y == 2 && cols.z == 3;
   const std::int64_t* cons = wordptr(wabase(wa::nodecons));
