@@ -52,6 +52,17 @@ void poolwait();
 // nothing.
 void spanchunks(hxint n, hxint span, hxint threads, const std::function<void(hxint, hxint)>& work);
 
+// The threads for n chunks of a group whose slots each hold a large
+// buffer (a chunk's records or text): at most threads, and few enough that
+// each has a few chunks to make. Two slots a thread are made whether a
+// chunk comes to them or not, and a slot that serves one chunk or two is
+// memory taken for little: a small mesh's group holds no more than about a
+// quarter of its records or text at once.
+constexpr hxint chunksathread = 8;
+inline hxint slotthreads(hxint n, hxint threads) {
+  return std::clamp<hxint>(n / chunksathread, 1, std::max<hxint>(threads, 1));
+}
+
 // The n chunks on at most threads threads (one: all on the caller, in order).
 template <class Slot>
 void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&)>& make,

@@ -383,7 +383,7 @@ void nodegroup() {
   const double zt = coordtol.zerotol;
   const hxint chunks = (c + nodechunk - 1) / nodechunk;
   orderedchunks<Nodechunk>(
-      chunks, parallel ? workthreads() : 1,
+      chunks, parallel ? slotthreads(chunks, workthreads()) : 1,
       [&](hxint q, Nodechunk& s) {
         s.text.clear();
         s.planes.clear();

@@ -536,7 +536,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   // The identifiers depend on nothing but their numbers unless excluded
   // parts keep theirs.
   const bool parallel = deckmesh().excl.count == 0;
-  const hxint threads = parallel ? std::min(workthreads(), solthreads) : 1;
+  const hxint threads = parallel ? slotthreads(chunks, std::min(workthreads(), solthreads)) : 1;
   // With several threads every chunk is counted first, in a sweep of its
   // own, and the states follow from the counts before any card is made: a
   // chunk that waited for the counts of those before it would wait for a

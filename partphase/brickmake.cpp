@@ -445,21 +445,22 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
                hxint ib, hxint ilow, hxint ihigh, hxint material, hxint& check) {
   const hxint rowlen = std::max<hxint>(ib - ia + 1, 1);
   const auto nrows = static_cast<hxint>(rows.size());
-  // The records come packed from the threads that made them, so their
-  // storing here is a copy, and every thread that makes rows shortens the
-  // stage. A small block's chunks are all made on this thread.
-  const hxint threads = nrows * rowlen < rowthreadcells ? 1 : workthreads();
   // Each chunk's rows are made on a work thread (or on this one), its
   // records packed there; the chunks are numbered and stored in order on
   // this one, a chunk's records at once, so the records are those of the
   // rows made one after the other for any count of threads.
   const hxint per = std::max<hxint>(rowchunkcells / rowlen, 1);
+  const hxint chunks = (nrows + per - 1) / per;
+  // The records come packed from the threads that made them, so their
+  // storing here is a copy, and every thread that makes rows shortens the
+  // stage. A small block's chunks are all made on this thread.
+  const hxint threads = nrows * rowlen < rowthreadcells ? 1 : slotthreads(chunks, workthreads());
   // On one thread each chunk is stored as soon as it is made, so its
   // bricks take their numbers at once, without a second pass over them.
   const bool serial = threads == 1;
   const Blockform bf = blockform(g);
   orderedchunks<Brickchunk>(
-      (nrows + per - 1) / per, threads,
+      chunks, threads,
       [&](hxint q, Brickchunk& c) {
         const auto room = static_cast<std::size_t>(per * rowlen);
         if (c.orients.size() < room) {

@@ -290,13 +290,15 @@ TEST_F(KwdeckTest, NodeLinesAtTheZeroTolerance) {
 // eight. Solids over many chunks, a block of a shell material among them
 // (a warning a brick), thick shells kept for their group, and bricks that
 // collapse in the merge (measured again, not taken from the gathering).
+// A group takes a thread for every eight chunks: the large block's nodes
+// fill 18 chunks (two threads), its solids 35 (four).
 TEST_F(KwdeckTest, TheSameDeckOnOneThreadAndOnEight) {
   elastic(1, 7800.0, 2.1e11, 0.3);
   elastic(2, 7800.0, 2.1e11, 0.3);
   elastic(3, 7800.0, 2.1e11, 0.3);
   wasetint(wa::matheader, 11 * 1 + 3, 1);  // material 2: thick shells
   wasetint(wa::matheader, 11 * 2 + 3, 3);  // material 3: a shell material
-  mesh.block(40, 40, 40, {0, 0, 0}, 0.025, 1);
+  mesh.block(52, 52, 52, {0, 0, 0}, 0.025, 1);
   mesh.block(10, 10, 10, {2, 0, 0}, 0.1, 3);
   mesh.block(8, 8, 8, {4, 0, 0}, 0.1, 2);
   mesh.block(6, 6, 6, {6, 0, 0}, 0.1, 1, [](double x, double y, double z) {
@@ -312,7 +314,7 @@ TEST_F(KwdeckTest, TheSameDeckOnOneThreadAndOnEight) {
   EXPECT_EQ(printedone, printed);
   const Deck d = hxtest::readdeck(eight);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
-  EXPECT_EQ(d.solids.size(), 64000u + 1000u + 216u);
+  EXPECT_EQ(d.solids.size(), 140608u + 1000u + 216u);
   EXPECT_NE(eight.find("*ELEMENT_TSHELL"), std::string::npos);
   EXPECT_NE(std::find(printed.begin(), printed.end(), " There are     1000 bad solid element conditions"),
             printed.end());

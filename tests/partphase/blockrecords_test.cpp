@@ -116,15 +116,16 @@ TEST(Blockrecords, BuildsWriteTheSameWords) {
 }
 
 // A block of more cells than one thread makes at once: its rows of bricks
-// are made on the work threads a few at a time and stored in order. The
+// are made on the work threads a few at a time and stored in order (each
+// part's rows fill more than 16 chunks: two threads or more). The
 // records, kept orientations, counts and the element numbers that the face
 // and element conditions take from the build's cell map are those of one
 // thread, for a block and for its mirrored copy (its layers exchanged).
 TEST(Blockrecords, BrickRowsAreTheSameOnOneThreadAndOnEight) {
   const char* commands =
-      "block 1 3 43; 1 3 35; 1 3 31; 0 0.1 4 0 0.1 3 0 0.1 2\npa 2 2 2 xyz 0.2 0.15 0.05\n"
+      "block 1 3 43; 1 3 43; 1 3 41; 0 0.1 4 0 0.1 3 0 0.1 2\npa 2 2 2 xyz 0.2 0.15 0.05\n"
       "pr 1 1 3 3 3 3 2 5.0\nvhg 2 2 2 3 3 3 3 1.5\nendpart\n"
-      "lct 1 mx 0 ;\nblock 1 38; 1 36; 1 27; 0 4 0 3 0 2\nlrep 0 1 ;\n"
+      "lct 1 mx 0 ;\nblock 1 38; 1 45; 1 41; 0 4 0 3 0 2\nlrep 0 1 ;\n"
       "pr 1 1 1 2 2 1 2 2.0\nendpart\nmerge\n";
   struct Built {
     std::vector<std::vector<hxint>> bricks, faces, conds;
@@ -150,20 +151,20 @@ TEST(Blockrecords, BrickRowsAreTheSameOnOneThreadAndOnEight) {
   setworkthreads(0);
   const Built &one = built[0], &eight = built[1];
   // The second part is written twice: as given and mirrored.
-  constexpr hxint first = 42 * 34 * 30, second = 2 * 37 * 35 * 26;
+  constexpr hxint first = 42 * 42 * 40, second = 2 * 37 * 44 * 40;
   ASSERT_EQ(one.nbrick, first + second);
   ASSERT_EQ(one.bricks.size(), static_cast<std::size_t>(one.nbrick));
   EXPECT_EQ(one.nface, eight.nface);
   EXPECT_EQ(one.bricks, eight.bricks);
   EXPECT_EQ(one.orients, eight.orients);
-  ASSERT_EQ(one.faces.size(), static_cast<std::size_t>(42 * 34 + 2 * 37 * 35));
+  ASSERT_EQ(one.faces.size(), static_cast<std::size_t>(42 * 42 + 2 * 37 * 44));
   EXPECT_EQ(one.faces, eight.faces);
-  ASSERT_EQ(one.conds.size(), static_cast<std::size_t>(40 * 32 * 28));
+  ASSERT_EQ(one.conds.size(), static_cast<std::size_t>(40 * 40 * 38));
   EXPECT_EQ(one.conds, eight.conds);
   // Each face load names a brick of its own part.
   for (std::size_t f = 0; f < one.faces.size(); ++f) {
     const hxint b = one.faces[f][Fc4w::brick];
-    if (f < 42 * 34) {
+    if (f < 42 * 42) {
       EXPECT_TRUE(b >= 1 && b <= first) << "face load " << f << " on brick " << b;
     } else {
       EXPECT_TRUE(b > first && b <= first + second) << "face load " << f << " on brick " << b;
@@ -175,10 +176,10 @@ TEST(Blockrecords, BrickRowsAreTheSameOnOneThreadAndOnEight) {
 // bytes a word: each chunk of rows, packed on its thread first, is made
 // again as given, and the records (the file turned wide) are those of one
 // thread, the material whole, with the first brick's check mark and the
-// kept orientations.
+// kept orientations (17 chunks of rows: two threads).
 TEST(Blockrecords, BrickRowsOfAMaterialPastFourBytesAreTheSameOnOneThreadAndOnEight) {
   constexpr hxint material = 3000000000;
-  const std::string commands = "block 1 41; 1 36; 1 31; 0 4 0 3 0 2\npa 2 2 2 xyz 0.2 0.15 0.05\nmate " +
+  const std::string commands = "block 1 41; 1 43; 1 41; 0 4 0 3 0 2\npa 2 2 2 xyz 0.2 0.15 0.05\nmate " +
                                std::to_string(material) + "\nendpart\nmerge\n";
   std::vector<std::vector<hxint>> bricks[2];
   std::vector<std::uint8_t> orients[2];
@@ -191,7 +192,7 @@ TEST(Blockrecords, BrickRowsOfAMaterialPastFourBytesAreTheSameOnOneThreadAndOnEi
     orients[t] = scrstate.br8orient;
   }
   setworkthreads(0);
-  ASSERT_EQ(bricks[0].size(), static_cast<std::size_t>(40 * 35 * 30));
+  ASSERT_EQ(bricks[0].size(), static_cast<std::size_t>(40 * 42 * 40));
   EXPECT_EQ(bricks[0], bricks[1]);
   EXPECT_EQ(orients[0], orients[1]);
   for (const std::vector<hxint>& b : bricks[1]) ASSERT_EQ(b[Br8w::mat], material);

@@ -143,14 +143,15 @@ TEST(Brickrows, MakesTheBricksOfElemmakeCellByCell) {
   const Rowends ends[] = {{1, ni - 1, 1, 1}, {0, ni + 2, 1, 1}, {4, 4, 1, 1}, {3, 6, 1, 0},
                           {1, ni - 1, 0, 1}, {0, 1, 1, 1}, {ni - 1, ni + 2, 1, 1}};
   // Every case on one thread with rows for two chunks of the longest rows;
-  // some on eight with cells enough for the work threads, rows for ten.
+  // some on eight with cells enough for the work threads, rows for 17 (two
+  // threads: a thread for every eight chunks).
   struct Run {
     hxint threads, nj, nk;
     std::vector<hxint> codes;
     std::vector<Rowends> ends;
   };
   const Run runs[] = {{1, 25, 25, {1, 2, 3, 4, 5, 6}, {std::begin(ends), std::end(ends)}},
-                      {8, 70, 70, {1, 6}, {ends[0], ends[3]}}};
+                      {8, 92, 92, {1, 6}, {ends[0], ends[3]}}};
   for (const Run& rn : runs) {
     setworkthreads(rn.threads);
     const std::vector<Brickrowat> rows = allrows(rn.nj, rn.nk);
