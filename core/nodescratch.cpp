@@ -20,7 +20,12 @@ bool placeholder(const Nodeentry& e) { return nodeisplaceholder(e); }
 // buffer. Whatever reads or rewrites the file drains without overlap.
 void drain(bool overlap = false) {
   std::vector<Nodepage>& b = core::scrnodes.behind;
-  if (b.empty()) return;
+  // A read or rewrite of the file waits for a write still in flight, also
+  // when no page is behind.
+  if (b.empty()) {
+    if (!overlap) scrsettle();
+    return;
+  }
   scrsettle();
   const auto n = static_cast<hxint>(b.size());
   const hxint first = core::scrnodes.pages - n + 1;

@@ -10,6 +10,7 @@
 #include "core/nodescratch.h"
 #include "core/parchunks.h"
 #include "core/runmode.h"
+#include "core/scratchrec.h"
 #include "core/units.h"
 #include "input/coordsys.h"
 #include "main/runstate.h"
@@ -323,6 +324,29 @@ TEST_F(NodescratchTest, ManyPagesAreTheSameOnOneThreadAndOnEight) {
                 got.all.code == want.all.code)
         << threads << " threads: the pages differ";
   }
+}
+
+// Raw pages that fill a batch go to the file while the next ones collect; a
+// read right after finds them all written, not a write still in flight.
+TEST_F(NodescratchTest, AReadWaitsForTheWriteInFlight) {
+  const hxint batch = static_cast<hxint>(scrbatchbytes / sizeof(Nodepage)) * nodepagesize;
+  setworkthreads(8);
+  for (int round = 0; round < 20; ++round) {
+    (void)unitclose(nodeunit, true);
+    ASSERT_EQ(unitopen(nodeunit, "",
+                       {.status = Fstatus::scratch, .access = Faccess::direct,
+                        .form = Fform::unformatted, .recl = 4104}),
+              0);
+    core::scrnodes = Scrnodes{};
+    for (hxint k = 1; k <= batch; ++k) scrndaddraw(static_cast<double>(k), 0, 0, k % 3);
+    scrndflushraw();
+    int status = 0;
+    All a;
+    const auto out = hxtest::capturestdout([&] { a = readall(1, static_cast<std::size_t>(batch)); }, status);
+    ASSERT_EQ(status, -1) << "round " << round << ": " << (out.empty() ? "" : out[0]);
+    ASSERT_EQ(a.x[static_cast<std::size_t>(batch - 1)], static_cast<double>(batch)) << "round " << round;
+  }
+  setworkthreads(0);
 }
 
 }  // namespace
