@@ -2,7 +2,12 @@
 #include "core/nodescratch.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "core/ioerr.h"
 #include "core/parchunks.h"
@@ -14,6 +19,10 @@ namespace hx {
 namespace {
 
 bool placeholder(const Nodeentry& e) { return nodeisplaceholder(e); }
+
+// Entries of a page that hold nodes; a count outside 0..128 is not trusted.
+hxint used(hxint count) { return count < 0 ? 0 : (count > nodepagesize ? nodepagesize : count); }
+hxint used(const Nodepage& pg) { return used(pg.count); }
 
 // The pages behind into the file, in one call; with overlap, on several
 // processors, the write goes on while the next pages collect in a second
@@ -52,12 +61,15 @@ void putpage(const Nodepage& pg, bool now) {
   if (b.capacity() < batchpages) b.reserve(batchpages);
   b.push_back(pg);
   ++core::scrnodes.pages;
+  core::scrnodes.counts.push_back(static_cast<std::uint8_t>(used(pg)));
   if (now || b.size() == batchpages) drain(!now);
 }
 
 // Rewrites page p, which is in the file.
 void writepage(const Nodepage& pg, hxint p) {
   drain();
+  if (const auto i = static_cast<std::size_t>(p - 1); i < core::scrnodes.counts.size())
+    core::scrnodes.counts[i] = static_cast<std::uint8_t>(used(pg));
   if (const hxint st = unitwriterec(nodeunit, p, &pg, sizeof pg); st != 0)
     ioerrwrite(nodeunit, st, true);
 }
@@ -81,11 +93,6 @@ void eachpage(hxint first, F&& f) {
     for (hxint i = 0; i < n; ++i) f(batch[static_cast<std::size_t>(i)], p + i);
     p += n;
   }
-}
-
-// Entries of a page that hold nodes; a count outside 0..128 is not trusted.
-hxint used(const Nodepage& pg) {
-  return pg.count < 0 ? 0 : (pg.count > nodepagesize ? nodepagesize : pg.count);
 }
 
 void emptybox(Realout box) {
@@ -248,26 +255,100 @@ void scrndflushraw() { flushpageraw(true); }
 
 void scrndreset() { core::scrnodes.page.count = 0; }
 
-void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first) {
-  hxint k = 0;
+namespace {
+
+// Pages a run of the file that one thread reads and places, and pages a
+// read of it: a read lands in the thread's own cache before its nodes are
+// placed. Below two runs a file is read on the caller.
+constexpr hxint spreadpages = 128, spreadread = 32;
+
+// The entries of the pages from page first on, on the work threads, a run
+// of pages each: put(k, entries, c) for the c entries of a page (their bytes
+// as the page holds them) that are the nodes k .. k + c - 1 (from 1) of the
+// pages read, from as many threads at once. False when the file is not
+// read so (one thread, a small file) or not wholly (a read failed, or a page
+// holds another count than its record says): the caller then reads the
+// pages one by one, as the file has them, and puts every entry again.
+template <class F>
+bool spreadeach(hxint first, F&& put) {
+  drain();
+  const Scrnodes& s = core::scrnodes;
+  const hxint pages = s.pages, n = pages - first + 1;
+  const hxint threads = workthreads();
+  if (threads <= 1 || n < 2 * spreadpages || static_cast<hxint>(s.counts.size()) != pages) return false;
+  // The node of each run's first entry, from the counts before it.
+  std::vector<hxint> start(static_cast<std::size_t>((n + spreadpages - 1) / spreadpages));
+  for (hxint p = 0, k = 1; p < n; ++p) {
+    if (p % spreadpages == 0) start[static_cast<std::size_t>(p / spreadpages)] = k;
+    k += s.counts[static_cast<std::size_t>(first + p - 1)];
+  }
+  constexpr auto pagebytes = static_cast<hxint>(sizeof(Nodepage));
+  std::atomic<bool> failed{false};
+  // The caller's last system error stays as it was: a report of a read that
+  // fails again on the caller names it.
+  const int syserr = errno;
+  spanchunks(n, spreadpages, threads, [&](hxint from, hxint to) {
+    const std::unique_ptr<unsigned char[]> buf(new unsigned char[spreadread * pagebytes]);
+    hxint k = start[static_cast<std::size_t>(from / spreadpages)];
+    for (hxint p = from; p < to && !failed.load(std::memory_order_relaxed);) {
+      const hxint m = std::min(spreadread, to - p);
+      if (unitpread(nodeunit, (first + p - 1) * pagebytes, buf.get(), m * pagebytes) != 0) {
+        failed = true;
+        return;
+      }
+      for (hxint q = 0; q < m; ++q, ++p) {
+        const unsigned char* pg = buf.get() + q * pagebytes;
+        hxint count = 0;
+        std::memcpy(&count, pg + offsetof(Nodepage, count), sizeof count);
+        const hxint c = used(count);
+        if (c != s.counts[static_cast<std::size_t>(first + p - 1)]) {
+          failed = true;
+          return;
+        }
+        put(k, pg + offsetof(Nodepage, entry), c);
+        k += c;
+      }
+    }
+  });
+  errno = syserr;
+  return !failed.load();
+}
+
+// The entries of the pages from page first on, put(k, entries, c) as
+// spreadeach puts them: on the work threads, or page after page on the
+// caller.
+template <class F>
+void readeach(hxint first, F&& put) {
+  if (first < 1) first = 1;
+  if (first > core::scrnodes.pages || spreadeach(first, put)) return;
+  hxint k = 1;
   eachpage(first, [&](const Nodepage& pg, hxint) {
     const hxint c = used(pg);
-    for (hxint i = 0; i < c; ++i) {
-      const Nodeentry& e = pg.entry[i];
-      ++k;
-      x.set(k, e.x);
-      y.set(k, e.y);
-      z.set(k, e.z);
-      code[k - 1] = e.code;
-    }
+    put(k, reinterpret_cast<const unsigned char*>(pg.entry), c);
+    k += c;
+  });
+}
+
+// The word at from of each of c entries into the words at to, one after the
+// other: a column of the entries.
+void column(unsigned char* to, const unsigned char* from, hxint c) {
+  for (hxint i = 0; i < c; ++i, to += 8, from += sizeof(Nodeentry)) std::memcpy(to, from, 8);
+}
+
+}  // namespace
+
+void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first) {
+  readeach(first, [x, y, z, code](hxint k, const unsigned char* from, hxint c) {
+    column(x.bytes(k), from + offsetof(Nodeentry, x), c);
+    column(y.bytes(k), from + offsetof(Nodeentry, y), c);
+    column(z.bytes(k), from + offsetof(Nodeentry, z), c);
+    column(reinterpret_cast<unsigned char*>(code + k - 1), from + offsetof(Nodeentry, code), c);
   });
 }
 
 void scrndreadcode(hxint* code, hxint first) {
-  hxint k = 0;
-  eachpage(first, [&](const Nodepage& pg, hxint) {
-    const hxint c = used(pg);
-    for (hxint i = 0; i < c; ++i) code[k++] = pg.entry[i].code;
+  readeach(first, [code](hxint k, const unsigned char* from, hxint c) {
+    column(reinterpret_cast<unsigned char*>(code + k - 1), from + offsetof(Nodeentry, code), c);
   });
 }
 

@@ -11,6 +11,7 @@
 // transformation moves it and no box counts it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/hookcheck.h"
@@ -50,6 +51,10 @@ static_assert(sizeof(Nodepage) == 4104);
 struct Scrnodes {
   Nodepage page;    // the pending nodes
   hxint pages = 0;  // pages written so far, the pages behind included
+  // The nodes each page written holds, page after page: where a page's
+  // first node goes is known without reading the pages before it, so the
+  // pages are read back on several threads at once.
+  std::vector<std::uint8_t> counts;
   // Full pages written behind: the last behind.size() of pages, which go to
   // the file in one call when a batch is full, at an explicit flush, and
   // before the file is read or rewritten.
@@ -81,7 +86,9 @@ void scrndflushraw();
 void scrndaddraw(double x, double y, double z, hxint code);
 // Empties the buffer without writing.
 void scrndreset();
-// Reads the pages from page first on into x, y, z and code from index 1.
+// Reads the pages from page first on into x, y, z and code from index 1;
+// a large file is read on the work threads, a run of pages each, into the
+// same words.
 void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first);
 // The same for the code alone.
 void scrndreadcode(hxint* code, hxint first);

@@ -118,8 +118,10 @@ void mrgloadnodes() {
   const hxint old = parmget(parm::nodesize);
   const Wapin pin;
   std::int64_t* t = wordptr(wabase(wa::work7));
-  // The table is filled below by one thread, row after row: on several
-  // processors its fresh pages come in on the work threads first.
+  // The table is filled below row after row, on several processors by the
+  // work threads a run of rows each: its fresh pages come in on the work
+  // threads first, a large page a thread, where threads writing rows of the
+  // same large pages would fault them in together and wait on each other.
   prefault(t, static_cast<std::size_t>(nodecols * n) * 8, workthreads());
   // The columns move from the old stride to the new one, the last first, so
   // that nothing is overwritten before it moved; column x stays.
