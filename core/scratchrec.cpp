@@ -380,7 +380,11 @@ void swapwords(hxint* rec, int a, int b, int n) {
 
 void scrsettle() {
   hxint unit = 0;
-  if (const hxint st = unitwritewait(unit); st != 0) ioerrwrite(unit, st, true);
+  const hxint st = unitwritewait(unit);
+  // No write is under way now: the runs held for theirs are let go.
+  core::scrstate.br8held.clear();
+  core::scrstate.br8heldnext = 0;
+  if (st != 0) ioerrwrite(unit, st, true);
 }
 
 void scrreset() {
@@ -463,6 +467,73 @@ void scrbr8putpacked(const hxint* packed, const std::uint8_t* orients, hxint n, 
     pputmany<Plain<Narrow10::store>>(k, packed + Narrow10::store, n - 1);
   else
     pputmany<Unpack10>(k, packed + Narrow10::store, n - 1);
+}
+
+namespace {
+
+// The buffer whose turn it is to hold a run while it is written, its
+// former run's write waited for.
+Scrheld& heldturn() {
+  std::vector<Scrheld>& h = core::scrstate.br8held;
+  if (h.size() < scrheldmost) return h.emplace_back();
+  Scrheld& x = h[core::scrstate.br8heldnext];
+  core::scrstate.br8heldnext = (core::scrstate.br8heldnext + 1) % scrheldmost;
+  unitwriteawait(x.ticket);
+  return x;
+}
+
+}  // namespace
+
+void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hxint n, hxint firstflags) {
+  using N = Narrow10;
+  Scrpaged& k = core::scrstate.br8;
+  // The records of a file that has not filled a write buffer yet stay in
+  // memory, as put records do (a small mesh never writes its file).
+  const bool direct = k.store == N::store && n >= k.perpage && (k.flushed > 0 || k.count + n >= k.batch * k.perpage);
+  if (!direct) return scrbr8putpacked(packed.data(), orients, n, firstflags);
+  // The first takes the caller's flags and the one-shot mark, if one is
+  // set: low bits or'd into a word of the narrow range leave it there.
+  hxint first[10];
+  N::get(first, packed.data());
+  first[Br8w::flags] |= firstflags | (core::scrstate.br8mark ? markbit : 0);
+  (void)scrbr8pack(first, packed.data());
+  core::scrstate.br8mark = false;
+  std::vector<std::uint8_t>& o = core::scrstate.br8orient;
+  if (const auto c = static_cast<std::size_t>(k.count); o.size() != c) o.resize(c, 0);
+  o.insert(o.end(), orients, orients + n);
+  // The records the write buffer holds and those of the run up to the
+  // last whole page go to the file in one write; the rest of the run, less
+  // than a page, waits in the write buffer as put records do. Whole pages
+  // held (the first records of the file, or puts one by one) go first, on
+  // their own.
+  if (const hxint whole = k.pages - k.flushed; whole > 0) {
+    if (const hxint st = unitwriterecs(k.unit, k.flushed + 1, k.wbuf.data(), whole); st != 0)
+      ioerrwrite(k.unit, st, true);
+    std::memmove(k.wbuf.data(), k.wbuf.data() + static_cast<std::size_t>(whole) * pagewords(k),
+                 static_cast<std::size_t>(k.count - k.pages * k.perpage) * sizeof(hxint) * N::store);
+    k.flushed = k.pages;
+  }
+  const hxint held = k.count - k.flushed * k.perpage;
+  const hxint pages = (k.count + n) / k.perpage;
+  const hxint rest = k.count + n - pages * k.perpage;
+  if (rest > 0 && k.wbuf.empty()) k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
+  const hxint recbytes = 8 * N::store;
+  const hxint* from = packed.data();
+  hxint st = 0;
+  if (workthreads() > 1) {
+    Scrheld& h = heldturn();
+    h.edge.assign(k.wbuf.data(), k.wbuf.data() + held * N::store);
+    std::swap(h.recs, packed);
+    if (packed.size() < h.recs.size()) packed.resize(h.recs.size());
+    from = h.recs.data();
+    st = unitwriterecsstart(k.unit, k.flushed + 1, h.edge.data(), held * recbytes, from, pages - k.flushed, h.ticket);
+  } else {
+    st = unitwriterecs(k.unit, k.flushed + 1, k.wbuf.data(), held * recbytes, from, pages - k.flushed);
+  }
+  if (st != 0) ioerrwrite(k.unit, st, true);
+  if (rest > 0) std::memcpy(k.wbuf.data(), from + (n - rest) * N::store, static_cast<std::size_t>(rest * recbytes));
+  k.count += n;
+  k.pages = k.flushed = pages;
 }
 
 void scrbr8setorient(hxint n, std::uint8_t orient) {

@@ -6,7 +6,10 @@
 // the kind's file. Records collect in a write buffer of several pages, which
 // is written out in one call when its pages are full (on several processors
 // by a thread of the file layer, while the next records fill a second
-// buffer: every read of the file waits for that write); get-next reads several
+// buffer: every read of the file waits for that write). A run of packed
+// 8-node bricks handed over in its builder's buffer, once the file has
+// filled a write buffer, goes to the file from where it stands, only the
+// part page at its end kept in the write buffer. Get-next reads several
 // written pages ahead in one call, get and update of record n read just its
 // page (get of the record just behind the pages held reads several ahead:
 // a pass by record numbers). The 8-node faces and the 20-node bricks write
@@ -71,6 +74,19 @@ struct Scrunpaged {
   hxint recbytes() const { return 8 * words; }
 };
 
+// Packed bricks that the file layer writes from where they stand: the
+// records of whole pages of a run handed over (recs), after the records the
+// write buffer held before them (edge), until the write of ticket is over.
+struct Scrheld {
+  std::vector<hxint> recs, edge;
+  hxint ticket = 0;
+};
+// Runs held so at most: enough that the file layer always has the next
+// ones to write while the first are over and taken again, few enough that
+// they hold about what a second write buffer would (a run is a few hundred
+// kilobytes).
+inline constexpr std::size_t scrheldmost = 8;
+
 struct Scrstate {
   Scrpaged fc4{8, 17, 200};    // 4-node faces
   Scrpaged br8{9, 10, 250, 5}; // 8-node bricks: 250 a page narrow, 125 wide
@@ -86,6 +102,8 @@ struct Scrstate {
   // it is not known; known where the brick was made from the coordinates
   // that its nodes keep, or measured since.
   std::vector<std::uint8_t> br8orient;
+  std::vector<Scrheld> br8held;  // up to scrheldmost, taken in turn
+  std::size_t br8heldnext = 0;   // the one the next run takes
 };
 namespace core {
 inline Scrstate scrstate;  // the mutable instance: core/ only
@@ -269,6 +287,13 @@ void scrbr8putmany(const hxint* recs, const std::uint8_t* orients, hxint n);
 // the other), the first one's flag word or'd with firstflags first: stored
 // as they stand while the file is narrow, unpacked once it is wide.
 void scrbr8putpacked(const hxint* packed, const std::uint8_t* orients, hxint n, hxint firstflags);
+// The same for the n records at the front of packed, without a copy while
+// the file is narrow and they fill a page: the whole pages they end are
+// written from where they stand, the first record changed in place. On
+// several processors the file layer writes them while the caller goes on,
+// and packed comes back holding other storage of at least its size, its
+// words unset; on one they are written before the call returns.
+void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hxint n, hxint firstflags);
 // The orientation of record n, measured by a reader of the file (an updated
 // record forgets its own).
 void scrbr8setorient(hxint n, std::uint8_t orient);

@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <condition_variable>
 #include <cerrno>
 #include <deque>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -106,18 +108,29 @@ hxint writeall(int fd, const char* p, std::size_t n) {
   return 0;
 }
 
-hxint pwriteall(int fd, const char* p, std::size_t n, off_t off) {
+// Writes the pieces out whole from byte off on, retrying after interrupted
+// or short writes (the pieces are changed as they go).
+hxint pwritevall(int fd, iovec* v, int n, off_t off) {
   while (n > 0) {
-    const ssize_t k = ::pwrite(fd, p, n, off);
+    const ssize_t k = ::pwritev(fd, v, std::min(n, IOV_MAX), off);
     if (k < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
-    p += k;
     off += k;
-    n -= static_cast<std::size_t>(k);
+    auto left = static_cast<std::size_t>(k);
+    for (; n > 0 && left >= v->iov_len; --n, ++v) left -= v->iov_len;
+    if (n > 0) {
+      v->iov_base = static_cast<char*>(v->iov_base) + left;
+      v->iov_len -= left;
+    }
   }
   return 0;
+}
+
+hxint pwriteall(int fd, const char* p, std::size_t n, off_t off) {
+  iovec v{const_cast<char*>(p), n};
+  return pwritevall(fd, &v, 1, off);
 }
 
 
@@ -167,33 +180,66 @@ S& lifelongworker(std::atomic<S*>& pub, Serve serve) {
   return *b;
 }
 
-// The write in flight away from the caller, made by a thread that waits for
-// the next one.
+// The writes made away from their callers, in the order they were started,
+// by a thread that waits for the next one. A write is one or two pieces of
+// bytes, one after the other from byte off on; writes that follow each other
+// in the same file are made in one call when several wait (a few large
+// writes into the system's cache cost less than many small ones).
+struct Bgjob {
+  hxint unit = 0, ticket = 0;
+  int fd = -1;
+  off_t off = 0;
+  iovec piece[2] = {};
+  int pieces = 0;
+  std::size_t bytes() const { return piece[0].iov_len + piece[1].iov_len; }
+};
 struct Bgwrite {
   std::mutex mu;
-  std::condition_variable cv;
+  std::condition_variable work;  // the thread waits for a write
+  std::condition_variable over;  // callers wait for writes to end
+  std::deque<Bgjob> queue;       // the front ones are under way while busy
   bool busy = false;
+  hxint started = 0, ended = 0;  // tickets: the last started, the last over
+  // The unit of the first write that failed, and its status; while none
+  // failed, the unit of the last write started and 0.
   hxint unit = 0, status = 0;
-  int fd = -1;
-  const char* data = nullptr;
-  std::size_t bytes = 0;
-  off_t off = 0;
 };
 std::atomic<Bgwrite*> bgwriter{nullptr};
 
 Bgwrite& bgwrite() {
   static Bgwrite& w = lifelongworker(bgwriter, [](Bgwrite& b) {
+    // Writes joined into one call at most: a few, so that the first of them
+    // is over (and its bytes free) soon.
+    constexpr std::size_t most = 4;
     std::unique_lock<std::mutex> lock(b.mu);
     for (;;) {
-      b.cv.wait(lock, [&b] { return b.fd >= 0; });
-      const int fd = b.fd;
+      b.work.wait(lock, [&b] { return !b.queue.empty(); });
+      b.busy = true;
+      iovec v[2 * most];
+      int nv = 0;
+      std::size_t joined = 0;
+      const Bgjob& first = b.queue.front();
+      off_t end = first.off;
+      for (; joined < std::min(most, b.queue.size()); ++joined) {
+        const Bgjob& j = b.queue[joined];
+        if (j.fd != first.fd || j.off != end) break;
+        for (int q = 0; q < j.pieces; ++q) v[nv++] = j.piece[q];
+        end += static_cast<off_t>(j.bytes());
+      }
+      const int fd = first.fd;
+      const off_t off = first.off;
+      const hxint unit = first.unit, ticket = b.queue[joined - 1].ticket;
       lock.unlock();
-      const hxint st = pwriteall(fd, b.data, b.bytes, b.off);
+      const hxint st = pwritevall(fd, v, nv, off);
       lock.lock();
-      b.status = st;
-      b.fd = -1;
-      b.busy = false;
-      b.cv.notify_all();
+      if (st != 0 && b.status == 0) {
+        b.status = st;
+        b.unit = unit;
+      }
+      b.queue.erase(b.queue.begin(), b.queue.begin() + static_cast<std::ptrdiff_t>(joined));
+      b.ended = ticket;
+      b.busy = !b.queue.empty();
+      b.over.notify_all();
     }
   });
   return w;
@@ -288,16 +334,20 @@ void syncdrop(hxint unit) {
     if (b->queue[i].unit == unit) b->queue[i].dropped = true;
 }
 
-// Waits for the write in flight on unit (on any unit: 0); its status and
-// unit (which), or 0 and 0 when none of that unit was started. forget
-// drops what is known of the write once it is over (the unit is closed).
+// Waits until no write started on unit (on any unit: 0) is waiting or
+// under way; the status and unit (which) of the first that failed, or of
+// the last one started when none failed, or 0 and 0 when that is of
+// another unit (or none was started). forget drops what is known of the
+// writes once they are over (the unit is closed).
 hxint bgwait(hxint unit, hxint& which, bool forget = false) {
   which = 0;
   Bgwrite* const b = bgwriter.load();
   if (b == nullptr) return 0;
   std::unique_lock<std::mutex> lock(b->mu);
+  b->over.wait(lock, [b, unit] {
+    return std::none_of(b->queue.begin(), b->queue.end(), [unit](const Bgjob& j) { return unit == 0 || j.unit == unit; });
+  });
   if (unit != 0 && b->unit != unit) return 0;
-  b->cv.wait(lock, [b] { return !b->busy; });
   which = b->unit;
   const hxint st = b->status;
   if (forget) b->unit = b->status = 0;
@@ -307,10 +357,11 @@ hxint bgwait(hxint unit, hxint& which, bool forget = false) {
 // Sets aside the blocks of a large file ahead of its writes, up to end and
 // a stretch beyond: a write into blocks the file holds already costs the
 // system half of one that must reserve them block by block as it goes
-// (page-cache writes of a deck 3.3 -> 5.5 GB/s). The file's size is left
-// alone (a size limit still stops the writes where it did); what is set
-// aside past the end when the file is finished goes back at its close
-// (roomback). Files of less than a megabyte, and files of systems that do
+// (page-cache writes of a deck 3.3 -> 5.5 GB/s, of the brick records
+// 2.9 -> 3.8). The file's size is left alone (a size limit still stops the
+// writes where it did); what is set aside past the end when the file is
+// finished goes back at its close (roomback; a scratch file's goes with
+// the file). Files of less than a megabyte, and files of systems that do
 // not set blocks aside, are written as they come.
 void roomfor(Unit& u, off_t end) {
   constexpr off_t least = off_t{1} << 20, most = off_t{64} << 20;
@@ -757,33 +808,76 @@ Unit* recsunit(hxint unit, hxint recno, hxint n, bool write, hxint& bytes, hxint
 
 }  // namespace
 
-hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n) {
-  hxint st = 0, bytes = 0;
+namespace {
+
+// The pieces of n whole records of unit u from record recno on: headbytes
+// of them at head, the rest at data; nullptr with the status when they do
+// not make whole records of a file open for writing.
+Unit* piecesunit(hxint unit, hxint recno, const void* head, hxint headbytes, const void* data, hxint n,
+                 iovec (&v)[2], int& pieces, off_t& off, hxint& st) {
+  hxint bytes = 0;
   Unit* u = recsunit(unit, recno, n, true, bytes, st);
+  if (u == nullptr) return nullptr;
+  if (headbytes < 0 || headbytes > bytes) {
+    st = iostat_badop;
+    return nullptr;
+  }
+  pieces = 0;
+  if (headbytes > 0) v[pieces++] = {const_cast<void*>(head), static_cast<std::size_t>(headbytes)};
+  if (bytes > headbytes) v[pieces++] = {const_cast<void*>(data), static_cast<std::size_t>(bytes - headbytes)};
+  off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
+  return u;
+}
+
+}  // namespace
+
+hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n) {
+  return unitwriterecs(unit, recno, nullptr, 0, data, n);
+}
+
+hxint unitwriterecs(hxint unit, hxint recno, const void* head, hxint headbytes, const void* data, hxint n) {
+  hxint st = 0;
+  iovec v[2];
+  int pieces = 0;
+  off_t off = 0;
+  Unit* u = piecesunit(unit, recno, head, headbytes, data, n, v, pieces, off, st);
   if (u == nullptr) return st;
-  const off_t off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
-  st = pwriteall(u->fd, static_cast<const char*>(data), static_cast<std::size_t>(bytes), off);
+  if (u->scratch) roomfor(*u, off + static_cast<off_t>(n) * static_cast<off_t>(u->recl));
+  st = pwritevall(u->fd, v, pieces, off);
   if (st == 0) u->nextrec = recno + n;
   return st;
 }
 
 hxint unitwriterecsstart(hxint unit, hxint recno, const void* data, hxint n) {
-  hxint st = 0, bytes = 0;
-  Unit* u = recsunit(unit, recno, n, true, bytes, st);
+  hxint ticket = 0;
+  return unitwriterecsstart(unit, recno, nullptr, 0, data, n, ticket);
+}
+
+hxint unitwriterecsstart(hxint unit, hxint recno, const void* head, hxint headbytes, const void* data, hxint n,
+                         hxint& ticket) {
+  hxint st = 0;
+  Bgjob j;
+  Unit* u = piecesunit(unit, recno, head, headbytes, data, n, j.piece, j.pieces, j.off, st);
   if (u == nullptr) return st;
+  if (u->scratch) roomfor(*u, j.off + static_cast<off_t>(n) * static_cast<off_t>(u->recl));
   Bgwrite& b = bgwrite();
-  std::unique_lock<std::mutex> lock(b.mu);
-  b.cv.wait(lock, [&b] { return !b.busy; });
+  const std::lock_guard<std::mutex> lock(b.mu);
   if (b.status != 0) return b.status;
-  b.busy = true;
-  b.unit = unit;
-  b.data = static_cast<const char*>(data);
-  b.bytes = static_cast<std::size_t>(bytes);
-  b.off = static_cast<off_t>(recno - 1) * static_cast<off_t>(u->recl);
-  b.fd = u->fd;
+  j.unit = b.unit = unit;
+  j.fd = u->fd;
+  j.ticket = ticket = ++b.started;
+  b.queue.push_back(j);
   u->nextrec = recno + n;
-  b.cv.notify_all();
+  // A thread under way takes the next write without a wake-up.
+  if (!b.busy) b.work.notify_one();
   return 0;
+}
+
+void unitwriteawait(hxint ticket) {
+  Bgwrite* const b = bgwriter.load();
+  if (b == nullptr) return;
+  std::unique_lock<std::mutex> lock(b->mu);
+  b->over.wait(lock, [b, ticket] { return b->ended >= ticket; });
 }
 
 hxint unitwritewait(hxint& unit) { return bgwait(0, unit); }

@@ -121,16 +121,26 @@ inline constexpr std::size_t recordmax = std::size_t{1} << 20;
 // n whole records from record recno on, in one call: the same file as n
 // calls of one record each.
 [[nodiscard]] hxint unitwriterecs(hxint unit, hxint recno, const void* data, hxint n);
+// The same for records whose first headbytes bytes lie at head and the
+// rest at data (n records in all).
+[[nodiscard]] hxint unitwriterecs(hxint unit, hxint recno, const void* head, hxint headbytes, const void* data,
+                                  hxint n);
 [[nodiscard]] hxint unitreadrecs(hxint unit, hxint recno, void* data, hxint n);
-// The same write made by a thread of the file layer while the caller goes
-// on: data must stay as it is until the write is over (unitwritewait).
-// One such write is in flight at a time: a start waits for the one before,
-// and returns its status when it failed (nothing is started then). A close
-// of the unit waits for it too.
+// The same writes made by a thread of the file layer while the caller goes
+// on: the bytes must stay as they are until the write is over
+// (unitwritewait, or unitwriteawait of its ticket). The writes queue and
+// are made one after the other in the order they were started; a start
+// returns at once, or with the status of an earlier one that failed
+// (nothing is started then). A close of the unit waits for its writes.
 [[nodiscard]] hxint unitwriterecsstart(hxint unit, hxint recno, const void* data, hxint n);
-// Waits until no write started by unitwriterecsstart is in flight; the
-// status of the last one, 0 when it succeeded or none was started, and its
-// unit (0 for none). Any thread may wait.
+[[nodiscard]] hxint unitwriterecsstart(hxint unit, hxint recno, const void* head, hxint headbytes,
+                                       const void* data, hxint n, hxint& ticket);
+// Waits until the write of ticket, and every one started before it, is
+// over (made or failed: a failure is heard of from the next start or wait).
+void unitwriteawait(hxint ticket);
+// Waits until no write started by unitwriterecsstart is waiting or under
+// way; the status of the first that failed and its unit, or 0 and the unit
+// of the last one started (0 for none). Any thread may wait.
 hxint unitwritewait(hxint& unit);
 // nbytes from byte offset on of a direct-access file, leaving the unit's
 // state alone: threads may read at once.

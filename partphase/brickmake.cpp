@@ -503,7 +503,9 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
           c.recs[9] |= first;
           scrbr8putmany(c.recs.data(), c.orients.data(), n);
         } else {
-          scrbr8putpacked(c.recs.data(), c.orients.data(), n, first);
+          // Written from the chunk's own buffer where it can be: the slot
+          // may come back with another one.
+          scrbr8putpacked(c.recs, c.orients.data(), n, first);
         }
       });
 }

@@ -1,6 +1,10 @@
 // Paged scratch-record files: paging, random access, updates, orientation
 // checks and marks of the bricks, snapshots, and failed writes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +16,7 @@
 #include "core/parchunks.h"
 #include "core/runmode.h"
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "core/units.h"
 #include "main/runstate.h"
 #include "part/xfstack.h"
@@ -378,6 +383,183 @@ TEST_F(ScratchrecTest, PackedBricksAreStoredAsThePutOnes) {
     EXPECT_EQ(stored[1][10 * 1 + Br8w::flags] & (1 << 6), 1 << 6);
     EXPECT_EQ(stored[1][Br8w::flags] & (1 << 6), 1 << 6) << "the first run's check flag";
   }
+}
+
+// Runs of packed bricks handed over in their own buffers, on one thread
+// (written before the call returns) and on several (written by the file
+// layer while the next ones come): every record lands where the same
+// records put one by one do. A file that has not filled a write buffer
+// keeps its records in memory; after that, the steps reach a run that ends
+// on a page's edge, one that starts inside a page, the partial last page
+// left for the write buffer, runs of less than a page (through the write
+// buffer), full pages of single puts still held in the write buffer ahead
+// of a run, an update of a record held there, more runs than the buffers
+// held for their writes, a pending mark, and a put that turns the file wide.
+TEST_F(ScratchrecTest, RunsWrittenFromTheirOwnBuffersLandAsPut) {
+  enum class Step { run, ones, update, wide };
+  struct Case {
+    const char* name;
+    Step step;
+    hxint n;  // records (update: the record updated, counted back from the last for n <= 0)
+    bool mark = false;
+    hxint flushed = -1;  // full pages in the file after the step, where that is known
+  };
+  const hxint b = scrstate.br8.batch;
+  const Case steps[] = {
+      {"less than a write buffer stays in memory", Step::run, 1000, false, 0},
+      {"more than a write buffer, from inside a page", Step::run, 250 * b + 3, false, b + 4},
+      {"from inside a page to a page's edge", Step::run, 247 + 250, false, b + 6},
+      {"one page from a page's edge", Step::run, 250, false, b + 7},
+      {"two pages after a mark", Step::run, 500, true, b + 9},
+      {"less than a page", Step::run, 77, false, b + 9},
+      {"from inside a page to inside the last one", Step::run, 251, false, b + 10},
+      {"single puts: two full pages held", Step::ones, 600, false, b + 10},
+      {"update of a held record", Step::update, -5},
+      {"update of a written record", Step::update, 300},
+      {"a run after the pages held", Step::run, 300, true, b + 13},
+      {"just short of a page", Step::run, 249},
+      {"ten runs of a page and a half", Step::run, -10},
+      {"a put turns the file wide", Step::wide, 1},
+      {"unpacked into the wide file", Step::run, 400, true},
+  };
+  for (const hxint threads : {1, 8}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    setworkthreads(threads);
+    scrreset();
+    std::vector<Rec> want;
+    std::vector<std::uint8_t> orients;
+    hxint i = 0;
+    auto check = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const auto n = static_cast<hxint>(want.size());
+      ASSERT_EQ(scrstate.br8.count, n);
+      std::vector<hxint> all(static_cast<std::size_t>(10 * n));
+      scrbr8copy(1, n, all.data());
+      for (hxint r = 1; r <= n; ++r)
+        ASSERT_EQ(Rec(all.begin() + 10 * (r - 1), all.begin() + 10 * r), want[static_cast<std::size_t>(r - 1)])
+            << "copy " << r;
+      Rec got(10);
+      scrbr8rew();
+      for (hxint r = 1; r <= n; ++r) {
+        scrbr8getraw(got.data());
+        ASSERT_EQ(got, want[static_cast<std::size_t>(r - 1)]) << "get-next " << r;
+      }
+      std::vector<std::uint8_t> kept = scrstate.br8orient;
+      kept.resize(static_cast<std::size_t>(n), 0);
+      EXPECT_EQ(kept, orients);
+    };
+    auto run = [&](hxint n, hxint firstflags) {
+      std::vector<hxint> pack(static_cast<std::size_t>(5 * n + 13));
+      std::vector<std::uint8_t> orient(static_cast<std::size_t>(n));
+      for (hxint m = 0; m < n; ++m) {
+        Rec r = record(++i, 10);
+        r[Br8w::flags] = i % 63;
+        orient[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(1 + i % 5);
+        ASSERT_EQ(scrbr8pack(r.data(), pack.data() + 5 * m), 0u);
+        if (m == 0) r[Br8w::flags] |= firstflags | (scrstate.br8mark ? 64 : 0);
+        want.push_back(r);
+      }
+      orients.insert(orients.end(), orient.begin(), orient.end());
+      const std::size_t room = pack.size();
+      scrbr8putpacked(pack, orient.data(), n, firstflags);
+      EXPECT_GE(pack.size(), room) << "the buffer that comes back takes the next run";
+      EXPECT_FALSE(scrstate.br8mark);
+    };
+    for (const Case& c : steps) {
+      SCOPED_TRACE(c.name);
+      if (c.mark) core::scrstate.br8mark = true;
+      switch (c.step) {
+        case Step::run:
+          // The check flag on the first brick of a run without a mark (the
+          // mark sets the same bit), and on every other of the short runs.
+          if (c.n > 0) {
+            run(c.n, c.mark ? 0 : 64);
+          } else {
+            for (hxint r = 0; r < -c.n; ++r) run(375, r % 2 == 0 ? 64 : 0);
+          }
+          break;
+        case Step::ones:
+          for (hxint m = 0; m < c.n; ++m) {
+            want.push_back(record(++i, 10));
+            orients.push_back(0);
+            scrbr8put(want.back().data());
+          }
+          break;
+        case Step::update: {
+          const hxint at = c.n > 0 ? c.n : static_cast<hxint>(want.size()) + c.n;
+          Rec r = record(++i, 10);
+          scrbr8upd(at, r.data());
+          want[static_cast<std::size_t>(at - 1)] = r;
+          orients[static_cast<std::size_t>(at - 1)] = 0;
+          break;
+        }
+        case Step::wide: {
+          check("before the file turns wide");
+          Rec r = record(++i, 10);
+          r[0] = br8most + 1;
+          want.push_back(r);
+          orients.push_back(0);
+          scrbr8put(r.data());
+          EXPECT_EQ(scrstate.br8.store, 10);
+          break;
+        }
+      }
+      if (c.flushed >= 0) {
+        EXPECT_EQ(scrstate.br8.flushed, c.flushed);
+      }
+    }
+    check("at the end");
+  }
+  setworkthreads(0);
+}
+
+// A write of a run that fails ends the run through the I/O error report,
+// on one thread and on several (where the write that fails is made away
+// from the caller, and the next start or wait hears of it): a unit that is
+// not open, and a file that may grow no further.
+TEST_F(ScratchrecTest, AFailedWriteOfARunEndsTheRun) {
+  struct Case {
+    const char* name;
+    bool closed;  // the unit is closed, else the file may grow no more than a megabyte
+    hxint iostat;
+  } cases[] = {{"unit not open", true, iostat_notopen}, {"file size limit", false, EFBIG}};
+  setguiflag(0);  // messages on the standard output, as under "-nogui"
+  const auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
+  for (const hxint threads : {1, 8})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(threads) + " threads");
+      setworkthreads(threads);
+      scrreset();
+      if (c.closed) (void)unitclose(9, true);
+      struct rlimit old {};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+      struct rlimit small = old;
+      if (!c.closed) small.rlim_cur = 1 << 20;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      int status = 0;
+      const auto out = hxtest::capturestdout(
+          [] {
+            hxint i = 0;
+            for (int run = 0; run < 40; ++run) {
+              std::vector<hxint> pack(5 * 1000);
+              std::vector<std::uint8_t> orient(1000, 1);
+              for (hxint m = 0; m < 1000; ++m) (void)scrbr8pack(record(++i, 10).data(), pack.data() + 5 * m);
+              scrbr8putpacked(pack, orient.data(), 1000, 0);
+            }
+            scrsettle();
+          },
+          status);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+      EXPECT_EQ(status, 1);
+      ASSERT_FALSE(out.empty());
+      EXPECT_EQ(out[0], " Error : Write error on unit number   9 (iostat=" + fmti(c.iostat, 8) + ")");
+      EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+      for (hxint u : {8, 9, 14, 15, 16, 17, 18, 19}) (void)unitclose(u, true);
+      openunits();
+    }
+  std::signal(SIGXFSZ, oldsig);
+  setguiflag(1);
+  setworkthreads(0);
 }
 
 // A word outside four bytes does not pack.
