@@ -122,7 +122,15 @@ void mrgloadnodes() {
   // work threads a run of rows each: its fresh pages come in on the work
   // threads first, a large page a thread, where threads writing rows of the
   // same large pages would fault them in together and wait on each other.
-  prefault(t, static_cast<std::size_t>(nodecols * n) * 8, workthreads());
+  // The words of the table loaded before are in memory already, but for
+  // pages that held only zeros (a move of the work space leaves those out):
+  // of them, those that the new rows of a column will take.
+  auto bringin = [t](hxint from, hxint to) {
+    if (to > from) prefault(t + from, static_cast<std::size_t>(to - from) * 8, workthreads());
+  };
+  const hxint held = old > 0 ? std::min(nodecols * old, nodecols * n) : 0;
+  bringin(held, nodecols * n);
+  for (hxint c = 1; c <= nodecols && held > 0; ++c) bringin((c - 1) * n + old, std::min(c * n, held));
   // The columns move from the old stride to the new one, the last first, so
   // that nothing is overwritten before it moved; column x stays.
   if (old != n && old > 0) {
