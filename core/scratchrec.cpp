@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <mutex>
 
 #include "core/elemgeom.h"
 #include "core/ioerr.h"
@@ -381,9 +382,14 @@ void swapwords(hxint* rec, int a, int b, int n) {
 void scrsettle() {
   hxint unit = 0;
   const hxint st = unitwritewait(unit);
-  // No write is under way now: the runs held for theirs are let go.
-  core::scrstate.br8held.clear();
-  core::scrstate.br8heldnext = 0;
+  {
+    // No write is under way now: the runs held for theirs are let go. The
+    // copies of ranges wait here on several threads at once.
+    static std::mutex heldmu;
+    const std::lock_guard<std::mutex> lock(heldmu);
+    core::scrstate.br8held.clear();
+    core::scrstate.br8heldnext = 0;
+  }
   if (st != 0) ioerrwrite(unit, st, true);
 }
 

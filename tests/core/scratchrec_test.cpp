@@ -433,8 +433,10 @@ TEST_F(ScratchrecTest, RunsWrittenFromTheirOwnBuffersLandAsPut) {
       SCOPED_TRACE(when);
       const auto n = static_cast<hxint>(want.size());
       ASSERT_EQ(scrstate.br8.count, n);
+      // Copied in ranges on the work threads at once, as the deck writer
+      // does: each waits for the writes (and the buffers held for them) first.
       std::vector<hxint> all(static_cast<std::size_t>(10 * n));
-      scrbr8copy(1, n, all.data());
+      spanchunks(n, 3000, threads, [&](hxint from, hxint to) { scrbr8copy(from + 1, to - from, all.data() + 10 * from); });
       for (hxint r = 1; r <= n; ++r)
         ASSERT_EQ(Rec(all.begin() + 10 * (r - 1), all.begin() + 10 * r), want[static_cast<std::size_t>(r - 1)])
             << "copy " << r;
