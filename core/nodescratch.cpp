@@ -329,26 +329,29 @@ void readeach(hxint first, F&& put) {
   });
 }
 
-// The word at from of each of c entries into the words at to, one after the
-// other: a column of the entries.
-void column(unsigned char* to, const unsigned char* from, hxint c) {
-  for (hxint i = 0; i < c; ++i, to += 8, from += sizeof(Nodeentry)) std::memcpy(to, from, 8);
-}
-
 }  // namespace
 
 void scrndreadall(Realout x, Realout y, Realout z, hxint* code, hxint first) {
   readeach(first, [x, y, z, code](hxint k, const unsigned char* from, hxint c) {
-    column(x.bytes(k), from + offsetof(Nodeentry, x), c);
-    column(y.bytes(k), from + offsetof(Nodeentry, y), c);
-    column(z.bytes(k), from + offsetof(Nodeentry, z), c);
-    column(reinterpret_cast<unsigned char*>(code + k - 1), from + offsetof(Nodeentry, code), c);
+    // Entry after entry, its four words into the four columns (a column at
+    // a time is slower on one thread).
+    unsigned char* const px = x.bytes(k);
+    unsigned char* const py = y.bytes(k);
+    unsigned char* const pz = z.bytes(k);
+    unsigned char* const pc = reinterpret_cast<unsigned char*>(code + k - 1);
+    for (hxint i = 0; i < c; ++i, from += sizeof(Nodeentry)) {
+      std::memcpy(px + 8 * i, from + offsetof(Nodeentry, x), 8);
+      std::memcpy(py + 8 * i, from + offsetof(Nodeentry, y), 8);
+      std::memcpy(pz + 8 * i, from + offsetof(Nodeentry, z), 8);
+      std::memcpy(pc + 8 * i, from + offsetof(Nodeentry, code), 8);
+    }
   });
 }
 
 void scrndreadcode(hxint* code, hxint first) {
   readeach(first, [code](hxint k, const unsigned char* from, hxint c) {
-    column(reinterpret_cast<unsigned char*>(code + k - 1), from + offsetof(Nodeentry, code), c);
+    for (hxint i = 0; i < c; ++i, from += sizeof(Nodeentry))
+      std::memcpy(code + k - 1 + i, from + offsetof(Nodeentry, code), sizeof *code);
   });
 }
 
