@@ -490,12 +490,14 @@ Scrheld& heldturn() {
 
 }  // namespace
 
-void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hxint n, hxint firstflags) {
+void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hxint n, hxint firstflags,
+                     hxint coming) {
   using N = Narrow10;
   Scrpaged& k = core::scrstate.br8;
-  // The records of a file that has not filled a write buffer yet stay in
+  // The records of a file that will not fill a write buffer stay in
   // memory, as put records do (a small mesh never writes its file).
-  const bool direct = k.store == N::store && n >= k.perpage && (k.flushed > 0 || k.count + n >= k.batch * k.perpage);
+  const bool direct = k.store == N::store && n >= k.perpage &&
+                      (k.flushed > 0 || k.count + std::max(n, coming) >= k.batch * k.perpage);
   if (!direct) return scrbr8putpacked(packed.data(), orients, n, firstflags);
   // The first takes the caller's flags and the one-shot mark, if one is
   // set: low bits or'd into a word of the narrow range leave it there.

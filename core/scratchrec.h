@@ -292,8 +292,12 @@ void scrbr8putpacked(const hxint* packed, const std::uint8_t* orients, hxint n, 
 // written from where they stand, the first record changed in place. On
 // several processors the file layer writes them while the caller goes on,
 // and packed comes back holding other storage of at least its size, its
-// words unset; on one they are written before the call returns.
-void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hxint n, hxint firstflags);
+// words unset; on one they are written before the call returns. coming is
+// at most the records of this run and of the runs still to come after it
+// in the same series: a file not yet written keeps a series in memory
+// while it cannot fill a write buffer, as put records stay.
+void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hxint n, hxint firstflags,
+                     hxint coming);
 // The orientation of record n, measured by a reader of the file (an updated
 // record forgets its own).
 void scrbr8setorient(hxint n, std::uint8_t orient);

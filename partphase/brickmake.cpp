@@ -488,7 +488,7 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
           if (s.over == 0) break;
         }
       },
-      [&](hxint, Brickchunk& c) {
+      [&](hxint q, Brickchunk& c) {
         const hxint n = c.n;
         if (n == 0) return;
         const hxint base = mesh.nbrick8;
@@ -504,8 +504,9 @@ void brickrows(const Nodegrid& g, std::int64_t* elemnums, std::span<const Brickr
           scrbr8putmany(c.recs.data(), c.orients.data(), n);
         } else {
           // Written from the chunk's own buffer where it can be: the slot
-          // may come back with another one.
-          scrbr8putpacked(c.recs, c.orients.data(), n, first);
+          // may come back with another one. The cells of the rows left
+          // bound the bricks still to come.
+          scrbr8putpacked(c.recs, c.orients.data(), n, first, (nrows - q * per) * rowlen);
         }
       });
 }

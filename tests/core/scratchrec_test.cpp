@@ -403,11 +403,13 @@ TEST_F(ScratchrecTest, RunsWrittenFromTheirOwnBuffersLandAsPut) {
     hxint n;  // records (update: the record updated, counted back from the last for n <= 0)
     bool mark = false;
     hxint flushed = -1;  // full pages in the file after the step, where that is known
+    hxint coming = 0;    // the records the run's series may still reach, if more than the run
   };
   const hxint b = scrstate.br8.batch;
   const Case steps[] = {
       {"less than a write buffer stays in memory", Step::run, 1000, false, 0},
-      {"more than a write buffer, from inside a page", Step::run, 250 * b + 3, false, b + 4},
+      {"a series that fills a write buffer goes from its first run", Step::run, 300, false, 5, 250 * b},
+      {"more than a write buffer, from inside a page", Step::run, 250 * b - 297, false, b + 4},
       {"from inside a page to a page's edge", Step::run, 247 + 250, false, b + 6},
       {"one page from a page's edge", Step::run, 250, false, b + 7},
       {"two pages after a mark", Step::run, 500, true, b + 9},
@@ -450,7 +452,7 @@ TEST_F(ScratchrecTest, RunsWrittenFromTheirOwnBuffersLandAsPut) {
       kept.resize(static_cast<std::size_t>(n), 0);
       EXPECT_EQ(kept, orients);
     };
-    auto run = [&](hxint n, hxint firstflags) {
+    auto run = [&](hxint n, hxint firstflags, hxint coming) {
       std::vector<hxint> pack(static_cast<std::size_t>(5 * n + 13));
       std::vector<std::uint8_t> orient(static_cast<std::size_t>(n));
       for (hxint m = 0; m < n; ++m) {
@@ -463,7 +465,7 @@ TEST_F(ScratchrecTest, RunsWrittenFromTheirOwnBuffersLandAsPut) {
       }
       orients.insert(orients.end(), orient.begin(), orient.end());
       const std::size_t room = pack.size();
-      scrbr8putpacked(pack, orient.data(), n, firstflags);
+      scrbr8putpacked(pack, orient.data(), n, firstflags, coming);
       EXPECT_GE(pack.size(), room) << "the buffer that comes back takes the next run";
       EXPECT_FALSE(scrstate.br8mark);
     };
@@ -475,9 +477,9 @@ TEST_F(ScratchrecTest, RunsWrittenFromTheirOwnBuffersLandAsPut) {
           // The check flag on the first brick of a run without a mark (the
           // mark sets the same bit), and on every other of the short runs.
           if (c.n > 0) {
-            run(c.n, c.mark ? 0 : 64);
+            run(c.n, c.mark ? 0 : 64, c.coming);
           } else {
-            for (hxint r = 0; r < -c.n; ++r) run(375, r % 2 == 0 ? 64 : 0);
+            for (hxint r = 0; r < -c.n; ++r) run(375, r % 2 == 0 ? 64 : 0, 0);
           }
           break;
         case Step::ones:
@@ -546,7 +548,7 @@ TEST_F(ScratchrecTest, AFailedWriteOfARunEndsTheRun) {
               std::vector<hxint> pack(5 * 1000);
               std::vector<std::uint8_t> orient(1000, 1);
               for (hxint m = 0; m < 1000; ++m) (void)scrbr8pack(record(++i, 10).data(), pack.data() + 5 * m);
-              scrbr8putpacked(pack, orient.data(), 1000, 0);
+              scrbr8putpacked(pack, orient.data(), 1000, 0, 40000);
             }
             scrsettle();
           },
