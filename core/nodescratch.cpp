@@ -259,8 +259,10 @@ namespace {
 
 // Pages a run of the file that one thread reads and places, and pages a
 // read of it: a read lands in the thread's own cache before its nodes are
-// placed. Below two runs a file is read on the caller.
-constexpr hxint spreadpages = 128, spreadread = 32;
+// placed. Below sixteen runs (a part of a quarter of a million nodes) a file
+// is read on the caller: waking the work threads for a few runs, on a busy
+// machine, costs more than the caller takes for them.
+constexpr hxint spreadpages = 128, spreadread = 32, spreadruns = 16;
 
 // The entries of the pages from page first on, on the work threads, a run
 // of pages each: put(k, entries, c) for the c entries of a page (their bytes
@@ -275,7 +277,7 @@ bool spreadeach(hxint first, F&& put) {
   const Scrnodes& s = core::scrnodes;
   const hxint pages = s.pages, n = pages - first + 1;
   const hxint threads = workthreads();
-  if (threads <= 1 || n < 2 * spreadpages || static_cast<hxint>(s.counts.size()) != pages) return false;
+  if (threads <= 1 || n < spreadruns * spreadpages || static_cast<hxint>(s.counts.size()) != pages) return false;
   // The node of each run's first entry, from the counts before it.
   std::vector<hxint> start(static_cast<std::size_t>((n + spreadpages - 1) / spreadpages));
   for (hxint p = 0, k = 1; p < n; ++p) {

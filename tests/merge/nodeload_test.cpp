@@ -66,11 +66,11 @@ struct Loads {
 
 TEST(Nodeload, TheSameTableOnOneThreadAndOnEight) {
   const Loads cases[] = {
-      {"one part, its last page short", {{300 * 128 + 77}}},
-      {"a short page as the last of a thread's run of pages", {{127 * 128 + 5, 200 * 128 + 3}}},
-      {"short and empty pages between parts", {{40000, 3, 0, 1, 33000, 129}}},
-      {"a second load from a page past the first", {{40000}, {35000, 3, 33000}}},
-      {"a small load after a large one", {{40000, 7}, {130}}},
+      {"one part, its last page short", {{2100 * 128 + 77}}},
+      {"a short page as the last of a thread's run of pages", {{127 * 128 + 5, 2000 * 128 + 3}}},
+      {"short and empty pages between parts", {{270000, 3, 0, 1, 33000, 129}}},
+      {"a second load from a page past the first", {{270000}, {265000, 3, 33000}}},
+      {"a small load after a large one", {{270000, 7}, {130}}},
   };
   for (const Loads& c : cases) {
     std::vector<std::int64_t> want;
@@ -116,7 +116,7 @@ TEST(Nodeload, AFileThatDisagreesIsReadAsOnOneThread) {
     int wantstatus = -1;
     for (const hxint threads : {1, 8}) {
       Meshfixture m;
-      addpart(300 * 128 + 77);
+      addpart(2100 * 128 + 77);
       Nodepage pg;
       ASSERT_EQ(unitreadrec(nodeunit, 150, &pg, sizeof pg), 0);
       pg.count = 100;
