@@ -312,6 +312,12 @@ bool spreadeach(hxint first, F&& put) {
       }
     }
   });
+  // The unit is left where a read page by page leaves it, past the last
+  // page: its error reports name that record.
+  if (!failed.load()) {
+    Nodepage last;
+    if (unitreadrec(nodeunit, pages, &last, sizeof last) != 0) failed = true;
+  }
   errno = syserr;
   return !failed.load();
 }

@@ -102,6 +102,24 @@ TEST(Nodeload, TheSameTableOnOneThreadAndOnEight) {
   }
 }
 
+// The load leaves the file's unit past its last page, as a read page by
+// page does, also when a page inside the file was rewritten last (a part
+// moved after its nodes were written): an error report on the unit names
+// the same record on eight threads as on one.
+TEST(Nodeload, LeavesTheUnitPastTheLastPageOnOneThreadAndOnEight) {
+  for (const hxint threads : {1, 8}) {
+    Meshfixture m;
+    addpart(2100 * 128 + 77);
+    Nodepage pg;
+    ASSERT_EQ(unitreadrec(nodeunit, 150, &pg, sizeof pg), 0);
+    ASSERT_EQ(unitwriterec(nodeunit, 150, &pg, sizeof pg), 0);
+    setworkthreads(threads);
+    mrgloadnodes();
+    setworkthreads(0);
+    EXPECT_EQ(unitinquire(nodeunit).nextrec, scrnodes.pages + 1) << "on " << threads << " threads";
+  }
+}
+
 // A page of the file that holds another count than was written is read as
 // the file has it (the rows of the nodes it then holds the same), and a
 // read that fails ends the run with its report, on eight threads as on one.
