@@ -506,9 +506,9 @@ void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hx
   first[Br8w::flags] |= firstflags | (core::scrstate.br8mark ? markbit : 0);
   (void)scrbr8pack(first, packed.data());
   core::scrstate.br8mark = false;
+  br8keeporient(orients[0]);
   std::vector<std::uint8_t>& o = core::scrstate.br8orient;
-  if (const auto c = static_cast<std::size_t>(k.count); o.size() != c) o.resize(c, 0);
-  o.insert(o.end(), orients, orients + n);
+  o.insert(o.end(), orients + 1, orients + n);
   // The records the write buffer holds and those of the run up to the
   // last whole page go to the file in one write; the rest of the run, less
   // than a page, waits in the write buffer as put records do. Whole pages
@@ -538,6 +538,9 @@ void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hx
   } else {
     st = unitwriterecs(k.unit, k.flushed + 1, k.wbuf.data(), held * recbytes, from, pages - k.flushed);
   }
+  // A start that fails gives the status of an earlier write, perhaps of
+  // another file: the wait reports it with its own unit.
+  if (st != 0) settle();
   if (st != 0) ioerrwrite(k.unit, st, true);
   if (rest > 0) std::memcpy(k.wbuf.data(), from + (n - rest) * N::store, static_cast<std::size_t>(rest * recbytes));
   k.count += n;

@@ -8,8 +8,8 @@
 // by a thread of the file layer, while the next records fill a second
 // buffer: every read of the file waits for that write). A run of packed
 // 8-node bricks handed over in its builder's buffer, once the file has
-// filled a write buffer, goes to the file from where it stands, only the
-// part page at its end kept in the write buffer. Get-next reads several
+// filled a write buffer or its series will fill one, goes to the file from
+// where it stands, only the part page at its end kept in the write buffer. Get-next reads several
 // written pages ahead in one call, get and update of record n read just its
 // page (get of the record just behind the pages held reads several ahead:
 // a pass by record numbers). The 8-node faces and the 20-node bricks write
@@ -293,9 +293,10 @@ void scrbr8putpacked(const hxint* packed, const std::uint8_t* orients, hxint n, 
 // several processors the file layer writes them while the caller goes on,
 // and packed comes back holding other storage of at least its size, its
 // words unset; on one they are written before the call returns. coming is
-// at most the records of this run and of the runs still to come after it
-// in the same series: a file not yet written keeps a series in memory
-// while it cannot fill a write buffer, as put records stay.
+// a bound from above on the records of this run and of the runs still to
+// come after it in the same series (the cells left, say): a file not yet
+// written keeps a series in memory while it cannot fill a write buffer, as
+// put records stay.
 void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hxint n, hxint firstflags,
                      hxint coming);
 // The orientation of record n, measured by a reader of the file (an updated

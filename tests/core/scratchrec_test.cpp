@@ -520,13 +520,18 @@ TEST_F(ScratchrecTest, RunsWrittenFromTheirOwnBuffersLandAsPut) {
 // A write of a run that fails ends the run through the I/O error report,
 // on one thread and on several (where the write that fails is made away
 // from the caller, and the next start or wait hears of it): a unit that is
-// not open, and a file that may grow no further.
+// not open, and a file that may grow no further. A write of another file
+// that failed away from the caller is reported with that file's unit when
+// a run's start hears of it.
 TEST_F(ScratchrecTest, AFailedWriteOfARunEndsTheRun) {
   struct Case {
     const char* name;
     bool closed;  // the unit is closed, else the file may grow no more than a megabyte
-    hxint iostat;
-  } cases[] = {{"unit not open", true, iostat_notopen}, {"file size limit", false, EFBIG}};
+    bool other;   // a write of unit 8 past that megabyte fails first, then one run follows
+    hxint iostat, unit;
+  } cases[] = {{"unit not open", true, false, iostat_notopen, 9},
+               {"file size limit", false, false, EFBIG, 9},
+               {"another file's write", false, true, EFBIG, 8}};
   setguiflag(0);  // messages on the standard output, as under "-nogui"
   const auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
   for (const hxint threads : {1, 8})
@@ -542,9 +547,17 @@ TEST_F(ScratchrecTest, AFailedWriteOfARunEndsTheRun) {
       ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
       int status = 0;
       const auto out = hxtest::capturestdout(
-          [] {
+          [&c] {
+            if (c.other) {
+              // Fifty records of unit 8; the caller waits for that write
+              // to be over, so that the run's start hears of its failure.
+              static std::vector<char> junk(50 * 27200, 'x');
+              hxint ticket = 0;
+              if (unitwriterecsstart(8, 1, nullptr, 0, junk.data(), 50, ticket) != 0) return;
+              unitwriteawait(ticket);
+            }
             hxint i = 0;
-            for (int run = 0; run < 40; ++run) {
+            for (int run = 0; run < (c.other ? 1 : 40); ++run) {
               std::vector<hxint> pack(5 * 1000);
               std::vector<std::uint8_t> orient(1000, 1);
               for (hxint m = 0; m < 1000; ++m) (void)scrbr8pack(record(++i, 10).data(), pack.data() + 5 * m);
@@ -556,7 +569,7 @@ TEST_F(ScratchrecTest, AFailedWriteOfARunEndsTheRun) {
       ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
       EXPECT_EQ(status, 1);
       ASSERT_FALSE(out.empty());
-      EXPECT_EQ(out[0], " Error : Write error on unit number   9 (iostat=" + fmti(c.iostat, 8) + ")");
+      EXPECT_EQ(out[0], " Error : Write error on unit number" + fmti(c.unit, 4) + " (iostat=" + fmti(c.iostat, 8) + ")");
       EXPECT_EQ(out.back(), "  ERROR TERMINATION");
       for (hxint u : {8, 9, 14, 15, 16, 17, 18, 19}) (void)unitclose(u, true);
       openunits();
