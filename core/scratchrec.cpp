@@ -540,8 +540,10 @@ void scrbr8putpacked(std::vector<hxint>& packed, const std::uint8_t* orients, hx
   }
   // A start that fails gives the status of an earlier write, perhaps of
   // another file: the wait reports it with its own unit.
-  if (st != 0) settle();
-  if (st != 0) ioerrwrite(k.unit, st, true);
+  if (st != 0) {
+    settle();
+    ioerrwrite(k.unit, st, true);
+  }
   if (rest > 0) std::memcpy(k.wbuf.data(), from + (n - rest) * N::store, static_cast<std::size_t>(rest * recbytes));
   k.count += n;
   k.pages = k.flushed = pages;

@@ -9,10 +9,10 @@
 // buffer: every read of the file waits for that write). A run of packed
 // 8-node bricks handed over in its builder's buffer, once the file has
 // filled a write buffer or its series will fill one, goes to the file from
-// where it stands, only the part page at its end kept in the write buffer. Get-next reads several
-// written pages ahead in one call, get and update of record n read just its
-// page (get of the record just behind the pages held reads several ahead:
-// a pass by record numbers). The 8-node faces and the 20-node bricks write
+// where it stands, only the part page at its end kept in the write buffer.
+// Get-next reads several written pages ahead in one call, get and update of
+// record n read just its page (get of the record just behind the pages held
+// reads several ahead: a pass by record numbers). The 8-node faces and the 20-node bricks write
 // every record as a file record of its own.
 // Records are numbered from 1 in the order they were put. A record is an
 // array of 8-byte words (integers, reals by bit pattern, packed text), stored

@@ -21,13 +21,16 @@ namespace {
 
 using namespace hx;
 
+// Opens the node file as the start-up does; its status.
+hxint opennodefile() {
+  return unitopen(nodeunit, "",
+                  {.status = Fstatus::scratch, .access = Faccess::direct, .form = Fform::unformatted, .recl = 4104});
+}
+
 struct NodescratchTest : ::testing::Test {
   std::vector<double> boxes = std::vector<double>(12, 0.0);  // the boxes of two parts
   void SetUp() override {
-    ASSERT_EQ(unitopen(nodeunit, "",
-                       {.status = Fstatus::scratch, .access = Faccess::direct,
-                        .form = Fform::unformatted, .recl = 4104}),
-              0);
+    ASSERT_EQ(opennodefile(), 0);
     core::scrnodes = Scrnodes{};
     part::xfstack = Xfstack{};
     input::lcsys = Lcsys{};
@@ -260,10 +263,7 @@ TEST_F(NodescratchTest, FailedWriteEndsTheRun) {
   EXPECT_EQ(status, 1);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0], " Error : Write error on unit number   7 (iostat=    9002)");
-  ASSERT_EQ(unitopen(nodeunit, "",
-                     {.status = Fstatus::scratch, .access = Faccess::direct,
-                      .form = Fform::unformatted, .recl = 4104}),
-            0);
+  ASSERT_EQ(opennodefile(), 0);
 }
 
 // A large run of nodes is made into pages on the work threads: the file and
@@ -289,10 +289,7 @@ TEST_F(NodescratchTest, ManyPagesAreTheSameOnOneThreadAndOnEight) {
   };
   auto make = [&](hxint threads, bool bulk) {
     (void)unitclose(nodeunit, true);
-    EXPECT_EQ(unitopen(nodeunit, "",
-                       {.status = Fstatus::scratch, .access = Faccess::direct,
-                        .form = Fform::unformatted, .recl = 4104}),
-              0);
+    EXPECT_EQ(opennodefile(), 0);
     core::scrnodes = Scrnodes{};
     std::copy(shift, shift + xfrecwords, part::xfstack.rec[0]);
     part::xfstack.stackcount = 1;
@@ -333,10 +330,7 @@ TEST_F(NodescratchTest, AReadWaitsForTheWriteInFlight) {
   setworkthreads(8);
   for (int round = 0; round < 20; ++round) {
     (void)unitclose(nodeunit, true);
-    ASSERT_EQ(unitopen(nodeunit, "",
-                       {.status = Fstatus::scratch, .access = Faccess::direct,
-                        .form = Fform::unformatted, .recl = 4104}),
-              0);
+    ASSERT_EQ(opennodefile(), 0);
     core::scrnodes = Scrnodes{};
     for (hxint k = 1; k <= batch; ++k) scrndaddraw(static_cast<double>(k), 0, 0, k % 3);
     scrndflushraw();
