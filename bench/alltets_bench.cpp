@@ -14,7 +14,7 @@
 
 #include "bench/besttime.h"
 #include "core/scratchrec.h"
-#include "merge/alltets.h"
+#include "merge/mesh/alltets.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "main/hooks.h"
-#include "meshgen/nodegrid.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/bbstore.h"
 #include "part/partidx.h"
-#include "partphase/bbslave.h"
+#include "partphase/interfaces/bbslave.h"
 #include "tests/support/partfixture.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "bench/forkrun.h"
 #include "core/scratchrec.h"
 #include "main/hooks.h"
-#include "merge/deletion.h"
-#include "merge/gather.h"
+#include "merge/mesh/deletion.h"
+#include "merge/mesh/gather.h"
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"
 

@@ -68,8 +68,8 @@
 #include "main/runstate.h"
 #include "main/startup.h"
 #include "part/meshcounts.h"
-#include "partphase/buildstate.h"
-#include "partphase/namedsets.h"
+#include "partphase/build/buildstate.h"
+#include "partphase/sets/namedsets.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
-#include "meshgen/equipot.h"
-#include "meshgen/nodegrid.h"
+#include "meshgen/interp/nodegrid.h"
+#include "meshgen/relax/equipot.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "main/hooks.h"
-#include "merge/freefaces.h"
-#include "merge/gather.h"
-#include "merge/mergecmds.h"
+#include "merge/loop/mergecmds.h"
+#include "merge/mesh/freefaces.h"
+#include "merge/mesh/gather.h"
 #include "tests/support/meshfixture.h"
 
 namespace {

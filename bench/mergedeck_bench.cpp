@@ -20,7 +20,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "main/hooks.h"
-#include "output/kwdeck.h"
+#include "output/lsdyna/kwdeck.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"

@@ -25,10 +25,10 @@
 #include "bench/besttime.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/facetrec.h"
-#include "geometry/projsurf.h"
-#include "geometry/srfblocks.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/facetrec.h"
+#include "geometry/surfaces/srfblocks.h"
+#include "geometry/surfaces/surftable.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "bench/besttime.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/bingrid.h"
-#include "geometry/projsurf.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/bingrid.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/surftable.h"
 
 namespace {
 

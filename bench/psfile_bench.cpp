@@ -19,8 +19,8 @@
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/textfmt.h"
-#include "graphics/picout.h"
-#include "graphics/psfile.h"
+#include "graphics/devices/picout.h"
+#include "graphics/devices/psfile.h"
 #include "main/hooks.h"
 
 namespace {

@@ -30,13 +30,13 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/qualstate.h"
+#include "graphics/display/qualstate.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "main/startup.h"
-#include "partphase/buildstate.h"
-#include "partphase/elmselect.h"
-#include "partphase/qualloop.h"
+#include "partphase/build/buildstate.h"
+#include "partphase/loops/qualloop.h"
+#include "partphase/pictures/elmselect.h"
 
 namespace {
 

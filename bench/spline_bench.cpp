@@ -18,7 +18,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
-#include "geometry/splines.h"
+#include "geometry/curves/splines.h"
 
 namespace {
 

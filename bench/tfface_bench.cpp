@@ -17,8 +17,8 @@
 #include "core/runreset.h"
 #include "core/workspace.h"
 #include "main/hooks.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/tfface.h"
+#include "meshgen/interp/nodegrid.h"
+#include "meshgen/interp/tfface.h"
 #include "part/partidx.h"
 #include "tests/support/partfixture.h"
 

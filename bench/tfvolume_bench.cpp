@@ -21,8 +21,8 @@
 #include "core/runreset.h"
 #include "core/workspace.h"
 #include "main/hooks.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/tfvolume.h"
+#include "meshgen/interp/nodegrid.h"
+#include "meshgen/interp/tfvolume.h"
 #include "tests/support/partfixture.h"
 
 namespace {

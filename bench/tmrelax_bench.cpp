@@ -13,8 +13,8 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/tmrelax.h"
+#include "meshgen/interp/nodegrid.h"
+#include "meshgen/relax/tmrelax.h"
 
 namespace {
 

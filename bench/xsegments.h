@@ -10,11 +10,11 @@
 
 #include "bench/besttime.h"
 #include "core/runmode.h"
-#include "graphics/picout.h"
+#include "graphics/devices/picout.h"
 #include "gui/hooks.h"
-#include "gui/picwins.h"
-#include "gui/xdisplay.h"
-#include "gui/xlib.h"
+#include "gui/pictures/picwins.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xlib.h"
 #include "main/guistart.h"
 
 namespace hxbench {

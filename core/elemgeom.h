@@ -2,7 +2,7 @@
 // (as a whole, at the corners of 4-node faces, at the nodes of 8-node
 // faces), the area of a triangle, the volume of a tetrahedron, volume
 // centroids of pyramids, wedges and hexahedra (the distance from a point to
-// the faces of a hexahedron is geometry/quadclosest, beside the closest-point
+// the faces of a hexahedron is geometry/projection/quadclosest, beside the closest-point
 // numerics it needs).
 //
 // Node-list forms take the node coordinate arrays x, y, z (indexed by node

@@ -1,6 +1,6 @@
 // The merged mesh as the deck writers, the measures and the pictures read
 // it: one read-only typed view, filled once by the merge gathering
-// (merge/gather, mrgview) and handed to the writer of the output code. It
+// (merge/mesh/gather, mrgview) and handed to the writer of the output code. It
 // stands over the arrays that the gathering filled (no copy): it is valid
 // until the work space next grows, which nothing does while a writer runs
 // (checked builds abort on a view used after a move). A code's pre-pass that
@@ -24,7 +24,7 @@
 
 namespace hx {
 
-struct Dynactl;  // the LS-DYNA analysis settings (merge/dynaopts.h)
+struct Dynactl;  // the LS-DYNA analysis settings (analysis/options/dynaopts.h)
 
 // Reals kept in words by their bit pattern, element k from 1.
 struct Wordreals {

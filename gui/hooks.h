@@ -1,7 +1,7 @@
 // What the interface registers at start-up for the lower layers to call.
 #pragma once
 
-#include "graphics/picout.h"
+#include "graphics/devices/picout.h"
 
 namespace hx {
 

@@ -35,7 +35,7 @@ inline Textring textring;  // the mutable instance: input/ only
 }
 inline const Textring& textring = input::textring;
 
-// The text window's writes into the ring (gui/textwin): the open line is
+// The text window's writes into the ring (gui/windows/textwin): the open line is
 // the text from the end of the last closed line to charpos, its prompt
 // length in linechars. ringappend adds characters to the open line,
 // ringnewline closes it (a fresh open line with prompt length 0 follows),

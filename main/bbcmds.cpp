@@ -14,7 +14,7 @@
 #include "input/tokens.h"
 #include "part/bbstore.h"
 #include "part/datafiles.h"
-#include "partphase/bbtyped.h"
+#include "partphase/interfaces/bbtyped.h"
 
 namespace hx {
 

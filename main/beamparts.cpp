@@ -8,15 +8,15 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
-#include "geometry/geomset.h"
+#include "geometry/surfaces/geomset.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/initconst.h"
 #include "main/partdispatch.h"
 #include "main/tape.h"
-#include "partphase/srfpolys.h"
+#include "partphase/holes/srfpolys.h"
 #include "part/parttable.h"
-#include "partphase/variants.h"
+#include "partphase/build/variants.h"
 
 namespace hx {
 

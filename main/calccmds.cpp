@@ -11,14 +11,14 @@
 #include "core/textfmt.h"
 #include "core/vec3.h"
 #include "core/vecops.h"
-#include "geometry/crvquery.h"
-#include "geometry/curves3d.h"
-#include "geometry/ptident.h"
+#include "geometry/curves/crvquery.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/curves/ptident.h"
 #include "input/cmdline.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "meshgen/projcurve.h"
+#include "meshgen/attach/projcurve.h"
 
 namespace hx {
 

@@ -23,7 +23,7 @@ void commentcmd();
 void restline80(char* text80, hxint& length);
 // Queues "sd n sds s1 s2 ... ;" of the active non-composite surfaces, or
 // warns that none is active: typed at the interface's prompt as built
-// command text of the interface (gui/builttext, with the view code),
+// command text of the interface (gui/windows/builttext, with the view code),
 // otherwise in the reader's own queue.
 void cosurfcmd(hxint n);
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "analysis/materials/matcmds.h"
 #include "core/codetable.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
-#include "geometry/curves2d.h"
-#include "merge/matcmds.h"
+#include "geometry/curves/curves2d.h"
 
 namespace hx {
 

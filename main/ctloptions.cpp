@@ -1,6 +1,8 @@
 // Control-phase option dialects and the default material: see ctloptions.h.
 #include "main/ctloptions.h"
 
+#include "analysis/options/optcmds.h"
+#include "analysis/outcodes.h"
 #include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/settings.h"
@@ -8,8 +10,6 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/runstate.h"
-#include "merge/optcmds.h"
-#include "merge/outcodes.h"
 
 namespace hx {
 

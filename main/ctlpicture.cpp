@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/textfmt.h"
-#include "graphics/picout.h"
-#include "graphics/setoption.h"
+#include "graphics/devices/picout.h"
+#include "graphics/display/setoption.h"
 #include "input/cmdline.h"
 #include "input/expreval.h"
 #include "input/exprscan.h"

@@ -10,7 +10,7 @@ namespace hx {
 
 // The PostScript family, the colour switches, the item colours and the line
 // thickness that these commands set are the pictures' own
-// (graphics/picout.h).
+// (graphics/devices/picout.h).
 struct Picsettings {
   char deftv[8];          // default picture word
   Picsettings();

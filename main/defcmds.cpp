@@ -5,21 +5,21 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/features/featdefs.h"
+#include "analysis/features/jointdefs.h"
 #include "core/ioerr.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves2d.h"
-#include "geometry/ptident.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/curves/ptident.h"
 #include "input/message.h"
 #include "input/params.h"
 #include "input/tokens.h"
 #include "input/xform.h"
-#include "merge/featdefs.h"
-#include "merge/jointdefs.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 
 namespace hx {
 

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "core/textfmt.h"
-#include "geometry/curves2d.h"
-#include "geometry/curves3d.h"
-#include "geometry/surfnames.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/surfnames.h"
+#include "geometry/surfaces/surftable.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "graphics/dispsel.h"
-#include "partphase/namedsets.h"
-#include "merge/setreports.h"
+#include "graphics/display/dispsel.h"
+#include "partphase/sets/namedsets.h"
+#include "merge/conditions/setreports.h"
 
 namespace hx {
 

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/features/featdefs.h"
+#include "analysis/features/loadcurves.h"
+#include "analysis/features/spotwelds.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/cmdline.h"
@@ -14,11 +17,8 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/pointinput.h"
-#include "merge/constraints.h"
-#include "merge/featdefs.h"
-#include "merge/loadcurves.h"
-#include "merge/quality.h"
-#include "merge/spotwelds.h"
+#include "merge/conditions/constraints.h"
+#include "merge/quality/quality.h"
 
 namespace hx {
 

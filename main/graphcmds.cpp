@@ -6,20 +6,20 @@
 #include <numbers>
 #include <vector>
 
+#include "analysis/features/featdefs.h"
+#include "analysis/features/loadcurves.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/crv2dcheck.h"
-#include "geometry/curves2d.h"
-#include "graphics/graphdraw.h"
-#include "graphics/picout.h"
+#include "geometry/curves/crv2dcheck.h"
+#include "geometry/curves/curves2d.h"
+#include "graphics/devices/picout.h"
+#include "graphics/wireframe/graphdraw.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "merge/featdefs.h"
-#include "merge/loadcurves.h"
-#include "merge/qualinfo.h"
+#include "merge/quality/qualinfo.h"
 
 namespace hx {
 

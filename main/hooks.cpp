@@ -1,6 +1,7 @@
 // The hooks of the whole program: see hooks.h.
 #include "main/hooks.h"
 
+#include "analysis/hooks.h"
 #include "core/elemgeom.h"
 #include "core/endrun.h"
 #include "core/hooks.h"
@@ -8,17 +9,17 @@
 #include "core/nodescratch.h"
 #include "core/runreset.h"
 #include "core/uihooks.h"
-#include "geometry/analytic.h"
-#include "geometry/fsetsurf.h"
+#include "geometry/surfaces/analytic.h"
+#include "geometry/surfaces/fsetsurf.h"
 #include "geometry/hooks.h"
-#include "geometry/sdcommand.h"
+#include "geometry/surfaces/sdcommand.h"
 #include "graphics/hooks.h"
-#include "graphics/picout.h"
-#include "graphics/preview.h"
-#include "graphics/redraw.h"
-#include "graphics/winsvc.h"
-#include "graphics/scenebox.h"
-#include "graphics/setviews.h"
+#include "graphics/devices/picout.h"
+#include "graphics/devices/preview.h"
+#include "graphics/display/redraw.h"
+#include "graphics/devices/winsvc.h"
+#include "graphics/view/scenebox.h"
+#include "graphics/wireframe/setviews.h"
 #include "gui/hooks.h"
 #include "input/cmdwords.h"
 #include "input/expreval.h"
@@ -40,18 +41,18 @@
 #include "main/pointinput.h"
 #include "main/startup.h"
 #include "main/textcmds.h"
-#include "merge/gridglue.h"
+#include "merge/mesh/gridglue.h"
 #include "merge/hooks.h"
 #include "meshgen/hooks.h"
-#include "meshgen/unifmsetup.h"
+#include "meshgen/relax/unifmsetup.h"
 #include "output/hooks.h"
 #include "part/bitgroups.h"
 #include "part/histtable.h"
-#include "partphase/nearelem.h"
-#include "partphase/feathooks.h"
+#include "partphase/sets/nearelem.h"
+#include "partphase/commands/feathooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
-#include "partphase/qualhooks.h"
+#include "partphase/pictures/qualhooks.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 
@@ -125,6 +126,7 @@ void hookinit() {
   meshgenhooks();
   graphicshooks();
   partphasehooks();
+  analysishooks();
   mergehooks();
   outputhooks();
   guihooks();

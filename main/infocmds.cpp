@@ -1,17 +1,17 @@
 // The information commands of every phase: see infocmds.h.
 #include "main/infocmds.h"
 
+#include "analysis/features/featdefs.h"
+#include "analysis/features/jointdefs.h"
 #include "core/settings.h"
 #include "core/workspace.h"
-#include "geometry/crv2dcheck.h"
+#include "geometry/curves/crv2dcheck.h"
 #include "input/builtins.h"
 #include "input/params.h"
 #include "input/tokens.h"
 #include "main/geomlist.h"
-#include "merge/featdefs.h"
-#include "merge/jointdefs.h"
-#include "merge/qualinfo.h"
-#include "merge/setreports.h"
+#include "merge/conditions/setreports.h"
+#include "merge/quality/qualinfo.h"
 
 namespace hx {
 

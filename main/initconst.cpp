@@ -11,8 +11,8 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/zbufseg.h"
-#include "partphase/namedsets.h"
+#include "graphics/devices/zbufseg.h"
+#include "partphase/sets/namedsets.h"
 
 namespace hx {
 

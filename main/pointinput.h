@@ -1,7 +1,7 @@
 // Point and object input of the commands of every phase: a point given by
 // coordinate option, for the coordinate transformations ("tf", "ftf"), the
 // planes through points and the arcs of the 3D curves ("pt" names a point of
-// a 3D curve or a surface by its identifier, geometry/ptident); an IGES
+// a 3D curve or a surface by its identifier, geometry/curves/ptident); an IGES
 // entity by its kind and sequence number ("ligent"); a pair of rigid-body
 // materials ("rigbm"); and the table of loaded IGES files, which names the
 // file each IGES entity came from.

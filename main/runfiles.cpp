@@ -16,7 +16,7 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
-#include "gui/xfiles.h"
+#include "gui/x11/xfiles.h"
 #include "input/cmdline.h"
 #include "main/startup.h"
 

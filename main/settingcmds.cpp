@@ -9,11 +9,11 @@
 #include "core/gensettings.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
-#include "geometry/geomset.h"
+#include "geometry/surfaces/geomset.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
-#include "merge/tolerance.h"
+#include "merge/mesh/tolerance.h"
 
 namespace hx {
 

@@ -7,13 +7,13 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves3d.h"
-#include "geometry/planepolyx.h"
-#include "geometry/srfsrfcurve.h"
-#include "geometry/surfnames.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/curves/srfsrfcurve.h"
+#include "geometry/facets/planepolyx.h"
+#include "geometry/surfaces/surfnames.h"
+#include "geometry/surfaces/surftable.h"
 #include "input/message.h"
-#include "meshgen/projcurve.h"
+#include "meshgen/attach/projcurve.h"
 #include "quadmesh/srfplaneproj.h"
 
 namespace hx {

@@ -1,6 +1,6 @@
-// What the merge phase and its definitions register at start-up for the
-// lower layers to call: the volumes of the mesh-quality measures, and the
-// built-in words of the load curves and the mass properties.
+// What the merge phase registers at start-up for the lower layers to call:
+// the volumes of the mesh-quality measures, the built-in word of the mass
+// properties and the per-run resets of its state.
 #pragma once
 
 namespace hx {

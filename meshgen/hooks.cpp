@@ -1,7 +1,7 @@
 // What the interpolation and relaxation register at start-up: see hooks.h.
 #include "meshgen/hooks.h"
 
-#include "meshgen/regionpass.h"
+#include "meshgen/relax/regionpass.h"
 #include "part/bitgroups.h"
 
 namespace hx {

@@ -2,7 +2,7 @@
 // faces that share merged nodes, the rectangle of each face that the shared
 // nodes cover, the two parts, and how the index directions of the two
 // parts correspond. The merge phase lists them ("co grtol", through the
-// hook of merge/gridglue); no flow writer that would write them as glue
+// hook of merge/mesh/gridglue); no flow writer that would write them as glue
 // patches is built yet.
 #pragma once
 
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/types.h"
-#include "merge/gridglue.h"
+#include "merge/mesh/gridglue.h"
 
 namespace hx {
 
-// The gluings (merge/gridglue.h gives the words) of the parts, numbered
+// The gluings (merge/mesh/gridglue.h gives the words) of the parts, numbered
 // from 1, over merged numbers 1..nnodes: each face of each part A against
 // every face of the parts from A on (its own other faces too) whose boxes
 // overlap within tol. At most capacity of them: true when the search

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/deckdata.h"
 #include "core/ioerr.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "input/comments.h"
 #include "input/numform.h"
-#include "merge/deckdata.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 
 namespace hx {
 

@@ -13,7 +13,7 @@
 
 #include "core/elemgeom.h"
 #include "core/types.h"
-#include "partphase/setscan.h"
+#include "partphase/sets/setscan.h"
 
 namespace hx {
 

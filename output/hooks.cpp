@@ -3,17 +3,17 @@
 
 #include "core/codetable.h"
 #include "core/runreset.h"
-#include "graphics/setviews.h"
+#include "graphics/wireframe/setviews.h"
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
-#include "output/dynaindeck.h"
-#include "output/kwdeck.h"
-#include "output/setcards.h"
+#include "output/lsdyna/dynaindeck.h"
+#include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/setcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
-#include "partphase/nearelem.h"
+#include "partphase/sets/nearelem.h"
 
 namespace hx {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/vec3.h"
-#include "geometry/bingrid.h"
+#include "geometry/projection/bingrid.h"
 
 namespace hx {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "analysis/features/planes.h"
 #include "core/codetable.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
-#include "merge/planes.h"
 
 namespace hx {
 

@@ -49,7 +49,7 @@ inline const Regionlists& regionlists = part::regionlists;
 
 // The region services of the relaxation passes that the region pass here
 // and the walk of the generation passes (preclive) call; the
-// relaxation (meshgen/regionpass) registers them at start-up. Pair records
+// relaxation (meshgen/relax/regionpass) registers them at start-up. Pair records
 // of 14 words from word 1 of the pair array, result records of 51 words
 // behind them.
 struct Relaxhooks {

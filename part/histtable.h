@@ -80,7 +80,7 @@ void sethistopen(bool open);
 void sethistcursor(hxint selrow, hxint selcol, hxint firstrow);
 
 // The services of the history window that the builds call; the window
-// (gui/histwin) registers them at start-up.
+// (gui/dialogues/histwin) registers them at start-up.
 struct Histhooks {
   // The window's first shown row and page back to 1, its column scrolling
   // cleared.

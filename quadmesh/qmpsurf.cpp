@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <numeric>
 
-#include "geometry/meshlists.h"
+#include "geometry/facets/meshlists.h"
 
 namespace hx {
 

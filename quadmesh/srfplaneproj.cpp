@@ -1,8 +1,8 @@
 // Constrained placement on a surface: see srfplaneproj.h.
 #include "quadmesh/srfplaneproj.h"
 
-#include "geometry/projisect.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/projisect.h"
+#include "geometry/surfaces/surftable.h"
 
 namespace hx {
 

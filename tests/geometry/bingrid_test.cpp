@@ -1,6 +1,6 @@
 // Bucket grids: the cell size rule, the point, patch and facet builders and
 // the cell lists of quads and triangles.
-#include "geometry/bingrid.h"
+#include "geometry/projection/bingrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Surfaces with data blocks for the closest-point tests: a grid record and
 // a facet record from their points (stored by the production writers), and
 // a masked patch block written here word by word in the layout of
-// geometry/srfblocks.h.
+// geometry/surfaces/srfblocks.h.
 #pragma once
 
 #include <algorithm>
@@ -14,12 +14,12 @@
 #include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/bingrid.h"
-#include "geometry/facetrec.h"
-#include "geometry/gridrec.h"
-#include "geometry/projsurf.h"
-#include "geometry/srfblocks.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/bingrid.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/facetrec.h"
+#include "geometry/surfaces/gridrec.h"
+#include "geometry/surfaces/srfblocks.h"
+#include "geometry/surfaces/surftable.h"
 #include "part/bitfield.h"
 
 namespace hxtest {

@@ -1,6 +1,6 @@
 // The B-spline fitting: proximity and ordering, the straight start, the
 // least-squares fit, its error, and the boundary fit of four sides.
-#include "geometry/bsplfit.h"
+#include "geometry/curves/bsplfit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The B-spline kernels: spans, basis values, evaluation of polynomial and
 // rational curves, knot insertion that keeps the curve, the pair sampling.
-#include "geometry/bspline.h"
+#include "geometry/curves/bspline.h"
 
 #include <gtest/gtest.h>
 

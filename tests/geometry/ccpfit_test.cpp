@@ -1,11 +1,11 @@
 // The control points of a knot point ("ccp").
-#include "geometry/ccpfit.h"
+#include "geometry/curves/ccpfit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "geometry/crvspline.h"
+#include "geometry/curves/crvspline.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // fixtures: a flat grid, a twisted grid, a crease and an open edge of facets,
 // a pole grid, a trimmed seam; the expanding search read through its index
 // of occupied buckets against the plain scan.
-#include "geometry/closest.h"
+#include "geometry/projection/closest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 
 #include "core/endrun.h"
 #include "core/runmode.h"
-#include "geometry/closestcore.h"
-#include "geometry/quadclosest.h"
-#include "geometry/srfblocks.h"
+#include "geometry/projection/closestcore.h"
+#include "geometry/projection/quadclosest.h"
+#include "geometry/surfaces/srfblocks.h"
 #include "tests/geometry/blockfix.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The smooth plane curve of chord-frame cubics: the fit's ends, its
 // relaxation of the curvature jumps, and the evaluation along the chords.
-#include "geometry/crv2dfit.h"
+#include "geometry/curves/crv2dfit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The circle through three points, the bulge point between two curves and
 // the point at a fraction of a curve's length.
-#include "geometry/crvquery.h"
+#include "geometry/curves/crvquery.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/workspace.h"
-#include "geometry/circ3pt.h"
-#include "geometry/curves3d.h"
+#include "geometry/curves/circ3pt.h"
+#include "geometry/curves/curves3d.h"
 #include "input/xform.h"
 
 namespace {

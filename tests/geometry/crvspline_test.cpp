@@ -1,7 +1,7 @@
 // The spline segments of the 3D curve command: "csp3" with free, given,
 // continued and closed ends, "bsp3" and "nrb3" with their knot checks, and
 // the record of the last spline that the expression language reads.
-#include "geometry/crvspline.h"
+#include "geometry/curves/crvspline.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves3d.h"
-#include "geometry/geomset.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/crvsession.h"
 
 namespace {

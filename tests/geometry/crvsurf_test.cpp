@@ -10,11 +10,11 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves2d.h"
-#include "geometry/curves3d.h"
-#include "geometry/geomset.h"
-#include "geometry/srfcurves.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/curves/srfcurves.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/crvsession.h"
 
 namespace {

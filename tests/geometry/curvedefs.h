@@ -10,8 +10,8 @@
 #include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves2d.h"
-#include "geometry/curves3d.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/curves/curves3d.h"
 
 namespace hxtest {
 

@@ -2,7 +2,7 @@
 // the commands of every phase run them: slots, joins at either end, "rmseg",
 // the single-point rule, repeats, transformations, arcs, and a curve added to
 // after another curve's data was stored behind it.
-#include "geometry/curves3d.h"
+#include "geometry/curves/curves3d.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/analytic.h"
-#include "geometry/crv3dcmd.h"
-#include "geometry/geomset.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/crv3dcmd.h"
+#include "geometry/surfaces/analytic.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
 #include "main/pointinput.h"
 #include "tests/geometry/crvsession.h"
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "geometry/circ3pt.h"
-#include "geometry/delaunay.h"
+#include "geometry/curves/circ3pt.h"
+#include "geometry/facets/delaunay.h"
 
 namespace {
 

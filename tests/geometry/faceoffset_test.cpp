@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/faceoffset.h"
+#include "geometry/projection/faceoffset.h"
 #include "part/partidx.h"
 
 namespace {

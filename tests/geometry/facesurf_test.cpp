@@ -7,9 +7,9 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/facesurf.h"
-#include "geometry/gridrec.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/facesurf.h"
+#include "geometry/surfaces/gridrec.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

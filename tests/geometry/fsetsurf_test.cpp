@@ -12,9 +12,9 @@
 #include "core/nodetable.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/facetcmds.h"
-#include "geometry/facetrec.h"
-#include "geometry/fsetsurf.h"
+#include "geometry/facets/facetcmds.h"
+#include "geometry/surfaces/facetrec.h"
+#include "geometry/surfaces/fsetsurf.h"
 #include "part/meshcounts.h"
 #include "tests/geometry/srfsession.h"
 

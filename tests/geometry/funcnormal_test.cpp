@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/funcnormal.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/funcnormal.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/graphsurf.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/graphsurf.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

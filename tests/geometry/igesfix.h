@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/vec3.h"
-#include "geometry/igesfirst.h"
+#include "geometry/iges/igesfirst.h"
 
 namespace hxtest {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "geometry/igesplanes.h"
-#include "geometry/igestables.h"
-#include "geometry/surftable.h"
+#include "geometry/iges/igesplanes.h"
+#include "geometry/iges/igestables.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

@@ -11,11 +11,11 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/facetcmds.h"
-#include "geometry/facetrec.h"
-#include "geometry/geomset.h"
-#include "geometry/gridrec.h"
-#include "geometry/surftable.h"
+#include "geometry/facets/facetcmds.h"
+#include "geometry/surfaces/facetrec.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/gridrec.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

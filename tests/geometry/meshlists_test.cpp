@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "geometry/meshlists.h"
+#include "geometry/facets/meshlists.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "geometry/ptmerge.h"
+#include "geometry/facets/ptmerge.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "geometry/placeline.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/placeline.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

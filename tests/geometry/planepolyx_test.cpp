@@ -1,6 +1,6 @@
 // Plane crossings of polylines: the crossing nearest the plane's point on
 // the forward side.
-#include "geometry/planepolyx.h"
+#include "geometry/facets/planepolyx.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/facetcmds.h"
-#include "geometry/facetrec.h"
-#include "geometry/polysets.h"
-#include "geometry/projsurf.h"
-#include "geometry/srfblocks.h"
+#include "geometry/facets/facetcmds.h"
+#include "geometry/facets/polysets.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/facetrec.h"
+#include "geometry/surfaces/srfblocks.h"
 #include "tests/geometry/blockfix.h"
 #include "tests/geometry/srfsession.h"
 

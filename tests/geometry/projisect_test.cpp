@@ -1,5 +1,5 @@
 // Points on two or three surfaces at once, and the kernels of their drivers.
-#include "geometry/projisect.h"
+#include "geometry/projection/projisect.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "core/workspace.h"
-#include "geometry/geomset.h"
+#include "geometry/surfaces/geomset.h"
 #include "main/runstate.h"
 #include "tests/geometry/srfentries.h"
 #include "tests/support/capture.h"

@@ -1,6 +1,6 @@
 // The projection kernels of the analytic surfaces, with the worked values of
 // their definitions and the degenerate points.
-#include "geometry/projkernels.h"
+#include "geometry/projection/projkernels.h"
 
 #include <gtest/gtest.h>
 

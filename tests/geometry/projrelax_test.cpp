@@ -1,5 +1,5 @@
 // Re-projection of a moved node onto the surfaces attached at it.
-#include "geometry/projrelax.h"
+#include "geometry/projection/projrelax.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/workspace.h"
-#include "geometry/geomset.h"
+#include "geometry/surfaces/geomset.h"
 #include "tests/geometry/srfentries.h"
 
 namespace {

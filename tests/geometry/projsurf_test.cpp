@@ -1,6 +1,6 @@
 // Projection by surface type: the dispatch, the warning counter and the
 // composite surface.
-#include "geometry/projsurf.h"
+#include "geometry/projection/projsurf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Closest points of a bilinear cell and of a triangle, and the distance to
 // the faces of a hexahedron.
-#include "geometry/quadclosest.h"
+#include "geometry/projection/quadclosest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The "sd" command with the analytic constructors, surface names and the
 // named composite surfaces, as the commands of every phase run them.
-#include "geometry/sdcommand.h"
+#include "geometry/surfaces/sdcommand.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/analytic.h"
-#include "geometry/geomset.h"
-#include "geometry/projsurf.h"
-#include "geometry/surfnames.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/analytic.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surfnames.h"
+#include "geometry/surfaces/surftable.h"
 #include "main/pointinput.h"
 #include "tests/support/session.h"
 

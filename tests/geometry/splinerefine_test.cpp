@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "geometry/geomset.h"
-#include "geometry/projsurf.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

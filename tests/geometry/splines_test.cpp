@@ -1,7 +1,7 @@
 // The cubic spline kernels: natural and clamped ends, the not-given flag on
 // the first component, the end-slope responses, the remembered interval and
 // the adaptive polyline with its initial samples and its 5000-sample rule.
-#include "geometry/splines.h"
+#include "geometry/curves/splines.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/bspsurf.h"
-#include "geometry/gridrec.h"
-#include "geometry/splinesurf.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/bspsurf.h"
+#include "geometry/surfaces/gridrec.h"
+#include "geometry/surfaces/splinesurf.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/projrelax.h"
-#include "geometry/surftable.h"
+#include "geometry/projection/projrelax.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/session.h"
 

@@ -1,6 +1,6 @@
 // The point data of gridded surfaces as the curve commands and the edge
 // attachments read them: sides, points by identifier, edge projection.
-#include "geometry/srfdata.h"
+#include "geometry/surfaces/srfdata.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/curves3d.h"
-#include "geometry/geomset.h"
-#include "geometry/ptident.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/curves/ptident.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
 #include "tests/geometry/crvsession.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/vec3.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/surftable.h"
 
 namespace hxtest {
 

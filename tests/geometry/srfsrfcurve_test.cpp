@@ -1,7 +1,7 @@
 // The curve along which two surfaces meet: the checks, two planes (a
 // straight line: its two ends), a plane through a cylinder (a circle), and
 // the thinning of start points closer than the start scale.
-#include "geometry/srfsrfcurve.h"
+#include "geometry/curves/srfsrfcurve.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "core/runmode.h"
 #include "core/workspace.h"
-#include "geometry/geomset.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
 
 namespace {
 

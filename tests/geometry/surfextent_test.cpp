@@ -2,7 +2,7 @@
 // ones: a plane, a cylinder and a cone alone, a cone grid across its apex,
 // mode 0 without surfaces to place, the surfaces placed by
 // surfextentshown.
-#include "geometry/surfextent.h"
+#include "geometry/surfaces/surfextent.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "core/runreset.h"
 #include "core/vec3.h"
-#include "geometry/srfblocks.h"
+#include "geometry/surfaces/srfblocks.h"
 #include "tests/geometry/blockfix.h"
 
 namespace {

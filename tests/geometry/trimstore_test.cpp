@@ -6,7 +6,7 @@
 
 #include "core/nodescratch.h"
 #include "core/scratchrec.h"
-#include "geometry/trimstore.h"
+#include "geometry/iges/trimstore.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "tests/support/meshfixture.h"

@@ -2,7 +2,7 @@
 // blocks of grid, masked and facet surfaces (their searches answer on the
 // moved surface, the old block is released and taken again), the grid
 // placement and the composite membership.
-#include "geometry/trsd.h"
+#include "geometry/surfaces/trsd.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 
 #include "core/runmode.h"
 #include "core/runreset.h"
-#include "geometry/closest.h"
-#include "geometry/rebuild.h"
-#include "geometry/srfblocks.h"
-#include "geometry/srfcomp.h"
+#include "geometry/projection/closest.h"
+#include "geometry/surfaces/rebuild.h"
+#include "geometry/surfaces/srfblocks.h"
+#include "geometry/surfaces/srfcomp.h"
 #include "tests/geometry/blockfix.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/annotate.h"
-#include "graphics/hiddenline.h"
-#include "graphics/labelmap.h"
-#include "graphics/numlabel.h"
-#include "graphics/projpart.h"
-#include "graphics/viewstate.h"
-#include "graphics/winsvc.h"
+#include "graphics/devices/winsvc.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "graphics/view/projpart.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/annotate.h"
+#include "graphics/wireframe/labelmap.h"
+#include "graphics/wireframe/numlabel.h"
 #include "part/partidx.h"
 #include "tests/graphics/canvas.h"
 #include "tests/support/partfixture.h"

@@ -8,8 +8,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/bbwire.h"
-#include "graphics/viewstate.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/bbwire.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "tests/graphics/canvas.h"

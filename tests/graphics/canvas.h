@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/runmode.h"
-#include "graphics/picout.h"
-#include "graphics/psfile.h"
-#include "graphics/winsvc.h"
+#include "graphics/devices/picout.h"
+#include "graphics/devices/psfile.h"
+#include "graphics/devices/winsvc.h"
 
 namespace hxtest {
 

@@ -11,9 +11,9 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/surftable.h"
-#include "graphics/geomlabels.h"
-#include "graphics/viewstate.h"
+#include "geometry/surfaces/surftable.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/geomlabels.h"
 #include "part/bbstore.h"
 #include "tests/graphics/canvas.h"
 #include "tests/support/session.h"

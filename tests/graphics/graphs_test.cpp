@@ -9,12 +9,12 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves2d.h"
-#include "graphics/grafpar.h"
-#include "graphics/graphdraw.h"
-#include "graphics/graphs.h"
-#include "graphics/picout.h"
-#include "graphics/xyedit.h"
+#include "geometry/curves/curves2d.h"
+#include "graphics/devices/picout.h"
+#include "graphics/display/grafpar.h"
+#include "graphics/wireframe/graphdraw.h"
+#include "graphics/wireframe/graphs.h"
+#include "graphics/wireframe/xyedit.h"
 #include "tests/geometry/curvedefs.h"
 #include "tests/support/session.h"
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/drawset.h"
-#include "graphics/grids.h"
-#include "graphics/viewstate.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/grids.h"
 #include "tests/graphics/canvas.h"
 #include "tests/support/session.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "graphics/lighting.h"
+#include "graphics/shaded/lighting.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/partdepth.h"
-#include "graphics/partwire.h"
-#include "graphics/redraw.h"
-#include "graphics/viewstate.h"
+#include "graphics/display/redraw.h"
+#include "graphics/view/partdepth.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/partwire.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
-#include "partphase/idxedit.h"
+#include "partphase/commands/idxedit.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/session.h"
 

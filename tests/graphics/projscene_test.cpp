@@ -11,9 +11,9 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/projscene.h"
-#include "graphics/ticks.h"
-#include "graphics/viewstate.h"
+#include "graphics/view/projscene.h"
+#include "graphics/view/ticks.h"
+#include "graphics/view/viewstate.h"
 #include "part/bitfield.h"
 #include "part/parttable.h"
 

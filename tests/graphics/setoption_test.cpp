@@ -3,7 +3,7 @@
 // control phase take beyond the merge phase's, where the phases report an
 // input error, the prompts and messages of each, and the redraw each change
 // asks for.
-#include "graphics/setoption.h"
+#include "graphics/display/setoption.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/units.h"
-#include "graphics/picout.h"
+#include "graphics/devices/picout.h"
 #include "input/tokens.h"
 #include "tests/support/session.h"
 

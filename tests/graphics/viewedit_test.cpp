@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "graphics/viewedit.h"
-#include "graphics/viewstate.h"
+#include "graphics/view/viewedit.h"
+#include "graphics/view/viewstate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "graphics/viewstate.h"
+#include "graphics/view/viewstate.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/picwin.h"
-#include "graphics/zbufseg.h"
+#include "graphics/devices/picwin.h"
+#include "graphics/devices/zbufseg.h"
 
 namespace {
 

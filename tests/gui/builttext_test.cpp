@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/runmode.h"
-#include "gui/builttext.h"
-#include "gui/compsel.h"
-#include "gui/guiloop.h"
-#include "gui/ifqueue.h"
-#include "gui/linepiece.h"
-#include "gui/menudata.h"
-#include "gui/textwin.h"
-#include "gui/winslots.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/tools/compsel.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/linepiece.h"
+#include "gui/windows/textwin.h"
+#include "gui/windows/winslots.h"
 #include "input/message.h"
 #include "tests/support/textwinfix.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui/clipbuf.h"
+#include "gui/tools/clipbuf.h"
 
 namespace {
 

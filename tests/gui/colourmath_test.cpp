@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "gui/colourmath.h"
+#include "gui/x11/colourmath.h"
 
 namespace {
 

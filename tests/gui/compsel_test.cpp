@@ -1,7 +1,7 @@
 // The selection of the computational window's scales: the region and
 // progression texts, the guess of the wanted form and the counts.
-#include "gui/compsel.h"
-#include "gui/compwin.h"
+#include "gui/pictures/compwin.h"
+#include "gui/tools/compsel.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/dlgstore.h"
-#include "gui/dlgtext.h"
-#include "gui/menudata.h"
-#include "gui/winslots.h"
+#include "gui/dialogues/dlgstore.h"
+#include "gui/dialogues/dlgtext.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/windows/winslots.h"
 
 namespace {
 

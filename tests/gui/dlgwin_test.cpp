@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "gui/dlgstore.h"
-#include "gui/dlgwin.h"
-#include "gui/guiloop.h"
-#include "gui/ifqueue.h"
-#include "gui/menudata.h"
-#include "gui/textwin.h"
+#include "gui/dialogues/dlgstore.h"
+#include "gui/dialogues/dlgwin.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/textwin.h"
 #include "tests/support/datadir.h"
 #include "tests/support/textwinfix.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/epsiprev.h"
+#include "gui/pictures/epsiprev.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "gui/evqueue.h"
+#include "gui/x11/evqueue.h"
 
 namespace {
 

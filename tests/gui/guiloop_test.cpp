@@ -10,18 +10,18 @@
 #include <utility>
 #include <vector>
 
-#include "gui/builttext.h"
-#include "gui/dlgstore.h"
-#include "gui/evqueue.h"
-#include "gui/guiloop.h"
-#include "gui/ifqueue.h"
-#include "gui/menudata.h"
-#include "gui/picking.h"
-#include "gui/textwin.h"
-#include "gui/toolwins.h"
-#include "gui/winslots.h"
-#include "gui/xevents.h"
-#include "gui/xselect.h"
+#include "gui/dialogues/dlgstore.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/tools/picking.h"
+#include "gui/tools/toolwins.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/textwin.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
+#include "gui/x11/xselect.h"
 #include "tests/support/textwinfix.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The Help window's page arithmetic and the help entries read from the
 // phase's menu data file.
-#include "gui/helpwin.h"
+#include "gui/windows/helpwin.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/menudata.h"
+#include "gui/dialogues/menudata.h"
 #include "tests/support/capture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gui/histview.h"
+#include "gui/dialogues/histview.h"
 #include "input/cmdline.h"
 #include "part/histtable.h"
 #include "part/idxsel.h"

@@ -1,6 +1,6 @@
 // Index text read as numbers or a surface name and numbers, and the
 // coordinates of points by kind.
-#include "gui/idxtext.h"
+#include "gui/tools/idxtext.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves3d.h"
-#include "geometry/surfnames.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/surfnames.h"
+#include "geometry/surfaces/surftable.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
 #include "tests/support/partfixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/runmode.h"
-#include "gui/ifqueue.h"
+#include "gui/windows/ifqueue.h"
 
 namespace {
 

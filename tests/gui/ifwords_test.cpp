@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "gui/ifwords.h"
-#include "gui/menudata.h"
-#include "gui/xdisplay.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/windows/ifwords.h"
+#include "gui/x11/xdisplay.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/linepiece.h"
+#include "gui/windows/linepiece.h"
 
 namespace {
 

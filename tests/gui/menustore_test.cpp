@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/menustore.h"
+#include "gui/x11/menustore.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/picwin.h"
-#include "graphics/redraw.h"
-#include "graphics/viewstate.h"
-#include "gui/mrgpic.h"
-#include "merge/gather.h"
+#include "graphics/devices/picwin.h"
+#include "graphics/display/redraw.h"
+#include "graphics/view/viewstate.h"
+#include "gui/pictures/mrgpic.h"
+#include "merge/mesh/gather.h"
 #include "tests/support/meshfixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // window is a child, its actions and the completion of "Link Child".
 #include <gtest/gtest.h>
 
-#include "graphics/picwin.h"
-#include "gui/menudata.h"
-#include "gui/menustore.h"
-#include "gui/physwin.h"
-#include "gui/picmode.h"
+#include "graphics/devices/picwin.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/physwin.h"
+#include "gui/pictures/picmode.h"
+#include "gui/x11/menustore.h"
 
 namespace {
 

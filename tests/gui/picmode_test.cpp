@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "gui/menudata.h"
-#include "gui/picmode.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/picmode.h"
 #include "tests/support/partrecs.h"
 #include "tests/support/session.h"
 

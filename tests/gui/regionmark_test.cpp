@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "gui/compsel.h"
-#include "gui/regionmark.h"
+#include "gui/tools/compsel.h"
+#include "gui/tools/regionmark.h"
 
 namespace {
 

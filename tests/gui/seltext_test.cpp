@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/seltext.h"
+#include "gui/x11/seltext.h"
 
 namespace {
 

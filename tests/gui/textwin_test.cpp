@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/runmode.h"
-#include "gui/compsel.h"
-#include "gui/guiloop.h"
-#include "gui/ifwords.h"
-#include "gui/ifqueue.h"
-#include "gui/linepiece.h"
-#include "gui/textwin.h"
-#include "gui/winslots.h"
-#include "gui/xselect.h"
+#include "gui/tools/compsel.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifwords.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/linepiece.h"
+#include "gui/windows/textwin.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xselect.h"
 #include "input/message.h"
 #include "tests/support/textwinfix.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/runmode.h"
-#include "gui/toolwinev.h"
-#include "gui/winslots.h"
+#include "gui/tools/toolwinev.h"
+#include "gui/windows/winslots.h"
 
 namespace {
 

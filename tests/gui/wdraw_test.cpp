@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "gui/wdraw.h"
-#include "gui/wfield.h"
-#include "gui/witems.h"
+#include "gui/widgets/wdraw.h"
+#include "gui/widgets/wfield.h"
+#include "gui/widgets/witems.h"
 #include "tests/support/session.h"
 
 namespace {

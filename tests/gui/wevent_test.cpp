@@ -5,14 +5,14 @@
 // and controls leaving their events in the table's words.
 #include <gtest/gtest.h>
 
-#include "gui/evqueue.h"
-#include "gui/wdraw.h"
-#include "gui/wevent.h"
-#include "gui/wfield.h"
-#include "gui/witems.h"
-#include "gui/wlist.h"
-#include "gui/wtrack.h"
-#include "gui/xevents.h"
+#include "gui/widgets/wdraw.h"
+#include "gui/widgets/wevent.h"
+#include "gui/widgets/wfield.h"
+#include "gui/widgets/witems.h"
+#include "gui/widgets/wlist.h"
+#include "gui/widgets/wtrack.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "gui/evqueue.h"
-#include "gui/toolwins.h"
-#include "gui/wfield.h"
-#include "gui/witems.h"
-#include "gui/wtrack.h"
-#include "gui/xevents.h"
-#include "gui/xselect.h"
+#include "gui/tools/toolwins.h"
+#include "gui/widgets/wfield.h"
+#include "gui/widgets/witems.h"
+#include "gui/widgets/wtrack.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
+#include "gui/x11/xselect.h"
 #include "tests/support/session.h"
 
 namespace {

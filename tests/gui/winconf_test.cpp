@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "gui/winconf.h"
+#include "gui/windows/winconf.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/winconf.h"
-#include "gui/winlayout.h"
+#include "gui/windows/winconf.h"
+#include "gui/windows/winlayout.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "gui/witems.h"
+#include "gui/widgets/witems.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "gui/evqueue.h"
-#include "gui/toolwins.h"
-#include "gui/wevent.h"
-#include "gui/wfield.h"
-#include "gui/witems.h"
-#include "gui/wledit.h"
-#include "gui/wlist.h"
-#include "gui/wlistevent.h"
-#include "gui/wscroll.h"
-#include "gui/xevents.h"
+#include "gui/tools/toolwins.h"
+#include "gui/widgets/wevent.h"
+#include "gui/widgets/wfield.h"
+#include "gui/widgets/witems.h"
+#include "gui/widgets/wledit.h"
+#include "gui/widgets/wlist.h"
+#include "gui/widgets/wlistevent.h"
+#include "gui/widgets/wscroll.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
 #include "tests/support/session.h"
 
 namespace {

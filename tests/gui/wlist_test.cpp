@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "gui/wdraw.h"
-#include "gui/wfield.h"
-#include "gui/witems.h"
-#include "gui/wlist.h"
-#include "gui/wlistevent.h"
-#include "gui/xselect.h"
-#include "gui/toolwins.h"
+#include "gui/widgets/wdraw.h"
+#include "gui/widgets/wfield.h"
+#include "gui/widgets/witems.h"
+#include "gui/widgets/wlist.h"
+#include "gui/widgets/wlistevent.h"
+#include "gui/x11/xselect.h"
+#include "gui/tools/toolwins.h"
 #include "tests/support/session.h"
 
 namespace {

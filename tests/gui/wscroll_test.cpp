@@ -4,11 +4,11 @@
 // a drag of the thumb reported only when the value changes.
 #include <gtest/gtest.h>
 
-#include "gui/evqueue.h"
-#include "gui/witems.h"
-#include "gui/wscroll.h"
-#include "gui/wtrack.h"
-#include "gui/xevents.h"
+#include "gui/widgets/witems.h"
+#include "gui/widgets/wscroll.h"
+#include "gui/widgets/wtrack.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
 #include "tests/support/session.h"
 
 namespace {

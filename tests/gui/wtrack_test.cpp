@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "gui/evqueue.h"
-#include "gui/witems.h"
-#include "gui/wtrack.h"
-#include "gui/xevents.h"
+#include "gui/widgets/witems.h"
+#include "gui/widgets/wtrack.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
 #include "tests/support/session.h"
 
 namespace {

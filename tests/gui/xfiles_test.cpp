@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "gui/xfiles.h"
+#include "gui/x11/xfiles.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/ximage.h"
+#include "gui/x11/ximage.h"
 #include "tests/support/session.h"
 
 namespace {

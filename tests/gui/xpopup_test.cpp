@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "gui/menustore.h"
-#include "gui/xpopup.h"
+#include "gui/x11/menustore.h"
+#include "gui/x11/xpopup.h"
 #include "tests/support/session.h"
 
 namespace {

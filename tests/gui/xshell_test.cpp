@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "gui/xdisplay.h"
+#include "gui/x11/xdisplay.h"
 #include "tests/support/session.h"
 
 namespace {

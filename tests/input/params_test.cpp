@@ -7,9 +7,9 @@
 
 #include "core/runmode.h"
 #include "core/settings.h"
-#include "geometry/curves2d.h"
-#include "geometry/crvspline.h"
-#include "geometry/surfnames.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/curves/crvspline.h"
+#include "geometry/surfaces/surfnames.h"
 #include "input/builtins.h"
 #include "input/comments.h"
 #include "input/params.h"

@@ -11,7 +11,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/picout.h"
+#include "graphics/devices/picout.h"
 #include "input/coordsys.h"
 #include "input/params.h"
 #include "main/ctlinterp.h"

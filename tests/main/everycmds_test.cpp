@@ -6,21 +6,21 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/deckdata.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/grafpar.h"
-#include "graphics/picout.h"
-#include "graphics/preview.h"
-#include "graphics/psfile.h"
-#include "graphics/viewstate.h"
+#include "graphics/devices/picout.h"
+#include "graphics/devices/preview.h"
+#include "graphics/devices/psfile.h"
+#include "graphics/display/grafpar.h"
+#include "graphics/view/viewstate.h"
 #include "input/cmdline.h"
 #include "input/params.h"
 #include "input/picstate.h"
 #include "main/calccmds.h"
 #include "main/globalcmds.h"
 #include "main/textcmds.h"
-#include "merge/deckdata.h"
 #include "tests/main/everyrun.h"
 #include "tests/support/session.h"
 

@@ -11,7 +11,7 @@
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/units.h"
-#include "gui/xdisplay.h"
+#include "gui/x11/xdisplay.h"
 #include "main/guistart.h"
 #include "tests/support/session.h"
 

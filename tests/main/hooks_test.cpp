@@ -9,17 +9,17 @@
 #include "core/settings.h"
 #include "core/runreset.h"
 #include "core/uihooks.h"
-#include "geometry/sdcommand.h"
-#include "geometry/surftable.h"
-#include "graphics/picbox.h"
-#include "gui/ctlpanel.h"
+#include "geometry/surfaces/sdcommand.h"
+#include "geometry/surfaces/surftable.h"
+#include "graphics/view/picbox.h"
+#include "gui/dialogues/ctlpanel.h"
 #include "input/params.h"
 #include "main/hooks.h"
 #include "main/runstate.h"
-#include "merge/tolerance.h"
+#include "merge/mesh/tolerance.h"
 #include "output/writers.h"
 #include "part/precstore.h"
-#include "partphase/enddriver.h"
+#include "partphase/build/enddriver.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/options/optwords.h"
 #include "input/cmdwords.h"
 #include "input/dispfilter.h"
 #include "main/globalcmds.h"
-#include "merge/mergewords.h"
-#include "merge/optwords.h"
-#include "partphase/partchain.h"
-#include "partphase/partsettings.h"
-#include "partphase/partview.h"
+#include "merge/loop/mergewords.h"
+#include "partphase/loops/partchain.h"
+#include "partphase/pictures/partsettings.h"
+#include "partphase/pictures/partview.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "main/ctlmotion.h"
 #include "main/partdispatch.h"
 #include "part/parttable.h"
-#include "partphase/enddriver.h"
+#include "partphase/build/enddriver.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "core/gensettings.h"
 #include "core/settings.h"
-#include "geometry/geomset.h"
+#include "geometry/surfaces/geomset.h"
 #include "main/globalcmds.h"
-#include "merge/tolerance.h"
+#include "merge/mesh/tolerance.h"
 #include "tests/support/session.h"
 
 namespace {

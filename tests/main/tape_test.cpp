@@ -14,9 +14,9 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves3d.h"
-#include "geometry/surfnames.h"
-#include "geometry/surftable.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/surfnames.h"
+#include "geometry/surfaces/surftable.h"
 #include "main/runstate.h"
 #include "tests/support/capture.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
-#include "merge/alltets.h"
+#include "merge/mesh/alltets.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "tests/support/meshfixture.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/scratchrec.h"
-#include "merge/beamgen.h"
+#include "merge/conditions/beamgen.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/xfstack.h"
-#include "partphase/esetcmd.h"
+#include "partphase/sets/esetcmd.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

@@ -10,7 +10,7 @@
 #include "core/nodetable.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/buoycmd.h"
+#include "merge/conditions/buoycmd.h"
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"

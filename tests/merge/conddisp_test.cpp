@@ -11,15 +11,15 @@
 
 #include <cstring>
 
+#include "analysis/features/featdefs.h"
 #include "core/numfield.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/drawset.h"
-#include "merge/conddisp.h"
-#include "merge/featdefs.h"
-#include "merge/mergecmds.h"
-#include "partphase/flowcmds.h"
+#include "graphics/wireframe/drawset.h"
+#include "merge/loop/mergecmds.h"
+#include "merge/pictures/conddisp.h"
+#include "partphase/commands/flowcmds.h"
 #include "tests/support/session.h"
 
 namespace {

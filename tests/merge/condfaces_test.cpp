@@ -9,9 +9,9 @@
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/condfaces.h"
-#include "merge/constraints.h"
-#include "partphase/namedsets.h"
+#include "merge/conditions/constraints.h"
+#include "merge/pictures/condfaces.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

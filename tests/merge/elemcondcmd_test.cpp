@@ -13,10 +13,10 @@
 
 #include "core/matrec.h"
 #include "core/scratchrec.h"
-#include "merge/elemcondcmd.h"
+#include "merge/conditions/elemcondcmd.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

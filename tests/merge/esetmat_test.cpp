@@ -12,8 +12,8 @@
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
-#include "partphase/esetmat.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/esetmat.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/meshfixture.h"
 
 namespace {

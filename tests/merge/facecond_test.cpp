@@ -12,8 +12,8 @@
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/facecondcmd.h"
-#include "partphase/namedsets.h"
+#include "merge/conditions/facecondcmd.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
-#include "merge/flowfacecmd.h"
-#include "merge/mattable.h"
+#include "merge/conditions/flowfacecmd.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
-#include "partphase/fsetcmd.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/fsetcmd.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

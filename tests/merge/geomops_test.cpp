@@ -8,7 +8,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
-#include "merge/geomops.h"
+#include "merge/mesh/geomops.h"
 #include "part/parttable.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "core/numfield.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "graphics/drawset.h"
-#include "merge/conddisp.h"
-#include "merge/labelwords.h"
+#include "graphics/wireframe/drawset.h"
+#include "merge/pictures/conddisp.h"
+#include "merge/pictures/labelwords.h"
 #include "tests/support/session.h"
 
 namespace {

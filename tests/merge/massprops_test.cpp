@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/scratchrec.h"
-#include "merge/massprops.h"
+#include "merge/quality/massprops.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "tests/support/meshfixture.h"

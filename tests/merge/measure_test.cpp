@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "merge/measure.h"
+#include "merge/quality/measure.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/meshcounts.h"
-#include "merge/nodecondcmd.h"
+#include "merge/conditions/nodecondcmd.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

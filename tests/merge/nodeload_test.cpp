@@ -17,7 +17,7 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/gather.h"
+#include "merge/mesh/gather.h"
 #include "part/meshcounts.h"
 #include "tests/support/capture.h"
 #include "tests/support/meshfixture.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "merge/quality.h"
+#include "merge/quality/quality.h"
 
 namespace {
 

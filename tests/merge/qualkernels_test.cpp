@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "merge/qualkernels.h"
+#include "merge/quality/qualkernels.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/rigidelems.h"
+#include "merge/conditions/rigidelems.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

@@ -9,8 +9,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/grafpar.h"
-#include "merge/slicecut.h"
+#include "graphics/display/grafpar.h"
+#include "merge/pictures/slicecut.h"
 #include "tests/support/meshfixture.h"
 
 namespace {

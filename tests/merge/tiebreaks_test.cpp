@@ -8,8 +8,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/tiebreaks.h"
-#include "partphase/namedsets.h"
+#include "merge/conditions/tiebreaks.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

@@ -8,9 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "graphics/viewstate.h"
-#include "merge/savedviews.h"
-#include "merge/viewanim.h"
+#include "graphics/view/viewstate.h"
+#include "merge/pictures/savedviews.h"
+#include "merge/pictures/viewanim.h"
 
 namespace {
 

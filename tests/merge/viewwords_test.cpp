@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "graphics/viewedit.h"
-#include "graphics/viewstate.h"
-#include "merge/picfit.h"
-#include "merge/viewwords.h"
+#include "graphics/view/viewedit.h"
+#include "graphics/view/viewstate.h"
+#include "merge/pictures/picfit.h"
+#include "merge/pictures/viewwords.h"
 #include "tests/support/meshfixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/scratchrec.h"
-#include "merge/wedgesplit.h"
+#include "merge/mesh/wedgesplit.h"
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"

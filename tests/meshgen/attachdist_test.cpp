@@ -1,7 +1,7 @@
 // The node distribution of an edge attached to a curve: which record
 // applies to the whole edge, the records inside an edge, and the reversal
 // of a list of positions.
-#include "meshgen/attachdist.h"
+#include "meshgen/attach/attachdist.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/workspace.h"
-#include "meshgen/distkernels.h"
+#include "meshgen/interp/distkernels.h"
 #include "part/precstore.h"
 #include "tests/support/partfixture.h"
 

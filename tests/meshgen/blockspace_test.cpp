@@ -1,9 +1,9 @@
 // Block edge spacing: the spacing law of one edge, also where r^N is beyond
 // the reals, and an edge whose ends are too far apart to be distributed.
-#include "meshgen/blockspace.h"
-#include "meshgen/equipot.h"
-#include "meshgen/lininterp.h"
-#include "meshgen/tmrelax.h"
+#include "meshgen/interp/blockspace.h"
+#include "meshgen/interp/lininterp.h"
+#include "meshgen/relax/equipot.h"
+#include "meshgen/relax/tmrelax.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The plane attachment of plate and disk edges to 2D curves, and the
 // pairing of same-part interface regions with their marks.
-#include "meshgen/curattach.h"
+#include "meshgen/attach/curattach.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves2d.h"
-#include "meshgen/attachpass.h"
-#include "meshgen/bbpair.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/zoneedge.h"
+#include "geometry/curves/curves2d.h"
+#include "meshgen/attach/attachpass.h"
+#include "meshgen/attach/bbpair.h"
+#include "meshgen/attach/zoneedge.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/bitfield.h"
 #include "part/bitgroups.h"
 #include "part/delflags.h"

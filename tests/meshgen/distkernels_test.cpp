@@ -9,8 +9,8 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
-#include "geometry/curves2d.h"
-#include "meshgen/distkernels.h"
+#include "geometry/curves/curves2d.h"
+#include "meshgen/interp/distkernels.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Elliptic smoothing: the edge sources of "esmp" (their decay, their share
 // across the edge, an edge of one node step) and the corner sources of a
 // three-face vertex.
-#include "meshgen/ellsmooth.h"
+#include "meshgen/relax/ellsmooth.h"
 
 #include <gtest/gtest.h>
 

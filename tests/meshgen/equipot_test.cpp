@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "meshgen/equipot.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/relaxrec.h"
-#include "meshgen/relaxregion.h"
-#include "meshgen/ringupdate.h"
-#include "meshgen/winslow.h"
+#include "meshgen/relax/equipot.h"
+#include "meshgen/interp/nodegrid.h"
+#include "meshgen/relax/relaxrec.h"
+#include "meshgen/relax/relaxregion.h"
+#include "meshgen/relax/ringupdate.h"
+#include "meshgen/relax/winslow.h"
 #include "core/parchunks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"

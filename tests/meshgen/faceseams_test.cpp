@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "meshgen/faceseams.h"
+#include "meshgen/relax/faceseams.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/regionpass.h"
+#include "meshgen/interp/nodegrid.h"
+#include "meshgen/relax/regionpass.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "part/partidx.h"

@@ -2,7 +2,7 @@
 // linearly, held nodes, placed edges and faces skipped or placed again, the
 // centres of straight elements at the averages of their vertices, and a
 // part of node step 1 left alone.
-#include "meshgen/midnodes.h"
+#include "meshgen/interp/midnodes.h"
 
 #include <gtest/gtest.h>
 

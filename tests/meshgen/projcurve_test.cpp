@@ -1,5 +1,5 @@
 // Projection onto one surface by number with its unit normal.
-#include "meshgen/projcurve.h"
+#include "meshgen/attach/projcurve.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/surftable.h"
 #include "main/runstate.h"
 #include "tests/support/capture.h"
 

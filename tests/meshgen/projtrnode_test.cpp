@@ -4,8 +4,8 @@
 
 #include "core/gensettings.h"
 #include "core/workspace.h"
-#include "geometry/surftable.h"
-#include "meshgen/attachpass.h"
+#include "geometry/surfaces/surftable.h"
+#include "meshgen/attach/attachpass.h"
 #include "part/precstore.h"
 #include "tests/support/partfixture.h"
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "geometry/surftable.h"
-#include "meshgen/attachpass.h"
-#include "meshgen/nodegrid.h"
+#include "geometry/surfaces/surftable.h"
+#include "meshgen/attach/attachpass.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/delflags.h"
 #include "part/partidx.h"
 #include "part/precstore.h"

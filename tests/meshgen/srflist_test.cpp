@@ -5,8 +5,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/surftable.h"
-#include "meshgen/srflist.h"
+#include "geometry/surfaces/surftable.h"
+#include "meshgen/attach/srflist.h"
 #include "tests/geometry/srfentries.h"
 #include "tests/support/session.h"
 

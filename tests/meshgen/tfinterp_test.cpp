@@ -7,9 +7,9 @@
 
 #include "core/parchunks.h"
 #include "part/partidx.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/tfface.h"
-#include "meshgen/tfvolume.h"
+#include "meshgen/interp/nodegrid.h"
+#include "meshgen/interp/tfface.h"
+#include "meshgen/interp/tfvolume.h"
 #include "tests/support/partfixture.h"
 
 namespace {

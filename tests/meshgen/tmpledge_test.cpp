@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/workspace.h"
-#include "geometry/surftable.h"
-#include "meshgen/attachpass.h"
+#include "geometry/surfaces/surftable.h"
+#include "meshgen/attach/attachpass.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // spacing controls, the volume point, and one face and one volume record on
 // small grids (a graded face keeps its grading, a collapsed stencil stays
 // finite).
-#include "meshgen/tmrelax.h"
+#include "meshgen/relax/tmrelax.h"
 
 #include <gtest/gtest.h>
 

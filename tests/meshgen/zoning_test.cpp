@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/polyproj.h"
-#include "meshgen/distkernels.h"
-#include "meshgen/edgewalk.h"
-#include "meshgen/nodegrid.h"
-#include "meshgen/zonearc.h"
-#include "meshgen/zoneedge.h"
+#include "geometry/curves/polyproj.h"
+#include "meshgen/attach/zonearc.h"
+#include "meshgen/attach/zoneedge.h"
+#include "meshgen/interp/distkernels.h"
+#include "meshgen/interp/edgewalk.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/partidx.h"
 #include "tests/support/partfixture.h"
 

@@ -6,15 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "analysis/options/dynaopts.h"
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/numfield.h"
 #include "core/runmode.h"
 #include "core/units.h"
 #include "core/workspace.h"
-#include "merge/dynaopts.h"
 #include "output/cardtext.h"
-#include "output/kwcontrol.h"
+#include "output/lsdyna/kwcontrol.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
 

@@ -23,22 +23,22 @@
 #include "core/workspace.h"
 #include "main/runstate.h"
 #include "input/coordsys.h"
-#include "merge/dynaopts.h"
-#include "merge/featdefs.h"
+#include "analysis/options/dynaopts.h"
+#include "analysis/features/featdefs.h"
 #include "core/wacatalog.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 #include "core/numfield.h"
-#include "merge/matcmds.h"
-#include "merge/mergecmds.h"
-#include "merge/planes.h"
+#include "analysis/materials/matcmds.h"
+#include "merge/loop/mergecmds.h"
+#include "analysis/features/planes.h"
 #include "output/symmtab.h"
 #include "output/cardtext.h"
-#include "output/dynaindeck.h"
-#include "output/kwdeck.h"
+#include "output/lsdyna/dynaindeck.h"
+#include "output/lsdyna/kwdeck.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
-#include "partphase/runflags.h"
+#include "partphase/commands/runflags.h"
 #include "part/parttable.h"
 #include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
@@ -730,7 +730,7 @@ namespace {
 TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
-  merge::planetable = Planetable{};
+  analysis::planetable = Planetable{};
   hxtest::planerec("symm", {1, 0, 0}, {1, 1, 0});
   hxtest::planerec("sph", {0, 0, 5}, {0, 0, 1});
   hxtest::planerec("symm", {0, 0, 0}, {1, 1, 1});
@@ -743,7 +743,7 @@ TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
   symmsetup();
   const std::string text = write();
   parmset(parm::outcode, Outcode::none);
-  merge::planetable = Planetable{};
+  analysis::planetable = Planetable{};
   const Deck d = hxtest::readdeck(text);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.nodesets.size(), 1u);
@@ -1157,7 +1157,7 @@ TEST_F(KwdeckTest, RigidWalls) {
   const hxint a = hxtest::planerec("ston", {0, 0, 0}, {0, 0, 1});
   hxtest::planerec("symm", {0, 0, 0}, {1, 0, 0});
   const hxint c = hxtest::planerec("ston", {0, 0, 1}, {0, 0, -1});
-  Planerec& wall = merge::planetable.plane[c];
+  Planerec& wall = analysis::planetable.plane[c];
   wall.v[6] = 10.0;  // mass
   wall.v[8] = 1.0;   // edge vector along x
   wall.v[11] = 2.0;  // lengths
@@ -1267,7 +1267,7 @@ TEST_F(KwdeckTest, SegmentBoundaries) {
 TEST_F(KwdeckTest, LocalSystemConstraints) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
-  merge::featcounts.lsys = 2;
+  analysis::featcounts.lsys = 2;
   wasetlenmin(wa::lcsystems, 26);
   wacommit();
   const double sys[13] = {1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
@@ -1287,7 +1287,7 @@ TEST_F(KwdeckTest, LocalSystemConstraints) {
   cond(46, 7, {0, 0, b(1), b(0), b(0), 01, 0, 0, 0, 0});  // neither: nothing
   cond(47, 5, {0, 0, b(0), b(0), b(1), 07, 0, b(1), b(0), b(0)});
   const std::string deck = write();
-  merge::featcounts.lsys = 0;
+  analysis::featcounts.lsys = 0;
   // The cards naming systems 2 and 5 are written all the same.
   const Deck d = hxtest::readdeck(deck);
   EXPECT_EQ(d.errors, (std::vector<std::string>{"a constraint names no coordinate system 2",
@@ -2347,7 +2347,7 @@ TEST_F(KwdeckTest, CohesiveZoneCopiesAndElements) {
   shellpart({{{1, 2, 5, 4}}, {{4, 5, 8, 7}}});
   chzmark(1, 2);
   chzmark(2, 2);
-  merge::planetable = Planetable{};
+  analysis::planetable = Planetable{};
   hxtest::planerec("symm", {0, 0, 0}, {1, 0, 0}, 1);
   Loadsetup::face(-16, {4, 5, 8, 7}, 0, 0.0, {0, 0, 0, 0});
   {
@@ -2360,7 +2360,7 @@ TEST_F(KwdeckTest, CohesiveZoneCopiesAndElements) {
   symmsetup();
   const std::string deck = write();
   parmset(parm::outcode, Outcode::none);
-  merge::planetable = Planetable{};
+  analysis::planetable = Planetable{};
   clearidoffsets();
   const Deck d = hxtest::readdeck(deck);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
@@ -2388,7 +2388,7 @@ TEST_F(KwdeckTest, CohesiveZoneCopiesAndElements) {
 TEST_F(KwdeckTest, FailureNodes) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
-  merge::planetable = Planetable{};
+  analysis::planetable = Planetable{};
   hxtest::planerec("symm", {1, 0, 0}, {1, 1, 0});
   hxint rec[10] = {2, 0, std::bit_cast<hxint>(1.0), std::bit_cast<hxint>(2.0), std::bit_cast<hxint>(3.0), 0, 27};
   scrncput(rec);
@@ -2416,7 +2416,7 @@ TEST_F(KwdeckTest, FailureNodes) {
   symmsetup();
   const std::string deck = write();
   parmset(parm::outcode, Outcode::none);
-  merge::planetable = Planetable{};
+  analysis::planetable = Planetable{};
   const Deck d = hxtest::readdeck(deck);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const std::vector<std::string> nodes = group(deck, "*NODE");

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "analysis/materials/lsdymat.h"
+#include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/runmode.h"
 #include "core/units.h"
@@ -13,11 +15,9 @@
 #include "core/workspace.h"
 #include "input/message.h"
 #include "main/runstate.h"
-#include "merge/gather.h"
-#include "merge/lsdymat.h"
-#include "merge/mattable.h"
+#include "merge/mesh/gather.h"
 #include "output/cardtext.h"
-#include "output/kwmats.h"
+#include "output/lsdyna/kwmats.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
 
@@ -33,8 +33,8 @@ struct Kwmats : ::testing::Test {
     setguiflag(0);
     input::msgstate = Msgstate{};
     setmaxmatno(1);
-    merge::mattitles = Mattitles{};
-    merge::matfailflag = 0;
+    analysis::mattitles = Mattitles{};
+    analysis::matfailflag = 0;
   }
   // Material l with model h7 (zero record, as "lsdymats" leaves a new one).
   static void mat(hxint l, hxint h7, hxint cls = 0) {
@@ -111,7 +111,7 @@ TEST_F(Kwmats, OrthotropicAxisCards) {
 }
 
 TEST_F(Kwmats, ErosionThermalExpansionAndShellSections) {
-  merge::matfailflag = 1;
+  analysis::matfailflag = 1;
   mat(1, 1, 3);  // a shell with E = 14 and the 2D solid type 2
   w(1, 173, 250.0);
   w(1, 120, 14.0);

@@ -9,9 +9,9 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 #include "output/cardtext.h"
-#include "output/setcards.h"
+#include "output/lsdyna/setcards.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "analysis/features/planes.h"
 #include "core/settings.h"
-#include "merge/planes.h"
 #include "output/symmtab.h"
 #include "tests/support/planerec.h"
 
@@ -18,7 +18,7 @@ using namespace hx;
 
 struct Symm : ::testing::Test {
   void SetUp() override {
-    merge::planetable = Planetable{};
+    analysis::planetable = Planetable{};
     output::symmtables = Symmtables{};
     parmset(parm::outcode, Outcode::lsdyna_fixed);
   }
@@ -92,7 +92,7 @@ TEST_F(Symm, ObliquePlaneAndTheSetUpPass) {
   symmnodesetup(1, 1, -1, 0, flags);
   EXPECT_EQ(planetable.plane[p].nodecount, 1);
   // Off the origin: -1, the count lowered, the direction and position kept.
-  merge::planetable = Planetable{};
+  analysis::planetable = Planetable{};
   const hxint q = plane("symm", {1, 0, 0}, {1, 1, 0}, 0);
   symmnodesetup(1, 2, -1, 0, flags);
   EXPECT_EQ(planetable.plane[q].nodecount, -1);

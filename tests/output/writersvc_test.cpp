@@ -8,7 +8,7 @@
 
 #include "core/deck.h"
 #include "core/scratchrec.h"
-#include "merge/gather.h"
+#include "merge/mesh/gather.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 #include "part/bitfield.h"

@@ -14,7 +14,7 @@
 #include "part/nodesweep.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
-#include "partphase/buildstate.h"
+#include "partphase/build/buildstate.h"
 #include "tests/support/partfixture.h"
 
 namespace {

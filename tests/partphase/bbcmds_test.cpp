@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/workspace.h"
 #include "part/bbstore.h"
-#include "partphase/buildstate.h"
+#include "partphase/build/buildstate.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // interfaces of a 3 x 3 x 3 part (x = i - 1, y = j - 1, z = k - 1): the
 // corners of the other side, carried by the two transformations, and the
 // images of images, each node once.
-#include "partphase/bbimages.h"
+#include "partphase/interfaces/bbimages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/workspace.h"
-#include "meshgen/nodegrid.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/precstore.h"
 #include "part/precwords.h"
 #include "tests/support/partfixture.h"

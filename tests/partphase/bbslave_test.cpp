@@ -1,7 +1,7 @@
 // The orientation of a slave face against its master's corners, and the
 // placing of one slave region onto the master data, refinement ratios and
 // given orientation codes included.
-#include "partphase/bbslave.h"
+#include "partphase/interfaces/bbslave.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "meshgen/facecorners.h"
-#include "meshgen/nodegrid.h"
+#include "meshgen/attach/facecorners.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/bbstore.h"
-#include "partphase/buildstate.h"
+#include "partphase/build/buildstate.h"
 #include "tests/support/capture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // lines of second "bb" sides (faces both ways round, an edge), the "trbb"
 // lines with their guard, and the partition lines of a part with a deleted
 // partition.
-#include "partphase/bbtemplates.h"
+#include "partphase/interfaces/bbtemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "partphase/bccmds.h"
-#include "partphase/feathooks.h"
-#include "partphase/runflags.h"
+#include "partphase/commands/bccmds.h"
+#include "partphase/commands/feathooks.h"
+#include "partphase/commands/runflags.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/partrecs.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/partrun.h"
 
 namespace beamelemtest {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "partphase/beamlines.h"
+#include "partphase/endsteps/beamlines.h"
 
 namespace beamlinetest {
 

@@ -9,10 +9,10 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "core/elemgeom.h"
-#include "meshgen/nodegrid.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
-#include "partphase/buildstate.h"
+#include "partphase/build/buildstate.h"
 #include "tests/support/partrun.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
 #include "part/xfstack.h"
-#include "partphase/brickmake.h"
-#include "partphase/buildstate.h"
-#include "partphase/orientremap.h"
+#include "partphase/build/brickmake.h"
+#include "partphase/build/buildstate.h"
+#include "partphase/endsteps/orientremap.h"
 #include "tests/support/partrun.h"
 
 namespace {

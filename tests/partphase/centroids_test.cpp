@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "input/coordsys.h"
-#include "partphase/centroids.h"
+#include "partphase/endsteps/centroids.h"
 
 namespace {
 

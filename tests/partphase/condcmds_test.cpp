@@ -7,8 +7,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "partphase/feathooks.h"
-#include "partphase/runflags.h"
+#include "partphase/commands/feathooks.h"
+#include "partphase/commands/runflags.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "partphase/partloops.h"
+#include "partphase/loops/partloops.h"
 #include "tests/support/partrecs.h"
 
 namespace {

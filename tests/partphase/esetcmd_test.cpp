@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "partphase/esetcmd.h"
+#include "partphase/sets/esetcmd.h"
 
 namespace {
 

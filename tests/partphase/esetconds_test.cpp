@@ -14,8 +14,8 @@
 #include "core/workspace.h"
 #include "input/tokens.h"
 #include "part/meshcounts.h"
-#include "partphase/esetconds.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/esetconds.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 

@@ -15,8 +15,8 @@
 #include "core/scratchrec.h"
 #include "core/units.h"
 #include "part/meshcounts.h"
-#include "partphase/eshfaces.h"
-#include "partphase/trnodefile.h"
+#include "partphase/endsteps/eshfaces.h"
+#include "partphase/endsteps/trnodefile.h"
 #include "tests/support/partrecs.h"
 
 namespace {

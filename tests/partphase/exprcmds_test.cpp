@@ -10,8 +10,8 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/formula.h"
-#include "partphase/partloops.h"
-#include "partphase/runflags.h"
+#include "partphase/commands/runflags.h"
+#include "partphase/loops/partloops.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "partphase/faceselect.h"
-#include "partphase/orientremap.h"
+#include "partphase/endsteps/faceselect.h"
+#include "partphase/endsteps/orientremap.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "part/meshcounts.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/partrun.h"
 
 namespace facesettest {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "partphase/fsetcmd.h"
+#include "partphase/sets/fsetcmd.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/scratchrec.h"
-#include "partphase/geopconds.h"
+#include "partphase/endsteps/geopconds.h"
 #include "tests/support/partrun.h"
 
 namespace geoptest {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "partphase/holegroups.h"
+#include "partphase/holes/holegroups.h"
 
 namespace holegrouptest {
 

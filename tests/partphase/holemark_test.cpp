@@ -6,7 +6,7 @@
 #include <string>
 
 #include "part/meshcounts.h"
-#include "partphase/holemark.h"
+#include "partphase/holes/holemark.h"
 #include "tests/support/partrun.h"
 
 namespace holemarktest {

@@ -14,8 +14,8 @@
 
 #include "core/elemgeom.h"
 #include "part/meshcounts.h"
-#include "partphase/holemark.h"
-#include "partphase/holemesh.h"
+#include "partphase/holes/holemark.h"
+#include "partphase/holes/holemesh.h"
 #include "quadmesh/qmregion.h"
 #include "tests/support/partrun.h"
 

@@ -1,8 +1,8 @@
 // The report of the hole commands against the hole pieces: a piece in a
 // hole group silences its command whatever the projections say, one left
 // without a group reports the region as the cause.
-#include "partphase/holereport.h"
-#include "partphase/holemark.h"
+#include "partphase/holes/holereport.h"
+#include "partphase/holes/holemark.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "part/dispmaps.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
-#include "partphase/partloops.h"
+#include "partphase/loops/partloops.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bitfield.h"
-#include "partphase/buildstate.h"
+#include "partphase/build/buildstate.h"
 #include "part/delflags.h"
-#include "partphase/indexspace.h"
+#include "partphase/endsteps/indexspace.h"
 #include "tests/support/partfixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
+#include "analysis/features/jointdefs.h"
 #include "core/scratchrec.h"
-#include "merge/jointdefs.h"
 #include "part/meshcounts.h"
 #include "tests/support/partrun.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/projpart.h"
-#include "graphics/viewstate.h"
+#include "graphics/view/projpart.h"
+#include "graphics/view/viewstate.h"
 #include "part/parttable.h"
 
 #include "part/partidx.h"
 #include "part/precstore.h"
-#include "partphase/partchain.h"
+#include "partphase/loops/partchain.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "part/meshcounts.h"
 #include "part/partidx.h"
-#include "partphase/matsegs.h"
+#include "partphase/build/matsegs.h"
 #include "tests/support/partrecs.h"
 
 namespace {

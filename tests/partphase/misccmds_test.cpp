@@ -8,14 +8,14 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/features/featdefs.h"
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/featdefs.h"
-#include "partphase/measurecmds.h"
-#include "partphase/regioncmds.h"
-#include "partphase/runflags.h"
+#include "partphase/commands/measurecmds.h"
+#include "partphase/commands/regioncmds.h"
+#include "partphase/commands/runflags.h"
 #include "tests/support/partrecs.h"
 
 namespace {

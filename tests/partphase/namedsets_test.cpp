@@ -10,7 +10,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bitfield.h"
-#include "partphase/namedsets.h"
+#include "partphase/sets/namedsets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The node array fills and the listing of a part: the open nodes inside the
 // regions of one list marked undefined, moved in by one element on the
 // sides a region extends along; the listing's layout.
-#include "partphase/nodefills.h"
+#include "partphase/endsteps/nodefills.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "partphase/namedsets.h"
-#include "partphase/nodesets.h"
+#include "partphase/endsteps/nodesets.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/partrun.h"
 
 namespace nodesettest {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "partphase/nsetedit.h"
+#include "partphase/sets/nsetedit.h"
 
 namespace {
 

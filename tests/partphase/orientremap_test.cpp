@@ -6,12 +6,12 @@
 #include <array>
 #include <vector>
 
+#include "analysis/features/featdefs.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "merge/featdefs.h"
 #include "part/meshcounts.h"
 
-#include "partphase/orientremap.h"
+#include "partphase/endsteps/orientremap.h"
 #include "tests/support/partrun.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "graphics/lighting.h"
-#include "graphics/projpart.h"
-#include "graphics/viewstate.h"
-#include "graphics/zbufseg.h"
-#include "partphase/partloops.h"
-#include "partphase/partpic.h"
+#include "graphics/devices/zbufseg.h"
+#include "graphics/shaded/lighting.h"
+#include "graphics/view/projpart.h"
+#include "graphics/view/viewstate.h"
+#include "partphase/loops/partloops.h"
+#include "partphase/pictures/partpic.h"
 #include "tests/support/partrecs.h"
 
 namespace {

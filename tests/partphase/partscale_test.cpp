@@ -1,7 +1,7 @@
 // The length scale and the edge-ratio arrays of the plate and disk form,
 // over the partitions of the part last read: its one layer's edges measured
 // in the plane; the ratio records spread over the two arrays.
-#include "partphase/partscale.h"
+#include "partphase/build/partscale.h"
 
 #include <gtest/gtest.h>
 

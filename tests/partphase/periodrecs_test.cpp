@@ -2,7 +2,7 @@
 // 3 x 3 x 3 cube: a nodal-condition record per node with its position
 // carried through the side's transformation, a 4-node face record per
 // element face of a face region; and the mapping of one point.
-#include "partphase/periodrecs.h"
+#include "partphase/endsteps/periodrecs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
-#include "partphase/buildstate.h"
+#include "partphase/build/buildstate.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // a saved plate state ("update"), and built by the plate passes for a
 // picture word. Each run ends inside the plate loop, so the node arrays
 // still hold the plate.
-#include "partphase/nodearrays.h"
+#include "partphase/loops/nodearrays.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/units.h"
-#include "geometry/polysets.h"
-#include "partphase/psetcmd.h"
+#include "geometry/facets/polysets.h"
+#include "partphase/sets/psetcmd.h"
 #include "tests/geometry/blockfix.h"
 #include "tests/geometry/srfsession.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "partphase/quadloads.h"
+#include "partphase/endsteps/quadloads.h"
 
 namespace {
 

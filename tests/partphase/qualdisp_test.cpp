@@ -12,11 +12,11 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "graphics/qualstate.h"
+#include "graphics/display/qualstate.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
-#include "partphase/partcounts.h"
-#include "partphase/qualdisp.h"
+#include "partphase/loops/partcounts.h"
+#include "partphase/pictures/qualdisp.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "meshgen/relaxrec.h"
+#include "meshgen/relax/relaxrec.h"
 #include "part/meshcounts.h"
 #include "part/precstore.h"
 #include "tests/support/partfixture.h"

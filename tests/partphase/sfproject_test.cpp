@@ -12,8 +12,8 @@
 #include "core/elemgeom.h"
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
-#include "partphase/partchain.h"
-#include "partphase/projcmds.h"
+#include "partphase/commands/projcmds.h"
+#include "partphase/loops/partchain.h"
 #include "tests/support/partrun.h"
 
 namespace {

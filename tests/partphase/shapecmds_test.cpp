@@ -9,9 +9,9 @@
 #include "core/matrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "partphase/feathooks.h"
-#include "partphase/partloops.h"
-#include "partphase/runflags.h"
+#include "partphase/commands/feathooks.h"
+#include "partphase/commands/runflags.h"
+#include "partphase/loops/partloops.h"
 #include "tests/support/partrecs.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves2d.h"
+#include "geometry/curves/curves2d.h"
 #include "part/meshcounts.h"
 #include "tests/support/partrun.h"
 

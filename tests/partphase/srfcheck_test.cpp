@@ -1,14 +1,14 @@
 // The kernels of the surface connection check: box gaps, the unit normal
 // of a cell also with a degenerate corner, and the sense of closed loops.
-#include "partphase/srfcheck.h"
+#include "partphase/build/srfcheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "geometry/surftable.h"
-#include "partphase/srfconnect.h"
+#include "geometry/surfaces/surftable.h"
+#include "partphase/build/srfconnect.h"
 #include "tests/support/partrun.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // sense of their member, the members of a composite checked to be joined,
 // the outline turned round, the hermite tables sampled with their retries,
 // and the user's facet settings as they were afterwards.
-#include "partphase/srfpolys.h"
+#include "partphase/holes/srfpolys.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/geomset.h"
-#include "geometry/igesfirst.h"
-#include "geometry/igesplanes.h"
-#include "geometry/igestables.h"
-#include "geometry/surftable.h"
-#include "meshgen/projcurve.h"
+#include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesplanes.h"
+#include "geometry/iges/igestables.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
+#include "meshgen/attach/projcurve.h"
 #include "tests/geometry/curvedefs.h"
 #include "tests/geometry/srfsession.h"
 #include "tests/support/capture.h"

@@ -14,10 +14,10 @@
 #include "core/scratchrec.h"
 #include "input/comments.h"
 #include "part/meshcounts.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/surftable.h"
 #include "part/parttable.h"
-#include "partphase/enddriver.h"
-#include "partphase/taskblocks.h"
+#include "partphase/build/enddriver.h"
+#include "partphase/taskblocks/taskblocks.h"
 #include "tests/geometry/srfsession.h"
 #include "tests/support/partrun.h"
 

@@ -1,11 +1,11 @@
 // The face templates a part stores for the later parts ("tmplt").
-#include "partphase/templates.h"
+#include "partphase/endsteps/templates.h"
 
 #include <gtest/gtest.h>
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "partphase/regioncmds.h"
+#include "partphase/commands/regioncmds.h"
 #include "tests/support/partrun.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The work-space estimate of the transitions on a part's "trbb" sides: one
 // index block against one side (on its low i face, or a line of a flat
 // block), the master counts and ratios giving the words.
-#include "partphase/trbbspace.h"
+#include "partphase/interfaces/trbbspace.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "meshgen/nodegrid.h"
+#include "meshgen/interp/nodegrid.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "part/partidx.h"

@@ -2,7 +2,7 @@
 // transition face file that a record's region takes, their records as the
 // part's own faces get them, the "pramp" pressures of corners that only a
 // transition made, and the slave nodes of a sliding interface.
-#include "partphase/trbcfaces.h"
+#include "partphase/endsteps/trbcfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/meshcounts.h"
-#include "partphase/exprfaces.h"
-#include "partphase/exprnodeconds.h"
-#include "partphase/facesets.h"
-#include "partphase/namregfaces.h"
-#include "partphase/shellconds.h"
-#include "partphase/namedsets.h"
-#include "partphase/nodesets.h"
-#include "partphase/trnodefile.h"
+#include "partphase/endsteps/exprfaces.h"
+#include "partphase/endsteps/exprnodeconds.h"
+#include "partphase/endsteps/facesets.h"
+#include "partphase/endsteps/namregfaces.h"
+#include "partphase/endsteps/shellconds.h"
+#include "partphase/sets/namedsets.h"
+#include "partphase/endsteps/nodesets.h"
+#include "partphase/endsteps/trnodefile.h"
 #include "tests/support/partrecs.h"
 
 namespace trbcfacestest {

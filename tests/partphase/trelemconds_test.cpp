@@ -1,6 +1,6 @@
 // The element conditions of transition elements: which elements of the
 // transition element file a region takes, and their records.
-#include "partphase/trelemconds.h"
+#include "partphase/endsteps/trelemconds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "core/scratchrec.h"
 #include "core/units.h"
 #include "part/meshcounts.h"
-#include "partphase/elemsets.h"
-#include "partphase/namedsets.h"
-#include "partphase/nodesets.h"
-#include "partphase/trnodefile.h"
+#include "partphase/endsteps/elemsets.h"
+#include "partphase/endsteps/nodesets.h"
+#include "partphase/endsteps/trnodefile.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/partrecs.h"
 
 namespace trelemcondstest {

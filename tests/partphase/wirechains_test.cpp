@@ -1,6 +1,6 @@
 // Wire-frame chains: the chains of a volume and a face region, nodes left
 // out of a chain, and the outlines of two node grids in both orders.
-#include "partphase/wirechains.h"
+#include "partphase/build/wirechains.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "partphase/buildstate.h"
+#include "partphase/build/buildstate.h"
 #include "tests/support/partrun.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/runmode.h"
 #include "core/units.h"
 #include "core/workspace.h"
-#include "geometry/surftable.h"
+#include "geometry/surfaces/surftable.h"
 #include "main/runstate.h"
 #include "tests/support/capture.h"
 

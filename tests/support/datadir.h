@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui/menudata.h"
+#include "gui/dialogues/menudata.h"
 
 namespace hxtest {
 

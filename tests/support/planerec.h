@@ -7,13 +7,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "merge/planes.h"
+#include "analysis/features/planes.h"
 
 namespace hxtest {
 
 inline hx::hxint planerec(const char* type, std::array<double, 3> p, std::array<double, 3> n,
                           hx::hxint orient = 0, double tol = 1e-6) {
-  hx::Planerec& r = hx::merge::planetable.plane[++hx::merge::planetable.count];
+  hx::Planerec& r = hx::analysis::planetable.plane[++hx::analysis::planetable.count];
   std::memcpy(r.type, type, std::strlen(type));
   const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   for (int k = 0; k < 3; ++k) {

@@ -6,13 +6,13 @@
 #pragma once
 
 #include "core/runmode.h"
-#include "gui/builttext.h"
-#include "gui/guiloop.h"
-#include "gui/ifqueue.h"
-#include "gui/textwin.h"
-#include "gui/winslots.h"
-#include "gui/xevents.h"
-#include "gui/xselect.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/textwin.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xevents.h"
+#include "gui/x11/xselect.h"
 #include "input/message.h"
 
 namespace hxtest {

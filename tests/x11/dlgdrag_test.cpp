@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/runmode.h"
-#include "gui/dlgstore.h"
-#include "gui/dlgwin.h"
-#include "gui/evqueue.h"
-#include "gui/winslots.h"
-#include "gui/xdisplay.h"
-#include "gui/xdraw.h"
-#include "gui/xevents.h"
+#include "gui/dialogues/dlgstore.h"
+#include "gui/dialogues/dlgwin.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xdraw.h"
+#include "gui/x11/xevents.h"
 #include "tests/support/datadir.h"
 #include "tests/support/session.h"
 

@@ -1,0 +1,83 @@
+// Analysis feature definitions, first form of their readers and lists: the
+// counts of the numbered definitions kept with their tables, the local
+// coordinate systems of "lsys" (read and stored in full), and readers of
+// the other definitions that say they are not built yet and take the rest
+// of their command; the lists say that nothing is defined.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The counts of the numbered definitions: beam sections (110 words a record
+// in array beamxsect), volumes (1 word in volint, 18 in volreal), springs
+// and dampers (29 words in springs58), sliding interfaces (95 in
+// slideif26), bulk fluids (3 in bulkfluid), distribution definitions (5 in
+// arrtimedist) and local coordinate systems (13 in lcsystems). The load
+// curves' count is nlcrv (analysis/features/loadcurves.h).
+struct Featcounts {
+  hxint bsd = 0, vd = 0, spd = 0, sid = 0, bfd = 0, dist = 0, lsys = 0;
+};
+namespace analysis {
+inline Featcounts featcounts;  // the mutable instance: analysis/ only
+}
+inline const Featcounts& featcounts = analysis::featcounts;
+// One count (&Featcounts::bsd ...).
+void setfeatcount(hxint Featcounts::*count, hxint n);
+inline hxint distcount() { return featcounts.dist; }
+void setdistcount(hxint n);
+// The load curves' count (headers of 16 words in lcptr).
+void setlcdcount(hxint n);
+
+// What the part-phase commands that name a definition ask and raise: the
+// sliding interfaces referenced ("si", the beams' "si") raise their count
+// to n, the definitions' array made exactly 95 words for each up to it;
+// word 1 of interface n's definition (0.0 outside the array: not defined);
+// the spring-and-damper count raised ("spdp"), the array grown zero-filled
+// to hold it; whether definition n's first word is set; whether plane n
+// has the kind "syf" (a symmetry plane with failure) or "ston" (a stone
+// wall).
+void sidraise(hxint n);
+double sidfirst(hxint n);
+void spdpraise(hxint n);
+bool spdpdefined(hxint n);
+bool syfplane(hxint n);
+bool symmetryplane(hxint n);
+bool stonewallplane(hxint n);
+
+// The readers of one definition, each called with the definition's room made.
+// False when the definition was not stored (the caller gives its number
+// back).
+bool arricmd();
+void planecmd();
+void bsdcmd(hxint n);
+void vdcmd(hxint n);
+void spdcmd(hxint n);
+void sidcmd(hxint n);
+void lcdcmd(hxint n);
+void flcdcmd(hxint n);
+void bindcmd();
+void sindcmd();
+void distcmd(hxint n);
+// "detp" (" detonation material number:") and "trp" (" fixed or free:").
+void detpcmd(const char* word8);
+// "lsys": system n read with its one transformation (translation words 1-3,
+// matrix words 4-12, word 13 set to 1).
+void lsyscmd();
+
+// The lists.
+void bsdlist();
+void planelist();
+void lcdlist();
+void lsyslist();
+void sidlist();
+void spdlist();
+void bsdinfo(hxint n);
+
+// The constraint commands of the named sets.
+
+// The per-run reset of the state of this file (registered at start-up by
+// analysis/hooks).
+void featdefsreset();
+
+}  // namespace hx

@@ -1,0 +1,36 @@
+// The boundary planes of the "plane" definitions, first form: the table the
+// deck writers read. Each plane has a type word ("symm", "asym", "syf",
+// "sph", "ston"), 16 reals (1-3 a point, 4-6 the unit normal, then the
+// stonewall data), a distance tolerance, an orientation kind (0 oblique, 1,
+// 2, 3 normal along x, y, z, 4 the "vector" option) and the count of nodes
+// assigned to it. No command defines a plane yet: the table is empty.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint planemax = 200;
+
+struct Planerec {
+  char type[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  double v[16] = {};
+  double tol = 0.0;
+  hxint orient = 0;
+  hxint nodecount = 0;
+};
+
+struct Planetable {
+  hxint count = 0;  // the highest plane number defined
+  Planerec plane[planemax + 1];  // 1..count
+};
+namespace analysis {
+inline Planetable planetable;  // the mutable instance: analysis/ only
+}
+inline const Planetable& planetable = analysis::planetable;
+// The count of nodes that the deck writers assign to plane p.
+inline void setplanenodecount(hxint p, hxint n) { analysis::planetable.plane[p].nodecount = n; }
+// The per-run reset (registered at start-up by analysis/hooks).
+inline void planesreset() { analysis::planetable = Planetable{}; }
+
+}  // namespace hx

@@ -1,0 +1,85 @@
+// What the analysis-code definitions register at start-up: see hooks.h.
+#include "analysis/hooks.h"
+
+#include "analysis/features/featdefs.h"
+#include "analysis/features/features.h"
+#include "analysis/features/jointdefs.h"
+#include "analysis/features/loadcurves.h"
+#include "analysis/features/planes.h"
+#include "analysis/materials/lsdymat.h"
+#include "analysis/materials/matcmds.h"
+#include "analysis/materials/mattable.h"
+#include "analysis/options/dynaopts.h"
+#include "analysis/options/optcmds.h"
+#include "core/codetable.h"
+#include "core/runreset.h"
+#include "input/builtins.h"
+#include "partphase/commands/feathooks.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+// The material and option handlers of each code, and the settings blocks
+// that they fill: the handlers that take only the found flag read the word
+// from matcmdword, the others are given the word of eight characters.
+void codecommands() {
+  using O = Outcode;
+  const Codecmds nike{[](const char*, hxint& f) { matnike(f); }, optnike};
+  const Codecmds lsdyna{[](const char*, hxint& f) { matlsdyna(f); }, optlsdyna, dynareset};
+  const Codecmds topaz{[](const char* w, hxint& f) { mattopaz(w, f, 8); }, opttopaz};
+  attachcommands(O::lsnike3d, {[](const char*, hxint& f) { matlsnike(f); }, optlsnike});
+  for (O c : {O::nike3d, O::onike3d, O::enike3d}) attachcommands(c, nike);
+  attachcommands(O::dyna3d, {[](const char*, hxint& f) { matdyna3d(f); }, optdyna3d});
+  attachcommands(O::nastran, {[](const char* w, hxint& f) { matnastran(w, f, 8); }, optnastran});
+  for (O c : {O::lsdyna_fixed, O::lsdyna_keyword}) attachcommands(c, lsdyna);
+  for (O c : {O::topaz3d, O::es3d}) attachcommands(c, topaz);
+  attachcommands(O::otopaz3d, {topaz.material, optotopaz});
+  attachcommands(O::nenastran, {[](const char* w, hxint& f) { matnenastran(w, f, 8); }, optnenastran});
+  attachcommands(O::tascflow, {nullptr, opttascint});
+  attachcommands(O::abaqus, {[](const char* w, hxint& f) { matabaqus(w, f, 8); }, optabaqstep});
+  attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys});
+  attachcommands(O::cfx4, {nullptr, optflow});
+  attachcommands(O::fluentopts, {nullptr, optfluent});
+  attachcommands(O::neutral, {[](const char* w, hxint& f) { matpatran(w, f, 8); }, nullptr});
+  attachcommands(O::marc, {[](const char* w, hxint& f) { matmarc(w, f, 8); }, optmarc});
+  for (O c : {O::nekton3d, O::nekton2d}) attachcommands(c, {nullptr, optnekton});
+  attachcommands(O::fluent, {[](const char* w, hxint& f) { matfluent(w, f, 8); }, nullptr});
+  attachcommands(O::starcd, {[](const char* w, hxint& f) { matstarcd(w, f, 8); }, nullptr});
+  attachcommands(O::icfep, {[](const char* w, hxint& f) { maticfep(w, f, 8); }, nullptr});
+}
+
+}  // namespace
+
+void analysishooks() {
+  runreset(nlcrvreset);
+  runreset(planesreset);
+  runreset(featdefsreset);
+  runreset(jointdefsreset);
+  runreset(featuresreset);
+  runreset(lsdymatreset);
+  runreset(mattablereset);
+  codecommands();
+  builtinint("nextlc", [] { return analysis::nlcrv + 1; });
+  setfeathooks({.lccount = [] { return analysis::nlcrv; },
+                .lcdefined = lcdefined,
+                .lsyscount = [] { return featcounts.lsys; },
+                .sidhighest = [] { return featcounts.sid; },
+                .sidraise = sidraise,
+                .sidfirst = sidfirst,
+                .syfplane = syfplane,
+                .stonewall = stonewallplane,
+                .spdpcount = [] { return featcounts.spd; },
+                .spdpraise = spdpraise,
+                .spdpdefined = spdpdefined,
+                .jointdefined = jointdefined,
+                .jointnodeput = jointnodeput,
+                .vdcount = [] { return featcounts.vd; },
+                .bsdcount = [] { return featcounts.bsd; },
+                .nsetfind = nsetfind,
+                .fsetfind = fsetfind,
+                .esetfind = esetfind});
+}
+
+}  // namespace hx

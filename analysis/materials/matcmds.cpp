@@ -1,0 +1,49 @@
+// Material commands: see matcmds.h.
+#include "analysis/materials/matcmds.h"
+
+#include <initializer_list>
+
+#include "core/codetable.h"
+#include "core/textfmt.h"
+#include "geometry/curves/curves2d.h"
+#include "input/cmdwords.h"
+
+namespace hx {
+
+namespace {
+
+// A material command not built yet: its own words say so and take their
+// operands; found 1 for them.
+void notbuilt(const char* word, std::initializer_list<const char*> own, hxint& found) {
+  found = 0;
+  for (const char* w : own) {
+    if (!wordis(word, w)) continue;
+    found = 1;
+    notbuiltword("material command", Wordview(word, 8), ops::line);
+    return;
+  }
+}
+
+}  // namespace
+
+void matlsnike(hxint& found) { notbuilt(matcmdword, {"lsnkmats"}, found); }
+void matnike(hxint& found) { notbuilt(matcmdword, {"nikemats"}, found); }
+void matdyna3d(hxint& found) { notbuilt(matcmdword, {"dynamats", "dynaeos"}, found); }
+void matnastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nastmats"}, found); }
+void mattopaz(const char* word, hxint& found, hxint) {
+  notbuilt(word, {"tz3dmats", "otz3dmat", "mat"}, found);
+}
+void matnenastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nensmats"}, found); }
+void matabaqus(const char* word, hxint& found, hxint) { notbuilt(word, {"abaqmats"}, found); }
+void matansys(const char* word, hxint& found, hxint) { notbuilt(word, {"ansymats"}, found); }
+void matpatran(const char* word, hxint& found, hxint) { notbuilt(word, {"patmats"}, found); }
+void matmarc(const char* word, hxint& found, hxint) { notbuilt(word, {"marcmats"}, found); }
+void matfluent(const char* word, hxint& found, hxint) { notbuilt(word, {"fluemats"}, found); }
+void matstarcd(const char* word, hxint& found, hxint) { notbuilt(word, {"starmats"}, found); }
+void maticfep(const char* word, hxint& found, hxint) { notbuilt(word, {"icfepmat"}, found); }
+
+void materialhandler(Outcode code, const char* word, hxint& found) {
+  if (const Cmdfn f = codecmds(code).material; f != nullptr) f(word, found);
+}
+
+}  // namespace hx

@@ -1,0 +1,37 @@
+// Material commands: the handlers through which the control and merge
+// phases offer a word to the material definitions of one code. The LS-DYNA
+// command is built (analysis/materials/lsdymat); the handlers of the other codes are
+// first forms that take only their own command words, which say that they
+// are not built and take their operands. Handlers that take only the
+// found flag read the word from matcmdword (geometry/curves/curves2d.h); the
+// others are given the word and its length.
+#pragma once
+
+#include "core/outcode.h"
+#include "core/types.h"
+
+namespace hx {
+
+void matlsnike(hxint& found);
+void matnike(hxint& found);
+void matdyna3d(hxint& found);
+// The LS-DYNA material commands "lsdymats", "lsdyeos" and "lsdythmt" (the
+// word in matcmdword, while parm::defcode names a code).
+void matlsdyna(hxint& found);
+void matnastran(const char* word, hxint& found, hxint n);
+void mattopaz(const char* word, hxint& found, hxint n);
+void matnenastran(const char* word, hxint& found, hxint n);
+void matabaqus(const char* word, hxint& found, hxint n);
+void matansys(const char* word, hxint& found, hxint n);
+void matpatran(const char* word, hxint& found, hxint n);
+void matmarc(const char* word, hxint& found, hxint n);
+void matfluent(const char* word, hxint& found, hxint n);
+void matstarcd(const char* word, hxint& found, hxint n);
+void maticfep(const char* word, hxint& found, hxint n);
+
+// The material handler of a definition code (settings parm::defcode); the
+// handlers of the first form read the word from matcmdword, which the caller
+// fills.
+void materialhandler(Outcode code, const char* word, hxint& found);
+
+}  // namespace hx

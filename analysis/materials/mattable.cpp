@@ -1,0 +1,88 @@
+// The material table: see mattable.h.
+#include "analysis/materials/mattable.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+void mattitleset(hxint m, std::string_view text) {
+  if (m < 1 || m > mattitlemax) return;
+  char* t = analysis::mattitles.text[m - 1];
+  std::memset(t, ' ', 80);
+  std::memcpy(t, text.data(), std::min<std::size_t>(text.size(), 80));
+}
+
+void matsize() {
+  matroom(matnums.maxmatno);
+  wacommit();
+}
+
+void fillunset(std::int64_t* dst, hxint n) {
+  const std::int64_t u = std::bit_cast<std::int64_t>(unsetreal);
+  for (hxint k = 0; k < n; ++k) dst[k] = u;
+}
+
+void matinit(hxint m) {
+  if (m < 1) return;
+  for (hxint k = 1; k <= matheaderwords; ++k) wasetint(wa::matheader, matheaderwords * (m - 1) + k, 0);
+  const Wapin pin;
+  fillunset(wordptr(wabase(wa::matparams) + matparamwords * (m - 1)), matparamwords - matkeptwords);
+  pin.check();
+}
+
+bool matselect() {
+  hxint m = 0;
+  if (!readintval(" Material Number:", m)) return false;
+  if (m < 1) {
+    inputerrtext(" error - material number must be positive");
+    return false;
+  }
+  setcurmatno(m);
+  raisemaxmatno(m);
+  matsize();
+  matinit(m);
+  return true;
+}
+
+namespace {
+
+// A material added after the last one, emptied, with the ANSYS element type.
+hxint matadd(double eltype) {
+  setmaxmatno(matnums.maxmatno + 1);
+  setcurmatno(matnums.maxmatno);
+  matsize();
+  matinit(matnums.curmatno);
+  const hxint base = matparamwords * (matnums.curmatno - 1);
+  wasetreal(wa::matparams, base + 1, static_cast<double>(matnums.curmatno));
+  wasetreal(wa::matparams, base + 2, eltype);
+  return base;
+}
+
+}  // namespace
+
+void matadd14(hxint v) {
+  const hxint base = matadd(14.0);
+  // Element option 4 of the ANSYS record.
+  if (v != 0) wasetreal(wa::matparams, base + 217, static_cast<double>(v));
+}
+
+void matadd21() { (void)matadd(21.0); }
+
+void matdroplast() { setmaxmatno(matnums.maxmatno - 1); }
+
+void setansysreq(int k, hxint v) { analysis::ansysreq[k] = v; }
+
+void mattablereset() {
+  analysis::mattitles = Mattitles{};
+  analysis::ansysreq[0] = analysis::ansysreq[1] = 0;
+}
+
+}  // namespace hx

@@ -1,0 +1,75 @@
+// The material table: the one store of every material of a run, whatever
+// code it is meant for. Material m (1..maxmatno) has an 11-word integer
+// header and a 240-word real record (their word layouts in core/matrec.h)
+// and, for m up to 400, an 80-character title. The material commands of
+// every code fill it; the merge phase, the pictures and the deck writers
+// read it. curmatno and maxmatno (main/runstate.h) are the material being
+// defined and the largest material number known.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+// Record words 238 to 240 (the explode offset) survive a new definition.
+inline constexpr hxint matkeptwords = 3;
+
+// The material titles: 80 characters for each material 1 to 400, blank
+// until a model reader or a title keyword sets one.
+inline constexpr hxint mattitlemax = 400;
+struct Mattitles {
+  char text[mattitlemax][80];
+  Mattitles() {
+    for (auto& t : text)
+      for (char& c : t) c = ' ';
+  }
+};
+namespace analysis {
+inline Mattitles mattitles;  // the mutable instance: analysis/ only
+}
+inline const Mattitles& mattitles = analysis::mattitles;
+
+// Title of material m blanked and text copied to its start (nothing for m
+// above 400 or below 1).
+void mattitleset(hxint m, std::string_view text);
+
+// The header and record arrays hold maxmatno materials (new words zero).
+void matsize();
+
+// Header words 1..11 of material m := 0, record words 1..237 := the unset
+// value; the explode offset stays.
+void matinit(hxint m);
+
+// n consecutive words from dst on := the unset value; nothing for n < 1.
+void fillunset(std::int64_t* dst, hxint n);
+
+// The material selection of the ABAQUS and ANSYS commands: " Material
+// Number:" into curmatno, maxmatno raised, the arrays sized, the material
+// emptied. False when the command ends (end of input, or a number below 1,
+// refused with " error - material number must be positive").
+[[nodiscard]] bool matselect();
+
+// The ANSYS deck's temporary materials: a spring-damper material (element
+// type 14; word 217 := v unless v is 0) and a point-mass material (type
+// 21) added after the last material, and the last material dropped again.
+void matadd14(hxint v);
+void matadd21();
+void matdroplast();
+
+// The two request words of the ANSYS material set-up (1 when a command
+// needs the material); the output dispatcher adds the materials for them.
+// No command requests them yet.
+namespace analysis {
+inline hxint ansysreq[2] = {0, 0};  // the mutable instance: analysis/ only
+}
+inline const hxint (&ansysreq)[2] = analysis::ansysreq;
+void setansysreq(int k, hxint v);
+
+// The per-run reset of the state of this file (registered at start-up by
+// analysis/hooks).
+void mattablereset();
+
+}  // namespace hx

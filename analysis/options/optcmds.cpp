@@ -1,0 +1,32 @@
+// Analysis options, first form: see optcmds.h.
+#include "analysis/options/optcmds.h"
+
+#include "analysis/options/optwords.h"
+#include "core/codetable.h"
+
+namespace hx {
+
+// The handlers not built yet: each answers its own words, which say that
+// they are not built; optflow and optfluent take no word.
+void optlsnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::lsnike, word); }
+void optnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nike, word); }
+void optdyna3d(const char* word, hxint& found) { found = optnotbuilt(Optfamily::dyna3d, word); }
+void optnastran(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nastran, word); }
+void opttopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::topaz, word); }
+void optnenastran(const char* word, hxint& found) {
+  found = optnotbuilt(Optfamily::nenastran, word);
+}
+void opttascint(const char* word, hxint& found) { found = optnotbuilt(Optfamily::tascflow, word); }
+void optabaqstep(const char* word, hxint& found) { found = optnotbuilt(Optfamily::abaqus, word); }
+void optansys(const char* word, hxint& found) { found = optnotbuilt(Optfamily::ansys, word); }
+void optflow(const char*, hxint& found) { found = 0; }
+void optfluent(const char*, hxint& found) { found = 0; }
+void optmarc(const char* word, hxint& found) { found = optnotbuilt(Optfamily::marc, word); }
+void optnekton(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nekton, word); }
+void optotopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::otopaz, word); }
+
+void optionhandler(Outcode code, const char* word, hxint& found) {
+  if (const Cmdfn f = codecmds(code).option; f != nullptr) f(word, found);
+}
+
+}  // namespace hx

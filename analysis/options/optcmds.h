@@ -1,0 +1,41 @@
+// Analysis options: the handlers through which the control and merge phases
+// offer a word to the analysis options of one code. The LS-DYNA options are
+// built (analysis/options/lsdyopts, analysis/options/lsdydbase); the handlers of the other codes
+// are first forms that take only their words not built (analysis/options/optwords),
+// and "optflow" and "optfluent" take no word.
+#pragma once
+
+#include "core/outcode.h"
+#include "core/textfmt.h"
+#include "core/types.h"
+
+namespace hx {
+
+void optlsnike(const char* word, hxint& found);
+void optnike(const char* word, hxint& found);
+void optdyna3d(const char* word, hxint& found);
+void optnastran(const char* word, hxint& found);
+// The LS-DYNA options command (analysis/options/lsdyopts): the control-card words, the
+// memory size, then the database words; found 1 when one of them took the word.
+void optlsdyna(const char* word, hxint& found);
+void opttopaz(const char* word, hxint& found);
+void optnenastran(const char* word, hxint& found);
+void opttascint(const char* word, hxint& found);
+void optabaqstep(const char* word, hxint& found);
+void optansys(const char* word, hxint& found);
+void optflow(const char* word, hxint& found);
+void optfluent(const char* word, hxint& found);
+void optmarc(const char* word, hxint& found);
+void optnekton(const char* word, hxint& found);
+void optotopaz(const char* word, hxint& found);
+
+// The option handler of the code whose option commands are taken (settings
+// parm::defcode): found 1 when it took the word.
+void optionhandler(Outcode code, const char* word, hxint& found);
+
+// The load-curve check of an option that names load curve n: a negative n
+// is an input error (false); a positive n that names no defined curve is
+// warned about and kept (true).
+bool lccheck(hxint n);
+
+}  // namespace hx

@@ -1,0 +1,250 @@
+// The analysis-option words not built yet: see optwords.h.
+#include "analysis/options/optwords.h"
+
+#include <cstddef>
+#include <string>
+
+namespace hx {
+
+namespace {
+
+constexpr Cmdword nb(const char* w, hxint operands = ops::line) { return cmdnotbuilt(w, operands); }
+
+// Each table holds the words of its handler in the order the handler tries
+// them; a word that reads one value takes one operand, a switch none, the
+// others (lists, records, several keyword groups) the rest of the line.
+
+// LS-DYNA analysis options: the Brode blast, the body loads, spring back and staged construction,
+// the implicit and thermal cards, the CFD solver, the cross sections, the gravity loading by depth
+// and the damping.
+constexpr Cmdword lsdyna[] = {
+    nb("yldb", 1), nb("hiteb", 1), nb("xb0", 1), nb("yb0", 1), nb("zb0", 1), nb("tb0", 1),
+    nb("lcb1", 1), nb("lcb2", 1), nb("clb", 1), nb("ctb", 1), nb("cpb", 1), nb("xgrav", 2),
+    nb("ygrav", 2), nb("zgrav", 2), nb("grav", 3), nb("xvel", 2), nb("yvel", 2), nb("zvel", 2),
+    nb("xgdr", 1), nb("ygdr", 1), nb("zgdr", 1), nb("xavdr", 1), nb("yavdr", 1), nb("zavdr", 1),
+    nb("xavcr", 3), nb("yavcr", 3), nb("zavcr", 3), nb("spbk"), nb("staged"), nb("iautf", 1),
+    nb("iteropt", 1), nb("iterwin", 1), nb("dtmini", 1), nb("dtmaxi", 1), nb("inal", 1),
+    nb("newgam", 1), nb("newbet", 1), nb("neig", 1), nb("center", 1), nb("lflag", 1),
+    nb("lftend", 1), nb("rflag", 1), nb("rhtend", 1), nb("eigmth", 1), nb("shfscl", 1),
+    nb("imflag", 1), nb("dt0", 1), nb("imform", 1), nb("nsbs", 1), nb("istress", 1), nb("cnstn", 1),
+    nb("form", 1), nb("zerov", 1), nb("nsolvr", 1), nb("ilimit", 1), nb("maxref", 1),
+    nb("dctoln", 1), nb("ectoln", 1), nb("lstoln", 1), nb("dnorm", 1), nb("diverg", 1),
+    nb("istif", 1), nb("nlprt", 1), nb("arcctl", 1), nb("arcdir", 1), nb("arclen", 1),
+    nb("arcmth", 1), nb("arcdmp", 1), nb("impln2", 0), nb("impln3", 0), nb("lsolvr", 1),
+    nb("lprint", 1), nb("negev", 1), nb("sorder", 1), nb("drcm", 1), nb("drcprm", 1),
+    nb("autospc", 1), nb("autotol", 1), nb("ias", 1), nb("ascale", 1), nb("strttim", 1),
+    nb("endtime", 1), nb("ianprc", 1), nb("mxmrts", 1), nb("ctolt", 1), nb("divcp", 1),
+    nb("atype", 1), nb("ptype", 1), nb("thslvr", 1), nb("cgtol", 1), nb("gpt", 1), nb("eqheat", 1),
+    nb("fwork", 1), nb("sbc", 1), nb("ktst", 1), nb("tipt", 1), nb("itst", 1), nb("tmint", 1),
+    nb("tmaxt", 1), nb("dtempt", 1), nb("tscpt", 1), nb("tpz3d", 0), nb("itsflg", 1),
+    nb("epsdt", 1), nb("dtsf", 1), nb("adtmax", 1), nb("insol", 1), nb("cfl", 1), nb("ickdt", 1),
+    nb("iacurc", 1), nb("mimass", 1), nb("iadvec", 1), nb("ifct", 1), nb("divu", 1),
+    nb("thetak", 1), nb("thetaa", 1), nb("thetaf", 1), nb("msol", 1), nb("maxit", 1),
+    nb("ichkit", 1), nb("iwrt", 0), nb("ihist", 0), nb("eps", 1), nb("ihg", 1), nb("ehg", 1),
+    nb("ipsol", 1), nb("maxitr", 1), nb("ichcit", 1), nb("idiag", 1), nb("ihst", 1), nb("epsp", 1),
+    nb("nvec", 1), nb("istab", 1), nb("pbeta", 1), nb("ssid", 1), nb("plev", 1), nb("plcid", 1),
+    nb("itemp", 1), nb("nspec", 1), nb("imss", 1), nb("ibaltd", 1), nb("iaflx", 1), nb("thetk", 1),
+    nb("thtaa", 1), nb("thetf", 1), nb("itsol", 1), nb("mxiter", 1), nb("ickint", 1),
+    nb("idiagn", 1), nb("ichist", 1), nb("epst", 1), nb("ihgt", 1), nb("ehgt", 1), nb("itrb", 1),
+    nb("smagc", 1), nb("cplane"), nb("idhead"), nb("gvst"), nb("gflg", 0), nb("mflg", 0),
+    nb("sflg", 0), nb("rflg", 0), nb("iddlc", 1), nb("valdmp", 1), nb("dmpid", 1), nb("lcid", 1),
+    nb("lcsf", 1), nb("icflg", 1), nb("stx", 1), nb("sty", 1), nb("stz", 1), nb("srx", 1),
+    nb("sry", 1), nb("srz", 1), nb("idstf", 1), nb("drayl", 1), nb("cdamp", 1), nb("frq", 1),
+    nb("pidrb", 1), nb("psid", 1),
+};
+
+// DYNA3D options.
+constexpr Cmdword dyna3d[] = {
+    nb("yldb", 1), nb("hiteb", 1), nb("xb0", 1), nb("yb0", 1), nb("zb0", 1), nb("tb0", 1),
+    nb("lcb1", 1), nb("lcb2", 1), nb("clb", 1), nb("ctb", 1), nb("cpb", 1), nb("term", 1),
+    nb("snrs", 1), nb("tssf", 1), nb("teo", 1), nb("ihq", 1), nb("qh", 1), nb("ibq", 1),
+    nb("q1", 1), nb("q2", 1), nb("plas", 1), nb("stat", 1), nb("prtflg", 1), nb("itrx", 1),
+    nb("tolrx", 1), nb("facrx", 1), nb("scftrx", 1), nb("stss", 1), nb("iif", 1), nb("stsm", 1),
+    nb("tsmin", 1), nb("ticsf", 1), nb("rayl", 1), nb("prti", 1), nb("plti", 1), nb("itss", 1),
+    nb("pnlt", 1), nb("lcmax", 1), nb("nrest", 1), nb("nrunr", 1), nb("ssdm", 0), nb("stup", 0),
+    nb("drdb", 0), nb("rfpf", 1), nb("defpf", 1), nb("edsdf", 1), nb("sfor", 1), nb("grav", 4),
+    nb("ngrav", 6), nb("xvel", 2), nb("yvel", 2), nb("zvel", 2), nb("gvst"),
+};
+
+// NIKE3D options.
+constexpr Cmdword nike[] = {
+    nb("anal", 1), nb("analysis", 1), nb("bwm", 1), nb("bwmo", 1), nb("nste", 1), nb("nstep", 1),
+    nb("nsteps", 1), nb("delt", 1), nb("dcto", 1), nb("dctol", 1), nb("ecto", 1), nb("ectol", 1),
+    nb("iprt", 1), nb("iplt", 1), nb("nip1", 1), nb("nip2", 1), nb("teo", 1), nb("nibs", 1),
+    nb("nibsr", 1), nb("msrf", 1), nb("neig", 1), nb("grav", 4), nb("ngrav", 6), nb("xvel", 2),
+    nb("yvel", 2), nb("zvel", 2), nb("mxnre", 1), nb("opnit", 1), nb("mnss", 1), nb("mxss", 1),
+    nb("nrest", 1), nb("ssdm", 0), nb("lsto", 1), nb("lstol", 1), nb("iobuf", 1), nb("stifcore", 1),
+    nb("brstif", 0), nb("nunload", 1), nb("munload", 1), nb("dispnode", 1), nb("dispdir", 1),
+    nb("arcl", 1), nb("arclcm", 1), nb("arcldamp", 0), nb("islvdt", 1), nb("nsmd", 1), nb("smd", 1),
+    nb("maxmem", 1), nb("nbsr", 1), nb("nbei", 1), nb("auto", 0), nb("fixed", 0), nb("ratl", 0),
+    nb("cost", 0), nb("sw3", 0), nb("sw6", 0), nb("sw7", 0), nb("shift", 1), nb("itewin", 1),
+    nb("sfor", 1), nb("bfor", 1), nb("bfgscore", 0), nb("noarclda", 0), nb("lsolver", 1),
+    nb("mxitls", 1), nb("ictol", 1), nb("ilsbuf", 1), nb("prlis", 1), nb("segs", 1), nb("bef", 1),
+    nb("begs", 1), nb("nsbrr", 1), nb("accflg", 1), nb("maxaug", 1), nb("igapfg", 1),
+    nb("altol", 1), nb("retol", 1), nb("itpro", 1),
+};
+
+// LS-NIKE3D options.
+constexpr Cmdword lsnike[] = {
+    nb("anal", 1), nb("analysis", 1), nb("bwm", 1), nb("bwmo", 1), nb("nste", 1), nb("nstep", 1),
+    nb("nsteps", 1), nb("delt", 1), nb("dcto", 1), nb("dctol", 1), nb("ecto", 1), nb("ectol", 1),
+    nb("iprt", 1), nb("iplt", 1), nb("nip1", 1), nb("nip2", 1), nb("teo", 1), nb("nibs", 1),
+    nb("nibsr", 1), nb("msrf", 1), nb("neig", 1), nb("grav", 4), nb("ngrav", 6), nb("xvel", 2),
+    nb("yvel", 2), nb("zvel", 2), nb("mxnre", 1), nb("opnit", 1), nb("mnss", 1), nb("mxss", 1),
+    nb("nrest", 1), nb("ssdm", 0), nb("lsto", 1), nb("lstol", 1), nb("iobuf", 1), nb("stifcore", 1),
+    nb("brstif", 0), nb("nunload", 1), nb("munload", 1), nb("dispnode", 1), nb("dispdir", 1),
+    nb("arcl", 1), nb("arclcm", 1), nb("arcldamp", 0), nb("islvdt", 1), nb("nsmd", 1),
+    nb("imass", 1), nb("neeig", 0), nb("auto", 1), nb("frqsht", 1), nb("memsol", 1), nb("ioro", 1),
+    nb("npsd", 1), nb("icnvrg", 1), nb("initstr", 0), nb("necho", 1), nb("n3decho", 1),
+    nb("n1decho", 1), nb("n2decho", 1), nb("ifpri", 1), nb("icnt1", 1), nb("icnt2", 1),
+    nb("idynrst", 1), nb("penldc", 1), nb("penstab", 1), nb("lauto", 1), nb("nusrldp", 1),
+    nb("ifb", 0), nb("iffd", 0), nb("dtroc", 1), nb("ndpt", 1), nb("ifdof", 1), nb("dsfct", 1),
+    nb("fsfct", 1), nb("lclod1", 1), nb("lclod2", 1), nb("infnm1", 1), nb("infnm2", 1),
+    nb("target", 1), nb("sprcnt1", 1), nb("sprcnt2", 1), nb("sclmin", 1), nb("sclmax", 1),
+    nb("ncycsp", 1),
+};
+
+// NASTRAN option cards.
+constexpr Cmdword nastran[] = {
+    nb("grav"), nb("nlparm"), nb("randps"), nb("randt1"), nb("tstep"), nb("tstepnl"), nb("sol", 1),
+};
+
+// NE/NASTRAN option cards.
+constexpr Cmdword nenastran[] = {
+    nb("grav"), nb("nlparm"), nb("randps"), nb("randt1"), nb("tstep"), nb("tstepnl"), nb("ddamdat"),
+};
+
+// TOPAZ3D and ES3D options.
+constexpr Cmdword topaz[] = {
+    nb("es3dopts", 0), nb("timin", 1), nb("iunit", 1), nb("solver", 1), nb("flux", 0),
+    nb("phase", 0), nb("bwmo", 1), nb("timend", 1), nb("delt", 1), nb("step", 1), nb("dctol", 1),
+    nb("iprt", 1), nb("iplt", 1), nb("tipar", 1), nb("nbsr", 1), nb("nbei", 1), nb("nibsr", 1),
+    nb("msrf", 1), nb("sbrf", 1), nb("radiatio", 1), nb("transien", 0), nb("steady", 0),
+    nb("dtmin", 1), nb("dtmax", 1), nb("dcmx", 1), nb("mfts", 1), nb("linear", 0),
+    nb("nonlinea", 0), nb("tzrelax", 1), nb("nssd", 1), nb("sbc", 1), nb("rctol", 1), nb("mrdi", 1),
+    nb("rband"), nb("emissivi"), nb("cgtol", 1), nb("tzmem", 1),
+};
+
+// Old TOPAZ3D options.
+constexpr Cmdword otopaz[] = {
+    nb("timin", 1), nb("iunit", 1), nb("solver", 1), nb("flux", 0), nb("phase", 0), nb("bwmo", 1),
+    nb("timend", 1), nb("delt", 1), nb("step", 1), nb("dctol", 1), nb("iprt", 1), nb("iplt", 1),
+    nb("tipar", 1), nb("nbsr", 1), nb("nbei", 1), nb("nibsr", 1), nb("msrf", 1), nb("sbrf", 1),
+    nb("radiatio", 1), nb("transien", 0), nb("steady", 0), nb("dtmin", 1), nb("dtmax", 1),
+    nb("dcmx", 1), nb("mfts", 1), nb("linear", 0), nb("nonlinea", 0), nb("tzrelax", 1),
+    nb("nssd", 1), nb("sbc", 1), nb("rctol", 1), nb("mrdi", 1), nb("rband"), nb("emissivi"),
+};
+
+// The TASCflow interface switch.
+constexpr Cmdword tascflow[] = {
+    nb("tascint", 1),
+};
+
+// The ABAQUS step.
+constexpr Cmdword abaqus[] = {
+    nb("abstep"),
+};
+
+// ANSYS options.
+constexpr Cmdword ansys[] = {
+    nb("antype", 1), nb("autots", 1), nb("antime", 1), nb("andtime", 1), nb("eqslv"),
+    nb("cgloc", 3), nb("domega", 3), nb("omega", 3), nb("dcgomg", 3), nb("cgomga", 3),
+    nb("acel", 3), nb("ktemp", 1), nb("adams"), nb("adapt"), nb("cmatrix"), nb("cutcontr"),
+    nb("cycopt"), nb("ddsopt"), nb("ematwr", 1), nb("eresx", 1), nb("expass", 1), nb("fsrs"),
+    nb("gauge", 1), nb("hfeigopt", 1), nb("hfscat", 1), nb("hfpcswp"), nb("hfsweep"), nb("lmatrix"),
+    nb("lumpm", 1), nb("monitor"), nb("msave", 1), nb("opncontr"), nb("precisio", 1), nb("psolve"),
+    nb("rate", 1), nb("seexp"), nb("seopt"), nb("solcontr"), nb("mptemp"), nb("toffset", 1),
+    nb("arclen"), nb("arctrm"), nb("bucopt"), nb("cnvtol"), nb("crplim"), nb("lnsrch", 1),
+    nb("ncnv"), nb("neqit"), nb("nlgeom", 1), nb("nropt"), nb("pred"), nb("pstres", 1),
+    nb("sstif", 1), nb("alphad", 1), nb("betad", 1), nb("dmprat", 1), nb("harfrq"), nb("hrexp", 1),
+    nb("hropt"), nb("hrout"), nb("lvscale", 1), nb("mdamp"), nb("modopt"), nb("mxpand"),
+    nb("rigid"), nb("subopt"), nb("timint"), nb("tintp"), nb("trnopt"), nb("psdspl"), nb("psdunit"),
+    nb("psdwav"), nb("rock"), nb("sed"), nb("spopt"), nb("srss"), nb("addam"), nb("cqc"),
+    nb("dsum"), nb("grp"), nb("nrlsum"), nb("svfreq"), nb("svtyp"), nb("vddam"),
+};
+
+// MARC options.
+constexpr Cmdword marc[] = {
+    nb("maxall", 1), nb("cpu", 1), nb("vlength", 1), nb("bmpar", 0), nb("nolist", 0),
+    nb("elastic", 0), nb("linear", 1), nb("fourier", 0), nb("nfexp", 1), nb("mxharm", 1),
+    nb("nldff", 1), nb("frsy", 1), nb("mxst", 1), nb("imfss", 0), nb("dyop", 1), nb("mxmo", 1),
+    nb("lancz", 0), nb("msrec", 0), nb("harm", 0), nb("cxdp", 0), nb("xcit", 1), nb("xdll", 1),
+    nb("nelx", 1), nb("inrt", 0), nb("spra", 0), nb("sdpf", 1), nb("rpfl", 0), nb("ldisp", 0),
+    nb("uplgr", 0), nb("fspl", 0), nb("folf", 0), nb("buck", 3), nb("creep", 3), nb("visco", 0),
+    nb("couple", 0), nb("pore", 2),
+};
+
+// NEKTON and NEK5000 options.
+constexpr Cmdword nekton[] = {
+    nb("nekopts", 0), nb("ifflow", 1), nb("ifheat", 1), nb("iftran", 1), nb("ifnav1", 1),
+    nb("ifnav2", 1), nb("ifnav3", 1), nb("ifnav4", 1), nb("ifnav5", 1), nb("ifnav6", 1),
+    nb("ifnav7", 1), nb("ifnav8", 1), nb("ifnav9", 1), nb("ifnav10", 1), nb("ifnav11", 1),
+    nb("iftmsh1", 1), nb("iftmsh2", 1), nb("iftmsh3", 1), nb("iftmsh4", 1), nb("iftmsh5", 1),
+    nb("iftmsh6", 1), nb("iftmsh7", 1), nb("iftmsh8", 1), nb("iftmsh9", 1), nb("iftmsh10", 1),
+    nb("iftmsh11", 1), nb("iftmsh12", 1), nb("ifaxis", 1), nb("ifstrs", 1), nb("ifsplit", 1),
+    nb("ifmgrid", 1), nb("ifmodel", 1), nb("ifkeps", 1), nb("ifmvbd", 1), nb("ifchar", 1),
+    nb("ifvsht", 1), nb("iftlog", 1), nb("ifdirs", 1), nb("ifptbg", 1), nb("ifcomp", 1),
+    nb("ifxyo", 1), nb("ifvo", 1), nb("ifpo", 1), nb("ifto", 1), nb("iftgo", 1), nb("iflomach", 1),
+    nb("ifsync", 1), nb("ifuservp", 1), nb("aneden", 1), nb("anevis", 1), nb("anebet", 1),
+    nb("anegth", 1), nb("anepgr", 1), nb("aneflo", 1), nb("anerho", 1), nb("anecon", 1),
+    nb("aneqvo", 1), nb("anefin", 1), nb("anenst", 1), nb("anedt", 1), nb("aneioc", 1),
+    nb("aneiot", 1), nb("aneios", 1), nb("anemxh", 1), nb("aneaxi", 1), nb("anegri", 1),
+    nb("aneint", 1), nb("anenor", 1), nb("anediv", 1), nb("anehel", 1), nb("anenps", 1),
+    nb("anetlr", 1), nb("anetla", 1), nb("anecou", 1), nb("anetor", 1), nb("anetme", 1),
+    nb("anepop", 1), nb("anegas", 1), nb("anelom", 1), nb("anemxg", 1), nb("anemxn", 1),
+    nb("anetld", 1), nb("anetln", 1), nb("anengr", 1), nb("anenr2", 1), nb("anenr3", 1),
+    nb("anenr4", 1), nb("anenr5", 1), nb("anevhs", 1), nb("anepoi", 1), nb("anefsd", 1),
+    nb("aneirs", 1), nb("anecnf", 1), nb("anepge", 1), nb("anemix", 1), nb("anehip", 1),
+    nb("anehim", 1), nb("anepss", 1), nb("p06", 1), nb("p09", 1), nb("anenab", 1), nb("anemhd", 1),
+    nb("aneuse", 1), nb("anenpe", 1), nb("anenbe", 1), nb("p33", 1), nb("p34", 1), nb("p35", 1),
+    nb("anexmg", 1), nb("p40", 1), nb("p41", 1), nb("p42", 1), nb("p43", 1), nb("p44", 1),
+    nb("p45", 1), nb("p46", 1), nb("p47", 1), nb("p48", 1), nb("p49", 1), nb("p50", 1),
+    nb("p51", 1), nb("p53", 1), nb("p54", 1), nb("p55", 1), nb("p56", 1), nb("p57", 1),
+    nb("p58", 1), nb("p59", 1), nb("p60", 1), nb("p61", 1), nb("p62", 1), nb("anewds", 1),
+    nb("p64", 1), nb("p65", 1), nb("p66", 1), nb("p67", 1), nb("p68", 1), nb("p69", 1),
+    nb("p70", 1), nb("p71", 1), nb("p72", 1), nb("p73", 1), nb("p74", 1), nb("p75", 1),
+    nb("p76", 1), nb("p77", 1), nb("p78", 1), nb("p79", 1), nb("p80", 1), nb("p81", 1),
+    nb("p82", 1), nb("p83", 1), nb("p84", 1), nb("p85", 1), nb("p86", 1), nb("p87", 1),
+    nb("p88", 1), nb("p89", 1), nb("p90", 1), nb("p91", 1), nb("p92", 1), nb("p93", 1),
+    nb("p94", 1), nb("p95", 1), nb("p96", 1), nb("p97", 1), nb("p98", 1), nb("p99", 1),
+    nb("p100", 1), nb("p101", 1), nb("p102", 1), nb("p103", 1), nb("p104", 1), nb("p105", 1),
+    nb("p106", 1), nb("p107", 1), nb("p108", 1), nb("p109", 1), nb("p110", 1), nb("p111", 1),
+    nb("p112", 1), nb("p113", 1), nb("p114", 1), nb("p115", 1), nb("anenlx", 1), nb("anenly", 1),
+    nb("anenlz", 1),
+};
+
+struct Family {
+  std::span<const Cmdword> words;
+  const char* code;
+};
+const Family families[] = {
+    {lsdyna, "LS-DYNA"},
+    {dyna3d, "DYNA3D"},
+    {nike, "NIKE3D"},
+    {lsnike, "LS-NIKE3D"},
+    {nastran, "NASTRAN"},
+    {nenastran, "NE/NASTRAN"},
+    {topaz, "TOPAZ3D"},
+    {otopaz, "TOPAZ3D"},
+    {tascflow, "TASCflow"},
+    {abaqus, "ABAQUS"},
+    {ansys, "ANSYS"},
+    {marc, "MARC"},
+    {nekton, "NEKTON"},
+};
+
+}  // namespace
+
+std::span<const Cmdword> optwordsnotbuilt(Optfamily f) {
+  return families[static_cast<std::size_t>(f)].words;
+}
+
+bool optnotbuilt(Optfamily f, const char* word) {
+  const Family& fam = families[static_cast<std::size_t>(f)];
+  const Cmdword* c = cmdfind(fam.words, Wordview(word, 8));
+  if (c == nullptr) return false;
+  notbuiltword(std::string(fam.code) + " option", Wordview(word, 8), c->operands);
+  return true;
+}
+
+}  // namespace hx

@@ -1,0 +1,585 @@
+// Trimmed IGES surfaces as masked patch surfaces: see trimsurf.h.
+#include "geometry/iges/trimsurf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "core/elemgeom.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igessurfs.h"
+#include "geometry/iges/igestables.h"
+#include "geometry/projection/bingrid.h"
+#include "geometry/projection/refine.h"
+#include "geometry/surfaces/bspsurf.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/srfblocks.h"
+#include "input/message.h"
+#include "part/bitfield.h"
+
+namespace hx {
+
+namespace {
+
+Nrbsizes sizes;
+
+// p placed by 12 words t1, t2, t3, a11 .. a33 by rows.
+Vec3 placed(const double* P, const Vec3& p) {
+  return {P[3] * p.x + P[4] * p.y + P[5] * p.z + P[0], P[6] * p.x + P[7] * p.y + P[8] * p.z + P[1],
+          P[9] * p.x + P[10] * p.y + P[11] * p.z + P[2]};
+}
+
+// The block of one placement after the end of array 46, the points placed
+// by P and the placement words given stored; its position.
+hxint maskblock(const Trimpatch& t, const double* P, const double* stored) {
+  const hxint ni = t.grid.ni, nj = t.grid.nj, L = ni * nj;
+  const hxint f = static_cast<hxint>(t.vert.size()), d = static_cast<hxint>(t.mesh.tri.size());
+  const hxint np = L + f;
+  std::vector<double> x(static_cast<std::size_t>(np)), y(x.size()), z(x.size());
+  double box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
+  for (hxint k = 0; k < np; ++k) {
+    const std::size_t q = static_cast<std::size_t>(k);
+    const Vec3 p = placed(P, k < L ? Vec3{t.grid.x[q], t.grid.y[q], t.grid.z[q]}
+                                   : t.vert[static_cast<std::size_t>(k - L)]);
+    x[q] = p.x, y[q] = p.y, z[q] = p.z;
+    const double c[3] = {p.x, p.y, p.z};
+    for (int a = 0; a < 3; ++a) box[2 * a] = std::fmin(box[2 * a], c[a]), box[2 * a + 1] = std::fmax(box[2 * a + 1], c[a]);
+  }
+  // Bucket grid 1 over the grid points and quads, 2 over the vertices, on
+  // one box.
+  const Binbox b1 = binbox(box, L), b2 = binbox(box, std::max<hxint>(f, 1));
+  const Bingrid g1 = b1.grid();
+  Bingrid g2 = b2.grid();
+  g2.xmin = g1.xmin, g2.ymin = g1.ymin, g2.zmin = g1.zmin;
+  std::vector<hxint> list(static_cast<std::size_t>(std::max<hxint>(g1.ncell(), 1)));
+  hxint e1 = 0;
+  (void)bingridsize(x, y, z, ni, nj, g1, e1, list);
+  std::vector<hxint> ent1(static_cast<std::size_t>(L + e1)), start1(static_cast<std::size_t>(g1.ncell() + 2));
+  (void)binpatch(x, y, z, ni, nj, g1, list, ent1, start1);
+  std::vector<hxint> ent2(static_cast<std::size_t>(std::max<hxint>(f, 1))), start2(static_cast<std::size_t>(g2.ncell() + 2), 1);
+  if (f > 0)
+    binpoints(std::span<const double>(x).subspan(static_cast<std::size_t>(L)),
+              std::span<const double>(y).subspan(static_cast<std::size_t>(L)),
+              std::span<const double>(z).subspan(static_cast<std::size_t>(L)), g2, f, ent2, start2);
+  std::vector<std::array<hxint, 9>> rec;
+  std::vector<hxint> first;
+  triadj(t.mesh.tri, f, rec, first);
+  std::vector<hxint> runs;
+  for (const auto& r : t.mesh.runs) {
+    runs.push_back(static_cast<hxint>(r.size()));
+    runs.insert(runs.end(), r.begin(), r.end());
+  }
+  Masksizes ms;
+  ms.ni = ni, ms.nj = nj, ms.f = f, ms.d = d, ms.ent1 = L + e1;
+  ms.nx1 = g1.nx, ms.ny1 = g1.ny, ms.nz1 = g1.nz, ms.nx2 = g2.nx, ms.ny2 = g2.ny, ms.nz2 = g2.nz;
+  const hxint lr = static_cast<hxint>(runs.size());
+  const hxint q = ms.runsw() + lr;  // the zero word after the runs
+  const hxint pos = walen(wa::surfaces);
+  waensure(wa::surfaces, pos + q + ni + nj);
+  for (hxint w = 1; w <= blockhead; ++w) blksetint(pos, w, 0);
+  for (hxint k = 1; k <= np; ++k) {
+    const std::size_t s = static_cast<std::size_t>(k - 1);
+    blksetreal(pos, ms.xw() - 1 + k, x[s]);
+    blksetreal(pos, ms.xw() - 1 + np + k, y[s]);
+    blksetreal(pos, ms.xw() - 1 + 2 * np + k, z[s]);
+  }
+  for (hxint w = 0; w < ms.bitwords(); ++w) blksetint(pos, ms.bitw() + w, 0);
+  std::int64_t* bits = wordptr(wabase(wa::surfaces) + pos + ms.bitw() - 1);
+  for (std::size_t c = 0; c < t.mesh.on.size(); ++c)
+    if (t.mesh.on[c]) bfput1(bits, static_cast<hxint>(c), 1);
+  for (hxint a = 0; a < d; ++a)
+    for (int w = 0; w < maskw::triwords; ++w)
+      blksetint(pos, ms.triw() + maskw::triwords * a + w, rec[static_cast<std::size_t>(a)][static_cast<std::size_t>(w)]);
+  for (hxint v = 0; v < f; ++v) blksetint(pos, ms.firstw() + v, first[static_cast<std::size_t>(v)]);
+  for (hxint k = 0; k < L + e1; ++k) blksetint(pos, ms.entry1w() + k, ent1[static_cast<std::size_t>(k)]);
+  for (hxint k = 0; k < g1.ncell() + 2; ++k) blksetint(pos, ms.start1w() + k, start1[static_cast<std::size_t>(k)]);
+  for (hxint k = 0; k < f; ++k) blksetint(pos, ms.list2w() + k, ent2[static_cast<std::size_t>(k)]);
+  for (hxint k = 0; k < g2.ncell() + 2; ++k) blksetint(pos, ms.start2w() + k, start2[static_cast<std::size_t>(k)]);
+  for (hxint k = 0; k < lr; ++k) blksetint(pos, ms.runsw() + k, runs[static_cast<std::size_t>(k)]);
+  blksetint(pos, q, 0);
+  for (hxint k = 0; k < ni; ++k) blksetreal(pos, q + 1 + k, t.pu[static_cast<std::size_t>(k)]);
+  for (hxint k = 0; k < nj; ++k) blksetreal(pos, q + 1 + ni + k, t.pv[static_cast<std::size_t>(k)]);
+  // The largest cell diagonal and the longest triangle edge.
+  double dmin = 0.0, dmax = 0.0;
+  patchdiag(ni, nj, x.data(), y.data(), z.data(), nullptr, dmin, dmax);
+  double edge = -smallreal;
+  for (const auto& tr : t.mesh.tri)
+    for (int c = 0; c < 3; ++c) {
+      const std::size_t v1 = static_cast<std::size_t>(L + tr[static_cast<std::size_t>(c)] - 1);
+      const std::size_t v2 = static_cast<std::size_t>(L + tr[static_cast<std::size_t>((c + 1) % 3)] - 1);
+      const double dx = x[v1] - x[v2], dy = y[v1] - y[v2], dz = z[v1] - z[v2];
+      edge = std::fmax(edge, dx * dx + dy * dy + dz * dz);
+    }
+  if (edge > 0.0) edge = std::sqrt(edge);
+  raisepicgrid(np);
+  blksetreal(pos, maskw::ni, static_cast<double>(ni));
+  blksetreal(pos, maskw::nj, static_cast<double>(nj));
+  for (int w = 0; w < 6; ++w) blksetreal(pos, maskw::xmin + w, b1.box[w]);
+  blksetreal(pos, maskw::nx1, static_cast<double>(g1.nx)), blksetreal(pos, maskw::ny1, static_cast<double>(g1.ny));
+  blksetreal(pos, maskw::nz1, static_cast<double>(g1.nz)), blksetreal(pos, maskw::nx2, static_cast<double>(g2.nx));
+  blksetreal(pos, maskw::ny2, static_cast<double>(g2.ny)), blksetreal(pos, maskw::nz2, static_cast<double>(g2.nz));
+  blksetreal(pos, maskw::ent1, static_cast<double>(L + e1));
+  blksetreal(pos, maskw::params, static_cast<double>(q));
+  blksetreal(pos, maskw::cell1, b1.e), blksetreal(pos, maskw::cell2, b2.e);
+  blksetreal(pos, maskw::diag, dmax);
+  blksetreal(pos, maskw::triedge, edge);
+  blksetreal(pos, maskw::nvert, static_cast<double>(f));
+  blksetreal(pos, maskw::ntri, static_cast<double>(d));
+  blksetint(pos, maskw::runs, pos + ms.runsw() - 1);
+  for (int w = 0; w < 12; ++w) blksetreal(pos, maskw::place + w, stored[w]);
+  return pos;
+}
+
+// A loop from an IGES curve: its points as (u, v); false without one.
+bool loopof(hxint c, std::vector<Uvpt>& loop) {
+  const Igescurve* cv = igescurveof(c);
+  if (cv == nullptr || cv->pts.size() < 3) return false;
+  loop.clear();
+  for (const Vec3& p : cv->pts) loop.push_back({p.x, p.y});
+  return true;
+}
+
+// A loop from a model-space IGES curve: each of its points mapped into the
+// parameters of the surface (the nearest of a 17 x 17 sampling refined onto
+// the surface); status 0, trimbadcurve when a point cannot be mapped,
+// trimunresolved when one lies farther from the surface than 5e-5 getol of
+// its box diagonal.
+hxint modelloop(bool nurbs, hxint k, hxint c, std::vector<Uvpt>& loop) {
+  const Igescurve* cv = igescurveof(c);
+  if (cv == nullptr || cv->pts.size() < 3) return trimbadcurve;
+  const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
+  const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
+  const double r[4] = {nurbs ? en->def.umin : 0.0, nurbs ? en->def.umax : 1.0, nurbs ? en->def.vmin : 0.0,
+                       nurbs ? en->def.vmax : 1.0};
+  // Points in the frame of the projection: a NURBS surface's entity
+  // transformation applied.
+  auto global = [&](Vec3 s) {
+    if (!nurbs) return s;
+    const double* a = en->rot;
+    return Vec3{a[0] * s.x + a[3] * s.y + a[6] * s.z + en->trans[0], a[1] * s.x + a[4] * s.y + a[7] * s.z + en->trans[1],
+                a[2] * s.x + a[5] * s.y + a[8] * s.z + en->trans[2]};
+  };
+  auto at = [&](double u, double v) {
+    Vec3 s, su, sv;
+    if (nurbs) en->def.eval(u, v, s, su, sv);
+    else eo->eval(u, v, s, su, sv);
+    return global(s);
+  };
+  constexpr int ns = 17;
+  std::vector<Vec3> samp;
+  std::vector<Uvpt> par;
+  Vec3 lo{bigreal, bigreal, bigreal}, hi{-bigreal, -bigreal, -bigreal};
+  for (int j = 0; j < ns; ++j)
+    for (int i = 0; i < ns; ++i) {
+      const double u = r[0] + (r[1] - r[0]) * i / (ns - 1), v = r[2] + (r[3] - r[2]) * j / (ns - 1);
+      const Vec3 p = at(u, v);
+      samp.push_back(p);
+      par.push_back({u, v});
+      lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
+      hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
+    }
+  const double lim = 5e-5 * geomset().getol * std::fmax(norm(hi - lo), smallreal);
+  loop.clear();
+  for (const Vec3& m : cv->pts) {
+    const Vec3 q = global(m);
+    std::size_t best = 0;
+    for (std::size_t s = 1; s < samp.size(); ++s)
+      if (norm2(samp[s] - q) < norm2(samp[best] - q)) best = s;
+    double u = par[best].u, v = par[best].v;
+    Vec3 p = q, n;
+    const hxint st = nurbs ? nurbsrefine(k, u, v, p, n, 1e-9, 100, 0.0) : igesrefine(k, u, v, p, n, 1e-9, 100, 0.0, 0);
+    if (st != 0) return trimbadcurve;
+    if (norm(p - q) > lim) return trimunresolved;
+    loop.push_back({u, v});
+  }
+  return trimbuilt;
+}
+
+// The domain that the parameter-space curves of another IGES surface refer
+// to, as the CAD system that wrote them lays it out: u from u0 to u1 after
+// the curve's u values are scaled by g, v from v0 to v1, u and v swapped
+// first when swap is set.
+struct Curvedomain {
+  double u0 = 0.0, u1 = 1.0, v0 = 0.0, v1 = 1.0, g = 1.0;
+  bool swap = false;
+};
+
+// By the surface's entity type and the options "proe" (1 on, 2 "118"),
+// "catia" (bits: 16 swap, 8 v on 0..1, 4 u on 0..1, 2 v reversed, 1 u
+// reversed) and "unigraf", from the entity's domain words; false when a
+// direction does not run upwards.
+bool curvedomain(const Igessurf& s, Curvedomain& d) {
+  const double* w = s.trim.dom;
+  const hxint proe = parmget(parm::igesproe), catia = parmget(parm::igescatia);
+  d = Curvedomain{w[0], w[1], w[2], w[3], 1.0, false};
+  if (s.basetype == 120 && proe == 1) {
+    d.u0 = 0.0, d.u1 = 1.0, d.g = 1.0 / (w[1] - w[0]);
+  } else if ((s.basetype == 118 && proe == 0) || (s.basetype == 122 && parmget(parm::igesunigraf) == 1)) {
+    d.u0 = 0.0, d.u1 = 1.0, d.v0 = 0.0, d.v1 = 1.0;
+  }
+  if (s.basetype == 120 && catia >= 1) {
+    d.swap = (catia & 16) != 0;
+    d.v0 = (catia & 8) != 0 ? 0.0 : w[2], d.v1 = (catia & 8) != 0 ? 1.0 : w[3];
+    d.u0 = (catia & 4) != 0 ? 0.0 : w[0], d.u1 = (catia & 4) != 0 ? 1.0 : w[1];
+    if ((catia & 2) != 0) std::swap(d.v0, d.v1);
+    if ((catia & 1) != 0) std::swap(d.u0, d.u1);
+  }
+  return d.u0 < d.u1 && d.v0 < d.v1 && std::isfinite(d.g);
+}
+
+// A loop's points from their domain into the surface's parameters 0..1.
+void fromdomain(const Curvedomain& d, std::vector<Uvpt>& loop) {
+  for (Uvpt& p : loop) {
+    if (d.swap) std::swap(p.u, p.v);
+    p.u = (d.g * p.u - d.u0) / (d.u1 - d.u0);
+    p.v = (p.v - d.v0) / (d.v1 - d.v0);
+  }
+}
+
+void extentof(const std::vector<Uvpt>& l, double e[4]) {
+  e[0] = e[2] = bigreal, e[1] = e[3] = -bigreal;
+  for (const Uvpt& p : l) {
+    e[0] = std::fmin(e[0], p.u), e[1] = std::fmax(e[1], p.u);
+    e[2] = std::fmin(e[2], p.v), e[3] = std::fmax(e[3], p.v);
+  }
+}
+
+// The work space the trimming needs for an m x n grid and npt loop points,
+// against the "ltrim" limit.
+bool roomfor(hxint m, hxint n, hxint npt) {
+  const hxint e = npt + 1;
+  hxint pts = 4 * e - 4;
+  if (pts % 2 != 0) ++pts;
+  const hxint p = std::max(m * n + 4 + 2 * e, (m + 2) * (n + 2) + 5);
+  const hxint q = 15 * (m + n) - 10 + 10 * e;
+  const hxint r = 15 * e + p + 3 * q - 15;
+  const hxint bitsw = 2 * floordiv(m * n - 1, 64) + 2;
+  const hxint need = (m + n + pts) + 2 * p + 19 * q + bitsw + r + 20000;
+  return parmget(parm::igesltrim) >= need;
+}
+
+// The triangulator's answer as a builder's status.
+hxint fromtrimtri(hxint st) {
+  switch (st) {
+    case trimok: return trimbuilt;
+    case trimbadloop: return trimbadcurve;
+    case trimnocut: return trimnotinside;
+    default: return trimunresolved;
+  }
+}
+
+// The first placement into d and e, the further ones stored.
+hxint placeall(hxint kind, hxint k, hxint type, const Trimpatch& t, const double xf[12], Srfdef& d, Srfentry& e) {
+  std::vector<double> places;
+  if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return trimreported;
+  maskpatchbuild(t, places, type, kind, k, d);
+  d.iges = true;
+  d.igesentry = k;
+  d.igesbase = k;
+  e.type = type;
+  for (double& p : e.p) p = 0.0;
+  return trimbuilt;
+}
+
+}  // namespace
+
+const Nrbsizes& nrbsizetab() { return sizes; }
+
+void nrbsizereset() { sizes = Nrbsizes{}; }
+
+void nrbsizeadd(hxint nu, hxint nv, hxint ku, hxint kv, bool rational) {
+  const hxint s = 12 * nu * nv + nu + nv + ku + kv + (rational ? 0 : 2 * nu * nv);
+  if (sizes.size.size() < 50) {
+    sizes.size.push_back(s);
+    return;
+  }
+  auto it = std::min_element(sizes.size.begin(), sizes.size.end());
+  if (*it < s) *it = s;
+}
+
+hxint igesinstfind(hxint n, hxint kind, hxint j) {
+  if (kind < 1 || kind > igeskinds || n < 1 || n > igescount(kind)) return -1;
+  const auto& tab = igestables.table[kind - 1];
+  const hxint dir = tab[static_cast<std::size_t>(n - 1)].dirptr;
+  for (std::size_t e = 0; e < tab.size(); ++e)
+    if (tab[e].dirptr == dir && tab[e].placement == j) return static_cast<hxint>(e + 1);
+  return -1;
+}
+
+void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint type, hxint kind,
+                    hxint entry, Srfdef& d) {
+  for (std::size_t i = 0; 12 * i < places.size(); ++i) {
+    const hxint pos = maskblock(t, places.data() + 12 * i, places.data() + 12 * i);
+    if (i == 0) {
+      d.offset = pos;
+      continue;
+    }
+    igesplacedefine(entry, kind, static_cast<hxint>(i + 1), type, pos);
+  }
+}
+
+void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos) {
+  Srfdef more;
+  more.type = type;
+  more.p[3] = static_cast<double>(nsurf + 1);
+  more.offset = pos;
+  more.iges = true;
+  more.igesentry = igesinstfind(n, kind, j);
+  more.igesbase = n;
+  hxint found = 0;
+  srfdefine(nsurf + 1, more, found);
+}
+
+Trimmesh maskcellsof(hxint pos) {
+  const Masksizes ms = masksizesof(pos);
+  Trimmesh m;
+  const std::int64_t* bits = wordptr(wabase(wa::surfaces) + pos + ms.bitw() - 1);
+  m.on.resize(static_cast<std::size_t>(std::max<hxint>(ms.ni - 1, 0) * std::max<hxint>(ms.nj - 1, 0)));
+  for (std::size_t c = 0; c < m.on.size(); ++c) m.on[c] = bfget1(bits, static_cast<hxint>(c)) != 0;
+  for (hxint a = 0; a < ms.d; ++a) {
+    std::array<hxint, 3> tr{};
+    for (int w = 0; w < 3; ++w) tr[static_cast<std::size_t>(w)] = blkint(pos, ms.triw() + maskw::triwords * a + w);
+    m.tri.push_back(tr);
+  }
+  return m;
+}
+
+hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts) {
+  const Masksizes ms = masksizesof(pos);
+  const hxint ni = ms.ni, nj = ms.nj, L = ms.ngrid();
+  Trimpatch t;
+  t.grid = Gridpts(ni, nj);
+  for (hxint k = 0; k < L; ++k) {
+    const std::size_t q = static_cast<std::size_t>(k);
+    t.grid.x[q] = pts[q].x, t.grid.y[q] = pts[q].y, t.grid.z[q] = pts[q].z;
+  }
+  t.vert.assign(pts.begin() + L, pts.end());
+  t.mesh = maskcellsof(pos);
+  for (hxint w = ms.runsw(); blkint(pos, w) > 0;) {
+    const hxint c = blkint(pos, w);
+    std::vector<hxint> r;
+    for (hxint k = 1; k <= c; ++k) r.push_back(blkint(pos, w + k));
+    t.mesh.runs.push_back(std::move(r));
+    w += c + 1;
+  }
+  const hxint q = blkcount(pos, maskw::params);
+  for (hxint k = 1; k <= ni; ++k) t.pu.push_back(blkreal(pos, q + k));
+  for (hxint k = 1; k <= nj; ++k) t.pv.push_back(blkreal(pos, q + ni + k));
+  static constexpr double same[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+  double stored[12];
+  for (int w = 0; w < 12; ++w) stored[w] = blkreal(pos, maskw::place + w);
+  return maskblock(t, same, stored);
+}
+
+hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
+  const bool nurbs = kind == igesnurbs;
+  const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
+  const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
+  if (nurbs ? en == nullptr : (eo == nullptr || !eo->eval)) return trimreported;
+  const Igestrim& tr = nurbs ? en->trim : eo->trim;
+  Curvedomain dom;
+  const bool domok = nurbs || curvedomain(*eo, dom);
+  // A loop in the surface's parameters from the curve that the attempt
+  // takes; -1 for a loop without one.
+  auto loopfrom = [&](hxint pc, hxint mc, std::vector<Uvpt>& l) -> hxint {
+    if (model && mc > 0) return modelloop(nurbs, k, mc, l);
+    if (pc <= 0) return -1;
+    if (!domok || !loopof(pc, l)) return trimbadcurve;
+    if (!nurbs) fromdomain(dom, l);
+    return trimbuilt;
+  };
+  std::vector<std::vector<Uvpt>> loops(1);
+  hxint ls = loopfrom(tr.po, tr.mo, loops[0]);
+  if (ls != trimbuilt) return ls < 0 ? trimbadcurve : ls;
+  double ext[4];
+  extentof(loops[0], ext);
+  if (!(ext[1] > ext[0]) || !(ext[3] > ext[2])) return trimbadcurve;
+  const double r[4] = {nurbs ? en->def.umin : 0.0, nurbs ? en->def.umax : 1.0, nurbs ? en->def.vmin : 0.0,
+                       nurbs ? en->def.vmax : 1.0};
+  const double du = 0.01 * (ext[1] - ext[0]), dv = 0.01 * (ext[3] - ext[2]);
+  const double win[4] = {std::fmax(ext[0] - du, r[0]), std::fmin(ext[1] + du, r[1]), std::fmax(ext[2] - dv, r[2]),
+                         std::fmin(ext[3] + dv, r[3])};
+  if (!(win[1] - win[0] > smallreal) || !(win[3] - win[2] > smallreal)) return trimbadcurve;
+  (void)bndunloop2d(loops[0]);
+  // The inner loops; one with neither curve is passed over.
+  const std::size_t ninner = std::max(tr.pi.size(), tr.mi.size());
+  for (std::size_t i = 0; i < ninner; ++i) {
+    std::vector<Uvpt> l;
+    ls = loopfrom(i < tr.pi.size() ? tr.pi[i] : 0, i < tr.mi.size() ? tr.mi[i] : 0, l);
+    if (ls < 0) continue;
+    if (ls != trimbuilt) return ls;
+    double e[4];
+    extentof(l, e);
+    if (!(e[0] > ext[0] && e[1] < ext[1] && e[2] > ext[2] && e[3] < ext[3])) return trimnotinside;
+    (void)bndunloop2d(l);
+    loops.push_back(std::move(l));
+  }
+  // The surface sampled over the window, then its trimmed domain.
+  Bspgrid g;
+  const hxint gs = igesgridof(kind, k, win, g, true);
+  if (gs != 0) return gs == 1 ? trimreported : trimtoosmall;
+  hxint npt = 0;
+  for (const auto& l : loops) npt += static_cast<hxint>(l.size());
+  if (!roomfor(g.pts.ni, g.pts.nj, npt)) return trimnospace;
+  const hxint st = trimtri(g.pu, g.pv, loops, t.mesh);
+  if (st != trimok) return fromtrimtri(st);
+  t.grid = std::move(g.pts);
+  t.pu = std::move(g.pu);
+  t.pv = std::move(g.pv);
+  // The vertices on the surface, in the entity's frame.
+  t.vert.clear();
+  for (const Uvpt& q : t.mesh.vert) {
+    Vec3 s, su, sv;
+    if (nurbs) {
+      en->def.eval(q.u, q.v, s, su, sv);
+      const double* a = en->rot;
+      s = {a[0] * s.x + a[3] * s.y + a[6] * s.z + en->trans[0], a[1] * s.x + a[4] * s.y + a[7] * s.z + en->trans[1],
+           a[2] * s.x + a[5] * s.y + a[8] * s.z + en->trans[2]};
+    } else {
+      eo->eval(q.u, q.v, s, su, sv);
+    }
+    t.vert.push_back(s);
+  }
+  if (nurbs) nrbsizeadd(en->def.cu, en->def.cv, en->def.ku, en->def.kv, en->def.rational);
+  return trimbuilt;
+}
+
+hxint nrbtrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e) {
+  Trimpatch t;
+  const hxint st = igestrimpatch(igesnurbs, k, model, t);
+  if (st != trimbuilt) return st;
+  return placeall(igesnurbs, k, 27, t, xf, d, e);
+}
+
+hxint srftrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e) {
+  Trimpatch t;
+  const hxint st = igestrimpatch(igessurf, k, model, t);
+  if (st != trimbuilt) return st;
+  return placeall(igessurf, k, 28, t, xf, d, e);
+}
+
+namespace {
+
+hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& rec) {
+  if (e < 1 || e > igescount(igesplane)) return trimreported;
+  const hxint dir = igestables.table[igesplane - 1][static_cast<std::size_t>(e - 1)].dirptr;
+  const auto it = geometry::igesplanes.find(dir);
+  if (it == geometry::igesplanes.end()) return trimreported;
+  const Igesplane& pl = it->second;
+  const Vec3 nn{pl.a, pl.b, pl.c};
+  if (!(norm2(nn) > 0.0)) return trimreported;
+  if (pl.loops.empty()) return trimbadcurve;
+  const Vec3 N = unit(nn);
+  // The plane's frame from the first two points of the outer curve.
+  const Igescurve* outer = igescurveof(pl.loops[0]);
+  if (outer == nullptr || outer->pts.size() < 3) return trimbadcurve;
+  const Vec3 p1 = outer->pts[0];
+  Vec3 e1 = outer->pts[1] - p1;
+  e1 = e1 - dot(e1, N) * N;
+  if (!(norm(e1) > 0.0)) return trimreported;
+  e1 = unit(e1);
+  const Vec3 e2 = unit(cross(N, e1));
+  std::vector<std::vector<Uvpt>> loops;
+  double ext[4] = {bigreal, -bigreal, bigreal, -bigreal};
+  for (const hxint c : pl.loops) {
+    const Igescurve* cv = igescurveof(c);
+    if (cv == nullptr || cv->pts.size() < 3) return trimbadcurve;
+    std::vector<Uvpt> l;
+    for (const Vec3& p : cv->pts) {
+      const Uvpt q{dot(e1, p - p1), dot(e2, p - p1)};
+      ext[0] = std::fmin(ext[0], q.u), ext[1] = std::fmax(ext[1], q.u);
+      ext[2] = std::fmin(ext[2], q.v), ext[3] = std::fmax(ext[3], q.v);
+      l.push_back(q);
+    }
+    loops.push_back(std::move(l));
+  }
+  if (!(ext[1] > ext[0]) || !(ext[3] > ext[2])) return trimbadcurve;
+  // Loops that cross themselves are cleaned of the little loops at their
+  // cusps; the outer one says so.
+  for (std::size_t k = 0; k < loops.size(); ++k)
+    if (bndcross2d(loops[k]) && k == 0) {
+      putmsgtext(" warning - trimming curves crosses itself near cusp of bounded plane " + fmti(e, 6));
+      putmsgtext(" ");
+    }
+  // The grid: 7 x 7, or cells of about "sfmxpled" when it is set.
+  hxint m = 7, n = 7;
+  const double h = geomset().sfmxpled;
+  if (h > 0.0) {
+    auto count = [&](double w) {
+      const double c = std::round(w / h + 0.5);
+      const hxint k = c < 1e6 ? static_cast<hxint>(c) : 1000000;
+      return k < 4 ? hxint{3} : k;
+    };
+    m = count(ext[1] - ext[0]), n = count(ext[3] - ext[2]);
+  }
+  const double du = 0.01 * (ext[1] - ext[0]), dv = 0.01 * (ext[3] - ext[2]);
+  Trimpatch t;
+  t.pu.resize(static_cast<std::size_t>(m));
+  t.pv.resize(static_cast<std::size_t>(n));
+  for (hxint i = 0; i < m; ++i)
+    t.pu[static_cast<std::size_t>(i)] = ext[0] - du + (ext[1] - ext[0] + 2 * du) * static_cast<double>(i) / static_cast<double>(m - 1);
+  for (hxint j = 0; j < n; ++j)
+    t.pv[static_cast<std::size_t>(j)] = ext[2] - dv + (ext[3] - ext[2] + 2 * dv) * static_cast<double>(j) / static_cast<double>(n - 1);
+  hxint npt = 0;
+  for (const auto& l : loops) npt += static_cast<hxint>(l.size());
+  if (!roomfor(m, n, npt)) return trimnospace;
+  const hxint st = trimtri(t.pu, t.pv, loops, t.mesh);
+  if (st != trimok) return fromtrimtri(st);
+  // Points of the plane in the entity's transformation x' = M x + T (M by
+  // columns).
+  auto at = [&](double s, double u) {
+    const Vec3 p = p1 + s * e1 + u * e2;
+    const double* a = pl.m;
+    return Vec3{a[0] * p.x + a[3] * p.y + a[6] * p.z + pl.t[0], a[1] * p.x + a[4] * p.y + a[7] * p.z + pl.t[1],
+                a[2] * p.x + a[5] * p.y + a[8] * p.z + pl.t[2]};
+  };
+  t.grid = Gridpts(m, n);
+  for (hxint j = 1; j <= n; ++j)
+    for (hxint i = 1; i <= m; ++i) {
+      const Vec3 p = at(t.pu[static_cast<std::size_t>(i - 1)], t.pv[static_cast<std::size_t>(j - 1)]);
+      t.grid.put(i, j, p.x, p.y, p.z);
+    }
+  for (const Uvpt& q : t.mesh.vert) t.vert.push_back(at(q.u, q.v));
+  // The placements: the block's origin and matrix by columns, as rows.
+  std::vector<double> places;
+  const double* b = block.w;
+  const double rows[9] = {b[3], b[6], b[9], b[4], b[7], b[10], b[5], b[8], b[11]};
+  if (copy == -1) {
+    places.insert(places.end(), b, b + 3);
+    places.insert(places.end(), rows, rows + 9);
+  } else {
+    const hxint count = igesxfchain(e, igesplane, b, rows, places);
+    if (copy > 0) {
+      if (copy > count) return trimreported;
+      places = std::vector<double>(places.begin() + 12 * (copy - 1), places.begin() + 12 * copy);
+    }
+  }
+  maskpatchbuild(t, places, 15, igesplane, e, d);
+  rec.type = 15;
+  for (double& p : rec.p) p = 0.0;
+  d.word5 = pl.dirword;
+  return trimbuilt;
+}
+
+}  // namespace
+
+hxint plntrimdef(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& rec) {
+  const hxint st = plntrim(e, block, copy, d, rec);
+  if (st == trimbuilt || st == trimreported) return st;
+  if (st == trimnospace) {
+    putmsgtext(" warning - not enough work space to trim surface.");
+    putmsgtext(" warning   try increasing the work space from " + fmti(parmget(parm::igesltrim), 8));
+    putmsgtext(" warning   by using the ltrim command.");
+  } else {
+    putmsgtext(" warning - cannot resolve trimmed surface");
+  }
+  return trimunresolved;
+}
+
+}  // namespace hx

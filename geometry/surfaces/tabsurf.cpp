@@ -1,0 +1,203 @@
+// The function and mesh surfaces: see tabsurf.h.
+//
+// The function record: the grid record with word 12 = E, then from the
+// tail c1, c2, c3 (the lengths of the three compiled expressions), the nu
+// values of u, the nv values of v, the operand values of x, y and z, then
+// their operation codes (reals).
+#include "geometry/surfaces/tabsurf.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/vec3.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/surfaces/fnsample.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/gridrec.h"
+#include "geometry/surfaces/sdinput.h"
+#include "input/cmdline.h"
+#include "input/formula.h"
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+// A vector scaled to length d; a zero vector stays zero.
+Vec3 scaled(Vec3 v, double d) {
+  const double l = norm(v);
+  return l > 0.0 ? (d / l) * v : v;
+}
+Vec3 unitor0(Vec3 v) { return scaled(v, 1.0); }
+
+// The normal offsets of a table (rows fast) by distance d: inner points by
+// their four quadrants, edge points by their half normal corrected from
+// the inward neighbour, corners by their quadrant corrected from their two
+// edge neighbours; all from the table as read.
+void normaloffset(Gridpts& g, double d) {
+  const hxint R = g.ni, C = g.nj;
+  auto P = [&](hxint r, hxint c) {
+    const std::size_t k = g.at(r, c);
+    return Vec3{g.x[k], g.y[k], g.z[k]};
+  };
+  // The quadrant normals of (r, c): 0 up x left, 1 left x down, 2 down x
+  // right, 3 right x up; zero where a neighbour is missing.
+  auto quad = [&](hxint r, hxint c, int q) {
+    const Vec3 p = P(r, c);
+    auto nb = [&](int which, Vec3& v) {  // 0 up, 1 left, 2 down, 3 right
+      const hxint rr = r + (which == 0 ? -1 : (which == 2 ? 1 : 0));
+      const hxint cc = c + (which == 1 ? -1 : (which == 3 ? 1 : 0));
+      if (rr < 1 || rr > R || cc < 1 || cc > C) return false;
+      v = P(rr, cc) - p;
+      return true;
+    };
+    static constexpr int pair[4][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    Vec3 a, b;
+    if (!nb(pair[q][0], a) || !nb(pair[q][1], b)) return Vec3{};
+    return unitor0(cross(a, b));
+  };
+  auto sum = [&](hxint r, hxint c, std::initializer_list<int> qs) {
+    Vec3 s{};
+    for (int q : qs) s = s + quad(r, c, q);
+    return s;
+  };
+  std::vector<Vec3> off(static_cast<std::size_t>(R * C));
+  auto F = [&](hxint r, hxint c) -> Vec3& { return off[g.at(r, c)]; };
+  for (hxint c = 2; c < C; ++c)
+    for (hxint r = 2; r < R; ++r) F(r, c) = scaled(sum(r, c, {0, 1, 2, 3}), d);
+  // The half normal of an edge point (its two quadrants towards the inside).
+  auto colhalf = [&](hxint r, hxint c) { return scaled(c == 1 ? sum(r, c, {2, 3}) : sum(r, c, {0, 1}), d); };
+  auto rowhalf = [&](hxint r, hxint c) { return scaled(r == 1 ? sum(r, c, {1, 2}) : sum(r, c, {0, 3}), d); };
+  for (hxint c : {hxint{1}, C})
+    for (hxint r = 2; r < R; ++r) {
+      const Vec3 H = colhalf(r, c);
+      if (C >= 3) {
+        const hxint qc = c == 1 ? 2 : C - 1;
+        const Vec3 G = scaled(c == 1 ? sum(r, qc, {0, 1}) : sum(r, qc, {2, 3}), d);
+        F(r, c) = scaled(H + G - F(r, qc), d);
+      } else {
+        F(r, c) = H;
+      }
+    }
+  for (hxint r : {hxint{1}, R})
+    for (hxint c = 2; c < C; ++c) {
+      const Vec3 H = rowhalf(r, c);
+      if (R >= 3) {
+        const hxint qr = r == 1 ? 2 : R - 1;
+        const Vec3 G = scaled(r == 1 ? sum(qr, c, {0, 3}) : sum(qr, c, {1, 2}), d);
+        F(r, c) = scaled(H + G - F(qr, c), d);
+      } else {
+        F(r, c) = H;
+      }
+    }
+  // The corners: (1, 1) down x right, (R, 1) right x up, (1, C) left x
+  // down, (R, C) up x left; their edge neighbours along the column and
+  // the row.
+  struct Corner {
+    hxint r, c;
+    int q;
+    hxint er, ec;  // the edge neighbour in the same column
+    hxint fr, fc;  // and in the same row
+  };
+  const Corner corners[4] = {{1, 1, 2, 2, 1, 1, 2},
+                             {R, 1, 3, R - 1, 1, R, 2},
+                             {1, C, 1, 2, C, 1, C - 1},
+                             {R, C, 0, R - 1, C, R, C - 1}};
+  std::vector<Vec3> cornerpos;
+  for (const Corner& k : corners) {
+    Vec3 s = quad(k.r, k.c, k.q);
+    if (R >= 3 && C >= 3) {
+      s = s + (F(k.er, k.ec) - colhalf(k.er, k.ec));
+      s = s + (F(k.fr, k.fc) - rowhalf(k.fr, k.fc));
+    }
+    cornerpos.push_back(scaled(s, d));
+  }
+  for (int q = 0; q < 4; ++q) F(corners[q].r, corners[q].c) = cornerpos[static_cast<std::size_t>(q)];
+  for (hxint c = 1; c <= C; ++c)
+    for (hxint r = 1; r <= R; ++r) {
+      const Vec3 p = P(r, c) + F(r, c);
+      g.put(r, c, p.x, p.y, p.z);
+    }
+}
+
+}  // namespace
+
+hxint srffunc(hxint& offset, Srfentry& e) {
+  e.type = stype::function;
+  double lim[4];
+  if (!sdreal(" minimum u:", lim[0]) || !sdreal(" maximum u:", lim[1]) ||
+      !sdreal(" minimum v:", lim[2]) || !sdreal(" maximum v:", lim[3]))
+    return sdst::ended;
+  static constexpr char names[] = "u       v       ";
+  Exprcode fx[3];
+  for (Exprcode& c : fx) {
+    hxint err = 0, lasttok = 0;
+    exprparse(names, 2, c.ops, c.consts, c.nops, err, lasttok);
+    if (err >= 1 && err <= 7) {
+      putmsgtext(exprerrtext(err));
+      showcaret(cmdline.tokstart);
+      return sdst::failed;
+    }
+    if (err != 0) return sdst::failed;
+  }
+  double m[9], t[3], normal = 0.0;
+  if (!sdxform(m, t, normal)) return sdst::failed;
+  double xf[12];
+  sdxfwords(m, t, xf);
+  const Fnsamples s = fnsample(fx, lim[0], lim[1], lim[2], lim[3], geomset().getol * 2.5e-5);
+  const hxint nu = static_cast<hxint>(s.u.size()), nv = static_cast<hxint>(s.v.size());
+  // u becomes the fast index.
+  Gridpts g(nu, nv);
+  for (hxint iu = 0; iu < nu; ++iu)
+    for (hxint iv = 0; iv < nv; ++iv) {
+      const std::size_t k = static_cast<std::size_t>(iv + nv * iu);
+      g.put(iu + 1, iv + 1, s.x[k], s.y[k], s.z[k]);
+    }
+  const hxint csum = fx[0].nops + fx[1].nops + fx[2].nops;
+  Gridrec r;
+  if (gridstore(g, xf, true, 3 + nu + nv + 2 * csum, true, r) != 0) return sdst::failed;
+  hxint w = r.tail();
+  for (const Exprcode& c : fx) wasetreal(wa::surfaces, w++, static_cast<double>(c.nops));
+  for (double u : s.u) wasetreal(wa::surfaces, w++, u);
+  for (double v : s.v) wasetreal(wa::surfaces, w++, v);
+  for (const Exprcode& c : fx)
+    for (hxint q = 0; q < c.nops; ++q) wasetreal(wa::surfaces, w++, c.consts[q]);
+  for (const Exprcode& c : fx)
+    for (hxint q = 0; q < c.nops; ++q) wasetreal(wa::surfaces, w++, static_cast<double>(c.ops[q]));
+  for (int k = 0; k < 12; ++k) e.p[k] = 0.0;
+  offset = r.off;
+  return sdst::ok;
+}
+
+hxint srfmesh(hxint& offset, Srfentry& e) {
+  e.type = stype::mesh;
+  double v = 0.0;
+  if (!sdreal(" number of rows in the table:", v)) return sdst::ended;
+  const hxint rows = static_cast<hxint>(std::trunc(v));
+  if (rows <= 1) return sdfail(sdst::failed, " error - dimension must exceed 1");
+  if (!sdreal(" number of columns in the table:", v)) return sdst::ended;
+  const hxint cols = static_cast<hxint>(std::trunc(v));
+  if (cols <= 1) return sdfail(sdst::failed, " error - dimension must exceed 1");
+  Gridpts g(rows, cols);
+  for (hxint c = 1; c <= cols; ++c)
+    for (hxint r = 1; r <= rows; ++r) {
+      double p[3];
+      if (!sdreal(" next x-coordinate:", p[0]) || !sdreal(" next y-coordinate:", p[1]) ||
+          !sdreal(" next z-coordinate:", p[2]))
+        return sdst::ended;
+      g.put(r, c, p[0], p[1], p[2]);
+    }
+  double m[9], t[3], d = 0.0;
+  if (!sdxform(m, t, d)) return sdst::ended;
+  double xf[12];
+  sdxfwords(m, t, xf);
+  if (d != 0.0) normaloffset(g, d);
+  Gridrec r;
+  if (gridstore(g, xf, true, 3, false, r) != 0) return sdst::failed;
+  for (int k = 0; k < 12; ++k) e.p[k] = 0.0;
+  offset = r.off;
+  return sdst::ok;
+}
+
+}  // namespace hx

@@ -1,0 +1,38 @@
+// The depth range of the part's hidden-line picture: the range of projected
+// depth over everything the part picture shows (the part's present faces,
+// its face lists, the outlines of the parts already built, the shown
+// surfaces, block-boundary interfaces and 3D curves, the regions of the
+// part's interface records), padded by half a percent, mapped onto the
+// 16-bit depth raster (0 at the base, 32762 at the padded maximum; a flat
+// or empty range gets 2000 raster units a unit of depth), and the depth
+// cut in raster units. Nothing is drawn. The screen rectangle of what the
+// part picture shows, for its fit.
+#pragma once
+
+#include "core/types.h"
+#include "graphics/view/scrext.h"
+#include "graphics/view/zrange.h"
+
+namespace hx {
+
+struct Partraster {
+  double depthbase = 0.0;   // the depth of raster value 0
+  double depthscale = 0.0;  // raster units a unit of depth
+  hxint rastercut = 0;      // the depth cut in raster units, at most 32762
+};
+namespace graphics {
+inline Partraster partraster;  // the mutable instance: graphics/ only
+}
+inline const Partraster& partraster = graphics::partraster;
+
+// The mapping of a depth range and the cut in it.
+Partraster partrasterof(const Zrange& r, double cut);
+// The range over the open part as the work space holds it, kept in
+// partraster; answers the raster cut.
+hxint partdepthrange();
+// The screen rectangle of the same things, the part and its regions
+// projected without perspective, for the fit of "center": false when
+// nothing is shown.
+bool partscreenext(Scrext& e);
+
+}  // namespace hx

@@ -1,0 +1,145 @@
+// The block-boundary regions of the part's wire frame: see bbwire.h.
+#include "graphics/wireframe/bbwire.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "graphics/devices/picout.h"
+#include "graphics/display/redraw.h"
+#include "graphics/view/partwalk.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/view/zrange.h"
+#include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/hexmark.h"
+#include "part/delflags.h"
+
+namespace hx {
+
+namespace {
+
+// A full node moved and projected; false behind the depth cut.
+struct Winpt {
+  double x = 0.0, y = 0.0;
+};
+bool mapped(const Partgrid& g, const Bbxform& f, const hxint full[3], Winpt& w) {
+  double o[3];
+  regionpoint(g, full[0], full[1], full[2], f.m, f.t, o);
+  double z = 0.0;
+  const Viewstate& v = viewstate;
+  projpoint(w.x, w.y, z, o[0], o[1], o[2], v.angle, v.zoom);
+  return z < depthset.cut;
+}
+
+void seg(const Winpt& a, const Winpt& b) { drawseg(a.x, a.y, b.x, b.y); }
+
+// The region low corner first, whichever order the record gave.
+struct Ordered {
+  hxint r[6];
+  explicit Ordered(const hxint reg[6]) {
+    for (int d = 0; d < 3; ++d) {
+      r[d] = std::min(reg[d], reg[d + 3]);
+      r[d + 3] = std::max(reg[d], reg[d + 3]);
+    }
+  }
+};
+
+}  // namespace
+
+hxint bbregiondim(const hxint reg[6]) {
+  hxint dim = 0;
+  for (int d = 0; d < 3; ++d) dim += std::min<hxint>(1, std::llabs(reg[d + 3] - reg[d]));
+  return dim;
+}
+
+void drwbbface(const Partgrid& g, const Bbxform& f, const hxint given[6], hxint interiors) {
+  const Ordered o(given);
+  const hxint* reg = o.r;
+  const int d = reg[0] == reg[3] ? 0 : reg[1] == reg[4] ? 1 : 2;
+  const int a = d == 0 ? 1 : 0, b = d == 2 ? 1 : 2;  // the varying directions, a before b
+  hxint r[3];
+  r[d] = reg[d];
+  for (r[b] = reg[b]; r[b] < reg[b + 3]; ++r[b])
+    for (r[a] = reg[a]; r[a] < reg[a + 3]; ++r[a]) {
+      hxint v = 0;
+      if (!bfgetface(d + 1, r[0], r[1], r[2], v)) return;
+    }
+  const hxint fixed = redfull(d, reg[d]);
+  const hxint alo = redfull(a, reg[a]), ahi = redfull(a, reg[a + 3]);
+  const hxint blo = redfull(b, reg[b]), bhi = redfull(b, reg[b + 3]);
+  if (fixed == 0 || alo == 0 || ahi == 0 || blo == 0 || bhi == 0) return;
+  const Picwidth w;
+  hxint p[3];
+  p[d] = fixed;
+  for (hxint cb = blo; cb <= bhi - 1; ++cb)
+    for (hxint ca = alo; ca <= ahi - 1; ++ca) {
+      Winpt q[4];
+      const hxint da[4] = {0, 1, 1, 0}, db[4] = {0, 0, 1, 1};
+      bool front = true;
+      for (int c = 0; c < 4 && front; ++c) {
+        p[a] = ca + da[c];
+        p[b] = cb + db[c];
+        front = mapped(g, f, p, q[c]);
+      }
+      if (!front) continue;
+      if (interiors != 1) {
+        for (int c = 0; c < 4; ++c) seg(q[c], q[(c + 1) % 4]);
+        continue;
+      }
+      if (cb == blo) seg(q[0], q[1]);
+      if (ca == ahi - 1) seg(q[1], q[2]);
+      if (cb == bhi - 1) seg(q[2], q[3]);
+      if (ca == alo) seg(q[3], q[0]);
+    }
+}
+
+void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+  const Ordered o(given);
+  const hxint* reg = o.r;
+  const int d = reg[2] != reg[5] ? 2 : reg[1] != reg[4] ? 1 : 0;
+  hxint r[3] = {reg[0], reg[1], reg[2]};
+  for (r[d] = reg[d]; r[d] < reg[d + 3]; ++r[d]) {
+    hxint v = 0;
+    if (!bfgetedge(d + 1, r[0], r[1], r[2], v)) return;
+  }
+  hxint p[3];
+  for (int e = 0; e < 3; ++e) p[e] = redfull(e, reg[e]);
+  const hxint hi = redfull(d, reg[d + 3]);
+  if (p[0] == 0 || p[1] == 0 || p[2] == 0 || hi == 0) return;
+  const Picwidth w;
+  const hxint lo = p[d];
+  for (hxint u = lo; u <= hi - 1; ++u) {
+    Winpt s, t;
+    p[d] = u;
+    const bool a = mapped(g, f, p, s);
+    p[d] = u + 1;
+    if (a && mapped(g, f, p, t)) seg(s, t);
+  }
+}
+
+void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+  const Ordered o(given);
+  const hxint* reg = o.r;
+  hxint v = 0;
+  if (!bfgetnode(reg[0], reg[1], reg[2], v)) return;
+  const hxint p[3] = {redfull(0, reg[0]), redfull(1, reg[1]), redfull(2, reg[2])};
+  if (p[0] == 0 || p[1] == 0 || p[2] == 0) return;
+  const Picwidth w;
+  Winpt q;
+  if (mapped(g, f, p, q)) drawhexmark(q.x, q.y, drawset.tokenscale);
+}
+
+void drwbbregions(const Partgrid& g) {
+  forbbregions([&](const hxint* reg, const double* t, const double* m) {
+    Bbxform f;
+    for (int k = 0; k < 3; ++k) f.t[k] = t[k];
+    for (int k = 0; k < 9; ++k) f.m[k] = m[k];
+    const hxint dim = bbregiondim(reg);
+    pencolor(5);
+    if (dim == 0) drwbbnode(g, f, reg);
+    else if (dim == 1) drwbbedge(g, f, reg);
+    else if (dim == 2) drwbbface(g, f, reg, drawset.bbintoff);
+  });
+  pencolor(7);
+}
+
+}  // namespace hx

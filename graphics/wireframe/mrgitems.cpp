@@ -1,0 +1,424 @@
+// The labels and items of the merge picture's display list: see mrgitems.h.
+#include "graphics/wireframe/mrgitems.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/elemgeom.h"
+#include "core/nodetable.h"
+#include "core/scratchrec.h"
+#include "core/vecops.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/devices/picout.h"
+#include "graphics/devices/winsvc.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "graphics/view/projscene.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/elemwire.h"
+#include "graphics/wireframe/facecond.h"
+#include "graphics/wireframe/labelframe.h"
+#include "graphics/wireframe/labelmap.h"
+#include "graphics/wireframe/nodecond.h"
+#include "graphics/wireframe/numlabel.h"
+#include "input/coordsys.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+namespace {
+
+bool classon(hxint cls, bool second) {
+  const hxint* k = drawset.classes;  // 1D, 2D, 3D linear, then quadratic
+  const int base = second ? 3 : 0;
+  return cls == 1 ? k[base + 2] != 0 : cls == 2 ? k[base + 1] != 0 : k[base] != 0;
+}
+
+const char* elemtitle(hxint cls, bool second) {
+  static const char* const first[3] = {"Hexmaker draw 3D elements", "Hexmaker draw 2D elements",
+                                       "Hexmaker draw 1D elements"};
+  static const char* const quad[3] = {"Hexmaker draw 2nd order 3D elements", "Hexmaker draw 2nd order 2D elements",
+                                      "Hexmaker draw 2nd order 1D elements"};
+  return second ? quad[cls - 1] : first[cls - 1];
+}
+
+void centred(Labelframe& f, double x, double y, hxint number) {
+  if (f.map == nullptr || !(x > 0.0 && x < 0.995 && y > 0.0 && y < 0.995)) return;
+  const std::string t = numtext(number);
+  const hxint n = static_cast<hxint>(t.size());
+  const double x0 = x - 0.5 * f.cw * static_cast<double>(n), y0 = y - 0.5 * f.ch;
+  if (labelfree(labelcol(x0), labelrowdown(y0), f.map, f.w, f.h, n) != 0) return;
+  if (labelregister(x0, y0, t, 11)) picdrawtext(x0, y0, t, 0);
+}
+
+}  // namespace
+
+void drwelemlabels(const Mrgctx& c, hxint cls) {
+  if (cls < 1 || cls > 3 || !classon(cls, false)) return;
+  Labelframe f(c.title, elemtitle(cls, false));
+  const Polylists p = polylists();
+  if (p.rec6 == nullptr) return;
+  const hxint lo = cls == 1 ? 0 : cls == 2 ? p.e1 : p.e2, hi = cls == 1 ? p.e1 : cls == 2 ? p.e2 : p.e3;
+  const int nodes = cls == 3 ? 2 : 4;
+  for (hxint r = lo; r < hi; ++r) {
+    const std::int64_t* w = p.rec6 + 6 * r;
+    if (matflag(rec6mat(w[4])) == 0 || partflag(rec6part(w[4])) == 0) continue;
+    double x = 0.0, y = 0.0;
+    bool ok = true;
+    for (int k = 0; k < nodes && ok; ++k) {
+      ok = c.front(w[k]);
+      x += c.wx(w[k]) / nodes;
+      y += c.wy(w[k]) / nodes;
+    }
+    if (ok) centred(f, x, y, w[5]);
+  }
+}
+
+void drwelemlabels2(const Mrgctx& c, hxint cls) {
+  if (cls < 1 || cls > 3 || !classon(cls, true)) return;
+  Labelframe f(c.title, elemtitle(cls, true));
+  const Polylists p = polylists();
+  if (p.rec11 == nullptr) return;
+  const hxint lo = cls == 1 ? 0 : cls == 2 ? p.f1 : p.f2, hi = cls == 1 ? p.f1 : cls == 2 ? p.f2 : p.f3;
+  for (hxint r = lo; r < hi; ++r) {
+    const std::int64_t* w = p.rec11 + 11 * r;
+    if (matflag(rec11mat(w[9])) == 0 || partflag(rec11part(w[9])) == 0) continue;
+    double x = 0.0, y = 0.0;
+    if (cls == 3) {
+      if (!c.front(w[1])) continue;
+      x = c.wx(w[1]);
+      y = c.wy(w[1]);
+    } else {
+      bool ok = true;
+      for (int k = 0; k < 8 && ok; ++k) ok = c.front(w[k]);
+      if (!ok) continue;
+      for (int k = 0; k < 8; ++k) {
+        const double f8 = k % 2 == 1 ? 0.5 : -0.25;
+        x += f8 * c.wx(w[k]);
+        y += f8 * c.wy(w[k]);
+      }
+    }
+    centred(f, x, y, w[10]);
+  }
+}
+
+bool localaxes(const std::string& word, bool& r, bool& s, bool& t) {
+  r = s = t = false;
+  std::string w = word;
+  while (!w.empty() && w.back() == ' ') w.pop_back();
+  if (w.empty() || w.size() > 3) return false;
+  for (const char ch : w) {
+    bool& a = ch == 'r' ? r : ch == 's' ? s : t;
+    if ((ch != 'r' && ch != 's' && ch != 't') || a) {
+      r = s = t = false;
+      return false;
+    }
+    a = true;
+  }
+  // Two letters name a pair; three the whole frame.
+  return true;
+}
+
+std::string axisword(hxint which) {
+  static const char* const words[8] = {"   ", "r  ", "s  ", "t  ", "rs ", "st ", "tr ", "rst"};
+  return words[which >= 1 && which <= 7 ? which : 0];
+}
+
+namespace {
+
+struct P3 {
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// The axis pens: classes 4, 5 and 6, changed only when another is wanted.
+struct Axispen {
+  hxint last = -1;
+  void use(int axis) {
+    const hxint want = itemcolor(4 + axis);
+    if (want != last) pencolor(want);
+    last = want;
+  }
+};
+
+P3 mean(const P3* p, std::initializer_list<int> k) {
+  P3 m;
+  for (const int i : k) {
+    m.x += p[i].x / static_cast<double>(k.size());
+    m.y += p[i].y / static_cast<double>(k.size());
+  }
+  return m;
+}
+
+}  // namespace
+
+void drwlocaxes(const Mrgctx& c, const std::string& word) {
+  bool on[3];
+  if (!localaxes(word, on[0], on[1], on[2])) return;
+  if (c.title) {
+    drawtitle(c, "Hexmaker draw element local     axis");
+    for (int a = 0; a < 3; ++a) {
+      if (!on[a]) continue;
+      pencolor(itemcolor(4 + a));
+      std::string t(36, ' ');
+      t[static_cast<std::size_t>(28 + a)] = "rst"[a];
+      picdrawtext(0.01, 1.0 - 2.0 * c.ch, t, 0);
+    }
+  }
+  Axispen pen;
+  auto axis = [&](int a, const P3& from, const P3& to) {
+    if (!on[a]) return;
+    pen.use(a);
+    drawseg(from.x, from.y, to.x, to.y);
+  };
+  auto win = [&](hxint g) { return P3{c.wx(g), c.wy(g), c.depth(g) * viewstate.zoom}; };
+  if (mesh.nbrick8 > 0 && drawset.classes[2] != 0 && c.table != nullptr) {
+    const Realarr x(c.table + nodecolpos(c.n, Nodecol::x, 1) - 1), y(c.table + nodecolpos(c.n, Nodecol::y, 1) - 1),
+        z(c.table + nodecolpos(c.n, Nodecol::z, 1) - 1);
+    scrbr8rew();
+    hxint rec[10], number = 0, read = 0;
+    for (hxint i = 1; i <= c.nparts; ++i) {
+      const hxint first = partint(i, Partint::firstbrick8), last = partint(i, Partint::lastbrick8);
+      while (number < last && read < scrstate.br8.count) {
+        hxint reordered = 0;
+        scrbr8get(rec, reordered, x, y, z);
+        ++read;
+        if (rec[Br8w::mat] <= 0) continue;
+        ++number;
+        if (number < first || partflag(i) == 0 || matflag(rec[Br8w::mat]) == 0) continue;
+        bool ok = true;
+        P3 p[8];
+        for (int k = 0; k < 8 && ok; ++k) {
+          ok = c.front(rec[k]);
+          p[k] = win(rec[k]);
+        }
+        if (!ok) continue;
+        const P3 g = mean(p, {0, 1, 2, 3, 4, 5, 6, 7});
+        axis(2, g, mean(p, {4, 5, 6, 7}));
+        axis(0, g, mean(p, {1, 2, 5, 6}));
+        axis(1, g, mean(p, {2, 3, 6, 7}));
+      }
+    }
+  }
+  if (mesh.nshell4 > 0 && drawset.classes[1] != 0) {
+    forpartshells(c, [&](const hxint* rec, hxint i) {
+      if (partflag(i) == 0 || rec[Fc4w::mat] <= 0 || matflag(rec[Fc4w::mat]) == 0) return;
+      P3 p[4];
+      for (int k = 0; k < 4; ++k) {
+        if (!c.front(rec[k])) return;
+        p[k] = win(rec[k]);
+      }
+      const P3 g = mean(p, {0, 1, 2, 3});
+      axis(0, g, mean(p, {1, 2}));
+      axis(1, g, mean(p, {2, 3}));
+    });
+  }
+  if (mesh.nbeam2 > 0 && drawset.classes[0] != 0) {
+    scrbm2rew();
+    hxint rec[27], grp[3], number = 0, read = 0;
+    for (hxint i = 1; i <= c.nparts; ++i) {
+      const hxint first = partint(i, Partint::firstbeam2), last = partint(i, Partint::lastbeam2);
+      while (number < last && read < scrstate.bm2.count) {
+        scrbm2get(rec, grp);
+        ++read;
+        if (rec[Bm2w::mat] <= 0) continue;
+        ++number;
+        if (number < first || partflag(i) == 0) continue;
+        const hxint a = rec[0], b = rec[1], o = rec[Bm2w::orient];
+        const double px = std::bit_cast<double>(rec[17]);
+        if (a == 0 || b == 0 || (o == 0 && px <= -3.16e18) || matflag(rec[Bm2w::mat]) == 0) continue;
+        if (!c.front(a) || !c.front(b)) continue;
+        const P3 e1 = win(a), e2 = win(b);
+        P3 q;
+        if (o != 0) {
+          q = win(o);
+        } else {
+          projpoint(q.x, q.y, q.z, px, std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19]),
+                    viewstate.angle, viewstate.zoom);
+          q.z *= viewstate.zoom;
+        }
+        double u[3], v[3], w[3];
+        hxint flag = 0;
+        linefoot(e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, q.x, q.y, q.z, u, v, w, flag);
+        if (flag != 0) continue;
+        const P3 m{0.5 * (e1.x + e2.x), 0.5 * (e1.y + e2.y), 0.0};
+        axis(1, m, P3{m.x + 0.03 * v[0], m.y + 0.03 * v[1], 0.0});
+        axis(2, m, P3{m.x + 0.03 * w[0], m.y + 0.03 * w[1], 0.0});
+      }
+    }
+  }
+}
+
+void drwnormals(const Mrgctx& c) {
+  drawtitle(c, "Hexmaker draw shell normals");
+  pencolor(itemcolor(3));
+  const double ts = drawset.tokenscale, v = 0.02 * ts, zoom = viewstate.zoom;
+  const Polylists p = polylists();
+  auto arrow = [&](const P3& g, const double n[3]) {
+    if (n[2] > 0.0) drwarrowz(g.x + v * n[0], g.y + v * n[1], g.z + v * n[2], g.x, g.y, g.z, ts);
+    else drwarrowz(g.x, g.y, g.z, g.x - v * n[0], g.y - v * n[1], g.z - v * n[2], ts);
+  };
+  auto inwin = [](const P3& g) { return g.x > 0.005 && g.x < 0.995 && g.y > 0.005 && g.y < 0.995; };
+  for (hxint r = p.e1; p.rec6 != nullptr && r < p.e2; ++r) {
+    const std::int64_t* w = p.rec6 + 6 * r;
+    if (matflag(rec6mat(w[4])) == 0 || partflag(rec6part(w[4])) == 0) continue;
+    double x[4], y[4], z[4];
+    bool ok = true;
+    for (int k = 0; k < 4 && ok; ++k) {
+      ok = c.front(w[k]);
+      x[k] = c.wx(w[k]);
+      y[k] = c.wy(w[k]);
+      z[k] = c.depth(w[k]) * zoom;
+    }
+    if (!ok) continue;
+    const P3 g{(x[0] + x[1] + x[2] + x[3]) / 4.0, (y[0] + y[1] + y[2] + y[3]) / 4.0, (z[0] + z[1] + z[2] + z[3]) / 4.0};
+    if (!inwin(g)) continue;
+    double n[3];
+    quadnormal(x, y, z, n[0], n[1], n[2]);
+    arrow(g, n);
+  }
+  for (hxint r = p.f1; p.rec11 != nullptr && r < p.f2; ++r) {
+    const std::int64_t* w = p.rec11 + 11 * r;
+    if (matflag(rec11mat(w[9])) == 0 || partflag(rec11part(w[9])) == 0) continue;
+    P3 q[8];
+    bool ok = true;
+    for (int k = 0; k < 8 && ok; ++k) {
+      ok = c.front(w[k]);
+      q[k] = P3{c.wx(w[k]), c.wy(w[k]), c.depth(w[k]) * zoom};
+    }
+    if (!ok) continue;
+    P3 g;
+    if (w[8] != 0) {
+      g = P3{c.wx(w[8]), c.wy(w[8]), c.depth(w[8])};
+    } else {
+      for (int k = 0; k < 8; ++k) {
+        const double f = k % 2 == 1 ? 0.5 : -0.25;
+        g.x += f * q[k].x;
+        g.y += f * q[k].y;
+        g.z += f * q[k].z;
+      }
+    }
+    if (!inwin(g)) continue;
+    double n[3];
+    crossprod(n[0], n[1], n[2], q[3].x - q[7].x, q[3].y - q[7].y, q[3].z - q[7].z, q[5].x - q[1].x,
+              q[5].y - q[1].y, q[5].z - q[1].z);
+    const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (len > 0.0)
+      for (double& a : n) a /= len;
+    arrow(g, n);
+  }
+}
+
+void drwresnum(const Mrgctx& c) {
+  const bool degen = degencounting();
+  Labelframe f(c.title, "Hexmaker draw radiation enclosure surface numbers");
+  hxint ndegen = 0, number = 0;
+  scrfc4rew();
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.nface4rec; ++r) {
+    scrfc4get(rec);
+    if (rec[Fc4w::mat] != -6) continue;
+    if (degen && degenface(c, rec)) ++ndegen;
+    ++number;
+    bool ok = f.map != nullptr;
+    double x = 0.0, y = 0.0;
+    for (int k = 0; k < 4 && ok; ++k) {
+      const double wx = c.wx(rec[k]), wy = c.wy(rec[k]);
+      ok = wx >= 0.005 && wx < 0.995 && wy >= 0.005 && wy < 0.995 && c.front(rec[k]);
+      x += wx / 4.0;
+      y += wy / 4.0;
+    }
+    if (!ok) continue;
+    const hxint len = intwidth(number);
+    const double x0 = x - 0.5 * static_cast<double>(len) * f.cw, y0 = y - 0.5 * f.ch;
+    if (labelfree(labelcol(x0), labelrowdown(y0), f.map, f.w, f.h, len) != 0) continue;
+    picdrawtext(x0, y0, numtext(number), 0);
+  }
+  degenwarning(ndegen, " degenerate shell elements in radiation enclosure surface no.");
+}
+
+void drwnodenums(const Mrgctx& c) {
+  Labelframe f(c.title, "Hexmaker draw of node numbers");
+  if (f.map == nullptr) return;
+  auto label = [&](hxint g) {
+    if (g >= 1 && c.merged(g) != 0) numlabel(c.merged(g), c.wx(g), c.wy(g), c.depth(g), f.map, f.w, f.h);
+  };
+  const Polylists p = polylists();
+  const Elemshow s = elemshow();
+  auto first = [&](bool on, hxint lo, hxint hi, int nodes) {
+    for (hxint r = lo; on && p.rec6 != nullptr && r < hi; ++r) {
+      const std::int64_t* w = p.rec6 + 6 * r;
+      if (matflag(rec6mat(w[4])) == 0 || partflag(rec6part(w[4])) == 0) continue;
+      for (int k = 0; k < nodes; ++k) label(w[k]);
+    }
+  };
+  auto second = [&](bool on, hxint lo, hxint hi, int nodes) {
+    for (hxint r = lo; on && p.rec11 != nullptr && r < hi; ++r) {
+      const std::int64_t* w = p.rec11 + 11 * r;
+      if (matflag(rec11mat(w[9])) == 0 || partflag(rec11part(w[9])) == 0) continue;
+      for (int k = 0; k < nodes; ++k) label(w[k]);
+      if (nodes == 8 && w[8] >= 1) label(w[8]);
+    }
+  };
+  first(s.l3, 0, p.e1, 4);
+  first(s.l2, p.e1, p.e2, 4);
+  first(s.l1, p.e2, p.e3, 2);
+  second(s.q3, 0, p.f1, 8);
+  second(s.q2, p.f1, p.f2, 8);
+  second(s.q1, p.f2, p.f3, 3);
+  if (p.facelists != nullptr) {
+    const hxint slots = 4 * (p.c1 + 2 * p.c2);
+    for (hxint k = 0; k < slots; ++k) label(p.facelists[k]);
+    for (hxint e = 0; e < p.c3; ++e)
+      for (int k = 0; k < 9; ++k) label(p.facelists[slots + 12 * e + k]);
+  }
+  auto shownpart = [&](hxint g) {
+    for (hxint i = 1; i <= c.nparts; ++i)
+      if (partint(i, Partint::firstnode) <= g && g <= partint(i, Partint::lastnode))
+        return partint(i, Partint::display) != 0;
+    return false;
+  };
+  const hxint n116 = walen(wa::ptmass116) / 8, n117 = walen(wa::ptmass117) / 8;
+  for (hxint j = 1; j <= n116; ++j) {
+    const hxint g = waint(wa::ptmass116, 8 * (j - 1) + 1);
+    if (g >= 1 && shownpart(g)) label(g);
+  }
+  const double g5 = 0.005 * drawset.tokenscale;
+  for (hxint j = 1; j <= n117; ++j) {
+    const hxint g = waint(wa::ptmass117, 8 * (j - 1) + 1);
+    if (g < 1 || !shownpart(g)) continue;
+    pencolor(1);
+    const double x = c.wx(g), y = c.wy(g);
+    drawseg(x - g5, y, x + g5, y);
+    drawseg(x, y - g5, x, y + g5);
+    label(g);
+  }
+  bool ended = false;
+  auto particles = [&](hxint kind) {
+    hxint ptr = 1;
+    noderecords([&](const hxint* r) {
+      if (ended || r[Ncw::kind] != kind || matflag(r[Ncw::mat]) == 0) return;
+      const hxint g = r[Ncw::node];
+      while (ptr <= c.nparts && partint(ptr, Partint::lastnode) < g) ++ptr;
+      if (ptr > c.nparts) {
+        ended = true;
+        return;
+      }
+      if (partint(ptr, Partint::display) != 0 && c.merged(g) != 0) label(g);
+    });
+  };
+  if (drawset.sphpresent == 1 && drawset.sph == 1) particles(70);
+  if (!ended && drawset.dempresent == 1 && drawset.dem == 1) particles(72);
+}
+
+void drwnodelabels(const Mrgctx&, hxint, hxint) {}
+void drwlocated(const Mrgctx&, hxint, hxint, hxint) {}
+void drwcomments(const Mrgctx&, hxint, hxint) {}
+void drawfitsurf(hxint) {}
+
+}  // namespace hx

@@ -1,0 +1,40 @@
+// The element items of the merge picture's display list: the element
+// numbers (placed through the label occupancy map and registered for
+// picking), the local axes of the elements, the shell normals, the numbers
+// of the radiation enclosure faces and the merged node numbers of the shown
+// nodes. The drawers shared with the hidden-line pictures (the node labels
+// of a range of parts, the located items, the grid gluings) and the surface
+// the point editor fits are theirs; until those pictures and that editor
+// exist they draw nothing.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+#include "graphics/wireframe/mrgctx.h"
+
+namespace hx {
+
+// Element numbers of class 1 (3D), 2 (2D) or 3 (1D), first and second order.
+void drwelemlabels(const Mrgctx& c, hxint cls);
+void drwelemlabels2(const Mrgctx& c, hxint cls);
+
+// The axes of an axis word ("r", "st", "rts", ... in any order, each letter
+// once, blank-padded to 3): r, s and t; false for any other word.
+bool localaxes(const std::string& word, bool& r, bool& s, bool& t);
+// The word of an "or" entry's parameter (1 "r", 2 "s", 3 "t", 4 "rs",
+// 5 "st", 6 "tr", 7 "rst"; blanks otherwise).
+std::string axisword(hxint which);
+void drwlocaxes(const Mrgctx& c, const std::string& word);
+void drwnormals(const Mrgctx& c);
+void drwresnum(const Mrgctx& c);
+void drwnodenums(const Mrgctx& c);
+
+// The drawers of the hidden-line pictures and of the point editor that the
+// draw picture calls (nothing drawn while those are not built).
+void drwnodelabels(const Mrgctx& c, hxint first, hxint second);
+void drwlocated(const Mrgctx& c, hxint points, hxint cls, hxint number);
+void drwcomments(const Mrgctx& c, hxint w1, hxint w2);
+void drawfitsurf(hxint mode);
+
+}  // namespace hx

@@ -1,0 +1,60 @@
+// The display data of a defined surface (its words in work array 46) and
+// the scratch of projected points in work array 47, shared by the surface
+// drawers and the surface labels: the array is sized for the points before
+// each projection, and the views onto it are taken after it grew.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+#include "graphics/wireframe/grids.h"
+
+namespace hx {
+
+// A count or point number kept as a real, rounded (0 when out of range).
+hxint srfround(double v);
+
+// The display data of surface s: D(k) is word p + k of work array 46.
+struct Srfdata {
+  hxint p = -1;
+  hxint len = 0;
+  bool has(hxint k) const { return p >= 0 && k >= 1 && p + k <= len; }
+  double d(hxint k) const;
+  hxint i(hxint k) const { return has(k) ? srfround(d(k)) : 0; }
+  hxint w(hxint k) const;
+};
+Srfdata srfdata(hxint s);
+
+// The projected points: window x, y and depth blocks of n reals.
+struct Srfscratch {
+  double* wy = nullptr;
+  double* wx = nullptr;
+  double* depth = nullptr;
+  hxint n = 0;
+  explicit Srfscratch(hxint count);
+  Projpoints points() const;
+};
+
+// The reals of work array 46 from word (absolute).
+const double* srfreals(hxint word);
+// n points of three blocks from word first (absolute in work array 46),
+// with the view's perspective angle or the one given.
+bool srfproject(Srfscratch& sc, hxint first, hxint n);
+bool srfproject(Srfscratch& sc, hxint first, hxint n, double angle);
+// The run list of reals from D(start) to the end of the data.
+std::vector<std::int64_t> srfruns(const Srfdata& d, hxint start);
+// A faceted surface's points and quadrilaterals; false without them.
+bool srffacets(hxint s, Srfdata& d, hxint& nq, hxint& np, hxint& xblock);
+// The nq quadrilaterals of a faceted surface (4 point numbers each, from
+// D(41) on).
+std::vector<std::int64_t> srfquads(const Srfdata& d, hxint nq);
+// A masked grid's sizes: m x n grid points, t points in all, the triangles;
+// false when its data do not hold them.
+bool srfmasked(const Srfdata& d, hxint& m, hxint& n, hxint& t, hxint& ntri);
+// The cell mask of a masked grid of t points (raw words).
+const std::int64_t* srfmask(const Srfdata& d, hxint t);
+// Word k (1..9) of triangle e (from 1) of a masked grid, rounded.
+hxint srftriangle(const Srfdata& d, hxint m, hxint n, hxint t, hxint e, hxint k);
+
+}  // namespace hx

@@ -1,0 +1,246 @@
+// The Dialogue window and its text: see dlgstore.h.
+#include "gui/dialogues/dlgstore.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/units.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/windows/nextwin.h"
+#include "gui/dialogues/dlgwin.h"
+#include "gui/pictures/pictext.h"
+#include "gui/windows/winlayout.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::size_t filerecord = 52;  // characters of a record of a dialogue data file
+
+struct Dlgstate {
+  std::string store = std::string(static_cast<std::size_t>(dlgstorecap), ' ');
+  hxint storeend = 0;  // the next free place of the store
+  std::vector<Dlgline> lines;
+  hxint nextrec = 1;     // the next free record of the scratch file
+  bool unitopen = false;
+  std::string edit;      // the edit buffer of the input line
+  bool field = false;
+  bool busy = false;
+  Dlgsel sel;
+  bool open = false;     // a dialogue is open in the Dialogue window
+  bool input = false;    // keys go to the Dialogue window
+};
+Dlgstate ds;
+
+std::string upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
+bool blankline(std::string_view s) { return s.find_first_not_of(" \r") == std::string_view::npos; }
+
+bool openunit() {
+  if (ds.unitopen) return true;
+  Fopen how{.status = Fstatus::scratch, .access = Faccess::direct, .form = Fform::unformatted,
+            .recl = static_cast<hxint>(sizeof(Dlgrec))};
+  ds.unitopen = unitopen(dlgunit, "", how) == 0;
+  return ds.unitopen;
+}
+
+// The line into records of the scratch file; its first record's number,
+// 0 when a record cannot be written.
+hxint overflow(std::string_view text) {
+  if (!openunit()) return 0;
+  const hxint first = ds.nextrec;
+  std::size_t at = 0;
+  do {
+    Dlgrec r;
+    const std::size_t n = std::min<std::size_t>(dlgrecchars, text.size() - at);
+    std::memcpy(r.text, text.data() + at, n);
+    r.used = static_cast<hxint>(n);
+    at += n;
+    r.next = at < text.size() ? ds.nextrec + 1 : 0;
+    if (unitwriterec(dlgunit, ds.nextrec, &r, sizeof r) != 0) return 0;
+    ++ds.nextrec;
+  } while (at < text.size());
+  return first;
+}
+
+}  // namespace
+
+std::string dlgdatafile(std::string_view name, hxint phase) {
+  const std::string four = upper(name.substr(0, std::min<std::size_t>(4, name.size())));
+  std::string f = "box.data";
+  if (four == "ANSY") f = "ansys.data";
+  else if (four == "LSDY" || four == "LSNK") f = "lsdyna.data";
+  else if (four == "MARC") f = "marc.data";
+  switch (phase) {
+    case 2: f += '1'; break;
+    case 3:
+    case 5: f += '2'; break;
+    case 4: f += '3'; break;
+    case 6: f += '4'; break;
+    default: break;
+  }
+  return f;
+}
+
+std::string dlgheader(std::string_view filetext, std::string_view name) {
+  if (name.empty()) return {};
+  std::istringstream in{std::string(filetext)};
+  std::string rec;
+  while (std::getline(in, rec)) {
+    if (rec.size() > filerecord) rec.resize(filerecord);
+    if (blankline(rec)) return {};
+    if (rec.size() > name.size() && rec.compare(0, name.size(), name) == 0 && rec[name.size()] == ' ') {
+      while (!rec.empty() && (rec.back() == ' ' || rec.back() == '\r')) rec.pop_back();
+      return rec;
+    }
+  }
+  return {};
+}
+
+void dlgclear() {
+  if (ds.unitopen) (void)unitclose(dlgunit, true);
+  ds.unitopen = false;
+  ds.nextrec = 1;
+  ds.storeend = 0;
+  ds.lines.clear();
+  ds.edit.clear();
+  ds.field = false;
+  ds.sel = Dlgsel{};
+}
+
+bool dlgaddline(std::string_view text) {
+  const hxint n = static_cast<hxint>(text.size());
+  if (ds.storeend + n <= dlgstorecap) {
+    std::memcpy(ds.store.data() + ds.storeend, text.data(), text.size());
+    ds.lines.push_back({n, ds.storeend});
+    ds.storeend += n;
+    return true;
+  }
+  const hxint rec = overflow(text);
+  if (rec == 0) return false;
+  ds.lines.push_back({n, -(rec + 1)});
+  return true;
+}
+
+bool dlglinetext(hxint n, std::string& text) {
+  text.clear();
+  if (n < 1 || n > static_cast<hxint>(ds.lines.size())) return true;
+  const Dlgline& l = ds.lines[static_cast<std::size_t>(n - 1)];
+  if (l.place >= 0) {
+    for (hxint i = 0; i < l.len; ++i) text += ds.store[static_cast<std::size_t>((l.place + i) % dlgstorecap)];
+    return true;
+  }
+  hxint rec = (-l.place - 1) % dlgstorecap;
+  // The links are followed no further than the line's own records.
+  for (hxint guard = l.len / dlgrecchars + 1; rec != 0 && guard > 0; --guard) {
+    Dlgrec r;
+    if (!ds.unitopen || unitreadrec(dlgunit, rec, &r, sizeof r) != 0) return false;
+    text.append(r.text, static_cast<std::size_t>(std::clamp<hxint>(r.used, 0, dlgrecchars)));
+    rec = r.next;
+  }
+  return true;
+}
+
+void dlgfield(bool open) {
+  ds.field = open;
+  ds.edit.clear();
+}
+
+void dlgbusy(bool busy) { ds.busy = busy; }
+bool dlgaccepts() { return ds.field && !ds.busy; }
+
+void dlgkey(hxint k) {
+  if (!dlgaccepts()) return;
+  if (k == 13) {
+    const std::string line = ds.edit;
+    ds.edit.clear();
+    if (!dlgaddline(line)) beep();
+  } else if (k == 8 || k == 127) {
+    if (!ds.edit.empty()) ds.edit.pop_back();
+  } else if (k >= 32 && k < 127) {
+    if (static_cast<hxint>(ds.edit.size()) >= dlgeditcap) {
+      beep();
+      return;
+    }
+    ds.edit += static_cast<char>(k);
+  } else {
+    return;
+  }
+  if (winsel(dlgslot) == 0) return;
+  dlgshowinput();
+  dlgdraw();
+}
+
+void dlgselect(hxint x, hxint y, hxint mode) {
+  if (mode == 1 && x == 0 && y == 0) ds.sel = Dlgsel{};
+}
+
+void dlgsetsel(const Dlgsel& s) { ds.sel = s; }
+
+Dlgview dlgview() {
+  const hxint edit = ds.field ? static_cast<hxint>(ds.lines.size()) + 1 : 0;
+  return Dlgview{ds.lines, edit, ds.edit, 1, ds.sel};
+}
+
+const std::string& dlgeditbuf() { return ds.edit; }
+
+void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2, hxint& redrawafter,
+                hxint& notfound) {
+  (void)redrawafter;
+  notfound = 1;
+  const std::string cmd = upper(name);
+  std::ifstream f(datafilepath(dlgdatafile(cmd, phase)), std::ios::binary);
+  if (!f) return;
+  std::ostringstream all;
+  all << f.rdbuf();
+  const std::string header = dlgheader(all.str(), cmd);
+  if (header.empty()) return;
+  notfound = 0;
+  dlgclear();
+  (void)dlgaddline(header);
+  dlgfield(true);
+  ds.open = true;
+  if (xdisplayopen() && winsel(dlgslot) == 0) {
+    nwreset();
+    nwtitle("Dialogue", 8);
+    nwiconname("Dialogue", 8);
+    nwpos(x1, y1);
+    nwsize(x2 - x1 + 1, y2 - y1 + 1);
+    hxint s = dlgslot;
+    (void)nwcreate(s);
+  }
+  dlgwinreset();
+  dlgdraw();
+}
+
+void dlgopensaved(std::string_view name, hxint phase, hxint& redrawafter, hxint& notfound) {
+  constexpr hxint half = 3 / 2;  // half the border width of 3 pixels
+  const Frame& f = winlayoutnow().frames[wframe::dialogue];
+  dlgopencmd(name, phase, f.x1 + half, f.x2, f.y1 + half, f.y2, redrawafter, notfound);
+}
+
+void dlgclosed() {
+  ds.open = false;
+  ds.input = false;
+  ds.field = false;
+}
+
+bool dlgisopen() { return ds.open; }
+bool dlginput() { return ds.input; }
+void setdlginput(bool on) { ds.input = on; }
+
+void dlgstorereset() {
+  dlgclear();
+  ds = Dlgstate{};
+}
+
+}  // namespace hx

@@ -1,0 +1,360 @@
+// The Dialogue window's page, buttons and driver: see dlgwin.h.
+#include "gui/dialogues/dlgwin.h"
+
+#include <algorithm>
+
+#include "gui/dialogues/dlgstore.h"
+#include "gui/dialogues/dlgtext.h"
+#include "gui/pictures/pictext.h"
+#include "gui/tools/compsel.h"
+#include "gui/widgets/btnbox.h"
+#include "gui/windows/dragloop.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/textwin.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xcolour.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xdraw.h"
+#include "gui/x11/xevents.h"
+#include "gui/x11/xselect.h"
+
+namespace hx {
+
+namespace {
+
+// The colours, by the X layer's colour numbers.
+namespace dcol {
+constexpr hxint back = 5, text = 4, cursor = 3;
+}
+
+constexpr hxint margin = 4;    // pixels left of the first column
+constexpr hxint primary = 14;  // the selection button 2 pastes
+
+struct Dlgwinstate {
+  hxint top = 0;               // rows scrolled off above the page
+  bool anchored = false;
+  hxint al = 0, ac = 0;        // the selection's anchor
+  std::string exec;            // the command EXEC assembled last
+};
+Dlgwinstate dw;
+
+hxint linecount() { return static_cast<hxint>(dlgview().lines.size()) + (dlgview().editline != 0 ? 1 : 0); }
+
+bool current(Dlglayout& g) {
+  if (winsel(-dlgslot) == 0) return false;
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  g = dlglayout(w, h, std::max<hxint>(1, xfontheight() + 2), std::max<hxint>(1, xcharwidth("M")), xfontdescent());
+  return true;
+}
+
+// The characters of line n that fit the page, and the first column shown:
+// the input line shows its end (and the cursor after it).
+std::string shown(const Dlglayout& g, hxint n, hxint& from) {
+  std::string t;
+  const Dlgview v = dlgview();
+  if (n == v.editline) t = std::string(v.edit);
+  else if (!dlglinetext(n, t)) t.clear();
+  const hxint fit = std::max<hxint>(1, (g.width - 2 * margin) / g.charw);
+  from = 1;
+  if (n == v.editline && static_cast<hxint>(t.size()) >= fit) from = static_cast<hxint>(t.size()) - fit + 2;
+  t.erase(0, static_cast<std::size_t>(from - 1));
+  if (static_cast<hxint>(t.size()) > fit) t.resize(static_cast<std::size_t>(fit));
+  return t;
+}
+
+// The first column from 1 shown of line n (as shown gives it).
+hxint firstcol(const Dlglayout& g, hxint n) {
+  hxint from = 1;
+  (void)shown(g, n, from);
+  return from;
+}
+
+bool selected(const Dlgsel& s, hxint n, hxint c) {
+  if (s.l1 < 1 || n < s.l1 || n > s.l2) return false;
+  if (n == s.l1 && c < s.c1) return false;
+  if (n == s.l2 && c > s.c2) return false;
+  return true;
+}
+
+// A raised bevelled button of the band, its label centred.
+void button(const Dlglayout& g, hxint b, std::string_view label) {
+  button3d(static_cast<double>(g.centre[b]), static_cast<double>(2 * g.half[b]), static_cast<double>(g.bandtop / 2),
+           static_cast<double>(2 * g.rowh), label);
+}
+
+hxint rowbase(const Dlglayout& g, hxint r) { return g.height - r * g.rowh + g.descent; }
+
+hxint exec(hxint result) {
+  if (guiopprompt()) {
+    beep();
+    return 0;
+  }
+  dw.exec = dlgcommand();
+  return result;
+}
+
+// Button 1 held: the selection follows the pointer, and is copied once the
+// button is released.
+void selectdrag(hxint w) {
+  if (!dragloop(leftbutton, [w](hxint x, hxint y) {
+        winlocal(w, x, y);
+        dlgextend(x, y);
+      }))
+    return;
+  if (dlgview().sel.l1 >= 1) textwincopy();
+}
+
+// The row of the page (from 0 at its top) under pixel row y.
+hxint pagerow(const Dlglayout& g, hxint y) { return (g.height - 1 - y) / g.rowh; }
+
+// Button 3 held: the text under the pointer follows it up and down, never
+// before the first line.
+void dragpage(hxint w, const Dlglayout& g, hxint y0) {
+  hxint r0 = pagerow(g, y0);
+  (void)dragloop([](hxint code) { return code == evcode::right; }, [&](hxint x, hxint y) {
+    winlocal(w, x, y);
+    const hxint r = pagerow(g, y);
+    const hxint top = std::max<hxint>(0, r0 + dw.top - r);
+    r0 = r;
+    if (top != dw.top) {
+      dw.top = top;
+      dlgdraw();
+    }
+  });
+}
+
+}  // namespace
+
+Dlglayout dlglayout(hxint width, hxint height, hxint rowh, hxint charw, hxint descent) {
+  Dlglayout g;
+  g.width = width;
+  g.height = height;
+  g.rowh = std::max<hxint>(1, rowh);
+  g.charw = std::max<hxint>(1, charw);
+  g.descent = descent;
+  g.bandtop = 3 * g.rowh + 2;
+  g.rows = std::max<hxint>(1, (height - g.bandtop - 2) / g.rowh);
+  const hxint w = width - 2;
+  g.centre[dlgbutton::quit] = 1 + w / 10;
+  g.centre[dlgbutton::exec] = 1 + 3 * w / 10;
+  g.centre[dlgbutton::execquit] = 1 + w - w / 5;
+  g.half[dlgbutton::quit] = g.half[dlgbutton::exec] = 3 * g.charw;
+  g.half[dlgbutton::execquit] = 11 * g.charw / 2;
+  return g;
+}
+
+hxint dlghit(const Dlglayout& g, hxint x, hxint y) {
+  if (x < 0 || x >= g.width || y < 0 || y >= g.height) return dlgband::outside;
+  return y <= g.bandtop ? dlgband::buttons : dlgband::page;
+}
+
+hxint dlgbuttonat(const Dlglayout& g, hxint x, hxint y) {
+  if (dlghit(g, x, y) != dlgband::buttons) return dlgbutton::none;
+  if (y < g.bandtop / 2 - g.rowh || y > g.bandtop / 2 + g.rowh) return dlgbutton::none;
+  for (hxint b = dlgbutton::quit; b <= dlgbutton::execquit; ++b)
+    if (x >= g.centre[b] - g.half[b] && x <= g.centre[b] + g.half[b]) return b;
+  return dlgbutton::none;
+}
+
+void dlgposat(const Dlglayout& g, hxint top, hxint x, hxint y, hxint& line, hxint& col) {
+  const hxint r = std::clamp<hxint>((g.height - 1 - y) / g.rowh + 1, 1, g.rows);
+  line = top + r;
+  col = std::max<hxint>(1, (x - margin) / g.charw + 1);
+}
+
+hxint dlgtop() { return dw.top; }
+
+void dlgscroll(hxint n) {
+  if (n == 0) return;
+  Dlglayout g;
+  const bool open = current(g);
+  const hxint rows = open ? g.rows : 1;
+  if (n < 0) {
+    // On only while rows follow below the page.
+    const hxint room = std::max<hxint>(0, linecount() - (dw.top + rows));
+    dw.top += std::min(-n, room);
+  } else {
+    dw.top = std::max<hxint>(0, dw.top - n);
+  }
+  dlgdraw();
+}
+
+void dlgpage(hxint n) {
+  Dlglayout g;
+  const hxint rows = current(g) ? g.rows : 1;
+  dlgscroll(n * std::max<hxint>(1, rows - 1));
+}
+
+void dlgshowinput() {
+  Dlglayout g;
+  if (!current(g)) return;
+  const hxint last = linecount();
+  if (last > dw.top + g.rows) dw.top = last - g.rows;
+  if (last <= dw.top) dw.top = std::max<hxint>(0, last - 1);
+}
+
+void dlgdraw() {
+  Dlglayout g;
+  if (!current(g)) return;
+  xcolour(dcol::back);
+  xfillpixels(0, 0, g.width - 1, g.height - 1);
+  const Dlgview v = dlgview();
+  const hxint total = linecount();
+  for (hxint r = 1; r <= g.rows && dw.top + r <= total; ++r) {
+    const hxint n = dw.top + r;
+    hxint from = 1;
+    const std::string t = shown(g, n, from);
+    const hxint y = rowbase(g, r);
+    for (hxint i = 0; i < static_cast<hxint>(t.size()); ++i) {
+      if (!selected(v.sel, n, from + i)) continue;
+      xcolour(dcol::cursor);
+      xfillpixels(margin + i * g.charw, y - g.descent, margin + (i + 1) * g.charw - 1, y - g.descent + g.rowh - 3);
+    }
+    xcolour(dcol::text);
+    xtextpixel(margin, y);
+    xstring(t);
+    if (n == v.editline) {
+      const hxint x = margin + static_cast<hxint>(t.size()) * g.charw;
+      xcolour(dcol::cursor);
+      xfillpixels(x, y - g.descent, x + g.charw - 1, y - g.descent + g.rowh - 3);
+    }
+  }
+  xcolour(dcol::text);
+  xfillpixels(0, g.bandtop, g.width - 1, g.bandtop);
+  button(g, dlgbutton::quit, "QUIT");
+  button(g, dlgbutton::exec, "EXEC");
+  button(g, dlgbutton::execquit, "EXEC/QUIT");
+  xflush();
+}
+
+void dlganchor(hxint x, hxint y) {
+  Dlglayout g;
+  if (!current(g)) return;
+  hxint l = 0, c = 0;
+  dlgposat(g, dw.top, x, y, l, c);
+  dw.anchored = l <= linecount();
+  dw.al = l;
+  dw.ac = c - 1 + firstcol(g, l);
+  dlgsetsel(Dlgsel{});
+}
+
+void dlgextend(hxint x, hxint y) {
+  Dlglayout g;
+  if (!dw.anchored || !current(g)) return;
+  hxint l = 0, c = 0;
+  dlgposat(g, dw.top, x, y, l, c);
+  l = std::min(l, linecount());
+  c = c - 1 + firstcol(g, l);
+  Dlgsel s;
+  if (l == dw.al && c == dw.ac) {
+    s = Dlgsel{};  // back on the anchor: nothing selected
+  } else if (l < dw.al || (l == dw.al && c < dw.ac)) {
+    s = Dlgsel{l, c, dw.al, dw.ac};
+  } else {
+    s = Dlgsel{dw.al, dw.ac, l, c};
+  }
+  dlgsetsel(s);
+  dlgdraw();
+}
+
+std::string dlgcommand() {
+  const Dlgview v = dlgview();
+  std::string out;
+  auto add = [&out](std::string_view t) {
+    const std::size_t a = t.find_first_not_of(' ');
+    if (a == std::string_view::npos) return;
+    const std::size_t b = t.find_last_not_of(' ');
+    if (!out.empty()) out += ' ';
+    out += t.substr(a, b - a + 1);
+  };
+  std::string t;
+  const hxint n = static_cast<hxint>(v.lines.size());
+  if (n >= 1 && dlglinetext(1, t)) {
+    t = t.substr(0, t.find(' '));
+    for (char& ch : t)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    add(t);
+  }
+  for (hxint k = 2; k <= n; ++k)
+    if (dlglinetext(k, t)) add(t);
+  if (v.editline != 0) add(v.edit);
+  return out;
+}
+
+const std::string& dlgexeccmd() { return dw.exec; }
+
+void dlgcmdecho() {
+  textwinputv(dw.exec, -1, 0);
+  (void)textwinkey(13);
+}
+
+void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
+  result = 0;
+  Dlglayout g;
+  if (!current(g)) return;
+  switch (kind) {
+    case evcode::redraw: dlgdraw(); return;
+    case evcode::left:
+      if (value != 1) return;
+      if (dlghit(g, x, y) == dlgband::page) {
+        dlganchor(x, y);
+        xflush();
+        selectdrag(winsel(dlgslot));
+        return;
+      }
+      switch (dlgbuttonat(g, x, y)) {
+        case dlgbutton::quit: result = 3; return;
+        case dlgbutton::exec: result = exec(1); return;
+        case dlgbutton::execquit: result = exec(2); return;
+        default: return;
+      }
+    case evcode::middle:
+      if (value == 1 && dlghit(g, x, y) == dlgband::page) {
+        dlgsetsel(Dlgsel{});
+        xpastewin(winsel(dlgslot));
+        xselrequest(primary);
+      }
+      return;
+    case evcode::right:
+      if (value == 1 && dlghit(g, x, y) == dlgband::page) {
+        dlgsetsel(Dlgsel{});
+        dragpage(winsel(dlgslot), g, y);
+      }
+      return;
+    case evcode::leftarrow:
+    case evcode::rightarrow:
+      if (dlgview().sel.l1 >= 1) {
+        dlgselect(0, 0, 1);
+        dlgdraw();
+      }
+      return;
+    case evcode::key:
+      if (dlgview().sel.l1 >= 1) {
+        dlgselect(0, 0, 1);
+        dlgdraw();
+      }
+      switch (value) {
+        case 1: {  // Control-A: the computational window's selection typed
+          const std::string t = selregtext(0, dlgcommand());
+          dlgtype(t.data(), static_cast<hxint>(t.size()));
+          return;
+        }
+        case 2: dlgscroll(-1); return;   // Control-B
+        case 4: return;                  // Control-D
+        case 5: result = exec(1); return;  // Control-E
+        case 6: dlgscroll(1); return;    // Control-F
+        case 17: result = 3; return;     // Control-Q
+        case 26: result = exec(2); return;  // Control-Z
+        default:
+          dlgkey(value);
+          return;
+      }
+    default: return;
+  }
+}
+
+void dlgwinreset() { dw = Dlgwinstate{}; }
+
+}  // namespace hx

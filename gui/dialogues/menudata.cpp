@@ -1,0 +1,202 @@
+// The menu descriptions the interface keeps: see menudata.h.
+#include "gui/dialogues/menudata.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/units.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+
+namespace hx {
+
+namespace {
+std::vector<std::string> keys;
+std::string datadir;
+std::string menufile = "menu.data1";
+
+constexpr int panelgroups = 11;
+hxint chosen[panelgroups] = {};
+
+// The last picked point of the coordinate field.
+struct Pickcoords {
+  bool set = false;
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+Pickcoords coords;
+
+// The radio group of a member code; -1 for none.
+int panelgroup(hxint code) {
+  static constexpr hxint edit[] = {65, 39, 53, 28};
+  static constexpr hxint pick[] = {66, 68, 70, 72, 100, 74, 76, 81, 82, 84};
+  for (hxint c : edit)
+    if (c == code) return 0;
+  for (hxint c : pick)
+    if (c == code) return 1;
+  if ((code >= 40 && code <= 47) || code == 91) return 2;
+  if (code >= 48 && code <= 51) return 3;
+  if (code >= 7 && code <= 9) return 4;
+  if (code >= 11 && code <= 14) return 5;
+  if (code >= 4 && code <= 6) return 6;
+  if (code == 10) return 7;
+  if (code >= 87 && code <= 89) return static_cast<int>(code - 79);  // 8, 9, 10
+  return -1;
+}
+}  // namespace
+
+namespace {
+
+constexpr std::size_t textcols = 80;
+
+// The column (0-based) of the first non-blank character; npos for none.
+std::size_t indentof(const std::string& r) { return r.find_first_not_of(' '); }
+
+bool headerat(const std::string& r, std::size_t col, std::string_view key) {
+  if (key.empty() || r.size() < col + key.size() || r.compare(col, key.size(), key) != 0) return false;
+  if (r.find_first_not_of(' ') != col) return false;
+  const std::size_t e = col + key.size();
+  return e == r.size() || r[e] == ' ' || r[e] == ':' || r[e] == ',';
+}
+
+// A record's text wrapped into lines of at most width characters, its
+// indentation kept on every line.
+void wrapinto(std::vector<std::string>& out, const std::string& r, std::size_t width) {
+  const std::size_t ind = indentof(r);
+  if (ind == std::string::npos) {
+    out.emplace_back();
+    return;
+  }
+  const std::size_t room = width > ind + 1 ? width - ind : 1;
+  std::string_view rest = std::string_view(r).substr(ind);
+  while (!rest.empty()) {
+    std::size_t n = std::min(room, rest.size());
+    if (n < rest.size()) {
+      const std::size_t b = rest.substr(0, n + 1).rfind(' ');
+      if (b != std::string_view::npos && b > 0) n = b;
+    }
+    std::string_view piece = rest.substr(0, n);
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    out.push_back(std::string(ind, ' ') + std::string(piece));
+    rest.remove_prefix(n);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& found) {
+  found = 0;
+  std::vector<std::string> out;
+  std::ifstream f(menudatapath(), std::ios::binary);
+  if (!f) {
+    termline(" Hexmaker : Error : Permission denied for data files");
+    return out;
+  }
+  const std::size_t w = static_cast<std::size_t>(std::max<hxint>(1, width));
+  std::string r;
+  std::size_t col = std::string::npos;  // the header's column once found
+  while (std::getline(f, r)) {
+    std::replace(r.begin(), r.end(), '\r', ' ');
+    if (r.size() > textcols) r.resize(textcols);
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    if (col == std::string::npos) {
+      if (headerat(r, 0, key)) col = 0;
+      else if (headerat(r, 2, key)) col = 2;
+      else continue;
+      found = 1;
+      wrapinto(out, r.substr(col), w);
+      continue;
+    }
+    // Body records one column in from the left edge of the window.
+    const std::size_t ind = indentof(r);
+    if (ind == 0 || (col == 2 && ind == 2)) break;
+    wrapinto(out, ind == std::string::npos ? r : r.substr(1), w);
+  }
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
+hxint panelopt(hxint code) {
+  const int g = panelgroup(code);
+  return g < 0 ? 0 : chosen[g];
+}
+
+bool panelwindows(hxint& comp, hxint& phys) {
+  switch (panelopt(4)) {
+    case 4: comp = 1, phys = 0; return true;
+    case 5: comp = 0, phys = 1; return true;
+    case 6: comp = 1, phys = 1; return true;
+    default: return false;
+  }
+}
+
+void setpanelopt(hxint code, bool on) {
+  const int g = panelgroup(code);
+  if (g < 0) return;
+  if (on)
+    chosen[g] = code;
+  else if (chosen[g] == code)
+    chosen[g] = 0;
+}
+
+std::string viewtoken(hxint comp, hxint phys, bool compgrey) {
+  // Picture window -phys: its digit is "1" plus its number.
+  const auto window = [](hxint p) { return p >= -8 ? static_cast<char>('1' - p) : ' '; };
+  if (compgrey) {
+    if (phys >= 0) return " ";
+    return {'\1', '0', window(phys)};
+  }
+  std::string t = {'\1', ' ', ' '};
+  if (comp == 0 && phys == 0) {
+    // No choice: both targets left as they are.
+    if (hxint c = 0, p = 0; panelwindows(c, p)) t[1] = c == 1 ? '1' : '0', t[2] = p == 1 ? '1' : '0';
+    return t;
+  }
+  t[1] = comp > 0 ? '1' : comp < 0 ? ' ' : '0';
+  t[2] = phys == 0 ? '0' : phys == 1 ? '1' : phys > 1 ? ' ' : window(phys);
+  return t;
+}
+
+bool cmdviewcode(hxint comp, hxint phys, bool reset, bool endline, bool silent) {
+  const hxint phase = guiphasecode();
+  return cmdappend(viewtoken(comp, phys, phase != 3 && phase != 5), reset, endline, silent);
+}
+
+const std::vector<std::string>& helpkeys() { return keys; }
+
+void sethelpkeys(std::vector<std::string> k) {
+  for (std::string& s : k)
+    if (s.size() > helpkeymax) s.resize(helpkeymax);
+  keys = std::move(k);
+}
+
+void setmenudata(std::string_view dir, std::string_view file) {
+  datadir = dir;
+  menufile = file;
+}
+
+std::string menudatapath() { return datadir + menufile; }
+std::string datafilepath(std::string_view file) { return datadir + std::string(file); }
+
+bool pickcoordshow(double& x, double& y, double& z, hxint mode) {
+  if (mode == 0) {
+    coords.set = false;
+  } else if (mode == 1) {
+    coords = Pickcoords{true, x, y, z};
+  } else if (mode == 2 && coords.set) {
+    x = coords.x;
+    y = coords.y;
+    z = coords.z;
+  }
+  return coords.set;
+}
+
+void menudatareset() {
+  coords = Pickcoords{};
+  keys.clear();
+  datadir.clear();
+  menufile = "menu.data1";
+  for (hxint& c : chosen) c = 0;
+}
+
+}  // namespace hx

@@ -1,0 +1,310 @@
+// The input of the picture windows: see picwinev.h.
+#include "gui/pictures/picwinev.h"
+
+#include <algorithm>
+#include <string>
+
+#include "graphics/wireframe/wireframe.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/compwin.h"
+#include "gui/pictures/physwin.h"
+#include "gui/pictures/picmode.h"
+#include "gui/tools/compsel.h"
+#include "gui/tools/drawstate.h"
+#include "gui/tools/idxtext.h"
+#include "gui/tools/picking.h"
+#include "gui/tools/toolwins.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint labelroom = 26;  // the caller's text of a picked label
+
+struct Pwstate {
+  hxint last = 0;  // the slot of the last event handled
+};
+Pwstate pw;
+
+// The events that take the common tail: leaving the computational window
+// for this event's window takes its scales' marks and the hover highlight
+// of its picture away, as leaving it does.
+void tail(hxint slot) {
+  if (pw.last == compwinslot && slot != pw.last && !comphoveroff()) {
+    hxint unused = 0;
+    comphover(2, 0, 0, unused);
+    compwindow(-1);
+  }
+  pw.last = slot;
+}
+
+// Window slot s made the target of drawing; false when it has no window.
+bool target(hxint s) {
+  const hxint n = winsel(s);
+  if (n == 0 || !xdisplayopen()) return false;
+  winset(n);
+  return true;
+}
+
+// The computational window's pixel under screen pixel (x, y).
+void comppixel(hxint& x, hxint& y) { winlocal(winsel(compwinslot), x, y); }
+
+// The region of the computational window's selection shown in the region
+// field (in the progression form when it is no region, if asked); nothing
+// when there is none.
+void showregion(bool progression) {
+  std::string t = selregtext(1);
+  if (t.empty() && progression) t = selregtext(2);
+  if (!t.empty()) picktext(pickfield::region, t);
+}
+
+// The Edit choice says points are moved.
+bool moving() { return panelopt(pwopt::pick) == pwopt::movepts; }
+// The point-list tool or the point-set editor is open.
+bool pointtoolopen() { return ptedpanel() != 0 || ptlistpanel() != 0; }
+
+void f5(hxint slot) {
+  if (slot == compwinslot) {
+    picknotbuilt("Picking an index point by the pointer");
+    return;  // no common tail
+  }
+  if (pointtoolopen() && !moving()) {
+    picknotbuilt("Picking a point of the point tools");
+  } else {
+    switch (panelopt(pwopt::applyregion)) {
+      case pwopt::polysurface: picknotbuilt("Picking a polygon-surface point"); break;
+      case pwopt::applynode: picknotbuilt("Picking a node by the pointer"); break;
+      case pwopt::applyregion:
+        unhilitelabel();
+        picknotbuilt("Picking a mesh point by the pointer");
+        break;
+      case pwopt::pointlist: picknotbuilt("Picking a point of the point tools"); break;
+      default: break;
+    }
+  }
+  tail(slot);
+}
+
+void f6(hxint slot) {
+  if (slot == compwinslot) {
+    pickcursor(1);
+    picknotbuilt("Extending the index box");
+    pickcursor(0);
+    showregion(false);
+    tail(slot);
+    return;
+  }
+  if (panelopt(pwopt::applyregion) == pwopt::applyregion && (moving() || !pointtoolopen())) {
+    if (!target(9)) return;
+    pickcursor(1);
+    picknotbuilt("Extending the mesh-point box");
+    pickcursor(0);
+    showregion(false);
+  }
+  tail(slot);
+}
+
+// The label under the pointer picked and what its text names shown.
+void picklabel(hxint x, hxint y, char* text) {
+  const Physgeom& g = physgeomnow();
+  hxint px = x, py = y;
+  winlocal(winsel(9), px, py);
+  // The registry's labels lie in the window's nominal pixels.
+  px = static_cast<hxint>(static_cast<double>(px) * g.rx);
+  py = static_cast<hxint>(static_cast<double>(py) * g.ry);
+  const hxint kind = picklabelfind(px, py);
+  if (kind == 0) return;
+  char t[257];
+  const hxint n = picklabeltext(t, 256);
+  std::copy(t, t + std::min<hxint>(n, labelroom), text);
+  const std::string_view s(t, static_cast<std::size_t>(n));
+  hxint a = 0, b = 0, c = 0, isname = 0;
+  const hxint fields = parseidxtext(s, a, b, c, isname);
+  double px3 = 0.0, py3 = 0.0, pz3 = 0.0;
+  hxint found = 0;
+  if (fields == 0) {
+    if (kind == 2 || kind == 5 || kind == 6 || kind == 7 || kind == 12) (void)pickcoordshow(px3, py3, pz3, 0);
+    return;
+  }
+  switch (kind) {
+    case 1: picktext(pickfield::surface, isname != 0 ? std::string(s) : std::to_string(a)); return;
+    case 3:
+      picktext(pickfield::edge, isname != 0 ? std::string(s) : std::to_string(a) + "." + std::to_string(b));
+      return;  // the edge-list tool is never open to take it
+    case 4: pickinfo(pickfield::curve, a); return;
+    case 9: return;
+    case 2: found = nodecoords(a, b, c, ptkind::surface, px3, py3, pz3); break;
+    case 5: found = nodecoords(a, b, c, ptkind::curve, px3, py3, pz3); break;
+    case 6: found = nodecoords(a, b, c, ptkind::merged, px3, py3, pz3); break;
+    case 7: found = nodecoords(a, b, c, ptkind::none, px3, py3, pz3); break;
+    case 12: found = nodecoords(b, 0, 0, ptkind::merged, px3, py3, pz3); break;
+    default: break;
+  }
+  // Found: shown in the coordinate field (no point list is open to take
+  // it); otherwise the field is cleared.
+  (void)pickcoordshow(px3, py3, pz3, found != 0 ? 1 : 0);
+}
+
+// An item of kind field under the pointer (Surface, Curve, Edge, BB).
+void selectitem(hxint) {
+  unhilitelabel();
+  picknotbuilt("Selecting items under the pointer");
+}
+
+void movepoints() {
+  switch (panelopt(pwopt::applyregion)) {
+    case pwopt::polysurface:
+      unhilitelabel();
+      picknotbuilt("Moving a polygon-surface point");
+      return;
+    case pwopt::pointlist: picknotbuilt("Moving a point of the point tools"); return;
+    case pwopt::applyregion:
+      if (guiphasecode() != 3) return;
+      unhilitelabel();
+      picknotbuilt("Moving mesh points to the pointer");
+      return;
+    case pwopt::applynode:
+      if (guiphasecode() != 4) return;
+      unhilitelabel();
+      picknotbuilt("Moving a node to the pointer");
+      return;
+    default: return;
+  }
+}
+
+void button1(hxint x, hxint y, char* text, hxint slot) {
+  if (slot == compwinslot) {
+    hxint cx = x, cy = y;
+    comppixel(cx, cy);
+    hxint boxstart = 0;
+    comphover(0, cx, cy, boxstart);
+    if (boxstart == 1) picknotbuilt("Dragging an index box");
+    showregion(true);
+    if (!target(compwinslot)) return;
+    tail(slot);
+    return;
+  }
+  winlinkpend();
+  const hxint action = moving() ? panelopt(pwopt::screenplane) : panelopt(pwopt::label);
+  switch (action) {
+    case pwopt::sets:
+      if (!target(9)) return;
+      picknotbuilt("The set editor's lasso");
+      break;
+    case pwopt::zbuffer: picknotbuilt("Picking a point of the depth raster"); break;
+    case pwopt::projection: picknotbuilt("Projecting the pointer onto a surface"); break;
+    case pwopt::node: picknotbuilt("Picking a node by the pointer"); break;
+    case pwopt::region:
+      unhilitelabel();
+      picknotbuilt("Dragging a mesh-point box");
+      break;
+    case pwopt::surface:
+    case pwopt::curve:
+    case pwopt::edge:
+    case pwopt::bb: selectitem(action); break;
+    case pwopt::label: picklabel(x, y, text); break;
+    default:
+      if ((action >= pwopt::screenplane && action <= pwopt::yz) || action == pwopt::rotate) movepoints();
+      break;
+  }
+  tail(slot);
+}
+
+void button2(hxint slot) {
+  switch (panelopt(pwopt::mrotate)) {
+    case pwopt::mframe:
+      // The frame drag completes an armed "Create by Frame" first.
+      if (slot == 9) winbyframe();
+      picknotbuilt("Changing the view by dragging");
+      break;
+    case pwopt::mrotate:
+    case pwopt::mmove:
+    case pwopt::mzoom: picknotbuilt("Changing the view by dragging"); break;
+    default: break;
+  }
+  tail(slot);
+}
+
+void button3(hxint slot) {
+  if (slot == 9) {
+    const hxint phase = guiphasecode();
+    if (phase == 3 || phase == 4) {
+      if (fastgraphics() == 0) {
+        if (panelopt(picchoice::wire) == picchoice::fill) {
+          if (target(9)) picknotbuilt("The lighting menu");
+        } else {
+          winpopup();
+        }
+      }
+    } else if (phase == 6) {
+      winpopup();
+    }
+  }
+  tail(slot);
+}
+
+}  // namespace
+
+void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char* text, hxint slot) {
+  result = 0;
+  std::fill(text, text + labelroom, ' ');
+  if (slot != compwinslot && slot != 9) return;
+  hxint unused = 0;
+  switch (code) {
+    case pwcode::motionx:
+    case pwcode::motiony:
+      if (slot == compwinslot) {
+        comppixel(x, y);
+        comphover(1, x, y, unused);
+      }
+      tail(slot);
+      return;
+    case pwcode::crossing:
+      if (state != 0) return;
+      // Leaving the computational window takes its marks and its picture's
+      // hover highlight away once; no window was the last one then.
+      if (pw.last == compwinslot && !comphoveroff()) {
+        comphover(2, 0, 0, unused);
+        compwindow(-1);
+        pw.last = 0;
+        return;
+      }
+      tail(slot);
+      return;
+    case pwcode::f5:
+      if (state == 1) f5(slot);
+      return;
+    case pwcode::f6:
+      if (state == 1) f6(slot);
+      return;
+    case pwcode::button1:
+      if (state == 1) button1(x, y, text, slot);
+      return;
+    case pwcode::button2:
+    case pwcode::shiftbutton2:
+      if (state == 1) button2(slot);
+      return;
+    case pwcode::button3:
+      if (state == 1) button3(slot);
+      return;
+    case pwcode::setup:
+      if (slot == compwinslot) {
+        compwinframe();
+      } else {
+        const Physgeom& g = physgeomnow();
+        (void)physwinsetup(0, static_cast<hxint>(g.wn) - 1, 0, static_cast<hxint>(g.hn) - 1, 0);
+      }
+      return;
+    default: return;
+  }
+}
+
+hxint picwinlast() { return pw.last; }
+void picwinlastclr() { pw.last = 0; }
+
+void picwinevreset() { pw = Pwstate{}; }
+
+}  // namespace hx

@@ -1,0 +1,61 @@
+// The input of the two picture windows, the computational window (slot 8)
+// and the physical window (slot 9): one dispatcher turns each event that
+// the main loop hands on (pointer motion and crossing, F5, F6, the mouse
+// buttons, a set-up request) and the control panel's current choices
+// (gui/dialogues/menudata's panelopt) into one picking, selecting, moving or view
+// action. Most actions show their result in the pick fields
+// (gui/tools/picking). Leaving the computational window for another event's
+// window draws its picture's hover highlight away.
+//
+// Not built yet, each saying so when asked for: the picks of index points,
+// mesh points, nodes and polygon-surface points by the pointer, the
+// selection of surfaces, curves, edges and block boundaries under the
+// pointer, the index-box drags, the point moves, the view drags of button
+// 2, the depth-raster and surface projections, the set editor's lasso and
+// the lighting menu; the point tools are never open.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The event codes the dispatcher takes.
+namespace pwcode {
+inline constexpr hxint button1 = 1, button2 = 2, button3 = 4, shiftbutton2 = 21;
+inline constexpr hxint crossing = 16, motionx = 32, motiony = 64;
+inline constexpr hxint f5 = 2048, f6 = 4096;
+inline constexpr hxint setup = 0x200000;
+}  // namespace pwcode
+
+// The control panel's members read here (panelopt codes).
+namespace pwopt {
+// Edit.
+inline constexpr hxint pick = 65, movepts = 39, displaylist = 53, labels = 28;
+// Pick action.
+inline constexpr hxint label = 66, surface = 68, curve = 70, edge = 72, bb = 100, region = 74, node = 76,
+                       projection = 81, zbuffer = 82, sets = 84;
+// Constrain to: 40 to 47 and 91.
+inline constexpr hxint screenplane = 40, yz = 47, rotate = 91;
+// Apply to.
+inline constexpr hxint applyregion = 48, applynode = 49, polysurface = 50, pointlist = 51;
+// Motion.
+inline constexpr hxint mrotate = 11, mmove = 12, mzoom = 13, mframe = 14;
+}  // namespace pwopt
+
+// One event of window slot 8 or 9: code, state (1 press, 0 release; the
+// window for a crossing), the pointer at screen pixel (x, y) with y upwards
+// from the bottom of the screen. result is set 0 (no interface action
+// builds a line here yet); text, 26 characters, is blanked and receives
+// the text of a picked label.
+void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char* text, hxint slot);
+
+// The slot of the last event handled (8 or 9; 0 at the start and after the
+// pointer left the computational window).
+hxint picwinlast();
+// Forgets it (the computational window was closed).
+void picwinlastclr();
+
+// The per-run reset.
+void picwinevreset();
+
+}  // namespace hx

@@ -1,8 +1,0 @@
-// The stow files of the dialogue window, first form: see stowfiles.h.
-#include "gui/stowfiles.h"
-
-namespace hx {
-
-void stowclean() {}
-
-}  // namespace hx

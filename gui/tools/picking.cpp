@@ -1,0 +1,227 @@
+// Picking and selection, first form: see picking.h.
+#include "gui/tools/picking.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/nodetable.h"
+#include "core/realarr.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/devices/picout.h"
+#include "graphics/devices/winsvc.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/view/zrange.h"
+
+#include "gui/pictures/labelstore.h"
+#include "gui/pictures/picwins.h"
+#include "gui/tools/drawstate.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xdraw.h"
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint maxlabels = 1023, maxchars = 4094;
+
+struct Picklabel {
+  double x = 0.0, y = 0.0;
+  std::string text;
+  hxint anchor = 0, kind = 0;
+};
+struct Registry {
+  std::vector<Picklabel> labels;
+  hxint chars = 0;
+};
+Registry registries[34];
+
+// The current pick: the window and the label, with the box of its
+// highlight (window pixels, y upwards).
+struct Pick {
+  hxint win = 0;
+  std::size_t label = 0;
+  hxint x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+Pick pick;
+
+std::string fields[pickfield::bb + 1];
+hxint picked = 0;
+std::function<void()> deferred;
+
+Registry* current() {
+  const hxint n = wincurrent();
+  if (!xdisplayopen() || winslotof(n) < 1 || n < 1 || n > 33) return nullptr;
+  return &registries[n];
+}
+
+// The highlight of the current pick drawn or erased (drawn again).
+void flippick() {
+  if (pick.win == 0 || !xdisplayopen() || winslotof(pick.win) < 1) return;
+  const hxint keep = wincurrent();
+  winset(pick.win);
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  xormode(1);
+  xorcolor(4, 0);
+  // The box in the window's pixels counted downwards from its top.
+  xrubberbox(pick.x1, pick.y1, pick.x2, pick.y2, 0, h - xinquire(4));
+  xormode(0);
+  winset(keep);
+}
+
+}  // namespace
+
+bool clickpoint(std::string_view, double&, double&) { return false; }
+
+void picklabelnew() {
+  Registry* r = current();
+  if (r == nullptr) return;
+  *r = Registry{};
+  if (winslotof(wincurrent()) == 9 && wintextson()) labelclr();
+  // The picture is new: the old highlight went with it.
+  if (pick.win == wincurrent()) pick = Pick{};
+}
+
+hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxint kind) {
+  Registry* r = current();
+  const std::size_t blank = text.find(' ');
+  const std::string_view t = text.substr(0, blank);
+  if (r == nullptr || t.empty()) return 1;
+  if (static_cast<hxint>(r->labels.size()) >= maxlabels || r->chars + static_cast<hxint>(t.size()) > maxchars)
+    return 1;
+  r->labels.push_back({x, y, std::string(t), anchor, kind});
+  r->chars += static_cast<hxint>(t.size());
+  return 0;
+}
+
+hxint picklabelcount() {
+  const Registry* r = current();
+  return r != nullptr ? static_cast<hxint>(r->labels.size()) : 0;
+}
+
+hxint picklabelfind(hxint x, hxint y) {
+  unhilitelabel();
+  const hxint n = winsel(9);
+  if (n == 0 || !xdisplayopen()) return 0;
+  const Registry& r = registries[n];
+  const Picarea& a = winareas.phys;
+  const double aw = a.right - a.left, ah = a.top - a.bottom;
+  if (aw <= 0.0 || ah <= 0.0) return 0;
+  const hxint keep = wincurrent();
+  winset(n);
+  const double fh = static_cast<double>(xfontheight()), fd = static_cast<double>(xfontdescent());
+  // The label drawn last lies on top.
+  for (std::size_t k = r.labels.size(); k-- > 0;) {
+    const Picklabel& l = r.labels[k];
+    const double left = a.left + aw * l.x;
+    const double base = a.bottom + ah * l.y + 0.25 * fh - (l.anchor == 1 ? fd : 0.0);
+    const double right = left + static_cast<double>(xtextwidth(l.text));
+    const double bottom = base - fd, top = base + fh - fd;
+    const double px = static_cast<double>(x), py = static_cast<double>(y);
+    if (px < left - 1.0 || px > right + 1.0 || py < bottom - 1.0 || py > top + 1.0) continue;
+    pick = Pick{n, k, static_cast<hxint>(left) - 1, static_cast<hxint>(bottom) - 1, static_cast<hxint>(right) + 1,
+                static_cast<hxint>(top) + 1};
+    winset(keep);
+    flippick();
+    return l.kind;
+  }
+  winset(keep);
+  return 0;
+}
+
+hxint picklabeltext(char* text, hxint room) {
+  if (room < 1) return 0;
+  std::fill(text, text + room, ' ');
+  if (pick.win == 0 || pick.label >= registries[pick.win].labels.size()) return 0;
+  const std::string& t = registries[pick.win].labels[pick.label].text;
+  const std::size_t len = std::min<std::size_t>(t.size(), static_cast<std::size_t>(room));
+  std::copy(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(len), text);
+  return static_cast<hxint>(len);
+}
+
+void unhilitelabel() {
+  flippick();
+  pick = Pick{};
+}
+
+void picktext(hxint field, std::string_view text) {
+  if (field >= 1 && field <= pickfield::bb) fields[field] = text;
+}
+
+void pickinfo(hxint field, hxint n) { picktext(field, std::to_string(n)); }
+
+std::string pickfieldtext(hxint field) { return field >= 1 && field <= pickfield::bb ? fields[field] : ""; }
+
+hxint pickednode(hxint n) {
+  if (n >= 0) picked = n;
+  return picked;
+}
+
+void pickaction(hxint code) {
+  // Nothing can be selected in the picture yet, so nothing is highlighted.
+  if (code == 61) putmsgtext("Error : No highlighted objects to remove");
+  else if (code == 62) putmsgtext("Error : No highlighted object to isolate");
+}
+
+void picknotbuilt(std::string_view what) { putmsgtext(" " + std::string(what) + " is not built yet"); }
+
+void drawoutlines(double, double, double, double) {
+  const hxint rows = parmget(parm::nodesize);
+  if (rows < 1 || walen(wa::work7) < nodecols * rows || walen(wa::wirecoord) < 1) return;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
+  const Realarr x = col(Nodecol::x), y = col(Nodecol::y), z = col(Nodecol::z);
+  const Viewstate& v = viewstate;
+  const bool pan = v.panflag == 1;
+  // A node of the chain in the window: false when it lies behind the eye
+  // or its number is outside the node table.
+  auto at = [&](hxint node, double& px, double& py) {
+    if (node < 1 || node > rows) return false;
+    double pd = 0.0;
+    projpoint(px, py, pd, x(node), y(node), z(node), v.angle, v.zoom);
+    if (!(pd < farmark)) return false;
+    if (pan) {
+      px -= v.pan[0];
+      py -= v.pan[1];
+    }
+    return true;
+  };
+  foroutlines(wordptr(wabase(wa::wirecoord)), [&](const std::int64_t* nodes, hxint len) {
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+    bool prev = len >= 1 && at(nodes[0], ax, ay);
+    for (hxint k = 1; k < len; ++k) {
+      const bool here = at(nodes[k], bx, by);
+      if (prev && here) drawseg(ax, ay, bx, by);
+      ax = bx;
+      ay = by;
+      prev = here;
+    }
+  });
+}
+
+void setpickdeferred(std::function<void()> action) { deferred = std::move(action); }
+
+bool pickdeferred() {
+  if (!deferred) return false;
+  // Taken first: the action may leave another one.
+  const std::function<void()> f = std::move(deferred);
+  deferred = nullptr;
+  f();
+  return true;
+}
+
+void pickingreset() {
+  deferred = nullptr;
+  for (Registry& r : registries) r = Registry{};
+  pick = Pick{};
+  for (std::string& f : fields) f.clear();
+  picked = 0;
+}
+
+}  // namespace hx

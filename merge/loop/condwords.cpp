@@ -1,0 +1,80 @@
+// The condition words of the merge phase: see condwords.h.
+#include "merge/loop/condwords.h"
+
+#include <string_view>
+
+#include "core/matrec.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "merge/mesh/gather.h"
+#include "analysis/materials/mattable.h"
+#include "merge/loop/mergecmds.h"
+#include "merge/conditions/constraints.h"
+#include "merge/conditions/facecondcmd.h"
+#include "merge/conditions/nodecondcmd.h"
+#include "merge/conditions/pointwords.h"
+#include "merge/mesh/tolerance.h"
+#include "partphase/sets/esetmat.h"
+
+namespace hx {
+
+namespace {
+
+void material() {
+  char w[8];
+  if (readword(" type of element specification:", w) != Status::ok) return;
+  if (!wordin(w, {"set", "s"})) return inputerrtext(" error - illegal element specification", 1);
+  char name[8];
+  hxint m = 0;
+  if (readword(" element set name:", name) != Status::ok || !readintval(" material number:", m)) return;
+  if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
+  if (m > matnumbermax) return putmsgtext(" warning - material number too large - no action taken");
+  if (const hxint was = matnums.maxmatno; m > was) {
+    // The new materials are zero, and shown.
+    raisemaxmatno(m);
+    matsize();
+    for (hxint k = was + 1; k <= m; ++k) setmatint(k, Matint::display, 1);
+    merge::mrgstate.viewchg = true;
+  }
+  matsetcmd(std::string_view(name, 8), m);
+  mrgregather();
+}
+
+void sliding(Wordview word) {
+  char w[8];
+  if (readword(" Nodal or Segment selection type:", w) != Status::ok) return;
+  if (wordin(w, {"nset", "rt", "cy", "sp", "n"})) return nodecondcmd(word, w);
+  if (wordis(w, "fset")) return facecondcmd(word);
+  inputerrtext(" error - illegal sliding interface type", 1);
+}
+
+void dsload(Wordview word) {
+  char w[8];
+  if (readword(" type of selection:", w) != Status::ok) return;
+  if (wordis(w, "fset")) return facecondcmd(word);
+  inputerrtext(" error - illegal type of selection", 1);
+}
+
+// "mpce": a dependent node given by a point is made and numbered.
+void equation() {
+  double x = 0.0, y = 0.0, z = 0.0;
+  hxint code = -1, status = 1;
+  mpcecmd(x, y, z, code, status);
+  if (status != 0 || code < 0) return;
+  (void)freenodeadd(x, y, z, code);
+  renumber();
+}
+
+}  // namespace
+
+void condword(Wordview word) {
+  static constexpr char blank[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (isnodecondword(word)) nodecondcmd(word, blank);
+  else if (isfacecondword(word) && !wordin(word, {"si", "dsload"})) facecondcmd(word);
+  else if (wordis(word, "mt")) material();
+  else if (wordis(word, "mpce")) equation();
+  else if (wordis(word, "si")) sliding(word);
+  else if (wordis(word, "dsload")) dsload(word);
+}
+
+}  // namespace hx

@@ -1,0 +1,639 @@
+// Element quality kernels, first form: see qualkernels.h.
+#include "merge/quality/qualkernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "merge/quality/qualinfo.h"
+
+namespace hx {
+
+namespace {
+
+constexpr double big = 3.16e18;
+constexpr double degrees = 0.017453292519943295;  // pi / 180
+
+struct P3 {
+  double x, y, z;
+};
+P3 pt(Xyz x, Xyz y, Xyz z, hxint p) { return {x[p], y[p], z[p]}; }
+P3 sub(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+P3 add(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+P3 scale(P3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double dot(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+P3 cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double len(P3 a) {
+  const double s = dot(a, a);
+  return s > 0.0 ? std::sqrt(s) : 0.0;
+}
+// The unit vector, or the zero vector.
+P3 unit(P3 a) {
+  const double l = len(a);
+  return l > 0.0 ? scale(a, 1.0 / l) : P3{0.0, 0.0, 0.0};
+}
+
+// The determinant of J by rows, expanded by cofactors along its first row.
+inline double det3(const double J[9]) {
+  return J[0] * (J[4] * J[8] - J[7] * J[5]) - J[1] * (J[3] * J[8] - J[6] * J[5]) +
+         J[2] * (J[3] * J[7] - J[6] * J[4]);
+}
+
+// The singular values of J, largest first, by one-sided Jacobi rotations of
+// its columns (accurate for the small ones too).
+void singular3(const double J[9], double s[3]) {
+  double a[3][3];  // a[c][r]: column c
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) a[c][r] = J[3 * r + c];
+  for (int sweep = 0; sweep < 30; ++sweep) {
+    double off = 0.0;
+    for (int p = 0; p < 2; ++p)
+      for (int q = p + 1; q < 3; ++q) {
+        double alpha = 0.0, beta = 0.0, gamma = 0.0;
+        for (int r = 0; r < 3; ++r) {
+          alpha += a[p][r] * a[p][r];
+          beta += a[q][r] * a[q][r];
+          gamma += a[p][r] * a[q][r];
+        }
+        if (gamma == 0.0) continue;
+        off = std::max(off, std::fabs(gamma) / std::sqrt(alpha * beta));
+        const double zeta = (beta - alpha) / (2.0 * gamma);
+        const double t = (zeta >= 0.0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::sqrt(1.0 + zeta * zeta));
+        const double c = 1.0 / std::sqrt(1.0 + t * t), sn = c * t;
+        for (int r = 0; r < 3; ++r) {
+          const double u = a[p][r], v = a[q][r];
+          a[p][r] = c * u - sn * v;
+          a[q][r] = sn * u + c * v;
+        }
+      }
+    if (off < 1e-15) break;
+  }
+  for (int c = 0; c < 3; ++c) s[c] = std::sqrt(a[c][0] * a[c][0] + a[c][1] * a[c][1] + a[c][2] * a[c][2]);
+  std::sort(s, s + 3, [](double u, double v) { return u > v; });
+}
+
+// True when the product of the real parts of J's eigenvalues is negative:
+// the determinant's sign, but for a complex pair of zero real part, whose
+// product is 0.
+bool negativeparts(const double J[9], double det) {
+  if (!(det < 0.0)) return false;
+  const double t = J[0] + J[4] + J[8];
+  const double m = (J[0] * J[4] - J[1] * J[3]) + (J[0] * J[8] - J[2] * J[6]) + (J[4] * J[8] - J[5] * J[7]);
+  // lambda^3 + b lambda^2 + c lambda + e with b = -t, c = m, e = -det.
+  const double b = -t, c = m, e = -det;
+  const double p = c - b * b / 3.0;
+  const double q = 2.0 * b * b * b / 27.0 - b * c / 3.0 + e;
+  const double disc = q * q / 4.0 + p * p * p / 27.0;
+  if (disc <= 0.0) return true;  // three real eigenvalues: their product is det
+  const double sq = std::sqrt(disc);
+  const double mu = std::cbrt(-q / 2.0 + sq) + std::cbrt(-q / 2.0 - sq);
+  const double l1 = mu - b / 3.0;
+  const double a = (t - l1) / 2.0;  // the real part of the complex pair
+  const double modulus = std::sqrt(std::fabs(det / l1));
+  return std::fabs(a) > 1e-12 * std::max(std::fabs(l1), modulus);
+}
+
+// The per-point protocol: the point counted, its determinant stored and its
+// sign counted; modes 3 and 16 store their measure instead (the failed
+// point's marker for a failure or an exact 0).
+inline void pointvalue(const double J[9], hxint mode, Gaussout& out, double det) {
+  double v = det;
+  if (mode == 3 || mode == 16) {
+    v = mode == 3 ? reljac(J) : jacstiff(J);
+    if (v == 0.0 || v <= -big) v = failedpoint;
+  }
+  if (out.count < 125) out.values[out.count] = v;
+  ++out.count;
+  out.balance += det >= 0.0 ? 1.0 : -1.0;
+}
+
+// The corners of the reference cube [-1, 1]^3 in corner order.
+constexpr double cube[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                               {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+
+// J by rows of the trilinear map of 8 points at (xi, eta, zeta) on [-1, 1]^3.
+void hexjac(const P3 c[8], double xi, double eta, double zeta, double J[9]) {
+  for (int k = 0; k < 9; ++k) J[k] = 0.0;
+  for (int a = 0; a < 8; ++a) {
+    const double fx = cube[a][0], fy = cube[a][1], fz = cube[a][2];
+    const double d[3] = {0.125 * fx * (1 + eta * fy) * (1 + zeta * fz),
+                         0.125 * fy * (1 + xi * fx) * (1 + zeta * fz),
+                         0.125 * fz * (1 + xi * fx) * (1 + eta * fy)};
+    for (int k = 0; k < 3; ++k) {
+      J[k] += c[a].x * d[k];
+      J[3 + k] += c[a].y * d[k];
+      J[6 + k] += c[a].z * d[k];
+    }
+  }
+}
+
+// Gauss-Legendre rules on [-1, 1], orders 1 to 6: points, then weights.
+constexpr double glx[6][6] = {
+    {0.0},
+    {-0.577350269189626, 0.577350269189626},
+    {-0.774596669241483, 0.0, 0.774596669241483},
+    {-0.861136311594053, -0.339981043584856, 0.339981043584856, 0.861136311594053},
+    {-0.906179845938664, -0.538469310105683, 0.0, 0.538469310105683, 0.906179845938664},
+    {-0.932469514203152, -0.661209386466265, -0.238619186083197, 0.238619186083197,
+     0.661209386466265, 0.932469514203152}};
+constexpr double glw[6][6] = {
+    {2.0},
+    {1.0, 1.0},
+    {0.555555555555556, 0.888888888888889, 0.555555555555556},
+    {0.347854845137454, 0.652145154862546, 0.652145154862546, 0.347854845137454},
+    {0.236926885056189, 0.478628670499366, 0.568888888888889, 0.478628670499366, 0.236926885056189},
+    {0.17132449237917, 0.360761573048139, 0.467913934572691, 0.467913934572691, 0.360761573048139,
+     0.17132449237917}};
+
+// The Gauss rule of order m (1 to 5) over the hexahedron, points in the
+// order k (xi) fastest, then j (eta), then i (zeta): each point's weight
+// and the derivatives of the 8 trilinear shape functions there, made at
+// compile time.
+struct Hexrule {
+  int points = 0;
+  double w[125] = {};
+  double d[125][8][3] = {};
+};
+constexpr Hexrule makehexrule(int m) {
+  Hexrule r;
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < m; ++j)
+      for (int k = 0; k < m; ++k) {
+        const double xi = glx[m - 1][k], eta = glx[m - 1][j], zeta = glx[m - 1][i];
+        r.w[r.points] = glw[m - 1][i] * glw[m - 1][j] * glw[m - 1][k];
+        for (int a = 0; a < 8; ++a) {
+          const double fx = cube[a][0], fy = cube[a][1], fz = cube[a][2];
+          r.d[r.points][a][0] = 0.125 * fx * (1 + eta * fy) * (1 + zeta * fz);
+          r.d[r.points][a][1] = 0.125 * fy * (1 + xi * fx) * (1 + zeta * fz);
+          r.d[r.points][a][2] = 0.125 * fz * (1 + xi * fx) * (1 + eta * fy);
+        }
+        ++r.points;
+      }
+  return r;
+}
+constexpr Hexrule hexrules[5] = {makehexrule(1), makehexrule(2), makehexrule(3), makehexrule(4),
+                                 makehexrule(5)};
+
+// The signed volume of the rule of order M (the common orders 1 and 2,
+// unrolled over their constant derivatives): every point's determinant in
+// values, their weighted sum and their sign balance.
+template <int M>
+void signedvolume(const double cx[8], const double cy[8], const double cz[8], Gaussout& out) {
+  constexpr const Hexrule& r = hexrules[M - 1];
+  double sum = 0.0, balance = 0.0;
+#pragma GCC unroll 8
+  for (int p = 0; p < M * M * M; ++p) {
+    double j0 = 0, j1 = 0, j2 = 0, j3 = 0, j4 = 0, j5 = 0, j6 = 0, j7 = 0, j8 = 0;
+#pragma GCC unroll 8
+    for (int a = 0; a < 8; ++a) {
+      const double d0 = r.d[p][a][0], d1 = r.d[p][a][1], d2 = r.d[p][a][2];
+      j0 += cx[a] * d0, j1 += cx[a] * d1, j2 += cx[a] * d2;
+      j3 += cy[a] * d0, j4 += cy[a] * d1, j5 += cy[a] * d2;
+      j6 += cz[a] * d0, j7 += cz[a] * d1, j8 += cz[a] * d2;
+    }
+    const double det = j0 * (j4 * j8 - j7 * j5) - j1 * (j3 * j8 - j6 * j5) + j2 * (j3 * j7 - j6 * j4);
+    out.values[p] = det;
+    sum += r.w[p] * det;
+    balance += det >= 0.0 ? 1.0 : -1.0;
+  }
+  out.count = M * M * M;
+  out.res1 = sum;
+  out.balance = balance;
+}
+
+// The Jacobian at point p of rule r, by rows.
+inline void pointjacobian(const Hexrule& r, int p, const double cx[8], const double cy[8],
+                          const double cz[8], double J[9]) {
+  double j0 = 0, j1 = 0, j2 = 0, j3 = 0, j4 = 0, j5 = 0, j6 = 0, j7 = 0, j8 = 0;
+  for (int a = 0; a < 8; ++a) {
+    const double* d = r.d[p][a];
+    const double d0 = d[0], d1 = d[1], d2 = d[2];
+    j0 += cx[a] * d0, j1 += cx[a] * d1, j2 += cx[a] * d2;
+    j3 += cy[a] * d0, j4 += cy[a] * d1, j5 += cy[a] * d2;
+    j6 += cz[a] * d0, j7 += cz[a] * d1, j8 += cz[a] * d2;
+  }
+  J[0] = j0, J[1] = j1, J[2] = j2, J[3] = j3, J[4] = j4, J[5] = j5, J[6] = j6, J[7] = j7, J[8] = j8;
+}
+
+// The rules of the shell kernels, as they are stored there.
+constexpr double shx[5][5] = {{0.0},
+                              {-0.5773503, 0.5773503},
+                              {-0.7745967, 0.0, 0.7745967},
+                              {-0.8611363, -0.339981, 0.339981, 0.8611363},
+                              {-0.9061798, -0.5384693, 0.0, 0.5384693, 0.9061798}};
+constexpr double shw[5][5] = {{2.0},
+                              {1.0, 1.0},
+                              {0.55555556, 0.88888889, 0.55555556},
+                              {0.3478548, 0.6521451, 0.6521451, 0.3478548},
+                              {0.2369269, 0.4786287, 0.5688889, 0.4786287, 0.2369269}};
+struct Tript {
+  double r, s, w;
+};
+constexpr Tript tri1[] = {{0.33333333333333, 0.33333333333333, 1.0}};
+constexpr Tript tri2[] = {{0.16666666666667, 0.16666666666667, 0.33333333333333},
+                          {0.16666666666667, 0.66666666666667, 0.33333333333333},
+                          {0.66666666666667, 0.16666666666667, 0.33333333333333}};
+constexpr Tript tri3[] = {{0.33333333333333, 0.33333333333333, -0.5625},
+                          {0.2, 0.2, 0.52083333333333},
+                          {0.2, 0.6, 0.52083333333333},
+                          {0.6, 0.2, 0.52083333333333}};
+constexpr Tript tri4[] = {{0.44594849091597, 0.44594849091597, 0.22338158967801},
+                          {0.44594849091597, 0.10810301816807, 0.22338158967801},
+                          {0.10810301816807, 0.44594849091597, 0.22338158967801},
+                          {0.09157621350977, 0.09157621350977, 0.10995174365532},
+                          {0.09157621350977, 0.81684757298046, 0.10995174365532},
+                          {0.81684757298046, 0.09157621350977, 0.10995174365532}};
+constexpr Tript tri5[] = {{0.33333333333333, 0.33333333333333, 0.225},
+                          {0.47014206410511, 0.47014206410511, 0.13239415278851},
+                          {0.47014206410511, 0.05971587178977, 0.13239415278851},
+                          {0.05971587178977, 0.47014206410511, 0.13239415278851},
+                          {0.10128650732346, 0.10128650732346, 0.12593918054483},
+                          {0.10128650732346, 0.79742698535309, 0.12593918054483},
+                          {0.79742698535309, 0.10128650732346, 0.12593918054483}};
+
+// The rule's order, 1 to 5 (6 for the solids), the order outside kept in.
+int ruleorder(hxint order, int most) { return static_cast<int>(std::clamp<hxint>(order, 1, most)); }
+
+// The surface vector of the bilinear face at (xi, eta).
+P3 quadvec(const P3 c[4], double xi, double eta) {
+  constexpr double f[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  P3 dxi{0, 0, 0}, deta{0, 0, 0};
+  for (int a = 0; a < 4; ++a) {
+    dxi = add(dxi, scale(c[a], 0.25 * f[a][0] * (1 + eta * f[a][1])));
+    deta = add(deta, scale(c[a], 0.25 * f[a][1] * (1 + xi * f[a][0])));
+  }
+  return cross(dxi, deta);
+}
+
+// The corner angle at p between q and r in degrees (0 for a zero leg).
+double cornerdeg(P3 p, P3 q, P3 r) {
+  const P3 u = sub(q, p), v = sub(r, p);
+  const double lu = len(u), lv = len(v);
+  if (lu == 0.0 || lv == 0.0) return 0.0;
+  return std::acos(std::clamp(dot(u, v) / (lu * lv), -1.0, 1.0)) / degrees;
+}
+
+// The corner angles of a polygon face (a zero-length edge gives 90).
+void polyangles(const P3* c, int n, double ideal, double* values) {
+  for (int i = 0; i < n; ++i) {
+    const P3 u = sub(c[(i + n - 1) % n], c[i]), v = sub(c[(i + 1) % n], c[i]);
+    const double su = dot(u, u), sv = dot(v, v);
+    const double fu = su > 0.0 ? 1.0 / std::sqrt(su) : su, fv = sv > 0.0 ? 1.0 / std::sqrt(sv) : sv;
+    const double cs = std::clamp(dot(u, v) * fu * fv, -1.0, 1.0);
+    values[i] = std::acos(cs) / degrees - ideal;
+  }
+}
+
+// The edge tables of the linear kinds (list positions, pairs).
+struct Edges {
+  const int (*e)[2];
+  int n;
+};
+constexpr int faceedges3[][2] = {{1, 2}, {2, 3}, {3, 1}};
+constexpr int faceedges4[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+constexpr int solidedges4[][2] = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 4}, {3, 4}};
+constexpr int solidedges5[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 5}};
+constexpr int solidedges6[][2] = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}, {1, 4}, {2, 5}, {3, 6}};
+constexpr int solidedges8[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
+                                  {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+Edges faceedges(hxint code) {
+  if (code == 3) return {faceedges3, 3};
+  if (code == 4) return {faceedges4, 4};
+  return {nullptr, 0};
+}
+Edges solidedges(hxint code) {
+  switch (code) {
+    case 4: return {solidedges4, 6};
+    case 5: return {solidedges5, 8};
+    case 6: return {solidedges6, 9};
+    case 8: return {solidedges8, 12};
+    default: return {nullptr, 0};
+  }
+}
+void edgerange(Xyz x, Xyz y, Xyz z, const hxint* list, Edges t, double& s, double& l) {
+  s = big;
+  l = -big;
+  for (int k = 0; k < t.n; ++k) {
+    const double d =
+        len(sub(pt(x, y, z, list[t.e[k][1] - 1]), pt(x, y, z, list[t.e[k][0] - 1])));
+    s = std::min(s, d);
+    l = std::max(l, d);
+  }
+}
+
+}  // namespace
+
+double reljac(const double J[9]) {
+  double s[3];
+  singular3(J, s);
+  const double d = s[1] > 0.0 ? s[1] * s[1] * s[1] : s[0] * s[0] * s[0];
+  if (d <= 0.0 || s[2] <= 1e-6 * s[0]) return -big;
+  const double det = det3(J);
+  const double v = std::fabs(det) / d;
+  return negativeparts(J, det) ? -v : v;
+}
+
+double jacstiff(const double J[9]) {
+  double s[3];
+  singular3(J, s);
+  if (s[2] <= 0.0 || s[2] <= 1e-6 * s[0]) return -big;
+  const double v = s[0] / s[2];
+  return negativeparts(J, det3(J)) ? -v : v;
+}
+
+hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]) {
+  // A brick with coinciding corners is a tetrahedron, pyramid or wedge:
+  // not measured yet.
+  for (int a = 1; a <= 8; ++a)
+    for (int b = a + 1; b <= 8; ++b)
+      if (x[a] == x[b] && y[a] == y[b] && z[a] == z[b]) return 0;
+  for (int a = 0; a < 8; ++a) list[a] = a + 1;
+  return 8;
+}
+
+hxint qelemnodes(Xyz, Xyz, Xyz, hxint, hxint*) { return 0; }
+
+double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
+  if (n != 8 && n != 5) return 0.0;
+  // At the centre the derivatives of the shape functions are 1/8 of the
+  // corner's signs: the differences across the element.
+  double J[9];
+  const Xyz c[3] = {x, y, z};
+  for (int r = 0; r < 3; ++r) {
+    const Xyz v = c[r];
+    const double p1 = v[list[0]], p2 = v[list[1]], p3 = v[list[2]], p4 = v[list[3]];
+    const double p5 = v[list[4]], p6 = v[list[5]], p7 = v[list[6]], p8 = v[list[7]];
+    J[3 * r] = 0.125 * ((p2 - p1) + (p3 - p4) + (p6 - p5) + (p7 - p8));
+    J[3 * r + 1] = 0.125 * ((p4 - p1) + (p3 - p2) + (p8 - p5) + (p7 - p6));
+    J[3 * r + 2] = 0.125 * ((p5 - p1) + (p6 - p2) + (p7 - p3) + (p8 - p4));
+  }
+  return det3(J);
+}
+
+void elnodelayout(hxint* list, hxint n) {
+  for (int a = 0; a < 4; ++a) std::swap(list[a], list[a + 4]);
+  if (n == 20 || n == 27)
+    for (int a = 8; a < 12; ++a) std::swap(list[a], list[a + 4]);
+  if (n == 27) std::swap(list[24], list[25]);
+}
+
+void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
+             Gaussout& out) {
+  out.count = 0;
+  out.res2 = 0.0;
+  out.balance = 0.0;
+  out.res1 = mode == 18 ? big : 0.0;
+  if (mode == 18) out.res2 = -big;
+  if (kind != 8 && kind != 5) return;  // tetrahedra and wedges: no value yet
+  const int m = mode == 6 ? 1 : ruleorder(order, 5);
+  const Hexrule& r = hexrules[m - 1];
+  double cx[8], cy[8], cz[8];
+  for (int a = 0; a < 8; ++a) {
+    cx[a] = x[list[a]];
+    cy[a] = y[list[a]];
+    cz[a] = z[list[a]];
+  }
+  const int np = r.points;
+  if ((mode == 1 || mode == 6 || (mode >= 8 && mode <= 10)) && m <= 2) {
+    if (m == 1) signedvolume<1>(cx, cy, cz, out);
+    else signedvolume<2>(cx, cy, cz, out);
+    return;
+  }
+  if (mode == 1 || mode == 6 || (mode >= 8 && mode <= 10)) {
+    // The signed volume: every point's determinant kept and counted.
+    double sum = 0.0, balance = 0.0;
+    for (int p = 0; p < np; ++p) {
+      double J[9];
+      pointjacobian(r, p, cx, cy, cz, J);
+      const double det = det3(J);
+      out.values[p] = det;
+      sum += r.w[p] * det;
+      balance += det >= 0.0 ? 1.0 : -1.0;
+    }
+    out.count = np;
+    out.res1 = sum;
+    out.balance = balance;
+    return;
+  }
+  for (int p = 0; p < np; ++p) {
+    double J[9];
+    pointjacobian(r, p, cx, cy, cz, J);
+    const double det = det3(J);
+    const double w = r.w[p];
+    pointvalue(J, mode, out, det);
+    switch (mode) {
+      case 1:
+      case 6:
+      case 8:
+      case 9:
+      case 10: out.res1 += w * det; break;
+      case 2: out.res2 += w * std::fabs(det); break;
+      case 18: {
+        const double v = std::fabs(w) * det;
+        out.res1 = std::min(out.res1, v);
+        out.res2 = std::max(out.res2, v);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void qelgauss(hxint, Xyz, Xyz, Xyz, const hxint*, hxint, hxint mode, Gaussout& out) {
+  out = Gaussout{};
+  if (mode == 18) {
+    out.res1 = big;
+    out.res2 = -big;
+  }
+}
+
+void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
+                Gaussout& out) {
+  out = Gaussout{};
+  if (mode == 18) {
+    out.res1 = big;
+    out.res2 = -big;
+  }
+  if (nnodes != 3 && nnodes != 4) {
+    nnodes = 0;
+    return;
+  }
+  const int n = mode == 6 ? 1 : ruleorder(order, 5);
+  P3 c[4];
+  for (int a = 0; a < nnodes; ++a) c[a] = pt(x, y, z, list[a]);
+  const bool area = mode == 1 || mode == 2 || mode == 6 || mode == 18;
+  bool folded = false;
+  const auto accumulate = [&](double A) {
+    switch (mode) {
+      case 1:
+      case 6: out.res1 += A; break;
+      case 2: out.res2 += std::fabs(A); break;
+      default:
+        out.res1 = std::min(out.res1, A);
+        out.res2 = std::max(out.res2, A);
+        break;
+    }
+  };
+  if (nnodes == 3) {
+    const P3 a = cross(sub(c[0], c[2]), sub(c[1], c[2]));
+    // The extruded wedge: columns h n, P1 - P3, P2 - P3.
+    const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[0], c[2]))) / 6.0;
+    const P3 nrm = unit(cross(sub(c[1], c[0]), sub(c[2], c[0])));
+    const P3 e1 = sub(c[0], c[2]), e2 = sub(c[1], c[2]);
+    const double J[9] = {h * nrm.x, e1.x, e2.x, h * nrm.y, e1.y, e2.y, h * nrm.z, e1.z, e2.z};
+    static constexpr const Tript* rules[5] = {tri1, tri2, tri3, tri4, tri5};
+    static constexpr int sizes[5] = {1, 3, 4, 6, 7};
+    for (int p = 0; p < sizes[n - 1]; ++p) {
+      const double w = rules[n - 1][p].w;
+      if (area) accumulate(w * 0.5 * len(a));
+      else pointvalue(J, mode, out, det3(J));
+    }
+    return;
+  }
+  const P3 aref = quadvec(c, -1.0, -1.0);
+  // The extruded hexahedron: the corners moved by the half thickness along
+  // their corner normals.
+  const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[3], c[2])) +
+                    len(sub(c[0], c[3]))) /
+                   8.0;
+  P3 solid[8];
+  for (int j = 0; j < 4; ++j) {
+    const P3 nj = unit(cross(sub(c[(j + 1) % 4], c[j]), sub(c[(j + 3) % 4], c[j])));
+    solid[j] = sub(c[j], scale(nj, h));
+    solid[j + 4] = add(c[j], scale(nj, h));
+  }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const double xi = shx[n - 1][i], eta = shx[n - 1][j];
+      const double w = shw[n - 1][i] * shw[n - 1][j];
+      if (area) {
+        const P3 a = quadvec(c, xi, eta);
+        double A = w * len(a);
+        if ((mode == 1 || mode == 18) && dot(a, aref) < 0.0) {
+          A = -A;
+          folded = true;
+        }
+        accumulate(A);
+      } else {
+        double J[9];
+        hexjac(solid, xi, eta, 0.0, J);
+        pointvalue(J, mode, out, det3(J));
+      }
+    }
+  if (folded && out.res1 > 0.0) out.res1 = -out.res1;
+}
+
+void qeljacobian(hxint, Xyz, Xyz, Xyz, const hxint*, hxint& nnodes, hxint mode, Gaussout& out) {
+  out = Gaussout{};
+  if (mode == 18) {
+    out.res1 = big;
+    out.res2 = -big;
+  }
+  nnodes = 0;
+}
+
+double elminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
+  double s = 0.0, l = 0.0;
+  edgerange(x, y, z, list, faceedges(code), s, l);
+  return s;
+}
+
+double qminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
+  double s = 0.0, l = 0.0;
+  edgerange(x, y, z, list, solidedges(code), s, l);
+  return s;
+}
+
+double eledgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
+  double s = 0.0, l = 0.0;
+  edgerange(x, y, z, list, faceedges(code), s, l);
+  return l * 3.16e-18 >= s ? 0.0 : l / s;
+}
+
+double qedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
+  double s = 0.0, l = 0.0;
+  edgerange(x, y, z, list, solidedges(code == 4 || code == 5 || code == 6 ? code : 8), s, l);
+  if (l == 0.0) return 0.0;
+  return l * 3.16e-18 >= s ? big : l / s;
+}
+
+void elfaceangles(hxint selector, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind,
+                  double* values, hxint& count) {
+  count = 0;
+  static constexpr int brick[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
+                                      {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+  if (selector != 0 || kind != 8) return;  // the other kinds: no value yet
+  for (const auto& f : brick) {
+    P3 c[4];
+    for (int a = 0; a < 4; ++a) c[a] = pt(x, y, z, list[f[a] - 1]);
+    polyangles(c, 4, 90.0, values + count);
+    count += 4;
+  }
+}
+
+void qelcornerang(hxint, Xyz, Xyz, Xyz, const hxint*, hxint, double*, hxint& count) { count = 0; }
+
+void cornerdev(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n, double ideal, double* values) {
+  for (hxint i = 0; i < n; ++i) {
+    const P3 p = pt(x, y, z, list[i]);
+    const P3 q = pt(x, y, z, list[(i + n - 1) % n]);
+    const P3 r = pt(x, y, z, list[(i + 1) % n]);
+    values[i] = cornerdeg(p, q, r) - ideal;
+  }
+}
+
+void quadwarp(Xyz x, Xyz y, Xyz z, const hxint* list, double values[2]) {
+  values[0] = values[1] = 0.0;
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b)
+      if (list[a] == list[b]) return;
+  P3 c[4];
+  for (int a = 0; a < 4; ++a) c[a] = pt(x, y, z, list[a]);
+  constexpr double guard = 1.1102229999999999e-14;
+  const P3 na = unit(cross(sub(c[1], c[0]), sub(c[3], c[0])));
+  const P3 nb = unit(cross(sub(c[3], c[2]), sub(c[1], c[2])));
+  if (dot(na, na) < guard || dot(nb, nb) < guard) return;
+  const P3 nc = unit(cross(sub(c[0], c[1]), sub(c[2], c[1])));
+  const P3 nd = unit(cross(sub(c[2], c[3]), sub(c[0], c[3])));
+  if (dot(nc, nc) < guard || dot(nd, nd) < guard) return;
+  values[0] = std::acos(std::clamp(std::fabs(dot(na, nb)), -1.0, 1.0)) / degrees;
+  values[1] = std::acos(std::clamp(std::fabs(dot(nc, nd)), -1.0, 1.0)) / degrees;
+}
+
+void elfacewarp(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, double* values, hxint& count) {
+  count = 0;
+  static constexpr int brick[6][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {2, 3, 7, 6},
+                                      {1, 5, 8, 4}, {1, 2, 6, 5}, {3, 4, 8, 7}};
+  if (kind != 8) return;  // the other kinds: no value yet
+  for (const auto& f : brick) {
+    const hxint face[4] = {list[f[0] - 1], list[f[1] - 1], list[f[2] - 1], list[f[3] - 1]};
+    quadwarp(x, y, z, face, values + count);
+    count += 2;
+  }
+}
+
+void elorthog(Xyz, Xyz, Xyz, const hxint*, hxint, double*, hxint& count) { count = 0; }
+
+void qshellwarp(Xyz, Xyz, Xyz, const hxint*, hxint, double*, hxint& count) { count = 0; }
+
+hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out) {
+  if (order != 1 || n < 4) return 0;  // quadratic faces: no value yet
+  const auto same = [&](int a, int b) { return x[a] == x[b] && y[a] == y[b] && z[a] == z[b]; };
+  if (same(1, 3) || same(2, 4)) return 0;
+  int kept = 0;
+  for (int c = 1; c <= 4; ++c) {
+    bool fresh = true;
+    for (int k = 0; k < kept && fresh; ++k) fresh = !same(static_cast<int>(out[k]), c);
+    if (fresh) out[kept++] = c;
+  }
+  return kept >= 3 ? kept : 0;
+}
+
+Qualkernels qualkernelset() {
+  return {elpyramid,   qelemnodes,   elcentre,     elnodelayout, elgauss,     qelgauss,
+          eljacobian,  qeljacobian,  elminedge,    qminedge,     eledgeratio, qedgeratio,
+          elfaceangles, qelcornerang, cornerdev,   elfacewarp,   elorthog,    qshellwarp,
+          quadwarp,    facedistinct, histlabels};
+}
+
+}  // namespace hx

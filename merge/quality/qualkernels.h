@@ -1,0 +1,56 @@
+// Element quality kernels, first form: the measures of linear hexahedra and
+// of linear faces (3 and 4 corners) that the quality displays take, namely
+// Gauss volumes and areas, the Jacobian at each point with its relative
+// Jacobian and stiffness, the centre Jacobian, the edges, the corner angles
+// and the warp angles. A solid whose corners coincide (a tetrahedron,
+// pyramid or wedge held in a brick) and the quadratic forms have no value
+// yet: their kernels answer a count of 0.
+//
+// Coordinates x, y, z are indexed from 1 by the entries of the node lists,
+// which follow the measure layouts (partphase/pictures/qualhooks.h).
+#pragma once
+
+#include "core/types.h"
+#include "partphase/pictures/qualhooks.h"
+
+namespace hx {
+
+// The relative Jacobian and the Jacobian stiffness of a 3 x 3 Jacobian
+// matrix (by rows): |det J| over the cube of the middle singular value, and
+// the largest over the smallest singular value, each negated when the
+// product of the real parts of the eigenvalues is negative; -3.16e18 when
+// the smallest singular value is at most 1e-6 of the largest.
+double reljac(const double J[9]);
+double jacstiff(const double J[9]);
+
+hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]);
+hxint qelemnodes(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]);
+double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n);
+void elnodelayout(hxint* list, hxint n);
+void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
+             Gaussout& out);
+void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
+              Gaussout& out);
+void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
+                Gaussout& out);
+void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
+                 Gaussout& out);
+double elminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
+double qminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
+double eledgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
+double qedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
+void elfaceangles(hxint selector, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind,
+                  double* values, hxint& count);
+void qelcornerang(hxint selector, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind,
+                  double* values, hxint& count);
+void cornerdev(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n, double ideal, double* values);
+void elfacewarp(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, double* values, hxint& count);
+void elorthog(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, double* values, hxint& count);
+void qshellwarp(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n, double* values, hxint& count);
+void quadwarp(Xyz x, Xyz y, Xyz z, const hxint* list, double values[2]);
+hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out);
+
+// All of them, as the part phase takes them.
+Qualkernels qualkernelset();
+
+}  // namespace hx

@@ -1,0 +1,161 @@
+// The body loads, momentum and non-reflecting cards of the keyword deck:
+// see bodyloads.h.
+#include "output/lsdyna/bodyloads.h"
+
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "analysis/options/dynaopts.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/loadcards.h"
+#include "output/lsdyna/setcards.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint momentum = 42;   // nodal condition: momentum deposited in a solid
+constexpr hxint nonrefl = -12;   // face condition: a non-reflecting boundary face
+
+double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
+
+}  // namespace
+
+void bodyloadcards(const hxint flags[6]) {
+  const Mergedmesh& mesh = deckmesh();
+  const Dynaopt& o = dynaopt();
+  const Dynactl& c = mesh.dyna != nullptr ? *mesh.dyna : dynactl();
+  struct Dir {
+    double sf;
+    hxint curve, dr;
+    const double* centre;
+    const char* heading;
+    const char* keyword;
+    hxint comment;
+  };
+  const Dir dirs[6] = {
+      {o.gravx, o.gravlcx, c.xgdr, nullptr, "BASE ACCELERATION IN X-DIRECTION ", "*LOAD_BODY_X", 25},
+      {o.gravy, o.gravlcy, c.ygdr, nullptr, "BASE ACCELERATION IN Y-DIRECTION ", "*LOAD_BODY_Y", 26},
+      {o.gravz, o.gravlcz, c.zgdr, nullptr, "BASE ACCELERATION IN Z-DIRECTION ", "*LOAD_BODY_Z", 27},
+      {o.avelx, o.avellcx, c.xavdr, c.xavcr, "ANGULAR VELOCITY ABOUT X-AXIS ", "*LOAD_BODY_RX", 28},
+      {o.avely, o.avellcy, c.yavdr, c.yavcr, "ANGULAR VELOCITY ABOUT Y-AXIS ", "*LOAD_BODY_RY", 29},
+      {o.avelz, o.avellcz, c.zavdr, c.zavcr, "ANGULAR VELOCITY ABOUT Z-AXIS ", "*LOAD_BODY_RZ", 30},
+  };
+  for (int q = 0; q < 6; ++q) {
+    if (flags[q] == 0) continue;
+    const Dir& d = dirs[q];
+    const std::string axis(1, "xyz"[q % 3]);
+    hxint curve = d.curve;
+    if (!mesh.curves.defined(curve)) {
+      putmsgtext(" warning - " + axis + "-base acceleration load curve " + fmti(curve, 6) + " not defined");
+      if (curve < 1) {
+        putmsgtext("           substituting load curve 1 for 0");
+        curve = 1;
+      }
+    }
+    if (d.dr > 0 && !mesh.curves.defined(d.dr))
+      putmsgtext(" warning - " + axis + " dynamic relaxation load curve " + fmti(d.dr, 6) + " not defined");
+    kwheading(d.heading);
+    kwcomment(d.comment, -1);
+    deckput(d.keyword);
+    Cardline card;
+    card.i(curve, 5).r(d.sf);
+    if (d.dr > 0) card.i(d.dr, 5);
+    else card.empty();
+    if (d.centre == nullptr || (d.centre[0] == 0.0 && d.centre[1] == 0.0 && d.centre[2] == 0.0)) {
+      card.empty().empty().empty();
+    } else {
+      card.r(d.centre[0]).r(d.centre[1]).r(d.centre[2]);
+    }
+    card.put();
+  }
+}
+
+void momentumcards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool first = true;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != momentum) continue;
+    if (first) {
+      kwheading("MOMENTUM DEPOSITION IN SOLID ELEMENTS");
+      kwcomment(35, -1);
+      first = false;
+    }
+    deckput("*INITIAL_MOMENTUM");
+    Cardline().i(deckid(Idkind::solid, rec[Ncw::node])).r(real(rec, 2)).r(real(rec, 3)).r(real(rec, 4))
+        .r(real(rec, 5)).put();
+  }
+}
+
+void detonationcards() {
+  const Mergedmesh& mesh = deckmesh();
+  hxint written = 0;
+  for (hxint p = 1; p <= mesh.npoints(); ++p) {
+    if (mesh.pointword(p, 1) != 1.0) continue;
+    if (written == 0) {
+      kwheading("DETONATION POINTS");
+      kwcomment(31, 0);
+    }
+    kwcomment(31, ++written);
+    deckput("*INITIAL_DETONATION");
+    auto w = [&](hxint q) { return mesh.pointword(p, q); };
+    Cardline().i(static_cast<hxint>(w(5))).r(w(2)).r(w(3)).r(w(4)).r(w(6)).put();
+  }
+}
+
+void tracercards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool first = true;
+  for (hxint p = 1; p <= mesh.npoints(); ++p) {
+    if (mesh.pointword(p, 1) != 2.0) continue;
+    if (first) kwheading("TRACER PARTICLES");
+    first = false;
+    deckput("*DATABASE_TRACER");
+    auto w = [&](hxint q) { return mesh.pointword(p, q); };
+    Cardline().r(w(6)).i(static_cast<hxint>(w(5) + 0.25)).r(w(2)).r(w(3)).r(w(4)).put();
+  }
+}
+
+void nonreflcards() {
+  const Mergedmesh& mesh = deckmesh();
+  const std::vector<hxint> names = fsetnumnames();
+  if (!faceconds(mesh)) return;
+  hxint s = 0, i = 0, degenerate = 0, lost = 0;
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] != nonrefl) continue;
+    if (i == 0) {
+      kwheading("NONREFLECTING BOUNDARY SEGMENTS ");
+      kwcomment(33, -1);
+      ++output::kwstate.segsets;
+      s = fsetid(0, names);
+      segsetzero(s, nullptr);
+    }
+    hxint c[4];
+    if (!facecorners(mesh, f, c)) {
+      ++lost;
+      continue;
+    }
+    // A collapsed face is turned before it is written, as every face writer does.
+    degenfacewarn(c, degenerate, "degenerate non-relecting boundary face" + fmti(++i, 9) + " with nodes");
+    segsetzero(0, c);
+  }
+  if (lost > 0)
+    putmsgtext(" warning - " + fmti(lost, 8) + " non-reflecting faces on nodes not in the deck are not written");
+  if (i == 0) return;
+  // The keyword closes the group once, after its last segment.
+  deckput("*BOUNDARY_NON_REFLECTING");
+  Cardline().i(s).text("0. 0.").put();
+  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + " non-relecting boundary warning conditions");
+}
+
+}  // namespace hx

@@ -1,0 +1,361 @@
+// The constraint cards of the keyword deck: see constrcards.h.
+#include "output/lsdyna/constrcards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/setcards.h"
+#include "output/lsdyna/spclocal.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+// Word k (1..20) of joint j, and its penalty.
+hxint jointword(const Mergedmesh& mesh, hxint j, hxint k) {
+  const auto at = static_cast<std::size_t>(Mergedmesh::jointwords * (j - 1) + k - 1);
+  return k >= 1 && k <= Mergedmesh::jointwords && at < mesh.joints.size() ? mesh.joints[at] : 0;
+}
+double penalty(const Mergedmesh& mesh, hxint j) {
+  const auto at = static_cast<std::size_t>(j - 1);
+  return at < mesh.jointpenalties.size() ? std::bit_cast<double>(mesh.jointpenalties[at]) : 0.0;
+}
+hxint jointcount(const Mergedmesh& mesh) { return static_cast<hxint>(mesh.joints.size()) / Mergedmesh::jointwords; }
+
+// The merged numbers of a joint's nodes (words 2 to 17), each once, in
+// order of first appearance.
+std::vector<hxint> jointnodes(const Mergedmesh& mesh, hxint j) {
+  std::vector<hxint> out;
+  for (hxint k = 2; k <= 17; ++k) {
+    const hxint i = jointword(mesh, j, k);
+    if (i <= 0) continue;
+    const hxint m = mesh.nodes.merged(i);
+    if (m > 0 && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+  }
+  return out;
+}
+
+}  // namespace
+
+void nodeconstrcards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  bool headed = false;
+  auto heading = [&] {
+    if (headed) return;
+    headed = true;
+    kwheading("NODAL CONSTRAINTS ");
+    kwcomment(19, -1);
+  };
+  std::vector<hxint> names;
+  for (hxint j = 1; j <= jointcount(mesh); ++j) {
+    const hxint kind = jointword(mesh, j, 1);
+    if (kind == 10) {
+      const std::vector<hxint> list = jointnodes(mesh, j);
+      if (jointword(mesh, j, 19) == 0) {
+        putmsgtext(" warning - illegal unconstrained joint set " + fmti(j, 3) + " ignored");
+        continue;
+      }
+      if (list.size() < 2) {
+        putmsgtext(" warning - too few nodes in joint constraint set " + fmti(j, 3) + " ignored");
+        continue;
+      }
+      if (jointword(mesh, j, 18) != 0)
+        putmsgtext(" warning - rotational constraints in joint set " + fmti(j, 3) + " ignored");
+      heading();
+      if (names.empty()) names = nsetnumnames();
+      ++k.nodesets;
+      const hxint s = nsetid(0, names);
+      setlistcard(0, s, "NODE", list.data(), 1);
+      setlistcard(0, -1, "NODE", list.data() + 1, static_cast<hxint>(list.size()) - 1);
+      deckput("*CONSTRAINED_NODE_SET");
+      Cardline().i(s).i(kwdofcode[jointword(mesh, j, 19) & 7]).put();
+    } else if (kind == 11) {
+      const std::vector<hxint> list = jointnodes(mesh, j);
+      if (list.empty()) continue;
+      heading();
+      deckput("*CONSTRAINED_SPOTWELD");
+      Cardline().i(deckid(Idkind::node, list[0])).i(list.size() >= 2 ? deckid(Idkind::node, list[1]) : 0).put();
+    }
+  }
+  // The multiple point constraints of the constraint list: a node set of
+  // their distinct nodes and the freedoms they share. One without a
+  // translational freedom still takes its set identifier.
+  const std::span<const std::int64_t> cl = mesh.constraints;
+  for (std::size_t r = 0; r + 10 <= cl.size(); r += 10) {
+    if (cl[r] != 30) continue;
+    const hxint set = static_cast<hxint>(cl[r + 1]);
+    if (set < 1) continue;
+    std::vector<hxint> nodes;
+    nsetrewind(set);
+    hxint node = 0, st = 0;
+    for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st)) {
+      const hxint m = mesh.nodes.merged(node);
+      if (m > 0 && std::find(nodes.begin(), nodes.end(), m) == nodes.end()) nodes.push_back(m);
+    }
+    if (nodes.size() < 2) continue;
+    heading();
+    const hxint dof = kwdofcode[4 * (cl[r + 2] != 0 ? 1 : 0) + 2 * (cl[r + 3] != 0 ? 1 : 0) + (cl[r + 4] != 0 ? 1 : 0)];
+    if (names.empty()) names = nsetnumnames();
+    ++k.nodesets;
+    const hxint s = nsetid(0, names);
+    if (dof == 0) continue;
+    setlistcard(0, s, "NODE", nodes.data(), 1);
+    setlistcard(0, -1, "NODE", nodes.data() + 1, static_cast<hxint>(nodes.size()) - 1);
+    deckput("*CONSTRAINED_NODE_SET");
+    Cardline().i(s).i(dof).put();
+  }
+}
+
+void rigidmergecards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool headed = false;
+  for (std::size_t p = 0; p + 1 < mesh.rigidmerges.size(); p += 2) {
+    const hxint master = mesh.rigidmerges[p], slave = mesh.rigidmerges[p + 1];
+    if (master <= 0 || slave <= 0) continue;
+    if (!headed) kwheading("RIGID BODY MERGES ");
+    headed = true;
+    deckput("*CONSTRAINED_RIGID_BODIES");
+    Cardline().i(master).i(slave).put();
+  }
+}
+
+void jointcards() {
+  const Mergedmesh& mesh = deckmesh();
+  hxint count = 0;
+  for (hxint j = 1; j <= jointcount(mesh); ++j) {
+    const hxint kind = jointword(mesh, j, 1);
+    if (kind >= 1 && kind <= 6) ++count;
+  }
+  if (count == 0) return;
+  static constexpr const char* kinds[6] = {"SPHERICAL", "REVOLUTE", "CYLINDRICAL", "PLANAR", "UNIVERSAL",
+                                           "TRANSLATIONAL"};
+  kwheading("JOINTS ");
+  kwcomment(24, 0);
+  for (hxint j = 1; j <= jointcount(mesh); ++j) {
+    const hxint kind = jointword(mesh, j, 1);
+    if (kind < 1 || kind > 6) continue;
+    std::string key = std::string("*CONSTRAINED_JOINT_") + kinds[kind - 1];
+    key.resize(19 + 13, ' ');
+    deckput(key);
+    kwcomment(24, j);
+    std::string card;
+    for (hxint q = 2; q <= 7; ++q) {
+      const hxint m = mesh.nodes.merged(jointword(mesh, j, q));
+      card += jointword(mesh, j, q) > 0 && m > 0 ? fmti(deckid(Idkind::node, m), 10) : std::string(10, ' ');
+    }
+    realfield10(card, penalty(mesh, j));
+    deckput(card);
+  }
+}
+
+void shelltosolidcards() {
+  const Mergedmesh& mesh = deckmesh();
+  // Each group: its shell and solid material counts, then the materials.
+  std::string groups;
+  hxint g = 0;
+  for (std::size_t at = 0; at + 2 <= mesh.shelltosolid.size();) {
+    const hxint m = mesh.shelltosolid[at], n = mesh.shelltosolid[at + 1];
+    if (m < 0 || n < 0) break;
+    ++g;
+    groups += (g > 1 ? ", " : "") + std::to_string(g);
+    at += 2 + static_cast<std::size_t>(m + n);
+  }
+  if (g == 0) return;
+  putmsgtext(" warning - the shell-to-solid constraints between part sets (groups " + groups +
+             ") are not written: *CONSTRAINED_SHELL_TO_SOLID ties a shell node to a node set");
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void extranodecards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  // The extra nodes: node index and rigid material of each record.
+  std::vector<std::pair<hxint, hxint>> extras;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == 6) extras.emplace_back(rec[Ncw::node], rec[1]);
+  }
+  if (extras.empty()) return;
+  kwheading("CONSTRAINED EXTRA NODES FOR RIGID BODIES ");
+  kwcomment(23, -1);
+  const Mergedmats& mats = mesh.mats;
+  auto rigid = [&](hxint m) { return mats.has(m) && mats.header(m, Matint::model) == 20; };
+  hxint problems = 0;
+  for (const auto& [node, m] : extras) {
+    if (rigid(m)) continue;
+    if (++problems > 10) continue;
+    putmsgtext(" warning - extra node " + fmti(node, 8) +
+               (m <= 0 || m > mats.count ? " has an invalid material" : " does not have a rigid material"));
+    putmsgtext("           node not included in CONSTRAINED EXTRA NODES list");
+  }
+  std::vector<hxint> names;
+  for (hxint m = 1; m <= mats.count; ++m) {
+    if (!rigid(m)) continue;
+    std::vector<hxint> nodes;
+    for (const auto& [node, mat] : extras) {
+      const hxint merged = mesh.nodes.merged(node);
+      if (mat == m && merged > 0 && std::find(nodes.begin(), nodes.end(), merged) == nodes.end())
+        nodes.push_back(merged);
+    }
+    if (nodes.empty()) continue;
+    if (names.empty()) names = nsetnumnames();
+    ++k.nodesets;
+    const hxint s = nsetid(0, names);
+    setlistcard(0, s, "NODE", nodes.data(), 1);
+    setlistcard(0, -1, "NODE", nodes.data() + 1, static_cast<hxint>(nodes.size()) - 1);
+    deckput("*CONSTRAINED_EXTRA_NODES_SET");
+    Cardline().i(m).i(s).put();
+  }
+  if (problems > 10)
+    putmsgtext(" There were " + fmti(problems, 8) + " warnings writing CONSTRAINED EXTRA NODES list");
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void nodalrigidcards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  const std::span<const std::int64_t> list = mesh.constraints;
+  const hxint records = static_cast<hxint>(list.size()) / 10;
+  auto word = [&](hxint r, hxint w) { return list[static_cast<std::size_t>(10 * (r - 1) + w - 1)]; };
+  std::vector<char> taken(static_cast<std::size_t>(mesh.nodes.nmerged + 1), 0);
+  std::vector<hxint> names;
+  bool headed = false;
+  for (hxint r = 1; r + 2 <= records; ++r) {
+    if (word(r, 1) != 31) continue;
+    // The option values, in the order of the rigid body's three records.
+    double v[26];
+    for (hxint q = 0; q < 8; ++q) v[q] = std::bit_cast<double>(word(r, 3 + q));
+    for (hxint q = 0; q < 9; ++q) {
+      v[8 + q] = std::bit_cast<double>(word(r + 1, 2 + q));
+      v[17 + q] = std::bit_cast<double>(word(r + 2, 2 + q));
+    }
+    const double *com = v + 1, *inertia = v + 6, *trv = v + 12, *rtv = v + 15;
+    const double trm = v[4];
+    auto round = [](double x) { return std::isfinite(x) && std::fabs(x) < 9e18 ? static_cast<hxint>(std::lround(x)) : 0; };
+    hxint cid = round(v[0]), lcid = round(v[5]);
+    const hxint rgm = round(v[18]);
+    // The members not taken by an earlier rigid body.
+    std::vector<hxint> nodes;
+    const hxint set = static_cast<hxint>(word(r, 2));
+    if (set >= 1) {
+      nsetrewind(set);
+      hxint node = 0, st = 0;
+      for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st)) {
+        const hxint m = mesh.nodes.merged(node);
+        if (m <= 0 || taken[static_cast<std::size_t>(m)] != 0) continue;
+        taken[static_cast<std::size_t>(m)] = 1;
+        nodes.push_back(m);
+      }
+    }
+    if (nodes.empty()) continue;
+    if (!headed) kwheading("NODAL RIGID BODIES");
+    headed = true;
+    if (names.empty()) names = nsetnumnames();
+    ++k.nodesets;
+    const hxint s = nsetid(0, names);
+    setlistcard(0, s, "NODE", nodes.data(), 1);
+    setlistcard(0, -1, "NODE", nodes.data() + 1, static_cast<hxint>(nodes.size()) - 1);
+    bool plain = true;
+    for (hxint q = 1; q <= 17; ++q) plain = plain && v[q] == 0.0;
+    if (plain) {
+      deckput("*CONSTRAINED_NODAL_RIGID_BODY");
+      Cardline().i(rgm).i(0).i(s).put();
+      continue;
+    }
+    if (cid != 0) {
+      if (cid >= 1 && cid <= mesh.nsystems && localsysdefined(mesh, cid)) {
+        const hxint id = idoffsets.lsys + ++k.csys;
+        localsyscard(mesh, cid, id);
+        cid = id;
+      } else {
+        cid = 0;
+      }
+    }
+    const bool ircs = lcid >= 1 && lcid <= mesh.nsystems && localsysdefined(mesh, lcid);
+    deckput("*CONSTRAINED_NODAL_RIGID_BODY_INERTIA");
+    Cardline().i(rgm).i(cid).i(s).put();
+    Cardline().r(com[0]).r(com[1]).r(com[2]).r(trm).i(ircs ? 1 : 0).put();
+    Cardline c3;
+    for (hxint q = 0; q < 6; ++q) c3.r(inertia[q]);
+    c3.put();
+    Cardline().r(trv[0]).r(trv[1]).r(trv[2]).r(rtv[0]).r(rtv[1]).r(rtv[2]).put();
+    if (ircs) {
+      auto w = [&](hxint q) { return mesh.sysword(lcid, q); };
+      Cardline().r(w(4)).r(w(7)).r(w(10)).r(w(5)).r(w(8)).r(w(11)).put();
+    }
+  }
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void spotweldcards() {
+  const Mergedmesh& mesh = deckmesh();
+  const hxint defs = static_cast<hxint>(mesh.weldprops.size()) / Mergedmesh::weldpropwords;
+  std::vector<hxint> refs;
+  hxint lost = 0;
+  for (hxint i = 1; i <= mesh.nwelds(); ++i) {
+    const hxint p = mesh.weldnodes(i, refs);
+    if (refs.size() < 2) continue;
+    // A node of the mesh by its deck identifier, a node number as typed as
+    // it stands.
+    hxint n[2] = {};
+    bool indeck = true;
+    for (int e = 0; e < 2; ++e) {
+      const hxint r = refs[static_cast<std::size_t>(e)];
+      const hxint m = r > 0 ? mesh.nodes.merged(r) : 0;
+      if (r > 0 && m > 0) n[e] = deckid(Idkind::node, m);
+      else if (r < 0) n[e] = -r;
+      else indeck = false;
+    }
+    if (!indeck) {
+      ++lost;
+      continue;
+    }
+    Cardline card;
+    card.i(n[0]).i(n[1]);
+    if (p <= 0 || p > defs) {
+      deckput("*CONSTRAINED_SPOTWELD");
+      card.put();
+      continue;
+    }
+    auto word = [&](hxint w) { return mesh.weldprops[static_cast<std::size_t>(Mergedmesh::weldpropwords * (p - 1) + w - 1)]; };
+    auto real = [&](hxint w) { return std::bit_cast<double>(word(w)); };
+    const hxint nf = word(11);
+    const bool filtered = nf > 0 && real(12) != unsetreal;
+    deckput(filtered ? "*CONSTRAINED_SPOTWELD_FILTERED_FORCE" : "*CONSTRAINED_SPOTWELD");
+    // The failure forces, exponents, time and plastic strain: the fields
+    // after the last one given are left off.
+    hxint last = 10;
+    while (last >= 5 && real(last) == unsetreal) --last;
+    for (hxint w = 5; w <= last; ++w) {
+      if (real(w) == unsetreal) card.empty();
+      else card.r(real(w));
+    }
+    card.put();
+    if (filtered) Cardline().i(nf).r(real(12)).put();
+  }
+  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " spot welds on nodes not in the deck are not written");
+}
+
+}  // namespace hx

@@ -1,0 +1,353 @@
+// The discrete elements of the keyword deck: see discretecards.h.
+//
+// Each spring and damper definition of a kind with a material takes the
+// next part identifier after the beam parts (a spring-and-damper, kind 7,
+// two: its spring and its dashpot); the elements of the part phase come
+// first, definition by definition, then the springs of "spring", numbered
+// 1, 2, ... in that order; the masses are those of "pm", then the mass
+// points of "npm" by their numbers. An end on a node that is not in the
+// deck is no end.
+#include "output/lsdyna/discretecards.h"
+
+#include <bit>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/loadcards.h"
+
+namespace hx {
+
+namespace {
+
+// Word k (from 1) of record r (from 1) of a list of records of n words:
+// as an integer and as a real; 0 out of range.
+std::int64_t word(std::span<const std::int64_t> list, hxint n, hxint r, hxint k) {
+  const hxint at = n * (r - 1) + k - 1;
+  return r >= 1 && k >= 1 && k <= n && at < static_cast<hxint>(list.size()) ? list[static_cast<std::size_t>(at)] : 0;
+}
+double real(std::span<const std::int64_t> list, hxint n, hxint r, hxint k) {
+  return std::bit_cast<double>(word(list, n, r, k));
+}
+hxint records(std::span<const std::int64_t> list, hxint n) { return static_cast<hxint>(list.size()) / n; }
+
+constexpr hxint dw = Mergedmesh::springdefwords, ew = Mergedmesh::springelemwords, sw = Mergedmesh::springwords;
+
+// The kind of definition d; 0 for none.
+hxint defkind(const Mergedmesh& mesh, hxint d) { return word(mesh.springdefs, dw, d, 1); }
+
+// Kinds that write a material, a section and a part.
+bool haspart(hxint kind) { return (kind >= 1 && kind <= 9) || kind == 11; }
+
+// The merged number of node index i in the deck; 0 for none.
+hxint endnode(const Mergedmesh& mesh, hxint i) { return i >= 1 ? mesh.nodes.merged(i) : 0; }
+
+// The two ends of spring s as merged numbers (0: no end): an end of kind 2
+// stands on the node of its mass point.
+void springends(const Mergedmesh& mesh, hxint s, hxint ends[2]) {
+  for (int e = 0; e < 2; ++e) {
+    const hxint kind = word(mesh.springs, sw, s, 1 + 3 * e);
+    hxint number = word(mesh.springs, sw, s, 2 + 3 * e);
+    ends[e] = 0;
+    if (kind < 1 || number < 1) continue;
+    if (kind == 2) number = word(mesh.masspoints, Mergedmesh::masswords, number, 1);
+    ends[e] = endnode(mesh, number);
+  }
+}
+
+// Whether the orientation entry a holds what an element of option o holds
+// (three components, or the two nodes of option 3).
+bool sameorient(const Sdorient& a, hxint o, const double v[3]) {
+  if (a.option != o - 1) return false;
+  if (o == 3) return std::lround(a.v[0]) == std::lround(v[0]) && std::lround(a.v[1]) == std::lround(v[1]);
+  return a.v[0] == v[0] && a.v[1] == v[1] && a.v[2] == v[2];
+}
+
+hxint orientid(const std::vector<Sdorient>& list, hxint o, const double v[3]) {
+  if (o < 1) return 0;
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (sameorient(list[k], o, v)) return static_cast<hxint>(k + 1);
+  return 0;
+}
+
+// The warnings of the element group: one counter for bad degrees of
+// freedom and springs without properties; the first ten printed.
+struct Springwarn {
+  hxint count = 0;
+  void say(const std::string& text) {
+    if (++count <= 10) putmsgtext(text);
+  }
+  // A spring end whose flags are neither all free nor all fixed.
+  void dofs(hxint e, hxint code) {
+    hxint f[6];
+    octunpack6(f, code);
+    hxint set = 0;
+    for (hxint v : f) set += v != 0 ? 1 : 0;
+    if (set != 0 && set != 6)
+      say(" warning - spring " + fmti(e, 6) + ", ignored incorrect degrees of freedom for LS-DYNA");
+  }
+  void noproperties(hxint e) { say(" warning - spring " + fmti(e, 6) + " has no properties"); }
+};
+
+void elementcard(hxint e, hxint part, hxint a, hxint b, hxint vid, double scale, hxint print, double offset) {
+  Cardline()
+      .i(e)
+      .i(part)
+      .i(a > 0 ? deckid(Idkind::node, a) : 0)
+      .i(b > 0 ? deckid(Idkind::node, b) : 0)
+      .i(vid)
+      .r(scale)
+      .i(print)
+      .r(offset)
+      .put();
+}
+
+// The material card of definition d of kind k with identifier id; its load
+// curves checked into counter lc.
+void materialcards(const Mergedmesh& mesh, hxint d, hxint kind, hxint id, hxint& lc) {
+  auto r = [&](hxint k) { return real(mesh.springdefs, dw, d, k); };
+  auto i = [&](hxint k) { return static_cast<hxint>(word(mesh.springdefs, dw, d, k)); };
+  auto curve = [&](hxint n) {
+    if (n < 1) {
+      if (lc++ < 10) putmsgtext(" warning - Spring/Damper load curve definition required");
+    } else {
+      lcdcheck("  Damper  ", n, lc);
+    }
+  };
+  switch (kind) {
+    case 1: deckput("*MAT_SPRING_ELASTIC"); Cardline().i(id).r(r(2)).put(); break;
+    case 2: deckput("*MAT_DAMPER_VISCOUS"); Cardline().i(id).r(r(2)).put(); break;
+    case 3: deckput("*MAT_SPRING_ELASTOPLASTIC"); Cardline().i(id).r(r(2)).r(r(3)).r(r(4)).put(); break;
+    case 4: deckput("*MAT_SPRING_NONLINEAR_ELASTIC"); Cardline().i(id).i(i(2)).i(i(3)).put(); break;
+    case 5:
+      deckput("*MAT_DAMPER_NONLINEAR_VISCOUS");
+      Cardline().i(id).i(i(2)).put();
+      curve(i(2));
+      break;
+    case 6:
+      deckput("*MAT_SPRING_GENERAL_NONLINEAR");
+      Cardline().i(id).i(i(2)).i(i(3)).r(r(4)).r(r(5)).r(r(6)).put();
+      curve(i(2));
+      curve(i(3));
+      break;
+    case 7:
+      deckput("*MAT_SPRING_ELASTIC");
+      Cardline().i(id).r(r(2)).put();
+      deckput("*MAT_DAMPER_VISCOUS");
+      Cardline().i(id + 1).r(r(3)).put();
+      break;
+    case 8:
+      deckput("*MAT_SPRING_MAXWELL");
+      Cardline().i(id).r(r(2)).r(r(3)).r(r(4)).r(r(5)).r(r(6)).r(r(7)).put();
+      break;
+    case 9:
+      deckput("*MAT_SPRING_INELASTIC");
+      Cardline().i(id).i(i(2)).r(r(3)).r(static_cast<double>(i(4))).put();
+      curve(i(2));
+      break;
+    case 11:
+      deckput("*MAT_SPRING_MUSCLE");
+      Cardline().i(id).r(r(2)).r(r(3)).r(r(4)).r(r(5)).r(r(6)).r(r(7)).r(r(26)).put();
+      Cardline().r(r(27)).r(r(28)).r(r(29)).put();
+      break;
+    default: break;
+  }
+}
+
+void sectionpart(const Mergedmesh& mesh, hxint d, hxint id, hxint title) {
+  auto r = [&](hxint k) { return real(mesh.springdefs, dw, d, k); };
+  deckput("*SECTION_DISCRETE");
+  Cardline().i(id).i(word(mesh.springdefs, dw, d, 18)).r(r(19)).r(r(20)).r(r(21)).r(r(22)).put();
+  Cardline().r(r(23)).r(r(24)).put();
+  deckput("*PART");
+  deckput("Material " + fmti(title, 6) + " Discrete Elements Part");
+  Cardline().i(id).i(id).i(id).put();
+}
+
+}  // namespace
+
+Discretecounts discretecount(const Mergedmesh& mesh) {
+  Discretecounts c;
+  const hxint defs = records(mesh.springdefs, dw);
+  for (hxint d = 1; d <= defs; ++d) {
+    const hxint kind = defkind(mesh, d);
+    if (haspart(kind)) c.materials += kind == 7 ? 2 : 1;
+  }
+  for (hxint d = 1; d <= defs; ++d) {
+    const hxint count = word(mesh.springdefs, dw, d, 8), before = word(mesh.springdefs, dw, d, 9);
+    for (hxint e = before + 1; e <= before + count; ++e)
+      if (word(mesh.springelems, ew, e, 1) != 0 && word(mesh.springelems, ew, e, 3) != 0)
+        c.elements += defkind(mesh, d) == 7 ? 2 : 1;
+  }
+  for (hxint s = 1; s <= records(mesh.springs, sw); ++s) {
+    hxint ends[2];
+    springends(mesh, s, ends);
+    if (ends[0] == 0 && ends[1] == 0) continue;
+    const hxint d = word(mesh.springs, sw, s, 7);
+    c.elements += d >= 1 && d <= defs && defkind(mesh, d) == 7 ? 2 : 1;
+  }
+  for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
+    for (std::size_t r = 0; r + Mergedmesh::masswords <= list.size(); r += Mergedmesh::masswords)
+      if (list[r] > 0) ++c.masses;
+  return c;
+}
+
+std::vector<Sdorient> sdorientbuild(const Mergedmesh& mesh) {
+  std::vector<Sdorient> list;
+  auto add = [&](hxint o, const double v[3], bool shared) {
+    if (shared && orientid(list, o, v) != 0) return;
+    list.push_back({o - 1, {v[0], v[1], v[2]}});
+  };
+  const hxint defs = records(mesh.springdefs, dw);
+  for (hxint d = 1; d <= defs; ++d) {
+    const hxint count = word(mesh.springdefs, dw, d, 8), before = word(mesh.springdefs, dw, d, 9);
+    for (hxint e = before + 1; e <= before + count; ++e) {
+      const hxint o = word(mesh.springelems, ew, e, 8);
+      if (o < 1 || o > 3) continue;
+      const double v[3] = {real(mesh.springelems, ew, e, 11), real(mesh.springelems, ew, e, 12),
+                           real(mesh.springelems, ew, e, 13)};
+      add(o, v, o <= 2);
+    }
+  }
+  for (hxint s = 1; s <= records(mesh.springs, sw); ++s) {
+    const hxint o = word(mesh.springs, sw, s, 9);
+    if (o < 1 || o > 3) continue;
+    const double v[3] = {real(mesh.springs, sw, s, 12), real(mesh.springs, sw, s, 13),
+                         o == 3 ? 0.0 : real(mesh.springs, sw, s, 14)};
+    add(o, v, true);
+  }
+  return list;
+}
+
+void discretecards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  kwcomment(32, -1);
+  const Discretecounts counts = discretecount(mesh);
+  const std::vector<Sdorient> orients = sdorientbuild(mesh);
+  // Group 1: a material, a section and a part for each definition that has
+  // properties.
+  const hxint defs = records(mesh.springdefs, dw);
+  std::vector<hxint> partof(static_cast<std::size_t>(defs + 1), 0);
+  if (counts.materials > 0) {
+    kwheading("DISCRETE SPRINGS AND DAMPERS MATERIALS");
+    hxint lc = 0;
+    for (hxint d = 1; d <= defs; ++d) {
+      const hxint kind = defkind(mesh, d);
+      if (!haspart(kind)) continue;
+      const hxint id = k.beampartid + 1;
+      partof[static_cast<std::size_t>(d)] = id;
+      k.beampartid = kind == 7 ? id + 1 : id;
+      materialcards(mesh, d, kind, id, lc);
+      sectionpart(mesh, d, id, id);
+      if (kind == 7) sectionpart(mesh, d, id + 1, id);
+    }
+  }
+  // Group 2: the orientation vectors the elements name.
+  if (!orients.empty()) {
+    kwheading("ORIENTATION VECTORS");
+    deckput("*DEFINE_SD_ORIENTATION");
+    for (std::size_t v = 0; v < orients.size(); ++v) {
+      const Sdorient& o = orients[v];
+      const hxint id = static_cast<hxint>(v + 1);
+      if (o.option == 2) {
+        // Two nodes of the deck.
+        hxint n[2];
+        for (int q = 0; q < 2; ++q) {
+          const hxint m = endnode(mesh, std::lround(o.v[q]));
+          n[q] = m > 0 ? deckid(Idkind::node, m) : 0;
+        }
+        Cardline().i(id).i(2).empty().empty().empty().i(n[0]).i(n[1]).put();
+      } else {
+        Cardline().i(id).i(o.option).r(o.v[0]).r(o.v[1]).r(o.v[2]).put();
+      }
+    }
+  }
+  // Group 3: the elements of the part phase, then the springs.
+  if (counts.elements > 0) {
+    kwheading("DISCRETE SPRINGS AND DAMPERS");
+    hxint e = 0;
+    Springwarn warn;
+    auto keyword = [&] {
+      if (e == 0) deckput("*ELEMENT_DISCRETE");
+    };
+    for (hxint d = 1; d <= defs; ++d) {
+      const hxint count = word(mesh.springdefs, dw, d, 8), before = word(mesh.springdefs, dw, d, 9);
+      const hxint part = partof[static_cast<std::size_t>(d)];
+      for (hxint r = before + 1; r <= before + count; ++r) {
+        const hxint a = endnode(mesh, word(mesh.springelems, ew, r, 1));
+        const hxint b = endnode(mesh, word(mesh.springelems, ew, r, 3));
+        if (a == 0 || b == 0) continue;
+        const double v[3] = {real(mesh.springelems, ew, r, 11), real(mesh.springelems, ew, r, 12),
+                             real(mesh.springelems, ew, r, 13)};
+        const hxint vid = orientid(orients, word(mesh.springelems, ew, r, 8), v);
+        const double scale = real(mesh.springelems, ew, r, 5), offset = real(mesh.springelems, ew, r, 10);
+        const hxint print = word(mesh.springelems, ew, r, 9);
+        const hxint dofa = word(mesh.springelems, ew, r, 6), dofb = word(mesh.springelems, ew, r, 7);
+        keyword();
+        elementcard(++e, part, a, b, vid, scale, print, offset);
+        warn.dofs(e, dofa);
+        warn.dofs(e, dofb);
+        if (defkind(mesh, d) == 7) {
+          elementcard(++e, part + 1, a, b, vid, scale, print, offset);
+          warn.dofs(e, dofa);
+          warn.dofs(e, dofb);
+        } else if (part == 0) {
+          warn.noproperties(e);
+        }
+      }
+    }
+    for (hxint s = 1; s <= records(mesh.springs, sw); ++s) {
+      hxint ends[2];
+      springends(mesh, s, ends);
+      if (ends[0] == 0 && ends[1] == 0) continue;
+      const hxint d = word(mesh.springs, sw, s, 7);
+      const hxint part = d >= 1 && d <= defs ? partof[static_cast<std::size_t>(d)] : 0;
+      const hxint o = word(mesh.springs, sw, s, 9);
+      const double v[3] = {real(mesh.springs, sw, s, 12), real(mesh.springs, sw, s, 13),
+                           o == 3 ? 0.0 : real(mesh.springs, sw, s, 14)};
+      const hxint vid = orientid(orients, o, v);
+      const double scale = real(mesh.springs, sw, s, 8), offset = real(mesh.springs, sw, s, 11);
+      const hxint print = word(mesh.springs, sw, s, 10);
+      const hxint a = ends[0] != 0 ? ends[0] : ends[1], b = ends[0] != 0 ? ends[1] : 0;
+      auto dofs = [&] {
+        for (int q = 0; q < 2; ++q)
+          if (ends[q] != 0) warn.dofs(e, word(mesh.springs, sw, s, 3 + 3 * q));
+      };
+      keyword();
+      if (d >= 1 && d <= defs && defkind(mesh, d) == 7) {
+        elementcard(++e, part + 1, a, b, vid, scale, print, offset);
+        dofs();
+      }
+      elementcard(++e, part, a, b, vid, scale, print, offset);
+      dofs();
+      if (part == 0) warn.noproperties(e);
+    }
+    if (warn.count > 10) putmsgtext(" warning - there were " + fmti(warn.count, 6) + " warnings for springs");
+  }
+  // Group 4: the point masses.
+  hxint m = 0, lost = 0;
+  for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints}) {
+    for (std::size_t r = 0; r + Mergedmesh::masswords <= list.size(); r += Mergedmesh::masswords) {
+      if (list[r] <= 0) continue;
+      const hxint node = mesh.nodes.merged(list[r]);
+      if (node <= 0) {
+        ++lost;
+        continue;
+      }
+      if (m++ == 0) {
+        kwheading("DISCRETE LUMPED MASSES");
+        deckput("*ELEMENT_MASS");
+      }
+      Cardline().i(m).i(deckid(Idkind::node, node)).r(std::bit_cast<double>(list[r + 1])).put();
+    }
+  }
+  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " point masses on nodes not in the deck are not written");
+}
+
+}  // namespace hx

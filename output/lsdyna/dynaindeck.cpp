@@ -1,0 +1,281 @@
+// The dynain deck: see dynaindeck.h.
+#include "output/lsdyna/dynaindeck.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/degen.h"
+#include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/nodetexts.h"
+#include "output/lsdyna/setcards.h"
+#include "output/lsdyna/shellcards.h"
+
+namespace hx {
+
+namespace {
+
+// The file identifiers of one kind, handed out in order: the map's pairs
+// whose identifier is positive (a deleted element's pair is 0), then, once
+// they are used up, the numbers above the file's largest.
+struct Fileids {
+  std::span<const hxint> ids;
+  hxint top = 0, pos = 0, extra = 0;
+  explicit Fileids(std::span<const hxint> s) : ids(s) {
+    for (const hxint v : s) top = std::max(top, v);
+  }
+  hxint next() {
+    const auto size = static_cast<hxint>(ids.size());
+    while (pos < size && ids[static_cast<std::size_t>(pos)] <= 0) ++pos;
+    if (pos < size) return ids[static_cast<std::size_t>(pos++)];
+    return top + ++extra;
+  }
+};
+
+// The identifier of node index j: its file identifier, or a number above
+// the file's largest for a node the file did not give.
+struct Nodeids {
+  std::span<const hxint> ids;
+  hxint top = 0, n = 0;
+  Nodeids(std::span<const hxint> s, hxint nodes) : ids(s), n(nodes) {
+    for (const hxint v : s) top = std::max(top, v);
+  }
+  hxint operator()(hxint j) const {
+    const auto k0 = static_cast<hxint>(ids.size());
+    if (j >= 1 && j <= k0 && ids[static_cast<std::size_t>(j - 1)] > 0) return ids[static_cast<std::size_t>(j - 1)];
+    return j > k0 ? top + (j - k0) : top + (n - k0) + j;
+  }
+};
+
+// Coordinates by node index.
+struct Indexxyz final : Nodexyz {
+  void at(hxint j, double p[3]) const override {
+    for (int a = 0; a < 3; ++a) p[a] = deckmesh().nodes.coord(j, a);
+  }
+};
+
+void nodegroup(const Nodeids& id) {
+  const Mergedmesh& mesh = deckmesh();
+  kwheading("NODES");
+  deckput("*NODE");
+  const double zt = coordtol.zerotol;
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    if (part.excluded) continue;
+    for (hxint j = part.firstnode; j <= part.lastnode; ++j) {
+      const hxint m = mesh.nodes.merged(j);
+      if (m <= 0) continue;
+      hxint f[6];
+      octunpack6(f, mesh.nodes.code(m));
+      std::string line;
+      intcol(line, id(j), 8);
+      for (int a = 0; a < 3; ++a) {
+        const double v = mesh.nodes.coord(j, a);
+        line += ' ';
+        line += fmtg(writtencoord(v, zt), 16, 9, true);
+      }
+      line += ' ';
+      intcol(line, kwdof(f), 8);
+      line += ' ';
+      intcol(line, kwdof(f + 3), 8);
+      deckpacked(std::move(line));
+    }
+  }
+}
+
+// The corners of a brick in the form the deck takes (node indices); false
+// for a shape that has none (written as read).
+bool solidform(hxint c[8]) {
+  const Indexxyz xyz;
+  hxint u[8];
+  int k = 0;
+  for (int q = 0; q < 8; ++q)
+    if (std::find(u, u + k, c[q]) == u + k) u[k++] = c[q];
+  if (k == 8) {
+    if (nodejac(xyz, c) < 0.0)
+      for (int q = 0; q < 4; ++q) std::swap(c[q], c[q + 4]);
+    return true;
+  }
+  if (k == 7 || k == 6) {
+    for (const Hexcase& h : hexrot()) {
+      hxint r[8];
+      for (int q = 0; q < 8; ++q) r[q] = c[h[static_cast<std::size_t>(q)] - 1];
+      if (k == 7 ? r[6] != r[7] : (r[2] != r[6] || r[3] != r[7])) continue;
+      const bool pos = nodejac(xyz, r) >= 0.0;
+      const hxint out7[8] = {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[6]};
+      const hxint neg7[8] = {r[1], r[0], r[3], r[2], r[5], r[4], r[6], r[6]};
+      const hxint out6[8] = {r[5], r[1], r[0], r[4], r[2], r[2], r[3], r[3]};
+      const hxint neg6[8] = {r[1], r[5], r[4], r[0], r[2], r[2], r[3], r[3]};
+      const hxint* o = k == 7 ? (pos ? out7 : neg7) : (pos ? out6 : neg6);
+      std::copy(o, o + 8, c);
+      return true;
+    }
+    return false;
+  }
+  if (k == 4) {
+    double p[4][3];
+    for (int q = 0; q < 4; ++q) xyz.at(u[q], p[q]);
+    double a[3], b[3], w[3];
+    for (int q = 0; q < 3; ++q) {
+      a[q] = p[2][q] - p[1][q];
+      b[q] = p[0][q] - p[1][q];
+      w[q] = p[3][q] - p[1][q];
+    }
+    const double t = (a[1] * b[2] - a[2] * b[1]) * w[0] + (a[2] * b[0] - a[0] * b[2]) * w[1] +
+                     (a[0] * b[1] - a[1] * b[0]) * w[2];
+    c[0] = u[0];
+    c[1] = t < 0.0 ? u[2] : u[1];
+    c[2] = t < 0.0 ? u[1] : u[2];
+    for (int q = 3; q < 8; ++q) c[q] = u[3];
+    return true;
+  }
+  return false;
+}
+
+void solidgroup(const Nodeids& id) {
+  const Mergedmesh& mesh = deckmesh();
+  Fileids ids(mesh.dynain.solids);
+  hxint s = 0, bad = 0, written = 0, p = 1;
+  const hxint parts = mesh.nparts();
+  for (hxint r = 1; r <= mesh.counts.brick8recs; ++r) {
+    Brick8 b;
+    mesh.bricks8(r, 1, &b);
+    if (b.mat <= 0) continue;
+    ++s;
+    while (p < parts && r > mesh.part(p).lastbrick8) ++p;
+    if (p <= parts && mesh.part(p).excluded) continue;
+    hxint c[8];
+    std::copy(b.nodes, b.nodes + 8, c);
+    if (!solidform(c)) {
+      std::copy(b.nodes, b.nodes + 8, c);
+      if (++bad <= 10) putmsgtext(" warning - solid element number " + fmti(s, 8) + " is degenerate");
+    }
+    if (written++ == 0) {
+      kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
+      deckput("*ELEMENT_SOLID");
+    }
+    std::string line;
+    intcol(line, ids.next(), 8);
+    line += ' ';
+    intcol(line, b.mat, 8);
+    for (const hxint n : c) {
+      line += ' ';
+      intcol(line, id(n), 8);
+    }
+    deckpacked(std::move(line));
+  }
+  if (bad > 10) putmsgtext(" There are " + fmti(bad, 8) + " bad solid element conditions");
+}
+
+void shellgroup(const Nodeids& id) {
+  const Mergedmesh& mesh = deckmesh();
+  if (mesh.counts.nshell4 <= 0) return;
+  Fileids ids(mesh.dynain.shells);
+  hxint f = 0, bad = 0, p = 1;
+  int open = 0;  // the form of the last shell: 1 thickness, 2 beta
+  const hxint parts = mesh.nparts();
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    const hxint mat = rec[Fc4w::mat];
+    if (mat <= 0 || rec[Fc4w::kind] == -1) continue;
+    ++f;
+    while (p < parts && f > mesh.part(p).lastshell4) ++p;
+    if (p <= parts && mesh.part(p).excluded) continue;
+    hxint nd[4];
+    double t[4];
+    for (int c = 0; c < 4; ++c) {
+      nd[c] = rec[Fc4w::nodes + c];
+      t[c] = std::bit_cast<double>(rec[Fc4w::thick + c]);
+    }
+    if (nd[3] == 0) nd[3] = nd[2];
+    const int d = shelldistinct(nd);
+    if (d == 3) {
+      if (!shelltriangle(nd, t)) putmsgtext(" warning - shell element " + fmti(f, 8) + " is degenerate");
+    } else if (d < 3 && ++bad <= 10) {
+      putmsgtext(" warning - shell element " + fmti(f, 8) + " is degenerate");
+    }
+    const double beta = std::bit_cast<double>(rec[Fc4w::beta]);
+    const int form = beta != 0.0 && beta != unsetreal ? 2 : 1;
+    if (open == 0) {
+      kwheading("ELEMENT CARDS FOR SHELL ELEMENTS");
+      if (form == 2) kwcomment(5, -1);
+    }
+    if (form != open) deckput(form == 2 ? "*ELEMENT_SHELL_BETA" : "*ELEMENT_SHELL_THICKNESS");
+    open = form;
+    std::string line;
+    intcol(line, ids.next(), 8);
+    line += ' ';
+    intcol(line, mat, 8);
+    for (const hxint n : nd) {
+      line += ' ';
+      intcol(line, id(n), 8);
+    }
+    deckpacked(std::move(line));
+    line.clear();
+    for (int c = 0; c < 4; ++c) {
+      if (c > 0) line += ' ';
+      line += fmtg(t[c], 13, 6);
+    }
+    if (form == 2) line += ' ' + fmtg(beta, 13, 6);
+    deckpacked(std::move(line));
+  }
+  if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad shell element conditions");
+}
+
+// The nodes that share a merged number, tied with failure: one node set and
+// one tie a group, in ascending merged number.
+void tiedsets(const Nodeids& id) {
+  const Mergednodes& nd = deckmesh().nodes;
+  std::vector<std::pair<hxint, hxint>> pairs;
+  for (hxint j = 1; j <= nd.n; ++j)
+    if (nd.merged(j) > 0) pairs.emplace_back(nd.merged(j), id(j));
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  hxint g = 0;
+  std::vector<hxint> members;
+  for (std::size_t a = 0; a < pairs.size();) {
+    std::size_t b = a + 1;
+    while (b < pairs.size() && pairs[b].first == pairs[a].first) ++b;
+    if (b - a >= 2) {
+      if (g++ == 0) kwheading("TIED NODE SETS WITH FAILURE ");
+      members.clear();
+      for (std::size_t q = a; q < b; ++q) members.push_back(pairs[q].second);
+      setlistcard(0, g, "NODEID", nullptr, 0);
+      setlistcard(0, 0, "NODEID", members.data(), static_cast<hxint>(members.size()));
+      setlistcard(0, -1, "NODEID", nullptr, 0);
+      deckput("*CONSTRAINED_TIED_NODES_FAILURE");
+      std::string line;
+      intcol(line, g, 8);
+      line += ' ' + fmtg(1.0, 10, 3, true);
+      deckpacked(std::move(line));
+    }
+    a = b;
+  }
+}
+
+}  // namespace
+
+void dynaindeck(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  mesh.check();
+  putmsgtext(" creating LS-DYNA dynain input deck");
+  const Nodeids id(mesh.dynain.nodes, mesh.nodes.n);
+  nodegroup(id);
+  solidgroup(id);
+  shellgroup(id);
+  tiedsets(id);
+  mesh.check();
+}
+
+}  // namespace hx

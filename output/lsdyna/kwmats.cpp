@@ -1,0 +1,272 @@
+// The material section of the LS-DYNA keyword deck: see kwmats.h.
+#include "output/lsdyna/kwmats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/deckdata.h"
+#include "analysis/features/loadcurves.h"
+#include "analysis/materials/lsdymat.h"
+#include "analysis/materials/mattable.h"
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwmatcards.h"
+
+namespace hx {
+
+namespace {
+
+constexpr const char* names[135] = {
+    "ELASTIC_FLUID", "ELASTIC", "ORTHOTROPIC_ELASTIC", "PLASTIC_KINEMATIC",
+    "ELASTIC_PLASTIC_THERMAL", "SOIL_AND_FOAM", "VISCOELASTIC", "BLATZ-KO_RUBBER",
+    "HIGH_EXPLOSIVE_BURN", "NULL", "ELASTIC_PLASTIC_HYDRO", "STEINBERG",
+    "ISOTROPIC_ELASTIC_PLASTIC", "ISOTROPIC_ELASTIC_FAILURE", "SOIL_AND_FOAM_FAILURE",
+    "JOHNSON_COOK", "PSEUDO_TENSOR", "ORIENTED_CRACK", "POWER_LAW_PLASTICITY",
+    "STRAIN_RATE_DEPENDENT_PLASTICITY", "RIGID", "ORTHOTROPIC_THERMAL", "COMPOSITE_DAMAGE",
+    "TEMPERATURE_DEPENDENT_ORTHOTROPIC", "PIECEWISE_LINEAR_PLASTICITY", "GEOLOGIC_CAP_MODEL",
+    "HONEYCOMB", "MOONEY-RIVLIN_RUBBER", "RESULTANT_PLASTICITY", "FORCE_LIMITED",
+    "SHAPE_MEMORY", "FRAZER_NASH_RUBBER_MODEL", "LAMINATED_GLASS",
+    "BARLAT_ANISTROPIC_PLASTICITY", "FABRIC", "PLASTIC_GREEN-NAGHDI_RATE",
+    "3-PARAMETER_BARLAT", "TRANSVERSELY_ANISOTROPIC_ELASTIC_PLASTIC", "BLATZ-KO_FOAM",
+    "FLD_TRANSVERSELY_ANISOTROPIC", "NONLINEAR_ORTHOTROPIC", "USER_DEFINED_MATERIAL_MODELS",
+    "USER_DEFINED_MATERIAL_MODELS", "USER_DEFINED_MATERIAL_MODELS",
+    "USER_DEFINED_MATERIAL_MODELS", "USER_DEFINED_MATERIAL_MODELS",
+    "USER_DEFINED_MATERIAL_MODELS", "USER_DEFINED_MATERIAL_MODELS",
+    "USER_DEFINED_MATERIAL_MODELS", "USER_DEFINED_MATERIAL_MODELS",
+    "USER_DEFINED_MATERIAL_MODELS", "BAMMAN", "BAMMAN_DAMAGE", "CLOSED_CELL_FOAM",
+    "ENHANCED_COMPOSITE_DAMAGE", "ENHANCED_COMPOSITE_DAMAGE", "NONE", "LOW_DENSITY_FOAM", "NONE",
+    "COMPOSITE_FAILURE_MODEL", "ELASTIC_WITH_VISCOSITY", "KELVIN-MAXWELL_VISCOELASTIC",
+    "VISCOUS_FOAM", "CRUSHABLE_FOAM", "RATE_SENSITIVE_POWERLAW_PLASTICITY",
+    "MODIFIED_ZERILLI_ARMSTRONG", "LINEAR_ELASTIC_DISCRETE_BEAM",
+    "NONLINEAR_ELASTIC_DISCRETE_BEAM", "NONLINEAR_PLASTIC_DISCRETE_BEAM",
+    "SID_DAMPER_DISCRETE_BEAM", "HYDRAULIC_GAS_DAMPER_DISCRETE_BEAM", "CABLE_DISCRETE_BEAM",
+    "CONCRETE_DAMAGE_REL3", "LOW_DENSITY_VISCOUS_FOAM", "NONE", "BILKHU/DUBOIS_FOAM",
+    "GENERAL_VISCOELASTIC", "HYPERELASTIC_RUBBER", "SOIL_CONCRETE", "HYSTERETIC_SOIL",
+    "RAMBERG_OSGOOD", "PLASTICITY_WITH_DAMAGE", "NONE", "FU_CHANG_FOAM", "NONE", "NONE",
+    "ORTHOTROPIC_VISCOELASTIC", "CELLULAR_RUBBER", "MTS", "NONE", "ACOUSTIC", "NONE", "NONE",
+    "NONE", "NONE", "NONE", "BRITTLE_DAMAGE", "NONE", "NONE", "NONE", "SPOTWELD", "NONE", "NONE",
+    "ANISOTROPIC_VISCOPLASTIC", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE",
+    "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE",
+    "NONE", "NONE", "NONE", "MODIFIED_HONEYCOMB", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE",
+    "NONE", "VISCOLASTIC_FABRIC"};
+
+// The models that may carry a thermal model.
+bool thermalmodel(hxint m) {
+  for (hxint t : {0, 4, 9, 11, 15, 21, 23, 40, 60, 65, 106})
+    if (m == t) return true;
+  return m >= 41 && m <= 52;
+}
+
+// The thermal prologue of slot l: the thermal model type (0 none), with
+// its warnings.
+hxint thermprologue(hxint l, hxint model, bool imported) {
+  if (imported) return 0;
+  const hxint t = thermtype(l);
+  if (t < 1) return 0;
+  if (!thermalmodel(model)) {
+    putmsgtext(" warning - material " + fmti(l, 8) + " should not have a thermal component  ");
+    return t;
+  }
+  auto check = [](double v) {
+    const hxint n = kwnearest(v);
+    if (n > 0 && !lcdefined(n))
+      putmsgtext(" warning - Therm Mats  load curve " + fmti(n, 8) + " not defined");
+  };
+  auto tword = [&](hxint k) { return thermword(l, k); };
+  check(tword(2));
+  if (t == 6) {
+    check(tword(4));
+    check(tword(5));
+  }
+  return t;
+}
+
+// "*MAT_ADD_THERMAL_EXPANSION" and the thermal block of slot l.
+void thermalcards(hxint l, hxint t) {
+  const double lc = kww(l, static_cast<hxint>(Matreal::addtelc));
+  if (lc != 0.0 || lc != lc) {
+    deckput("*MAT_ADD_THERMAL_EXPANSION");
+    Cardline().i(l, 10).i(lc == -1.0 ? 0 : kwnearest(lc), 10).r(kww(l, static_cast<hxint>(Matreal::addtescale))).put();
+  }
+  if (t < 1 || t > 6) return;
+  static constexpr const char* keys[7] = {"",
+                                          "*MAT_THERMAL_ISOTROPIC",
+                                          "*MAT_THERMAL_ORTHOTROPIC",
+                                          "*MAT_THERMAL_ISOTROPIC_TD",
+                                          "*MAT_THERMAL_ORTHOTROPIC_TD",
+                                          "*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE",
+                                          "*MAT_THERMAL_ISOTROPIC_TD_LC"};
+  deckput("$");
+  deckput("$ DEFINITION OF THERMAL MATERIAL " + fmti(l, 5));
+  deckput("$");
+  deckput(keys[t]);
+  // No thermal material command is built yet, so no thermal type is ever
+  // stored and the data cards of the thermal models have nothing to write.
+}
+
+// "*MAT_ADD_EROSION", when the run gave a failure criterion and the
+// material has erosion data; "*HOURGLASS" for every class but beams.
+void erosionhourglass(hxint l, hxint cls, bool imported) {
+  const double ero[8] = {kww(l, 172), kww(l, 173), kww(l, 174), kww(l, 175),
+                         kww(l, 176), kww(l, 177), kww(l, 178), kww(l, 118)};
+  bool has = false;
+  for (double v : ero) has = has || v != 0.0 || v != v;
+  if (matfailflag != 0 && has) {
+    deckput("*MAT_ADD_EROSION");
+    Cardline().i(l).r(kww(l, 118)).put();
+    Cardline c;
+    for (int k = 0; k < 7; ++k) c.r(ero[k]);
+    c.put();
+  }
+  if (cls == kwclass::beam) return;
+  deckput("*HOURGLASS");
+  if (imported) Cardline().i(l).i(0).r(0.0).i(0).r(0.0).r(0.0).put();
+  else Cardline().i(l).i(kwh(l, 2)).r(kww(l, 3)).i(kwh(l, 1)).r(kww(l, 1)).r(kww(l, 2)).put();
+}
+
+// The equation-of-state step: no equation-of-state command is built yet, so
+// no material has one and no id is given.
+hxint eosstep(hxint l) {
+  if (kwh(l, static_cast<hxint>(Matint::eos)) >= 1)
+    putmsgtext(" warning - the equation of state of material " + fmti(l, 8) +
+               " is not written to the deck yet");
+  return 0;
+}
+
+void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hxint eos,
+               hxint therm) {
+  const bool inertia = model == 20 && kww(l, 154) == 1.0;
+  deckput(inertia ? "*PART_INERTIA" : "*PART");
+  if (l <= mattitlemax) deckheading(std::string_view(mattitles.text[l - 1], 80));
+  else deckput("Material Type " + fmti(model, 3));
+  const hxint hourglass = cls == kwclass::beam || model < 1 ? 0 : l;
+  const hxint gravity = imported ? 0 : kwhalfup(kww(l, static_cast<hxint>(Matreal::migl)));
+  Cardline().i(l).i(section).i(l).i(eos).i(hourglass).i(gravity).i(0).i(therm).put();
+  if (!inertia) return;
+  auto real = [&](Cardline& c, hxint k) -> Cardline& {
+    return kww(l, k) == unsetreal ? c.empty() : c.r(kww(l, k));
+  };
+  auto intw = [&](Cardline& c, hxint k) -> Cardline& {
+    return kww(l, k) == unsetreal ? c.empty() : c.i(kwnearest(kww(l, k)), 10);
+  };
+  Cardline c1;
+  c1.i(l, 10);
+  for (hxint k : {129, 130, 131, 132}) real(c1, k);
+  intw(c1, 133);
+  intw(c1, 134);
+  c1.put();
+  for (hxint from : {135, 141}) {
+    Cardline c;
+    c.i(l, 10);
+    for (hxint k = from; k < from + 6; ++k) real(c, k);
+    c.put();
+  }
+  if (kwnearest(kww(l, 133)) != 1) return;
+  Cardline c4;
+  c4.i(l, 10);
+  for (hxint k = 147; k <= 152; ++k) real(c4, k);
+  intw(c4, 153);
+  c4.put();
+}
+
+// The keyword line of a material: the model's name, or its variant (into key:
+// GCC 12 warns falsely about a returned string here).
+void keyword(hxint model, bool variant, hxint l, std::string& key) {
+  auto halfup = [&](hxint k) { return kwhalfup(kww(l, k)); };
+  auto nonzero = [&](hxint k) { return kww(l, k) != 0.0 || kww(l, k) != kww(l, k); };
+  if (model == 1 && variant) return void(key.assign("*MAT_").append(names[0]));
+  if (model == 2 && variant) return void(key.assign("*MAT_ANISOTROPIC_ELASTIC"));
+  if (model == 10 && nonzero(28)) return void(key.assign("*MAT_ELASTIC_PLASTIC_HYDRO_SPALL"));
+  if (model == 11 && nonzero(58)) return void(key.assign("*MAT_STEINBERG_LUND"));
+  if (model == 33 && nonzero(27)) return void(key.assign("*MAT_BARLAT_YLD96"));
+  if (model == 59 && halfup(59) == 1) return void(key.assign("*MAT_COMPOSITE_FAILURE_SHELL_MODEL"));
+  if (model == 59 && halfup(59) == 2) return void(key.assign("*MAT_COMPOSITE_FAILURE_SOLID_MODEL"));
+  if (model == 77 && kww(l, 23) == 1.0) return void(key.assign("*MAT_OGDEN_RUBBER"));
+  if (model == 103 && halfup(27) != 0) return void(key.assign("*MAT_ANISOTROPIC_PLASTIC"));
+  key.assign("*MAT_").append(matname(model));
+}
+
+}  // namespace
+
+hxint kwh(hxint l, hxint k) { return deckmesh().mats.headerword(l, k); }
+double kww(hxint l, hxint k) { return deckmesh().mats.paramword(l, k); }
+hxint kwnearest(double v) { return static_cast<hxint>(std::round(v)); }
+hxint kwhalfup(double v) { return static_cast<hxint>(std::trunc(v + 0.5)); }
+
+std::string_view matname(hxint m) { return m >= 0 && m <= 134 ? names[m] : "NONE"; }
+
+hxint kwmatmodel(hxint l) {
+  if (!deckmesh().mats.has(l)) return 0;
+  const hxint h7 = kwh(l, static_cast<hxint>(Matint::model));
+  if (kwh(l, static_cast<hxint>(Matint::origin)) == 100)
+    return kwh(l, static_cast<hxint>(Matint::elclass)) == 2 ? 1 : (h7 == 3 ? 21 : h7);
+  return h7 >= 1001 ? h7 - 1000 : h7;
+}
+
+hxint constcount(const double* block) {
+  hxint last = 0, count = 0;
+  for (int row = 1; row <= 10; ++row) {
+    const hxint c = kwnearest(block[9 * row - 1]);
+    if (c > 0) {
+      last = row;
+      count = c;
+    }
+  }
+  return last == 0 ? 0 : 8 * (last - 1) + count;
+}
+
+void kwmatsect(hxint& curves) {
+  (void)curves;  // no equation-of-state curve table is written yet
+  const hxint maxmat = deckmesh().mats.count;
+  bool banner = false;
+  for (hxint l = 1; l <= maxmat; ++l) {
+    const bool imported = kwh(l, static_cast<hxint>(Matint::origin)) == 100;
+    const hxint h3 = kwh(l, static_cast<hxint>(Matint::elclass));
+    const hxint h7 = kwh(l, static_cast<hxint>(Matint::model));
+    const hxint model = kwmatmodel(l);
+    const bool variant = !imported && h7 >= 1001;
+    hxint t = 0;
+    if (imported) {
+      if (h3 != 2 && model < 1) continue;
+    } else {
+      t = thermprologue(l, model, false);
+      if (model < 1) {
+        if (t < 1) continue;
+        // A thermal-only slot: its thermal cards and its part.
+        thermalcards(l, t);
+        partcards(l, model, kwclass::solid, false, 0, 0, l);
+        continue;
+      }
+    }
+    const hxint cls = h3 == 1 ? kwclass::tshell : h3 == 2 ? kwclass::beam : h3 == 3 ? kwclass::shell
+                                                             : h3 == 5 ? kwclass::sph : kwclass::solid;
+    if (!banner) {
+      deckput("$");
+      deckput("$ MATERIAL CARDS ");
+      deckput("$");
+      kwcomment(1, 0);
+      banner = true;
+    }
+    kwcomment(1, l);
+    std::string key;
+    keyword(model, variant, l, key);
+    commapack(key);
+    deckput("$");
+    deckput("$ DEFINITION OF MATERIAL " + fmti(l, 5));
+    deckput("$");
+    deckput(key);
+    // Imported materials: no reader of finite-element data makes one yet.
+    if (!imported) kwmatdata(model, l, variant, cls);
+    erosionhourglass(l, cls, imported);
+    const hxint eos = eosstep(l);
+    const hxint section = kwsection(l, model, imported);
+    thermalcards(l, t);
+    partcards(l, model, cls, imported, section, eos, t >= 1 ? l : 0);
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,158 @@
+// The section block of a material in the keyword deck: the kind chosen from
+// the material's element class and formulation; the solid, SPH, shell and
+// thick-shell section cards. The section id is the material number.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/deckdata.h"
+#include "core/matrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwmatcards.h"
+
+namespace hx {
+
+namespace {
+
+// The models whose records may carry a layup of material angles.
+bool axesmodel(hxint m) {
+  for (hxint a : {22, 23, 33, 34, 36, 40, 54, 55, 56, 58, 59, 103, 116, 194})
+    if (m == a) return true;
+  return m >= 41 && m <= 50;
+}
+
+// The layup of material l: its layer angles (none for a model without one).
+std::vector<double> layup(hxint l, hxint model) {
+  if (!axesmodel(model)) return {};
+  return matangles(kwhalfup(kww(l, static_cast<hxint>(Matreal::anglepos))));
+}
+
+void anglecards(const std::vector<double>& a) {
+  const std::size_t n = a.size();
+  for (std::size_t k = 0; k < n; k += 8) {
+    Cardline c;
+    for (std::size_t q = k; q < std::min(k + 8, n); ++q) c.r(a[q]);
+    c.put();
+  }
+}
+
+void rulecheck(hxint l) {
+  const double q = kww(l, 16);
+  if (!(q < 0.0)) return;
+  const hxint rule = kwnearest(-q);
+  if (!shellruledefined(rule))
+    putmsgtext(" warning - material " + fmti(l, 6) + ", shell integration rule " + fmti(rule, 4) +
+               " not defined");
+}
+
+void solid(hxint l, hxint e, hxint aet) {
+  const bool ale = e == 5 || e == 6 || e == 7 || e == 11 || e == 31 || e == 32;
+  deckput(ale ? "*SECTION_SOLID_ALE" : "*SECTION_SOLID");
+  if (e == 7 || e == 11 || e == 12) Cardline().i(l).i(e).i(aet).put();
+  else Cardline().i(l).i(e).put();
+  if (!ale) return;
+  Cardline c;
+  for (hxint k : {190, 191, 192, 193, 194, 195, 170}) c.r(kww(l, k));
+  c.put();
+}
+
+// The keyword follows the formulation word, 1.0 the tensor and 2.0 the
+// user form; any other value (a formulation given for another element kind)
+// writes the plain SPH section, so that the card never lacks its keyword.
+void sph(hxint l) {
+  const double f = kww(l, 120);
+  deckput(f == 1.0 ? "*SECTION_SPH_TENSOR" : f == 2.0 ? "*SECTION_SPH_USER" : "*SECTION_SPH");
+  Cardline c;
+  c.i(l);
+  for (hxint k = 10; k <= 15; ++k) c.r(kww(l, k));
+  c.put();
+  if (f != 1.0) return;
+  Cardline t;
+  for (hxint k = 196; k <= 201; ++k) t.r(kww(l, k));
+  t.put();
+}
+
+void shell(hxint l, hxint model, hxint e, bool imported) {
+  const hxint s = kwhalfup(kww(l, 188));
+  const bool ale = e == 31 || e == 32 || ((e == 13 || e == 14 || e == 15) && (s == 2 || s == 3));
+  std::vector<double> angles = layup(l, model);
+  const bool fabric = model == 34 && kwhalfup(kww(l, 50)) >= 3;
+  if (fabric) angles.clear();
+  const hxint n = static_cast<hxint>(angles.size());
+  const hxint icomp = fabric || n >= 1 ? 1 : 0;
+  deckput(ale ? "*SECTION_SHELL_ALE" : "*SECTION_SHELL");
+  auto nip = [&](Cardline& c) -> Cardline& {
+    return n >= 1 ? c.r(static_cast<double>(n)) : c.r(kww(l, 18));
+  };
+  if (imported) {
+    Cardline c;
+    c.i(l).i(e);
+    for (int k = 0; k < 4; ++k) c.g(0.0);
+    c.i(icomp).put();
+    Cardline c2;
+    for (int k = 0; k < 5; ++k) c2.g(0.0);
+    c2.put();
+  } else {
+    Cardline c;
+    c.i(l).i(e).r(kww(l, 17));
+    nip(c).r(kww(l, 19)).r(kww(l, 16)).i(icomp);
+    if (e >= 13 && e <= 15 && s >= 1 && s <= 3) c.i(s);
+    c.put();
+    Cardline c2;
+    for (hxint k : {10, 11, 12, 13, 14, 186}) c2.r(kww(l, k));
+    if (e == 25 || e == 26) c2.r(kww(l, 187));
+    c2.put();
+  }
+  if (ale) {
+    Cardline c;
+    for (hxint k : {190, 191, 192, 193, 189, 194, 195, 170}) c.r(kww(l, k));
+    c.put();
+  } else if (fabric) {
+    Cardline().r(kww(l, 57)).r(kww(l, 58)).put();
+  } else if (n >= 1) {
+    anglecards(angles);
+  }
+  if (!imported) rulecheck(l);
+}
+
+void tshell(hxint l, hxint model, hxint e) {
+  std::vector<double> angles = layup(l, model);
+  const bool fabric = model == 34 && kwhalfup(kww(l, 50)) >= 3;
+  if (fabric) angles.clear();
+  const hxint n = static_cast<hxint>(angles.size());
+  const hxint icomp = fabric || n >= 1 ? 1 : 0;
+  deckput("*SECTION_TSHELL");
+  Cardline c;
+  c.i(l).i(e).r(kww(l, 17));
+  if (n >= 1) c.r(static_cast<double>(n));
+  else c.r(kww(l, 18));
+  c.r(kww(l, 19)).r(kww(l, 16)).i(icomp).put();
+  if (n >= 1) anglecards(angles);
+  if (fabric) Cardline().r(kww(l, 57)).r(kww(l, 58)).put();
+  rulecheck(l);
+}
+
+}  // namespace
+
+hxint kwsection(hxint l, hxint model, bool imported) {
+  const hxint h3 = kwh(l, 3);
+  const double f = kww(l, 120);
+  const bool inrange = f >= 0.0 && f <= 100.0;
+  const double a = kww(l, 20);
+  const hxint aet = a >= 0.0 && a <= 10.0 ? kwhalfup(a) : 0;
+  switch (h3) {
+    case 1: tshell(l, model, inrange ? kwhalfup(f) : 1); return l;
+    case 3: shell(l, model, inrange ? kwhalfup(f) : 0, imported); return l;
+    case 5: sph(l); return l;
+    case 2:
+      // The beam section cards are not built yet: no section is named.
+      putmsgtext(" warning - the beam section of material " + fmti(l, 8) +
+                 " is not written to the deck yet");
+      return 0;
+    default: solid(l, inrange ? kwhalfup(f) : 1, aet); return l;
+  }
+}
+
+}  // namespace hx

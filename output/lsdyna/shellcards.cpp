@@ -1,0 +1,241 @@
+// The shell, SPH and discrete-sphere element cards: see shellcards.h.
+#include "output/lsdyna/shellcards.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/cohesive.h"
+#include "output/lsdyna/kwdeck.h"
+
+namespace hx {
+
+namespace {
+
+// The variants of the shell card, in the order of their keyword lines.
+enum class Shellform { none, plain, beta, thick, thickoffset, offset };
+
+const char* formkeyword(Shellform f) {
+  switch (f) {
+    case Shellform::plain: return "*ELEMENT_SHELL";
+    case Shellform::beta: return "*ELEMENT_SHELL_BETA";
+    case Shellform::thick: return "*ELEMENT_SHELL_THICKNESS";
+    case Shellform::thickoffset: return "*ELEMENT_SHELL_THICKNESS_OFFSET";
+    case Shellform::offset: return "*ELEMENT_SHELL_OFFSET";
+    case Shellform::none: break;
+  }
+  return "";
+}
+
+double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
+
+// A real of a packed shell card: its 12-column text without its blanks; the
+// unset real is an empty field.
+char* put12(char* q, double v) {
+  if (v == unsetreal) return q;
+  char f[12];
+  realfmt12(f, v);
+  const char* a = f;
+  const char* b = f + 12;
+  while (a < b && *a == ' ') ++a;
+  while (b > a && b[-1] == ' ') --b;
+  std::memcpy(q, a, static_cast<std::size_t>(b - a));
+  return q + (b - a);
+}
+
+constexpr std::size_t flushsize = std::size_t{1} << 20;
+
+}  // namespace
+
+int shelldistinct(const hxint nodes[4]) {
+  int d = 0;
+  hxint seen[4];
+  for (int c = 0; c < 4; ++c)
+    if (std::find(seen, seen + d, nodes[c]) == seen + d) seen[d++] = nodes[c];
+  return d;
+}
+
+bool shelltriangle(hxint nd[4], double t[4]) {
+  int shift = 0;  // the old corner (from 0) that becomes corner 1
+  if (nd[0] == nd[1]) shift = 2;
+  else if (nd[1] == nd[2]) shift = 3;
+  else if (nd[3] == nd[0]) shift = 1;
+  else if (nd[2] == nd[3]) shift = 0;
+  else return false;
+  hxint n2[4];
+  double t2[4];
+  for (int c = 0; c < 4; ++c) {
+    n2[c] = nd[(c + shift) % 4];
+    t2[c] = t[(c + shift) % 4];
+  }
+  std::copy(n2, n2 + 4, nd);
+  std::copy(t2, t2 + 4, t);
+  return true;
+}
+
+void shellcards() {
+  const Mergedmesh& mesh = deckmesh();
+  if (mesh.counts.nshell4 <= 0) return;
+  Textbuf text;
+  hxint ordinal = 0, bad = 0, p = 1, lostoffsets = 0;
+  Shellform open = Shellform::none;
+  const bool chz = kwstate.chz.conditions > 0;
+  const hxint parts = mesh.nparts();
+  auto flush = [&] {
+    if (text.len > 0) decktextput(text.text());
+    text.clear();
+  };
+  auto warn = [&](hxint e) {
+    flush();
+    putmsgtext(" warning - shell element " + fmti(e, 8) + " is degenerate");
+  };
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    const hxint mat = rec[Fc4w::mat];
+    if (mat <= 0 || rec[Fc4w::kind] == -1) continue;
+    ++ordinal;
+    while (p < parts && ordinal > mesh.part(p).lastshell4) ++p;
+    if (p <= parts && mesh.part(p).excluded) continue;
+    const hxint e = deckid(Idkind::shell, ordinal);
+    hxint nd[4];
+    double t[4];
+    for (int c = 0; c < 4; ++c) {
+      nd[c] = mesh.nodes.merged(rec[Fc4w::nodes + c]);
+      t[c] = real(rec, Fc4w::thick + c);
+    }
+    // A triangle kept with no fourth node repeats its third.
+    if (rec[Fc4w::nodes + 3] == 0) nd[3] = nd[2];
+    // A shell at failure nodes names its own duplicates of them.
+    mesh.fail.facenodesub(nd);
+    // A face of a cohesive zone names the copies of its corners.
+    if (chz) chzsegcopy(kwstate.chz, ordinal, nd);
+    const int d = shelldistinct(nd);
+    if (d == 3) {
+      if (!shelltriangle(nd, t)) warn(e);
+    } else if (d < 3) {
+      if (++bad <= 10) warn(e);
+    }
+    const double beta = real(rec, Fc4w::beta), offset = real(rec, Fc4w::offset);
+    const bool isbeta = beta != 0.0 && beta != unsetreal;
+    const bool isthick = isbeta || t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0 || t[3] != 0.0;
+    const bool isoffset = offset != 0.0;
+    const Shellform form = isbeta                ? Shellform::beta
+                           : isthick && isoffset ? Shellform::thickoffset
+                           : isthick             ? Shellform::thick
+                           : isoffset            ? Shellform::offset
+                                                 : Shellform::plain;
+    if (open == Shellform::none) {
+      flush();
+      kwheading("ELEMENT CARDS FOR SHELL ELEMENTS");
+      kwcomment(5, -1);
+    }
+    char* q = text.room(8 * introom + 8 * 16);
+    if (form != open) {
+      const char* k = formkeyword(form);
+      const std::size_t n = std::strlen(k);
+      std::memcpy(q, k, n);
+      q += n;
+      *q++ = '\n';
+      open = form;
+    }
+    q = putint(q, e);
+    *q++ = ',';
+    q = putint(q, mat);
+    for (const hxint n : nd) {
+      *q++ = ',';
+      q = putint(q, deckid(Idkind::node, n));
+    }
+    *q++ = '\n';
+    if (isthick) {
+      for (int c = 0; c < 4; ++c) {
+        if (c > 0) *q++ = ',';
+        q = put12(q, t[c]);
+      }
+      if (isbeta) {
+        *q++ = ',';
+        q = put12(q, beta);
+      }
+      *q++ = '\n';
+    }
+    if (isoffset && !isbeta) {
+      q = put12(q, offset);
+      *q++ = '\n';
+    }
+    // The beta card has no room for the offset.
+    if (isoffset && isbeta) ++lostoffsets;
+    text.done(q);
+    kwmatused(mat);
+    if (text.len >= flushsize) flush();
+  }
+  flush();
+  if (chz) chzshellcards(ordinal);
+  if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad shell element conditions");
+  if (lostoffsets > 0)
+    putmsgtext(" warning - the offsets of " + fmti(lostoffsets, 8) +
+               " shells with a beta angle are not written");
+}
+
+namespace {
+
+// The mass density of material m, 1 when it has none.
+double density(hxint m) {
+  const double rho = deckmesh().mats.param(m, Matreal::density);
+  return rho > 0.0 ? rho : 1.0;
+}
+
+hxint nodeof(const hxint* rec) {
+  const hxint m = deckmesh().nodes.merged(rec[Ncw::node]);
+  return deckid(Idkind::node, m);
+}
+
+}  // namespace
+
+void sphcards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool first = true;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != nckind::sph) continue;
+    if (first) deckput("*ELEMENT_SPH");
+    first = false;
+    const hxint mat = rec[Ncw::mat];
+    Cardline c;
+    c.i(nodeof(rec)).i(mat).r(real(rec, Ncsphw::volume) * density(mat)).put();
+    kwmatused(mat);
+  }
+}
+
+void spherecards() {
+  const Mergedmesh& mesh = deckmesh();
+  int open = 0;  // 1 the mass form, -1 the volume form
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != nckind::sphere) continue;
+    const double v = real(rec, Ncsphw::volume);
+    if (v == 0.0) continue;
+    const int form = v > 0.0 ? 1 : -1;
+    if (form != open) deckput(form > 0 ? "*ELEMENT_DISCRETE_SPHERE" : "*ELEMENT_DISCRETE_SPHERE_VOLUME");
+    open = form;
+    const hxint mat = rec[Ncw::mat];
+    const double rho = density(mat);
+    const double inertia = real(rec, Ncsphw::inertia), radius = real(rec, Ncsphw::radius);
+    Cardline c;
+    c.i(nodeof(rec)).i(mat);
+    if (form > 0) c.r(v * rho).r(inertia * rho).r(radius);
+    else c.r(-v).r(inertia).r(radius);
+    c.put();
+    kwmatused(mat);
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,89 @@
+// The cross-section cards of the keyword deck: see xsections.h.
+#include "output/lsdyna/xsections.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/setcards.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint sectionnode = 39;  // nodal condition: a node of cross section word 2
+constexpr hxint sectionelem = 40;  // an element of cross section word 2
+
+}  // namespace
+
+void xsectioncards() {
+  const Mergedmesh& mesh = deckmesh();
+  const hxint sections = mesh.nsections;
+  if (sections <= 0) return;
+  auto defined = [&](hxint c) { return c >= 1 && c <= sections && mesh.section(c, 0) > 0 && mesh.section(c, 1) > 0; };
+  hxint c = 1;
+  while (c <= sections && !defined(c)) ++c;
+  if (c > sections) return;
+  Kwdeck& k = output::kwstate;
+  const std::vector<hxint> nnames = nsetnumnames(), enames = esetnumnames(1);
+  std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0) + 1), 0);
+  std::vector<hxint> nodes, elems;
+  hxint warned = 0, written = 0;
+  hxint rec[10];
+  while (c <= sections) {
+    if (++written == 1) kwheading("CROSS SECTIONS FOR FORCES ");
+    hxint next = sections + 1;
+    for (const hxint m : nodes) marks[static_cast<std::size_t>(m)] = 0;
+    nodes.clear();
+    elems.clear();
+    for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+      mesh.nodecond(r, rec);
+      const hxint kind = rec[Ncw::kind];
+      if (kind != sectionnode && kind != sectionelem) continue;
+      const hxint d = rec[1];
+      if (d == c) {
+        if (kind == sectionelem) {
+          elems.push_back(rec[Ncw::node]);
+          continue;
+        }
+        const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+        if (m <= 0 || m >= static_cast<hxint>(marks.size()) || marks[static_cast<std::size_t>(m)] != 0) continue;
+        marks[static_cast<std::size_t>(m)] = 1;
+        nodes.push_back(m);
+      } else if (d > c) {
+        if (d > sections) {
+          // Each such record is reported once: in the pass of the first section written.
+          if (written == 1) {
+            if (warned < 10) putmsgtext(" warning - cross section " + fmti(d, 10) + " not defined");
+            ++warned;
+          }
+        } else if (defined(d)) {
+          next = std::min(next, d);
+        }
+      }
+    }
+    hxint nsid = 0;
+    if (!nodes.empty()) {
+      ++k.nodesets;
+      nsid = nsetid(0, nnames);
+      setlistcard(0, nsid, "NODE", nullptr, 0);
+      setlistcard(0, -1, "NODE", nodes.data(), static_cast<hxint>(nodes.size()));
+    }
+    // The shell set is written also without members.
+    ++k.shellsets;
+    const hxint ssid = esetid(0, enames, 1);
+    setlistcard(0, ssid, "SHELL", nullptr, 0);
+    setlistcard(0, -1, "SHELL", elems.data(), static_cast<hxint>(elems.size()));
+    deckput("*DATABASE_CROSS_SECTION_SET");
+    Cardline().i(nsid).i(0).i(0).i(ssid).i(0).i(0).put();
+    c = next;
+  }
+  if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for undefined cross sections");
+}
+
+}  // namespace hx

@@ -1,0 +1,53 @@
+// Part variants, first form: see variants.h.
+#include "partphase/build/variants.h"
+
+#include "partphase/build/blockelems.h"
+
+#include <string>
+
+#include "core/textfmt.h"
+#include "input/cmdwords.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+void notbuilt(const char* what) {
+  putmsgtext(std::string(" error - ") + what + " cannot be built yet: the part has none");
+}
+
+}  // namespace
+
+void beamloop(const hxint*, hxint& status) {
+  status = 0;
+  char word[8];
+  for (;;) {
+    if (readword(" beam>", word) != Status::ok || wordis(word, ";")) continue;
+    if (wordis(word, "endpart")) return;
+    endrunword(word);
+    if (everyphase(word).taken()) continue;
+    unknownword(word);
+  }
+}
+
+void beambuilder(const hxint*, hxint copy) {
+  if (copy == 0) notbuilt("beams");
+}
+void aquadmesh() { notbuilt("aquad shells"); }
+void bludeprep(hxint, hxint& status) {
+  notbuilt("blude extrusions");
+  status = 1;
+}
+void bludebuilder(hxint, hxint, hxint) {}
+void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2) {
+  notbuilt("lattice nodes, beams and shells");
+  nodes = lines = cells1 = cells2 = 0;
+}
+
+void applytmpl(const Nodegrid&, hxint) {
+  stepnotbuilt(Plist::spp, "template placements (\"spp\")");
+}
+
+}  // namespace hx

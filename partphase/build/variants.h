@@ -1,0 +1,28 @@
+// Part variants, first form: the beam, blude, aquad and lattice builders
+// the part set-up calls. None is built yet: each reports it, and the part
+// gets no items from it.
+#pragma once
+
+#include "core/types.h"
+#include "meshgen/interp/nodegrid.h"
+
+namespace hx {
+
+// The command loop of beam parts over the six blocks of work array 6
+// (their first words given); status -1 after an abort.
+void beamloop(const hxint* blocks, hxint& status);
+// Creates the beams of one copy.
+void beambuilder(const hxint* blocks, hxint copy);
+// Meshes the aquad region with quadrilateral shells.
+void aquadmesh();
+// Prepares the extrusion of the blude face set: status 0 on success.
+void bludeprep(hxint mode, hxint& status);
+void bludebuilder(hxint mode, hxint nsurf, hxint copy);
+// The lattice: its counts (nodes, lines, cells, cell words); nothing more is
+// built while it has no nodes.
+void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2);
+// The template placements of the part (list 52) in the generation stages,
+// modes 0 to 3; the templates are not built: records are reported once.
+void applytmpl(const Nodegrid& g, hxint mode);
+
+}  // namespace hx

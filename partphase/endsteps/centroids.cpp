@@ -1,0 +1,119 @@
+// The centroids of shells and hexahedra: see centroids.h.
+#include "partphase/endsteps/centroids.h"
+
+#include <cmath>
+
+#include "core/elemgeom.h"
+#include "input/coordsys.h"
+
+namespace hx {
+
+namespace {
+
+// An angle brought near the reference by whole turns.
+double nearangle(double t, double ref) {
+  if (t < ref) return t + std::trunc((ref - t) / 360.0) * 360.0;
+  return t - std::trunc((t - ref) / 360.0) * 360.0;
+}
+
+// The volume and the first moments of the trilinear hexahedron with corners
+// px, py, pz (1-4 the bottom, 5-8 above) by the 2 x 2 x 2 Gauss rule; false
+// when the volume is 0.
+bool moments(const double* px, const double* py, const double* pz, double c[3], double& vol) {
+  static constexpr int sx[8] = {-1, 1, 1, -1, -1, 1, 1, -1}, sy[8] = {-1, -1, 1, 1, -1, -1, 1, 1},
+                       sz[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
+  const double g = 1.0 / std::sqrt(3.0);
+  vol = 0.0;
+  c[0] = c[1] = c[2] = 0.0;
+  for (int p = 0; p < 8; ++p) {
+    const double r = sx[p] * g, s = sy[p] * g, t = sz[p] * g;
+    double J[3][3] = {}, pt[3] = {};
+    for (int n = 0; n < 8; ++n) {
+      const double a = 1 + sx[n] * r, b = 1 + sy[n] * s, e = 1 + sz[n] * t;
+      const double N = a * b * e / 8.0;
+      const double d[3] = {sx[n] * b * e / 8.0, sy[n] * a * e / 8.0, sz[n] * a * b / 8.0};
+      const double q[3] = {px[n], py[n], pz[n]};
+      for (int i = 0; i < 3; ++i) {
+        pt[i] += N * q[i];
+        for (int k = 0; k < 3; ++k) J[k][i] += d[k] * q[i];
+      }
+    }
+    const double det = J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
+                       J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
+                       J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+    vol += det;
+    for (int i = 0; i < 3; ++i) c[i] += det * pt[i];
+  }
+  return vol != 0.0;
+}
+
+}  // namespace
+
+void shellcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
+                   double& cy, double& cz, double thickfactor) {
+  double nrm[4][3];
+  facecornorm(x, y, z, nodes, nrm);
+  double p[3][4];
+  for (int k = 0; k < 4; ++k) {
+    p[0][k] = x(nodes[k]);
+    p[1][k] = y(nodes[k]);
+    p[2][k] = z(nodes[k]);
+  }
+  double ref = 0.0;
+  if (kind == 2) {
+    ref = (p[1][0] + p[1][1] + p[1][2] + p[1][3]) / 4.0;
+    cyl2cartloc(Realout(p[0]), Realout(p[1]), Realout(p[2]), 4);
+  }
+  auto first = [&] {
+    cx = x(nodes[0]);
+    cy = y(nodes[0]);
+    cz = z(nodes[0]);
+  };
+  double diag = 0.0;
+  for (int d = 0; d < 3; ++d)
+    diag += (p[d][2] - p[d][0]) * (p[d][2] - p[d][0]) + (p[d][3] - p[d][1]) * (p[d][3] - p[d][1]);
+  if (!(diag > 0.0)) return first();
+  const double thick = thickfactor * std::sqrt(diag / 2.0);
+  double h[3][8];
+  for (int k = 0; k < 4; ++k)
+    for (int d = 0; d < 3; ++d) {
+      h[d][k] = p[d][k] - 0.5 * thick * nrm[k][d];
+      h[d][k + 4] = p[d][k] + 0.5 * thick * nrm[k][d];
+    }
+  double c[3], vol = 0.0;
+  if (!moments(h[0], h[1], h[2], c, vol)) return first();
+  cx = c[0] / vol;
+  cy = c[1] / vol;
+  cz = c[2] / vol;
+  if (kind == 2) {
+    tocylloc(Realout(&cx), Realout(&cy), Realout(&cz), 1);
+    cy = nearangle(cy, ref);
+  }
+}
+
+void hexcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx,
+                 double& cy, double& cz) {
+  double p[3][8];
+  for (int k = 0; k < 8; ++k) {
+    p[0][k] = x(nodes[k]);
+    p[1][k] = y(nodes[k]);
+    p[2][k] = z(nodes[k]);
+  }
+  double ref = 0.0;
+  if (kind == 2) {
+    for (int k = 0; k < 8; ++k) ref += p[1][k] / 8.0;
+    cyl2cartloc(Realout(p[0]), Realout(p[1]), Realout(p[2]), 8);
+  }
+  double c[3], vol = 0.0;
+  (void)moments(p[0], p[1], p[2], c, vol);
+  const double inv = std::fabs(vol) > 3.16e-18 ? 1.0 / vol : 1.0;
+  cx = c[0] * inv;
+  cy = c[1] * inv;
+  cz = c[2] * inv;
+  if (kind == 2) {
+    tocylloc(Realout(&cx), Realout(&cy), Realout(&cz), 1);
+    cy = nearangle(cy, ref);
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,25 @@
+// The face conditions applied face by face within each index block: the
+// expression-valued heat-transfer conditions ("vfl", "vcv", "vrb" and their
+// "i" forms: part list 47), "vfl" its flux expression at each corner, "vcv"
+// and "vrb" their expressions at the face's centroid, turned by the
+// command's "orpt" mode; and the flow boundaries of "cfc" and "cfci" (part
+// list 48). Each solid element face of a region within the block gets one
+// 4-node face record.
+#pragma once
+
+#include "core/types.h"
+#include "meshgen/interp/nodegrid.h"
+
+namespace hx {
+
+// The records of the faces of the block box (full indices) of a part of
+// node step 1; orient the block's element orientation code.
+void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient);
+// The flow boundary records (kind -24) of the block box, the corners in the
+// order of face4words.
+void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient);
+// The same on the solids' faces of the transition face file (n records)
+// that each region takes (in its plane, overlapping it where it runs).
+void trflowfaceconds(hxint n);
+
+}  // namespace hx

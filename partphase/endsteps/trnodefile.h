@@ -1,0 +1,123 @@
+// The transition files of the part being built, as the end-of-part steps
+// re-read them: one record per element (unit 87), per face (unit 88, its
+// layout by the node step), per node (unit 89) and per edge (unit 90) that
+// the transition generators made. The driver rewinds them and counts their
+// records when a part starts; a step that reads one rewinds it first (a
+// failed rewind reported, the reading going on) and reads the count it is
+// given (a failed read ends the run). Index tests against the fractional
+// positions of the files allow 0.01.
+#pragma once
+
+#include "core/types.h"
+#include "partphase/build/buildstate.h"
+
+namespace hx {
+
+inline constexpr hxint trelemunit = 87, trfaceunit = 88, trnodeunit = 89, tredgeunit = 90;
+
+// A transition element: its index box, number (negative for a shell),
+// material, the fractional index position of its centre, those of its
+// nodes (eight i, then eight j, then eight k; a shell the first four of
+// each) and the x, y, z of its centre.
+struct Trelem {
+  hxint box[6];
+  hxint elem;
+  hxint mat;
+  double centrefrac[3];
+  double nodefrac[24];
+  double centre[3];
+};
+static_assert(sizeof(Trelem) == 38 * 8);
+
+// A face of a transition element: its index box, the corner nodes (then the
+// mid-side nodes of edges 1-2, 2-3, 3-4, 4-1 and the centre word, 0 when
+// none, at node step 2), their x, y, z (corners, mid-sides, centre), the
+// element (negative for a shell) and the face's number in it.
+struct Trface {
+  hxint box[6] = {};
+  hxint nodes[8] = {};
+  hxint centre = 0;
+  double xyz[9][3] = {};
+  hxint elem = 0;
+  hxint face = 0;
+};
+
+// A transition node: six leading integers (its transition cell, a bound
+// the node lies on in both words), the node number, x, y, z and the
+// fractional index position.
+struct Trnode {
+  hxint words[6];
+  hxint node;
+  double x, y, z, fi, fj, fk;
+};
+static_assert(sizeof(Trnode) == 13 * 8);
+
+// A transition edge: its element, index box and two nodes.
+struct Tredge {
+  hxint elem;
+  hxint box[6];
+  hxint nodes[2];
+};
+static_assert(sizeof(Tredge) == 9 * 8);
+
+// Reads n records of bytes each from unit into rec, calling f after each;
+// false once a read failed (the failure reported, the run ending).
+bool trrecords(hxint unit, hxint n, void* rec, hxint bytes, void (*f)(void*), void* ctx);
+
+template <class R, class F>
+void trread(hxint unit, hxint n, F f) {
+  struct Ctx {
+    R rec;
+    F* f;
+  } c{R{}, &f};
+  trrecords(
+      unit, n, &c.rec, sizeof(R), [](void* p) { (*static_cast<Ctx*>(p)->f)(static_cast<Ctx*>(p)->rec); }, &c);
+}
+
+template <class F>
+void trnodes(hxint n, F f) {
+  trread<Trnode>(trnodeunit, n, f);
+}
+template <class F>
+void trelems(hxint n, F f) {
+  trread<Trelem>(trelemunit, n, f);
+}
+template <class F>
+void tredges(hxint n, F f) {
+  trread<Tredge>(tredgeunit, n, f);
+}
+// The faces in the layout of node step s.
+bool trfacesread(hxint n, hxint s, void (*f)(const Trface&, void*), void* ctx);
+template <class F>
+void trfaces(hxint n, hxint s, F f) {
+  trfacesread(
+      n, s, [](const Trface& t, void* c) { (*static_cast<F*>(c))(t); }, &f);
+}
+
+// The face box t lies in the region r: in its plane where r is constant,
+// overlapping it with positive length where r runs (full indices, each
+// pair ascending).
+bool trfacein(const hxint r[6], const hxint t[6]);
+
+// How far a fractional index may lie outside a region's bound and still
+// count as in it.
+inline constexpr double trtol = 0.01;
+// The fractional index f lies within 0.01 of the bounds lo..hi.
+inline bool trfracin(double f, hxint lo, hxint hi) {
+  return static_cast<double>(lo) - trtol <= f && f <= static_cast<double>(hi) + trtol;
+}
+
+// The node lies in the box (full indices): within 0.01 of its bounds in
+// every direction, the fractional index compared with each bound.
+bool trnodein(const Trnode& t, const hxint box[6]);
+
+// The transition nodes of the n records that lie in the box and carry a
+// node number.
+template <class F>
+void trnodesin(hxint n, const hxint box[6], F f) {
+  trnodes(n, [&](const Trnode& t) {
+    if (trnodein(t, box) && isnode(t.node)) f(t);
+  });
+}
+
+}  // namespace hx

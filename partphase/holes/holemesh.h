@@ -1,0 +1,71 @@
+// The meshes of the part's hole groups: each group's face between its
+// outline and the rings of its holes filled with quadrilaterals by the quad
+// mesher (holeprepare, before the element loops, which then leave out the
+// cells of the groups it meshed), then made into elements once the part's
+// nodes are numbered (holemesh): shells where the group's region is one
+// node layer thick, bricks swept along the hole axis through its layers
+// otherwise, and rings of elements between a hole's radius and its inner
+// radius. The outline nodes of every layer are the part's own nodes.
+//
+// In a quadratic part the mesh becomes one of 8-node quads: every outline
+// point followed by the part's mid-edge node after it, a node made on every
+// interior edge, the ring's own mid-points on the rings' edges; the shells
+// have 8 nodes, the bricks 20. Without a quad mesher (qmcanfill) no group is
+// meshed and the part keeps the cells of its holes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "core/types.h"
+#include "core/vec3.h"
+#include "meshgen/interp/nodegrid.h"
+
+namespace hx {
+
+// The quad mesh of one hole group, in the face layer.
+struct Holequads {
+  hxint group = 0;     // the pieces' group number
+  hxint facecode = 0;  // -1..-3 one layer (shells), 1..3 the face on the low side, 4..6 the high side
+  hxint faceindex = 0; // the face's full index along the normal
+  hxint layers = 1;    // R, node layers through the region
+  hxint far = -1;      // the surface of the far face, -1 none
+  hxint surface = 0;   // the group's surface
+  hxint mat = 0;       // the group's material
+  int d = 0, a = 1, b = 2;  // normal and in-plane directions (0..2)
+  bool reversed = false;    // the outline was reversed for the mesher
+  std::vector<std::array<hxint, 2>> outline;  // in-plane indices, as traced
+  std::vector<Vec3> nodes;                    // the mesh nodes (Cartesian)
+  // Four corners, or in a quadratic part corners in places 1, 3, 5, 7 and
+  // the mid-edge node after each in places 2, 4, 6, 8.
+  std::vector<std::array<hxint, 8>> quads;
+  std::vector<std::size_t> pieces;            // the group's pieces, in order
+  std::vector<std::vector<hxint>> rings;      // mesh nodes of each piece's ring (12 s)
+};
+
+struct Holemeshes {
+  std::vector<Holequads> groups;
+  bool cut = false;  // the element loops leave out the cells of these groups
+};
+namespace partphase {
+inline Holemeshes holemeshes;  // the mutable instance: partphase/ only
+}
+inline const Holemeshes& holemeshes = partphase::holemeshes;
+
+// The closed outline (n points) reversed in place when ((P - Q) x T) . N > 0,
+// Q its point nearest to P and T its unit tangent there: true when it was
+// (the test of `loopcw` and `looporient`, repeated points passed over).
+bool polyorient(std::vector<Vec3>& outline, Vec3 P, Vec3 N);
+// The same test for a ring, which is left as it is: true when it holds.
+bool circleorient(const std::vector<Vec3>& ring, Vec3 P, Vec3 N);
+
+// The quad meshes of the part's hole groups (holestate), until the first
+// group for which the mesher cannot build its network (" error - boundary
+// parity"); the groups left unmeshed are taken out of holestate's groups, so
+// that their cells stay.
+void holeprepare(const Nodegrid& g);
+// The nodes and elements of the prepared groups, after the element loops.
+void holemesh(const Nodegrid& g);
+
+}  // namespace hx

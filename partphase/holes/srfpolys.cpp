@@ -1,0 +1,320 @@
+// A surface as polygon surfaces for the quadrilateral mesher: see
+// srfpolys.h.
+#include "partphase/holes/srfpolys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/iges/trimsurf.h"
+#include "geometry/projection/refine.h"
+#include "geometry/surfaces/curvesurf.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/srfblocks.h"
+#include "geometry/surfaces/srfdata.h"
+#include "geometry/surfaces/surftable.h"
+#include "input/message.h"
+#include "meshgen/attach/projcurve.h"
+#include "partphase/build/srfconnect.h"
+#include "partphase/holes/holemesh.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// How a member's polygons are made, by its type.
+enum class Builder { none, net, facet, trim, blend, sample };
+
+Builder builderof(hxint t) {
+  switch (t) {
+    case 24: case 61: return Builder::facet;
+    case 15: case 27: case 28: case 62: return Builder::trim;
+    case 2: case 3: case 5: case 6: case 7: case 13: case 14: case 16: case 17: case 18: case 22: case 25:
+    case 29: case 70:
+      return Builder::net;
+    case 26: return Builder::blend;
+    default: break;
+  }
+  // The IGES NURBS and other IGES surfaces and the splines through points
+  // keep the net they were resolved into when they were defined; the
+  // hermite tables are sampled anew.
+  if ((t >= 30 && t <= 59) || (t >= 87 && t <= 101)) return Builder::net;
+  if (t >= 71 && t <= 86) return Builder::sample;
+  return Builder::none;
+}
+
+// The members the facet settings are set for: while one is built the
+// surface tolerance factor is 500, the facet aspect ratio 5 and the largest
+// facet edge the target size; the user's three settings come back
+// afterwards. Only a blend is built again under them (srfnetbuild); the
+// IGES, NURBS and spline members keep the net stored when they were
+// defined, which is not resolved again at the facet size.
+bool resolvedtype(hxint t) {
+  return t == 15 || t == 16 || t == 18 || (t >= 26 && t <= 59) || (t >= 87 && t <= 101);
+}
+
+struct Facetsettings {
+  Geomset kept = geomset();
+  explicit Facetsettings(double target) {
+    setgetol(500.0);
+    setsfasprat(5.0);
+    setsfmxpled(target);
+  }
+  ~Facetsettings() {
+    setgetol(kept.getol);
+    setsfasprat(kept.sfasprat);
+    setsfmxpled(kept.sfmxpled);
+  }
+  Facetsettings(const Facetsettings&) = delete;
+  Facetsettings& operator=(const Facetsettings&) = delete;
+};
+
+// Words from..from + n - 1 of array 46 (reals).
+std::vector<double> words46(hxint from, hxint n) {
+  std::vector<double> v(at(std::max<hxint>(n, 0)));
+  for (hxint k = 0; k < n; ++k) v[at(k)] = wareal(wa::surfaces, from + k);
+  return v;
+}
+
+// The widest of a member's polygons (corners in their order, a triangle
+// repeating its third), whose sense against the surface's normal at its
+// middle says which way the member's nets, facets or cells run: the
+// constructors lay their points in an order of their own.
+Vec3 polynormal(Vec3 a, Vec3 b, Vec3 p, Vec3 d) {
+  const bool tri = p.x == d.x && p.y == d.y && p.z == d.z;
+  return tri ? cross(b - a, p - a) : cross(p - a, d - b);
+}
+
+struct Widest {
+  double size = 0.0;
+  Vec3 c[4];
+  void offer(Vec3 a, Vec3 b, Vec3 p, Vec3 d) {
+    const double s = norm(polynormal(a, b, p, d));
+    if (!(s > size)) return;
+    size = s;
+    c[0] = a, c[1] = b, c[2] = p, c[3] = d;
+  }
+  // +1 when the polygon runs counterclockwise about the normal of surface
+  // m, -1 clockwise; +1 when the surface gives no normal there.
+  hxint turn(hxint m) const {
+    if (size <= 0.0) return 1;
+    const Vec3 n = polynormal(c[0], c[1], c[2], c[3]);
+    Vec3 q{}, sn{};
+    srfprojnorm(0.25 * (c[0] + c[1] + c[2] + c[3]), m, q, sn);
+    return dot(n, sn) < 0.0 ? -1 : 1;
+  }
+};
+
+// The sense of the ni x nj net x, y, z (its cells counterclockwise in
+// (i, j)) against surface m.
+hxint netturn(hxint m, const double* x, const double* y, const double* z, hxint ni, hxint nj) {
+  Widest w;
+  const auto pt = [&](hxint i, hxint j) {
+    const std::size_t k = at((i - 1) + ni * (j - 1));
+    return Vec3{x[k], y[k], z[k]};
+  };
+  for (hxint j = 1; j < nj; ++j)
+    for (hxint i = 1; i < ni; ++i) w.offer(pt(i, j), pt(i + 1, j), pt(i + 1, j + 1), pt(i, j + 1));
+  return w.turn(m);
+}
+
+void netof(Qmpsurflist& list, hxint m, hxint orient) {
+  const Srfdata d = srfdataof(m);
+  if (!d.hasdata || d.kind != Srfkind::grid || d.nu < 2 || d.nv < 2 || d.nu * d.nv > d.npts) return;
+  const std::vector<double> w = words46(d.xbase + 1, 3 * d.npts);
+  const double* x = w.data();
+  orient *= netturn(m, x, x + d.npts, x + 2 * d.npts, d.nu, d.nv);
+  (void)qmnetpsurf(list, m, x, x + d.npts, x + 2 * d.npts, d.nu, d.nv, orient, qmmergetol);
+}
+
+void facetof(Qmpsurflist& list, hxint m, hxint orient) {
+  const Srfdata d = srfdataof(m);
+  if (!d.hasdata || d.kind != Srfkind::facet || d.nfacets < 1) return;
+  const std::vector<double> w = words46(d.xbase + 1, 3 * d.npts);
+  std::vector<hxint> facets(at(4 * d.nfacets));
+  for (hxint f = 1; f <= d.nfacets; ++f)
+    for (hxint c = 1; c <= 4; ++c) facets[at(4 * (f - 1) + c - 1)] = d.facetnode(f, c);
+  Widest wide;
+  for (hxint f = 0; f < d.nfacets; ++f) {
+    Vec3 c[4];
+    bool inside = true;
+    for (hxint k = 0; k < 4; ++k) {
+      const hxint v = facets[at(4 * f + k)];
+      inside = inside && v >= 1 && v <= d.npts;
+      if (inside) c[k] = {w[at(v - 1)], w[at(d.npts + v - 1)], w[at(2 * d.npts + v - 1)]};
+    }
+    if (inside) wide.offer(c[0], c[1], c[2], c[3]);
+  }
+  const double* x = w.data();
+  (void)qmfacetpsurf(list, m, x, x + d.npts, x + 2 * d.npts, d.npts, facets.data(), d.nfacets,
+                     orient * wide.turn(m));
+}
+
+void trimof(Qmpsurflist& list, hxint m, hxint orient) {
+  const hxint pos = srfentryword(m, srfword::offset);
+  if (pos < 0 || walen(wa::surfaces) < pos + blockhead) return;
+  const Masksizes ms = masksizesof(pos);
+  if (ms.ni < 2 || ms.nj < 2 || ms.f < 0 || ms.d < 0 || walen(wa::surfaces) < pos + ms.firstw()) return;
+  const hxint np = ms.npt();
+  const std::vector<double> w = words46(pos + ms.xw(), 3 * np);
+  const Trimmesh cells = maskcellsof(pos);
+  std::vector<char> on(at((ms.ni - 1) * (ms.nj - 1)), 0);
+  for (hxint j = 1; j < ms.nj; ++j)
+    for (hxint i = 1; i < ms.ni; ++i)
+      on[at((i - 1) + (ms.ni - 1) * (j - 1))] = cells.on[at((ms.nj - 1) * (i - 1) + (j - 1))];
+  // The fill triangles name the points after the grid's.
+  std::vector<std::array<hxint, 3>> tris;
+  for (const std::array<hxint, 3>& t : cells.tri)
+    tris.push_back({ms.ngrid() + t[0], ms.ngrid() + t[1], ms.ngrid() + t[2]});
+  const double* x = w.data();
+  Widest wide;
+  const auto pt = [&](hxint k) { return Vec3{x[at(k - 1)], x[at(np + k - 1)], x[at(2 * np + k - 1)]}; };
+  for (hxint j = 1; j < ms.nj; ++j)
+    for (hxint i = 1; i < ms.ni; ++i) {
+      if (on[at((i - 1) + (ms.ni - 1) * (j - 1))] == 0) continue;
+      const hxint k = i + ms.ni * (j - 1);
+      wide.offer(pt(k), pt(k + 1), pt(k + 1 + ms.ni), pt(k + ms.ni));
+    }
+  for (const auto& t : tris)
+    if (t[0] >= 1 && t[0] <= np && t[1] >= 1 && t[1] <= np && t[2] >= 1 && t[2] <= np)
+      wide.offer(pt(t[0]), pt(t[1]), pt(t[2]), pt(t[2]));
+  orient *= wide.turn(m);
+  (void)qmtrimpsurf(list, m, x, x + np, x + 2 * np, np, ms.ni, ms.nj, on, tris, orient, qmmergetol);
+}
+
+void blendof(Qmpsurflist& list, hxint m, hxint orient) {
+  Gridpts g;
+  if (!srfnetbuild(m, g)) {
+    netof(list, m, orient);
+    return;
+  }
+  orient *= netturn(m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj);
+  (void)qmnetpsurf(list, m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, orient, qmmergetol);
+}
+
+void sampleof(Qmpsurflist& list, hxint m, hxint orient, double tolfactor) {
+  const hxint off = srfentryword(m, srfword::offset);
+  if (off < 0 || walen(wa::surfaces) < off + gridw::header) return;
+  const Hermdata h{blkcount(off, gridw::own28)};
+  if (h.first < 1 || h.first > walen(wa::surfaces)) return;
+  double xf[12];
+  for (hxint k = 0; k < 12; ++k) xf[k] = wareal(wa::surfaces, off + gridw::xform + k);
+  Gridpts g;
+  if (srfsample([&h](double u, double v, Vec3& s, Vec3& su, Vec3& sv) { hermpatcheval(h, u, v, s, su, sv); },
+                tolfactor, g) == 0) {
+    putmsgtext(" warning - surface " + fmti(m, 8) + " cannot be sampled: it gives the quad mesher no polygons");
+    return;
+  }
+  double box[6];
+  hxint code = 0;
+  xformnet(xf, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, box, code);
+  orient *= netturn(m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj);
+  (void)qmnetpsurf(list, m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, orient, qmmergetol);
+}
+
+}  // namespace
+
+double polyfacetsize(const double* x, const double* y, const double* z, hxint p, const double lo[3],
+                     const double hi[3]) {
+  double e[3];
+  for (int k = 0; k < 3; ++k) e[k] = hi[k] > lo[k] ? hi[k] - lo[k] : 0.0;
+  const int big = static_cast<int>(std::max_element(e, e + 3) - e);
+  const double a = e[(big + 1) % 3], b = e[(big + 2) % 3];
+  const double box = 2.0 * std::sqrt(0.001 * e[big] * std::sqrt(a * a + b * b));
+  if (p < 1) return box;
+  double perimeter = 0.0;
+  for (hxint k = 0; k < p; ++k) {
+    const hxint l = (k + 1) % p;
+    perimeter += std::hypot(x[l] - x[k], y[l] - y[k], z[l] - z[k]);
+  }
+  return std::max(box, perimeter / static_cast<double>(p));
+}
+
+hxint srfsample(const Igeseval& eval, double tolfactor, Gridpts& g) {
+  std::vector<double> pu, pv;
+  const hxint t = igessrfretry(eval, 1e-4 * tolfactor, srfsampletries, g, pu, pv);
+  if (t == 0) g = Gridpts{};
+  return t;
+}
+
+hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline, hxint& reversed,
+                 Qmpsurflist& psurfs, Vec3 fallback) {
+  reversed = 0;
+  // The members.
+  std::vector<hxint> members;
+  const hxint type = srftype(surface);
+  if (type == stype::composite) {
+    const Srfentry e = srfentryof(surface);
+    for (hxint m = 1; m <= srfmembercount(e); ++m) members.push_back(srfmember(e, m));
+  } else if (type >= 1) {
+    members.push_back(surface);
+  }
+  const hxint n = static_cast<hxint>(members.size()), p = static_cast<hxint>(outline.size());
+  waensuremin(wa::latcurve, 3 * p + 2 * n);
+  const auto keep = [&] {
+    for (hxint k = 1; k <= p; ++k) {
+      const Vec3& v = outline[at(k - 1)];
+      wasetreal(wa::latcurve, k, v.x);
+      wasetreal(wa::latcurve, p + k, v.y);
+      wasetreal(wa::latcurve, 2 * p + k, v.z);
+    }
+  };
+  keep();
+  // Their extent, over the members that keep a box.
+  double lo[3] = {bigreal, bigreal, bigreal}, hi[3] = {-bigreal, -bigreal, -bigreal};
+  for (const hxint m : members) {
+    double a[3], b[3];
+    if (!srfstoredbox(m, a, b)) continue;
+    for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], a[k]), hi[k] = std::max(hi[k], b[k]);
+  }
+  double size = 0.0;
+  for (int k = 0; k < 3; ++k)
+    if (hi[k] >= lo[k]) size = std::max({size, std::fabs(lo[k]), std::fabs(hi[k])});
+  const double tol = size * 1e-5 * tolfactor;
+  // Every member joined to the first, each with its sense.
+  std::vector<hxint> sense;
+  if (!srfconnect(members, tol * tol, sense)) return 1;
+  for (hxint m = 1; m <= n; ++m) {
+    wasetint(wa::latcurve, 3 * p + m, members[at(m - 1)]);
+    wasetint(wa::latcurve, 3 * p + n + m, sense[at(m - 1)]);
+  }
+  // The outline counterclockwise about the surface normal at the point, or
+  // about the caller's where the point cannot be put on the surface.
+  if (p >= 1) {
+    Vec3 q{}, normal{};
+    srfprojnorm(point, surface, q, normal);
+    if (norm2(normal) == 0.0) normal = fallback;
+    if (polyorient(outline, point, normal)) {
+      reversed = 1;
+      keep();
+    }
+  }
+  std::vector<double> x(at(p)), y(at(p)), z(at(p));
+  for (hxint k = 0; k < p; ++k) x[at(k)] = outline[at(k)].x, y[at(k)] = outline[at(k)].y, z[at(k)] = outline[at(k)].z;
+  const double target = polyfacetsize(x.data(), y.data(), z.data(), p, lo, hi);
+  // Each member's polygons, by its type.
+  for (hxint m = 0; m < n; ++m) {
+    const hxint s = members[at(m)], t = srftype(s), orient = sense[at(m)];
+    std::optional<Facetsettings> set;
+    if (resolvedtype(t)) set.emplace(target);
+    switch (builderof(t)) {
+      case Builder::facet: facetof(psurfs, s, orient); break;
+      case Builder::trim: trimof(psurfs, s, orient); break;
+      case Builder::net: netof(psurfs, s, orient); break;
+      case Builder::blend: blendof(psurfs, s, orient); break;
+      case Builder::sample: sampleof(psurfs, s, orient, tolfactor); break;
+      case Builder::none: break;
+    }
+  }
+  return 0;
+}
+
+}  // namespace hx

@@ -1,0 +1,73 @@
+// The commands the block part loop carries out itself: see loopcmds.h.
+#include "partphase/loops/loopcmds.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/types.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/sdcommand.h"
+#include "graphics/devices/zbufseg.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "input/picstate.h"
+
+namespace hx {
+
+bool loopsd(bool plate) {
+  // Shown at once while pictures are on and the command is typed.
+  const hxint display =
+      parmget(parm::noplot) == 0 && cmdline.curunit == termin ? sdshown : sdnotshown;
+  hxint found = 0;
+  // A number below 1 is refused without the input-error report: the part
+  // goes on, from a command file too.
+  sdinterp(plate ? " surface name/number:" : " surface definition number:", display, found, false,
+           plate);
+  // The picture points of the largest surface picture fit work array 47.
+  const hxint need = 3 * geomset().maxpicgrid;
+  if (walen(wa::surfpiccoord) < need) waensure(wa::surfpiccoord, need);
+  return found == 1;
+}
+
+void loopreso(hxint& visbits) {
+  uptoken();
+  double r = 0.0;
+  hxint v = 0;
+  if (readreal(" resolution:", r, v) != Status::ok) return;
+  if (v <= 1) {
+    restorevisres();
+    return;
+  }
+  // Beyond this the raster's cell count would not even be a count; far
+  // below it the work space refuses the buffers.
+  constexpr hxint maxres = hxint{1} << 31;
+  if (v > maxres) {
+    inputerrtext(" error - resolution too large - must not exceed " + std::to_string(maxres));
+    return;
+  }
+  const hxint res = std::max<hxint>(v, 10), res2 = res * res;
+  visbits = 3 * (res2 / 64);
+  hxint words = picstate.zbufwords;
+  if (3 * (res2 / 64) + res2 / 4 + 5 > words) {
+    words = res2 / 4 + 3 * (std::max<hxint>(res2, 262144) / 64) + 5;
+    zbufsegroom(1, words, 1);
+    zbufsegroom(1, words, 2);
+  }
+  setvisres(res);
+  setzbufwords(words);
+}
+
+void looptitle() {
+  char text[80];
+  std::memcpy(text, titles.output, 80);
+  restofline(text, 1, 80);
+  parttitle(text);
+}
+
+}  // namespace hx

@@ -1,0 +1,20 @@
+// The part-phase element selection ("elm"): the elements of the regions of
+// the last "measure" whose value of the latest displayed measure kind lies
+// in a range, walked and measured as the quality display does
+// (partphase/pictures/qualwalk.h), or, when none does, the one whose value comes
+// nearest; left as polygons in the selection store (graphics/display/qualstate.h):
+// the faces of a picked solid, a picked face, the first segment of a picked
+// line, 4-word entries for linear parts, 8 for quadratic ones, 12 for the
+// 27-node form.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Pass 1 counts the entries of the three sections into count; pass 2 takes
+// the incoming count as the room of each section (work array 86 long
+// enough for it), writes the entries and answers the count written.
+void elmpart(double min, double max, hxint pass, hxint count[3]);
+
+}  // namespace hx

@@ -1,0 +1,82 @@
+// Conditions on the members of an element set: see esetconds.h.
+#include "partphase/sets/esetconds.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "part/meshcounts.h"
+#include "partphase/commands/flowcmds.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+void put(const hxint rec[10]) {
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond);
+}
+
+// The members of kind k, ascending.
+std::vector<hxint> members(hxint set, hxint k) {
+  std::vector<hxint> list = esetkindmembers(set, k);
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
+void cfxsd(hxint set) {
+  std::array<char, 80> name;
+  name.fill(' ');
+  if (readname(" Name of subdomain:", name) != Status::ok) return;
+  if (mesh.nbrick8 < 1) return;
+  hxint n = 80;
+  while (n > 0 && name[static_cast<std::size_t>(n - 1)] == ' ') --n;
+  if (n > 77) {
+    putmsgtext(" warning - subdomain name truncated to 77 characters");
+    n = 77;
+  }
+  hxint packed[flowlabelnamewords];
+  packtext(name.data(), n, packed, flowlabelnamewords);
+  const hxint entry = flowlabelentry(packed, flowlabelsubdomain);
+  for (const hxint b : members(set, 2)) {
+    const hxint rec[10] = {b, entry, 0, 0, 0, 0, nckind::subdomain, 0, 0, 0};
+    put(rec);
+    flowlabelcount(entry, 1);
+  }
+}
+
+void chz(hxint set) {
+  hxint mat = 0;
+  if (!readintval(" material number:", mat)) return;
+  if (mesh.nshell4 < 1) return;
+  for (const hxint s : members(set, 1)) {
+    // All four edges of shell s.
+    const hxint rec[10] = {0, s, mat, 1, 0, 0, nckind::onshell, 0, 0, 0};
+    put(rec);
+    meshadd(&Meshcounts::nchz);
+  }
+}
+
+}  // namespace
+
+std::vector<hxint> esetkindmembers(hxint set, hxint k) {
+  // The tree of kind k alone is walked.
+  const std::vector<hxint> entries = esetentries(set, k);
+  std::vector<hxint> list(entries.size());
+  for (std::size_t q = 0; q < entries.size(); ++q) list[q] = setkey(esetentryword(entries[q], 1));
+  return list;
+}
+
+void subdomcmd(std::string_view name8, hxint mode) {
+  hxint set = 0;
+  esetfind(name8, set);
+  if (mode == 1) cfxsd(set);
+  else chz(set);
+}
+
+}  // namespace hx

@@ -1,0 +1,320 @@
+// The face-set command of the merge phase: see fsetcmd.h.
+//
+// A list or a surface only marks faces: one bit map a face code over the
+// elements of its class. The completion then walks each class once,
+// assembles the marked faces, orients and stores them; "-" removes faces
+// at once, "and" keeps the set's faces whose bits are marked.
+#include "partphase/sets/fsetcmd.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry/facets/orienttri.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "input/xform.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+// The brick faces of the face codes: corners (fsetfacecorners), then
+// (20-node bricks) the mid-side nodes and the record word of the ninth
+// node, by position in the element record.
+constexpr int facemids[6][4] = {{11, 10, 9, 12}, {9, 18, 13, 17}, {10, 19, 14, 18},
+                                {11, 20, 15, 19}, {17, 16, 20, 12}, {13, 14, 15, 16}};
+constexpr int faceninth[6] = {27, 25, 24, 26, 23, 28};
+
+// Face code c (0..13): its face kind and element kind (the same numbers),
+// its face (0 for a shell).
+struct Code {
+  hxint kind;
+  int face;
+};
+constexpr Code codes[14] = {{1, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
+                            {3, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}};
+constexpr const char* codewords[14] = {"ls ", "lb1", "lb2", "lb3", "lb4", "lb5", "lb6",
+                                       "qs ", "qb1", "qb2", "qb3", "qb4", "qb5", "qb6"};
+constexpr const char* kindwarn[4] = {" warning - linear shell element ", " warning - linear brick element ",
+                                     " warning - quadratic shell element ", " warning - quadratic brick element "};
+
+
+// The key of element n's face of code c, and the code of a stored key.
+hxint facekeyof(int c, hxint n, hxint side) { return codes[c].face == 0 ? 2 * n + side : 8 * n + codes[c].face; }
+
+struct Fsel {
+  hxint t = 0;
+  Setop op = Setop::none;
+  hxint offset = 0;
+  hxint warnings = 0;
+  std::array<hxint, 5> count{};                  // elements of each kind
+  std::array<std::vector<std::uint8_t>, 14> bits;  // marked elements of each code, from 1
+  std::array<bool, 5> flag{};                    // a code of the kind marked
+  void mark(int c, hxint n) {
+    bits[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = 1;
+    flag[static_cast<std::size_t>(codes[c].kind)] = true;
+  }
+  bool marked(int c, hxint n) const {
+    const auto& b = bits[static_cast<std::size_t>(c)];
+    return n >= 1 && static_cast<std::size_t>(n) < b.size() && b[static_cast<std::size_t>(n)] != 0;
+  }
+};
+
+// The face of code c removed at once: a shell on both sides.
+void removeface(const Fsel& s, int c, hxint n) {
+  const hxint k = codes[c].kind;
+  if (codes[c].face == 0) {
+    fsetdel(s.t, k, 2 * n, 1, 0);
+    fsetdel(s.t, k, 2 * n + 1, 1, 0);
+  } else {
+    fsetdel(s.t, k, facekeyof(c, n, 0), 1, 0);
+  }
+}
+
+// A list of elements for code c; false when the command ends.
+bool codelist(Fsel& s, int c) {
+  const hxint k = codes[c].kind, count = s.count[static_cast<std::size_t>(k)];
+  bool stop = false;
+  char bad[8];
+  const Listend end = readsetlist("element number", [&](hxint v) {
+    if (v < 1) {
+      inputerrtext(" error - element number must be positive", 1);
+      stop = true;
+      return false;
+    }
+    const hxint e = v + s.offset;
+    if (e < 1 || e > count) {
+      if (++s.warnings <= 10) putmsgtext(kindwarn[k - 1] + fmti(e, 8) + " does not exist");
+      return true;
+    }
+    if (s.op == Setop::subtract) removeface(s, c, e);
+    else s.mark(c, e);
+    return true;
+  }, bad);
+  if (stop || end == Listend::abandoned) return false;
+  if (end == Listend::badword) setbadterm(bad);
+  return true;
+}
+
+// The corners of element e's face of code c (record positions), and all its
+// node words: 4, or 9 for a quadratic face.
+hxint facewords(const Setelem& e, int c, hxint w[9]) {
+  const int f = codes[c].face;
+  if (f == 0) {
+    const hxint n = e.kind == 1 ? 4 : 8;
+    std::copy(e.nodes, e.nodes + n, w);
+    if (e.kind == 3) w[8] = e.ninth[0];
+    return e.kind == 1 ? 4 : 9;
+  }
+  for (int q = 0; q < 4; ++q) w[q] = e.nodes[fsetfacecorners[f - 1][q] - 1];
+  if (e.kind == 2) return 4;
+  for (int q = 0; q < 4; ++q) w[4 + q] = e.nodes[facemids[f - 1][q] - 1];
+  w[8] = e.ninth[faceninth[f - 1] - 23];
+  return 9;
+}
+
+// The distinct corners of a face by representative row, in order.
+hxint distinctcorners(const Setmesh& m, const hxint w[4], hxint out[4]) {
+  hxint d = 0;
+  for (int q = 0; q < 4; ++q) {
+    const hxint r = m.repof(w[q]);
+    if (r < 1 || std::find(out, out + d, r) != out + d) continue;
+    out[d++] = r;
+  }
+  return d;
+}
+
+bool surfsel(Fsel& s, const Setmesh& m) {
+  hxint sn = 0, q = 0;
+  double t = 0.0;
+  if (!readsetsurface(sn) || !readsettol(t) || !readintval(" number of nodes in tolerance:", q)) return false;
+  if (q < 1 || q > 4) {
+    inputerrtext(" error - number of tolerance nodes must be between 1 and 4", 1);
+    return false;
+  }
+  const std::vector<std::uint8_t> near = nearrows(m, sn, t);
+  for (hxint k = 1; k <= 4; ++k) {
+    if (s.count[static_cast<std::size_t>(k)] < 1) continue;
+    setelems(k, m, [&](const Setelem& e) {
+      if (!setmatshown(e.mat) || !setpartshown(e.part)) return;
+      for (int c = 0; c < 14; ++c) {
+        if (codes[c].kind != k) continue;
+        hxint w[9], d[4];
+        facewords(e, c, w);
+        const hxint nd = distinctcorners(m, w, d);
+        if (nd < 3) continue;
+        hxint in = 0;
+        for (hxint j = 0; j < nd; ++j) in += near[static_cast<std::size_t>(d[j])];
+        if (in < q) continue;
+        if (s.op == Setop::subtract) removeface(s, c, e.number);
+        else s.mark(c, e.number);
+      }
+    });
+  }
+  return true;
+}
+
+void setsel(Fsel& s) {
+  char second[8];
+  if (readword(" name of the second set:", second) != Status::ok) return;
+  hxint q = 0;
+  fsetfind(std::string_view(second, 8), q);
+  if (s.op == Setop::replace) {
+    if (q != s.t) fsetcopy(s.t, q);
+    return;
+  }
+  hxint tmp = 0;
+  if (s.op == Setop::intersect) {
+    fsetfind("        ", tmp);
+    fsetempty(tmp, 0);
+  }
+  for (hxint k = 1; k <= fsetkinds; ++k) {
+    const hxint base = k == 2 || k == 4 ? 5 : 4;
+    for (const hxint e : fsetentries(q, k)) {
+      const hxint key = fsetentryword(e, 1), key2 = base == 5 ? fsetentryword(e, 4) : 0;
+      hxint nodes[9] = {};
+      for (hxint w = base; w <= fsetentrysize(k); ++w) nodes[w - base] = fsetentryword(e, w);
+      if (s.op == Setop::unite) fsetadd(s.t, k, key, key2, 0, nodes);
+      else if (s.op == Setop::subtract) fsetdel(s.t, k, key, 0, key2);
+      else if (fsetmiss(s.t, k, key, key2, 0) == 0) fsetadd(tmp, k, key, key2, 0, nodes);
+    }
+  }
+  if (s.op == Setop::intersect) fsetmove(s.t, tmp);
+}
+
+// "and": the set keeps the faces whose element is marked for their code
+// (a brick face also by its second key).
+void keepmarked(const Fsel& s) {
+  hxint tmp = 0;
+  fsetfind("        ", tmp);
+  fsetempty(tmp, 0);
+  auto markedkey = [&](hxint k, hxint key) {
+    const hxint plain = setkey(key);
+    if (k == 1 || k == 3) return s.marked(k == 1 ? 0 : 7, plain / 2);
+    const hxint n = plain / 8, f = plain - 8 * n;
+    return f >= 1 && f <= 6 && s.marked(static_cast<int>((k == 2 ? 0 : 7) + f), n);
+  };
+  for (hxint k = 1; k <= fsetkinds; ++k) {
+    const hxint base = k == 2 || k == 4 ? 5 : 4;
+    for (const hxint e : fsetentries(s.t, k)) {
+      const hxint key = fsetentryword(e, 1), key2 = base == 5 ? fsetentryword(e, 4) : 0;
+      if (!markedkey(k, key) && !(key2 != 0 && markedkey(k, key2))) continue;
+      hxint nodes[9] = {};
+      for (hxint w = base; w <= fsetentrysize(k); ++w) nodes[w - base] = fsetentryword(e, w);
+      fsetadd(tmp, k, key, key2, 0, nodes);
+    }
+  }
+  fsetmove(s.t, tmp);
+}
+
+// "=" and "or": the marked faces assembled, oriented and added.
+void addmarked(const Fsel& s, const Setmesh& m) {
+  const double mode = static_cast<double>(orient.code);
+  const Vec3 point{orient.pt[0], orient.pt[1], orient.pt[2]};
+  for (hxint k = 1; k <= 4; ++k) {
+    if (!s.flag[static_cast<std::size_t>(k)]) continue;
+    setelems(k, m, [&](const Setelem& e) {
+      for (int c = 0; c < 14; ++c) {
+        if (codes[c].kind != k || !s.marked(c, e.number)) continue;
+        hxint w[9] = {};
+        const hxint nw = facewords(e, c, w);
+        bool reversed = false;
+        if (faceorient(w, nw == 4 ? 4 : 8, m, mode, point, reversed) < 3) continue;
+        fsetadd(s.t, k, facekeyof(c, e.number, reversed ? 1 : 0), 0, 1, w);
+      }
+    });
+  }
+}
+
+}  // namespace
+
+int fsetfacecode(const char w[8]) {
+  for (int c = 0; c < 14; ++c)
+    if (std::equal(w, w + 3, codewords[c])) return c;
+  return -1;
+}
+
+hxint faceorient(hxint* words, hxint count, const Setmesh& m, double mode, Vec3 point, bool& reversed) {
+  reversed = false;
+  hxint r[4];
+  for (int q = 0; q < 4; ++q) r[q] = m.repof(words[q]);
+  hxint d = 0;
+  for (int q = 0; q < 4; ++q)
+    if (std::find(r, r + q, r[q]) == r + q) ++d;
+  // Two opposite corners repeated leave no area either.
+  if (d < 3 || (d == 3 && (r[0] == r[2] || r[1] == r[3]))) return std::min<hxint>(d, 2);
+  auto rotate = [&](int shift) {
+    std::rotate(words, words + shift, words + 4);
+    if (count == 8) std::rotate(words + 4, words + 4 + shift, words + 8);
+    std::rotate(r, r + shift, r + 4);
+  };
+  if (d == 3) {
+    if (r[0] == r[1]) rotate(2);
+    else if (r[1] == r[2]) rotate(3);
+    else if (r[0] == r[3]) rotate(1);
+  }
+  auto turn = [&] {
+    std::swap(words[0], words[1]);
+    std::swap(words[2], words[3]);
+    std::swap(r[0], r[1]);
+    std::swap(r[2], r[3]);
+    if (count == 8) std::swap(words[5], words[7]);
+    reversed = true;
+  };
+  if (mode == 2.0) {
+    turn();
+  } else if (mode != 0.0) {
+    const double x[3] = {m.at(r[0]).x, m.at(r[1]).x, m.at(r[2]).x};
+    const double y[3] = {m.at(r[0]).y, m.at(r[1]).y, m.at(r[2]).y};
+    const double z[3] = {m.at(r[0]).z, m.at(r[1]).z, m.at(r[2]).z};
+    hxint nodes[4] = {words[0], words[1], words[2], words[3]};
+    const double p[3] = {point.x, point.y, point.z};
+    hxint flag = 0;
+    orienttri(x, y, z, nodes, p, static_cast<hxint>(mode), 1.0, flag);
+    if (flag == 1) turn();
+  }
+  return d;
+}
+
+void fsetcmd() {
+  char name[8], opw[8], kind[8];
+  if (readword(" name of the set:", name) != Status::ok || readword(" set operator:", opw) != Status::ok) return;
+  Fsel s;
+  s.op = setopof(opw);
+  if (s.op != Setop::replace && s.op != Setop::unite && s.op != Setop::intersect && s.op != Setop::subtract)
+    return seterrword(opw, " is an illegal set operator");
+  if (readword(" type of face selection:", kind) != Status::ok) return;
+  if (wordis(kind, "offset")) {
+    if (!readintval(" element offset:", s.offset) || readword(" type of face selection:", kind) != Status::ok)
+      return;
+  }
+  fsetfind(std::string_view(name, 8), s.t);
+  if (wordin(kind, {"s", "set"})) return setsel(s);
+  const Setmesh m = setmesh();
+  for (hxint k = 1; k <= 4; ++k) s.count[static_cast<std::size_t>(k)] = setelemcount(k);
+  for (int c = 0; c < 14; ++c)
+    s.bits[static_cast<std::size_t>(c)].assign(static_cast<std::size_t>(s.count[static_cast<std::size_t>(codes[c].kind)]) + 1, 0);
+  if (wordin(kind, {"surface", "srf", "surf"})) {
+    if (!surfsel(s, m)) return;
+  } else {
+    for (;;) {
+      const int c = fsetfacecode(kind);
+      if (c < 0) return seterrword(kind, " is an illegal set option");
+      if (!codelist(s, c)) return;
+      if (readword(" another type of face selection or ; :", kind) != Status::ok) return;
+      if (wordis(kind, ";")) break;
+    }
+  }
+  if (s.op != Setop::subtract) {
+    if (s.op == Setop::replace) fsetempty(s.t, 0);
+    if (s.op == Setop::intersect) keepmarked(s);
+    else addmarked(s, m);
+    if (s.warnings > 10) putmsgtext(" warning - there were " + fmti(s.warnings, 8) + " warnings from fset");
+  }
+}
+
+}  // namespace hx

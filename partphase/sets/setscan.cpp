@@ -1,0 +1,334 @@
+// What the merge-phase set commands read of the merged mesh: see setscan.h.
+#include "partphase/sets/setscan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/matrec.h"
+#include "core/nodetable.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/curves/polyproj.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/surfnames.h"
+#include "graphics/view/scenebox.h"
+#include "graphics/wireframe/drawset.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+
+namespace hx {
+
+Vec3 Setmesh::at(hxint row) const {
+  const auto i = static_cast<std::size_t>(row - 1);
+  return {x[i], y[i], z[i]};
+}
+
+hxint Setmesh::mergedof(hxint row) const {
+  return row >= 1 && row <= n ? merged[static_cast<std::size_t>(row - 1)] : 0;
+}
+
+hxint Setmesh::repof(hxint row) const {
+  if (row < 1 || row > n) return 0;
+  const hxint m = merged[static_cast<std::size_t>(row - 1)];
+  return m >= 1 && m <= nmerged ? rep[static_cast<std::size_t>(m - 1)] : row;
+}
+
+Setmesh setmesh() {
+  Setmesh s;
+  const hxint n = mesh.nnode;
+  if (n < 1 || walen(wa::work7) < nodecols * n) return s;
+  s.n = n;
+  s.x.resize(static_cast<std::size_t>(n));
+  s.y.resize(static_cast<std::size_t>(n));
+  s.z.resize(static_cast<std::size_t>(n));
+  s.merged.resize(static_cast<std::size_t>(n));
+  for (hxint r = 1; r <= n; ++r) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    s.x[i] = wareal(wa::work7, nodecolpos(n, Nodecol::x, r));
+    s.y[i] = wareal(wa::work7, nodecolpos(n, Nodecol::y, r));
+    s.z[i] = wareal(wa::work7, nodecolpos(n, Nodecol::z, r));
+    const hxint m = waint(wa::work7, nodecolpos(n, Nodecol::merged, r));
+    s.merged[i] = m;
+    // Merged numbers first appear in increasing order along the rows.
+    if (m > s.nmerged) {
+      s.nmerged = m;
+      s.rep.resize(static_cast<std::size_t>(m), 0);
+      s.rep[static_cast<std::size_t>(m - 1)] = r;
+    }
+  }
+  return s;
+}
+
+namespace {
+
+// The files of the kinds: words a record, the material word, the kind word
+// (-1 none), the node words, the part range words.
+struct Kindfile {
+  hxint words, mat, kindw, nn;
+  Partint first, last;
+};
+constexpr Kindfile kindfiles[6] = {
+    {17, Fc4w::mat, -1, 4, Partint::firstface4, Partint::lastface4},
+    {10, Br8w::mat, -1, 8, Partint::firstbrick8, Partint::lastbrick8},
+    {26, Fc8w::mat, Fc8w::kind, 8, Partint::firstface8, Partint::lastface8},
+    {29, 20, -1, 20, Partint::firstbrick20, Partint::lastbrick20},
+    {30, Bm2w::mat, -1, 2, Partint::firstbeam2, Partint::lastbeam2},
+    {31, Bm3w::mat, -1, 3, Partint::firstbeam3, Partint::lastbeam3},
+};
+
+hxint recordcount(hxint k) {
+  switch (k) {
+    case 1: return scrstate.fc4.count;
+    case 2: return scrstate.br8.count;
+    case 3: return scrstate.fc8.count;
+    case 4: return scrstate.br20.count;
+    case 5: return scrstate.bm2.count;
+    case 6: return scrstate.bm3.count;
+    default: return 0;
+  }
+}
+
+void rewind(hxint k) {
+  switch (k) {
+    case 1: scrfc4rew(); break;
+    case 2: scrbr8rew(); break;
+    case 3: scrfc8rew(); break;
+    case 4: scrbr20rew(); break;
+    case 5: scrbm2rew(); break;
+    case 6: scrbm3rew(); break;
+    default: break;
+  }
+}
+
+// The next record; an 8-node brick as the orientation check turns it.
+void next(hxint k, hxint* rec, const Setmesh& m) {
+  hxint turned = 0;
+  switch (k) {
+    case 1: scrfc4get(rec); break;
+    case 2:
+      if (m.n > 0) scrbr8get(rec, turned, m.x.data(), m.y.data(), m.z.data());
+      else scrbr8getraw(rec);
+      break;
+    case 3: scrfc8get(rec); break;
+    case 4: scrbr20get(rec); break;
+    case 5: scrbm2get(rec, rec + 27); break;
+    case 6: scrbm3get(rec, rec + 28); break;
+    default: break;
+  }
+}
+
+// The part of every record of kind k, from the parts' ranges.
+std::vector<hxint> recordparts(hxint k, hxint count) {
+  const Kindfile& f = kindfiles[k - 1];
+  std::vector<hxint> part(static_cast<std::size_t>(count) + 1, 0);
+  const hxint np = parmget(parm::nparts);
+  for (hxint p = 1; p <= np; ++p)
+    for (hxint r = std::max<hxint>(partint(p, f.first), 1); r <= std::min(partint(p, f.last), count); ++r)
+      part[static_cast<std::size_t>(r)] = p;
+  return part;
+}
+
+}  // namespace
+
+void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&)>& f) {
+  if (k < 1 || k > 6) return;
+  const Kindfile& kf = kindfiles[k - 1];
+  const hxint count = recordcount(k);
+  if (count < 1) return;
+  const std::vector<hxint> part = recordparts(k, count);
+  rewind(k);
+  hxint rec[31] = {};
+  Setelem e;
+  e.kind = k;
+  e.nn = kf.nn;
+  for (hxint r = 1; r <= count; ++r) {
+    next(k, rec, m);
+    if (rec[kf.mat] <= 0 || (kf.kindw >= 0 && rec[kf.kindw] != 0)) continue;
+    ++e.number;
+    e.part = part[static_cast<std::size_t>(r)];
+    e.mat = rec[kf.mat];
+    std::copy(rec, rec + kf.nn, e.nodes);
+    if (k == 3) e.ninth[0] = rec[8];
+    if (k == 4) std::copy(rec + 22, rec + 28, e.ninth);
+    f(e);
+  }
+}
+
+hxint setelemcount(hxint k) {
+  if (k < 1 || k > 6) return 0;
+  const Kindfile& kf = kindfiles[k - 1];
+  const hxint count = recordcount(k);
+  hxint real = 0;
+  if (count < 1) return 0;
+  rewind(k);
+  hxint rec[31] = {};
+  const Setmesh none;
+  for (hxint r = 1; r <= count; ++r) {
+    next(k, rec, none);
+    if (rec[kf.mat] > 0 && (kf.kindw < 0 || rec[kf.kindw] == 0)) ++real;
+  }
+  return real;
+}
+
+bool setclasson(hxint k) {
+  // The switches of "etd": "1dl", "2dl", "3dl", "1dq", "2dq", "3dq".
+  static constexpr int slot[6] = {1, 2, 4, 5, 0, 3};
+  return k >= 1 && k <= 6 && drawset.classes[slot[k - 1]] == 1;
+}
+
+bool setpartshown(hxint p) { return p >= 1 && p <= parmget(parm::nparts) && partint(p, Partint::display) == 1; }
+
+bool setmatshown(hxint mat) {
+  return mat >= 1 && mat <= matnums.maxmatno && walen(wa::matheader) >= matintpos(mat, Matint::display) &&
+         matint(mat, Matint::display) == 1;
+}
+
+std::vector<std::uint8_t> activemerged(const Setmesh& m) {
+  std::vector<std::uint8_t> on(static_cast<std::size_t>(m.nmerged), 0);
+  for (hxint k = 1; k <= 6; ++k)
+    setelems(k, m, [&](const Setelem& e) {
+      if (!setpartshown(e.part) || !setmatshown(e.mat)) return;
+      for (hxint q = 0; q < e.nn; ++q)
+        if (const hxint g = m.mergedof(e.nodes[q]); g >= 1) on[static_cast<std::size_t>(g - 1)] = 1;
+    });
+  return on;
+}
+
+Setop setopof(Wordview w) {
+  if (wordis(w, "=")) return Setop::replace;
+  if (wordis(w, "+")) return Setop::append;
+  if (wordin(w, {"U", "u", "or"})) return Setop::unite;
+  if (wordis(w, "-")) return Setop::subtract;
+  if (wordin(w, {"^", "&", "and"})) return Setop::intersect;
+  if (wordis(w, "rpl")) return Setop::replaceclass;
+  return Setop::none;
+}
+
+void seterrword(Wordview w, std::string_view tail) {
+  inputerrtext(std::string(" error - ").append(w.data(), 8).append(tail), 1);
+}
+
+Listend readsetlist(std::string_view item, const std::function<bool(hxint)>& take, char bad[8]) {
+  const std::string any = std::string(" ").append(item).append(", ;, or :");
+  const std::string num = std::string(" ").append(item).append(" or ; :");
+  bool have = false;
+  hxint last = 0;
+  for (;;) {
+    char w[8];
+    hxint kind = 0;
+    if (peekword(any, w, kind) != Status::ok) return Listend::abandoned;
+    if (kind == kindint) {
+      hxint v = 0;
+      if (!readintval(num, v)) return Listend::abandoned;
+      if (!take(v)) return Listend::abandoned;
+      have = true;
+      last = v;
+      continue;
+    }
+    if (readword(" ; or :", w) != Status::ok) return Listend::abandoned;
+    if (wordis(w, ";")) return Listend::semi;
+    if (!wordis(w, ":") || !have) {
+      std::copy(w, w + 8, bad);
+      return Listend::badword;
+    }
+    hxint b = 0;
+    if (!readintval(num, b)) return Listend::abandoned;
+    const hxint step = b >= last ? 1 : -1;
+    for (hxint v = last + step; v != b + step; v += step)
+      if (!take(v)) return Listend::abandoned;
+    last = b;
+  }
+}
+
+void setbadterm(const char bad[8]) {
+  inputerrtext(std::string(" error - illegal list item or terminator").append(bad, 8), 1);
+}
+
+bool readsetsurface(hxint& s) {
+  if (readsurface(" surface name/number:", s) != Status::ok) return false;
+  if (s < 1 || s > nsurf || srftype(s) < 1) {
+    inputerrtext(" error - surface " + fmti(s, 6) + " does not exist", 1);
+    return false;
+  }
+  return true;
+}
+
+bool readsetcurve(std::string_view prompt, hxint& c) {
+  if (!readintval(prompt, c)) return false;
+  if (!crv3ddefined(c)) {
+    inputerrtext(" error - curve " + fmti(c, 6) + " does not exist", 1);
+    return false;
+  }
+  return true;
+}
+
+bool readsettol(double& t) {
+  if (!readrealval(" tolerance:", t)) return false;
+  if (!(t > 0.0)) {
+    inputerrtext(" error - tolerance must be positive", 1);
+    return false;
+  }
+  return true;
+}
+
+double surfdist2(const Srfentry& e, Vec3 p) {
+  Vec3 q = p, normal{};
+  hxint quiet = 1000;
+  if (projentry(q, normal, e, projquiet, quiet) > 0) return -1.0;
+  return norm2(q - p);
+}
+
+namespace {
+
+// Surface s or a member of it keeps only the box of its picture's samples,
+// which does not hold the whole surface.
+bool sampledbox(hxint s) {
+  if (srftype(s) != stype::composite) return srfboxsampled(srftype(s));
+  const Srfentry e = srfentryof(s);
+  for (hxint k = 1; k <= srfmembercount(e); ++k)
+    if (srfboxsampled(srftype(srfmember(e, k)))) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> nearrows(const Setmesh& m, hxint s, double t) {
+  const std::vector<std::uint8_t> active = activemerged(m);
+  const Box b = surfbox(s);
+  // A box that does not hold the surface would pass over nodes on it.
+  const bool boxed = b.hi[0] >= b.lo[0] && b.hi[1] >= b.lo[1] && b.hi[2] >= b.lo[2] && !sampledbox(s);
+  const Srfentry se = srfentryof(s);
+  std::vector<std::uint8_t> near(static_cast<std::size_t>(m.n) + 1, 0);
+  for (hxint g = 1; g <= m.nmerged; ++g) {
+    if (active[static_cast<std::size_t>(g - 1)] == 0) continue;
+    const hxint r = m.rep[static_cast<std::size_t>(g - 1)];
+    const Vec3 p = m.at(r);
+    // A node outside the box widened by t in a direction is no nearer than t
+    // to a surface that lies in its box. The widened box keeps every node
+    // that the distance to the box would keep.
+    if (boxed) {
+      const double c[3] = {p.x, p.y, p.z};
+      bool far = false;
+      for (int a = 0; a < 3; ++a) far = far || c[a] < b.lo[a] - t || c[a] > b.hi[a] + t;
+      if (far) continue;
+    }
+    const double d2 = surfdist2(se, p);
+    if (d2 >= 0.0 && d2 <= t * t) near[static_cast<std::size_t>(r)] = 1;
+  }
+  return near;
+}
+
+double curvedist(const std::vector<double>& pts, Vec3 p) {
+  hxint seg = 0;
+  double frac = 0.0, dist = 0.0;
+  double x = p.x, y = p.y, z = p.z;
+  projpolyline(x, y, z, pts.data(), static_cast<hxint>(pts.size() / 3), seg, frac, dist);
+  return dist;
+}
+
+}  // namespace hx

@@ -1,0 +1,110 @@
+// What the merge-phase set commands ("nset", "eset", "fset") read of the
+// merged mesh, and the pieces of their grammar they share.
+//
+// The mesh: the rows of the merged node table (coordinates, merged number)
+// and the representative of every merged number, its first row, which
+// stands for all rows merged into it; the elements of each kind of the
+// element-set store, numbered from 1 in file order over the real elements
+// of their file (material above 0; in the 8-node face file, kind word 0),
+// each with its part, its material and its node rows, an 8-node brick as
+// the orientation check turns it.
+//
+// The grammar: the set operators, the list of numbers with ":" ranges, and
+// the surface and 3D-curve operands with their tolerance.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "core/types.h"
+#include "core/vec3.h"
+#include "geometry/surfaces/surftable.h"
+
+namespace hx {
+
+struct Setmesh {
+  hxint n = 0;        // rows 1..n
+  hxint nmerged = 0;  // merged numbers 1..nmerged
+  std::vector<double> x, y, z;   // by row from 0
+  std::vector<hxint> merged;     // by row from 0
+  std::vector<hxint> rep;        // the first row of merged number m at m - 1
+  Vec3 at(hxint row) const;
+  hxint mergedof(hxint row) const;
+  // The representative row of a row (the row itself when it has no merged
+  // number); 0 for a row out of range.
+  hxint repof(hxint row) const;
+};
+// The merged node table as it stands.
+Setmesh setmesh();
+
+// An element of the store's kinds: 1 linear shells, 2 linear bricks, 3
+// quadratic shells, 4 quadratic bricks, 5 2-node beams, 6 3-node beams.
+struct Setelem {
+  hxint kind = 0;
+  hxint number = 0;
+  hxint part = 0;   // 0 when no part's range holds its record
+  hxint mat = 0;
+  hxint nn = 0;     // node words: 4, 8, 8, 20, 2, 3
+  hxint nodes[20] = {};
+  hxint ninth[6] = {};  // a quadratic shell's ninth node word (ninth[0]); a quadratic brick's words 23-28
+};
+// Every element of kind k in number order; with a mesh of no rows (a
+// default Setmesh) an 8-node brick comes as it is stored, not turned.
+void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&)>& f);
+// The number of elements of kind k.
+hxint setelemcount(hxint k);
+// True when the element class of kind k is shown ("etd").
+bool setclasson(hxint k);
+// True when part p and material mat are shown.
+bool setpartshown(hxint p);
+bool setmatshown(hxint mat);
+// The merged numbers used by an element of a shown part of a shown
+// material: entry m - 1 is 1.
+std::vector<std::uint8_t> activemerged(const Setmesh& m);
+
+// The set operators.
+enum class Setop { none, replace, append, unite, subtract, intersect, replaceclass };
+// "=", "+", "U"/"u"/"or", "-", "^"/"&"/"and", "rpl"; none for any other word.
+Setop setopof(Wordview w);
+// " error - " + the word in a field of 8 + tail, and the input-error report.
+void seterrword(Wordview w, std::string_view tail);
+
+// How a list of numbers ended.
+enum class Listend { semi, badword, abandoned };
+// Reads numbers up to ";": "a : b" brings in the numbers after a up to b
+// (downwards when b < a). item names the numbers in the prompts (" node
+// number, ;, or :" ...). Each number goes to take, which returns false to
+// end the list at once (the list ends abandoned then). A word other than
+// ";" or ":" (or ":" before any number) ends the list badword, the word in
+// bad.
+Listend readsetlist(std::string_view item, const std::function<bool(hxint)>& take, char bad[8]);
+// " error - illegal list item or terminator" and the word, with the
+// input-error report.
+void setbadterm(const char bad[8]);
+
+// A surface operand (" surface name/number:"): false after the command was
+// abandoned or the surface was refused with " error - surface nnnnnn does
+// not exist".
+bool readsetsurface(hxint& s);
+// A 3D curve operand under prompt: false after the command was abandoned
+// or the curve was refused with " error - curve nnnnnn does not exist".
+bool readsetcurve(std::string_view prompt, hxint& c);
+// " tolerance:": false after the command was abandoned or a tolerance not
+// positive was refused.
+bool readsettol(double& t);
+// The squared distance from p to its projection onto surface s; a negative
+// value when the projection failed.
+double surfdist2(const Srfentry& e, Vec3 p);
+// The rows near surface s (within t of their projection onto it): entry r
+// is 1 for the representative row r of every merged number that an element
+// of a shown part of a shown material uses (activemerged) and that lies
+// near; the surface's box, when it has one, widened by t on both sides in
+// every direction, passes over the rows outside it first. Rows 0..m.n.
+std::vector<std::uint8_t> nearrows(const Setmesh& m, hxint s, double t);
+// The distance from p to the polyline pts of npts points.
+double curvedist(const std::vector<double>& pts, Vec3 p);
+
+}  // namespace hx

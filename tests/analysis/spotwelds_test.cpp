@@ -1,0 +1,149 @@
+// The spot welds of the merge phase: the definitions' flags and their
+// clearing, the welds' node lists kept contiguous in weld order when a
+// weld gets its list anew, the nodes as the writers read them back, and
+// the messages of "spotinfo" and of a node used twice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "merge/conditions/jointwords.h"
+#include "geometry/curves/curves3d.h"
+#include "analysis/features/spotwelds.h"
+#include "tests/support/meshfixture.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+using hxtest::Meshfixture;
+
+void word(const char* w) {
+  char b[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  for (int k = 0; k < 8 && w[k] != '\0'; ++k) b[k] = w[k];
+  jointword(Wordview(b));
+}
+
+// Weld n's (first link, link count).
+std::pair<hxint, hxint> weld(hxint n) {
+  return {waint(wa::spotweldptr, 3 * (n - 1) + Spww::first), waint(wa::spotweldptr, 3 * (n - 1) + Spww::count)};
+}
+
+TEST(Spotwelds, NodeListsStayContiguousInWeldOrder) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  Meshfixture::load();
+  s.run("1 ann 11 ann 12 ;\n2 ann 21 ann 22 ann 23 ;\n1 ann 31 ann 32 ann 33 ann 34 ;\n",
+        [] {
+          word("spw");
+          word("spw");
+          word("spw");
+        });
+  // The table of the welds after the third command: weld 1 owns links 1
+  // to 4, weld 2 moved behind them.
+  struct Row {
+    hxint n, first, count;
+    std::vector<hxint> nodes;
+  };
+  const Row rows[] = {{1, 1, 4, {-31, -32, -33, -34}}, {2, 5, 3, {-21, -22, -23}}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(weld(r.n), std::make_pair(r.first, r.count)) << "weld " << r.n;
+    hxint def = -1;
+    EXPECT_EQ(spwdnodes(r.n, def), r.nodes) << "weld " << r.n;
+    EXPECT_EQ(def, 0);
+  }
+  EXPECT_EQ(walen(wa::spotweldnodes), 3 * 7);
+  // A weld given no nodes keeps none; the one behind it moves down.
+  s.run("1 spwd 4 ;\n1\n", [] {
+    word("spw");
+    word("spotinfo");
+  });
+  EXPECT_EQ(weld(1).second, 0);
+  EXPECT_EQ(weld(2), std::make_pair(hxint{1}, hxint{3}));
+  EXPECT_EQ(walen(wa::spotweldnodes), 3 * 3);
+  EXPECT_NE(s.out.find(" Spot Weld number        1\n"), std::string::npos) << s.out;
+  EXPECT_NE(s.out.find("  referencing spot weld definition number      4\n"), std::string::npos) << s.out;
+  EXPECT_NE(s.out.find("  has no nodes\n"), std::string::npos) << s.out;
+}
+
+TEST(Spotwelds, NodesByNumberAndTheirChecks) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  Meshfixture::load();
+  // Weld 3 made with two empty welds before it; a node used by another
+  // weld is warned of and taken; 0 is no node.
+  s.run("3 ann 12 node 2 ;\n1 node 2 ;\n2 node 0\n0\n9\n", [] {
+    word("spw");
+    word("spw");
+    word("spw");
+    word("spotinfo");
+    word("spotinfo");
+  });
+  hxint def = 0;
+  EXPECT_EQ(spwdnodes(3, def), (std::vector<hxint>{-12, 2}));
+  EXPECT_EQ(spwdnodes(1, def), (std::vector<hxint>{2}));
+  EXPECT_TRUE(spwdnodes(2, def).empty());
+  EXPECT_EQ(spwcount(), 3);
+  const char* said[] = {" warning - node          2 already used for spotweld\n", " error - illegal node number\n",
+                        " error - spotweld number must be positive\n", " error - spotweld number is too large\n"};
+  for (const char* t : said) EXPECT_NE(s.out.find(t), std::string::npos) << t << s.out;
+}
+
+TEST(Spotwelds, DefinitionFlagsAndClearing) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.points({{0, 0, 0}});
+  Meshfixture::load();
+  s.run("2 dx rz nf 3 tw 0.5 ;\n3 sn 100 bogus\n", [] {
+    word("spwd");
+    word("spwd");
+  });
+  const auto at = [](hxint n, hxint w) { return Spwdw::words * (n - 1) + w; };
+  EXPECT_EQ(waint(wa::spotweldarr, at(2, Spwdw::flags)), 32769);
+  EXPECT_EQ(waint(wa::spotweldarr, at(2, Spwdw::nf)), 3);
+  EXPECT_DOUBLE_EQ(wareal(wa::spotweldarr, at(2, Spwdw::tw)), 0.5);
+  // Not given: the unset real.
+  EXPECT_DOUBLE_EQ(wareal(wa::spotweldarr, at(2, Spwdw::sn)), -3.16e18);
+  EXPECT_DOUBLE_EQ(wareal(wa::spotweldarr, at(1, Spwdw::sn)), -3.16e18);
+  // An illegal option clears the whole definition, its sn included.
+  for (hxint w = 1; w <= Spwdw::words; ++w) EXPECT_EQ(waint(wa::spotweldarr, at(3, w)), 0) << "word " << w;
+  EXPECT_NE(s.out.find(" error - illegal spotweld properties option"), std::string::npos) << s.out;
+}
+
+TEST(Spotwelds, GeneratedWeldsOnCurvePoints) {
+  // Curve 1: five points along x, 0 to 4; the welds' points by the command.
+  const std::vector<double> pts = {0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4, 0, 0};
+  struct Case {
+    const char* input;
+    std::vector<double> xs;  // the x of each weld
+  };
+  const Case cases[] = {
+      {"pnts 1 1 3 mat 1 mat 2\n", {0, 1, 2, 3}},   // the last point left out
+      {"eqsp 1 0 3 3 mat 1 mat 2\n", {0, 2, 4}},    // both ends and the middle
+      {"rt 5 6 7 3 mat 1 mat 2\n", {5}},
+      {"pnts 2 0 3 mat 1 mat 2\n", {}},             // no such curve
+      {"rt 0 0 0 3 mat 1 face 2\n", {}},             // only "mat" contacts
+  };
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    Meshfixture m;
+    crv3ddefine(1);
+    crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), 5));
+    std::vector<Spwfweld> welds;
+    bool ok = false;
+    s.run(c.input, [&] { ok = spwfcmd(welds); });
+    EXPECT_EQ(ok, !c.xs.empty()) << c.input << s.out;
+    ASSERT_EQ(welds.size(), c.xs.size()) << c.input;
+    for (std::size_t k = 0; k < welds.size(); ++k) {
+      EXPECT_NEAR(welds[k].x, c.xs[k], 1e-12) << c.input << " weld " << k;
+      EXPECT_EQ(welds[k].weldmat, 3);
+      EXPECT_EQ(welds[k].mat2, 2);
+    }
+  }
+}
+
+}  // namespace
