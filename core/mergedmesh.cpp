@@ -1,6 +1,7 @@
 // The merged mesh as the writers read it: see mergedmesh.h.
 #include "core/mergedmesh.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>

@@ -116,8 +116,6 @@ TEST(Exprfaces, FlowBoundariesOnTheFacesOfSolids) {
   }
 }
 
-}  // namespace exprfacetest
-
 // On a block whose i runs against x the bricks are stored turned, and the
 // faces of constant k are the other face of their brick: a flow boundary
 // names the same face number as a pressure and a flux on the same face.
@@ -141,3 +139,5 @@ TEST(Exprfaces, FlowBoundaryFaceNumbersOfTurnedBricks) {
     EXPECT_EQ(byelem[2], byelem[0]) << x;
   }
 }
+
+}  // namespace exprfacetest
