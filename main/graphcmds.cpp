@@ -75,12 +75,13 @@ Handled dndd(Gctx& c) {
   uptoken();
   double r = 0.0;
   hxint n = 0, m = 0;
+  // Both operands are read before either is judged, as for "lvs".
   if (readreal(" distribution definition number:", r, n) != Status::ok) return Handled::taken;
+  if (readreal(" number of nodes to display:", r, m) != Status::ok) return Handled::taken;
   if (n < 1 || n > ndfcount) {
     putmsgtext(" error - nodal distribution function number out of range");
     return Handled::taken;
   }
-  if (readreal(" number of nodes to display:", r, m) != Status::ok) return Handled::taken;
   if (m < 3) {
     putmsgtext(" error - too few nodes in nodal distribution function");
     return Handled::taken;
@@ -97,8 +98,12 @@ Handled lcv(Gctx& c) {
   double r = 0.0;
   hxint n = 0;
   if (readreal(" load curve number:", r, n) != Status::ok) return Handled::taken;
+  if (n < 0) {
+    putmsgtext(" error - load curve number must be non-negative");
+    return Handled::taken;
+  }
   // Curve 0 has no header: it is out of range before any table is read.
-  if (n < 1) {
+  if (n == 0) {
     putmsgtext(" error - load curve number " + fmti(n, 8) + " out of range");
     return Handled::taken;
   }
@@ -123,9 +128,7 @@ Handled lv(Gctx& c) {
 }
 
 // A 2D curve number of "lvs" and "ckl": false after the message.
-bool curvenumber(std::string_view prompt, hxint& n) {
-  double r = 0.0;
-  if (readreal(prompt, r, n) != Status::ok) return false;
+bool curvenumber(hxint n) {
   if (n < 1) {
     putmsgtext(" error - 2D curve definition number must be positive");
     return false;
@@ -137,15 +140,17 @@ bool curvenumber(std::string_view prompt, hxint& n) {
   return true;
 }
 
+// Every operand is read before any is judged: a refused command leaves
+// none of them to be read as the next command word.
 Handled lvs(Gctx& c, bool check) {
-  hxint a = 0, b = 0;
-  if (!curvenumber(" first line number:", a)) return Handled::taken;
-  if (!curvenumber(" last line number:", b)) return Handled::taken;
+  double r = 0.0, t = 0.0;
+  hxint a = 0, b = 0, i = 0;
+  if (readreal(" first line number:", r, a) != Status::ok) return Handled::taken;
+  if (readreal(" last line number:", r, b) != Status::ok) return Handled::taken;
+  if (check && readreal(" maximum angle (0-180):", t, i) != Status::ok) return Handled::taken;
+  if (!curvenumber(a) || !curvenumber(b)) return Handled::taken;
   if (b < a) std::swap(a, b);
   if (check) {
-    double t = 0.0;
-    hxint i = 0;
-    if (readreal(" maximum angle (0-180):", t, i) != Status::ok) return Handled::taken;
     if (t <= 0.0 || t >= 180.0) {
       putmsgtext(" error - angle out of range");
       return Handled::taken;

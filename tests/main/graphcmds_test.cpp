@@ -49,7 +49,7 @@ TEST_F(Graphwords, LoadCurveZeroIsOutOfRangeFirst) {
   Session s;
   const std::string out = every(s, "lcv 0\nlcv -2\nlcv 3");
   EXPECT_NE(out.find(" error - load curve number        0 out of range"), std::string::npos);
-  EXPECT_NE(out.find(" error - load curve number       -2 out of range"), std::string::npos);
+  EXPECT_NE(out.find(" error - load curve number must be non-negative"), std::string::npos);
   EXPECT_NE(out.find(" error - load curve number        3 not defined"), std::string::npos);
   EXPECT_EQ(graphlast.word, "");
 }
