@@ -115,9 +115,13 @@ void igesentinfo() {
 void rigbmpair(hxint& count) {
   double r = 0.0;
   hxint master = 0, slave = 0;
+  // Each number is judged as it is read: a refused master is reported at
+  // its own place, not after the slave has been looked for on later lines.
+  constexpr std::string_view notpositive = " error - material number must be positive";
   if (readreal(" master rigid body material number:", r, master) != Status::ok) return;
+  if (master <= 0) return inputerrtext(notpositive);
   if (readreal(" slave rigid body material number:", r, slave) != Status::ok) return;
-  if (master <= 0 || slave <= 0) return inputerrtext(" error - material number must be positive");
+  if (slave <= 0) return inputerrtext(notpositive);
   ++count;
   waensuremin(wa::rigidmerge, 2 * count);
   wasetint(wa::rigidmerge, 2 * count - 1, master);
