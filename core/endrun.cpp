@@ -116,6 +116,12 @@ void setendhooks(const Endhooks& h) { hooks = h; }
 void endhooksmissing(Hooknames& m) {
   hookneed(m, "endhooks.echo", hooks.echo);
   hookneed(m, "endhooks.lastline", hooks.lastline);
+  hookneed(m, "endhooks.inputend", hooks.inputend);
+}
+
+void endofinput() {
+  if (hooks.inputend != nullptr && runending == 0) hooks.inputend();
+  endrun(1);
 }
 
 void endrun(hxint code) {

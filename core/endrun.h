@@ -32,9 +32,12 @@ void countwarning();
 // closed. lastline is the same for the signal path: it copies the line to
 // echo into buf (cap characters) and returns its length, 0 for none, with
 // nothing but copies, so that it may run inside a signal handler.
+// inputend is its word on the end of the terminal input: a command of a
+// command file still waiting for an operand then is reported and counted.
 struct Endhooks {
   void (*echo)() = nullptr;
   std::size_t (*lastline)(char* buf, std::size_t cap) = nullptr;
+  void (*inputend)() = nullptr;
 };
 void setendhooks(const Endhooks& hooks);
 void endhooksmissing(Hooknames& missing);
@@ -53,6 +56,10 @@ inline volatile std::sig_atomic_t runending = 0;
 // and ends the program with status code - 1. A normal end with errors
 // counted is an error end.
 [[noreturn]] void endrun(hxint code);
+
+// The end of the terminal input: the reader's word on it (inputend), then
+// a normal end, which the errors counted make an error end.
+[[noreturn]] void endofinput();
 
 // The report of a journal that could not be written, st the status of the
 // failed write: printed on the terminal by the end of the run, which then

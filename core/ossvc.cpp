@@ -176,7 +176,7 @@ void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& 
   std::string text;
   Linerest rest;
   const hxint st = unitreadline(termin, text, 80, rest);
-  if (st == iostat_eof) endrun(1);
+  if (st == iostat_eof) endofinput();
   if (st != 0) {
     // A terminal that cannot be read (a directory, say) is no end of input.
     ioerrread(termin, st, false);

@@ -66,8 +66,8 @@ std::optional<double> envreal(const char* text);
 // (plen characters, or up to a zero byte) to the standard output without a
 // line end, reads a line from the standard input and keeps its first 80
 // characters in buf; len is the number kept, typed the length of the line as
-// typed. The end of the input ends the run normally; a failed read is
-// reported and ends it as an error.
+// typed. The end of the input ends the run through endofinput; a failed
+// read is reported and ends it as an error.
 void termreadline(const char* prompt, hxint plen, char* buf, hxint& len, hxint& typed);
 
 // --- Environment and working directory ---

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/endrun.h"
 #include "core/ioerr.h"
 #include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/uihooks.h"
+#include "core/units.h"
 #include "input/blocks.h"
 #include "input/dispfilter.h"
 #include "input/include.h"
@@ -70,8 +72,30 @@ void warnifcut(const Linerest& rest) {
   if (rest.text) putmsgtext(" warning - input line longer than 256 characters: the rest is ignored");
 }
 
-void terminalline(std::string_view prompt) {
+// The prompt kind of the interface: 1 for a command prompt, -1 for any
+// other.
+hxint promptkind(std::string_view prompt) {
+  const std::size_t n = prompt.size();
+  if ((n == 7 && (prompt == " block>" || prompt == " blude>" || prompt == " merge>")) ||
+      (n == 9 && prompt == " control>") || (n == 10 && prompt == " cylinder>") ||
+      (n == 14 && prompt == " next CI line>"))
+    return 1;
+  return -1;
+}
+
+// The prompts at which a command loop waits for its next command word.
+bool loopprompt(std::string_view prompt) {
+  return promptkind(prompt) == 1 || prompt == " sphere>" || prompt == " beam>" ||
+         prompt == " lattice>";
+}
+
+// The operand prompt of a command from a command file that the terminal is
+// asked to complete; empty while none is.
+std::string waiting;
+
+void terminalline(std::string_view prompt, bool fromfile) {
   Cmdline& c = input::cmdline;
+  waiting = fromfile && !loopprompt(prompt) ? std::string(prompt) : std::string();
   if (gnogui()) {
     (void)unitwritetext(termout, prompt);
     std::string rec;
@@ -80,7 +104,7 @@ void terminalline(std::string_view prompt) {
     // The end of the terminal input ends the run, as it does without the
     // interface; the same read would otherwise fail again and again. Any
     // other failure is reported, and the run ends as an error.
-    if (st == iostat_eof) endrun(1);
+    if (st == iostat_eof) endofinput();
     if (st != 0) {
       ioerrread(termin, st, false);
       endrun(2);
@@ -88,12 +112,7 @@ void terminalline(std::string_view prompt) {
     fillline(rec);
     warnifcut(rest);
   } else {
-    hxint kind = -1;
-    const std::size_t n = prompt.size();
-    if ((n == 7 && (prompt == " block>" || prompt == " blude>" || prompt == " merge>")) ||
-        (n == 9 && prompt == " control>") || (n == 10 && prompt == " cylinder>") ||
-        (n == 14 && prompt == " next CI line>"))
-      kind = 1;
+    const hxint kind = promptkind(prompt);
     if (runmode.guiflag == 1) uihooks.normcursor();
     uihooks.winflush(-1);
     hxint done = 0;
@@ -108,6 +127,7 @@ void terminalline(std::string_view prompt) {
     std::memcpy(c.line, buf, static_cast<std::size_t>(len));
     std::memset(c.line + len, ' ', static_cast<std::size_t>(linelen - len));
   }
+  waiting.clear();
   acceptline();
 }
 
@@ -177,6 +197,9 @@ void journalecho(const char* text, hxint n, Echofilter filter) {
 
 void nextline(std::string_view prompt) {
   Cmdline& c = input::cmdline;
+  // A line asked for while a command file is read continues a command of
+  // that file, also when the file ends here and the terminal must give it.
+  const bool fromfile = c.curunit != termin;
   if (!c.queued.empty()) {
     // The line before goes into the journal by its source's rule; the queued
     // one is read as typed.
@@ -246,7 +269,7 @@ void nextline(std::string_view prompt) {
   // end of the run must not write it a second time.
   std::memset(c.line, ' ', linelen);
   const std::string keep(prompt);
-  terminalline(keep);
+  terminalline(keep, fromfile);
 }
 
 void saveline() {
@@ -373,9 +396,24 @@ std::size_t journallastline(char* buf, std::size_t cap) {
   return empty == 0 && !input::cmdline.replayed ? static_cast<std::size_t>(len) : 0;
 }
 
+void cmdinputend() {
+  if (waiting.empty()) return;
+  std::string_view p = waiting;
+  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
+  // The prompt stands on the terminal without its line end.
+  termline("");
+  putmsgtext(std::string(" error - end of input: the command waiting for \"")
+                 .append(p)
+                 .append("\" was left incomplete"));
+  // The terminal is the source now, whose messages are not counted.
+  counterror();
+  waiting.clear();
+}
+
 void cmdlinereset() {
   input::cmdline = Cmdline{};
   inclnamepending = false;
+  waiting.clear();
 }
 
 }  // namespace hx

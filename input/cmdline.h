@@ -92,6 +92,10 @@ void journalecho(const char* text, hxint n, Echofilter filter);
 // and with the interface on the include files closed; and for the signal
 // path the line to echo, copied into buf, with its length (0: none).
 void journalend();
+// The reader's word on the end of the terminal input (registered in
+// core/endrun.h): a command of a command file still waiting there for an
+// operand was left incomplete, an error.
+void cmdinputend();
 // Clears cmdline.histreset.
 void clearhistreset();
 // Queues a line to be read before any other source, as if typed.

@@ -40,7 +40,7 @@ void inputhooks() {
   runreset(userfuncreset);
   runreset(xformreset);
   setmsgprinter(putmsgtext);
-  setendhooks({.echo = journalend, .lastline = journallastline});
+  setendhooks({.echo = journalend, .lastline = journallastline, .inputend = cmdinputend});
 }
 
 }  // namespace hx
