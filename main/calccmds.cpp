@@ -13,11 +13,11 @@
 #include "core/vecops.h"
 #include "geometry/curves/crvquery.h"
 #include "geometry/curves/curves3d.h"
-#include "geometry/curves/ptident.h"
 #include "input/cmdline.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "main/pointinput.h"
 #include "meshgen/attach/projcurve.h"
 
 namespace hx {
@@ -248,7 +248,7 @@ void locate() {
   uptoken();
   double x = 0.0, y = 0.0, z = 0.0;
   hxint st = 0;
-  ptidcoords(x, y, z, st);
+  readptid(x, y, z, st);
   if (st != 0) return;
   putmsgtext(" coordinate=" + s125(x) + " " + s125(y) + " " + s125(z));
 }

@@ -14,11 +14,11 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
-#include "geometry/curves/ptident.h"
 #include "input/message.h"
 #include "input/params.h"
 #include "input/tokens.h"
 #include "input/xform.h"
+#include "main/pointinput.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -80,7 +80,7 @@ void tpara() {
 void ptcor() {
   double x = 0.0, y = 0.0, z = 0.0;
   hxint st = 0;
-  ptidcoords(x, y, z, st);
+  readptid(x, y, z, st);
   if (st != 0) return;
   parmsetr(parm::xprj, x);
   parmsetr(parm::yprj, y);

@@ -25,7 +25,9 @@ constexpr hxint maxigesfiles = 1024;
 
 }  // namespace
 
-void readptid(double& x, double& y, double& z, hxint& status) { ptidcoords(x, y, z, status); }
+void readptid(double& x, double& y, double& z, hxint& status) {
+  ptidcoords(x, y, z, status, pointidtexts);
+}
 
 void readcoord(double& x, double& y, double& z, std::string& text, hxint& status) {
   status = 2;

@@ -39,7 +39,7 @@ bool ptidnumber(std::string_view f, hxint& v) {
   return st == 0;
 }
 
-Ptid ptidparse(std::string_view raw) {
+Ptid ptidparse(std::string_view raw, const Ptidtexts& texts) {
   std::string text(raw);
   for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   const std::size_t lead = text.find_first_not_of(' ');
@@ -70,15 +70,15 @@ Ptid ptidparse(std::string_view raw) {
   }
   if (!ptidnumber(second, b) || (three && !ptidnumber(third, c))) return refuse(illegal);
   if (!three) {
-    if (a < 1 || a > crv3dtab.crv3dcount) return refuse(" error - curve definition number out of range");
+    if (a < 1 || a > crv3dtab.crv3dcount) return refuse(texts.curverange);
     const hxint n = crv3dnpts(a);
-    if (n < 1) return refuse(" error - curve not defined");
+    if (n < 1) return refuse(texts.curvenone);
     if (b == 0) b = n;
     if (b < 1 || b > n) return refuse(" error - indexed point does not exist");
     return {1, a, b, 0};
   }
-  if (a < 1 || a > nsurf) return refuse(" error - surface definition number out of range");
-  if (srftype(a) < 1) return refuse(" error - surface definition does not exist");
+  if (a < 1 || a > nsurf) return refuse(texts.surfrange);
+  if (srftype(a) < 1) return refuse(texts.surfnone);
   const Srfdata d = srfdataof(a);
   if (!d.hasdata) return {};
   hxint ilim = d.nu, jlim = d.nv;
@@ -106,11 +106,11 @@ Vec3 ptidpoint(const Ptid& id) {
   return d.gridpt(id.b, id.c);
 }
 
-void ptidcoords(double& x, double& y, double& z, hxint& status) {
+void ptidcoords(double& x, double& y, double& z, hxint& status, const Ptidtexts& texts) {
   status = 1;
   char name[80];
   if (readname(" surface or curve point identifier:", name) != Status::ok) return;
-  const Ptid id = ptidparse(trimmed(name, 80));
+  const Ptid id = ptidparse(trimmed(name, 80), texts);
   if (id.kind == 0) return;
   const Vec3 p = ptidpoint(id);
   x = p.x, y = p.y, z = p.z;

@@ -18,10 +18,22 @@ struct Ptid {
   hxint a = 0, b = 0, c = 0;
 };
 
+// The refusals of the curve or surface an identifier names: the curve
+// commands and the point input of every phase word them differently.
+struct Ptidtexts {
+  std::string_view curverange, curvenone, surfrange, surfnone;
+};
+inline constexpr Ptidtexts curveidtexts{
+    " error - curve definition number out of range", " error - curve not defined",
+    " error - surface definition number out of range", " error - surface definition does not exist"};
+inline constexpr Ptidtexts pointidtexts{
+    " error - 3D curve number out of range", " error - 3D curve not defined",
+    " error - surface number out of range", " error - surface does not exist"};
+
 // Parses the identifier text (letters lowered first): kind 1 or 2 with the
 // indexes given as 0 replaced by the last; kind 0 after the message and the
 // input-error report (or, for a surface without point data, silently).
-Ptid ptidparse(std::string_view text);
+Ptid ptidparse(std::string_view text, const Ptidtexts& texts = curveidtexts);
 // A part of an identifier as a whole number (digits only); false when it is
 // none.
 bool ptidnumber(std::string_view f, hxint& v);
@@ -29,6 +41,7 @@ bool ptidnumber(std::string_view f, hxint& v);
 Vec3 ptidpoint(const Ptid& id);
 // Reads " surface or curve point identifier:" and gives the point; status 0,
 // or 1 when the input ended or the identifier was refused (reported).
-void ptidcoords(double& x, double& y, double& z, hxint& status);
+void ptidcoords(double& x, double& y, double& z, hxint& status,
+                const Ptidtexts& texts = curveidtexts);
 
 }  // namespace hx

@@ -60,10 +60,11 @@ TEST(Pointinput, CoordinateOptionsAndIdentifiers) {
     const char* id;
     const char* message;
   } bad[] = {{"3", " error - illegal point identifier"},
-             {"4.1", " error - curve definition number out of range"},
+             {"4.1", " error - 3D curve number out of range"},
+             {"2.1", " error - 3D curve not defined"},
              {"3.4", " error - indexed point does not exist"},
              {"3.x", " error - illegal point identifier"},
-             {"9.1.1", " error - surface definition number out of range"}};
+             {"9.1.1", " error - surface number out of range"}};
   for (const Bad& b : bad) {
     p = readpoint(s, std::string("pt ") + b.id);
     EXPECT_EQ(p.status, 1) << b.id;
