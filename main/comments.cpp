@@ -149,7 +149,9 @@ void commentcmd() {
 }
 
 void restline80(char* text80, hxint& length) {
-  const hxint from = std::max<hxint>(cmdline.pos, 1);
+  // The read position is the column that ended the word before the text:
+  // the text starts after it.
+  const hxint from = std::max<hxint>(cmdline.pos, 1) + 1;
   for (hxint k = 0; k < 80; ++k) {
     const hxint c = from + k;
     text80[k] = c <= linelen ? cmdline.rawline[c - 1] : ' ';

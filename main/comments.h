@@ -17,9 +17,9 @@ hxint commentkind(std::string_view word);
 bool commentkeyed(hxint kind);
 // "comment": the kind word, the key of a keyed kind, the text.
 void commentcmd();
-// The 80 characters after the read position of the case-kept line (columns
-// beyond 256 blank); the line is consumed; the length without trailing
-// blanks.
+// The 80 characters after the read position of the case-kept line (the
+// column that ended the last word is not among them; columns beyond 256
+// blank); the line is consumed; the length without trailing blanks.
 void restline80(char* text80, hxint& length);
 // Queues "sd n sds s1 s2 ... ;" of the active non-composite surfaces, or
 // warns that none is active: typed at the interface's prompt as built

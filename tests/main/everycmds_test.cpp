@@ -47,11 +47,15 @@ TEST(Picsettings, TitleAndCaption) {
   EXPECT_EQ(std::string(titles.output, 8), "Case One");
   EXPECT_EQ(titles.piclen, 8);
   EXPECT_EQ(one(s, "caption cap Other caption"), Handled::redraw);
-  // The rest of the line as typed, from the blank after "cap".
-  EXPECT_EQ(std::string(titles.picture, 14), " Other caption");
-  EXPECT_EQ(titles.piclen, 14);
+  // The rest of the line as typed, after the blank that ends "cap".
+  EXPECT_EQ(std::string(titles.picture, 14), "Other caption ");
+  EXPECT_EQ(titles.piclen, 13);
   EXPECT_EQ(one(s, "titl Case Two"), Handled::taken);
-  EXPECT_EQ(std::string(titles.picture, 14), " Other caption");
+  EXPECT_EQ(std::string(titles.picture, 14), "Other caption ");
+  // Blanks beyond that one are the text's own.
+  EXPECT_EQ(one(s, "caption cap   Indented"), Handled::redraw);
+  EXPECT_EQ(std::string(titles.picture, 11), "  Indented ");
+  EXPECT_EQ(titles.piclen, 10);
   // The refresh bit is added once.
   setrefresh(2);
   EXPECT_EQ(one(s, "caption on"), Handled::redraw);
@@ -144,8 +148,8 @@ TEST(Annotations, DefineShowAndHide) {
   Session s;
   fresh();
   EXPECT_EQ(one(s, "ad 3 cap Case 2"), Handled::redraw);
-  EXPECT_EQ(annotab[2].kind, 7);
-  EXPECT_EQ(std::string(annotab[2].text, 7), " Case 2");
+  EXPECT_EQ(annotab[2].kind, 6);
+  EXPECT_EQ(std::string(annotab[2].text, 7), "Case 2 ");
   EXPECT_EQ(annotab[2].state, 1);
   EXPECT_EQ(one(s, "ad 5 cap"), Handled::redraw);
   EXPECT_EQ(annotab[4].kind, 0);
