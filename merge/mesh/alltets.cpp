@@ -118,22 +118,40 @@ Bricks readbricks(const Filekind& k, hxint count) {
   return b;
 }
 
+// Whether a brick's corners (merged numbers, 0 for none) meet at four
+// nodes or fewer: a tetrahedron already, or flatter, which five
+// tetrahedra would only repeat with four of them empty.
+bool tetalready(const std::array<hxint, 8>& c) {
+  std::array<hxint, 8> s = c;
+  std::sort(s.begin(), s.end());
+  const auto e = std::unique(s.begin(), s.end());
+  return e - s.begin() - (s[0] == 0 ? 1 : 0) <= 4;
+}
+
 // One file subdivided: the records replaced by the tetrahedra of the
-// bricks of material 1 or more within the parts' ranges, the ranges and
-// the flagged-face count following what was written.
-void subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows, hxint& conflicts) {
+// bricks of material 1 or more within the parts' ranges (a tetrahedron
+// already is kept as it is), the ranges and the flagged-face count
+// following what was written. False, with the file left as it was, when
+// it holds no brick to split.
+bool subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows, hxint& conflicts) {
   const Bricks b = readbricks(k, count);
   std::vector<std::array<hxint, 8>> corners(static_cast<std::size_t>(count));
-  std::vector<std::uint8_t> skip(static_cast<std::size_t>(count), 0);
+  // skip: no part in the walk; kept: a tetrahedron written as it is.
+  std::vector<std::uint8_t> skip(static_cast<std::size_t>(count), 0), kept(static_cast<std::size_t>(count), 0);
+  bool any = false;
   for (hxint r = 0; r < count; ++r) {
     const hxint* rec = b.rec(r);
-    skip[static_cast<std::size_t>(r)] = rec[k.mat] < 1 || b.part[static_cast<std::size_t>(r)] == 0;
+    auto& cr = corners[static_cast<std::size_t>(r)];
     for (int q = 0; q < 8; ++q) {
       const hxint row = rec[q];
-      corners[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)] =
-          row >= 1 && row <= nrows ? merged[row - 1] : 0;
+      cr[static_cast<std::size_t>(q)] = row >= 1 && row <= nrows ? merged[row - 1] : 0;
     }
+    const bool dropped = rec[k.mat] < 1 || b.part[static_cast<std::size_t>(r)] == 0;
+    kept[static_cast<std::size_t>(r)] = !dropped && tetalready(cr);
+    skip[static_cast<std::size_t>(r)] = dropped || kept[static_cast<std::size_t>(r)] != 0;
+    any |= skip[static_cast<std::size_t>(r)] == 0;
   }
+  if (!any) return false;
   hxint c = 0;
   const std::vector<std::uint8_t> parity = tetparity(corners, skip, nrows, c);
   conflicts += c;
@@ -154,6 +172,13 @@ void subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
     for (hxint r = std::max<hxint>(a, 1); a > 0 && r <= e; ++r) {
       const hxint* rec = b.rec(r - 1);
       partold += brickfacecount(rec[k.flags]);
+      if (kept[static_cast<std::size_t>(r - 1)] != 0) {
+        if (k.words == 10) scrbr8put(rec);
+        else scrbr20put(rec);
+        partnew += brickfacecount(rec[k.flags]);
+        ++written;
+        continue;
+      }
       if (skip[static_cast<std::size_t>(r - 1)] != 0) continue;
       const int par = parity[static_cast<std::size_t>(r - 1)];
       if (k.words == 10) {
@@ -199,6 +224,7 @@ void subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
     meshset(&Meshcounts::nbrick20, written);
     meshadd(&Meshcounts::nquadface, newflags - oldflags);
   }
+  return true;
 }
 
 // Face conditions keep the numbers of the bricks they were made on.
@@ -656,11 +682,14 @@ bool alltetscmd() {
     // read and written.
     const std::vector<hxint> merged(t + nodecolpos(nrows, Nodecol::merged, 1) - 1,
                                     t + nodecolpos(nrows, Nodecol::merged, 1) - 1 + nrows);
-    if (n8 > 0) subdivide(kind8, n8, merged.data(), nrows, conflicts);
-    if (n20 > 0) {
-      subdivide(kind20, n20, merged.data(), nrows, conflicts);
-      setelemkind(1);
+    const bool split8 = n8 > 0 && subdivide(kind8, n8, merged.data(), nrows, conflicts);
+    const bool split20 = n20 > 0 && subdivide(kind20, n20, merged.data(), nrows, conflicts);
+    if (!split8 && !split20) {
+      // Tetrahedra split again would only add empty ones.
+      putmsgtext(" warning - no bricks are left to split into tetrahedra");
+      return false;
     }
+    if (split20) setelemkind(1);
     const hxint np = parmget(parm::nparts);
     if (np > 0) setpartint(np, Partint::lastnode, nrows);
     parmset(parm::facelistparts, 0);

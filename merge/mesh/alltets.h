@@ -5,8 +5,8 @@
 // over their face neighbours, so that two bricks sharing a face cut it
 // along the same diagonal. The records keep node rows; the merged numbers
 // serve only to find the neighbours and match the diagonals. Bricks of a
-// material below 1 are dropped; the part ranges and the counts of flagged
-// faces follow the tetrahedra written.
+// material below 1 are dropped, tetrahedra already made are kept; the part
+// ranges and the counts of flagged faces follow the records written.
 #pragma once
 
 #include <array>
@@ -58,6 +58,8 @@ void tetsplit8all(const hxint* recs, const std::uint8_t* parity, hxint count, hx
 void tetsplit20(const hxint rec[29], int parity, hxint out[5][29]);
 
 // "alltets"; true when the merge phase must start again from its set-up.
+// A brick already a tetrahedron (four merged corners or fewer) is kept as
+// it is; with bricks but none left to split it warns and changes nothing.
 bool alltetscmd();
 
 }  // namespace hx

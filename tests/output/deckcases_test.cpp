@@ -300,7 +300,8 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
 // The decks of the cases that change the merged mesh before they write it
 // hold the mesh whole: "alltets" on a cube of 2 x 2 x 2 bricks and on two
 // such blocks merged along a face fills the blocks' volume with its
-// tetrahedra, each the right way round, and "delem" of one corner brick
+// tetrahedra, each the right way round (once more after a later part, the
+// tetrahedra kept and the new brick split), and "delem" of one corner brick
 // leaves seven eighths of the cube on the nodes its bricks still use; a
 // node "npm" made stays in the deck, in no element.
 TEST(Deckcases, ChangedMeshesKeepTheirVolume) {
@@ -311,6 +312,7 @@ TEST(Deckcases, ChangedMeshesKeepTheirVolume) {
       {"merge-alltets-cube/expected/cube.k", 27, 0, 40, 1.0},
       {"merge-alltets/expected/tets.k", 45, 0, 80, 2.0},
       {"merge-alltets-later-nodes/expected/later.k", 28, 1, 40, 1.0},
+      {"merge-alltets-again/expected/again.k", 35, 0, 45, 2.0},
       {"merge-delem/expected/del.k", 26, 0, 7, 0.875},
   };
   for (const auto& [file, nodes, free, solids, whole] : table) {
