@@ -48,6 +48,16 @@ void sliding(Wordview word) {
   inputerrtext(" error - illegal sliding interface type", 1);
 }
 
+// "pr" and the other face words: the set's name at once, or the selection
+// type "fset" first, as "si" and "dsload" take it.
+void faceword(Wordview word) {
+  char w[8];
+  hxint kind = 0;
+  if (peekword(" face set name:", w, kind) != Status::ok) return;
+  if (kind == 3 && wordis(w, "fset") && readword(" type of selection:", w) != Status::ok) return;
+  facecondcmd(word);
+}
+
 void dsload(Wordview word) {
   char w[8];
   if (readword(" type of selection:", w) != Status::ok) return;
@@ -70,7 +80,7 @@ void equation() {
 void condword(Wordview word) {
   static constexpr char blank[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   if (isnodecondword(word)) nodecondcmd(word, blank);
-  else if (isfacecondword(word) && !wordin(word, {"si", "dsload"})) facecondcmd(word);
+  else if (isfacecondword(word) && !wordin(word, {"si", "dsload"})) faceword(word);
   else if (wordis(word, "mt")) material();
   else if (wordis(word, "mpce")) equation();
   else if (wordis(word, "si")) sliding(word);

@@ -3,7 +3,8 @@
 // commands; "mt" gives an element set a material (the material tables grow
 // to a new number, the display lists are gathered again), "si" asks
 // " Nodal or Segment selection type:" and "dsload" " type of selection:"
-// before they hand over.
+// before they hand over; the other face words take the face set's name at
+// once or after the selection type "fset".
 #pragma once
 
 #include "core/textfmt.h"
