@@ -366,13 +366,13 @@ void partrenum(Delkind k, const std::vector<hxint>& del) {
   if (k != Delkind::brick8 && k != Delkind::brick20) meshadd(ki.count, -static_cast<hxint>(del.size()));
 }
 
-// Every element set but the first, and for the kinds with faces every face
-// set but the first: members on deleted elements dropped, the others
-// renumbered. A brick face named by two bricks keeps the one that remains.
+// Every element set, and for the kinds with faces every face set (the
+// store's sets are numbered from 2): members on deleted elements dropped,
+// the others renumbered. A brick face named by two bricks keeps the one that remains.
 void setrenum(Delkind k, const std::vector<hxint>& del) {
   const hxint sk = info(k).setkind;
   std::vector<hxint> list;
-  for (hxint n = 3; n <= setcounts.nesets; ++n) {
+  for (hxint n = 2; n <= setcounts.nesets; ++n) {
     hxint counts[esetkinds] = {};
     esetcount(n, counts);
     const hxint c = counts[sk - 1];
@@ -401,7 +401,7 @@ void setrenum(Delkind k, const std::vector<hxint>& del) {
     hxint key, key2;
     std::vector<hxint> nodes;
   };
-  for (hxint n = 3; n <= setcounts.nfsets; ++n) {
+  for (hxint n = 2; n <= setcounts.nfsets; ++n) {
     const std::vector<hxint> entries = fsetentries(n, fk);
     if (entries.empty()) continue;
     std::vector<Face> keep;
@@ -632,7 +632,7 @@ void activenodepass() {
   std::vector<std::int64_t> map(static_cast<std::size_t>(n / 64 + 2), 0);
   for (hxint i = 1; i <= n; ++i)
     if (getbit(bits, n, i)) bfput1(map.data(), i - 1, 1);
-  for (hxint s = 3; s <= setcounts.nnsets; ++s) nsetkeepbits(s, map.data(), 1);
+  for (hxint s = 2; s <= setcounts.nnsets; ++s) nsetkeepbits(s, map.data(), 1);
 }
 
 namespace {

@@ -35,7 +35,7 @@ void delelements(Delkind kind, const std::vector<hxint>& del);
 
 // The active-node pass: the active-nodes bit vector made from what uses the
 // nodes, the nodal conditions of inactive nodes switched off, the inactive
-// nodes dropped from every node set but the first.
+// nodes dropped from every node set.
 void activenodepass();
 
 // What follows a deletion: the active-node pass, the display lists of the
