@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -93,7 +94,10 @@ Qualresult pqualdisp(hxint type) {
     }
   });
   const double quotient = count >= 2 ? squares / static_cast<double>(count) : squares;
-  r.sd = quotient > 0.0 ? std::sqrt(quotient) : 0.0;
+  // Values apart by no more than their kernels' rounding are equal: what
+  // the squares hold then is that rounding, not a spread.
+  const bool equal = hi - lo <= 64.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(lo), std::fabs(hi));
+  r.sd = quotient > 0.0 && !equal ? std::sqrt(quotient) : 0.0;
   putmsgtext(" mean " + efield(r.mean) + ", standard deviation " + efield(r.sd));
 
   // The count axis and the stored corners.

@@ -2,9 +2,9 @@
 // defined over the regions of the last "measure" (partphase/pictures/qualwalk.h), in
 // two passes that make the same values: the range, with a warning for
 // elements of negative volume or Jacobian, then the mean and standard
-// deviation with the 301-bin histogram of the measure kind
-// (graphics/display/qualstate.h), drawn in the open graph picture while pictures are
-// on.
+// deviation (0 for values apart by no more than rounding) with the 301-bin
+// histogram of the measure kind (graphics/display/qualstate.h), drawn in the
+// open graph picture while pictures are on.
 #pragma once
 
 #include "core/types.h"
