@@ -60,15 +60,7 @@ void boxof(const std::vector<Vec3>& p, double box[6]) {
 
 }  // namespace
 
-Gridvariant gridvariantof(hxint t) {
-  if (t == 2) return Gridvariant::function;
-  if (t == 7 || t == 13) return Gridvariant::mesh;
-  if (t == 29 || (t >= 87 && t <= 101)) return Gridvariant::spline;
-  if (t >= 70 && t <= 86) return Gridvariant::hermite;
-  return Gridvariant::patch;
-}
-
-hxint rebuildgrid(Gridvariant v, hxint edgemask, hxint oldpos, hxint& newpos, const double r[9],
+hxint rebuildgrid(hxint type, hxint edgemask, hxint oldpos, hxint& newpos, const double r[9],
                   const double t[3]) {
   (void)edgemask;  // every point of the grid is registered (gridstore)
   const Gridsizes g = gridsizesof(oldpos);
@@ -78,22 +70,13 @@ hxint rebuildgrid(Gridvariant v, hxint edgemask, hxint oldpos, hxint& newpos, co
     return 0;
   const hxint e = gridentries(oldpos);
   const hxint x = 3 * n + g.ncell() + e;
-  hxint oldlen = 0;
-  switch (v) {
-    case Gridvariant::patch:
-    case Gridvariant::hermite: oldlen = 45 + g.ni + g.nj + x; break;
-    case Gridvariant::spline: oldlen = 42 + g.ni + g.nj + x; break;
-    case Gridvariant::function: {
-      hxint gsum = 0;
-      for (hxint k = 0; k < 3; ++k) gsum += blkcount(oldpos, x + 43 + k);
-      oldlen = 45 + g.ni + g.nj + x + 2 * gsum;
-      break;
-    }
-    case Gridvariant::mesh: oldlen = 45 + x; break;
-  }
-  if (e < 1 || oldpos + oldlen > len46) return 0;
-  // The words behind the bucket entries, carried unchanged.
-  const hxint tail = oldlen - (x + 42);
+  // Every grid block keeps three words at least behind its bucket entries.
+  if (e < 1 || oldpos + x + 45 > len46) return 0;
+  // Those the type wrote are carried unchanged, and no word of the block
+  // that follows.
+  const hxint tail = gridtailwords(oldpos, type);
+  const hxint oldlen = x + 42 + tail;
+  if (tail < 3 || oldpos + oldlen > len46) return 0;
   Gridpts pts(g.ni, g.nj);
   for (hxint j = 1; j <= g.nj; ++j)
     for (hxint i = 1; i <= g.ni; ++i) {
@@ -105,7 +88,10 @@ hxint rebuildgrid(Gridvariant v, hxint edgemask, hxint oldpos, hxint& newpos, co
   sdxfwords(r, t, xf);
   const bool word12e = blkcount(oldpos, gridw::nb) == e;
   Gridrec rec;
-  if (gridstore(pts, xf, true, std::max<hxint>(tail, 3), word12e, rec) != 0) return 0;
+  if (gridstore(pts, xf, true, tail, word12e, rec) != 0) {
+    waensure(wa::surfaces, len46);  // the unfinished record dropped
+    return 0;
+  }
   const hxint pos = rec.off;
   const hxint xnew = 3 * n + rec.nb + rec.E;
   for (hxint k = 1; k <= tail; ++k) blksetint(pos, xnew + 42 + k, blkint(oldpos, x + 42 + k));
@@ -113,7 +99,8 @@ hxint rebuildgrid(Gridvariant v, hxint edgemask, hxint oldpos, hxint& newpos, co
   for (hxint w = gridw::xform; w < gridw::xform + 12; ++w) blksetint(pos, w, blkint(oldpos, w));
   moveplacement(pos, gridw::xform, r, t);
   for (hxint w = gridw::own27; w <= blockhead; ++w) blksetint(pos, w, blkint(oldpos, w));
-  if ((v == Gridvariant::hermite || v == Gridvariant::spline) && blkreal(oldpos, gridw::own27) != 0.0)
+  const bool own27 = type == 29 || (type >= 70 && type <= 101);
+  if (own27 && blkreal(oldpos, gridw::own27) != 0.0)
     blksetreal(pos, gridw::own27, static_cast<double>(rec.E));
   newpos = settle(pos, walen(wa::surfaces) - pos);
   return oldlen;

@@ -12,26 +12,22 @@
 
 namespace hx {
 
-// The variants of the grid block rebuild, by the words after the bucket
-// entries that they carry and the header words they keep.
-enum class Gridvariant { patch, hermite, spline, function, mesh };
-Gridvariant gridvariantof(hxint type);
-
-// The rebuilt grid block of the block after oldpos (edge mask the pole
-// class of the type): newpos receives its position. Returns the old
-// block's length; 0 when the old block is no grid block (nothing built).
-hxint rebuildgrid(Gridvariant v, hxint edgemask, hxint oldpos, hxint& newpos, const double r[9],
-                  const double t[3]);
+// The rebuilt grid block of the block after oldpos, of type type (edge
+// mask the pole class of the type): newpos receives its position. Returns
+// the old block's length; 0 when the old block is no grid block of the type
+// or its registration ran out of room (nothing built).
+[[nodiscard]] hxint rebuildgrid(hxint type, hxint edgemask, hxint oldpos, hxint& newpos,
+                                const double r[9], const double t[3]);
 // The rebuilt masked patch block; returns the old block's length (up to
 // the end of its boundary runs), 0 when there is none.
-hxint rebuildmask(hxint oldpos, hxint& newpos, const double r[9], const double t[3]);
+[[nodiscard]] hxint rebuildmask(hxint oldpos, hxint& newpos, const double r[9], const double t[3]);
 // The words of the boundary runs after array-46 position pos: the counts
 // and their vertices, up to the first count that is not positive.
 hxint runslen(hxint pos);
 // A new node block for the facet record after datapos, whose header is
 // rewritten in place; returns the old node block's length (0 when there is
 // none). Its position is in the record's word 10 afterwards.
-hxint rebuildfacet(hxint datapos, const double r[9], const double t[3]);
+[[nodiscard]] hxint rebuildfacet(hxint datapos, const double r[9], const double t[3]);
 
 // Pushes the block after pos, len words long, on the released blocks of
 // array 46.

@@ -114,6 +114,26 @@ inline hxint gridparamw(hxint pos, hxint t) {
   const hxint x = 3 * g.npt() + g.ncell() + gridentries(pos);
   return (t == 16 || t == 18 || (t >= 30 && t <= 59)) ? x + 44 : x + 43;
 }
+// The words behind the bucket entries (from block word X + 43) of the grid
+// block after pos, of type t, as its constructor writes them; the block is
+// X + 42 + that long. A spline's definition block behind its grid
+// parameters is not counted: word 28 keeps pointing at it when the grid is
+// built anew. 0 for a type that keeps no grid block.
+inline hxint gridtailwords(hxint pos, hxint t) {
+  const Gridsizes g = gridsizesof(pos);
+  const hxint params = g.ni + g.nj;
+  if (t == stype::function) {
+    const hxint x = 3 * g.npt() + g.ncell() + gridentries(pos);
+    hxint ops = 0;
+    for (hxint k = 0; k < 3; ++k) ops += blkcount(pos, x + 43 + k);
+    return 3 + params + 2 * ops;
+  }
+  if (t == 16 || t == 18 || (t >= 30 && t <= 59)) return 4 + params;
+  if (t == 17 || t == 26 || t == 70) return 3 + params;
+  if (t == 29 || (t >= 71 && t <= 101)) return params;
+  if (t == stype::mesh || t == 13 || t == 21 || t == 22 || t == 25) return 3;
+  return 0;
+}
 
 // The sections of a masked patch block after pos.
 struct Masksizes {

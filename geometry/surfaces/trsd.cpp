@@ -45,7 +45,8 @@ bool definitionkept(hxint t) { return t == 16 || t == 18 || t == 27 || t == 28 |
 
 // The rebuild of a tabulated surface's block, and the release of the old
 // one (a definition block is kept while it is still the one the surface
-// was defined with). Status 0, or 2 when there was no block to rebuild.
+// was defined with). Status 0, or 2 when there was no block that could be
+// rebuilt (the surface left as it was).
 hxint rebuildblock(hxint n, hxint t, const double r[9], const double t3[3]) {
   const hxint pos = blockof(n);
   if (pos < 0) return 2;
@@ -65,7 +66,7 @@ hxint rebuildblock(hxint n, hxint t, const double r[9], const double t3[3]) {
     else if (t >= 45 && t <= 59) mask = t - 44;
     else if (t >= 71 && t <= 86) mask = t - 71;
     else if (t >= 87 && t <= 101) mask = t - 86;
-    len = rebuildgrid(gridvariantof(t), mask, pos, newpos, r, t3);
+    len = rebuildgrid(t, mask, pos, newpos, r, t3);
   }
   if (len <= 1) return 2;
   if (!(definitionkept(t) && pos == srfentryword(n, srfword::offset2))) blockrelease(pos, len);
@@ -187,8 +188,12 @@ hxint trsdsurf(hxint n, hxint& inuse, const double r[9], const double t[3], hxin
       st = trplane(n, r, t);
       break;
     default:
-      if (tabulated(type)) st = rebuildblock(n, type, r, t);
-      else known = false;
+      if (!tabulated(type)) {
+        known = false;
+      } else if (st = rebuildblock(n, type, r, t); st != 0) {
+        // Else the nodes would go onto the unmoved surface without a word.
+        putmsgtext(" error - surface " + fmti(n, 6) + " not moved: its data block cannot be rebuilt");
+      }
       break;
   }
   if (!known) {

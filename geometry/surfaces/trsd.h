@@ -7,9 +7,10 @@
 // references to the surface are refreshed afterwards.
 //
 // R is 3 x 3 by rows and x' = R x + T. The statuses: 0 moved, 2 its rule
-// changed nothing (a direction mapped to zero, no data block), 1 a type
-// that cannot be transformed (after " error - unknown surface type " and
-// the input-error report).
+// changed nothing (a direction mapped to zero; a data block that could not
+// be rebuilt, after " error - surface ... not moved: its data block cannot
+// be rebuilt"), 1 a type that cannot be transformed (after " error -
+// unknown surface type " and the input-error report).
 #pragma once
 
 #include "core/types.h"

@@ -7,15 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/runmode.h"
 #include "core/runreset.h"
+#include "geometry/curves/curves3d.h"
 #include "geometry/projection/closest.h"
+#include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/rebuild.h"
 #include "geometry/surfaces/srfblocks.h"
 #include "geometry/surfaces/srfcomp.h"
 #include "tests/geometry/blockfix.h"
+#include "tests/geometry/curvedefs.h"
+#include "tests/geometry/srfsession.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -175,6 +181,98 @@ TEST_F(Trsd, CompositeMembersAndUnknownKinds) {
   (void)trsdcomp(3, inuse, ident, t, 0, refresh);
   // The member listed twice moves twice; the undefined one is skipped.
   EXPECT_EQ(srfparm(1, 1), 2.0);
+}
+
+// The surfaces of every constructor of "sd" whose data block is rebuilt,
+// each the last block of array 46 when it is moved.
+struct Trsdkinds : hxtest::Srfsession {
+  void SetUp() override {
+    Srfsession::SetUp();
+    geometry::ncrv2d = 0;
+    crv3dpurge();
+    waensure(wa::c2ddef, 0);
+  }
+  void TearDown() override {
+    geometry::ncrv2d = 0;
+    crv3dpurge();
+    waensure(wa::c2ddef, 0);
+  }
+  // The closest point of surface n to p.
+  static Vec3 closest(hxint n, Vec3 p) {
+    Vec3 nrm;
+    hxint nwarn = 0;
+    EXPECT_LE(projentry(p, nrm, srfentryof(n), projquiet, nwarn), 0) << "surface " << n;
+    return p;
+  }
+};
+
+TEST_F(Trsdkinds, EveryKindMovesAndReleasesItsOwnBlockOnly) {
+  hxtest::curve2d(1, {{0, 0}, {4, 0}});
+  hxtest::curve2d(2, {{0, 1}, {4, 1}});
+  hxtest::curve2d(3, {{0, 0}, {1, 0}, {1, 1}});
+  hxtest::curve3d(1, {{0, 0, 2}, {4, 0, 2}});
+  hxtest::curve3d(2, {{4, 0, 2}, {4, 4, 2}});
+  hxtest::curve3d(3, {{4, 4, 2}, {0, 4, 2}});
+  hxtest::curve3d(4, {{0, 4, 2}, {0, 0, 2}});
+  hxtest::curve3d(5, {{-1, 1.5, -3}, {5, 1.5, -3}});
+  hxtest::curve3d(6, {{1, 0, 2}, {4, 0, 2}});
+  hxtest::writefile(s.path("tri.stl"), "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 2\n"
+                                       "vertex 8 0 2\nvertex 0 8 2\nendloop\nendfacet\nendsolid t\n");
+  struct Kind {
+    hxint n, type;
+    std::string def;
+  };
+  const Kind kinds[] = {
+      {1, 2, "sd 1 function 0 4 0 4 u ; v ; 2 ; ;"},
+      {2, 7, "sd 2 mesh 2 2 0 0 2 4 0 2 0 4 2 4 4 2 ;"},
+      {3, 13, "sd 3 rule2d 0 -1 2 2 ;"},
+      {4, 17, "sd 4 swept 1 left 3 0 3 1 ; ;"},
+      {5, 22, "sd 5 rule3d 1 -3 ;"},
+      {6, 22, "sd 6 crule3d 1 -3 ;"},
+      {7, 25, "sd 7 pipe 5 4 0 4 1 ; ;"},
+      {8, 26, "sd 8 blend4 1 2 3 4 ;"},
+      {9, 70, "sd 9 r3dc 0 0 0 0 0 1 6 0 90 ;"},
+      {10, 29, "sd 10 csps 2 2 0000 0 0 2 4 0 2 0 4 2 4 4 2 ;"},
+      {11, 71, "sd 11 hermite 2 2 0000 0 0 2 4 0 2 0 4 2 4 4 2 ;"},
+      {12, 21, "sd 12 intp 2 2 0.5 ;"},
+      {13, 24, "sd 13 stl " + s.path("tri.stl") + " ;"},
+      {14, 61, "sd 14 intp 13 13 0.5 ;"},
+  };
+  const Vec3 p{1.3, 1.7, 5}, up{0, 0, 1};
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.def);
+    const std::string out = file(k.def + "\n");
+    const hxint t = srftype(k.n);
+    ASSERT_EQ(t, k.type) << out;
+    // The block that is moved, and the words that are its own: up to the
+    // end of array 46, up to a spline's definition block, up to a facet
+    // record behind its node block.
+    const bool facets = t == 24 || t == 61;
+    const hxint pos = srfentryword(k.n, srfword::offset);
+    const hxint old = facets ? blkint(pos, facw::nodes) : pos;
+    const hxint own = facets ? pos - old
+                      : t == 29 ? blkcount(pos, gridw::own28) - old
+                                : walen(wa::surfaces) - old;
+    const Vec3 q0 = closest(k.n, p);
+    const std::string moved = file("trsd " + std::to_string(k.n) + " mz 1 ;\n");
+    EXPECT_FALSE(has(moved, "error")) << moved;
+    EXPECT_NE(facets ? blkint(pos, facw::nodes) : srfentryword(k.n, srfword::offset), old);
+    EXPECT_EQ(waint(wa::surfaces, old + 2), own);  // the length released
+    const Vec3 q1 = closest(k.n, p + up);
+    EXPECT_NEAR(norm(q1 - (q0 + up)), 0.0, 1e-9) << q0.x << " " << q0.y << " " << q0.z;
+  }
+}
+
+TEST_F(Trsdkinds, ABlockThatCannotBeRebuiltLeavesItsSurfaceWithAnError) {
+  std::vector<Vec3> pts;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) pts.push_back({4.0 * i, 4.0 * j, 2});
+  const hxint pos = hxtest::putgrid(3, stype::mesh, 2, 2, pts);
+  // A header that claims more points than array 46 holds.
+  blksetreal(pos, gridw::ni, 1e6);
+  const std::string out = file("trsd 3 mz 1 ;\n");
+  EXPECT_TRUE(has(out, " error - surface      3 not moved: its data block cannot be rebuilt")) << out;
+  EXPECT_EQ(srfentryword(3, srfword::offset), pos);
 }
 
 TEST(Gridxform, SameOrderTransposedAndNone) {
