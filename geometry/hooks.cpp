@@ -121,6 +121,7 @@ void geometryhooks() {
   runreset(closestreset);
   runreset(igestabsreset);
   runreset(surftablereset);
+  runreset(surfnamesreset);
   setsurfacereader(readsurface);
   setsrfrefhook(srfrefupd);
   builtinint("nextsrf", [] { return geometry::nsurf + 1; });

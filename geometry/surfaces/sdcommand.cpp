@@ -267,14 +267,25 @@ void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool repo
   hxint n = 0;
   if (byname ? readsurface(numprompt, n) != Status::ok : readreal(numprompt, rv, n) != Status::ok)
     return;
-  if (n < 1) {
+  auto refuse = [&](const std::string& msg) {
     if (report) {
-      inputerrtext(" error - surface definition number must be positive");
+      inputerrtext(msg);
       return;
     }
     // The definition's own operands are not read as commands.
-    putmsgtext(" error - surface definition number must be positive");
+    putmsgtext(msg);
     skiptosemi();
+  };
+  if (n < 1) {
+    refuse(" error - surface definition number must be positive");
+    return;
+  }
+  // The name key keeps 8 characters: a name that other surfaces' name
+  // matches in them only would silently make one surface of both.
+  const std::string given = named ? std::string(trimmed(text, 24)) : std::string();
+  if (const std::string other = named ? srfnameclash(n, given) : std::string(); !other.empty()) {
+    refuse(" error - surface names " + given + " and " + other +
+           " are the same in their first 8 characters");
     return;
   }
   srfgrow(n);
@@ -286,6 +297,7 @@ void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool repo
     srfsetword(n, srfword::namestate, 0);
     return;
   }
+  srfnamegiven(given);
   srfsetword(n, srfword::namestate, 1);
   surfnameindex();
 }

@@ -20,6 +20,18 @@ namespace {
 
 constexpr hxint nodewords = 5;  // key word 1, key word 2, left, right, surface
 
+// The name as given of every key that a user name made.
+std::map<std::pair<hxint, hxint>, std::string> givennames;
+
+std::string_view trimname(std::string_view name) { return trimmed(name.data(), name.size()); }
+
+// The name as given that key stands for; its 8 characters when none was
+// recorded.
+std::string givenname(Srfkey key) {
+  const auto it = givennames.find({key.w1, key.w2});
+  return it != givennames.end() ? it->second : srfkeytext(key);
+}
+
 // -1 a < b, 0 equal, 1 a > b: word 1 first, word 2 on a tie.
 int keycmp(Srfkey a, Srfkey b) {
   if (a.w1 != b.w1) return a.w1 < b.w1 ? -1 : 1;
@@ -114,6 +126,23 @@ std::string srfkeytext(Srfkey k) {
 
 Srfkey srfkeyof(hxint n) { return {srfentryword(n, srfword::key1), srfentryword(n, srfword::key2)}; }
 
+void srfnamegiven(std::string_view name) {
+  const Srfkey key = srfnamekey(name);
+  if (!key.empty()) givennames[{key.w1, key.w2}] = std::string(trimname(name));
+}
+
+std::string srfnameclash(hxint n, std::string_view name) {
+  const Srfkey key = srfnamekey(name);
+  if (key.empty()) return {};
+  for (hxint m = 1; m <= geometry::nsurf; ++m) {
+    if (m == n || srftype(m) < 1 || srfentryword(m, srfword::namestate) == 0 || !(srfkeyof(m) == key))
+      continue;
+    std::string other = givenname(key);
+    return other == trimname(name) ? std::string() : other;
+  }
+  return {};
+}
+
 Status readsurface(std::string_view prompt, hxint& number) {
   hxint iv = 0;
   double rv = 0.0;
@@ -123,7 +152,10 @@ Status readsurface(std::string_view prompt, hxint& number) {
   if (kind == 3) {
     char word[8];
     if (readword(prompt, word) != Status::ok) return Status::failed;
-    number = surfbyname(srfnamekey(std::string_view(word, 8)));
+    const Srfkey key = srfnamekey(std::string_view(word, 8));
+    const std::string_view typed = trimname(std::string_view(text, 24));
+    const auto it = givennames.find({key.w1, key.w2});
+    number = it == givennames.end() || it->second == typed ? surfbyname(key) : -1;
     return Status::ok;
   }
   if (readreal(prompt, rv, iv) != Status::ok) return Status::failed;
@@ -213,5 +245,7 @@ hxint srfload(hxint& n, Srfentry& e) {
   e = s;
   return 0;
 }
+
+void surfnamesreset() { givennames.clear(); }
 
 }  // namespace hx

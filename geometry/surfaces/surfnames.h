@@ -13,6 +13,7 @@
 // at offset 0, smaller keys go left.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/status.h"
@@ -35,10 +36,20 @@ std::string srfkeytext(Srfkey k);
 // The name key of surface n (within the table).
 Srfkey srfkeyof(hxint n);
 
+// The names as users gave them (up to 24 characters): a key keeps only the
+// first 8, so two names that differ beyond them would name one surface. The
+// name as given is recorded for its key once a surface carries it
+// (srfnamegiven); srfnameclash gives the name as given of the key that the
+// surfaces other than n carry when name differs from it (the key's 8
+// characters when none was recorded), else an empty text.
+void srfnamegiven(std::string_view name);
+std::string srfnameclash(hxint n, std::string_view name);
+
 // A surface by number or by name from the next token: a number, "%" value
 // or bracketed expression gives its integer; a word is looked up as a name
-// (number -1 when no surface carries it, without a message). Failed when
-// the command is abandoned; the number is then not set.
+// (number -1 when no surface carries it, or when its key was given with
+// other characters beyond the eighth; without a message). Failed when the
+// command is abandoned; the number is then not set.
 Status readsurface(std::string_view prompt, hxint& number);
 // The surface a key names: the named composite of a shared key, else the
 // first named surface that carries it; -1 when none does.
@@ -58,5 +69,9 @@ bool namedcompmove(hxint n);
 // 2 the input ended. A mesh or function surface is copied as its type and
 // its number in P4.
 [[nodiscard]] hxint srfload(hxint& n, Srfentry& e);
+
+// The per-run reset of the names as given (registered at start-up by
+// geometry/hooks).
+void surfnamesreset();
 
 }  // namespace hx

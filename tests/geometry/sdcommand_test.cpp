@@ -251,6 +251,33 @@ TEST_F(Sd, NamesAndNamedComposites) {
   EXPECT_EQ(word(3, srfword::key1), 0);
 }
 
+TEST_F(Sd, NamesThatAgreeInTheirFirst8CharactersOnlyAreRefused) {
+  // The same long name twice makes a named composite.
+  std::string out = file("sd abcdefgh1 1 plan 0 0 0 0 0 1\nsd abcdefgh1 2 plan 0 0 1 0 0 1\n");
+  EXPECT_TRUE(has(out, " to define named composite surface abcdefgh\n")) << out;
+  // Another name of those 8 characters defines nothing, and says why.
+  for (const char* other : {"abcdefgh2", "abcdefgh"}) {
+    out = term(std::string("sd ") + other + " 4 plan 0 0 2 0 0 1\n");
+    EXPECT_TRUE(has(out, std::string(" error - surface names ") + other +
+                             " and abcdefgh1 are the same in their first 8 characters\n"))
+        << out;
+    EXPECT_EQ(srftype(4), 0);
+  }
+  // A surface that alone carries its name may take another of the same 8
+  // characters; a name is found as it was given.
+  out = file("sd wxyzwxyz1 5 plan 0 0 5 0 0 1\nsd wxyzwxyz2 5 plan 0 0 5 0 0 1\n");
+  EXPECT_FALSE(has(out, "error")) << out;
+  hxint n = 0;
+  (void)unitclose(12);
+  s.input("in2.hx", "abcdefgh1 wxyzwxyz2 abcdefgh2 abcdefgh wxyzwxyz1\n");
+  s.run("", [&] {
+    for (const hxint want : {hxint{3}, hxint{5}, hxint{-1}, hxint{-1}, hxint{-1}}) {
+      EXPECT_EQ(readsurface(" surface name/number:", n), Status::ok);
+      EXPECT_EQ(n, want);
+    }
+  });
+}
+
 TEST_F(Sd, FailedOrDeclinedDefinitionKeepsTheName) {
   file("sd wing 3 sp 0 0 0 1\n");
   const Srfkey key = srfkeyof(3);
