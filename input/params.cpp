@@ -527,6 +527,21 @@ void paramcmd(bool zeroends) {
   }
 }
 
+void paramcmd8() {
+  for (;;) {
+    char word[8];
+    if (readword(" parameter name:", word) != Status::ok) return;
+    const std::string_view w = trimmed(word, 8);
+    if (w == ";" || w == "0") return;
+    double v = 0.0;
+    hxint iv = 0;
+    if (readreal(" parameter value:", v, iv) != Status::ok) return;
+    char name[16];
+    putfield(name, 16, w);
+    paramset(name, v, iv, "b       ");
+  }
+}
+
 void paramsreset() {
   input::paramtab = Paramtab{};
 }

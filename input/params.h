@@ -83,6 +83,9 @@ void paramlist();
 // "para": parameters and elements of parameter arrays, name and value
 // after name and value, until ";" (or, with zeroends, the name "0").
 void paramcmd(bool zeroends = false);
+// "para" of the plate and disk part loop: each name a word of 8 characters
+// (no parameter arrays) and a plain parameter, until the name "0" or ";".
+void paramcmd8();
 // The command "pwd": the current directory.
 void showcwd();
 // "cd": " change directory to:" and the change, then "pwd"; a failure is

@@ -544,6 +544,7 @@ Next plateown(const Chainentry& e, char* word) {
       pl.redrawmode = 1;
       break;
     case Loopword::picture: platepicture(e, word); break;
+    case Loopword::para: paramcmd8(); break;
     default: return own(e, word);
   }
   return Next::read;
