@@ -77,6 +77,10 @@ enum class Matreal : hxint {
   explodez = 240,
 };
 
+// Word elform of a material whose definition gave no formulation: below
+// every code, so that its section takes the default of its element class.
+inline constexpr double noelform = -1.0;
+
 // The element classes of Matint::elclass.
 namespace matclass {
 inline constexpr hxint brick = 0, tshell = 1, beam = 2, shell = 3, sph = 5;

@@ -191,6 +191,9 @@ bool matdefine() {
     }
     raisemaxmatno(l);
   }
+  // A first definition starts with no formulation given (a word of 0 would
+  // name the formulation 0 of the bricks); a redefinition keeps its own.
+  if (matint(l, Matint::model) == 0) setmatreal(l, Matreal::elform, noelform);
   setmatint(l, Matint::model, type);
   if (!lsdylegaltype(type)) {
     inputerrtext(" error - illegal material type number " + fmti(type, 8));

@@ -12,7 +12,7 @@ $
 *HOURGLASS
 1,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-1,0
+1,1
 *PART
  $Steel                                                                         
 1,1,1,0,1,0,0,0
@@ -50,7 +50,7 @@ $
 *HOURGLASS
 4,0,0.0,0,0.0,0.0
 *SECTION_TSHELL
-4,0,0.0,0.0,0.0,0.0,0
+4,1,0.0,0.0,0.0,0.0,0
 *PART
 material type # 1  (Elastic)                                                    
 4,4,4,0,4,0,0,0

@@ -14,7 +14,7 @@ $
 *HOURGLASS
 1,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-1,0
+1,1
 *PART
 material type # 1  (Elastic)                                                    
 1,1,1,0,1,0,0,0
@@ -26,7 +26,7 @@ $
 *HOURGLASS
 2,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-2,0
+2,1
 *PART
 material type # 1  (Elastic)                                                    
 2,2,2,0,2,0,0,0
