@@ -446,6 +446,7 @@ struct Mergedmesh {
     return std::bit_cast<double>(interfacedefs[static_cast<std::size_t>(interfacewords * (n - 1) + w - 1)]);
   }
   bool tempprofiles = false;                 // temperature profiles were given ("tepro")
+  bool temperatures = false;                 // temperatures were given ("temp", "te")
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made

@@ -10,6 +10,7 @@
 #include "main/globalcmds.h"
 #include "output/cardtext.h"
 #include "part/partidx.h"
+#include "partphase/commands/runflags.h"
 #include "quadmesh/qmlimits.h"
 
 namespace hx {
@@ -119,6 +120,7 @@ void temp() {
   if (!real(" temperature:", t)) return;
   newparts.deftemp = t;
   newparts.tempflag = 1;
+  setrunflag(&Runflags::tempgiven, 1);
 }
 
 void gtemp() {

@@ -507,6 +507,7 @@ void nodecondcmd(Wordview word, Wordview sel) {
     putrecord(rec);
     nodecondcount(rec, components(c));
     countmore(c);
+    if (c.kind == 30) setrunflag(&Runflags::tempgiven, 1);
     if (c.kind >= 60 && c.kind <= 65) {
       // The offsets follow in a record of their own, where the part phase
       // puts them and the deck writers read them.

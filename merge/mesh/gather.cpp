@@ -620,6 +620,7 @@ const Mergedmesh& mrgview() {
     m.systems = std::span<const std::int64_t>(wordptr(wabase(wa::lcsystems)),
                                               static_cast<std::size_t>(m.nsystems * Mergedmesh::syswords));
   m.tempprofiles = runflags.tepro != 0;
+  m.temperatures = runflags.tempgiven != 0 || repopts.tempgiven != 0;
   m.velocities = runflags.velgiven != 0 || repopts.velgiven != 0;
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its

@@ -477,10 +477,12 @@ void slidingplanesets() {
 
 // The thermal loads: the thermal-effects option decides; an option not
 // given becomes the variable load when temperature profiles were given,
-// and keeps that value for later decks.
+// else the constant load when temperatures were, and keeps that value for
+// later decks.
 void thermalloads() {
   Dynaopt& o = dynaoptset();
   if (o.teo == 0 && deckmesh().tempprofiles) o.teo = -9999;
+  else if (o.teo == 0 && deckmesh().temperatures) o.teo = -2;
   if (o.teo == -9999) thermvarcards();
   else if (o.teo == -2) thermconstcards();
 }

@@ -13,7 +13,7 @@ inline constexpr hxint kivausermax = 5;  // KIVA user-defined face types
 struct Runflags {
   hxint exprcoords = 0;   // coordinates are given by expressions ("x", "y", "z")
   hxint tepro = 0;        // a temperature profile was recorded ("tepro")
-  hxint tempgiven = 0;    // nodal temperatures were given ("te")
+  hxint tempgiven = 0;    // temperatures were given ("te", and "temp" of every phase)
   hxint velgiven = 0;     // initial velocities were given ("ve")
   hxint transspring = 0;  // translational springs ("spdp")
   hxint rotspring = 0;    // rotational springs ("spdp")

@@ -1,8 +1,8 @@
 c A block of 2 x 2 x 2 bricks with a force on its top face and a
 c temperature region: the force on each of the nine top nodes is a
 c *LOAD_NODE_POINT card naming load curve 1, which is not defined (warned of
-c for each card); the deck writer says that it does not write the
-c temperatures yet
+c for each card); the temperature of each of the nine nodes of the region
+c is a *LOAD_THERMAL_CONSTANT_NODE card
 lsdyna keyword
 mof block.k
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
