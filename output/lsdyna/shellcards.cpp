@@ -92,10 +92,11 @@ void shellcards() {
     if (text.len > 0) decktextput(text.text());
     text.clear();
   };
-  auto warn = [&](hxint e) {
+  auto say = [&](hxint e, const char* what) {
     flush();
-    putmsgtext(" warning - shell element " + fmti(e, 8) + " is degenerate");
+    putmsgtext(" warning - shell element " + fmti(e, 8) + what);
   };
+  auto warn = [&](hxint e) { say(e, " is degenerate"); };
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
@@ -123,6 +124,8 @@ void shellcards() {
     } else if (d < 3) {
       if (++bad <= 10) warn(e);
     }
+    // Its part's section is that of its material's class.
+    if (mesh.mats.elclass(mat) != matclass::shell && ++bad <= 10) say(e, " has incorrect material");
     const double beta = real(rec, Fc4w::beta), offset = real(rec, Fc4w::offset);
     const bool isbeta = beta != 0.0 && beta != unsetreal;
     const bool isthick = isbeta || t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0 || t[3] != 0.0;
@@ -201,6 +204,7 @@ hxint nodeof(const hxint* rec) {
 void sphcards() {
   const Mergedmesh& mesh = deckmesh();
   bool first = true;
+  hxint bad = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -208,10 +212,15 @@ void sphcards() {
     if (first) deckput("*ELEMENT_SPH");
     first = false;
     const hxint mat = rec[Ncw::mat];
+    const hxint id = nodeof(rec);
+    // Its part's section is that of its material's class.
+    if (mesh.mats.elclass(mat) != matclass::sph && ++bad <= 10)
+      putmsgtext(" warning - SPH element " + fmti(id, 8) + " has incorrect material");
     Cardline c;
-    c.i(nodeof(rec)).i(mat).r(real(rec, Ncsphw::volume) * density(mat)).put();
+    c.i(id).i(mat).r(real(rec, Ncsphw::volume) * density(mat)).put();
     kwmatused(mat);
   }
+  if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad SPH element conditions");
 }
 
 void spherecards() {

@@ -709,6 +709,12 @@ void solidcards(hxint mode) {
   };
   std::vector<Tet10> tets;
   bool first = true;
+  // Its part's section is that of its material's class: a solid one.
+  Groupcounts g;
+  auto classcheck = [&](hxint ordinal, hxint mat) {
+    const hxint local = mesh.counts.nbrick8 + ordinal;
+    if (classof(mat) != matclass::brick) brickevents(0, {{Brickmsg::material, local}}, g);
+  };
   eachbrick20(xyz, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint* out) {
     if (kind == 10) {
       // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 2-4, 3-4, 1-4.
@@ -723,6 +729,7 @@ void solidcards(hxint mode) {
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
       deckput(triquad ? "*ELEMENT_SOLID_27" : "*ELEMENT_SOLID_H20");
     }
+    classcheck(ordinal, mat);
     kwmatused(mat);
     const hxint id = deckid(Idkind::solid, mesh.counts.nbrick8 + ordinal);
     std::string line;
@@ -737,9 +744,10 @@ void solidcards(hxint mode) {
     }
     return true;
   });
-  if (deckstate.failed != 0 || tets.empty()) return;
-  deckput("*ELEMENT_SOLID");
+  if (deckstate.failed != 0) return;
+  if (!tets.empty()) deckput("*ELEMENT_SOLID");
   for (const Tet10& t : tets) {
+    classcheck(t.ordinal, t.mat);
     kwmatused(t.mat);
     std::string line;
     intcol(line, deckid(Idkind::solid, mesh.counts.nbrick8 + t.ordinal), 8);
@@ -753,6 +761,7 @@ void solidcards(hxint mode) {
     }
     deckpacked(line);
   }
+  endgroup(0, g);
 }
 
 }  // namespace hx

@@ -60,12 +60,14 @@ struct KwdeckTest : ::testing::Test {
   std::function<void(Mergedmesh&)> viewedit;
 
   // Material m elastic (model 1), as "lsdymats m 1 struct ..." leaves it.
-  static void elastic(hxint m, double rho, double e, double pr) {
+  // An elastic material; of element class cls (matclass::) when it is given.
+  static void elastic(hxint m, double rho, double e, double pr, hxint cls = -1) {
     setmaxmatno(std::max(matnums.maxmatno, m));
     wasetlenmin(wa::matheader, 11 * matnums.maxmatno);
     wasetlenmin(wa::matparams, 240 * matnums.maxmatno);
     wacommit();
     wasetint(wa::matheader, 11 * (m - 1) + 7, 1);
+    if (cls >= 0) wasetint(wa::matheader, 11 * (m - 1) + 3, cls);
     wasetreal(wa::matparams, 240 * (m - 1) + 4, rho);
     wasetreal(wa::matparams, 240 * (m - 1) + 21, e);
     wasetreal(wa::matparams, 240 * (m - 1) + 29, pr);
@@ -476,7 +478,7 @@ std::vector<std::string> linesfrom(const std::string& text, const std::string& f
 // Each shell under the keyword of its variant, the keyword line again only
 // where the variant changes; a beta angle writes no offset card.
 TEST_F(KwdeckTest, ShellVariants) {
-  elastic(1, 1.0, 1.0, 0.0);
+  elastic(1, 1.0, 1.0, 0.0, matclass::shell);
   shellpart({{{1, 2, 5, 4}},
              {{2, 3, 6, 5}},
              {{4, 5, 8, 7}, 0.1, 0.0, 0.05},
@@ -521,7 +523,7 @@ TEST_F(KwdeckTest, ShellVariants) {
 // alike; opposite corners sharing a node are warned of and written as they
 // stand; shells of at most two nodes are warned of ten times, then counted.
 TEST_F(KwdeckTest, TriangularAndDegenerateShells) {
-  elastic(1, 1.0, 1.0, 0.0);
+  elastic(1, 1.0, 1.0, 0.0, matclass::shell);
   std::vector<Shellspec> shells{{{7, 7, 8, 9}}, {{7, 8, 9, 7}}, {{1, 2, 2, 3}}, {{1, 2, 1, 3}}};
   for (int k = 0; k < 12; ++k) shells.push_back({{4, 4, 5, 5}});
   shellpart(shells);
@@ -562,11 +564,12 @@ TEST_F(KwdeckTest, TriangleThicknessesMoveWithTheirCorners) {
 }
 
 // SPH particles and discrete spheres from their nodal-condition records: a
-// particle's mass its volume times the density (1 without one); a sphere of
-// volume 0 writes nothing, each change of form its keyword line again.
+// particle's mass its volume times the density (1 without one), one of a
+// material that is not an SPH material warned of; a sphere of volume 0
+// writes nothing, each change of form its keyword line again.
 TEST_F(KwdeckTest, ParticlesAndSpheres) {
-  elastic(1, 2.0, 1.0, 0.0);
-  elastic(2, 0.0, 1.0, 0.0);
+  elastic(1, 2.0, 1.0, 0.0, matclass::sph);
+  elastic(2, 0.0, 1.0, 0.0);  // not an SPH material: its part's section is solid
   mesh.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
   auto cond = [](hxint kind, hxint node, double v, hxint mat, double inertia = 0.0, double radius = 0.0) {
     hxint rec[10] = {};
@@ -594,7 +597,8 @@ TEST_F(KwdeckTest, ParticlesAndSpheres) {
   const Deck d = hxtest::readdeck(text);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.particles.size(), 5u);
-  EXPECT_EQ(printed, std::vector<std::string>{" creating LS-DYNA KEYWORD input deck"});
+  EXPECT_EQ(printed, (std::vector<std::string>{" creating LS-DYNA KEYWORD input deck",
+                                               " warning - SPH element        2 has incorrect material"}));
 }
 
 // The stages of the "staged" option: the control card (a start time of -1
@@ -780,11 +784,12 @@ TEST_F(KwdeckTest, TimeHistoryBlocks) {
   elastic(1, 1.0, 1.0, 0.0);
   elastic(2, 1.0, 1.0, 0.0);
   wasetint(wa::matheader, 11 * 1 + 3, 1);  // material 2: thick shells
+  elastic(3, 1.0, 1.0, 0.0, matclass::shell);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
   mesh.block(1, 1, 1, {2, 0, 0}, 1.0, 2);
   mesh.block(1, 1, 1, {4, 0, 0}, 1.0, 1);
   std::vector<Shellspec> shells;
-  for (int q = 0; q < 9; ++q) shells.push_back({{1, 2, 5, 4}});
+  for (int q = 0; q < 9; ++q) shells.push_back({{1, 2, 5, 4}, 0.0, 0.0, 0.0, 3});
   shellpart(shells);
   auto request = [](hxint kind, hxint item, hxint mat = 0) {
     hxint rec[10] = {};
