@@ -311,11 +311,43 @@ namespace {
   return clear & (m > 2.0 * bound) & (m <= 0x1.fffffffffffffp1023);
 }
 
+// Whether the centre Jacobian j of the corners is zero to the rounding of
+// their coordinates: each entry of the matrix errs by a few units of
+// roundoff of the largest coordinate M, and a corner placed on a plane
+// (projected, or copied) lies off it by as much, so that j of a brick whose
+// corners lie in one plane is at most some tens of u M h^2 (h the largest
+// extent of the corners on an axis); 128u is the margin taken. Without a
+// branch, as swapclear.
+// (The smaller and larger of two by a comparison: std::fmin and std::fmax
+// are calls of the library outside fast-math, and would keep the loop out
+// of the vector lanes.)
+[[gnu::always_inline]] inline double lesser(double a, double b) { return b < a ? b : a; }
+[[gnu::always_inline]] inline double greater(double a, double b) { return b > a ? b : a; }
+[[gnu::always_inline]] inline bool flatof(const double x[8], const double y[8], const double z[8], double j) {
+  double lx = x[0], hx = x[0], ly = y[0], hy = y[0], lz = z[0], hz = z[0];
+#pragma GCC unroll 8
+  for (int k = 1; k < 8; ++k) {
+    lx = lesser(lx, x[k]);
+    hx = greater(hx, x[k]);
+    ly = lesser(ly, y[k]);
+    hy = greater(hy, y[k]);
+    lz = lesser(lz, z[k]);
+    hz = greater(hz, z[k]);
+  }
+  const double m = greater(greater(greater(-lx, hx), greater(-ly, hy)), greater(-lz, hz));
+  const double h = greater(greater(hx - lx, hy - ly), hz - lz);
+  // A bound that overflows (an infinite coordinate) finds no brick flat.
+  const double bound = 128.0 * 0x1p-53 * m * h * h;
+  return (bound <= 0x1.fffffffffffffp1023) & (std::fabs(j) <= bound);
+}
+
 }  // namespace
 
 double hexcentrejac(const double x[8], const double y[8], const double z[8]) {
   return centrejacof(x, y, z);
 }
+
+bool hexflat(const double x[8], const double y[8], const double z[8], double j) { return flatof(x, y, z, j); }
 
 void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hxint i1, hxint j1,
                hxint k1, hxint i2, hxint j2, hxint k2, double& smallest, double& largest) {
@@ -359,6 +391,7 @@ void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* 
 
 std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) {
   const double j = hexcentrejac(x, y, z);
+  if (flatof(x, y, z, j)) return orientknown | orientflat;
   std::uint8_t o = orientknown | (j < 0.0 ? orientturned : 0);
   if (swapclear(x, y, z, j)) {
     if (j > 0.0) o |= orientswapturned;
@@ -379,7 +412,8 @@ namespace {
 // The bricks of one group of hexorients in vector lanes, as wide as the
 // processor offers (the same operations in the same order at any width):
 // corner k of brick c at x[k][c], y[k][c], z[k][c]; into lane[c] its
-// Jacobian where its sign tells both bits (then it is not 0), else 0.
+// Jacobian where its sign tells both bits and the brick is not flat (then
+// it is not 0), else 0.
 constexpr hxint orientgroup = 16;
 __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians(
     const adouble* const* x, const adouble* const* y, const adouble* const* z, double* lane) {
@@ -397,7 +431,7 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians
     const double by[8] = {y0[c], y1[c], y2[c], y3[c], y4[c], y5[c], y6[c], y7[c]};
     const double bz[8] = {z0[c], z1[c], z2[c], z3[c], z4[c], z5[c], z6[c], z7[c]};
     const double j = centrejacof(bx, by, bz);
-    lane[c] = swapclear(bx, by, bz, j) ? j : 0.0;
+    lane[c] = swapclear(bx, by, bz, j) & !flatof(bx, by, bz, j) ? j : 0.0;
   }
 }
 

@@ -89,12 +89,18 @@ void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hx
 void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* mask,
                double& smallest, double& largest);
 
+// Whether the hexahedron whose centre Jacobian (hexcentrejac) is j has no
+// volume: j is zero to the rounding of its corners' coordinates, as it is
+// where they all lie in one plane.
+bool hexflat(const double x[8], const double y[8], const double z[8], double j);
+
 // The orientation of a hexahedron as the deck writers judge it, kept for
 // each 8-node brick where its coordinates are at hand: orientknown, with
 // orientturned when its centre Jacobian is negative and orientswapturned
 // when that of the brick with its two layers exchanged is (each the sign
-// that hexcentrejac gives).
-inline constexpr std::uint8_t orientknown = 1, orientturned = 2, orientswapturned = 4;
+// that hexcentrejac gives); orientknown and orientflat alone for a brick
+// of no volume (hexflat), which has no orientation.
+inline constexpr std::uint8_t orientknown = 1, orientturned = 2, orientswapturned = 4, orientflat = 8;
 std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]);
 // The orientations of n bricks at once, the same bits as hexorient gives
 // each: corner k of brick c (from 1) at x[k](c), y[k](c), z[k](c), its

@@ -472,12 +472,13 @@ struct Mergedmesh {
   }
   // Whether brick record r, its layers exchanged or not (swapped), has them
   // the wrong way round by the measure of the gathering; known is false when
-  // the view holds no measure that holds for its nodes (node indices).
+  // the view holds no measure that holds for its nodes (node indices), flat
+  // true when the measure found no volume (then it is not turned).
   // Stand: the caller knows that the eight nodes stand (they are among the
   // first standingrun()), so that their bits need no look. (Inline: the
   // solid cards ask it of every brick.)
-  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known, bool stand = false) const {
-    known = false;
+  bool turned(hxint record, const hxint nodes8[8], bool swapped, bool& known, bool& flat, bool stand = false) const {
+    known = flat = false;
     const auto r = static_cast<std::uint64_t>(record) - 1;
     if (r >= brickorient.size()) return false;
     const std::uint8_t o = brickorient[static_cast<std::size_t>(r)];
@@ -488,6 +489,7 @@ struct Mergedmesh {
       if (!all) return false;
     }
     known = true;
+    flat = (o & orientflat) != 0;
     return (o & (swapped ? orientswapturned : orientturned)) != 0;
   }
   // The 8-node bricks from record first on, count of them, into out.

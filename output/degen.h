@@ -35,11 +35,10 @@ struct Nodexyz {
   virtual void at(hxint node, double p[3]) const = 0;
 };
 
-// The centre Jacobian of the hexahedron of the eight nodes c; the lookups
-// of a final kind of Nodexyz are made without a virtual call.
+// The coordinates of the eight nodes c; the lookups of a final kind of
+// Nodexyz are made without a virtual call.
 template <class Xyz>
-double nodejac(const Xyz& xyz, const hxint* c) {
-  double x[8], y[8], z[8];
+void nodecorners(const Xyz& xyz, const hxint* c, double x[8], double y[8], double z[8]) {
   for (int k = 0; k < 8; ++k) {
     double p[3];
     xyz.at(c[k], p);
@@ -47,7 +46,22 @@ double nodejac(const Xyz& xyz, const hxint* c) {
     y[k] = p[1];
     z[k] = p[2];
   }
+}
+// The centre Jacobian of the hexahedron of the eight nodes c.
+template <class Xyz>
+double nodejac(const Xyz& xyz, const hxint* c) {
+  double x[8], y[8], z[8];
+  nodecorners(xyz, c, x, y, z);
   return hexcentrejac(x, y, z);
+}
+// The same, and whether the hexahedron has no volume (hexflat).
+template <class Xyz>
+double nodejac(const Xyz& xyz, const hxint* c, bool& flat) {
+  double x[8], y[8], z[8];
+  nodecorners(xyz, c, x, y, z);
+  const double j = hexcentrejac(x, y, z);
+  flat = hexflat(x, y, z, j);
+  return j;
 }
 
 // Classifies the stored hexahedron nodes (8 nodes for order 1, 20 for

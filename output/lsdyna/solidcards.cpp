@@ -238,24 +238,23 @@ struct Brickref {
 Brickref refof(const Keptbrick& b) { return {b.ordinal, b.record, b.mat, b.nodes, b.swapped}; }
 
 // The counts of a group: its bad conditions (warned of, the first ten one by
-// one) and its inside-out bricks written turned.
+// one), its inside-out bricks written turned and its bricks of no volume.
 struct Groupcounts {
   hxint bad = 0;
   hxint turned = 0;
+  hxint flat = 0;
 };
 
 // The nodes of a brick of the solids whose merged numbers repeat, in nd,
 // put in the order the deck expects: a wedge or a pyramid turned to its
 // form, a tetrahedron with its fourth node in the last five places; false
 // where it is none of them (degenerate), or the brick is of the thick
-// shells (mode 1). turned counted.
-[[gnu::noinline]] bool shaperepeated(hxint mode, hxint nd[8], hxint& turned) {
+// shells (mode 1). turned and flat (of no volume, not turned) counted.
+[[gnu::noinline]] bool shaperepeated(hxint mode, hxint nd[8], hxint& turned, hxint& flat) {
   hxint dn[8];
   int d = 0;
   for (int q = 0; q < 8; ++q)
     if (std::find(dn, dn + d, nd[q]) == dn + d) dn[d++] = nd[q];
-  // The coordinates through the output order.
-  auto jac = [](const hxint* c8) { return nodejac(Mergedxyz{}, c8); };
   if (mode == 0 && (d == 7 || d == 6)) {
     const Hexcase* hc = nullptr;
     for (const Hexcase& h : hexrot()) {
@@ -268,8 +267,10 @@ struct Groupcounts {
     if (hc == nullptr) return false;
     hxint rn[8];
     for (int q = 0; q < 8; ++q) rn[q] = nd[(*hc)[q] - 1];
-    const bool pos = jac(rn) >= 0.0;
-    if (!pos) ++turned;  // a rotation keeps the handedness: this one was inside out
+    bool none = false;
+    const bool pos = nodejac(Mergedxyz{}, rn, none) >= 0.0 || none;
+    if (none) ++flat;
+    else if (!pos) ++turned;  // a rotation keeps the handedness: this one was inside out
     static constexpr int o7p[8] = {1, 2, 3, 4, 5, 6, 7, 7}, o7n[8] = {2, 1, 4, 3, 6, 5, 7, 7};
     static constexpr int o6p[8] = {6, 2, 1, 5, 3, 3, 4, 4}, o6n[8] = {2, 6, 5, 1, 3, 3, 4, 4};
     const int* o = d == 7 ? (pos ? o7p : o7n) : (pos ? o6p : o6n);
@@ -288,18 +289,21 @@ struct Groupcounts {
     const hxint bb = s < 0.0 ? dn[2] : dn[1], cc = s < 0.0 ? dn[1] : dn[2];
     const hxint t4[8] = {dn[0], bb, cc, dn[3], dn[3], dn[3], dn[3], dn[3]};
     std::copy(t4, t4 + 8, nd);
+    double x[8], y[8], z[8];
+    nodecorners(xyz, t4, x, y, z);
+    if (hexflat(x, y, z, s)) ++flat;
     return true;
   }
   return false;
 }
 
 // The nodes of a brick of the group of mode (0 solids, 1 thick shells) in
-// the order the deck expects, with its messages; turned counted. c is the
+// the order the deck expects, with its messages; turned and flat counted. c is the
 // element class of its material, run the mesh's standingrun. (Inline in the
 // pass of the solids, the degenerate bricks apart.)
 [[gnu::always_inline]] inline void shapebrick(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c,
                                               hxint run, hxint nd[8], std::vector<Brickevent>& events,
-                                              hxint& turned) {
+                                              hxint& turned, hxint& flat) {
   // The highest node index (from 0, taken unsigned: an index out of range
   // is above every one in range) tells both whether the merged numbers can
   // be read without a test of each index and whether the nodes all stand.
@@ -342,23 +346,28 @@ struct Groupcounts {
   if (!repeated) {
     // The gathering measured the brick where its nodes stand for their
     // merged numbers; else it is measured here, through the output order.
-    auto jac = [](const hxint* c8) { return nodejac(Mergedxyz{}, c8); };
-    bool known = false;
-    const bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known,
-                                                                   top < static_cast<std::uint64_t>(run));
+    bool known = false, none = false;
+    bool measured = output::kwstate.orderisfirst && mesh.turned(b.record, b.nodes, b.swapped, known, none,
+                                                             top < static_cast<std::uint64_t>(run));
     if constexpr (HX_WACHECK) {
-      // Checked builds measure every brick again: the kept measure must agree.
-      if (known && measured != (jac(nd) < 0.0)) {
+      // Checked builds measure every brick again: the kept measure must agree
+      // (on a brick of about no volume either may find none).
+      bool again = false;
+      if (known && !none && (nodejac(Mergedxyz{}, nd, again) < 0.0) != measured && !again) {
         std::fprintf(stderr, "brick record %lld: its kept orientation is wrong\n", static_cast<long long>(b.record));
         std::abort();
       }
     }
-    if (known ? measured : jac(nd) < 0.0) {
+    if (!known) measured = nodejac(Mergedxyz{}, nd, none) < 0.0;
+    // A brick of no volume has no orientation to mend.
+    if (none) {
+      ++flat;
+    } else if (measured) {
       for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
       ++turned;
     }
   } else {
-    degen = !shaperepeated(mode, nd, turned);
+    degen = !shaperepeated(mode, nd, turned, flat);
   }
   if (degen) events.push_back({Brickmsg::degenerate, b.ordinal});
   if (mode == 0 ? (c != matclass::brick && c != matclass::tshell) : c != matclass::tshell)
@@ -404,9 +413,9 @@ void groupheading(hxint mode) {
 // does not fit (the message is the last event). c is its material's class,
 // run the mesh's standingrun.
 bool brickof(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c, hxint run, Textbuf& text,
-             Bricktexts& texts, std::vector<Brickevent>& events, hxint& turned, bool fixed) {
+             Bricktexts& texts, std::vector<Brickevent>& events, hxint& turned, hxint& flat, bool fixed) {
   hxint nd[8];
-  shapebrick(mode, mesh, b, c, run, nd, events, turned);
+  shapebrick(mode, mesh, b, c, run, nd, events, turned, flat);
   // A solid at failure nodes names its own duplicates of them.
   if (mode == 0) mesh.fail.solidnodesub(b.ordinal, nd);
   const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
@@ -425,6 +434,10 @@ void endgroup(hxint mode, const Groupcounts& g) {
   if (g.turned > 0)
     putmsgtext(" warning - " + fmti(g.turned, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements were inside out and are written turned");
+  // Nor is a brick of no volume, which is written as it stands.
+  if (g.flat > 0)
+    putmsgtext(" warning - " + fmti(g.flat, 8) + (mode == 0 ? " solid" : " thick shell") +
+               " elements have zero volume");
 }
 
 // The pass over the 8-node brick file, a chunk of records at a time. What
@@ -465,7 +478,7 @@ struct Brickchunk {
   std::vector<Keptbrick> tshells;
   std::vector<hxint> marks;      // thick-shell map bits to set
   std::vector<hxint> mats;       // materials named (each run of one once)
-  hxint turned = 0;
+  hxint turned = 0, flat = 0;
   bool cards = false;            // a card was begun
   bool failed = false;
 };
@@ -572,7 +585,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         c.tshells.clear();
         c.marks.clear();
         c.mats.clear();
-        c.turned = 0;
+        c.turned = c.flat = 0;
         c.cards = c.failed = false;
         // The chunk's state: from the sweep, or handed on by the chunk made
         // before it (the chunks are then made in turn).
@@ -619,7 +632,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
           c.cards = true;
           if (!brickof(0, mesh, Brickref{ord, record, b.mat, b.nodes, swapped}, cls, standrun, c.text, c.texts,
-                       c.events, c.turned, fixed)) {
+                       c.events, c.turned, c.flat, fixed)) {
             c.failed = true;
             break;
           }
@@ -647,6 +660,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           if (m < 64 * static_cast<hxint>(k.tshellmarks.size())) bfput1(k.tshellmarks.data(), m, 1);
         for (const hxint m : c.mats) kwmatused(m);
         g.turned += c.turned;
+        g.flat += c.flat;
         brickevents(0, c.events, g);
         if (c.cards && first) {
           first = false;
@@ -675,7 +689,7 @@ void solidcards(hxint mode) {
       text.clear();
       events.clear();
       hxint nd[8];
-      shapebrick(1, mesh, refof(b), classof(b.mat), standrun, nd, events, g.turned);
+      shapebrick(1, mesh, refof(b), classof(b.mat), standrun, nd, events, g.turned, g.flat);
       brickevents(1, events, g);
       if (first) {
         first = false;

@@ -229,6 +229,59 @@ TEST(Elemgeom, CentreJacobianHasTheBitsOfItsDefinition) {
     }
 }
 
+// A brick has no volume where its corners lie in one plane, to the rounding
+// of their coordinates (an axis plane, a tilted one near the origin or far
+// from it), or where its halves have opposite volumes; a thin brick, a
+// cube and one with an infinite coordinate have volume; hexorient marks the
+// flat ones, without an orientation.
+TEST(Elemgeom, BricksInOnePlaneHaveNoVolume) {
+  static constexpr double cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  using Map = void (*)(double& x, double& y, double& z);
+  const std::pair<Map, bool> table[] = {
+      {[](double&, double&, double&) {}, false},
+      {[](double&, double&, double& z) { z *= 1e-9; }, false},
+      {[](double&, double&, double& z) { z = 0.5; }, true},
+      {[](double& x, double& y, double& z) { z = 0.3 * x + 0.7 * y + 0.1; }, true},
+      {[](double& x, double& y, double& z) {
+         x = 1e6 + x / 3.0;
+         y = 2e6 + y / 7.0;
+         z = 0.3 * x - 0.7 * y + 0.1;
+       },
+       true},
+      // The top face leaning back over the bottom face's edge, so that the
+      // brick's two halves have opposite volumes (the top face of a block
+      // projected onto a plane that crosses its bottom face).
+      {[](double& x, double&, double& z) {
+         if (z > 0.5) {
+           z = 0.5 - 0.5 * x;
+           x = 0.5 + 0.5 * x;
+         } else {
+           x += 1.0;
+         }
+       },
+       true},
+      {[](double& x, double&, double&) {
+         if (x > 0.5) x = INFINITY;
+       },
+       false},
+  };
+  for (std::size_t t = 0; t < std::size(table); ++t) {
+    double x[8], y[8], z[8];
+    for (int k = 0; k < 8; ++k) {
+      x[k] = cube[k][0], y[k] = cube[k][1], z[k] = cube[k][2];
+      table[t].first(x[k], y[k], z[k]);
+    }
+    const double j = hexcentrejac(x, y, z);
+    EXPECT_EQ(hexflat(x, y, z, j), table[t].second) << "brick " << t;
+    const std::uint8_t o = hexorient(x, y, z);
+    EXPECT_EQ((o & orientflat) != 0, table[t].second) << "brick " << t;
+    if (table[t].second) {
+      EXPECT_EQ(int{o}, int{orientknown | orientflat}) << "brick " << t;
+    }
+  }
+}
+
 // The orientations of a row of bricks measured at once are those of each
 // brick measured alone, wherever a brick lies in the row and whatever its
 // shape: bricks that are flat (a Jacobian of 0), nearly flat (where the

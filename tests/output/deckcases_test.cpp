@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -262,10 +263,37 @@ TEST(Deckcases, FlatBlockOfFourShells) {
   EXPECT_EQ(d.keywords, keys);
 }
 
+// The count of solids of no volume that a case's run reports, 0 when it
+// reports none.
+long zerovolume(const std::filesystem::path& casedir) {
+  const std::string out = hxtest::readfile((casedir / "expected.out").string());
+  const std::string tail = " solid elements have zero volume";
+  const std::size_t at = out.find(tail);
+  if (at == std::string::npos) return 0;
+  return std::stol(out.substr(out.rfind('-', at) + 1, at - out.rfind('-', at) - 1));
+}
+
+// Whether solid id of the deck has no volume: within 1e-12 of the cube of
+// its largest extent on an axis.
+bool novolume(const hxtest::Deck& d, long id) {
+  double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+  for (const long n : d.solids.at(id).second) {
+    const hxtest::Deck::Node& p = d.nodes.at(n);
+    const double c[3] = {p.x, p.y, p.z};
+    for (int a = 0; a < 3; ++a) {
+      lo[a] = std::min(lo[a], c[a]);
+      hi[a] = std::max(hi[a], c[a]);
+    }
+  }
+  const double h = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+  return std::fabs(d.volume(id)) <= 1e-12 * h * h * h;
+}
+
 // Every keyword deck that an end-to-end case expects reads back through the
 // deck reader: its columns, identifiers and connectivity hold, every solid
-// names a written *PART, and every solid is the right way round; so does
-// every dynain deck (".dyn"), with the counts of the two dynain cases.
+// names a written *PART, and every solid is the right way round but as many
+// as the case's run reports of no volume, which have none; so does every
+// dynain deck (".dyn"), with the counts of the two dynain cases.
 TEST(Deckcases, EveryCaseDeckReadsBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
@@ -291,7 +319,12 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
         EXPECT_EQ(d.keywords, (std::vector<std::string>{"*NODE", "*ELEMENT_SHELL_THICKNESS"}));
       }
       EXPECT_TRUE(d.errors.empty()) << name << ": " << d.errors.front();
-      for (const auto& [id, e] : d.solids) EXPECT_GT(d.volume(id), 0.0) << name << ": solid " << id;
+      long flat = 0;
+      for (const auto& [id, e] : d.solids) {
+        if (novolume(d, id)) ++flat;
+        else EXPECT_GT(d.volume(id), 0.0) << name << ": solid " << id;
+      }
+      EXPECT_EQ(flat, dynain ? 0 : zerovolume(c.path())) << name;
     }
   }
   EXPECT_GT(decks, 0);

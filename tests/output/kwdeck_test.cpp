@@ -167,6 +167,34 @@ TEST_F(KwdeckTest, CollapsedBricksAreWrittenInTheirShape) {
   EXPECT_NEAR(d.volume(d.solids.begin()->first), 0.5, 1e-12);
 }
 
+// Collapsed bricks of no volume are written in their shape and counted: a
+// top face collapsed onto a line of the bottom face's plane (a flat wedge)
+// and onto the bottom face (four distinct nodes in one plane); a wedge of
+// volume is not counted.
+TEST_F(KwdeckTest, CollapsedBricksOfNoVolumeAreCounted) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1, [](double x, double y, double z) {
+    return z > 0.5 ? std::array<double, 3>{x, 0.5, 0.0} : std::array<double, 3>{x, y, z};
+  });
+  mesh.block(1, 1, 1, {3, 0, 0}, 1.0, 1, [](double x, double y, double) {
+    return std::array<double, 3>{x, y, 0.0};
+  });
+  mesh.block(1, 1, 1, {6, 0, 0}, 1.0, 1, [](double x, double y, double z) {
+    return std::array<double, 3>{x, z > 0.5 ? 1.0 : y, z};
+  });
+  const Deck d = hxtest::readdeck(write(1e-9));
+  EXPECT_TRUE(d.errors.empty());
+  ASSERT_EQ(d.solids.size(), 3u);
+  std::vector<double> volumes;
+  for (const auto& [id, e] : d.solids) volumes.push_back(d.volume(id));
+  EXPECT_NEAR(volumes[0], 0.0, 1e-15);
+  EXPECT_NEAR(volumes[1], 0.0, 1e-15);
+  EXPECT_NEAR(volumes[2], 0.5, 1e-12);
+  EXPECT_EQ(d.solids.begin()->second.second[6], d.solids.begin()->second.second[7]);
+  EXPECT_EQ(printed, (std::vector<std::string>{" creating LS-DYNA KEYWORD input deck",
+                                               " warning -        2 solid elements have zero volume"}));
+}
+
 // Seven significant digits would move a node by more than a thousandth of
 // an edge at it: then the node lines keep up to 16 digits and a warning
 // says so; elsewhere, and for edges that have collapsed (a side a millionth
