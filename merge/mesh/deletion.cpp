@@ -366,13 +366,15 @@ void partrenum(Delkind k, const std::vector<hxint>& del) {
   if (k != Delkind::brick8 && k != Delkind::brick20) meshadd(ki.count, -static_cast<hxint>(del.size()));
 }
 
-// Every element set, and for the kinds with faces every face set (the
-// store's sets are numbered from 2): members on deleted elements dropped,
-// the others renumbered. A brick face named by two bricks keeps the one that remains.
+// Every named element set, and for the kinds with faces every named face
+// set (temporary and nameless sets left alone): members on deleted elements
+// dropped, the others renumbered. A brick face named by two bricks keeps
+// the one that remains.
 void setrenum(Delkind k, const std::vector<hxint>& del) {
   const hxint sk = info(k).setkind;
   std::vector<hxint> list;
   for (hxint n = 2; n <= setcounts.nesets; ++n) {
+    if (esettemporary(n)) continue;
     hxint counts[esetkinds] = {};
     esetcount(n, counts);
     const hxint c = counts[sk - 1];
@@ -402,6 +404,7 @@ void setrenum(Delkind k, const std::vector<hxint>& del) {
     std::vector<hxint> nodes;
   };
   for (hxint n = 2; n <= setcounts.nfsets; ++n) {
+    if (fsettemporary(n)) continue;
     const std::vector<hxint> entries = fsetentries(n, fk);
     if (entries.empty()) continue;
     std::vector<Face> keep;

@@ -1144,8 +1144,9 @@ void esetbits(std::int64_t* map, hxint n, hxint k, hxint v, hxint& count) {
 }
 void esettmpclr() {
   for (hxint n = 2; n <= partphase::setcounts.nesets; ++n)
-    if (temporary(hname(wa::elemsetname, ehdr, n))) esetempty(n, 0);
+    if (esettemporary(n)) esetempty(n, 0);
 }
+bool esettemporary(hxint n) { return temporary(hname(wa::elemsetname, ehdr, n)); }
 void esetname(hxint n, char* name8) {
   if (n < 2 || n > partphase::setcounts.nesets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::elemsetname, ehdr, n), name8);
@@ -1263,8 +1264,9 @@ void fsetkindcount(hxint n, hxint counts[fsetkinds]) {
 }
 void fsettmpclr() {
   for (hxint n = 2; n <= partphase::setcounts.nfsets; ++n)
-    if (temporary(hname(wa::faceset, fhdr, n))) fsetempty(n, 0);
+    if (fsettemporary(n)) fsetempty(n, 0);
 }
+bool fsettemporary(hxint n) { return temporary(hname(wa::faceset, fhdr, n)); }
 void fsetname(hxint n, char* name8) {
   if (n < 2 || n > partphase::setcounts.nfsets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::faceset, fhdr, n), name8);

@@ -118,6 +118,8 @@ void esetandbits(hxint n, const std::int64_t* map, hxint k);
 // Sets bit e-1 of the map to v for every element of kind k; count visited.
 void esetbits(std::int64_t* map, hxint n, hxint k, hxint v, hxint& count);
 void esettmpclr();
+// A set whose name begins with a blank, or that has no name.
+bool esettemporary(hxint n);
 
 // Face sets; nodes: the 4 or 9 node words of the face.
 void fsetfind(std::string_view name, hxint& n);
@@ -162,6 +164,7 @@ void fsetcopy(hxint p, hxint q);
 void fsetcount(hxint n, hxint& total);
 void fsetkindcount(hxint n, hxint counts[fsetkinds]);
 void fsettmpclr();
+bool fsettemporary(hxint n);
 // The face set's tree roots and entry words, for the writers' walks.
 hxint fsetroot(hxint n, hxint k);
 // The entries of kind k of face set n or element set n in pre-order (entry,
