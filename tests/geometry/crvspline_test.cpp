@@ -63,6 +63,35 @@ TEST_F(Crvspline, AnEndContinuesAnotherCurveAndRepeatsAreDropped) {
   EXPECT_EQ(splinedata.knots.size(), 2u);       // (1, 0, 0) and one (3, 1, 0)
 }
 
+// Curve 1 runs from (0, 0, 0) to (1, 0, 0). An end of code 3 takes its
+// last point, code 2 its first; a first end leaves the curve the way it
+// runs out of that point, a last end comes in so as to run on into it: the
+// end chord of the spline lies along the direction given.
+TEST_F(Crvspline, EveryEndCodeJoinsTheOtherCurveWithoutAKink) {
+  struct Case {
+    const char* spline;
+    bool last;  // the last end joins, else the first
+    Vec3 joint, along;
+  } cases[] = {
+      {"csp3 30 1 1.0 3 1 0 ; ;\n", false, {1, 0, 0}, {1, 0, 0}},
+      {"csp3 20 1 1.0 -2 1 0 ; ;\n", false, {0, 0, 0}, {-1, 0, 0}},
+      {"csp3 03 1 1.0 3 1 0 ; ;\n", true, {1, 0, 0}, {-1, 0, 0}},
+      {"csp3 02 1 1.0 -2 1 0 ; ;\n", true, {0, 0, 0}, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    file("curd 1\nlp3 0 0 0 1 0 0 ; ;\n");
+    file(std::string("curd 2\n") + c.spline);
+    const hxint n = crv3dnpts(2);
+    ASSERT_GE(n, 3) << c.spline;
+    const Vec3 end = c.last ? crv3dpoint(2, n) : crv3dpoint(2, 1);
+    const Vec3 chord = c.last ? end - crv3dpoint(2, n - 1) : crv3dpoint(2, 2) - end;
+    EXPECT_EQ(end.x, c.joint.x) << c.spline;
+    EXPECT_EQ(end.y, c.joint.y) << c.spline;
+    EXPECT_GT(dot(unit(chord), c.along), 0.99) << c.spline;
+  }
+}
+
 TEST_F(Crvspline, ALoopClosesSmoothly) {
   file("curd 1\ncsp3 loop 1 0 0 0 1 0 -1 0 0 0 -1 0 ; ;\n");
   const hxint n = crv3dnpts(1);

@@ -103,6 +103,42 @@ TEST_F(Midgrid, TheBulgeOfTheFaceEdgesIsCarriedInLinearly) {
   EXPECT_NEAR(at(0, 2, 3, 1), 1.0, 1e-15);
 }
 
+TEST_F(Midgrid, TheNearerBoundaryBulgeWeighsMore) {
+  // One block of 3 x 3 x 1 elements: full indices 1..7, 1..7, 1..3.
+  make(7, 7, 3, 2);
+  blockmidnodes(g, 1);
+  // Face k = 1. Mid direction i: the edges j = 1 and j = 7 bulge in z by
+  // 0.1 and 0.4 at i = 2; the rows j = 3 and j = 5 weigh the edge j = 1 by
+  // 2/3 and 1/3, so their mid nodes bulge by 0.2 and 0.3. Mid direction j:
+  // the edges i = 1 and i = 7 bulge by 0.2 and 0.5 at j = 2; the columns
+  // i = 3 and i = 5 get 0.3 and 0.4.
+  put(2, 1, 1, 1.0, 0.0, -0.1);
+  put(2, 7, 1, 1.0, 6.0, -0.4);
+  put(1, 2, 1, 0.0, 1.0, -0.2);
+  put(7, 2, 1, 6.0, 1.0, -0.5);
+  blockmidnodes(g, 2);
+  const struct {
+    hxint i, j;
+    double x, y, z;
+  } face[] = {{2, 3, 1.0, 2.0, -0.2}, {2, 5, 1.0, 4.0, -0.3}, {3, 2, 2.0, 1.0, -0.3}, {5, 2, 4.0, 1.0, -0.4}};
+  for (const auto& f : face) {
+    EXPECT_NEAR(at(0, f.i, f.j, 1), f.x, 1e-15) << f.i << " " << f.j;
+    EXPECT_NEAR(at(1, f.i, f.j, 1), f.y, 1e-15) << f.i << " " << f.j;
+    EXPECT_NEAR(at(2, f.i, f.j, 1), f.z, 1e-15) << f.i << " " << f.j;
+  }
+  // Inside: the k-running mid node at (3, 5, 2), with weights 2/3 over i
+  // and 1/3 over j, blends the x bulges 0.6 on the face i = 1 (at j = 5),
+  // 0.3 on the face j = 1 (at i = 3) and 0.9 on their common edge:
+  // 2/3 0.6 + 1/3 (0.3 - 2/3 0.9) = 0.3, the other faces and edges straight.
+  put(1, 5, 2, -0.6, 4.0, 1.0);
+  put(3, 1, 2, 1.7, 0.0, 1.0);
+  put(1, 1, 2, -0.9, 0.0, 1.0);
+  blockmidnodes(g, 3);
+  EXPECT_NEAR(at(0, 3, 5, 2), 2.0 - 0.3, 1e-14);
+  EXPECT_NEAR(at(1, 3, 5, 2), 4.0, 1e-14);
+  EXPECT_NEAR(at(2, 3, 5, 2), 1.0, 1e-14);
+}
+
 TEST_F(Midgrid, PlacedEdgesAndFacesAreSkippedAndHeldNodesKept) {
   make(5, 3, 3, 2);
   // An edge whose first mid node is placed but whose last is open is placed

@@ -121,6 +121,47 @@ TEST(Deckcases, TwoBlocksSharingAFace) {
   EXPECT_NEAR(bricks(d, 0.125), 2.0, 1e-9);
 }
 
+// "alltets" on one triquadratic brick of 1 x 2 x 3: five ten-node
+// tetrahedra filling it, each card giving its corners, then the nodes
+// amid the edges 1-2, 2-3, 3-1, 2-4, 3-4 and 1-4 (the edges of a straight
+// brick, so each such node is the midpoint of its two corners).
+TEST(Deckcases, TenNodeTetrahedraNameTheirMidSideNodesInCardOrder) {
+  hxtest::Hxrun r;
+  r.put("case.hx",
+        "icfep\n"
+        "mpacta\n"
+        "lsdyna keyword\n"
+        "mof tets.k\n"
+        "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+        "block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 2 ; 0 3 ;\n"
+        "endpart\n"
+        "merge\n"
+        "alltets\n"
+        "write\n"
+        "end\n");
+  r.run({"-nogui", "i=case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("tets.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  ASSERT_EQ(d.solids.size(), 5u);
+  static constexpr int edges[6][2] = {{0, 1}, {1, 2}, {2, 0}, {1, 3}, {2, 3}, {0, 3}};
+  double total = 0.0;
+  for (const auto& [id, e] : d.solids) {
+    ASSERT_EQ(e.second.size(), 10u) << "solid " << id;
+    const auto at = [&](int q) { return d.nodes.at(e.second[static_cast<std::size_t>(q)]); };
+    for (int m = 0; m < 6; ++m) {
+      const auto a = at(edges[m][0]), b = at(edges[m][1]), c = at(4 + m);
+      EXPECT_EQ(c.x, 0.5 * (a.x + b.x)) << "solid " << id << ", node " << 5 + m;
+      EXPECT_EQ(c.y, 0.5 * (a.y + b.y)) << "solid " << id << ", node " << 5 + m;
+      EXPECT_EQ(c.z, 0.5 * (a.z + b.z)) << "solid " << id << ", node " << 5 + m;
+    }
+    const double v = d.volume(id);
+    EXPECT_GT(v, 0.0) << "solid " << id;
+    total += v;
+  }
+  EXPECT_NEAR(total, 6.0, 1e-12);
+}
+
 // The shipped ball: seven blocks merged into one mesh whose outer nodes lie
 // on the sphere of radius 50 mm (to the digits of the node texts), every
 // brick the right way round, no two nodes at one place, and a volume just
