@@ -71,13 +71,26 @@ void walk(const std::string& before, const Walk& w, const std::string& after = "
 const char* const blockpart = "block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\n";
 
 TEST(Keywordtables, MergePhase) {
+  // The words that the loop carries out itself or hands on to a later
+  // interpreter, most of which leave the phase, each in a run of its own.
+  hxint fed = 0;
+  for (const std::span<const Cmdword> table : {mergefirstrun(), mergesecondrun()})
+    for (const Cmdword& c : table) {
+      if (c.kind != Cmdkind::loop) continue;
+      hxtest::Hxrun r;
+      std::string text(blockpart);
+      text.append("endpart\nmerge\n").append(fedline(c.word, c.operands)).append("end\n");
+      r.put("case.hx", text);
+      r.run({"-nogui", "i=case.hx"});
+      EXPECT_EQ(r.out.find("is not a recognized command"), std::string::npos) << c.word << r.out;
+      ++fed;
+    }
+  EXPECT_GT(fed, 20);
+  // The words not built yet and the picture words, while a table names any.
   Walk w;
   add(w, mergefirstrun());
   add(w, mergesecondrun());
-  // Every word of the merge phase's own tables is built now; the walk
-  // stands for the words a table may name before they are built.
-  if (w.lines.empty()) GTEST_SKIP() << "no merge-phase word is left not built";
-  walk(std::string(blockpart).append("endpart\nmerge\n"), w);
+  if (!w.lines.empty()) walk(std::string(blockpart).append("endpart\nmerge\n"), w);
 }
 
 TEST(Keywordtables, EveryPhaseAtControl) {
