@@ -434,6 +434,13 @@ bool leavingword(const char* w) {
 void leave(const char* word) {
   Partloop& pl = partphase::partloop;
   if (pl.partchanged == 0 && pl.partbbflag == 1 && pl.partexprflag == 1) pl.partchanged = 1;
+  // A part state saved by "update" serves the previews only: the part is
+  // built from its partition coordinates with every recorded command, so
+  // that its mesh is the same whether or not the state was saved.
+  if (savedseq != 0) {
+    setsavedseq(0);
+    pl.partchanged = 1;
+  }
   if (pl.partchanged == 1) nodesetup();
   precdescribe(Histmode::listing);
   if (ispartword(wv(word)) || wordis(word, "merge")) std::memcpy(partphase::pendword, word, 8);
