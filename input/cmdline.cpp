@@ -197,6 +197,7 @@ void journalecho(const char* text, hxint n, Echofilter filter) {
 
 void nextline(std::string_view prompt) {
   Cmdline& c = input::cmdline;
+  ++c.lineserial;
   // A line asked for while a command file is read continues a command of
   // that file, also when the file ends here and the terminal must give it.
   const bool fromfile = c.curunit != termin;
@@ -274,6 +275,7 @@ void nextline(std::string_view prompt) {
 
 void saveline() {
   Cmdline& c = input::cmdline;
+  ++c.lineserial;
   // The rest of an interrupted command file's line is parked in resttext;
   // an error typed at the terminal meanwhile must not destroy it.
   const bool parked = c.resumepos >= 0;
@@ -341,6 +343,7 @@ void cmdinclude() {
 
 void cmdresume() {
   Cmdline& c = input::cmdline;
+  ++c.lineserial;
   blockunpark();
   if (c.tokstart > 1) journalecho(c.line, c.tokstart - 1, Echofilter::display);
   std::memset(c.line, ' ', linelen);

@@ -32,6 +32,9 @@ struct Cmdline {
   bool verbatim = false;
   hxint tokstart = 0;  // columns of the last token taken
   hxint tokend = 0;
+  // Changes whenever the line may change under the read position: columns
+  // taken under one value lie on one and the same line.
+  hxint lineserial = 0;
   hxint txtstart = 0;  // columns of the last operand as typed
   hxint txtend = 0;
   char quotetext[linelen];  // text of the last quoted word, case kept
@@ -69,6 +72,14 @@ namespace input {
 inline Cmdline cmdline;  // the mutable instance: input/ only
 }
 inline const Cmdline& cmdline = input::cmdline;
+
+// Where a token was taken: its first column, on the line of that serial.
+struct Tokenplace {
+  hxint col = 0;
+  hxint line = -1;
+};
+// The place of the token taken last.
+inline Tokenplace tokenplace() { return {cmdline.tokstart, cmdline.lineserial}; }
 
 // Commands come from the primary input while the terminal is read: not from
 // the input file, an include file or a journal being replayed. Commands that

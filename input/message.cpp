@@ -187,6 +187,12 @@ void inputerr(hxint stop) {
   saveline();
 }
 
+void inputerrat(const Tokenplace& place, hxint stop) {
+  Cmdline& c = input::cmdline;
+  if (place.line == c.lineserial && place.col >= 1) c.tokstart = place.col;
+  inputerr(stop);
+}
+
 void fatalmsg(const char* text, hxint n) {
   const hxint k = n >= 511 ? 511 : n;
   if (k >= 1) {

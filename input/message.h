@@ -13,6 +13,8 @@
 
 namespace hx {
 
+struct Tokenplace;
+
 namespace input {
 inline char msgbuf[512];  // the mutable instance: input/ only
 }
@@ -84,6 +86,10 @@ void showcaret(hxint col);
 void inputerr(hxint stop);
 // putmsgtext, then inputerr(stop): a message and the input-error report.
 void inputerrtext(std::string_view text, hxint stop = 1);
+// inputerr for an operand taken before the current token (one of several
+// checked together): the caret stands under it and the line is cut there,
+// while it is still on the current line; else as inputerr.
+void inputerrat(const Tokenplace& place, hxint stop = 1);
 // Prints the first n characters of text (511 at most) and ends the run with
 // the error code.
 [[noreturn]] void fatalmsg(const char* text, hxint n);

@@ -697,6 +697,7 @@ void restofline(char* field, hxint start, hxint n) {
 
 void droptoken(const char* text, hxint n) {
   Cmdline& c = input::cmdline;
+  ++c.lineserial;
   auto squeeze = [](const char* src, hxint from, hxint to, std::string& out) {
     bool inblank = false;
     for (hxint k = from; k <= to; ++k) {
@@ -783,6 +784,7 @@ void lowerline() {
 
 void tokenrestore(hxint first, hxint last, const char* text, hxint n) {
   Cmdline& c = input::cmdline;
+  ++c.lineserial;
   if (first < 1 || last < first || last > linelen) return;
   const hxint width = last - first + 1, shift = n - width;
   for (char* buf : {c.line, c.rawline}) {
@@ -799,6 +801,7 @@ void tokenrestore(hxint first, hxint last, const char* text, hxint n) {
 
 void keeprestofline() {
   Cmdline& c = input::cmdline;
+  ++c.lineserial;
   if (c.pos >= lineend) {
     for (char* buf : {c.line, c.rawline}) std::memset(buf, ' ', linelen);
     return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/textfmt.h"
+#include "input/cmdline.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "input/tokens.h"
@@ -18,20 +19,23 @@ namespace hx {
 
 namespace {
 
-void rangeerror(hxint& status) {
+// The indices are checked once all are read; the report points at the bad one.
+void rangeerror(const Tokenplace& bad, hxint& status) {
   putmsgtext(" error - function index is out of range");
-  inputerr(1);
+  inputerrat(bad, 1);
   status = 1;
 }
 
-// Reads three or six numbers (their integer values) with the given prompts.
-bool readints(const char* const* prompts, int n, hxint* out, hxint& status) {
+// Reads three or six numbers (their integer values) with the given prompts,
+// noting where each was typed.
+bool readints(const char* const* prompts, int n, hxint* out, Tokenplace* at, hxint& status) {
   for (int w = 0; w < n; ++w) {
     double r = 0.0;
     if (readreal(prompts[w], r, out[w]) != Status::ok) {
       status = 1;
       return false;
     }
+    at[w] = tokenplace();
   }
   return true;
 }
@@ -51,13 +55,14 @@ void readregion(hxint mode, hxint& status) {
   }
   static const char* const prompts[6] = {" minimum i:", " minimum j:", " minimum k:",
                                          " maximum i:", " maximum j:", " maximum k:"};
-  if (!readints(prompts, 6, rg, status)) return;
+  Tokenplace at[6];
+  if (!readints(prompts, 6, rg, at, status)) return;
   for (int d = 0; d < 3; ++d) {
     if (rg[d] == 0) rg[d] = 1;
     if (rg[d + 3] == 0) rg[d + 3] = part::idxtab.nred[d];
   }
   for (int w = 0; w < 6; ++w)
-    if (!inpart(w % 3, rg[w], 1)) return rangeerror(status);
+    if (!inpart(w % 3, rg[w], 1)) return rangeerror(at[w], status);
   if (mode != 1) {
     for (int d = 0; d < 3; ++d)
       if (rg[d + 3] < rg[d]) std::swap(rg[d], rg[d + 3]);
@@ -89,6 +94,7 @@ void regionoffset(hxint& status) {
   if (named("k") || named("jk") || named("ik") || named("ijk")) dirs[2] = true;
   static const char* const prompts[3] = {" i:", " j:", " k:"};
   hxint off[3] = {0, 0, 0};
+  Tokenplace at[3];
   for (int d = 0; d < 3; ++d) {
     if (!dirs[d]) continue;
     double r = 0.0;
@@ -96,11 +102,12 @@ void regionoffset(hxint& status) {
       status = 1;
       return;
     }
+    at[d] = tokenplace();
   }
   hxint moved[6];
   for (int v = 0; v < 6; ++v) {
     moved[v] = rg[v] + off[v % 3];
-    if (!inpart(v % 3, moved[v], 1)) return rangeerror(status);
+    if (!inpart(v % 3, moved[v], 1)) return rangeerror(at[v % 3], status);
   }
   std::memcpy(rg, moved, sizeof moved);
   status = 0;
@@ -109,9 +116,10 @@ void regionoffset(hxint& status) {
 void readijk(hxint& status) {
   hxint* rg = part::idxtab.regin;
   static const char* const prompts[3] = {" i-index:", " j-index:", " k-index:"};
-  if (!readints(prompts, 3, rg, status)) return;
+  Tokenplace at[3];
+  if (!readints(prompts, 3, rg, at, status)) return;
   for (int d = 0; d < 3; ++d)
-    if (!inpart(d, rg[d], 0)) return rangeerror(status);
+    if (!inpart(d, rg[d], 0)) return rangeerror(at[d], status);
   for (int d = 0; d < 3; ++d) {
     if (rg[d] == 0) {
       rg[d] = 1;
@@ -126,12 +134,14 @@ void readijk(hxint& status) {
 void readcell(hxint& status) {
   hxint* rg = part::idxtab.regin;
   static const char* const prompts[3] = {" i:", " j:", " k:"};
-  if (!readints(prompts, 3, rg, status)) return;
+  Tokenplace at[3];
+  if (!readints(prompts, 3, rg, at, status)) return;
   for (int d = 0; d < 3; ++d) {
     const hxint v = rg[d];
     const hxint m = v < 0 ? -v : v;
     // No layer lies beyond the last partition.
-    if (v == 0 || m > part::idxtab.nred[d] || v == part::idxtab.nred[d]) return rangeerror(status);
+    if (v == 0 || m > part::idxtab.nred[d] || v == part::idxtab.nred[d])
+      return rangeerror(at[d], status);
   }
   for (int d = 0; d < 3; ++d) {
     const hxint v = rg[d];

@@ -9,6 +9,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/cmdline.h"
 #include "input/message.h"
 #include "part/partidx.h"
 #include "part/progression.h"
@@ -197,13 +198,16 @@ void pcnodecopy(Pcall& c) {
       " i-index of target node:", " j-index of target node:", " k-index of target node:",
       " i-index of source node:", " j-index of source node:", " k-index of source node:"};
   hxint w[6];
+  Tokenplace at[6];
   for (int q = 0; q < 6; ++q) {
     if (!readintval(prompts[q], w[q])) return;
+    at[q] = tokenplace();
   }
   for (int q = 0; q < 6; ++q) {
     const hxint n = idxtab.nred[q % 3];
     if (w[q] < 0 || w[q] > n) {
-      inputerrtext(" error - function index is out of range");
+      putmsgtext(" error - function index is out of range");
+      inputerrat(at[q]);
       return;
     }
     if (w[q] == 0) w[q] = q < 3 ? 1 : n;
