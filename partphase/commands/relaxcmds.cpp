@@ -107,8 +107,10 @@ hxint relaxoverlap(const std::array<hxint, 6>* r, hxint n) {
           if (!openoverlap(r[a][d], r[a][d + 3], r[b][d], r[b][d + 3])) over = false;
       }
       if (over) {
-        putmsgtext(std::string(" warning -      region ").append(regiontext(r[a].data())));
-        putmsgtext(std::string("  overlaps with region ").append(regiontext(r[b].data())));
+        putmsgtext(std::string(" warning -      region ")
+                       .append(regiontext(r[a].data()))
+                       .append("  overlaps with region ")
+                       .append(regiontext(r[b].data())));
         return -1;
       }
     }
