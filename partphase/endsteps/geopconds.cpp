@@ -78,7 +78,7 @@ void Step::edge(const hxint a[3], bool interiorcell) {
   double c[3], radius = 0.0;
   if (!spherefit(p, c, radius)) {
     if (warned++ >= maxwarnings) return;
-    std::string l1 = " warning - edge in part" + fmti(parmget(parm::nparts), 7) + " from node at ";
+    std::string l1 = " warning - edge in part " + fmti(parmget(parm::nparts), 7) + " from node at ";
     std::string l2(11, ' ');
     l2 += " to node at ";
     for (int q = 0; q < 3; ++q) {
