@@ -535,9 +535,9 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
       if (fd < 0) return errno;
       inplace = true;
     } else {
-      std::vector<char> buf(target.path.begin(), target.path.end());
-      const char suffix[] = ".hxpart.XXXXXX";
-      buf.insert(buf.end(), suffix, suffix + sizeof suffix);
+      const std::string templ = besidetemplate(target.path, ".hxpart.XXXXXX");
+      std::vector<char> buf(templ.begin(), templ.end());
+      buf.push_back('\0');
       fd = ::mkostemp(buf.data(), O_CLOEXEC);
       if (fd < 0) return errno;
       ::fchmod(fd, filemode());
@@ -577,6 +577,44 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   u.tmpname = u.atomic ? tmpname : std::string();
   u.dest = u.atomic ? dest : std::string();
   return 0;
+}
+
+namespace {
+
+// The longest name the directory dir (the working one when empty) takes.
+std::size_t namemax(const std::string& dir) {
+  const long n = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+  return n > 0 ? static_cast<std::size_t>(n) : NAME_MAX;
+}
+
+// path's directory part (with its last '/') and its last name.
+std::string_view dirpart(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::string besidetemplate(std::string_view path, std::string_view suffix) {
+  const std::string_view dir = dirpart(path);
+  std::string_view base = path.substr(dir.size());
+  const std::size_t most = namemax(std::string(dir));
+  if (base.size() + suffix.size() > most) base = base.substr(0, most > suffix.size() ? most - suffix.size() : 0);
+  std::string t(dir);
+  t.append(base).append(suffix);
+  return t;
+}
+
+bool namefits(std::string_view path) {
+  if (path.size() >= PATH_MAX) return false;
+  const std::size_t most = namemax(std::string(dirpart(path)));
+  for (std::size_t at = 0; at <= path.size();) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string_view::npos) end = path.size();
+    if (end - at > most) return false;
+    at = end + 1;
+  }
+  return true;
 }
 
 hxint unitclose(hxint unit, bool remove) {

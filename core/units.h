@@ -84,6 +84,13 @@ struct Unitinfo {
 };
 
 [[nodiscard]] hxint unitopen(hxint unit, std::string_view name, const Fopen& how);
+// The mkstemp template of a file made beside path: in path's directory,
+// path's own name and then suffix (ending in "XXXXXX"), the name cut so
+// that the whole stays within the longest name the directory takes.
+std::string besidetemplate(std::string_view path, std::string_view suffix);
+// False when a name of path, or path as a whole, is longer than its file
+// system takes: no file can be made under it.
+bool namefits(std::string_view path);
 // Closes the unit; with remove the file is deleted (an atomic file is then
 // dropped instead of renamed into place; one opened in place is only
 // closed, what it holds buffered dropped). Closing a unit with no file is 0.

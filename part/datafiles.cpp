@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -165,7 +166,7 @@ hxint mostnodes(std::size_t len2, std::size_t len3) {
 // the decks do. False when none could be made.
 bool createunique(const std::string& name, std::string& tmp, int& id) {
   for (int attempt = 0; attempt < 16; ++attempt) {
-    tmp = name + ".hxpart.XXXXXX";
+    tmp = besidetemplate(name, ".hxpart.XXXXXX");
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     // The name is free now: netCDF creates the dataset itself, and fails
@@ -189,7 +190,8 @@ void cannotopen(const char* what, const std::string& name) {
   char err[80];
   syserrtext(err, sizeof err);
   putmsgtext(std::string(" Hexmaker : Error : Cannot open ") + what + " data file " + name);
-  const std::size_t n = trimlen(err, sizeof err);
+  // The system's text ends at its zero byte.
+  const std::size_t n = trimlen(err, strnlen(err, sizeof err));
   if (n > 0) putmsgtext(std::string(err, n));
   endrun(2);
 }

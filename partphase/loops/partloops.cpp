@@ -295,6 +295,11 @@ void savepart() {
   }
   if (st != 0) return;
   const std::string n(trimmed(name, 256));
+  // A name no file can have would end the run when the part is built.
+  if (!namefits(n)) {
+    inputerrtext(" error - filename too long (max of 256 characters)");
+    return;
+  }
   if (fileexists(n)) {
     if (fromterminal()) {
       for (;;) {

@@ -219,6 +219,26 @@ TEST_F(UnitsTest, ScratchFilesLeaveNothingAndAtomicFilesAppearOnlyWhenClosed) {
   ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = deck").c_str()), 0);
 }
 
+// An atomic file may have the longest name its directory takes: its
+// temporary name beside it is cut to fit. A longer name fits nowhere.
+TEST_F(UnitsTest, AnAtomicFileTakesTheLongestNameOfItsDirectory) {
+  const long most = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(most, 9);
+  const auto m = static_cast<std::size_t>(most);
+  const std::string longest(m, 'n'), f = dir + "/" + longest;
+  EXPECT_EQ(besidetemplate(dir + "/a", ".t.XXXXXX"), dir + "/a.t.XXXXXX");
+  EXPECT_EQ(besidetemplate(f, ".t.XXXXXX"), dir + "/" + std::string(m - 9, 'n') + ".t.XXXXXX");
+  ASSERT_EQ(unitopen(41, f, deckopen), 0);
+  ASSERT_EQ(unitwriteline(41, "deck"), 0);
+  ASSERT_EQ(unitclose(41), 0);
+  EXPECT_EQ(text(f), "deck\n");
+  ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = " + longest).c_str()), 0);
+  EXPECT_TRUE(namefits(f));
+  EXPECT_TRUE(namefits("a/b"));
+  EXPECT_FALSE(namefits(f + "n"));
+  EXPECT_FALSE(namefits(longest + "n/a"));
+}
+
 // An atomic file under a symbolic link follows the link to the end of its
 // chain, relative links read from the directory that holds them: the target
 // takes the file (made if it was missing), the links stay. A loop of links

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -316,7 +318,9 @@ TEST_F(Partfile, FailuresNameTheFile) {
   out = hxtest::capturestdout([&] { prtfilewrite((dir / "no" / "such.nc").string(), bblist.data(), 0, 0, x.data(), y.data(), z.data(), nodes.data(), cons.data(), a14.data(), temp.data(), pres.data(), 4, 0, 0); }, status);
   EXPECT_EQ(status, 1);
   ASSERT_FALSE(out.empty());
+  ASSERT_GE(out.size(), 2u);
   EXPECT_EQ(out[0], " Hexmaker : Error : Cannot open part data file " + (dir / "no" / "such.nc").string());
+  EXPECT_EQ(out[1], std::strerror(ENOENT));
 }
 
 TEST_F(Partfile, FailedWriteLeavesNoFile) {
