@@ -98,6 +98,18 @@ std::string xarg(const char* buf, hxint n) {
   return s;
 }
 
+// The run's command line, the program and its arguments, for the window
+// manager: the first window carries it (at most 9 words).
+void commandwords() {
+  const hxint nargs = progargc();
+  for (hxint a = 0; a <= nargs; ++a) {
+    char buf[linelen];
+    progarg(a, buf, sizeof buf);
+    const std::string w = xarg(buf, sizeof buf);
+    xaddcommandarg(w.data(), static_cast<hxint>(w.size()));
+  }
+}
+
 }  // namespace
 
 void backingstore(hxint& mode) {
@@ -231,6 +243,7 @@ void guistart() {
   runstate.guiphase = 2;
   winreset();
   xoptions();
+  commandwords();
   xopendisplay();
   std::memset(guistate.datadir, ' ', sizeof guistate.datadir);
   guistate.datadirlen = 0;

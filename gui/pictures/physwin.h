@@ -71,6 +71,7 @@ struct Picwinrec {
   Frame frame;    // its place on the screen
   hxint digits[11] = {};  // the settings digits the file gave (all 0 when none)
   bool given = false;     // the file gave them
+  bool layout = false;    // window 1 set up by the layout alone (no line of the file)
 };
 Picwinrec& picwinrec(hxint i);  // i clamped to 1-8
 // The picture window the menu works on: the current one (graphics/devices/picwin),

@@ -82,6 +82,9 @@ void firstcurrent() {
   const hxint c = vs.firstuse || vs.active < 1 ? 1 : vs.active;
   vs.firstuse = false;
   Picwinrec& r = picwinrec(c);
+  // The layout's own set-up of window 1 stands for it in the file alone:
+  // the run's choices and switches stay as they are when it is first shown.
+  if (r.layout) r = Picwinrec{};
   panelpush(r);
   if (r.inuse) {
     Viewblock live = viewblocknow();

@@ -14,6 +14,7 @@
 #include "graphics/view/viewstate.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/labelstore.h"
+#include "gui/pictures/picmode.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picviews.h"
 #include "gui/windows/ifqueue.h"
@@ -47,9 +48,20 @@ hxint curslot() { return std::max<hxint>(winslotof(wincurrent()), 0); }
 void physarea(hxint w, hxint h) { physwinsetup(0, w - 1, 0, h - 1, 0); }
 
 // The picture windows of the configuration file: each one's view set up
-// from its frame, settings digits and rotation lines, in order.
+// from its frame, settings digits and rotation lines, in order. Window 1
+// without a line of its own is set up by the layout: the physical frame,
+// the picture kind of the picture mode word, the grid over the shaded
+// picture, the caption and the triad on; so the file written before the
+// first picture holds it too.
 void picwinsfromfile() {
   const Winlayout& l = winlayoutnow();
+  if (!l.pics[1].given) {
+    hxint digits[11] = {};
+    digits[1] = picmodedigit();
+    digits[6] = digits[8] = digits[9] = 1;
+    picwinpreset(1, l.frames[wframe::physical], digits);
+    picwinrec(1).layout = true;
+  }
   for (hxint i = 1; i <= picwinmax; ++i) {
     const Picwinconf& p = l.pics[i];
     if (!p.given) continue;

@@ -56,7 +56,6 @@ struct Loopstate {
 Loopstate ls;
 Histselread histreader = nullptr;  // registered, not reset
 
-constexpr hxint primary = 14;  // the selection pasted by button 2 and the Paste key
 constexpr hxint coordbox[3] = {87, 88, 89};  // the control panel's x, y and z boxes
 
 // The next piece of the typed lines into line: true when there was one.
@@ -234,9 +233,10 @@ void picevent(hxint kind, hxint value, hxint x, hxint y, hxint slot) {
 
 bool picslot(hxint s) { return s == compwinslot || s == 9; }
 
-void askpaste() {
-  xpastewin(winsel(1));
-  xselrequest(primary);
+// Asks for the text of a selection, delivered to window w.
+void askpaste(hxint w, hxint selection) {
+  xpastewin(w);
+  xselrequest(selection);
 }
 
 }  // namespace
@@ -420,7 +420,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
           return;
         }
         ls.histpaste = true;
-        askpaste();
+        askpaste(winsel(1), selcode::primary);
         return;
       }
       if (value == 26) ls.histpaste = false;  // the Dialogue window's Control-Z
@@ -461,7 +461,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case pwcode::f6:
       if (picslot(eventslot())) picevent(kind, 1, xpointerpos(evcode::motionx), xpointerpos(evcode::motiony), eventslot());
       return;
-    case 11: askpaste(); return;  // the Paste key
+    case 11: askpaste(eventwin(), selcode::clipboard); return;  // the Paste key
     case pwcode::shiftbutton2:
       if (value == 1 && picslot(eventslot())) picevent(kind, value, x, y, eventslot());
       return;
@@ -497,7 +497,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
         const hxint r = textwinbutton(kind, x, y);
-        if (r == 1) askpaste();
+        if (r == 1) askpaste(winsel(1), selcode::primary);
         if (r == 2 && ls.phase == 3) histtoggle(textwinposat(x, y));
       }
       return;

@@ -18,7 +18,7 @@ namespace hx {
 namespace {
 
 constexpr int nsel = 3;  // CLIPBOARD, PRIMARY, SECONDARY
-constexpr hxint codes[nsel] = {13, 14, 20};
+constexpr hxint codes[nsel] = {selcode::clipboard, selcode::primary, selcode::secondary};
 
 struct Selstate {
   int owner = 0;          // the program window that owns it, 0 none

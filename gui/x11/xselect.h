@@ -9,6 +9,11 @@
 
 namespace hx {
 
+// The selection codes.
+namespace selcode {
+inline constexpr hxint clipboard = 13, primary = 14, secondary = 20;
+}  // namespace selcode
+
 void xcutwin(hxint n);
 void xpastewin(hxint n);
 // Takes selection code for the cut window: 1 when the server confirms it.

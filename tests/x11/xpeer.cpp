@@ -16,7 +16,8 @@
 //                             the texts (joined by blanks) to the window
 //                             NAME, then Return
 //   xpeer key NAME KEYSYM...  the keys of the key symbols (F3, BackSpace,
-//                             ...) to the window NAME
+//                             ...) to the window NAME; a symbol that no key
+//                             has is given to a key without symbols first
 //   xpeer enter NAME          the pointer's entering of the window NAME
 //   xpeer click NAME BUTTON [X Y]
 //                             a press and release of the button in the
@@ -177,11 +178,32 @@ void pointer(Window w, int type, int x, int y) {
   XSync(dpy, False);
 }
 
+// A key for symbol sym: its own, else a key without symbols given it (a
+// server's keyboard may have no Paste key); 0 when there is none.
+KeyCode keyfor(KeySym sym) {
+  if (const KeyCode code = XKeysymToKeycode(dpy, sym); code != 0) return code;
+  int lo = 0, hi = 0, per = 0;
+  XDisplayKeycodes(dpy, &lo, &hi);
+  KeySym* map = XGetKeyboardMapping(dpy, static_cast<KeyCode>(lo), hi - lo + 1, &per);
+  if (map == nullptr) return 0;
+  KeyCode spare = 0;
+  for (int k = hi; k >= lo && spare == 0; --k) {
+    bool none = true;
+    for (int i = 0; i < per; ++i) none = none && map[(k - lo) * per + i] == NoSymbol;
+    if (none) spare = static_cast<KeyCode>(k);
+  }
+  XFree(map);
+  if (spare == 0) return 0;
+  XChangeKeyboardMapping(dpy, spare, 1, &sym, 1);
+  XSync(dpy, False);
+  return spare;
+}
+
 // A key press and its release of key symbol sym to window w, with Shift
 // when the symbol is on the key's shifted level, and the modifiers of
 // extra.
 void sendkey(Window w, KeySym sym, unsigned extra = 0) {
-  const KeyCode code = XKeysymToKeycode(dpy, sym);
+  const KeyCode code = keyfor(sym);
   if (code == 0) {
     std::fprintf(stderr, "xpeer: no key for symbol %lu\n", static_cast<unsigned long>(sym));
     std::exit(2);
