@@ -1,6 +1,7 @@
 // Basic types shared by every subsystem.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 namespace hx {
@@ -20,6 +21,21 @@ inline constexpr double bigreal = 3.16e18;
 // 3.16e-18: the smallest size admitted where a size must not vanish (a
 // length, a determinant or a radius compared with it).
 inline constexpr double smallreal = 3.16e-18;
+
+// Counts from outside (an operand, a field of a file) are checked before
+// they size, index or bound anything; what they size is formed saturated,
+// so that a count too large for anything reaches the refusal of what it
+// sizes (the work space's, a table's bound) instead of wrapping around.
+constexpr hxint satadd(hxint a, hxint b) {
+  hxint s = 0;
+  return __builtin_add_overflow(a, b, &s) ? (b < 0 ? INT64_MIN : INT64_MAX) : s;
+}
+constexpr hxint satmul(hxint a, hxint b) {
+  hxint p = 0;
+  return __builtin_mul_overflow(a, b, &p) ? ((a < 0) != (b < 0) ? INT64_MIN : INT64_MAX) : p;
+}
+// Whether v lies in lo..hi.
+constexpr bool within(hxint v, hxint lo, hxint hi) { return v >= lo && v <= hi; }
 
 // a / b rounded down (b > 0): the word counts of bit arrays, such as
 // floordiv(b - 1, 64) + 1, take 0 words for b = 0 wherever they are formed.

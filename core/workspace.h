@@ -149,8 +149,8 @@ inline void wasetlenmin(hxint n, hxint len) {
 // large for any work space reaches the work space's own refusal instead of
 // wrapping around.
 inline hxint wawords(hxint n, hxint per) {
-  hxint w = 0;
-  return __builtin_mul_overflow(n, per, &w) ? INT64_MAX : w;
+  const hxint w = satmul(n, per);
+  return w == INT64_MIN ? INT64_MAX : w;
 }
 // Pushes v onto the linked list kept in array n at offset pos: element pos+1
 // takes the previous head (the link), element pos+2 the value.

@@ -446,6 +446,17 @@ bool readintval(std::string_view prompt, hxint& v) {
   return true;
 }
 
+bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi, std::string_view error) {
+  hxint i = 0;
+  if (!readintval(prompt, i)) return false;
+  if (!within(i, lo, hi)) {
+    inputerrtext(error);
+    return false;
+  }
+  v = i;
+  return true;
+}
+
 bool readrealvals(std::initializer_list<std::string_view> prompts, double* v) {
   for (std::string_view p : prompts)
     if (!readrealval(p, *v++)) return false;

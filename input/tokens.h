@@ -49,6 +49,13 @@ Status readreal2(std::string_view prompt, double& rvalue, hxint& ivalue);
 // read; false when the command is abandoned.
 bool readrealval(std::string_view prompt, double& v);
 bool readintval(std::string_view prompt, hxint& v);
+// An integer that counts, numbers or indexes something, read as readintval
+// reads it (a real by its integer part, saturated at the ends of 64 bits)
+// and held to lo..hi before anything uses it: outside, the error text and
+// the input-error report at the operand, and false (the command is
+// abandoned); v is set only when it lies within.
+[[nodiscard]] bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi,
+                             std::string_view error);
 // One real for each prompt into v, in order; false at the first that fails.
 [[nodiscard]] bool readrealvals(std::initializer_list<std::string_view> prompts, double* v);
 // readreal, then the operand as typed appended to text after one blank (no
