@@ -152,6 +152,13 @@ inline hxint wawords(hxint n, hxint per) {
   const hxint w = satmul(n, per);
   return w == INT64_MIN ? INT64_MAX : w;
 }
+// A table keyed by a number from outside (a definition number as typed)
+// holds record n at words per(n-1)+1 to per n, and every record below it
+// with it. Such a number is held to 1..wakeyedmax(per) before the table
+// grows, so that the table stays within wakeyedwords (128 megabytes) and a
+// number typed by mistake asks for no gigabytes.
+inline constexpr hxint wakeyedwords = hxint{1} << 24;
+constexpr hxint wakeyedmax(hxint per) { return wakeyedwords / per; }
 // Pushes v onto the linked list kept in array n at offset pos: element pos+1
 // takes the previous head (the link), element pos+2 the value.
 void walistpush(hxint n, hxint pos, hxint v);

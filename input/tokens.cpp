@@ -447,10 +447,15 @@ bool readintval(std::string_view prompt, hxint& v) {
 }
 
 bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi, std::string_view error) {
+  return readintin(prompt, v, lo, hi, error, error);
+}
+
+bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi, std::string_view below,
+               std::string_view above) {
   hxint i = 0;
   if (!readintval(prompt, i)) return false;
   if (!within(i, lo, hi)) {
-    inputerrtext(error);
+    inputerrtext(i < lo ? below : above);
     return false;
   }
   v = i;

@@ -56,6 +56,9 @@ bool readintval(std::string_view prompt, hxint& v);
 // abandoned); v is set only when it lies within.
 [[nodiscard]] bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi,
                              std::string_view error);
+// The same with a text for a number below lo and another for one above hi.
+[[nodiscard]] bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi,
+                             std::string_view below, std::string_view above);
 // One real for each prompt into v, in order; false at the first that fails.
 [[nodiscard]] bool readrealvals(std::initializer_list<std::string_view> prompts, double* v);
 // readreal, then the operand as typed appended to text after one blank (no

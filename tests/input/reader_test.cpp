@@ -137,6 +137,41 @@ TEST(Interrupt, ATerminalErrorKeepsTheInterruptedRest) {
   EXPECT_EQ(s.status, 0);
 }
 
+TEST(Readers, IntegerHeldToItsRange) {
+  // Below the range one text, above it the other; beyond 64 bits the
+  // integer saturates and is above the range too.
+  struct Case {
+    const char* text;
+    bool taken;
+    const char* message;
+  } cases[] = {
+      {"1", true, ""},
+      {"7", true, ""},
+      {"0", false, " error - low"},
+      {"-3", false, " error - low"},
+      {"8", false, " error - high"},
+      {"[10**300]", false, " error - high"},
+      {"2305843009213693952", false, " error - high"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    hxint v = -1;
+    bool taken = !c.taken;
+    s.input("in.hx", std::string(c.text) + "\n");
+    input::msgstate.errmode = 2;  // an error suspends the file instead of ending the run
+    s.run("", [&] { taken = readintin(" n:", v, 1, 7, " error - low", " error - high"); });
+    EXPECT_EQ(taken, c.taken) << c.text;
+    if (c.taken) {
+      EXPECT_EQ(v, std::stoll(c.text)) << c.text;
+    } else {
+      EXPECT_EQ(v, -1) << c.text;  // left as it was
+      const std::string other = std::string(c.message) == " error - low" ? " error - high" : " error - low";
+      EXPECT_NE(s.out.find(std::string(c.message) + "\n"), std::string::npos) << c.text << s.out;
+      EXPECT_EQ(s.out.find(other), std::string::npos) << c.text;
+    }
+  }
+}
+
 TEST(Inputerr, CommandFileReportNamesFileLineAndCaretAndEndsTheRun) {
   Session s;
   s.input("in.hx", "aa\nval  xyz\nbb\n");
