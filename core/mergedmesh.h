@@ -442,7 +442,7 @@ struct Mergedmesh {
   std::span<const std::int64_t> interfacedefs, interfaceparts;
   // Word w (1..95) of interface n's definition; 0 out of range.
   double interfaceword(hxint n, hxint w) const {
-    if (n < 1 || w < 1 || w > interfacewords || interfacewords * n > static_cast<hxint>(interfacedefs.size())) return 0.0;
+    if (n < 1 || w < 1 || w > interfacewords || n > static_cast<hxint>(interfacedefs.size()) / interfacewords) return 0.0;
     return std::bit_cast<double>(interfacedefs[static_cast<std::size_t>(interfacewords * (n - 1) + w - 1)]);
   }
   bool tempprofiles = false;                 // temperature profiles were given ("tepro")

@@ -25,16 +25,19 @@ namespace hx {
 
 namespace {
 
+hxint records(std::span<const std::int64_t> list, hxint n) { return static_cast<hxint>(list.size()) / n; }
+
 // Word k (from 1) of record r (from 1) of a list of records of n words:
 // as an integer and as a real; 0 out of range.
 std::int64_t word(std::span<const std::int64_t> list, hxint n, hxint r, hxint k) {
-  const hxint at = n * (r - 1) + k - 1;
-  return r >= 1 && k >= 1 && k <= n && at < static_cast<hxint>(list.size()) ? list[static_cast<std::size_t>(at)] : 0;
+  // The record is tested before its place is formed: a number as typed
+  // (the point mass of a spring's end) may lie beyond every record.
+  if (r < 1 || r > records(list, n) || k < 1 || k > n) return 0;
+  return list[static_cast<std::size_t>(n * (r - 1) + k - 1)];
 }
 double real(std::span<const std::int64_t> list, hxint n, hxint r, hxint k) {
   return std::bit_cast<double>(word(list, n, r, k));
 }
-hxint records(std::span<const std::int64_t> list, hxint n) { return static_cast<hxint>(list.size()) / n; }
 
 constexpr hxint dw = Mergedmesh::springdefwords, ew = Mergedmesh::springelemwords, sw = Mergedmesh::springwords;
 
