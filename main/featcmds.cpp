@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/features/beamsects.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/spotwelds.h"
+#include "core/mergedmesh.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/cmdline.h"
@@ -24,16 +26,11 @@ namespace hx {
 
 namespace {
 
-// The definition number n: false (after the message) when it is below 1 or
-// the input ended.
-bool number(std::string_view prompt, std::string_view bad, hxint& n) {
-  double r = 0.0;
-  if (readreal(prompt, r, n) != Status::ok) return false;
-  if (n < 1) {
-    inputerrtext(bad);
-    return false;
-  }
-  return true;
+// The number n of a definition of a table of per words a definition: false
+// (after the message bad or large) when it is below 1 or beyond what the
+// table may hold, or when the input ended.
+bool number(std::string_view prompt, std::string_view bad, std::string_view large, hxint per, hxint& n) {
+  return readintin(prompt, n, 1, wakeyedmax(per), bad, large);
 }
 
 // Words from..to of array a cleared.
@@ -43,7 +40,8 @@ void clearwords(hxint a, hxint from, hxint to) {
 
 void bsd() {
   hxint n = 0;
-  if (!number(" beam section definition number:", " error - beam definition number must be positive", n))
+  if (!number(" beam section definition number:", " error - beam definition number must be positive",
+              " error - beam definition number is too large", bsd::recwords, n))
     return;
   const hxint have = featcounts.bsd;
   if (n > have) {
@@ -62,7 +60,9 @@ void bsd() {
 
 void vd() {
   hxint n = 0;
-  if (!number(" volume definition number:", " error - volume number must be positive", n)) return;
+  if (!number(" volume definition number:", " error - volume number must be positive",
+              " error - volume number is too large", Mergedmesh::volumewords, n))
+    return;
   if (n > featcounts.vd) {
     setfeatcount(&Featcounts::vd, n);
     wasetlenmin(wa::volint, n);
@@ -74,7 +74,8 @@ void vd() {
 
 void spd() {
   hxint n = 0;
-  if (!number(" spring/damper definition number:", " error - sping/damper number must be positive", n))
+  if (!number(" spring/damper definition number:", " error - sping/damper number must be positive",
+              " error - spring/damper number is too large", Mergedmesh::springdefwords, n))
     return;
   setfeatcount(&Featcounts::spd, std::max(featcounts.spd, n));
   waensuremin(wa::springs58, 29 * featcounts.spd);
@@ -83,7 +84,8 @@ void spd() {
 
 void sid() {
   hxint n = 0;
-  if (!number(" slide surface number:", " error - sliding interface number must be positive", n))
+  if (!number(" slide surface number:", " error - sliding interface number must be positive",
+              " error - sliding interface number is too large", Mergedmesh::interfacewords, n))
     return;
   if (n > featcounts.sid) {
     waensure(wa::slideif26, 95 * n);
@@ -91,6 +93,12 @@ void sid() {
     setfeatcount(&Featcounts::sid, n);
   }
   sidcmd(n);
+}
+
+// A load curve number.
+bool curvenumber(hxint& n) {
+  return number(" load curve definition number:", " error - load curve number must be positive",
+                " error - load curve number is too large", Mergedcurves::curvewords, n);
 }
 
 // The room of load curve n: cleared headers up to it.
@@ -103,21 +111,22 @@ void lcroom(hxint n) {
 
 void lcd() {
   hxint n = 0;
-  if (!number(" load curve definition number:", " error - load curve number must be positive", n)) return;
+  if (!curvenumber(n)) return;
   lcroom(n);
   lcdcmd(n);
 }
 
 void flcd() {
   hxint n = 0;
-  if (!number(" load curve definition number:", " error - load curve number must be positive", n)) return;
+  if (!curvenumber(n)) return;
   lcroom(n);
   flcdcmd(n);
 }
 
 void spwd() {
   hxint n = 0;
-  if (!number(" spot weld definition number:", " error - spot weld definition number must be positive", n))
+  if (!number(" spot weld definition number:", " error - spot weld definition number must be positive",
+              " error - spot weld definition number is too large", Spwdw::words, n))
     return;
   const hxint k = walen(wa::spotweldarr) / 12;
   if (k < n) {
@@ -131,7 +140,7 @@ void spwd() {
 // load curve n in the comment lines (key 14, n).
 void lchead() {
   hxint n = 0;
-  if (!number(" load curve definition number:", " error - load curve number must be positive", n)) return;
+  if (!curvenumber(n)) return;
   char text[80];
   std::memset(text, ' ', sizeof text);
   const hxint from = std::max<hxint>(cmdline.pos - 1, 1);
@@ -170,8 +179,9 @@ void tmm() {
 void bfd() {
   double r = 0.0, v = 0.0;
   hxint n = 0, m = 0, i = 0;
-  if (readreal(" Bulk Fluid Number:", r, n) != Status::ok) return;
-  if (n < 1) return inputerrtext(" error - Bulk Fluid Number must be positive");
+  if (!number(" Bulk Fluid Number:", " error - Bulk Fluid Number must be positive",
+              " error - Bulk Fluid Number is too large", 3, n))
+    return;
   if (readreal(" Material number:", r, m) != Status::ok) return;
   if (m < 1) return inputerrtext(" error - material number must be positive");
   if (readreal(" Total volume:", v, i) != Status::ok) return;

@@ -163,7 +163,9 @@ void pmsizes(hxint parts, hxint& entries116, hxint& entries117) {
                     (pb(Regionw::j2) - pb(Regionw::j1) + 1) *
                     (pb(Regionw::k2) - pb(Regionw::k1) + 1);
     } else if (pb(Pmassw::form) == 2) {
-      entries117 = std::max(entries117, parts * pb(Pmassw::inc) + pb(Pmassw::node));
+      // A position beyond what the numbered table may hold is not stored.
+      const hxint p = satadd(satmul(parts, pb(Pmassw::inc)), pb(Pmassw::node));
+      if (p <= wakeyedmax(8)) entries117 = std::max(entries117, p);
     }
   }
 }

@@ -42,6 +42,7 @@ hxint facesurfnum(const hxint face[6]);
 hxint facesurfsize();
 // The 8-word entries of work arrays 116 and 117 that the point masses will
 // need (lists 26 and 35); parts is the number of parts built before this one.
+// A numbered position beyond what the table may hold asks for no entries.
 void pmsizes(hxint parts, hxint& entries116, hxint& entries117);
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
+#include "core/mergedmesh.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -106,13 +107,11 @@ void detpcmd(const char* word8) {
 }
 
 void lsyscmd() {
-  double r = 0.0;
   hxint n = 0;
-  if (readreal(" system definition number:", r, n) != Status::ok) return;
-  if (n < 1) {
-    inputerrtext(" error - system definition number must be positive");
+  if (!readintin(" system definition number:", n, 1, wakeyedmax(Mergedmesh::syswords),
+                 " error - system definition number must be positive",
+                 " error - system definition number is too large"))
     return;
-  }
   if (n > featcounts.lsys) {
     const hxint old = walen(wa::lcsystems);
     waensure(wa::lcsystems, 13 * n);

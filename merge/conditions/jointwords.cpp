@@ -28,18 +28,17 @@ namespace hx {
 
 namespace {
 
-// A spot-weld number read and checked to be positive (0: refused or
-// abandoned).
-hxint weldnumber(std::string_view prompt) {
+// A spot-weld number read and held to 1..most (0: refused or abandoned).
+hxint weldnumber(std::string_view prompt, hxint most) {
   hxint n = 0;
-  if (!readintval(prompt, n)) return 0;
-  if (n >= 1) return n;
-  inputerrtext(" error - spotweld number must be positive");
-  return 0;
+  if (!readintin(prompt, n, 1, most, " error - spotweld number must be positive",
+                 " error - spotweld number is too large"))
+    return 0;
+  return n;
 }
 
 void spwd() {
-  const hxint n = weldnumber(" spotweld definition number:");
+  const hxint n = weldnumber(" spotweld definition number:", wakeyedmax(Spwdw::words));
   if (n == 0) return;
   const hxint had = walen(wa::spotweldarr) / Spwdw::words;
   if (had < n) {
@@ -54,7 +53,7 @@ void spwd() {
 }
 
 void spw() {
-  const hxint n = weldnumber(" spotweld number:");
+  const hxint n = weldnumber(" spotweld number:", wakeyedmax(Spww::words));
   if (n == 0) return;
   if (const hxint had = spwcount(); n > had) {
     waensure(wa::spotweldptr, Spww::words * n);
@@ -69,9 +68,8 @@ void spw() {
 }
 
 void spotinfo() {
-  const hxint n = weldnumber(" spotweld number:");
+  const hxint n = weldnumber(" spotweld number:", spwcount());
   if (n == 0) return;
-  if (n > spwcount()) return inputerrtext(" error - spotweld number is too large");
   spotwinfo(n);
 }
 
@@ -106,9 +104,12 @@ void jtinfo() {
 }
 
 void rbe() {
+  // Two words an element number in the element table.
   hxint n = 0;
-  if (!readintval(" rigid body element number:", n)) return;
-  if (n <= 0) return inputerrtext(" error - rigid body element number must be positive");
+  if (!readintin(" rigid body element number:", n, 1, wakeyedmax(2),
+                 " error - rigid body element number must be positive",
+                 " error - rigid body element number is too large"))
+    return;
   rbecmd(n);
 }
 

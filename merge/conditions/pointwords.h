@@ -8,10 +8,9 @@
 
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "partphase/endsteps/pointmasses.h"
 
 namespace hx {
-
-inline constexpr hxint pmasswords = 8;
 
 // "npm", "pm", "pminfo".
 void pointword(Wordview word);

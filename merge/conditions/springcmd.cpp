@@ -28,8 +28,9 @@ hxint noderow(hxint k) { return k <= parmget(parm::lastnode) ? mrgfirstrow(k) : 
 
 void springcmd() {
   hxint s = 0;
-  if (!readintval(" spring number:", s)) return;
-  if (s <= 0) return inputerrtext(" error - spring number must be positive");
+  if (!readintin(" spring number:", s, 1, wakeyedmax(springrecwords), " error - spring number must be positive",
+                 " error - spring number is too large"))
+    return;
   const hxint base = springslot(s);
   auto put = [&](hxint w, hxint v) { wasetint(wa::springdamp, base + w, v); };
   auto putreal = [&](hxint w, double v) { wasetreal(wa::springdamp, base + w, v); };

@@ -5,11 +5,13 @@
 
 #include "core/textfmt.h"
 #include "core/wordops.h"
+#include "core/workspace.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "part/precstore.h"
 #include "part/regions.h"
 #include "part/partidx.h"
+#include "partphase/endsteps/pointmasses.h"
 
 namespace hx {
 
@@ -65,11 +67,9 @@ void readpmdata(Pmdata& d, hxint& status) {
 void readnpmdata(Npmdata& d, hxint& status) {
   status = 1;
   d = Npmdata{};
-  if (!readintval(" mass point node number:", d.node)) return;
-  if (d.node < 1) {
-    inputerrtext(" error - mass point node number must be positive");
+  if (!readintin(" mass point node number:", d.node, 1, wakeyedmax(pmasswords),
+                 " error - mass point node number must be positive", " error - mass point node number is too large"))
     return;
-  }
   if (!readrealvals({" x-coordinate:", " y-coordinate:", " z-coordinate:"}, d.point)) return;
   if (!readrealval(" point mass:", d.pm.mass)) return;
   hxint flags[6] = {}, mflags[6] = {};
@@ -137,11 +137,9 @@ void pcspring(Pcall& c) {
   c.status = 1;
   for (hxint w = 1; w <= Springw::words; ++w) pbset(Iword{w}, 0);
   hxint n = 0;
-  if (!readintval(" spring number:", n)) return;
-  if (n < 1) {
-    inputerrtext(" error - spring number must be positive");
+  if (!readintin(" spring number:", n, 1, wakeyedmax(springrecwords), " error - spring number must be positive",
+                 " error - spring number is too large"))
     return;
-  }
   pbset(Springw::number, n);
   pbset(Springw::sinc, 1);
   pbset(Springw::pminc1, 1);

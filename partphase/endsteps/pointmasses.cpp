@@ -22,8 +22,6 @@ namespace hx {
 
 namespace {
 
-constexpr hxint pmwords = 8;
-
 // The parts the dispatcher finished before the current one.
 hxint partsbefore() { return parmget(parm::nparts) - 1; }
 
@@ -37,9 +35,9 @@ void regionmass(const Nodegrid& g, hxint ntrans) {
   hxint r[6];
   pbregion(r);
   auto add = [](hxint node) {
-    const hxint n = walen(wa::ptmass116) / pmwords;
-    waensure(wa::ptmass116, pmwords * (n + 1));
-    const hxint base = pmwords * n;
+    const hxint n = walen(wa::ptmass116) / pmasswords;
+    waensure(wa::ptmass116, pmasswords * (n + 1));
+    const hxint base = pmasswords * n;
     wasetint(wa::ptmass116, base + 1, node);
     massvalues(wa::ptmass116, base);
   };
@@ -62,15 +60,19 @@ void regionmass(const Nodegrid& g, hxint ntrans) {
 }
 
 void nodemass() {
-  const hxint p = partsbefore() * pb(Pmassw::inc) + pb(Pmassw::node);
+  const hxint p = satadd(satmul(partsbefore(), pb(Pmassw::inc)), pb(Pmassw::node));
   if (p < 1) {
     putmsgtext(" warning - point mass position" + fmti(p, 8) + " is below 1: the mass is not stored");
     return;
   }
+  if (p > wakeyedmax(pmasswords)) {
+    putmsgtext(" warning - point mass position " + std::to_string(p) + " is too large: the mass is not stored");
+    return;
+  }
   const hxint node = pagenode(pb(Pmassw::point), pb(Pmassw::point + 1), pb(Pmassw::point + 2), pb(Pmassw::dof));
   // The table keeps the entries of higher positions stored before.
-  waensuremin(wa::ptmass117, pmwords * p);
-  const hxint base = pmwords * (p - 1);
+  waensuremin(wa::ptmass117, pmasswords * p);
+  const hxint base = pmasswords * (p - 1);
   wasetint(wa::ptmass117, base + 1, node);
   massvalues(wa::ptmass117, base);
 }
@@ -115,9 +117,13 @@ void applysprings() {
   const Nodegrid g = partgrid(genstate.ni, genstate.nj, genstate.nk);
   const hxint before = partsbefore();
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::springs)) {
-    const hxint s = before * pb(Springw::sinc) + pb(Springw::number);
+    const hxint s = satadd(satmul(before, pb(Springw::sinc)), pb(Springw::number));
     if (s < 1) {
       putmsgtext(" warning - spring" + fmti(s, 8) + " is numbered below 1: it is not stored");
+      continue;
+    }
+    if (s > wakeyedmax(springrecwords)) {
+      putmsgtext(" warning - spring " + std::to_string(s) + " is numbered too high: it is not stored");
       continue;
     }
     // The ends by indices first: an end outside the part stores nothing.
@@ -135,7 +141,7 @@ void applysprings() {
     }
     const hxint base = springslot(s);
     auto put = [&](hxint w, hxint v) { wasetint(wa::springdamp, base + w, v); };
-    if (pb(Springw::sddn) > 0) put(7, pb(Springw::sddn) + before * pb(Springw::sminc));
+    if (pb(Springw::sddn) > 0) put(7, satadd(pb(Springw::sddn), satmul(before, pb(Springw::sminc))));
     for (int e = 0; e < 2; ++e) {
       const hxint kind = e == 0 ? pb(Springw::kind1) : pb(Springw::kind2);
       const hxint w0 = e == 0 ? 1 : 4;
@@ -144,8 +150,8 @@ void applysprings() {
         put(w0 + 1, ends[e]);
       } else if (kind == 2) {
         put(w0, 2);
-        put(w0 + 1, before * (e == 0 ? pb(Springw::pminc1) : pb(Springw::pminc2)) +
-                        pb(e == 0 ? Springw::end1 : Springw::end2));
+        put(w0 + 1, satadd(satmul(before, pb(e == 0 ? Springw::pminc1 : Springw::pminc2)),
+                           pb(e == 0 ? Springw::end1 : Springw::end2)));
       }
       const hxint dof = e == 0 ? pb(Springw::dof1) : pb(Springw::dof2);
       if (dof != -1) put(w0 + 2, dof);

@@ -10,13 +10,18 @@
 
 namespace hx {
 
+// The words of a point-mass entry (ptmass116 and ptmass117).
+inline constexpr hxint pmasswords = 8;
+
 // A "pm" entry for every node of its region (k outermost, i innermost),
 // then for the ntrans transition nodes inside it; an "npm" command makes
 // its node (the next node number) and stores it at the position of its
-// number, shifted by its increment per part built before.
+// number, shifted by its increment per part built before; a position below
+// 1 or beyond what the table may hold (wakeyedmax) is warned of instead.
 void pointmasses(hxint ntrans);
 // The springs of the part's "spring" commands, numbered as the point
-// masses, their ends the nodes at the given reduced indices or point-mass
+// masses (a number beyond the table's bound warned of and not stored),
+// their ends the nodes at the given reduced indices or point-mass
 // positions.
 void applysprings();
 

@@ -1,0 +1,8 @@
+c a rigid body element number beyond 64 bits
+lsdyna keyword
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
+block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
+endpart
+merge
+rbe [10**300] rrod node 1 mdx ; node 2 mdx ;
+end
