@@ -383,6 +383,11 @@ hxint minimumgrowth(hxint n, hxint h, bool deferred, hxint d, hxint newlen) {
     case wa::mergepartid: atleast(500); break;
     case wa::iges64:
     case wa::iges65: atleast(2 * (cap / 4)); break;
+    // Materials are defined one at a time, each adding its record: half the
+    // room again, so that the arrays above them move a number of times that
+    // grows with the logarithm of the materials, not with their number.
+    case wa::matheader:
+    case wa::matparams: atleast(2 * (cap / 4)); break;
     case wa::compsurf: h = (h % 1000) * 2000 + 4000; break;
     case wa::surfaces:
     case wa::igesbindir:
