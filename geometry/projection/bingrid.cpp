@@ -45,14 +45,38 @@ void enter(std::span<hxint> t, std::span<hxint> entries, hxint c, hxint e) {
   ++pos;
 }
 
-// Appends cell c to the list unless it is there already; false when full.
-bool addcell(std::span<hxint> list, hxint& ncells, hxint c) {
-  for (hxint k = 1; k <= ncells; ++k)
-    if (at(list, k) == c) return true;
-  if (ncells >= static_cast<hxint>(list.size())) return false;
-  at(list, ++ncells) = c;
-  return true;
-}
+// The cells of one quad or facet, each once. A cell is appended as it is
+// met; the list is sorted and cut to its distinct cells when it fills and
+// at the end, so that an item across many cells costs n log n, not the n^2
+// of a search of the list for every cell met.
+class Cellset {
+ public:
+  Cellset(std::span<hxint> list, hxint& ncells) : list_(list), n_(ncells) { n_ = 0; }
+  // False when c is new and the list holds as many distinct cells as it has room for.
+  bool add(hxint c) {
+    if (n_ > 0 && at(list_, n_) == c) return true;  // the neighbouring sample's cell
+    if (n_ >= static_cast<hxint>(list_.size())) {
+      if (!distinct_) finish();
+      if (n_ >= static_cast<hxint>(list_.size()))
+        return std::binary_search(list_.begin(), list_.begin() + n_, c);
+    }
+    at(list_, ++n_) = c;
+    distinct_ = false;
+    return true;
+  }
+  // The list cut to its distinct cells, in increasing order.
+  void finish() {
+    const auto b = list_.begin(), e = b + n_;
+    std::sort(b, e);
+    n_ = static_cast<hxint>(std::unique(b, e) - b);
+    distinct_ = true;
+  }
+
+ private:
+  std::span<hxint> list_;
+  hxint& n_;
+  bool distinct_ = true;
+};
 
 struct Cellidx {
   hxint i = 0, j = 0, k = 0;
@@ -336,7 +360,7 @@ void binparam(std::span<const double> u, std::span<const double> v, hxint d1, hx
 
 hxint binquadcells(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, const Bingrid& g,
                    std::span<hxint> celllist, hxint& ncells, hxint lastu, hxint lastv) {
-  ncells = 0;
+  Cellset cells(celllist, ncells);
   const Cellidx c1 = cellidx(g, p1), c2 = cellidx(g, p2), c3 = cellidx(g, p3), c4 = cellidx(g, p4);
   const hxint corner[4] = {g.cellof(p1), g.cellof(p2), g.cellof(p3), g.cellof(p4)};
   const double lu = norm(p2 - p1) + norm(p3 - p4);
@@ -368,15 +392,16 @@ hxint binquadcells(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, const Bingrid& g,
       const Vec3 q = (1.0 - s) * ((1.0 - t) * p1 + t * p4) + s * ((1.0 - t) * p2 + t * p3);
       const hxint c = g.cellof(q);
       if (c == corner[0] || c == corner[1] || c == corner[2] || c == corner[3]) continue;
-      if (!addcell(celllist, ncells, c)) return 1;
+      if (!cells.add(c)) return 1;
     }
   }
+  cells.finish();
   return 0;
 }
 
 hxint bintricells(Vec3 p1, Vec3 p2, Vec3 p3, const Bingrid& g, std::span<hxint> celllist,
                   hxint& ncells) {
-  ncells = 0;
+  Cellset cells(celllist, ncells);
   const hxint corner[3] = {g.cellof(p1), g.cellof(p2), g.cellof(p3)};
   const hxint nr = std::max(cellspan(cellidx(g, p1), cellidx(g, p3)), hxint{2});
   double y = 0.0;
@@ -388,13 +413,13 @@ hxint bintricells(Vec3 p1, Vec3 p2, Vec3 p3, const Bingrid& g, std::span<hxint> 
     for (hxint b = 1; b <= nc + 1; ++b) {
       if ((a + b) % 2 == 0 || a == nr + 1 || b == nc + 1) {
         const hxint c = g.cellof((1.0 - z) * pb + z * pa);
-        if (c != corner[0] && c != corner[1] && c != corner[2] && !addcell(celllist, ncells, c))
-          return 1;
+        if (c != corner[0] && c != corner[1] && c != corner[2] && !cells.add(c)) return 1;
       }
       z = std::fmin(1.0, z + 1.0 / static_cast<double>(nc));
     }
     y = std::fmin(1.0, y + 1.0 / static_cast<double>(nr));
   }
+  cells.finish();
   return 0;
 }
 

@@ -94,6 +94,29 @@ TEST(Binquadcells, CornerCellsSliversAndFullLists) {
   EXPECT_EQ(n, 2);
 }
 
+// A triangle across thousands of cells lists each once and no corner cell;
+// a list with room for exactly those cells takes them all (the repeats met
+// once it is full included), one with a cell less is full.
+TEST(Bintricells, ALargeTriangleListsEachCellOnceInARoomOfExactlyItsCells) {
+  Bingrid g;
+  g.nx = g.ny = g.nz = 60;
+  const Vec3 a{59.5, 3.5, 40.5}, b{20.5, 59.5, 10.5}, c{0.5, 0.5, 0.5};  // a b the longest edge
+  std::vector<hxint> list(100000);
+  hxint n = 0;
+  ASSERT_EQ(bintricells(a, b, c, g, list, n), 0);
+  const std::set<hxint> got(list.begin(), list.begin() + n);
+  EXPECT_EQ(static_cast<hxint>(got.size()), n);
+  EXPECT_GT(n, 1000);
+  EXPECT_EQ(got.count(g.cellof(a)) + got.count(g.cellof(b)) + got.count(g.cellof(c)), 0u);
+  std::vector<hxint> exact(static_cast<std::size_t>(n)), less(static_cast<std::size_t>(n - 1));
+  hxint m = 0;
+  EXPECT_EQ(bintricells(a, b, c, g, exact, m), 0);
+  EXPECT_EQ(m, n);
+  EXPECT_EQ(std::set<hxint>(exact.begin(), exact.end()), got);
+  EXPECT_EQ(bintricells(a, b, c, g, less, m), 1);
+  EXPECT_EQ(m, n - 1);
+}
+
 TEST(Binpatch, CollapsedEdgesEnterTheirFirstPointOnly) {
   // A 4 x 3 patch over cells of edge 1.
   const hxint ni = 4, nj = 3;
