@@ -34,11 +34,13 @@ struct Stlreader {
   explicit Stlreader(hxint u) : unit(u) {}
   hxint unit;
   hxint line = 0;
+  hxint status = 0;  // of the last read: iostat_eof at the end of the file
   std::vector<std::string> tok;
-  // The next line's tokens; false at the end of the file (or a read error).
+  // The next line's tokens; false at the end of the file or when the read
+  // failed (a directory, a line without end).
   bool next() {
     std::string text;
-    if (unitreadline(unit, text) != 0) return false;
+    if ((status = unitreadline(unit, text)) != 0) return false;
     ++line;
     for (std::size_t k = 0; k < text.size(); ++k) {
       if (text[k] == '\r') text[k] = ' ';
@@ -50,26 +52,35 @@ struct Stlreader {
   hxint error() const {
     return sdfail(bad, std::string(" error - illegal format in STL file - line ").append(fmti(line, 8)));
   }
+  // After next() gave false: 1 at the end of the file, 2 after the message
+  // when the read failed.
+  int ended() const {
+    if (status == iostat_eof) return 1;
+    sdfail(bad, " error - cannot read STL data file");
+    return 2;
+  }
 };
+
+hxint nofacets() { return sdfail(bad, " error - no facets in STL file"); }
 
 // One solid: its vertices after the solid line. end 0 at "endsolid", 1 at
 // the end of the file, 2 after an error (reported).
 int readsolid(Stlreader& r, std::vector<Vec3>& v) {
   for (;;) {
-    if (!r.next()) return 1;
+    if (!r.next()) return r.ended();
     if (r.tok.empty()) return r.error(), 2;
     if (r.tok[0] == "endsolid") return 0;
     if (r.tok[0] != "facet") return r.error(), 2;
-    if (!r.next()) return 1;  // outer loop
+    if (!r.next()) return r.ended();  // outer loop
     for (int k = 0; k < 3; ++k) {
-      if (!r.next()) return 1;
+      if (!r.next()) return r.ended();
       double c[3];
       bool ok = r.tok.size() >= 4;
       for (int d = 0; d < 3 && ok; ++d) ok = numtoreal(r.tok[static_cast<std::size_t>(d + 1)], c[d]) && std::isfinite(c[d]);
       if (!ok) return r.error(), 2;
       v.push_back({c[0], c[1], c[2]});
     }
-    if (!r.next() || !r.next()) return 1;  // endloop, endfacet
+    if (!r.next() || !r.next()) return r.ended();  // endloop, endfacet
   }
 }
 
@@ -120,6 +131,7 @@ hxint readbinary(const std::string& name, std::vector<double>& x, std::vector<do
   // The count must be covered by the file: a short file gives no surface.
   if (have < 84) return sdfail(bad, " error - in binary STL file");
   const std::uint64_t F = le32(bytes.data() + 80);
+  if (F == 0) return nofacets();
   if (have < 84 + 50 * F) return sdfail(bad, " error - in binary STL file");
   const std::size_t nv = static_cast<std::size_t>(3 * F);
   x.resize(nv), y.resize(nv), z.resize(nv);
@@ -166,10 +178,10 @@ hxint stlsurf(hxint variant, hxint& offset, Srfentry& e) {
     const Unitscope u(stlunit, name, {.status = Fstatus::old, .action = Faction::read});
     if (u.status() != 0) return sdfail(cannotopen, " error - cannot open STL data file");
     Stlreader r(stlunit);
-    if (r.next()) {
-      // Every vertex read counts, also when the file ends before "endsolid".
-      if (readsolid(r, v) == 2) return bad;
-    }
+    if (!r.next()) return r.ended() == 2 ? bad : sdfail(bad, " error - empty STL data file");
+    // Every vertex read counts, also when the file ends before "endsolid".
+    if (readsolid(r, v) == 2) return bad;
+    if (v.size() < 3) return nofacets();
     stlfacets(v, nodes, facets);
   }
   double m[9], t[3], normal = 0.0;
@@ -206,9 +218,17 @@ void stlsurfs(hxint display, hxint& found) {
   }
   Stlreader r(stlunit);
   for (hxint n = first;; ++n) {
-    if (!r.next()) return;  // no further solid
+    if (!r.next()) {
+      // The end of the file after a solid ends the command.
+      if (r.ended() == 1 && n == first) inputerrtext(" error - empty STL data file");
+      return;
+    }
     std::vector<Vec3> vert;
     if (readsolid(r, vert) != 0) return;  // the solid under way is dropped
+    if (vert.empty()) {
+      (void)nofacets();
+      return;
+    }
     std::vector<Vec3> nodes;
     std::vector<Facet4> facets;
     stlfacets(vert, nodes, facets);
@@ -224,6 +244,7 @@ void stlsurfs(hxint display, hxint& found) {
     hxint f = 0;
     srfdefine(n, d, f);
     if (f == 1) found = 1;
+    if (n == INT64_MAX) return;  // no number for a further solid
   }
 }
 

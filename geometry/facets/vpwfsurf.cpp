@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,21 +34,39 @@ constexpr double undefined = -3.16e18;
 
 std::string lineno(hxint n) { return fmti(n, 8); }
 
+// Ends the command after the message (the input-error report); false.
+bool stop(const std::string& text) {
+  inputerrtext(text);
+  return false;
+}
+
 // The lines of a text file, counted from 1 (blank lines too), split into
-// tokens; fits false for a line of more than 100 tokens.
+// tokens; fits false for a line of more than 100 tokens. data names the
+// file's kind in the messages ("Viewpoint", "WaveFront").
 struct Lines {
-  explicit Lines(hxint u) : unit(u) {}
+  Lines(hxint u, std::string_view d) : unit(u), data(d) {}
   hxint unit;
+  std::string_view data;
   hxint line = 0;
+  hxint status = 0;  // of the last read: iostat_eof at the end of the file
   bool fits = true;
   std::vector<std::string> tok;
+  // False at the end of the file or when the read failed (a directory, a
+  // line without end).
   bool next() {
     std::string text;
-    if (unitreadline(unit, text) != 0) return false;
+    if ((status = unitreadline(unit, text)) != 0) return false;
     ++line;
     for (char& c : text)
       if (c == '\r') c = ' ';
     fits = splitline(text, maxtokens, tok);
+    return true;
+  }
+  // After next() gave false: true at the end of a file that held a line;
+  // false after the message when the read failed or the file was empty.
+  bool ended() const {
+    if (status != iostat_eof) return stop(" error - cannot read " + std::string(data) + " data file");
+    if (line == 0) return stop(" error - empty " + std::string(data) + " data file");
     return true;
   }
 };
@@ -75,12 +95,6 @@ struct Mesh {
   std::vector<Facet5> facets;
   Names names;
 };
-
-// Ends the command after the message (the input-error report); false.
-bool stop(const std::string& text) {
-  inputerrtext(text);
-  return false;
-}
 
 // The polygon's distinct nodes (merged numbers) as facets of group g: 3
 // one triangle, 4 one quadrilateral, more cut into triangles (a polygon
@@ -168,6 +182,8 @@ bool finish(Mesh& m, hxint first, std::vector<Srfdef>& defs, hxint display) {
         for (int c = 1; c <= 4; ++c) local[static_cast<std::size_t>(f[static_cast<std::size_t>(c)] - 1)] = 1;
       }
     if (!any) continue;
+    // The surfaces take the numbers from first on: the next must exist.
+    if (n == INT64_MAX) return stop(" error - surface definition number too large");
     std::vector<Vec3> nodes;
     for (std::size_t k = 0; k < local.size(); ++k)
       if (local[k] != 0) {
@@ -222,7 +238,7 @@ bool vpnodes(Lines& r, hxint limit, std::vector<Vec3>& raw) {
     if (static_cast<std::size_t>(num) > raw.size()) raw.resize(static_cast<std::size_t>(num), Vec3{undefined, undefined, undefined});
     raw[static_cast<std::size_t>(num - 1)] = {c[0], c[1], c[2]};
   }
-  return true;
+  return r.ended();
 }
 
 // The element file: every polygon of three and more distinct nodes.
@@ -265,7 +281,7 @@ bool vppolygons(Lines& r, Mesh& m, const std::vector<Vec3>& raw, const std::vect
     if (g == 0) return stop(" error - more than 1000 polygon names in line " + at + " in polygon file");
     addfacets(m, poly, g, r.line);
   }
-  return true;
+  return r.ended();
 }
 
 // "vpsd" from the node file on; false when it ended early.
@@ -280,7 +296,7 @@ bool vpread(hxint first, hxint display, std::vector<Srfdef>& defs) {
     const hxint limit = std::max<hxint>(1000000, fd.fd() >= 0 ? fdsize(fd.fd()) : 0);
     const Unitscope u(fileunit, name, {.status = Fstatus::old, .action = Faction::read});
     if (u.status() != 0) return stop(" error - cannot open Viewpoint data file");
-    Lines r(fileunit);
+    Lines r(fileunit, "Viewpoint");
     if (!vpnodes(r, limit, raw)) return false;
   }
   mergevertices(raw, m, merged);
@@ -289,7 +305,7 @@ bool vpread(hxint first, hxint display, std::vector<Srfdef>& defs) {
     if (!filename(" Viewpoint element file:", name)) return false;
     const Unitscope u(fileunit, name, {.status = Fstatus::old, .action = Faction::read});
     if (u.status() != 0) return stop(" error - cannot open Viewpoint data file");
-    Lines r(fileunit);
+    Lines r(fileunit, "Viewpoint");
     if (!vppolygons(r, m, raw, merged)) return false;
   }
   return finish(m, first, defs, display);
@@ -339,7 +355,7 @@ bool wffaces(Lines& r, Mesh& m, const std::vector<hxint>& merged) {
         continue;
       }
       if (t == "\\") {
-        if (!r.next()) return true;  // the face under way is dropped
+        if (!r.next()) return r.ended();  // the face under way is dropped
         if (!r.fits) return stop(" error - more than 100 parameters in line " + lineno(r.line));
         tok = r.tok;
         k = static_cast<std::size_t>(-1);  // on with the first token of the next line
@@ -371,7 +387,7 @@ bool wffaces(Lines& r, Mesh& m, const std::vector<hxint>& merged) {
     if (group == 0) return stop(" error - more than 1000 group names in line " + at);
     addfacets(m, poly, group, r.line);
   }
-  return true;
+  return r.ended();
 }
 
 bool wfread(hxint first, hxint display, std::vector<Srfdef>& defs) {
@@ -382,13 +398,14 @@ bool wfread(hxint first, hxint display, std::vector<Srfdef>& defs) {
   {
     const Unitscope u(fileunit, name, {.status = Fstatus::old, .action = Faction::read});
     if (u.status() != 0) return stop(" error - cannot open WaveFront data file");
-    Lines r(fileunit);
+    Lines r(fileunit, "WaveFront");
     std::vector<Vec3> raw;
     while (r.next())
       if (!r.tok.empty() && r.tok[0] == "v" && !wfvertex(r, raw)) return false;
+    if (!r.ended()) return false;
     mergevertices(raw, m, merged);
     if (unitrewind(fileunit) != 0) return stop(" error - cannot open WaveFront data file");
-    Lines r2(fileunit);
+    Lines r2(fileunit, "WaveFront");
     if (!wffaces(r2, m, merged)) return false;
   }
   return finish(m, first, defs, display);

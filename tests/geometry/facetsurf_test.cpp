@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -170,6 +171,51 @@ TEST_F(Facets, AnOpenTriangleHasItsBoundaryChainAndThreeEdgesInTheirOrder) {
   EXPECT_GT(k, 6u);  // the area is not empty
   EXPECT_EQ(std::vector<hxint>(t.begin() + static_cast<std::ptrdiff_t>(k) + 1, t.end()),
             (std::vector<hxint>{3, 1, 3, 1, 2, 2, 3}));
+}
+
+// A file that gives no facet, or one that cannot be read as lines, is said
+// so and defines nothing; the solids of "stlsd" before a solid without
+// facets stay defined. Facets that all collapse still end quietly.
+TEST_F(Facets, FilesWithoutFacetsOrThatCannotBeReadAreSaidSo) {
+  const double v[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  const double flat[9] = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+  const std::string tri = stlfacet(v);
+  hxtest::writefile(s.path("empty.stl"), "");
+  hxtest::writefile(s.path("none.stl"), "solid none\nendsolid none\n");
+  hxtest::writefile(s.path("cut.stl"), "solid cut\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n");
+  hxtest::writefile(s.path("collapsed.stl"), "solid c\n" + stlfacet(flat) + "endsolid c\n");
+  hxtest::writefile(s.path("two.stl"), "solid a\n" + tri + "endsolid a\nsolid b\nendsolid b\n");
+  hxtest::writefile(s.path("count0.stl"), std::string(84, '\0'));
+  ASSERT_EQ(::mkdir(s.path("sub").c_str(), 0755), 0);
+  struct Case {
+    std::string command, file, message;
+  } cases[] = {
+      {"sd 1 stl", "empty.stl", " error - empty STL data file"},
+      {"stlsd 1", "empty.stl", " error - empty STL data file"},
+      {"sd 1 stl", "none.stl", " error - no facets in STL file"},
+      {"stlsd 1", "none.stl", " error - no facets in STL file"},
+      {"sd 1 stl", "cut.stl", " error - no facets in STL file"},
+      {"sd 1 bstl", "count0.stl", " error - no facets in STL file"},
+      {"sd 1 stl", "sub", " error - cannot read STL data file"},
+      {"stlsd 1", "sub", " error - cannot read STL data file"},
+      {"sd 1 bstl", "sub", " error - in binary STL file"},
+      {"sd 1 stl", "collapsed.stl", ""},
+  };
+  for (const Case& c : cases) {
+    geometry::nsurf = 0;
+    const std::string out = file(c.command + " " + s.path(c.file) + " ;\n");
+    if (c.message.empty()) {
+      EXPECT_EQ(out.find(" error"), std::string::npos) << c.command << " " << c.file << out;
+    } else {
+      EXPECT_NE(out.find(c.message + "\n"), std::string::npos) << c.command << " " << c.file << out;
+    }
+    EXPECT_LT(srftype(1), 1) << c.command << " " << c.file;
+  }
+  geometry::nsurf = 0;
+  const std::string out = file("stlsd 3 " + s.path("two.stl") + " ;\n");
+  EXPECT_NE(out.find(" error - no facets in STL file"), std::string::npos) << out;
+  EXPECT_EQ(srftype(3), 24);
+  EXPECT_LT(srftype(4), 1);
 }
 
 TEST(Edgechain, ASquareFacetGivesFourChainsAndABoxOfQuadsNone) {

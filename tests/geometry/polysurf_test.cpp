@@ -3,6 +3,7 @@
 // their offset along the normals, and the ViewPoint and WaveFront readers
 // ("vpsd", "wfsd") with their checks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cmath>
@@ -311,6 +312,55 @@ TEST_F(Polyfiles, WaveFrontGroupsNegativeReferencesAndContinuedFaces) {
             std::string::npos);
   const std::string bad2 = put("b2.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2\n");
   EXPECT_NE(file("wfsd 1 " + bad2 + " ;\n").find(" warning - too few unique nodes at        4"), std::string::npos);
+}
+
+// An empty file, or one that cannot be read as lines (a directory), ends
+// the command with its message and no "Found" line; a file that holds
+// lines and no polygon still reports the none it found.
+TEST_F(Polyfiles, EmptyAndUnreadableFilesAreSaidSo) {
+  const std::string n = put("n.txt", gridnodes());
+  const std::string e = put("e.txt", "a 1 2 3\n");
+  const std::string empty = put("empty.txt", "");
+  const std::string blank = put("blank.txt", "\n# nothing\n");
+  ASSERT_EQ(::mkdir(s.path("sub").c_str(), 0755), 0);
+  const std::string sub = s.path("sub");
+  struct Case {
+    std::string command, message;
+  } cases[] = {
+      {"vpsd 1 " + empty + " " + e, " error - empty Viewpoint data file"},
+      {"vpsd 1 " + n + " " + empty, " error - empty Viewpoint data file"},
+      {"vpsd 1 " + sub + " " + e, " error - cannot read Viewpoint data file"},
+      {"vpsd 1 " + n + " " + sub, " error - cannot read Viewpoint data file"},
+      {"wfsd 1 " + empty, " error - empty WaveFront data file"},
+      {"wfsd 1 " + sub, " error - cannot read WaveFront data file"},
+      {"wfsd 1 " + blank, " Found surface      1 to surface      0 in WaveFront data"},
+  };
+  for (const Case& c : cases) {
+    geometry::nsurf = 0;
+    const std::string out = file(c.command + " ;\n");
+    EXPECT_TRUE(has(out, c.message + "\n")) << c.command << out;
+    if (c.message.find("Found") == std::string::npos) {
+      EXPECT_FALSE(has(out, "Found surface")) << c.command;
+    }
+    EXPECT_EQ(nsurf, 0) << c.command;
+  }
+}
+
+// The surfaces of one file are numbered from the first number on: a second
+// surface past the largest number there is ends the command with nothing
+// stored, also when the first number is an expression that passes it.
+TEST_F(Polyfiles, SurfaceNumbersPastTheLargestAreRefused) {
+  const std::string w = put("two.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\ng a\nf 1 2 3\ng b\nf 1 3 2\n");
+  const std::string n = put("n.txt", gridnodes());
+  const std::string e = put("e.txt", "a 1 2 6 5\nb 2 3 7 6\n");
+  for (const std::string& cmd : {"wfsd 9223372036854775807 " + w, "wfsd [2**63] " + w,
+                                 "vpsd 9223372036854775807 " + n + " " + e}) {
+    geometry::nsurf = 0;
+    const std::string out = file(cmd + " ;\n");
+    EXPECT_TRUE(has(out, " error - surface definition number too large\n")) << cmd << out;
+    EXPECT_FALSE(has(out, "Found surface")) << cmd;
+    EXPECT_EQ(nsurf, 0) << cmd;
+  }
 }
 
 TEST_F(Polyfiles, AFaceOfMoreThan99NodesEndsTheCommandAndLongNumbersAreKeptWhole) {
