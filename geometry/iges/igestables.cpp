@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <set>
 
@@ -68,10 +69,20 @@ struct Reader {
     if (got != 4) return false;
     const std::uint64_t len = getle(head, 4);
     if ((expect != 0 && len != expect) || len > (std::uint64_t{1} << 31)) return false;
-    bytes.resize(static_cast<std::size_t>(len));
-    if (len > 0 && fdread(fd, bytes.data(), static_cast<hxint>(len)) != static_cast<hxint>(len)) {
-      eof = true;
-      return false;
+    // The bytes as the file gives them, a block at a time: a length that
+    // the file does not hold sizes nothing before the file ends.
+    constexpr std::uint64_t block = std::uint64_t{1} << 20;
+    bytes.clear();
+    while (bytes.size() < len) {
+      const std::size_t have = bytes.size();
+      const std::size_t want = static_cast<std::size_t>(std::min(len - have, block));
+      bytes.resize(have + want);
+      const hxint got = fdread(fd, bytes.data() + have, static_cast<hxint>(want));
+      if (got <= 0) {
+        eof = got == 0;
+        return false;
+      }
+      bytes.resize(have + static_cast<std::size_t>(got));
     }
     unsigned char tail[4];
     if (fdread(fd, tail, 4) != 4) {
