@@ -44,6 +44,7 @@ Handled getbb(Gctx&) {
     return Handled::taken;
   }
   bbfileread(file, 0, 0, st, 3);
+  if (st == bbfilerefused) return Handled::taken;
   if (st == 4) {
     inputerrtext(" warning - file does not contain any bb interface data");
     return Handled::taken;
@@ -51,6 +52,7 @@ Handled getbb(Gctx&) {
   hxint b = 0, a = 0;
   if (!number(" Part file BB number:", b)) return Handled::taken;
   bbfileread(file, b, 0, st, 3);
+  if (st == bbfilerefused) return Handled::taken;
   if (st == 2) {
     inputerrtext(" error - interface number " + fmti(b, 4) + " not found in file");
     return Handled::taken;
@@ -64,6 +66,7 @@ Handled getbb(Gctx&) {
   hxint overwrite = 0;
   for (;;) {
     bbfileread(file, b, a, st, overwrite);
+    if (st == bbfilerefused) return Handled::taken;
     if (st != 3) return Handled::redraw;
     if (primaryinput()) {
       for (;;) {

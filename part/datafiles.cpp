@@ -124,7 +124,7 @@ bool decimal(const std::string& t, hxint& u) {
   return true;
 }
 
-// Number of values of a variable.
+// Number of values of a variable (SIZE_MAX when the product passes it).
 bool varsize(int id, int var, std::size_t& n) {
   int ndims = 0;
   if (nc_inq_varndims(id, var, &ndims) != NC_NOERR) return false;
@@ -134,9 +134,126 @@ bool varsize(int id, int var, std::size_t& n) {
   for (int d : dims) {
     std::size_t len = 0;
     if (nc_inq_dimlen(id, d, &len) != NC_NOERR) return false;
-    n *= len;
+    if (__builtin_mul_overflow(n, len, &n)) n = SIZE_MAX;
   }
   return true;
+}
+
+// The header of a classic netCDF file (CDF-1, CDF-2, CDF-5) walked before
+// the library reads it: every count of dimensions, attributes, variables,
+// name characters and values is held to the bytes that follow it in the
+// file. The library sizes its tables by these counts before it reads what
+// they count, and a damaged count (2^31 dimensions) ends in a failed
+// allocation, or a fault, inside it. Other formats are the library's alone.
+class Cdfheader {
+ public:
+  Cdfheader(int fd, hxint size) : fd_(fd), size_(size) {}
+  bool fits() {
+    std::uint64_t magic = 0;
+    if (!get(4, magic) || magic >> 8 != 0x434446) return true;  // "CDF"
+    const std::uint64_t version = magic & 0xff;
+    if (version != 1 && version != 2 && version != 5) return true;
+    width_ = version == 5 ? 8 : 4;
+    const int offset = version == 1 ? 4 : 8;
+    std::uint64_t v = 0, n = 0;
+    if (!get(width_, v) || !list(10, n, 2 * width_)) return false;  // the record count, the dimensions
+    for (std::uint64_t k = 0; k < n; ++k)
+      if (!name() || !get(width_, v)) return false;
+    if (!attributes()) return false;
+    // A variable: its name, dimensions, attributes, type, size and offset.
+    if (!list(11, n, 4 * static_cast<std::uint64_t>(width_) + 12)) return false;
+    const auto each = static_cast<std::uint64_t>(width_);
+    for (std::uint64_t k = 0; k < n; ++k) {
+      std::uint64_t dims = 0, type = 0;
+      if (!name() || !count(dims, each) || !skip(dims * each) || !attributes() || !get(4, type) ||
+          typesize(type) == 0 || !get(width_, v) || !get(offset, v))
+        return false;
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  hxint size_;
+  hxint at_ = 0;
+  int width_ = 4;  // of a count: 8 bytes in CDF-5
+
+  static std::uint64_t typesize(std::uint64_t type) {
+    switch (type) {
+      case 1: case 2: case 7: return 1;  // byte, char, unsigned byte
+      case 3: case 8: return 2;
+      case 4: case 5: case 9: return 4;
+      case 6: case 10: case 11: return 8;
+      default: return 0;
+    }
+  }
+  std::uint64_t left() const { return static_cast<std::uint64_t>(size_ - at_); }
+  // A big-endian field of n bytes.
+  bool get(int n, std::uint64_t& v) {
+    unsigned char b[8];
+    std::size_t got = 0;
+    if (static_cast<std::uint64_t>(n) > left() ||
+        preadall(fd_, reinterpret_cast<char*>(b), static_cast<std::size_t>(n), at_, got) != 0 ||
+        got != static_cast<std::size_t>(n))
+      return false;
+    v = 0;
+    for (int k = 0; k < n; ++k) v = v << 8 | b[k];
+    at_ += n;
+    return true;
+  }
+  bool skip(std::uint64_t n) {
+    if (n > left()) return false;
+    at_ += static_cast<hxint>(n);
+    return true;
+  }
+  // A count of items that take at least per bytes each of what follows.
+  bool count(std::uint64_t& n, std::uint64_t per) { return get(width_, n) && n <= left() / per; }
+  bool name() {
+    std::uint64_t n = 0;
+    return count(n, 1) && skip((n + 3) & ~std::uint64_t{3});
+  }
+  // A list's tag and count: the tag of its kind, or any with no items (as
+  // the library takes it).
+  bool list(std::uint64_t tag, std::uint64_t& n, std::uint64_t per) {
+    std::uint64_t t = 0;
+    return get(4, t) && count(n, per) && (n == 0 || t == tag);
+  }
+  bool attributes() {
+    std::uint64_t n = 0;
+    if (!list(12, n, 2 * static_cast<std::uint64_t>(width_) + 4)) return false;
+    for (std::uint64_t k = 0; k < n; ++k) {
+      std::uint64_t type = 0, values = 0;
+      if (!name() || !get(4, type)) return false;
+      const std::uint64_t each = typesize(type);
+      if (each == 0 || !count(values, each) || !skip((values * each + 3) & ~std::uint64_t{3})) return false;
+    }
+    return true;
+  }
+};
+
+// Opens the dataset once its header is found to hold together: 0; -3 when
+// the system cannot open the file (its error in errno); -4 when the
+// library's memory ran out; -8 when the file is damaged or no dataset the
+// library reads. bytes is the file's length, which bounds every count of
+// values read from it.
+hxint ncopen(const std::string& name, Ncfile& f, hxint& bytes) {
+  bytes = 0;
+  const hxint fd = fdopenname(name.data(), static_cast<hxint>(name.size()), 4, "old");
+  if (fd >= 0) {
+    bytes = fdsize(fd);
+    const bool fits = bytes < 0 || Cdfheader(static_cast<int>(fd), bytes).fits();
+    fdclose(fd);
+    if (!fits) return -8;
+  }
+  const int st = nc_open(name.c_str(), NC_NOWRITE, &f.id);
+  if (st == NC_NOERR) return 0;
+  f.id = -1;
+  if (st > 0) {
+    errno = st;
+    return -3;
+  }
+  if (st == NC_ENOMEM) return -4;
+  return st == NC_ENOTBUILT ? -3 : -8;
 }
 
 // A count stored in the file as a real: a whole number from 0 to most,
@@ -153,11 +270,12 @@ bool ifdims(int id, int d, std::size_t& len2, std::size_t& len3) {
   return nc_inq_dimlen(id, d, &len2) == NC_NOERR && nc_inq_dimlen(id, d + 1, &len3) == NC_NOERR;
 }
 
-// The most nodes an interface of len2 x len3 can hold, within what the work
+// The most nodes an interface of len2 x len3 can hold in a file of that
+// many bytes (each coordinate takes at least one), within what the work
 // space can count four words a node for.
-hxint mostnodes(std::size_t len2, std::size_t len3) {
-  const auto most = static_cast<std::size_t>(INT64_MAX / 4);
-  if (len2 != 0 && len3 > most / len2) return INT64_MAX / 4;
+hxint mostnodes(std::size_t len2, std::size_t len3, hxint bytes) {
+  const auto most = static_cast<std::size_t>(std::clamp<hxint>(bytes, 0, INT64_MAX / 4));
+  if (len2 != 0 && len3 > most / len2) return static_cast<hxint>(most);
   return static_cast<hxint>(len2 * len3);
 }
 
@@ -200,10 +318,8 @@ void cannotopen(const char* what, const std::string& name) {
 
 hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
   Ncfile f;
-  if (nc_open(name.c_str(), NC_NOWRITE, &f.id) != NC_NOERR) {
-    f.id = -1;
-    return -3;
-  }
+  hxint bytes = 0;
+  if (const hxint st = ncopen(name, f, bytes); st != 0) return st;
   int var = 0;
   if (nc_inq_varid(f.id, "numinf", &var) != NC_NOERR) return f.close() == NC_NOERR ? -6 : -2;
   int n = 0;
@@ -247,7 +363,7 @@ hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
       return -1;
     }
     std::size_t len2 = 0, len3 = 0;
-    if (!ifdims(f.id, static_cast<int>(d), len2, len3) || !filecount(r, mostnodes(len2, len3), np))
+    if (!ifdims(f.id, static_cast<int>(d), len2, len3) || !filecount(r, mostnodes(len2, len3, bytes), np))
       return -7;
     found = true;
     break;
@@ -260,10 +376,8 @@ hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
 hxint transf(Realout area, Realout coords, hxint* info, hxint ldinfo, hxint ldarea,
              const std::string& name, hxint offset, hxint dimid, hxint v) {
   Ncfile f;
-  if (nc_open(name.c_str(), NC_NOWRITE, &f.id) != NC_NOERR) {
-    f.id = -1;
-    return -3;
-  }
+  hxint bytes = 0;
+  if (const hxint st = ncopen(name, f, bytes); st != 0) return st;
   auto fail = [&](int st) {
     readerror(name, "transf", st);
     return hxint{-1};
@@ -286,16 +400,20 @@ hxint transf(Realout area, Realout coords, hxint* info, hxint ldinfo, hxint ldar
   for (int i = 0; i < 4; ++i)
     if (const int st = nc_inq_varid(f.id, (prefix[i] + text).c_str(), &vars[i]); st != NC_NOERR) return fail(st);
 
-  // Each variable is read whole into a buffer of its own size; only the
-  // values the caller made room for are copied.
+  // Each variable is read whole into a buffer of its own size, no more
+  // values than the file has bytes (-7 for more); only the values the
+  // caller made room for are copied.
   auto readall = [&](int vr, std::vector<double>& out) {
     std::size_t size = 0;
-    if (!varsize(f.id, vr, size)) return NC_EINVAL;
+    if (!varsize(f.id, vr, size)) return fail(NC_EINVAL);
+    if (size > static_cast<std::size_t>(std::max<hxint>(bytes, 0))) return hxint{-7};
     out.assign(size, 0.0);
-    return size == 0 ? NC_NOERR : nc_get_var_double(f.id, vr, out.data());
+    if (const int st = size == 0 ? NC_NOERR : nc_get_var_double(f.id, vr, out.data()); st != NC_NOERR)
+      return fail(st);
+    return hxint{0};
   };
   std::vector<double> a;
-  if (const int st = readall(vars[0], a); st != NC_NOERR) return fail(st);
+  if (const hxint st = readall(vars[0], a); st != 0) return st;
   // The counts of the area record must fit the interface's dimensions
   // before anything is stored.
   std::size_t len2 = 0, len3 = 0;
@@ -303,7 +421,7 @@ hxint transf(Realout area, Realout coords, hxint* info, hxint ldinfo, hxint ldar
   hxint ni = 0, nj = 0, np = 0;
   if ((a.size() >= 14 && !filecount(a[13], static_cast<hxint>(std::min<std::size_t>(len3, INT64_MAX / 4)), ni)) ||
       (a.size() >= 15 && !filecount(a[14], static_cast<hxint>(std::min<std::size_t>(len2, INT64_MAX / 4)), nj)) ||
-      (!a.empty() && !filecount(a[0], mostnodes(len2, len3), np)))
+      (!a.empty() && !filecount(a[0], mostnodes(len2, len3, bytes), np)))
     return -7;
   const hxint col = ldarea * (v - 1);
   for (hxint w = 1; w <= ldarea; ++w)
@@ -316,7 +434,7 @@ hxint transf(Realout area, Realout coords, hxint* info, hxint ldinfo, hxint ldar
   in[4] = offset;
   for (int c = 0; c < 3; ++c) {
     std::vector<double> vals;
-    if (const int st = readall(vars[c + 1], vals); st != NC_NOERR) return fail(st);
+    if (const hxint st = readall(vars[c + 1], vals); st != 0) return st;
     for (hxint p = 1; p <= np; ++p)
       coords.set(offset + c * np + p, p <= static_cast<hxint>(vals.size()) ? vals[static_cast<std::size_t>(p - 1)] : 0.0);
   }
@@ -548,9 +666,15 @@ void bbfileread(const std::string& name, hxint fileno, hxint alias, hxint& statu
       endrun(2);
     case -1: ioerrreadfile(dataunit, -1, name, true); break;
     case -2: ioerrclosefile(dataunit, -2, name, true); break;
+    // A damaged file fails the command that read it; nothing is stored.
     case -7:
-      putmsgtext(" Hexmaker : Error : Counts that do not fit the dimensions in block data file " + name);
-      endrun(2);
+      inputerrtext(" error - counts that do not fit the dimensions in block data file " + name);
+      status = bbfilerefused;
+      break;
+    case -8:
+      inputerrtext(" error - block data file " + name + " is damaged or not a netCDF file");
+      status = bbfilerefused;
+      break;
     default: break;
   }
 }

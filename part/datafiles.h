@@ -21,9 +21,10 @@ namespace hx {
 // the terminal), -2 the close failed, -3 the file could not be opened or
 // created, -4 out of memory; gtnmnd also -5 not found (dimid then
 // 2 numinf + 2) and -6 the file has no variable "numinf"; gtnmnd and transf
-// -7 a count of the file (interfaces, nodes) that is no whole number or
-// does not fit the file's dimensions. Files that are only read are opened
-// read-only.
+// -7 a count of the file (interfaces, nodes, values) that is no whole
+// number or does not fit the file's dimensions or its length, -8 a file
+// that is damaged (a count of its header beyond its length) or no dataset
+// the library reads. Files that are only read are opened read-only.
 
 // Finds interface number target: np its node count, dimid the id of its
 // "dim2" dimension.
@@ -53,9 +54,13 @@ struct Prtdata {
 // exists, 1 when not. mode 3: finds interface fileno (status 2 not found, 4
 // not a block data file, 0 found) and keeps it for the next call. modes 0
 // and 1: reads that interface into interface slot alias; mode 0 leaves a
-// defined slot alone with status 3. Open failures, memory and netCDF errors
-// and counts that do not fit the file are reported and end the run.
+// defined slot alone with status 3. A damaged file, or counts that do not
+// fit it, fail the command: status bbfilerefused after the message and the
+// input-error report, nothing stored. Open failures, memory and netCDF
+// errors are reported and end the run.
+inline constexpr hxint bbfilerefused = 5;
 void bbfileread(const std::string& name, hxint fileno, hxint alias, hxint& status, hxint mode);
+
 // Writes the part data file of the current part (index and coordinate
 // lists from the part's index space). bblist entries first + 1 .. last are
 // sorted first. Failures are reported and end the run.

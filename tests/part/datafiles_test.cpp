@@ -384,8 +384,8 @@ TEST_F(Partfile, WritingFollowsNoPlantedLink) {
 }
 
 // Counts of a block data file that are no whole numbers, negative, or
-// larger than the interface's dimensions end the run with an error naming
-// the file, before anything is grown or stored.
+// larger than the interface's dimensions fail the command with an error
+// naming the file, before anything is grown or stored; the run goes on.
 TEST_F(Partfile, CountsThatDoNotFitTheFileAreRefused) {
   struct Case {
     std::size_t index;  // in the area record (0: the node count)
@@ -406,16 +406,17 @@ TEST_F(Partfile, CountsThatDoNotFitTheFileAreRefused) {
     ASSERT_EQ(nc_close(id), NC_NOERR);
     const hxint before = walen(wa::surfaces);
     int status = 0;
+    hxint st = 0;
     const auto out = hxtest::capturestdout(
         [&] {
-          hxint st = 0;
           bbfileread(name, 1, 0, st, 3);
           if (c.mode == 0) bbfileread(name, 1, 6, st, 0);
         },
         status);
-    EXPECT_EQ(status, 1) << c.index << " " << c.value;
+    EXPECT_EQ(status, -1) << c.index << " " << c.value;
+    EXPECT_EQ(st, bbfilerefused) << c.index << " " << c.value;
     ASSERT_FALSE(out.empty()) << c.index << " " << c.value;
-    EXPECT_EQ(out[0], " Hexmaker : Error : Counts that do not fit the dimensions in block data file " + name)
+    EXPECT_EQ(out[0], " error - counts that do not fit the dimensions in block data file " + name)
         << c.index << " " << c.value;
     if (c.mode == 3) {
       EXPECT_EQ(walen(wa::surfaces), before) << c.value;
@@ -437,6 +438,82 @@ TEST_F(Partfile, CountsThatDoNotFitTheFileAreRefused) {
 }  // namespace
 
 namespace {
+
+// A file whose header counts more than the file holds (2^31 dimensions,
+// which the netCDF library itself faults on, a count of -1, a name or a
+// list longer than the file), a file cut short and one of no netCDF format
+// at all: each fails the command, naming the file, and the run goes on; a
+// whole file of the same interface is still read.
+TEST_F(Partfile, DamagedHeadersFailTheCommand) {
+  write(0, 2, 0, 0);
+  std::vector<unsigned char> good;
+  {
+    std::FILE* in = std::fopen(name.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    for (int ch; (ch = std::fgetc(in)) != EOF;) good.push_back(static_cast<unsigned char>(ch));
+    std::fclose(in);
+  }
+  ASSERT_GT(good.size(), 64u);
+  // The header begins "CDF" 1, the record count, the dimension tag, their
+  // count, then the first dimension's name length.
+  struct Case {
+    const char* what;
+    std::size_t at;  // a big-endian word replaced there; at 0 with cut: the file cut there
+    std::uint32_t word;
+    std::size_t cut;
+  };
+  const Case cases[] = {
+      {"2^31 dimensions", 12, 0x7fffffffu, 0},
+      {"-1 dimensions", 12, 0xffffffffu, 0},
+      {"a name past the end", 16, 0x00100000u, 0},
+      {"an unknown list", 8, 0x00000007u, 0},
+      {"no netCDF file", 0, 0x58444601u, 0},
+      {"cut short", 0, 0, 40},
+  };
+  const std::string damaged = (dir / "damaged.nc").string();
+  for (const Case& c : cases) {
+    std::vector<unsigned char> bytes = good;
+    if (c.cut != 0) {
+      bytes.resize(c.cut);
+    } else {
+      for (int k = 0; k < 4; ++k) bytes[c.at + static_cast<std::size_t>(k)] = static_cast<unsigned char>(c.word >> (24 - 8 * k));
+    }
+    std::FILE* out = std::fopen(damaged.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    hxint np = 0, dimid = 0;
+    EXPECT_EQ(gtnmnd(damaged, np, 1, dimid), -8) << c.what;
+    int status = 0;
+    hxint st = 0;
+    const auto lines = hxtest::capturestdout([&] { bbfileread(damaged, 1, 0, st, 3); }, status);
+    EXPECT_EQ(status, -1) << c.what;
+    EXPECT_EQ(st, bbfilerefused) << c.what;
+    ASSERT_FALSE(lines.empty()) << c.what;
+    EXPECT_EQ(lines[0], " error - block data file " + damaged + " is damaged or not a netCDF file") << c.what;
+  }
+  hxint np = 0, dimid = 0;
+  EXPECT_EQ(gtnmnd(name, np, 1, dimid), 0);
+  EXPECT_EQ(np, 6);
+  // Whole headers of the three classic formats, with attributes of the file
+  // and of a variable, hold together: "numinf" 0 is read and found empty.
+  const std::string other = (dir / "formats.nc").string();
+  for (const int format : {0, NC_64BIT_OFFSET, NC_64BIT_DATA}) {
+    int id = -1, d0 = -1, v = -1;
+    ASSERT_EQ(nc_create(other.c_str(), NC_CLOBBER | format, &id), NC_NOERR) << format;
+    nc_def_dim(id, "dninf", 1, &d0);
+    nc_put_att_text(id, NC_GLOBAL, "title", 5, "block");
+    const double w[3] = {1, 2, 3};
+    nc_put_att_double(id, NC_GLOBAL, "weights", NC_DOUBLE, 3, w);
+    nc_def_var(id, "numinf", NC_INT, 1, &d0, &v);
+    nc_put_att_text(id, v, "units", 1, "n");
+    nc_enddef(id);
+    const int zero = 0;
+    nc_put_var_int(id, v, &zero);
+    ASSERT_EQ(nc_close(id), NC_NOERR);
+    EXPECT_EQ(gtnmnd(other, np, 1, dimid), -5) << format;
+  }
+}
 
 TEST_F(Partfile, InterfaceNumbersOfFiveDigits) {
   // Interface 10001 is stored under "dim210000" and found again by its number.
