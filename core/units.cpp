@@ -556,8 +556,15 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
     if (how.action == Faction::read) flags &= ~(O_CREAT | O_TRUNC | O_EXCL);
     if (how.append) flags |= O_APPEND;
     if (how.nofollow) flags |= O_NOFOLLOW;
+    if (how.nowait) flags |= O_NONBLOCK;
     fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) return errno;
+    // Once open, the file is written as any other: the writes wait.
+    if (how.nowait && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+      const int err = errno;
+      ::close(fd);
+      return err;
+    }
   }
 
   reset(u);

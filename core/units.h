@@ -70,6 +70,9 @@ struct Fopen {
   // Every record is written out when it is written, not kept in the buffer:
   // what the journal holds is on disk at once.
   bool writethrough = false;
+  // The open does not wait for a FIFO's reader: a FIFO that has none is
+  // refused (ENXIO) instead of taking what is written where no one reads.
+  bool nowait = false;
 };
 
 // What is known about a unit.

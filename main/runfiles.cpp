@@ -37,10 +37,16 @@ std::string errtext(hxint st) {
 }
 
 // The system's text of failure st after 20 blanks, when there is one; a
-// symbolic link refused in place of a run file is named as such.
+// symbolic link refused in place of a run file is named as such, and so is
+// a FIFO that no one reads.
 void failuretext(hxint st, const std::string& name) {
   if (st == ELOOP && !name.empty()) {
     termline(std::string(20, ' ') + name + " is a symbolic link");
+    return;
+  }
+  struct stat sb {};
+  if (st == ENXIO && !name.empty() && ::stat(name.c_str(), &sb) == 0 && S_ISFIFO(sb.st_mode)) {
+    termline(std::string(20, ' ') + name + " is a FIFO that no process reads");
     return;
   }
   const std::string text = errtext(st);
@@ -279,8 +285,10 @@ void openrunfiles(hxint& inunit, hxint n) {
   // "save" comes back to this directory to open the journal again.
   dirmark();
   Fopen session = text;
+  session.action = Faction::write;
   session.nofollow = journalnofollow(journal);
   session.writethrough = true;  // on disk line by line: a lost session loses nothing
+  session.nowait = true;        // a FIFO without a reader would lose it all
   if (const hxint st = unitopen(journalunit, journal, session); st != 0)
     openfailed({" Hexmaker : Error : Cannot create session file"}, st, journal);
 

@@ -43,7 +43,7 @@ void save() {
   }
   if (unitopen(journalunit, name,
                {.status = Fstatus::old, .action = Faction::write, .append = true,
-                .nofollow = journalnofollow(name), .writethrough = true}) != 0) {
+                .nofollow = journalnofollow(name), .writethrough = true, .nowait = true}) != 0) {
     dirpop();
     putmsgtext(" Hexmaker : Error : cannot open the save file " + name);
     endrun(2);

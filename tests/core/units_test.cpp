@@ -340,6 +340,31 @@ bool fdsreturnto(int n) {
 // that a new one replaces, a scratch file) is closed away from the caller
 // on several threads and at once on one: either way the new deck holds its
 // own text at once and no descriptor stays behind.
+// An open that does not wait refuses a FIFO that no process reads; with a
+// reader there the file is written as any other, the writes waiting for it.
+TEST_F(UnitsTest, AnOpenThatDoesNotWaitRefusesAFifoWithoutReader) {
+  const std::string pipe = dir + "/journal";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const Fopen how{.status = Fstatus::replace, .action = Faction::write, .nowait = true};
+  EXPECT_EQ(unitopen(41, pipe, how), ENXIO);
+  EXPECT_FALSE(unitisopen(41));
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(unitopen(41, pipe, how), 0);
+  EXPECT_EQ(::fcntl(unitfd(41), F_GETFL) & O_NONBLOCK, 0);
+  ASSERT_EQ(unitwriteline(41, "c journal line"), 0);
+  ASSERT_EQ(unitclose(41), 0);
+  char buf[64];
+  const ssize_t k = ::read(reader, buf, sizeof buf);
+  ::close(reader);
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(std::string(buf, static_cast<std::size_t>(k)), "c journal line\n");
+  // A regular file is made as before.
+  ASSERT_EQ(unitopen(41, dir + "/plain", how), 0);
+  ASSERT_EQ(unitclose(41), 0);
+  EXPECT_EQ(::access((dir + "/plain").c_str(), F_OK), 0);
+}
+
 TEST_F(UnitsTest, LargeFilesAreFreedWithoutLeavingDescriptors) {
   const std::string deck = dir + "/big.k";
   const std::string filler(1 << 20, 'x');

@@ -1,0 +1,1 @@
+c The journal is a FIFO that no process reads
