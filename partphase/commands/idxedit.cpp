@@ -142,16 +142,30 @@ void pcmseq(Pcall& c) {
   }
   const hxint order = idxtab.nodestep;
   const hxint* L = idxtab.red[d];
+  auto refuse = [&](hxint r) {
+    putmsgtext(std::string(" warning - modification in ")
+                   .append(1, letter)
+                   .append(" in region ")
+                   .append(fmti(r, 3))
+                   .append(" not allowed"));
+  };
+  // A modification may not take the last index of the direction past the
+  // largest full index a list may give; held to that bound, every sum below
+  // stays within 64 bits.
+  hxint shift = 0, grown = 0;
   for (hxint r = 1; r < count; ++r) {
     const hxint mr = m[r - 1];
-    if ((L[r] == 0 && mr != 0) || L[r] + order * mr <= L[r - 1]) {
-      putmsgtext(std::string(" warning - modification in ")
-                     .append(1, letter)
-                     .append(" in region ")
-                     .append(fmti(r, 3))
-                     .append(" not allowed"));
+    if ((L[r] == 0 && mr != 0) || !within(mr, -maxfullindex, maxfullindex) ||
+        L[r] + order * mr <= L[r - 1]) {
+      refuse(r);
       return;
     }
+    shift += order * mr;
+    if (mr > 0) grown = r;
+  }
+  if (grown > 0 && std::abs(L[count - 1]) + shift > maxfullindex) {
+    refuse(grown);
+    return;
   }
   for (hxint r = 1; r < count; ++r)
     if (m[r - 1] != 0) idxshift(d, r + 1, order * m[r - 1]);
@@ -321,7 +335,7 @@ void pcshtoso(Pcall& c) {
       inputerrtext(" error - number of nodes must be non-negative");
       return;
     }
-    if (before + after >= 9) {
+    if (satadd(before, after) >= 9) {
       inputerrtext(" error - number of nodes in a fiber exceeds 9");
       return;
     }
