@@ -92,6 +92,13 @@ constexpr hxint matintpos(hxint m, Matint w) {
 constexpr hxint matrealpos(hxint m, Matreal w) {
   return matparamwords * (m - 1) + static_cast<hxint>(w);
 }
+// Whether material m has its records: a command may raise the highest
+// material number before they are sized (a part's "mate" before the part's
+// set-up sizes them), so a word is written only where this holds.
+inline bool matrecorded(hxint m) {
+  return m >= 1 && m <= matnums.maxmatno && walen(wa::matheader) >= wawords(m, matheaderwords) &&
+         walen(wa::matparams) >= wawords(m, matparamwords);
+}
 inline hxint matint(hxint m, Matint w) { return waint(wa::matheader, matintpos(m, w)); }
 inline double matreal(hxint m, Matreal w) { return wareal(wa::matparams, matrealpos(m, w)); }
 inline void setmatint(hxint m, Matint w, hxint v) { wasetint(wa::matheader, matintpos(m, w), v); }

@@ -65,6 +65,7 @@ void offsets(bool parts) {
           putmsgtext(" warning - " + fmti(n, 8) + " is an illegal material number");
           continue;
         }
+        if (!matrecorded(n)) continue;
         const Matreal w[3] = {Matreal::explodex, Matreal::explodey, Matreal::explodez};
         for (int a = 0; a < 3; ++a) setmatreal(n, w[a], matreal(n, w[a]) + static_cast<double>(k) * v[a]);
       }
@@ -74,19 +75,23 @@ void offsets(bool parts) {
 
 }  // namespace
 
+void setmatshown(hxint m, hxint v) {
+  if (matrecorded(m)) setmatint(m, Matint::display, v);
+}
+
 bool showmats(Wordview word) {
   std::vector<hxint> l;
   if (!list("material number", l)) return false;
   const hxint maxm = matnums.maxmatno;
   if (wordis(word, "dms"))
-    for (hxint m = 1; m <= maxm; ++m) setmatint(m, Matint::display, 0);
+    for (hxint m = 1; matrecorded(m); ++m) setmatshown(m, 0);
   const hxint v = wordis(word, "rms") ? 0 : 1;
   for (const hxint m : l) {
     if (m < 1 || m > maxm) {
       putmsgtext(" error - material number " + fmti(m, 8) + " is out of range");
       continue;
     }
-    setmatint(m, Matint::display, v);
+    setmatshown(m, v);
   }
   return true;
 }
@@ -249,8 +254,7 @@ void dispnodemask(std::int64_t* bits, hxint nnodes, const std::int64_t* renumber
     if (n >= 1 && n <= nnodes) bfput1(bits, n - 1, 1);
   };
   auto shown = [](hxint p, hxint m) {
-    return partint(p, Partint::display) == 1 && m >= 1 && m <= matnums.maxmatno &&
-           matint(m, Matint::display) == 1;
+    return partint(p, Partint::display) == 1 && matrecorded(m) && matint(m, Matint::display) == 1;
   };
   const hxint np = parmget(parm::nparts);
   // Each kind's records in the order written, part after part.

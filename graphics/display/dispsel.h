@@ -13,6 +13,9 @@
 
 namespace hx {
 
+// Material m's display flag set to v where m has its records (matrecorded);
+// a material named before its records are made is left alone.
+void setmatshown(hxint m, hxint v);
 // "dms" hides every material first, "rms" hides the listed ones, any other
 // word shows them; the same for parts ("dps", "rps"; 0 the last part).
 // False when the list was not read (nothing changed).

@@ -132,8 +132,7 @@ void mcolor(const Setstate& s) {
   if (!readmagnitudes(c)) return;
   const hxint stamp = nextstamp(s);
   const bool valid = colourvalid(c);
-  if (walen(wa::matheader) >= matintpos(m, Matint::colour))
-    setmatint(m, Matint::colour, valid ? stamp : 0);
+  if (matrecorded(m)) setmatint(m, Matint::colour, valid ? stamp : 0);
   setmatcolour(m, c);
 }
 

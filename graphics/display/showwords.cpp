@@ -20,10 +20,6 @@ namespace hx {
 
 namespace {
 
-void setmatshown(hxint m, hxint v) {
-  if (walen(wa::matheader) >= matintpos(m, Matint::display)) setmatint(m, Matint::display, v);
-}
-
 // The block-boundary interfaces: their count and display word.
 hxint bbcount() { return std::min(bbstorage.highest, walen(wa::bbifint) / bbrec::words); }
 void setbbshown(hxint i, hxint v) { wasetint(wa::bbifint, bbrec::words * (i - 1) + bbrec::kind, v); }
@@ -102,7 +98,7 @@ Shown surfshow(Wordview word, const char* negative) {
 Shown matshow(Wordview word, const char* addprompt) {
   const hxint maxm = matnums.maxmatno;
   if (wordin(word, {"dam", "ram"})) {
-    for (hxint m = 1; m <= maxm; ++m) setmatshown(m, wordis(word, "dam") ? 1 : 0);
+    for (hxint m = 1; matrecorded(m); ++m) setmatshown(m, wordis(word, "dam") ? 1 : 0);
     return wordis(word, "dam") ? Shown::shown : Shown::hidden;
   }
   const bool only = wordin(word, {"m", "dm"});
@@ -117,7 +113,7 @@ Shown matshow(Wordview word, const char* addprompt) {
     return Shown::nothing;
   }
   if (only)
-    for (hxint k = 1; k <= maxm; ++k) setmatshown(k, 0);
+    for (hxint k = 1; matrecorded(k); ++k) setmatshown(k, 0);
   setmatshown(m, wordis(word, "rm") ? 0 : 1);
   return wordis(word, "rm") ? Shown::hidden : Shown::shown;
 }

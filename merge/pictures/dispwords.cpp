@@ -66,10 +66,8 @@ void iniexp() {
   const hxint np = parmget(parm::nparts);
   for (hxint p = 1; p <= np; ++p)
     for (Partreal w : {Partreal::explodex, Partreal::explodey, Partreal::explodez}) setpartreal(p, w, 0.0);
-  for (hxint m = 1; m <= matnums.maxmatno; ++m) {
-    if (matrealpos(m, Matreal::explodez) > walen(wa::matparams)) break;
+  for (hxint m = 1; matrecorded(m); ++m)
     for (Matreal w : {Matreal::explodex, Matreal::explodey, Matreal::explodez}) setmatreal(m, w, 0.0);
-  }
 }
 
 void interiors(bool surfaces) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/matrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/viewstate.h"
 #include "part/parttable.h"
@@ -223,6 +226,22 @@ TEST(Loopwords, PartDisplayWords) {
   hxtest::Partterm r("ap 3\nap -1", two);
   EXPECT_NE(r.out.find(" warning - part number too large - no action taken"), std::string::npos);
   EXPECT_NE(r.out.find(" warning - illegal part number - no action taken"), std::string::npos);
+}
+
+TEST(Loopwords, MaterialDisplayWordsAfterAPartMaterial) {
+  // "mate" raises the highest material in the part before the records of
+  // the new materials exist: "dms", "rms" and "ams" change the flags of the
+  // materials that have records and write nowhere else (the checked builds
+  // check every word). The input ends in the part, so that the flags stay
+  // as the words left them.
+  for (const char* mate : {"5", "1e8"}) {
+    hxtest::Partrun r;
+    r.run(std::string(hxtest::cube3) + "mate " + mate + "\ndms ;\nams 1 5 ;\nrms 1 ;\nams 5 ;\n");
+    EXPECT_EQ(matnums.maxmatno, mate[0] == '5' ? 5 : 100000000) << r.out;
+    EXPECT_EQ(walen(wa::matheader), matheaderwords) << mate << ": the display words make no record";
+    EXPECT_EQ(matint(1, Matint::display), 0) << mate;
+    EXPECT_EQ(r.out.find("out of range"), std::string::npos) << mate << r.out;
+  }
 }
 
 }  // namespace
