@@ -490,10 +490,13 @@ void thermalloads() {
 // The elements of a material without an LS-DYNA definition have no *PART card.
 void undefinedmaterials() {
   const Kwdeck& k = output::kwstate;
+  auto warn = [](hxint m) {
+    putmsgtext(" warning - material " + fmti(m, 8) +
+               " has no LS-DYNA material definition: its *PART card is not written");
+  };
   for (hxint m = 1; m < static_cast<hxint>(k.matused.size()); ++m)
-    if (k.matused[m] != 0 && kwmatmodel(m) < 1)
-      putmsgtext(" warning - material " + fmti(m, 8) +
-                 " has no LS-DYNA material definition: its *PART card is not written");
+    if (k.matused[m] != 0 && kwmatmodel(m) < 1) warn(m);
+  for (const hxint m : k.matsbeyond) warn(m);
 }
 
 }  // namespace
@@ -513,6 +516,12 @@ double kwcoord(hxint i, int a) { return deckmesh().nodes.coord(i, a); }
 void kwmatused(hxint m) {
   Kwdeck& k = output::kwstate;
   if (m < 1) return;
+  // The flags are kept by number up to the last material with records only,
+  // so that an element's material typed large sizes nothing.
+  if (!deckmesh().mats.has(m)) {
+    k.matsbeyond.insert(m);
+    return;
+  }
   if (static_cast<hxint>(k.matused.size()) <= m) k.matused.resize(static_cast<std::size_t>(m + 1), 0);
   k.matused[m] = 1;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "core/deck.h"
@@ -25,7 +26,8 @@ struct Kwdeck {
   hxint nmerged = 0;           // merged nodes written
   std::vector<hxint> order;    // from 1: node index of each merged number
   std::vector<hxint> foundplanes;  // symmetry planes (ordinals) the node group found
-  std::vector<char> matused;   // materials that elements name
+  std::vector<char> matused;   // materials that elements name, up to the last with records
+  std::set<hxint> matsbeyond;  // and those above it (none has a definition)
   std::vector<std::int64_t> tshellmarks;
   bool orderisfirst = false;   // the output order list is the view's first nodes
   hxint nodesets = 0, segsets = 0, partsets = 0, csys = 0, shellsets = 0, vectors = 0;
