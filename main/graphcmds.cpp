@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "analysis/features/featdefs.h"
@@ -49,6 +50,11 @@ Handled ndd(Gctx&) {
     putmsgtext(" error - distribution number " + fmti(n, 8) + " not greater than 0");
     return Handled::taken;
   }
+  if (n > ndfnumbermax) {
+    inputerrtext(" error - nodal distribution function number too large - must not exceed " +
+                 std::to_string(ndfnumbermax));
+    return Handled::taken;
+  }
   raisendfcount(n);
   waensuremin(wa::distrib54, ndfwords * ndfcount);
   waensuremin(wa::distrib55, 1);
@@ -62,6 +68,11 @@ Handled dist(Gctx&) {
   if (readreal(" distribution definition number:", r, n) != Status::ok) return Handled::taken;
   if (n <= 0) {
     putmsgtext(" error - number must be positive");
+    return Handled::taken;
+  }
+  if (n > distnumbermax) {
+    inputerrtext(" error - distribution definition number too large - must not exceed " +
+                 std::to_string(distnumbermax));
     return Handled::taken;
   }
   setdistcount(std::max(distcount(), n));

@@ -26,6 +26,9 @@ inline const Featcounts& featcounts = analysis::featcounts;
 void setfeatcount(hxint Featcounts::*count, hxint n);
 inline hxint distcount() { return featcounts.dist; }
 void setdistcount(hxint n);
+// The highest distribution definition number: arrtimedist holds every
+// definition up to the highest number given.
+inline constexpr hxint distnumbermax = 100000;
 // The load curves' count (headers of 16 words in lcptr).
 void setlcdcount(hxint n);
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/features/featdefs.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -131,6 +132,28 @@ TEST_F(Graphwords, DistributionFunctions) {
   EXPECT_EQ(graphlast.word, "");
   out = every(s, "dist 0");
   EXPECT_NE(out.find(" error - number must be positive"), std::string::npos);
+}
+
+TEST_F(Graphwords, DefinitionNumbersAreHeldToWhatTheTablesTake) {
+  Session s;
+  const hxint dist = distcount(), len54 = walen(wa::distrib54), len146 = walen(wa::arrtimedist);
+  std::string out = every(s, "ndd 1e20 ndlp 0 1 1 2 ;\nndd " + std::to_string(ndfnumbermax + 1) +
+                                 "\ndist 1e20\ndist " + std::to_string(distnumbermax + 1));
+  EXPECT_NE(out.find(" error - nodal distribution function number too large - must not exceed " +
+                     std::to_string(ndfnumbermax)),
+            std::string::npos);
+  EXPECT_NE(out.find(" error - distribution definition number too large - must not exceed " +
+                     std::to_string(distnumbermax)),
+            std::string::npos);
+  // Nothing counted, nothing grown.
+  EXPECT_EQ(ndfcount, 0);
+  EXPECT_EQ(distcount(), dist);
+  EXPECT_EQ(walen(wa::distrib54), len54);
+  EXPECT_EQ(walen(wa::arrtimedist), len146);
+  // The highest number is taken.
+  out = every(s, "ndd " + std::to_string(ndfnumbermax) + " ndlp 0 1 1 2 ;");
+  EXPECT_EQ(ndfcount, ndfnumbermax);
+  EXPECT_EQ(waint(wa::distrib54, ndfwords * (ndfnumbermax - 1) + 3), 2);
 }
 
 }  // namespace graphcmdstest
