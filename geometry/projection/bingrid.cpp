@@ -100,6 +100,57 @@ hxint cellspan(Cellidx a, Cellidx b) {
   return nint(std::sqrt(di * di + dj * dj + dk * dk));
 }
 
+// The checkerboard lattice that binquadcells samples over a quad: nu + 1 by
+// nv + 1 positions. A sliver is sampled along its long edges as densely as
+// they cross cells, so that it is entered in every cell it passes through;
+// a quad with an edge that is no number, as densely as its edges cross cells.
+struct Lattice {
+  hxint nu = 1, nv = 1;
+  // The positions visited, as a real so that no product overflows.
+  double positions() const {
+    if (nu == 1 && nv == 1) return 0.0;
+    return (static_cast<double>(nu) + 1.0) * (static_cast<double>(nv) + 1.0);
+  }
+};
+Lattice quadlattice(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, Cellidx c1, Cellidx c2, Cellidx c3,
+                    Cellidx c4) {
+  const double lu = norm(p2 - p1) + norm(p3 - p4);
+  const double lv = norm(p4 - p1) + norm(p3 - p2);
+  Lattice l;
+  if (std::isnan(lu) || std::isnan(lv)) {
+    l.nu = l.nv =
+        std::max({celldist(c1, c2), celldist(c4, c3), celldist(c1, c4), celldist(c2, c3)});
+  } else if (lv >= lu) {
+    const hxint m = std::max({celldist(c1, c2), celldist(c4, c3), hxint{1}});
+    l.nu = m;
+    l.nv = 0.001 * lv >= lu ? std::max({m, celldist(c1, c4), celldist(c2, c3)})
+                            : nint(static_cast<double>(m) * lv / lu);
+  } else {
+    const hxint m = std::max({celldist(c1, c4), celldist(c2, c3), hxint{1}});
+    l.nv = m;
+    l.nu = 0.001 * lu >= lv ? std::max({m, celldist(c1, c2), celldist(c4, c3)})
+                            : nint(static_cast<double>(m) * lu / lv);
+  }
+  return l;
+}
+
+// The lattice positions that one registration may visit over all its quads
+// and facets: 2^20 and 64 for each point and item registered. The positions
+// of a grid's quads add up to a few for each of its cells; a quad or facet
+// across a great many cells (a spike, a sliver across the box) would make a
+// registration of a few points take minutes, and fails it instead, as a
+// full cell list does.
+struct Budget {
+  double left;
+  explicit Budget(hxint items)
+      : left(static_cast<double>(satadd(hxint{1} << 20, satmul(64, items)))) {}
+  bool take(double positions) {
+    if (!(positions <= left)) return false;
+    left -= positions;
+    return true;
+  }
+};
+
 // The quads of a patch, row by row (first index fastest), or column by
 // column for the unmasked registration; each call gets the quad's first
 // corner and its last-row and last-column flags.
@@ -138,17 +189,34 @@ Quad patchquad(std::span<const double> x, std::span<const double> y, std::span<c
           point(x, y, z, p + ni)};
 }
 
+// binquadcells of a quad within the registration's budget.
+hxint quadcells(const Quad& q, const Bingrid& g, std::span<hxint> celllist, hxint& ncells,
+                hxint lastu, hxint lastv, Budget& budget) {
+  ncells = 0;
+  const Lattice l = quadlattice(q.p1, q.p2, q.p3, q.p4, cellidx(g, q.p1), cellidx(g, q.p2),
+                                cellidx(g, q.p3), cellidx(g, q.p4));
+  if (!budget.take(l.positions())) return 1;
+  return binquadcells(q.p1, q.p2, q.p3, q.p4, g, celllist, ncells, lastu, lastv);
+}
+
 // The cells of one facet of a facet list: a quad, or a triangle with its
 // corners ordered so that p1 p2 is its longest edge.
 hxint facetcells(std::span<const double> x, std::span<const double> y, std::span<const double> z,
-                 const hxint nd[4], const Bingrid& g, std::span<hxint> celllist, hxint& ncells) {
+                 const hxint nd[4], const Bingrid& g, std::span<hxint> celllist, hxint& ncells,
+                 Budget& budget) {
   const Vec3 q1 = point(x, y, z, nd[0]), q2 = point(x, y, z, nd[1]), q3 = point(x, y, z, nd[2]);
+  ncells = 0;
   if (nd[3] != nd[2] && nd[3] != 0)
-    return binquadcells(q1, q2, q3, point(x, y, z, nd[3]), g, celllist, ncells, 0, 0);
+    return quadcells({q1, q2, q3, point(x, y, z, nd[3])}, g, celllist, ncells, 0, 0, budget);
   // A triangle inside one cell meets no other: the cells are convex.
-  if (const hxint c1 = g.cellof(q1); c1 == g.cellof(q2) && c1 == g.cellof(q3)) {
-    ncells = 0;
-    return 0;
+  if (const hxint c1 = g.cellof(q1); c1 == g.cellof(q2) && c1 == g.cellof(q3)) return 0;
+  // bintricells' rows (its longest edge against the others) times the
+  // positions of the longest row, at most.
+  {
+    const Cellidx i1 = cellidx(g, q1), i2 = cellidx(g, q2), i3 = cellidx(g, q3);
+    const hxint most = std::max({cellspan(i1, i2), cellspan(i2, i3), cellspan(i3, i1)});
+    const double rows = static_cast<double>(most) + 3.0;
+    if (!budget.take(rows * rows)) return 1;
   }
   const double d12 = norm2(q2 - q1), d23 = norm2(q3 - q2), d31 = norm2(q1 - q3);
   const double dmax = std::fmax(d12, std::fmax(d23, d31));
@@ -363,22 +431,8 @@ hxint binquadcells(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, const Bingrid& g,
   Cellset cells(celllist, ncells);
   const Cellidx c1 = cellidx(g, p1), c2 = cellidx(g, p2), c3 = cellidx(g, p3), c4 = cellidx(g, p4);
   const hxint corner[4] = {g.cellof(p1), g.cellof(p2), g.cellof(p3), g.cellof(p4)};
-  const double lu = norm(p2 - p1) + norm(p3 - p4);
-  const double lv = norm(p4 - p1) + norm(p3 - p2);
-  hxint nu = 0, nv = 0;
-  // A sliver is sampled along its long edges as densely as they cross
-  // cells, so that it is entered in every cell it passes through.
-  if (lv >= lu) {
-    const hxint m = std::max({celldist(c1, c2), celldist(c4, c3), hxint{1}});
-    nu = m;
-    nv = 0.001 * lv >= lu ? std::max({m, celldist(c1, c4), celldist(c2, c3)})
-                          : nint(static_cast<double>(m) * lv / lu);
-  } else {
-    const hxint m = std::max({celldist(c1, c4), celldist(c2, c3), hxint{1}});
-    nv = m;
-    nu = 0.001 * lu >= lv ? std::max({m, celldist(c1, c2), celldist(c4, c3)})
-                          : nint(static_cast<double>(m) * lu / lv);
-  }
+  const Lattice lattice = quadlattice(p1, p2, p3, p4, c1, c2, c3, c4);
+  const hxint nu = lattice.nu, nv = lattice.nv;
   if (nu == 1 && nv == 1) return 0;
   double s = 0.0;
   for (hxint a = 1; a <= nu + 1; ++a, s += 1.0 / static_cast<double>(nu)) {
@@ -432,10 +486,11 @@ hxint binpatchcnt(std::span<const double> x, std::span<const double> y, std::spa
     for (hxint i = 1; i <= ni; ++i)
       if (!collapsedpoint(i, j, ni, nj, edgemask))
         count(cellstart, g.cellof(point(x, y, z, (j - 1) * ni + i)));
+  Budget budget(satmul(2, satmul(ni, nj)));
   const hxint st = eachquad(ni, nj, false, [&](hxint p, hxint lu, hxint lv) {
     const Quad q = patchquad(x, y, z, ni, p);
     hxint n = 0;
-    if (binquadcells(q.p1, q.p2, q.p3, q.p4, g, celllist, n, lu, lv) != 0) return hxint{1};
+    if (quadcells(q, g, celllist, n, lu, lv, budget) != 0) return hxint{1};
     for (hxint k = 1; k <= n; ++k) count(cellstart, at(celllist, k));
     return hxint{0};
   });
@@ -454,10 +509,11 @@ hxint binpatchfill(std::span<const double> x, std::span<const double> y,
       if (!collapsedpoint(i, j, ni, nj, edgemask))
         enter(cellstart, entries, g.cellof(point(x, y, z, p)), p);
     }
+  Budget budget(satmul(2, satmul(ni, nj)));
   return eachquad(ni, nj, false, [&](hxint p, hxint lu, hxint lv) {
     const Quad q = patchquad(x, y, z, ni, p);
     hxint n = 0;
-    if (binquadcells(q.p1, q.p2, q.p3, q.p4, g, celllist, n, lu, lv) != 0) return hxint{1};
+    if (quadcells(q, g, celllist, n, lu, lv, budget) != 0) return hxint{1};
     for (hxint k = 1; k <= n; ++k) enter(cellstart, entries, at(celllist, k), -p);
     return hxint{0};
   });
@@ -466,10 +522,11 @@ hxint binpatchfill(std::span<const double> x, std::span<const double> y,
 hxint bingridsize(std::span<const double> x, std::span<const double> y, std::span<const double> z,
                   hxint ni, hxint nj, const Bingrid& g, hxint& total, std::span<hxint> celllist) {
   total = 0;
+  Budget budget(satmul(2, satmul(ni, nj)));
   return eachquad(ni, nj, true, [&](hxint p, hxint lu, hxint lv) {
     const Quad q = patchquad(x, y, z, ni, p);
     hxint n = 0;
-    const hxint st = binquadcells(q.p1, q.p2, q.p3, q.p4, g, celllist, n, lu, lv);
+    const hxint st = quadcells(q, g, celllist, n, lu, lv, budget);
     total += n;
     return st;
   });
@@ -482,10 +539,11 @@ hxint binpatch(std::span<const double> x, std::span<const double> y, std::span<c
   tableclear(cellstart, nc);
   for (hxint p = 1; p <= ni * nj; ++p) count(cellstart, g.cellof(point(x, y, z, p)));
   auto quads = [&](bool fill) {
+    Budget budget(satmul(2, satmul(ni, nj)));
     return eachquad(ni, nj, true, [&](hxint p, hxint lu, hxint lv) {
       const Quad q = patchquad(x, y, z, ni, p);
       hxint n = 0;
-      if (binquadcells(q.p1, q.p2, q.p3, q.p4, g, celllist, n, lu, lv) != 0) return hxint{1};
+      if (quadcells(q, g, celllist, n, lu, lv, budget) != 0) return hxint{1};
       for (hxint k = 1; k <= n; ++k) {
         if (fill) enter(cellstart, entries, at(celllist, k), -p);
         else count(cellstart, at(celllist, k));
@@ -510,9 +568,10 @@ hxint binfacetcnt(std::span<const double> x, std::span<const double> y, std::spa
     memo->reserve(static_cast<std::size_t>(2 * facets.nfacet));
   }
   for (hxint p = 1; p <= npoint; ++p) count(cellstart, g.cellof(point(x, y, z, p)));
+  Budget budget(satadd(npoint, facets.nfacet));
   const hxint st = eachfacet(facets, [&](const hxint nd[4], hxint) {
     hxint n = 0;
-    if (facetcells(x, y, z, nd, g, celllist, n) != 0) return hxint{1};
+    if (facetcells(x, y, z, nd, g, celllist, n, budget) != 0) return hxint{1};
     if (memo != nullptr) memo->push_back(n);
     for (hxint k = 1; k <= n; ++k) {
       count(cellstart, at(celllist, k));
@@ -535,6 +594,7 @@ hxint binfacetfill(std::span<const double> x, std::span<const double> y,
                    std::span<hxint> celllist, const std::vector<hxint>* memo) {
   for (hxint p = 1; p <= npoint; ++p) enter(cellstart, entries, g.cellof(point(x, y, z, p)), p);
   std::size_t m = 0;
+  Budget budget(satadd(npoint, facets.nfacet));
   return eachfacet(facets, [&](const hxint nd[4], hxint id) {
     if (memo != nullptr) {
       const hxint n = (*memo)[m++];
@@ -542,7 +602,7 @@ hxint binfacetfill(std::span<const double> x, std::span<const double> y,
       return hxint{0};
     }
     hxint n = 0;
-    if (facetcells(x, y, z, nd, g, celllist, n) != 0) return hxint{1};
+    if (facetcells(x, y, z, nd, g, celllist, n, budget) != 0) return hxint{1};
     for (hxint k = 1; k <= n; ++k) enter(cellstart, entries, at(celllist, k), -id);
     return hxint{0};
   });

@@ -19,7 +19,10 @@
 // Two-pass builders count (the table only, returning `total` = 1 + the
 // entries, so that the caller can size `entries`), then fill with the same
 // geometry, mask and cell-list capacity. A cell list that overflows its
-// capacity returns status 1 (the grid is then unfinished).
+// capacity returns status 1 (the grid is then unfinished), and so does a
+// registration whose quads and facets would visit more lattice positions
+// than 2^20 and 64 for each point and item registered (a quad across a
+// great many cells).
 #pragma once
 
 #include <span>

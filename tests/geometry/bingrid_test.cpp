@@ -163,6 +163,32 @@ TEST(Binpatch, CollapsedEdgesEnterTheirFirstPointOnly) {
   EXPECT_EQ(total, -7);
 }
 
+TEST(Binpatch, AQuadAcrossAGreatManyCellsFailsTheRegistration) {
+  // A column of cells of edge 1 and a quad folded onto a segment along it:
+  // its lattice has (cells crossed)^2 positions for as many cells as the
+  // segment crosses.
+  Bingrid g;
+  g.nx = g.ny = 1, g.nz = 3000;
+  std::vector<hxint> start(static_cast<std::size_t>(g.ncell() + 2)), list(4096);
+  auto folded = [&](double top, hxint& total) {
+    const std::vector<double> x(4, 0.5), y(4, 0.5), z{0.5, top, top, 0.5};
+    return binpatchcnt(x, y, z, 2, 2, g, start, list, total, 0);
+  };
+  // 300 cells: 9 10^4 positions, within the budget; the quad is entered in
+  // the cells between its corners'.
+  hxint total = 0;
+  ASSERT_EQ(folded(299.5, total), 0);
+  EXPECT_GT(total, 1 + 4 + 250);
+  // 3000 cells: 9 10^6 positions, past 2^20 + 64 for each of its 4 points
+  // and its quad.
+  EXPECT_EQ(folded(2999.5, total), 1);
+  // The same for a triangle of a facet list.
+  const std::vector<double> x(3, 0.5), y(3, 0.5), z{0.5, 2999.5, 1500.0};
+  const std::vector<hxint> tri{1, 2, 3, 3};
+  double fill = 0.0;
+  EXPECT_EQ(binfacetcnt(x, y, z, Facetlist{tri, 4, 1, -1}, g, 3, start, list, total, fill), 1);
+}
+
 TEST(Binfacet, TrianglesAndQuadsOfOneSurface) {
   // Points: a long triangle 1-2-3 along x and a long quad 4-5-6-7 above it.
   const std::vector<double> x{0.5, 9.5, 9.5, 0.5, 6.5, 6.5, 0.5}, y{0.5, 0.5, 1.5, 3.5, 3.5, 4.5, 4.5},
