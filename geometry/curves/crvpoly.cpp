@@ -111,8 +111,7 @@ void crvarc3(Crvcall& c) {
   if (whole) a3 = arc.a1 + 360.0;
   else if (cmplt) a3 = a3 > arc.a1 ? a3 - 360.0 : a3 + 360.0;
   const double step = 0.75 * std::sqrt(geomset().getol);
-  const auto k = static_cast<hxint>(std::floor(std::fabs(a3 - arc.a1) / step));
-  const hxint n = std::max<hxint>(k + 1, 3);
+  const hxint n = geomcount(3, std::floor(std::fabs(a3 - arc.a1) / step) + 1.0);
   std::vector<double> pts(static_cast<std::size_t>(3 * n));
   for (hxint i = 0; i < n; ++i) {
     const double a = (arc.a1 + static_cast<double>(i) * (a3 - arc.a1) / static_cast<double>(n - 1)) * deg2rad;

@@ -190,7 +190,7 @@ hxint srfrule2d(hxint& offset, Srfentry& e) {
   const double h = std::fmin(LA / static_cast<double>(nA - 1), LB / static_cast<double>(nB - 1));
   polydense2(A, h, std::max<hxint>(1, 200 / nA));
   polydense2(B, h, std::max<hxint>(1, 200 / nB));
-  hxint n = static_cast<hxint>(7.01 / geomset().getol);
+  hxint n = geomcount(0, 7.01 / geomset().getol);
   if (n < 4) n = 3;
   const auto st = stationwalk(A, B);
   Gridpts g(n, static_cast<hxint>(st.size()));

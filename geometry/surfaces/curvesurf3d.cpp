@@ -399,11 +399,8 @@ hxint srfrule3d(hxint variant, hxint& offset, Srfentry& e) {
   polydense3(A, h, std::max<hxint>(1, 200 / static_cast<hxint>(P1)));
   polydense3(B, h, std::max<hxint>(1, 200 / static_cast<hxint>(P2)));
   const double r = geomset().getol;
-  hxint n = static_cast<hxint>(7.01 / r);
-  if (variant == 2) {
-    const double a = anglespan(A, B);
-    n = std::max(n, static_cast<hxint>(std::fmin((a / 1.25 + 1.01) / r, 1e7)));
-  }
+  hxint n = geomcount(0, 7.01 / r);
+  if (variant == 2) n = std::max(n, geomcount(0, (anglespan(A, B) / 1.25 + 1.01) / r));
   if (n < 4) n = 3;
   const auto st = stationwalk(A, B);
   Gridpts g(n, static_cast<hxint>(st.size()));

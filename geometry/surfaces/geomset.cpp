@@ -1,6 +1,8 @@
 // The settings of the geometry code: see geomset.h.
 #include "geometry/surfaces/geomset.h"
 
+#include <algorithm>
+
 namespace hx {
 
 namespace {
@@ -21,5 +23,11 @@ void raisepicgrid(hxint n) {
   if (n > state.maxpicgrid) state.maxpicgrid = n;
 }
 void geomsetreset() { state = Geomset{}; }
+
+hxint geomcount(hxint least, double n) {
+  if (!(n >= static_cast<double>(least))) return least;  // also a count that is no number
+  if (n >= static_cast<double>(geomcountmax)) return std::max(least, geomcountmax);
+  return static_cast<hxint>(n);
+}
 
 }  // namespace hx

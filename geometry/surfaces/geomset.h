@@ -46,4 +46,13 @@ inline double accbudget() {
   return a < accbudgetmax ? a : accbudgetmax;
 }
 
+// The points that a sampling by the relative geometry tolerance makes along
+// one line (an arc, a ring, a row of a surface's grid) grow as the tolerance
+// shrinks; beyond this count a smaller tolerance refines no further, so that
+// a tolerance set very small asks for a fine sampling, not for gigabytes.
+inline constexpr hxint geomcountmax = 10000;
+// Such a count n (a real, which may be huge or no number) truncated and
+// held to least .. max(least, geomcountmax).
+hxint geomcount(hxint least, double n);
+
 }  // namespace hx

@@ -193,7 +193,7 @@ hxint pipesurf(hxint& offset, Srfentry& e) {
     double limit = bmax;
     if (h >= 0.0) limit = std::fmin(g * pi * h / 18.0, bmax);
     if (f > limit && limit > 0.0) {
-      const hxint parts = static_cast<hxint>(std::fmin(f / limit, 1e6)) + 1;
+      const hxint parts = geomcount(0, f / limit) + 1;
       for (hxint q = 1; q < parts; ++q)
         P.push_back(base[k - 1] + (static_cast<double>(q) / static_cast<double>(parts)) * (base[k] - base[k - 1]));
     }

@@ -57,12 +57,7 @@ hxint sdtablecount(double v) {
   return std::clamp<hxint>(n, -1, 1000000000);
 }
 
-hxint sdcount(hxint least, double c) {
-  // A tolerance so small that the grid cannot be held is left to the work
-  // space's report; the count itself must stay a number.
-  const double m = std::fmin(c / geomset().getol, 1e9);
-  return std::max(least, static_cast<hxint>(m));
-}
+hxint sdcount(hxint least, double c) { return geomcount(least, c / geomset().getol); }
 
 hxint sdcurve2d(double v, Crv2dref& ref) {
   const double c = std::trunc(v);

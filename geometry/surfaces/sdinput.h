@@ -41,7 +41,8 @@ void sdxfparts(const double xf[12], double m[9], double t[3]);
 // The integer of a table count or degree read as a real, held to [-1,
 // 10^9] so that the product of two stays an integer.
 hxint sdtablecount(double v);
-// The count max(least, int(c / g)) of the relative geometry tolerance g.
+// The count max(least, int(c / g)) of the relative geometry tolerance g,
+// at most geomcountmax (geomcount).
 hxint sdcount(hxint least, double c);
 // The points of 2D curve v (its integer part) after the checks of its
 // number; status ok or refused.

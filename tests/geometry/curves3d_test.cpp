@@ -160,6 +160,12 @@ TEST_F(Curves3d, ArcsHaveTheirPointCountsAndExactEnds) {
   EXPECT_NEAR(crv3dpoint(3, 121).y, -1.0, 1e-15);
   file("getol 4\ncurd 4\narc3 whole rt 1 0 0 rt 0 1 0 rt -1 0 0 ;\n");
   EXPECT_EQ(crv3dnpts(4), 241);
+  // A smaller tolerance refines the circle as far as geomcountmax points.
+  file("getol 0.01\ncurd 6\narc3 whole rt 1 0 0 rt 0 1 0 rt -1 0 0 ;\n");
+  EXPECT_NEAR(static_cast<double>(crv3dnpts(6)), 4801.0, 1.0);
+  file("getol 1e-8\ncurd 7\narc3 whole rt 1 0 0 rt 0 1 0 rt -1 0 0 ;\n");
+  ASSERT_EQ(crv3dnpts(7), geomcountmax);
+  EXPECT_EQ(crv3dpoint(7, geomcountmax).x, crv3dpoint(7, 1).x);
   // A tiny arc still has three points.
   geomsetreset();
   file("curd 5\narc3 seqnc cy 1 0 0 cy 1 0.5 0 cy 1 1 0 ;\n");
