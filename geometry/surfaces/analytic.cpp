@@ -86,8 +86,11 @@ double keepxftext() {
   return static_cast<double>(l);
 }
 
-// The sizes of the picture grids, from the relative geometry tolerance.
-hxint gridsize(hxint least, double c) { return sdcount(least, c); }
+// The sizes of the picture grids, from the relative geometry tolerance. A
+// picture grid is a grid of both its sizes: each is held to 1000, so that
+// one surface's picture takes at most a few tens of megabytes.
+constexpr hxint picsizemax = 1000;
+hxint gridsize(hxint least, double c) { return std::min(sdcount(least, c), picsizemax); }
 
 // Appends a picture record of m1 x m2 points to array 46 (all words 0 but
 // the sizes) and returns its offset.
@@ -98,6 +101,18 @@ hxint picrecord(hxint m1, hxint m2) {
   wasetreal(wa::surfaces, p + 2, static_cast<double>(m2));
   raisepicgrid(m1 * m2);
   return p;
+}
+
+// Whether the surfaces of a type keep a picture record (picrecord).
+bool picrecordtype(hxint t) {
+  switch (t) {
+    case stype::parab: case stype::rev2d: case stype::cyl2d: case stype::sphere:
+    case stype::ellipsoid: case stype::plane: case stype::cylinder: case stype::cone:
+    case stype::torus: case stype::iplane:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The filled grid of a picture record and its box.
@@ -156,6 +171,14 @@ hxint readpoint(Vec3& v) {
 }
 
 }  // namespace
+
+hxint picrecordlen(hxint type, hxint pos) {
+  if (!picrecordtype(type) || pos < 0 || pos + 2 > walen(wa::surfaces)) return 0;
+  const hxint room = walen(wa::surfaces) - pos;
+  const double m1 = wareal(wa::surfaces, pos + 1), m2 = wareal(wa::surfaces, pos + 2);
+  if (!(m1 >= 1.0 && m2 >= 1.0 && 3.0 * m1 * m2 + 40.0 <= static_cast<double>(room))) return 0;
+  return 3 * static_cast<hxint>(m1) * static_cast<hxint>(m2) + 40;
+}
 
 void setpointreader(Pointreader reader) { pointreader = reader; }
 

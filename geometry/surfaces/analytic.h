@@ -83,4 +83,9 @@ void pointreadermissing(Hooknames& missing);
 // "ts", "toru": torus (type 14).
 [[nodiscard]] hxint srftorus(hxint& offset, hxint picflag, Srfentry& e);
 
+// The length of the picture record at array-46 position pos of an analytic
+// surface of type type (3 m1 m2 + 40 words); 0 when the type keeps none or
+// the words there are no such record.
+[[nodiscard]] hxint picrecordlen(hxint type, hxint pos);
+
 }  // namespace hx

@@ -38,17 +38,6 @@ void moveplacement(hxint pos, hxint w, const double r[9], const double t[3]) {
   for (int k = 0; k < 9; ++k) blksetreal(pos, w + 3 + k, m2[k]);
 }
 
-// A block of len words just built at the end of array 46, after pos: moved
-// into a released block that is large enough, when there is one. Returns
-// its position.
-hxint settle(hxint pos, hxint len) {
-  hxint at = 0;
-  if (!walisttake(wa::surfaces, len, at)) return pos;
-  for (hxint k = 1; k <= len; ++k) wasetint(wa::surfaces, at + k, waint(wa::surfaces, pos + k));
-  waensure(wa::surfaces, pos);
-  return at;
-}
-
 // The box of points, widened by 0.005 of each extent at both ends.
 void boxof(const std::vector<Vec3>& p, double box[6]) {
   for (int a = 0; a < 3; ++a) box[2 * a] = bigreal, box[2 * a + 1] = -bigreal;
@@ -102,7 +91,7 @@ hxint rebuildgrid(hxint type, hxint edgemask, hxint oldpos, hxint& newpos, const
   const bool own27 = type == 29 || (type >= 70 && type <= 101);
   if (own27 && blkreal(oldpos, gridw::own27) != 0.0)
     blksetreal(pos, gridw::own27, static_cast<double>(rec.E));
-  newpos = settle(pos, walen(wa::surfaces) - pos);
+  newpos = blocksettle(pos, walen(wa::surfaces) - pos);
   return oldlen;
 }
 
@@ -198,7 +187,7 @@ hxint rebuildmask(hxint oldpos, hxint& newpos, const double r[9], const double t
   blksetreal(pos, maskw::triedge, edge);
   moveplacement(pos, maskw::place, r, t);
   (void)W;
-  newpos = settle(pos, newlen);
+  newpos = blocksettle(pos, newlen);
   blksetint(newpos, maskw::runs, newpos + nm.runsw() - 1);
   return oldlen;
 }
@@ -266,7 +255,7 @@ hxint rebuildfacet(hxint datapos, const double r[9], const double t[3]) {
   for (hxint k = 0; k < g.ncell() + 2; ++k) wasetint(wa::surfaces, pos + 3 * np + 1 + k, start[static_cast<std::size_t>(k)]);
   for (hxint k = 0; k < total - 1; ++k)
     wasetint(wa::surfaces, pos + 3 * np + g.ncell() + 3 + k, entries[static_cast<std::size_t>(k)]);
-  const hxint at = settle(pos, newlen);
+  const hxint at = blocksettle(pos, newlen);
   blksetreal(datapos, facw::nf, static_cast<double>(nf));
   blksetreal(datapos, facw::measure, measure > 0.0 ? std::sqrt(measure) : 0.0);
   for (int w = 0; w < 6; ++w) blksetreal(datapos, facw::box + w, bb.box[w]);
@@ -282,6 +271,14 @@ hxint rebuildfacet(hxint datapos, const double r[9], const double t[3]) {
 
 void blockrelease(hxint pos, hxint len) {
   if (pos >= 0 && len >= 2) walistpush(wa::surfaces, pos, len);
+}
+
+hxint blocksettle(hxint pos, hxint len) {
+  hxint at = 0;
+  if (!walisttake(wa::surfaces, len, at)) return pos;
+  for (hxint k = 1; k <= len; ++k) wasetint(wa::surfaces, at + k, waint(wa::surfaces, pos + k));
+  waensure(wa::surfaces, pos);
+  return at;
 }
 
 }  // namespace hx

@@ -32,5 +32,9 @@ hxint runslen(hxint pos);
 // Pushes the block after pos, len words long, on the released blocks of
 // array 46.
 void blockrelease(hxint pos, hxint len);
+// A block of len words just built at the end of array 46, after pos: moved
+// into a released block that is large enough, when there is one, and array
+// 46 cut back to pos. Returns where the block is.
+[[nodiscard]] hxint blocksettle(hxint pos, hxint len);
 
 }  // namespace hx

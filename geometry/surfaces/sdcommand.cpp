@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "geometry/surfaces/analytic.h"
 #include "geometry/surfaces/curvesurf.h"
 #include "geometry/surfaces/fsetsurf.h"
@@ -12,6 +14,7 @@
 #include "geometry/iges/igesplanes.h"
 #include "geometry/iges/igessurfs.h"
 #include "geometry/surfaces/intpsurf.h"
+#include "geometry/surfaces/rebuild.h"
 #include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/splinesurf.h"
 #include "geometry/facets/polysrf.h"
@@ -223,6 +226,7 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
   found = 0;
   closestcacheclear(n);
   const bool existed = srftype(n) >= 1;
+  const hxint oldtype = srftype(n), oldpos = srfentryword(n, srfword::offset);
   char word[8];
   if (readword(" surface type:", word) != Status::ok) return false;
   const Sdkeyword* match = nullptr;
@@ -248,6 +252,15 @@ bool sdcommand(hxint n, hxint& found, hxint display) {
     e.p[3] = static_cast<double>(n);
   d.type = e.type;
   for (hxint k = 0; k < srfparmwords; ++k) d.p[k] = e.p[k];
+  // A surface defined again and again holds one picture record, not one
+  // for every definition: the old record is released, and a new one (the
+  // last words of array 46) goes into a released record that is long enough.
+  if (const hxint old = existed ? picrecordlen(oldtype, oldpos) : 0; old > 0) {
+    blockrelease(oldpos, old);
+    if (const hxint len = picrecordlen(d.type, d.offset);
+        len > 0 && d.offset + len == walen(wa::surfaces))
+      d.offset = blocksettle(d.offset, len);
+  }
   srfdefine(n, d, found);
   return true;
 }

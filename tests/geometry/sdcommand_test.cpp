@@ -86,6 +86,41 @@ TEST_F(Sd, GridSizesFollowTheGeometryTolerance) {
   EXPECT_EQ(wareal(wa::surfaces, word(3, srfword::offset) + 1), 9.0);
 }
 
+TEST_F(Sd, PictureGridsOfAVerySmallToleranceAreHeld) {
+  // 109.01 / 1e-8 points a side would be 10^20 points; each side is held
+  // to 1000.
+  setgetol(1e-8);
+  file("sd 1 sp 0 0 0 1\nsd 2 cy 0 0 0 0 0 1 1\n");
+  const hxint p = word(1, srfword::offset);
+  EXPECT_EQ(wareal(wa::surfaces, p + 1), 1000.0);
+  EXPECT_EQ(wareal(wa::surfaces, p + 2), 1000.0);
+  EXPECT_EQ(wareal(wa::surfaces, word(2, srfword::offset) + 1), 1000.0);
+  EXPECT_EQ(wareal(wa::surfaces, word(2, srfword::offset) + 2), 1000.0);
+  EXPECT_EQ(geomset().maxpicgrid, 1000 * 1000);
+}
+
+TEST_F(Sd, AnAnalyticSurfaceDefinedAgainKeepsOnePictureRecord) {
+  file("sd 1 sp 0 0 0 1\n");
+  const hxint p = word(1, srfword::offset), len = walen(wa::surfaces);
+  ASSERT_EQ(len, p + 3 * 109 * 109 + 40);
+  // Defined again from the command file (replaced without a question): the
+  // new grid takes the old record's place.
+  file("sd 1 sp 0 0 0 2\nsd 1 sp 1 0 0 3\n");
+  EXPECT_EQ(word(1, srfword::offset), p);
+  EXPECT_EQ(word(1, srfword::offset2), p);
+  EXPECT_EQ(walen(wa::surfaces), len);
+  EXPECT_NEAR(wareal(wa::surfaces, p + 4), 4.0, 1e-12);  // x max of the new sphere
+  // A plane fits in the sphere's record; another surface's record stays.
+  file("sd 2 sp 0 0 0 1\nsd 1 plan 0 0 0 0 0 1\n");
+  EXPECT_EQ(word(1, srfword::offset), p);
+  EXPECT_EQ(wareal(wa::surfaces, p + 1), 9.0);
+  EXPECT_EQ(word(2, srfword::offset), len);
+  EXPECT_EQ(walen(wa::surfaces), 2 * len - p);
+  // A sphere does not fit in the plane's record: it is appended.
+  file("sd 1 sp 0 0 0 1\n");
+  EXPECT_EQ(word(1, srfword::offset), 2 * len - p);
+}
+
 TEST_F(Sd, AnalyticParameters) {
   file("sd 1 cone 0 0 0 0 0 2 0 45\n"                // radius 0 at the origin: the apex
        "sd 2 cn2p 0 0 0 0 0 1 1 0 2 1\n"             // r from 1 at t = 0 to 2 at t = 1
