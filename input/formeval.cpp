@@ -256,16 +256,23 @@ void exprevalx(double u, const hxint* ops, const double* consts, hxint nops, dou
 
 namespace {
 
+// One run of the program at (u, v) on the stack st.
+template <class P>
+Evfail runuv(P& p, double u, double v, const hxint* ops, const double* consts, hxint nops,
+             double* st) {
+  hxint sp = 0;
+  p.u = u;
+  p.v = v;
+  return exprrun(p, ops, consts, nops, st, sp);
+}
+
 // exprevalvec and exprevalvec2, which differ in their arc tangent only.
 template <class P>
 void evaluv(double u, double v, const hxint* ops, const double* consts, hxint nops,
             double& result) {
   double st[exprmaxstack];
-  hxint sp = 0;
   P p;
-  p.u = u;
-  p.v = v;
-  const Evfail f = exprrun(p, ops, consts, nops, st, sp);
+  const Evfail f = runuv(p, u, v, ops, consts, nops, st);
   finish(f, p.count, st, result, 1, " surafce evaluation errors");
 }
 
@@ -279,6 +286,22 @@ void exprevalvec(double u, double v, const hxint* ops, const double* consts, hxi
 void exprevalvec2(double u, double v, const hxint* ops, const double* consts, hxint nops,
                   double& result) {
   evaluv<Vec2policy>(u, v, ops, consts, nops, result);
+}
+
+hxint exprevaluv(double u, double v, const hxint* ops, const double* consts, hxint nops,
+                 double& result) {
+  double st[exprmaxstack];
+  Vecpolicy p;
+  const Evfail f = runuv(p, u, v, ops, consts, nops, st);
+  if (f == Evfail::limit) return 0;  // result left as it was, as by exprevalvec
+  if (f != Evfail::none) return static_cast<hxint>(f);
+  result = st[0];
+  return 0;
+}
+
+void exprevaluvreport(hxint code, hxint count) {
+  if (code >= evfail_division && code <= evfail_sqrt) printmsg(failtext[1][code - 1]);
+  if (count > 1) countwarning(count, " surafce evaluation errors");
 }
 
 void expreval(double& result, double x, double y, double z, double t1, double t2, double t3,

@@ -5,6 +5,7 @@
 //   exprevalx     u              load curves, distributions: error code, no message
 //   exprevalvec   u, v           curves and surfaces from formulas: message
 //   exprevalvec2  u, v           projection onto formula surfaces: message
+//   exprevaluv    u, v           sampled formula surfaces: error code, one report
 //   expreval      x y z i j k t1 t2 t3   node conditions, loads: message
 //   exprevalijk   node arrays    part edits over a region: message per node
 //
@@ -46,6 +47,16 @@ void exprevalvec(double u, double v, const hxint* ops, const double* consts, hxi
                  double& result);
 void exprevalvec2(double u, double v, const hxint* ops, const double* consts, hxint nops,
                   double& result);
+// exprevalvec without a message: the failure code (evfail_division ..
+// evfail_sqrt), 0 when the evaluation succeeded (or, as there, the stack
+// would overrun: result left as it was). A caller that evaluates
+// many points reports their failures once (exprevaluvreport).
+[[nodiscard]] hxint exprevaluv(double u, double v, const hxint* ops, const double* consts,
+                               hxint nops, double& result);
+// The report of count evaluations that failed, the first with the failure
+// code: that failure's message of exprevalvec, then, when more than one
+// failed, the count warning.
+void exprevaluvreport(hxint code, hxint count);
 void expreval(double& result, double x, double y, double z, double t1, double t2, double t3,
               double i, double j, double k, const hxint* ops, const double* consts, hxint nops);
 

@@ -43,12 +43,6 @@ struct Grid {
   std::size_t nu = 0, nv = 0;
 };
 
-void evalat(const Exprcode fx[3], double u, double v, double& x, double& y, double& z) {
-  exprevalvec(u, v, fx[0].ops, fx[0].consts, fx[0].nops, x);
-  exprevalvec(u, v, fx[1].ops, fx[1].consts, fx[1].nops, y);
-  exprevalvec(u, v, fx[2].ops, fx[2].consts, fx[2].nops, z);
-}
-
 struct Box {
   double lo[3] = {3.16e18, 3.16e18, 3.16e18}, hi[3] = {-3.16e18, -3.16e18, -3.16e18};
   void add(double x, double y, double z) {
@@ -66,11 +60,31 @@ struct Box {
   }
 };
 
+// What the evaluations so far have seen: the box of their points, and the
+// evaluations that failed (the code of the first, their count).
+struct Seen {
+  Box box;
+  hxint failcode = 0, failcount = 0;
+};
+
+// The point (u, v) of the three expressions, its box widened; a failed
+// evaluation is counted and leaves its coordinate 0.
+void evalat(const Exprcode fx[3], double u, double v, double& x, double& y, double& z, Seen& seen) {
+  double* c[3] = {&x, &y, &z};
+  for (int k = 0; k < 3; ++k) {
+    *c[k] = 0.0;
+    if (const hxint f = exprevaluv(u, v, fx[k].ops, fx[k].consts, fx[k].nops, *c[k]); f != 0) {
+      if (seen.failcount++ == 0) seen.failcode = f;
+    }
+  }
+  seen.box.add(x, y, z);
+}
+
 // The grid with lines inserted along one direction (alongu: u lines) after
 // the old line positions given by ins (count of new lines after each old
 // line); new points evaluated at once.
 void insertlines(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu,
-                 const std::vector<int>& ins, const std::vector<double>& newt, Box& box) {
+                 const std::vector<int>& ins, const std::vector<double>& newt, Seen& seen) {
   Lines& l = alongu ? lu : lv;
   Lines out;
   std::vector<int> origin;  // old index of each new line, -1 for an inserted one
@@ -102,8 +116,7 @@ void insertlines(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool along
         ng.x[k] = g.x[ok], ng.y[k] = g.y[ok], ng.z[k] = g.z[ok];
       } else {
         const double u = alongu ? out.t[i] : lu.t[i], v = alongu ? lv.t[j] : out.t[j];
-        evalat(fx, u, v, ng.x[k], ng.y[k], ng.z[k]);
-        box.add(ng.x[k], ng.y[k], ng.z[k]);
+        evalat(fx, u, v, ng.x[k], ng.y[k], ng.z[k], seen);
       }
     }
   l = out;
@@ -119,7 +132,8 @@ bool kept(int f) { return f == fsettled || f == frefined || f == ffailed; }
 
 // One refinement of a direction: probes on both sides of every interior
 // failed line, relabelled and tested. Answers whether lines were inserted.
-bool refine(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu, double limit, Box& box) {
+bool refine(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu, double limit,
+            Seen& seen) {
   Lines& l = alongu ? lu : lv;
   const std::size_t n = l.t.size();
   std::vector<int> ins(n, 0);
@@ -139,7 +153,7 @@ bool refine(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu, do
     if (ins[k] != 0) newt.push_back(0.5 * (l.t[k] + l.t[k + 1]));
   ins.back() = 0;
   for (int& f : l.flag) f = f == ffailed ? frefined : (f == frefined ? fsettled : f);
-  insertlines(fx, g, lu, lv, alongu, ins, newt, box);
+  insertlines(fx, g, lu, lv, alongu, ins, newt, seen);
   Lines& m = alongu ? lu : lv;
   const std::size_t other = alongu ? g.nv : g.nu;
   for (std::size_t k = 0; k < m.t.size(); ++k) {
@@ -158,7 +172,7 @@ bool refine(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu, do
 }
 
 // The aspect step of one direction: stretched intervals get lines.
-void aspect(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu, Box& box) {
+void aspect(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu, Seen& seen) {
   Lines& l = alongu ? lu : lv;
   const Lines& o = alongu ? lv : lu;
   std::vector<std::size_t> kl, ko;
@@ -194,7 +208,7 @@ void aspect(const Exprcode fx[3], Grid& g, Lines& lu, Lines& lv, bool alongu, Bo
     }
   }
   if (newt.empty()) return;
-  insertlines(fx, g, lu, lv, alongu, ins, newt, box);
+  insertlines(fx, g, lu, lv, alongu, ins, newt, seen);
   for (int& f : (alongu ? lu : lv).flag)
     if (f == -1) f = ffailed;
 }
@@ -210,22 +224,33 @@ Fnsamples fnsample(const Exprcode fx[3], double umin, double umax, double vmin, 
   g.x.resize(g.nu * g.nv);
   g.y = g.x;
   g.z = g.x;
-  Box box;
+  Seen seen;
+  Fnsamples out;
+  // The sampling stops after the pass in which an evaluation first failed:
+  // the surface is not defined, and no further pass adds to the failures.
+  auto failed = [&] {
+    out.failcode = seen.failcode;
+    out.failcount = seen.failcount;
+    return seen.failcount > 0;
+  };
   for (std::size_t i = 0; i < g.nu; ++i)
     for (std::size_t j = 0; j < g.nv; ++j) {
       const std::size_t k = j + g.nv * i;
-      evalat(fx, lu.t[i], lv.t[j], g.x[k], g.y[k], g.z[k]);
-      box.add(g.x[k], g.y[k], g.z[k]);
+      evalat(fx, lu.t[i], lv.t[j], g.x[k], g.y[k], g.z[k], seen);
     }
+  if (failed()) return out;
   for (;;) {
-    const double limit = tol * box.diagonal();
-    const bool a = refine(fx, g, lu, lv, false, limit, box);
-    const bool b = refine(fx, g, lu, lv, true, limit, box);
+    const double limit = tol * seen.box.diagonal();
+    const bool a = refine(fx, g, lu, lv, false, limit, seen);
+    if (failed()) return out;
+    const bool b = refine(fx, g, lu, lv, true, limit, seen);
+    if (failed()) return out;
     if (!(a || b) || g.nu * g.nv >= maxsamples) break;
   }
-  aspect(fx, g, lu, lv, false, box);
-  aspect(fx, g, lu, lv, true, box);
-  Fnsamples out;
+  aspect(fx, g, lu, lv, false, seen);
+  if (failed()) return out;
+  aspect(fx, g, lu, lv, true, seen);
+  if (failed()) return out;
   std::vector<std::size_t> ku, kv;
   for (std::size_t k = 0; k < lu.t.size(); ++k)
     if (kept(lu.flag[k])) ku.push_back(k), out.u.push_back(lu.t[k]);

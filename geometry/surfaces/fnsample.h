@@ -10,6 +10,11 @@
 // the box of all samples, and dropped otherwise. The sweeps end when no line
 // was inserted or the grid holds 10,000 points; an aspect step then adds
 // lines between lines whose cells are stretched beyond a ratio of 6.
+//
+// An evaluation that fails (a division by zero, a square root of a negative
+// number ...) ends the sampling after the pass in which it happened: the
+// result then holds the failure's code and the count of the evaluations of
+// that pass that failed, and no grid.
 #pragma once
 
 #include <vector>
@@ -24,6 +29,8 @@ namespace hx {
 struct Fnsamples {
   std::vector<double> u, v;
   std::vector<double> x, y, z;
+  hxint failcode = 0;   // the first failure (evfail_*, input/formeval.h), 0 for none
+  hxint failcount = 0;  // the evaluations that failed
 };
 
 Fnsamples fnsample(const Exprcode fx[3], double umin, double umax, double vmin, double vmax,

@@ -18,6 +18,7 @@
 //   zero words where the type has none).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
@@ -81,6 +82,9 @@ struct Gridpts {
 // unfinished, and its surface must not be defined).
 [[nodiscard]] hxint gridstore(const Gridpts& pts, const double* xf, bool apply, hxint tailwords,
                               bool word12e, Gridrec& r);
+// What a constructor that reports that failure says.
+inline constexpr std::string_view gridroomtext =
+    " error - the bucket grid of the surface overflowed its room";
 
 // The transformation of the grid planes x, y, z of m x n points (point (j,
 // i) at (i - 1) m + j) in place: x' = R x + T with xf = T1, T2, T3, R11 ..

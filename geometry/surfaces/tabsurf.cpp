@@ -17,6 +17,7 @@
 #include "geometry/surfaces/gridrec.h"
 #include "geometry/surfaces/sdinput.h"
 #include "input/cmdline.h"
+#include "input/formeval.h"
 #include "input/formula.h"
 #include "input/message.h"
 
@@ -121,6 +122,13 @@ void normaloffset(Gridpts& g, double d) {
     }
 }
 
+// A grid whose bucket registration ran out of room: said, and the surface
+// is not defined (the line has been read to its end).
+hxint roomfailed() {
+  putmsgtext(gridroomtext);
+  return sdst::failed;
+}
+
 }  // namespace
 
 hxint srffunc(hxint& offset, Srfentry& e) {
@@ -146,6 +154,10 @@ hxint srffunc(hxint& offset, Srfentry& e) {
   double xf[12];
   sdxfwords(m, t, xf);
   const Fnsamples s = fnsample(fx, lim[0], lim[1], lim[2], lim[3], geomset().getol * 2.5e-5);
+  if (s.failcount > 0) {
+    exprevaluvreport(s.failcode, s.failcount);
+    return sdst::failed;
+  }
   const hxint nu = static_cast<hxint>(s.u.size()), nv = static_cast<hxint>(s.v.size());
   // u becomes the fast index.
   Gridpts g(nu, nv);
@@ -156,7 +168,7 @@ hxint srffunc(hxint& offset, Srfentry& e) {
     }
   const hxint csum = fx[0].nops + fx[1].nops + fx[2].nops;
   Gridrec r;
-  if (gridstore(g, xf, true, 3 + nu + nv + 2 * csum, true, r) != 0) return sdst::failed;
+  if (gridstore(g, xf, true, 3 + nu + nv + 2 * csum, true, r) != 0) return roomfailed();
   hxint w = r.tail();
   for (const Exprcode& c : fx) wasetreal(wa::surfaces, w++, static_cast<double>(c.nops));
   for (double u : s.u) wasetreal(wa::surfaces, w++, u);
@@ -194,7 +206,7 @@ hxint srfmesh(hxint& offset, Srfentry& e) {
   sdxfwords(m, t, xf);
   if (d != 0.0) normaloffset(g, d);
   Gridrec r;
-  if (gridstore(g, xf, true, 3, false, r) != 0) return sdst::failed;
+  if (gridstore(g, xf, true, 3, false, r) != 0) return roomfailed();
   for (int k = 0; k < 12; ++k) e.p[k] = 0.0;
   offset = r.off;
   return sdst::ok;

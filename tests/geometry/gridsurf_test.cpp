@@ -74,6 +74,36 @@ TEST_F(Gridsurf, FunctionNeedsItsWholeKeywordAndAnExpressionErrorStoresNothing) 
   EXPECT_EQ(srftype(1), 0);
 }
 
+TEST_F(Gridsurf, AFunctionThatFailsToEvaluateIsReportedOnceAndDefinesNothing) {
+  // The start pattern has six u lines below 0, of 13 points each: their
+  // failures are counted, the first reported, and the sampling stops there.
+  std::string out = file("sd 1 function -1 1 -1 1 u ; v ; sqrt(u) ; ;\n");
+  const std::string sqrt = " error - square root of negative number in surface evaluation";
+  EXPECT_TRUE(has(out, sqrt)) << out;
+  EXPECT_EQ(out.find(sqrt), out.rfind(sqrt));
+  EXPECT_TRUE(has(out, " warning - there were       78 surafce evaluation errors")) << out;
+  EXPECT_EQ(srftype(1), 0);
+  // A pole on a start line: one failure, no count, nothing defined.
+  out = file("sd 2 function -1 1 -1 1 u ; v ; 1/(u*u+v*v) ; ;\n");
+  EXPECT_TRUE(has(out, " error -  division by zero in surface evaluation")) << out;
+  EXPECT_FALSE(has(out, "surafce evaluation errors")) << out;
+  EXPECT_EQ(srftype(2), 0);
+  // The same surface off the pole is sampled and defined.
+  out = file("sd 3 function 1 2 1 2 u ; v ; 1/(u*u+v*v) ; ;\n");
+  EXPECT_EQ(srftype(3), stype::function) << out;
+}
+
+TEST_F(Gridsurf, AFunctionTooSteepForItsBucketGridIsRefused) {
+  // A spike 10^4 high over a square of 2: its quads cross thousands of
+  // bucket cells each.
+  const std::string out = file("sd 1 function -1 1 -1 1 u ; v ; 1/(u*u+v*v+1e-4) ; ;\n");
+  EXPECT_TRUE(has(out, std::string(gridroomtext))) << out;
+  EXPECT_EQ(srftype(1), 0);
+  // A gentler hill of the same form is defined.
+  EXPECT_FALSE(has(file("sd 2 function -1 1 -1 1 u ; v ; 1/(u*u+v*v+1) ; ;\n"), " error"));
+  EXPECT_EQ(srftype(2), stype::function);
+}
+
 TEST_F(Gridsurf, AMeshTableIsReadByColumnsAndTransformed) {
   const std::string out =
       file("sd 2 mesh 3 2 0 0 0 1 0 0 2 0 0 0 1 0 1 1 0 2 1 0 mz 5 ;\n");
