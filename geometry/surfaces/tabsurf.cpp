@@ -186,19 +186,26 @@ hxint srfmesh(hxint& offset, Srfentry& e) {
   e.type = stype::mesh;
   double v = 0.0;
   if (!sdreal(" number of rows in the table:", v)) return sdst::ended;
-  const hxint rows = static_cast<hxint>(std::trunc(v));
+  const hxint rows = sdtablecount(v);
   if (rows <= 1) return sdfail(sdst::failed, " error - dimension must exceed 1");
   if (!sdreal(" number of columns in the table:", v)) return sdst::ended;
-  const hxint cols = static_cast<hxint>(std::trunc(v));
+  const hxint cols = sdtablecount(v);
   if (cols <= 1) return sdfail(sdst::failed, " error - dimension must exceed 1");
-  Gridpts g(rows, cols);
+  // The points as they are read, in the grid's order (rows fastest): a
+  // table larger than the input gives ends at its end, not at an
+  // allocation.
+  Gridpts g;
+  g.ni = rows;
+  g.nj = cols;
   for (hxint c = 1; c <= cols; ++c)
     for (hxint r = 1; r <= rows; ++r) {
       double p[3];
       if (!sdreal(" next x-coordinate:", p[0]) || !sdreal(" next y-coordinate:", p[1]) ||
           !sdreal(" next z-coordinate:", p[2]))
         return sdst::ended;
-      g.put(r, c, p[0], p[1], p[2]);
+      g.x.push_back(p[0]);
+      g.y.push_back(p[1]);
+      g.z.push_back(p[2]);
     }
   double m[9], t[3], d = 0.0;
   if (!sdxform(m, t, d)) return sdst::ended;

@@ -104,6 +104,16 @@ TEST_F(Gridsurf, AFunctionTooSteepForItsBucketGridIsRefused) {
   EXPECT_EQ(srftype(2), stype::function);
 }
 
+TEST_F(Gridsurf, AMeshTableLargerThanItsPointsEndsWithTheInput) {
+  // 2 x 2^62 points are not counted, nor room made for them, before they
+  // are read: the input ends after two.
+  const hxint len = walen(wa::surfaces);
+  const std::string out = file("sd 1 mesh 2 4611686018427387904 0 0 0 1 0 0\n");
+  EXPECT_TRUE(has(out, " error - expecting a floating point number")) << out;
+  EXPECT_EQ(srftype(1), 0);
+  EXPECT_EQ(walen(wa::surfaces), len);
+}
+
 TEST_F(Gridsurf, AMeshTableIsReadByColumnsAndTransformed) {
   const std::string out =
       file("sd 2 mesh 3 2 0 0 0 1 0 0 2 0 0 0 1 0 1 1 0 2 1 0 mz 5 ;\n");
