@@ -76,7 +76,7 @@ Handled dist(Gctx&) {
     return Handled::taken;
   }
   setdistcount(std::max(distcount(), n));
-  waensuremin(wa::arrtimedist, 5 * distcount());
+  waensuremin(wa::arrtimedist, distwords * distcount());
   if (walen(wa::distrib147) < 1) waensure(wa::distrib147, 1);
   distcmd(n);
   return Handled::taken;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/workspace.h"
 
 namespace hx {
 
@@ -27,8 +28,9 @@ void setfeatcount(hxint Featcounts::*count, hxint n);
 inline hxint distcount() { return featcounts.dist; }
 void setdistcount(hxint n);
 // The highest distribution definition number: arrtimedist holds every
-// definition up to the highest number given.
-inline constexpr hxint distnumbermax = 100000;
+// definition up to the highest number given, distwords words each.
+inline constexpr hxint distwords = 5;
+inline constexpr hxint distnumbermax = wakeyedmax(distwords);
 // The load curves' count (headers of 16 words in lcptr).
 void setlcdcount(hxint n);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "core/workspace.h"
 
 namespace hx {
 
@@ -38,7 +39,7 @@ inline constexpr hxint ndfwords = 5;
 // The highest function number "ndd" takes: array 54 holds every function
 // up to the highest number given, so a number typed by mistake must not
 // size it.
-inline constexpr hxint ndfnumbermax = 100000;
+inline constexpr hxint ndfnumbermax = wakeyedmax(ndfwords);
 
 // The tabulated points of 2D curve c: array 130 holds 5 words a curve (word
 // 1 the position in array 10 of the x of its first point, word 2 the number
