@@ -30,6 +30,10 @@ constexpr hxint satadd(hxint a, hxint b) {
   hxint s = 0;
   return __builtin_add_overflow(a, b, &s) ? (b < 0 ? INT64_MIN : INT64_MAX) : s;
 }
+constexpr hxint satsub(hxint a, hxint b) {
+  hxint d = 0;
+  return __builtin_sub_overflow(a, b, &d) ? (b > 0 ? INT64_MIN : INT64_MAX) : d;
+}
 constexpr hxint satmul(hxint a, hxint b) {
   hxint p = 0;
   return __builtin_mul_overflow(a, b, &p) ? ((a < 0) != (b < 0) ? INT64_MIN : INT64_MAX) : p;
