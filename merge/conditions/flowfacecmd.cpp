@@ -111,19 +111,21 @@ void listsel(const Flowcond& c, hxint face) {
     std::vector<std::uint8_t> marked(static_cast<std::size_t>(count) + 1, 0);
     bool stop = false;
     char bad[8];
-    const Listend end = readsetlist("element number", [&](hxint v) {
-      if (v < 1) {
-        inputerrtext(" error - element number must be positive");
-        stop = true;
-        return false;
-      }
+    const auto refuse = [&] {
+      inputerrtext(" error - element number must be positive");
+      stop = true;
+      return false;
+    };
+    const auto warn = [](hxint v) { putmsgtext(" warning - linear brick element " + fmti(v, 8) + " does not exist"); };
+    const Listend end = readsetlist("element number", setrangeof(count, 0), [&](hxint v) {
+      if (v < 1) return refuse();
       if (v > count) {
-        if (++warnings <= 10) putmsgtext(" warning - linear brick element " + fmti(v, 8) + " does not exist");
+        if (++warnings <= 10) warn(v);
         return true;
       }
       marked[static_cast<std::size_t>(v)] = 1;
       return true;
-    }, bad);
+    }, [&](hxint from, hxint to) { return setwarnrun(from, to, warnings, true, warn) || refuse(); }, bad);
     if (stop || end == Listend::abandoned) return;
     if (end == Listend::badword) inputerrtext(" error - illegal option in a list");
     setelems(brickkind, m, [&](const Setelem& e) {

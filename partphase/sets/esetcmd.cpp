@@ -79,14 +79,15 @@ void listsel(Esel& s, hxint k, hxint offset) {
   const hxint count = setelemcount(k);
   hxint warnings = 0;
   char bad[8];
-  const Listend end = readsetlist("element number", [&](hxint v) {
-    const hxint e = v + offset;
+  const auto warn = [&](hxint v) { putmsgtext(classwarn[k - 1] + fmti(satadd(v, offset), 10)); };
+  const Listend end = readsetlist("element number", setrangeof(count, offset), [&](hxint v) {
+    const hxint e = satadd(v, offset);
     if (e < 1 || e > count) {
-      if (++warnings <= 10) putmsgtext(classwarn[k - 1] + fmti(e, 10));
+      if (++warnings <= 10) warn(v);
       return true;
     }
     return handle(s, k, e);
-  }, bad);
+  }, [&](hxint from, hxint to) { return setwarnrun(from, to, warnings, false, warn); }, bad);
   if (end == Listend::abandoned) return;
   finish(s);
   if (end == Listend::badword) setbadterm(bad);

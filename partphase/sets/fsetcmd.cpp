@@ -80,21 +80,23 @@ bool codelist(Fsel& s, int c) {
   const hxint k = codes[c].kind, count = s.count[static_cast<std::size_t>(k)];
   bool stop = false;
   char bad[8];
-  const Listend end = readsetlist("element number", [&](hxint v) {
-    if (v < 1) {
-      inputerrtext(" error - element number must be positive", 1);
-      stop = true;
-      return false;
-    }
-    const hxint e = v + s.offset;
+  const auto refuse = [&] {
+    inputerrtext(" error - element number must be positive", 1);
+    stop = true;
+    return false;
+  };
+  const auto warn = [&](hxint v) { putmsgtext(kindwarn[k - 1] + fmti(satadd(v, s.offset), 8) + " does not exist"); };
+  const Listend end = readsetlist("element number", setrangeof(count, s.offset), [&](hxint v) {
+    if (v < 1) return refuse();
+    const hxint e = satadd(v, s.offset);
     if (e < 1 || e > count) {
-      if (++s.warnings <= 10) putmsgtext(kindwarn[k - 1] + fmti(e, 8) + " does not exist");
+      if (++s.warnings <= 10) warn(v);
       return true;
     }
     if (s.op == Setop::subtract) removeface(s, c, e);
     else s.mark(c, e);
     return true;
-  }, bad);
+  }, [&](hxint from, hxint to) { return setwarnrun(from, to, s.warnings, true, warn) || refuse(); }, bad);
   if (stop || end == Listend::abandoned) return false;
   if (end == Listend::badword) setbadterm(bad);
   return true;

@@ -79,14 +79,18 @@ bool nodeop(Setop op) {
 // item); false when the command ends.
 bool listsel(Setop op, hxint offset, const Setmesh& m, Picked& p, char bad[8], bool& badend) {
   bool refused = false;
-  const Listend end = readsetlist("node number", [&](hxint v) {
+  const Listend end = readsetlist("node number", setrangeof(m.nmerged, offset), [&](hxint v) {
     if (!nodeop(op)) {
       refused = true;
       return false;
     }
-    const hxint e = v + offset;
+    const hxint e = satadd(v, offset);
     if (e >= 1 && e <= m.nmerged) p.rows.push_back(m.rep[static_cast<std::size_t>(e - 1)]);
     return true;
+  }, [&](hxint, hxint) {
+    // Numbers that name no node are passed over.
+    refused = !nodeop(op);
+    return !refused;
   }, bad);
   badend = end == Listend::badword;
   return !refused && end != Listend::abandoned;

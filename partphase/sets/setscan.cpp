@@ -213,7 +213,61 @@ void seterrword(Wordview w, std::string_view tail) {
   inputerrtext(std::string(" error - ").append(w.data(), 8).append(tail), 1);
 }
 
-Listend readsetlist(std::string_view item, const std::function<bool(hxint)>& take, char bad[8]) {
+namespace {
+
+using Take = std::function<bool(hxint)>;
+using Past = std::function<bool(hxint, hxint)>;
+
+// The numbers after a up to b (a != b) as readsetlist hands them on. false
+// when take or past ended the list.
+bool walkrange(hxint a, hxint b, Setrange r, const Take& take, const Past& past) {
+  const bool up = b > a;
+  const hxint first = up ? a + 1 : a - 1;  // a != b: within the range
+  if (r.lo > r.hi) return past(first, b);
+  // The run before r, those in r, the run after r, in the walk's order;
+  // r.lo - 1 and r.hi + 1 are only taken when a number lies beyond them.
+  if (up) {
+    if (first < r.lo && !past(first, std::min(b, r.lo - 1))) return false;
+    const hxint s = std::max(first, r.lo), e = std::min(b, r.hi);
+    for (hxint v = s; v <= e; ++v) {
+      if (!take(v)) return false;
+      if (v == e) break;
+    }
+    return b <= r.hi || past(std::max(first, r.hi + 1), b);
+  }
+  if (first > r.hi && !past(first, std::max(b, r.hi + 1))) return false;
+  const hxint s = std::min(first, r.hi), e = std::max(b, r.lo);
+  for (hxint v = s; v >= e; --v) {
+    if (!take(v)) return false;
+    if (v == e) break;
+  }
+  return b >= r.lo || past(std::min(first, r.lo - 1), b);
+}
+
+}  // namespace
+
+bool setwarnrun(hxint from, hxint to, hxint& warnings, bool positive,
+                const std::function<void(hxint)>& warn) {
+  const bool up = to >= from;
+  if (positive && from < 1) return false;
+  // Going down, the run stops short of the first number below 1.
+  const bool cut = positive && to < 1;
+  const hxint last = cut ? 1 : to;
+  for (hxint v = from;; v += up ? 1 : -1) {
+    if (warnings >= 10) {
+      // The rest are only counted.
+      warnings = satadd(warnings, satadd(up ? satsub(last, v) : satsub(v, last), 1));
+      break;
+    }
+    ++warnings;
+    warn(v);
+    if (v == last) break;
+  }
+  return !cut;
+}
+
+Listend readsetlist(std::string_view item, Setrange names, const Take& take, const Past& past,
+                    char bad[8]) {
   const std::string any = std::string(" ").append(item).append(", ;, or :");
   const std::string num = std::string(" ").append(item).append(" or ; :");
   bool have = false;
@@ -238,12 +292,12 @@ Listend readsetlist(std::string_view item, const std::function<bool(hxint)>& tak
     }
     hxint b = 0;
     if (!readintval(num, b)) return Listend::abandoned;
-    const hxint step = b >= last ? 1 : -1;
-    for (hxint v = last + step; v != b + step; v += step)
-      if (!take(v)) return Listend::abandoned;
+    if (b != last && !walkrange(last, b, names, take, past)) return Listend::abandoned;
     last = b;
   }
 }
+
+Setrange setrangeof(hxint count, hxint offset) { return {satsub(1, offset), satsub(count, offset)}; }
 
 void setbadterm(const char bad[8]) {
   inputerrtext(std::string(" error - illegal list item or terminator").append(bad, 8), 1);

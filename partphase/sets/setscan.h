@@ -74,13 +74,29 @@ void seterrword(Wordview w, std::string_view tail);
 
 // How a list of numbers ended.
 enum class Listend { semi, badword, abandoned };
+// The numbers of a list that can name something (an element, a node), as
+// typed: lo..hi, empty when lo > hi.
+struct Setrange {
+  hxint lo = 0, hi = -1;
+};
 // Reads numbers up to ";": "a : b" brings in the numbers after a up to b
 // (downwards when b < a). item names the numbers in the prompts (" node
-// number, ;, or :" ...). Each number goes to take, which returns false to
-// end the list at once (the list ends abandoned then). A word other than
-// ";" or ":" (or ":" before any number) ends the list badword, the word in
-// bad.
-Listend readsetlist(std::string_view item, const std::function<bool(hxint)>& take, char bad[8]);
+// number, ;, or :" ...). A number typed, and each number of a range that
+// lies in `names`, goes to take; the numbers of a range beyond either end
+// of `names` go to past as a run from, to in the walk's order, so that a
+// range costs what exists, not its length. Either returns false to end the
+// list at once (the list ends abandoned then). A word other than ";" or
+// ":" (or ":" before any number) ends the list badword, the word in bad.
+Listend readsetlist(std::string_view item, Setrange names, const std::function<bool(hxint)>& take,
+                    const std::function<bool(hxint from, hxint to)>& past, char bad[8]);
+// A run from, to (in the walk's order) of numbers that name nothing, each
+// a warning as if it came alone: counted in warnings (held at its top) and
+// given to warn while the count is at most 10. With positive, a number
+// below 1 ends the run: false then, after the warnings of those before it.
+bool setwarnrun(hxint from, hxint to, hxint& warnings, bool positive,
+                const std::function<void(hxint)>& warn);
+// The numbers of a list that name 1..count once offset is added to them.
+Setrange setrangeof(hxint count, hxint offset);
 // " error - illegal list item or terminator" and the word, with the
 // input-error report.
 void setbadterm(const char bad[8]);

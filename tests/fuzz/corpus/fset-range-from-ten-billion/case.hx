@@ -1,0 +1,4 @@
+block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2
+endpart
+merge
+fset a = ls 9999999999 : 3 ; ;

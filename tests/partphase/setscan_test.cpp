@@ -1,0 +1,106 @@
+// The number lists of the merge-phase set commands: a range hands on the
+// numbers within what can be named one by one and those beyond each end of
+// that as one run, whatever the range's length; a number typed alone is
+// handed on as it is.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "partphase/sets/setscan.h"
+#include "tests/input/exprtest.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+struct Listed {
+  std::string handed;  // "3 4 [5..9] ": taken numbers, runs past the names
+  Listend end = Listend::abandoned;
+};
+
+// The list read from a command file, the numbers above stop refused.
+Listed listof(const std::string& text, Setrange names, hxint stop = INT64_MAX) {
+  hxtest::Session s;
+  Listed l;
+  char bad[8];
+  hxtest::feed(s, text, false, [&] {
+    l.end = readsetlist("element number", names, [&](hxint v) {
+      l.handed += std::to_string(v) + " ";
+      return v <= stop;
+    }, [&](hxint from, hxint to) {
+      l.handed += "[" + std::to_string(from) + ".." + std::to_string(to) + "] ";
+      return true;
+    }, bad);
+  });
+  return l;
+}
+
+TEST(Setscan, RangesHandOnWhatCanBeNamed) {
+  struct Case {
+    const char* text;
+    Setrange names;
+    const char* handed;
+  };
+  const Case cases[] = {
+      {"3 1 2 ;", {1, 8}, "3 1 2 "},
+      {"2 : 5 ;", {1, 8}, "2 3 4 5 "},
+      {"5 : 2 ;", {1, 8}, "5 4 3 2 "},
+      {"4 : 4 ;", {1, 8}, "4 "},
+      // A number typed alone goes on whatever it names.
+      {"20 0 ;", {1, 8}, "20 0 "},
+      {"1 : 9223372036854775807 ;", {1, 8}, "1 2 3 4 5 6 7 8 [9..9223372036854775807] "},
+      {"9999999999 : 3 ;", {1, 4}, "9999999999 [9999999998..5] 4 3 "},
+      {"-9223372036854775807 : 2 ;", {1, 8}, "-9223372036854775807 [-9223372036854775806..0] 1 2 "},
+      {"9223372036854775807 : -9223372036854775807 ;", {1, 2},
+       "9223372036854775807 [9223372036854775806..3] 2 1 [0..-9223372036854775807] "},
+      {"20 : 30 ;", {1, 8}, "20 [21..30] "},
+      {"1 : 5 ;", {1, 0}, "1 [2..5] "},
+      // An offset of -4 names 1..8 by 5..12.
+      {"1 : 20 ;", setrangeof(8, -4), "1 [2..4] 5 6 7 8 9 10 11 12 [13..20] "},
+      {"1 : 20 ;", setrangeof(8, INT64_MAX), "1 [2..20] "},
+  };
+  for (const Case& c : cases) {
+    const Listed l = listof(c.text, c.names);
+    EXPECT_EQ(l.handed, c.handed) << c.text;
+    EXPECT_EQ(l.end, Listend::semi) << c.text;
+  }
+  // A number refused ends the list at once.
+  const Listed l = listof("1 : 8 ;", {1, 8}, 3);
+  EXPECT_EQ(l.handed, "1 2 3 4 ");
+  EXPECT_EQ(l.end, Listend::abandoned);
+}
+
+// A run is warned of number by number up to the tenth warning of the
+// command and counted whole; with positive it stops before 0.
+TEST(Setscan, RunsOfNumbersThatNameNothing) {
+  struct Case {
+    hxint from, to, before;
+    bool positive;
+    const char* warned;
+    hxint after;
+    bool goes;
+  };
+  const Case cases[] = {
+      {9, 11, 0, false, "9 10 11 ", 3, true},
+      {5, 20, 3, false, "5 6 7 8 9 10 11 ", 19, true},
+      {1, INT64_MAX, 9, false, "1 ", INT64_MAX, true},
+      {20, 9999999999, 10, false, "", 10 + 9999999980, true},
+      {-3, 3, 0, false, "-3 -2 -1 0 1 2 3 ", 7, true},
+      {4, -9, 0, true, "4 3 2 1 ", 4, false},
+      {4, -9, 12, true, "", 16, false},
+      {0, 5, 0, true, "", 0, false},
+      {12, 3, 8, true, "12 11 ", 18, true},
+  };
+  for (const Case& c : cases) {
+    hxint warnings = c.before;
+    std::string warned;
+    const bool goes = setwarnrun(c.from, c.to, warnings, c.positive,
+                                 [&](hxint v) { warned += std::to_string(v) + " "; });
+    EXPECT_EQ(warned, c.warned) << c.from << " .. " << c.to;
+    EXPECT_EQ(warnings, c.after) << c.from << " .. " << c.to;
+    EXPECT_EQ(goes, c.goes) << c.from << " .. " << c.to;
+  }
+}
+
+}  // namespace
