@@ -3,6 +3,8 @@
 // and the pictures set its fields.
 #pragma once
 
+#include <string>
+
 #include "core/textfmt.h"
 #include "core/types.h"
 
@@ -40,6 +42,13 @@ inline void setrepeatword(const char word[8]) {
 }
 inline void clearrepeatword() {
   for (char& c : input::picstate.repeatword) c = ' ';
+}
+// The largest raster resolution: beyond it the raster's cell count, its
+// square, would not even be a count (far below it the work space refuses
+// the raster); a larger one is refused with visrestoolarge.
+inline constexpr hxint visresmax = hxint{1} << 31;
+inline std::string visrestoolarge() {
+  return " error - resolution too large - must not exceed " + std::to_string(visresmax);
 }
 // The raster resolution accepted, kept as the last accepted one; the last
 // accepted one again; the words held for the picture data's segment 1.

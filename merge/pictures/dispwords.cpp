@@ -25,6 +25,7 @@
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
 #include "input/message.h"
+#include "input/picstate.h"
 #include "input/tokens.h"
 #include "merge/loop/mergecmds.h"
 #include "merge/mesh/gather.h"
@@ -85,7 +86,7 @@ void interiors(bool surfaces) {
 
 void reso() {
   hxint r = 0;
-  if (!readintval(" resolution:", r)) return;
+  if (!readintin(" resolution:", r, INT64_MIN, visresmax, visrestoolarge())) return;
   if (r <= 1) return;
   Mrgdisp& d = merge::mrgdisp;
   d.rastres = std::max(r, hxint{10});

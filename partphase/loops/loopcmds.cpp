@@ -37,18 +37,10 @@ bool loopsd(bool plate) {
 
 void loopreso(hxint& visbits) {
   uptoken();
-  double r = 0.0;
   hxint v = 0;
-  if (readreal(" resolution:", r, v) != Status::ok) return;
+  if (!readintin(" resolution:", v, INT64_MIN, visresmax, visrestoolarge())) return;
   if (v <= 1) {
     restorevisres();
-    return;
-  }
-  // Beyond this the raster's cell count would not even be a count; far
-  // below it the work space refuses the buffers.
-  constexpr hxint maxres = hxint{1} << 31;
-  if (v > maxres) {
-    inputerrtext(" error - resolution too large - must not exceed " + std::to_string(maxres));
     return;
   }
   const hxint res = std::max<hxint>(v, 10), res2 = res * res;
