@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/matrec.h"
+#include "core/nodetable.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -50,6 +51,14 @@ constexpr Wordcode<const char*> ignoredwords[] = {{"vold", " Volume:"},
 
 hxint beamreleaseword(const char* w8) { return wordcode(w8, releasewords); }
 const char* beamignoredprompt(const char* w8) { return wordcode(w8, ignoredwords); }
+
+hxint beamsmax(hxint order) {
+  // A beam's record in the beam file takes 30 words; each node, 5 in the
+  // merged node table, 4 in the node file and 8 of the chain's scratch
+  // (its position and the zoning's).
+  constexpr hxint recwords = 30, nodewords = nodecols + 4 + 8;
+  return wafreewords() / satadd(recwords, satmul(order, nodewords));
+}
 
 namespace {
 
@@ -344,6 +353,11 @@ struct Reader {
       if (!integer(e.prompt, v)) return Step::stop;
       if (v <= 0) {
         inputerrtext(e.error, 1);
+        pending = true;
+        return Step::next;
+      }
+      if (e.field == &Beamcmd::nbeams && v > beamsmax(order)) {
+        inputerrtext(" error - number of beams too large for the work space", 1);
         pending = true;
         return Step::next;
       }

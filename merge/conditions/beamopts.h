@@ -76,6 +76,12 @@ struct Beamcmd {
   hxint status = 1;  // 0: a complete definition
 };
 
+// The most beams of element order order (1 or 2) that one command can
+// make: what the work space has left, at the words each takes (its record
+// and, for each of its nodes, a row of the merged node table, a record of
+// the node file and the chain's scratch). "nbms" refuses more.
+hxint beamsmax(hxint order);
+
 // Reads the options of one command into c (its resets first; the slot
 // coordinates are kept) for beams of element order order (1 or 2); c.status
 // is 0 when the list ended at ";" with a complete definition.
