@@ -1,6 +1,7 @@
 // The coordinate transformation reader: see xform.h.
 #include "input/xform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -82,6 +83,12 @@ class Reader {
  public:
   Reader(bool single, double* m, double* t, hxint nmax, double* normrec)
       : single_(single), m_(m), t_(t), nmax_(nmax), normrec_(normrec) {}
+  // Into vectors that grow with the transformations made, for the work
+  // arrays rot and trans: room for the most a caller accepts is not taken
+  // before they are read, and a repeat asks the arrays for its room before
+  // it is made (one too large for any work space meets its refusal).
+  Reader(std::vector<double>& m, std::vector<double>& t, hxint rot, hxint trans, hxint nmax, double* normrec)
+      : single_(false), mgrow_(&m), tgrow_(&t), rot_(rot), trans_(trans), nmax_(nmax), normrec_(normrec) {}
 
   enum class End { done, lost, first };
 
@@ -109,8 +116,11 @@ class Reader {
 
  private:
   bool single_;
-  double* m_;
-  double* t_;
+  double* m_ = nullptr;
+  double* t_ = nullptr;
+  std::vector<double>* mgrow_ = nullptr;
+  std::vector<double>* tgrow_ = nullptr;
+  hxint rot_ = 0, trans_ = 0;
   hxint nmax_;
   double* normrec_;
   std::string txt_;
@@ -138,7 +148,17 @@ class Reader {
     return st == Status::ok;
   }
 
+  // Room for n transformations in the growing vectors.
+  void room(hxint n) {
+    if (mgrow_ == nullptr || tgrow_->size() >= 3 * static_cast<std::size_t>(n)) return;
+    mgrow_->resize(9 * static_cast<std::size_t>(n));
+    tgrow_->resize(3 * static_cast<std::size_t>(n));
+    m_ = mgrow_->data();
+    t_ = tgrow_->data();
+  }
   void store(hxint k, const Affine& a) {
+    if (mgrow_ != nullptr && tgrow_->size() < 3 * static_cast<std::size_t>(k))
+      room(std::min(nmax_, std::max(k, 2 * static_cast<hxint>(tgrow_->size() / 3))));
     std::memcpy(m_ + 9 * (k - 1), a.m, sizeof a.m);
     std::memcpy(t_ + 3 * (k - 1), a.t, sizeof a.t);
   }
@@ -441,6 +461,12 @@ class Reader {
   // Transformations k .. k+r-2, each the step (transformation k-1) applied
   // to the one before it.
   void carryrepeat(hxint k, hxint r) {
+    if (mgrow_ != nullptr) {
+      wasetlenmin(rot_, wawords(k + r - 2, 9));
+      wasetlenmin(trans_, wawords(k + r - 2, 3));
+      wacommit();
+      room(k + r - 2);
+    }
     const Affine step = load(k - 1);
     Affine prev = step;
     for (hxint j = k; j <= k + r - 2; ++j) {
@@ -474,20 +500,15 @@ void readxform(double* m, double* t, hxint& n, double* normrec) {
   n = r.run();
 }
 
-hxint readxformarrays(hxint rot, hxint trans, hxint have, hxint n) {
-  if (have < n) {
-    wasetlen(rot, wawords(n, 9));
-    wasetlen(trans, wawords(n, 3));
-    wacommit();
-    for (hxint k = have + 1; k <= n; ++k) {
-      for (hxint f = 1; f <= 9; ++f) wasetreal(rot, 9 * (k - 1) + f, f % 4 == 1 ? 1.0 : 0.0);
-      for (hxint f = 1; f <= 3; ++f) wasetreal(trans, 3 * (k - 1) + f, 0.0);
-    }
-  }
-  std::vector<double> m(static_cast<std::size_t>(9 * n)), t(static_cast<std::size_t>(3 * n));
+hxint readxformarrays(hxint rot, hxint trans, hxint n) {
+  std::vector<double> m, t;
   double normrec[5];
-  hxint got = n;
-  readxform(m.data(), t.data(), got, normrec);
+  Reader r(m, t, rot, trans, n < 1 ? 1 : n, normrec);
+  const hxint got = r.run();
+  if (got < 1) return got;
+  wasetlenmin(rot, wawords(got, 9));
+  wasetlenmin(trans, wawords(got, 3));
+  wacommit();
   for (hxint k = 1; k <= got; ++k) {
     for (hxint f = 0; f < 9; ++f)
       wasetreal(rot, 9 * (k - 1) + 1 + f, m[static_cast<std::size_t>(9 * (k - 1) + f)]);

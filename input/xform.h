@@ -69,12 +69,14 @@ void setcoordref(hxint v);
 // the normal direction (0 unless "normal" was given), the orientation code
 // and the reference point.
 void readxform(double* m, double* t, hxint& n, double* normrec);
-// readxform into the work arrays rot (9 words a transformation) and trans
-// (3 words), which first grow to hold n; entries past the first `have` start
-// as the identity. The input is read into memory of our own and copied
-// after, since reading it may move the work space. Returns the number read,
-// -1 when the input ended at the first word.
-hxint readxformarrays(hxint rot, hxint trans, hxint have, hxint n);
+// readxform of up to n into the work arrays rot (9 words a transformation)
+// and trans (3 words), which grow to hold those read (their words past them
+// are left as they are; a repeat takes its room in them before it is made).
+// The input is read into memory of our own, which grows with the
+// transformations made (n is only a bound), and copied after, since reading
+// it may move the work space. Returns the number read, -1 when the input
+// ended at the first word.
+hxint readxformarrays(hxint rot, hxint trans, hxint n);
 // Reads one transformation with the smaller word set of the surface
 // transformations; status is 1 on entry and 0 when it was read completely.
 void readxform1(double* m, double* t, hxint& status);

@@ -86,7 +86,7 @@ void gct() {
   if (!readintval(" number of global transformations:", n)) return;
   if (n < 1) return inputerrtext(" error - number of transformations must be positive");
   const hxint m = parmget(parm::nglobxf);
-  const hxint got = readxformarrays(wa::globrot, wa::globtrans, m, n);
+  const hxint got = readxformarrays(wa::globrot, wa::globtrans, n);
   parmset(parm::nglobxf, std::max(m, got));
 }
 

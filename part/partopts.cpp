@@ -68,8 +68,7 @@ void localtransformations(hxint& status) {
   }
   if (n < 1) return report(" error - number of transformations must be positive", status);
   const hxint old = parmget(parm::nlocxf);
-  const hxint have = std::min(walen(wa::locrot) / 9, walen(wa::loctrans) / 3);
-  const hxint got = readxformarrays(wa::locrot, wa::loctrans, have, n);
+  const hxint got = readxformarrays(wa::locrot, wa::loctrans, n);
   if (got < 0) {
     status = 2;
     return;

@@ -361,10 +361,10 @@ void levdef(hxint L, hxint M) {
         inputerrtext(" error - number of level transformations must be positive");
         continue;
       }
-      // The scratch transformations: new entries start as the identity.
+      // The transformations read into the scratch arrays; those not read
+      // give identity records.
       parmset(parm::nlevxf, std::max(parmget(parm::nlevxf), n));
-      const hxint had = std::min(walen(wa::scrlev40) / 9, walen(wa::scrlev41) / 3);
-      const hxint got = readxformarrays(wa::scrlev40, wa::scrlev41, had, n);
+      const hxint got = readxformarrays(wa::scrlev40, wa::scrlev41, n);
       for (hxint k = 1; k <= n; ++k) {
         if (k <= got)
           recfromarrays(rec, wa::scrlev40, wa::scrlev41, k);

@@ -98,8 +98,21 @@ TEST_F(PartoptsTest, LocalTransformations) {
   r = option("lct", "0\n", true);
   EXPECT_EQ(r.status, 3);
   EXPECT_NE(r.out.find(" error - number of transformations must be positive"), std::string::npos);
-  // A count whose arrays no work space can hold is refused by the work space.
-  r = option("lct", "2000000000000000000 mx 1 ;\n");
+  // The count bounds what is read and takes no room: the arrays grow to
+  // the transformations read (a move and its repeats up to a word that
+  // ends the list).
+  r = option("lct", "2000000000000000000 mx 1 ; repeat 3 ; zz\n", true);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" error - illegal command in coordinate transformation"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("too much memory requested"), std::string::npos) << r.out;
+  EXPECT_EQ(parmget(parm::nlocxf), 3);
+  EXPECT_EQ(walen(wa::locrot), 27);
+  EXPECT_EQ(walen(wa::loctrans), 9);
+  EXPECT_EQ(wareal(wa::loctrans, 4), 2.0);
+  EXPECT_EQ(wareal(wa::loctrans, 7), 3.0);
+  // A repeat that would make more than any work space holds is refused by
+  // the work space before it is made.
+  r = option("lct", "2000000000000000000 mx 1 ; repeat 2000000000000000000 ;\n");
   EXPECT_EQ(s.status, 1);
   EXPECT_NE(r.out.find("too much memory requested"), std::string::npos) << r.out;
 }
