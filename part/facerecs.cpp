@@ -327,13 +327,16 @@ hxint br20orient(const std::int64_t* rec, Realarr x, Realarr y, Realarr z) {
   return k[0] * cx + k[1] * cy + k[2] * cz < 0 ? 2 : 1;
 }
 
-void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int64_t* counts,
+void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, hxint room, std::int64_t* counts,
                    std::int64_t* order, hxint& qbf, hxint& qsh, hxint& qrec, const std::int64_t* pt,
                    hxint P) {
   qbf = qsh = qrec = 0;
   const hxint N = part::mesh.nnode;
   hxint n = 0;
-  auto rec = [&](hxint r) { return recs + 11 * (r - 1); };
+  auto rec = [&](hxint r) {
+    if (r > room) wacheckfail("display record past its array (record, room)", r, room);
+    return recs + 11 * (r - 1);
+  };
   if (part::mesh.nbrick20 >= 1) {
     scrbr20rew();
     hxint c = 0;

@@ -32,8 +32,10 @@ namespace hx {
 void elemfacelist1(Realarr x, Realarr y, Realarr z, std::int64_t* counts, std::int64_t* order,
                    std::int64_t* recs, hxint& nrec, hxint& nbf, hxint& ncbb, const std::int64_t* pt, hxint P);
 // Gathers the second-order elements of parts 1..P anew into recs (work array
-// 93): 20-node brick faces (1..qbf), 8-node shells (..qsh), 3-node beams (..qrec).
-void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, std::int64_t* counts,
+// 93), which has room for room records: 20-node brick faces (1..qbf), 8-node
+// shells (..qsh), 3-node beams (..qrec). A record past the room ends the run
+// (wacheckfail) before it is written.
+void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, hxint room, std::int64_t* counts,
                    std::int64_t* order, hxint& qbf, hxint& qsh, hxint& qrec, const std::int64_t* pt, hxint P);
 // The comparison key of a quadratic record: four key nodes, the material
 // and the part.

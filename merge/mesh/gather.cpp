@@ -325,7 +325,9 @@ void mrgelemlists(Elemlists& l, hxint nparts) {
   const hxint n = mesh.nnode;
   const hxint shells = partint(np, Partint::lastshell4) - partint(g, Partint::firstshell4);
   const hxint faces = partint(np, Partint::lastlinface) - partint(g, Partint::firstlinface);
-  const hxint quads = mesh.nquadface + mesh.nbeam3;
+  // The second-order records: the flagged faces of the 20-node bricks, the
+  // 8-node shells and the 3-node beams.
+  const hxint quads = mesh.nquadface + mesh.nshell8 + mesh.nbeam3;
   wasetlenmin(wa::extpoly, walen(wa::extpoly) + 6 * (mesh.nbeam2 + shells + faces) + 12);
   wasetlenmin(wa::work7, 6 * n + faces + 3);
   // The 20-node bricks are bucketed whether or not any of their faces is flagged.
@@ -343,7 +345,7 @@ void mrgelemlists(Elemlists& l, hxint nparts) {
     elemfacelist1(x, y, z, w7 + 5 * n, w7 + 6 * n + 2, wordptr(wabase(wa::extpoly)), l.t1, l.f1,
                   l.s1, pt, np);
     std::int64_t* q = wordptr(wabase(wa::poly2ord));
-    elemfacelist2(x, y, z, q, quadcounts ? wordptr(wabase(wa::work8)) : nullptr,
+    elemfacelist2(x, y, z, q, quads, quadcounts ? wordptr(wabase(wa::work8)) : nullptr,
                   q + 11 * (quads + 1), l.f2, l.s2, l.t2, pt, np);
     pin.check();
   }

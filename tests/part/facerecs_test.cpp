@@ -332,11 +332,16 @@ TEST_F(Faces, QuadraticRecords) {
   part(1, {{firstbrick20, 1}, {lastbrick20, 2}});
   std::vector<std::int64_t> q(11 * 40, 0);
   hxint qbf = -1, qsh = -1, qrec = -1;
-  elemfacelist2(x.data(), y.data(), z.data(), q.data(), counts.data(), order.data(), qbf, qsh, qrec,
+  elemfacelist2(x.data(), y.data(), z.data(), q.data(), 40, counts.data(), order.data(), qbf, qsh, qrec,
                 pt.data(), 1);
   EXPECT_EQ(qbf, 10);
   EXPECT_EQ(qsh, 10);
   EXPECT_EQ(qrec, 10);
+  // The twelve flagged faces gathered into room for eleven: the twelfth is
+  // caught before it is written.
+  EXPECT_DEATH(elemfacelist2(x.data(), y.data(), z.data(), q.data(), 11, counts.data(), order.data(), qbf, qsh,
+                             qrec, pt.data(), 1),
+               "display record past its array");
   for (hxint r = 0; r < qbf; ++r) {
     EXPECT_EQ(q[static_cast<std::size_t>(11 * r + 9)], 3 + (1 << 12));
     EXPECT_GT(q[static_cast<std::size_t>(11 * r)], 0);

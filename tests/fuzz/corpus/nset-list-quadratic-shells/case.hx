@@ -1,0 +1,7 @@
+icfep
+lsdyna keyword
+block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0
+endpart
+merge
+nset edit u l 4 ;
+write
