@@ -62,7 +62,7 @@ HX_NCCALL(nc_def_var)
 HX_NCCALL(nc_enddef)
 HX_NCCALL(nc_get_var_double)
 HX_NCCALL(nc_get_var1_double)
-HX_NCCALL(nc_get_var_int)
+HX_NCCALL(nc_get_var1_int)
 HX_NCCALL(nc_inq_dimlen)
 HX_NCCALL(nc_inq_dimname)
 HX_NCCALL(nc_inq_ndims)
@@ -304,6 +304,13 @@ struct Lastfound {
 };
 Lastfound lastfound;
 
+// "numinf" read as the one int it is: a damaged file may give it a
+// dimension of any length, and the whole variable would not fit in n.
+int numinf(int id, int var, int& n) {
+  const std::size_t at[1] = {0};
+  return nc_get_var1_int(id, var, at, &n);
+}
+
 void cannotopen(const char* what, const std::string& name) {
   char err[80];
   syserrtext(err, sizeof err);
@@ -323,7 +330,7 @@ hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
   int var = 0;
   if (nc_inq_varid(f.id, "numinf", &var) != NC_NOERR) return f.close() == NC_NOERR ? -6 : -2;
   int n = 0;
-  if (const int st = nc_get_var_int(f.id, var, &n); st != NC_NOERR) {
+  if (const int st = numinf(f.id, var, n); st != NC_NOERR) {
     readerror(name, "gtnmnd", st);
     return -1;
   }
@@ -385,7 +392,7 @@ hxint transf(Realout area, Realout coords, hxint* info, hxint ldinfo, hxint ldar
   int ndims = 0, var = 0, n = 0;
   if (const int st = nc_inq_ndims(f.id, &ndims); st != NC_NOERR) return fail(st);
   if (const int st = nc_inq_varid(f.id, "numinf", &var); st != NC_NOERR) return fail(st);
-  if (const int st = nc_get_var_int(f.id, var, &n); st != NC_NOERR) return fail(st);
+  if (const int st = numinf(f.id, var, n); st != NC_NOERR) return fail(st);
   std::vector<int> work;
   try {
     work.resize(4 * static_cast<std::size_t>(std::max(n, 0)));
