@@ -478,8 +478,19 @@ void beamcmd() {
     if (c.slot[s].kind >= 0) row[s] = newnode(p[s], c.slot[s].kind);
   if (c.slot[3].kind >= 0) row[3] = newnode(p[3], c.slot[3].kind);
   const hxint f = mesh.nnode + 1;
-  if (!single && row[3] == 0)
-    for (hxint i = 1; i < M; ++i) (void)newnode(&chain[static_cast<std::size_t>(3 * i)], c.indcode);
+  if (!single && row[3] == 0 && M > 1) {
+    // The generated nodes join the table in one step.
+    const auto m = static_cast<std::size_t>(M - 1);
+    std::vector<double> x(m), y(m), z(m);
+    for (std::size_t i = 0; i < m; ++i) {
+      x[i] = chain[3 * (i + 1)];
+      y[i] = chain[3 * (i + 1) + 1];
+      z[i] = chain[3 * (i + 1) + 2];
+    }
+    hxint parts = parmget(parm::nparts);
+    mrgaddnodes(x.data(), y.data(), z.data(), M - 1, c.indcode, parts);
+    nodesappend(x.data(), y.data(), z.data(), M - 1, c.indcode);
+  }
   beamrecords(c, e, row[0], row[1], row[2], row[3], f);
   parmset(parm::nodesize, mesh.nnode);
   parmset(parm::nodepages, scrnodes.pages);

@@ -449,9 +449,11 @@ void mrgaddnodes(const double* x, const double* y, const double* z, hxint count,
   }
 }
 
-void nodeappend(double x, double y, double z, hxint code) {
-  const hxint n = mesh.nnode;
-  if (n < 1) return;
+void nodeappend(double x, double y, double z, hxint code) { nodesappend(&x, &y, &z, 1, code); }
+
+void nodesappend(const double* x, const double* y, const double* z, hxint count, hxint code) {
+  const hxint n = mesh.nnode, n0 = n - count;
+  if (count < 1 || n0 < 0) return;
   const hxint e = mesh.nlinface + mesh.nbeam2 + mesh.nshell4;
   wasetlen(wa::bitarrays, (2 * n - 2) / 64 + 1);
   wasetlen(wa::work7, nodecols * n);
@@ -459,26 +461,32 @@ void nodeappend(double x, double y, double z, hxint code) {
   const hxint words = std::min((n - 1) / 64 + 1, n);
   if (walen(wa::activenodes) < words) wasetlen(wa::activenodes, words);
   wacommit();
-  const hxint w = (n - 1) / 64 + 1;
-  const auto bits = static_cast<std::uint64_t>(waint(wa::activenodes, w)) | (std::uint64_t{1} << ((n - 1) % 64));
-  wasetint(wa::activenodes, w, static_cast<hxint>(bits));
+  for (hxint r = n0 + 1; r <= n; ++r) {
+    const hxint w = (r - 1) / 64 + 1;
+    const auto bits = static_cast<std::uint64_t>(waint(wa::activenodes, w)) | (std::uint64_t{1} << ((r - 1) % 64));
+    wasetint(wa::activenodes, w, static_cast<hxint>(bits));
+  }
   parmset(parm::mergesize, std::max(parmget(parm::mergesize), n));
   {
-    // The columns spread from n - 1 rows to n, the last column first.
+    // The columns spread from n0 rows to n at once, the last column first:
+    // a node at a time would move every column for each node.
     const Wapin pin;
     std::int64_t* t = wordptr(wabase(wa::work7));
     for (hxint c = nodecols; c >= 2; --c) {
       const auto col = static_cast<Nodecol>(c);
-      std::memmove(t + nodecolpos(n, col, 1) - 1, t + nodecolpos(n - 1, col, 1) - 1,
-                   sizeof(std::int64_t) * static_cast<std::size_t>(n - 1));
+      std::memmove(t + nodecolpos(n, col, 1) - 1, t + nodecolpos(n0, col, 1) - 1,
+                   sizeof(std::int64_t) * static_cast<std::size_t>(n0));
     }
     pin.check();
   }
-  wasetreal(wa::work7, nodecolpos(n, Nodecol::x, n), x);
-  wasetreal(wa::work7, nodecolpos(n, Nodecol::y, n), y);
-  wasetreal(wa::work7, nodecolpos(n, Nodecol::z, n), z);
-  wasetint(wa::work7, nodecolpos(n, Nodecol::merged, n), n);
-  wasetint(wa::work7, nodecolpos(n, Nodecol::code, n), 3 * code);
+  for (hxint k = 0; k < count; ++k) {
+    const hxint r = n0 + 1 + k;
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::x, r), x[k]);
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::y, r), y[k]);
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::z, r), z[k]);
+    wasetint(wa::work7, nodecolpos(n, Nodecol::merged, r), r);
+    wasetint(wa::work7, nodecolpos(n, Nodecol::code, r), 3 * code);
+  }
   mrgnodemap();
 }
 

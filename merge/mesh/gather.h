@@ -109,6 +109,10 @@ void mrgaddnodes(const double* x, const double* y, const double* z, hxint count,
 // merged number N and the code three times c; the node map made again.
 void nodeappend(double x, double y, double z, hxint c);
 
+// The last count nodes of the mesh (added to its part by mrgaddnodes) made
+// rows of the node table at once, as nodeappend makes one.
+void nodesappend(const double* x, const double* y, const double* z, hxint count, hxint c);
+
 // The last-number words of part n's record := the current mesh counts.
 void partlastnums(hxint n);
 
