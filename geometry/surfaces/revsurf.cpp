@@ -258,7 +258,15 @@ hxint pipesurf(hxint& offset, Srfentry& e) {
     list.assign(merged.begin() + static_cast<std::ptrdiff_t>(a), merged.begin() + static_cast<std::ptrdiff_t>(std::min(z + 1, merged.size())));
   }
   {
-    const double sp = 2.0 * pi * pos.back() * (pos.back() - pos.front()) / L;
+    double sp = 2.0 * pi * pos.back() * (pos.back() - pos.front()) / L;
+    // A curve so long that its rings would pass what one line of points may
+    // hold gets them spaced wider, as many as that line takes.
+    double want = 0.0;
+    for (std::size_t k = 1; k < list.size(); ++k) {
+      const double gap = list[k] - list[k - 1];
+      if (sp > 0.0 && gap > 1.5 * sp) want += std::round(gap / sp);
+    }
+    if (want > static_cast<double>(geomcountmax)) sp *= want / static_cast<double>(geomcountmax);
     std::vector<double> out{list.front()};
     for (std::size_t k = 1; k < list.size(); ++k) {
       const double gap = list[k] - list[k - 1];
