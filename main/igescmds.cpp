@@ -16,6 +16,7 @@
 #include "geometry/curves/crv3dcmd.h"
 #include "geometry/iges/igesplanes.h"
 #include "geometry/iges/igessurfs.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/surfaces/sdcommand.h"
 #include "geometry/surfaces/surfextent.h"
@@ -100,7 +101,7 @@ bool savesurfaces(hxint kind, bool (*made)(hxint)) {
   const double origin[3] = {0, 0, 0}, id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   std::vector<double> placements;
   for (hxint i = 1; i <= igescount(kind); ++i) {
-    const Igesentry& e = igestables.table[kind - 1][static_cast<std::size_t>(i - 1)];
+    const Igesentry& e = igesentry(kind, i);
     if (e.placement != 1) continue;
     const hxint p = igesxfchain(i, kind, origin, id, placements);
     for (hxint k = 1; k <= p; ++k) {
@@ -108,7 +109,7 @@ bool savesurfaces(hxint kind, bool (*made)(hxint)) {
         if (!made(srftype(j))) continue;
         const hxint m = srfentryword(j, srfword::igesentry);
         if (m < 1 || m > igescount(kind)) continue;
-        const Igesentry& f = igestables.table[kind - 1][static_cast<std::size_t>(m - 1)];
+        const Igesentry& f = igesentry(kind, m);
         if (f.dirptr != e.dirptr || f.placement != k) continue;
         const hxint d = srfentryword(j, srfword::offset2);
         if (d < 0) break;
@@ -135,7 +136,7 @@ bool savecurves() {
   const double origin[3] = {0, 0, 0}, id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   std::vector<double> placements;
   for (hxint i = 1; i <= igestables.lastproper[igescurve - 1]; ++i) {
-    const Igesentry& e = igestables.table[igescurve - 1][static_cast<std::size_t>(i - 1)];
+    const Igesentry& e = igesentry(igescurve, i);
     const hxint p = igesxfchain(i, igescurve, origin, id, placements);
     for (hxint k = 1; k <= p; ++k) {
       for (hxint j = 1; j <= crv3dtab.crv3dcount; ++j) {
@@ -143,7 +144,7 @@ bool savecurves() {
         if (pts.empty()) continue;
         const hxint m = waint(wa::c3dptr, crv3dwords * (j - 1) + crv3dword::igesseq);
         if (m < 1 || m > igescount(igescurve)) continue;
-        const Igesentry& f = igestables.table[igescurve - 1][static_cast<std::size_t>(m - 1)];
+        const Igesentry& f = igesentry(igescurve, m);
         if (f.dirptr != e.dirptr || f.placement != k) continue;
         std::vector<double> data = pts;
         for (hxint w = 0; w < 6; ++w) data.push_back(wareal(wa::c3dptr, crv3dwords * (j - 1) + crv3dword::box + w));
@@ -266,7 +267,7 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
   if (r.kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
   else igessrfsd(r.kind, igesxfwords(igesstate.xform).data(), s, f, l, 1, displaystate(), found);
   if (found == 1) c.referenced = 1;
-  if (igesstate.labels == 1) surfnameindex();
+  if (igesdirstate.labelson == 1) surfnameindex();
   return Handled::redraw;
 }
 
@@ -362,7 +363,7 @@ Handled iges(Gctx& c) {
     const hxint f = first[igescurve - 1];
     convertcurves(f, igesdistinct(igescurve, f, last[igescurve - 1]), cn, Wordview("igcsa   ", 8));
   }
-  if (igesstate.labels == 1) surfnameindex();
+  if (igesdirstate.labelson == 1) surfnameindex();
   return Handled::redraw;
 }
 
@@ -387,7 +388,7 @@ void showlevel(hxint n, hxint sv, hxint cv, bool others) {
 // The members of group n shown with the values; false (after the warning)
 // when the group does not exist or is empty.
 bool showgroup(hxint n, hxint sv, hxint cv) {
-  if (n < 1 || n > igestables.ngroups) {
+  if (n < 1 || n > igesgroupcount()) {
     putmsgtext(" warning - IGES group " + fmti(n, 6) + " does not exist");
     return false;
   }
@@ -491,8 +492,8 @@ void ltrim() {
 void igeslbls() {
   char w[8];
   if (readword(" option on or off:", w) != Status::ok) return;
-  if (wordis(w, "on")) igesstate.labels = 1;
-  else if (wordis(w, "off")) igesstate.labels = 0;
+  if (wordis(w, "on")) igeslabelsset(1);
+  else if (wordis(w, "off")) igeslabelsset(0);
   else inputerrtext(" error - illegal option");
 }
 

@@ -16,14 +16,14 @@
 namespace hx {
 
 // The IGES settings kept here: the shared file name fields (257
-// characters), the transformation read for a conversion, the two flags.
+// characters), the transformation read for a conversion, the fix flag
+// (the labels flag is the IGES tables' labelson).
 struct Igesstate {
   std::string filename;  // the last IGES file name read
   std::string binname;   // the last cache file name read
   // The transformation of a conversion (igesxform): the matrix by rows in
   // words 1-9, the translation in 10-12.
   double xform[20] = {};
-  hxint labels = 0;      // "igeslbls": 1 the entity labels name the surfaces
   hxint bugfix = 0;      // "igesfx": 1 the rotations of IGES transformations transposed
 };
 inline Igesstate igesstate;

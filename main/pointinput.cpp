@@ -10,6 +10,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/ptident.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "input/cmdline.h"
 #include "input/lexutil.h"
@@ -104,7 +105,7 @@ void igesentinfo() {
     const double origin[3] = {0, 0, 0}, id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     std::vector<double> placements;
     const hxint count = igesxfchain(n, k->kind, origin, id, placements);
-    const hxint instance = igestables.table[k->kind - 1][static_cast<std::size_t>(n - 1)].placement;
+    const hxint instance = igesentry(k->kind, n).placement;
     const std::string head = " IGES " + std::string(k->name) + " " + fmti(n, 6);
     if (instance > 1)
       putmsgtext(head + " is entity " + fmti(instance, 5) + " out of " + fmti(count, 5));

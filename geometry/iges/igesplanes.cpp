@@ -9,6 +9,7 @@
 #include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/trimsurf.h"
 #include "geometry/surfaces/geomset.h"
@@ -23,7 +24,7 @@ constexpr hxint planewords = 283;  // the plane data block: a 9 x 9 picture grid
 
 const Igesplane* planeof(hxint e) {
   if (e < 1 || e > igescount(igesplane)) return nullptr;
-  const hxint dir = igestables.table[igesplane - 1][static_cast<std::size_t>(e - 1)].dirptr;
+  const hxint dir = igesentry(igesplane, e).dirptr;
   const auto it = geometry::igesplanes.find(dir);
   return it == geometry::igesplanes.end() ? nullptr : &it->second;
 }
@@ -150,7 +151,7 @@ void igesplnsd(const Igesblock& block, hxint n, hxint first, hxint last, hxint c
   found = 0;
   for (hxint e = first; e <= last; ++e) {
     if (e < 1 || e > igescount(igesplane)) continue;
-    const Igesentry& entry = igestables.table[igesplane - 1][static_cast<std::size_t>(e - 1)];
+    const Igesentry& entry = igesentry(igesplane, e);
     if (copyflag == 0 && entry.placement >= 2) continue;  // a further copy: no number
     const Igesplane* pl = planeof(e);
     if (pl != nullptr && pl->owned != 0) continue;  // part of another entity

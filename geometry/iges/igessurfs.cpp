@@ -16,6 +16,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/trimsurf.h"
 #include "geometry/surfaces/bspsurf.h"
@@ -142,7 +143,7 @@ hxint cachedwords(hxint kind, hxint first, hxint last) {
   std::set<hxint> seen;
   hxint words = 0;
   for (hxint k = std::max<hxint>(first, 1); k <= last && k <= igescount(kind); ++k) {
-    const Igesentry& t = igestables.table[kind - 1][static_cast<std::size_t>(k - 1)];
+    const Igesentry& t = igesentry(kind, k);
     if (!seen.insert(t.dirptr).second) continue;
     std::array<std::int64_t, 3> key{};
     if (!cachekeyof(kind, k, key)) continue;
@@ -526,7 +527,7 @@ void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last
   found = 0;
   for (hxint k = first; k <= last; ++k) {
     if (k < 1 || k > igescount(kind)) continue;
-    const Igesentry& entry = igestables.table[kind - 1][static_cast<std::size_t>(k - 1)];
+    const Igesentry& entry = igesentry(kind, k);
     if (copyflag == 0 && entry.placement >= 2) continue;  // a further copy: its entity makes it
     const hxint at = n++;
     // An untrimmed entity that is part of another one is declined.

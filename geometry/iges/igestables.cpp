@@ -13,6 +13,7 @@
 #include "core/ossvc.h"
 #include "core/textfmt.h"
 #include "core/units.h"
+#include "geometry/iges/igesdir.h"
 #include "input/message.h"
 
 namespace hx {
@@ -22,7 +23,7 @@ namespace {
 constexpr std::string_view bannerhead = " HEXMAKER IGES binary file v. ";
 constexpr std::string_view bannertail = " by Corvanta, Inc.                   ";
 constexpr hxint maxcachefiles = 1024;
-constexpr hxint keyfactor = 52801;
+constexpr hxint keyfactor = igeskeyfactor;
 
 // Little-endian bytes of an integer and of a double.
 void putle(std::string& out, std::uint64_t v, int bytes) {
@@ -119,17 +120,20 @@ Status refuse(std::string_view msg) {
 void igestablesreset() {
   geometry::igestables = Igestables{};
   geometry::igescache = Igescache{};
+  igesdirreset();
+  geometry::igesdirstate.labelson = 0;
 }
 
-void igesreaderreset() { geometry::igestables = Igestables{}; }
-
-hxint igescount(hxint kind) {
-  return kind >= 1 && kind <= igeskinds ? static_cast<hxint>(igestables.table[kind - 1].size()) : 0;
+void igesreaderreset() {
+  geometry::igestables = Igestables{};
+  igesdirreset();
 }
+
+hxint igescount(hxint kind) { return kind >= 1 && kind <= igeskinds ? igesdirstate.tablen[kind - 1] : 0; }
 
 void igesmark() {
   Igestables& t = geometry::igestables;
-  for (hxint k = 0; k < igeskinds; ++k) t.mark[k] = static_cast<hxint>(t.table[k].size());
+  for (hxint k = 0; k < igeskinds; ++k) t.mark[k] = igescount(k + 1);
 }
 
 void igessrfnumset(hxint n) { geometry::igestables.srfstart = n > 0 ? n : 0; }
@@ -137,15 +141,15 @@ void igescrvnumset(hxint n) { geometry::igestables.crvstart = n > 0 ? n : 0; }
 
 hxint igesdistinct(hxint kind, hxint first, hxint last) {
   std::set<hxint> seen;
-  for (hxint e = first; e <= last && e <= igescount(kind); ++e)
-    if (e >= 1) seen.insert(igestables.table[kind - 1][static_cast<std::size_t>(e - 1)].dirptr);
+  for (hxint e = std::max<hxint>(first, 1); e <= last && e <= igescount(kind); ++e)
+    seen.insert(igesentry(kind, e).dirptr);
   return first - 1 + static_cast<hxint>(seen.size());
 }
 
 hxint igesinstcount(hxint first, hxint last) {
   hxint n = 0;
   for (hxint e = std::max<hxint>(first, 1); e <= last && e <= igescount(igescurve); ++e)
-    if (igestables.table[igescurve - 1][static_cast<std::size_t>(e - 1)].placement > 1) ++n;
+    if (igesentry(igescurve, e).placement > 1) ++n;
   return n;
 }
 
@@ -153,7 +157,7 @@ hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double 
                   std::vector<double>& placements) {
   placements.clear();
   if (entry < 1 || entry > igescount(kind)) return 0;
-  const auto it = igestables.instances.find(igestables.table[kind - 1][static_cast<std::size_t>(entry - 1)].dirptr);
+  const auto it = igestables.instances.find(igesentry(kind, entry).dirptr);
   if (it == igestables.instances.end() || it->second.empty()) {
     placements.insert(placements.end(), origin, origin + 3);
     placements.insert(placements.end(), matrix, matrix + 9);
@@ -173,9 +177,23 @@ hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double 
 }
 
 Igeskey igesentkey(hxint kind, hxint entry) {
-  if (entry < 1 || entry > igescount(kind)) return Igeskey{};
-  const auto it = igestables.ident.find(igestables.table[kind - 1][static_cast<std::size_t>(entry - 1)].dirptr);
-  return it == igestables.ident.end() ? Igeskey{} : it->second;
+  const hxint e = igesentry(kind, entry).dirptr;
+  if (e < 1 || e > igesdircount()) return Igeskey{};
+  const hxint w = igesdirget(e, igesdw::key);
+  if (w == 0) return Igeskey{};
+  Igeskey k{w / keyfactor, w % keyfactor, {}};
+  // The whole base name of the file that holds the entity; the 8 packed
+  // characters where no file record has it.
+  for (const Igesfilerec& f : igesdirstate.files)
+    if (e >= f.first && e <= f.last) k.base = f.base;
+  if (k.base.empty()) {
+    const std::int64_t words[2] = {igesdirget(e, igesdw::filekey), igesdirget(e, igesdw::filekey + 1)};
+    char text[16];
+    hxint len = 16;
+    unpacktext(words, 2, text, len);
+    k.base.assign(text, static_cast<std::size_t>(len));
+  }
+  return k;
 }
 
 std::int64_t igeskey(const Igeskey& k) {
@@ -188,15 +206,7 @@ std::int64_t igeskey(const Igeskey& k) {
 }
 
 std::array<std::int64_t, 3> igesfilekey(const Igeskey& k) {
-  std::int64_t words[2] = {0, 0};
-  packtext(k.base.data(), static_cast<hxint>(k.base.size()), words, 2);
-  return {k.type * keyfactor + k.number, words[0], words[1]};
-}
-
-hxint igesgroup(hxint) { return 0; }
-void igesgrpmem(hxint, std::vector<hxint>& members, std::vector<hxint>& classes) {
-  members.clear();
-  classes.clear();
+  return {k.type * keyfactor + k.number, basenamepack(k.base), 0};
 }
 
 Status igesfilecmd(std::string_view name, hxint first[igeskinds], hxint last[igeskinds]) {

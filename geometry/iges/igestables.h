@@ -1,7 +1,7 @@
-// IGES geometry, first form: the entity tables of the four kinds (1 NURBS
-// surfaces, 2 other IGES surfaces, 3 IGES planes, 4 IGES curves) and their
-// counts, which stay empty while the IGES reader is not built; and the
-// binary cache file of processed IGES entities, whose format, writing and
+// IGES geometry: the counts, keys and numbering of the objects of the four
+// kinds (1 NURBS surfaces, 2 other IGES surfaces, 3 IGES planes, 4 IGES
+// curves) that the pointer tables of igesdir.h number; and the binary cache
+// file of processed IGES entities, whose format, writing and
 // registration are built.
 //
 // The cache file is a sequential file of length-framed records: each record
@@ -30,34 +30,32 @@ inline constexpr hxint igeskinds = 4;
 inline constexpr hxint igesnurbs = 1, igessurf = 2, igesplane = 3, igescurve = 4;
 
 // The entity identity of a table entry: its type and its number within its
-// file (a 64-bit pair), and its file's whole base name; the cache key of
-// the file format (type x 52801 + number, then the first 16 characters of
-// the base name packed in two words) is made from it.
+// file (directory word 11 = type x 52801 + number), and the base name of its
+// file; the cache key of the file format (the entity key, then the first 8
+// characters of the base name packed in one word, then 0: directory words
+// 11, 17 and 18) is made from it.
 struct Igeskey {
   hxint type = 0;
   hxint number = 0;
   std::string base;
 };
 
-// One table entry: the entity's directory pointer and its placement number
-// (1 for its first placement).
+// One pointer-table entry: the entity (its directory entry) and its
+// placement number (1 for its first placement).
 struct Igesentry {
   hxint dirptr = 0;
   hxint placement = 1;
 };
+// The numbering of the definitions made from the tables; the entities and
+// their pointer tables are in the work space (igesdir.h).
 struct Igestables {
-  std::vector<Igesentry> table[igeskinds];
   hxint lastproper[igeskinds] = {};  // the last entity proper of the most recent file
   hxint mark[igeskinds] = {};        // the counts at the last igesmark
   hxint srfstart = 0;                // pending first numbers of surfaces and curves
   hxint crvstart = 0;
-  hxint ngroups = 0;
-  // The identity of each entity, by its directory pointer (filled by the
-  // tests while the reader is not built).
-  std::map<hxint, Igeskey> ident;
   // The placements of each entity placed more than once, by its directory
   // pointer: 12 words each, the translation and the matrix by rows (filled
-  // by the tests while the reader is not built).
+  // by the tests while subfigures are not read).
   std::map<hxint, std::vector<std::array<double, 12>>> instances;
 };
 namespace geometry {
@@ -97,8 +95,8 @@ std::array<std::int64_t, 3> igesfilekey(const Igeskey& k);
 std::int64_t igeskey(const Igeskey& k);
 // The number of members of IGES group g (0 or less: no such group).
 hxint igesgroup(hxint g);
-// Its members' directory pointers and classes (1 NURBS, 2 curve, 3 other
-// surface, 4 plane).
+// Its members' kind numbers and classes (1 NURBS, 2 curve, 3 other
+// surface, 4 plane, 5 point; 0 another type).
 void igesgrpmem(hxint g, std::vector<hxint>& members, std::vector<hxint>& classes);
 
 // Reads an ASCII IGES file into the tables: first and last new entry of

@@ -14,6 +14,7 @@
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
 #include "geometry/iges/igessurfs.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/projection/bingrid.h"
 #include "geometry/projection/refine.h"
@@ -305,10 +306,11 @@ void nrbsizeadd(hxint nu, hxint nv, hxint ku, hxint kv, bool rational) {
 
 hxint igesinstfind(hxint n, hxint kind, hxint j) {
   if (kind < 1 || kind > igeskinds || n < 1 || n > igescount(kind)) return -1;
-  const auto& tab = igestables.table[kind - 1];
-  const hxint dir = tab[static_cast<std::size_t>(n - 1)].dirptr;
-  for (std::size_t e = 0; e < tab.size(); ++e)
-    if (tab[e].dirptr == dir && tab[e].placement == j) return static_cast<hxint>(e + 1);
+  const hxint dir = igesentry(kind, n).dirptr;
+  for (hxint e = 1; e <= igescount(kind); ++e) {
+    const Igesentry t = igesentry(kind, e);
+    if (t.dirptr == dir && t.placement == j) return e;
+  }
   return -1;
 }
 
@@ -468,7 +470,7 @@ namespace {
 
 hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& rec) {
   if (e < 1 || e > igescount(igesplane)) return trimreported;
-  const hxint dir = igestables.table[igesplane - 1][static_cast<std::size_t>(e - 1)].dirptr;
+  const hxint dir = igesentry(igesplane, e).dirptr;
   const auto it = geometry::igesplanes.find(dir);
   if (it == geometry::igesplanes.end()) return trimreported;
   const Igesplane& pl = it->second;

@@ -9,6 +9,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves3d.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/lists.h"
@@ -191,7 +192,7 @@ bool showigesgroups() {
   if (!list("IGES group number", l)) return false;
   hidesurfcurves();
   for (const hxint g : l) {
-    if (g < 1 || g > igestables.ngroups) {
+    if (g < 1 || g > igesgroupcount()) {
       putmsgtext(" warning - IGES group " + fmti(g, 6) + " does not exist");
       continue;
     }

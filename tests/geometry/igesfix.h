@@ -2,7 +2,12 @@
 // control points, and the bowl z = u^2 + v^2 over x = u, y = v.
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "core/vec3.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igesfirst.h"
 
 namespace hxtest {
@@ -27,6 +32,21 @@ hx::Igesnurbs bezier(F f) {
 inline hx::Igesnurbs bowl() {
   static constexpr double a[4] = {0.0, 0.0, 1.0 / 3.0, 1.0};
   return bezier([](int i, int j) { return hx::Vec3{i / 3.0, j / 3.0, a[i] + a[j]}; });
+}
+
+// Directory entries up to entity n read from one file: entity e of ids
+// with the identity (type, number), the others without one. They are of
+// no type, so the pointer tables get none of them.
+inline void igesidents(const std::string& file, hx::hxint n,
+                       const std::map<hx::hxint, std::pair<hx::hxint, hx::hxint>>& ids) {
+  hx::igesfilebegin(file);
+  while (hx::igesdircount() < n) (void)hx::igesdirnew();
+  for (const auto& [e, k] : ids) {
+    hx::igesdirset(e, hx::igesdw::key, hx::igeskeyfactor * k.first + k.second);
+    hx::igesdirset(e, hx::igesdw::filekey, hx::basenamepack(file));
+  }
+  hx::hxint first[hx::igeskinds], last[hx::igeskinds], related[hx::igeskinds];
+  hx::igesfilecommit(first, last, related);
 }
 
 }  // namespace hxtest

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/iges/igesplanes.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/surfaces/surftable.h"
 #include "tests/geometry/srfsession.h"
@@ -24,7 +25,7 @@ struct Igesplanes : hxtest::Srfsession {
   }
   // Plane entry e (from 1) of directory entry dir.
   static void add(hxint dir, const Igesplane& p, hxint copy = 1) {
-    geometry::igestables.table[igesplane - 1].push_back({dir, copy});
+    igestabpush(igesplane, dir, copy);
     geometry::igesplanes[dir] = p;
   }
   static void expectplane(hxint n, double a, double b, double c, double d) {

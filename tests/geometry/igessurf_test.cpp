@@ -23,6 +23,7 @@
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
 #include "geometry/iges/igessurfs.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/geomset.h"
@@ -42,11 +43,11 @@ struct Igessurfs : hxtest::Igessession {
   }
   static Igesnurbs bowl() { return hxtest::bowl(); }
   static void addnurbs(const Igesnurbs& s) {
-    geometry::igestables.table[igesnurbs - 1].push_back({static_cast<hxint>(igestabs.nurbs.size() + 1), 1});
+    igestabpush(igesnurbs, static_cast<hxint>(igestabs.nurbs.size() + 1), 1);
     geometry::igestabs.nurbs.push_back(s);
   }
   static void addother(const Igessurf& s) {
-    geometry::igestables.table[igessurf - 1].push_back({static_cast<hxint>(igestabs.other.size() + 1), 1});
+    igestabpush(igessurf, static_cast<hxint>(igestabs.other.size() + 1), 1);
     geometry::igestabs.other.push_back(s);
   }
   static Vec3 project(hxint n, Vec3 q) {
@@ -210,20 +211,18 @@ TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCo
     Igesnurbs e = bowl();
     e.trimmed = dir[k] == 12;
     e.owned = dir[k] == 13 ? 1 : 0;
-    geometry::igestables.table[igesnurbs - 1].push_back({dir[k], copy[k]});
+    igestabpush(igesnurbs, dir[k], copy[k]);
     geometry::igestabs.nurbs.push_back(e);
   }
-  auto& ident = geometry::igestables.ident;
-  ident[11] = a, ident[12] = b, ident[13] = c, ident[14] = d;
+  hxtest::igesidents("model.igs", 21, {{11, {128, 1}}, {12, {144, 2}}, {13, {128, 3}}, {14, {128, 5}}, {21, {120, 9}}});
   Igessurf o;
   o.eval = [](double u, double v, Vec3& p, Vec3& pu, Vec3& pv) {
     p = {u, v, 0.0};
     pu = {1.0, 0.0, 0.0};
     pv = {0.0, 1.0, 0.0};
   };
-  geometry::igestables.table[igessurf - 1].push_back({21, 1});
+  igestabpush(igessurf, 21, 1);
   geometry::igestabs.other.push_back(o);
-  ident[21] = {120, 9, "model.igs"};
   // The cache: a's two copies, b's two, c, another file's entity 1 and a
   // block under the key of no identity.
   const std::string cache = s.path("model.bin");
@@ -361,9 +360,9 @@ std::vector<std::uint64_t> bits(const std::vector<double>& b) {
 // computed surfaces exactly.
 TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroken) {
   addnurbs(bowl());
-  geometry::igestables.table[igesnurbs - 1].push_back({1, 2});  // its second copy
+  igestabpush(igesnurbs, 1, 2);  // its second copy
   const Igeskey id{128, 1, "model.igs"};
-  geometry::igestables.ident[1] = id;
+  hxtest::igesidents("model.igs", 1, {{1, {128, 1}}});
   geometry::igestables.instances[1] = {{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {10, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
   std::string out = file("nurbsd 1 1 1 ;\n");
   ASSERT_EQ(srftype(1), 16) << out;
@@ -449,7 +448,7 @@ TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroke
 // placement no longer matches and the patch is computed.
 TEST_F(Igessurfs, ATrimmedEntityTakesItsCachedMaskedPatchOrItsCachedUntrimmedGrid) {
   auto curve = [](const std::vector<Vec3>& p) {
-    geometry::igestables.table[igescurve - 1].push_back({static_cast<hxint>(igestabs.curves.size() + 1), 1});
+    igestabpush(igescurve, static_cast<hxint>(igestabs.curves.size() + 1), 1);
     geometry::igestabs.curves.push_back({p});
     return static_cast<hxint>(igestabs.curves.size());
   };
@@ -461,7 +460,7 @@ TEST_F(Igessurfs, ATrimmedEntityTakesItsCachedMaskedPatchOrItsCachedUntrimmedGri
   addnurbs(t);
   addnurbs(bowl());
   const Igeskey id{144, 1, "model.igs"};
-  geometry::igestables.ident[1] = id;
+  hxtest::igesidents("model.igs", 1, {{1, {144, 1}}});
   std::string out = file("ltrim 2000000\nsd 1 nurbs 1 ;\nsd 2 nurbs 2 ;\n");
   ASSERT_EQ(srftype(1), 27) << out;
   ASSERT_EQ(srftype(2), 16) << out;

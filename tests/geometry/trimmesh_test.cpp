@@ -17,6 +17,7 @@
 #include "geometry/surfaces/geomset.h"
 #include "geometry/iges/igesfirst.h"
 #include "geometry/iges/igessurfs.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/loops2d.h"
 #include "geometry/surfaces/surftable.h"
@@ -147,7 +148,7 @@ struct Trimmeshes : hxtest::Igessession {
   }
   // The bowl as surface 4 of the table, for the relaxation.
   void definebowl() {
-    geometry::igestables.table[igesnurbs - 1].push_back({1, 1});
+    igestabpush(igesnurbs, 1, 1);
     geometry::igestabs.nurbs.push_back(bowl);
     // At accuracy 2 the projection refines onto the exact bowl.
     const std::string out = file("sd 4 nurbs 1 ;\naccuracy 2\n");

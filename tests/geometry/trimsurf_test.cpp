@@ -19,6 +19,7 @@
 #include "geometry/iges/igesfirst.h"
 #include "geometry/iges/igesplanes.h"
 #include "geometry/iges/igessurfs.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/trimsurf.h"
 #include "geometry/iges/trimtri.h"
@@ -214,7 +215,7 @@ struct Trimsurfs : hxtest::Srfsession {
     parmset(parm::igesltrim, 2000000);
   }
   static hxint addcurve(const std::vector<Vec3>& p) {
-    geometry::igestables.table[igescurve - 1].push_back({static_cast<hxint>(igestabs.curves.size() + 1), 1});
+    igestabpush(igescurve, static_cast<hxint>(igestabs.curves.size() + 1), 1);
     geometry::igestabs.curves.push_back({p});
     return static_cast<hxint>(igestabs.curves.size());
   }
@@ -230,7 +231,7 @@ struct Trimsurfs : hxtest::Srfsession {
     return s;
   }
   static void addnurbs(const Igesnurbs& s) {
-    geometry::igestables.table[igesnurbs - 1].push_back({static_cast<hxint>(igestabs.nurbs.size() + 1), 1});
+    igestabpush(igesnurbs, static_cast<hxint>(igestabs.nurbs.size() + 1), 1);
     geometry::igestabs.nurbs.push_back(s);
   }
   static Vec3 project(hxint n, Vec3 q, hxint& st) {
@@ -351,7 +352,7 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   };
   o.trimmed = true;
   o.trim.po = addcurve({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-  geometry::igestables.table[igessurf - 1].push_back({1, 1});
+  igestabpush(igessurf, 1, 1);
   geometry::igestabs.other.push_back(o);
   std::string out = file("sd 2 igess 1 ;\n");
   ASSERT_EQ(srftype(2), 28) << out;
@@ -369,7 +370,7 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   pl.t[2] = 5.0;
   pl.bounded = true;
   pl.loops = {addcurve({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}})};
-  geometry::igestables.table[igesplane - 1].push_back({7, 1});
+  igestabpush(igesplane, 7, 1);
   geometry::igesplanes[7] = pl;
   out = file("sd 3 igesp 1 ;\n");
   ASSERT_EQ(srftype(3), 15) << out;
@@ -389,7 +390,7 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   // warning, then the square without the little loop.
   Igesplane cusp = pl;
   cusp.loops = {addcurve({{0, 0, 0}, {2, 0, 0}, {2, 2.2, 0}, {2.2, 2, 0}, {0, 2, 0}})};
-  geometry::igestables.table[igesplane - 1].push_back({8, 1});
+  igestabpush(igesplane, 8, 1);
   geometry::igesplanes[8] = cusp;
   out = file("sd 4 igesp 2 ;\n");
   ASSERT_EQ(srftype(4), 15) << out;
@@ -403,7 +404,7 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   Igesplane bad = pl;
   bad.trimmed = true, bad.bounded = false;
   bad.loops = {pl.loops[0], addcurve({{1, 1, 0}, {3, 1, 0}, {1, 1.5, 0}})};
-  geometry::igestables.table[igesplane - 1].push_back({10, 1});
+  igestabpush(igesplane, 10, 1);
   geometry::igesplanes[10] = bad;
   out = file("sd 5 igesp 3 ;\n");
   EXPECT_EQ(srftype(5), stype::igesplane);
@@ -411,7 +412,7 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   // With "sfmxpled" 0.5 and an extent of 10 by 0.2 the grid is 21 x 3.
   Igesplane strip = pl;
   strip.loops = {addcurve({{0, 0, 0}, {10, 0, 0}, {10, 0.2, 0}, {0, 0.2, 0}})};
-  geometry::igestables.table[igesplane - 1].push_back({9, 1});
+  igestabpush(igesplane, 9, 1);
   geometry::igesplanes[9] = strip;
   out = file("sfmxpled 0.5\nigespd 4 4 20 ;\n");
   ASSERT_EQ(srftype(20), 15) << out;
@@ -468,7 +469,7 @@ TEST_F(Trimsurfs, TheDomainOfOtherSurfacesCurvesFollowsTheEntityTypeAndTheCadOpt
     o.basetype = c.type;
     for (int w = 0; w < 4; ++w) o.trim.dom[w] = c.dom[w];
     o.trim.po = addcurve(c.curve);
-    geometry::igestables.table[igessurf - 1].push_back({100 + n, 1});
+    igestabpush(igessurf, 100 + n, 1);
     geometry::igestabs.other.push_back(o);
     const std::string out =
         file("proe off\ncatia 0\nunigraf 0\n" + c.options + "sd " + std::to_string(n) + " igess " +
@@ -545,8 +546,7 @@ TEST_F(Trimsurfs, ModelSpaceCurvesAreMappedOntoTheSurfaceAtARaisedToleranceWhenN
 }
 
 TEST_F(Trimsurfs, InstancesAreFoundByEntityAndTheSizeTableKeepsTheLargestFifty) {
-  auto& tab = geometry::igestables.table[igesnurbs - 1];
-  tab = {{5, 1}, {6, 1}, {5, 2}, {5, 3}};
+  for (const auto& [e, p] : {std::pair{5, 1}, {6, 1}, {5, 2}, {5, 3}}) igestabpush(igesnurbs, e, p);
   EXPECT_EQ(igesinstfind(1, igesnurbs, 3), 4);
   EXPECT_EQ(igesinstfind(4, igesnurbs, 2), 3);
   EXPECT_EQ(igesinstfind(2, igesnurbs, 2), -1);

@@ -17,6 +17,7 @@
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
 #include "geometry/iges/igesplanes.h"
+#include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/surftable.h"
@@ -93,10 +94,10 @@ TEST_F(Srfpolys, EachMemberTypeGivesItsPolygonsTurnedAboutItsNormal) {
        [](Srfpolys& t) {
          Igesplane pl;
          pl.bounded = true;
-         geometry::igestables.table[igescurve - 1].push_back({1, 1});
+         igestabpush(igescurve, 1, 1);
          geometry::igestabs.curves.push_back({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
          pl.loops = {1};
-         geometry::igestables.table[igesplane - 1].push_back({7, 1});
+         igestabpush(igesplane, 7, 1);
          geometry::igesplanes[7] = pl;
          t.file("sd 1 igesp 1 ;\n");
        },
