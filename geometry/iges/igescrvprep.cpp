@@ -16,11 +16,6 @@ constexpr double twopi = 2.0 * std::numbers::pi;
 double R(hxint off, hxint k) { return igesparreal(off, k); }
 void W(hxint off, hxint k, double v) { igesparsetreal(off, k, v); }
 
-void head(hxint off, Igeskind k) {
-  igesparsetint(off, igespw::kindnum, igeskindnext(k));
-  for (hxint w = 0; w < 12; ++w) W(off, igespw::matrix + w, w % 5 == 0 ? 1.0 : 0.0);
-}
-
 double clamp1(double x) { return std::max(-1.0, std::min(1.0, x)); }
 
 // The start parameter, range and sign of a curve run from g to h.
@@ -34,8 +29,13 @@ void runof(hxint off, double g, double h) {
 
 }  // namespace
 
-void igescrvhead(hxint paroff) { head(paroff, Igeskind::curve); }
-void igescoshead(hxint paroff) { head(paroff, Igeskind::cos); }
+void igesrechead(hxint paroff, Igeskind k) {
+  if (k != Igeskind::count) igesparsetint(paroff, igespw::kindnum, igeskindnext(k));
+  for (hxint w = 0; w < 12; ++w) W(paroff, igespw::matrix + w, w % 5 == 0 ? 1.0 : 0.0);
+}
+
+void igescrvhead(hxint paroff) { igesrechead(paroff, Igeskind::curve); }
+void igescoshead(hxint paroff) { igesrechead(paroff, Igeskind::cos); }
 
 void igesarcprep(hxint paroff) {
   const double x1 = R(paroff, 15), y1 = R(paroff, 16), x2 = R(paroff, 17), y2 = R(paroff, 18);

@@ -9,11 +9,14 @@
 #include <span>
 
 #include "core/types.h"
+#include "geometry/iges/igesdir.h"
 
 namespace hx {
 
-// The head of a new curve record (or of a curve on a surface, 142) at
-// offset paroff: the next kind number in P[1], the identity in P[2..13].
+// The head of a new record at offset paroff: the next kind number of k in
+// P[1] (none for Igeskind::count), the identity in P[2..13]; igescrvhead
+// and igescoshead for a curve and a curve on a surface (142).
+void igesrechead(hxint paroff, Igeskind k);
 void igescrvhead(hxint paroff);
 void igescoshead(hxint paroff);
 // A circular arc (100) from P[14..20] = ZT, centre, start, end: P[21]

@@ -2,6 +2,7 @@
 // control points, and the bowl z = u^2 + v^2 over x = u, y = v.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +33,19 @@ hx::Igesnurbs bezier(F f) {
 inline hx::Igesnurbs bowl() {
   static constexpr double a[4] = {0.0, 0.0, 1.0 / 3.0, 1.0};
   return bezier([](int i, int j) { return hx::Vec3{i / 3.0, j / 3.0, a[i] + a[j]}; });
+}
+
+// IGES lines of 80 columns: the text in the parameter (64) or global (72)
+// columns, the section letter in column 73.
+inline std::string igespline(const std::string& text) {
+  std::string l = text.substr(0, std::min<std::size_t>(text.size(), 64));
+  l.resize(64, ' ');
+  return l + "       1P      1";
+}
+inline std::string igesgline(const std::string& text) {
+  std::string l = text.substr(0, std::min<std::size_t>(text.size(), 72));
+  l.resize(72, ' ');
+  return l + "G      1";
 }
 
 // Directory entries up to entity n read from one file: entity e of ids

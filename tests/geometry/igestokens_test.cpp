@@ -9,6 +9,7 @@
 
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestokens.h"
+#include "tests/geometry/igesfix.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
 
@@ -16,18 +17,8 @@ namespace {
 
 using namespace hx;
 
-// Lines of 80 columns: the text in the parameter (64) or global (72)
-// columns, the section letter in column 73.
-std::string pline(const std::string& text) {
-  std::string l = text.substr(0, std::min<std::size_t>(text.size(), 64));
-  l.resize(64, ' ');
-  return l + "       1P      1";
-}
-std::string gline(const std::string& text) {
-  std::string l = text.substr(0, std::min<std::size_t>(text.size(), 72));
-  l.resize(72, ' ');
-  return l + "G      1";
-}
+using hxtest::igespline;
+using hxtest::igesgline;
 
 struct Igestokens : ::testing::Test {
   hxtest::Session session;  // the message printer as in a run
@@ -69,7 +60,7 @@ struct Igestokens : ::testing::Test {
 
 // 3HABC,12,; : the string, 12 and an omitted value (0), the record ended.
 TEST_F(Igestokens, AStringThenTwoIntegersOneOmittedEndTheRecord) {
-  lines = {pline("3HABC,12,;")};
+  lines = {igespline("3HABC,12,;")};
   std::string s;
   bool ended = true;
   ASSERT_EQ(str(s, ended), Status::ok);
@@ -83,7 +74,7 @@ TEST_F(Igestokens, AStringThenTwoIntegersOneOmittedEndTheRecord) {
   EXPECT_TRUE(ended);
   // An omitted value keeps the caller's word when asked to; a record that
   // ends first leaves the rest unread.
-  lines = {pline(",;")};
+  lines = {igespline(",;")};
   next = 0;
   lex.toks.clear();
   lex.cursor = 0;
@@ -98,8 +89,8 @@ TEST_F(Igestokens, AStringThenTwoIntegersOneOmittedEndTheRecord) {
 // the next line is read whole.
 TEST_F(Igestokens, StringsAndValuesRunAcrossLineEnds) {
   const std::string text(70, 'q');
-  lines = {pline(std::string(36, ' ') + "70H" + text.substr(0, 25)), pline(text.substr(25) + ",5,"),
-           pline(std::string(59, ' ') + "12345"), pline(",7;")};
+  lines = {igespline(std::string(36, ' ') + "70H" + text.substr(0, 25)), igespline(text.substr(25) + ",5,"),
+           igespline(std::string(59, ' ') + "12345"), igespline(",7;")};
   std::string s;
   bool ended = false;
   ASSERT_EQ(str(s, ended), Status::ok);
@@ -113,7 +104,7 @@ TEST_F(Igestokens, StringsAndValuesRunAcrossLineEnds) {
 }
 
 TEST_F(Igestokens, RealsAndDoublesTakeEitherExponent) {
-  lines = {pline("1.5,2.0D+00,-3.E2,4;")};
+  lines = {igespline("1.5,2.0D+00,-3.E2,4;")};
   std::vector<std::int64_t> w(4, 0);
   bool ended = false;
   hxint left = 1;
@@ -137,16 +128,16 @@ TEST_F(Igestokens, BadFieldsFailWithTheirMessages) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{pline("1 2;")}, igesint, " error - Missing a delimiter in an IGES parameter record"},
-      {{pline("2HAB;")}, igesint, " error - IGES String found where integer or real needed"},
-      {{pline("99999999999999999999;")}, igesint, " error - Error in integer field of an IGES parameter record"},
-      {{pline("1.5E300;")}, igesint, " error - Error in integer field of an IGES parameter record"},
-      {{pline("1.5X;")}, igesreal, " error - Error in real field of an IGES parameter record"},
-      {{pline("ABC;")}, igesdouble, " error - Error in double precsion field of an IGES parameter record"},
-      {{pline("1001H" + std::string(59, 'x'))}, igesint, " error - IGES file with Hollerith too long"},
-      {{pline("123456789H")}, igesint, " error - IGES file with Hollerith too long"},
-      {{pline("1,"), gline("2;")}, igesint, " error - Illegal card type in IGES file"},
-      {{pline("1,")}, igesint, " error - cannot read next line of IGES file"},
+      {{igespline("1 2;")}, igesint, " error - Missing a delimiter in an IGES parameter record"},
+      {{igespline("2HAB;")}, igesint, " error - IGES String found where integer or real needed"},
+      {{igespline("99999999999999999999;")}, igesint, " error - Error in integer field of an IGES parameter record"},
+      {{igespline("1.5E300;")}, igesint, " error - Error in integer field of an IGES parameter record"},
+      {{igespline("1.5X;")}, igesreal, " error - Error in real field of an IGES parameter record"},
+      {{igespline("ABC;")}, igesdouble, " error - Error in double precsion field of an IGES parameter record"},
+      {{igespline("1001H" + std::string(59, 'x'))}, igesint, " error - IGES file with Hollerith too long"},
+      {{igespline("123456789H")}, igesint, " error - IGES file with Hollerith too long"},
+      {{igespline("1,"), igesgline("2;")}, igesint, " error - Illegal card type in IGES file"},
+      {{igespline("1,")}, igesint, " error - cannot read next line of IGES file"},
   };
   for (const Case& c : cases) {
     lines = c.lines;
@@ -171,15 +162,15 @@ TEST_F(Igestokens, AStringMustBeGivenAndFollowedByADelimiter) {
     std::string got, message;
   };
   const std::vector<Case> cases = {
-      {{pline(",")}, Status::ok, "", ""},
-      {{pline("0H,")}, Status::ok, "", ""},
-      {{pline(std::string(58, ' ') + "6HABCD"), pline("EF;")}, Status::ok, "ABCDEF", ""},
-      {{pline("4HAB"), pline("CD;")}, Status::failed, "", " error - Required delimiter missing in IGES file"},
-      {{pline("5HABCDE"), pline(";")}, Status::ok, "ABCDE", ""},
-      {{pline("12,")}, Status::failed, "", " error - IGES String needed but not found"},
-      {{pline("3HABC 5;")}, Status::failed, "ABC", " error - Required delimiter missing in IGES file"},
-      {{pline("9HABC")}, Status::failed, "ABC", " error - Error in reading next line of IGES file"},
-      {{pline("9HABC"), gline("DEFGHI;")}, Status::failed, "ABC",
+      {{igespline(",")}, Status::ok, "", ""},
+      {{igespline("0H,")}, Status::ok, "", ""},
+      {{igespline(std::string(58, ' ') + "6HABCD"), igespline("EF;")}, Status::ok, "ABCDEF", ""},
+      {{igespline("4HAB"), igespline("CD;")}, Status::failed, "", " error - Required delimiter missing in IGES file"},
+      {{igespline("5HABCDE"), igespline(";")}, Status::ok, "ABCDE", ""},
+      {{igespline("12,")}, Status::failed, "", " error - IGES String needed but not found"},
+      {{igespline("3HABC 5;")}, Status::failed, "ABC", " error - Required delimiter missing in IGES file"},
+      {{igespline("9HABC")}, Status::failed, "ABC", " error - Error in reading next line of IGES file"},
+      {{igespline("9HABC"), igesgline("DEFGHI;")}, Status::failed, "ABC",
        " error - No record terminator in IGES parameter section"},
   };
   for (const Case& c : cases) {
@@ -199,7 +190,7 @@ TEST_F(Igestokens, AStringMustBeGivenAndFollowedByADelimiter) {
     }
   }
   // The record delimiter after a string ends the record.
-  lines = {pline("2HXY;")};
+  lines = {igespline("2HXY;")};
   next = 0;
   lex.toks.clear();
   lex.cursor = 0;
@@ -216,8 +207,8 @@ TEST_F(Igestokens, AGlobalStringCutByItsLineIsCarriedOn) {
   igessetdelims(lex, '/', '#');
   const std::string mid(72, 'm');
   // "10H" in columns 63-65: the string's first 7 characters on this line.
-  lines = {gline(std::string(62, ' ') + "10HABCDEFG"), gline("HIJ/4HWXYZ/"), gline("100H" + std::string(68, 'a')),
-           gline(mid.substr(0, 32) + "#")};
+  lines = {igesgline(std::string(62, ' ') + "10HABCDEFG"), igesgline("HIJ/4HWXYZ/"), igesgline("100H" + std::string(68, 'a')),
+           igesgline(mid.substr(0, 32) + "#")};
   std::string s;
   bool ended = false;
   ASSERT_EQ(str(s, ended), Status::ok);
