@@ -8,6 +8,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/iges/igespage.h"
 #include "input/message.h"
 
 namespace hx {
@@ -28,8 +29,20 @@ struct Snapshot {
   hxint dirwords = 0, parwords = 0;
   hxint kindcnt[static_cast<int>(Igeskind::count)] = {};
   hxint fecount[11] = {};
+  hxint page82 = 0, page84 = 0;
 };
 Snapshot before;
+
+// The counts of the state kept for a failure, or put back.
+template <class To, class From>
+void copycounts(To& to, const From& from) {
+  to.dirwords = from.dirwords;
+  to.parwords = from.parwords;
+  std::copy(std::begin(from.kindcnt), std::end(from.kindcnt), to.kindcnt);
+  std::copy(std::begin(from.fecount), std::end(from.fecount), to.fecount);
+  to.page82 = from.page82;
+  to.page84 = from.page84;
+}
 
 bool keyedtype(hxint t) {
   switch (t) {
@@ -130,10 +143,7 @@ void igesfilebegin(std::string_view name) {
   Igesdirstate& s = st();
   s.keyserial = 0;
   s.readfail = 0;
-  before.dirwords = s.dirwords;
-  before.parwords = s.parwords;
-  std::copy(std::begin(s.kindcnt), std::end(s.kindcnt), before.kindcnt);
-  std::copy(std::begin(s.fecount), std::end(s.fecount), before.fecount);
+  copycounts(before, s);
   for (hxint k = 0; k < igeskinds; ++k) counter(tablekind[k]) = s.tablen[k];
   const std::size_t last = name.find_last_not_of(' ');
   name = last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
@@ -178,10 +188,8 @@ hxint igeskindnext(Igeskind k) { return ++counter(k); }
 
 void igesfilefail() {
   Igesdirstate& s = st();
-  s.dirwords = before.dirwords;
-  s.parwords = before.parwords;
-  std::copy(std::begin(before.kindcnt), std::end(before.kindcnt), s.kindcnt);
-  std::copy(std::begin(before.fecount), std::end(before.fecount), s.fecount);
+  // The file's paging records are written over by the next file's.
+  copycounts(s, before);
   s.readfail = 1;
 }
 
@@ -359,6 +367,7 @@ void igesgrpmem(hxint g, std::vector<hxint>& members, std::vector<hxint>& classe
 }
 
 void igesdirreset() {
+  if (igesdirstate.scropen != 0) igespageclose();
   const hxint labels = igesdirstate.labelson;
   geometry::igesdirstate = Igesdirstate{};
   geometry::igesdirstate.labelson = labels;

@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "geometry/iges/igescrvprep.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igespage.h"
 #include "input/message.h"
 
 namespace hx {
@@ -205,7 +206,8 @@ Igesrecstat igesparrec(Igeslex& lex, hxint e, hxint index, const Igescomposites&
   }
   // Counts from the file are held to what the record's lines can hold
   // before they size anything.
-  const hxint most = satmul(std::max<hxint>(igesdirget(e, igesdw::plines), 0), igesvaluesline);
+  const hxint most =
+      satmul(std::clamp<hxint>(igesdirget(e, igesdw::plines), 0, lex.linesleft), igesvaluesline);
   const auto refuse = [&]() {
     putmsgtext(" warning - IGES entity " + fmti(type, 6) + " with counts its record cannot hold, DE" +
                fmti(index, 6));
@@ -505,7 +507,46 @@ Igesrecstat igesparrec(Igeslex& lex, hxint e, hxint index, const Igescomposites&
       }
       break;
     }
-    case 128: case 138:
+    case 128: {
+      std::vector<std::int64_t> head;
+      if (rd.values(head, 9, igesint) > 0) rd.premature();  // K1 K2 M1 M2 PROP1 .. PROP5
+      const hxint k1 = head[0], k2 = head[1], m1 = head[2], m2 = head[3];
+      if (!within(m1, 1, 198) || !within(m2, 1, 198) || !within(k1, m1, most) || !within(k2, m2, most))
+        return refuse();
+      const hxint nw = satmul(k1 + 1, k2 + 1), nk = k1 + m1 + k2 + m2 + 4;
+      if (satadd(satmul(4, nw), nk) > most) return refuse();
+      std::vector<std::int64_t> bulk;
+      if (rd.values(bulk, nk + 4 * nw, igesdouble) > 0) rd.premature();
+      if (rd.failed) return Igesrecstat::failed;
+      std::vector<double> knots(static_cast<std::size_t>(nk)), wp(static_cast<std::size_t>(4 * nw));
+      for (hxint j = 0; j < nk; ++j) knots[static_cast<std::size_t>(j)] = realof(bulk[static_cast<std::size_t>(j)]);
+      for (hxint j = 0; j < 4 * nw; ++j)
+        wp[static_cast<std::size_t>(j)] = realof(bulk[static_cast<std::size_t>(nk + j)]);
+      if (head[6] == 1) std::fill(wp.begin(), wp.begin() + nw, 1.0);  // polynomial: the weights are equal
+      // The knot ranges: S(M1 + 1) .. S(K1 + 2) and T(M2 + 1) .. T(K2 + 2).
+      const std::size_t t0 = static_cast<std::size_t>(k1 + m1 + 2);
+      const double lo[2] = {knots[static_cast<std::size_t>(m1)], knots[t0 + static_cast<std::size_t>(m2)]};
+      const double hi[2] = {knots[static_cast<std::size_t>(k1 + 1)], knots[t0 + static_cast<std::size_t>(k2 + 1)]};
+      if ((off = room(e, type, 34, Igeskind::nurbs, true)) < 0) return refuse();
+      for (hxint j = 0; j < 9; ++j) igesparsetint(off, 14 + j, head[static_cast<std::size_t>(j)]);
+      hxint rec[4] = {};
+      if (igespageopen() != Status::ok || igespagewrite(knots, wp, rec) != Status::ok) {
+        putmsgtext(" error - cannot write the IGES NURBS paging files");
+        geometry::igesdirstate.readfail = 1;
+        return Igesrecstat::failed;
+      }
+      for (hxint j = 0; j < 4; ++j) igesparsetint(off, 23 + j, rec[j]);
+      // U0 U1 V0 V1 held to the knot ranges; a missing one is its range's end.
+      const hxint left = rd.values(v, 4, igesdouble);
+      if (left > 1) rd.premature();
+      for (hxint j = 0; j < 4; ++j) {
+        const double ends[2] = {lo[j / 2], hi[j / 2]};
+        const double x = j < 4 - left ? realof(v[static_cast<std::size_t>(j)]) : ends[j % 2];
+        igesparsetreal(off, 28 + j, j % 2 == 0 ? std::max(x, lo[j / 2]) : std::min(x, hi[j / 2]));
+      }
+      break;
+    }
+    case 138:
       return Igesrecstat::unbuilt;
     default:
       return skip(false);

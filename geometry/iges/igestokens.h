@@ -44,6 +44,9 @@ struct Igeslex {
   hxint joined = 0;        // characters carried in front of the current line
   hxint carrycount = 0;    // the character count of a global string being carried
   hxint errcol = 1;        // the column of the token being read (1 after a line is read)
+  // The lines the file can still give (from its size): a count read from
+  // the file sizes no more than they can hold.
+  hxint linesleft = INT64_MAX;
 };
 
 // Splits columns first..limit of a line. A Hollerith count above 1000

@@ -10,7 +10,9 @@
 
 #include "core/numfield.h"
 #include "core/settings.h"
+#include "core/units.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igespage.h"
 #include "geometry/iges/igesparrec.h"
 #include "geometry/iges/igestokens.h"
 #include "tests/geometry/srfsession.h"
@@ -30,6 +32,7 @@ struct Igesparrecs : hxtest::Igessession {
   std::vector<std::string> out;
   Igescomposites composites;
   hxint e = 0;  // the entity read last
+  hxint plines = 0;  // the P line count its directory entry claims (0: the text's)
   bool skipped = false;
   void SetUp() override {
     hxtest::Igessession::SetUp();
@@ -46,7 +49,7 @@ struct Igesparrecs : hxtest::Igessession {
     e = igesdirnew();
     igesdirset(e, igesdw::type, type);
     igesdirset(e, igesdw::form, form);
-    igesdirset(e, igesdw::plines, static_cast<hxint>(text.size()));
+    igesdirset(e, igesdw::plines, plines != 0 ? plines : static_cast<hxint>(text.size()));
     igesdirset(e, igesdw::seq, seq != 0 ? seq : 2 * e - 1);
     lines.clear();
     for (const std::string& t : text) lines.push_back(igespline(t));
@@ -142,8 +145,12 @@ TEST_F(Igesparrecs, CountsAreCheckedBeforeTheyTakeRoom) {
       {126, 0, "126,99999999999,2,0,0,1,0;"},  // more values than its lines hold
       {144, 0, "144,1,1,-3,2;"},
       {402, 7, "402,-2;"},
+      {102, 0, "102,40,1,2;"},  // 1000 lines claimed, one left in the file: 32 values at most
   };
   for (const Case& c : cases) {
+    const bool claims = c.text == "102,40,1,2;";
+    lex.linesleft = claims ? 1 : INT64_MAX;
+    plines = claims ? 1000 : 0;
     const hxint words = igesdirstate.parwords;
     const hxint curves = igesdirstate.kindcnt[static_cast<int>(Igeskind::curve)];
     EXPECT_EQ(read(c.type, c.form, {c.text}), Igesrecstat::ok) << c.text;
@@ -244,7 +251,7 @@ TEST_F(Igesparrecs, UnusedRecordsArePassedOverWholeAndMismatchesReported) {
   EXPECT_EQ(igesdirstate.readfail, 1);
   EXPECT_EQ(I(e, igespw::type), 100);
   // A type whose reading is not built says so.
-  EXPECT_EQ(read(128, 0, {"128,1,1,1,1,0,0,1,0,0;"}), Igesrecstat::unbuilt);
+  EXPECT_EQ(read(138, 0, {"138,1,1;"}), Igesrecstat::unbuilt);
   // A type that is no number, a string among the trailing values.
   EXPECT_EQ(read(100, 0, {"1X0,1.;"}), Igesrecstat::badtype);
   EXPECT_EQ(read(110, 0, {"110,0.,0.,0.,1.,1.,1.,2HAB;"}), Igesrecstat::failed);
@@ -324,6 +331,45 @@ TEST_F(Igesparrecs, PatchesNodesElementsAndPlacementsTakeTheirLayouts) {
   ASSERT_EQ(read(406, 1, {"406,1,2;"}), Igesrecstat::ok);
   EXPECT_TRUE(skipped);
   EXPECT_EQ(igesdirget(e, igesdw::type), 0);
+}
+
+// A NURBS surface keeps its head and range in its record and its knots,
+// weights and points in the paging files, each surface from a fresh record;
+// a failed file's records are written over by the next file's.
+TEST_F(Igesparrecs, ANurbsSurfacesBulkDataGoToThePagingFiles) {
+  const std::string bulk = "0.,0.,1.,1.,0.,0.,1.,1.,2.,2.,2.,2.,0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,1.,";
+  ASSERT_EQ(read(128, 0, wrapped("128,1,1,1,1,0,0,1,0,0," + bulk + "-.5,1.,0.,2.;")), Igesrecstat::ok);
+  EXPECT_TRUE(out.empty()) << out[0];
+  EXPECT_EQ(I(e, igespw::length), 34);
+  EXPECT_EQ(I(e, igespw::kindnum), 1);
+  EXPECT_EQ(I(e, 14), 1);
+  EXPECT_EQ(I(e, 20), 1);  // PROP3
+  EXPECT_EQ((std::vector<hxint>{I(e, 23), I(e, 24), I(e, 25), I(e, 26)}), (std::vector<hxint>{1, 1, 1, 1}));
+  EXPECT_EQ((std::vector<double>{P(e, 28), P(e, 29), P(e, 30), P(e, 31)}), (std::vector<double>{0, 1, 0, 1}));
+  double rec[igespagewords] = {};
+  ASSERT_EQ(unitreadrec(igespageknots, 1, rec, 8 * igespagewords), 0);
+  EXPECT_EQ((std::vector<double>(rec, rec + 9)), (std::vector<double>{0, 0, 1, 1, 0, 0, 1, 1, 0}));
+  ASSERT_EQ(unitreadrec(igespagewp, 1, rec, 8 * igespagewords), 0);
+  EXPECT_EQ((std::vector<double>(rec, rec + 6)), (std::vector<double>{1, 1, 1, 1, 0, 0}));  // weights as 1
+  EXPECT_EQ(rec[15], 1.0);
+  // The next surface on the next records; a missing V1 is its range's end.
+  ASSERT_EQ(read(128, 0, wrapped("128,1,1,1,1,0,0,0,0,0," + bulk + ".25,.5,.5;")), Igesrecstat::ok);
+  EXPECT_EQ(I(e, igespw::kindnum), 2);
+  EXPECT_EQ((std::vector<hxint>{I(e, 23), I(e, 24), I(e, 25), I(e, 26)}), (std::vector<hxint>{2, 2, 2, 2}));
+  EXPECT_EQ((std::vector<double>{P(e, 28), P(e, 29), P(e, 30), P(e, 31)}), (std::vector<double>{.25, .5, .5, 1}));
+  ASSERT_EQ(unitreadrec(igespagewp, 2, rec, 8 * igespagewords), 0);
+  EXPECT_EQ(rec[0], 2.0);  // rational: the weights as read
+  EXPECT_EQ(igesdirstate.page82, 2);
+  igesfilefail();
+  EXPECT_EQ(igesdirstate.page82, 0);
+  EXPECT_EQ(igesdirstate.page84, 0);
+  // An order past 199 or fewer control points than the order: refused.
+  igesfilebegin("n.igs");
+  EXPECT_EQ(read(128, 0, {"128,1,1,2,1,0,0,1,0,0;"}), Igesrecstat::ok);
+  EXPECT_TRUE(skipped);
+  EXPECT_EQ(read(128, 0, {"128,300,1,250,1,0,0,1,0,0;"}), Igesrecstat::ok);
+  EXPECT_TRUE(skipped);
+  EXPECT_EQ(igesdirstate.page82, 0);
 }
 
 }  // namespace

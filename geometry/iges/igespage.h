@@ -1,0 +1,28 @@
+// The paging files of NURBS surface bulk data: the knots on unit 82, the
+// weights and control points on unit 84, direct-access scratch files of
+// 512-word records opened with the first NURBS surface of the run. A
+// surface's data start on a fresh record of each file; its parameter
+// record keeps the first and last record numbers.
+#pragma once
+
+#include <span>
+
+#include "core/status.h"
+#include "core/types.h"
+
+namespace hx {
+
+inline constexpr hxint igespageknots = 82, igespagewp = 84;
+inline constexpr hxint igespagewords = 512;
+
+// Opens both files (once a run); failed after " error - cannot open the
+// IGES NURBS paging files".
+[[nodiscard]] Status igespageopen();
+// Writes one surface's knots and weights-and-points: rec = the first and
+// last record on unit 82, then on unit 84. Failed (nothing counted) on a
+// write error.
+[[nodiscard]] Status igespagewrite(std::span<const double> knots, std::span<const double> wp, hxint rec[4]);
+// Closes (and so deletes) both files.
+void igespageclose();
+
+}  // namespace hx
