@@ -468,6 +468,14 @@ bool readrealvals(std::initializer_list<std::string_view> prompts, double* v) {
   return true;
 }
 
+bool readreal2vals(std::initializer_list<std::string_view> prompts, double* v) {
+  for (std::string_view p : prompts) {
+    hxint i = 0;
+    if (readreal2(p, *v++, i) != Status::ok) return false;
+  }
+  return true;
+}
+
 Status readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text) {
   if (readreal(prompt, rvalue, ivalue) != Status::ok) return Status::failed;
   appendtoken(text);

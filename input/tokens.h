@@ -61,6 +61,8 @@ bool readintval(std::string_view prompt, hxint& v);
                              std::string_view below, std::string_view above);
 // One real for each prompt into v, in order; false at the first that fails.
 [[nodiscard]] bool readrealvals(std::initializer_list<std::string_view> prompts, double* v);
+// The same through readreal2.
+[[nodiscard]] bool readreal2vals(std::initializer_list<std::string_view> prompts, double* v);
 // readreal, then the operand as typed appended to text after one blank (no
 // blank before the first).
 Status readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text);

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "geometry/curves/curves2d.h"
+#include "geometry/curves2d/crv2dcmd.h"
 
 namespace hx {
 

@@ -1,7 +1,8 @@
-// 2D curves, first form: the curve count and the result of the last 2D
-// curve intersection, as the command language reads them, and the entry
-// through which the command loops offer a word to the 2D-curve commands.
-// The commands are not built yet, so no word is taken.
+// The 2D curve table: per curve number a description (array 130) and its
+// extent, end tangents and end points (array 131); the points of every curve
+// in array 10 and their segments as typed forms (arrays 11, 151, 152, 153).
+// The writers here start a definition and append points and segments; the
+// 2D curve commands (geometry/curves2d/) and every reader go through them.
 #pragma once
 
 #include <array>
@@ -17,7 +18,7 @@ namespace geometry {
 inline hxint ncrv2d = 0;  // the mutable instance: geometry/ only
 }
 inline const hxint& ncrv2d = geometry::ncrv2d;
-// The last 2D curve defined (0: none).
+// The current 2D curve, the last definition started (0: none).
 namespace geometry {
 inline hxint crv2dcur = 0;  // the mutable instance: geometry/ only
 }
@@ -40,6 +41,99 @@ inline constexpr hxint ndfwords = 5;
 // up to the highest number given, so a number typed by mistake must not
 // size it.
 inline constexpr hxint ndfnumbermax = wakeyedmax(ndfwords);
+
+// The counters of the table beside ncrv2d (the highest number sized) and
+// crv2dcur (the current curve, the one segment commands extend; 0: none).
+struct Crv2dstate {
+  hxint ldnpt = 0;   // points of the current curve, stored back into its lddesc word 2
+  hxint ldfill = 0;  // array 10: the next point at elements ldfill and ldfill + 1
+  hxint ldcap = 0;   // the room of array 10, raised in steps of ldgrowstep
+  hxint ldreq = 1;   // its requested length (a copy of ldcap once raised)
+  // The lengths of arrays 153, 151 and 11 before the last segment was
+  // reserved: its record, form and parameters start one element after.
+  hxint ldsegpos = 0, ldformpos = 0, ldparmpos = 0;
+  hxint ldtabflag = 0;  // 1: the last command was a polar table ("ltbo" continues it)
+};
+namespace geometry {
+inline Crv2dstate crv2dstate;  // the mutable instance: geometry/ only
+}
+inline const Crv2dstate& crv2dstate = geometry::crv2dstate;
+void setldtabflag(hxint v);
+
+// The words of a curve's description in array 130 (integers) and of its
+// extent record in array 131 (reals).
+namespace lddesc {
+inline constexpr hxint words = 5;
+inline constexpr hxint first = 1;     // element of array 10 with its first x; < 1: not defined
+inline constexpr hxint npts = 2;      // points in the point list
+inline constexpr hxint segstart = 4;  // length of array 152 when the definition started
+inline constexpr hxint nseg = 5;      // segments
+}  // namespace lddesc
+namespace ldext {
+inline constexpr hxint words = 12;
+inline constexpr hxint xmin = 1, xmax = 2, zmin = 3, zmax = 4;
+inline constexpr hxint t0x = 5, t0z = 6;  // unit tangent at the start ((0, 0): none)
+inline constexpr hxint t1x = 7, t1z = 8;  // unit tangent at the end
+inline constexpr hxint p0x = 9, p0z = 10;   // first point
+inline constexpr hxint p1x = 11, p1z = 12;  // last point
+}  // namespace ldext
+hxint lddescword(hxint c, hxint w);
+void setlddescword(hxint c, hxint w, hxint v);
+double ldextword(hxint c, hxint w);
+void setldextword(hxint c, hxint w, double v);
+// The highest curve number a command may give: arrays 130 and 131 hold every
+// entry up to it.
+inline constexpr hxint ldnumbermax = wakeyedmax(ldext::words);
+
+// The form of a segment in array 151 (reals): word 1 the type, 2-3 the
+// translation and 4-7 the matrix m11, m12, m21, m22 of its placement (a
+// point (u, v) of the type data lies at x = tx + m11 u + m12 v, z = tz +
+// m21 u + m22 v), the type data from word 8.
+namespace segtype {
+inline constexpr hxint polyline = 1, ellarc = 2, arccentre = 6, arcradius = 7, connector = 15;
+}
+inline constexpr hxint segheadwords = 12;
+
+// A range of x and z, empty at first.
+struct Ext2d {
+  double xmin = bigreal, xmax = -bigreal, zmin = bigreal, zmax = -bigreal;
+  void add(double x, double z);
+};
+// The unit vector from (x1, z1) to (x2, z2); (0, 0) when they coincide.
+void unit2d(double x1, double z1, double x2, double z2, double& ux, double& uz);
+
+// Array 10 keeps a headroom of ldheadroom words at the start of each
+// definition and grows in steps of ldgrowstep.
+inline constexpr hxint ldheadroom = 2500, ldgrowstep = 5000;
+// The growth at the start of a definition.
+void crv2dgrowpoints();
+// Arrays 130 and 131 sized for the numbers up to n (1..ldnumbermax).
+void crv2dsize(hxint n);
+// Starts the definition of curve n (arrays sized for it) and makes it
+// current, ncrv2d raised to n: empty point and segment lists, an empty
+// extent; the tangent and end-point words keep their values until the
+// first segment writes them.
+void crv2dstart(hxint n);
+// Appends a point to the current curve's point list (array 10 grown when
+// full); the description's word 2 is written by the caller when its
+// command completes.
+void crv2dputpoint(double x, double z);
+
+// A segment reserved for the current curve: form word k is element
+// form + k of array 151 (words 1-12 cleared, the type and the identity
+// placement written), parameter j element parm + j of array 11. Its record
+// and list entry are written and the curve's segment count raised.
+struct Crv2dnew {
+  hxint form = 0;
+  hxint parm = 0;
+};
+Crv2dnew crv2dnewseg(hxint type, hxint formlen, hxint nparm);
+// Widens the current curve's extent words by e.
+void crv2dmergeext(const Ext2d& e);
+// A straight connecting segment (type 15) from (x1, z1) to (x2, z2) on the
+// current curve, parameters 0 and 1: it merges only its end into the extent,
+// writes no tangent or end point and adds no point.
+void crv2daddline(double x1, double z1, double x2, double z2);
 
 // The tabulated points of 2D curve c: array 130 holds 5 words a curve (word
 // 1 the position in array 10 of the x of its first point, word 2 the number
@@ -97,10 +191,6 @@ inline char matcmdword[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};  // the mu
 }
 inline const char (&matcmdword)[8] = geometry::matcmdword;
 void setmatcmdword(const char* word8);
-
-// found 1 when the word in matcmdword is a 2D-curve command and was carried
-// out, 0 otherwise.
-void crv2dcmd(hxint& found);
 
 // Deletes 2D curve n (1 .. ncrv2d; nothing otherwise): words 1 and 2 of its
 // entry become 0 and it is no longer the last curve defined.

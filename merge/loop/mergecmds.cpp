@@ -16,6 +16,7 @@
 #include "core/workspace.h"
 #include "geometry/curves/crv3dcmd.h"
 #include "geometry/curves/curves2d.h"
+#include "geometry/curves2d/crv2dcmd.h"
 #include "geometry/projection/nodethick.h"
 #include "graphics/devices/picout.h"
 #include "input/cmdline.h"

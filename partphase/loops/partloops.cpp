@@ -19,6 +19,7 @@
 #include "core/workspace.h"
 #include "geometry/curves/crv3dcmd.h"
 #include "geometry/curves/curves2d.h"
+#include "geometry/curves2d/crv2dcmd.h"
 #include "graphics/devices/picout.h"
 #include "graphics/display/qualstate.h"
 #include "graphics/devices/zbufseg.h"

@@ -1,0 +1,109 @@
+// The 2D curve command frame: see crv2dcmd.h.
+#include "geometry/curves2d/crv2dcmd.h"
+
+#include <string>
+
+#include "core/textfmt.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/curves2d/crv2darcs.h"
+#include "geometry/curves2d/crv2dellarc.h"
+#include "geometry/curves2d/crv2dpts.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+void ld() {
+  crv2dgrowpoints();
+  hxint n = 0;
+  if (!readintin(" 2D curve definition number:", n, 0, ldnumbermax,
+                 " error - 2D curve number must be non-negative", " error - 2D curve number too large"))
+    return;
+  if (n == 0) {
+    if (ncrv2d >= ldnumbermax) {
+      inputerrtext(" error - 2D curve number too large");
+      return;
+    }
+    n = ncrv2d + 1;
+  }
+  crv2dsize(n);
+  crv2dstart(n);
+}
+
+void apld() {}
+
+// The keywords in the order of their test: first those that need no current
+// curve. A word whose command this program does not carry out is declined
+// like any other word (run is empty), so that the caller's other handlers
+// and its report of an unknown word see it.
+struct Crv2dkey {
+  const char* word;
+  void (*run)();
+  bool needscurve;
+  bool tabreset;  // clears the polar table's continuation flag
+};
+
+constexpr Crv2dkey keys[] = {
+    {"ld", ld, false, true},          {"ld3d2d", nullptr, false, true},
+    {"lcc", crv2dlcc, false, true},   {"lrl", nullptr, false, true},
+    {"ltbos", nullptr, false, false}, {"ldprnt", nullptr, false, false},
+    {"lsca", nullptr, false, false},  {"lscr", nullptr, false, false},
+    {"lscx", nullptr, false, false},  {"lscz", nullptr, false, false},
+    {"lrot", nullptr, false, false},  {"lt", nullptr, false, false},
+    {"ladv", nullptr, false, false},  {"rlns", nullptr, false, false},
+    {"rln", nullptr, false, false},   {"apld", apld, true, true},
+    {"lp", crv2dlp, true, true},      {"lp2", crv2dlp, true, true},
+    {"lq", crv2dlq, true, true},      {"lpil", nullptr, true, true},
+    {"it2dc", nullptr, false, false}, {"lpta", nullptr, true, true},
+    {"ltas", nullptr, true, true},    {"lep", nullptr, true, true},
+    {"lod", nullptr, true, true},     {"lnof", nullptr, true, true},
+    {"lnrm", nullptr, true, true},    {"lfil", nullptr, true, true},
+    {"lap", crv2dlap, true, true},    {"lar", crv2dlar, true, true},
+    {"ltp", nullptr, true, true},     {"lpt", nullptr, true, true},
+    {"lat", nullptr, true, true},     {"lad", crv2dlad, true, true},
+    {"lvc", nullptr, true, true},     {"lstl", nullptr, true, true},
+    {"ltbc", nullptr, true, true},    {"ctbc", nullptr, false, true},
+    {"ctbo", nullptr, true, false},   {"ftbc", nullptr, false, true},
+    {"ftbo", nullptr, true, false},   {"ltbo", nullptr, true, false},
+    {"lint", nullptr, true, true},    {"csp2", nullptr, true, true},
+    {"fws2", nullptr, true, true},    {"2dfunc", nullptr, true, true},
+    {"rseg", nullptr, true, true},    {"lo", nullptr, true, true},
+};
+
+}  // namespace
+
+void crv2dcmd(hxint& found) {
+  found = 0;
+  for (const Crv2dkey& k : keys) {
+    if (!wordis(matcmdword, k.word)) continue;
+    if (k.run == nullptr) return;
+    found = 1;
+    if (k.tabreset) setldtabflag(0);
+    if (k.needscurve && crv2dcur <= 0) {
+      inputerrtext(" error - no 2D curve initialized - use LD");
+      return;
+    }
+    k.run();
+    return;
+  }
+}
+
+bool crv2dexists(hxint n) {
+  if (n <= 0) {
+    inputerrtext(" error - 2D curve number must be non-negative");
+    return false;
+  }
+  if (n > ncrv2d) {
+    inputerrtext(" error - 2D curve number too large");
+    return false;
+  }
+  if (lddescword(n, lddesc::npts) <= 1) {
+    inputerrtext(" error - 2D curve number" + fmti(n, 3) + " does not exist");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hx

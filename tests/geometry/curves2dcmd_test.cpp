@@ -1,0 +1,354 @@
+// The 2D curve commands typed at the terminal: the keyword frame and "ld",
+// the point lists, the concentric arcs and the arcs from a curve's end, read
+// back from the curve table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/curves2d/crv2dcmd.h"
+#include "geometry/curves2d/crv2dellarc.h"
+#include "geometry/surfaces/geomset.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+constexpr double pi = std::numbers::pi;
+
+struct Curves2d : ::testing::Test {
+  hxtest::Session s;
+  std::vector<std::string> declined;
+
+  // Runs the lines at the terminal, each word offered to the 2D curve
+  // commands; what was printed.
+  std::string run(const std::string& text) {
+    declined.clear();
+    s.run(text + "\nend\n", [this] {
+      for (;;) {
+        char w[8];
+        if (readword(" control>", w) != Status::ok) continue;
+        if (wordis(w, "end")) endrun(1);
+        setmatcmdword(w);
+        hxint found = 0;
+        crv2dcmd(found);
+        if (found == 0) declined.emplace_back(trimmed(w, 8));
+      }
+    });
+    return s.out;
+  }
+  static bool has(const std::string& out, const std::string& text) {
+    return out.find(text) != std::string::npos;
+  }
+  static hxint desc(hxint c, hxint w) { return lddescword(c, w); }
+  static double ext(hxint c, hxint w) { return ldextword(c, w); }
+  // Point j (from 1) of curve c.
+  static double px(hxint c, hxint j) { return wareal(wa::c2ddef, desc(c, 1) + 2 * (j - 1)); }
+  static double pz(hxint c, hxint j) { return wareal(wa::c2ddef, desc(c, 1) + 2 * (j - 1) + 1); }
+  // Form word w and parameter j of segment k of curve c.
+  static double form(hxint c, hxint k, hxint w) { return wareal(wa::seg2dalg, crv2dseg(c, k).defoff + w); }
+  static double parm(hxint c, hxint k, hxint j) { return wareal(wa::c2dptr, crv2dseg(c, k).paramoff + j); }
+  static hxint type(hxint c, hxint k) { return static_cast<hxint>(form(c, k, 1)); }
+};
+
+TEST_F(Curves2d, WordsTakenOrDeclined) {
+  setldtabflag(1);
+  // Not 2D curve words, and keywords whose commands are not carried out.
+  std::string out = run("endpart xyz lrot lt csp2 ldprnt");
+  EXPECT_EQ(declined, (std::vector<std::string>{"endpart", "xyz", "lrot", "lt", "csp2", "ldprnt"}));
+  EXPECT_EQ(crv2dstate.ldtabflag, 1);
+  EXPECT_EQ(ncrv2d, 0);
+  EXPECT_EQ(walen(wa::c2ddef), 0);
+  for (const char* w : {"lp 1 2 ;", "lq 1 ; 2 ;", "lap 1 1 0 0", "lar 1 1 1", "lad 0 0 9", "apld"}) {
+    out = run(w);
+    EXPECT_TRUE(declined.empty()) << w;
+    EXPECT_TRUE(has(out, " error - no 2D curve initialized - use LD")) << w;
+  }
+  EXPECT_EQ(crv2dstate.ldtabflag, 0);
+  EXPECT_EQ(ncrv2d, 0);
+}
+
+TEST_F(Curves2d, DefinitionNumbers) {
+  run("ld 0");
+  EXPECT_EQ(walen(wa::c2ddef), 5000);
+  EXPECT_EQ(desc(1, lddesc::first), 1);
+  EXPECT_EQ(ext(1, ldext::xmin), 3.16e18);
+  EXPECT_EQ(ext(1, ldext::zmax), -3.16e18);
+  run("lp 0 0 1 0 ; ld 0");
+  EXPECT_EQ(ncrv2d, 2);
+  EXPECT_EQ(crv2dcur, 2);
+  EXPECT_EQ(desc(2, lddesc::first), 6);  // one word skipped after curve 1's points
+  run("ld 5");
+  EXPECT_EQ(ncrv2d, 5);
+  EXPECT_EQ(desc(3, lddesc::first), 0);
+  EXPECT_EQ(desc(4, lddesc::first), 0);
+  EXPECT_EQ(crv2dcur, 5);
+  // A refused number leaves the current curve as it was.
+  std::string out = run("ld -1");
+  EXPECT_TRUE(has(out, " error - 2D curve number must be non-negative"));
+  EXPECT_EQ(crv2dcur, 5);
+  out = run("ld " + std::to_string(ldnumbermax + 1));
+  EXPECT_TRUE(has(out, " error - 2D curve number too large"));
+  EXPECT_EQ(ncrv2d, 5);
+  EXPECT_EQ(walen(wa::c2d131), 5 * ldext::words);
+  // Restarting a curve empties it.
+  run("ld 1");
+  EXPECT_EQ(crv2dcur, 1);
+  EXPECT_EQ(desc(1, lddesc::npts), 0);
+  EXPECT_EQ(crv2dnseg(1), 0);
+  EXPECT_EQ(crv2dstate.ldnpt, 0);
+}
+
+TEST_F(Curves2d, NumberChecks) {
+  run("ld 1 lp 0 0 1 0 ; ld 2 lp 5 5 ;");
+  const std::string out = run("");
+  struct Case {
+    hxint n;
+    const char* message;
+  } cases[] = {{0, " error - 2D curve number must be non-negative"},
+               {3, " error - 2D curve number too large"},
+               {2, " error - 2D curve number  2 does not exist"}};
+  for (const Case& c : cases) {
+    bool ok = true;
+    s.run("", [&] { ok = crv2dexists(c.n); });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(has(s.out, c.message)) << c.n;
+  }
+  bool ok = false;
+  s.run("", [&] { ok = crv2dexists(1); });
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(out.find(" error") == std::string::npos);
+}
+
+TEST_F(Curves2d, PointLists) {
+  // One point: one polyline segment of one point, no tangents.
+  run("ld 1 lp 1 2 ;");
+  EXPECT_EQ(desc(1, lddesc::npts), 1);
+  ASSERT_EQ(crv2dnseg(1), 1);
+  EXPECT_EQ(type(1, 1), segtype::polyline);
+  EXPECT_EQ(crv2dseg(1, 1).npts, 1);
+  EXPECT_EQ(parm(1, 1, 1), 0.0);
+  for (hxint w : {ldext::t0x, ldext::t0z, ldext::t1x, ldext::t1z}) EXPECT_EQ(ext(1, w), 0.0);
+  EXPECT_EQ(ext(1, ldext::p0x), 1.0);
+  EXPECT_EQ(ext(1, ldext::p1z), 2.0);
+  // From its end: no connecting line, one point more, both in the polyline.
+  run("lp 1 2 3 2 ;");
+  EXPECT_EQ(desc(1, lddesc::npts), 2);
+  ASSERT_EQ(crv2dnseg(1), 2);
+  EXPECT_EQ(crv2dseg(1, 2).npts, 2);
+  EXPECT_EQ(form(1, 2, 13), 1.0);
+  EXPECT_EQ(form(1, 2, 15), 3.0);
+  EXPECT_EQ(parm(1, 2, 2), 2.0);
+  EXPECT_EQ(ext(1, ldext::t1x), 1.0);
+  // Away from it: a connecting line first, both points into the list.
+  run("lp 3.5 2 5 2 ;");
+  ASSERT_EQ(crv2dnseg(1), 4);
+  EXPECT_EQ(type(1, 3), segtype::connector);
+  EXPECT_EQ(form(1, 3, 13), 3.0);
+  EXPECT_EQ(form(1, 3, 15), 3.5);
+  EXPECT_EQ(parm(1, 3, 2), 1.0);
+  EXPECT_EQ(desc(1, lddesc::npts), 4);
+  EXPECT_EQ(px(1, 3), 3.5);
+  EXPECT_EQ(px(1, 4), 5.0);
+  EXPECT_EQ(ext(1, ldext::xmin), 1.0);
+  EXPECT_EQ(ext(1, ldext::xmax), 5.0);
+  EXPECT_EQ(ext(1, ldext::p0x), 3.5);  // the start of the piece added
+  // A repeated point is dropped.
+  run("ld 2 lp 0 0 0 0 1 0 ;");
+  EXPECT_EQ(desc(2, lddesc::npts), 2);
+  EXPECT_EQ(crv2dseg(2, 1).npts, 2);
+  EXPECT_EQ(ext(2, ldext::t0x), 1.0);
+}
+
+TEST_F(Curves2d, ListEndedByAWord) {
+  run("ld 1 lp 0 0 1 0 ;");
+  const hxint fill = crv2dstate.ldfill;
+  for (const char* w : {"lp 2 0 3 0 x", "lq 2 3 ; 0 x"}) {
+    const std::string out = run(w);
+    EXPECT_TRUE(has(out, " error - illegal termination of list")) << w;
+    // The curve is as it was: no point, no segment, nothing in array 10.
+    EXPECT_EQ(desc(1, lddesc::npts), 2) << w;
+    EXPECT_EQ(crv2dnseg(1), 1) << w;
+    EXPECT_EQ(crv2dstate.ldnpt, 2) << w;
+    EXPECT_EQ(crv2dstate.ldfill, fill) << w;
+  }
+  run("lp 2 0 ;");
+  EXPECT_EQ(desc(1, lddesc::npts), 3);
+  EXPECT_EQ(px(1, 3), 2.0);
+}
+
+TEST_F(Curves2d, ColumnLists) {
+  struct Case {
+    const char* input;
+    std::vector<double> x, z;
+  } cases[] = {
+      {"lq 0 1 2 3 ; 5 ;", {0, 1, 2, 3}, {5, 5, 5, 5}},
+      {"lq 0 1 2 3 ; 5 6 ;", {0, 1, 2, 3}, {5, 6, 7, 8}},
+      {"lq 4 ; 0 1 2 ;", {4, 4, 4}, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    run(std::string("ld 1 ") + c.input);
+    ASSERT_EQ(desc(1, lddesc::npts), static_cast<hxint>(c.x.size())) << c.input;
+    for (std::size_t j = 0; j < c.x.size(); ++j) {
+      EXPECT_EQ(px(1, static_cast<hxint>(j + 1)), c.x[j]) << c.input;
+      EXPECT_EQ(pz(1, static_cast<hxint>(j + 1)), c.z[j]) << c.input;
+    }
+    EXPECT_EQ(crv2dseg(1, 1).npts, static_cast<hxint>(c.x.size()));
+  }
+  // Continued from the end: its first point not repeated; elsewhere joined.
+  run("ld 1 lp 0 0 ; lq 0 1 ; 0 0 ; lq 2 3 ; 1 ;");
+  EXPECT_EQ(desc(1, lddesc::npts), 4);
+  ASSERT_EQ(crv2dnseg(1), 4);
+  EXPECT_EQ(type(1, 2), segtype::polyline);
+  EXPECT_EQ(crv2dseg(1, 2).npts, 2);
+  EXPECT_EQ(type(1, 3), segtype::connector);
+  EXPECT_EQ(ext(1, ldext::t0x), 1.0);  // filled in from the first two points
+  EXPECT_EQ(ext(1, ldext::p1x), 3.0);
+  EXPECT_EQ(ext(1, ldext::p1z), 1.0);
+}
+
+TEST_F(Curves2d, ConcentricArcs) {
+  run("lcc 0 0 0 90 1 2 ;");
+  EXPECT_EQ(ncrv2d, 2);
+  EXPECT_EQ(crv2dcur, 2);
+  for (hxint c = 1; c <= 2; ++c) {
+    const double r = static_cast<double>(c);
+    ASSERT_EQ(desc(c, lddesc::npts), 93);
+    ASSERT_EQ(crv2dnseg(c), 1);
+    EXPECT_EQ(type(c, 1), segtype::ellarc);
+    EXPECT_EQ(crv2dseg(c, 1).npts, 93);
+    EXPECT_EQ(parm(c, 1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(parm(c, 1, 93), pi / 2);
+    EXPECT_DOUBLE_EQ(parm(c, 1, 2), 0.05 * (pi / 2) / 90.0);
+    EXPECT_DOUBLE_EQ(px(c, 2), r * std::cos(parm(c, 1, 2)));
+    EXPECT_NEAR(px(c, 93), 0.0, 1e-15);
+    EXPECT_EQ(form(c, 1, 14), r);
+    EXPECT_EQ(form(c, 1, 19), 90.0);
+    // Unit tangents along the travel, whatever the radius.
+    EXPECT_DOUBLE_EQ(ext(c, ldext::t0z), 1.0);
+    EXPECT_DOUBLE_EQ(ext(c, ldext::t1x), -1.0);
+    EXPECT_NEAR(ext(c, ldext::t1z), 0.0, 1e-15);
+    EXPECT_EQ(ext(c, ldext::xmax), r);
+  }
+  // 2 degrees: 3 intervals, 6 points; from 90 to 0 the angles decrease.
+  run("lcc 1 1 10 12 1 ; lcc 0 0 90 0 1 ;");
+  EXPECT_EQ(desc(3, lddesc::npts), 6);
+  EXPECT_EQ(desc(4, lddesc::npts), 93);
+  EXPECT_GT(parm(4, 1, 1), parm(4, 1, 2));
+  EXPECT_DOUBLE_EQ(ext(4, ldext::t0x), 1.0);
+  EXPECT_DOUBLE_EQ(ext(4, ldext::t1z), -1.0);
+}
+
+TEST_F(Curves2d, ConcentricArcRefusals) {
+  std::string out = run("lcc 0 0 0 90 1 0 2 ;");
+  EXPECT_EQ(ncrv2d, 1);
+  EXPECT_TRUE(has(out, " 2D-curve number        2\n"));
+  EXPECT_TRUE(has(out, " error - radius may not be zero"));
+  out = run("lcc 0 0 30 30 1 ;");
+  EXPECT_TRUE(has(out, " 2D-curve number        2\n"));
+  EXPECT_TRUE(has(out, " error - beginning and ending angle must be different"));
+  EXPECT_EQ(ncrv2d, 1);
+  // The next free number follows the curves made.
+  run("ld 0");
+  EXPECT_EQ(crv2dcur, 2);
+}
+
+TEST_F(Curves2d, ArcsFromTheEnd) {
+  // Centre (0, 0), from (1, 0) to the ray through (0, 5): a quarter circle.
+  run("ld 1 lp 1 0 ; lap 0 5 0 0");
+  ASSERT_EQ(crv2dnseg(1), 2);
+  EXPECT_EQ(type(1, 2), segtype::arccentre);
+  EXPECT_EQ(crv2dseg(1, 2).npts, 93);
+  EXPECT_EQ(desc(1, lddesc::npts), 93);
+  EXPECT_NEAR(form(1, 2, 15), 0.0, 1e-15);
+  EXPECT_DOUBLE_EQ(form(1, 2, 16), 1.0);  // the projected termination
+  EXPECT_EQ(form(1, 2, 17), 1.0);
+  EXPECT_EQ(form(1, 2, 20), 0.0);
+  EXPECT_DOUBLE_EQ(form(1, 2, 21), pi / 2);
+  EXPECT_DOUBLE_EQ(parm(1, 2, 2), 0.05 * pi / 180.0);
+  EXPECT_DOUBLE_EQ(ext(1, ldext::t0z), 1.0);  // the curve held one point
+  EXPECT_DOUBLE_EQ(ext(1, ldext::t1x), -1.0);
+  EXPECT_DOUBLE_EQ(ext(1, ldext::p1z), 1.0);
+  // 270 degrees seen from the centre: 90 degrees the other way; the start
+  // tangent stays. "lad" steps by whole degrees, without near-end points.
+  run("ld 2 lp 1 0 2 0 ; lap 1 -5 1 0 ; lad 1 0 30");
+  EXPECT_DOUBLE_EQ(form(2, 2, 20), -pi / 2);
+  EXPECT_EQ(form(2, 2, 21), 0.0);
+  EXPECT_NEAR(form(2, 2, 15), 1.0, 1e-15);
+  EXPECT_DOUBLE_EQ(form(2, 2, 16), -1.0);
+  EXPECT_DOUBLE_EQ(ext(2, ldext::t0x), 1.0);
+  EXPECT_EQ(crv2dseg(2, 3).npts, 31);
+  EXPECT_EQ(type(2, 3), segtype::arcradius);
+  EXPECT_DOUBLE_EQ(parm(2, 3, 31), -pi / 2 + pi / 6);
+  // A zero angle: one point at the end, two values.
+  run("lad 1 0 0");
+  EXPECT_EQ(crv2dseg(2, 4).npts, 2);
+  EXPECT_EQ(desc(2, lddesc::npts), 2 + 92 + 30 + 1);
+  // 30 degrees by "lap": the step count is truncated, 29 steps.
+  run("ld 3 lp 1 0 ; lap 0.8660254037844387 0.5 0 0");
+  EXPECT_EQ(crv2dseg(3, 2).npts, 32);
+  // A centre on the end point makes nothing.
+  // A centre on the start or on the termination makes nothing.
+  run("ld 4 lp 2 3 ; lap 5 5 2 3 ; lap 1 1 1 1 ; lad 2 3 90");
+  EXPECT_EQ(crv2dnseg(4), 1);
+  EXPECT_EQ(desc(4, lddesc::npts), 1);
+  EXPECT_EQ(crv2dstate.ldnpt, 1);
+  const std::string out = run("ld 5 lap 1 1 0 0");
+  EXPECT_TRUE(has(out, " error - no points in 2D curve definition"));
+}
+
+TEST_F(Curves2d, ArcsByRadius) {
+  struct Case {
+    const char* input;
+    double cx, cz, r;
+    const char* warning;
+  } cases[] = {
+      {"lar 2 0 1", 1, 0, 1, nullptr},
+      {"lar 2 0 0.5", 1, 0, 1, " warning - radius changed to  1.000000D+00\n"},
+      {"lar 2 0 -4", 1, -std::sqrt(15.0), 4, nullptr},
+      {"lar 0 0 1", 0, 0, 0, " warning - no arc appending because end points are the same\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = run(std::string("ld 1 lp 0 0 ; ") + c.input);
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(has(out, c.warning)) << c.input << out;
+    }
+    if (c.r == 0) {
+      EXPECT_EQ(crv2dnseg(1), 1) << c.input;
+      continue;
+    }
+    ASSERT_EQ(crv2dnseg(1), 2) << c.input;
+    EXPECT_NEAR(form(1, 2, 18), c.cx, 1e-12) << c.input;
+    EXPECT_NEAR(form(1, 2, 19), c.cz, 1e-12) << c.input;
+    EXPECT_NEAR(form(1, 2, 17), c.r, 1e-12) << c.input;
+    EXPECT_NEAR(ext(1, ldext::p1x), 2.0, 1e-12) << c.input;
+  }
+}
+
+TEST_F(Curves2d, LongArcsGrowThePoints) {
+  // 0.01 degree steps: 9000 of them, beyond the room a definition starts with.
+  setgetol(1e-4);
+  run("ld 1 lp 10 0 ; lap 0 10 0 0");
+  setgetol(1.0);
+  const hxint n = desc(1, lddesc::npts);
+  ASSERT_GT(n, 9000);
+  EXPECT_GE(walen(wa::c2ddef), crv2dstate.ldfill);
+  EXPECT_NEAR(px(1, n), 0.0, 1e-12);
+  EXPECT_DOUBLE_EQ(pz(1, n), 10.0);
+}
+
+TEST(Arcsteps, HeldToTheRange) {
+  EXPECT_EQ(arcsteps(29.99), 29);
+  EXPECT_EQ(arcsteps(0.0), 0);
+  EXPECT_EQ(arcsteps(-1.0), 0);
+  EXPECT_EQ(arcsteps(std::nan("")), 0);
+  EXPECT_EQ(arcsteps(1e300), arcstepsmax);
+}
+
+}  // namespace
