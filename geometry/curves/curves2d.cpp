@@ -116,6 +116,18 @@ Crv2dnew crv2dnewseg(hxint type, hxint formlen, hxint nparm) {
   return {s.ldformpos, s.ldparmpos};
 }
 
+void crv2dfillstart() {
+  const hxint c = geometry::crv2dcur;
+  if (ldextword(c, ldext::t0x) != 0.0 || ldextword(c, ldext::t0z) != 0.0) return;
+  if (geometry::crv2dstate.ldnpt < 2) return;
+  const hxint w = lddescword(c, lddesc::first);
+  double ux = 0.0, uz = 0.0;
+  unit2d(wareal(wa::c2ddef, w), wareal(wa::c2ddef, w + 1), wareal(wa::c2ddef, w + 2),
+         wareal(wa::c2ddef, w + 3), ux, uz);
+  setldextword(c, ldext::t0x, ux);
+  setldextword(c, ldext::t0z, uz);
+}
+
 void crv2dmergeext(const Ext2d& e) {
   const hxint c = geometry::crv2dcur;
   setldextword(c, ldext::xmin, std::min(ldextword(c, ldext::xmin), e.xmin));

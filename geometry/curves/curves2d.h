@@ -128,6 +128,9 @@ struct Crv2dnew {
   hxint parm = 0;
 };
 Crv2dnew crv2dnewseg(hxint type, hxint formlen, hxint nparm);
+// A start tangent of the current curve still (0, 0) takes the direction
+// from its first point to its second (when it has two).
+void crv2dfillstart();
 // Widens the current curve's extent words by e.
 void crv2dmergeext(const Ext2d& e);
 // A straight connecting segment (type 15) from (x1, z1) to (x2, z2) on the

@@ -6,8 +6,11 @@
 #include "core/textfmt.h"
 #include "geometry/curves/curves2d.h"
 #include "geometry/curves2d/crv2darcs.h"
+#include "geometry/curves2d/crv2dcopy.h"
 #include "geometry/curves2d/crv2dellarc.h"
+#include "geometry/curves2d/crv2dline.h"
 #include "geometry/curves2d/crv2dpts.h"
+#include "geometry/curves2d/crv2dtanarc.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -57,13 +60,13 @@ constexpr Crv2dkey keys[] = {
     {"lp", crv2dlp, true, true},      {"lp2", crv2dlp, true, true},
     {"lq", crv2dlq, true, true},      {"lpil", nullptr, true, true},
     {"it2dc", nullptr, false, false}, {"lpta", nullptr, true, true},
-    {"ltas", nullptr, true, true},    {"lep", nullptr, true, true},
+    {"ltas", nullptr, true, true},    {"lep", crv2dlep, true, true},
     {"lod", nullptr, true, true},     {"lnof", nullptr, true, true},
-    {"lnrm", nullptr, true, true},    {"lfil", nullptr, true, true},
+    {"lnrm", crv2dlnrm, true, true},    {"lfil", nullptr, true, true},
     {"lap", crv2dlap, true, true},    {"lar", crv2dlar, true, true},
-    {"ltp", nullptr, true, true},     {"lpt", nullptr, true, true},
-    {"lat", nullptr, true, true},     {"lad", crv2dlad, true, true},
-    {"lvc", nullptr, true, true},     {"lstl", nullptr, true, true},
+    {"ltp", crv2dltp, true, true},     {"lpt", crv2dlpt, true, true},
+    {"lat", crv2dlat, true, true},     {"lad", crv2dlad, true, true},
+    {"lvc", crv2dlvc, true, true},     {"lstl", crv2dlstl, true, true},
     {"ltbc", nullptr, true, true},    {"ctbc", nullptr, false, true},
     {"ctbo", nullptr, true, false},   {"ftbc", nullptr, false, true},
     {"ftbo", nullptr, true, false},   {"ltbo", nullptr, true, false},

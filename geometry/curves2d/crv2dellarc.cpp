@@ -63,8 +63,36 @@ Ellarc ellarcpts(double a, double b, double xc, double zc, double t1, double t2,
 
 namespace {
 
-// The number the next curve would have, as the messages of "lcc" show it.
-void nextnumber() { putmsgtext(" 2D-curve number " + fmti(ncrv2d + 1, 8)); }
+// The curve number as the messages of "lcc" and "lep" show it.
+void numberline(hxint n) { putmsgtext(" 2D-curve number " + fmti(n, 8)); }
+
+// The arc's points from the first one kept, then its segment (type 2) with
+// the parameters of all its points.
+void putellarc(const Ellarc& e, hxint from, double a, double b, double xc, double zc, double t1,
+               double t2, double w) {
+  const hxint p = static_cast<hxint>(e.parms.size());
+  for (hxint j = from; j < p; ++j) crv2dputpoint(e.pts[2 * j], e.pts[2 * j + 1]);
+  setlddescword(crv2dcur, lddesc::npts, crv2dstate.ldnpt);
+  const Crv2dnew g = crv2dnewseg(segtype::ellarc, 20, p);
+  crv2dmergeext(e.ext);
+  for (hxint j = 0; j < p; ++j) wasetreal(wa::c2dptr, g.parm + 1 + j, e.parms[j]);
+  const double form[][2] = {{10, e.th1}, {12, e.th2}, {14, a},  {15, b},
+                            {16, xc},    {17, zc},    {18, t1}, {19, t2}, {20, w}};
+  for (const auto& f : form) wasetreal(wa::seg2dalg, g.form + static_cast<hxint>(f[0]), f[1]);
+}
+
+// The curve's tangent word pair wx from a derivative: its unit vector.
+void settangent(hxint c, hxint wx, double dx, double dz) {
+  double ux = 0.0, uz = 0.0;
+  unit2d(0.0, 0.0, dx, dz, ux, uz);
+  setldextword(c, wx, ux);
+  setldextword(c, wx + 1, uz);
+}
+
+void setpoint(hxint c, hxint wx, const Ellarc& e, hxint j) {
+  setldextword(c, wx, e.pts[2 * j]);
+  setldextword(c, wx + 1, e.pts[2 * j + 1]);
+}
 
 }  // namespace
 
@@ -82,7 +110,7 @@ void crv2dlcc() {
   readlist2r("radius", radii, radiimax, m, st);
   if (st == 1) return;
   if (t1 == t2) {
-    nextnumber();
+    numberline(ncrv2d + 1);
     putmsgtext(" error - beginning and ending angle must be different");
     saveline();
     return;
@@ -96,7 +124,7 @@ void crv2dlcc() {
   for (hxint i = 0; i < m; ++i) {
     const double r = radii[i];
     if (r <= 0.0) {
-      nextnumber();
+      numberline(ncrv2d + 1);
       putmsgtext(" error - radius may not be zero");
       saveline();
       return;
@@ -104,27 +132,54 @@ void crv2dlcc() {
     const hxint n = ncrv2d + 1;
     crv2dstart(n);
     const Ellarc e = ellarcpts(r, r, xc, zc, t1, t2, 0.0);
+    putellarc(e, 0, r, r, xc, zc, t1, t2, 0.0);
     const hxint p = static_cast<hxint>(e.parms.size());
-    for (hxint j = 0; j < p; ++j) crv2dputpoint(e.pts[2 * j], e.pts[2 * j + 1]);
-    setlddescword(n, lddesc::npts, crv2dstate.ldnpt);
-    const Crv2dnew g = crv2dnewseg(segtype::ellarc, 20, p);
-    crv2dmergeext(e.ext);
-    for (hxint j = 0; j < p; ++j) wasetreal(wa::c2dptr, g.parm + 1 + j, e.parms[j]);
-    const double form[][2] = {{10, e.th1}, {12, e.th2}, {14, r},  {15, r},
-                              {16, xc},    {17, zc},    {18, t1}, {19, t2}};
-    for (const auto& f : form) wasetreal(wa::seg2dalg, g.form + static_cast<hxint>(f[0]), f[1]);
-    double ux = 0.0, uz = 0.0;
-    unit2d(0.0, 0.0, e.d0x, e.d0z, ux, uz);
-    setldextword(n, ldext::t0x, ux);
-    setldextword(n, ldext::t0z, uz);
-    unit2d(0.0, 0.0, e.d1x, e.d1z, ux, uz);
-    setldextword(n, ldext::t1x, ux);
-    setldextword(n, ldext::t1z, uz);
-    setldextword(n, ldext::p0x, e.pts[0]);
-    setldextword(n, ldext::p0z, e.pts[1]);
-    setldextword(n, ldext::p1x, e.pts[2 * p - 2]);
-    setldextword(n, ldext::p1z, e.pts[2 * p - 1]);
+    settangent(n, ldext::t0x, e.d0x, e.d0z);
+    settangent(n, ldext::t1x, e.d1x, e.d1z);
+    setpoint(n, ldext::p0x, e, 0);
+    setpoint(n, ldext::p1x, e, p - 1);
   }
+}
+
+void crv2dlep() {
+  double v[7];
+  if (!readreal2vals({" length of first axis of the ellipse:",
+                      " length of second axis of the ellipse:", " x-coordinate of center:",
+                      " z-coordinate of center:", " first angle:", " second angle:",
+                      " angular rotation of ellipse:"},
+                     v))
+    return;
+  const double a = v[0], b = v[1], t1 = v[4], t2 = v[5];
+  const hxint c = crv2dcur;
+  if (a <= 0.0 || b <= 0.0 || t1 == t2) {
+    numberline(c);
+    putmsgtext(t1 == t2 && a > 0.0 && b > 0.0
+                   ? " error - beginning and ending angle must be different"
+                   : " error - semi-major or semi-minor axes may not be zero");
+    saveline();
+    return;
+  }
+  const Ellarc e = ellarcpts(a, b, v[2], v[3], t1, t2, v[6]);
+  const bool fresh = lddescword(c, lddesc::nseg) == 0;
+  hxint from = 0;
+  if (!fresh) {
+    // The arc's start on the curve's end within its own size: no joining.
+    const double tol = 1e-7 * std::fmax(e.ext.xmax - e.ext.xmin, e.ext.zmax - e.ext.zmin);
+    const double lx = ldextword(c, ldext::p1x), lz = ldextword(c, ldext::p1z);
+    if (std::fabs(e.pts[0] - lx) <= tol && std::fabs(e.pts[1] - lz) <= tol)
+      from = 1;
+    else
+      crv2daddline(lx, lz, e.pts[0], e.pts[1]);
+  }
+  putellarc(e, from, a, b, v[2], v[3], t1, t2, v[6]);
+  if (fresh) {
+    settangent(c, ldext::t0x, e.d0x, e.d0z);
+    setpoint(c, ldext::p0x, e, 0);
+  } else {
+    crv2dfillstart();
+  }
+  settangent(c, ldext::t1x, e.d1x, e.d1z);
+  setpoint(c, ldext::p1x, e, static_cast<hxint>(e.parms.size()) - 1);
 }
 
 }  // namespace hx

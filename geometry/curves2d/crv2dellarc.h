@@ -1,6 +1,6 @@
-// Arcs of ellipses and circles as 2D curve points: the point generator of
-// the elliptic arcs and "lcc", the concentric circular arcs, one new curve a
-// radius.
+// Arcs of ellipses and circles as 2D curve segments: the point generator of
+// the elliptic arcs, "lcc", the concentric circular arcs, one new curve a
+// radius, and "lep", an arc of an ellipse appended to the current curve.
 #pragma once
 
 #include <vector>
@@ -30,5 +30,6 @@ struct Ellarc {
 Ellarc ellarcpts(double a, double b, double xc, double zc, double t1, double t2, double w);
 
 void crv2dlcc();
+void crv2dlep();
 
 }  // namespace hx

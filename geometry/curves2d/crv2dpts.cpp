@@ -198,13 +198,7 @@ void crv2dlq() {
   if (k < 2) {
     pointends(c, fresh, seg[0]);
   } else {
-    // A start still without direction takes the curve's first two points.
-    if (!fresh && ldextword(c, ldext::t0x) == 0.0 && ldextword(c, ldext::t0z) == 0.0 &&
-        crv2dstate.ldnpt >= 2) {
-      const hxint w = lddescword(c, lddesc::first);
-      settangent(c, ldext::t0x, wareal(wa::c2ddef, w), wareal(wa::c2ddef, w + 1),
-                 wareal(wa::c2ddef, w + 2), wareal(wa::c2ddef, w + 3));
-    }
+    if (!fresh) crv2dfillstart();
     polyends(c, fresh, seg);
   }
   setpoint(c, ldext::p1x, seg[k - 1]);

@@ -1,6 +1,7 @@
 // The 2D curve commands typed at the terminal: the keyword frame and "ld",
-// the point lists, the concentric arcs and the arcs from a curve's end, read
-// back from the curve table.
+// the point lists, the concentric and elliptic arcs, the arcs from a curve's
+// end and the tangent arcs, the lines by angle and the translated copies,
+// read back from the curve table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -341,6 +342,195 @@ TEST_F(Curves2d, LongArcsGrowThePoints) {
   EXPECT_GE(walen(wa::c2ddef), crv2dstate.ldfill);
   EXPECT_NEAR(px(1, n), 0.0, 1e-12);
   EXPECT_DOUBLE_EQ(pz(1, n), 10.0);
+}
+
+TEST_F(Curves2d, TangentArcFromALine) {
+  // The straight piece is lengthened to the tangent point (10, 0), which then
+  // stands twice in the point list; a quarter circle about (10, 5) follows.
+  run("ld 1 lp 0 0 8 0 ; ltp 15 5 5");
+  ASSERT_EQ(crv2dnseg(1), 2);
+  EXPECT_EQ(form(1, 1, 15), 10.0);
+  EXPECT_EQ(parm(1, 1, 2), 10.0);
+  EXPECT_EQ(px(1, 2), 10.0);
+  EXPECT_EQ(px(1, 3), 10.0);
+  EXPECT_EQ(desc(1, lddesc::npts), 95);
+  EXPECT_EQ(type(1, 2), 8);
+  EXPECT_EQ(crv2dseg(1, 2).npts, 93);
+  const double want[] = {-pi / 2, 0, 10, 5, 5, 10, 0, 15, 5};
+  for (hxint w = 13; w <= 21; ++w) EXPECT_NEAR(form(1, 2, w), want[w - 13], 1e-12) << w;
+  EXPECT_EQ(ext(1, ldext::p1x), 15.0);
+  EXPECT_NEAR(ext(1, ldext::t1x), 0.0, 1e-15);
+  EXPECT_DOUBLE_EQ(ext(1, ldext::t1z), 1.0);
+}
+
+TEST_F(Curves2d, TangentArcFromAnArc) {
+  // Up along x = 5 from (5, 5): a connecting line to the tangent point
+  // (5, 10), then the arc about (10, 10) the clockwise way to (10, 15).
+  run("ld 2 lp 0 0 ; lad 0 5 90 ; ltp 10 15 5");
+  ASSERT_EQ(crv2dnseg(2), 4);
+  EXPECT_EQ(type(2, 3), segtype::connector);
+  EXPECT_NEAR(form(2, 3, 13), 5.0, 1e-12);
+  EXPECT_NEAR(form(2, 3, 16), 10.0, 1e-12);
+  EXPECT_EQ(type(2, 4), 8);
+  EXPECT_NEAR(form(2, 4, 13), pi, 1e-12);
+  EXPECT_NEAR(form(2, 4, 14), pi / 2, 1e-12);
+  EXPECT_NEAR(form(2, 4, 15), 10.0, 1e-12);
+  EXPECT_NEAR(form(2, 4, 16), 10.0, 1e-12);
+  EXPECT_NEAR(ext(2, ldext::t1x), 1.0, 1e-12);
+}
+
+TEST_F(Curves2d, ArcOntoALine) {
+  // The line through the end: no sweep, three points on the end, then
+  // straight on to the second point.
+  run("ld 3 lp 0 0 ; lpt -5 0 5 0 2");
+  ASSERT_EQ(crv2dnseg(3), 2);
+  EXPECT_EQ(type(3, 2), 9);
+  EXPECT_EQ(crv2dseg(3, 2).npts, 5);
+  EXPECT_EQ(desc(3, lddesc::npts), 5);
+  for (hxint j = 2; j <= 4; ++j) EXPECT_NEAR(std::hypot(px(3, j), pz(3, j)), 0.0, 1e-15) << j;
+  EXPECT_EQ(px(3, 5), 5.0);
+  EXPECT_NEAR(parm(3, 2, 5) - parm(3, 2, 4), 5.0, 1e-15);
+  EXPECT_EQ(form(3, 2, 22), 5.0);
+  EXPECT_DOUBLE_EQ(ext(3, ldext::t1x), 1.0);
+  EXPECT_EQ(ext(3, ldext::p1x), 5.0);
+  // Half the distance to the line is more than the radius.
+  const std::string out = run("ld 4 lp 0 0 ; lpt -5 4 5 4 1");
+  EXPECT_TRUE(has(out, " error - radius is too small"));
+  EXPECT_EQ(crv2dnseg(4), 1);
+}
+
+TEST_F(Curves2d, ArcAtACorner) {
+  // The corner at (10, 0) rounded with radius 2 on the way up to (10, 10):
+  // the line ends at (8, 0), the arc about (8, 2) reaches x = 10 at (10, 2).
+  run("ld 5 lp 0 0 10 0 ; lat 10 0 10 10 2");
+  ASSERT_EQ(crv2dnseg(5), 2);
+  EXPECT_NEAR(form(5, 1, 15), 8.0, 1e-12);
+  EXPECT_NEAR(parm(5, 1, 2), 8.0, 1e-12);
+  EXPECT_NEAR(px(5, 2), 8.0, 1e-12);
+  EXPECT_EQ(type(5, 2), 10);
+  EXPECT_EQ(crv2dseg(5, 2).npts, 94);
+  EXPECT_EQ(desc(5, lddesc::npts), 95);
+  const double want[] = {-pi / 2, 0, 8, 2, 2, 10, 2, 10, 10};
+  for (hxint w = 13; w <= 21; ++w) EXPECT_NEAR(form(5, 2, w), want[w - 13], 1e-12) << w;
+  EXPECT_NEAR(parm(5, 2, 94), 8.0, 1e-12);
+  EXPECT_EQ(ext(5, ldext::p1z), 10.0);
+  // Going on tangentially moves the end of the line after the arc.
+  run("ltp 15 17 5");
+  ASSERT_EQ(crv2dnseg(5), 3);
+  EXPECT_NEAR(form(5, 2, 21), 12.0, 1e-12);
+  EXPECT_NEAR(parm(5, 2, 94), 10.0, 1e-12);
+  EXPECT_NEAR(form(5, 3, 15), 15.0, 1e-12);
+  // Parallel lines have no corner to round.
+  const std::string out = run("ld 6 lp 0 0 10 0 ; lat 0 5 10 5 2");
+  EXPECT_TRUE(has(out, " error - cannot construct LAT arc from specified data"));
+  EXPECT_EQ(crv2dnseg(6), 1);
+}
+
+TEST_F(Curves2d, TangentArcRefusals) {
+  struct Case {
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"ld 1 lp 0 0 ; ltp 1 1 1", " error - 2 points must be defined before using this command"},
+      {"ld 1 lp 0 0 1 0 ; lp 1 0 ; lat 1 1 2 2 1", " error - last segment has no tangent"},
+      {"ld 1 lpt 1 1 2 2 1", " error - no points in 2D curve definition"},
+      {"ld 1 lp 0 0 ; lpt 1 1 1 1 1", " error - distance between points must be positive"},
+      {"ld 1 lp 0 0 1 0 ; lat 1 1 1 1 1", " error - distance between points must be positive"},
+      {"ld 1 lp 0 0 1 0 ; ltp 5 5 0", " error - radius must be positive"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = run(c.input);
+    EXPECT_TRUE(has(out, c.message)) << c.input;
+    // No arc: the curve ends with the segment of its last point list.
+    const hxint k = crv2dnseg(1);
+    if (k > 0) {
+      EXPECT_EQ(type(1, k), segtype::polyline) << c.input;
+    }
+  }
+}
+
+TEST_F(Curves2d, EllipseArcs) {
+  run("ld 1 lep 1 1 0 0 0 90 0");
+  EXPECT_EQ(desc(1, lddesc::npts), 93);
+  EXPECT_EQ(px(1, 1), 1.0);
+  EXPECT_DOUBLE_EQ(ext(1, ldext::t0z), 1.0);
+  EXPECT_EQ(ext(1, ldext::p0x), 1.0);
+  // Semi-axes 2 and 1 from 45 degrees: the parametric angle atan 2.
+  run("ld 2 lep 2 1 0 0 45 90 0");
+  EXPECT_DOUBLE_EQ(form(2, 1, 10), std::atan(2.0));
+  EXPECT_DOUBLE_EQ(px(2, 1), 2.0 * std::cos(std::atan(2.0)));
+  EXPECT_DOUBLE_EQ(pz(2, 1), std::sin(std::atan(2.0)));
+  EXPECT_EQ(form(2, 1, 14), 2.0);
+  // 350 to 10 degrees runs back through 340 degrees.
+  run("ld 3 lep 1 1 0 0 350 10 0");
+  EXPECT_NEAR(form(3, 1, 10), 350.0 * pi / 180.0, 1e-12);
+  EXPECT_NEAR(form(3, 1, 12), 10.0 * pi / 180.0, 1e-12);
+  EXPECT_GT(parm(3, 1, 1), parm(3, 1, 2));
+  // On the curve's end: no line, no point twice; 1e-3 away on an arc of
+  // size 10: a connecting line.
+  run("ld 4 lp 1 0 ; lep 1 1 0 0 0 90 0 ; ld 5 lp 10.001 0 ; lep 10 10 0 0 0 90 0");
+  EXPECT_EQ(crv2dnseg(4), 2);
+  EXPECT_EQ(desc(4, lddesc::npts), 93);
+  EXPECT_EQ(crv2dseg(4, 2).npts, 93);
+  EXPECT_EQ(crv2dnseg(5), 3);
+  EXPECT_EQ(type(5, 2), segtype::connector);
+  EXPECT_EQ(desc(5, lddesc::npts), 94);
+  const std::string out = run("ld 6 lp 0 0 ; lep 0 1 0 0 0 90 0\nlep 1 1 0 0 30 30 0");
+  EXPECT_TRUE(has(out, " 2D-curve number        6\n error - semi-major or semi-minor axes may not be zero"));
+  EXPECT_TRUE(has(out, " 2D-curve number        6\n error - beginning and ending angle must be different"));
+  EXPECT_EQ(crv2dnseg(6), 1);
+}
+
+TEST_F(Curves2d, LinesByAngle) {
+  run("ld 1 lp 1 1 ; lvc 90 2");
+  EXPECT_EQ(desc(1, lddesc::npts), 2);
+  EXPECT_NEAR(px(1, 2), 1.0, 1e-15);
+  EXPECT_EQ(pz(1, 2), 3.0);
+  EXPECT_EQ(type(1, 2), 11);
+  EXPECT_EQ(parm(1, 2, 2), 1.0);
+  EXPECT_NEAR(ext(1, ldext::t1x), 0.0, 1e-15);
+  EXPECT_EQ(ext(1, ldext::t1z), 1.0);
+  EXPECT_EQ(ext(1, ldext::t0z), 1.0);  // the curve's second point
+  run("lvc 0 -2");
+  EXPECT_NEAR(px(1, 3), -1.0, 1e-15);
+  EXPECT_EQ(form(1, 3, 18), -2.0);
+  EXPECT_EQ(ext(1, ldext::t1x), -1.0);
+  EXPECT_EQ(ext(1, ldext::t0z), 1.0);
+  const std::string out = run("lvc 10 0");
+  EXPECT_TRUE(has(out, " error - zero length 2D curve - retype command"));
+  EXPECT_EQ(desc(1, lddesc::npts), 3);
+}
+
+TEST_F(Curves2d, TranslatedCopies) {
+  run("ld 1 lp 0 0 ; lvc 0 2 ; ld 2 lp 5 5 ; lstl 1 1 0");
+  ASSERT_EQ(crv2dnseg(2), 3);
+  EXPECT_EQ(desc(2, lddesc::npts), 3);
+  EXPECT_EQ(px(2, 3), 3.0);
+  EXPECT_EQ(type(2, 3), 11);
+  const double want[] = {11, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 2};
+  for (hxint w = 1; w <= 18; ++w) EXPECT_EQ(form(2, 3, w), want[w - 1]) << w;
+  EXPECT_EQ(crv2dseg(2, 2).npts, 1);
+  EXPECT_EQ(ext(2, ldext::p1x), 3.0);
+  EXPECT_EQ(ext(2, ldext::t1x), 1.0);
+  // A sign on the number, an empty curve, the current curve itself.
+  run("ld 3 lstl -1 0 1");
+  EXPECT_EQ(desc(3, lddesc::npts), 2);
+  EXPECT_EQ(ext(3, ldext::p0z), 1.0);
+  EXPECT_EQ(ext(3, ldext::t0x), 1.0);
+  run("lstl 3 0 1");
+  EXPECT_EQ(desc(3, lddesc::npts), 4);
+  EXPECT_EQ(crv2dnseg(3), 4);
+  EXPECT_EQ(pz(3, 4), 2.0);
+  EXPECT_EQ(form(3, 4, 3), 2.0);
+  std::string out = run("lstl 9 0 0");
+  EXPECT_TRUE(has(out, " error - 2D curve number too large"));
+  // "lnrm": the number and the offset asked, then the copy's dialogue.
+  run("ld 4 lnrm 1 0.5 1 2 0");
+  EXPECT_EQ(desc(4, lddesc::npts), 2);
+  EXPECT_EQ(px(4, 2), 4.0);
+  out = run("lnrm 0");
+  EXPECT_TRUE(has(out, " error - 2D curve number cannot be 0"));
+  EXPECT_EQ(desc(4, lddesc::npts), 2);
 }
 
 TEST(Arcsteps, HeldToTheRange) {
