@@ -8,6 +8,7 @@
 #include "geometry/curves2d/crv2darcs.h"
 #include "geometry/curves2d/crv2dcopy.h"
 #include "geometry/curves2d/crv2dellarc.h"
+#include "geometry/curves2d/crv2dfillet.h"
 #include "geometry/curves2d/crv2dline.h"
 #include "geometry/curves2d/crv2dpts.h"
 #include "geometry/curves2d/crv2dtanarc.h"
@@ -62,7 +63,7 @@ constexpr Crv2dkey keys[] = {
     {"it2dc", nullptr, false, false}, {"lpta", nullptr, true, true},
     {"ltas", nullptr, true, true},    {"lep", crv2dlep, true, true},
     {"lod", nullptr, true, true},     {"lnof", nullptr, true, true},
-    {"lnrm", crv2dlnrm, true, true},    {"lfil", nullptr, true, true},
+    {"lnrm", crv2dlnrm, true, true},    {"lfil", crv2dlfil, true, true},
     {"lap", crv2dlap, true, true},    {"lar", crv2dlar, true, true},
     {"ltp", crv2dltp, true, true},     {"lpt", crv2dlpt, true, true},
     {"lat", crv2dlat, true, true},     {"lad", crv2dlad, true, true},

@@ -1,6 +1,6 @@
 // The 2D curve commands typed at the terminal: the keyword frame and "ld",
 // the point lists, the concentric and elliptic arcs, the arcs from a curve's
-// end and the tangent arcs, the lines by angle and the translated copies,
+// end, the tangent arcs and the fillets, the lines by angle and the translated copies,
 // read back from the curve table.
 #include <gtest/gtest.h>
 
@@ -531,6 +531,37 @@ TEST_F(Curves2d, TranslatedCopies) {
   out = run("lnrm 0");
   EXPECT_TRUE(has(out, " error - 2D curve number cannot be 0"));
   EXPECT_EQ(desc(4, lddesc::npts), 2);
+}
+
+TEST_F(Curves2d, Fillets) {
+  // The right-angle corner: centre (8, 2), a quarter circle from (8, 0) to
+  // (10, 2) in 90 points after its first tangent point, joined to (0, 0).
+  run("ld 1 lp 0 0 ; lfil 0 10 10 90 2");
+  ASSERT_EQ(crv2dnseg(1), 3);
+  EXPECT_EQ(type(1, 2), segtype::connector);
+  EXPECT_EQ(form(1, 2, 13), 0.0);
+  EXPECT_DOUBLE_EQ(form(1, 2, 15), px(1, 2));
+  EXPECT_EQ(type(1, 3), 5);
+  EXPECT_EQ(crv2dseg(1, 3).npts, 90);
+  EXPECT_EQ(desc(1, lddesc::npts), 91);
+  const double want[] = {0, 10, 10, 90, 2, -pi / 2, 0, 8, 2};
+  for (hxint w = 13; w <= 21; ++w) EXPECT_NEAR(form(1, 3, w), want[w - 13], 1e-12) << w;
+  EXPECT_NEAR(ext(1, ldext::p1x), 10.0, 1e-12);
+  EXPECT_NEAR(ext(1, ldext::p1z), 2.0, 1e-12);
+  EXPECT_NEAR(ext(1, ldext::t1z), 1.0, 1e-12);
+  EXPECT_NEAR(parm(1, 3, 1), -pi / 2 + pi / 180.0, 1e-12);
+  // A turn of 2 degrees still has 3 points.
+  run("ld 2 lp 0 0 ; lfil 0 100 1.74604 2 1");
+  ASSERT_EQ(crv2dnseg(2), 3);
+  EXPECT_EQ(crv2dseg(2, 3).npts, 3);
+  // Parallel tangents, and a second point on the end: nothing to round.
+  for (const char* w : {"ld 3 lp 0 0 ; lfil 0 10 10 0 2", "ld 3 lp 0 0 ; lfil 90 10 10 90 2",
+                        "ld 3 lp 0 0 ; lfil 0 10 10 180 2", "ld 3 lp 0 0 ; lfil 0 0 0 90 2"}) {
+    const std::string out = run(w);
+    EXPECT_TRUE(has(out, " error - cannot construct fillet")) << w;
+    EXPECT_EQ(crv2dnseg(3), 1) << w;
+    EXPECT_EQ(desc(3, lddesc::npts), 1) << w;
+  }
 }
 
 TEST(Arcsteps, HeldToTheRange) {
