@@ -12,6 +12,7 @@
 #include "geometry/curves2d/crv2dline.h"
 #include "geometry/curves2d/crv2dpts.h"
 #include "geometry/curves2d/crv2dtanarc.h"
+#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -39,9 +40,8 @@ void ld() {
 void apld() {}
 
 // The keywords in the order of their test: first those that need no current
-// curve. A word whose command this program does not carry out is declined
-// like any other word (run is empty), so that the caller's other handlers
-// and its report of an unknown word see it.
+// curve. A word whose command is not built yet (run is empty) says so and
+// takes the rest of its line, as every such word does, so that the run goes on.
 struct Crv2dkey {
   const char* word;
   void (*run)();
@@ -82,8 +82,11 @@ void crv2dcmd(hxint& found) {
   found = 0;
   for (const Crv2dkey& k : keys) {
     if (!wordis(matcmdword, k.word)) continue;
-    if (k.run == nullptr) return;
     found = 1;
+    if (k.run == nullptr) {
+      notbuiltword("2D curve command", Wordview(matcmdword), ops::line);
+      return;
+    }
     if (k.tabreset) setldtabflag(0);
     if (k.needscurve && crv2dcur <= 0) {
       inputerrtext(" error - no 2D curve initialized - use LD");
