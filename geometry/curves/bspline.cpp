@@ -42,17 +42,45 @@ struct Spanwalk {
 
 }  // namespace
 
+hxint knotspan(const double* t, hxint lo, hxint hi, double x) {
+  while (hi - lo > 1) {
+    const hxint mid = (lo + hi) / 2;
+    if (t[mid - 1] > x) hi = mid;
+    else lo = mid;
+  }
+  return lo;
+}
+
+void bspbasis(double* b, const double* t, double x, hxint i, hxint k, hxint m) {
+  if (k == 1) {
+    b[0] = 1.0;
+    return;
+  }
+  // b[c - 1] is B(c); after the stage of order j, B(c) = N(a, j)(x) /
+  // (t(a + j) - t(a)) with a = i - k + c, whose knot differences are never
+  // 0 for a span of non-zero length.
+  for (hxint c = 0; c < k - 1; ++c) b[c] = 0.0;
+  b[k] = 0.0;
+  b[k - 1] = 1.0 / (t[i] - t[i - 1]);
+  for (hxint j = 2; j <= k - 1; ++j)
+    for (hxint c = k - j + 1; c <= k; ++c) {
+      const hxint a = i - k + c;
+      if (a + j > m) continue;
+      const double s = (x - t[a - 1]) / (t[a + j - 1] - t[a - 1]);
+      b[c - 1] = s * b[c - 1] + (1.0 - s) * b[c];
+    }
+  const hxint last = std::min(k, m - i);
+  for (hxint c = 1; c <= last; ++c) {
+    const hxint a = i - k + c;
+    b[c - 1] = (x - t[a - 1]) * b[c - 1] + (t[i + c - 1] - x) * b[c];
+  }
+}
+
 hxint bsplspan(const double* t, hxint r, hxint n, double u) {
   const hxint k = r - n;
   if (u <= t[0]) return k;
   if (u >= t[r - 1]) return n;
-  hxint lo = k, hi = n + 1;
-  while (hi - lo > 1) {
-    const hxint mid = (lo + hi) / 2;
-    if (u >= t[mid - 1]) lo = mid;
-    else hi = mid;
-  }
-  return lo;
+  return knotspan(t, k, n + 1, u);
 }
 
 hxint bsplbasis(const double* t, hxint r, const double* w, hxint n, double u, hxint stride,

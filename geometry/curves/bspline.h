@@ -17,6 +17,22 @@
 
 namespace hx {
 
+// The shared kernels of every B-spline evaluator (curves, surfaces, IGES
+// curves and NURBS surfaces): t holds the knots t(1) .. t(m) as t[0] ..
+// t[m - 1], k is the order (degree + 1).
+
+// The span of x between the knot indices lo and hi by bisection: the
+// largest index below hi whose knot does not exceed x (a knot equal to x
+// moves right); lo for x below t(lo), hi - 1 at or past t(hi), lo when
+// hi - lo < 2.
+hxint knotspan(const double* t, hxint lo, hxint hi, double x);
+
+// The k non-zero basis functions of order k at x in the span i (t(i) <
+// t(i + 1)) of the m knots, in divided-difference form: b[c - 1] =
+// N(i - k + c, k)(x), c = 1 .. k, and b[k] cleared, so b holds k + 1 words.
+// x is not clamped: outside the span its polynomial piece is extended.
+void bspbasis(double* b, const double* t, double x, hxint i, hxint k, hxint m);
+
 // The knot span of u: k when u <= t(1), n when u >= t(r), else the s in
 // k..n with t(s) <= u < t(s + 1) (by bisection).
 hxint bsplspan(const double* t, hxint r, hxint n, double u);

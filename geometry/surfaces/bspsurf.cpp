@@ -41,61 +41,35 @@ hxint bspspan(const std::vector<double>& k, hxint order, hxint n, double t) {
 
 void bspbasis(const std::vector<double>& k, hxint order, hxint s, double t, hxint nder,
               std::vector<std::vector<double>>& d) {
-  const std::size_t p = static_cast<std::size_t>(order - 1);
-  const std::size_t span = static_cast<std::size_t>(s);
-  std::vector<std::vector<double>> ndu(p + 1, std::vector<double>(p + 1, 0.0));
-  std::vector<double> left(p + 1), right(p + 1);
-  ndu[0][0] = 1.0;
-  for (std::size_t j = 1; j <= p; ++j) {
-    left[j] = t - k[span + 1 - j];
-    right[j] = k[span + j] - t;
-    double saved = 0.0;
-    for (std::size_t r = 0; r < j; ++r) {
-      ndu[j][r] = right[r + 1] + left[j - r];
-      const double tmp = ndu[j][r] != 0.0 ? ndu[r][j - 1] / ndu[j][r] : 0.0;
-      ndu[r][j] = saved + right[r + 1] * tmp;
-      saved = left[j - r] * tmp;
+  const hxint m = static_cast<hxint>(k.size()), i = s + 1;
+  const std::size_t nk = static_cast<std::size_t>(order);
+  d.assign(static_cast<std::size_t>(nder) + 1, std::vector<double>(nk, 0.0));
+  // The q-th derivatives of order k come from the values of order k - q,
+  // raised one order at a time: the derivative of N(a, o) is (o - 1) times
+  // N(a, o - 1) / (t(a + o - 1) - t(a)) - N(a + 1, o - 1) / (t(a + o) -
+  // t(a + 1)), a term over a zero knot difference being 0.
+  std::vector<double> row(nk + 1), up(nk + 1);
+  for (hxint q = 0; q <= nder && q < order; ++q) {
+    hxint o = order - q;
+    bspbasis(row.data(), k.data(), t, i, o, m);
+    for (; o < order; ++o) {
+      // row holds order o (functions i - o + 1 .. i); up gets order o + 1.
+      for (hxint c = 1; c <= o + 1; ++c) {
+        const hxint a = i - o - 1 + c;
+        double v = 0.0;
+        if (c >= 2) {
+          const double den = k[static_cast<std::size_t>(a + o - 1)] - k[static_cast<std::size_t>(a - 1)];
+          if (den != 0.0) v += row[static_cast<std::size_t>(c - 2)] / den;
+        }
+        if (c <= o) {
+          const double den = k[static_cast<std::size_t>(a + o)] - k[static_cast<std::size_t>(a)];
+          if (den != 0.0) v -= row[static_cast<std::size_t>(c - 1)] / den;
+        }
+        up[static_cast<std::size_t>(c - 1)] = static_cast<double>(o) * v;
+      }
+      std::swap(row, up);
     }
-    ndu[j][j] = saved;
-  }
-  const std::size_t nd = static_cast<std::size_t>(nder);
-  d.assign(nd + 1, std::vector<double>(p + 1, 0.0));
-  for (std::size_t j = 0; j <= p; ++j) d[0][j] = ndu[j][p];
-  std::vector<std::vector<double>> a(2, std::vector<double>(p + 1, 0.0));
-  for (std::size_t r = 0; r <= p; ++r) {
-    std::size_t s1 = 0, s2 = 1;
-    a[0][0] = 1.0;
-    for (std::size_t q = 1; q <= nd && q <= p; ++q) {
-      double dv = 0.0;
-      const long rk = static_cast<long>(r) - static_cast<long>(q);
-      const long pk = static_cast<long>(p) - static_cast<long>(q);
-      if (r >= q) {
-        const double den = ndu[static_cast<std::size_t>(pk + 1)][static_cast<std::size_t>(rk)];
-        a[s2][0] = den != 0.0 ? a[s1][0] / den : 0.0;
-        dv = a[s2][0] * ndu[static_cast<std::size_t>(rk)][static_cast<std::size_t>(pk)];
-      }
-      const long j1 = rk >= -1 ? 1 : -rk;
-      const long j2 = static_cast<long>(r) - 1 <= pk ? static_cast<long>(q) - 1 : static_cast<long>(p) - static_cast<long>(r);
-      for (long j = j1; j <= j2; ++j) {
-        const double den = ndu[static_cast<std::size_t>(pk + 1)][static_cast<std::size_t>(rk + j)];
-        a[s2][static_cast<std::size_t>(j)] =
-            den != 0.0 ? (a[s1][static_cast<std::size_t>(j)] - a[s1][static_cast<std::size_t>(j - 1)]) / den : 0.0;
-        dv += a[s2][static_cast<std::size_t>(j)] *
-              ndu[static_cast<std::size_t>(rk + j)][static_cast<std::size_t>(pk)];
-      }
-      if (static_cast<long>(r) <= pk) {
-        const double den = ndu[static_cast<std::size_t>(pk + 1)][r];
-        a[s2][q] = den != 0.0 ? -a[s1][q - 1] / den : 0.0;
-        dv += a[s2][q] * ndu[r][static_cast<std::size_t>(pk)];
-      }
-      d[q][r] = dv;
-      std::swap(s1, s2);
-    }
-  }
-  double f = static_cast<double>(p);
-  for (std::size_t q = 1; q <= nd && q <= p; ++q) {
-    for (std::size_t j = 0; j <= p; ++j) d[q][j] *= f;
-    f *= static_cast<double>(p - q);
+    std::copy_n(row.begin(), nk, d[static_cast<std::size_t>(q)].begin());
   }
 }
 

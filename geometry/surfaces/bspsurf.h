@@ -23,7 +23,8 @@ namespace hx {
 // control point count).
 hxint bspspan(const std::vector<double>& k, hxint order, hxint n, double t);
 // The order non-zero basis functions at t in span s and their derivatives
-// up to nder: d[j][r] the j-th derivative of basis s - order + 1 + r.
+// up to nder: d[j][r] the j-th derivative of basis s - order + 1 + r; the
+// values are those of the shared basis kernel (geometry/curves/bspline.h).
 void bspbasis(const std::vector<double>& k, hxint order, hxint s, double t, hxint nder,
               std::vector<std::vector<double>>& d);
 
