@@ -24,6 +24,8 @@ void setldextword(hxint c, hxint w, double v) {
 
 void setldtabflag(hxint v) { geometry::crv2dstate.ldtabflag = v; }
 
+void setldtabscale(double v) { geometry::crv2dstate.ldtabscale = v; }
+
 void Ext2d::add(double x, double z) {
   xmin = std::min(xmin, x);
   xmax = std::max(xmax, x);

@@ -53,12 +53,14 @@ struct Crv2dstate {
   // reserved: its record, form and parameters start one element after.
   hxint ldsegpos = 0, ldformpos = 0, ldparmpos = 0;
   hxint ldtabflag = 0;  // 1: the last command was a polar table ("ltbo" continues it)
+  double ldtabscale = 0.0;  // the polar tables' radius scale factor ("ltbos"; 0 taken as 1 by "ltbc")
 };
 namespace geometry {
 inline Crv2dstate crv2dstate;  // the mutable instance: geometry/ only
 }
 inline const Crv2dstate& crv2dstate = geometry::crv2dstate;
 void setldtabflag(hxint v);
+void setldtabscale(double v);
 
 // The words of a curve's description in array 130 (integers) and of its
 // extent record in array 131 (reals).

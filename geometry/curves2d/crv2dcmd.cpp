@@ -10,6 +10,7 @@
 #include "geometry/curves2d/crv2dellarc.h"
 #include "geometry/curves2d/crv2dfillet.h"
 #include "geometry/curves2d/crv2dline.h"
+#include "geometry/curves2d/crv2dprint.h"
 #include "geometry/curves2d/crv2dpts.h"
 #include "geometry/curves2d/crv2dtanarc.h"
 #include "input/cmdwords.h"
@@ -52,7 +53,7 @@ struct Crv2dkey {
 constexpr Crv2dkey keys[] = {
     {"ld", ld, false, true},          {"ld3d2d", nullptr, false, true},
     {"lcc", crv2dlcc, false, true},   {"lrl", nullptr, false, true},
-    {"ltbos", nullptr, false, false}, {"ldprnt", nullptr, false, false},
+    {"ltbos", crv2dltbos, false, false}, {"ldprnt", crv2dldprnt, false, false},
     {"lsca", nullptr, false, false},  {"lscr", nullptr, false, false},
     {"lscx", nullptr, false, false},  {"lscz", nullptr, false, false},
     {"lrot", nullptr, false, false},  {"lt", nullptr, false, false},

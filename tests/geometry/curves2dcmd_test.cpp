@@ -570,6 +570,51 @@ TEST_F(Curves2d, Fillets) {
   }
 }
 
+TEST_F(Curves2d, PrintedPoints) {
+  run("ld 1 lp 1 -0.25 0 0 -123456.7 1e-120 ; ld 2 ld 3 lp 5 5 ; ld 5");
+  crv2ddelete(3);
+  // Every number in the exponent form, three-digit exponents without the letter.
+  std::string out = run("ldprnt 1");
+  EXPECT_TRUE(has(out, " 2D Curve Definition        1\n"
+                       "      1.000000E+00  -2.500000E-01\n"
+                       "      0.000000E+00   0.000000E+00\n"
+                       "     -1.234567E+05   1.000000-120\n"))
+      << out;
+  // A curve without points prints its header only; one that is not defined
+  // or was deleted is told to use LD; a number outside the table does not exist.
+  out = run("ldprnt 2");
+  EXPECT_TRUE(has(out, " 2D Curve Definition        2\n control>")) << out;
+  struct Case {
+    const char* n;
+    const char* message;
+  } cases[] = {{"3", " error - no 2D curve initialized - use LD"},
+               {"4", " error - no 2D curve initialized - use LD"},
+               {"0", " error - 2D curve number  0 does not exist"},
+               {"6", " error - 2D curve number  6 does not exist"},
+               {"-7", " error - 2D curve number -7 does not exist"},
+               {"9999", " error - 2D curve number*** does not exist"}};
+  for (const Case& c : cases) {
+    out = run(std::string("ldprnt ") + c.n);
+    EXPECT_TRUE(has(out, c.message)) << c.n << out;
+    EXPECT_FALSE(has(out, "2D Curve Definition")) << c.n;
+  }
+  EXPECT_TRUE(declined.empty());
+}
+
+TEST_F(Curves2d, TableScale) {
+  EXPECT_EQ(crv2dstate.ldtabscale, 0.0);
+  setldtabflag(1);
+  run("ltbos 2.5");
+  EXPECT_EQ(crv2dstate.ldtabscale, 2.5);
+  EXPECT_EQ(crv2dstate.ldtabflag, 1);  // not a table command
+  run("ltbos -0.5");
+  EXPECT_EQ(crv2dstate.ldtabscale, -0.5);
+  // A word in place of the value leaves the factor as it was.
+  run("ltbos x");
+  EXPECT_EQ(crv2dstate.ldtabscale, -0.5);
+  EXPECT_TRUE(declined.empty());
+}
+
 TEST(Arcsteps, HeldToTheRange) {
   EXPECT_EQ(arcsteps(29.99), 29);
   EXPECT_EQ(arcsteps(0.0), 0);
