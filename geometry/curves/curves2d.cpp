@@ -7,6 +7,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -20,6 +21,11 @@ double ldextword(hxint c, hxint w) { return wareal(wa::c2d131, ldext::words * (c
 
 void setldextword(hxint c, hxint w, double v) {
   wasetreal(wa::c2d131, ldext::words * (c - 1) + w, v);
+}
+
+void setldextpair(hxint c, hxint w, double x, double z) {
+  setldextword(c, w, x);
+  setldextword(c, w + 1, z);
 }
 
 void setldtabflag(hxint v) { geometry::crv2dstate.ldtabflag = v; }
@@ -65,6 +71,15 @@ void crv2dgrowpoints() {
 void crv2dsize(hxint n) {
   waensuremin(wa::c2d130, lddesc::words * n);
   waensuremin(wa::c2d131, ldext::words * n);
+}
+
+bool crv2dsizemore(hxint m) {
+  if (geometry::ncrv2d > ldnumbermax - m) {
+    inputerrtext(" error - 2D curve number too large");
+    return false;
+  }
+  crv2dsize(geometry::ncrv2d + m);
+  return true;
 }
 
 void crv2dstart(hxint n) {

@@ -83,6 +83,8 @@ hxint lddescword(hxint c, hxint w);
 void setlddescword(hxint c, hxint w, hxint v);
 double ldextword(hxint c, hxint w);
 void setldextword(hxint c, hxint w, double v);
+// Words w and w + 1 of the extent record: an (x, z) pair.
+void setldextpair(hxint c, hxint w, double x, double z);
 // The highest curve number a command may give: arrays 130 and 131 hold every
 // entry up to it.
 inline constexpr hxint ldnumbermax = wakeyedmax(ldext::words);
@@ -92,7 +94,8 @@ inline constexpr hxint ldnumbermax = wakeyedmax(ldext::words);
 // point (u, v) of the type data lies at x = tx + m11 u + m12 v, z = tz +
 // m21 u + m22 v), the type data from word 8.
 namespace segtype {
-inline constexpr hxint polyline = 1, ellarc = 2, arccentre = 6, arcradius = 7, connector = 15;
+inline constexpr hxint polyline = 1, ellarc = 2, arccentre = 6, arcradius = 7, radial = 14,
+                       connector = 15;
 }
 inline constexpr hxint segheadwords = 12;
 
@@ -111,6 +114,10 @@ inline constexpr hxint ldheadroom = 2500, ldgrowstep = 5000;
 void crv2dgrowpoints();
 // Arrays 130 and 131 sized for the numbers up to n (1..ldnumbermax).
 void crv2dsize(hxint n);
+// Sized for m more numbers past ncrv2d, for a command that makes m curves
+// at once; false, with the message and the input-error report, when they
+// would pass ldnumbermax.
+[[nodiscard]] bool crv2dsizemore(hxint m);
 // Starts the definition of curve n (arrays sized for it) and makes it
 // current, ncrv2d raised to n: empty point and segment lists, an empty
 // extent; the tangent and end-point words keep their values until the

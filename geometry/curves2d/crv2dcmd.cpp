@@ -12,7 +12,9 @@
 #include "geometry/curves2d/crv2dline.h"
 #include "geometry/curves2d/crv2dprint.h"
 #include "geometry/curves2d/crv2dpts.h"
+#include "geometry/curves2d/crv2dradial.h"
 #include "geometry/curves2d/crv2dtanarc.h"
+#include "geometry/curves2d/crv2dxform.h"
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -52,12 +54,12 @@ struct Crv2dkey {
 
 constexpr Crv2dkey keys[] = {
     {"ld", ld, false, true},          {"ld3d2d", nullptr, false, true},
-    {"lcc", crv2dlcc, false, true},   {"lrl", nullptr, false, true},
+    {"lcc", crv2dlcc, false, true},   {"lrl", crv2dlrl, false, true},
     {"ltbos", crv2dltbos, false, false}, {"ldprnt", crv2dldprnt, false, false},
-    {"lsca", nullptr, false, false},  {"lscr", nullptr, false, false},
-    {"lscx", nullptr, false, false},  {"lscz", nullptr, false, false},
-    {"lrot", nullptr, false, false},  {"lt", nullptr, false, false},
-    {"ladv", nullptr, false, false},  {"rlns", nullptr, false, false},
+    {"lsca", crv2dlsca, false, false},  {"lscr", crv2dlscr, false, false},
+    {"lscx", crv2dlscr, false, false},  {"lscz", crv2dlscz, false, false},
+    {"lrot", crv2dlrot, false, false},  {"lt", crv2dlt, false, false},
+    {"ladv", crv2dlt, false, false},  {"rlns", nullptr, false, false},
     {"rln", nullptr, false, false},   {"apld", apld, true, true},
     {"lp", crv2dlp, true, true},      {"lp2", crv2dlp, true, true},
     {"lq", crv2dlq, true, true},      {"lpil", nullptr, true, true},

@@ -115,12 +115,7 @@ void crv2dlcc() {
     saveline();
     return;
   }
-  if (m == 0) return;
-  if (ncrv2d > ldnumbermax - m) {
-    inputerrtext(" error - 2D curve number too large");
-    return;
-  }
-  crv2dsize(ncrv2d + m);
+  if (m == 0 || !crv2dsizemore(m)) return;
   for (hxint i = 0; i < m; ++i) {
     const double r = radii[i];
     if (r <= 0.0) {

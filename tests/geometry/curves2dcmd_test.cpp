@@ -1,5 +1,6 @@
 // The 2D curve commands typed at the terminal: the keyword frame and "ld",
-// the point lists, the concentric and elliptic arcs, the arcs from a curve's
+// the point lists, the concentric and elliptic arcs, the radial lines, the
+// curves moved, the printing, the arcs from a curve's
 // end, the tangent arcs and the fillets, the lines by angle and the translated copies,
 // read back from the curve table.
 #include <gtest/gtest.h>
@@ -612,6 +613,146 @@ TEST_F(Curves2d, TableScale) {
   // A word in place of the value leaves the factor as it was.
   run("ltbos x");
   EXPECT_EQ(crv2dstate.ldtabscale, -0.5);
+  EXPECT_TRUE(declined.empty());
+}
+
+TEST_F(Curves2d, RadialLines) {
+  run("ld 1 lp 7 7 ; lrl 1 1 2 0 90 ;");
+  EXPECT_EQ(ncrv2d, 3);
+  EXPECT_EQ(crv2dcur, 3);
+  EXPECT_EQ(crv2dstate.ldnpt, 2);
+  // Each curve one word past the last one's points.
+  EXPECT_EQ(desc(2, lddesc::first), 4);
+  EXPECT_EQ(desc(3, lddesc::first), 9);
+  struct Case {
+    hxint c;
+    double ex, ez, tx, tz;
+  } cases[] = {{2, 3, 1, 1, 0}, {3, 1, 3, 0, 1}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(desc(k.c, lddesc::npts), 2) << k.c;
+    EXPECT_EQ(px(k.c, 1), 1.0) << k.c;
+    EXPECT_EQ(pz(k.c, 1), 1.0) << k.c;
+    EXPECT_NEAR(px(k.c, 2), k.ex, 1e-15) << k.c;
+    EXPECT_NEAR(pz(k.c, 2), k.ez, 1e-15) << k.c;
+    ASSERT_EQ(crv2dnseg(k.c), 1) << k.c;
+    EXPECT_EQ(type(k.c, 1), segtype::radial) << k.c;
+    EXPECT_EQ(crv2dseg(k.c, 1).npts, 2) << k.c;
+    EXPECT_EQ(parm(k.c, 1, 1), 0.0) << k.c;
+    EXPECT_NEAR(parm(k.c, 1, 2), 2.0, 1e-15) << k.c;
+    const double want[] = {14, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, k.ex, k.ez};
+    for (hxint w = 1; w <= 16; ++w) EXPECT_NEAR(form(k.c, 1, w), want[w - 1], 1e-15) << k.c << " " << w;
+    const double extent[] = {std::fmin(1, k.ex), std::fmax(1, k.ex), std::fmin(1, k.ez), std::fmax(1, k.ez),
+                             k.tx, k.tz, k.tx, k.tz, 1, 1, k.ex, k.ez};
+    for (hxint w = 1; w <= 12; ++w) EXPECT_NEAR(ext(k.c, w), extent[w - 1], 1e-15) << k.c << " " << w;
+  }
+  // The point count goes on from the last line.
+  run("lp 5 5 ;");
+  EXPECT_EQ(desc(3, lddesc::npts), 3);
+  // Zero and negative lengths are taken as they are.
+  run("lrl 0 0 0 45 ; lrl 0 0 -1 0 ;");
+  EXPECT_EQ(parm(4, 1, 2), 0.0);
+  EXPECT_EQ(ext(4, ldext::t1x), 0.0);
+  EXPECT_EQ(ext(4, ldext::t1z), 0.0);
+  EXPECT_EQ(px(5, 2), -1.0);
+  EXPECT_EQ(parm(5, 1, 2), 1.0);
+  EXPECT_EQ(ext(5, ldext::t0x), -1.0);
+  // No angle: no curve, and the current one keeps its point count.
+  run("ld 6 lp 0 0 1 0 2 0 ; lrl 0 0 1 ; lp 3 0 ;");
+  EXPECT_EQ(ncrv2d, 6);
+  EXPECT_EQ(crv2dcur, 6);
+  EXPECT_EQ(desc(6, lddesc::npts), 4);
+  // A list ended wrongly still gives the lines of the angles before it; one
+  // abandoned at a word gives none.
+  std::string out = run("lrl 0 0 1 30 60 :");
+  EXPECT_TRUE(has(out, " illegal termination of a list")) << out;
+  EXPECT_EQ(ncrv2d, 8);
+  EXPECT_NEAR(pz(8, 2), std::sqrt(3.0) / 2, 1e-15);
+  out = run("lrl 0 0 1 30 60 x");
+  EXPECT_EQ(ncrv2d, 8);
+  EXPECT_EQ(crv2dcur, 8);
+  EXPECT_TRUE(declined.empty());
+}
+
+TEST_F(Curves2d, MovedCurves) {
+  // A polyline from (1, 0) and a half circle about (0, 1), turned by 90 degrees.
+  run("ld 1 lp 1 0 1 1 ; lap -1 1 0 1");
+  const hxint n1 = desc(1, lddesc::npts);
+  const double t1x = ext(1, ldext::t1x), p1x = ext(1, ldext::p1x), xmax = ext(1, ldext::xmax);
+  const double arc13 = form(1, 2, 13), parm2 = parm(1, 2, 2);
+  run("lrot 1 90");
+  EXPECT_NEAR(px(1, 1), 0.0, 1e-15);
+  EXPECT_NEAR(pz(1, 1), 1.0, 1e-15);
+  EXPECT_NEAR(px(1, 2), -1.0, 1e-15);
+  EXPECT_NEAR(pz(1, 2), 1.0, 1e-15);
+  ASSERT_EQ(crv2dnseg(1), 2);
+  for (hxint k = 1; k <= 2; ++k) {
+    const double place[] = {0, 0, 0, -1, 1, 0};
+    for (hxint w = 2; w <= 7; ++w) EXPECT_NEAR(form(1, k, w), place[w - 2], 1e-15) << k << " " << w;
+  }
+  // The data, the parameters and the extent stay as they were.
+  EXPECT_EQ(form(1, 1, 13), 1.0);
+  EXPECT_EQ(form(1, 2, 13), arc13);
+  EXPECT_EQ(parm(1, 2, 2), parm2);
+  EXPECT_EQ(desc(1, lddesc::npts), n1);
+  EXPECT_EQ(ext(1, ldext::t1x), t1x);
+  EXPECT_EQ(ext(1, ldext::p1x), p1x);
+  EXPECT_EQ(ext(1, ldext::xmax), xmax);
+  // Scaled by 2, then translated by (1, 0): (1, 1) goes to (3, 2).
+  run("ld 2 lp 1 1 2 1 ; lsca 2 2 lt 2 1 0");
+  EXPECT_EQ(px(2, 1), 3.0);
+  EXPECT_EQ(pz(2, 1), 2.0);
+  const double both[] = {1, 0, 2, 0, 0, 2};
+  for (hxint w = 2; w <= 7; ++w) EXPECT_EQ(form(2, 1, w), both[w - 2]) << w;
+  // "lscr" and "lscx" mirror or stretch x only, "lscz" z only, "ladv" moves.
+  struct Case {
+    const char* cmd;
+    double x1, z1, place[6];
+  } cases[] = {{"lscr 3 -1", -1, 1, {0, 0, -1, 0, 0, 1}},
+               {"lscx 3 3", 3, 1, {0, 0, 3, 0, 0, 1}},
+               {"lscz 3 0.5", 1, 0.5, {0, 0, 1, 0, 0, 0.5}},
+               {"lscz 3 0", 1, 0, {0, 0, 1, 0, 0, 0}},
+               {"ladv 3 -1 2", 0, 3, {-1, 2, 1, 0, 0, 1}},
+               {"lrot 3 -90", 1, -1, {0, 0, 0, 1, -1, 0}}};
+  for (const Case& c : cases) {
+    run(std::string("ld 3 lp 1 1 2 1 ; ") + c.cmd);
+    EXPECT_NEAR(px(3, 1), c.x1, 1e-15) << c.cmd;
+    EXPECT_NEAR(pz(3, 1), c.z1, 1e-15) << c.cmd;
+    for (hxint w = 2; w <= 7; ++w) EXPECT_NEAR(form(3, 1, w), c.place[w - 2], 1e-15) << c.cmd << " " << w;
+  }
+  // A curve other than the current one; the current one then goes on from
+  // the end it had before.
+  run("lt 2 0 1 lp 9 9 ;");
+  EXPECT_EQ(pz(2, 1), 3.0);
+  EXPECT_EQ(crv2dcur, 3);
+  ASSERT_EQ(crv2dnseg(3), 3);
+  EXPECT_EQ(type(3, 2), segtype::connector);
+  EXPECT_NEAR(form(3, 2, 13), 2.0, 1e-15);
+  EXPECT_EQ(form(3, 2, 14), 1.0);
+  EXPECT_TRUE(declined.empty());
+}
+
+TEST_F(Curves2d, MoveRefused) {
+  run("ld 1 lp 1 1 2 2 ; ld 2 lp 5 5 ; ld 3");
+  crv2ddelete(1);
+  struct Case {
+    const char* cmd;
+    const char* message;
+  } cases[] = {{"lsca 0 2", " error - 2D curve number must be non-negative"},
+               {"lscr -1 2", " error - 2D curve number must be non-negative"},
+               {"lscz 4 2", " error - 2D curve number too large"},
+               {"lrot 1e15 2", " error - 2D curve number too large"},
+               {"lt 2 1 1", " error - 2D curve number  2 does not exist"},
+               {"ladv 3 1 1", " error - 2D curve number  3 does not exist"},
+               {"lscx 1 2", " error - 2D curve number  1 does not exist"}};
+  for (const Case& c : cases) {
+    const std::string out = run(c.cmd);
+    EXPECT_TRUE(has(out, c.message)) << c.cmd << out;
+  }
+  EXPECT_EQ(px(2, 1), 5.0);
+  // A value abandoned leaves the curve as it was.
+  run("ld 4 lp 1 1 2 2 ; lsca 4 x");
+  EXPECT_EQ(px(4, 2), 2.0);
+  EXPECT_EQ(form(4, 1, 4), 1.0);
   EXPECT_TRUE(declined.empty());
 }
 
