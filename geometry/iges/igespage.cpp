@@ -29,6 +29,18 @@ bool writerun(hxint unit, std::span<const double> words, hxint& count, hxint& fi
   return true;
 }
 
+// The records of a run of n words: the full ones and a part record.
+constexpr hxint runrecords(hxint n) { return n / igespagewords + (n % igespagewords != 0 ? 1 : 0); }
+
+// n words of the run first .. last of unit, the records written count, into
+// dst: the full records in one read, then the part of the last record.
+bool readrun(hxint unit, double* dst, hxint n, hxint first, hxint last, hxint count) {
+  if (!within(first, 1, count) || !within(last, first, count) || last - first + 1 != runrecords(n)) return false;
+  const hxint full = n / igespagewords, rest = n % igespagewords;
+  if (full > 0 && unitreadrecs(unit, first, dst, full) != 0) return false;
+  return rest == 0 || unitreadrec(unit, last, dst + full * igespagewords, 8 * rest) == 0;
+}
+
 }  // namespace
 
 Status igespageopen() {
@@ -53,6 +65,17 @@ Status igespagewrite(std::span<const double> knots, std::span<const double> wp, 
     return Status::failed;
   s.page82 = p82;
   s.page84 = p84;
+  return Status::ok;
+}
+
+Status nrbpageread(std::span<double> dst, hxint nk, hxint nwp, hxint r82a, hxint r82b, hxint r84a, hxint r84b) {
+  const Igesdirstate& s = geometry::igesdirstate;
+  if (s.scropen == 0 || nk < 1 || nwp < 4 || nwp % 4 != 0 ||
+      satadd(nk, nwp) > static_cast<hxint>(dst.size()))
+    return Status::failed;
+  if (!readrun(igespageknots, dst.data(), nk, r82a, r82b, s.page82) ||
+      !readrun(igespagewp, dst.data() + nk, nwp, r84a, r84b, s.page84))
+    return Status::failed;
   return Status::ok;
 }
 

@@ -22,6 +22,16 @@ inline constexpr hxint igespagewords = 512;
 // last record on unit 82, then on unit 84. Failed (nothing counted) on a
 // write error.
 [[nodiscard]] Status igespagewrite(std::span<const double> knots, std::span<const double> wp, hxint rec[4]);
+// Reads one surface's knots, nk words from unit 82, then its weights and
+// points, nwp words from unit 84, into dst[0 .. nk + nwp), r82a .. r82b and
+// r84a .. r84b the runs that igespagewrite gave (P[23..26]). Failed,
+// without a message, when the counts or record numbers do not describe a
+// run as written (nk >= 1, nwp a positive multiple of 4, each run the
+// whole and partial records of its words, within the records written),
+// when dst is too short, or when a read fails or comes short; dst is then
+// not data.
+[[nodiscard]] Status nrbpageread(std::span<double> dst, hxint nk, hxint nwp, hxint r82a, hxint r82b, hxint r84a,
+                                 hxint r84b);
 // Closes (and so deletes) both files.
 void igespageclose();
 

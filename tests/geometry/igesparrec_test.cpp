@@ -352,6 +352,11 @@ TEST_F(Igesparrecs, ANurbsSurfacesBulkDataGoToThePagingFiles) {
   ASSERT_EQ(unitreadrec(igespagewp, 1, rec, 8 * igespagewords), 0);
   EXPECT_EQ((std::vector<double>(rec, rec + 6)), (std::vector<double>{1, 1, 1, 1, 0, 0}));  // weights as 1
   EXPECT_EQ(rec[15], 1.0);
+  // Read back by the record's own run numbers: the knots, the weights as
+  // 1, then the points.
+  std::vector<double> block(8 + 16);
+  ASSERT_EQ(nrbpageread(block, 8, 16, I(e, 23), I(e, 24), I(e, 25), I(e, 26)), Status::ok);
+  EXPECT_EQ(block, (std::vector<double>{0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 1}));
   // The next surface on the next records; a missing V1 is its range's end.
   ASSERT_EQ(read(128, 0, wrapped("128,1,1,1,1,0,0,0,0,0," + bulk + ".25,.5,.5;")), Igesrecstat::ok);
   EXPECT_EQ(I(e, igespw::kindnum), 2);
