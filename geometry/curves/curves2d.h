@@ -94,8 +94,8 @@ inline constexpr hxint ldnumbermax = wakeyedmax(ldext::words);
 // point (u, v) of the type data lies at x = tx + m11 u + m12 v, z = tz +
 // m21 u + m22 v), the type data from word 8.
 namespace segtype {
-inline constexpr hxint polyline = 1, ellarc = 2, arccentre = 6, arcradius = 7, radial = 14,
-                       connector = 15;
+inline constexpr hxint polyline = 1, ellarc = 2, tanline = 3, arcline = 4, arccentre = 6,
+                       arcradius = 7, radial = 14, connector = 15;
 }
 inline constexpr hxint segheadwords = 12;
 

@@ -14,6 +14,7 @@
 #include "geometry/curves2d/crv2dpts.h"
 #include "geometry/curves2d/crv2dradial.h"
 #include "geometry/curves2d/crv2dtanarc.h"
+#include "geometry/curves2d/crv2dtanline.h"
 #include "geometry/curves2d/crv2dxform.h"
 #include "input/cmdwords.h"
 #include "input/message.h"
@@ -63,8 +64,8 @@ constexpr Crv2dkey keys[] = {
     {"rln", nullptr, false, false},   {"apld", apld, true, true},
     {"lp", crv2dlp, true, true},      {"lp2", crv2dlp, true, true},
     {"lq", crv2dlq, true, true},      {"lpil", nullptr, true, true},
-    {"it2dc", nullptr, false, false}, {"lpta", nullptr, true, true},
-    {"ltas", nullptr, true, true},    {"lep", crv2dlep, true, true},
+    {"it2dc", nullptr, false, false}, {"lpta", crv2dlpta, true, true},
+    {"ltas", crv2dltas, true, true},  {"lep", crv2dlep, true, true},
     {"lod", nullptr, true, true},     {"lnof", nullptr, true, true},
     {"lnrm", crv2dlnrm, true, true},    {"lfil", crv2dlfil, true, true},
     {"lap", crv2dlap, true, true},    {"lar", crv2dlar, true, true},

@@ -2,10 +2,12 @@
 // the point lists, the concentric and elliptic arcs, the radial lines, the
 // curves moved, the printing, the arcs from a curve's
 // end, the tangent arcs and the fillets, the lines by angle and the translated copies,
+// the lines tangent to circles,
 // read back from the curve table.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "geometry/curves/curves2d.h"
 #include "geometry/curves2d/crv2dcmd.h"
 #include "geometry/curves2d/crv2dellarc.h"
+#include "geometry/curves2d/crv2dtanline.h"
 #include "geometry/surfaces/geomset.h"
 #include "tests/support/session.h"
 
@@ -762,6 +765,222 @@ TEST(Arcsteps, HeldToTheRange) {
   EXPECT_EQ(arcsteps(-1.0), 0);
   EXPECT_EQ(arcsteps(std::nan("")), 0);
   EXPECT_EQ(arcsteps(1e300), arcstepsmax);
+}
+
+TEST_F(Curves2d, TangentPoint) {
+  // From (2, 0) to the unit circle: the radius to T at 60 degrees to the
+  // line of centres (cos = r / d), the line of length sqrt(d^2 - r^2).
+  double tx = 9.0, tz = 9.0, ux = 0.0, uz = 0.0;
+  ASSERT_EQ(tanpoint(1.0, 2.0, 0.0, 0.0, 0.0, tx, tz, ux, uz), tanok);
+  EXPECT_NEAR(tx, 0.5, 1e-14);
+  EXPECT_NEAR(tz, std::sqrt(3.0) / 2.0, 1e-14);
+  EXPECT_NEAR(ux, -std::sqrt(3.0) / 2.0, 1e-14);
+  EXPECT_NEAR(uz, 0.5, 1e-14);
+  ASSERT_EQ(tanpoint(-1.0, 2.0, 0.0, 0.0, 0.0, tx, tz, ux, uz), tanok);
+  EXPECT_NEAR(tx, 0.5, 1e-14);
+  EXPECT_NEAR(tz, -std::sqrt(3.0) / 2.0, 1e-14);
+  tx = tz = 9.0;
+  EXPECT_EQ(tanpoint(1.0, 1.0, 0.0, 0.0, 0.0, tx, tz, ux, uz), tanoncircle);
+  EXPECT_EQ(tanpoint(1.0, 0.5, 0.0, 0.0, 0.0, tx, tz, ux, uz), tannone);
+  EXPECT_EQ(tanpoint(1.0, 3.0, 4.0, 3.0, 4.0, tx, tz, ux, uz), tannone);
+  EXPECT_EQ(tx, 9.0);
+  EXPECT_EQ(tz, 9.0);
+}
+
+TEST_F(Curves2d, LineToTangentPoint) {
+  run("ld 1 lp 2 0 ; lpta 0 0 1");
+  ASSERT_EQ(desc(1, lddesc::npts), 2);
+  ASSERT_EQ(desc(1, lddesc::nseg), 2);
+  const double h = std::sqrt(3.0) / 2.0;
+  EXPECT_NEAR(px(1, 2), 0.5, 1e-14);
+  EXPECT_NEAR(pz(1, 2), h, 1e-14);
+  EXPECT_EQ(type(1, 2), 3);
+  const double words[] = {1, 0, 0, 2, 0, 0.5, h};
+  for (hxint k = 0; k < 7; ++k) EXPECT_NEAR(form(1, 2, 13 + k), words[k], 1e-14) << k;
+  EXPECT_EQ(crv2dseg(1, 2).npts, 2);
+  EXPECT_EQ(parm(1, 2, 1), 0.0);
+  EXPECT_EQ(parm(1, 2, 2), 1.0);
+  EXPECT_NEAR(ext(1, ldext::t0x), -h, 1e-14);
+  EXPECT_NEAR(ext(1, ldext::t0z), 0.5, 1e-14);
+  EXPECT_NEAR(ext(1, ldext::t1x), -h, 1e-14);
+  EXPECT_NEAR(ext(1, ldext::t1z), 0.5, 1e-14);
+  EXPECT_NEAR(ext(1, ldext::p1x), 0.5, 1e-14);
+  EXPECT_NEAR(ext(1, ldext::p1z), h, 1e-14);
+  EXPECT_NEAR(ext(1, ldext::xmin), 0.5, 1e-14);
+  EXPECT_NEAR(ext(1, ldext::zmax), h, 1e-14);
+  EXPECT_EQ(ext(1, ldext::zmin), 0.0);
+  // The other side for a negative radius.
+  run("ld 2 lp 2 0 ; lpta 0 0 -1");
+  EXPECT_NEAR(px(2, 2), 0.5, 1e-14);
+  EXPECT_NEAR(pz(2, 2), -h, 1e-14);
+  EXPECT_EQ(form(2, 2, 13), -1.0);
+  // From (3, 4) to the circle of radius 3 about the origin: T on the
+  // circle, the line perpendicular to the radius there, of length 4, T to
+  // the left of the line of centres for a positive radius.
+  run("ld 3 lp 1 1 3 4 ; lpta 0 0 3");
+  const double tx = px(3, 3), tz = pz(3, 3);
+  EXPECT_NEAR(std::hypot(tx, tz), 3.0, 1e-12);
+  EXPECT_NEAR((tx - 3.0) * tx + (tz - 4.0) * tz, 0.0, 1e-12);
+  EXPECT_NEAR(std::hypot(tx - 3.0, tz - 4.0), 4.0, 1e-12);
+  EXPECT_GT(3.0 * tz - 4.0 * tx, 0.0);
+  EXPECT_NEAR(ext(3, ldext::t1x), (tx - 3.0) / 4.0, 1e-12);
+  EXPECT_NEAR(ext(3, ldext::t1z), (tz - 4.0) / 4.0, 1e-12);
+  // The start tangent already set stays.
+  EXPECT_NEAR(ext(3, ldext::t0x), 2.0 / std::sqrt(13.0), 1e-12);
+}
+
+TEST_F(Curves2d, LineToTangentPointRefused) {
+  run("ld 1 lp 2 0 ;");
+  const hxint fill = crv2dstate.ldfill, forms = walen(wa::seg2dalg);
+  for (const char* w : {"lpta 0 0 2", "lpta 0 0 -3", "lpta 1.5 0 0.5"}) {
+    const std::string out = run(w);
+    EXPECT_TRUE(has(out, " error - last point in 2D curve must be outside the circle")) << w;
+  }
+  EXPECT_TRUE(has(run("lpta 0 0 0"), " error - radius must be positive"));
+  EXPECT_EQ(desc(1, lddesc::npts), 1);
+  EXPECT_EQ(desc(1, lddesc::nseg), 1);
+  EXPECT_EQ(crv2dstate.ldfill, fill);
+  EXPECT_EQ(walen(wa::seg2dalg), forms);
+  EXPECT_EQ(ext(1, ldext::p1x), 2.0);
+  EXPECT_TRUE(has(run("ld 2 lpta 0 0 1"), " error - no points in 2D curve definition"));
+  EXPECT_EQ(desc(2, lddesc::nseg), 0);
+}
+
+// The arc and its tangent line: E and F on their circles, the line
+// perpendicular to both radii, the line going on in the arc's sense of
+// travel, each value of the arc its angle.
+void checkarctan(hxint c, hxint k, double c1x, double c1z, double rot, double c2x, double c2z,
+                 double bigr) {
+  const auto form = [&](hxint w) { return wareal(wa::seg2dalg, crv2dseg(c, k).defoff + w); };
+  const double ex = form(22), ez = form(23), fx = form(24), fz = form(25);
+  const double r1 = form(17);
+  EXPECT_NEAR(std::hypot(ex - c1x, ez - c1z), r1, 1e-12);
+  EXPECT_NEAR(std::hypot(fx - c2x, fz - c2z), std::fabs(bigr), 1e-12);
+  EXPECT_NEAR((fx - ex) * (ex - c1x) + (fz - ez) * (ez - c1z), 0.0, 1e-9);
+  EXPECT_NEAR((fx - ex) * (fx - c2x) + (fz - ez) * (fz - c2z), 0.0, 1e-9);
+  // The direction of travel at E, counterclockwise for a positive rotation.
+  const double s = rot > 0.0 ? 1.0 : -1.0;
+  const double dx = -s * (ez - c1z) / r1, dz = s * (ex - c1x) / r1;
+  const double len = std::hypot(fx - ex, fz - ez);
+  EXPECT_NEAR((fx - ex) / len, dx, 1e-9);
+  EXPECT_NEAR((fz - ez) / len, dz, 1e-9);
+  EXPECT_NEAR(ldextword(c, ldext::t1x), dx, 1e-9);
+  EXPECT_NEAR(ldextword(c, ldext::t1z), dz, 1e-9);
+  EXPECT_EQ(ldextword(c, ldext::p1x), fx);
+  EXPECT_EQ(ldextword(c, ldext::p1z), fz);
+  const Crv2dseg g = crv2dseg(c, k);
+  const auto parm = [&](hxint j) { return wareal(wa::c2dptr, g.paramoff + j); };
+  EXPECT_EQ(parm(1), 0.0);
+  for (hxint j = 3; j < g.npts; ++j) EXPECT_GT(s * (parm(j) - parm(j - 1)), 0.0) << j;
+  EXPECT_NEAR(parm(g.npts), parm(g.npts - 1) + len, 1e-12);
+  EXPECT_NEAR(ex, c1x + r1 * std::cos(parm(g.npts - 1)), 1e-12);
+  EXPECT_NEAR(ez, c1z + r1 * std::sin(parm(g.npts - 1)), 1e-12);
+}
+
+TEST_F(Curves2d, ArcToTangentLine) {
+  // From (1, 0) counterclockwise about the origin: the outer tangent of two
+  // unit circles 4 apart at 270 degrees, a line of length 4 along x.
+  run("ld 1 lp 1 0 ; ltas 0 0 1 4 0 1");
+  ASSERT_EQ(desc(1, lddesc::nseg), 2);
+  EXPECT_EQ(type(1, 2), 4);
+  // The arc's points, about 86 a radian, then F; P's value first.
+  const hxint steps = desc(1, lddesc::npts) - 2;
+  EXPECT_NEAR(static_cast<double>(steps), 270.0 * 1.5, 1.0);
+  EXPECT_EQ(crv2dseg(1, 2).npts, steps + 2);
+  checkarctan(1, 2, 0, 0, 1, 4, 0, 1);
+  EXPECT_NEAR(form(1, 2, 22), 0.0, 1e-12);
+  EXPECT_NEAR(form(1, 2, 23), -1.0, 1e-12);
+  EXPECT_NEAR(form(1, 2, 24), 4.0, 1e-12);
+  EXPECT_NEAR(form(1, 2, 25), -1.0, 1e-12);
+  EXPECT_EQ(form(1, 2, 13), 0.0);
+  EXPECT_NEAR(form(1, 2, 14), 1.5 * pi, 1e-12);
+  const double words[] = {0, 0, 1, 1, 4, 0, 1};
+  for (hxint k = 0; k < 7; ++k) EXPECT_EQ(form(1, 2, 15 + k), words[k]) << k;
+  EXPECT_NEAR(parm(1, 2, steps + 2), 1.5 * pi + 4.0, 1e-12);
+  EXPECT_NEAR(ext(1, ldext::xmin), -1.0, 1e-12);
+  EXPECT_NEAR(ext(1, ldext::xmax), 4.0, 1e-12);
+  EXPECT_NEAR(ext(1, ldext::zmin), -1.0, 1e-12);
+  EXPECT_NEAR(ext(1, ldext::zmax), 1.0, 1e-12);
+  // The first point is the curve's own; the start tangent from the first
+  // two points.
+  EXPECT_EQ(ext(1, ldext::p0x), 1.0);
+  EXPECT_EQ(ext(1, ldext::p0z), 0.0);
+  EXPECT_NEAR(ext(1, ldext::t0x), -std::sin(0.75 * pi / static_cast<double>(steps)), 1e-12);
+  run("ld 5 lp -3 2 1 0 ; ltas 0 0 1 4 0 1");
+  checkarctan(5, 2, 0, 0, 1, 4, 0, 1);
+  EXPECT_EQ(ext(5, ldext::p0x), -3.0);
+  EXPECT_EQ(ext(5, ldext::p0z), 2.0);
+  EXPECT_NEAR(ext(5, ldext::t0x), 4.0 / std::sqrt(20.0), 1e-14);
+  // A negative radius: the inner tangent, of length sqrt(4^2 - 2^2), at 300
+  // degrees.
+  run("ld 2 lp 1 0 ; ltas 0 0 1 4 0 -1");
+  checkarctan(2, 2, 0, 0, 1, 4, 0, -1);
+  EXPECT_NEAR(form(2, 2, 22), 0.5, 1e-12);
+  EXPECT_NEAR(form(2, 2, 23), -std::sqrt(3.0) / 2.0, 1e-12);
+  EXPECT_NEAR(form(2, 2, 24), 3.5, 1e-12);
+  EXPECT_NEAR(form(2, 2, 25), std::sqrt(3.0) / 2.0, 1e-12);
+  const Crv2dseg g2 = crv2dseg(2, 2);
+  EXPECT_NEAR(parm(2, 2, g2.npts) - parm(2, 2, g2.npts - 1), std::sqrt(12.0), 1e-12);
+  EXPECT_NEAR(static_cast<double>(g2.npts - 2), 270.0 * 5.0 / 3.0, 1.0);
+  // Clockwise with a positive radius: the inner tangent at 60 degrees,
+  // reached after 300 degrees.
+  run("ld 3 lp 1 0 ; ltas 0 0 -1 4 0 1");
+  checkarctan(3, 2, 0, 0, -1, 4, 0, 1);
+  EXPECT_NEAR(form(3, 2, 13), -5.0 * pi / 3.0, 1e-12);
+  EXPECT_EQ(form(3, 2, 14), 0.0);
+  EXPECT_EQ(form(3, 2, 18), -1.0);
+  // Clockwise with a negative radius: the outer tangent at 90 degrees.
+  run("ld 4 lp 1 0 ; ltas 0 0 -1 4 0 -1");
+  checkarctan(4, 2, 0, 0, -1, 4, 0, -1);
+  EXPECT_NEAR(form(4, 2, 24), 4.0, 1e-12);
+  EXPECT_NEAR(form(4, 2, 25), 1.0, 1e-12);
+}
+
+TEST_F(Curves2d, ArcToTangentLineTurnsOnce) {
+  // The end angle of the arc lies more than a turn below the start angle:
+  // it is raised until it is reached counterclockwise (5.595 radians), not
+  // left behind it (a clockwise arc of 0.688).
+  char line[200];
+  std::snprintf(line, sizeof line, "ld 1 lp %.17g %.17g ;", std::cos(5.5), std::sin(5.5));
+  run(line);
+  std::snprintf(line, sizeof line, "ltas 0 0 1 %.17g %.17g 1", 1.5 * std::cos(0.1),
+                1.5 * std::sin(0.1));
+  run(line);
+  ASSERT_EQ(desc(1, lddesc::nseg), 2);
+  checkarctan(1, 2, 0, 0, 1, 1.5 * std::cos(0.1), 1.5 * std::sin(0.1), 1);
+  const double e = 0.1 - pi / 2.0 + 4.0 * pi;
+  EXPECT_NEAR(form(1, 2, 13), 5.5, 1e-12);
+  EXPECT_NEAR(form(1, 2, 14), e, 1e-12);
+  const Crv2dseg g = crv2dseg(1, 2);
+  EXPECT_NEAR(parm(1, 2, g.npts - 1), e, 1e-12);
+  // About 86 points a radian.
+  EXPECT_NEAR(static_cast<double>(g.npts - 2), 270.0 * (e - 5.5) / pi, 1.0);
+}
+
+TEST_F(Curves2d, ArcToTangentLineRefused) {
+  run("ld 1 lp 1 0 ;");
+  const hxint fill = crv2dstate.ldfill, forms = walen(wa::seg2dalg);
+  // Warnings only: the rest of the line is read on.
+  std::string out = run("ltas 1 0 1 4 0 1 lp 5 5 ;");
+  EXPECT_TRUE(has(out, " warning - last point at center of first circle"));
+  EXPECT_EQ(desc(1, lddesc::npts), 2);
+  EXPECT_EQ(crv2dstate.ldfill, fill + 2);
+  for (hxint k = 1; k <= desc(1, lddesc::nseg); ++k) EXPECT_NE(type(1, k), 4) << k;
+  run("ld 2 lp 1 0 ;");
+  const hxint fill2 = crv2dstate.ldfill, forms2 = walen(wa::seg2dalg);
+  EXPECT_GT(forms2, forms);
+  for (const char* w : {"ltas 0 0 1 0.5 0 0.2", "ltas 0 0 1 0.5 0 -3", "ltas 0 0 1 0 0 1"}) {
+    out = run(w);
+    EXPECT_TRUE(has(out, " warning - one circle contained in the other")) << w;
+    EXPECT_FALSE(has(out, " error")) << w;
+  }
+  EXPECT_EQ(desc(2, lddesc::npts), 1);
+  EXPECT_EQ(desc(2, lddesc::nseg), 1);
+  EXPECT_EQ(crv2dstate.ldfill, fill2);
+  EXPECT_EQ(walen(wa::seg2dalg), forms2);
+  EXPECT_EQ(ext(2, ldext::p1x), 1.0);
+  EXPECT_TRUE(has(run("ld 3 ltas 0 0 1 4 0 1"), " error - no points in 2D curve definition"));
+  EXPECT_EQ(desc(3, lddesc::nseg), 0);
 }
 
 }  // namespace
