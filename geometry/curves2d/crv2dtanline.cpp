@@ -9,6 +9,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves2d/crv2dellarc.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -89,7 +90,7 @@ hxint arctanline(double rotation, double bigr, double px, double pz, double c1x,
   if (v >= 2.0 * pi) v -= 2.0 * pi;
   if (v <= -2.0 * pi) v += 2.0 * pi;
   e = a0 + v;  // the bounds and the end direction those of the arc made
-  const hxint steps = static_cast<hxint>(std::fabs(270.0 * v / pi)) + 1;
+  const hxint steps = arcsteps(std::fabs(270.0 * v / pi)) + 1;
   const double t = v / static_cast<double>(steps);
   a.r1 = r1;
   a.lo = std::min(a0, e);
