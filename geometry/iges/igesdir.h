@@ -7,6 +7,7 @@
 // it was) and the small look-ups every IGES routine uses.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ inline constexpr hxint params = 14;  // parameter j at P[13 + j]
 
 inline constexpr hxint igeskeyfactor = 52801;
 inline constexpr hxint igeslevels = 64000;
+inline constexpr hxint igeschainbits = 1600;  // the members a chain reversal list holds
 
 // The kind counters of the state record, by their index.
 enum class Igeskind : int { curve, nurbs, surf, plane, point, cos, group, count };
@@ -76,6 +78,12 @@ struct Igesdirstate {
   hxint instances = 0;
   // The current-entity caches: -1 = none current.
   hxint crvpos = 0, crvtype = 0, crvnum = -1;
+  hxint crvdir = 0;                   // 18 (e - 1) of the current curve
+  hxint crvmembers = 0, crvlenpos = 0;  // a composite selected: its members, the store word of its first length
+  // The chain reversal list: while chainvalid is 1, bit i - 1 set runs
+  // member i of a composite backwards.
+  hxint chainvalid = 0;
+  std::bitset<igeschainbits> chainrev;
   hxint crv2pos = 0, crv2num = -1;
   hxint srfpos = 0, srftype = 0, srfnum = -1;
   hxint plnpos = 0, plnnum = -1;
