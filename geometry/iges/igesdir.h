@@ -85,9 +85,13 @@ struct Igesdirstate {
   hxint chainvalid = 0;
   std::bitset<igeschainbits> chainrev;
   hxint crv2pos = 0, crv2num = -1;
-  hxint srfpos = 0, srftype = 0, srfnum = -1;
-  hxint plnpos = 0, plnnum = -1;
-  hxint nrbnum = -1, nrbspan[2] = {-1, -1};
+  // The surface, plane and NURBS caches: number, directory offset and
+  // record offset each; srftype and label are shared, of whichever entity
+  // was made current last.
+  hxint srfpos = 0, srftype = 0, srfnum = -1, srfdir = 0;
+  hxint plnpos = 0, plnnum = -1, plndir = 0;
+  hxint nrbnum = -1, nrbspan[2] = {-1, -1}, nrbdir = 0, nrbpos = 0;
+  hxint label[2] = {};
   hxint curgroup = 0;
   std::vector<Igesfilerec> files;
   // The file being read.

@@ -11,76 +11,17 @@
 #include <vector>
 
 #include "geometry/iges/igescrveval.h"
-#include "geometry/iges/igescrvprep.h"
 #include "geometry/iges/igesdir.h"
-#include "geometry/iges/igesparrec.h"
-#include "geometry/iges/igestokens.h"
-#include "tests/geometry/igesfix.h"
-#include "tests/geometry/srfsession.h"
+#include "tests/geometry/igesrecs.h"
 #include "tests/support/capture.h"
 
 namespace {
 
 using namespace hx;
 
-constexpr double r2 = 0.70710678118654752;
+constexpr double crvroot2h = 0.70710678118654752;
 
-// Curves read from record texts through the reader's records into one
-// file, the curve table numbered when the file is committed.
-struct Igescrvs : hxtest::Igessession {
-  std::vector<std::string> lines;
-  std::size_t next = 0;
-  Igeslex lex;
-  Igescomposites composites;
-  void SetUp() override {
-    hxtest::Igessession::SetUp();
-    igesfilebegin("c.igs");
-    lex.nextline = [this](std::string& l) {
-      if (next >= lines.size()) return igeslineend;
-      l = lines[next++];
-      return hxint{0};
-    };
-  }
-  // The entity of a directory type and form read from its record text.
-  hxint read(hxint type, hxint form, const std::vector<std::string>& text) {
-    const hxint e = igesdirnew();
-    igesdirset(e, igesdw::type, type);
-    igesdirset(e, igesdw::form, form);
-    igesdirset(e, igesdw::plines, static_cast<hxint>(text.size()));
-    igesdirset(e, igesdw::seq, 2 * e - 1);
-    lines.clear();
-    for (const std::string& t : text) lines.push_back(hxtest::igespline(t));
-    next = 0;
-    lex.toks.clear();
-    lex.cursor = 0;
-    bool skipped = false;
-    int end = 0;
-    Igesrecstat st = Igesrecstat::failed;
-    (void)hxtest::capturefd(1, [&] { st = igesparrec(lex, e, e, composites, skipped); }, end);
-    EXPECT_EQ(st, Igesrecstat::ok);
-    EXPECT_FALSE(skipped);
-    return e;
-  }
-  // A composite of the entities given, as the post-processing leaves it:
-  // member entity numbers and their parameter lengths.
-  hxint composite(const std::vector<hxint>& members) {
-    std::string text = "102," + std::to_string(members.size());
-    for (const hxint m : members) text += "," + std::to_string(2 * m - 1);
-    const hxint e = read(102, 0, {text + ";"});
-    const hxint off = igesrecof(e), n = static_cast<hxint>(members.size());
-    for (hxint j = 0; j < n; ++j) {
-      const hxint m = members[static_cast<std::size_t>(j)];
-      igesparsetint(off, 15 + j, m);
-      double len = 0.0;
-      igesmemberlen(igesrecof(m), igesdirget(m, igesdw::type), len);
-      igesparsetreal(off, 16 + 2 * (n / 2) + j, len);
-    }
-    return e;
-  }
-  static void commit() {
-    hxint first[igeskinds], last[igeskinds], related[igeskinds];
-    igesfilecommit(first, last, related);
-  }
+struct Igescrvs : hxtest::Igesrecs {
   // Curve n at t: point, then derivative.
   static std::array<double, 6> at(hxint n, double t) {
     std::array<double, 6> r{};
@@ -101,12 +42,12 @@ struct Igescrvs : hxtest::Igessession {
 };
 
 // The curves of the test file, by their table number.
-struct Curves {
+struct Igescrvset {
   hxint arc, full, ellipse, parabola, hyperbola, copious, spline, line, circle126, poly126, uniform126;
 };
 
-Curves readall(Igescrvs& f) {
-  Curves c{};
+Igescrvset igesreadcurves(Igescrvs& f) {
+  Igescrvset c{};
   // Quarter arc at z = 2 about the origin from (1, 0) to (0, 1); a full
   // circle of radius 2 whose start is its end.
   f.read(100, 0, {"100,2.,0.,0.,1.,0.,0.,1.;"});
@@ -134,19 +75,19 @@ Curves readall(Igescrvs& f) {
 }
 
 TEST_F(Igescrvs, EachTypeFollowsItsClosedFormFromStartToEnd) {
-  const Curves c = readall(*this);
+  const Igescrvset c = igesreadcurves(*this);
   commit();
   ASSERT_EQ(igescount(igescurve), 11);
   near(at(c.arc, 0.0), {1, 0, 2});
-  near(at(c.arc, 0.5), {r2, r2, 2});
-  nearder(at(c.arc, 0.5), {-r2 * std::numbers::pi / 2, r2 * std::numbers::pi / 2, 0});
+  near(at(c.arc, 0.5), {crvroot2h, crvroot2h, 2});
+  nearder(at(c.arc, 0.5), {-crvroot2h * std::numbers::pi / 2, crvroot2h * std::numbers::pi / 2, 0});
   near(at(c.arc, 1.0), {0, 1, 2});
   near(at(c.full, 0.0), {3, 1, 0});
   near(at(c.full, 1.0), {3, 1, 0});
   near(at(c.full, 0.5), {-1, 1, 0});
   // The ellipse by its parametric angle, the parabola by x.
   near(at(c.ellipse, 0.0), {2, 0, 0});
-  near(at(c.ellipse, 0.5), {2 * r2, r2, 0});
+  near(at(c.ellipse, 0.5), {2 * crvroot2h, crvroot2h, 0});
   near(at(c.ellipse, 1.0), {0, 1, 0});
   near(at(c.parabola, 0.5), {1, 1, 0});
   near(at(c.parabola, 1.0), {2, 4, 0});
@@ -170,7 +111,7 @@ TEST_F(Igescrvs, EachTypeFollowsItsClosedFormFromStartToEnd) {
   nearder(at(c.line, 0.5), {3, 4, 0});
   // NURBS: on the unit circle, the midpoint at 45 degrees.
   near(at(c.circle126, 0.0), {1, 0, 0});
-  near(at(c.circle126, 0.5), {r2, r2, 0}, 1e-15);
+  near(at(c.circle126, 0.5), {crvroot2h, crvroot2h, 0}, 1e-15);
   near(at(c.circle126, 1.0), {0, 1, 0});
   for (const double t : {0.1, 0.3, 0.9}) {
     const auto p = at(c.circle126, t);
@@ -185,7 +126,7 @@ TEST_F(Igescrvs, EachTypeFollowsItsClosedFormFromStartToEnd) {
 }
 
 TEST_F(Igescrvs, DerivativesAreThoseOfThePointsInT) {
-  const Curves c = readall(*this);
+  const Igescrvset c = igesreadcurves(*this);
   commit();
   const double h = 1e-6;
   for (hxint n = c.arc; n <= c.uniform126; ++n)
@@ -211,7 +152,7 @@ TEST_F(Igescrvs, DerivativesAreThoseOfThePointsInT) {
 }
 
 TEST_F(Igescrvs, TheRecordsTransformationMapsPointAndDerivative) {
-  readall(*this);
+  igesreadcurves(*this);
   commit();
   // A quarter turn about z and a shift: (x, y, z) -> (-y + 10, x, z + 1).
   const hxint off = igesrecof(igesentry(igescurve, 8).dirptr);
@@ -259,7 +200,7 @@ TEST_F(Igescrvs, ACompositeWalksItsMembersByLength) {
 }
 
 TEST_F(Igescrvs, RangesAndEndsAreTheCurvesOwnParameters) {
-  const Curves c = readall(*this);
+  const Igescrvset c = igesreadcurves(*this);
   commit();
   std::vector<double> knots;
   hxint count = -1;
@@ -307,7 +248,7 @@ TEST_F(Igescrvs, RangesAndEndsAreTheCurvesOwnParameters) {
 // A record that other data have overwritten: the derivative is refused
 // with the report and zeros, the point ends the run after it.
 TEST_F(Igescrvs, ARecordOfNoCurveTypeIsReported) {
-  readall(*this);
+  igesreadcurves(*this);
   commit();
   igesparsetint(igesrecof(igesentry(igescurve, 8).dirptr), igespw::type, 118);
   int status = 0;
