@@ -30,14 +30,8 @@ bool recok(hxint off) {
 }
 bool holds(hxint off, hxint k) { return k <= I(off, igespw::length) - 2; }
 
-// The knots or break points of a record as one run of doubles for the span
-// and basis kernels; grown to the longest run seen, never shrunk.
+// The runs of igesrecrun; grown to the longest run seen, never shrunk.
 std::vector<double> runbuf;
-const double* runof(hxint off, hxint k0, hxint count) {
-  if (static_cast<hxint>(runbuf.size()) < count) runbuf.resize(static_cast<std::size_t>(count));
-  for (hxint j = 0; j < count; ++j) runbuf[static_cast<std::size_t>(j)] = R(off, k0 + j);
-  return runbuf.data();
-}
 
 // A point with its derivative in the curve's definition space.
 struct Pd {
@@ -101,7 +95,7 @@ Ev spline(hxint off, double t, Pd& r) {
   // A reversed spline runs 1 - t: its derivative changes sign with it.
   const bool reversed = I(off, 15) == 1;
   if (reversed) t = 1.0 - t;
-  const double* tb = runof(off, 16, n + 1);
+  const double* tb = igesrecrun(off, 16, n + 1);
   const double h = tb[n] - tb[0];
   hxint i = n + 1;
   double w = 0.0;
@@ -176,7 +170,7 @@ Ev nurbs(hxint off, double t, bool der, Pd& r) {
   const double V0 = R(off, v0), V1 = R(off, v0 + 1);
   double u = V0 + t * (V1 - V0);
   if (!der) u = std::clamp(u, std::min(V0, V1), std::max(V0, V1));
-  const double* tk = runof(off, 18, m + k);
+  const double* tk = igesrecrun(off, 18, m + k);
   // One span rule for the point and the derivative: spans of non-zero
   // length over existing control points, the last at and past the end.
   const hxint i = nrbspan(tk, k, m, u, -1);
@@ -487,6 +481,12 @@ void igesxfdir(std::span<const double, 12> m, double& dx, double& dy, double& dz
   dx = m[0] * a + m[1] * b + m[2] * c;
   dy = m[4] * a + m[5] * b + m[6] * c;
   dz = m[8] * a + m[9] * b + m[10] * c;
+}
+
+const double* igesrecrun(hxint paroff, hxint k, hxint count) {
+  if (static_cast<hxint>(runbuf.size()) < count) runbuf.resize(static_cast<std::size_t>(count));
+  for (hxint j = 0; j < count; ++j) runbuf[static_cast<std::size_t>(j)] = R(paroff, k + j);
+  return runbuf.data();
 }
 
 void igesrecxf(hxint paroff, std::span<double, 12> m) {

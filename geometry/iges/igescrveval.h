@@ -66,5 +66,9 @@ void igesxfpt(std::span<const double, 12> m, double& x, double& y, double& z);
 void igesxfdir(std::span<const double, 12> m, double& dx, double& dy, double& dz);
 // The matrix P[2..13] of the record at offset paroff.
 void igesrecxf(hxint paroff, std::span<double, 12> m);
+// The doubles P[k] .. P[k + count - 1] of a record as one run, for the span
+// and basis kernels: a scratch grown to the longest run, valid until the
+// next call.
+const double* igesrecrun(hxint paroff, hxint k, hxint count);
 
 }  // namespace hx
