@@ -295,6 +295,13 @@ Ev evaluate(hxint n, double t, bool der, Pd& r) {
 
 }  // namespace
 
+bool igescrvrecpt(hxint paroff, hxint type, double t, std::span<double, 3> p) {
+  Pd r;
+  if (!recok(paroff) || simple(paroff, type, t, false, r) != Ev::ok) return false;
+  for (int c = 0; c < 3; ++c) p[static_cast<std::size_t>(c)] = r.p[c];
+  return true;
+}
+
 hxint igescurvcur(hxint n, hxint& type, hxint& dir) {
   Igesdirstate& s = st();
   if (n > 0) {

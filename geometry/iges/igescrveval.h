@@ -43,6 +43,11 @@ void igesentword(hxint n, hxint& flag);
 [[nodiscard]] Status igescurvder(hxint n, double t, double& x, double& y, double& z, double& dx,
                                  double& dy, double& dz);
 
+// The point at t of the record at paroff of a curve type other than the
+// composite, in its definition space (no matrix); false, p untouched, for
+// another type or a record that cannot hold its data.
+bool igescrvrecpt(hxint paroff, hxint type, double t, std::span<double, 3> p);
+
 // The parameters of the pieces: for a 126 its distinct knots from T(1) up to
 // the first one not below V1, with start V0 and end V1; for a 106 the
 // uniform point parameters; no values for the other types, which run 0 .. 1.
