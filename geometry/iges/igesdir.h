@@ -85,12 +85,14 @@ struct Igesdirstate {
   hxint chainvalid = 0;
   std::bitset<igeschainbits> chainrev;
   hxint crv2pos = 0, crv2num = -1;
-  // The surface, plane and NURBS caches: number, directory offset and
-  // record offset each; srftype and label are shared, of whichever entity
-  // was made current last.
+  // The surface and plane caches: number, directory offset and record
+  // offset each; srftype and label are shared, of whichever entity was made
+  // current last. The NURBS cache (geometry/iges/igesnrbfind): number,
+  // entry type, parameter pointer and directory offset.
   hxint srfpos = 0, srftype = 0, srfnum = -1, srfdir = 0;
   hxint plnpos = 0, plnnum = -1, plndir = 0;
-  hxint nrbnum = -1, nrbspan[2] = {-1, -1}, nrbdir = 0, nrbpos = 0;
+  hxint nrbnum = -1, nrbspan[2] = {-1, -1};
+  hxint nrbtype = 0, nrbpar = 0, nrbdoff = 0;  // the current NURBS surface's entry
   hxint label[2] = {};
   hxint curgroup = 0;
   std::vector<Igesfilerec> files;

@@ -80,12 +80,6 @@ void igessetpln(hxint n) {
   setcache(igesentry(igesplane, n).dirptr, s.plndir, s.plnpos);
 }
 
-void igessetnrb(hxint n) {
-  Igesdirstate& s = st();
-  s.nrbnum = n;
-  setcache(igesentry(igesnurbs, n).dirptr, s.nrbdir, s.nrbpos);
-}
-
 void igessrfinv() { st().srfnum = -1; }
 
 void igeslabel(hxint& l1, hxint& l2) {

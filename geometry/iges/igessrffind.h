@@ -18,12 +18,11 @@
 
 namespace hx {
 
-// Entry n of the other-surface, plane and NURBS tables made current in its
+// Entry n of the other-surface and plane tables made current in its
 // cache: number n, directory offset, record offset (-1 when the entry
 // names no entity with a record), the shared type and label words.
 void igessetsrf(hxint n);
 void igessetpln(hxint n);
-void igessetnrb(hxint n);
 // The surface cache forgotten: the next lookup makes its number current.
 void igessrfinv();
 // Directory words 15 and 16 of the entity made current last.
