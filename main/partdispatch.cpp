@@ -14,6 +14,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesnrbcache.h"
 #include "input/comments.h"
 #include "input/coordsys.h"
 #include "input/message.h"

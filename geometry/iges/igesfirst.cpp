@@ -6,8 +6,6 @@
 
 namespace hx {
 
-void igesreset() {}
-
 hxint igesbver() { return igescache.version; }
 
 const Igesnurbs* igesnurbsof(hxint n) {

@@ -85,8 +85,6 @@ const Igessurf* igessurfof(hxint n);
 // Curve n of the IGES curve table; null when there is none.
 const Igescurve* igescurveof(hxint n);
 
-// Resets the per-entity state of the loaded IGES data before a part is read.
-void igesreset();
 // Reads the first file as the part's vertices and the second as polygons
 // (4-node shells); status non-zero on failure.
 void rdviewpoint(const char* name1, const char* name2, hxint& status);
