@@ -18,6 +18,7 @@
 #include "geometry/iges/igessurfs.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
+#include "geometry/iges/igeswrite.h"
 #include "geometry/surfaces/sdcommand.h"
 #include "geometry/surfaces/surfextent.h"
 #include "geometry/surfaces/surfnames.h"
@@ -511,8 +512,8 @@ void wiges() {
   hxint n = 0, st = 0;
   readsurflist("surface number", list.data(), 5000, n, st);
   if (st != 0) return;
-  // The IGES writer is not built.
-  putmsgtext(" error - IGES output is not built yet");
+  // The status is told by the writer's messages; the command goes on to its ";".
+  (void)wigescmd(igesoutunit, igesscratchunit, igesstate.filename, list.data(), n);
   if (readword(" next option or ; :", w) != Status::ok) return;
   if (!wordis(w, ";")) inputerrtext(" error - illegal wiges option");
 }

@@ -1,0 +1,5 @@
+case.hx
+hermite1x.igs
+hsave
+hxhist
+none.igs
