@@ -1,5 +1,6 @@
 // IGES geometry, first form, and the IGES binary cache file: see
 // igestables.h.
+#include "geometry/iges/igesinst.h"
 #include "geometry/iges/igestables.h"
 
 #include <algorithm>
@@ -157,14 +158,16 @@ hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double 
                   std::vector<double>& placements) {
   placements.clear();
   if (entry < 1 || entry > igescount(kind)) return 0;
-  const auto it = igestables.instances.find(igesentry(kind, entry).dirptr);
-  if (it == igestables.instances.end() || it->second.empty()) {
+  std::vector<Igesplace> chains;
+  // A walk stopped by its item list or its output keeps the chains found.
+  (void)igesinstances(entry, kind, igesinstitems, igesinstplaces, chains);
+  if (chains.empty()) {
     placements.insert(placements.end(), origin, origin + 3);
     placements.insert(placements.end(), matrix, matrix + 9);
     return 1;
   }
-  // Each instance x -> B x + s within the given x -> A x + t: A B x + A s + t.
-  for (const std::array<double, 12>& in : it->second) {
+  // Each chain x -> B x + s within the given x -> A x + t: A B x + A s + t.
+  for (const Igesplace& in : chains) {
     const double* s = in.data();
     const double* B = in.data() + 3;
     for (int r = 0; r < 3; ++r)
@@ -173,7 +176,7 @@ hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double 
       for (int c = 0; c < 3; ++c)
         placements.push_back(matrix[3 * r] * B[c] + matrix[3 * r + 1] * B[3 + c] + matrix[3 * r + 2] * B[6 + c]);
   }
-  return static_cast<hxint>(it->second.size());
+  return static_cast<hxint>(chains.size());
 }
 
 Igeskey igesentkey(hxint kind, hxint entry) {

@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,10 +52,6 @@ struct Igestables {
   hxint mark[igeskinds] = {};        // the counts at the last igesmark
   hxint srfstart = 0;                // pending first numbers of surfaces and curves
   hxint crvstart = 0;
-  // The placements of each entity placed more than once, by its directory
-  // pointer: 12 words each, the translation and the matrix by rows (filled
-  // by the tests while subfigures are not read).
-  std::map<hxint, std::vector<std::array<double, 12>>> instances;
 };
 namespace geometry {
 inline Igestables igestables;  // the mutable instance: geometry/ only
@@ -79,9 +74,9 @@ hxint igesdistinct(hxint kind, hxint first, hxint last);
 // entries first..last.
 hxint igesinstcount(hxint first, hxint last);
 // The placements of the entity of an entry: 12 words each (origin and 3 by
-// 3 matrix by rows) composed with the given ones (each instance inside the
-// given placement); the given one alone without instancing. Returns their
-// number.
+// 3 matrix by rows), one a chain of subfigures (igesinstances) composed
+// with the given one (each chain inside the given placement); the given one
+// alone when no subfigure places it. Returns their number.
 hxint igesxfchain(hxint entry, hxint kind, const double origin[3], const double matrix[9],
                   std::vector<double>& placements);
 // The identity of the entity of a table entry (none: type and number 0, a

@@ -12,6 +12,7 @@
 #include "core/workspace.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
+#include "tests/geometry/igesfix.h"
 #include "tests/geometry/srfsession.h"
 #include "tests/support/capture.h"
 
@@ -76,7 +77,7 @@ TEST_F(Igesdir, TwoFilesAreNumberedInTurnWithTheFurtherPlacementsAfterEachFilesE
   igesfilebegin("/models/first.igs");
   const hxint n1 = add(128), c1 = add(100), n2 = add(128), p1 = add(108);
   add(124);  // a transformation: no table
-  geometry::igestables.instances[n1] = {{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {5, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  hxtest::igessubfig(n1, {{0, 0, 0}, {5, 0, 0}});  // entities 6-8
   Commit a = commit();
   EXPECT_EQ(table(igesnurbs), (Entries{{n1, 1}, {n2, 1}, {n1, 2}}));
   EXPECT_EQ(table(igescurve), (Entries{{c1, 1}}));
@@ -90,7 +91,7 @@ TEST_F(Igesdir, TwoFilesAreNumberedInTurnWithTheFurtherPlacementsAfterEachFilesE
   igesfilebegin("second.igs");
   const hxint n3 = add(128), c2 = add(106, 12, 30), s1 = add(118), skip = add(106, 1, 30);
   Commit b = commit();
-  EXPECT_EQ(n3, 6);
+  EXPECT_EQ(n3, 9);
   EXPECT_EQ(igesparint(igesrecof(n3), igespw::kindnum), 4);
   EXPECT_EQ(table(igesnurbs), (Entries{{n1, 1}, {n2, 1}, {n1, 2}, {n3, 1}}));
   EXPECT_EQ(table(igescurve), (Entries{{c1, 1}, {c2, 1}}));  // 106 form 1 is no curve of the table

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/vec3.h"
 #include "geometry/iges/igesdir.h"
@@ -59,6 +61,35 @@ inline void igesidents(const std::string& file, hx::hxint n,
     hx::igesdirset(e, hx::igesdw::key, hx::igeskeyfactor * k.first + k.second);
     hx::igesdirset(e, hx::igesdw::filekey, hx::basenamepack(file));
   }
+  hx::hxint first[hx::igeskinds], last[hx::igeskinds], related[hx::igeskinds];
+  hx::igesfilecommit(first, last, related);
+}
+
+// Within the file being staged: a subfigure definition (308) that holds
+// entity member, and one singular instance (408) of it at each translation
+// (scale 1), as the reader leaves them (pointers as entity numbers).
+inline void igessubfig(hx::hxint member, const std::vector<std::array<double, 3>>& at) {
+  using namespace hx;
+  const hxint d = igesdirnew();
+  igesdirset(d, igesdw::type, 308);
+  const hxint off = igesrecnew(d, 20);
+  igesparsetint(off, 16, 1);
+  igesparsetint(off, 17, member);
+  for (const auto& t : at) {
+    const hxint i = igesdirnew();
+    igesdirset(i, igesdw::type, 408);
+    const hxint o = igesrecnew(i, 22);
+    igesparsetint(o, 14, d);
+    for (int c = 0; c < 3; ++c) igesparsetreal(o, 15 + c, t[static_cast<std::size_t>(c)]);
+    igesparsetreal(o, 18, 1.0);
+  }
+  geometry::igesdirstate.instances = 1;
+}
+
+// The same in a file of its own.
+inline void igessubfigfile(hx::hxint member, const std::vector<std::array<double, 3>>& at) {
+  hx::igesfilebegin("subfig.igs");
+  igessubfig(member, at);
   hx::hxint first[hx::igeskinds], last[hx::igeskinds], related[hx::igeskinds];
   hx::igesfilecommit(first, last, related);
 }

@@ -363,7 +363,7 @@ TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroke
   igestabpush(igesnurbs, 1, 2);  // its second copy
   const Igeskey id{128, 1, "model.igs"};
   hxtest::igesidents("model.igs", 1, {{1, {128, 1}}});
-  geometry::igestables.instances[1] = {{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {10, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  hxtest::igessubfigfile(1, {{0, 0, 0}, {10, 0, 0}});
   std::string out = file("nurbsd 1 1 1 ;\n");
   ASSERT_EQ(srftype(1), 16) << out;
   ASSERT_EQ(srftype(2), 16) << out;
