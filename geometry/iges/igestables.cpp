@@ -134,11 +134,45 @@ hxint igescount(hxint kind) { return kind >= 1 && kind <= igeskinds ? igesdirsta
 
 void igesmark() {
   Igestables& t = geometry::igestables;
-  for (hxint k = 0; k < igeskinds; ++k) t.mark[k] = igescount(k + 1);
+  const auto cnt = [](Igeskind k) { return igesdirstate.kindcnt[static_cast<int>(k)]; };
+  t.marknurbs = cnt(Igeskind::nurbs);
+  t.markcurves = cnt(Igeskind::curve);
+  t.marksurfs = cnt(Igeskind::surf);
+  t.markplanes = cnt(Igeskind::plane);
+  t.markgroups = cnt(Igeskind::group);
+  t.nextsrf = 0;
 }
 
-void igessrfnumset(hxint n) { geometry::igestables.srfstart = n > 0 ? n : 0; }
-void igescrvnumset(hxint n) { geometry::igestables.crvstart = n > 0 ? n : 0; }
+std::array<hxint, 6> igesnewcnt() {
+  const Igestables& t = igestables;
+  const auto cnt = [](Igeskind k) { return igesdirstate.kindcnt[static_cast<int>(k)]; };
+  const hxint n = cnt(Igeskind::nurbs) - t.marknurbs, s = cnt(Igeskind::surf) - t.marksurfs,
+              p = cnt(Igeskind::plane) - t.markplanes;
+  return {n, s, cnt(Igeskind::curve) - t.markcurves, p, cnt(Igeskind::group) - t.markgroups, n + s + p};
+}
+
+void igessrfnumset(hxint n) {
+  geometry::igestables.srfstart = n > 0 ? n : 0;
+  geometry::igestables.nextsrf = -1;
+}
+void igescrvnumset(hxint n) {
+  geometry::igestables.crvstart = n > 0 ? n : 0;
+  geometry::igestables.nextcrv = -1;
+}
+
+hxint igesnumres(hxint p) {
+  Igestables& t = geometry::igestables;
+  const hxint r = t.nextsrf > 0 ? t.nextsrf : t.srfstart + igesnewcnt()[5];
+  t.nextsrf = r + p - 1;
+  return r;
+}
+
+hxint igescrvnumres(hxint p) {
+  Igestables& t = geometry::igestables;
+  const hxint r = t.nextcrv > 0 ? t.nextcrv : t.crvstart + igesnewcnt()[2];
+  t.nextcrv = r + p - 1;
+  return r;
+}
 
 hxint igesdistinct(hxint kind, hxint first, hxint last) {
   std::set<hxint> seen;
@@ -147,10 +181,12 @@ hxint igesdistinct(hxint kind, hxint first, hxint last) {
   return first - 1 + static_cast<hxint>(seen.size());
 }
 
-hxint igesinstcount(hxint first, hxint last) {
+hxint igesinstcount(hxint kind, hxint first, hxint last) {
+  const double origin[3] = {0, 0, 0}, id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::vector<double> places;
   hxint n = 0;
-  for (hxint e = std::max<hxint>(first, 1); e <= last && e <= igescount(igescurve); ++e)
-    if (igesentry(igescurve, e).placement > 1) ++n;
+  for (hxint e = std::max<hxint>(first, 1); e <= last && e <= igescount(kind); ++e)
+    n += std::max<hxint>(igesxfchain(e, kind, origin, id, places) - 1, 0);
   return n;
 }
 

@@ -49,8 +49,12 @@ struct Igesentry {
 // their pointer tables are in the work space (igesdir.h).
 struct Igestables {
   hxint lastproper[igeskinds] = {};  // the last entity proper of the most recent file
-  hxint mark[igeskinds] = {};        // the counts at the last igesmark
-  hxint srfstart = 0;                // pending first numbers of surfaces and curves
+  // The kind counters at the last igesmark.
+  hxint marknurbs = 0, markcurves = 0, marksurfs = 0, markplanes = 0, markgroups = 0;
+  // The number the next reservation of surface (curve) numbers continues
+  // from; 0 or -1 none pending.
+  hxint nextsrf = 0, nextcrv = 0;
+  hxint srfstart = 0;  // the first surface and 3D curve definition numbers given (0 none)
   hxint crvstart = 0;
 };
 namespace geometry {
@@ -62,17 +66,28 @@ void igestablesreset();
 void igesreaderreset();
 
 hxint igescount(hxint kind);
-// The counts noted for later differences; the surface-number reservation
-// reset (the pending start numbers kept).
+// The kind counters noted for later differences (igesnewcnt); the pending
+// surface-number reservation dropped, the curve one kept.
 void igesmark();
+// The entities loaded since the mark: NURBS surfaces, other surfaces,
+// curves, planes, groups, and the surface-like ones (NURBS, other, planes).
+std::array<hxint, 6> igesnewcnt();
+// The first surface (curve) definition number, 0 for one not above 0; a
+// pending reservation is dropped.
 void igessrfnumset(hxint n);
 void igescrvnumset(hxint n);
+// The first of p numbers for the placements of an entity placed p > 1
+// times: after the last reservation, or else after the definitions of the
+// entities loaded since the mark counted from the start number; the next
+// reservation continues after these p.
+hxint igesnumres(hxint p);
+hxint igescrvnumres(hxint p);
 // first - 1 plus the distinct directory pointers among entries first..last
 // of a kind (first - 1 for an empty range).
 hxint igesdistinct(hxint kind, hxint first, hxint last);
-// The further placements (all but the first) of the entities of curve
-// entries first..last.
-hxint igesinstcount(hxint first, hxint last);
+// The further placements (all but the first) of the entities of a kind's
+// entries first..last, as the placement lister gives them.
+hxint igesinstcount(hxint kind, hxint first, hxint last);
 // The placements of the entity of an entry: 12 words each (origin and 3 by
 // 3 matrix by rows), one a chain of subfigures (igesinstances) composed
 // with the given one (each chain inside the given placement); the given one
