@@ -32,6 +32,20 @@ void setldtabflag(hxint v) { geometry::crv2dstate.ldtabflag = v; }
 
 void setldtabscale(double v) { geometry::crv2dstate.ldtabscale = v; }
 
+void setldtabentry(hxint j, double r, double a) {
+  if (j < 1 || j > ldtabmax) return;
+  geometry::crv2dstate.ldtab[static_cast<std::size_t>(j - 1)] = {r, a};
+}
+
+void setldtabn(hxint n) { geometry::crv2dstate.ldtabn = std::clamp<hxint>(n, 0, ldtabmax); }
+
+void setldtabfill(hxint fill) { geometry::crv2dstate.ldtabfill = fill; }
+
+void setldtabseg(hxint seg, hxint curve) {
+  geometry::crv2dstate.ldtabseg = seg;
+  geometry::crv2dstate.ldtabcurve = curve;
+}
+
 void Ext2d::add(double x, double z) {
   xmin = std::min(xmin, x);
   xmax = std::max(xmax, x);

@@ -42,6 +42,9 @@ inline constexpr hxint ndfwords = 5;
 // size it.
 inline constexpr hxint ndfnumbermax = wakeyedmax(ndfwords);
 
+// The entries of the polar table, as many as one list of radii holds.
+inline constexpr hxint ldtabmax = 1441;
+
 // The counters of the table beside ncrv2d (the highest number sized) and
 // crv2dcur (the current curve, the one segment commands extend; 0: none).
 struct Crv2dstate {
@@ -54,6 +57,14 @@ struct Crv2dstate {
   hxint ldsegpos = 0, ldformpos = 0, ldparmpos = 0;
   hxint ldtabflag = 0;  // 1: the last command was a polar table ("ltbo" continues it)
   double ldtabscale = 0.0;  // the polar tables' radius scale factor ("ltbos"; 0 taken as 1 by "ltbc")
+  // The polar table: entries 1 .. ldtabn of ldtab, the radius and the angle
+  // (degrees) of each radius of the table commands; ldtabfill the value of
+  // ldfill when the points of the last table segment began.
+  hxint ldtabn = 0, ldtabfill = 0;
+  // The polyline that the last table command made: its record offset in
+  // array 153 and its curve (0: none); only it may be offset in place.
+  hxint ldtabseg = 0, ldtabcurve = 0;
+  std::array<std::array<double, 2>, ldtabmax> ldtab{};
 };
 namespace geometry {
 inline Crv2dstate crv2dstate;  // the mutable instance: geometry/ only
@@ -61,6 +72,13 @@ inline Crv2dstate crv2dstate;  // the mutable instance: geometry/ only
 inline const Crv2dstate& crv2dstate = geometry::crv2dstate;
 void setldtabflag(hxint v);
 void setldtabscale(double v);
+// Entry j (1 .. ldtabmax) of the polar table.
+void setldtabentry(hxint j, double r, double a);
+void setldtabn(hxint n);
+void setldtabfill(hxint fill);
+// The table's polyline: the segment just reserved on the current curve
+// (ldsegpos), or none with seg 0.
+void setldtabseg(hxint seg, hxint curve);
 
 // The words of a curve's description in array 130 (integers) and of its
 // extent record in array 131 (reals).

@@ -13,6 +13,7 @@
 #include "geometry/curves2d/crv2dprint.h"
 #include "geometry/curves2d/crv2dpts.h"
 #include "geometry/curves2d/crv2dradial.h"
+#include "geometry/curves2d/crv2dtable.h"
 #include "geometry/curves2d/crv2dtanarc.h"
 #include "geometry/curves2d/crv2dtanline.h"
 #include "geometry/curves2d/crv2dxform.h"
@@ -72,9 +73,9 @@ constexpr Crv2dkey keys[] = {
     {"ltp", crv2dltp, true, true},     {"lpt", crv2dlpt, true, true},
     {"lat", crv2dlat, true, true},     {"lad", crv2dlad, true, true},
     {"lvc", crv2dlvc, true, true},     {"lstl", crv2dlstl, true, true},
-    {"ltbc", nullptr, true, true},    {"ctbc", nullptr, false, true},
+    {"ltbc", crv2dltbc, true, true},    {"ctbc", nullptr, false, true},
     {"ctbo", nullptr, true, false},   {"ftbc", nullptr, false, true},
-    {"ftbo", nullptr, true, false},   {"ltbo", nullptr, true, false},
+    {"ftbo", nullptr, true, false},   {"ltbo", crv2dltbo, true, false},
     {"lint", nullptr, true, true},    {"csp2", nullptr, true, true},
     {"fws2", nullptr, true, true},    {"2dfunc", nullptr, true, true},
     {"rseg", nullptr, true, true},    {"lo", nullptr, true, true},

@@ -48,19 +48,12 @@ bool readcoords(const char* first, const char* more, std::vector<double>& v) {
   }
 }
 
-// The polyline segment of the points pts, with their running length as its
-// parameters.
+// The polyline segment of the points pts.
 void polyseg(const std::vector<Pt>& pts) {
-  const hxint k = static_cast<hxint>(pts.size());
-  const Crv2dnew g = crv2dnewseg(segtype::polyline, 12 + 2 * k, k);
-  double s = 0.0;
-  for (hxint j = 0; j < k; ++j) {
-    const Pt& p = pts[j];
-    if (j > 0) s += std::hypot(p.x - pts[j - 1].x, p.z - pts[j - 1].z);
-    wasetreal(wa::seg2dalg, g.form + 13 + 2 * j, p.x);
-    wasetreal(wa::seg2dalg, g.form + 14 + 2 * j, p.z);
-    wasetreal(wa::c2dptr, g.parm + 1 + j, s);
-  }
+  std::vector<double> xz;
+  xz.reserve(2 * pts.size());
+  for (const Pt& p : pts) xz.insert(xz.end(), {p.x, p.z});
+  crv2dpolyseg(xz.data(), static_cast<hxint>(pts.size()));
 }
 
 void settangent(hxint c, hxint wx, double x1, double z1, double x2, double z2) {
@@ -97,6 +90,18 @@ void polyends(hxint c, bool fresh, const std::vector<Pt>& seg) {
 }
 
 }  // namespace
+
+Crv2dnew crv2dpolyseg(const double* xz, hxint k) {
+  const Crv2dnew g = crv2dnewseg(segtype::polyline, 12 + 2 * k, k);
+  double s = 0.0;
+  for (hxint j = 0; j < k; ++j) {
+    if (j > 0) s += std::hypot(xz[2 * j] - xz[2 * j - 2], xz[2 * j + 1] - xz[2 * j - 1]);
+    wasetreal(wa::seg2dalg, g.form + 13 + 2 * j, xz[2 * j]);
+    wasetreal(wa::seg2dalg, g.form + 14 + 2 * j, xz[2 * j + 1]);
+    wasetreal(wa::c2dptr, g.parm + 1 + j, s);
+  }
+  return g;
+}
 
 // The points are gathered first and written when the list has ended, so
 // that a list abandoned part-way leaves the curve as it was.
