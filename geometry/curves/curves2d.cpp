@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -203,6 +204,8 @@ Crv2dseg crv2dseg(hxint c, hxint k) {
 void setmatcmdword(const char* word8) { std::memcpy(geometry::matcmdword, word8, 8); }
 
 void setcrv2dtol(double t) { geometry::crv2dtol = {t, t * t, t}; }
+
+void setint2drec(Int2drec r) { geometry::int2drec = std::move(r); }
 
 void crv2ddelete(hxint n) {
   if (n < 1 || n > geometry::ncrv2d || walen(wa::c2d130) < 5 * n) return;

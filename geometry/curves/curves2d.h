@@ -193,15 +193,19 @@ hxint crv2dnseg(hxint c);
 // Segment k (1..crv2dnseg) of curve c; all zero when there is none.
 Crv2dseg crv2dseg(hxint c, hxint k);
 
-// Per intersection: x, y and two further values set by the intersection
-// command.
+// The crossings of the last intersection of two 2D curves ("it2dc",
+// "lpil"): count of them all, the first int2dmax kept in points, each x, z
+// and the arc length to it along either curve as a fraction of its length.
+inline constexpr hxint int2dmax = 1000;
 struct Int2drec {
+  hxint count = 0;
   std::vector<std::array<double, 4>> points;
 };
 namespace geometry {
 inline Int2drec int2drec;  // the mutable instance: geometry/ only
 }
 inline const Int2drec& int2drec = geometry::int2drec;
+void setint2drec(Int2drec r);
 
 // The tolerance of the 2D curve intersections ("mazt"), its square and a
 // copy.

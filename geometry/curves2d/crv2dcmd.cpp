@@ -7,6 +7,7 @@
 #include "geometry/curves/curves2d.h"
 #include "geometry/curves2d/crv2darcs.h"
 #include "geometry/curves2d/crv2dcopy.h"
+#include "geometry/curves2d/crv2dcross.h"
 #include "geometry/curves2d/crv2dellarc.h"
 #include "geometry/curves2d/crv2dfillet.h"
 #include "geometry/curves2d/crv2dline.h"
@@ -64,8 +65,8 @@ constexpr Crv2dkey keys[] = {
     {"ladv", crv2dlt, false, false},  {"rlns", nullptr, false, false},
     {"rln", nullptr, false, false},   {"apld", apld, true, true},
     {"lp", crv2dlp, true, true},      {"lp2", crv2dlp, true, true},
-    {"lq", crv2dlq, true, true},      {"lpil", nullptr, true, true},
-    {"it2dc", nullptr, false, false}, {"lpta", crv2dlpta, true, true},
+    {"lq", crv2dlq, true, true},      {"lpil", crv2dlpil, true, true},
+    {"it2dc", crv2dit2dc, false, false}, {"lpta", crv2dlpta, true, true},
     {"ltas", crv2dltas, true, true},  {"lep", crv2dlep, true, true},
     {"lod", nullptr, true, true},     {"lnof", nullptr, true, true},
     {"lnrm", crv2dlnrm, true, true},    {"lfil", crv2dlfil, true, true},

@@ -219,24 +219,6 @@ void xydrawcurve() {
     if (pm(k) != 0) marker(k, 3);
 }
 
-void segcrossadd(double x1a, double x1b, double y1a, double y1b, double x2a, double x2b,
-                 double y2a, double y2b, hxint& count, std::vector<double>& xs,
-                 std::vector<double>& ys) {
-  const double dx1 = x1b - x1a, dy1 = y1b - y1a, dx2 = x2b - x2a, dy2 = y2b - y2a;
-  const double det = dy1 * dx2 - dx1 * dy2;
-  if (std::fabs(det) < 1.0e-20) return;
-  const double t = (dx2 * (y2a - y1a) - dy2 * (x2a - x1a)) / det;
-  const double u = ((y2a - y1a) * dx1 - (x2a - x1a) * dy1) / det;
-  const double tol = crv2dtol.t;
-  if (t < -tol || t > 1.0 + tol || u < -tol || u > 1.0 + tol) return;
-  const size_t at = static_cast<size_t>(count);
-  if (xs.size() <= at) xs.resize(at + 1);
-  if (ys.size() <= at) ys.resize(at + 1);
-  xs[at] = x1a + t * dx1;
-  ys[at] = y1a + t * dy1;
-  ++count;
-}
-
 void xyeditreset() { graphics::xyedit = Xyedit{}; }
 
 }  // namespace hx

@@ -51,12 +51,6 @@ hxint ledelete(hxint first, hxint last);
 hxint ledrawpt(hxint n, double x, double y);
 void xydrawcurve();
 
-// The crossing of segment 1 (x1a, y1a)-(x1b, y1b) and segment 2 appended to
-// the arrays when it lies on both within the 2D curve tolerance.
-void segcrossadd(double x1a, double x1b, double y1a, double y1b, double x2a, double x2b,
-                 double y2a, double y2b, hxint& count, std::vector<double>& xs,
-                 std::vector<double>& ys);
-
 // The per-run reset of the state of this file (registered at start-up by
 // graphics/hooks).
 void xyeditreset();

@@ -346,19 +346,4 @@ TEST_F(Graphs, LineEditingBuffer) {
   geometry::ncrv2d = 0;
 }
 
-TEST(Segcrossadd, CrossingsWithinTheTolerance) {
-  hxint n = 0;
-  std::vector<double> x, y;
-  segcrossadd(0, 1, 0, 0, 0.5, 0.5, -1, 1, n, x, y);
-  ASSERT_EQ(n, 1);
-  EXPECT_DOUBLE_EQ(x[0], 0.5);
-  EXPECT_DOUBLE_EQ(y[0], 0.0);
-  segcrossadd(0, 1, 0, 0, 1.0005, 1.0005, -1, 1, n, x, y);
-  EXPECT_EQ(n, 2);
-  segcrossadd(0, 1, 0, 0, 1.01, 1.01, -1, 1, n, x, y);
-  EXPECT_EQ(n, 2);
-  segcrossadd(0, 1, 0, 0, 0, 1, 1, 1, n, x, y);  // parallel
-  EXPECT_EQ(n, 2);
-}
-
 }  // namespace graphstest
