@@ -219,6 +219,20 @@ void xydrawcurve() {
     if (pm(k) != 0) marker(k, 3);
 }
 
+void firstinwin(const double* pts, hxint n, double& x, double& z, hxint& flag) {
+  flag = -1;
+  if (n <= 0) return;
+  const Xyedit& b = xyedit;
+  for (hxint k = 0; k < n; ++k) {
+    x = pts[2 * k];
+    z = pts[2 * k + 1];
+    if (x >= b.xmin && x <= b.xmax && z >= b.ymin && z <= b.ymax) {
+      flag = 0;
+      return;
+    }
+  }
+}
+
 void xyeditreset() { graphics::xyedit = Xyedit{}; }
 
 }  // namespace hx

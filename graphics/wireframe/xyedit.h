@@ -51,6 +51,11 @@ hxint ledelete(hxint first, hxint last);
 hxint ledrawpt(hxint n, double x, double y);
 void xydrawcurve();
 
+// The first of the n points pts (x, z pairs) inside the window of the graph
+// (both limits inclusive), flag 0; none inside: the last point, flag -1;
+// n <= 0: flag -1 alone.
+void firstinwin(const double* pts, hxint n, double& x, double& z, hxint& flag);
+
 // The per-run reset of the state of this file (registered at start-up by
 // graphics/hooks).
 void xyeditreset();

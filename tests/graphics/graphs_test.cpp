@@ -346,4 +346,27 @@ TEST_F(Graphs, LineEditingBuffer) {
   geometry::ncrv2d = 0;
 }
 
+TEST(Firstinwin, LimitsInclusive) {
+  graphics::xyedit.xmin = 0.0;
+  graphics::xyedit.xmax = 1.0;
+  graphics::xyedit.ymin = -1.0;
+  graphics::xyedit.ymax = 0.0;
+  const double pts[] = {2.0, 0.0, 1.0, 0.5, 1.0, -1.0, 0.5, -0.5};
+  double x = 9.0, z = 9.0;
+  hxint flag = 7;
+  firstinwin(pts, 4, x, z, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(x, 1.0);
+  EXPECT_EQ(z, -1.0);
+  firstinwin(pts, 2, x, z, flag);
+  EXPECT_EQ(flag, -1);
+  EXPECT_EQ(x, 1.0);
+  EXPECT_EQ(z, 0.5);
+  x = 9.0;
+  firstinwin(pts, 0, x, z, flag);
+  EXPECT_EQ(flag, -1);
+  EXPECT_EQ(x, 9.0);
+  graphics::xyedit = Xyedit{};
+}
+
 }  // namespace graphstest
