@@ -10,6 +10,7 @@
 #include "geometry/curves2d/crv2dcross.h"
 #include "geometry/curves2d/crv2dellarc.h"
 #include "geometry/curves2d/crv2dfillet.h"
+#include "geometry/curves2d/crv2dinterp.h"
 #include "geometry/curves2d/crv2dline.h"
 #include "geometry/curves2d/crv2dprint.h"
 #include "geometry/curves2d/crv2dpts.h"
@@ -77,7 +78,7 @@ constexpr Crv2dkey keys[] = {
     {"ltbc", crv2dltbc, true, true},    {"ctbc", nullptr, false, true},
     {"ctbo", nullptr, true, false},   {"ftbc", nullptr, false, true},
     {"ftbo", nullptr, true, false},   {"ltbo", crv2dltbo, true, false},
-    {"lint", nullptr, true, true},    {"csp2", nullptr, true, true},
+    {"lint", crv2dlint, true, true},    {"csp2", nullptr, true, true},
     {"fws2", nullptr, true, true},    {"2dfunc", nullptr, true, true},
     {"rseg", nullptr, true, true},    {"lo", nullptr, true, true},
 };
