@@ -224,8 +224,7 @@ void cylsampletoglobal(double* q) {
   lcstoglobal(q[0], q[1], q[2]);
 }
 
-std::vector<double> crv3dsample(const double* t, const double* p, const double* d, hxint n,
-                                double factor, hxint coordflag) {
+std::vector<double> splineseeds(const double* t, hxint n) {
   double g[3], w[3];
   gausslegendre(0.0, 1.0, g, w, 3);
   std::vector<double> par;
@@ -235,6 +234,12 @@ std::vector<double> crv3dsample(const double* t, const double* p, const double* 
     for (const double gk : g) par.push_back((1.0 - gk) * t[i - 1] + gk * t[i]);
   }
   par.push_back(t[n - 1]);
+  return par;
+}
+
+std::vector<double> crv3dsample(const double* t, const double* p, const double* d, hxint n,
+                                double factor, hxint coordflag) {
+  std::vector<double> par = splineseeds(t, n);
   Splinterval at;
   Adaptsample a;
   a.eval = [&](const std::vector<double>& pr, const std::vector<char>& sel, std::vector<double>& q) {

@@ -61,6 +61,10 @@ struct Adaptsample {
 void adaptsample(const Adaptsample& a, std::vector<double> par, double factor,
                  std::vector<double>& outpar, std::vector<double>& outxyz);
 
+// The initial parameters of the spline samplers: the knots t(1..n) and, in
+// each interval, its three Gauss-Legendre positions, 4n - 3 in order.
+std::vector<double> splineseeds(const double* t, hxint n);
+
 // A sample's point (x, y, z) from cylindrical coordinates (radius, angle in
 // degrees, z) in the active local system to global Cartesian ones.
 void cylsampletoglobal(double* q);
