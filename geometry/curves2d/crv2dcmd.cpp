@@ -15,6 +15,7 @@
 #include "geometry/curves2d/crv2dprint.h"
 #include "geometry/curves2d/crv2dpts.h"
 #include "geometry/curves2d/crv2dradial.h"
+#include "geometry/curves2d/crv2dspline.h"
 #include "geometry/curves2d/crv2dtable.h"
 #include "geometry/curves2d/crv2dtanarc.h"
 #include "geometry/curves2d/crv2dtanline.h"
@@ -78,7 +79,7 @@ constexpr Crv2dkey keys[] = {
     {"ltbc", crv2dltbc, true, true},    {"ctbc", nullptr, false, true},
     {"ctbo", nullptr, true, false},   {"ftbc", nullptr, false, true},
     {"ftbo", nullptr, true, false},   {"ltbo", crv2dltbo, true, false},
-    {"lint", crv2dlint, true, true},    {"csp2", nullptr, true, true},
+    {"lint", crv2dlint, true, true},    {"csp2", crv2dcsp2, true, true},
     {"fws2", nullptr, true, true},    {"2dfunc", nullptr, true, true},
     {"rseg", nullptr, true, true},    {"lo", nullptr, true, true},
 };

@@ -3,7 +3,7 @@ c of its line and lets the run go on: the curve is kept and grows by the
 c next point list, and the run ends with the errors counted
 ld 1
 lp 0 0 10 0 ;
-csp2 1 2 3 4 ;
+2dfunc 1 2 3 4 ;
 fws2 0 0 1 1 ;
 lp 20 0 ;
 ldinfo

@@ -1,0 +1,33 @@
+// The smooth 2D curve segments through typed points: "csp2", a cubic
+// spline in the chord-length parameter (type 12) with free, given,
+// continued or closed ends, kept exactly in its form and sampled into the
+// point list.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "geometry/curves2d/crv2dadapt.h"
+
+namespace hx {
+
+namespace segtype {
+inline constexpr hxint cspline = 12, wfspline = 16, tabcspline = 17, tabwfspline = 18;
+}
+
+// The tolerance factor of the samplers: 1e-5 times the curve resolution
+// factor ("getol").
+double crv2dsampletol();
+
+// Appends a sampled segment of the type to the current curve: its form is
+// the header and then data from word 13, its parameters the samples'. A
+// curve that ends elsewhere is joined to the first sample by a connecting
+// line, else that sample is not listed again; the extent takes the
+// samples', the tangents the unit directions of the first and last sample
+// chords (the start only on a curve without segments, else only a start
+// still (0, 0) is filled in), the end points the samples' ends.
+void crv2dsmoothstore(hxint type, const std::vector<double>& data, const Crv2dsamples& s);
+
+void crv2dcsp2();
+
+}  // namespace hx
