@@ -80,7 +80,7 @@ constexpr Crv2dkey keys[] = {
     {"ctbo", nullptr, true, false},   {"ftbc", nullptr, false, true},
     {"ftbo", nullptr, true, false},   {"ltbo", crv2dltbo, true, false},
     {"lint", crv2dlint, true, true},    {"csp2", crv2dcsp2, true, true},
-    {"fws2", nullptr, true, true},    {"2dfunc", nullptr, true, true},
+    {"fws2", crv2dfws2, true, true},    {"2dfunc", nullptr, true, true},
     {"rseg", nullptr, true, true},    {"lo", nullptr, true, true},
 };
 

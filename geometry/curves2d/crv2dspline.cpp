@@ -6,8 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves/crv2dfit.h"
 #include "geometry/curves/curves2d.h"
 #include "geometry/curves/splines.h"
 #include "geometry/curves2d/crv2dcmd.h"
@@ -170,6 +172,26 @@ bool readoption(hxint maxcode, bool loop, hxint& sc, hxint& ec) {
   return true;
 }
 
+// The limits of the Wilson-Fowler fit.
+bool readfitlimits(double& tol, hxint& inner, hxint& outer) {
+  hxint i = 0;
+  if (readreal2(" Convergence Criterion:", tol, i) != Status::ok) return false;
+  if (tol <= 0.0) {
+    inputerrtext(" error - convergence criteria must be positive");
+    return false;
+  }
+  double r = 0.0;
+  for (auto [prompt, v] : {std::pair{" Maximum Inner Iterations:", &inner},
+                           std::pair{" Maximum Outer Iterations:", &outer}}) {
+    if (readreal(prompt, r, *v) != Status::ok) return false;
+    if (*v < 1) {
+      inputerrtext(" error - number of iterations must be positive");
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 double crv2dsampletol() { return 1e-5 * geomset().getol; }
@@ -290,6 +312,59 @@ void crv2dcsp2() {
                               static_cast<double>(n)};
   data.insert(data.end(), w.begin(), w.end());
   crv2dsmoothstore(segtype::cspline, data, s);
+}
+
+void crv2dfws2() {
+  Splineend a, b;
+  hxint sc = 0;
+  if (!readoption(3, true, sc, b.code)) return;
+  a.code = std::max<hxint>(sc, 0);
+  if (sc >= 0 && (!readend(firstend, false, a) || !readend(lastend, false, b))) return;
+  double tol = 0.0;
+  hxint inner = 0, outer = 0;
+  if (!readfitlimits(tol, inner, outer)) return;
+  std::vector<Pt> typed, p;
+  if (!readpoints(typed)) return;
+  Pt dir0 = a.dir, dir1 = b.dir;
+  if (!splinepoints(sc, a, b, typed, p, dir0, dir1)) return;
+  const hxint n = static_cast<hxint>(p.size());
+  // Points, tangent angles, chord angles, chord lengths, then the fit's
+  // curvature jumps.
+  std::vector<double> w(static_cast<std::size_t>(6 * n), 0.0);
+  double* pts = w.data();
+  double* th = pts + 2 * n;
+  for (hxint k = 0; k < n; ++k) pts[2 * k] = p[k].x, pts[2 * k + 1] = p[k].z;
+  hxint fsc = 0, fec = 0;
+  if (sc < 0) {
+    fsc = 3;
+  } else if (sc > 0) {
+    fsc = 2;
+    th[0] = std::atan2(dir0.z, dir0.x);
+  }
+  if (b.code > 0) {
+    fec = 2;
+    th[1] = std::atan2(dir1.z, dir1.x);
+  }
+  const Crv2dfitstats f = crv2dfit(n, pts, fsc, fec, tol, th, pts + 3 * n, pts + 4 * n,
+                                   pts + 5 * n, inner, outer);
+  if (f.maxjump > tol)
+    putmsgtext(" 2D curve " + fmti(crv2dcur, 6) + " Wilson-Fowler factor " + fmtpe(f.maxjump, 13, 6));
+  Crv2dsamples s;
+  crv2dwfsample(pts, th, pts + 3 * n, pts + 4 * n, n, crv2dsampletol(), crv2dmode::plane, s);
+  std::vector<double> data = {static_cast<double>(fsc),
+                              static_cast<double>(a.curve),
+                              dir0.x,
+                              dir0.z,
+                              static_cast<double>(fec),
+                              static_cast<double>(b.curve),
+                              dir1.x,
+                              dir1.z,
+                              tol,
+                              static_cast<double>(f.inner),
+                              static_cast<double>(f.adjusted),
+                              static_cast<double>(n)};
+  data.insert(data.end(), w.begin(), w.begin() + 5 * n);
+  crv2dsmoothstore(segtype::wfspline, data, s);
 }
 
 }  // namespace hx

@@ -1,7 +1,8 @@
 // The smooth 2D curve segments through typed points: "csp2", a cubic
-// spline in the chord-length parameter (type 12) with free, given,
-// continued or closed ends, kept exactly in its form and sampled into the
-// point list.
+// spline in the chord-length parameter (type 12), and "fws2", a
+// Wilson-Fowler curve (type 16), each with free, given, continued or closed
+// ends, kept exactly in its form and sampled into the point list. The
+// storing of a sampled segment is shared with the polar table splines.
 #pragma once
 
 #include <vector>
@@ -29,5 +30,6 @@ double crv2dsampletol();
 void crv2dsmoothstore(hxint type, const std::vector<double>& data, const Crv2dsamples& s);
 
 void crv2dcsp2();
+void crv2dfws2();
 
 }  // namespace hx

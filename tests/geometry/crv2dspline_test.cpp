@@ -1,4 +1,4 @@
-// The smooth 2D curve segments typed at the terminal, "csp2":
+// The smooth 2D curve segments typed at the terminal, "csp2" and "fws2":
 // their end conditions, the points they keep, their forms and how they join
 // the curve, read back from the curve table.
 #include <gtest/gtest.h>
@@ -129,12 +129,16 @@ TEST_F(Splines2d, OptionAndCurveErrorsChangeNothing) {
       {"csp2 30 4 1 0 0 1 1 ;", " error - cannot use present curve for tangent"},
       {"csp2 0a", " error - illegal spline option"},
       {"csp2 4", " error - illegal spline option"},
+      {"fws2 40", " error - illegal spline option"},
       {"csp2 20 0", " error - 2D curve number must be non-negative"},
       {"csp2 02 9", " error - 2D curve number too large"},
       {"csp2 02 2", " error - 2D curve number  2 does not exist"},
       {"csp2 00 1 1 ;", " error - spline requires at least 2 points"},
       {"csp2 00 1 1 1 1 ;", " error - spline requires at least 2 points"},
       {"csp2 00 1 1 x", " error - illegal termination of list"},
+      {"fws2 00 0 10 10", " error - convergence criteria must be positive"},
+      {"fws2 00 1e-3 0 10", " error - number of iterations must be positive"},
+      {"fws2 00 1e-3 10 -2", " error - number of iterations must be positive"},
   };
   for (const Case& c : cases) {
     const std::string out = run(c.line);
@@ -186,6 +190,43 @@ TEST_F(Splines2d, JoinsTheCurveEnd) {
   EXPECT_EQ(ext(1, ldext::p0x), 0.0);
   EXPECT_EQ(ext(1, ldext::p1x), 6.0);
   EXPECT_NEAR(tlen(1, ldext::t1x), 1.0, 1e-12);
+}
+
+TEST_F(Splines2d, WilsonFowlerEnds) {
+  run("ld 1\nfws2 11 1 0 1 0 1e-4 20 50 0 0 1 1 2 0 ;");
+  ASSERT_EQ(nseg(1), 1);
+  EXPECT_EQ(type(1, 1), 16);
+  const double words[] = {2, 0, 1, 0, 2, 0, 1, 0, 1e-4};
+  for (hxint k = 0; k < 9; ++k) EXPECT_EQ(form(1, 1, 13 + k), words[k]) << 13 + k;
+  EXPECT_EQ(form(1, 1, 24), 3.0);
+  // The given angles 0 at both ends, the points from word 25.
+  EXPECT_EQ(form(1, 1, 25 + 6), 0.0);
+  EXPECT_EQ(form(1, 1, 25 + 8), 0.0);
+  EXPECT_EQ(form(1, 1, 25 + 2), 1.0);
+  EXPECT_EQ(crv2dseg(1, 1).npts, npts(1));
+  EXPECT_NEAR(ext(1, ldext::p1x), 2.0, 1e-12);
+  EXPECT_NEAR(tlen(1, ldext::t1x), 1.0, 1e-12);
+  // A start direction (0, 1): the angle pi / 2, a free end.
+  run("ld 2\nfws2 10 0 1 1e-4 20 50 0 0 1 1 2 0 ;");
+  EXPECT_EQ(form(2, 1, 13), 2.0);
+  EXPECT_EQ(form(2, 1, 15), 0.0);
+  EXPECT_EQ(form(2, 1, 16), 1.0);
+  EXPECT_EQ(form(2, 1, 17), 0.0);
+  EXPECT_EQ(form(2, 1, 19), 1e30);
+  EXPECT_NEAR(form(2, 1, 25 + 6), pi / 2, 1e-8);
+  // Closed: code 3 for the fit.
+  run("ld 3\nfws2 loop 1e-4 20 50 1 0 0 1 -1 0 0 -1 ;");
+  EXPECT_EQ(form(3, 1, 13), 3.0);
+  EXPECT_EQ(form(3, 1, 17), 0.0);
+  EXPECT_EQ(form(3, 1, 24), 5.0);
+  EXPECT_NEAR(ext(3, ldext::p1x), 1.0, 1e-12);
+}
+
+TEST_F(Splines2d, WilsonFowlerFactorAboveTheCriterionIsReported) {
+  const std::string out = run("ld 12\nfws2 00 1e-12 1 1 0 0 1 3 2 -3 3 3 4 0 ;");
+  EXPECT_TRUE(has(out, " 2D curve     12 Wilson-Fowler factor ")) << out;
+  EXPECT_EQ(nseg(12), 1);
+  EXPECT_EQ(form(12, 1, 23), 1.0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(Curves2d, WordsTakenOrDeclined) {
   // yet are taken and say so, changing nothing.
   std::string out = run("endpart xyz");
   EXPECT_EQ(declined, (std::vector<std::string>{"endpart", "xyz"}));
-  for (const char* w : {"fws2", "2dfunc", "rseg"}) {
+  for (const char* w : {"2dfunc", "rseg"}) {
     out = run(std::string(w) + " 1 2 ;");
     EXPECT_TRUE(declined.empty()) << w;
     EXPECT_TRUE(has(out, std::string(" error - 2D curve command ") + w + " is not built yet")) << w;
