@@ -17,6 +17,7 @@
 #include "geometry/curves2d/crv2dradial.h"
 #include "geometry/curves2d/crv2dspline.h"
 #include "geometry/curves2d/crv2dtable.h"
+#include "geometry/curves2d/crv2dtabspline.h"
 #include "geometry/curves2d/crv2dtanarc.h"
 #include "geometry/curves2d/crv2dtanline.h"
 #include "geometry/curves2d/crv2dxform.h"
@@ -76,9 +77,9 @@ constexpr Crv2dkey keys[] = {
     {"ltp", crv2dltp, true, true},     {"lpt", crv2dlpt, true, true},
     {"lat", crv2dlat, true, true},     {"lad", crv2dlad, true, true},
     {"lvc", crv2dlvc, true, true},     {"lstl", crv2dlstl, true, true},
-    {"ltbc", crv2dltbc, true, true},    {"ctbc", nullptr, false, true},
-    {"ctbo", nullptr, true, false},   {"ftbc", nullptr, false, true},
-    {"ftbo", nullptr, true, false},   {"ltbo", crv2dltbo, true, false},
+    {"ltbc", crv2dltbc, true, true},    {"ctbc", crv2dctbc, false, true},
+    {"ctbo", crv2dctbo, true, false},   {"ftbc", crv2dftbc, false, true},
+    {"ftbo", crv2dftbo, true, false},   {"ltbo", crv2dltbo, true, false},
     {"lint", crv2dlint, true, true},    {"csp2", crv2dcsp2, true, true},
     {"fws2", crv2dfws2, true, true},    {"2dfunc", nullptr, true, true},
     {"rseg", nullptr, true, true},    {"lo", nullptr, true, true},

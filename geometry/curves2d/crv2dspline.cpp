@@ -57,9 +57,7 @@ bool othercurve(hxint n) {
 bool readend(const Endprompts& q, bool magnitude, Splineend& e) {
   hxint i = 0;
   if (e.code == 1) {
-    double v[2];
-    if (!readreal2vals({q.x, q.z}, v)) return false;
-    e.dir = {v[0], v[1]};
+    if (!crv2dsplinetangent(&q == &firstend, e.dir.x, e.dir.z)) return false;
   } else if (e.code >= 2) {
     double r = 0.0;
     if (readreal(q.curve, r, i) != Status::ok) return false;
@@ -152,9 +150,11 @@ bool splinepoints(hxint sc, const Splineend& a, const Splineend& b, const std::v
   return true;
 }
 
-// The option word: "loop" (start -1, end 0) when allowed, else two digits
-// 0..maxcode.
-bool readoption(hxint maxcode, bool loop, hxint& sc, hxint& ec) {
+}  // namespace
+
+double crv2dsampletol() { return 1e-5 * geomset().getol; }
+
+bool crv2dsplineoption(hxint maxcode, bool loop, hxint& sc, hxint& ec) {
   char w[8];
   if (readword(" end points derivative option:", w) != Status::ok) return false;
   if (loop && wordis(w, "loop")) {
@@ -172,8 +172,7 @@ bool readoption(hxint maxcode, bool loop, hxint& sc, hxint& ec) {
   return true;
 }
 
-// The limits of the Wilson-Fowler fit.
-bool readfitlimits(double& tol, hxint& inner, hxint& outer) {
+bool crv2dfitlimits(double& tol, hxint& inner, hxint& outer) {
   hxint i = 0;
   if (readreal2(" Convergence Criterion:", tol, i) != Status::ok) return false;
   if (tol <= 0.0) {
@@ -192,9 +191,17 @@ bool readfitlimits(double& tol, hxint& inner, hxint& outer) {
   return true;
 }
 
-}  // namespace
+bool crv2dsplinetangent(bool first, double& x, double& z) {
+  const Endprompts& q = first ? firstend : lastend;
+  double v[2];
+  if (!readreal2vals({q.x, q.z}, v)) return false;
+  x = v[0], z = v[1];
+  return true;
+}
 
-double crv2dsampletol() { return 1e-5 * geomset().getol; }
+void crv2dfitfactor(double f, double tol) {
+  if (f > tol) putmsgtext(" 2D curve " + fmti(crv2dcur, 6) + " Wilson-Fowler factor " + fmtpe(f, 13, 6));
+}
 
 void crv2dsmoothstore(hxint type, const std::vector<double>& data, const Crv2dsamples& s) {
   const hxint c = crv2dcur, m = s.size();
@@ -234,7 +241,7 @@ void crv2dsmoothstore(hxint type, const std::vector<double>& data, const Crv2dsa
 void crv2dcsp2() {
   Splineend a, b;
   hxint sc = 0;
-  if (!readoption(3, true, sc, b.code)) return;
+  if (!crv2dsplineoption(3, true, sc, b.code)) return;
   a.code = std::max<hxint>(sc, 0);
   if (sc >= 0 && (!readend(firstend, true, a) || !readend(lastend, true, b))) return;
   std::vector<Pt> typed, p;
@@ -317,12 +324,12 @@ void crv2dcsp2() {
 void crv2dfws2() {
   Splineend a, b;
   hxint sc = 0;
-  if (!readoption(3, true, sc, b.code)) return;
+  if (!crv2dsplineoption(3, true, sc, b.code)) return;
   a.code = std::max<hxint>(sc, 0);
   if (sc >= 0 && (!readend(firstend, false, a) || !readend(lastend, false, b))) return;
   double tol = 0.0;
   hxint inner = 0, outer = 0;
-  if (!readfitlimits(tol, inner, outer)) return;
+  if (!crv2dfitlimits(tol, inner, outer)) return;
   std::vector<Pt> typed, p;
   if (!readpoints(typed)) return;
   Pt dir0 = a.dir, dir1 = b.dir;
@@ -347,8 +354,7 @@ void crv2dfws2() {
   }
   const Crv2dfitstats f = crv2dfit(n, pts, fsc, fec, tol, th, pts + 3 * n, pts + 4 * n,
                                    pts + 5 * n, inner, outer);
-  if (f.maxjump > tol)
-    putmsgtext(" 2D curve " + fmti(crv2dcur, 6) + " Wilson-Fowler factor " + fmtpe(f.maxjump, 13, 6));
+  crv2dfitfactor(f.maxjump, tol);
   Crv2dsamples s;
   crv2dwfsample(pts, th, pts + 3 * n, pts + 4 * n, n, crv2dsampletol(), crv2dmode::plane, s);
   std::vector<double> data = {static_cast<double>(fsc),

@@ -29,6 +29,17 @@ double crv2dsampletol();
 // still (0, 0) is filled in), the end points the samples' ends.
 void crv2dsmoothstore(hxint type, const std::vector<double>& data, const Crv2dsamples& s);
 
+// The dialogue the spline commands share: the option word ("loop", start
+// code -1 and end code 0, when loop allows it; else two digits 0 ..
+// maxcode), a direction typed for the first or the last end, the limits of
+// the Wilson-Fowler fit; each false when the command is abandoned, an
+// illegal value reported.
+[[nodiscard]] bool crv2dsplineoption(hxint maxcode, bool loop, hxint& sc, hxint& ec);
+[[nodiscard]] bool crv2dsplinetangent(bool first, double& x, double& z);
+[[nodiscard]] bool crv2dfitlimits(double& tol, hxint& inner, hxint& outer);
+// The report of a Wilson-Fowler fit whose factor f stayed above tol.
+void crv2dfitfactor(double f, double tol);
+
 void crv2dcsp2();
 void crv2dfws2();
 
