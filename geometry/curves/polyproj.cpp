@@ -11,7 +11,8 @@ namespace {
 
 // The closest point of a polyline of npts points of dim coordinates.
 template <int dim>
-void project(double* p, const double* pts, hxint npts, hxint& seg, double& frac, double& dist) {
+void project(double* p, const double* pts, hxint npts, hxint& seg, double& frac, double& dist,
+             bool mayclose = true) {
   auto pt = [&](hxint k) { return pts + dim * (k - 1); };  // point k, from 1
   const double len = dim == 3 ? polylen3(pts, npts) : polylen2(pts, npts);
   if (npts < 2 || !(len > 0.0)) {
@@ -31,7 +32,7 @@ void project(double* p, const double* pts, hxint npts, hxint& seg, double& frac,
     const double e = pt(npts)[c] - pt(1)[c];
     gap2 += e * e;
   }
-  const bool closed = std::sqrt(gap2) <= 0.001 * len;
+  const bool closed = mayclose && std::sqrt(gap2) <= 0.001 * len;
   const hxint nseg = closed ? npts : npts - 1;
   double best = -1.0, bestp[dim] = {};
   for (hxint s = 1; s <= nseg; ++s) {
@@ -74,6 +75,12 @@ void projpolyline2d(double& x, double& y, const double* pts, hxint npts, hxint& 
   double p[2] = {x, y};
   project<2>(p, pts, npts, seg, frac, dist);
   x = p[0], y = p[1];
+}
+
+void polyclosest(double& x, double& z, const double* pts, hxint n, hxint& seg, double& t) {
+  double p[2] = {x, z}, dist = 0.0;
+  project<2>(p, pts, n, seg, t, dist, false);
+  x = p[0], z = p[1];
 }
 
 }  // namespace hx

@@ -18,5 +18,9 @@ void projpolyline(double& x, double& y, double& z, const double* pts, hxint npts
                   double& frac, double& dist);
 void projpolyline2d(double& x, double& y, const double* pts, hxint npts, hxint& seg, double& frac,
                     double& dist);
+// The open form in 2-D, never closed: (x, z) moves to its closest point on
+// the polyline through the n points, seg 1..n-1 (1 for n = 1) and t in
+// [0, 1] along it.
+void polyclosest(double& x, double& z, const double* pts, hxint n, hxint& seg, double& t);
 
 }  // namespace hx
