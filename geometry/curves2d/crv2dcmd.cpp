@@ -12,6 +12,7 @@
 #include "geometry/curves2d/crv2dfillet.h"
 #include "geometry/curves2d/crv2dinterp.h"
 #include "geometry/curves2d/crv2dline.h"
+#include "geometry/curves2d/crv2doffcmd.h"
 #include "geometry/curves2d/crv2dprint.h"
 #include "geometry/curves2d/crv2dpts.h"
 #include "geometry/curves2d/crv2dradial.h"
@@ -71,7 +72,7 @@ constexpr Crv2dkey keys[] = {
     {"lq", crv2dlq, true, true},      {"lpil", crv2dlpil, true, true},
     {"it2dc", crv2dit2dc, false, false}, {"lpta", crv2dlpta, true, true},
     {"ltas", crv2dltas, true, true},  {"lep", crv2dlep, true, true},
-    {"lod", nullptr, true, true},     {"lnof", nullptr, true, true},
+    {"lod", crv2dlod, true, true},     {"lnof", crv2dlnof, true, true},
     {"lnrm", crv2dlnrm, true, true},    {"lfil", crv2dlfil, true, true},
     {"lap", crv2dlap, true, true},    {"lar", crv2dlar, true, true},
     {"ltp", crv2dltp, true, true},     {"lpt", crv2dlpt, true, true},
@@ -82,7 +83,7 @@ constexpr Crv2dkey keys[] = {
     {"ftbo", crv2dftbo, true, false},   {"ltbo", crv2dltbo, true, false},
     {"lint", crv2dlint, true, true},    {"csp2", crv2dcsp2, true, true},
     {"fws2", crv2dfws2, true, true},    {"2dfunc", nullptr, true, true},
-    {"rseg", nullptr, true, true},    {"lo", nullptr, true, true},
+    {"rseg", nullptr, true, true},    {"lo", crv2dlo, true, true},
 };
 
 }  // namespace

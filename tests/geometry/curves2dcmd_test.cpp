@@ -983,4 +983,47 @@ TEST_F(Curves2d, ArcToTangentLineRefused) {
   EXPECT_EQ(desc(3, lddesc::nseg), 0);
 }
 
+TEST_F(Curves2d, OffsetSegments) {
+  // The first offset of a fresh curve: one polyline, its tangents from its
+  // own points.
+  run("ld 1 lp 0 0 1 0 2 0 ; ld 2 lod 1 0.5");
+  EXPECT_EQ(crv2dnseg(2), 1);
+  EXPECT_EQ(type(2, 1), 1);
+  EXPECT_EQ(crv2dseg(2, 1).npts, 3);
+  EXPECT_EQ(form(2, 1, 13), 0.0);
+  EXPECT_EQ(form(2, 1, 18), 0.5);
+  EXPECT_EQ(parm(2, 1, 3), 2.0);
+  EXPECT_EQ(ext(2, ldext::t0x), 1.0);
+  EXPECT_EQ(ext(2, ldext::t1x), 1.0);
+  EXPECT_EQ(ext(2, ldext::p0z), 0.5);
+  EXPECT_EQ(ext(2, ldext::zmin), 0.5);
+  // A second one is joined by a connecting line, even from where it starts.
+  run("lnof 1 0");
+  EXPECT_EQ(crv2dnseg(2), 3);
+  EXPECT_EQ(type(2, 2), 15);
+  EXPECT_EQ(form(2, 2, 13), 2.0);
+  EXPECT_EQ(form(2, 2, 15), 0.0);
+  EXPECT_EQ(desc(2, lddesc::npts), 6);
+  EXPECT_EQ(ext(2, ldext::p1x), 2.0);
+  EXPECT_EQ(ext(2, ldext::zmin), 0.0);
+  // A source of no length cannot be offset: the curve stays as it was.
+  run("ld 3 lq 1 1 ; 1 1 ; ld 4 lp 0 0 1 0 ;");
+  EXPECT_EQ(desc(3, lddesc::npts), 2);
+  const hxint fill = crv2dstate.ldfill;
+  EXPECT_TRUE(has(run("lod 3 1"), " error - 2D curve is badly conditioned for an offset"));
+  EXPECT_TRUE(has(run("lo 3 0 0 1 1"), " error - 2D curve is badly conditioned for an offset"));
+  EXPECT_EQ(crv2dstate.ldfill, fill);
+  EXPECT_EQ(crv2dstate.ldnpt, 2);
+  EXPECT_EQ(crv2dnseg(4), 1);
+  // A number never defined goes to the journal, without the input-error
+  // report; a curve of one point has it.
+  std::string out = run("ld 9 lp 1 1 ; ld 8 lod 6 1");
+  EXPECT_TRUE(has(out, " error - 2D curve number  6 does not exist"));
+  EXPECT_FALSE(has(out, "^"));
+  out = run("lod 9 1");
+  EXPECT_TRUE(has(out, " error - 2D curve number  9 does not exist"));
+  EXPECT_TRUE(has(out, "^"));
+  EXPECT_EQ(crv2dnseg(8), 0);
+}
+
 }  // namespace
