@@ -8,6 +8,7 @@
 #include "geometry/curves2d/crv2darcs.h"
 #include "geometry/curves2d/crv2dcopy.h"
 #include "geometry/curves2d/crv2dcross.h"
+#include "geometry/curves2d/crv2dedge.h"
 #include "geometry/curves2d/crv2dellarc.h"
 #include "geometry/curves2d/crv2dfillet.h"
 #include "geometry/curves2d/crv2dinterp.h"
@@ -66,8 +67,8 @@ constexpr Crv2dkey keys[] = {
     {"lsca", crv2dlsca, false, false},  {"lscr", crv2dlscr, false, false},
     {"lscx", crv2dlscr, false, false},  {"lscz", crv2dlscz, false, false},
     {"lrot", crv2dlrot, false, false},  {"lt", crv2dlt, false, false},
-    {"ladv", crv2dlt, false, false},  {"rlns", nullptr, false, false},
-    {"rln", nullptr, false, false},   {"apld", apld, true, true},
+    {"ladv", crv2dlt, false, false},  {"rlns", crv2drlns, false, false},
+    {"rln", crv2drln, false, false},   {"apld", apld, true, true},
     {"lp", crv2dlp, true, true},      {"lp2", crv2dlp, true, true},
     {"lq", crv2dlq, true, true},      {"lpil", crv2dlpil, true, true},
     {"it2dc", crv2dit2dc, false, false}, {"lpta", crv2dlpta, true, true},
@@ -83,7 +84,7 @@ constexpr Crv2dkey keys[] = {
     {"ftbo", crv2dftbo, true, false},   {"ltbo", crv2dltbo, true, false},
     {"lint", crv2dlint, true, true},    {"csp2", crv2dcsp2, true, true},
     {"fws2", crv2dfws2, true, true},    {"2dfunc", nullptr, true, true},
-    {"rseg", nullptr, true, true},    {"lo", crv2dlo, true, true},
+    {"rseg", crv2drseg, true, true},    {"lo", crv2dlo, true, true},
 };
 
 }  // namespace

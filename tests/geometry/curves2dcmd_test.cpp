@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/textfmt.h"
+#include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
@@ -68,7 +69,7 @@ TEST_F(Curves2d, WordsTakenOrDeclined) {
   // yet are taken and say so, changing nothing.
   std::string out = run("endpart xyz");
   EXPECT_EQ(declined, (std::vector<std::string>{"endpart", "xyz"}));
-  for (const char* w : {"2dfunc", "rseg"}) {
+  for (const char* w : {"2dfunc"}) {
     out = run(std::string(w) + " 1 2 ;");
     EXPECT_TRUE(declined.empty()) << w;
     EXPECT_TRUE(has(out, std::string(" error - 2D curve command ") + w + " is not built yet")) << w;
@@ -1024,6 +1025,43 @@ TEST_F(Curves2d, OffsetSegments) {
   EXPECT_TRUE(has(out, " error - 2D curve number  9 does not exist"));
   EXPECT_TRUE(has(out, "^"));
   EXPECT_EQ(crv2dnseg(8), 0);
+}
+
+TEST_F(Curves2d, EdgeFileSegments) {
+  // Two edges on one curve, the second starting where the first ends: it is
+  // joined by a connecting line all the same. An edge of one point as a
+  // curve of its own has no tangents; at the end of the file the last curve
+  // begun stays empty and the file is closed.
+  const std::string name = s.path("e.txt");
+  FILE* f = std::fopen(name.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("    2\n       0.0       0.0\n       1.0       0.0\n"
+             "    1    0    0       0.0       0.0       0.0       5.0\n       1.0       0.0\n"
+             "    1\n       7.0       7.0\n",
+             f);
+  std::fclose(f);
+  ASSERT_EQ(unitopen(edgeunit, name, {.status = Fstatus::old, .action = Faction::read}), 0);
+  setedgefilename(name);
+  // One run: the end of a run closes the file.
+  run("ld 1 rseg rseg rln rln");
+  ASSERT_EQ(crv2dnseg(1), 3);
+  EXPECT_EQ(type(1, 2), 15);
+  EXPECT_EQ(form(1, 2, 13), 1.0);
+  EXPECT_EQ(form(1, 2, 15), 6.0);  // x offset 5
+  EXPECT_EQ(type(1, 3), 1);
+  EXPECT_EQ(desc(1, lddesc::npts), 3);
+  EXPECT_EQ(ext(1, ldext::p1x), 6.0);
+  EXPECT_EQ(ext(1, ldext::p0x), 0.0);
+  EXPECT_EQ(ext(1, ldext::t1x), 0.0);
+  EXPECT_EQ(ext(1, ldext::t0x), 1.0);
+  EXPECT_EQ(ncrv2d, 3);
+  EXPECT_EQ(desc(2, lddesc::npts), 1);
+  EXPECT_EQ(px(2, 1), 7.0);
+  EXPECT_EQ(ext(2, ldext::t0z), 0.0);
+  EXPECT_EQ(ext(2, ldext::t1z), 0.0);
+  EXPECT_EQ(crv2dcur, 3);
+  EXPECT_EQ(desc(3, lddesc::npts), 0);
+  EXPECT_TRUE(edgefilename.empty());
 }
 
 }  // namespace
