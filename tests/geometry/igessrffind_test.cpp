@@ -10,6 +10,7 @@
 
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igessrffind.h"
+#include "tests/geometry/igesfix.h"
 #include "tests/geometry/igesrecs.h"
 #include "tests/support/capture.h"
 
@@ -54,7 +55,7 @@ struct Igesfinds : hxtest::Igesrecs {
     seti(ptrim, 14, plane), seti(ptrim, 17, cos), seti(ptrim, 22, 108);
     seti(ptrim, 1, igeskindnext(Igeskind::plane));
     // The ruled surface is placed twice.
-    geometry::igestables.instances[ruled] = {{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {5, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    hxtest::igessubfig(ruled, {{0, 0, 0}, {5, 0, 0}});
     commit();
   }
   static hxint dirof(hxint e) { return igesdw::words * (e - 1); }
