@@ -42,6 +42,11 @@ void setldtabn(hxint n) { geometry::crv2dstate.ldtabn = std::clamp<hxint>(n, 0, 
 
 void setldtabfill(hxint fill) { geometry::crv2dstate.ldtabfill = fill; }
 
+void setldtabmap(hxint j, hxint pos, hxint point) {
+  if (j < 1 || j > ldtabmax) return;
+  geometry::crv2dstate.ldtabmap[static_cast<std::size_t>(j - 1)] = {pos, point};
+}
+
 void setldtabseg(hxint seg, hxint curve) {
   geometry::crv2dstate.ldtabseg = seg;
   geometry::crv2dstate.ldtabcurve = curve;

@@ -65,6 +65,10 @@ struct Crv2dstate {
   // array 153 and its curve (0: none); only it may be offset in place.
   hxint ldtabseg = 0, ldtabcurve = 0;
   std::array<std::array<double, 2>, ldtabmax> ldtab{};
+  // Where entry j went in that polyline: the element of array 10 with its x
+  // and its point number in the segment (0: not there, a point dropped or
+  // the curve's own end).
+  std::array<std::array<hxint, 2>, ldtabmax> ldtabmap{};
 };
 namespace geometry {
 inline Crv2dstate crv2dstate;  // the mutable instance: geometry/ only
@@ -79,6 +83,7 @@ void setldtabfill(hxint fill);
 // The table's polyline: the segment just reserved on the current curve
 // (ldsegpos), or none with seg 0.
 void setldtabseg(hxint seg, hxint curve);
+void setldtabmap(hxint j, hxint pos, hxint point);
 
 // The words of a curve's description in array 130 (integers) and of its
 // extent record in array 131 (reals).

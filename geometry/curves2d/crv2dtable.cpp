@@ -50,8 +50,10 @@ void tablecurve(hxint k) {
     qz = wareal(wa::c2ddef, crv2dstate.ldfill - 1);
   }
   double lx = 0.0, lz = 0.0;
+  for (hxint j = 1; j <= ldtabmax; ++j) setldtabmap(j, 0, 0);
   for (hxint j = 1; j <= k; ++j) {
     double x = 0.0, z = 0.0;
+    hxint pos = 0;
     ldtabpoint(tabr(j), taba(j), x, z);
     lx = x;
     lz = z;
@@ -62,6 +64,7 @@ void tablecurve(hxint k) {
       const bool there = !fresh && std::max(std::fabs(x - ex), std::fabs(z - ez)) <= 0.0;
       if (fresh || there) join = false;
       if (!there) {
+        pos = crv2dstate.ldfill;
         crv2dputpoint(x, z);
         qx = x;
         qz = z;
@@ -69,11 +72,13 @@ void tablecurve(hxint k) {
     } else {
       const double tol = (std::fabs(x) + std::fabs(z) + std::fabs(qx) + std::fabs(qz)) * 1.110223e-16;
       if (tol >= std::hypot(x - qx, z - qz)) continue;
+      pos = crv2dstate.ldfill;
       crv2dputpoint(x, z);
       qx = x;
       qz = z;
     }
     seg.insert(seg.end(), {x, z});
+    setldtabmap(j, pos, static_cast<hxint>(seg.size() / 2));
   }
   if (join) crv2daddline(ex, ez, seg[0], seg[1]);
   setlddescword(c, lddesc::npts, crv2dstate.ldnpt);
@@ -170,44 +175,48 @@ void crv2dltbo() {
   hxint m = 0;
   if (!readtable("radial offset", v, m) || m == 0) return;
   const hxint form = waint(wa::seg2d, s.ldsegpos + 3), parm = waint(wa::seg2d, s.ldsegpos + 1);
-  const hxint t = std::min(s.ldtabn, waint(wa::seg2d, s.ldsegpos + 2));
+  const hxint n = waint(wa::seg2d, s.ldsegpos + 2);
   for (hxint j = 1; j <= s.ldtabn; ++j)
     setldtabentry(j, tabr(j) + s.ldtabscale * v[static_cast<std::size_t>(j - 1)], taba(j));
+  // Each entry moves the points it made, found through the table's map: a
+  // dropped radius or the curve's own end made none.
   Ext2d ext;
-  std::vector<double> p(static_cast<std::size_t>(2 * t));
-  for (hxint j = 1; j <= t; ++j) {
+  std::vector<double> p(static_cast<std::size_t>(2 * n));
+  for (hxint q = 1; q <= n; ++q) {
+    p[static_cast<std::size_t>(2 * q - 2)] = wareal(wa::seg2dalg, form + 11 + 2 * q);
+    p[static_cast<std::size_t>(2 * q - 1)] = wareal(wa::seg2dalg, form + 12 + 2 * q);
+  }
+  for (hxint j = 1; j <= s.ldtabn; ++j) {
+    const auto [at, q] = s.ldtabmap[static_cast<std::size_t>(j - 1)];
+    if (q < 1 || q > n) continue;
     double x = 0.0, z = 0.0;
     ldtabpoint(tabr(j), taba(j), x, z);
-    p[static_cast<std::size_t>(2 * j - 2)] = x;
-    p[static_cast<std::size_t>(2 * j - 1)] = z;
+    p[static_cast<std::size_t>(2 * q - 2)] = x;
+    p[static_cast<std::size_t>(2 * q - 1)] = z;
     ext.add(x, z);
-    // Points are paired by position from the table's mark; those past the
-    // curve's own points are not its to write.
-    const hxint at = s.ldtabfill + 2 * (j - 1);
     if (at >= lddescword(c, lddesc::first) && at + 1 < s.ldfill) {
       wasetreal(wa::c2ddef, at, x);
       wasetreal(wa::c2ddef, at + 1, z);
     }
-    wasetreal(wa::seg2dalg, form + 13 + 2 * (j - 1), x);
-    wasetreal(wa::seg2dalg, form + 14 + 2 * (j - 1), z);
+    wasetreal(wa::seg2dalg, form + 11 + 2 * q, x);
+    wasetreal(wa::seg2dalg, form + 12 + 2 * q, z);
   }
   crv2dmergeext(ext);
   double ux = 0.0, uz = 0.0;
-  if (t >= 2) unit2d(p[0], p[1], p[2], p[3], ux, uz);
+  if (n >= 2) unit2d(p[0], p[1], p[2], p[3], ux, uz);
   if (lddescword(c, lddesc::nseg) == 1) setldextpair(c, ldext::t0x, ux, uz);
   ux = uz = 0.0;
-  if (t >= 2) {
-    unit2d(p[2 * t - 4], p[2 * t - 3], p[2 * t - 2], p[2 * t - 1], ux, uz);
+  if (n >= 2) {
+    unit2d(p[2 * n - 4], p[2 * n - 3], p[2 * n - 2], p[2 * n - 1], ux, uz);
     setldextpair(c, ldext::p0x, p[0], p[1]);
   }
   setldextpair(c, ldext::t1x, ux, uz);
-  if (t >= 1) setldextpair(c, ldext::p1x, p[2 * t - 2], p[2 * t - 1]);
+  if (n >= 1) setldextpair(c, ldext::p1x, p[2 * n - 2], p[2 * n - 1]);
   double len = 0.0;
-  for (hxint j = 1; j <= t; ++j) {
-    if (j > 1) len += std::hypot(p[2 * j - 2] - p[2 * j - 4], p[2 * j - 1] - p[2 * j - 3]);
-    wasetreal(wa::c2dptr, parm + j, len);
+  for (hxint q = 1; q <= n; ++q) {
+    if (q > 1) len += std::hypot(p[2 * q - 2] - p[2 * q - 4], p[2 * q - 1] - p[2 * q - 3]);
+    wasetreal(wa::c2dptr, parm + q, len);
   }
-  wasetint(wa::seg2d, s.ldsegpos + 2, t);
 }
 
 }  // namespace hx

@@ -73,6 +73,27 @@ TEST_F(Polartable, CoincidentPoints) {
   EXPECT_EQ(crv2dstate.ldtabn, 3);
 }
 
+TEST_F(Polartable, InPlaceMovesThePointsEachEntryMade) {
+  // A dropped radius made no point: the offset of the entry after it moves
+  // the segment's third point.
+  run("ld 1 ltbc 0 90 1 1 0 0 2 ; ltbo 0 0 0 1 ;");
+  ASSERT_EQ(crv2dseg(1, 1).npts, 3);
+  EXPECT_NEAR(form(1, 1, 17), 0.0, 1e-15);
+  EXPECT_EQ(form(1, 1, 18), -3.0);
+  EXPECT_EQ(pz(1, 3), -3.0);
+  EXPECT_EQ(ext(1, ldext::p1z), -3.0);
+  EXPECT_EQ(parm(1, 1, 3), 4.0);
+  // The curve already ended at the first table point: that point is the
+  // curve's own, and nothing is written past the curve's points.
+  run("ld 2 lp 1 0 ; ltbc 0 90 1 1 1 1 ; ltbo 1 1 1 ;");
+  ASSERT_EQ(desc(2, lddesc::npts), 3);
+  EXPECT_EQ(px(2, 1), 1.0);
+  EXPECT_EQ(form(2, 2, 13), 2.0);
+  EXPECT_EQ(pz(2, 2), 2.0);
+  EXPECT_EQ(px(2, 3), -2.0);
+  EXPECT_EQ(wareal(wa::c2ddef, crv2dstate.ldfill), 0.0);
+}
+
 TEST_F(Polartable, InPlaceOnlyOnTheTableSegment) {
   std::string out = run("ld 1 ltbo 1 ;");
   EXPECT_TRUE(has(out, " error - use LTBC before using LTBO"));
