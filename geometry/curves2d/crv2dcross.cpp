@@ -1,9 +1,9 @@
 // The crossings of two 2D curves: see crv2dcross.h.
 #include "geometry/curves2d/crv2dcross.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/settings.h"
