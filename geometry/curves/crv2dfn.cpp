@@ -7,6 +7,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/formeval.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -22,16 +23,24 @@ bool fn2dexpr(hxint pos, hxint count, Exprcode& e) {
   return true;
 }
 
-hxint fn2deval(double& s, double lo, double hi, double h, const Exprcode& e, double& f, double& d) {
+hxint exprderiv(double& s, double lo, double hi, double h, const Exprcode& e, double& f, double& d,
+                hxint flags) {
   s = std::clamp(s, std::min(lo, hi), std::max(lo, hi));
   if (h <= 1e-6 * std::fabs(s)) return 2;
+  hxint err = 0;
   auto at = [&](double x, double& v) {
-    hxint err = 0;
+    err = 0;
     exprevalx(x, e.ops, e.consts, e.nops, v, err);
     return err == 0;
   };
   double f0 = 0.0;
-  if (!at(s, f0)) return 3;
+  if (!at(s, f0)) {
+    if ((flags & 1) != 0 && err == evfail_division)
+      putmsgtext(" error in differentiating - division by zero");
+    else if ((flags & 1) != 0 && err == evfail_power)
+      putmsgtext(" error in differentiating - exponentiation of negative number");
+    return 3;
+  }
   f = f0;
   enum { central, forward, backward } side = central;
   if (s - lo <= h / 4.0) side = forward;

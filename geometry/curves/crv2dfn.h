@@ -1,7 +1,7 @@
-// The expression segments of 2D curves, first form: the compiled x(u) and
-// y(u) of a segment kept in the expressions array, and their evaluation with
-// the derivative by differences (fn2deval). The 2D curve commands that
-// store such segments are not built yet; the projection reads them.
+// The expression segments of 2D curves ("2dfunc"): the compiled x(u) and
+// z(u) of a segment kept in the expressions array, and the derivative of a
+// one-variable expression by differences (exprderiv), which the segment's
+// end tangents and the projection take.
 #pragma once
 
 #include "core/types.h"
@@ -18,7 +18,9 @@ bool fn2dexpr(hxint pos, hxint count, Exprcode& e);
 // back), by differences from the step h (halved until the differences are
 // small against the values met, one-sided within h/4 of an end). Status 0;
 // 2 when h is not above 1e-6 |s|; 3 when the expression cannot be evaluated
-// there.
-hxint fn2deval(double& s, double lo, double hi, double h, const Exprcode& e, double& f, double& d);
+// there. With the lowest bit of flags set, a division by zero or a power of
+// a negative number at s itself is told.
+[[nodiscard]] hxint exprderiv(double& s, double lo, double hi, double h, const Exprcode& e,
+                              double& f, double& d, hxint flags = 0);
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "geometry/curves2d/crv2dedge.h"
 #include "geometry/curves2d/crv2dellarc.h"
 #include "geometry/curves2d/crv2dfillet.h"
+#include "geometry/curves2d/crv2dfunc.h"
 #include "geometry/curves2d/crv2dinterp.h"
 #include "geometry/curves2d/crv2dline.h"
 #include "geometry/curves2d/crv2doffcmd.h"
@@ -83,7 +84,7 @@ constexpr Crv2dkey keys[] = {
     {"ctbo", crv2dctbo, true, false},   {"ftbc", crv2dftbc, false, true},
     {"ftbo", crv2dftbo, true, false},   {"ltbo", crv2dltbo, true, false},
     {"lint", crv2dlint, true, true},    {"csp2", crv2dcsp2, true, true},
-    {"fws2", crv2dfws2, true, true},    {"2dfunc", nullptr, true, true},
+    {"fws2", crv2dfws2, true, true},    {"2dfunc", crv2d2dfunc, true, true},
     {"rseg", crv2drseg, true, true},    {"lo", crv2dlo, true, true},
 };
 

@@ -30,7 +30,8 @@ hxint formwords(hxint type, hxint n, hxint form) {
     case 4: return 25;
     case 9: return 23;
     case 5: case 6: case 7: case 8: case 10: return 21;
-    case 11: case 13: return 18;
+    case 11: return 18;
+    case 13: return 28;
     case 12: case 17: return 7 * held(23) + 23;
     case 14: case 15: return 16;
     case 16: case 18: return 5 * held(24) + 24;

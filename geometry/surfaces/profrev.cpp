@@ -263,8 +263,8 @@ bool segfnpt(hxint off, double& slo, double& s0, double& shi, V2& q, V2& nrm) {
   secant(
       [&](double s, V2& kk, V2& kd) {
         double sx = s, sy = s;
-        ok = fn2deval(sx, lo, hi, h, ex, kk.x, kd.x) == 0 && ok;
-        ok = fn2deval(sy, lo, hi, h, ey, kk.y, kd.y) == 0 && ok;
+        ok = exprderiv(sx, lo, hi, h, ex, kk.x, kd.x) == 0 && ok;
+        ok = exprderiv(sy, lo, hi, h, ey, kk.y, kd.y) == 0 && ok;
       },
       slo, s0, shi, r, r, nrm, true);
   if (ok) q = r;

@@ -16,6 +16,7 @@
 #include "core/units.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves/crv2dfn.h"
 #include "geometry/curves/curves2d.h"
 #include "geometry/curves2d/crv2dcmd.h"
 #include "geometry/curves2d/crv2dellarc.h"
@@ -1062,6 +1063,55 @@ TEST_F(Curves2d, EdgeFileSegments) {
   EXPECT_EQ(crv2dcur, 3);
   EXPECT_EQ(desc(3, lddesc::npts), 0);
   EXPECT_TRUE(edgefilename.empty());
+}
+
+TEST_F(Curves2d, FunctionSegments) {
+  // A straight function keeps its seven first samples; its tangents are the
+  // functions' derivatives made unit length; the form keeps where the two
+  // functions went.
+  run("ld 1 2dfunc 0 1\nu\n2*u+1\n");
+  ASSERT_EQ(crv2dnseg(1), 1);
+  EXPECT_EQ(type(1, 1), 13);
+  EXPECT_EQ(crv2dseg(1, 1).npts, 7);
+  EXPECT_EQ(desc(1, lddesc::npts), 7);
+  EXPECT_EQ(parm(1, 1, 2), 0.04691);
+  EXPECT_EQ(pz(1, 4), 2.0);
+  EXPECT_EQ(form(1, 1, 17), 0.0);
+  EXPECT_EQ(form(1, 1, 18), 1.0);
+  for (hxint w = 19; w <= 28; ++w) EXPECT_EQ(form(1, 1, w), 0.0) << w;
+  EXPECT_NEAR(ext(1, ldext::t0x), 1 / std::sqrt(5.0), 1e-6);
+  EXPECT_NEAR(ext(1, ldext::t0z), 2 / std::sqrt(5.0), 1e-6);
+  EXPECT_NEAR(ext(1, ldext::t1z), 2 / std::sqrt(5.0), 1e-6);
+  EXPECT_EQ(ext(1, ldext::p0z), 1.0);
+  EXPECT_EQ(ext(1, ldext::p1z), 3.0);
+  Exprcode fz;
+  ASSERT_TRUE(fn2dexpr(static_cast<hxint>(form(1, 1, 15)), static_cast<hxint>(form(1, 1, 16)), fz));
+  double s = 0.5, f = 0.0, d = 0.0;
+  EXPECT_EQ(exprderiv(s, 0.0, 1.0, 0.1, fz, f, d), 0);
+  EXPECT_DOUBLE_EQ(f, 2.0);
+  EXPECT_NEAR(d, 2.0, 1e-9);
+  // After a point list that ends where it starts: joined all the same. A
+  // copy of the curve takes the form's 28 words.
+  run("ld 2 lp 0 0 1 0 ; 2dfunc 0 180\ncos(u)\nsin(u)\n");
+  ASSERT_EQ(crv2dnseg(2), 3);
+  EXPECT_EQ(type(2, 2), 15);
+  EXPECT_EQ(form(2, 2, 13), 1.0);
+  EXPECT_EQ(form(2, 2, 15), 1.0);
+  EXPECT_NEAR(ext(2, ldext::t1x), 0.0, 1e-6);
+  EXPECT_NEAR(ext(2, ldext::t1z), -1.0, 1e-6);
+  EXPECT_EQ(ext(2, ldext::t0x), 1.0);
+  EXPECT_GT(desc(2, lddesc::npts), 50);
+  const hxint before = walen(wa::seg2dalg);
+  run("ld 3 lstl 1 0 0");
+  EXPECT_EQ(walen(wa::seg2dalg), before + 28);
+  // A range of no length cannot be differentiated; a bad expression is
+  // shown with its caret: nothing is stored.
+  run("ld 4 2dfunc 1 1\nu\nu\n");
+  EXPECT_EQ(crv2dnseg(4), 0);
+  const std::string out = run("2dfunc 0 1\n(u\nu\n");
+  EXPECT_TRUE(has(out, " error - unbalanced parenthesis in expression"));
+  EXPECT_EQ(crv2dnseg(4), 0);
+  EXPECT_EQ(desc(4, lddesc::npts), 0);
 }
 
 }  // namespace
