@@ -5,6 +5,7 @@
 
 #include "core/textfmt.h"
 #include "geometry/curves/curves2d.h"
+#include "geometry/curves2d/crv2d3d.h"
 #include "geometry/curves2d/crv2darcs.h"
 #include "geometry/curves2d/crv2dcopy.h"
 #include "geometry/curves2d/crv2dcross.h"
@@ -62,7 +63,7 @@ struct Crv2dkey {
 };
 
 constexpr Crv2dkey keys[] = {
-    {"ld", ld, false, true},          {"ld3d2d", nullptr, false, true},
+    {"ld", ld, false, true},          {"ld3d2d", crv2dld3d2d, false, true},
     {"lcc", crv2dlcc, false, true},   {"lrl", crv2dlrl, false, true},
     {"ltbos", crv2dltbos, false, false}, {"ldprnt", crv2dldprnt, false, false},
     {"lsca", crv2dlsca, false, false},  {"lscr", crv2dlscr, false, false},

@@ -18,6 +18,7 @@
 #include "core/workspace.h"
 #include "geometry/curves/crv2dfn.h"
 #include "geometry/curves/curves2d.h"
+#include "geometry/curves/curves3d.h"
 #include "geometry/curves2d/crv2dcmd.h"
 #include "geometry/curves2d/crv2dellarc.h"
 #include "geometry/curves2d/crv2dtanline.h"
@@ -1112,6 +1113,41 @@ TEST_F(Curves2d, FunctionSegments) {
   EXPECT_TRUE(has(out, " error - unbalanced parenthesis in expression"));
   EXPECT_EQ(crv2dnseg(4), 0);
   EXPECT_EQ(desc(4, lddesc::npts), 0);
+}
+
+TEST_F(Curves2d, CurvesFrom3dCurves) {
+  // One polyline per 3D curve with its chord lengths; a curve of one point
+  // has no tangents and a form of 14 words, and two equal points make a step
+  // of none and a tangent of none at that end. A bad number in the list
+  // keeps the curves made before it, the last current.
+  run("");
+  const std::vector<Vec3> a{{0, 3, 0}, {1, 9, 0}, {1, 9, 0}};
+  const std::vector<Vec3> b{{2, 7, 5}};
+  ASSERT_TRUE(crv3dcreate(1, a));
+  ASSERT_TRUE(crv3dcreate(2, b));
+  run("ld 6 lp 0 0 ; ld3d2d y 5 1 2 ;");
+  EXPECT_EQ(ncrv2d, 6);
+  EXPECT_EQ(crv2dcur, 6);
+  ASSERT_EQ(crv2dnseg(5), 1);
+  EXPECT_EQ(crv2dseg(5, 1).npts, 3);
+  EXPECT_EQ(parm(5, 1, 2), 1.0);
+  EXPECT_EQ(parm(5, 1, 3), 1.0);
+  EXPECT_EQ(ext(5, ldext::t0x), 1.0);
+  EXPECT_EQ(ext(5, ldext::t1x), 0.0);
+  EXPECT_EQ(ext(5, ldext::t1z), 0.0);
+  EXPECT_EQ(ext(5, ldext::p1x), 1.0);
+  EXPECT_EQ(ext(5, ldext::zmax), 0.0);
+  // Curve 6 replaced: one point, the extent of its own.
+  EXPECT_EQ(desc(6, lddesc::npts), 1);
+  EXPECT_EQ(crv2dstate.ldnpt, 1);
+  EXPECT_EQ(ext(6, ldext::xmin), 2.0);
+  EXPECT_EQ(ext(6, ldext::zmax), 5.0);
+  EXPECT_EQ(ext(6, ldext::t0x), 0.0);
+  EXPECT_EQ(crv2dseg(6, 1).defoff + 14, walen(wa::seg2dalg));
+  const std::string out = run("ld3d2d x 0 2 9 ;");
+  EXPECT_TRUE(has(out, " error - 3D definition number out of range"));
+  EXPECT_EQ(crv2dcur, 7);
+  EXPECT_EQ(px(7, 1), 7.0);
 }
 
 }  // namespace
