@@ -26,7 +26,8 @@ void crv2dld3d2d() {
   else return inputerrtext(" error - illegal coordinate selection");
   hxint n0 = 0;
   if (!readintin(" first 2D curve definition number:", n0, 0, ldnumbermax,
-                 " error - 2D curve number must be non-negative", " error - 2D curve number too large"))
+                 " error - 2D curve number must be non-negative",
+                 " error - 2D curve number too large"))
     return;
   constexpr hxint listmax = 200;
   hxint list[listmax];

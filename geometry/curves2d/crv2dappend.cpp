@@ -47,7 +47,8 @@ void crv2dappendpoly(const std::vector<double>& xz, const Ext2d& ext) {
 std::vector<double> crv2dpoints(hxint n) {
   const Crv2dref r = crv2dref(n);
   std::vector<double> v(static_cast<std::size_t>(2 * r.count));
-  for (hxint k = 0; k < 2 * r.count; ++k) v[static_cast<std::size_t>(k)] = wareal(wa::c2ddef, r.pos + k);
+  for (hxint k = 0; k < 2 * r.count; ++k)
+    v[static_cast<std::size_t>(k)] = wareal(wa::c2ddef, r.pos + k);
   return v;
 }
 

@@ -16,7 +16,8 @@ using Pts = std::vector<double>;
 
 void near(const Pts& got, const Pts& want, const char* what) {
   ASSERT_EQ(got.size(), want.size()) << what;
-  for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << what << " " << k;
+  for (std::size_t k = 0; k < got.size(); ++k)
+    EXPECT_NEAR(got[k], want[k], 1e-9) << what << " " << k;
 }
 
 const Pts line{0, 0, 1, 0, 2, 0};
