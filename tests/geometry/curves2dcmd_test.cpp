@@ -1113,6 +1113,13 @@ TEST_F(Curves2d, FunctionSegments) {
   EXPECT_TRUE(has(out, " error - unbalanced parenthesis in expression"));
   EXPECT_EQ(crv2dnseg(4), 0);
   EXPECT_EQ(desc(4, lddesc::npts), 0);
+  // A function that never settles stops at the samples' cap, its ends kept.
+  run("2dfunc 0 1\nu\nsin(1e9*u)\n");
+  ASSERT_EQ(crv2dnseg(4), 1);
+  EXPECT_LE(desc(4, lddesc::npts), 5000);
+  EXPECT_GT(desc(4, lddesc::npts), 1000);
+  EXPECT_EQ(px(4, 1), 0.0);
+  EXPECT_EQ(px(4, desc(4, lddesc::npts)), 1.0);
 }
 
 TEST_F(Curves2d, CurvesFrom3dCurves) {
