@@ -8,6 +8,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/iges/igesnrbfind.h"
 #include "geometry/iges/igespage.h"
 #include "input/message.h"
 
@@ -372,6 +373,7 @@ void igesdirreset() {
   geometry::igesdirstate = Igesdirstate{};
   geometry::igesdirstate.labelson = labels;
   before = Snapshot{};
+  geometry::nrboffstate = Nrboffstate{};
   for (const hxint a : {wa::iges64, wa::iges65, wa::igesnurbsptr, wa::igesothptr, wa::igesplaneptr, wa::igescurveptr})
     if (walen(a) > 0) waensure(a, 0);
 }

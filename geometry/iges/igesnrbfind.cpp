@@ -154,6 +154,8 @@ void igesnrbtrim(hxint n, hxint& flag, hxint& e144) {
   e144 = e;
 }
 
+void nrboffclear() { geometry::nrboffstate.on = 0; }
+
 hxint igesnrbscratch() { return st().dirwords + 1; }
 
 Status igesnrbget(hxint n, Nrbdesc& d) {

@@ -59,6 +59,10 @@ inline Nrboffstate nrboffstate;  // the mutable instance: geometry/iges only
 }
 inline const Nrboffstate& nrboffstate = geometry::nrboffstate;
 
+// The surface described last is not an offset surface (a grid of another
+// surface is made).
+void nrboffclear();
+
 // The first word of the basis scratch behind the IGES directory (array 64).
 hxint igesnrbscratch();
 

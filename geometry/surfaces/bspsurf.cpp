@@ -5,35 +5,12 @@
 #include <cmath>
 
 #include "geometry/curves/bspline.h"
+#include "geometry/iges/igesnrbfind.h"
+#include "geometry/iges/nrbkern.h"
+#include "geometry/iges/nrbproj.h"
 #include "geometry/surfaces/geomset.h"
 
 namespace hx {
-
-namespace {
-
-constexpr hxint maxpieces = 256;  // grid pieces a direction at most
-
-// The parameters of the grid lines of one direction: every distinct knot
-// of [a, b] and the pieces of the spans between them.
-std::vector<double> lines(const std::vector<double>& k, double a, double b) {
-  std::vector<double> knots{a};
-  for (const double t : k)
-    if (t > knots.back() && t < b) knots.push_back(t);
-  if (b > a) knots.push_back(b);
-  const hxint spans = static_cast<hxint>(knots.size()) - 1;
-  if (spans < 1) return {a, a};
-  const hxint per = std::max<hxint>(1, std::min<hxint>(8, maxpieces / spans));
-  std::vector<double> out;
-  for (hxint s = 0; s < spans; ++s)
-    for (hxint q = 0; q < per; ++q)
-      out.push_back(knots[static_cast<std::size_t>(s)] +
-                    (knots[static_cast<std::size_t>(s + 1)] - knots[static_cast<std::size_t>(s)]) *
-                        static_cast<double>(q) / static_cast<double>(per));
-  out.push_back(b);
-  return out;
-}
-
-}  // namespace
 
 hxint bspspan(const std::vector<double>& k, hxint order, hxint n, double t) {
   return bsplspan(k.data(), n + order, n, t) - 1;
@@ -99,48 +76,55 @@ void bspeval(const Bspsurf& s, double u, double v, Vec3& p, Vec3& du, Vec3& dv) 
   dv = (1.0 / w) * (av - wv * p);
 }
 
-hxint nurbsproj(const Bspsurf& s, double u0, double u1, double v0, double v1, double offset,
-                double tol, hxint c1, hxint c2, Bspgrid& g) {
-  (void)tol;  // the stand-in samples by the knots alone
-  g.pu = lines(s.ku, u0, u1);
-  g.pv = lines(s.kv, v0, v1);
-  const hxint ni = static_cast<hxint>(g.pu.size()), nj = static_cast<hxint>(g.pv.size());
-  if (ni * nj > c1) return 1;
-  if (ni + nj > c2) return 2;
-  g.pts = Gridpts(ni, nj);
-  for (hxint j = 1; j <= nj; ++j)
-    for (hxint i = 1; i <= ni; ++i) {
-      Vec3 p, du, dv;
-      bspeval(s, g.pu[static_cast<std::size_t>(i - 1)], g.pv[static_cast<std::size_t>(j - 1)], p, du, dv);
-      if (offset != 0.0) {
-        const Vec3 n = cross(du, dv);
-        const double l = norm(n);
-        if (l > 0.0) p = p + (offset / l) * n;
-      }
-      g.pts.put(i, j, p.x, p.y, p.z);
-    }
-  return 0;
-}
-
 hxint nurbsgrid(const Bspsurf& s, double u0, double u1, double v0, double v1, double offset,
                 hxint& c1, hxint& c2, Bspgrid& g) {
+  // The surface as an evaluation block of the NURBS kernels.
+  const Nrbsize sz{s.ou, s.ov, s.nu, s.nv, !s.rational};
+  if (!nrbsizeok(sz) || static_cast<hxint>(s.ku.size()) != s.nu + s.ou ||
+      static_cast<hxint>(s.kv.size()) != s.nv + s.ov || static_cast<hxint>(s.cp.size()) != s.nu * s.nv ||
+      (s.rational && static_cast<hxint>(s.w.size()) != s.nu * s.nv))
+    return 6;
+  std::vector<double> block(static_cast<std::size_t>(nrbblockwords(sz)));
+  auto at = block.begin();
+  at = std::copy(s.ku.begin(), s.ku.end(), at);
+  at = std::copy(s.kv.begin(), s.kv.end(), at);
+  for (hxint c = 0; c < s.nu * s.nv; ++c) *at++ = s.rational ? s.w[static_cast<std::size_t>(c)] : 1.0;
+  for (const Vec3& p : s.cp) *at++ = p.x, *at++ = p.y, *at++ = p.z;
+  if (!nrbdataok(block.data(), sz)) return 6;
+  nrbderivnet(block.data(), sz);
+  nrboffclear();  // this surface's own grid, not that of an IGES offset surface
+  const double range[4] = {u0, u1, v0, v1};
   const double getol = geomset().getol;
   const double lim = 0.001 * getol;
   double e = getol * 2.5e-5;
+  // Room for every grid below the sampler's point limit, so that a grid
+  // does not depend on the sizes that earlier surfaces left.
+  const hxint most = 10000 * static_cast<hxint>(std::round(0.1 * static_cast<double>(s.nu * s.nv) + 0.6));
+  c1 = std::max(c1, 7 * most + 1);
+  std::vector<double> W;
   for (;;) {
-    const hxint st = nurbsproj(s, u0, u1, v0, v1, offset, e, c1, c2, g);
-    if (st == 1) {
+    hxint nu = 3, nv = 3;  // the start grid
+    W.assign(static_cast<std::size_t>(std::max<hxint>(c1, 0)), 0.0);
+    const hxint st = nurbsproj(W, sz, block.data(), range, offset, e, nu, nv, c1, c2);
+    if (st == nrbprojpoints) {
       if (e > lim && c1 > 200000) return 6;
       if (e <= lim) e *= 2.0;
       if (c1 <= std::max<hxint>(200000, 2000 * s.nu * s.nv)) c1 = static_cast<hxint>(1.1 * static_cast<double>(c1));
-    } else if (st == 2 || st == 3) {
+    } else if (st == nrbprojulines || st == nrbprojvlines) {
       if (e > lim && c2 > 10000) return 6;
       if (e <= lim) e *= 2.0;
       if (c2 <= 10000) c2 = static_cast<hxint>(1.1 * static_cast<double>(c2));
-    } else if (st == 4) {
-      return 6;
     } else {
-      return st;
+      g.pu.assign(W.begin(), W.begin() + nu);
+      g.pv.assign(W.begin() + nu, W.begin() + nu + nv);
+      g.pts = Gridpts(nu, nv);
+      const double* x = W.data() + nu + nv;
+      for (hxint i = 1; i <= nu; ++i)
+        for (hxint j = 1; j <= nv; ++j) {
+          const hxint k = (i - 1) * nv + j - 1;
+          g.pts.put(i, j, x[k], x[k + nu * nv], x[k + 2 * nu * nv]);
+        }
+      return 0;
     }
   }
 }

@@ -1,13 +1,8 @@
 // Tensor-product B-spline surfaces (polynomial or rational): the basis
 // functions and their derivatives, the point and the two parameter
 // derivatives of a surface, and the sampler that turns a surface into a
-// grid of points for the grid record (nurbsgrid, with its retries on the
-// sampler's work sizes).
-//
-// The sampler here is a stand-in for the adaptive one of the IGES geometry
-// code: it samples every knot span of each direction uniformly (8 pieces,
-// fewer when the spans are many, at most 256 pieces a direction), so that
-// every knot line is a grid line; it honours the work sizes' contract.
+// grid of points for the grid record (nurbsgrid: the adaptive sampler of
+// the NURBS surfaces with its retries on the work sizes).
 #pragma once
 
 #include <vector>
@@ -45,13 +40,9 @@ struct Bspgrid {
   Gridpts pts;
   std::vector<double> pu, pv;
 };
-// The sampler over [u0, u1] x [v0, v1]; points moved by offset along the
-// unit normal (du x dv) when not 0. Status 0; 1 when more points than the
-// first work size c1 are wanted, 2 when more grid lines than c2.
-hxint nurbsproj(const Bspsurf& s, double u0, double u1, double v0, double v1, double offset,
-                double tol, hxint c1, hxint c2, Bspgrid& g);
-
-// The sampler with its retries: tolerance g x 2.5e-5 (g the relative
+// The adaptive sampler of the NURBS kernels (nurbsproj) over [u0, u1] x
+// [v0, v1], points moved by offset along the unit normal when not 0, with
+// its retries: tolerance g x 2.5e-5 (g the relative
 // geometry tolerance), work sizes c1 and c2 (raised as the retries ask and
 // returned so that the caller keeps them). Status 0, or 6 when the
 // sampling gives up.

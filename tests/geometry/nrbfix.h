@@ -3,6 +3,7 @@
 // it, numbered as a file's commit numbers them.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "geometry/iges/igesdir.h"
@@ -38,6 +39,15 @@ Nrbdata nrbpatch(hx::hxint ku, hx::hxint kv, bool poly, F f) {
     }
   d.wp.insert(d.wp.end(), pts.begin(), pts.end());
   return d;
+}
+
+// The evaluation block of a surface, its derivative nets built.
+inline std::vector<double> nrbblock(const Nrbdata& d) {
+  std::vector<double> b(static_cast<std::size_t>(hx::nrbblockwords(d.s)));
+  std::copy(d.knots.begin(), d.knots.end(), b.begin());
+  std::copy(d.wp.begin(), d.wp.end(), b.begin() + static_cast<std::ptrdiff_t>(d.knots.size()));
+  hx::nrbderivnet(b.data(), d.s);
+  return b;
 }
 
 inline void nrbset(hx::hxint off, hx::hxint k, double x) { hx::igesparsetreal(off, k, x); }

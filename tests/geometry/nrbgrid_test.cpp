@@ -41,13 +41,6 @@ hxtest::Nrbdata cone() {
   });
 }
 
-std::vector<double> blockof(const hxtest::Nrbdata& d) {
-  std::vector<double> b(static_cast<std::size_t>(nrbblockwords(d.s)));
-  std::copy(d.knots.begin(), d.knots.end(), b.begin());
-  std::copy(d.wp.begin(), d.wp.end(), b.begin() + static_cast<std::ptrdiff_t>(d.knots.size()));
-  nrbderivnet(b.data(), d.s);
-  return b;
-}
 
 Nrbpt single(const hxtest::Nrbdata& d, const std::vector<double>& b, double u, double v) {
   std::vector<double> scratch(static_cast<std::size_t>(nrbscratchwords(d.s)));
@@ -66,7 +59,7 @@ struct Nrbgrids : hxtest::Igessession {
 
 TEST_F(Nrbgrids, GridPointsAreTheKernelsInEitherDirection) {
   const hxtest::Nrbdata d = curved();
-  const std::vector<double> b = blockof(d);
+  const std::vector<double> b = hxtest::nrbblock(d);
   const double range[4] = {0, 1, 0, 1};
   // Equal values, several spans crossed, both ends.
   const std::vector<double> us = {0, 0.1, 0.1, 0.35, 0.7, 0.95, 1}, vs = {0, 0.5, 1};
@@ -103,7 +96,7 @@ TEST_F(Nrbgrids, OffsetSurfacesMoveAlongTheNormalWithTheirOrientationFoundOnce) 
   hxtest::nrbcommit();
   Nrbdesc base;
   ASSERT_EQ(igesnrbget(1, base), Status::ok);
-  const std::vector<double> b = blockof(curved());
+  const std::vector<double> b = hxtest::nrbblock(curved());
   Nrbdesc d;
   ASSERT_EQ(igesnrbget(2, d), Status::ok);
   ASSERT_EQ(nrboffstate.on, 1);
@@ -154,7 +147,7 @@ TEST_F(Nrbgrids, ACollapsedEdgeStaysInTheGridAndIsRepairedWithItsNormal) {
   ASSERT_EQ(nrbsrfeval(us, vs, 1, 1, &X, &Y, &Z, nullptr, a, bb, d.s, range), Status::ok);
   EXPECT_EQ(X, 0.0);  // the tip, unmoved
   EXPECT_EQ(Z, 0.0);
-  const std::vector<double> b = blockof(cone());
+  const std::vector<double> b = hxtest::nrbblock(cone());
   std::vector<double> scratch(static_cast<std::size_t>(nrbscratchwords(cone().s)));
   double x = 0, y = 0, z = 0;
   nrbevalnet(0.5, 0.0, 0.5, x, y, z, b.data(), scratch.data(), cone().s, range);

@@ -67,17 +67,20 @@ TEST_F(Splinesurf, ABilinearBsplineIsSampledAlongItsKnotsAndKeepsItsDefinition) 
       "sd 3 bsps 1 1 0 0 1 1 ; 0 0 1 1 ; 0 0 0 2 0 0 0 1 0 2 1 1 ; ;\n");
   ASSERT_EQ(srftype(3), 29) << out;
   const Gridrec r = gridrecof(3);
-  EXPECT_EQ(r.ni, 9);
-  EXPECT_EQ(r.nj, 9);
+  // A ruled surface: no line is needed beyond the start grid's 7 lines at
+  // 0, 0.1056623827, 0.3943376173, 0.5 ... of each range.
+  EXPECT_EQ(r.ni, 7);
+  EXPECT_EQ(r.nj, 7);
   // The bilinear patch: (0.5, 0.5) of the parameters is (1, 0.5, 0.25).
-  const Vec3 m = gridpt(r, 5, 5);
+  const Vec3 m = gridpt(r, 4, 4);
   EXPECT_NEAR(m.x, 1.0, 1e-14);
   EXPECT_NEAR(m.y, 0.5, 1e-14);
   EXPECT_NEAR(m.z, 0.25, 1e-14);
   EXPECT_EQ(gridword(r, gridw::own27), static_cast<double>(r.E));
-  // Behind the buckets: the 18 line parameters, then the definition block.
+  // Behind the buckets: the 14 line parameters, then the definition block.
   const hxint blk = static_cast<hxint>(gridword(r, gridw::own28));
-  EXPECT_EQ(blk, r.tail() + 18 - 1);
+  EXPECT_EQ(blk, r.tail() + 14 - 1);
+  EXPECT_NEAR(wareal(wa::surfaces, r.tail() + 1), 0.1056623827, 1e-15);
   auto b = [&](hxint k) { return wareal(wa::surfaces, blk + k); };
   EXPECT_EQ(b(1), 2.0);  // orders
   EXPECT_EQ(b(3), 2.0);  // control points
@@ -154,12 +157,9 @@ TEST_F(Splinesurf, APointTableSplineInterpolatesItsPointsAndCollapsesAPole) {
   r = gridrecof(3);
   EXPECT_NEAR(gridpt(r, r.ni, r.nj).z, 6.0, 1e-12);
   EXPECT_NEAR(gridpt(r, 1, 1).z, 0.0, 1e-12);
-  // The inner knot is grid line 9 of 17 in both directions: the middle point.
-  ASSERT_EQ(r.ni, 17);
-  const Vec3 mid = gridpt(r, 9, 9);
-  EXPECT_NEAR(mid.x, 1.0, 1e-12);
-  EXPECT_NEAR(mid.y, 1.0, 1e-12);
-  EXPECT_NEAR(mid.z, 2.0, 1e-12);
+  // Curved along the rows only: lines are added there to the start grid's 7.
+  EXPECT_EQ(std::min(r.ni, r.nj), 7);
+  EXPECT_GT(std::max(r.ni, r.nj), 7);
   // Derivatives at r = 1 come first, one per column; the points at r = 1 all
   // equal give a collapsed boundary.
   out = file("sd 4 csps 2 2 1000 1 0 0 1 0 0 0 0 0 1 1 0 0 0 0 1 1 1 ;\n");
