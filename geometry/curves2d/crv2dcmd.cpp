@@ -53,8 +53,7 @@ void ld() {
 void apld() {}
 
 // The keywords in the order of their test: first those that need no current
-// curve. A word whose command is not built yet (run is empty) says so and
-// takes the rest of its line, as every such word does, so that the run goes on.
+// curve.
 struct Crv2dkey {
   const char* word;
   void (*run)();
@@ -96,10 +95,6 @@ void crv2dcmd(hxint& found) {
   for (const Crv2dkey& k : keys) {
     if (!wordis(matcmdword, k.word)) continue;
     found = 1;
-    if (k.run == nullptr) {
-      notbuiltword("2D curve command", Wordview(matcmdword), ops::line);
-      return;
-    }
     if (k.tabreset) setldtabflag(0);
     if (k.needscurve && crv2dcur <= 0) {
       inputerrtext(" error - no 2D curve initialized - use LD");

@@ -67,15 +67,9 @@ struct Curves2d : ::testing::Test {
 
 TEST_F(Curves2d, WordsTakenOrDeclined) {
   setldtabflag(1);
-  // Not 2D curve words are declined; keywords whose commands are not built
-  // yet are taken and say so, changing nothing.
+  // Not 2D curve words are declined, changing nothing.
   std::string out = run("endpart xyz");
   EXPECT_EQ(declined, (std::vector<std::string>{"endpart", "xyz"}));
-  for (const char* w : {"2dfunc"}) {
-    out = run(std::string(w) + " 1 2 ;");
-    EXPECT_TRUE(declined.empty()) << w;
-    EXPECT_TRUE(has(out, std::string(" error - 2D curve command ") + w + " is not built yet")) << w;
-  }
   EXPECT_EQ(crv2dstate.ldtabflag, 1);
   EXPECT_EQ(ncrv2d, 0);
   EXPECT_EQ(walen(wa::c2ddef), 0);
