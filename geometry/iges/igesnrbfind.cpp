@@ -6,6 +6,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igessrffind.h"
 
 namespace hx {
 
@@ -120,14 +121,7 @@ Status igesnrbxf(hxint n, double t[3], double r[9], hxint fix) {
   hxint b = 0, d = 0, miss = 0;
   igesnrbfind(n, b, d, miss);
   if (miss != 0) return Status::failed;
-  // P[2..13] are the rows R11 R12 R13 T1, R21 ...
-  for (int i = 0; i < 3; ++i) {
-    t[i] = igesparreal(b, igespw::matrix + 4 * i + 3);
-    for (int j = 0; j < 3; ++j) {
-      const double rij = igesparreal(b, igespw::matrix + 4 * i + j);
-      r[fix != 0 ? 3 * i + j : 3 * j + i] = rij;
-    }
-  }
+  igesxfget(b, std::span<double, 3>(t, 3), std::span<double, 9>(r, 9), fix != 0);
   Igesdirstate& s = st();
   s.nrbpar = b;
   s.nrbdoff = d;
