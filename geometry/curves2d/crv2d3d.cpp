@@ -8,6 +8,7 @@
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
 #include "geometry/curves/curves3d.h"
+#include "geometry/curves2d/crv2dpts.h"
 #include "input/cmdwords.h"
 #include "input/lists.h"
 #include "input/message.h"
@@ -64,14 +65,7 @@ void crv2dld3d2d() {
       e.add(xz[2 * j], xz[2 * j + 1]);
     }
     setlddescword(n, lddesc::npts, crv2dstate.ldnpt);
-    const Crv2dnew g = crv2dnewseg(segtype::polyline, segheadwords + 2 * p, p);
-    double s = 0.0;
-    for (hxint j = 0; j < p; ++j) {
-      if (j > 0) s += std::hypot(xz[2 * j] - xz[2 * j - 2], xz[2 * j + 1] - xz[2 * j - 1]);
-      wasetreal(wa::seg2dalg, g.form + 13 + 2 * j, xz[2 * j]);
-      wasetreal(wa::seg2dalg, g.form + 14 + 2 * j, xz[2 * j + 1]);
-      wasetreal(wa::c2dptr, g.parm + 1 + j, s);
-    }
+    (void)crv2dpolyseg(xz.data(), p);
     crv2dmergeext(e);
     double ux = 0.0, uz = 0.0;
     if (p >= 2) unit2d(xz[0], xz[1], xz[2], xz[3], ux, uz);

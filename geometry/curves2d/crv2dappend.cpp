@@ -5,6 +5,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves2d/crv2dpts.h"
 
 namespace hx {
 
@@ -17,14 +18,7 @@ void crv2dappendpoly(const std::vector<double>& xz, const Ext2d& ext) {
   if (!fresh) crv2daddline(ldextword(c, ldext::p1x), ldextword(c, ldext::p1z), xz[0], xz[1]);
   for (hxint k = 0; k < m; ++k) crv2dputpoint(xz[2 * k], xz[2 * k + 1]);
   setlddescword(c, lddesc::npts, crv2dstate.ldnpt);
-  const Crv2dnew g = crv2dnewseg(segtype::polyline, segheadwords + 2 * m, m);
-  double s = 0.0;
-  for (hxint k = 0; k < m; ++k) {
-    if (k > 0) s += std::hypot(xz[2 * k] - xz[2 * k - 2], xz[2 * k + 1] - xz[2 * k - 1]);
-    wasetreal(wa::seg2dalg, g.form + 13 + 2 * k, xz[2 * k]);
-    wasetreal(wa::seg2dalg, g.form + 14 + 2 * k, xz[2 * k + 1]);
-    wasetreal(wa::c2dptr, g.parm + 1 + k, s);
-  }
+  (void)crv2dpolyseg(xz.data(), m);
   crv2dmergeext(ext);
   double ux = 0.0, uz = 0.0;
   if (m >= 2) {

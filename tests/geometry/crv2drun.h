@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/endrun.h"
 #include "core/textfmt.h"
@@ -21,10 +22,12 @@ using namespace hx;
 
 struct Crv2drun : ::testing::Test {
   hxtest::Session s;
+  std::vector<std::string> declined;  // the words the frame did not take
 
   // Runs the lines; what was printed.
   std::string run(const std::string& text) {
-    s.run(text + "\nend\n", [] {
+    declined.clear();
+    s.run(text + "\nend\n", [this] {
       for (;;) {
         char w[8];
         if (readword(" control>", w) != Status::ok) continue;
@@ -32,6 +35,7 @@ struct Crv2drun : ::testing::Test {
         setmatcmdword(w);
         hxint found = 0;
         crv2dcmd(found);
+        if (found == 0) declined.emplace_back(trimmed(w, 8));
       }
     });
     return s.out;

@@ -13,6 +13,7 @@
 #include "geometry/curves/curves2d.h"
 #include "geometry/curves/splines.h"
 #include "geometry/curves2d/crv2dcmd.h"
+#include "tests/geometry/crv2drun.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -20,32 +21,7 @@ namespace {
 using namespace hx;
 constexpr double pi = std::numbers::pi;
 
-struct Splines2d : ::testing::Test {
-  hxtest::Session s;
-
-  // Runs the lines at the terminal, each word offered to the 2D curve
-  // commands; what was printed.
-  std::string run(const std::string& text) {
-    s.run(text + "\nend\n", [] {
-      for (;;) {
-        char w[8];
-        if (readword(" control>", w) != Status::ok) continue;
-        if (wordis(w, "end")) endrun(1);
-        setmatcmdword(w);
-        hxint found = 0;
-        crv2dcmd(found);
-      }
-    });
-    return s.out;
-  }
-  static bool has(const std::string& out, const std::string& text) {
-    return out.find(text) != std::string::npos;
-  }
-  static double ext(hxint c, hxint w) { return ldextword(c, w); }
-  static double px(hxint c, hxint j) { return wareal(wa::c2ddef, lddescword(c, 1) + 2 * (j - 1)); }
-  static double pz(hxint c, hxint j) { return wareal(wa::c2ddef, lddescword(c, 1) + 2 * (j - 1) + 1); }
-  static double form(hxint c, hxint k, hxint w) { return wareal(wa::seg2dalg, crv2dseg(c, k).defoff + w); }
-  static hxint type(hxint c, hxint k) { return static_cast<hxint>(form(c, k, 1)); }
+struct Splines2d : crv2dtest::Crv2drun {
   static hxint nseg(hxint c) { return lddescword(c, lddesc::nseg); }
   static hxint npts(hxint c) { return lddescword(c, lddesc::npts); }
   // The point (x, y, z) and its derivative of the type 12 spline that is

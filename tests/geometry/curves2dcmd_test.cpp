@@ -23,6 +23,7 @@
 #include "geometry/curves2d/crv2dellarc.h"
 #include "geometry/curves2d/crv2dtanline.h"
 #include "geometry/surfaces/geomset.h"
+#include "tests/geometry/crv2drun.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -30,40 +31,7 @@ namespace {
 using namespace hx;
 constexpr double pi = std::numbers::pi;
 
-struct Curves2d : ::testing::Test {
-  hxtest::Session s;
-  std::vector<std::string> declined;
-
-  // Runs the lines at the terminal, each word offered to the 2D curve
-  // commands; what was printed.
-  std::string run(const std::string& text) {
-    declined.clear();
-    s.run(text + "\nend\n", [this] {
-      for (;;) {
-        char w[8];
-        if (readword(" control>", w) != Status::ok) continue;
-        if (wordis(w, "end")) endrun(1);
-        setmatcmdword(w);
-        hxint found = 0;
-        crv2dcmd(found);
-        if (found == 0) declined.emplace_back(trimmed(w, 8));
-      }
-    });
-    return s.out;
-  }
-  static bool has(const std::string& out, const std::string& text) {
-    return out.find(text) != std::string::npos;
-  }
-  static hxint desc(hxint c, hxint w) { return lddescword(c, w); }
-  static double ext(hxint c, hxint w) { return ldextword(c, w); }
-  // Point j (from 1) of curve c.
-  static double px(hxint c, hxint j) { return wareal(wa::c2ddef, desc(c, 1) + 2 * (j - 1)); }
-  static double pz(hxint c, hxint j) { return wareal(wa::c2ddef, desc(c, 1) + 2 * (j - 1) + 1); }
-  // Form word w and parameter j of segment k of curve c.
-  static double form(hxint c, hxint k, hxint w) { return wareal(wa::seg2dalg, crv2dseg(c, k).defoff + w); }
-  static double parm(hxint c, hxint k, hxint j) { return wareal(wa::c2dptr, crv2dseg(c, k).paramoff + j); }
-  static hxint type(hxint c, hxint k) { return static_cast<hxint>(form(c, k, 1)); }
-};
+using Curves2d = crv2dtest::Crv2drun;
 
 TEST_F(Curves2d, WordsTakenOrDeclined) {
   setldtabflag(1);
