@@ -133,6 +133,15 @@ std::size_t trimlen(const char* field, std::size_t width) {
   return width;
 }
 
+void unscorename(const char* name, hxint n, char* out, hxint& len) {
+  hxint j = 0;
+  for (hxint i = 0; i < n; ++i) {
+    if (name[i] == ' ') continue;
+    out[j++] = name[i] == '_' ? ' ' : name[i];
+  }
+  len = j;
+}
+
 bool wordis(const char* word8, std::string_view keyword) {
   if (keyword.size() > 8) return false;
   if (std::memcmp(word8, keyword.data(), keyword.size()) != 0) return false;

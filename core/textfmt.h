@@ -44,6 +44,8 @@ std::size_t trimlen(const char* field, std::size_t width);
 inline std::string_view trimmed(const char* field, std::size_t width) {
   return std::string_view(field, trimlen(field, width));
 }
+// The name without blanks, each "_" as a blank; len the characters written.
+void unscorename(const char* name, hxint n, char* out, hxint& len);
 
 // In place over the n characters of text: squeezeblanks drops the leading
 // blanks and makes every run of blanks one blank, blanking what follows,

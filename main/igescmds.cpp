@@ -17,6 +17,7 @@
 #include "geometry/iges/igesplanes.h"
 #include "geometry/iges/igessurfs.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igesfile.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/igeswrite.h"
 #include "geometry/surfaces/sdcommand.h"

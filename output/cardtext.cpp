@@ -605,15 +605,6 @@ void nsetidswap(hxint v) {
   }
 }
 
-void unscorename(const char* name, hxint n, char* out, hxint& len) {
-  hxint j = 0;
-  for (hxint i = 0; i < n; ++i) {
-    if (name[i] == ' ') continue;
-    out[j++] = name[i] == '_' ? ' ' : name[i];
-  }
-  len = j;
-}
-
 void intcol(std::string& line, hxint v, int w) {
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);

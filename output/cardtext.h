@@ -344,9 +344,6 @@ void setidreset(const hxint values[6]);
 // saved value is put back.
 void nsetidswap(hxint v);
 
-// The name without blanks, each "_" as a blank; len the characters written.
-void unscorename(const char* name, hxint n, char* out, hxint& len);
-
 // An integer field of w columns, right-aligned; a longer number keeps all
 // its digits (the field grows): for lines that are packed into free format.
 void intcol(std::string& line, hxint v, int w);

@@ -248,15 +248,6 @@ std::array<std::int64_t, 3> igesfilekey(const Igeskey& k) {
   return {k.type * keyfactor + k.number, basenamepack(k.base), 0};
 }
 
-Status igesfilecmd(std::string_view name, hxint first[igeskinds], hxint last[igeskinds]) {
-  for (hxint k = 0; k < igeskinds; ++k) {
-    last[k] = igescount(k + 1);
-    first[k] = last[k] + 1;
-  }
-  if (!fileexists(name)) return refuse(" error - cannot open IGES file");
-  return refuse(" error - reading IGES files is not built yet");
-}
-
 std::string igesbanner(std::string_view version) {
   return std::string(bannerhead).append(version).append(bannertail);
 }

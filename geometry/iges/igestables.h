@@ -109,12 +109,6 @@ hxint igesgroup(hxint g);
 // surface, 4 plane, 5 point; 0 another type).
 void igesgrpmem(hxint g, std::vector<hxint>& members, std::vector<hxint>& classes);
 
-// Reads an ASCII IGES file into the tables: first and last new entry of
-// each kind. The reader is not built: a file that cannot be opened says
-// " error - cannot open IGES file", another " error - reading IGES files is
-// not built yet", both with the input-error report; status failed.
-Status igesfilecmd(std::string_view name, hxint first[igeskinds], hxint last[igeskinds]);
-
 // The cache file being written (unit 58, replaced when complete) and the
 // registered ones (read through unit 56's file).
 struct Igescache {

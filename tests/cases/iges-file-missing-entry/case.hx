@@ -1,0 +1,4 @@
+c A composite curve whose member names a D sequence number that no entry of
+c the file has: the message, and the input error ends the command file.
+igesfile missing.igs
+igesfile part.igs
