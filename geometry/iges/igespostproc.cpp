@@ -8,9 +8,11 @@
 
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "geometry/iges/igescrveval.h"
 #include "geometry/iges/igescrvprep.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igesparrec.h"
+#include "geometry/iges/igessrffind.h"
 #include "input/message.h"
 
 namespace hx {
@@ -240,7 +242,9 @@ struct Validator {
           break;
         }
         case 118: case 120: case 122: {
-          const bool ok = valid(P(14)) && (t == 122 || valid(P(15)));
+          // A directrix is evaluated: it must be a curve.
+          const bool ok = t == 122 ? valid(P(14)) && curvetype(etype(P(14)), igesdirget(P(14), igesdw::form))
+                                   : valid(P(14)) && valid(P(15));
           if (ok) break;
           dropsurface(e, t == 118   ? " warning - illegal IGES ruled surface DE"
                          : t == 120 ? " warning - illegal IGES surface of revolution DE"
@@ -367,6 +371,17 @@ Status derived(hxint first, hxint count) {
         igesmemberlen(woff, wt, len);
         igesparsetreal(off, at + j, len);
       }
+    }
+  }
+  // The surfaces on curves, once every composite has its lengths.
+  for (hxint e = first; e < first + count; ++e) {
+    const hxint off = igesrecof(e), t = etype(e);
+    if (off < 0) continue;
+    if (t == 122) {
+      double p[3] = {};
+      if (igescurvent(igesparint(off, 14)) == 0 || igescurveval(0, 0.0, p[0], p[1], p[2]) != Status::ok)
+        p[0] = p[1] = p[2] = 0.0;
+      for (hxint k = 0; k < 3; ++k) igesparsetreal(off, 19 + k, igesparreal(off, 16 + k) - p[k]);
     } else if (t == 120) {
       const hxint line = igesparint(off, 14), loff = igesrecof(line);
       if (etype(line) != 110 || loff < 0) continue;
@@ -394,11 +409,7 @@ hxint baserange(hxint off, hxint at, hxint b, hxint bt) {
   Igeskind k{};
   if (!surfacekind(bt, k)) return 0;
   std::array<double, 4> r{};
-  const hxint boff = igesrecof(b);
-  if (bt == 128 && boff >= 0)
-    for (hxint j = 0; j < 4; ++j) r[static_cast<std::size_t>(j)] = igesparreal(boff, 28 + j);
-  else
-    igeszero4(r);
+  if (bt == 108 || !igesbaserange(b, r)) igeszero4(r);
   for (hxint j = 0; j < 4; ++j) igesparsetreal(off, at + j, r[static_cast<std::size_t>(j)]);
   return igeskindnext(k);
 }

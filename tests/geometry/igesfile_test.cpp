@@ -282,11 +282,26 @@ TEST_F(Igesfile, ATrimmedSurfaceOnADroppedSurfaceDrops) {
 }
 
 TEST_F(Igesfile, ATabulatedCylinderTakesItsDirectionFromItsDirectrix) {
-  GTEST_SKIP() << "the directrix is evaluated at its start by the curve evaluators, not built on this branch";
+  // The directrix starts at (1, 0, 0); L = (1, 0, 5). A tabulated cylinder
+  // on a point is dropped: a directrix must be a curve.
+  ASSERT_EQ(read({{110, 0, "1.,0.,0.,2.,0.,0."}, {122, 0, "1,1.,0.,5."}, {116, 0, "1.,2.,3."}, {122, 0, "5,1.,0.,5."}}),
+            Status::ok);
+  const double dir[3] = {0, 0, 5};
+  for (hxint k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(P(2, 19 + k), dir[k]) << k;
+  EXPECT_TRUE(said(" warning - illegal IGES tabulated surface DE     4"));
+  EXPECT_TRUE(said(" IGES file contained     1 surfaces from     1 to     1"));
 }
 
 TEST_F(Igesfile, AnOffsetSurfaceTakesTheRangeOfAnIgesSurface) {
-  GTEST_SKIP() << "the parameter range of an IGES surface other than a NURBS one is not looked up on this branch";
+  // A surface of revolution (SA 0.5, TA 2.5) and an offset surface on it:
+  // other surface 2 with the base's angles as its v range.
+  ASSERT_EQ(read({{110, 0, line}, {110, 0, "1.,0.,0.,1.,0.,1."}, {120, 0, "1,3,.5,2.5"}, {140, 0, "0.,0.,0.,.5,5"}}),
+            Status::ok);
+  EXPECT_EQ(Pi(4, igespw::kindnum), 2);
+  EXPECT_EQ(Pi(4, 19), 120);
+  EXPECT_DOUBLE_EQ(P(4, 24), 0.5);
+  EXPECT_DOUBLE_EQ(P(4, 25), 2.5);
+  EXPECT_EQ(igesentry(igessurf, 2).dirptr, 4);
 }
 
 }  // namespace
