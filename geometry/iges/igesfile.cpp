@@ -37,7 +37,7 @@ struct Lines {
     Linerest rest;
     if (unitreadline(unit, line, static_cast<std::size_t>(linecols), rest) != 0) return eof;
     line.resize(static_cast<std::size_t>(linecols), ' ');
-    std::replace(line.begin(), line.end(), '\r', ' ');
+    for (std::size_t c = line.find('\r'); c != std::string::npos; c = line.find('\r', c + 1)) line[c] = ' ';
     ++count;
     return 0;
   }
@@ -71,6 +71,17 @@ int intfield(std::string_view line, hxint col, hxint width, hxint& v) {
   if (c == 0) return 1;
   const std::string_view f = line.substr(static_cast<std::size_t>(c - 1), static_cast<std::size_t>(col + width - c));
   const std::size_t n = f.find_last_not_of(' ') + 1;
+  // Plain digits, the usual field, read at once: the same value the number
+  // reader gives them.
+  std::size_t k = f[0] == '-' || f[0] == '+' ? 1 : 0;
+  if (n > k && n - k <= 15) {
+    hxint d = 0;
+    for (; k < n && f[k] >= '0' && f[k] <= '9'; ++k) d = 10 * d + (f[k] - '0');
+    if (k == n) {
+      v = f[0] == '-' ? -d : d;
+      return 0;
+    }
+  }
   double r = 0.0;
   hxint i = 0, s = 0;
   tokennum(f.data(), static_cast<hxint>(n), 1, r, i, s);
@@ -120,6 +131,7 @@ struct Reader {
   hxint first = 0, count = 0;  // the file's entities
   Igescomposites composites;
   hxint plines = 0;  // lines of the P section
+  std::vector<char> seen;  // the entries whose record came
   char pdelim = ',', rdelim = ';';
 
   bool next(std::string_view eofmsg) {
@@ -333,6 +345,15 @@ bool Reader::firstpass() {
     std::vector<hxint> members;
     for (bool head = true;; head = false) {
       ++plines;
+      // A further line of a record that is not a composite and holds no
+      // string: its record delimiter is all that matters.
+      const auto data = std::string_view(line).substr(0, 64);
+      if (!head && !composite && skip == 0 && data.find_first_of("Hh") == std::string_view::npos) {
+        if (data.find(rdelim) != std::string_view::npos) break;
+        if (!next(ended)) return false;
+        if (letter != 'p') return true;
+        continue;
+      }
       if (!ptokens(line, skip, pdelim, rdelim, toks)) return false;
       for (const Igestoken& t : toks) {
         if (t.kind == Igestokkind::delim) {
@@ -343,7 +364,7 @@ bool Reader::firstpass() {
           ++param;
           continue;
         }
-        if (t.kind != Igestokkind::value || !(head || composite)) continue;
+        if (t.kind != Igestokkind::value || !((head && param == 1) || composite)) continue;
         hxint v = 0, st = 0;
         double r = 0.0;
         tokennum(line.data() + t.col - 1, t.len, 2, r, v, st);
@@ -424,7 +445,7 @@ bool Reader::secondpass() {
       if (!skiprecord(lex)) return false;
     } else {
       const hxint e = it->second;
-      igesdirset(e, igesdw::paroff, -1);
+      seen[static_cast<std::size_t>(e - first)] = 1;
       bool skipped = false;
       const Igesrecstat rs = igesparrec(lex, e, e - first + 1, composites, skipped);
       if (rs == Igesrecstat::badtype) {
@@ -469,7 +490,18 @@ bool Reader::read() {
     if (!next(noentities)) return false;
   } while (letter != 'p' && letter != 't');
   src.count = 1;
+  // Word 2 becomes a record's offset: none until its record is read.
+  for (hxint e = first; e < first + count; ++e) igesdirset(e, igesdw::paroff, -1);
+  seen.assign(static_cast<std::size_t>(count), 0);
   if (letter == 'p' && !secondpass()) return false;
+  // An entry whose parameter data never came has nothing to be read from.
+  for (hxint e = first; e < first + count; ++e) {
+    if (seen[static_cast<std::size_t>(e - first)] != 0 || igesdirget(e, igesdw::type) == 0) continue;
+    putmsgtext(" warning - IGES entity " + fmti(igesdirget(e, igesdw::type), 6) + " without parameter data, DE" +
+               fmti(e - first + 1, 6));
+    igesdirset(e, igesdw::type, 0);
+    igesdirset(e, igesdw::xform, 0);
+  }
   if (letter != 't') return fail(" error - unrecognized record in IGES file");
   if (igespostproc(first, count) != Status::ok || igesdirstate.readfail != 0) return fail("");
   igeslevels(levels);

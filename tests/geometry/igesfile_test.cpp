@@ -206,6 +206,23 @@ TEST_F(Igesfile, SectionsAndDelimiters) {
   EXPECT_DOUBLE_EQ(P(1, 17), 1.0);
 }
 
+TEST_F(Igesfile, EntriesAndRecordsThatDoNotMeet) {
+  // The first line's entry points at P line 99: its record is passed over,
+  // the entry made null, and the second line is curve 1.
+  std::string text = igestext({{110, 0, line}, {110, 0, line}});
+  const std::size_t d = text.find("     110       1");
+  ASSERT_NE(d, std::string::npos);
+  text.replace(d + 8, 8, "      99");
+  std::ofstream(dir + "/m.igs") << text;
+  ASSERT_EQ(readpath(dir + "/m.igs"), Status::ok);
+  EXPECT_TRUE(said(" warning - IGES parameter data without a directory entry skipped"));
+  EXPECT_TRUE(said(" warning - IGES entity    110 without parameter data, DE     1"));
+  EXPECT_TRUE(said(" IGES file contained     1 curves from     1 to     1"));
+  EXPECT_EQ(igesdirget(1, igesdw::type), 0);
+  EXPECT_EQ(igesrecof(1), -1);
+  EXPECT_EQ(Pi(2, igespw::kindnum), 1);
+}
+
 TEST_F(Igesfile, ADroppedCompositeRenumbersTheCurvesAfterIt) {
   // A composite of a null entry, a surface of revolution about a line with
   // the composite as generatrix, then a line and an arc.
