@@ -348,7 +348,20 @@ bool Reader::firstpass() {
       // A further line of a record that is not a composite and holds no
       // string: its record delimiter is all that matters.
       const auto data = std::string_view(line).substr(0, 64);
-      if (!head && !composite && skip == 0 && data.find_first_of("Hh") == std::string_view::npos) {
+      const bool plain = skip == 0 && data.find_first_of("Hh") == std::string_view::npos;
+      if (head && plain) {
+        // The type of a record, when it is plain digits and not a composite's.
+        const std::string_view type = data.substr(0, data.find_first_of(std::string{pdelim, rdelim}));
+        const std::size_t a = type.find_first_not_of(' '), b = type.find_last_not_of(' ');
+        hxint v = -1;
+        if (a != std::string_view::npos && b - a < 9 &&
+            type.substr(a, b - a + 1).find_first_not_of("0123456789") == std::string_view::npos) {
+          v = 0;
+          for (std::size_t c = a; c <= b; ++c) v = 10 * v + (type[c] - '0');
+        }
+        if (v >= 0 && v != 102) head = false;
+      }
+      if (!head && !composite && plain) {
         if (data.find(rdelim) != std::string_view::npos) break;
         if (!next(ended)) return false;
         if (letter != 'p') return true;
