@@ -2,15 +2,15 @@
 #include "geometry/iges/igesfile.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/ioerr.h"
 #include "core/numfield.h"
-#include "core/ossvc.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
