@@ -223,6 +223,23 @@ TEST_F(Igesfile, EntriesAndRecordsThatDoNotMeet) {
   EXPECT_EQ(Pi(2, igespw::kindnum), 1);
 }
 
+TEST_F(Igesfile, TheSummaryCountsGroupsAndElements) {
+  // Two nodes, a beam between them, a line and a group of the line.
+  ASSERT_EQ(read({{134, 0, "0.,0.,0."}, {134, 0, "1.,0.,0."}, {136, 0, "1,2,1,3,4HBEAM,0,0"}, {110, 0, line},
+                  {402, 1, "1,7"}}),
+            Status::ok);
+  for (const char* text : {" IGES file contained     1 curves from     1 to     1",
+                           " IGES file contained     1 groups from     1 to     1", " IGES file contained     2 nodes",
+                           " IGES file contained     1 beams"})
+    EXPECT_TRUE(said(text)) << text;
+  EXPECT_EQ(Pi(5, 3), 4);                    // the group's member, an entity
+  EXPECT_EQ(igesdirget(3, igesdw::type), 136);
+  // Nothing at all: a file of nodes only.
+  ASSERT_EQ(read({{134, 0, "0.,0.,0."}}), Status::ok);
+  EXPECT_TRUE(said(" IGES file contained no surfaces or curves"));
+  EXPECT_TRUE(said(" IGES file contained     1 nodes"));
+}
+
 TEST_F(Igesfile, ADroppedCompositeRenumbersTheCurvesAfterIt) {
   // A composite of a null entry, a surface of revolution about a line with
   // the composite as generatrix, then a line and an arc.
