@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "core/units.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igesfile.h"
@@ -238,6 +239,31 @@ TEST_F(Igesfile, TheSummaryCountsGroupsAndElements) {
   ASSERT_EQ(read({{134, 0, "0.,0.,0."}}), Status::ok);
   EXPECT_TRUE(said(" IGES file contained no surfaces or curves"));
   EXPECT_TRUE(said(" IGES file contained     1 nodes"));
+}
+
+TEST_F(Igesfile, FilesWithoutStartOrGlobalSectionAndTrimmingOff) {
+  // Without its S lines, and without its G lines as well: default
+  // delimiters, no strings.
+  const std::string text = igestext({{110, 0, line}, {110, 0, line}, {142, 0, "0,1,3,3,1"}});
+  std::istringstream in(text);
+  std::string l, nos, nog;
+  while (std::getline(in, l)) {
+    if (l[72] != 'S') nos += l + "\n";
+    if (l[72] != 'S' && l[72] != 'G') nog += l + "\n";
+  }
+  for (const std::string* t : {&nos, &nog}) {
+    std::ofstream(dir + "/n.igs") << *t;
+    ASSERT_EQ(readpath(dir + "/n.igs"), Status::ok);
+    EXPECT_TRUE(said(" IGES file contained     2 curves from"));
+    EXPECT_EQ(said("PRODUCT: TEST"), t == &nos);
+  }
+  // With trimming off the curve on a surface is a null entity.
+  EXPECT_EQ(igesdirget(3, igesdw::type), 142);
+  parmset(parm::igestrim, 1);
+  ASSERT_EQ(readpath(dir + "/n.igs"), Status::ok);
+  parmset(parm::igestrim, 0);
+  EXPECT_EQ(igesdirget(9, igesdw::type), 0);
+  EXPECT_EQ(igesrecof(9), -1);
 }
 
 TEST_F(Igesfile, ADroppedCompositeRenumbersTheCurvesAfterIt) {
