@@ -4,7 +4,8 @@
 // run) against a plain loop that reads the same 80-column lines and splits
 // them into fields with strtod, in the same run. Prints both times, their
 // ratio and the reader's time per entity, which stays the same as n grows
-// when the reader is linear.
+// when the reader is linear. With HXBENCH_CURVES set every entity is a
+// curve: the reader without the paging files' writes.
 //
 //   bench_igesfile_bench [n ...]      (default 10000 100000 1000000)
 #include <unistd.h>
@@ -51,7 +52,7 @@ long lines64(const std::string& text) {
 }
 
 // The file of n entities; false when it cannot be written.
-bool writefile(const std::string& name, long n) {
+bool writefile(const std::string& name, long n, bool curvesonly) {
   FILE* f = std::fopen(name.c_str(), "w");
   if (f == nullptr) return false;
   std::fprintf(f, "%-72sS%7d\n", "generated", 1);
@@ -64,14 +65,14 @@ bool writefile(const std::string& name, long n) {
   const long lc = lines64(curve), ls = lines64(surface);
   long pline = 1;
   for (long e = 0; e < n; ++e) {
-    const bool c = e % 2 == 0;
+    const bool c = curvesonly || e % 2 == 0;
     std::fprintf(f, "%8d%8ld%8d%8d%8d%8d%8d%8d%8sD%7ld\n", c ? 126 : 128, pline, 0, 0, 1, 0, 0, 0, "00000000",
                  2 * e + 1);
     std::fprintf(f, "%8d%8d%8d%8ld%8d%24s%8dD%7ld\n", c ? 126 : 128, 0, 0, c ? lc : ls, 0, "", 0, 2 * e + 2);
     pline += c ? lc : ls;
   }
   pline = 1;
-  for (long e = 0; e < n; ++e) record(f, e % 2 == 0 ? curve : surface, 2 * e + 1, pline);
+  for (long e = 0; e < n; ++e) record(f, curvesonly || e % 2 == 0 ? curve : surface, 2 * e + 1, pline);
   std::fprintf(f, "S%7dG%7dD%7ldP%7ld%40sT%7d\n", 1, 1, 2 * n, pline - 1, "", 1);
   return std::fclose(f) == 0;
 }
@@ -119,10 +120,11 @@ int main(int argc, char** argv) {
   std::vector<long> sizes;
   for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
   if (sizes.empty()) sizes = {10000, 100000, 1000000};
+  const bool curves = std::getenv("HXBENCH_CURVES") != nullptr;
   const std::string name = hxbench::tmpdir() + "/hxbench.igesfile." + std::to_string(::getpid()) + ".igs";
   std::printf("%9s %10s %12s %12s %8s %14s\n", "entities", "MB", "igesfile s", "strtod s", "ratio", "us an entity");
   for (const long n : sizes) {
-    if (!writefile(name, n)) {
+    if (!writefile(name, n, curves)) {
       std::fprintf(stderr, "cannot write %s\n", name.c_str());
       return 1;
     }
@@ -134,8 +136,8 @@ int main(int argc, char** argv) {
                                              if (std::getenv("HXBENCH_LOUD") != nullptr) q.end();
                                              st = hx::igesfilecmd(name, first, last);
                                            });
-    hxbench::check(st == hx::Status::ok && last[hx::igescurve - 1] == (n + 1) / 2 &&
-                       last[hx::igesnurbs - 1] == n / 2,
+    hxbench::check(st == hx::Status::ok && last[hx::igescurve - 1] == (curves ? n : (n + 1) / 2) &&
+                       last[hx::igesnurbs - 1] == (curves ? 0 : n / 2),
                    "%ld entities: read %s, %lld curves and %lld NURBS surfaces", n,
                    st == hx::Status::ok ? "ok" : "failed", static_cast<long long>(last[hx::igescurve - 1]),
                    static_cast<long long>(last[hx::igesnurbs - 1]));
