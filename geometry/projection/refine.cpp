@@ -20,6 +20,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
+#include "geometry/projection/patchsrf.h"
 #include "geometry/projection/quadclosest.h"
 #include "input/coordsys.h"
 #include "part/partidx.h"
@@ -292,43 +293,7 @@ hxint splrefine(const Nurbsdef& def, double& u, double& v, Vec3& p, Vec3& n, dou
 }
 
 void hermpatcheval(const Hermdata& h, double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
-  auto r = [&](hxint k) { return wareal(wa::surfaces, h.first + k - 1); };
-  const hxint nu = static_cast<hxint>(r(1) + 0.5), nv = static_cast<hxint>(r(2) + 0.5);
-  s = su = sv = {};
-  if (nu < 2 || nv < 2) return;
-  const hxint tu = 2, tv = 2 + nu, coef = 2 + nu + nv;  // words before each list
-  const double ru = r(tu + nu) - r(tu + 1), rv = r(tv + nv) - r(tv + 1);
-  const double uu = r(tu + 1) + u * ru, vv = r(tv + 1) + v * rv;
-  auto find = [&](hxint base, hxint n, double x, double param, double& off) {
-    if (param == 1.0) {
-      off = r(base + n) - r(base + n - 1);
-      return n - 1;
-    }
-    hxint a = 1, b = n;
-    while (b - a > 1) {
-      const hxint mid = (a + b) / 2;
-      if (x < r(base + mid)) b = mid;
-      else a = mid;
-    }
-    off = x - r(base + a);
-    return a;
-  };
-  double ss = 0.0, tt = 0.0;
-  const hxint i = find(tu, nu, uu, u, ss), j = find(tv, nv, vv, v, tt);
-  const hxint pw = coef + 48 * ((i - 1) + (j - 1) * (nu - 1));
-  double pw_s[4] = {1, ss, ss * ss, ss * ss * ss}, pw_t[4] = {1, tt, tt * tt, tt * tt * tt};
-  double val[3] = {}, ds[3] = {}, dt[3] = {};
-  for (int c = 0; c < 3; ++c)
-    for (int b = 0; b < 4; ++b)
-      for (int a = 0; a < 4; ++a) {
-        const double k = r(pw + 16 * c + a + 4 * b + 1);
-        val[c] += k * pw_s[a] * pw_t[b];
-        if (a > 0) ds[c] += k * a * pw_s[a - 1] * pw_t[b];
-        if (b > 0) dt[c] += k * b * pw_s[a] * pw_t[b - 1];
-      }
-  s = {val[0], val[1], val[2]};
-  su = ru * Vec3{ds[0], ds[1], ds[2]};
-  sv = rv * Vec3{dt[0], dt[1], dt[2]};
+  (void)patchsrfat(h.first, u, v, s, su, sv);
 }
 
 hxint hermrefine(const Hermdata& h, double& u, double& v, Vec3& p, Vec3& n, double tol,

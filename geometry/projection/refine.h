@@ -32,7 +32,8 @@ struct Hermdata {
   hxint first = 0;
 };
 // The point and the derivatives along the normalised parameters (u, v in
-// [0, 1]) of the hermite surface.
+// [0, 1]) of the hermite surface (patchsrfat; zero when its data are not
+// whole).
 void hermpatcheval(const Hermdata& h, double u, double v, Vec3& s, Vec3& su, Vec3& sv);
 // collmask: 1 the edge u = 0 collapses to a pole, 2 u = 1, 4 v = 0, 8 v = 1.
 [[nodiscard]] hxint hermrefine(const Hermdata& h, double& u, double& v, Vec3& p, Vec3& n,
