@@ -34,7 +34,6 @@ namespace {
 hxint nrbfirst = 80000;
 hxint nrbsecond = 1000;
 
-constexpr hxint roomcap = 10'000'000;
 constexpr std::size_t maxinner = 6000;  // inner loops of a trimmed entity
 
 // The grid of entry k: points, grid parameters; status 0, else 1 after the
@@ -96,19 +95,14 @@ hxint nurbspoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet
 hxint otherpoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet) {
   const Igessurf* en = igessurfof(k);
   if (en == nullptr || !en->eval) return failed(range, " error - IGES surface " + fmti(k, 6) + " has no data");
-  // Sampled over [0, 1]^2 standing for the window.
   const double w[4] = {0.0, 1.0, 0.0, 1.0};
   if (win == nullptr) win = w;
-  const double u0 = win[0], du = win[1] - win[0], v0 = win[2], dv = win[3] - win[2];
-  const Igeseval over = [&](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
-    en->eval(u0 + du * u, v0 + dv * v, s, su, sv);
-    su = du * su, sv = dv * sv;
+  const Igessrfpt at = [en](hxint, double, double u, double v) {
+    Vec3 s, su, sv;
+    en->eval(u, v, s, su, sv);
+    return s;
   };
-  if (igessrfretry(over, 2.5e-5 * geomset().getol, 6, g.pts, g.pu, g.pv) != 0) {
-    for (double& u : g.pu) u = u0 + du * u;
-    for (double& v : g.pv) v = v0 + dv * v;
-    return 0;
-  }
+  if (igessrfretry(igesgridiges, k, at, win, 2.5e-5 * geomset().getol, 6, g) != 0) return 0;
   if (!quiet) putmsgtext(" warning - not enough work space for IGES surface" + fmti(k, 6) + ".");
   return 6;
 }
@@ -326,62 +320,23 @@ void igessurfsreset() {
   nrbsizereset();
 }
 
-hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<double>& pu,
-                  std::vector<double>& pv) {
-  hxint ni = 3, nj = 3;
-  auto at = [&](double u, double v) {
-    Vec3 s, su, sv;
-    eval(u, v, s, su, sv);
-    return s;
-  };
-  for (;;) {
-    pts = Gridpts(ni, nj);
-    pu.resize(static_cast<std::size_t>(ni));
-    pv.resize(static_cast<std::size_t>(nj));
-    for (hxint i = 1; i <= ni; ++i) pu[static_cast<std::size_t>(i - 1)] = static_cast<double>(i - 1) / static_cast<double>(ni - 1);
-    for (hxint j = 1; j <= nj; ++j) pv[static_cast<std::size_t>(j - 1)] = static_cast<double>(j - 1) / static_cast<double>(nj - 1);
-    Vec3 lo{bigreal, bigreal, bigreal}, hi{-bigreal, -bigreal, -bigreal};
-    for (hxint j = 1; j <= nj; ++j)
-      for (hxint i = 1; i <= ni; ++i) {
-        const Vec3 p = at(pu[static_cast<std::size_t>(i - 1)], pv[static_cast<std::size_t>(j - 1)]);
-        pts.put(i, j, p.x, p.y, p.z);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+hxint igessrfretry(hxint mode, hxint surface, const Igessrfpt& eval, const double win[4], double tol, hxint tries,
+                   Bspgrid& g) {
+  std::vector<double> w(static_cast<std::size_t>(igesgridwords));
+  for (hxint t = 1; t <= tries; ++t, tol *= 10.0) {
+    hxint nu = 3, nv = 3;
+    if (igessrfproj(mode, surface, eval, w, 0.0, win[0], win[1], win[2], win[3], tol, nv, nu) != igesgridok) continue;
+    g.pts = Gridpts(nu, nv);
+    g.pu.assign(w.begin(), w.begin() + nu);
+    g.pv.assign(w.begin() + nu, w.begin() + nu + nv);
+    const std::size_t x = static_cast<std::size_t>(nu + nv), n = static_cast<std::size_t>(nu * nv);
+    for (hxint i = 1; i <= nu; ++i)
+      for (hxint j = 1; j <= nv; ++j) {
+        const std::size_t q = x + static_cast<std::size_t>(nv * (i - 1) + j - 1);
+        g.pts.put(i, j, w[q], w[q + n], w[q + 2 * n]);
       }
-    const double lim = tol * norm(hi - lo);
-    auto pt = [&](hxint i, hxint j) {
-      const std::size_t q = pts.at(i, j);
-      return Vec3{pts.x[q], pts.y[q], pts.z[q]};
-    };
-    // The largest distance of a step's midpoint from its chord, by direction.
-    double du = 0.0, dv = 0.0;
-    for (hxint j = 1; j <= nj; ++j)
-      for (hxint i = 1; i <= ni; ++i) {
-        const double u = pu[static_cast<std::size_t>(i - 1)], v = pv[static_cast<std::size_t>(j - 1)];
-        if (i < ni) {
-          const double um = 0.5 * (u + pu[static_cast<std::size_t>(i)]);
-          du = std::max(du, norm(at(um, v) - 0.5 * (pt(i, j) + pt(i + 1, j))));
-        }
-        if (j < nj) {
-          const double vm = 0.5 * (v + pv[static_cast<std::size_t>(j)]);
-          dv = std::max(dv, norm(at(u, vm) - 0.5 * (pt(i, j) + pt(i, j + 1))));
-        }
-      }
-    const bool moreu = du > lim, morev = dv > lim;
-    if (!moreu && !morev) return 0;
-    const hxint ni2 = moreu ? 2 * ni - 1 : ni, nj2 = morev ? 2 * nj - 1 : nj;
-    if (24 * ni2 * nj2 > roomcap) {
-      pts.ni = ni2, pts.nj = nj2;
-      return 1;
-    }
-    ni = ni2, nj = nj2;
+    return t;
   }
-}
-
-hxint igessrfretry(const Igeseval& eval, double tol, hxint tries, Gridpts& pts, std::vector<double>& pu,
-                   std::vector<double>& pv) {
-  for (hxint t = 1; t <= tries; ++t, tol *= 10.0)
-    if (igessrfproj(eval, tol, pts, pu, pv) == 0) return t;
   return 0;
 }
 

@@ -16,10 +16,9 @@
 // tests.
 #pragma once
 
-#include <functional>
-
 #include "core/types.h"
 #include "core/vec3.h"
+#include "geometry/iges/igessrfproj.h"
 #include "geometry/surfaces/bspsurf.h"
 #include "geometry/surfaces/gridrec.h"
 #include "geometry/surfaces/sdcommand.h"
@@ -27,19 +26,13 @@
 
 namespace hx {
 
-// Samples eval over [0, 1]^2 on a uniform grid, halving the steps of a
-// direction while the midpoints of its grid steps lie farther than tol
-// times the points' box diagonal from their chords; the room asked for is
-// 24 points' words a point. Status 0; 1 when the room would pass 10^7
-// words (ni and nj then the sizes asked for).
-using Igeseval = std::function<void(double u, double v, Vec3& s, Vec3& su, Vec3& sv)>;
-[[nodiscard]] hxint igessrfproj(const Igeseval& eval, double tol, Gridpts& pts, std::vector<double>& pu,
-                                std::vector<double>& pv);
-// igessrfproj with tol, then with ten times the tolerance of the try before,
-// at most tries times, until one gives status 0: the tries made; 0 when
-// none did (pts, pu and pv as the last try left them).
-[[nodiscard]] hxint igessrfretry(const Igeseval& eval, double tol, hxint tries, Gridpts& pts,
-                                 std::vector<double>& pu, std::vector<double>& pv);
+// The sampling grid of a surface (igessrfproj: mode, surface and eval as
+// there, no offset) over the window win (u0, u1, v0, v1) from 3 x 3 lines,
+// with tol, then with ten times the tolerance of the try before, at most
+// tries times, until one gives status 0: the tries made, g the grid (its
+// points i fastest) and its lines' parameters; 0 when none did.
+[[nodiscard]] hxint igessrfretry(hxint mode, hxint surface, const Igessrfpt& eval, const double win[4], double tol,
+                                 hxint tries, Bspgrid& g);
 
 // "sd n nurbs k" (kind igesnurbs) and "sd n igess k" (kind igessurf), k
 // within the table: the transformation read, the blocks built. Status 0

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/textfmt.h"
@@ -208,8 +209,7 @@ void sampleof(Qmpsurflist& list, hxint m, hxint orient, double tolfactor) {
   double xf[12];
   for (hxint k = 0; k < 12; ++k) xf[k] = wareal(wa::surfaces, off + gridw::xform + k);
   Gridpts g;
-  if (srfsample([&h](double u, double v, Vec3& s, Vec3& su, Vec3& sv) { hermpatcheval(h, u, v, s, su, sv); },
-                tolfactor, g) == 0) {
+  if (srfsample(igesgridpatch, h.first, {}, tolfactor, g) == 0) {
     putmsgtext(" warning - surface " + fmti(m, 8) + " cannot be sampled: it gives the quad mesher no polygons");
     return;
   }
@@ -238,10 +238,11 @@ double polyfacetsize(const double* x, const double* y, const double* z, hxint p,
   return std::max(box, perimeter / static_cast<double>(p));
 }
 
-hxint srfsample(const Igeseval& eval, double tolfactor, Gridpts& g) {
-  std::vector<double> pu, pv;
-  const hxint t = igessrfretry(eval, 1e-4 * tolfactor, srfsampletries, g, pu, pv);
-  if (t == 0) g = Gridpts{};
+hxint srfsample(hxint mode, hxint surface, const Igessrfpt& eval, double tolfactor, Gridpts& g) {
+  static constexpr double unit[4] = {0.0, 1.0, 0.0, 1.0};
+  Bspgrid b;
+  const hxint t = igessrfretry(mode, surface, eval, unit, 1e-4 * tolfactor, srfsampletries, b);
+  g = t == 0 ? Gridpts{} : std::move(b.pts);
   return t;
 }
 

@@ -43,8 +43,9 @@ double polyfacetsize(const double* x, const double* y, const double* z, hxint p,
 // The tries of the sampling of a surface into a net: the tolerance starts
 // at 1e-4 times the factor and grows tenfold a try.
 inline constexpr hxint srfsampletries = 4;
-// eval sampled into g with the tolerances of the tries in turn, until one
+// A surface (mode, surface and eval as igessrfproj takes them) sampled
+// over [0, 1]^2 into g with the tolerances of the tries in turn, until one
 // succeeds: the tries made; 0 with g empty when none did.
-hxint srfsample(const Igeseval& eval, double tolfactor, Gridpts& g);
+hxint srfsample(hxint mode, hxint surface, const Igessrfpt& eval, double tolfactor, Gridpts& g);
 
 }  // namespace hx

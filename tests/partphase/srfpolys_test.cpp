@@ -220,22 +220,21 @@ TEST(Polyfacetsize, TheMeanOutlineSegmentOrTheBoxTerm) {
 
 TEST(Srfsample, TheToleranceGrowsTenfoldATryUpToTheCap) {
   // An eighth of a sphere, curved both ways: its chords come no nearer
-  // than about 1e-6 of the box diagonal before the sampling runs out of
-  // room.
-  const Igeseval cyl = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
+  // than 1e-4 of the box diagonal before the grid would reach 100000
+  // points.
+  geomsetreset();
+  const Igessrfpt cyl = [](hxint, double, double u, double v) {
     const double a = 0.5 * M_PI * u, b = 0.5 * M_PI * v;
-    s = {std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), std::sin(b)};
-    su = {-std::sin(a) * std::cos(b), std::cos(a) * std::cos(b), 0.0};
-    sv = {-std::cos(a) * std::sin(b), -std::sin(a) * std::sin(b), std::cos(b)};
+    return Vec3{std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), std::sin(b)};
   };
   Gridpts g;
-  EXPECT_EQ(srfsample(cyl, 1.0, g), 1);
+  EXPECT_EQ(srfsample(igesgridiges, 1, cyl, 1.0, g), 1);
   EXPECT_GT(g.ni, 3);
-  // 1e-9 of the diagonal fails, 1e-8 and 1e-7 too; 1e-6 passes.
-  EXPECT_EQ(srfsample(cyl, 1e-5, g), 4);
+  // 1e-7 of the diagonal fails, 1e-6 and 1e-5 too; 1e-4 passes.
+  EXPECT_EQ(srfsample(igesgridiges, 1, cyl, 1e-3, g), 4);
   EXPECT_GT(g.ni * g.nj, 9);
   // Every try fails: nothing, after the last.
-  EXPECT_EQ(srfsample(cyl, 1e-9, g), 0);
+  EXPECT_EQ(srfsample(igesgridiges, 1, cyl, 1e-4, g), 0);
   EXPECT_EQ(g.ni * g.nj, 0);
   EXPECT_TRUE(g.x.empty());
 }
