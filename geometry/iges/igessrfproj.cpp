@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/vecops.h"
+#include "geometry/iges/igessrfeval.h"
 #include "geometry/projection/gridexpand.h"
 #include "geometry/projection/patchsrf.h"
 #include "geometry/surfaces/geomset.h"
@@ -87,7 +88,13 @@ struct Sampler {
     const double u = g.u(i), v = g.v(j);
     Vec3 q = g.p(i, j);
     if (mode == igesgridiges) {
-      if (eval) q = eval(surface, d, u, v);
+      if (eval) {
+        q = eval(surface, d, u, v);
+      } else {
+        double x = 0.0, y = 0.0, z = 0.0;
+        (void)igessrfeval(surface, d, u, v, x, y, z);  // a failure is reported there, its point 0
+        q = {x, y, z};
+      }
     } else if (mode >= igesgridpatch && mode <= igesgridpatchlast) {
       Vec3 su, sv;
       (void)patchsrfat(surface, u, v, q, su, sv);  // data not whole: points at the origin

@@ -16,7 +16,8 @@
 namespace hx {
 
 // The point of IGES surface n at (u, v) moved by d along its normal: what
-// the sampler asks of an IGES surface (mode 0).
+// the sampler asks of an IGES surface (mode 0); igessrfeval of the IGES
+// tables when none is given.
 using Igessrfpt = std::function<Vec3(hxint n, double d, double u, double v)>;
 
 // The modes: an IGES surface; the first and last patch-surface mode (their
@@ -50,7 +51,7 @@ inline constexpr hxint igesgridwords = 400'000;
 
 // The grid of a surface over [umin, umax] x [vmin, vmax] in the block w
 // (its size the capacity): mode 0 the IGES surface number surface through
-// eval (its point moved by d), modes 71 to 86 the patch surface whose data
+// eval, or igessrfeval when eval is empty (its point moved by d), modes 71 to 86 the patch surface whose data
 // start at element surface of array 46 (points moved by d along Su x Sv);
 // other modes evaluate nothing. tol: the deviation allowed of a point from
 // its chord, relative to the diagonal of the points' box. nu, nv: the
