@@ -313,6 +313,12 @@ void tokennum(const char* text, hxint n, hxint kind, double& rvalue, hxint& ival
     ivalue = 0;
     status = 0;
     return;
+  } else if (kind == 3 && (c == numexp || c == numexpwhole)) {
+    // Its own conversion alone gives the value: no first pass to discard.
+    parsereal3(text, n, rvalue);
+    ivalue = 0;
+    status = 0;
+    return;
   } else {
     parsereal(text, n, x);
   }

@@ -15,6 +15,7 @@
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igespage.h"
 #include "geometry/iges/igesparrec.h"
 #include "geometry/iges/igespostproc.h"
 #include "geometry/iges/igestokens.h"
@@ -583,6 +584,12 @@ Status igesfilecmd(std::string_view name, hxint first[igeskinds], hxint last[ige
     // An input error that ends the run leaves the tables as they were.
     igesfilefail();
     throw;
+  }
+  // The paging records of the file's NURBS surfaces are on disk before
+  // the file counts as read.
+  if (ok && igesdirstate.readfail == 0 && igesdirstate.scropen != 0 && igespageflush() != Status::ok) {
+    putmsgtext(" error - cannot write the IGES NURBS paging files");
+    ok = false;
   }
   if (!ok || igesdirstate.readfail != 0) {
     igesfilefail();

@@ -32,7 +32,10 @@ inline constexpr hxint igespagewords = 512;
 // not data.
 [[nodiscard]] Status nrbpageread(std::span<double> dst, hxint nk, hxint nwp, hxint r82a, hxint r82b, hxint r84a,
                                  hxint r84b);
-// Closes (and so deletes) both files.
+// Puts the records written since the last flush on disk (igespagewrite
+// keeps a batch of them); failed on a write error.
+[[nodiscard]] Status igespageflush();
+// Closes (and so deletes) both files, the records not yet flushed dropped.
 void igespageclose();
 
 }  // namespace hx

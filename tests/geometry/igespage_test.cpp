@@ -181,4 +181,44 @@ TEST_F(Igespages, ShortOrFailedReadsAreRefused) {
   EXPECT_EQ(read(dst, 1100, 1200, a.rec), Status::failed);
 }
 
+// More surfaces than one write batch holds, and the records of a failed
+// file written over by the next file's: every surface kept reads back, and
+// a flush puts the records on disk.
+TEST_F(Igespages, BatchesAndAFailedFileReadBack) {
+  std::vector<Surf> kept;
+  for (int k = 0; k < 300; ++k) {
+    kept.push_back({words(5 + k % 7, k), words(4 * (1 + k % 200), 1000 + k)});
+    write(kept.back());
+  }
+  hxint first[igeskinds], last[igeskinds], related[igeskinds];
+  igesfilecommit(first, last, related);
+  // A second file that fails: its records are not counted.
+  igesfilebegin("q.igs");
+  for (int k = 0; k < 40; ++k) {
+    Surf lost{words(600, -k), words(2048, -k)};
+    write(lost);
+  }
+  igesfilefail();
+  EXPECT_EQ(igesdirstate.page82, 300);
+  // The third file's surfaces take the failed file's records.
+  igesfilebegin("r.igs");
+  for (int k = 0; k < 3; ++k) {
+    kept.push_back({words(700, 5000 + k), words(1024, 6000 + k)});
+    write(kept.back());
+    EXPECT_EQ(kept.back().rec[0], 301 + 2 * k);
+  }
+  igesfilecommit(first, last, related);
+  ASSERT_EQ(igespageflush(), Status::ok);
+  std::vector<double> rec(igespagewords);
+  ASSERT_EQ(unitreadrec(igespageknots, 305, rec.data(), 8 * igespagewords), 0);
+  sameword(rec, 0, std::vector<double>(kept.back().knots.begin(), kept.back().knots.begin() + igespagewords), "on disk");
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const Surf& x = kept[k];
+    std::vector<double> dst(x.knots.size() + x.wp.size());
+    ASSERT_EQ(read(dst, static_cast<hxint>(x.knots.size()), static_cast<hxint>(x.wp.size()), x.rec), Status::ok) << k;
+    sameword(dst, 0, x.knots, "knot");
+    sameword(dst, x.knots.size(), x.wp, "weight or point");
+  }
+}
+
 }  // namespace
