@@ -347,6 +347,7 @@ TEST_F(Igesparrecs, ANurbsSurfacesBulkDataGoToThePagingFiles) {
   EXPECT_EQ((std::vector<hxint>{I(e, 23), I(e, 24), I(e, 25), I(e, 26)}), (std::vector<hxint>{1, 1, 1, 1}));
   EXPECT_EQ((std::vector<double>{P(e, 28), P(e, 29), P(e, 30), P(e, 31)}), (std::vector<double>{0, 1, 0, 1}));
   double rec[igespagewords] = {};
+  ASSERT_EQ(igespageflush(), Status::ok);
   ASSERT_EQ(unitreadrec(igespageknots, 1, rec, 8 * igespagewords), 0);
   EXPECT_EQ((std::vector<double>(rec, rec + 9)), (std::vector<double>{0, 0, 1, 1, 0, 0, 1, 1, 0}));
   ASSERT_EQ(unitreadrec(igespagewp, 1, rec, 8 * igespagewords), 0);
