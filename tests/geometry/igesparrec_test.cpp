@@ -363,6 +363,7 @@ TEST_F(Igesparrecs, ANurbsSurfacesBulkDataGoToThePagingFiles) {
   EXPECT_EQ(I(e, igespw::kindnum), 2);
   EXPECT_EQ((std::vector<hxint>{I(e, 23), I(e, 24), I(e, 25), I(e, 26)}), (std::vector<hxint>{2, 2, 2, 2}));
   EXPECT_EQ((std::vector<double>{P(e, 28), P(e, 29), P(e, 30), P(e, 31)}), (std::vector<double>{.25, .5, .5, 1}));
+  ASSERT_EQ(igespageflush(), Status::ok);
   ASSERT_EQ(unitreadrec(igespagewp, 2, rec, 8 * igespagewords), 0);
   EXPECT_EQ(rec[0], 2.0);  // rational: the weights as read
   EXPECT_EQ(igesdirstate.page82, 2);
