@@ -1,8 +1,9 @@
 // The IGES reader on generated files of n entities, half cubic NURBS curves
-// (126) and half bilinear NURBS surfaces (128, their bulk going to the paging
-// files): "igesfile" of the file (igesfilecmd, the tables emptied before each
-// run) against a plain loop that reads the same 80-column lines and splits
-// them into fields with strtod, in the same run. Prints both times, their
+// (126) and half bicubic rational NURBS surfaces (128, their bulk going to
+// the paging files), written by scripts/igesgen: "igesfile" of the file
+// (igesfilecmd, the tables emptied before each run) against a plain loop
+// that reads the same 80-column lines and splits them into fields with
+// strtod, in the same run. Prints both times, their
 // ratio and the reader's time per entity, which stays the same as n grows
 // when the reader is linear. With HXBENCH_CURVES set every entity is a
 // curve: the reader without the paging files' writes.
@@ -27,54 +28,13 @@ namespace {
 
 using hx::hxint;
 
-// Appends a record's lines: its text cut after delimiters into 64 columns,
-// the D pointer and the line number beside it.
-void record(FILE* f, const std::string& text, long seq, long& pline) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = std::min(text.size(), at + 64);
-    if (end < text.size()) end = text.find_last_of(",;", end - 1) + 1;
-    std::fprintf(f, "%-64.*s %7ldP%7ld\n", static_cast<int>(end - at), text.data() + at, seq, pline++);
-    at = end;
-  }
-}
-
-long lines64(const std::string& text) {
-  long n = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = std::min(text.size(), at + 64);
-    if (end < text.size()) end = text.find_last_of(",;", end - 1) + 1;
-    at = end;
-    ++n;
-  }
-  return n;
-}
-
-// The file of n entities; false when it cannot be written.
+// The file of n entities from scripts/igesgen (the generator the fuzz
+// driver's valid IGES files come from), seed 1; false when it cannot be
+// written.
 bool writefile(const std::string& name, long n, bool curvesonly) {
-  FILE* f = std::fopen(name.c_str(), "w");
-  if (f == nullptr) return false;
-  std::fprintf(f, "%-72sS%7d\n", "generated", 1);
-  std::fprintf(f, "%-72sG%7d\n", "1H,,1H;,5HBENCH,9Hbench.igs;", 1);
-  const std::string curve =
-      "126,3,3,0,0,1,0,0.,0.,0.,0.,1.,1.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.5,0.,2.,0.25,0.,3.,1.,0.,0.,1.,0.,0.,1.;";
-  const std::string surface =
-      "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.25,0.,1.,0.5,1.,1.,0.75,0.,1.,0.,"
-      "1.;";
-  const long lc = lines64(curve), ls = lines64(surface);
-  long pline = 1;
-  for (long e = 0; e < n; ++e) {
-    const bool c = curvesonly || e % 2 == 0;
-    std::fprintf(f, "%8d%8ld%8d%8d%8d%8d%8d%8d%8sD%7ld\n", c ? 126 : 128, pline, 0, 0, 1, 0, 0, 0, "00000000",
-                 2 * e + 1);
-    std::fprintf(f, "%8d%8d%8d%8ld%8d%24s%8dD%7ld\n", c ? 126 : 128, 0, 0, c ? lc : ls, 0, "", 0, 2 * e + 2);
-    pline += c ? lc : ls;
-  }
-  pline = 1;
-  for (long e = 0; e < n; ++e) record(f, curvesonly || e % 2 == 0 ? curve : surface, 2 * e + 1, pline);
-  std::fprintf(f, "S%7dG%7dD%7ldP%7ld%40sT%7d\n", 1, 1, 2 * n, pline - 1, "", 1);
-  return std::fclose(f) == 0;
+  const std::string cmd = std::string("python3 '") + HXBENCH_SOURCE_DIR + "/scripts/igesgen' " +
+                          std::to_string(n) + (curvesonly ? " --curves" : "") + " -o '" + name + "'";
+  return std::system(cmd.c_str()) == 0;
 }
 
 // The plain loop: every line's fields (eight columns in the D section, the
