@@ -467,8 +467,6 @@ bool Reader::secondpass() {
         igeslevels(levels);
         return fail("");
       }
-      if (rs == Igesrecstat::unbuilt)
-        return fail(" error - IGES nodal results (entity 138) cannot be read yet");
       if (rs == Igesrecstat::failed) return fail("");
       // A record passed over has no transformation and no record.
       if (skipped) {

@@ -546,8 +546,29 @@ Igesrecstat igesparrec(Igeslex& lex, hxint e, hxint index, const Igescomposites&
       }
       break;
     }
-    case 138:
-      return Igesrecstat::unbuilt;
+    case 138: {
+      // NC case pointers, then NN nodes of a node pointer and the three
+      // translations and three rotations of each case.
+      hxint nc = 0, nn = 0;
+      rd.one(igesint, nc);
+      if (!within(nc, 0, most)) return refuse();
+      std::vector<std::int64_t> cases;
+      if (rd.values(cases, nc, igesint) > 0) rd.premature();
+      rd.one(igesint, nn);
+      const hxint pernode = 1 + 6 * nc;
+      if (!within(nn, 0, most) || satmul(nn, pernode) > most) return refuse();
+      if ((off = room(e, type, nc + 4 + nn * pernode, Igeskind::count, false)) < 0) return refuse();
+      igesparsetint(off, 1, nc);
+      for (hxint j = 0; j < nc; ++j) igesparsetint(off, 2 + j, igesnegpointer(cases[static_cast<std::size_t>(j)]));
+      igesparsetint(off, nc + 2, nn);
+      for (hxint j = 0; j < nn; ++j) {
+        const hxint at = nc + 3 + j * pernode;
+        rd.store(at, 1, igesint);
+        pointers(off, at, 1);
+        rd.store(at + 1, 6 * nc, igesreal);
+      }
+      break;
+    }
     default:
       return skip(false);
   }

@@ -23,7 +23,6 @@ enum class Igesrecstat : unsigned char {
   ok,       // stored, or passed over (skipped)
   badtype,  // the type is not a number
   failed,   // a read failed (its message said, the tables' readfail set)
-  unbuilt,  // a type the reader keeps whose record cannot be read yet
 };
 
 // Reads the record of entity e (index: its number within its file; dpointer:

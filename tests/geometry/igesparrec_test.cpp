@@ -145,6 +145,9 @@ TEST_F(Igesparrecs, CountsAreCheckedBeforeTheyTakeRoom) {
       {126, 0, "126,99999999999,2,0,0,1,0;"},  // more values than its lines hold
       {144, 0, "144,1,1,-3,2;"},
       {402, 7, "402,-2;"},
+      {138, 0, "138,-1;"},
+      {138, 0, "138,1,0,99999999999;"},
+      {138, 0, "138,6,1,2,3,4,5,6,2;"},  // 74 values in one line
       {102, 0, "102,40,1,2;"},  // 1000 lines claimed, one left in the file: 32 values at most
   };
   for (const Case& c : cases) {
@@ -250,8 +253,6 @@ TEST_F(Igesparrecs, UnusedRecordsArePassedOverWholeAndMismatchesReported) {
   EXPECT_TRUE(said(" does not match type of its parameter data: 100"));
   EXPECT_EQ(igesdirstate.readfail, 1);
   EXPECT_EQ(I(e, igespw::type), 100);
-  // A type whose reading is not built says so.
-  EXPECT_EQ(read(138, 0, {"138,1,1;"}), Igesrecstat::unbuilt);
   // A type that is no number, a string among the trailing values.
   EXPECT_EQ(read(100, 0, {"1X0,1.;"}), Igesrecstat::badtype);
   EXPECT_EQ(read(110, 0, {"110,0.,0.,0.,1.,1.,1.,2HAB;"}), Igesrecstat::failed);
@@ -303,6 +304,10 @@ TEST_F(Igesparrecs, PatchesNodesElementsAndPlacementsTakeTheirLayouts) {
       {412, "412,5,0.,1.,2.,3.,2,3,1.,1.,0.,0;", 14, {{2, 1.0}, {5, 3.0}}, {{1, 5}, {6, 2}, {7, 3}, {11, 0}}},
       {412, "412,0,2.,0.,0.,0.,2,1,1.,1.,0.,2,1,4,5;", 16, {{2, 2.0}}, {{1, -1}, {11, 2}, {12, 1}, {14, 5}}},
       {418, "418,2,4,7,1,2;", 7, {}, {{1, 2}, {2, 4}, {3, 7}, {5, 2}}},
+      // Two cases (the second pointer 0), one node of six values a case.
+      {138, "138,2,5,0,1,3,1.,2.,3.,4.,5.,6.,7.,8.,9.,10.,11.,12.;", 19, {{6, 1.0}, {11, 6.0}, {17, 12.0}},
+       {{1, 2}, {2, 5}, {3, -1}, {4, 1}, {5, 3}}},
+      {138, "138,0,2,0,4;", 6, {}, {{1, 0}, {2, 2}, {3, -1}, {4, 4}}},
       {406, "406,2,5020,3,1,7,2HAB,8,9,10;", 11, {}, {{2, 5020}, {5, 7}, {6, 8}, {8, 9}, {9, 10}}},
       {406, "406,1,77,2,0,1.5,2.5;", 8, {{5, 1.5}, {6, 2.5}}, {{3, 2}}},
       {132, "132,1.,2.,3.,0,1,2,2HAB,0,2HCD,0,1,2,3,0;", 16, {{1, 1.0}},
