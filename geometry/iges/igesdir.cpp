@@ -55,24 +55,13 @@ bool keyedtype(hxint t) {
   }
 }
 
-bool curvetype(hxint t, hxint form) {
-  switch (t) {
-    case 100: case 102: case 104: case 110: case 112: case 126:
-      return true;
-    case 106:
-      return form == 11 || form == 12 || form == 13 || form == 63;
-    default:
-      return false;
-  }
-}
-bool othertype(hxint t) { return t == 114 || t == 118 || t == 120 || t == 122; }
 
 // The pointer table (kind code) of a surface type behind an offset or
 // trimmed surface; 0 for none.
 hxint surfacetable(hxint t) {
   if (t == 128) return igesnurbs;
   if (t == 108) return igesplane;
-  if (othertype(t)) return igessurf;
+  if (igesothertype(t)) return igessurf;
   return 0;
 }
 
@@ -85,6 +74,18 @@ void firstuse() {
 }
 
 }  // namespace
+
+bool igescurvetype(hxint t, hxint form) {
+  switch (t) {
+    case 100: case 102: case 104: case 110: case 112: case 126:
+      return true;
+    case 106:
+      return form == 11 || form == 12 || form == 13 || form == 63;
+    default:
+      return false;
+  }
+}
+bool igesothertype(hxint t) { return t == 114 || t == 118 || t == 120 || t == 122; }
 
 hxint igesdircount() { return igesdirstate.dirwords / igesdw::words; }
 
@@ -205,7 +206,7 @@ void igesfilecommit(hxint first[igeskinds], hxint last[igeskinds], hxint related
   for (int pass = 1; pass <= 3; ++pass)
     for (hxint e = e0; e <= e1; ++e) {
       hxint t = igesdirget(e, igesdw::type), k = 0;
-      if (pass == 1) k = curvetype(t, igesdirget(e, igesdw::form)) ? igescurve : surfacetable(t);
+      if (pass == 1) k = igescurvetype(t, igesdirget(e, igesdw::form)) ? igescurve : surfacetable(t);
       if (pass == 1 && (t == 140 || t == 144)) k = 0;
       if (pass == 2 && t == 140) {
         const hxint off = igesrecof(e);
@@ -358,8 +359,8 @@ void igesgrpmem(hxint g, std::vector<hxint>& members, std::vector<hxint>& classe
     igesfollowbase(t, e);
     hxint c = 0;
     if (t == 128) c = 1;
-    else if (curvetype(t, igesdirget(e, igesdw::form))) c = 2;
-    else if (othertype(t)) c = 3;
+    else if (igescurvetype(t, igesdirget(e, igesdw::form))) c = 2;
+    else if (igesothertype(t)) c = 3;
     else if (t == 108) c = 4;
     else if (t == 116) c = 5;
     members.push_back(number);

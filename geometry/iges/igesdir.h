@@ -113,6 +113,10 @@ hxint igesparint(hxint paroff, hxint k);
 double igesparreal(hxint paroff, hxint k);
 void igesparsetint(hxint paroff, hxint k, hxint v);
 void igesparsetreal(hxint paroff, hxint k, double v);
+// The types counted in the curve table (a copious data entity by its
+// form) and in the table of other surfaces.
+bool igescurvetype(hxint t, hxint form);
+bool igesothertype(hxint t);
 // The record offset of entity e; -1 while it has none.
 hxint igesrecof(hxint e);
 

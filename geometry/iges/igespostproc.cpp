@@ -25,17 +25,6 @@ hxint& counter(Igeskind k) { return st().kindcnt[static_cast<int>(k)]; }
 hxint etype(hxint e) { return e >= 1 && e <= igesdircount() ? igesdirget(e, igesdw::type) : 0; }
 bool valid(hxint e) { return etype(e) != 0; }
 
-bool curvetype(hxint t, hxint form) {
-  switch (t) {
-    case 100: case 102: case 104: case 110: case 112: case 126:
-      return true;
-    case 106:
-      return form == 11 || form == 12 || form == 13 || form == 63;
-    default:
-      return false;
-  }
-}
-bool othertype(hxint t) { return t == 114 || t == 118 || t == 120 || t == 122; }
 
 // The records whose P[2..13] are the entity's placement (the others keep
 // data there).
@@ -186,7 +175,7 @@ struct Validator {
     for (hxint e = first; e < first + count; ++e) {
       const hxint t = etype(e), off = igesrecof(e);
       if (off < 0 || e == dropped) continue;
-      const bool same = curves ? curvetype(t, igesdirget(e, igesdw::form)) : othertype(t);
+      const bool same = curves ? igescurvetype(t, igesdirget(e, igesdw::form)) : igesothertype(t);
       if (same && igesparint(off, igespw::kindnum) > igesparint(igesrecof(dropped), igespw::kindnum))
         igesparsetint(off, igespw::kindnum, igesparint(off, igespw::kindnum) - 1);
     }
@@ -243,7 +232,7 @@ struct Validator {
         }
         case 118: case 120: case 122: {
           // A directrix is evaluated: it must be a curve.
-          const bool ok = t == 122 ? valid(P(14)) && curvetype(etype(P(14)), igesdirget(P(14), igesdw::form))
+          const bool ok = t == 122 ? valid(P(14)) && igescurvetype(etype(P(14)), igesdirget(P(14), igesdw::form))
                                    : valid(P(14)) && valid(P(15));
           if (ok) break;
           dropsurface(e, t == 118   ? " warning - illegal IGES ruled surface DE"
@@ -362,7 +351,7 @@ Status derived(hxint first, hxint count) {
       const hxint at = 2 * (m / 2) + 16;
       for (hxint j = 0; j < m; ++j) {
         const hxint w = igesparint(off, 15 + j), wt = etype(w), woff = igesrecof(w);
-        if (!curvetype(wt, wt == 106 ? 11 : 0) || woff < 0) {
+        if (!igescurvetype(wt, wt == 106 ? 11 : 0) || woff < 0) {
           putmsgtext(" error - IGES composite curve with illegal entity type " + fmti(wt, 4));
           st().readfail = 1;
           return Status::failed;
@@ -398,7 +387,7 @@ Status derived(hxint first, hxint count) {
 bool surfacekind(hxint t, Igeskind& k) {
   if (t == 128) k = Igeskind::nurbs;
   else if (t == 108) k = Igeskind::plane;
-  else if (othertype(t)) k = Igeskind::surf;
+  else if (igesothertype(t)) k = Igeskind::surf;
   else return false;
   return true;
 }
