@@ -15,6 +15,7 @@
 #include "geometry/iges/igesplanes.h"
 #include "geometry/iges/igessurfs.h"
 #include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesviews.h"
 #include "geometry/facets/polysets.h"
 #include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/sdcommand.h"
@@ -119,7 +120,7 @@ void geometryhooks() {
   runreset(projsurfreset);
   runreset(splinesurfreset);
   runreset(closestreset);
-  runreset(igestabsreset);
+  runreset(igesviewsreset);
   runreset(surftablereset);
   runreset(surfnamesreset);
   setsurfacereader(readsurface);

@@ -10,6 +10,7 @@
 #include "core/workspace.h"
 #include "geometry/iges/igesnrbfind.h"
 #include "geometry/iges/igespage.h"
+#include "geometry/iges/igesviews.h"
 #include "input/message.h"
 
 namespace hx {
@@ -370,6 +371,7 @@ void igesgrpmem(hxint g, std::vector<hxint>& members, std::vector<hxint>& classe
 
 void igesdirreset() {
   if (igesdirstate.scropen != 0) igespageclose();
+  igesviewsreset();
   const hxint labels = igesdirstate.labelson;
   geometry::igesdirstate = Igesdirstate{};
   geometry::igesdirstate.labelson = labels;

@@ -14,7 +14,7 @@
 
 #include "core/status.h"
 #include "core/types.h"
-#include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesviews.h"
 
 namespace hx {
 

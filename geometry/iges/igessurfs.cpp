@@ -15,7 +15,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesviews.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/trimsurf.h"

@@ -20,6 +20,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesviews.h"
 #include "geometry/projection/patchsrf.h"
 #include "geometry/projection/quadclosest.h"
 #include "input/coordsys.h"

@@ -11,7 +11,7 @@
 
 #include "core/vec3.h"
 #include "geometry/iges/igesdir.h"
-#include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesviews.h"
 
 namespace hxtest {
 

@@ -6,7 +6,7 @@
 // entity and an entry without data refused; the ranges of "nurbsd" and
 // "igessd", the words of cached surface data a range would load, and the
 // surfaces taken from cached blocks (stale, broken and old-format ones
-// included). The IGES reader is not built: the tests fill its tables.
+// included). The entities are built in the IGES tables, a file at a time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesviews.h"
 #include "geometry/iges/igessurfs.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
@@ -29,6 +30,7 @@
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/srfblocks.h"
 #include "geometry/surfaces/surftable.h"
+#include "tests/geometry/igesents.h"
 #include "tests/geometry/igesfix.h"
 #include "tests/geometry/srfsession.h"
 
@@ -37,18 +39,15 @@ namespace {
 using namespace hx;
 
 struct Igessurfs : hxtest::Igessession {
-  template <class F>
-  static Igesnurbs bezier(F f) {
-    return hxtest::bezier(f);
+  static hxtest::Nrbdata bowl(double lift = 0.0) { return hxtest::bowldata(lift); }
+  // A NURBS surface in a file of its own.
+  static void addnurbs(const hxtest::Nrbdata& d) {
+    hxtest::igesfileof("c.igs", [&] { (void)hxtest::nrbentity(d); });
   }
-  static Igesnurbs bowl() { return hxtest::bowl(); }
-  static void addnurbs(const Igesnurbs& s) {
-    igestabpush(igesnurbs, static_cast<hxint>(igestabs.nurbs.size() + 1), 1);
-    geometry::igestabs.nurbs.push_back(s);
-  }
-  static void addother(const Igessurf& s) {
-    igestabpush(igessurf, static_cast<hxint>(igestabs.other.size() + 1), 1);
-    geometry::igestabs.other.push_back(s);
+  // A trimmed surface over the bowl (its outer loop absent): the bowl's
+  // entry, then the trimmed surface's.
+  static void addtrimmed() {
+    hxtest::igesfileof("c.igs", [] { (void)hxtest::igestrimmed(hxtest::nrbentity(hxtest::bowldata()), 0, {}); });
   }
   static Vec3 project(hxint n, Vec3 q) {
     Vec3 nrm;
@@ -59,9 +58,7 @@ struct Igessurfs : hxtest::Igessession {
 };
 
 TEST_F(Igessurfs, ABicubicPatchBecomesAGridOnTheSurfaceAndIsProjectedOntoExactly) {
-  Igesnurbs s = bowl();
-  s.trans[2] = 5.0;  // its entity frame lifted by 5
-  addnurbs(s);
+  addnurbs(bowl(5.0));  // its entity frame lifted by 5
   const std::string out = file("sd 3 nurbs 1 my 2 ;\n");
   ASSERT_EQ(srftype(3), 16) << out;
   EXPECT_EQ(srfentryword(3, srfword::igesentry), 1);
@@ -95,8 +92,8 @@ TEST_F(Igessurfs, ABicubicPatchBecomesAGridOnTheSurfaceAndIsProjectedOntoExactly
 TEST_F(Igessurfs, CollapsedSidesGiveTypes29PlusTheirClassAndAPlaneIsAnOtherSurfaceOfType18) {
   // x = u, y = u v: the side u = 0 (the first column of the grid, class 4)
   // is one point; x = v, y = u v collapses the first row v = 0 (class 1).
-  addnurbs(bezier([](int i, int j) { return Vec3{i / 3.0, (i / 3.0) * (j / 3.0), 0.0}; }));
-  addnurbs(bezier([](int i, int j) { return Vec3{j / 3.0, (i / 3.0) * (j / 3.0), 0.0}; }));
+  addnurbs(hxtest::bezierdata([](int i, int j) { return Vec3{i / 3.0, (i / 3.0) * (j / 3.0), 0.0}; }));
+  addnurbs(hxtest::bezierdata([](int i, int j) { return Vec3{j / 3.0, (i / 3.0) * (j / 3.0), 0.0}; }));
   file("sd 1 nurbs 1 ;\n");
   EXPECT_EQ(srftype(1), 33);
   file("sd 3 nurbs 2 ;\n");
@@ -104,13 +101,8 @@ TEST_F(Igessurfs, CollapsedSidesGiveTypes29PlusTheirClassAndAPlaneIsAnOtherSurfa
   // A point beyond the pole lands on it.
   const Vec3 q1 = project(1, {-1.0, 0.0, 0.5});
   EXPECT_NEAR(norm(q1), 0.0, 1e-9);
-  Igessurf pl;
-  pl.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
-    s = {2.0 * u, 3.0 * v, 1.0};
-    su = {2.0, 0.0, 0.0};
-    sv = {0.0, 3.0, 0.0};
-  };
-  addother(pl);
+  // x = 2u, y = 3v, z = 1: a ruled surface between two lines.
+  hxtest::igesfileof("c.igs", [] { (void)hxtest::igesruledplane(); });
   const std::string out = file("sd 2 igess 1 ;\n");
   ASSERT_EQ(srftype(2), 18) << out;
   const Gridrec r = hxtest::gridrecof(2);
@@ -121,51 +113,51 @@ TEST_F(Igessurfs, CollapsedSidesGiveTypes29PlusTheirClassAndAPlaneIsAnOtherSurfa
 }
 
 TEST_F(Igessurfs, TheRangesBuildTheirEntriesFromTheFirstNumberOnPassingOverFailedOnes) {
+  // Entries 1, the bowl under the trimmed surface 3 (part of it, declined
+  // in a range), 4.
   addnurbs(bowl());
-  Igesnurbs t = bowl();
-  t.trimmed = true;
-  addnurbs(t);
+  addtrimmed();
   addnurbs(bowl());
   file("sd 2 sp 0 0 0 1\n");
-  std::string out = file("nurbsd 1 3 20 mz 1 ;\n");
+  std::string out = file("nurbsd 1 4 20 mz 1 ;\n");
   EXPECT_EQ(srftype(20), 16) << out;
   EXPECT_EQ(srftype(21), 0);
-  EXPECT_EQ(srftype(22), 16);
-  EXPECT_TRUE(has(out, " warning - trimmed surface        2 has no outer boundary"));
-  EXPECT_EQ(srfentryword(22, srfword::igesentry), 3);
-  EXPECT_EQ(srfparm(22, 4), 22.0);
-  const Gridrec r = hxtest::gridrecof(22);
+  EXPECT_EQ(srftype(22), 0);
+  EXPECT_EQ(srftype(23), 16);
+  EXPECT_TRUE(has(out, " warning - trimmed surface        3 has no outer boundary"));
+  EXPECT_EQ(srfentryword(23, srfword::igesentry), 4);
+  EXPECT_EQ(srfparm(23, 4), 23.0);
+  const Gridrec r = hxtest::gridrecof(23);
   const Vec3 p = hxtest::gridpt(r, r.ni, r.nj);
   EXPECT_NEAR(norm(p - Vec3{1, 1, 3}), 0.0, 1e-12);  // z = 1 + u^2 + v^2 at (1, 1)
   EXPECT_EQ(srftype(2), stype::sphere);
-  Igessurf pl;
-  pl.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
-    s = {u, v, 0.0};
-    su = {1.0, 0.0, 0.0};
-    sv = {0.0, 1.0, 0.0};
-  };
-  addother(pl);
+  hxtest::igesfileof("c.igs", [] { (void)hxtest::igesruledplane(); });
   out = file("igessd 1 1 30 ;\n");
   EXPECT_EQ(srftype(30), 18) << out;
 }
 
 TEST_F(Igessurfs, ATrimmedEntityWithoutOuterBoundaryAndAnEntryWithoutDataAreRefused) {
-  Igesnurbs s = bowl();
-  s.trimmed = true;
-  addnurbs(s);
-  EXPECT_TRUE(has(file("sd 1 nurbs 1 ;\n"), " error - trimmed surface        1 has no outer boundary"));
+  addtrimmed();
+  EXPECT_TRUE(has(file("sd 1 nurbs 2 ;\n"), " error - trimmed surface        2 has no outer boundary"));
   EXPECT_EQ(srftype(1), 0);
   // Control-point counts whose product would overflow are refused before
   // anything is sized.
-  Igesnurbs huge = bowl();
-  huge.def.cu = huge.def.cv = hxint{1} << 40;
+  hxtest::Nrbdata huge = bowl();
+  huge.s.nu = huge.s.nv = hxint{1} << 40;
   addnurbs(huge);
-  EXPECT_TRUE(has(file("sd 1 nurbs 2 ;\n"), " error - NURBS surface      2 has no data"));
+  EXPECT_TRUE(has(file("sd 1 nurbs 3 ;\n"), " error - NURBS surface      3 has no data"));
   EXPECT_EQ(srftype(1), 0);
-  addother(Igessurf{});
-  EXPECT_TRUE(has(file("sd 1 igess 1 ;\n"), " error - IGES surface      1 has no data"));
+  // An offset surface over the plane: no evaluator of its own here.
+  hxtest::igesfileof("c.igs", [] {
+    const hxint base = hxtest::igesruledplane();
+    const hxint o = hxtest::igesent(140, 0, "140,0.,0.,1.,.5,7;");
+    igesparsetint(igesrecof(o), 18, base);
+    igesparsetint(igesrecof(o), 19, 118);
+    igesparsetint(igesrecof(o), igespw::kindnum, igeskindnext(Igeskind::surf));
+  });
+  EXPECT_TRUE(has(file("sd 1 igess 2 ;\n"), " error - IGES surface      2 has no data"));
   EXPECT_EQ(srftype(1), 0);
-  EXPECT_TRUE(has(file("sd 1 igess 2 ;\n"), " error - non-NURBS IGES surface number        2 does not exist"));
+  EXPECT_TRUE(has(file("sd 1 igess 3 ;\n"), " error - non-NURBS IGES surface number        3 does not exist"));
 }
 
 // The cached words of a range: over its distinct entities, the data length
@@ -176,27 +168,28 @@ TEST_F(Igessurfs, ATrimmedEntityWithoutOuterBoundaryAndAnEntryWithoutDataAreRefu
 // fill its claimed size is absent; "nurbsd" makes room for the words at once.
 TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCopy) {
   const Igeskey a{128, 1, "model.igs"}, b{144, 2, "model.igs"}, c{128, 3, "model.igs"}, d{128, 5, "model.igs"};
-  // Entries 1-7: entity 11 (a; its second copy is entry 4), 12 (b, trimmed;
-  // its second copy entry 7), 13 (c, part of another entity), 14 (d, not
-  // cached), 15 (no identity).
-  const hxint dir[] = {11, 12, 13, 11, 14, 15, 12};
-  const hxint copy[] = {1, 1, 1, 2, 1, 1, 2};
-  for (int k = 0; k < 7; ++k) {
-    Igesnurbs e = bowl();
-    e.trimmed = dir[k] == 12;
-    e.owned = dir[k] == 13 ? 1 : 0;
-    igestabpush(igesnurbs, dir[k], copy[k]);
-    geometry::igestabs.nurbs.push_back(e);
-  }
-  hxtest::igesidents("model.igs", 21, {{11, {128, 1}}, {12, {144, 2}}, {13, {128, 3}}, {14, {128, 5}}, {21, {120, 9}}});
-  Igessurf o;
-  o.eval = [](double u, double v, Vec3& p, Vec3& pu, Vec3& pv) {
-    p = {u, v, 0.0};
-    pu = {1.0, 0.0, 0.0};
-    pv = {0.0, 1.0, 0.0};
-  };
-  igestabpush(igessurf, 21, 1);
-  geometry::igestabs.other.push_back(o);
+  // Entries 1-8: a, the surface b trims (part of it, no identity), c (part
+  // of another entity), d (not cached), one of no identity, b (trimmed),
+  // then the second copies of a and b; the other surface of identity
+  // (120, 9).
+  hxtest::igesfileof("model.igs", [] {
+    auto keyed = [](hxint e, hxint type, hxint number) {
+      igesdirset(e, igesdw::key, number == 0 ? 0 : igeskeyfactor * type + number);
+      if (number == 0) igesdirset(e, igesdw::filekey, 0);
+    };
+    std::vector<hxint> e;
+    for (int k = 0; k < 5; ++k) e.push_back(hxtest::nrbentity(bowl()));
+    const hxint b = hxtest::igestrimmed(e[1], 0, {});
+    keyed(e[0], 128, 1), keyed(e[1], 128, 0), keyed(e[2], 128, 3), keyed(e[3], 128, 5), keyed(e[4], 128, 0);
+    keyed(b, 144, 2);
+    igesdirset(e[2], igesdw::referenced, 1);
+    keyed(hxtest::igesruledplane(), 120, 9);
+    hxtest::igessubfig(e[0], {{0, 0, 0}, {0, 0, 0}});
+    hxtest::igessubfig(b, {{0, 0, 0}, {0, 0, 0}});
+  });
+  ASSERT_EQ(igescount(igesnurbs), 8);
+  ASSERT_EQ(igesentry(igesnurbs, 7).dirptr, igesentry(igesnurbs, 1).dirptr);
+  ASSERT_EQ(igesentry(igesnurbs, 8).dirptr, igesentry(igesnurbs, 6).dirptr);
   // The cache: a's two copies, b's two, c, another file's entity 1 and a
   // block under the key of no identity.
   const std::string cache = s.path("model.bin");
@@ -208,13 +201,14 @@ TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCo
     ASSERT_EQ(igesbput(igesfilekey(key), "model.igs", std::vector<double>(static_cast<std::size_t>(n), 1.0)),
               Status::ok);
   ASSERT_EQ(igesbclose(), Status::ok);
-  EXPECT_EQ(igesnrbwords(1, 7), 0);  // nothing registered yet
+  EXPECT_EQ(igesnrbwords(1, 8), 0);  // nothing registered yet
   ASSERT_EQ(igesbuse(cache), Status::ok);
   struct Range {
     hxint first, last, words;
   };
-  for (const Range& r : std::vector<Range>{{1, 1, 100}, {4, 4, 40}, {2, 2, 300}, {7, 7, 300}, {3, 3, 0},
-                                           {5, 6, 0}, {1, 4, 400}, {1, 7, 400}, {4, 7, 340}, {0, 99, 400}})
+  for (const Range& r : std::vector<Range>{{1, 1, 100}, {7, 7, 40}, {6, 6, 300}, {8, 8, 300}, {3, 3, 0},
+                                           {2, 2, 0}, {4, 5, 0}, {1, 7, 400}, {1, 8, 400}, {7, 8, 340},
+                                           {0, 99, 400}})
     EXPECT_EQ(igesnrbwords(r.first, r.last), r.words) << r.first << ".." << r.last;
   EXPECT_EQ(igessrfwords(1, 1), 55);
   // A 1.0.3 file keyed by the numeric key of a: 100 x 68293 (the codes of
@@ -256,7 +250,7 @@ TEST_F(Igessurfs, TheCachedWordsOfARangeCountEachEntityOnceUnderItsIdentityAndCo
   ASSERT_EQ(igesbuse(old), Status::ok);
   EXPECT_EQ(igeskey(a), 7505269);
   EXPECT_EQ(igeskey(Igeskey{128, 1, "   "}), 0);
-  EXPECT_EQ(igesnrbwords(1, 7), 300000);
+  EXPECT_EQ(igesnrbwords(1, 8), 300000);
   EXPECT_EQ(igesnrbwords(2, 3), 0);
   EXPECT_EQ(igesnrbwords(5, 5), 0);
   EXPECT_EQ(igescache.entities.size(), 1u);
@@ -333,11 +327,9 @@ std::vector<std::uint64_t> bits(const std::vector<double>& b) {
 // gives the error and no surface; "saveiges" then "useiges" gives back the
 // computed surfaces exactly.
 TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroken) {
-  addnurbs(bowl());
-  igestabpush(igesnurbs, 1, 2);  // its second copy
   const Igeskey id{128, 1, "model.igs"};
-  hxtest::igesidents("model.igs", 1, {{1, {128, 1}}});
-  hxtest::igessubfigfile(1, {{0, 0, 0}, {10, 0, 0}});
+  hxtest::igesfileof("model.igs", [] { hxtest::igessubfig(hxtest::nrbentity(bowl()), {{0, 0, 0}, {10, 0, 0}}); });
+  ASSERT_EQ(igescount(igesnurbs), 2);
   std::string out = file("nurbsd 1 1 1 ;\n");
   ASSERT_EQ(srftype(1), 16) << out;
   ASSERT_EQ(srftype(2), 16) << out;
@@ -421,21 +413,16 @@ TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroke
 // header words from word 35, where the last placement word lies: its
 // placement no longer matches and the patch is computed.
 TEST_F(Igessurfs, ATrimmedEntityTakesItsCachedMaskedPatchOrItsCachedUntrimmedGrid) {
-  auto curve = [](const std::vector<Vec3>& p) {
-    igestabpush(igescurve, static_cast<hxint>(igestabs.curves.size() + 1), 1);
-    geometry::igestabs.curves.push_back({p});
-    return static_cast<hxint>(igestabs.curves.size());
-  };
-  Igesnurbs t = bowl();
-  t.trimmed = true;
-  t.trim.po = curve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}});
-  t.trim.pi = {curve({{0.5, 0.3, 0}, {0.7, 0.5, 0}, {0.5, 0.7, 0}, {0.3, 0.5, 0}})};
-  t.trim.mi = {0};
-  addnurbs(t);
+  // Entry 2 the bowl trimmed (entry 1 the bowl under it), entry 3 a bowl.
+  hxtest::igesfileof("model.igs", [] {
+    const hxint base = hxtest::nrbentity(bowl());
+    const hxint po = hxtest::igesploop({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}});
+    const hxint pi = hxtest::igesploop({{0.5, 0.3, 0}, {0.7, 0.5, 0}, {0.5, 0.7, 0}, {0.3, 0.5, 0}});
+    igesdirset(hxtest::igestrimmed(base, po, {pi}), igesdw::key, igeskeyfactor * 144 + 1);
+  });
   addnurbs(bowl());
   const Igeskey id{144, 1, "model.igs"};
-  hxtest::igesidents("model.igs", 1, {{1, {144, 1}}});
-  std::string out = file("ltrim 2000000\nsd 1 nurbs 1 ;\nsd 2 nurbs 2 ;\n");
+  std::string out = file("ltrim 2000000\nsd 1 nurbs 2 ;\nsd 2 nurbs 3 ;\n");
   ASSERT_EQ(srftype(1), 27) << out;
   ASSERT_EQ(srftype(2), 16) << out;
   const hxint off1 = srfentryword(1, srfword::offset);
@@ -463,7 +450,7 @@ TEST_F(Igessurfs, ATrimmedEntityTakesItsCachedMaskedPatchOrItsCachedUntrimmedGri
     const std::string path = s.path("trim.bin");
     writecache(path, c.version, {{igesfilekey(id), c.block}});
     ASSERT_EQ(igesbuse(path), Status::ok) << c.name;
-    out = file("sd " + std::to_string(n) + " nurbs 1 ;\n");
+    out = file("sd " + std::to_string(n) + " nurbs 2 ;\n");
     EXPECT_FALSE(has(out, " error")) << c.name << out;
     ASSERT_EQ(srftype(n), c.type) << c.name << out;
     const hxint off = srfentryword(n, srfword::offset);

@@ -10,7 +10,7 @@
 #include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/iges/igesfirst.h"
+#include "geometry/iges/igesviews.h"
 #include "geometry/iges/igessurfs.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/projection/projsurf.h"
@@ -40,12 +40,12 @@ struct Igessession : Srfsession {
   void SetUp() override {
     Srfsession::SetUp();
     hx::igestablesreset();
-    hx::igestabsreset();
+    hx::igesviewsreset();
     hx::igessurfsreset();
   }
   void TearDown() override {
     hx::igestablesreset();
-    hx::igestabsreset();
+    hx::igesviewsreset();
   }
 };
 

@@ -23,6 +23,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "geometry/iges/trimmesh.h"
 #include "part/bitfield.h"
+#include "tests/geometry/igesents.h"
 #include "tests/geometry/igesfix.h"
 #include "tests/geometry/srfsession.h"
 
@@ -148,8 +149,7 @@ struct Trimmeshes : hxtest::Igessession {
   }
   // The bowl as surface 4 of the table, for the relaxation.
   void definebowl() {
-    igestabpush(igesnurbs, 1, 1);
-    geometry::igestabs.nurbs.push_back(bowl);
+    hxtest::igesfileof("c.igs", [] { (void)hxtest::nrbentity(hxtest::bowldata()); });
     // At accuracy 2 the projection refines onto the exact bowl.
     const std::string out = file("sd 4 nurbs 1 ;\naccuracy 2\n");
     ASSERT_GE(srftype(4), 1) << out;

@@ -27,6 +27,7 @@
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/srfblocks.h"
 #include "geometry/surfaces/surftable.h"
+#include "tests/geometry/igesents.h"
 #include "tests/geometry/igesfix.h"
 #include "tests/geometry/srfsession.h"
 
@@ -203,37 +204,58 @@ struct Trimsurfs : hxtest::Srfsession {
   void SetUp() override {
     Srfsession::SetUp();
     igestablesreset();
-    igestabsreset();
+    igesviewsreset();
     igessurfsreset();
     igesplanesreset();
     parmset(parm::igesltrim, 2000000);
   }
   void TearDown() override {
     igestablesreset();
-    igestabsreset();
+    igesviewsreset();
     igesplanesreset();
     parmset(parm::igesltrim, 2000000);
   }
+  // A curve of the curve table (a polyline in a file of its own): its number.
   static hxint addcurve(const std::vector<Vec3>& p) {
-    igestabpush(igescurve, static_cast<hxint>(igestabs.curves.size() + 1), 1);
-    geometry::igestabs.curves.push_back({p});
-    return static_cast<hxint>(igestabs.curves.size());
+    hxtest::igesfileof("c.igs", [&] { (void)hxtest::igespolyline(p); });
+    return igescount(igescurve);
   }
-  static Igesnurbs bowl() { return hxtest::bowl(); }
+  // A trimming loop: its points in the surface's parameters (u, v, 0) or in
+  // model space (either may be empty).
+  struct Trimloop {
+    std::vector<Vec3> par, model;
+  };
+  static hxint loopof(const Trimloop& l) {
+    if (l.par.empty() && l.model.empty()) return 0;
+    return hxtest::igescos(l.par.empty() ? 0 : hxtest::igespolyline(l.par),
+                           l.model.empty() ? 0 : hxtest::igespolyline(l.model));
+  }
+  // The bowl (lifted in its entity frame) trimmed by the loops, in a file
+  // of its own: the bowl's entry, then the trimmed surface's, returned. An
+  // inner loop repeated gives that many loops.
+  static hxint addtrimmed(const Trimloop& outer, const std::vector<Trimloop>& inner, double lift = 0.0,
+                          std::size_t repeat = 1) {
+    hxtest::igesfileof("c.igs", [&] {
+      const hxint base = hxtest::nrbentity(hxtest::bowldata(lift));
+      const hxint o = loopof(outer);
+      std::vector<hxint> in;
+      for (const Trimloop& l : inner) in.push_back(loopof(l));
+      if (repeat > 1 && !in.empty()) in.assign(repeat, in[0]);
+      (void)hxtest::igestrimmed(base, o, in);
+    });
+    return igescount(igesnurbs);
+  }
   // The bowl trimmed to the square [0.1, 0.9]^2 less a diamond round (0.5,
   // 0.5) of half-width 0.2.
-  static Igesnurbs trimmedbowl() {
-    Igesnurbs s = bowl();
-    s.trimmed = true;
-    s.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}});
-    s.trim.pi = {addcurve({{0.5, 0.3, 0}, {0.7, 0.5, 0}, {0.5, 0.7, 0}, {0.3, 0.5, 0}})};
-    s.trim.mi = {0};
-    return s;
+  static const Trimloop& square() {
+    static const Trimloop l{{{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}}, {}};
+    return l;
   }
-  static void addnurbs(const Igesnurbs& s) {
-    igestabpush(igesnurbs, static_cast<hxint>(igestabs.nurbs.size() + 1), 1);
-    geometry::igestabs.nurbs.push_back(s);
+  static const Trimloop& diamond() {
+    static const Trimloop l{{{0.5, 0.3, 0}, {0.7, 0.5, 0}, {0.5, 0.7, 0}, {0.3, 0.5, 0}}, {}};
+    return l;
   }
+  static hxint trimmedbowl() { return addtrimmed(square(), {diamond()}); }
   static Vec3 project(hxint n, Vec3 q, hxint& st) {
     Vec3 nrm;
     hxint nwarn = 100;
@@ -243,11 +265,11 @@ struct Trimsurfs : hxtest::Srfsession {
 };
 
 TEST_F(Trimsurfs, ATrimmedBowlKeepsItsRegionAndClampsTheHoleAndTheOutsideToTheirEdges) {
-  addnurbs(trimmedbowl());
-  const std::string out = file("sd 4 nurbs 1 ;\n");
+  ASSERT_EQ(trimmedbowl(), 2);
+  const std::string out = file("sd 4 nurbs 2 ;\n");
   ASSERT_EQ(srftype(4), 27) << out;
   EXPECT_EQ(srfparm(4, 4), 4.0);
-  EXPECT_EQ(srfentryword(4, srfword::igesentry), 1);
+  EXPECT_EQ(srfentryword(4, srfword::igesentry), 2);
   const hxint pos = srfentryword(4, srfword::offset);
   const Masksizes ms = masksizesof(pos);
   EXPECT_GE(ms.ni, 3);
@@ -286,75 +308,61 @@ TEST_F(Trimsurfs, ATrimmedBowlKeepsItsRegionAndClampsTheHoleAndTheOutsideToTheir
 
 TEST_F(Trimsurfs, AFailingTrimTriesThreeTimesPutsTheToleranceBackAndTakesTheUntrimmedSurface) {
   // The hole crosses the outer loop: it cannot be resolved.
-  Igesnurbs s = bowl();
-  s.trimmed = true;
-  s.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}});
-  s.trim.pi = {addcurve({{0.5, 0.5, 0}, {0.6, 0.5, 0}, {0.5, 0.6, 0}})};
-  addnurbs(s);
+  // Entries 2, 4 and 6 (each over a bowl of its own).
+  ASSERT_EQ(addtrimmed({{{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}}, {}},
+                       {{{{0.5, 0.5, 0}, {0.6, 0.5, 0}, {0.5, 0.6, 0}}, {}}}),
+            2);
   // Only a model-space curve for the outer loop, 0.1 off the surface.
-  Igesnurbs m = bowl();
-  m.trimmed = true;
-  m.trim.mo = addcurve({{0.1, 0.1, 0.12}, {0.9, 0.1, 0.92}, {0.9, 0.9, 1.72}});
-  addnurbs(m);
+  ASSERT_EQ(addtrimmed({{}, {{0.1, 0.1, 0.12}, {0.9, 0.1, 0.92}, {0.9, 0.9, 1.72}}}, {}), 4);
   // A hole that touches the outer loop's extent: not strictly inside.
-  Igesnurbs t = bowl();
-  t.trimmed = true;
-  t.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}});
-  t.trim.pi = {addcurve({{0.1, 0.4, 0}, {0.3, 0.5, 0}, {0.2, 0.6, 0}})};
-  addnurbs(t);
-  std::string out = file("getol 2\nsd 1 nurbs 1 ;\n");
+  ASSERT_EQ(addtrimmed(square(), {{{{0.1, 0.4, 0}, {0.3, 0.5, 0}, {0.2, 0.6, 0}}, {}}}), 6);
+  std::string out = file("getol 2\nsd 1 nurbs 2 ;\n");
   EXPECT_EQ(srftype(1), 16) << out;
   EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n   substituting the untrimmed surface\n")) << out;
   EXPECT_EQ(geomset().getol, 2.0);
-  out = file("sd 2 nurbs 2 ;\n");
+  out = file("sd 2 nurbs 4 ;\n");
   EXPECT_EQ(srftype(2), 16);
   EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n   substituting the untrimmed surface\n")) << out;
   EXPECT_EQ(geomset().getol, 2.0);
-  out = file("sd 3 nurbs 3 ;\n");
+  out = file("sd 3 nurbs 6 ;\n");
   EXPECT_EQ(srftype(3), 16);
   EXPECT_TRUE(has(out, "   substituting the untrimmed surface\n"));
   EXPECT_FALSE(has(out, " warning -")) << out;
   // In a range, the range's words; too little trimming space: its three
   // lines.
-  out = file("nurbsd 1 1 10 ;\n");
+  out = file("nurbsd 2 2 10 ;\n");
   EXPECT_EQ(srftype(10), 16);
   EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n"
-                       "   substituting the untrimmed surface for NURBS surface        1\n"))
+                       "   substituting the untrimmed surface for NURBS surface        2\n"))
       << out;
-  addnurbs(trimmedbowl());
-  out = file("ltrim 100\nnurbsd 4 4 11 ;\n");
+  ASSERT_EQ(trimmedbowl(), 8);
+  out = file("ltrim 100\nnurbsd 8 8 11 ;\n");
   EXPECT_EQ(srftype(11), 16);
   EXPECT_TRUE(has(out, " warning - not enough work space to trim surface.\n"
                        " warning   try increasing the work space from      100\n"
                        " warning   by using the ltrim command.\n"
-                       "   substituting the untrimmed surface for NURBS surface        4\n"))
+                       "   substituting the untrimmed surface for NURBS surface        8\n"))
       << out;
-  out = file("ltrim 2000000\nnurbsd 4 4 12 ;\n");
+  out = file("ltrim 2000000\nnurbsd 8 8 12 ;\n");
   EXPECT_EQ(srftype(12), 27) << out;
   // More than 6000 inner loops: the untrimmed surface.
-  Igesnurbs many = trimmedbowl();
-  many.trim.pi.assign(6001, many.trim.pi[0]);
-  addnurbs(many);
-  out = file("sd 5 nurbs 5 ;\n");
+  ASSERT_EQ(addtrimmed(square(), {diamond()}, 0.0, 6001), 10);
+  out = file("sd 5 nurbs 10 ;\n");
   EXPECT_EQ(srftype(5), 16);
-  EXPECT_TRUE(has(out, " warning - trimmed surface        5 has more than 6000 inner loops\n"
+  EXPECT_TRUE(has(out, " warning - trimmed surface       10 has more than 6000 inner loops\n"
                        "   substituting the untrimmed surface\n"))
       << out;
 }
 
 TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   // x = 2u, y = 3v, z = 1, trimmed to the triangle (0,0), (1,0), (0,1).
-  Igessurf o;
-  o.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
-    s = {2.0 * u, 3.0 * v, 1.0};
-    su = {2.0, 0.0, 0.0};
-    sv = {0.0, 3.0, 0.0};
-  };
-  o.trimmed = true;
-  o.trim.po = addcurve({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-  igestabpush(igessurf, 1, 1);
-  geometry::igestabs.other.push_back(o);
-  std::string out = file("sd 2 igess 1 ;\n");
+  // (A ruled surface between two lines; entry 2 the trimmed surface.)
+  hxtest::igesfileof("c.igs", [] {
+    const hxint r = hxtest::igesruledplane();
+    (void)hxtest::igestrimmed(r, hxtest::igesploop({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}), {});
+  });
+  ASSERT_EQ(igescount(igessurf), 2);
+  std::string out = file("sd 2 igess 2 ;\n");
   ASSERT_EQ(srftype(2), 28) << out;
   hxint st = 0;
   // Beyond the hypotenuse u + v = 1, i.e. x/2 + y/3 = 1: onto it.
@@ -425,9 +433,12 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
 // The parameter-space curves of another IGES surface refer to a domain
 // chosen by the surface's entity type and the options "proe", "catia" and
 // "unigraf": each case's curve, read in its domain, is the triangle (0, 0),
-// (1, 0), (0, 1) of the surface x = 2u, y = 3v, z = 1 (hypotenuse x/2 +
-// y/3 = 1), or a domain that does not run upwards gives the untrimmed
-// surface after the warning.
+// (1, 0), (0, 1) of the surface: x = 2u, y = 3v, z = 1 for the spline
+// surface, the ruled surface and the tabulated cylinder (hypotenuse x/2 +
+// y/3 = 1); for the surface of revolution the quarter annulus z = 1 of
+// radius 1 + 2u at the angle v pi/2 (hypotenuse u + v = 1, on the chords
+// of its image); or a domain that does not run upwards gives the
+// untrimmed surface after the warning.
 TEST_F(Trimsurfs, TheDomainOfOtherSurfacesCurvesFollowsTheEntityTypeAndTheCadOptions) {
   struct Case {
     hxint type;
@@ -456,24 +467,42 @@ TEST_F(Trimsurfs, TheDomainOfOtherSurfacesCurvesFollowsTheEntityTypeAndTheCadOpt
       {120, "catia 6\n", {2, 4, 100, 200}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, false},
       {114, "", {20, 10, 100, 200}, {{10, 100, 0}, {20, 100, 0}, {10, 200, 0}}, false},
   };
+  // The surface of a type in the file being staged.
+  auto surface = [](hxint type) {
+    auto seti = [](hxint e, hxint k, hxint v) { igesparsetint(igesrecof(e), k, v); };
+    auto setr = [](hxint e, hxint k, double v) { igesparsetreal(igesrecof(e), k, v); };
+    if (type == 118) return hxtest::igesruledplane();
+    if (type == 122) {
+      const hxint l = hxtest::igesline({0, 0, 1}, {2, 0, 1});
+      const hxint t = hxtest::igesent(122, 0, "122,7,0.,3.,1.;");
+      seti(t, 14, l), setr(t, 19, 0.0), setr(t, 20, 3.0), setr(t, 21, 0.0);
+      return t;
+    }
+    if (type == 120) {
+      const hxint axis = hxtest::igesline({0, 0, 0}, {0, 0, 1}), gen = hxtest::igesline({1, 0, 1}, {3, 0, 1});
+      const hxint r = hxtest::igesent(120, 0, "120,1,3,0.,1.5707963267948966;");
+      seti(r, 14, axis), seti(r, 15, gen);
+      for (int k = 18; k <= 23; ++k) setr(r, k, k == 20 ? 1.0 : 0.0);
+      return r;
+    }
+    // One bicubic patch on the breaks 0, 1 in u and v, with the zero patch
+    // column and row behind it.
+    std::string t = "114,3,0,1,1,0.,1.,0.,1.";
+    for (int k = 0; k < 4 * 48; ++k) t += k == 1 ? ",2." : k == 20 ? ",3." : k == 32 ? ",1." : ",0.";
+    return hxtest::igesent(114, 0, t + ";");
+  };
   hxint n = 0;
   for (const Case& c : cases) {
     ++n;
-    Igessurf o;
-    o.eval = [](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
-      s = {2.0 * u, 3.0 * v, 1.0};
-      su = {2.0, 0.0, 0.0};
-      sv = {0.0, 3.0, 0.0};
-    };
-    o.trimmed = true;
-    o.basetype = c.type;
-    for (int w = 0; w < 4; ++w) o.trim.dom[w] = c.dom[w];
-    o.trim.po = addcurve(c.curve);
-    igestabpush(igessurf, 100 + n, 1);
-    geometry::igestabs.other.push_back(o);
+    // Entry 2n: the surface of entry 2n - 1 trimmed.
+    hxtest::igesfileof("c.igs", [&] {
+      const hxint b = surface(c.type);
+      (void)hxtest::igestrimmed(b, hxtest::igesploop(c.curve), {}, c.dom);
+    });
+    ASSERT_EQ(igescount(igessurf), 2 * n);
     const std::string out =
         file("proe off\ncatia 0\nunigraf 0\n" + c.options + "sd " + std::to_string(n) + " igess " +
-             std::to_string(n) + " ;\n");
+             std::to_string(2 * n) + " ;\n");
     if (!c.trims) {
       EXPECT_EQ(srftype(n), 18) << n << out;
       EXPECT_TRUE(has(out, " warning - incorrect IGES trimming curve\n   substituting the untrimmed surface\n"))
@@ -483,29 +512,36 @@ TEST_F(Trimsurfs, TheDomainOfOtherSurfacesCurvesFollowsTheEntityTypeAndTheCadOpt
     ASSERT_EQ(srftype(n), 28) << n << out;
     EXPECT_FALSE(has(out, " warning -")) << n << out;
     hxint st = 0;
+    if (c.type == 120) {
+      // Beyond the hypotenuse, above (u, v) = (0.75, 0.75): onto it.
+      const double a = 0.375 * M_PI;
+      const Vec3 p = project(n, {2.5 * std::cos(a), 2.5 * std::sin(a), 4.0}, st);
+      const double u = (std::hypot(p.x, p.y) - 1.0) / 2.0, v = std::atan2(p.y, p.x) / (0.5 * M_PI);
+      EXPECT_NEAR(u + v, 1.0, 5e-3) << n << ": " << p.x << " " << p.y;
+      EXPECT_NEAR(p.z, 1.0, 1e-12) << n;
+      EXPECT_NEAR(project(n, {1.4 * std::cos(0.1 * M_PI), 1.4 * std::sin(0.1 * M_PI), 4.0}, st).z, 1.0, 1e-12) << n;
+      continue;
+    }
     const Vec3 p = project(n, {1.5, 1.5, 4.0}, st);
     EXPECT_NEAR(p.x / 2.0 + p.y / 3.0, 1.0, 1e-9) << n << ": " << p.x << " " << p.y;
     EXPECT_NEAR(project(n, {0.3, 0.4, 4.0}, st).z, 1.0, 1e-12) << n;
   }
   // In a range, the range's words.
-  const std::string out = file("catia 1\nigessd 11 11 30 ;\n");
+  const std::string out = file("catia 1\nigessd 22 22 30 ;\n");
   EXPECT_EQ(srftype(30), 18) << out;
   EXPECT_TRUE(has(out, " warning - IGES trimming curve outside domain\n"
-                       "   substituting the untrimmed surface for non-NURBS surface       11\n"))
+                       "   substituting the untrimmed surface for non-NURBS surface       22\n"))
       << out;
 }
 
 // A NURBS trimming loop with a little loop at its corner (0.9, 0.9) is
 // trimmed without it; one that crosses itself widely cannot be resolved.
 TEST_F(Trimsurfs, LittleCornerLoopsAreCutOffAndAWideCrossingGivesTheUntrimmedSurface) {
-  Igesnurbs s = trimmedbowl();
-  s.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.92, 0}, {0.92, 0.9, 0}, {0.1, 0.9, 0}});
-  addnurbs(s);
-  Igesnurbs b = bowl();
-  b.trimmed = true;
-  b.trim.po = addcurve({{0.1, 0.1, 0}, {0.9, 0.9, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}});
-  addnurbs(b);
-  const std::string out = file("sd 1 nurbs 1 ;\nsd 2 nurbs 2 ;\n");
+  ASSERT_EQ(addtrimmed({{{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.92, 0}, {0.92, 0.9, 0}, {0.1, 0.9, 0}}, {}},
+                       {diamond()}),
+            2);
+  ASSERT_EQ(addtrimmed({{{0.1, 0.1, 0}, {0.9, 0.9, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}}, {}}, {}), 4);
+  const std::string out = file("sd 1 nurbs 2 ;\nsd 2 nurbs 4 ;\n");
   ASSERT_EQ(srftype(1), 27) << out;
   EXPECT_EQ(srftype(2), 16) << out;
   EXPECT_EQ(out.find("substituting"), out.rfind("substituting")) << out;
@@ -523,15 +559,11 @@ TEST_F(Trimsurfs, ModelSpaceCurvesAreMappedOntoTheSurfaceAtARaisedToleranceWhenN
   // diagonal (about 2.45) only from getol 11 on, the third attempt.
   const std::vector<Vec3> tri = {{0.1, 0.1, 0.02}, {0.9, 0.1, 0.82}, {0.1, 0.9, 0.82}};
   for (const double off : {0.0, 0.001}) {
-    Igesnurbs s = bowl();
-    s.trans[2] = 5.0;
-    s.trimmed = true;
     std::vector<Vec3> c = tri;
     for (Vec3& p : c) p.z += off;
-    s.trim.mo = addcurve(c);
-    addnurbs(s);
+    (void)addtrimmed({{}, c}, {}, 5.0);
   }
-  std::string out = file("sd 1 nurbs 1 ;\nsd 2 nurbs 2 ;\n");
+  std::string out = file("sd 1 nurbs 2 ;\nsd 2 nurbs 4 ;\n");
   ASSERT_EQ(srftype(1), 27) << out;
   ASSERT_EQ(srftype(2), 27) << out;
   EXPECT_FALSE(has(out, " warning -")) << out;
@@ -566,9 +598,9 @@ TEST_F(Trimsurfs, InstancesAreFoundByEntityAndTheSizeTableKeepsTheLargestFifty) 
 // normals spread apart): type 62, the points along the bowl's normal, the cell mask, the triangles, the runs and the
 // grid parameters of the parent kept, and itself a parent.
 TEST_F(Trimsurfs, AnInterpolatedTrimmedSurfaceKeepsItsParentsTrimming) {
-  addnurbs(trimmedbowl());
+  ASSERT_EQ(trimmedbowl(), 2);
   const std::string out = file(
-      "sd 4 nurbs 1 ;\nsd 5 plan 0 0 -1 0 0 1 ;\nsd 6 intp 4 5 0 ;\nsd 7 intp 4 5 1 ;\n"
+      "sd 4 nurbs 2 ;\nsd 5 plan 0 0 -1 0 0 1 ;\nsd 6 intp 4 5 0 ;\nsd 7 intp 4 5 1 ;\n"
       "sd 8 intp 6 5 1 ;\nsd 9 intp 4 5 0.5 ;\n");
   ASSERT_EQ(srftype(4), 27) << out;
   for (hxint n = 6; n <= 9; ++n) ASSERT_EQ(srftype(n), 62) << n << out;
@@ -641,8 +673,8 @@ TEST_F(Trimsurfs, AnInterpolatedTrimmedSurfaceKeepsItsParentsTrimming) {
 // triangles along the loops gave normals almost in the tangent plane, and
 // the fill triangles the opposite sense to the cells).
 TEST_F(Trimsurfs, PointsOnTheTrimmingBoundaryGetTheSurfacesNormal) {
-  addnurbs(trimmedbowl());
-  const std::string out = file("sd 4 nurbs 1 ;\n");
+  ASSERT_EQ(trimmedbowl(), 2);
+  const std::string out = file("sd 4 nurbs 2 ;\n");
   ASSERT_EQ(srftype(4), 27) << out;
   const hxint pos = srfentryword(4, srfword::offset);
   const Masksizes ms = masksizesof(pos);

@@ -23,6 +23,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "meshgen/attach/projcurve.h"
 #include "tests/geometry/curvedefs.h"
+#include "tests/geometry/igesents.h"
 #include "tests/geometry/srfsession.h"
 #include "tests/support/capture.h"
 
@@ -94,8 +95,7 @@ TEST_F(Srfpolys, EachMemberTypeGivesItsPolygonsTurnedAboutItsNormal) {
        [](Srfpolys& t) {
          Igesplane pl;
          pl.bounded = true;
-         igestabpush(igescurve, 1, 1);
-         geometry::igestabs.curves.push_back({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
+         hxtest::igesfileof("c.igs", [] { (void)hxtest::igespolyline({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}); });
          pl.loops = {1};
          igestabpush(igesplane, 7, 1);
          geometry::igesplanes[7] = pl;
