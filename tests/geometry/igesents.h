@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,9 +76,14 @@ inline hx::hxint igesent(hx::hxint type, hx::hxint form, const std::string& text
   EXPECT_FALSE(skipped) << text;
   return e;
 }
+// The shortest form that reads back as x, as a file would give 0.1 rather
+// than 0.10000000000000001.
 inline std::string igesreal(double x) {
   char b[40];
-  std::snprintf(b, sizeof b, "%.17g", x);
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(b, sizeof b, "%.*g", digits, x);
+    if (std::strtod(b, nullptr) == x) break;
+  }
   std::string s = b;
   if (s.find_first_of(".eE") == std::string::npos) s += ".";
   return s;
