@@ -1,11 +1,12 @@
 // The IGES surfaces and curves as views onto the entity tables: a NURBS
 // surface's data, transformation and trimming from its records and paging
 // files, another surface evaluated through its entity, the curves as
-// polylines (a copious data curve's own points, a NURBS curve's knots kept,
-// a circular arc within the chord tolerance), and nothing left after the
+// polylines (a copious data curve's own points, a NURBS curve's knots and
+// a spline's breaks kept, a circular arc within the chord tolerance), and nothing left after the
 // tables are reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -109,6 +110,9 @@ TEST_F(Igesviews, CurvesArePolylinesOfTheirOwnPointsTheirKnotsAndTheChordToleran
   const hxint arc = read(100, 0, {"100,0.,0.,0.,1.,0.,0.,1.;"});
   // Degree 1 through (0, 0, 0), (1, 0, 0), (1, 1, 0), the knot 1 at the corner.
   const hxint ell = read(126, 0, {"126,2,1,0,0,1,0,0.,0.,1.,2.,2.,1.,1.,1.,0.,0.,0.,1.,0.,0.,1.,1.,0.,0.,2.,0.,0.,1.;"});
+  // x = s, y = s^2 on the break points 0, 1, 3.
+  const hxint spline = read(112, 0, {"112,3,1,3,2,0.,1.,3.,0.,1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,0.,1.,1.,0.,0.,1.,2.,"
+                                     "1.,0.,0.,0.,0.,0.,3.,1.,0.,0.,9.,6.,1.,0.,0.,0.,0.,0.;"});
   commit();
   const Igescurve* c = igescurveof(kindof(copious));
   ASSERT_NE(c, nullptr);
@@ -137,6 +141,13 @@ TEST_F(Igesviews, CurvesArePolylinesOfTheirOwnPointsTheirKnotsAndTheChordToleran
   ASSERT_EQ(l->pts.size(), 17u);
   EXPECT_NEAR(norm(l->pts[8] - Vec3{1, 0, 0}), 0.0, 1e-12);
   EXPECT_NEAR(norm(l->pts[12] - Vec3{1, 0.5, 0}), 0.0, 1e-12);
+  // The spline's break point is a point of its polyline.
+  const Igescurve* b = igescurveof(kindof(spline));
+  ASSERT_NE(b, nullptr);
+  EXPECT_NEAR(norm(b->pts.back() - Vec3{3, 9, 0}), 0.0, 1e-12);
+  EXPECT_EQ(std::count_if(b->pts.begin(), b->pts.end(), [](const Vec3& q) { return norm(q - Vec3{1, 1, 0}) < 1e-12; }),
+            1);
+  for (const Vec3& q : b->pts) EXPECT_NEAR(q.y, q.x * q.x, 1e-12);
   EXPECT_EQ(igescurveof(igescount(igescurve) + 1), nullptr);
 }
 
