@@ -12,7 +12,9 @@
 #include "geometry/iges/igestables.h"
 #include "geometry/surfaces/fsetsurf.h"
 #include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/hermsurf.h"
 #include "geometry/iges/igesplanes.h"
+#include "geometry/iges/igessrfproj.h"
 #include "geometry/iges/igessurfs.h"
 #include "geometry/iges/igesfirst.h"
 #include "geometry/iges/igesviews.h"
@@ -105,6 +107,19 @@ void intersectionsection() {
     apadline(k == 0 ? "c2Dint  " : "        ", geometry::int2drec.points[k].data(), 4, 70);
 }
 
+// "sd hermite" samples its patches adaptively.
+hxint hermsample(hxint block, hxint rows, hxint columns, double dist, double tol, Gridpts& g, std::vector<double>& pu,
+                 std::vector<double>& pv) {
+  static constexpr double unit[4] = {0.0, 1.0, 0.0, 1.0};
+  Bspgrid b;
+  const hxint st = igessrfsample(igesgridpatch, block, {}, dist, unit, tol, rows, columns, b);
+  if (st != igesgridok) return st == igesgridroom ? 1 : 2;
+  g = std::move(b.pts);
+  pu = std::move(b.pu);
+  pv = std::move(b.pv);
+  return 0;
+}
+
 }  // namespace
 
 void geometryhooks() {
@@ -125,6 +140,7 @@ void geometryhooks() {
   runreset(surfnamesreset);
   setsurfacereader(readsurface);
   setsrfrefhook(srfrefupd);
+  sethermsampler(hermsample);
   builtinint("nextsrf", [] { return geometry::nsurf + 1; });
   builtinint("nextcrv", [] { return geometry::crv3dtab.crv3dcount + 1; });
   builtinint("nextln", [] { return geometry::ncrv2d + 1; });

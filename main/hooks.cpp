@@ -11,6 +11,7 @@
 #include "core/uihooks.h"
 #include "geometry/surfaces/analytic.h"
 #include "geometry/surfaces/fsetsurf.h"
+#include "geometry/surfaces/hermsurf.h"
 #include "geometry/hooks.h"
 #include "geometry/surfaces/sdcommand.h"
 #include "graphics/hooks.h"
@@ -101,6 +102,7 @@ Hooknames hooksmissing() {
   coordreadermissing(m);
   pointreadermissing(m);
   srfrefhookmissing(m);
+  hermsamplermissing(m);
   sdfacehookmissing(m);
   picouthooksmissing(m);
   prevhexmissing(m);

@@ -320,23 +320,27 @@ void igessurfsreset() {
   nrbsizereset();
 }
 
+hxint igessrfsample(hxint mode, hxint surface, const Igessrfpt& eval, double d, const double win[4], double tol,
+                    hxint nu, hxint nv, Bspgrid& g) {
+  std::vector<double> w(static_cast<std::size_t>(igesgridwords));
+  const hxint st = igessrfproj(mode, surface, eval, w, d, win[0], win[1], win[2], win[3], tol, nv, nu);
+  if (st != igesgridok) return st;
+  g.pts = Gridpts(nu, nv);
+  g.pu.assign(w.begin(), w.begin() + nu);
+  g.pv.assign(w.begin() + nu, w.begin() + nu + nv);
+  const std::size_t x = static_cast<std::size_t>(nu + nv), n = static_cast<std::size_t>(nu * nv);
+  for (hxint i = 1; i <= nu; ++i)
+    for (hxint j = 1; j <= nv; ++j) {
+      const std::size_t q = x + static_cast<std::size_t>(nv * (i - 1) + j - 1);
+      g.pts.put(i, j, w[q], w[q + n], w[q + 2 * n]);
+    }
+  return igesgridok;
+}
+
 hxint igessrfretry(hxint mode, hxint surface, const Igessrfpt& eval, const double win[4], double tol, hxint tries,
                    Bspgrid& g) {
-  std::vector<double> w(static_cast<std::size_t>(igesgridwords));
-  for (hxint t = 1; t <= tries; ++t, tol *= 10.0) {
-    hxint nu = 3, nv = 3;
-    if (igessrfproj(mode, surface, eval, w, 0.0, win[0], win[1], win[2], win[3], tol, nv, nu) != igesgridok) continue;
-    g.pts = Gridpts(nu, nv);
-    g.pu.assign(w.begin(), w.begin() + nu);
-    g.pv.assign(w.begin() + nu, w.begin() + nu + nv);
-    const std::size_t x = static_cast<std::size_t>(nu + nv), n = static_cast<std::size_t>(nu * nv);
-    for (hxint i = 1; i <= nu; ++i)
-      for (hxint j = 1; j <= nv; ++j) {
-        const std::size_t q = x + static_cast<std::size_t>(nv * (i - 1) + j - 1);
-        g.pts.put(i, j, w[q], w[q + n], w[q + 2 * n]);
-      }
-    return t;
-  }
+  for (hxint t = 1; t <= tries; ++t, tol *= 10.0)
+    if (igessrfsample(mode, surface, eval, 0.0, win, tol, 3, 3, g) == igesgridok) return t;
   return 0;
 }
 

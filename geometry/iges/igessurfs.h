@@ -26,6 +26,11 @@
 
 namespace hx {
 
+// One grid of igessrfproj over win from a start of nu x nv lines, points
+// moved by d, into g (its points i fastest) and its lines' parameters: the
+// sampler's status.
+[[nodiscard]] hxint igessrfsample(hxint mode, hxint surface, const Igessrfpt& eval, double d, const double win[4],
+                                  double tol, hxint nu, hxint nv, Bspgrid& g);
 // The sampling grid of a surface (igessrfproj: mode, surface and eval as
 // there, no offset) over the window win (u0, u1, v0, v1) from 3 x 3 lines,
 // with tol, then with ten times the tolerance of the try before, at most

@@ -20,7 +20,6 @@ namespace hx {
 namespace {
 
 constexpr hxint refused = 1, noroom = 2, failed = 6;
-constexpr hxint pieces = 3;  // grid pieces of a patch in each direction
 
 enum class End { natural, clamped, periodic };
 
@@ -118,26 +117,6 @@ void hermitebasis(double h, double f[4][4]) {
   const double v[4][4] = {{1, 0, -3 / h2, 2 / h3}, {0, 0, 3 / h2, -2 / h3}, {0, 1, -2 / h, 1 / h2}, {0, 0, -1 / h, 1 / h2}};
   for (int a = 0; a < 4; ++a)
     for (int b = 0; b < 4; ++b) f[a][b] = v[a][b];
-}
-
-// The point and the two parameter derivatives of a patch at (s, t) from
-// its 48 coefficients.
-void patcheval(const double* co, double s, double t, Vec3& p, Vec3& ps, Vec3& pt) {
-  double c[3], cs[3], ct[3];
-  for (int k = 0; k < 3; ++k) {
-    const double* a = co + 16 * k;
-    c[k] = cs[k] = ct[k] = 0.0;
-    for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < 4; ++i) {
-        const double v = a[i + 4 * j];
-        c[k] += v * std::pow(s, i) * std::pow(t, j);
-        if (i > 0) cs[k] += v * i * std::pow(s, i - 1) * std::pow(t, j);
-        if (j > 0) ct[k] += v * j * std::pow(s, i) * std::pow(t, j - 1);
-      }
-  }
-  p = {c[0], c[1], c[2]};
-  ps = {cs[0], cs[1], cs[2]};
-  pt = {ct[0], ct[1], ct[2]};
 }
 
 // A real of the table, read with the second real conversion.
@@ -303,38 +282,12 @@ bool coefficients(Table& t, std::vector<double>& blk) {
   return true;
 }
 
-// The sampler of the block (the stand-in of the adaptive one): every patch
-// cut into pieces x pieces; points moved by dist along the unit normal.
-// Status 0; 1 when the grid wants more than room points.
-hxint sample(const std::vector<double>& blk, hxint R, hxint C, double dist, hxint room, Gridpts& g,
-             std::vector<double>& pu, std::vector<double>& pv) {
-  const hxint ni = pieces * (R - 1) + 1, nj = pieces * (C - 1) + 1;
-  if (ni * nj > room) return 1;
-  const double* u = blk.data() + 2;
-  const double* v = u + R;
-  const double* patches = v + C;
-  g = Gridpts(ni, nj);
-  pu.clear(), pv.clear();
-  for (hxint i = 0; i < ni; ++i) pu.push_back(static_cast<double>(i) / static_cast<double>(ni - 1));
-  for (hxint j = 0; j < nj; ++j) pv.push_back(static_cast<double>(j) / static_cast<double>(nj - 1));
-  for (hxint j = 0; j < nj; ++j)
-    for (hxint i = 0; i < ni; ++i) {
-      const hxint r = std::min(i / pieces, R - 2), c = std::min(j / pieces, C - 2);
-      const double fs = static_cast<double>(i - pieces * r) / pieces, ft = static_cast<double>(j - pieces * c) / pieces;
-      const double s = fs * (u[r + 1] - u[r]), t = ft * (v[c + 1] - v[c]);
-      Vec3 p, ps, pt;
-      patcheval(patches + 48 * (r + (R - 1) * c), s, t, p, ps, pt);
-      if (dist != 0.0) {
-        const Vec3 n = cross(ps, pt);
-        const double l = norm(n);
-        if (l > 0.0) p = p + (dist / l) * n;
-      }
-      g.put(i + 1, j + 1, p.x, p.y, p.z);
-    }
-  return 0;
-}
+Hermsampler hermsampler = nullptr;
 
 }  // namespace
+
+void sethermsampler(Hermsampler sampler) { hermsampler = sampler; }
+void hermsamplermissing(Hooknames& m) { hookneed(m, "hermsampler", hermsampler); }
 
 hxint srfhermite(hxint& offset, hxint& block, double& dist, Srfentry& e) {
   dist = 0.0;
@@ -389,7 +342,8 @@ hxint srfhermite(hxint& offset, hxint& block, double& dist, Srfentry& e) {
     putmsgtext(" warning - cannot construct the Hermite spline");
     return refused;
   }
-  // The work room of the sampler, and its retries.
+  // The work room of the sampler, and its retries, each at ten times the
+  // tolerance of the one before.
   hxint M = 10;
   const hxint B = walen(wa::surfaces) + 1;
   waensure(wa::surfaces, B - 1 + static_cast<hxint>(blk.size()));
@@ -397,7 +351,8 @@ hxint srfhermite(hxint& offset, hxint& block, double& dist, Srfentry& e) {
   Gridpts g;
   std::vector<double> pu, pv;
   hxint st = 1;
-  for (int attempt = 0; attempt < 6 && st == 1; ++attempt) {
+  double tol = 1e-4 * geomset().getol;
+  for (int attempt = 0; attempt < 6 && st == 1; ++attempt, tol *= 10.0) {
     if (attempt > 0) M = static_cast<hxint>(1.5 * static_cast<double>(M));
     const double room = 12.0 * static_cast<double>(t.R + t.C) + 4.0 * M * static_cast<double>(t.R) * static_cast<double>(t.C);
     if (room > 2e8) {
@@ -405,7 +360,7 @@ hxint srfhermite(hxint& offset, hxint& block, double& dist, Srfentry& e) {
       putmsgtext("         - there are too many data points");
       return refused;
     }
-    st = sample(blk, t.R, t.C, dist, M * t.R * t.C, g, pu, pv);
+    st = hermsampler(B, t.R, t.C, dist, tol, g, pu, pv);
   }
   if (st == 1) return noroom;
   if (st != 0) return failed;

@@ -17,10 +17,25 @@
 // table's count), at the fraction of its span that the rest gives.
 #pragma once
 
+#include <vector>
+
+#include "core/hookcheck.h"
 #include "core/types.h"
+#include "geometry/surfaces/gridrec.h"
 #include "geometry/surfaces/surftable.h"
 
 namespace hx {
+
+// The adaptive sampler of a patch surface, which the IGES geometry above
+// registers at start-up: the type-71 surface whose coefficient block starts
+// at element block of array 46 over [0, 1]^2, from a start grid of rows x
+// columns lines, at tolerance tol, points moved by dist along the unit
+// normal; g and its lines' parameters. Status 0; 1 more room needed; 2
+// failure.
+using Hermsampler = hxint (*)(hxint block, hxint rows, hxint columns, double dist, double tol, Gridpts& g,
+                              std::vector<double>& pu, std::vector<double>& pv);
+void sethermsampler(Hermsampler sampler);
+void hermsamplermissing(Hooknames& missing);
 
 // "hermite": offset the grid record's offset, block B, dist the distance
 // of a "normal" operation (parameter 20). Status 0; 1 a refused or ended

@@ -12,6 +12,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/projection/patchsrf.h"
 #include "geometry/surfaces/bspsurf.h"
 #include "geometry/surfaces/gridrec.h"
 #include "geometry/surfaces/splinesurf.h"
@@ -194,6 +195,31 @@ TEST_F(Splinesurf, AHermitePatchHasItsCornersAndNoTwist) {
   EXPECT_NEAR(a.x, 0.0, 1e-14);
   EXPECT_NEAR(b.x, 1.0, 1e-14);
   EXPECT_NEAR(c.y, 1.0, 1e-14);
+}
+
+// A bump in the middle of a 3 x 3 table: the grid follows the surface,
+// the middle of every chord between neighbouring lines within the
+// sampling tolerance of the surface at the middle parameter.
+TEST_F(Splinesurf, AHermiteSurfaceIsSampledToItsTolerance) {
+  const std::string out =
+      file("sd 9 hermite 3 3 0000 0 0 0 5 0 0 10 0 0 0 5 0 5 5 4 10 5 0 0 10 0 5 10 0 10 10 0 ;\n");
+  ASSERT_GE(srftype(9), 71) << out;
+  const Gridrec r = gridrecof(9);
+  const hxint B = srfentryword(9, srfword::offset2);
+  const hxint t = r.tail();
+  auto pu = [&](hxint i) { return wareal(wa::surfaces, t + i - 1); };
+  auto pv = [&](hxint j) { return wareal(wa::surfaces, t + r.ni + j - 1); };
+  double worst = 0.0;
+  for (hxint i = 1; i < r.ni; ++i)
+    for (hxint j = 1; j <= r.nj; ++j) {
+      Vec3 s, su, sv;
+      ASSERT_EQ(patchsrfat(B, 0.5 * (pu(i) + pu(i + 1)), pv(j), s, su, sv), 0);
+      worst = std::max(worst, norm(s - 0.5 * (gridpt(r, i, j) + gridpt(r, i + 1, j))));
+    }
+  // The box diagonal is about 14.7; the tolerance 1e-4 of it, ten times
+  // that after a retry.
+  EXPECT_LT(worst, 1.5e-2) << r.ni << " x " << r.nj;
+  EXPECT_NEAR(gridpt(r, r.ni, r.nj).x, 10.0, 1e-12);
 }
 
 TEST_F(Splinesurf, HermiteFlagsClosureAndCollapse) {
