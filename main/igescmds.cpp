@@ -19,6 +19,8 @@
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igesfile.h"
 #include "geometry/iges/igestables.h"
+#include "geometry/iges/igesviews.h"
+#include "geometry/surfaces/geomset.h"
 #include "geometry/iges/igeswrite.h"
 #include "geometry/surfaces/sdcommand.h"
 #include "geometry/surfaces/surfextent.h"
@@ -475,7 +477,9 @@ void igesfx() {
   hxint n = 0;
   if (!number(" numeric option:", n)) return;
   if (n != 0 && n != 1) return inputerrtext(" error - illegal IGES bug fix option");
-  igesstate.bugfix = n;
+  setigesfx(n);
+  // The surfaces' views carry the transformation as the option read it.
+  igesviewsreset();
 }
 
 void unigraf() {

@@ -24,7 +24,6 @@ struct Igesstate {
   // The transformation of a conversion (igesxform): the matrix by rows in
   // words 1-9, the translation in 10-12.
   double xform[20] = {};
-  hxint bugfix = 0;      // "igesfx": 1 the rotations of IGES transformations transposed
 };
 inline Igesstate igesstate;
 void igesstatereset();

@@ -67,7 +67,7 @@ bool nurbsview(hxint n, Igesnurbs& g) {
     igestrimdata(igesrecof(e144), g.trim, base);
   }
   g.owned = ownedword(igesnurbs, n);
-  if (igesnrbxf(n, g.trans, g.rot, 0) != Status::ok) {
+  if (igesnrbxf(n, g.trans, g.rot, geomset().igesfx) != Status::ok) {
     g.trans[0] = g.trans[1] = g.trans[2] = 0.0;
     for (int j = 0; j < 9; ++j) g.rot[j] = j % 4 == 0 ? 1.0 : 0.0;
   }

@@ -19,6 +19,7 @@ void setsmgap(double g) { state.smgap = g; }
 void setfetol(double f) { state.fetol = f; }
 void setsfasprat(double a) { state.sfasprat = a; }
 void setsfmxpled(double e) { state.sfmxpled = e; }
+void setigesfx(hxint n) { state.igesfx = n; }
 void raisepicgrid(hxint n) {
   if (n > state.maxpicgrid) state.maxpicgrid = n;
 }

@@ -20,6 +20,7 @@ struct Geomset {
   hxint maxpicgrid = 0;    // points of the largest surface picture grid made so far
   double sfasprat = -1.0;  // the aspect-ratio limit of blended surfaces ("sfasprat"; 3 when <= 0)
   double sfmxpled = -1.0;  // the largest cell edge of blended surfaces ("sfmxpled"; off when <= 0)
+  hxint igesfx = 0;        // "igesfx": 1 the rotations of IGES transformations read by rows
 };
 
 // Read-only view for every reader; the setters below write it.
@@ -32,6 +33,7 @@ void setsmgap(double g);
 void setfetol(double f);
 void setsfasprat(double a);
 void setsfmxpled(double e);
+void setigesfx(hxint n);
 // Raises the largest picture grid size to at least n points.
 void raisepicgrid(hxint n);
 // Back to the values of a fresh run.

@@ -65,6 +65,12 @@ TEST_F(Igesviews, ANurbsSurfaceIsItsRecordsDataPlacedByItsMatrixAndTrimmedByItsL
   EXPECT_EQ(igesnurbsof(0), nullptr);
   // The same view while the tables stay; none once they are reset.
   EXPECT_EQ(igesnurbsof(1), g);
+  // "igesfx" 1 takes the rotation by rows.
+  setigesfx(1);
+  igesviewsreset();
+  EXPECT_EQ(std::vector<double>(igesnurbsof(1)->rot, igesnurbsof(1)->rot + 9),
+            (std::vector<double>{0, -1, 0, 1, 0, 0, 0, 0, 1}));
+  setigesfx(0);
   igestablesreset();
   EXPECT_EQ(igesnurbsof(1), nullptr);
 }
