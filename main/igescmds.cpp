@@ -265,7 +265,7 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
   }
   igessrfnumset(0);
   if (!conversionxform(true)) return Handled::taken;
-  srfgrow(std::max(nsurf, s + l - f));
+  srfgrow(std::max(nsurf, satadd(s, l - f)));  // a number near the limit refused as "sd" refuses it
   if (r.kind != igesplane) surfroom(r.kind == igesnurbs ? igesnrbwords(f, l) : igessrfwords(f, l));
   hxint found = 0;
   if (r.kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
@@ -354,12 +354,14 @@ Handled iges(Gctx& c) {
     if (brought(kind) <= 0) continue;
     const hxint f = first[kind - 1];
     const hxint m = igesdistinct(kind, f, last[kind - 1]);
-    srfgrow(std::max(nsurf, s + m - f));
+    // A first number near the integer limit saturates and is refused by the
+    // table's growth, as "sd" refuses it.
+    srfgrow(std::max(nsurf, satadd(s, m - f)));
     hxint found = 0;
     if (kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, m, 0, displaystate(), found);
     else igessrfsd(kind, igesxfwords(igesstate.xform).data(), s, f, m, 0, displaystate(), found);
     if (found == 1) c.referenced = 1;
-    s += m - f + 1;
+    s = satadd(s, m - f + 1);
   }
   // The curves, numbered from cn on in the order of their entries.
   if (brought(igescurve) > 0) {

@@ -1,0 +1,2 @@
+igesfile f.igs
+nurbsd 1 1 9223372036854775807 ;
