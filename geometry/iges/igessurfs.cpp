@@ -94,14 +94,20 @@ hxint nurbspoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet
 
 hxint otherpoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet) {
   const Igessurf* en = igessurfof(k);
-  if (en == nullptr || !en->eval) return failed(range, " error - IGES surface " + fmti(k, 6) + " has no data");
+  // An offset surface has points but no derivatives: it is sampled through
+  // the IGES surface evaluation itself (an empty evaluator).
+  const bool offset = en != nullptr && !en->eval && en->basetype != 0;
+  if (en == nullptr || (!en->eval && !offset))
+    return failed(range, " error - IGES surface " + fmti(k, 6) + " has no data");
   const double w[4] = {0.0, 1.0, 0.0, 1.0};
   if (win == nullptr) win = w;
-  const Igessrfpt at = [en](hxint, double, double u, double v) {
-    Vec3 s, su, sv;
-    en->eval(u, v, s, su, sv);
-    return s;
-  };
+  Igessrfpt at;
+  if (!offset)
+    at = [en](hxint, double, double u, double v) {
+      Vec3 s, su, sv;
+      en->eval(u, v, s, su, sv);
+      return s;
+    };
   if (igessrfretry(igesgridiges, k, at, win, 2.5e-5 * geomset().getol, 6, g) != 0) return 0;
   if (!quiet) putmsgtext(" warning - not enough work space for IGES surface" + fmti(k, 6) + ".");
   return 6;

@@ -147,7 +147,13 @@ TEST_F(Igessurfs, ATrimmedEntityWithoutOuterBoundaryAndAnEntryWithoutDataAreRefu
   addnurbs(huge);
   EXPECT_TRUE(has(file("sd 1 nurbs 3 ;\n"), " error - NURBS surface      3 has no data"));
   EXPECT_EQ(srftype(1), 0);
-  // An offset surface over the plane: no evaluator of its own here.
+  EXPECT_TRUE(has(file("sd 1 igess 3 ;\n"), " error - non-NURBS IGES surface number        3 does not exist"));
+}
+
+// An offset surface over the plane x = 2u, y = 3v, z = 1, at 0.5 on the
+// side of its indicator (0, 0, 1): a grid of points only, sampled through
+// the IGES surface evaluation, every point on z = 1.5.
+TEST_F(Igessurfs, AnOffsetSurfaceIsSampledThroughItsPoints) {
   hxtest::igesfileof("c.igs", [] {
     const hxint base = hxtest::igesruledplane();
     const hxint o = hxtest::igesent(140, 0, "140,0.,0.,1.,.5,7;");
@@ -155,9 +161,13 @@ TEST_F(Igessurfs, ATrimmedEntityWithoutOuterBoundaryAndAnEntryWithoutDataAreRefu
     igesparsetint(igesrecof(o), 19, 118);
     igesparsetint(igesrecof(o), igespw::kindnum, igeskindnext(Igeskind::surf));
   });
-  EXPECT_TRUE(has(file("sd 1 igess 2 ;\n"), " error - IGES surface      2 has no data"));
-  EXPECT_EQ(srftype(1), 0);
-  EXPECT_TRUE(has(file("sd 1 igess 3 ;\n"), " error - non-NURBS IGES surface number        3 does not exist"));
+  const std::string out = file("sd 1 igess 2 ;\n");
+  ASSERT_EQ(srftype(1), 18) << out;
+  const Gridrec r = hxtest::gridrecof(1);
+  ASSERT_GE(r.ni, 3);
+  for (hxint i = 1; i <= r.ni; ++i)
+    for (hxint j = 1; j <= r.nj; ++j) EXPECT_NEAR(hxtest::gridpt(r, i, j).z, 1.5, 1e-12) << i << " " << j;
+  EXPECT_NEAR(hxtest::gridpt(r, r.ni, r.nj).x + hxtest::gridpt(r, r.ni, r.nj).y, 5.0, 1e-12);
 }
 
 // The cached words of a range: over its distinct entities, the data length
