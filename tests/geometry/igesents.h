@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -43,17 +44,25 @@ inline Nrbdata bowldata(double lift = 0.0) {
   return bezierdata([](int i, int j) { return hx::Vec3{i / 3.0, j / 3.0, a[i] + a[j]}; }, lift);
 }
 
-// An entity of the file being staged read from its record text (pointers
-// in it are not followed: set them as entity numbers afterwards).
-inline hx::hxint igesent(hx::hxint type, hx::hxint form, const std::string& text) {
-  using namespace hx;
-  std::vector<std::string> lines;
+// Record text cut after commas into lines of at most 64 columns.
+inline std::vector<std::string> igescut(const std::string& text) {
+  std::vector<std::string> out;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = std::min(text.size(), at + 64);
     if (end < text.size()) end = text.rfind(',', end - 1) + 1;
-    lines.push_back(igespline(text.substr(at, end - at)));
+    out.push_back(text.substr(at, end - at));
     at = end;
   }
+  return out;
+}
+// An entity of the file being staged read from the lines of its record
+// text through the record reader, the file's composites in composites
+// (pointers in it are not followed: set them as entity numbers afterwards).
+inline hx::hxint igesentlines(hx::hxint type, hx::hxint form, const std::vector<std::string>& text,
+                              hx::Igescomposites& composites) {
+  using namespace hx;
+  std::vector<std::string> lines;
+  for (const std::string& t : text) lines.push_back(igespline(t));
   const hxint e = igesdirnew();
   igesdirset(e, igesdw::type, type);
   igesdirset(e, igesdw::form, form);
@@ -67,14 +76,18 @@ inline hx::hxint igesent(hx::hxint type, hx::hxint form, const std::string& text
     l = lines[next++];
     return hxint{0};
   };
-  Igescomposites composites;
   bool skipped = false;
   int end = 0;
   Igesrecstat st = Igesrecstat::failed;
   (void)capturefd(1, [&] { st = igesparrec(lex, e, e, composites, skipped); }, end);
-  EXPECT_EQ(st, Igesrecstat::ok) << text;
-  EXPECT_FALSE(skipped) << text;
+  EXPECT_EQ(st, Igesrecstat::ok) << (text.empty() ? std::string() : text[0]);
+  EXPECT_FALSE(skipped) << (text.empty() ? std::string() : text[0]);
   return e;
+}
+// The same of one record text, cut into lines.
+inline hx::hxint igesent(hx::hxint type, hx::hxint form, const std::string& text) {
+  hx::Igescomposites composites;
+  return igesentlines(type, form, igescut(text), composites);
 }
 // The shortest form that reads back as x, as a file would give 0.1 rather
 // than 0.10000000000000001.

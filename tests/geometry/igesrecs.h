@@ -14,6 +14,7 @@
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igesparrec.h"
 #include "geometry/iges/igestokens.h"
+#include "tests/geometry/igesents.h"
 #include "tests/geometry/igesfix.h"
 #include "tests/geometry/srfsession.h"
 #include "tests/support/capture.h"
@@ -21,52 +22,16 @@
 namespace hxtest {
 
 struct Igesrecs : Igessession {
-  std::vector<std::string> lines;
-  std::size_t next = 0;
-  hx::Igeslex lex;
   hx::Igescomposites composites;
   void SetUp() override {
     Igessession::SetUp();
     hx::igesfilebegin("c.igs");
-    lex.nextline = [this](std::string& l) {
-      if (next >= lines.size()) return hx::igeslineend;
-      l = lines[next++];
-      return hx::hxint{0};
-    };
   }
   // The entity of a directory type and form read from its record text: the
   // given lines, or one text cut after commas into lines of 64 columns.
   hx::hxint read(hx::hxint type, hx::hxint form, std::vector<std::string> text) {
-    if (text.size() == 1 && text[0].size() > 64) text = cut(text[0]);
-    const hx::hxint e = hx::igesdirnew();
-    hx::igesdirset(e, hx::igesdw::type, type);
-    hx::igesdirset(e, hx::igesdw::form, form);
-    hx::igesdirset(e, hx::igesdw::plines, static_cast<hx::hxint>(text.size()));
-    hx::igesdirset(e, hx::igesdw::seq, 2 * e - 1);
-    hx::igeskeyassign(e);
-    lines.clear();
-    for (const std::string& t : text) lines.push_back(igespline(t));
-    next = 0;
-    lex.toks.clear();
-    lex.cursor = 0;
-    bool skipped = false;
-    int end = 0;
-    hx::Igesrecstat st = hx::Igesrecstat::failed;
-    (void)capturefd(1, [&] { st = hx::igesparrec(lex, e, e, composites, skipped); }, end);
-    EXPECT_EQ(st, hx::Igesrecstat::ok);
-    EXPECT_FALSE(skipped);
-    return e;
-  }
-  static std::vector<std::string> cut(const std::string& all) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < all.size()) {
-      std::size_t end = std::min(all.size(), at + 64);
-      if (end < all.size()) end = all.rfind(',', end - 1) + 1;
-      out.push_back(all.substr(at, end - at));
-      at = end;
-    }
-    return out;
+    if (text.size() == 1 && text[0].size() > 64) text = igescut(text[0]);
+    return igesentlines(type, form, text, composites);
   }
   // A composite of the entities given: member entity numbers and their
   // parameter lengths.
