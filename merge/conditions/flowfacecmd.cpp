@@ -109,24 +109,19 @@ void listsel(const Flowcond& c, hxint face) {
   hxint warnings = 0;
   for (;;) {
     std::vector<std::uint8_t> marked(static_cast<std::size_t>(count) + 1, 0);
-    bool stop = false;
     char bad[8];
-    const auto refuse = [&] {
-      inputerrtext(" error - element number must be positive");
-      stop = true;
-      return false;
-    };
+    // A number that names no brick, below 1 as above the count, is warned
+    // of and passed over, as "fset" does.
     const auto warn = [](hxint v) { putmsgtext(" warning - linear brick element " + fmti(v, 8) + " does not exist"); };
     const Listend end = readsetlist("element number", setrangeof(count, 0), [&](hxint v) {
-      if (v < 1) return refuse();
-      if (v > count) {
+      if (v < 1 || v > count) {
         if (++warnings <= 10) warn(v);
         return true;
       }
       marked[static_cast<std::size_t>(v)] = 1;
       return true;
-    }, [&](hxint from, hxint to) { return setwarnrun(from, to, warnings, true, warn) || refuse(); }, bad);
-    if (stop || end == Listend::abandoned) return;
+    }, [&](hxint from, hxint to) { return setwarnrun(from, to, warnings, false, warn); }, bad);
+    if (end == Listend::abandoned) return;
     if (end == Listend::badword) inputerrtext(" error - illegal option in a list");
     setelems(brickkind, m, [&](const Setelem& e) {
       if (marked[static_cast<std::size_t>(e.number)] != 0) putbrickface(c, e, face);

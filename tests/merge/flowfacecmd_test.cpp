@@ -86,7 +86,6 @@ TEST(Flowfacecmd, Selections) {
       // The set's shell face is passed over.
       {"a wall set both\n", {{6, 6}, {8, 4}}},
       // Errors end the command; the lists before stay.
-      {"a wall lb2 1 ; lb2 2 -3 ;\n", {{1, 2}}},
       {"a wall lb2 1 ; ls 2 ;\n", {{1, 2}}},
       {"a wall lb2 1 ; nope\n", {{1, 2}}},
       {"a wall lb2 1 x\n", {{1, 2}}},
@@ -95,8 +94,10 @@ TEST(Flowfacecmd, Selections) {
       {"a wall surf 2 0.01 4\n", {}},
       {"a wall surf 1 0 4\n", {}},
       {"a wall surf 1 0.01 5\n", {}},
-      // Past the count: warned of and passed over.
+      // Past the count, or below 1: warned of and passed over.
       {"a wall lb2 9 1 ; ;\n", {{1, 2}}},
+      {"a wall lb2 1 ; lb2 2 -3 ; ;\n", {{1, 2}, {2, 2}}},
+      {"a wall lb2 0 2 : -1 ; ;\n", {{1, 2}, {2, 2}}},
   };
   for (const Case& c : cases) {
     Flowmesh f(c.zero);
