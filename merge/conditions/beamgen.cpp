@@ -441,6 +441,13 @@ bool beamchain(const Beamcmd& c, hxint e, const double p1[3], const double p2[3]
 }
 
 void beamcmd() {
+  // An element specification for its first word ("set", "s", "lbm",
+  // "qbm", none of them a beam option) makes "bm" change the sections of
+  // beams that exist, as "bms" does.
+  char first[8];
+  hxint kind = 0;
+  if (peekword(" next beam option:", first, kind) != Status::ok) return;
+  if (kind == 3 && wordin(first, {"set", "s", "lbm", "qbm"})) return beamsetcmd();
   Beamcmd& c = merge::beamkeep.cmd;
   const hxint e = elemorder.pendorder == 2 ? 2 : 1;
   beamopts(c, e);

@@ -35,7 +35,8 @@ namespace merge {
 inline Beamkeep beamkeep;  // the mutable instance: merge/ only
 }
 
-// The merge-phase words "bm" and "bms".
+// The merge-phase words "bm" and "bms"; "bm" whose first word is an
+// element specification ("set", "s", "lbm", "qbm") is "bms".
 void beamcmd();
 void beamsetcmd();
 

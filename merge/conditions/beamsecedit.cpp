@@ -126,7 +126,9 @@ Step option(const char (&w)[8], Secvalues& v) {
     if (!readintval(" cross section number:", c)) return Step::stop;
     if (c < 1) return stop(" error - cross section number must be positive");
     v.section = c;
+    // A section not defined still names the beams' section, but is told.
     if (c <= std::min(featcounts.bsd, walen(wa::beamxsect) / bsd::recwords)) sectiondefaults(v, c);
+    else putmsgtext(" warning - cross section " + fmti(c, 10) + " not defined");
     return Step::next;
   }
   return stop(" error - " + std::string(w, 8) + " is an illegal beam option");
@@ -201,14 +203,14 @@ void beamoptcmd(Wordview word, std::string_view setname, std::span<const hxint> 
                                                                : " is an illegal quadratic beam number"));
       sel[static_cast<std::size_t>(b)] = 1;
     }
-  } else if (set) {
-    hxint n = 0;
+  }
+  if (!linear && !quadratic && !set) return;
+  hxint n = 0;
+  if (set) {
     esetfind(setname, n);
     for (const auto& [kind, sel] : {std::pair<hxint, std::vector<char>*>{beam2kind, &sel2}, {beam3kind, &sel3}})
       for (const hxint e : esetkindmembers(n, kind))
         if (e >= 1 && e < static_cast<hxint>(sel->size())) (*sel)[static_cast<std::size_t>(e)] = 1;
-  } else {
-    return;
   }
   Secvalues v;
   for (;;) {
@@ -218,6 +220,7 @@ void beamoptcmd(Wordview word, std::string_view setname, std::span<const hxint> 
     if (s == Step::stop) return;
     if (s == Step::apply) break;
   }
+  if (set && esetnonein(n, {beam2kind, beam3kind}, "beam")) return;
   if (linear || (set && mesh.nbeam2 > 0)) {
     scrbm2rew();
     rewrite<30>(sel2, scrstate.bm2.count, false, v, [](hxint* r) { scrbm2get(r, r + 27); },

@@ -125,6 +125,7 @@ void epbcmd() {
   if (!readsetspec(name)) return;
   hxint set = 0;
   esetfind(std::string_view(name, 8), set);
+  if (esetnonein(set, {beamkind, shellkind, brickkind}, "beam, shell or brick")) return;
   auto put = [](hxint e, hxint mat, hxint kind) {
     const hxint rec[10] = {e, mat, 0, 0, 0, 0, kind, 0, 0, 0};
     putrecord(rec);
@@ -154,6 +155,7 @@ void vhgcmd() {
   if (st != 0) return;
   hxint set = 0;
   esetfind(std::string_view(name, 8), set);
+  if (esetnonein(set, {shellkind, brickkind}, "shell or brick")) return;
   const Coords c;
   if (!c.ok()) return;
   const Realarr x = c.col(0), y = c.col(1), z = c.col(2);

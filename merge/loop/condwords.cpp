@@ -14,7 +14,9 @@
 #include "merge/conditions/nodecondcmd.h"
 #include "merge/conditions/pointwords.h"
 #include "merge/mesh/tolerance.h"
+#include "partphase/sets/esetconds.h"
 #include "partphase/sets/esetmat.h"
+#include "partphase/sets/namedsets.h"
 
 namespace hx {
 
@@ -29,6 +31,9 @@ void material() {
   if (readword(" element set name:", name) != Status::ok || !readintval(" material number:", m)) return;
   if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
   if (m > matnumbermax) return putmsgtext(" warning - material number too large - no action taken");
+  hxint set = 0;
+  esetfind(std::string_view(name, 8), set);
+  if (esetnonein(set, {1, 2, 3, 4, 5, 6}, "")) return;
   if (const hxint was = matnums.maxmatno; m > was) {
     // The new materials are zero, and shown.
     raisemaxmatno(m);

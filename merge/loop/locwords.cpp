@@ -140,7 +140,8 @@ void locword(Wordview word) {
   else if (wordin(word, {"ajnp", "sajnp"})) {
     hxint number = 0, row = 0, status = 0;
     nearnode(wordis(word, "ajnp"), number, row, status);
-    if (status == 0) parmset(parm::pickednode, number);
+    // Only a node found replaces the last one found.
+    if (status == 0 && number >= 1) parmset(parm::pickednode, number);
   } else if (wordin(word, {"ajel", "sajel"})) {
     hxint number = 0, status = 0;
     nearelem(wordis(word, "ajel"), number, status);

@@ -1,8 +1,8 @@
 // Conditions on the members of an element set: see esetconds.h.
 #include "partphase/sets/esetconds.h"
 
-#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/numfield.h"
@@ -22,18 +22,11 @@ void put(const hxint rec[10]) {
   meshadd(&Meshcounts::nnodecond);
 }
 
-// The members of kind k, ascending.
-std::vector<hxint> members(hxint set, hxint k) {
-  std::vector<hxint> list = esetkindmembers(set, k);
-  std::sort(list.begin(), list.end());
-  return list;
-}
-
 void cfxsd(hxint set) {
   std::array<char, 80> name;
   name.fill(' ');
   if (readname(" Name of subdomain:", name) != Status::ok) return;
-  if (mesh.nbrick8 < 1) return;
+  if (esetnonein(set, {2}, "brick") || mesh.nbrick8 < 1) return;
   hxint n = 80;
   while (n > 0 && name[static_cast<std::size_t>(n - 1)] == ' ') --n;
   if (n > 77) {
@@ -43,7 +36,7 @@ void cfxsd(hxint set) {
   hxint packed[flowlabelnamewords];
   packtext(name.data(), n, packed, flowlabelnamewords);
   const hxint entry = flowlabelentry(packed, flowlabelsubdomain);
-  for (const hxint b : members(set, 2)) {
+  for (const hxint b : esetkindmembers(set, 2)) {
     const hxint rec[10] = {b, entry, 0, 0, 0, 0, nckind::subdomain, 0, 0, 0};
     put(rec);
     flowlabelcount(entry, 1);
@@ -53,8 +46,8 @@ void cfxsd(hxint set) {
 void chz(hxint set) {
   hxint mat = 0;
   if (!readintval(" material number:", mat)) return;
-  if (mesh.nshell4 < 1) return;
-  for (const hxint s : members(set, 1)) {
+  if (esetnonein(set, {1}, "shell") || mesh.nshell4 < 1) return;
+  for (const hxint s : esetkindmembers(set, 1)) {
     // All four edges of shell s.
     const hxint rec[10] = {0, s, mat, 1, 0, 0, nckind::onshell, 0, 0, 0};
     put(rec);
@@ -70,6 +63,16 @@ std::vector<hxint> esetkindmembers(hxint set, hxint k) {
   std::vector<hxint> list(entries.size());
   for (std::size_t q = 0; q < entries.size(); ++q) list[q] = setkey(esetentryword(entries[q], 1));
   return list;
+}
+
+bool esetnonein(hxint set, std::initializer_list<hxint> kinds, std::string_view what) {
+  hxint counts[esetkinds] = {};
+  esetcount(set, counts);
+  for (const hxint k : kinds)
+    if (k >= 1 && k <= esetkinds && counts[k - 1] > 0) return false;
+  putmsgtext(what.empty() ? std::string(" warning - no elements found in the set")
+                          : " warning - no " + std::string(what) + " elements found in the set");
+  return true;
 }
 
 void subdomcmd(std::string_view name8, hxint mode) {

@@ -5,6 +5,7 @@
 // linear shells a cohesive-zone material on all their edges.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,11 @@ void subdomcmd(std::string_view name8, hxint mode);
 // The element numbers of kind k of element set `set`, in the walk order of
 // its tree (each entry before its lower, then its higher branch).
 std::vector<hxint> esetkindmembers(hxint set, hxint k);
+
+// True when element set `set` has no member of any of the kinds, after
+// " warning - no " + what + " elements found in the set" (an empty what:
+// " warning - no elements found in the set"): a misspelt name
+// makes an empty set, which would otherwise change nothing without a word.
+bool esetnonein(hxint set, std::initializer_list<hxint> kinds, std::string_view what);
 
 }  // namespace hx

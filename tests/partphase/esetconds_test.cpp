@@ -5,6 +5,7 @@
 // operand read before the mesh is looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -67,15 +68,28 @@ TEST(Esetconds, Subdomains) {
   const std::vector<Rec> r = records();
   ASSERT_EQ(r.size(), 4u + 5u + 4u + 4u + 4u);
   EXPECT_EQ(mesh.nnodecond, 21);
-  const hxint first[] = {1, 5, 1, 1, 1};
+  // Each command's bricks in the walk order of the set's tree, which is not
+  // that of their numbers.
+  hxint four = 0, five = 0;
+  esetfind("four    ", four);
+  esetfind("five    ", five);
+  const std::vector<hxint> walk4 = esetkindmembers(four, 2), walk5 = esetkindmembers(five, 2);
+  EXPECT_FALSE(std::is_sorted(walk5.begin(), walk5.end()));
+  const std::vector<hxint>* walks[] = {&walk4, &walk5, &walk4, &walk4, &walk4};
   const hxint entry[] = {1, 1, 2, 3, 3};
   std::size_t at = 0;
-  for (int c = 0; c < 5; ++c)
-    for (hxint b = first[c]; b < first[c] + (c == 1 ? 5 : 4); ++b, ++at) {
+  for (int c = 0; c < 5; ++c) {
+    std::vector<hxint> sorted = *walks[c];
+    std::sort(sorted.begin(), sorted.end());
+    const hxint first = c == 1 ? 5 : 1;
+    for (hxint b = first; b < first + (c == 1 ? 5 : 4); ++b) EXPECT_EQ(sorted[static_cast<std::size_t>(b - first)], b) << c;
+    for (const hxint b : *walks[c]) {
       EXPECT_EQ(r[at][Ncw::node], b) << c;
       EXPECT_EQ(r[at][1], entry[c]) << c;
       EXPECT_EQ(r[at][Ncw::kind], nckind::subdomain) << c;
+      ++at;
     }
+  }
 }
 
 // A mesh without the members' kind reads the operand all the same, so that
@@ -94,6 +108,31 @@ TEST(Esetconds, OperandsReadOnAnyMesh) {
     });
     EXPECT_TRUE(used) << mode << s.out;
     EXPECT_EQ(scrstate.nc.count, 0) << mode;
+    EXPECT_EQ(walen(wa::flowlabels), 0) << mode;
+  }
+}
+
+// A set without a member of the kind (a misspelt name makes an empty set)
+// is warned of, after its operand is read, and writes nothing: not even a
+// subdomain's entry.
+TEST(Esetconds, SetWithoutTheKindIsWarnedOf) {
+  for (const hxint mode : {1, 2}) {
+    hxtest::Session s;
+    Meshfixture m;
+    m.block(2, 1, 1, {0, 0, 0}, 1.0, 1);
+    Meshfixture::load();
+    putset("other   ", mode == 1 ? 1 : 2, {1, 2});
+    s.run(mode == 2 ? "7\n7\n" : "Duct\nDuct\n", [&] {
+      subdomcmd("other   ", mode);
+      subdomcmd("nosuch  ", mode);
+    });
+    const std::string warn = mode == 1 ? " warning - no brick elements found in the set"
+                                       : " warning - no shell elements found in the set";
+    const std::size_t at = s.out.find(warn);
+    ASSERT_NE(at, std::string::npos) << mode << s.out;
+    EXPECT_NE(s.out.find(warn, at + 1), std::string::npos) << mode << s.out;
+    EXPECT_EQ(scrstate.nc.count, 0) << mode;
+    EXPECT_EQ(mesh.nchz, 0) << mode;
     EXPECT_EQ(walen(wa::flowlabels), 0) << mode;
   }
 }

@@ -7,7 +7,7 @@ c 1 of each, written as a new orientation node); beam 2 takes "sthi2"
 c 0.3 then "sthi1" 0.2, a release given and taken back ("lrs1" then
 c "lrs1o"); the element set of beam 4 takes the thicknesses of cross
 c section 2 and then its own t thickness; a cross section beyond those
-c defined only names it; "vold" takes its value and changes nothing. A
+c defined is warned of and only names it; "vold" takes its value and changes nothing. A
 c beam number beyond the beams refuses the command before its options
 c are read, and the run ends there.
 lsdyna keyword

@@ -1,6 +1,6 @@
 c "mt" gives the members of an element set a material: the middle brick of
 c a block of 3 x 3 x 3 and one shell of a plate take material 2 in the deck;
-c a set name not yet used makes an empty set and changes nothing; material
+c a set name not yet used makes an empty set, warned of, and changes nothing; material
 c 0 and a number above the highest that a command may create are refused
 c with a warning; a sliding interface on a node becomes a nodal condition,
 c on a face set face conditions, and a distributed load on a face set a
