@@ -3,10 +3,12 @@
 // The walk stops at any brick already on its list, so a column that runs
 // into a ring ends; a brick is read and rewritten by its record number,
 // found from its place among the real bricks, so records that are no real
-// bricks never shift the cut to another brick.
+// bricks never shift the cut to another brick. Both wedges get face flags
+// of their own faces, and the parts' runs of flagged faces follow.
 #include "merge/mesh/wedgesplit.h"
 
-#include <bit>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "input/tokens.h"
 #include "merge/mesh/gather.h"
 #include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "partphase/sets/esetmat.h"
 
 namespace hx {
 
@@ -38,6 +42,38 @@ struct Brick {
   hxint record = 0;
   hxint num[8] = {};  // the merged numbers of its nodes
 };
+
+// The face flags of a wedge cut from brick rec: a face keeps the flag of
+// the brick's face that holds all its corners (the whole face, or the half
+// of one); the cut, and a face of fewer than three corners, take none.
+hxint wedgeflags(const hxint rec[10], const hxint wedge[10]) {
+  hxint flags = 0;
+  for (int f = 0; f < 6; ++f) {
+    std::array<hxint, 4> c;
+    for (int k = 0; k < 4; ++k) c[static_cast<std::size_t>(k)] = wedge[brickfacecorners[f][k] - 1];
+    std::array<hxint, 4> u = c;
+    std::sort(u.begin(), u.end());
+    if (std::unique(u.begin(), u.end()) - u.begin() < 3) continue;
+    for (int g = 0; g < 6; ++g) {
+      const auto on = [&](hxint n) {
+        for (int k = 0; k < 4; ++k)
+          if (rec[brickfacecorners[g][k] - 1] == n) return true;
+        return false;
+      };
+      if (!std::all_of(c.begin(), c.end(), on)) continue;
+      if (brickfaceflag(rec[Br8w::flags], g + 1) != 0) flags |= hxint{1} << f;
+      break;
+    }
+  }
+  return flags;
+}
+
+// The part whose bricks' records hold record r (0: none).
+hxint partofbrick(hxint r, hxint parts) {
+  for (hxint p = 1; p <= parts; ++p)
+    if (r >= partint(p, Partint::firstbrick8) && r <= partint(p, Partint::lastbrick8)) return p;
+  return 0;
+}
 
 }  // namespace
 
@@ -124,6 +160,10 @@ void spelcmd() {
     taken[static_cast<std::size_t>(next)] = 1;
     cur = next;
   }
+  // The change of each part's flagged faces: the new wedges belong to the
+  // last part.
+  const hxint parts = parmget(parm::nparts);
+  std::vector<hxint> change(static_cast<std::size_t>(std::max<hxint>(parts, 0)) + 1, 0);
   for (const auto& [ord, c] : cut) {
     const hxint r = bricks[static_cast<std::size_t>(ord - 1)].record;
     scrbr8getn(r, rec);
@@ -133,16 +173,24 @@ void spelcmd() {
       second[s] = rec[wedgesecond[c - 1][s] - 1];
     }
     first[Br8w::mat] = second[Br8w::mat] = rec[Br8w::mat];
-    first[Br8w::flags] = rec[Br8w::flags];
-    second[Br8w::flags] = rec[Br8w::flags] & 63;
+    // The marks above the face flags stay with the record; the new brick
+    // has its face flags alone.
+    first[Br8w::flags] = (rec[Br8w::flags] & ~hxint{63}) | wedgeflags(rec, first);
+    second[Br8w::flags] = wedgeflags(rec, second);
     scrbr8upd(r, first);
     scrbr8put(second);
     meshadd(&Meshcounts::nbrick8);
     meshadd(&Meshcounts::nbrick8b);
-    meshadd(&Meshcounts::nlinface, std::popcount(static_cast<std::uint64_t>(second[Br8w::flags])));
+    if (parts >= 1) {
+      const hxint p = partofbrick(r, parts);
+      if (p >= 1) change[static_cast<std::size_t>(p)] += brickfacecount(first[Br8w::flags]) - brickfacecount(rec[Br8w::flags]);
+      change[static_cast<std::size_t>(parts)] += brickfacecount(second[Br8w::flags]);
+    }
   }
-  // The new wedges belong to the last part.
-  if (const hxint parts = parmget(parm::nparts); parts >= 1) partlastnums(parts);
+  if (parts >= 1) {
+    facerunsmove(Partint::firstlinface, Partint::lastlinface, &Meshcounts::nlinface, change);
+    partlastnums(parts);
+  }
   mrgregather();
 }
 

@@ -184,17 +184,23 @@ void brickmaterial(const Brickfile& k, hxint set, hxint kind, hxint m) {
       if (o != 0) scrbr8setorient(r, o);
     }
   }
-  // The parts' ranges of flagged faces move with the flags before them.
-  hxint shift = 0;
-  for (hxint p = 1; p <= np; ++p) {
-    setpartint(p, k.firstface, partint(p, k.firstface) + shift);
-    shift += sum[static_cast<std::size_t>(p)] - was[static_cast<std::size_t>(p)];
-    setpartint(p, k.lastface, partint(p, k.lastface) + shift);
-  }
-  meshadd(k.faces, shift);
+  for (hxint p = 1; p <= np; ++p) sum[static_cast<std::size_t>(p)] -= was[static_cast<std::size_t>(p)];
+  facerunsmove(k.firstface, k.lastface, k.faces, sum);
 }
 
 }  // namespace
+
+void facerunsmove(Partint first, Partint last, hxint Meshcounts::*count, std::span<const hxint> change) {
+  // Each part's range moves with the flags before it.
+  hxint shift = 0;
+  const auto np = std::min<hxint>(parmget(parm::nparts), static_cast<hxint>(change.size()) - 1);
+  for (hxint p = 1; p <= np; ++p) {
+    setpartint(p, first, partint(p, first) + shift);
+    shift += change[static_cast<std::size_t>(p)];
+    setpartint(p, last, partint(p, last) + shift);
+  }
+  meshadd(count, shift);
+}
 
 void matsetcmd(std::string_view name8, hxint m) {
   hxint set = 0;

@@ -8,14 +8,22 @@
 // faces are counted again in total and part by part.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "core/types.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
 
 namespace hx {
 
 // The members of the element set of that name (made when missing) take
 // material m.
 void matsetcmd(std::string_view name8, hxint m);
+
+// The parts' runs of flagged faces (first, last: the part words; count:
+// the mesh count of them all) moved by change[p], the change of part p's
+// flagged faces (change[0] unused): each run starts after the one before.
+void facerunsmove(Partint first, Partint last, hxint Meshcounts::*count, std::span<const hxint> change);
 
 }  // namespace hx

@@ -1,13 +1,16 @@
 // Splitting bricks into wedges: the split code of every face diagonal in
-// either order, and the walk through a column, which runs away from the
-// face holding the diagonal and stops at the column's end.
+// either order, the walk through a column, which runs away from the face
+// holding the diagonal and stops at the column's end, and the face flags
+// of both wedges with the parts' runs of flagged faces.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "merge/mesh/wedgesplit.h"
 #include "part/meshcounts.h"
+#include "part/parttable.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 
@@ -40,6 +43,56 @@ TEST(Wedgesplit, MiddleBrickCutsOnlyItselfAndTheOneBeyond) {
   EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 6, 8, 8, 9, 10, 12, 12}));
   scrbr8getn(4, rec);
   EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 8, 8, 7, 9, 12, 12, 11}));
+}
+
+// Each wedge flags its faces that are (halves of) flagged faces of the
+// brick: not the cut, nor a face of two corners.
+TEST(Wedgesplit, WedgesFlagTheirOwnFaces) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  hxint rec[10];
+  scrbr8getn(1, rec);
+  ASSERT_EQ(rec[Br8w::flags], 63);
+  // Local nodes 1 and 3 of the brick are nodes 1 and 4: split code 1.
+  s.run("b w 1 1 4\n", [] { spelcmd(); });
+  ASSERT_EQ(mesh.nbrick8, 2) << s.out;
+  scrbr8getn(1, rec);
+  EXPECT_EQ(rec[Br8w::flags], 1 + 8 + 16 + 32);
+  scrbr8getn(2, rec);
+  EXPECT_EQ(rec[Br8w::flags], 2 + 4 + 16 + 32);
+  EXPECT_EQ(mesh.nlinface, 8);
+  EXPECT_EQ(partint(1, Partint::lastlinface), 8);
+}
+
+// A column cut in the first of two parts: its wedges' flags change that
+// part's run, the new wedges join the last part's, and every run still
+// counts the flags of its part's bricks.
+TEST(Wedgesplit, PartsRunsOfFlaggedFacesFollow) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.block(1, 1, 2, {0, 0, 0}, 1.0, 1);
+  m.block(1, 1, 1, {5, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  s.run("b w 1 1 4\n", [] { spelcmd(); });
+  ASSERT_EQ(mesh.nbrick8, 5) << s.out;
+  hxint total = 0;
+  for (hxint p = 1; p <= 2; ++p) {
+    hxint flags = 0;
+    for (hxint r = partint(p, Partint::firstbrick8); r <= partint(p, Partint::lastbrick8); ++r) {
+      hxint rec[10];
+      scrbr8getn(r, rec);
+      flags += brickfacecount(rec[Br8w::flags]);
+    }
+    EXPECT_EQ(partint(p, Partint::firstlinface), total + 1) << p;
+    total += flags;
+    EXPECT_EQ(partint(p, Partint::lastlinface), total) << p;
+  }
+  EXPECT_EQ(mesh.nlinface, total);
+  // The two halves of the column's bottom and top faces, its eight side
+  // faces (each whole in one wedge), and the lone brick's six.
+  EXPECT_EQ(total, 2 + 2 + 8 + 6);
 }
 
 }  // namespace
