@@ -377,17 +377,20 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
 // tetrahedra, each the right way round (once more after a later part, the
 // tetrahedra kept and the new brick split), and "delem" of one corner brick
 // leaves seven eighths of the cube on the nodes its bricks still use; a
-// node "npm" made stays in the deck, in no element.
+// node "npm" made stays in the deck, in no element; "spel" of two bricks
+// of a cube of 2 x 2 x 2 leaves ten solids filling it (beside them a plate,
+// two beams and a joint's new node, none in a solid).
 TEST(Deckcases, ChangedMeshesKeepTheirVolume) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  // The deck, its nodes, the nodes in no element, its solids and their volume.
+  // The deck, its nodes, the nodes in no solid, its solids and their volume.
   const std::vector<std::tuple<std::string, std::size_t, std::size_t, std::size_t, double>> table{
       {"merge-alltets-cube/expected/cube.k", 27, 0, 40, 1.0},
       {"merge-alltets/expected/tets.k", 45, 0, 80, 2.0},
       {"merge-alltets-later-nodes/expected/later.k", 28, 1, 40, 1.0},
       {"merge-alltets-again/expected/again.k", 35, 0, 45, 2.0},
       {"merge-delem/expected/del.k", 26, 0, 7, 0.875},
+      {"merge-element-commands/expected/elems.k", 35, 8, 10, 8.0},
   };
   for (const auto& [file, nodes, free, solids, whole] : table) {
     const hxtest::Deck d =
