@@ -45,6 +45,27 @@ TEST(Wedgesplit, MiddleBrickCutsOnlyItselfAndTheOneBeyond) {
   EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 8, 8, 7, 9, 12, 12, 11}));
 }
 
+// Bricks are numbered among the real bricks: with the first record's
+// material 0, brick 1 is the second record, which is the one cut.
+TEST(Wedgesplit, BrickNumbersNameRealBricks) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.block(1, 1, 2, {0, 0, 0}, 1.0, 1);
+  Meshfixture::load();
+  hxint rec[10];
+  scrbr8getn(1, rec);
+  rec[Br8w::mat] = 0;
+  scrbr8upd(1, rec);
+  s.run("b w 1 5 8\n", [] { spelcmd(); });
+  ASSERT_EQ(scrstate.br8.count, 3) << s.out;
+  scrbr8getn(1, rec);
+  EXPECT_EQ(std::vector<hxint>(rec, rec + 9), (std::vector<hxint>{1, 2, 4, 3, 5, 6, 8, 7, 0}));
+  scrbr8getn(2, rec);
+  EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 6, 8, 8, 9, 10, 12, 12}));
+  scrbr8getn(3, rec);
+  EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 8, 8, 7, 9, 12, 12, 11}));
+}
+
 // Each wedge flags its faces that are (halves of) flagged faces of the
 // brick: not the cut, nor a face of two corners.
 TEST(Wedgesplit, WedgesFlagTheirOwnFaces) {
