@@ -28,42 +28,44 @@ TEST(Wedgesplit, CodeOfEachFaceDiagonal) {
   for (const Case& c : cases) EXPECT_EQ(splitcode(c.d, c.e), c.code) << c.d << "-" << c.e;
 }
 
-TEST(Wedgesplit, MiddleBrickCutsOnlyItselfAndTheOneBeyond) {
-  hxtest::Session s;
-  Meshfixture m;
-  m.block(1, 1, 3, {0, 0, 0}, 1.0, 1);
-  Meshfixture::load();
-  // Brick 2's lower face holds the diagonal from node 5 to node 8.
-  s.run("b w 2 5 8\n", [] { spelcmd(); });
-  EXPECT_EQ(mesh.nbrick8, 5) << s.out;
-  hxint rec[10];
-  scrbr8getn(1, rec);
-  EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{1, 2, 4, 3, 5, 6, 8, 7}));  // untouched
-  scrbr8getn(2, rec);
-  EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 6, 8, 8, 9, 10, 12, 12}));
-  scrbr8getn(4, rec);
-  EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 8, 8, 7, 9, 12, 12, 11}));
-}
-
-// Bricks are numbered among the real bricks: with the first record's
-// material 0, brick 1 is the second record, which is the one cut.
-TEST(Wedgesplit, BrickNumbersNameRealBricks) {
-  hxtest::Session s;
-  Meshfixture m;
-  m.block(1, 1, 2, {0, 0, 0}, 1.0, 1);
-  Meshfixture::load();
-  hxint rec[10];
-  scrbr8getn(1, rec);
-  rec[Br8w::mat] = 0;
-  scrbr8upd(1, rec);
-  s.run("b w 1 5 8\n", [] { spelcmd(); });
-  ASSERT_EQ(scrstate.br8.count, 3) << s.out;
-  scrbr8getn(1, rec);
-  EXPECT_EQ(std::vector<hxint>(rec, rec + 9), (std::vector<hxint>{1, 2, 4, 3, 5, 6, 8, 7, 0}));
-  scrbr8getn(2, rec);
-  EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 6, 8, 8, 9, 10, 12, 12}));
-  scrbr8getn(3, rec);
-  EXPECT_EQ(std::vector<hxint>(rec, rec + 8), (std::vector<hxint>{5, 8, 8, 7, 9, 12, 12, 11}));
+// The column from the named brick: from the middle of three, it and the
+// one beyond the face opposite the diagonal; bricks are numbered among the
+// real bricks, so with the first record's material 0 brick 1 is the second
+// record, which alone is cut (records not listed stay as they were).
+TEST(Wedgesplit, ColumnsFromTheNamedBrick) {
+  struct Case {
+    int nk;
+    bool zero;  // the first record's material made 0
+    const char* input;
+    hxint bricks;
+    std::vector<std::pair<hxint, std::vector<hxint>>> records;
+  };
+  const std::vector<hxint> untouched{1, 2, 4, 3, 5, 6, 8, 7};
+  const Case cases[] = {
+      // Brick 2's lower face holds the diagonal from node 5 to node 8.
+      {3, false, "b w 2 5 8\n", 5,
+       {{1, untouched}, {2, {5, 6, 8, 8, 9, 10, 12, 12}}, {4, {5, 8, 8, 7, 9, 12, 12, 11}}}},
+      {2, true, "b w 1 5 8\n", 3,
+       {{1, untouched}, {2, {5, 6, 8, 8, 9, 10, 12, 12}}, {3, {5, 8, 8, 7, 9, 12, 12, 11}}}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    Meshfixture m;
+    m.block(1, 1, c.nk, {0, 0, 0}, 1.0, 1);
+    Meshfixture::load();
+    hxint rec[10];
+    if (c.zero) {
+      scrbr8getn(1, rec);
+      rec[Br8w::mat] = 0;
+      scrbr8upd(1, rec);
+    }
+    s.run(c.input, [] { spelcmd(); });
+    EXPECT_EQ(mesh.nbrick8, c.bricks) << c.input << s.out;
+    for (const auto& [r, nodes] : c.records) {
+      scrbr8getn(r, rec);
+      EXPECT_EQ(std::vector<hxint>(rec, rec + 8), nodes) << c.input << r;
+    }
+  }
 }
 
 // Each wedge flags its faces that are (halves of) flagged faces of the
