@@ -105,6 +105,13 @@ void setsel(Esel& s) {
   if (readword(" name of the second set:", second) != Status::ok) return;
   hxint q = 0;
   esetfind(std::string_view(second, 8), q);
+  // A misspelt name makes an empty set: said, then applied as any set.
+  if (s.op != Setop::replaceclass && s.op != Setop::none) {
+    hxint counts[esetkinds] = {};
+    esetcount(q, counts);
+    if (std::all_of(counts, counts + esetkinds, [](hxint c) { return c == 0; }))
+      putmsgtext(" warning - element set is empty");
+  }
   switch (s.op) {
     case Setop::subtract: eachmember(q, [&](hxint k, hxint key) { esetdel(s.t, k, key, 0); }); break;
     case Setop::intersect:

@@ -165,6 +165,8 @@ void setsel(Fsel& s) {
   if (readword(" name of the second set:", second) != Status::ok) return;
   hxint q = 0;
   fsetfind(std::string_view(second, 8), q);
+  // A misspelt name makes an empty set: said, then applied as any set.
+  if (hxint total = 0; fsetcount(q, total), total == 0) putmsgtext(" warning - face set is empty");
   if (s.op == Setop::replace) {
     if (q != s.t) fsetcopy(s.t, q);
     return;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/numfield.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/facets/bitrevtab.h"
+#include "input/lexutil.h"
 #include "part/bitfield.h"
 
 namespace hx {
@@ -306,9 +308,12 @@ void treedel(const Tree& t, hxint n, hxint key, hxint key2) {
   hxint sub = r;
   if (l >= 0) {
     if (r >= 0) {
-      hxint m = l;
-      while (eget(t.arr, m, 3) >= 0) m = eget(t.arr, m, 3);
+      // R sinks below L's right spine: the depth counter (the walks' stack
+      // depth, read by other subsystems too) grows by the spine walked.
+      hxint m = l, spine = 1;
+      for (; eget(t.arr, m, 3) >= 0; ++spine) m = eget(t.arr, m, 3);
       eset(t.arr, m, 3, r);
+      *t.depth += spine;
     }
     sub = l;
   }
@@ -1463,14 +1468,15 @@ void nsetclear(hxint n) {
     hset(wa::nodeset118, nhdr, 1, 3, h);
   }
   setnraw(n, -1);
-  nsetrewind(n);
+  setncursor(n, -1);
 }
+// The relinking routines leave both cursors at the end (-1): no cursor is
+// left on entries that its set no longer holds, and readers rewind first.
 void nsetmove(hxint p, hxint q) {
   setnraw(p, nraw(q));
   setnraw(q, -1);
-  // No cursor is left on entries that its set no longer holds.
-  nsetrewind(p);
-  nsetrewind(q);
+  setncursor(p, -1);
+  setncursor(q, -1);
 }
 void nsetappend(hxint p, hxint q) {
   if (nhead(p) >= 0) {
@@ -1481,6 +1487,8 @@ void nsetappend(hxint p, hxint q) {
     setnraw(p, nraw(q));
   }
   setnraw(q, -1);
+  setncursor(p, -1);
+  setncursor(q, -1);
 }
 void nsetcount(hxint n, hxint& count) {
   if (const Packed p = npacked(n); p.b >= 0) return void(count = p.m);
@@ -1559,20 +1567,32 @@ void markdeleted(hxint arr, hxint hw, hxint n) {
   hset(arr, hw, n, 1, d.w[0]);
   hset(arr, hw, n, 2, d.w[1]);
 }
+// Set n of a header array left with no name: no look-up finds it again.
+void unname(hxint arr, hxint hw, hxint n) {
+  hset(arr, hw, n, 1, 0);
+  hset(arr, hw, n, 2, 0);
+}
 
 }  // namespace
 
 void esetdelete(std::string_view name) {
   if (const hxint n = esetlookup(name); n != 0) {
     esetempty(n, 0);
-    markdeleted(wa::elemsetname, ehdr, n);
+    unname(wa::elemsetname, ehdr, n);
   }
 }
 
 void fsetdelete(std::string_view name) {
   if (const hxint n = fsetlookup(name); n != 0) {
     fsetempty(n, 0);
-    markdeleted(wa::faceset, fhdr, n);
+    unname(wa::faceset, fhdr, n);
+  }
+}
+
+void nsetremove(std::string_view name) {
+  if (const hxint n = nsetlookup(name); n != 0) {
+    nsetclear(n);
+    unname(wa::nodeset118, nhdr, n);
   }
 }
 
@@ -1605,9 +1625,134 @@ bool esetdesc(const char* name8, char* text80) { return description(wa::elemsetc
 bool fsetdesc(const char* name8, char* text80) { return description(wa::facesetcmt, name8, text80); }
 bool nsetdesc(const char* name8, char* text80) { return description(wa::nodesets, name8, text80); }
 
-// Nothing is prepared yet: the set commands that would leave work for the
-// writers are not built.
-void setsprep() {}
+// The node lists the writers build take their room before the deck opens.
+void setsprep() { nsetreserve(); }
+
+// ---- Services of the readers and writers ----
+
+namespace {
+
+// The integer a set name spells (a real one truncated); false when it is
+// not a number.
+bool namenumber(const char* text, hxint len, hxint& v) {
+  if (len <= 0) return false;
+  double r = 0.0;
+  hxint st = 0;
+  tokennum(text, len, 2, r, v, st);
+  return st == 0;
+}
+// The largest number spelled by the names of sets 2..count; strip drops an
+// element set's leading "BM", "BR", "SH" or "TS".
+hxint maxnum(hxint count, void (*name)(hxint, char*), bool strip) {
+  hxint best = 0;
+  for (hxint n = 2; n <= count; ++n) {
+    char t[8];
+    name(n, t);
+    std::string_view w(t, 8);
+    if (strip && (w.starts_with("BM") || w.starts_with("BR") || w.starts_with("SH") || w.starts_with("TS")))
+      w.remove_prefix(2);
+    const std::size_t first = w.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    w.remove_prefix(first);
+    w = w.substr(0, w.find(' '));
+    hxint v = 0;
+    if (namenumber(w.data(), static_cast<hxint>(w.size()), v)) best = std::max(best, v);
+  }
+  return best;
+}
+
+}  // namespace
+
+hxint esetmaxnum() { return maxnum(partphase::setcounts.nesets, esetname, true); }
+hxint fsetmaxnum() { return maxnum(partphase::setcounts.nfsets, fsetname, false); }
+hxint nsetmaxnum() { return maxnum(partphase::setcounts.nnsets, nsetname, false); }
+
+hxint fsetmaxcount() {
+  hxint best = 0;
+  for (hxint n = 2; n <= partphase::setcounts.nfsets; ++n) {
+    if (fsettemporary(n)) continue;
+    hxint total = 0;
+    fsetcount(n, total);
+    best = std::max(best, total);
+  }
+  return best;
+}
+
+hxint fsetmaxnodes() {
+  hxint best = 0;
+  for (hxint n = 2; n <= partphase::setcounts.nfsets; ++n) {
+    if (fsettemporary(n)) continue;
+    hxint c[fsetkinds] = {};
+    fsetkindcount(n, c);
+    best = std::max(best, 4 * (c[0] + c[1]) + 8 * (c[2] + c[3]));
+  }
+  return best;
+}
+
+void nsetreserve() {
+  hxint c = 0;
+  for (hxint n = 2; n <= partphase::setcounts.nnsets; ++n) {
+    if (temporary(hname(wa::nodeset118, nhdr, n))) continue;
+    hxint k = 0;
+    nsetcount(n, k);
+    c = std::max(c, k);
+  }
+  for (hxint e = 1; 2 * e <= walen(wa::xsectforce); ++e) c = std::max(c, waint(wa::xsectforce, 2 * e - 1) + 10);
+  // The scratch set is only looked at: making it here would give the deck's
+  // later sets other numbers.
+  hxint o = 0;
+  if (const hxint tmp = nsetlookup("        "); tmp != 0) nsetcount(tmp, o);
+  // Grown and shrunk back: the capacity stays with the array.
+  const auto room = [](hxint arr, hxint words) {
+    const hxint len = walen(arr);
+    wagrow(arr, words);
+    waensure(arr, len);
+  };
+  if (o < c + 2) room(wa::nodeset119, (c - o) * 2 + 4);
+  room(wa::nodeset118, 30);
+}
+
+hxint fsetnodemap(hxint mode, hxint n, const hxint* numbering, std::vector<std::uint64_t>& map) {
+  const hxint k = mode != 0 ? parmget(parm::nodesize) : parmget(parm::lastnode);
+  map.assign(static_cast<std::size_t>(std::max<hxint>(k - 1, 0) / 64 + 1), 0);
+  if (n < 2 || n > partphase::setcounts.nfsets || temporary(hname(wa::faceset, fhdr, n))) return 0;
+  hxint count = 0;
+  for (hxint kind = 1; kind <= fsetkinds; ++kind) {
+    const hxint first = kind == 2 || kind == 4 ? 5 : 4, nn = kind <= 2 ? 4 : 8;
+    for (const hxint e : fsetentries(n, kind)) {
+      for (hxint w = first; w < first + nn; ++w) {
+        hxint node = fsetentryword(e, w);
+        if (mode == 0 && node >= 1) node = numbering[node - 1];
+        if (node < 1 || node > k) continue;
+        const auto q = static_cast<std::size_t>(node - 1);
+        const std::uint64_t bit = std::uint64_t{1} << (q % 64);
+        if ((map[q / 64] & bit) == 0) ++count;
+        map[q / 64] |= bit;
+      }
+    }
+  }
+  return count;
+}
+
+hxint nsetdistinct(hxint n, const hxint* numbers, hxint nrows) {
+  std::vector<std::uint64_t> seen(static_cast<std::size_t>(nrows) / 64 + 1, 0);
+  hxint count = 0;
+  const auto mark = [&](hxint number) {
+    if (number < 1 || number > nrows) return;
+    const auto q = static_cast<std::size_t>(number - 1);
+    const std::uint64_t bit = std::uint64_t{1} << (q % 64);
+    if ((seen[q / 64] & bit) == 0) ++count;
+    seen[q / 64] |= bit;
+  };
+  nsetrewind(n);
+  for (;;) {
+    hxint row = 0, st = 0;
+    nsetnext(n, row, st);
+    if (st != 0) break;
+    mark(row >= 1 && row <= nrows ? numbers[row - 1] : 0);
+  }
+  return count;
+}
 
 void namedsetsreset() {
   partphase::setcounts = Setcounts{};

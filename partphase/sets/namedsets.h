@@ -242,10 +242,12 @@ void nsetdelete(std::string_view name);
 hxint esetlookup(std::string_view name);
 hxint fsetlookup(std::string_view name);
 hxint nsetlookup(std::string_view name);
-// The set of that name emptied and named " deleted"; a name not found is
-// passed over.
+// The set of that name emptied and left with no name (both name words 0),
+// so that no look-up or listing finds it again; a name not found is passed
+// over.
 void esetdelete(std::string_view name);
 void fsetdelete(std::string_view name);
+void nsetremove(std::string_view name);
 // The comment of a set name in the comment table arr (22 words an entry:
 // the packed name, 2 words, and the comment packed into the next 10 of 20):
 // replaced when the name has one, else a new entry.
@@ -264,8 +266,37 @@ bool esetdesc(const char* name8, char* text80);
 bool fsetdesc(const char* name8, char* text80);
 bool nsetdesc(const char* name8, char* text80);
 
-// Brings the named sets up to date before an output deck is written.
+// Brings the named sets up to date before an output deck is written: the
+// room of the node lists reserved (nsetreserve).
 void setsprep();
+
+// The services of the readers and writers. A named set is one whose name
+// is neither temporary nor cleared.
+// The largest integer a set name spells (a real one truncated), 0 when
+// none does; an element set's name loses a leading "BM", "BR", "SH" or
+// "TS" first. Temporary names count too.
+hxint esetmaxnum();
+hxint fsetmaxnum();
+hxint nsetmaxnum();
+// The largest member count of a named face set, and the largest number of
+// face node words (4 a linear face, 8 a quadratic one); 0 when none.
+hxint fsetmaxcount();
+hxint fsetmaxnodes();
+// Room in the node-set arrays for the lists the writers build: the longest
+// named node set (or a cross-section force's count + 10) beyond what the
+// scratch set "        " holds, and 30 words of headers; the capacity
+// grows, the lengths stay.
+void nsetreserve();
+// Bit node - 1 of map for every node of a face's first 4 (linear) or 8
+// (quadratic) node words over face set n, each taken through numbering
+// (from index 0) when mode is 0; the map covers the node count (mode not
+// 0) or the count of node numbers (mode 0), and nodes beyond it are passed
+// over. A temporary set leaves it empty. The number of nodes set.
+hxint fsetnodemap(hxint mode, hxint n, const hxint* numbering, std::vector<std::uint64_t>& map);
+// The number of distinct node numbers among the members of node set n
+// (rows of the merged node table, numbers[row - 1] their node numbers, rows
+// 1..nrows); the set's cursor is left at its end.
+hxint nsetdistinct(hxint n, const hxint* numbers, hxint nrows);
 
 // The per-run reset of the state of this file (registered at start-up by
 // merge/hooks).

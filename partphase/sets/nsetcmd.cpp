@@ -285,7 +285,10 @@ void nsetcmd() {
     nsetfind(std::string_view(second, 8), s, status);
     // "=" empties the set before it takes the second one's members: a set
     // given itself ends empty.
-    if (!(op == Setop::replace && s == t)) p.rows = nsetmembers(std::string_view(second, 8));
+    p.rows = nsetmembers(std::string_view(second, 8));
+    // A misspelt name makes an empty set: said, then applied as any set.
+    if (p.rows.empty()) putmsgtext(" warning - node set is empty");
+    if (op == Setop::replace && s == t) p.rows.clear();
     p.dedup = false;
   } else if (wordin(kind, {"l", "list"})) {
     char bad[8];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bitfield.h"
@@ -1072,7 +1073,10 @@ TEST_F(Sets, NodesAppendedAtOnceArePacked) {
           std::swap(n, other);
           rest = {};
           break;
-        case appendfrom: nsetappend(n, other), want.insert(want.end(), {7, 9}), rest.insert(rest.end(), {7, 9}); break;
+        case appendfrom:
+          // The append leaves the cursor at the end: readers rewind.
+          nsetappend(n, other), want.insert(want.end(), {7, 9}), rest = {};
+          break;
         case clear:
           nsetclear(n);
           EXPECT_TRUE(nsetisempty(n));
@@ -1175,6 +1179,152 @@ TEST_F(Sets, NodesAppendedAtOnceKeepTheirOrder) {
   EXPECT_EQ(nodes(m), (std::vector<hxint>{4, 6, 12, 14, 16, 21, 22, 21, 22, 23, 24}));
   nsetaddtail(m, 25);
   EXPECT_EQ(nodes(m).back(), 25) << "the cursor at the last one put";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+// 1 + the entries on the longest path from the root: what the depth
+// counter must cover.
+hxint treedepth(hxint e) {
+  if (e < 0) return 0;
+  return 1 + std::max(treedepth(esetentryword(e, 2)), treedepth(esetentryword(e, 3)));
+}
+
+TEST_F(Sets, RemovalsThatSinkASubtreeRaiseTheDepthCounter) {
+  hxint n = 0;
+  esetfind("deep", n);
+  // Keys in an order that gives the root a left subtree with a long right
+  // spine: each removal of a root with two children hangs the right
+  // subtree at the spine's end.
+  for (hxint k = 100; k <= 140; k += 10) esetadd(n, 2, setkey(k), 1);
+  for (hxint k = 50; k < 100; k += 5) esetadd(n, 2, setkey(k), 1);
+  for (hxint k = 40; k > 0; --k) esetadd(n, 2, setkey(k), 1);
+  for (int round = 0; round < 8; ++round) {
+    const hxint before = setcounts.edepth, root = esetroot(n, 2);
+    ASSERT_GE(root, 0);
+    const bool both = esetentryword(root, 2) >= 0 && esetentryword(root, 3) >= 0;
+    esetdel(n, 2, esetentryword(root, 1), 0);
+    if (both) {
+      EXPECT_GT(setcounts.edepth, before) << round;
+    }
+    EXPECT_GE(setcounts.edepth, treedepth(esetroot(n, 2)) + 1) << round;
+  }
+  // The same for the face trees.
+  hxint f = 0;
+  fsetfind("deep", f);
+  const hxint nd[4] = {1, 2, 3, 4};
+  for (hxint k : {50, 30, 40, 45, 48, 70, 60, 80}) fsetadd(f, 1, k, 0, 0, nd);
+  const hxint before = setcounts.fdepth;
+  fsetdel(f, 1, 50, 0, 0);
+  EXPECT_EQ(setcounts.fdepth, before + 4);  // the spine 30, 40, 45, 48
+}
+
+TEST_F(Sets, RelinkingLeavesTheCursorsAtTheEnd) {
+  hxint p = 0, q = 0, st = 0;
+  nsetfind("p", p, st);
+  nsetfind("q", q, st);
+  for (hxint v : {1, 2}) nsetadd(p, v);
+  for (hxint v : {7, 8, 9}) nsetadd(q, v);
+  hxint node = 0;
+  nsetrewind(p);
+  nsetrewind(q);
+  nsetnext(q, node, st);  // q's cursor on its second member
+  nsetappend(p, q);
+  node = -5;
+  nsetnext(q, node, st);
+  EXPECT_EQ(st, 1);
+  nsetnext(p, node, st);
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(node, -5);
+  EXPECT_EQ(nodes(p), (std::vector<hxint>{1, 2, 7, 8, 9}));
+  // A move leaves both at the end too; a clear as well.
+  nsetmove(q, p);
+  nsetnext(q, node, st);
+  EXPECT_EQ(st, 1);
+  nsetnext(p, node, st);
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(nodes(q), (std::vector<hxint>{1, 2, 7, 8, 9}));
+  nsetrewind(q);
+  nsetclear(q);
+  nsetnext(q, node, st);
+  EXPECT_EQ(st, 1);
+  // An append at a cursor at the end of a set that is not empty walks from
+  // its head: no member is lost.
+  nsetadd(q, 4);
+  nsetadd(q, 5);
+  nsetaddtail(q, 6);
+  EXPECT_EQ(nodes(q), (std::vector<hxint>{4, 5, 6}));
+}
+
+TEST_F(Sets, ServicesOfTheReadersAndWriters) {
+  EXPECT_EQ(fsetmaxcount(), 0);
+  EXPECT_EQ(fsetmaxnodes(), 0);
+  EXPECT_EQ(esetmaxnum(), 0);
+  hxint e = 0;
+  for (const char* name : {"BR12", "SH7", "15", "BR", "SH7a", "beams"}) esetfind(name, e);
+  EXPECT_EQ(esetmaxnum(), 15);
+  hxint f = 0, g = 0, t = 0;
+  fsetfind("20", f);
+  fsetfind("2.5", g);
+  EXPECT_EQ(fsetmaxnum(), 20);
+  const hxint a[4] = {1, 2, 3, 4}, b[4] = {3, 4, 5, 6}, c[9] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
+  fsetadd(f, 2, 8 * 1 + 1, 0, 1, a);
+  fsetadd(f, 2, 8 * 2 + 1, 0, 1, b);
+  fsetadd(f, 3, 2 * 1, 0, 1, c);
+  // A temporary set does not count.
+  fsetfind(" tmp", t);
+  for (hxint k = 1; k <= 9; ++k) fsetadd(t, 1, 2 * k, 0, 1, a);
+  EXPECT_EQ(fsetmaxcount(), 3);
+  EXPECT_EQ(fsetmaxnodes(), 16);
+  // The nodes of the set, each once: 1..6 of the brick faces, 6..13 of the
+  // shell's 8 (its ninth word is not a corner or mid-side node).
+  parmset(parm::nodesize, 20);
+  std::vector<std::uint64_t> map;
+  EXPECT_EQ(fsetnodemap(1, f, nullptr, map), 13);
+  EXPECT_EQ(map[0], (std::uint64_t{1} << 13) - 1);
+  EXPECT_EQ(fsetnodemap(1, t, nullptr, map), 0);
+  // Through a numbering onto fewer node numbers.
+  parmset(parm::lastnode, 3);
+  std::vector<hxint> num(20);
+  for (hxint r = 1; r <= 20; ++r) num[static_cast<std::size_t>(r - 1)] = (r + 1) / 2;
+  EXPECT_EQ(fsetnodemap(0, f, num.data(), map), 3);
+}
+
+TEST_F(Sets, NodeListingCountsAndReservedRoom) {
+  hxint n = 0, st = 0;
+  nsetfind("n", n, st);
+  for (hxint r : {1, 2, 3, 2, 4}) nsetadd(n, r);
+  // Rows 1 and 2 carry node 1, rows 3 and 4 node 2.
+  const hxint numbers[4] = {1, 1, 2, 2};
+  EXPECT_EQ(nsetdistinct(n, numbers, 4), 2);
+  const hxint len118 = walen(wa::nodeset118), len119 = walen(wa::nodeset119);
+  const hxint cap119 = core::arraydir.cap[wa::nodeset119];
+  nsetreserve();
+  EXPECT_EQ(walen(wa::nodeset118), len118);
+  EXPECT_EQ(walen(wa::nodeset119), len119);
+  EXPECT_GE(core::arraydir.cap[wa::nodeset119], len119 + 2 * 5 + 4);
+  EXPECT_GE(core::arraydir.cap[wa::nodeset119], cap119);
+  EXPECT_GE(core::arraydir.cap[wa::nodeset118], len118 + 30);
+}
+
+TEST_F(Sets, DeletionByKindClearsTheName) {
+  hxint e = 0, n = 0, st = 0;
+  esetfind("gone", e);
+  esetadd(e, 1, 3, 1);
+  esetdelete("gone");
+  EXPECT_EQ(esetlookup("gone"), 0);
+  EXPECT_TRUE(esettemporary(e));
+  nsetfind("gone", n, st);
+  nsetadd(n, 1);
+  nsetremove("gone");
+  EXPECT_EQ(nsetlookup("gone"), 0);
+  EXPECT_EQ(waint(wa::nodeset118, 4 * (n - 1) + 1), 0);
+  EXPECT_EQ(waint(wa::nodeset118, 4 * (n - 1) + 2), 0);
+  EXPECT_TRUE(nodes(n).empty());
 }
 
 }  // namespace
