@@ -46,7 +46,10 @@ bool readside(hxint& after) {
 }
 
 void fail(std::string_view text) { inputerrtext(text, 1); }
-void negative() { fail(" error - node sequence number must be non-negative"); }
+// A negative sequence number: "rvnset" adds the input-error report, the
+// other words only say so.
+constexpr std::string_view negativetext = " error - node sequence number must be non-negative";
+void negative() { putmsgtext(negativetext); }
 
 std::string_view name8(const char name[8]) { return {name, 8}; }
 
@@ -79,7 +82,7 @@ void rvnset() {
   char name[8];
   hxint f = 0, l = 0;
   if (!readrun(name, f, l)) return;
-  if (f < 0 || l < 0) return negative();
+  if (f < 0 || l < 0) return fail(negativetext);
   if (nsetdelrun(name8(name), f, l) != 0) fail(" error - cannot remove selected sequence of nodes");
 }
 

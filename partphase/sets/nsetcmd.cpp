@@ -294,7 +294,14 @@ void nsetcmd() {
     char bad[8];
     bool badend = false;
     if (!listsel(op, offset, m, p, bad, badend)) {
-      if (!nodeop(op)) seterrword(opw, " is an illegal set operator");
+      if (!nodeop(op)) return seterrword(opw, " is an illegal set operator");
+      // The input ended within the list: the nodes read so far are in the
+      // set for the operators that append as they read; "-" and "^" only
+      // marked theirs, and no keep step runs.
+      if (op == Setop::replace || op == Setop::append || op == Setop::unite) {
+        apply(op, members, p, m.n);
+        nsetreplace(t, members);
+      }
       return;
     }
     if (badend) {
