@@ -80,14 +80,23 @@ void listsel(Esel& s, hxint k, hxint offset) {
   hxint warnings = 0;
   char bad[8];
   const auto warn = [&](hxint v) { putmsgtext(classwarn[k - 1] + fmti(satadd(v, offset), 10)); };
+  // The operators that add gather the list and add it at once, in its
+  // order: the tree the adds one by one would make.
+  const bool adds = s.op == Setop::unite || s.op == Setop::replace || s.op == Setop::replaceclass;
+  std::vector<hxint> added;
   const Listend end = readsetlist("element number", setrangeof(count, offset), [&](hxint v) {
     const hxint e = satadd(v, offset);
     if (e < 1 || e > count) {
       if (++warnings <= 10) warn(v);
       return true;
     }
+    if (adds) {
+      added.push_back(e);
+      return true;
+    }
     return handle(s, k, e);
   }, [&](hxint from, hxint to) { return setwarnrun(from, to, warnings, false, warn); }, bad);
+  esetaddinorder(s.t, k, added, 1);
   if (end == Listend::abandoned) return;
   finish(s);
   if (end == Listend::badword) setbadterm(bad);
@@ -122,7 +131,13 @@ void setsel(Esel& s) {
       });
       esetcopy(s.t, s.tmp);
       break;
-    case Setop::unite: eachmember(q, [&](hxint k, hxint key) { esetadd(s.t, k, key, 0); }); break;
+    case Setop::unite:
+      for (hxint k = 1; k <= esetkinds; ++k) {
+        std::vector<hxint> keys;
+        for (const hxint e : esetentries(q, k)) keys.push_back(esetentryword(e, 1));
+        esetaddinorder(s.t, k, keys, 0);
+      }
+      break;
     case Setop::replace:
       if (q != s.t) esetcopy(s.t, q);
       break;
