@@ -56,19 +56,18 @@ std::string listtext(const std::vector<hxint>& v) {
 }
 
 std::vector<hxint> nodemembers(const char* name) { return hx::nsetmembers(std::string_view(name, 8)); }
-std::vector<hxint> brickmembers(const char* name) {
+// The plain numbers (keys decoded) of a tree's entries, sorted.
+std::vector<hxint> treemembers(const std::vector<hxint>& entries, hxint (*word)(hxint, hxint)) {
   std::vector<hxint> out;
-  for (const hxint e : hx::esetentries(hx::esetlookup(std::string_view(name, 8)), 2))
-    out.push_back(hx::setkey(hx::esetentryword(e, 1)));
+  for (const hxint e : entries) out.push_back(hx::setkey(word(e, 1)));
   std::sort(out.begin(), out.end());
   return out;
 }
+std::vector<hxint> brickmembers(const char* name) {
+  return treemembers(hx::esetentries(hx::esetlookup(std::string_view(name, 8)), 2), hx::esetentryword);
+}
 std::vector<hxint> facemembers(const char* name) {
-  std::vector<hxint> out;
-  for (const hxint e : hx::fsetentries(hx::fsetlookup(std::string_view(name, 8)), 2))
-    out.push_back(hx::setkey(hx::fsetentryword(e, 1)));
-  std::sort(out.begin(), out.end());
-  return out;
+  return treemembers(hx::fsetentries(hx::fsetlookup(std::string_view(name, 8)), 2), hx::fsetentryword);
 }
 
 struct Figures {
