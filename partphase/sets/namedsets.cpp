@@ -1654,7 +1654,7 @@ hxint maxnum(hxint count, void (*name)(hxint, char*), bool strip) {
     const std::size_t first = w.find_first_not_of(' ');
     if (first == std::string_view::npos) continue;
     w.remove_prefix(first);
-    w = w.substr(0, w.find(' '));
+    w = w.substr(0, w.find_last_not_of(' ') + 1);
     hxint v = 0;
     if (namenumber(w.data(), static_cast<hxint>(w.size()), v)) best = std::max(best, v);
   }

@@ -1269,8 +1269,8 @@ TEST_F(Sets, ServicesOfTheReadersAndWriters) {
   EXPECT_EQ(esetmaxnum(), 15);
   hxint f = 0, g = 0, t = 0;
   fsetfind("20", f);
-  fsetfind("2.5", g);
-  EXPECT_EQ(fsetmaxnum(), 20);
+  fsetfind("25.7", g);
+  EXPECT_EQ(fsetmaxnum(), 25);  // a real truncated
   const hxint a[4] = {1, 2, 3, 4}, b[4] = {3, 4, 5, 6}, c[9] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
   fsetadd(f, 2, 8 * 1 + 1, 0, 1, a);
   fsetadd(f, 2, 8 * 2 + 1, 0, 1, b);
