@@ -226,7 +226,23 @@ inline constexpr hxint sphere = 72;        // a discrete sphere
 inline constexpr hxint onshell = 300;      // a condition on the 4-node shell of word 2
 inline constexpr hxint shellgone = 299;    // ... whose shell was deleted
 inline constexpr hxint switchedoff = -20000;  // an element condition whose element was deleted
+// A record switched off ("rml", a replaced condition) keeps its kind k as
+// offbase - k, from -10000 down to -19999; "rsl" turns it back.
+inline constexpr hxint offbase = -10000;
+constexpr bool isswitchedoff(hxint kind) { return kind <= offbase && kind > offbase - 10000; }
+// The kind a record has, switched off or not.
+constexpr hxint basekind(hxint kind) { return isswitchedoff(kind) ? offbase - kind : kind; }
 }  // namespace nckind
+// Whether a nodal-condition record's node word is a node: not for the
+// element conditions (their element's number), nor for a shell mark or a
+// record of node 0, switched off or not. Matching records to nodes goes
+// through it alone.
+constexpr bool isnoderecord(hxint kind, hxint node) {
+  using namespace nckind;
+  const hxint k = basekind(kind);
+  return node != 0 && k != beamhist && k != shellhist && k != solidhist && k != heatgen && k != beamdeform &&
+         k != subdomain && k != onshell;
+}
 struct Ncsphw {  // SPH particles and discrete spheres (nodal conditions)
   static constexpr int volume = 1;   // the volume (real; a sphere's negated for the volume form)
   static constexpr int inertia = 3;  // a sphere's inertia per unit density (real)

@@ -64,8 +64,11 @@ struct Meshcounts {
   hxint nsyfface = 0;      // faces on symmetry planes with failure ("syf")
   hxint nissface = 0;      // interface save segments ("iss")
   hxint ncvtface = 0;      // near-convection faces ("cvt")
+  hxint nsetloads = 0;     // loads on a whole face set ("tract", "dsload"), one record each
   hxint nsibeamnodes = 0;  // sliding-interface node records (kind 43)
   hxint nsipartnodes = 0;  // ... and the part nodes tied to the beams' own nodes (kind 44)
+  hxint nplaneforces = 0;   // forces on the plane of three nodes ("ffc", kind 50)
+  hxint nplanemoments = 0;  // ... and moments ("fmom", kind 51)
   // The running beam-line numbers of the codes that number their beams by
   // line, of parts of node step 1 and 2.
   hxint nbeamline1 = 0;

@@ -2,7 +2,8 @@
 //
 // Every operand is read before a record is written, so an error or the
 // end of input at any prompt leaves the files, counts and tables as they
-// were.
+// were. A set without a face the condition takes (a name mistyped makes an
+// empty one) is warned of, since nothing else would tell.
 #include "merge/conditions/facecondcmd.h"
 
 #include <bit>
@@ -261,6 +262,8 @@ bool operands(Wordview word, Facecond& c) {
   return false;
 }
 
+constexpr std::string_view nofaces = " warning - no faces found in the set";
+
 void put4(const hxint rec[17]) {
   scrfc4put(rec);
   meshadd(&Meshcounts::nface4rec);
@@ -298,6 +301,10 @@ void facecondcmd(Wordview word) {
       rec[15] = refnode;
     }
     put4(rec);
+    meshadd(&Meshcounts::nsetloads);
+    hxint total = 0;
+    fsetcount(set, total);
+    if (total == 0) putmsgtext(nofaces);
     return;
   }
   // The quadratic faces take records of "pr" and "si" only.
@@ -320,7 +327,8 @@ void facecondcmd(Wordview word) {
         rec[15] = element;
         rec[16] = side;
         put4(rec);
-        bcfamilycount(c.code, 1, std::bit_cast<double>(c.at(8)));
+        // "cvt" faces raise no count of their own here.
+        if (c.code != -17) bcfamilycount(c.code, 1, std::bit_cast<double>(c.at(8)));
       } else {
         hxint rec[26] = {};
         for (int q = 0; q < 8; ++q) rec[q] = fsetentryword(e, first + q);
@@ -335,6 +343,7 @@ void facecondcmd(Wordview word) {
       ++regionfaces;
     }
   }
+  if (regionfaces == 0) putmsgtext(nofaces);
   if (c.code == -38) {
     const hxint w = 12 * (c.at(6) - 1) + 12;
     wasetint(wa::flowlabels, w, waint(wa::flowlabels, w) + regionfaces);

@@ -239,7 +239,7 @@ void replaceolder(const Ncrec& c, const Nodesel& s, const std::vector<char>& mem
       if (!shared) continue;
     }
     if (c.kind == 0 && s.set != 0 && rec[1] != c.lc) continue;
-    rec[Ncw::kind] = -10000 - c.kind;
+    rec[Ncw::kind] = nckind::offbase - c.kind;
     scrncupd(r, rec);
   }
 }
@@ -249,6 +249,8 @@ void countmore(const Ncrec& c) {
   if (c.kind == 43) meshadd(&Meshcounts::nsibeamnodes);
   else if (c.kind == 44) meshadd(&Meshcounts::nsipartnodes);
   else if (c.kind == 26) meshadd(&Meshcounts::nlocalbc);
+  else if (c.kind == 50) meshadd(&Meshcounts::nplaneforces);
+  else if (c.kind == 51) meshadd(&Meshcounts::nplanemoments);
 }
 
 // The nodes of the selection in order (one row, or the set's members).

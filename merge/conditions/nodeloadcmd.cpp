@@ -1,12 +1,14 @@
 // The nodal conditions switched off, on and listed: see nodeloadcmd.h.
 //
-// Only records that name a node take part: the element conditions (kinds
-// 12, 13, 14, 21, 53, 55), the shell marks (300) and records of node 0
-// carry other numbers in their node word. A prescribed rigid motion (kinds
-// 60 to 65) is a pair of records, the second holding its offsets: the pair
-// is switched off and on together, so that the writers never read half of
-// one. "si" matches the sliding-interface records of either side (kinds 43
-// and 44) beside kind 41.
+// Only records that name a node take part (isnoderecord): the element
+// conditions, the shell marks and records of node 0 carry other numbers in
+// their node word. A prescribed rigid motion (kinds 60 to 65) is a pair of
+// records, the second holding its offsets: the pair is switched off and on
+// together, so that the writers never read half of one. "si" matches the
+// sliding-interface records of either side (kinds 43 and 44) beside kind
+// 41. The selection is counted by row once, for every record: a row that
+// a node set holds twice lists its records twice, as a walk of the set's
+// members for each record would.
 #include "merge/conditions/nodeloadcmd.h"
 
 #include <bit>
@@ -29,21 +31,14 @@ namespace hx {
 namespace {
 
 constexpr hxint anykind = -1;
-constexpr hxint offbase = -10000;  // a record switched off: offbase - kind
+using nckind::basekind;
+using nckind::offbase;
 
 hxint rows() {
   const hxint n = mesh.nnode;
   return walen(wa::work7) >= nodecols * n ? n : 0;
 }
 hxint numberof(hxint r) { return waint(wa::work7, nodecolpos(mesh.nnode, Nodecol::merged, r)); }
-
-bool noderecord(hxint kind, hxint node) {
-  const hxint k = kind < 0 && kind > -20000 ? offbase - kind : kind;
-  return node != 0 && k != 12 && k != 13 && k != 14 && k != 21 && k != 53 && k != 55 && k != 300;
-}
-
-// The kind a record had before it was switched off.
-hxint basekind(hxint kind) { return kind < 0 && kind >= -19999 ? offbase - kind : kind; }
 
 // Whether a record of this kind is of the type (with "si" its three kinds).
 bool oftype(hxint kind, hxint code) {
@@ -183,13 +178,14 @@ void nodeloadcmd(Wordview word) {
   hxint code = 0, number = 0;
   if (!readtype(code, number)) return;
   const hxint N = rows();
-  std::vector<char> member(static_cast<std::size_t>(N + 1), 0);
+  // How often the selection holds each row.
+  std::vector<hxint> member(static_cast<std::size_t>(N + 1), 0);
   nsetrewind(set);
   for (;;) {
     hxint node = 0, st = 0;
     nsetnext(set, node, st);
     if (st != 0) break;
-    if (node >= 1 && node <= N) member[static_cast<std::size_t>(node)] = 1;
+    if (node >= 1 && node <= N) ++member[static_cast<std::size_t>(node)];
   }
   const bool remove = wordis(word, "rml"), restore = wordis(word, "rsl");
   hxint counted = 0;
@@ -203,7 +199,7 @@ void nodeloadcmd(Wordview word) {
     const auto next = [&] {
       if (pair) ++r;
     };
-    if (!noderecord(kind, node) || node < 1 || node > N || !member[static_cast<std::size_t>(node)] ||
+    if (!isnoderecord(kind, node) || node < 1 || node > N || member[static_cast<std::size_t>(node)] == 0 ||
         (number != 0 && rec[1] != number)) {
       next();
       continue;
@@ -231,8 +227,8 @@ void nodeloadcmd(Wordview word) {
           putmsgtext("     NODE STAT  LOAD   CASE     X          Y          Z       AMPLITUDE");
           titled = true;
         }
-        putmsgtext(line);
-        ++counted;
+        for (hxint m = member[static_cast<std::size_t>(node)]; m > 0; --m) putmsgtext(line);
+        counted += member[static_cast<std::size_t>(node)];
       }
     }
     next();

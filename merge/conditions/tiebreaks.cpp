@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
@@ -29,8 +30,14 @@ void tiebrkcmd() {
     if (std::equal(name, name + 8, master)) m = n;
     else if (std::equal(name, name + 8, slave)) s = n;
   }
-  for (const auto& [found, name] : {std::pair{m, master}, std::pair{s, slave}})
-    if (found == 0) return inputerrtext(" error - node set   " + std::string(name, 8) + " does not exist");
+  for (const auto& [found, name] : {std::pair{m, master}, std::pair{s, slave}}) {
+    if (found != 0) continue;
+    // The name right-aligned in a field of 10.
+    char field[10];
+    std::fill(std::copy(name, name + 8, field), field + 10, ' ');
+    rjustify(field, 10);
+    return inputerrtext(" error - node set " + std::string(field, 10) + " does not exist");
+  }
   const hxint at = walen(wa::tiebreaks);
   waensure(wa::tiebreaks, at + 3);
   wasetint(wa::tiebreaks, at + 1, m);

@@ -123,6 +123,37 @@ TEST(Facecond, TablesAndSetRecords) {
   EXPECT_EQ(t[5], 5);
   EXPECT_EQ(fcreal(t[9]), 1.0);
   EXPECT_EQ(fcreal(t[8]), 0.0);
+  EXPECT_EQ(mesh.nsetloads, 2);
+  EXPECT_EQ(s.out.find(" warning - no faces found in the set"), std::string::npos) << s.out;
+}
+
+// A set without a face of the kinds the condition takes is warned of: one
+// that does not exist (made empty), one of a quadratic face alone for a
+// condition of linear faces; "tract" still writes its record. The counts
+// of a face with near convection stay as they were.
+TEST(Facecond, SetWithoutItsFacesWarned) {
+  struct Case {
+    const char* word;
+    const char* input;
+    hxint records;  // 4-node records written
+  };
+  const Case cases[] = {{"pr", "g 3 2.5\n", 0},     {"fl", "q 3 1.0\n", 0},  {"tract", "g 5 7.0 0 0 2\n", 1},
+                        {"dsload", "g 4 p 2.0\n", 1}, {"nr", "g\n", 0},        {"cvt", "f 2.0 300\n", 2}};
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    Meshfixture m;
+    fcfaces();
+    hxint q = 0;
+    fsetfind("q       ", q);
+    const hxint nodes[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    fsetadd(q, 3, 2 * 5, 0, 1, nodes);
+    s.run(c.input, [&] { fcond(c.word); });
+    EXPECT_EQ(scrstate.fc4.count, c.records) << c.word;
+    EXPECT_EQ(scrstate.fc8.count, 0) << c.word;
+    const bool warned = s.out.find(" warning - no faces found in the set") != std::string::npos;
+    EXPECT_EQ(warned, c.input[0] != 'f') << c.word << s.out;
+    EXPECT_EQ(mesh.ncvtface, 0) << c.word;
+  }
 }
 
 TEST(Facecond, RefusedWritesNothing) {

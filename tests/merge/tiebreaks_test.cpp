@@ -28,11 +28,13 @@ TEST(Tiebreaks, Pairs) {
   const Case cases[] = {
       {"a b 0.25\n", true, {2, 3}, ""},
       {"b a 0.25\nb a 0.5\n", true, {3, 2, 3, 2}, ""},
-      {"a b 0.25\n", false, {}, " error - node set   a        does not exist"},
-      {"a a 0.25\n", true, {}, " error - node set   a        does not exist"},
-      {"x y 0.25\n", true, {}, " error - node set   x        does not exist"},
-      {"a y 0.25\n", true, {}, " error - node set   y        does not exist"},
+      {"a b 0.25\n", false, {}, " error - node set          a does not exist"},
+      {"a a 0.25\n", true, {}, " error - node set          a does not exist"},
+      {"x y 0.25\n", true, {}, " error - node set          x does not exist"},
+      {"a y 0.25\n", true, {}, " error - node set          y does not exist"},
       {"a b\n", true, {}, ""},
+      // A name of eight characters fills the field from its third place.
+      {"toplayer y 0.25\n", true, {}, " error - node set   toplayer does not exist"},
   };
   for (const Case& c : cases) {
     hxtest::Session s;
