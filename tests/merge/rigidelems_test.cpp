@@ -104,4 +104,23 @@ TEST(Rigidelems, CutShortStoresNothing) {
   }
 }
 
+// A redefinition that fails leaves the element as it was, and the data of
+// the one that succeeds after it are added behind the old.
+TEST(Rigidelems, FailedRedefinitionKeepsTheOld) {
+  hxtest::Session s;
+  Meshfixture m;
+  twelve(m);
+  s.run("rrod node 1 mdx ; node 2 mdy ;\nrbar node 3 ; node 77 ;\nrbe3 node 1 mdx ; node 2 mdx ; 0.5 node 3\n",
+        [] {
+          rbecmd(2);
+          rbecmd(2);
+          rbecmd(2);
+        });
+  EXPECT_EQ(words(wa::rigidelem), (std::vector<hxint>{0, 0, rbetype::rrod, 0})) << s.out;
+  EXPECT_EQ(walen(wa::rigidparm), 12);
+  s.run("rbe2 node 4 mdz ; ;\n", [] { rbecmd(2); });
+  EXPECT_EQ(words(wa::rigidelem), (std::vector<hxint>{0, 0, rbetype::rbe2, 12}));
+  EXPECT_EQ(walen(wa::rigidparm), 19);
+}
+
 }  // namespace
