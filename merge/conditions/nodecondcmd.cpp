@@ -442,6 +442,7 @@ void nodecondcmd(Wordview word, Wordview sel) {
   } else if (wordis(word, "te")) {
     c.kind = 30;
     if (!readreal(" temperature:", c.scale)) return;
+    setrunflag(&Runflags::tempgiven, 1);
   } else if (wordis(word, "tm")) {
     c.kind = 4;
     if (!readreal(" amplitude:", c.scale)) return;
@@ -509,7 +510,6 @@ void nodecondcmd(Wordview word, Wordview sel) {
     putrecord(rec);
     nodecondcount(rec, components(c));
     countmore(c);
-    if (c.kind == 30) setrunflag(&Runflags::tempgiven, 1);
     if (c.kind >= 60 && c.kind <= 65) {
       // The offsets follow in a record of their own, where the part phase
       // puts them and the deck writers read them.
