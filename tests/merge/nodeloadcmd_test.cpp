@@ -26,6 +26,17 @@ void loadword(const char* w) {
   nodeloadcmd(Wordview(b));
 }
 
+// Three loose nodes numbered 1 to 3, and the node set "s" of the rows given.
+struct Threenodes : Meshfixture {
+  explicit Threenodes(const std::vector<hxint>& rows = {}) {
+    points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    load();
+    hxint n = 0, st = 0;
+    nsetfind("s       ", n, st);
+    nsetaddtailmany(n, rows);
+  }
+};
+
 void put(hxint node, hxint lc, hxint kind) {
   const hxint rec[10] = {node, lc, 0, 0, 0, std::bit_cast<hxint>(1.0), kind, 0, 0, 0};
   scrncput(rec);
@@ -44,12 +55,7 @@ std::vector<hxint> kinds() {
 
 TEST(Nodeloadcmd, ElementConditionsAreNoNodes) {
   hxtest::Session s;
-  Meshfixture m;
-  m.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-  Meshfixture::load();
-  hxint n = 0, st = 0;
-  nsetfind("s       ", n, st);
-  nsetaddtailmany(n, {2});
+  Threenodes m({2});
   // Element 2's print blocks, heat generation, deformation and subdomain,
   // a shell mark, then a force on row 2.
   for (const hxint k : {12, 13, 14, 21, 53, 55, 300}) put(2, 0, k);
@@ -70,9 +76,7 @@ TEST(Nodeloadcmd, ElementConditionsAreNoNodes) {
 
 TEST(Nodeloadcmd, RigidMotionSwitchesWithItsOffsets) {
   hxtest::Session s;
-  Meshfixture m;
-  m.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-  Meshfixture::load();
+  Threenodes m;
   // Row 2's motion and its companion, row 3's, then a force on row 2.
   put(2, 0, 60);
   put(std::bit_cast<hxint>(0.5), 0, 60);
@@ -87,9 +91,7 @@ TEST(Nodeloadcmd, RigidMotionSwitchesWithItsOffsets) {
 
 TEST(Nodeloadcmd, SlidingInterfaceOfEitherSide) {
   hxtest::Session s;
-  Meshfixture m;
-  m.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-  Meshfixture::load();
+  Threenodes m;
   put(2, 1, 41);
   put(2, 1, 43);
   put(2, 1, 44);
@@ -108,12 +110,7 @@ TEST(Nodeloadcmd, SlidingInterfaceOfEitherSide) {
 
 TEST(Nodeloadcmd, TwiceInTheSetListedTwice) {
   hxtest::Session s;
-  Meshfixture m;
-  m.points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-  Meshfixture::load();
-  hxint n = 0, st = 0;
-  nsetfind("s       ", n, st);
-  nsetaddtailmany(n, {2, 2});
+  Threenodes m({2, 2});
   put(2, 0, 4);
   s.run("nset s tm\nnset s tm\n", [] {
     loadword("infol");
