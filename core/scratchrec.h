@@ -235,8 +235,8 @@ constexpr hxint basekind(hxint kind) { return isswitchedoff(kind) ? offbase - ki
 }  // namespace nckind
 // Whether a nodal-condition record's node word is a node: not for the
 // element conditions (their element's number), nor for a shell mark or a
-// record of node 0, switched off or not. Matching records to nodes goes
-// through it alone.
+// record of node 0, switched off or not. The one test for every command
+// that matches records to nodes.
 constexpr bool isnoderecord(hxint kind, hxint node) {
   using namespace nckind;
   const hxint k = basekind(kind);

@@ -229,8 +229,8 @@ void replaceolder(const Ncrec& c, const Nodesel& s, const std::vector<char>& mem
   hxint rec[10];
   for (hxint r = 1; r <= n; ++r) {
     scrncgetn(r, rec);
-    if (rec[Ncw::kind] != c.kind) continue;
     const hxint node = rec[Ncw::node];
+    if (rec[Ncw::kind] != c.kind || !isnoderecord(c.kind, node)) continue;
     const bool on = s.set == 0 ? node == s.row : (node >= 1 && node <= N && member[static_cast<std::size_t>(node)]);
     if (!on) continue;
     if (c.kind == 25) {
