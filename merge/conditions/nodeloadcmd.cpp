@@ -6,9 +6,9 @@
 // records, the second holding its offsets: the pair is switched off and on
 // together, so that the writers never read half of one. "si" matches the
 // sliding-interface records of either side (kinds 43 and 44) beside kind
-// 41. The selection is counted by row once, for every record: a row that
-// a node set holds twice lists its records twice, as a walk of the set's
-// members for each record would.
+// 41. The selection's rows are counted once and each record looks its
+// node up there: a row that a node set holds twice lists its records
+// twice, as a walk of the members for each record would.
 #include "merge/conditions/nodeloadcmd.h"
 
 #include <bit>
