@@ -1,14 +1,14 @@
 c Every nodal and face condition word given at the merge prompt once on a
 c block of 2 x 2 x 2 bricks, listed by "infol" and written. Nodal words on
-c node 27 and the node set "top": the rotation angles, a thermal load, a
-c follower force and moment on the plane of nodes 1, 3 and 7, the values of
-c expressions at each node, the potentials, a print block, a displacement
-c with the option "r", an acceleration and a velocity; face words on the
-c top faces: a sliding interface, convection, radiation, an enclosure, a
-c flux, a bulk fluid, the non-reflecting, interface-save, symmetry,
-c convection-temperature, velocity, outlet and inlet faces, the flow
-c codes' types and a distributed load. The deck writes what its writer
-c reads and warns of the rest.
+c node 27 and the node set "top": "fa" its three angles, "ft", "ffc" and
+c "fmom" on the plane of nodes 1, 3 and 7 (never listed), "fvv", "vacc"
+c and "tepro" with the values of their expressions at each node, "mp",
+c "v", "npb", "dis" with the option "r" (never listed), "acc" and "fv";
+c face words on the top faces: "si" with its exponents, "cv", "rb", "re",
+c "efl", "bf", "nr", "iss", "syf" (its plane not defined: a warning),
+c "cvt", "bv", "ol", "il", "fbc", "starbc" ("symplanes" taken as its
+c first 8 characters), "kivabc", "cfxbc" and "dsload". The deck writes
+c what its writer reads and warns of the rest.
 lsdyna keyword
 mof words.k
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
