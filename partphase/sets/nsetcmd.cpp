@@ -162,11 +162,6 @@ constexpr Condword condwords[] = {
     {"si", {41, 43, 44}},
 };
 
-// Records whose node word holds an element number or nothing.
-bool nodeless(hxint kind) {
-  return kind == 12 || kind == 13 || kind == 14 || kind == 21 || kind == 53 || kind == 55 || kind == 300;
-}
-
 // A number read after the condition word; below 1 refused with text.
 bool positive(std::string_view prompt, std::string_view text, hxint& v) {
   if (!readintval(prompt, v)) return false;
@@ -249,7 +244,7 @@ bool condsel(const Setmesh& m, Picked& p) {
   for (hxint q = 1; q <= count; ++q) {
     scrncget(rec);
     const hxint node = rec[Ncw::node], kind = rec[Ncw::kind];
-    if (nodeless(kind) || node < 1 || node > m.n) continue;
+    if (!isnoderecord(kind, node) || node < 1 || node > m.n) continue;
     if (lc != 0 && rec[1] != lc) continue;
     if (!all && std::find(cw->kinds.begin(), cw->kinds.end(), kind) == cw->kinds.end()) continue;
     if (all && kind < 0) continue;  // a removed condition
