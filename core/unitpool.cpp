@@ -42,6 +42,25 @@ hxint unitfind(hxint start) {
   return 0;
 }
 
+bool Poolfile::open(std::string_view name, const Fopen& how) {
+  (void)close(true);
+  const hxint u = unitfind(0);
+  if (u <= 0 || unitopen(u, name, how) != 0) return false;
+  unit_ = u;
+  hxint st = 0;
+  unitreserve(u, st);
+  return true;
+}
+
+hxint Poolfile::close(bool remove) {
+  if (unit_ <= 0) return 0;
+  const hxint st = unitclose(unit_, remove);
+  hxint rst = 0;
+  unitrelease(unit_, rst);
+  unit_ = 0;
+  return st;
+}
+
 void unitpoolreset() {
   core::unitpool = Unitpool{};
 }

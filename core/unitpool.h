@@ -6,7 +6,10 @@
 // close the file; unitrelease.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
+#include "core/units.h"
 
 namespace hx {
 
@@ -33,6 +36,25 @@ hxint unitfind(hxint start);
 // adds it, op -1 removes it, each true when it succeeded; any other op is
 // false and changes nothing.
 bool unitlist(hxint unit, hxint op);
+
+// A file on a free unit of the pool for the length of a scope: the unit
+// reserved while the file is open, the file closed (an atomic one dropped)
+// and the unit released on every path.
+class Poolfile {
+ public:
+  Poolfile() = default;
+  ~Poolfile() { (void)close(true); }
+  Poolfile(const Poolfile&) = delete;
+  Poolfile& operator=(const Poolfile&) = delete;
+  // false when no unit is free or the file does not open.
+  [[nodiscard]] bool open(std::string_view name, const Fopen& how);
+  // The status of the close; with remove the file is deleted (unitclose).
+  hxint close(bool remove = false);
+  hxint unit() const { return unit_; }
+
+ private:
+  hxint unit_ = 0;
+};
 
 // The per-run reset of the state of this file (registered at start-up by
 // core/hooks).

@@ -39,6 +39,7 @@
 #include "partphase/endsteps/facesets.h"
 #include "partphase/endsteps/nodesets.h"
 #include "readers/meshreaders.h"
+#include "readers/vpmesh.h"
 
 namespace hx {
 
@@ -132,7 +133,8 @@ bool openmesh(Mesh& m, hxint n) {
     case Mesh::viewpoint:
       if (!viewpointnames()) return false;
       partstate.vpname1[linelen] = partstate.vpname2[linelen] = '\0';
-      rdviewpoint(partstate.vpname1, partstate.vpname2, st);
+      vpmeshread(std::string(trimmed(partstate.vpname1, linelen)),
+                 std::string(trimmed(partstate.vpname2, linelen)), n, st);
       if (st != 0) return false;
       flushnodes(n);
       return true;

@@ -15,6 +15,7 @@
 #include "geometry/iges/igestables.h"
 #include "geometry/projection/projsurf.h"
 #include "geometry/facets/facetcmds.h"
+#include "geometry/facets/srfwrite.h"
 #include "geometry/surfaces/sdcommand.h"
 #include "geometry/facets/stlsurf.h"
 #include "geometry/surfaces/surfextent.h"
@@ -108,16 +109,6 @@ bool firstsurface(std::string_view prompt, bool existing, hxint& n) {
   return true;
 }
 
-// The surface commands whose kinds are not built: each reads what belongs
-// to the interpreter and says so with the input-error report, so that its
-// further operands are never taken as commands.
-Handled notbuilt(std::string_view prompt, bool existing, std::string_view what) {
-  hxint n = 0;
-  if (!prompt.empty() && !firstsurface(prompt, existing, n)) return Handled::taken;
-  inputerrtext(" error - " + std::string(what) + " not built yet");
-  return Handled::taken;
-}
-
 // "trsd": the surface number, then the transformation and the surface
 // moved; the picture follows when it is up.
 Handled trsd(Gctx& c) {
@@ -146,7 +137,10 @@ Handled wrvpsd(Gctx&) {
   vpwrite();
   return Handled::taken;
 }
-Handled wrsd(Gctx&) { return notbuilt("", false, "polygon surface files are"); }
+Handled wrsd(Gctx&) {
+  srfwrite();
+  return Handled::taken;
+}
 // The coordinate word of "pvpn" and "mvpn", read by the part commands'
 // reader (which reports a bad word itself).
 bool coordword(hxint& x, hxint& y, hxint& z, bool& ended) {

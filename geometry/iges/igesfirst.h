@@ -1,6 +1,5 @@
-// IGES geometry and polygon surfaces, first form: what the part-type
-// dispatcher calls of them (the cache file's version, the counts of the
-// entity tables); the ViewPoint reader is not built.
+// IGES geometry, first form: what the part-type dispatcher calls of it (the
+// cache file's version, the counts of the entity tables).
 #pragma once
 
 #include "core/types.h"
@@ -22,9 +21,5 @@ inline hxint igesplanecount() { return igescount(igesplane); }
 // The count of loaded IGES curves, which bounds the sequence numbers of
 // "igc", "igcs" and "igcsa".
 inline hxint igescurvecount() { return igescount(igescurve); }
-
-// Reads the first file as the part's vertices and the second as polygons
-// (4-node shells); status non-zero on failure.
-void rdviewpoint(const char* name1, const char* name2, hxint& status);
 
 }  // namespace hx

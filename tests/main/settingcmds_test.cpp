@@ -134,7 +134,6 @@ TEST(Settingcmds, SurfaceCommandsNotBuilt) {
       {"vpsd 2 nothere.txt", " error - cannot open Viewpoint data file"},
       {"wfsd 0", " error - surface definition number must be positive"},
       {"stlsd 0", " error - surface definition number must be positive"},
-      {"wrsd", " error - polygon surface files are not built yet"},
       {"mvpn 1.1.1", " error - surface is the wrong type or does not exist"},
       {"cpcds 1 ; ;", " error - no curve initialized (use CURD)"},
   };
