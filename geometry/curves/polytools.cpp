@@ -89,7 +89,7 @@ void polydense2(Polyline& p, double h, hxint m) {
   densify(p, hp, m, [](double) { return true; });
 }
 
-void polydense3(Polyline& p, double h, hxint m) {
+void polydensify(Polyline& p, double h, hxint m) {
   if (p.size() < 3) return;
   const double limit = std::fmax(1000.0 * h, 3.16e-18);
   double hp = h;

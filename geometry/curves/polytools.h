@@ -1,5 +1,5 @@
 // Polylines as the surface constructors refine them: densified in place by
-// a step (polydense2 for 2D curves, polydense3 for 3D curves), cut into
+// a step (polydense2 for 2D curves, polydensify for 3D curves), cut into
 // equal pieces (polyrefine), walked together by relative arc length (the
 // merged-stations walk), and their points at a parameter (polyatparam3).
 // Points are Vec3 (a 2D curve's points with z = 0).
@@ -24,8 +24,10 @@ double polylen(const Polyline& p);
 void polydense2(Polyline& p, double h, hxint m);
 // The 3D form: only segments whose squared length exceeds max(1000 h,
 // 3.16e-18) count and are split; h' the smaller of h and the shortest of
-// them.
-void polydense3(Polyline& p, double h, hxint m);
+// them. The length scale h against squared lengths is as the ruled
+// surfaces have always been built: which segments count depends on the
+// model's units.
+void polydensify(Polyline& p, double h, hxint m);
 // Every segment cut into nint(length / h) equal pieces when that is above 1.
 Polyline polyrefine(const Polyline& p, double h);
 

@@ -187,13 +187,14 @@ bool polytri(const std::vector<Pt2>& q, std::vector<std::array<hxint, 3>>& tris)
     const std::size_t l = best;
     const hxint cur = L[l], prev = L[l == 0 ? v - 1 : l - 1], next = L[l + 1];
     const Pt2 b = sub2(pt(prev), pt(cur));
-    // The last vertex inside the closed triangle (cur, c, prev) as c moves.
+    // The last vertex inside the triangle (cur, c, prev) as c moves, the
+    // side cur-prev left out: a vertex on it would cut a triangle of no area.
     std::size_t pc = l + 1;
     Pt2 A = sub2(pt(next), pt(cur));
     for (std::size_t m = l + 2; m + 2 <= l + v; ++m) {
       const std::size_t pos = m % v;
       const Pt2 D = sub2(pt(L[pos]), pt(cur));
-      if (cross2(A, D) >= 0.0 && cross2(b, D) <= 0.0 &&
+      if (cross2(A, D) >= 0.0 && cross2(b, D) < 0.0 &&
           cross2(sub2(pt(L[pos]), pt(L[pc])), sub2(pt(prev), pt(L[pc]))) <= 0.0) {
         pc = pos;
         A = D;

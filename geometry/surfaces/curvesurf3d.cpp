@@ -396,8 +396,8 @@ hxint srfrule3d(hxint variant, hxint& offset, Srfentry& e) {
   for (Vec3& p : B) p = p - c;
   if (v1 < 0.0) std::reverse(A.begin(), A.end());
   if (v2 < 0.0) std::reverse(B.begin(), B.end());
-  polydense3(A, h, std::max<hxint>(1, 200 / static_cast<hxint>(P1)));
-  polydense3(B, h, std::max<hxint>(1, 200 / static_cast<hxint>(P2)));
+  polydensify(A, h, std::max<hxint>(1, 200 / static_cast<hxint>(P1)));
+  polydensify(B, h, std::max<hxint>(1, 200 / static_cast<hxint>(P2)));
   const double r = geomset().getol;
   hxint n = geomcount(0, 7.01 / r);
   if (variant == 2) n = std::max(n, geomcount(0, (anglespan(A, B) / 1.25 + 1.01) / r));

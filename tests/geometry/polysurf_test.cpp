@@ -101,6 +101,51 @@ TEST(Polytri, ConvexPolygonsGiveNMinusTwoTrianglesTurningTheirWay) {
   EXPECT_EQ(t[0][1], 1);
 }
 
+// Concave polygons cut into n - 2 triangles of their own turn that cover
+// them exactly (the sum of the triangles' areas is the polygon's).
+TEST(Polytri, ConcavePolygonsAreCoveredByTrianglesOfTheirOwnTurn) {
+  const std::vector<std::vector<std::array<double, 2>>> cases = {
+      {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}},                  // an L
+      {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},  // a U
+      {{0, 0}, {6, 0}, {6, 2}, {5, 1}, {4, 2}, {3, 1}, {2, 2}, {1, 1}, {0, 2}},  // a comb
+      {{0, 0}, {4, 0}, {2, 0.5}, {4, 4}, {0, 4}, {1, 2}},                // two notches
+  };
+  for (const auto& c : cases) {
+    const auto p = poly(c);
+    Tris t;
+    ASSERT_EQ(polytriangulate(p, true, t), Polyfail::none) << c.size();
+    EXPECT_EQ(t.size(), c.size() - 2);
+    expectccw(p, t);
+    double area = 0.0, cut = 0.0;
+    for (std::size_t k = 0; k < p.size(); ++k) area += cross(p[k], p[(k + 1) % p.size()]).z / 2;
+    for (const auto& r : t)
+      cut += cross(p[static_cast<std::size_t>(r[1])] - p[static_cast<std::size_t>(r[0])],
+                   p[static_cast<std::size_t>(r[2])] - p[static_cast<std::size_t>(r[0])]).z / 2;
+    EXPECT_NEAR(cut, area, 1e-12) << c.size();
+  }
+}
+
+// A vertex on the side between the chosen corner and the vertex before it
+// (a spike that runs back along an edge) is no vertex of the corner's
+// triangle: every triangle keeps an area.
+TEST(Polytri, AVertexOnTheCornersSideCutsNoTriangleOfNoArea) {
+  const std::vector<std::vector<Pt2>> cases = {
+      {{0, 3}, {3, 2}, {4, 4}, {1, 3}, {2, 3}},
+      {{0, 4}, {4, 0}, {2, 3}, {2, 2}, {4, 3}},
+  };
+  for (const auto& q : cases) {
+    Tris t;
+    ASSERT_TRUE(polytri(q, t));
+    EXPECT_EQ(t.size(), q.size() - 2);
+    for (const auto& c : t) {
+      const Pt2 a = q[static_cast<std::size_t>(c[0])], b = q[static_cast<std::size_t>(c[1])],
+                d = q[static_cast<std::size_t>(c[2])];
+      EXPECT_GT((b[0] - a[0]) * (d[1] - a[1]) - (b[1] - a[1]) * (d[0] - a[0]), 0.0)
+          << c[0] << " " << c[1] << " " << c[2];
+    }
+  }
+}
+
 TEST(Polytri, AnArrowHeadIsSplitAtItsReflexVertexAndBowTiesAndLinesFail) {
   Tris t;
   // A square with its top pushed in: the reflex vertex (index 3) is never a corner.
