@@ -49,12 +49,12 @@ hxint polysetsrf(hxint& offset, Srfentry& e) {
   e.type = 24;
   char w[8];
   if (readword(" name of the set:", w) != Status::ok) return sdst::ended;
-  const hxint set = polysetfind(trimmed(w, 8));
-  const hxint n0 = polysetcount(set);
+  const hxint set = psetfind(std::string_view(w, 8));
+  const hxint n0 = psetcount(set);
   if (n0 < 1) return sdfail(sdst::failed, " error - polygon set " + std::string(w, 8) + " is empty");
   std::vector<Vec3> verts;
   std::vector<Facet4> facets;
-  for (const auto& [s, f] : polysetlist(set, n0)) polycopy(s, f, verts, facets);
+  for (const auto& [s, f] : psetfacets(set, n0)) polycopy(s, f, verts, facets);
   std::vector<hxint> node;
   std::vector<Vec3> nodes;
   facetmerge(verts, node, nodes);

@@ -21,32 +21,31 @@ bool polyop(Setop op) {
 
 // The selected member by the operator.
 void handle(Setop op, hxint a, hxint tmp, hxint s, hxint f) {
-  if (op == Setop::subtract) polysetdel(a, s, f);
+  if (op == Setop::subtract) psetdel(a, f, s);
   else if (op == Setop::intersect) {
-    if (polysethas(a, s, f)) polysetadd(tmp, s, f);
+    if (psetmiss(a, s, f) == 0) psetadd(tmp, s, f);
   } else {
-    polysetadd(a, s, f);
+    psetadd(a, s, f);
   }
 }
 
 void setsel(Setop op, Wordview opw, hxint a) {
   char second[8];
   if (readword(" name of the second set:", second) != Status::ok) return;
-  const hxint b = polysetfind(std::string_view(second, 8));
+  const hxint b = psetfind(std::string_view(second, 8));
   if (!polyop(op) || op == Setop::replaceclass) return seterrword(opw, " is an illegal set operator");
-  if (op == Setop::replace) return polysetcopy(a, b);
-  const hxint tmp = polysetfind("        ");
-  if (op == Setop::intersect) polysetclear(tmp);
-  // A copy: the set may be the first one itself.
-  const auto list = polysets.members[static_cast<std::size_t>(b - 1)];
-  for (const auto& [s, f] : list) handle(op, a, tmp, s, f);
-  if (op == Setop::intersect) polysetcopy(a, tmp);
+  if (op == Setop::replace) return psetcopy(a, b);
+  const hxint tmp = psetfind("        ");
+  if (op == Setop::intersect) psetclear(tmp);
+  // The members first: the set may be the first one itself.
+  for (const auto& [s, f] : psetmembers(b)) handle(op, a, tmp, s, f);
+  if (op == Setop::intersect) psetcopy(a, tmp);
 }
 
 void listsel(Setop op, Wordview opw, hxint a) {
-  const hxint tmp = polysetfind("        ");
-  if (op == Setop::replace || op == Setop::replaceclass) polysetclear(a);
-  if (op == Setop::intersect) polysetclear(tmp);
+  const hxint tmp = psetfind("        ");
+  if (op == Setop::replace || op == Setop::replaceclass) psetclear(a);
+  if (op == Setop::intersect) psetclear(tmp);
   hxint warnings = 0;
   auto warn = [&](std::string_view text, hxint v) {
     if (++warnings <= 10) putmsgtext(std::string(text) + fmti(v, 10));
@@ -58,7 +57,7 @@ void listsel(Setop op, Wordview opw, hxint a) {
     if (kind != kindint) {
       if (readword(" :", w) != Status::ok) return;
       if (!wordis(w, ";")) return inputerrtext(std::string(" error - illegal list item or terminator").append(w, 8), 1);
-      if (op == Setop::intersect) polysetcopy(a, tmp);
+      if (op == Setop::intersect) psetcopy(a, tmp);
       return;
     }
     hxint s = 0, f = 0;
@@ -71,7 +70,7 @@ void listsel(Setop op, Wordview opw, hxint a) {
       warn(" warning - surface not of polygon type for surface ", s);
       continue;
     }
-    if (f < 1 || f > polysetfacets(s)) {
+    if (f < 1 || f > psetsrffacets(s)) {
       warn(" warning - illegal polygon number ", f);
       continue;
     }
@@ -84,10 +83,10 @@ void listsel(Setop op, Wordview opw, hxint a) {
 
 void psetcmd() {
   char name[8], opw[8], kind[8];
-  if (readword(" name of the set:", name) != Status::ok || readword(" set operator:", opw) != Status::ok ||
-      readword(" type of polygon selection:", kind) != Status::ok)
+  if (readword(" name of the set:", name) != Status::ok) return;
+  const hxint a = psetfind(std::string_view(name, 8));
+  if (readword(" set operator:", opw) != Status::ok || readword(" type of polygon selection:", kind) != Status::ok)
     return;
-  const hxint a = polysetfind(std::string_view(name, 8));
   const Setop op = setopof(opw);
   if (wordin(kind, {"s", "set"})) return setsel(op, opw, a);
   if (wordis(kind, "l")) return listsel(op, opw, a);

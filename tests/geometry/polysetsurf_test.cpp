@@ -47,13 +47,13 @@ struct Polysetsurf : hxtest::Srfsession {
 };
 
 TEST_F(Polysetsurf, SharedCornersAreMergedAndForeignMembersLeftOut) {
-  const hxint set = polysetfind("pan");
-  polysetadd(set, 1, 1);
-  polysetadd(set, 1, 2);
-  polysetadd(set, 2, 1);
-  polysetadd(set, 2, 2);  // beyond surface 2's one facet
-  polysetadd(set, 3, 1);  // not a facet surface
-  polysetadd(set, 9, 1);  // not defined
+  const hxint set = psetfind("pan");
+  psetadd(set, 1, 1);
+  psetadd(set, 1, 2);
+  psetadd(set, 2, 1);
+  psetadd(set, 2, 2);  // beyond surface 2's one facet
+  psetadd(set, 3, 1);  // not a facet surface
+  psetadd(set, 9, 1);  // not defined
   const std::string out = file("sd 5 poly pan ;\n");
   ASSERT_EQ(srftype(5), 24) << out;
   std::vector<Vec3> p;
@@ -79,7 +79,7 @@ TEST_F(Polysetsurf, SharedCornersAreMergedAndForeignMembersLeftOut) {
 }
 
 TEST_F(Polysetsurf, OneTriangleMovedAndOffsetAlongItsNormal) {
-  polysetadd(polysetfind("one"), 1, 1);
+  psetadd(psetfind("one"), 1, 1);
   ASSERT_EQ(srftype(4), 0);
   const std::string out = file("sd 4 poly one mz 5 ;\n");
   std::vector<Vec3> p;
@@ -104,8 +104,8 @@ TEST_F(Polysetsurf, AnEmptyOrNewSetIsRefused) {
   EXPECT_TRUE(has(file("sd 4 poly nothing ;\n"), " error - polygon set nothing  is empty"));
   EXPECT_EQ(srftype(4), 0);
   // The name is now a set, still empty.
-  EXPECT_EQ(polysetcount(polysetfind("nothing")), 0);
-  EXPECT_EQ(polysetfind("nothing"), 1);
+  EXPECT_EQ(psetcount(psetfind("nothing")), 0);
+  EXPECT_EQ(psetfind("nothing"), 2);  // set numbers run from 2
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "geometry/facets/polysets.h"
 #include "partphase/sets/psetcmd.h"
 #include "tests/geometry/blockfix.h"
@@ -44,9 +46,8 @@ struct Pset : hxtest::Srfsession {
     });
     return s.out;
   }
-  static Members members(std::string_view name) {
-    return polysets.members[static_cast<std::size_t>(polysetfind(name) - 1)];
-  }
+  // The members (surface, facet) in tree order.
+  static Members members(std::string_view name) { return psetmembers(psetfind(name)); }
 };
 
 TEST_F(Pset, ListsAndSets) {
@@ -64,12 +65,35 @@ TEST_F(Pset, ListsAndSets) {
       {"a = l 1 1 1 2 ;\na - s a\n", {}},                                 // a set less itself
       {"a = l 1 1 ;\na = s never\n", {}},                                 // a set never named: empty
       {"a = l 3 1 1 3 9 1 1 1 ;\n", {{1, 1}}},                           // a sphere, facet 3, surface 9
+      // The tree orders by facet, then surface, and is walked entry, left, right.
+      {"a or l 2 1 1 2 1 1 ;\n", {{2, 1}, {1, 1}, {1, 2}}},
+      // A member of its parent's facet and a smaller surface removed, and
+      // the root of two subtrees: the rest stays findable.
+      {"a = l 2 1 1 1 1 2 ;\na - l 1 1 ;\na or l 1 1 ;\na - l 1 1 ;\n", {{2, 1}, {1, 2}}},
+      {"a = l 2 1 1 1 1 2 ;\na - l 2 1 ;\n", {{1, 1}, {1, 2}}},
+      {"a = l 2 1 1 1 1 2 ;\na - l 2 1 ;\na ^ l 1 2 2 1 1 1 ;\n", {{1, 2}, {1, 1}}},
   };
   for (const Case& c : cases) {
     fresh();
     run(c.commands);
     EXPECT_EQ(members("a"), c.a) << c.commands;
   }
+}
+
+TEST_F(Pset, TheScratchSetKeepsTheIntersectionAndFreedEntriesAreTakenAgain) {
+  run("a = l 1 1 1 2 2 1 ;\nb = l 1 2 2 1 ;\na and s b\n");
+  EXPECT_EQ(members("a"), (Members{{1, 2}, {2, 1}}));
+  EXPECT_EQ(members("        "), members("a"));
+  // Sets are numbered from 2 in the order named: a, then the scratch set
+  // of the list's "=" (made for every list), then b.
+  EXPECT_EQ(psetfind("a"), 2);
+  EXPECT_EQ(psetfind("        "), 3);
+  EXPECT_EQ(psetfind("b"), 4);
+  const hxint words = walen(wa::polysetmass);
+  run("a - l 1 2 2 1 ;\nb = l 1 1 ;\na or l 1 1 1 2 ;\n");
+  EXPECT_EQ(walen(wa::polysetmass), words);
+  EXPECT_EQ(members("b"), (Members{{1, 1}}));
+  EXPECT_EQ(psetcount(psetfind("a")), 2);
 }
 
 TEST_F(Pset, WarningsAndErrors) {
