@@ -2,6 +2,8 @@
 #include "readers/vpmesh.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "core/ioerr.h"
@@ -187,18 +189,38 @@ hxint fieldint(std::string_view text, bool& error) {
 }
 
 double fieldreal(std::string_view text, bool& error) {
-  // An exponent of three digits stands without its letter (1.5+100), as
-  // the node files of "wrsd" write it.
-  std::string s(text);
-  if (std::none_of(s.begin(), s.end(), isexpletter))
-    for (std::size_t k = 1; k < s.size(); ++k)
-      if ((s[k] == '+' || s[k] == '-') && ((s[k - 1] >= '0' && s[k - 1] <= '9') || s[k - 1] == '.')) {
-        s.insert(k, 1, 'E');
-        break;
-      }
+  // Digits with at most one point, then an exponent: a letter (e, E, d,
+  // D) with a sign or not, or a sign alone (1.5+100, the three-digit
+  // exponent of the files "wrsd" writes).
+  error = true;
+  if (text.empty()) return 0.0;
+  const bool neg = text[0] == '-';
+  std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  std::string t;
+  bool digits = false, point = false, exp = false, expdigits = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      t += c;
+      (exp ? expdigits : digits) = true;
+    } else if (c == '.' && !point && !exp) {
+      t += c;
+      point = true;
+    } else if (!exp && digits && (isexpletter(c) || c == '+' || c == '-')) {
+      exp = true;
+      t += 'e';
+      if (!isexpletter(c)) t += c;
+      else if (i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-')) t += text[++i];
+    } else {
+      return 0.0;
+    }
+  }
+  if (!digits || (exp && !expdigits)) return 0.0;
   double v = 0.0;
-  error = !numtoreal(s, v);
-  return error ? 0.0 : v;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return 0.0;
+  error = false;
+  return neg ? -v : v;
 }
 
 hxint vpnodeline(std::string_view line, hxint& node, double& x, double& y, double& z) {
