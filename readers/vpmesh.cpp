@@ -85,7 +85,7 @@ bool readnodes(const std::string& name, hxint part, Vpnodes& t) {
     double x = 0.0, y = 0.0, z = 0.0;
     if (vpnodeline(line, k, x, y, z) == 0) usable.push_back({k, {x, y, z}});
   }
-  if (const hxint st = file.close(); st != 0) ioerrclose(file.unit(), st, false);
+  if (const hxint u = file.unit(), st = file.close(); st != 0) ioerrclose(u, st, false);
   const hxint cap = std::max(walen(wa::zbuffer) / 3, lines);
   t.at.assign(static_cast<std::size_t>(cap), Vec3{});
   t.mesh.assign(static_cast<std::size_t>(cap), 0);
@@ -155,7 +155,7 @@ void readelems(const std::string& name, const Vpnodes& t) {
       meshadd(&Meshcounts::nface4rec);
     }
   }
-  if (const hxint st = file.close(); st != 0) ioerrclose(file.unit(), st, false);
+  if (const hxint u = file.unit(), st = file.close(); st != 0) ioerrclose(u, st, false);
   setmaxmatno(m0 + static_cast<hxint>(labels.size()));
 }
 
