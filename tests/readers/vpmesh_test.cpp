@@ -150,6 +150,14 @@ TEST_F(Srfwrite, GridPatchFacetsAndADrawnPlaneReadBackToTheirNodesAndPolygons) {
                    "sur00003         8        11         9",
                }));
 
+  // Only undefined surfaces: a warning each, and both files empty.
+  out = file("wrsd " + path("u.nod") + " " + path("u.ele") + " 9 8 ;\n");
+  EXPECT_TRUE(has(out, " warning - surface number        8 does not exist")) << out;
+  EXPECT_TRUE(has(out, " warning - surface number        9 does not exist")) << out;
+  EXPECT_TRUE(lines(path("u.nod")).empty());
+  EXPECT_TRUE(std::filesystem::exists(path("u.ele")));
+  EXPECT_TRUE(lines(path("u.ele")).empty());
+
   // Drawn, the plane is its display grid; all four written and read back.
   srfsetword(5, srfword::display, 2);
   surfextentshown();
