@@ -21,6 +21,8 @@
 #include "geometry/surfaces/bspsurf.h"
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/srfblocks.h"
+#include "geometry/trimming/bandmesh.h"
+#include "geometry/trimming/gridgeom.h"
 #include "input/message.h"
 #include "part/bitfield.h"
 
@@ -68,9 +70,10 @@ hxint maskblock(const Trimpatch& t, const double* P, const double* stored) {
     binpoints(std::span<const double>(x).subspan(static_cast<std::size_t>(L)),
               std::span<const double>(y).subspan(static_cast<std::size_t>(L)),
               std::span<const double>(z).subspan(static_cast<std::size_t>(L)), g2, f, ent2, start2);
-  std::vector<std::array<hxint, 9>> rec;
+  std::vector<std::array<hxint, 9>> rec(t.mesh.tri.size());
   std::vector<hxint> first;
-  triadj(t.mesh.tri, f, rec, first);
+  for (std::size_t a = 0; a < rec.size(); ++a) std::copy(t.mesh.tri[a].begin(), t.mesh.tri[a].end(), rec[a].begin());
+  trirings(rec, first, f);
   std::vector<hxint> runs;
   for (const auto& r : t.mesh.runs) {
     runs.push_back(static_cast<hxint>(r.size()));
@@ -429,7 +432,7 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   hxint npt = 0;
   for (const auto& l : loops) npt += static_cast<hxint>(l.size());
   if (!roomfor(g.pts.ni, g.pts.nj, npt)) return trimnospace;
-  const hxint st = trimtri(g.pu, g.pv, loops, t.mesh);
+  const hxint st = trimbandmesh(g.pu, g.pv, loops, t.mesh);
   if (st != trimok) return fromtrimtri(st);
   t.grid = std::move(g.pts);
   t.pu = std::move(g.pu);
@@ -531,7 +534,7 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
   hxint npt = 0;
   for (const auto& l : loops) npt += static_cast<hxint>(l.size());
   if (!roomfor(m, n, npt)) return trimnospace;
-  const hxint st = trimtri(t.pu, t.pv, loops, t.mesh);
+  const hxint st = trimbandmesh(t.pu, t.pv, loops, t.mesh);
   if (st != trimok) return fromtrimtri(st);
   // Points of the plane in the entity's transformation x' = M x + T (M by
   // columns).

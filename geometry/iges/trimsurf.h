@@ -3,9 +3,9 @@
 // by its own curve, becomes a masked patch surface (types 27, 28 and 15):
 // the surface sampled on a grid over the outer loop's extent (widened by 1%
 // and kept within the surface's parameter range), the grid cells inside the
-// trimmed region switched on, the cells that the loops cut filled with
-// triangles on the surface (geometry/iges/trimtri), one masked patch block a
-// placement with its two bucket grids, the boundary runs and the grid
+// trimmed region switched on, the band between them and the loops covered
+// with triangles on the surface (geometry/trimming/bandmesh), one masked
+// patch block a placement with its two bucket grids, the boundary runs and the grid
 // parameters behind them, so that the projection refines onto the exact
 // surface.
 //

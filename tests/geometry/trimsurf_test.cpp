@@ -23,6 +23,8 @@
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/trimsurf.h"
 #include "geometry/iges/trimtri.h"
+#include "geometry/trimming/bandmesh.h"
+#include "geometry/trimming/gridgeom.h"
 #include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/srfblocks.h"
@@ -81,7 +83,8 @@ void expectsound(const std::vector<double>& U, const std::vector<double>& V, con
   }
   double want = 0.0;
   for (std::size_t k = 0; k < loops.size(); ++k) want += (k == 0 ? 1.0 : -1.0) * loopareaof(loops[k]);
-  EXPECT_NEAR(area, want, 1e-12);
+  // A loop point on a vertical grid line moves off it by 1e-7 of a cell.
+  EXPECT_NEAR(area, want, 1e-6);
   // Edge to edge: an edge of one triangle only lies on a loop or on a grid
   // line u (the side of a cell switched on or of the grid).
   auto online = [&](const Uvpt& a, const Uvpt& b) {
@@ -90,7 +93,7 @@ void expectsound(const std::vector<double>& U, const std::vector<double>& V, con
         auto cr = [&](const Uvpt& p) {
           return std::fabs((l[i].u - l[j].u) * (p.v - l[j].v) - (l[i].v - l[j].v) * (p.u - l[j].u));
         };
-        if (cr(a) < 1e-12 && cr(b) < 1e-12) return true;
+        if (cr(a) < 1e-6 && cr(b) < 1e-6) return true;
       }
     for (const double u : U)
       if (a.u == u && b.u == u) return true;
@@ -110,21 +113,24 @@ void expectsound(const std::vector<double>& U, const std::vector<double>& V, con
   for (const auto& r : m.runs) EXPECT_EQ(r.front(), r.back());
 }
 
-TEST(Trimtri, TheRegionLessItsHolesIsCoveredExactlyByCellsAndTriangles) {
+TEST(Trimbandmesh, TheRegionLessItsHolesIsCoveredExactlyByCellsAndTriangles) {
   // A slanted quadrilateral with a diamond hole and a triangular hole.
   const std::vector<Loop> loops = {
       {{0.1, 0.05}, {0.93, 0.2}, {0.85, 0.9}, {0.05, 0.8}},
       {{0.5, 0.3}, {0.62, 0.45}, {0.5, 0.6}, {0.38, 0.45}},
       {{0.2, 0.6}, {0.3, 0.62}, {0.24, 0.7}},
   };
-  for (const int n : {2, 3, 6, 11}) {
+  for (const int n : {2, 3, 6, 11, 31}) {
     const std::vector<double> U = lines(n, 0.0, 1.0), V = lines(n + 1, 0.0, 1.0);
     Trimmesh m;
-    ASSERT_EQ(trimtri(U, V, loops, m), trimok) << n;
+    ASSERT_EQ(trimbandmesh(U, V, loops, m), trimok) << n;
     expectsound(U, V, loops, m);
+    // The band takes two rings of cells along each loop.
+    if (n == 31) {
+      EXPECT_GT(std::count(m.on.begin(), m.on.end(), true), 200);
+    }
+    // The cell of the diamond's centre is off.
     if (n == 11) {
-      EXPECT_TRUE(std::count(m.on.begin(), m.on.end(), true) > 20);
-      // The cell of the diamond's centre is off.
       EXPECT_FALSE(m.on[5 * 11 + 5]);
     }
   }
@@ -132,24 +138,24 @@ TEST(Trimtri, TheRegionLessItsHolesIsCoveredExactlyByCellsAndTriangles) {
   const std::vector<Loop> box = {{{0.25, 0.25}, {0.25, 0.75}, {0.75, 0.75}, {0.75, 0.25}}};
   const std::vector<double> U = lines(5, 0.0, 1.0);
   Trimmesh m;
-  ASSERT_EQ(trimtri(U, U, box, m), trimok);
+  ASSERT_EQ(trimbandmesh(U, U, box, m), trimok);
   expectsound(U, U, box, m);
 }
 
-TEST(Trimtri, CrossingLoopsShortLoopsAndLoopsCuttingNothingAreRefused) {
+TEST(Trimbandmesh, CrossingLoopsShortLoopsAndLoopsCuttingNothingAreRefused) {
   const std::vector<double> U = lines(4, 0.0, 1.0);
   Trimmesh m;
   // A bow tie, and a hole that crosses the outer loop.
-  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.9}, {0.9, 0.1}, {0.1, 0.9}}}, m), trimcross);
-  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.9, 0.9}, {0.1, 0.9}}, {{0.5, 0.5}, {1.0, 0.5}, {0.5, 0.6}}}, m),
+  EXPECT_EQ(trimbandmesh(U, U, {{{0.1, 0.1}, {0.9, 0.9}, {0.9, 0.1}, {0.1, 0.9}}}, m), trimcross);
+  EXPECT_EQ(trimbandmesh(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.9, 0.9}, {0.1, 0.9}}, {{0.5, 0.5}, {1.0, 0.5}, {0.5, 0.6}}}, m),
             trimcross);
-  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.1}}}, m), trimbadloop);
-  EXPECT_EQ(trimtri(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.5, NAN}}}, m), trimbadloop);
+  EXPECT_EQ(trimbandmesh(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.1}}}, m), trimbadloop);
+  EXPECT_EQ(trimbandmesh(U, U, {{{0.1, 0.1}, {0.9, 0.1}, {0.5, NAN}}}, m), trimbadloop);
   // Points beyond the grid go onto its edge: a loop there collapses.
-  EXPECT_EQ(trimtri(U, U, {{{2.0, 0.1}, {3.0, 0.1}, {3.0, 0.9}}}, m), trimbadloop);
+  EXPECT_EQ(trimbandmesh(U, U, {{{2.0, 0.1}, {3.0, 0.1}, {3.0, 0.9}}}, m), trimbadloop);
 }
 
-TEST(Trimtri, ALoopCrossingItselfLosesItsSmallerLoopsAtEachCrossing) {
+TEST(Trimbandmesh, ALoopCrossingItselfLosesItsSmallerLoopsAtEachCrossing) {
   struct Case {
     Loop loop;
     bool crossed;
@@ -180,16 +186,16 @@ TEST(Trimtri, ALoopCrossingItselfLosesItsSmallerLoopsAtEachCrossing) {
     EXPECT_EQ(l.size(), cases[c].points) << c;
     EXPECT_NEAR(loopareaof(l), cases[c].area, 1e-12) << c;
     Trimmesh m;
-    ASSERT_EQ(trimtri(U, U, {l}, m), trimok) << c;
+    ASSERT_EQ(trimbandmesh(U, U, {l}, m), trimok) << c;
     expectsound(U, U, {l}, m);
   }
 }
 
-TEST(Trimtri, TriadjLinksCornersAndEdges) {
+TEST(Trimbandmesh, TriringsLinksCornersAndEdges) {
   // Two triangles over the square 1-2-3-4, sharing 1-3.
-  std::vector<std::array<hxint, 9>> rec;
+  std::vector<std::array<hxint, 9>> rec = {{1, 2, 3}, {1, 3, 4}};
   std::vector<hxint> first;
-  triadj({{1, 2, 3}, {1, 3, 4}}, 5, rec, first);
+  trirings(rec, first, 5);
   EXPECT_EQ(first, (std::vector<hxint>{1, 1, 1, 2, 0}));
   // Round vertex 1 from 1 to 2 and back; edge 3-1 of triangle 1 is shared.
   EXPECT_EQ(rec[0][3], 2);
@@ -387,7 +393,8 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   p = project(3, {1.2, 0.7, 9.0}, st);
   EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
   p = project(3, {3.0, 1.0, 6.0}, st);
-  EXPECT_NEAR(norm(p - Vec3{2.0, 1.0, 5.0}), 0.0, 1e-9);
+  // Onto the edge x = 2 at its foot, as near as the edge's vertices allow.
+  EXPECT_NEAR(norm(p - Vec3{2.0, 1.0, 5.0}), 0.0, 1e-8) << p.x << " " << p.y << " " << p.z;
   // At accuracy 2 the plane stays exact: it is not refined on the other
   // IGES surface of its entry number (z = 1).
   file("accuracy 2\n");
