@@ -10,9 +10,9 @@ namespace hx {
 
 namespace {
 
-double ratioof(double s1, double s2, double s3) {
+double ratioof(double s1, double s2, double s3, double flat = bigreal) {
   const double d = (s1 + s2 - s3) * (s1 - s2 + s3) * (s3 - s1 + s2);
-  return d > 0.0 ? s1 * s2 * s3 / d : bigreal;
+  return d > 0.0 ? s1 * s2 * s3 / d : flat;
 }
 
 // Zero when within 1e-13 of the sum of the magnitudes.
@@ -186,7 +186,7 @@ void trimeasure2d(const Dtri& t, const std::vector<double>& x, const std::vector
                s3 = std::hypot(X(0) - X(2), Y(0) - Y(2));
   sides = {s1, s2, s3};
   area = 0.5 * std::abs((X(1) - X(0)) * (Y(2) - Y(0)) - (X(2) - X(0)) * (Y(1) - Y(0)));
-  ratio = ratioof(s1, s2, s3);
+  ratio = ratioof(s1, s2, s3, 1e30);
 }
 
 hxint dtinsert(bool measure, Dtmesh& m, const std::vector<double>& x, const std::vector<double>& y, hxint p,

@@ -68,7 +68,9 @@ void edgetoggle(std::vector<std::array<hxint, 2>>& pairs, hxint a, hxint b);
 void trimeasure(const Dtri& t, const std::vector<double>& X, const std::vector<double>& Y,
                 const std::vector<double>& Z, std::array<double, 3>& sides, double& area, double& ratio,
                 hxint ncorner, hxint nb, const std::vector<hxint>& cls);
-// The planar twin, without exclusions: area |cross product| / 2.
+// The planar twin, without exclusions: area |cross product| / 2; a flat
+// triangle's ratio is 1e30, finite, so that a refinement threshold taken
+// from the largest ratio stays a number.
 void trimeasure2d(const Dtri& t, const std::vector<double>& x, const std::vector<double>& y,
                   std::array<double, 3>& sides, double& area, double& ratio);
 

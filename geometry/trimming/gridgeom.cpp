@@ -163,14 +163,20 @@ bool loopconsec(const std::vector<Loopent>& lists, hxint a, hxint b, hxint c, hx
     if (v == c && ec < 0) ec = e, pc = L;
   }
   if (ea < 0 || eb < 0 || ec < 0) return false;
-  // The one in the middle has the other two just before and after it.
+  // The first run of three successive positions (position L followed by
+  // 1) that they fill; its middle one.
+  const hxint pos[3] = {pa, pb, pc};
   auto next = [&](hxint p) { return p % L + 1; };
-  auto middle = [&](hxint m, hxint p, hxint r) {
-    return (next(m) == p && next(r) == m) || (next(m) == r && next(p) == m);
-  };
-  if (middle(pa, pb, pc)) order = 1;
-  else if (middle(pb, pa, pc)) order = 2;
-  else if (middle(pc, pa, pb)) order = 3;
+  hxint best = 0;
+  for (int s = 0; s < 3; ++s) {
+    const hxint p = pos[s], m = next(p), r = next(m);
+    const bool fills = m != p && r != p && r != m &&
+                       ((pos[(s + 1) % 3] == m && pos[(s + 2) % 3] == r) || (pos[(s + 1) % 3] == r && pos[(s + 2) % 3] == m));
+    if (fills && (best == 0 || p < best)) {
+      best = p;
+      order = m == pa ? 1 : m == pb ? 2 : 3;
+    }
+  }
   return order != 0;
 }
 

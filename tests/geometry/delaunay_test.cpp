@@ -83,6 +83,40 @@ TEST(Delaunay, APointOnACircumcircleOrOutsideLeavesTheTriangulationAndAFullTable
   EXPECT_EQ(dtinsert(true, m, x, y, 5, s), dtfull);
 }
 
+TEST(Delaunay, EachStatusOfAnInsertion) {
+  // The rectangle 2 x 1 of two start triangles with one circumcircle.
+  struct Case {
+    const char* name;
+    double px, py;
+    hxint cap, ntcap, status;
+  };
+  const std::vector<Case> cases = {
+      {"inside", 1.2, 0.4, 8, 6, dtdone},
+      // On the left side 4-1, whose new triangle comes last.
+      {"collinear", 0.0, 0.5, 8, 6, dtcollinear},
+      {"full", 1.2, 0.4, 8, 3, dtfull},
+      // A cavity of two triangles where the lists hold one.
+      {"lists", 1.2, 0.4, 1, 6, dtfailed},
+      {"outside", 5.0, 5.0, 8, 6, dtfailed},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> x = {0, 2, 2, 0, c.px}, y = {0, 0, 1, 1, c.py};
+    Dtmesh m(c.ntcap);
+    start(m, x, y, 1, 1, 2, 3);
+    start(m, x, y, 2, 1, 3, 4);
+    m.tri[0].nb[0] = 2;
+    m.tri[1].nb[0] = 1;
+    Dtscratch s{c.cap, {}, {}, {}};
+    EXPECT_EQ(dtinsert(true, m, x, y, 5, s), c.status) << c.name;
+  }
+  // A flat triangle's ratio is finite.
+  std::array<double, 3> sd{};
+  double a = 1.0, r = 0.0;
+  trimeasure2d({1, {1, 2, 3}, {}}, {0, 1, 2}, {0, 0, 0}, sd, a, r);
+  EXPECT_EQ(a, 0.0);
+  EXPECT_EQ(r, 1e30);
+}
+
 TEST(Delaunay, EdgeToggleAndMeasures) {
   std::vector<std::array<hxint, 2>> e;
   edgetoggle(e, 1, 2);
