@@ -133,6 +133,66 @@ hxint nearloopchk(const double* pts, const hxint* loopst, hxint ld, hxint q, dou
   return 1;
 }
 
+Loopbins loopbins(const double* pts, const hxint* loopst, hxint ld, hxint q, double d2min) {
+  Loopbins b;
+  b.pts = pts, b.ld = ld, b.d2min = d2min;
+  const double r = std::sqrt(std::max(d2min, 0.0));
+  double xmin = bigreal, xmax = -bigreal, ymin = bigreal, ymax = -bigreal;
+  for (hxint k = loopst[0]; k < loopst[q]; ++k) {
+    const Pt p = at(pts, ld, k);
+    xmin = std::min(xmin, p.u), xmax = std::max(xmax, p.u), ymin = std::min(ymin, p.v), ymax = std::max(ymax, p.v);
+  }
+  if (!(xmax >= xmin) || !(ymax >= ymin)) return b;
+  b.x0 = xmin - r, b.y0 = ymin - r;
+  // At most 512 buckets a side, none smaller than the clearance.
+  b.cell = std::max({r, (xmax - xmin + 2 * r) / 512.0, (ymax - ymin + 2 * r) / 512.0, 1e-300});
+  b.nx = static_cast<hxint>((xmax - xmin + 2 * r) / b.cell) + 1;
+  b.ny = static_cast<hxint>((ymax - ymin + 2 * r) / b.cell) + 1;
+  b.start.assign(static_cast<std::size_t>(b.nx * b.ny + 1), 0);
+  auto span = [&](double lo, double hi, double o, hxint n, hxint& a, hxint& e) {
+    a = std::clamp<hxint>(static_cast<hxint>((lo - r - o) / b.cell), 0, n - 1);
+    e = std::clamp<hxint>(static_cast<hxint>((hi + r - o) / b.cell), 0, n - 1);
+  };
+  // Two passes: the counts, then the segments.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<hxint> fill;
+    if (pass == 1) {
+      for (std::size_t c = 1; c < b.start.size(); ++c) b.start[c] += b.start[c - 1];
+      b.seg.resize(static_cast<std::size_t>(b.start.back()));
+      fill.assign(b.start.begin(), b.start.end() - 1);
+    }
+    for (hxint l = 1; l <= q; ++l)
+      for (hxint i = loopst[l - 1] + 1; i <= loopst[l] - 1; ++i) {
+        const Pt p = at(pts, ld, i - 1), e = at(pts, ld, i);
+        hxint ia = 0, ie = 0, ja = 0, je = 0;
+        span(std::min(p.u, e.u), std::max(p.u, e.u), b.x0, b.nx, ia, ie);
+        span(std::min(p.v, e.v), std::max(p.v, e.v), b.y0, b.ny, ja, je);
+        for (hxint j = ja; j <= je; ++j)
+          for (hxint k = ia; k <= ie; ++k) {
+            const auto c = static_cast<std::size_t>(j * b.nx + k);
+            if (pass == 0) ++b.start[c + 1];
+            else b.seg[static_cast<std::size_t>(fill[c]++)] = i;
+          }
+      }
+  }
+  return b;
+}
+
+hxint nearloopbins(const Loopbins& b, double x, double y) {
+  if (b.nx == 0) return 1;
+  const double fx = (x - b.x0) / b.cell, fy = (y - b.y0) / b.cell;
+  // Beyond the buckets no segment is as near as the clearance.
+  if (!(fx >= 0.0 && fy >= 0.0 && fx < static_cast<double>(b.nx) && fy < static_cast<double>(b.ny))) return 1;
+  const auto c = static_cast<std::size_t>(static_cast<hxint>(fy) * b.nx + static_cast<hxint>(fx));
+  for (hxint s = b.start[c]; s < b.start[c + 1]; ++s) {
+    const hxint i = b.seg[static_cast<std::size_t>(s)];
+    Pt f{};
+    if (!foot(at(b.pts, b.ld, i - 1), at(b.pts, b.ld, i), x, y, f)) continue;
+    if ((x - f.u) * (x - f.u) + (y - f.v) * (y - f.v) < b.d2min) return 0;
+  }
+  return 1;
+}
+
 void polyproj(const double* pts, hxint ld, hxint n, double& x, double& y) {
   double best = bigreal * bigreal;
   Pt keep{x, y};

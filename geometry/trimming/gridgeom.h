@@ -41,6 +41,18 @@ void deeppoint(const double* pts, const hxint* loopst, hxint ld, hxint q, double
 [[nodiscard]] hxint nearloopchk(const double* pts, const hxint* loopst, hxint ld, hxint q, double d2min,
                                 double x, double y);
 
+// The answer of nearloopchk through buckets of the loop segments, built once
+// for the loops: a query tests only the segments whose box, widened by
+// sqrt(d2min), holds its bucket.
+struct Loopbins {
+  const double* pts = nullptr;
+  hxint ld = 0, nx = 0, ny = 0;
+  double d2min = 0, x0 = 0, y0 = 0, cell = 1;
+  std::vector<hxint> start, seg;  // the segments (their end point i) of bucket b: seg[start[b] .. start[b + 1])
+};
+Loopbins loopbins(const double* pts, const hxint* loopst, hxint ld, hxint q, double d2min);
+[[nodiscard]] hxint nearloopbins(const Loopbins& b, double x, double y);
+
 // (x, y) replaced by its closest point on the open polyline of n points (the
 // first of equally near feet); unchanged when every segment has no length.
 void polyproj(const double* pts, hxint ld, hxint n, double& x, double& y);

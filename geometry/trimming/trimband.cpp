@@ -57,6 +57,8 @@ struct Run {
   std::vector<hxint> kinds;     // vertex K + k at k - 1
   std::vector<hxint> vtri;      // a live triangle of each vertex
   std::vector<hxint> outlist;   // the boundary lists
+  Loopbins clearbins;           // nearloopchk of the loops, by buckets
+  std::vector<std::array<double, 4>> boxp, boxi;  // each bounding loop's box, in pts and ptsidx
   hxint n = 0;                  // vertices so far
 
   explicit Run(Trimband& t) : a(t) {}
@@ -467,6 +469,17 @@ bool Run::eligible(hxint t) const {
 }
 
 hxint Run::refine() {
+  clearbins = loopbins(a.pts.data(), a.loopst.data(), a.ldpts, q, clear2);
+  for (hxint l = 1; l <= nh; ++l) {
+    std::array<double, 4> bp{bigreal, -bigreal, bigreal, -bigreal}, bi = bp;
+    for (hxint k = st(l); k < st(l + 1); ++k) {
+      const auto u = static_cast<std::size_t>(k - 1), v = u + static_cast<std::size_t>(a.ldpts);
+      bp = {std::min(bp[0], a.pts[u]), std::max(bp[1], a.pts[u]), std::min(bp[2], a.pts[v]), std::max(bp[3], a.pts[v])};
+      bi = {std::min(bi[0], a.ptsidx[u]), std::max(bi[1], a.ptsidx[u]), std::min(bi[2], a.ptsidx[v]), std::max(bi[3], a.ptsidx[v])};
+    }
+    boxp.push_back(bp);
+    boxi.push_back(bi);
+  }
   measureall();
   const double target[3] = {a.areamax, a.edgemax, a.ratiomax};
   const hxint cap[3] = {1000, 1500, 2000};
@@ -515,7 +528,7 @@ bool Run::acceptable(double u, double v) const {
   if (cellnear(u, v, nx, ny, cells.data(), a.sidetol) == 0) return false;
   double px = 0, py = 0;
   grid2xy(u, v, a.xbrk, a.ybrk, px, py);
-  return nearloopchk(a.pts.data(), a.loopst.data(), a.ldpts, q, clear2, px, py) == 1;
+  return nearloopbins(clearbins, px, py) == 1;
 }
 
 // The kind of a point from the winding tests; status 1 (dropped) when the
@@ -525,8 +538,13 @@ hxint Run::classify(double u, double v, hxint& kind) const {
   grid2xy(u, v, a.xbrk, a.ybrk, px, py);
   for (hxint l = 1; l <= nh; ++l) {
     const hxint s = st(l), cnt = st(l + 1) - st(l);
-    const hxint w1 = windtest(a.pts.data() + s - 1, a.ldpts, cnt, px, py, tolw);
-    const hxint w2 = windtest(a.ptsidx.data() + s - 1, a.ldpts, cnt, u, v, 1e-8);
+    // Beyond a loop's box its angles sum to nothing: outside.
+    auto out = [](const std::array<double, 4>& b, double x0, double y0) {
+      return x0 < b[0] || x0 > b[1] || y0 < b[2] || y0 > b[3];
+    };
+    const auto k = static_cast<std::size_t>(l - 1);
+    const hxint w1 = out(boxp[k], px, py) ? 1 : windtest(a.pts.data() + s - 1, a.ldpts, cnt, px, py, tolw);
+    const hxint w2 = out(boxi[k], u, v) ? 1 : windtest(a.ptsidx.data() + s - 1, a.ldpts, cnt, u, v, 1e-8);
     if (w1 != w2) return 1;
     if ((l == 1 && w1 == 1) || (l > 1 && w1 == 0)) {
       kind = kout;

@@ -274,6 +274,12 @@ TEST(Gridgeom, WindingDeepPointClearanceAndProjection) {
   EXPECT_DOUBLE_EQ(y, 1.0);
   EXPECT_EQ(nearloopchk(pts.data(), st, ld, 2, 0.04, 1.0, 0.25), 1);
   EXPECT_EQ(nearloopchk(pts.data(), st, ld, 2, 0.04, 1.0, 0.35), 0);  // 0.15 from the hole
+  // The buckets answer as the plain scan does, near and far.
+  const Loopbins bins = loopbins(pts.data(), st, ld, 2, 0.04);
+  for (int k = 0; k < 400; ++k) {
+    const double px = -0.5 + 3.0 * ((k * 37) % 101) / 100.0, py = -0.5 + 3.0 * ((k * 61) % 103) / 102.0;
+    EXPECT_EQ(nearloopbins(bins, px, py), nearloopchk(pts.data(), st, ld, 2, 0.04, px, py)) << px << " " << py;
+  }
   x = 1.0, y = 2.5;
   polyproj(pts.data(), ld, 5, x, y);
   EXPECT_DOUBLE_EQ(x, 1.0);
