@@ -360,6 +360,49 @@ TEST_F(Trimsurfs, AFailingTrimTriesThreeTimesPutsTheToleranceBackAndTakesTheUntr
       << out;
 }
 
+TEST_F(Trimsurfs, ATrimmedOtherSurfaceWithAHoleIsMeshedOnTheSurface) {
+  // The plane x = 2u, y = 3v, z = 1 trimmed to the square [0.1, 0.9]^2 less
+  // the diamond: every triangle turned up, the cells and triangles covering
+  // the trimmed area, every loop point a vertex.
+  const Trimloop& sq = square();
+  const Trimloop& dm = diamond();
+  hxtest::igesfileof("c.igs", [&] {
+    const hxint r = hxtest::igesruledplane();
+    (void)hxtest::igestrimmed(r, hxtest::igesploop(sq.par), {hxtest::igesploop(dm.par)});
+  });
+  const std::string out = file("sd 2 igess 2 ;\n");
+  ASSERT_EQ(srftype(2), 28) << out;
+  const hxint pos = srfentryword(2, srfword::offset);
+  const Masksizes ms = masksizesof(pos);
+  const Trimmesh t = maskcellsof(pos);
+  const hxint L = ms.ngrid(), np = ms.npt();
+  auto point = [&](hxint k) {
+    return Vec3{blkreal(pos, ms.xw() - 1 + k), blkreal(pos, ms.xw() - 1 + np + k), blkreal(pos, ms.xw() - 1 + 2 * np + k)};
+  };
+  double area = 0.0;
+  for (const auto& tr : t.tri) {
+    const Vec3 a = point(L + tr[0]), b = point(L + tr[1]), c = point(L + tr[2]);
+    const Vec3 n = cross(b - a, c - a);
+    EXPECT_GT(n.z, 0.0);
+    area += 0.5 * norm(n);
+  }
+  // A cell of the plane: 6 times its parameter area.
+  const hxint q = blkcount(pos, maskw::params);
+  auto pu = [&](hxint i) { return blkreal(pos, q + i); };
+  auto pv = [&](hxint j) { return blkreal(pos, q + ms.ni + j); };
+  for (hxint i = 1; i < ms.ni; ++i)
+    for (hxint j = 1; j < ms.nj; ++j)
+      if (t.on[static_cast<std::size_t>((ms.nj - 1) * (i - 1) + (j - 1))]) area += 6.0 * (pu(i + 1) - pu(i)) * (pv(j + 1) - pv(j));
+  EXPECT_FALSE(t.tri.empty());
+  EXPECT_NEAR(area, 6.0 * (0.64 - 0.08), 1e-3 * 6.0 * 0.56);
+  for (const Trimloop* l : {&sq, &dm})
+    for (const Vec3& p : l->par) {
+      double best = 1e30;
+      for (hxint k = L + 1; k <= np; ++k) best = std::min(best, norm(point(k) - Vec3{2 * p.x, 3 * p.y, 1.0}));
+      EXPECT_LT(best, 1e-6) << p.x << " " << p.y;
+    }
+}
+
 TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   // x = 2u, y = 3v, z = 1, trimmed to the triangle (0,0), (1,0), (0,1).
   // (A ruled surface between two lines; entry 2 the trimmed surface.)
