@@ -160,10 +160,10 @@ hxint cellnear(double x, double y, hxint nu, hxint nv, const std::int64_t* bits,
   auto bit = [&](hxint a, hxint b) { return bfget1(bits, (a - 1) + (b - 1) * (nu - 1)); };
   const hxint own = bit(i, j);
   const double fx = x - ti, fy = y - tj;
-  if (fx < dist && i > 1 && bit(i - 1, j) != own) return 0;
-  if (1.0 - fx < dist && i < nu - 1 && bit(i + 1, j) != own) return 0;
-  if (fy < dist && j > 1 && bit(i, j - 1) != own) return 0;
-  if (1.0 - fy < dist && j < nv - 1 && bit(i, j + 1) != own) return 0;
+  if (fx <= dist && i > 1 && bit(i - 1, j) != own) return 0;
+  if (1.0 - fx <= dist && i < nu - 1 && bit(i + 1, j) != own) return 0;
+  if (fy <= dist && j > 1 && bit(i, j - 1) != own) return 0;
+  if (1.0 - fy <= dist && j < nv - 1 && bit(i, j + 1) != own) return 0;
   return 1;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/sortrand.h"
+#include "geometry/iges/loops2d.h"
 #include "geometry/trimming/bandmesh.h"
 #include "geometry/trimming/gridgeom.h"
 #include "geometry/trimming/looprast.h"
@@ -315,6 +316,16 @@ TEST(Gridgeom, ConsecutiveLoopMembersAndRings) {
   EXPECT_FALSE(loopconsec(lists, 7, 8, 3, 2, ea, eb, ec, order));
 }
 
+TEST(Gridgeom, ACellSideAtExactlyTheToleranceRefusesThePoint) {
+  // Cells of a 5 x 4 grid; cell (1, 2) marked, its right neighbour not.
+  std::vector<std::int64_t> bits(1, 0);
+  bfput1(bits.data(), (2 - 1) * 4 + (1 - 1), 1);
+  EXPECT_EQ(cellnear(2.25, 2.5, 5, 4, bits.data(), 0.25), 0);
+  EXPECT_EQ(cellnear(2.25, 2.5, 5, 4, bits.data(), 0.125), 1);
+  EXPECT_EQ(cellnear(3.5, 2.5, 5, 4, bits.data(), 0.5), 1);  // its neighbours alike
+  EXPECT_EQ(cellnear(9.0, 2.5, 5, 4, bits.data(), 0.5), 1);  // beyond the cells
+}
+
 TEST(Looprast, MarksTheNodesOutsideAndAtTheCellsTheLoopWalks) {
   const hxint nx = 8, ny = 8;
   std::vector<double> X(static_cast<std::size_t>((nx + 2) * (ny + 2))), Y(X.size());
@@ -348,7 +359,7 @@ TEST(Looprast, MarksTheNodesOutsideAndAtTheCellsTheLoopWalks) {
   EXPECT_GT(on[0], 3.0);
   EXPECT_LE(on[0] - 3.0, 1e-7);
   EXPECT_EQ(on[3], on[0]);
-  // Too few crossing records; a walk off the grid.
+  // Too few crossing records.
   m.assign(1, 0);
   recs.clear();
   EXPECT_EQ(looprast(0, X, Y, nx, ny, edge.data(), 5, 5, m.data(), recs, 3), rastfull);
