@@ -52,7 +52,10 @@ void seginter2d(double x1, double y1, double x2, double y2, double x3, double y3
     r.status = (r.s < 0.0 || r.s > 1.0 || r.t < 0.0 || r.t > 1.0) ? 2 : 0;
     return;
   }
-  const double tol = 1e-8 * std::max({std::abs(dx1), std::abs(dy1), std::abs(dx2), std::abs(dy2)});
+  // The cross product is a squared length: so is its tolerance, or the
+  // status would change with the scale of the points.
+  const double dmax = std::max({std::abs(dx1), std::abs(dy1), std::abs(dx2), std::abs(dy2)});
+  const double tol = 1e-8 * dmax * dmax;
   auto onseg2 = [&](double px, double py) {
     if (!(std::abs((x4 - px) * dy2 - (y4 - py) * dx2) < tol)) return false;
     if (std::abs(dx2) > std::abs(dy2)) return px >= std::min(x3, x4) && px <= std::max(x3, x4);
@@ -73,6 +76,14 @@ void seginter2d(double x1, double y1, double x2, double y2, double x3, double y3
     px = 0.5 * (x1 + x2), py = 0.5 * (y1 + y2);
   }
   r.t = l2 > 0.0 ? ((px - x3) * dx2 + (py - y3) * dy2) / l2 : 0.5;
+}
+
+hxint segcross2d(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                 double& s, double& t) {
+  Segx r;
+  seginter2d(x1, y1, x2, y2, x3, y3, x4, y4, r);
+  s = r.s, t = r.t;
+  return r.status;
 }
 
 bool polyframe(const std::vector<Vec3>& p, Frame& f) {

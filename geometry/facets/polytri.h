@@ -25,6 +25,10 @@ struct Segx {
 };
 void seginter2d(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                 double y4, Segx& r);
+// The same for callers that want only the parameters: s and t of the
+// crossing, both 0 for status 1; the status.
+[[nodiscard]] hxint segcross2d(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                               double y4, double& s, double& t);
 
 // A plane frame: e1, e2 in the plane, n = e1 x e2 the unit normal.
 struct Frame {

@@ -61,6 +61,35 @@ TEST(Seginter2d, TouchingCrossingParallelAndCollinearSegments) {
   // Scaled alike, the status stays.
   seginter2d(1e-6, 0, 2e-6, 0, 0, 0, 4e-6, 0, r);
   EXPECT_EQ(r.status, 7);
+  // Segment 1 a hair off segment 2's line: the tolerance scales with the
+  // points, so the status is the same at every scale.
+  for (const double f : {1e-3, 1.0, 1e3}) {
+    seginter2d(f, 2e-8 * f, 2 * f, 2e-8 * f, 0, 0, 4 * f, 0, r);
+    EXPECT_EQ(r.status, 7) << f;
+  }
+}
+
+TEST(Segcross2d, GivesTheParametersAndStatusOnly) {
+  struct Case {
+    double c[8];
+    hxint status;
+    double s, t;
+  };
+  const Case cases[] = {
+      {{0, 0, 2, 2, 0, 2, 2, 0}, 0, 0.5, 0.5},     // a crossing inside both
+      {{0, 0, 1, 0, 1.5, -1, 1.5, 1}, 2, 1.5, 0.5},  // beyond segment 1's end
+      {{0, 0, 1, 0, 0, 1, 1, 1}, 1, 0.0, 0.0},       // parallel: s = t = 0
+      {{1, 0, 2, 0, 0, 0, 4, 0}, 7, 0.5, 0.375},     // segment 1 on segment 2
+      {{0, 0, 1, 0, 1, 0, 3, 0}, 5, 1.0, 0.0},       // only P2 on segment 2
+      {{1, 0, 3, 0, 0, 0, 1, 0}, 3, 0.0, 1.0},       // only P1 on segment 2
+  };
+  for (const Case& k : cases) {
+    double s = 9, t = 9;
+    const hxint st = segcross2d(k.c[0], k.c[1], k.c[2], k.c[3], k.c[4], k.c[5], k.c[6], k.c[7], s, t);
+    EXPECT_EQ(st, k.status) << k.c[0] << " " << k.c[4];
+    EXPECT_DOUBLE_EQ(s, k.s) << k.status;
+    EXPECT_DOUBLE_EQ(t, k.t) << k.status;
+  }
 }
 
 std::vector<Vec3> poly(const std::vector<std::array<double, 2>>& p) {
