@@ -18,6 +18,8 @@
 #include "geometry/iges/igestables.h"
 #include "geometry/projection/bingrid.h"
 #include "geometry/projection/refine.h"
+#include "geometry/trimming/crv3dsrfmap.h"
+#include "geometry/trimming/igescrvmap.h"
 #include "geometry/surfaces/bspsurf.h"
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/srfblocks.h"
@@ -140,68 +142,78 @@ hxint maskblock(const Trimpatch& t, const double* P, const double* stored) {
   return pos;
 }
 
-// A loop from an IGES curve: its points as (u, v); false without one.
-bool loopof(hxint c, std::vector<Uvpt>& loop) {
-  const Igescurve* cv = igescurveof(c);
-  if (cv == nullptr || cv->pts.size() < 3) return false;
+// The parameter-space curve c of entry k sampled into a closed loop in the
+// surface's parameters (a NURBS surface's own, the unit square of another
+// surface, whose curves refer to the window win); false when it leaves the
+// domain or does not close.
+bool loopof(bool nurbs, hxint k, hxint c, const Uvwindow& win, std::vector<Uvpt>& loop) {
+  const double g = geomset().getol;
+  double uvbox[4] = {bigreal, -bigreal, bigreal, -bigreal}, box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
+  Trimbnd b;
+  if (nurbs) {
+    // The NURBS surfaces keep the curve's polyline until their triangulation
+    // takes the sampled loops (igescrvmap): the first form makes slivers of
+    // their runs of points on one line.
+    const Igescurve* cv = igescurveof(c);
+    if (cv == nullptr || cv->pts.size() < 3) return false;
+    loop.clear();
+    for (const Vec3& p : cv->pts) loop.push_back({p.x, p.y});
+    return true;
+  } else {
+    const Igessurf* eo = igessurfof(k);
+    const Uvpoint at = [eo](double u, double v) {
+      Vec3 s, su, sv;
+      eo->eval(u, v, s, su, sv);
+      return s;
+    };
+    if (igescrvsrfmap(c, Uvplace{}, at, 1e-5 * g, win, b, uvbox, box) != crvsrfok) return false;
+  }
   loop.clear();
-  for (const Vec3& p : cv->pts) loop.push_back({p.x, p.y});
-  return true;
+  for (hxint q = 0; q < b.count(); ++q) loop.push_back({b.u[static_cast<std::size_t>(q)], b.v[static_cast<std::size_t>(q)]});
+  return loop.size() >= 3;
 }
 
-// A loop from a model-space IGES curve: each of its points mapped into the
-// parameters of the surface (the nearest of a 17 x 17 sampling refined onto
-// the surface); status 0, trimbadcurve when a point cannot be mapped,
-// trimunresolved when one lies farther from the surface than 5e-5 getol of
-// its box diagonal.
-hxint modelloop(bool nurbs, hxint k, hxint c, std::vector<Uvpt>& loop) {
+// The model-space curve c of entry k (in the surface's own frame) mapped
+// into a loop in the surface's parameters, each point projected from the
+// nearest of a 17 x 17 sampling; trimunresolved when the curve is not closed
+// or its loop has no extent.
+hxint modelloop(bool nurbs, hxint k, hxint c, bool outer, std::vector<Uvpt>& loop) {
   const Igescurve* cv = igescurveof(c);
   if (cv == nullptr || cv->pts.size() < 3) return trimbadcurve;
   const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
   const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
   const double r[4] = {nurbs ? en->def.umin : 0.0, nurbs ? en->def.umax : 1.0, nurbs ? en->def.vmin : 0.0,
                        nurbs ? en->def.vmax : 1.0};
-  // Points in the frame of the projection: a NURBS surface's entity
-  // transformation applied.
-  auto global = [&](Vec3 s) {
-    if (!nurbs) return s;
-    const double* a = en->rot;
-    return Vec3{a[0] * s.x + a[3] * s.y + a[6] * s.z + en->trans[0], a[1] * s.x + a[4] * s.y + a[7] * s.z + en->trans[1],
-                a[2] * s.x + a[5] * s.y + a[8] * s.z + en->trans[2]};
-  };
-  auto at = [&](double u, double v) {
-    Vec3 s, su, sv;
+  const Uvderiv srf = [&](double u, double v, Vec3& s, Vec3& su, Vec3& sv) {
     if (nurbs) en->def.eval(u, v, s, su, sv);
     else eo->eval(u, v, s, su, sv);
-    return global(s);
   };
   constexpr int ns = 17;
   std::vector<Vec3> samp;
   std::vector<Uvpt> par;
-  Vec3 lo{bigreal, bigreal, bigreal}, hi{-bigreal, -bigreal, -bigreal};
   for (int j = 0; j < ns; ++j)
     for (int i = 0; i < ns; ++i) {
       const double u = r[0] + (r[1] - r[0]) * i / (ns - 1), v = r[2] + (r[3] - r[2]) * j / (ns - 1);
-      const Vec3 p = at(u, v);
+      Vec3 p, su, sv;
+      srf(u, v, p, su, sv);
       samp.push_back(p);
       par.push_back({u, v});
-      lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
-      hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
     }
-  const double lim = 5e-5 * geomset().getol * std::fmax(norm(hi - lo), smallreal);
-  loop.clear();
-  for (const Vec3& m : cv->pts) {
-    const Vec3 q = global(m);
+  const Uvstart start = [&](const Vec3& q, double& u, double& v) {
     std::size_t best = 0;
     for (std::size_t s = 1; s < samp.size(); ++s)
       if (norm2(samp[s] - q) < norm2(samp[best] - q)) best = s;
-    double u = par[best].u, v = par[best].v;
-    Vec3 p = q, n;
-    const hxint st = nurbs ? nurbsrefine(k, u, v, p, n, 1e-9, 100, 0.0) : igesrefine(k, u, v, p, n, 1e-9, 100, 0.0, 0);
-    if (st != 0) return trimbadcurve;
-    if (norm(p - q) > lim) return trimunresolved;
-    loop.push_back({u, v});
-  }
+    u = par[best].u, v = par[best].v;
+  };
+  const double g = geomset().getol;
+  double uvbox[4] = {bigreal, -bigreal, bigreal, -bigreal}, box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
+  Trimbnd b;
+  const Crv3dset set{outer ? 1 : 0, (nurbs && !outer ? 5e-5 : 1e-6) * g, (nurbs ? 5e-5 : 1e-5) * g, 5};
+  const hxint st = nurbs ? crv3dsrfmap(cv->pts, start, srf, r, set, b, uvbox, box)
+                         : crv3digesmap(cv->pts, start, srf, 1.0, 1.0, set, b, uvbox, box);
+  if (st != crv3dok || !(uvbox[1] > uvbox[0]) || !(uvbox[3] > uvbox[2])) return trimunresolved;
+  loop.clear();
+  for (hxint q = 0; q < b.count(); ++q) loop.push_back({b.u[static_cast<std::size_t>(q)], b.v[static_cast<std::size_t>(q)]});
   return trimbuilt;
 }
 
@@ -235,15 +247,6 @@ bool curvedomain(const Igessurf& s, Curvedomain& d) {
     if ((catia & 1) != 0) std::swap(d.u0, d.u1);
   }
   return d.u0 < d.u1 && d.v0 < d.v1 && std::isfinite(d.g);
-}
-
-// A loop's points from their domain into the surface's parameters 0..1.
-void fromdomain(const Curvedomain& d, std::vector<Uvpt>& loop) {
-  for (Uvpt& p : loop) {
-    if (d.swap) std::swap(p.u, p.v);
-    p.u = (d.g * p.u - d.u0) / (d.u1 - d.u0);
-    p.v = (p.v - d.v0) / (d.v1 - d.v0);
-  }
 }
 
 void extentof(const std::vector<Uvpt>& l, double e[4]) {
@@ -392,15 +395,15 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   const bool domok = nurbs || curvedomain(*eo, dom);
   // A loop in the surface's parameters from the curve that the attempt
   // takes; -1 for a loop without one.
-  auto loopfrom = [&](hxint pc, hxint mc, std::vector<Uvpt>& l) -> hxint {
-    if (model && mc > 0) return modelloop(nurbs, k, mc, l);
+  auto loopfrom = [&](hxint pc, hxint mc, std::vector<Uvpt>& l, bool outer) -> hxint {
+    if (model && mc > 0) return modelloop(nurbs, k, mc, outer, l);
     if (pc <= 0) return -1;
-    if (!domok || !loopof(pc, l)) return trimbadcurve;
-    if (!nurbs) fromdomain(dom, l);
+    const Uvwindow win{dom.u0 / dom.g, dom.u1 / dom.g, dom.v0, dom.v1, dom.swap};
+    if (!domok || !loopof(nurbs, k, pc, win, l)) return trimbadcurve;
     return trimbuilt;
   };
   std::vector<std::vector<Uvpt>> loops(1);
-  hxint ls = loopfrom(tr.po, tr.mo, loops[0]);
+  hxint ls = loopfrom(tr.po, tr.mo, loops[0], true);
   if (ls != trimbuilt) return ls < 0 ? trimbadcurve : ls;
   double ext[4];
   extentof(loops[0], ext);
@@ -416,7 +419,7 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   const std::size_t ninner = std::max(tr.pi.size(), tr.mi.size());
   for (std::size_t i = 0; i < ninner; ++i) {
     std::vector<Uvpt> l;
-    ls = loopfrom(i < tr.pi.size() ? tr.pi[i] : 0, i < tr.mi.size() ? tr.mi[i] : 0, l);
+    ls = loopfrom(i < tr.pi.size() ? tr.pi[i] : 0, i < tr.mi.size() ? tr.mi[i] : 0, l, false);
     if (ls < 0) continue;
     if (ls != trimbuilt) return ls;
     double e[4];

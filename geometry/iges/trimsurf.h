@@ -18,10 +18,8 @@
 // mapped from it into the surface's parameters.
 //
 // The trimming curves are taken from the surface's parameter space, or from
-// model space (in the surface's own frame), each point then mapped onto the
-// surface: the nearest of a sampling refined on the surface, which must lie
-// within 5e-5 getol of the surface's box diagonal. The IGES reader is not
-// built: the tests fill the tables and the trimming curves (polylines).
+// model space (in the surface's own frame, a closed curve projected onto the
+// surface into a loop).
 #pragma once
 
 #include <vector>
@@ -80,8 +78,8 @@ hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts);
 // The loops of a trimmed IGES NURBS (kind igesnurbs) or other IGES surface
 // (igessurf) entry k from its parameter-space curves (model: a loop with a
 // model-space curve takes that one), the triangulation and the vertices:
-// status as above (trimbuilt with t filled); a model-space point off the
-// surface gives trimunresolved.
+// status as above (trimbuilt with t filled); a model-space curve that is not
+// closed gives trimunresolved.
 [[nodiscard]] hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t);
 
 // The trimmed surface of entry k placed by xf (t1, t2, t3, a11 .. a33 by

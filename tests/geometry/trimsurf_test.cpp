@@ -603,11 +603,10 @@ TEST_F(Trimsurfs, LittleCornerLoopsAreCutOffAndAWideCrossingGivesTheUntrimmedSur
 }
 
 TEST_F(Trimsurfs, ModelSpaceCurvesAreMappedOntoTheSurfaceAtARaisedToleranceWhenNeeded) {
-  // The bowl lifted by 5 in its entity frame, trimmed by its model-space
-  // triangle (0.1, 0.1), (0.9, 0.1), (0.1, 0.9) on the surface; a second
-  // entity's triangle lies 0.001 off it: within 5e-5 getol of the box
-  // diagonal (about 2.45) only from getol 11 on, the third attempt.
-  const std::vector<Vec3> tri = {{0.1, 0.1, 0.02}, {0.9, 0.1, 0.82}, {0.1, 0.9, 0.82}};
+  // The bowl lifted by 5 in its entity frame, trimmed by its closed
+  // model-space triangle (0.1, 0.1), (0.9, 0.1), (0.1, 0.9) on the surface;
+  // a second entity's triangle lies 0.001 off it and is projected onto it.
+  const std::vector<Vec3> tri = {{0.1, 0.1, 0.02}, {0.9, 0.1, 0.82}, {0.1, 0.9, 0.82}, {0.1, 0.1, 0.02}};
   for (const double off : {0.0, 0.001}) {
     std::vector<Vec3> c = tri;
     for (Vec3& p : c) p.z += off;
