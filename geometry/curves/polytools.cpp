@@ -109,7 +109,10 @@ Polyline polyrefine(const Polyline& p, double h) {
     const double k = h > 0.0 ? std::round(norm(b - a) / h) : 0.0;
     if (k > 1.0 && k < 1e7) {
       const hxint n = static_cast<hxint>(k);
-      for (hxint q = 1; q < n; ++q) out.push_back(a + (static_cast<double>(q) / k) * (b - a));
+      // The fraction grows by repeated addition, as the constructors that
+      // match these points expect.
+      double f = 0.0;
+      for (hxint q = 1; q < n; ++q) out.push_back(a + (f += 1.0 / k) * (b - a));
     }
     out.push_back(b);
   }

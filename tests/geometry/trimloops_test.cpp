@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/curves/polytools.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/trimming/bndloop.h"
 #include "geometry/trimming/crv3dsrfmap.h"
 #include "geometry/trimming/igescrvmap.h"
+#include "geometry/trimming/polyfit.h"
 #include "geometry/trimming/uvloop.h"
 #include "tests/geometry/igesrecs.h"
 
@@ -347,6 +349,52 @@ TEST(Crv3dsrfmap, OpenAndDegenerateCurvesAreRefused) {
   const std::vector<Vec3> one{{1, 0, 0.5}}, still{{1, 0, 0.5}, {1, 0, 0.5}, {1, 0, 0.5}};
   EXPECT_EQ(crv3digesmap(one, cylstart, cylinder, 1, 1, Crv3dset{}, b, uvbox, box), crv3dopen);
   EXPECT_EQ(crv3digesmap(still, cylstart, cylinder, 1, 1, Crv3dset{}, b, uvbox, box), crv3dopen);
+}
+
+TEST(Polyfit, PolyrefineCutsSegmentsByTheNearestWholeCount) {
+  struct Case {
+    double len, h;
+    std::size_t points;
+  };
+  // 2.5 h rounds to 3 pieces, 1.4 h stays whole; no length asked: unchanged.
+  const Case cases[] = {{2.5, 1.0, 4}, {1.4, 1.0, 2}, {3.0, 0.0, 2}, {3.0, -1.0, 2}, {3.0, std::nan(""), 2}};
+  for (const Case& c : cases) {
+    const Polyline out = polyrefine({{0, 0, 0}, {c.len, 0, 0}}, c.h);
+    ASSERT_EQ(out.size(), c.points) << c.len << " " << c.h;
+    for (std::size_t k = 0; k < out.size(); ++k)
+      EXPECT_NEAR(out[k].x, c.len * static_cast<double>(k) / static_cast<double>(out.size() - 1), 1e-12);
+  }
+}
+
+TEST(Polyfit, PolysizefitCutsTheLongEdgesOfAThinRectangle) {
+  const std::vector<double> x{0, 10, 10, 0, 0}, y{0, 0, 1, 1, 0};
+  std::vector<double> size, ox, oy;
+  std::vector<hxint> oends;
+  hxint count = 0;
+  ASSERT_EQ(polysizefit(x, y, size, 5, ox, oy, 100, count, {3, 5}, oends), sizefitok);
+  EXPECT_NEAR(size[0], 1.1, 1e-12);
+  EXPECT_EQ(count, 23);  // each long edge in ten pieces, the short ones whole
+  for (hxint k = 1; k < count; ++k) {
+    const std::size_t q = static_cast<std::size_t>(k);
+    EXPECT_LE(std::hypot(ox[q] - ox[q - 1], oy[q] - oy[q - 1]), 1.1 + 1e-12) << k;
+  }
+  EXPECT_EQ(oends, (std::vector<hxint>{1, 12, 23}));
+  EXPECT_EQ(polysizefit(x, y, size, 5, ox, oy, 22, count, {5}, oends), sizefitfull);
+}
+
+TEST(Polyfit, PolysqueezeDropsNearRepeatsOnly) {
+  // x at 1..5, y at 11..15; one section 1..5.
+  std::vector<double> list(20, 0.0);
+  const double xs[5] = {1, 1 + 1e-7, 1 + 1e-5, 2, 2}, ys[5] = {1, 1 + 1e-7, 1, 1, 1 + 1e-7};
+  for (int k = 0; k < 5; ++k) list[static_cast<std::size_t>(k)] = xs[k], list[static_cast<std::size_t>(10 + k)] = ys[k];
+  std::vector<hxint> s{1, 5}, sp{1};
+  hxint count = 0;
+  polysqueeze(list, 10, sp, 1, s, 2, count);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(list[1], 1 + 1e-5);
+  EXPECT_EQ(list[2], 2.0);
+  EXPECT_EQ(s, (std::vector<hxint>{1, 3}));
+  EXPECT_EQ(sp[1], 4);
 }
 
 }  // namespace
