@@ -4,6 +4,7 @@
 // and closed 3D curves projected onto a cylinder across its seam.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -14,6 +15,7 @@
 #include "geometry/trimming/bndloop.h"
 #include "geometry/trimming/crv3dsrfmap.h"
 #include "geometry/trimming/igescrvmap.h"
+#include "geometry/trimming/poleside.h"
 #include "geometry/trimming/polyfit.h"
 #include "geometry/trimming/uvloop.h"
 #include "tests/geometry/igesrecs.h"
@@ -395,6 +397,83 @@ TEST(Polyfit, PolysqueezeDropsNearRepeatsOnly) {
   EXPECT_EQ(list[2], 2.0);
   EXPECT_EQ(s, (std::vector<hxint>{1, 3}));
   EXPECT_EQ(sp[1], 4);
+}
+
+// A polygon of the points (u, v) on a surface, one section.
+Trimbnd onsurface(const Uvnurbs& s, const std::vector<std::array<double, 2>>& uv) {
+  Trimbnd b;
+  for (const auto& q : uv) {
+    const Vec3 p = s.at(q[0], q[1]);
+    b.u.push_back(q[0]), b.v.push_back(q[1]), b.x.push_back(p.x), b.y.push_back(p.y), b.z.push_back(p.z);
+  }
+  b.secs = {1, b.count()};
+  return b;
+}
+
+TEST(Poleside, ARunAlongACollapsedSideIsReplaced) {
+  // A quarter cone whose side u = 0 is its apex (0, 0, 1).
+  Uvnurbs cone;
+  cone.at = [](double u, double v) {
+    return Vec3{u * std::cos(0.5 * pi * v), u * std::sin(0.5 * pi * v), 1.0 - u};
+  };
+  const std::vector<std::array<double, 2>> uv{{1, 0}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}, {0, 0}, {0.5, 0}, {1, 0}};
+  const double uvbox[4] = {0, 1, 0, 1}, box[6] = {0, 1, 0, 1, 0, 1};
+  Trimbnd b = onsurface(cone, uv);
+  srfpoleside(cone, 1e-5, b, uvbox, box);
+  const hxint n = b.count();
+  // The run (0, 1), (0, 0.5), (0, 0) and the point after it went; what
+  // came in lies on the cone and off the apex.
+  EXPECT_LT(n, 9);
+  EXPECT_EQ(b.secs, (std::vector<hxint>{1, n}));
+  EXPECT_EQ(b.u[0], b.u.back());
+  EXPECT_EQ(b.v[0], b.v.back());
+  for (hxint k = 0; k < n; ++k) {
+    const std::size_t q = static_cast<std::size_t>(k);
+    EXPECT_GT(b.u[q], 0.0) << k;
+    EXPECT_NEAR(norm(cone.at(b.u[q], b.v[q]) - Vec3{b.x[q], b.y[q], b.z[q]}), 0.0, 1e-12) << k;
+  }
+  // Without a collapsed side nothing changes.
+  Trimbnd c = onsurface(bowl(false), uv);
+  srfpoleside(bowl(false), 1e-5, c, uvbox, box);
+  EXPECT_EQ(c.u, onsurface(bowl(false), uv).u);
+  // An open polygon whose first u lies below its last is not taken for a
+  // closed one: its last point stays.
+  const std::vector<std::array<double, 2>> open{{0.2, 0.1}, {0.5, 1}, {0, 1}, {0, 0.5}, {0, 0}, {0.5, 0}, {0.9, 0.2}};
+  Trimbnd d = onsurface(cone, open);
+  srfpoleside(cone, 1e-5, d, uvbox, box);
+  EXPECT_EQ(d.u.back(), 0.9);
+  EXPECT_EQ(d.v.back(), 0.2);
+}
+
+TEST(Poleside, EvenResamplingOfStraightAndCorneredSections) {
+  Uvnurbs flat;
+  flat.at = [](double u, double v) { return Vec3{u, v, 0.0}; };
+  struct Case {
+    std::vector<std::array<double, 2>> uv;
+    double maxangle;
+    hxint count;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {3, 0}, {3.5, 0}, {10, 0}}, 0.1, 11},          // a straight 10: 11 points
+      {{{0, 0}, {2.5, 0}, {5, 0}, {5, 2.5}, {5, 5}}, 1.0, 11},  // a right angle ends a chunk
+  };
+  for (const Case& c : cases) {
+    const Trimbnd b = onsurface(flat, c.uv);
+    Trimbnd out;
+    evenresample(b, 1, b.count(), 1.0, c.maxangle, out);
+    ASSERT_EQ(out.count(), c.count);
+    EXPECT_EQ(evencount(b, 1.0, c.maxangle), c.count);
+    for (hxint k = 1; k < out.count(); ++k) {
+      const std::size_t q = static_cast<std::size_t>(k);
+      EXPECT_NEAR(std::hypot(out.x[q] - out.x[q - 1], out.y[q] - out.y[q - 1]), 1.0, 1e-12) << k;
+    }
+  }
+  // The corner (5, 0) itself is a point of the second.
+  const Trimbnd b = onsurface(flat, cases[1].uv);
+  Trimbnd out;
+  evenresample(b, 1, b.count(), 1.0, 1.0, out);
+  EXPECT_EQ(out.x[5], 5.0);
+  EXPECT_EQ(out.y[5], 0.0);
 }
 
 }  // namespace
