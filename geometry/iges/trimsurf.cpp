@@ -18,7 +18,9 @@
 #include "geometry/iges/igestables.h"
 #include "geometry/projection/bingrid.h"
 #include "geometry/projection/refine.h"
+#include "geometry/iges/igescrveval.h"
 #include "geometry/trimming/crv3dsrfmap.h"
+#include "geometry/trimming/igescurvbox.h"
 #include "geometry/trimming/igescrvmap.h"
 #include "geometry/surfaces/bspsurf.h"
 #include "geometry/surfaces/geomset.h"
@@ -484,11 +486,21 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
   if (!(norm2(nn) > 0.0)) return trimreported;
   if (pl.loops.empty()) return trimbadcurve;
   const Vec3 N = unit(nn);
+  // A curve's polyline in the plane's frame (igescurvbox, the member ends
+  // dropped); false for fewer than three points.
+  auto curvepts = [](hxint c, std::vector<Vec3>& p) {
+    hxint type = 0, level = 0;
+    igescurvsel(c, type, level);
+    double box[6];
+    p.clear();
+    (void)igescurvbox(c, type, Uvplace{}, p, box, 1);
+    return p.size() >= 3;
+  };
   // The plane's frame from the first two points of the outer curve.
-  const Igescurve* outer = igescurveof(pl.loops[0]);
-  if (outer == nullptr || outer->pts.size() < 3) return trimbadcurve;
-  const Vec3 p1 = outer->pts[0];
-  Vec3 e1 = outer->pts[1] - p1;
+  std::vector<Vec3> outer;
+  if (!curvepts(pl.loops[0], outer)) return trimbadcurve;
+  const Vec3 p1 = outer[0];
+  Vec3 e1 = outer[1] - p1;
   e1 = e1 - dot(e1, N) * N;
   if (!(norm(e1) > 0.0)) return trimreported;
   e1 = unit(e1);
@@ -496,10 +508,10 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
   std::vector<std::vector<Uvpt>> loops;
   double ext[4] = {bigreal, -bigreal, bigreal, -bigreal};
   for (const hxint c : pl.loops) {
-    const Igescurve* cv = igescurveof(c);
-    if (cv == nullptr || cv->pts.size() < 3) return trimbadcurve;
+    std::vector<Vec3> cv;
+    if (!curvepts(c, cv)) return trimbadcurve;
     std::vector<Uvpt> l;
-    for (const Vec3& p : cv->pts) {
+    for (const Vec3& p : cv) {
       const Uvpt q{dot(e1, p - p1), dot(e2, p - p1)};
       ext[0] = std::fmin(ext[0], q.u), ext[1] = std::fmax(ext[1], q.u);
       ext[2] = std::fmin(ext[2], q.v), ext[3] = std::fmax(ext[3], q.v);

@@ -95,6 +95,78 @@ bool straddles(double a, double b, const std::vector<double>& ks) {
   return false;
 }
 
+}  // namespace
+
+void crvbreaks(hxint c, std::vector<double>& b, hxint& m) {
+  hxint type = 0, level = 0;
+  igescurvsel(c, type, level);
+  const Igesdirstate& st = igesdirstate;
+  m = type == 102 ? st.crvmembers : 1;
+  b.assign({0.0, 1.0});
+  if (m < 2) {
+    m = 1;
+    return;
+  }
+  double sum = 0.0;
+  std::vector<double> w(at(m));
+  for (hxint k = 0; k < m; ++k) sum += (w[at(k)] = std::max(igesparreal(st.crvlenpos, k), 0.0));
+  if (!(sum > 0.0)) {
+    m = 1;
+    return;
+  }
+  b.assign(at(m + 1), 0.0);
+  double part = 0.0;
+  for (hxint k = 1; k < m; ++k) b[at(k)] = (part += w[at(k - 1)]) / sum;
+  b[at(m)] = 1.0;
+}
+
+
+namespace {
+
+bool same3(const Vec3& a, const Vec3& b) {
+  return std::fabs(a.x - b.x) <= 5e-6 * std::fabs(a.x) && std::fabs(a.y - b.y) <= 5e-6 * std::fabs(a.y) &&
+         std::fabs(a.z - b.z) <= 5e-6 * std::fabs(a.z);
+}
+
+}  // namespace
+
+bool memberstep(double a, double e, const std::function<bool(double, Vec3&)>& pt, double& h) {
+  h = 1e-4 * (e - a);
+  bool isshort = false;
+  // Each round doubles h or ends, so the search is bounded.
+  for (int round = 0; round < 4000; ++round) {
+    for (int g = 0; g < 4000; ++g) {
+      if (e - 2 * h > a + 2 * h) {
+        if (e - h != e) break;
+        h *= 2;
+      } else {
+        h /= 2;
+        isshort = true;
+        break;
+      }
+    }
+    if (isshort) return true;
+    Vec3 p[3];
+    const double ts[3] = {a, a + h, a + 2 * h}, te[3] = {e, e - h, e - 2 * h};
+    for (int q = 0; q < 3; ++q)
+      if (!pt(ts[q], p[q])) return false;
+    if (same3(p[0], p[1]) || same3(p[2], p[1]) || same3(p[0], p[2])) {
+      h *= 2;
+      continue;
+    }
+    for (int q = 0; q < 3; ++q)
+      if (!pt(te[q], p[q])) return false;
+    if (same3(p[0], p[1]) || same3(p[2], p[1]) || same3(p[0], p[2])) {
+      h *= 2;
+      continue;
+    }
+    return true;
+  }
+  return true;
+}
+
+namespace {
+
 class Sampler {
 public:
   Sampler(hxint c, const Uvplace& pl, const Uvpoint& at, double reltol, Policy po, double* uvbox, double* box)
@@ -169,50 +241,18 @@ private:
   bool grading(hxint& marked);
 };
 
-bool same3(const Vec3& a, const Vec3& b) {
-  return std::fabs(a.x - b.x) <= 5e-6 * std::fabs(a.x) && std::fabs(a.y - b.y) <= 5e-6 * std::fabs(a.y) &&
-         std::fabs(a.z - b.z) <= 5e-6 * std::fabs(a.z);
-}
-
 bool Sampler::initial() {
   if (m >= 2) {
     for (hxint k = 1; k <= m; ++k) {
       const double a = b[at(k - 1)], e = b[at(k)];
-      double h = 1e-4 * (e - a);
-      bool isshort = false;
-      // Each round doubles h or ends, so the search is bounded.
-      for (int round = 0; round < 4000; ++round) {
-        for (int g = 0; g < 4000; ++g) {
-          if (e - 2 * h > a + 2 * h) {
-            if (e - h != e) break;
-            h *= 2;
-          } else {
-            h /= 2;
-            isshort = true;
-            break;
-          }
-        }
-        Vec3 p[3];
-        const double ts[3] = {a, a + h, a + 2 * h}, te[3] = {e, e - h, e - 2 * h};
+      double h = 0.0;
+      const auto pt = [&](double t, Vec3& p) {
         double u = 0, v = 0;
-        for (int q = 0; q < 3; ++q) {
-          if (!uvat(ts[q], u, v)) return false;
-          p[q] = at_(u, v);
-        }
-        if (!isshort && (same3(p[0], p[1]) || same3(p[2], p[1]) || same3(p[0], p[2]))) {
-          h *= 2;
-          continue;
-        }
-        for (int q = 0; q < 3; ++q) {
-          if (!uvat(te[q], u, v)) return false;
-          p[q] = at_(u, v);
-        }
-        if (!isshort && (same3(p[0], p[1]) || same3(p[2], p[1]) || same3(p[0], p[2]))) {
-          h *= 2;
-          continue;
-        }
-        break;
-      }
+        if (!uvat(t, u, v)) return false;
+        p = at_(u, v);
+        return true;
+      };
+      if (!memberstep(a, e, pt, h)) return false;
       const double ts[6] = {a, a + h, a + 2 * h, 0.5 * (a + e), e - 2 * h, e - h};
       const int sts[6] = {kept, aux, aux, tosplit, aux, aux};
       for (int q = 0; q < 6; ++q) s.push_back({ts[q], 0, 0, {}, sts[q]});
@@ -443,31 +483,6 @@ bool Sampler::run() {
   return true;
 }
 
-// The member breaks of curve c (made current): b(1) = 0 .. b(m + 1) = 1
-// from the member weights; m = 1 for any other curve.
-void breaksof(hxint c, std::vector<double>& b, hxint& m) {
-  hxint type = 0, level = 0;
-  igescurvsel(c, type, level);
-  const Igesdirstate& st = igesdirstate;
-  m = type == 102 ? st.crvmembers : 1;
-  b.assign({0.0, 1.0});
-  if (m < 2) {
-    m = 1;
-    return;
-  }
-  double sum = 0.0;
-  std::vector<double> w(at(m));
-  for (hxint k = 0; k < m; ++k) sum += (w[at(k)] = std::max(igesparreal(st.crvlenpos, k), 0.0));
-  if (!(sum > 0.0)) {
-    m = 1;
-    return;
-  }
-  b.assign(at(m + 1), 0.0);
-  double part = 0.0;
-  for (hxint k = 1; k < m; ++k) b[at(k)] = (part += w[at(k - 1)]) / sum;
-  b[at(m)] = 1.0;
-}
-
 // The composite's chain orientation, in force for the sampling only.
 struct Chainon {
   explicit Chainon(hxint c) { igescompchain(c); }
@@ -490,7 +505,7 @@ hxint igescrvmap(hxint c, const Uvplace& place, double reltol, const Uvnurbs& sr
   const bool creased = !po.ucrease.empty() || !po.vcrease.empty();
   const Chainon chain(c);
   Sampler sm(c, place, srf.at, reltol, std::move(po), uvbox, box);
-  breaksof(c, sm.b, sm.m);
+  crvbreaks(c, sm.b, sm.m);
   if (!sm.run()) return crvmapoutside;
   const hxint N = static_cast<hxint>(sm.s.size());
   std::vector<double> t, u, v;
@@ -552,7 +567,7 @@ hxint igescrvsrfmap(hxint c, const Uvplace& place, const Uvpoint& at, double rel
   if (!(win.ub != win.ua) || !(win.vb != win.va)) return crvsrfoutside;
   const Chainon chain(c);
   Sampler sm(c, place, at, reltol, std::move(po), uvbox, box);
-  breaksof(c, sm.b, sm.m);
+  crvbreaks(c, sm.b, sm.m);
   if (!sm.run()) return crvsrfoutside;
   std::vector<const Sample*> r;
   for (const Sample& q : sm.s)

@@ -56,6 +56,17 @@ struct Uvnurbs {
 [[nodiscard]] hxint igescrvmap(hxint c, const Uvplace& place, double reltol, const Uvnurbs& srf, Trimbnd& out,
                                double uvbox[4], double box[6]);
 
+// The member breaks b(1..m+1) of curve c, at b[0..m]: 0, the partial sums
+// of a composite's member weights over their total, 1; m = 1 (b = 0, 1) for
+// any other curve or a composite of no length. Makes c current.
+void crvbreaks(hxint c, std::vector<double>& b, hxint& m);
+
+// The first step h of a composite member [a, e]: 1e-4 of its length,
+// doubled while e - h equals e or while two of the points pt gives at a, a
+// + h, a + 2h (or at e, e - h, e - 2h) coincide within 5e-6 relative,
+// halved once when the member is too short for it. False when pt fails.
+[[nodiscard]] bool memberstep(double a, double e, const std::function<bool(double, Vec3&)>& pt, double& h);
+
 // The statuses of igescrvsrfmap: a loop; a sample outside the unit square
 // by more than 0.02.
 inline constexpr hxint crvsrfok = 0, crvsrfoutside = 1;

@@ -14,6 +14,7 @@
 #include "geometry/iges/igesdir.h"
 #include "geometry/trimming/bndloop.h"
 #include "geometry/trimming/crv3dsrfmap.h"
+#include "geometry/trimming/igescurvbox.h"
 #include "geometry/trimming/igescrvmap.h"
 #include "geometry/trimming/poleside.h"
 #include "geometry/trimming/polyfit.h"
@@ -283,6 +284,53 @@ TEST_F(Trimcurves, AnOtherSurfacesCurveComesOutInTheUnitSquareWithItsPoints) {
   EXPECT_NEAR(b.v[0], 0.75, 1e-12);
   // 0.1 of the window beyond ub: refused.
   EXPECT_EQ(igescrvsrfmap(curve(out), Uvplace{}, at, 1e-5, win, b, uvbox, box), crvsrfoutside);
+}
+
+TEST_F(Trimcurves, IgesCurvesBecomePlacedPolylinesWithTheirBoxes) {
+  const hxint line = read(110, 0, {"110,0.,0.,0.,100.,0.,0.;"});
+  const hxint pts = read(106, 12, {"106,2,3,0.,0.,0.,1.,0.,0.,1.,2.,0.;"});
+  const hxint circ = read(100, 0, {"100,0.,0.,0.,1.,0.,1.,0.;"});
+  const hxint l1 = read(110, 0, {"110,0.,0.,0.,1.,0.,0.;"});
+  const hxint l2 = read(110, 0, {"110,1.,0.,0.,1.,1.,0.;"});
+  const hxint comp = composite({l1, l2});
+  commit();
+  // Placed by x' = y + 1, y' = -x, z' = z + 2 (R by columns).
+  Uvplace pl;
+  const double R[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  std::copy(R, R + 9, pl.R);
+  pl.T[0] = 1, pl.T[2] = 2;
+  std::vector<Vec3> out;
+  double box[6];
+  EXPECT_EQ(igescurvbox(curve(line), 110, pl, out, box, 1), 0);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(norm(out[1] - Vec3{1, -100, 2}), 0.0);
+  EXPECT_EQ(box[2], -100.0);
+  (void)igescurvbox(curve(pts), 106, pl, out, box, 1);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(norm(out[2] - Vec3{3, -1, 2}), 0.0);
+  // The circle: every chord within 4e-5 of the box diagonal of the arc.
+  (void)igescurvbox(curve(circ), 100, Uvplace{}, out, box, 1);
+  ASSERT_GT(out.size(), 20u);
+  const double L = std::hypot(box[1] - box[0], box[3] - box[2]);
+  for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    EXPECT_NEAR(norm(out[k]), 1.0, 1e-12);
+    EXPECT_LE(1.0 - norm(0.5 * (out[k] + out[k + 1])), 4e-5 * L) << k;
+  }
+  // Two lines at a right angle: the corner stays; with the member-end flag
+  // the auxiliary samples next to the ends go.
+  (void)igescurvbox(curve(comp), 102, Uvplace{}, out, box, 1);
+  std::size_t corner = 0;
+  for (const Vec3& p : out) corner += norm(p - Vec3{1, 0, 0}) < 1e-12 ? 1 : 0;
+  EXPECT_EQ(corner, 1u);
+  const std::size_t with = out.size();
+  (void)igescurvbox(curve(comp), 102, Uvplace{}, out, box, 0);
+  EXPECT_GT(out.size(), with);
+  // A type without a polyline: nothing.
+  out.assign(1, Vec3{7, 7, 7});
+  (void)igescurvbox(curve(line), 116, Uvplace{}, out, box, 1);
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_EQ(box[0], bigreal);
+  EXPECT_EQ(box[1], -bigreal);
 }
 
 // The cylinder (cos u, sin u, v) over [0, 2 pi] x [0, 1].
