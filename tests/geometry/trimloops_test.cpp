@@ -253,6 +253,8 @@ TEST_F(Trimcurves, ARectangleOfFourLinesKeepsItsCornersAtTheJoints) {
     EXPECT_NEAR(b.u[k], wu[k], 1e-12) << k;
     EXPECT_NEAR(b.v[k], wv[k], 1e-12) << k;
   }
+  // A section at each later member's first corner.
+  EXPECT_EQ(b.secs, (std::vector<hxint>{1, 2, 3, 4, 6}));
   EXPECT_EQ(igesdirstate.chainvalid, 0);
 }
 
