@@ -130,6 +130,17 @@ bool same3(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
+bool closeparams(double a, double c) { return std::fabs(c - a) <= 1e-5 * std::max(std::fabs(c), std::fabs(a)); }
+
+double middev(const Vec3& p, const Vec3& a, const Vec3& c) {
+  const Vec3 mid = 0.5 * (a + c);
+  double d[3] = {p.x - mid.x, p.y - mid.y, p.z - mid.z};
+  const double pc[3] = {p.x, p.y, p.z}, mc[3] = {mid.x, mid.y, mid.z};
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(d[k]) <= 1e-9 * std::max(std::fabs(pc[k]), std::fabs(mc[k]))) d[k] = 0.0;
+  return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+}
+
 bool memberstep(double a, double e, const std::function<bool(double, Vec3&)>& pt, double& h) {
   h = 1e-4 * (e - a);
   bool isshort = false;
@@ -285,19 +296,13 @@ bool Sampler::initial() {
 }
 
 void Sampler::judge(Sample& q, const Sample& a, const Sample& c) {
-  if (std::fabs(c.t - a.t) <= 1e-5 * std::max(std::fabs(c.t), std::fabs(a.t))) {
+  if (closeparams(a.t, c.t)) {
     q.st = dropped;
     return;
   }
   const Vec3 mid = 0.5 * (a.p + c.p);
-  double d[3] = {q.p.x - mid.x, q.p.y - mid.y, q.p.z - mid.z};
-  const double pc[3] = {q.p.x, q.p.y, q.p.z}, mc[3] = {mid.x, mid.y, mid.z};
-  double big = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    if (std::fabs(d[k]) <= 1e-9 * std::max(std::fabs(pc[k]), std::fabs(mc[k]))) d[k] = 0.0;
-    big = std::max(big, std::fabs(mc[k]));
-  }
-  const double dev = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  const double big = std::max({std::fabs(mid.x), std::fabs(mid.y), std::fabs(mid.z)});
+  const double dev = middev(q.p, a.p, c.p);
   const double floor = po_.iges ? 0.0 : 1e-6 * big;
   double limit = reltol_ * L;
   if (m >= 2) {

@@ -67,6 +67,14 @@ void crvbreaks(hxint c, std::vector<double>& b, hxint& m);
 // halved once when the member is too short for it. False when pt fails.
 [[nodiscard]] bool memberstep(double a, double e, const std::function<bool(double, Vec3&)>& pt, double& h);
 
+// Two neighbours' parameters within 1e-5 relative: the sample between them
+// is not judged.
+[[nodiscard]] bool closeparams(double a, double c);
+// The deviation of a sample's point p from the middle of its neighbours'
+// points a and c, each coordinate difference within 1e-9 of the larger
+// magnitude counted as none.
+double middev(const Vec3& p, const Vec3& a, const Vec3& c);
+
 // The statuses of igescrvsrfmap: a loop; a sample outside the unit square
 // by more than 0.02.
 inline constexpr hxint crvsrfok = 0, crvsrfoutside = 1;

@@ -137,15 +137,10 @@ hxint igescurvsamp(hxint c, const Uvplace& place, double reltol, std::vector<Vec
       Sample& q = s[at(i)];
       if (q.st != fresh) continue;
       const Sample &a = s[at(i - 1)], &cc = s[at(i + 1)];
-      if (std::fabs(cc.t - a.t) <= 1e-5 * std::max(std::fabs(cc.t), std::fabs(a.t))) {
+      if (closeparams(a.t, cc.t)) {
         q.st = dropped;
         continue;
       }
-      const Vec3 mid = 0.5 * (a.p + cc.p);
-      double d[3] = {q.p.x - mid.x, q.p.y - mid.y, q.p.z - mid.z};
-      const double pc[3] = {q.p.x, q.p.y, q.p.z}, mc[3] = {mid.x, mid.y, mid.z};
-      for (int k = 0; k < 3; ++k)
-        if (std::fabs(d[k]) <= 1e-9 * std::max(std::fabs(pc[k]), std::fabs(mc[k]))) d[k] = 0.0;
       double sz = L;
       if (m >= 2)
         for (hxint k = 0; k < m; ++k)
@@ -154,7 +149,7 @@ hxint igescurvsamp(hxint c, const Uvplace& place, double reltol, std::vector<Vec
             if (sz == 0.0) sz = 1.0;
             break;
           }
-      q.st = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) > reltol * sz ? tosplit : dropped;
+      q.st = middev(q.p, a.p, cc.p) > reltol * sz ? tosplit : dropped;
     }
     if (!(N + w < maxsamples - w)) break;
   }

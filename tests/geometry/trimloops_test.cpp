@@ -256,6 +256,19 @@ TEST_F(Trimcurves, ARectangleOfFourLinesKeepsItsCornersAtTheJoints) {
   // A section at each later member's first corner.
   EXPECT_EQ(b.secs, (std::vector<hxint>{1, 2, 3, 4, 6}));
   EXPECT_EQ(igesdirstate.chainvalid, 0);
+  // On another surface (the unit window): a section entry at the last
+  // sample before each member break, a corner.
+  const Uvpoint at = [](double u, double v) { return Vec3{u, v, 0.0}; };
+  ASSERT_EQ(igescrvsrfmap(curve(comp), Uvplace{}, at, 1e-5, Uvwindow{}, b, uvbox, box), crvsrfok);
+  ASSERT_EQ(b.secs.size(), 5u);
+  EXPECT_EQ(b.secs.front(), 1);
+  EXPECT_EQ(b.secs.back(), b.count());
+  const double cu[3] = {0.8, 0.8, 0.2}, cv[3] = {0.2, 0.6, 0.6};
+  for (int q = 0; q < 3; ++q) {
+    const std::size_t k = static_cast<std::size_t>(b.secs[static_cast<std::size_t>(q + 1)] - 1);
+    EXPECT_NEAR(b.u[k], cu[q], 1e-9) << q;
+    EXPECT_NEAR(b.v[k], cv[q], 1e-9) << q;
+  }
 }
 
 TEST_F(Trimcurves, AnOtherSurfacesCurveComesOutInTheUnitSquareWithItsPoints) {
