@@ -152,15 +152,31 @@ bool loopof(bool nurbs, hxint k, hxint c, const Uvwindow& win, std::vector<Uvpt>
   const double g = geomset().getol;
   double uvbox[4] = {bigreal, -bigreal, bigreal, -bigreal}, box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
   Trimbnd b;
-  if (nurbs) {
-    // The NURBS surfaces keep the curve's polyline until their triangulation
-    // takes the sampled loops (igescrvmap): the first form makes slivers of
-    // their runs of points on one line.
+  hxint type = 0, level = 0;
+  igescurvsel(c, type, level);
+  if (nurbs && type == 106) {
+    // A point list on a NURBS surface keeps its points until the surface's
+    // triangulation takes sampled loops: the first form makes slivers of
+    // the runs of points that sampling puts along one line.
     const Igescurve* cv = igescurveof(c);
     if (cv == nullptr || cv->pts.size() < 3) return false;
     loop.clear();
     for (const Vec3& p : cv->pts) loop.push_back({p.x, p.y});
     return true;
+  }
+  if (nurbs) {
+    const Igesnurbs* en = igesnurbsof(k);
+    const Nurbsdef& d = en->def;
+    Uvnurbs srf{[&d](double u, double v) {
+                  Vec3 s, su, sv;
+                  d.eval(u, v, s, su, sv);
+                  return s;
+                },
+                d.ku, d.kv, d.cu, d.cv, d.uknot, d.vknot, d.umin, d.umax, d.vmin, d.vmax};
+    Uvplace pl;
+    std::copy(en->rot, en->rot + 9, pl.R), std::copy(en->trans, en->trans + 3, pl.T);
+    const hxint st = igescrvmap(c, pl, 5e-5 * g, srf, b, uvbox, box);
+    if (st != crvmapok && st != crvmapcrease) return false;
   } else {
     const Igessurf* eo = igessurfof(k);
     const Uvpoint at = [eo](double u, double v) {
