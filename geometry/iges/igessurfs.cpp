@@ -17,6 +17,7 @@
 #include "core/workspace.h"
 #include "geometry/iges/igesviews.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igesnrbfind.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/trimsurf.h"
 #include "geometry/surfaces/bspsurf.h"
@@ -74,7 +75,14 @@ hxint nurbspoints(hxint k, const double* win, Bspgrid& g, bool range, bool quiet
   hxint c1 = std::max(nrbfirst, 1200 * ncp), c2 = nrbsecond;
   const double w[4] = {def.umin, def.umax, def.vmin, def.vmax};
   if (win == nullptr) win = w;
-  const hxint st = nurbsgrid(s, win[0], win[1], win[2], win[3], 0.0, c1, c2, g);
+  // An offset surface is sampled through the grid evaluator's offset
+  // evaluation, its entry described again for it (another surface's grid
+  // may have been made since), and not left described after it.
+  Nrbdesc desc;
+  if (en->offset && igesnrbget(k, desc) != Status::ok)
+    return failed(range, " error - NURBS surface " + fmti(k, 6) + " has no data");
+  const hxint st = nurbsgrid(s, win[0], win[1], win[2], win[3], 0.0, c1, c2, g, en->offset);
+  if (en->offset) nrboffclear();
   nrbfirst = std::max(nrbfirst, c1);
   nrbsecond = std::max(nrbsecond, c2);
   if (st != 0) {

@@ -14,6 +14,7 @@
 #include "geometry/iges/igessrfeval.h"
 #include "geometry/iges/igessrffind.h"
 #include "geometry/iges/igestables.h"
+#include "geometry/iges/nrbgrid.h"
 #include "geometry/surfaces/geomset.h"
 
 namespace hx {
@@ -49,6 +50,15 @@ bool nurbsview(hxint n, Igesnurbs& g) {
   if (d.nk != nrbknotcount(d.s) || d.nwp != 4 * F) return false;
   std::vector<double> b(static_cast<std::size_t>(d.nk + d.nwp));
   if (nrbpageread(b, d.nk, d.nwp, d.rec[0], d.rec[1], d.rec[2], d.rec[3]) != Status::ok) return false;
+  if (nrboffstate.on == 1) {
+    const double range[4] = {d.u0, d.u1, d.v0, d.v1};
+    if (nrboffdist(range, g.offdist) != Status::ok) return false;
+    g.offset = true;
+    g.netblock = b;
+    g.netblock.resize(static_cast<std::size_t>(nrbblockwords(d.s)), 0.0);
+    if (!nrbdataok(g.netblock.data(), d.s)) return false;
+    nrbderivnet(g.netblock.data(), d.s);
+  }
   Nurbsdef& def = g.def;
   def.ku = d.s.ku, def.kv = d.s.kv, def.cu = d.s.nu, def.cv = d.s.nv;
   def.rational = !d.s.poly;

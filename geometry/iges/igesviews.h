@@ -41,6 +41,12 @@ struct Igesnurbs {
   hxint owned = 0;  // directory word 13: part of another entity when not 0
   double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   double trans[3] = {0, 0, 0};
+  // An offset surface (140) over the 128: its signed distance (D times its
+  // orientation sign) and the 128's evaluation block with its derivative
+  // nets, by which its points are moved along the normal.
+  bool offset = false;
+  double offdist = 0.0;
+  std::vector<double> netblock;
 };
 // Another IGES surface: its point and first derivatives over the
 // normalised parameters [0, 1]^2.
@@ -56,7 +62,7 @@ struct Igessurf {
 
 // Entry n of the NURBS table: the 128's knots, weights and points from the
 // paging files, its range, trimming and transformation (an offset surface
-// gives the surface it offsets); null when there is no entry n or its data
+// gives the surface it offsets, with its signed distance); null when there is no entry n or its data
 // cannot be read.
 const Igesnurbs* igesnurbsof(hxint n);
 // Entry n of the other-surface table, evaluated by igessrfder; null when

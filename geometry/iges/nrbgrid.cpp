@@ -31,38 +31,53 @@ void cross(const Nrbpt& p, double n[3]) {
   n[2] = p.xu * p.yv - p.yu * p.xv;
 }
 
+// The base surface's block of the current offset surface, built once
+// after each description (netstate 1); false when it cannot be read.
+bool offsetbase() {
+  Nrboffstate& o = geometry::nrboffstate;
+  Offblock& ob = offblock();
+  if (o.netstate == 1) return true;
+  const Nrbsize& s = o.base.s;
+  ob.block.assign(static_cast<std::size_t>(nrbblockwords(s)), 0.0);
+  ob.scratch.assign(static_cast<std::size_t>(nrbscratchwords(s)), 0.0);
+  const Nrbdesc& d = o.base;
+  if (nrbpageread(ob.block, d.nk, d.nwp, d.rec[0], d.rec[1], d.rec[2], d.rec[3]) != Status::ok ||
+      !nrbdataok(ob.block.data(), s))
+    return false;
+  nrbderivnet(ob.block.data(), s);
+  o.netstate = 1;
+  return true;
+}
+
+// The orientation sign of the current offset surface: found against its
+// offset indicator at the middle of its base's range, once a file, and kept
+// in its record.
+double offsetsign(const double range[4]) {
+  const Nrboffstate& o = nrboffstate;
+  Offblock& ob = offblock();
+  const hxint off = o.offpar;
+  double sign = igesparreal(off, 20);
+  if (sign != 0.0) return sign;
+  const double u = std::clamp(0.5 * (igesparreal(off, 22) + igesparreal(off, 23)), range[0], range[1]);
+  const double v = std::clamp(0.5 * (igesparreal(off, 24) + igesparreal(off, 25)), range[2], range[3]);
+  hxint cu = -1, cv = -1;
+  Nrbpt p;
+  nrbevalblk(u, v, o.base.s, ob.block.data(), ob.scratch.data(), cu, cv, p);
+  double n[3];
+  cross(p, n);
+  const double dot = n[0] * igesparreal(off, 14) + n[1] * igesparreal(off, 15) + n[2] * igesparreal(off, 16);
+  sign = dot < 0.0 ? -1.0 : 1.0;
+  igesparsetreal(off, 20, sign);
+  return sign;
+}
+
 // The offset points: clamped, moved by sign D along the unit normal.
 Status offsetgrid(const double* us, const double* vs, hxint q, hxint r, double* X, double* Y, double* Z,
                   const double range[4]) {
-  Nrboffstate& o = geometry::nrboffstate;
+  if (!offsetbase()) return Status::failed;
   Offblock& ob = offblock();
-  const Nrbsize& s = o.base.s;
-  if (o.netstate != 1) {
-    ob.block.assign(static_cast<std::size_t>(nrbblockwords(s)), 0.0);
-    ob.scratch.assign(static_cast<std::size_t>(nrbscratchwords(s)), 0.0);
-    const Nrbdesc& d = o.base;
-    if (nrbpageread(ob.block, d.nk, d.nwp, d.rec[0], d.rec[1], d.rec[2], d.rec[3]) != Status::ok ||
-        !nrbdataok(ob.block.data(), s))
-      return Status::failed;
-    nrbderivnet(ob.block.data(), s);
-    o.netstate = 1;
-  }
-  const hxint off = o.offpar;
-  double sign = igesparreal(off, 20);
-  const double dist = igesparreal(off, 17);
-  if (sign == 0.0) {
-    // The orientation against the offset indicator, once a file.
-    const double u = std::clamp(0.5 * (igesparreal(off, 22) + igesparreal(off, 23)), range[0], range[1]);
-    const double v = std::clamp(0.5 * (igesparreal(off, 24) + igesparreal(off, 25)), range[2], range[3]);
-    hxint cu = -1, cv = -1;
-    Nrbpt p;
-    nrbevalblk(u, v, s, ob.block.data(), ob.scratch.data(), cu, cv, p);
-    double n[3];
-    cross(p, n);
-    const double dot = n[0] * igesparreal(off, 14) + n[1] * igesparreal(off, 15) + n[2] * igesparreal(off, 16);
-    sign = dot < 0.0 ? -1.0 : 1.0;
-    igesparsetreal(off, 20, sign);
-  }
+  const Nrbsize& s = nrboffstate.base.s;
+  const double sign = offsetsign(range), dist = igesparreal(nrboffstate.offpar, 17);
   for (hxint iv = 0; iv < r; ++iv)
     for (hxint iu = 0; iu < q; ++iu) {
       const double u = std::clamp(us[iu], range[0], range[1]), v = std::clamp(vs[iv], range[2], range[3]);
@@ -80,6 +95,13 @@ Status offsetgrid(const double* us, const double* vs, hxint q, hxint r, double* 
 }
 
 }  // namespace
+
+Status nrboffdist(const double range[4], double& d) {
+  d = 0.0;
+  if (nrboffstate.on != 1 || !offsetbase()) return Status::failed;
+  d = offsetsign(range) * igesparreal(nrboffstate.offpar, 17);
+  return Status::ok;
+}
 
 Status nrbsrfeval(const double* us, const double* vs, hxint q, hxint r, double* X, double* Y, double* Z,
                   const double* block, double* a, double* b, const Nrbsize& s, const double range[4]) {

@@ -26,6 +26,13 @@ namespace hx {
                                 double* Z, const double* block, double* a, double* b, const Nrbsize& s,
                                 const double range[4]);
 
+// While the surface described last (igesnrbget) is an offset surface: its
+// signed offset distance, D times the orientation sign (found at the first
+// call or grid of that surface in a file, and kept in its record) over the
+// base's range (U0, U1, V0, V1). Failed, d 0, for another surface or when
+// the base's block cannot be read.
+[[nodiscard]] Status nrboffdist(const double range[4], double& d);
+
 // The point at (u, v) of a full evaluation block (nets built) moved by d
 // along the unit normal; a u or v derivative that vanishes against the
 // other is taken 1e-5 of the range inside. scratch holds nrbscratchwords.

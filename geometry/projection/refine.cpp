@@ -21,6 +21,7 @@
 #include "core/workspace.h"
 #include "geometry/iges/igesfirst.h"
 #include "geometry/iges/igesviews.h"
+#include "geometry/iges/nrbgrid.h"
 #include "geometry/projection/patchsrf.h"
 #include "geometry/projection/quadclosest.h"
 #include "input/coordsys.h"
@@ -335,10 +336,20 @@ hxint nurbsrefine(hxint srf, double& u, double& v, Vec3& p, Vec3& n, double tol,
   m.capv = 0.01 * (m.vhi - m.vlo);
   m.offsetfirst = false;
   m.clampstart = true;
+  // An offset surface: the base surface moved by its signed distance, the
+  // point at last by the net evaluator, which repairs a normal that
+  // vanishes at a collapsed edge.
+  const double dd = d + g->offdist;
   const hxint st = newton(
       m, [&](double a, double b, Vec3& s, Vec3& su, Vec3& sv) { g->def.eval(a, b, s, su, sv); }, u,
-      v, q, nn, tol, maxiter, d);
+      v, q, nn, tol, maxiter, dd);
   if (st != 0) return st;
+  if (g->offset) {
+    const Nrbsize sz{g->def.ku, g->def.kv, g->def.cu, g->def.cv, !g->def.rational};
+    const double range[4] = {m.ulo, m.uhi, m.vlo, m.vhi};
+    std::vector<double> scratch(static_cast<std::size_t>(nrbscratchwords(sz)));
+    nrbevalnet(u, v, dd, q.x, q.y, q.z, g->netblock.data(), scratch.data(), sz, range);
+  }
   p = apply(g->rot, q) + t;
   n = apply(g->rot, nn);
   return 0;

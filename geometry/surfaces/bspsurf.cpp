@@ -77,7 +77,7 @@ void bspeval(const Bspsurf& s, double u, double v, Vec3& p, Vec3& du, Vec3& dv) 
 }
 
 hxint nurbsgrid(const Bspsurf& s, double u0, double u1, double v0, double v1, double offset,
-                hxint& c1, hxint& c2, Bspgrid& g) {
+                hxint& c1, hxint& c2, Bspgrid& g, bool igesoffset) {
   // The surface as an evaluation block of the NURBS kernels.
   const Nrbsize sz{s.ou, s.ov, s.nu, s.nv, !s.rational};
   if (!nrbsizeok(sz) || static_cast<hxint>(s.ku.size()) != s.nu + s.ou ||
@@ -92,7 +92,7 @@ hxint nurbsgrid(const Bspsurf& s, double u0, double u1, double v0, double v1, do
   for (const Vec3& p : s.cp) *at++ = p.x, *at++ = p.y, *at++ = p.z;
   if (!nrbdataok(block.data(), sz)) return 6;
   nrbderivnet(block.data(), sz);
-  nrboffclear();  // this surface's own grid, not that of an IGES offset surface
+  if (!igesoffset) nrboffclear();  // this surface's own grid, not that of an IGES offset surface
   const double range[4] = {u0, u1, v0, v1};
   const double getol = geomset().getol;
   const double lim = 0.001 * getol;

@@ -44,9 +44,11 @@ struct Bspgrid {
 // [v0, v1], points moved by offset along the unit normal when not 0, with
 // its retries: tolerance g x 2.5e-5 (g the relative
 // geometry tolerance), work sizes c1 and c2 (raised as the retries ask and
-// returned so that the caller keeps them). Status 0, or 6 when the
+// returned so that the caller keeps them). With igesoffset the IGES offset
+// surface described last over s (igesnrbget) is sampled: its points come
+// moved by its own signed distance (offset 0). Status 0, or 6 when the
 // sampling gives up.
 hxint nurbsgrid(const Bspsurf& s, double u0, double u1, double v0, double v1, double offset,
-                hxint& c1, hxint& c2, Bspgrid& g);
+                hxint& c1, hxint& c2, Bspgrid& g, bool igesoffset);
 
 }  // namespace hx

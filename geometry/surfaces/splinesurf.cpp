@@ -150,7 +150,7 @@ hxint storespline(const Bspsurf& s, double dist, const double xf[12], bool table
   Bspgrid g;
   // The point-table spline starts the second work size afresh.
   hxint c1 = std::max(firstsize, 1200 * s.nu * s.nv), c2 = table ? 1000 : secondsize;
-  const hxint st = nurbsgrid(s, s.ku.front(), s.ku.back(), s.kv.front(), s.kv.back(), dist, c1, c2, g);
+  const hxint st = nurbsgrid(s, s.ku.front(), s.ku.back(), s.kv.front(), s.kv.back(), dist, c1, c2, g, false);
   firstsize = std::max(firstsize, c1);
   if (!table) secondsize = std::max(secondsize, c2);
   const bool polynomial = !s.rational;

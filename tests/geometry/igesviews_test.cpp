@@ -2,8 +2,9 @@
 // surface's data, transformation and trimming from its records and paging
 // files, another surface evaluated through its entity, the curves as
 // polylines (a copious data curve's own points, a NURBS curve's knots and
-// a spline's breaks kept, a circular arc within the chord tolerance), and nothing left after the
-// tables are reset.
+// a spline's breaks kept, a circular arc within the chord tolerance), an
+// offset NURBS surface sampled and refined at its signed distance, and
+// nothing left after the tables are reset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/igesviews.h"
+#include "geometry/iges/igesnrbfind.h"
+#include "geometry/iges/igessurfs.h"
+#include "geometry/projection/refine.h"
 #include "geometry/surfaces/geomset.h"
 #include "tests/geometry/igesents.h"
 #include "tests/geometry/igesrecs.h"
@@ -73,6 +77,61 @@ TEST_F(Igesviews, ANurbsSurfaceIsItsRecordsDataPlacedByItsMatrixAndTrimmedByItsL
   setigesfx(0);
   igestablesreset();
   EXPECT_EQ(igesnurbsof(1), nullptr);
+}
+
+// An offset surface over a NURBS surface: its view is the base with the
+// signed distance, the orientation found once and kept in its record; its
+// grid and its exact refinement lie at that distance along the normal.
+TEST_F(Igesviews, AnOffsetNurbsSurfaceIsSampledAndRefinedAtItsSignedDistance) {
+  const hxint base = hxtest::nrbentity(hxtest::bowldata());
+  const double down[3] = {0, 0, -1};
+  const hxint eo = hxtest::nrboffset(base, 0.25, down);
+  commit();
+  ASSERT_EQ(igescount(igesnurbs), 2);
+  const Igesnurbs* b = igesnurbsof(1);
+  const Igesnurbs* o = igesnurbsof(2);
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(o, nullptr);
+  EXPECT_FALSE(b->offset);
+  ASSERT_TRUE(o->offset);
+  // The bowl's normal Su x Sv points up: the indicator turns it.
+  EXPECT_EQ(o->offdist, -0.25);
+  EXPECT_EQ(igesparreal(igesrecof(eo), 20), -1.0);
+  // Kept in the record: a sign set there is not found again.
+  igesparsetreal(igesrecof(eo), 20, 1.0);
+  igesviewsreset();
+  EXPECT_EQ(igesnurbsof(2)->offdist, 0.25);
+  igesparsetreal(igesrecof(eo), 20, -1.0);
+  igesviewsreset();
+  o = igesnurbsof(2);
+  Bspgrid g;
+  ASSERT_EQ(igesgridof(igesnurbs, 2, nullptr, g, true), 0);
+  ASSERT_GE(g.pts.ni, 3);
+  EXPECT_EQ(nrboffstate.on, 0);  // not left described
+  for (hxint i = 1; i <= g.pts.ni; ++i)
+    for (hxint j = 1; j <= g.pts.nj; ++j) {
+      Vec3 s, su, sv;
+      o->def.eval(g.pu[static_cast<std::size_t>(i - 1)], g.pv[static_cast<std::size_t>(j - 1)], s, su, sv);
+      const std::size_t k = g.pts.at(i, j);
+      const Vec3 p{g.pts.x[k], g.pts.y[k], g.pts.z[k]}, n = unit(cross(su, sv));
+      EXPECT_NEAR(norm(p - (s - 0.25 * n)), 0.0, 1e-12) << i << " " << j;
+    }
+  // The base's grid after it is not moved.
+  Bspgrid gb;
+  ASSERT_EQ(igesgridof(igesnurbs, 1, nullptr, gb, true), 0);
+  Vec3 s, su, sv;
+  b->def.eval(gb.pu[1], gb.pv[1], s, su, sv);
+  const std::size_t k = gb.pts.at(2, 2);
+  EXPECT_NEAR(norm(Vec3{gb.pts.x[k], gb.pts.y[k], gb.pts.z[k]} - s), 0.0, 1e-12);
+  // A point 0.1 off the offset surface along its normal comes back onto it.
+  o->def.eval(0.4, 0.6, s, su, sv);
+  const Vec3 n = unit(cross(su, sv)), on = s - 0.25 * n;
+  double u = 0.5, v = 0.5;
+  Vec3 q = on - 0.1 * n, nn;
+  ASSERT_EQ(nurbsrefine(2, u, v, q, nn, 1e-12, 100, 0.0), 0);
+  EXPECT_NEAR(u, 0.4, 1e-9);
+  EXPECT_NEAR(v, 0.6, 1e-9);
+  EXPECT_NEAR(norm(q - on), 0.0, 1e-9);
 }
 
 TEST_F(Igesviews, AnotherSurfaceIsEvaluatedThroughItsEntity) {

@@ -85,6 +85,8 @@ inline hx::hxint nrboffset(hx::hxint base, double dist, const double n[3]) {
   igesdirset(e, igesdw::paroff, off);
   igeskeyassign(e);
   igesparsetint(off, igespw::kindnum, igeskindnext(Igeskind::nurbs));
+  // The identity, as the reader gives an offset surface.
+  for (int j = 0; j < 12; ++j) nrbset(off, igespw::matrix + j, j % 5 == 0 ? 1.0 : 0.0);
   for (int j = 0; j < 3; ++j) nrbset(off, 14 + j, n[j]);
   nrbset(off, 17, dist);
   igesparsetint(off, 18, base);
