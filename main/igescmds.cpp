@@ -263,7 +263,7 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
     inputerrtext(" error - surface definition number must be positive");
     return Handled::taken;
   }
-  igessrfnumset(0);
+  igessrfnumset(s);
   if (!conversionxform(true)) return Handled::taken;
   srfgrow(std::max(nsurf, satadd(s, l - f)));  // a number near the limit refused as "sd" refuses it
   if (r.kind != igesplane) surfroom(r.kind == igesnurbs ? igesnrbwords(f, l) : igessrfwords(f, l));

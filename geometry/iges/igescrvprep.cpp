@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igestables.h"
 
 namespace hx {
 
@@ -30,8 +31,14 @@ void runof(hxint off, double g, double h) {
 }  // namespace
 
 void igesrechead(hxint paroff, Igeskind k) {
-  if (k != Igeskind::count) igesparsetint(paroff, igespw::kindnum, igeskindnext(k));
-  for (hxint w = 0; w < 12; ++w) W(paroff, igespw::matrix + w, w % 5 == 0 ? 1.0 : 0.0);
+  double xf[12];
+  hxint n = 0;
+  if (k == Igeskind::surf) n = igesnewsrf(xf);
+  else if (k == Igeskind::plane) n = igesnewpln(xf);
+  else if (k != Igeskind::count) n = igeskindnext(k);
+  if (k != Igeskind::surf && k != Igeskind::plane) igesidentity(xf);
+  if (k != Igeskind::count) igesparsetint(paroff, igespw::kindnum, n);
+  for (hxint w = 0; w < 12; ++w) W(paroff, igespw::matrix + w, xf[w]);
 }
 
 void igescrvhead(hxint paroff) { igesrechead(paroff, Igeskind::curve); }

@@ -14,7 +14,8 @@
 namespace hx {
 
 // The head of a new record at offset paroff: the next kind number of k in
-// P[1] (none for Igeskind::count), the identity in P[2..13]; igescrvhead
+// P[1] (none for Igeskind::count; igesnewpln and igesnewsrf for a plane and
+// another surface), the identity in P[2..13]; igescrvhead
 // and igescoshead for a curve and a curve on a surface (142).
 void igesrechead(hxint paroff, Igeskind k);
 void igescrvhead(hxint paroff);

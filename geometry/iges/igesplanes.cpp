@@ -86,13 +86,10 @@ hxint plnsurfdef(hxint e, hxint variant, const Igesblock& block, hxint copy, Srf
   if (copy == -1) {
     places.assign(blk.w, blk.w + 12);
   } else {
-    const hxint count = igesxfchain(e, igesplane, blk.w, blk.w + 3, places);
-    if (copy > 0) {
-      if (copy > count) return 1;
-      places = std::vector<double>(places.begin() + 12 * (copy - 1), places.begin() + 12 * copy);
-    }
+    if (!igesplaces(e, igesplane, blk.w, blk.w + 3, copy, places)) return 1;
   }
   raisepicgrid(81);
+  const hxint first = copy == -1 ? 0 : igesplacefirst(static_cast<hxint>(places.size() / 12), copy);
   for (std::size_t i = 0; 12 * i < places.size(); ++i) {
     const double* P = places.data() + 12 * i;
     Vec3 n2;
@@ -107,7 +104,8 @@ hxint plnsurfdef(hxint e, hxint variant, const Igesblock& block, hxint copy, Srf
       d.word5 = pl->dirword;
       continue;
     }
-    // A further placement: at the number after the table.
+    // A further placement: at its reserved number, or after the table.
+    const hxint at = first > 0 ? first + static_cast<hxint>(i) - 1 : nsurf + 1;
     Srfdef more;
     more.type = stype::igesplane;
     more.p[3] = n2.x, more.p[4] = n2.y, more.p[5] = n2.z, more.p[6] = d2;
@@ -117,7 +115,7 @@ hxint plnsurfdef(hxint e, hxint variant, const Igesblock& block, hxint copy, Srf
     more.igesentry = e;
     more.igesbase = e;
     hxint found = 0;
-    srfdefine(nsurf + 1, more, found);
+    srfdefine(at, more, found);
   }
   return 0;
 }

@@ -46,10 +46,10 @@ struct Igesblock {
 
 // One plane entry e as surface definitions: variant 0 reads the
 // transformation (its block from the command line), another takes block;
-// copy -1 the block as the only placement, 0 or less every placement, k > 0
+// copy -1 the block as the only placement, 0 every placement, k > 0
 // placement k. Placement 1 is left in d (type, parameters 4-7, offset,
-// directory word); further placements are stored at numbers after the
-// table. Status 0; 1 the entry is missing; 2 the input ended.
+// directory word); further placements are stored at the numbers reserved
+// for them (igesnumres). Status 0; 1 the entry is missing; 2 the input ended.
 [[nodiscard]] hxint plnsurfdef(hxint e, hxint variant, const Igesblock& block, hxint copy, Srfdef& d,
                                Srfentry& rec);
 

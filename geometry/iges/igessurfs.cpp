@@ -248,7 +248,8 @@ bool sameplace(const std::vector<double>& b, std::size_t w, const double* P) {
 // no stale block puts it elsewhere; 1 when a block cannot be read or its
 // sizes do not fit it (said, with the input-error report; the further
 // placements loaded before it stay).
-hxint cachedmake(hxint kind, hxint k, const std::vector<double>& places, bool trimmed, Srfdef& d, Srfentry& e) {
+hxint cachedmake(hxint kind, hxint k, const std::vector<double>& places, bool trimmed, hxint copy, Srfdef& d,
+                 Srfentry& e) {
   std::array<std::int64_t, 3> key{};
   if (igescache.entities.empty() || !cachekeyof(kind, k, key)) return -1;
   const bool nurbs = kind == igesnurbs;
@@ -257,7 +258,7 @@ hxint cachedmake(hxint kind, hxint k, const std::vector<double>& places, bool tr
   std::vector<bool> masked;
   bool bad = false;
   for (hxint i = 1; i <= count; ++i) {
-    const hxint at = igesbfind(key, i);
+    const hxint at = igesbfind(key, copy > 0 ? copy : i);
     if (at < 0) return -1;
     std::vector<double> raw;
     if (igesbload(at, raw) != Status::ok) {
@@ -278,6 +279,7 @@ hxint cachedmake(hxint kind, hxint k, const std::vector<double>& places, bool tr
     blocks.push_back(std::move(b));
     masked.push_back(mask);
   }
+  const hxint first = igesplacefirst(static_cast<hxint>(blocks.size()), copy);
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (bad && i == 0) continue;  // the first is the caller's, which gets none
     const std::vector<double>& b = blocks[i];
@@ -312,7 +314,7 @@ hxint cachedmake(hxint kind, hxint k, const std::vector<double>& places, bool tr
       d.igesbase = k;
       continue;
     }
-    igesplacedefine(k, kind, static_cast<hxint>(i + 1), type, pos);
+    igesplacedefine(k, kind, static_cast<hxint>(i + 1), type, pos, first);
   }
   if (!bad) return 0;
   inputerrtext(" error - internal problem with IGES binary file");
@@ -363,16 +365,17 @@ namespace {
 // Entry k placed by xf (t1, t2, t3, a11 .. a33 by rows) and the entity's
 // placements: the first left in d and e, the further ones stored after the
 // table.
-hxint untrimmedmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
+hxint untrimmedmake(hxint kind, hxint k, const double xf[12], bool range, hxint copy, Srfdef& d, Srfentry& e) {
   const bool nurbs = kind == igesnurbs;
   // The placements, each 12 words t1, t2, t3, a11 .. a33 by rows.
   std::vector<double> places;
-  if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return failed(range, " error - IGES surface has no placement");
-  const hxint cached = cachedmake(kind, k, places, false, d, e);
+  if (!igesplaces(k, kind, xf, xf + 3, copy, places)) return failed(range, " error - IGES surface has no placement");
+  const hxint cached = cachedmake(kind, k, places, false, copy, d, e);
   if (cached >= 0) return cached;
   Bspgrid g;
   if ((nurbs ? nurbspoints(k, nullptr, g, range, false) : otherpoints(k, nullptr, g, range, false)) != 0) return 1;
   const hxint base = nurbs ? 16 : 18, ni = g.pts.ni, nj = g.pts.nj;
+  const hxint first = igesplacefirst(static_cast<hxint>(places.size() / 12), copy);
   for (std::size_t i = 0; 12 * i < places.size(); ++i) {
     const double* P = places.data() + 12 * i;
     if (nurbs) {
@@ -401,7 +404,7 @@ hxint untrimmedmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef
       continue;
     }
     // A further placement: at the number after the table.
-    igesplacedefine(k, kind, static_cast<hxint>(i + 1), type, r.off);
+    igesplacedefine(k, kind, static_cast<hxint>(i + 1), type, r.off, first);
   }
   return 0;
 }
@@ -441,12 +444,12 @@ void trimfailed(hxint kind, hxint k, hxint st, bool range) {
 // while the trimmed surface cannot be resolved, the tolerance put back
 // afterwards. A trimming that fails gives the untrimmed surface after the
 // warning of its status, and the status of that build.
-hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& d, Srfentry& e) {
+hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, hxint copy, Srfdef& d, Srfentry& e) {
   const bool nurbs = kind == igesnurbs;
   const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
   const Igessurf* eo = nurbs ? nullptr : igessurfof(k);
   const bool trimmed = nurbs ? en != nullptr && en->trimmed : eo != nullptr && eo->trimmed;
-  if (!trimmed) return untrimmedmake(kind, k, xf, range, d, e);
+  if (!trimmed) return untrimmedmake(kind, k, xf, range, copy, d, e);
   const Igestrim& tr = nurbs ? en->trim : eo->trim;
   if (tr.po == 0 && tr.mo == 0)
     return failed(range, (range ? " warning - trimmed surface " : " error - trimmed surface ") + fmti(k, 8) +
@@ -456,13 +459,13 @@ hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& 
   if (tr.pi.size() > maxinner || tr.mi.size() > maxinner) {
     putmsgtext(" warning - trimmed surface " + fmti(k, 8) + " has more than 6000 inner loops");
     trimfailed(kind, k, -1, range);
-    return untrimmedmake(kind, k, xf, range, d, e);
+    return untrimmedmake(kind, k, xf, range, copy, d, e);
   }
   // Blocks of the trimmed entity saved by an earlier run.
   {
     std::vector<double> places;
-    if (igesxfchain(k, kind, xf, xf + 3, places) >= 1) {
-      const hxint cached = cachedmake(kind, k, places, true, d, e);
+    if (igesplaces(k, kind, xf, xf + 3, copy, places)) {
+      const hxint cached = cachedmake(kind, k, places, true, copy, d, e);
       if (cached >= 0) return cached;
     }
   }
@@ -472,7 +475,7 @@ hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& 
   const double g0 = geomset().getol;
   auto attempts = [&](bool usemodel) {
     for (int attempt = 1; attempt <= 3; ++attempt) {
-      st = nurbs ? nrbtrimdef(k, xf, usemodel, d, e) : srftrimdef(k, xf, usemodel, d, e);
+      st = nurbs ? nrbtrimdef(k, xf, usemodel, copy, d, e) : srftrimdef(k, xf, usemodel, copy, d, e);
       if (st != trimunresolved || attempt == 3) break;
       setgetol(geomset().getol + 5.0);
     }
@@ -482,7 +485,7 @@ hxint igessrfmake(hxint kind, hxint k, const double xf[12], bool range, Srfdef& 
   if (params && !(parmget(parm::igestrimdc) == 1 && tr.mo > 0) && attempts(false)) return st == trimbuilt ? 0 : 1;
   if (model && attempts(true)) return st == trimbuilt ? 0 : 1;
   trimfailed(kind, k, st, range);
-  return untrimmedmake(kind, k, xf, range, d, e);
+  return untrimmedmake(kind, k, xf, range, copy, d, e);
 }
 
 }  // namespace
@@ -492,7 +495,7 @@ hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e) {
   if (!sdxform(m, t, normal)) return 2;
   double xf[12];
   sdxfwords(m, t, xf);
-  return igessrfmake(kind, k, xf, false, d, e);
+  return igessrfmake(kind, k, xf, false, igesplacesall, d, e);
 }
 
 void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last, hxint copyflag,
@@ -509,7 +512,7 @@ void igessrfsd(hxint kind, const double xf[12], hxint n, hxint first, hxint last
     if (en != nullptr ? (!en->trimmed && en->owned != 0) : (eo != nullptr && !eo->trimmed && eo->owned != 0)) continue;
     Srfdef d;
     Srfentry rec;
-    if (igessrfmake(kind, k, xf, true, d, rec) != 0) continue;
+    if (igessrfmake(kind, k, xf, true, copyflag == 0 ? igesplacesnumbered : entry.placement, d, rec) != 0) continue;
     d.type = rec.type;
     for (int w = 0; w < srfparmwords; ++w) d.p[w] = rec.p[w];
     d.p[3] = static_cast<double>(at);

@@ -45,10 +45,11 @@ namespace hx {
 // data, a refinement that gives up); 2 the input ended.
 [[nodiscard]] hxint igessrfone(hxint kind, hxint k, Srfdef& d, Srfentry& e);
 
-// The range creator of "nurbsd" and "igessd" (and of "iges" once IGES
-// files are read): entries first..last of a kind as the surfaces numbered
-// from n on, placed by xf (t1, t2, t3, a11 .. a33 by rows); copyflag 0
-// passes over the further copies of an entity (its builder makes them); an
+// The range creator of "nurbsd", "igessd" and "iges": entries
+// first..last of a kind as the surfaces numbered from n on, placed by xf
+// (t1, t2, t3, a11 .. a33 by rows); copyflag 0 passes over the further
+// copies of an entity, which its builder makes at the numbers reserved for
+// them (igesnumres), copyflag 1 makes each entry its own placement alone; an
 // entry that fails says so in a warning and keeps its number free, as does
 // an untrimmed entity that belongs to another one (silently); found 1
 // when a redefined surface is referred to by a recorded part command.

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "core/endrun.h"
 #include "core/numfield.h"
 #include "core/ossvc.h"
 #include "core/textfmt.h"
 #include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "geometry/iges/igesdir.h"
 #include "input/message.h"
 
@@ -176,9 +179,29 @@ hxint igescrvnumres(hxint p) {
 
 hxint igesdistinct(hxint kind, hxint first, hxint last) {
   std::set<hxint> seen;
-  for (hxint e = std::max<hxint>(first, 1); e <= last && e <= igescount(kind); ++e)
-    seen.insert(igesentry(kind, e).dirptr);
-  return first - 1 + static_cast<hxint>(seen.size());
+  std::vector<hxint> order;
+  for (hxint e = std::max<hxint>(first, 1); e <= last && e <= igescount(kind); ++e) {
+    const hxint d = igesentry(kind, e).dirptr;
+    if (seen.insert(d).second) order.push_back(d);
+  }
+  const hxint n = static_cast<hxint>(order.size());
+  if (n > 0) waensuremin(wa::zbuffer, n);
+  for (hxint k = 1; k <= n; ++k) wasetint(wa::zbuffer, k, order[static_cast<std::size_t>(k - 1)]);
+  return first - 1 + n;
+}
+
+void igesidentity(double xf[12]) {
+  for (int w = 0; w < 12; ++w) xf[w] = w % 5 == 0 ? 1.0 : 0.0;
+}
+
+hxint igesnewsrf(double xf[12]) {
+  igesidentity(xf);
+  return igeskindnext(Igeskind::surf);
+}
+
+hxint igesnewpln(double xf[12]) {
+  igesidentity(xf);
+  return igeskindnext(Igeskind::plane);
 }
 
 hxint igesinstcount(hxint kind, hxint first, hxint last) {

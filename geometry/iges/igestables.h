@@ -82,9 +82,16 @@ void igescrvnumset(hxint n);
 // reservation continues after these p.
 hxint igesnumres(hxint p);
 hxint igescrvnumres(hxint p);
-// first - 1 plus the distinct directory pointers among entries first..last
-// of a kind (first - 1 for an empty range).
+// first - 1 plus the number D of distinct directory pointers among entries
+// first..last of a kind, which are left in work array 25, words 1..D, in
+// the order they first appear (first - 1 and nothing written for an empty
+// range).
 hxint igesdistinct(hxint kind, hxint first, hxint last);
+// For the reader: the next kind number of a new other surface (plane),
+// the transformation xf (R11 R12 R13 T1 R21 ... T3) the identity.
+hxint igesnewsrf(double xf[12]);
+hxint igesnewpln(double xf[12]);
+void igesidentity(double xf[12]);
 // The further placements (all but the first) of the entities of a kind's
 // entries first..last, as the placement lister gives them.
 hxint igesinstcount(hxint kind, hxint first, hxint last);

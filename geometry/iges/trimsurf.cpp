@@ -300,10 +300,11 @@ hxint fromtrimtri(hxint st) {
 }
 
 // The first placement into d and e, the further ones stored.
-hxint placeall(hxint kind, hxint k, hxint type, const Trimpatch& t, const double xf[12], Srfdef& d, Srfentry& e) {
+hxint placeall(hxint kind, hxint k, hxint type, const Trimpatch& t, const double xf[12], hxint copy, Srfdef& d,
+               Srfentry& e) {
   std::vector<double> places;
-  if (igesxfchain(k, kind, xf, xf + 3, places) < 1) return trimreported;
-  maskpatchbuild(t, places, type, kind, k, d);
+  if (!igesplaces(k, kind, xf, xf + 3, copy, places)) return trimreported;
+  maskpatchbuild(t, places, type, kind, k, igesplacefirst(static_cast<hxint>(places.size() / 12), copy), d);
   d.iges = true;
   d.igesentry = k;
   d.igesbase = k;
@@ -339,27 +340,40 @@ hxint igesinstfind(hxint n, hxint kind, hxint j) {
 }
 
 void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint type, hxint kind,
-                    hxint entry, Srfdef& d) {
+                    hxint entry, hxint first, Srfdef& d) {
   for (std::size_t i = 0; 12 * i < places.size(); ++i) {
     const hxint pos = maskblock(t, places.data() + 12 * i, places.data() + 12 * i);
     if (i == 0) {
       d.offset = pos;
       continue;
     }
-    igesplacedefine(entry, kind, static_cast<hxint>(i + 1), type, pos);
+    igesplacedefine(entry, kind, static_cast<hxint>(i + 1), type, pos, first);
   }
 }
 
-void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos) {
+bool igesplaces(hxint k, hxint kind, const double origin[3], const double rows[9], hxint copy,
+                std::vector<double>& places) {
+  const hxint count = igesxfchain(k, kind, origin, rows, places);
+  if (count < 1 || copy > count) return places.clear(), false;
+  if (copy > 0) places = std::vector<double>(places.begin() + 12 * (copy - 1), places.begin() + 12 * copy);
+  return true;
+}
+
+hxint igesplacefirst(hxint count, hxint copy) {
+  return copy == igesplacesnumbered && count > 1 ? igesnumres(count) : 0;
+}
+
+void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos, hxint first) {
+  const hxint at = first > 0 ? first + j - 2 : nsurf + 1;
   Srfdef more;
   more.type = type;
-  more.p[3] = static_cast<double>(nsurf + 1);
+  more.p[3] = static_cast<double>(at);
   more.offset = pos;
   more.iges = true;
   more.igesentry = igesinstfind(n, kind, j);
   more.igesbase = n;
   hxint found = 0;
-  srfdefine(nsurf + 1, more, found);
+  srfdefine(at, more, found);
 }
 
 Trimmesh maskcellsof(hxint pos) {
@@ -476,18 +490,18 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   return trimbuilt;
 }
 
-hxint nrbtrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e) {
+hxint nrbtrimdef(hxint k, const double xf[12], bool model, hxint copy, Srfdef& d, Srfentry& e) {
   Trimpatch t;
   const hxint st = igestrimpatch(igesnurbs, k, model, t);
   if (st != trimbuilt) return st;
-  return placeall(igesnurbs, k, 27, t, xf, d, e);
+  return placeall(igesnurbs, k, 27, t, xf, copy, d, e);
 }
 
-hxint srftrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e) {
+hxint srftrimdef(hxint k, const double xf[12], bool model, hxint copy, Srfdef& d, Srfentry& e) {
   Trimpatch t;
   const hxint st = igestrimpatch(igessurf, k, model, t);
   if (st != trimbuilt) return st;
-  return placeall(igessurf, k, 28, t, xf, d, e);
+  return placeall(igessurf, k, 28, t, xf, copy, d, e);
 }
 
 namespace {
@@ -589,14 +603,10 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
   if (copy == -1) {
     places.insert(places.end(), b, b + 3);
     places.insert(places.end(), rows, rows + 9);
-  } else {
-    const hxint count = igesxfchain(e, igesplane, b, rows, places);
-    if (copy > 0) {
-      if (copy > count) return trimreported;
-      places = std::vector<double>(places.begin() + 12 * (copy - 1), places.begin() + 12 * copy);
-    }
+  } else if (!igesplaces(e, igesplane, b, rows, copy, places)) {
+    return trimreported;
   }
-  maskpatchbuild(t, places, 15, igesplane, e, d);
+  maskpatchbuild(t, places, 15, igesplane, e, igesplacefirst(static_cast<hxint>(places.size() / 12), copy), d);
   rec.type = 15;
   for (double& p : rec.p) p = 0.0;
   d.word5 = pl.dirword;

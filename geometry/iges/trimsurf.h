@@ -56,11 +56,11 @@ struct Trimpatch {
 
 // Writes one masked patch block for each placement (12 words each: t1, t2,
 // t3, a11 .. a33 by rows): the first is left in d (type, its block), the
-// further ones are defined at the numbers after the table with type type.
-// kind and entry name the IGES table entry, whose other instances the
-// further placements refer to.
+// further ones are defined with type type from number first on (0: each
+// at the number after the table). kind and entry name the IGES table
+// entry, whose other instances the further placements refer to.
 void maskpatchbuild(const Trimpatch& t, const std::vector<double>& places, hxint type, hxint kind,
-                    hxint entry, Srfdef& d);
+                    hxint entry, hxint first, Srfdef& d);
 
 // The cell mask and the fill triangles of the masked patch block after pos
 // (its vertices and boundary runs not read): cell (i0, j0) at
@@ -83,10 +83,10 @@ hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts);
 [[nodiscard]] hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t);
 
 // The trimmed surface of entry k placed by xf (t1, t2, t3, a11 .. a33 by
-// rows): types 27 (nrbtrimdef) and 28 (srftrimdef), the first placement in
-// d and e. Status as above.
-[[nodiscard]] hxint nrbtrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e);
-[[nodiscard]] hxint srftrimdef(hxint k, const double xf[12], bool model, Srfdef& d, Srfentry& e);
+// rows), its placements as copy says (igesplaces): types 27 (nrbtrimdef)
+// and 28 (srftrimdef), the first placement in d and e. Status as above.
+[[nodiscard]] hxint nrbtrimdef(hxint k, const double xf[12], bool model, hxint copy, Srfdef& d, Srfentry& e);
+[[nodiscard]] hxint srftrimdef(hxint k, const double xf[12], bool model, hxint copy, Srfdef& d, Srfentry& e);
 
 // The bounded or trimmed IGES plane of entry e placed by block (words 1-3
 // an origin, 4-12 a matrix by columns), its placements as copy says (-1
@@ -101,10 +101,24 @@ hxint maskblockmoved(hxint pos, const std::vector<Vec3>& pts);
 // The instance j of the entity of table entry n of a kind: the first entry
 // with the same directory pointer and placement number j, -1 when none.
 hxint igesinstfind(hxint n, hxint kind, hxint j);
-// Placement j >= 2 of entry n of a kind stored as surface nsurf + 1: its
-// type, its block after array-46 position pos, the entry of copy j and the
-// base entry n.
-void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos);
+// The placements of an entity that a builder makes, by copy: every one,
+// the further ones after the table (igesplacesall: "sd") or at numbers
+// reserved after the definitions of the entities numbered from the first
+// surface number given (igesplacesnumbered: "iges"); or placement k alone
+// (k > 0: the ranges, one definition an entry).
+inline constexpr hxint igesplacesall = -2, igesplacesnumbered = 0;
+// The placements of entry k of a kind by the given origin and matrix (by
+// rows), 12 words each, as copy says; false (none) when the entity has no
+// placement copy.
+bool igesplaces(hxint k, hxint kind, const double origin[3], const double rows[9], hxint copy,
+                std::vector<double>& places);
+// The number of placement 2 of an entity of count placements made as copy
+// says: reserved (igesnumres) for igesplacesnumbered, else 0.
+hxint igesplacefirst(hxint count, hxint copy);
+// Placement j >= 2 of entry n of a kind stored as surface first + j - 2
+// (first 0: nsurf + 1): its type, its block after array-46 position pos,
+// the entry of copy j and the base entry n.
+void igesplacedefine(hxint n, hxint kind, hxint j, hxint type, hxint pos, hxint first);
 
 // The work sizes of the NURBS evaluations recorded for the blocks built so
 // far (at most 50, the largest kept): what the evaluation work space must

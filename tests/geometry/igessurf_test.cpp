@@ -329,18 +329,19 @@ std::vector<std::uint64_t> bits(const std::vector<double>& b) {
 
 
 // An entity placed twice (at its place and 10 further along x) whose two
-// copies the registered cache files hold: "nurbsd" takes the surfaces from
-// the blocks, with their marker (z of the first grid point raised by
-// 0.125), also from a 2.1.0 file whose blocks lack 14 header words; a copy
-// saved at another placement than the one it gets now, or not held at all,
-// makes the entity's grids computed; a block whose sizes do not fit it
-// gives the error and no surface; "saveiges" then "useiges" gives back the
-// computed surfaces exactly.
+// copies the registered cache files hold: "nurbsd" over its two entries
+// takes each entry's surface from the block of its copy, with its marker
+// (z of the first grid point raised by 0.125), also from a 2.1.0 file
+// whose blocks lack 14 header words; a copy saved at another placement
+// than the one it gets now, or not held at all, makes that copy's grid
+// computed; a block whose sizes do not fit it gives the error and no
+// surface; "saveiges" then "useiges" gives back the computed surfaces
+// exactly.
 TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroken) {
   const Igeskey id{128, 1, "model.igs"};
   hxtest::igesfileof("model.igs", [] { hxtest::igessubfig(hxtest::nrbentity(bowl()), {{0, 0, 0}, {10, 0, 0}}); });
   ASSERT_EQ(igescount(igesnurbs), 2);
-  std::string out = file("nurbsd 1 1 1 ;\n");
+  std::string out = file("nurbsd 1 2 1 ;\n");
   ASSERT_EQ(srftype(1), 16) << out;
   ASSERT_EQ(srftype(2), 16) << out;
   const std::vector<double> b1 = blockof(1), b2 = blockof(2);
@@ -366,14 +367,14 @@ TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroke
     const char* name;
     std::string version;
     std::vector<std::vector<double>> copies;
-    Got got;
+    Got got[2];  // the two copies' surfaces
   };
   const std::vector<Case> cases = {
-      {"current", "2.2.0", {marked(b1), marked(b2)}, Got::cached},
-      {"2.1.0", "2.1.0", {old(marked(b1)), old(marked(b2))}, Got::cached},
-      {"stale placement", "2.2.0", {marked(b1), moved}, Got::computed},
-      {"one copy held", "2.2.0", {marked(b1)}, Got::computed},
-      {"truncated", "2.2.0", {marked(b1), cut}, Got::broken},
+      {"current", "2.2.0", {marked(b1), marked(b2)}, {Got::cached, Got::cached}},
+      {"2.1.0", "2.1.0", {old(marked(b1)), old(marked(b2))}, {Got::cached, Got::cached}},
+      {"stale placement", "2.2.0", {marked(b1), moved}, {Got::cached, Got::computed}},
+      {"one copy held", "2.2.0", {marked(b1)}, {Got::cached, Got::computed}},
+      {"truncated", "2.2.0", {marked(b1), cut}, {Got::cached, Got::broken}},
   };
   hxint n = 3;
   for (const Case& c : cases) {
@@ -383,38 +384,37 @@ TEST_F(Igessurfs, CachedBlocksGiveTheSurfacesOfTheirPlacementsUnlessStaleOrBroke
     for (const auto& b : c.copies) blocks.push_back({key, b});
     writecache(path, c.version, blocks);
     ASSERT_EQ(igesbuse(path), Status::ok) << c.name;
-    const hxint at = n, next = std::max(nsurf, n) + 1;
-    out = file("nurbsd 1 1 " + std::to_string(at) + " ;\n");
+    const hxint at = n, next = n + 1;
+    out = file("nurbsd 1 2 " + std::to_string(at) + " ;\n");
     n = nsurf + 1;
-    if (c.got == Got::broken) {
-      EXPECT_TRUE(has(out, " error - internal problem with IGES binary file")) << c.name << out;
-      EXPECT_EQ(srftype(at), 0) << c.name << out;
-      continue;
+    const bool broken = c.got[1] == Got::broken;
+    EXPECT_EQ(has(out, " error - internal problem with IGES binary file"), broken) << c.name << out;
+    if (!broken) {
+      EXPECT_FALSE(has(out, " error")) << c.name << out;
     }
-    EXPECT_FALSE(has(out, " error")) << c.name << out;
     ASSERT_EQ(srftype(at), 16) << c.name << out;
-    ASSERT_EQ(srftype(next), 16) << c.name << out;
-    std::vector<double> l1 = blockof(at), l2 = blockof(next);
+    ASSERT_EQ(srftype(next), broken ? 0 : 16) << c.name << out;
+    std::vector<double> l1 = blockof(at);
     ASSERT_EQ(l1.size(), b1.size()) << c.name;
+    if (c.version != "2.2.0") std::copy(b1.begin() + 26, b1.begin() + 40, l1.begin() + 26);
+    EXPECT_EQ(bits(l1), bits(c.got[0] == Got::cached ? marked(b1) : b1)) << c.name;
+    if (broken) continue;
+    std::vector<double> l2 = blockof(next);
     ASSERT_EQ(l2.size(), b2.size()) << c.name;
-    if (c.version != "2.2.0") {  // words 27-40 keep what the block held there
-      std::copy(b1.begin() + 26, b1.begin() + 40, l1.begin() + 26);
-      std::copy(b2.begin() + 26, b2.begin() + 40, l2.begin() + 26);
-    }
-    const bool cached = c.got == Got::cached;
-    EXPECT_EQ(bits(l1), bits(cached ? marked(b1) : b1)) << c.name;
-    EXPECT_EQ(bits(l2), bits(cached ? marked(b2) : b2)) << c.name;
+    // Words 27-40 of an old block keep what the block held there.
+    if (c.version != "2.2.0") std::copy(b2.begin() + 26, b2.begin() + 40, l2.begin() + 26);
+    EXPECT_EQ(bits(l2), bits(c.got[1] == Got::cached ? marked(b2) : b2)) << c.name;
     EXPECT_EQ(srfentryword(next, srfword::igesentry), 2) << c.name;
   }
   // The cache that "saveiges" writes is read back as the same surfaces.
   geometry::igescache = Igescache{};
   const std::string saved = s.path("saved.bin");
-  out = file("saveiges " + saved + "\nuseiges " + saved + "\nnurbsd 1 1 30 ;\n");
+  out = file("saveiges " + saved + "\nuseiges " + saved + "\nnurbsd 1 2 30 ;\n");
   EXPECT_FALSE(has(out, " error")) << out;
   EXPECT_EQ(igescache.entities.size(), 2u) << out;
   ASSERT_EQ(srftype(30), 16) << out;
   EXPECT_EQ(bits(blockof(30)), bits(b1));
-  EXPECT_EQ(bits(blockof(nsurf)), bits(b2));
+  EXPECT_EQ(bits(blockof(31)), bits(b2));
 }
 
 // A trimmed entity's cached block: its masked patch (type 27), with the
