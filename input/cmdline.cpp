@@ -377,26 +377,70 @@ void setinputunit(hxint unit) {
 }
 
 void journalend() {
-  // A line of a stored block is in the journal with its block.
-  if (!input::cmdline.replayed)
-    journalecho(input::cmdline.line, linelen,
-                input::cmdline.curunit == termin ? Echofilter::display : Echofilter::none);
+  const Cmdline& c = input::cmdline;
+  // A line of a stored block is in the journal with its block; a lent line
+  // stands for the command line it replaced.
+  if (c.lent)
+    journalecho(c.lentline, linelen, c.curunit == termin ? Echofilter::display : Echofilter::none);
+  else if (!c.replayed)
+    journalecho(c.line, linelen, c.curunit == termin ? Echofilter::display : Echofilter::none);
   if (runmode.guiflag == 1) inclcloseall();
 }
 
 std::size_t journallastline(char* buf, std::size_t cap) {
   // The line cut after its last non-blank, but at least 2 columns. The
   // display filter only rearranges the characters of its buffer.
+  const Cmdline& c = input::cmdline;
+  const char* line = c.lent ? c.lentline : c.line;
   std::size_t k = sizeof input::cmdline.line;
-  while (k > 0 && input::cmdline.line[k - 1] == ' ') --k;
+  while (k > 0 && line[k - 1] == ' ') --k;
   if (k < 2) k = 2;
   const std::size_t n = std::min(cap, sizeof input::cmdline.line);
-  std::memcpy(buf, input::cmdline.line, n);
+  std::memcpy(buf, line, n);
   hxint from = 1;
   hxint len = static_cast<hxint>(std::min(k, n));
   hxint empty = 0;
   if (input::cmdline.curunit == termin) dispwordcode(buf, from, len, empty);
-  return empty == 0 && !input::cmdline.replayed ? static_cast<std::size_t>(len) : 0;
+  return empty == 0 && (c.lent || !c.replayed) ? static_cast<std::size_t>(len) : 0;
+}
+
+Cmdlineloan::Cmdlineloan() {
+  Cmdline& c = input::cmdline;
+  std::memcpy(line_, c.line, linelen);
+  std::memcpy(raw_, c.rawline, linelen);
+  pos_ = c.pos, tokstart_ = c.tokstart, tokend_ = c.tokend, cutcol_ = c.cutcol;
+  lineserial_ = c.lineserial, replayed_ = c.replayed;
+  // A loan within a loan keeps the command line the outer one saved.
+  if (!c.lent) std::memcpy(c.lentline, c.line, linelen);
+  lent_ = c.lent;
+  c.lent = true;
+}
+
+Cmdlineloan::~Cmdlineloan() {
+  Cmdline& c = input::cmdline;
+  std::memcpy(c.line, line_, linelen);
+  std::memcpy(c.rawline, raw_, linelen);
+  c.pos = pos_, c.tokstart = tokstart_, c.tokend = tokend_, c.cutcol = cutcol_;
+  c.lineserial = lineserial_, c.replayed = replayed_;
+  c.lent = lent_;
+}
+
+void cmdlineshow(std::string_view text) {
+  Cmdline& c = input::cmdline;
+  if (!c.lent) return;
+  const std::size_t k = std::min<std::size_t>(text.size(), linelen);
+  std::memcpy(c.line, text.data(), k);
+  std::memset(c.line + k, ' ', linelen - k);
+  std::memcpy(c.rawline, c.line, linelen);
+  c.pos = lineend;
+  c.tokstart = c.tokend = 1;
+  c.cutcol = 0;
+  c.replayed = true;  // never echoed
+  ++c.lineserial;
+}
+
+void cmdlinecaret(hxint col) {
+  if (input::cmdline.lent) input::cmdline.tokstart = std::clamp<hxint>(col, 1, linelen);
 }
 
 void cmdinputend() {

@@ -63,9 +63,13 @@ struct Cmdline {
   // Lines queued to be read next, as if typed (the built command text of
   // "cosurf"), in order.
   std::vector<std::string> queued;
+  // The buffer is lent to a reader of another file's lines (Cmdlineloan):
+  // the command line as it was, which the end of the run echoes meanwhile.
+  bool lent = false;
+  char lentline[linelen];
   Cmdline() {
     for (int i = 0; i < linelen; ++i)
-      line[i] = rawline[i] = resttext[i] = restraw[i] = quotetext[i] = ' ';
+      line[i] = rawline[i] = resttext[i] = restraw[i] = quotetext[i] = lentline[i] = ' ';
   }
 };
 namespace input {
@@ -85,6 +89,31 @@ inline Tokenplace tokenplace() { return {cmdline.tokstart, cmdline.lineserial}; 
 // the input file, an include file or a journal being replayed. Commands that
 // would wait for the mouse read typed operands otherwise.
 inline bool primaryinput() { return cmdline.curunit == termin; }
+
+// The command-line buffer lent to a reader of another file's lines (the
+// IGES reader), so that an input-error report shows the line being read
+// with its caret: the buffer, its read position and token columns are
+// saved when the loan starts and put back when it ends, whatever the
+// outcome. A lent line is never echoed into the journal; the end of the
+// run echoes the command line instead.
+class Cmdlineloan {
+ public:
+  Cmdlineloan();
+  ~Cmdlineloan();
+  Cmdlineloan(const Cmdlineloan&) = delete;
+  Cmdlineloan& operator=(const Cmdlineloan&) = delete;
+
+ private:
+  char line_[linelen], raw_[linelen];
+  hxint pos_, tokstart_, tokend_, cutcol_, lineserial_;
+  bool replayed_, lent_;
+};
+
+// While the buffer is lent: the line (its first linelen columns, the rest
+// blank) in the buffer, used up, the caret column 1; and the column under
+// which an input-error report puts its caret. Nothing when not lent.
+void cmdlineshow(std::string_view text);
+void cmdlinecaret(hxint col);
 
 // Fills the line from the next source; the prompt is shown only when the
 // line comes from the terminal or the interface.

@@ -19,6 +19,7 @@
 #include "geometry/iges/igesparrec.h"
 #include "geometry/iges/igespostproc.h"
 #include "geometry/iges/igestokens.h"
+#include "input/cmdline.h"
 #include "input/lexutil.h"
 #include "input/message.h"
 
@@ -40,6 +41,8 @@ struct Lines {
     line.resize(static_cast<std::size_t>(linecols), ' ');
     for (std::size_t c = line.find('\r'); c != std::string::npos; c = line.find('\r', c + 1)) line[c] = ' ';
     ++count;
+    // In the command-line buffer, for an input-error report's caret.
+    cmdlineshow(line);
     return 0;
   }
   hxint next(std::string& line, char& letter) {
@@ -58,11 +61,6 @@ bool fail(std::string_view msg) {
 constexpr std::string_view noentities = " error - no entities found in IGES file";
 constexpr std::string_view ended = " error - IGES file prematurely ended";
 
-// " " and a reader message, then the input-error report.
-void igeserr(std::string_view text) {
-  putmsgtext(" " + std::string(text));
-  inputerr(1);
-}
 
 // An integer field: 0 read, 1 blank, 2 not a number (a value too large for
 // an integer included).
@@ -445,7 +443,7 @@ bool Reader::secondpass() {
   while (letter == 'p') {
     const hxint at = src.count;
     hxint dptr = 0;
-    if (!dpointer(line, dptr)) igeserr("Bad integer or real data in IGES file");
+    if (!dpointer(line, dptr)) igeserr("Bad integer or real data in IGES file", 1);
     lex.line = line;
     lex.joined = 0;
     lex.errcol = 1;
@@ -463,7 +461,7 @@ bool Reader::secondpass() {
       bool skipped = false;
       const Igesrecstat rs = igesparrec(lex, e, e - first + 1, composites, skipped);
       if (rs == Igesrecstat::badtype) {
-        igeserr("Bad type field in an IGES parameter data record");
+        igeserr("Bad type field in an IGES parameter data record", lex.errcol);
         igeslevels(levels);
         return fail("");
       }
@@ -480,7 +478,7 @@ bool Reader::secondpass() {
       if (!next(ended)) return false;
       if (letter != 'p') break;
       hxint d = 0;
-      if (!dpointer(line, d)) igeserr("Bad integer or real data in IGES file");
+      if (!dpointer(line, d)) igeserr("Bad integer or real data in IGES file", 1);
       if (d != dptr) break;
     }
   }
@@ -516,6 +514,7 @@ bool Reader::read() {
   }
   if (letter != 't') return fail(" error - unrecognized record in IGES file");
   if (igespostproc(first, count) != Status::ok || igesdirstate.readfail != 0) return fail("");
+  cmdlineshow("");
   igeslevels(levels);
   return true;
 }
@@ -568,6 +567,8 @@ Status igesfilecmd(std::string_view name, hxint first[igeskinds], hxint last[ige
     inputerr(1);
     return Status::failed;
   }
+  // The lines read stand in the command-line buffer until the read ends.
+  const Cmdlineloan loan;
   igesfilebegin(name);
   const hxint groups0 = igesgroupcount();
   hxint fe0[11];

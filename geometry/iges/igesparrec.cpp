@@ -13,6 +13,7 @@
 #include "geometry/iges/igescrvprep.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igespage.h"
+#include "input/cmdline.h"
 #include "input/message.h"
 
 namespace hx {
@@ -203,6 +204,8 @@ Igesrecstat igesparrec(Igeslex& lex, hxint e, hxint index, const Igescomposites&
     putmsgtext(" IGES Directory Entry type " + fmti(dirtype, 3));
     putmsgtext(" does not match type of its parameter data: " + fmti(type, 3));
     geometry::igesdirstate.readfail = 1;
+    cmdlinecaret(lex.errcol);
+    inputerr(1);
   }
   // Counts from the file are held to what the record's lines can hold
   // before they size anything.

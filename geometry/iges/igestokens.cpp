@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "geometry/iges/igesdir.h"
+#include "input/cmdline.h"
 #include "input/lexutil.h"
 #include "input/message.h"
 
@@ -285,6 +286,12 @@ Status igesgstring(Igeslex& lex, std::string& out, bool& recended) {
   ++lex.cursor;
   if (igesnexttok(lex) != 0) return fail("");
   return afterstring(lex, recended);
+}
+
+void igeserr(std::string_view text, hxint col) {
+  putmsgtext(" " + std::string(text));
+  cmdlinecaret(col);
+  inputerr(1);
 }
 
 }  // namespace hx

@@ -73,4 +73,8 @@ inline constexpr hxint igesint = 1, igesreal = 2, igesdouble = 3;
 [[nodiscard]] Status igesgstring(Igeslex& lex, std::string& out, bool& recended);
 void igessetdelims(Igeslex& lex, char pdelim, char rdelim);
 
+// A reader message: " " and its text, then the input-error report with the
+// caret under column col of the IGES line in the command-line buffer.
+void igeserr(std::string_view text, hxint col);
+
 }  // namespace hx

@@ -1,5 +1,6 @@
 // The line reader, its journal echo and the operand readers, driven through
-// a small command loop over readword and readreal.
+// a small command loop over readword and readreal; the buffer lent to the
+// reader of another file's lines.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,8 @@
 #include "core/endrun.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "input/cmdline.h"
+#include "input/message.h"
 #include "input/tokens.h"
 #include "tests/support/session.h"
 
@@ -544,6 +547,50 @@ TEST(Journal, AnUnreportedJournalFailureMakesTheEndAnError) {
   EXPECT_EQ(s.out, " a message\n Hexmaker : Error : Cannot write session file\n"
                    "                    No space left on device\n"
                    "       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION\n");
+}
+
+// A lent buffer shows the other file's line with its caret in an input-error
+// report and never echoes it; the end-of-run echo gives the command line;
+// the line, its position and token columns come back however the loan ends.
+TEST(Cmdlineloan, TheLentLineIsReportedAndTheCommandLinePutBack) {
+  Session s;
+  s.input("in.hx", "igesfile a.igs rest\nend\n");
+  s.run("", [] {
+    nextline(" control>");
+    char w[8];
+    ASSERT_EQ(readword(" word:", w), Status::ok);
+    const std::string line(cmdline.line, linelen);
+    const hxint pos = cmdline.pos, tok = cmdline.tokstart, serial = cmdline.lineserial;
+    cmdlineshow("not lent");  // nothing without a loan
+    cmdlinecaret(40);
+    EXPECT_EQ(std::string(cmdline.line, linelen), line);
+    EXPECT_EQ(cmdline.tokstart, tok);
+    {
+      const Cmdlineloan loan;
+      cmdlineshow("110,0.,0.,1.;");
+      EXPECT_EQ(std::string(cmdline.line, 14), "110,0.,0.,1.; ");
+      EXPECT_EQ(cmdline.pos, lineend);
+      cmdlinecaret(13);
+      char buf[linelen];
+      EXPECT_EQ(std::string(buf, journallastline(buf, sizeof buf)), "igesfile a.igs rest");
+      inputerr(0);
+    }
+    EXPECT_EQ(std::string(cmdline.line, linelen), line);
+    EXPECT_EQ(cmdline.pos, pos);
+    EXPECT_EQ(cmdline.tokstart, tok);
+    EXPECT_EQ(cmdline.lineserial, serial);
+    EXPECT_FALSE(cmdline.lent);
+    try {
+      const Cmdlineloan loan;
+      cmdlineshow("x");
+      throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(std::string(cmdline.line, linelen), line);
+    EXPECT_FALSE(cmdline.lent);
+  });
+  EXPECT_NE(s.out.find("110,0.,0.,1.;\n            ^\n"), std::string::npos) << s.out;
+  EXPECT_EQ(s.journal.find("110,"), std::string::npos) << s.journal;
 }
 
 }  // namespace
