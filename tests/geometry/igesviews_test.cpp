@@ -103,6 +103,7 @@ TEST_F(Igesviews, AnOffsetNurbsSurfaceIsSampledAndRefinedAtItsSignedDistance) {
   EXPECT_EQ(igesnurbsof(2)->offdist, 0.25);
   igesparsetreal(igesrecof(eo), 20, -1.0);
   igesviewsreset();
+  b = igesnurbsof(1);
   o = igesnurbsof(2);
   Bspgrid g;
   ASSERT_EQ(igesgridof(igesnurbs, 2, nullptr, g, true), 0);
