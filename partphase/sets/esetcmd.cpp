@@ -122,7 +122,9 @@ void setsel(Esel& s) {
       putmsgtext(" warning - element set is empty");
   }
   switch (s.op) {
-    case Setop::subtract: eachmember(q, [&](hxint k, hxint key) { esetdel(s.t, k, key, 0); }); break;
+    case Setop::subtract:
+      for (hxint k = 1; k <= esetkinds; ++k) esetdelmany(s.t, k, esetkeys(q, k), 0);
+      break;
     case Setop::intersect:
       s.tmp = tempset();
       esetempty(s.tmp, 0);
@@ -132,11 +134,7 @@ void setsel(Esel& s) {
       esetcopy(s.t, s.tmp);
       break;
     case Setop::unite:
-      for (hxint k = 1; k <= esetkinds; ++k) {
-        std::vector<hxint> keys;
-        for (const hxint e : esetentries(q, k)) keys.push_back(esetentryword(e, 1));
-        esetaddinorder(s.t, k, keys, 0);
-      }
+      for (hxint k = 1; k <= esetkinds; ++k) esetaddinorder(s.t, k, esetkeys(q, k), 0);
       break;
     case Setop::replace:
       if (q != s.t) esetcopy(s.t, q);

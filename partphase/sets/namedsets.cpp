@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <unordered_set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -122,11 +123,10 @@ hxint extend(hxint arr, hxint words) {
 Setroom takeroom(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint size, hxint m) {
   Setroom r;
   r.size = size;
-  for (hxint head = hget(hdrarr, hw, 1, freeword); head >= 0 && static_cast<hxint>(r.freed.size()) < m;
-       head = hget(hdrarr, hw, 1, freeword)) {
-    r.freed.push_back(head);
-    hset(hdrarr, hw, 1, freeword, eget(arr, head, 2));
-  }
+  hxint head = hget(hdrarr, hw, 1, freeword);
+  const std::int64_t* word = wordptr(wabase(arr));
+  for (; head >= 0 && static_cast<hxint>(r.freed.size()) < m; head = word[head + 1]) r.freed.push_back(head);
+  hset(hdrarr, hw, 1, freeword, head);
   const auto nfree = static_cast<hxint>(r.freed.size());
   r.end = m > nfree ? extend(arr, size * (m - nfree)) : entryend(arr);
   return r;
@@ -596,23 +596,32 @@ void unpack(const Tree& t, hxint n) {
   if (packedtree(t, n).b >= 0) treefrompacked(t, n, n, false);
 }
 
-// The entries of a tree in pre-order (entry, left subtree, right subtree).
-std::vector<hxint> preorder(const Tree& t, hxint n) {
-  std::vector<hxint> out, stack;
+// The entries of a tree in pre-order (entry, left subtree, right subtree),
+// each handed to f with its parent's entry (-1 the root, and every member
+// of a packed tree).
+template <class F>
+void eachpre(const Tree& t, hxint n, F f) {
   if (const Packed p = packedtree(t, n); p.b >= 0) {
-    out.resize(static_cast<std::size_t>(p.m));
-    for (hxint k = 0; k < p.m; ++k) out[static_cast<std::size_t>(k)] = p.first() + k;
-    return out;
+    for (hxint k = 0; k < p.m; ++k) f(p.first() + k, hxint{-1});
+    return;
   }
-  const hxint root = hget(t.hdr, t.hw, n, t.kindword);
-  if (root >= 0) stack.push_back(root);
-  while (!stack.empty()) {
-    const hxint e = stack.back();
+  // Down the left links, the right ones kept for later: the walk reads the
+  // entries through one position (nothing grows during it).
+  const std::int64_t* word = wordptr(wabase(t.arr));
+  std::vector<std::pair<hxint, hxint>> stack;
+  for (hxint e = hget(t.hdr, t.hw, n, t.kindword), up = -1;;) {
+    for (; e >= 0; up = e, e = word[e + 1]) {
+      f(e, up);
+      if (word[e + 2] >= 0) stack.push_back({word[e + 2], e});
+    }
+    if (stack.empty()) break;
+    std::tie(e, up) = stack.back();
     stack.pop_back();
-    out.push_back(e);
-    if (eget(t.arr, e, 3) >= 0) stack.push_back(eget(t.arr, e, 3));
-    if (eget(t.arr, e, 2) >= 0) stack.push_back(eget(t.arr, e, 2));
   }
+}
+std::vector<hxint> preorder(const Tree& t, hxint n) {
+  std::vector<hxint> out;
+  eachpre(t, n, [&out](hxint e, hxint) { out.push_back(e); });
   return out;
 }
 
@@ -1052,12 +1061,76 @@ void esetaddbits(hxint n, hxint k, std::vector<std::uint64_t>& bits) {
   }
   bits.clear();
 }
+namespace {
+
+// The walk of sorted keys down element tree n at once (linked), each
+// subtree with the keys whose searches would pass it: a key that meets
+// its entry is found there (found[i] the depth of its search), one that
+// reaches an empty branch waits in that gap.
+struct Egap {
+  hxint parent, link, level, a, b;  // empty link word (1 left, 2 right) of parent; -1: no root
+};
+void egapwalk(const Tree& t, hxint n, const std::vector<std::pair<hxint, std::uint32_t>>& keyed,
+              std::vector<hxint>& found, std::vector<Egap>& gaps) {
+  const std::int64_t* word = wordptr(wabase(t.arr));
+  const auto count = static_cast<hxint>(keyed.size());
+  found.assign(keyed.size(), 0);
+  struct Span {
+    hxint entry, a, b, level;
+  };
+  std::vector<Span> spans;
+  if (const hxint root = hget(t.hdr, t.hw, n, t.kindword); root < 0) gaps.push_back({-1, 0, 0, 0, count});
+  else spans.push_back({root, 0, count, 1});
+  while (!spans.empty()) {
+    const Span s = spans.back();
+    spans.pop_back();
+    const std::int64_t* w = word + s.entry;
+    const hxint mid =
+        std::lower_bound(keyed.begin() + s.a, keyed.begin() + s.b, std::pair<hxint, std::uint32_t>{w[0], 0}) -
+        keyed.begin();
+    hxint from = mid;
+    if (mid < s.b && keyed[static_cast<std::size_t>(mid)].first == w[0]) found[static_cast<std::size_t>(from++)] = s.level + 1;
+    const hxint sides[2][3] = {{s.a, mid, 1}, {from, s.b, 2}};
+    for (const auto& [a, b, link] : sides) {
+      if (a == b) continue;
+      if (w[link] >= 0) spans.push_back({w[link], a, b, s.level + 1});
+      else gaps.push_back({s.entry, link, s.level, a, b});
+    }
+  }
+}
+
+// The element numbers that stand for the keys es (keymode as esetadd's)
+// when all are positive and few for the count of keys: true, with the
+// largest in top.
+bool enumbers(const std::vector<hxint>& es, hxint keymode, std::vector<hxint>& nums, hxint& top) {
+  nums.resize(es.size());
+  top = 0;
+  for (std::size_t q = 0; q < es.size(); ++q) {
+    const hxint v = keymode == 1 ? es[q] : setkey(es[q]);
+    if (v < 1) return false;
+    nums[q] = v;
+    top = std::max(top, v);
+  }
+  return top / 4 <= static_cast<hxint>(es.size());
+}
+
+}  // namespace
+
 void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) {
   const Tree t = etree(k);
   if (es.empty()) return;
   if (hget(t.hdr, t.hw, n, t.kindword) != -1) {
-    for (const hxint e : es) treeadd(t, n, encoded(e, keymode), 0, nullptr, 0);
-    return;
+    // Few adds, or a packed tree that holds them all: one by one. Else a
+    // packed tree is made linked first, as the first new add makes it.
+    bool one = static_cast<hxint>(es.size()) < packedmin;
+    if (!one && packedtree(t, n).b >= 0) {
+      one = std::all_of(es.begin(), es.end(), [&](hxint e) { return search(t, n, encoded(e, keymode), 0).entry >= 0; });
+      if (!one) unpack(t, n);
+    }
+    if (one) {
+      for (const hxint e : es) treeadd(t, n, encoded(e, keymode), 0, nullptr, 0);
+      return;
+    }
   }
   // The keys in order, each with the place of its first add (keysort keeps
   // the places of one key in order); the later adds of a key pass over.
@@ -1067,51 +1140,151 @@ void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymod
   keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
               keyed.end());
   const auto m = static_cast<hxint>(keyed.size());
-  // Adds one by one make the tree of the keys in order whose every subtree
-  // has the earliest add of its range at its root: each key's links found
-  // with a stack of the right spine, keys taken in order.
-  std::vector<hxint> left(keyed.size(), -1), right(keyed.size(), -1), spine;
-  for (hxint i = 0; i < m; ++i) {
-    hxint below = -1;
-    while (!spine.empty() && keyed[static_cast<std::size_t>(spine.back())].second > keyed[static_cast<std::size_t>(i)].second) {
-      below = spine.back();
-      spine.pop_back();
+  // A key the tree holds is found where its search finds it; the others
+  // reach the gaps of the tree, where the new keys of one gap pass no
+  // entry but each other.
+  std::vector<hxint> found;
+  std::vector<Egap> gaps;
+  egapwalk(t, n, keyed, found, gaps);
+  for (const hxint d : found) *t.depth = std::max(*t.depth, d);
+  // Adds one by one make, in each gap, the tree of its keys in order whose
+  // every subtree has the earliest add of its range at its root: each key's
+  // links found with a stack of the right spine, keys taken in order.
+  std::vector<hxint> left(keyed.size(), -1), right(keyed.size(), -1), tops, spine;
+  for (const Egap& g : gaps) {
+    spine.clear();
+    for (hxint i = g.a; i < g.b; ++i) {
+      if (found[static_cast<std::size_t>(i)] != 0) continue;
+      hxint below = -1;
+      while (!spine.empty() &&
+             keyed[static_cast<std::size_t>(spine.back())].second > keyed[static_cast<std::size_t>(i)].second) {
+        below = spine.back();
+        spine.pop_back();
+      }
+      left[static_cast<std::size_t>(i)] = below;
+      if (!spine.empty()) right[static_cast<std::size_t>(spine.back())] = i;
+      spine.push_back(i);
     }
-    left[static_cast<std::size_t>(i)] = below;
-    if (!spine.empty()) right[static_cast<std::size_t>(spine.back())] = i;
-    spine.push_back(i);
+    tops.push_back(spine.empty() ? -1 : spine.front());
   }
-  // The entries are taken in the order of the adds, as each add takes one.
+  // The entries are taken in the order of the new adds, as each add takes one.
   std::vector<hxint> rank(es.size(), -1);
-  for (hxint i = 0; i < m; ++i) rank[keyed[static_cast<std::size_t>(i)].second] = 0;
-  for (hxint q = 0, r = 0; q < static_cast<hxint>(es.size()); ++q)
-    if (rank[static_cast<std::size_t>(q)] == 0) rank[static_cast<std::size_t>(q)] = r++;
-  const Setroom room = takeroom(t.arr, t.hdr, t.hw, t.kindword, t.size, m);
+  for (hxint i = 0; i < m; ++i)
+    if (found[static_cast<std::size_t>(i)] == 0) rank[keyed[static_cast<std::size_t>(i)].second] = 0;
+  hxint fresh = 0;
+  for (hxint& r : rank)
+    if (r == 0) r = fresh++;
+  if (fresh == 0) return;
+  const Setroom room = takeroom(t.arr, t.hdr, t.hw, t.kindword, t.size, fresh);
   auto entry = [&](hxint i) { return i < 0 ? -1 : room.entry(rank[keyed[static_cast<std::size_t>(i)].second]); };
   const Wapin pin;
   std::int64_t* word = wordptr(wabase(t.arr));
   for (hxint i = 0; i < m; ++i) {
+    if (found[static_cast<std::size_t>(i)] != 0) continue;
     std::int64_t* w = word + entry(i);
     w[0] = keyed[static_cast<std::size_t>(i)].first;
     w[1] = entry(left[static_cast<std::size_t>(i)]);
     w[2] = entry(right[static_cast<std::size_t>(i)]);
   }
-  pin.check();
-  const hxint root = spine.front();
-  hset(t.hdr, t.hw, n, t.kindword, entry(root));
-  // The deepest add searched one entry past its parent's path.
+  // Each gap's tree hangs from its empty branch; the deepest add searched
+  // one entry past its parent's path.
   hxint deepest = 0;
-  std::vector<std::pair<hxint, hxint>> stack{{root, 1}};
-  while (!stack.empty()) {
-    const auto [i, d] = stack.back();
-    stack.pop_back();
-    deepest = std::max(deepest, d);
-    if (left[static_cast<std::size_t>(i)] >= 0) stack.push_back({left[static_cast<std::size_t>(i)], d + 1});
-    if (right[static_cast<std::size_t>(i)] >= 0) stack.push_back({right[static_cast<std::size_t>(i)], d + 1});
+  std::vector<std::pair<hxint, hxint>> stack;
+  for (std::size_t g = 0; g < gaps.size(); ++g) {
+    if (tops[g] < 0) continue;
+    if (gaps[g].parent < 0) hset(t.hdr, t.hw, n, t.kindword, entry(tops[g]));
+    else word[gaps[g].parent + gaps[g].link] = entry(tops[g]);
+    stack.assign(1, {tops[g], gaps[g].level + 1});
+    while (!stack.empty()) {
+      const auto [i, d] = stack.back();
+      stack.pop_back();
+      deepest = std::max(deepest, d);
+      if (left[static_cast<std::size_t>(i)] >= 0) stack.push_back({left[static_cast<std::size_t>(i)], d + 1});
+      if (right[static_cast<std::size_t>(i)] >= 0) stack.push_back({right[static_cast<std::size_t>(i)], d + 1});
+    }
   }
+  pin.check();
   *t.depth = std::max(*t.depth, deepest + 1);
 }
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
+void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) {
+  const Tree t = etree(k);
+  std::vector<hxint> nums;
+  hxint top = 0;
+  auto onebyone = [&] {
+    for (const hxint e : es) esetdel(n, k, e, keymode);
+  };
+  if (static_cast<hxint>(es.size()) < packedmin || hget(t.hdr, t.hw, n, t.kindword) == -1 ||
+      !enumbers(es, keymode, nums, top))
+    return onebyone();
+  // Beside the tree while it changes, by member number: the entry of each
+  // member and its parent's entry (-1 the root), so that the removals need
+  // no search. A member not positive or numbered far above the count sends
+  // the removals the one-by-one way.
+  std::vector<hxint> at(static_cast<std::size_t>(top) + 1, -1), up(at.size(), -1);
+  auto index = [&] {
+    const std::int64_t* word = wordptr(wabase(t.arr));
+    bool fits = true;
+    hxint limit = 4 * static_cast<hxint>(es.size());
+    eachpre(t, n, [&](hxint e, hxint parent) {
+      const hxint v = setkey(word[e]);
+      limit += 4;
+      if (!fits || v < 1 || v > limit) return void(fits = false);
+      if (v >= static_cast<hxint>(at.size())) {
+        at.resize(std::max(2 * at.size(), static_cast<std::size_t>(v) + 1), -1);
+        up.resize(at.size(), -1);
+      }
+      at[static_cast<std::size_t>(v)] = e;
+      up[static_cast<std::size_t>(v)] = parent;
+    });
+    return fits && std::any_of(nums.begin(), nums.end(), [&](hxint v) { return at[static_cast<std::size_t>(v)] >= 0; });
+  };
+  if (!index()) return onebyone();
+  // The first member removed makes a packed tree linked.
+  if (packedtree(t, n).b >= 0) {
+    unpack(t, n);
+    (void)index();
+  }
+  const Wapin pin;
+  std::int64_t* word = wordptr(wabase(t.arr));
+  auto num = [word](hxint e) { return static_cast<std::size_t>(setkey(word[e])); };
+  // As treedel removes each: its lower subtree takes its place, the higher
+  // one hung below the lower one's right spine.
+  // The entries of the removals a few ahead are fetched early: they lie
+  // far apart.
+  constexpr std::size_t ahead = 16;
+  for (std::size_t q = 0; q < nums.size(); ++q) {
+    if (q + 2 * ahead < nums.size()) __builtin_prefetch(&at[static_cast<std::size_t>(nums[q + 2 * ahead])]);
+    if (q + ahead < nums.size())
+      if (const hxint f = at[static_cast<std::size_t>(nums[q + ahead])]; f >= 0) {
+        __builtin_prefetch(word + f);
+        __builtin_prefetch(&up[static_cast<std::size_t>(nums[q + ahead])]);
+      }
+    const hxint v = nums[q];
+    const hxint e = at[static_cast<std::size_t>(v)];
+    if (e < 0) continue;
+    at[static_cast<std::size_t>(v)] = -1;
+    const hxint l = word[e + 1], r = word[e + 2];
+    hxint sub = r;
+    if (l >= 0) {
+      if (r >= 0) {
+        hxint m = l, spine = 1;
+        for (; word[m + 2] >= 0; ++spine) m = word[m + 2];
+        word[m + 2] = r;
+        up[num(r)] = m;
+        *t.depth += spine;
+      }
+      sub = l;
+    }
+    const hxint p = up[static_cast<std::size_t>(v)];
+    if (p < 0) hset(t.hdr, t.hw, n, t.kindword, sub);
+    else word[p + (word[p + 1] == e ? 1 : 2)] = sub;
+    if (sub >= 0) up[num(sub)] = p;
+    word[e + 1] = hget(t.hdr, t.hw, 1, t.kindword);
+    hset(t.hdr, t.hw, 1, t.kindword, e);
+  }
+  pin.check();
+}
 hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
   return search(etree(k), n, encoded(e, keymode), 0).entry < 0 ? 1 : 0;
 }
@@ -1284,6 +1457,13 @@ std::vector<hxint> fsetentries(hxint n, hxint k) {
 std::vector<hxint> esetentries(hxint n, hxint k) {
   if (n < 2 || n > partphase::setcounts.nesets || k < 1 || k > esetkinds) return {};
   return preorder(etree(k), n);
+}
+std::vector<hxint> esetkeys(hxint n, hxint k) {
+  std::vector<hxint> keys;
+  if (n < 2 || n > partphase::setcounts.nesets || k < 1 || k > esetkinds) return keys;
+  const std::int64_t* word = wordptr(wabase(wa::elemsetmass));
+  eachpre(etree(k), n, [&](hxint e, hxint) { keys.push_back(word[e]); });
+  return keys;
 }
 void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
   hxint n = 0;

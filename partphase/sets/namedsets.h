@@ -101,9 +101,14 @@ inline void esetmarkrun(std::vector<std::uint64_t>& bits, hxint lo, hxint hi) {
 // The elements es of kind k added one by one in their order, as esetadd
 // adds each (a repeat passes over): when the set has none of the kind, the
 // tree those adds make (each key below the keys added before it on its
-// path) is made at once, with the same entries.
+// path) is made at once, with the same entries; when it has some, the new
+// ones are hung into the branches their searches reach, as each add hangs
+// them, without a search for each.
 void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode);
 void esetdel(hxint n, hxint k, hxint e, hxint keymode);
+// The elements es of kind k removed one by one in their order, as esetdel
+// removes each; many from a large set without a search for each.
+void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode);
 [[nodiscard]] hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode);
 void esetempty(hxint n, hxint k);  // k 0: every kind
 // Set p (emptied first) takes the trees of set q, which is left empty; of
@@ -171,6 +176,8 @@ hxint fsetroot(hxint n, hxint k);
 // lower branch, higher branch): the writers' order.
 std::vector<hxint> fsetentries(hxint n, hxint k);
 std::vector<hxint> esetentries(hxint n, hxint k);
+// The keys (word 1) of those element-set entries, in that order.
+std::vector<hxint> esetkeys(hxint n, hxint k);
 // The nodes of every member face of the face set of that name (the set made
 // when missing), kind by kind: 4 nodes a linear face, 8 a quadratic one and
 // its centre node when it has one; sizes the count of each face.

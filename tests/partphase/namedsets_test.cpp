@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -814,50 +815,103 @@ struct Treemodel {
 // tree would give. Emptied, the set gives its words back.
 // Elements added in their order at once make what adding them one by one
 // makes: the same words in the same entries (entries taken from the free
-// list first), the same root, the same deepest path; a set that holds
-// members of the kind already takes them one by one.
-TEST_F(Sets, ElementsAddedInOrderAtOnceAreAddedOneByOne) {
-  struct Case {
-    const char* what;
-    std::vector<hxint> es;
-    std::vector<hxint> own;  // members of the kind before
-    hxint freed;             // entries on the free list before
-  } cases[] = {
-      {"one", {7}, {}, 0},
-      {"rising", {}, {}, 0},
-      {"falling", {}, {}, 0},
-      {"scattered with repeats", {}, {}, 0},
-      {"with free entries", {}, {}, 40},
-      {"after members", {9, 3, 12, 3, 40}, {5, 30}, 0},
-  };
-  for (hxint e = 1; e <= 700; ++e) cases[1].es.push_back(e);
-  for (hxint e = 700; e >= 1; --e) cases[2].es.push_back(3 * e);
-  for (hxint q = 0; q < 2000; ++q) cases[3].es.push_back(1 + (q * 7919) % 1301);
-  cases[4].es = cases[3].es;
-  for (const Case& c : cases) {
-    std::vector<hxint> words[2], roots[2], depth[2];
-    for (const bool once : {false, true}) {
-      ASSERT_TRUE(wainit(100000));
-      setsinit();
-      hxint other = 0, n = 0;
-      esetfind("other", other);
-      esetfind("s", n);
-      for (hxint e = 1; e <= c.freed; ++e) esetadd(other, 5, e, 1);
-      esetempty(other, 5);
-      for (const hxint e : c.own) esetadd(n, 5, e, 1);
-      if (once) {
-        esetaddinorder(n, 5, c.es, 1);
-      } else {
-        for (const hxint e : c.es) esetadd(n, 5, e, 1);
-      }
-      for (hxint w = 1; w <= walen(wa::elemsetmass); ++w) words[once].push_back(waint(wa::elemsetmass, w));
-      roots[once].push_back(esetroot(n, 5));
-      depth[once].push_back(setcounts.edepth);
-    }
-    EXPECT_EQ(words[1], words[0]) << c.what;
-    EXPECT_EQ(roots[1], roots[0]) << c.what;
-    EXPECT_EQ(depth[1], depth[0]) << c.what;
+// list first), the same root, the same deepest path; the same when the set
+// holds members of the kind already (many adds then hang into the branches
+// their searches reach, a packed set made linked first when one is new).
+// Elements removed at once in their order leave what removing them one by
+// one leaves: the same words, free list, root and depth counter.
+struct Esetcase {
+  const char* what;
+  std::vector<hxint> es;
+  std::vector<hxint> own;  // members of the kind before
+  hxint freed;             // entries on the free list before
+  bool ownatonce = false;  // the members before put at once (packed)
+  hxint keymode = 1;       // 0: es given as keys
+};
+// The words of the element set store after op on set "s", which holds own.
+std::vector<hxint> esetafter(const Esetcase& c, const std::function<void(hxint)>& op) {
+  EXPECT_TRUE(wainit(100000));
+  setsinit();
+  hxint other = 0, n = 0;
+  esetfind("other", other);
+  esetfind("s", n);
+  for (hxint e = 1; e <= c.freed; ++e) esetadd(other, 5, e, 1);
+  esetempty(other, 5);
+  if (c.ownatonce) {
+    std::vector<hxint> own = c.own;
+    esetaddmany(n, 5, own, 1);
+  } else {
+    for (const hxint e : c.own) esetadd(n, 5, e, 1);
   }
+  op(n);
+  std::vector<hxint> words;
+  for (const hxint arr : {wa::elemsetmass, wa::elemsetname})
+    for (hxint w = 1; w <= walen(arr); ++w) words.push_back(waint(arr, w));
+  words.push_back(esetroot(n, 5));
+  words.push_back(setcounts.edepth);
+  return words;
+}
+std::vector<hxint> scattered(hxint count, hxint range, hxint from = 1) {
+  std::vector<hxint> v;
+  for (hxint q = 0; q < count; ++q) v.push_back(from + (q * 7919) % range);
+  return v;
+}
+std::vector<hxint> run(hxint from, hxint to, hxint step = 1) {
+  std::vector<hxint> v;
+  for (hxint e = from; e <= to; e += step) v.push_back(e);
+  return v;
+}
+// Each case's store after the change at once and after it one by one.
+void sameasonebyone(const std::vector<Esetcase>& all,
+                    void (*once)(hxint, hxint, const std::vector<hxint>&, hxint),
+                    void (*each)(hxint, hxint, hxint, hxint)) {
+  for (const Esetcase& c : all) {
+    const std::vector<hxint> a = esetafter(c, [&](hxint n) { once(n, 5, c.es, c.keymode); });
+    const std::vector<hxint> b = esetafter(c, [&](hxint n) {
+      for (const hxint e : c.es) each(n, 5, e, c.keymode);
+    });
+    EXPECT_EQ(a, b) << c.what;
+  }
+}
+TEST_F(Sets, ElementsAddedInOrderAtOnceAreAddedOneByOne) {
+  const std::vector<hxint> mixed = scattered(2000, 1301);
+  std::vector<hxint> falling = run(3, 2100, 3);
+  std::reverse(falling.begin(), falling.end());
+  const Esetcase cases[] = {
+      {"one", {7}, {}, 0},
+      {"rising", run(1, 700), {}, 0},
+      {"falling", falling, {}, 0},
+      {"scattered with repeats", mixed, {}, 0},
+      {"with free entries", mixed, {}, 40},
+      {"after members", {9, 3, 12, 3, 40}, {5, 30}, 0},
+      {"many after many members", mixed, run(1, 1301, 2), 40},
+      {"many after members of a rising run", mixed, run(200, 900), 0},
+      {"many beyond the members", run(1, 700), run(701, 1400), 0},
+      {"many after a packed set", mixed, run(2, 1301, 2), 0, true},
+      {"all held by a packed set", run(100, 300), run(1, 1301), 0, true},
+      {"many as keys", {}, run(1, 1301, 3), 0, false, 0},
+  };
+  std::vector<Esetcase> all(std::begin(cases), std::end(cases));
+  for (const hxint e : mixed) all.back().es.push_back(setkey(e));
+  sameasonebyone(all, esetaddinorder, esetadd);
+}
+TEST_F(Sets, ElementsRemovedAtOnceAreRemovedOneByOne) {
+  const Esetcase cases[] = {
+      {"few", {9, 3, 12, 3, 40}, run(1, 50), 0},
+      {"scattered from a rising run", scattered(2000, 1301), run(1, 1500), 0},
+      {"the upper part of a rising run", run(500, 1500), run(1, 1500), 10},
+      {"from scattered members", run(1, 1301, 2), scattered(1301, 1301), 0},
+      {"from a packed set", scattered(900, 1301), run(1, 1301), 0, true},
+      {"none held", run(2000, 2500), run(1, 1500), 0},
+      {"members numbered far above the rest", run(1, 400), {1, 2, 3, 900000000, 5, 6, 7}, 0},
+      {"numbers not positive", {0, -4, 3, 5}, run(1, 100), 0},
+      {"as keys", {}, run(1, 1500), 0, false, 0},
+  };
+  std::vector<Esetcase> all(std::begin(cases), std::end(cases));
+  for (const hxint e : scattered(2000, 1301)) all.back().es.push_back(setkey(e));
+  all[6].es.push_back(900000000);
+  for (hxint q = 0; q < 100; ++q) all[7].es.push_back(q);
+  sameasonebyone(all, esetdelmany, esetdel);
 }
 
 TEST_F(Sets, ElementsAddedAtOnceArePacked) {
