@@ -185,7 +185,8 @@ Packed packedat(hxint arr, hxint headword) {
 // The entries on a free list, counted up to most.
 hxint freecount(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextword, hxint most) {
   hxint c = 0;
-  for (hxint e = hget(hdrarr, hw, 1, freeword); e >= 0 && c < most; e = eget(arr, e, nextword)) ++c;
+  const std::int64_t* word = wordptr(wabase(arr));
+  for (hxint e = hget(hdrarr, hw, 1, freeword); e >= 0 && c < most; e = word[e + nextword - 1]) ++c;
   return c;
 }
 // Whether m members taken at once are packed: many, and few entries free
@@ -207,7 +208,14 @@ void packedfree(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint nextwor
                 const Packed& p) {
   if (p.b < 0) return;
   if (p.b + p.words == walen(arr)) return wasetlen(arr, p.b);
-  for (hxint e = p.b; e + size <= p.b + p.words; e += size) freeentry(arr, hdrarr, hw, freeword, nextword, e);
+  // Each entry onto the head of the free list in turn, as freeentry puts it.
+  std::int64_t* word = wordptr(wabase(arr));
+  hxint head = hget(hdrarr, hw, 1, freeword);
+  for (hxint e = p.b; e + size <= p.b + p.words; e += size) {
+    word[e + nextword - 1] = head;
+    head = e;
+  }
+  hset(hdrarr, hw, 1, freeword, head);
 }
 
 Packed packedtree(const Tree& t, hxint n) { return packedat(t.arr, hget(t.hdr, t.hw, n, t.kindword)); }
@@ -899,7 +907,8 @@ hxint nentry(hxint node) {
   return i;
 }
 hxint nlast(hxint i) {
-  while (i >= 0 && nnext(i) >= 0) i = nnext(i);
+  const std::int64_t* word = wordptr(wabase(wa::nodeset119));
+  while (i >= 0 && word[i + 1] >= 0) i = word[i + 1];
   return i;
 }
 
@@ -1627,15 +1636,16 @@ void nsetnext(hxint n, hxint& node, hxint& status) {
   status = 0;
 }
 std::vector<hxint> nsetmembers(std::string_view name8) {
-  hxint n = 0, status = 0, node = 0;
+  hxint n = 0, status = 0;
   nsetfind(name8, n, status);
   std::vector<hxint> out;
-  nsetrewind(n);
-  for (;;) {
-    nsetnext(n, node, status);
-    if (status != 0) break;
-    out.push_back(node);
+  const std::int64_t* word = wordptr(wabase(wa::nodeset119));
+  if (const Packed p = npacked(n); p.b >= 0) {
+    out.assign(word + p.first(), word + p.first() + p.m);
+  } else {
+    for (hxint i = nhead(n); i >= 0; i = word[i + 1]) out.push_back(word[i]);
   }
+  setncursor(n, -1);
   return out;
 }
 void nsetclear(hxint n) {

@@ -2,6 +2,7 @@
 #include "partphase/sets/setscan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/matrec.h"
@@ -47,12 +48,17 @@ Setmesh setmesh() {
   s.y.resize(static_cast<std::size_t>(n));
   s.z.resize(static_cast<std::size_t>(n));
   s.merged.resize(static_cast<std::size_t>(n));
+  // The columns read through one position (word k of the table at
+  // word[k - 1]): nothing grows meanwhile.
+  const std::int64_t* word = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return word + nodecolpos(n, c, 1) - 1; };
+  const std::int64_t *xs = col(Nodecol::x), *ys = col(Nodecol::y), *zs = col(Nodecol::z), *ms = col(Nodecol::merged);
   for (hxint r = 1; r <= n; ++r) {
     const auto i = static_cast<std::size_t>(r - 1);
-    s.x[i] = wareal(wa::work7, nodecolpos(n, Nodecol::x, r));
-    s.y[i] = wareal(wa::work7, nodecolpos(n, Nodecol::y, r));
-    s.z[i] = wareal(wa::work7, nodecolpos(n, Nodecol::z, r));
-    const hxint m = waint(wa::work7, nodecolpos(n, Nodecol::merged, r));
+    s.x[i] = std::bit_cast<double>(xs[i]);
+    s.y[i] = std::bit_cast<double>(ys[i]);
+    s.z[i] = std::bit_cast<double>(zs[i]);
+    const hxint m = ms[i];
     s.merged[i] = m;
     // Merged numbers first appear in increasing order along the rows.
     if (m > s.nmerged) {
