@@ -1,15 +1,12 @@
-// The LS-DYNA material command and its model readers: see lsdymat.h.
-//
-// Every reader follows one loop: the title, the start words, then words at
-// " parameter or ; :" until ";": its own keywords first, each reading one
-// value into a fixed record word, every other word to lsdymatcom. The
-// readers of the elastic and rubber models (types 1, 6, 7 and 27) are
-// built; a type whose reader is not built yet is refused at once, before
-// anything of the material changes, and its operands on the line are taken.
+// The LS-DYNA material command: see lsdymat.h. The model readers of types 1
+// to 28 are descriptors of one engine (lsdyreader.h); a type whose reader is
+// not built yet is refused at once, before anything of the material
+// changes, and its operands on the line are taken.
 #include <cstring>
 #include <string>
 
 #include "analysis/materials/lsdymat.h"
+#include "analysis/materials/lsdyreader.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
@@ -28,128 +25,27 @@ namespace {
 
 void setw(hxint k, double v) { setmatreal(matnums.curmatno, static_cast<Matreal>(k), v); }
 
-// A value keyword of a model: prompt and record word.
-struct Modelword {
-  const char* word;
-  const char* prompt;
-  hxint w;
-};
+// The types whose readers give back layer angles for work array 69.
+bool layered(hxint type) { return type == 22 || type == 23; }
+constexpr hxint lamblock = 624;  // the 13 property tables of type 23, 48 values each
 
-// Reads the model's keywords until ";", the end of input or the status of
-// lsdymatcom; own keywords first. extra handles keywords that are not plain
-// values and answers whether it took the word. True when ";" ended it.
-template <class Extra>
-bool paramloop(std::initializer_list<Modelword> words, Extra extra) {
-  for (;;) {
-    char next[8];
-    if (readword(" parameter or ; :", next) != Status::ok) return false;
-    setmatcmdword(next);
-    const char* w = matcmdword;
-    const Modelword* own = nullptr;
-    for (const Modelword& m : words)
-      if (wordis(w, m.word)) own = &m;
-    if (own != nullptr) {
-      double v = 0.0;
-      if (!readrealval(own->prompt, v)) return false;
-      setw(own->w, v);
-      continue;
-    }
-    if (extra(w)) continue;
-    if (wordis(w, ";")) return true;
-    hxint done = 0;
-    lsdymatcom(done);
-    if (done == 1) return true;
-  }
-}
-bool paramloop(std::initializer_list<Modelword> words) {
-  return paramloop(words, [](const char*) { return false; });
-}
-
-// Type 1, Elastic: the structural or the fluid form.
-void lsdymm1() {
-  const hxint l = matnums.curmatno;
-  char kind[8];
-  Status st = Status::ok;
-  st = readword(" STRUCT or FLUID:", kind);
-  if (st != Status::ok) return;
-  bool fluid = false;
-  if (wordis(kind, "struct")) {
-    setw(22, 0.0);
-  } else if (wordis(kind, "fluid")) {
-    fluid = true;
-    setmatint(l, Matint::model, 1001);
-    setw(22, 1.0);
-    setw(29, 0.0);
-  } else {
-    inputerrtext(" error - illegal elastic type");
-    return;
-  }
-  mattitleset(l, "material type # 1  (Elastic)");
-  if (fluid)
-    (void)paramloop({{"e", " Youngs modulus:", 21},
-                     {"pr", " Poissons ratio:", 29},
-                     {"k", " K:", 21},
-                     {"vc", " vc:", 23},
-                     {"cp", " cp:", 24}});
-  else
-    (void)paramloop({{"e", " Youngs modulus:", 21},
-                     {"pr", " Poissons ratio:", 29},
-                     {"da", " da:", 22},
-                     {"db", " db:", 23}});
-}
-
-// Type 6, Viscoelastic.
-void lsdymm6() {
-  mattitleset(matnums.curmatno, "material type # 6  (Viscoelastic)");
-  (void)paramloop({{"k", " Bulk modulus:", 21},
-                   {"go", " Short-time shear modulus:", 29},
-                   {"g0", " Short-time shear modulus:", 29},
-                   {"gi", " Long-time shear modulus:", 37},
-                   {"beta", " Decay constant:", 45},
-                   {"mflag", " Model formulation:", 53}});
-}
-
-// Type 7, Blatz-Ko hyperelastic rubber.
-void lsdymm7() {
-  mattitleset(matnums.curmatno, "material type # 7 (Blatz - Ko Hyperelastic Rubber)");
-  (void)paramloop({{"g", " Shear modulus:", 21}});
-}
-
-// Type 27, compressible Mooney-Rivlin rubber: the mode given last is
-// applied at ";" (1: the constants A and B given; 2: they come from the
-// specimen data and the load curve).
-void lsdymm27() {
-  mattitleset(matnums.curmatno, "material type # 27 (Compressible Mooney-Rivlin Hyperelastic Rubber)");
-  int mode = 0;
-  const bool ended = paramloop({{"a", " A:", 21},
-                                {"b", " B:", 22},
-                                {"pr", " Poissons ratio:", 23},
-                                {"sgl", " sgl:", 29},
-                                {"sw", " sw:", 30},
-                                {"st", " st:", 31},
-                                {"lcid", " lcid:", 32}},
-                               [&](const char* w) {
-                                 if (wordis(w, "m1")) mode = 1;
-                                 else if (wordis(w, "m2")) mode = 2;
-                                 else return false;
-                                 return true;
-                               });
-  // Only ";" applies the mode; an end of input or of the common keywords does not.
-  if (!ended || !wordis(matcmdword, ";")) return;
-  if (mode == 1)
-    for (hxint k : {29, 30, 31}) setw(k, 0.0);
-  else if (mode == 2)
-    for (hxint k : {21, 22}) setw(k, 0.0);
-}
-
+// The reader of the type, with what the command adds around it: the
+// lamination block before, the angles after.
 void modelreader(hxint type) {
-  switch (type) {
-    case 1: lsdymm1(); break;
-    case 6: lsdymm6(); break;
-    case 7: lsdymm7(); break;
-    case 27: lsdymm27(); break;
-    default: break;
+  const Lsdymodel* m = lsdymodel(type);
+  if (m == nullptr) return;
+  Lsdyctx c;
+  c.mat = matnums.curmatno;
+  if (type == 23) {
+    c.lamstart = walen(wa::matlamin);
+    waensure(wa::matlamin, c.lamstart + lamblock);
   }
+  lsdyrun(*m, c);
+  if (!layered(type)) return;
+  matangappend(c.angles.data(), c.nangles);
+  // A last "beta" without angles leaves none: the position of an earlier
+  // list would name the next material's block.
+  if (c.nangles < 1) setw(static_cast<hxint>(Matreal::anglepos), -1.0);
 }
 
 // " material number:" into matnums.curmatno; false when the command ends.
@@ -207,19 +103,62 @@ bool matdefine() {
   return true;
 }
 
-// "lsdyeos" and "lsdythmt": the number and the type are read; no equation
-// of state or thermal reader is built yet, so the definition is refused
-// before anything of the material changes and the rest of its line taken.
-bool notbuilt(const char* typeprompt, const char* what) {
+// The readers of the equations of state and of the thermal materials are
+// not built: their keywords all go to lsdymatcom until ";".
+void genericreader() {
+  constexpr Lsdymodel generic{.type = 0, .title = ""};
+  Lsdyctx c;
+  c.mat = matnums.curmatno;
+  (void)lsdyloop(generic, {}, c);
+}
+
+// "lsdyeos": the type in header word 8; the material's words stay.
+bool eosdefine() {
   if (!readmatno()) return false;
   hxint type = 0;
-  if (!readintval(typeprompt, type)) return false;
-  putmsgtext(std::string(" error - the LS-DYNA ") + what + " readers are not built yet");
-  skiptosemi();
-  return false;
+  if (!readintval(" equation of state type:", type)) return false;
+  const hxint l = matnums.curmatno;
+  raisemaxmatno(l);
+  if (!matrecorded(l)) matsize();
+  setmatint(l, Matint::eos, type);
+  setmatcmdword("        ");
+  lsdymatcomstart();
+  genericreader();
+  return true;
+}
+
+// "lsdythmt": the thermal arrays sized with the material ones; the type and
+// data are the thermal reader's to store.
+bool thermaldefine() {
+  if (!readmatno()) return false;
+  hxint type = 0;
+  if (!readintval(" Thermal material type:", type)) return false;
+  const hxint l = matnums.curmatno;
+  raisemaxmatno(l);
+  // Only growth: arrays kept longer (a dropped material's) stay.
+  const hxint n = matnums.maxmatno;
+  if (!matrecorded(l)) matroom(n);
+  wasetlenmin(wa::dynthermint, wawords(n, thermintwords));
+  wasetlenmin(wa::dynthermreal, wawords(n, thermrealwords));
+  wacommit();
+  setmatcmdword("        ");
+  lsdymatcomstart();
+  genericreader();
+  return true;
 }
 
 }  // namespace
+
+void matangappend(const double* buf, hxint n) {
+  if (n < 1) return;
+  // The chain always ends in -1.0 (the array starts as that one word).
+  const hxint l = walen(wa::shmatang);
+  wagrow(wa::shmatang, n + 2);
+  wasetreal(wa::shmatang, l, static_cast<double>(l + n + 1));
+  wasetreal(wa::shmatang, l + 1, static_cast<double>(n));
+  for (hxint i = 0; i < n; ++i) wasetreal(wa::shmatang, l + 2 + i, buf[i]);
+  wasetreal(wa::shmatang, l + n + 2, -1.0);
+}
 
 bool lsdylegaltype(hxint t) {
   if (t < 1 || t > 134) return false;
@@ -232,7 +171,7 @@ bool lsdylegaltype(hxint t) {
   return true;
 }
 
-bool lsdyreaderbuilt(hxint t) { return t == 1 || t == 6 || t == 7 || t == 27; }
+bool lsdyreaderbuilt(hxint t) { return lsdymodel(t) != nullptr; }
 
 void matlsdyna(hxint& found) {
   found = 0;
@@ -243,8 +182,8 @@ void matlsdyna(hxint& found) {
   for (;;) {
     bool more = false;
     if (wordis(matcmdword, "lsdymats")) more = matdefine();
-    else if (wordis(matcmdword, "lsdyeos")) more = notbuilt(" equation of state type:", "equation of state");
-    else if (wordis(matcmdword, "lsdythmt")) more = notbuilt(" Thermal material type:", "thermal material");
+    else if (wordis(matcmdword, "lsdyeos")) more = eosdefine();
+    else if (wordis(matcmdword, "lsdythmt")) more = thermaldefine();
     if (!more || !wordin(matcmdword, {"lsdymats", "lsdyeos", "lsdythmt"})) return;
   }
 }

@@ -127,6 +127,19 @@ bool word170free(const char* w) {
   return true;
 }
 
+// The cable releases about x and y ("cabrx", "cabry", words 169 and 170)
+// are refused for the models that keep their list length in word 169.
+bool releasefree(const char* w) {
+  if (!wordin(w, {"cabrx", "cabry"})) return true;
+  const hxint t = matint(matnums.curmatno, Matint::model);
+  for (hxint listed : {4, 1004, 5, 10, 14, 16, 24})
+    if (t == listed) {
+      inputerrtext(" error - keyword " + std::string(w, 8) + " not a recognized material option");
+      return false;
+    }
+  return true;
+}
+
 void realword(const Realword& r) {
   double v = 0.0;
   const bool ok = readrealval(r.prompt, v);
@@ -305,7 +318,7 @@ void lsdymatcom(hxint& status) {
     status = 1;
     return;
   }
-  if (!word170free(w)) return;
+  if (!releasefree(w) || !word170free(w)) return;
   for (const Realword& r : realwords)
     if (wordis(w, r.word)) return realword(r);
   if (wordin(w, {"head", "heading", "titl"})) {

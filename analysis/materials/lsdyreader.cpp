@@ -1,0 +1,179 @@
+// The reader engine of the LS-DYNA material models: see lsdyreader.h.
+#include "analysis/materials/lsdyreader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analysis/materials/lsdymat.h"
+#include "analysis/materials/mattable.h"
+#include "core/matrec.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves2d.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+// The word of value i (from 0) of a pressure-volume list starting at first:
+// two pairs in the first four words of each card of eight.
+hxint pairword(hxint first, hxint i) { return first + 8 * (i / 2) + 2 * (i % 2); }
+
+bool ends(Lsdylists rule, hxint status) {
+  return status == 1 || (rule == Lsdylists::strict && status != 0);
+}
+
+// One keyword of a table; false when the reader ends.
+bool take(const Lsdymodel& m, const Lsdyopt& o, Lsdyctx& c) {
+  double v = 0.0;
+  switch (o.kind) {
+    case Lsdykind::flag:
+      lsdyset(c, o.w, o.a);
+      return true;
+    case Lsdykind::real:
+    case Lsdykind::negated:
+    case Lsdykind::copies:
+      if (!readrealval(o.prompt, v)) return false;
+      lsdyset(c, o.w, o.kind == Lsdykind::negated ? 0.0 - v : v);
+      if (o.kind == Lsdykind::copies)
+        for (hxint k : o.copyto)
+          if (k > 0) lsdyset(c, k, v);
+      if (o.lund > 0) lsdyset(c, o.lund, 1.0);
+      return true;
+    case Lsdykind::curve:
+    case Lsdykind::percent: {
+      if (!readrealval(o.prompt, v)) return false;
+      lsdyset(c, o.w, v);
+      const bool bad = o.kind == Lsdykind::curve ? v <= 0.0 : v < 0.0 || v > 100.0;
+      if (!bad) return true;
+      inputerrtext(o.kind == Lsdykind::curve ? " error - load curve number out of range"
+                                            : " error - percentage out of range");
+      return false;
+    }
+    case Lsdykind::integer: {
+      hxint i = 0;
+      if (!readintval(o.prompt, i)) return false;
+      if (static_cast<double>(i) < o.a || static_cast<double>(i) > o.b) {
+        inputerrtext(o.msg);
+        return false;
+      }
+      lsdyset(c, o.w, static_cast<double>(i));
+      return true;
+    }
+    case Lsdykind::option: {
+      hxint i = 0;
+      if (!readintval(o.prompt, i)) return false;
+      c.option = i;
+      return true;
+    }
+    case Lsdykind::choice: {
+      char answer[8];
+      if (readword(o.prompt, answer) != Status::ok) return false;
+      for (const Lsdychoice& ch : o.choices)
+        if (wordis(answer, ch.word)) {
+          lsdyset(c, o.w, ch.value);
+          return true;
+        }
+      lsdyset(c, o.w, 0.0);
+      inputerrtext(" error - " + std::string(answer, 8) + o.msg);
+      return false;
+    }
+    case Lsdykind::list:
+    case Lsdykind::pairs: {
+      // Staged, so that a list cut short leaves the words of the pairs it
+      // did not reach as they were.
+      std::array<double, 48> vals{};
+      const hxint max = std::min<hxint>(static_cast<hxint>(o.a), vals.size());
+      hxint k = 0, status = 0;
+      readlist(o.prompt, vals.data(), max, k, status);
+      if (ends(m.lists, status)) return false;
+      for (hxint i = 0; i < k; ++i)
+        lsdyset(c, o.kind == Lsdykind::pairs ? pairword(o.w, i) : o.w + i, vals[static_cast<std::size_t>(i)]);
+      if (o.model > 0) setmatint(c.mat, Matint::model, o.model);
+      lsdylistwarn(m, c, k, static_cast<hxint>(Matreal::listlen));
+      return true;
+    }
+    case Lsdykind::angles: {
+      // A list cut short keeps the angles of an earlier one.
+      std::array<double, 400> vals{};
+      hxint k = 0, status = 0;
+      readlist(o.prompt, vals.data(), vals.size(), k, status);
+      if (status != 0) return false;
+      c.angles = vals;
+      c.nangles = k;
+      // The command appends them right after the words the array holds now.
+      if (k >= 1) lsdyset(c, static_cast<hxint>(Matreal::anglepos), static_cast<double>(walen(wa::shmatang)));
+      return true;
+    }
+    case Lsdykind::hook:
+      return m.hook != nullptr && m.hook(m, matcmdword, c) == Lsdystep::next;
+  }
+  return false;
+}
+
+}  // namespace
+
+double lsdyget(const Lsdyctx& c, hxint k) { return matreal(c.mat, static_cast<Matreal>(k)); }
+void lsdyset(const Lsdyctx& c, hxint k, double v) { setmatreal(c.mat, static_cast<Matreal>(k), v); }
+
+void lsdylistwarn(const Lsdymodel& m, Lsdyctx& c, hxint k, hxint lenword) {
+  if (m.lists != Lsdylists::plain) {
+    const std::string line = std::string(m.lists == Lsdylists::warned2 ? " warning  in" : " warning   in") +
+                             " LS-DYNA material number " + fmti(c.mat, 8);
+    if (k < 2) {
+      putmsgtext(" warning - curve requires at least 2 points");
+      putmsgtext(line);
+    }
+    if (c.longest > 0 && k != c.longest) {
+      putmsgtext(" warning - curves are of different lengths");
+      putmsgtext(line);
+    }
+  }
+  c.longest = std::max(c.longest, k);
+  lsdyset(c, lenword, static_cast<double>(c.longest));
+}
+
+void lsdybegin(const Lsdymodel& m, Lsdyctx& c) {
+  mattitleset(c.mat, m.title);
+  for (const Lsdystart& s : m.start) lsdyset(c, s.w, s.v);
+}
+
+bool lsdyloop(const Lsdymodel& m, std::span<const Lsdyopt> opts, Lsdyctx& c) {
+  for (;;) {
+    char next[8];
+    if (readword(" parameter or ; :", next) != Status::ok) return false;
+    setmatcmdword(next);
+    // The first row that names the word takes it.
+    const auto own = std::find_if(opts.begin(), opts.end(), [](const Lsdyopt& o) { return wordis(matcmdword, o.key); });
+    if (own != opts.end()) {
+      if (!take(m, *own, c)) return false;
+      continue;
+    }
+    if (wordis(matcmdword, ";")) {
+      if (m.atsemi != nullptr) m.atsemi(c);
+      return true;
+    }
+    hxint done = 0;
+    lsdymatcom(done);
+    if (done == 1) return false;
+  }
+}
+
+void lsdyrun(const Lsdymodel& m, Lsdyctx& c) {
+  if (m.reader != nullptr) return m.reader(m, c);
+  lsdybegin(m, c);
+  (void)lsdyloop(m, m.opts, c);
+}
+
+const Lsdymodel* lsdymodel(hxint type) {
+  for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid})
+    for (const Lsdymodel& m : family())
+      if (m.type == type) return &m;
+  return nullptr;
+}
+
+}  // namespace hx

@@ -1,0 +1,153 @@
+// The one reader engine of the LS-DYNA material models: a model is a
+// descriptor (its title, start words and a table of keywords, each with the
+// record word it fills and how) run by lsdyrun; what a table cannot say is
+// a hook of the model's own file. The family files hold the descriptors.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "core/types.h"
+
+namespace hx {
+
+// How a keyword of a model fills its words.
+enum class Lsdykind {
+  real,     // the value typed, into word w
+  flag,     // no prompt: word w := a
+  negated,  // word w := 0 - the value
+  curve,    // a load-curve number: stored, then below 1 is an error (the value stays)
+  percent,  // stored, then outside 0 to 100 is an error (the value stays)
+  integer,  // its integer value, within a to b, else the error msg (nothing stored)
+  copies,   // the value into w and the words of copyto
+  list,     // up to a values (label in prompt) into words w, w + 1 ...
+  pairs,    // up to 10 values into the pair layout of a pressure-volume card from w
+  choice,   // a word at prompt, one of choices: its value into w; else " error - " word msg, w := 0
+  option,   // the integer value kept as the reader's option (no word)
+  angles,   // the material angles: up to 400 values into the angle buffer
+  hook,     // the model's own code (Lsdymodel::hook)
+};
+
+// An answer of a choice keyword and the value it stores.
+struct Lsdychoice {
+  const char* word;
+  double value;
+};
+
+struct Lsdyopt {
+  const char* key;
+  const char* prompt;  // the value prompt, the word prompt or the list label
+  hxint w = 0;
+  Lsdykind kind = Lsdykind::real;
+  double a = 0.0, b = 0.0;
+  const char* msg = nullptr;
+  std::span<const Lsdychoice> choices = {};
+  std::array<hxint, 3> copyto = {0, 0, 0};
+  hxint model = 0;  // > 0: header word 7 := model once a list was read
+  hxint lund = 0;   // > 0: word lund := 1.0 once the value was read
+};
+
+// The rows of the tables other than plain values ({key, prompt, word}).
+namespace lsdyrow {
+constexpr Lsdyopt flag(const char* key, hxint w, double v) { return {key, "", w, Lsdykind::flag, v}; }
+constexpr Lsdyopt negated(const char* key, const char* prompt, hxint w) { return {key, prompt, w, Lsdykind::negated}; }
+constexpr Lsdyopt curve(const char* key, const char* prompt, hxint w) { return {key, prompt, w, Lsdykind::curve}; }
+constexpr Lsdyopt percent(const char* key, const char* prompt, hxint w) { return {key, prompt, w, Lsdykind::percent}; }
+constexpr Lsdyopt integer(const char* key, const char* prompt, hxint w, double lo, double hi, const char* msg) {
+  return {key, prompt, w, Lsdykind::integer, lo, hi, msg};
+}
+constexpr Lsdyopt copies(const char* key, const char* prompt, hxint w, std::array<hxint, 3> to) {
+  return {key, prompt, w, Lsdykind::copies, 0.0, 0.0, nullptr, {}, to};
+}
+constexpr Lsdyopt list(const char* key, const char* label, hxint w, hxint max, hxint model = 0) {
+  return {key, label, w, Lsdykind::list, static_cast<double>(max), 0.0, nullptr, {}, {0, 0, 0}, model};
+}
+constexpr Lsdyopt pairs(const char* key, const char* label, hxint w) { return {key, label, w, Lsdykind::pairs, 10}; }
+constexpr Lsdyopt choice(const char* key, const char* prompt, hxint w, std::span<const Lsdychoice> choices,
+                         const char* msg) {
+  return {key, prompt, w, Lsdykind::choice, 0.0, 0.0, msg, choices};
+}
+constexpr Lsdyopt option(const char* key, const char* prompt) { return {key, prompt, 0, Lsdykind::option}; }
+constexpr Lsdyopt angles(const char* key, const char* label) { return {key, label, 0, Lsdykind::angles}; }
+constexpr Lsdyopt lund(const char* key, const char* prompt, hxint w, hxint flagword) {
+  return {key, prompt, w, Lsdykind::real, 0.0, 0.0, nullptr, {}, {0, 0, 0}, 0, flagword};
+}
+constexpr Lsdyopt hook(const char* key) { return {key, "", 0, Lsdykind::hook}; }
+}  // namespace lsdyrow
+
+// A record word given its value before the keyword loop.
+struct Lsdystart {
+  hxint w;
+  double v;
+};
+
+// The list rules of a model: how its warnings read and which list status
+// ends the reader.
+enum class Lsdylists {
+  plain,      // no warnings
+  warned,     // the two list warnings, the length in word 169
+  warned2,    // the same with two blanks in the material-number line
+  strict,     // the warnings; any non-zero list status ends the reader
+};
+
+// What one definition carries besides the record: the angle buffer the
+// command appends, the lamination block of type 23, the reader's option.
+struct Lsdyctx {
+  hxint mat = 0;
+  std::array<double, 400> angles{};
+  hxint nangles = 0;
+  hxint lamstart = 0;  // type 23: the length work array 82 had before its block
+  hxint longest = 0;   // the longest list read in this definition
+  hxint option = 0;
+};
+
+// How a keyword or the loop ended.
+enum class Lsdystep { next, ended };
+
+struct Lsdymodel;
+using Lsdyhook = Lsdystep (*)(const Lsdymodel& m, const char* word, Lsdyctx& c);
+
+struct Lsdymodel {
+  hxint type;
+  const char* title;
+  std::span<const Lsdystart> start = {};
+  std::span<const Lsdyopt> opts = {};
+  Lsdylists lists = Lsdylists::plain;
+  // The keywords of kind hook.
+  Lsdyhook hook = nullptr;
+  // At ";" only, before the reader returns.
+  void (*atsemi)(Lsdyctx& c) = nullptr;
+  // Replaces the title-start-loop run (the models that ask a question first).
+  void (*reader)(const Lsdymodel& m, Lsdyctx& c) = nullptr;
+};
+
+// The descriptor of an LS-DYNA material type, null when none is built.
+const Lsdymodel* lsdymodel(hxint type);
+
+// The family tables (one file each).
+std::span<const Lsdymodel> lsdyelastic();
+std::span<const Lsdymodel> lsdyplastic();
+std::span<const Lsdymodel> lsdyhydro();
+std::span<const Lsdymodel> lsdysoil();
+std::span<const Lsdymodel> lsdyortho();
+std::span<const Lsdymodel> lsdyrigid();
+
+// The whole reader: the model's own reader, or the title, the start words
+// and the keyword loop.
+void lsdyrun(const Lsdymodel& m, Lsdyctx& c);
+// The title and the start words.
+void lsdybegin(const Lsdymodel& m, Lsdyctx& c);
+// The keyword loop at " parameter or ; :" over opts until ";" (true), the
+// end of input, an error or the status of lsdymatcom (false); the word
+// that ended it stays in matcmdword.
+bool lsdyloop(const Lsdymodel& m, std::span<const Lsdyopt> opts, Lsdyctx& c);
+
+// Word k of the record of the definition's material.
+double lsdyget(const Lsdyctx& c, hxint k);
+void lsdyset(const Lsdyctx& c, hxint k, double v);
+
+// The list warnings of the model's rule for a list of k values; the
+// longest length then goes to word lenword.
+void lsdylistwarn(const Lsdymodel& m, Lsdyctx& c, hxint k, hxint lenword);
+
+}  // namespace hx
