@@ -46,8 +46,7 @@ void elastic(const Lsdymodel& m, Lsdyctx& c) {
 
 constexpr Lsdyopt viscoopts[] = {
     {"k", " Bulk modulus:", 21},
-    {"go", " Short-time shear modulus:", 29},
-    {"g0", " Short-time shear modulus:", 29},
+    {"go/g0", " Short-time shear modulus:", 29},
     {"gi", " Long-time shear modulus:", 37},
     {"beta", " Decay constant:", 45},
     {"mflag", " Model formulation:", 53},

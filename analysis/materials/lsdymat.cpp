@@ -60,11 +60,21 @@ bool readmatno() {
   return true;
 }
 
+// The material number and the type of a definition; false when the
+// command ends.
+bool readnumbertype(const char* typeprompt, hxint& type) { return readmatno() && readintval(typeprompt, type); }
+
+// Only a word the reader read decides whether another definition follows:
+// a reader that ends on an error leaves none.
+void readerstart() {
+  setmatcmdword("        ");
+  lsdymatcomstart();
+}
+
 // "lsdymats": false when the command ends.
 bool matdefine() {
-  if (!readmatno()) return false;
   hxint type = 0;
-  if (!readintval(" material type:", type)) return false;
+  if (!readnumbertype(" material type:", type)) return false;
   const hxint l = matnums.curmatno;
   if (lsdylegaltype(type) && !lsdyreaderbuilt(type)) {
     putmsgtext(" error - the reader of LS-DYNA material type " + fmti(type, 8) +
@@ -95,10 +105,7 @@ bool matdefine() {
     inputerrtext(" error - illegal material type number " + fmti(type, 8));
     return false;
   }
-  // Only a word the reader read decides whether another definition follows:
-  // a reader that ends on an error leaves none.
-  setmatcmdword("        ");
-  lsdymatcomstart();
+  readerstart();
   modelreader(type);
   return true;
 }
@@ -106,6 +113,7 @@ bool matdefine() {
 // The readers of the equations of state and of the thermal materials are
 // not built: their keywords all go to lsdymatcom until ";".
 void genericreader() {
+  readerstart();
   constexpr Lsdymodel generic{.type = 0, .title = ""};
   Lsdyctx c;
   c.mat = matnums.curmatno;
@@ -114,15 +122,12 @@ void genericreader() {
 
 // "lsdyeos": the type in header word 8; the material's words stay.
 bool eosdefine() {
-  if (!readmatno()) return false;
   hxint type = 0;
-  if (!readintval(" equation of state type:", type)) return false;
+  if (!readnumbertype(" equation of state type:", type)) return false;
   const hxint l = matnums.curmatno;
   raisemaxmatno(l);
   if (!matrecorded(l)) matsize();
   setmatint(l, Matint::eos, type);
-  setmatcmdword("        ");
-  lsdymatcomstart();
   genericreader();
   return true;
 }
@@ -130,9 +135,8 @@ bool eosdefine() {
 // "lsdythmt": the thermal arrays sized with the material ones; the type and
 // data are the thermal reader's to store.
 bool thermaldefine() {
-  if (!readmatno()) return false;
-  hxint type = 0;
-  if (!readintval(" Thermal material type:", type)) return false;
+  hxint type = 0;  // the thermal reader's to store
+  if (!readnumbertype(" Thermal material type:", type)) return false;
   const hxint l = matnums.curmatno;
   raisemaxmatno(l);
   // Only growth: arrays kept longer (a dropped material's) stay.
@@ -141,8 +145,6 @@ bool thermaldefine() {
   wasetlenmin(wa::dynthermint, wawords(n, thermintwords));
   wasetlenmin(wa::dynthermreal, wawords(n, thermrealwords));
   wacommit();
-  setmatcmdword("        ");
-  lsdymatcomstart();
   genericreader();
   return true;
 }

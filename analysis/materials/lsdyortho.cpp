@@ -25,48 +25,38 @@ namespace R = lsdyrow;
 // The anisotropic form of type 2.
 constexpr hxint anisotropic = 1002;
 
-// The 21 anisotropic constants and the orthotropic ones are two readings of
-// words 21 to 41.
-constexpr Lsdyopt orthotropic[] = {
-    {"ea", " ea:", 21},
-    {"eb", " eb:", 22},
-    {"ec", " ec:", 23},
+// Poisson's ratios and shear moduli of types 2, 21 and 22.
+constexpr auto ratios = std::to_array<Lsdyopt>({
     {"prba", " prba:", 29},
     {"prca", " prca:", 30},
     {"prcb", " prcb:", 31},
-    {"gab", " Gab:", 37},
-    {"gba", " Gab:", 37},
-    {"gbc", " Gbc:", 38},
-    {"gcb", " Gbc:", 38},
+    {"gab/gba", " Gab:", 37},
+    {"gbc/gcb", " Gbc:", 38},
     {"gca", " Gca:", 39},
+});
+
+// The 21 anisotropic constants and the orthotropic ones are two readings of
+// words 21 to 41.
+constexpr auto orthotropic = lsdyjoin(ratios, std::to_array<Lsdyopt>({
+    {"ea", " ea:", 21},
+    {"eb", " eb:", 22},
+    {"ec", " ec:", 23},
     {"aopt", " material axis option:", 45},
     {"xp", " xp:", 53},
     {"yp", " yp:", 54},
     {"zp", " zp:", 55},
-    {"v1", " vx:", 53},
-    {"vx", " vx:", 53},
-    {"v2", " vy:", 54},
-    {"vy", " vy:", 54},
-    {"v3", " vz:", 55},
-    {"vz", " vz:", 55},
-    {"a1", " a1:", 53},
-    {"ax", " a1:", 53},
-    {"a2", " a2:", 54},
-    {"ay", " a2:", 54},
-    {"a3", " a3:", 55},
-    {"az", " a3:", 55},
-    {"d1", " d1:", 61},
-    {"p1", " d1:", 61},
-    {"dx", " d1:", 61},
-    {"d2", " d2:", 62},
-    {"p2", " d2:", 62},
-    {"dy", " d2:", 62},
-    {"d3", " d3:", 63},
-    {"p3", " d3:", 63},
-    {"dz", " d3:", 63},
+    {"v1/vx", " vx:", 53},
+    {"v2/vy", " vy:", 54},
+    {"v3/vz", " vz:", 55},
+    {"a1/ax", " a1:", 53},
+    {"a2/ay", " a2:", 54},
+    {"a3/az", " a3:", 55},
+    {"d1/p1/dx", " d1:", 61},
+    {"d2/p2/dy", " d2:", 62},
+    {"d3/p3/dz", " d3:", 63},
     R::hook("cmat"),
     {"beta", " Angle offset of material axis:", 61},
-};
+}));
 Lsdystep anisoconstants(const Lsdymodel&, const char*, Lsdyctx& c) {
   setmatint(c.mat, Matint::model, anisotropic);
   for (hxint k = 21; k <= 41; ++k) {
@@ -86,22 +76,9 @@ void orthoelastic(const Lsdymodel& m, Lsdyctx& c) {
   (void)lsdyloop(m, m.opts, c);
 }
 
-constexpr Lsdyopt thermortho[] = {
-    {"ea", " Ea:", 21},
-    {"eb", " Eb:", 22},
-    {"ec", " Ec:", 23},
-    {"prba", " prba:", 29},
-    {"prca", " prca:", 30},
-    {"prcb", " prcb:", 31},
-    {"alpa", " alpha-a:", 32},
-    {"alpb", " alpha-b:", 33},
-    {"alpc", " alpha-c:", 34},
-    {"gab", " Gab:", 37},
-    {"gba", " Gab:", 37},
-    {"gbc", " Gbc:", 38},
-    {"gcb", " Gbc:", 38},
-    {"gca", " Gca:", 39},
-    {"aopt", " material axis option:", 45},
+// The axes of types 21 and 22 (without the "a1" and "d1" spellings), and
+// the second vector by its "p" names.
+constexpr auto axes21 = std::to_array<Lsdyopt>({
     {"xp", " xp:", 53},
     {"yp", " yp:", 54},
     {"zp", " zp:", 55},
@@ -114,55 +91,48 @@ constexpr Lsdyopt thermortho[] = {
     {"dx", " dx:", 61},
     {"dy", " dy:", 62},
     {"dz", " dz:", 63},
-    {"beta", " material angle:", 61},
+});
+constexpr auto prows = std::to_array<Lsdyopt>({
     {"p1", " p1:", 61},
     {"p2", " p2:", 62},
     {"p3", " p3:", 63},
-};
+});
+
+constexpr auto thermortho = lsdyjoin(ratios, std::to_array<Lsdyopt>({
+                                         {"ea", " Ea:", 21},
+                                         {"eb", " Eb:", 22},
+                                         {"ec", " Ec:", 23},
+                                         {"alpa", " alpha-a:", 32},
+                                         {"alpb", " alpha-b:", 33},
+                                         {"alpc", " alpha-c:", 34},
+                                         {"aopt", " material axis option:", 45},
+                                     }),
+                                     axes21, std::to_array<Lsdyopt>({{"beta", " material angle:", 61}}), prows);
 
 // Types 22 and 23 start with no angles (word 179 -1.0) and "mangle" 0.
 constexpr Lsdystart layered0[] = {{179, -1.0}, {185, 0.0}};
-constexpr Lsdyopt composite[] = {
-    {"ea", " Ea-longitudinal direction:", 21},
-    {"eb", " Eb-transverse direction:", 22},
-    {"ec", " Ec-normal direction:", 23},
-    {"k", " bulk modulus of failed material:", 24},
-    {"prba", " prba:", 29},
-    {"prca", " prca:", 30},
-    {"prcb", " prcb:", 31},
-    {"gab", " Gab:", 37},
-    {"gba", " Gab:", 37},
-    {"gbc", " Gbc:", 38},
-    {"gcb", " Gbc:", 38},
-    {"gca", " Gca:", 39},
-    {"aopt", " material axes option:", 45},
-    {"axes", " Material axes change:", 46},
-    {"xp", " xp:", 53},
-    {"yp", " yp:", 54},
-    {"zp", " zp:", 55},
-    {"ax", " ax:", 53},
-    {"ay", " ay:", 54},
-    {"az", " az:", 55},
-    {"vx", " vx:", 53},
-    {"vy", " vy:", 54},
-    {"vz", " vz:", 55},
-    {"dx", " dx:", 61},
-    {"dy", " dy:", 62},
-    {"dz", " dz:", 63},
-    {"sc", " Shear strength on a-b plane:", 64},
-    {"xt", " Longitudinal tensile strength along a-axis:", 65},
-    {"yt", " Longitudinal tensile strength along b-axis:", 66},
-    {"yc", " Transverse compressive strength:", 67},
-    {"alpha", " Nonlinear shear stress parameter:", 68},
-    {"sn", " Normal tensile strength:", 71},
-    {"syz", " Transverse shear strength:", 72},
-    {"szx", " Transverse shear strength:", 73},
-    {"mangle", " mangle:", 185},
-    R::angles("beta", "material angle"),
-    {"p1", " p1:", 61},
-    {"p2", " p2:", 62},
-    {"p3", " p3:", 63},
-};
+constexpr auto composite = lsdyjoin(ratios, std::to_array<Lsdyopt>({
+                                        {"ea", " Ea-longitudinal direction:", 21},
+                                        {"eb", " Eb-transverse direction:", 22},
+                                        {"ec", " Ec-normal direction:", 23},
+                                        {"k", " bulk modulus of failed material:", 24},
+                                        {"aopt", " material axes option:", 45},
+                                        {"axes", " Material axes change:", 46},
+                                    }),
+                                    axes21,
+                                    std::to_array<Lsdyopt>({
+                                        {"sc", " Shear strength on a-b plane:", 64},
+                                        {"xt", " Longitudinal tensile strength along a-axis:", 65},
+                                        {"yt", " Longitudinal tensile strength along b-axis:", 66},
+                                        {"yc", " Transverse compressive strength:", 67},
+                                        {"alpha", " Nonlinear shear stress parameter:", 68},
+                                        {"sn", " Normal tensile strength:", 71},
+                                        {"syz", " Transverse shear strength:", 72},
+                                        {"szx", " Transverse shear strength:", 73},
+                                        {"mangle", " mangle:", 185},
+                                        R::angles("beta", "material angle"),
+                                    }),
+                                    prows);
 
 // Type 23: the 13 property tables of its lamination block, 48 values each,
 // in this order (the temperatures last); value i of each belongs to
@@ -208,39 +178,31 @@ Lsdystep lamtable(const Lsdymodel&, const char* word, Lsdyctx& c) {
   return Lsdystep::next;
 }
 
-constexpr Lsdyopt laminate[] = {
-    R::hook("ea"),  R::hook("eb"),  R::hook("ec"),  R::hook("vba"),
-    R::hook("vca"), R::hook("vcb"), R::hook("aa"),  R::hook("ab"),
-    R::hook("ac"),  R::hook("gab"), R::hook("gba"), R::hook("gbc"),
-    R::hook("gcb"), R::hook("gca"), R::hook("t"),
-    {"aopt", " material axes option:", 45},
-    {"xp", " xp:", 53},
-    {"yp", " yp:", 54},
-    {"zp", " zp:", 55},
-    {"a1", " a1:", 53},
-    {"ax", " a1:", 53},
-    {"a2", " a2:", 54},
-    {"ay", " a2:", 54},
-    {"a3", " a3:", 55},
-    {"az", " a3:", 55},
-    {"v1", " v1:", 53},
-    {"vx", " v1:", 53},
-    {"v2", " v2:", 54},
-    {"vy", " v2:", 54},
-    {"v3", " v3:", 55},
-    {"vz", " v3:", 55},
-    {"d1", " d1:", 61},
-    {"dx", " d1:", 61},
-    {"d2", " d2:", 62},
-    {"dy", " d2:", 62},
-    {"d3", " d3:", 63},
-    {"dz", " d3:", 63},
-    {"mangle", " mangle:", 185},
-    R::angles("beta", "material angle"),
-    {"p1", " p1:", 61},
-    {"p2", " p2:", 62},
-    {"p3", " p3:", 63},
-};
+constexpr auto laminate = lsdyjoin(std::to_array<Lsdyopt>({
+                                       R::hook("ea"),
+                                       R::hook("eb"),
+                                       R::hook("ec"),
+                                       R::hook("vba"),
+                                       R::hook("vca"),
+                                       R::hook("vcb"),
+                                       R::hook("aa"),
+                                       R::hook("ab"),
+                                       R::hook("ac"),
+                                       R::hook("gab/gba"),
+                                       R::hook("gbc/gcb"),
+                                       R::hook("gca"),
+                                       R::hook("t"),
+                                       {"aopt", " material axes option:", 45},
+                                       {"v1/vx", " v1:", 53},
+                                       {"v2/vy", " v2:", 54},
+                                       {"v3/vz", " v3:", 55},
+                                   }),
+                                   lsdyaxisrows,
+                                   std::to_array<Lsdyopt>({
+                                       {"mangle", " mangle:", 185},
+                                       R::angles("beta", "material angle"),
+                                   }),
+                                   prows);
 // Word 184 is where the block starts; word 21 starts from 0, so that a
 // redefinition with shorter tables does not keep the old length.
 void laminatereader(const Lsdymodel& m, Lsdyctx& c) {

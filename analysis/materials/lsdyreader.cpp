@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/mattable.h"
@@ -117,6 +118,16 @@ bool take(const Lsdymodel& m, const Lsdyopt& o, Lsdyctx& c) {
 
 }  // namespace
 
+bool lsdykeyis(const char* word8, const char* key) {
+  std::string_view keys(key);
+  for (;;) {
+    const std::size_t slash = keys.find('/');
+    if (wordis(word8, keys.substr(0, slash))) return true;
+    if (slash == std::string_view::npos) return false;
+    keys.remove_prefix(slash + 1);
+  }
+}
+
 double lsdyget(const Lsdyctx& c, hxint k) { return matreal(c.mat, static_cast<Matreal>(k)); }
 void lsdyset(const Lsdyctx& c, hxint k, double v) { setmatreal(c.mat, static_cast<Matreal>(k), v); }
 
@@ -148,7 +159,7 @@ bool lsdyloop(const Lsdymodel& m, std::span<const Lsdyopt> opts, Lsdyctx& c) {
     if (readword(" parameter or ; :", next) != Status::ok) return false;
     setmatcmdword(next);
     // The first row that names the word takes it.
-    const auto own = std::find_if(opts.begin(), opts.end(), [](const Lsdyopt& o) { return wordis(matcmdword, o.key); });
+    const auto own = std::find_if(opts.begin(), opts.end(), [](const Lsdyopt& o) { return lsdykeyis(matcmdword, o.key); });
     if (own != opts.end()) {
       if (!take(m, *own, c)) return false;
       continue;

@@ -4,7 +4,9 @@
 // a hook of the model's own file. The family files hold the descriptors.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "core/types.h"
@@ -34,6 +36,7 @@ struct Lsdychoice {
   double value;
 };
 
+// key: the keyword, or its synonyms separated by "/" ("gab/gba").
 struct Lsdyopt {
   const char* key;
   const char* prompt;  // the value prompt, the word prompt or the list label
@@ -74,6 +77,29 @@ constexpr Lsdyopt lund(const char* key, const char* prompt, hxint w, hxint flagw
 }
 constexpr Lsdyopt hook(const char* key) { return {key, "", 0, Lsdykind::hook}; }
 }  // namespace lsdyrow
+
+// Rows that several models share, joined into one table.
+template <std::size_t... N>
+consteval auto lsdyjoin(const std::array<Lsdyopt, N>&... parts) {
+  std::array<Lsdyopt, (N + ...)> all{};
+  std::size_t i = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return all;
+}
+
+// The material axes that several models read alike: the point, the first
+// vector (words 53 to 55) and the second vector (61 to 63).
+inline constexpr auto lsdyaxisrows = std::to_array<Lsdyopt>({
+    {"xp", " xp:", 53},
+    {"yp", " yp:", 54},
+    {"zp", " zp:", 55},
+    {"a1/ax", " a1:", 53},
+    {"a2/ay", " a2:", 54},
+    {"a3/az", " a3:", 55},
+    {"d1/dx", " d1:", 61},
+    {"d2/dy", " d2:", 62},
+    {"d3/dz", " d3:", 63},
+});
 
 // A record word given its value before the keyword loop.
 struct Lsdystart {
@@ -120,6 +146,9 @@ struct Lsdymodel {
   // Replaces the title-start-loop run (the models that ask a question first).
   void (*reader)(const Lsdymodel& m, Lsdyctx& c) = nullptr;
 };
+
+// True when the 8-character word is the row's keyword or one of its synonyms.
+bool lsdykeyis(const char* word8, const char* key);
 
 // The descriptor of an LS-DYNA material type, null when none is built.
 const Lsdymodel* lsdymodel(hxint type);

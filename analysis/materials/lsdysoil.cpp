@@ -101,7 +101,7 @@ constexpr Lsdyopt geocap[] = {
 // The aa curve also serves bb, cc and the shear curve, and the shear curve
 // the three shear directions, until they are given their own. The point of
 // the axes and the vectors share words 53 to 55: the last one given wins.
-constexpr Lsdyopt honeycomb[] = {
+constexpr auto honeycomb = lsdyjoin(std::to_array<Lsdyopt>({
     {"e", " Young's modulus:", 21},
     {"pr", " Poisson's ratio:", 22},
     {"sigy", " compacted yield stress:", 23},
@@ -119,33 +119,16 @@ constexpr Lsdyopt honeycomb[] = {
     {"ea", " Initial elastic modulus Ea:", 29},
     {"eb", " Initial elastic modulus Eb:", 30},
     {"ec", " Initial elastic modulus Ec:", 31},
-    {"gab", " Initial elastic shear modulus Gab:", 32},
-    {"gba", " Initial elastic shear modulus Gab:", 32},
-    {"gbc", " Initial elastic shear modulus Gbc:", 33},
-    {"gcb", " Initial elastic shear modulus Gbc:", 33},
+    {"gab/gba", " Initial elastic shear modulus Gab:", 32},
+    {"gbc/gcb", " Initial elastic shear modulus Gbc:", 33},
     {"gca", " Initial elastic shear modulus Gca:", 34},
     R::integer("aopt", " Material axes option flag:", 45, -anyint, anyint, ""),
-    {"xp", " xp:", 53},
-    {"yp", " yp:", 54},
-    {"zp", " zp:", 55},
-    {"a1", " a1:", 53},
-    {"ax", " a1:", 53},
-    {"a2", " a2:", 54},
-    {"ay", " a2:", 54},
-    {"a3", " a3:", 55},
-    {"az", " a3:", 55},
-    {"d1", " d1:", 61},
-    {"dx", " d1:", 61},
-    {"d2", " d2:", 62},
-    {"dy", " d2:", 62},
-    {"d3", " d3:", 63},
-    {"dz", " d3:", 63},
     {"tsf", " Tensile strain at failure:", 41},
     {"ssf", " Shear strain at failure:", 42},
     {"vx", " vx:", 53},
     {"vy", " vy:", 54},
     {"vz", " vz:", 55},
-};
+}), lsdyaxisrows);
 
 constexpr Lsdymodel models[] = {
     {.type = 5,
