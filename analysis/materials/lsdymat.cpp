@@ -153,7 +153,12 @@ bool thermaldefine() {
 
 void matangappend(const double* buf, hxint n) {
   if (n < 1) return;
-  // The chain always ends in -1.0 (the array starts as that one word).
+  // The chain always ends in -1.0 (the array starts as that one word); an
+  // absent array starts the chain, so that no word before it is written.
+  if (walen(wa::shmatang) < 1) {
+    waensure(wa::shmatang, 1);
+    wasetreal(wa::shmatang, 1, -1.0);
+  }
   const hxint l = walen(wa::shmatang);
   wagrow(wa::shmatang, n + 2);
   wasetreal(wa::shmatang, l, static_cast<double>(l + n + 1));

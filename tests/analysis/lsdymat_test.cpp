@@ -466,3 +466,22 @@ TEST(Lsdymodels, EquationOfStateAndThermal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The angle chain: each block its end position and count, then its values,
+// and -1.0 after the last; an absent array starts the chain first.
+TEST(Lsdymodels, AngleChain) {
+  hxtest::Session s;
+  wasetlen(wa::shmatang, 0);
+  const double a[2] = {30, 60};
+  matangappend(a, 0);
+  EXPECT_EQ(walen(wa::shmatang), 0);
+  matangappend(a, 2);
+  const double chain[] = {4, 2, 30, 60, -1};
+  ASSERT_EQ(walen(wa::shmatang), 5);
+  for (hxint k = 1; k <= 5; ++k) EXPECT_EQ(wareal(wa::shmatang, k), chain[k - 1]) << k;
+  EXPECT_EQ(matangles(1), (std::vector<double>{30, 60}));
+}
+
+}  // namespace
