@@ -6,6 +6,7 @@
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
+#include "analysis/features/slidedir.h"
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
@@ -58,6 +59,7 @@ void analysishooks() {
   runreset(featdefsreset);
   runreset(jointdefsreset);
   runreset(featuresreset);
+  runreset(slidedirreset);
   runreset(lsdymatreset);
   runreset(mattablereset);
   codecommands();

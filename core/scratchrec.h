@@ -132,6 +132,8 @@ inline constexpr hxint fc4flowbc = -24;
 // Word 5 of a segment of a sliding interface (its interface and side in
 // Fc4w::siface and Fc4w::siside).
 inline constexpr hxint fc4slideseg = -2;
+// Word 5 of a shell-to-solid face: its nodes in words 1-4 and 7-11.
+inline constexpr hxint fc4shtoso = -35;
 // The range of every word of an 8-node brick record.
 inline constexpr hxint br8least = -(hxint{1} << 31);
 inline constexpr hxint br8most = (hxint{1} << 31) - 1;
@@ -183,6 +185,8 @@ struct Fc8w {  // 8-node faces
   static constexpr int mat = 10;
   static constexpr int brick = 24;  // a face condition's 20-node brick (0: none)
   static constexpr int srfpair = 25;  // a shell's surface-pair item ("ssf"; 0: none)
+  static constexpr int siface = 12;  // a sliding-interface segment's interface
+  static constexpr int siside = 13;  // and its side: 0 slave, 1 master
 };
 struct Bm2w {  // 2-node beams
   static constexpr int nodes = 0;   // the two end nodes
@@ -201,6 +205,7 @@ struct Ncw {  // nodal conditions
   static constexpr int shell = 1;  // kind 300 (node word 0): the 4-node shell number
   static constexpr int mat = 2;   // the material
   static constexpr int kind = 6;  // the kind of the record
+  static constexpr int siface = 1;  // kinds 43, 44: the sliding interface
 };
 // Kinds of nodal-condition records.
 namespace nckind {
@@ -221,6 +226,9 @@ inline constexpr hxint stageremove = 67;   // a part removed in construction sta
 inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages
 inline constexpr hxint kivavalue = 68;     // ... and for the KIVA deck a brick's boundary value
 inline constexpr hxint stagestiffen = 69;  // a part stiffened in construction stages
+inline constexpr hxint shtoso = 31;        // a shell-to-solid node
+inline constexpr hxint sislave = 43;       // a slave node of a sliding interface
+inline constexpr hxint simaster = 44;      // a master node of a sliding interface
 inline constexpr hxint sph = 70;           // an SPH particle
 inline constexpr hxint sphere = 72;        // a discrete sphere
 inline constexpr hxint onshell = 300;      // a condition on the 4-node shell of word 2

@@ -9,6 +9,7 @@
 #include "analysis/features/beamsects.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/loadcurves.h"
+#include "analysis/features/slidedir.h"
 #include "analysis/features/spotwelds.h"
 #include "core/mergedmesh.h"
 #include "core/wacatalog.h"
@@ -92,6 +93,8 @@ void sid() {
     clearwords(wa::slideif26, 95 * featcounts.sid + 1, 95 * n);
     setfeatcount(&Featcounts::sid, n);
   }
+  // Every definition may change which nodes a side's list takes.
+  sidirclear();
   sidcmd(n);
 }
 

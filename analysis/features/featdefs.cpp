@@ -7,6 +7,7 @@
 
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
+#include "analysis/features/slidedir.h"
 #include "core/mergedmesh.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -49,6 +50,7 @@ bool planekind(hxint n, const char* kind) {
 void sidraise(hxint n) {
   if (n <= featcounts.sid) return;
   analysis::featcounts.sid = n;
+  sidirclear();
   waensure(wa::slideif26, wawords(n, sidwords));
 }
 
@@ -78,7 +80,6 @@ bool arricmd() {
 void planecmd() { notbuilt("boundary plane definitions are"); }
 void vdcmd(hxint) { notbuilt("volume definitions are"); }
 void spdcmd(hxint) { notbuilt("spring and damper definitions are"); }
-void sidcmd(hxint) { notbuilt("sliding interface definitions are"); }
 void lcdcmd(hxint) { notbuilt("load curve definitions are"); }
 void flcdcmd(hxint) { notbuilt("load curves of functions are"); }
 void bindcmd() { notbuilt("beam integration rules are"); }
@@ -153,7 +154,6 @@ void lsyslist() {
   }
   if (shown == 0) putmsgtext(" no local coordinate systems are defined");
 }
-void sidlist() { putmsgtext(" no sliding interfaces are defined"); }
 void spdlist() { putmsgtext(" no springs or dampers are defined"); }
 void bsdinfo(hxint n) { putmsgtext(" beam section " + fmti(n, 6) + " is not defined"); }
 

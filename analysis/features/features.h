@@ -1,12 +1,13 @@
 // Analysis feature definitions, first form: what the merge phase and the
 // main program ask of the features before a merge and before a deck. No
-// command defines sliding interfaces, springs and dampers, tied-node
-// classes or failure nodes yet, so every gathering finds nothing, no node is
-// marked and no pair of nodes is kept apart.
+// command defines springs and dampers or failure nodes yet, so those
+// gatherings find nothing; the sliding interfaces and the shell-to-solid
+// nodes answer through analysis/features/slidedir.
 #pragma once
 
 #include <vector>
 
+#include "analysis/features/slidedir.h"
 #include "core/types.h"
 
 namespace hx {
@@ -17,8 +18,6 @@ inline hxint failcount = 0;  // the mutable instance: analysis/ only
 }
 inline const hxint& failcount = analysis::failcount;
 
-// Brings the sliding-interface segment directory up to date.
-void slideindex();
 // Prepare the failure-node records (work arrays 51 to 53) before a deck is
 // written, when failure nodes are defined.
 void failprep1();
@@ -32,14 +31,19 @@ void spdgather();
 // sliding interfaces, joint nodes, the nodes of the restricted-merge
 // classes). A check sets report to 1 (never clears it) when nodes a and b
 // must stay apart; classpaircheck answers whether the pair may merge.
-void slidenodemarks(std::vector<char>& marks);
+// The sliding interfaces' and the shell-to-solid classes' are the tests of
+// analysis/features/slidedir under the merge pass's names.
+inline void slidenodemarks(std::vector<char>& marks) { simarknodes(marks); }
+inline void slidepaircheck(hxint a, hxint b, hxint& report) {
+  if (sioppside(a, b)) report = 1;
+}
 void featnodemarks(std::vector<char>& marks);
-// The number of restricted-merge node classes in use (0: none).
-hxint classcount();
-void classnodemarks(std::vector<char>& marks);
-void slidepaircheck(hxint a, hxint b, hxint& report);
+// The number of restricted-merge node classes in use (0: none): the shell
+// nodes and the shell-to-solid nodes, once their bits are built.
+inline hxint classcount() { return slidedir.bitnodes > 0 ? 2 : 0; }
+inline void classnodemarks(std::vector<char>& marks) { shsolmark(marks); }
 void jointpaircheck(hxint a, hxint b, hxint& report);
-bool classpaircheck(hxint a, hxint b);
+inline bool classpaircheck(hxint a, hxint b) { return shsolpairok(a, b); }
 
 // The per-run reset of the state of this file (registered at start-up by
 // analysis/hooks).

@@ -220,6 +220,37 @@ TEST(Deckcases, EverySectionKindHasItsKeyword) {
   for (const auto& [id, p] : d.parts) EXPECT_EQ(p[1], id) << "the section of part " << id;
 }
 
+// Two blocks sharing a face kept apart by a sliding interface (the case
+// merge-sliding-interface): no node merges, so the face's 9 places hold a
+// node of each block, and the contact names the two segment sets written.
+TEST(Deckcases, SlidingInterfaceKeepsTheSidesApart) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Hxrun r;
+  r.run({"-nogui", std::string("i=") + src + "/tests/cases/merge-sliding-interface/case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("slide.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodes.size(), 54u);
+  EXPECT_EQ(d.solids.size(), 16u);
+  std::set<long> onface;
+  for (const auto& [id, n] : d.nodes)
+    if (std::abs(n.x - 1.0) < 1e-9) onface.insert(id);
+  EXPECT_EQ(onface.size(), 18u);
+  // Every node on the face belongs to the bricks of one block only.
+  for (const long id : onface) {
+    std::set<double> sides;
+    for (const auto& [e, s] : d.solids)
+      if (std::find(s.second.begin(), s.second.end(), id) != s.second.end())
+        for (const long m : s.second) sides.insert(d.nodes.at(m).x < 1.0 - 1e-9 ? -1.0 : d.nodes.at(m).x > 1.0 + 1e-9 ? 1.0 : 0.0);
+    sides.erase(0.0);
+    EXPECT_EQ(sides.size(), 1u) << "node " << id;
+  }
+  EXPECT_NE(std::find(d.keywords.begin(), d.keywords.end(), "*CONTACT_SLIDING_ONLY_ID"), d.keywords.end());
+  EXPECT_EQ(d.segsetrefs, (std::vector<long>{1, 2}));
+  EXPECT_EQ(d.segsets, (std::set<long>{1, 2}));
+}
+
 // A deck named by a device is written into it, never put in its place:
 // the null device takes it and the run ends normally; the full device
 // refuses it, which is the deck's write error, and the run ends as an
