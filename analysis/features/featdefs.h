@@ -50,7 +50,8 @@ bool syfplane(hxint n);
 bool symmetryplane(hxint n);
 bool stonewallplane(hxint n);
 
-// The readers of one definition, each called with the definition's room made.
+// The readers of one definition, each called with the definition's room made
+// (sidcmd and sidlist are built in analysis/features/slideifs).
 // False when the definition was not stored (the caller gives its number
 // back).
 bool arricmd();
