@@ -58,7 +58,6 @@ Place descend(hxint n, hxint f, hxint s) {
   }
   return p;
 }
-hxint placeget(hxint n, const Place& p) { return p.parent < 0 ? hdr(n, rootw) : ent(p.parent, p.word); }
 void placeset(hxint n, const Place& p, hxint v) {
   if (p.parent < 0) sethdr(n, rootw, v);
   else setent(p.parent, p.word, v);
