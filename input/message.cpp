@@ -111,8 +111,10 @@ void putmsg(hxint n) {
   const bool quiet = input::msgstate.errmode == 1 || input::msgstate.errmode == 3;
   if (std::memcmp(input::msgbuf, " error", 6) == 0) {
     if (fromfile) counterror();
+    input::msgstate.countedline = input::cmdline.lineserial;
   } else if (std::memcmp(input::msgbuf, " warning ", 9) == 0) {
     if (fromfile && input::msgbuf[9] == '-') countwarning();
+    if (input::msgbuf[9] == '-') input::msgstate.countedline = input::cmdline.lineserial;
     if (quiet) return;
   }
   if (runmode.guiflag == 0) {
@@ -162,6 +164,10 @@ void showcaret(hxint col) {
 void inputerr(hxint stop) {
   input::dispfilter.pending = 0;
   const bool fromfile = input::cmdline.curunit != termin;
+  // The message of this error was printed on the line being read: one
+  // without " error" (or " warning -") is counted here.
+  if (fromfile && input::msgstate.countedline != input::cmdline.lineserial) counterror();
+  input::msgstate.countedline = input::cmdline.lineserial;
   if (fromfile) {
     const std::string stars(40, '*');
     putmsgtext(stars);

@@ -61,6 +61,7 @@ inline hxint ringprompt(hxint k) { return textring.linechars[k % Textring::maxli
 struct Msgstate {
   hxint errmode = 0;    // 0..3: bit 1 hides warnings, bit 2 suspends a command file on errors
   hxint msgquiet = 0;   // 1: putmsg prints and counts nothing
+  hxint countedline = -1;  // the line (Cmdline::lineserial) of the last error or warning counted
 };
 namespace input {
 inline Msgstate msgstate;  // the mutable instance: input/ only
@@ -79,7 +80,9 @@ void putmsgtext(std::string_view text);
 // Prints the current input line and a caret under column col.
 void showcaret(hxint col);
 // Reports an input error at the current token. In a command file the report
-// names the file and the line; then, in error modes 2 and 3, the file is
+// names the file and the line, and counts an error unless a message of the
+// line being read was counted already as one or as a warning (one whose
+// text lacks " error" is not); then, in error modes 2 and 3, the file is
 // suspended and input goes to the terminal; otherwise a non-zero stop ends
 // the run; at the terminal (or with stop 0) the line is reset to "escape".
 // The caller abandons its command.
