@@ -2,7 +2,9 @@
 #include "analysis/hooks.h"
 
 #include "analysis/features/featdefs.h"
+#include "analysis/features/detpoints.h"
 #include "analysis/features/features.h"
+#include "analysis/features/intrules.h"
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
@@ -60,6 +62,8 @@ void analysishooks() {
   runreset(jointdefsreset);
   runreset(featuresreset);
   runreset(slidedirreset);
+  runreset(intrulesreset);
+  runreset(detpointsreset);
   runreset(lsdymatreset);
   runreset(mattablereset);
   codecommands();

@@ -137,6 +137,14 @@ struct Lcw {
   static constexpr hxint offa = 6;
   static constexpr hxint offo = 7;
   static constexpr hxint dattyp = 8;
+  static constexpr hxint lower = 9;     // 9-10: the clamping values (reals)
+  static constexpr hxint upper = 10;
+  static constexpr hxint damping = 11;  // 1 "g", 2 "crit", 3 "q"
+  static constexpr hxint xaxis = 12;
+  static constexpr hxint yaxis = 13;
+  static constexpr hxint form = 14;     // 0 given by points, 2 by "func" or "series"
+  static constexpr hxint funcat = 15;   // words of array lcint before the "func" record; -1 for "series"
+  static constexpr hxint seriesat = 16; // words of array lcreal before the coefficients; -1 for "func"
 };
 struct Mergedcurves {
   static constexpr hxint curvewords = 16;

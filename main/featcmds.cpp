@@ -8,6 +8,8 @@
 
 #include "analysis/features/beamsects.h"
 #include "analysis/features/featdefs.h"
+#include "analysis/features/detpoints.h"
+#include "analysis/features/intrules.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/slidedir.h"
 #include "analysis/features/spotwelds.h"

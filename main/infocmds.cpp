@@ -3,6 +3,8 @@
 
 #include "analysis/features/featdefs.h"
 #include "analysis/features/jointdefs.h"
+#include "analysis/features/loadcurves.h"
+#include "analysis/features/lsystems.h"
 #include "core/settings.h"
 #include "core/workspace.h"
 #include "geometry/curves/crv2dcheck.h"

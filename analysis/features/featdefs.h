@@ -1,8 +1,7 @@
 // Analysis feature definitions, first form of their readers and lists: the
-// counts of the numbered definitions kept with their tables, the local
-// coordinate systems of "lsys" (read and stored in full), and readers of
-// the other definitions that say they are not built yet and take the rest
-// of their command; the lists say that nothing is defined.
+// counts of the numbered definitions kept with their tables, and
+// readers of the other definitions that say they are not built yet and
+// take the rest of their command; the lists say that nothing is defined.
 #pragma once
 
 #include "core/types.h"
@@ -60,22 +59,11 @@ void bsdcmd(hxint n);
 void vdcmd(hxint n);
 void spdcmd(hxint n);
 void sidcmd(hxint n);
-void lcdcmd(hxint n);
-void flcdcmd(hxint n);
-void bindcmd();
-void sindcmd();
 void distcmd(hxint n);
-// "detp" (" detonation material number:") and "trp" (" fixed or free:").
-void detpcmd(const char* word8);
-// "lsys": system n read with its one transformation (translation words 1-3,
-// matrix words 4-12, word 13 set to 1).
-void lsyscmd();
 
 // The lists.
 void bsdlist();
 void planelist();
-void lcdlist();
-void lsyslist();
 void sidlist();
 void spdlist();
 void bsdinfo(hxint n);

@@ -31,6 +31,8 @@ void exprcheck(const char* names, hxint count, Exprcode& code, hxint& status);
 // The characters of text (of n) before its first ";" or NUL; n when it has
 // none.
 hxint exprtextlen(const char* text, hxint n);
+// The name the analysis definitions know it by.
+inline hxint lensemi(const char* text, hxint n) { return exprtextlen(text, n); }
 // Appends a compiled expression and its kept text to work array 43: the n
 // item codes, the n constants, the text's length, then the text 8
 // characters a word (at least one word). Returns a, the array's length

@@ -35,6 +35,7 @@ struct Deck {
   std::set<long> csys;                                         // *DEFINE_COORDINATE_SYSTEM identifiers
   std::vector<long> csysrefs, noderefs;                        // systems and nodes the SPC and load cards name
   std::set<long> curves, segsets;                              // *DEFINE_CURVE and *SET_SEGMENT identifiers
+  std::map<long, std::vector<std::array<double, 2>>> curvepoints;  // *DEFINE_CURVE: id, (abscissa, value) pairs
   std::vector<long> curverefs, segsetrefs;                     // curves and segment sets the load cards name
   std::set<long> vectors;                                      // *DEFINE_VECTOR identifiers
   std::vector<long> vectorrefs;                                // vectors the motion cards name
@@ -105,7 +106,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   if (!dynain && (lines.empty() || lines.back() != "*END")) d.errors.push_back("no *END last");
   if (dynain && !lines.empty() && (lines.front() == "*KEYWORD" || lines.back() == "*END"))
     d.errors.push_back("a dynain deck with *KEYWORD or *END");
-  long setid = 0;
+  long setid = 0, curveid = 0;
   std::size_t partline = 0;
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
@@ -283,6 +284,14 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       // The identifier card (after the title of a titled set), then data.
       const std::size_t idline = key == "*SET_SEGMENT_TITLE" ? 2 : 1;
       if (++partline == idline) (key == "*DEFINE_CURVE" ? d.curves : d.segsets).insert(num(f[0], d.errors));
+      if (key == "*DEFINE_CURVE" && partline == 1) {
+        curveid = num(f[0], d.errors);
+        if (d.curvepoints.count(curveid) != 0) d.errors.push_back("curve " + f[0] + " twice");
+        d.curvepoints[curveid];
+      } else if (key == "*DEFINE_CURVE") {
+        if (f.size() != 2) d.errors.push_back("bad *DEFINE_CURVE point card");
+        else d.curvepoints[curveid].push_back({real(f[0], d.errors), real(f[1], d.errors)});
+      }
       else if (partline > idline && key == "*SET_SEGMENT")
         for (std::size_t q = 0; q < 4 && q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
       continue;

@@ -1,0 +1,29 @@
+// Integration rules: "bind" (beam rules, work array beamintrule) and
+// "sind" (shell rules, shellintrule), each a chain of records (Ruleentry,
+// core/mergedmesh.h); a rule defined again supersedes its earlier record.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The largest rule number and point count of each kind given so far, for
+// the writers; never lowered.
+struct Intrulemax {
+  hxint beamrule = 0, beampoints = 0, shellrule = 0, shellpoints = 0;
+};
+namespace analysis {
+inline Intrulemax intrulemax;  // the mutable instance: analysis/ only
+}
+inline const Intrulemax& intrulemax = analysis::intrulemax;
+
+// The most points a rule stores.
+inline constexpr hxint rulepointsmax = 399;
+
+void bindcmd();
+void sindcmd();
+
+// The per-run reset (registered at start-up by analysis/hooks).
+void intrulesreset();
+
+}  // namespace hx
