@@ -141,12 +141,6 @@ void inputerrtext(std::string_view text, hxint stop) {
   inputerr(stop);
 }
 
-void inputerrplain(std::string_view text, hxint stop) {
-  putmsgtext(text);
-  if (input::cmdline.curunit != termin) counterror();
-  inputerr(stop);
-}
-
 void showcaret(hxint col) {
   hxint k = static_cast<hxint>(trimlen(input::cmdline.line, linelen));
   if (k < 1) k = 1;

@@ -89,9 +89,6 @@ void showcaret(hxint col);
 void inputerr(hxint stop);
 // putmsgtext, then inputerr(stop): a message and the input-error report.
 void inputerrtext(std::string_view text, hxint stop = 1);
-// The same for an error whose text lacks the " error" prefix by which the
-// message printer counts errors: it is counted all the same.
-void inputerrplain(std::string_view text, hxint stop = 1);
 // inputerr for an operand taken before the current token (one of several
 // checked together): the caret stands under it and the line is cut there,
 // while it is still on the current line; else as inputerr.

@@ -35,7 +35,7 @@ Lsdystep crushing(const Lsdymodel& m, const char*, Lsdyctx& c) {
   hxint v = 0;
   if (!readintval(" Crushing option (0 or 1):", v)) return Lsdystep::ended;
   if (v != 0 && v != 1) {
-    if (m.type == 5) inputerrplain("error - invalid crushing option vcr = " + fmti(v, 8));
+    if (m.type == 5) inputerrtext("error - invalid crushing option vcr = " + fmti(v, 8));
     else inputerrtext(" error - illegal vcr option");
     return Lsdystep::ended;
   }
