@@ -9,6 +9,7 @@
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
 #include "analysis/features/slidedir.h"
+#include "analysis/materials/ansymat.h"
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
@@ -66,6 +67,7 @@ void analysishooks() {
   runreset(detpointsreset);
   runreset(lsdymatreset);
   runreset(mattablereset);
+  runreset(ansymatreset);
   codecommands();
   builtinint("nextlc", [] { return analysis::nlcrv + 1; });
   setfeathooks({.lccount = [] { return analysis::nlcrv; },

@@ -43,6 +43,7 @@ enum class Matint : hxint {
   number = 1,     // the material number (ABAQUS)
   bulktype = 1,   // LS-DYNA: the bulk viscosity type
   hgtype = 2,     // LS-DYNA: the hourglass viscosity type
+  abqeltype = 2,  // ABAQUS: the element-type code
   elclass = 3,    // element class (matclass::): 0 solid, 1 thick shell, 2 beam, 3 shell, 5 SPH
   display = 5,  // display flag: 1 shown
   model = 7,    // the material model (LS-DYNA type)

@@ -34,8 +34,6 @@ void mattopaz(const char* word, hxint& found, hxint) {
   notbuilt(word, {"tz3dmats", "otz3dmat", "mat"}, found);
 }
 void matnenastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nensmats"}, found); }
-void matabaqus(const char* word, hxint& found, hxint) { notbuilt(word, {"abaqmats"}, found); }
-void matansys(const char* word, hxint& found, hxint) { notbuilt(word, {"ansymats"}, found); }
 void matpatran(const char* word, hxint& found, hxint) { notbuilt(word, {"patmats"}, found); }
 void matmarc(const char* word, hxint& found, hxint) { notbuilt(word, {"marcmats"}, found); }
 void matfluent(const char* word, hxint& found, hxint) { notbuilt(word, {"fluemats"}, found); }

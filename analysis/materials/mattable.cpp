@@ -38,17 +38,31 @@ void matinit(hxint m) {
   pin.check();
 }
 
-bool matselect() {
-  hxint m = 0;
-  if (!readintval(" Material Number:", m)) return false;
+bool matreadnumber(std::string_view prompt, hxint& m) {
+  if (!readintval(prompt, m)) return false;
   if (m < 1) {
     inputerrtext(" error - material number must be positive");
     return false;
   }
-  setcurmatno(m);
+  // A mistyped number must not size the records beyond any machine.
+  if (m > matnumbermax) {
+    inputerrtext(" warning - material number too large - no action taken");
+    return false;
+  }
+  return true;
+}
+
+void matopen(hxint m) {
   raisemaxmatno(m);
   matsize();
   matinit(m);
+}
+
+bool matselect() {
+  hxint m = 0;
+  if (!matreadnumber(" Material Number:", m)) return false;
+  setcurmatno(m);
+  matopen(m);
   return true;
 }
 

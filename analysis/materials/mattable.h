@@ -46,10 +46,18 @@ void matinit(hxint m);
 // n consecutive words from dst on := the unset value; nothing for n < 1.
 void fillunset(std::int64_t* dst, hxint n);
 
-// The material selection of the ABAQUS and ANSYS commands: " Material
-// Number:" into curmatno, maxmatno raised, the arrays sized, the material
-// emptied. False when the command ends (end of input, or a number below 1,
-// refused with " error - material number must be positive").
+// A material number read with the prompt: false when the command ends (end
+// of input, or a number below 1, refused with " error - material number
+// must be positive", or above matnumbermax, refused before anything grows).
+[[nodiscard]] bool matreadnumber(std::string_view prompt, hxint& m);
+
+// maxmatno raised to m (always: the arrays may already be long enough after
+// a dropped material), the arrays sized, material m emptied.
+void matopen(hxint m);
+
+// The material selection of the ABAQUS command: " Material
+// Number:" (matreadnumber) into curmatno, then matopen. False when the
+// command ends.
 [[nodiscard]] bool matselect();
 
 // The ANSYS deck's temporary materials: a spring-damper material (element

@@ -164,7 +164,7 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
   walk(std::string(blockpart).append("endpart\nmerge\ndynaopts\n"), w);
   Walk m;
   for (const char* c : {"lsnkmats", "nikemats", "dynamats", "dynaeos", "nastmats", "tz3dmats",
-                        "otz3dmat", "nensmats", "abaqmats", "ansymats", "patmats", "marcmats",
+                        "otz3dmat", "nensmats", "patmats", "marcmats",
                         "fluemats", "starmats", "icfepmat"}) {
     m.lines.append(c).append(" 1 2 ;\n");
     ++m.notbuilt;
