@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/materials/mattable.h"
 #include "core/codetable.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
@@ -155,7 +156,10 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   const Codedesc* d = codedesc(code);
   if (d != nullptr && !d->caps.has(Cap::nodeck)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
+      // The ANSYS deck's own materials live only while its writer runs.
+      if (code == Outcode::ansys) ansysaddmats();
       write(view, deck);
+      if (code == Outcode::ansys) ansysdropmats();
     } else {
       setdeckfailed(1);
       putmsgtext(" error - the deck writer of output code " + std::to_string(codenum(code)) +

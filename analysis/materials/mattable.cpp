@@ -94,9 +94,42 @@ void matdroplast() { setmaxmatno(matnums.maxmatno - 1); }
 
 void setansysreq(int k, hxint v) { analysis::ansysreq[k] = v; }
 
+namespace {
+
+// A point mass is a record of 8 words whose word 1 (its node) is positive.
+bool pointmasses() {
+  for (const hxint a : {wa::ptmass116, wa::ptmass117})
+    for (hxint k = 1; k + 7 <= walen(a); k += 8)
+      if (waint(a, k) > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void ansysaddmats() {
+  Ansysadds& a = analysis::ansysadds;
+  a = Ansysadds{};
+  a.before = matnums.maxmatno;
+  for (int k = 0; k < 2; ++k) {
+    if (ansysreq[k] != 1) continue;
+    matadd14(k);
+    a.spring[k] = matnums.curmatno;
+  }
+  if (pointmasses()) {
+    matadd21();
+    a.pointmass = matnums.curmatno;
+  }
+}
+
+void ansysdropmats() {
+  while (matnums.maxmatno > analysis::ansysadds.before) matdroplast();
+  analysis::ansysadds = Ansysadds{};
+}
+
 void mattablereset() {
   analysis::mattitles = Mattitles{};
   analysis::ansysreq[0] = analysis::ansysreq[1] = 0;
+  analysis::ansysadds = Ansysadds{};
 }
 
 }  // namespace hx

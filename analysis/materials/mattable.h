@@ -76,6 +76,26 @@ inline hxint ansysreq[2] = {0, 0};  // the mutable instance: analysis/ only
 inline const hxint (&ansysreq)[2] = analysis::ansysreq;
 void setansysreq(int k, hxint v);
 
+// The materials the ANSYS deck adds for the writer: a spring-damper
+// material for each request word that is 1 (element option 4 := 0, then 1)
+// and a point-mass material; their numbers while the writer runs (0: none).
+// They are kept here, not in the request words, and all dropped after the
+// writer, so that every ANSYS deck adds them afresh and no other deck
+// carries them.
+struct Ansysadds {
+  hxint spring[2] = {0, 0};
+  hxint pointmass = 0;
+  hxint before = 0;  // maxmatno before the adds
+};
+namespace analysis {
+inline Ansysadds ansysadds;  // the mutable instance: analysis/ only
+}
+inline const Ansysadds& ansysadds = analysis::ansysadds;
+// Before the ANSYS writer (the output dispatcher): the adds.
+void ansysaddmats();
+// After it: maxmatno as before the adds.
+void ansysdropmats();
+
 // The per-run reset of the state of this file (registered at start-up by
 // analysis/hooks).
 void mattablereset();

@@ -222,6 +222,17 @@ TEST(Abaqmat, InelasticAndViscoelasticTables) {
   EXPECT_EQ(w(1, 76), 0.0);  // an empty Drucker-Prager table
 }
 
+// The rows are staged in storage of the command's own, however many.
+TEST(Abaqmat, ManyRowsAreAllKept) {
+  std::string rows;
+  for (int i = 0; i < 3000; ++i) rows += std::to_string(i) + " 0.5\n";
+  const Result r = session("abaqmats 1 aqconc\n" + rows + "; ;");
+  ASSERT_EQ(r.status, 0) << r.out.substr(0, 2000);
+  EXPECT_EQ(w(1, 64), 3000.0);
+  ASSERT_EQ(walen(wa::abaqmat), 6000);
+  EXPECT_EQ(wareal(wa::abaqmat, 5999), 2999.0);
+}
+
 TEST(Abaqmat, TablesAppendAcrossCommands) {
   const Result r = session("abaqmats 1 aqconc 1 2 ; ;\nabaqmats 1 aqconc 3 4 ; ;");
   ASSERT_EQ(r.status, 0) << r.out;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/materials/mattable.h"
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/runmode.h"
 #include "core/scratchrec.h"
@@ -270,6 +272,58 @@ TEST(Outdispatch, TheNodeTableOutlivesTheDeckUnchanged) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(deckstate.failed, 0);
   parmset(parm::outcode, Outcode::none);
+}
+
+// The ANSYS deck's spring-damper and point-mass materials exist while its
+// writer runs, in the dispatcher's adds, and are dropped after it; the
+// request words stay as they were.
+struct Ansysseen {
+  hxint maxmat = 0, spring0 = 0, spring1 = 0, pointmass = 0;
+  double type0 = 0.0, option1 = 0.0, typemass = 0.0;
+};
+Ansysseen ansysseen;
+void ansyswriter(const Mergedmesh&, Deck&) {
+  Ansysseen& a = ansysseen;
+  a.maxmat = matnums.maxmatno;
+  a.spring0 = ansysadds.spring[0];
+  a.spring1 = ansysadds.spring[1];
+  a.pointmass = ansysadds.pointmass;
+  a.type0 = matreal(a.spring0, static_cast<Matreal>(2));
+  a.option1 = matreal(a.spring1, static_cast<Matreal>(217));
+  a.typemass = matreal(a.pointmass, static_cast<Matreal>(2));
+}
+TEST(Outdispatch, AnsysMaterialsLiveWhileItsWriterRuns) {
+  nodes({0, 0}, {1, 2});
+  setmaxmatno(2);
+  matsize();
+  setansysreq(0, 1);
+  setansysreq(1, 1);
+  waensure(wa::ptmass117, 8);
+  wasetint(wa::ptmass117, 1, 2);
+  attachwriter(Outcode::ansys, ansyswriter);
+  parmset(parm::outcode, Outcode::ansys);
+  for (int pass = 0; pass < 2; ++pass) {
+    ansysseen = Ansysseen{};
+    {
+      hx::Deck deck(deckunit);
+      outdispatch(mrgview(), deck);
+    }
+    EXPECT_EQ(ansysseen.maxmat, 5) << pass;
+    EXPECT_EQ(ansysseen.spring0, 3);
+    EXPECT_EQ(ansysseen.spring1, 4);
+    EXPECT_EQ(ansysseen.pointmass, 5);
+    EXPECT_EQ(ansysseen.type0, 14.0);
+    EXPECT_EQ(ansysseen.option1, 1.0);
+    EXPECT_EQ(ansysseen.typemass, 21.0);
+    EXPECT_EQ(matnums.maxmatno, 2);
+    EXPECT_EQ(ansysreq[0], 1);
+    EXPECT_EQ(ansysreq[1], 1);
+  }
+  attachwriter(Outcode::ansys, nullptr);
+  parmset(parm::outcode, Outcode::none);
+  setansysreq(0, 0);
+  setansysreq(1, 0);
+  wagrow(wa::ptmass117, -8);
 }
 
 TEST(Outdispatch, NoOutputCodeWarnsAndLeavesTheCodes) {
