@@ -95,14 +95,21 @@ bool aqporf(const Abqcmd& c) {
                   .nfvword = 27, .pre = {{29, 1.0}}, .level = {25, 1.0}, .levelfirst = true});
 }
 
-bool aqexze(const Abqcmd& c);
-constexpr Abqkeyword thermopts[] = {{"aqexze", aqexze}, {"aqnpm", aqnpm}, {"aqmstr", aqmstr}, {"aqporf", aqporf}};
+constexpr Abqkeyword thermopts[] = {{"aqnpm", aqnpm}, {"aqmstr", aqmstr}, {"aqporf", aqporf}};
 // "aqexze" gives the initial temperature and asks for the option again.
-bool aqexze(const Abqcmd& c) {
-  constexpr Rowval t[] = {{" Initial Temperature:", 14}};
-  return c.values(t) && abqchoose(c, " Thermal Expansion Option:", thermopts, experr);
+bool aqtherm(const Abqcmd& c) {
+  constexpr Rowval start[] = {{" Initial Temperature:", 14}};
+  for (;;) {
+    char w[8];
+    if (readword(" Thermal Expansion Option:", w) != Status::ok) return false;
+    if (!wordis(w, "aqexze")) {
+      for (const Abqkeyword& k : thermopts)
+        if (wordis(w, k.word)) return k.run(c);
+      return c.fail(experr);
+    }
+    if (!c.values(start)) return false;
+  }
 }
-bool aqtherm(const Abqcmd& c) { return abqchoose(c, " Thermal Expansion Option:", thermopts, experr); }
 
 constexpr Rowval cond1[] = {{" conductivity:", 1}};
 constexpr Rowval cond3[] = {{" k_11:", 1}, {" k_22:", 2}, {" k_33:", 3}};
