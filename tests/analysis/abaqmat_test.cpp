@@ -12,6 +12,7 @@
 #include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "tests/support/matrun.h"
 #include "tests/support/session.h"
 
 namespace abaqtest {
@@ -20,26 +21,12 @@ using namespace hx;
 
 constexpr double U = unsetreal;
 
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
-std::vector<double> data() {
-  std::vector<double> v;
-  for (hxint k = 1; k <= walen(wa::abaqmat); ++k) v.push_back(wareal(wa::abaqmat, k));
-  return v;
-}
+double w(hxint m, hxint k) { return hxtest::matw(m, k); }
+hxint h(hxint m, hxint k) { return hxtest::math(m, k); }
+std::vector<double> data() { return hxtest::arrayreals(wa::abaqmat); }
 
-struct Result {
-  int status = -1;
-  std::string out;
-};
-Result session(const std::string& commands, bool ends = true) {
-  hxtest::Hxrun r;
-  r.put("case.hx", "abaqus\n" + commands + (ends ? "\nend\n" : "\n"));
-  Result res;
-  res.status = r.run({"-nogui", "i=case.hx"});
-  res.out = r.out;
-  return res;
-}
+using Result = hxtest::Matresult;
+Result session(const std::string& commands, bool ends = true) { return hxtest::matrun("abaqus", commands, ends); }
 
 TEST(Abaqmat, EmptyMaterialAndDensity) {
   Result r = session("abaqmats 4 ;");
@@ -242,11 +229,7 @@ TEST(Abaqmat, TablesAppendAcrossCommands) {
 }
 
 TEST(Abaqmat, Refusals) {
-  struct Case {
-    const char* commands;
-    const char* message;
-  };
-  const Case cases[] = {
+  const hxtest::Refusal cases[] = {
       {"abaqmats 1 xyz", " error - illegal ABAQUS material/element option"},
       {"abaqmats 1 aqeltyp c3drx", " error - illegal element type"},
       {"abaqmats 1 hourglas abc", " error - illegal Hourglass option"},
@@ -267,11 +250,7 @@ TEST(Abaqmat, Refusals) {
       {"abaqmats 0", " error - material number must be positive"},
       {"abaqmats 100001", " warning - material number too large - no action taken"},
   };
-  for (const Case& c : cases) {
-    const Result r = session(c.commands, false);
-    EXPECT_EQ(r.status, 1) << c.commands;
-    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.commands << "\n" << r.out;
-  }
+  hxtest::expectrefusals("abaqus", cases);
   // A refused number leaves the records as they were.
   Result r = session("", false);
   const hxint before = walen(wa::matparams);

@@ -10,6 +10,7 @@
 #include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "tests/support/matrun.h"
 #include "tests/support/session.h"
 
 namespace ansytest {
@@ -18,25 +19,11 @@ using namespace hx;
 
 constexpr double U = unsetreal;
 
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-std::vector<double> temps() {
-  std::vector<double> v;
-  for (hxint k = 1; k <= walen(wa::ansystemp); ++k) v.push_back(wareal(wa::ansystemp, k));
-  return v;
-}
+double w(hxint m, hxint k) { return hxtest::matw(m, k); }
+std::vector<double> temps() { return hxtest::arrayreals(wa::ansystemp); }
 
-struct Result {
-  int status = -1;
-  std::string out;
-};
-Result session(const std::string& commands, bool ends = true) {
-  hxtest::Hxrun r;
-  r.put("case.hx", "ansys\n" + commands + (ends ? "\nend\n" : "\n"));
-  Result res;
-  res.status = r.run({"-nogui", "i=case.hx"});
-  res.out = r.out;
-  return res;
-}
+using Result = hxtest::Matresult;
+Result session(const std::string& commands, bool ends = true) { return hxtest::matrun("ansys", commands, ends); }
 
 TEST(Ansymat, ElementTypes) {
   const std::pair<const char*, hxint> cases[] = {
@@ -101,11 +88,7 @@ TEST(Ansymat, PropertiesAndLists) {
 }
 
 TEST(Ansymat, Refusals) {
-  struct Case {
-    const char* commands;
-    const char* message;
-  };
-  const Case cases[] = {
+  const hxtest::Refusal cases[] = {
       {"ansymats 1 stif0", " error - illegal element type"},
       {"ansymats 1 stifx", " error - illegal element type"},
       {"ansymats 1 stif45 exx", " error - illegal ANSYS material/element option"},
@@ -118,11 +101,7 @@ TEST(Ansymat, Refusals) {
       {"ansymats 1 stif45 bkin 250 1000 x", " error - bad ANSYS element option"},
       {"ansymats 0 stif45", " error - material number must be positive"},
   };
-  for (const Case& c : cases) {
-    const Result r = session(c.commands, false);
-    EXPECT_EQ(r.status, 1) << c.commands;
-    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.commands << "\n" << r.out;
-  }
+  hxtest::expectrefusals("ansys", cases);
   // The element-type error comes before the material is touched.
   Result r = session("", false);
   const hxint before = walen(wa::matparams);
