@@ -26,6 +26,7 @@
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/srfblocks.h"
 #include "geometry/trimming/bandmesh.h"
+#include "geometry/trimming/bndloop.h"
 #include "geometry/trimming/gridgeom.h"
 #include "input/message.h"
 #include "part/bitfield.h"
@@ -147,8 +148,8 @@ hxint maskblock(const Trimpatch& t, const double* P, const double* stored) {
 // The parameter-space curve c of entry k sampled into a closed loop in the
 // surface's parameters (a NURBS surface's own, the unit square of another
 // surface, whose curves refer to the window win); false when it leaves the
-// domain or does not close.
-bool loopof(bool nurbs, hxint k, hxint c, const Uvwindow& win, std::vector<Uvpt>& loop) {
+// domain or does not close. secs its sections as the sampler gives them.
+bool loopof(bool nurbs, hxint k, hxint c, const Uvwindow& win, std::vector<Uvpt>& loop, std::vector<hxint>& secs) {
   const double g = geomset().getol;
   double uvbox[4] = {bigreal, -bigreal, bigreal, -bigreal}, box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
   Trimbnd b;
@@ -188,6 +189,7 @@ bool loopof(bool nurbs, hxint k, hxint c, const Uvwindow& win, std::vector<Uvpt>
   }
   loop.clear();
   for (hxint q = 0; q < b.count(); ++q) loop.push_back({b.u[static_cast<std::size_t>(q)], b.v[static_cast<std::size_t>(q)]});
+  secs = b.secs;
   return loop.size() >= 3;
 }
 
@@ -195,7 +197,7 @@ bool loopof(bool nurbs, hxint k, hxint c, const Uvwindow& win, std::vector<Uvpt>
 // into a loop in the surface's parameters, each point projected from the
 // nearest of a 17 x 17 sampling; trimunresolved when the curve is not closed
 // or its loop has no extent.
-hxint modelloop(bool nurbs, hxint k, hxint c, bool outer, std::vector<Uvpt>& loop) {
+hxint modelloop(bool nurbs, hxint k, hxint c, bool outer, std::vector<Uvpt>& loop, std::vector<hxint>& secs) {
   const Igescurve* cv = igescurveof(c);
   if (cv == nullptr || cv->pts.size() < 3) return trimbadcurve;
   const Igesnurbs* en = nurbs ? igesnurbsof(k) : nullptr;
@@ -232,6 +234,7 @@ hxint modelloop(bool nurbs, hxint k, hxint c, bool outer, std::vector<Uvpt>& loo
   if (st != crv3dok || !(uvbox[1] > uvbox[0]) || !(uvbox[3] > uvbox[2])) return trimunresolved;
   loop.clear();
   for (hxint q = 0; q < b.count(); ++q) loop.push_back({b.u[static_cast<std::size_t>(q)], b.v[static_cast<std::size_t>(q)]});
+  secs = b.secs;
   return trimbuilt;
 }
 
@@ -265,6 +268,31 @@ bool curvedomain(const Igessurf& s, Curvedomain& d) {
     if ((catia & 1) != 0) std::swap(d.u0, d.u1);
   }
   return d.u0 < d.u1 && d.v0 < d.v1 && std::isfinite(d.g);
+}
+
+// The loop l cleaned (bndunloop2d, or bndcross2d when cross is set) in
+// the unit square of the window r (umin, umax, vmin, vmax): closed by a
+// repeat of its first point, in the sections its maker gave (one section
+// when they do not fit the loop); the crossing flag.
+hxint cleanloop(std::vector<Uvpt>& l, const std::vector<hxint>& secs, const double r[4], bool cross) {
+  const double su = r[1] - r[0], sv = r[3] - r[2];
+  if (l.size() < 2 || !(su > 0.0) || !(sv > 0.0)) return 0;
+  std::vector<double> x, y;
+  for (const Uvpt& p : l) x.push_back((p.u - r[0]) / su), y.push_back((p.v - r[2]) / sv);
+  if (l.back().u != l.front().u || l.back().v != l.front().v) x.push_back(x.front()), y.push_back(y.front());
+  hxint n = static_cast<hxint>(x.size());
+  std::vector<hxint> S = secs;
+  if (!S.empty() && S.back() == n - 1) S.back() = n;  // the closing point added
+  bool fits = S.size() >= 2 && S.front() == 1 && S.back() == n;
+  for (std::size_t k = 1; fits && k < S.size(); ++k) fits = S[k] > S[k - 1];
+  if (!fits) S = {1, n};
+  hxint ns = static_cast<hxint>(S.size()), flag = 0;
+  if (cross) bndcross2d(x, y, n, S, ns, flag);
+  else bndunloop2d(x, y, n, S, ns, flag);
+  l.clear();
+  for (hxint k = 0; k < n; ++k)
+    l.push_back({r[0] + su * x[static_cast<std::size_t>(k)], r[2] + sv * y[static_cast<std::size_t>(k)]});
+  return flag;
 }
 
 void extentof(const std::vector<Uvpt>& l, double e[4]) {
@@ -427,15 +455,16 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   const bool domok = nurbs || curvedomain(*eo, dom);
   // A loop in the surface's parameters from the curve that the attempt
   // takes; -1 for a loop without one.
-  auto loopfrom = [&](hxint pc, hxint mc, std::vector<Uvpt>& l, bool outer) -> hxint {
-    if (model && mc > 0) return modelloop(nurbs, k, mc, outer, l);
+  auto loopfrom = [&](hxint pc, hxint mc, std::vector<Uvpt>& l, std::vector<hxint>& secs, bool outer) -> hxint {
+    if (model && mc > 0) return modelloop(nurbs, k, mc, outer, l, secs);
     if (pc <= 0) return -1;
     const Uvwindow win{dom.u0 / dom.g, dom.u1 / dom.g, dom.v0, dom.v1, dom.swap};
-    if (!domok || !loopof(nurbs, k, pc, win, l)) return trimbadcurve;
+    if (!domok || !loopof(nurbs, k, pc, win, l, secs)) return trimbadcurve;
     return trimbuilt;
   };
   std::vector<std::vector<Uvpt>> loops(1);
-  hxint ls = loopfrom(tr.po, tr.mo, loops[0], true);
+  std::vector<hxint> secs;
+  hxint ls = loopfrom(tr.po, tr.mo, loops[0], secs, true);
   if (ls != trimbuilt) return ls < 0 ? trimbadcurve : ls;
   double ext[4];
   extentof(loops[0], ext);
@@ -446,18 +475,20 @@ hxint igestrimpatch(hxint kind, hxint k, bool model, Trimpatch& t) {
   const double win[4] = {std::fmax(ext[0] - du, r[0]), std::fmin(ext[1] + du, r[1]), std::fmax(ext[2] - dv, r[2]),
                          std::fmin(ext[3] + dv, r[3])};
   if (!(win[1] - win[0] > smallreal) || !(win[3] - win[2] > smallreal)) return trimbadcurve;
-  (void)bndunloop2d(loops[0]);
+  // The loops cleaned in the surface's parameter window scaled to the unit
+  // square.
+  (void)cleanloop(loops[0], secs, r, false);
   // The inner loops; one with neither curve is passed over.
   const std::size_t ninner = std::max(tr.pi.size(), tr.mi.size());
   for (std::size_t i = 0; i < ninner; ++i) {
     std::vector<Uvpt> l;
-    ls = loopfrom(i < tr.pi.size() ? tr.pi[i] : 0, i < tr.mi.size() ? tr.mi[i] : 0, l, false);
+    ls = loopfrom(i < tr.pi.size() ? tr.pi[i] : 0, i < tr.mi.size() ? tr.mi[i] : 0, l, secs, false);
     if (ls < 0) continue;
     if (ls != trimbuilt) return ls;
     double e[4];
     extentof(l, e);
     if (!(e[0] > ext[0] && e[1] < ext[1] && e[2] > ext[2] && e[3] < ext[3])) return trimnotinside;
-    (void)bndunloop2d(l);
+    (void)cleanloop(l, secs, r, false);
     loops.push_back(std::move(l));
   }
   // The surface sampled over the window, then its trimmed domain.
@@ -550,10 +581,11 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
     loops.push_back(std::move(l));
   }
   if (!(ext[1] > ext[0]) || !(ext[3] > ext[2])) return trimbadcurve;
-  // Loops that cross themselves are cleaned of the little loops at their
-  // cusps; the outer one says so.
+  // The loops cleaned in the plane's own frame, one section each (the
+  // polylines keep no member breaks); a corner loop cut is reported.
+  static constexpr double same[4] = {0.0, 1.0, 0.0, 1.0};
   for (std::size_t k = 0; k < loops.size(); ++k)
-    if (bndcross2d(loops[k]) && k == 0) {
+    if (cleanloop(loops[k], {}, same, true) != 0) {
       putmsgtext(" warning - trimming curves crosses itself near cusp of bounded plane " + fmti(e, 6));
       putmsgtext(" ");
     }

@@ -1,10 +1,8 @@
-// The clean-up of trimming loops and the inside test: see trimtri.h.
+// The crossing test of trimming loops and the inside test: see trimtri.h.
 #include "geometry/iges/trimtri.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <utility>
 
 namespace hx {
 
@@ -52,88 +50,6 @@ bool crossing(std::vector<Seg> segs) {
 }
 
 }  // namespace
-
-namespace {
-
-double loopsarea(const std::vector<Uvpt>& l) {
-  double a = 0.0;
-  for (std::size_t i = 0, j = l.size() - 1; i < l.size(); j = i++) a += (l[j].u - l[i].u) * (l[j].v + l[i].v);
-  return 0.5 * std::fabs(a);
-}
-
-// The loop without repeated points, its last point not its first.
-void unrepeated(std::vector<Uvpt>& l) {
-  std::vector<Uvpt> c;
-  for (const Uvpt& p : l)
-    if (c.empty() || c.back().u != p.u || c.back().v != p.v) c.push_back(p);
-  while (c.size() > 1 && c.back().u == c.front().u && c.back().v == c.front().v) c.pop_back();
-  l = std::move(c);
-}
-
-// The first two edges i < j of the closed loop that meet without following
-// each other, and where they meet; false when none do.
-bool firstcross(const std::vector<Uvpt>& l, hxint& i, hxint& j, Uvpt& x) {
-  const hxint n = static_cast<hxint>(l.size());
-  std::vector<Seg> segs;
-  for (hxint k = 0; k < n; ++k)
-    segs.push_back({l[static_cast<std::size_t>(k)], l[static_cast<std::size_t>((k + 1) % n)], 0, k, n});
-  std::sort(segs.begin(), segs.end(),
-            [](const Seg& a, const Seg& b) { return std::min(a.a.u, a.b.u) < std::min(b.a.u, b.b.u); });
-  bool found = false;
-  for (std::size_t p = 0; p < segs.size(); ++p) {
-    const double hi = std::max(segs[p].a.u, segs[p].b.u);
-    for (std::size_t q = p + 1; q < segs.size() && std::min(segs[q].a.u, segs[q].b.u) <= hi; ++q) {
-      const Seg& s = segs[p];
-      const Seg& t = segs[q];
-      if (adjacent(s, t) || !meet(s, t)) continue;
-      const hxint a = std::min(s.index, t.index), b = std::max(s.index, t.index);
-      if (found && (a > i || (a == i && b >= j))) continue;
-      found = true;
-      i = a, j = b;
-      const double o1 = orient(t.a, t.b, s.a), o2 = orient(t.a, t.b, s.b);
-      if (o1 != o2 && ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0))) {
-        const double r = o1 / (o1 - o2);
-        x = {s.a.u + r * (s.b.u - s.a.u), s.a.v + r * (s.b.v - s.a.v)};
-      } else if (o1 == 0 && onseg(t.a, t.b, s.a)) {
-        x = s.a;
-      } else if (o2 == 0 && onseg(t.a, t.b, s.b)) {
-        x = s.b;
-      } else {
-        x = orient(s.a, s.b, t.a) == 0 && onseg(s.a, s.b, t.a) ? t.a : t.b;
-      }
-    }
-  }
-  return found;
-}
-
-// The loop cleaned of its crossings while the part to drop encloses at most
-// most times the area of the part kept; true when one was dropped.
-bool uncross(std::vector<Uvpt>& loop, double most) {
-  bool crossed = false;
-  unrepeated(loop);
-  hxint i = 0, j = 0;
-  Uvpt x;
-  while (loop.size() >= 3 && firstcross(loop, i, j, x)) {
-    // The loop cut at x: the part between the two edges, and the rest.
-    std::vector<Uvpt> in{x}, out;
-    in.insert(in.end(), loop.begin() + i + 1, loop.begin() + j + 1);
-    out.insert(out.end(), loop.begin() + j + 1, loop.end());
-    out.insert(out.end(), loop.begin(), loop.begin() + i + 1);
-    out.push_back(x);
-    const double ain = loopsarea(in), aout = loopsarea(out);
-    if (std::fmin(ain, aout) > most * std::fmax(ain, aout)) break;
-    crossed = true;
-    loop = ain > aout ? std::move(in) : std::move(out);
-    unrepeated(loop);
-  }
-  return crossed;
-}
-
-}  // namespace
-
-bool bndcross2d(std::vector<Uvpt>& loop) { return uncross(loop, std::numeric_limits<double>::infinity()); }
-
-bool bndunloop2d(std::vector<Uvpt>& loop) { return uncross(loop, 0.01); }
 
 bool loopscross(const std::vector<std::vector<Uvpt>>& loops) {
   std::vector<Seg> segs;

@@ -3,8 +3,7 @@
 // the grid cells that lie wholly inside the trimmed region are switched on
 // (their quads are the surface there), the rest of the region is covered
 // with triangles, and the loops become boundary runs of triangle vertices.
-// Beside it, the clean-up of closed loops that cross themselves and the
-// inside test of a region.
+// Beside it, the test of loops that cross and the inside test of a region.
 #pragma once
 
 #include <array>
@@ -30,16 +29,6 @@ struct Trimmesh {
 // than three points, or a point that is not finite; 5 the loops do not cut
 // the grid (no cell inside the region and no triangle).
 inline constexpr hxint trimok = 0, trimcross = 2, trimbadloop = 3, trimnocut = 5;
-
-// Cleans a closed loop of its self-crossings: where two of its edges that
-// do not follow each other meet, the loop is cut there into two loops and
-// the one enclosing the smaller area (the little loop at a cusp) dropped,
-// until no edges meet. True when it crossed itself.
-bool bndcross2d(std::vector<Uvpt>& loop);
-// The same for the little loops only, those enclosing at most 1% of the
-// area of the rest, as the corners of trimming curves leave them; a wider
-// crossing stays, for the triangulator to refuse. True when one was cut.
-bool bndunloop2d(std::vector<Uvpt>& loop);
 
 // Whether two edges of the closed loops (each without a closing repeat of
 // its first point) meet, other than neighbours in one loop at their common

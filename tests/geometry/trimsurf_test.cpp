@@ -24,6 +24,7 @@
 #include "geometry/iges/trimsurf.h"
 #include "geometry/iges/trimtri.h"
 #include "geometry/trimming/bandmesh.h"
+#include "geometry/trimming/bndloop.h"
 #include "geometry/trimming/gridgeom.h"
 #include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/geomset.h"
@@ -155,38 +156,42 @@ TEST(Trimbandmesh, CrossingLoopsShortLoopsAndLoopsCuttingNothingAreRefused) {
   EXPECT_EQ(trimbandmesh(U, U, {{{2.0, 0.1}, {3.0, 0.1}, {3.0, 0.9}}}, m), trimbadloop);
 }
 
-TEST(Trimbandmesh, ALoopCrossingItselfLosesItsSmallerLoopsAtEachCrossing) {
+TEST(Trimbandmesh, ALoopCleanedOfItsCornerLoopsMeshesSoundly) {
   struct Case {
-    Loop loop;
-    bool crossed;
+    Loop loop;        // closed by a repeat of its first point
+    std::vector<hxint> secs;
+    hxint flag;
     double area;
     std::size_t points;
+    hxint mesh;       // the triangulation's status after the clean-up
   };
   const std::vector<Case> cases = {
-      {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, false, 4.0, 4},
-      // A little loop at the corner (2, 2).
-      {{{0, 0}, {2, 0}, {2, 2.2}, {2.2, 2}, {0, 2}}, true, 4.0, 4},
-      // Little loops at two corners, and the first point repeated last.
-      {{{-0.2, 0}, {2, 0}, {2, 2.2}, {2.2, 2}, {0, 2}, {0, -0.2}, {-0.2, 0}}, true, 4.0, 4},
-      // A figure eight keeps its larger lobe, (0, 3), (0, 0), (2.4, 1.2).
-      {{{0, 0}, {4, 2}, {4, 0}, {0, 3}}, true, 3.6, 3},
-      // Two triangles that touch at a vertex visited twice.
-      {{{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}}, true, 1.0, 3},
+      {{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, {1, 2, 3, 4, 5}, 0, 4.0, 5, trimok},
+      // A first curve that overshoots the second's start at (2, 0).
+      {{{0, 0}, {1, 0}, {2, 0}, {2.2, 0}, {2, -0.2}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}},
+       {1, 5, 7, 9, 11}, 1, 4.0, 9, trimok},
+      // The last curve overshooting the first's start at (0, 0).
+      {{{-0.2, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, -0.2}, {-0.2, 0}},
+       {1, 3, 5, 7, 10}, 1, 4.0, 9, trimok},
+      // A figure eight is no corner loop: it stays, and the mesher refuses it.
+      {{{0, 0}, {4, 2}, {4, 0}, {0, 3}, {0, 0}}, {1, 2, 3, 4, 5}, 0, 0.0, 5, trimcross},
   };
-  // Only the little loop goes when the crossings must be small.
-  Loop wide = cases[3].loop, corner = cases[1].loop;
-  EXPECT_FALSE(bndunloop2d(wide));
-  EXPECT_EQ(wide.size(), 4u);
-  EXPECT_TRUE(bndunloop2d(corner));
-  EXPECT_NEAR(loopareaof(corner), 4.0, 1e-12);
   const std::vector<double> U = lines(5, -1.0, 5.0);
   for (std::size_t c = 0; c < cases.size(); ++c) {
-    Loop l = cases[c].loop;
-    EXPECT_EQ(bndcross2d(l), cases[c].crossed) << c;
+    std::vector<double> x, y;
+    std::vector<hxint> S = cases[c].secs;
+    for (const Uvpt& p : cases[c].loop) x.push_back(p.u), y.push_back(p.v);
+    hxint n = static_cast<hxint>(x.size()), ns = static_cast<hxint>(S.size()), flag = -1;
+    bndcross2d(x, y, n, S, ns, flag);
+    EXPECT_EQ(flag, cases[c].flag) << c;
+    Loop l;
+    for (hxint k = 0; k < n; ++k) l.push_back({x[static_cast<std::size_t>(k)], y[static_cast<std::size_t>(k)]});
     EXPECT_EQ(l.size(), cases[c].points) << c;
-    EXPECT_NEAR(loopareaof(l), cases[c].area, 1e-12) << c;
     Trimmesh m;
-    ASSERT_EQ(trimbandmesh(U, U, {l}, m), trimok) << c;
+    ASSERT_EQ(trimbandmesh(U, U, {l}, m), cases[c].mesh) << c;
+    if (cases[c].mesh != trimok) continue;
+    l.pop_back();
+    EXPECT_NEAR(loopareaof(l), cases[c].area, 1e-12) << c;
     expectsound(U, U, {l}, m);
   }
 }
@@ -444,10 +449,10 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   p = project(3, {1.2, 0.7, 9.0}, st);
   EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
   setacclevel(1.0);
-  // A bounding curve that crosses itself near its corner (2, 2): the
-  // warning, then the square without the little loop.
+  // A bounding curve whose ends overshoot each other at its corner (0, 0):
+  // the warning, then the square without the little loop.
   Igesplane cusp = pl;
-  cusp.loops = {addcurve({{0, 0, 0}, {2, 0, 0}, {2, 2.2, 0}, {2.2, 2, 0}, {0, 2, 0}})};
+  cusp.loops = {addcurve({{-0.2, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, -0.2, 0}})};
   igestabpush(igesplane, 8, 1);
   geometry::igesplanes[8] = cusp;
   out = file("sd 4 igesp 2 ;\n");
@@ -456,8 +461,8 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   EXPECT_FALSE(has(out, "substituting")) << out;
   p = project(4, {1.2, 0.7, 9.0}, st);
   EXPECT_NEAR(norm(p - Vec3{1.2, 0.7, 5.0}), 0.0, 1e-12);
-  p = project(4, {2.1, 2.05, 6.0}, st);
-  EXPECT_NEAR(norm(p - Vec3{2.0, 2.0, 5.0}), 0.0, 1e-9) << p.x << " " << p.y;
+  p = project(4, {-0.1, -0.05, 6.0}, st);
+  EXPECT_NEAR(norm(p - Vec3{0.0, 0.0, 5.0}), 0.0, 1e-8) << p.x << " " << p.y;
   // A hole crossing the outer loop cannot be resolved: the whole plane.
   Igesplane bad = pl;
   bad.trimmed = true, bad.bounded = false;
@@ -478,6 +483,17 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   const Masksizes ms = masksizesof(srfentryword(20, srfword::offset));
   EXPECT_EQ(ms.ni, 21);
   EXPECT_EQ(ms.nj, 3);
+  // A loop crossing itself away from its ends, as near them as the few
+  // points of a short loop allow: cutting there would keep the little loop
+  // and lose the plane, so nothing is cut and the plane cannot be trimmed.
+  Igesplane mid = pl;
+  mid.loops = {addcurve({{0, 0, 0}, {2, 0, 0}, {2, 2.2, 0}, {2.2, 2, 0}, {0, 2, 0}})};
+  igestabpush(igesplane, 11, 1);
+  geometry::igesplanes[11] = mid;
+  out = file("sfmxpled -1.0\nsd 21 igesp 5 ;\n");
+  EXPECT_FALSE(has(out, "near cusp")) << out;
+  EXPECT_EQ(srftype(21), stype::igesplane) << out;
+  EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n   substituting the untrimmed surface\n")) << out;
 }
 
 // The parameter-space curves of another IGES surface refer to a domain
@@ -584,10 +600,11 @@ TEST_F(Trimsurfs, TheDomainOfOtherSurfacesCurvesFollowsTheEntityTypeAndTheCadOpt
       << out;
 }
 
-// A NURBS trimming loop with a little loop at its corner (0.9, 0.9) is
-// trimmed without it; one that crosses itself widely cannot be resolved.
+// A NURBS trimming loop whose ends overshoot each other at its corner (0.1,
+// 0.1) is trimmed without the little loop; one that crosses itself widely
+// cannot be resolved.
 TEST_F(Trimsurfs, LittleCornerLoopsAreCutOffAndAWideCrossingGivesTheUntrimmedSurface) {
-  ASSERT_EQ(addtrimmed({{{0.1, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.92, 0}, {0.92, 0.9, 0}, {0.1, 0.9, 0}}, {}},
+  ASSERT_EQ(addtrimmed({{{0.08, 0.1, 0}, {0.9, 0.1, 0}, {0.9, 0.9, 0}, {0.1, 0.9, 0}, {0.1, 0.08, 0}}, {}},
                        {diamond()}),
             2);
   ASSERT_EQ(addtrimmed({{{0.1, 0.1, 0}, {0.9, 0.9, 0}, {0.9, 0.1, 0}, {0.1, 0.9, 0}}, {}}, {}), 4);
@@ -596,9 +613,9 @@ TEST_F(Trimsurfs, LittleCornerLoopsAreCutOffAndAWideCrossingGivesTheUntrimmedSur
   EXPECT_EQ(srftype(2), 16) << out;
   EXPECT_EQ(out.find("substituting"), out.rfind("substituting")) << out;
   hxint st = 0;
-  const Vec3 p = project(1, {0.91, 0.905, 1.6471}, st);
-  EXPECT_LE(p.x, 0.9 + 1e-6) << p.x << " " << p.y;
-  EXPECT_LE(p.y, 0.9 + 1e-6) << p.x << " " << p.y;
+  const Vec3 p = project(1, {0.09, 0.095, 0.0171}, st);
+  EXPECT_GE(p.x, 0.1 - 1e-6) << p.x << " " << p.y;
+  EXPECT_GE(p.y, 0.1 - 1e-6) << p.x << " " << p.y;
   EXPECT_NEAR(p.z, p.x * p.x + p.y * p.y, 5e-3);
 }
 
