@@ -1,5 +1,5 @@
-// The trimming loops of trimmed surfaces: the list removals and the
-// self-crossing cut of closed loops, the small parameter-plane operations,
+// The trimming loops of trimmed surfaces: the clean-up, the list removals
+// and the self-crossing cut of closed loops, the small parameter-plane operations,
 // parameter-space curves sampled on a NURBS patch and on another surface,
 // and closed 3D curves projected onto a cylinder across its seam.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "geometry/curves/polytools.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/surfaces/geomset.h"
 #include "geometry/trimming/bndloop.h"
 #include "geometry/trimming/crv3dsrfmap.h"
 #include "geometry/trimming/igescurvbox.h"
@@ -61,6 +62,130 @@ TEST(Bndloop, BndsecdelKeepsTheSectionsAfterARemoval) {
     s.resize(static_cast<std::size_t>(ns));
     EXPECT_EQ(s, c.want) << c.a;
   }
+}
+
+// A closed loop by sections: each section's points from its corner on,
+// the loop closed by a repeat of its first point.
+struct Secloop {
+  std::vector<double> x, y;
+  std::vector<hxint> S;
+};
+Secloop secloop(const std::vector<std::vector<std::array<double, 2>>>& secs) {
+  Secloop l;
+  for (const auto& sec : secs) {
+    l.S.push_back(static_cast<hxint>(l.x.size() + 1));
+    for (const auto& p : sec) l.x.push_back(p[0]), l.y.push_back(p[1]);
+  }
+  l.x.push_back(l.x.front()), l.y.push_back(l.y.front());
+  l.S.push_back(static_cast<hxint>(l.x.size()));
+  return l;
+}
+using Pts = std::vector<std::array<double, 2>>;
+// count points from (x, y) in steps (dx, dy).
+std::vector<std::array<double, 2>> side(double x, double y, double dx, double dy, int count) {
+  std::vector<std::array<double, 2>> s;
+  for (int k = 0; k < count; ++k) s.push_back({x + k * dx, y + k * dy});
+  return s;
+}
+std::vector<std::array<double, 2>> operator+(std::vector<std::array<double, 2>> a,
+                                             const std::vector<std::array<double, 2>>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(Bndloop, TheCleanUpCutsCornerLoopsAndSweepsAndWalksTheLoop) {
+  // The square of side 10 sampled at 1, a section from each corner.
+  const Secloop square = secloop({side(0, 0, 1, 0, 10), side(10, 0, 0, 1, 10), side(10, 10, -1, 0, 10),
+                                  side(0, 10, 0, -1, 10)});
+  const Secloop tri = secloop({{{0, 0}, {10, 0}, {0, 10}}});
+  const double h = 1e-5 * std::cos(0.03), e = 1e-5 * std::sin(0.03);  // a short leg 0.03 off the line
+  const double f = 1e-5 * std::cos(0.045), g = 1e-5 * std::sin(0.045);
+  struct Case {
+    const char* what;
+    Secloop in;
+    bool unloop;
+    Secloop want;
+    hxint flag;
+  };
+  const std::vector<Case> cases = {
+      {"the first side overshoots the second's start", 
+       secloop({side(0, 0, 1, 0, 11) + side(10.5, 0, 0, 0, 1), Pts{{10, -0.5}} + side(10, 1, 0, 1, 9),
+                side(10, 10, -1, 0, 10), side(0, 10, 0, -1, 10)}),
+       false, square, 1},
+      {"the same in bndunloop2d",
+       secloop({side(0, 0, 1, 0, 11) + side(10.5, 0, 0, 0, 1), Pts{{10, -0.5}} + side(10, 1, 0, 1, 9),
+                side(10, 10, -1, 0, 10), side(0, 10, 0, -1, 10)}),
+       true, square, 1},
+      {"the last side overshoots the first's start: the loop starts and ends at the crossing",
+       secloop({Pts{{-0.5, 0}} + side(1, 0, 1, 0, 9), side(10, 0, 0, 1, 10), side(10, 10, -1, 0, 10),
+                side(0, 10, 0, -1, 10) + side(0, -0.5, 0, 0, 1)}),
+       false, square, 1},
+      {"a crossing seven segments before the corner stays",
+       secloop({side(0, 0, 1, 0, 18), side(10, -7, 0, 1, 17), side(10, 10, -1, 0, 10), side(0, 10, 0, -1, 10)}),
+       false,
+       secloop({side(0, 0, 1, 0, 18), side(10, -7, 0, 1, 17), side(10, 10, -1, 0, 10), side(0, 10, 0, -1, 10)}),
+       0},
+      {"a repeated point goes",
+       secloop({side(0, 0, 1, 0, 10), side(10, 0, 0, 1, 6) + side(10, 5, 0, 1, 5), side(10, 10, -1, 0, 10),
+                side(0, 10, 0, -1, 10)}),
+       false, square, 0},
+      {"and a near repeat",
+       secloop({side(0, 0, 1, 0, 10), side(10, 0, 0, 1, 6) + Pts{{10, 5 + 5e-6}} + side(10, 6, 0, 1, 4),
+                side(10, 10, -1, 0, 10), side(0, 10, 0, -1, 10)}),
+       true, square, 0},
+      {"a spike 0.008 rad wide goes in bndcross2d",
+       secloop({{{0, 0}, {4, 0}, {4, 1}, {6, 1}, {4, 1.016}, {4, 4}, {0, 4}}}), false,
+       secloop({{{0, 0}, {4, 0}, {4, 1}, {4, 1.016}, {4, 4}, {0, 4}}}), 0},
+      {"and stays in bndunloop2d",
+       secloop({{{0, 0}, {4, 0}, {4, 1}, {6, 1}, {4, 1.016}, {4, 4}, {0, 4}}}), true,
+       secloop({{{0, 0}, {4, 0}, {4, 1}, {6, 1}, {4, 1.016}, {4, 4}, {0, 4}}}), 0},
+      {"a spike 0.001 rad wide goes in both",
+       secloop({{{0, 0}, {4, 0}, {4, 1}, {6, 1}, {4, 1.002}, {4, 4}, {0, 4}}}), true,
+       secloop({{{0, 0}, {4, 0}, {4, 1}, {4, 1.002}, {4, 4}, {0, 4}}}), 0},
+      {"a sliver folded back over its neighbour is merged away",
+       secloop({{{0, 0}, {6, 0}, {6, 5e-5}, {4, 5e-5}, {4, 10}, {0, 10}}}), false,
+       secloop({{{0, 0}, {4, 0}, {4, 10}, {0, 10}}}), 0},
+      {"an angle above 3.1 rad beside a short segment goes",
+       secloop({{{0, 0}, {5, 0}, {5 + h, e}, {10, 0}, {10, 10}, {0, 10}}}), false,
+       secloop({{{0, 0}, {5 + h, e}, {10, 0}, {10, 10}, {0, 10}}}), 0},
+      {"one below it stays",
+       secloop({{{0, 0}, {5, 0}, {5 + f, g}, {10, 0}, {10, 10}, {0, 10}}}), false,
+       secloop({{{0, 0}, {5, 0}, {5 + f, g}, {10, 0}, {10, 10}, {0, 10}}}), 0},
+      {"bndunloop2d keeps a corner there, and loses the point after it",
+       secloop({{{0, 0}}, {{5, 0}, {5 + h, e}, {10, 0}, {10, 10}, {0, 10}}}), true,
+       secloop({{{0, 0}}, {{5, 0}, {10, 0}, {10, 10}, {0, 10}}}), 0},
+      {"bndcross2d does not",
+       secloop({{{0, 0}}, {{5, 0}, {5 + h, e}, {10, 0}, {10, 10}, {0, 10}}}), false,
+       secloop({{{0, 0}, {5 + h, e}, {10, 0}, {10, 10}, {0, 10}}}), 0},
+      {"a section whose only point goes is dropped",
+       secloop({{{0, 0}}, {{10, 0}}, {{10, 0}, {10, 10}, {0, 10}}}), false,
+       secloop({{{0, 0}}, {{10, 0}, {10, 10}, {0, 10}}}), 0},
+      {"a loop of four points is only swept", tri, false, tri, 0},
+  };
+  for (const Case& c : cases) {
+    Secloop l = c.in;
+    hxint n = static_cast<hxint>(l.x.size()), ns = static_cast<hxint>(l.S.size()), flag = -1;
+    if (c.unloop) bndunloop2d(l.x, l.y, n, l.S, ns, flag);
+    else bndcross2d(l.x, l.y, n, l.S, ns, flag);
+    l.x.resize(static_cast<std::size_t>(n)), l.y.resize(static_cast<std::size_t>(n));
+    l.S.resize(static_cast<std::size_t>(ns));
+    EXPECT_EQ(flag, c.flag) << c.what;
+    EXPECT_EQ(l.x, c.want.x) << c.what;
+    EXPECT_EQ(l.y, c.want.y) << c.what;
+    EXPECT_EQ(l.S, c.want.S) << c.what;  // the end marker always n
+  }
+  // Where every segment is short a loop of five points is walked and
+  // shortened; the four-point one above was not.
+  const double g0 = geomset().getol;
+  setgetol(1e5);
+  Secloop l = secloop({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}});
+  hxint n = 5, ns = 2, flag = 0;
+  bndcross2d(l.x, l.y, n, l.S, ns, flag);
+  EXPECT_LT(n, 5);
+  l = tri, n = 4, ns = 2;
+  bndcross2d(l.x, l.y, n, l.S, ns, flag);
+  EXPECT_EQ(n, 4);
+  setgetol(g0);
 }
 
 TEST(Bndloop, BndloopcutCutsTheSmallerPartOfAFigureEight) {
