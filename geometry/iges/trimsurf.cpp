@@ -153,18 +153,6 @@ bool loopof(bool nurbs, hxint k, hxint c, const Uvwindow& win, std::vector<Uvpt>
   const double g = geomset().getol;
   double uvbox[4] = {bigreal, -bigreal, bigreal, -bigreal}, box[6] = {bigreal, -bigreal, bigreal, -bigreal, bigreal, -bigreal};
   Trimbnd b;
-  hxint type = 0, level = 0;
-  igescurvsel(c, type, level);
-  if (nurbs && type == 106) {
-    // A point list on a NURBS surface keeps its points until the surface's
-    // triangulation takes sampled loops: the first form makes slivers of
-    // the runs of points that sampling puts along one line.
-    const Igescurve* cv = igescurveof(c);
-    if (cv == nullptr || cv->pts.size() < 3) return false;
-    loop.clear();
-    for (const Vec3& p : cv->pts) loop.push_back({p.x, p.y});
-    return true;
-  }
   if (nurbs) {
     const Igesnurbs* en = igesnurbsof(k);
     const Nurbsdef& d = en->def;

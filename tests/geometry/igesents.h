@@ -152,8 +152,14 @@ inline hx::hxint igestrimmed(hx::hxint base, hx::hxint outer, const std::vector<
   igesdirset(base, igesdw::referenced, 1);
   return e;
 }
-// A parameter-space loop through the points: its 142.
-inline hx::hxint igesploop(const std::vector<hx::Vec3>& p) { return igescos(igespolyline(p), 0); }
+// A loop in parameters is a closed curve, as IGES writes them: the first
+// point repeated last when it is not.
+inline std::vector<hx::Vec3> closedpts(std::vector<hx::Vec3> p) {
+  if (!p.empty() && hx::norm(p.back() - p.front()) > 0.0) p.push_back(p.front());
+  return p;
+}
+// A parameter-space loop through the points, closed: its 142.
+inline hx::hxint igesploop(const std::vector<hx::Vec3>& p) { return igescos(igespolyline(closedpts(p)), 0); }
 inline hx::hxint igesmloop(const std::vector<hx::Vec3>& p) { return igescos(0, igespolyline(p)); }
 // The plane x = 2u, y = 3v, z = 1 over [0, 1]^2: a ruled surface (118)
 // between two lines.

@@ -238,7 +238,7 @@ struct Trimsurfs : hxtest::Srfsession {
   };
   static hxint loopof(const Trimloop& l) {
     if (l.par.empty() && l.model.empty()) return 0;
-    return hxtest::igescos(l.par.empty() ? 0 : hxtest::igespolyline(l.par),
+    return hxtest::igescos(l.par.empty() ? 0 : hxtest::igespolyline(hxtest::closedpts(l.par)),
                            l.model.empty() ? 0 : hxtest::igespolyline(l.model));
   }
   // The bowl (lifted in its entity frame) trimmed by the loops, in a file
