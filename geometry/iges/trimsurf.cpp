@@ -570,10 +570,11 @@ hxint plntrim(hxint e, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& 
   }
   if (!(ext[1] > ext[0]) || !(ext[3] > ext[2])) return trimbadcurve;
   // The loops cleaned in the plane's own frame, one section each (the
-  // polylines keep no member breaks); a corner loop cut is reported.
+  // polylines keep no member breaks); a corner loop cut from the outer one
+  // is reported.
   static constexpr double same[4] = {0.0, 1.0, 0.0, 1.0};
   for (std::size_t k = 0; k < loops.size(); ++k)
-    if (cleanloop(loops[k], {}, same, true) != 0) {
+    if (cleanloop(loops[k], {}, same, true) != 0 && k == 0) {
       putmsgtext(" warning - trimming curves crosses itself near cusp of bounded plane " + fmti(e, 6));
       putmsgtext(" ");
     }
