@@ -261,7 +261,7 @@ bool curvedomain(const Igessurf& s, Curvedomain& d) {
 // The loop l cleaned (bndunloop2d, or bndcross2d when cross is set) in
 // the unit square of the window r (umin, umax, vmin, vmax): closed by a
 // repeat of its first point, in the sections its maker gave (one section
-// when they do not fit the loop); the crossing flag.
+// when it gave none); the crossing flag.
 hxint cleanloop(std::vector<Uvpt>& l, const std::vector<hxint>& secs, const double r[4], bool cross) {
   const double su = r[1] - r[0], sv = r[3] - r[2];
   if (l.size() < 2 || !(su > 0.0) || !(sv > 0.0)) return 0;
@@ -271,9 +271,7 @@ hxint cleanloop(std::vector<Uvpt>& l, const std::vector<hxint>& secs, const doub
   hxint n = static_cast<hxint>(x.size());
   std::vector<hxint> S = secs;
   if (!S.empty() && S.back() == n - 1) S.back() = n;  // the closing point added
-  bool fits = S.size() >= 2 && S.front() == 1 && S.back() == n;
-  for (std::size_t k = 1; fits && k < S.size(); ++k) fits = S[k] > S[k - 1];
-  if (!fits) S = {1, n};
+  if (S.empty()) S = {1, n};
   hxint ns = static_cast<hxint>(S.size()), flag = 0;
   if (cross) bndcross2d(x, y, n, S, ns, flag);
   else bndunloop2d(x, y, n, S, ns, flag);

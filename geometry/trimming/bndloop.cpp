@@ -154,7 +154,7 @@ bool foot(const Cleanloop& L, hxint p, hxint a, hxint b, double& fx, double& fy)
 // reach the next corner.
 int walk(Cleanloop& L, hxint first, hxint last, double tol, bool tosection, hxint k) {
   for (hxint i = first; i <= last && i <= L.n - 1; ++i) {
-    if (tosection && i > L.S[at(k + 1)] - 1) break;
+    if (tosection && (k + 1 > L.ns || i > L.S[at(k + 1)] - 1)) break;
     const hxint prev = i == 1 ? L.n - 1 : i - 1;
     if (!(L.dist(i, prev) <= tol)) continue;
     const hxint prev2 = prev - 1 < 1 ? L.n - 1 : prev - 1, next = i + 1 >= L.n ? 1 : i + 1;
@@ -194,7 +194,11 @@ int walk(Cleanloop& L, hxint first, hxint last, double tol, bool tosection, hxin
 void bndclean(std::vector<double>& x, std::vector<double>& y, hxint& n, std::vector<hxint>& S, hxint& ns,
               hxint& flag, const Cleanset& set) {
   flag = 0;
-  if (n < 2 || ns < 2) return;
+  if (n < 2 || static_cast<hxint>(x.size()) < n || static_cast<hxint>(y.size()) < n) return;
+  // Sections that do not fit the loop make it one section.
+  bool fits = ns >= 2 && static_cast<hxint>(S.size()) >= ns && S[0] == 1 && S[at(ns)] == n;
+  for (hxint k = 2; fits && k <= ns; ++k) fits = S[at(k)] > S[at(k - 1)];
+  if (!fits) S = {1, n}, ns = 2;
   Cleanloop L{x, y, n, S, ns, set};
   L.close();
   double box[4] = {bigreal, -bigreal, bigreal, -bigreal};

@@ -33,6 +33,8 @@ void bndsecdel(std::vector<hxint>& S, hxint& ns, hxint a);
 // from a cosine of 0.9999, bndunloop2d walks only the points inside the
 // sections (corners stay) and takes spikes from 0.999995. The tolerance
 // of short segments is 1e-5 "getol" times the box of the corner points.
+// Sections that do not fit the loop (not ascending from 1 to n) are taken
+// as one.
 void bndcross2d(std::vector<double>& x, std::vector<double>& y, hxint& n, std::vector<hxint>& S, hxint& ns,
                 hxint& flag);
 void bndunloop2d(std::vector<double>& x, std::vector<double>& y, hxint& n, std::vector<hxint>& S, hxint& ns,

@@ -174,6 +174,14 @@ TEST(Bndloop, TheCleanUpCutsCornerLoopsAndSweepsAndWalksTheLoop) {
     EXPECT_EQ(l.y, c.want.y) << c.what;
     EXPECT_EQ(l.S, c.want.S) << c.what;  // the end marker always n
   }
+  // Sections that do not fit the loop make it one section.
+  Secloop bad = secloop({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}});
+  bad.S = {1, 3, 9};
+  hxint bn = 5, bns = 3, bflag = -1;
+  bndunloop2d(bad.x, bad.y, bn, bad.S, bns, bflag);
+  EXPECT_EQ(bns, 2);
+  EXPECT_EQ(bad.S, (std::vector<hxint>{1, 5}));
+  EXPECT_EQ(bn, 5);
   // Where every segment is short a loop of five points is walked and
   // shortened; the four-point one above was not.
   const double g0 = geomset().getol;
