@@ -42,8 +42,8 @@ struct Cleanloop {
   double Y(hxint k) const { return y[at(k)]; }
   void put(hxint k, double u, double v) { x[at(k)] = u, y[at(k)] = v; }
   void remove(hxint a) {
-    listdelb(x, n, a);
-    listdelb(y, n, a);
+    if (set.inner) listdelb(x, n, a), listdelb(y, n, a);
+    else listdel(x, n, a), listdel(y, n, a);
     bndsecdel(S, ns, a);
     --n;
   }

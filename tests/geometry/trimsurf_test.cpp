@@ -494,6 +494,18 @@ TEST_F(Trimsurfs, ATrimmedOtherSurfaceAndABoundedPlaneAreMaskedPatches) {
   EXPECT_FALSE(has(out, "near cusp")) << out;
   EXPECT_EQ(srftype(21), stype::igesplane) << out;
   EXPECT_TRUE(has(out, " warning - cannot resolve trimmed surface\n   substituting the untrimmed surface\n")) << out;
+  // A hole whose ends overshoot at its corner (0.5, 0.5) loses the little
+  // loop without a word.
+  Igesplane holed = pl;
+  holed.trimmed = true, holed.bounded = false;
+  holed.loops = {pl.loops[0], addcurve({{0.4, 0.5, 0}, {1.5, 0.5, 0}, {1.5, 1.5, 0}, {0.5, 1.5, 0}, {0.5, 0.4, 0}})};
+  igestabpush(igesplane, 12, 1);
+  geometry::igesplanes[12] = holed;
+  out = file("sd 22 igesp 6 ;\n");
+  ASSERT_EQ(srftype(22), 15) << out;
+  EXPECT_FALSE(has(out, " warning -")) << out;
+  p = project(22, {0.45, 0.47, 6.0}, st);
+  EXPECT_NEAR(norm(p - Vec3{0.45, 0.47, 5.0}), 0.0, 1e-9) << p.x << " " << p.y;
 }
 
 // The parameter-space curves of another IGES surface refer to a domain
