@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runmode.h"
@@ -16,6 +17,7 @@
 #include "geometry/curves/crv3dcmd.h"
 #include "geometry/iges/igesplanes.h"
 #include "geometry/iges/igessurfs.h"
+#include "geometry/iges/igescrveval.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igesfile.h"
 #include "geometry/iges/igestables.h"
@@ -136,11 +138,14 @@ bool savesurfaces(hxint kind, bool (*made)(hxint)) {
   return true;
 }
 
+// The 3D curves made from one IGES curve each, one block for each placement
+// of every entity: its points and box.
 bool savecurves() {
   const double origin[3] = {0, 0, 0}, id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   std::vector<double> placements;
-  for (hxint i = 1; i <= igestables.lastproper[igescurve - 1]; ++i) {
+  for (hxint i = 1; i <= igescount(igescurve); ++i) {
     const Igesentry& e = igesentry(igescurve, i);
+    if (e.placement != 1) continue;
     const hxint p = igesxfchain(i, igescurve, origin, id, placements);
     for (hxint k = 1; k <= p; ++k) {
       for (hxint j = 1; j <= crv3dtab.crv3dcount; ++j) {
@@ -291,18 +296,37 @@ Handled igespd(Gctx& c) {
                        c);
 }
 
+// The curve record of a conversion's transformation (the matrix by rows,
+// then the translation).
+Crvxform crvxformof(const double* xf) {
+  Crvxform rec;
+  std::copy(xf, xf + 9, rec.m);
+  std::copy(xf + 9, xf + 12, rec.t);
+  return rec;
+}
+
+// Room for the 3D curves of a file, made at once so that the curves do not
+// move the arrays one by one: 320 point words for each placement to be
+// made, a record and a segment for each entry.
+void crvroom(hxint placements, hxint entries) {
+  const std::pair<hxint, hxint> need[] = {
+      {wa::c3ddata, 320 * placements}, {wa::c3dptr, crv3dwords * entries}, {wa::compcurves, crvsegwords * entries}};
+  for (const auto& [a, w] : need) {
+    const hxint len = walen(a);
+    waensure(a, len + w);
+    waensure(a, len);
+  }
+}
+
 // IGES curve entries first..last as the 3D curves numbered from c on, made
 // by the 3D curve commands with the transformation of the conversion: each
-// curve started by "igescd", then made from its entry by kind ("igcs" for
-// a range, "igcsa" for the curves of a file read by "iges").
-void convertcurves(hxint first, hxint last, hxint c, Wordview kind) {
-  Crvxform rec;
-  for (int k = 0; k < 9; ++k) rec.m[k] = igesstate.xform[k];
-  for (int k = 0; k < 3; ++k) rec.t[k] = igesstate.xform[9 + k];
+// curve started by "igescd", then made from its entry by "igcs".
+void convertcurves(hxint first, hxint last, hxint c) {
+  Crvxform rec = crvxformof(igesstate.xform);
   for (hxint i = first; i <= last; ++i, ++c) {
     hxint st = 0;
     (void)crv3dcmd(Wordview("igescd  ", 8), c, 0, rec, 0, st);
-    (void)crv3dcmd(kind, i, 0, rec, 0, st);
+    (void)crv3dcmd(Wordview("igcs    ", 8), i, 0, rec, 0, st);
   }
 }
 
@@ -322,7 +346,7 @@ Handled igescd(Gctx&) {
     return Handled::redraw;
   }
   if (!conversionxform(false)) return Handled::taken;
-  convertcurves(f, l, cn, Wordview("igcs    ", 8));
+  convertcurves(f, l, cn);
   return Handled::redraw;
 }
 
@@ -363,11 +387,24 @@ Handled iges(Gctx& c) {
     if (found == 1) c.referenced = 1;
     s = satadd(s, m - f + 1);
   }
-  // The curves, numbered from cn on in the order of their entries.
+  // The curves, numbered from cn on in the order of their entities; a
+  // curve that another entity uses (a composite's member, a trimming curve)
+  // is not made but keeps its number, and the further placements go to the
+  // numbers reserved after the file's curves.
   if (brought(igescurve) > 0) {
     igescrvnumset(cn);
-    const hxint f = first[igescurve - 1];
-    convertcurves(f, igesdistinct(igescurve, f, last[igescurve - 1]), cn, Wordview("igcsa   ", 8));
+    const hxint f = first[igescurve - 1], l = last[igescurve - 1];
+    const hxint m = igesdistinct(igescurve, f, l);
+    crvroom(m - f + 1 + igesinstcount(igescurve, f, l), l - f + 1);
+    Crvxform rec = crvxformof(igesstate.xform);
+    for (hxint i = f; i <= m; ++i, cn = satadd(cn, 1)) {
+      hxint used = 0;
+      igesentword(i, used);
+      if (used != 0) continue;
+      hxint st = 0;
+      (void)crv3dcmd(Wordview("igescd  ", 8), cn, 0, rec, 0, st);
+      (void)crv3dcmd(Wordview("igcs    ", 8), i, 0, rec, 0, st);
+    }
   }
   if (igesdirstate.labelson == 1) surfnameindex();
   return Handled::redraw;

@@ -48,7 +48,7 @@ void rmseg(Crvcall&) { crv3drmseg(); }
 
 constexpr Crvkey keys[] = {
     {"apcurd", apcurd, false},   {"curd", curd, false},       {"igescd", igescd, false},
-    {"igc", crvigc, true},     {"igcs", crvigcs, true},    {"igcsa", crvigcs, true},
+    {"igc", crvigc, true},     {"igcs", crvigcs, true},    {"igcsa", crvigcsa, true},
     {"contour", crvcontour, true}, {"cpcd", crvcpcd, true},    {"cpcds", crvcpcds, true},
     {"ld2d3d", crvld2d3d, true},  {"intcur", crvintcur, true},  {"3dfunc", crv3dfunc, true},
     {"lp3", crvlp3, true},       {"twsurf", crvtwsurf, true},  {"arc3", crvarc3, true},

@@ -31,9 +31,11 @@ void crvcsp3(Crvcall& c);
 void crvbsp3(Crvcall& c);
 // "3dfunc": the expression curve.
 void crv3dfunc(Crvcall& c);
-// geometry/curves/crviges: "igc"; "igcs" and "igcsa".
+// geometry/curves/crviges: "igc"; "igcs" (every placement) and "igcsa"
+// (the placement of the entry alone).
 void crvigc(Crvcall& c);
 void crvigcs(Crvcall& c);
+void crvigcsa(Crvcall& c);
 // geometry/curves/crvsurf: "se" and "sdedge", "contour", "cpcd", "cpcds".
 void crvsedge(Crvcall& c);
 void crvcontour(Crvcall& c);

@@ -48,7 +48,6 @@ struct Igesentry {
 // The numbering of the definitions made from the tables; the entities and
 // their pointer tables are in the work space (igesdir.h).
 struct Igestables {
-  hxint lastproper[igeskinds] = {};  // the last entity proper of the most recent file
   // The kind counters at the last igesmark.
   hxint marknurbs = 0, markcurves = 0, marksurfs = 0, markplanes = 0, markgroups = 0;
   // The number the next reservation of surface (curve) numbers continues

@@ -16,8 +16,11 @@
 
 #include "core/settings.h"
 #include "core/units.h"
+#include "geometry/curves/crv3dcmd.h"
+#include "geometry/curves/curves3d.h"
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igesfile.h"
+#include "geometry/iges/igestables.h"
 #include "tests/geometry/srfsession.h"
 #include "tests/support/capture.h"
 
@@ -362,6 +365,40 @@ TEST_F(Igesfile, AnOffsetSurfaceTakesTheRangeOfAnIgesSurface) {
   EXPECT_DOUBLE_EQ(P(4, 24), 0.5);
   EXPECT_DOUBLE_EQ(P(4, 25), 2.5);
   EXPECT_EQ(igesentry(igessurf, 2).dirptr, 4);
+}
+
+// A line that a subfigure places twice (entries 1 and 3) beside another
+// (entry 2): "igcs" of entry 1 makes both placements, the second at the
+// number reserved after the file's curves; "igcsa" of entry 3 makes only
+// its own placement on the current curve and reserves nothing.
+TEST_F(Igesfile, IgesCurvesByPlacement) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  igesmark();
+  ASSERT_EQ(readpath(std::string(src) + "/tests/cases/iges-subfigure-curves/sub.igs"), Status::ok);
+  ASSERT_EQ(igescount(igescurve), 3);
+  ASSERT_EQ(igesentry(igescurve, 3).placement, 2);
+  Crvxform rec;
+  hxint err = 0;
+  const auto call = [&](const char* w, hxint n) { (void)crv3dcmd(Wordview(w, 8), n, 0, rec, 0, err); };
+  igescrvnumset(10);
+  call("igescd  ", 10);
+  call("igcs    ", 1);
+  EXPECT_EQ(err, 0);
+  // Curve 10 the first placement, 12 (after 10 and 11 for the two entities)
+  // the second, scaled by 2 and lifted to z = 5.
+  EXPECT_EQ(crv3dpoints(10), (std::vector<double>{0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(crv3dpoints(12), (std::vector<double>{0, 0, 5, 2, 0, 5}));
+  EXPECT_EQ(crv3dgetword(10, crv3dword::igesseq), 1);
+  EXPECT_EQ(crv3dgetword(12, crv3dword::igesseq), 3);
+  EXPECT_EQ(crv3dgetword(12, crv3dword::nsegs), 1);
+  EXPECT_EQ(crv3dtab.crv3dcur, 10);
+  const hxint count = crv3dtab.crv3dcount, next = igestables.nextcrv;
+  call("igescd  ", 20);
+  call("igcsa   ", 3);
+  EXPECT_EQ(crv3dpoints(20), (std::vector<double>{0, 0, 5, 2, 0, 5}));
+  EXPECT_EQ(crv3dtab.crv3dcount, std::max<hxint>(count, 20));
+  EXPECT_EQ(igestables.nextcrv, next);
 }
 
 }  // namespace
