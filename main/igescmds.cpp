@@ -307,13 +307,17 @@ Crvxform crvxformof(const double* xf) {
 
 // Room for the 3D curves of a file, made at once so that the curves do not
 // move the arrays one by one: 320 point words for each placement to be
-// made, a record and a segment for each entry.
+// made, a record and a segment for each entry. Only a head start: nested
+// subfigures can multiply the placements of a small file, so the room is
+// held to roommax words an array and the curves grow the rest themselves.
 void crvroom(hxint placements, hxint entries) {
-  const std::pair<hxint, hxint> need[] = {
-      {wa::c3ddata, 320 * placements}, {wa::c3dptr, crv3dwords * entries}, {wa::compcurves, crvsegwords * entries}};
+  constexpr hxint roommax = 10000000;
+  const std::pair<hxint, hxint> need[] = {{wa::c3ddata, satmul(320, placements)},
+                                          {wa::c3dptr, satmul(crv3dwords, entries)},
+                                          {wa::compcurves, satmul(crvsegwords, entries)}};
   for (const auto& [a, w] : need) {
     const hxint len = walen(a);
-    waensure(a, len + w);
+    waensure(a, len + std::clamp<hxint>(w, 0, roommax));
     waensure(a, len);
   }
 }
