@@ -388,6 +388,11 @@ hxint minimumgrowth(hxint n, hxint h, bool deferred, hxint d, hxint newlen) {
     // grows with the logarithm of the materials, not with their number.
     case wa::matheader:
     case wa::matparams: atleast(2 * (cap / 4)); break;
+    // A named set's header is made by the set commands one at a time, and
+    // the large entry arrays above move with each growth: room for ten more
+    // headers (of 8 and 6 words), or half the room again.
+    case wa::elemsetname: atleast(std::max<hxint>(80, 2 * (cap / 4))); break;
+    case wa::faceset: atleast(std::max<hxint>(60, 2 * (cap / 4))); break;
     case wa::compsurf: h = (h % 1000) * 2000 + 4000; break;
     case wa::surfaces:
     case wa::igesbindir:
