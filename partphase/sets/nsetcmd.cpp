@@ -270,9 +270,13 @@ void nsetcmd() {
   hxint t = 0, status = 0;
   nsetfind(std::string_view(name, 8), t, status);
   std::vector<hxint> members = nsetmembers(std::string_view(name, 8));
-  const Setmesh m = setmesh();
+  // Another set's members need only the count of rows, not the table.
+  const bool byset = wordin(kind, {"s", "set"});
+  Setmesh m;
+  if (byset) m.n = setmeshrows();
+  else m = setmesh();
   Picked p;
-  if (wordin(kind, {"s", "set"})) {
+  if (byset) {
     char second[8];
     if (readword(" name of the second set:", second) != Status::ok) return;
     if (!nodeop(op)) return seterrword(opw, " is an illegal set operator");

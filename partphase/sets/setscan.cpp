@@ -39,10 +39,15 @@ hxint Setmesh::repof(hxint row) const {
   return m >= 1 && m <= nmerged ? rep[static_cast<std::size_t>(m - 1)] : row;
 }
 
+hxint setmeshrows() {
+  const hxint n = mesh.nnode;
+  return n < 1 || walen(wa::work7) < nodecols * n ? 0 : n;
+}
+
 Setmesh setmesh() {
   Setmesh s;
-  const hxint n = mesh.nnode;
-  if (n < 1 || walen(wa::work7) < nodecols * n) return s;
+  const hxint n = setmeshrows();
+  if (n == 0) return s;
   s.n = n;
   s.x.resize(static_cast<std::size_t>(n));
   s.y.resize(static_cast<std::size_t>(n));

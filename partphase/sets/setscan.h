@@ -37,8 +37,10 @@ struct Setmesh {
   // number); 0 for a row out of range.
   hxint repof(hxint row) const;
 };
-// The merged node table as it stands.
+// The merged node table as it stands; its rows alone (0 without a table),
+// for a command that reads no node of it.
 Setmesh setmesh();
+hxint setmeshrows();
 
 // An element of the store's kinds: 1 linear shells, 2 linear bricks, 3
 // quadratic shells, 4 quadratic bricks, 5 2-node beams, 6 3-node beams.
