@@ -8,7 +8,8 @@ c (each node once); the nodes near the plane z = 0 (nodes 1, 3, 5, 7, 13,
 c 15, 19, 21, 25) and near a 3D curve along the x axis (1, 5, 19); the
 c nodes constrained in z ("b") and those with a force of any load curve
 c ("fc" 0, the top); the intersection of the plane's nodes with a list, in
-c the set's order; the nodes of the x axis typed out of order, then put in
+c the set's order; a set less another (1) and within another (3, 4), in
+c its order; the nodes of the x axis typed out of order, then put in
 c the curve's order by "crvnset" (1, 5, 19). A selection word that is none
 c of the selections is an input error.
 lsdyna keyword
@@ -42,6 +43,10 @@ nset fixed = load b dz 1 ;
 nset forced = load fc 0
 nset both = s plane
 nset both ^ l 9 : 5 ;
+nset less = s edit
+nset less - s down
+nset over = s edit
+nset over ^ s down
 nset along = l 19 1 5 ;
 crvnset along 1 3 1
 write

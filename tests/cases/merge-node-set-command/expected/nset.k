@@ -157,9 +157,21 @@ $
 12,0.,0.,0.,0.
 5,7
 $
-$ Node set along   
+$ Node set less    
 $
 *SET_NODE_LIST
 13,0.,0.,0.,0.
+1
+$
+$ Node set over    
+$
+*SET_NODE_LIST
+14,0.,0.,0.,0.
+3,4
+$
+$ Node set along   
+$
+*SET_NODE_LIST
+15,0.,0.,0.,0.
 1,5,19
 *END
