@@ -13,6 +13,7 @@
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/slidedir.h"
 #include "analysis/features/spotwelds.h"
+#include "analysis/features/springdefs.h"
 #include "core/mergedmesh.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -77,9 +78,11 @@ void vd() {
 
 void spd() {
   hxint n = 0;
-  if (!number(" spring/damper definition number:", " error - sping/damper number must be positive",
-              " error - spring/damper number is too large", Mergedmesh::springdefwords, n))
-    return;
+  if (!readintval(" spring/damper definition number:", n)) return;
+  // This one error only ends the command: no input-error report.
+  if (n <= 0) return putmsgtext(" error - sping/damper number must be positive");
+  if (n > wakeyedmax(Mergedmesh::springdefwords))
+    return inputerrtext(" error - spring/damper number is too large");
   setfeatcount(&Featcounts::spd, std::max(featcounts.spd, n));
   waensuremin(wa::springs58, 29 * featcounts.spd);
   spdcmd(n);

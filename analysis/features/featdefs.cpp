@@ -73,12 +73,10 @@ bool arricmd() {
 }
 void planecmd() { notbuilt("boundary plane definitions are"); }
 void vdcmd(hxint) { notbuilt("volume definitions are"); }
-void spdcmd(hxint) { notbuilt("spring and damper definitions are"); }
 void distcmd(hxint) { notbuilt("distribution definitions are"); }
 
 void bsdlist() { putmsgtext(" no beam sections are defined"); }
 void planelist() { putmsgtext(" no boundary planes are defined"); }
-void spdlist() { putmsgtext(" no springs or dampers are defined"); }
 void bsdinfo(hxint n) { putmsgtext(" beam section " + fmti(n, 6) + " is not defined"); }
 
 

@@ -50,14 +50,14 @@ bool symmetryplane(hxint n);
 bool stonewallplane(hxint n);
 
 // The readers of one definition, each called with the definition's room made
-// (sidcmd and sidlist are built in analysis/features/slideifs).
+// (sidcmd and sidlist are built in analysis/features/slideifs, spdcmd and
+// spdlist in analysis/features/springdefs).
 // False when the definition was not stored (the caller gives its number
 // back).
 bool arricmd();
 void planecmd();
 void bsdcmd(hxint n);
 void vdcmd(hxint n);
-void spdcmd(hxint n);
 void sidcmd(hxint n);
 void distcmd(hxint n);
 
@@ -65,7 +65,6 @@ void distcmd(hxint n);
 void bsdlist();
 void planelist();
 void sidlist();
-void spdlist();
 void bsdinfo(hxint n);
 
 // The constraint commands of the named sets.
