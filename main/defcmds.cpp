@@ -8,6 +8,7 @@
 #include "analysis/features/featdefs.h"
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/lsystems.h"
+#include "analysis/features/planes.h"
 #include "core/ioerr.h"
 #include "core/settings.h"
 #include "core/textfmt.h"

@@ -5,6 +5,7 @@
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/lsystems.h"
+#include "analysis/features/planes.h"
 #include "analysis/features/springdefs.h"
 #include "core/settings.h"
 #include "core/workspace.h"

@@ -71,12 +71,10 @@ bool arricmd() {
   notbuilt("load arrival definitions are");
   return false;
 }
-void planecmd() { notbuilt("boundary plane definitions are"); }
 void vdcmd(hxint) { notbuilt("volume definitions are"); }
 void distcmd(hxint) { notbuilt("distribution definitions are"); }
 
 void bsdlist() { putmsgtext(" no beam sections are defined"); }
-void planelist() { putmsgtext(" no boundary planes are defined"); }
 void bsdinfo(hxint n) { putmsgtext(" beam section " + fmti(n, 6) + " is not defined"); }
 
 

@@ -55,7 +55,6 @@ bool stonewallplane(hxint n);
 // False when the definition was not stored (the caller gives its number
 // back).
 bool arricmd();
-void planecmd();
 void bsdcmd(hxint n);
 void vdcmd(hxint n);
 void sidcmd(hxint n);
@@ -63,7 +62,6 @@ void distcmd(hxint n);
 
 // The lists.
 void bsdlist();
-void planelist();
 void sidlist();
 void bsdinfo(hxint n);
 

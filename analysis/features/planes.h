@@ -1,9 +1,9 @@
-// The boundary planes of the "plane" definitions, first form: the table the
-// deck writers read. Each plane has a type word ("symm", "asym", "syf",
+// The boundary planes of the "plane" definitions: the table the deck
+// writers read, its reader and its list. Each plane has a type word ("symm", "asym", "syf",
 // "sph", "ston"), 16 reals (1-3 a point, 4-6 the unit normal, then the
 // stonewall data), a distance tolerance, an orientation kind (0 oblique, 1,
 // 2, 3 normal along x, y, z, 4 the "vector" option) and the count of nodes
-// assigned to it. No command defines a plane yet: the table is empty.
+// assigned to it.
 #pragma once
 
 #include "core/types.h"
@@ -30,6 +30,10 @@ inline Planetable planetable;  // the mutable instance: analysis/ only
 inline const Planetable& planetable = analysis::planetable;
 // The count of nodes that the deck writers assign to plane p.
 inline void setplanenodecount(hxint p, hxint n) { analysis::planetable.plane[p].nodecount = n; }
+// "plan"/"plane": defines one plane; "plinfo": lists the symmetry planes,
+// the stone walls and the symmetry planes with failure.
+void planecmd();
+void planelist();
 // The per-run reset (registered at start-up by analysis/hooks).
 inline void planesreset() { analysis::planetable = Planetable{}; }
 
