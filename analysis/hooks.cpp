@@ -1,6 +1,7 @@
 // What the analysis-code definitions register at start-up: see hooks.h.
 #include "analysis/hooks.h"
 
+#include "analysis/features/arrivals.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/detpoints.h"
 #include "analysis/features/features.h"
@@ -60,6 +61,7 @@ void analysishooks() {
   runreset(nlcrvreset);
   runreset(planesreset);
   runreset(featdefsreset);
+  runreset(arrivalsreset);
   runreset(jointdefsreset);
   runreset(featuresreset);
   runreset(slidedirreset);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/features/arrivals.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/lsystems.h"
@@ -116,15 +117,18 @@ void box() {
 
 void lsbsd() { bsdlist(); }
 
-// "arri": a new load-arrival definition; a definition its reader refuses
-// gives its number back.
+// "arri": a new load-arrival definition, its number kept whatever its
+// options do.
 void arri() {
-  const hxint n = arricount + 1;
-  wasetlenmin(wa::arrtime56, 10 * n);
-  wasetlenmin(wa::arrtime57, 20 * n);
+  if (arrcount >= arrmax)
+    return inputerrtext(" error - too many arrival definitions - must not exceed " +
+                        std::to_string(arrmax));
+  const hxint n = arrcount + 1;
+  wasetlenmin(wa::arrtime56, arrintwords * n);
+  wasetlenmin(wa::arrtime57, arrrealwords * n);
   wacommit();
-  arricount = n;
-  if (!arricmd()) arricount = n - 1;
+  setarrcount(n);
+  arricmd();
 }
 
 constexpr Gcmd commands[] = {
@@ -142,7 +146,6 @@ Gtable deftable() { return commands; }
 void defcmdsreset() {
   mnspairs = Mnspairs{};
   boxlabel.clear();
-  arricount = 0;
 }
 
 }  // namespace hx

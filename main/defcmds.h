@@ -29,8 +29,6 @@ struct Mnspairs {
 inline Mnspairs mnspairs;
 // The label of "box" ("box " and 20 characters of its line; read by nothing).
 inline std::string boxlabel;
-// The number of load-arrival definitions of "arri".
-inline hxint arricount = 0;
 
 // The per-run reset of the state of this file (registered at start-up by
 // main/hooks).

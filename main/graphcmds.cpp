@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/features/arrivals.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "core/settings.h"
@@ -70,13 +71,13 @@ Handled dist(Gctx&) {
     putmsgtext(" error - number must be positive");
     return Handled::taken;
   }
-  if (n > distnumbermax) {
+  if (n > arrmax) {
     inputerrtext(" error - distribution definition number too large - must not exceed " +
-                 std::to_string(distnumbermax));
+                 std::to_string(arrmax));
     return Handled::taken;
   }
-  setdistcount(std::max(distcount(), n));
-  waensuremin(wa::arrtimedist, distwords * distcount());
+  setarrcount(std::max(arrcount, n));
+  waensuremin(wa::arrtimedist, distwords * arrcount);
   if (walen(wa::distrib147) < 1) waensure(wa::distrib147, 1);
   distcmd(n);
   return Handled::taken;

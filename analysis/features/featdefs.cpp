@@ -29,7 +29,6 @@ void notbuilt(std::string_view what) {
 }  // namespace
 
 void setfeatcount(hxint Featcounts::*count, hxint n) { analysis::featcounts.*count = n; }
-void setdistcount(hxint n) { analysis::featcounts.dist = n; }
 void setlcdcount(hxint n) { analysis::nlcrv = n; }
 
 namespace {
@@ -67,12 +66,7 @@ bool spdpdefined(hxint n) {
 bool syfplane(hxint n) { return planekind(n, "syf"); }
 bool symmetryplane(hxint n) { return planekind(n, "symm"); }
 bool stonewallplane(hxint n) { return planekind(n, "ston"); }
-bool arricmd() {
-  notbuilt("load arrival definitions are");
-  return false;
-}
 void vdcmd(hxint) { notbuilt("volume definitions are"); }
-void distcmd(hxint) { notbuilt("distribution definitions are"); }
 
 void bsdlist() { putmsgtext(" no beam sections are defined"); }
 void bsdinfo(hxint n) { putmsgtext(" beam section " + fmti(n, 6) + " is not defined"); }

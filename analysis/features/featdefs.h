@@ -12,11 +12,12 @@ namespace hx {
 // The counts of the numbered definitions: beam sections (110 words a record
 // in array beamxsect), volumes (1 word in volint, 18 in volreal), springs
 // and dampers (29 words in springs58), sliding interfaces (95 in
-// slideif26), bulk fluids (3 in bulkfluid), distribution definitions (5 in
-// arrtimedist) and local coordinate systems (13 in lcsystems). The load
-// curves' count is nlcrv (analysis/features/loadcurves.h).
+// slideif26), bulk fluids (3 in bulkfluid) and local coordinate systems (13
+// in lcsystems). The load curves' count is nlcrv
+// (analysis/features/loadcurves.h), the distributions' arrcount
+// (analysis/features/arrivals.h).
 struct Featcounts {
-  hxint bsd = 0, vd = 0, spd = 0, sid = 0, bfd = 0, dist = 0, lsys = 0;
+  hxint bsd = 0, vd = 0, spd = 0, sid = 0, bfd = 0, lsys = 0;
 };
 namespace analysis {
 inline Featcounts featcounts;  // the mutable instance: analysis/ only
@@ -24,12 +25,6 @@ inline Featcounts featcounts;  // the mutable instance: analysis/ only
 inline const Featcounts& featcounts = analysis::featcounts;
 // One count (&Featcounts::bsd ...).
 void setfeatcount(hxint Featcounts::*count, hxint n);
-inline hxint distcount() { return featcounts.dist; }
-void setdistcount(hxint n);
-// The highest distribution definition number: arrtimedist holds every
-// definition up to the highest number given, distwords words each.
-inline constexpr hxint distwords = 5;
-inline constexpr hxint distnumbermax = wakeyedmax(distwords);
 // The load curves' count (headers of 16 words in lcptr).
 void setlcdcount(hxint n);
 
@@ -52,13 +47,9 @@ bool stonewallplane(hxint n);
 // The readers of one definition, each called with the definition's room made
 // (sidcmd and sidlist are built in analysis/features/slideifs, spdcmd and
 // spdlist in analysis/features/springdefs).
-// False when the definition was not stored (the caller gives its number
-// back).
-bool arricmd();
 void bsdcmd(hxint n);
 void vdcmd(hxint n);
 void sidcmd(hxint n);
-void distcmd(hxint n);
 
 // The lists.
 void bsdlist();

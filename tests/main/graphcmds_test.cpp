@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/features/arrivals.h"
 #include "analysis/features/featdefs.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -136,24 +137,31 @@ TEST_F(Graphwords, DistributionFunctions) {
 
 TEST_F(Graphwords, DefinitionNumbersAreHeldToWhatTheTablesTake) {
   Session s;
-  const hxint dist = distcount(), len54 = walen(wa::distrib54), len146 = walen(wa::arrtimedist);
+  const hxint dist = arrcount, len54 = walen(wa::distrib54), len146 = walen(wa::arrtimedist);
   std::string out = every(s, "ndd 1e20 ndlp 0 1 1 2 ;\nndd " + std::to_string(ndfnumbermax + 1) +
-                                 "\ndist 1e20\ndist " + std::to_string(distnumbermax + 1));
+                                 "\ndist 1e20\ndist " + std::to_string(arrmax + 1));
   EXPECT_NE(out.find(" error - nodal distribution function number too large - must not exceed " +
                      std::to_string(ndfnumbermax)),
             std::string::npos);
   EXPECT_NE(out.find(" error - distribution definition number too large - must not exceed " +
-                     std::to_string(distnumbermax)),
+                     std::to_string(arrmax)),
             std::string::npos);
   // Nothing counted, nothing grown.
   EXPECT_EQ(ndfcount, 0);
-  EXPECT_EQ(distcount(), dist);
+  EXPECT_EQ(arrcount, dist);
   EXPECT_EQ(walen(wa::distrib54), len54);
   EXPECT_EQ(walen(wa::arrtimedist), len146);
   // The highest number is taken.
   out = every(s, "ndd " + std::to_string(ndfnumbermax) + " ndlp 0 1 1 2 ;");
   EXPECT_EQ(ndfcount, ndfnumbermax);
   EXPECT_EQ(waint(wa::distrib54, ndfwords * (ndfnumbermax - 1) + 3), 2);
+  // "dist" raises the arrivals' count; "arri" takes no number beyond it.
+  out = every(s, "dist " + std::to_string(arrmax) + " gauss 1 0 1\narri 1 ;");
+  EXPECT_EQ(arrcount, arrmax);
+  EXPECT_NE(out.find(" error - too many arrival definitions - must not exceed " + std::to_string(arrmax)),
+            std::string::npos) << out;
+  EXPECT_EQ(waint(wa::arrtimedist, distwords * (arrmax - 1) + 1), 1);
+  EXPECT_LT(walen(wa::arrtime57), arrrealwords * arrmax);
 }
 
 }  // namespace graphcmdstest

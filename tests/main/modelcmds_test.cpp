@@ -18,6 +18,7 @@
 #include "main/bbcmds.h"
 #include "main/defcmds.h"
 #include "main/globalcmds.h"
+#include "analysis/features/arrivals.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "partphase/sets/namedsets.h"
@@ -139,9 +140,10 @@ TEST(Defcmds, PairsReferencesParametersAndFiles) {
   one(s, "edgefile " + s.path("missing.edge"));
   EXPECT_FALSE(unitisopen(edgeunit));
   EXPECT_TRUE(edgefilename.empty());
-  // A refused load arrival gives its number back.
-  one(s, "arri 1 2 3");
-  EXPECT_EQ(arricount, 0);
+  // A load arrival takes the next number, and keeps it.
+  one(s, "arri 1 ;");
+  EXPECT_EQ(arrcount, 1);
+  EXPECT_EQ(waint(wa::arrtime56, 1), 1);
   one(s, "lsys 0");
   EXPECT_TRUE(said(s, " error - system definition number must be positive"));
   one(s, "lsys 2 mx 1 my 2 mz 3 ;");
