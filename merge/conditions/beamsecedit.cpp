@@ -42,7 +42,7 @@ constexpr int orientnode = 3, thick = 5, release = 9, offsets = 11, ldp = 17, or
 constexpr hxint secthick = 1, secrelease = 11, secoffsets = 13;
 
 // Element-set kinds of the two beam orders.
-constexpr hxint beam2kind = 5, beam3kind = 6;
+constexpr hxint beam2kind = ekind::beam2, beam3kind = ekind::beam3;
 
 // The option values of one command: the property words (beamprop) unset
 // until given, the twelve release flags and the geometry option -1 until

@@ -34,7 +34,7 @@ void putrecord(const hxint rec[10]) {
 }
 
 // The store's element kinds read here.
-constexpr hxint shellkind = 1, brickkind = 2, beamkind = 5;
+constexpr hxint shellkind = ekind::shell4, brickkind = ekind::brick8, beamkind = ekind::beam2;
 
 // The members of kind k of set `set` as marks by element number (from 1)
 // over the count elements of the kind; numbers outside 1..count are not

@@ -33,7 +33,7 @@ void material() {
   if (m > matnumbermax) return putmsgtext(" warning - material number too large - no action taken");
   hxint set = 0;
   esetfind(std::string_view(name, 8), set);
-  if (esetnonein(set, {1, 2, 3, 4, 5, 6}, "")) return;
+  if (esetnonein(set, {ekind::shell4, ekind::brick8, ekind::shell8, ekind::brick20, ekind::beam2, ekind::beam3}, "")) return;
   if (const hxint was = matnums.maxmatno; m > was) {
     // The new materials are zero, and shown.
     raisemaxmatno(m);

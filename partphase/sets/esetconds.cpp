@@ -26,7 +26,7 @@ void cfxsd(hxint set) {
   std::array<char, 80> name;
   name.fill(' ');
   if (readname(" Name of subdomain:", name) != Status::ok) return;
-  if (esetnonein(set, {2}, "brick") || mesh.nbrick8 < 1) return;
+  if (esetnonein(set, {ekind::brick8}, "brick") || mesh.nbrick8 < 1) return;
   hxint n = 80;
   while (n > 0 && name[static_cast<std::size_t>(n - 1)] == ' ') --n;
   if (n > 77) {
@@ -36,7 +36,7 @@ void cfxsd(hxint set) {
   hxint packed[flowlabelnamewords];
   packtext(name.data(), n, packed, flowlabelnamewords);
   const hxint entry = flowlabelentry(packed, flowlabelsubdomain);
-  for (const hxint b : esetkindmembers(set, 2)) {
+  for (const hxint b : esetkindmembers(set, ekind::brick8)) {
     const hxint rec[10] = {b, entry, 0, 0, 0, 0, nckind::subdomain, 0, 0, 0};
     put(rec);
     flowlabelcount(entry, 1);
@@ -46,8 +46,8 @@ void cfxsd(hxint set) {
 void chz(hxint set) {
   hxint mat = 0;
   if (!readintval(" material number:", mat)) return;
-  if (esetnonein(set, {1}, "shell") || mesh.nshell4 < 1) return;
-  for (const hxint s : esetkindmembers(set, 1)) {
+  if (esetnonein(set, {ekind::shell4}, "shell") || mesh.nshell4 < 1) return;
+  for (const hxint s : esetkindmembers(set, ekind::shell4)) {
     // All four edges of shell s.
     const hxint rec[10] = {0, s, mat, 1, 0, 0, nckind::onshell, 0, 0, 0};
     put(rec);

@@ -41,6 +41,9 @@ namespace hx {
 // shell faces, 2 linear brick faces, 3 quadratic shell faces, 4 quadratic
 // brick faces.
 inline constexpr hxint esetkinds = 6;
+namespace ekind {
+inline constexpr hxint shell4 = 1, brick8 = 2, shell8 = 3, brick20 = 4, beam2 = 5, beam3 = 6;
+}  // namespace ekind
 inline constexpr hxint fsetkinds = 4;
 
 // The highest set number of each store (1: no set yet), and the deepest
