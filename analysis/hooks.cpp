@@ -2,6 +2,7 @@
 #include "analysis/hooks.h"
 
 #include "analysis/features/arrivals.h"
+#include "analysis/features/beamsects.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/detpoints.h"
 #include "analysis/features/features.h"
@@ -61,6 +62,7 @@ void analysishooks() {
   runreset(nlcrvreset);
   runreset(planesreset);
   runreset(featdefsreset);
+  runreset(bsd::blocksreset);
   runreset(arrivalsreset);
   runreset(jointdefsreset);
   runreset(featuresreset);

@@ -49,13 +49,15 @@ void bsd() {
     return;
   const hxint have = featcounts.bsd;
   if (n > have) {
-    waensure(wa::beamxsect, 110 * n);
+    waensure(wa::beamxsect, bsd::recwords * n);
     for (hxint r = have + 1; r <= n; ++r) {
-      const hxint at = 110 * (r - 1);
-      for (hxint w = 1; w <= 110; ++w) {
-        const double v = w == 11 || w == 12 ? 0.0 : w == 57 ? -1.51 : -3.16e18;
-        wasetreal(wa::beamxsect, at + w, v);
-      }
+      // All unset but the release flags (integer 0) and the kind, never
+      // named.
+      const hxint at = bsd::recwords * (r - 1);
+      for (hxint w = 1; w <= bsd::recwords; ++w) wasetreal(wa::beamxsect, at + w, bsd::unset);
+      wasetint(wa::beamxsect, at + 11, 0);
+      wasetint(wa::beamxsect, at + 12, 0);
+      wasetreal(wa::beamxsect, at + 57, bsd::unnamed);
     }
     setfeatcount(&Featcounts::bsd, n);
   }

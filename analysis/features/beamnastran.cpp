@@ -2,6 +2,7 @@
 // rods, tubes, curved beams, pipes and cables, their stations along the
 // beam, the lumped areas of the uniform beam and the release flags of the
 // two ends. See beamsects.h.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -138,12 +139,13 @@ bool spcsd(Work& work) {
   double x = 0.0;
   if (!readrealval(" relative position along beam:", x)) return false;
   hxint t = 0;
-  for (hxint q = 1; q <= work.stations && t == 0; ++q)
+  const hxint have = std::min(work.stations, maxstations);
+  for (hxint q = 1; q <= have && t == 0; ++q)
     if (std::abs(stationget(work, stationitems * (q - 1) + 1) - x) < 1e-5) t = q;
-  if (t == 0) t = work.stations + 1;
+  if (t == 0) t = have + 1;
   // The block holds ten stations: an eleventh would run past it.
   if (t > maxstations) {
-    inputerrtext(" error - more than" + fmti(maxstations, 3) + " stations in a beam section");
+    inputerrtext(" error - too many items in the list");
     return false;
   }
   const hxint at = stationitems * (t - 1);
@@ -264,7 +266,7 @@ bool abcstation(const Section& s, const Work& work, hxint k) {
 }
 
 bool threestations(const Section& s, Work& work) {
-  if (!(s.get(57) == 32.0 && work.block >= 0)) {
+  if (!(s.get(57) == 32.0 && blockwords(work.block) == abcwords)) {
     s.set(57, 32.0);
     work.block = newblock(abcwords);
   }
@@ -320,9 +322,6 @@ bool nastrankind(const Section& s, Work& work, const char* w) {
   for (const Nastran& n : nastrans)
     if (wordis(w, n.word)) code = n.code;
   if (code == 32) return threestations(s, work);
-  // The three-station block is 90 words long: the stations of the other
-  // kinds, 150 words, go into a block of their own.
-  if (s.get(57) == 32.0 && (code == 11 || code == 13 || code == 15)) work.block = -1;
   s.set(57, static_cast<double>(code));
   auto simple = [&](std::span<const Option> options, std::span<const Multi> multis) {
     return [&s, options, multis](const char* o) {

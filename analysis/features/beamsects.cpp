@@ -5,6 +5,8 @@
 #include "analysis/features/beamsects.h"
 
 #include <cmath>
+#include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,10 +22,16 @@ namespace hx {
 namespace bsd {
 
 double Section::get(hxint w) const { return wareal(wa::beamxsect, recwords * (n - 1) + w); }
+hxint Section::getint(hxint w) const { return waint(wa::beamxsect, recwords * (n - 1) + w); }
 void Section::set(hxint w, double v) const { wasetreal(wa::beamxsect, recwords * (n - 1) + w, v); }
 void Section::setint(hxint w, hxint v) const { wasetint(wa::beamxsect, recwords * (n - 1) + w, v); }
 
-hxint whole(double x) { return static_cast<hxint>(std::trunc(x + 0.5)); }
+hxint whole(double x) {
+  const double t = std::trunc(x + 0.5);
+  constexpr hxint most = std::numeric_limits<hxint>::max();
+  if (!(std::fabs(t) < 9.0e18)) return t < 0.0 ? -most : most;
+  return static_cast<hxint>(t);
+}
 
 Took option(const Section& s, const char* w, std::span<const Option> table) {
   for (const Option& o : table) {
@@ -86,15 +94,29 @@ int answer(std::string_view prompt, std::initializer_list<std::string_view> answ
   return -1;
 }
 
+namespace {
+// The size of every block made in the cross-section data, by its offset.
+std::map<hxint, hxint> blocksizes;
+}  // namespace
+
 hxint newblock(hxint words) {
   const hxint o = walen(wa::beamxdata);
   waensure(wa::beamxdata, o + words);
   for (hxint k = 1; k <= words; ++k) wasetreal(wa::beamxdata, o + k, unset);
+  blocksizes[o] = words;
   return o;
 }
 
+hxint blockwords(hxint offset) {
+  const auto it = blocksizes.find(offset);
+  if (it == blocksizes.end() || it->second > walen(wa::beamxdata) - offset) return 0;
+  return it->second;
+}
+
+void blocksreset() { blocksizes.clear(); }
+
 bool readlist(Work& work, std::span<const Column> row, bool curve) {
-  if (work.list < 0) {
+  if (blockwords(work.list) != listwords) {
     work.list = newblock(listwords);
     // The divisions and the last column read as zero.
     for (hxint k = 276; k <= 300; ++k) wasetreal(wa::beamxdata, work.list + k, 0.0);
@@ -116,7 +138,7 @@ bool readlist(Work& work, std::span<const Column> row, bool curve) {
     }
     // A column holds 25 rows: a longer list would run into the next one.
     if (r > listrows) {
-      inputerrtext(" error - more than" + fmti(listrows, 3) + " rows in a cross section list");
+      inputerrtext(" error - too many items in the list");
       return false;
     }
     for (const Column& c : row) {
@@ -131,7 +153,7 @@ bool readlist(Work& work, std::span<const Column> row, bool curve) {
 double stationget(const Work& work, hxint w) { return wareal(wa::beamxdata, work.block + w); }
 void stationset(const Work& work, hxint w, double v) { wasetreal(wa::beamxdata, work.block + w, v); }
 void stationblock(Work& work) {
-  if (work.block >= 0) return;
+  if (blockwords(work.block) == stationwords) return;
   work.block = newblock(stationwords);
   work.stations = 0;
 }
@@ -228,7 +250,7 @@ void bsdcmd(hxint n) {
   if (s.get(21) == unset) s.set(21, noblock);
   if (s.get(22) == unset) s.set(22, 0.0);
   if (s.get(23) == unset) s.set(23, noblock);
-  if (s.get(57) == noblock) s.set(57, 0.0);
+  if (s.get(57) == unnamed) s.set(57, 0.0);
   for (const hxint w : {70, 71, 72, 99, 100})
     if (s.get(w) == unset) s.set(w, 0.0);
   Work work;

@@ -23,13 +23,16 @@ inline constexpr hxint listrows = 25;
 inline constexpr hxint stationwords = 150;  // ten stations of 15 items
 inline constexpr hxint stationitems = 15;
 inline constexpr hxint maxstations = 10;
-inline constexpr double unset = -3.16e18, noblock = -1.51;
+// The unset word; the offset of a block a section does not have, and the
+// kind of a record that "bsd" never named (both the whole number -1).
+inline constexpr double unset = -3.16e18, noblock = -1.51, unnamed = -1.51;
 
 // Record n of the section table; words counted from 1. Words 11 and 12
 // (the packed release flags) are integers, all others reals.
 struct Section {
   hxint n;
   double get(hxint w) const;
+  hxint getint(hxint w) const;
   void set(hxint w, double v) const;
   void setint(hxint w, hxint v) const;
 };
@@ -46,7 +49,9 @@ struct Work {
   double settings[5] = {};
 };
 
-// The whole number of a real word: x + 0.5 truncated toward zero.
+// The whole number of a real word: x + 0.5 truncated toward zero; a word
+// beyond the integers (or no number) gives the largest integer of its sign,
+// which no count, offset or field takes.
 hxint whole(double x);
 
 enum class Took { no, yes, end };
@@ -113,13 +118,19 @@ struct Column {
 // count. False when the command ends.
 bool readlist(Work& work, std::span<const Column> row, bool curve);
 // Word w (1..) of the station block, and the block of stationwords words
-// made (all unset) when the section has none; the station count then 0.
+// made (all unset) when the section names none of that size; the station
+// count then 0.
 double stationget(const Work& work, hxint w);
 void stationset(const Work& work, hxint w, double v);
 void stationblock(Work& work);
 // A block of `words` words at the end of the cross-section data, all unset:
-// its offset.
+// its offset. A block is used again only at the size it was made with
+// (blockwords: 0 for an offset where no block was made), so that a list or
+// station written into it never runs into the next block.
 hxint newblock(hxint words);
+hxint blockwords(hxint offset);
+// The per-run reset of the block sizes (registered by analysis/hooks).
+void blocksreset();
 
 // The kind loops, opened from the main loop by their keyword w (the kind
 // code stored as each kind says): true when the main loop goes on.

@@ -68,10 +68,6 @@ bool symmetryplane(hxint n) { return planekind(n, "symm"); }
 bool stonewallplane(hxint n) { return planekind(n, "ston"); }
 void vdcmd(hxint) { notbuilt("volume definitions are"); }
 
-void bsdlist() { putmsgtext(" no beam sections are defined"); }
-void bsdinfo(hxint n) { putmsgtext(" beam section " + fmti(n, 6) + " is not defined"); }
-
-
 void featdefsreset() {
   analysis::featcounts = Featcounts{};
 }

@@ -1,7 +1,7 @@
 // Analysis feature definitions, first form of their readers and lists: the
 // counts of the numbered definitions kept with their tables, and
 // readers of the other definitions that say they are not built yet and
-// take the rest of their command; the lists say that nothing is defined.
+// take the rest of their command.
 #pragma once
 
 #include "core/types.h"
@@ -46,12 +46,15 @@ bool stonewallplane(hxint n);
 
 // The readers of one definition, each called with the definition's room made
 // (sidcmd and sidlist are built in analysis/features/slideifs, spdcmd and
-// spdlist in analysis/features/springdefs).
+// spdlist in analysis/features/springdefs, bsdcmd in
+// analysis/features/beamsects).
 void bsdcmd(hxint n);
 void vdcmd(hxint n);
 void sidcmd(hxint n);
 
-// The lists.
+// The lists. The beam sections' (analysis/features/beamreports): bsdlist
+// one line a section with the name of its kind, bsdinfo section n in full
+// (or one line when it does not exist).
 void bsdlist();
 void sidlist();
 void bsdinfo(hxint n);

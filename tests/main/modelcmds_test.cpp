@@ -300,10 +300,19 @@ TEST(Featcmds, BeamSectionStationBlocks) {
   one(s, "bsd 1 bna1 spcsd 0.5 ; ; ;");
   EXPECT_EQ(block(), abc + 90) << "stations of 15 words never in the 90-word block";
   EXPECT_EQ(walen(wa::beamxdata), abc + 90 + 150);
+  // A kind without stations between keeps the 90-word block named; the
+  // beam's stations after it still take a block of their own.
+  one(s, "bsd 1 bna9 ; bna4 ; ;");
+  const hxint abc2 = block();
+  EXPECT_EQ(walen(wa::beamxdata), abc2 + 90);
+  EXPECT_EQ(wareal(wa::beamxsect, 57), 14.0);
+  one(s, "bsd 1 bna1 spcsd 0.5 ; ; ;");
+  EXPECT_EQ(block(), abc2 + 90);
+  EXPECT_EQ(walen(wa::beamxdata), abc2 + 90 + 150);
   one(s, "bsd 2 cstype 16 cscrv 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11 12 12\n"
          "13 13 14 14 15 15 16 16 17 17 18 18 19 19 20 20 21 21 22 22 23 23 24 24\n"
          "25 25 26 26 ; ; ;");
-  EXPECT_TRUE(said(s, " error - more than 25 rows in a cross section list"));
+  EXPECT_TRUE(said(s, " error - too many items in the list"));
   EXPECT_EQ(wareal(wa::beamxsect, 110 + 20), 0.0);
   // Ten stations fill the block; an eleventh would run past it.
   std::string ten = "bsd 3 bna1";
@@ -313,7 +322,7 @@ TEST(Featcmds, BeamSectionStationBlocks) {
   const hxint third = static_cast<hxint>(std::trunc(wareal(wa::beamxsect, 220 + 23) + 0.5));
   const hxint after = walen(wa::beamxdata);
   one(s, "bsd 3 bna1 spcsd 11 area 11 ; ; ;");
-  EXPECT_TRUE(said(s, " error - more than 10 stations in a beam section"));
+  EXPECT_TRUE(said(s, " error - too many items in the list"));
   EXPECT_EQ(walen(wa::beamxdata), after);
   EXPECT_EQ(wareal(wa::beamxsect, 220 + 22), 10.0);
   EXPECT_EQ(wareal(wa::beamxdata, third + 150 - 15 + 2), 10.0) << "the tenth station's area";
@@ -385,7 +394,7 @@ TEST(Infocmds, EmptyModel) {
                          "siinfo", "spinfo", "bbinfo", "fsetinfo", "esetinfo", "mpcinfo"};
   for (const char* w : words) EXPECT_EQ(one(s, w), Handled::taken) << w;
   EXPECT_EQ(one(s, "bsinfo 2"), Handled::taken);
-  EXPECT_TRUE(said(s, " beam section      2 is not defined"));
+  EXPECT_TRUE(said(s, " No Beam Cross Sections Have Been Defined"));
   Session t;
   setsinit();
   one(t, "nsetinfo");
