@@ -251,6 +251,109 @@ TEST(Deckcases, SlidingInterfaceKeepsTheSidesApart) {
   EXPECT_EQ(d.segsets, (std::set<long>{1, 2}));
 }
 
+// The deck of a case, as the case expects it, read back.
+hxtest::Deck casedeck(const char* src, const std::string& file) {
+  return hxtest::readdeck(hxtest::readfile(std::string(src) + "/tests/cases/" + file));
+}
+
+// The materials whose "*MAT" card the deck has no data for yet (the cards of
+// the plasticity and rigid models are written by another writer): each part
+// of one of them names a material the deck does not define, and nothing
+// else is wrong.
+void onlymissingmaterials(const hxtest::Deck& d, std::size_t count) {
+  EXPECT_EQ(d.errors, std::vector<std::string>(count, "part names a missing material"));
+}
+
+// The session of every feature (the case feature-session-deck): the two
+// curves with their points, the beam rule, the symmetry plane's constraints
+// on the nodes at x = 0, the rigid material's motion on its part and curve,
+// the spring's discrete part; the ABAQUS and ANSYS materials not in it.
+TEST(Deckcases, FeatureSessionReadsBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "feature-session-deck/expected/session.k");
+  onlymissingmaterials(d, 2);
+  EXPECT_EQ(d.curvepoints.at(1), (std::vector<std::array<double, 2>>{{0.0, 0.0}, {2.0, 5.0}}));
+  const auto& sine = d.curvepoints.at(4);
+  ASSERT_EQ(sine.size(), 9u);
+  for (std::size_t k = 0; k < sine.size(); ++k) {
+    EXPECT_DOUBLE_EQ(sine[k][0], 0.25 * static_cast<double>(k));
+    EXPECT_NEAR(sine[k][1], std::sin(std::acos(-1.0) * 0.5 * static_cast<double>(k)), 1e-12);
+  }
+  EXPECT_EQ(d.curves, (std::set<long>{1, 4}));
+  EXPECT_EQ(d.rigidmotions, (std::vector<std::array<long, 4>>{{2, 0, 1, 1}}));
+  EXPECT_EQ(d.parts.size(), 3u);
+  EXPECT_EQ(d.parts.count(6), 1u);
+  EXPECT_EQ(d.mats, (std::set<long>{6}));
+  EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*INTEGRATION_BEAM"), 1);
+  for (const auto& [id, n] : d.nodes) {
+    EXPECT_EQ(n.tc, n.x == 0.0 ? 1 : 0) << "node " << id;
+    EXPECT_EQ(n.rc, n.x == 0.0 ? 5 : 0) << "node " << id;
+  }
+}
+
+// Rigid materials (the case deck-lsdyna-rigid-bodies): five motions of the
+// first body, the one about a vector naming the vector written; the second
+// an inertia part with its mass, centre and tensor, and its three motions.
+TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-rigid-bodies/expected/rigid.k");
+  onlymissingmaterials(d, 2);
+  EXPECT_EQ(d.rigidmotions, (std::vector<std::array<long, 4>>{
+                                {1, 3, 2, 1}, {1, 0, 1, 1}, {1, 0, 3, 2}, {1, 7, 0, 2}, {1, 4, 0, 1},
+                                {2, 0, 1, 1}, {2, 0, 1, 2}, {2, 0, 3, 1}}));
+  EXPECT_EQ(d.vectorrefs, (std::vector<long>{1}));
+  EXPECT_EQ(d.vectors, (std::set<long>{1}));
+  ASSERT_EQ(d.inertias.size(), 1u);
+  const std::vector<double>& in = d.inertias.at(2);
+  ASSERT_EQ(in.size(), 18u);
+  // Centre, mass, no own system; the tensor ixx ixy ixz iyy iyz izz; the
+  // initial velocities.
+  EXPECT_EQ(std::vector<double>(in.begin(), in.begin() + 4), (std::vector<double>{0.0, 0.0, 2.5, 12.5}));
+  EXPECT_EQ(in[4], 0.0);
+  EXPECT_EQ(std::vector<double>(in.begin() + 6, in.begin() + 12), (std::vector<double>{1, 0, 0, 2, 0, 3}));
+  EXPECT_EQ(std::vector<double>(in.begin() + 12, in.end()), (std::vector<double>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(d.parts.size(), 2u);
+}
+
+// The joints of the case merge-joint-definitions: three spherical joints of
+// one repeated definition, a revolute and a planar one, each on the merged
+// nodes its slots were given; the joints never defined are not written.
+TEST(Deckcases, JointsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "merge-joint-definitions/expected/joints.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  using Joint = std::pair<std::string, std::vector<long>>;
+  EXPECT_EQ(d.joints, (std::vector<Joint>{{"*CONSTRAINED_JOINT_SPHERICAL", {1, 27}},
+                                          {"*CONSTRAINED_JOINT_SPHERICAL", {3, 25}},
+                                          {"*CONSTRAINED_JOINT_SPHERICAL", {7, 9}},
+                                          {"*CONSTRAINED_JOINT_REVOLUTE", {1, 27}},
+                                          {"*CONSTRAINED_JOINT_PLANAR", {2, 4}}}));
+}
+
+// The planes of the case deck-lsdyna-planes: the symmetry plane through
+// x = 0 constrains the x translation and the y and z rotations of the nodes
+// on it; the finite moving stone wall under the face x = 1 holds the four
+// nodes of that face, its normal from its point to the head, its friction,
+// its edge and lengths, its mass and speed.
+TEST(Deckcases, PlanesReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-planes/expected/planes.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  for (const auto& [id, n] : d.nodes) {
+    EXPECT_EQ(n.tc, n.x == 0.0 ? 1 : 0) << "node " << id;
+    EXPECT_EQ(n.rc, n.x == 0.0 ? 5 : 0) << "node " << id;
+  }
+  ASSERT_EQ(d.nodesetrefs.size(), 1u);
+  EXPECT_EQ(d.nodesets.at(d.nodesetrefs[0]), (std::vector<long>{5, 6, 7, 8}));
+  for (long n : d.nodesets.at(d.nodesetrefs[0])) EXPECT_EQ(d.nodes.at(n).x, 1.0);
+  EXPECT_EQ(d.walls, (std::vector<std::vector<double>>{
+                         {1, 0, 0, 0, 0, 0, 0.2, 0, 1, 0, 0, 1, 1, 10, 2}}));
+}
+
 // A deck named by a device is written into it, never put in its place:
 // the null device takes it and the run ends normally; the full device
 // refuses it, which is the deck's write error, and the run ends as an
@@ -390,7 +493,11 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
         EXPECT_EQ(d.shells.size(), 4u);
         EXPECT_EQ(d.keywords, (std::vector<std::string>{"*NODE", "*ELEMENT_SHELL_THICKNESS"}));
       }
-      EXPECT_TRUE(d.errors.empty()) << name << ": " << d.errors.front();
+      // The decks of the rigid and plasticity materials lack those cards.
+      if (name == "feature-session-deck/session.k" || name == "deck-lsdyna-rigid-bodies/rigid.k")
+        onlymissingmaterials(d, 2);
+      else
+        EXPECT_TRUE(d.errors.empty()) << name << ": " << d.errors.front();
       long flat = 0;
       for (const auto& [id, e] : d.solids) {
         if (novolume(d, id)) ++flat;

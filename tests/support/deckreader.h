@@ -43,6 +43,10 @@ struct Deck {
   std::map<long, std::array<long, 5>> discretes;               // *ELEMENT_DISCRETE: id, part, nodes, vector
   std::map<long, std::pair<long, std::vector<long>>> beams;   // *ELEMENT_BEAM (_THICKNESS): id, part, nodes
   std::set<long> sdorients;                                    // *DEFINE_SD_ORIENTATION identifiers
+  std::map<long, std::vector<double>> inertias;                // *PART_INERTIA: part, the values of its cards
+  std::vector<std::array<long, 4>> rigidmotions;               // *BOUNDARY_PRESCRIBED_MOTION_RIGID: part, dof, vad, curve
+  std::vector<std::pair<std::string, std::vector<long>>> joints;  // *CONSTRAINED_JOINT_...: kind, nodes
+  std::vector<std::vector<double>> walls;                      // *RIGIDWALL_PLANAR...: the values after card 1
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
   std::vector<std::string> errors;    // what the checks found
@@ -106,7 +110,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   if (!dynain && (lines.empty() || lines.back() != "*END")) d.errors.push_back("no *END last");
   if (dynain && !lines.empty() && (lines.front() == "*KEYWORD" || lines.back() == "*END"))
     d.errors.push_back("a dynain deck with *KEYWORD or *END");
-  long setid = 0, curveid = 0;
+  long setid = 0, curveid = 0, inertiaid = 0;
   std::size_t partline = 0;
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
@@ -325,6 +329,52 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
       continue;
     }
+    if (key == "*BOUNDARY_PRESCRIBED_MOTION_RIGID") {
+      // Part, freedom, kind, curve, scale, vector, death, birth; a motion
+      // about an axis has a second card of two offsets and three bodies.
+      if (f.size() == 5) {
+        for (const std::string& x : f) (void)real(x, d.errors);
+        continue;
+      }
+      if (f.size() != 8) {
+        d.errors.push_back("bad " + key + " card");
+        continue;
+      }
+      std::array<long, 4> m{};
+      for (std::size_t q = 0; q < 4; ++q) m[q] = num(f[q], d.errors);
+      for (std::size_t q = 4; q < 8; ++q)
+        if (q != 5) (void)real(f[q], d.errors);
+      if (const long v = num(f[5], d.errors); v != 0) d.vectorrefs.push_back(v);
+      d.curverefs.push_back(m[3]);
+      d.rigidmotions.push_back(m);
+      continue;
+    }
+    if (key.rfind("*CONSTRAINED_JOINT_", 0) == 0) {
+      // The six nodes of the joint in columns of ten, blank where a kind
+      // needs fewer, the scale of the penalty and the damping.
+      std::vector<std::string> g;
+      for (std::size_t p = 0; p < l.size(); p += 10) {
+        const std::string c = l.substr(p, 10);
+        const auto a = c.find_first_not_of(' ');
+        g.push_back(a == std::string::npos ? "" : c.substr(a, c.find_last_not_of(' ') - a + 1));
+      }
+      if (l.find(',') != std::string::npos) g = f;
+      if (g.size() < 2 || g.size() > 8) {
+        d.errors.push_back("bad " + key + " card");
+        continue;
+      }
+      std::vector<long> nodes;
+      for (std::size_t q = 0; q < 6 && q < g.size(); ++q)
+        if (!g[q].empty())
+          if (const long n = num(g[q], d.errors); n != 0) nodes.push_back(n);
+      for (std::size_t q = 6; q < g.size(); ++q)
+        if (!g[q].empty()) (void)real(g[q], d.errors);
+      if (nodes.size() < 2) d.errors.push_back(key + " with fewer than two nodes");
+      d.noderefs.insert(d.noderefs.end(), nodes.begin(), nodes.end());
+      const auto end = key.find_last_not_of(' ');
+      d.joints.push_back({key.substr(0, end + 1), nodes});
+      continue;
+    }
     if (key == "*DEFINE_VECTOR") {
       if (!f.empty()) d.vectors.insert(num(f[0], d.errors));
       continue;
@@ -332,6 +382,16 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     // Cards whose first field is a node set, or a segment set.
     if (key.rfind("*RIGIDWALL_PLANAR", 0) == 0 || key == "*BOUNDARY_SLIDING_PLANE") {
       if (++partline == 1 && !f.empty()) d.nodesetrefs.push_back(num(f[0], d.errors));
+      if (key.rfind("*RIGIDWALL_PLANAR", 0) != 0) continue;
+      // The wall's tail, head, friction and speed; the finite wall's edge
+      // and lengths; the moving wall's mass and speed.
+      const bool finite = key.find("_FINITE") != std::string::npos;
+      const std::size_t cards = 2 + (finite ? 1 : 0) + (key.find("_MOVING") != std::string::npos ? 1 : 0);
+      const std::size_t want = partline == 2 ? 8 : partline == 3 && finite ? 5 : 2;
+      if (partline == 1) d.walls.emplace_back();
+      else if (partline > cards + 1 || f.size() != want) d.errors.push_back("bad " + key + " card " + std::to_string(partline));
+      else
+        for (const std::string& x : f) d.walls.back().push_back(real(x, d.errors));
       continue;
     }
     if (key == "*BOUNDARY_SYMMETRY_FAILURE" || key == "*INTERFACE_COMPONENT_SEGMENT" ||
@@ -404,8 +464,16 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         pending.clear();
         pendid = 0;
       }
-    } else if (key == "*PART") {
-      if (++partline == 2) {
+    } else if (key == "*PART" || key == "*PART_INERTIA") {
+      // An inertia part's three cards (four with its own coordinate system)
+      // follow the part card: each begins with the part again.
+      if (++partline > 2 && key == "*PART_INERTIA") {
+        if (partline > 6 || (partline < 6 && f.size() != 7 && f.size() != 8)) d.errors.push_back("bad *PART_INERTIA card");
+        if (partline == 3 && !f.empty()) inertiaid = num(f[0], d.errors);
+        auto& v = d.inertias[inertiaid];
+        for (std::size_t q = 1; q < f.size(); ++q) v.push_back(f[q].empty() ? 0.0 : real(f[q], d.errors));
+      }
+      if (partline == 2) {
         std::array<long, 8> p{};
         if (f.size() != 8 && f.size() != 6 && f.size() != 3) d.errors.push_back("part card with " + std::to_string(f.size()) + " fields");
         for (std::size_t q = 0; q < 8 && q < f.size(); ++q) p[q] = num(f[q], d.errors);
@@ -463,6 +531,12 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     if (d.segsets.count(s) == 0) d.errors.push_back("a load names no segment set " + std::to_string(s));
   for (long s : d.partsetrefs)
     if (d.partsets.count(s) == 0) d.errors.push_back("a contact names no part set " + std::to_string(s));
+  for (const auto& m : d.rigidmotions)
+    if (d.parts.count(m[0]) == 0) d.errors.push_back("a rigid motion names no part " + std::to_string(m[0]));
+  for (const auto& [id, v] : d.inertias) {
+    if (d.parts.count(id) == 0) d.errors.push_back("an inertia card names no part " + std::to_string(id));
+    if (v.size() < 18) d.errors.push_back("part " + std::to_string(id) + " without all its inertia cards");
+  }
   for (long p : d.partrefs)
     if (d.parts.count(p) == 0) d.errors.push_back("a staged-construction card names no part " + std::to_string(p));
   for (const auto& [id, p] : d.parts) {
