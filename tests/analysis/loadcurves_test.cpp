@@ -15,6 +15,7 @@
 #include "analysis/features/intrules.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/lsystems.h"
+#include "core/mergedmesh.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -99,6 +100,32 @@ TEST(Loadcurves, FunctionCurvesStepByAddition) {
          p = s.out.find(" error - division by zero", p + 1))
       ++told;
     EXPECT_EQ(told, static_cast<std::size_t>(c.messages));
+  }
+}
+
+// The largest point count follows every curve's count as it is stored: a
+// "flcd" that ends at an error or at the end of its file keeps the points
+// of its segments, and the count that sizes the writers' buffers has them.
+TEST(Loadcurves, LargestCountFollowsEveryStoredCurve) {
+  struct Case {
+    const char* commands;
+    hxint points, largest;
+  };
+  const Case cases[] = {
+      {"flcd 8 sine 3 1 1 lp 0 0 1 1 :", 3, 3},
+      {"flcd 8 sine 5 1 1", 5, 5},
+      {"lcd 2 0 0 1 1 2 2 ;\nflcd 8 sine 4 1 1 cosine 3 1 1 bogus", 7, 7},
+      {"lcd 2 0 0 1 1 2 2 3 3 4 4 5 5 6 6 7 7 ;\nflcd 8 sine 4 1 1", 4, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commands);
+    nlcrvreset();
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(c.commands) + "\n");
+    (void)r.run({"-nogui", "i=case.hx"});
+    ASSERT_TRUE(lcdefined(8)) << r.out;
+    EXPECT_EQ(waint(wa::lcptr, Mergedcurves::curvewords * 7 + Lcw::points), c.points) << r.out;
+    EXPECT_EQ(lcmaxpts, c.largest) << r.out;
   }
 }
 
