@@ -31,8 +31,10 @@ Status setoutfmt(Wordview word) {
     if (readreal(" STL mode:", r, m) != Status::ok) return Status::ok;
     d = m >= 1 && m <= 9 ? codenamed(word, std::string(1, static_cast<char>('0' + m))) : nullptr;
     if (d == nullptr) {
+      // The word was this command's: it goes to no further keyword, which
+      // would only add an unknown-command error to the one message.
       putmsgtext(" error - illegal STL mode");
-      return Status::notmine;
+      return Status::ok;
     }
   } else {
     if (d->caps.has(Cap::quadratic)) {

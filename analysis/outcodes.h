@@ -9,9 +9,10 @@
 namespace hx {
 
 // ok when the word named an output code and the code was stored in
-// parm::outcode and parm::defcode (or the command was abandoned); notmine
-// when it names none, and after an illegal STL mode. "lsdyna"/"lsdyna3d" ask
-// " fixed or keyword:", "stl" asks " STL mode:".
+// parm::outcode and parm::defcode, or the command was abandoned (end of
+// input, an illegal answer, an illegal STL mode, each with the code kept);
+// notmine when it names none. "lsdyna"/"lsdyna3d" ask " fixed or keyword:",
+// "stl" asks " STL mode:".
 Status setoutfmt(Wordview word);
 
 }  // namespace hx

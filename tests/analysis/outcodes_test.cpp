@@ -42,7 +42,7 @@ TEST(Outcodes, NamesAndQuestions) {
       {"lsdyna", "keyword\n", Outcode::lsdyna_keyword, 1},
       {"lsdyna3d", "fixed\n", Outcode::lsdyna_fixed, 1},
       {"stl", "3\n", Outcode::stl3, 1},
-      {"stl", "5\n", Outcode::abaqus, 0},
+      {"stl", "5\n", Outcode::abaqus, 1},  // refused, and no other command's
       {"universa", "", Outcode::universal, 1},  // "universal" arrives cut to 8
       {"viewpoin", "", Outcode::viewpoint, 1},
       {"univ", "", Outcode::abaqus, 0},
