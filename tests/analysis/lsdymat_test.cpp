@@ -9,13 +9,16 @@
 
 #include "analysis/deckdata.h"
 #include "analysis/materials/lsdymat.h"
+#include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/options/dynaopts.h"
 #include "core/matrec.h"
+#include "core/settings.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves/curves2d.h"
 #include "main/runstate.h"
 #include "part/meshcounts.h"
 #include "tests/support/session.h"
@@ -226,6 +229,28 @@ TEST(Mattable, InitAndTheAnsysMaterials) {
   matdroplast();
   EXPECT_EQ(matnums.maxmatno, 4);
   EXPECT_EQ(w(5, 2), 21.0);  // the dropped material's words stay
+}
+
+// After a dropped material the arrays are longer than the highest number: an
+// LS-DYNA material of the dropped number is counted all the same, so the
+// writers reach it.
+TEST(Mattable, LsdynaNumberBeyondADroppedMaterialIsCounted) {
+  hxtest::Session s;
+  parmset(parm::defcode, Outcode::lsdyna_keyword);
+  s.run("3 1 struct e 5 ;\n", [] {
+    setmaxmatno(2);
+    matsize();
+    matadd21();
+    matdroplast();
+    ASSERT_EQ(matnums.maxmatno, 2);
+    setmatcmdword("lsdymats");
+    hxint found = 0;
+    matlsdyna(found);
+    EXPECT_EQ(found, 1);
+  });
+  EXPECT_EQ(matnums.maxmatno, 3);
+  EXPECT_EQ(h(3, 7), 1);
+  EXPECT_EQ(w(3, 21), 5.0);
 }
 
 }  // namespace
