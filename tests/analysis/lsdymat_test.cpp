@@ -413,6 +413,14 @@ TEST(Lsdymodels, RigidMotionsAndInertia) {
   expectleft("lsdymats 1 20 cmo spc 4 7 0 ;", {{1, 53, 111000}});
 }
 
+// A material's colour is the pictures' own: "set mcolor" in the merge phase
+// leaves the failure words (176 to 178) that the common keywords gave.
+TEST(Lsdymat, ColourKeepsTheFailureWords) {
+  expectleft("lsdymats 1 3 e 1 epssh 0.4 sigth 5 ;\nblock 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n"
+             "set mcolor 1 0.5 0.6 0.7",
+             {{1, 176, 0.4}, {1, 177, 5}, {1, 178, 0}, {1, 21, 1}});
+}
+
 }  // namespace
 
 namespace {
