@@ -94,7 +94,9 @@ void jdcmd() {
       if (!readintval(" number of joint duplications:", v)) return;
       r = 1;
       if (v <= 0) inputerrtext(" error - number of duplications must be positive " + fmti(v, 8));
-      else if (v + jointtable.njoints > jointcount) inputerrtext(numbererror());
+      // The copies are joints j to j + v - 1: the last of them must be in
+      // the table, whatever the count of the joints defined so far.
+      else if (j + v - 1 > jointcount) inputerrtext(numbererror());
       else r = v;
     } else {
       inputerrtext(" error - illegal joint definition option " + std::string(w, 8));
