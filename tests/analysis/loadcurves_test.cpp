@@ -15,6 +15,7 @@
 #include "analysis/features/intrules.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/lsystems.h"
+#include "core/endrun.h"
 #include "core/mergedmesh.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
@@ -126,6 +127,40 @@ TEST(Loadcurves, LargestCountFollowsEveryStoredCurve) {
     ASSERT_TRUE(lcdefined(8)) << r.out;
     EXPECT_EQ(waint(wa::lcptr, Mergedcurves::curvewords * 7 + Lcw::points), c.points) << r.out;
     EXPECT_EQ(lcmaxpts, c.largest) << r.out;
+  }
+}
+
+// A list of pairs or triples ended by another word than ";": the message
+// has no " error" in front, and the error is counted all the same; the
+// entries read before it are kept.
+TEST(Loadcurves, ListEndsOtherThanBySemicolonAreCountedErrors) {
+  struct Case {
+    bool triples;
+    const char* input;
+    const char* message;
+    std::vector<double> kept;
+  };
+  const Case cases[] = {
+      {false, "0 0 1 1 :\n", " illegal termination of the 2D list", {0, 0, 1, 1}},
+      {true, "0 0 0 1 1 1 :\n", " illegal termination of the 3D list", {0, 0, 0, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    hxtest::Session s;
+    const hxint before = runcounts.errors;
+    std::vector<double> v;
+    hxint k = 0, status = 0;
+    s.input("list.hx", c.input);
+    s.run("", [&] {
+      if (c.triples) readtriples("x", "y", "z", v, k, status);
+      else readpairs("x", "y", v, k, status);
+    });
+    EXPECT_NE(s.out.find(std::string(c.message) + "\n"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.rfind(" error", 0), 0u) << s.out;
+    EXPECT_EQ(s.out.find("\n error"), std::string::npos) << s.out;
+    EXPECT_EQ(runcounts.errors, before + 1);
+    v.resize(c.kept.size());
+    EXPECT_EQ(v, c.kept);
   }
 }
 
