@@ -59,8 +59,10 @@ void springcmd() {
         putreal(o == "n3" ? 12 : 13, static_cast<double>(r));
       }
     } else if (o == "pm1") {
+      // As at the second end: a point mass of number 0 or below is none.
       hxint m = 0;
       if (!readintval(" point mass number:", m)) return;
+      if (m <= 0) return inputerrtext(" error - point mass number must be positive");
       put(1, 2);
       put(2, m);
     } else if (o == "pm2") {
