@@ -300,10 +300,18 @@ bool spwfcmd(std::vector<Spwfweld>& welds) {
     const std::vector<double> curve = crv3dpoints(c);
     const hxint m = static_cast<hxint>(curve.size()) / 3;
     if (wordis(w, "pnts")) {
+      if (m > spwfmax) {
+        inputerrtext(" error - too many items in the list");
+        return false;
+      }
       pts = curve;
     } else {
       hxint n = 0;
       if (!readintval(" number of spot welds :", n)) return false;
+      if (n > spwfmax) {
+        inputerrtext(" error - too many items in the list");
+        return false;
+      }
       if (n >= 1) {
         // n points spaced evenly along the curve from its first point to
         // its last.

@@ -83,6 +83,9 @@ struct Spwfweld {
   double x = 0.0, y = 0.0, z = 0.0;
   hxint weldmat = 0, mat1 = 0, mat2 = 0;
 };
+// The most welds one "spwf" makes: more "eqsp" welds, or a "pnts" curve
+// of more points, are refused.
+inline constexpr hxint spwfmax = 2000;
 // "spwf": the points (one in rectangular, cylindrical or spherical
 // coordinates, "eqsp" points spaced evenly along a 3D curve, "pnts" the
 // curve's own points, the last left out on request) and the materials;

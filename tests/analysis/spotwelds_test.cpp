@@ -146,4 +146,37 @@ TEST(Spotwelds, GeneratedWeldsOnCurvePoints) {
   }
 }
 
+// One "spwf" makes at most 2000 welds: a larger count of "eqsp" welds, a
+// huge one included, or a "pnts" curve of more points is refused before
+// anything is sized by it.
+TEST(Spotwelds, GeneratedWeldsUpToTheLimit) {
+  struct Case {
+    hxint curvepoints;
+    const char* input;
+    std::size_t welds;
+  };
+  const Case cases[] = {
+      {5, "eqsp 1 0 2000 3 mat 1 mat 2\n", 2000},
+      {5, "eqsp 1 0 2001 3 mat 1 mat 2\n", 0},
+      {5, "eqsp 1 0 1000000000000 3 mat 1 mat 2\n", 0},
+      {2000, "pnts 1 0 3 mat 1 mat 2\n", 2000},
+      {2001, "pnts 1 1 3 mat 1 mat 2\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    hxtest::Session s;
+    Meshfixture m;
+    std::vector<double> pts;
+    for (hxint k = 0; k < c.curvepoints; ++k) pts.insert(pts.end(), {static_cast<double>(k), 0.0, 0.0});
+    crv3ddefine(1);
+    crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), c.curvepoints));
+    std::vector<Spwfweld> welds;
+    bool ok = true;
+    s.run(c.input, [&] { ok = spwfcmd(welds); });
+    EXPECT_EQ(ok, c.welds > 0) << s.out;
+    EXPECT_EQ(welds.size(), c.welds);
+    EXPECT_EQ(s.out.find(" error - too many items in the list") != std::string::npos, c.welds == 0) << s.out;
+  }
+}
+
 }  // namespace
