@@ -42,11 +42,14 @@ void spwd() {
   if (n == 0) return;
   const hxint had = walen(wa::spotweldarr) / Spwdw::words;
   if (had < n) {
-    // New definitions hold the unset real, their flags none.
+    // New definitions hold the unset real, their flags none and no force
+    // vectors: the filter count is an integer word, which a real pattern
+    // would make a huge negative count.
     waensure(wa::spotweldarr, Spwdw::words * n);
     for (hxint d = had + 1; d <= n; ++d) {
       for (hxint w = 1; w <= Spwdw::words; ++w) wasetreal(wa::spotweldarr, Spwdw::words * (d - 1) + w, -3.16e18);
       wasetint(wa::spotweldarr, Spwdw::words * (d - 1) + Spwdw::flags, 0);
+      wasetint(wa::spotweldarr, Spwdw::words * (d - 1) + Spwdw::nf, 0);
     }
   }
   spwdprops(n);

@@ -109,6 +109,8 @@ TEST(Spotwelds, DefinitionFlagsAndClearing) {
   // Not given: the unset real.
   EXPECT_DOUBLE_EQ(wareal(wa::spotweldarr, at(2, Spwdw::sn)), -3.16e18);
   EXPECT_DOUBLE_EQ(wareal(wa::spotweldarr, at(1, Spwdw::sn)), -3.16e18);
+  // The filter count of a definition made on the way is the integer 0.
+  EXPECT_EQ(waint(wa::spotweldarr, at(1, Spwdw::nf)), 0);
   // An illegal option clears the whole definition, its sn included.
   for (hxint w = 1; w <= Spwdw::words; ++w) EXPECT_EQ(waint(wa::spotweldarr, at(3, w)), 0) << "word " << w;
   EXPECT_NE(s.out.find(" error - illegal spotweld properties option"), std::string::npos) << s.out;
