@@ -43,6 +43,8 @@ TEST(Outcodes, NamesAndQuestions) {
       {"lsdyna3d", "fixed\n", Outcode::lsdyna_fixed, 1},
       {"stl", "3\n", Outcode::stl3, 1},
       {"stl", "5\n", Outcode::abaqus, 1},  // refused, and no other command's
+      // An illegal answer keeps the code, and the word is taken all the same.
+      {"lsdyna", "f\n", Outcode::abaqus, 1},
       {"universa", "", Outcode::universal, 1},  // "universal" arrives cut to 8
       {"viewpoin", "", Outcode::viewpoint, 1},
       {"univ", "", Outcode::abaqus, 0},
