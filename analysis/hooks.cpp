@@ -11,6 +11,7 @@
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
 #include "analysis/features/slidedir.h"
+#include "analysis/features/volumes.h"
 #include "analysis/materials/ansymat.h"
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/matcmds.h"
@@ -88,6 +89,7 @@ void analysishooks() {
                 .jointdefined = jointdefined,
                 .jointnodeput = jointnodeput,
                 .vdcount = [] { return featcounts.vd; },
+                .vdrevolve = vdrevolve,
                 .bsdcount = [] { return featcounts.bsd; },
                 .nsetfind = nsetfind,
                 .fsetfind = fsetfind,

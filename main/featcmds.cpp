@@ -14,6 +14,7 @@
 #include "analysis/features/slidedir.h"
 #include "analysis/features/spotwelds.h"
 #include "analysis/features/springdefs.h"
+#include "analysis/features/volumes.h"
 #include "core/mergedmesh.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"

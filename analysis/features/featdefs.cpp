@@ -18,16 +18,6 @@
 
 namespace hx {
 
-namespace {
-
-// A reader not built yet: its message, and the rest of its command taken.
-void notbuilt(std::string_view what) {
-  putmsgtext(" error - " + std::string(what) + " not built yet");
-  skiptosemi();
-}
-
-}  // namespace
-
 void setfeatcount(hxint Featcounts::*count, hxint n) { analysis::featcounts.*count = n; }
 void setlcdcount(hxint n) { analysis::nlcrv = n; }
 
@@ -66,7 +56,6 @@ bool spdpdefined(hxint n) {
 bool syfplane(hxint n) { return planekind(n, "syf"); }
 bool symmetryplane(hxint n) { return planekind(n, "symm"); }
 bool stonewallplane(hxint n) { return planekind(n, "ston"); }
-void vdcmd(hxint) { notbuilt("volume definitions are"); }
 
 void featdefsreset() {
   analysis::featcounts = Featcounts{};

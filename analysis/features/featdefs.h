@@ -1,7 +1,6 @@
-// Analysis feature definitions, first form of their readers and lists: the
-// counts of the numbered definitions kept with their tables, and
-// readers of the other definitions that say they are not built yet and
-// take the rest of their command.
+// Analysis feature definitions: the counts of the numbered definitions kept
+// with their tables, and the readers and lists of definitions built in files
+// of their own.
 #pragma once
 
 #include "core/types.h"
@@ -49,7 +48,6 @@ bool stonewallplane(hxint n);
 // spdlist in analysis/features/springdefs, bsdcmd in
 // analysis/features/beamsects).
 void bsdcmd(hxint n);
-void vdcmd(hxint n);
 void sidcmd(hxint n);
 
 // The lists. The beam sections' (analysis/features/beamreports): bsdlist
@@ -58,8 +56,6 @@ void sidcmd(hxint n);
 void bsdlist();
 void sidlist();
 void bsdinfo(hxint n);
-
-// The constraint commands of the named sets.
 
 // The per-run reset of the state of this file (registered at start-up by
 // analysis/hooks).

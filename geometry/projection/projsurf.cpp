@@ -276,7 +276,7 @@ hxint revolved(Vec3& pt, Vec3& nrm, const double* p, Why& why) {
   const Vec3 a = vec(p, 4);
   Vec3 q = pt;
   Profhit hit;
-  const hxint st = profrevpoly(q, a, c, nrm, hit);
+  const hxint st = revproject(q, a, c.pts, c.n, nrm, hit.side, hit.seg, hit.t);
   if (st == 1) {
     why = Why::axis;
     return st;
@@ -464,6 +464,18 @@ hxint composite(Vec3& pt, Vec3& nrm, const double* p, Warn& w) {
 }
 
 }  // namespace
+
+hxint revproject(Vec3& p, Vec3 axis, Realarr pts, hxint count, Vec3& normal, hxint& side, hxint& seg,
+                 double& t) {
+  if (count < 2) return projfailed;
+  Polyline2 c;
+  c.pts = pts;
+  c.n = count;
+  Profhit hit;
+  const hxint st = profrevpoly(p, axis, c, normal, hit);
+  if (st <= 0) side = hit.side, seg = hit.seg, t = hit.t;
+  return st;
+}
 
 hxint projsurf(Vec3& pt, Vec3& normal, hxint itype, Projnode node, const double* p, hxint& nwarn) {
   Warn w{node, nwarn};

@@ -16,6 +16,7 @@
 // less as success.
 #pragma once
 
+#include "core/realarr.h"
 #include "core/types.h"
 #include "core/vec3.h"
 #include "geometry/surfaces/surftable.h"
@@ -49,6 +50,20 @@ inline constexpr Projnode projquiet{-1, 0, 0};
 // origin subtracted before and added after.
 [[nodiscard]] hxint projentry(Vec3& pt, Vec3& normal, const Srfentry& e, Projnode node,
                               hxint& nwarn);
+
+// The nearest point p on the surface swept by a 2D polyline about the unit
+// axis through the origin: the count points of pts as (radial, axial)
+// pairs (element 2i - 1 the radial value of point i, 2i its axial one), p
+// replaced by the point found. normal the unit normal there, side +1 or -1
+// (the profile or its mirror through the axis), seg the polyline interval
+// (from 1) and t the parameter in it. Status 0; -1 near an end of the
+// profile (the first 5 % of its first interval, the last 5 % of its last);
+// -2 beyond an end (the end taken); 1 none found (a point on the axis that
+// the profile never meets, or fewer than 2 points): p and the outputs
+// untouched. The surfaces of revolution of a 2D curve are projected
+// through it before their exact stage.
+[[nodiscard]] hxint revproject(Vec3& p, Vec3 axis, Realarr pts, hxint count, Vec3& normal, hxint& side,
+                               hxint& seg, double& t);
 
 // Whatever the closest-point searches and refinements keep of surface n is
 // dropped: for every definition, change or deletion of surface n and of its

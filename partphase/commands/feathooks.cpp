@@ -26,6 +26,7 @@ void feathooksmissing(Hooknames& m) {
   hookneed(m, "feathooks.jointdefined", hooks.jointdefined);
   hookneed(m, "feathooks.jointnodeput", hooks.jointnodeput);
   hookneed(m, "feathooks.vdcount", hooks.vdcount);
+  hookneed(m, "feathooks.vdrevolve", hooks.vdrevolve);
   hookneed(m, "feathooks.bsdcount", hooks.bsdcount);
   hookneed(m, "feathooks.nsetfind", hooks.nsetfind);
   hookneed(m, "feathooks.fsetfind", hooks.fsetfind);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/hookcheck.h"
+#include "core/realarr.h"
 #include "core/types.h"
 
 namespace hx {
@@ -32,6 +33,11 @@ struct Feathooks {
   bool (*jointdefined)(hxint n) = nullptr;  // joint definition n (1..300) is given
   void (*jointnodeput)(hxint n, hxint m, hxint node) = nullptr;  // node slot m of joint n
   hxint (*vdcount)() = nullptr;            // volume definitions ("vd")
+  // Whether the point (x, y, z) lies in the volume of revolution of the m
+  // (radial, axial) points pts about the unit axis a through q: 1 inside, 0
+  // outside.
+  int (*vdrevolve)(double x, double y, double z, const double q[3], const double a[3], Realarr pts,
+                   hxint m) = nullptr;
   hxint (*bsdcount)() = nullptr;           // beam section definitions ("bsd")
   void (*nsetfind)(std::string_view name, hxint& n, hxint& status) = nullptr;
   void (*fsetfind)(std::string_view name, hxint& n) = nullptr;

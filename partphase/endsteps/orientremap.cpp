@@ -1,6 +1,7 @@
 // Element orientation and material remapping: see orientremap.h.
 #include "partphase/endsteps/orientremap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
-#include "geometry/iges/loops2d.h"
 #include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/coordsys.h"
@@ -16,6 +16,7 @@
 #include "part/partidx.h"
 #include "part/partopts.h"
 #include "partphase/build/buildstate.h"
+#include "partphase/commands/feathooks.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -136,8 +137,10 @@ bool counts(hxint v, hxint type, const double p[3]) {
     case 3: {
       const double a[3] = {volfield(v, 1), volfield(v, 2), volfield(v, 3)};
       const double e[3] = {volfield(v, 4), volfield(v, 5), volfield(v, 6)};
+      // A curve number naming no curve with points names no volume: the
+      // point never counts, for either sign.
       const Crv2dref c = crv2dref(srfint(volfield(v, 7)));
-      if (c.count < 3) return false;
+      if (c.count < 1) return false;
       std::vector<double> xy(static_cast<std::size_t>(2 * c.count));
       for (hxint q = 0; q < 2 * c.count; ++q) xy[static_cast<std::size_t>(q)] = wareal(wa::c2ddef, c.pos + q);
       inside = crvolinside(p, a, e, xy.data(), c.count);
@@ -224,20 +227,11 @@ double normdistsq(Vec3 p, hxint s, double fallback) {
 }
 
 bool crvolinside(const double p[3], const double a[3], const double dir[3], const double* xy, hxint n) {
-  if (n < 3) return false;
-  const Vec3 w{p[0] - a[0], p[1] - a[1], p[2] - a[2]}, e = unit(Vec3{dir[0], dir[1], dir[2]});
-  const double along = dot(w, e), r = norm(w - along * e);
-  std::vector<double> u, v;
-  for (hxint k = 0; k < n; ++k) {
-    u.push_back(xy[2 * k]);
-    v.push_back(xy[2 * k + 1]);
-  }
-  if (u.front() != u.back() || v.front() != v.back()) {
-    u.push_back(u.front());
-    v.push_back(v.front());
-  }
-  const Loopref loop{u, v, 1, static_cast<hxint>(u.size())};
-  return loopwind(loop, r, along, 0.0) == 0;
+  const Vec3 d{dir[0], dir[1], dir[2]};
+  if (!(norm2(d) > 0.0)) return false;
+  const Vec3 e = unit(d);
+  const double axis[3] = {e.x, e.y, e.z};
+  return feathooks.vdrevolve(p[0], p[1], p[2], a, axis, Realarr(xy), n) == 1;
 }
 
 const Nodepositions& nodepositions() { return positions; }
@@ -307,7 +301,7 @@ hxint elemorient(const hxint box[6], bool quiet) {
 bool matremap(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, hxint& material,
               hxint kind) {
   const int ncorner = kind == 0 ? 8 : 4;
-  const hxint nvol = walen(wa::volint);
+  const hxint nvol = std::min(feathooks.vdcount(), std::min(walen(wa::volint), walen(wa::volreal) / 18));
   bool converted = false;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::mtv)) {
     if (!curregfull()) continue;

@@ -65,9 +65,11 @@ hxint srfnearproj(double d, Vec3& p, Vec3& n, hxint s, hxint t);
 // the surface's normal there (|cos| within 1e-5 of 1, or p on the surface);
 // fallback otherwise, and when it cannot be projected.
 double normdistsq(Vec3 p, hxint s, double fallback);
-// True when the point (its distance from the axis through a along the unit
-// dir, its position along it) lies inside the closed 2D curve of the n
-// points xy (x, y pairs).
+// True when the point lies in the volume of revolution of the closed 2D
+// curve of the n points xy ((radial, axial) pairs) about the axis through a
+// along dir (made unit length; none when it has no length): the inside
+// test of the volume definitions (vdrevolve of analysis/features/volumes,
+// reached through feathooks).
 bool crvolinside(const double p[3], const double a[3], const double dir[3], const double* xy, hxint n);
 
 // The per-run reset of the state of this file (registered at start-up by

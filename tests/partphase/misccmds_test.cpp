@@ -103,7 +103,7 @@ TEST(Springcmds, SpringsAndPointMasses) {
 }
 
 TEST(Measurecmds, MaterialVolumesWithoutVolumeDefinitions) {
-  // No "vd" command is built: no volume definition exists in a run.
+  // Before any "vd" command no volume definition exists.
   hxtest::Partcmds r("mtv 1 1 1 3 3 3 1 2 1 ;");
   EXPECT_NE(r.out.find(" error - volume number must be between 1 and        0"), std::string::npos);
   EXPECT_TRUE(records(Plist::mtv).empty());
