@@ -14,6 +14,8 @@
 #include "analysis/features/volumes.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "part/meshcounts.h"
+#include "tests/support/partrun.h"
 #include "tests/support/session.h"
 
 namespace volumestest {
@@ -212,6 +214,37 @@ TEST(Volumes, WindingTestOfAVolumeOfRevolution) {
     const hxint m = c.m >= 0 ? c.m : static_cast<hxint>(c.curve->size() / 2);
     EXPECT_EQ(vdrevolve(c.p[0], c.p[1], c.p[2], c.q, c.a, Realarr(c.curve->data()), m), c.inside);
   }
+}
+
+// The material remap of the end of a part through the volumes of
+// revolution: a row of four unit bricks along x, "mtv" mode 2 (the brick's
+// centre at x = 0.5 ... 3.5, y = z = 0.5) giving material 7 by volume 1
+// about the z axis through (0, 0.5, 0), and the bricks' materials after it.
+std::vector<hxint> remapped(const std::string& volume) {
+  hxtest::Partrun r;
+  r.run("ld 1 lp 1 0 2 0 2 1 1 1 ;\nld 2 lp 1 1 1 1 1 1 ;\n" + volume +
+        "\nblock 1 5; 1 2; 1 2; 0 4; 0 1; 0 1;\nmtv 1 1 1 2 2 2 1 2 7 ;\nendpart\nmerge\n");
+  std::vector<hxint> m;
+  for (hxint e = 1; e <= mesh.nbrick8; ++e) m.push_back(r.brick8(e)[8]);
+  return m;
+}
+
+TEST(Volumes, TheMaterialRemapTestsVolumesOfRevolution) {
+  struct Case {
+    const char* name;
+    const char* volume;
+    std::vector<hxint> mats;
+  } cases[] = {
+      {"the ring 1 <= r <= 2 holds the second brick's centre", "vd 1 cr 0 0.5 0 0 0 1 1", {1, 7, 1, 1}},
+      {"its complement the others", "vd 1 ccr 0 0.5 0 0 0 1 1", {7, 1, 7, 7}},
+      {"a curve of equal points holds nothing: its complement everything", "vd 1 ccr 0 0.5 0 0 0 1 2",
+       {7, 7, 7, 7}},
+      // The warning keeps the definition; the curve it names is none, and a
+      // volume of no curve takes no point for either sign.
+      {"an undefined curve", "vd 1 cr 0 0.5 0 0 0 1 9", {1, 1, 1, 1}},
+      {"... nor for its complement", "vd 1 ccr 0 0.5 0 0 0 1 9", {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(remapped(c.volume), c.mats) << c.name;
 }
 
 }  // namespace volumestest

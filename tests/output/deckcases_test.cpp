@@ -10,6 +10,7 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -492,6 +493,19 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
         EXPECT_EQ(d.nodes.size(), 9u);
         EXPECT_EQ(d.shells.size(), 4u);
         EXPECT_EQ(d.keywords, (std::vector<std::string>{"*NODE", "*ELEMENT_SHELL_THICKNESS"}));
+      }
+      if (name == "vd-material-remap/remap.k") {
+        // The boxes of volumes 8 to 11, their corners in order; brick e
+        // (from x = e - 1) took material e + 1 of the volume that holds its
+        // centre, the last brick material 20.
+        EXPECT_EQ(d.boxes.size(), 4u);
+        const std::array<double, 6> first = {6.4, 6.6, 0.0, 1.0, 0.0, 1.0};
+        ASSERT_EQ(d.boxes.count(8), 1u);
+        EXPECT_EQ(d.boxes.at(8), first);
+        for (long e = 1; e <= 12; ++e) {
+          ASSERT_EQ(d.solids.count(e), 1u) << e;
+          EXPECT_EQ(d.solids.at(e).first, e == 12 ? 20 : e + 1) << e;
+        }
       }
       // The decks of the rigid and plasticity materials lack those cards.
       if (name == "feature-session-deck/session.k" || name == "deck-lsdyna-rigid-bodies/rigid.k")

@@ -39,6 +39,7 @@ struct Deck {
   std::vector<long> curverefs, segsetrefs;                     // curves and segment sets the load cards name
   std::set<long> vectors;                                      // *DEFINE_VECTOR identifiers
   std::vector<long> vectorrefs;                                // vectors the motion cards name
+  std::map<long, std::array<double, 6>> boxes;                 // *DEFINE_BOX...: id, x, y, z each min, max
   std::map<long, std::array<long, 8>> parts;                  // id: the part card's fields
   std::map<long, std::array<long, 5>> discretes;               // *ELEMENT_DISCRETE: id, part, nodes, vector
   std::map<long, std::pair<long, std::vector<long>>> beams;   // *ELEMENT_BEAM (_THICKNESS): id, part, nodes
@@ -377,6 +378,30 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     }
     if (key == "*DEFINE_VECTOR") {
       if (!f.empty()) d.vectors.insert(num(f[0], d.errors));
+      continue;
+    }
+    if (key.rfind("*DEFINE_BOX", 0) == 0) {
+      // The box card: identifier, then the minimum and the maximum of x, y
+      // and z (a coarsening box's flag, an SPH box's vector after them); an
+      // adaptive box's material and level, an SPH box's curve and kind of
+      // motion on a second card.
+      if (++partline == 1) {
+        if (f.size() < 7) {
+          d.errors.push_back("bad " + key + " card");
+          continue;
+        }
+        std::array<double, 6> b{};
+        for (std::size_t q = 0; q < 6; ++q) b[q] = real(f[q + 1], d.errors);
+        for (std::size_t q = 0; q < 6; q += 2)
+          if (b[q] > b[q + 1]) d.errors.push_back("box " + f[0] + " with a minimum above its maximum");
+        const long id = num(f[0], d.errors);
+        if (d.boxes.count(id) != 0) d.errors.push_back("box " + f[0] + " twice");
+        d.boxes[id] = b;
+        if (key == "*DEFINE_BOX_SPH" && f.size() >= 8)
+          if (const long v = num(f[7], d.errors); v != 0) d.vectorrefs.push_back(v);
+      } else if (key == "*DEFINE_BOX_SPH" && !f.empty()) {
+        if (const long c = num(f[0], d.errors); c != 0) d.curverefs.push_back(c);
+      }
       continue;
     }
     // Cards whose first field is a node set, or a segment set.
