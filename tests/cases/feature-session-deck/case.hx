@@ -3,8 +3,8 @@ c analysis codes, the listings, then the LS-DYNA keyword deck of one
 c brick: the load curves, the beam rule, the symmetry plane's constraints,
 c the rigid material's motion and the spring property go into the deck,
 c the ABAQUS and ANSYS materials do not, nor the arrival and distribution
-c (no face is loaded); the volume definition is not built yet and counts
-c as an error
+c (no face is loaded), nor the volume definition (no material is remapped
+c by it)
 lsdyna keyword
 mof session.k
 lcd 1 0 0 2 5 ;

@@ -1,6 +1,6 @@
 c The definition words that every phase takes, typed in a part and in the
 c merge phase: each is stored as in the control phase and the listings of
-c the merge phase show both; "vd" says it is not built yet
+c the merge phase show both
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
