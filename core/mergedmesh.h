@@ -125,6 +125,45 @@ struct Brick8 {
   hxint flags;  // bits 0-5 the face flags (face 1 in bit 5), 6-7 the orientation-check mode
 };
 
+// A spring and damper definition ("spd", work array springs58): its kind
+// (1 to 11, 0 for none), its parameters, the count of its part-phase
+// elements and the number of elements of the definitions before it (its
+// block of the element table starts after them), the modifiers and the
+// muscle parameters. Integers and reals (by bit pattern) side by side.
+struct Spdw {
+  static constexpr hxint kind = 1;
+  static constexpr hxint params = 2;   // 2-7: the parameters of the kind
+  static constexpr hxint count = 8;    // the elements of this definition (integer)
+  static constexpr hxint before = 9;   // the elements of the definitions before it (integer)
+  static constexpr hxint dro = 18;     // the displacement/rotation option (integer)
+  static constexpr hxint dmf = 19;     // the dynamic magnification factor (real)
+  static constexpr hxint tv = 20;      // the test velocity (real)
+  static constexpr hxint cl = 21;      // the clearance (real)
+  static constexpr hxint fd = 22;      // the failure deflection (real)
+  static constexpr hxint dlc = 23;     // the deflection limits in compression and tension (reals)
+  static constexpr hxint dlt = 24;
+  static constexpr hxint muscle = 26;  // 26-29: the further muscle parameters (kind 11)
+  static constexpr hxint words = 29;
+};
+// A part-phase spring and damper element (work array springs59), the pair
+// of a first node (a kind-17 nodal condition) and the second node matched
+// to it (kind 18), grouped by definition. Words 2 and 4 repeat words 7 and
+// 5. Reals by bit pattern.
+struct Spdelemw {
+  static constexpr hxint second = 1;     // the second node (0: none matched)
+  static constexpr hxint dofs1copy = 2;  // = word 7
+  static constexpr hxint first = 3;      // the first node
+  static constexpr hxint scalecopy = 4;  // = word 5
+  static constexpr hxint scale = 5;      // the scale factor of the force (real)
+  static constexpr hxint dofs2 = 6;      // the second end's packed freedom flags
+  static constexpr hxint dofs1 = 7;      // the first end's packed freedom flags
+  static constexpr hxint orient = 8;     // the orientation option
+  static constexpr hxint print = 9;      // the print flag
+  static constexpr hxint offset = 10;    // the initial offset (real)
+  static constexpr hxint vector = 11;    // 11-13: the orientation vector (reals)
+  static constexpr hxint words = 13;
+};
+
 // The load curves 1..count: a header of curvewords words each (Lcw), and
 // the points that the headers point into, (abscissa, ordinate) pairs of
 // reals by bit pattern, word 1 first.
@@ -341,15 +380,12 @@ struct Mergedmesh {
   // index (0 or less: none), word 2 the mass (a real by bit pattern).
   static constexpr hxint masswords = 8;
   std::span<const std::int64_t> masses, masspoints;
-  // The spring and damper definitions (springdefwords words each: word 1
-  // the kind, 0 for none, 8 and 9 the count of its part-phase elements and
-  // the position before the first), the part-phase discrete elements
-  // (springelemwords words each: words 1 and 3 the node indices of the
-  // ends) and the springs and dampers of "spring" (springwords words each:
+  // The spring and damper definitions (Spdw), the part-phase discrete
+  // elements (Spdelemw) and the springs and dampers of "spring" (springwords words each:
   // words 1 and 4 the kinds of the two ends, 1 a node, 2 a mass point, 2
   // and 5 their node indices or mass-point numbers, 7 the definition); a
   // deleted spring's record is zeroed. Reals by bit pattern.
-  static constexpr hxint springdefwords = 29, springelemwords = 13, springwords = 14;
+  static constexpr hxint springdefwords = Spdw::words, springelemwords = Spdelemw::words, springwords = 14;
   std::span<const std::int64_t> springdefs, springelems, springs;
   // The beam section definitions 1..nbeamsections: beamsectionwords reals
   // each (by bit pattern).

@@ -226,6 +226,8 @@ inline constexpr hxint stageremove = 67;   // a part removed in construction sta
 inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages
 inline constexpr hxint kivavalue = 68;     // ... and for the KIVA deck a brick's boundary value
 inline constexpr hxint stagestiffen = 69;  // a part stiffened in construction stages
+inline constexpr hxint spdfirst = 17;      // the first end of a spring and damper element
+inline constexpr hxint spdsecond = 18;     // ... its second end
 inline constexpr hxint shtoso = 31;        // a shell-to-solid node
 inline constexpr hxint sislave = 43;       // a slave node of a sliding interface
 inline constexpr hxint simaster = 44;      // a master node of a sliding interface
@@ -251,6 +253,16 @@ constexpr bool isnoderecord(hxint kind, hxint node) {
   return node != 0 && k != beamhist && k != shellhist && k != solidhist && k != heatgen && k != beamdeform &&
          k != subdomain && k != onshell;
 }
+struct Ncspdw {  // the two ends of part-phase springs and dampers (nodal conditions)
+  static constexpr int def = 1;     // the spring and damper definition
+  static constexpr int dofs = 2;    // the packed freedom flags of the end
+  static constexpr int ycomp = 3;   // the y and z components of the orientation vector (reals)
+  static constexpr int zcomp = 4;
+  static constexpr int scale = 5;   // the scale factor of the force (real; first ends)
+  static constexpr int option = 7;  // the orientation option + 16 x the print flag
+  static constexpr int xcomp = 8;   // the x component (real)
+  static constexpr int offset = 9;  // the initial offset (real)
+};
 struct Ncsphw {  // SPH particles and discrete spheres (nodal conditions)
   static constexpr int volume = 1;   // the volume (real; a sphere's negated for the volume form)
   static constexpr int inertia = 3;  // a sphere's inertia per unit density (real)

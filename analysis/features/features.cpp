@@ -5,7 +5,6 @@ namespace hx {
 
 void failprep1() {}
 void failprep2() {}
-void spdgather() {}
 
 void featnodemarks(std::vector<char>&) {}
 void jointpaircheck(hxint, hxint, hxint&) {}

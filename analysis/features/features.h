@@ -1,7 +1,8 @@
 // Analysis feature definitions, first form: what the merge phase and the
 // main program ask of the features before a merge and before a deck. No
-// command defines springs and dampers or failure nodes yet, so those
-// gatherings find nothing; the sliding interfaces and the shell-to-solid
+// command defines failure nodes yet, so that gathering finds nothing (the
+// springs and dampers are gathered in analysis/features/springelems); the
+// sliding interfaces and the shell-to-solid
 // nodes answer through analysis/features/slidedir.
 #pragma once
 
@@ -22,9 +23,6 @@ inline const hxint& failcount = analysis::failcount;
 // written, when failure nodes are defined.
 void failprep1();
 void failprep2();
-
-// Gathers the springs and dampers from the nodal-condition records.
-void spdgather();
 
 // The feature marks and checks of the merge pass: marks[i - 1] becomes 1 for
 // node i when a feature restricts its merging (slave and master nodes of the

@@ -1,8 +1,7 @@
 // Spot welds: see spotwelds.h.
 //
-// "spw" gives a weld its whole node list anew: the lists of all welds are
-// read, the weld's list replaced, and the link array written again weld by
-// weld, so that each weld's links stay contiguous and chained in order.
+// "spw" gives a weld its whole node list anew (spwrelink), so that each
+// weld's links stay contiguous and chained in order.
 #include "analysis/features/spotwelds.h"
 
 #include <bit>
@@ -40,12 +39,25 @@ void cleardef(hxint n) {
   for (hxint w = 1; w <= Spwdw::words; ++w) wasetint(wa::spotweldarr, defword(n, w), 0);
 }
 
-// The links of weld n as (node, kind) pairs in chain order.
-struct Link {
-  hxint node = 0, kind = 0;
-};
-std::vector<Link> links(hxint n) {
-  std::vector<Link> out;
+void usedwarn(hxint node, hxint number, const std::vector<Spwlink>& mine) {
+  bool again = spwnodeused(node);
+  for (const Spwlink& l : mine) again = again || l.node == node;
+  if (again) putmsgtext(" warning - node " + fmti(number, 10) + " already used for spotweld");
+}
+
+hxint rows() {
+  const hxint n = mesh.nnode;
+  return walen(wa::work7) >= nodecols * n ? n : 0;
+}
+hxint numberof(hxint r) { return waint(wa::work7, nodecolpos(mesh.nnode, Nodecol::merged, r)); }
+double coordof(hxint r, int a) { return wareal(wa::work7, nodecolpos(mesh.nnode, coordcol(a), r)); }
+
+}  // namespace
+
+hxint spwcount() { return walen(wa::spotweldptr) / Spww::words; }
+
+std::vector<Spwlink> spwlinks(hxint n) {
+  std::vector<Spwlink> out;
   const hxint total = walen(wa::spotweldnodes) / Spwlinkw::words;
   hxint k = waint(wa::spotweldptr, weldword(n, Spww::first));
   const hxint count = waint(wa::spotweldptr, weldword(n, Spww::count));
@@ -57,11 +69,13 @@ std::vector<Link> links(hxint n) {
   return out;
 }
 
-// Weld n takes the links mine; the array is written again weld by weld.
-void relink(hxint n, const std::vector<Link>& mine) {
+// The lists of all welds are read, weld n's replaced, and the link array
+// written again weld by weld.
+void spwrelink(hxint n, const std::vector<Spwlink>& links) {
   const hxint welds = spwcount();
-  std::vector<std::vector<Link>> all(static_cast<std::size_t>(welds));
-  for (hxint w = 1; w <= welds; ++w) all[static_cast<std::size_t>(w - 1)] = w == n ? mine : links(w);
+  if (n < 1 || n > welds) return;
+  std::vector<std::vector<Spwlink>> all(static_cast<std::size_t>(welds));
+  for (hxint w = 1; w <= welds; ++w) all[static_cast<std::size_t>(w - 1)] = w == n ? links : spwlinks(w);
   hxint total = 0;
   for (const auto& l : all) total += static_cast<hxint>(l.size());
   waensure(wa::spotweldnodes, Spwlinkw::words * total);
@@ -79,31 +93,12 @@ void relink(hxint n, const std::vector<Link>& mine) {
   }
 }
 
-bool used(hxint node, hxint except) {
-  for (hxint w = 1; w <= spwcount(); ++w) {
-    if (w == except) continue;
-    for (const Link& l : links(w))
+bool spwnodeused(hxint node) {
+  for (hxint w = 1; w <= spwcount(); ++w)
+    for (const Spwlink& l : spwlinks(w))
       if (l.node == node) return true;
-  }
   return false;
 }
-
-void usedwarn(hxint node, hxint number, hxint weld, const std::vector<Link>& mine) {
-  bool again = used(node, weld);
-  for (const Link& l : mine) again = again || l.node == node;
-  if (again) putmsgtext(" warning - node " + fmti(number, 10) + " already used for spotweld");
-}
-
-hxint rows() {
-  const hxint n = mesh.nnode;
-  return walen(wa::work7) >= nodecols * n ? n : 0;
-}
-hxint numberof(hxint r) { return waint(wa::work7, nodecolpos(mesh.nnode, Nodecol::merged, r)); }
-double coordof(hxint r, int a) { return wareal(wa::work7, nodecolpos(mesh.nnode, coordcol(a), r)); }
-
-}  // namespace
-
-hxint spwcount() { return walen(wa::spotweldptr) / Spww::words; }
 
 void spwdprops(hxint n) {
   hxint f[6] = {0, 0, 0, 0, 0, 0};
@@ -184,14 +179,14 @@ hxint nearmatnode(double x, double y, double z, hxint material) {
 }
 
 std::vector<Spwmove> spwcmd(hxint n) {
-  std::vector<Link> mine;
+  std::vector<Spwlink> mine;
   std::vector<Spwmove> moves;
   const hxint N = rows();
   // Whatever was read stands, after an error or the end of input as well.
   struct Finish {
     hxint n;
-    std::vector<Link>& mine;
-    ~Finish() { relink(n, mine); }
+    std::vector<Spwlink>& mine;
+    ~Finish() { spwrelink(n, mine); }
   } finish{n, mine};
   for (;;) {
     char w[8];
@@ -220,7 +215,7 @@ std::vector<Spwmove> spwcmd(hxint n) {
         inputerrtext(" error - illegal node number");
         return moves;
       }
-      usedwarn(row, u, n, mine);
+      usedwarn(row, u, mine);
       mine.push_back({row, spwrow});
     } else if (wordin(w, {"loc", "locc"})) {
       double p[3];
@@ -237,7 +232,7 @@ std::vector<Spwmove> spwcmd(hxint n) {
         inputerrtext(" error - no node exists with specified material");
         return moves;
       }
-      usedwarn(row, numberof(row), n, mine);
+      usedwarn(row, numberof(row), mine);
       mine.push_back({row, spwrow});
       if (wordis(w, "locc")) moves.push_back({row, p[0], p[1], p[2]});
     } else {
@@ -266,6 +261,15 @@ std::vector<hxint> spwdnodes(hxint n, hxint& def) {
   return nodes;
 }
 
+
+namespace {
+
+bool toomany() {
+  inputerrtext(" error - too many items in the list");
+  return false;
+}
+
+}  // namespace
 
 bool spwfcmd(std::vector<Spwfweld>& welds) {
   welds.clear();
@@ -300,18 +304,12 @@ bool spwfcmd(std::vector<Spwfweld>& welds) {
     const std::vector<double> curve = crv3dpoints(c);
     const hxint m = static_cast<hxint>(curve.size()) / 3;
     if (wordis(w, "pnts")) {
-      if (m > spwfmax) {
-        inputerrtext(" error - too many items in the list");
-        return false;
-      }
+      if (m > spwfmax) return toomany();
       pts = curve;
     } else {
       hxint n = 0;
       if (!readintval(" number of spot welds :", n)) return false;
-      if (n > spwfmax) {
-        inputerrtext(" error - too many items in the list");
-        return false;
-      }
+      if (n > spwfmax) return toomany();
       if (n >= 1) {
         // n points spaced evenly along the curve from its first point to
         // its last.

@@ -51,6 +51,22 @@ inline constexpr hxint spwabsolute = 2;  // ... an absolute node number
 // The number of welds (records of spotweldptr).
 hxint spwcount();
 
+// A link's node and kind.
+struct Spwlink {
+  hxint node = 0, kind = 0;
+  bool operator==(const Spwlink&) const = default;
+};
+// The links of weld n (1..spwcount()) in chain order.
+std::vector<Spwlink> spwlinks(hxint n);
+// Weld n (1..spwcount()) takes links as its whole node list, in their
+// order, in place of the links it had (none: the weld has no nodes, its
+// first link 0). The welds behind it move up or down with their links, so
+// that each weld's links stay contiguous, chained in order and in weld
+// order, and spotweldnodes holds exactly the links in use.
+void spwrelink(hxint n, const std::vector<Spwlink>& links);
+// Whether a link of any weld names node (either kind).
+bool spwnodeused(hxint node);
+
 // The options of definition n (which exists) up to ";": "dx" ... "rz"
 // (the flags, stored at once), "sn", "ss", "n", "m", "tf", "ep", "nf",
 // "tw". An illegal option or the end of input clears the definition.
@@ -89,8 +105,9 @@ inline constexpr hxint spwfmax = 2000;
 // "spwf": the points (one in rectangular, cylindrical or spherical
 // coordinates, "eqsp" points spaced evenly along a 3D curve, "pnts" the
 // curve's own points, the last left out on request) and the materials;
-// the material tables raised to them. False after an error or the end of
-// input, with nothing changed.
+// the material tables raised to them. A command places 2000 points at
+// most: more ("eqsp" or a curve's points) are refused. False after an
+// error or the end of input, with nothing changed.
 bool spwfcmd(std::vector<Spwfweld>& welds);
 // The record of a generated weld whose node is row.
 void spwfput(hxint row, const Spwfweld& s);

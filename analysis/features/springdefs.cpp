@@ -26,10 +26,10 @@ struct Modifier {
   hxint word;
 };
 constexpr Modifier modifiers[] = {
-    {"dro", " Displacement/Rotation option:", 18}, {"dmf", " Dynamic magnification factor:", 19},
-    {"tv", " Test velocity:", 20},                 {"cl", " Clearance:", 21},
-    {"fd", " Failure deflection:", 22},            {"dlc", " Deflection limit in compression:", 23},
-    {"dlt", " Deflection limit in tension:", 24}};
+    {"dro", " Displacement/Rotation option:", Spdw::dro}, {"dmf", " Dynamic magnification factor:", Spdw::dmf},
+    {"tv", " Test velocity:", Spdw::tv},                 {"cl", " Clearance:", Spdw::cl},
+    {"fd", " Failure deflection:", Spdw::fd},            {"dlc", " Deflection limit in compression:", Spdw::dlc},
+    {"dlt", " Deflection limit in tension:", Spdw::dlt}};
 
 // One parameter of a kind: its prompt, its listing label, its word and
 // whether it is an integer (a load curve or a flag).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/elemgeom.h"
+#include "core/mergedmesh.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -148,7 +149,7 @@ void drwpartlblp(const double* x, const double* y, const double* z, hxint nnode,
 
 void drwsprings(const Mrgctx& c, hxint selector) {
   const Words defs(wa::springs58), elems(wa::springs59), numbered(wa::springdamp), pm(wa::ptmass117);
-  const hxint ndef = defs.len / 29;
+  const hxint ndef = defs.len / Spdw::words;
   if (selector < -1 || selector > ndef) {
     putmsgtext(" warning - Springs/Dampers does not exist");
     return;
@@ -167,9 +168,10 @@ void drwsprings(const Mrgctx& c, hxint selector) {
     markerpen();
     const hxint lo = selector == -1 ? 1 : selector, hi = selector == -1 ? ndef : selector;
     for (hxint d = lo; d <= hi; ++d) {
-      const hxint count = defs.at(29 * (d - 1) + 8), before = defs.at(29 * (d - 1) + 9);
-      for (hxint e = before + 1; e <= before + count && 13 * e <= elems.len; ++e)
-        ends(elems.at(13 * (e - 1) + 1), elems.at(13 * (e - 1) + 3));
+      const hxint count = defs.at(Spdw::words * (d - 1) + Spdw::count);
+      const hxint before = defs.at(Spdw::words * (d - 1) + Spdw::before);
+      for (hxint e = std::max<hxint>(before + 1, 1); e <= before + count && Spdelemw::words * e <= elems.len; ++e)
+        ends(elems.at(Spdelemw::words * (e - 1) + Spdelemw::second), elems.at(Spdelemw::words * (e - 1) + Spdelemw::first));
     }
     if (selector > 0) return;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/nodetable.h"
+#include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
@@ -42,14 +43,15 @@ void spwd() {
   if (n == 0) return;
   const hxint had = walen(wa::spotweldarr) / Spwdw::words;
   if (had < n) {
-    // New definitions hold the unset real, their flags none and no force
-    // vectors: the filter count is an integer word, which a real pattern
-    // would make a huge negative count.
+    // New definitions hold the unset real, but for their integer words: the
+    // filter count 0, and the flags 0 below n (n's flags stay "none given
+    // yet" for its options to start from).
     waensure(wa::spotweldarr, Spwdw::words * n);
     for (hxint d = had + 1; d <= n; ++d) {
-      for (hxint w = 1; w <= Spwdw::words; ++w) wasetreal(wa::spotweldarr, Spwdw::words * (d - 1) + w, -3.16e18);
-      wasetint(wa::spotweldarr, Spwdw::words * (d - 1) + Spwdw::flags, 0);
-      wasetint(wa::spotweldarr, Spwdw::words * (d - 1) + Spwdw::nf, 0);
+      const hxint at = Spwdw::words * (d - 1);
+      for (hxint w = 1; w <= Spwdw::words; ++w) wasetreal(wa::spotweldarr, at + w, unsetreal);
+      wasetint(wa::spotweldarr, at + Spwdw::nf, 0);
+      if (d < n) wasetint(wa::spotweldarr, at + Spwdw::flags, 0);
     }
   }
   spwdprops(n);

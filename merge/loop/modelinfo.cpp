@@ -7,6 +7,7 @@
 
 #include "analysis/features/featdefs.h"
 #include "analysis/features/jointdefs.h"
+#include "core/mergedmesh.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -67,14 +68,17 @@ void bricks(const Setmesh& m, hxint k, std::string_view order) {
   for (int s = 0; s < 5; ++s) line(n[s], o + labels[s][quad ? 1 : 0]);
 }
 
-// Bulk springs and dampers: the entries of the definitions with both nodes.
+// Bulk springs and dampers: the elements of the definitions with both ends.
 hxint bulksprings() {
-  const hxint ndef = walen(wa::springs58) / 29, nent = walen(wa::springs59) / 13;
+  const hxint ndef = walen(wa::springs58) / Spdw::words, nent = walen(wa::springs59) / Spdelemw::words;
   hxint n = 0;
   for (hxint d = 1; d <= ndef; ++d) {
-    const hxint cnt = waint(wa::springs58, 29 * (d - 1) + 7), before = waint(wa::springs58, 29 * (d - 1) + 8);
+    const hxint cnt = waint(wa::springs58, Spdw::words * (d - 1) + Spdw::count);
+    const hxint before = waint(wa::springs58, Spdw::words * (d - 1) + Spdw::before);
     for (hxint e = std::max<hxint>(before + 1, 1); e <= before + cnt && e <= nent; ++e)
-      if (waint(wa::springs59, 13 * (e - 1) + 1) != 0 && waint(wa::springs59, 13 * (e - 1) + 2) != 0) ++n;
+      if (waint(wa::springs59, Spdelemw::words * (e - 1) + Spdelemw::first) != 0 &&
+          waint(wa::springs59, Spdelemw::words * (e - 1) + Spdelemw::second) != 0)
+        ++n;
   }
   return n;
 }

@@ -11,6 +11,7 @@
 #include "analysis/features/features.h"
 #include "analysis/features/jointdefs.h"
 #include "core/facekey.h"
+#include "core/mergedmesh.h"
 #include "core/nodetable.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
@@ -567,18 +568,15 @@ void activenodepass() {
   }
   for (hxint j = 1; j <= jointcount; ++j)
     for (hxint m = 1; m <= jointslots; ++m) use(jointnode(j, m));
-  // Springs, masses and dampers: 29-word definitions (word 7 the count of
-  // their 13-word entries, word 8 the entries before them), entry words 1
-  // and 2 nodes.
+  // The part-phase spring and damper elements, definition by definition:
+  // both ends.
   {
-    const hxint ndef = walen(wa::springs58) / 29, nent = walen(wa::springs59) / 13;
+    const hxint ndef = walen(wa::springs58) / Spdw::words, nent = walen(wa::springs59) / Spdelemw::words;
     for (hxint d = 1; d <= ndef; ++d) {
-      const hxint cnt = waint(wa::springs58, 29 * (d - 1) + 7), before = waint(wa::springs58, 29 * (d - 1) + 8);
-      for (hxint e = before + 1; e <= before + cnt && e <= nent; ++e)
-        if (e >= 1) {
-          use(waint(wa::springs59, 13 * (e - 1) + 1));
-          use(waint(wa::springs59, 13 * (e - 1) + 2));
-        }
+      const hxint cnt = waint(wa::springs58, Spdw::words * (d - 1) + Spdw::count);
+      const hxint before = waint(wa::springs58, Spdw::words * (d - 1) + Spdw::before);
+      for (hxint e = std::max<hxint>(before + 1, 1); e <= before + cnt && e <= nent; ++e)
+        for (const hxint w : {Spdelemw::first, Spdelemw::second}) use(waint(wa::springs59, Spdelemw::words * (e - 1) + w));
     }
   }
   // Numbered springs and dampers: each end a node (1) or a point mass (2).
@@ -640,20 +638,21 @@ void activenodepass() {
 
 namespace {
 
-hxint spdcount() { return walen(wa::springdamp) / spdrecwords; }
-
-// Spring or damper s zeroed; the count stays.
-void spddelete(hxint s) {
-  for (hxint w = 1; w <= spdrecwords; ++w) wasetint(wa::springdamp, spdrecwords * (s - 1) + w, 0);
-}
+// The number of springs of "spring".
+hxint springcount() { return walen(wa::springdamp) / spdrecwords; }
 
 }  // namespace
+
+void spddelete(hxint s) {
+  if (s < 1 || s > springcount()) return;
+  for (hxint w = 1; w <= spdrecwords; ++w) wasetint(wa::springdamp, spdrecwords * (s - 1) + w, 0);
+}
 
 void delspdcmd() {
   double r = 0.0;
   hxint s = 0;
   if (readreal(" Spring/Damper number:", r, s) != Status::ok) return;
-  if (s < 1 || s > spdcount()) return inputerrtext(" error - illegal spring number", 1);
+  if (s < 1 || s > springcount()) return inputerrtext(" error - illegal spring number", 1);
   spddelete(s);
   afterdeletion();
 }
@@ -665,7 +664,7 @@ void delspdscmd() {
   if (st != 0) return;
   for (hxint i = 0; i < got; ++i) {
     const hxint s = list[static_cast<std::size_t>(i)];
-    if (s < 1 || s > spdcount()) inputerrtext(" error - illegal spring number", 1);
+    if (s < 1 || s > springcount()) inputerrtext(" error - illegal spring number", 1);
     else spddelete(s);
   }
   afterdeletion();

@@ -45,6 +45,9 @@ void afterdeletion();
 
 // "delem" at " merge>".
 void delemcmd();
+// Spring s of "spring" zeroed, the count kept; nothing for s outside
+// 1..the spring count.
+void spddelete(hxint s);
 // "delspd" (one number) and "delspds" (a list): numbered springs and
 // dampers zeroed, their count kept; a number out of range is an input
 // error, the others of a list are still deleted.

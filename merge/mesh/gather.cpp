@@ -26,6 +26,7 @@
 #include "analysis/features/features.h"
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
+#include "analysis/features/springelems.h"
 #include "merge/loop/mergecmds.h"
 #include "core/nodetable.h"
 #include "merge/quality/quality.h"
@@ -186,7 +187,11 @@ void mrgload() {
   partboxes(n);
   for (hxint m = 1; m <= matnums.maxmatno && matintpos(m, Matint::display) <= walen(wa::matheader); ++m)
     wasetint(wa::matheader, matintpos(m, Matint::display), 1);
-  spdgather();
+  {
+    std::int64_t* t = wordptr(wabase(wa::work7));
+    spdgather(t + nodecolpos(n, Nodecol::x, 1) - 1, t + nodecolpos(n, Nodecol::y, 1) - 1,
+              t + nodecolpos(n, Nodecol::z, 1) - 1, n);
+  }
   // The display lists of the pictures, where pictures are drawn.
   if (pictures) {
     mrgelemlists(merge::elemlists, parts);

@@ -42,7 +42,7 @@ double real(std::span<const std::int64_t> list, hxint n, hxint r, hxint k) {
 constexpr hxint dw = Mergedmesh::springdefwords, ew = Mergedmesh::springelemwords, sw = Mergedmesh::springwords;
 
 // The kind of definition d; 0 for none.
-hxint defkind(const Mergedmesh& mesh, hxint d) { return word(mesh.springdefs, dw, d, 1); }
+hxint defkind(const Mergedmesh& mesh, hxint d) { return word(mesh.springdefs, dw, d, Spdw::kind); }
 
 // Kinds that write a material, a section and a part.
 bool haspart(hxint kind) { return (kind >= 1 && kind <= 9) || kind == 11; }
@@ -165,8 +165,8 @@ void materialcards(const Mergedmesh& mesh, hxint d, hxint kind, hxint id, hxint&
 void sectionpart(const Mergedmesh& mesh, hxint d, hxint id, hxint title) {
   auto r = [&](hxint k) { return real(mesh.springdefs, dw, d, k); };
   deckput("*SECTION_DISCRETE");
-  Cardline().i(id).i(word(mesh.springdefs, dw, d, 18)).r(r(19)).r(r(20)).r(r(21)).r(r(22)).put();
-  Cardline().r(r(23)).r(r(24)).put();
+  Cardline().i(id).i(word(mesh.springdefs, dw, d, Spdw::dro)).r(r(Spdw::dmf)).r(r(Spdw::tv)).r(r(Spdw::cl)).r(r(Spdw::fd)).put();
+  Cardline().r(r(Spdw::dlc)).r(r(Spdw::dlt)).put();
   deckput("*PART");
   deckput("Material " + fmti(title, 6) + " Discrete Elements Part");
   Cardline().i(id).i(id).i(id).put();
@@ -182,9 +182,9 @@ Discretecounts discretecount(const Mergedmesh& mesh) {
     if (haspart(kind)) c.materials += kind == 7 ? 2 : 1;
   }
   for (hxint d = 1; d <= defs; ++d) {
-    const hxint count = word(mesh.springdefs, dw, d, 8), before = word(mesh.springdefs, dw, d, 9);
+    const hxint count = word(mesh.springdefs, dw, d, Spdw::count), before = word(mesh.springdefs, dw, d, Spdw::before);
     for (hxint e = before + 1; e <= before + count; ++e)
-      if (word(mesh.springelems, ew, e, 1) != 0 && word(mesh.springelems, ew, e, 3) != 0)
+      if (word(mesh.springelems, ew, e, Spdelemw::second) != 0 && word(mesh.springelems, ew, e, Spdelemw::first) != 0)
         c.elements += defkind(mesh, d) == 7 ? 2 : 1;
   }
   for (hxint s = 1; s <= records(mesh.springs, sw); ++s) {
@@ -208,12 +208,12 @@ std::vector<Sdorient> sdorientbuild(const Mergedmesh& mesh) {
   };
   const hxint defs = records(mesh.springdefs, dw);
   for (hxint d = 1; d <= defs; ++d) {
-    const hxint count = word(mesh.springdefs, dw, d, 8), before = word(mesh.springdefs, dw, d, 9);
+    const hxint count = word(mesh.springdefs, dw, d, Spdw::count), before = word(mesh.springdefs, dw, d, Spdw::before);
     for (hxint e = before + 1; e <= before + count; ++e) {
-      const hxint o = word(mesh.springelems, ew, e, 8);
+      const hxint o = word(mesh.springelems, ew, e, Spdelemw::orient);
       if (o < 1 || o > 3) continue;
-      const double v[3] = {real(mesh.springelems, ew, e, 11), real(mesh.springelems, ew, e, 12),
-                           real(mesh.springelems, ew, e, 13)};
+      const double v[3] = {real(mesh.springelems, ew, e, Spdelemw::vector), real(mesh.springelems, ew, e, Spdelemw::vector + 1),
+                           real(mesh.springelems, ew, e, Spdelemw::vector + 2)};
       add(o, v, o <= 2);
     }
   }
@@ -280,18 +280,19 @@ void discretecards() {
       if (e == 0) deckput("*ELEMENT_DISCRETE");
     };
     for (hxint d = 1; d <= defs; ++d) {
-      const hxint count = word(mesh.springdefs, dw, d, 8), before = word(mesh.springdefs, dw, d, 9);
+      const hxint count = word(mesh.springdefs, dw, d, Spdw::count), before = word(mesh.springdefs, dw, d, Spdw::before);
       const hxint part = partof[static_cast<std::size_t>(d)];
       for (hxint r = before + 1; r <= before + count; ++r) {
-        const hxint a = endnode(mesh, word(mesh.springelems, ew, r, 1));
-        const hxint b = endnode(mesh, word(mesh.springelems, ew, r, 3));
+        auto iw = [&](hxint w) { return static_cast<hxint>(word(mesh.springelems, ew, r, w)); };
+        auto rw = [&](hxint w) { return real(mesh.springelems, ew, r, w); };
+        const hxint a = endnode(mesh, iw(Spdelemw::second));
+        const hxint b = endnode(mesh, iw(Spdelemw::first));
         if (a == 0 || b == 0) continue;
-        const double v[3] = {real(mesh.springelems, ew, r, 11), real(mesh.springelems, ew, r, 12),
-                             real(mesh.springelems, ew, r, 13)};
-        const hxint vid = orientid(orients, word(mesh.springelems, ew, r, 8), v);
-        const double scale = real(mesh.springelems, ew, r, 5), offset = real(mesh.springelems, ew, r, 10);
-        const hxint print = word(mesh.springelems, ew, r, 9);
-        const hxint dofa = word(mesh.springelems, ew, r, 6), dofb = word(mesh.springelems, ew, r, 7);
+        const double v[3] = {rw(Spdelemw::vector), rw(Spdelemw::vector + 1), rw(Spdelemw::vector + 2)};
+        const hxint vid = orientid(orients, iw(Spdelemw::orient), v);
+        const double scale = rw(Spdelemw::scale), offset = rw(Spdelemw::offset);
+        const hxint print = iw(Spdelemw::print);
+        const hxint dofa = iw(Spdelemw::dofs2), dofb = iw(Spdelemw::dofs1);
         keyword();
         elementcard(++e, part, a, b, vid, scale, print, offset);
         warn.dofs(e, dofa);
