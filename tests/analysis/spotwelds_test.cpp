@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "merge/conditions/jointwords.h"
@@ -146,6 +147,73 @@ TEST(Spotwelds, GeneratedWeldsOnCurvePoints) {
       EXPECT_EQ(welds[k].mat2, 2);
     }
   }
+}
+
+// spwrelink on hand-made tables: weld 1 of two links, weld 2 that never
+// had any, weld 3 of three; each case gives one weld a new list and reads
+// back every weld's first link, count and nodes, the chain of the array
+// and its length.
+TEST(Spotwelds, RelinkTable) {
+  using L = std::vector<Spwlink>;
+  const auto a = [](hxint v) { return Spwlink{v, spwabsolute}; };
+  const auto r = [](hxint v) { return Spwlink{v, spwrow}; };
+  const std::vector<L> start = {{a(11), r(12)}, {}, {a(31), a(32), r(33)}};
+  struct Case {
+    const char* what;
+    hxint n;
+    L links;
+    std::vector<std::pair<hxint, hxint>> welds;  // first link, count
+    std::vector<L> lists;
+  };
+  const Case cases[] = {
+      {"first weld longer", 1, {a(1), a(2), a(3), a(4)}, {{1, 4}, {0, 0}, {5, 3}},
+       {{a(1), a(2), a(3), a(4)}, {}, start[2]}},
+      {"first weld emptied", 1, {}, {{0, 0}, {0, 0}, {1, 3}}, {{}, {}, start[2]}},
+      {"empty weld between", 2, {r(7)}, {{1, 2}, {3, 1}, {4, 3}}, {start[0], {r(7)}, start[2]}},
+      {"last weld shorter", 3, {r(9)}, {{1, 2}, {0, 0}, {3, 1}}, {start[0], {}, {r(9)}}},
+      {"no such weld", 4, {r(9)}, {{1, 2}, {0, 0}, {3, 3}}, start},
+      {"no weld 0", 0, {r(9)}, {{1, 2}, {0, 0}, {3, 3}}, start},
+  };
+  for (const Case& c : cases) {
+    Meshfixture m;
+    waensure(wa::spotweldptr, Spww::words * 3);
+    for (hxint w = 1; w <= Spww::words * 3; ++w) wasetint(wa::spotweldptr, w, 0);
+    for (hxint w = 1; w <= 3; ++w) spwrelink(w, start[static_cast<std::size_t>(w - 1)]);
+    spwrelink(c.n, c.links);
+    hxint total = 0;
+    for (hxint w = 1; w <= 3; ++w) {
+      const auto& want = c.welds[static_cast<std::size_t>(w - 1)];
+      EXPECT_EQ(weld(w), want) << c.what << ", weld " << w;
+      EXPECT_EQ(spwlinks(w), c.lists[static_cast<std::size_t>(w - 1)]) << c.what << ", weld " << w;
+      // Contiguous and chained: each link names the next, the last -1.
+      for (hxint k = want.first; k >= 1 && k < want.first + want.second; ++k)
+        EXPECT_EQ(waint(wa::spotweldnodes, Spwlinkw::words * (k - 1) + Spwlinkw::next),
+                  k + 1 < want.first + want.second ? k + 1 : -1)
+            << c.what << ", link " << k;
+      total += want.second;
+    }
+    EXPECT_EQ(walen(wa::spotweldnodes), Spwlinkw::words * total) << c.what;
+  }
+}
+
+// Merge-phase definitions made new by a higher number hold the unset real
+// in their real words, the filter count integer 0, the flags 0 below the
+// number and "none given yet" in the number's own record.
+TEST(Spotwelds, NewMergeDefinitionsStartTheirIntegerWords) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.points({{0, 0, 0}});
+  Meshfixture::load();
+  s.run("3 sn 1 ;\n", [] { word("spwd"); });
+  const auto at = [](hxint n, hxint w) { return Spwdw::words * (n - 1) + w; };
+  for (hxint n = 1; n <= 3; ++n) {
+    EXPECT_EQ(waint(wa::spotweldarr, at(n, Spwdw::nf)), 0) << "definition " << n;
+    EXPECT_EQ(wareal(wa::spotweldarr, at(n, Spwdw::tw)), unsetreal) << "definition " << n;
+  }
+  EXPECT_EQ(waint(wa::spotweldarr, at(1, Spwdw::flags)), 0);
+  EXPECT_EQ(waint(wa::spotweldarr, at(2, Spwdw::flags)), 0);
+  EXPECT_EQ(wareal(wa::spotweldarr, at(3, Spwdw::flags)), unsetreal);
+  EXPECT_EQ(wareal(wa::spotweldarr, at(3, Spwdw::sn)), 1.0);
 }
 
 // One "spwf" makes at most 2000 welds: a larger count of "eqsp" welds, a

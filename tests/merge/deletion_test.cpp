@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -257,6 +258,40 @@ TEST(Deletion, SpringsByNumber) {
   EXPECT_FALSE(nodeactive(9));
   EXPECT_TRUE(nodeactive(10));
   EXPECT_EQ(parmget(parm::lastnode), 9);
+}
+
+// The part-phase spring and damper elements keep both their ends active
+// (definition words count and before, entry words first and second);
+// spddelete changes no spring for a number out of range.
+TEST(Deletion, SpringElementEndsStayActive) {
+  hxtest::Session s;
+  Meshfixture m;
+  m.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  m.points({{5, 5, 5}});
+  m.points({{6, 5, 5}});
+  m.points({{7, 5, 5}});
+  Meshfixture::load();
+  // Definition 2 holds the one element, from node 10 to node 9; definition
+  // 1 none. Node 11 is used by nothing.
+  waensure(wa::springs58, 2 * Spdw::words);
+  for (hxint w = 1; w <= 2 * Spdw::words; ++w) wasetint(wa::springs58, w, 0);
+  wasetint(wa::springs58, Spdw::words + Spdw::count, 1);
+  wasetint(wa::springs58, Spdw::words + Spdw::before, 0);
+  waensure(wa::springs59, Spdelemw::words);
+  for (hxint w = 1; w <= Spdelemw::words; ++w) wasetint(wa::springs59, w, 0);
+  wasetint(wa::springs59, Spdelemw::first, 10);
+  wasetint(wa::springs59, Spdelemw::second, 9);
+  activenodepass();
+  EXPECT_TRUE(nodeactive(9));
+  EXPECT_TRUE(nodeactive(10));
+  EXPECT_FALSE(nodeactive(11));
+
+  waensure(wa::springdamp, 28);
+  for (hxint w = 1; w <= 28; ++w) wasetint(wa::springdamp, w, 7);
+  for (const hxint n : {hxint{0}, hxint{-1}, hxint{3}}) spddelete(n);
+  for (hxint w = 1; w <= 28; ++w) EXPECT_EQ(waint(wa::springdamp, w), 7) << "word " << w;
+  spddelete(2);
+  for (hxint w = 1; w <= 28; ++w) EXPECT_EQ(waint(wa::springdamp, w), w <= 14 ? 7 : 0) << "word " << w;
 }
 
 }  // namespace
