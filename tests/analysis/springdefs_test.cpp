@@ -1,12 +1,16 @@
 // Spring and damper properties read at the terminal: the words each kind
-// and modifier stores, what a refused command keeps, and the spring of the
-// case spd-spring-deck read back from its keyword deck.
+// and modifier stores, what a refused command keeps, and the springs,
+// dampers and spot welds of the cases spd-spring-deck and
+// deck-lsdyna-springs read back from their keyword decks.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "analysis/features/featdefs.h"
 #include "core/wacatalog.h"
@@ -91,17 +95,40 @@ TEST(Springdefs, ARefusedCommandKeepsWhatItStored) {
   EXPECT_NE(s.out.find(" error - sping/damper number must be positive\n"), std::string::npos) << s.out;
 }
 
-// The spring between the block's corners names the part of its property.
+// The deck of the case spd-spring-deck: the part-phase elements property
+// by property (the spring and the dashpot of property 2 each a part), then
+// the spring of the merge prompt; the two spot welds; node 1 kept after its
+// brick was deleted.
 TEST(Springdefs, DeckSpringReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
   const hxtest::Deck d = hxtest::readdeck(hxtest::readfile(
       (std::filesystem::path(src) / "tests/cases/spd-spring-deck/expected/spd.k").string()));
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
-  ASSERT_EQ(d.discretes.size(), 1u);
-  EXPECT_EQ(d.discretes.at(1), (std::array<long, 5>{1, 2, 1, 27, 0}));
-  EXPECT_EQ(d.parts.count(2), 1u);
+  const std::map<long, std::array<long, 5>> discretes = {
+      {1, {1, 2, 13, 19, 0}}, {2, {2, 3, 27, 1, 1}}, {3, {3, 4, 27, 1, 1}}, {4, {4, 2, 2, 27, 0}}};
+  EXPECT_EQ(d.discretes, discretes);
+  for (const long p : {2, 3, 4}) EXPECT_EQ(d.parts.count(p), 1u) << "part " << p;
+  EXPECT_EQ(d.sdorients, (std::set<long>{1}));
+  EXPECT_EQ(d.spotwelds, (std::vector<std::array<long, 2>>{{3, 21}, {5, 23}}));
+  for (const auto& w : d.spotwelds)
+    for (const long n : w) EXPECT_EQ(d.nodes.count(n), 1u) << "spot weld node " << n;
   EXPECT_EQ(d.nodes.size(), 27u);
+  EXPECT_EQ(d.solids.size(), 7u);
+}
+
+// The springs of the part phase's "spring" in the deck of the case
+// deck-lsdyna-springs: no properties, so no part; a point mass's node.
+TEST(Springdefs, DeckPartSpringsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = hxtest::readdeck(hxtest::readfile(
+      (std::filesystem::path(src) / "tests/cases/deck-lsdyna-springs/expected/springs.k").string()));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const std::map<long, std::array<long, 5>> discretes = {{1, {1, 0, 1, 8, 1}}, {2, {2, 0, 9, 5, 0}}, {3, {3, 0, 3, 4, 0}}};
+  EXPECT_EQ(d.discretes, discretes);
+  EXPECT_EQ(d.sdorients, (std::set<long>{1}));
+  EXPECT_EQ(d.nodes.size(), 9u);
 }
 
 }  // namespace springdefstest

@@ -48,6 +48,9 @@ struct Deck {
   std::vector<std::array<long, 4>> rigidmotions;               // *BOUNDARY_PRESCRIBED_MOTION_RIGID: part, dof, vad, curve
   std::vector<std::pair<std::string, std::vector<long>>> joints;  // *CONSTRAINED_JOINT_...: kind, nodes
   std::vector<std::vector<double>> walls;                      // *RIGIDWALL_PLANAR...: the values after card 1
+  // *CONSTRAINED_SPOTWELD (_FILTERED_FORCE): the two nodes, not checked (a
+  // weld may name a node by its number as typed, outside the deck).
+  std::vector<std::array<long, 2>> spotwelds;
   std::set<long> mats, sections, hourglasses;
   std::vector<std::string> keywords;  // in order
   std::vector<std::string> errors;    // what the checks found
@@ -208,6 +211,22 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (++partline == 1) {
         if (f.size() != 4) d.errors.push_back("bad *CONTACT_SPOTWELD card");
         for (std::size_t q = 0; q < 2 && q < f.size(); ++q) d.partsetrefs.push_back(num(f[q], d.errors));
+      }
+      continue;
+    }
+    if (key == "*CONSTRAINED_SPOTWELD" || key == "*CONSTRAINED_SPOTWELD_FILTERED_FORCE") {
+      // The two nodes and up to six reals; the filtered form's second card
+      // the count of force vectors and the time window.
+      if (++partline == 1) {
+        if (f.size() < 2 || f.size() > 8) d.errors.push_back("bad " + key + " card");
+        if (f.size() >= 2) d.spotwelds.push_back({num(f[0], d.errors), num(f[1], d.errors)});
+        for (std::size_t q = 2; q < f.size(); ++q)
+          if (!f[q].empty()) (void)real(f[q], d.errors);
+      } else if (partline == 2 && key != "*CONSTRAINED_SPOTWELD" && f.size() == 2) {
+        (void)num(f[0], d.errors);
+        (void)real(f[1], d.errors);
+      } else {
+        d.errors.push_back("a further card after " + key);
       }
       continue;
     }
