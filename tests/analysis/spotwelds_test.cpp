@@ -117,6 +117,19 @@ TEST(Spotwelds, DefinitionFlagsAndClearing) {
   EXPECT_NE(s.out.find(" error - illegal spotweld properties option"), std::string::npos) << s.out;
 }
 
+// spwfcmd on input, 3D curve 1 made of the points pts (x, y, z each); the
+// welds made and what it printed.
+bool spwfon(const std::vector<double>& pts, const char* input, std::vector<Spwfweld>& welds, std::string& out) {
+  hxtest::Session s;
+  Meshfixture m;
+  crv3ddefine(1);
+  crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), static_cast<hxint>(pts.size() / 3)));
+  bool ok = false;
+  s.run(input, [&] { ok = spwfcmd(welds); });
+  out = s.out;
+  return ok;
+}
+
 TEST(Spotwelds, GeneratedWeldsOnCurvePoints) {
   // Curve 1: five points along x, 0 to 4; the welds' points by the command.
   const std::vector<double> pts = {0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4, 0, 0};
@@ -132,14 +145,10 @@ TEST(Spotwelds, GeneratedWeldsOnCurvePoints) {
       {"rt 0 0 0 3 mat 1 face 2\n", {}},             // only "mat" contacts
   };
   for (const Case& c : cases) {
-    hxtest::Session s;
-    Meshfixture m;
-    crv3ddefine(1);
-    crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), 5));
     std::vector<Spwfweld> welds;
-    bool ok = false;
-    s.run(c.input, [&] { ok = spwfcmd(welds); });
-    EXPECT_EQ(ok, !c.xs.empty()) << c.input << s.out;
+    std::string out;
+    const bool ok = spwfon(pts, c.input, welds, out);
+    EXPECT_EQ(ok, !c.xs.empty()) << c.input << out;
     ASSERT_EQ(welds.size(), c.xs.size()) << c.input;
     for (std::size_t k = 0; k < welds.size(); ++k) {
       EXPECT_NEAR(welds[k].x, c.xs[k], 1e-12) << c.input << " weld " << k;
@@ -234,18 +243,13 @@ TEST(Spotwelds, GeneratedWeldsUpToTheLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    hxtest::Session s;
-    Meshfixture m;
     std::vector<double> pts;
     for (hxint k = 0; k < c.curvepoints; ++k) pts.insert(pts.end(), {static_cast<double>(k), 0.0, 0.0});
-    crv3ddefine(1);
-    crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), c.curvepoints));
     std::vector<Spwfweld> welds;
-    bool ok = true;
-    s.run(c.input, [&] { ok = spwfcmd(welds); });
-    EXPECT_EQ(ok, c.welds > 0) << s.out;
+    std::string out;
+    EXPECT_EQ(spwfon(pts, c.input, welds, out), c.welds > 0) << out;
     EXPECT_EQ(welds.size(), c.welds);
-    EXPECT_EQ(s.out.find(" error - too many items in the list") != std::string::npos, c.welds == 0) << s.out;
+    EXPECT_EQ(out.find(" error - too many items in the list") != std::string::npos, c.welds == 0) << out;
   }
 }
 

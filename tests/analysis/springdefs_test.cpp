@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,15 +96,22 @@ TEST(Springdefs, ARefusedCommandKeepsWhatItStored) {
   EXPECT_NE(s.out.find(" error - sping/damper number must be positive\n"), std::string::npos) << s.out;
 }
 
+// The deck that an end-to-end case expects it to write, read back (none
+// outside ctest, which names the source tree).
+std::optional<hxtest::Deck> casedeck(const char* file) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) return std::nullopt;
+  return hxtest::readdeck(hxtest::readfile((std::filesystem::path(src) / "tests/cases" / file).string()));
+}
+
 // The deck of the case spd-spring-deck: the part-phase elements property
 // by property (the spring and the dashpot of property 2 each a part), then
 // the spring of the merge prompt; the two spot welds; node 1 kept after its
 // brick was deleted.
 TEST(Springdefs, DeckSpringReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = hxtest::readdeck(hxtest::readfile(
-      (std::filesystem::path(src) / "tests/cases/spd-spring-deck/expected/spd.k").string()));
+  const std::optional<hxtest::Deck> deck = casedeck("spd-spring-deck/expected/spd.k");
+  if (!deck) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck& d = *deck;
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const std::map<long, std::array<long, 5>> discretes = {
       {1, {1, 2, 13, 19, 0}}, {2, {2, 3, 27, 1, 1}}, {3, {3, 4, 27, 1, 1}}, {4, {4, 2, 2, 27, 0}}};
@@ -120,10 +128,9 @@ TEST(Springdefs, DeckSpringReadBack) {
 // The springs of the part phase's "spring" in the deck of the case
 // deck-lsdyna-springs: no properties, so no part; a point mass's node.
 TEST(Springdefs, DeckPartSpringsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = hxtest::readdeck(hxtest::readfile(
-      (std::filesystem::path(src) / "tests/cases/deck-lsdyna-springs/expected/springs.k").string()));
+  const std::optional<hxtest::Deck> deck = casedeck("deck-lsdyna-springs/expected/springs.k");
+  if (!deck) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck& d = *deck;
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const std::map<long, std::array<long, 5>> discretes = {{1, {1, 0, 1, 8, 1}}, {2, {2, 0, 9, 5, 0}}, {3, {3, 0, 3, 4, 0}}};
   EXPECT_EQ(d.discretes, discretes);

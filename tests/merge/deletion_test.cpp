@@ -264,12 +264,9 @@ TEST(Deletion, SpringsByNumber) {
 // (definition words count and before, entry words first and second);
 // spddelete changes no spring for a number out of range.
 TEST(Deletion, SpringElementEndsStayActive) {
-  hxtest::Session s;
   Meshfixture m;
   m.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
-  m.points({{5, 5, 5}});
-  m.points({{6, 5, 5}});
-  m.points({{7, 5, 5}});
+  m.points({{5, 5, 5}, {6, 5, 5}, {7, 5, 5}});
   Meshfixture::load();
   // Definition 2 holds the one element, from node 10 to node 9; definition
   // 1 none. Node 11 is used by nothing.
