@@ -39,14 +39,16 @@ void kwunwritten() {
     view.nodecond(k, rec);
     const hxint kind = rec[Ncw::kind];
     // A record switched off ("rml", or replaced by a later condition) is
-    // written by no group.
+    // written by no group; the ends of springs and dampers are written as
+    // their elements.
     conditions = kind >= 0 && ((kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::alesmooth &&
                  kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
                  kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
                  kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
                  kind != 3 && kind != 4 && kind != 5 && kind != 6 && kind != 21 && kind != 42 && kind != 26 && kind != 46 && kind != 47 && kind != 39 && kind != 40 && (kind != 30 || dynaopt().teo != -2) &&
                  (kind != 48 || dynaopt().teo != -9999) && ((kind != 43 && kind != 44) || !contactwritten(rec[1], false)) && kind != 31 &&
-                 kind != nckind::onshell && kind != nckind::shellgone);
+                 kind != nckind::onshell && kind != nckind::shellgone &&
+                 kind != nckind::spdfirst && kind != nckind::spdsecond);
   }
   if (conditions) notwritten("nodal conditions");
   bool faces = false;
