@@ -12,6 +12,7 @@
 #include "core/matrec.h"
 #include "core/mergedmesh.h"
 #include "core/nodetable.h"
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -28,8 +29,6 @@
 namespace hx {
 
 namespace {
-
-constexpr double unset = -3.16e18;
 
 hxint defword(hxint n, hxint w) { return Spwdw::words * (n - 1) + w; }
 hxint weldword(hxint n, hxint w) { return Spww::words * (n - 1) + w; }
@@ -103,7 +102,7 @@ bool spwnodeused(hxint node) {
 void spwdprops(hxint n) {
   hxint f[6] = {0, 0, 0, 0, 0, 0};
   const hxint w4 = waint(wa::spotweldarr, defword(n, Spwdw::flags));
-  if (w4 != std::bit_cast<hxint>(unset)) octunpack6(f, w4);
+  if (w4 != std::bit_cast<hxint>(unsetreal)) octunpack6(f, w4);
   static constexpr Wordcode<hxint> flags[] = {{"dx", 1}, {"dy", 2}, {"dz", 3},
                                               {"rx", 4}, {"ry", 5}, {"rz", 6}};
   struct Realopt {
